@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Set-up, build, test and run in one place.
+#   ./kalvora.sh test   install what is missing, build with sanitizers, run every test
+#   ./kalvora.sh run    install what is missing, build, start the main program
+#   ./kalvora.sh build  install what is missing and build (release)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential pkg-config cmake ninja-build ccache
+  qt6-base-dev qt6-svg-dev qt6-charts-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libpq-dev postgresql
+  libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev tzdata)
+
+install_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+jobs=$(nproc)
+
+configure_and_build() { # <dir> <cmake args...>
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j "$jobs"
+}
+
+case "${1:-test}" in
+  test)
+    install_packages
+    configure_and_build build/test -DCMAKE_BUILD_TYPE=Debug -DKALVORA_SANITIZE=ON
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1}
+    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+    export QT_QPA_PLATFORM=offscreen
+    ctest --test-dir build/test --output-on-failure -j "$jobs"
+    ;;
+  build)
+    install_packages
+    configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    ;;
+  run)
+    install_packages
+    configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    if [ -x build/release/bin/ZVR ]; then exec build/release/bin/ZVR "${@:2}"; fi
+    echo "The main program is not there yet." >&2; exit 1
+    ;;
+  *) echo "usage: $0 [test|build|run]" >&2; exit 2 ;;
+esac

@@ -1,0 +1,125 @@
+#include "platform/typinfo/TypInfo.h"
+
+#include <QHash>
+#include <QMutex>
+
+namespace kv {
+
+int TEnumInfo::Ordinal(const QString &name) const
+{
+    for (int i = 0; i < Names.size(); ++i)
+        if (Names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+TClassInfo::TClassInfo(QString name, const TClassInfo *parent, TObjectFactory factory, std::vector<TPropInfo> props)
+    : ClassName(std::move(name)), Parent(parent), Factory(factory), OwnProps(std::move(props))
+{
+}
+
+const std::vector<const TPropInfo *> &TClassInfo::Properties() const
+{
+    // Built on first use; class tables are created during static initialisation on one thread,
+    // and property lists are read on the main thread.
+    if (!m_built) {
+        if (Parent)
+            m_all = Parent->Properties();
+        for (const TPropInfo &p : OwnProps)
+            m_all.push_back(&p);
+        m_built = true;
+    }
+    return m_all;
+}
+
+const TPropInfo *TClassInfo::FindProperty(const QString &name) const
+{
+    for (const TPropInfo *p : Properties())
+        if (p->Name.compare(name, Qt::CaseInsensitive) == 0)
+            return p;
+    return nullptr;
+}
+
+bool TClassInfo::InheritsFrom(const TClassInfo *ancestor) const
+{
+    for (const TClassInfo *c = this; c; c = c->Parent)
+        if (c == ancestor)
+            return true;
+    return false;
+}
+
+const TClassInfo &TObject::StaticClassInfo()
+{
+    static const TClassInfo info(QStringLiteral("TObject"), nullptr, nullptr, {});
+    return info;
+}
+
+namespace {
+
+const TPropInfo &requireProp(const TObject &object, const QString &name)
+{
+    const TPropInfo *p = object.ClassType()->FindProperty(name);
+    if (!p)
+        throw EPropertyError(QStringLiteral("Class %1 has no published property \"%2\"").arg(object.ClassName(), name));
+    return *p;
+}
+
+struct Registry {
+    QMutex mutex;
+    QHash<QString, const TClassInfo *> byName; // key: lower-case class name
+};
+
+Registry &registry()
+{
+    static Registry r;
+    return r;
+}
+
+} // namespace
+
+QVariant GetPropValue(const TObject &object, const QString &name)
+{
+    return requireProp(object, name).Get(object);
+}
+
+void SetPropValue(TObject &object, const QString &name, const QVariant &value)
+{
+    const TPropInfo &p = requireProp(object, name);
+    if (p.ReadOnly())
+        throw EPropertyError(QStringLiteral("Property \"%1\" of class %2 is read-only").arg(name, object.ClassName()));
+    p.Set(object, value);
+}
+
+bool IsPublishedProp(const TObject &object, const QString &name)
+{
+    return object.ClassType()->FindProperty(name) != nullptr;
+}
+
+namespace typinfo_detail {
+void RaiseBadValue(const QString &prop, const QVariant &value)
+{
+    throw EPropertyError(QStringLiteral("Invalid value \"%1\" for property \"%2\"").arg(value.toString(), prop));
+}
+} // namespace typinfo_detail
+
+void TClassRegistry::Register(const TClassInfo *info)
+{
+    Registry &r = registry();
+    QMutexLocker lock(&r.mutex);
+    r.byName.insert(info->ClassName.toLower(), info);
+}
+
+const TClassInfo *TClassRegistry::Find(const QString &className)
+{
+    Registry &r = registry();
+    QMutexLocker lock(&r.mutex);
+    return r.byName.value(className.toLower(), nullptr);
+}
+
+TObject *TClassRegistry::Create(const QString &className)
+{
+    const TClassInfo *info = Find(className);
+    return info && info->Factory ? info->Factory() : nullptr;
+}
+
+} // namespace kv

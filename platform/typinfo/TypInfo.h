@@ -1,0 +1,234 @@
+#pragma once
+// Published properties: the run-time type information that mappers, exchange lines and settings
+// streams use to read and write objects generically by property name.
+//
+// Each class declares its table once (KV_CLASS in the class, KV_IMPLEMENT_CLASS in its .cpp);
+// the table is per class, chained to the parent's, so objects pay nothing beyond their vtable.
+//
+// Values travel as QVariant, one representation per kind:
+//   tkInteger, tkInt64 -> qlonglong      tkFloat, tkDateTime -> double     tkCurrency -> kv::Currency
+//   tkString -> QString                  tkBoolean -> bool                 tkEnumeration -> int (ordinal)
+//   tkSet -> qulonglong (bit image)      tkClass -> kv::TObject*
+
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Set.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+namespace kv {
+
+class TObject;
+struct TClassInfo;
+
+enum class TTypeKind { tkInteger, tkInt64, tkFloat, tkDateTime, tkCurrency, tkString, tkBoolean,
+                       tkEnumeration, tkSet, tkClass };
+
+KV_DECLARE_EXCEPTION(EPropertyError, Exception)
+
+// Names of an enumeration's values by ordinal (the RTTI names such as "ltNone", not display texts).
+struct TEnumInfo {
+    QString TypeName;
+    QStringList Names;
+    // Ordinal of a value name (case-insensitive, as the RTTI lookup), -1 when unknown.
+    int Ordinal(const QString &name) const;
+};
+
+// Enumeration info of E; nullptr unless KV_ENUM_INFO declared it.
+template <typename E>
+const TEnumInfo *EnumInfoOf() { return nullptr; }
+
+// Use at namespace kv scope: KV_ENUM_INFO(TLevelType, "ltNone", "ltCountry", ...)
+#define KV_ENUM_INFO(E, ...)                                                   \
+    template <>                                                                \
+    inline const ::kv::TEnumInfo *EnumInfoOf<E>()                              \
+    {                                                                          \
+        static const ::kv::TEnumInfo info{QStringLiteral(#E), {__VA_ARGS__}};  \
+        return &info;                                                          \
+    }
+
+struct TPropInfo {
+    QString Name;
+    TTypeKind Kind = TTypeKind::tkInteger;
+    const TEnumInfo *EnumType = nullptr; // enumerations and sets: the element type
+    std::function<QVariant(const TObject &)> Get;
+    std::function<void(TObject &, const QVariant &)> Set; // empty when read-only
+    bool ReadOnly() const { return !Set; }
+};
+
+using TObjectFactory = TObject *(*)();
+
+struct TClassInfo {
+    TClassInfo(QString name, const TClassInfo *parent, TObjectFactory factory, std::vector<TPropInfo> props);
+
+    QString ClassName;
+    const TClassInfo *Parent;
+    TObjectFactory Factory; // nullptr for abstract classes
+    std::vector<TPropInfo> OwnProps;
+
+    // Published properties, inherited ones first, each in declaration order.
+    const std::vector<const TPropInfo *> &Properties() const;
+    // Property by name (case-insensitive), nullptr when the class has none of that name.
+    const TPropInfo *FindProperty(const QString &name) const;
+    bool InheritsFrom(const TClassInfo *ancestor) const;
+
+private:
+    mutable std::vector<const TPropInfo *> m_all;
+    mutable bool m_built = false;
+};
+
+// Root of every class with published properties.
+class TObject {
+public:
+    virtual ~TObject() = default;
+    static const TClassInfo &StaticClassInfo();
+    virtual const TClassInfo *ClassType() const { return &StaticClassInfo(); }
+    QString ClassName() const { return ClassType()->ClassName; }
+    bool InheritsFrom(const TClassInfo &ancestor) const { return ClassType()->InheritsFrom(&ancestor); }
+};
+
+// Reads a published property by name; raises EPropertyError when the class has none.
+QVariant GetPropValue(const TObject &object, const QString &name);
+// Writes a published property by name; raises EPropertyError when unknown or read-only.
+void SetPropValue(TObject &object, const QString &name, const QVariant &value);
+bool IsPublishedProp(const TObject &object, const QString &name);
+
+// Class registry by name, for FindClass-style lookups of stored class names.
+class TClassRegistry {
+public:
+    static void Register(const TClassInfo *info);
+    // nullptr when no class of that name (case-insensitive) is registered.
+    static const TClassInfo *Find(const QString &className);
+    // Creates an instance by class name; nullptr when unknown or abstract. The caller owns it.
+    static TObject *Create(const QString &className);
+};
+
+struct TClassRegistrar {
+    explicit TClassRegistrar(const TClassInfo *info) { TClassRegistry::Register(info); }
+};
+
+namespace typinfo_detail {
+
+template <typename T> struct IsSet : std::false_type {};
+template <typename E> struct IsSet<TSet<E>> : std::true_type { using Element = E; };
+
+template <typename T>
+constexpr TTypeKind KindOf()
+{
+    if constexpr (std::is_same_v<T, bool>) return TTypeKind::tkBoolean;
+    else if constexpr (std::is_enum_v<T>) return TTypeKind::tkEnumeration;
+    else if constexpr (IsSet<T>::value) return TTypeKind::tkSet;
+    else if constexpr (std::is_integral_v<T> && sizeof(T) <= 4) return TTypeKind::tkInteger;
+    else if constexpr (std::is_integral_v<T>) return TTypeKind::tkInt64;
+    else if constexpr (std::is_floating_point_v<T>) return TTypeKind::tkFloat;
+    else if constexpr (std::is_same_v<T, Currency>) return TTypeKind::tkCurrency;
+    else if constexpr (std::is_same_v<T, QString>) return TTypeKind::tkString;
+    else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<TObject, std::remove_pointer_t<T>>)
+        return TTypeKind::tkClass;
+    else static_assert(sizeof(T) == 0, "type cannot be published");
+}
+
+template <typename T>
+QVariant ToVariant(const T &v)
+{
+    if constexpr (std::is_same_v<T, bool>) return QVariant(v);
+    else if constexpr (std::is_enum_v<T>) return QVariant(static_cast<int>(v));
+    else if constexpr (IsSet<T>::value) return QVariant(qulonglong(v.Bits()));
+    else if constexpr (std::is_integral_v<T>) return QVariant(qlonglong(v));
+    else if constexpr (std::is_floating_point_v<T>) return QVariant(double(v));
+    else if constexpr (std::is_pointer_v<T>) return QVariant::fromValue(static_cast<TObject *>(const_cast<std::remove_const_t<std::remove_pointer_t<T>> *>(v)));
+    else return QVariant::fromValue(v);
+}
+
+[[noreturn]] void RaiseBadValue(const QString &prop, const QVariant &value);
+
+template <typename T>
+T FromVariant(const QVariant &v, const QString &prop)
+{
+    bool ok = true;
+    if constexpr (std::is_same_v<T, bool>) return v.toBool();
+    else if constexpr (std::is_enum_v<T>) { const int o = v.toInt(&ok); if (!ok) RaiseBadValue(prop, v); return static_cast<T>(o); }
+    else if constexpr (IsSet<T>::value) { const qulonglong b = v.toULongLong(&ok); if (!ok) RaiseBadValue(prop, v); return T::FromBits(b); }
+    else if constexpr (std::is_integral_v<T>) { const qlonglong i = v.toLongLong(&ok); if (!ok) RaiseBadValue(prop, v); return static_cast<T>(i); }
+    else if constexpr (std::is_floating_point_v<T>) { const double d = v.toDouble(&ok); if (!ok) RaiseBadValue(prop, v); return static_cast<T>(d); }
+    else if constexpr (std::is_same_v<T, Currency>) {
+        if (v.canConvert<Currency>() && v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>();
+        const double d = v.toDouble(&ok); if (!ok) RaiseBadValue(prop, v); return Currency::FromDouble(d);
+    }
+    else if constexpr (std::is_same_v<T, QString>) return v.toString();
+    else if constexpr (std::is_pointer_v<T>) {
+        if (v.isNull()) return nullptr;
+        TObject *o = v.value<TObject *>();
+        auto *typed = dynamic_cast<T>(o);
+        if (o && !typed) RaiseBadValue(prop, v);
+        return typed;
+    }
+}
+
+} // namespace typinfo_detail
+
+// A published property from a getter and an optional setter of class C.
+// Kind is deduced from the value type; pass TTypeKind::tkDateTime for TDateTime properties.
+template <typename C, typename R, typename P = R>
+TPropInfo Published(const char *name, R (C::*get)() const, void (C::*set)(P) = nullptr,
+                    std::optional<TTypeKind> kind = std::nullopt);
+
+template <typename C, typename R, typename P>
+TPropInfo Published(const char *name, R (C::*get)() const, void (C::*set)(P), std::optional<TTypeKind> kind)
+{
+    using T = std::remove_cvref_t<R>;
+    TPropInfo p;
+    p.Name = QString::fromLatin1(name);
+    p.Kind = kind.value_or(typinfo_detail::KindOf<T>());
+    if constexpr (std::is_enum_v<T>) p.EnumType = EnumInfoOf<T>();
+    if constexpr (typinfo_detail::IsSet<T>::value) p.EnumType = EnumInfoOf<typename typinfo_detail::IsSet<T>::Element>();
+    p.Get = [get](const TObject &o) { return typinfo_detail::ToVariant<T>((static_cast<const C &>(o).*get)()); };
+    if (set) {
+        const QString propName = p.Name;
+        p.Set = [set, propName](TObject &o, const QVariant &v) {
+            (static_cast<C &>(o).*set)(typinfo_detail::FromVariant<T>(v, propName));
+        };
+    }
+    return p;
+}
+
+template <typename C, typename R>
+TPropInfo PublishedReadOnly(const char *name, R (C::*get)() const, std::optional<TTypeKind> kind = std::nullopt)
+{
+    return Published<C, R, R>(name, get, nullptr, kind);
+}
+
+} // namespace kv
+
+Q_DECLARE_METATYPE(kv::Currency)
+Q_DECLARE_METATYPE(kv::TObject *)
+
+// Inside a class body (after the opening brace): declares its class information.
+#define KV_CLASS(Class)                                                        \
+public:                                                                        \
+    static const ::kv::TClassInfo &StaticClassInfo();                          \
+    const ::kv::TClassInfo *ClassType() const override { return &StaticClassInfo(); } \
+                                                                               \
+private:
+
+// Creates a default instance; for classes whose default constructor is public.
+#define KV_FACTORY(Class) ([]() -> ::kv::TObject * { return new Class(); })
+
+// In the class's .cpp, at namespace scope: the property table, inherited properties come from Parent.
+// Factory is KV_FACTORY(Class) or nullptr; the properties follow as kv::Published(...) entries.
+#define KV_IMPLEMENT_CLASS(Class, Parent, Factory, ...)                        \
+    const ::kv::TClassInfo &Class::StaticClassInfo()                           \
+    {                                                                          \
+        static const ::kv::TClassInfo info(QStringLiteral(#Class), &Parent::StaticClassInfo(), \
+                                           Factory, std::vector<::kv::TPropInfo>{__VA_ARGS__}); \
+        return info;                                                           \
+    }                                                                          \
+    static const ::kv::TClassRegistrar kvRegistrar_##Class(&Class::StaticClassInfo());
