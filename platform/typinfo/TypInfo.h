@@ -22,6 +22,7 @@
 #include <functional>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -157,7 +158,7 @@ T FromVariant(const QVariant &v, const QString &prop)
     if constexpr (std::is_same_v<T, bool>) return v.toBool();
     else if constexpr (std::is_enum_v<T>) { const int o = v.toInt(&ok); if (!ok) RaiseBadValue(prop, v); return static_cast<T>(o); }
     else if constexpr (IsSet<T>::value) { const qulonglong b = v.toULongLong(&ok); if (!ok) RaiseBadValue(prop, v); return T::FromBits(b); }
-    else if constexpr (std::is_integral_v<T>) { const qlonglong i = v.toLongLong(&ok); if (!ok) RaiseBadValue(prop, v); return static_cast<T>(i); }
+    else if constexpr (std::is_integral_v<T>) { const qlonglong i = v.toLongLong(&ok); if (!ok || !std::in_range<T>(i)) RaiseBadValue(prop, v); return static_cast<T>(i); }
     else if constexpr (std::is_floating_point_v<T>) { const double d = v.toDouble(&ok); if (!ok) RaiseBadValue(prop, v); return static_cast<T>(d); }
     else if constexpr (std::is_same_v<T, Currency>) {
         if (v.canConvert<Currency>() && v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>();
@@ -166,9 +167,10 @@ T FromVariant(const QVariant &v, const QString &prop)
     else if constexpr (std::is_same_v<T, QString>) return v.toString();
     else if constexpr (std::is_pointer_v<T>) {
         if (v.isNull()) return nullptr;
-        TObject *o = v.value<TObject *>();
+        // A non-null value that is no TObject* (another type, a pointer to an unrelated class) must not become nil.
+        TObject *o = v.metaType() == QMetaType::fromType<TObject *>() ? v.value<TObject *>() : nullptr;
         auto *typed = dynamic_cast<T>(o);
-        if (o && !typed) RaiseBadValue(prop, v);
+        if (!typed) RaiseBadValue(prop, v);
         return typed;
     }
 }

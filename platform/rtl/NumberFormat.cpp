@@ -1,0 +1,471 @@
+// Numbers to text: FormatFloat patterns, FloatToStr and FloatToStrF, and their money forms.
+// Every form works on a decimal digit string, so real and money values share one formatter and
+// rounding of shown decimals is plain decimal rounding (halves away from zero).
+
+#include "platform/rtl/SysUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kv {
+
+namespace {
+
+// |value| = 0.d1d2d3... x 10^exponent; digits carry no leading or trailing zeros, empty for zero.
+struct Decimal {
+    bool negative = false;
+    QByteArray digits;
+    int exponent = 0;
+
+    bool isZero() const { return digits.isEmpty(); }
+};
+
+void trimTrailingZeros(Decimal &d)
+{
+    qsizetype n = d.digits.size();
+    while (n > 0 && d.digits[n - 1] == '0')
+        --n;
+    d.digits.truncate(n);
+    if (d.digits.isEmpty())
+        d.exponent = 0;
+}
+
+// value with `precision` significant digits (1..18).
+Decimal decimalOf(double value, int precision)
+{
+    Decimal d;
+    d.negative = std::signbit(value);
+    if (value == 0)
+        return d;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(value));
+    const char *p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            d.digits.append(*p);
+    d.exponent = std::atoi(p + 1) + 1;
+    trimTrailingZeros(d);
+    return d;
+}
+
+Decimal decimalOf(Currency value)
+{
+    Decimal d;
+    const std::int64_t raw = value.Raw();
+    d.negative = raw < 0;
+    const std::uint64_t mag = raw < 0 ? 0 - std::uint64_t(raw) : std::uint64_t(raw);
+    if (mag == 0)
+        return d;
+    d.digits = QByteArray::number(qulonglong(mag));
+    d.exponent = int(d.digits.size()) - 4;
+    trimTrailingZeros(d);
+    return d;
+}
+
+// Keeps the first `keep` digits, rounding the rest half away from zero.
+void roundToDigits(Decimal &d, qsizetype keep)
+{
+    if (keep >= d.digits.size())
+        return;
+    if (keep < 0) {
+        d.digits.clear();
+        d.exponent = 0;
+        return;
+    }
+    const bool up = d.digits[keep] >= '5';
+    d.digits.truncate(keep);
+    if (up) {
+        qsizetype i = keep - 1;
+        while (i >= 0 && d.digits[i] == '9')
+            d.digits[i--] = '0';
+        if (i >= 0) {
+            d.digits[i] = char(d.digits[i] + 1);
+        } else {
+            d.digits.prepend('1');
+            ++d.exponent;
+        }
+    }
+    trimTrailingZeros(d);
+}
+
+void roundToDecimals(Decimal &d, int decimals)
+{
+    roundToDigits(d, qsizetype(d.exponent) + decimals);
+}
+
+QString digitsText(const QByteArray &digits)
+{
+    return QString::fromLatin1(digits);
+}
+
+// Integer digits of d (empty below 1).
+QByteArray integerDigits(const Decimal &d)
+{
+    if (d.exponent <= 0)
+        return QByteArray();
+    QByteArray r = d.digits.left(d.exponent);
+    r.append(QByteArray(d.exponent - r.size(), '0'));
+    return r;
+}
+
+// Decimal digits of d after the point (no trailing zeros).
+QByteArray fractionDigits(const Decimal &d)
+{
+    if (d.exponent >= d.digits.size())
+        return QByteArray();
+    if (d.exponent >= 0)
+        return d.digits.mid(d.exponent);
+    return QByteArray(-d.exponent, '0') + d.digits;
+}
+
+QString grouped(const QByteArray &intDigits, QChar separator)
+{
+    QString r;
+    const qsizetype n = intDigits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        r.append(QLatin1Char(intDigits[i]));
+        const qsizetype rest = n - 1 - i;
+        if (rest > 0 && rest % 3 == 0)
+            r.append(separator);
+    }
+    return r;
+}
+
+// Fixed form of an already rounded value: at least one integer digit, exactly `decimals` decimals.
+QString fixedText(const Decimal &d, int decimals, bool group, const TFormatSettings &fs)
+{
+    QByteArray intDigits = integerDigits(d);
+    if (intDigits.isEmpty())
+        intDigits = "0";
+    QString r = group ? grouped(intDigits, fs.ThousandSeparator) : digitsText(intDigits);
+    if (decimals > 0) {
+        QByteArray frac = fractionDigits(d).left(decimals);
+        frac.append(QByteArray(decimals - frac.size(), '0'));
+        r += fs.DecimalSeparator + digitsText(frac);
+    }
+    return r;
+}
+
+QString exponentText(int exponent, bool alwaysSign, int minDigits)
+{
+    QString r;
+    if (exponent < 0)
+        r += QLatin1Char('-');
+    else if (alwaysSign)
+        r += QLatin1Char('+');
+    return r + QString::number(std::abs(exponent)).rightJustified(minDigits, QLatin1Char('0'));
+}
+
+QString generalText(Decimal d, int precision, int expDigits, const TFormatSettings &fs)
+{
+    roundToDigits(d, precision);
+    if (d.isZero())
+        return QStringLiteral("0");
+    const QString sign = d.negative ? QStringLiteral("-") : QString();
+    if (d.exponent > precision || d.exponent < -3) {
+        QString r = sign + QLatin1Char(d.digits[0]);
+        if (d.digits.size() > 1)
+            r += fs.DecimalSeparator + digitsText(d.digits.mid(1));
+        return r + QLatin1Char('E') + exponentText(d.exponent - 1, false, expDigits);
+    }
+    const QByteArray frac = fractionDigits(d);
+    QString r = sign + fixedText(d, 0, false, fs);
+    if (!frac.isEmpty())
+        r += fs.DecimalSeparator + digitsText(frac);
+    return r;
+}
+
+QString exponentFormText(Decimal d, int precision, int expDigits, const TFormatSettings &fs)
+{
+    roundToDigits(d, precision);
+    QByteArray digits = d.digits;
+    digits.append(QByteArray(precision - digits.size(), '0'));
+    QString r = d.negative && !d.isZero() ? QStringLiteral("-") : QString();
+    r += QLatin1Char(digits[0]);
+    if (precision > 1)
+        r += fs.DecimalSeparator + digitsText(digits.mid(1));
+    return r + QLatin1Char('E') + exponentText(d.isZero() ? 0 : d.exponent - 1, true, expDigits);
+}
+
+// --- FormatFloat patterns -----------------------------------------------------------------------
+
+QStringList splitSections(const QString &pattern)
+{
+    QStringList sections{QString()};
+    QChar quote;
+    for (QChar c : pattern) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char(';')) {
+            sections.append(QString());
+            continue;
+        }
+        sections.last().append(c);
+    }
+    return sections;
+}
+
+struct Layout {
+    int intPlaceholders = 0;
+    int minInt = 0;
+    int decPlaceholders = 0;
+    int minDec = 0;
+    bool thousands = false;
+    bool scientific = false;
+};
+
+bool isExponentAt(const QString &s, qsizetype i)
+{
+    return (s[i] == QLatin1Char('E') || s[i] == QLatin1Char('e')) && i + 1 < s.size()
+        && (s[i + 1] == QLatin1Char('+') || s[i + 1] == QLatin1Char('-'));
+}
+
+Layout layoutOf(const QString &section)
+{
+    Layout l;
+    int firstIntZero = -1;
+    bool inDecimals = false;
+    for (qsizetype i = 0; i < section.size(); ++i) {
+        const QChar c = section[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const qsizetype end = section.indexOf(c, i + 1);
+            i = end < 0 ? section.size() : end;
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+            if (inDecimals) {
+                ++l.decPlaceholders;
+                if (c == QLatin1Char('0'))
+                    l.minDec = l.decPlaceholders;
+            } else {
+                if (c == QLatin1Char('0') && firstIntZero < 0)
+                    firstIntZero = l.intPlaceholders;
+                ++l.intPlaceholders;
+            }
+        } else if (c == QLatin1Char('.')) {
+            inDecimals = true;
+        } else if (c == QLatin1Char(',')) {
+            l.thousands = true;
+        } else if (isExponentAt(section, i)) {
+            l.scientific = true;
+            break;
+        }
+    }
+    l.minInt = firstIntZero < 0 ? 0 : l.intPlaceholders - firstIntZero;
+    return l;
+}
+
+QString formatSection(const QString &section, const Layout &l, const Decimal &d, const TFormatSettings &fs)
+{
+    QByteArray intDigits;
+    QByteArray fracDigits;
+    int exponent = 0;
+    if (l.scientific) {
+        const int k = l.intPlaceholders;
+        if (!d.isZero())
+            exponent = d.exponent - k;
+        intDigits = d.digits.left(k);
+        intDigits.append(QByteArray(k - intDigits.size(), '0'));
+        fracDigits = d.digits.mid(k);
+    } else {
+        intDigits = integerDigits(d);
+        fracDigits = fractionDigits(d);
+    }
+    if (!l.scientific && intDigits.size() < l.minInt)
+        intDigits.prepend(QByteArray(l.minInt - intDigits.size(), '0'));
+    if (fracDigits.size() < l.minDec)
+        fracDigits.append(QByteArray(l.minDec - fracDigits.size(), '0'));
+    const bool group = l.thousands && !l.scientific;
+    const qsizetype n = intDigits.size();
+
+    QString out;
+    auto emitIntDigit = [&](qsizetype idx) {
+        out.append(QLatin1Char(intDigits[idx]));
+        const qsizetype rest = n - 1 - idx;
+        if (group && rest > 0 && rest % 3 == 0)
+            out.append(fs.ThousandSeparator);
+    };
+    int intSeen = 0;
+    int decSeen = 0;
+    bool inDecimals = false;
+    bool intDone = false;
+    auto emitAllIntDigitsOnce = [&]() {
+        if (!intDone && intSeen == 0)
+            for (qsizetype i = 0; i < n; ++i)
+                emitIntDigit(i);
+        intDone = true;
+    };
+    for (qsizetype i = 0; i < section.size(); ++i) {
+        const QChar c = section[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            qsizetype end = section.indexOf(c, i + 1);
+            if (end < 0)
+                end = section.size();
+            out += section.mid(i + 1, end - i - 1);
+            i = end;
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+            if (inDecimals) {
+                if (decSeen < fracDigits.size())
+                    out.append(QLatin1Char(fracDigits[decSeen]));
+                ++decSeen;
+            } else if (!intDone) {
+                const qsizetype first = n - l.intPlaceholders;
+                if (intSeen == 0)
+                    for (qsizetype j = 0; j < first; ++j)
+                        emitIntDigit(j);
+                const qsizetype idx = first + intSeen;
+                if (idx >= 0)
+                    emitIntDigit(idx);
+                ++intSeen;
+            }
+        } else if (c == QLatin1Char('.')) {
+            if (!inDecimals) {
+                emitAllIntDigitsOnce();
+                inDecimals = true;
+                if (!fracDigits.isEmpty())
+                    out.append(fs.DecimalSeparator);
+            }
+        } else if (c == QLatin1Char(',')) {
+            // a grouping flag, not a character of the result
+        } else if (isExponentAt(section, i)) {
+            emitAllIntDigitsOnce();
+            const bool alwaysSign = section[i + 1] == QLatin1Char('+');
+            int zeros = 0;
+            qsizetype j = i + 2;
+            while (j < section.size() && section[j] == QLatin1Char('0')) {
+                ++zeros;
+                ++j;
+            }
+            out += c + exponentText(exponent, alwaysSign, std::max(zeros, 1));
+            i = j - 1;
+            inDecimals = true;
+            decSeen = int(fracDigits.size());
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+// The rounding a section asks for, applied to d.
+Decimal roundedFor(const Layout &l, Decimal d)
+{
+    if (l.scientific)
+        roundToDigits(d, std::max(1, l.intPlaceholders + l.decPlaceholders));
+    else
+        roundToDecimals(d, l.decPlaceholders);
+    return d;
+}
+
+QString formatPattern(const QString &pattern, const Decimal &value, const TFormatSettings &fs,
+                      const QString &fallback)
+{
+    if (pattern.isEmpty())
+        return fallback;
+    const QStringList sections = splitSections(pattern);
+    const bool useNegative = value.negative && !value.isZero() && sections.size() >= 2 && !sections[1].isEmpty();
+    const QString &section = useNegative ? sections[1] : sections[0];
+    if (section.isEmpty())
+        return fallback;
+    const Layout layout = layoutOf(section);
+    const Decimal r = roundedFor(layout, value);
+    if (!layout.scientific && r.exponent > 18)
+        return fallback;
+    if (r.isZero()) {
+        if (sections.size() >= 3 && !sections[2].isEmpty()) {
+            const Layout zl = layoutOf(sections[2]);
+            return formatSection(sections[2], zl, Decimal{}, fs);
+        }
+        return formatSection(useNegative ? sections[0] : section, useNegative ? layoutOf(sections[0]) : layout,
+                             Decimal{}, fs);
+    }
+    const QString body = formatSection(section, layout, r, fs);
+    return value.negative && !useNegative ? QLatin1Char('-') + body : body;
+}
+
+QString nonFinite(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+QString fixedForm(Decimal d, TFloatFormat format, int digits, const TFormatSettings &fs)
+{
+    roundToDecimals(d, digits);
+    const bool group = format != TFloatFormat::ffFixed;
+    QString body = fixedText(d, digits, group, fs);
+    if (format == TFloatFormat::ffCurrency)
+        body = fs.CurrencyString + body;
+    return d.negative && !d.isZero() ? QLatin1Char('-') + body : body;
+}
+
+} // namespace
+
+QString FormatFloat(const QString &pattern, double value, const TFormatSettings &settings)
+{
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    return formatPattern(pattern, decimalOf(value, 15), settings, FloatToStr(value, settings));
+}
+
+QString FormatCurr(const QString &pattern, Currency value, const TFormatSettings &settings)
+{
+    return formatPattern(pattern, decimalOf(value), settings, CurrToStr(value, settings));
+}
+
+QString FloatToStr(double value, const TFormatSettings &settings)
+{
+    return FloatToStrF(value, TFloatFormat::ffGeneral, 15, 0, settings);
+}
+
+QString FloatToStrF(double value, TFloatFormat format, int precision, int digits, const TFormatSettings &settings)
+{
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    precision = std::clamp(precision, 1, 18);
+    const Decimal d = decimalOf(value, precision);
+    switch (format) {
+    case TFloatFormat::ffGeneral:
+        return generalText(d, precision, std::clamp(digits, 0, 4), settings);
+    case TFloatFormat::ffExponent:
+        return exponentFormText(d, precision, std::clamp(digits, 0, 4), settings);
+    case TFloatFormat::ffFixed:
+    case TFloatFormat::ffNumber:
+    case TFloatFormat::ffCurrency:
+        if (d.exponent > precision)
+            return generalText(d, precision, 0, settings);
+        return fixedForm(d, format, std::clamp(digits, 0, 18), settings);
+    }
+    return QString();
+}
+
+QString CurrToStr(Currency value, const TFormatSettings &settings)
+{
+    const Decimal d = decimalOf(value);
+    const QByteArray frac = fractionDigits(d);
+    QString r = (d.negative ? QStringLiteral("-") : QString()) + fixedText(d, 0, false, settings);
+    if (!frac.isEmpty())
+        r += settings.DecimalSeparator + digitsText(frac);
+    return r;
+}
+
+QString CurrToStrF(Currency value, TFloatFormat format, int digits, const TFormatSettings &settings)
+{
+    switch (format) {
+    case TFloatFormat::ffGeneral:
+        return CurrToStr(value, settings);
+    case TFloatFormat::ffExponent:
+        return FloatToStrF(value.ToDouble(), format, 18, digits, settings);
+    case TFloatFormat::ffFixed:
+    case TFloatFormat::ffNumber:
+    case TFloatFormat::ffCurrency:
+        break;
+    }
+    return fixedForm(decimalOf(value), format, std::clamp(digits, 0, 4), settings);
+}
+
+} // namespace kv

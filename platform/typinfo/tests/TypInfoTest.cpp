@@ -1,0 +1,224 @@
+#include "platform/typinfo/TypInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace kv {
+
+enum class TTestColour { tcRed, tcGreen, tcBlue };
+KV_ENUM_INFO(TTestColour, "tcRed", "tcGreen", "tcBlue")
+using TTestColours = TSet<TTestColour>;
+
+namespace typinfo_test {
+
+class TTestBase : public TObject {
+    KV_CLASS(TTestBase)
+public:
+    int Count() const { return m_count; }
+    void SetCount(int v) { m_count = v; }
+    const QString &Name() const { return m_name; }
+    void SetName(const QString &v) { m_name = v; }
+    int Fixed() const { return 42; }
+
+private:
+    int m_count = 0;
+    QString m_name;
+};
+
+class TTestItem : public TTestBase {
+    KV_CLASS(TTestItem)
+public:
+    std::int64_t Big() const { return m_big; }
+    void SetBig(std::int64_t v) { m_big = v; }
+    double Ratio() const { return m_ratio; }
+    void SetRatio(double v) { m_ratio = v; }
+    double Changed() const { return m_changed; }
+    void SetChanged(double v) { m_changed = v; }
+    Currency Price() const { return m_price; }
+    void SetPrice(Currency v) { m_price = v; }
+    bool Active() const { return m_active; }
+    void SetActive(bool v) { m_active = v; }
+    TTestColour Colour() const { return m_colour; }
+    void SetColour(TTestColour v) { m_colour = v; }
+    TTestColours Colours() const { return m_colours; }
+    void SetColours(TTestColours v) { m_colours = v; }
+    TTestBase *Link() const { return m_link; }
+    void SetLink(TTestBase *v) { m_link = v; }
+
+private:
+    std::int64_t m_big = 0;
+    double m_ratio = 0;
+    double m_changed = 0;
+    Currency m_price;
+    bool m_active = false;
+    TTestColour m_colour = TTestColour::tcRed;
+    TTestColours m_colours;
+    TTestBase *m_link = nullptr;
+};
+
+// Abstract: registered, but the registry cannot create it.
+class TTestAbstract : public TTestBase {
+    KV_CLASS(TTestAbstract)
+};
+
+KV_IMPLEMENT_CLASS(TTestBase, TObject, KV_FACTORY(TTestBase),
+                   Published("Count", &TTestBase::Count, &TTestBase::SetCount),
+                   Published("Name", &TTestBase::Name, &TTestBase::SetName),
+                   PublishedReadOnly("Fixed", &TTestBase::Fixed))
+KV_IMPLEMENT_CLASS(TTestItem, TTestBase, KV_FACTORY(TTestItem),
+                   Published("Big", &TTestItem::Big, &TTestItem::SetBig),
+                   Published("Ratio", &TTestItem::Ratio, &TTestItem::SetRatio),
+                   Published("Changed", &TTestItem::Changed, &TTestItem::SetChanged, TTypeKind::tkDateTime),
+                   Published("Price", &TTestItem::Price, &TTestItem::SetPrice),
+                   Published("Active", &TTestItem::Active, &TTestItem::SetActive),
+                   Published("Colour", &TTestItem::Colour, &TTestItem::SetColour),
+                   Published("Colours", &TTestItem::Colours, &TTestItem::SetColours),
+                   Published("Link", &TTestItem::Link, &TTestItem::SetLink))
+KV_IMPLEMENT_CLASS(TTestAbstract, TTestBase, nullptr)
+
+namespace {
+
+QStringList namesOf(const TClassInfo &info)
+{
+    QStringList names;
+    for (const TPropInfo *p : info.Properties())
+        names.append(p->Name);
+    return names;
+}
+
+TEST(TypInfo, InheritedPropertiesComeFirstInDeclarationOrder)
+{
+    EXPECT_EQ(namesOf(TTestBase::StaticClassInfo()), QStringList({"Count", "Name", "Fixed"}));
+    EXPECT_EQ(namesOf(TTestItem::StaticClassInfo()), QStringList({"Count", "Name", "Fixed", "Big", "Ratio", "Changed",
+                                                                  "Price", "Active", "Colour", "Colours", "Link"}));
+    TTestItem item;
+    EXPECT_EQ(item.ClassName(), QStringLiteral("TTestItem"));
+    EXPECT_TRUE(item.InheritsFrom(TTestBase::StaticClassInfo()));
+    EXPECT_FALSE(TTestBase().InheritsFrom(TTestItem::StaticClassInfo()));
+}
+
+TEST(TypInfo, KindsAreDeduced)
+{
+    const TClassInfo &info = TTestItem::StaticClassInfo();
+    const std::pair<const char *, TTypeKind> kinds[] = {
+        {"Count", TTypeKind::tkInteger}, {"Name", TTypeKind::tkString},      {"Big", TTypeKind::tkInt64},
+        {"Ratio", TTypeKind::tkFloat},   {"Changed", TTypeKind::tkDateTime}, {"Price", TTypeKind::tkCurrency},
+        {"Active", TTypeKind::tkBoolean}, {"Colour", TTypeKind::tkEnumeration}, {"Colours", TTypeKind::tkSet},
+        {"Link", TTypeKind::tkClass}};
+    for (const auto &[name, kind] : kinds) {
+        const TPropInfo *p = info.FindProperty(QString::fromLatin1(name).toUpper());
+        ASSERT_NE(p, nullptr) << name;
+        EXPECT_EQ(p->Kind, kind) << name;
+    }
+    const TEnumInfo *colours = info.FindProperty("Colours")->EnumType;
+    ASSERT_NE(colours, nullptr);
+    EXPECT_EQ(colours, info.FindProperty("Colour")->EnumType);
+    EXPECT_EQ(colours->TypeName, QStringLiteral("TTestColour"));
+    EXPECT_EQ(colours->Names.value(2), QStringLiteral("tcBlue"));
+    EXPECT_EQ(colours->Ordinal("TCGREEN"), 1);
+    EXPECT_EQ(colours->Ordinal("tcPink"), -1);
+}
+
+TEST(TypInfo, EveryKindReadsAndWritesByName)
+{
+    TTestItem item;
+    TTestBase other;
+    SetPropValue(item, "count", 7);
+    SetPropValue(item, "Name", QStringLiteral("Room 1"));
+    SetPropValue(item, "Big", qlonglong(1) << 40);
+    SetPropValue(item, "Ratio", 0.25);
+    SetPropValue(item, "Changed", 45000.5);
+    SetPropValue(item, "Price", QVariant::fromValue(Currency::FromRaw(123456)));
+    SetPropValue(item, "Active", true);
+    SetPropValue(item, "Colour", 2);
+    SetPropValue(item, "Colours", qulonglong(TTestColours{TTestColour::tcRed, TTestColour::tcBlue}.Bits()));
+    SetPropValue(item, "Link", QVariant::fromValue<TObject *>(&other));
+
+    EXPECT_EQ(item.Count(), 7);
+    EXPECT_EQ(item.Name(), QStringLiteral("Room 1"));
+    EXPECT_EQ(item.Big(), std::int64_t(1) << 40);
+    EXPECT_EQ(item.Colour(), TTestColour::tcBlue);
+    EXPECT_EQ(item.Colours(), (TTestColours{TTestColour::tcRed, TTestColour::tcBlue}));
+    EXPECT_EQ(item.Link(), &other);
+
+    EXPECT_EQ(GetPropValue(item, "Count").toLongLong(), 7);
+    EXPECT_EQ(GetPropValue(item, "NAME").toString(), QStringLiteral("Room 1"));
+    EXPECT_EQ(GetPropValue(item, "Big").toLongLong(), qlonglong(1) << 40);
+    EXPECT_EQ(GetPropValue(item, "Ratio").toDouble(), 0.25);
+    EXPECT_EQ(GetPropValue(item, "Changed").toDouble(), 45000.5);
+    EXPECT_EQ(GetPropValue(item, "Price").value<Currency>(), Currency::FromRaw(123456));
+    EXPECT_EQ(GetPropValue(item, "Active").toBool(), true);
+    EXPECT_EQ(GetPropValue(item, "Colour").toInt(), 2);
+    EXPECT_EQ(GetPropValue(item, "Colours").toULongLong(), 5u);
+    EXPECT_EQ(GetPropValue(item, "Link").value<TObject *>(), &other);
+    EXPECT_EQ(GetPropValue(item, "Fixed").toInt(), 42);
+
+    // Money given as a number is rounded to four decimals; nil clears a reference.
+    SetPropValue(item, "Price", 2.34567);
+    EXPECT_EQ(item.Price(), Currency::FromRaw(23457));
+    SetPropValue(item, "Link", QVariant::fromValue<TObject *>(nullptr));
+    EXPECT_EQ(item.Link(), nullptr);
+}
+
+TEST(TypInfo, ErrorsNameThePropertyAndTheClass)
+{
+    TTestItem item;
+    try {
+        GetPropValue(item, "Missing");
+        FAIL() << "no exception";
+    } catch (const EPropertyError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Class TTestItem has no published property \"Missing\""));
+        EXPECT_EQ(e.ClassName(), QStringLiteral("EPropertyError"));
+    }
+    EXPECT_THROW(SetPropValue(item, "Missing", 1), EPropertyError);
+    try {
+        SetPropValue(item, "Fixed", 1);
+        FAIL() << "no exception";
+    } catch (const EPropertyError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Property \"Fixed\" of class TTestItem is read-only"));
+    }
+    EXPECT_FALSE(IsPublishedProp(item, "Missing"));
+    EXPECT_TRUE(IsPublishedProp(item, "fixed"));
+}
+
+TEST(TypInfo, BadValuesRaiseInsteadOfStoringSomethingElse)
+{
+    TTestItem item;
+    TTestItem unrelatedHolder;
+    SetPropValue(item, "Count", 5);
+    SetPropValue(item, "Link", QVariant::fromValue<TObject *>(&unrelatedHolder));
+    EXPECT_THROW(SetPropValue(item, "Count", QStringLiteral("five")), EPropertyError);
+    EXPECT_THROW(SetPropValue(item, "Count", qlonglong(1) << 33), EPropertyError); // would wrap in 32 bits
+    EXPECT_THROW(SetPropValue(item, "Ratio", QStringLiteral("x")), EPropertyError);
+    EXPECT_THROW(SetPropValue(item, "Link", 17), EPropertyError); // not an object: must not become nil
+    EXPECT_EQ(item.Count(), 5);
+    EXPECT_EQ(item.Link(), &unrelatedHolder);
+
+    // A reference of the wrong class is refused.
+    struct TUnrelated : TObject {};
+    TUnrelated stranger;
+    EXPECT_THROW(SetPropValue(item, "Link", QVariant::fromValue<TObject *>(&stranger)), EPropertyError);
+}
+
+TEST(TypInfo, ClassRegistryFindsAndCreatesByName)
+{
+    EXPECT_EQ(TClassRegistry::Find("ttestitem"), &TTestItem::StaticClassInfo());
+    EXPECT_EQ(TClassRegistry::Find("TTESTBASE"), &TTestBase::StaticClassInfo());
+    EXPECT_EQ(TClassRegistry::Find("TNoSuchClass"), nullptr);
+
+    std::unique_ptr<TObject> created(TClassRegistry::Create("TTestItem"));
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->ClassType(), &TTestItem::StaticClassInfo());
+    SetPropValue(*created, "Name", QStringLiteral("made"));
+    EXPECT_EQ(static_cast<TTestItem &>(*created).Name(), QStringLiteral("made"));
+
+    EXPECT_NE(TClassRegistry::Find("TTestAbstract"), nullptr);
+    EXPECT_EQ(TClassRegistry::Create("TTestAbstract"), nullptr);
+    EXPECT_EQ(TClassRegistry::Create("TNoSuchClass"), nullptr);
+}
+
+} // namespace
+} // namespace typinfo_test
+} // namespace kv
