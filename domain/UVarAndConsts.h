@@ -1,0 +1,12 @@
+#pragma once
+// The whole process-wide vocabulary of the domain in one include: enumerations, their texts and
+// conversions, identifiers, text and number helpers, and relative date ranges.
+
+#include "domain/ColumnGroups.h"
+#include "domain/DomainEnums.h"
+#include "domain/InspectionEnums.h"
+#include "domain/StateEnums.h"
+#include "domain/UniqueIDs.h"
+#include "domain/TextHelpers.h"
+#include "domain/NumberConversions.h"
+#include "domain/DateRanges.h"

@@ -1,0 +1,61 @@
+#pragma once
+// Identifiers that stay the same when an object is copied between databases, exported or sent to a
+// hand-held device: built from the clock, random digits and a random pronounceable five-letter word.
+// The clock and the random source can be replaced (tests pin them); by default they are the local
+// time and a generator seeded once per process.
+
+#include "platform/rtl/DateUtils.h"
+
+#include <QChar>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace kv {
+
+// Returns the current local date and time.
+using TUniqueIDClock = std::function<TDateTime()>;
+// Returns a uniform integer 0 … n-1 for n >= 1.
+using TUniqueIDRandom = std::function<int(int n)>;
+
+// Replaces the clock used by every routine here; an empty function restores the local time.
+void SetUniqueIDClock(TUniqueIDClock clock);
+// Replaces the random source used by every routine here; an empty function restores the default generator.
+void SetUniqueIDRandom(TUniqueIDRandom random);
+// Reseeds the default generator (the one used while no random source is set).
+void SeedUniqueIDRandom(std::uint32_t seed);
+
+// "yymmddhhmmss" + two random digits + a five-letter word (19 characters): the UniqueID of new objects.
+QString GetUniqueIDStr19();
+// "yymmddhhmmss" + a five-letter word (17 characters).
+QString GetUniqueIDStr17();
+// "yymmddhhmm" + a five-letter word (15 characters).
+QString GetUniqueIDStr15();
+// "yymmdd" + a five-letter word (11 characters).
+QString GetUniqueIDStr11();
+// "yymmddhhmmss" ("yymmddhhmm" without seconds) padded with random capitals to at least Length characters.
+QString GetUniqueIDStr(int Length, bool WithSeconds);
+// Prefix + "#" (today as "yy-mm-dd" + "#" for an empty prefix) padded with random capitals to at least Length.
+QString GetUniqueIDStr2(const QString &Prefix, int Length);
+// The time as "hhm mss"; for Count > 0 a blank and then Count random capitals are put in front.
+QString GetUniqueIDStr3(int Count);
+// "yyyymmddhhmmsszzz" + word + four random digits + "@" + Number, with Count random capitals in front.
+QString GetZVRGlobalUniqueID(int Number, int Count);
+// Moment as "yyyymmddhhmmsszzz" + word + four random digits, with Count random capitals in front.
+QString GetZVRGlobalUniqueFileID(TDateTime Moment, int Count);
+// An integer larger than every earlier result in this process; never waits for the clock.
+std::int32_t GetUniqueIDInt();
+// A random pronounceable five-letter word in capitals, never one of the blocked words.
+QString FiveLetterWord();
+// A random vowel (A E I O U Y).
+QChar GetRandomCharVokal();
+// A random consonant in capitals; Q can only be drawn when WithoutQ is false.
+QChar GetRandomCharKonsonant(bool WithoutQ);
+// Counts ID up by one like an odometer over its letters and digits; false (ID unchanged) when empty,
+// without letters or digits, or already at its maximum.
+bool IncreseID(QString &ID);
+// Text with every character that is not a letter replaced by "_".
+QString RemoveNonAlpha(const QString &Text);
+
+} // namespace kv
