@@ -1,9 +1,9 @@
 #include "domain/StateEnums.h"
 
+#include "platform/ini/IniFiles.h"
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 namespace kv {
 
@@ -108,29 +108,6 @@ static_assert(Ord(TConnectionType::ctSQLServer) == 2 && Ord(TFreeType::ftNone) =
 static_assert(Ord(TDigitizerButton::Db15) == 16 && Ord(TSymbolPositioningType::spBottomRight) == 9);
 static_assert(Ord(TEnterAs::eaHours) == 10 && Ord(TObjUnitType::utYard) == 6 && Ord(TShowAs::saFTE) == 4);
 
-// A value of an INI file as the Windows profile functions read it: section and key ignore letter case,
-// blanks around names and values are dropped; an empty string when absent.
-QString ReadIniValue(const QString &path, const QString &section, const QString &key)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    QTextStream in(&file);
-    bool inSection = false;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.startsWith(u'[')) {
-            const qsizetype end = line.indexOf(u']');
-            inSection = end > 0 && line.mid(1, end - 1).trimmed().compare(section, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const qsizetype eq = line.indexOf(u'=');
-        if (inSection && eq > 0 && line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
-            return line.mid(eq + 1).trimmed();
-    }
-    return QString();
-}
-
 } // namespace
 
 QString WorkStateCaption(TWorkState value)
@@ -170,12 +147,7 @@ TLanguageIDType LanguageMultilizerCodeToID(int code)
 
 int MultilizerCodeFromIniFile(const QString &iniPath)
 {
-    QString text = ReadIniValue(iniPath, QStringLiteral("Multilizer"), QStringLiteral("Locale"));
-    if (text.isEmpty())
-        text = QStringLiteral("0");
-    bool ok = false;
-    const int code = text.toInt(&ok);
-    return ok ? code : 0;
+    return TMemIniFile(iniPath).ReadInteger(QStringLiteral("Multilizer"), QStringLiteral("Locale"), 0);
 }
 
 int ActiveLanguageMultilizerCode()
