@@ -1,6 +1,7 @@
 #pragma once
 // The whole process-wide vocabulary of the domain in one include: enumerations, their texts and
-// conversions, identifiers, text and number helpers, and relative date ranges.
+// conversions, identifiers, text and number helpers, relative date ranges, the parameter, room-text
+// and grid vocabularies, and the process-wide variables.
 
 #include "domain/ColumnGroups.h"
 #include "domain/DomainEnums.h"
@@ -10,3 +11,5 @@
 #include "domain/TextHelpers.h"
 #include "domain/NumberConversions.h"
 #include "domain/DateRanges.h"
+#include "domain/ParameterTypes.h"
+#include "domain/ProcessVariables.h"

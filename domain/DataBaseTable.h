@@ -1,0 +1,119 @@
+#pragma once
+// In-memory result table: the rows of one select, read by typed accessors and searched by up to
+// three key columns. Domain lists build their objects from it instead of reading object by object.
+
+#include "platform/typinfo/TypInfo.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+class QImage;
+
+namespace kv {
+
+// One selected column: its name as the mapper declares it and the mapper's type code.
+class TDBFieldAttr : public TObject {
+public:
+    TDBFieldAttr(QString name, int fieldType) : Name(std::move(name)), FieldType(fieldType) {}
+    QString Name;
+    int FieldType;
+};
+
+class TDatabaseField : public TObject {
+public:
+    QVariant Value; // null, integer, float, Boolean, date-time (as TDateTime double), text or binary
+};
+
+class TDataBaseRow : public TObject {
+public:
+    std::vector<TDatabaseField> Values; // in the order of the table's fields
+};
+
+// Description of a database handed to the persistence library when it creates one.
+class TDBInfo : public TObject {
+public:
+    TDBInfo(QString name, QString text1, QString text2)
+        : Name(std::move(name)), Text1(std::move(text1)), Text2(std::move(text2)) {}
+    QString Name;
+    QString Text1;
+    QString Text2;
+};
+
+class TDataBaseTable : public TObject {
+public:
+    TDataBaseTable();
+    ~TDataBaseTable() override;
+    TDataBaseTable(TDataBaseTable &&) noexcept;
+    TDataBaseTable &operator=(TDataBaseTable &&) noexcept;
+
+    // Frees rows and columns; keeps SelectFields, Distinct and the sort keys.
+    void Clear();
+
+    // Columns are added by the mapper that fills the table; the table owns them.
+    void AddField(const QString &name, int fieldType);
+    int FieldCount() const { return int(m_fields.size()); }
+    const TDBFieldAttr &Field(int col) const { return *m_fields[size_t(col)]; }
+    // Reserves room for count rows before a fill.
+    void ReserveRows(int count);
+    // Appends a row of FieldCount() null values and returns it for filling.
+    TDataBaseRow &AddRow();
+    int RowCount() const { return int(m_rows.size()); }
+    const TDataBaseRow &Row(int row) const { return *m_rows[size_t(row)]; }
+    // Writes one value; ignored outside the table.
+    void SetField(int row, int col, const QVariant &value);
+
+    QStringList SelectFields; // when not empty the mapper selects only these columns
+    bool Distinct = false;
+
+    // Position of the first column named exactly Name (case-sensitive); -1 when none.
+    int FieldIndexByName(const QString &name) const;
+
+    // The stored value; the empty text outside the table.
+    QVariant GetField(int row, int col) const;
+    int GetFieldAsInteger(int row, int col) const;
+    double GetFieldAsFloat(int row, int col) const;
+    bool GetFieldAsBoolean(int row, int col) const;
+    QString GetFieldAsString(int row, int col) const;
+    double GetFieldAsDateTime(int row, int col) const;
+    QVariant GetFieldAsVariant(int row, int col) const;
+    // Loads the value's bytes into bitmap when the value is not empty; false when nothing was loaded.
+    bool GetFieldAsBitmap(int row, int col, QImage &bitmap) const;
+
+    static QVariant VarStrToUpperCase(const QVariant &value);
+
+    // Sorts by up to four columns by name; an empty or unknown name leaves that key unused.
+    void SortDBTable(const QString &f1, const QString &f2 = {}, const QString &f3 = {}, const QString &f4 = {});
+
+    // A row whose column FieldName equals Value, or -1. Sorts the table by that column first
+    // unless it already is.
+    int FindRow(const QVariant &value, const QString &fieldName);
+    // First row whose named keys equal the values, or -1; sorts by the keys first unless sorted so.
+    int FindFirstRow(const QVariant &v1, const QVariant &v2, const QVariant &v3,
+                     const QString &f1, const QString &f2 = {}, const QString &f3 = {});
+    // Row + 1 when that row matches the same keys, else -1.
+    int FindNextRow(int row, const QVariant &v1, const QVariant &v2, const QVariant &v3,
+                    const QString &f1, const QString &f2 = {}, const QString &f3 = {}) const;
+
+    // Comma list of the positive integers of column FieldName over the rows whose FilterField
+    // equals FilterValue (all rows when FilterField is empty); empty when there is none.
+    QString MakeIDXListStr(const QString &fieldName, const QString &filterField = {},
+                           const QVariant &filterValue = {}) const;
+
+    // The one key comparison of sorting and searching: numbers as numbers, texts case-insensitively
+    // with digits-first texts in numeric order; null sorts first.
+    static int CompareValues(const QVariant &a, const QVariant &b);
+
+private:
+    bool sortedBy(const std::vector<int> &keys) const;
+    int compareKeys(const TDataBaseRow &row, const std::vector<int> &cols, const QVariant *values) const;
+
+    std::vector<std::unique_ptr<TDBFieldAttr>> m_fields;
+    std::vector<std::unique_ptr<TDataBaseRow>> m_rows;
+    int m_sortKeys[4] = {-1, -1, -1, -1};
+    bool m_sorted = false; // rows are in the order of m_sortKeys
+};
+
+} // namespace kv

@@ -1,0 +1,371 @@
+#include "domain/tests/support/MemoryProxies.h"
+
+#include "domain/BaseLists.h"
+#include "platform/rtl/DateUtils.h"
+
+#include <algorithm>
+
+namespace kv::test {
+
+using S = TBaseStateMember;
+
+namespace {
+
+bool isReference(const QString &name)
+{
+    return name.compare(QLatin1String("OID"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("Owner"), Qt::CaseInsensitive) == 0;
+}
+
+QVariant emptyValue(TTypeKind kind)
+{
+    switch (kind) {
+    case TTypeKind::tkString: return QString();
+    case TTypeKind::tkBoolean: return false;
+    case TTypeKind::tkFloat: case TTypeKind::tkDateTime: return 0.0;
+    case TTypeKind::tkSet: return qulonglong(0);
+    case TTypeKind::tkClass: return QVariant::fromValue(static_cast<TObject *>(nullptr));
+    default: return qlonglong(0);
+    }
+}
+
+} // namespace
+
+TMemoryProxy::TMemoryProxy(TMemoryProxyList *AProxyList, const TClassInfo &AObjectClass, const TClassInfo *AListClass)
+    : TProxyBase(AProxyList), m_list(AProxyList)
+{
+    SetObjectClass(&AObjectClass);
+    SetListClass(AListClass);
+}
+
+TMemoryProxy::~TMemoryProxy()
+{
+    Reset(true);
+}
+
+void TMemoryProxy::record(const QString &op, const void *obj)
+{
+    m_calls.push_back({op, obj});
+    if (!m_failOp.isEmpty() && m_failOp == op) {
+        m_failOp.clear();
+        throw Exception(m_failMessage);
+    }
+}
+
+void TMemoryProxy::FailNext(const QString &Op, const QString &Message)
+{
+    m_failOp = Op;
+    m_failMessage = Message;
+}
+
+int TMemoryProxy::CallCount(const QString &Op) const
+{
+    return int(std::count_if(m_calls.begin(), m_calls.end(), [&](const TProxyCall &c) { return c.Op == Op; }));
+}
+
+int TMemoryProxy::CallCount(const QString &Op, const void *Obj) const
+{
+    return int(std::count_if(m_calls.begin(), m_calls.end(),
+                             [&](const TProxyCall &c) { return c.Op == Op && c.Obj == Obj; }));
+}
+
+TBaseObject *TMemoryProxy::newObject(std::int32_t AOID)
+{
+    TObject *made = GetObjectClass()->Factory ? GetObjectClass()->Factory() : nullptr;
+    auto *obj = dynamic_cast<TBaseObject *>(made);
+    if (!obj) {
+        delete made;
+        throw Exception(QStringLiteral("Cannot create ") + GetObjectClass()->ClassName);
+    }
+    obj->SetOIDEx(AOID);
+    return obj;
+}
+
+TBaseObject *TMemoryProxy::CreateInstance(std::int32_t AOID)
+{
+    record(QStringLiteral("CreateInstance"), nullptr);
+    if (AOID > 0) {
+        if (TBaseObject *known = FindSubject(AOID))
+            return known;
+        TBaseObject *obj = newObject(AOID);
+        m_owned.insert(obj);
+        RegisterSubject(obj);
+        return obj;
+    }
+    TBaseObject *obj = newObject(AOID);
+    if (AOID == 0) {
+        obj->SetCreateDateTime(Now());
+        obj->SetChangeDateTime(Now());
+        obj->IncludeState(S::bsLoaded);
+        m_owned.insert(obj);
+    }
+    return obj;
+}
+
+TBaseObject *TMemoryProxy::FindSubject(std::int32_t AOID)
+{
+    return static_cast<TBaseObject *>(m_byOID.Get(AOID));
+}
+
+TBaseObject *TMemoryProxy::GetAssociation(TBaseObject *Obj, TBaseObject *AOwner)
+{
+    record(QStringLiteral("GetAssociation"), Obj);
+    const QString userID = Obj->GetUserIDEx();
+    if (userID.isEmpty() || (Obj->GetRegisteret() && (Obj->GetOID() > 0 || !AOwner)))
+        return Obj;
+    const std::int32_t ownerOID = AOwner ? AOwner->GetOID() : 0;
+    for (auto it = m_rows.constBegin(); it != m_rows.constEnd(); ++it)
+        if (it.value().value(QStringLiteral("UserID")).toString() == userID &&
+            it.value().value(QStringLiteral("OwnerIDX")).toInt() == ownerOID && ownerOID >= 0)
+            return CreateInstance(it.key());
+    TBaseObject *placeholder = newObject(-1);
+    placeholder->SetPersistent(false);
+    placeholder->SetUserIDEx(userID);
+    return placeholder;
+}
+
+TBaseObject *TMemoryProxy::GetEmpty()
+{
+    if (!m_empty) {
+        m_empty = newObject(-1);
+        m_empty->SetEmptyInstance(true);
+    }
+    return m_empty;
+}
+
+void TMemoryProxy::readRow(TBaseObject *Obj, const QVariantMap &Row)
+{
+    for (auto it = Row.constBegin(); it != Row.constEnd(); ++it)
+        if (!isReference(it.key()) && IsPublishedProp(*Obj, it.key()))
+            SetPropValue(*Obj, it.key(), it.value());
+}
+
+bool TMemoryProxy::Init(TCustomPersistent *Obj)
+{
+    record(QStringLiteral("Init"), Obj);
+    if (auto *list = dynamic_cast<TBaseList *>(Obj)) {
+        const std::int32_t ownerOID = list->OwnerRef() ? list->OwnerRef()->GetOID() : 0;
+        std::vector<std::int32_t> keys;
+        for (auto it = m_rows.constBegin(); it != m_rows.constEnd(); ++it)
+            if (it.value().value(QStringLiteral("OwnerIDX")).toInt() == ownerOID)
+                keys.push_back(it.key());
+        std::sort(keys.begin(), keys.end());
+        for (std::int32_t key : keys)
+            list->Add(CreateInstance(key), true);
+        return true;
+    }
+    auto *obj = static_cast<TBaseObject *>(Obj);
+    auto row = m_rows.constFind(obj->GetOID());
+    if (row != m_rows.constEnd())
+        readRow(obj, row.value());
+    return true;
+}
+
+bool TMemoryProxy::ObjectExists(std::int32_t AOID)
+{
+    return FindSubject(AOID) || m_rows.contains(AOID);
+}
+
+void TMemoryProxy::ChangeOID(TBaseObject *Obj, std::int32_t AOldOID)
+{
+    record(QStringLiteral("ChangeOID"), Obj);
+    if (m_byOID.Get(AOldOID) == Obj)
+        m_byOID.Remove(AOldOID);
+    if (Obj->GetOID() > 0) {
+        m_byOID.Put(Obj->GetOID(), Obj);
+        Obj->SetRegisteret(true);
+    }
+}
+
+void TMemoryProxy::ChangeUserID(TBaseObject *Obj, const QString &)
+{
+    record(QStringLiteral("ChangeUserID"), Obj);
+}
+
+void TMemoryProxy::Clear(TBaseObject *Obj)
+{
+    record(QStringLiteral("Clear"), Obj);
+    for (const TPropInfo *p : Obj->ClassType()->Properties())
+        if (!isReference(p->Name) && !p->ReadOnly())
+            p->Set(*Obj, emptyValue(p->Kind));
+    Obj->SetOIDEx(-1);
+}
+
+void TMemoryProxy::DeleteInstance(TCustomPersistent *Obj)
+{
+    record(QStringLiteral("DeleteInstance"), Obj);
+    m_list->Forget(Obj);
+    if (auto *list = dynamic_cast<TBaseList *>(Obj)) {
+        const std::int32_t ownerOID = list->OwnerRef() ? list->OwnerRef()->GetOID() : 0;
+        if (dynamic_cast<TContainerList *>(list)) {
+            for (auto it = m_links.begin(); it != m_links.end();)
+                it = it->first == ownerOID ? m_links.erase(it) : std::next(it);
+            return;
+        }
+        for (auto it = m_rows.begin(); it != m_rows.end();)
+            it = it.value().value(QStringLiteral("OwnerIDX")).toInt() == ownerOID ? m_rows.erase(it) : std::next(it);
+        return;
+    }
+    auto *obj = static_cast<TBaseObject *>(Obj);
+    TBaseObject *owner = obj->OwnerRef();
+    if (obj->GetOID() > 0 && (dynamic_cast<TSingleObject *>(obj) || !owner || !owner->GetDeleting()))
+        m_rows.remove(obj->GetOID());
+}
+
+void TMemoryProxy::DeleteItem(TContainerList *Container, TBaseObject *Item)
+{
+    record(QStringLiteral("DeleteItem"), Item);
+    const std::int32_t ownerOID = Container->OwnerRef() ? Container->OwnerRef()->GetOID() : 0;
+    m_links.erase({ownerOID, Item->GetOID()});
+}
+
+void TMemoryProxy::InsertItem(TContainerList *Container, TBaseObject *Item)
+{
+    record(QStringLiteral("InsertItem"), Item);
+    const std::int32_t ownerOID = Container->OwnerRef() ? Container->OwnerRef()->GetOID() : 0;
+    m_links.insert({ownerOID, Item->GetOID()});
+}
+
+void TMemoryProxy::UpdateItem(TContainerList *, TBaseObject *Item)
+{
+    record(QStringLiteral("UpdateItem"), Item);
+}
+
+void TMemoryProxy::DestroyInstance(TBaseObject *Obj)
+{
+    m_list->Update(nullptr);
+    UnRegisterSubject(Obj);
+    m_owned.erase(Obj);
+    record(QStringLiteral("DestroyInstance"), Obj); // after the work: a failure still drops Obj
+}
+
+void TMemoryProxy::Update(TCustomPersistent *Obj)
+{
+    record(QStringLiteral("Update"), Obj);
+    auto *obj = dynamic_cast<TBaseObject *>(Obj);
+    if (!obj)
+        return; // lists write nothing
+    m_list->Update(obj);
+    if (obj->GetOID() == 0)
+        m_list->Update(nullptr); // a new object is inserted at once and gets its key
+}
+
+void TMemoryProxy::WriteRow(TBaseObject *Obj)
+{
+    QVariantMap row;
+    for (const TPropInfo *p : Obj->ClassType()->Properties())
+        if (!isReference(p->Name))
+            row.insert(p->Name, p->Get(*Obj));
+    row.insert(QStringLiteral("OwnerIDX"), Obj->OwnerRef() ? Obj->OwnerRef()->GetOID() : 0);
+    if (Obj->GetOID() == 0) {
+        const std::int32_t oid = AddRow(row);
+        const bool wasUpdating = Obj->GetUpdating();
+        Obj->IncludeState(S::bsUpdating);
+        Obj->SetOID(oid);
+        if (!wasUpdating)
+            Obj->ExcludeState(S::bsUpdating);
+        RegisterSubject(Obj);
+    } else if (Obj->GetOID() > 0) {
+        m_rows.insert(Obj->GetOID(), row);
+    }
+}
+
+std::int32_t TMemoryProxy::AddRow(const QVariantMap &Values)
+{
+    const std::int32_t oid = m_rows.isEmpty() ? 1 : *std::max_element(m_rows.keyBegin(), m_rows.keyEnd()) + 1;
+    m_rows.insert(oid, Values);
+    return oid;
+}
+
+void TMemoryProxy::RegisterSubject(TBaseObject *Obj)
+{
+    if (Obj->GetEmptyInstance() || Obj->GetOID() <= 0)
+        return;
+    if (!m_byOID.Get(Obj->GetOID()))
+        m_byOID.Put(Obj->GetOID(), Obj);
+    Obj->SetRegisteret(true);
+}
+
+void TMemoryProxy::UnRegisterSubject(TBaseObject *Obj)
+{
+    if (Obj->GetOID() > 0 && m_byOID.Get(Obj->GetOID()) == Obj)
+        m_byOID.Remove(Obj->GetOID());
+    Obj->SetRegisteret(false);
+}
+
+void TMemoryProxy::Reset(bool AFreeObjects)
+{
+    if (AFreeObjects) {
+        // Not persistent first: no notifications or mapper calls between objects all being freed.
+        const std::vector<TBaseObject *> owned(m_owned.begin(), m_owned.end());
+        for (TBaseObject *obj : owned)
+            obj->SetPersistent(false);
+        m_owned.clear();
+        for (TBaseObject *obj : owned)
+            obj->Free();
+    }
+    m_byOID.Clear(false);
+    if (m_empty) {
+        TBaseObject *empty = m_empty;
+        m_empty = nullptr;
+        empty->Free();
+    }
+}
+
+// --- TMemoryProxyList ------------------------------------------------------------------------
+
+TMemoryProxyList::~TMemoryProxyList()
+{
+    Reset(true, true);
+    while (!m_proxies.empty())
+        m_proxies.pop_back();
+}
+
+TMemoryProxy &TMemoryProxyList::AddProxy(const TClassInfo &AObjectClass, const TClassInfo *AListClass)
+{
+    m_proxies.push_back(std::make_unique<TMemoryProxy>(this, AObjectClass, AListClass));
+    return *m_proxies.back();
+}
+
+TProxyBase *TMemoryProxyList::GetProxy(const TClassInfo *AClass)
+{
+    for (const auto &p : m_proxies)
+        if (p->GetObjectClass() == AClass || (AClass && p->GetListClass() == AClass))
+            return p.get();
+    return nullptr;
+}
+
+TProxyBase *TMemoryProxyList::GetProxyByName(const QString &AClassName)
+{
+    return GetProxy(TClassRegistry::Find(AClassName));
+}
+
+void TMemoryProxyList::Reset(bool AResetMappers, bool AAll)
+{
+    Update(nullptr);
+    if (AResetMappers)
+        for (auto it = m_proxies.rbegin(); it != m_proxies.rend(); ++it)
+            (*it)->Reset(AAll);
+}
+
+void TMemoryProxyList::Update(TCustomPersistent *Obj)
+{
+    if (m_pending && m_pending != Obj) {
+        TCustomPersistent *writing = m_pending;
+        m_pending = nullptr;
+        if (auto *obj = dynamic_cast<TBaseObject *>(writing)) {
+            ++m_writes;
+            static_cast<TMemoryProxy &>(obj->GetProxyBase()).WriteRow(obj);
+        }
+    }
+    if (Obj)
+        m_pending = Obj;
+}
+
+void TMemoryProxyList::Forget(TCustomPersistent *Obj)
+{
+    if (m_pending == Obj)
+        m_pending = nullptr;
+}
+
+} // namespace kv::test

@@ -1,0 +1,119 @@
+#pragma once
+// In-memory mapper and mapper list for tests: they keep rows as maps of published property values,
+// honour the mapper contracts the domain relies on and record every call they get.
+//
+// Ownership, as every mapper keeps it: each instance a mapper makes with CreateInstance(AOID >= 0)
+// (stored rows and new objects) belongs to its identity map until DestroyInstance drops it (the
+// object was freed through Free/Delete); Reset(true) frees the rest. Placeholders from
+// CreateInstance(-1) belong to the caller; the empty instance to the mapper.
+
+#include "domain/BaseObjects.h"
+#include "domain/HashList.h"
+#include "domain/Proxies.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariantMap>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace kv::test {
+
+// One recorded mapper call.
+struct TProxyCall {
+    QString Op;                // "Init", "Update", "DeleteInstance", ...
+    const void *Obj = nullptr; // the object or list the call was about
+};
+
+class TMemoryProxyList;
+
+class TMemoryProxy : public TProxyBase {
+public:
+    TMemoryProxy(TMemoryProxyList *AProxyList, const TClassInfo &AObjectClass, const TClassInfo *AListClass);
+    ~TMemoryProxy() override;
+
+    TBaseObject *CreateInstance(std::int32_t AOID) override;
+    TBaseObject *FindSubject(std::int32_t AOID) override;
+    TBaseObject *GetAssociation(TBaseObject *Obj, TBaseObject *AOwner) override;
+    TBaseObject *GetEmpty() override;
+    bool Init(TCustomPersistent *Obj) override;
+    bool ObjectExists(std::int32_t AOID) override;
+    void ChangeOID(TBaseObject *Obj, std::int32_t AOldOID) override;
+    void ChangeUserID(TBaseObject *Obj, const QString &AOldUserID) override;
+    void Clear(TBaseObject *Obj) override;
+    void DeleteInstance(TCustomPersistent *Obj) override;
+    void DeleteItem(TContainerList *Container, TBaseObject *Item) override;
+    void DestroyInstance(TBaseObject *Obj) override;
+    void InsertItem(TContainerList *Container, TBaseObject *Item) override;
+    void Update(TCustomPersistent *Obj) override;
+    void UpdateItem(TContainerList *Container, TBaseObject *Item) override;
+    void RegisterSubject(TBaseObject *Obj) override;
+    void UnRegisterSubject(TBaseObject *Obj) override;
+
+    // Stores a row (published property values by name; "OwnerIDX" is the owner's OID) and returns
+    // its new OID.
+    std::int32_t AddRow(const QVariantMap &Values);
+    // The stored rows by OID.
+    const QHash<std::int32_t, QVariantMap> &Rows() const { return m_rows; }
+    // Link rows written by containers: (owner OID, item OID).
+    const std::set<std::pair<std::int32_t, std::int32_t>> &Links() const { return m_links; }
+    // Writes Obj's row now (the mapper list's flush); a new object gets its OID here.
+    void WriteRow(TBaseObject *Obj);
+    // Frees the identity map (every remaining object when AFreeObjects) and the empty instance.
+    void Reset(bool AFreeObjects);
+
+    // Recorded calls, oldest first; the number of calls of one operation; forget them.
+    const std::vector<TProxyCall> &Calls() const { return m_calls; }
+    int CallCount(const QString &Op) const;
+    int CallCount(const QString &Op, const void *Obj) const;
+    void ClearCalls() { m_calls.clear(); }
+    // The next call of Op raises kv::Exception(Message).
+    void FailNext(const QString &Op, const QString &Message);
+
+private:
+    void record(const QString &op, const void *obj);
+    TBaseObject *newObject(std::int32_t AOID);
+    void readRow(TBaseObject *Obj, const QVariantMap &Row);
+
+    TMemoryProxyList *m_list;
+    QHash<std::int32_t, QVariantMap> m_rows;
+    std::set<std::pair<std::int32_t, std::int32_t>> m_links;
+    TCustomHashList m_byOID{1000};
+    std::set<TBaseObject *> m_owned; // everything made with AOID >= 0 and not yet destroyed
+    TBaseObject *m_empty = nullptr;
+    std::vector<TProxyCall> m_calls;
+    QString m_failOp;
+    QString m_failMessage;
+};
+
+class TMemoryProxyList : public TProxyListBase {
+public:
+    TMemoryProxyList() = default;
+    // Resets every mapper with all objects, then frees the mappers.
+    ~TMemoryProxyList() override;
+
+    // A new mapper for AObjectClass (and its list class), owned by this list.
+    TMemoryProxy &AddProxy(const TClassInfo &AObjectClass, const TClassInfo *AListClass = nullptr);
+
+    TProxyBase *GetProxy(const TClassInfo *AClass) override;
+    TProxyBase *GetProxyByName(const QString &AClassName) override;
+    void Reset(bool AResetMappers, bool AAll) override;
+    void Update(TCustomPersistent *Obj) override;
+
+    // The object whose write is pending; nullptr when none.
+    TCustomPersistent *Pending() const { return m_pending; }
+    // The mapper list's writes of rows, in order.
+    int WriteCount() const { return m_writes; }
+    // Forgets a pending object that is being destroyed.
+    void Forget(TCustomPersistent *Obj);
+
+private:
+    std::vector<std::unique_ptr<TMemoryProxy>> m_proxies;
+    TCustomPersistent *m_pending = nullptr;
+    int m_writes = 0;
+};
+
+} // namespace kv::test

@@ -1,0 +1,61 @@
+#pragma once
+// Small domain classes for the core and mapper-contract tests: an item with a user ID, its list,
+// a one-to-one record and a holder with an aggregate record and an association.
+
+#include "domain/BaseLists.h"
+#include "domain/BaseObjects.h"
+
+namespace kv::test {
+
+// Publishes UserID, Text and Comment, as most domain classes do.
+class TTestItem : public TBaseObject {
+    KV_CLASS(TTestItem)
+public:
+    using TBaseObject::TBaseObject;
+};
+
+class TTestItemList : public TBaseList {
+    KV_CLASS(TTestItemList)
+public:
+    using TBaseList::TBaseList;
+};
+
+// A group of references to items elsewhere (a link table).
+class TTestGroup : public TContainerList {
+    KV_CLASS(TTestGroup)
+public:
+    explicit TTestGroup(TBaseObject *AOwner = nullptr) : TContainerList(AOwner, &TTestItem::StaticClassInfo()) {}
+};
+
+// A one-to-one record: publishes Text only (no user ID, so it is written without one).
+class TTestRecord : public TSingleObject {
+    KV_CLASS(TTestRecord)
+public:
+    using TSingleObject::TSingleObject;
+};
+
+// Holds an aggregate record and an association to an item; frees neither (the mapper does).
+class TTestHolder : public TBaseObject {
+    KV_CLASS(TTestHolder)
+public:
+    using TBaseObject::TBaseObject;
+    ~TTestHolder() override;
+
+    // The record (the shared empty record until one is typed into it).
+    TTestRecord *GetRecord();
+    // The associated item (the shared empty item when none).
+    TTestItem *GetItem();
+    void SetItem(TTestItem *Value);
+    // The field as stored, without resolving.
+    TBaseObject *RecordRef() const { return m_record; }
+    TBaseObject *ItemRef() const { return m_item; }
+
+    void Notification(TBaseObject *Partner, TOperation Operation) override;
+    void DropReference(TBaseObject *Partner) override;
+
+private:
+    TBaseObject *m_record = nullptr;
+    TBaseObject *m_item = nullptr;
+};
+
+} // namespace kv::test

@@ -1,0 +1,425 @@
+#include "persistence/data/DataManagerBase.h"
+
+#include "domain/DataBaseTable.h"
+#include "persistence/data/DBErrorLog.h"
+#include "persistence/data/ParadoxManager.h"
+#include "persistence/mapping/ProxyList.h"
+#include "persistence/mapping/ProxyObject.h"
+#include "persistence/settings/DBInfoSettings.h"
+#include "persistence/settings/ProxySettings.h"
+#include "persistence/settings/Version.h"
+#include "platform/rtl/DateUtils.h"
+
+#include <random>
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TDataInterface, TObject, nullptr)
+
+TChangeManager::~TChangeManager() = default;
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\n\r");
+constexpr double kVersion52Day = 45291; // 31 December 2023
+
+QString classNameOf(TProxyObject *mapper)
+{
+    if (!mapper)
+        return {};
+    if (const TClassInfo *c = mapper->GetObjectClass())
+        return c->ClassName;
+    return mapper->ClassName();
+}
+
+} // namespace
+
+TDataInterface::TDataInterface(TConnectionType connectionType)
+    : m_connectionType(connectionType), m_errorLog(std::make_unique<TDBErrorLog>())
+{
+}
+
+TDataInterface::~TDataInterface()
+{
+    try {
+        m_changeManager.reset();
+        m_errorLog->Flush();
+    } catch (...) {
+    }
+}
+
+std::unique_ptr<TDataInterface> TDataInterface::CreateDataInterface(TConnectionType connectionType)
+{
+    if (connectionType == TConnectionType::ctParadox)
+        return std::make_unique<TParadoxInterface>(connectionType);
+    return nullptr;
+}
+
+void TDataInterface::LogOff()
+{
+    if (m_changeManager && m_maxUsers > 1) {
+        m_changeManager->LogOut();
+        m_changeManager.reset();
+    }
+}
+
+QString TDataInterface::ConverReservedWord(TProxyObject *, const QString &name) { return name; }
+
+void TDataInterface::CheckFields(TProxyObject *, TDBConnection *) {}
+
+void TDataInterface::SetDataPath(const QString &path) { LogOn(path); }
+
+void TDataInterface::SetUserPath(const QString &) { TSettingsFactory::Clear(); }
+
+bool TDataInterface::DeleteObject(TProxyObject *mapper, bool)
+{
+    GetDataSet(mapper);
+    return false;
+}
+
+bool TDataInterface::InitList(TProxyObject *mapper)
+{
+    GetDataSet(mapper);
+    return true;
+}
+
+bool TDataInterface::InitObject(TProxyObject *mapper, bool)
+{
+    GetDataSet(mapper);
+    return false;
+}
+
+bool TDataInterface::InsertObject(TProxyObject *mapper)
+{
+    GetDataSet(mapper);
+    return false;
+}
+
+bool TDataInterface::UpdateObject(TProxyObject *mapper)
+{
+    GetDataSet(mapper);
+    return false;
+}
+
+void TDataInterface::RepairDB(TDatabaseType) {}
+
+bool TDataInterface::CopyFilesFromSource(const QString &, const QString &) { return false; }
+
+void TDataInterface::Select(TProxyObject *mapper, const QStringList &, QStringList &) { GetDataSet(mapper); }
+
+void TDataInterface::SelectAllWhere(TProxyObject *mapper, const QString &, const QString &, TDataBaseTable *,
+                                    const QVariantList &)
+{
+    GetDataSet(mapper);
+}
+
+void TDataInterface::DirectSQLStatement(TProxyObject *mapper, const QString &, const QVariantList &)
+{
+    GetDataSet(mapper);
+}
+
+void TDataInterface::GetValue(TAttributeList *criteria, const QString &fieldName, QVariant &value,
+                              TProxyObject *mapper)
+{
+    value = -1;
+    try {
+        GetDataSet(mapper);
+        TDataBaseTable rows;
+        QStringList conditions;
+        QVariantList params;
+        for (int i = 0; i < criteria->GetCount(); ++i) {
+            const TCustomAttribute *a = criteria->GetItem(i);
+            // Texts match whatever the case of their letters, as the old engine's locate did.
+            const bool text = a->GetFieldType() == TFieldType::ftString;
+            conditions << QLatin1Char('"') + QString(a->Name()).replace(QLatin1Char('"'), QLatin1String("\"\""))
+                    + (text ? QStringLiteral("\" = ? COLLATE NOCASE") : QStringLiteral("\" = ?"));
+            params << a->GetValue();
+        }
+        rows.SelectFields << fieldName;
+        SelectAllWhere(mapper, QString(), conditions.join(QStringLiteral(" AND ")) + QStringLiteral(" LIMIT 1"),
+                       &rows, params);
+        if (rows.RowCount() > 0 && rows.FieldCount() > 0)
+            value = rows.GetField(0, 0);
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 8, QStringLiteral("Error initializing"));
+    }
+}
+
+void TDataInterface::VerifyTable(TProxyObject *mapper, TDBConnection *connection)
+{
+    if (mapper->GetVerified())
+        return;
+    mapper->SetVerified(true);
+    try {
+        CheckTable(mapper, connection);
+        GetDataSet(mapper);
+        CheckFields(mapper, connection);
+        CheckIndex(mapper, connection);
+    } catch (const std::exception &e) {
+        // A table that failed its check is not reported as verified.
+        mapper->SetVerified(false);
+        const QString message = dynamic_cast<const Exception *>(&e) ? static_cast<const Exception &>(e).Message()
+                                                                    : QString::fromUtf8(e.what());
+        AddErrorToLog(message + QStringLiteral(" on ") + mapper->GetTableName(), 1);
+        throw EDBError(message + QStringLiteral(" on ") + mapper->GetTableName() + QStringLiteral(" in ")
+                       + mapper->ClassName());
+    }
+}
+
+void TDataInterface::AddErrorToLog(const QString &text, int number)
+{
+    try {
+        m_errorLog->Add(text, number, GetUserPath(), GetDataPath());
+    } catch (...) {
+    }
+}
+
+void TDataInterface::HandleError(const std::exception &error, TProxyObject *mapper, TDBConnection *, int number,
+                                 const QString &text)
+{
+    const QString className = classNameOf(mapper);
+    const auto *ours = dynamic_cast<const Exception *>(&error);
+    const QString message = ours ? ours->Message() : QString::fromUtf8(error.what());
+    AddErrorToLog(text + QLatin1Char(' ') + className + QLatin1Char(' ') + message, number);
+    if (message == QLatin1String("Cannot modify a read-only dataset"))
+        throw EDBError(QStringLiteral("Data is write protected and cannot be modified"));
+    throw EDBError(text + QLatin1Char(' ') + className + QStringLiteral(" in DB.") + kLineBreak + message + kLineBreak
+                   + kLineBreak + QStringLiteral("Close the program and repair the data."));
+}
+
+void TDataInterface::SetAttribute(TDataSet *dataSet, TCustomAttribute *attribute)
+{
+    try {
+        attribute->GetFieldValue(dataSet->FieldByName(attribute->Name()));
+    } catch (const std::exception &e) {
+        const auto *ours = dynamic_cast<const Exception *>(&e);
+        AddErrorToLog(QStringLiteral("Error setting attribut ") + attribute->Name() + QStringLiteral(", ")
+                          + (ours ? ours->Message() : QString::fromUtf8(e.what())),
+                      3);
+        ErrorPropHandle(e, attribute, dataSet);
+    }
+}
+
+QString TDataInterface::ExtractFieldSQL(TCustomAttribute *attribute, TProxyObject *mapper)
+{
+    return ConverReservedWord(mapper, attribute->Name()) + QLatin1Char(' ') + FieldTypeToStr(attribute)
+        + QStringLiteral(", ");
+}
+
+QString TDataInterface::GetPrimaryNames(TProxyObject *mapper)
+{
+    return mapper->GetKeyFieldName().replace(QLatin1Char(';'), QLatin1Char(','));
+}
+
+QString TDataInterface::GenerateCreateTableSQL(TProxyObject *mapper)
+{
+    TAttributeList &attributes = mapper->Attributes();
+    QString sql = QStringLiteral("Create Table \"") + mapper->GetTableName() + QStringLiteral("\"(");
+    for (int i = 0; i < attributes.KeyList().GetCount(); ++i)
+        sql += ExtractFieldSQL(attributes.KeyList().GetItem(i), mapper);
+    for (int i = 0; i < attributes.GetCount(); ++i)
+        if (!attributes.GetItem(i)->GetIsKey())
+            sql += ExtractFieldSQL(attributes.GetItem(i), mapper);
+    return sql + QStringLiteral("PRIMARY KEY (") + GetPrimaryNames(mapper) + QStringLiteral("))");
+}
+
+void TDataInterface::VerifyDatabase(TProxyList *mapperList, TDatabaseType databaseType,
+                                    const TVerifyProgress &progress, TDBConnection *connection)
+{
+    m_verifying = true;
+    try {
+        for (TProxyObject *mapper : mapperList->ExtractList()) {
+            const bool userTable = mapper->HasOption(TProxyOption::poUserData);
+            if (userTable == (databaseType == TDatabaseType::dtUser)) {
+                mapper->SetVerified(false);
+                VerifyTable(mapper, connection);
+            }
+            if (progress)
+                progress(this);
+        }
+        UpdateVersion(databaseType);
+    } catch (...) {
+        m_verifying = false;
+        throw;
+    }
+    m_verifying = false;
+}
+
+QString TDataInterface::PrepareSQLStr(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\'')))
+        return text;
+    QString result = text;
+    return result.replace(QLatin1Char('\''), QLatin1String("''"));
+}
+
+TDBConnection *TDataInterface::GetProxyDatabase(TProxyObject *mapper)
+{
+    return mapper->HasOption(TProxyOption::poUserData) ? GetUserDatabase() : GetDatabase();
+}
+
+void TDataInterface::RefreshProxy(TProxyObject *) {}
+
+void TDataInterface::UpdateRemote(TProxyObject *mapper, TUpdateType updateType)
+{
+    if (mapper->HasOption(TProxyOption::poNoRemoteNotify) || m_maxUsers == 1)
+        return;
+    TChangeManager *manager = GetSynchronization();
+    if (!manager || manager->GetPaused())
+        return;
+    const TWhereClauseList &keys = mapper->Attributes().KeyList();
+    if (keys.GetCount() == 0)
+        return;
+    const int oid = keys.GetItem(0)->GetAsInteger();
+    const QString className = classNameOf(mapper);
+    if (DoRemoteNotify(className))
+        manager->Notify(oid, className, updateType);
+}
+
+bool TDataInterface::DoRemoteNotify(const QString &className)
+{
+    bool notify = true;
+    if (OnRemoteNotify)
+        OnRemoteNotify(className, notify);
+    return notify;
+}
+
+void TDataInterface::DoAfterConnect(TObject *sender)
+{
+    if (OnAfterConnect)
+        OnAfterConnect(sender);
+}
+
+void TDataInterface::DoBeforDisconnect(TObject *sender)
+{
+    if (OnBeforeDisconnect)
+        OnBeforeDisconnect(sender);
+}
+
+double TDataInterface::Today() const { return m_today ? m_today() : DateOf(Now()); }
+
+QString TDataInterface::CurrentVersioning() const
+{
+    return Today() < kVersion52Day ? QStringLiteral("4.1.0.0") : QStringLiteral("5.2.0.0");
+}
+
+QString TDataInterface::GetDBVersionNo(TConnectionType connectionType) const
+{
+    if (connectionType == TConnectionType::ctSQLServer)
+        return TVersion().GetVersionString();
+    return CurrentVersioning();
+}
+
+int TDataInterface::GetNewDBID()
+{
+    static std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<int> draw(1, 2147483646);
+    return draw(generator);
+}
+
+void TDataInterface::ForceVersionUpdate4100to5200(TDatabaseType databaseType)
+{
+    if (CurrentVersioning() != QLatin1String("5.2.0.0") || m_connectionType != TConnectionType::ctParadox)
+        return;
+    if (RecordedVersion(databaseType) == QLatin1String("4.1.0.0"))
+        RecordVersion(databaseType, QStringLiteral("5.2.0.0"));
+}
+
+namespace {
+
+// The domain's rule: each part left-padded (2 digits, then 3) and compared as text; 0 when either is empty.
+int compareVersion(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return 0;
+    auto key = [](const QString &v) {
+        const QStringList p = v.split(QLatin1Char('.'));
+        QString k;
+        for (int i = 0; i < 4; ++i)
+            k += p.value(i).rightJustified(i == 0 ? 2 : 3, QLatin1Char('0'));
+        return k;
+    };
+    const int c = key(a).compare(key(b));
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+} // namespace
+
+bool TDataInterface::CheckVersion(const QString &recordedVersion, TDatabaseType databaseType)
+{
+    const QString program = GetDBVersionNo(m_connectionType);
+    if (m_connectionType == TConnectionType::ctParadox) {
+        if (recordedVersion.isEmpty())
+            throw Exception(QStringLiteral("The database version could not be read!"));
+        ForceVersionUpdate4100to5200(databaseType);
+        if (Today() < kVersion52Day)
+            return true;
+        // The restamp above has made a 4.1.0.0 database a 5.2.0.0 one.
+        const QString recorded = recordedVersion == QLatin1String("4.1.0.0") ? QStringLiteral("5.2.0.0") : recordedVersion;
+        const int c = compareVersion(recorded, program);
+        if (c < 0)
+            throw EVersionToLow(QStringLiteral("The database version is to low. Update the database."));
+        if (c > 0)
+            throw EVersionToHigh(QStringLiteral("The database version is to high. Update the program."));
+        return true;
+    }
+    if (m_connectionType == TConnectionType::ctSQLServer) {
+        if (recordedVersion.isEmpty())
+            return false;
+        if (compareVersion(recordedVersion, program) > 0)
+            throw EVersionToHigh(QStringLiteral("The database version is to high. Update the program."));
+    }
+    return true;
+}
+
+bool TDataInterface::VersionVerify(TProxyList *mapperList, TDatabaseType databaseType)
+{
+    if (databaseType == TDatabaseType::dtData && mapperList)
+        if (auto *settings = dynamic_cast<TProxyObject *>(mapperList->GetProxyByName(QStringLiteral("TDataSettings"))))
+            VerifyTable(settings, nullptr);
+    return CheckVersion(RecordedVersion(databaseType), databaseType);
+}
+
+void TDataInterface::UpdateVersion(TDatabaseType databaseType)
+{
+    if (databaseType == TDatabaseType::dtData && GetUserPath().isEmpty())
+        return;
+    RecordVersion(databaseType, GetDBVersionNo(m_connectionType));
+}
+
+QString TDataInterface::RecordedVersion(TDatabaseType databaseType)
+{
+    const bool isUser = databaseType == TDatabaseType::dtUser;
+    const QString folder = isUser ? GetUserPath() : GetDataPath();
+    if (folder.isEmpty())
+        return {};
+    return TDBIniFile(DBInfoFileName(folder, isUser)).GetDatabaseVersion();
+}
+
+void TDataInterface::RecordVersion(TDatabaseType databaseType, const QString &version)
+{
+    const bool isUser = databaseType == TDatabaseType::dtUser;
+    const QString folder = isUser ? GetUserPath() : GetDataPath();
+    if (folder.isEmpty())
+        return;
+    TDBIniFile ini(DBInfoFileName(folder, isUser));
+    if (ini.GetDatabaseVersion() != version)
+        ini.SetDatabaseVersion(version);
+}
+
+void TDataInterface::SetMaxUsers(int maxUsers)
+{
+    m_maxUsers = maxUsers;
+    if (maxUsers < 2)
+        if (TChangeManager *manager = GetSynchronization())
+            manager->SetInterval(0);
+}
+
+TChangeManager *TDataInterface::GetSynchronization()
+{
+    if (!m_changeManager)
+        m_changeManager = CreateSynchronization(OnRemoteChange);
+    return m_changeManager.get();
+}
+
+} // namespace kv

@@ -1,0 +1,26 @@
+#include "persistence/data/DataSet.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TDBConnection, TObject, nullptr)
+KV_IMPLEMENT_CLASS(TDataSet, TObject, nullptr)
+
+TDBConnection::~TDBConnection() = default;
+TDataSet::~TDataSet() = default;
+
+TField *TDataSet::FindField(const QString &fieldName)
+{
+    for (TField &f : m_fields)
+        if (f.FieldName().compare(fieldName, Qt::CaseInsensitive) == 0)
+            return &f;
+    return nullptr;
+}
+
+TField &TDataSet::FieldByName(const QString &fieldName)
+{
+    if (TField *f = FindField(fieldName))
+        return *f;
+    throw EDBError(QStringLiteral("Field '%1' not found").arg(fieldName));
+}
+
+} // namespace kv

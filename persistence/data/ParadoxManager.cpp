@@ -1,0 +1,499 @@
+#include "persistence/data/ParadoxManager.h"
+
+#include "domain/DataBaseTable.h"
+#include "persistence/data/SessionPresence.h"
+#include "persistence/data/SqliteTable.h"
+#include "persistence/mapping/ProxyObject.h"
+#include "persistence/settings/DBInfoSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TParadoxInterface, TDataInterface, nullptr)
+
+namespace {
+
+QString messageOf(const std::exception &e)
+{
+    const auto *ours = dynamic_cast<const Exception *>(&e);
+    return ours ? ours->Message() : QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+TParadoxInterface::TParadoxInterface(TConnectionType connectionType)
+    : TDataInterface(connectionType),
+      m_reservedNames{QStringLiteral("Size"), QStringLiteral("Message"), QStringLiteral("Password"),
+                      QStringLiteral("Variable")}
+{
+}
+
+TParadoxInterface::~TParadoxInterface()
+{
+    try {
+        m_presence.reset();
+        m_tables.clear();
+        if (m_customer.Connected())
+            DoBeforDisconnect(&m_customer);
+        m_customer.Close();
+        m_user.Close();
+    } catch (...) {
+    }
+}
+
+std::unique_ptr<TChangeManager> TParadoxInterface::CreateSynchronization(const TOnRemoteChange &remoteChange)
+{
+    return ChangeManagerFactory ? ChangeManagerFactory(remoteChange) : nullptr;
+}
+
+void TParadoxInterface::LogOff()
+{
+    try {
+        TDataInterface::LogOff();
+        m_presence.reset();
+        m_recordedUserDBID = 0;
+    } catch (const std::exception &e) {
+        throw Exception(QStringLiteral("Error logging off the database, with message ") + messageOf(e));
+    }
+}
+
+void TParadoxInterface::LogOn(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    const int userID = ActiveUserID ? ActiveUserID() : 0;
+    try {
+        // 1. The customer database records the user database that works with it.
+        m_recordedUserDBID = GetOrSetUserDataBaseID();
+        // 2. This session becomes present; more sessions than allowed refuse the log-on.
+        m_presence.reset();
+        std::unique_ptr<TSessionPresence> presence;
+        try {
+            presence = std::make_unique<TSessionPresence>(path, userID);
+        } catch (const EDBError &e) {
+            // A write-protected database is still opened for reading; its sessions cannot be counted.
+            if (e.Message() != QLatin1String(kReadOnlyDataSetText))
+                throw;
+        }
+        const int users = TSessionPresence::Count(path);
+        if (GetMaxUsers() > 0 && users > GetMaxUsers())
+            throw Exception(QStringLiteral("The database is in use by %1 users; no more than %2 may work on it at "
+                                           "the same time. Try again when another user has closed the program.")
+                                .arg(users - 1)
+                                .arg(GetMaxUsers()));
+        m_presence = std::move(presence);
+    } catch (const std::exception &e) {
+        throw Exception(QStringLiteral("Error logging on to the database, with message ") + messageOf(e));
+    }
+    // 3. Without a change exchange the user works alone.
+    TChangeManager *manager = GetSynchronization();
+    if (manager && !manager->LogIn(userID, GetDBInfo(false).DatabaseID, GetUserPath()))
+        SetMaxUsers(1);
+}
+
+TSqliteConnection &TParadoxInterface::sqlite(TDBConnection *connection)
+{
+    auto *c = dynamic_cast<TSqliteConnection *>(connection);
+    if (!c)
+        throw EDBError(QStringLiteral("Error accessing data set"));
+    return *c;
+}
+
+TSqliteConnection &TParadoxInterface::connectionOf(TProxyObject *mapper)
+{
+    return mapper->HasOption(TProxyOption::poUserData) ? m_user : m_customer;
+}
+
+TSqliteTable *TParadoxInterface::tableOf(TProxyObject *mapper)
+{
+    return dynamic_cast<TSqliteTable *>(mapper->GetDataSet());
+}
+
+void TParadoxInterface::GetDataSet(TProxyObject *mapper)
+{
+    try {
+        if (!mapper->GetDataSet()) {
+            TSqliteConnection &connection = connectionOf(mapper);
+            auto &slot = m_tables[{&connection, mapper->GetTableName().toLower()}];
+            if (!slot)
+                slot = std::make_unique<TSqliteTable>(connection, mapper->GetTableName());
+            mapper->SetDataSet(slot.get());
+        }
+        prepareDataSet(mapper);
+    } catch (const EDBError &) {
+        if (m_verifying || m_accessFailure)
+            return;
+        // One automatic repair of the structure, then a second attempt.
+        m_verifying = true;
+        try {
+            synchronize(mapper, nullptr);
+        } catch (...) {
+            m_verifying = false;
+            throw;
+        }
+        m_verifying = false;
+        prepareDataSet(mapper);
+    } catch (...) {
+        m_accessFailure = true;
+        throw;
+    }
+}
+
+void TParadoxInterface::prepareDataSet(TProxyObject *mapper)
+{
+    if (m_accessFailure || m_verifying)
+        return;
+    TSqliteTable *table = tableOf(mapper);
+    if (!table)
+        return;
+    if (!table->Active() && static_cast<TSqliteConnection *>(table->Connection())->Connected()) {
+        if (!static_cast<TSqliteConnection *>(table->Connection())->TableExists(mapper->GetTableName()))
+            synchronize(mapper, nullptr);
+        table->Open(mapper->Attributes());
+    }
+    VerifyTable(mapper, nullptr);
+}
+
+void TParadoxInterface::synchronize(TProxyObject *mapper, TDBConnection *connection)
+{
+    TSqliteConnection &c = connection ? sqlite(connection) : connectionOf(mapper);
+    TSqliteDialect::Synchronize(c, TableDefOf(mapper->Attributes()));
+    if (TSqliteTable *table = tableOf(mapper); table && table->Active())
+        table->Refresh(mapper->Attributes());
+}
+
+QString TParadoxInterface::ConverReservedWord(TProxyObject *, const QString &name)
+{
+    return m_reservedNames.contains(name, Qt::CaseInsensitive) ? TSqliteDialect::Quote(name) : name;
+}
+
+bool TParadoxInterface::ErrorPropHandle(const std::exception &, TCustomAttribute *, TDataSet *) { return false; }
+
+void TParadoxInterface::ExeSQL(TDBConnection *connection, const QString &statement)
+{
+    try {
+        sqlite(connection).Execute(statement);
+    } catch (const std::exception &e) {
+        AddErrorToLog(QStringLiteral("ERR: ") + messageOf(e), 1);
+        throw EDBError(QStringLiteral("ERR:") + messageOf(e) + QLatin1Char('\r') + statement);
+    }
+}
+
+void TParadoxInterface::CheckTable(TProxyObject *mapper, TDBConnection *connection)
+{
+    TSqliteConnection &c = connection ? sqlite(connection) : connectionOf(mapper);
+    if (!c.TableExists(mapper->GetTableName()))
+        synchronize(mapper, &c);
+}
+
+void TParadoxInterface::CheckFields(TProxyObject *mapper, TDBConnection *connection)
+{
+    synchronize(mapper, connection);
+}
+
+void TParadoxInterface::CheckIndex(TProxyObject *mapper, TDBConnection *connection)
+{
+    TSqliteConnection &c = connection ? sqlite(connection) : connectionOf(mapper);
+    const TTableDef def = TableDefOf(mapper->Attributes());
+    const QStringList existing = TSqliteDialect::StoredIndexes(c, def.Name);
+    for (const TIndexDef &index : def.Indexes)
+        if (!existing.contains(index.Name, Qt::CaseInsensitive))
+            c.Execute(TSqliteDialect::CreateIndexSQL(def, index));
+}
+
+void TParadoxInterface::closeTables(TSqliteConnection &connection)
+{
+    for (auto it = m_tables.begin(); it != m_tables.end();)
+        it = it->first.first == &connection ? m_tables.erase(it) : std::next(it);
+}
+
+void TParadoxInterface::SetUserPath(const QString &path)
+{
+    TDataInterface::SetUserPath(path);
+    if (!QFileInfo(path).isDir()) {
+        closeTables(m_user);
+        m_user.Close();
+        return;
+    }
+    const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!m_user.Connected() || m_user.Folder() != folder) {
+        closeTables(m_user);
+        m_user.Open(folder);
+    }
+    ForceVersionUpdate4100to5200(TDatabaseType::dtUser);
+    CheckVersion(RecordedVersion(TDatabaseType::dtUser), TDatabaseType::dtUser);
+    SetAsSystemFolder(folder, true);
+}
+
+void TParadoxInterface::SetDataPath(const QString &path)
+{
+    const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (m_customer.Folder() != folder) {
+        if (m_customer.Connected())
+            DoBeforDisconnect(&m_customer);
+        m_presence.reset();
+        closeTables(m_customer);
+        m_customer.Close();
+        m_customer.Open(folder);
+        DoAfterConnect(&m_customer);
+    }
+    try {
+        ForceVersionUpdate4100to5200(TDatabaseType::dtData);
+        CheckVersion(RecordedVersion(TDatabaseType::dtData), TDatabaseType::dtData);
+    } catch (...) {
+        // The collector checks the customer database's version itself.
+    }
+    TDataInterface::SetDataPath(folder);
+}
+
+void TParadoxInterface::readAttributes(TProxyObject *mapper, TSqliteTable &table, bool directOnly)
+{
+    TAttributeList &attributes = mapper->Attributes();
+    for (int i = 0; i < attributes.GetCount(); ++i) {
+        TCustomAttribute *a = attributes.GetItem(i);
+        if (!directOnly || a->GetDirectLoad())
+            SetAttribute(&table, a);
+    }
+}
+
+void TParadoxInterface::writeAttributes(TProxyObject *mapper, TSqliteTable &table)
+{
+    TAttributeList &attributes = mapper->Attributes();
+    for (int i = 0; i < attributes.GetCount(); ++i) {
+        TCustomAttribute *a = attributes.GetItem(i);
+        if (!a->GetSaveValue())
+            continue;
+        try {
+            a->SetFieldValue(table.FieldByName(a->Name()));
+        } catch (const std::exception &e) {
+            AddErrorToLog(QStringLiteral("Error getting attribut ") + a->Name() + QStringLiteral(", ") + messageOf(e), 4);
+            ErrorPropHandle(e, a, &table);
+        }
+    }
+}
+
+bool TParadoxInterface::InitObject(TProxyObject *mapper, bool locate)
+{
+    try {
+        TDataInterface::InitObject(mapper, locate);
+        TSqliteTable *table = tableOf(mapper);
+        if (!table || !table->Active())
+            return false;
+        if (locate && !table->Locate(mapper->Attributes().KeyList()))
+            return false;
+        readAttributes(mapper, *table, false);
+        return true;
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 5, QStringLiteral("Error initializing"));
+    }
+}
+
+bool TParadoxInterface::InitList(TProxyObject *mapper)
+{
+    try {
+        TDataInterface::InitList(mapper);
+        TSqliteTable *table = tableOf(mapper);
+        if (!table || !table->Active())
+            return false;
+        const bool loadAll = mapper->HasOption(TProxyOption::poListLoadAll);
+        const bool allColumns = mapper->HasOption(TProxyOption::poAllAttribute);
+        // The rows of one owner come in the order of the mapper's index, as the old engine's
+        // current index delivered them.
+        QStringList order;
+        if (const TIndexItem *index = mapper->Attributes().IndexList().FieldByName(mapper->GetIndexName()))
+            for (int i = 0; i < index->Attributes().GetCount(); ++i)
+                order << index->Attributes().GetItem(i)->Name();
+        for (int i = 0; i < mapper->Attributes().KeyList().GetCount(); ++i)
+            order << mapper->Attributes().KeyList().GetItem(i)->Name();
+
+        // Column positions are resolved once per list, not once per row.
+        TAttributeList &attributes = mapper->Attributes();
+        std::vector<std::pair<TCustomAttribute *, int>> moves;
+        for (int i = 0; i < attributes.GetCount(); ++i) {
+            TCustomAttribute *a = attributes.GetItem(i);
+            if (!allColumns && !a->GetDirectLoad())
+                continue;
+            int field = -1;
+            for (int f = 0; f < table->FieldCount(); ++f)
+                if (table->Fields(f).FieldName().compare(a->Name(), Qt::CaseInsensitive) == 0)
+                    field = f;
+            moves.emplace_back(a, field);
+        }
+        std::vector<int> fields;
+        for (const auto &move : moves)
+            if (move.second >= 0)
+                fields.push_back(move.second);
+        return table->ForEachRow(attributes.ForeignKeyList(), loadAll, order, fields, [&] {
+            for (auto &[attribute, field] : moves) {
+                if (field < 0) {
+                    SetAttribute(table, attribute); // logs the missing column
+                    continue;
+                }
+                try {
+                    attribute->GetFieldValue(table->Fields(field));
+                } catch (const std::exception &e) {
+                    AddErrorToLog(QStringLiteral("Error setting attribut ") + attribute->Name() + QStringLiteral(", ")
+                                      + messageOf(e), 3);
+                    ErrorPropHandle(e, attribute, table);
+                }
+            }
+            mapper->AddElement();
+        });
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 7, QStringLiteral("Error initializing"));
+    }
+}
+
+bool TParadoxInterface::InsertObject(TProxyObject *mapper)
+{
+    try {
+        TDataInterface::InsertObject(mapper);
+        TSqliteTable *table = tableOf(mapper);
+        if (!table || !table->Active())
+            return false;
+        table->NewRow();
+        writeAttributes(mapper, *table);
+        table->InsertRow();
+        TWhereClauseList &keys = mapper->Attributes().KeyList();
+        for (int i = 0; i < keys.GetCount(); ++i)
+            SetAttribute(table, keys.GetItem(i));
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 5, QStringLiteral("Error updating"));
+    }
+    UpdateRemote(mapper, TUpdateType::utInsert);
+    return true;
+}
+
+bool TParadoxInterface::UpdateObject(TProxyObject *mapper)
+{
+    bool found = false;
+    try {
+        TDataInterface::UpdateObject(mapper);
+        TSqliteTable *table = tableOf(mapper);
+        if (!table || !table->Active())
+            throw EDBError(QStringLiteral("Error accessing data set"));
+        table->NewRow();
+        writeAttributes(mapper, *table);
+        found = table->UpdateRow(mapper->Attributes().KeyList());
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 5, QStringLiteral("Error updating"));
+    }
+    if (found)
+        UpdateRemote(mapper, TUpdateType::utUpdate);
+    return found;
+}
+
+bool TParadoxInterface::DeleteObject(TProxyObject *mapper, bool notify)
+{
+    bool deleted = false;
+    try {
+        TDataInterface::DeleteObject(mapper, notify);
+        TSqliteTable *table = tableOf(mapper);
+        if (!table || !table->Active())
+            return false;
+        deleted = table->Delete(mapper->Attributes().KeyList());
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 2, QStringLiteral("Error deleting"));
+    }
+    if (deleted && notify)
+        UpdateRemote(mapper, TUpdateType::utDelete);
+    return deleted;
+}
+
+void TParadoxInterface::DeleteList(TProxyObject *mapper)
+{
+    try {
+        GetDataSet(mapper);
+        if (TSqliteTable *table = tableOf(mapper); table && table->Active())
+            table->DeleteWhere(mapper->Attributes().ForeignKeyList());
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 6, QStringLiteral("Error deleting"));
+    }
+}
+
+QString TParadoxInterface::FieldTypeToStr(TCustomAttribute *attribute)
+{
+    return TSqliteDialect::ColumnType(int(attribute->GetFieldType()), attribute->GetSize());
+}
+
+void TParadoxInterface::RefreshProxy(TProxyObject *mapper)
+{
+    if (TSqliteTable *table = tableOf(mapper); table && table->Active())
+        table->Refresh(mapper->Attributes());
+}
+
+void TParadoxInterface::Select(TProxyObject *mapper, const QStringList &fieldNames, QStringList &values)
+{
+    TDataInterface::Select(mapper, fieldNames, values);
+    QStringList names;
+    for (const QString &n : fieldNames)
+        names << TSqliteDialect::Quote(n);
+    TSqliteStatement query(connectionOf(mapper), QStringLiteral("SELECT DISTINCT %1 FROM %2")
+                                                     .arg(names.join(QLatin1String(", ")),
+                                                          TSqliteDialect::Quote(mapper->GetTableName())));
+    while (query.Step())
+        for (int i = 0; i < query.ColumnCount(); ++i) {
+            const QString v = query.ColumnText(i);
+            if (!v.isEmpty() && !values.contains(v))
+                values << v;
+        }
+}
+
+void TParadoxInterface::SelectAllWhere(TProxyObject *mapper, const QString &join, const QString &where,
+                                       TDataBaseTable *table, const QVariantList &params)
+{
+    TDataInterface::SelectAllWhere(mapper, join, where, table, params);
+    table->Clear();
+    TAttributeList &attributes = mapper->Attributes();
+    attributes.SetQuotes(QString(), QString());
+    QStringList columns;
+    std::vector<const TCustomAttribute *> described;
+    for (int i = 0; i < attributes.GetCount(); ++i) {
+        const TCustomAttribute *a = attributes.GetItem(i);
+        if (table->SelectFields.isEmpty() || table->SelectFields.contains(a->Name(), Qt::CaseInsensitive))
+            described.push_back(a);
+    }
+    if (table->SelectFields.isEmpty()) {
+        for (const TCustomAttribute *a : described)
+            columns << TSqliteDialect::Quote(mapper->GetTableName()) + QLatin1Char('.') + TSqliteDialect::Quote(a->Name());
+    } else {
+        for (const QString &name : table->SelectFields)
+            columns << TSqliteDialect::Quote(name);
+    }
+    QString sql = (table->Distinct ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT "))
+        + columns.join(QLatin1String(", ")) + QStringLiteral("\nFROM ") + TSqliteDialect::Quote(mapper->GetTableName());
+    if (!join.isEmpty())
+        sql += QLatin1Char('\n') + join;
+    if (!where.isEmpty())
+        sql += QStringLiteral("\nWHERE ") + where;
+    try {
+        TSqliteStatement query(connectionOf(mapper), sql);
+        query.BindAll(params);
+        for (const TCustomAttribute *a : described)
+            table->AddField(a->Name(), int(a->GetFieldType()));
+        while (query.Step()) {
+            const int row = table->RowCount();
+            table->AddRow();
+            for (int c = 0; c < table->FieldCount() && c < query.ColumnCount(); ++c)
+                table->SetField(row, c, query.Column(c, table->Field(c).FieldType));
+        }
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 7, QStringLiteral("Error initializing"));
+    }
+}
+
+void TParadoxInterface::DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params)
+{
+    TDataInterface::DirectSQLStatement(mapper, statement, params);
+    try {
+        connectionOf(mapper).Execute(statement, params);
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 5, QStringLiteral("Error updating"));
+    }
+}
+
+int TParadoxInterface::FindUserCount(const QString &folder) { return TSessionPresence::Count(folder); }
+
+} // namespace kv

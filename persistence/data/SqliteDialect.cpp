@@ -1,0 +1,231 @@
+#include "persistence/data/SqliteDialect.h"
+
+#include "persistence/data/SqliteEngine.h"
+
+#include <algorithm>
+
+namespace kv {
+
+using namespace fieldtype;
+
+const TColumnDef *TTableDef::Column(const QString &name) const
+{
+    for (const TColumnDef &c : Columns)
+        if (c.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+QString TSqliteDialect::Quote(const QString &identifier)
+{
+    QString q = identifier;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QString TSqliteDialect::ColumnType(int fieldType, int size)
+{
+    const QString n = QString::number(size);
+    switch (fieldType % 128) {
+    case ftUnknown: case ftBlob: case ftVariant: return QStringLiteral("BLOB(%1,2)").arg(n);
+    case ftString: case ftWideString: return QStringLiteral("VARCHAR(%1)").arg(n);
+    case ftSmallint: return QStringLiteral("SMALLINT");
+    case ftInteger: case ftWord: case ftLargeint: case ftAutoInc: return QStringLiteral("INTEGER");
+    case ftBoolean: return QStringLiteral("BOOLEAN");
+    case ftFloat: return QStringLiteral("NUMERIC");
+    case ftCurrency: return QStringLiteral("MONEY");
+    case ftBCD: return QStringLiteral("DECIMAL");
+    case ftDate: return QStringLiteral("DATE");
+    case ftTime: return QStringLiteral("TIME");
+    case ftDateTime: return QStringLiteral("TIMESTAMP");
+    case ftBytes: case ftVarBytes: case ftTypedBinary: return QStringLiteral("BYTES(%1)").arg(n);
+    case ftMemo: return QStringLiteral("BLOB(%1,1)").arg(n);
+    case ftGraphic: return QStringLiteral("BLOB(%1,5)").arg(n);
+    case ftFmtMemo: return QStringLiteral("BLOB(%1,3)").arg(n);
+    case ftParadoxOle: return QStringLiteral("BLOB(%1,4)").arg(n);
+    case ftFixedChar: return QStringLiteral("CHARACTER(%1)").arg(n);
+    default: return QStringLiteral("TEXT");
+    }
+}
+
+TStorage TSqliteDialect::StorageOf(int fieldType)
+{
+    switch (fieldType % 128) {
+    case ftSmallint: case ftInteger: case ftWord: case ftAutoInc: case ftLargeint: return TStorage::Integer;
+    case ftBoolean: return TStorage::Boolean;
+    case ftFloat: case ftCurrency: case ftDate: case ftTime: case ftDateTime: return TStorage::Real;
+    case ftUnknown: case ftBlob: case ftGraphic: case ftVariant: case ftBytes: case ftVarBytes:
+    case ftTypedBinary: return TStorage::Blob;
+    default: return TStorage::Text;
+    }
+}
+
+bool TSqliteDialect::HasAutoIncKey(const TTableDef &table)
+{
+    if (table.KeyNames.size() != 1)
+        return false;
+    const TColumnDef *key = table.Column(table.KeyNames.first());
+    return key && key->FieldType == ftAutoInc;
+}
+
+namespace {
+
+QString ColumnSQL(const TTableDef &table, const TColumnDef &c)
+{
+    QString sql = TSqliteDialect::Quote(c.Name) + QLatin1Char(' ') + TSqliteDialect::ColumnType(c.FieldType, c.Size);
+    if (c.FieldType == ftAutoInc && TSqliteDialect::HasAutoIncKey(table))
+        sql += QLatin1String(" PRIMARY KEY AUTOINCREMENT");
+    return sql;
+}
+
+} // namespace
+
+QString TSqliteDialect::CreateTableSQL(const TTableDef &table)
+{
+    QStringList parts;
+    for (const QString &key : table.KeyNames)
+        if (const TColumnDef *c = table.Column(key))
+            parts << ColumnSQL(table, *c);
+    for (const TColumnDef &c : table.Columns)
+        if (!table.KeyNames.contains(c.Name, Qt::CaseInsensitive))
+            parts << ColumnSQL(table, c);
+    if (!table.KeyNames.isEmpty() && !HasAutoIncKey(table)) {
+        QStringList keys;
+        for (const QString &k : table.KeyNames)
+            keys << Quote(k);
+        parts << QStringLiteral("PRIMARY KEY (%1)").arg(keys.join(QLatin1String(", ")));
+    }
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(Quote(table.Name), parts.join(QLatin1String(", ")));
+}
+
+QString TSqliteDialect::CreateIndexSQL(const TTableDef &table, const TIndexDef &index)
+{
+    QStringList cols;
+    for (const QString &c : index.Columns)
+        cols << Quote(c);
+    return QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+        .arg(Quote(index.Name), Quote(table.Name), cols.join(QLatin1String(", ")));
+}
+
+QString TSqliteDialect::AddColumnSQL(const TTableDef &table, const TColumnDef &column)
+{
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+        .arg(Quote(table.Name), Quote(column.Name), ColumnType(column.FieldType, column.Size));
+}
+
+QVariant TSqliteDialect::ToStorage(const QVariant &value, int fieldType)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    switch (StorageOf(fieldType)) {
+    case TStorage::Integer: return QVariant(value.toLongLong());
+    case TStorage::Boolean: return QVariant(qlonglong(value.toBool() ? 1 : 0));
+    case TStorage::Real: return QVariant(value.toDouble());
+    case TStorage::Text: return QVariant(value.toString());
+    case TStorage::Blob: return value.metaType().id() == QMetaType::QByteArray ? value : QVariant(value.toString().toUtf8());
+    }
+    return value;
+}
+
+std::vector<TStoredColumn> TSqliteDialect::StoredColumns(TSqliteConnection &connection, const QString &table)
+{
+    std::vector<TStoredColumn> result;
+    TSqliteStatement st(connection, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?1)"));
+    st.Bind(1, table);
+    while (st.Step())
+        result.push_back({st.ColumnText(0), st.ColumnText(1), st.ColumnInt64(2) > 0});
+    return result;
+}
+
+QStringList TSqliteDialect::StoredIndexes(TSqliteConnection &connection, const QString &table)
+{
+    QStringList result;
+    TSqliteStatement st(connection, QStringLiteral("SELECT name, origin FROM pragma_index_list(?1)"));
+    st.Bind(1, table);
+    while (st.Step())
+        if (st.ColumnText(1) == QLatin1String("c"))
+            result << st.ColumnText(0);
+    return result;
+}
+
+bool TSqliteDialect::NeedsRebuild(const TStoredColumn &stored, const TColumnDef &declared, const TTableDef &table)
+{
+    // Key columns are never restructured: their values identify rows other tables refer to.
+    if (table.KeyNames.contains(declared.Name, Qt::CaseInsensitive))
+        return false;
+    return stored.DeclaredType.compare(ColumnType(declared.FieldType, declared.Size), Qt::CaseInsensitive) != 0;
+}
+
+void TSqliteDialect::Synchronize(TSqliteConnection &connection, const TTableDef &table)
+{
+    TSqliteTransaction transaction(connection);
+    if (!connection.TableExists(table.Name)) {
+        connection.Execute(CreateTableSQL(table));
+    } else {
+        const std::vector<TStoredColumn> stored = StoredColumns(connection, table.Name);
+        bool rebuild = false;
+        for (const TColumnDef &c : table.Columns) {
+            const auto it = std::find_if(stored.begin(), stored.end(), [&](const TStoredColumn &s) {
+                return s.Name.compare(c.Name, Qt::CaseInsensitive) == 0;
+            });
+            if (it == stored.end())
+                connection.Execute(AddColumnSQL(table, c));
+            else if (NeedsRebuild(*it, c, table))
+                rebuild = true;
+        }
+        if (rebuild)
+            Rebuild(connection, table, StoredColumns(connection, table.Name));
+    }
+    const QStringList indexes = StoredIndexes(connection, table.Name);
+    for (const TIndexDef &index : table.Indexes)
+        if (!indexes.contains(index.Name, Qt::CaseInsensitive))
+            connection.Execute(CreateIndexSQL(table, index));
+    transaction.Commit();
+}
+
+void TSqliteDialect::Rebuild(TSqliteConnection &connection, const TTableDef &table,
+                             const std::vector<TStoredColumn> &stored)
+{
+    // SQLite cannot change a column's type in place: copy the rows into a table of the declared
+    // shape, converting each value to its new storage, then swap the tables. Columns the table holds
+    // beyond the declaration are kept with their stored type.
+    TTableDef target = table;
+    target.Name = table.Name + QLatin1String("_rebuild");
+    target.Indexes.clear();
+    QStringList extra;
+    for (const TStoredColumn &s : stored)
+        if (!table.Column(s.Name))
+            extra << Quote(s.Name) + QLatin1Char(' ') + s.DeclaredType;
+    QString create = CreateTableSQL(target);
+    if (!extra.isEmpty()) {
+        create.chop(1);
+        create += QLatin1String(", ") + extra.join(QLatin1String(", ")) + QLatin1Char(')');
+    }
+    connection.Execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(Quote(target.Name)));
+    connection.Execute(create);
+
+    QStringList names, values;
+    for (const TStoredColumn &s : stored) {
+        names << Quote(s.Name);
+        const TColumnDef *c = table.Column(s.Name);
+        if (!c) {
+            values << Quote(s.Name);
+            continue;
+        }
+        switch (StorageOf(c->FieldType)) {
+        case TStorage::Integer:
+        case TStorage::Boolean: values << QStringLiteral("CAST(%1 AS INTEGER)").arg(Quote(s.Name)); break;
+        case TStorage::Real: values << QStringLiteral("CAST(%1 AS REAL)").arg(Quote(s.Name)); break;
+        case TStorage::Text: values << QStringLiteral("CAST(%1 AS TEXT)").arg(Quote(s.Name)); break;
+        case TStorage::Blob: values << Quote(s.Name); break;
+        }
+    }
+    // CAST(NULL AS ...) stays NULL, so empty values survive the conversion.
+    connection.Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                           .arg(Quote(target.Name), names.join(QLatin1String(", ")),
+                                values.join(QLatin1String(", ")), Quote(table.Name)));
+    connection.Execute(QStringLiteral("DROP TABLE %1").arg(Quote(table.Name)));
+    connection.Execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Quote(target.Name), Quote(table.Name)));
+}
+
+} // namespace kv

@@ -1,0 +1,93 @@
+#pragma once
+// Table descriptions as data, and the one class that turns them into SQLite statements. The
+// mappers' column declarations are the schema; nothing else writes table or index SQL.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+namespace kv {
+
+class TSqliteConnection;
+
+// TFieldType ordinals of the column declarations (persistence/mapping/Attributes.h) that the
+// dialect distinguishes; any other ordinal is stored as text.
+namespace fieldtype {
+inline constexpr int ftUnknown = 0, ftString = 1, ftSmallint = 2, ftInteger = 3, ftWord = 4, ftBoolean = 5,
+                     ftFloat = 6, ftCurrency = 7, ftBCD = 8, ftDate = 9, ftTime = 10, ftDateTime = 11,
+                     ftBytes = 12, ftVarBytes = 13, ftAutoInc = 14, ftBlob = 15, ftMemo = 16, ftGraphic = 17,
+                     ftFmtMemo = 18, ftParadoxOle = 19, ftTypedBinary = 21, ftFixedChar = 23,
+                     ftWideString = 24, ftLargeint = 25, ftVariant = 32;
+}
+
+struct TColumnDef {
+    QString Name;
+    int FieldType = fieldtype::ftString;
+    int Size = 0;
+    bool IsKey = false;
+};
+
+struct TIndexDef {
+    QString Name;
+    QStringList Columns;
+};
+
+// One table as the mapper declares it: columns in declaration order, keys in key order.
+struct TTableDef {
+    QString Name;
+    std::vector<TColumnDef> Columns;
+    QStringList KeyNames;
+    std::vector<TIndexDef> Indexes;
+
+    // The declared column of that name (case-insensitive); nullptr when none.
+    const TColumnDef *Column(const QString &name) const;
+};
+
+// A column as the tables file holds it.
+struct TStoredColumn {
+    QString Name;
+    QString DeclaredType;
+    bool PrimaryKey = false;
+};
+
+// How a value of a field type is stored and read back.
+enum class TStorage { Integer, Boolean, Real, Text, Blob };
+
+class TSqliteDialect {
+public:
+    // An identifier in double quotes with inner quotes doubled.
+    static QString Quote(const QString &identifier);
+    // The declared column type for a field type and size (the old engine's type names).
+    static QString ColumnType(int fieldType, int size);
+    static TStorage StorageOf(int fieldType);
+    // Whether the table's primary key is the one auto-increment column (a rowid alias).
+    static bool HasAutoIncKey(const TTableDef &table);
+    // "CREATE TABLE ..." with keys first, then the other columns in declaration order.
+    static QString CreateTableSQL(const TTableDef &table);
+    // "CREATE INDEX ..." of one declared index.
+    static QString CreateIndexSQL(const TTableDef &table, const TIndexDef &index);
+    // "ALTER TABLE ... ADD COLUMN ..." of one declared column.
+    static QString AddColumnSQL(const TTableDef &table, const TColumnDef &column);
+    // A value converted to the form its column stores (Booleans as 0/1, texts as text, ...).
+    static QVariant ToStorage(const QVariant &value, int fieldType);
+
+    // The columns the tables file holds for a table, in table order; empty when it has none.
+    static std::vector<TStoredColumn> StoredColumns(TSqliteConnection &connection, const QString &table);
+    // The index names the tables file holds for a table (automatic indexes excluded).
+    static QStringList StoredIndexes(TSqliteConnection &connection, const QString &table);
+
+    // Creates a missing table, adds missing columns (rows kept), rebuilds the table when a declared
+    // column's type differs from the stored one (values converted), creates missing indexes.
+    // Everything runs in one transaction; raises EDBError on failure and leaves the table unchanged.
+    static void Synchronize(TSqliteConnection &connection, const TTableDef &table);
+    // Whether the stored column differs from the declaration so that the table must be rebuilt.
+    static bool NeedsRebuild(const TStoredColumn &stored, const TColumnDef &declared, const TTableDef &table);
+
+private:
+    static void Rebuild(TSqliteConnection &connection, const TTableDef &table,
+                        const std::vector<TStoredColumn> &stored);
+};
+
+} // namespace kv

@@ -1,0 +1,236 @@
+#include "persistence/data/SqliteEngine.h"
+
+#include "persistence/data/SqliteDialect.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TSqliteConnection, TDBConnection, nullptr)
+
+namespace {
+
+QString ErrorText(sqlite3 *db, int rc)
+{
+    const int code = db ? sqlite3_extended_errcode(db) : rc;
+    if ((code & 0xff) == SQLITE_READONLY || rc == SQLITE_READONLY)
+        return QString::fromLatin1(kReadOnlyDataSetText);
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+}
+
+} // namespace
+
+TSqliteConnection::TSqliteConnection(QString name) : m_name(std::move(name)) {}
+
+TSqliteConnection::~TSqliteConnection() { Close(); }
+
+void TSqliteConnection::Open(const QString &folder)
+{
+    Close();
+    const QString file = QDir(folder).filePath(TablesFileName());
+    sqlite3 *db = nullptr;
+    // A file marked read-only stays read-only for every user, administrators included, as the
+    // read-only attribute of the old platform did.
+    const QFileInfo info(file);
+    const bool markedReadOnly = info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
+    int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db,
+                             markedReadOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX
+                                            : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK && db) {
+        // A file that cannot be written (read-only file or folder) is still opened for reading, so
+        // that reads work and writes fail with the read-only message.
+        sqlite3_close(db);
+        db = nullptr;
+        rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        const QString text = ErrorText(db, rc);
+        sqlite3_close(db);
+        throw EDBError(QStringLiteral("Cannot open the database in %1: %2").arg(QDir::toNativeSeparators(folder), text));
+    }
+    m_db = db;
+    m_folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    // A double-quoted name is always a column, never a string literal: a misspelt column must fail.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    // journal_mode is persistent in the file; setting it on a read-only file fails harmlessly.
+    sqlite3_exec(m_db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    sqlite3_exec(m_db, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
+}
+
+void TSqliteConnection::Close()
+{
+    if (!m_db)
+        return;
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_folder.clear();
+}
+
+void TSqliteConnection::Execute(const QString &sql, const QVariantList &params)
+{
+    TSqliteStatement statement(*this, sql);
+    statement.BindAll(params);
+    while (statement.Step()) {
+    }
+}
+
+bool TSqliteConnection::TableExists(const QString &table)
+{
+    TSqliteStatement statement(*this, QStringLiteral(
+        "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
+    statement.Bind(1, table);
+    return statement.Step();
+}
+
+int TSqliteConnection::Changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
+
+qlonglong TSqliteConnection::LastInsertRowId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+
+void TSqliteConnection::RaiseLastError(const QString &context) const
+{
+    const QString text = ErrorText(m_db, m_db ? sqlite3_errcode(m_db) : SQLITE_MISUSE);
+    throw EDBError(context.isEmpty() || text == QLatin1String(kReadOnlyDataSetText) ? text : text + QStringLiteral(" in: ") + context);
+}
+
+TSqliteStatement::TSqliteStatement(TSqliteConnection &connection, const QString &sql) : m_connection(connection)
+{
+    if (!connection.Handle())
+        throw EDBError(QStringLiteral("The database %1 is not open").arg(connection.Name()));
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(connection.Handle(), text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK)
+        connection.RaiseLastError(sql);
+}
+
+TSqliteStatement::~TSqliteStatement() { sqlite3_finalize(m_stmt); }
+
+void TSqliteStatement::Bind(int index, const QVariant &value)
+{
+    int rc = SQLITE_OK;
+    switch (value.metaType().id()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        rc = sqlite3_bind_null(m_stmt, index);
+        break;
+    case QMetaType::Bool:
+        rc = sqlite3_bind_int(m_stmt, index, value.toBool() ? 1 : 0);
+        break;
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar:
+    case QMetaType::UChar: case QMetaType::Long: case QMetaType::ULong:
+        rc = sqlite3_bind_int64(m_stmt, index, value.toLongLong());
+        break;
+    case QMetaType::Double: case QMetaType::Float:
+        rc = sqlite3_bind_double(m_stmt, index, value.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        rc = sqlite3_bind_blob64(m_stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        if (value.isNull()) {
+            rc = sqlite3_bind_null(m_stmt, index);
+            break;
+        }
+        bool isNumber = false;
+        const double d = value.toDouble(&isNumber);
+        if (isNumber && value.metaType().id() != QMetaType::QString) {
+            rc = sqlite3_bind_double(m_stmt, index, d); // Currency and other numeric types
+            break;
+        }
+        const QByteArray text = value.toString().toUtf8();
+        rc = sqlite3_bind_text64(m_stmt, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
+                                 SQLITE_UTF8);
+        break;
+    }
+    }
+    if (rc != SQLITE_OK)
+        m_connection.RaiseLastError(QString());
+}
+
+void TSqliteStatement::BindAll(const QVariantList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        Bind(i + 1, values[i]);
+}
+
+bool TSqliteStatement::Step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    m_connection.RaiseLastError(QString());
+}
+
+void TSqliteStatement::Reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+int TSqliteStatement::ColumnCount() const { return sqlite3_column_count(m_stmt); }
+
+QString TSqliteStatement::ColumnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, column));
+}
+
+bool TSqliteStatement::ColumnIsNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+
+qlonglong TSqliteStatement::ColumnInt64(int column) const { return sqlite3_column_int64(m_stmt, column); }
+
+double TSqliteStatement::ColumnDouble(int column) const { return sqlite3_column_double(m_stmt, column); }
+
+QString TSqliteStatement::ColumnText(int column) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column));
+}
+
+QVariant TSqliteStatement::Column(int column, int fieldType) const
+{
+    if (ColumnIsNull(column))
+        return {};
+    switch (TSqliteDialect::StorageOf(fieldType)) {
+    case TStorage::Integer:
+        return QVariant(qlonglong(sqlite3_column_int64(m_stmt, column)));
+    case TStorage::Boolean:
+        return QVariant(sqlite3_column_int64(m_stmt, column) != 0);
+    case TStorage::Real:
+        return QVariant(sqlite3_column_double(m_stmt, column));
+    case TStorage::Text:
+        return QVariant(ColumnText(column));
+    case TStorage::Blob: {
+        const auto *data = static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(m_stmt, column)));
+    }
+    }
+    return {};
+}
+
+TSqliteTransaction::TSqliteTransaction(TSqliteConnection &connection) : m_connection(connection)
+{
+    m_connection.Execute(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+TSqliteTransaction::~TSqliteTransaction()
+{
+    if (!m_done && m_connection.Handle())
+        sqlite3_exec(m_connection.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void TSqliteTransaction::Commit()
+{
+    m_connection.Execute(QStringLiteral("COMMIT"));
+    m_done = true;
+}
+
+} // namespace kv

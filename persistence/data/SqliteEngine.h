@@ -1,0 +1,111 @@
+#pragma once
+// The small engine layer under the Paradox back end: each database folder holds one SQLite file
+// with that database's tables. Folders may be shared by several workstations, so the file keeps
+// SQLite's rollback journal (not WAL, which needs shared memory on one host) and every connection
+// waits for a busy lock instead of failing, as the old engine retried locks for 60 seconds.
+
+#include "persistence/data/DataSet.h"
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kv {
+
+// The engine reports a write to a read-only file with the text the error handling recognises.
+inline constexpr const char *kReadOnlyDataSetText = "Cannot modify a read-only dataset";
+
+// One open SQLite database: the tables file of a database folder. A connection belongs to one thread
+// (the main thread's data lock serialises its use), so SQLite's own per-call locking is off.
+class TSqliteConnection : public TDBConnection {
+    KV_CLASS(TSqliteConnection)
+public:
+    // The file that holds a database folder's tables.
+    static QString TablesFileName() { return QStringLiteral("Tables.sqlite"); }
+    // How long a write waits for another user's lock before it fails.
+    static constexpr int kBusyTimeoutMs = 60000;
+
+    explicit TSqliteConnection(QString name);
+    ~TSqliteConnection() override;
+    TSqliteConnection(const TSqliteConnection &) = delete;
+    TSqliteConnection &operator=(const TSqliteConnection &) = delete;
+
+    QString Name() const override { return m_name; }
+    QString Folder() const override { return m_folder; }
+    bool Connected() const override { return m_db != nullptr; }
+
+    // Opens (creating when missing) the tables file of folder; raises EDBError on failure.
+    void Open(const QString &folder);
+    // Closes the file; nothing when not open.
+    void Close();
+    // The raw handle; nullptr when not connected.
+    sqlite3 *Handle() const { return m_db; }
+    // Runs one statement with its values bound in order; raises EDBError on failure.
+    void Execute(const QString &sql, const QVariantList &params = {});
+    // Whether a table of that name exists (case-insensitive).
+    bool TableExists(const QString &table);
+    // Rows changed by the last INSERT, UPDATE or DELETE.
+    int Changes() const;
+    // The rowid of the last insert on this connection.
+    qlonglong LastInsertRowId() const;
+    // Raises EDBError with the connection's last error text (read-only files as kReadOnlyDataSetText).
+    [[noreturn]] void RaiseLastError(const QString &context) const;
+
+private:
+    QString m_name;
+    QString m_folder;
+    sqlite3 *m_db = nullptr;
+};
+
+// One prepared statement; finalized when destroyed.
+class TSqliteStatement {
+public:
+    // Prepares sql on the connection; raises EDBError on failure.
+    TSqliteStatement(TSqliteConnection &connection, const QString &sql);
+    ~TSqliteStatement();
+    TSqliteStatement(const TSqliteStatement &) = delete;
+    TSqliteStatement &operator=(const TSqliteStatement &) = delete;
+
+    // Binds a value to the 1-based parameter; a null QVariant binds NULL. Raises EDBError.
+    void Bind(int index, const QVariant &value);
+    // Binds the values to parameters 1..n.
+    void BindAll(const QVariantList &values);
+    // Advances to the next row: true for a row, false when done. Raises EDBError on failure.
+    bool Step();
+    // Rewinds the statement for another run with new bindings.
+    void Reset();
+    int ColumnCount() const;
+    QString ColumnName(int column) const;
+    // The column's value typed for a TFieldType ordinal (see TSqliteDialect::StorageOf).
+    QVariant Column(int column, int fieldType) const;
+    qlonglong ColumnInt64(int column) const;
+    double ColumnDouble(int column) const;
+    QString ColumnText(int column) const;
+    bool ColumnIsNull(int column) const;
+    sqlite3_stmt *Handle() const { return m_stmt; }
+
+private:
+    TSqliteConnection &m_connection;
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+// A write transaction that rolls back when destroyed without Commit. BEGIN IMMEDIATE takes the
+// write lock at once, so a second writer waits in the busy handler rather than failing mid-way.
+class TSqliteTransaction {
+public:
+    // Begins the transaction; raises EDBError when the lock cannot be had within the busy timeout.
+    explicit TSqliteTransaction(TSqliteConnection &connection);
+    ~TSqliteTransaction();
+    TSqliteTransaction(const TSqliteTransaction &) = delete;
+    TSqliteTransaction &operator=(const TSqliteTransaction &) = delete;
+    // Commits; raises EDBError on failure (the destructor then rolls back).
+    void Commit();
+
+private:
+    TSqliteConnection &m_connection;
+    bool m_done = false;
+};
+
+} // namespace kv

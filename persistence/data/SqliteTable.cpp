@@ -1,0 +1,219 @@
+#include "persistence/data/SqliteTable.h"
+
+#include "persistence/mapping/Attributes.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TSqliteTable, TDataSet, nullptr)
+
+TTableDef TableDefOf(const TAttributeList &attributes)
+{
+    TTableDef def;
+    def.Name = attributes.GetTableName();
+    for (int i = 0; i < attributes.GetCount(); ++i) {
+        const TCustomAttribute *a = attributes.GetItem(i);
+        def.Columns.push_back({a->Name(), int(a->GetFieldType()), a->GetSize(), a->GetIsKey()});
+    }
+    for (int i = 0; i < attributes.KeyList().GetCount(); ++i)
+        def.KeyNames << attributes.KeyList().GetItem(i)->Name();
+    const TIndexList &indexes = attributes.IndexList();
+    for (int i = 0; i < indexes.GetCount(); ++i) {
+        const TIndexItem *index = indexes.GetItem(i);
+        TIndexDef d{index->Name, {}};
+        for (int c = 0; c < index->Attributes().GetCount(); ++c)
+            d.Columns << index->Attributes().GetItem(c)->Name();
+        def.Indexes.push_back(d);
+    }
+    return def;
+}
+
+TSqliteTable::TSqliteTable(TSqliteConnection &connection, QString tableName)
+    : m_connection(connection), m_tableName(std::move(tableName))
+{
+}
+
+TSqliteTable::~TSqliteTable() = default;
+
+void TSqliteTable::Open(const TAttributeList &declaration)
+{
+    m_locate.reset();
+    m_locateSQL.clear();
+    const std::vector<TStoredColumn> stored = TSqliteDialect::StoredColumns(m_connection, m_tableName);
+    if (stored.empty())
+        throw EDBError(QStringLiteral("Table does not exist: %1").arg(m_tableName));
+    std::vector<TField> fields;
+    m_autoIncKey = false;
+    for (const TStoredColumn &c : stored) {
+        const TCustomAttribute *a = declaration.AttByName(c.Name);
+        int type = a ? int(a->GetFieldType()) : fieldtype::ftString;
+        if (!a)
+            for (int i = 0; i < declaration.GetCount(); ++i)
+                if (declaration.GetItem(i)->Name().compare(c.Name, Qt::CaseInsensitive) == 0)
+                    type = int(declaration.GetItem(i)->GetFieldType());
+        fields.emplace_back(c.Name, type, a ? a->GetSize() : 0);
+        if (type == fieldtype::ftAutoInc && c.PrimaryKey) {
+            m_autoIncKey = true;
+            m_autoIncName = c.Name;
+        }
+    }
+    SetFields(std::move(fields));
+    m_active = true;
+}
+
+void TSqliteTable::Close()
+{
+    m_locate.reset();
+    m_active = false;
+}
+
+QString TSqliteTable::whereOf(const TCustomAttributeList &criteria, QVariantList &params) const
+{
+    QStringList parts;
+    for (int i = 0; i < criteria.GetCount(); ++i) {
+        const TCustomAttribute *a = criteria.GetItem(i);
+        parts << TSqliteDialect::Quote(a->Name()) + QStringLiteral(" = ?");
+        params << TSqliteDialect::ToStorage(a->GetValue(), int(a->GetFieldType()));
+    }
+    return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QLatin1String(" AND "));
+}
+
+void TSqliteTable::loadRow(TSqliteStatement &statement)
+{
+    std::vector<TField> &fields = FieldList();
+    const int n = std::min(statement.ColumnCount(), int(fields.size()));
+    for (int i = 0; i < n; ++i)
+        fields[size_t(i)].Load(statement.Column(i, fields[size_t(i)].DataType()));
+}
+
+bool TSqliteTable::Locate(const TCustomAttributeList &keys)
+{
+    QVariantList params;
+    const QString sql = QStringLiteral("SELECT * FROM ") + TSqliteDialect::Quote(m_tableName) + whereOf(keys, params)
+        + QStringLiteral(" LIMIT 1");
+    if (!m_locate || sql != m_locateSQL) {
+        m_locate = std::make_unique<TSqliteStatement>(m_connection, sql);
+        m_locateSQL = sql;
+    } else {
+        m_locate->Reset();
+    }
+    m_locate->BindAll(params);
+    const bool found = m_locate->Step();
+    if (found)
+        loadRow(*m_locate);
+    m_locate->Reset(); // releases the read lock at once, so other users can write
+    return found;
+}
+
+void TSqliteTable::NewRow()
+{
+    for (TField &f : FieldList())
+        f.Load(QVariant());
+}
+
+qlonglong TSqliteTable::InsertRow()
+{
+    QStringList names, marks;
+    QVariantList params;
+    for (TField &f : FieldList()) {
+        if (!f.Modified() || (m_autoIncKey && f.FieldName() == m_autoIncName))
+            continue;
+        names << TSqliteDialect::Quote(f.FieldName());
+        marks << QStringLiteral("?");
+        params << TSqliteDialect::ToStorage(f.AsVariant(), f.DataType());
+    }
+    const QString sql = names.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(TSqliteDialect::Quote(m_tableName))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(TSqliteDialect::Quote(m_tableName), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+    TSqliteTransaction transaction(m_connection);
+    m_connection.Execute(sql, params);
+    const qlonglong rowId = m_connection.LastInsertRowId();
+    transaction.Commit();
+    for (TField &f : FieldList()) {
+        f.ClearModified();
+        if (m_autoIncKey && f.FieldName() == m_autoIncName)
+            f.Load(QVariant(rowId));
+    }
+    return rowId;
+}
+
+bool TSqliteTable::UpdateRow(const TCustomAttributeList &keys)
+{
+    QStringList sets;
+    QVariantList params;
+    for (TField &f : FieldList()) {
+        if (!f.Modified())
+            continue;
+        sets << TSqliteDialect::Quote(f.FieldName()) + QStringLiteral(" = ?");
+        params << TSqliteDialect::ToStorage(f.AsVariant(), f.DataType());
+    }
+    QVariantList keyParams;
+    const QString where = whereOf(keys, keyParams);
+    TSqliteTransaction transaction(m_connection);
+    bool found = false;
+    if (sets.isEmpty()) {
+        TSqliteStatement exists(m_connection, QStringLiteral("SELECT 1 FROM %1%2").arg(TSqliteDialect::Quote(m_tableName), where));
+        exists.BindAll(keyParams);
+        found = exists.Step();
+    } else {
+        m_connection.Execute(QStringLiteral("UPDATE %1 SET %2%3").arg(TSqliteDialect::Quote(m_tableName),
+                                                                    sets.join(QLatin1String(", ")), where),
+                             params + keyParams);
+        found = m_connection.Changes() > 0;
+    }
+    transaction.Commit();
+    for (TField &f : FieldList())
+        f.ClearModified();
+    return found;
+}
+
+bool TSqliteTable::Delete(const TCustomAttributeList &keys)
+{
+    return DeleteWhere(keys) > 0;
+}
+
+int TSqliteTable::DeleteWhere(const TCustomAttributeList &criteria)
+{
+    QVariantList params;
+    const QString sql = QStringLiteral("DELETE FROM ") + TSqliteDialect::Quote(m_tableName) + whereOf(criteria, params);
+    TSqliteTransaction transaction(m_connection);
+    m_connection.Execute(sql, params);
+    const int count = m_connection.Changes();
+    transaction.Commit();
+    return count;
+}
+
+bool TSqliteTable::ForEachRow(const TCustomAttributeList &owner, bool loadAll, const QStringList &orderBy,
+                              const std::vector<int> &fields, const std::function<void()> &row)
+{
+    // Only the columns the reader moves are selected: list loads are the bulk reads of the system.
+    std::vector<TField> &all = FieldList();
+    QStringList columns;
+    for (int f : fields)
+        columns << TSqliteDialect::Quote(all[size_t(f)].FieldName());
+    QVariantList params;
+    QString sql = QStringLiteral("SELECT ") + (columns.isEmpty() ? QStringLiteral("1") : columns.join(QLatin1String(", ")))
+        + QStringLiteral(" FROM ") + TSqliteDialect::Quote(m_tableName);
+    if (!loadAll)
+        sql += whereOf(owner, params);
+    QStringList order;
+    for (const QString &c : orderBy)
+        order << TSqliteDialect::Quote(c);
+    if (!order.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + order.join(QLatin1String(", "));
+    TSqliteStatement statement(m_connection, sql);
+    statement.BindAll(params);
+    bool any = false;
+    const int n = int(fields.size());
+    while (statement.Step()) {
+        any = true;
+        for (int i = 0; i < n; ++i) {
+            TField &field = all[size_t(fields[size_t(i)])];
+            field.Load(statement.Column(i, field.DataType()));
+        }
+        row();
+    }
+    return any;
+}
+
+} // namespace kv

@@ -1,0 +1,69 @@
+#pragma once
+// The table object of one mapper's table in a database folder's tables file: locates rows by key
+// values, reads the rows of one owner, inserts, updates and deletes rows, each write under the
+// table file's write lock. Values travel through the data set's fields and the column attributes.
+
+#include "persistence/data/SqliteDialect.h"
+#include "persistence/data/SqliteEngine.h"
+
+#include <functional>
+#include <memory>
+
+namespace kv {
+
+class TAttributeList;
+class TCustomAttributeList;
+
+// The declaration of a mapper's table as data (columns, keys, indexes) from its attribute list.
+TTableDef TableDefOf(const TAttributeList &attributes);
+
+class TSqliteTable : public TDataSet {
+    KV_CLASS(TSqliteTable)
+public:
+    TSqliteTable(TSqliteConnection &connection, QString tableName);
+    ~TSqliteTable() override;
+
+    bool IsTable() const override { return true; }
+    QString TableName() const override { return m_tableName; }
+    TDBConnection *Connection() const override { return &m_connection; }
+    bool Active() const override { return m_active; }
+
+    // Reads the table's columns into the field list; field types from the declaration. Raises EDBError
+    // when the table does not exist.
+    void Open(const TAttributeList &declaration);
+    void Close();
+    // Re-reads the column list (after a structure change).
+    void Refresh(const TAttributeList &declaration) { Open(declaration); }
+
+    // Loads the row whose key columns equal the keys' values into the fields; false when none.
+    bool Locate(const TCustomAttributeList &keys);
+    // Empties the fields for a new row (all null, none modified).
+    void NewRow();
+    // Inserts a row of the modified fields; returns the generated rowid. Raises EDBError.
+    qlonglong InsertRow();
+    // Writes the modified fields into the row of the key values; false when there is no row. Raises EDBError.
+    bool UpdateRow(const TCustomAttributeList &keys);
+    // Deletes the row of the key values; false when there is none.
+    bool Delete(const TCustomAttributeList &keys);
+    // Deletes every row whose columns equal the values of the given attributes; the number deleted.
+    int DeleteWhere(const TCustomAttributeList &criteria);
+    // Reads the rows of the owner (the foreign-key values; every row with loadAll) in the order of
+    // orderBy's columns, loads the fields at the given positions (only those are read) and calls
+    // row() per row. Returns whether a row was found.
+    bool ForEachRow(const TCustomAttributeList &owner, bool loadAll, const QStringList &orderBy,
+                    const std::vector<int> &fields, const std::function<void()> &row);
+
+private:
+    void loadRow(TSqliteStatement &statement);
+    QString whereOf(const TCustomAttributeList &criteria, QVariantList &params) const;
+
+    TSqliteConnection &m_connection;
+    QString m_tableName;
+    bool m_active = false;
+    bool m_autoIncKey = false;
+    QString m_autoIncName;
+    std::unique_ptr<TSqliteStatement> m_locate; // the last key look-up, kept prepared
+    QString m_locateSQL;
+};
+
+} // namespace kv

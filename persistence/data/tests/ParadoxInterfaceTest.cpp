@@ -1,0 +1,359 @@
+#include "persistence/data/DBErrorLog.h"
+#include "persistence/data/ParadoxManager.h"
+#include "persistence/data/SqliteDialect.h"
+#include "persistence/data/tests/SampleMapper.h"
+#include "persistence/settings/DBInfoSettings.h"
+
+#include "domain/DataBaseTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kv;
+using namespace kv::test;
+
+namespace {
+
+constexpr double kDay2024 = 45400; // a day in 2024: version 5.2.0.0
+constexpr double kDay2022 = 44700; // a day in 2022: version 4.1.0.0
+
+QStringList fileLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+class ParadoxInterfaceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("KALVORA_DBLOG_DIR", QFile::encodeName(root.filePath(QStringLiteral("dblog"))));
+        userPath = root.filePath(QStringLiteral("User"));
+        dataPath = root.filePath(QStringLiteral("Data"));
+        db = std::make_unique<TParadoxInterface>();
+        db->SetTodayProvider([this] { return today; });
+        TDBInfo userInfo(QStringLiteral("Users"), {}, {});
+        TDBInfo dataInfo(QStringLiteral("Customers"), {}, {});
+        db->CreateDatabase(userPath, TDatabaseType::dtUser, &userInfo);
+        db->CreateDatabase(dataPath, TDatabaseType::dtData, &dataInfo);
+        list = std::make_unique<TProxyList>(db.get(), false);
+    }
+    void TearDown() override
+    {
+        mapper.reset();
+        list.reset();
+        db.reset();
+        qunsetenv("KALVORA_DBLOG_DIR");
+    }
+    void open()
+    {
+        db->SetUserPath(userPath);
+        db->SetDataPath(dataPath);
+    }
+    void insertRoom(TSampleMapper &m, const QString &name, int building, double size)
+    {
+        m.Attributes().ClearValues();
+        m.Set(QStringLiteral("Name"), name);
+        m.Set(QStringLiteral("BuildingIDX"), building);
+        m.Set(QStringLiteral("Size"), size);
+        m.Set(QStringLiteral("Active"), true);
+        ASSERT_TRUE(db->InsertObject(&m));
+    }
+
+    QTemporaryDir root;
+    QString userPath, dataPath;
+    double today = kDay2024;
+    std::unique_ptr<TParadoxInterface> db;
+    std::unique_ptr<TProxyList> list;
+    std::unique_ptr<TSampleMapper> mapper;
+};
+
+} // namespace
+
+TEST_F(ParadoxInterfaceTest, CreateDatabaseWritesInformationFilesInKeyOrder)
+{
+    const QStringList data = fileLines(DBInfoFileName(dataPath, false));
+    QStringList keys;
+    for (const QString &line : data)
+        keys << line.section(QLatin1Char('='), 0, 0);
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("[Create Info]"), QStringLiteral("Author"), QStringLiteral("Date"),
+                                 QStringLiteral("Time"), QStringLiteral("Name"), QStringLiteral("Original location"),
+                                 QStringLiteral("[Database]"), QStringLiteral("ID"), QStringLiteral("Version"),
+                                 QStringLiteral("[Modify Info]"), QStringLiteral("Date"), QStringLiteral("Time"),
+                                 QStringLiteral("User"), QStringLiteral("[LogOn Info]"), QStringLiteral("UserDBID")}));
+    EXPECT_TRUE(data.contains(QStringLiteral("Name=Customers")));
+    EXPECT_TRUE(data.contains(QStringLiteral("Version=5.2.0.0")));
+    EXPECT_TRUE(data.contains(QStringLiteral("UserDBID=0")));
+    const QStringList user = fileLines(DBInfoFileName(userPath, true));
+    EXPECT_FALSE(user.contains(QStringLiteral("[LogOn Info]")));
+    EXPECT_GT(TDBIniFile(DBInfoFileName(userPath, true)).GetDatabaseID(), 0);
+    EXPECT_TRUE(QFile::exists(QDir(dataPath).filePath(QStringLiteral("Desktop.ini"))));
+    EXPECT_TRUE(QFile::exists(QDir(dataPath).filePath(TSqliteConnection::TablesFileName())));
+}
+
+TEST_F(ParadoxInterfaceTest, VerifyCreatesTablesAndAddsDeclaredColumnsKeepingRows)
+{
+    open();
+    // The customer database now records the user database it works with.
+    EXPECT_EQ(TDBIniFile(DBInfoFileName(dataPath, false)).GetUserDBID(),
+              TDBIniFile(DBInfoFileName(userPath, true)).GetDatabaseID());
+    {
+        TSampleMapper old(list.get(), false);
+        db->VerifyTable(&old, nullptr);
+        EXPECT_TRUE(old.GetVerified());
+        insertRoom(old, QStringLiteral("Hall"), 1, 12.5);
+        old.SetDataSet(nullptr);
+    }
+    mapper = std::make_unique<TSampleMapper>(list.get(), true);
+    db->VerifyTable(mapper.get(), nullptr);
+    auto &c = static_cast<TSqliteConnection &>(*db->GetDatabase());
+    const auto columns = TSqliteDialect::StoredColumns(c, QStringLiteral("Rooms"));
+    ASSERT_EQ(columns.size(), 6u);
+    EXPECT_EQ(columns[5].Name, QStringLiteral("Note"));
+    EXPECT_EQ(TSqliteDialect::StoredIndexes(c, QStringLiteral("Rooms")), QStringList{QStringLiteral("idxBuildingName")});
+    mapper->Set(QStringLiteral("IDX"), 1);
+    ASSERT_TRUE(db->InitObject(mapper.get(), true));
+    EXPECT_EQ(mapper->Get(QStringLiteral("Name")).toString(), QStringLiteral("Hall"));
+}
+
+TEST_F(ParadoxInterfaceTest, InsertUpdateDeleteAndListByOwnerRoundTrip)
+{
+    open();
+    mapper = std::make_unique<TSampleMapper>(list.get());
+    insertRoom(*mapper, QStringLiteral("B"), 7, 2.0);
+    const int first = mapper->Get(QStringLiteral("IDX")).toInt();
+    EXPECT_GT(first, 0); // the generated key came back
+    insertRoom(*mapper, QStringLiteral("A"), 7, 1.0);
+    insertRoom(*mapper, QStringLiteral("O'Neil; DROP TABLE Rooms;--"), 8, 3.0);
+
+    mapper->Attributes().ClearValues();
+    mapper->Set(QStringLiteral("IDX"), first);
+    mapper->Set(QStringLiteral("Name"), QStringLiteral("B2"));
+    EXPECT_TRUE(db->UpdateObject(mapper.get()));
+
+    QStringList names;
+    mapper->OnRow = [&](TSampleMapper &m) { names << m.Get(QStringLiteral("Name")).toString(); };
+    mapper->Attributes().ClearValues();
+    mapper->Set(QStringLiteral("BuildingIDX"), 7);
+    EXPECT_TRUE(db->InitList(mapper.get()));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("A"), QStringLiteral("B2")})); // in the index order
+    names.clear();
+    mapper->Set(QStringLiteral("BuildingIDX"), 8);
+    EXPECT_TRUE(db->InitList(mapper.get()));
+    EXPECT_EQ(names, QStringList{QStringLiteral("O'Neil; DROP TABLE Rooms;--")});
+
+    QVariant value;
+    TAttributeList criteria;
+    criteria.AddAttribute(QStringLiteral("Name"), TFieldType::ftString, 50);
+    criteria.GetItem(0)->SetValue(QStringLiteral("b2"));
+    db->GetValue(&criteria, QStringLiteral("IDX"), value, mapper.get());
+    EXPECT_EQ(value.toInt(), first); // text criteria ignore the case
+    criteria.GetItem(0)->SetValue(QStringLiteral("nobody"));
+    db->GetValue(&criteria, QStringLiteral("IDX"), value, mapper.get());
+    EXPECT_EQ(value.toInt(), -1);
+
+    mapper->Attributes().ClearValues();
+    mapper->Set(QStringLiteral("IDX"), first);
+    EXPECT_TRUE(db->DeleteObject(mapper.get(), true));
+    EXPECT_FALSE(db->DeleteObject(mapper.get(), true));
+    mapper->Set(QStringLiteral("Name"), QStringLiteral("gone"));
+    EXPECT_FALSE(db->UpdateObject(mapper.get())); // the row was deleted: nothing is written
+
+    TDataBaseTable table;
+    db->SelectAllWhere(mapper.get(), QString(), QStringLiteral("\"BuildingIDX\" = ? ORDER BY \"Name\""), &table, {7});
+    ASSERT_EQ(table.RowCount(), 1);
+    EXPECT_EQ(table.GetFieldAsString(0, table.FieldIndexByName(QStringLiteral("Name"))), QStringLiteral("A"));
+    EXPECT_TRUE(table.GetFieldAsBoolean(0, table.FieldIndexByName(QStringLiteral("Active"))));
+
+    mapper->Attributes().ClearValues();
+    mapper->Set(QStringLiteral("BuildingIDX"), 7);
+    db->DeleteList(mapper.get());
+    names.clear();
+    EXPECT_FALSE(db->InitList(mapper.get()));
+}
+
+TEST_F(ParadoxInterfaceTest, ReadOnlyDatabaseRaisesWriteProtectionAndLogsTheRecord)
+{
+    open();
+    mapper = std::make_unique<TSampleMapper>(list.get());
+    insertRoom(*mapper, QStringLiteral("A"), 1, 1.0);
+    mapper->SetDataSet(nullptr);
+    mapper->SetVerified(false);
+    const QString file = QDir(dataPath).filePath(TSqliteConnection::TablesFileName());
+    QFile::setPermissions(file, QFileDevice::ReadOwner);
+    auto ro = std::make_unique<TParadoxInterface>();
+    ro->SetTodayProvider([] { return kDay2024; });
+    TProxyList roList(ro.get(), false);
+    TSampleMapper roMapper(&roList);
+    ro->SetUserPath(userPath);
+    ro->SetDataPath(dataPath);
+    roMapper.Attributes().ClearValues();
+    roMapper.Set(QStringLiteral("Name"), QStringLiteral("B"));
+    try {
+        ro->InsertObject(&roMapper);
+        FAIL() << "the write succeeded";
+    } catch (const EDBError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Data is write protected and cannot be modified"));
+    }
+    const QStringList log = fileLines(ro->ErrorLog().FileName());
+    ASSERT_GE(log.size(), 4);
+    EXPECT_EQ(log[0], ro->ErrorLog().FileName());
+    const QString record = log[log.size() - 2];
+    EXPECT_TRUE(record.contains(QStringLiteral("  Error nr    : DB 5\n\r  Message     : Error updating ")));
+    EXPECT_TRUE(record.contains(QStringLiteral("Cannot modify a read-only dataset")));
+    EXPECT_TRUE(record.contains(QStringLiteral("  DataDB path : ") + QDir::cleanPath(dataPath)));
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(ParadoxInterfaceTest, FailedStructureChangeRaisesNamingTableAndMapper)
+{
+    open();
+    mapper = std::make_unique<TSampleMapper>(list.get());
+    TIndexItem *bad = mapper->Attributes().IndexList().Add();
+    bad->Name = QStringLiteral("idxBroken");
+    TAttributeList foreign;
+    foreign.AddAttribute(QStringLiteral("NoSuchColumn"), TFieldType::ftInteger);
+    bad->Attributes().Add(foreign.GetItem(0));
+    try {
+        db->VerifyTable(mapper.get(), nullptr);
+        FAIL() << "verified";
+    } catch (const EDBError &e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral(" on Rooms in "))) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(mapper->GetVerified());
+    bad->Attributes().Remove(foreign.GetItem(0));
+}
+
+TEST_F(ParadoxInterfaceTest, VersionChecksFollowTheDay)
+{
+    const QString dataIni = DBInfoFileName(dataPath, false);
+    TDBIniFile(dataIni).SetDatabaseVersion(QStringLiteral("4.1.0.0"));
+    today = kDay2022;
+    open();
+    EXPECT_TRUE(db->CheckVersion(QStringLiteral("4.1.0.0"), TDatabaseType::dtData)); // accepted before 2023-12-31
+    EXPECT_EQ(TDBIniFile(dataIni).GetDatabaseVersion(), QStringLiteral("4.1.0.0"));
+
+    today = kDay2024;
+    EXPECT_TRUE(db->CheckVersion(QStringLiteral("4.1.0.0"), TDatabaseType::dtData));
+    EXPECT_EQ(TDBIniFile(dataIni).GetDatabaseVersion(), QStringLiteral("5.2.0.0")); // restamped
+
+    try {
+        db->CheckVersion(QStringLiteral("5.3.0.0"), TDatabaseType::dtData);
+        FAIL() << "accepted";
+    } catch (const EVersionToHigh &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("The database version is to high. Update the program."));
+    }
+    EXPECT_THROW(db->CheckVersion(QStringLiteral("5.1.0.0"), TDatabaseType::dtData), EVersionToLow);
+    EXPECT_THROW(db->CheckVersion(QString(), TDatabaseType::dtData), Exception);
+    TParadoxInterface sqlServerLike(TConnectionType::ctSQLServer);
+    EXPECT_FALSE(sqlServerLike.CheckVersion(QString(), TDatabaseType::dtData));
+}
+
+TEST_F(ParadoxInterfaceTest, RepairStampsOnlyAfterYesAndACompleteBackup)
+{
+    open();
+    const QString dataIni = DBInfoFileName(dataPath, false);
+    TDBIniFile(dataIni).SetDatabaseVersion(QStringLiteral("5.1.0.0"));
+    QString backup;
+    db->UpdateDatabaseQuestion = [&](const QString &, const QString &b) { backup = b; return false; };
+    db->RepairDB(TDatabaseType::dtData);
+    EXPECT_EQ(TDBIniFile(dataIni).GetDatabaseVersion(), QStringLiteral("5.1.0.0")); // declined: no stamp
+    EXPECT_FALSE(QFileInfo::exists(backup));
+
+    // A file that cannot be read makes the backup incomplete: no stamp either.
+    QFile locked(QDir(dataPath).filePath(QStringLiteral("Locked.dat")));
+    ASSERT_TRUE(locked.open(QIODevice::WriteOnly));
+    locked.close();
+    QFile::setPermissions(locked.fileName(), QFileDevice::Permissions());
+    db->UpdateDatabaseQuestion = [&](const QString &, const QString &b) { backup = b; return true; };
+    const bool unreadable = !QFile(locked.fileName()).open(QIODevice::ReadOnly);
+    if (unreadable) {
+        db->RepairDB(TDatabaseType::dtData);
+        EXPECT_EQ(TDBIniFile(dataIni).GetDatabaseVersion(), QStringLiteral("5.1.0.0"));
+    }
+    QFile::remove(locked.fileName());
+
+    QFile lck(QDir(dataPath).filePath(QStringLiteral("PDOXUSRS.LCK")));
+    ASSERT_TRUE(lck.open(QIODevice::WriteOnly));
+    lck.close();
+    db->RepairDB(TDatabaseType::dtData);
+    EXPECT_EQ(TDBIniFile(dataIni).GetDatabaseVersion(), QStringLiteral("5.2.0.0"));
+    EXPECT_TRUE(QFileInfo::exists(QDir(backup).filePath(TSqliteConnection::TablesFileName())));
+    EXPECT_TRUE(QFileInfo::exists(QDir(backup).filePath(QStringLiteral("KVDB.ini"))));
+    EXPECT_FALSE(QFileInfo::exists(QDir(backup).filePath(QStringLiteral("PDOXUSRS.LCK"))));
+    EXPECT_TRUE(QFileInfo::exists(lck.fileName())); // lock files are never deleted
+}
+
+TEST_F(ParadoxInterfaceTest, LogOnIsRefusedWhenMoreUsersHoldTheDatabaseThanAllowed)
+{
+    open();
+    EXPECT_EQ(db->GetUserCount(), 1);
+    TParadoxInterface second;
+    second.SetTodayProvider([] { return kDay2024; });
+    second.SetMaxUsers(1);
+    second.SetUserPath(userPath);
+    try {
+        second.SetDataPath(dataPath);
+        FAIL() << "logged on";
+    } catch (const Exception &e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Error logging on to the database, with message The database is in use by 1 users")))
+            << e.Message().toStdString();
+    }
+    EXPECT_EQ(db->GetUserCount(), 1); // the refused session left no presence behind
+    second.SetMaxUsers(2);
+    second.LogOn(dataPath);
+    EXPECT_EQ(db->GetUserCount(), 2);
+    second.LogOff();
+    EXPECT_EQ(db->GetUserCount(), 1);
+}
+
+namespace {
+
+struct TChangeLog {
+    int logIns = 0;
+    std::vector<std::pair<int, TUpdateType>> changes;
+    int interval = -1;
+};
+
+class TRecordingChanges : public TChangeManager {
+public:
+    explicit TRecordingChanges(TChangeLog &log) : m_log(log) {}
+    bool LogIn(int, int, const QString &) override { return ++m_log.logIns > 0; }
+    void LogOut() override {}
+    void Notify(int oid, const QString &, TUpdateType type) override { m_log.changes.push_back({oid, type}); }
+    void SetInterval(int interval) override { m_log.interval = interval; }
+    bool GetPaused() const override { return false; }
+
+private:
+    TChangeLog &m_log;
+};
+
+} // namespace
+
+TEST_F(ParadoxInterfaceTest, WritesAreAnnouncedOnlyWhileSeveralUsersAreAllowed)
+{
+    TChangeLog log;
+    db->ChangeManagerFactory = [&](const TOnRemoteChange &) { return std::make_unique<TRecordingChanges>(log); };
+    db->SetMaxUsers(5);
+    open();
+    EXPECT_EQ(log.logIns, 1);
+    mapper = std::make_unique<TSampleMapper>(list.get());
+    insertRoom(*mapper, QStringLiteral("A"), 1, 1.0);
+    const int oid = mapper->Get(QStringLiteral("IDX")).toInt();
+    mapper->Set(QStringLiteral("Name"), QStringLiteral("A2"));
+    EXPECT_TRUE(db->UpdateObject(mapper.get()));
+    EXPECT_TRUE(db->DeleteObject(mapper.get(), false)); // without Notify: not announced
+    ASSERT_EQ(log.changes.size(), 2u);
+    EXPECT_EQ(log.changes[0], std::make_pair(oid, TUpdateType::utInsert));
+    EXPECT_EQ(log.changes[1], std::make_pair(oid, TUpdateType::utUpdate));
+
+    db->SetMaxUsers(1);
+    EXPECT_EQ(log.interval, 0); // synchronisation is off
+    insertRoom(*mapper, QStringLiteral("B"), 1, 1.0);
+    EXPECT_EQ(log.changes.size(), 2u);
+}

@@ -1,0 +1,120 @@
+#include "persistence/data/SqliteDialect.h"
+#include "persistence/data/SqliteEngine.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kv;
+using namespace kv::fieldtype;
+
+namespace {
+
+TTableDef departments()
+{
+    TTableDef t;
+    t.Name = QStringLiteral("Departments");
+    t.Columns = {{QStringLiteral("IDX"), ftAutoInc, 0, true},
+                 {QStringLiteral("Name"), ftString, 50, false},
+                 {QStringLiteral("CustomerIDX"), ftInteger, 0, false},
+                 {QStringLiteral("Size"), ftFloat, 0, false}};
+    t.KeyNames = {QStringLiteral("IDX")};
+    t.Indexes = {{QStringLiteral("idxCust"), {QStringLiteral("CustomerIDX"), QStringLiteral("Name")}}};
+    return t;
+}
+
+int count(TSqliteConnection &c, const QString &table)
+{
+    TSqliteStatement s(c, QStringLiteral("SELECT COUNT(*) FROM ") + TSqliteDialect::Quote(table));
+    s.Step();
+    return int(s.ColumnInt64(0));
+}
+
+} // namespace
+
+TEST(SqliteDialectTest, CreateTableStatementKeysFirstWithOldTypeNames)
+{
+    TTableDef t;
+    t.Name = QStringLiteral("Link");
+    t.Columns = {{QStringLiteral("Memo"), ftMemo, 120, false}, {QStringLiteral("A"), ftInteger, 0, true},
+                 {QStringLiteral("B"), ftString, 12, true}};
+    t.KeyNames = {QStringLiteral("A"), QStringLiteral("B")};
+    EXPECT_EQ(TSqliteDialect::CreateTableSQL(t),
+              QStringLiteral("CREATE TABLE \"Link\" (\"A\" INTEGER, \"B\" VARCHAR(12), \"Memo\" BLOB(120,1), "
+                             "PRIMARY KEY (\"A\", \"B\"))"));
+    EXPECT_EQ(TSqliteDialect::CreateTableSQL(departments()).left(62),
+              QStringLiteral("CREATE TABLE \"Departments\" (\"IDX\" INTEGER PRIMARY KEY AUTOINCR"));
+    EXPECT_EQ(TSqliteDialect::Quote(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));
+}
+
+TEST(SqliteDialectTest, SynchronizeCreatesAddsAndConvertsKeepingRows)
+{
+    QTemporaryDir dir;
+    TSqliteConnection c(QStringLiteral("Customer"));
+    c.Open(dir.path());
+    TTableDef t = departments();
+    TSqliteDialect::Synchronize(c, t);
+    EXPECT_TRUE(c.TableExists(QStringLiteral("departments")));
+    EXPECT_EQ(TSqliteDialect::StoredIndexes(c, t.Name), QStringList{QStringLiteral("idxCust")});
+    c.Execute(QStringLiteral("INSERT INTO Departments (Name, CustomerIDX, Size) VALUES (?, ?, ?)"),
+              {QStringLiteral("O'Brien; DROP TABLE x"), 7, 2.5});
+    c.Execute(QStringLiteral("INSERT INTO Departments (Name, CustomerIDX) VALUES (?, ?)"), {QStringLiteral("B"), 8});
+
+    // A new declared column is added; the rows stay.
+    t.Columns.push_back({QStringLiteral("Comment"), ftMemo, 1, false});
+    t.Indexes.push_back({QStringLiteral("idxName"), {QStringLiteral("Name")}});
+    TSqliteDialect::Synchronize(c, t);
+    EXPECT_EQ(TSqliteDialect::StoredColumns(c, t.Name).size(), 5u);
+    EXPECT_EQ(count(c, t.Name), 2);
+    EXPECT_EQ(TSqliteDialect::StoredIndexes(c, t.Name).size(), 2);
+
+    // A changed type rebuilds the table with converted values; the key sequence and indexes survive.
+    t.Columns[3].FieldType = ftInteger; // Size: float -> integer
+    t.Columns[1].Size = 80;             // Name widened
+    TSqliteDialect::Synchronize(c, t);
+    const auto stored = TSqliteDialect::StoredColumns(c, t.Name);
+    EXPECT_EQ(stored[3].DeclaredType, QStringLiteral("INTEGER"));
+    EXPECT_EQ(stored[1].DeclaredType, QStringLiteral("VARCHAR(80)"));
+    EXPECT_EQ(TSqliteDialect::StoredIndexes(c, t.Name).size(), 2);
+    TSqliteStatement s(c, QStringLiteral("SELECT Name, Size, typeof(Size) FROM Departments ORDER BY IDX"));
+    ASSERT_TRUE(s.Step());
+    EXPECT_EQ(s.ColumnText(0), QStringLiteral("O'Brien; DROP TABLE x"));
+    EXPECT_EQ(s.ColumnText(2), QStringLiteral("integer"));
+    ASSERT_TRUE(s.Step());
+    EXPECT_TRUE(s.ColumnIsNull(1));
+    c.Execute(QStringLiteral("INSERT INTO Departments (Name) VALUES ('C')"));
+    EXPECT_EQ(c.LastInsertRowId(), 3);
+}
+
+TEST(SqliteDialectTest, FailedStructureChangeRaisesAndRollsBack)
+{
+    QTemporaryDir dir;
+    TSqliteConnection c(QStringLiteral("Customer"));
+    c.Open(dir.path());
+    TTableDef t = departments();
+    t.Indexes.push_back({QStringLiteral("idxBad"), {QStringLiteral("NoSuchColumn")}});
+    EXPECT_THROW(TSqliteDialect::Synchronize(c, t), EDBError);
+    EXPECT_FALSE(c.TableExists(t.Name)); // the CREATE was rolled back with the failed index
+}
+
+TEST(SqliteDialectTest, ReadOnlyFileReportsWriteProtection)
+{
+    QTemporaryDir dir;
+    {
+        TSqliteConnection c(QStringLiteral("Customer"));
+        c.Open(dir.path());
+        TSqliteDialect::Synchronize(c, departments());
+    }
+    const QString file = dir.filePath(TSqliteConnection::TablesFileName());
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    TSqliteConnection c(QStringLiteral("Customer"));
+    c.Open(dir.path());
+    try {
+        c.Execute(QStringLiteral("INSERT INTO Departments (Name) VALUES (?)"), {QStringLiteral("x")});
+        FAIL() << "write succeeded";
+    } catch (const EDBError &e) {
+        EXPECT_EQ(e.Message(), QString::fromLatin1(kReadOnlyDataSetText));
+    }
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}

@@ -1,0 +1,543 @@
+#pragma once
+// Column attributes: one attribute per table column, in declaration order, holding the value that a
+// mapper is moving between a domain object and a row. The attribute list of a mapper also holds the
+// table name, the indexes and three derived sub-lists (keys, foreign keys, direct-load columns), and
+// renders the SQL fragments and the value part of the object text.
+//
+// Attribute lists belong to one mapper and are used under the data lock; they lock nothing themselves.
+
+#include "persistence/data/DataSet.h"
+#include "platform/rtl/Exception.h"
+#include "platform/typinfo/TypInfo.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace kv {
+
+// Column types; the ordinals are those the mappers declare and the back ends store.
+enum class TFieldType : std::uint8_t {
+    ftUnknown = 0, ftString = 1, ftSmallint = 2, ftInteger = 3, ftWord = 4, ftBoolean = 5, ftFloat = 6,
+    ftCurrency = 7, ftBCD = 8, ftDate = 9, ftTime = 10, ftDateTime = 11, ftBytes = 12, ftVarBytes = 13,
+    ftAutoInc = 14, ftBlob = 15, ftMemo = 16, ftGraphic = 17, ftFmtMemo = 18, ftParadoxOle = 19,
+    ftDBaseOle = 20, ftTypedBinary = 21, ftCursor = 22, ftFixedChar = 23, ftWideString = 24,
+    ftLargeint = 25, ftADT = 26, ftArray = 27, ftReference = 28, ftDataSet = 29, ftOraBlob = 30,
+    ftOraClob = 31, ftVariant = 32, ftInterface = 33, ftIDispatch = 34, ftGuid = 35
+};
+
+// The Paradox column type of a field type and size ("VARCHAR(50)", "INTEGER", ...); empty when none.
+QString ParadoxFieldType(TFieldType fieldType, int size);
+
+// A text as a float; accepts "." or "," as the decimal separator. Raises EConvertError on bad text.
+double AttrTextToFloat(const QString &text);
+// A float as invariant text ("." decimal, shortest exact form).
+QString AttrFloatToText(double value);
+// A date-time as the fixed text "dd-mm-yyyy hh:nn:ss:zzz".
+QString AttrDateTimeToText(double value);
+// The positional parse of "dd-mm-yyyy hh:nn:ss:zzz" (missing parts default); raises EConvertError
+// when a part is out of range.
+double AttrTextToDateTime(const QString &text);
+
+// Converts object text to the variant of a field type (see ConvertValueDef for the default rules).
+QVariant ConvertValue(const QString &text, TFieldType fieldType);
+// As ConvertValue, with the declared default deciding integer and boolean texts.
+QVariant ConvertValueDef(const QString &text, TFieldType fieldType, const QVariant &defaultValue);
+
+class TCustomAttributeList;
+class TAttributeList;
+
+// One column. The value accessors convert between the attribute's kind and the asked type.
+class TCustomAttribute : public TObject {
+    KV_CLASS(TCustomAttribute)
+public:
+    explicit TCustomAttribute(TCustomAttributeList *list);
+    ~TCustomAttribute() override;
+    TCustomAttribute(const TCustomAttribute &) = delete;
+    TCustomAttribute &operator=(const TCustomAttribute &) = delete;
+
+    // Flag setters; the list's attributes keep its sub-lists in step.
+    virtual void SetDirectLoad(bool value);
+    virtual void SetForeinKey(bool value);
+    // Sets the null value explicitly: the column then takes part in the empty-record test.
+    virtual void SetNullValue(const QVariant &value);
+    virtual void SetIsKey(bool value);
+
+    // The value in the kind's own variant type.
+    virtual QVariant GetValue() const = 0;
+    // Sets the value from a variant (Null gives the kind's zero); raises EConvertError when it does not convert.
+    virtual void SetValue(const QVariant &value) = 0;
+    virtual double GetAsDateTime() const = 0;
+    virtual void SetAsDateTime(double value) = 0;
+    virtual double GetAsFloat() const = 0;
+    virtual void SetAsFloat(double value) = 0;
+    virtual bool GetAsBoolean() const = 0;
+    virtual void SetAsBoolean(bool value) = 0;
+    virtual int GetAsInteger() const = 0;
+    virtual void SetAsInteger(int value) = 0;
+    // The value as object text; floats and date-times in the invariant forms.
+    virtual QString GetAsString() const = 0;
+    // Sets the value from text; raises EConvertError for text the kind cannot read.
+    virtual void SetAsString(const QString &value) = 0;
+
+    // Component and stream operations; only the blob kind stores anything.
+    virtual void SetComponent(const TObject &component);
+    virtual TObject *GetComponent() const { return nullptr; }
+    // Reads the stored published properties into component; false when nothing is stored.
+    virtual bool ReadComponent(TObject &component) const;
+    virtual void LoadFromStream(const QByteArray &stream);
+    virtual QByteArray SaveToStream() const;
+
+    // Copies type, name, key flag, null value, changed flag, size, direct-load flag and the value.
+    virtual void Assign(const TCustomAttribute &other);
+    // Resets the value to the (explicit) null value or the kind's zero; clears the changed flag.
+    virtual void Clear() = 0;
+    // Writes the value into the field and clears the changed flag.
+    virtual void SetFieldValue(TField &field);
+    // Takes the value from the field.
+    virtual void GetFieldValue(const TField &field);
+    virtual bool IsNull() const = 0;
+    virtual bool IsEmpty() const = 0;
+
+    void SetValueChange(bool value) { m_changed = value; }
+    bool GetValueChange() const { return m_changed; }
+    // Sets the field type, which clears the value.
+    void SetFieldType(TFieldType fieldType);
+    TFieldType GetFieldType() const { return m_fieldType; }
+    // True when the value changed since the last clear or write and the column is not generated.
+    bool GetSaveValue() const { return m_changed && m_fieldType != TFieldType::ftAutoInc; }
+    bool GetDirectLoad() const { return m_directLoad || m_isKey; }
+    // Sets the null value without making the column part of the empty-record test.
+    void SetNullValueEx(const QVariant &value) { m_nullValue = value; }
+    // The hash of the column name (cached).
+    int GetHashCode() const;
+    // Removes the attribute from its list, which frees it.
+    void Delete();
+
+    const QString &Name() const { return m_name; }
+    void SetName(const QString &name) { m_name = name; }
+    const QString &PropertyName() const { return m_propertyName; }
+    void SetPropertyName(const QString &name) { m_propertyName = name; }
+    bool GetIsKey() const { return m_isKey; }
+    bool GetForeinKey() const { return m_foreignKey; }
+    int GetSize() const { return m_size; }
+    void SetSize(int size) { m_size = size; }
+    const QVariant &GetNullValue() const { return m_nullValue; }
+    bool GetNullValueSet() const { return m_nullValueSet; }
+    const QVariant &DefaultValue() const { return m_defaultValue; }
+    void SetDefaultValue(const QVariant &value) { m_defaultValue = value; }
+    TCustomAttributeList *GetList() const { return m_list; }
+
+protected:
+    bool m_nullValueSet = false;
+    TFieldType m_fieldType = TFieldType::ftUnknown;
+    QString m_name;
+    bool m_isKey = false;
+    QVariant m_nullValue = QVariant(0);
+    TCustomAttributeList *m_list;
+    bool m_changed = false;
+    int m_size = 0;
+    bool m_directLoad = false;
+    bool m_foreignKey = false;
+    QString m_propertyName;
+    mutable int m_hashCode = 0;
+    QVariant m_defaultValue;
+};
+
+// An attribute of a TAttributeList: keeps the list's sub-lists in step with its flags.
+class TAttribute : public TCustomAttribute {
+    KV_CLASS(TAttribute)
+public:
+    using TCustomAttribute::TCustomAttribute;
+    // Leaves the index, key, direct-load and foreign-key lists.
+    ~TAttribute() override;
+    void SetDirectLoad(bool value) override;
+    void SetForeinKey(bool value) override;
+    void SetNullValue(const QVariant &value) override;
+    void SetIsKey(bool value) override;
+
+protected:
+    TAttributeList *attributeList() const;
+};
+
+class TStringAttribute : public TAttribute {
+    KV_CLASS(TStringAttribute)
+public:
+    explicit TStringAttribute(TCustomAttributeList *list);
+    QVariant GetValue() const override { return m_value; }
+    void SetValue(const QVariant &value) override;
+    double GetAsDateTime() const override;
+    void SetAsDateTime(double value) override;
+    double GetAsFloat() const override;
+    void SetAsFloat(double value) override;
+    bool GetAsBoolean() const override { return m_value == QLatin1String("True"); }
+    void SetAsBoolean(bool value) override;
+    int GetAsInteger() const override;
+    void SetAsInteger(int value) override;
+    QString GetAsString() const override { return m_value; }
+    void SetAsString(const QString &value) override;
+    void Clear() override;
+    bool IsNull() const override;
+    bool IsEmpty() const override { return IsNull(); }
+
+private:
+    QString m_value;
+};
+
+class TIntegerAttribute : public TAttribute {
+    KV_CLASS(TIntegerAttribute)
+public:
+    using TAttribute::TAttribute;
+    QVariant GetValue() const override { return m_value; }
+    void SetValue(const QVariant &value) override;
+    double GetAsDateTime() const override { return m_value; }
+    void SetAsDateTime(double value) override;
+    double GetAsFloat() const override { return m_value; }
+    void SetAsFloat(double value) override;
+    bool GetAsBoolean() const override { return m_value == 1; }
+    void SetAsBoolean(bool value) override;
+    int GetAsInteger() const override { return m_value; }
+    void SetAsInteger(int value) override;
+    QString GetAsString() const override { return QString::number(m_value); }
+    void SetAsString(const QString &value) override;
+    void Clear() override;
+    bool IsNull() const override;
+    bool IsEmpty() const override { return IsNull(); }
+
+private:
+    int m_value = 0;
+};
+
+class TFloatAttribute : public TAttribute {
+    KV_CLASS(TFloatAttribute)
+public:
+    using TAttribute::TAttribute;
+    QVariant GetValue() const override { return m_value; }
+    void SetValue(const QVariant &value) override;
+    double GetAsDateTime() const override { return m_value; }
+    void SetAsDateTime(double value) override;
+    double GetAsFloat() const override { return m_value; }
+    void SetAsFloat(double value) override;
+    bool GetAsBoolean() const override { return false; }
+    void SetAsBoolean(bool value) override;
+    int GetAsInteger() const override;
+    void SetAsInteger(int value) override;
+    QString GetAsString() const override { return AttrFloatToText(m_value); }
+    void SetAsString(const QString &value) override;
+    void Clear() override;
+    bool IsNull() const override;
+    bool IsEmpty() const override { return IsNull(); }
+
+private:
+    double m_value = 0.0;
+};
+
+// Date-times as days since 30 December 1899. Booleans are stored as 1 (true) and 0 (false), as in
+// the integer kind.
+class TDateTimeAttribute : public TAttribute {
+    KV_CLASS(TDateTimeAttribute)
+public:
+    using TAttribute::TAttribute;
+    QVariant GetValue() const override { return m_value; }
+    void SetValue(const QVariant &value) override;
+    double GetAsDateTime() const override { return m_value; }
+    void SetAsDateTime(double value) override;
+    double GetAsFloat() const override { return m_value; }
+    void SetAsFloat(double value) override;
+    bool GetAsBoolean() const override { return m_value == 1.0; }
+    void SetAsBoolean(bool value) override;
+    int GetAsInteger() const override;
+    void SetAsInteger(int value) override;
+    QString GetAsString() const override { return AttrDateTimeToText(m_value); }
+    void SetAsString(const QString &value) override;
+    void Clear() override;
+    bool IsNull() const override { return m_value == 0.0; }
+    bool IsEmpty() const override;
+
+private:
+    double m_value = 0.0;
+};
+
+class TBooleanAttribute : public TAttribute {
+    KV_CLASS(TBooleanAttribute)
+public:
+    explicit TBooleanAttribute(TCustomAttributeList *list);
+    QVariant GetValue() const override { return m_value; }
+    void SetValue(const QVariant &value) override;
+    double GetAsDateTime() const override { return m_value ? 1.0 : 0.0; }
+    void SetAsDateTime(double value) override;
+    double GetAsFloat() const override { return m_value ? 1.0 : 0.0; }
+    void SetAsFloat(double value) override;
+    // The value, or the declared default while the value equals the null value.
+    bool GetAsBoolean() const override;
+    void SetAsBoolean(bool value) override;
+    int GetAsInteger() const override { return m_value ? 1 : 0; }
+    void SetAsInteger(int value) override;
+    QString GetAsString() const override;
+    void SetAsString(const QString &value) override;
+    void Clear() override;
+    bool IsNull() const override;
+    bool IsEmpty() const override;
+
+private:
+    bool m_value = false;
+};
+
+// Binary content (pictures, drawings, stored settings objects).
+class TBlobAttribute : public TAttribute {
+    KV_CLASS(TBlobAttribute)
+public:
+    using TAttribute::TAttribute;
+    QVariant GetValue() const override { return QString::fromUtf8(m_stream); }
+    void SetValue(const QVariant &value) override;
+    double GetAsDateTime() const override { return 0.0; }
+    void SetAsDateTime(double) override {}
+    double GetAsFloat() const override { return 0.0; }
+    void SetAsFloat(double) override {}
+    bool GetAsBoolean() const override { return false; }
+    void SetAsBoolean(bool) override {}
+    int GetAsInteger() const override { return 0; }
+    void SetAsInteger(int) override {}
+    QString GetAsString() const override { return QString::fromUtf8(m_stream); }
+    void SetAsString(const QString &value) override;
+    // Stores the component's published properties (text form "Name=Value" per line).
+    void SetComponent(const TObject &component) override;
+    // Reads back what SetComponent stored; unknown or read-only names are skipped.
+    bool ReadComponent(TObject &component) const override;
+    void LoadFromStream(const QByteArray &stream) override;
+    QByteArray SaveToStream() const override { return m_stream; }
+    void Assign(const TCustomAttribute &other) override;
+    void Clear() override { m_stream.clear(); }
+    // Writes the bytes into the field and clears the changed flag.
+    void SetFieldValue(TField &field) override;
+    void GetFieldValue(const TField &field) override;
+    bool IsNull() const override { return m_stream.isEmpty(); }
+    bool IsEmpty() const override { return m_stream.isEmpty(); }
+    const QByteArray &Stream() const { return m_stream; }
+
+private:
+    QByteArray m_stream;
+};
+
+// A list of attributes, owning them or not (fixed at construction), with the table name and the quotes.
+class TCustomAttributeList : public TObject {
+    KV_CLASS(TCustomAttributeList)
+public:
+    explicit TCustomAttributeList(bool ownsObjects);
+    ~TCustomAttributeList() override;
+    TCustomAttributeList(const TCustomAttributeList &) = delete;
+    TCustomAttributeList &operator=(const TCustomAttributeList &) = delete;
+
+    // Empties the list (freeing owned attributes) and the cached select text.
+    virtual void Clear();
+
+    int GetCount() const { return int(m_items.size()); }
+    // Attribute at position index; raises EListError on a bad index.
+    TCustomAttribute *GetItem(int index) const;
+    TCustomAttribute *operator[](int index) const { return GetItem(index); }
+    // Replaces the attribute at index (an owned previous one is freed).
+    void SetItem(int index, TCustomAttribute *attribute);
+    // Resizes the list; new places hold nullptr, dropped owned attributes are freed.
+    void SetCount(int count);
+    // Appends and returns the position; an owning list takes ownership.
+    int Add(TCustomAttribute *attribute);
+    // Takes the attribute out without freeing it; returns its former position or -1.
+    int Remove(TCustomAttribute *attribute);
+    // Removes position index, freeing an owned attribute.
+    void Delete(int index);
+    int IndexOf(const TCustomAttribute *attribute) const;
+    // First attribute of that column name (case-sensitive), nullptr when none.
+    TCustomAttribute *AttByName(const QString &name) const;
+    int IndexOfName(const QString &name) const;
+
+    // The value of each attribute (one attribute: its plain value; else a list, empty for none).
+    QVariant AsVariant() const;
+    // Clear on every attribute.
+    void ClearValues();
+    // The column names joined by ";".
+    QString GetNames() const;
+    // `"Table"."A", "Table"."B"` (cached at the first non-empty result).
+    QString GetSelecteAttributes() const;
+
+    bool OwnsObjects() const { return m_ownsObjects; }
+    const QString &LeftQuote() const { return m_leftQuote; }
+    const QString &RightQuote() const { return m_rightQuote; }
+    void SetQuotes(const QString &left, const QString &right) { m_leftQuote = left; m_rightQuote = right; }
+    const QString &GetTableName() const { return m_tableName; }
+    void SetTableName(const QString &name) { m_tableName = name; }
+
+protected:
+    // Forgets the pointer without freeing it (an attribute leaving a sub-list).
+    void extract(const TCustomAttribute *attribute);
+    friend class TAttribute;
+    friend class TCustomAttribute;
+    friend class TIndexList;
+
+    std::vector<TCustomAttribute *> m_items;
+    bool m_ownsObjects;
+    mutable QString m_selectCache;
+    QString m_leftQuote = QStringLiteral("\"");
+    QString m_rightQuote = QStringLiteral("\"");
+    QString m_tableName;
+};
+
+// The key or foreign-key columns; renders the parameterised where clause.
+class TWhereClauseList : public TCustomAttributeList {
+    KV_CLASS(TWhereClauseList)
+public:
+    TWhereClauseList() : TCustomAttributeList(false) {}
+    void Clear() override;
+    // `Where "A" = :AKey and "B" = :BKey ` (empty for an empty list; cached).
+    QString GetWhereClause() const;
+
+private:
+    mutable QString m_whereCache;
+};
+
+// The direct-load columns (direct load or key); renders their bare column list.
+class TDirectLoadList : public TCustomAttributeList {
+    KV_CLASS(TDirectLoadList)
+public:
+    TDirectLoadList() : TCustomAttributeList(false) {}
+    void Clear() override;
+    // `"A", "B"` without table prefix (cached).
+    QString GetSelecteAttributes() const;
+
+private:
+    mutable QString m_columnCache;
+};
+
+// One index of a table: its name and columns in the order the mapper added them.
+class TIndexItem : public TObject {
+    KV_CLASS(TIndexItem)
+public:
+    TIndexItem() : m_attributes(false) {}
+    QString Name;
+    TCustomAttributeList &Attributes() { return m_attributes; }
+    const TCustomAttributeList &Attributes() const { return m_attributes; }
+    // `Create Index <name> On "<table>"(A, B)`.
+    QString GetSQL(const QString &tableName) const;
+    // True when every attribute of attributes is a column of the index (true for an empty list).
+    bool InIndex(const TCustomAttributeList &attributes) const;
+
+private:
+    TCustomAttributeList m_attributes;
+};
+
+class TIndexList : public TObject {
+    KV_CLASS(TIndexList)
+public:
+    // A new empty index appended to the list (owned by the list).
+    TIndexItem *Add();
+    // First index of that name (case-sensitive), nullptr when none.
+    TIndexItem *FieldByName(const QString &name) const;
+    int GetCount() const { return int(m_items.size()); }
+    TIndexItem *GetItem(int index) const { return m_items.at(size_t(index)).get(); }
+    void Clear() { m_items.clear(); }
+    // Takes the attribute out of every index.
+    void RemoveAttribute(const TCustomAttribute *attribute);
+
+private:
+    std::vector<std::unique_ptr<TIndexItem>> m_items;
+};
+
+// The column list of one mapper (owning), with its sub-lists and indexes.
+class TAttributeList : public TCustomAttributeList {
+    KV_CLASS(TAttributeList)
+public:
+    TAttributeList();
+    // Frees the attributes (each leaving the sub-lists), then the sub-lists.
+    ~TAttributeList() override;
+    // Empties the sub-lists and the indexes, then frees the attributes.
+    void Clear() override;
+
+    // Creates the attribute of the field type's kind (the caller owns it; not yet in a list).
+    static std::unique_ptr<TCustomAttribute> CreateAttribute(TFieldType fieldType, TCustomAttributeList *list);
+    // Declares a column; returns its position.
+    int AddAttribute(const QString &name, TFieldType fieldType, int size = 0, bool isKey = false,
+                     bool directLoad = false, bool foreignKey = false);
+    // Declares column name bound to property propertyName (the column itself when empty); no flags.
+    TCustomAttribute *AddItem(const QString &name, const QString &propertyName, TFieldType fieldType, int size = 0);
+    // A boolean column whose default is "False" / "True"; returns its position.
+    int AddAttributeBoolDefaultFalse(const QString &name);
+    int AddAttributeBoolDefaultTrue(const QString &name);
+    void SetKeyFieldNames(const QString &names) { m_keyFieldNames = names; }
+
+    int GetIndex(const QString &name) const { return IndexOfName(name); }
+    // First attribute bound to the property (case-sensitive), nullptr when none.
+    TCustomAttribute *AttByPropName(const QString &propertyName) const;
+    // The names set by SetKeyFieldNames, else the key columns joined by ";".
+    QString GetKeyFieldNames() const;
+    // The foreign-key columns joined by ";" (cached).
+    QString GetOwnerKeyNames() const;
+    // The first key column's value as integer; -1 without key.
+    int KeyValue() const;
+
+    // Sets the first attribute named name at or after startIndex; returns its position, 0 when none.
+    int AddValue(const QString &name, const QVariant &value, int startIndex = 0);
+    // As AddValue with the value read from text by ConvertValueDef.
+    int AddValueText(const QString &name, const QString &text, int startIndex = 0);
+    // True when some column has an explicit null value and all such columns are empty.
+    bool IsEmpty() const;
+    // Every attribute that has a field of its name in the data set reads it.
+    void AddData(TDataSet &dataSet);
+
+    // `Select <direct-load columns> From "<table>" <foreign-key where clause>`.
+    QString GetSelectList() const;
+
+    // The value items `,"<n>:<text>"` of the non-null attributes, n counted from startIndex.
+    QString Export(int startIndex = 0) const;
+    // Sets the attributes from the value items of a line (keys are cleared, never imported).
+    void Import(const QString &line, const QString &converterChar, int startIndex = 0);
+    // The line with quote marks and control characters encoded and the converter item appended.
+    static QString RemoveTerminaterNEW(const QString &line);
+    // Decodes text encoded with the converter text; unchanged when converterChar is empty.
+    static QString InsertTerminaterNEW(const QString &text, const QString &converterChar);
+    // The value after key in line, up to the next double quote, trimmed; empty when key is absent.
+    static QString GetProperty(const QString &key, const QString &line);
+    // Splits comma text: items separated by commas or blanks; double-quoted items may hold both.
+    static QStringList SplitCommaText(const QString &text);
+
+    TWhereClauseList &KeyList() { return m_keyList; }
+    const TWhereClauseList &KeyList() const { return m_keyList; }
+    TWhereClauseList &ForeignKeyList() { return m_foreignKeyList; }
+    const TWhereClauseList &ForeignKeyList() const { return m_foreignKeyList; }
+    TDirectLoadList &DirectLoadList() { return m_directLoadList; }
+    const TDirectLoadList &DirectLoadList() const { return m_directLoadList; }
+    TIndexList &IndexList() { return m_indexList; }
+    const TIndexList &IndexList() const { return m_indexList; }
+    bool HasExplicitNullValue() const { return m_hasNullValue; }
+
+    // The five characters that stand for a double quote inside a value until the line is encoded.
+    static const QString &QuoteMark();
+
+private:
+    friend class TAttribute;
+    QString m_keyFieldNames;
+    TWhereClauseList m_keyList;
+    TWhereClauseList m_foreignKeyList;
+    mutable QString m_ownerKeyNames;
+    TIndexList m_indexList;
+    TDirectLoadList m_directLoadList;
+    mutable QString m_selectList;
+    bool m_hasNullValue = false;
+};
+
+// Rows of key values: each row holds copies of a mapper's direct-load attributes.
+class TIDList : public TObject {
+    KV_CLASS(TIDList)
+public:
+    // A new row copying the direct-load attributes and reading their fields of the data set.
+    TAttributeList *Add(TDataSet &dataSet, const TAttributeList &attributes);
+    TAttributeList *GetItems(int index) const { return m_rows.at(size_t(index)).get(); }
+    int GetCount() const { return int(m_rows.size()); }
+
+private:
+    std::vector<std::unique_ptr<TAttributeList>> m_rows;
+};
+
+} // namespace kv

@@ -1,0 +1,413 @@
+#include "persistence/mapping/ProxyList.h"
+
+#include "domain/BaseLists.h"
+#include "domain/BaseObjects.h"
+#include "persistence/mapping/ProxyObject.h"
+#include "persistence/mapping/ProxyVariants.h"
+#include "platform/typinfo/TypInfo.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <exception>
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TProxyList, TProxyListBase, nullptr)
+
+namespace {
+
+TMapperFactory &mapperFactory()
+{
+    static TMapperFactory factory;
+    return factory;
+}
+
+void eraseFrom(std::vector<TCustomPersistent *> &v, const TCustomPersistent *obj)
+{
+    v.erase(std::remove(v.begin(), v.end(), obj), v.end());
+}
+
+// A record of a pending link is freed by its write; one that is dropped unwritten is freed here.
+void freeIfLinkRecord(TCustomPersistent *obj)
+{
+    delete dynamic_cast<TContainerItem *>(obj);
+}
+
+} // namespace
+
+// ---- TTransactionLayer ---------------------------------------------------------------------------
+
+void TTransactionLayer::AddTransaction(TCustomPersistent *Obj)
+{
+    if (!Obj || m_queued.count(Obj))
+        return;
+    if (auto *o = dynamic_cast<TBaseObject *>(Obj); o && o->GetEmptyInstance())
+        return;
+    m_queued.insert(Obj);
+    m_queue.push_back(Obj);
+}
+
+void TTransactionLayer::DeleteTransaction(TCustomPersistent *Obj)
+{
+    m_mapperList->DataEnterMutex();
+    if (m_queued.erase(Obj))
+        eraseFrom(m_queue, Obj);
+    m_mapperList->DataExitMutex();
+}
+
+void TTransactionLayer::ExecuteTransactions()
+{
+    while (!m_queue.empty()) {
+        TCustomPersistent *obj = m_queue.back();
+        if (dynamic_cast<TContainerItem *>(obj)) {
+            // freed by its write, also when the write fails
+            m_queue.pop_back();
+            m_queued.erase(obj);
+            m_mapperList->WriteObject(obj);
+            continue;
+        }
+        m_mapperList->WriteObject(obj);
+        m_queue.pop_back();
+        m_queued.erase(obj);
+    }
+}
+
+std::vector<TCustomPersistent *> TTransactionLayer::TakeQueue()
+{
+    std::vector<TCustomPersistent *> rest;
+    rest.swap(m_queue);
+    m_queued.clear();
+    return rest;
+}
+
+TTransactionLayer::~TTransactionLayer()
+{
+    for (TCustomPersistent *obj : m_queue)
+        freeIfLinkRecord(obj);
+}
+
+// ---- update thread -------------------------------------------------------------------------------
+
+void TUpdateReceiver::SynUpdate()
+{
+    m_requested = false;
+    if (!m_mapperList)
+        return;
+    try {
+        m_mapperList->Update(nullptr);
+    } catch (...) {
+        // The next save reports a failing write; the background flush stays silent.
+    }
+}
+
+TUpdateThread::TUpdateThread(TUpdateReceiver *receiver, std::chrono::milliseconds nap) : m_receiver(receiver), m_nap(nap)
+{
+    start(QThread::LowestPriority);
+}
+
+TUpdateThread::~TUpdateThread()
+{
+    Terminate();
+    wait();
+}
+
+void TUpdateThread::Terminate()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        m_terminated = true;
+    }
+    m_wake.notify_all();
+}
+
+void TUpdateThread::run()
+{
+    while (!m_terminated) {
+        // Posted, not blocking: the main thread may be waiting for this thread to end. A request
+        // still waiting to run is not repeated.
+        if (!m_receiver->m_requested.exchange(true))
+            QMetaObject::invokeMethod(m_receiver, "SynUpdate", Qt::QueuedConnection);
+        for (int i = 0; i < 9 && !m_terminated; ++i) {
+            std::unique_lock<std::mutex> lock(m_wakeLock);
+            m_wake.wait_for(lock, m_nap, [this] { return m_terminated.load(); });
+        }
+    }
+}
+
+// ---- TProxyList ----------------------------------------------------------------------------------
+
+TProxyList::TProxyList(TDataInterface *dataInterface, bool autoUpdate, std::chrono::milliseconds nap)
+    : m_dataInterface(dataInterface), m_nap(nap)
+{
+    SetProxyList();
+    if (autoUpdate)
+        BeginAutoUpdate();
+}
+
+TProxyList::~TProxyList()
+{
+    EndAutoUpdate();
+    m_layers.clear();
+    m_byObjectClass.clear();
+    m_byListClass.clear();
+    while (!m_mappers.empty())
+        m_mappers.pop_back();
+}
+
+void TProxyList::SetMapperFactory(TMapperFactory factory) { mapperFactory() = std::move(factory); }
+
+void TProxyList::SetProxyList()
+{
+    if (mapperFactory())
+        mapperFactory()(*this);
+}
+
+void TProxyList::Add(std::unique_ptr<TProxyObject> Mapper)
+{
+    TProxyObject *m = Mapper.get();
+    m_mappers.push_back(std::move(Mapper));
+    m->Setup();
+    if (m->GetObjectClass())
+        m_byObjectClass.emplace(m->GetObjectClass(), m);
+    if (m->GetListClass())
+        m_byListClass.emplace(m->GetListClass(), m);
+}
+
+TProxyBase *TProxyList::GetProxy(const TClassInfo *AClass)
+{
+    if (const auto it = m_byObjectClass.find(AClass); it != m_byObjectClass.end())
+        return it->second;
+    if (const auto it = m_byListClass.find(AClass); it != m_byListClass.end())
+        return it->second;
+    return nullptr;
+}
+
+TProxyBase *TProxyList::GetProxyByName(const QString &AClassName)
+{
+    const TClassInfo *cls = TClassRegistry::Find(AClassName);
+    if (!cls)
+        return nullptr;
+    const auto it = m_byObjectClass.find(cls);
+    return it == m_byObjectClass.end() ? nullptr : it->second;
+}
+
+std::vector<TProxyObject *> TProxyList::ExtractList() const
+{
+    std::vector<TProxyObject *> result;
+    for (const auto &m : m_mappers)
+        result.push_back(m.get());
+    return result;
+}
+
+void TProxyList::ExtractTranslateFile(QStringList &Names) const
+{
+    for (const auto &m : m_mappers) {
+        const TClassInfo *cls = m->GetObjectClass();
+        if (!cls || !cls->InheritsFrom(&TBaseObject::StaticClassInfo()))
+            continue;
+        for (const TPropInfo *p : cls->Properties())
+            if (!Names.contains(p->Name))
+                Names << p->Name;
+    }
+    Names.sort();
+}
+
+void TProxyList::DataEnterMutex()
+{
+    if (m_dataInterface)
+        m_dataInterface->EnterMutex();
+    else
+        m_ownLock.lock();
+}
+
+void TProxyList::DataExitMutex()
+{
+    if (m_dataInterface)
+        m_dataInterface->ExitMutex();
+    else
+        m_ownLock.unlock();
+}
+
+TProxyObject *TProxyList::MapperOf(TCustomPersistent *Obj) const
+{
+    if (auto *record = dynamic_cast<TContainerItem *>(Obj))
+        return dynamic_cast<TProxyObject *>(&record->GetList()->GetProxyBase());
+    return dynamic_cast<TProxyObject *>(&Obj->GetProxyBase());
+}
+
+void TProxyList::WriteObject(TCustomPersistent *Obj)
+{
+    TProxyObject *mapper = MapperOf(Obj);
+    if (!mapper)
+        throw EDBError(QStringLiteral("No table mapper writes ") + Obj->ClassName());
+    mapper->InternalUpdate(Obj);
+}
+
+void TProxyList::Update(TCustomPersistent *Obj)
+{
+    if (m_currentLayer) {
+        m_currentLayer->AddTransaction(Obj);
+        return;
+    }
+    DataEnterMutex();
+    struct Unlock {
+        TProxyList *l;
+        ~Unlock() { l->DataExitMutex(); }
+    } unlock{this};
+    if (m_busy) {
+        if (Obj && std::find(m_queue.begin(), m_queue.end(), Obj) == m_queue.end())
+            m_queue.push_back(Obj);
+        return;
+    }
+    m_busy = true;
+    TCustomPersistent *pending = m_pending;
+    std::exception_ptr failure;
+    if (pending && pending != Obj) {
+        try {
+            WriteObject(pending);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    eraseFrom(m_queue, Obj);
+    m_pending = Obj;
+    m_busy = false;
+    if (failure) {
+        UpdateList();
+        std::rethrow_exception(failure);
+    }
+    UpdateList();
+}
+
+void TProxyList::UpdateList()
+{
+    if (!m_queue.empty())
+        Update(m_queue.front());
+}
+
+void TProxyList::Delete(TCustomPersistent *Obj)
+{
+    Update(nullptr);
+    std::lock_guard<std::recursive_mutex> lock(m_layerLock);
+    for (const auto &layer : m_layers)
+        layer->DeleteTransaction(Obj);
+    eraseFrom(m_queue, Obj);
+    if (m_pending == Obj)
+        m_pending = nullptr;
+}
+
+void TProxyList::BeginTransaction()
+{
+    Update(nullptr);
+    std::lock_guard<std::recursive_mutex> lock(m_layerLock);
+    m_layers.push_back(std::make_unique<TTransactionLayer>(this));
+    m_currentLayer = m_layers.back().get();
+}
+
+void TProxyList::EndTransaction()
+{
+    TTransactionLayer *layer = m_currentLayer;
+    if (!layer)
+        return;
+    std::exception_ptr failure;
+    try {
+        layer->ExecuteTransactions();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // What a failing write left unwritten stays to be saved: by the enclosing transaction, or by
+    // the write-behind queue, in the order the layer would have written it.
+    std::vector<TCustomPersistent *> rest = layer->TakeQueue();
+    RemoveTransactionLayer(layer);
+    if (!failure)
+        return;
+    if (m_currentLayer) {
+        for (TCustomPersistent *obj : rest)
+            m_currentLayer->AddTransaction(obj);
+    } else {
+        DataEnterMutex();
+        for (auto it = rest.rbegin(); it != rest.rend(); ++it)
+            if (std::find(m_queue.begin(), m_queue.end(), *it) == m_queue.end())
+                m_queue.push_back(*it);
+        DataExitMutex();
+    }
+    try {
+        std::rethrow_exception(failure);
+    } catch (const EDBError &) {
+        throw;
+    } catch (const Exception &e) {
+        throw EDBError(e.Message());
+    } catch (const std::exception &e) {
+        throw EDBError(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TProxyList::EndTransactions()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_layerLock);
+    m_layers.clear();
+    m_currentLayer = nullptr;
+}
+
+bool TProxyList::GetInTransaction() const { return !m_layers.empty(); }
+
+void TProxyList::RemoveTransactionLayer(TTransactionLayer *Layer)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_layerLock);
+    const auto it = std::find_if(m_layers.begin(), m_layers.end(), [Layer](const auto &l) { return l.get() == Layer; });
+    if (it != m_layers.end())
+        m_layers.erase(it);
+    m_currentLayer = m_layers.empty() ? nullptr : m_layers.back().get();
+}
+
+void TProxyList::Reset(bool AResetMappers, bool AAll)
+{
+    std::exception_ptr failure;
+    try {
+        Update(nullptr);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    EndTransactions();
+    DataEnterMutex();
+    for (TCustomPersistent *obj : m_queue)
+        freeIfLinkRecord(obj);
+    m_queue.clear();
+    if (m_pending && dynamic_cast<TContainerItem *>(m_pending))
+        freeIfLinkRecord(m_pending);
+    m_pending = nullptr;
+    DataExitMutex();
+    if (AResetMappers) {
+        for (auto it = m_mappers.rbegin(); it != m_mappers.rend(); ++it) {
+            if ((*it)->HasOption(TProxyOption::poUserData) && !AAll)
+                continue;
+            try {
+                (*it)->Reset(true);
+            } catch (...) {
+                // one mapper's failure does not keep the others from resetting
+            }
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TProxyList::BeginAutoUpdate()
+{
+    if (m_updateThread)
+        return;
+    if (!m_receiver)
+        m_receiver = std::make_unique<TUpdateReceiver>(this);
+    m_updateThread = std::make_unique<TUpdateThread>(m_receiver.get(), m_nap);
+}
+
+void TProxyList::EndAutoUpdate()
+{
+    try {
+        m_updateThread.reset();
+    } catch (...) {
+    }
+}
+
+} // namespace kv

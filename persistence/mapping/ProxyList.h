@@ -1,0 +1,185 @@
+#pragma once
+// The mapper list: the registry of all table mappers, the write-behind of saved objects (one object
+// pending at a time), nestable transaction layers and the update thread that asks the main thread
+// to flush the pending object about every ten seconds.
+//
+// Ownership: the list owns its mappers, its transaction layers and the update thread; the data
+// interface and the pending and queued objects are not owned.
+
+#include "domain/Proxies.h"
+#include "persistence/data/DataManagerBase.h"
+
+#include <QObject>
+#include <QThread>
+
+#include <atomic>
+#include <condition_variable>
+#include <unordered_map>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <unordered_set>
+#include <vector>
+
+namespace kv {
+
+class TBaseObject;
+class TCustomPersistent;
+class TProxyObject;
+class TProxyList;
+
+// The queue of one transaction: objects to write at its end, each once.
+class TTransactionLayer {
+public:
+    explicit TTransactionLayer(TProxyList *mapperList) : m_mapperList(mapperList) {}
+    // Frees the link records it still holds.
+    ~TTransactionLayer();
+    TTransactionLayer(const TTransactionLayer &) = delete;
+    TTransactionLayer &operator=(const TTransactionLayer &) = delete;
+    // Queues obj unless it is nullptr, an empty instance or already queued.
+    void AddTransaction(TCustomPersistent *Obj);
+    // Takes obj out of the queue (under the data lock).
+    void DeleteTransaction(TCustomPersistent *Obj);
+    // Writes the queue from the last queued object to the first. A failing write stops the run:
+    // the unwritten objects stay queued and the first error is raised.
+    void ExecuteTransactions();
+    void SetInTransaction(bool Value) { m_inTransaction = Value; }
+    bool Contains(const TCustomPersistent *Obj) const { return m_queued.count(Obj) != 0; }
+    const std::vector<TCustomPersistent *> &Queue() const { return m_queue; }
+    // Hands over the objects still queued and empties the layer.
+    std::vector<TCustomPersistent *> TakeQueue();
+
+private:
+    std::vector<TCustomPersistent *> m_queue;
+    std::unordered_set<const TCustomPersistent *> m_queued; // the queued mark
+    bool m_inTransaction = true;
+    TProxyList *m_mapperList;
+};
+
+// Lives on the main thread: runs the flush that the update thread asks for.
+class TUpdateReceiver : public QObject {
+    Q_OBJECT
+public:
+    explicit TUpdateReceiver(TProxyList *mapperList) : m_mapperList(mapperList) {}
+    // Set by the update thread while its request waits to run.
+    std::atomic<bool> m_requested{false};
+public slots:
+    // Flushes the mapper list; errors are ignored (the next save reports them).
+    void SynUpdate();
+
+private:
+    TProxyList *m_mapperList;
+};
+
+// Lowest-priority thread that asks the main thread to flush, then sleeps nine naps.
+class TUpdateThread : public QThread {
+    Q_OBJECT
+public:
+    // Starts at once; nap is the length of one of the nine sleeps between two requests.
+    TUpdateThread(TUpdateReceiver *receiver, std::chrono::milliseconds nap);
+    // Stops the thread and waits for it.
+    ~TUpdateThread() override;
+    void Terminate();
+
+protected:
+    void run() override;
+
+private:
+    TUpdateReceiver *m_receiver;
+    std::chrono::milliseconds m_nap;
+    std::atomic<bool> m_terminated{false};
+    std::mutex m_wakeLock;
+    std::condition_variable m_wake;
+};
+
+// Observer hook of the collector: told after a save (update, insert) or a delete.
+using TNotifyObservers = std::function<void(TBaseObject *Obj, TUpdateType UpdateType)>;
+// Creates and registers the concrete mappers (the table-mapper library installs it).
+using TMapperFactory = std::function<void(TProxyList &List)>;
+
+class TProxyList : public TProxyListBase {
+    KV_CLASS(TProxyList)
+public:
+    // One nap of the update thread by default; nine naps lie between two flushes.
+    static constexpr std::chrono::milliseconds DefaultNap{1123};
+
+    // A mapper list on dataInterface (not owned; may be nullptr until the collector sets it).
+    // Creates the mappers through the installed factory and starts the update thread when
+    // autoUpdate is set.
+    explicit TProxyList(TDataInterface *dataInterface, bool autoUpdate = true,
+                        std::chrono::milliseconds nap = DefaultNap);
+    // Stops the update thread and frees the mappers.
+    ~TProxyList() override;
+
+    // The factory SetProxyList runs (process-wide; nullptr creates no mapper).
+    static void SetMapperFactory(TMapperFactory factory);
+    // Creates the mappers through the factory.
+    void SetProxyList();
+    // Registers mapper (the list takes it) under its object class and its list class; runs its Setup.
+    void Add(std::unique_ptr<TProxyObject> Mapper);
+
+    TProxyBase *GetProxy(const TClassInfo *AClass) override;
+    TProxyBase *GetProxyByName(const QString &AClassName) override;
+    // Flushes, ends all transactions unwritten and, when AResetMappers, resets the mappers from the
+    // last registered to the first (user-database mappers only with AAll); mapper errors are ignored.
+    void Reset(bool AResetMappers, bool AAll) override;
+    // Write-behind; nullptr flushes. Raises the error of writing the previously pending object.
+    void Update(TCustomPersistent *Obj) override;
+    // The mappers in registration order (not owned by the caller).
+    std::vector<TProxyObject *> ExtractList() const;
+
+    // Flush, then removes obj from every transaction layer.
+    void Delete(TCustomPersistent *Obj);
+    // Flush, then a new transaction layer on top.
+    void BeginTransaction();
+    // Writes the top layer's queue and removes the layer. A failing write ends the layer, keeps the
+    // unwritten objects for a later save and raises the first error (EDBError for database errors).
+    void EndTransaction();
+    // Removes every layer without writing.
+    void EndTransactions();
+    bool GetInTransaction() const;
+    void RemoveTransactionLayer(TTransactionLayer *Layer);
+    TTransactionLayer *CurrentLayer() const { return m_currentLayer; }
+
+    // Starts the update thread when there is none.
+    void BeginAutoUpdate();
+    // Stops and frees the update thread; errors are ignored.
+    void EndAutoUpdate();
+    bool AutoUpdateRunning() const { return m_updateThread != nullptr; }
+
+    void DataEnterMutex();
+    void DataExitMutex();
+    // Adds to names every published property name of the mapped TBaseObject classes, each once, sorted.
+    void ExtractTranslateFile(QStringList &Names) const;
+    // When objects were queued during a write, saves the first of them.
+    void UpdateList();
+
+    TDataInterface *GetDataInterface() const { return m_dataInterface; }
+    void SetDataInterface(TDataInterface *DataInterface) { m_dataInterface = DataInterface; }
+    TCustomPersistent *GetPendingObject() const { return m_pending; }
+    // Writes obj through its mapper now.
+    void WriteObject(TCustomPersistent *Obj);
+    // The mapper that writes obj (its list's for a link record).
+    TProxyObject *MapperOf(TCustomPersistent *Obj) const;
+
+    TNotifyObservers OnNotifyObservers;
+
+private:
+    std::recursive_mutex m_layerLock;
+    std::vector<TCustomPersistent *> m_queue;
+    bool m_busy = false;
+    std::vector<std::unique_ptr<TProxyObject>> m_mappers; // registration order
+    std::unordered_map<const TClassInfo *, TProxyObject *> m_byObjectClass;
+    std::unordered_map<const TClassInfo *, TProxyObject *> m_byListClass; // the first registered keeps it
+    TDataInterface *m_dataInterface;
+    TCustomPersistent *m_pending = nullptr;
+    std::unique_ptr<TUpdateReceiver> m_receiver;
+    std::unique_ptr<TUpdateThread> m_updateThread;
+    std::chrono::milliseconds m_nap;
+    TTransactionLayer *m_currentLayer = nullptr;
+    std::vector<std::unique_ptr<TTransactionLayer>> m_layers;
+    std::recursive_mutex m_ownLock; // the data lock while no data interface is set
+};
+
+} // namespace kv

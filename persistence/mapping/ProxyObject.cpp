@@ -1,0 +1,1000 @@
+#include "persistence/mapping/ProxyObject.h"
+
+#include "domain/BaseLists.h"
+#include "domain/CollectionModifyers.h"
+#include "domain/DataBaseTable.h"
+#include "domain/ProcessVariables.h"
+#include "persistence/mapping/ProxyList.h"
+
+#include <QDateTime>
+#include <QtGlobal>
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TProxyObject, TProxyBase, nullptr)
+
+namespace {
+
+using S = TBaseStateMember;
+
+double now()
+{
+    const QDateTime n = QDateTime::currentDateTime();
+    return double(QDate(1899, 12, 30).daysTo(n.date())) + n.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+bool inheritsFromName(const TClassInfo *c, const QString &name)
+{
+    for (; c; c = c->Parent)
+        if (c->ClassName == name)
+            return true;
+    return false;
+}
+
+// Sets members of a state set for a scope and takes away again only those it added.
+class TStateScope {
+public:
+    TStateScope(TCustomPersistent *obj, std::initializer_list<S> members) : m_obj(obj)
+    {
+        for (S m : members)
+            if (!obj->HasState(m)) {
+                obj->IncludeState(m);
+                m_added.push_back(m);
+            }
+    }
+    ~TStateScope()
+    {
+        for (S m : m_added)
+            m_obj->ExcludeState(m);
+    }
+    TStateScope(const TStateScope &) = delete;
+    TStateScope &operator=(const TStateScope &) = delete;
+
+private:
+    TCustomPersistent *m_obj;
+    std::vector<S> m_added;
+};
+
+QString messageOf(const std::exception &e)
+{
+    if (auto *k = dynamic_cast<const Exception *>(&e))
+        return k->Message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+// ---- TProxyObjectList ----------------------------------------------------------------------------
+
+TProxyObjectList::TProxyObjectList(TProxyObject *owner) : m_owner(owner) {}
+
+bool TProxyObjectList::publishesUserID(const TBaseObject *obj) const
+{
+    return obj->ClassType()->FindProperty(QStringLiteral("UserID")) != nullptr;
+}
+
+QString TProxyObjectList::codeOf(TBaseObject *obj) const
+{
+    return m_owner->UserIDStrCode(obj->GetUserIDEx(), obj->OwnerRef());
+}
+
+// Registering again only completes what is missing (the user-ID entry once the ID is known), so
+// a stored object counts as registered from the moment it is in the OID index.
+void TProxyObjectList::Add(TBaseObject *obj)
+{
+    if (!obj || obj->GetEmptyInstance())
+        return;
+    const bool withUserID = publishesUserID(obj);
+    if (obj->GetOID() <= 0) {
+        if (!obj->GetRegisteret() && withUserID && !obj->GetUserIDEx().isEmpty())
+            m_unsaved.emplace(codeOf(obj), obj);
+        return;
+    }
+    if (!m_hash.Get(obj->GetOID()))
+        m_hash.Put(obj->GetOID(), obj);
+    m_owner->m_newInstances.erase(obj); // the OID index owns it now
+    obj->SetRegisteret(true);
+    if (withUserID && (obj->GetLoaded() || obj->GetInitializing()) && !obj->GetUserIDEx().isEmpty()) {
+        const QString code = codeOf(obj);
+        m_saved.emplace(code, obj);
+        const auto it = m_unsaved.find(code);
+        if (it != m_unsaved.end() && it->second == obj)
+            m_unsaved.erase(it);
+    }
+}
+
+void TProxyObjectList::Remove(TBaseObject *obj)
+{
+    if (!obj)
+        return;
+    if (obj->GetOID() > 0) {
+        if (m_hash.Get(obj->GetOID()) == obj) {
+            m_hash.Remove(obj->GetOID());
+            if (publishesUserID(obj)) {
+                const auto it = m_saved.find(codeOf(obj));
+                if (it != m_saved.end() && it->second == obj)
+                    m_saved.erase(it);
+            }
+        }
+    } else {
+        const auto it = m_unsaved.find(codeOf(obj));
+        if (it != m_unsaved.end() && it->second == obj)
+            m_unsaved.erase(it);
+    }
+}
+
+void TProxyObjectList::ChangeOID(std::int32_t oldOID, TBaseObject *obj)
+{
+    if (!obj->GetRegisteret()) {
+        Add(obj);
+        return;
+    }
+    if (m_hash.Get(oldOID) == obj)
+        m_hash.Remove(oldOID);
+    if (obj->GetOID() > 0)
+        m_hash.Put(obj->GetOID(), obj);
+}
+
+void TProxyObjectList::ChangeUserID(const QString &oldUserID, TBaseObject *obj)
+{
+    if (!obj->GetRegisteret() || !publishesUserID(obj)) {
+        Add(obj);
+        return;
+    }
+    const auto it = m_saved.find(m_owner->UserIDStrCode(oldUserID, obj->OwnerRef()));
+    if (it != m_saved.end() && it->second == obj)
+        m_saved.erase(it);
+    m_saved.emplace(codeOf(obj), obj);
+}
+
+TBaseObject *TProxyObjectList::Find(std::int32_t oid) const
+{
+    return static_cast<TBaseObject *>(m_hash.Get(oid));
+}
+
+TBaseObject *TProxyObjectList::Find(const QString &userID, TBaseObject *owner, bool saved) const
+{
+    const TCodeIndex &index = saved ? m_saved : m_unsaved;
+    const auto it = index.find(m_owner->UserIDStrCode(userID, owner));
+    return it == index.end() ? nullptr : it->second;
+}
+
+TBaseObject *TProxyObjectList::FindAssociation(const QString &userID, TBaseObject *owner) const
+{
+    if (TBaseObject *o = Find(userID, owner, true))
+        return o;
+    return Find(userID, owner, false);
+}
+
+void TProxyObjectList::Clear(bool freeObjects)
+{
+    try {
+        const std::vector<TObject *> objects = freeObjects ? m_hash.ExtractObjects() : std::vector<TObject *>{};
+        m_hash.Clear(false);
+        m_saved.clear();
+        m_unsaved.clear();
+        for (TObject *o : objects) {
+            auto *obj = static_cast<TBaseObject *>(o);
+            obj->SetPersistent(false);
+            obj->Free();
+        }
+    } catch (const std::exception &e) {
+        qWarning("%s", qPrintable(QStringLiteral("Error clearing: ") + m_owner->ClassName() + QLatin1Char(' ') + messageOf(e)));
+    }
+}
+
+// ---- TProxyObject --------------------------------------------------------------------------------
+
+TProxyObject::TProxyObject(TProxyList *mapperList)
+    : TProxyBase(mapperList), m_attributes(std::make_unique<TAttributeList>()), m_mapperList(mapperList)
+{
+}
+
+TProxyObject::~TProxyObject()
+{
+    if (m_emptyInstance)
+        m_emptyInstance->Free();
+}
+
+void TProxyObject::Setup()
+{
+    if (m_setUp)
+        return;
+    m_setUp = true;
+    SetProperties();
+}
+
+TDataInterface &TProxyObject::GetDataManager() const
+{
+    TDataInterface *dm = m_mapperList ? m_mapperList->GetDataInterface() : nullptr;
+    if (!dm)
+        throw EDBError(QStringLiteral("No database is open for ") + ClassName());
+    return *dm;
+}
+
+void TProxyObject::EnterMutex()
+{
+    if (m_mapperList)
+        m_mapperList->DataEnterMutex();
+}
+
+void TProxyObject::ExitMutex()
+{
+    if (m_mapperList)
+        m_mapperList->DataExitMutex();
+}
+
+void TProxyObject::SendUpdate(TCustomPersistent *Obj)
+{
+    if (m_mapperList)
+        m_mapperList->Update(Obj);
+}
+
+void TProxyObject::NotifyObservers(TBaseObject *Obj, TUpdateType UpdateType)
+{
+    if (Obj && m_mapperList && m_mapperList->OnNotifyObservers)
+        m_mapperList->OnNotifyObservers(Obj, UpdateType);
+}
+
+bool TProxyObject::Publishes(const TObject *Obj, const QString &Name)
+{
+    return Obj && Obj->ClassType()->FindProperty(Name) != nullptr;
+}
+
+void TProxyObject::IncludeOption(TProxyOption Option)
+{
+    if (int(Option) <= 7)
+        m_options.Include(Option);
+}
+
+void TProxyObject::ExcludeOption(TProxyOption Option)
+{
+    if (int(Option) <= 7)
+        m_options.Exclude(Option);
+}
+
+void TProxyObject::SetForceInsert(const TBaseObject *Obj, bool Value)
+{
+    if (Value)
+        m_forceInsert.insert(Obj);
+    else
+        m_forceInsert.erase(Obj);
+}
+
+QString TProxyObject::GetUserIDName() { return QStringLiteral("UserID"); }
+
+void TProxyObject::ensureObjectList()
+{
+    if (!m_objectList)
+        m_objectList = std::make_unique<TProxyObjectList>(this);
+}
+
+TProxyObjectList &TProxyObject::GetObjectList()
+{
+    ensureObjectList();
+    return *m_objectList;
+}
+
+TBaseObject *TProxyObject::CreateInstance(std::int32_t AOID)
+{
+    if (AOID != 0)
+        if (TBaseObject *found = GetObjectList().Find(AOID))
+            return found;
+    const TClassInfo *cls = GetObjectClass();
+    TObject *made = cls && cls->Factory ? cls->Factory() : nullptr;
+    auto *obj = dynamic_cast<TBaseObject *>(made);
+    if (!obj) {
+        delete made;
+        throw EBaseError(QStringLiteral("Cannot create an instance of ") + (cls ? cls->ClassName : ClassName()));
+    }
+    obj->SetOIDEx(AOID);
+    if (AOID != 0) {
+        RegisterSubject(obj);
+    } else {
+        const double t = now();
+        obj->SetCreateDateTime(t);
+        obj->SetChangeDateTime(t);
+        obj->SetLoaded(true);
+        m_newInstances.insert(obj);
+    }
+    return obj;
+}
+
+TBaseObject *TProxyObject::GetEmptyInstance()
+{
+    if (!m_emptyInstance) {
+        const TClassInfo *cls = GetObjectClass();
+        TObject *made = cls && cls->Factory ? cls->Factory() : nullptr;
+        m_emptyInstance = dynamic_cast<TBaseObject *>(made);
+        if (!m_emptyInstance) {
+            delete made;
+            return nullptr;
+        }
+        m_emptyInstance->SetOIDEx(-1);
+        m_emptyInstance->SetEmptyInstance(true);
+    }
+    return m_emptyInstance;
+}
+
+TBaseObject *TProxyObject::FindSubject(std::int32_t AOID) { return GetObjectList().Find(AOID); }
+
+TBaseObject *TProxyObject::FindSubject(const QString &UserID, TBaseObject *Owner)
+{
+    return GetObjectList().Find(UserID, Owner, true);
+}
+
+TBaseObject *TProxyObject::FindAssociation(const QString &UserID, TBaseObject *Owner)
+{
+    return GetObjectList().FindAssociation(UserID, Owner);
+}
+
+void TProxyObject::RegisterSubject(TBaseObject *Obj) { GetObjectList().Add(Obj); }
+
+void TProxyObject::UnRegisterSubject(TBaseObject *Obj)
+{
+    if (!Obj)
+        return;
+    GetObjectList().Remove(Obj);
+    if (Obj->GetOID() > 0)
+        Obj->SetRegisteret(false);
+}
+
+void TProxyObject::ChangeOID(TBaseObject *Obj, std::int32_t AOldOID) { GetObjectList().ChangeOID(AOldOID, Obj); }
+
+void TProxyObject::ChangeUserID(TBaseObject *Obj, const QString &AOldUserID)
+{
+    GetObjectList().ChangeUserID(AOldUserID, Obj);
+    Refresh();
+    Update(nullptr);
+}
+
+QString TProxyObject::UserIDStrCode(const QString &UserID, TBaseObject *Owner)
+{
+    return (Owner ? QString::number(Owner->GetOID()) : QStringLiteral("X")) + QLatin1Char(':') + UserID.toUpper();
+}
+
+TBaseObject *TProxyObject::GetAssociation(TBaseObject *Obj, TBaseObject *AOwner)
+{
+    if (!Obj)
+        return Obj;
+    const QString userID = Obj->GetUserIDEx();
+    if (userID.isEmpty() || (Obj->GetRegisteret() && (Obj->GetOID() != -1 || !AOwner)))
+        return Obj;
+    if (TBaseObject *found = FindAssociation(userID, AOwner))
+        return found;
+    if (TBaseObject *stored = GetAssociationOID(userID, Obj, AOwner))
+        return stored;
+    return GetEmptyAssociation(Obj, AOwner);
+}
+
+TBaseObject *TProxyObject::GetAssociationOID(const QString &UserID, TBaseObject *Obj, TBaseObject *Owner)
+{
+    const std::int32_t oid = LoadOID(UserID, Obj, Owner);
+    return oid >= 1 ? CreateInstance(oid) : nullptr;
+}
+
+TBaseObject *TProxyObject::GetEmptyAssociation(TBaseObject *Obj, TBaseObject *Owner)
+{
+    TBaseObject *result = CreateEmpty(Obj, Owner);
+    result->SetRegisteret(true);
+    return result;
+}
+
+TBaseObject *TProxyObject::CreateEmpty(TBaseObject *Obj, TBaseObject *Owner)
+{
+    TBaseObject *result = Obj;
+    if (Obj->GetEmptyInstance()) {
+        auto &mapper = static_cast<TProxyObject &>(Obj->GetProxyBase());
+        result = mapper.CreateInstance(-1);
+        result->BeginInit(); // a placeholder given an owner must not turn into a new object
+        result->SetOwner(Owner);
+        result->EndInit();
+        result->SetUserIDEx(Obj->GetUserIDEx());
+    }
+    GetObjectList().Add(result);
+    return result;
+}
+
+TBaseObject *TProxyObject::CreateAssociation(const TClassInfo &Class, const QString &UserID)
+{
+    auto *mapper = m_mapperList ? dynamic_cast<TProxyObject *>(m_mapperList->GetProxy(&Class)) : nullptr;
+    const TClassInfo *cls = mapper ? mapper->GetObjectClass() : &Class;
+    TObject *made = cls->Factory ? cls->Factory() : nullptr;
+    auto *obj = dynamic_cast<TBaseObject *>(made);
+    if (!obj) {
+        delete made;
+        throw EBaseError(QStringLiteral("Cannot create an instance of ") + cls->ClassName);
+    }
+    obj->SetOIDEx(-1);
+    obj->SetUserIDEx(UserID);
+    return obj;
+}
+
+namespace {
+
+// Copies of the given columns with their values: the criteria of a value look-up.
+std::unique_ptr<TAttributeList> criteriaOf(std::initializer_list<const TCustomAttribute *> columns)
+{
+    auto criteria = std::make_unique<TAttributeList>();
+    for (const TCustomAttribute *c : columns) {
+        if (!c)
+            continue;
+        TCustomAttribute *copy = criteria->GetItem(criteria->AddAttribute(c->Name(), c->GetFieldType(), c->GetSize()));
+        copy->Assign(*c);
+    }
+    return criteria;
+}
+
+} // namespace
+
+std::int32_t TProxyObject::LoadOID(const QString &UserID, TBaseObject *, TBaseObject *Owner)
+{
+    TMapperLock lock(*this);
+    if (!Owner || Owner->GetOID() < 0)
+        return 0;
+    TCustomAttribute *fk = m_attributes->ForeignKeyList().GetCount() > 0 ? m_attributes->ForeignKeyList().GetItem(0) : nullptr;
+    if (fk)
+        fk->SetAsInteger(Owner->GetOID());
+    TCustomAttribute *uid = m_attributes->AttByName(GetUserIDName());
+    if (!uid)
+        return 0;
+    uid->SetValue(GetUserIDValue(UserID));
+    const auto criteria = criteriaOf({fk, uid});
+    QVariant value = -1;
+    GetDataManager().GetValue(criteria.get(), QStringLiteral("IDX"), value, this);
+    return value.isNull() ? -1 : value.toInt();
+}
+
+int TProxyObject::GetFieldSize(const QString &FieldName)
+{
+    const TCustomAttribute *a = m_attributes->AttByName(FieldName);
+    if (!a)
+        return 0;
+    switch (a->GetFieldType()) {
+    case TFieldType::ftString: case TFieldType::ftMemo: case TFieldType::ftFmtMemo: return a->GetSize();
+    case TFieldType::ftSmallint: return 5;
+    case TFieldType::ftInteger: return 10;
+    default: return 0;
+    }
+}
+
+int TProxyObject::GetUserIDLength()
+{
+    const TCustomAttribute *a = m_attributes->AttByName(GetUserIDName());
+    return a ? a->GetSize() : 0;
+}
+
+int TProxyObject::GetFieldIndex(const QString &Name) { return m_attributes->IndexOfName(Name); }
+
+QString TProxyObject::GetOwnerKeyNames()
+{
+    if (!m_ownerKeys)
+        return {};
+    const QString names = m_attributes->GetOwnerKeyNames();
+    if (names.isEmpty())
+        m_ownerKeys = false;
+    return names;
+}
+
+QString TProxyObject::GetIndexName(const TCustomAttributeList &Attributes) const
+{
+    const TIndexList &indexes = m_attributes->IndexList();
+    for (int i = 0; i < indexes.GetCount(); ++i)
+        if (indexes.GetItem(i)->InIndex(Attributes))
+            return indexes.GetItem(i)->Name;
+    return {};
+}
+
+bool TProxyObject::IsAssociation(TBaseObject *Obj, const QString &) { return Publishes(Obj, QStringLiteral("UserID")); }
+
+bool TProxyObject::IsSingleObject(const TCustomPersistent *Obj)
+{
+    return Obj && (inheritsFromName(Obj->ClassType(), QStringLiteral("TSingleObject"))
+                   || inheritsFromName(Obj->ClassType(), QStringLiteral("TServiceInfo")));
+}
+
+bool TProxyObject::ObjectExists(std::int32_t AOID)
+{
+    if (TBaseObject *o = GetObjectList().Find(AOID))
+        if (o->ClassType() == GetObjectClass())
+            return true;
+    TCustomAttribute *key = m_attributes->AttByName(GetKeyFieldName());
+    if (!key)
+        return false;
+    TMapperLock lock(*this);
+    key->SetAsInteger(AOID);
+    const auto criteria = criteriaOf({key});
+    QVariant value = -1;
+    GetDataManager().GetValue(criteria.get(), key->Name(), value, this);
+    return !value.isNull() && value.toInt() > -1;
+}
+
+QVariant TProxyObject::GetOID(TCustomPersistent *Obj)
+{
+    if (auto *o = dynamic_cast<TBaseObject *>(Obj))
+        return o->GetOID();
+    if (auto *l = dynamic_cast<TBaseList *>(Obj))
+        if (l->OwnerRef())
+            return l->OwnerRef()->GetOID();
+    return -1;
+}
+
+void TProxyObject::SetKeys(TCustomPersistent *Obj)
+{
+    TWhereClauseList &keys = m_attributes->KeyList();
+    for (int i = 0; i < keys.GetCount(); ++i)
+        keys.GetItem(i)->Clear();
+    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    if (keys.GetCount() == 1 && o)
+        keys.GetItem(0)->SetAsInteger(o->GetOID());
+}
+
+void TProxyObject::SetOIDValues(TBaseObject *Obj)
+{
+    if (m_attributes->KeyList().GetCount() > 0 && Obj)
+        m_attributes->KeyList().GetItem(0)->SetAsInteger(Obj->GetOID());
+}
+
+void TProxyObject::SetForeingKeys(TCustomPersistent *Obj)
+{
+    TWhereClauseList &fks = m_attributes->ForeignKeyList();
+    for (int i = 0; i < fks.GetCount(); ++i)
+        fks.GetItem(i)->Clear();
+    TBaseObject *owner = Obj ? Obj->OwnerRef() : nullptr;
+    if (fks.GetCount() == 1 && owner)
+        fks.GetItem(0)->SetAsInteger(owner->GetOID());
+}
+
+bool TProxyObject::Validate(TCustomPersistent *Obj)
+{
+    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    if (!o || o->GetOID() < 0)
+        return false;
+    return o->GetInitializing() || !o->OwnerRef() || o->OwnerRef()->GetOID() >= 0;
+}
+
+bool TProxyObject::Init(TCustomPersistent *Obj)
+{
+    TMapperLock lock(*this);
+    return DoInit(Obj);
+}
+
+bool TProxyObject::DoInit(TCustomPersistent *Obj)
+{
+    if (dbDoNotInitList)
+        return false;
+    m_attributes->ClearValues();
+    if (auto *list = dynamic_cast<TBaseList *>(Obj))
+        return InitList(list);
+    if (!Validate(Obj))
+        return false;
+    SetKeys(Obj);
+    const bool found = GetDataManager().InitObject(this, true);
+    if (found)
+        GetValues(Obj);
+    return found;
+}
+
+bool TProxyObject::InitList(TBaseList *List)
+{
+    DoBeforInitList(List);
+    struct Restore {
+        TBaseList *&ref;
+        TBaseList *old;
+        ~Restore() { ref = old; }
+    } restore{m_loadingList, m_loadingList};
+    m_loadingList = List;
+    SetForeingKeys(List);
+    return GetDataManager().InitList(this);
+}
+
+TBaseObject *TProxyObject::AddElement()
+{
+    const TWhereClauseList &keys = m_attributes->KeyList();
+    const std::int32_t oid = keys.GetCount() > 0 ? keys.GetItem(0)->GetAsInteger() : 0;
+    TBaseObject *obj = CreateInstance(oid);
+    obj->BeginInit();
+    try {
+        if (m_loadingList && m_loadingList->OwnerRef() && obj->OwnerRef() != m_loadingList->OwnerRef())
+            obj->SetOwner(m_loadingList->OwnerRef());
+        if (HasOption(TProxyOption::poAllAttribute)) {
+            GetValues(obj);
+            obj->SetLoaded(true);
+        } else {
+            InitValues(obj);
+        }
+    } catch (...) {
+        obj->EndInit();
+        throw;
+    }
+    obj->EndInit();
+    if (m_loadingList && !m_loadingList->ItemExists(obj))
+        m_loadingList->Add(obj, true);
+    return obj;
+}
+
+void TProxyObject::InitValues(TBaseObject *Obj)
+{
+    if (const TCustomAttribute *uid = m_attributes->AttByName(GetUserIDName()))
+        Obj->SetUserIDEx(uid->GetAsString());
+    RegisterSubject(Obj);
+}
+
+void TProxyObject::GetOwner(TBaseObject *Obj, std::int32_t OwnerOID)
+{
+    if (OwnerOID <= 0 || Obj->OwnerRef() || !m_ownerClass || !m_mapperList)
+        return;
+    if (auto *mapper = dynamic_cast<TProxyObject *>(m_mapperList->GetProxy(m_ownerClass)))
+        Obj->SetOwner(mapper->CreateInstance(OwnerOID));
+}
+
+void TProxyObject::GetValues(TCustomPersistent *Obj)
+{
+    try {
+        for (const TPropInfo *p : Obj->ClassType()->Properties()) {
+            if (p->ReadOnly())
+                continue;
+            TCustomAttribute *a = m_attributes->AttByPropName(p->Name);
+            if (!a)
+                continue; // not stored by this mapper
+            if (p->Kind == TTypeKind::tkClass) {
+                if (a->GetForeinKey()) {
+                    if (auto *o = dynamic_cast<TBaseObject *>(Obj))
+                        GetOwner(o, a->GetAsInteger());
+                    continue;
+                }
+                auto *ref = dynamic_cast<TBaseObject *>(p->Get(*Obj).value<TObject *>());
+                if (!ref)
+                    continue;
+                if (Publishes(ref, QStringLiteral("UserID")))
+                    ref->SetUserID(a->GetAsString());
+                else if (a->GetAsInteger() > 0)
+                    ref->SetOIDEx(a->GetAsInteger());
+                continue;
+            }
+            if (p->Kind == TTypeKind::tkBoolean)
+                p->Set(*Obj, a->GetAsInteger() != 0);
+            else
+                p->Set(*Obj, a->GetValue());
+        }
+    } catch (const std::exception &e) {
+        throw Exception(QStringLiteral("Error writing ") + ClassName() + QStringLiteral(" with message: ") + messageOf(e));
+    }
+}
+
+void TProxyObject::SetValues(TCustomPersistent *Obj)
+{
+    try {
+        for (const TPropInfo *p : Obj->ClassType()->Properties()) {
+            TCustomAttribute *a = m_attributes->AttByPropName(p->Name);
+            if (!a)
+                continue;
+            if (p->Kind == TTypeKind::tkClass) {
+                auto *ref = dynamic_cast<TBaseObject *>(p->Get(*Obj).value<TObject *>());
+                if (!ref)
+                    a->SetAsInteger(-1);
+                else if (!a->GetForeinKey() && Publishes(ref, QStringLiteral("UserID")))
+                    a->SetAsString(ref->GetUserID());
+                else
+                    a->SetAsInteger(ref->GetOID());
+                continue;
+            }
+            const QVariant v = p->Get(*Obj);
+            if (!v.isValid())
+                continue;
+            if (p->Kind == TTypeKind::tkEnumeration || p->Kind == TTypeKind::tkSet)
+                a->SetAsInteger(v.toInt());
+            else if (p->Kind == TTypeKind::tkCurrency)
+                a->SetAsFloat(v.value<Currency>().ToDouble());
+            else
+                a->SetValue(v);
+        }
+    } catch (const std::exception &e) {
+        throw Exception(QStringLiteral("Error reading ") + ClassName() + QStringLiteral(" with message: ") + messageOf(e));
+    }
+}
+
+bool TProxyObject::IsEmpty(TCustomPersistent *) { return m_attributes->IsEmpty(); }
+
+void TProxyObject::Update(TCustomPersistent *Obj)
+{
+    if (auto *list = dynamic_cast<TBaseList *>(Obj)) {
+        UpdateList(list);
+        return;
+    }
+    SendUpdate(Obj);
+    TUpdateType kind = TUpdateType::utUpdate;
+    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    if (o && o->GetOID() == 0) {
+        o->SetLoaded(true);
+        SendUpdate(nullptr); // a new object is inserted at once
+        RegisterSubject(o);
+        kind = o->GetOID() > 0 ? TUpdateType::utInsert : TUpdateType::utNone;
+    }
+    if (kind != TUpdateType::utNone)
+        NotifyObservers(o, kind);
+}
+
+void TProxyObject::InternalUpdate(TCustomPersistent *Obj)
+{
+    TStateScope scope(Obj, {S::bsUpdating, S::bsUpdatingInternal});
+    if (!Obj->GetLoaded() || !Validate(Obj))
+        return;
+    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    m_attributes->ClearValues();
+    if (o)
+        o->SetChangeDateTime(now());
+    SetValues(Obj);
+    if (o)
+        SetOIDValues(o);
+    if (!IsEmpty(Obj)) {
+        UpdateObject(Obj);
+    } else if (o && o->GetOID() > 0) {
+        GetDataManager().DeleteObject(this, true);
+        SetOID(o, 0);
+    }
+}
+
+bool TProxyObject::UpdateObject(TCustomPersistent *Obj)
+{
+    if (dbDoNotUpdate)
+        return false;
+    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    TDataInterface &dm = GetDataManager();
+    const bool written = (o && (o->GetOID() == 0 || GetForceInsert(o))) ? dm.InsertObject(this) : dm.UpdateObject(this);
+    if (written)
+        UpdateKeys(Obj);
+    return written;
+}
+
+void TProxyObject::UpdateKeys(TCustomPersistent *Obj)
+{
+    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    const TCustomAttribute *idx = m_attributes->AttByName(QStringLiteral("IDX"));
+    if (!o || !idx || o->GetOID() == idx->GetAsInteger())
+        return;
+    TStateScope scope(o, {S::bsUpdatingInternal});
+    o->SetOID(idx->GetAsInteger());
+    UpdateOwner(o);
+}
+
+void TProxyObject::UpdateOwner(TBaseObject *Obj)
+{
+    if (HasOption(TProxyOption::poUpdateOwner) && Obj && Obj->OwnerRef())
+        Obj->OwnerRef()->Update();
+}
+
+void TProxyObject::SetOID(TBaseObject *Obj, const QVariant &Value)
+{
+    const QVariant first = Value.metaType().id() == QMetaType::QVariantList && !Value.toList().isEmpty()
+        ? Value.toList().first() : Value;
+    const std::int32_t v = first.toInt();
+    if (v == Obj->GetOID())
+        return;
+    if (v == 0)
+        UnRegisterSubject(Obj);
+    Obj->SetOIDEx(v);
+    UpdateOwner(Obj);
+}
+
+void TProxyObject::DeleteInstance(TCustomPersistent *Obj)
+{
+    if (m_mapperList)
+        m_mapperList->Delete(Obj);
+    TMapperLock lock(*this);
+    if (auto *list = dynamic_cast<TBaseList *>(Obj)) {
+        DeleteList(list);
+        return;
+    }
+    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    if (!o)
+        return;
+    SetKeys(o);
+    TBaseObject *owner = o->OwnerRef();
+    if (o->GetOID() > 0 && (IsSingleObject(o) || !owner || !owner->GetDeleting()))
+        GetDataManager().DeleteObject(this, true);
+    NotifyObservers(o, TUpdateType::utDelete);
+}
+
+void TProxyObject::DeleteList(TBaseList *List)
+{
+    SetForeingKeys(List);
+    GetDataManager().DeleteList(this);
+    NotifyObservers(List->OwnerRef(), TUpdateType::utUpdate);
+}
+
+void TProxyObject::DestroyInstance(TBaseObject *Obj)
+{
+    // Flush and take the object out of every queue, so that nothing refers to it once it is freed.
+    if (m_mapperList)
+        m_mapperList->Delete(Obj);
+    UnRegisterSubject(Obj);
+    m_forceInsert.erase(Obj);
+    m_newInstances.erase(Obj);
+}
+
+void TProxyObject::Clear(TBaseObject *Obj)
+{
+    m_attributes->ClearValues();
+    GetValues(Obj);
+    Obj->SetOIDEx(-1);
+}
+
+void TProxyObject::DeleteItem(TContainerList *, TBaseObject *) {}
+void TProxyObject::InsertItem(TContainerList *, TBaseObject *) {}
+void TProxyObject::UpdateItem(TContainerList *, TBaseObject *) {}
+
+void TProxyObject::Refresh()
+{
+    if (TDataInterface *dm = m_mapperList ? m_mapperList->GetDataInterface() : nullptr)
+        dm->RefreshProxy(this);
+}
+
+void TProxyObject::Select(const QString &AWhere, QStringList &Strings)
+{
+    TMapperLock lock(*this);
+    QStringList names;
+    for (const QString &n : TAttributeList::SplitCommaText(AWhere))
+        if (!n.isEmpty())
+            names << n;
+    Update(nullptr);
+    GetDataManager().Select(this, names, Strings);
+}
+
+void TProxyObject::SelectAllWhere(const QString &AJoin, const QString &AWhere, TDataBaseTable &Table)
+{
+    SelectAllWhere(AJoin, AWhere, Table, {});
+}
+
+void TProxyObject::SelectAllWhere(const QString &AJoin, const QString &AWhere, TDataBaseTable &Table,
+                                  const QVariantList &params)
+{
+    TMapperLock lock(*this);
+    GetDataManager().SelectAllWhere(this, AJoin, AWhere, &Table, params);
+}
+
+void TProxyObject::DirectSQLStatement(const QString &AStatement) { DirectSQLStatement(AStatement, {}); }
+
+void TProxyObject::DirectSQLStatement(const QString &AStatement, const QVariantList &params)
+{
+    TMapperLock lock(*this);
+    GetDataManager().DirectSQLStatement(this, AStatement, params);
+}
+
+void TProxyObject::Reset(bool FreeObjects)
+{
+    struct ForgetDataSet {
+        TProxyObject *m;
+        ~ForgetDataSet() { m->m_dataSet = nullptr; }
+    } forget{this};
+    if (m_emptyInstance) {
+        TBaseObject *e = m_emptyInstance;
+        m_emptyInstance = nullptr;
+        e->Free();
+    }
+    if (m_objectList) {
+        std::unique_ptr<TProxyObjectList> map = std::move(m_objectList);
+        map->Clear(FreeObjects);
+    }
+    std::unordered_set<TBaseObject *> unsaved;
+    unsaved.swap(m_newInstances);
+    if (FreeObjects)
+        for (TBaseObject *obj : unsaved) {
+            obj->SetPersistent(false);
+            obj->Free();
+        }
+    m_forceInsert.clear();
+    m_verified = false;
+}
+
+// ---- object text -------------------------------------------------------------------------------
+
+void TProxyObject::DoBeforExport(TCustomPersistent *) {}
+void TProxyObject::DoAfterExport(QString &, TCustomPersistent *) {}
+void TProxyObject::DoBeforInitList(TBaseList *) {}
+
+void TProxyObject::Export(TExportModifyer &Modifyer, QString &Line)
+{
+    Line = ExportObject(Modifyer.GetSubject());
+}
+
+void TProxyObject::Import(TImportModifyer &Modifyer)
+{
+    if (TCustomPersistent *subject = Modifyer.GetSubject())
+        ImportObject(subject, Modifyer.GetSelected());
+}
+
+QString TProxyObject::ExportObject(TCustomPersistent *Obj)
+{
+    if (!Obj)
+        return {};
+    m_attributes->ClearValues();
+    SetValues(Obj);
+    DoBeforExport(Obj);
+    QString line = QLatin1Char('"') + Obj->ClassName() + QLatin1Char('"') + m_attributes->Export(0);
+    DoAfterExport(line, Obj);
+    InsertOwnerIndex(line, Obj);
+    return TAttributeList::RemoveTerminaterNEW(line);
+}
+
+void TProxyObject::InsertOwnerIndex(QString &Line, TCustomPersistent *Obj)
+{
+    if (Line.isEmpty())
+        return;
+    TBaseObject *owner = Obj->OwnerRef();
+    if (owner && owner->GetOID() >= 0
+        && !(Obj->ClassName() == QLatin1String("TCustomer") && (owner->GetOID() == 0 || Obj->GetExchangeIndex() == 0)))
+        Line += QStringLiteral(",\"Owner:") + QString::number(owner->GetExchangeIndex()) + QLatin1Char('"');
+    Line = QString::number(Obj->GetExchangeIndex()) + QLatin1Char(' ') + Line;
+}
+
+QString TProxyObject::GetConverterChar(const QString &Line)
+{
+    const int comma = int(Line.lastIndexOf(QLatin1Char(',')));
+    const QString last = comma < 0 ? QString() : Line.mid(comma + 1);
+    if (!last.startsWith(QLatin1String("\"#C:")))
+        return {};
+    const QString rest = last.mid(4);
+    const int quote = int(rest.indexOf(QLatin1Char('"')));
+    return quote < 0 ? rest : rest.left(quote);
+}
+
+void TProxyObject::ImportObject(TCustomPersistent *Obj, const QString &Line)
+{
+    {
+        TMapperLock lock(*this);
+        Update(nullptr);
+    }
+    Obj->SetLoaded(true);
+    TStateScope scope(Obj, {S::bsInitializing, S::bsUpdating});
+    const QString conv = GetConverterChar(Line);
+    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    const std::int32_t oid = o ? o->GetOID() : 0;
+    if (o && o->GetOwnerList() && o->GetOwnerList()->OwnerRef())
+        o->SetOwner(o->GetOwnerList()->OwnerRef());
+    DoImport(Line, conv, Obj);
+    if (o)
+        o->SetOIDEx(oid == -1 ? 0 : oid);
+}
+
+void TProxyObject::DoImport(const QString &Line, const QString &ConverterChar, TCustomPersistent *Obj)
+{
+    m_attributes->ClearValues();
+    m_attributes->Import(Line, ConverterChar, 0);
+    GetValues(Obj);
+}
+
+QString TProxyObject::PreparField(const QString &Name)
+{
+    QString key = Name.section(QLatin1Char(';'), 0, 0);
+    const int index = GetFieldIndex(key);
+    if (index >= 0)
+        key = QString::number(index);
+    return key;
+}
+
+void TProxyObject::ExtractValue(const QString &Line, const QString &FieldName, QString &Value)
+{
+    Value.clear();
+    const QString probe = QLatin1Char('"') + PreparField(FieldName) + QLatin1Char(':');
+    const int at = int(Line.indexOf(probe));
+    if (at < 0)
+        return;
+    const QString rest = Line.mid(at + probe.size());
+    const int quote = int(rest.indexOf(QLatin1Char('"')));
+    Value = TAttributeList::InsertTerminaterNEW((quote < 0 ? rest : rest.left(quote)).trimmed(),
+                                                TAttributeList::GetProperty(QStringLiteral("#C:"), Line));
+}
+
+void TProxyObject::ExchageUserID(const QString &AUserID, QString &Line)
+{
+    const QString probe = QLatin1Char('"') + PreparField(GetUserIDName()) + QLatin1Char(':');
+    const int at = int(Line.indexOf(probe));
+    if (at < 0)
+        return;
+    const int start = at + int(probe.size());
+    const int end = int(Line.indexOf(QLatin1Char('"'), start));
+    Line.replace(start, (end < 0 ? int(Line.size()) : end) - start, AUserID);
+}
+
+} // namespace kv

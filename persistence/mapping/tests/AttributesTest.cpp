@@ -1,0 +1,300 @@
+// Column attributes: value conversions of every kind, object text, empty records and SQL fragments.
+#include "persistence/mapping/Attributes.h"
+
+#include "platform/rtl/SysUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kv {
+namespace {
+
+using FT = TFieldType;
+
+struct AttrList {
+    TAttributeList list;
+    TCustomAttribute *add(FT type, const QString &name = QStringLiteral("C"))
+    {
+        return list.GetItem(list.AddAttribute(name + QString::number(list.GetCount()), type, 20));
+    }
+};
+
+// ---- conversions: every kind against every accessor ------------------------------------------
+
+struct ConversionCase {
+    const char *name;
+    FT type;
+    std::function<void(TCustomAttribute &)> set;
+    QVariant value;     // GetValue
+    QString text;       // GetAsString
+    int integer;        // GetAsInteger
+    double real;        // GetAsFloat and GetAsDateTime
+    bool boolean;       // GetAsBoolean
+};
+
+class ConversionTable : public testing::TestWithParam<ConversionCase> {};
+
+TEST_P(ConversionTable, EveryAccessorAnswers)
+{
+    const ConversionCase &c = GetParam();
+    AttrList l;
+    TCustomAttribute *a = l.add(c.type);
+    c.set(*a);
+    EXPECT_TRUE(a->GetValueChange());
+    EXPECT_EQ(a->GetValue(), c.value);
+    EXPECT_EQ(a->GetAsString(), c.text);
+    EXPECT_EQ(a->GetAsInteger(), c.integer);
+    EXPECT_DOUBLE_EQ(a->GetAsFloat(), c.real);
+    if (c.type != FT::ftString) { // a text is read as a date-time in the fixed layout (see below)
+        EXPECT_DOUBLE_EQ(a->GetAsDateTime(), c.real);
+    }
+    EXPECT_EQ(a->GetAsBoolean(), c.boolean);
+}
+
+const ConversionCase kConversions[] = {
+    {"StringFromText", FT::ftString, [](TCustomAttribute &a) { a.SetAsString("42"); }, QString("42"), "42", 42, 42.0, false},
+    {"StringFromInteger", FT::ftString, [](TCustomAttribute &a) { a.SetAsInteger(-7); }, QString("-7"), "-7", -7, -7.0, false},
+    {"StringFromFloat", FT::ftString, [](TCustomAttribute &a) { a.SetAsFloat(2); }, QString("2"), "2", 2, 2.0, false},
+    {"IntegerFromText", FT::ftInteger, [](TCustomAttribute &a) { a.SetAsString("12"); }, 12, "12", 12, 12.0, false},
+    {"IntegerFromFloatTruncates", FT::ftInteger, [](TCustomAttribute &a) { a.SetAsFloat(-3.9); }, -3, "-3", -3, -3.0, false},
+    {"IntegerFromBoolean", FT::ftSmallint, [](TCustomAttribute &a) { a.SetAsBoolean(true); }, 1, "1", 1, 1.0, true},
+    {"IntegerFromNull", FT::ftInteger, [](TCustomAttribute &a) { a.SetValue(QVariant()); }, 0, "0", 0, 0.0, false},
+    {"FloatFromText", FT::ftFloat, [](TCustomAttribute &a) { a.SetAsString("1234.5"); }, 1234.5, "1234.5", 1234, 1234.5, false},
+    {"FloatFromBoolean", FT::ftCurrency, [](TCustomAttribute &a) { a.SetAsBoolean(true); }, 1.0, "1", 1, 1.0, false},
+    {"FloatFromInteger", FT::ftFloat, [](TCustomAttribute &a) { a.SetAsInteger(3); }, 3.0, "3", 3, 3.0, false},
+    {"DateTimeFromFloat", FT::ftDateTime, [](TCustomAttribute &a) { a.SetAsFloat(45284.5); }, 45284.5,
+     "24-12-2023 12:00:00:000", 45284, 45284.5, false},
+    {"DateTimeFromTrue", FT::ftDateTime, [](TCustomAttribute &a) { a.SetAsBoolean(true); }, 1.0,
+     "31-12-1899 00:00:00:000", 1, 1.0, true},
+    {"DateTimeFromFalse", FT::ftDate, [](TCustomAttribute &a) { a.SetAsBoolean(false); }, 0.0,
+     "30-12-1899 00:00:00:000", 0, 0.0, false},
+    {"BooleanFromText", FT::ftBoolean, [](TCustomAttribute &a) { a.SetAsString("True"); }, true, "True", 1, 1.0, true},
+    {"BooleanTextIsCaseSensitive", FT::ftBoolean, [](TCustomAttribute &a) { a.SetAsString("true"); }, false, "False", 0, 0.0, false},
+    {"BooleanFromInteger", FT::ftBoolean, [](TCustomAttribute &a) { a.SetAsInteger(5); }, true, "True", 1, 1.0, true},
+    {"BooleanFromNegativeFloat", FT::ftBoolean, [](TCustomAttribute &a) { a.SetAsFloat(-1); }, false, "False", 0, 0.0, false},
+    {"BlobFromText", FT::ftBlob, [](TCustomAttribute &a) { a.SetAsString("bytes"); }, QString("bytes"), "bytes", 0, 0.0, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ConversionTable, testing::ValuesIn(kConversions),
+                         [](const testing::TestParamInfo<ConversionCase> &i) { return std::string(i.param.name); });
+
+TEST(Conversions, BadTextRaisesAndBlobIgnoresNumbers)
+{
+    AttrList l;
+    EXPECT_THROW(l.add(FT::ftInteger)->SetAsString("x1"), EConvertError);
+    EXPECT_THROW(l.add(FT::ftFloat)->SetAsString("1.2.3"), EConvertError);
+    TCustomAttribute *s = l.add(FT::ftString);
+    s->SetAsString("abc");
+    EXPECT_THROW(s->GetAsInteger(), EConvertError);
+    EXPECT_THROW(s->GetAsFloat(), EConvertError);
+    s->SetAsBoolean(true);
+    EXPECT_EQ(s->GetAsString(), "True");
+    EXPECT_TRUE(s->GetAsBoolean());
+    TCustomAttribute *b = l.add(FT::ftGraphic);
+    b->SetAsInteger(9);
+    b->SetAsBoolean(true);
+    EXPECT_TRUE(b->IsNull());
+    EXPECT_FALSE(b->GetValueChange());
+}
+
+// Regional formats must not leak into object text: "." is written, "." and "," are both read.
+TEST(Conversions, FloatTextIsInvariantAndReadsBothSeparators)
+{
+    AttrList l;
+    TCustomAttribute *f = l.add(FT::ftFloat);
+    f->SetAsFloat(1234.25);
+    EXPECT_EQ(f->GetAsString(), "1234.25");
+    for (const char *text : {"1234.25", "1234,25", "1.234,25", "1,234.25"}) {
+        f->SetAsString(text);
+        EXPECT_DOUBLE_EQ(f->GetAsFloat(), 1234.25) << text;
+    }
+    f->SetAsFloat(0.1 + 0.2);
+    const double exact = f->GetAsFloat();
+    f->SetAsString(f->GetAsString());
+    EXPECT_EQ(f->GetAsFloat(), exact);
+}
+
+TEST(Conversions, DateTimeTextRoundTripsToTheMillisecond)
+{
+    AttrList l;
+    TCustomAttribute *d = l.add(FT::ftDateTime);
+    d->SetAsString("24-12-2023 18:30:05:250");
+    EXPECT_EQ(d->GetAsString(), "24-12-2023 18:30:05:250");
+    d->SetAsString("24-12-2023 18.30.05.250"); // any separator: the parts stand at fixed places
+    EXPECT_EQ(d->GetAsString(), "24-12-2023 18:30:05:250");
+    d->SetAsString("");
+    EXPECT_DOUBLE_EQ(d->GetAsDateTime(), 1.0); // 31 December 1899
+    TCustomAttribute *s = l.add(FT::ftString);
+    s->SetAsDateTime(45284.75);
+    EXPECT_EQ(s->GetAsString(), "24-12-2023 18:00:00:000");
+    EXPECT_DOUBLE_EQ(s->GetAsDateTime(), 45284.75);
+    EXPECT_THROW(d->SetAsString("32-01-2023"), EConvertError);
+    EXPECT_THROW(d->SetAsString("01-01-2023 25:00"), EConvertError);
+}
+
+TEST(Conversions, BooleanDefaultAnswersWhileEmpty)
+{
+    TAttributeList list;
+    TCustomAttribute *t = list.GetItem(list.AddAttributeBoolDefaultTrue("Visible"));
+    EXPECT_TRUE(t->GetAsBoolean());
+    EXPECT_FALSE(t->IsNull()); // the default takes part: it is exported
+    t->SetAsBoolean(false);
+    EXPECT_TRUE(t->GetAsBoolean());
+    TCustomAttribute *f = list.GetItem(list.AddAttributeBoolDefaultFalse("Hidden"));
+    EXPECT_FALSE(f->GetAsBoolean());
+    EXPECT_TRUE(f->IsNull());
+}
+
+TEST(Conversions, ConvertValueDefUsesTheDefault)
+{
+    EXPECT_EQ(ConvertValue("12", FT::ftSmallint), 12);
+    EXPECT_EQ(ConvertValue("x", FT::ftInteger), 0);
+    EXPECT_EQ(ConvertValue("True", FT::ftBoolean), true);
+    EXPECT_EQ(ConvertValue("TRUE", FT::ftBoolean), false);
+    EXPECT_EQ(ConvertValue("2,5", FT::ftFloat), 2.5);
+    EXPECT_EQ(ConvertValue("abc", FT::ftMemo), QString("abc"));
+    EXPECT_EQ(ConvertValueDef("", FT::ftInteger, QString("-1")), -1);
+    EXPECT_EQ(ConvertValueDef("", FT::ftInteger, QString("")), 0);
+    EXPECT_EQ(ConvertValueDef("7", FT::ftInteger, QString("-1")), 7);
+    EXPECT_EQ(ConvertValueDef("true", FT::ftBoolean, QString("")), true);
+    EXPECT_EQ(ConvertValueDef("maybe", FT::ftBoolean, QString("True")), QString("True"));
+    EXPECT_EQ(ConvertValueDef("FALSE", FT::ftBoolean, QString("True")), false);
+    const double before = ConvertValue("not a date", FT::ftDateTime).toDouble();
+    EXPECT_GT(before, 45000.0); // now
+}
+
+// ---- object text ---------------------------------------------------------------------------------
+
+TEST(ObjectText, ValueItemsSkipNullsAndWriteIntegerForeignKeysAsZero)
+{
+    TAttributeList list;
+    list.AddAttribute("IDX", FT::ftAutoInc, 0, true);
+    list.AddAttribute("Name", FT::ftString, 50);
+    list.AddAttribute("Area", FT::ftFloat);
+    list.AddAttribute("Count", FT::ftInteger);
+    list.AddAttribute("CustomerIDX", FT::ftInteger, 0, false, false, true);
+    list.AddAttribute("Owner", FT::ftString, 12, false, false, true);
+    list.GetItem(1)->SetAsString("Hall 2");
+    list.GetItem(3)->SetAsInteger(7);
+    EXPECT_EQ(list.Export(0), R"(,"1:Hall 2","3:7")");
+    list.GetItem(4)->SetAsInteger(345);
+    list.GetItem(5)->SetAsString("K1");
+    EXPECT_EQ(list.Export(0), R"(,"1:Hall 2","3:7","4:0")");
+    EXPECT_EQ(list.Export(10), R"(,"11:Hall 2","13:7","14:0")");
+}
+
+TEST(ObjectText, QuoteAndTabSurviveARoundTrip)
+{
+    TAttributeList out;
+    out.AddAttribute("Name", FT::ftString, 50);
+    out.AddAttribute("Note", FT::ftMemo, 120);
+    out.GetItem(0)->SetAsString("say \"hi\"");
+    out.GetItem(1)->SetAsString("a\tb\r\nc");
+    const QString line = TAttributeList::RemoveTerminaterNEW("\"TRoom\"" + out.Export(0));
+    EXPECT_EQ(line, "\"TRoom\",\"0:say #34hi#34\",\"1:a#09b#13#10c\",\"#C:#\"");
+
+    TAttributeList in;
+    in.AddAttribute("Name", FT::ftString, 50);
+    in.AddAttribute("Note", FT::ftMemo, 120);
+    in.Import(line, TAttributeList::GetProperty("#C:", line), 0);
+    EXPECT_EQ(in.GetItem(0)->GetAsString(), "say \"hi\"");
+    EXPECT_EQ(in.GetItem(1)->GetAsString(), "a\tb\r\nc");
+}
+
+TEST(ObjectText, ConverterAvoidsCharactersOfTheLine)
+{
+    const QString encoded = TAttributeList::RemoveTerminaterNEW("\"#5\tx\"");
+    EXPECT_EQ(encoded, "\"#5$09x\",\"#C:$\"");
+    EXPECT_EQ(TAttributeList::InsertTerminaterNEW("#5$09x", "$"), "#5\tx");
+    EXPECT_EQ(TAttributeList::RemoveTerminaterNEW("plain, text"), "plain, text");
+    EXPECT_EQ(TAttributeList::InsertTerminaterNEW("#09", ""), "#09");
+}
+
+TEST(ObjectText, ImportClearsKeysSkipsForeignItemsAndStopsAtTheEnd)
+{
+    TAttributeList list;
+    list.AddAttribute("IDX", FT::ftAutoInc, 0, true);
+    list.AddAttribute("Name", FT::ftString, 50);
+    list.AddAttribute("Count", FT::ftInteger);
+    list.GetItem(0)->SetAsInteger(99);
+    list.Import(R"(12 "TRoom","0:5","1:Office","Owner:11","x:1","7:9","2:3")", "", 0);
+    EXPECT_EQ(list.GetItem(0)->GetAsInteger(), 0);
+    EXPECT_EQ(list.GetItem(1)->GetAsString(), "Office");
+    EXPECT_EQ(list.GetItem(2)->GetAsInteger(), 0); // after "7:" nothing is read
+    EXPECT_EQ(TAttributeList::SplitCommaText(R"(a b,"c, d",,"")"), QStringList({"a", "b", "c, d", "", ""}));
+}
+
+// ---- empty records, sub-lists and SQL ------------------------------------------------------------
+
+TEST(AttributeList, EmptyRecordNeedsExplicitNullValues)
+{
+    TAttributeList list;
+    list.AddAttribute("IDX", FT::ftAutoInc, 0, true);
+    list.AddAttribute("Factor", FT::ftFloat);
+    list.AddAttribute("Code", FT::ftString, 10);
+    EXPECT_FALSE(list.IsEmpty());
+    list.GetItem(1)->SetNullValue(1.0);
+    list.GetItem(2)->SetNullValue(QString("-"));
+    list.ClearValues();
+    EXPECT_TRUE(list.IsEmpty());
+    EXPECT_EQ(list.GetItem(1)->GetAsFloat(), 1.0);
+    list.GetItem(2)->SetAsString("A");
+    EXPECT_FALSE(list.IsEmpty());
+}
+
+TEST(AttributeList, SubListsFollowTheFlagsAndDeletion)
+{
+    TAttributeList list;
+    list.AddAttribute("IDX", FT::ftAutoInc, 0, true);
+    list.AddAttribute("ID", FT::ftString, 12, false, true);
+    list.AddAttribute("CustomerIDX", FT::ftInteger, 0, false, false, true);
+    list.AddAttribute("Previous", FT::ftInteger, 0, false, false, true);
+    TIndexItem *index = list.IndexList().Add();
+    index->Name = "idxCustPrev";
+    index->Attributes().Add(list.AttByName("CustomerIDX"));
+    index->Attributes().Add(list.AttByName("Previous"));
+    EXPECT_EQ(list.KeyList().GetNames(), "IDX");
+    EXPECT_EQ(list.DirectLoadList().GetNames(), "IDX;ID");
+    EXPECT_EQ(list.GetOwnerKeyNames(), "CustomerIDX;Previous");
+    EXPECT_EQ(index->GetSQL("Levels"), "Create Index idxCustPrev On \"Levels\"(CustomerIDX, Previous)");
+
+    list.AttByName("IDX")->SetIsKey(false);
+    EXPECT_EQ(list.DirectLoadList().GetNames(), "ID");
+    EXPECT_EQ(list.KeyValue(), -1);
+    list.AttByName("Previous")->Delete();
+    EXPECT_EQ(list.ForeignKeyList().GetNames(), "CustomerIDX");
+    EXPECT_EQ(index->Attributes().GetNames(), "CustomerIDX");
+    EXPECT_TRUE(TIndexItem().InIndex(list.KeyList()));
+
+    TCustomAttributeList two(false);
+    two.Add(list.GetItem(0));
+    two.Add(list.GetItem(1));
+    list.GetItem(0)->SetAsInteger(4);
+    list.GetItem(1)->SetAsString("R1");
+    EXPECT_EQ(two.AsVariant(), QVariant(QVariantList{4, QString("R1")}));
+}
+
+TEST(AttributeList, SqlFragmentsAreCachedAndParameterised)
+{
+    TAttributeList list;
+    list.SetTableName("Levels");
+    list.AddAttribute("IDX", FT::ftAutoInc, 0, true);
+    list.AddAttribute("Name", FT::ftString, 50);
+    list.AddAttribute("CustomerIDX", FT::ftInteger, 0, false, true, true);
+    EXPECT_EQ(list.GetSelecteAttributes(), R"("Levels"."IDX", "Levels"."Name", "Levels"."CustomerIDX")");
+    list.SetQuotes("", "");
+    EXPECT_EQ(list.GetSelecteAttributes(), R"("Levels"."IDX", "Levels"."Name", "Levels"."CustomerIDX")");
+    EXPECT_EQ(list.ForeignKeyList().GetWhereClause(), R"(Where "CustomerIDX" = :CustomerIDXKey )");
+    EXPECT_EQ(list.GetSelectList(), R"(Select "IDX", "CustomerIDX" From "Levels" Where "CustomerIDX" = :CustomerIDXKey )");
+    TWhereClauseList bare;
+    bare.SetQuotes(QString(QChar(0)), QString(QChar(0)));
+    bare.Add(list.GetItem(0));
+    EXPECT_EQ(bare.GetWhereClause(), "Where IDX = :IDXKey ");
+    EXPECT_EQ(ParadoxFieldType(FT::ftString, 50), "VARCHAR(50)");
+    EXPECT_EQ(ParadoxFieldType(FT::ftMemo, 120), "BLOB(120,1)");
+    EXPECT_EQ(ParadoxFieldType(TFieldType::ftCursor, 0), "");
+}
+
+} // namespace
+} // namespace kv

@@ -1,0 +1,364 @@
+// The mapper list: write-behind, transactions, deletion from the queues, the update thread, the
+// identity map and Reset, on a mapper whose writes are recorded instead of stored.
+#include "persistence/mapping/ProxyList.h"
+#include "persistence/mapping/ProxyObject.h"
+
+#include "domain/BaseLists.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace kv {
+
+class TRoomItem : public TBaseObject {
+    KV_CLASS(TRoomItem)
+public:
+    using TBaseObject::TBaseObject;
+};
+class TRoomItemList : public TBaseList {
+    KV_CLASS(TRoomItemList)
+public:
+    using TBaseList::TBaseList;
+};
+class TSiteItem : public TBaseObject {
+    KV_CLASS(TSiteItem)
+public:
+    using TBaseObject::TBaseObject;
+};
+
+KV_IMPLEMENT_CLASS(TRoomItem, TBaseObject, KV_FACTORY(TRoomItem),
+                   kv::Published("UserID", &TRoomItem::GetUserID, &TRoomItem::SetUserID),
+                   kv::Published("Text", &TRoomItem::GetText, &TRoomItem::SetText))
+KV_IMPLEMENT_CLASS(TRoomItemList, TBaseList, KV_FACTORY(TRoomItemList))
+KV_IMPLEMENT_CLASS(TSiteItem, TBaseObject, KV_FACTORY(TSiteItem),
+                   kv::Published("UserID", &TSiteItem::GetUserID, &TSiteItem::SetUserID))
+
+namespace {
+
+std::vector<QString> g_resetOrder;
+
+// Records every write; a new object gets the next key as an insert would give it.
+class TRecordingMapper : public TProxyObject {
+public:
+    TRecordingMapper(TProxyList *list, const TClassInfo *cls, const TClassInfo *listClass = nullptr, bool userData = false)
+        : TProxyObject(list), m_cls(cls), m_listClass(listClass), m_userData(userData) {}
+    void SetProperties() override
+    {
+        SetObjectClass(m_cls);
+        if (m_listClass)
+            SetListClass(m_listClass);
+        if (m_userData)
+            IncludeOption(TProxyOption::poUserData);
+    }
+    void InternalUpdate(TCustomPersistent *Obj) override
+    {
+        auto *o = dynamic_cast<TBaseObject *>(Obj);
+        if (OnWrite)
+            OnWrite(o);
+        Writes.push_back(o->GetUserIDEx());
+        if (o->GetOID() == 0)
+            o->SetOIDEx(NextOID++);
+    }
+    void Reset(bool FreeObjects) override
+    {
+        g_resetOrder.push_back(GetObjectClass()->ClassName);
+        TProxyObject::Reset(FreeObjects);
+    }
+    std::vector<QString> Writes;
+    std::function<void(TBaseObject *)> OnWrite;
+    std::int32_t NextOID = 100;
+
+private:
+    const TClassInfo *m_cls;
+    const TClassInfo *m_listClass;
+    bool m_userData;
+};
+
+class MapperListTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto rooms = std::make_unique<TRecordingMapper>(&list, &TRoomItem::StaticClassInfo(), &TRoomItemList::StaticClassInfo());
+        mapper = rooms.get();
+        list.Add(std::move(rooms));
+        auto sites = std::make_unique<TRecordingMapper>(&list, &TSiteItem::StaticClassInfo(), &TRoomItemList::StaticClassInfo(), true);
+        siteMapper = sites.get();
+        list.Add(std::move(sites));
+        SetProcessProxyList(&list);
+        list.OnNotifyObservers = [this](TBaseObject *o, TUpdateType kind) { notified.push_back({o, kind}); };
+    }
+    void TearDown() override
+    {
+        list.Reset(true, true);
+        SetProcessProxyList(nullptr);
+    }
+    // A stored, loaded object registered in the identity map (which owns it).
+    TBaseObject *stored(std::int32_t oid, const QString &userID, TBaseObject *owner = nullptr,
+                        TRecordingMapper *m = nullptr)
+    {
+        TBaseObject *o = (m ? m : mapper)->CreateInstance(oid);
+        o->SetUserIDEx(userID);
+        o->SetLoaded(true);
+        o->BeginInit(); // no write-through while the test builds it
+        if (owner)
+            o->SetOwner(owner);
+        o->EndInit();
+        (m ? m : mapper)->RegisterSubject(o);
+        return o;
+    }
+
+    TProxyList list{nullptr, false};
+    TRecordingMapper *mapper = nullptr;
+    TRecordingMapper *siteMapper = nullptr;
+    std::vector<std::pair<TBaseObject *, TUpdateType>> notified;
+};
+
+TEST_F(MapperListTest, RepeatedSavesOfOneObjectCostOneWrite)
+{
+    TBaseObject *a = stored(1, "A");
+    TBaseObject *b = stored(2, "B");
+    mapper->Update(a);
+    mapper->Update(a);
+    EXPECT_TRUE(mapper->Writes.empty());
+    mapper->Update(b);
+    EXPECT_EQ(mapper->Writes, std::vector<QString>({"A"}));
+    EXPECT_EQ(list.GetPendingObject(), b);
+    ASSERT_EQ(notified.size(), 3u);
+    EXPECT_EQ(notified[2].second, TUpdateType::utUpdate);
+    list.Update(nullptr);
+    list.Update(nullptr);
+    EXPECT_EQ(mapper->Writes, std::vector<QString>({"A", "B"}));
+    EXPECT_EQ(list.GetPendingObject(), nullptr);
+}
+
+TEST_F(MapperListTest, NewObjectIsInsertedAtOnceAndRegistered)
+{
+    TBaseObject *pending = stored(1, "P");
+    mapper->Update(pending);
+    TBaseObject *fresh = mapper->CreateInstance(0);
+    EXPECT_TRUE(fresh->GetLoaded());
+    EXPECT_GT(fresh->GetCreateDateTime(), 40000.0);
+    fresh->SetUserIDEx("N");
+    mapper->Update(fresh);
+    EXPECT_EQ(mapper->Writes, std::vector<QString>({"P", "N"}));
+    EXPECT_EQ(fresh->GetOID(), 100);
+    EXPECT_EQ(mapper->FindSubject(100), fresh); // the identity map owns it from now on
+    EXPECT_EQ(notified.back().second, TUpdateType::utInsert);
+    EXPECT_EQ(list.GetPendingObject(), nullptr);
+}
+
+TEST_F(MapperListTest, SaveDuringAWriteIsQueuedAndBecomesPending)
+{
+    TBaseObject *a = stored(1, "A");
+    TBaseObject *owner = stored(2, "Owner");
+    TBaseObject *b = stored(3, "B");
+    mapper->OnWrite = [&](TBaseObject *o) { if (o == a) list.Update(owner); };
+    list.Update(a);
+    list.Update(b); // writes A, which saves its owner
+    EXPECT_EQ(mapper->Writes, std::vector<QString>({"A", "B"}));
+    EXPECT_EQ(list.GetPendingObject(), owner);
+}
+
+TEST_F(MapperListTest, FailedWriteIsReportedAndTheNewObjectStillPends)
+{
+    TBaseObject *a = stored(1, "A");
+    TBaseObject *b = stored(2, "B");
+    mapper->OnWrite = [](TBaseObject *) { throw EDBError("disk full"); };
+    list.Update(a);
+    EXPECT_THROW(list.Update(b), EDBError);
+    EXPECT_EQ(list.GetPendingObject(), b);
+    mapper->OnWrite = nullptr;
+}
+
+TEST_F(MapperListTest, TransactionWritesLastSavedFirstAndEachObjectOnce)
+{
+    TBaseObject *a = stored(1, "A");
+    TBaseObject *b = stored(2, "B");
+    TBaseObject *c = stored(3, "C");
+    list.Update(a); // pending before the transaction: written by BeginTransaction
+    list.BeginTransaction();
+    for (TBaseObject *o : {a, b, a, c})
+        list.Update(o);
+    EXPECT_EQ(mapper->Writes, std::vector<QString>({"A"}));
+    EXPECT_EQ(list.GetPendingObject(), nullptr);
+    list.EndTransaction();
+    EXPECT_EQ(mapper->Writes, std::vector<QString>({"A", "C", "B", "A"}));
+    EXPECT_FALSE(list.GetInTransaction());
+}
+
+TEST_F(MapperListTest, NestedLayersEndInnerFirstAndEndTransactionsDiscards)
+{
+    TBaseObject *a = stored(1, "A");
+    TBaseObject *b = stored(2, "B");
+    list.BeginTransaction();
+    list.Update(a);
+    list.BeginTransaction();
+    list.Update(b);
+    list.EndTransaction();
+    EXPECT_EQ(mapper->Writes, std::vector<QString>({"B"}));
+    EXPECT_TRUE(list.GetInTransaction());
+    list.Update(b);
+    list.EndTransactions();
+    EXPECT_FALSE(list.GetInTransaction());
+    list.Update(nullptr);
+    EXPECT_EQ(mapper->Writes, std::vector<QString>({"B"}));
+}
+
+// A failing write used to end the run silently and lose the rest of the queue.
+TEST_F(MapperListTest, FailingTransactionRaisesAndKeepsTheUnwrittenObjects)
+{
+    TBaseObject *a = stored(1, "A");
+    TBaseObject *b = stored(2, "B");
+    TBaseObject *c = stored(3, "C");
+    bool fail = true;
+    mapper->OnWrite = [&](TBaseObject *o) {
+        if (o == b && fail)
+            throw Exception("locked row");
+    };
+    list.BeginTransaction();
+    for (TBaseObject *o : {a, b, c})
+        list.Update(o);
+    EXPECT_THROW(list.EndTransaction(), EDBError);
+    EXPECT_FALSE(list.GetInTransaction());
+    EXPECT_EQ(mapper->Writes, std::vector<QString>({"C"}));
+    fail = false;
+    list.Update(nullptr);
+    list.Update(nullptr);
+    EXPECT_EQ(mapper->Writes, std::vector<QString>({"C", "B", "A"}));
+
+    // Nested: the enclosing transaction takes over what the inner one could not write.
+    fail = true;
+    mapper->Writes.clear();
+    list.BeginTransaction();
+    list.Update(a);
+    list.BeginTransaction();
+    list.Update(b);
+    EXPECT_THROW(list.EndTransaction(), EDBError);
+    fail = false;
+    list.EndTransaction();
+    EXPECT_EQ(mapper->Writes, std::vector<QString>({"B", "A"}));
+}
+
+TEST_F(MapperListTest, DeletedObjectLeavesEveryQueue)
+{
+    TBaseObject *a = stored(1, "A");
+    TBaseObject *b = stored(2, "B");
+    list.BeginTransaction();
+    list.Update(a);
+    list.Update(b);
+    list.BeginTransaction();
+    list.Update(a);
+    list.Delete(a);
+    list.EndTransaction();
+    list.EndTransaction();
+    EXPECT_EQ(mapper->Writes, std::vector<QString>({"B"}));
+
+    list.Update(a);
+    list.Delete(a); // the flush writes the pending object; it is not pending afterwards
+    EXPECT_EQ(list.GetPendingObject(), nullptr);
+}
+
+TEST_F(MapperListTest, IdentityMapReturnsTheLoadedObjectAndIgnoresCase)
+{
+    TBaseObject *owner = stored(7, "Site", nullptr, siteMapper);
+    TBaseObject *other = stored(8, "Other", nullptr, siteMapper);
+    TBaseObject *room = stored(42, "ab", owner);
+    EXPECT_EQ(mapper->CreateInstance(42), room);
+    EXPECT_TRUE(room->GetRegisteret());
+    EXPECT_EQ(mapper->FindSubject("AB", owner), room);
+    EXPECT_EQ(mapper->FindSubject("aB", owner), room);
+    EXPECT_EQ(mapper->FindSubject("ab", other), nullptr);
+    EXPECT_EQ(mapper->UserIDStrCode("ab", owner), "7:AB");
+    EXPECT_EQ(mapper->UserIDStrCode("ab", nullptr), "X:AB");
+
+    room->SetUserIDEx("cd");
+    mapper->GetObjectList().ChangeUserID("ab", room);
+    EXPECT_EQ(mapper->FindSubject("ab", owner), nullptr);
+    EXPECT_EQ(mapper->FindSubject("CD", owner), room);
+
+    room->SetOIDEx(43);
+    mapper->ChangeOID(room, 42);
+    EXPECT_EQ(mapper->FindSubject(42), nullptr);
+    EXPECT_EQ(mapper->FindSubject(43), room);
+
+    // A reference by user ID resolves to the registered object of that owner.
+    std::unique_ptr<TBaseObject> placeholder(mapper->CreateAssociation(TRoomItem::StaticClassInfo(), "CD"));
+    EXPECT_EQ(mapper->GetAssociation(placeholder.get(), owner), room);
+    placeholder->SetPersistent(false);
+
+    mapper->UnRegisterSubject(room);
+    EXPECT_FALSE(room->GetRegisteret());
+    EXPECT_EQ(mapper->FindSubject(43), nullptr);
+    room->SetPersistent(false);
+    room->Free();
+}
+
+TEST_F(MapperListTest, LookupsByClassAndName)
+{
+    EXPECT_EQ(list.GetProxy(&TRoomItem::StaticClassInfo()), mapper);
+    EXPECT_EQ(list.GetProxy(&TRoomItemList::StaticClassInfo()), mapper); // the first registered keeps it
+    EXPECT_EQ(list.GetProxyByName("TSiteItem"), siteMapper);
+    EXPECT_EQ(list.GetProxyByName("TRoomItemList"), nullptr);
+    EXPECT_EQ(list.GetProxyByName("TNothing"), nullptr);
+    QStringList names{"Zone"};
+    list.ExtractTranslateFile(names);
+    EXPECT_EQ(names, QStringList({"OID", "Owner", "Text", "UserID", "Zone"}));
+    TBaseObject *empty = mapper->GetEmpty();
+    EXPECT_EQ(empty, mapper->GetEmpty());
+    EXPECT_EQ(empty->GetOID(), -1);
+    EXPECT_FALSE(empty->GetPersistent());
+}
+
+TEST_F(MapperListTest, ResetFreesObjectsLastMapperFirst)
+{
+    for (int i = 1; i <= 5; ++i)
+        stored(i, QString::number(i));
+    stored(9, "S", nullptr, siteMapper);
+    g_resetOrder.clear();
+    list.Reset(true, false); // user-database mappers survive
+    EXPECT_EQ(g_resetOrder, std::vector<QString>({"TRoomItem"}));
+    EXPECT_EQ(mapper->FindSubject(3), nullptr);
+    EXPECT_NE(siteMapper->FindSubject(9), nullptr);
+    g_resetOrder.clear();
+    list.Reset(true, true);
+    EXPECT_EQ(g_resetOrder, std::vector<QString>({"TSiteItem", "TRoomItem"}));
+    EXPECT_EQ(siteMapper->FindSubject(9), nullptr); // freed: the leak check of the sanitizer build agrees
+}
+
+TEST(UpdateThread, FlushesThePendingObjectThroughTheEventLoop)
+{
+    int argc = 1;
+    char name[] = "persistence_mapping_tests";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    TProxyList list(nullptr, true, std::chrono::milliseconds(2));
+    auto rooms = std::make_unique<TRecordingMapper>(&list, &TRoomItem::StaticClassInfo());
+    TRecordingMapper *mapper = rooms.get();
+    list.Add(std::move(rooms));
+    SetProcessProxyList(&list);
+    TBaseObject *a = mapper->CreateInstance(1);
+    a->SetUserIDEx("A");
+    a->SetLoaded(true);
+    list.Update(a);
+    EXPECT_TRUE(list.AutoUpdateRunning());
+
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] { if (!mapper->Writes.empty()) loop.quit(); });
+    poll.start(1);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(mapper->Writes, std::vector<QString>({"A"}));
+    EXPECT_EQ(list.GetPendingObject(), nullptr);
+    list.EndAutoUpdate();
+    EXPECT_FALSE(list.AutoUpdateRunning());
+    list.Reset(true, true);
+    SetProcessProxyList(nullptr);
+}
+
+} // namespace
+} // namespace kv
