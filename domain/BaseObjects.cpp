@@ -1,6 +1,7 @@
 #include "domain/BaseObjects.h"
 
 #include "domain/BaseLists.h"
+#include "domain/PDInterface.h"
 #include "domain/Proxies.h"
 #include "domain/TreeModifyers.h"
 #include "domain/UniqueIDs.h"
@@ -842,7 +843,8 @@ TBaseObject *newPlaceholder(TProxyBase &Proxy, const QString &AUserID)
 
 TBaseObject *TBaseObject::CreateEmptyObject(const TClassInfo *AClass, const QString &AUserID)
 {
-    if (GetDestroying())
+    // While the program shuts down the mappers may already be gone: nothing may be made then.
+    if (GetDestroying() || TPDList::GetInstance()->GetDestroying())
         return nullptr;
     TBaseObject *result;
     if (!AClass || AClass == &TBaseObject::StaticClassInfo()) {

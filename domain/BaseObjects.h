@@ -344,8 +344,9 @@ public:
     void NotifyEmptyChange();
     // Releases a reference field: frees a private placeholder, unlinks a real partner; Ref := nullptr.
     void FreeObject(TBaseObject *&Ref);
-    // A placeholder for AClass (nullptr while destroying): a private one with a user ID (owned by
-    // the caller's field), the shared empty instance without; linked to this object.
+    // A placeholder for AClass (nullptr while this object or the facade is being destroyed): a
+    // private one with a user ID (owned by the caller's field), the shared empty instance without;
+    // linked to this object.
     TBaseObject *CreateEmptyObject(const TClassInfo *AClass, const QString &AUserID);
     // Makes Ref usable as an aggregate of this object (empty instance when unset).
     void CreateAggregation(const TClassInfo &AClass, TBaseObject *&Ref, bool ASetOwner);

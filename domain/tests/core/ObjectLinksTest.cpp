@@ -1,4 +1,5 @@
 #include "domain/BaseObjects.h"
+#include "domain/PDInterface.h"
 #include "domain/tests/core/CoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,28 @@ TEST_F(ObjectLinks, PlaceholderOfAMissingRowResolvesWhenTheRowAppears)
     EXPECT_EQ(p, nullptr);
     EXPECT_EQ(holder->NotifyCount(), 0);
     EXPECT_EQ(holder->CreateEmptyObject(&TTestItem::StaticClassInfo(), ""), items.GetEmpty());
+}
+
+TEST_F(ObjectLinks, NoPlaceholderIsMadeWhileTheFacadeIsBeingDestroyed)
+{
+    TOwned<TTestHolder> holder(new TTestHolder(nullptr, 0));
+    struct Case {
+        const TClassInfo *Class;
+        QString UserID;
+    };
+    const Case cases[] = {{nullptr, "X"}, {&TBaseObject::StaticClassInfo(), ""},
+                          {&TTestItem::StaticClassInfo(), "GONE"}, {&TTestItem::StaticClassInfo(), ""}};
+    TPDList &facade = *TPDList::GetInstance();
+    facade.SetDestroying(true);
+    items.ClearCalls();
+    for (const Case &c : cases)
+        EXPECT_EQ(holder->CreateEmptyObject(c.Class, c.UserID), nullptr) << c.UserID.toStdString();
+    facade.SetDestroying(false);
+    EXPECT_EQ(items.CallCount("CreateInstance"), 0);
+    EXPECT_EQ(holder->NotifyCount(), 0);
+    TBaseObject *p = holder->CreateEmptyObject(&TTestItem::StaticClassInfo(), "BACK");
+    ASSERT_NE(p, nullptr);
+    holder->FreeObject(p);
 }
 
 TEST_F(ObjectLinks, AFailingPartnerIsDroppedFromTheWalk)

@@ -15,41 +15,41 @@ using kv::test::TMemoryProxyList;
 
 namespace {
 
-class TTestItem : public TBaseObject {
-    KV_CLASS(TTestItem)
+class TWalkItem : public TBaseObject {
+    KV_CLASS(TWalkItem)
 public:
     using TBaseObject::TBaseObject;
 };
 
-class TTestItemList : public TBaseList {
-    KV_CLASS(TTestItemList)
+class TWalkItemList : public TBaseList {
+    KV_CLASS(TWalkItemList)
 public:
     using TBaseList::TBaseList;
 };
 
-class TTestFolder : public TBaseObject {
-    KV_CLASS(TTestFolder)
+class TWalkFolder : public TBaseObject {
+    KV_CLASS(TWalkFolder)
 public:
     using TBaseObject::TBaseObject;
-    TTestItemList &Items()
+    TWalkItemList &Items()
     {
         if (!m_items)
-            m_items.reset(new TTestItemList(this));
+            m_items.reset(new TWalkItemList(this));
         return *m_items;
     }
     void ModifyChildren(TCustomModifyer &Modifyer) override { Items().Modify(Modifyer); }
 
 private:
-    TOwned<TTestItemList> m_items;
+    TOwned<TWalkItemList> m_items;
 };
 
-KV_IMPLEMENT_CLASS(TTestItem, TBaseObject, KV_FACTORY(TTestItem),
-                   kv::Published("UserID", &TTestItem::GetUserID, &TTestItem::SetUserID),
-                   kv::Published("Text", &TTestItem::GetText, &TTestItem::SetText))
-KV_IMPLEMENT_CLASS(TTestItemList, TBaseList, KV_FACTORY(TTestItemList))
-KV_IMPLEMENT_CLASS(TTestFolder, TBaseObject, KV_FACTORY(TTestFolder),
-                   kv::Published("UserID", &TTestFolder::GetUserID, &TTestFolder::SetUserID),
-                   kv::Published("Text", &TTestFolder::GetText, &TTestFolder::SetText))
+KV_IMPLEMENT_CLASS(TWalkItem, TBaseObject, KV_FACTORY(TWalkItem),
+                   kv::Published("UserID", &TWalkItem::GetUserID, &TWalkItem::SetUserID),
+                   kv::Published("Text", &TWalkItem::GetText, &TWalkItem::SetText))
+KV_IMPLEMENT_CLASS(TWalkItemList, TBaseList, KV_FACTORY(TWalkItemList))
+KV_IMPLEMENT_CLASS(TWalkFolder, TBaseObject, KV_FACTORY(TWalkFolder),
+                   kv::Published("UserID", &TWalkFolder::GetUserID, &TWalkFolder::SetUserID),
+                   kv::Published("Text", &TWalkFolder::GetText, &TWalkFolder::SetText))
 
 // The in-memory mapper with export lines: column n is published property n of the class.
 class TExportingProxy : public TMemoryProxy {
@@ -110,8 +110,8 @@ class TreeWalks : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_folderProxy = new TExportingProxy(&m_proxies, TTestFolder::StaticClassInfo(), nullptr);
-        m_itemProxy = new TExportingProxy(&m_proxies, TTestItem::StaticClassInfo(), &TTestItemList::StaticClassInfo());
+        m_folderProxy = new TExportingProxy(&m_proxies, TWalkFolder::StaticClassInfo(), nullptr);
+        m_itemProxy = new TExportingProxy(&m_proxies, TWalkItem::StaticClassInfo(), &TWalkItemList::StaticClassInfo());
         m_proxies.Adopt(m_folderProxy);
         m_proxies.Adopt(m_itemProxy);
         SetProcessProxyList(&m_proxies);
@@ -123,7 +123,7 @@ protected:
     }
 
     // A stored folder F1 with the items I1 "first" and I2 "second".
-    TTestFolder *makeTree()
+    TWalkFolder *makeTree()
     {
         auto *folder = newFolder();
         folder->SetUserID("F1");
@@ -134,13 +134,13 @@ protected:
         }
         return folder;
     }
-    TTestFolder *newFolder()
+    TWalkFolder *newFolder()
     {
-        auto *folder = static_cast<TTestFolder *>(TBaseObject::CreateInstance(TTestFolder::StaticClassInfo(), nullptr, 0));
+        auto *folder = static_cast<TWalkFolder *>(TBaseObject::CreateInstance(TWalkFolder::StaticClassInfo(), nullptr, 0));
         folder->Update();
         return folder;
     }
-    QString exportTree(TTestFolder *folder)
+    QString exportTree(TWalkFolder *folder)
     {
         TExportModifyer exporter;
         exporter.Add("\"NewObject\"");
@@ -175,21 +175,42 @@ protected:
 
 TEST_F(TreeWalks, ExportWritesParentsBeforeChildrenWithIndexClassAndOwner)
 {
-    TTestFolder *folder = makeTree();
+    TWalkFolder *folder = makeTree();
     const QStringList lines = exportTree(folder).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], "\"NewObject\"");
-    EXPECT_TRUE(lines[1].startsWith("0 \"TTestFolder\",")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].startsWith("1 \"TTestItem\",")) << lines[2].toStdString();
-    EXPECT_TRUE(lines[3].startsWith("2 \"TTestItem\",")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("0 \"TWalkFolder\",")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("1 \"TWalkItem\",")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("2 \"TWalkItem\",")) << lines[3].toStdString();
     EXPECT_EQ(ExportLineValue(lines[1], "Owner"), QString()); // the folder has no owner
     EXPECT_EQ(ExportLineValue(lines[2], "Owner"), "0");
     EXPECT_EQ(ExportLineValue(lines[3], "Owner"), "0");
 }
 
+TEST_F(TreeWalks, WithoutAHeaderLineTheIndicesStartAtMinusOneAndStillReadBack)
+{
+    TExportModifyer exporter;
+    makeTree()->Modify(exporter);
+    const QStringList lines = exporter.Lines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("-1 \"TWalkFolder\",")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("0 \"TWalkItem\",")) << lines[1].toStdString();
+    EXPECT_EQ(ExportLineValue(lines[2], "Owner"), "-1");
+
+    TWalkFolder *copy = newFolder();
+    TImportModifyer importer;
+    importer.SetText(exporter.GetText());
+    copy->Modify(importer);
+    EXPECT_EQ(importer.GetCurrent(), 3);
+    EXPECT_EQ(copy->GetExchangeIndex(), -1);
+    EXPECT_EQ(copy->GetUserID(), "F1");
+    ASSERT_EQ(copy->Items().GetCount(), 2);
+    EXPECT_EQ(copy->Items().GetItemByID(QStringLiteral("I2"))->GetExchangeIndex(), 1);
+}
+
 TEST_F(TreeWalks, ExportOfAnObjectWithoutDataWritesNothingBelowIt)
 {
-    TTestFolder *unsaved = static_cast<TTestFolder *>(TBaseObject::CreateInstance(TTestFolder::StaticClassInfo(), nullptr, 0));
+    TWalkFolder *unsaved = static_cast<TWalkFolder *>(TBaseObject::CreateInstance(TWalkFolder::StaticClassInfo(), nullptr, 0));
     TExportModifyer exporter;
     unsaved->Modify(exporter); // OID 0: no data
     EXPECT_EQ(exporter.Count(), 0);
@@ -198,7 +219,7 @@ TEST_F(TreeWalks, ExportOfAnObjectWithoutDataWritesNothingBelowIt)
 TEST_F(TreeWalks, ImportRebuildsTheTreeFromTheExportedLines)
 {
     const QString text = exportTree(makeTree());
-    TTestFolder *copy = newFolder();
+    TWalkFolder *copy = newFolder();
 
     TImportModifyer importer;
     importer.SetText(text);
@@ -215,12 +236,12 @@ TEST_F(TreeWalks, ImportRebuildsTheTreeFromTheExportedLines)
     EXPECT_EQ(importer.GetItems(2)->GetOwner(), copy);
     EXPECT_EQ(importer.GetItems(0), nullptr);
     // The index prefix is gone from the consumed lines; the rest is what the mapper read.
-    EXPECT_TRUE(importer.Lines()[2].startsWith("\"TTestItem\","));
+    EXPECT_TRUE(importer.Lines()[2].startsWith("\"TWalkItem\","));
 }
 
 TEST_F(TreeWalks, ImportUpdatesAnExistingItemWithTheSameUserID)
 {
-    TTestFolder *folder = makeTree();
+    TWalkFolder *folder = makeTree();
     const QString text = exportTree(folder);
     folder->Items().GetItemByID(QStringLiteral("I1"))->SetText("changed");
 
@@ -237,7 +258,7 @@ TEST_F(TreeWalks, AWrongOwnerIndexEndsTheListsImport)
 {
     QStringList lines = exportTree(makeTree()).split("\r\n", Qt::SkipEmptyParts);
     lines[3].replace("\"Owner:0\"", "\"Owner:7\""); // the second item claims another owner
-    TTestFolder *copy = newFolder();
+    TWalkFolder *copy = newFolder();
 
     TImportModifyer importer;
     importer.SetText(lines.join("\r\n"));
@@ -252,8 +273,8 @@ TEST_F(TreeWalks, AWrongOwnerIndexEndsTheListsImport)
 TEST_F(TreeWalks, ALineOfAnotherClassIsNotReadIntoTheObject)
 {
     TImportModifyer importer;
-    importer.SetText("0 \"TTestItem\",\"2:I9\"");
-    TTestFolder *folder = newFolder();
+    importer.SetText("0 \"TWalkItem\",\"2:I9\"");
+    TWalkFolder *folder = newFolder();
     folder->Modify(importer);
     EXPECT_EQ(importer.GetCurrent(), 0);
     EXPECT_EQ(folder->GetUserID(), QString());
@@ -261,7 +282,7 @@ TEST_F(TreeWalks, ALineOfAnotherClassIsNotReadIntoTheObject)
 
 TEST_F(TreeWalks, AMapperFailureBecomesOneModifyError)
 {
-    TTestFolder *folder = makeTree();
+    TWalkFolder *folder = makeTree();
     m_itemProxy->FailExportWith = "disk gone";
     TExportModifyer exporter;
     try {
@@ -270,14 +291,13 @@ TEST_F(TreeWalks, AMapperFailureBecomesOneModifyError)
     } catch (const EModifyException &e) {
         EXPECT_TRUE(e.Message().startsWith("Error modifying exporting\n\r with message: disk gone"))
             << e.Message().toStdString();
-        EXPECT_TRUE(e.Message().endsWith("Classname: TTestItem")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().endsWith("Classname: TWalkItem")) << e.Message().toStdString();
     }
 }
 
 TEST_F(TreeWalks, DeleteRemovesTheSubTreeWithItsRows)
 {
-    TTestFolder *folder = makeTree();
-    m_proxies.Update(nullptr); // nothing pending that could write a row back
+    TWalkFolder *folder = makeTree();
     ASSERT_EQ(m_itemProxy->Rows().size(), 2);
     folder->Delete(); // frees the folder
     EXPECT_TRUE(m_itemProxy->Rows().isEmpty());
@@ -286,7 +306,7 @@ TEST_F(TreeWalks, DeleteRemovesTheSubTreeWithItsRows)
 
 TEST_F(TreeWalks, CountVisitsEveryObjectWithoutAction)
 {
-    TTestFolder *folder = makeTree();
+    TWalkFolder *folder = makeTree();
     TCountModifyer counter;
     QStringList seen;
     counter.SetOnModify([&](TObject *Instance, bool &) {
@@ -301,9 +321,9 @@ TEST_F(TreeWalks, CountVisitsEveryObjectWithoutAction)
 
 TEST_F(TreeWalks, AVetoStopsTheWalkBelowTheVetoedObject)
 {
-    TTestFolder *folder = makeTree();
+    TWalkFolder *folder = makeTree();
     TExportModifyer exporter;
-    exporter.SetOnModify([](TObject *Instance, bool &Continue) { Continue = !dynamic_cast<TTestItemList *>(Instance); });
+    exporter.SetOnModify([](TObject *Instance, bool &Continue) { Continue = !dynamic_cast<TWalkItemList *>(Instance); });
     folder->Modify(exporter);
     EXPECT_EQ(exporter.Count(), 1);
 }

@@ -194,7 +194,7 @@ void TMemoryProxy::Clear(TBaseObject *Obj)
 void TMemoryProxy::DeleteInstance(TCustomPersistent *Obj)
 {
     record(QStringLiteral("DeleteInstance"), Obj);
-    m_list->Forget(Obj);
+    m_list->Delete(Obj); // before the rows go, or a pending item would write its row back
     if (auto *list = dynamic_cast<TBaseList *>(Obj)) {
         const std::int32_t ownerOID = list->OwnerRef() ? list->OwnerRef()->GetOID() : 0;
         if (dynamic_cast<TContainerList *>(list)) {
@@ -362,10 +362,11 @@ void TMemoryProxyList::Update(TCustomPersistent *Obj)
         m_pending = Obj;
 }
 
-void TMemoryProxyList::Forget(TCustomPersistent *Obj)
+void TMemoryProxyList::Delete(TCustomPersistent *Obj)
 {
     if (m_pending == Obj)
         m_pending = nullptr;
+    Update(nullptr);
 }
 
 } // namespace kv::test

@@ -107,8 +107,9 @@ public:
     TCustomPersistent *Pending() const { return m_pending; }
     // The mapper list's writes of rows, in order.
     int WriteCount() const { return m_writes; }
-    // Forgets a pending object that is being destroyed.
-    void Forget(TCustomPersistent *Obj);
+    // Drops Obj's pending write and writes any other pending object, so that nothing written later
+    // refers to rows being deleted.
+    void Delete(TCustomPersistent *Obj);
 
 private:
     std::vector<std::unique_ptr<TMemoryProxy>> m_proxies;

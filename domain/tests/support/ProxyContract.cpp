@@ -3,6 +3,8 @@
 #include "domain/tests/support/MemoryProxies.h"
 #include "domain/tests/support/TestClasses.h"
 
+#include "domain/TreeModifyers.h"
+
 namespace kv::test {
 
 namespace {
@@ -124,6 +126,24 @@ TEST_P(ProxyContractTest, DeleteRemovesTheRowAndTheRegistration)
     d->Delete();
     EXPECT_FALSE(Env().ItemRowExists(oid));
     EXPECT_EQ(ItemProxy().FindSubject(oid), nullptr);
+}
+
+TEST_P(ProxyContractTest, DeleteWalkOverAListLeavesNoRowOfAnItemWithAPendingChange)
+{
+    const std::int32_t ownerOID = Env().StoreItemRow("OWNER", "", 0);
+    const std::int32_t first = Env().StoreItemRow("C1", "", ownerOID);
+    const std::int32_t second = Env().StoreItemRow("C2", "", ownerOID);
+    auto *owner = static_cast<TBaseObject *>(ItemProxy().CreateInstance(ownerOID));
+    TOwned<TTestItemList> list(new TTestItemList(owner));
+    ASSERT_EQ(list->GetCount(), 2);
+    list->GetItem(1)->SetText("edited"); // waits in the write-behind
+    TDeleteModifyer deleter;
+    list->Modify(deleter);
+    Env().ProxyList().Update(nullptr); // whatever is still pending is written now
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_FALSE(Env().ItemRowExists(first));
+    EXPECT_FALSE(Env().ItemRowExists(second));
+    EXPECT_EQ(ItemProxy().FindSubject(second), nullptr);
 }
 
 TEST_P(ProxyContractTest, EmptyInstanceIsSharedAndPlaceholdersArePrivate)
