@@ -45,7 +45,7 @@ public:
     // Engine use: whether SetAsVariant was called since the row was loaded or posted.
     bool Modified() const { return m_modified; }
     // Engine use: loads a value read from the database.
-    void Load(QVariant value) { m_value = std::move(value); m_modified = false; }
+    void Load(QVariant value) { m_value.swap(value); m_modified = false; }
     // Engine use: the column was written.
     void ClearModified() { m_modified = false; }
 

@@ -197,7 +197,7 @@ QString TSqliteStatement::ColumnText(int column) const
 
 QVariant TSqliteStatement::Column(int column, int fieldType) const
 {
-    if (ColumnIsNull(column))
+    if (sqlite3_column_type(m_stmt, column) == SQLITE_NULL)
         return {};
     switch (TSqliteDialect::StorageOf(fieldType)) {
     case TStorage::Integer:

@@ -67,11 +67,9 @@ int textToIntDef(const QString &text, int def)
     return ok ? v : def;
 }
 
-// Variant to a number of the kind; Null gives 0.
-double variantToDouble(const QVariant &v)
+// The conversions of variants that are not plain numbers (dates, texts, other types).
+double otherVariantToDouble(const QVariant &v)
 {
-    if (v.isNull())
-        return 0.0;
     if (v.metaType().id() == QMetaType::QDateTime)
         return double(dayZero().daysTo(v.toDateTime().date())) + v.toDateTime().time().msecsSinceStartOfDay() / 86400000.0;
     if (v.metaType().id() == QMetaType::QDate)
@@ -85,8 +83,23 @@ double variantToDouble(const QVariant &v)
     return d;
 }
 
+// Variant to a number of the kind; Null gives 0. Rows deliver integers and floats as qlonglong and
+// double: those are read directly, as the generic conversion dominated list loads.
+// (A typed null variant of these types holds 0, so they need no null test.)
+inline double variantToDouble(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::LongLong: return double(*static_cast<const qlonglong *>(v.constData()));
+    case QMetaType::Double: return *static_cast<const double *>(v.constData());
+    case QMetaType::Int: return double(*static_cast<const int *>(v.constData()));
+    default: return v.isNull() ? 0.0 : otherVariantToDouble(v);
+    }
+}
+
 bool variantToBool(const QVariant &v)
 {
+    if (v.typeId() == QMetaType::Bool) // as rows deliver it; a typed null holds false
+        return *static_cast<const bool *>(v.constData());
     if (v.isNull())
         return false;
     if (v.metaType().id() == QMetaType::QString) {
@@ -375,7 +388,10 @@ void TAttribute::SetIsKey(bool value)
 TStringAttribute::TStringAttribute(TCustomAttributeList *list) : TAttribute(list) { m_nullValue = QString(); }
 void TStringAttribute::SetValue(const QVariant &value)
 {
-    m_value = value.isNull() ? QString() : value.toString();
+    if (value.typeId() == QMetaType::QString)
+        m_value = *static_cast<const QString *>(value.constData()); // shares the text, no conversion
+    else
+        m_value = value.isNull() ? QString() : value.toString();
     m_changed = true;
 }
 double TStringAttribute::GetAsDateTime() const { return AttrTextToDateTime(m_value); }
@@ -395,7 +411,7 @@ bool TStringAttribute::IsNull() const { return m_value == m_nullValue.toString()
 
 void TIntegerAttribute::SetValue(const QVariant &value)
 {
-    m_value = value.isNull() ? 0 : truncToInt(variantToDouble(value));
+    m_value = truncToInt(variantToDouble(value)); // Null reads as 0
     m_changed = true;
 }
 void TIntegerAttribute::SetAsDateTime(double value) { m_value = truncToInt(value); m_changed = true; }

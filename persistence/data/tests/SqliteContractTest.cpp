@@ -4,6 +4,7 @@
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/mapping/ProxyVariants.h"
+#include "persistence/mapping/tests/TestMappers.h"
 
 #include "domain/DataBaseTable.h"
 #include "domain/tests/support/ProxyContract.h"
@@ -17,39 +18,18 @@
 namespace kv::test {
 namespace {
 
-using FT = TFieldType;
-
-class TItemMapper : public TProxyNotifyer {
+// The items table with its owner/user-ID index, as real mappers declare one.
+class TIndexedItemMapper : public TItemMapper {
 public:
-    using TProxyNotifyer::TProxyNotifyer;
+    using TItemMapper::TItemMapper;
     void SetProperties() override
     {
-        SetObjectClass(&TTestItem::StaticClassInfo());
-        SetListClass(&TTestItemList::StaticClassInfo());
-        SetOwnerClass(&TTestItem::StaticClassInfo());
-        SetTableName("Items");
-        Attributes().AddAttribute("IDX", FT::ftAutoInc, 0, true);
-        Attributes().AddAttribute("UserID", FT::ftString, 12, false, true);
-        Attributes().AddAttribute("Text", FT::ftString, 50);
-        Attributes().AddItem("OwnerIDX", "Owner", FT::ftInteger)->SetForeinKey(true);
+        TItemMapper::SetProperties();
         TIndexItem *index = Attributes().IndexList().Add();
         index->Name = "idxOwnerUserID";
         index->Attributes().Add(Attributes().AttByName("OwnerIDX"));
         index->Attributes().Add(Attributes().AttByName("UserID"));
         SetIndexName(index->Name);
-    }
-};
-
-class TRecordMapper : public TNotAutoOID {
-public:
-    using TNotAutoOID::TNotAutoOID;
-    void SetProperties() override
-    {
-        SetObjectClass(&TTestRecord::StaticClassInfo());
-        SetTableName("Records");
-        Attributes().AddAttribute("IDX", FT::ftInteger, 0, true);
-        Attributes().AddAttribute("Text", FT::ftMemo, 120);
-        Attributes().AttByName("Text")->SetNullValue(QString());
     }
 };
 
@@ -64,7 +44,7 @@ public:
         Data.CreateDatabase(Root.filePath("Data"), TDatabaseType::dtData, &info);
         Data.SetUserPath(Root.filePath("User"));
         Data.SetDataPath(Root.filePath("Data"));
-        auto items = std::make_unique<TItemMapper>(&List);
+        auto items = std::make_unique<TIndexedItemMapper>(&List);
         Items = items.get();
         List.Add(std::move(items));
         List.Add(std::make_unique<TRecordMapper>(&List));

@@ -60,6 +60,26 @@ const ConversionCase kConversions[] = {
     {"IntegerFromFloatTruncates", FT::ftInteger, [](TCustomAttribute &a) { a.SetAsFloat(-3.9); }, -3, "-3", -3, -3.0, false},
     {"IntegerFromBoolean", FT::ftSmallint, [](TCustomAttribute &a) { a.SetAsBoolean(true); }, 1, "1", 1, 1.0, true},
     {"IntegerFromNull", FT::ftInteger, [](TCustomAttribute &a) { a.SetValue(QVariant()); }, 0, "0", 0, 0.0, false},
+    // The variant types rows deliver, a typed null among them, and one that goes through conversion.
+    {"IntegerFromRowInteger", FT::ftInteger, [](TCustomAttribute &a) { a.SetValue(QVariant(qlonglong(-2147483648LL))); },
+     int(-2147483647 - 1), "-2147483648", int(-2147483647 - 1), -2147483648.0, false},
+    {"IntegerFromRowFloat", FT::ftAutoInc, [](TCustomAttribute &a) { a.SetValue(QVariant(7.9)); }, 7, "7", 7, 7.0, false},
+    {"IntegerFromTypedNull", FT::ftInteger, [](TCustomAttribute &a) { a.SetValue(QVariant(QMetaType::fromType<qlonglong>())); },
+     0, "0", 0, 0.0, false},
+    {"BooleanFromRowBoolean", FT::ftBoolean, [](TCustomAttribute &a) { a.SetValue(QVariant(true)); }, true, "True", 1, 1.0, true},
+    {"BooleanFromTypedNull", FT::ftBoolean, [](TCustomAttribute &a) { a.SetValue(QVariant(QMetaType::fromType<bool>())); }, false,
+     "False", 0, 0.0, false},
+    {"IntegerFromBooleanVariant", FT::ftInteger, [](TCustomAttribute &a) { a.SetValue(QVariant(true)); }, 1, "1", 1, 1.0, true},
+    {"FloatFromRowInteger", FT::ftFloat, [](TCustomAttribute &a) { a.SetValue(QVariant(qlonglong(5))); }, 5.0, "5", 5, 5.0, false},
+    {"FloatFromRowFloat", FT::ftFloat, [](TCustomAttribute &a) { a.SetValue(QVariant(0.5)); }, 0.5, "0.5", 0, 0.5, false},
+    {"FloatFromTypedNull", FT::ftCurrency, [](TCustomAttribute &a) { a.SetValue(QVariant(QMetaType::fromType<double>())); },
+     0.0, "0", 0, 0.0, false},
+    {"DateTimeFromRowFloat", FT::ftDateTime, [](TCustomAttribute &a) { a.SetValue(QVariant(45284.5)); }, 45284.5,
+     "24-12-2023 12:00:00:000", 45284, 45284.5, false},
+    {"StringFromRowText", FT::ftString, [](TCustomAttribute &a) { a.SetValue(QVariant(QString("12"))); }, QString("12"), "12",
+     12, 12.0, false},
+    {"StringFromRowInteger", FT::ftString, [](TCustomAttribute &a) { a.SetValue(QVariant(qlonglong(-3))); }, QString("-3"),
+     "-3", -3, -3.0, false},
     {"FloatFromText", FT::ftFloat, [](TCustomAttribute &a) { a.SetAsString("1234.5"); }, 1234.5, "1234.5", 1234, 1234.5, false},
     {"FloatFromBoolean", FT::ftCurrency, [](TCustomAttribute &a) { a.SetAsBoolean(true); }, 1.0, "1", 1, 1.0, false},
     {"FloatFromInteger", FT::ftFloat, [](TCustomAttribute &a) { a.SetAsInteger(3); }, 3.0, "3", 3, 3.0, false},
@@ -84,6 +104,9 @@ TEST(Conversions, BadTextRaisesAndBlobIgnoresNumbers)
     AttrList l;
     EXPECT_THROW(l.add(FT::ftInteger)->SetAsString("x1"), EConvertError);
     EXPECT_THROW(l.add(FT::ftFloat)->SetAsString("1.2.3"), EConvertError);
+    EXPECT_THROW(l.add(FT::ftInteger)->SetValue(QVariant(qlonglong(2147483648LL))), EConvertError);
+    EXPECT_THROW(l.add(FT::ftInteger)->SetValue(QVariant(QString("1.2.3"))), EConvertError);
+    EXPECT_THROW(l.add(FT::ftFloat)->SetValue(QVariant(QStringList{"1"})), EConvertError);
     TCustomAttribute *s = l.add(FT::ftString);
     s->SetAsString("abc");
     EXPECT_THROW(s->GetAsInteger(), EConvertError);

@@ -4,6 +4,7 @@
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/mapping/ProxyVariants.h"
 #include "persistence/mapping/tests/MemoryDataInterface.h"
+#include "persistence/mapping/tests/TestMappers.h"
 
 #include "domain/CollectionModifyers.h"
 #include "domain/DataBaseTable.h"
@@ -24,36 +25,6 @@ KV_IMPLEMENT_CLASS(TTestLinkList, TContainerList, nullptr)
 namespace {
 
 using FT = TFieldType;
-
-class TItemMapper : public TProxyNotifyer {
-public:
-    using TProxyNotifyer::TProxyNotifyer;
-    void SetProperties() override
-    {
-        SetObjectClass(&TTestItem::StaticClassInfo());
-        SetListClass(&TTestItemList::StaticClassInfo());
-        SetOwnerClass(&TTestItem::StaticClassInfo());
-        SetTableName("Items");
-        Attributes().AddAttribute("IDX", FT::ftAutoInc, 0, true);
-        Attributes().AddAttribute("UserID", FT::ftString, 12, false, true);
-        Attributes().AddAttribute("Text", FT::ftString, 50);
-        Attributes().AddItem("OwnerIDX", "Owner", FT::ftInteger)->SetForeinKey(true);
-    }
-};
-
-// An optional record: a row whose Text is empty is not kept.
-class TRecordMapper : public TNotAutoOID {
-public:
-    using TNotAutoOID::TNotAutoOID;
-    void SetProperties() override
-    {
-        SetObjectClass(&TTestRecord::StaticClassInfo());
-        SetTableName("Records");
-        Attributes().AddAttribute("IDX", FT::ftInteger, 0, true);
-        Attributes().AddAttribute("Text", FT::ftMemo, 120);
-        Attributes().AttByName("Text")->SetNullValue(QString());
-    }
-};
 
 // The link table of TTestLinkList: one row per referenced item, keyed by the item.
 class TLinkMapper : public TContainerProxy {
