@@ -258,12 +258,14 @@ void TParadoxInterface::readAttributes(TProxyObject *mapper, TSqliteTable &table
     }
 }
 
-void TParadoxInterface::writeAttributes(TProxyObject *mapper, TSqliteTable &table)
+void TParadoxInterface::writeAttributes(TProxyObject *mapper, TSqliteTable &table, bool All)
 {
     TAttributeList &attributes = mapper->Attributes();
     for (int i = 0; i < attributes.GetCount(); ++i) {
         TCustomAttribute *a = attributes.GetItem(i);
-        if (!a->GetSaveValue())
+        const bool write = a->GetSaveValue()
+            || (All && a->GetFieldType() != TFieldType::ftAutoInc && !a->GetValue().isNull());
+        if (!write)
             continue;
         try {
             a->SetFieldValue(table.FieldByName(a->Name()));
@@ -354,7 +356,9 @@ bool TParadoxInterface::InsertObject(TProxyObject *mapper)
         if (!table || !table->Active())
             return false;
         table->NewRow();
-        writeAttributes(mapper, *table);
+        // A new row takes every value: an update that found no row (retried here as an insert)
+        // has already marked the attributes as saved.
+        writeAttributes(mapper, *table, true);
         table->InsertRow();
         TWhereClauseList &keys = mapper->Attributes().KeyList();
         for (int i = 0; i < keys.GetCount(); ++i)
@@ -375,7 +379,7 @@ bool TParadoxInterface::UpdateObject(TProxyObject *mapper)
         if (!table || !table->Active())
             throw EDBError(QStringLiteral("Error accessing data set"));
         table->NewRow();
-        writeAttributes(mapper, *table);
+        writeAttributes(mapper, *table, false);
         found = table->UpdateRow(mapper->Attributes().KeyList());
     } catch (const std::exception &e) {
         HandleError(e, mapper, nullptr, 5, QStringLiteral("Error updating"));

@@ -105,7 +105,9 @@ private:
     void prepareDataSet(TProxyObject *mapper);
     void synchronize(TProxyObject *mapper, TDBConnection *connection);
     void readAttributes(TProxyObject *mapper, TSqliteTable &table, bool directOnly);
-    void writeAttributes(TProxyObject *mapper, TSqliteTable &table);
+    // Moves the mapper's changed attributes into the table's row buffer; with All also those holding
+    // a value already marked as saved.
+    void writeAttributes(TProxyObject *mapper, TSqliteTable &table, bool All);
     void closeTables(TSqliteConnection &connection);
 
     TSqliteConnection m_customer{QStringLiteral("Customer")};

@@ -1,7 +1,9 @@
 // The mapper list: write-behind, transactions, deletion from the queues, the update thread, the
-// identity map and Reset, on a mapper whose writes are recorded instead of stored.
+// identity map and Reset, on a mapper whose writes are recorded instead of stored; write-behind and
+// transactions again with real rows, on the in-memory data interface and on SQLite.
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
+#include "persistence/mapping/tests/MapperEnv.h"
 
 #include "domain/BaseLists.h"
 
@@ -327,6 +329,56 @@ TEST_F(MapperListTest, ResetFreesObjectsLastMapperFirst)
     list.Reset(true, true);
     EXPECT_EQ(g_resetOrder, std::vector<QString>({"TSiteItem", "TRoomItem"}));
     EXPECT_EQ(siteMapper->FindSubject(9), nullptr); // freed: the leak check of the sanitizer build agrees
+}
+
+class MapperListStorageTest : public test::MapperEnvTest {
+protected:
+    // A stored item row, loaded through the mapper.
+    TBaseObject *loaded(const QString &userID, const QString &text)
+    {
+        TBaseObject *o = Env().Items->CreateInstance(Env().StoreItemRow(userID, text, 0));
+        o->GetUserID();
+        return o;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Storage, MapperListStorageTest, KV_MAPPER_ENVS, test::MapperEnvName);
+
+TEST_P(MapperListStorageTest, PendingChangeReachesTheRowWhenAnotherObjectIsSaved)
+{
+    TBaseObject *a = loaded("A", "a0");
+    TBaseObject *b = loaded("B", "b0");
+    a->SetText("a1");
+    a->SetText("a2");
+    EXPECT_EQ(Env().ItemRowText(a->GetOID()), "a0");
+    EXPECT_EQ(Env().List.GetPendingObject(), a);
+    b->SetText("b1");
+    EXPECT_EQ(Env().ItemRowText(a->GetOID()), "a2");
+    EXPECT_EQ(Env().ItemRowText(b->GetOID()), "b0");
+    Env().List.Update(nullptr);
+    EXPECT_EQ(Env().ItemRowText(b->GetOID()), "b1");
+    EXPECT_EQ(Env().List.GetPendingObject(), nullptr);
+}
+
+TEST_P(MapperListStorageTest, TransactionWritesItsObjectsAtItsEndAndNotTheDeletedOne)
+{
+    TBaseObject *a = loaded("A", "a0");
+    TBaseObject *b = loaded("B", "b0");
+    TBaseObject *c = loaded("C", "c0");
+    const std::int32_t cOID = c->GetOID();
+    Env().List.BeginTransaction();
+    a->SetText("a1");
+    b->SetText("b1");
+    c->SetText("c1");
+    EXPECT_EQ(Env().ItemRowText(a->GetOID()), "a0");
+    EXPECT_EQ(Env().ItemRowText(b->GetOID()), "b0");
+    c->Delete();
+    EXPECT_FALSE(Env().ItemRowExists(cOID));
+    Env().List.EndTransaction();
+    EXPECT_FALSE(Env().List.GetInTransaction());
+    EXPECT_EQ(Env().ItemRowText(a->GetOID()), "a1");
+    EXPECT_EQ(Env().ItemRowText(b->GetOID()), "b1");
+    EXPECT_FALSE(Env().ItemRowExists(cOID)); // not written back as a new row
+    EXPECT_EQ(Env().RowCount("Items"), 2);
 }
 
 TEST(UpdateThread, FlushesThePendingObjectThroughTheEventLoop)

@@ -1,0 +1,147 @@
+#include "persistence/mapping/tests/MapperEnv.h"
+
+#include "persistence/data/ParadoxManager.h"
+#include "persistence/data/SqliteEngine.h"
+#include "persistence/mapping/tests/MemoryDataInterface.h"
+
+#include "domain/DataBaseTable.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace kv::test {
+
+KV_IMPLEMENT_CLASS(TTestLinkList, TContainerList, nullptr)
+
+void TLinkMapper::SetProperties()
+{
+    SetListClass(&TTestLinkList::StaticClassInfo());
+    SetTableName("Links");
+    Attributes().AddAttribute("ItemIDX", TFieldType::ftInteger, 0, true);
+    Attributes().AddAttribute("OwnerIDX", TFieldType::ftInteger, 0, false, false, true);
+}
+
+void TLinkMapper::SetValues(TCustomPersistent *Obj)
+{
+    const QVariantList keys = GetOID(Obj).toList();
+    if (keys.size() == 2) {
+        Attributes().AttByName("OwnerIDX")->SetValue(keys[0]);
+        Attributes().AttByName("ItemIDX")->SetValue(keys[1]);
+    }
+}
+
+TMapperEnv::~TMapperEnv() { List.Reset(true, true); }
+
+void TMapperEnv::AddMappers()
+{
+    auto items = std::make_unique<TItemMapper>(&List);
+    Items = items.get();
+    List.Add(std::move(items));
+    auto records = std::make_unique<TRecordMapper>(&List);
+    Records = records.get();
+    List.Add(std::move(records));
+    auto links = std::make_unique<TLinkMapper>(&List);
+    Links = links.get();
+    List.Add(std::move(links));
+}
+
+namespace {
+
+// TMemoryDataInterface is held before the list that points at it.
+struct TMemoryHolder {
+    TMemoryDataInterface Data;
+};
+
+class TMemoryMapperEnv : private TMemoryHolder, public TMapperEnv {
+public:
+    TMemoryMapperEnv() : TMapperEnv(&Data) { AddMappers(); }
+    std::int32_t StoreItemRow(const QString &UserID, const QString &Text, std::int32_t OwnerOID) override
+    {
+        return Data.StoreRow("Items", {{"UserID", UserID}, {"Text", Text}, {"OwnerIDX", OwnerOID}});
+    }
+    bool ItemRowExists(std::int32_t OID) override { return Data.Table("Items").count(OID) != 0; }
+    QString ItemRowText(std::int32_t OID) override { return Data.Table("Items")[OID].value("Text").toString(); }
+    int RowCount(const QString &Table) override { return int(Data.Table(Table).size()); }
+    QVariant RowValue(const QString &Table, const QString &, std::int32_t Key, const QString &Column) override
+    {
+        // The memory tables are keyed by the mapper's first key column.
+        auto &rows = Data.Table(Table);
+        const auto it = rows.find(Key);
+        return it == rows.end() ? QVariant() : it->second.value(Column, QVariant(QMetaType::fromType<QString>()));
+    }
+    TMemoryDataInterface *Memory() override { return &Data; }
+};
+
+struct TSqliteHolder {
+    QTemporaryDir Root;
+    TParadoxInterface Data;
+};
+
+class TSqliteMapperEnv : private TSqliteHolder, public TMapperEnv {
+public:
+    TSqliteMapperEnv() : TMapperEnv(&Data)
+    {
+        qputenv("KALVORA_DBLOG_DIR", QFile::encodeName(Root.filePath("dblog")));
+        Data.SetTodayProvider([] { return 45400.0; });
+        TDBInfo info("mapping", {}, {});
+        Data.CreateDatabase(Root.filePath("User"), TDatabaseType::dtUser, &info);
+        Data.CreateDatabase(Root.filePath("Data"), TDatabaseType::dtData, &info);
+        Data.SetUserPath(Root.filePath("User"));
+        Data.SetDataPath(Root.filePath("Data"));
+        AddMappers();
+        Data.VerifyDatabase(&List, TDatabaseType::dtData, {}, nullptr);
+    }
+    // The list's objects go before the database they were loaded from.
+    ~TSqliteMapperEnv() override { List.Reset(true, true); }
+    std::int32_t StoreItemRow(const QString &UserID, const QString &Text, std::int32_t OwnerOID) override
+    {
+        TSqliteConnection &c = connection();
+        c.Execute("INSERT INTO \"Items\" (\"UserID\", \"Text\", \"OwnerIDX\") VALUES (?, ?, ?)", {UserID, Text, OwnerOID});
+        return std::int32_t(c.LastInsertRowId());
+    }
+    bool ItemRowExists(std::int32_t OID) override { return RowValue("Items", "IDX", OID, "IDX").isValid(); }
+    QString ItemRowText(std::int32_t OID) override
+    {
+        return RowValue("Items", "IDX", OID, "Text").toString();
+    }
+    int RowCount(const QString &Table) override
+    {
+        TSqliteStatement s(connection(), QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(Table));
+        return s.Step() ? int(s.ColumnInt64(0)) : 0;
+    }
+    QVariant RowValue(const QString &Table, const QString &KeyColumn, std::int32_t Key, const QString &Column) override
+    {
+        TSqliteStatement s(connection(), QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = ?").arg(Column, Table, KeyColumn));
+        s.Bind(1, Key);
+        if (!s.Step())
+            return {};
+        return s.ColumnIsNull(0) ? QVariant(QMetaType::fromType<QString>()) : QVariant(s.ColumnText(0));
+    }
+
+private:
+    TSqliteConnection &connection() { return static_cast<TSqliteConnection &>(*Data.GetDatabase()); }
+};
+
+} // namespace
+
+std::unique_ptr<TMapperEnv> MakeMemoryMapperEnv() { return std::make_unique<TMemoryMapperEnv>(); }
+std::unique_ptr<TMapperEnv> MakeSqliteMapperEnv() { return std::make_unique<TSqliteMapperEnv>(); }
+
+std::string MapperEnvName(const testing::TestParamInfo<TMapperEnvFactory> &Info)
+{
+    return Info.param == &MakeSqliteMapperEnv ? "Sqlite" : "Memory";
+}
+
+void MapperEnvTest::SetUp()
+{
+    m_env = GetParam()();
+    SetProcessProxyList(&m_env->List);
+}
+
+void MapperEnvTest::TearDown()
+{
+    SetProcessProxyList(nullptr);
+    m_env.reset();
+}
+
+} // namespace kv::test

@@ -1,0 +1,79 @@
+#pragma once
+// The item, record and link mappers over a data interface chosen per test run: the in-memory one or
+// a customer database of SQLite in a temporary folder, with direct row access to check what was stored.
+
+#include "persistence/mapping/ProxyList.h"
+#include "persistence/mapping/ProxyVariants.h"
+#include "persistence/mapping/tests/TestMappers.h"
+
+#include "domain/tests/support/ProxyContract.h"
+
+#include <QVariant>
+
+#include <memory>
+#include <string>
+
+namespace kv::test {
+
+class TMemoryDataInterface;
+
+class TTestLinkList : public TContainerList {
+    KV_CLASS(TTestLinkList)
+public:
+    using TContainerList::TContainerList;
+};
+
+// The link table of TTestLinkList: one row per referenced item, keyed by the item.
+class TLinkMapper : public TContainerProxy {
+public:
+    using TContainerProxy::TContainerProxy;
+    void SetProperties() override;
+    void SetValues(TCustomPersistent *Obj) override;
+};
+
+class TMapperEnv : public TProxyContractEnv {
+public:
+    ~TMapperEnv() override;
+    TProxyListBase &ProxyList() override { return List; }
+    // The number of rows stored in a table.
+    virtual int RowCount(const QString &Table) = 0;
+    // A column of the row whose KeyColumn equals Key; an invalid QVariant when there is no such row.
+    virtual QVariant RowValue(const QString &Table, const QString &KeyColumn, std::int32_t Key, const QString &Column) = 0;
+    // The in-memory interface when this run uses it (for checks of what it recorded), otherwise nullptr.
+    virtual TMemoryDataInterface *Memory() { return nullptr; }
+
+    TProxyList List;
+    TItemMapper *Items = nullptr;
+    TRecordMapper *Records = nullptr;
+    TLinkMapper *Links = nullptr;
+
+protected:
+    explicit TMapperEnv(TDataInterface *Data) : List(Data, false) {}
+    // Registers the item, record and link mappers.
+    void AddMappers();
+};
+
+using TMapperEnvFactory = std::unique_ptr<TMapperEnv> (*)();
+
+// The two data interfaces a mapper test runs on.
+std::unique_ptr<TMapperEnv> MakeMemoryMapperEnv();
+std::unique_ptr<TMapperEnv> MakeSqliteMapperEnv();
+
+// Readable run names: "Memory" and "Sqlite".
+std::string MapperEnvName(const testing::TestParamInfo<TMapperEnvFactory> &Info);
+
+// Both data interfaces, for INSTANTIATE_TEST_SUITE_P.
+#define KV_MAPPER_ENVS testing::Values(&::kv::test::MakeMemoryMapperEnv, &::kv::test::MakeSqliteMapperEnv)
+
+// A fixture whose mapper list is the process's for the test's duration.
+class MapperEnvTest : public testing::TestWithParam<TMapperEnvFactory> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    TMapperEnv &Env() { return *m_env; }
+
+private:
+    std::unique_ptr<TMapperEnv> m_env;
+};
+
+} // namespace kv::test
