@@ -1,6 +1,6 @@
 #include "persistence/data/DataManagerBase.h"
 
-#include "domain/DataBaseTable.h"
+#include "domain/core/DataBaseTable.h"
 #include "persistence/data/DBErrorLog.h"
 #include "persistence/data/ParadoxManager.h"
 #include "persistence/mapping/ProxyList.h"

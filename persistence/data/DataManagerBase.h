@@ -4,7 +4,7 @@
 // SQLite file each). Owns the data lock, verifies table structures from the mappers' column
 // declarations, compares database versions, announces changes and keeps the daily error log.
 
-#include "domain/StateEnums.h"
+#include "domain/vocabulary/StateEnums.h"
 #include "persistence/data/DataSet.h"
 
 #include <QString>

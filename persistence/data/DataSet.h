@@ -3,7 +3,7 @@
 // a data set is the table (or query result) of one mapper with the fields of its current row.
 // The column attributes read and write these fields (GetFieldValue / SetFieldValue).
 
-#include "domain/BaseObjects.h"
+#include "domain/core/BaseObjects.h"
 #include "platform/typinfo/TypInfo.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 
 #include "persistence/data/ParadoxManager.h"
 
-#include "domain/DataBaseTable.h"
+#include "domain/core/DataBaseTable.h"
 #include "persistence/settings/DBInfoSettings.h"
 #include "platform/ini/IniFiles.h"
 #include "platform/rtl/DateUtils.h"

@@ -1,6 +1,6 @@
 #include "persistence/data/ParadoxManager.h"
 
-#include "domain/DataBaseTable.h"
+#include "domain/core/DataBaseTable.h"
 #include "persistence/data/SessionPresence.h"
 #include "persistence/data/SqliteTable.h"
 #include "persistence/mapping/ProxyObject.h"

@@ -1,7 +1,7 @@
 #include "persistence/mapping/ProxyList.h"
 
-#include "domain/BaseLists.h"
-#include "domain/BaseObjects.h"
+#include "domain/core/BaseLists.h"
+#include "domain/core/BaseObjects.h"
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/mapping/ProxyVariants.h"
 #include "platform/typinfo/TypInfo.h"

@@ -6,7 +6,7 @@
 // Ownership: the list owns its mappers, its transaction layers and the update thread; the data
 // interface and the pending and queued objects are not owned.
 
-#include "domain/Proxies.h"
+#include "domain/core/Proxies.h"
 #include "persistence/data/DataManagerBase.h"
 
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "persistence/mapping/ProxyObject.h"
 
-#include "domain/BaseLists.h"
-#include "domain/CollectionModifyers.h"
-#include "domain/DataBaseTable.h"
-#include "domain/ProcessVariables.h"
+#include "domain/core/BaseLists.h"
+#include "domain/core/CollectionModifyers.h"
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/ProcessVariables.h"
 #include "persistence/mapping/ProxyList.h"
 
 #include <QDateTime>

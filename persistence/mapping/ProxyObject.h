@@ -8,9 +8,9 @@
 // identity map owns the stored objects it registered (they are freed by Reset(true)). Data sets
 // belong to the data interface; the mapper keeps a pointer until Reset.
 
-#include "domain/BaseObjects.h"
-#include "domain/HashList.h"
-#include "domain/Proxies.h"
+#include "domain/core/BaseObjects.h"
+#include "domain/core/HashList.h"
+#include "domain/core/Proxies.h"
 #include "persistence/data/DataManagerBase.h"
 #include "persistence/mapping/Attributes.h"
 #include "platform/rtl/Set.h"

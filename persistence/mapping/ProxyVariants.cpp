@@ -1,7 +1,7 @@
 #include "persistence/mapping/ProxyVariants.h"
 
-#include "domain/BaseLists.h"
-#include "domain/CollectionModifyers.h"
+#include "domain/core/BaseLists.h"
+#include "domain/core/CollectionModifyers.h"
 #include "persistence/mapping/ProxyList.h"
 
 namespace kv {

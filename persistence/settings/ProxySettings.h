@@ -3,7 +3,7 @@
 // (Paradox: INI files beside the tables; SQL Server: a row of the database). The groups register
 // how to make their flavours; the factory owns what it made until Clear or the end of the program.
 
-#include "domain/StateEnums.h"
+#include "domain/vocabulary/StateEnums.h"
 #include "persistence/settings/CustomSettings.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "domain/tests/support/MemoryProxies.h"
 
-#include "domain/BaseLists.h"
+#include "domain/core/BaseLists.h"
 #include "platform/rtl/DateUtils.h"
 
 #include <algorithm>

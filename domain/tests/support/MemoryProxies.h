@@ -7,9 +7,9 @@
 // object was freed through Free/Delete); Reset(true) frees the rest. Placeholders from
 // CreateInstance(-1) belong to the caller; the empty instance to the mapper.
 
-#include "domain/BaseObjects.h"
-#include "domain/HashList.h"
-#include "domain/Proxies.h"
+#include "domain/core/BaseObjects.h"
+#include "domain/core/HashList.h"
+#include "domain/core/Proxies.h"
 
 #include <QHash>
 #include <QString>

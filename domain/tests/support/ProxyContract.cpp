@@ -3,7 +3,7 @@
 #include "domain/tests/support/MemoryProxies.h"
 #include "domain/tests/support/TestClasses.h"
 
-#include "domain/TreeModifyers.h"
+#include "domain/core/TreeModifyers.h"
 
 namespace kv::test {
 

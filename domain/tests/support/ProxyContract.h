@@ -8,7 +8,7 @@
 // The cases work on kv::test::TTestItem (published UserID, Text, Comment) in TTestItemList and
 // kv::test::TTestRecord, owned through the "OwnerIDX" key of the owner's OID.
 
-#include "domain/Proxies.h"
+#include "domain/core/Proxies.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // Small domain classes for the core and mapper-contract tests: an item with a user ID, its list,
 // a one-to-one record and a holder with an aggregate record and an association.
 
-#include "domain/BaseLists.h"
-#include "domain/BaseObjects.h"
+#include "domain/core/BaseLists.h"
+#include "domain/core/BaseObjects.h"
 
 namespace kv::test {
 

@@ -4,7 +4,7 @@
 #include "persistence/data/SqliteEngine.h"
 #include "persistence/data/tests/SampleMapper.h"
 
-#include "domain/DataBaseTable.h"
+#include "domain/core/DataBaseTable.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "persistence/data/tests/SampleMapper.h"
 #include "persistence/settings/DBInfoSettings.h"
 
-#include "domain/DataBaseTable.h"
+#include "domain/core/DataBaseTable.h"
 
 #include <QDir>
 #include <QFile>

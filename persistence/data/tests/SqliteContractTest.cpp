@@ -6,7 +6,7 @@
 #include "persistence/mapping/ProxyVariants.h"
 #include "persistence/mapping/tests/TestMappers.h"
 
-#include "domain/DataBaseTable.h"
+#include "domain/core/DataBaseTable.h"
 #include "domain/tests/support/ProxyContract.h"
 #include "domain/tests/support/TestClasses.h"
 

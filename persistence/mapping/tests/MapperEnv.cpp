@@ -4,7 +4,7 @@
 #include "persistence/data/SqliteEngine.h"
 #include "persistence/mapping/tests/MemoryDataInterface.h"
 
-#include "domain/DataBaseTable.h"
+#include "domain/core/DataBaseTable.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "persistence/mapping/tests/MemoryDataInterface.h"
 
-#include "domain/DataBaseTable.h"
+#include "domain/core/DataBaseTable.h"
 
 namespace kv::test {
 

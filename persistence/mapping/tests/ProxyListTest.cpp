@@ -5,7 +5,7 @@
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/mapping/tests/MapperEnv.h"
 
-#include "domain/BaseLists.h"
+#include "domain/core/BaseLists.h"
 
 #include <gtest/gtest.h>
 

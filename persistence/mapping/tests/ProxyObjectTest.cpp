@@ -8,8 +8,8 @@
 #include "persistence/mapping/tests/MapperEnv.h"
 #include "persistence/mapping/tests/TestMappers.h"
 
-#include "domain/CollectionModifyers.h"
-#include "domain/DataBaseTable.h"
+#include "domain/core/CollectionModifyers.h"
+#include "domain/core/DataBaseTable.h"
 #include "domain/tests/support/ProxyContract.h"
 #include "domain/tests/support/TestClasses.h"
 

@@ -1,0 +1,879 @@
+#include "domain/core/BaseLists.h"
+
+#include "domain/core/Proxies.h"
+#include "domain/helpers/TextHelpers.h"
+#include "domain/core/CollectionModifyers.h"
+#include "domain/core/TreeModifyers.h"
+#include "domain/helpers/UniqueIDs.h"
+#include "platform/rtl/Translate.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <utility>
+
+namespace kv {
+
+using S = TBaseStateMember;
+
+KV_IMPLEMENT_CLASS(TBaseList, TCustomPersistent, KV_FACTORY(TBaseList))
+KV_IMPLEMENT_CLASS(TContainerList, TBaseList, KV_FACTORY(TContainerList))
+KV_IMPLEMENT_CLASS(TAssociation, TObject, KV_FACTORY(TAssociation))
+
+namespace {
+
+const char *const kMissingObject = "<< The object do not exists! >>";
+
+int compareTexts(const QString &a, const QString &b)
+{
+    return CompareTextEx(a.toUpper(), b.toUpper());
+}
+
+} // namespace
+
+// --- Construction, loading -----------------------------------------------------------------------
+
+TBaseList::TBaseList(TBaseObject *AOwner) : TCustomPersistent(AOwner) {}
+
+TBaseList::~TBaseList()
+{
+    IncludeState(S::bsDestroying);
+    for (TBaseObject *item : m_items)
+        if (item && item->GetOwnerList() == this)
+            item->SetOwnerList(nullptr);
+}
+
+void TBaseList::Init()
+{
+    const TBaseState state = GetState();
+    if (!(state.Empty() || state == TBaseState{S::bsUpdating}))
+        return;
+    if (m_owner && (m_owner->GetUpdating() || m_owner->GetOID() <= 0))
+        return;
+    BeginInit();
+    auto finish = [this] {
+        IncludeState(S::bsLoaded);
+        EndInit();
+        m_needSort = true;
+    };
+    try {
+        WrapMapperCall(QStringLiteral("Error initializing "), QStringLiteral(" in PD."), [&] {
+            GetProxyBase().Init(this);
+            DoInit();
+        });
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+void TBaseList::Reload()
+{
+    ExcludeState(S::bsLoaded);
+}
+
+bool TBaseList::AnyData() const
+{
+    return const_cast<TBaseList *>(this)->GetCount() > 0;
+}
+
+void TBaseList::Export(TExportModifyer &) {}
+void TBaseList::Import(TImportModifyer &) {}
+
+bool TBaseList::CheckObject(TImportModifyer &Modifyer)
+{
+    if (!ContainClassName(Modifyer.GetSelected()))
+        return false;
+    bool isNumber = false;
+    int ownerIndex = Modifyer.GetValue(QStringLiteral("Owner")).toInt(&isNumber, 10);
+    if (!isNumber)
+        ownerIndex = -1; // missing or not a number
+    if (ownerIndex == 0)
+        return true;
+    return OwnerRef() && OwnerRef()->GetExchangeIndex() == ownerIndex;
+}
+
+TBaseObject *TBaseList::GetImportObject(TImportModifyer &Modifyer)
+{
+    const QString userID = Modifyer.GetValue(GetProxyBase().GetUserIDName());
+    if (!userID.isEmpty() && FindFirst(userID))
+        return GetActiveItem();
+    return Add();
+}
+
+void TBaseList::ModifyChildren(TCustomModifyer &Modifyer)
+{
+    Init();
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        m_items[i]->Modify(Modifyer);
+}
+
+// --- Access --------------------------------------------------------------------------------------
+
+int TBaseList::GetCount()
+{
+    if (GetPersistent())
+        Init();
+    if (m_needSort)
+        SortList();
+    return int(m_items.size());
+}
+
+TBaseObject *TBaseList::GetItem(int Index)
+{
+    if (m_needSort)
+        SortList();
+    TBaseObject *item = m_items.at(std::size_t(Index));
+    item->Init();
+    return item;
+}
+
+void TBaseList::SetItem(int Index, TBaseObject *Item)
+{
+    m_items.at(std::size_t(Index)) = Item;
+}
+
+void TBaseList::SetCount(int N)
+{
+    m_items.resize(std::size_t(std::max(0, N)), nullptr);
+}
+
+int TBaseList::GetIndex(const TBaseObject *Item)
+{
+    if (m_needSort)
+        SortList();
+    auto it = std::find(m_items.begin(), m_items.end(), Item);
+    return it == m_items.end() ? -1 : int(it - m_items.begin());
+}
+
+bool TBaseList::ItemExists(const TBaseObject *Item) const
+{
+    return std::find(m_items.begin(), m_items.end(), Item) != m_items.end();
+}
+
+TBaseObject *TBaseList::GetItemByID(std::int32_t AOID, bool ANoInit)
+{
+    if (!ANoInit)
+        GetCount();
+    return static_cast<TBaseObject *>(m_oidIndex.GetData(AOID));
+}
+
+TBaseObject *TBaseList::GetItemByID(const QString &UserID)
+{
+    if (UserID.isEmpty() || GetCount() == 0)
+        return nullptr;
+    SetSortType(stUserID);
+    PrepareCompare();
+    TBaseObject *found = nullptr;
+    if (m_compare) {
+        TOwned<TBaseObject> probe(CreateCompareObject(UserID));
+        int L = 0, R = int(m_items.size()) - 1;
+        // Binary search: the found item has that user ID, not necessarily the first of several.
+        while (!found) {
+            if (L >= R) {
+                if (L == R && m_compare(probe.get(), m_items[std::size_t(L)]) == 0)
+                    found = m_items[std::size_t(L)];
+                break;
+            }
+            const int mid = L + (R - L) / 2;
+            const int c = m_compare(probe.get(), m_items[std::size_t(mid)]);
+            if (c == 0)
+                found = m_items[std::size_t(mid)];
+            else if (c < 0)
+                R = mid - 1;
+            else
+                L = mid + 1;
+        }
+    }
+    FinalizeCompare();
+    return found;
+}
+
+TBaseObject *TBaseList::GetItemByItem(const TBaseObject *Item)
+{
+    Init();
+    if (!Item)
+        return nullptr;
+    const QString userID = Item->GetUserID();
+    if (userID.isEmpty())
+        return nullptr;
+    for (TBaseObject *it : m_items)
+        if (it && it->GetUserID().compare(userID, Qt::CaseInsensitive) == 0 && it->ClassName() == Item->ClassName())
+            return it;
+    return nullptr;
+}
+
+QString TBaseList::GetName(const QString &UserID)
+{
+    if (UserID.isEmpty())
+        return {};
+    TBaseObject *item = GetItemByID(UserID);
+    if (!item || item->GetText().isEmpty())
+        return QString::fromLatin1(kMissingObject);
+    return item->GetText();
+}
+
+QString TBaseList::GetName(std::int32_t AOID)
+{
+    if (AOID < 0)
+        return {};
+    TBaseObject *item = GetItemByID(AOID);
+    return item ? item->GetText() : ResourceString(kMissingObject);
+}
+
+bool TBaseList::FindFirst(const QString &UserID)
+{
+    m_activeIndex = -1;
+    TBaseObject *item = GetItemByID(UserID);
+    if (!item)
+        return false;
+    int idx = int(std::find(m_items.begin(), m_items.end(), item) - m_items.begin());
+    PrepareCompare();
+    if (m_compare)
+        while (idx > 0 && m_compare(m_items[std::size_t(idx - 1)], m_items[std::size_t(idx)]) == 0)
+            --idx;
+    FinalizeCompare();
+    m_activeIndex = idx;
+    return true;
+}
+
+TBaseObject *TBaseList::GetActiveItem()
+{
+    return m_activeIndex >= 0 && m_activeIndex < int(m_items.size()) ? m_items[std::size_t(m_activeIndex)] : nullptr;
+}
+
+void TBaseList::Next()
+{
+    Init();
+    if (m_activeIndex < 0)
+        return;
+    PrepareCompare();
+    const std::size_t a = std::size_t(m_activeIndex);
+    if (m_compare && a + 1 < m_items.size() && m_compare(m_items[a + 1], m_items[a]) == 0)
+        ++m_activeIndex;
+    else
+        m_activeIndex = -1;
+    FinalizeCompare();
+}
+
+void TBaseList::Prew()
+{
+    Init();
+    const int a = m_activeIndex;
+    if (a > 0 && a < int(m_items.size()) &&
+        m_items[std::size_t(a - 1)]->GetUserID().compare(m_items[std::size_t(a)]->GetUserID(), Qt::CaseInsensitive) == 0)
+        --m_activeIndex;
+    else
+        m_activeIndex = -1;
+}
+
+int TBaseList::UserIDIndex(TBaseObject *Item)
+{
+    Init();
+    if (!Item || !FindFirst(Item->GetUserID()))
+        return -1;
+    if (GetActiveItem() == Item)
+        Next();
+    return m_activeIndex;
+}
+
+TBaseObject *TBaseList::FindUniqID(const QString &Text)
+{
+    for (TBaseObject *it : m_items)
+        if (it && it->UniqUserID() == Text)
+            return it;
+    return nullptr;
+}
+
+TBaseObject *TBaseList::FindViaUniqueID(const QString &UniqueID, int &Pos)
+{
+    for (int i = std::max(0, Pos); i < int(m_items.size()); ++i)
+        if (m_items[std::size_t(i)]->GetUniqueID() == UniqueID) {
+            Pos = i + 1;
+            return m_items[std::size_t(i)];
+        }
+    return nullptr;
+}
+
+void TBaseList::FindAllObjectsByUniqueID(const TBaseObject *, bool, std::vector<TBaseObject *> &) {}
+
+bool TBaseList::LocateEqualUniqueIDs(TBaseObject *&A, TBaseObject *&B)
+{
+    // The pair the nested scan (i, then j > i) meets first: the smallest i that has a later twin.
+    QHash<QString, std::vector<int>> positions;
+    for (int i = 0; i < int(m_items.size()); ++i) {
+        const QString id = m_items[std::size_t(i)]->GetUniqueID();
+        if (!id.isEmpty())
+            positions[id].push_back(i);
+    }
+    for (int i = 0; i < int(m_items.size()); ++i) {
+        const QString id = m_items[std::size_t(i)]->GetUniqueID();
+        if (id.isEmpty())
+            continue;
+        const auto &pos = positions[id];
+        if (pos.size() > 1 && pos.front() == i) {
+            A = m_items[std::size_t(i)];
+            B = m_items[std::size_t(pos[1])];
+            return true;
+        }
+    }
+    return false;
+}
+
+QString TBaseList::advance(QString ID, int N) const
+{
+    for (int i = 0; i < N; ++i)
+        if (!IncreseID(ID))
+            break;
+    return ID;
+}
+
+QString TBaseList::lastUserID()
+{
+    const int saved = m_sortType;
+    SetSortType(stUserID);
+    const QString last = m_items.empty() ? QString() : m_items.back()->GetUserID();
+    SetSortType(saved);
+    return last;
+}
+
+QString TBaseList::FindNextFree(int N)
+{
+    if (GetCount() == 0)
+        return QStringLiteral("??");
+    const QString last = lastUserID();
+    bool ok = false;
+    const qlonglong value = last.toLongLong(&ok);
+    if (ok && QString::number(value) == last)
+        return QString::number(value + N);
+    return advance(last, N);
+}
+
+QString TBaseList::FindNextFreeFromID(const QString &Start, int N)
+{
+    const QString next = advance(Start, N);
+    Init();
+    for (TBaseObject *it : m_items)
+        if (it && it->GetUserID() == next)
+            return FindNextFree(N);
+    return next;
+}
+
+// --- Comparisons and sorting ---------------------------------------------------------------------
+
+int TBaseList::UserIDCompare(TBaseObject *Item1, TBaseObject *Item2)
+{
+    if (!Item1 || !Item2)
+        return Item1 == Item2 ? 0 : (Item1 ? 1 : -1);
+    return compareTexts(Item1->GetUserID(), Item2->GetUserID());
+}
+
+int TBaseList::DecendingUserIDCompare(TBaseObject *Item1, TBaseObject *Item2)
+{
+    if (!Item1 || !Item2)
+        return Item1 == Item2 ? 0 : (Item1 ? -1 : 1);
+    return compareTexts(Item2->GetUserID(), Item1->GetUserID());
+}
+
+int TBaseList::TextCompare(TBaseObject *Item1, TBaseObject *Item2)
+{
+    if (!Item1 || !Item2)
+        return Item1 == Item2 ? 0 : (Item1 ? 1 : -1);
+    return compareTexts(Item1->GetText(), Item2->GetText());
+}
+
+int TBaseList::DecendingTextCompare(TBaseObject *Item1, TBaseObject *Item2)
+{
+    if (!Item1 || !Item2)
+        return Item1 == Item2 ? 0 : (Item1 ? -1 : 1);
+    return compareTexts(Item2->GetText(), Item1->GetText());
+}
+
+int TBaseList::UserNumberCompare(TBaseObject *, TBaseObject *) { return 0; }
+int TBaseList::DecendingUserNumberCompare(TBaseObject *, TBaseObject *) { return 0; }
+int TBaseList::UniqueIDCompare(TBaseObject *, TBaseObject *) { return 0; }
+int TBaseList::DecendingUniqueIDCompare(TBaseObject *, TBaseObject *) { return 0; }
+
+void TBaseList::SetSortType(int T)
+{
+    if (T != m_sortType)
+        m_needSort = true;
+    m_sortType = T;
+    if (m_needSort)
+        SortList();
+}
+
+void TBaseList::SetOnCompare(TCompareEvent Event)
+{
+    m_compare = std::move(Event);
+    m_compareTemporary = false;
+    m_sortType = m_compare ? stOnCompare : stUserID;
+    m_needSort = true;
+}
+
+void TBaseList::PrepareCompare()
+{
+    if (m_compare)
+        return;
+    using M = int (TBaseList::*)(TBaseObject *, TBaseObject *);
+    M method = nullptr;
+    switch (m_sortType) {
+    case stUserID: method = &TBaseList::UserIDCompare; break;
+    case stText: method = &TBaseList::TextCompare; break;
+    case stUserNumber: method = &TBaseList::UserNumberCompare; break;
+    case stUniqueID: method = &TBaseList::UniqueIDCompare; break;
+    case stDecendingUserID: method = &TBaseList::DecendingUserIDCompare; break;
+    case stDecendingText: method = &TBaseList::DecendingTextCompare; break;
+    case stDecendingUserNumber: method = &TBaseList::DecendingUserNumberCompare; break;
+    case stDecendingUniqueID: method = &TBaseList::DecendingUniqueIDCompare; break;
+    default: break; // 2 without an event, or an unknown type: no comparison
+    }
+    if (method) {
+        m_compare = [this, method](TBaseObject *a, TBaseObject *b) { return (this->*method)(a, b); };
+        m_compareTemporary = true;
+    }
+}
+
+void TBaseList::FinalizeCompare()
+{
+    if (m_compareTemporary && !m_keepCompare) {
+        m_compare = nullptr;
+        m_compareTemporary = false;
+    }
+    m_needSort = false;
+}
+
+void TBaseList::SortList()
+{
+    Init();
+    if (!m_needSort || !GetLoaded() || GetInitializing() || GetDestroying())
+        return;
+    if (m_items.size() > 1) {
+        PrepareCompare();
+        if (m_compare)
+            QuickSort(0, int(m_items.size()) - 1);
+        FinalizeCompare();
+    }
+}
+
+void TBaseList::SortList(TSortDirector *Director)
+{
+    if (!Director)
+        return;
+    m_compare = [Director](TBaseObject *a, TBaseObject *b) { return Director->Sort(a, b); };
+    m_compareTemporary = false;
+    if (m_items.size() > 1)
+        QuickSort(0, int(m_items.size()) - 1);
+    m_compare = nullptr;
+    if (Director->GetFreeAfterSort())
+        delete Director;
+}
+
+void TBaseList::QuickSort(int L, int R)
+{
+    int i;
+    do {
+        i = L;
+        int j = R;
+        TBaseObject *pivot = m_items[std::size_t(L + (R - L) / 2)];
+        do {
+            while (compareItems(m_items[std::size_t(i)], pivot) < 0)
+                ++i;
+            while (compareItems(m_items[std::size_t(j)], pivot) > 0)
+                --j;
+            if (i <= j) {
+                std::swap(m_items[std::size_t(i)], m_items[std::size_t(j)]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (L < j)
+            QuickSort(L, j);
+        L = i;
+    } while (i < R);
+}
+
+TBaseObject *TBaseList::CreateCompareObject(const QString &UserID)
+{
+    TBaseObject *probe = GetPersistent() ? GetProxyBase().CreateInstance(-1) : nullptr;
+    if (!probe)
+        probe = new TBaseObject(nullptr, -1);
+    probe->SetPersistent(false);
+    probe->SetUserIDEx(UserID);
+    return probe;
+}
+
+int TBaseList::DoCompare(const QString &UserID, TBaseObject *Item)
+{
+    if (!m_compare)
+        return -1;
+    TOwned<TBaseObject> probe(CreateCompareObject(UserID));
+    return m_compare(probe.get(), Item);
+}
+
+// --- Changing the list ---------------------------------------------------------------------------
+
+void TBaseList::PrepareItem(TBaseObject *Item)
+{
+    Item->BeginInit();
+    Item->SetOwnerList(this);
+    Item->SetOwner(m_owner);
+    Item->EndInit();
+    if (!GetInitializing() && !GetUpdating())
+        Item->Update();
+}
+
+void TBaseList::AddToBTree(TBaseObject *Item)
+{
+    if (Item->GetOID() > 0)
+        m_oidIndex.Add(Item->GetOID(), Item);
+}
+
+void TBaseList::DeleteFromBTree(TBaseObject *Item)
+{
+    if (Item->GetOID() > 0 && m_oidIndex.GetData(Item->GetOID()) == Item)
+        m_oidIndex.Delete(Item->GetOID());
+}
+
+int TBaseList::Add(TBaseObject *Item, bool APrepare)
+{
+    if (GetPersistent() && APrepare)
+        PrepareItem(Item);
+    Init();
+    m_items.push_back(Item);
+    const int pos = int(m_items.size()) - 1;
+    Notify(Item, TListNotification::lnAdded);
+    AddToBTree(Item);
+    if (!GetInitializing())
+        Update();
+    return pos;
+}
+
+TBaseObject *TBaseList::Add()
+{
+    Init();
+    TBaseObject *item = GetProxyBase().CreateInstance(0);
+    Add(item, true);
+    return item;
+}
+
+void TBaseList::Delete(int Index)
+{
+    TBaseObject *item = m_items.at(std::size_t(Index));
+    Notify(item, TListNotification::lnDeleted);
+    m_items.erase(m_items.begin() + Index);
+    if (item && item->GetOwnerList() == this)
+        item->SetOwnerList(nullptr);
+}
+
+void TBaseList::Remove(TBaseObject *Item)
+{
+    Init();
+    if (!Item)
+        return;
+    DeleteFromBTree(Item);
+    auto it = std::find(m_items.begin(), m_items.end(), Item);
+    if (it != m_items.end()) {
+        m_items.erase(it);
+        if (Item->GetOwnerList() == this)
+            Item->SetOwnerList(nullptr);
+    }
+    Update();
+}
+
+void TBaseList::detachItem(TBaseObject *Item)
+{
+    DeleteFromBTree(Item);
+    auto it = std::find(m_items.begin(), m_items.end(), Item);
+    if (it != m_items.end())
+        m_items.erase(it);
+    Item->SetOwnerList(nullptr);
+}
+
+void TBaseList::Clear()
+{
+    m_oidIndex.Clear();
+    if (GetPersistent() && (!m_owner || m_owner->GetPersistent())) {
+        const QString suffix = QStringLiteral(" in PD. ObjectID: ") +
+                               QString::number(m_items.empty() ? 0 : m_items.front()->GetOID()) +
+                               QStringLiteral(" Count: ") + QString::number(m_items.size());
+        WrapMapperCall(QStringLiteral("Error clearing "), suffix, [&] {
+            while (!m_items.empty()) {
+                m_items.back()->IncludeState(S::bsDestroying);
+                Delete(int(m_items.size()) - 1);
+            }
+        });
+        ExcludeState(S::bsLoaded);
+    } else {
+        for (TBaseObject *item : m_items)
+            if (item && item->GetOwnerList() == this)
+                item->SetOwnerList(nullptr);
+        m_items.clear();
+    }
+}
+
+void TBaseList::DeleteAll()
+{
+    if (GetCount() == 0)
+        return;
+    IncludeState(S::bsDeleting);
+    try {
+        TProxyBase &proxy = GetProxyBase();
+        proxy.DeleteInstance(this);
+        m_oidIndex.Clear();
+        while (!m_items.empty()) {
+            TBaseObject *item = m_items.front();
+            proxy.DestroyInstance(item);
+            item->SetOIDEx(0);
+            item->Delete();
+            // An item that did not name this list as its own is taken out here.
+            if (!m_items.empty() && m_items.front() == item)
+                m_items.erase(m_items.begin());
+        }
+    } catch (...) {
+        ExcludeState(S::bsDeleting);
+        throw;
+    }
+    ExcludeState(S::bsDeleting);
+    m_items.clear();
+}
+
+void TBaseList::Assign(TBaseList *Source)
+{
+    if (!Source)
+        return;
+    const int n = Source->GetCount();
+    for (int i = 0; i < n; ++i) {
+        TBaseObject *sourceItem = Source->GetItem(i);
+        TBaseObject *target = GetItemByItem(sourceItem);
+        if (!target) {
+            target = GetProxyBase().CreateInstance(0);
+            const bool listPersistent = GetPersistent();
+            const bool itemPersistent = target->GetPersistent();
+            SetPersistent(false);
+            target->SetPersistent(false);
+            target->SetOwnerList(this);
+            target->SetOwner(m_owner);
+            Add(target, true);
+            target->SetPersistent(itemPersistent);
+            SetPersistent(listPersistent);
+        }
+        target->Assign(sourceItem);
+    }
+    IncludeState(S::bsLoaded);
+}
+
+void TBaseList::Update()
+{
+    if (GetUpdating())
+        m_updatePending = true;
+    if (!GetLoaded() && !GetState().Empty())
+        return;
+    GetProxyBase().Update(this);
+}
+
+void TBaseList::BeginUpdate()
+{
+    if (m_updateCount++ > 0)
+        return;
+    Init();
+    for (TBaseObject *item : m_items)
+        item->BeginUpdate();
+    m_updatePending = false;
+    IncludeState(S::bsUpdating);
+}
+
+void TBaseList::EndUpdate()
+{
+    if (--m_updateCount > 0)
+        return;
+    m_updateCount = 0;
+    for (TBaseObject *item : m_items)
+        item->EndUpdate();
+    ExcludeState(S::bsUpdating);
+    if (m_updatePending) {
+        m_updatePending = false;
+        Update();
+    }
+}
+
+void TBaseList::DoChange(TListNotification Action, TBaseObject *Item)
+{
+    if (m_onChange)
+        m_onChange(Action, Item);
+    m_needSort = true;
+}
+
+void TBaseList::Notify(TBaseObject *Item, TListNotification Action)
+{
+    WrapMapperCall(QStringLiteral("Error Notify "), QStringLiteral(" in PD."), [&] {
+        DoChange(Action, Item);
+        if (Action == TListNotification::lnDeleted && GetPersistent() && (!m_owner || m_owner->GetPersistent()) &&
+            Item && Item->GetPersistent())
+            DeleteFromBTree(Item);
+    });
+}
+
+// --- Associations --------------------------------------------------------------------------------
+
+TAssociation *TAssociationList::Add(TBaseObject *Obj)
+{
+    if (!m_associationClass || !m_associationClass->Factory)
+        return nullptr;
+    std::unique_ptr<TObject> made(m_associationClass->Factory());
+    auto *association = dynamic_cast<TAssociation *>(made.get());
+    if (!association)
+        return nullptr;
+    made.release();
+    association->SetObject(Obj);
+    m_items.emplace_back(association);
+    return association;
+}
+
+void TAssociationList::Delete(TBaseObject *Obj)
+{
+    auto it = std::find_if(m_items.begin(), m_items.end(), [Obj](const auto &a) { return a->GetObject() == Obj; });
+    if (it != m_items.end())
+        m_items.erase(it);
+}
+
+TAssociation *TAssociationList::GetItems(const TBaseObject *Obj) const
+{
+    for (const auto &a : m_items)
+        if (a->GetObject() == Obj)
+            return a.get();
+    return nullptr;
+}
+
+// --- TContainerList ------------------------------------------------------------------------------
+
+TContainerList::TContainerList(TBaseObject *AOwner, const TClassInfo *AItemClass)
+    : TBaseList(AOwner), m_itemClass(AItemClass)
+{
+    if (AOwner)
+        AOwner->SetOnNotification([this](TBaseObject *Obj, TOperation Operation) { DoNotification(Obj, Operation); });
+}
+
+TContainerList::~TContainerList()
+{
+    // The owner outlives its lists; it must not call back into a freed container.
+    if (m_owner)
+        m_owner->SetOnNotification({});
+}
+
+int TContainerList::Add(TBaseObject *Item, bool)
+{
+    if (ItemExists(Item))
+        return -1;
+    return TBaseList::Add(Item, false);
+}
+
+void TContainerList::Notify(TBaseObject *Item, TListNotification Action)
+{
+    if (!GetPersistent())
+        return;
+    if (Action == TListNotification::lnAdded) {
+        AddAssociation(Item);
+        if (m_owner)
+            Item->FreeNotification(m_owner);
+        if (!GetInitializing())
+            GetProxyBase().InsertItem(this, Item);
+    } else if (Action == TListNotification::lnDeleted) {
+        GetProxyBase().DeleteItem(this, Item);
+        DeleteAssociation(Item);
+        // The index must not keep a reference that left the container.
+        DeleteFromBTree(Item);
+    }
+}
+
+void TContainerList::DoNotification(TBaseObject *Obj, TOperation Operation)
+{
+    if (Operation == TOperation::opRemove && Obj && (!m_itemClass || Obj->InheritsFrom(*m_itemClass)) && ItemExists(Obj)) {
+        Remove(Obj);
+        DeleteAssociation(Obj);
+    }
+}
+
+TAssociation *TContainerList::AddAssociation(TBaseObject *Obj)
+{
+    if (TAssociation *existing = m_associations.GetItems(Obj))
+        return existing;
+    return m_associations.Add(Obj);
+}
+
+void TContainerList::DeleteAssociation(TBaseObject *Obj)
+{
+    m_associations.Delete(Obj);
+}
+
+void TContainerList::UpdateItem(TBaseObject *Item)
+{
+    if (!GetLoaded() && !GetState().Empty())
+        return;
+    GetProxyBase().UpdateItem(this, Item);
+}
+
+void TContainerList::Clear()
+{
+    const bool persistent = GetPersistent();
+    SetPersistent(false);
+    try {
+        TBaseList::Clear();
+    } catch (...) {
+        SetPersistent(persistent);
+        throw;
+    }
+    SetPersistent(persistent);
+    // Associations of dropped references would otherwise outlive their objects.
+    m_associations.Clear();
+}
+
+void TContainerList::DeleteAll()
+{
+    if (GetCount() == 0)
+        return;
+    GetProxyBase().DeleteInstance(this);
+    Clear();
+}
+
+void TContainerList::ModifyChildren(TCustomModifyer &Modifyer)
+{
+    if (dynamic_cast<TDeleteModifyer *>(&Modifyer)) {
+        DeleteAll();
+        return;
+    }
+    if (Modifyer.GetModifyerIdent() == QLatin1String("counting"))
+        return;
+    TBaseList::ModifyChildren(Modifyer);
+}
+
+TBaseObject *TContainerList::CreateCompareObject(const QString &UserID)
+{
+    auto *probe = new TBaseObject(nullptr, -1);
+    probe->SetPersistent(false);
+    probe->SetUserIDEx(UserID);
+    return probe;
+}
+
+void TContainerList::Export(TExportModifyer &) {}
+
+void TContainerList::Import(TImportModifyer &)
+{
+    DeleteAll();
+}
+
+void TContainerList::ExportItem(TBaseObject *Item, QString &Text)
+{
+    Text = Item->GetExchangeIndex() != 0 ? QString::number(Item->GetExchangeIndex())
+                                         : QStringLiteral("O") + QString::number(Item->GetOID());
+}
+
+void TContainerList::ImportItem(TBaseObject *Item, const QString &)
+{
+    Add(Item, true);
+    if (m_owner)
+        m_owner->FreeNotification(Item);
+}
+
+} // namespace kv

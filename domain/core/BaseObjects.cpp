@@ -1,0 +1,1007 @@
+#include "domain/core/BaseObjects.h"
+
+#include "domain/core/BaseLists.h"
+#include "domain/core/PDInterface.h"
+#include "domain/core/Proxies.h"
+#include "domain/core/TreeModifyers.h"
+#include "domain/helpers/UniqueIDs.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Translate.h"
+
+#include <exception>
+#include <unordered_map>
+
+namespace kv {
+
+using S = TBaseStateMember;
+
+KV_IMPLEMENT_CLASS(TCustomPersistent, TObject, nullptr)
+KV_IMPLEMENT_CLASS(TBaseObject, TCustomPersistent, KV_FACTORY(TBaseObject),
+                   kv::Published("OID", &TBaseObject::GetOID, &TBaseObject::SetOID),
+                   kv::Published("Owner", &TBaseObject::GetOwner, &TBaseObject::SetOwner))
+KV_IMPLEMENT_CLASS(TBaseObjectEx, TBaseObject, KV_FACTORY(TBaseObjectEx))
+KV_IMPLEMENT_CLASS(TSingleObject, TBaseObject, KV_FACTORY(TSingleObject))
+
+// The mutual links of one object: link order kept for the last-to-first walk, a hash for
+// membership so that an owner with thousands of children links and unlinks in constant time.
+// Removed entries leave a gap until the next compaction, which never runs during a walk.
+struct TBaseObject::TNotifyLinks {
+    std::vector<TBaseObject *> order;
+    std::unordered_map<TBaseObject *, std::size_t> pos;
+    int walking = 0;
+
+    bool contains(TBaseObject *p) const { return pos.count(p) != 0; }
+    bool empty() const { return pos.empty(); }
+    void add(TBaseObject *p)
+    {
+        if (walking == 0 && order.size() > 2 * pos.size() + 16)
+            compact();
+        pos[p] = order.size();
+        order.push_back(p);
+    }
+    void remove(TBaseObject *p)
+    {
+        auto it = pos.find(p);
+        if (it == pos.end())
+            return;
+        order[it->second] = nullptr;
+        pos.erase(it);
+        while (!order.empty() && !order.back())
+            order.pop_back();
+    }
+    void compact()
+    {
+        std::vector<TBaseObject *> live = Partners();
+        order = live;
+        for (std::size_t i = 0; i < order.size(); ++i)
+            pos[order[i]] = i;
+    }
+    std::vector<TBaseObject *> Partners() const
+    {
+        std::vector<TBaseObject *> live;
+        live.reserve(pos.size());
+        for (TBaseObject *p : order)
+            if (p)
+                live.push_back(p);
+        return live;
+    }
+};
+
+// --- TCustomPersistent -------------------------------------------------------------------------
+
+TCustomPersistent::TCustomPersistent(TBaseObject *AOwner) : m_owner(AOwner) {}
+
+TCustomPersistent::~TCustomPersistent() = default;
+
+void TCustomPersistent::Free()
+{
+    std::exception_ptr failure;
+    if (!m_destructionDone) {
+        m_destructionDone = true;
+        try {
+            BeforeDestruction();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    delete this;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+TBaseObject *TCustomPersistent::GetOwner() const
+{
+    return m_owner;
+}
+
+void TCustomPersistent::SetOwner(TBaseObject *Value)
+{
+    m_owner = Value;
+}
+
+bool TCustomPersistent::CheckObject(TImportModifyer &)
+{
+    return false;
+}
+
+bool TCustomPersistent::ContainClassName(const QString &Text) const
+{
+    const TClassInfo *cls = GetProxyBase().GetObjectClass();
+    return cls && Text.contains(QLatin1Char('"') + cls->ClassName + QLatin1Char('"'));
+}
+
+void TCustomPersistent::Modify(TCustomModifyer &Modifyer)
+{
+    Modifyer.Modify(this);
+}
+
+void TCustomPersistent::ModifyChildren(TCustomModifyer &) {}
+
+TProxyBase &TCustomPersistent::GetProxyBase() const
+{
+    if (!m_proxy)
+        m_proxy = &TBaseObject::GetProxy(*ClassType());
+    return *m_proxy;
+}
+
+void TCustomPersistent::SetPersistent(bool Value)
+{
+    setMember(S::bsNotPersistent, !Value);
+}
+
+void TCustomPersistent::RaiseWrapped(const QString &Prefix, const QString &Suffix, const QString &Message) const
+{
+    throw EBaseError(Prefix + ClassName() + Suffix + QStringLiteral("\n\r") + QStringLiteral("With the message: ") + Message);
+}
+
+// --- TBaseObject: construction and class-level access -------------------------------------------
+
+TBaseObject::TBaseObject(TBaseObject *AOwner, std::int32_t AOID)
+    : TCustomPersistent(AOwner), m_oid(AOID), m_uniqueID(GetUniqueIDStr19())
+{
+}
+
+TBaseObject::~TBaseObject()
+{
+    if (BeforeDestructionDone())
+        return;
+    // Freed by a plain delete: the subclass parts are gone, so only what the base knows can run.
+    try {
+        destroyProtocol(false);
+    } catch (...) {
+    }
+}
+
+void TBaseObject::BeforeDestruction()
+{
+    destroyProtocol(true);
+}
+
+void TBaseObject::destroyProtocol(bool fullClass)
+{
+    IncludeState(S::bsDestroying);
+    std::exception_ptr failure;
+    if (GetPersistent() && m_oid >= 0 && (fullClass ? !IsPlainBaseObject() : cachedProxy() != nullptr)) {
+        try {
+            WrapMapperCall(QStringLiteral("Error destroying "), QStringLiteral(" in PD. OID: ") + QString::number(m_oid),
+                           [&] { GetProxyBase().DestroyInstance(this); });
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (m_notifyList) {
+        if (GetPersistent())
+            NotifyObjects(TOperation::opRemove);
+        // Partners still linked (a non-persistent object, a failing partner) forget us silently.
+        if (m_notifyList)
+            for (TBaseObject *p : m_notifyList->Partners()) {
+                p->RemoveNotification(this);
+                p->DropReference(this);
+            }
+        m_notifyList.reset();
+    }
+    if (m_ownerList)
+        m_ownerList->detachItem(this);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+TProxyBase &TBaseObject::GetProxy(const TClassInfo &AClass)
+{
+    TProxyListBase *list = ProcessProxyList();
+    TProxyBase *proxy = list ? list->GetProxy(&AClass) : nullptr;
+    if (!proxy)
+        throw EBaseError(QStringLiteral("There are no Proxy assigned to ") + AClass.ClassName);
+    return *proxy;
+}
+
+TBaseObject *TBaseObject::CreateInstance(const TClassInfo &AClass, TBaseObject *AOwner, std::int32_t AOID)
+{
+    TBaseObject *obj = GetProxy(AClass).CreateInstance(AOID);
+    if (obj)
+        obj->m_owner = AOwner;
+    return obj;
+}
+
+void TBaseObject::Select(const TClassInfo &AClass, const QString &Where, QStringList &Strings)
+{
+    GetProxy(AClass).Select(Where, Strings);
+}
+
+void TBaseObject::SelectAllWhere(const TClassInfo &AClass, const QString &Join, const QString &Where, TDataBaseTable &Table)
+{
+    GetProxy(AClass).SelectAllWhere(Join, Where, Table);
+}
+
+void TBaseObject::DirectSQLStatement(const TClassInfo &AClass, const QString &Statement)
+{
+    GetProxy(AClass).DirectSQLStatement(Statement);
+}
+
+bool TBaseObject::SortProperty(const QString &Name)
+{
+    return Name == QLatin1String("UserID") || Name == QLatin1String("Text");
+}
+
+bool TBaseObject::publishesUserID() const
+{
+    return ClassType()->FindProperty(QStringLiteral("UserID")) != nullptr;
+}
+
+// --- Identity ----------------------------------------------------------------------------------
+
+void TBaseObject::SetOID(std::int32_t Value)
+{
+    if (Value == m_oid)
+        return;
+    if (!HasState(S::bsUpdatingInternal) && ((GetLoaded() && m_oid >= 1) || GetInitializing()))
+        return;
+    if ((GetUpdating() || GetDestroying()) && m_ownerList) {
+        const bool wasUpdating = GetUpdating();
+        IncludeState(S::bsUpdating);
+        m_ownerList->DeleteFromBTree(this);
+        if (Value > 0)
+            m_ownerList->m_oidIndex.Add(Value, this);
+        if (!wasUpdating)
+            ExcludeState(S::bsUpdating);
+    }
+    const std::int32_t oldOID = m_oid;
+    m_oid = Value;
+    if (!m_uniqueID.isEmpty())
+        m_attentionStates.Include(TAttentionState::asUniqueIDPossibleNotUnique);
+    else
+        m_uniqueID = GetUniqueIDStr19();
+    if (!IsPlainBaseObject() && !m_emptyInstance && GetPersistent())
+        GetProxyBase().ChangeOID(this, oldOID);
+    NotifyEmptyChange();
+    Update();
+}
+
+QString TBaseObject::GetUserID() const
+{
+    if (m_userID.isEmpty())
+        EnsureInit();
+    return m_userID;
+}
+
+void TBaseObject::SetUserID(const QString &Value)
+{
+    EnsureInit();
+    // Only the letters a to z are folded: a change of their case alone is no change.
+    auto fold = [](QString s) {
+        for (QChar &c : s)
+            if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+                c = QChar(c.unicode() - 'a' + 'A');
+        return s;
+    };
+    if (fold(m_userID) == fold(Value))
+        return;
+    const QString oldUserID = m_userID;
+    m_userID = Value;
+    if (m_oid >= 0 && (GetLoaded() || GetInitializing()) && GetPersistent()) {
+        Update();
+        GetProxyBase().RegisterSubject(this);
+    }
+    if (m_registeret)
+        GetProxyBase().ChangeUserID(this, oldUserID);
+    DoUserIDChange();
+}
+
+void TBaseObject::DoUserIDChange()
+{
+    if (m_ownerList)
+        m_ownerList->SetNeedSort(true);
+    NotifyEmptyChange();
+}
+
+QString TBaseObject::GetText() const
+{
+    EnsureInit();
+    if (m_oid == -1 && !m_userID.isEmpty())
+        return ResourceString("<< The object do not exists! >>");
+    return m_text;
+}
+
+void TBaseObject::SetText(const QString &Value)
+{
+    SetStringField(m_text, Value);
+}
+
+void TBaseObject::SetStringField(QString &Field, const QString &Value)
+{
+    // Load first: a later load would overwrite the new value with the stored one.
+    Init();
+    if (Field == Value)
+        return;
+    Field = Value;
+    Update();
+    NotifyEmptyChange();
+}
+
+QString TBaseObject::GetUniqueID() const
+{
+    EnsureInit();
+    return m_uniqueID;
+}
+
+void TBaseObject::SetUniqueID(const QString &Value)
+{
+    SetStringField(m_uniqueID, Value);
+}
+
+void TBaseObject::SetNewUniqueID()
+{
+    SetUniqueID(GetUniqueIDStr19());
+}
+
+void TBaseObject::SetNewUniqueIDIfNeeded()
+{
+    if (GetUniqueID().isEmpty())
+        SetNewUniqueID();
+}
+
+void TBaseObject::SetNewUniqueIDInternally()
+{
+    m_uniqueID = GetUniqueIDStr19();
+}
+
+QString TBaseObject::UniqUserID() const
+{
+    QString result = GetUserID();
+    for (const TBaseObject *o = GetOwner(); o; o = o->GetOwner())
+        if (o->publishesUserID())
+            result += QLatin1Char(':') + o->GetUserID();
+    return result;
+}
+
+bool TBaseObject::IsOwner(const TBaseObject *X) const
+{
+    for (const TBaseObject *o = GetOwner(); o; o = o->GetOwner()) {
+        if (o == X)
+            return true;
+        if (o->m_oid < 0)
+            break;
+    }
+    return false;
+}
+
+bool TBaseObject::CompareWithOtherBaseObject(const TBaseObject *Other) const
+{
+    return Other && GetUserID() == Other->GetUserID();
+}
+
+bool TBaseObject::ValidObjectExists() const
+{
+    EnsureInit();
+    return !(m_oid == -1 && !m_userID.isEmpty());
+}
+
+bool TBaseObject::ValidObjectExistsNew() const
+{
+    return m_oid != -1 && !GetUserID().isEmpty();
+}
+
+QString TBaseObject::ClassNameTranslated() const
+{
+    return ResourceString(ClassName().toUtf8().constData());
+}
+
+std::vector<TBaseObject *> TBaseObject::FindDubletsInStructure(bool All) const
+{
+    std::vector<TBaseObject *> list;
+    if (m_ownerList)
+        m_ownerList->FindAllObjectsByUniqueID(this, All, list);
+    return list;
+}
+
+// --- Plain fields --------------------------------------------------------------------------------
+
+QString TBaseObject::GetComment() const { EnsureInit(); return m_comment; }
+void TBaseObject::SetComment(const QString &Value) { SetStringField(m_comment, Value); }
+QString TBaseObject::GetShortNote() const { EnsureInit(); return m_shortNote; }
+void TBaseObject::SetShortNote(const QString &Value) { SetStringField(m_shortNote, Value); }
+TDateTime TBaseObject::GetChangeDateTime() const { EnsureInit(); return m_changeDateTime; }
+TDateTime TBaseObject::GetCreateDateTime() const { EnsureInit(); return m_createDateTime; }
+QString TBaseObject::GetActionHistory() const { EnsureInit(); return m_actionHistory; }
+void TBaseObject::SetActionHistory(const QString &Value) { SetStringField(m_actionHistory, Value); }
+QString TBaseObject::GetLinkRef1() const { EnsureInit(); return m_linkRef1; }
+void TBaseObject::SetLinkRef1(const QString &Value) { SetStringField(m_linkRef1, Value); }
+QString TBaseObject::GetLinkRef2() const { EnsureInit(); return m_linkRef2; }
+void TBaseObject::SetLinkRef2(const QString &Value) { SetStringField(m_linkRef2, Value); }
+QString TBaseObject::GetLinkRef3() const { EnsureInit(); return m_linkRef3; }
+void TBaseObject::SetLinkRef3(const QString &Value) { SetStringField(m_linkRef3, Value); }
+
+TAttentionStates TBaseObject::GetAttentionStates() const
+{
+    EnsureInit();
+    return m_attentionStates;
+}
+
+void TBaseObject::SetAttentionStates(TAttentionStates Value)
+{
+    Init();
+    if (m_attentionStates == Value)
+        return;
+    m_attentionStates = Value;
+    Update();
+}
+
+bool TBaseObject::GetFlagPossibleUniqueIDError() const
+{
+    return GetAttentionStates().Contains(TAttentionState::asUniqueIDPossibleNotUnique);
+}
+
+void TBaseObject::SetFlagPossibleUniqueIDError(bool Value)
+{
+    TAttentionStates states = GetAttentionStates();
+    Value ? states.Include(TAttentionState::asUniqueIDPossibleNotUnique)
+          : states.Exclude(TAttentionState::asUniqueIDPossibleNotUnique);
+    SetAttentionStates(states);
+}
+
+void TBaseObject::ActionHistory_AddingAction(TActionHistoryPropertyType Type, const QString &Text)
+{
+    const QString entry = DateTimeToStr(Now()) + QStringLiteral("#0") + QString::number(int(Type)) +
+                          QLatin1Char('\t') + Text + QStringLiteral("\r\n");
+    SetActionHistory(entry + GetActionHistory());
+}
+
+void TBaseObject::ActionHistory_AddingActionFreeTextx(const QString &Text)
+{
+    const QString entry = DateTimeToStr(Now()) + QLatin1Char('\t') + Text + QStringLiteral("\r\n");
+    SetActionHistory(entry + GetActionHistory());
+}
+
+bool TBaseObject::InternalMarkingIsAvailable() const
+{
+    return ClassType()->FindProperty(QStringLiteral("InternalMarking")) != nullptr;
+}
+
+void TBaseObject::SetEmptyInstance(bool Value)
+{
+    m_emptyInstance = Value;
+    if (Value)
+        SetPersistent(false);
+}
+
+// --- Life cycle ----------------------------------------------------------------------------------
+
+TBaseObject *TBaseObject::GetOwner() const
+{
+    if (!m_owner)
+        EnsureInit();
+    return m_owner;
+}
+
+void TBaseObject::SetOwner(TBaseObject *Value)
+{
+    if (Value == m_owner)
+        return;
+    FreeObject(m_owner);
+    m_owner = Value;
+    if (Value)
+        FreeNotification(Value);
+    Update();
+    NotifyEmptyChange();
+}
+
+bool TBaseObject::AnyData() const
+{
+    EnsureInit();
+    return m_oid > 0;
+}
+
+void TBaseObject::Export(TExportModifyer &) {}
+void TBaseObject::Import(TImportModifyer &) {}
+
+void TBaseObject::Init()
+{
+    if (!GetState().Empty() || m_oid <= 0)
+        return;
+    IncludeState(S::bsInitializing);
+    try {
+        WrapMapperCall(QStringLiteral("Error initializing "), QStringLiteral(" in PD."),
+                       [&] { GetProxyBase().Init(this); });
+    } catch (...) {
+        IncludeState(S::bsLoaded);
+        ExcludeState(S::bsInitializing);
+        throw;
+    }
+    IncludeState(S::bsLoaded);
+    ExcludeState(S::bsInitializing);
+}
+
+void TBaseObject::BeginInit()
+{
+    if (GetInitializing()) {
+        ++m_initCount;
+    } else {
+        IncludeState(S::bsInitializing);
+        m_initCount = 1;
+    }
+}
+
+void TBaseObject::EndInit()
+{
+    if (--m_initCount <= 0) {
+        m_initCount = 0;
+        ExcludeState(S::bsInitializing);
+    }
+}
+
+bool TBaseObject::Update()
+{
+    if (GetState().Empty()) {
+        if (m_oid >= 0)
+            Init();
+        else if (m_owner)
+            m_oid = 0; // a placeholder that received data while owned becomes a new object
+    }
+    if (GetUpdating())
+        m_updatePending = true;
+    if (m_oid == -1 || GetState() != TBaseState{S::bsLoaded} || (publishesUserID() && m_userID.isEmpty()))
+        return false;
+    IncludeState(S::bsUpdating);
+    try {
+        WrapMapperCall(QStringLiteral("Error updating "), QStringLiteral(" in PD."),
+                       [&] { GetProxyBase().Update(this); });
+    } catch (...) {
+        ExcludeState(S::bsUpdating);
+        throw;
+    }
+    IncludeState(S::bsLoaded);
+    ExcludeState(S::bsUpdating);
+    return true;
+}
+
+void TBaseObject::BeginUpdate()
+{
+    if (GetUpdating()) {
+        ++m_updateCount;
+        return;
+    }
+    Init();
+    m_updatePending = false;
+    m_updateCount = 1;
+    IncludeState(S::bsUpdating);
+}
+
+void TBaseObject::EndUpdate()
+{
+    if (--m_updateCount > 0)
+        return;
+    m_updateCount = 0;
+    ExcludeState(S::bsUpdating);
+    if (m_updatePending) {
+        m_updatePending = false;
+        Update();
+    }
+}
+
+void TBaseObject::Reload()
+{
+    if (!GetLoaded())
+        return;
+    m_reloading = true;
+    try {
+        DoReload();
+        ClearAssociations();
+    } catch (...) {
+        m_reloading = false;
+        throw;
+    }
+    ExcludeState(S::bsLoaded);
+    m_reloading = false;
+}
+
+void TBaseObject::Clear()
+{
+    IncludeState(S::bsClearing);
+    try {
+        ClearAssociations();
+        GetProxyBase().Clear(this);
+    } catch (...) {
+        ExcludeState(S::bsClearing);
+        throw;
+    }
+    ExcludeState(S::bsClearing);
+}
+
+void TBaseObject::Assign(TBaseObject *Source)
+{
+    if (!Source || (m_emptyInstance && Source->m_emptyInstance))
+        return;
+    BeginUpdate();
+    m_updatePending = true;
+    try {
+        Source->Init();
+        AssignTo(Source);
+        if (m_oid == -1 && !m_emptyInstance)
+            m_oid = 0;
+        SetComment(Source->GetComment());
+        SetShortNote(Source->GetShortNote());
+        SetText(Source->m_text);
+        SetUserID(Source->GetUserID());
+        SetExchangeIndex(Source->GetExchangeIndex());
+        SetActionHistory(Source->GetActionHistory());
+        if (!m_emptyInstance)
+            IncludeState(S::bsLoaded);
+    } catch (...) {
+        m_updatePending = false;
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+void TBaseObject::AssignTo(TBaseObject *) {}
+
+void TBaseObject::Delete()
+{
+    TDeleteModifyer modifyer;
+    Delete(modifyer);
+}
+
+void TBaseObject::Delete(TDeleteModifyer &Modifyer)
+{
+    if (GetPersistent())
+        GetProxyBase().Update(nullptr);
+    bool Continue = true;
+    IncludeState(S::bsDestroying);
+    if (GetPersistent()) {
+        DoDelete(Modifyer);
+        ModifyChildren(Modifyer);
+        if (Modifyer.GetOnModify())
+            Modifyer.GetOnModify()(this, Continue);
+    }
+    if (!Continue)
+        return;
+    if (GetPersistent())
+        GetProxyBase().DeleteInstance(this);
+    if (m_ownerList) {
+        const auto &items = m_ownerList->RawItems();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i] == this) {
+                m_ownerList->Delete(int(i));
+                break;
+            }
+    }
+    Free();
+}
+
+void TBaseObject::DoDelete(TDeleteModifyer &)
+{
+    if (!m_emptyInstance)
+        SetState({S::bsDeleting});
+}
+
+void TBaseObject::AddChild(TBaseObject *) {}
+
+// --- TSingleObject -------------------------------------------------------------------------------
+
+void TSingleObject::Modify(TCustomModifyer &Modifyer)
+{
+    TBaseObject::Modify(Modifyer);
+    if (auto *deleting = dynamic_cast<TDeleteModifyer *>(&Modifyer); deleting && !GetEmptyInstance()) {
+        ClearState();
+        Delete(*deleting);
+    }
+}
+
+bool TSingleObject::Update()
+{
+    if (GetUpdating()) {
+        // Inside a bracket only remember the change; EndUpdate writes.
+        TBaseObject::Update();
+        return false;
+    }
+    if (GetEmptyInstance() && GetCurrentParent()) {
+        NotifyEmptyChange();
+        return false;
+    }
+    return TBaseObject::Update();
+}
+
+} // namespace kv
+
+// --- Links and placeholders ----------------------------------------------------------------------
+
+namespace kv {
+
+std::vector<TBaseObject *> TBaseObject::NotifyList() const
+{
+    return m_notifyList ? m_notifyList->Partners() : std::vector<TBaseObject *>{};
+}
+
+int TBaseObject::NotifyCount() const
+{
+    return m_notifyList ? int(m_notifyList->pos.size()) : 0;
+}
+
+void TBaseObject::FreeNotification(TBaseObject *Partner)
+{
+    if (!Partner || Partner == this)
+        return;
+    if (!m_notifyList)
+        m_notifyList = std::make_unique<TNotifyLinks>();
+    if (m_notifyList->contains(Partner))
+        return;
+    m_notifyList->add(Partner);
+    Partner->Notification(this, TOperation::opInsert);
+    Partner->FreeNotification(this);
+}
+
+void TBaseObject::RemoveNotification(TBaseObject *Partner)
+{
+    if (!m_notifyList)
+        return;
+    m_notifyList->remove(Partner);
+    if (m_notifyList->empty() && m_notifyList->walking == 0)
+        m_notifyList.reset();
+}
+
+void TBaseObject::RemoveFreeNotification(TBaseObject *Partner)
+{
+    RemoveNotification(Partner);
+    if (Partner)
+        Partner->RemoveNotification(this);
+}
+
+void TBaseObject::DropReference(TBaseObject *Partner)
+{
+    if (m_owner == Partner)
+        m_owner = nullptr;
+    if (m_currentParent == Partner)
+        m_currentParent = nullptr;
+}
+
+void TBaseObject::NotifyObjects(TOperation Operation)
+{
+    if (!m_notifyList)
+        return;
+    TNotifyLinks &links = *m_notifyList;
+    ++links.walking;
+    for (std::size_t i = links.order.size(); i-- > 0;) {
+        if (i >= links.order.size())
+            continue;
+        TBaseObject *partner = links.order[i];
+        if (!partner)
+            continue;
+        try {
+            partner->Notification(this, Operation);
+        } catch (...) {
+            // A failing partner is dropped, in both directions so that it keeps no stale link.
+            links.remove(partner);
+            partner->RemoveNotification(this);
+        }
+    }
+    --links.walking;
+    if (links.empty())
+        m_notifyList.reset();
+}
+
+void TBaseObject::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    if (Operation == TOperation::opRemove && Partner) {
+        if (m_owner == Partner)
+            m_owner = nullptr;
+        if (m_currentParent == Partner)
+            m_currentParent = nullptr;
+        RemoveNotification(Partner);
+    }
+    if (m_onNotification) {
+        const TNotificationEvent handler = m_onNotification;
+        handler(Partner, Operation);
+    }
+    if (Operation == TOperation::opAccChange && GetState() == TBaseState{S::bsLoaded})
+        Update();
+}
+
+void TBaseObject::NotifyEmptyChange()
+{
+    if (m_emptyInstance && m_currentParent && !GetClearing())
+        m_currentParent->Notification(this, TOperation::opAccChange);
+}
+
+void TBaseObject::FreeObject(TBaseObject *&Ref)
+{
+    if (m_emptyInstance) {
+        Ref = nullptr;
+        return;
+    }
+    try {
+        if (Ref) {
+            if (Ref->m_oid == -1 && !Ref->GetDestroying() && !Ref->m_emptyInstance && !Ref->m_registeret) {
+                TBaseObject *placeholder = Ref;
+                Ref = nullptr;
+                placeholder->IncludeState(S::bsDestroying);
+                placeholder->Free();
+            } else if (Ref) {
+                RemoveFreeNotification(Ref);
+            }
+        }
+    } catch (...) {
+    }
+    Ref = nullptr;
+}
+
+namespace {
+
+// A private placeholder of Proxy's class carrying AUserID; not persistent (no mapper calls, freed
+// by the field that holds it).
+TBaseObject *newPlaceholder(TProxyBase &Proxy, const QString &AUserID)
+{
+    TBaseObject *p = Proxy.CreateInstance(-1);
+    if (p) {
+        p->SetPersistent(false);
+        p->SetUserIDEx(AUserID);
+    }
+    return p;
+}
+
+} // namespace
+
+TBaseObject *TBaseObject::CreateEmptyObject(const TClassInfo *AClass, const QString &AUserID)
+{
+    // While the program shuts down the mappers may already be gone: nothing may be made then.
+    if (GetDestroying() || TPDList::GetInstance()->GetDestroying())
+        return nullptr;
+    TBaseObject *result;
+    if (!AClass || AClass == &TBaseObject::StaticClassInfo()) {
+        result = new TBaseObject(nullptr, -1);
+        result->SetPersistent(false);
+        result->SetUserIDEx(AUserID);
+    } else if (!AUserID.isEmpty()) {
+        result = newPlaceholder(GetProxy(*AClass), AUserID);
+    } else {
+        result = GetProxy(*AClass).GetEmpty();
+    }
+    if (result)
+        FreeNotification(result);
+    return result;
+}
+
+void TBaseObject::CreateAggregation(const TClassInfo &AClass, TBaseObject *&Ref, bool ASetOwner)
+{
+    Init();
+    if (!Ref) {
+        Ref = GetProxy(AClass).GetEmpty();
+    } else if (Ref->m_oid > 0 && !Ref->GetLoaded()) {
+        TBaseObject *registered = GetProxy(AClass).CreateInstance(Ref->m_oid);
+        if (registered && registered != Ref)
+            Ref = registered;
+    }
+    if (!Ref)
+        return;
+    if (ASetOwner && !Ref->m_emptyInstance)
+        Ref->m_owner = this;
+    Ref->m_currentParent = this;
+    FreeNotification(Ref);
+}
+
+void TBaseObject::CreateAssociation(const TClassInfo &AClass, TBaseObject *&Ref, TBaseObject *AOwner)
+{
+    Init();
+    if (!Ref)
+        Ref = GetProxy(AClass).GetEmpty();
+    if (!Ref)
+        return;
+    if (!Ref->m_emptyInstance && (Ref->m_oid == -1 || (AOwner && Ref->m_owner != AOwner))) {
+        TBaseObject *resolved = GetProxy(AClass).GetAssociation(Ref, AOwner);
+        if (resolved && resolved != Ref) {
+            TBaseObject *old = Ref;
+            FreeObject(old);
+            Ref = resolved;
+        }
+    }
+    Ref->m_currentParent = this;
+    if (!Ref->m_emptyInstance)
+        FreeNotification(Ref);
+}
+
+bool TBaseObject::SetAggregation(TBaseObject *&Ref, TBaseObject *Value)
+{
+    if (Value)
+        Value->SetOwner(this);
+    return SetAssociation(Ref, Value);
+}
+
+bool TBaseObject::SetAssociation(TBaseObject *&Ref, TBaseObject *Value, const TChangeEvent &OnChange)
+{
+    Init();
+    if (Ref == Value)
+        return false;
+    if (OnChange)
+        OnChange(TListNotification::lnDeleted, Ref);
+    FreeObject(Ref);
+    Ref = Value;
+    // The link lets this object drop the reference when Value is destroyed.
+    if (Value && !Value->m_emptyInstance)
+        FreeNotification(Value);
+    if (OnChange)
+        OnChange(TListNotification::lnAdded, Value);
+    Update();
+    return true;
+}
+
+TBaseObject *TBaseObject::ChangeAggregation(TBaseObject *Partner, TOperation Operation, TBaseObject *AOwner)
+{
+    switch (Operation) {
+    case TOperation::opRemove:
+        RemoveFreeNotification(Partner);
+        return nullptr;
+    case TOperation::opAccChange: {
+        TBaseObject *result = Partner->InitEmptyAggregation(AOwner, !GetInitializing());
+        if (Partner->m_emptyInstance) {
+            ClearEmptyInstance(Partner);
+            RemoveFreeNotification(Partner);
+        }
+        return result;
+    }
+    default:
+        return Partner;
+    }
+}
+
+TBaseObject *TBaseObject::ChangeAssociation(TBaseObject *Partner, TOperation Operation, TBaseObject *AOwner)
+{
+    switch (Operation) {
+    case TOperation::opRemove: {
+        TBaseObject *result = nullptr;
+        if (!GetDestroying())
+            result = newPlaceholder(GetProxy(*Partner->ClassType()), Partner->m_userID);
+        RemoveFreeNotification(Partner);
+        return result;
+    }
+    case TOperation::opAccChange: {
+        TBaseObject *result = GetProxy(*Partner->ClassType()).GetAssociation(Partner, AOwner);
+        if (Partner->m_emptyInstance) {
+            ClearEmptyInstance(Partner);
+            RemoveFreeNotification(Partner);
+        }
+        return result;
+    }
+    default:
+        return Partner;
+    }
+}
+
+TBaseObject *TBaseObject::InitEmptyAggregation(TBaseObject *AOwner, bool)
+{
+    // A placeholder (OID -1) turns into a new record; a stored OID gives the mapper's instance.
+    TBaseObject *result = GetProxyBase().CreateInstance(m_oid < 0 ? 0 : m_oid);
+    if (result) {
+        result->m_owner = AOwner;
+        if (AOwner)
+            result->FreeNotification(AOwner);
+    }
+    return result;
+}
+
+TBaseObject *TSingleObject::InitEmptyAggregation(TBaseObject *AOwner, bool ACopy)
+{
+    TBaseObject *result = TBaseObject::InitEmptyAggregation(AOwner, ACopy);
+    if (ACopy && result) {
+        result->Assign(this);
+        Clear();
+    }
+    return result;
+}
+
+void TBaseObject::ClearEmptyInstance(TBaseObject *Obj)
+{
+    if (!Obj)
+        return;
+    Obj->m_userID.clear();
+    Obj->m_oid = -1;
+    Obj->m_owner = nullptr;
+    Obj->m_currentParent = nullptr;
+}
+
+void TBaseObject::ClearAssociations()
+{
+    if (GetPersistent() && m_owner && !m_owner->GetDestroying() && !m_reloading)
+        FreeObject(m_owner);
+}
+
+} // namespace kv

@@ -1,0 +1,461 @@
+#pragma once
+// Persistent base classes of the domain model: life-cycle state, identity (OID, UserID, UniqueID),
+// lazy loading through the class's mapper, write-through with nested update brackets, deletion
+// through the delete walk, mutual notification links and placeholders.
+//
+// OWNERSHIP (one rule, followed by every domain class):
+// - The identity map of each mapper owns the stored objects it registered; it frees them when the
+//   mapper list is reset with all objects. That is every instance a mapper made with
+//   CreateInstance(AOID >= 0), stored or new, until it is freed through Free (Delete, FreeObject),
+//   whose DestroyInstance drops it from the map.
+// - Lists (TBaseList and its kinds), Owner, CurrentParent, OwnerList and every reference field hold
+//   non-owning pointers. Every reference to another TBaseObject is a notification link
+//   (FreeNotification): when the partner is destroyed the holder is told (Notification with
+//   opRemove) and replaces its pointer; when the partner is not persistent (bulk teardown) the
+//   holder's DropReference clears the pointer without any other action. A class with reference
+//   fields overrides both.
+// - A domain object owns its own relation lists and the one-to-one records and other sub-objects
+//   it constructs itself; hold them in TOwned<T> (std::unique_ptr with TFreeDeleter). Records that
+//   come from a mapper (aggregates) stay the identity map's. Private placeholders (OID -1, not
+//   registered) are owned by the field that holds them and freed by FreeObject; the shared empty
+//   instance of a class belongs to its mapper.
+// - Delete frees the deleted object. Free a TBaseObject with Free() (or TOwned), never with a plain
+//   delete: Free runs the destruction protocol while the full class is still alive (mapper
+//   DestroyInstance, opRemove to partners); a plain delete can only run it as a plain TBaseObject.
+
+#include "domain/vocabulary/InspectionEnums.h"
+#include "domain/vocabulary/StateEnums.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Set.h"
+#include "platform/typinfo/TypInfo.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kv {
+
+class TBaseObject;
+class TBaseList;
+class TProxyBase;
+class TDataBaseTable;
+class TCustomModifyer;
+class TDeleteModifyer;
+class TExportModifyer;
+class TImportModifyer;
+
+// Root class of the system's own exceptions; passed through unchanged by the domain's wrappers.
+KV_DECLARE_EXCEPTION(EZVRException, Exception)
+// Error of the persistent layer: a mapper failure, a missing mapper.
+KV_DECLARE_EXCEPTION(EBaseError, EZVRException)
+
+// Members of the life-cycle state; member n at bit n.
+enum class TBaseStateMember : std::uint8_t {
+    bsInitializing = 0,    // loading by the mapper, or inside BeginInit/EndInit
+    bsUpdating = 1,        // inside BeginUpdate/EndUpdate, or while Update hands it to the mapper
+    bsLoaded = 2,          // loaded by the mapper, or written once
+    bsDestroying = 3,      // destruction or deletion has begun
+    bsDeleting = 4,        // set by DoDelete during a delete walk
+    bsNotPersistent = 5,   // transient copy, probe or placeholder: no mapper calls, no notifications
+    bsUpdatingInternal = 6, // lets SetOID change the OID of a loaded object
+    bsClearing = 7,        // inside Clear
+};
+using TBaseState = TSet<TBaseStateMember>;
+
+// Notifications between linked objects (ordinals are fixed).
+enum class TOperation : std::uint8_t { opInsert = 0, opRemove = 1, opUserIDChange = 2, opAccChange = 3 };
+// One per tree walk.
+enum class TChangeType : std::uint8_t { ctDelete, ctExport, ctImport, ctCount };
+// What happened to a list item.
+enum class TListNotification : std::uint8_t { lnAdded, lnExtracted, lnDeleted };
+
+using TNotificationEvent = std::function<void(TBaseObject *BaseObject, TOperation Operation)>;
+using TChangeEvent = std::function<void(TListNotification Action, TBaseObject *Item)>;
+using TCompareEvent = std::function<int(TBaseObject *Instance1, TBaseObject *Instance2)>;
+
+// Base of objects and lists: state, owner (not owned) and the cached mapper.
+class TCustomPersistent : public TObject {
+    KV_CLASS(TCustomPersistent)
+public:
+    explicit TCustomPersistent(TBaseObject *AOwner = nullptr);
+    ~TCustomPersistent() override;
+    TCustomPersistent(const TCustomPersistent &) = delete;
+    TCustomPersistent &operator=(const TCustomPersistent &) = delete;
+
+    // Runs the destruction protocol with the full class alive, then frees the object. A wrapped
+    // mapper failure (EBaseError) is raised after the memory is freed.
+    void Free();
+
+    // The owner; TBaseObject loads first when none is set.
+    virtual TBaseObject *GetOwner() const;
+    // Sets the owner (TBaseObject links to it and writes through).
+    virtual void SetOwner(TBaseObject *Value);
+    // The owner as stored, without loading.
+    TBaseObject *OwnerRef() const { return m_owner; }
+    // True when the object or list holds data worth keeping (loads first).
+    virtual bool AnyData() const = 0;
+    // True when the selected import line is meant for this object or list; false here.
+    virtual bool CheckObject(TImportModifyer &Modifyer);
+    // True when Text names the mapper's object class in double quotes (the form of export lines).
+    bool ContainClassName(const QString &Text) const;
+    // Hooks of the export and import walks.
+    virtual void Export(TExportModifyer &Modifyer) = 0;
+    virtual void Import(TImportModifyer &Modifyer) = 0;
+    // Lazy load through the mapper.
+    virtual void Init() = 0;
+    // Hands the object to the visitor (the visitor's Modify).
+    virtual void Modify(TCustomModifyer &Modifyer);
+    // Visits the owned lists and records; nothing here.
+    virtual void ModifyChildren(TCustomModifyer &Modifyer);
+
+    // The mapper of this object's class, cached; raises EBaseError "There are no Proxy assigned to "
+    // + class name when the mapper list has none.
+    TProxyBase &GetProxyBase() const;
+
+    std::int32_t GetExchangeIndex() const { return m_exchangeIndex; }
+    void SetExchangeIndex(std::int32_t Value) { m_exchangeIndex = Value; }
+
+    TBaseState GetState() const { return m_state; }
+    void SetState(TBaseState Value) { m_state = Value; }
+    void ClearState() { m_state = {}; }
+    bool HasState(TBaseStateMember m) const { return m_state.Contains(m); }
+    void IncludeState(TBaseStateMember m) { m_state.Include(m); }
+    void ExcludeState(TBaseStateMember m) { m_state.Exclude(m); }
+    // Persistent = bsNotPersistent absent.
+    bool GetPersistent() const { return !m_state.Contains(TBaseStateMember::bsNotPersistent); }
+    void SetPersistent(bool Value);
+    bool GetInitializing() const { return HasState(TBaseStateMember::bsInitializing); }
+    bool GetUpdating() const { return HasState(TBaseStateMember::bsUpdating); }
+    bool GetLoaded() const { return HasState(TBaseStateMember::bsLoaded); }
+    bool GetDestroying() const { return HasState(TBaseStateMember::bsDestroying); }
+    bool GetDeleting() const { return HasState(TBaseStateMember::bsDeleting); }
+    bool GetClearing() const { return HasState(TBaseStateMember::bsClearing); }
+    void SetInitializing(bool Value) { setMember(TBaseStateMember::bsInitializing, Value); }
+    void SetUpdating(bool Value) { setMember(TBaseStateMember::bsUpdating, Value); }
+    void SetLoaded(bool Value) { setMember(TBaseStateMember::bsLoaded, Value); }
+    void SetDestroying(bool Value) { setMember(TBaseStateMember::bsDestroying, Value); }
+    void SetDeleting(bool Value) { setMember(TBaseStateMember::bsDeleting, Value); }
+    void SetClearing(bool Value) { setMember(TBaseStateMember::bsClearing, Value); }
+
+protected:
+    // Work of the destructor that needs the full class (virtual calls); run once by Free, else by
+    // the destructor of the class that overrides it. May raise EBaseError.
+    virtual void BeforeDestruction() {}
+    bool BeforeDestructionDone() const { return m_destructionDone; }
+    // The mapper if one was looked up already; nullptr otherwise.
+    TProxyBase *cachedProxy() const { return m_proxy; }
+    // Calls f and re-raises an ordinary failure as EBaseError Prefix + class + Suffix + LF CR +
+    // "With the message: " + message; EZVRException and non-exceptions pass unchanged.
+    template <typename F> void WrapMapperCall(const QString &Prefix, const QString &Suffix, F &&f) const;
+    [[noreturn]] void RaiseWrapped(const QString &Prefix, const QString &Suffix, const QString &Message) const;
+
+    TBaseObject *m_owner = nullptr;
+
+private:
+    void setMember(TBaseStateMember m, bool on) { on ? m_state.Include(m) : m_state.Exclude(m); }
+
+    std::int32_t m_exchangeIndex = 0;
+    TBaseState m_state;
+    mutable TProxyBase *m_proxy = nullptr;
+    bool m_destructionDone = false;
+};
+
+// Deleter for owned domain objects and lists: calls Free.
+struct TFreeDeleter {
+    void operator()(TCustomPersistent *p) const { if (p) p->Free(); }
+};
+template <typename T> using TOwned = std::unique_ptr<T, TFreeDeleter>;
+
+class TBaseObject : public TCustomPersistent {
+    KV_CLASS(TBaseObject)
+public:
+    // An object with owner AOwner (plain assignment, no link, no write) and OID AOID; gets a new
+    // 19-character unique ID.
+    explicit TBaseObject(TBaseObject *AOwner = nullptr, std::int32_t AOID = 0);
+    ~TBaseObject() override;
+
+    // --- Class-level access to the mapper ---------------------------------------------------------
+    // The mapper of AClass; raises EBaseError "There are no Proxy assigned to " + class name.
+    static TProxyBase &GetProxy(const TClassInfo &AClass);
+    // The mapper's instance for AOID (the registered one for a stored row), given AOwner by plain
+    // assignment; raises EBaseError when there is no mapper. Stored objects belong to the mapper.
+    static TBaseObject *CreateInstance(const TClassInfo &AClass, TBaseObject *AOwner, std::int32_t AOID);
+    // The mapper's Select, SelectAllWhere and DirectSQLStatement for AClass.
+    static void Select(const TClassInfo &AClass, const QString &Where, QStringList &Strings);
+    static void SelectAllWhere(const TClassInfo &AClass, const QString &Join, const QString &Where, TDataBaseTable &Table);
+    static void DirectSQLStatement(const TClassInfo &AClass, const QString &Statement);
+    // True for the properties a generic list can sort by ("UserID", "Text").
+    static bool SortProperty(const QString &Name);
+
+    // --- Identity -------------------------------------------------------------------------------
+    virtual std::int32_t GetOID() const { return m_oid; }
+    // Changes the OID (ignored on a loaded stored object unless bsUpdatingInternal), re-indexes the
+    // owning list while updating, re-keys the identity map and writes through.
+    virtual void SetOID(std::int32_t Value);
+    // Writes the OID without any side effect (mappers).
+    void SetOIDEx(std::int32_t Value) { m_oid = Value; }
+    // The user ID; loads first when empty.
+    virtual QString GetUserID() const;
+    // Changes the user ID (a change of a-z letter case alone is ignored), writes, re-registers.
+    virtual void SetUserID(const QString &Value);
+    QString GetUserIDEx() const { return m_userID; }
+    void SetUserIDEx(const QString &Value) { m_userID = Value; }
+    virtual QString GetText() const;
+    virtual void SetText(const QString &Value);
+    void SetTextEx(const QString &Value) { m_text = Value; }
+    virtual QString GetUniqueID() const;
+    void SetUniqueID(const QString &Value);
+    // A fresh identifier through SetUniqueID (writes).
+    void SetNewUniqueID();
+    // SetNewUniqueID only when the unique ID is empty.
+    void SetNewUniqueIDIfNeeded();
+    // Store a fresh / the given identifier without writing.
+    void SetNewUniqueIDInternally();
+    void SetUniqueIDInternally(const QString &Value) { m_uniqueID = Value; }
+    // User ID followed by ":" and the user ID of each owner up the chain that publishes UserID.
+    QString UniqUserID() const;
+    // True when X is found walking up the owner chain (stops at an owner with a negative OID).
+    bool IsOwner(const TBaseObject *X) const;
+    // True when both user IDs are equal (case-sensitive).
+    bool CompareWithOtherBaseObject(const TBaseObject *Other) const;
+    // After loading: false only for a placeholder (OID -1) carrying a user ID (target not found).
+    bool ValidObjectExists() const;
+    // OID is not -1 and the user ID is not empty.
+    bool ValidObjectExistsNew() const;
+    // The class name passed through the translation.
+    QString ClassNameTranslated() const;
+    // Objects of the owning list with this object's unique ID (none from the base list).
+    std::vector<TBaseObject *> FindDubletsInStructure(bool All) const;
+    int FindDubletsInStructureCount() const { return int(FindDubletsInStructure(false).size()); }
+    int FindDubletsInStructureCountALL() const { return int(FindDubletsInStructure(true).size()); }
+
+    // --- Plain fields with write-through setters (getters load first) ----------------------------
+    QString GetComment() const;
+    virtual void SetComment(const QString &Value);
+    QString GetShortNote() const;
+    virtual void SetShortNote(const QString &Value);
+    TDateTime GetChangeDateTime() const;
+    void SetChangeDateTime(TDateTime Value) { m_changeDateTime = Value; }
+    TDateTime GetCreateDateTime() const;
+    void SetCreateDateTime(TDateTime Value) { m_createDateTime = Value; }
+    TAttentionStates GetAttentionStates() const;
+    void SetAttentionStates(TAttentionStates Value);
+    bool GetFlagPossibleUniqueIDError() const;
+    void SetFlagPossibleUniqueIDError(bool Value);
+    QString GetActionHistory() const;
+    virtual void SetActionHistory(const QString &Value);
+    // Prepends "<now>#0<ordinal>" TAB Text CRLF to the action history (writes).
+    void ActionHistory_AddingAction(TActionHistoryPropertyType Type, const QString &Text);
+    // Prepends "<now>" TAB Text CRLF to the action history (writes).
+    void ActionHistory_AddingActionFreeTextx(const QString &Text);
+    QString GetLinkRef1() const;
+    virtual void SetLinkRef1(const QString &Value);
+    QString GetLinkRef2() const;
+    virtual void SetLinkRef2(const QString &Value);
+    QString GetLinkRef3() const;
+    virtual void SetLinkRef3(const QString &Value);
+    // Read and written without loading or writing.
+    TInternalMarkingTypes GetInternalMarking() const { return m_internalMarking; }
+    void SetInternalMarking(TInternalMarkingTypes Value) { m_internalMarking = Value; }
+    // True when the class publishes InternalMarking.
+    bool InternalMarkingIsAvailable() const;
+
+    // --- Plain flags and references -------------------------------------------------------------
+    TBaseList *GetOwnerList() const { return m_ownerList; }
+    void SetOwnerList(TBaseList *Value) { m_ownerList = Value; }
+    bool GetImportInProgress() const { return m_importInProgress; }
+    void SetImportInProgress(bool Value) { m_importInProgress = Value; }
+    bool GetRegisteret() const { return m_registeret; }
+    void SetRegisteret(bool Value) { m_registeret = Value; }
+    bool GetReloading() const { return m_reloading; }
+    bool GetEmptyInstance() const { return m_emptyInstance; }
+    // True also marks the object not persistent.
+    void SetEmptyInstance(bool Value);
+    TBaseObject *GetCurrentParent() const { return m_currentParent; }
+    void SetCurrentParent(TBaseObject *Value) { m_currentParent = Value; }
+    const TNotificationEvent &GetOnNotification() const { return m_onNotification; }
+    void SetOnNotification(TNotificationEvent Value) { m_onNotification = std::move(Value); }
+    bool CalcRelatedChangesMade() const { return m_calcRelatedChangesMade; }
+    void SetCalcRelatedChangesMade(bool Value) { m_calcRelatedChangesMade = Value; }
+    void ResetCalcRelatedChangesMade() { m_calcRelatedChangesMade = false; }
+    bool GetRegisterCalcRelatedChanges() const { return m_registerCalcRelatedChanges; }
+    void SetRegisterCalcRelatedChanges(bool Value) { m_registerCalcRelatedChanges = Value; }
+    int GetUpdateCount() const { return m_updateCount; }
+    bool GetUpdatePending() const { return m_updatePending; }
+
+    // --- Life cycle ----------------------------------------------------------------------------
+    TBaseObject *GetOwner() const override;
+    // Unlinks the old owner, links the new one, writes through.
+    void SetOwner(TBaseObject *Value) override;
+    // Loads, then OID > 0.
+    bool AnyData() const override;
+    void Export(TExportModifyer &Modifyer) override;
+    void Import(TImportModifyer &Modifyer) override;
+    // Lazy load: once, when the state is empty and OID > 0; raises EBaseError "Error initializing …"
+    // on a mapper failure (the object is still marked loaded).
+    void Init() override;
+    void BeginInit();
+    void EndInit();
+    // Write-through: hands the object to the mapper when its state is exactly {bsLoaded}; true when
+    // handed over; raises EBaseError "Error updating …" on a mapper failure.
+    virtual bool Update();
+    void BeginUpdate();
+    // At the outermost level writes once when a change happened inside the bracket.
+    void EndUpdate();
+    // Forgets the loaded state (only when loaded); the next getter reads the row again.
+    void Reload();
+    // Releases the references and lets the mapper reset the published values.
+    void Clear();
+    // Copies Source's fields into this object with one write.
+    virtual void Assign(TBaseObject *Source);
+    // Subclass fields of Assign; nothing here.
+    virtual void AssignTo(TBaseObject *Source);
+    // Deletes the object with a new delete visitor (frees it unless vetoed).
+    virtual void Delete();
+    // Deletes the row and frees the object unless the visitor's OnModify vetoes; after a veto the
+    // object stays with the state {bsDeleting}.
+    void Delete(TDeleteModifyer &Modifyer);
+    // Marks the object deleting ({bsDeleting}) unless it is the empty instance.
+    virtual void DoDelete(TDeleteModifyer &Modifyer);
+    virtual void DoReload() {}
+    virtual void AddChild(TBaseObject *Child);
+    virtual void DoAfterImport() {}
+
+    // --- Links and placeholders ----------------------------------------------------------------
+    // Links Partner mutually (sends opInsert to it).
+    void FreeNotification(TBaseObject *Partner);
+    // Drops Partner from this object's links.
+    void RemoveNotification(TBaseObject *Partner);
+    // Drops the link in both directions.
+    void RemoveFreeNotification(TBaseObject *Partner);
+    // Sends Operation to every linked partner, last to first; a failing partner is dropped.
+    void NotifyObjects(TOperation Operation);
+    // Receives a notification from a partner (clears Owner on its opRemove, writes on opAccChange).
+    virtual void Notification(TBaseObject *Partner, TOperation Operation);
+    // Partner is being freed without notifications (it is not persistent): clear every pointer to
+    // it (Owner, CurrentParent here; subclasses their reference fields) and do nothing else.
+    virtual void DropReference(TBaseObject *Partner);
+    // For the empty instance with a current parent: asks the parent to swap in a real object.
+    void NotifyEmptyChange();
+    // Releases a reference field: frees a private placeholder, unlinks a real partner; Ref := nullptr.
+    void FreeObject(TBaseObject *&Ref);
+    // A placeholder for AClass (nullptr while this object or the facade is being destroyed): a
+    // private one with a user ID (owned by the caller's field), the shared empty instance without;
+    // linked to this object.
+    TBaseObject *CreateEmptyObject(const TClassInfo *AClass, const QString &AUserID);
+    // Makes Ref usable as an aggregate of this object (empty instance when unset).
+    void CreateAggregation(const TClassInfo &AClass, TBaseObject *&Ref, bool ASetOwner);
+    // Makes Ref usable as an association, resolving placeholders by user ID within AOwner.
+    void CreateAssociation(const TClassInfo &AClass, TBaseObject *&Ref, TBaseObject *AOwner);
+    // Makes this object Value's owner, then SetAssociation.
+    bool SetAggregation(TBaseObject *&Ref, TBaseObject *Value);
+    // Replaces Ref by Value (OnChange told of deleted/added), writes; false when equal.
+    bool SetAssociation(TBaseObject *&Ref, TBaseObject *Value, const TChangeEvent &OnChange = {});
+    // The replacement for an aggregate field after Partner's notification.
+    TBaseObject *ChangeAggregation(TBaseObject *Partner, TOperation Operation, TBaseObject *AOwner);
+    // The replacement for an association field after Partner's notification.
+    TBaseObject *ChangeAssociation(TBaseObject *Partner, TOperation Operation, TBaseObject *AOwner);
+    // A new real instance of this placeholder's class for AOwner, linked to it.
+    virtual TBaseObject *InitEmptyAggregation(TBaseObject *AOwner, bool ACopy);
+    // Resets a shared empty instance (no user ID, OID -1, no owner, no current parent).
+    void ClearEmptyInstance(TBaseObject *Obj);
+    // Releases the owner reference (when owned and not reloading); subclasses add their fields.
+    virtual void ClearAssociations();
+
+    // Typed forms of the reference helpers for fields of a subclass type.
+    template <typename T> void CreateAggregation(T *&Ref, bool ASetOwner)
+    { TBaseObject *r = Ref; CreateAggregation(T::StaticClassInfo(), r, ASetOwner); Ref = static_cast<T *>(r); }
+    template <typename T> void CreateAssociation(T *&Ref, TBaseObject *AOwner)
+    { TBaseObject *r = Ref; CreateAssociation(T::StaticClassInfo(), r, AOwner); Ref = static_cast<T *>(r); }
+    template <typename T> void FreeObject(T *&Ref) { TBaseObject *r = Ref; FreeObject(r); Ref = static_cast<T *>(r); }
+
+    // Linked partners in link order (not owned).
+    std::vector<TBaseObject *> NotifyList() const;
+    // Number of linked partners.
+    int NotifyCount() const;
+
+protected:
+    void BeforeDestruction() override;
+    // Marks the owning list for a re-sort and tells the empty-instance parent.
+    void DoUserIDChange();
+    // Calls Init on a const object (the lazy load is not a visible change).
+    void EnsureInit() const { const_cast<TBaseObject *>(this)->Init(); }
+    // True when this object is exactly a TBaseObject (probes and anonymous placeholders).
+    bool IsPlainBaseObject() const { return ClassType() == &TBaseObject::StaticClassInfo(); }
+    // Sets a string field with write-through (loads first, writes only on a change).
+    void SetStringField(QString &Field, const QString &Value);
+
+private:
+    struct TNotifyLinks;
+    void destroyProtocol(bool fullClass);
+    bool publishesUserID() const;
+
+    TDateTime m_changeDateTime = 0;
+    TDateTime m_createDateTime = 0;
+    TBaseList *m_ownerList = nullptr;
+    QString m_comment;
+    QString m_shortNote;
+    std::unique_ptr<TNotifyLinks> m_notifyList;
+    bool m_importInProgress = false;
+    int m_initCount = 0;
+    std::int32_t m_oid = 0;
+    TNotificationEvent m_onNotification;
+    bool m_registeret = false;
+    bool m_reloading = false;
+    bool m_emptyInstance = false;
+    TBaseObject *m_currentParent = nullptr;
+    int m_updateCount = 0;
+    bool m_updatePending = false;
+    QString m_userID;
+    QString m_text;
+    QString m_uniqueID;
+    TAttentionStates m_attentionStates;
+    bool m_calcRelatedChangesMade = false;
+    bool m_registerCalcRelatedChanges = false;
+    QString m_actionHistory;
+    QString m_linkRef1;
+    QString m_linkRef2;
+    QString m_linkRef3;
+    TInternalMarkingTypes m_internalMarking;
+};
+
+// Base of the grid objects.
+class TBaseObjectEx : public TBaseObject {
+    KV_CLASS(TBaseObjectEx)
+public:
+    using TBaseObject::TBaseObject;
+};
+
+// One-to-one information record owned by another object.
+class TSingleObject : public TBaseObject {
+    KV_CLASS(TSingleObject)
+public:
+    using TBaseObject::TBaseObject;
+    // The inherited visit; a delete walk then deletes the record itself (unless the empty instance).
+    void Modify(TCustomModifyer &Modifyer) override;
+    // With ACopy the new record takes this placeholder's values and the placeholder is cleared.
+    TBaseObject *InitEmptyAggregation(TBaseObject *AOwner, bool ACopy) override;
+    // Inside a bracket only marks pending; the empty instance asks its parent for a real record.
+    bool Update() override;
+};
+
+template <typename F>
+void TCustomPersistent::WrapMapperCall(const QString &Prefix, const QString &Suffix, F &&f) const
+{
+    try {
+        f();
+    } catch (const EZVRException &) {
+        throw;
+    } catch (const Exception &e) {
+        RaiseWrapped(Prefix, Suffix, e.Message());
+    } catch (const std::exception &e) {
+        RaiseWrapped(Prefix, Suffix, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+} // namespace kv

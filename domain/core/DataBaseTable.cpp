@@ -1,0 +1,326 @@
+#include "domain/core/DataBaseTable.h"
+
+#include "domain/helpers/TextHelpers.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+#include <QDateTime>
+#include <QImage>
+
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+
+bool isNull(const QVariant &v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+bool isNumber(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Bool:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isIntegral(const QVariant &v)
+{
+    return isNumber(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float;
+}
+
+// A text that is wholly a number in the invariant form, so a search value of either kind meets
+// a numeric column.
+bool textAsNumber(const QVariant &v, double &out)
+{
+    if (v.typeId() != QMetaType::QString)
+        return false;
+    bool ok = false;
+    out = v.toString().trimmed().toDouble(&ok);
+    return ok;
+}
+
+int sign(double d)
+{
+    return d < 0 ? -1 : (d > 0 ? 1 : 0);
+}
+
+} // namespace
+
+TDataBaseTable::TDataBaseTable() = default;
+TDataBaseTable::~TDataBaseTable() = default;
+TDataBaseTable::TDataBaseTable(TDataBaseTable &&) noexcept = default;
+TDataBaseTable &TDataBaseTable::operator=(TDataBaseTable &&) noexcept = default;
+
+void TDataBaseTable::Clear()
+{
+    m_rows.clear();
+    m_fields.clear();
+    m_sorted = false;
+}
+
+void TDataBaseTable::AddField(const QString &name, int fieldType)
+{
+    m_fields.push_back(std::make_unique<TDBFieldAttr>(name, fieldType));
+    for (auto &row : m_rows)
+        row->Values.resize(m_fields.size());
+}
+
+void TDataBaseTable::ReserveRows(int count)
+{
+    m_rows.reserve(size_t(std::max(0, count)));
+}
+
+TDataBaseRow &TDataBaseTable::AddRow()
+{
+    auto row = std::make_unique<TDataBaseRow>();
+    row->Values.resize(m_fields.size());
+    m_rows.push_back(std::move(row));
+    m_sorted = false;
+    return *m_rows.back();
+}
+
+void TDataBaseTable::SetField(int row, int col, const QVariant &value)
+{
+    if (row < 0 || row >= RowCount() || col < 0 || col >= int(m_rows[size_t(row)]->Values.size()))
+        return;
+    m_rows[size_t(row)]->Values[size_t(col)].Value = value;
+    m_sorted = false;
+}
+
+int TDataBaseTable::FieldIndexByName(const QString &name) const
+{
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i]->Name == name)
+            return int(i);
+    return -1;
+}
+
+QVariant TDataBaseTable::GetField(int row, int col) const
+{
+    if (row < 0 || row >= RowCount() || col < 0)
+        return QString();
+    const auto &values = m_rows[size_t(row)]->Values;
+    if (col >= int(values.size()))
+        return QString();
+    return values[size_t(col)].Value;
+}
+
+int TDataBaseTable::GetFieldAsInteger(int row, int col) const
+{
+    const QVariant v = GetField(row, col);
+    if (isNull(v))
+        return 0;
+    bool ok = false;
+    const int i = v.toString().toInt(&ok);
+    return ok ? i : 0;
+}
+
+double TDataBaseTable::GetFieldAsFloat(int row, int col) const
+{
+    const QVariant v = GetField(row, col);
+    if (isNull(v))
+        return 0;
+    if (isNumber(v))
+        return v.toDouble();
+    double d = 0;
+    return TryStrToFloat(v.toString(), d) ? d : 0;
+}
+
+bool TDataBaseTable::GetFieldAsBoolean(int row, int col) const
+{
+    const QVariant v = GetField(row, col);
+    return v.typeId() == QMetaType::Bool && v.toBool();
+}
+
+QString TDataBaseTable::GetFieldAsString(int row, int col) const
+{
+    const QVariant v = GetField(row, col);
+    return isNull(v) ? QString() : v.toString();
+}
+
+double TDataBaseTable::GetFieldAsDateTime(int row, int col) const
+{
+    const QVariant v = GetField(row, col);
+    if (isNull(v))
+        return 0;
+    if (v.typeId() == QMetaType::QDateTime)
+        return QDateTimeToDateTime(v.toDateTime());
+    if (v.typeId() == QMetaType::QDate)
+        return QDateTimeToDateTime(v.toDate().startOfDay());
+    if (isNumber(v))
+        return v.toDouble();
+    double d = 0;
+    if (textAsNumber(v, d))
+        return d;
+    const QDateTime parsed = QDateTime::fromString(v.toString(), Qt::ISODate);
+    return parsed.isValid() ? QDateTimeToDateTime(parsed) : 0;
+}
+
+QVariant TDataBaseTable::GetFieldAsVariant(int row, int col) const
+{
+    const QVariant v = GetField(row, col);
+    return isNull(v) ? QVariant(QString()) : v;
+}
+
+bool TDataBaseTable::GetFieldAsBitmap(int row, int col, QImage &bitmap) const
+{
+    const QVariant v = GetField(row, col);
+    const QByteArray bytes = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toLatin1();
+    if (bytes.isEmpty())
+        return false;
+    return bitmap.loadFromData(bytes);
+}
+
+QVariant TDataBaseTable::VarStrToUpperCase(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QString ? QVariant(value.toString().toUpper()) : value;
+}
+
+int TDataBaseTable::CompareValues(const QVariant &a, const QVariant &b)
+{
+    const bool na = isNull(a), nb = isNull(b);
+    if (na || nb)
+        return na == nb ? 0 : (na ? -1 : 1);
+    double da = 0, db = 0;
+    const bool numA = isNumber(a), numB = isNumber(b);
+    if (numA && numB) {
+        if (isIntegral(a) && isIntegral(b)) {
+            const qlonglong ia = a.toLongLong(), ib = b.toLongLong();
+            return ia < ib ? -1 : (ia > ib ? 1 : 0);
+        }
+        return sign(a.toDouble() - b.toDouble());
+    }
+    if (numA && textAsNumber(b, db))
+        return sign(a.toDouble() - db);
+    if (numB && textAsNumber(a, da))
+        return sign(da - b.toDouble());
+    return CompareTextEx(a.toString(), b.toString());
+}
+
+int TDataBaseTable::compareKeys(const TDataBaseRow &row, const std::vector<int> &cols, const QVariant *values) const
+{
+    for (size_t k = 0; k < cols.size(); ++k) {
+        const int c = CompareValues(row.Values[size_t(cols[k])].Value, values[k]);
+        if (c != 0)
+            return c;
+    }
+    return 0;
+}
+
+void TDataBaseTable::SortDBTable(const QString &f1, const QString &f2, const QString &f3, const QString &f4)
+{
+    const QString names[4] = {f1, f2, f3, f4};
+    std::vector<int> keys;
+    for (int i = 0; i < 4; ++i) {
+        m_sortKeys[i] = names[i].isEmpty() ? -1 : FieldIndexByName(names[i]);
+        if (m_sortKeys[i] >= 0)
+            keys.push_back(m_sortKeys[i]);
+    }
+    // Stable, so rows with equal keys keep their selected order.
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&keys](const auto &x, const auto &y) {
+        for (int k : keys) {
+            const int c = CompareValues(x->Values[size_t(k)].Value, y->Values[size_t(k)].Value);
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    });
+    m_sorted = true;
+}
+
+bool TDataBaseTable::sortedBy(const std::vector<int> &keys) const
+{
+    if (!m_sorted)
+        return false;
+    std::vector<int> current;
+    for (int k : m_sortKeys)
+        if (k >= 0)
+            current.push_back(k);
+    return keys.size() <= current.size() && std::equal(keys.begin(), keys.end(), current.begin());
+}
+
+int TDataBaseTable::FindRow(const QVariant &value, const QString &fieldName)
+{
+    return FindFirstRow(value, {}, {}, fieldName);
+}
+
+int TDataBaseTable::FindFirstRow(const QVariant &v1, const QVariant &v2, const QVariant &v3,
+                                 const QString &f1, const QString &f2, const QString &f3)
+{
+    if (m_rows.empty())
+        return -1;
+    const QString names[3] = {f1, f2, f3};
+    const QVariant given[3] = {v1, v2, v3};
+    std::vector<int> cols;
+    QVariant values[3];
+    for (int i = 0; i < 3; ++i) {
+        if (names[i].isEmpty())
+            continue;
+        const int c = FieldIndexByName(names[i]);
+        if (c < 0)
+            return -1;
+        values[cols.size()] = given[i];
+        cols.push_back(c);
+    }
+    if (cols.empty())
+        return -1;
+    // A binary search needs rows in the comparator's order: the database's own order (collation,
+    // negative numbers) is not trusted.
+    if (!sortedBy(cols))
+        SortDBTable(cols.size() > 0 ? m_fields[size_t(cols[0])]->Name : QString(),
+                    cols.size() > 1 ? m_fields[size_t(cols[1])]->Name : QString(),
+                    cols.size() > 2 ? m_fields[size_t(cols[2])]->Name : QString());
+    const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), 0, [&](const auto &row, int) {
+        return compareKeys(*row, cols, values) < 0;
+    });
+    if (it == m_rows.end() || compareKeys(**it, cols, values) != 0)
+        return -1;
+    return int(it - m_rows.begin());
+}
+
+int TDataBaseTable::FindNextRow(int row, const QVariant &v1, const QVariant &v2, const QVariant &v3,
+                                const QString &f1, const QString &f2, const QString &f3) const
+{
+    if (row < 0 || row + 1 >= RowCount())
+        return -1;
+    const QString names[3] = {f1, f2, f3};
+    const QVariant given[3] = {v1, v2, v3};
+    const TDataBaseRow &next = *m_rows[size_t(row + 1)];
+    for (int i = 0; i < 3; ++i) {
+        if (names[i].isEmpty())
+            continue;
+        const int c = FieldIndexByName(names[i]);
+        if (c < 0 || CompareValues(next.Values[size_t(c)].Value, given[i]) != 0)
+            return -1;
+    }
+    return row + 1;
+}
+
+QString TDataBaseTable::MakeIDXListStr(const QString &fieldName, const QString &filterField,
+                                       const QVariant &filterValue) const
+{
+    const int col = FieldIndexByName(fieldName);
+    if (col < 0)
+        return {};
+    const int filter = filterField.isEmpty() ? -1 : FieldIndexByName(filterField);
+    if (!filterField.isEmpty() && filter < 0)
+        return {};
+    QStringList ids;
+    for (int r = 0; r < RowCount(); ++r) {
+        if (filter >= 0 && CompareValues(GetField(r, filter), filterValue) != 0)
+            continue;
+        const int id = GetFieldAsInteger(r, col);
+        if (id > 0)
+            ids << QString::number(id);
+    }
+    return ids.join(QLatin1Char(','));
+}
+
+} // namespace kv

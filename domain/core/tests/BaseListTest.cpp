@@ -1,0 +1,190 @@
+#include "domain/core/BaseLists.h"
+#include "domain/helpers/UniqueIDs.h"
+#include "domain/core/tests/CoreFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace kv;
+using namespace kv::test;
+
+namespace {
+
+class BaseList : public CoreTest {
+protected:
+    // A loaded list of OWNER's items with the given user IDs (texts are "t" + user ID).
+    TTestItemList *listOf(const QStringList &userIDs, const QStringList &texts = {})
+    {
+        TTestItem *owner = storedItem("OWNER");
+        for (int i = 0; i < userIDs.size(); ++i)
+            storedItem(userIDs[i], i < texts.size() ? texts[i] : QString(), owner->GetOID());
+        m_list.reset(new TTestItemList(owner));
+        m_list->GetCount();
+        return m_list.get();
+    }
+    static QStringList userIDs(TBaseList *list)
+    {
+        QStringList ids;
+        for (int i = 0; i < list->GetCount(); ++i)
+            ids << list->GetItem(i)->GetUserID();
+        return ids;
+    }
+    TOwned<TTestItemList> m_list;
+};
+
+} // namespace
+
+TEST_F(BaseList, SortTypesOrderTheItems)
+{
+    TTestItemList *list = listOf({"b", "10", "A", "2"}, {"zeta", "alpha", "Gamma", "beta"});
+    struct Case { int sortType; QStringList expected; };
+    const Case cases[] = {
+        {TBaseList::stUserID, {"2", "10", "A", "b"}},
+        {TBaseList::stDecendingUserID, {"b", "A", "10", "2"}},
+        {TBaseList::stText, {"10", "2", "A", "b"}},          // alpha beta Gamma zeta
+        {TBaseList::stDecendingText, {"b", "A", "2", "10"}},
+    };
+    for (const Case &c : cases) {
+        list->SetSortType(c.sortType);
+        EXPECT_EQ(userIDs(list), c.expected) << c.sortType;
+    }
+    list->SetOnCompare([](TBaseObject *a, TBaseObject *b) { return b->GetText().size() - a->GetText().size(); });
+    EXPECT_EQ(list->GetSortType(), TBaseList::stOnCompare);
+    EXPECT_EQ(list->GetItem(3)->GetUserID(), "2"); // "beta" is the shortest text
+    list->SetOnCompare({});
+    EXPECT_EQ(list->GetSortType(), TBaseList::stUserID);
+}
+
+TEST_F(BaseList, GetItemByUserIDIgnoresCaseAndLeavesUserIDOrder)
+{
+    TTestItemList *list = listOf({"x", "abc", "m"});
+    list->SetSortType(TBaseList::stDecendingUserID);
+    TBaseObject *found = list->GetItemByID(QStringLiteral("ABC"));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetUserID(), "abc");
+    EXPECT_EQ(list->GetSortType(), TBaseList::stUserID);
+    EXPECT_EQ(userIDs(list), (QStringList{"abc", "m", "x"}));
+    EXPECT_EQ(list->GetItemByID(QStringLiteral("nope")), nullptr);
+    EXPECT_EQ(list->GetItemByID(QString()), nullptr);
+    EXPECT_EQ(list->GetName(QStringLiteral("nope")), "<< The object do not exists! >>");
+}
+
+TEST_F(BaseList, FindFirstAndNextWalkEqualUserIDs)
+{
+    TTestItemList *list = listOf({"a", "b", "B", "c"});
+    ASSERT_TRUE(list->FindFirst("b"));
+    const int first = list->GetActiveIndex();
+    EXPECT_EQ(first, 1);
+    list->Next();
+    EXPECT_EQ(list->GetActiveIndex(), 2);
+    list->Next();
+    EXPECT_EQ(list->GetActiveIndex(), -1);
+    TBaseObject *other = list->GetItem(1);
+    EXPECT_EQ(list->UserIDIndex(other), 2);
+}
+
+TEST_F(BaseList, FindViaUniqueIDContinuesAfterTheHit)
+{
+    TTestItemList *list = listOf({"a", "b", "c", "d"});
+    list->GetItem(2)->SetUniqueIDInternally("U3");
+    list->GetItem(3)->SetUniqueIDInternally("U3");
+    int pos = 0;
+    EXPECT_EQ(list->FindViaUniqueID("U3", pos), list->GetItem(2));
+    EXPECT_EQ(pos, 3);
+    EXPECT_EQ(list->FindViaUniqueID("U3", pos), list->GetItem(3));
+    EXPECT_EQ(pos, 4);
+    EXPECT_EQ(list->FindViaUniqueID("U3", pos), nullptr);
+    EXPECT_EQ(pos, 4);
+    TBaseObject *a = nullptr, *b = nullptr;
+    ASSERT_TRUE(list->LocateEqualUniqueIDs(a, b));
+    EXPECT_EQ(a, list->GetItem(2));
+    EXPECT_EQ(b, list->GetItem(3));
+}
+
+TEST_F(BaseList, NextFreeUserID)
+{
+    QString advanced = "0099";
+    ASSERT_TRUE(IncreseID(advanced));
+    struct Case { QStringList ids; int n; QString expected; };
+    const Case cases[] = {
+        {{"5", "99", "7"}, 1, "100"},
+        {{"5", "99"}, 3, "102"},
+        {{"0099", "1"}, 1, advanced}, // not a canonical number: advanced as text
+        {{}, 1, "??"},
+    };
+    for (const Case &c : cases) {
+        TTestItemList *list = listOf(c.ids);
+        EXPECT_EQ(list->FindNextFree(c.n), c.expected) << c.ids.join(',').toStdString();
+    }
+    TTestItemList *list = listOf({"A1", "A3"});
+    EXPECT_EQ(list->FindNextFreeFromID("A1", 1), "A2");
+    EXPECT_EQ(list->FindNextFreeFromID("A2", 1), "A4"); // A3 is taken: from the list's last ID
+}
+
+TEST_F(BaseList, NewItemIsIndexedWhenTheMapperGivesItsKey)
+{
+    TTestItemList *list = listOf({"a"});
+    TBaseObject *n = list->Add();
+    EXPECT_EQ(n->GetOID(), 0);
+    EXPECT_EQ(n->GetOwnerList(), list);
+    EXPECT_EQ(n->OwnerRef(), list->OwnerRef());
+    n->SetUserID("new");
+    ASSERT_GT(n->GetOID(), 0);
+    EXPECT_EQ(list->GetItemByID(n->GetOID()), n);
+    EXPECT_EQ(items.Rows().value(n->GetOID()).value("OwnerIDX").toInt(), list->OwnerRef()->GetOID());
+}
+
+TEST_F(BaseList, ChildrenOfANewOwnerAreNeverRead)
+{
+    TOwned<TTestItem> owner(new TTestItem(nullptr, 0));
+    TOwned<TTestItemList> list(new TTestItemList(owner.get()));
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_EQ(items.CallCount("Init", list.get()), 0);
+}
+
+TEST_F(BaseList, ClearDropsItemsWithoutFreeingThem)
+{
+    TTestItemList *list = listOf({"a", "b"});
+    TBaseObject *a = list->GetItem(0);
+    int changes = 0;
+    list->SetOnChange([&](TListNotification action, TBaseObject *) { changes += action == TListNotification::lnDeleted; });
+    list->Clear();
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(list->GetLoaded());
+    EXPECT_EQ(items.FindSubject(a->GetOID()), a); // still in the identity map
+    EXPECT_EQ(list->GetCount(), 2);               // reloads
+}
+
+TEST_F(BaseList, DeleteAllDeletesRowsAndFreesItems)
+{
+    TTestItemList *list = listOf({"a", "b", "c"});
+    const std::int32_t oid = list->GetItem(0)->GetOID();
+    list->DeleteAll();
+    EXPECT_TRUE(list->RawItems().empty());
+    EXPECT_EQ(items.FindSubject(oid), nullptr);
+    EXPECT_EQ(items.Rows().size(), 1); // only the owner's row is left
+}
+
+TEST_F(BaseList, ContainerDropsLinkRowsAndDestroyedObjects)
+{
+    TTestItemList *own = listOf({"a", "b"});
+    TTestItem *groupOwner = storedItem("GROUP");
+    TOwned<TTestGroup> group(new TTestGroup(groupOwner));
+    group->SetLoaded(true);
+    TBaseObject *a = own->GetItem(0);
+    TBaseObject *b = own->GetItem(1);
+    EXPECT_EQ(group->Add(a, true), 0);
+    EXPECT_EQ(group->Add(a, true), -1);
+    group->Add(b, true);
+    EXPECT_EQ(groups.Links().size(), 2u);
+    EXPECT_EQ(a->GetOwnerList(), own); // references keep their own list
+
+    group->Delete(group->GetIndex(b));
+    EXPECT_EQ(groups.Links().size(), 1u);
+    EXPECT_TRUE(own->ItemExists(b));
+    EXPECT_EQ(items.FindSubject(b->GetOID()), b);
+
+    a->Free();
+    EXPECT_EQ(group->RawItems().size(), 0u);
+    EXPECT_EQ(group->GetItemByID(std::int32_t(1), true), nullptr);
+    EXPECT_FALSE(own->ItemExists(a));
+}

@@ -1,0 +1,240 @@
+#include "domain/core/BaseObjects.h"
+#include "domain/core/TreeModifyers.h"
+#include "domain/core/tests/CoreFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace kv;
+using namespace kv::test;
+using S = TBaseStateMember;
+
+namespace {
+
+class BaseObject : public CoreTest {};
+
+QString wrapped(const QString &head, const QString &message)
+{
+    return head + QStringLiteral("\n\rWith the message: ") + message;
+}
+
+} // namespace
+
+TEST_F(BaseObject, LazyInitCallsTheMapperOnceAndNeverForNewOrPlaceholder)
+{
+    TTestItem *a = storedItem("A", "alpha");
+    items.ClearCalls();
+    EXPECT_EQ(a->GetText(), "alpha");
+    EXPECT_EQ(a->GetComment(), "");
+    a->Init();
+    EXPECT_EQ(items.CallCount("Init", a), 1);
+    EXPECT_EQ(a->GetState(), TBaseState{S::bsLoaded});
+
+    TOwned<TTestItem> fresh(new TTestItem(nullptr, 0));
+    TOwned<TTestItem> placeholder(new TTestItem(nullptr, -1));
+    fresh->GetText();
+    placeholder->GetText();
+    EXPECT_EQ(items.CallCount("Init"), 1);
+}
+
+TEST_F(BaseObject, ReloadReadsTheRowAgainOnNextAccess)
+{
+    TTestItem *a = storedItem("A", "alpha");
+    a->GetText();
+    a->Reload();
+    EXPECT_FALSE(a->GetLoaded());
+    a->GetText();
+    EXPECT_EQ(items.CallCount("Init", a), 2);
+}
+
+TEST_F(BaseObject, TenChangesInNestedBracketsWriteOnce)
+{
+    TTestItem *a = storedItem("A");
+    a->GetText();
+    items.ClearCalls();
+    a->BeginUpdate();
+    a->BeginUpdate();
+    a->SetText("t");
+    a->SetComment("c");
+    a->SetShortNote("s");
+    a->SetLinkRef1("1");
+    a->SetLinkRef2("2");
+    a->SetLinkRef3("3");
+    a->SetActionHistory("h");
+    a->SetUniqueID("U");
+    a->SetAttentionStates({TAttentionState::asProgramCodeInvalid});
+    a->SetUserID("B");
+    a->EndUpdate();
+    EXPECT_EQ(items.CallCount("Update"), 0);
+    a->EndUpdate();
+    EXPECT_EQ(items.CallCount("Update"), 1);
+    mappers.Update(nullptr);
+    EXPECT_EQ(items.Rows().value(a->GetOID()).value("Text").toString(), "t");
+}
+
+TEST_F(BaseObject, UnchangedValuesAndCaseOnlyUserIDChangesWriteNothing)
+{
+    TTestItem *a = storedItem("ABC", "same");
+    a->GetText();
+    items.ClearCalls();
+    a->SetText("same");
+    a->SetUserID("abc");
+    EXPECT_EQ(a->GetUserID(), "ABC");
+    // Only a to z fold: an accented letter in another case is a change.
+    a->SetUserID(QString::fromUtf8("ABC\xc3\xa9"));
+    a->SetUserID(QString::fromUtf8("ABC\xc3\x89"));
+    EXPECT_EQ(items.CallCount("Update"), 2);
+}
+
+TEST_F(BaseObject, SetterLoadsFirstSoTheStoredValueCannotOverwriteIt)
+{
+    TTestItem *a = storedItem("A", "stored");
+    a->SetComment("typed");
+    EXPECT_EQ(a->GetComment(), "typed");
+    EXPECT_EQ(a->GetText(), "stored");
+}
+
+TEST_F(BaseObject, ObjectWithoutUserIDIsNotWrittenUntilItGetsOne)
+{
+    TBaseObject *n = items.CreateInstance(0);
+    items.ClearCalls();
+    n->SetText("x");
+    EXPECT_EQ(items.CallCount("Update"), 0);
+    n->SetUserID("N");
+    EXPECT_EQ(items.CallCount("Update"), 1);
+    EXPECT_GT(n->GetOID(), 0);
+    EXPECT_TRUE(n->GetFlagPossibleUniqueIDError()); // its unique ID predates the key
+}
+
+TEST_F(BaseObject, SetOIDIsIgnoredOnALoadedStoredObject)
+{
+    TTestItem *a = storedItem("A");
+    const std::int32_t oid = a->GetOID();
+    a->GetText();
+    a->SetOID(oid + 50);
+    EXPECT_EQ(a->GetOID(), oid);
+    a->IncludeState(S::bsUpdatingInternal);
+    a->SetOID(oid + 50);
+    a->ExcludeState(S::bsUpdatingInternal);
+    EXPECT_EQ(a->GetOID(), oid + 50);
+    EXPECT_EQ(items.FindSubject(oid + 50), a);
+}
+
+TEST_F(BaseObject, VetoInTheDeleteVisitorKeepsTheObjectInItsList)
+{
+    TTestItem *owner = storedItem("OWNER");
+    TTestItem *a = storedItem("A", "", owner->GetOID());
+    TOwned<TTestItemList> list(new TTestItemList(owner));
+    ASSERT_EQ(list->GetCount(), 1);
+    ASSERT_EQ(list->GetItem(0), a);
+
+    TDeleteModifyer vetoing;
+    int asked = 0;
+    vetoing.SetOnModify([&](TObject *, bool &Continue) { ++asked; Continue = false; });
+    a->Delete(vetoing);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(a->GetState(), TBaseState{S::bsDeleting});
+    EXPECT_TRUE(items.Rows().contains(a->GetOID()));
+
+    const std::int32_t oid = a->GetOID();
+    a->ClearState();
+    a->Delete();
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_FALSE(items.Rows().contains(oid));
+    EXPECT_EQ(items.FindSubject(oid), nullptr);
+}
+
+TEST_F(BaseObject, MapperFailuresAreWrappedWithTheClassName)
+{
+    TTestItem *a = storedItem("A");
+    items.FailNext("Init", "boom");
+    try {
+        a->GetText();
+        FAIL();
+    } catch (const EBaseError &e) {
+        EXPECT_EQ(e.Message(), wrapped("Error initializing TTestItem in PD.", "boom"));
+    }
+    EXPECT_TRUE(a->GetLoaded());
+    a->SetUserIDEx("A"); // the failed load left it without one
+
+    items.FailNext("Update", "disk full");
+    try {
+        a->SetText("x");
+        FAIL();
+    } catch (const EBaseError &e) {
+        EXPECT_EQ(e.Message(), wrapped("Error updating TTestItem in PD.", "disk full"));
+    }
+    EXPECT_EQ(a->GetState(), TBaseState{S::bsLoaded});
+
+    items.FailNext("DestroyInstance", "locked");
+    const std::int32_t oid = a->GetOID();
+    try {
+        a->Free();
+        FAIL();
+    } catch (const EBaseError &e) {
+        EXPECT_EQ(e.Message(), wrapped("Error destroying TTestItem in PD. OID: " + QString::number(oid), "locked"));
+    }
+    EXPECT_EQ(items.FindSubject(oid), nullptr); // freed all the same
+}
+
+TEST_F(BaseObject, MissingMapperIsReported)
+{
+    TOwned<TBaseObjectEx> x(new TBaseObjectEx(nullptr, 5));
+    try {
+        x->GetText();
+        FAIL();
+    } catch (const EBaseError &e) {
+        EXPECT_EQ(e.Message(), "There are no Proxy assigned to TBaseObjectEx");
+    }
+    x->SetPersistent(false);
+}
+
+TEST_F(BaseObject, AssignCopiesFieldsWithOneWrite)
+{
+    TTestItem *source = storedItem("SRC", "text");
+    source->SetComment("comment");
+    TTestItem *target = storedItem("DST");
+    target->GetText();
+    items.ClearCalls();
+    target->Assign(source);
+    EXPECT_EQ(items.CallCount("Update", target), 1);
+    EXPECT_EQ(target->GetUserID(), "SRC");
+    EXPECT_EQ(target->GetText(), "text");
+    EXPECT_EQ(target->GetComment(), "comment");
+}
+
+TEST_F(BaseObject, IdentityHelpersWalkTheOwnerChain)
+{
+    TTestItem *top = storedItem("TOP");
+    TTestItem *mid = storedItem("MID", "", top->GetOID());
+    TTestItem *leaf = storedItem("LEAF", "", mid->GetOID());
+    mid->SetOwner(top);
+    leaf->SetOwner(mid);
+    EXPECT_EQ(leaf->UniqUserID(), "LEAF:MID:TOP");
+    EXPECT_TRUE(leaf->IsOwner(top));
+    EXPECT_FALSE(top->IsOwner(leaf));
+    EXPECT_EQ(leaf->GetUniqueID().size(), 19);
+    EXPECT_TRUE(TBaseObject::SortProperty("UserID"));
+    EXPECT_FALSE(TBaseObject::SortProperty("Comment"));
+}
+
+TEST_F(BaseObject, ActionHistoryPrependsEntries)
+{
+    TTestItem *a = storedItem("A");
+    a->ActionHistory_AddingActionFreeTextx("first");
+    a->ActionHistory_AddingAction(TActionHistoryPropertyType::ahptGeneralUpdate, "second");
+    const QString h = a->GetActionHistory();
+    EXPECT_TRUE(h.contains("#02\tsecond\r\n")) << h.toStdString();
+    EXPECT_LT(h.indexOf("second"), h.indexOf("first"));
+    EXPECT_TRUE(h.endsWith("\tfirst\r\n"));
+}
+
+TEST_F(BaseObject, PublishesOIDAndOwner)
+{
+    TTestItem *owner = storedItem("O");
+    TTestItem *a = storedItem("A");
+    SetPropValue(*a, "Owner", QVariant::fromValue(static_cast<TObject *>(owner)));
+    EXPECT_EQ(a->GetOwner(), owner);
+    EXPECT_EQ(GetPropValue(*a, "OID").toInt(), a->GetOID());
+    EXPECT_EQ(TClassRegistry::Find("TBaseObject"), &TBaseObject::StaticClassInfo());
+}

@@ -1,0 +1,125 @@
+#include "domain/core/DataBaseTable.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace kv;
+
+namespace {
+
+// A one-column table "K" (plus "IDX" = insertion order) holding the given values.
+TDataBaseTable makeTable(const QVariantList &values)
+{
+    TDataBaseTable t;
+    t.AddField("K", 0);
+    t.AddField("IDX", 1);
+    for (int i = 0; i < values.size(); ++i) {
+        t.AddRow();
+        t.SetField(i, 0, values[i]);
+        t.SetField(i, 1, i + 1);
+    }
+    return t;
+}
+
+} // namespace
+
+TEST(DataBaseTable, TypedReadersOfOddValues)
+{
+    TDataBaseTable t = makeTable({QVariant(), QString("12"), QString("12.5"), 1, true, QString("abc")});
+    EXPECT_EQ(t.GetFieldAsInteger(0, 0), 0);
+    EXPECT_EQ(t.GetFieldAsInteger(1, 0), 12);
+    EXPECT_EQ(t.GetFieldAsInteger(2, 0), 0);
+    EXPECT_EQ(t.GetFieldAsInteger(1, -1), 0);
+    EXPECT_FALSE(t.GetFieldAsBoolean(3, 0)) << "an integer 1 is not a Boolean";
+    EXPECT_TRUE(t.GetFieldAsBoolean(4, 0));
+    EXPECT_DOUBLE_EQ(t.GetFieldAsFloat(2, 0), 12.5);
+    EXPECT_DOUBLE_EQ(t.GetFieldAsFloat(5, 0), 0);
+    EXPECT_EQ(t.GetFieldAsString(0, 0), QString());
+    EXPECT_EQ(t.GetField(99, 0), QVariant(QString()));
+    EXPECT_EQ(t.GetFieldAsVariant(0, 0), QVariant(QString()));
+    EXPECT_EQ(t.FieldIndexByName("k"), -1) << "column names match case-sensitively";
+}
+
+TEST(DataBaseTable, FindFirstAndNextWalkOneKey)
+{
+    TDataBaseTable t = makeTable({"A", "B", "B", "B", "C"});
+    t.SortDBTable("K");
+    const int first = t.FindFirstRow(QString("b"), {}, {}, "K");
+    ASSERT_EQ(first, 1);
+    EXPECT_EQ(t.FindNextRow(first, QString("b"), {}, {}, "K"), 2);
+    EXPECT_EQ(t.FindNextRow(2, QString("b"), {}, {}, "K"), 3);
+    EXPECT_EQ(t.FindNextRow(3, QString("b"), {}, {}, "K"), -1);
+}
+
+TEST(DataBaseTable, FindRowOnEmptyOrOutOfRange)
+{
+    TDataBaseTable empty = makeTable({});
+    EXPECT_EQ(empty.FindRow(1, "K"), -1);
+    TDataBaseTable t = makeTable({5, 6, 7});
+    EXPECT_EQ(t.FindRow(4, "K"), -1);
+    EXPECT_EQ(t.FindRow(8, "K"), -1);
+    EXPECT_EQ(t.GetFieldAsInteger(t.FindRow(6, "K"), 0), 6);
+}
+
+TEST(DataBaseTable, MakeIDXListStr)
+{
+    TDataBaseTable t = makeTable({5, 0, 7});
+    EXPECT_EQ(t.MakeIDXListStr("K"), "5,7");
+    EXPECT_EQ(t.MakeIDXListStr("K", "IDX", 3), "7");
+    EXPECT_EQ(makeTable({0, -1}).MakeIDXListStr("K"), QString());
+}
+
+TEST(DataBaseTable, DigitTextsSortNumerically)
+{
+    TDataBaseTable t = makeTable({QString("10"), QString("9")});
+    t.SortDBTable("K");
+    EXPECT_EQ(t.GetFieldAsString(0, 0), "9");
+}
+
+// Sorting and every search must agree, whatever order the rows arrive in: negative integers,
+// mixed-case texts, digit-led texts and numbers searched by text.
+TEST(DataBaseTable, SortAndSearchAgree)
+{
+    struct Case { const char *name; QVariantList values; };
+    const std::vector<Case> cases = {
+        {"negative integers", {-50, -5, -10, 0, 3, -2, 100, -15, 7}},
+        {"floats", {-0.5, 2.25, -10.75, 1e6, 0.0}},
+        {"mixed texts", {"room 9", "Room 10", "b", "A", "a10", "10", "9", "-5", "-50", "Zeta"}},
+    };
+    std::mt19937 rng(7);
+    for (const Case &c : cases) {
+        QVariantList shuffled = c.values;
+        std::shuffle(shuffled.begin(), shuffled.end(), rng);
+        TDataBaseTable t = makeTable(shuffled); // unsorted: the searches must sort first
+        for (const QVariant &v : c.values) {
+            const int row = t.FindRow(v, "K");
+            ASSERT_GE(row, 0) << c.name << ": " << v.toString().toStdString();
+            EXPECT_EQ(TDataBaseTable::CompareValues(t.GetField(row, 0), v), 0) << c.name;
+            EXPECT_EQ(t.FindFirstRow(v, {}, {}, "K"), row) << c.name;
+        }
+        for (int r = 1; r < t.RowCount(); ++r)
+            EXPECT_LE(TDataBaseTable::CompareValues(t.GetField(r - 1, 0), t.GetField(r, 0)), 0) << c.name;
+    }
+    TDataBaseTable t = makeTable({-5, -50, 3});
+    EXPECT_GE(t.FindRow(QString("-50"), "K"), 0) << "a text key meets a numeric column as a number";
+}
+
+TEST(DataBaseTable, ThreeKeySearch)
+{
+    TDataBaseTable t;
+    t.AddField("SetID", 0);
+    t.AddField("ObjectID", 0);
+    const QVariantList rows[] = {{2, "b"}, {1, "B"}, {1, "a"}, {2, "a"}, {1, "b"}};
+    for (const auto &r : rows) {
+        t.AddRow();
+        t.SetField(t.RowCount() - 1, 0, r[0]);
+        t.SetField(t.RowCount() - 1, 1, r[1]);
+    }
+    t.SortDBTable("SetID", "ObjectID");
+    const int first = t.FindFirstRow(1, QString("B"), {}, "SetID", "ObjectID");
+    ASSERT_EQ(first, 1);
+    EXPECT_EQ(t.FindNextRow(first, 1, QString("b"), {}, "SetID", "ObjectID"), 2);
+    EXPECT_EQ(t.FindNextRow(2, 1, QString("b"), {}, "SetID", "ObjectID"), -1);
+    EXPECT_EQ(t.FindFirstRow(3, QString("a"), {}, "SetID", "ObjectID"), -1);
+}

@@ -1,0 +1,333 @@
+#include "domain/helpers/UniqueIDs.h"
+
+#include <QStringView>
+
+#include <cmath>
+#include <limits>
+#include <mutex>
+#include <random>
+
+namespace kv {
+
+namespace {
+
+// The five-letter words no identifier may carry.
+constexpr const char *kBlockedWords[] = {"PUSSY", "PUZZY"};
+
+struct TUniqueIDState {
+    std::mutex Lock;
+    TUniqueIDClock Clock;
+    TUniqueIDRandom Random;
+    std::mt19937 Generator{std::random_device{}()};
+    std::int32_t LastUniqueID = 0;
+};
+
+TUniqueIDState &State()
+{
+    static TUniqueIDState state;
+    return state;
+}
+
+TDateTime CurrentTime()
+{
+    TUniqueIDClock clock;
+    {
+        std::lock_guard<std::mutex> guard(State().Lock);
+        clock = State().Clock;
+    }
+    return clock ? clock() : Now();
+}
+
+int RandomInt(int n)
+{
+    TUniqueIDState &state = State();
+    TUniqueIDRandom random;
+    {
+        std::lock_guard<std::mutex> guard(state.Lock);
+        if (!state.Random) {
+            std::uniform_int_distribution<int> distribution(0, n - 1);
+            return distribution(state.Generator);
+        }
+        random = state.Random;
+    }
+    return random(n);
+}
+
+QChar RandomCapital()
+{
+    return QChar(u'A' + RandomInt(26));
+}
+
+QChar RandomDigit()
+{
+    return QChar(u'0' + RandomInt(10));
+}
+
+QString TwoDigits(int value)
+{
+    return QString::number(value).rightJustified(2, u'0');
+}
+
+// "yymmddhhmmss" (or without the seconds, or the date only) of moment.
+QString ShortStamp(TDateTime moment, bool withTime, bool withSeconds)
+{
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
+    DecodeDateTime(moment, year, month, day, hour, minute, second, ms);
+    QString text = TwoDigits(year % 100) + TwoDigits(month) + TwoDigits(day);
+    if (withTime) {
+        text += TwoDigits(hour) + TwoDigits(minute);
+        if (withSeconds)
+            text += TwoDigits(second);
+    }
+    return text;
+}
+
+// "yyyymmddhhmmsszzz" of moment.
+QString LongStamp(TDateTime moment)
+{
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
+    DecodeDateTime(moment, year, month, day, hour, minute, second, ms);
+    return QString::number(year).rightJustified(4, u'0') + TwoDigits(month) + TwoDigits(day) + TwoDigits(hour)
+           + TwoDigits(minute) + TwoDigits(second) + QString::number(ms).rightJustified(3, u'0');
+}
+
+QString PadWithCapitals(QString text, int length)
+{
+    while (text.size() < length)
+        text += RandomCapital();
+    return text;
+}
+
+// Each new letter goes before the earlier ones.
+QString PrependCapitals(QString text, int count)
+{
+    for (int i = 0; i < count; ++i)
+        text.prepend(RandomCapital());
+    return text;
+}
+
+QString FourDigits()
+{
+    QString digits;
+    for (int i = 0; i < 4; ++i)
+        digits += RandomDigit();
+    return digits;
+}
+
+QString WordOfPattern(int pattern)
+{
+    const auto k = [] { return GetRandomCharKonsonant(true); };
+    const auto v = [] { return GetRandomCharVokal(); };
+    QString word;
+    switch (pattern) {
+    case 0:
+        word += k(); word += v(); word += k(); word += v(); word += k();
+        break;
+    case 1: {
+        word += k(); word += v();
+        const QChar x = k();
+        word += x; word += x; word += v();
+        break;
+    }
+    case 2:
+        word += k(); word += v(); word += k(); word += k(); word += v();
+        break;
+    case 3: {
+        word += k(); word += v(); word += k();
+        const QChar y = v();
+        word += y; word += y;
+        break;
+    }
+    case 4: {
+        word += k();
+        const QChar y = v();
+        word += y; word += y; word += k(); word += v();
+        break;
+    }
+    default: {
+        word += v(); word += k();
+        const QChar y = v();
+        word += y; word += k(); word += y;
+        break;
+    }
+    }
+    return word;
+}
+
+bool IsBlocked(const QString &word)
+{
+    for (const char *blocked : kBlockedWords)
+        if (word == QLatin1String(blocked))
+            return true;
+    return false;
+}
+
+bool IsCountingChar(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+} // namespace
+
+void SetUniqueIDClock(TUniqueIDClock clock)
+{
+    std::lock_guard<std::mutex> guard(State().Lock);
+    State().Clock = std::move(clock);
+}
+
+void SetUniqueIDRandom(TUniqueIDRandom random)
+{
+    std::lock_guard<std::mutex> guard(State().Lock);
+    State().Random = std::move(random);
+}
+
+void SeedUniqueIDRandom(std::uint32_t seed)
+{
+    std::lock_guard<std::mutex> guard(State().Lock);
+    State().Generator.seed(seed);
+}
+
+QString GetUniqueIDStr19()
+{
+    const QString stamp = ShortStamp(CurrentTime(), true, true);
+    const QString digits = TwoDigits(RandomInt(100));
+    return stamp + digits + FiveLetterWord();
+}
+
+QString GetUniqueIDStr17()
+{
+    const QString stamp = ShortStamp(CurrentTime(), true, true);
+    return stamp + FiveLetterWord();
+}
+
+QString GetUniqueIDStr15()
+{
+    const QString stamp = ShortStamp(CurrentTime(), true, false);
+    return stamp + FiveLetterWord();
+}
+
+QString GetUniqueIDStr11()
+{
+    const QString stamp = ShortStamp(CurrentTime(), false, false);
+    return stamp + FiveLetterWord();
+}
+
+QString GetUniqueIDStr(int Length, bool WithSeconds)
+{
+    return PadWithCapitals(ShortStamp(CurrentTime(), true, WithSeconds), Length);
+}
+
+QString GetUniqueIDStr2(const QString &Prefix, int Length)
+{
+    QString text = Prefix;
+    if (text.isEmpty()) {
+        const QString day = ShortStamp(CurrentTime(), false, false);
+        text = day.left(2) + u'-' + day.mid(2, 2) + u'-' + day.mid(4, 2);
+    }
+    return PadWithCapitals(text + u'#', Length);
+}
+
+QString GetUniqueIDStr3(int Count)
+{
+    const QString time = ShortStamp(CurrentTime(), true, true).mid(6);
+    QString text = time.left(3) + u' ' + time.mid(3);
+    if (Count > 0)
+        text.prepend(u' ');
+    return PrependCapitals(text, Count);
+}
+
+QString GetZVRGlobalUniqueID(int Number, int Count)
+{
+    QString text = LongStamp(CurrentTime());
+    text += FiveLetterWord();
+    text += FourDigits();
+    text += u'@' + QString::number(Number);
+    return PrependCapitals(text, Count);
+}
+
+QString GetZVRGlobalUniqueFileID(TDateTime Moment, int Count)
+{
+    QString text = LongStamp(Moment);
+    text += FiveLetterWord();
+    text += FourDigits();
+    return PrependCapitals(text, Count);
+}
+
+std::int32_t GetUniqueIDInt()
+{
+    // The clock in steps of 8.64 ms, cut to 32 bits. Waiting for the clock to pass the last value
+    // would hang after the clock is set back or the value wraps, so the next value is taken at once.
+    const double ticks = std::floor(CurrentTime() * 10000000.0);
+    std::int32_t now = 0;
+    if (std::isfinite(ticks) && std::fabs(ticks) < 9.0e18)
+        now = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(ticks)));
+    std::lock_guard<std::mutex> guard(State().Lock);
+    std::int32_t &last = State().LastUniqueID;
+    // At the top of the 32-bit range the sequence has to start again from the clock.
+    if (last == std::numeric_limits<std::int32_t>::max() || now > last)
+        last = now;
+    else
+        ++last;
+    return last;
+}
+
+QString FiveLetterWord()
+{
+    const int pattern = RandomInt(6);
+    QString word;
+    do
+        word = WordOfPattern(pattern);
+    while (IsBlocked(word));
+    return word;
+}
+
+QChar GetRandomCharVokal()
+{
+    static constexpr char16_t vowels[] = u"AEIOUY";
+    return QChar(vowels[RandomInt(6)]);
+}
+
+QChar GetRandomCharKonsonant(bool WithoutQ)
+{
+    // Q comes last so that both forms draw the same letter for the same random number.
+    static constexpr char16_t consonants[] = u"BCDFGHJKLMNPRSTVXZQ";
+    return QChar(consonants[RandomInt(WithoutQ ? 18 : 19)]);
+}
+
+bool IncreseID(QString &ID)
+{
+    bool anyBelowMaximum = false;
+    for (const QChar c : std::as_const(ID))
+        if (IsCountingChar(c) && c != u'9' && c != u'Z' && c != u'z')
+            anyBelowMaximum = true;
+    if (!anyBelowMaximum)
+        return false;
+
+    for (qsizetype i = ID.size() - 1; i >= 0; --i) {
+        const QChar c = ID.at(i);
+        if (!IsCountingChar(c))
+            continue;
+        if (c == u'9') {
+            ID[i] = u'0';
+        } else if (c == u'Z') {
+            ID[i] = u'A';
+        } else if (c == u'z') {
+            ID[i] = u'a';
+        } else {
+            ID[i] = QChar(c.unicode() + 1);
+            break;
+        }
+    }
+    return true;
+}
+
+QString RemoveNonAlpha(const QString &Text)
+{
+    QString result = Text;
+    for (QChar &c : result)
+        if (!c.isLetter())
+            c = u'_';
+    return result;
+}
+
+} // namespace kv

@@ -1,0 +1,283 @@
+#include "domain/vocabulary/ParameterTypes.h"
+
+#include "domain/vocabulary/DomainEnums.h"
+#include "domain/core/PDInterface.h"
+
+#include <iterator>
+
+namespace kv {
+
+namespace {
+
+// Short names of the parameter types 0 … 88, by ordinal; the later kinds have none.
+const char *const kParameterNames[] = {
+    "Amount", "Area", "Circ.", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10", "Rooms", "Rooms+",
+    "Area+", "Circ.+", "Persons", "WP1", "WP2", "WP3", "WP4", "WP5", "WP6", "WP7", "WP8", "WP9", "Win",
+    "WinArea", "WinCir.", "Pane(S)", "Pane(M)", "Pane(L)", "H", "Vol", "WS", "", "Fact.Flo", "Fact.Inv",
+    "Fact.Wall", "Fact.Cei", "Fact.Win", "Fact.Suppl", "Fact.Outd", "Pers.Serv", "Pers.Techn", "Pers.Clean",
+    "Pers.WP", "Pers.Outd", "Pers.Mach", "Pers.Insp", "Pers.Qual", "Pers.OtherWork1", "Pers.OtherWk2",
+    "Pers.OtherWk3", "WkSpeed.Serv", "WkSpeed.Tech", "WkSpeed.Clean", "WkSpeed.WP", "WkSpeed.Outd",
+    "WkSpeed.Mach", "WkSpeed.Insp", "WkSpeed.Qual", "WkSpeed.OtherWk1", "WkSpeed.OtherWk2", "WkSpeed.OtherWk3",
+    "H+", "Vol+", "WS+", "Win+", "WinArea+", "WinCir.+", "Buildings", "BuildingShifts", "BuildingShiftsPlus",
+    "BuildingFloors", "BuildingFloorShifts", "BuildingFloorShiftsPlus", "Formula", "P11", "P12", "P13", "P14",
+    "P15", "P16", "P17", "P18", "P19", "P20",
+};
+static_assert(std::size(kParameterNames) == 89);
+
+// Captions of the room-text kinds 0 … 203, by ordinal (resource texts); the later kinds have none.
+const char *const kTextRefCaptions[] = {
+    "Index", "_list_Number", "_list_Name", "_list_Name, short", "_list_Area, brutto", "_list_Area, netto",
+    "_list_Area, total netto", "_list_Circumference", "Floor type id", "Floor type name", "Service profile id",
+    "Service profile Name", "Quality profile id", "Quality profile name", "Actual period normal methode 1 id",
+    "Actual period normal methode 1 Name", "Actual period normal methode 2 id",
+    "Actual period normal methode 2 name", "Actual period thorough method 1 id",
+    "Actual period thorough method 1 name", "Actual period thorough method 2 id",
+    "Actual period thorough method 2 name", "Actual period trim method 1 id",
+    "Actual period trim method 1 Name", "Actual period trim method 2 id", "Actual period trim method 2 name",
+    "Period 1 normal methode 1 id", "Period 1 normal methode 1 name", "Period 1 normal methode 2 id",
+    "Period 1 normal methode 2 name", "Period 1 thorough methode 1 id", "Period 1 thorough methode 1 name",
+    "Period 1 thorough methode 2 id", "Period 1 thorough methode 2 name", "Period 1 trim methode 1 id",
+    "Period 1 trim methode 1 name", "Period 1 trim methode 2 id", "Period 1 trim methode 2 name",
+    "Period 2 normal methode 1 id", "Period 2 normal methode 1 name", "Period 2 normal methode 2 id",
+    "Period 2 normal methode 2 name", "Period 2 thorough methode 1 id", "Period 2 thorough methode 1 name",
+    "Period 2 thorough methode 2 id", "Period 2 thorough methode 2 name", "Period 2 trim methode 1 id",
+    "Period 2 trim methode 1 name", "Period 2 trim methode 2 id", "Period 2 trim methode 2 name",
+    "Period 3 normal methode 1 id", "Period 3 normal methode 1 name", "Period 3 normal methode 2 id",
+    "Period 3 normal methode 2 name", "Period 3 thorough methode 1 id", "Period 3 thorough methode 1 name",
+    "Period 3 thorough methode 2 id", "Period 3 thorough methode 2 name", "Period 3 trim methode 1 id",
+    "Period 3 trim methode 1 name", "Period 3 trim methode 2 id", "Period 3 trim methode 2 name",
+    "Periodic 1 methode 1 id", "Periodic 1 methode 1 name", "Periodic 1 methode 2 id",
+    "Periodic 1 methode 2 name", "Periodic 2 methode 1 id", "Periodic 2 methode 1 name",
+    "Periodic 2 methode 2 id", "Periodic 2 methode 2 name", "Spring methode 1 id", "Spring methode 1 name",
+    "Spring methode 2 id", "Spring methode 2 name", "Actual period program Code", "Actual period program id",
+    "Actual period program name", "Actual period alternative program id",
+    "Actual period alternative program name", "Period 1 program Code", "Period 1 program id",
+    "Period 1 program name", "Period 1 alternative program id", "Period 1 alternative program name",
+    "Period 2 program Code", "Period 2 program id", "Period 2 program name", "Period 2 alternative program id",
+    "Period 2 alternative program name", "Period 3 program Code", "Period 3 program id",
+    "Period 3 program name", "Period 3 alternative program id", "Period 3 alternative program name",
+    "Frequency floor id", "Frequency floor name", "Frequency inventory id", "Frequency inventory name",
+    "Frequency walls id", "Frequency walls name", "Frequency ceiling id", "Frequency ceiling name",
+    "Frequency suppl.time id", "Frequency suppl.time name", "Frequency windows id", "Frequency windows name",
+    "Frequency outdoor id", "Frequency outdoor name", "Actual period average daily time basis",
+    "Actual period average daily time trim", "Actual period average daily time total",
+    "Period 1 average daily time basis", "Period 1 average daily time trim",
+    "Period 1 average daily time total", "Period 2 average daily time basis",
+    "Period 2 average daily time trim", "Period 2 average daily time total",
+    "Period 3 average daily time basis", "Period 3 average daily time trim",
+    "Period 3 average daily time total", "Free text", "", "", "", "Instruction list", "CommentField",
+    "Department A ID", "Department A Name", "Department B ID", "Department B Name", "Department C ID",
+    "Department C Name", "ISO Text 1", "ISO Text 2", "ISO Text 3", "ISO Text 4", "ISO Text 5", "ISO Text 6",
+    "Jobplan ID", "Assistant ID", "Leader ID", "Weekplanning", "NoteField", "Joint programcode",
+    "Periodic 1 average daily time", "Periodic 2 average daily time", "Spring cleaning average daily time",
+    "Actual period average daily cost basis", "Actual period average daily cost trim",
+    "Actual period average daily cost total", "Period 1 average daily cost basis",
+    "Period 1 average daily cost trim", "Period 1 average daily cost total",
+    "Period 2 average daily cost basis", "Period 2 average daily cost trim",
+    "Period 2 average daily cost total", "Period 3 average daily cost basis",
+    "Period 3 average daily cost trim", "Period 3 average daily cost total", "Periodic 1 average daily cost",
+    "Periodic 2 average daily cost", "Spring cleaning average daily cost", "Prioritized code, actual period",
+    "Prioritized code, period 1", "Prioritized code, period 2", "Prioritized code, period 3", "Trim rounds",
+    "Department D ID", "Department D Name", "Department E ID", "Department E Name", "Department F ID",
+    "Department F Name", "Department G ID", "Department G Name", "Department H ID", "Department H Name",
+    "Department I ID", "Department I Name", "Department J ID", "Department J Name", "Inspector ID",
+    "Inspector Name", "Assistant Name", "Leader Name", "Identification", "_list_Height",
+    "_list_WallPercentage", "_list_WindowPercentage", "_list_Volume", "_list_WallSpace",
+    "_list_Hygienic Level", "Clean.days, act.per.", "Tho.flo.days, act.per.", "Tho.inv.days, act.per.",
+    "Clean.days, period 1", "Tho.flo.days, period 1", "Tho.inv.days, period 1", "Clean.days, period 2",
+    "Tho.flo.days, period 2", "Tho.inv.days, period 2", "Clean.days, period 3", "Tho.flo.days, period 3",
+    "Tho.inv.days, period 3",
+};
+static_assert(std::size(kTextRefCaptions) == 204);
+
+struct TGridCaption {
+    TGridType Value;
+    const char *Caption;
+};
+
+// The grid types with a caption, in the order StrToGridType searches them.
+const TGridCaption kGridCaptions[] = {
+    {TGridType::gtFloorType, "Floor types"},
+    {TGridType::gtServiceProfile, "Serviceprofiles"},
+    {TGridType::gtProgramCode, "Programcodes"},
+    {TGridType::gtQualityProfile, "Qualityprofiles"},
+    {TGridType::gtWorkPlan, "Work Plans"},
+    {TGridType::gtWeekPlanning, "Weekplanning"},
+    {TGridType::gtBasisModel, "Basis Models"},
+    {TGridType::gtDepartment, "Departments"},
+    {TGridType::gtInspection, "Inspections"},
+    {TGridType::gtInspectionResult, "Inspection Results"},
+    {TGridType::gtInspectionResultAcceptedRejected, "Inspection Results, Accepted/Rejected"},
+    {TGridType::gtFreqProfile, "Frequencyprofiles"},
+    {TGridType::gtDefault, "Default"},
+    {TGridType::gtRoomGroup, "Room groups"},
+    {TGridType::gtActiveInactiveState, "_list_Active/Inactive"},
+    {TGridType::gtLockUnlockState, "_list_Lock/Unlock"},
+    {TGridType::gtWorkState, "_list_WorkState"},
+    {TGridType::gtFurnishLevel, "_list_Furnish level"},
+    {TGridType::gtHygienicRoomType, "Hygienic Roomtype"},
+    {TGridType::gtHygienicLevel, "Hygienic Level"},
+    {TGridType::gtInspector, "_list_Inspector"},
+    {TGridType::gtAssistant, "_list_Assistant"},
+    {TGridType::gtSupervisor, "_list_Supervisor"},
+    {TGridType::gtWPBasisModel, "_list_WPBasismodel"},
+    {TGridType::gtTeam, "_list_Team"},
+    {TGridType::gtNIRHygieneProfile, "_list_NIR Hygiene Profile"},
+};
+
+// Captions of the programme sub-types, by ordinal of TPgmSubType.
+const char *const kPgmSubCaptions[] = {
+    "Program 1", "Program 2", "Program 3", "Program 1, text", "Program 2, text", "Program 3, text",
+    "Program 1, alt.", "Program 2, alt.", "Program 3, alt.", "Joint pgm.", "Separated pgm.", "Separated alt. pgm.",
+    "Program 1, prioritized", "Program 2, prioritized", "Program 3, prioritized",
+};
+static_assert(int(std::size(kPgmSubCaptions)) == EnumCount<TPgmSubType>);
+
+const char *const kLevelPropertyGroupCaptions[] = {
+    "No Group", "Default", "Location", "Floor And Floor Method", "Parameters", "Other Parameters", "Factors",
+    "Service Info", "Quality Level", "Department", "Dimensions (Area etc.)", "Statistics", "Time", "Cost",
+    "Workplan", "Window Polish", "ISO Definitions",
+};
+static_assert(int(std::size(kLevelPropertyGroupCaptions)) == EnumCount<TLevelPropertyGroupType>);
+
+const char *const kDBTypeClassNames[] = {
+    "", "TRelation", "TLevel", "TAdress", "TContact", "TDepartment", "TBasisSet", "TBasisModel", "TBasisModelObj",
+    "TServiceProfile", "TQualityProfile", "TPersonnel", "TCalendarProfile", "TCalendarData", "", "TWorkPlan",
+    "TPeriodProfile", "TProgramCode", "", "TCustomObject", "TObjectMethod", "TMethod", "TFreqProfile",
+    "TObjectBaseSet", "", "",
+};
+static_assert(int(std::size(kDBTypeClassNames)) == EnumCount<TDBType>);
+
+const char *const kErrorTypeCaptions[] = {
+    "Department", "Program code", "Frequencyprofile", "_list_Basismodel", "_list_Quality profile", "",
+};
+static_assert(int(std::size(kErrorTypeCaptions)) == EnumCount<TErrorType>);
+
+QString gridCaption(const char *source)
+{
+    return TPDList::GetInstance()->TranslateText(ResourceString(source));
+}
+
+} // namespace
+
+QString ParameterToStr(TParameterType Value)
+{
+    const std::size_t o = std::size_t(Ord(Value));
+    return o < std::size(kParameterNames) ? QString::fromLatin1(kParameterNames[o]) : QString();
+}
+
+TParameterType StrToParameter(const QString &Text, QString &Stripped)
+{
+    Stripped = Text;
+    if (const qsizetype open = Stripped.indexOf(QLatin1Char('[')); open >= 0) {
+        Stripped.remove(open, 1);
+        if (const qsizetype close = Stripped.indexOf(QLatin1Char(']')); close >= 0)
+            Stripped.remove(close, 1);
+    }
+    Stripped = Stripped.trimmed();
+    if (Stripped.isEmpty())
+        return TParameterType::ptParameterTypeNone;
+
+    bool isNumber = false;
+    const qlonglong number = Stripped.toLongLong(&isNumber, 10);
+    if (isNumber)
+        return number >= 0 && number < EnumCount<TParameterType> ? EnumValue<TParameterType>(int(number))
+                                                                 : TParameterType::ptParameterTypeNone;
+
+    for (int o = 0; o < int(std::size(kParameterNames)); ++o) {
+        const TParameterType value = EnumValue<TParameterType>(o);
+        if (value == TParameterType::ptParameterFormula || !*kParameterNames[o])
+            continue;
+        if (Stripped.compare(QLatin1String(kParameterNames[o]), Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    // The two-digit forms of the first nine parameters.
+    for (int n = 1; n <= 9; ++n) {
+        const QString digits = QStringLiteral("0%1").arg(n);
+        if (Stripped.compare(QLatin1Char('P') + digits, Qt::CaseInsensitive) == 0)
+            return EnumValue<TParameterType>(Ord(TParameterType::ptParameter1) + n - 1);
+        if (Stripped.compare(QStringLiteral("WP") + digits, Qt::CaseInsensitive) == 0)
+            return EnumValue<TParameterType>(Ord(TParameterType::ptWPParameter1) + n - 1);
+    }
+    return TParameterType::ptParameterTypeNone;
+}
+
+QString TextRefTypeToStr(TCAD_TextRefType Value)
+{
+    const std::size_t o = std::size_t(Ord(Value));
+    return o < std::size(kTextRefCaptions) ? enum_detail::Translated(kTextRefCaptions[o]) : QString();
+}
+
+QString GridTypeToStr(TGridType Value)
+{
+    for (const TGridCaption &c : kGridCaptions)
+        if (c.Value == Value)
+            return gridCaption(c.Caption);
+    return gridCaption("[None]");
+}
+
+TGridType StrToGridType(const QString &Text)
+{
+    for (const TGridCaption &c : kGridCaptions)
+        if (gridCaption(c.Caption) == Text)
+            return c.Value;
+    return TGridType::gtNone;
+}
+
+QString GridTypeSubToStr(TGridType Value, int Sub, int)
+{
+    if (Value == TGridType::gtProgramCode && InEnumRange<TPgmSubType>(Sub))
+        return gridCaption(kPgmSubCaptions[Sub]);
+    if (Value == TGridType::gtDepartment && InEnumRange<TDepartmentType>(Sub))
+        return DepartmentResourceString(EnumValue<TDepartmentType>(Sub));
+    return QString();
+}
+
+TSpecificListType GridTypeToSpecificListType(TGridType Value)
+{
+    switch (Value) {
+    case TGridType::gtFloorType: return TSpecificListType::sltFloorType;
+    case TGridType::gtServiceProfile: return TSpecificListType::sltServiceProfile;
+    case TGridType::gtQualityProfile: return TSpecificListType::sltQualityProfile;
+    case TGridType::gtWorkPlan: return TSpecificListType::sltWorkPlan;
+    case TGridType::gtBasisModel: return TSpecificListType::sltBasisModel;
+    case TGridType::gtDepartment: return TSpecificListType::sltDepartment;
+    case TGridType::gtRoomGroup: return TSpecificListType::sltRoomGroup;
+    case TGridType::gtHygienicRoomType: return TSpecificListType::sltHygienicRoomType;
+    case TGridType::gtInspector: return TSpecificListType::sltInspector;
+    case TGridType::gtAssistant: return TSpecificListType::sltAssistant;
+    case TGridType::gtSupervisor: return TSpecificListType::sltSupervisor;
+    case TGridType::gtTeam: return TSpecificListType::sltTeam;
+    default: return TSpecificListType::sltNone;
+    }
+}
+
+QString LevelPropertyGroupTypeToStr(TLevelPropertyGroupType Value)
+{
+    const std::size_t o = std::size_t(Ord(Value));
+    return o < std::size(kLevelPropertyGroupCaptions) ? ResourceString(kLevelPropertyGroupCaptions[o]) : QString();
+}
+
+QString DBTypeToStr(TDBType Value)
+{
+    const std::size_t o = std::size_t(Ord(Value));
+    return o < std::size(kDBTypeClassNames) ? QString::fromLatin1(kDBTypeClassNames[o]) : QString();
+}
+
+QString PDObjectTypeToStr(TPDObjectType Value)
+{
+    switch (Value) {
+    case TPDObjectType::pdLevel: return QStringLiteral("TLevel");
+    case TPDObjectType::pdCustomer: return QStringLiteral("TCustomer");
+    case TPDObjectType::pdRoom: return QStringLiteral("TRoom");
+    }
+    return QString();
+}
+
+QString ErrorTypeToStr(TErrorType Value)
+{
+    const std::size_t o = std::size_t(Ord(Value));
+    return o < std::size(kErrorTypeCaptions) ? enum_detail::Translated(kErrorTypeCaptions[o]) : QString();
+}
+
+} // namespace kv
