@@ -10,6 +10,11 @@ namespace kv {
 namespace {
 
 constexpr std::int64_t MSecsPerDay = 86400000;
+// Day numbers of 0001-01-01 and 9999-12-31, and the millisecond counts of the range they bound.
+constexpr std::int64_t MinDay = -693593;
+constexpr std::int64_t MaxDay = 2958465;
+constexpr std::int64_t MinMs = MinDay * MSecsPerDay;
+constexpr std::int64_t MaxMs = (MaxDay + 1) * MSecsPerDay - 1;
 
 QDate epoch()
 {
@@ -23,12 +28,25 @@ struct Split {
     std::int64_t msOfDay = 0;
 };
 
+[[noreturn]] void notADateTime(TDateTime value)
+{
+    throw EConvertError(ResourceString("'%1' is not a valid date and time").arg(FloatToStr(value)));
+}
+
+[[noreturn]] void dateEncodeError()
+{
+    throw EConvertError(ResourceString("Invalid argument to date encode"));
+}
+
+// Raises EInvalidOp for NaN and the infinities (no number of days at all), EConvertError beyond a
+// 64-bit millisecond count.
 Split split(TDateTime value)
 {
+    if (!std::isfinite(value))
+        throw EInvalidOp(ResourceString("Invalid floating point operation"));
+    if (!(std::fabs(value) < 1e11))
+        notADateTime(value);
     Split s;
-    // Far outside years 1..9999 (and NaN): no calendar position, and no undefined integer cast.
-    if (!(std::fabs(value) < 1e9))
-        return s;
     const double day = std::trunc(value);
     s.day = std::int64_t(day);
     s.msOfDay = std::llround(std::fabs(value - day) * double(MSecsPerDay));
@@ -63,12 +81,35 @@ TDateTime fromMs(std::int64_t ms)
     return compose(double(day), double(rest) / double(MSecsPerDay));
 }
 
+// Milliseconds moved by count units, within years 1..9999; raises EConvertError beyond them.
+TDateTime movedBy(TDateTime value, std::int64_t count, std::int64_t unit)
+{
+    // Bounding count first keeps every product and sum inside 64 bits.
+    constexpr std::int64_t span = MaxMs - MinMs;
+    if (count > span / unit || count < -(span / unit))
+        dateEncodeError();
+    const std::int64_t ms = toMs(value) + count * unit;
+    if (ms < MinMs || ms > MaxMs)
+        dateEncodeError();
+    return fromMs(ms);
+}
+
+// The calendar date of value; invalid outside years 1..9999 and for NaN.
 QDate calendarDate(TDateTime value)
 {
     if (!(std::fabs(value) < 3.0e6))
         return QDate();
     const QDate d = epoch().addDays(split(value).day);
     return d.year() >= 1 && d.year() <= 9999 ? d : QDate();
+}
+
+// As calendarDate; raises EInvalidOp for NaN and EConvertError outside years 1..9999.
+QDate checkedCalendarDate(TDateTime value)
+{
+    const std::int64_t day = split(value).day;
+    if (day < MinDay || day > MaxDay)
+        notADateTime(value);
+    return epoch().addDays(day);
 }
 
 } // namespace
@@ -137,10 +178,10 @@ TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int
 
 void DecodeDate(TDateTime value, int &year, int &month, int &day)
 {
-    const QDate d = calendarDate(value);
-    year = d.isValid() ? d.year() : 0;
-    month = d.isValid() ? d.month() : 0;
-    day = d.isValid() ? d.day() : 0;
+    const QDate d = checkedCalendarDate(value);
+    year = d.year();
+    month = d.month();
+    day = d.day();
 }
 
 void DecodeTime(TDateTime value, int &hour, int &minute, int &second, int &millisecond)
@@ -212,65 +253,73 @@ int MilliSecondOf(TDateTime value)
 
 int DayOfWeek(TDateTime value)
 {
-    const QDate d = calendarDate(value);
-    return d.isValid() ? d.dayOfWeek() % 7 + 1 : 0;
+    return checkedCalendarDate(value).dayOfWeek() % 7 + 1;
 }
 
 int DayOfTheWeek(TDateTime value)
 {
-    const QDate d = calendarDate(value);
-    return d.isValid() ? d.dayOfWeek() : 0;
+    return checkedCalendarDate(value).dayOfWeek();
 }
 
 int WeekOfTheYear(TDateTime value)
 {
-    const QDate d = calendarDate(value);
-    return d.isValid() ? d.weekNumber() : 0;
+    return checkedCalendarDate(value).weekNumber();
 }
 
-TDateTime IncMonth(TDateTime value, int months)
+namespace {
+
+TDateTime movedByMonths(TDateTime value, std::int64_t months)
 {
     int y, m, d;
     DecodeDate(value, y, m, d);
-    if (y == 0)
-        return value;
+    // Any target past year 9999 fails below; the bound keeps the sum and the int casts defined.
+    constexpr std::int64_t span = 10000 * 12;
+    if (months > span || months < -span)
+        dateEncodeError();
     const std::int64_t index = std::int64_t(y) * 12 + (m - 1) + months;
     const int ny = int(index / 12);
     const int nm = int(index % 12) + 1;
     TDateTime date = 0;
-    if (!TryEncodeDate(ny, nm, std::min(d, DaysInAMonth(ny, nm)), date))
-        throw EConvertError(ResourceString("Invalid argument to date encode"));
+    if (index < 0 || !TryEncodeDate(ny, nm, std::min(d, DaysInAMonth(ny, nm)), date))
+        dateEncodeError();
     return compose(date, TimeOf(value));
+}
+
+} // namespace
+
+TDateTime IncMonth(TDateTime value, int months)
+{
+    return movedByMonths(value, months);
 }
 
 TDateTime IncYear(TDateTime value, int years)
 {
-    return IncMonth(value, years * 12);
+    return movedByMonths(value, std::int64_t(years) * 12);
 }
 
 TDateTime IncDay(TDateTime value, int days)
 {
-    return fromMs(toMs(value) + std::int64_t(days) * MSecsPerDay);
+    return movedBy(value, days, MSecsPerDay);
 }
 
 TDateTime IncHour(TDateTime value, std::int64_t hours)
 {
-    return fromMs(toMs(value) + hours * 3600000);
+    return movedBy(value, hours, 3600000);
 }
 
 TDateTime IncMinute(TDateTime value, std::int64_t minutes)
 {
-    return fromMs(toMs(value) + minutes * 60000);
+    return movedBy(value, minutes, 60000);
 }
 
 TDateTime IncSecond(TDateTime value, std::int64_t seconds)
 {
-    return fromMs(toMs(value) + seconds * 1000);
+    return movedBy(value, seconds, 1000);
 }
 
 TDateTime IncMilliSecond(TDateTime value, std::int64_t milliseconds)
 {
-    return fromMs(toMs(value) + milliseconds);
+    return movedBy(value, milliseconds, 1);
 }
 
 int DaysInMonth(TDateTime value)
@@ -331,6 +380,8 @@ TDateTime QDateToDateTime(const QDate &value)
 
 QTime DateTimeToQTime(TDateTime value)
 {
+    if (!(std::fabs(value) < 1e11))
+        return QTime();
     return QTime::fromMSecsSinceStartOfDay(int(split(value).msOfDay));
 }
 
@@ -361,11 +412,9 @@ namespace {
 
 class DateFormatter {
 public:
-    DateFormatter(TDateTime value, const TFormatSettings &fs) : m_fs(fs)
-    {
-        DecodeDateTime(value, m_year, m_month, m_day, m_hour, m_minute, m_second, m_ms);
-        m_dayOfWeek = DayOfWeek(value);
-    }
+    // Nothing is decoded before a specifier asks for it: a clock-only pattern shows the time of a
+    // date outside years 1..9999, a date specifier raises for it as DecodeDate does.
+    DateFormatter(TDateTime value, const TFormatSettings &fs) : m_fs(fs), m_value(value) {}
 
     void format(const QString &pattern, int depth)
     {
@@ -383,6 +432,8 @@ public:
             switch (token.unicode()) {
             case 'D':
                 i += count;
+                if (count <= 4)
+                    needDate();
                 if (count <= 2)
                     number(m_day, count);
                 else if (count == 3)
@@ -394,6 +445,7 @@ public:
                 break;
             case 'M':
                 i += count;
+                needDate();
                 if (count <= 2)
                     number(m_month, count);
                 else
@@ -401,6 +453,7 @@ public:
                 break;
             case 'Y':
                 i += count;
+                needDate();
                 if (count <= 2)
                     number(m_year % 100, 2);
                 else
@@ -408,6 +461,7 @@ public:
                 break;
             case 'H': {
                 i += count;
+                needTime();
                 int h = m_hour;
                 if (uses12HourClock(pattern, i)) {
                     h %= 12;
@@ -419,14 +473,17 @@ public:
             }
             case 'N':
                 i += count;
+                needTime();
                 number(m_minute, std::min(count, 2));
                 break;
             case 'S':
                 i += count;
+                needTime();
                 number(m_second, std::min(count, 2));
                 break;
             case 'Z':
                 i += count;
+                needTime();
                 number(m_ms, count == 1 ? 1 : 3);
                 break;
             case 'T':
@@ -434,8 +491,10 @@ public:
                 nested(count == 1 ? m_fs.ShortTimeFormat : m_fs.LongTimeFormat, depth);
                 break;
             case 'C':
-                i += 1;
+                // A run of c is one specifier.
+                i += count;
                 nested(m_fs.ShortDateFormat, depth);
+                needTime();
                 if (m_hour || m_minute || m_second || m_ms) {
                     m_out += QLatin1Char(' ');
                     nested(m_fs.LongTimeFormat, depth);
@@ -514,20 +573,40 @@ private:
         return false;
     }
 
+    void needDate()
+    {
+        if (m_dateKnown)
+            return;
+        DecodeDate(m_value, m_year, m_month, m_day);
+        m_dayOfWeek = DayOfWeek(m_value);
+        m_dateKnown = true;
+    }
+
+    void needTime()
+    {
+        if (m_timeKnown)
+            return;
+        DecodeTime(m_value, m_hour, m_minute, m_second, m_ms);
+        m_timeKnown = true;
+    }
+
     // Writes an am/pm marker at i (or the letter itself); returns the characters consumed.
     int amPm(const QString &s, qsizetype i)
     {
-        const bool pm = m_hour >= 12;
+        const auto pm = [this] {
+            needTime();
+            return m_hour >= 12;
+        };
         if (startsWithNoCase(s, i, "am/pm")) {
-            m_out += s.mid(pm ? i + 3 : i, 2);
+            m_out += s.mid(pm() ? i + 3 : i, 2);
             return 5;
         }
         if (startsWithNoCase(s, i, "a/p")) {
-            m_out += s[pm ? i + 2 : i];
+            m_out += s[pm() ? i + 2 : i];
             return 3;
         }
         if (startsWithNoCase(s, i, "ampm")) {
-            m_out += pm ? m_fs.TimePMString : m_fs.TimeAMString;
+            m_out += pm() ? m_fs.TimePMString : m_fs.TimeAMString;
             return 4;
         }
         m_out += s[i];
@@ -553,6 +632,9 @@ private:
     }
 
     const TFormatSettings &m_fs;
+    const TDateTime m_value;
+    bool m_dateKnown = false;
+    bool m_timeKnown = false;
     QString m_out;
     int m_year = 0, m_month = 0, m_day = 0, m_hour = 0, m_minute = 0, m_second = 0, m_ms = 0, m_dayOfWeek = 0;
 };

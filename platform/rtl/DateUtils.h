@@ -29,9 +29,11 @@ TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int
 // As EncodeDateTime; false (result untouched) when invalid.
 bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
                        TDateTime &result);
-// Calendar date of value (time rounded to the millisecond first); 0/0/0 outside years 1..9999.
+// Calendar date of value (time rounded to the millisecond first); raises EInvalidOp for NaN and
+// EConvertError "'x' is not a valid date and time" outside years 1..9999.
 void DecodeDate(TDateTime value, int &year, int &month, int &day);
-// Clock time of value, rounded to the nearest millisecond.
+// Clock time of value, rounded to the nearest millisecond; raises EInvalidOp for NaN. Every
+// function below that takes a TDateTime raises as these two do where it needs the date or time.
 void DecodeTime(TDateTime value, int &hour, int &minute, int &second, int &millisecond);
 // DecodeDate and DecodeTime in one.
 void DecodeDateTime(TDateTime value, int &year, int &month, int &day, int &hour, int &minute, int &second,
@@ -41,7 +43,7 @@ void DecodeDateTime(TDateTime value, int &year, int &month, int &day, int &hour,
 TDateTime DateOf(TDateTime value);
 // Time of day of value (0 <= result < 1).
 TDateTime TimeOf(TDateTime value);
-// Parts of value as DecodeDate/DecodeTime give them (0 for a date outside years 1..9999).
+// Parts of value as DecodeDate/DecodeTime give them.
 int YearOf(TDateTime value);
 int MonthOf(TDateTime value);
 int DayOf(TDateTime value);
@@ -57,7 +59,8 @@ int DayOfTheWeek(TDateTime value);
 int WeekOfTheYear(TDateTime value);
 
 // value moved by months, the day clamped to the target month's length (31 Jan + 1 = 29 Feb 2024);
-// the time of day is kept.
+// the time of day is kept. Raises EConvertError "Invalid argument to date encode" for a result
+// outside years 1..9999, as do the other Inc functions.
 TDateTime IncMonth(TDateTime value, int months = 1);
 // value moved by years (29 Feb + 1 year = 28 Feb).
 TDateTime IncYear(TDateTime value, int years = 1);
@@ -99,7 +102,7 @@ TDateTime QDateTimeToDateTime(const QDateTime &value);
 QDate DateTimeToQDate(TDateTime value);
 // Day number of a date; 0 for an invalid date.
 TDateTime QDateToDateTime(const QDate &value);
-// The clock time of value (millisecond precision).
+// The clock time of value (millisecond precision); invalid for NaN and the infinities.
 QTime DateTimeToQTime(TDateTime value);
 // Fraction of a day of a clock time; 0 for an invalid time.
 TDateTime QTimeToDateTime(const QTime &value);
@@ -107,6 +110,8 @@ TDateTime QTimeToDateTime(const QTime &value);
 // value formatted by a Pascal pattern (letters in either case): d dd ddd dddd ddddd dddddd, m mm
 // mmm mmmm (minutes when right after an h specifier), yy yyyy, h hh, n nn, s ss, z zzz, t tt, c,
 // am/pm a/p ampm (12-hour clock for h), / and : as the settings' separators, "..." '...' literals.
+// A run of one letter is one specifier ("cc" is c). Raises as DecodeDate/DecodeTime do for a value
+// whose date or time the pattern shows.
 QString FormatDateTime(const QString &pattern, TDateTime value, const TFormatSettings &settings = FormatSettings());
 // Date in ShortDateFormat.
 QString DateToStr(TDateTime value, const TFormatSettings &settings = FormatSettings());

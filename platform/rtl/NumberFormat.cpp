@@ -1,6 +1,8 @@
 // Numbers to text: FormatFloat patterns, FloatToStr and FloatToStrF, and their money forms.
 // Every form works on a decimal digit string, so real and money values share one formatter and
-// rounding of shown decimals is plain decimal rounding (halves away from zero).
+// rounding of shown decimals is plain decimal rounding (halves away from zero). A real first
+// becomes its 18 significant digits, as the Pascal run time's extended type gives them; the shown
+// digits are rounded from that text, so 1.005 (1.00499999999999989...) shows as "1.00".
 
 #include "platform/rtl/SysUtils.h"
 
@@ -32,15 +34,15 @@ void trimTrailingZeros(Decimal &d)
         d.exponent = 0;
 }
 
-// value with `precision` significant digits (1..18).
-Decimal decimalOf(double value, int precision)
+// Finite value with 18 significant digits (nearest, as the binary to extended decimal conversion).
+Decimal decimalOf(double value)
 {
     Decimal d;
     d.negative = std::signbit(value);
     if (value == 0)
         return d;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(value));
+    std::snprintf(buf, sizeof buf, "%.17e", std::fabs(value));
     const char *p = buf;
     for (; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
@@ -393,9 +395,9 @@ QString nonFinite(double value)
     return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 }
 
-QString fixedForm(Decimal d, TFloatFormat format, int digits, const TFormatSettings &fs)
+// d already rounded to at most `digits` decimals.
+QString fixedForm(const Decimal &d, TFloatFormat format, int digits, const TFormatSettings &fs)
 {
-    roundToDecimals(d, digits);
     const bool group = format != TFloatFormat::ffFixed;
     QString body = fixedText(d, digits, group, fs);
     if (format == TFloatFormat::ffCurrency)
@@ -409,7 +411,7 @@ QString FormatFloat(const QString &pattern, double value, const TFormatSettings 
 {
     if (!std::isfinite(value))
         return nonFinite(value);
-    return formatPattern(pattern, decimalOf(value, 15), settings, FloatToStr(value, settings));
+    return formatPattern(pattern, decimalOf(value), settings, FloatToStr(value, settings));
 }
 
 QString FormatCurr(const QString &pattern, Currency value, const TFormatSettings &settings)
@@ -427,7 +429,7 @@ QString FloatToStrF(double value, TFloatFormat format, int precision, int digits
     if (!std::isfinite(value))
         return nonFinite(value);
     precision = std::clamp(precision, 1, 18);
-    const Decimal d = decimalOf(value, precision);
+    const Decimal d = decimalOf(value);
     switch (format) {
     case TFloatFormat::ffGeneral:
         return generalText(d, precision, std::clamp(digits, 0, 4), settings);
@@ -435,10 +437,15 @@ QString FloatToStrF(double value, TFloatFormat format, int precision, int digits
         return exponentFormText(d, precision, std::clamp(digits, 0, 4), settings);
     case TFloatFormat::ffFixed:
     case TFloatFormat::ffNumber:
-    case TFloatFormat::ffCurrency:
-        if (d.exponent > precision)
+    case TFloatFormat::ffCurrency: {
+        // One rounding, at whichever comes first: the precision or the decimals.
+        digits = std::clamp(digits, 0, 18);
+        Decimal r = d;
+        roundToDigits(r, std::min<qsizetype>(precision, qsizetype(r.exponent) + digits));
+        if (r.exponent > precision)
             return generalText(d, precision, 0, settings);
-        return fixedForm(d, format, std::clamp(digits, 0, 18), settings);
+        return fixedForm(r, format, digits, settings);
+    }
     }
     return QString();
 }
@@ -459,13 +466,16 @@ QString CurrToStrF(Currency value, TFloatFormat format, int digits, const TForma
     case TFloatFormat::ffGeneral:
         return CurrToStr(value, settings);
     case TFloatFormat::ffExponent:
-        return FloatToStrF(value.ToDouble(), format, 18, digits, settings);
+        return exponentFormText(decimalOf(value), 18, std::clamp(digits, 0, 4), settings);
     case TFloatFormat::ffFixed:
     case TFloatFormat::ffNumber:
     case TFloatFormat::ffCurrency:
         break;
     }
-    return fixedForm(decimalOf(value), format, std::clamp(digits, 0, 4), settings);
+    digits = std::clamp(digits, 0, 4);
+    Decimal d = decimalOf(value);
+    roundToDecimals(d, digits);
+    return fixedForm(d, format, digits, settings);
 }
 
 } // namespace kv

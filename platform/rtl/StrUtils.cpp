@@ -34,7 +34,8 @@ void Delete(QString &s, int index, int count)
 
 void Insert(const QString &sub, QString &s, int index)
 {
-    const qsizetype at = std::clamp<qsizetype>(index - 1, 0, s.size());
+    // In qsizetype: index - 1 overflows an int at its lowest value.
+    const qsizetype at = std::clamp<qsizetype>(qsizetype(index) - 1, 0, s.size());
     s.insert(at, sub);
 }
 

@@ -52,9 +52,7 @@ int TStringList::AddObject(const QString &s, TObject *object)
         case TDuplicates::dupError:
             throw EStringListError(ResourceString("String list does not allow duplicates"));
         case TDuplicates::dupAccept:
-            // After the equal items, so that equal items keep the order they were added in.
-            while (index < Count() && compareStrings(m_items[size_t(index)].s, s) == 0)
-                ++index;
+            // Before the first equal item, where the search stopped, as the platform's list does.
             break;
         }
     }

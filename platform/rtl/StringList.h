@@ -34,7 +34,8 @@ public:
     TStringList() = default;
 
     // Appends s (sorted: inserts in order); returns its index. Sorted with dupIgnore and s present:
-    // returns the present index; with dupError raises EStringListError.
+    // returns the present index; with dupError raises EStringListError; with dupAccept inserts
+    // before the first equal item.
     int Add(const QString &s);
     // As Add, with object attached to the item.
     int AddObject(const QString &s, TObject *object);

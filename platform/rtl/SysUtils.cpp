@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace kv {
@@ -216,12 +217,21 @@ bool TryStrToFloat(const QString &text, double &value, const TFormatSettings &se
     ParsedReal p;
     if (!parseReal(text, settings.DecimalSeparator, p))
         return false;
+    // Digits and exponent only: no decimal point, so the C locale's separator plays no part.
     const QByteArray c = (p.negative ? "-" : "") + p.digits + "e"
         + QByteArray::number(p.exponent - p.fractionDigits);
-    bool ok = false;
-    const double v = c.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return false;
+    // Too small for a double: 0 (or the nearest subnormal), as the platform reads it.
+    double v = std::strtod(c.constData(), nullptr);
+    if (!std::isfinite(v)) {
+        // Past the largest double, the platform's extended type still holds the value; one that
+        // rounds to the largest double's own 15-digit text (what FloatToStr writes for it) reads
+        // as that double, anything larger is an overflow.
+        constexpr long double limit = 1.797693134862325e308L;
+        static_assert(std::numeric_limits<long double>::max_exponent10 > 308);
+        if (!(std::fabs(std::strtold(c.constData(), nullptr)) < limit))
+            return false;
+        v = std::copysign(std::numeric_limits<double>::max(), v);
+    }
     value = v;
     return true;
 }
@@ -260,7 +270,8 @@ bool TryStrToCurr(const QString &text, Currency &value, const TFormatSettings &s
         if (digits != "0")
             digits.append(QByteArray(std::min(shift, 20), '0'));
     }
-    constexpr std::uint64_t maxMag = 9223372036854775807ull;
+    // One more below zero: the smallest value, -922337203685477.5808, is what CurrToStr writes for it.
+    const std::uint64_t maxMag = 9223372036854775807ull + (p.negative ? 1 : 0);
     std::uint64_t mag = 0;
     for (char c : digits) {
         const unsigned d = unsigned(c - '0');
@@ -273,7 +284,7 @@ bool TryStrToCurr(const QString &text, Currency &value, const TFormatSettings &s
             return false;
         ++mag;
     }
-    value = Currency::FromRaw(p.negative ? -std::int64_t(mag) : std::int64_t(mag));
+    value = Currency::FromRaw(std::int64_t(p.negative ? 0 - mag : mag));
     return true;
 }
 

@@ -75,8 +75,9 @@ enum class TFloatFormat { ffGeneral = 0, ffExponent = 1, ffFixed = 2, ffNumber =
 
 // Value formatted by a Pascal FormatFloat pattern: '0' digit, '#' optional digit, '.' decimal
 // separator, ',' (anywhere) thousands grouping, E+ E- e+ e- exponent, "..." and '...' literals,
-// up to three sections "positive;negative;zero". Halves round away from zero on the value's 15
-// significant digits. An empty pattern gives FloatToStr.
+// up to three sections "positive;negative;zero". The value is taken with 18 significant digits and
+// the shown digits round half away from zero on that text (1.005 -> "1.00", 0.125 -> "0.13" with
+// "0.00"). An empty pattern gives FloatToStr.
 QString FormatFloat(const QString &pattern, double value, const TFormatSettings &settings = FormatSettings());
 // The same patterns on an exact money value (all four decimals are significant).
 QString FormatCurr(const QString &pattern, Currency value, const TFormatSettings &settings = FormatSettings());
@@ -84,12 +85,14 @@ QString FormatCurr(const QString &pattern, Currency value, const TFormatSettings
 // decimal exponent is above 15 or below -4; "NAN", "INF", "-INF" for the non-finite values.
 QString FloatToStr(double value, const TFormatSettings &settings = FormatSettings());
 // Pascal FloatToStrF: precision = significant digits (max 18), digits = decimals for ffFixed,
-// ffNumber, ffCurrency and minimum exponent digits for ffGeneral/ffExponent.
+// ffNumber, ffCurrency and minimum exponent digits for ffGeneral/ffExponent. Rounds half away from
+// zero on the value's 18 significant digits (0.125 with precision 2 -> "0.13").
 QString FloatToStrF(double value, TFloatFormat format, int precision, int digits,
                     const TFormatSettings &settings = FormatSettings());
 // Money as text with up to four decimals, trailing zeros dropped ("12.5", "3").
 QString CurrToStr(Currency value, const TFormatSettings &settings = FormatSettings());
-// Money in one of the fixed forms (ffFixed, ffNumber, ffCurrency) with digits decimals (0..4).
+// Money in one of the fixed forms (ffFixed, ffNumber, ffCurrency) with digits decimals (0..4);
+// ffGeneral is CurrToStr, ffExponent has 18 digits and digits exponent digits, all from the exact value.
 QString CurrToStrF(Currency value, TFloatFormat format, int digits, const TFormatSettings &settings = FormatSettings());
 // Decimal text of an integer.
 QString IntToStr(std::int64_t value);
@@ -100,6 +103,8 @@ QString IntToHex(std::int64_t value, int digits);
 
 // Real from text with settings' decimal separator (no thousands separators), optional sign and
 // exponent, blanks around allowed; raises EConvertError "'x' is not a valid floating point value".
+// A value too small for a double reads as 0; "1.79769313486232E308" (FloatToStr of the largest
+// double) reads as the largest double, larger values raise.
 double StrToFloat(const QString &text, const TFormatSettings &settings = FormatSettings());
 // As StrToFloat; false (value untouched) instead of raising.
 bool TryStrToFloat(const QString &text, double &value, const TFormatSettings &settings = FormatSettings());

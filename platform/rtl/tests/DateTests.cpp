@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <iterator>
+#include <limits>
 
 using namespace kv;
 
@@ -39,10 +42,79 @@ TEST(DateUtils, DayNumbersMatchThePascalEpoch)
     EXPECT_FALSE(TryEncodeDate(2023, 2, 29, t));
     EXPECT_FALSE(TryEncodeDate(0, 1, 1, t));
     EXPECT_FALSE(TryEncodeTime(24, 0, 0, 0, t));
-    EXPECT_EQ(decode(1e300).y, 0);
-    EXPECT_EQ(HourOf(std::nan("")), 0);
     EXPECT_THROW(EncodeDate(2024, 13, 1), EConvertError);
     EXPECT_THROW(EncodeTime(1, 60, 0, 0), EConvertError);
+}
+
+TEST(DateUtils, NoDateIsAFailureNotZeros)
+{
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double v : {nan, inf, -inf}) {
+        EXPECT_THROW(decode(v), EInvalidOp) << v;
+        EXPECT_THROW(HourOf(v), EInvalidOp) << v;
+        EXPECT_THROW(DayOfWeek(v), EInvalidOp) << v;
+        EXPECT_THROW(FormatDateTime(QStringLiteral("dd/mm/yyyy"), v), EInvalidOp) << v;
+        EXPECT_THROW(FormatDateTime(QStringLiteral("hh:nn"), v), EInvalidOp) << v;
+    }
+    const TDateTime first = EncodeDate(1, 1, 1);
+    const TDateTime last = EncodeDateTime(9999, 12, 31, 23, 59, 59, 999);
+    EXPECT_EQ(decode(first).y, 1);
+    EXPECT_EQ(decode(last).y, 9999);
+    for (const double v : {last + 1.0 / 86400000, first - 1, 3e6, 1e300, -1e300}) {
+        EXPECT_THROW(decode(v), EConvertError) << v;
+        EXPECT_THROW(YearOf(v), EConvertError) << v;
+        EXPECT_THROW(WeekOfTheYear(v), EConvertError) << v;
+        EXPECT_THROW(FormatDateTime(QStringLiteral("dd/mm/yyyy"), v), EConvertError) << v;
+        EXPECT_THROW(FormatDateTime(QStringLiteral("c"), v), EConvertError) << v;
+    }
+    try {
+        decode(3e6);
+        FAIL();
+    } catch (const EConvertError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("'3000000' is not a valid date and time"));
+    }
+    // A pattern of clock parts only has no date to fail on.
+    EXPECT_EQ(FormatDateTime(QStringLiteral("hh:nn am/pm"), 3e6 + 0.75), QStringLiteral("06:00 pm"));
+}
+
+TEST(DateUtils, StepsBeyondTheCalendarRaise)
+{
+    constexpr std::int64_t maxCount = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t minCount = std::numeric_limits<std::int64_t>::min();
+    constexpr int maxInt = std::numeric_limits<int>::max();
+    constexpr int minInt = std::numeric_limits<int>::min();
+    const TDateTime t = EncodeDateTime(2024, 5, 17, 10, 30, 0, 0);
+    const TDateTime last = EncodeDateTime(9999, 12, 31, 23, 59, 59, 999);
+    const TDateTime first = EncodeDate(1, 1, 1);
+    const std::function<TDateTime()> steps[] = {
+        [&] { return IncYear(t, maxInt); },
+        [&] { return IncYear(t, minInt); },
+        [&] { return IncYear(t, 7976); },
+        [&] { return IncMonth(t, maxInt); },
+        [&] { return IncMonth(t, minInt); },
+        [&] { return IncDay(t, maxInt); },
+        [&] { return IncDay(last, 1); },
+        [&] { return IncHour(t, maxCount); },
+        [&] { return IncHour(t, minCount); },
+        [&] { return IncMinute(t, maxCount); },
+        [&] { return IncMinute(t, minCount); },
+        [&] { return IncSecond(t, maxCount); },
+        [&] { return IncSecond(t, minCount); },
+        [&] { return IncMilliSecond(t, maxCount); },
+        [&] { return IncMilliSecond(t, minCount); },
+        [&] { return IncMilliSecond(last, 1); },
+        [&] { return IncMilliSecond(first, -1); },
+        [&] { return IncSecond(1e300, 1); },
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i)
+        EXPECT_THROW(steps[i](), EConvertError) << "step " << i;
+    EXPECT_THROW(IncHour(std::nan(""), 1), EInvalidOp);
+    // The edges themselves are still reached.
+    EXPECT_DOUBLE_EQ(IncMilliSecond(last, -1), EncodeDateTime(9999, 12, 31, 23, 59, 59, 998));
+    EXPECT_DOUBLE_EQ(IncYear(t, 7975), EncodeDateTime(9999, 5, 17, 10, 30, 0, 0));
+    EXPECT_DOUBLE_EQ(IncYear(t, -2023), EncodeDateTime(1, 5, 17, 10, 30, 0, 0));
+    EXPECT_DOUBLE_EQ(IncHour(first, 24 * 365), EncodeDate(2, 1, 1));
 }
 
 TEST(DateUtils, BeforeTheEpochTheFractionStillCountsForward)
@@ -156,6 +228,10 @@ TEST(FormatDateTime, PatternTable)
         {"tt", t, "14:05:09"},
         {"c", t, "07/01/2024 14:05:09"},
         {"c", EncodeDate(2024, 1, 7), "07/01/2024"},
+        // A run of one letter is one specifier.
+        {"cc", t, "07/01/2024 14:05:09"},
+        {"CCC", EncodeDate(2024, 1, 7), "07/01/2024"},
+        {"c|c", EncodeDate(2024, 1, 7), "07/01/2024|07/01/2024"},
         {"ddddd", t, "07/01/2024"},
         {"dddddd", t, "7 January 2024"},
         {"\"day\" d 'of' mmmm", t, "day 7 of January"},

@@ -74,7 +74,16 @@ TEST(FormatFloat, PatternTable)
         {"0", -2.5, "-3"},
         {"0", -0.4, "0"},
         {"0", 1.005e3, "1005"},
-        {"0.00", 1.005, "1.01"},
+        // The binary value with 18 digits decides, not a 15-digit text of it: 1.005 is
+        // 1.00499999999999989..., and a large integer keeps all its digits.
+        {"0.00", 1.005, "1.00"},
+        {"0.00", 2.675, "2.67"},
+        {",0.00", 129809.495, "129,809.49"},
+        {"0", 9007199254740992.0, "9007199254740992"},
+        {"#,##0", -123456789012345678.0, "-123,456,789,012,345,680"},
+        // An exact binary half rounds away from zero.
+        {"0.00", 0.125, "0.13"},
+        {"0.0", -0.25, "-0.3"},
         {"#", 0, ""},
         {"#", 42, "42"},
         {"#.##", 0.5, ".5"},
@@ -121,6 +130,10 @@ TEST(FloatToStr, ShortestFormWithFifteenDigits)
         {100, "100"},
         {0.1 + 0.2, "0.3"},
         {-2.5e-10, "-2.5E-10"},
+        // An exact half in the 16th digit rounds away from zero, not to even.
+        {825822487685682.5, "825822487685683"},
+        {-825822487685682.5, "-825822487685683"},
+        {std::numeric_limits<double>::max(), "1.79769313486232E308"},
     };
     const TFormatSettings fs;
     for (const Case &c : cases)
@@ -140,6 +153,27 @@ TEST(FloatToStrF, Forms)
     EXPECT_EQ(FloatToStrF(1234.5, TFloatFormat::ffCurrency, 9, 2, fs), QStringLiteral("$1,234.50"));
     // More integer digits than the precision: exponent form.
     EXPECT_EQ(FloatToStrF(123456789.0, TFloatFormat::ffFixed, 4, 2, fs), QStringLiteral("1.235E8"));
+
+    // Exact binary halves round away from zero in every form, at the precision or the decimals.
+    const struct {
+        double value;
+        TFloatFormat format;
+        int precision, digits;
+        const char *expected;
+    } halves[] = {
+        {0.125, TFloatFormat::ffGeneral, 2, 0, "0.13"},
+        {-0.125, TFloatFormat::ffGeneral, 2, 0, "-0.13"},
+        {2.5, TFloatFormat::ffGeneral, 1, 0, "3"},
+        {0.125, TFloatFormat::ffExponent, 2, 2, "1.3E-01"},
+        {1.125, TFloatFormat::ffFixed, 3, 5, "1.13000"},
+        {1.125, TFloatFormat::ffFixed, 15, 2, "1.13"},
+        {1062.5, TFloatFormat::ffNumber, 4, 2, "1,063.00"},
+        // One rounding only: 1.4449... is 1.44 with two decimals, not 1.445 then 1.45.
+        {1.4449, TFloatFormat::ffFixed, 4, 2, "1.44"},
+    };
+    for (const auto &c : halves)
+        EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits, fs), QString::fromUtf8(c.expected))
+            << c.expected;
 }
 
 TEST(StrToFloat, HonoursTheDecimalSeparator)
@@ -159,6 +193,13 @@ TEST(StrToFloat, HonoursTheDecimalSeparator)
         {"1.5", true, 1.5}, {".5", true, 0.5}, {"2.", true, 2.0}, {"+7", true, 7.0}, {"1e3", true, 1000.0},
         {"", false, 0},     {"abc", false, 0}, {"1.2.3", false, 0}, {"1e", false, 0}, {"1,5", false, 0},
         {"1e999", false, 0},
+        // Too small for a double: zero, or the nearest subnormal.
+        {"1e-400", true, 0.0}, {"-1e-400", true, 0.0}, {"4.9406564584124654E-324", true, 4.9406564584124654e-324},
+        // What FloatToStr writes for the largest double reads as it; beyond that is an overflow.
+        {"1.79769313486232E308", true, std::numeric_limits<double>::max()},
+        {"-1.79769313486232E308", true, -std::numeric_limits<double>::max()},
+        {"1.797693134862324E308", true, std::numeric_limits<double>::max()},
+        {"1.797693134862325E308", false, 0}, {"1.8E308", false, 0},
     };
     for (const auto &c : cases) {
         double v = -99;
@@ -234,6 +275,42 @@ TEST(CurrencyText, SumsAndConversionsAreExact)
     EXPECT_THROW(Currency::FromDouble(std::nan("")), EInvalidOp);
     EXPECT_EQ(StrToCurrDef(QStringLiteral("x"), Currency::FromInt(3), fs), Currency::FromInt(3));
     EXPECT_EQ(FormatCurr(QStringLiteral("0.00;(0.00)"), Currency::FromRaw(-5), fs), QStringLiteral("0.00"));
+}
+
+TEST(CurrencyText, FormsWorkOnTheExactValue)
+{
+    const TFormatSettings fs;
+    const Currency smallest = Currency::FromRaw(std::numeric_limits<std::int64_t>::min());
+    const struct {
+        const char *pattern;
+        std::int64_t raw;
+        const char *expected;
+    } patterns[] = {
+        // Halves of the fixed-point value round away from zero, with no binary detour.
+        {"0.00", 10050, "1.01"},
+        {",0.00", 1298094950, "129,809.50"},
+        {"0.00", -26750, "-2.68"},
+        {"0", -25000, "-3"},
+        {"#,##0.0000", std::numeric_limits<std::int64_t>::min(), "-922,337,203,685,477.5808"},
+    };
+    for (const auto &c : patterns)
+        EXPECT_EQ(FormatCurr(QString::fromUtf8(c.pattern), Currency::FromRaw(c.raw), fs), QString::fromUtf8(c.expected))
+            << c.expected;
+
+    EXPECT_EQ(CurrToStrF(Currency::FromRaw(49), TFloatFormat::ffExponent, 4, fs),
+              QStringLiteral("4.90000000000000000E-0003"));
+    EXPECT_EQ(CurrToStrF(Currency::FromRaw(-25000), TFloatFormat::ffExponent, 1, fs),
+              QStringLiteral("-2.50000000000000000E+0"));
+    EXPECT_EQ(CurrToStrF(smallest, TFloatFormat::ffExponent, 2, fs), QStringLiteral("-9.22337203685477581E+14"));
+    EXPECT_EQ(CurrToStrF(Currency(), TFloatFormat::ffExponent, 2, fs), QStringLiteral("0.00000000000000000E+00"));
+
+    // The extremes read back as what CurrToStr wrote for them.
+    for (const Currency c : {smallest, Currency::FromRaw(std::numeric_limits<std::int64_t>::max())}) {
+        Currency back;
+        EXPECT_TRUE(TryStrToCurr(CurrToStr(c, fs), back, fs)) << CurrToStr(c, fs).toStdString();
+        EXPECT_EQ(back, c);
+    }
+    EXPECT_THROW(StrToCurr(QStringLiteral("-922337203685477.5809"), fs), EConvertError);
 }
 
 } // namespace

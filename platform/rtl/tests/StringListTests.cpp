@@ -124,7 +124,8 @@ TEST(TStringList, SortedListsAndDuplicates)
         const char *items;
     } cases[] = {
         {TDuplicates::dupIgnore, false, "apple|Banana|cherry"},
-        {TDuplicates::dupAccept, false, "apple|Apple|Banana|cherry|Cherry"},
+        // A new equal item goes before the first of its equals.
+        {TDuplicates::dupAccept, false, "Apple|apple|Banana|Cherry|cherry"},
         {TDuplicates::dupIgnore, true, "apple|Apple|Banana|cherry|Cherry"},
     };
     for (const auto &c : cases) {
@@ -136,6 +137,13 @@ TEST(TStringList, SortedListsAndDuplicates)
             l.Add(QString::fromUtf8(s));
         EXPECT_EQ(joined(l), QString::fromUtf8(c.items));
     }
+
+    TStringList before;
+    before.SetSorted(true);
+    before.SetDuplicates(TDuplicates::dupAccept);
+    for (const char *s : {"b", "a", "B", "b", "A"})
+        before.Add(QString::fromUtf8(s));
+    EXPECT_EQ(joined(before), QStringLiteral("A|a|b|B|b"));
 
     TStringList strict;
     strict.SetSorted(true);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace kv;
 
 namespace {
@@ -40,6 +42,10 @@ TEST(StrUtils, PositionsAreOneBasedAndClipped)
     Insert(QStringLiteral("<"), s, -5);
     Insert(QStringLiteral(">"), s, 99);
     EXPECT_EQ(s, QStringLiteral("<aXa>"));
+    // The lowest index must not overflow on its way to the start.
+    Insert(QStringLiteral("["), s, std::numeric_limits<int>::min());
+    Insert(QStringLiteral("]"), s, std::numeric_limits<int>::max());
+    EXPECT_EQ(s, QStringLiteral("[<aXa>]"));
 
     EXPECT_EQ(ReverseString(QStringLiteral("abc")), QStringLiteral("cba"));
     EXPECT_EQ(DupeString(QStringLiteral("ab"), 3), QStringLiteral("ababab"));
