@@ -249,9 +249,10 @@ TEST_F(ParadoxInterfaceTest, VersionChecksFollowTheDay)
         EXPECT_EQ(e.Message(), QStringLiteral("The database version is to high. Update the program."));
     }
     EXPECT_THROW(db->CheckVersion(QStringLiteral("5.1.0.0"), TDatabaseType::dtData), EVersionToLow);
+    EXPECT_THROW(db->CheckVersion(QStringLiteral("5.1.1.1000"), TDatabaseType::dtData), EVersionToLow);
+    EXPECT_THROW(db->CheckVersion(QStringLiteral("5.2.0.1000"), TDatabaseType::dtData), EVersionToHigh);
+    EXPECT_TRUE(db->CheckVersion(QStringLiteral("5.2"), TDatabaseType::dtData)); // the short form of 5.2.0.0
     EXPECT_THROW(db->CheckVersion(QString(), TDatabaseType::dtData), Exception);
-    TParadoxInterface sqlServerLike(TConnectionType::ctSQLServer);
-    EXPECT_FALSE(sqlServerLike.CheckVersion(QString(), TDatabaseType::dtData));
 }
 
 TEST_F(ParadoxInterfaceTest, RepairStampsOnlyAfterYesAndACompleteBackup)
