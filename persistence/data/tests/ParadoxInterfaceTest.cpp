@@ -3,6 +3,7 @@
 #include "persistence/data/SqliteDialect.h"
 #include "persistence/data/tests/SampleMapper.h"
 #include "persistence/settings/DBInfoSettings.h"
+#include "platform/tests/support/EnvironmentGuard.h"
 
 #include "domain/core/DataBaseTable.h"
 
@@ -32,7 +33,6 @@ class ParadoxInterfaceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("KALVORA_DBLOG_DIR", QFile::encodeName(root.filePath(QStringLiteral("dblog"))));
         userPath = root.filePath(QStringLiteral("User"));
         dataPath = root.filePath(QStringLiteral("Data"));
         db = std::make_unique<TParadoxInterface>();
@@ -48,7 +48,6 @@ protected:
         mapper.reset();
         list.reset();
         db.reset();
-        qunsetenv("KALVORA_DBLOG_DIR");
     }
     void open()
     {
@@ -66,6 +65,7 @@ protected:
     }
 
     QTemporaryDir root;
+    test::TEnvironmentGuard logDir{"KALVORA_DBLOG_DIR", QFile::encodeName(root.filePath(QStringLiteral("dblog")))};
     QString userPath, dataPath;
     double today = kDay2024;
     std::unique_ptr<TParadoxInterface> db;
