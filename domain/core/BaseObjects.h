@@ -23,6 +23,7 @@
 //   delete: Free runs the destruction protocol while the full class is still alive (mapper
 //   DestroyInstance, opRemove to partners); a plain delete can only run it as a plain TBaseObject.
 
+#include "domain/core/DomainExceptions.h"
 #include "domain/vocabulary/InspectionEnums.h"
 #include "domain/vocabulary/StateEnums.h"
 #include "platform/rtl/DateUtils.h"
@@ -48,11 +49,6 @@ class TCustomModifyer;
 class TDeleteModifyer;
 class TExportModifyer;
 class TImportModifyer;
-
-// Root class of the system's own exceptions; passed through unchanged by the domain's wrappers.
-KV_DECLARE_EXCEPTION(EZVRException, Exception)
-// Error of the persistent layer: a mapper failure, a missing mapper.
-KV_DECLARE_EXCEPTION(EBaseError, EZVRException)
 
 // Members of the life-cycle state; member n at bit n.
 enum class TBaseStateMember : std::uint8_t {

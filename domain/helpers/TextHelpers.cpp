@@ -22,10 +22,10 @@ bool StartsWithDigit(const QString &s)
     return !s.isEmpty() && s.at(0) >= u'0' && s.at(0) <= u'9';
 }
 
-// One part of a version text as a number; -1 when it is missing or not a number.
+// One part of a version text as a number: 0 when it is missing (a short form), -1 when it is no number.
 int VersionPart(const QString &part, bool present)
 {
-    return present ? StrToIntDef(part, -1) : -1;
+    return present ? StrToIntDef(part, -1) : 0;
 }
 
 std::array<int, 4> VersionParts(const QString &version)

@@ -18,8 +18,9 @@ class TStringList;
 int CompareTextEx(const QString &A, const QString &B);
 // CompareTextEx(A, B), then CompareTextEx(C, D) on a tie; unless EmptyFirst, an empty A or B sorts last.
 int CompareTextExPlusGroup(const QString &A, const QString &B, const QString &C, const QString &D, bool EmptyFirst);
-// Compares two versions "a.b.c.d" part by part (a missing or non-numeric part counts as -1):
-// 1 when A is newer, -1 when older, 0 when equal or when either text is empty.
+// The system's one version comparison (program, database and update versions alike): "a.b.c.d"
+// compared part by part as numbers, a missing part counting 0 ("5.2" equals "5.2.0.0") and a part
+// that is no number -1: 1 when A is newer, -1 when older, 0 when equal or when either text is empty.
 int CompareVersion(const QString &A, const QString &B);
 
 // "[" + S + "]".

@@ -7,7 +7,6 @@
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/settings/DBInfoSettings.h"
 #include "persistence/settings/ProxySettings.h"
-#include "persistence/settings/Version.h"
 #include "platform/rtl/DateUtils.h"
 
 #include <random>
@@ -21,7 +20,6 @@ TChangeManager::~TChangeManager() = default;
 namespace {
 
 const QString kLineBreak = QStringLiteral("\n\r");
-constexpr double kVersion52Day = 45291; // 31 December 2023
 
 QString classNameOf(TProxyObject *mapper)
 {
@@ -51,7 +49,7 @@ TDataInterface::~TDataInterface()
 std::unique_ptr<TDataInterface> TDataInterface::CreateDataInterface(TConnectionType connectionType)
 {
     if (connectionType == TConnectionType::ctParadox)
-        return std::make_unique<TParadoxInterface>(connectionType);
+        return std::make_unique<TParadoxInterface>();
     return nullptr;
 }
 
@@ -303,73 +301,11 @@ QString TDataInterface::CurrentVersioning() const
     return Today() < kVersion52Day ? QStringLiteral("4.1.0.0") : QStringLiteral("5.2.0.0");
 }
 
-QString TDataInterface::GetDBVersionNo(TConnectionType connectionType) const
-{
-    if (connectionType == TConnectionType::ctSQLServer)
-        return TVersion().GetVersionString();
-    return CurrentVersioning();
-}
-
 int TDataInterface::GetNewDBID()
 {
     static std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<int> draw(1, 2147483646);
     return draw(generator);
-}
-
-void TDataInterface::ForceVersionUpdate4100to5200(TDatabaseType databaseType)
-{
-    if (CurrentVersioning() != QLatin1String("5.2.0.0") || m_connectionType != TConnectionType::ctParadox)
-        return;
-    if (RecordedVersion(databaseType) == QLatin1String("4.1.0.0"))
-        RecordVersion(databaseType, QStringLiteral("5.2.0.0"));
-}
-
-namespace {
-
-// The domain's rule: each part left-padded (2 digits, then 3) and compared as text; 0 when either is empty.
-int compareVersion(const QString &a, const QString &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return 0;
-    auto key = [](const QString &v) {
-        const QStringList p = v.split(QLatin1Char('.'));
-        QString k;
-        for (int i = 0; i < 4; ++i)
-            k += p.value(i).rightJustified(i == 0 ? 2 : 3, QLatin1Char('0'));
-        return k;
-    };
-    const int c = key(a).compare(key(b));
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
-}
-
-} // namespace
-
-bool TDataInterface::CheckVersion(const QString &recordedVersion, TDatabaseType databaseType)
-{
-    const QString program = GetDBVersionNo(m_connectionType);
-    if (m_connectionType == TConnectionType::ctParadox) {
-        if (recordedVersion.isEmpty())
-            throw Exception(QStringLiteral("The database version could not be read!"));
-        ForceVersionUpdate4100to5200(databaseType);
-        if (Today() < kVersion52Day)
-            return true;
-        // The restamp above has made a 4.1.0.0 database a 5.2.0.0 one.
-        const QString recorded = recordedVersion == QLatin1String("4.1.0.0") ? QStringLiteral("5.2.0.0") : recordedVersion;
-        const int c = compareVersion(recorded, program);
-        if (c < 0)
-            throw EVersionToLow(QStringLiteral("The database version is to low. Update the database."));
-        if (c > 0)
-            throw EVersionToHigh(QStringLiteral("The database version is to high. Update the program."));
-        return true;
-    }
-    if (m_connectionType == TConnectionType::ctSQLServer) {
-        if (recordedVersion.isEmpty())
-            return false;
-        if (compareVersion(recordedVersion, program) > 0)
-            throw EVersionToHigh(QStringLiteral("The database version is to high. Update the program."));
-    }
-    return true;
 }
 
 bool TDataInterface::VersionVerify(TProxyList *mapperList, TDatabaseType databaseType)
@@ -384,7 +320,7 @@ void TDataInterface::UpdateVersion(TDatabaseType databaseType)
 {
     if (databaseType == TDatabaseType::dtData && GetUserPath().isEmpty())
         return;
-    RecordVersion(databaseType, GetDBVersionNo(m_connectionType));
+    RecordVersion(databaseType, GetDBVersionNo());
 }
 
 QString TDataInterface::RecordedVersion(TDatabaseType databaseType)

@@ -166,16 +166,17 @@ public:
     void DoBeforDisconnect(TObject *sender);
 
     // ---- versions ----
+    // Each back end holds its own version rule (which version it writes, which it accepts), so a
+    // new back end brings its rule with its class.
     // "4.1.0.0" before 31 December 2023, "5.2.0.0" from that day on (by Today()).
     QString CurrentVersioning() const;
-    // The program's database version for a connection type.
-    QString GetDBVersionNo(TConnectionType connectionType) const;
+    // The structure version this program writes into a database of this back end.
+    virtual QString GetDBVersionNo() const = 0;
     // A random database identifier from 1 to 2147483646.
     static int GetNewDBID();
-    // From 31 December 2023 on, restamps a Paradox database recorded as "4.1.0.0" to "5.2.0.0".
-    void ForceVersionUpdate4100to5200(TDatabaseType databaseType);
-    // Accepts the recorded version or raises EVersionToLow / EVersionToHigh / Exception.
-    bool CheckVersion(const QString &recordedVersion, TDatabaseType databaseType);
+    // Accepts the recorded version by this back end's rule or raises EVersionToLow / EVersionToHigh /
+    // Exception; false when the version is not accepted without being an error.
+    virtual bool CheckVersion(const QString &recordedVersion, TDatabaseType databaseType) = 0;
     // CheckVersion on the database's own information file.
     bool VersionVerify(TProxyList *mapperList, TDatabaseType databaseType);
     // Stamps the database with the program's version.
@@ -201,6 +202,9 @@ public:
     TOnRemoteChange OnRemoteChange;
 
 protected:
+    // The day from which the program writes "5.2.0.0" (31 December 2023, TDateTime whole days).
+    static constexpr double kVersion52Day = 45291;
+
     // The recorded structure version of the database's information file ("0" when missing).
     virtual QString RecordedVersion(TDatabaseType databaseType);
     // Records a new structure version in the database's information file.

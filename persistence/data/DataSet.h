@@ -3,7 +3,8 @@
 // a data set is the table (or query result) of one mapper with the fields of its current row.
 // The column attributes read and write these fields (GetFieldValue / SetFieldValue).
 
-#include "domain/core/BaseObjects.h"
+#include "domain/core/DomainExceptions.h"
+#include "persistence/data/FieldTypes.h"
 #include "platform/typinfo/TypInfo.h"
 
 #include <QString>
@@ -20,13 +21,13 @@ KV_DECLARE_EXCEPTION(EDBError, EZVRException)
 // (double; date-times as TDateTime days), a Boolean, a text (QString) or binary (QByteArray).
 class TField {
 public:
-    TField(QString fieldName, int dataType, int size)
+    TField(QString fieldName, TFieldType dataType, int size)
         : m_name(std::move(fieldName)), m_dataType(dataType), m_size(size) {}
 
     // Column name as stored in the table.
     const QString &FieldName() const { return m_name; }
-    // The column's TFieldType ordinal (persistence/mapping/Attributes.h).
-    int DataType() const { return m_dataType; }
+    // The column's declared field type.
+    TFieldType DataType() const { return m_dataType; }
     // Declared size (texts: characters); 0 when the type has none.
     int Size() const { return m_size; }
 
@@ -51,7 +52,7 @@ public:
 
 private:
     QString m_name;
-    int m_dataType;
+    TFieldType m_dataType;
     int m_size;
     QVariant m_value;
     bool m_modified = false;

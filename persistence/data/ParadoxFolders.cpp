@@ -1,9 +1,10 @@
-// The database folders of the Paradox back end: creation, information files, marking, backup
-// and version update, copies.
+// The database folders of the Paradox back end: creation, information files, marking, version
+// rule, backup and version update, copies.
 
 #include "persistence/data/ParadoxManager.h"
 
 #include "domain/core/DataBaseTable.h"
+#include "domain/helpers/TextHelpers.h"
 #include "persistence/settings/DBInfoSettings.h"
 #include "platform/ini/IniFiles.h"
 #include "platform/rtl/DateUtils.h"
@@ -81,7 +82,7 @@ void TParadoxInterface::CreateInformation(const QString &path, TDatabaseType dat
     const TDateTime now = Now();
     info.CreateDate = info.ModifyDate = DateToStr(now);
     info.CreateTime = info.ModifyTime = TimeToStr(now);
-    info.DatabaseVersion = GetDBVersionNo(TConnectionType::ctParadox);
+    info.DatabaseVersion = GetDBVersionNo();
     info.DatabaseID = GetNewDBID();
     TMemIniFile ini(DBInfoFileName(path, isUser));
     info.SaveToIni(ini, isUser);
@@ -105,6 +106,33 @@ void TParadoxInterface::SetAsSystemFolder(const QString &path, bool isUser)
     ini.UpdateFile();
 }
 
+QString TParadoxInterface::GetDBVersionNo() const { return CurrentVersioning(); }
+
+void TParadoxInterface::ForceVersionUpdate4100to5200(TDatabaseType databaseType)
+{
+    if (CurrentVersioning() != QLatin1String("5.2.0.0"))
+        return;
+    if (RecordedVersion(databaseType) == QLatin1String("4.1.0.0"))
+        RecordVersion(databaseType, QStringLiteral("5.2.0.0"));
+}
+
+bool TParadoxInterface::CheckVersion(const QString &recordedVersion, TDatabaseType databaseType)
+{
+    if (recordedVersion.isEmpty())
+        throw Exception(QStringLiteral("The database version could not be read!"));
+    ForceVersionUpdate4100to5200(databaseType);
+    if (Today() < kVersion52Day)
+        return true;
+    // The restamp above has made a 4.1.0.0 database a 5.2.0.0 one.
+    const QString recorded = recordedVersion == QLatin1String("4.1.0.0") ? QStringLiteral("5.2.0.0") : recordedVersion;
+    const int c = CompareVersion(recorded, GetDBVersionNo());
+    if (c < 0)
+        throw EVersionToLow(QStringLiteral("The database version is to low. Update the database."));
+    if (c > 0)
+        throw EVersionToHigh(QStringLiteral("The database version is to high. Update the program."));
+    return true;
+}
+
 void TParadoxInterface::RepairDB(TDatabaseType databaseType)
 {
     const bool isUser = databaseType == TDatabaseType::dtUser;
@@ -124,7 +152,7 @@ void TParadoxInterface::RepairDB(TDatabaseType databaseType)
 
 void TParadoxInterface::UpdateVer(TDatabaseType databaseType)
 {
-    SetDBVersion(databaseType == TDatabaseType::dtUser, GetDBVersionNo(TConnectionType::ctParadox));
+    SetDBVersion(databaseType == TDatabaseType::dtUser, GetDBVersionNo());
 }
 
 void TParadoxInterface::SetDBVersion(bool isUser, const QString &version)

@@ -23,8 +23,8 @@ QString messageOf(const std::exception &e)
 
 } // namespace
 
-TParadoxInterface::TParadoxInterface(TConnectionType connectionType)
-    : TDataInterface(connectionType),
+TParadoxInterface::TParadoxInterface()
+    : TDataInterface(TConnectionType::ctParadox),
       m_reservedNames{QStringLiteral("Size"), QStringLiteral("Message"), QStringLiteral("Password"),
                       QStringLiteral("Variable")}
 {
@@ -419,7 +419,7 @@ void TParadoxInterface::DeleteList(TProxyObject *mapper)
 
 QString TParadoxInterface::FieldTypeToStr(TCustomAttribute *attribute)
 {
-    return TSqliteDialect::ColumnType(int(attribute->GetFieldType()), attribute->GetSize());
+    return TSqliteDialect::ColumnType(attribute->GetFieldType(), attribute->GetSize());
 }
 
 void TParadoxInterface::RefreshProxy(TProxyObject *mapper)
@@ -481,7 +481,7 @@ void TParadoxInterface::SelectAllWhere(TProxyObject *mapper, const QString &join
             const int row = table->RowCount();
             table->AddRow();
             for (int c = 0; c < table->FieldCount() && c < query.ColumnCount(); ++c)
-                table->SetField(row, c, query.Column(c, table->Field(c).FieldType));
+                table->SetField(row, c, query.Column(c, TFieldType(table->Field(c).FieldType)));
         }
     } catch (const std::exception &e) {
         HandleError(e, mapper, nullptr, 7, QStringLiteral("Error initializing"));

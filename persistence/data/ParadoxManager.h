@@ -21,7 +21,7 @@ class TDBInfoSettings;
 class TParadoxInterface : public TDataInterface {
     KV_CLASS(TParadoxInterface)
 public:
-    explicit TParadoxInterface(TConnectionType connectionType = TConnectionType::ctParadox);
+    TParadoxInterface();
     // Ends the session's presence, closes the table objects and both connections.
     ~TParadoxInterface() override;
 
@@ -68,6 +68,16 @@ public:
     void DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params = {}) override;
     int GetUserCount() override { return FindUserCount(GetDataPath()); }
     void RefreshProxy(TProxyObject *mapper) override;
+
+    // ---- versions ----
+    // CurrentVersioning: "4.1.0.0" before 31 December 2023, "5.2.0.0" from then on.
+    QString GetDBVersionNo() const override;
+    // An empty version raises Exception "The database version could not be read!"; a 4.1.0.0 database
+    // is restamped first (ForceVersionUpdate4100to5200). Before 31 December 2023 every version is
+    // accepted; from then on a lower one raises EVersionToLow, a higher one EVersionToHigh.
+    bool CheckVersion(const QString &recordedVersion, TDatabaseType databaseType) override;
+    // From 31 December 2023 on, restamps a database recorded as "4.1.0.0" to "5.2.0.0".
+    void ForceVersionUpdate4100to5200(TDatabaseType databaseType);
 
     // ---- database folders ----
     // Writes the information file of a new database; raises EIniFileException when it cannot.

@@ -6,8 +6,6 @@
 
 namespace kv {
 
-using namespace fieldtype;
-
 const TColumnDef *TTableDef::Column(const QString &name) const
 {
     for (const TColumnDef &c : Columns)
@@ -23,41 +21,10 @@ QString TSqliteDialect::Quote(const QString &identifier)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-QString TSqliteDialect::ColumnType(int fieldType, int size)
+QString TSqliteDialect::ColumnType(TFieldType fieldType, int size)
 {
-    const QString n = QString::number(size);
-    switch (fieldType % 128) {
-    case ftUnknown: case ftBlob: case ftVariant: return QStringLiteral("BLOB(%1,2)").arg(n);
-    case ftString: case ftWideString: return QStringLiteral("VARCHAR(%1)").arg(n);
-    case ftSmallint: return QStringLiteral("SMALLINT");
-    case ftInteger: case ftWord: case ftLargeint: case ftAutoInc: return QStringLiteral("INTEGER");
-    case ftBoolean: return QStringLiteral("BOOLEAN");
-    case ftFloat: return QStringLiteral("NUMERIC");
-    case ftCurrency: return QStringLiteral("MONEY");
-    case ftBCD: return QStringLiteral("DECIMAL");
-    case ftDate: return QStringLiteral("DATE");
-    case ftTime: return QStringLiteral("TIME");
-    case ftDateTime: return QStringLiteral("TIMESTAMP");
-    case ftBytes: case ftVarBytes: case ftTypedBinary: return QStringLiteral("BYTES(%1)").arg(n);
-    case ftMemo: return QStringLiteral("BLOB(%1,1)").arg(n);
-    case ftGraphic: return QStringLiteral("BLOB(%1,5)").arg(n);
-    case ftFmtMemo: return QStringLiteral("BLOB(%1,3)").arg(n);
-    case ftParadoxOle: return QStringLiteral("BLOB(%1,4)").arg(n);
-    case ftFixedChar: return QStringLiteral("CHARACTER(%1)").arg(n);
-    default: return QStringLiteral("TEXT");
-    }
-}
-
-TStorage TSqliteDialect::StorageOf(int fieldType)
-{
-    switch (fieldType % 128) {
-    case ftSmallint: case ftInteger: case ftWord: case ftAutoInc: case ftLargeint: return TStorage::Integer;
-    case ftBoolean: return TStorage::Boolean;
-    case ftFloat: case ftCurrency: case ftDate: case ftTime: case ftDateTime: return TStorage::Real;
-    case ftUnknown: case ftBlob: case ftGraphic: case ftVariant: case ftBytes: case ftVarBytes:
-    case ftTypedBinary: return TStorage::Blob;
-    default: return TStorage::Text;
-    }
+    QString type = QLatin1String(FieldTypeInfo(fieldType).SqliteColumn);
+    return type.replace(QLatin1String("%1"), QString::number(size));
 }
 
 bool TSqliteDialect::HasAutoIncKey(const TTableDef &table)
@@ -65,17 +32,23 @@ bool TSqliteDialect::HasAutoIncKey(const TTableDef &table)
     if (table.KeyNames.size() != 1)
         return false;
     const TColumnDef *key = table.Column(table.KeyNames.first());
-    return key && key->FieldType == ftAutoInc;
+    return key && key->FieldType == TFieldType::ftAutoInc;
 }
 
 namespace {
 
+// A column's name and declared type; a type-less column is written with its name alone.
+QString NameAndType(const QString &name, const QString &type)
+{
+    return type.isEmpty() ? TSqliteDialect::Quote(name) : TSqliteDialect::Quote(name) + QLatin1Char(' ') + type;
+}
+
 QString ColumnSQL(const TTableDef &table, const TColumnDef &c)
 {
-    QString sql = TSqliteDialect::Quote(c.Name) + QLatin1Char(' ') + TSqliteDialect::ColumnType(c.FieldType, c.Size);
-    if (c.FieldType == ftAutoInc && TSqliteDialect::HasAutoIncKey(table))
-        sql += QLatin1String(" PRIMARY KEY AUTOINCREMENT");
-    return sql;
+    // SQLite makes the row identifier of a key column only when it is declared exactly INTEGER.
+    if (c.FieldType == TFieldType::ftAutoInc && TSqliteDialect::HasAutoIncKey(table))
+        return TSqliteDialect::Quote(c.Name) + QLatin1String(" INTEGER PRIMARY KEY AUTOINCREMENT");
+    return NameAndType(c.Name, TSqliteDialect::ColumnType(c.FieldType, c.Size));
 }
 
 } // namespace
@@ -109,11 +82,11 @@ QString TSqliteDialect::CreateIndexSQL(const TTableDef &table, const TIndexDef &
 
 QString TSqliteDialect::AddColumnSQL(const TTableDef &table, const TColumnDef &column)
 {
-    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-        .arg(Quote(table.Name), Quote(column.Name), ColumnType(column.FieldType, column.Size));
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+        .arg(Quote(table.Name), NameAndType(column.Name, ColumnType(column.FieldType, column.Size)));
 }
 
-QVariant TSqliteDialect::ToStorage(const QVariant &value, int fieldType)
+QVariant TSqliteDialect::ToStorage(const QVariant &value, TFieldType fieldType)
 {
     if (value.isNull() || !value.isValid())
         return {};
@@ -195,7 +168,7 @@ void TSqliteDialect::Rebuild(TSqliteConnection &connection, const TTableDef &tab
     QStringList extra;
     for (const TStoredColumn &s : stored)
         if (!table.Column(s.Name))
-            extra << Quote(s.Name) + QLatin1Char(' ') + s.DeclaredType;
+            extra << NameAndType(s.Name, s.DeclaredType);
     QString create = CreateTableSQL(target);
     if (!extra.isEmpty()) {
         create.chop(1);

@@ -2,6 +2,8 @@
 // Table descriptions as data, and the one class that turns them into SQLite statements. The
 // mappers' column declarations are the schema; nothing else writes table or index SQL.
 
+#include "persistence/data/FieldTypes.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -12,19 +14,9 @@ namespace kv {
 
 class TSqliteConnection;
 
-// TFieldType ordinals of the column declarations (persistence/mapping/Attributes.h) that the
-// dialect distinguishes; any other ordinal is stored as text.
-namespace fieldtype {
-inline constexpr int ftUnknown = 0, ftString = 1, ftSmallint = 2, ftInteger = 3, ftWord = 4, ftBoolean = 5,
-                     ftFloat = 6, ftCurrency = 7, ftBCD = 8, ftDate = 9, ftTime = 10, ftDateTime = 11,
-                     ftBytes = 12, ftVarBytes = 13, ftAutoInc = 14, ftBlob = 15, ftMemo = 16, ftGraphic = 17,
-                     ftFmtMemo = 18, ftParadoxOle = 19, ftTypedBinary = 21, ftFixedChar = 23,
-                     ftWideString = 24, ftLargeint = 25, ftVariant = 32;
-}
-
 struct TColumnDef {
     QString Name;
-    int FieldType = fieldtype::ftString;
+    TFieldType FieldType = TFieldType::ftString;
     int Size = 0;
     bool IsKey = false;
 };
@@ -52,16 +44,15 @@ struct TStoredColumn {
     bool PrimaryKey = false;
 };
 
-// How a value of a field type is stored and read back.
-enum class TStorage { Integer, Boolean, Real, Text, Blob };
-
 class TSqliteDialect {
 public:
     // An identifier in double quotes with inner quotes doubled.
     static QString Quote(const QString &identifier);
-    // The declared column type for a field type and size (the old engine's type names).
-    static QString ColumnType(int fieldType, int size);
-    static TStorage StorageOf(int fieldType);
+    // The declared column type for a field type and size (the old engine's type names, from the
+    // field-type table); empty for a type without one.
+    static QString ColumnType(TFieldType fieldType, int size);
+    // How values of the field type are stored (the field-type table).
+    static TStorage StorageOf(TFieldType fieldType) { return FieldTypeInfo(fieldType).SqliteStorage; }
     // Whether the table's primary key is the one auto-increment column (a rowid alias).
     static bool HasAutoIncKey(const TTableDef &table);
     // "CREATE TABLE ..." with keys first, then the other columns in declaration order.
@@ -71,7 +62,7 @@ public:
     // "ALTER TABLE ... ADD COLUMN ..." of one declared column.
     static QString AddColumnSQL(const TTableDef &table, const TColumnDef &column);
     // A value converted to the form its column stores (Booleans as 0/1, texts as text, ...).
-    static QVariant ToStorage(const QVariant &value, int fieldType);
+    static QVariant ToStorage(const QVariant &value, TFieldType fieldType);
 
     // The columns the tables file holds for a table, in table order; empty when it has none.
     static std::vector<TStoredColumn> StoredColumns(TSqliteConnection &connection, const QString &table);

@@ -195,7 +195,7 @@ QString TSqliteStatement::ColumnText(int column) const
     return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column));
 }
 
-QVariant TSqliteStatement::Column(int column, int fieldType) const
+QVariant TSqliteStatement::Column(int column, TFieldType fieldType) const
 {
     if (sqlite3_column_type(m_stmt, column) == SQLITE_NULL)
         return {};

@@ -79,7 +79,7 @@ public:
     int ColumnCount() const;
     QString ColumnName(int column) const;
     // The column's value typed for a TFieldType ordinal (see TSqliteDialect::StorageOf).
-    QVariant Column(int column, int fieldType) const;
+    QVariant Column(int column, TFieldType fieldType) const;
     qlonglong ColumnInt64(int column) const;
     double ColumnDouble(int column) const;
     QString ColumnText(int column) const;

@@ -12,7 +12,7 @@ TTableDef TableDefOf(const TAttributeList &attributes)
     def.Name = attributes.GetTableName();
     for (int i = 0; i < attributes.GetCount(); ++i) {
         const TCustomAttribute *a = attributes.GetItem(i);
-        def.Columns.push_back({a->Name(), int(a->GetFieldType()), a->GetSize(), a->GetIsKey()});
+        def.Columns.push_back({a->Name(), a->GetFieldType(), a->GetSize(), a->GetIsKey()});
     }
     for (int i = 0; i < attributes.KeyList().GetCount(); ++i)
         def.KeyNames << attributes.KeyList().GetItem(i)->Name();
@@ -45,13 +45,13 @@ void TSqliteTable::Open(const TAttributeList &declaration)
     m_autoIncKey = false;
     for (const TStoredColumn &c : stored) {
         const TCustomAttribute *a = declaration.AttByName(c.Name);
-        int type = a ? int(a->GetFieldType()) : fieldtype::ftString;
+        TFieldType type = a ? a->GetFieldType() : TFieldType::ftString;
         if (!a)
             for (int i = 0; i < declaration.GetCount(); ++i)
                 if (declaration.GetItem(i)->Name().compare(c.Name, Qt::CaseInsensitive) == 0)
-                    type = int(declaration.GetItem(i)->GetFieldType());
+                    type = declaration.GetItem(i)->GetFieldType();
         fields.emplace_back(c.Name, type, a ? a->GetSize() : 0);
-        if (type == fieldtype::ftAutoInc && c.PrimaryKey) {
+        if (type == TFieldType::ftAutoInc && c.PrimaryKey) {
             m_autoIncKey = true;
             m_autoIncName = c.Name;
         }
@@ -72,7 +72,7 @@ QString TSqliteTable::whereOf(const TCustomAttributeList &criteria, QVariantList
     for (int i = 0; i < criteria.GetCount(); ++i) {
         const TCustomAttribute *a = criteria.GetItem(i);
         parts << TSqliteDialect::Quote(a->Name()) + QStringLiteral(" = ?");
-        params << TSqliteDialect::ToStorage(a->GetValue(), int(a->GetFieldType()));
+        params << TSqliteDialect::ToStorage(a->GetValue(), a->GetFieldType());
     }
     return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QLatin1String(" AND "));
 }

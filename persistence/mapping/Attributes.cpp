@@ -113,32 +113,6 @@ bool variantToBool(const QVariant &v)
 
 } // namespace
 
-QString ParadoxFieldType(TFieldType fieldType, int size)
-{
-    const QString n = QString::number(size);
-    switch (int(fieldType) % 128) {
-    case 0: case 15: case 32: return QStringLiteral("BLOB(") + n + QStringLiteral(",2)");
-    case 1: case 24: return QStringLiteral("VARCHAR(") + n + QLatin1Char(')');
-    case 2: return QStringLiteral("SMALLINT");
-    case 3: case 4: case 25: return QStringLiteral("INTEGER");
-    case 5: return QStringLiteral("BOOLEAN");
-    case 6: return QStringLiteral("NUMERIC");
-    case 7: return QStringLiteral("MONEY");
-    case 8: return QStringLiteral("DECIMAL");
-    case 9: return QStringLiteral("DATE");
-    case 10: return QStringLiteral("TIME");
-    case 11: return QStringLiteral("TIMESTAMP");
-    case 12: case 13: case 21: return QStringLiteral("BYTES(") + n + QLatin1Char(')');
-    case 14: return QStringLiteral("AUTOINC");
-    case 16: return QStringLiteral("BLOB(") + n + QStringLiteral(",1)");
-    case 17: return QStringLiteral("BLOB(") + n + QStringLiteral(",5)");
-    case 18: return QStringLiteral("BLOB(") + n + QStringLiteral(",3)");
-    case 19: return QStringLiteral("BLOB(") + n + QStringLiteral(",4)");
-    case 23: return QStringLiteral("CHARACTER(") + n + QLatin1Char(')');
-    default: return {};
-    }
-}
-
 // Object text travels between workstations with different regional settings: write "." and read
 // either separator (the later of the two when both occur, the other being a thousands separator).
 double AttrTextToFloat(const QString &text)
@@ -806,14 +780,15 @@ void TAttributeList::Clear()
 
 std::unique_ptr<TCustomAttribute> TAttributeList::CreateAttribute(TFieldType fieldType, TCustomAttributeList *list)
 {
-    switch (int(fieldType) % 128) {
-    case 0: case 15: case 17: case 32: return std::make_unique<TBlobAttribute>(list);
-    case 2: case 3: case 4: case 14: case 25: return std::make_unique<TIntegerAttribute>(list);
-    case 5: return std::make_unique<TBooleanAttribute>(list);
-    case 6: case 7: return std::make_unique<TFloatAttribute>(list);
-    case 9: case 10: case 11: return std::make_unique<TDateTimeAttribute>(list);
-    default: return std::make_unique<TStringAttribute>(list);
+    switch (FieldTypeInfo(fieldType).Kind) {
+    case TAttributeKind::Blob: return std::make_unique<TBlobAttribute>(list);
+    case TAttributeKind::Integer: return std::make_unique<TIntegerAttribute>(list);
+    case TAttributeKind::Boolean: return std::make_unique<TBooleanAttribute>(list);
+    case TAttributeKind::Float: return std::make_unique<TFloatAttribute>(list);
+    case TAttributeKind::DateTime: return std::make_unique<TDateTimeAttribute>(list);
+    case TAttributeKind::String: break;
     }
+    return std::make_unique<TStringAttribute>(list);
 }
 
 int TAttributeList::AddAttribute(const QString &name, TFieldType fieldType, int size, bool isKey, bool directLoad,

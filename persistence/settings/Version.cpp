@@ -1,5 +1,6 @@
 #include "persistence/settings/Version.h"
 
+#include "domain/helpers/TextHelpers.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <QCoreApplication>
@@ -142,10 +143,8 @@ int TVersion::VersionAsInteger(const QString &text)
 
 int TVersion::Compare(const QString &text) const
 {
-    // Part by part, so a part of 100 or more never spills into the next higher part.
-    const std::array<int, 4> other = VersionParts(text);
-    const std::array<int, 4> own{GetMajor(), GetMinor(), GetRelease(), GetBuild()};
-    return other < own ? -1 : (other > own ? 1 : 0);
+    VersionParts(text); // a text that is no version raises here, before it could compare as older
+    return CompareVersion(text, GetVersionString());
 }
 
 } // namespace kv

@@ -85,7 +85,8 @@ public:
     // The number before the first "." (text loses it and the dot), or the whole text as a number
     // (text becomes empty); raises EVersionExcption for a part that is no number.
     static int CutNumber(QString &text);
-    // -1 / 0 / 1 as text's version is below / equal to / above the program's; parts compare one by one.
+    // -1 / 0 / 1 as text's version is below / equal to / above the program's (CompareVersion);
+    // raises EVersionExcption for a part that is no number.
     int Compare(const QString &text) const;
 
     const TFileVersionInfo &Info() const { return m_info; }

@@ -1,6 +1,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/core/ProcessVariables.h"
 #include "domain/core/Proxies.h"
+#include "domain/tests/support/ProcessState.h"
 #include "platform/ui/Ports.h"
 
 #include <gtest/gtest.h>
@@ -37,18 +38,7 @@ protected:
         for (int k = 0; k < GlobalListKindCount; ++k)
             facade().SetListFactory(TGlobalListKind(k), [] { return new TBaseList(); });
     }
-    void TearDown() override
-    {
-        facade().ResetLists(true);
-        for (int k = 0; k < GlobalListKindCount; ++k)
-            facade().SetListFactory(TGlobalListKind(k), {});
-        facade().SetLevelListLoader({});
-        facade().SetDefaultCustomerFactory({});
-        facade().SetTranslateTextEvent({});
-        facade().SetProxyList(nullptr);
-        CurrConnectionType = TConnectionType::ctNotSet;
-        SetPromptPort(nullptr);
-    }
+    void TearDown() override { test::ResetProcessState(); }
     static TPDList &facade() { return *TPDList::GetInstance(); }
 
     TRecordingProxyList proxies; // outlives TearDown's reset
@@ -83,20 +73,23 @@ TEST_F(Facade, ResetKeepsTheProgramWideListsUnlessAll)
         TGlobalListKind::glResultField, TGlobalListKind::glSectionLayout, TGlobalListKind::glProgramKey,
         TGlobalListKind::glSystemFont, TGlobalListKind::glReportDrawing, TGlobalListKind::glSyncFolder};
     std::vector<TBaseList *> before;
-    for (int k = 0; k < GlobalListKindCount; ++k)
+    for (int k = 0; k < GlobalListKindCount; ++k) {
         before.push_back(facade().GetList(TGlobalListKind(k)));
+        before.back()->SetNeedSort(false); // a marker a new list lacks
+    }
 
     facade().ResetLists(false);
-    int kept = 0;
     for (int k = 0; k < GlobalListKindCount; ++k) {
         const auto kind = TGlobalListKind(k);
         const bool survives = std::find(programWide.begin(), programWide.end(), kind) != programWide.end();
+        TBaseList *now = facade().GetList(kind);
+        ASSERT_NE(now, nullptr) << "kind " << k;
         if (survives) {
-            EXPECT_EQ(facade().GetList(kind), before[std::size_t(k)]) << "kind " << k;
-            ++kept;
+            EXPECT_EQ(now, before[std::size_t(k)]) << "kind " << k;
         }
+        // Kept lists keep their marker; every other list is a new one.
+        EXPECT_EQ(now->GetNeedSort(), !survives) << "kind " << k;
     }
-    EXPECT_EQ(kept, 12);
 
     for (TGlobalListKind kind : programWide)
         facade().GetList(kind)->SetNeedSort(false); // a marker a new list lacks
@@ -160,7 +153,6 @@ TEST_F(Facade, LevelListIsBulkLoadedOnlyOnSQLServerOutsideALoad)
         EXPECT_EQ(loads, c.Loads) << int(c.Connection) << c.Loading;
         facade().ResetLists(false);
     }
-    dbLoadingListFromDbTable = false;
 }
 
 TEST_F(Facade, DefaultCustomerGoesWithTheMapperList)
@@ -236,14 +228,18 @@ TEST_F(Facade, ObjectRegistryDoesNotOwn)
     facade().UnRegisterObject(&b);
 }
 
-TEST(ProcessVariables, StatusTextsGoToTheStatusSink)
+class ProcessVariables : public ::testing::Test {
+protected:
+    void TearDown() override { test::ResetProcessState(); }
+};
+
+TEST_F(ProcessVariables, StatusTextsGoToTheStatusSink)
 {
     TRecordingStatusSink sink;
     SetStatusSink(&sink);
     SendStatusText("Loading levels", StatusPanelLoading);
     SendStatusText(QString(), StatusPanelLoading);
     SendImpossibleText("cannot happen");
-    SetStatusSink(nullptr);
     ASSERT_EQ(sink.Posts.size(), 3);
     EXPECT_EQ(sink.Posts[0].Kind, 0x8321);
     EXPECT_EQ(sink.Posts[0].Text, "Loading levels");
@@ -253,7 +249,7 @@ TEST(ProcessVariables, StatusTextsGoToTheStatusSink)
     EXPECT_EQ(sink.Posts[2].Target, 0);
 }
 
-TEST(ProcessVariables, StartValues)
+TEST_F(ProcessVariables, StartValues)
 {
     EXPECT_EQ(CurrConnectionType, TConnectionType::ctNotSet);
     EXPECT_FALSE(dbLoadingListFromDbTable || dbDoNotInitList || dbDoNotUpdate);
@@ -263,7 +259,7 @@ TEST(ProcessVariables, StartValues)
     EXPECT_FALSE(WinListSeparator.isNull());
 }
 
-TEST(ProcessVariables, ANestedLoaderRestoresTheLoadingFlagsAfterAFailure)
+TEST_F(ProcessVariables, ANestedLoaderRestoresTheLoadingFlagsAfterAFailure)
 {
     dbLoadingListFromDbTable = true;
     dbDoNotInitList = true;
@@ -278,7 +274,6 @@ TEST(ProcessVariables, ANestedLoaderRestoresTheLoadingFlagsAfterAFailure)
     EXPECT_TRUE(dbLoadingListFromDbTable);
     EXPECT_TRUE(dbDoNotInitList);
     EXPECT_FALSE(dbDoNotUpdate);
-    dbLoadingListFromDbTable = dbDoNotInitList = false;
 }
 
 } // namespace

@@ -44,7 +44,7 @@ TEST(CompareTextExTest, GroupComparisonAndEmptyTextsLast)
     EXPECT_EQ(CompareTextExPlusGroup("", "", "b", "b", false), 0);
 }
 
-TEST(CompareVersionTest, PartsCompareAsNumbers)
+TEST(CompareVersionTest, PartsCompareAsNumbersAndMissingPartsCountZero)
 {
     struct Case {
         const char *a;
@@ -52,9 +52,16 @@ TEST(CompareVersionTest, PartsCompareAsNumbers)
         int result;
     };
     const Case cases[] = {
-        {"5.10.2.1", "5.9.7.30", 1}, {"5.9.7.30", "5.10.2.1", -1}, {"5.2", "", 0},       {"", "5.2", 0},
-        {"6.0.0.0", "6.0.0.0", 0},   {"5.2", "5.2.0", -1},         {"5.2.0", "5.2", 1}, {"10.0", "9.99.999.999", 1},
-        {"5.x.1", "5.0.1", -1},      {"5.1.1.1000", "5.1.1.999", 1}, {"1.2.3.4.5", "1.2.3.0", -1},
+        // part by part, as numbers
+        {"5.10.2.1", "5.9.7.30", 1}, {"5.9.7.30", "5.10.2.1", -1}, {"6.0.0.0", "6.0.0.0", 0},
+        // wide parts rank by value, not by their text
+        {"100.0.0.0", "99.0.0.0", 1}, {"99.0.0.0", "100.0.0.0", -1}, {"5.1.1.1000", "5.1.1.999", 1},
+        {"5.1.200.0", "5.2.0.0", -1}, {"10.0", "9.99.999.999", 1},
+        // short forms: missing parts are 0
+        {"5.2", "5.2.0.0", 0}, {"5.2.0.0", "5.2", 0}, {"5.2", "5.2.0", 0}, {"6", "6.0.0.0", 0}, {"5.2", "5.2.0.1", -1},
+        {"5.3", "5.2.9.9", 1},
+        // empty texts are never ranked; a part that is no number ranks below 0
+        {"5.2", "", 0}, {"", "5.2", 0}, {"5.x.1", "5.0.1", -1}, {"1.2.3.4.5", "1.2.3.0", -1},
     };
     for (const Case &c : cases)
         EXPECT_EQ(CompareVersion(c.a, c.b), c.result) << c.a << " vs " << c.b;

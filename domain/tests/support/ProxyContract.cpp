@@ -182,10 +182,13 @@ TEST_P(ProxyContractTest, AssociationResolvesUserIDWithinOwner)
 
 TEST_P(ProxyContractTest, UnwrittenNewObjectsAreFreedByTheMapperReset)
 {
-    // Leak checkers prove it: nothing frees these but the mapper.
+    // Nothing frees these but the mapper.
+    const int before = TTestItem::Live();
     ItemProxy().CreateInstance(0);
     ItemProxy().CreateInstance(0)->SetText("never written");
-    SUCCEED();
+    EXPECT_EQ(TTestItem::Live(), before + 2);
+    Env().ProxyList().Reset(true, true);
+    EXPECT_EQ(TTestItem::Live(), 0);
 }
 
 } // namespace kv::test

@@ -7,11 +7,31 @@
 
 namespace kv::test {
 
+// Counts the instances of the class that holds it, so tests can see that objects were freed.
+template <class T>
+class TInstanceCounter {
+public:
+    TInstanceCounter() { ++s_live; }
+    TInstanceCounter(const TInstanceCounter &) { ++s_live; }
+    ~TInstanceCounter() { --s_live; }
+    TInstanceCounter &operator=(const TInstanceCounter &) = default;
+    // The instances alive now.
+    static int Live() { return s_live; }
+
+private:
+    static inline int s_live = 0;
+};
+
 // Publishes UserID, Text and Comment, as most domain classes do.
 class TTestItem : public TBaseObject {
     KV_CLASS(TTestItem)
 public:
     using TBaseObject::TBaseObject;
+    // The items alive now (shared empty instances and placeholders included).
+    static int Live() { return TInstanceCounter<TTestItem>::Live(); }
+
+private:
+    TInstanceCounter<TTestItem> m_counter;
 };
 
 class TTestItemList : public TBaseList {

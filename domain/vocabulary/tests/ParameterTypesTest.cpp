@@ -246,19 +246,19 @@ TEST(ParameterTypes, StrToParameterCases)
     }
 }
 
-TEST(ParameterTypes, OrdinalsAreTheStoredOnes)
+// The ordinals are the stored ones.
+static_assert(EnumCount<TParameterType> == 326);
+static_assert(Ord(TParameterType::ptWallSpacePercentage) == 36 && Ord(TParameterType::ptParameterFormula) == 78);
+static_assert(Ord(TParameterType::ptDepartmentConnectionSwitchTypeA) == 224);
+static_assert(Ord(TParameterType::ptParameterTypeNone) == 325);
+static_assert(EnumCount<TCAD_TextRefType> == 322);
+static_assert(Ord(TCAD_TextRefType::trParameterAll) == 300);
+static_assert(Ord(TCAD_TextRefType::trParameterPersonnelIfPresent) == 321);
+static_assert(EnumCount<TGridType> == 37 && Ord(TGridType::gtNIRHygieneProfile) == 36);
+static_assert(Ord(TDBType::dbWPBasisModel) == 25);
+
+TEST(ParameterTypes, RegisteredNamesCoverEveryValue)
 {
-    EXPECT_EQ(EnumCount<TParameterType>, 326);
-    EXPECT_EQ(Ord(TParameterType::ptWallSpacePercentage), 36);
-    EXPECT_EQ(Ord(TParameterType::ptParameterFormula), 78);
-    EXPECT_EQ(Ord(TParameterType::ptDepartmentConnectionSwitchTypeA), 224);
-    EXPECT_EQ(Ord(TParameterType::ptParameterTypeNone), 325);
-    EXPECT_EQ(EnumCount<TCAD_TextRefType>, 322);
-    EXPECT_EQ(Ord(TCAD_TextRefType::trParameterAll), 300);
-    EXPECT_EQ(Ord(TCAD_TextRefType::trParameterPersonnelIfPresent), 321);
-    EXPECT_EQ(EnumCount<TGridType>, 37);
-    EXPECT_EQ(Ord(TGridType::gtNIRHygieneProfile), 36);
-    EXPECT_EQ(Ord(TDBType::dbWPBasisModel), 25);
     EXPECT_EQ(EnumInfoOf<TParameterType>()->Names.size(), 326);
     EXPECT_EQ(EnumInfoOf<TCAD_TextRefType>()->Names[321], "trParameterPersonnelIfPresent");
 }

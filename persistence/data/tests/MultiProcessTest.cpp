@@ -1,6 +1,7 @@
 #include "persistence/data/ParadoxManager.h"
 #include "persistence/data/SqliteEngine.h"
 #include "persistence/data/tests/SampleMapper.h"
+#include "platform/tests/support/EnvironmentGuard.h"
 
 #include "domain/core/DataBaseTable.h"
 
@@ -46,8 +47,8 @@ TEST(MultiProcessTest, SecondWriterWaitsForTheLockAndNothingIsLost)
     const QString userPath = root.filePath(QStringLiteral("User"));
     const QString dataPath = root.filePath(QStringLiteral("Data"));
     const QString holding = root.filePath(QStringLiteral("holding"));
+    const test::TEnvironmentGuard logDir("KALVORA_DBLOG_DIR", QFile::encodeName(root.filePath(QStringLiteral("dblog"))));
     {
-        qputenv("KALVORA_DBLOG_DIR", QFile::encodeName(root.filePath(QStringLiteral("dblog"))));
         TParadoxInterface setup;
         setup.SetTodayProvider([] { return 45400.0; });
         TDBInfo info(QStringLiteral("x"), {}, {});
@@ -104,5 +105,4 @@ TEST(MultiProcessTest, SecondWriterWaitsForTheLockAndNothingIsLost)
     EXPECT_EQ(count.ColumnInt64(1), kRowsPerProcess);
     ASSERT_TRUE(count.Step());
     EXPECT_EQ(count.ColumnInt64(1), kRowsPerProcess + 1);
-    qunsetenv("KALVORA_DBLOG_DIR");
 }

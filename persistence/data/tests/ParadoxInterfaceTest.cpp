@@ -3,6 +3,7 @@
 #include "persistence/data/SqliteDialect.h"
 #include "persistence/data/tests/SampleMapper.h"
 #include "persistence/settings/DBInfoSettings.h"
+#include "platform/tests/support/EnvironmentGuard.h"
 
 #include "domain/core/DataBaseTable.h"
 
@@ -32,7 +33,6 @@ class ParadoxInterfaceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("KALVORA_DBLOG_DIR", QFile::encodeName(root.filePath(QStringLiteral("dblog"))));
         userPath = root.filePath(QStringLiteral("User"));
         dataPath = root.filePath(QStringLiteral("Data"));
         db = std::make_unique<TParadoxInterface>();
@@ -48,7 +48,6 @@ protected:
         mapper.reset();
         list.reset();
         db.reset();
-        qunsetenv("KALVORA_DBLOG_DIR");
     }
     void open()
     {
@@ -66,6 +65,7 @@ protected:
     }
 
     QTemporaryDir root;
+    test::TEnvironmentGuard logDir{"KALVORA_DBLOG_DIR", QFile::encodeName(root.filePath(QStringLiteral("dblog")))};
     QString userPath, dataPath;
     double today = kDay2024;
     std::unique_ptr<TParadoxInterface> db;
@@ -249,9 +249,10 @@ TEST_F(ParadoxInterfaceTest, VersionChecksFollowTheDay)
         EXPECT_EQ(e.Message(), QStringLiteral("The database version is to high. Update the program."));
     }
     EXPECT_THROW(db->CheckVersion(QStringLiteral("5.1.0.0"), TDatabaseType::dtData), EVersionToLow);
+    EXPECT_THROW(db->CheckVersion(QStringLiteral("5.1.1.1000"), TDatabaseType::dtData), EVersionToLow);
+    EXPECT_THROW(db->CheckVersion(QStringLiteral("5.2.0.1000"), TDatabaseType::dtData), EVersionToHigh);
+    EXPECT_TRUE(db->CheckVersion(QStringLiteral("5.2"), TDatabaseType::dtData)); // the short form of 5.2.0.0
     EXPECT_THROW(db->CheckVersion(QString(), TDatabaseType::dtData), Exception);
-    TParadoxInterface sqlServerLike(TConnectionType::ctSQLServer);
-    EXPECT_FALSE(sqlServerLike.CheckVersion(QString(), TDatabaseType::dtData));
 }
 
 TEST_F(ParadoxInterfaceTest, RepairStampsOnlyAfterYesAndACompleteBackup)

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace kv;
-using namespace kv::fieldtype;
+using enum kv::TFieldType;
 
 namespace {
 
@@ -46,6 +46,33 @@ TEST(SqliteDialectTest, CreateTableStatementKeysFirstWithOldTypeNames)
     EXPECT_EQ(TSqliteDialect::CreateTableSQL(departments()).left(62),
               QStringLiteral("CREATE TABLE \"Departments\" (\"IDX\" INTEGER PRIMARY KEY AUTOINCR"));
     EXPECT_EQ(TSqliteDialect::Quote(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));
+}
+
+// The column types and storages come from the one field-type table, the ordinal counted modulo 128.
+TEST(SqliteDialectTest, ColumnTypesAndStoragesFollowTheFieldTypeTable)
+{
+    struct Case { TFieldType type; int size; const char *column; TStorage storage; };
+    const Case cases[] = {
+        {ftString, 50, "VARCHAR(50)", TStorage::Text},   {ftMemo, 120, "BLOB(120,1)", TStorage::Text},
+        {ftAutoInc, 0, "AUTOINC", TStorage::Integer},    {ftBoolean, 0, "BOOLEAN", TStorage::Boolean},
+        {ftDateTime, 0, "TIMESTAMP", TStorage::Real},    {ftGraphic, 9, "BLOB(9,5)", TStorage::Blob},
+        {ftVarBytes, 4, "BYTES(4)", TStorage::Blob},     {ftCursor, 0, "", TStorage::Text},
+        {TFieldType(128 + 1), 8, "VARCHAR(8)", TStorage::Text}, {TFieldType(200), 0, "", TStorage::Text},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(TSqliteDialect::ColumnType(c.type, c.size), QLatin1String(c.column)) << int(c.type);
+        EXPECT_EQ(TSqliteDialect::StorageOf(c.type), c.storage) << int(c.type);
+    }
+    // Only the one auto-increment key becomes the row identifier; elsewhere the column keeps its type
+    // and a type-less column its bare name.
+    TTableDef t;
+    t.Name = QStringLiteral("Odd");
+    t.Columns = {{QStringLiteral("A"), ftAutoInc, 0, true}, {QStringLiteral("B"), ftInteger, 0, true},
+                 {QStringLiteral("C"), ftCursor, 0, false}};
+    t.KeyNames = {QStringLiteral("A"), QStringLiteral("B")};
+    EXPECT_EQ(TSqliteDialect::CreateTableSQL(t),
+              QStringLiteral("CREATE TABLE \"Odd\" (\"A\" AUTOINC, \"B\" INTEGER, \"C\", PRIMARY KEY (\"A\", \"B\"))"));
+    EXPECT_EQ(TSqliteDialect::AddColumnSQL(t, t.Columns[2]), QStringLiteral("ALTER TABLE \"Odd\" ADD COLUMN \"C\""));
 }
 
 TEST(SqliteDialectTest, SynchronizeCreatesAddsAndConvertsKeepingRows)

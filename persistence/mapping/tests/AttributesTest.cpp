@@ -314,9 +314,6 @@ TEST(AttributeList, SqlFragmentsAreCachedAndParameterised)
     bare.SetQuotes(QString(QChar(0)), QString(QChar(0)));
     bare.Add(list.GetItem(0));
     EXPECT_EQ(bare.GetWhereClause(), "Where IDX = :IDXKey ");
-    EXPECT_EQ(ParadoxFieldType(FT::ftString, 50), "VARCHAR(50)");
-    EXPECT_EQ(ParadoxFieldType(FT::ftMemo, 120), "BLOB(120,1)");
-    EXPECT_EQ(ParadoxFieldType(TFieldType::ftCursor, 0), "");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "persistence/data/ParadoxManager.h"
 #include "persistence/data/SqliteEngine.h"
 #include "persistence/mapping/tests/MemoryDataInterface.h"
+#include "platform/tests/support/EnvironmentGuard.h"
 
 #include "domain/core/DataBaseTable.h"
 
@@ -32,11 +33,10 @@ void TLinkMapper::SetValues(TCustomPersistent *Obj)
 
 TMapperEnv::~TMapperEnv() { List.Reset(true, true); }
 
-void TMapperEnv::AddMappers()
+void TMapperEnv::AddMappers(std::unique_ptr<TItemMapper> ItemMapper)
 {
-    auto items = std::make_unique<TItemMapper>(&List);
-    Items = items.get();
-    List.Add(std::move(items));
+    Items = ItemMapper.get();
+    List.Add(std::move(ItemMapper));
     auto records = std::make_unique<TRecordMapper>(&List);
     Records = records.get();
     List.Add(std::move(records));
@@ -54,7 +54,7 @@ struct TMemoryHolder {
 
 class TMemoryMapperEnv : private TMemoryHolder, public TMapperEnv {
 public:
-    TMemoryMapperEnv() : TMapperEnv(&Data) { AddMappers(); }
+    TMemoryMapperEnv() : TMapperEnv(&Data) { AddMappers(std::make_unique<TItemMapper>(&List)); }
     std::int32_t StoreItemRow(const QString &UserID, const QString &Text, std::int32_t OwnerOID) override
     {
         return Data.StoreRow("Items", {{"UserID", UserID}, {"Text", Text}, {"OwnerIDX", OwnerOID}});
@@ -72,8 +72,25 @@ public:
     TMemoryDataInterface *Memory() override { return &Data; }
 };
 
+// The items table with its owner/user-ID index, as real mappers declare one.
+class TIndexedItemMapper : public TItemMapper {
+public:
+    using TItemMapper::TItemMapper;
+    void SetProperties() override
+    {
+        TItemMapper::SetProperties();
+        TIndexItem *index = Attributes().IndexList().Add();
+        index->Name = "idxOwnerUserID";
+        index->Attributes().Add(Attributes().AttByName("OwnerIDX"));
+        index->Attributes().Add(Attributes().AttByName("UserID"));
+        SetIndexName(index->Name);
+    }
+};
+
+// The folder, the error log's folder and the data interface, made before the list that points at them.
 struct TSqliteHolder {
     QTemporaryDir Root;
+    TEnvironmentGuard LogDir{"KALVORA_DBLOG_DIR", QFile::encodeName(Root.filePath("dblog"))};
     TParadoxInterface Data;
 };
 
@@ -81,14 +98,13 @@ class TSqliteMapperEnv : private TSqliteHolder, public TMapperEnv {
 public:
     TSqliteMapperEnv() : TMapperEnv(&Data)
     {
-        qputenv("KALVORA_DBLOG_DIR", QFile::encodeName(Root.filePath("dblog")));
         Data.SetTodayProvider([] { return 45400.0; });
         TDBInfo info("mapping", {}, {});
         Data.CreateDatabase(Root.filePath("User"), TDatabaseType::dtUser, &info);
         Data.CreateDatabase(Root.filePath("Data"), TDatabaseType::dtData, &info);
         Data.SetUserPath(Root.filePath("User"));
         Data.SetDataPath(Root.filePath("Data"));
-        AddMappers();
+        AddMappers(std::make_unique<TIndexedItemMapper>(&List));
         Data.VerifyDatabase(&List, TDatabaseType::dtData, {}, nullptr);
     }
     // The list's objects go before the database they were loaded from.

@@ -49,8 +49,8 @@ public:
 
 protected:
     explicit TMapperEnv(TDataInterface *Data) : List(Data, false) {}
-    // Registers the item, record and link mappers.
-    void AddMappers();
+    // Registers the item mapper given, then the record and link mappers.
+    void AddMappers(std::unique_ptr<TItemMapper> ItemMapper);
 };
 
 using TMapperEnvFactory = std::unique_ptr<TMapperEnv> (*)();

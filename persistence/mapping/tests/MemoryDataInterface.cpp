@@ -1,6 +1,7 @@
 #include "persistence/mapping/tests/MemoryDataInterface.h"
 
 #include "domain/core/DataBaseTable.h"
+#include "persistence/data/SqliteDialect.h"
 
 namespace kv::test {
 
@@ -18,7 +19,7 @@ std::int32_t TMemoryDataInterface::StoreRow(const QString &table, TMemoryRow row
 
 QString TMemoryDataInterface::FieldTypeToStr(TCustomAttribute *attribute)
 {
-    return ParadoxFieldType(attribute->GetFieldType(), attribute->GetSize());
+    return TSqliteDialect::ColumnType(attribute->GetFieldType(), attribute->GetSize());
 }
 
 std::int32_t TMemoryDataInterface::keyOf(TProxyObject *mapper) const

@@ -42,6 +42,9 @@ public:
     void CreateDatabase(const QString &, TDatabaseType, TDBInfo *) override {}
     void DeleteList(TProxyObject *mapper) override;
     int GetUserCount() override { return 1; }
+    // Holds no versions: writes the current one and accepts every recorded one.
+    QString GetDBVersionNo() const override { return CurrentVersioning(); }
+    bool CheckVersion(const QString &, TDatabaseType) override { return true; }
 
     bool DeleteObject(TProxyObject *mapper, bool notify) override;
     bool InitList(TProxyObject *mapper) override;

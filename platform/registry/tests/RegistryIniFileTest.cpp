@@ -1,4 +1,5 @@
 #include "platform/registry/RegistryIniFile.h"
+#include "platform/tests/support/EnvironmentGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,9 @@ namespace {
 
 class RegistryIniFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        qputenv("KALVORA_REGISTRY_USER", QFile::encodeName(m_dir.filePath("user.json")));
-    }
-    void TearDown() override { qunsetenv("KALVORA_REGISTRY_USER"); }
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
     QTemporaryDir m_dir;
+    test::TEnvironmentGuard m_user{"KALVORA_REGISTRY_USER", QFile::encodeName(m_dir.filePath("user.json"))};
 };
 
 TEST_F(RegistryIniFile, CopiesAnIniFileIntoKeysAndBack)

@@ -1,4 +1,5 @@
 #include "platform/registry/Registry.h"
+#include "platform/tests/support/EnvironmentGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +15,10 @@ namespace {
 // Each test gets its own root files, named uniquely because the process keeps one store per file.
 class Registry : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        qputenv("KALVORA_REGISTRY_USER", QFile::encodeName(m_dir.filePath("user.json")));
-        qputenv("KALVORA_REGISTRY_MACHINE", QFile::encodeName(m_dir.filePath("machine.json")));
-    }
-    void TearDown() override
-    {
-        qunsetenv("KALVORA_REGISTRY_USER");
-        qunsetenv("KALVORA_REGISTRY_MACHINE");
-    }
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
     QTemporaryDir m_dir;
+    test::TEnvironmentGuard m_user{"KALVORA_REGISTRY_USER", QFile::encodeName(m_dir.filePath("user.json"))};
+    test::TEnvironmentGuard m_machine{"KALVORA_REGISTRY_MACHINE", QFile::encodeName(m_dir.filePath("machine.json"))};
 };
 
 const QString kSettings = QStringLiteral("\\SOFTWARE\\Brinlow\\Kalvora\\Settings");
@@ -185,7 +178,7 @@ TEST_F(Registry, UnwritableFileRaisesAndLeavesNoHalfWrite)
     QFile blocker(m_dir.filePath("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    qputenv("KALVORA_REGISTRY_USER", QFile::encodeName(m_dir.filePath("blocker/user.json")));
+    const test::TEnvironmentGuard blocked("KALVORA_REGISTRY_USER", QFile::encodeName(m_dir.filePath("blocker/user.json")));
     TRegistry reg;
     EXPECT_FALSE(reg.OpenKey(kSettings, true));
     EXPECT_THROW(reg.WriteString("A", "1"), ERegistryException);

@@ -5,13 +5,12 @@
 namespace kv {
 namespace {
 
-TEST(Ports, OrdinalsMatchThePascalLibrary)
+// The ordinals other programs and stored answers rely on.
+static_assert(int(TModalResult::mrOk) == 1 && int(TModalResult::mrYes) == 6 && int(TModalResult::mrYesToAll) == 10);
+static_assert(int(TMsgDlgBtn::mbHelp) == 10 && int(TMsgDlgType::mtCustom) == 4);
+
+TEST(Ports, ButtonsAnswerWithTheirModalResult)
 {
-    EXPECT_EQ(int(TModalResult::mrOk), 1);
-    EXPECT_EQ(int(TModalResult::mrYes), 6);
-    EXPECT_EQ(int(TModalResult::mrYesToAll), 10);
-    EXPECT_EQ(int(TMsgDlgBtn::mbHelp), 10);
-    EXPECT_EQ(int(TMsgDlgType::mtCustom), 4);
     EXPECT_EQ(ModalResultOf(TMsgDlgBtn::mbNoToAll), TModalResult::mrNoToAll);
     EXPECT_EQ(ModalResultOf(TMsgDlgBtn::mbHelp), TModalResult::mrNone);
 }
