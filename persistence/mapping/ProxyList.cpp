@@ -4,6 +4,7 @@
 #include "domain/core/BaseObjects.h"
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/mapping/ProxyVariants.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/typinfo/TypInfo.h"
 
 #include <QMetaObject>
@@ -251,10 +252,7 @@ void TProxyList::Update(TCustomPersistent *Obj)
         return;
     }
     DataEnterMutex();
-    struct Unlock {
-        TProxyList *l;
-        ~Unlock() { l->DataExitMutex(); }
-    } unlock{this};
+    const auto unlock = OnScopeExit([this] { DataExitMutex(); });
     if (m_busy) {
         if (Obj && std::find(m_queue.begin(), m_queue.end(), Obj) == m_queue.end())
             m_queue.push_back(Obj);

@@ -5,6 +5,7 @@
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/ProcessVariables.h"
 #include "persistence/mapping/ProxyList.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <QDateTime>
 #include <QtGlobal>
@@ -578,11 +579,7 @@ bool TProxyObject::DoInit(TCustomPersistent *Obj)
 bool TProxyObject::InitList(TBaseList *List)
 {
     DoBeforInitList(List);
-    struct Restore {
-        TBaseList *&ref;
-        TBaseList *old;
-        ~Restore() { ref = old; }
-    } restore{m_loadingList, m_loadingList};
+    const auto restore = OnScopeExit([this, old = m_loadingList] { m_loadingList = old; });
     m_loadingList = List;
     SetForeingKeys(List);
     return GetDataManager().InitList(this);
@@ -593,8 +590,9 @@ TBaseObject *TProxyObject::AddElement()
     const TWhereClauseList &keys = m_attributes->KeyList();
     const std::int32_t oid = keys.GetCount() > 0 ? keys.GetItem(0)->GetAsInteger() : 0;
     TBaseObject *obj = CreateInstance(oid);
-    obj->BeginInit();
-    try {
+    {
+        obj->BeginInit();
+        const auto finish = OnScopeExit([obj] { obj->EndInit(); });
         if (m_loadingList && m_loadingList->OwnerRef() && obj->OwnerRef() != m_loadingList->OwnerRef())
             obj->SetOwner(m_loadingList->OwnerRef());
         if (HasOption(TProxyOption::poAllAttribute)) {
@@ -603,11 +601,7 @@ TBaseObject *TProxyObject::AddElement()
         } else {
             InitValues(obj);
         }
-    } catch (...) {
-        obj->EndInit();
-        throw;
     }
-    obj->EndInit();
     if (m_loadingList && !m_loadingList->ItemExists(obj))
         m_loadingList->Add(obj, true);
     return obj;
@@ -863,10 +857,7 @@ void TProxyObject::DirectSQLStatement(const QString &AStatement, const QVariantL
 
 void TProxyObject::Reset(bool FreeObjects)
 {
-    struct ForgetDataSet {
-        TProxyObject *m;
-        ~ForgetDataSet() { m->m_dataSet = nullptr; }
-    } forget{this};
+    const auto forget = OnScopeExit([this] { m_dataSet = nullptr; });
     if (m_emptyInstance) {
         TBaseObject *e = m_emptyInstance;
         m_emptyInstance = nullptr;
