@@ -187,6 +187,14 @@ void TBaseObject::destroyProtocol(bool fullClass)
         std::rethrow_exception(failure);
 }
 
+TOwned<TBaseObject> MakeObjectOf(const TClassInfo *AClass)
+{
+    if (!AClass || !AClass->Factory || !AClass->InheritsFrom(&TBaseObject::StaticClassInfo()))
+        return nullptr;
+    // The factory of a TBaseObject class makes an object of that class.
+    return TOwned<TBaseObject>(static_cast<TBaseObject *>(AClass->Factory()));
+}
+
 TProxyBase &TBaseObject::GetProxy(const TClassInfo &AClass)
 {
     TProxyListBase *list = ProcessProxyList();

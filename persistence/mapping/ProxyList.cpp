@@ -29,12 +29,6 @@ void eraseFrom(std::vector<TCustomPersistent *> &v, const TCustomPersistent *obj
     v.erase(std::remove(v.begin(), v.end(), obj), v.end());
 }
 
-// A record of a pending link is freed by its write; one that is dropped unwritten is freed here.
-void freeIfLinkRecord(TCustomPersistent *obj)
-{
-    delete dynamic_cast<TContainerItem *>(obj);
-}
-
 } // namespace
 
 // ---- TTransactionLayer ---------------------------------------------------------------------------
@@ -61,7 +55,7 @@ void TTransactionLayer::ExecuteTransactions()
 {
     while (!m_queue.empty()) {
         TCustomPersistent *obj = m_queue.back();
-        if (dynamic_cast<TContainerItem *>(obj)) {
+        if (m_mapperList->HoldsLinkRecord(obj)) {
             // freed by its write, also when the write fails
             m_queue.pop_back();
             m_queued.erase(obj);
@@ -80,12 +74,6 @@ std::vector<TCustomPersistent *> TTransactionLayer::TakeQueue()
     rest.swap(m_queue);
     m_queued.clear();
     return rest;
-}
-
-TTransactionLayer::~TTransactionLayer()
-{
-    for (TCustomPersistent *obj : m_queue)
-        freeIfLinkRecord(obj);
 }
 
 // ---- update thread -------------------------------------------------------------------------------
@@ -239,6 +227,7 @@ TProxyObject *TProxyList::MapperOf(TCustomPersistent *Obj) const
 
 void TProxyList::WriteObject(TCustomPersistent *Obj)
 {
+    const auto freeLinkRecord = OnScopeExit([this, Obj] { m_linkRecords.erase(Obj); });
     TProxyObject *mapper = MapperOf(Obj);
     if (!mapper)
         throw EDBError(QStringLiteral("No table mapper writes ") + Obj->ClassName());
@@ -276,6 +265,34 @@ void TProxyList::Update(TCustomPersistent *Obj)
         std::rethrow_exception(failure);
     }
     UpdateList();
+}
+
+void TProxyList::UpdateLink(TOwned<TContainerItem> Record)
+{
+    TContainerItem *record = Record.get();
+    if (!record)
+        return;
+    DataEnterMutex();
+    m_linkRecords.emplace(record, std::move(Record));
+    DataExitMutex();
+    Update(record);
+}
+
+bool TProxyList::HoldsLinkRecord(const TCustomPersistent *Obj) const
+{
+    return m_linkRecords.count(Obj) != 0;
+}
+
+void TProxyList::dropUnqueuedLinkRecords()
+{
+    DataEnterMutex();
+    const auto unlock = OnScopeExit([this] { DataExitMutex(); });
+    for (auto it = m_linkRecords.begin(); it != m_linkRecords.end();) {
+        const TCustomPersistent *record = it->first;
+        const bool viewed = record == m_pending || std::find(m_queue.begin(), m_queue.end(), record) != m_queue.end()
+            || std::any_of(m_layers.begin(), m_layers.end(), [record](const auto &l) { return l->Contains(record); });
+        it = viewed ? std::next(it) : m_linkRecords.erase(it);
+    }
 }
 
 void TProxyList::UpdateList()
@@ -343,9 +360,12 @@ void TProxyList::EndTransaction()
 
 void TProxyList::EndTransactions()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_layerLock);
-    m_layers.clear();
-    m_currentLayer = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_layerLock);
+        m_layers.clear();
+        m_currentLayer = nullptr;
+    }
+    dropUnqueuedLinkRecords();
 }
 
 bool TProxyList::GetInTransaction() const { return !m_layers.empty(); }
@@ -369,12 +389,9 @@ void TProxyList::Reset(bool AResetMappers, bool AAll)
     }
     EndTransactions();
     DataEnterMutex();
-    for (TCustomPersistent *obj : m_queue)
-        freeIfLinkRecord(obj);
     m_queue.clear();
-    if (m_pending && dynamic_cast<TContainerItem *>(m_pending))
-        freeIfLinkRecord(m_pending);
     m_pending = nullptr;
+    m_linkRecords.clear(); // no view holds a record any more
     DataExitMutex();
     if (AResetMappers) {
         for (auto it = m_mappers.rbegin(); it != m_mappers.rend(); ++it) {

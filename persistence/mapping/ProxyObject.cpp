@@ -282,12 +282,10 @@ TBaseObject *TProxyObject::CreateInstance(std::int32_t AOID)
         if (TBaseObject *found = GetObjectList().Find(AOID))
             return found;
     const TClassInfo *cls = GetObjectClass();
-    TObject *made = cls && cls->Factory ? cls->Factory() : nullptr;
-    auto *obj = dynamic_cast<TBaseObject *>(made);
-    if (!obj) {
-        delete made;
+    // The identity map (or the new-object set) takes the object.
+    TBaseObject *obj = MakeObjectOf(cls).release();
+    if (!obj)
         throw EBaseError(QStringLiteral("Cannot create an instance of ") + (cls ? cls->ClassName : ClassName()));
-    }
     obj->SetOIDEx(AOID);
     if (AOID != 0) {
         RegisterSubject(obj);
@@ -304,13 +302,9 @@ TBaseObject *TProxyObject::CreateInstance(std::int32_t AOID)
 TBaseObject *TProxyObject::GetEmptyInstance()
 {
     if (!m_emptyInstance) {
-        const TClassInfo *cls = GetObjectClass();
-        TObject *made = cls && cls->Factory ? cls->Factory() : nullptr;
-        m_emptyInstance = dynamic_cast<TBaseObject *>(made);
-        if (!m_emptyInstance) {
-            delete made;
+        m_emptyInstance = MakeObjectOf(GetObjectClass()).release(); // freed by Reset
+        if (!m_emptyInstance)
             return nullptr;
-        }
         m_emptyInstance->SetOIDEx(-1);
         m_emptyInstance->SetEmptyInstance(true);
     }
@@ -396,16 +390,13 @@ TBaseObject *TProxyObject::CreateEmpty(TBaseObject *Obj, TBaseObject *Owner)
     return result;
 }
 
-TBaseObject *TProxyObject::CreateAssociation(const TClassInfo &Class, const QString &UserID)
+TOwned<TBaseObject> TProxyObject::CreateAssociation(const TClassInfo &Class, const QString &UserID)
 {
     auto *mapper = m_mapperList ? dynamic_cast<TProxyObject *>(m_mapperList->GetProxy(&Class)) : nullptr;
     const TClassInfo *cls = mapper ? mapper->GetObjectClass() : &Class;
-    TObject *made = cls->Factory ? cls->Factory() : nullptr;
-    auto *obj = dynamic_cast<TBaseObject *>(made);
-    if (!obj) {
-        delete made;
+    TOwned<TBaseObject> obj = MakeObjectOf(cls);
+    if (!obj)
         throw EBaseError(QStringLiteral("Cannot create an instance of ") + cls->ClassName);
-    }
     obj->SetOIDEx(-1);
     obj->SetUserIDEx(UserID);
     return obj;

@@ -70,13 +70,13 @@ TContainerItem::TContainerItem(TContainerList *List, TBaseObject *Item, bool Ins
 
 void TContainerProxy::InsertItem(TContainerList *Container, TBaseObject *Item)
 {
-    SendUpdate(new TContainerItem(Container, Item, true));
+    sendLink(MakeOwned<TContainerItem>(Container, Item, true));
     NotifyObservers(Container->OwnerRef(), TUpdateType::utUpdate);
 }
 
 void TContainerProxy::UpdateItem(TContainerList *Container, TBaseObject *Item)
 {
-    SendUpdate(new TContainerItem(Container, Item, false));
+    sendLink(MakeOwned<TContainerItem>(Container, Item, false));
 }
 
 void TContainerProxy::DeleteItem(TContainerList *Container, TBaseObject *Item)
@@ -97,9 +97,15 @@ void TContainerProxy::DeleteItem(TContainerList *Container, TBaseObject *Item)
     NotifyObservers(Container->OwnerRef(), TUpdateType::utUpdate);
 }
 
+void TContainerProxy::sendLink(TOwned<TContainerItem> Record)
+{
+    if (TProxyList *list = GetMapperList())
+        list->UpdateLink(std::move(Record));
+}
+
 void TContainerProxy::InternalUpdate(TCustomPersistent *Obj)
 {
-    std::unique_ptr<TContainerItem> record(dynamic_cast<TContainerItem *>(Obj));
+    const auto *record = dynamic_cast<TContainerItem *>(Obj);
     if (!record)
         return;
     const auto forget = OnScopeExit([this] {

@@ -28,6 +28,9 @@ public:
 class TFailingList : public TBaseList {
 protected:
     void BeforeDestruction() override { throw std::runtime_error("teardown failed"); }
+
+protected:
+    ~TFailingList() override = default;
 };
 
 class Facade : public ::testing::Test {

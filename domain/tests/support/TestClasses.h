@@ -12,12 +12,18 @@ class TTestItem : public TBaseObject {
     KV_CLASS(TTestItem)
 public:
     using TBaseObject::TBaseObject;
+
+protected:
+    ~TTestItem() override = default;
 };
 
 class TTestItemList : public TBaseList {
     KV_CLASS(TTestItemList)
 public:
     using TBaseList::TBaseList;
+
+protected:
+    ~TTestItemList() override = default;
 };
 
 // A group of references to items elsewhere (a link table).
@@ -25,6 +31,9 @@ class TTestGroup : public TContainerList {
     KV_CLASS(TTestGroup)
 public:
     explicit TTestGroup(TBaseObject *AOwner = nullptr) : TContainerList(AOwner, &TTestItem::StaticClassInfo()) {}
+
+protected:
+    ~TTestGroup() override = default;
 };
 
 // A one-to-one record: publishes Text only (no user ID, so it is written without one).
@@ -32,6 +41,9 @@ class TTestRecord : public TSingleObject {
     KV_CLASS(TTestRecord)
 public:
     using TSingleObject::TSingleObject;
+
+protected:
+    ~TTestRecord() override = default;
 };
 
 // Holds an aggregate record and an association to an item; frees neither (the mapper does).
@@ -39,7 +51,6 @@ class TTestHolder : public TBaseObject {
     KV_CLASS(TTestHolder)
 public:
     using TBaseObject::TBaseObject;
-    ~TTestHolder() override;
 
     // The record (the shared empty record until one is typed into it).
     TTestRecord *GetRecord();
@@ -56,6 +67,12 @@ public:
 private:
     TBaseObject *m_record = nullptr;
     TBaseObject *m_item = nullptr;
+
+protected:
+    ~TTestHolder() override;
 };
+
+static_assert(FreedByFreeOnly<TTestItem> && FreedByFreeOnly<TTestItemList> && FreedByFreeOnly<TTestGroup>
+              && FreedByFreeOnly<TTestRecord> && FreedByFreeOnly<TTestHolder>);
 
 } // namespace kv::test

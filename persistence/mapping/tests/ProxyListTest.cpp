@@ -20,16 +20,25 @@ class TRoomItem : public TBaseObject {
     KV_CLASS(TRoomItem)
 public:
     using TBaseObject::TBaseObject;
+
+protected:
+    ~TRoomItem() override = default;
 };
 class TRoomItemList : public TBaseList {
     KV_CLASS(TRoomItemList)
 public:
     using TBaseList::TBaseList;
+
+protected:
+    ~TRoomItemList() override = default;
 };
 class TSiteItem : public TBaseObject {
     KV_CLASS(TSiteItem)
 public:
     using TBaseObject::TBaseObject;
+
+protected:
+    ~TSiteItem() override = default;
 };
 
 KV_IMPLEMENT_CLASS(TRoomItem, TBaseObject, KV_FACTORY(TRoomItem),
@@ -163,6 +172,7 @@ TEST_F(MapperListTest, SaveDuringAWriteIsQueuedAndBecomesPending)
     list.Update(b); // writes A, which saves its owner
     EXPECT_EQ(mapper->Writes, std::vector<QString>({"A", "B"}));
     EXPECT_EQ(list.GetPendingObject(), owner);
+    mapper->OnWrite = nullptr; // the hook reads this test's locals
 }
 
 TEST_F(MapperListTest, FailedWriteIsReportedAndTheNewObjectStillPends)
@@ -288,7 +298,7 @@ TEST_F(MapperListTest, IdentityMapReturnsTheLoadedObjectAndIgnoresCase)
     EXPECT_EQ(mapper->FindSubject(43), room);
 
     // A reference by user ID resolves to the registered object of that owner.
-    std::unique_ptr<TBaseObject> placeholder(mapper->CreateAssociation(TRoomItem::StaticClassInfo(), "CD"));
+    const TOwned<TBaseObject> placeholder = mapper->CreateAssociation(TRoomItem::StaticClassInfo(), "CD");
     EXPECT_EQ(mapper->GetAssociation(placeholder.get(), owner), room);
     placeholder->SetPersistent(false);
 
