@@ -761,6 +761,8 @@ void TBaseObject::NotifyObjects(TOperation Operation)
             partner->Notification(this, Operation);
         } catch (...) {
             // A failing partner is dropped, in both directions so that it keeps no stale link.
+            LogHandledFailure(QStringLiteral("Error notifying ") + partner->ClassName() + QStringLiteral(" of ")
+                              + ClassName() + QStringLiteral(" OID: ") + QString::number(m_oid));
             links.remove(partner);
             partner->RemoveNotification(this);
         }

@@ -2,6 +2,7 @@
 
 #include "domain/core/BaseLists.h"
 #include "domain/core/BaseObjects.h"
+#include "persistence/data/DBErrorLog.h"
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/mapping/ProxyVariants.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -86,7 +87,8 @@ void TUpdateReceiver::SynUpdate()
     try {
         m_mapperList->Update(nullptr);
     } catch (...) {
-        // The next save reports a failing write; the background flush stays silent.
+        // Nobody waits for the background flush: log it; the next save raises it to its caller.
+        m_mapperList->LogFailure(QStringLiteral("Error in the background save: ") + HandledFailureMessage());
     }
 }
 
@@ -401,6 +403,8 @@ void TProxyList::Reset(bool AResetMappers, bool AAll)
                 (*it)->Reset(true);
             } catch (...) {
                 // one mapper's failure does not keep the others from resetting
+                LogFailure(QStringLiteral("Error resetting ") + (*it)->ClassName() + QStringLiteral(": ")
+                           + HandledFailureMessage());
             }
         }
     }
@@ -419,10 +423,15 @@ void TProxyList::BeginAutoUpdate()
 
 void TProxyList::EndAutoUpdate()
 {
-    try {
-        m_updateThread.reset();
-    } catch (...) {
-    }
+    m_updateThread.reset();
+}
+
+void TProxyList::LogFailure(const QString &Text)
+{
+    if (m_dataInterface)
+        m_dataInterface->AddErrorToLog(Text, 0);
+    else
+        TDBErrorLog().Add(Text, 0, {}, {});
 }
 
 } // namespace kv

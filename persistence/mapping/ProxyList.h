@@ -67,7 +67,7 @@ public:
     // Set by the update thread while its request waits to run.
     std::atomic<bool> m_requested{false};
 public slots:
-    // Flushes the mapper list; errors are ignored (the next save reports them).
+    // Flushes the mapper list; a failure goes to the error log (the next save raises it again).
     void SynUpdate();
 
 private:
@@ -124,10 +124,13 @@ public:
     TProxyBase *GetProxy(const TClassInfo *AClass) override;
     TProxyBase *GetProxyByName(const QString &AClassName) override;
     // Flushes, ends all transactions unwritten and, when AResetMappers, resets the mappers from the
-    // last registered to the first (user-database mappers only with AAll); mapper errors are ignored.
+    // last registered to the first (user-database mappers only with AAll); a mapper's failure goes to
+    // the error log and does not keep the others from resetting.
     void Reset(bool AResetMappers, bool AAll) override;
     // Write-behind; nullptr flushes. Raises the error of writing the previously pending object.
     void Update(TCustomPersistent *Obj) override;
+    // Appends Text to the data interface's error log (the default folder's log without one).
+    void LogFailure(const QString &Text) override;
     // Write-behind of a link record: the list keeps it until it is written (also when the write
     // fails) or dropped unwritten by Reset or EndTransactions.
     void UpdateLink(TOwned<TContainerItem> Record);
@@ -151,7 +154,7 @@ public:
 
     // Starts the update thread when there is none.
     void BeginAutoUpdate();
-    // Stops and frees the update thread; errors are ignored.
+    // Stops and frees the update thread.
     void EndAutoUpdate();
     bool AutoUpdateRunning() const { return m_updateThread != nullptr; }
 

@@ -21,6 +21,7 @@ public:
         Calls << QStringLiteral("Reset(%1,%2)").arg(AResetMappers).arg(AAll);
     }
     void Update(TCustomPersistent *Obj) override { Calls << (Obj ? "Update(obj)" : "Update(nil)"); }
+    void LogFailure(const QString &Text) override { Calls << QStringLiteral("LogFailure(%1)").arg(Text); }
     QStringList Calls;
 };
 

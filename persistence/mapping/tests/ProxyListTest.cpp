@@ -6,12 +6,15 @@
 #include "persistence/mapping/tests/MapperEnv.h"
 
 #include "domain/core/BaseLists.h"
+#include "persistence/data/DBErrorLog.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace kv {
@@ -184,6 +187,22 @@ TEST_F(MapperListTest, FailedWriteIsReportedAndTheNewObjectStillPends)
     EXPECT_THROW(list.Update(b), EDBError);
     EXPECT_EQ(list.GetPendingObject(), b);
     mapper->OnWrite = nullptr;
+}
+
+TEST_F(MapperListTest, FailedBackgroundSaveIsWrittenToTheErrorLog)
+{
+    QTemporaryDir dir;
+    const QByteArray oldDir = qgetenv("KALVORA_DBLOG_DIR");
+    qputenv("KALVORA_DBLOG_DIR", QFile::encodeName(dir.path()));
+    const auto restore = OnScopeExit([&] {
+        oldDir.isNull() ? qunsetenv("KALVORA_DBLOG_DIR") : qputenv("KALVORA_DBLOG_DIR", oldDir);
+        mapper->OnWrite = nullptr;
+    });
+    mapper->OnWrite = [](TBaseObject *) { throw EDBError("disk full"); };
+    list.Update(stored(1, "A"));
+    TUpdateReceiver receiver(&list);
+    receiver.SynUpdate(); // nobody to raise it to
+    EXPECT_TRUE(TDBErrorLog(dir.path()).Lines().join('\n').contains("Error in the background save: disk full"));
 }
 
 TEST_F(MapperListTest, TransactionWritesLastSavedFirstAndEachObjectOnce)
