@@ -813,6 +813,9 @@ void TBaseObject::FreeObject(TBaseObject *&Ref)
             }
         }
     } catch (...) {
+        // The field is cleared all the same; the failure goes to the log.
+        LogHandledFailure(QStringLiteral("Error releasing a reference of ") + ClassName() + QStringLiteral(" OID: ")
+                          + QString::number(m_oid));
     }
     Ref = nullptr;
 }
