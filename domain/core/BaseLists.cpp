@@ -5,6 +5,7 @@
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/TreeModifyers.h"
 #include "domain/helpers/UniqueIDs.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
 
 #include <QHash>
@@ -51,21 +52,15 @@ void TBaseList::Init()
     if (m_owner && (m_owner->GetUpdating() || m_owner->GetOID() <= 0))
         return;
     BeginInit();
-    auto finish = [this] {
+    const auto finish = OnScopeExit([this] {
         IncludeState(S::bsLoaded);
         EndInit();
         m_needSort = true;
-    };
-    try {
-        WrapMapperCall(QStringLiteral("Error initializing "), QStringLiteral(" in PD."), [&] {
-            GetProxyBase().Init(this);
-            DoInit();
-        });
-    } catch (...) {
-        finish();
-        throw;
-    }
-    finish();
+    });
+    WrapMapperCall(QStringLiteral("Error initializing "), QStringLiteral(" in PD."), [&] {
+        GetProxyBase().Init(this);
+        DoInit();
+    });
 }
 
 void TBaseList::Reload()
@@ -617,8 +612,9 @@ void TBaseList::DeleteAll()
 {
     if (GetCount() == 0)
         return;
-    IncludeState(S::bsDeleting);
-    try {
+    {
+        IncludeState(S::bsDeleting);
+        const auto finish = OnScopeExit([this] { ExcludeState(S::bsDeleting); });
         TProxyBase &proxy = GetProxyBase();
         proxy.DeleteInstance(this);
         m_oidIndex.Clear();
@@ -631,11 +627,7 @@ void TBaseList::DeleteAll()
             if (!m_items.empty() && m_items.front() == item)
                 m_items.erase(m_items.begin());
         }
-    } catch (...) {
-        ExcludeState(S::bsDeleting);
-        throw;
     }
-    ExcludeState(S::bsDeleting);
     m_items.clear();
 }
 
@@ -816,15 +808,12 @@ void TContainerList::UpdateItem(TBaseObject *Item)
 
 void TContainerList::Clear()
 {
-    const bool persistent = GetPersistent();
-    SetPersistent(false);
-    try {
+    {
+        const bool persistent = GetPersistent();
+        SetPersistent(false);
+        const auto restore = OnScopeExit([this, persistent] { SetPersistent(persistent); });
         TBaseList::Clear();
-    } catch (...) {
-        SetPersistent(persistent);
-        throw;
     }
-    SetPersistent(persistent);
     // Associations of dropped references would otherwise outlive their objects.
     m_associations.Clear();
 }

@@ -36,8 +36,6 @@ class TBaseList : public TCustomPersistent {
 public:
     // An empty list of AOwner (not owned; the owner must outlive its lists).
     explicit TBaseList(TBaseObject *AOwner = nullptr);
-    // Marks the list destroying; frees the index, never the items.
-    ~TBaseList() override;
 
     // Sort types.
     static constexpr int stUserID = 0, stText = 1, stOnCompare = 2, stUserNumber = 3, stUniqueID = 4,
@@ -179,6 +177,8 @@ public:
     const std::vector<TBaseObject *> &RawItems() const { return m_items; }
 
 protected:
+    // Marks the list destroying; frees the index, never the items.
+    ~TBaseList() override;
     // Makes Item this list's item (owning list, owner) and writes a new item.
     void PrepareItem(TBaseObject *Item);
     // Removes Item from the index only when the index maps its OID to Item itself.
@@ -252,7 +252,6 @@ public:
     // A container of AOwner referring to objects of AItemClass; takes over AOwner's OnNotification
     // (a destroyed referenced object leaves the container).
     explicit TContainerList(TBaseObject *AOwner = nullptr, const TClassInfo *AItemClass = nullptr);
-    ~TContainerList() override;
 
     // Adds a reference (no preparation); -1 when Item is already referenced.
     int Add(TBaseObject *Item, bool APrepare) override;
@@ -287,9 +286,14 @@ public:
     // Writes Item's link-row values (nothing when not loaded and the state is not empty).
     void UpdateItem(TBaseObject *Item);
 
+protected:
+    ~TContainerList() override;
+
 private:
     TAssociationList m_associations;
     const TClassInfo *m_itemClass;
 };
+
+static_assert(FreedByFreeOnly<TBaseList> && FreedByFreeOnly<TContainerList>);
 
 } // namespace kv

@@ -6,6 +6,7 @@
 #include "domain/core/TreeModifyers.h"
 #include "domain/helpers/UniqueIDs.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
 
 #include <exception>
@@ -184,6 +185,14 @@ void TBaseObject::destroyProtocol(bool fullClass)
         m_ownerList->detachItem(this);
     if (failure)
         std::rethrow_exception(failure);
+}
+
+TOwned<TBaseObject> MakeObjectOf(const TClassInfo *AClass)
+{
+    if (!AClass || !AClass->Factory || !AClass->InheritsFrom(&TBaseObject::StaticClassInfo()))
+        return nullptr;
+    // The factory of a TBaseObject class makes an object of that class.
+    return TOwned<TBaseObject>(static_cast<TBaseObject *>(AClass->Factory()));
 }
 
 TProxyBase &TBaseObject::GetProxy(const TClassInfo &AClass)
@@ -499,16 +508,12 @@ void TBaseObject::Init()
     if (!GetState().Empty() || m_oid <= 0)
         return;
     IncludeState(S::bsInitializing);
-    try {
-        WrapMapperCall(QStringLiteral("Error initializing "), QStringLiteral(" in PD."),
-                       [&] { GetProxyBase().Init(this); });
-    } catch (...) {
+    // Loaded also after a failure, so that a failing row is not read again at every getter.
+    const auto finish = OnScopeExit([this] {
         IncludeState(S::bsLoaded);
         ExcludeState(S::bsInitializing);
-        throw;
-    }
-    IncludeState(S::bsLoaded);
-    ExcludeState(S::bsInitializing);
+    });
+    WrapMapperCall(QStringLiteral("Error initializing "), QStringLiteral(" in PD."), [&] { GetProxyBase().Init(this); });
 }
 
 void TBaseObject::BeginInit()
@@ -542,15 +547,9 @@ bool TBaseObject::Update()
     if (m_oid == -1 || GetState() != TBaseState{S::bsLoaded} || (publishesUserID() && m_userID.isEmpty()))
         return false;
     IncludeState(S::bsUpdating);
-    try {
-        WrapMapperCall(QStringLiteral("Error updating "), QStringLiteral(" in PD."),
-                       [&] { GetProxyBase().Update(this); });
-    } catch (...) {
-        ExcludeState(S::bsUpdating);
-        throw;
-    }
+    const auto finish = OnScopeExit([this] { ExcludeState(S::bsUpdating); });
+    WrapMapperCall(QStringLiteral("Error updating "), QStringLiteral(" in PD."), [&] { GetProxyBase().Update(this); });
     IncludeState(S::bsLoaded);
-    ExcludeState(S::bsUpdating);
     return true;
 }
 
@@ -583,28 +582,18 @@ void TBaseObject::Reload()
     if (!GetLoaded())
         return;
     m_reloading = true;
-    try {
-        DoReload();
-        ClearAssociations();
-    } catch (...) {
-        m_reloading = false;
-        throw;
-    }
+    const auto finish = OnScopeExit([this] { m_reloading = false; });
+    DoReload();
+    ClearAssociations();
     ExcludeState(S::bsLoaded);
-    m_reloading = false;
 }
 
 void TBaseObject::Clear()
 {
     IncludeState(S::bsClearing);
-    try {
-        ClearAssociations();
-        GetProxyBase().Clear(this);
-    } catch (...) {
-        ExcludeState(S::bsClearing);
-        throw;
-    }
-    ExcludeState(S::bsClearing);
+    const auto finish = OnScopeExit([this] { ExcludeState(S::bsClearing); });
+    ClearAssociations();
+    GetProxyBase().Clear(this);
 }
 
 void TBaseObject::Assign(TBaseObject *Source)
@@ -613,7 +602,12 @@ void TBaseObject::Assign(TBaseObject *Source)
         return;
     BeginUpdate();
     m_updatePending = true;
-    try {
+    {
+        // A failed copy closes the bracket without writing the half-copied values.
+        const auto abandon = OnScopeFailure([this] {
+            m_updatePending = false;
+            EndUpdate();
+        });
         Source->Init();
         AssignTo(Source);
         if (m_oid == -1 && !m_emptyInstance)
@@ -626,10 +620,6 @@ void TBaseObject::Assign(TBaseObject *Source)
         SetActionHistory(Source->GetActionHistory());
         if (!m_emptyInstance)
             IncludeState(S::bsLoaded);
-    } catch (...) {
-        m_updatePending = false;
-        EndUpdate();
-        throw;
     }
     EndUpdate();
 }
@@ -771,6 +761,8 @@ void TBaseObject::NotifyObjects(TOperation Operation)
             partner->Notification(this, Operation);
         } catch (...) {
             // A failing partner is dropped, in both directions so that it keeps no stale link.
+            LogHandledFailure(QStringLiteral("Error notifying ") + partner->ClassName() + QStringLiteral(" of ")
+                              + ClassName() + QStringLiteral(" OID: ") + QString::number(m_oid));
             links.remove(partner);
             partner->RemoveNotification(this);
         }
@@ -821,6 +813,9 @@ void TBaseObject::FreeObject(TBaseObject *&Ref)
             }
         }
     } catch (...) {
+        // The field is cleared all the same; the failure goes to the log.
+        LogHandledFailure(QStringLiteral("Error releasing a reference of ") + ClassName() + QStringLiteral(" OID: ")
+                          + QString::number(m_oid));
     }
     Ref = nullptr;
 }

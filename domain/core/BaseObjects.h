@@ -19,9 +19,10 @@
 //   come from a mapper (aggregates) stay the identity map's. Private placeholders (OID -1, not
 //   registered) are owned by the field that holds them and freed by FreeObject; the shared empty
 //   instance of a class belongs to its mapper.
-// - Delete frees the deleted object. Free a TBaseObject with Free() (or TOwned), never with a plain
-//   delete: Free runs the destruction protocol while the full class is still alive (mapper
-//   DestroyInstance, opRemove to partners); a plain delete can only run it as a plain TBaseObject.
+// - Delete frees the deleted object. Free a TBaseObject with Free() (or TOwned): Free runs the
+//   destruction protocol while the full class is still alive (mapper DestroyInstance, opRemove to
+//   partners). The destructors of TCustomPersistent and of every descendant are protected, so a
+//   plain delete (or an object on the stack) does not compile; FreedByFreeOnly<T> checks a class.
 
 #include "domain/core/DomainExceptions.h"
 #include "domain/vocabulary/InspectionEnums.h"
@@ -34,6 +35,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -79,7 +81,6 @@ class TCustomPersistent : public TObject {
     KV_CLASS(TCustomPersistent)
 public:
     explicit TCustomPersistent(TBaseObject *AOwner = nullptr);
-    ~TCustomPersistent() override;
     TCustomPersistent(const TCustomPersistent &) = delete;
     TCustomPersistent &operator=(const TCustomPersistent &) = delete;
 
@@ -139,6 +140,8 @@ public:
     void SetClearing(bool Value) { setMember(TBaseStateMember::bsClearing, Value); }
 
 protected:
+    // Only Free destroys (see the ownership rule above).
+    ~TCustomPersistent() override;
     // Work of the destructor that needs the full class (virtual calls); run once by Free, else by
     // the destructor of the class that overrides it. May raise EBaseError.
     virtual void BeforeDestruction() {}
@@ -161,11 +164,24 @@ private:
     bool m_destructionDone = false;
 };
 
+// A class whose objects only Free may destroy: its destructor is not public, so neither a plain
+// delete nor an automatic or static object of it compiles.
+template <typename T>
+concept FreedByFreeOnly = std::derived_from<T, TCustomPersistent> && !std::is_destructible_v<T>
+                          && !requires(T *p) { delete p; };
+
 // Deleter for owned domain objects and lists: calls Free.
 struct TFreeDeleter {
-    void operator()(TCustomPersistent *p) const { if (p) p->Free(); }
+    template <FreedByFreeOnly T> void operator()(T *p) const { if (p) p->Free(); }
 };
 template <typename T> using TOwned = std::unique_ptr<T, TFreeDeleter>;
+// A new T owned by the caller (T's constructor arguments).
+template <FreedByFreeOnly T, typename... A> TOwned<T> MakeOwned(A &&...args)
+{
+    return TOwned<T>(new T(std::forward<A>(args)...));
+}
+
+static_assert(FreedByFreeOnly<TCustomPersistent>);
 
 class TBaseObject : public TCustomPersistent {
     KV_CLASS(TBaseObject)
@@ -173,7 +189,6 @@ public:
     // An object with owner AOwner (plain assignment, no link, no write) and OID AOID; gets a new
     // 19-character unique ID.
     explicit TBaseObject(TBaseObject *AOwner = nullptr, std::int32_t AOID = 0);
-    ~TBaseObject() override;
 
     // --- Class-level access to the mapper ---------------------------------------------------------
     // The mapper of AClass; raises EBaseError "There are no Proxy assigned to " + class name.
@@ -376,6 +391,7 @@ public:
     int NotifyCount() const;
 
 protected:
+    ~TBaseObject() override;
     void BeforeDestruction() override;
     // Marks the owning list for a re-sort and tells the empty-instance parent.
     void DoUserIDChange();
@@ -425,6 +441,9 @@ class TBaseObjectEx : public TBaseObject {
     KV_CLASS(TBaseObjectEx)
 public:
     using TBaseObject::TBaseObject;
+
+protected:
+    ~TBaseObjectEx() override = default;
 };
 
 // One-to-one information record owned by another object.
@@ -438,7 +457,16 @@ public:
     TBaseObject *InitEmptyAggregation(TBaseObject *AOwner, bool ACopy) override;
     // Inside a bracket only marks pending; the empty instance asks its parent for a real record.
     bool Update() override;
+
+protected:
+    ~TSingleObject() override = default;
 };
+
+static_assert(FreedByFreeOnly<TBaseObject> && FreedByFreeOnly<TBaseObjectEx> && FreedByFreeOnly<TSingleObject>);
+
+// A new object of AClass made by its factory (the caller owns it); nullptr when AClass has no
+// factory or is no TBaseObject class.
+TOwned<TBaseObject> MakeObjectOf(const TClassInfo *AClass);
 
 template <typename F>
 void TCustomPersistent::WrapMapperCall(const QString &Prefix, const QString &Suffix, F &&f) const

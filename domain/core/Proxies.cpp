@@ -18,6 +18,30 @@ void SetProcessProxyList(TProxyListBase *AProxyList)
     TPDList::GetInstance()->SetProxyList(AProxyList);
 }
 
+QString HandledFailureMessage()
+{
+    try {
+        throw;
+    } catch (const Exception &e) {
+        return e.Message();
+    } catch (const std::exception &e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+void LogHandledFailure(const QString &Context)
+{
+    const QString text = Context + QStringLiteral(": ") + HandledFailureMessage();
+    try {
+        if (TProxyListBase *list = ProcessProxyList())
+            list->LogFailure(text);
+    } catch (...) {
+        // The log is the last resort: a failing log cannot be reported anywhere.
+    }
+}
+
 TProxyBase::TProxyBase(TProxyListBase *AProxyList) : m_proxyList(AProxyList) {}
 
 TProxyBase::~TProxyBase() = default;

@@ -131,6 +131,8 @@ public:
     // Write-behind: writes the pending object when it differs from Obj; Obj becomes pending;
     // nullptr writes the pending object.
     virtual void Update(TCustomPersistent *Obj) = 0;
+    // Records a failure that is handled without raising (the database error log); never raises.
+    virtual void LogFailure(const QString &Text) = 0;
 };
 
 // The mapper list of the process, as the domain facade holds it (TPDList::GetProxyList); nullptr
@@ -139,5 +141,10 @@ TProxyListBase *ProcessProxyList();
 // Installs the mapper list of the process through the facade (not owned); nullptr removes it and
 // frees the default customer.
 void SetProcessProxyList(TProxyListBase *AProxyList);
+// Inside a catch block: hands Context and the message of the failure being handled to the process
+// mapper list's LogFailure (nothing while there is none); never raises.
+void LogHandledFailure(const QString &Context);
+// The message of the failure being handled (inside a catch block).
+QString HandledFailureMessage();
 
 } // namespace kv

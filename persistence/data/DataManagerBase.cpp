@@ -8,6 +8,7 @@
 #include "persistence/settings/DBInfoSettings.h"
 #include "persistence/settings/ProxySettings.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <random>
 
@@ -225,22 +226,17 @@ void TDataInterface::VerifyDatabase(TProxyList *mapperList, TDatabaseType databa
                                     const TVerifyProgress &progress, TDBConnection *connection)
 {
     m_verifying = true;
-    try {
-        for (TProxyObject *mapper : mapperList->ExtractList()) {
-            const bool userTable = mapper->HasOption(TProxyOption::poUserData);
-            if (userTable == (databaseType == TDatabaseType::dtUser)) {
-                mapper->SetVerified(false);
-                VerifyTable(mapper, connection);
-            }
-            if (progress)
-                progress(this);
+    const auto finish = OnScopeExit([this] { m_verifying = false; });
+    for (TProxyObject *mapper : mapperList->ExtractList()) {
+        const bool userTable = mapper->HasOption(TProxyOption::poUserData);
+        if (userTable == (databaseType == TDatabaseType::dtUser)) {
+            mapper->SetVerified(false);
+            VerifyTable(mapper, connection);
         }
-        UpdateVersion(databaseType);
-    } catch (...) {
-        m_verifying = false;
-        throw;
+        if (progress)
+            progress(this);
     }
-    m_verifying = false;
+    UpdateVersion(databaseType);
 }
 
 QString TDataInterface::PrepareSQLStr(const QString &text)

@@ -5,6 +5,7 @@
 #include "persistence/data/SqliteTable.h"
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/settings/DBInfoSettings.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -113,6 +114,8 @@ TSqliteTable *TParadoxInterface::tableOf(TProxyObject *mapper)
 
 void TParadoxInterface::GetDataSet(TProxyObject *mapper)
 {
+    // Any failure but a structure error means the database cannot be reached: no repair then.
+    auto markAccessFailure = OnScopeFailure([this] { m_accessFailure = true; });
     try {
         if (!mapper->GetDataSet()) {
             TSqliteConnection &connection = connectionOf(mapper);
@@ -123,21 +126,16 @@ void TParadoxInterface::GetDataSet(TProxyObject *mapper)
         }
         prepareDataSet(mapper);
     } catch (const EDBError &) {
+        markAccessFailure.Dismiss();
         if (m_verifying || m_accessFailure)
             return;
         // One automatic repair of the structure, then a second attempt.
-        m_verifying = true;
-        try {
+        {
+            m_verifying = true;
+            const auto finish = OnScopeExit([this] { m_verifying = false; });
             synchronize(mapper, nullptr);
-        } catch (...) {
-            m_verifying = false;
-            throw;
         }
-        m_verifying = false;
         prepareDataSet(mapper);
-    } catch (...) {
-        m_accessFailure = true;
-        throw;
     }
 }
 

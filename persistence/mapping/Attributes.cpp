@@ -23,8 +23,9 @@ KV_IMPLEMENT_CLASS(TDateTimeAttribute, TAttribute, nullptr)
 KV_IMPLEMENT_CLASS(TBooleanAttribute, TAttribute, nullptr)
 KV_IMPLEMENT_CLASS(TBlobAttribute, TAttribute, nullptr)
 KV_IMPLEMENT_CLASS(TCustomAttributeList, TObject, nullptr)
-KV_IMPLEMENT_CLASS(TWhereClauseList, TCustomAttributeList, nullptr)
-KV_IMPLEMENT_CLASS(TDirectLoadList, TCustomAttributeList, nullptr)
+KV_IMPLEMENT_CLASS(TAttributeView, TCustomAttributeList, nullptr)
+KV_IMPLEMENT_CLASS(TWhereClauseList, TAttributeView, nullptr)
+KV_IMPLEMENT_CLASS(TDirectLoadList, TAttributeView, nullptr)
 KV_IMPLEMENT_CLASS(TIndexItem, TObject, nullptr)
 KV_IMPLEMENT_CLASS(TIndexList, TObject, nullptr)
 KV_IMPLEMENT_CLASS(TAttributeList, TCustomAttributeList, nullptr)
@@ -227,7 +228,7 @@ QVariant ConvertValueDef(const QString &text, TFieldType fieldType, const QVaria
 
 // ---- TCustomAttribute ----------------------------------------------------------------------------
 
-TCustomAttribute::TCustomAttribute(TCustomAttributeList *list) : m_list(list) {}
+TCustomAttribute::TCustomAttribute(TAttributeList *list) : m_list(list) {}
 TCustomAttribute::~TCustomAttribute() = default;
 
 void TCustomAttribute::SetDirectLoad(bool value) { m_directLoad = value; }
@@ -300,7 +301,7 @@ void TCustomAttribute::Delete()
 
 // ---- TAttribute ----------------------------------------------------------------------------------
 
-TAttributeList *TAttribute::attributeList() const { return dynamic_cast<TAttributeList *>(m_list); }
+TAttributeList *TAttribute::attributeList() const { return m_list; }
 
 TAttribute::~TAttribute()
 {
@@ -359,7 +360,7 @@ void TAttribute::SetIsKey(bool value)
 
 // ---- the kinds ---------------------------------------------------------------------------------
 
-TStringAttribute::TStringAttribute(TCustomAttributeList *list) : TAttribute(list) { m_nullValue = QString(); }
+TStringAttribute::TStringAttribute(TAttributeList *list) : TAttribute(list) { m_nullValue = QString(); }
 void TStringAttribute::SetValue(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QString)
@@ -436,7 +437,7 @@ void TDateTimeAttribute::Clear()
 }
 bool TDateTimeAttribute::IsEmpty() const { return m_value == variantToDouble(m_nullValue); }
 
-TBooleanAttribute::TBooleanAttribute(TCustomAttributeList *list) : TAttribute(list) { m_nullValue = false; }
+TBooleanAttribute::TBooleanAttribute(TAttributeList *list) : TAttribute(list) { m_nullValue = false; }
 void TBooleanAttribute::SetValue(const QVariant &value)
 {
     m_value = variantToBool(value);
@@ -553,24 +554,9 @@ void TBlobAttribute::GetFieldValue(const TField &field)
 
 // ---- TCustomAttributeList ------------------------------------------------------------------------
 
-TCustomAttributeList::TCustomAttributeList(bool ownsObjects) : m_ownsObjects(ownsObjects) {}
-
-TCustomAttributeList::~TCustomAttributeList()
-{
-    TCustomAttributeList::Clear();
-}
-
 void TCustomAttributeList::Clear()
 {
     m_selectCache.clear();
-    if (m_ownsObjects) {
-        // Each attribute leaves the sub-lists in its destructor; take it out of this list first.
-        while (!m_items.empty()) {
-            TCustomAttribute *a = m_items.back();
-            m_items.pop_back();
-            delete a;
-        }
-    }
     m_items.clear();
 }
 
@@ -581,29 +567,29 @@ TCustomAttribute *TCustomAttributeList::GetItem(int index) const
     return m_items[size_t(index)];
 }
 
-void TCustomAttributeList::SetItem(int index, TCustomAttribute *attribute)
+void TCustomAttributeList::extract(const TCustomAttribute *attribute)
 {
-    GetItem(index);
-    TCustomAttribute *old = m_items[size_t(index)];
-    m_items[size_t(index)] = attribute;
-    if (m_ownsObjects && old != attribute)
-        delete old;
+    m_items.erase(std::remove(m_items.begin(), m_items.end(), attribute), m_items.end());
 }
 
-void TCustomAttributeList::SetCount(int count)
+void TAttributeView::SetItem(int index, TCustomAttribute *attribute)
 {
-    while (GetCount() > count)
-        Delete(GetCount() - 1);
+    GetItem(index);
+    m_items[size_t(index)] = attribute;
+}
+
+void TAttributeView::SetCount(int count)
+{
     m_items.resize(size_t(std::max(count, 0)), nullptr);
 }
 
-int TCustomAttributeList::Add(TCustomAttribute *attribute)
+int TAttributeView::Add(TCustomAttribute *attribute)
 {
     m_items.push_back(attribute);
     return GetCount() - 1;
 }
 
-int TCustomAttributeList::Remove(TCustomAttribute *attribute)
+int TAttributeView::Remove(TCustomAttribute *attribute)
 {
     const int i = IndexOf(attribute);
     if (i >= 0)
@@ -611,17 +597,10 @@ int TCustomAttributeList::Remove(TCustomAttribute *attribute)
     return i;
 }
 
-void TCustomAttributeList::extract(const TCustomAttribute *attribute)
+void TAttributeView::Delete(int index)
 {
-    m_items.erase(std::remove(m_items.begin(), m_items.end(), attribute), m_items.end());
-}
-
-void TCustomAttributeList::Delete(int index)
-{
-    TCustomAttribute *a = GetItem(index);
+    GetItem(index);
     m_items.erase(m_items.begin() + index);
-    if (m_ownsObjects)
-        delete a;
 }
 
 int TCustomAttributeList::IndexOf(const TCustomAttribute *attribute) const
@@ -682,7 +661,7 @@ QString TCustomAttributeList::GetSelecteAttributes() const
 
 void TWhereClauseList::Clear()
 {
-    TCustomAttributeList::Clear();
+    TAttributeView::Clear();
     m_whereCache.clear();
 }
 
@@ -703,7 +682,7 @@ QString TWhereClauseList::GetWhereClause() const
 
 void TDirectLoadList::Clear()
 {
-    TCustomAttributeList::Clear();
+    TAttributeView::Clear();
     m_columnCache.clear();
 }
 
@@ -759,11 +738,27 @@ void TIndexList::RemoveAttribute(const TCustomAttribute *attribute)
 
 // ---- TAttributeList ------------------------------------------------------------------------------
 
-TAttributeList::TAttributeList() : TCustomAttributeList(true) {}
+TAttributeList::TAttributeList() = default;
 
 TAttributeList::~TAttributeList()
 {
-    TCustomAttributeList::Clear();
+    freeAttributes();
+}
+
+void TAttributeList::freeAttributes()
+{
+    m_selectCache.clear();
+    // Each attribute leaves the sub-lists in its destructor; take it out of this list first.
+    while (!m_items.empty()) {
+        const std::unique_ptr<TCustomAttribute> a(m_items.back());
+        m_items.pop_back();
+    }
+}
+
+void TAttributeList::Delete(int index)
+{
+    const std::unique_ptr<TCustomAttribute> a(GetItem(index));
+    m_items.erase(m_items.begin() + index);
 }
 
 void TAttributeList::Clear()
@@ -775,10 +770,10 @@ void TAttributeList::Clear()
     m_ownerKeyNames.clear();
     m_selectList.clear();
     m_hasNullValue = false;
-    TCustomAttributeList::Clear();
+    freeAttributes();
 }
 
-std::unique_ptr<TCustomAttribute> TAttributeList::CreateAttribute(TFieldType fieldType, TCustomAttributeList *list)
+std::unique_ptr<TCustomAttribute> TAttributeList::CreateAttribute(TFieldType fieldType, TAttributeList *list)
 {
     switch (FieldTypeInfo(fieldType).Kind) {
     case TAttributeKind::Blob: return std::make_unique<TBlobAttribute>(list);
@@ -796,7 +791,8 @@ int TAttributeList::AddAttribute(const QString &name, TFieldType fieldType, int 
 {
     std::unique_ptr<TCustomAttribute> a = CreateAttribute(fieldType, this);
     TCustomAttribute *raw = a.get();
-    const int index = Add(a.release());
+    m_items.push_back(a.release()); // this list owns it now
+    const int index = GetCount() - 1;
     raw->SetPropertyName(name);
     raw->SetName(name);
     raw->SetFieldType(fieldType);

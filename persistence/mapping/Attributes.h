@@ -43,7 +43,8 @@ class TAttributeList;
 class TCustomAttribute : public TObject {
     KV_CLASS(TCustomAttribute)
 public:
-    explicit TCustomAttribute(TCustomAttributeList *list);
+    // An attribute of list (the owning column list), or of none.
+    explicit TCustomAttribute(TAttributeList *list);
     ~TCustomAttribute() override;
     TCustomAttribute(const TCustomAttribute &) = delete;
     TCustomAttribute &operator=(const TCustomAttribute &) = delete;
@@ -118,7 +119,7 @@ public:
     bool GetNullValueSet() const { return m_nullValueSet; }
     const QVariant &DefaultValue() const { return m_defaultValue; }
     void SetDefaultValue(const QVariant &value) { m_defaultValue = value; }
-    TCustomAttributeList *GetList() const { return m_list; }
+    TAttributeList *GetList() const { return m_list; }
 
 protected:
     bool m_nullValueSet = false;
@@ -126,7 +127,7 @@ protected:
     QString m_name;
     bool m_isKey = false;
     QVariant m_nullValue = QVariant(0);
-    TCustomAttributeList *m_list;
+    TAttributeList *m_list;
     bool m_changed = false;
     int m_size = 0;
     bool m_directLoad = false;
@@ -155,7 +156,7 @@ protected:
 class TStringAttribute : public TAttribute {
     KV_CLASS(TStringAttribute)
 public:
-    explicit TStringAttribute(TCustomAttributeList *list);
+    explicit TStringAttribute(TAttributeList *list);
     QVariant GetValue() const override { return m_value; }
     void SetValue(const QVariant &value) override;
     double GetAsDateTime() const override;
@@ -253,7 +254,7 @@ private:
 class TBooleanAttribute : public TAttribute {
     KV_CLASS(TBooleanAttribute)
 public:
-    explicit TBooleanAttribute(TCustomAttributeList *list);
+    explicit TBooleanAttribute(TAttributeList *list);
     QVariant GetValue() const override { return m_value; }
     void SetValue(const QVariant &value) override;
     double GetAsDateTime() const override { return m_value ? 1.0 : 0.0; }
@@ -311,32 +312,21 @@ private:
     QByteArray m_stream;
 };
 
-// A list of attributes, owning them or not (fixed at construction), with the table name and the quotes.
+// An ordered list of attributes with the table name and the quotes: what reads and renders a list.
+// Ownership is the kind's: TAttributeList owns its attributes, TAttributeView and its kinds do not.
 class TCustomAttributeList : public TObject {
     KV_CLASS(TCustomAttributeList)
 public:
-    explicit TCustomAttributeList(bool ownsObjects);
-    ~TCustomAttributeList() override;
     TCustomAttributeList(const TCustomAttributeList &) = delete;
     TCustomAttributeList &operator=(const TCustomAttributeList &) = delete;
 
-    // Empties the list (freeing owned attributes) and the cached select text.
+    // Empties the list and the cached select text (an owning list frees its attributes).
     virtual void Clear();
 
     int GetCount() const { return int(m_items.size()); }
     // Attribute at position index; raises EListError on a bad index.
     TCustomAttribute *GetItem(int index) const;
     TCustomAttribute *operator[](int index) const { return GetItem(index); }
-    // Replaces the attribute at index (an owned previous one is freed).
-    void SetItem(int index, TCustomAttribute *attribute);
-    // Resizes the list; new places hold nullptr, dropped owned attributes are freed.
-    void SetCount(int count);
-    // Appends and returns the position; an owning list takes ownership.
-    int Add(TCustomAttribute *attribute);
-    // Takes the attribute out without freeing it; returns its former position or -1.
-    int Remove(TCustomAttribute *attribute);
-    // Removes position index, freeing an owned attribute.
-    void Delete(int index);
     int IndexOf(const TCustomAttribute *attribute) const;
     // First attribute of that column name (case-sensitive), nullptr when none.
     TCustomAttribute *AttByName(const QString &name) const;
@@ -351,7 +341,6 @@ public:
     // `"Table"."A", "Table"."B"` (cached at the first non-empty result).
     QString GetSelecteAttributes() const;
 
-    bool OwnsObjects() const { return m_ownsObjects; }
     const QString &LeftQuote() const { return m_leftQuote; }
     const QString &RightQuote() const { return m_rightQuote; }
     void SetQuotes(const QString &left, const QString &right) { m_leftQuote = left; m_rightQuote = right; }
@@ -359,25 +348,43 @@ public:
     void SetTableName(const QString &name) { m_tableName = name; }
 
 protected:
+    TCustomAttributeList() = default;
+    ~TCustomAttributeList() override = default;
     // Forgets the pointer without freeing it (an attribute leaving a sub-list).
     void extract(const TCustomAttribute *attribute);
     friend class TAttribute;
-    friend class TCustomAttribute;
     friend class TIndexList;
 
     std::vector<TCustomAttribute *> m_items;
-    bool m_ownsObjects;
     mutable QString m_selectCache;
     QString m_leftQuote = QStringLiteral("\"");
     QString m_rightQuote = QStringLiteral("\"");
     QString m_tableName;
 };
 
+// A non-owning view of attributes that a TAttributeList owns.
+class TAttributeView : public TCustomAttributeList {
+    KV_CLASS(TAttributeView)
+public:
+    TAttributeView() = default;
+    ~TAttributeView() override = default;
+    // Replaces the attribute at index.
+    void SetItem(int index, TCustomAttribute *attribute);
+    // Resizes the view; new places hold nullptr.
+    void SetCount(int count);
+    // Appends and returns the position.
+    int Add(TCustomAttribute *attribute);
+    // Takes the attribute out; returns its former position or -1.
+    int Remove(TCustomAttribute *attribute);
+    // Removes position index.
+    void Delete(int index);
+};
+
 // The key or foreign-key columns; renders the parameterised where clause.
-class TWhereClauseList : public TCustomAttributeList {
+class TWhereClauseList : public TAttributeView {
     KV_CLASS(TWhereClauseList)
 public:
-    TWhereClauseList() : TCustomAttributeList(false) {}
+    TWhereClauseList() = default;
     void Clear() override;
     // `Where "A" = :AKey and "B" = :BKey ` (empty for an empty list; cached).
     QString GetWhereClause() const;
@@ -387,10 +394,10 @@ private:
 };
 
 // The direct-load columns (direct load or key); renders their bare column list.
-class TDirectLoadList : public TCustomAttributeList {
+class TDirectLoadList : public TAttributeView {
     KV_CLASS(TDirectLoadList)
 public:
-    TDirectLoadList() : TCustomAttributeList(false) {}
+    TDirectLoadList() = default;
     void Clear() override;
     // `"A", "B"` without table prefix (cached).
     QString GetSelecteAttributes() const;
@@ -403,17 +410,16 @@ private:
 class TIndexItem : public TObject {
     KV_CLASS(TIndexItem)
 public:
-    TIndexItem() : m_attributes(false) {}
     QString Name;
-    TCustomAttributeList &Attributes() { return m_attributes; }
-    const TCustomAttributeList &Attributes() const { return m_attributes; }
+    TAttributeView &Attributes() { return m_attributes; }
+    const TAttributeView &Attributes() const { return m_attributes; }
     // `Create Index <name> On "<table>"(A, B)`.
     QString GetSQL(const QString &tableName) const;
     // True when every attribute of attributes is a column of the index (true for an empty list).
     bool InIndex(const TCustomAttributeList &attributes) const;
 
 private:
-    TCustomAttributeList m_attributes;
+    TAttributeView m_attributes;
 };
 
 class TIndexList : public TObject {
@@ -442,9 +448,11 @@ public:
     ~TAttributeList() override;
     // Empties the sub-lists and the indexes, then frees the attributes.
     void Clear() override;
+    // Removes position index and frees its attribute (it leaves the sub-lists).
+    void Delete(int index);
 
     // Creates the attribute of the field type's kind (the caller owns it; not yet in a list).
-    static std::unique_ptr<TCustomAttribute> CreateAttribute(TFieldType fieldType, TCustomAttributeList *list);
+    static std::unique_ptr<TCustomAttribute> CreateAttribute(TFieldType fieldType, TAttributeList *list);
     // Declares a column; returns its position.
     int AddAttribute(const QString &name, TFieldType fieldType, int size = 0, bool isKey = false,
                      bool directLoad = false, bool foreignKey = false);
@@ -505,6 +513,9 @@ public:
 
 private:
     friend class TAttribute;
+    // Frees every attribute and empties the list.
+    void freeAttributes();
+
     QString m_keyFieldNames;
     TWhereClauseList m_keyList;
     TWhereClauseList m_foreignKeyList;

@@ -2,8 +2,10 @@
 
 #include "domain/core/BaseLists.h"
 #include "domain/core/BaseObjects.h"
+#include "persistence/data/DBErrorLog.h"
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/mapping/ProxyVariants.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/typinfo/TypInfo.h"
 
 #include <QMetaObject>
@@ -26,12 +28,6 @@ TMapperFactory &mapperFactory()
 void eraseFrom(std::vector<TCustomPersistent *> &v, const TCustomPersistent *obj)
 {
     v.erase(std::remove(v.begin(), v.end(), obj), v.end());
-}
-
-// A record of a pending link is freed by its write; one that is dropped unwritten is freed here.
-void freeIfLinkRecord(TCustomPersistent *obj)
-{
-    delete dynamic_cast<TContainerItem *>(obj);
 }
 
 } // namespace
@@ -60,7 +56,7 @@ void TTransactionLayer::ExecuteTransactions()
 {
     while (!m_queue.empty()) {
         TCustomPersistent *obj = m_queue.back();
-        if (dynamic_cast<TContainerItem *>(obj)) {
+        if (m_mapperList->HoldsLinkRecord(obj)) {
             // freed by its write, also when the write fails
             m_queue.pop_back();
             m_queued.erase(obj);
@@ -81,12 +77,6 @@ std::vector<TCustomPersistent *> TTransactionLayer::TakeQueue()
     return rest;
 }
 
-TTransactionLayer::~TTransactionLayer()
-{
-    for (TCustomPersistent *obj : m_queue)
-        freeIfLinkRecord(obj);
-}
-
 // ---- update thread -------------------------------------------------------------------------------
 
 void TUpdateReceiver::SynUpdate()
@@ -97,7 +87,8 @@ void TUpdateReceiver::SynUpdate()
     try {
         m_mapperList->Update(nullptr);
     } catch (...) {
-        // The next save reports a failing write; the background flush stays silent.
+        // Nobody waits for the background flush: log it; the next save raises it to its caller.
+        m_mapperList->LogFailure(QStringLiteral("Error in the background save: ") + HandledFailureMessage());
     }
 }
 
@@ -238,6 +229,7 @@ TProxyObject *TProxyList::MapperOf(TCustomPersistent *Obj) const
 
 void TProxyList::WriteObject(TCustomPersistent *Obj)
 {
+    const auto freeLinkRecord = OnScopeExit([this, Obj] { m_linkRecords.erase(Obj); });
     TProxyObject *mapper = MapperOf(Obj);
     if (!mapper)
         throw EDBError(QStringLiteral("No table mapper writes ") + Obj->ClassName());
@@ -251,10 +243,7 @@ void TProxyList::Update(TCustomPersistent *Obj)
         return;
     }
     DataEnterMutex();
-    struct Unlock {
-        TProxyList *l;
-        ~Unlock() { l->DataExitMutex(); }
-    } unlock{this};
+    const auto unlock = OnScopeExit([this] { DataExitMutex(); });
     if (m_busy) {
         if (Obj && std::find(m_queue.begin(), m_queue.end(), Obj) == m_queue.end())
             m_queue.push_back(Obj);
@@ -278,6 +267,34 @@ void TProxyList::Update(TCustomPersistent *Obj)
         std::rethrow_exception(failure);
     }
     UpdateList();
+}
+
+void TProxyList::UpdateLink(TOwned<TContainerItem> Record)
+{
+    TContainerItem *record = Record.get();
+    if (!record)
+        return;
+    DataEnterMutex();
+    m_linkRecords.emplace(record, std::move(Record));
+    DataExitMutex();
+    Update(record);
+}
+
+bool TProxyList::HoldsLinkRecord(const TCustomPersistent *Obj) const
+{
+    return m_linkRecords.count(Obj) != 0;
+}
+
+void TProxyList::dropUnqueuedLinkRecords()
+{
+    DataEnterMutex();
+    const auto unlock = OnScopeExit([this] { DataExitMutex(); });
+    for (auto it = m_linkRecords.begin(); it != m_linkRecords.end();) {
+        const TCustomPersistent *record = it->first;
+        const bool viewed = record == m_pending || std::find(m_queue.begin(), m_queue.end(), record) != m_queue.end()
+            || std::any_of(m_layers.begin(), m_layers.end(), [record](const auto &l) { return l->Contains(record); });
+        it = viewed ? std::next(it) : m_linkRecords.erase(it);
+    }
 }
 
 void TProxyList::UpdateList()
@@ -345,9 +362,12 @@ void TProxyList::EndTransaction()
 
 void TProxyList::EndTransactions()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_layerLock);
-    m_layers.clear();
-    m_currentLayer = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_layerLock);
+        m_layers.clear();
+        m_currentLayer = nullptr;
+    }
+    dropUnqueuedLinkRecords();
 }
 
 bool TProxyList::GetInTransaction() const { return !m_layers.empty(); }
@@ -371,12 +391,9 @@ void TProxyList::Reset(bool AResetMappers, bool AAll)
     }
     EndTransactions();
     DataEnterMutex();
-    for (TCustomPersistent *obj : m_queue)
-        freeIfLinkRecord(obj);
     m_queue.clear();
-    if (m_pending && dynamic_cast<TContainerItem *>(m_pending))
-        freeIfLinkRecord(m_pending);
     m_pending = nullptr;
+    m_linkRecords.clear(); // no view holds a record any more
     DataExitMutex();
     if (AResetMappers) {
         for (auto it = m_mappers.rbegin(); it != m_mappers.rend(); ++it) {
@@ -386,6 +403,8 @@ void TProxyList::Reset(bool AResetMappers, bool AAll)
                 (*it)->Reset(true);
             } catch (...) {
                 // one mapper's failure does not keep the others from resetting
+                LogFailure(QStringLiteral("Error resetting ") + (*it)->ClassName() + QStringLiteral(": ")
+                           + HandledFailureMessage());
             }
         }
     }
@@ -404,10 +423,15 @@ void TProxyList::BeginAutoUpdate()
 
 void TProxyList::EndAutoUpdate()
 {
-    try {
-        m_updateThread.reset();
-    } catch (...) {
-    }
+    m_updateThread.reset();
+}
+
+void TProxyList::LogFailure(const QString &Text)
+{
+    if (m_dataInterface)
+        m_dataInterface->AddErrorToLog(Text, 0);
+    else
+        TDBErrorLog().Add(Text, 0, {}, {});
 }
 
 } // namespace kv

@@ -3,9 +3,12 @@
 // pending at a time), nestable transaction layers and the update thread that asks the main thread
 // to flush the pending object about every ten seconds.
 //
-// Ownership: the list owns its mappers, its transaction layers and the update thread; the data
-// interface and the pending and queued objects are not owned.
+// Ownership: the list owns its mappers, its transaction layers, the update thread and the link
+// records waiting to be written (TContainerItem, in m_linkRecords); the pending slot, the queue and
+// the transaction layers are views that own nothing. The data interface and the domain objects
+// in the views are not owned (the identity maps own them).
 
+#include "domain/core/BaseObjects.h"
 #include "domain/core/Proxies.h"
 #include "persistence/data/DataManagerBase.h"
 
@@ -25,16 +28,15 @@
 namespace kv {
 
 class TBaseObject;
+class TContainerItem;
 class TCustomPersistent;
 class TProxyObject;
 class TProxyList;
 
-// The queue of one transaction: objects to write at its end, each once.
+// The queue of one transaction: objects to write at its end, each once (a view: owns nothing).
 class TTransactionLayer {
 public:
     explicit TTransactionLayer(TProxyList *mapperList) : m_mapperList(mapperList) {}
-    // Frees the link records it still holds.
-    ~TTransactionLayer();
     TTransactionLayer(const TTransactionLayer &) = delete;
     TTransactionLayer &operator=(const TTransactionLayer &) = delete;
     // Queues obj unless it is nullptr, an empty instance or already queued.
@@ -65,7 +67,7 @@ public:
     // Set by the update thread while its request waits to run.
     std::atomic<bool> m_requested{false};
 public slots:
-    // Flushes the mapper list; errors are ignored (the next save reports them).
+    // Flushes the mapper list; a failure goes to the error log (the next save raises it again).
     void SynUpdate();
 
 private:
@@ -122,10 +124,18 @@ public:
     TProxyBase *GetProxy(const TClassInfo *AClass) override;
     TProxyBase *GetProxyByName(const QString &AClassName) override;
     // Flushes, ends all transactions unwritten and, when AResetMappers, resets the mappers from the
-    // last registered to the first (user-database mappers only with AAll); mapper errors are ignored.
+    // last registered to the first (user-database mappers only with AAll); a mapper's failure goes to
+    // the error log and does not keep the others from resetting.
     void Reset(bool AResetMappers, bool AAll) override;
     // Write-behind; nullptr flushes. Raises the error of writing the previously pending object.
     void Update(TCustomPersistent *Obj) override;
+    // Appends Text to the data interface's error log (the default folder's log without one).
+    void LogFailure(const QString &Text) override;
+    // Write-behind of a link record: the list keeps it until it is written (also when the write
+    // fails) or dropped unwritten by Reset or EndTransactions.
+    void UpdateLink(TOwned<TContainerItem> Record);
+    // True while Obj is a link record the list keeps.
+    bool HoldsLinkRecord(const TCustomPersistent *Obj) const;
     // The mappers in registration order (not owned by the caller).
     std::vector<TProxyObject *> ExtractList() const;
 
@@ -144,7 +154,7 @@ public:
 
     // Starts the update thread when there is none.
     void BeginAutoUpdate();
-    // Stops and frees the update thread; errors are ignored.
+    // Stops and frees the update thread.
     void EndAutoUpdate();
     bool AutoUpdateRunning() const { return m_updateThread != nullptr; }
 
@@ -158,7 +168,7 @@ public:
     TDataInterface *GetDataInterface() const { return m_dataInterface; }
     void SetDataInterface(TDataInterface *DataInterface) { m_dataInterface = DataInterface; }
     TCustomPersistent *GetPendingObject() const { return m_pending; }
-    // Writes obj through its mapper now.
+    // Writes obj through its mapper now; a link record is freed afterwards, also on failure.
     void WriteObject(TCustomPersistent *Obj);
     // The mapper that writes obj (its list's for a link record).
     TProxyObject *MapperOf(TCustomPersistent *Obj) const;
@@ -166,6 +176,11 @@ public:
     TNotifyObservers OnNotifyObservers;
 
 private:
+    // Frees the link records that no view holds any more.
+    void dropUnqueuedLinkRecords();
+
+    // Declared first: freed after every view that may still point at a record.
+    std::unordered_map<const TCustomPersistent *, TOwned<TContainerItem>> m_linkRecords;
     std::recursive_mutex m_layerLock;
     std::vector<TCustomPersistent *> m_queue;
     bool m_busy = false;

@@ -5,6 +5,7 @@
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/ProcessVariables.h"
 #include "persistence/mapping/ProxyList.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <QDateTime>
 #include <QtGlobal>
@@ -281,12 +282,10 @@ TBaseObject *TProxyObject::CreateInstance(std::int32_t AOID)
         if (TBaseObject *found = GetObjectList().Find(AOID))
             return found;
     const TClassInfo *cls = GetObjectClass();
-    TObject *made = cls && cls->Factory ? cls->Factory() : nullptr;
-    auto *obj = dynamic_cast<TBaseObject *>(made);
-    if (!obj) {
-        delete made;
+    // The identity map (or the new-object set) takes the object.
+    TBaseObject *obj = MakeObjectOf(cls).release();
+    if (!obj)
         throw EBaseError(QStringLiteral("Cannot create an instance of ") + (cls ? cls->ClassName : ClassName()));
-    }
     obj->SetOIDEx(AOID);
     if (AOID != 0) {
         RegisterSubject(obj);
@@ -303,13 +302,9 @@ TBaseObject *TProxyObject::CreateInstance(std::int32_t AOID)
 TBaseObject *TProxyObject::GetEmptyInstance()
 {
     if (!m_emptyInstance) {
-        const TClassInfo *cls = GetObjectClass();
-        TObject *made = cls && cls->Factory ? cls->Factory() : nullptr;
-        m_emptyInstance = dynamic_cast<TBaseObject *>(made);
-        if (!m_emptyInstance) {
-            delete made;
+        m_emptyInstance = MakeObjectOf(GetObjectClass()).release(); // freed by Reset
+        if (!m_emptyInstance)
             return nullptr;
-        }
         m_emptyInstance->SetOIDEx(-1);
         m_emptyInstance->SetEmptyInstance(true);
     }
@@ -395,16 +390,13 @@ TBaseObject *TProxyObject::CreateEmpty(TBaseObject *Obj, TBaseObject *Owner)
     return result;
 }
 
-TBaseObject *TProxyObject::CreateAssociation(const TClassInfo &Class, const QString &UserID)
+TOwned<TBaseObject> TProxyObject::CreateAssociation(const TClassInfo &Class, const QString &UserID)
 {
     auto *mapper = m_mapperList ? dynamic_cast<TProxyObject *>(m_mapperList->GetProxy(&Class)) : nullptr;
     const TClassInfo *cls = mapper ? mapper->GetObjectClass() : &Class;
-    TObject *made = cls->Factory ? cls->Factory() : nullptr;
-    auto *obj = dynamic_cast<TBaseObject *>(made);
-    if (!obj) {
-        delete made;
+    TOwned<TBaseObject> obj = MakeObjectOf(cls);
+    if (!obj)
         throw EBaseError(QStringLiteral("Cannot create an instance of ") + cls->ClassName);
-    }
     obj->SetOIDEx(-1);
     obj->SetUserIDEx(UserID);
     return obj;
@@ -578,11 +570,7 @@ bool TProxyObject::DoInit(TCustomPersistent *Obj)
 bool TProxyObject::InitList(TBaseList *List)
 {
     DoBeforInitList(List);
-    struct Restore {
-        TBaseList *&ref;
-        TBaseList *old;
-        ~Restore() { ref = old; }
-    } restore{m_loadingList, m_loadingList};
+    const auto restore = OnScopeExit([this, old = m_loadingList] { m_loadingList = old; });
     m_loadingList = List;
     SetForeingKeys(List);
     return GetDataManager().InitList(this);
@@ -593,8 +581,9 @@ TBaseObject *TProxyObject::AddElement()
     const TWhereClauseList &keys = m_attributes->KeyList();
     const std::int32_t oid = keys.GetCount() > 0 ? keys.GetItem(0)->GetAsInteger() : 0;
     TBaseObject *obj = CreateInstance(oid);
-    obj->BeginInit();
-    try {
+    {
+        obj->BeginInit();
+        const auto finish = OnScopeExit([obj] { obj->EndInit(); });
         if (m_loadingList && m_loadingList->OwnerRef() && obj->OwnerRef() != m_loadingList->OwnerRef())
             obj->SetOwner(m_loadingList->OwnerRef());
         if (HasOption(TProxyOption::poAllAttribute)) {
@@ -603,11 +592,7 @@ TBaseObject *TProxyObject::AddElement()
         } else {
             InitValues(obj);
         }
-    } catch (...) {
-        obj->EndInit();
-        throw;
     }
-    obj->EndInit();
     if (m_loadingList && !m_loadingList->ItemExists(obj))
         m_loadingList->Add(obj, true);
     return obj;
@@ -863,10 +848,7 @@ void TProxyObject::DirectSQLStatement(const QString &AStatement, const QVariantL
 
 void TProxyObject::Reset(bool FreeObjects)
 {
-    struct ForgetDataSet {
-        TProxyObject *m;
-        ~ForgetDataSet() { m->m_dataSet = nullptr; }
-    } forget{this};
+    const auto forget = OnScopeExit([this] { m_dataSet = nullptr; });
     if (m_emptyInstance) {
         TBaseObject *e = m_emptyInstance;
         m_emptyInstance = nullptr;

@@ -204,7 +204,7 @@ public:
     TBaseObject *GetAssociationOID(const QString &UserID, TBaseObject *Obj, TBaseObject *Owner);
     TBaseObject *GetEmptyAssociation(TBaseObject *Obj, TBaseObject *Owner);
     // A new placeholder of Class's mapper with the user ID, OID -1, not registered (the caller owns it).
-    TBaseObject *CreateAssociation(const TClassInfo &Class, const QString &UserID);
+    TOwned<TBaseObject> CreateAssociation(const TClassInfo &Class, const QString &UserID);
     TBaseObject *CreateEmpty(TBaseObject *Obj, TBaseObject *Owner);
     // The one empty instance (OID -1, not persistent), made at first use.
     TBaseObject *GetEmptyInstance();

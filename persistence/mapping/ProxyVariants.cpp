@@ -3,6 +3,7 @@
 #include "domain/core/BaseLists.h"
 #include "domain/core/CollectionModifyers.h"
 #include "persistence/mapping/ProxyList.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace kv {
 
@@ -23,13 +24,8 @@ bool updateOrInsert(TProxyObject &mapper, TCustomPersistent *Obj, Base &&baseUpd
     auto *o = dynamic_cast<TBaseObject *>(Obj);
     if (!written && o && o->GetOID() > 0) {
         mapper.SetForceInsert(o, true);
-        try {
-            written = baseUpdate(Obj);
-        } catch (...) {
-            mapper.SetForceInsert(o, false);
-            throw;
-        }
-        mapper.SetForceInsert(o, false);
+        const auto finish = OnScopeExit([&] { mapper.SetForceInsert(o, false); });
+        written = baseUpdate(Obj);
     }
     return written;
 }
@@ -74,23 +70,23 @@ TContainerItem::TContainerItem(TContainerList *List, TBaseObject *Item, bool Ins
 
 void TContainerProxy::InsertItem(TContainerList *Container, TBaseObject *Item)
 {
-    SendUpdate(new TContainerItem(Container, Item, true));
+    sendLink(MakeOwned<TContainerItem>(Container, Item, true));
     NotifyObservers(Container->OwnerRef(), TUpdateType::utUpdate);
 }
 
 void TContainerProxy::UpdateItem(TContainerList *Container, TBaseObject *Item)
 {
-    SendUpdate(new TContainerItem(Container, Item, false));
+    sendLink(MakeOwned<TContainerItem>(Container, Item, false));
 }
 
 void TContainerProxy::DeleteItem(TContainerList *Container, TBaseObject *Item)
 {
     {
         TMapperLock lock(*this);
-        struct Reset {
-            TContainerProxy *m;
-            ~Reset() { m->m_currentItem = nullptr; m->m_currentList = nullptr; }
-        } reset{this};
+        const auto forget = OnScopeExit([this] {
+            m_currentItem = nullptr;
+            m_currentList = nullptr;
+        });
         m_currentItem = Item;
         m_currentList = Container;
         Attributes().ClearValues();
@@ -101,15 +97,21 @@ void TContainerProxy::DeleteItem(TContainerList *Container, TBaseObject *Item)
     NotifyObservers(Container->OwnerRef(), TUpdateType::utUpdate);
 }
 
+void TContainerProxy::sendLink(TOwned<TContainerItem> Record)
+{
+    if (TProxyList *list = GetMapperList())
+        list->UpdateLink(std::move(Record));
+}
+
 void TContainerProxy::InternalUpdate(TCustomPersistent *Obj)
 {
-    std::unique_ptr<TContainerItem> record(dynamic_cast<TContainerItem *>(Obj));
+    const auto *record = dynamic_cast<TContainerItem *>(Obj);
     if (!record)
         return;
-    struct Reset {
-        TContainerProxy *m;
-        ~Reset() { m->m_currentItem = nullptr; m->m_currentList = nullptr; }
-    } reset{this};
+    const auto forget = OnScopeExit([this] {
+        m_currentItem = nullptr;
+        m_currentList = nullptr;
+    });
     m_currentItem = record->GetItem();
     m_currentList = record->GetList();
     Attributes().ClearValues();

@@ -47,7 +47,7 @@ public:
     bool Validate(TCustomPersistent *Obj) override;
 };
 
-// One pending link operation of a container list; freed by its link mapper after the write.
+// One pending link operation of a container list; the mapper list keeps it until it is written.
 class TContainerItem : public TCustomPersistent {
     KV_CLASS(TContainerItem)
 public:
@@ -60,11 +60,16 @@ public:
     TBaseObject *GetItem() const { return m_item; }
     bool GetInsert() const { return m_insert; }
 
+protected:
+    ~TContainerItem() override = default;
+
 private:
     TContainerList *m_list;
     TBaseObject *m_item;
     bool m_insert;
 };
+
+static_assert(FreedByFreeOnly<TContainerItem>);
 
 // Looks up the object that the import walk read under an export number; nullptr when none.
 using TImportedItems = std::function<TBaseObject *(int ExportNumber)>;
@@ -82,7 +87,7 @@ public:
     void UpdateItem(TContainerList *Container, TBaseObject *Item) override;
     // Deletes the link row at once (nothing for an unsaved Item) and tells the observers.
     void DeleteItem(TContainerList *Container, TBaseObject *Item) override;
-    // Writes a TContainerItem and frees it, also on error.
+    // Writes a TContainerItem (the mapper list frees it afterwards).
     void InternalUpdate(TCustomPersistent *Obj) override;
     // Updates the link row; inserts it when there was none.
     bool UpdateObject(TCustomPersistent *Obj) override;
@@ -102,6 +107,9 @@ public:
     TContainerList *CurrentList() const { return m_currentList; }
 
 private:
+    // Hands a new link record to the mapper list's write-behind.
+    void sendLink(TOwned<TContainerItem> Record);
+
     TBaseObject *m_currentItem = nullptr;
     TContainerList *m_currentList = nullptr;
 };

@@ -1,8 +1,11 @@
 #include "domain/core/BaseObjects.h"
+#include "domain/core/HashList.h"
 #include "domain/core/TreeModifyers.h"
 #include "domain/core/tests/CoreFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 using namespace kv;
 using namespace kv::test;
@@ -11,6 +14,14 @@ using S = TBaseStateMember;
 namespace {
 
 class BaseObject : public CoreTest {};
+
+// Only Free destroys a domain object or list: a plain delete does not compile, nor does an object
+// on the stack; a plain TObject is deletable, so the check is not vacuous.
+template <typename T> concept PlainDeletable = requires(T *p) { delete p; };
+static_assert(!PlainDeletable<TCustomPersistent> && !PlainDeletable<TBaseObject> && !PlainDeletable<TTestHolder>
+              && !PlainDeletable<TTestItemList> && !PlainDeletable<TTestGroup>);
+static_assert(!std::is_destructible_v<TTestItem> && !std::is_destructible_v<TTestRecord>);
+static_assert(PlainDeletable<TObject> && std::is_destructible_v<TTestObject>);
 
 QString wrapped(const QString &head, const QString &message)
 {

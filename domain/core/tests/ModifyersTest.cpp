@@ -19,12 +19,18 @@ class TWalkItem : public TBaseObject {
     KV_CLASS(TWalkItem)
 public:
     using TBaseObject::TBaseObject;
+
+protected:
+    ~TWalkItem() override = default;
 };
 
 class TWalkItemList : public TBaseList {
     KV_CLASS(TWalkItemList)
 public:
     using TBaseList::TBaseList;
+
+protected:
+    ~TWalkItemList() override = default;
 };
 
 class TWalkFolder : public TBaseObject {
@@ -41,6 +47,9 @@ public:
 
 private:
     TOwned<TWalkItemList> m_items;
+
+protected:
+    ~TWalkFolder() override = default;
 };
 
 KV_IMPLEMENT_CLASS(TWalkItem, TBaseObject, KV_FACTORY(TWalkItem),

@@ -142,6 +142,10 @@ TEST_F(ObjectLinks, AFailingPartnerIsDroppedFromTheWalk)
     EXPECT_EQ(goodSeen, 1);
     EXPECT_EQ(a->NotifyList(), std::vector<TBaseObject *>{good});
     EXPECT_EQ(bad->NotifyCount(), 0);
+    // The dropped failure is not lost: it reaches the mapper list's error log.
+    ASSERT_EQ(mappers.Failures.size(), 1);
+    EXPECT_TRUE(mappers.Failures[0].startsWith("Error notifying TTestItem of TTestItem")) << mappers.Failures[0].toStdString();
+    EXPECT_TRUE(mappers.Failures[0].endsWith(": no"));
 }
 
 TEST_F(ObjectLinks, BulkTeardownInAnyOrderLeavesNoDanglingReference)

@@ -22,6 +22,7 @@ public:
         Calls << QStringLiteral("Reset(%1,%2)").arg(AResetMappers).arg(AAll);
     }
     void Update(TCustomPersistent *Obj) override { Calls << (Obj ? "Update(obj)" : "Update(nil)"); }
+    void LogFailure(const QString &Text) override { Calls << QStringLiteral("LogFailure(%1)").arg(Text); }
     QStringList Calls;
 };
 
@@ -29,6 +30,9 @@ public:
 class TFailingList : public TBaseList {
 protected:
     void BeforeDestruction() override { throw std::runtime_error("teardown failed"); }
+
+protected:
+    ~TFailingList() override = default;
 };
 
 class Facade : public ::testing::Test {

@@ -71,12 +71,9 @@ int TMemoryProxy::CallCount(const QString &Op, const void *Obj) const
 
 TBaseObject *TMemoryProxy::newObject(std::int32_t AOID)
 {
-    TObject *made = GetObjectClass()->Factory ? GetObjectClass()->Factory() : nullptr;
-    auto *obj = dynamic_cast<TBaseObject *>(made);
-    if (!obj) {
-        delete made;
+    TBaseObject *obj = MakeObjectOf(GetObjectClass()).release(); // the identity map takes it
+    if (!obj)
         throw Exception(QStringLiteral("Cannot create ") + GetObjectClass()->ClassName);
-    }
     obj->SetOIDEx(AOID);
     return obj;
 }

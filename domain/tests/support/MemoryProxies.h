@@ -102,7 +102,11 @@ public:
     TProxyBase *GetProxyByName(const QString &AClassName) override;
     void Reset(bool AResetMappers, bool AAll) override;
     void Update(TCustomPersistent *Obj) override;
+    // Keeps Text in Failures.
+    void LogFailure(const QString &Text) override { Failures << Text; }
 
+    // The failures logged, in order.
+    QStringList Failures;
     // The object whose write is pending; nullptr when none.
     TCustomPersistent *Pending() const { return m_pending; }
     // The mapper list's writes of rows, in order.

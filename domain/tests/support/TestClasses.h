@@ -30,6 +30,9 @@ public:
     // The items alive now (shared empty instances and placeholders included).
     static int Live() { return TInstanceCounter<TTestItem>::Live(); }
 
+protected:
+    ~TTestItem() override = default;
+
 private:
     TInstanceCounter<TTestItem> m_counter;
 };
@@ -38,6 +41,9 @@ class TTestItemList : public TBaseList {
     KV_CLASS(TTestItemList)
 public:
     using TBaseList::TBaseList;
+
+protected:
+    ~TTestItemList() override = default;
 };
 
 // A group of references to items elsewhere (a link table).
@@ -45,6 +51,9 @@ class TTestGroup : public TContainerList {
     KV_CLASS(TTestGroup)
 public:
     explicit TTestGroup(TBaseObject *AOwner = nullptr) : TContainerList(AOwner, &TTestItem::StaticClassInfo()) {}
+
+protected:
+    ~TTestGroup() override = default;
 };
 
 // A one-to-one record: publishes Text only (no user ID, so it is written without one).
@@ -52,6 +61,9 @@ class TTestRecord : public TSingleObject {
     KV_CLASS(TTestRecord)
 public:
     using TSingleObject::TSingleObject;
+
+protected:
+    ~TTestRecord() override = default;
 };
 
 // Holds an aggregate record and an association to an item; frees neither (the mapper does).
@@ -59,7 +71,6 @@ class TTestHolder : public TBaseObject {
     KV_CLASS(TTestHolder)
 public:
     using TBaseObject::TBaseObject;
-    ~TTestHolder() override;
 
     // The record (the shared empty record until one is typed into it).
     TTestRecord *GetRecord();
@@ -76,6 +87,12 @@ public:
 private:
     TBaseObject *m_record = nullptr;
     TBaseObject *m_item = nullptr;
+
+protected:
+    ~TTestHolder() override;
 };
+
+static_assert(FreedByFreeOnly<TTestItem> && FreedByFreeOnly<TTestItemList> && FreedByFreeOnly<TTestGroup>
+              && FreedByFreeOnly<TTestRecord> && FreedByFreeOnly<TTestHolder>);
 
 } // namespace kv::test

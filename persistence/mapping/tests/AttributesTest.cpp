@@ -290,7 +290,7 @@ TEST(AttributeList, SubListsFollowTheFlagsAndDeletion)
     EXPECT_EQ(index->Attributes().GetNames(), "CustomerIDX");
     EXPECT_TRUE(TIndexItem().InIndex(list.KeyList()));
 
-    TCustomAttributeList two(false);
+    TAttributeView two;
     two.Add(list.GetItem(0));
     two.Add(list.GetItem(1));
     list.GetItem(0)->SetAsInteger(4);

@@ -21,6 +21,9 @@ class TTestLinkList : public TContainerList {
     KV_CLASS(TTestLinkList)
 public:
     using TContainerList::TContainerList;
+
+protected:
+    ~TTestLinkList() override = default;
 };
 
 // The link table of TTestLinkList: one row per referenced item, keyed by the item.

@@ -6,12 +6,15 @@
 #include "persistence/mapping/tests/MapperEnv.h"
 
 #include "domain/core/BaseLists.h"
+#include "persistence/data/DBErrorLog.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace kv {
@@ -20,16 +23,25 @@ class TRoomItem : public TBaseObject {
     KV_CLASS(TRoomItem)
 public:
     using TBaseObject::TBaseObject;
+
+protected:
+    ~TRoomItem() override = default;
 };
 class TRoomItemList : public TBaseList {
     KV_CLASS(TRoomItemList)
 public:
     using TBaseList::TBaseList;
+
+protected:
+    ~TRoomItemList() override = default;
 };
 class TSiteItem : public TBaseObject {
     KV_CLASS(TSiteItem)
 public:
     using TBaseObject::TBaseObject;
+
+protected:
+    ~TSiteItem() override = default;
 };
 
 KV_IMPLEMENT_CLASS(TRoomItem, TBaseObject, KV_FACTORY(TRoomItem),
@@ -163,6 +175,7 @@ TEST_F(MapperListTest, SaveDuringAWriteIsQueuedAndBecomesPending)
     list.Update(b); // writes A, which saves its owner
     EXPECT_EQ(mapper->Writes, std::vector<QString>({"A", "B"}));
     EXPECT_EQ(list.GetPendingObject(), owner);
+    mapper->OnWrite = nullptr; // the hook reads this test's locals
 }
 
 TEST_F(MapperListTest, FailedWriteIsReportedAndTheNewObjectStillPends)
@@ -174,6 +187,22 @@ TEST_F(MapperListTest, FailedWriteIsReportedAndTheNewObjectStillPends)
     EXPECT_THROW(list.Update(b), EDBError);
     EXPECT_EQ(list.GetPendingObject(), b);
     mapper->OnWrite = nullptr;
+}
+
+TEST_F(MapperListTest, FailedBackgroundSaveIsWrittenToTheErrorLog)
+{
+    QTemporaryDir dir;
+    const QByteArray oldDir = qgetenv("KALVORA_DBLOG_DIR");
+    qputenv("KALVORA_DBLOG_DIR", QFile::encodeName(dir.path()));
+    const auto restore = OnScopeExit([&] {
+        oldDir.isNull() ? qunsetenv("KALVORA_DBLOG_DIR") : qputenv("KALVORA_DBLOG_DIR", oldDir);
+        mapper->OnWrite = nullptr;
+    });
+    mapper->OnWrite = [](TBaseObject *) { throw EDBError("disk full"); };
+    list.Update(stored(1, "A"));
+    TUpdateReceiver receiver(&list);
+    receiver.SynUpdate(); // nobody to raise it to
+    EXPECT_TRUE(TDBErrorLog(dir.path()).Lines().join('\n').contains("Error in the background save: disk full"));
 }
 
 TEST_F(MapperListTest, TransactionWritesLastSavedFirstAndEachObjectOnce)
@@ -288,7 +317,7 @@ TEST_F(MapperListTest, IdentityMapReturnsTheLoadedObjectAndIgnoresCase)
     EXPECT_EQ(mapper->FindSubject(43), room);
 
     // A reference by user ID resolves to the registered object of that owner.
-    std::unique_ptr<TBaseObject> placeholder(mapper->CreateAssociation(TRoomItem::StaticClassInfo(), "CD"));
+    const TOwned<TBaseObject> placeholder = mapper->CreateAssociation(TRoomItem::StaticClassInfo(), "CD");
     EXPECT_EQ(mapper->GetAssociation(placeholder.get(), owner), room);
     placeholder->SetPersistent(false);
 

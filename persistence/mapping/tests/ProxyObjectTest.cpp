@@ -132,9 +132,11 @@ TEST_P(MapperTest, ValuesFromUsersTravelAsParameters)
         EXPECT_EQ(Env().ItemRowText(plain), "");
     }
     // A user ID found only in the table resolves to a new registered instance.
-    TBaseObject *found = Env().Items->GetAssociation(Env().Items->CreateAssociation(TTestItem::StaticClassInfo(), "x' or '1'='1"),
-                                                     nullptr);
+    TOwned<TBaseObject> placeholder = Env().Items->CreateAssociation(TTestItem::StaticClassInfo(), "x' or '1'='1");
+    TBaseObject *found = Env().Items->GetAssociation(placeholder.get(), nullptr);
     EXPECT_EQ(found->GetOID(), -1); // no owner scope: nothing is looked up
+    if (found == placeholder.get())
+        placeholder.release(); // registered now: freed below as any object found
     if (!found->GetEmptyInstance())
         found->Free();
 }
