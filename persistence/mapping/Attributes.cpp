@@ -294,6 +294,13 @@ void TCustomAttribute::GetFieldValue(const TField &field)
     SetValue(field.AsVariant());
 }
 
+void TCustomAttribute::SetPropertyName(const QString &name)
+{
+    m_propertyName = name;
+    if (m_list)
+        ++m_list->m_layout;
+}
+
 void TCustomAttribute::SetFieldType(TFieldType fieldType)
 {
     m_fieldType = fieldType;
@@ -588,6 +595,7 @@ TCustomAttributeList::~TCustomAttributeList()
 
 void TCustomAttributeList::Clear()
 {
+    ++m_layout;
     m_selectCache.clear();
     if (m_ownsObjects) {
         // Each attribute leaves the sub-lists in its destructor; take it out of this list first.
@@ -610,6 +618,7 @@ TCustomAttribute *TCustomAttributeList::GetItem(int index) const
 void TCustomAttributeList::SetItem(int index, TCustomAttribute *attribute)
 {
     GetItem(index);
+    ++m_layout;
     TCustomAttribute *old = m_items[size_t(index)];
     m_items[size_t(index)] = attribute;
     if (m_ownsObjects && old != attribute)
@@ -618,6 +627,7 @@ void TCustomAttributeList::SetItem(int index, TCustomAttribute *attribute)
 
 void TCustomAttributeList::SetCount(int count)
 {
+    ++m_layout;
     while (GetCount() > count)
         Delete(GetCount() - 1);
     m_items.resize(size_t(std::max(count, 0)), nullptr);
@@ -625,6 +635,7 @@ void TCustomAttributeList::SetCount(int count)
 
 int TCustomAttributeList::Add(TCustomAttribute *attribute)
 {
+    ++m_layout;
     m_items.push_back(attribute);
     return GetCount() - 1;
 }
@@ -632,19 +643,23 @@ int TCustomAttributeList::Add(TCustomAttribute *attribute)
 int TCustomAttributeList::Remove(TCustomAttribute *attribute)
 {
     const int i = IndexOf(attribute);
-    if (i >= 0)
+    if (i >= 0) {
+        ++m_layout;
         m_items.erase(m_items.begin() + i);
+    }
     return i;
 }
 
 void TCustomAttributeList::extract(const TCustomAttribute *attribute)
 {
+    ++m_layout;
     m_items.erase(std::remove(m_items.begin(), m_items.end(), attribute), m_items.end());
 }
 
 void TCustomAttributeList::Delete(int index)
 {
     TCustomAttribute *a = GetItem(index);
+    ++m_layout;
     m_items.erase(m_items.begin() + index);
     if (m_ownsObjects)
         delete a;

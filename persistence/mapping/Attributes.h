@@ -121,7 +121,8 @@ public:
     const QString &Name() const { return m_name; }
     void SetName(const QString &name) { m_name = name; }
     const QString &PropertyName() const { return m_propertyName; }
-    void SetPropertyName(const QString &name) { m_propertyName = name; }
+    // Binds the attribute to another property (a new layout of its list).
+    void SetPropertyName(const QString &name);
     bool GetIsKey() const { return m_isKey; }
     bool GetForeinKey() const { return m_foreignKey; }
     int GetSize() const { return m_size; }
@@ -363,6 +364,9 @@ public:
     // `"Table"."A", "Table"."B"` (cached at the first non-empty result).
     QString GetSelecteAttributes() const;
 
+    // Changes whenever attributes are added, removed, replaced or bound to other properties, so
+    // that what was derived from the layout (a mapper's property binding) knows when to rebuild.
+    std::uint64_t GetLayout() const { return m_layout; }
     bool OwnsObjects() const { return m_ownsObjects; }
     const QString &LeftQuote() const { return m_leftQuote; }
     const QString &RightQuote() const { return m_rightQuote; }
@@ -378,6 +382,7 @@ protected:
     friend class TIndexList;
 
     std::vector<TCustomAttribute *> m_items;
+    std::uint64_t m_layout = 0;
     bool m_ownsObjects;
     mutable QString m_selectCache;
     QString m_leftQuote = QStringLiteral("\"");
