@@ -58,13 +58,16 @@ inline QString Translated(const char *source) { return source && *source ? Resou
 
 } // namespace kv
 
-// A for-each over macro arguments (up to 256), used to stringify and count the value names.
+// A for-each over macro arguments (up to 256; the wide form up to 1024), used to stringify and
+// count the value names. The wide form costs four times the rescans, so only wide lists use it.
 #define KV_ENUM_PARENS ()
 #define KV_ENUM_EXPAND(...) KV_ENUM_EXPAND3(KV_ENUM_EXPAND3(KV_ENUM_EXPAND3(KV_ENUM_EXPAND3(__VA_ARGS__))))
 #define KV_ENUM_EXPAND3(...) KV_ENUM_EXPAND2(KV_ENUM_EXPAND2(KV_ENUM_EXPAND2(KV_ENUM_EXPAND2(__VA_ARGS__))))
 #define KV_ENUM_EXPAND2(...) KV_ENUM_EXPAND1(KV_ENUM_EXPAND1(KV_ENUM_EXPAND1(KV_ENUM_EXPAND1(__VA_ARGS__))))
 #define KV_ENUM_EXPAND1(...) __VA_ARGS__
+#define KV_ENUM_EXPAND_WIDE(...) KV_ENUM_EXPAND(KV_ENUM_EXPAND(KV_ENUM_EXPAND(KV_ENUM_EXPAND(__VA_ARGS__))))
 #define KV_ENUM_FOR_EACH(macro, ...) __VA_OPT__(KV_ENUM_EXPAND(KV_ENUM_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define KV_ENUM_FOR_EACH_WIDE(macro, ...) __VA_OPT__(KV_ENUM_EXPAND_WIDE(KV_ENUM_FOR_EACH_STEP(macro, __VA_ARGS__)))
 #define KV_ENUM_FOR_EACH_STEP(macro, first, ...) \
     macro(first) __VA_OPT__(KV_ENUM_FOR_EACH_AGAIN KV_ENUM_PARENS(macro, __VA_ARGS__))
 #define KV_ENUM_FOR_EACH_AGAIN() KV_ENUM_FOR_EACH_STEP
@@ -78,3 +81,10 @@ inline QString Translated(const char *source) { return source && *source ? Resou
     KV_ENUM_INFO(E, KV_ENUM_FOR_EACH(KV_ENUM_NAME, __VA_ARGS__))               \
     template <>                                                                \
     inline constexpr int EnumCount<E> = 0 KV_ENUM_FOR_EACH(KV_ENUM_ONE, __VA_ARGS__);
+
+// As KV_DECLARE_ENUM for the few types with more than 256 values (up to 1024): two bytes per value.
+#define KV_DECLARE_WIDE_ENUM(E, ...)                                           \
+    enum class E : std::uint16_t { __VA_ARGS__ };                              \
+    KV_ENUM_INFO(E, KV_ENUM_FOR_EACH_WIDE(KV_ENUM_NAME, __VA_ARGS__))          \
+    template <>                                                                \
+    inline constexpr int EnumCount<E> = 0 KV_ENUM_FOR_EACH_WIDE(KV_ENUM_ONE, __VA_ARGS__);

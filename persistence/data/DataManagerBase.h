@@ -158,6 +158,11 @@ public:
     TDBConnection *GetProxyDatabase(TProxyObject *mapper);
     // Re-reads the mapper's data set when it is open.
     virtual void RefreshProxy(TProxyObject *mapper);
+    // Bracket the writes at the end of a mapper-list transaction, which a back end may commit as one
+    // database transaction; nested brackets join the outermost. EndWriteBatch raises EDBError when
+    // that commit fails. Nothing here.
+    virtual void BeginWriteBatch() {}
+    virtual void EndWriteBatch() {}
     // Announces a written change of the mapper's current object to the other users.
     void UpdateRemote(TProxyObject *mapper, TUpdateType updateType);
     // Whether changes of the class are announced (the remote-notify event may say no).

@@ -387,6 +387,28 @@ bool TParadoxInterface::UpdateObject(TProxyObject *mapper)
     return found;
 }
 
+void TParadoxInterface::BeginWriteBatch()
+{
+    m_customer.BeginBatch();
+    m_user.BeginBatch();
+}
+
+void TParadoxInterface::EndWriteBatch()
+{
+    std::exception_ptr failure;
+    for (TSqliteConnection *c : {&m_customer, &m_user}) {
+        try {
+            c->EndBatch();
+        } catch (const std::exception &e) {
+            AddErrorToLog(QStringLiteral("ERR: ") + messageOf(e), 1);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 bool TParadoxInterface::DeleteObject(TProxyObject *mapper, bool notify)
 {
     bool deleted = false;

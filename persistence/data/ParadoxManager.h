@@ -58,6 +58,9 @@ public:
     bool InitObject(TProxyObject *mapper, bool locate) override;
     bool InsertObject(TProxyObject *mapper) override;
     bool UpdateObject(TProxyObject *mapper) override;
+    // Both databases write their part of the run as one transaction each.
+    void BeginWriteBatch() override;
+    void EndWriteBatch() override;
     void CreateDatabase(const QString &path, TDatabaseType databaseType, TDBInfo *dbInfo) override;
     void DeleteList(TProxyObject *mapper) override;
     void RepairDB(TDatabaseType databaseType) override;

@@ -67,6 +67,13 @@ void TSqliteConnection::Close()
 {
     if (!m_db)
         return;
+    sqlite3_finalize(m_schemaVersion);
+    m_schemaVersion = nullptr;
+    for (sqlite3_stmt *&st : m_control) {
+        sqlite3_finalize(st);
+        st = nullptr;
+    }
+    m_batchOpen = false; // closing rolls an open batch back
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_folder.clear();
@@ -86,6 +93,36 @@ bool TSqliteConnection::TableExists(const QString &table)
         "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
     statement.Bind(1, table);
     return statement.Step();
+}
+
+int TSqliteConnection::SchemaVersion()
+{
+    if (!m_db)
+        throw EDBError(QStringLiteral("The database %1 is not open").arg(m_name));
+    if (!m_schemaVersion && sqlite3_prepare_v2(m_db, "PRAGMA schema_version", -1, &m_schemaVersion, nullptr) != SQLITE_OK)
+        RaiseLastError(QStringLiteral("PRAGMA schema_version"));
+    const int rc = sqlite3_step(m_schemaVersion);
+    const int version = rc == SQLITE_ROW ? sqlite3_column_int(m_schemaVersion, 0) : -1;
+    sqlite3_reset(m_schemaVersion);
+    if (rc != SQLITE_ROW)
+        RaiseLastError(QStringLiteral("PRAGMA schema_version"));
+    return version;
+}
+
+void TSqliteConnection::EndBatch()
+{
+    if (m_batchDepth == 0 || --m_batchDepth > 0 || !m_batchOpen)
+        return;
+    m_batchOpen = false;
+    if (!m_db)
+        return;
+    if (sqlite3_get_autocommit(m_db))
+        throw EDBError(QStringLiteral("The writes of the transaction on %1 were rolled back by an error").arg(m_name));
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString text = ErrorText(m_db, sqlite3_errcode(m_db));
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw EDBError(text + QStringLiteral(" in: COMMIT"));
+    }
 }
 
 int TSqliteConnection::Changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
@@ -218,19 +255,57 @@ QVariant TSqliteStatement::Column(int column, TFieldType fieldType) const
 
 TSqliteTransaction::TSqliteTransaction(TSqliteConnection &connection) : m_connection(connection)
 {
+    if (connection.m_batchDepth > 0 && connection.Handle()) {
+        if (connection.m_batchOpen && sqlite3_get_autocommit(connection.Handle()))
+            throw EDBError(QStringLiteral("The writes of the transaction on %1 were rolled back by an error").arg(connection.Name()));
+        if (!connection.m_batchOpen) {
+            m_connection.Execute(QStringLiteral("BEGIN IMMEDIATE"));
+            connection.m_batchOpen = true;
+        }
+        m_savepoint = true;
+        control(0);
+        return;
+    }
     m_connection.Execute(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 TSqliteTransaction::~TSqliteTransaction()
 {
-    if (!m_done && m_connection.Handle())
+    if (m_done || !m_connection.Handle())
+        return;
+    if (!m_savepoint) {
         sqlite3_exec(m_connection.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return;
+    }
+    try {
+        control(2);
+        control(1);
+    } catch (const EDBError &) {
+        // An error that ended the whole transaction took the savepoint with it; EndBatch reports it.
+    }
 }
 
 void TSqliteTransaction::Commit()
 {
-    m_connection.Execute(QStringLiteral("COMMIT"));
+    if (m_savepoint)
+        control(1);
+    else
+        m_connection.Execute(QStringLiteral("COMMIT"));
     m_done = true;
+}
+
+void TSqliteTransaction::control(int which)
+{
+    static const char *const statements[3] = {"SAVEPOINT kv_write", "RELEASE kv_write", "ROLLBACK TO kv_write"};
+    sqlite3_stmt *&st = m_connection.m_control[which];
+    if (!st && sqlite3_prepare_v2(m_connection.Handle(), statements[which], -1, &st, nullptr) != SQLITE_OK)
+        m_connection.RaiseLastError(QString::fromLatin1(statements[which]));
+    if (sqlite3_step(st) != SQLITE_DONE) {
+        const QString text = ErrorText(m_connection.Handle(), sqlite3_errcode(m_connection.Handle()));
+        sqlite3_reset(st);
+        throw EDBError(text + QStringLiteral(" in: ") + QString::fromLatin1(statements[which]));
+    }
+    sqlite3_reset(st);
 }
 
 } // namespace kv

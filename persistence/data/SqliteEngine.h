@@ -52,11 +52,24 @@ public:
     qlonglong LastInsertRowId() const;
     // Raises EDBError with the connection's last error text (read-only files as kReadOnlyDataSetText).
     [[noreturn]] void RaiseLastError(const QString &context) const;
+    // The file's schema version, which every structure change by any user advances. Raises EDBError.
+    int SchemaVersion();
+    // Brackets a run of writes committed as one transaction: the first write inside begins it (so a
+    // connection that is not written takes no lock) and the outermost EndBatch commits it. Each
+    // TSqliteTransaction inside is a savepoint, undone alone when it fails. EndBatch raises EDBError
+    // when the commit fails or an error had already rolled the whole transaction back.
+    void BeginBatch() { ++m_batchDepth; }
+    void EndBatch();
 
 private:
     QString m_name;
     QString m_folder;
     sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_schemaVersion = nullptr; // kept prepared: asked on every refresh
+    sqlite3_stmt *m_control[3] = {};          // SAVEPOINT, RELEASE, ROLLBACK TO, kept prepared
+    int m_batchDepth = 0;
+    bool m_batchOpen = false; // the batch's transaction has begun
+    friend class TSqliteTransaction;
 };
 
 // One prepared statement; finalized when destroyed.
@@ -104,7 +117,11 @@ public:
     void Commit();
 
 private:
+    // Runs one of the transaction statements, kept prepared per connection.
+    void control(int which);
+
     TSqliteConnection &m_connection;
+    bool m_savepoint = false; // inside an enclosing transaction (a batch)
     bool m_done = false;
 };
 

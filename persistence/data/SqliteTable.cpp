@@ -38,6 +38,9 @@ void TSqliteTable::Open(const TAttributeList &declaration)
 {
     m_locate.reset();
     m_locateSQL.clear();
+    m_schemaVersion = m_connection.SchemaVersion();
+    m_declaration = &declaration;
+    m_declarationLayout = declaration.GetLayout();
     const std::vector<TStoredColumn> stored = TSqliteDialect::StoredColumns(m_connection, m_tableName);
     if (stored.empty())
         throw EDBError(QStringLiteral("Table does not exist: %1").arg(m_tableName));
@@ -58,6 +61,13 @@ void TSqliteTable::Open(const TAttributeList &declaration)
     }
     SetFields(std::move(fields));
     m_active = true;
+}
+
+void TSqliteTable::Refresh(const TAttributeList &declaration)
+{
+    if (!m_active || m_declaration != &declaration || m_declarationLayout != declaration.GetLayout()
+        || m_schemaVersion != m_connection.SchemaVersion())
+        Open(declaration);
 }
 
 void TSqliteTable::Close()

@@ -6,6 +6,7 @@
 #include "persistence/data/SqliteDialect.h"
 #include "persistence/data/SqliteEngine.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -32,8 +33,8 @@ public:
     // when the table does not exist.
     void Open(const TAttributeList &declaration);
     void Close();
-    // Re-reads the column list (after a structure change).
-    void Refresh(const TAttributeList &declaration) { Open(declaration); }
+    // Re-reads the column list when the table's structure or the declaration changed since it was read.
+    void Refresh(const TAttributeList &declaration);
 
     // Loads the row whose key columns equal the keys' values into the fields; false when none.
     bool Locate(const TCustomAttributeList &keys);
@@ -64,6 +65,10 @@ private:
     QString m_autoIncName;
     std::unique_ptr<TSqliteStatement> m_locate; // the last key look-up, kept prepared
     QString m_locateSQL;
+    // What the column list was read from: the file's schema version and the declaration's layout.
+    int m_schemaVersion = -1;
+    const TAttributeList *m_declaration = nullptr;
+    std::uint64_t m_declarationLayout = 0;
 };
 
 } // namespace kv

@@ -269,6 +269,13 @@ void TCustomAttribute::GetFieldValue(const TField &field)
     SetValue(field.AsVariant());
 }
 
+void TCustomAttribute::SetPropertyName(const QString &name)
+{
+    m_propertyName = name;
+    if (m_list)
+        ++m_list->m_layout;
+}
+
 void TCustomAttribute::SetFieldType(TFieldType fieldType)
 {
     m_fieldType = fieldType;
@@ -556,6 +563,7 @@ void TBlobAttribute::GetFieldValue(const TField &field)
 
 void TCustomAttributeList::Clear()
 {
+    ++m_layout;
     m_selectCache.clear();
     m_items.clear();
 }
@@ -569,22 +577,26 @@ TCustomAttribute *TCustomAttributeList::GetItem(int index) const
 
 void TCustomAttributeList::extract(const TCustomAttribute *attribute)
 {
+    ++m_layout;
     m_items.erase(std::remove(m_items.begin(), m_items.end(), attribute), m_items.end());
 }
 
 void TAttributeView::SetItem(int index, TCustomAttribute *attribute)
 {
     GetItem(index);
+    ++m_layout;
     m_items[size_t(index)] = attribute;
 }
 
 void TAttributeView::SetCount(int count)
 {
+    ++m_layout;
     m_items.resize(size_t(std::max(count, 0)), nullptr);
 }
 
 int TAttributeView::Add(TCustomAttribute *attribute)
 {
+    ++m_layout;
     m_items.push_back(attribute);
     return GetCount() - 1;
 }
@@ -592,14 +604,17 @@ int TAttributeView::Add(TCustomAttribute *attribute)
 int TAttributeView::Remove(TCustomAttribute *attribute)
 {
     const int i = IndexOf(attribute);
-    if (i >= 0)
+    if (i >= 0) {
+        ++m_layout;
         m_items.erase(m_items.begin() + i);
+    }
     return i;
 }
 
 void TAttributeView::Delete(int index)
 {
     GetItem(index);
+    ++m_layout;
     m_items.erase(m_items.begin() + index);
 }
 
@@ -752,12 +767,14 @@ void TAttributeList::freeAttributes()
     while (!m_items.empty()) {
         const std::unique_ptr<TCustomAttribute> a(m_items.back());
         m_items.pop_back();
+        ++m_layout;
     }
 }
 
 void TAttributeList::Delete(int index)
 {
     const std::unique_ptr<TCustomAttribute> a(GetItem(index));
+    ++m_layout;
     m_items.erase(m_items.begin() + index);
 }
 
@@ -792,6 +809,7 @@ int TAttributeList::AddAttribute(const QString &name, TFieldType fieldType, int 
     std::unique_ptr<TCustomAttribute> a = CreateAttribute(fieldType, this);
     TCustomAttribute *raw = a.get();
     m_items.push_back(a.release()); // this list owns it now
+    ++m_layout;
     const int index = GetCount() - 1;
     raw->SetPropertyName(name);
     raw->SetName(name);

@@ -110,7 +110,8 @@ public:
     const QString &Name() const { return m_name; }
     void SetName(const QString &name) { m_name = name; }
     const QString &PropertyName() const { return m_propertyName; }
-    void SetPropertyName(const QString &name) { m_propertyName = name; }
+    // Binds the attribute to another property (a new layout of its list).
+    void SetPropertyName(const QString &name);
     bool GetIsKey() const { return m_isKey; }
     bool GetForeinKey() const { return m_foreignKey; }
     int GetSize() const { return m_size; }
@@ -341,6 +342,9 @@ public:
     // `"Table"."A", "Table"."B"` (cached at the first non-empty result).
     QString GetSelecteAttributes() const;
 
+    // Changes whenever attributes are added, removed, replaced or bound to other properties, so
+    // that what was derived from the layout (a mapper's property binding) knows when to rebuild.
+    std::uint64_t GetLayout() const { return m_layout; }
     const QString &LeftQuote() const { return m_leftQuote; }
     const QString &RightQuote() const { return m_rightQuote; }
     void SetQuotes(const QString &left, const QString &right) { m_leftQuote = left; m_rightQuote = right; }
@@ -353,9 +357,11 @@ protected:
     // Forgets the pointer without freeing it (an attribute leaving a sub-list).
     void extract(const TCustomAttribute *attribute);
     friend class TAttribute;
+    friend class TCustomAttribute;
     friend class TIndexList;
 
     std::vector<TCustomAttribute *> m_items;
+    std::uint64_t m_layout = 0;
     mutable QString m_selectCache;
     QString m_leftQuote = QStringLiteral("\"");
     QString m_rightQuote = QStringLiteral("\"");

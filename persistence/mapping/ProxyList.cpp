@@ -328,10 +328,20 @@ void TProxyList::EndTransaction()
     if (!layer)
         return;
     std::exception_ptr failure;
+    // The layer's writes reach the database as one transaction, not as one commit per object.
+    if (m_dataInterface)
+        m_dataInterface->BeginWriteBatch();
     try {
         layer->ExecuteTransactions();
     } catch (...) {
         failure = std::current_exception();
+    }
+    try {
+        if (m_dataInterface)
+            m_dataInterface->EndWriteBatch();
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
     }
     // What a failing write left unwritten stays to be saved: by the enclosing transaction, or by
     // the write-behind queue, in the order the layer would have written it.

@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QtGlobal>
 
+#include <utility>
+
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TProxyObject, TProxyBase, nullptr)
@@ -580,6 +582,7 @@ TBaseObject *TProxyObject::AddElement()
 {
     const TWhereClauseList &keys = m_attributes->KeyList();
     const std::int32_t oid = keys.GetCount() > 0 ? keys.GetItem(0)->GetAsInteger() : 0;
+    const TBaseObject *known = oid != 0 ? GetObjectList().Find(oid) : nullptr;
     TBaseObject *obj = CreateInstance(oid);
     {
         obj->BeginInit();
@@ -593,7 +596,9 @@ TBaseObject *TProxyObject::AddElement()
             InitValues(obj);
         }
     }
-    if (m_loadingList && !m_loadingList->ItemExists(obj))
+    // An object made for this row cannot be in the list yet; a known one is looked up by OID first
+    // (a list indexes its items by OID), so loading stays linear in the number of rows.
+    if (m_loadingList && (obj != known || (m_loadingList->GetItemByID(oid, true) != obj && !m_loadingList->ItemExists(obj))))
         m_loadingList->Add(obj, true);
     return obj;
 }
@@ -613,34 +618,63 @@ void TProxyObject::GetOwner(TBaseObject *Obj, std::int32_t OwnerOID)
         Obj->SetOwner(mapper->CreateInstance(OwnerOID));
 }
 
+std::shared_ptr<const TClassBinding> TProxyObject::BindingOf(const TClassInfo &Class)
+{
+    for (std::shared_ptr<const TClassBinding> &b : m_bindings)
+        if (b->Class() == &Class) {
+            if (!b->Current(*m_attributes))
+                b = std::make_shared<const TClassBinding>(Class, *m_attributes);
+            return b;
+        }
+    return m_bindings.emplace_back(std::make_shared<const TClassBinding>(Class, *m_attributes));
+}
+
 void TProxyObject::GetValues(TCustomPersistent *Obj)
 {
+    using M = TClassBinding::TMove;
     try {
-        for (const TPropInfo *p : Obj->ClassType()->Properties()) {
-            if (p->ReadOnly())
-                continue;
-            TCustomAttribute *a = m_attributes->AttByPropName(p->Name);
-            if (!a)
-                continue; // not stored by this mapper
-            if (p->Kind == TTypeKind::tkClass) {
+        // Held for the loop: a setter that loads another object of this class must not free it.
+        const std::shared_ptr<const TClassBinding> binding = BindingOf(*Obj->ClassType());
+        for (const TClassBinding::TBoundProperty &b : binding->Properties()) {
+            const TPropInfo &p = *b.Prop;
+            TCustomAttribute *a = b.Column;
+            switch (b.ToObject) {
+            case M::None:
+                break;
+            case M::Ordinal:
+                p.SetOrdinal(*Obj, a->GetAsInteger());
+                break;
+            case M::Boolean:
+                p.SetOrdinal(*Obj, a->GetAsInteger() != 0);
+                break;
+            case M::Float:
+                p.SetFloat(*Obj, a->GetAsFloat());
+                break;
+            case M::Text:
+                p.SetText(*Obj, a->GetAsString());
+                break;
+            case M::Reference: {
                 if (a->GetForeinKey()) {
                     if (auto *o = dynamic_cast<TBaseObject *>(Obj))
                         GetOwner(o, a->GetAsInteger());
-                    continue;
+                    break;
                 }
-                auto *ref = dynamic_cast<TBaseObject *>(p->Get(*Obj).value<TObject *>());
+                auto *ref = dynamic_cast<TBaseObject *>(TClassBinding::ObjectOf(p, *Obj));
                 if (!ref)
-                    continue;
-                if (Publishes(ref, QStringLiteral("UserID")))
+                    break;
+                if (binding->PublishesUserID(ref->ClassType()))
                     ref->SetUserID(a->GetAsString());
                 else if (a->GetAsInteger() > 0)
                     ref->SetOIDEx(a->GetAsInteger());
-                continue;
+                break;
             }
-            if (p->Kind == TTypeKind::tkBoolean)
-                p->Set(*Obj, a->GetAsInteger() != 0);
-            else
-                p->Set(*Obj, a->GetValue());
+            case M::Variant:
+                if (p.Kind == TTypeKind::tkBoolean)
+                    p.Set(*Obj, a->GetAsInteger() != 0);
+                else
+                    p.Set(*Obj, a->GetValue());
+                break;
+            }
         }
     } catch (const std::exception &e) {
         throw Exception(QStringLiteral("Error writing ") + ClassName() + QStringLiteral(" with message: ") + messageOf(e));
@@ -649,30 +683,55 @@ void TProxyObject::GetValues(TCustomPersistent *Obj)
 
 void TProxyObject::SetValues(TCustomPersistent *Obj)
 {
+    using M = TClassBinding::TMove;
     try {
-        for (const TPropInfo *p : Obj->ClassType()->Properties()) {
-            TCustomAttribute *a = m_attributes->AttByPropName(p->Name);
-            if (!a)
-                continue;
-            if (p->Kind == TTypeKind::tkClass) {
-                auto *ref = dynamic_cast<TBaseObject *>(p->Get(*Obj).value<TObject *>());
+        const std::shared_ptr<const TClassBinding> binding = BindingOf(*Obj->ClassType());
+        for (const TClassBinding::TBoundProperty &b : binding->Properties()) {
+            const TPropInfo &p = *b.Prop;
+            TCustomAttribute *a = b.Column;
+            switch (b.ToColumn) {
+            case M::None:
+                break;
+            case M::Ordinal: {
+                const qlonglong v = p.GetOrdinal(*Obj);
+                if (p.Kind == TTypeKind::tkEnumeration || std::in_range<int>(v))
+                    a->SetAsInteger(int(v));
+                else
+                    a->SetValue(v);
+                break;
+            }
+            case M::Boolean:
+                a->SetAsBoolean(p.GetOrdinal(*Obj) != 0);
+                break;
+            case M::Float:
+                a->SetAsFloat(p.GetFloat(*Obj));
+                break;
+            case M::Text:
+                a->SetAsString(p.GetText(*Obj));
+                break;
+            case M::Reference: {
+                auto *ref = dynamic_cast<TBaseObject *>(TClassBinding::ObjectOf(p, *Obj));
                 if (!ref)
                     a->SetAsInteger(-1);
-                else if (!a->GetForeinKey() && Publishes(ref, QStringLiteral("UserID")))
+                else if (!a->GetForeinKey() && binding->PublishesUserID(ref->ClassType()))
                     a->SetAsString(ref->GetUserID());
                 else
                     a->SetAsInteger(ref->GetOID());
-                continue;
+                break;
             }
-            const QVariant v = p->Get(*Obj);
-            if (!v.isValid())
-                continue;
-            if (p->Kind == TTypeKind::tkEnumeration || p->Kind == TTypeKind::tkSet)
-                a->SetAsInteger(v.toInt());
-            else if (p->Kind == TTypeKind::tkCurrency)
-                a->SetAsFloat(v.value<Currency>().ToDouble());
-            else
-                a->SetValue(v);
+            case M::Variant: {
+                const QVariant v = p.Get(*Obj);
+                if (!v.isValid())
+                    break;
+                if (p.Kind == TTypeKind::tkEnumeration || p.Kind == TTypeKind::tkSet)
+                    a->SetAsInteger(v.toInt());
+                else if (p.Kind == TTypeKind::tkCurrency)
+                    a->SetAsFloat(v.value<Currency>().ToDouble());
+                else
+                    a->SetValue(v);
+                break;
+            }
+            }
         }
     } catch (const std::exception &e) {
         throw Exception(QStringLiteral("Error reading ") + ClassName() + QStringLiteral(" with message: ") + messageOf(e));

@@ -13,6 +13,7 @@
 #include "domain/core/Proxies.h"
 #include "persistence/data/DataManagerBase.h"
 #include "persistence/mapping/Attributes.h"
+#include "persistence/mapping/PropertyBinding.h"
 #include "platform/rtl/Set.h"
 
 #include <QString>
@@ -244,11 +245,16 @@ protected:
     // True when obj's class publishes a property of that name.
     static bool Publishes(const TObject *Obj, const QString &Name);
 
+    // The binding of Class's properties to this mapper's columns, built at first use and again
+    // after the column layout changed.
+    std::shared_ptr<const TClassBinding> BindingOf(const TClassInfo &Class);
+
 private:
     void ensureObjectList();
 
     std::unique_ptr<TProxyObjectList> m_objectList;
     std::unique_ptr<TAttributeList> m_attributes;
+    std::vector<std::shared_ptr<const TClassBinding>> m_bindings; // one per class moved so far
     TBaseObject *m_emptyInstance = nullptr;
     QString m_indexName;
     bool m_verified = false;

@@ -63,6 +63,18 @@ struct TPropInfo {
     std::function<QVariant(const TObject &)> Get;
     std::function<void(TObject &, const QVariant &)> Set; // empty when read-only
     bool ReadOnly() const { return !Set; }
+
+    // Typed access for bulk movers (the table mappers), with the same conversions and errors as the
+    // variant pair: ordinals for integers, Booleans, enumerations and sets (bit image); floats for
+    // floats, date-times and currency; texts; objects. Empty for the other kinds; setters empty
+    // when read-only.
+    std::function<qlonglong(const TObject &)> GetOrdinal;
+    std::function<void(TObject &, qlonglong)> SetOrdinal;
+    std::function<double(const TObject &)> GetFloat;
+    std::function<void(TObject &, double)> SetFloat;
+    std::function<QString(const TObject &)> GetText;
+    std::function<void(TObject &, const QString &)> SetText;
+    std::function<TObject *(const TObject &)> GetObject;
 };
 
 using TObjectFactory = TObject *(*)();
@@ -175,6 +187,54 @@ T FromVariant(const QVariant &v, const QString &prop)
     }
 }
 
+// The value of an ordinal as T, checked as FromVariant checks it.
+template <typename T>
+T FromOrdinal(qlonglong v, const QString &prop)
+{
+    if constexpr (std::is_same_v<T, bool>) return v != 0;
+    else if constexpr (std::is_enum_v<T>) return static_cast<T>(int(v));
+    else if constexpr (IsSet<T>::value) return T::FromBits(qulonglong(v));
+    else { if (!std::in_range<T>(v)) RaiseBadValue(prop, QVariant(v)); return static_cast<T>(v); }
+}
+
+template <typename T>
+constexpr bool IsOrdinal = std::is_same_v<T, bool> || std::is_enum_v<T> || IsSet<T>::value || std::is_integral_v<T>;
+
+// Fills the typed accessors of p for value type T.
+template <typename C, typename T, typename R, typename P>
+void SetTypedAccess(TPropInfo &p, R (C::*get)() const, void (C::*set)(P))
+{
+    const QString propName = p.Name;
+    if constexpr (IsOrdinal<T>) {
+        p.GetOrdinal = [get](const TObject &o) -> qlonglong {
+            const T v = (static_cast<const C &>(o).*get)();
+            if constexpr (IsSet<T>::value) return qlonglong(v.Bits());
+            else return qlonglong(v);
+        };
+        if (set)
+            p.SetOrdinal = [set, propName](TObject &o, qlonglong v) { (static_cast<C &>(o).*set)(FromOrdinal<T>(v, propName)); };
+    } else if constexpr (std::is_floating_point_v<T> || std::is_same_v<T, Currency>) {
+        p.GetFloat = [get](const TObject &o) -> double {
+            const T v = (static_cast<const C &>(o).*get)();
+            if constexpr (std::is_same_v<T, Currency>) return v.ToDouble();
+            else return double(v);
+        };
+        if (set)
+            p.SetFloat = [set](TObject &o, double d) {
+                if constexpr (std::is_same_v<T, Currency>) (static_cast<C &>(o).*set)(Currency::FromDouble(d));
+                else (static_cast<C &>(o).*set)(static_cast<T>(d));
+            };
+    } else if constexpr (std::is_same_v<T, QString>) {
+        p.GetText = [get](const TObject &o) -> QString { return (static_cast<const C &>(o).*get)(); };
+        if (set)
+            p.SetText = [set](TObject &o, const QString &v) { (static_cast<C &>(o).*set)(v); };
+    } else if constexpr (std::is_pointer_v<T>) {
+        p.GetObject = [get](const TObject &o) -> TObject * {
+            return static_cast<TObject *>(const_cast<std::remove_const_t<std::remove_pointer_t<T>> *>((static_cast<const C &>(o).*get)()));
+        };
+    }
+}
+
 } // namespace typinfo_detail
 
 // A published property from a getter and an optional setter of class C.
@@ -199,6 +259,7 @@ TPropInfo Published(const char *name, R (C::*get)() const, void (C::*set)(P), st
             (static_cast<C &>(o).*set)(typinfo_detail::FromVariant<T>(v, propName));
         };
     }
+    typinfo_detail::SetTypedAccess<C, T>(p, get, set);
     return p;
 }
 

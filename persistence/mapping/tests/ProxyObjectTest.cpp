@@ -66,6 +66,20 @@ TEST_P(MapperTest, ObservedSavesAndLazyLoad)
     EXPECT_EQ(seen.back().second, TUpdateType::utDelete);
 }
 
+TEST_P(MapperTest, ValuesFollowAColumnBoundToAnotherPropertyAfterTheFirstLoad)
+{
+    const std::int32_t first = Env().StoreItemRow("B1", "alpha", 0);
+    const std::int32_t second = Env().StoreItemRow("B2", "beta", 0);
+    EXPECT_EQ(Env().Items->CreateInstance(first)->GetText(), "alpha");
+    Env().Items->Attributes().AttByName("Text")->SetPropertyName("Comment");
+    TBaseObject *b = Env().Items->CreateInstance(second);
+    EXPECT_EQ(b->GetComment(), "beta");
+    EXPECT_EQ(b->GetText(), "");
+    b->SetComment("gamma");
+    Env().List.Update(nullptr);
+    EXPECT_EQ(Env().ItemRowText(second), "gamma");
+}
+
 TEST_P(MapperTest, OptionalRecordThatBecomesEmptyIsDeleted)
 {
     TOwned<TBaseObject> record(Env().Records->CreateInstance(0));
