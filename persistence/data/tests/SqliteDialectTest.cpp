@@ -52,7 +52,7 @@ TEST(SqliteDialectTest, SynchronizeCreatesAddsAndConvertsKeepingRows)
 {
     QTemporaryDir dir;
     TSqliteConnection c(QStringLiteral("Customer"));
-    c.Open(dir.path());
+    c.Create(dir.path());
     TTableDef t = departments();
     TSqliteDialect::Synchronize(c, t);
     EXPECT_TRUE(c.TableExists(QStringLiteral("departments")));
@@ -91,7 +91,7 @@ TEST(SqliteDialectTest, FailedStructureChangeRaisesAndRollsBack)
 {
     QTemporaryDir dir;
     TSqliteConnection c(QStringLiteral("Customer"));
-    c.Open(dir.path());
+    c.Create(dir.path());
     TTableDef t = departments();
     t.Indexes.push_back({QStringLiteral("idxBad"), {QStringLiteral("NoSuchColumn")}});
     EXPECT_THROW(TSqliteDialect::Synchronize(c, t), EDBError);
@@ -103,7 +103,7 @@ TEST(SqliteDialectTest, ReadOnlyFileReportsWriteProtection)
     QTemporaryDir dir;
     {
         TSqliteConnection c(QStringLiteral("Customer"));
-        c.Open(dir.path());
+        c.Create(dir.path());
         TSqliteDialect::Synchronize(c, departments());
     }
     const QString file = dir.filePath(TSqliteConnection::TablesFileName());
