@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -340,6 +341,12 @@ void RemoveThousandAndOtherSeparators(QString &Text)
         while ((point = Text.indexOf(u'.')) >= 0 && point < Text.indexOf(u','))
             Text.remove(point, 1);
     }
+    // Marks of both kinds that survive ("1.234,5,6") leave more than one: the last is the decimal
+    // mark, the earlier ones group thousands.
+    const qsizetype last = std::max(Text.lastIndexOf(u','), Text.lastIndexOf(u'.'));
+    for (qsizetype i = last - 1; i >= 0; --i)
+        if (Text.at(i) == u',' || Text.at(i) == u'.')
+            Text.remove(i, 1);
 }
 
 double TrimAndConvertStringToReal(const QString &Text)

@@ -53,10 +53,14 @@ std::array<int, 4> VersionParts(const QString &version)
 
 int CompareTextEx(const QString &A, const QString &B)
 {
-    const qsizetype width = std::max(A.size(), B.size());
-    const QString a = StartsWithDigit(A) ? A.rightJustified(width, u' ') : A;
-    const QString b = StartsWithDigit(B) ? B.rightJustified(width, u' ') : B;
-    return QString::compare(a, b, Qt::CaseInsensitive);
+    // Two digit-led texts: the shorter first (what padding the shorter with blanks gives), so 9
+    // comes before 10. Padding only one side, against a text that is not digit-led, made the
+    // order depend on the pair and broke sorted searches; such pairs compare as plain text, which
+    // puts digit-led texts as one block after texts that begin with a blank or a mark below "0"
+    // and before texts that begin with a letter.
+    if (StartsWithDigit(A) && StartsWithDigit(B) && A.size() != B.size())
+        return A.size() < B.size() ? -1 : 1;
+    return QString::compare(A, B, Qt::CaseInsensitive);
 }
 
 int CompareTextExPlusGroup(const QString &A, const QString &B, const QString &C, const QString &D, bool EmptyFirst)

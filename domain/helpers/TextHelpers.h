@@ -13,8 +13,9 @@ namespace kv {
 
 class TStringList;
 
-// Case-insensitive comparison in which texts that begin with a digit sort by length first (9 before
-// 10, while "Room 9" and "Room 10" compare as plain texts): < 0, 0, > 0.
+// Case-insensitive comparison in which two texts that begin with a digit sort by length first (9
+// before 10, while "Room 9" and "Room 10" compare as plain texts); any other pair compares as plain
+// text, so digit-led texts come after "(Annex)" and before "Hall". A total order: < 0, 0, > 0.
 int CompareTextEx(const QString &A, const QString &B);
 // CompareTextEx(A, B), then CompareTextEx(C, D) on a tie; unless EmptyFirst, an empty A or B sorts last.
 int CompareTextExPlusGroup(const QString &A, const QString &B, const QString &C, const QString &D, bool EmptyFirst);

@@ -62,9 +62,37 @@ void TParadoxInterface::CreateDatabase(const QString &path, TDatabaseType databa
         throw Exception(QStringLiteral("The folder %1 cannot be created").arg(QDir::toNativeSeparators(path)));
     SetAsSystemFolder(path, databaseType == TDatabaseType::dtUser);
     CreateInformation(path, databaseType, dbInfo);
-    // The tables file is created empty now; the tables follow when the structure is verified.
+    // The tables file is made now, holding no tables yet; they follow when the structure is verified.
     TSqliteConnection temp(QStringLiteral("Temp"));
-    temp.Open(path);
+    temp.Create(path);
+}
+
+void TParadoxInterface::openDatabase(TSqliteConnection &connection, const QString &folder, bool isUser)
+{
+    const QFileInfo tables(QDir(folder).filePath(TSqliteConnection::TablesFileName()));
+    if (!tables.exists() || tables.size() == 0) {
+        // Opening such a file would give an empty database, and verification would fill it with
+        // empty tables: the rows of a created database would silently be gone.
+        TDBInfoSettings info;
+        info.LoadFromIni(TMemIniFile(DBInfoFileName(folder, isUser)), isUser);
+        if (!info.CreateDate.isEmpty())
+            throw EDBError(QStringLiteral("The tables of the database in %1 are lost: the file %2 is missing or empty. "
+                                          "Restore the database from a backup.")
+                               .arg(QDir::toNativeSeparators(folder), TSqliteConnection::TablesFileName()));
+        throw EDBError(QStringLiteral("There is no database in %1.").arg(QDir::toNativeSeparators(folder)));
+    }
+    connection.Open(folder);
+}
+
+void TParadoxInterface::checkIntegrity(TSqliteConnection &connection)
+{
+    if (m_checkedFolders.count(connection.Folder()))
+        return;
+    const QStringList problems = connection.QuickCheck();
+    if (!problems.isEmpty())
+        throw EDBError(QStringLiteral("The database in %1 is damaged (%2). Restore the database from a backup.")
+                           .arg(QDir::toNativeSeparators(connection.Folder()), problems.first()));
+    m_checkedFolders.insert(connection.Folder());
 }
 
 void TParadoxInterface::CreateInformation(const QString &path, TDatabaseType databaseType, TDBInfo *dbInfo)

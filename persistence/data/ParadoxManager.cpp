@@ -66,6 +66,9 @@ void TParadoxInterface::LogOn(const QString &path)
         return;
     const int userID = ActiveUserID ? ActiveUserID() : 0;
     try {
+        // A damaged page would otherwise go unnoticed until the table that holds it is read.
+        if (m_customer.Connected())
+            checkIntegrity(m_customer);
         // 1. The customer database records the user database that works with it.
         m_recordedUserDBID = GetOrSetUserDataBaseID();
         // 2. This session becomes present; more sessions than allowed refuse the log-on.
@@ -218,8 +221,9 @@ void TParadoxInterface::SetUserPath(const QString &path)
     const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!m_user.Connected() || m_user.Folder() != folder) {
         closeTables(m_user);
-        m_user.Open(folder);
+        openDatabase(m_user, folder, true);
     }
+    checkIntegrity(m_user);
     ForceVersionUpdate4100to5200(TDatabaseType::dtUser);
     CheckVersion(RecordedVersion(TDatabaseType::dtUser), TDatabaseType::dtUser);
     SetAsSystemFolder(folder, true);
@@ -234,7 +238,7 @@ void TParadoxInterface::SetDataPath(const QString &path)
         m_presence.reset();
         closeTables(m_customer);
         m_customer.Close();
-        m_customer.Open(folder);
+        openDatabase(m_customer, folder, false);
         DoAfterConnect(&m_customer);
     }
     try {

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 namespace kv {
 
@@ -112,6 +113,11 @@ public:
     std::function<bool(const QString &folder, const QString &backup)> UpdateDatabaseQuestion;
 
 private:
+    // Opens the tables file of an existing database folder; refuses (EDBError) a missing or empty
+    // file: restore a backup when the information file records the database as created.
+    void openDatabase(TSqliteConnection &connection, const QString &folder, bool isUser);
+    // SQLite's quick check, once per database folder in this session; EDBError when damaged.
+    void checkIntegrity(TSqliteConnection &connection);
     TSqliteConnection &connectionOf(TProxyObject *mapper);
     static TSqliteConnection &sqlite(TDBConnection *connection);
     TSqliteTable *tableOf(TProxyObject *mapper);
@@ -130,6 +136,7 @@ private:
     std::map<std::pair<const TSqliteConnection *, QString>, std::unique_ptr<TSqliteTable>> m_tables;
     std::unique_ptr<TSessionPresence> m_presence;
     int m_recordedUserDBID = 0;
+    std::set<QString> m_checkedFolders;
 };
 
 } // namespace kv

@@ -13,9 +13,16 @@ KV_IMPLEMENT_CLASS(TSqliteConnection, TDBConnection, nullptr)
 
 namespace {
 
-QString ErrorText(sqlite3 *db, int rc)
+QString ErrorText(sqlite3 *db, int rc, const QString &folder)
 {
     const int code = db ? sqlite3_extended_errcode(db) : rc;
+    // A hot journal (a write interrupted on some workstation) that cannot be rolled back and
+    // removed: nothing is damaged, the folder only lacks write access.
+    if (code == SQLITE_IOERR_DELETE || code == SQLITE_READONLY_ROLLBACK)
+        return QStringLiteral("The database in %1 needs recovery: an interrupted write must be rolled back, and "
+                              "for that its folder and files must be writable. Make them writable and open the "
+                              "database again.")
+            .arg(QDir::toNativeSeparators(folder));
     if ((code & 0xff) == SQLITE_READONLY || rc == SQLITE_READONLY)
         return QString::fromLatin1(kReadOnlyDataSetText);
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -27,7 +34,19 @@ TSqliteConnection::TSqliteConnection(QString name) : m_name(std::move(name)) {}
 
 TSqliteConnection::~TSqliteConnection() { Close(); }
 
-void TSqliteConnection::Open(const QString &folder)
+void TSqliteConnection::Open(const QString &folder) { open(folder, false); }
+
+void TSqliteConnection::Create(const QString &folder)
+{
+    const QFileInfo file(QDir(folder).filePath(TablesFileName()));
+    const bool fresh = !file.exists() || file.size() == 0;
+    open(folder, true);
+    // Writing the header makes the file a database at once (SQLite leaves a new file empty).
+    if (fresh)
+        Execute(QStringLiteral("PRAGMA user_version = 0"));
+}
+
+void TSqliteConnection::open(const QString &folder, bool create)
 {
     Close();
     const QString file = QDir(folder).filePath(TablesFileName());
@@ -38,7 +57,8 @@ void TSqliteConnection::Open(const QString &folder)
     const bool markedReadOnly = info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
     int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db,
                              markedReadOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX
-                                            : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                            : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0)
+                                                  | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK && db) {
         // A file that cannot be written (read-only file or folder) is still opened for reading, so
@@ -48,7 +68,7 @@ void TSqliteConnection::Open(const QString &folder)
         rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     }
     if (rc != SQLITE_OK) {
-        const QString text = ErrorText(db, rc);
+        const QString text = ErrorText(db, rc, folder);
         sqlite3_close(db);
         throw EDBError(QStringLiteral("Cannot open the database in %1: %2").arg(QDir::toNativeSeparators(folder), text));
     }
@@ -129,9 +149,32 @@ int TSqliteConnection::Changes() const { return m_db ? sqlite3_changes(m_db) : 0
 
 qlonglong TSqliteConnection::LastInsertRowId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
 
+QStringList TSqliteConnection::QuickCheck()
+{
+    if (!m_db)
+        throw EDBError(QStringLiteral("The database %1 is not open").arg(m_name));
+    sqlite3_stmt *statement = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &statement, nullptr);
+    QStringList problems;
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(statement);
+        if (rc != SQLITE_ROW)
+            break;
+        const QString line = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+        if (line != QLatin1String("ok"))
+            problems << line;
+    }
+    sqlite3_finalize(statement);
+    if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB)
+        problems << QString::fromUtf8(sqlite3_errstr(rc));
+    else if (rc != SQLITE_DONE)
+        RaiseLastError(QStringLiteral("PRAGMA quick_check"));
+    return problems;
+}
+
 void TSqliteConnection::RaiseLastError(const QString &context) const
 {
-    const QString text = ErrorText(m_db, m_db ? sqlite3_errcode(m_db) : SQLITE_MISUSE);
+    const QString text = ErrorText(m_db, m_db ? sqlite3_errcode(m_db) : SQLITE_MISUSE, m_folder);
     throw EDBError(context.isEmpty() || text == QLatin1String(kReadOnlyDataSetText) ? text : text + QStringLiteral(" in: ") + context);
 }
 

@@ -7,6 +7,7 @@
 #include "persistence/data/DataSet.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 struct sqlite3;
@@ -36,8 +37,14 @@ public:
     QString Folder() const override { return m_folder; }
     bool Connected() const override { return m_db != nullptr; }
 
-    // Opens (creating when missing) the tables file of folder; raises EDBError on failure.
+    // Opens the existing tables file of folder; raises EDBError when it is missing or cannot be opened.
     void Open(const QString &folder);
+    // Opens the tables file of a database being created, making it when missing; a new file gets its
+    // header at once, so the file of a created database is never empty. Raises EDBError on failure.
+    void Create(const QString &folder);
+    // SQLite's quick check of the whole file: the problems found (a damaged file as one problem
+    // when the check cannot read it), empty when the file is sound. Raises EDBError for any other failure.
+    QStringList QuickCheck();
     // Closes the file; nothing when not open.
     void Close();
     // The raw handle; nullptr when not connected.
@@ -62,6 +69,8 @@ public:
     void EndBatch();
 
 private:
+    void open(const QString &folder, bool create);
+
     QString m_name;
     QString m_folder;
     sqlite3 *m_db = nullptr;

@@ -1,5 +1,7 @@
 #include "persistence/settings/CustomSettings.h"
 
+#include "platform/rtl/SysUtils.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -10,6 +12,23 @@ KV_IMPLEMENT_CLASS(TSettings, TObject, nullptr)
 TSettings::~TSettings() = default;
 
 namespace {
+
+// Money as exact invariant text ("-12.3456"): through a double the largest amounts would lose
+// digits or be refused.
+QString valueText(const TPropInfo &prop, const QVariant &value)
+{
+    if (prop.Kind == TTypeKind::tkCurrency)
+        return CurrToStr(value.value<Currency>(), TFormatSettings::Invariant());
+    return value.toString();
+}
+
+QVariant textValue(const TPropInfo &prop, const QString &text)
+{
+    Currency money;
+    if (prop.Kind == TTypeKind::tkCurrency && TryStrToCurr(text, money, TFormatSettings::Invariant()))
+        return QVariant::fromValue(money);
+    return text; // the property's own conversion accepts or refuses it
+}
 
 // The stream is one "Name=Value" line per published property; a property holding an object is
 // written as its own properties under "Name.".
@@ -24,7 +43,7 @@ void writeObject(const TObject &object, const QString &prefix, QStringList &line
         }
         if (prop->ReadOnly())
             continue;
-        QString text = value.toString();
+        QString text = valueText(*prop, value);
         text.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\n'), QLatin1String("\\n"))
             .replace(QLatin1Char('\r'), QLatin1String("\\r"));
         lines << prefix + prop->Name + QLatin1Char('=') + text;
@@ -79,7 +98,9 @@ void TSettings::LoadFromFile(const QString &fileName)
             if (!target)
                 throw Exception(QStringLiteral("Error reading %1: property does not exist").arg(lines[i].left(eq)));
         }
-        SetPropValue(*target, path.first(), unescape(lines[i].mid(eq + 1)));
+        const QString text = unescape(lines[i].mid(eq + 1));
+        const TPropInfo *prop = target->ClassType()->FindProperty(path.first());
+        SetPropValue(*target, path.first(), prop ? textValue(*prop, text) : QVariant(text));
     }
 }
 

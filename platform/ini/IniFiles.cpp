@@ -273,8 +273,14 @@ private:
 
     void terminateLastLine()
     {
-        if (!m_lines.isEmpty() && m_lines.last().eol.isEmpty())
-            m_lines.last().eol = fileEol();
+        if (m_lines.isEmpty() || !m_lines.last().eol.isEmpty())
+            return;
+        Line &last = m_lines.last();
+        last.eol = fileEol();
+        // A lone CR that ends the file belongs to the last line's text; an LF after it would turn
+        // it into a line end and change that line's value.
+        if (last.raw.endsWith('\r') && last.eol == "\n")
+            last.eol = QByteArrayLiteral("\r\n");
     }
 
     Line makeLine(const QString &text, const QByteArray &eol) const

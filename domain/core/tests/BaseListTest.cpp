@@ -1,6 +1,7 @@
 #include "domain/core/BaseLists.h"
 #include "domain/helpers/UniqueIDs.h"
 #include "domain/core/tests/CoreFixture.h"
+#include "domain/tests/support/RandomTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,25 @@ TEST_F(BaseList, GetItemByUserIDIgnoresCaseAndLeavesUserIDOrder)
     EXPECT_EQ(list->GetItemByID(QStringLiteral("nope")), nullptr);
     EXPECT_EQ(list->GetItemByID(QString()), nullptr);
     EXPECT_EQ(list->GetName(QStringLiteral("nope")), "<< The object do not exists! >>");
+}
+
+// After sorting by user ID, every item is found by its user ID, whatever mix of digit-led,
+// bracketed and plain user IDs the list holds.
+TEST_F(BaseList, EveryItemIsFoundByItsUserIDAfterSorting)
+{
+    QStringList ids{"(Cellar)", "Hall", "2nd floor", "(Annex building)"};
+    for (const QString &text : kv::test::RandomSortTexts(5, 300))
+        if (!text.isEmpty() && !ids.contains(text, Qt::CaseInsensitive))
+            ids << text;
+    TTestItemList *list = listOf(ids);
+    list->SetSortType(TBaseList::stUserID);
+    for (const QString &id : ids) {
+        TBaseObject *found = list->GetItemByID(id.toLower());
+        ASSERT_NE(found, nullptr) << id.toStdString();
+        EXPECT_EQ(found->GetUserID(), id);
+        ASSERT_TRUE(list->FindFirst(id)) << id.toStdString();
+        EXPECT_EQ(list->GetActiveItem(), found);
+    }
 }
 
 TEST_F(BaseList, FindFirstAndNextWalkEqualUserIDs)

@@ -1,4 +1,5 @@
 #include "domain/core/DataBaseTable.h"
+#include "domain/tests/support/RandomTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,31 @@ TEST(DataBaseTable, SortAndSearchAgree)
     }
     TDataBaseTable t = makeTable({-5, -50, 3});
     EXPECT_GE(t.FindRow(QString("-50"), "K"), 0) << "a text key meets a numeric column as a number";
+}
+
+// Texts that begin with a digit mixed with bracketed and plain names: a sorted table must find
+// every row again, whatever pairs the values form.
+TEST(DataBaseTable, DigitLedAndOtherTextsAreFoundAfterSorting)
+{
+    TDataBaseTable rooms = makeTable({QString("(Cellar)"), QString("Hall"), QString("2nd floor"), QString("(Annex building)")});
+    rooms.SortDBTable("K");
+    QStringList order;
+    for (int r = 0; r < rooms.RowCount(); ++r)
+        order << rooms.GetFieldAsString(r, 0);
+    EXPECT_EQ(order, (QStringList{"(Annex building)", "(Cellar)", "2nd floor", "Hall"}));
+    EXPECT_EQ(rooms.FindRow(QString("(Cellar)"), "K"), 1);
+
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        QVariantList values;
+        for (const QString &text : kv::test::RandomSortTexts(seed, 60))
+            values << text;
+        TDataBaseTable t = makeTable(values);
+        for (const QVariant &v : values) {
+            const int row = t.FindRow(v, "K");
+            ASSERT_GE(row, 0) << "seed " << seed << ": " << v.toString().toStdString();
+            EXPECT_EQ(TDataBaseTable::CompareValues(t.GetField(row, 0), v), 0);
+        }
+    }
 }
 
 TEST(DataBaseTable, ThreeKeySearch)

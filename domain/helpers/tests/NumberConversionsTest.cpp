@@ -31,7 +31,7 @@ TEST(NumberConversionsTest, SeparatorsReduceToOneDecimalMark)
     const Case cases[] = {
         {" 1.234,50 kr", "1234,50"}, {"1,234.5", "1234.5"}, {"1,234,567", "1234567"}, {"1.234.567", "1234567"},
         {"1.234.567,89", "1234567,89"}, {"-12", "-12"}, {"kr -12", "12"}, {"1-2", "12"}, {"abc", ""},
-        {"  -0,5", "-0,5"},
+        {"  -0,5", "-0,5"}, {"1.234,5,6", "12345,6"}, {"1,234.5.6", "12345.6"}, {"1,2.3,4.5", "1234.5"},
     };
     for (const Case &c : cases) {
         QString text = c.text;
@@ -51,6 +51,7 @@ TEST(NumberConversionsTest, TolerantRealsInEitherLocale)
         EXPECT_DOUBLE_EQ(TrimAndConvertStringToReal(""), 0);
         EXPECT_DOUBLE_EQ(TrimAndConvertStringToReal("-"), 0);
         EXPECT_DOUBLE_EQ(TrimAndConvertStringToReal("0,25 m2"), 0.252); // the unit's digit is kept
+        EXPECT_DOUBLE_EQ(TrimAndConvertStringToReal("1.234,5,6"), 12345.6);
     }
 }
 

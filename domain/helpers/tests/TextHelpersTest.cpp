@@ -3,10 +3,14 @@
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/StringList.h"
+#include "domain/tests/support/RandomTexts.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+
+#include <algorithm>
+#include <random>
 
 using namespace kv;
 
@@ -33,6 +37,42 @@ TEST(CompareTextExTest, NumbersByLengthTextsIgnoringCase)
     };
     for (const Case &c : cases)
         EXPECT_EQ(Sign(CompareTextEx(c.a, c.b)), c.sign) << c.a << " vs " << c.b;
+}
+
+// Digit-led texts against the others compare as plain text: after a leading blank or bracket,
+// before a letter. Before, the pair decided the padding and these three formed a cycle.
+TEST(CompareTextExTest, DigitLedTextsAgainstOthersAsPlainText)
+{
+    EXPECT_GT(CompareTextEx("2nd floor", "(Cellar)"), 0);
+    EXPECT_GT(CompareTextEx("(Cellar)", "(Annex building)"), 0);
+    EXPECT_GT(CompareTextEx("2nd floor", "(Annex building)"), 0);
+    EXPECT_LT(CompareTextEx("2nd floor", "Hall"), 0);
+    EXPECT_LT(CompareTextEx("10", "a"), 0);
+    EXPECT_GT(CompareTextEx("9", " 10"), 0);
+}
+
+TEST(CompareTextExTest, RandomTextsAreTotallyOrdered)
+{
+    const QStringList texts = kv::test::RandomSortTexts(14, 400);
+    auto sign = [](const QString &a, const QString &b) { return Sign(CompareTextEx(a, b)); };
+    for (const QString &a : texts)
+        for (const QString &b : texts)
+            ASSERT_EQ(sign(a, b), -sign(b, a)) << a.toStdString() << " vs " << b.toStdString();
+
+    // Merge sort needs no valid order to stay in bounds; every pair must then agree with the result.
+    QStringList sorted = texts;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) { return CompareTextEx(a, b) < 0; });
+    for (int i = 0; i < sorted.size(); ++i)
+        for (int j = i + 1; j < sorted.size(); ++j)
+            ASSERT_LE(CompareTextEx(sorted[i], sorted[j]), 0) << sorted[i].toStdString() << " before " << sorted[j].toStdString();
+
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<int> pick(0, int(texts.size()) - 1);
+    for (int n = 0; n < 100000; ++n) {
+        const QString &a = texts[pick(rng)], &b = texts[pick(rng)], &c = texts[pick(rng)];
+        if (sign(a, b) <= 0 && sign(b, c) <= 0)
+            ASSERT_EQ(sign(a, c), std::min(sign(a, b), sign(b, c))) << a.toStdString() << ", " << b.toStdString() << ", " << c.toStdString();
+    }
 }
 
 TEST(CompareTextExTest, GroupComparisonAndEmptyTextsLast)

@@ -1,4 +1,5 @@
-// Reading a mapper's table into objects, against a bare sqlite3_step loop over the same rows.
+// Reading a mapper's table into objects, against a bare sqlite3_step loop over the same rows; the
+// log-on's quick check of a 100 MB customer database.
 
 #include "persistence/data/ParadoxManager.h"
 #include "persistence/data/SqliteEngine.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -113,7 +115,35 @@ void BM_BareStepLoop(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// Rooms with long notes in one indexed table until the tables file holds about 100 MB.
+void BM_QuickCheck100MB(benchmark::State &state)
+{
+    static Fixture f;
+    static const bool filled = [] {
+        auto &c = static_cast<TSqliteConnection &>(*f.db->GetDatabase());
+        TSqliteTransaction t(c);
+        TSqliteStatement insert(c, QStringLiteral("INSERT INTO \"Rooms\" (\"Name\", \"BuildingIDX\", \"Size\", \"Note\") "
+                                                  "VALUES (?, 2, 1.5, ?)"));
+        const QString note(200, QLatin1Char('n'));
+        for (int i = 0; i < 300000; ++i) {
+            insert.Bind(1, QStringLiteral("Long room %1").arg(i));
+            insert.Bind(2, note);
+            insert.Step();
+            insert.Reset();
+        }
+        t.Commit();
+        return true;
+    }();
+    benchmark::DoNotOptimize(filled);
+    auto &c = static_cast<TSqliteConnection &>(*f.db->GetDatabase());
+    for (auto _ : state)
+        if (!c.QuickCheck().isEmpty())
+            state.SkipWithError("damaged");
+    state.counters["MB"] = double(QFileInfo(QDir(f.dataPath).filePath(TSqliteConnection::TablesFileName())).size()) / 1e6;
+}
+
 } // namespace
 
+BENCHMARK(BM_QuickCheck100MB)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MapperListIntoObjects)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BareStepLoop)->Unit(benchmark::kMillisecond)->Iterations(3);

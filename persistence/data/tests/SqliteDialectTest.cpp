@@ -79,7 +79,7 @@ TEST(SqliteDialectTest, SynchronizeCreatesAddsAndConvertsKeepingRows)
 {
     QTemporaryDir dir;
     TSqliteConnection c(QStringLiteral("Customer"));
-    c.Open(dir.path());
+    c.Create(dir.path());
     TTableDef t = departments();
     TSqliteDialect::Synchronize(c, t);
     EXPECT_TRUE(c.TableExists(QStringLiteral("departments")));
@@ -118,7 +118,7 @@ TEST(SqliteDialectTest, FailedStructureChangeRaisesAndRollsBack)
 {
     QTemporaryDir dir;
     TSqliteConnection c(QStringLiteral("Customer"));
-    c.Open(dir.path());
+    c.Create(dir.path());
     TTableDef t = departments();
     t.Indexes.push_back({QStringLiteral("idxBad"), {QStringLiteral("NoSuchColumn")}});
     EXPECT_THROW(TSqliteDialect::Synchronize(c, t), EDBError);
@@ -130,7 +130,7 @@ TEST(SqliteDialectTest, ReadOnlyFileReportsWriteProtection)
     QTemporaryDir dir;
     {
         TSqliteConnection c(QStringLiteral("Customer"));
-        c.Open(dir.path());
+        c.Create(dir.path());
         TSqliteDialect::Synchronize(c, departments());
     }
     const QString file = dir.filePath(TSqliteConnection::TablesFileName());

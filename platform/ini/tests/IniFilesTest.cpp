@@ -76,6 +76,30 @@ TEST_F(IniFiles, NewKeysAndSectionsFollowTheFilesLineEnds)
     EXPECT_EQ(readBytes("new.ini"), QByteArray("[General]\r\nLanguage=5\r\nShow=1\r\n"));
 }
 
+// A lone CR at the very end is part of the last value; lines added after it must not change it.
+TEST_F(IniFiles, LoneCarriageReturnAtTheEndKeepsItsMeaning)
+{
+    struct Case {
+        QByteArray file;
+        const char *section;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"[A]\nx=1\r", "A", "[A]\nx=1\r\r\ny=2\n"},
+        {"[A]\nx=1\r", "B", "[A]\nx=1\r\r\n\n[B]\ny=2\n"},
+        {"[A]\r\nx=1\r", "A", "[A]\r\nx=1\r\r\ny=2\r\n"},
+    };
+    for (const Case &c : cases) {
+        writeBytes(c.file);
+        TMemIniFile ini(path());
+        const QString before = ini.ReadString("A", "x", "");
+        ini.WriteString(c.section, "y", "2");
+        ini.UpdateFile();
+        EXPECT_EQ(readBytes(), c.expected) << c.section;
+        EXPECT_EQ(TMemIniFile(path()).ReadString("A", "x", ""), before) << c.section;
+    }
+}
+
 TEST_F(IniFiles, EnumerationKeepsFileOrderAndSpelling)
 {
     writeBytes(kSample);
