@@ -26,10 +26,31 @@ install_packages() {
 
 jobs=$(nproc)
 
+# One compiler cache for every clone on this machine, in its default place: paths below the source root
+# and the build folder's own path stay out of the keys, so a fresh clone built after the working tree
+# compiles almost nothing.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+
+# Room for a Debug build with sanitizers and a release build of the finished system; a larger limit stays.
+ccache_limit() {
+  command -v ccache >/dev/null || return 0
+  local have
+  have=$(numfmt --from=auto "$(ccache --get-config max_size)" 2>/dev/null || echo 1)
+  [ "$have" -eq 0 ] || [ "$have" -ge 8000000000 ] || ccache --max-size=8G >/dev/null
+}
+
 configure_and_build() { # <dir> <cmake args...>
   local dir=$1; shift
+  ccache_limit
   cmake -S . -B "$dir" -G Ninja "$@"
-  cmake --build "$dir" -j "$jobs"
+  local log="$PWD/$dir/ccache-stats.log"
+  rm -f "$log"
+  CCACHE_STATSLOG="$log" cmake --build "$dir" -j "$jobs"
+  if [ -f "$log" ]; then
+    echo "ccache: $(grep -c -x -E 'direct_cache_hit|preprocessed_cache_hit' "$log") hits of" \
+      "$(grep -c '^#' "$log") compilations; cache $(ccache --get-config cache_dir)," \
+      "limit $(ccache --get-config max_size)"
+  fi
 }
 
 case "${1:-test}" in

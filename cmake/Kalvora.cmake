@@ -32,14 +32,17 @@ function(add_kalvora_sources target)
   target_sources(${target} PRIVATE ${ARGN})
 endfunction()
 
-# add_kalvora_test(<name> SOURCES ... LIBS ...): a GoogleTest executable registered with ctest.
+# add_kalvora_test(<name> SOURCES ... LIBS ...): a GoogleTest executable registered with ctest, one entry
+# per test case. The cases are listed once after linking, not before every test run; value-parameterised
+# cases are named by their suites' name generators, not by a dump of the parameter.
 function(add_kalvora_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
     PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALVORA_TEST_BIN=${CMAKE_BINARY_DIR}/bin")
 endfunction()
 

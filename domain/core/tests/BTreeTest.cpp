@@ -110,7 +110,15 @@ TEST_P(BTreeBulk, HundredThousandKeysInsertedThenDeletedInRandomOrder)
     EXPECT_EQ(tree.GetRoot(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, BTreeBulk, testing::Values(Order::Ascending, Order::Descending, Order::Shuffled));
+INSTANTIATE_TEST_SUITE_P(Orders, BTreeBulk, testing::Values(Order::Ascending, Order::Descending, Order::Shuffled),
+                         [](const testing::TestParamInfo<Order> &info) {
+                             switch (info.param) {
+                             case Order::Ascending: return std::string("Ascending");
+                             case Order::Descending: return std::string("Descending");
+                             case Order::Shuffled: break;
+                             }
+                             return std::string("Shuffled");
+                         });
 
 TEST(BTree, DeletesEveryKeyOfSmallTreesExhaustively)
 {

@@ -26,7 +26,9 @@ private:
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Languages, InspectionTexts, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Languages, InspectionTexts, ::testing::Bool(), [](const testing::TestParamInfo<bool> &info) {
+    return std::string(info.param ? "Translated" : "Source");
+});
 
 TEST_P(InspectionTexts, SpecialStateTextsRoundTrip)
 {
