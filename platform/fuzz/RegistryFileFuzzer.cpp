@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -11,10 +12,12 @@ using namespace kv;
 
 namespace {
 
-void readTree(TRegistry &reg, const QString &path, int depth)
+// Each key once: names that are empty or hold backslashes can lead back to a key already read.
+void readTree(TRegistry &reg, const QString &path, QSet<QString> &seen)
 {
-    if (!reg.OpenKeyReadOnly(path))
+    if (seen.size() > 256 || seen.contains(path.toLower()) || !reg.OpenKeyReadOnly(path))
         return;
+    seen.insert(path.toLower());
     for (const QString &name : reg.GetValueNames()) {
         switch (reg.GetDataType(name)) {
         case TRegDataType::rdString:
@@ -32,10 +35,8 @@ void readTree(TRegistry &reg, const QString &path, int depth)
         case TRegDataType::rdUnknown: break;
         }
     }
-    if (depth > 8)
-        return;
     for (const QString &key : reg.GetKeyNames())
-        readTree(reg, (depth == 0 ? path : path + QLatin1Char('\\')) + key, depth + 1);
+        readTree(reg, (path.endsWith(QLatin1Char('\\')) ? path : path + QLatin1Char('\\')) + key, seen);
 }
 
 } // namespace
@@ -58,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             return 0;
     }
     TRegistry reg;
-    readTree(reg, QStringLiteral("\\"), 0);
+    QSet<QString> seen;
+    readTree(reg, QStringLiteral("\\"), seen);
     return 0;
 }
