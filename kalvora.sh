@@ -3,6 +3,8 @@
 #   ./kalvora.sh test   install what is missing, build with sanitizers, run every test
 #   ./kalvora.sh run    install what is missing, build, start the main program
 #   ./kalvora.sh build  install what is missing and build (release)
+#   ./kalvora.sh fuzz [seconds] [parallel] [filter]
+#                       also install clang, build the libFuzzer targets, run each (tools/fuzz.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,10 +12,12 @@ PACKAGES=(build-essential pkg-config cmake ninja-build ccache
   qt6-base-dev qt6-svg-dev qt6-charts-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libpq-dev postgresql
   libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev tzdata)
+# Only for the fuzz build: clang with its libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
 
-install_packages() {
+install_packages() { # [extra packages...]
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -72,5 +76,13 @@ case "${1:-test}" in
     if [ -x build/release/bin/ZVR ]; then exec build/release/bin/ZVR "${@:2}"; fi
     echo "The main program is not there yet." >&2; exit 1
     ;;
-  *) echo "usage: $0 [test|build|run]" >&2; exit 2 ;;
+  fuzz)
+    install_packages "${FUZZ_PACKAGES[@]}"
+    configure_and_build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKALVORA_FUZZ=ON
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1}
+    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+    export QT_QPA_PLATFORM=offscreen
+    exec tools/fuzz.sh "${@:2}"
+    ;;
+  *) echo "usage: $0 [test|build|run|fuzz]" >&2; exit 2 ;;
 esac

@@ -1,6 +1,7 @@
 # Project helpers: keep each module's CMakeLists a handful of lines.
 
 option(KALVORA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(KALVORA_FUZZ "Build the fuzz targets as libFuzzer programs (clang; implies the sanitizers)" OFF)
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
@@ -8,9 +9,16 @@ if(CCACHE_PROGRAM)
 endif()
 
 add_compile_options(-Wall -Wextra)
-if(KALVORA_SANITIZE)
+if(KALVORA_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "KALVORA_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
+endif()
+if(KALVORA_SANITIZE OR KALVORA_FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(KALVORA_FUZZ)
+  # Coverage feedback from every library, not only from the fuzz targets' own files.
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # Every library and program lands in one folder, as the plug-ins are loaded from the program folder.
@@ -51,4 +59,21 @@ function(add_kalvora_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# add_kalvora_fuzzer(<name> CORPUS <folder> SOURCES ... LIBS ...): a target that defines
+# LLVMFuzzerTestOneInput. With KALVORA_FUZZ it is a libFuzzer program; otherwise it is linked with a
+# driver that replays every file of the seed corpus. Either way ctest replays the corpus.
+function(add_kalvora_fuzzer name)
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  if(KALVORA_FUZZ)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_test(NAME ${name} COMMAND ${name} -runs=0 ${ARG_CORPUS})
+  else()
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools/fuzz/FuzzReplay.cpp)
+    add_test(NAME ${name} COMMAND ${name} ${ARG_CORPUS})
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

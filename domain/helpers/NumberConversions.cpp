@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace kv {
@@ -432,10 +433,11 @@ QString ReplaceCRLFtoDoubleSlash(const QString &Text)
 
 int DirectoryCode(const QString &Text)
 {
-    int sum = 0;
+    // Wraps round past 2^31 as the 32-bit sum always did (texts of over 32,768 characters).
+    std::uint32_t sum = 0;
     for (const QChar c : Text)
         sum += c.unicode();
-    return sum;
+    return static_cast<std::int32_t>(sum);
 }
 
 QString DirectoryCodeAsString(const QString &Text, const QString &Separator)

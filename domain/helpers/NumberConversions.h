@@ -39,7 +39,7 @@ QString Replace4CharsToCRLF(const QString &Text);
 // Every CR LF becomes "//" (one way only).
 QString ReplaceCRLFtoDoubleSlash(const QString &Text);
 
-// Sum of the character codes of Text.
+// Sum of the character codes of Text, modulo 2^32 as a 32-bit integer.
 int DirectoryCode(const QString &Text);
 // Sums of the character codes in chunks sized by the length of Text, each full chunk followed by
 // Separator; the total sum alone when Separator is empty.

@@ -145,12 +145,19 @@ QString AttrFloatToText(double value)
 
 QString AttrDateTimeToText(double value)
 {
+    // The text has four digits for the year: only years 1 to 9999 (and no NaN) have a text form.
+    constexpr double firstDay = -693593.0, lastDay = 2958465.0; // 0001-01-01 and 9999-12-31
+    const auto refuse = [] { return EConvertError(QStringLiteral("Invalid argument to date encode")); };
+    if (!(value >= firstDay && value < lastDay + 1))
+        throw refuse();
     double days = std::floor(value);
     qint64 ms = qint64(std::llround((value - days) * 86400000.0));
     if (ms >= 86400000) {
         ms -= 86400000;
         days += 1;
     }
+    if (days > lastDay)
+        throw refuse();
     const QDate d = dayZero().addDays(qint64(days));
     const int h = int(ms / 3600000), mi = int(ms / 60000 % 60), s = int(ms / 1000 % 60), z = int(ms % 1000);
     return QStringLiteral("%1-%2-%3 %4:%5:%6:%7")
@@ -952,6 +959,13 @@ QStringList TAttributeList::SplitCommaText(const QString &text)
     auto skipBlanks = [&] { while (i < n && text[i] <= QLatin1Char(' ') && text[i] != QChar(0)) ++i; };
     skipBlanks();
     while (i < n) {
+        // A NUL is neither blank nor part of an item; an exported line never holds one outside quotes.
+        if (text[i] == QChar(0)) {
+            QString shown = text.left(200);
+            shown.replace(QChar(0), QStringLiteral("\\0"));
+            throw EConvertError(QStringLiteral("Invalid object text line (NUL character at position %1): %2")
+                                    .arg(i + 1).arg(shown));
+        }
         QString item;
         if (text[i] == QLatin1Char('"')) {
             ++i;

@@ -25,7 +25,8 @@ namespace kv {
 double AttrTextToFloat(const QString &text);
 // A float as invariant text ("." decimal, shortest exact form).
 QString AttrFloatToText(double value);
-// A date-time as the fixed text "dd-mm-yyyy hh:nn:ss:zzz".
+// A date-time as the fixed text "dd-mm-yyyy hh:nn:ss:zzz"; raises EConvertError for NaN and for
+// values outside the years 1 to 9999.
 QString AttrDateTimeToText(double value);
 // The positional parse of "dd-mm-yyyy hh:nn:ss:zzz" (missing parts default); raises EConvertError
 // when a part is out of range.
@@ -502,6 +503,7 @@ public:
     // The value after key in line, up to the next double quote, trimmed; empty when key is absent.
     static QString GetProperty(const QString &key, const QString &line);
     // Splits comma text: items separated by commas or blanks; double-quoted items may hold both.
+    // Raises EConvertError, quoting the text, for a NUL outside quotes.
     static QStringList SplitCommaText(const QString &text);
 
     TWhereClauseList &KeyList() { return m_keyList; }

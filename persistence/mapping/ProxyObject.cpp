@@ -1023,8 +1023,8 @@ void TProxyObject::ExtractValue(const QString &Line, const QString &FieldName, Q
         return;
     const QString rest = Line.mid(at + probe.size());
     const int quote = int(rest.indexOf(QLatin1Char('"')));
-    Value = TAttributeList::InsertTerminaterNEW((quote < 0 ? rest : rest.left(quote)).trimmed(),
-                                                TAttributeList::GetProperty(QStringLiteral("#C:"), Line));
+    // The converter item is the line's last; a "#C:" inside a value (a user ID) is data.
+    Value = TAttributeList::InsertTerminaterNEW((quote < 0 ? rest : rest.left(quote)).trimmed(), GetConverterChar(Line));
 }
 
 void TProxyObject::ExchageUserID(const QString &AUserID, QString &Line)

@@ -25,6 +25,9 @@
 #include <utility>
 #include <vector>
 
+// Declared before any code below names the types in a QVariant (clang refuses a later declaration).
+Q_DECLARE_METATYPE(kv::Currency)
+
 namespace kv {
 
 class TObject;
@@ -107,6 +110,12 @@ public:
     QString ClassName() const { return ClassType()->ClassName; }
     bool InheritsFrom(const TClassInfo &ancestor) const { return ClassType()->InheritsFrom(&ancestor); }
 };
+
+} // namespace kv
+
+Q_DECLARE_METATYPE(kv::TObject *)
+
+namespace kv {
 
 // Reads a published property by name; raises EPropertyError when the class has none.
 QVariant GetPropValue(const TObject &object, const QString &name);
@@ -270,9 +279,6 @@ TPropInfo PublishedReadOnly(const char *name, R (C::*get)() const, std::optional
 }
 
 } // namespace kv
-
-Q_DECLARE_METATYPE(kv::Currency)
-Q_DECLARE_METATYPE(kv::TObject *)
 
 // Inside a class body (after the opening brace): declares its class information.
 #define KV_CLASS(Class)                                                        \

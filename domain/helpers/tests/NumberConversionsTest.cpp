@@ -135,6 +135,10 @@ TEST(DirectoryCodeTest, ChunkSums)
 {
     EXPECT_EQ(DirectoryCode("AB"), 65 + 66);
     EXPECT_EQ(DirectoryCode(""), 0);
+    // Past 2^31 the sum wraps round as a 32-bit integer; it used to overflow a signed int.
+    const QString huge(32770, QChar(0xFFFD));
+    EXPECT_EQ(DirectoryCode(huge), std::int32_t(std::int64_t(0xFFFD) * 32770 - (std::int64_t(1) << 32)));
+    EXPECT_EQ(DirectoryCodeAsString(huge, ""), QString::number(DirectoryCode(huge)));
 
     const QString ten = "ABCDEFGHIJ"; // 65..74, sum 695
     EXPECT_EQ(DirectoryCodeAsString(ten, "-"), "695");

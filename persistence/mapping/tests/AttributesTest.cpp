@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace kv {
@@ -156,6 +157,20 @@ TEST(Conversions, DateTimeTextRoundTripsToTheMillisecond)
     EXPECT_THROW(d->SetAsString("01-01-2023 25:00"), EConvertError);
 }
 
+TEST(Conversions, DateTimeOutsideTheFourDigitYearsIsRefused)
+{
+    AttrList l;
+    TCustomAttribute *s = l.add(FT::ftString);
+    s->SetAsDateTime(-693593.0);
+    EXPECT_EQ(s->GetAsString(), "01-01-0001 00:00:00:000");
+    s->SetAsDateTime(2958465.5);
+    EXPECT_EQ(s->GetAsString(), "31-12-9999 12:00:00:000");
+    for (const double v : {1e300, -1e300, std::nan(""), HUGE_VAL, -693593.5, 2958465.999999997, 2958466.0}) {
+        EXPECT_THROW(s->SetAsDateTime(v), EConvertError) << v;
+        EXPECT_EQ(s->GetAsString(), "31-12-9999 12:00:00:000") << v; // the value before stays
+    }
+}
+
 TEST(Conversions, BooleanDefaultAnswersWhileEmpty)
 {
     TAttributeList list;
@@ -246,6 +261,16 @@ TEST(ObjectText, ImportClearsKeysSkipsForeignItemsAndStopsAtTheEnd)
     EXPECT_EQ(list.GetItem(1)->GetAsString(), "Office");
     EXPECT_EQ(list.GetItem(2)->GetAsInteger(), 0); // after "7:" nothing is read
     EXPECT_EQ(TAttributeList::SplitCommaText(R"(a b,"c, d",,"")"), QStringList({"a", "b", "c, d", "", ""}));
+    // A NUL outside quotes used to be neither consumed nor refused: empty items without end.
+    const QString nul = QStringLiteral("\"TRoom\",\"1:x\",") + QChar(0) + QStringLiteral("\"2:y\"");
+    try {
+        TAttributeList::SplitCommaText(nul);
+        ADD_FAILURE() << "no error";
+    } catch (const EConvertError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral(R"(Invalid object text line (NUL character at position 15): "TRoom","1:x",\0"2:y")"));
+    }
+    EXPECT_EQ(TAttributeList::SplitCommaText(QStringLiteral("\"a") + QChar(0) + QStringLiteral("b\"")),
+              QStringList({QStringLiteral("a") + QChar(0) + QStringLiteral("b")})); // quoted: data
 }
 
 // ---- empty records, sub-lists and SQL ------------------------------------------------------------

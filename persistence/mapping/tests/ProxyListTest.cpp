@@ -107,6 +107,9 @@ protected:
     }
     void TearDown() override
     {
+        // A test's write hook may refer to its own locals: none runs once the test is over.
+        mapper->OnWrite = nullptr;
+        siteMapper->OnWrite = nullptr;
         list.Reset(true, true);
         SetProcessProxyList(nullptr);
     }

@@ -132,6 +132,23 @@ TEST_P(MapperTest, ObjectTextRoundTripKeepsTheTargetsOID)
     copy->SetPersistent(false);
 }
 
+TEST_P(MapperTest, ObjectTextReadsTheLastConverterItemAndRefusesANulOutsideQuotes)
+{
+    TBaseObject *item = Env().Items->CreateInstance(Env().StoreItemRow("K#C:1", "a\tb", 0));
+    item->SetExchangeIndex(5);
+    const QString line = Env().Items->ExportObject(item);
+    EXPECT_TRUE(line.endsWith(R"("1:K#C:1","2:a$09b","3:0","#C:$")")) << line.toStdString();
+    QString value;
+    Env().Items->ExtractValue(line, "Text", value);
+    EXPECT_EQ(value, "a\tb");
+    Env().Items->ExtractValue(line, "UserID", value);
+    EXPECT_EQ(value, "K#C:1");
+
+    TOwned<TBaseObject> copy(Env().Items->CreateInstance(-1));
+    EXPECT_THROW(Env().Items->ImportObject(copy.get(), QStringLiteral("\"TTestItem\",\"1:K2\",") + QChar(0)), EConvertError);
+    copy->SetPersistent(false);
+}
+
 TEST_P(MapperTest, ValuesFromUsersTravelAsParameters)
 {
     TDataBaseTable table;
