@@ -139,7 +139,7 @@ void TSqliteConnection::EndBatch()
     if (sqlite3_get_autocommit(m_db))
         throw EDBError(QStringLiteral("The writes of the transaction on %1 were rolled back by an error").arg(m_name));
     if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString text = ErrorText(m_db, sqlite3_errcode(m_db));
+        const QString text = ErrorText(m_db, sqlite3_errcode(m_db), m_folder);
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw EDBError(text + QStringLiteral(" in: COMMIT"));
     }
@@ -344,7 +344,7 @@ void TSqliteTransaction::control(int which)
     if (!st && sqlite3_prepare_v2(m_connection.Handle(), statements[which], -1, &st, nullptr) != SQLITE_OK)
         m_connection.RaiseLastError(QString::fromLatin1(statements[which]));
     if (sqlite3_step(st) != SQLITE_DONE) {
-        const QString text = ErrorText(m_connection.Handle(), sqlite3_errcode(m_connection.Handle()));
+        const QString text = ErrorText(m_connection.Handle(), sqlite3_errcode(m_connection.Handle()), m_connection.Folder());
         sqlite3_reset(st);
         throw EDBError(text + QStringLiteral(" in: ") + QString::fromLatin1(statements[which]));
     }
