@@ -43,9 +43,9 @@ TMemoryProxy::~TMemoryProxy()
     Reset(true);
 }
 
-void TMemoryProxy::record(const QString &op, const void *obj)
+void TMemoryProxy::record(const QString &op, const void *obj, const QString &join, const QString &where)
 {
-    m_calls.push_back({op, obj});
+    m_calls.push_back({op, obj, join, where});
     if (!m_failOp.isEmpty() && m_failOp == op) {
         m_failOp.clear();
         throw Exception(m_failMessage);
@@ -310,6 +310,45 @@ void TMemoryProxy::Reset(bool AFreeObjects)
         m_empty = nullptr;
         empty->Free();
     }
+}
+
+void TMemoryProxy::Select(const QString &AWhere, QStringList &Strings)
+{
+    record(QStringLiteral("Select"), nullptr, {}, AWhere);
+    Strings = m_fixtureStrings;
+}
+
+void TMemoryProxy::SelectAllWhere(const QString &AJoin, const QString &AWhere, TDataBaseTable &Table)
+{
+    record(QStringLiteral("SelectAllWhere"), &Table, AJoin, AWhere);
+    Table.Clear();
+    auto exact = m_fixtureByWhere.find(AWhere);
+    const TDataBaseTable *source = exact != m_fixtureByWhere.end() ? exact->second.get() : m_fixtureAll.get();
+    if (!source)
+        return;
+    for (int c = 0; c < source->FieldCount(); ++c)
+        Table.AddField(source->Field(c).Name, source->Field(c).FieldType);
+    Table.ReserveRows(source->RowCount());
+    for (int r = 0; r < source->RowCount(); ++r) {
+        Table.AddRow();
+        for (int c = 0; c < source->FieldCount(); ++c)
+            Table.SetField(r, c, source->GetField(r, c));
+    }
+}
+
+void TMemoryProxy::DirectSQLStatement(const QString &AStatement)
+{
+    record(QStringLiteral("DirectSQLStatement"), nullptr, {}, AStatement);
+}
+
+void TMemoryProxy::SetFixtureTable(TDataBaseTable Table)
+{
+    m_fixtureAll = std::make_unique<TDataBaseTable>(std::move(Table));
+}
+
+void TMemoryProxy::SetFixtureTable(const QString &AWhere, TDataBaseTable Table)
+{
+    m_fixtureByWhere[AWhere] = std::make_unique<TDataBaseTable>(std::move(Table));
 }
 
 // --- TMemoryProxyList ------------------------------------------------------------------------
