@@ -295,6 +295,12 @@ void TMemoryProxy::UnRegisterSubject(TBaseObject *Obj)
 
 void TMemoryProxy::Reset(bool AFreeObjects)
 {
+    ResetObjects(AFreeObjects);
+    FreeEmpty();
+}
+
+void TMemoryProxy::ResetObjects(bool AFreeObjects)
+{
     if (AFreeObjects) {
         // Not persistent first: no notifications or mapper calls between objects all being freed.
         const std::vector<TBaseObject *> owned(m_owned.begin(), m_owned.end());
@@ -305,6 +311,10 @@ void TMemoryProxy::Reset(bool AFreeObjects)
             obj->Free();
     }
     m_byOID.Clear(false);
+}
+
+void TMemoryProxy::FreeEmpty()
+{
     if (m_empty) {
         TBaseObject *empty = m_empty;
         m_empty = nullptr;
@@ -382,9 +392,13 @@ TProxyBase *TMemoryProxyList::GetProxyByName(const QString &AClassName)
 void TMemoryProxyList::Reset(bool AResetMappers, bool AAll)
 {
     Update(nullptr);
-    if (AResetMappers)
-        for (auto it = m_proxies.rbegin(); it != m_proxies.rend(); ++it)
-            (*it)->Reset(AAll);
+    if (!AResetMappers)
+        return;
+    // Every object before any empty instance: objects of one class may refer to another's.
+    for (auto it = m_proxies.rbegin(); it != m_proxies.rend(); ++it)
+        (*it)->ResetObjects(AAll);
+    for (auto it = m_proxies.rbegin(); it != m_proxies.rend(); ++it)
+        (*it)->FreeEmpty();
 }
 
 void TMemoryProxyList::Update(TCustomPersistent *Obj)

@@ -79,6 +79,9 @@ public:
     void WriteRow(TBaseObject *Obj);
     // Frees the identity map (every remaining object when AFreeObjects) and the empty instance.
     void Reset(bool AFreeObjects);
+    // The two halves of Reset: the identity map (and its objects), then the empty instance.
+    void ResetObjects(bool AFreeObjects);
+    void FreeEmpty();
 
     // Recorded calls, oldest first; the number of calls of one operation; forget them.
     const std::vector<TProxyCall> &Calls() const { return m_calls; }
