@@ -550,16 +550,19 @@ void TCustomObjectList::ModifyChildren(TCustomModifyer &Modifyer)
         TBaseList::ModifyChildren(Modifyer);
         return;
     }
-    SetOnCompare([this](TBaseObject *A, TBaseObject *B) { return ExportCompare(A, B); });
-    SortList();
+    struct TExportOrder : TSortDirector {
+        explicit TExportOrder(TCustomObjectList &L) : list(L) {}
+        int Sort(TBaseObject *A, TBaseObject *B) override { return list.ExportCompare(A, B); }
+        TCustomObjectList &list;
+    } order(*this);
+    Init();
+    SortList(&order);
     try {
         TBaseList::ModifyChildren(Modifyer);
     } catch (...) {
-        SetOnCompare({});
         SetNeedSort(true);
         throw;
     }
-    SetOnCompare({});
     SetNeedSort(true);
 }
 
@@ -637,7 +640,12 @@ void loadFloorSlots(TCustomObject &Object, const TDataBaseTable &Table, int Row)
     const TColumns col(Table);
     for (int i = 0; i < TFloorObject::SlotCount; ++i) {
         const QString id = Table.GetFieldAsString(Row, col(TFloorObject::SlotNames()[std::size_t(i)]));
-        floor->LoadSlot(i, id.isEmpty() ? nullptr : floor->GetObjectMethodList()->FindItem(id));
+        TObjectMethod *method = nullptr;
+        // Stored keys match ignoring case.
+        for (TBaseObject *item : floor->GetObjectMethodList()->RawItems())
+            if (!id.isEmpty() && !method && item->GetUserID().compare(id, Qt::CaseInsensitive) == 0)
+                method = static_cast<TObjectMethod *>(item);
+        floor->LoadSlot(i, method);
     }
 }
 
