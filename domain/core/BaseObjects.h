@@ -98,8 +98,9 @@ public:
     virtual bool AnyData() const = 0;
     // True when the selected import line is meant for this object or list; false here.
     virtual bool CheckObject(TImportModifyer &Modifyer);
-    // True when Text names the mapper's object class in double quotes (the form of export lines).
-    bool ContainClassName(const QString &Text) const;
+    // True when Text names the mapper's object class in double quotes (the form of export lines);
+    // kinds that accept lines of related classes widen it.
+    virtual bool ContainClassName(const QString &Text) const;
     // Hooks of the export and import walks.
     virtual void Export(TExportModifyer &Modifyer) = 0;
     virtual void Import(TImportModifyer &Modifyer) = 0;

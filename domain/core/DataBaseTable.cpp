@@ -5,7 +5,9 @@
 #include "platform/rtl/SysUtils.h"
 
 #include <QDateTime>
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 
 #include <algorithm>
 
@@ -175,7 +177,17 @@ bool TDataBaseTable::GetFieldAsBitmap(int row, int col, QImage &bitmap) const
     const QByteArray bytes = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toLatin1();
     if (bytes.isEmpty())
         return false;
-    return bitmap.loadFromData(bytes);
+    // A stored picture is outside input: its header must not make the decoder allocate without
+    // bound, and a broken picture leaves the target untouched.
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(BitmapAllocationLimitMB);
+    QImage decoded;
+    if (!reader.read(&decoded))
+        return false;
+    bitmap = std::move(decoded);
+    return true;
 }
 
 QVariant TDataBaseTable::VarStrToUpperCase(const QVariant &value)

@@ -14,6 +14,9 @@ class QImage;
 
 namespace kv {
 
+// Largest image memory, in megabytes, that decoding one stored picture may allocate.
+inline constexpr int BitmapAllocationLimitMB = 64;
+
 // One selected column: its name as the mapper declares it and the mapper's type code.
 class TDBFieldAttr : public TObject {
 public:
@@ -79,7 +82,8 @@ public:
     QString GetFieldAsString(int row, int col) const;
     double GetFieldAsDateTime(int row, int col) const;
     QVariant GetFieldAsVariant(int row, int col) const;
-    // Loads the value's bytes into bitmap when the value is not empty; false when nothing was loaded.
+    // Decodes the value's bytes into bitmap (at most BitmapAllocationLimitMB of image memory); false,
+    // bitmap unchanged, when the value is empty or not a readable picture.
     bool GetFieldAsBitmap(int row, int col, QImage &bitmap) const;
 
     static QVariant VarStrToUpperCase(const QVariant &value);

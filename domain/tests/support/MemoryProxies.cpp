@@ -43,9 +43,9 @@ TMemoryProxy::~TMemoryProxy()
     Reset(true);
 }
 
-void TMemoryProxy::record(const QString &op, const void *obj)
+void TMemoryProxy::record(const QString &op, const void *obj, const QString &join, const QString &where)
 {
-    m_calls.push_back({op, obj});
+    m_calls.push_back({op, obj, join, where});
     if (!m_failOp.isEmpty() && m_failOp == op) {
         m_failOp.clear();
         throw Exception(m_failMessage);
@@ -292,6 +292,12 @@ void TMemoryProxy::UnRegisterSubject(TBaseObject *Obj)
 
 void TMemoryProxy::Reset(bool AFreeObjects)
 {
+    ResetObjects(AFreeObjects);
+    FreeEmpty();
+}
+
+void TMemoryProxy::ResetObjects(bool AFreeObjects)
+{
     if (AFreeObjects) {
         // Not persistent first: no notifications or mapper calls between objects all being freed.
         const std::vector<TBaseObject *> owned(m_owned.begin(), m_owned.end());
@@ -302,11 +308,54 @@ void TMemoryProxy::Reset(bool AFreeObjects)
             obj->Free();
     }
     m_byOID.Clear(false);
+}
+
+void TMemoryProxy::FreeEmpty()
+{
     if (m_empty) {
         TBaseObject *empty = m_empty;
         m_empty = nullptr;
         empty->Free();
     }
+}
+
+void TMemoryProxy::Select(const QString &AWhere, QStringList &Strings)
+{
+    record(QStringLiteral("Select"), nullptr, {}, AWhere);
+    Strings = m_fixtureStrings;
+}
+
+void TMemoryProxy::SelectAllWhere(const QString &AJoin, const QString &AWhere, TDataBaseTable &Table)
+{
+    record(QStringLiteral("SelectAllWhere"), &Table, AJoin, AWhere);
+    Table.Clear();
+    auto exact = m_fixtureByWhere.find(AWhere);
+    const TDataBaseTable *source = exact != m_fixtureByWhere.end() ? exact->second.get() : m_fixtureAll.get();
+    if (!source)
+        return;
+    for (int c = 0; c < source->FieldCount(); ++c)
+        Table.AddField(source->Field(c).Name, source->Field(c).FieldType);
+    Table.ReserveRows(source->RowCount());
+    for (int r = 0; r < source->RowCount(); ++r) {
+        Table.AddRow();
+        for (int c = 0; c < source->FieldCount(); ++c)
+            Table.SetField(r, c, source->GetField(r, c));
+    }
+}
+
+void TMemoryProxy::DirectSQLStatement(const QString &AStatement)
+{
+    record(QStringLiteral("DirectSQLStatement"), nullptr, {}, AStatement);
+}
+
+void TMemoryProxy::SetFixtureTable(TDataBaseTable Table)
+{
+    m_fixtureAll = std::make_unique<TDataBaseTable>(std::move(Table));
+}
+
+void TMemoryProxy::SetFixtureTable(const QString &AWhere, TDataBaseTable Table)
+{
+    m_fixtureByWhere[AWhere] = std::make_unique<TDataBaseTable>(std::move(Table));
 }
 
 // --- TMemoryProxyList ------------------------------------------------------------------------
@@ -340,9 +389,13 @@ TProxyBase *TMemoryProxyList::GetProxyByName(const QString &AClassName)
 void TMemoryProxyList::Reset(bool AResetMappers, bool AAll)
 {
     Update(nullptr);
-    if (AResetMappers)
-        for (auto it = m_proxies.rbegin(); it != m_proxies.rend(); ++it)
-            (*it)->Reset(AAll);
+    if (!AResetMappers)
+        return;
+    // Every object before any empty instance: objects of one class may refer to another's.
+    for (auto it = m_proxies.rbegin(); it != m_proxies.rend(); ++it)
+        (*it)->ResetObjects(AAll);
+    for (auto it = m_proxies.rbegin(); it != m_proxies.rend(); ++it)
+        (*it)->FreeEmpty();
 }
 
 void TMemoryProxyList::Update(TCustomPersistent *Obj)

@@ -8,6 +8,7 @@
 // CreateInstance(-1) belong to the caller; the empty instance to the mapper.
 
 #include "domain/core/BaseObjects.h"
+#include "domain/core/DataBaseTable.h"
 #include "domain/core/HashList.h"
 #include "domain/core/Proxies.h"
 
@@ -16,6 +17,7 @@
 #include <QVariantMap>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -24,8 +26,10 @@ namespace kv::test {
 
 // One recorded mapper call.
 struct TProxyCall {
-    QString Op;                // "Init", "Update", "DeleteInstance", ...
+    QString Op;                // "Init", "Update", "DeleteInstance", "Select", "SelectAllWhere", ...
     const void *Obj = nullptr; // the object or list the call was about
+    QString Join;              // SelectAllWhere: the join text
+    QString Where;             // Select, SelectAllWhere: the condition; DirectSQLStatement: the statement
 };
 
 class TMemoryProxyList;
@@ -52,6 +56,17 @@ public:
     void UpdateItem(TContainerList *Container, TBaseObject *Item) override;
     void RegisterSubject(TBaseObject *Obj) override;
     void UnRegisterSubject(TBaseObject *Obj) override;
+    // Recorded with their texts; answered from the fixtures below (nothing is evaluated).
+    void Select(const QString &AWhere, QStringList &Strings) override;
+    void SelectAllWhere(const QString &AJoin, const QString &AWhere, TDataBaseTable &Table) override;
+    void DirectSQLStatement(const QString &AStatement) override;
+
+    // The rows SelectAllWhere hands out: the fixture set for exactly that condition, else the one
+    // set for every condition, else none. The table's columns and rows are copied into the caller's.
+    void SetFixtureTable(TDataBaseTable Table);
+    void SetFixtureTable(const QString &AWhere, TDataBaseTable Table);
+    // The lines Select hands out, whatever the condition.
+    void SetFixtureStrings(const QStringList &Strings) { m_fixtureStrings = Strings; }
 
     // Stores a row (published property values by name; "OwnerIDX" is the owner's OID) and returns
     // its new OID.
@@ -64,6 +79,9 @@ public:
     void WriteRow(TBaseObject *Obj);
     // Frees the identity map (every remaining object when AFreeObjects) and the empty instance.
     void Reset(bool AFreeObjects);
+    // The two halves of Reset: the identity map (and its objects), then the empty instance.
+    void ResetObjects(bool AFreeObjects);
+    void FreeEmpty();
 
     // Recorded calls, oldest first; the number of calls of one operation; forget them.
     const std::vector<TProxyCall> &Calls() const { return m_calls; }
@@ -74,7 +92,7 @@ public:
     void FailNext(const QString &Op, const QString &Message);
 
 private:
-    void record(const QString &op, const void *obj);
+    void record(const QString &op, const void *obj, const QString &join = {}, const QString &where = {});
     TBaseObject *newObject(std::int32_t AOID);
     void readRow(TBaseObject *Obj, const QVariantMap &Row);
 
@@ -85,6 +103,9 @@ private:
     std::set<TBaseObject *> m_owned; // everything made with AOID >= 0 and not yet destroyed
     TBaseObject *m_empty = nullptr;
     std::vector<TProxyCall> m_calls;
+    std::unique_ptr<TDataBaseTable> m_fixtureAll;
+    std::map<QString, std::unique_ptr<TDataBaseTable>> m_fixtureByWhere;
+    QStringList m_fixtureStrings;
     QString m_failOp;
     QString m_failMessage;
 };

@@ -1,0 +1,270 @@
+#include "domain/timestandards/FreqProfiles.h"
+
+#include "domain/core/CollectionModifyers.h"
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/Proxies.h"
+#include "domain/timestandards/ObjectSet.h"
+
+namespace kv {
+
+#define KV_FREQ_PROPS(C)                                                                           \
+    kv::Published("UserID", &C::GetUserID, &C::SetUserID), kv::Published("Text", &C::GetText, &C::SetText), \
+    kv::Published("Comment", &C::GetComment, &C::SetComment)
+
+KV_IMPLEMENT_CLASS(TFreqProfile, TGridObject, KV_FACTORY(TFreqProfile), KV_FREQ_PROPS(TFreqProfile))
+#undef KV_FREQ_PROPS
+KV_IMPLEMENT_CLASS(TInventoryFreq, TFreqProfile, KV_FACTORY(TInventoryFreq))
+KV_IMPLEMENT_CLASS(TFloorFreq, TFreqProfile, KV_FACTORY(TFloorFreq))
+KV_IMPLEMENT_CLASS(TWallFreq, TFreqProfile, KV_FACTORY(TWallFreq))
+KV_IMPLEMENT_CLASS(TCeilingFreq, TFreqProfile, KV_FACTORY(TCeilingFreq))
+KV_IMPLEMENT_CLASS(TWindowFreq, TFreqProfile, KV_FACTORY(TWindowFreq))
+KV_IMPLEMENT_CLASS(TSuppTimeFreq, TFreqProfile, KV_FACTORY(TSuppTimeFreq))
+KV_IMPLEMENT_CLASS(TOutDoorFreq, TFreqProfile, KV_FACTORY(TOutDoorFreq))
+KV_IMPLEMENT_CLASS(TFreqProfileList, TBaseList, KV_FACTORY(TFreqProfileList))
+KV_IMPLEMENT_CLASS(TInventoryFreqList, TFreqProfileList, KV_FACTORY(TInventoryFreqList))
+KV_IMPLEMENT_CLASS(TFloorFreqList, TFreqProfileList, KV_FACTORY(TFloorFreqList))
+KV_IMPLEMENT_CLASS(TWallFreqList, TFreqProfileList, KV_FACTORY(TWallFreqList))
+KV_IMPLEMENT_CLASS(TCeilingFreqList, TFreqProfileList, KV_FACTORY(TCeilingFreqList))
+KV_IMPLEMENT_CLASS(TWindowFreqList, TFreqProfileList, KV_FACTORY(TWindowFreqList))
+KV_IMPLEMENT_CLASS(TSuppTimeFreqList, TFreqProfileList, KV_FACTORY(TSuppTimeFreqList))
+KV_IMPLEMENT_CLASS(TOutDoorFreqList, TFreqProfileList, KV_FACTORY(TOutDoorFreqList))
+KV_IMPLEMENT_CLASS(TObjectFreq, TObjectsetRef, KV_FACTORY(TObjectFreq),
+                   kv::Published<TObjectFreq, QString, const QString &>("UserID", &TObjectFreq::GetUserID, &TObjectFreq::SetUserID),
+                   kv::Published("FreqProfile", &TObjectFreq::GetFreqProfile, &TObjectFreq::SetFreqProfile),
+                   kv::Published("FrequencyType", &TObjectFreq::GetFrequencyType, &TObjectFreq::SetFrequencyType),
+                   kv::Published("Locked", &TObjectFreq::GetLocked, &TObjectFreq::SetLocked),
+                   kv::Published("MultiplyDivide", &TObjectFreq::GetMultiplyDivide, &TObjectFreq::SetMultiplyDivide),
+                   kv::Published("PeriodType", &TObjectFreq::GetPeriodType, &TObjectFreq::SetPeriodType))
+KV_IMPLEMENT_CLASS(TObjectFreqList, TBaseList, KV_FACTORY(TObjectFreqList))
+
+const TClassInfo &FreqProfileClassOf(TObjectType Type)
+{
+    switch (Type) {
+    case TObjectType::otFloor: return TFloorFreq::StaticClassInfo();
+    case TObjectType::otWall: return TWallFreq::StaticClassInfo();
+    case TObjectType::otCeiling: return TCeilingFreq::StaticClassInfo();
+    case TObjectType::otWindow: return TWindowFreq::StaticClassInfo();
+    case TObjectType::otSuppTime: return TSuppTimeFreq::StaticClassInfo();
+    case TObjectType::otOutdoor: return TOutDoorFreq::StaticClassInfo();
+    default: return TInventoryFreq::StaticClassInfo();
+    }
+}
+
+namespace {
+
+const char *const kProfileClasses[] = {"TInventoryFreq", "TFloorFreq", "TWallFreq", "TCeilingFreq",
+                                       "TWindowFreq", "TSuppTimeFreq", "TOutDoorFreq"};
+
+QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+} // namespace
+
+// --- TFreqProfileList ----------------------------------------------------------------------------
+
+bool TFreqProfileList::CheckObject(TImportModifyer &Modifyer)
+{
+    const TClassInfo *own = GetProxyBase().GetObjectClass();
+    const QString line = Modifyer.GetSelected();
+    if (own && line.contains(quoted(own->ClassName)))
+        return TBaseList::CheckObject(Modifyer);
+    for (const char *name : kProfileClasses)
+        if (line.contains(quoted(QLatin1String(name)))) {
+            if (!own)
+                return false;
+            Modifyer.ExchangeClass(own->ClassName);
+            return true;
+        }
+    return false;
+}
+
+void TFreqProfileList::AddFreqProfileFromDbTable(TDataBaseTable &Table, TBaseList *, int Row)
+{
+    const std::int32_t idx = Table.GetFieldAsInteger(Row, Table.FieldIndexByName(QStringLiteral("IDX")));
+    auto *set = dynamic_cast<TObjectBaseSet *>(OwnerRef());
+    const TClassInfo &cls = FreqProfileClassOf(set ? set->GetObjectType() : TObjectType::otInventory);
+    auto *profile = dynamic_cast<TFreqProfile *>(TBaseList::GetItemByID(idx, true));
+    const bool isNew = !profile || profile->ClassType() != &cls;
+    if (isNew)
+        profile = static_cast<TFreqProfile *>(TBaseObject::CreateInstance(cls, nullptr, idx));
+    profile->BeginInit();
+    profile->SetOwner(OwnerRef());
+    profile->SetOwnerList(this);
+    profile->SetUserIDEx(Table.GetFieldAsString(Row, Table.FieldIndexByName(QStringLiteral("ID"))));
+    profile->SetTextEx(Table.GetFieldAsString(Row, Table.FieldIndexByName(QStringLiteral("Name"))));
+    profile->SetComment(Table.GetFieldAsString(Row, Table.FieldIndexByName(QStringLiteral("Comment"))));
+    profile->EndInit();
+    profile->SetLoaded(true);
+    if (isNew && !ItemExists(profile)) {
+        BeginInit();
+        Add(profile, false);
+        EndInit();
+    }
+}
+
+// --- TObjectFreq ---------------------------------------------------------------------------------
+
+TObjectFreq::~TObjectFreq()
+{
+    FreeObject(m_freqProfile);
+}
+
+const TClassInfo &TObjectFreq::GetFreqClass() const
+{
+    const TObjectBaseSet *set = GetObjectSet();
+    return FreqProfileClassOf(set ? set->GetObjectType() : TObjectType::otInventory);
+}
+
+TFreqProfile *TObjectFreq::GetFreqProfile() const
+{
+    auto *self = const_cast<TObjectFreq *>(this);
+    self->CreateAssociation(GetFreqClass(), m_freqProfile, GetObjectSet());
+    if (m_freqProfile && m_freqProfile->GetOID() == -1 && !m_freqProfile->GetEmptyInstance()) {
+        self->BeginInit();
+        m_freqProfile->SetUserIDEx(GetUserIDEx());
+        self->EndInit();
+    }
+    return static_cast<TFreqProfile *>(m_freqProfile);
+}
+
+void TObjectFreq::SetFreqProfile(TFreqProfile *Value)
+{
+    Init();
+    SetUserIDEx(Value ? Value->GetUserID() : QString());
+    SetAssociation(m_freqProfile, Value);
+}
+
+void TObjectFreq::LoadFreqProfile(TFreqProfile *Value)
+{
+    SetUserIDEx(Value ? Value->GetUserID() : QString());
+    FreeObject(m_freqProfile);
+    m_freqProfile = Value;
+    if (Value)
+        FreeNotification(Value);
+}
+
+namespace {
+template <typename T> bool assignChanged(T &field, const T &value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+} // namespace
+
+void TObjectFreq::SetFrequencyType(TFreqPeriodType Value) { Init(); if (assignChanged(m_frequencyType, Value)) Update(); }
+void TObjectFreq::SetLocked(bool Value) { Init(); if (assignChanged(m_locked, Value)) Update(); }
+void TObjectFreq::SetMultiplyDivide(std::int32_t Value) { Init(); if (assignChanged(m_multiplyDivide, Value)) Update(); }
+void TObjectFreq::SetPeriodType(TPeriodType Value) { Init(); if (assignChanged(m_periodType, Value)) Update(); }
+
+void TObjectFreq::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TObjectFreq *>(Source)) {
+        SetLocked(src->GetLocked());
+        SetMultiplyDivide(src->GetMultiplyDivide());
+        // A profile of another set is resolved within this frequency's set on the next read.
+        TFreqProfile *profile = src->GetFreqProfile();
+        SetFreqProfile(profile && !profile->GetEmptyInstance() ? profile : nullptr);
+        SetFrequencyType(src->GetFrequencyType());
+        SetPeriodType(src->GetPeriodType());
+    }
+    TObjectsetRef::AssignTo(Source);
+}
+
+void TObjectFreq::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    if (Partner && Partner == m_freqProfile)
+        m_freqProfile = ChangeAssociation(Partner, Operation, GetObjectSet());
+    TObjectsetRef::Notification(Partner, Operation);
+}
+
+void TObjectFreq::DropReference(TBaseObject *Partner)
+{
+    TObjectsetRef::DropReference(Partner);
+    if (Partner == m_freqProfile)
+        m_freqProfile = nullptr;
+}
+
+void TObjectFreq::SetUserID(const QString &Value)
+{
+    if (!GetInitializing() && Value.compare(GetUserIDEx(), Qt::CaseInsensitive) != 0 && m_freqProfile) {
+        if (m_freqProfile->GetOID() < 0 && !m_freqProfile->GetEmptyInstance()) {
+            m_freqProfile->SetUserIDEx(Value);
+        } else {
+            FreeObject(m_freqProfile);
+            m_freqProfile = CreateEmptyObject(&GetFreqClass(), Value);
+        }
+    }
+    TObjectsetRef::SetUserID(Value);
+}
+
+void TObjectFreq::ClearAssociations()
+{
+    TObjectsetRef::ClearAssociations();
+    FreeObject(m_freqProfile);
+}
+
+// --- TObjectFreqList -----------------------------------------------------------------------------
+
+TObjectFreq *TObjectFreqList::FindItem(const TFreqProfile *Profile)
+{
+    if (!Profile)
+        return nullptr;
+    const QString id = Profile->GetUserID();
+    const int n = GetCount();
+    for (int i = 0; i < n; ++i)
+        if (GetItems(i)->GetUserID() == id)
+            return GetItems(i);
+    return nullptr;
+}
+
+void TObjectFreqList::DeleteFreqProfile(TFreqProfile *Profile)
+{
+    for (int i = GetCount() - 1; i >= 0; --i) {
+        TObjectFreq *freq = GetItems(i);
+        if (freq->GetFreqProfile() == Profile)
+            freq->Delete();
+    }
+}
+
+void TObjectFreqList::AddObjectFreqObjectsFromDbTable(TBaseObject *Object, TDataBaseTable &Table)
+{
+    BeginInit();
+    struct EndInitGuard { TObjectFreqList *l; ~EndInitGuard() { l->EndInit(); } } guard{this};
+    if (Table.RowCount() == 0 || !Object)
+        return;
+    auto *set = dynamic_cast<TObjectBaseSet *>(Object->GetOwner());
+    TBaseList *profiles = set ? set->GetFreqProfileList() : nullptr;
+    const std::int32_t setOID = set ? set->GetOID() : 0;
+    const QString objectID = Object->GetUserID().toUpper();
+    const QString methodID = OwnerRef() ? OwnerRef()->GetUserIDEx().toUpper() : QString();
+    auto col = [&](const char *name) { return Table.FieldIndexByName(QLatin1String(name)); };
+    const int cIDX = col("IDX"), cProfile = col("FreqProfileID"), cLocked = col("LockedFrequencyType"),
+              cMD = col("MultiplyDivide"), cType = col("FrequencyType"), cPeriod = col("FreqPeriodType");
+    const QString fSet = QStringLiteral("SetID"), fObject = QStringLiteral("ObjectID"), fMethod = QStringLiteral("MethodID");
+    for (int row = Table.FindFirstRow(setOID, objectID, methodID, fSet, fObject, fMethod); row >= 0;
+         row = Table.FindNextRow(row, setOID, objectID, methodID, fSet, fObject, fMethod)) {
+        auto *profile = profiles ? static_cast<TFreqProfile *>(profiles->GetItemByID(Table.GetFieldAsString(row, cProfile)))
+                                 : nullptr;
+        if (!profile)
+            continue;
+        const std::int32_t idx = Table.GetFieldAsInteger(row, cIDX);
+        auto *freq = static_cast<TObjectFreq *>(TBaseObject::CreateInstance(TObjectFreq::StaticClassInfo(), nullptr, idx));
+        freq->BeginInit();
+        freq->SetOwner(OwnerRef());
+        freq->SetOwnerList(this);
+        freq->SetOIDEx(idx);
+        freq->m_locked = Table.GetFieldAsBoolean(row, cLocked);
+        freq->m_multiplyDivide = Table.GetFieldAsInteger(row, cMD);
+        freq->LoadFreqProfile(profile);
+        freq->m_frequencyType = EnumValue<TFreqPeriodType>(Table.GetFieldAsInteger(row, cType));
+        freq->m_periodType = EnumValue<TPeriodType>(Table.GetFieldAsInteger(row, cPeriod));
+        freq->EndInit();
+        freq->SetLoaded(true);
+        if (!ItemExists(freq))
+            Add(freq, false);
+    }
+    SetLoaded(true);
+}
+
+} // namespace kv

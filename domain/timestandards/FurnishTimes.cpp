@@ -1,0 +1,127 @@
+#include "domain/timestandards/FurnishTimes.h"
+
+#include "domain/helpers/TextHelpers.h"
+
+namespace kv {
+
+#define KV_FURNISH_PROPS(C)                                                                        \
+    kv::Published("AutoTime1", &C::GetAutoTime1, &C::SetAutoTime1),                               \
+    kv::Published("AutoTime2", &C::GetAutoTime2, &C::SetAutoTime2),                               \
+    kv::Published("AutoTime3", &C::GetAutoTime3, &C::SetAutoTime3),                               \
+    kv::Published("AutoTime4", &C::GetAutoTime4, &C::SetAutoTime4),                               \
+    kv::Published("AutoTime6", &C::GetAutoTime6, &C::SetAutoTime6),                               \
+    kv::Published("AutoTime7", &C::GetAutoTime7, &C::SetAutoTime7),                               \
+    kv::Published("AutoTime8", &C::GetAutoTime8, &C::SetAutoTime8),                               \
+    kv::Published("AutoTime9", &C::GetAutoTime9, &C::SetAutoTime9),                               \
+    kv::Published("Time1", &C::GetTime1, &C::SetTime1), kv::Published("Time2", &C::GetTime2, &C::SetTime2), \
+    kv::Published("Time3", &C::GetTime3, &C::SetTime3), kv::Published("Time4", &C::GetTime4, &C::SetTime4), \
+    kv::Published("Time6", &C::GetTime6, &C::SetTime6), kv::Published("Time7", &C::GetTime7, &C::SetTime7), \
+    kv::Published("Time8", &C::GetTime8, &C::SetTime8), kv::Published("Time9", &C::GetTime9, &C::SetTime9)
+
+KV_IMPLEMENT_CLASS(TFurnishTime, TSingleObject, KV_FACTORY(TFurnishTime), KV_FURNISH_PROPS(TFurnishTime))
+KV_IMPLEMENT_CLASS(TFurnishTime1, TFurnishTime, KV_FACTORY(TFurnishTime1))
+KV_IMPLEMENT_CLASS(TFurnishTime2, TFurnishTime, KV_FACTORY(TFurnishTime2))
+KV_IMPLEMENT_CLASS(TFurnishTime3, TFurnishTime, KV_FACTORY(TFurnishTime3))
+KV_IMPLEMENT_CLASS(TFurnishTime4, TFurnishTime, KV_FACTORY(TFurnishTime4))
+KV_IMPLEMENT_CLASS(TFurnishTime5, TFurnishTime, KV_FACTORY(TFurnishTime5))
+
+#undef KV_FURNISH_PROPS
+
+TFurnishTime::TFurnishTime(TBaseObject *AOwner, std::int32_t AOID) : TSingleObject(AOwner, AOID)
+{
+    Clear();
+}
+
+void TFurnishTime::Clear()
+{
+    m_auto.fill(true);
+    m_time.fill(0.0);
+}
+
+int TFurnishTime::slot(int Level)
+{
+    if (Level >= 1 && Level <= 4)
+        return Level - 1;
+    if (Level >= 6 && Level <= 9)
+        return Level - 2;
+    return -1;
+}
+
+double TFurnishTime::GetTime(int Level) const
+{
+    const int s = slot(Level);
+    if (s < 0)
+        return 0;
+    EnsureInit();
+    return m_time[std::size_t(s)];
+}
+
+void TFurnishTime::SetTime(int Level, double Value)
+{
+    const int s = slot(Level);
+    if (s < 0)
+        return;
+    Init();
+    if (!CompareFloat(Value, m_time[std::size_t(s)]))
+        return;
+    m_time[std::size_t(s)] = Value;
+    Update();
+}
+
+bool TFurnishTime::GetAutoTime(int Level) const
+{
+    const int s = slot(Level);
+    if (s < 0)
+        return true;
+    EnsureInit();
+    return m_auto[std::size_t(s)];
+}
+
+void TFurnishTime::SetAutoTime(int Level, bool Value)
+{
+    const int s = slot(Level);
+    if (s < 0)
+        return;
+    Init();
+    if (m_auto[std::size_t(s)] == Value)
+        return;
+    m_auto[std::size_t(s)] = Value;
+    Update();
+}
+
+bool TFurnishTime::AllAutoTime() const
+{
+    EnsureInit();
+    for (bool a : m_auto)
+        if (!a)
+            return false;
+    return true;
+}
+
+bool TFurnishTime::CompareFloat(double A, double B)
+{
+    return NearZeroSetResToZero(A) != NearZeroSetResToZero(B);
+}
+
+bool TFurnishTime::AnyData() const
+{
+    EnsureInit();
+    if (TSingleObject::AnyData())
+        return true;
+    for (double t : m_time)
+        if (t != 0)
+            return true;
+    return !AllAutoTime();
+}
+
+void TFurnishTime::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TFurnishTime *>(Source)) {
+        src->Init();
+        m_time = src->m_time;
+        m_auto = src->m_auto;
+    }
+    TSingleObject::AssignTo(Source);
+}
+
+} // namespace kv

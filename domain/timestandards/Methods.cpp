@@ -1,0 +1,571 @@
+#include "domain/timestandards/Methods.h"
+
+#include "domain/core/CollectionModifyers.h"
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/PDInterface.h"
+#include "domain/core/Proxies.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/FurnishTimes.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/Objects.h"
+#include "platform/rtl/Translate.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TMethod, TBaseObject, KV_FACTORY(TMethod),
+                   kv::Published("UserID", &TMethod::GetUserID, &TMethod::SetUserID),
+                   kv::Published("Text", &TMethod::GetText, &TMethod::SetText),
+                   kv::Published("Comment", &TMethod::GetComment, &TMethod::SetComment))
+KV_IMPLEMENT_CLASS(TMethodList, TBaseList, KV_FACTORY(TMethodList))
+KV_IMPLEMENT_CLASS(TObjectMethod, TObjectsetRef, KV_FACTORY(TObjectMethod),
+                   kv::Published<TObjectMethod, QString, const QString &>("UserID", &TObjectMethod::GetUserID, &TObjectMethod::SetUserID),
+                   kv::Published<TObjectMethod, QString, const QString &>("Text", &TObjectMethod::GetText, &TObjectMethod::SetText),
+                   kv::Published("Comment", &TObjectMethod::GetComment, &TObjectMethod::SetComment),
+                   kv::Published("Method", &TObjectMethod::GetMethod, &TObjectMethod::SetMethod),
+                   kv::Published("StandardMethod", &TObjectMethod::GetStandardMethod, &TObjectMethod::SetStandardMethod),
+                   kv::Published("Time1", &TObjectMethod::GetTime1, &TObjectMethod::SetTime1),
+                   kv::Published("Time2", &TObjectMethod::GetTime2, &TObjectMethod::SetTime2),
+                   kv::Published("Time3", &TObjectMethod::GetTime3, &TObjectMethod::SetTime3),
+                   kv::Published("Time4", &TObjectMethod::GetTime4, &TObjectMethod::SetTime4),
+                   kv::Published("Time5", &TObjectMethod::GetTime5, &TObjectMethod::SetTime5),
+                   kv::Published("Cost", &TObjectMethod::GetCost, &TObjectMethod::SetCost),
+                   kv::Published("WorkType", &TObjectMethod::GetWorkType, &TObjectMethod::SetWorkType),
+                   kv::PublishedReadOnly("ObjectFreqList", &TObjectMethod::GetTObjectFreqList),
+                   kv::Published("FurnishTime1", &TObjectMethod::GetFurnishTime1, &TObjectMethod::SetFurnishTime1),
+                   kv::Published("FurnishTime2", &TObjectMethod::GetFurnishTime2, &TObjectMethod::SetFurnishTime2),
+                   kv::Published("FurnishTime3", &TObjectMethod::GetFurnishTime3, &TObjectMethod::SetFurnishTime3),
+                   kv::Published("FurnishTime4", &TObjectMethod::GetFurnishTime4, &TObjectMethod::SetFurnishTime4),
+                   kv::Published("FurnishTime5", &TObjectMethod::GetFurnishTime5, &TObjectMethod::SetFurnishTime5))
+KV_IMPLEMENT_CLASS(TObjectMethodList, TBaseList, KV_FACTORY(TObjectMethodList))
+
+QString BaseMethodID()
+{
+    return ResourceString("_STD");
+}
+
+bool IsBaseMethodID(const QString &ID)
+{
+    return ID.toUpper() == BaseMethodID().toUpper();
+}
+
+namespace {
+
+QString standardMethodText()
+{
+    return TPDList::GetInstance()->TranslateText(ResourceString("Standard Method"));
+}
+
+const TClassInfo &furnishClass(int TimeSet)
+{
+    switch (TimeSet) {
+    case 1: return TFurnishTime1::StaticClassInfo();
+    case 2: return TFurnishTime2::StaticClassInfo();
+    case 3: return TFurnishTime3::StaticClassInfo();
+    case 4: return TFurnishTime4::StaticClassInfo();
+    default: return TFurnishTime5::StaticClassInfo();
+    }
+}
+
+} // namespace
+
+// --- TMethod -------------------------------------------------------------------------------------
+
+TObjectType TMethod::GetObjectType() const
+{
+    auto *set = dynamic_cast<TObjectBaseSet *>(GetOwner());
+    return set ? set->GetObjectType() : TObjectType::otAllObjects;
+}
+
+bool TMethod::IsBaseMethod() const
+{
+    return IsBaseMethodID(GetUserID());
+}
+
+// --- TMethodList ---------------------------------------------------------------------------------
+
+TMethodList::~TMethodList()
+{
+    if (m_baseMethod && GetPersistent() && OwnerRef() && OwnerRef()->GetPersistent()) {
+        TMethod *base = m_baseMethod;
+        m_baseMethod = nullptr;
+        try {
+            base->Free();
+        } catch (...) {
+            // A list being freed cannot report the mapper's failure; the memory is freed all the same.
+        }
+    }
+}
+
+TMethod *TMethodList::GetBaseMethod()
+{
+    if (GetPersistent())
+        Init();
+    if (!m_baseMethod)
+        m_baseMethod = CreateBaseMethod();
+    return m_baseMethod;
+}
+
+void TMethodList::SetBaseMethod(TMethod *Value)
+{
+    if (Value == m_baseMethod)
+        return;
+    if (TMethod *old = m_baseMethod) {
+        m_baseMethod = nullptr;
+        old->Free();
+    }
+    m_baseMethod = Value;
+    if (Value)
+        Value->SetOwnerList(this);
+    Update();
+}
+
+TMethod *TMethodList::CreateBaseMethod()
+{
+    auto *method = static_cast<TMethod *>(TBaseObject::CreateInstance(TMethod::StaticClassInfo(), nullptr, 0));
+    method->BeginInit();
+    method->SetOwner(OwnerRef());
+    method->SetOwnerList(this);
+    method->SetUserIDEx(BaseMethodID().toUpper());
+    method->SetTextEx(standardMethodText());
+    method->EndInit();
+    method->SetLoaded(true);
+    method->Update();
+    return method;
+}
+
+void TMethodList::AddMethodFromDbTable(TDataBaseTable &Table, int Row)
+{
+    const QString id = Table.GetFieldAsString(Row, Table.FieldIndexByName(QStringLiteral("ID")));
+    const std::int32_t idx = Table.GetFieldAsInteger(Row, Table.FieldIndexByName(QStringLiteral("IDX")));
+    auto *method = static_cast<TMethod *>(TBaseList::GetItemByID(idx, true));
+    if (!method)
+        method = static_cast<TMethod *>(TBaseObject::CreateInstance(TMethod::StaticClassInfo(), nullptr, idx));
+    method->BeginInit();
+    method->SetOwner(OwnerRef());
+    method->SetOwnerList(this);
+    method->SetUserIDEx(id);
+    method->SetTextEx(Table.GetFieldAsString(Row, Table.FieldIndexByName(QStringLiteral("Name"))));
+    method->SetComment(Table.GetFieldAsString(Row, Table.FieldIndexByName(QStringLiteral("Comment"))));
+    method->EndInit();
+    method->SetLoaded(true);
+    if (IsBaseMethodID(id))
+        SetBaseMethod(method);
+    else if (!ItemExists(method))
+        Add(method, false);
+}
+
+// --- TObjectMethod -------------------------------------------------------------------------------
+
+TObjectMethod::~TObjectMethod()
+{
+    FreeObject(m_method);
+    for (TBaseObject *&f : m_furnish)
+        FreeObject(f);
+}
+
+bool TObjectMethod::IsFloorMethod() const
+{
+    return &GetObjectClass() == &TFloorObject::StaticClassInfo();
+}
+
+double TObjectMethod::plainTime(int TimeSet) const
+{
+    if (TimeSet < 1 || TimeSet > 5)
+        return 0;
+    EnsureInit();
+    return m_time[std::size_t(TimeSet - 1)];
+}
+
+double TObjectMethod::GetTime(int TimeSet, int Level)
+{
+    if (Level == 5 || !IsFloorMethod())
+        return plainTime(TimeSet);
+    if (TimeSet < 1 || TimeSet > 5)
+        return 0;
+    TFurnishTime *furnish = GetFurnishTime(TimeSet);
+    if (!furnish)
+        return 0;
+    if (furnish->GetAutoTime(Level)) {
+        const TObjectBaseSet *set = GetObjectSet();
+        furnish->SetTime(Level, set ? set->GetFactorTime(plainTime(TimeSet), Level) : 0.0);
+        // A first changing write replaces the shared empty record by a stored one of this method.
+        furnish = GetFurnishTime(TimeSet);
+    }
+    return furnish ? furnish->GetTime(Level) : 0;
+}
+
+bool TObjectMethod::GetAutoTime(int TimeSet, int Level)
+{
+    if (!IsFloorMethod())
+        return true;
+    if (Level == 5)
+        return false;
+    TFurnishTime *furnish = GetFurnishTime(TimeSet);
+    return !furnish || furnish->GetAutoTime(Level);
+}
+
+void TObjectMethod::SetTime(double Value, int TimeSet, int Level)
+{
+    if (TimeSet < 1 || TimeSet > 5)
+        return;
+    if (Level == 5) {
+        setTimeField(TimeSet - 1, Value);
+        return;
+    }
+    if (!IsFloorMethod())
+        return;
+    if (TFurnishTime *furnish = GetFurnishTime(TimeSet))
+        furnish->SetTime(Level, Value);
+}
+
+void TObjectMethod::SetAutoTime(bool Value, int TimeSet, int Level)
+{
+    if (Level == 5 || TimeSet < 1 || TimeSet > 5 || !IsFloorMethod())
+        return;
+    if (TFurnishTime *furnish = GetFurnishTime(TimeSet))
+        furnish->SetAutoTime(Level, Value);
+}
+
+void TObjectMethod::setTimeField(int Index, double Value)
+{
+    Init();
+    if (m_time[std::size_t(Index)] == Value)
+        return;
+    m_time[std::size_t(Index)] = Value;
+    Update();
+}
+
+void TObjectMethod::SetCost(double Value)
+{
+    Init();
+    if (m_cost == Value)
+        return;
+    m_cost = Value;
+    Update();
+}
+
+void TObjectMethod::SetStandardMethod(bool Value)
+{
+    Init();
+    if (m_standardMethod == Value)
+        return;
+    m_standardMethod = Value;
+    Update();
+}
+
+void TObjectMethod::SetWorkType(TWorkType Value)
+{
+    Init();
+    if (m_workType == Value)
+        return;
+    m_workType = Value;
+    Update();
+}
+
+TMethod *TObjectMethod::GetMethod() const
+{
+    auto *self = const_cast<TObjectMethod *>(this);
+    self->CreateAssociation(TMethod::StaticClassInfo(), m_method, GetObjectSet());
+    if (m_method && m_method->GetOID() == -1 && !m_method->GetEmptyInstance()) {
+        self->BeginInit();
+        m_method->SetUserIDEx(GetUserIDEx());
+        self->EndInit();
+    }
+    return static_cast<TMethod *>(m_method);
+}
+
+void TObjectMethod::SetMethod(TMethod *Value)
+{
+    Init();
+    SetUserIDEx(Value ? Value->GetUserID() : QString());
+    SetAssociation(m_method, Value);
+}
+
+void TObjectMethod::LoadMethod(TMethod *Value)
+{
+    SetUserIDEx(Value ? Value->GetUserID() : QString());
+    FreeObject(m_method);
+    m_method = Value;
+    if (Value)
+        FreeNotification(Value);
+}
+
+TFurnishTime *TObjectMethod::GetFurnishTime(int TimeSet) const
+{
+    if (TimeSet < 1 || TimeSet > 5)
+        return nullptr;
+    TBaseObject *&ref = m_furnish[std::size_t(TimeSet - 1)];
+    // A stored record of this method needs no lookup (the hot path of the time reads).
+    if (!ref || ref->GetEmptyInstance() || !ref->GetLoaded())
+        const_cast<TObjectMethod *>(this)->CreateAggregation(furnishClass(TimeSet), ref, true);
+    return static_cast<TFurnishTime *>(ref);
+}
+
+void TObjectMethod::SetFurnishTime(int TimeSet, TFurnishTime *Value)
+{
+    if (TimeSet < 1 || TimeSet > 5)
+        return;
+    SetAggregation(m_furnish[std::size_t(TimeSet - 1)], Value);
+}
+
+void TObjectMethod::LoadFurnishTime(int TimeSet, TFurnishTime *Value)
+{
+    TBaseObject *&ref = m_furnish[std::size_t(TimeSet - 1)];
+    FreeObject(ref);
+    ref = Value;
+    if (Value) {
+        Value->SetOwner(this);
+        FreeNotification(Value);
+    }
+}
+
+void TObjectMethod::LoadTimes(const std::array<double, 5> &Times, double Cost, TWorkType WorkType, bool StandardMethod)
+{
+    m_time = Times;
+    m_cost = Cost;
+    m_workType = WorkType;
+    m_standardMethod = StandardMethod;
+}
+
+TObjectFreqList *TObjectMethod::GetTObjectFreqList() const
+{
+    if (!m_freqList)
+        m_freqList.reset(new TObjectFreqList(const_cast<TObjectMethod *>(this)));
+    return m_freqList.get();
+}
+
+QString TObjectMethod::GetText() const
+{
+    TMethod *method = GetMethod();
+    return method ? method->GetText() : QString();
+}
+
+void TObjectMethod::ModifyChildren(TCustomModifyer &Modifyer)
+{
+    TObjectsetRef::ModifyChildren(Modifyer);
+    if (Modifyer.GetWithDetails())
+        GetTObjectFreqList()->Modify(Modifyer);
+    for (int t = 1; t <= 5; ++t)
+        if (TFurnishTime *f = GetFurnishTime(t))
+            f->Modify(Modifyer);
+}
+
+void TObjectMethod::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TObjectMethod *>(Source)) {
+        for (int i = 0; i < 5; ++i)
+            setTimeField(i, src->m_time[std::size_t(i)]);
+        SetCost(src->GetCost());
+        SetStandardMethod(src->GetStandardMethod());
+        // A method of another set is resolved within this method's set on the next read.
+        TMethod *method = src->GetMethod();
+        if (method && method->GetOID() >= 0)
+            SetMethod(method);
+        SetWorkType(src->GetWorkType());
+        GetTObjectFreqList()->Assign(src->GetTObjectFreqList());
+    }
+    TObjectsetRef::AssignTo(Source);
+}
+
+void TObjectMethod::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    for (int i = 0; i < 5; ++i) {
+        TBaseObject *&ref = m_furnish[std::size_t(i)];
+        if (Partner && Partner == ref) {
+            const bool wasEmpty = Partner->GetEmptyInstance();
+            ref = ChangeAggregation(Partner, Operation, this);
+            if (Operation == TOperation::opAccChange) {
+                if (wasEmpty) // the shared empty record gave its values away: back to the defaults
+                    static_cast<TFurnishTime *>(Partner)->Clear();
+                if (ref)
+                    Update(); // the method refers to its new record
+            }
+        }
+    }
+    if (Partner && Partner == m_method)
+        m_method = ChangeAssociation(Partner, Operation, GetObjectSet());
+    TObjectsetRef::Notification(Partner, Operation);
+}
+
+void TObjectMethod::DropReference(TBaseObject *Partner)
+{
+    TObjectsetRef::DropReference(Partner);
+    if (Partner == m_method)
+        m_method = nullptr;
+    for (TBaseObject *&f : m_furnish)
+        if (f == Partner)
+            f = nullptr;
+}
+
+void TObjectMethod::SetUserID(const QString &Value)
+{
+    if (!GetInitializing() && Value.compare(GetUserIDEx(), Qt::CaseInsensitive) != 0 && m_method) {
+        if (m_method->GetOID() < 0 && !m_method->GetEmptyInstance()) {
+            m_method->SetUserIDEx(Value);
+        } else {
+            FreeObject(m_method);
+            m_method = CreateEmptyObject(&TMethod::StaticClassInfo(), Value);
+        }
+    }
+    TObjectsetRef::SetUserID(Value);
+}
+
+void TObjectMethod::AddChild(TBaseObject *Child)
+{
+    for (int t = 1; t <= 5; ++t)
+        if (Child && Child->ClassType() == &furnishClass(t)) {
+            SetFurnishTime(t, static_cast<TFurnishTime *>(Child));
+            return;
+        }
+    if (auto *freq = dynamic_cast<TObjectFreq *>(Child)) {
+        GetTObjectFreqList()->Add(freq, true);
+        return;
+    }
+    TObjectsetRef::AddChild(Child);
+}
+
+void TObjectMethod::ClearAssociations()
+{
+    TObjectsetRef::ClearAssociations();
+    FreeObject(m_method);
+}
+
+// --- TObjectMethodList ---------------------------------------------------------------------------
+
+TObjectMethod *TObjectMethodList::FindItem(const TMethod *Method)
+{
+    return Method ? FindItem(Method->GetUserID()) : nullptr;
+}
+
+TObjectMethod *TObjectMethodList::FindItem(const QString &UserID)
+{
+    const int n = GetCount();
+    for (int i = 0; i < n; ++i)
+        if (GetItems(i)->GetUserID() == UserID)
+            return GetItems(i);
+    return nullptr;
+}
+
+TObjectMethod *TObjectMethodList::FindBaseMethod()
+{
+    const int n = GetCount();
+    for (int i = 0; i < n; ++i)
+        if (IsBaseMethodID(GetItems(i)->GetUserID()))
+            return GetItems(i);
+    return nullptr;
+}
+
+TObjectMethod *TObjectMethodList::GetBaseMethod()
+{
+    if (m_baseMethod && !ItemExists(m_baseMethod))
+        m_baseMethod = nullptr;
+    if (!m_baseMethod)
+        m_baseMethod = FindBaseMethod();
+    if (!m_baseMethod)
+        m_baseMethod = CreateBaseMethod();
+    return m_baseMethod;
+}
+
+TObjectMethod *TObjectMethodList::CreateBaseMethod()
+{
+    auto *method = static_cast<TObjectMethod *>(Add());
+    method->SetUserID(BaseMethodID().toUpper());
+    method->SetText(standardMethodText());
+    method->SetStandardMethod(false);
+    if (TObjectBaseSet *set = method->GetObjectSet())
+        method->SetMethod(set->GetMethodList()->GetBaseMethod());
+    return method;
+}
+
+void TObjectMethodList::DeleteFreqProfile(TFreqProfile *Profile)
+{
+    const int n = GetCount();
+    for (int i = 0; i < n; ++i)
+        GetItems(i)->GetTObjectFreqList()->DeleteFreqProfile(Profile);
+}
+
+void TObjectMethodList::Import(TImportModifyer &Modifyer)
+{
+    DeleteAll();
+    TBaseList::Import(Modifyer);
+}
+
+void TObjectMethodList::Notify(TBaseObject *Item, TListNotification Action)
+{
+    if (Action == TListNotification::lnDeleted && Item == m_baseMethod)
+        m_baseMethod = nullptr;
+    TBaseList::Notify(Item, Action);
+}
+
+void TObjectMethodList::AddObjectMethodsFromDbTable(TBaseObject *Object, TDataBaseTable &MethodTable,
+                                                    TDataBaseTable &FreqTable, TDataBaseTable &FurnishTable)
+{
+    BeginInit();
+    struct EndInitGuard { TObjectMethodList *l; ~EndInitGuard() { l->EndInit(); } } guard{this};
+    if (MethodTable.RowCount() == 0 || !Object)
+        return;
+    auto col = [&](const char *name) { return MethodTable.FieldIndexByName(QLatin1String(name)); };
+    const int cIDX = col("IDX"), cMethodID = col("MethodID"), cCost = col("Cost"), cWorkType = col("WorkType"),
+              cStandard = col("StandardMethod"), cComment = col("Comment");
+    const int cTime[5] = {col("Time1"), col("Time2"), col("Time3"), col("Time4"), col("Time5")};
+    const int cFurnish[5] = {col("FurnishTime1IDX"), col("FurnishTime2IDX"), col("FurnishTime3IDX"),
+                             col("FurnishTime4IDX"), col("FurnishTime5IDX")};
+    auto *set = dynamic_cast<TObjectBaseSet *>(Object->GetOwner());
+    const std::int32_t setOID = Object->OwnerRef() ? Object->OwnerRef()->GetOID() : 0;
+    const QString objectID = Object->GetUserID().toUpper();
+
+    for (int row = MethodTable.FindFirstRow(setOID, objectID, {}, QStringLiteral("SetID"), QStringLiteral("ObjectID"));
+         row >= 0;
+         row = MethodTable.FindNextRow(row, setOID, objectID, {}, QStringLiteral("SetID"), QStringLiteral("ObjectID"))) {
+        const std::int32_t idx = MethodTable.GetFieldAsInteger(row, cIDX);
+        auto *method = static_cast<TObjectMethod *>(
+            TBaseObject::CreateInstance(TObjectMethod::StaticClassInfo(), nullptr, idx));
+        method->BeginInit();
+        method->SetOwner(OwnerRef());
+        method->SetOwnerList(this);
+        std::array<double, 5> times{};
+        for (int t = 0; t < 5; ++t)
+            times[std::size_t(t)] = MethodTable.GetFieldAsFloat(row, cTime[t]);
+        method->LoadTimes(times, MethodTable.GetFieldAsFloat(row, cCost),
+                          EnumValue<TWorkType>(MethodTable.GetFieldAsInteger(row, cWorkType)),
+                          MethodTable.GetFieldAsBoolean(row, cStandard));
+        for (int t = 0; t < 5; ++t) {
+            const std::int32_t fidx = cFurnish[t] >= 0 ? MethodTable.GetFieldAsInteger(row, cFurnish[t]) : 0;
+            if (fidx <= 0)
+                continue;
+            const int frow = FurnishTable.FindRow(fidx, QStringLiteral("IDX"));
+            if (frow < 0)
+                continue;
+            auto *furnish = static_cast<TFurnishTime *>(TBaseObject::CreateInstance(furnishClass(t + 1), nullptr, fidx));
+            furnish->BeginInit();
+            for (int level : {1, 2, 3, 4, 6, 7, 8, 9}) {
+                const QString n = QString::number(level);
+                furnish->SetTime(level, FurnishTable.GetFieldAsFloat(frow, FurnishTable.FieldIndexByName(QStringLiteral("Time") + n)));
+                furnish->SetAutoTime(level, FurnishTable.GetFieldAsBoolean(frow, FurnishTable.FieldIndexByName(QStringLiteral("AutoTime") + n)));
+            }
+            furnish->EndInit();
+            furnish->SetLoaded(true);
+            method->LoadFurnishTime(t + 1, furnish);
+        }
+        const QString methodID = MethodTable.GetFieldAsString(row, cMethodID);
+        TMethod *catalogue = nullptr;
+        if (set)
+            catalogue = IsBaseMethodID(methodID) ? set->GetMethodList()->GetBaseMethod()
+                                                 : set->GetMethodList()->GetItemByID(methodID);
+        if (catalogue)
+            method->LoadMethod(catalogue);
+        else
+            method->SetUserIDEx(methodID);
+        method->SetComment(MethodTable.GetFieldAsString(row, cComment));
+        method->GetTObjectFreqList()->AddObjectFreqObjectsFromDbTable(Object, FreqTable);
+        method->EndInit();
+        method->SetLoaded(true);
+        if (!ItemExists(method))
+            Add(method, false);
+        if (IsBaseMethodID(method->GetUserIDEx()))
+            m_baseMethod = method;
+    }
+    SetLoaded(true);
+}
+
+} // namespace kv

@@ -1,0 +1,177 @@
+#pragma once
+// Cleaning methods: the catalogue of an object set (TMethod in TMethodList, with the standard
+// method "_STD" held apart) and the methods as used by one object (TObjectMethod), which carry the
+// time standards of the five time sets, the frequencies per profile and, for floor objects, the
+// times per furnishing level. TObjectMethod::GetTime is the time standard every calculation reads.
+
+#include "domain/core/BaseLists.h"
+#include "domain/timestandards/ObjectSetRef.h"
+#include "domain/vocabulary/DomainEnums.h"
+
+#include <array>
+
+namespace kv {
+
+class TDataBaseTable;
+class TFreqProfile;
+class TFurnishTime;
+class TObjectFreqList;
+
+// The user ID of every catalogue's base method ("_STD", compared ignoring case).
+QString BaseMethodID();
+// True when ID names the base method.
+bool IsBaseMethodID(const QString &ID);
+
+class TMethod : public TBaseObject {
+    KV_CLASS(TMethod)
+public:
+    using TBaseObject::TBaseObject;
+
+    // The object type of the owning set; otAllObjects without owner.
+    TObjectType GetObjectType() const;
+    // True for the base method.
+    bool IsBaseMethod() const;
+};
+
+class TMethodList : public TBaseList {
+    KV_CLASS(TMethodList)
+public:
+    using TBaseList::TBaseList;
+
+    TMethod *GetItems(int Index) { return static_cast<TMethod *>(GetItem(Index)); }
+    TMethod *GetItemByID(const QString &UserID) { return static_cast<TMethod *>(TBaseList::GetItemByID(UserID)); }
+    TMethod *GetItemByID(std::int32_t AOID, bool ANoInit = false)
+    { return static_cast<TMethod *>(TBaseList::GetItemByID(AOID, ANoInit)); }
+
+    // The base method (not an item), made and stored on first use.
+    TMethod *GetBaseMethod();
+    // Installs Value as the base method, freeing the previous one.
+    void SetBaseMethod(TMethod *Value);
+    // A new stored base method of this list's owner.
+    TMethod *CreateBaseMethod();
+    // Bulk load of one catalogue row; a "_STD" row becomes the base method.
+    void AddMethodFromDbTable(TDataBaseTable &Table, int Row);
+
+protected:
+    ~TMethodList() override;
+
+private:
+    TMethod *m_baseMethod = nullptr; // the mapper's; freed here only when replaced or when persistent
+};
+
+class TObjectMethod : public TObjectsetRef {
+    KV_CLASS(TObjectMethod)
+public:
+    using TObjectsetRef::TObjectsetRef;
+
+    // Time standard of TimeSet (1 … 5) at furnishing Level (1 … 9, 5 plain); 0 outside. A floor
+    // method's automatic levels are refreshed (and saved when they changed).
+    double GetTime(int TimeSet, int Level);
+    // Whether the time of TimeSet at Level follows the plain time.
+    bool GetAutoTime(int TimeSet, int Level);
+    void SetTime(double Value, int TimeSet, int Level);
+    void SetAutoTime(bool Value, int TimeSet, int Level);
+
+    double GetTime1() const { EnsureInit(); return m_time[0]; }
+    double GetTime2() const { EnsureInit(); return m_time[1]; }
+    double GetTime3() const { EnsureInit(); return m_time[2]; }
+    double GetTime4() const { EnsureInit(); return m_time[3]; }
+    double GetTime5() const { EnsureInit(); return m_time[4]; }
+    void SetTime1(double V) { setTimeField(0, V); }
+    void SetTime2(double V) { setTimeField(1, V); }
+    void SetTime3(double V) { setTimeField(2, V); }
+    void SetTime4(double V) { setTimeField(3, V); }
+    void SetTime5(double V) { setTimeField(4, V); }
+    double GetCost() const { EnsureInit(); return m_cost; }
+    void SetCost(double Value);
+    bool GetStandardMethod() const { EnsureInit(); return m_standardMethod; }
+    void SetStandardMethod(bool Value);
+    TWorkType GetWorkType() const { EnsureInit(); return m_workType; }
+    void SetWorkType(TWorkType Value);
+
+    // The catalogue method, resolved within the object set.
+    TMethod *GetMethod() const;
+    // Sets the method and takes its user ID (empty for nullptr).
+    void SetMethod(TMethod *Value);
+    // The furnish time of TimeSet 1 … 5 (the shared empty record until one is stored); nullptr outside.
+    TFurnishTime *GetFurnishTime(int TimeSet) const;
+    void SetFurnishTime(int TimeSet, TFurnishTime *Value);
+    TFurnishTime *GetFurnishTime1() const { return GetFurnishTime(1); }
+    TFurnishTime *GetFurnishTime2() const { return GetFurnishTime(2); }
+    TFurnishTime *GetFurnishTime3() const { return GetFurnishTime(3); }
+    TFurnishTime *GetFurnishTime4() const { return GetFurnishTime(4); }
+    TFurnishTime *GetFurnishTime5() const { return GetFurnishTime(5); }
+    void SetFurnishTime1(TFurnishTime *V) { SetFurnishTime(1, V); }
+    void SetFurnishTime2(TFurnishTime *V) { SetFurnishTime(2, V); }
+    void SetFurnishTime3(TFurnishTime *V) { SetFurnishTime(3, V); }
+    void SetFurnishTime4(TFurnishTime *V) { SetFurnishTime(4, V); }
+    void SetFurnishTime5(TFurnishTime *V) { SetFurnishTime(5, V); }
+    // The frequencies, one per profile; made on first read.
+    TObjectFreqList *GetTObjectFreqList() const;
+    // True when the set is a floor set (decided by the set's kind, not by the owning object).
+    bool IsFloorMethod() const;
+    // The floor-method kind of the floor object's slot that resolved this method last.
+    TModelFloorType GetModelFloorType() const { return m_modelFloorType; }
+    void SetModelFloorType(TModelFloorType Value) { m_modelFloorType = Value; }
+
+    void ModifyChildren(TCustomModifyer &Modifyer) override;
+    QString GetText() const override;
+    void AssignTo(TBaseObject *Source) override;
+    void Notification(TBaseObject *Partner, TOperation Operation) override;
+    void DropReference(TBaseObject *Partner) override;
+    void SetUserID(const QString &Value) override;
+    void AddChild(TBaseObject *Child) override;
+    void ClearAssociations() override;
+
+    // The loader's direct stores (inside BeginInit/EndInit).
+    void LoadTimes(const std::array<double, 5> &Times, double Cost, TWorkType WorkType, bool StandardMethod);
+    void LoadFurnishTime(int TimeSet, TFurnishTime *Value);
+    void LoadMethod(TMethod *Value);
+
+protected:
+    ~TObjectMethod() override;
+
+private:
+    void setTimeField(int Index, double Value);
+    double plainTime(int TimeSet) const;
+
+    std::array<double, 5> m_time{}; // time sets 1 … 5
+    double m_cost = 0;
+    bool m_standardMethod = false;
+    mutable TBaseObject *m_method = nullptr; // association
+    TWorkType m_workType = TWorkType::wtCleaning;
+    mutable TOwned<TObjectFreqList> m_freqList;
+    mutable std::array<TBaseObject *, 5> m_furnish{}; // aggregations
+    TModelFloorType m_modelFloorType = TModelFloorType::mftNo;
+};
+
+class TObjectMethodList : public TBaseList {
+    KV_CLASS(TObjectMethodList)
+public:
+    using TBaseList::TBaseList;
+
+    TObjectMethod *GetItems(int Index) { return static_cast<TObjectMethod *>(GetItem(Index)); }
+    // The item for Method (by user ID); nullptr for nullptr or when none.
+    TObjectMethod *FindItem(const TMethod *Method);
+    TObjectMethod *FindItem(const QString &UserID);
+    // The first "_STD" item; nullptr when none.
+    TObjectMethod *FindBaseMethod();
+    // The base object method: cached, found, or made.
+    TObjectMethod *GetBaseMethod();
+    // Adds a new "_STD" item bound to the set's base method.
+    TObjectMethod *CreateBaseMethod();
+    // Deletes every frequency of Profile from every item.
+    void DeleteFreqProfile(TFreqProfile *Profile);
+    // Bulk load of the object methods of Object from the sorted method, frequency and furnish-time
+    // tables.
+    void AddObjectMethodsFromDbTable(TBaseObject *Object, TDataBaseTable &MethodTable, TDataBaseTable &FreqTable,
+                                     TDataBaseTable &FurnishTable);
+
+    void Import(TImportModifyer &Modifyer) override;
+    void Notify(TBaseObject *Item, TListNotification Action) override;
+
+private:
+    TObjectMethod *m_baseMethod = nullptr; // one of the items
+};
+
+} // namespace kv

@@ -1,0 +1,112 @@
+#include "domain/timestandards/RoomGrps.h"
+
+#include "domain/core/DataBaseTable.h"
+#include "domain/timestandards/WTSPInfos.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TRoomGrp, TGridObject, KV_FACTORY(TRoomGrp),
+                   kv::Published("Comment", &TRoomGrp::GetComment, &TRoomGrp::SetComment),
+                   kv::Published("LinkRef1", &TRoomGrp::GetLinkRef1, &TRoomGrp::SetLinkRef1),
+                   kv::Published("LinkRef2", &TRoomGrp::GetLinkRef2, &TRoomGrp::SetLinkRef2),
+                   kv::Published("LinkRef3", &TRoomGrp::GetLinkRef3, &TRoomGrp::SetLinkRef3),
+                   kv::Published("UserID", &TRoomGrp::GetUserID, &TRoomGrp::SetUserID),
+                   kv::Published("Text", &TRoomGrp::GetText, &TRoomGrp::SetText),
+                   kv::Published("WTSPInfo", &TRoomGrp::GetWTSPInfo, &TRoomGrp::SetWTSPInfo))
+KV_IMPLEMENT_CLASS(TRoomGrpList, TBaseList, KV_FACTORY(TRoomGrpList))
+
+TRoomGrp::~TRoomGrp()
+{
+    FreeObject(m_wtspInfo);
+}
+
+TWTSPInfo *TRoomGrp::GetWTSPInfo() const
+{
+    const_cast<TRoomGrp *>(this)->CreateAggregation(TWTSPInfo::StaticClassInfo(), m_wtspInfo, true);
+    return static_cast<TWTSPInfo *>(m_wtspInfo);
+}
+
+void TRoomGrp::SetWTSPInfo(TWTSPInfo *Value)
+{
+    SetAggregation(m_wtspInfo, Value);
+}
+
+void TRoomGrp::ModifyChildren(TCustomModifyer &Modifyer)
+{
+    TGridObject::ModifyChildren(Modifyer);
+    if (TWTSPInfo *info = GetWTSPInfo())
+        info->Modify(Modifyer);
+}
+
+void TRoomGrp::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TRoomGrp *>(Source))
+        if (TWTSPInfo *info = GetWTSPInfo())
+            info->Assign(src->GetWTSPInfo());
+    TGridObject::AssignTo(Source);
+}
+
+void TRoomGrp::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    if (Partner && Partner == m_wtspInfo)
+        m_wtspInfo = ChangeAggregation(Partner, Operation, this);
+    TGridObject::Notification(Partner, Operation);
+}
+
+void TRoomGrp::DropReference(TBaseObject *Partner)
+{
+    TGridObject::DropReference(Partner);
+    if (Partner == m_wtspInfo)
+        m_wtspInfo = nullptr;
+}
+
+void TRoomGrp::AddChild(TBaseObject *Child)
+{
+    if (auto *info = dynamic_cast<TWTSPInfo *>(Child))
+        SetWTSPInfo(info);
+    else
+        TGridObject::AddChild(Child);
+}
+
+void TRoomGrp::ClearAssociations()
+{
+    TGridObject::ClearAssociations();
+    FreeObject(m_wtspInfo);
+}
+
+void TRoomGrpList::AddRoomGroupFromDbTable(TDataBaseTable &GroupTable, TDataBaseTable &SupplementTable,
+                                           TBaseList *List, int Row)
+{
+    auto col = [&](const char *name) { return GroupTable.FieldIndexByName(QLatin1String(name)); };
+    const std::int32_t idx = GroupTable.GetFieldAsInteger(Row, col("IDX"));
+    const std::int32_t wtspIdx = col("WTSPInfoIDX") >= 0 ? GroupTable.GetFieldAsInteger(Row, col("WTSPInfoIDX")) : -1;
+    TBaseList *target = List ? List : this;
+    auto *group = dynamic_cast<TRoomGrp *>(TBaseList::GetItemByID(idx, true));
+    if (!group) {
+        group = static_cast<TRoomGrp *>(TBaseObject::CreateInstance(TRoomGrp::StaticClassInfo(), nullptr, idx));
+        target->BeginInit();
+        target->Add(group, false);
+        target->EndInit();
+    }
+    group->BeginInit();
+    group->SetOwner(target->OwnerRef());
+    group->SetOwnerList(target);
+    group->SetOIDEx(idx);
+    group->SetUserIDEx(GroupTable.GetFieldAsString(Row, col("ID")));
+    group->SetTextEx(GroupTable.GetFieldAsString(Row, col("Name")));
+    group->SetComment(GroupTable.GetFieldAsString(Row, col("Comment")));
+    group->SetLinkRef1(GroupTable.GetFieldAsString(Row, col("LinkRef1")));
+    group->SetLinkRef2(GroupTable.GetFieldAsString(Row, col("LinkRef2")));
+    group->SetLinkRef3(GroupTable.GetFieldAsString(Row, col("LinkRef3")));
+    if (wtspIdx >= 0)
+        if (TWTSPInfo *info = TWTSPInfo::AddWTSPInfo(SupplementTable, wtspIdx, group)) {
+            group->FreeObject(group->m_wtspInfo);
+            group->m_wtspInfo = info;
+            info->SetCurrentParent(group);
+            group->FreeNotification(info);
+        }
+    group->EndInit();
+    group->SetLoaded(true);
+}
+
+} // namespace kv

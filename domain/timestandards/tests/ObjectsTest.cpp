@@ -1,0 +1,161 @@
+#include "domain/timestandards/tests/TimeStandardFixture.h"
+
+#include "domain/core/CollectionModifyers.h"
+
+namespace kv::test {
+namespace {
+
+// Records the user IDs the export walk visits, writes no line.
+class TRecordingExport : public TExportModifyer {
+public:
+    bool ModifyObject() override
+    {
+        if (auto *o = dynamic_cast<TBaseObject *>(GetSubject()))
+            Visited << o->GetUserID();
+        return false;
+    }
+    QStringList Visited;
+};
+
+using Objects = TimeStandardTest;
+
+TEST_F(Objects, BulkLoadOfAFloorSet)
+{
+    auto *set = make<TFloorObjectSet>();
+    set->SetUserID(QStringLiteral("FS"));
+    const int setID = set->GetOID();
+    TDataBaseTable catalogue = MakeTable({"ID", "IDX", "Name", "Comment"}, {{"_std", 100, "Std", ""}, {"WET", 101, "Wet", ""}});
+    for (int r = 0; r < catalogue.RowCount(); ++r)
+        set->GetMethodList()->AddMethodFromDbTable(catalogue, r);
+    TDataBaseTable profiles = MakeTable({"IDX", "ID", "Name", "Comment"}, {{500, "STD", "Standard", ""}});
+    set->GetFreqProfileList()->AddFreqProfileFromDbTable(profiles, nullptr, 0);
+    set->GetFreqProfileList()->AddFreqProfileFromDbTable(profiles, nullptr, 0);
+    EXPECT_EQ(set->GetFreqProfileList()->GetCount(), 1);
+
+    QStringList objectColumns = {"IDX", "NormalType", "ObjectType", "Name", "Unit", "ID", "UnitType", "Note", "Comment"};
+    std::vector<QVariant> floorRow = {200, true, 2, "Linoleum", "m2", "F1", 1, "", ""};
+    for (const char *slot : TFloorObject::SlotNames()) {
+        objectColumns << QLatin1String(slot);
+        floorRow.push_back(QLatin1String(slot) == QLatin1String("TrimMet2") ? QVariant("wet") : QVariant(""));
+    }
+    TDataBaseTable objects = MakeTable(objectColumns, {floorRow});
+    TDataBaseTable methods = MakeTable(
+        {"SetID", "ObjectID", "MethodID", "IDX", "Time1", "Time2", "Time3", "Time4", "Time5", "Cost", "FurnishTime1IDX",
+         "FurnishTime2IDX", "FurnishTime3IDX", "FurnishTime4IDX", "FurnishTime5IDX", "WorkType", "StandardMethod", "Comment"},
+        {{setID, "f1", "_STD", 300, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, false, ""},
+         {setID, "f1", "wet", 301, 0, 0, 10, 0, 0, 0, 0, 0, 400, 0, 0, 1, true, ""}});
+    methods.SortDBTable("SetID", "ObjectID", "MethodID", "IDX");
+    TDataBaseTable freqs = MakeTable(
+        {"SetID", "ObjectID", "MethodID", "FreqProfileID", "IDX", "LockedFrequencyType", "MultiplyDivide",
+         "FrequencyType", "FreqPeriodType"},
+        {{setID, "F1", "WET", "std", 600, false, 3, 3, 1}, {setID, "F1", "WET", "NOPE", 601, false, 1, 3, 1}});
+    freqs.SortDBTable("SetID", "ObjectID", "MethodID", "FreqProfileID");
+    TDataBaseTable furnish = MakeTable({"IDX", "Time1", "AutoTime1"}, {{400, 7.0, false}});
+
+    TCustomObjectList *list = set->GetObjectList();
+    list->AddObjectFromDbTable(objects, methods, freqs, furnish, list, TObjectType::otFloor, 0);
+    objects.SetField(0, 3, "Changed");
+    list->AddObjectFromDbTable(objects, methods, freqs, furnish, list, TObjectType::otFloor, 0);
+    ASSERT_EQ(list->GetCount(), 1);
+    auto *floor = static_cast<TFloorObject *>(list->GetItems(0));
+    EXPECT_EQ(floor->GetText(), QStringLiteral("Linoleum"));
+    TObjectMethodList *own = floor->GetObjectMethodList();
+    ASSERT_EQ(own->GetCount(), 2);
+    EXPECT_EQ(own->GetBaseMethod()->GetOID(), 300);
+    TObjectMethod *wet = floor->GetMethodByType(TModelFloorType::mftTrimMet2P1);
+    ASSERT_NE(wet, nullptr);
+    EXPECT_EQ(wet->GetOID(), 301);
+    EXPECT_EQ(floor->GetMethodByType(TModelFloorType::mftTrimMet2P3), wet);
+    EXPECT_EQ(floor->GetMethodByType(TModelFloorType::mftFloor), nullptr);
+    EXPECT_EQ(wet->GetMethod()->GetOID(), 101);
+    ASSERT_EQ(wet->GetTObjectFreqList()->GetCount(), 1);
+    EXPECT_EQ(wet->GetTObjectFreqList()->FindItem(set->GetFreqProfileList()->GetItems(0))->GetMultiplyDivide(), 3);
+    EXPECT_DOUBLE_EQ(wet->GetTime(3, 1), 7);
+    EXPECT_FALSE(floor->AnyUnassignedMethods());
+}
+
+TEST_F(Objects, GroupsExportAfterObjectsAndKeepAmountsWhenCopied)
+{
+    auto *set = make<TWallObjectSet>();
+    TCustomObjectList *list = set->GetObjectList();
+    for (const char *id : {"B", "a"})
+        list->Add(TWallObject::StaticClassInfo())->SetUserID(QLatin1String(id));
+    for (const char *id : {"Z", "C"})
+        list->AddGrpObj()->SetUserID(QLatin1String(id));
+    EXPECT_EQ(list->GetGroupCount(), 2);
+    TDataBaseTable members = MakeTable({"ObjectGrpID", "ObjectID", "Amount"}, {{"z", "B", 3}, {"Q", "a", 2}});
+    list->AddGroupObjectFromDbTable(members, list, TObjectType::otWall, 0);
+    list->AddGroupObjectFromDbTable(members, list, TObjectType::otWall, 1);
+
+    TRecordingExport walk;
+    list->ModifyChildren(walk);
+    EXPECT_EQ(walk.Visited, (QStringList{"a", "B", "C", "Z"}));
+
+    TGroupObject *z = nullptr;
+    for (int i = 0; i < list->GetGroupCount(); ++i)
+        if (list->GetGroupObject(i)->GetUserID() == QLatin1String("Z"))
+            z = list->GetGroupObject(i);
+    ASSERT_NE(z, nullptr);
+    ASSERT_EQ(z->GetMemberList()->GetCount(), 1);
+    EXPECT_EQ(z->GetMemberList()->GetAmount(0), 3);
+
+    auto *other = make<TWallObjectSet>();
+    other->GetObjectList()->Add(TWallObject::StaticClassInfo())->SetUserID(QStringLiteral("B"));
+    auto *copy = static_cast<TGroupObject *>(other->GetObjectList()->AddGrpObj());
+    copy->Assign(z);
+    ASSERT_EQ(copy->GetMemberList()->GetCount(), 1);
+    EXPECT_EQ(copy->GetMemberList()->GetAmount(0), 3);
+    EXPECT_EQ(copy->GetMemberList()->GetItems(0)->OwnerRef(), other);
+
+    EXPECT_EQ(TFloorObjectList().GetGroupClass(), nullptr);
+    EXPECT_EQ(TWallObjectList().GetGroupClass(), &TWallGroup::StaticClassInfo());
+}
+
+TEST_F(Objects, PatternsOfTheSystemList)
+{
+    TOwned<TSystemGridList> system(new TSystemGridList());
+    TGrid *unassigned = system->GetDefaultGrid();
+    ASSERT_NE(unassigned, nullptr);
+    EXPECT_EQ(unassigned->GetUserID(), QStringLiteral("[Unassigned]"));
+    EXPECT_EQ(system->GetDefaultGrid(), unassigned);
+    TGrid *inactive = system->GetInactiveGrid();
+    const int count = system->GetCount();
+    inactive->Delete();
+    EXPECT_EQ(system->GetCount(), count - 1);
+    TGrid *again = system->GetInactiveGrid();
+    EXPECT_EQ(system->GetCount(), count);
+    EXPECT_EQ(again->GetGridType(), TGridType::gtInactive);
+    EXPECT_EQ(again->GetUserID(), QStringLiteral("[Inactive]"));
+
+    auto *green = make<TGrid>();
+    green->SetFillColor(65280);
+    EXPECT_TRUE(green->GetOnlyColor());
+    green->SetFillColor(-1);
+    EXPECT_FALSE(green->GetOnlyColor());
+    EXPECT_TRUE(green->GetOnlyBitmap());
+}
+
+TEST_F(Objects, AnObjectWithoutCustomerTakesTheSystemPattern)
+{
+    auto *system = static_cast<TGridList *>(TPDList::GetInstance()->GetSystemGridList());
+    ASSERT_NE(system, nullptr);
+    auto *pattern = static_cast<TGrid *>(system->Add());
+    pattern->SetGridType(TGridType::gtFloorType);
+    pattern->SetUserID(QStringLiteral("F1"));
+    const int count = system->GetCount();
+
+    auto *set = make<TFloorObjectSet>();
+    TCustomObject *f1 = set->GetObjectList()->Add(TFloorObject::StaticClassInfo());
+    f1->SetUserID(QStringLiteral("F1"));
+    TCustomObject *f2 = set->GetObjectList()->Add(TFloorObject::StaticClassInfo());
+    f2->SetUserID(QStringLiteral("F2"));
+    EXPECT_EQ(f1->GetGrid(), pattern);
+    EXPECT_EQ(pattern->GridObjectRef(), f1);
+    EXPECT_EQ(f2->GetGrid(), nullptr);
+    EXPECT_EQ(system->GetCount(), count);
+    EXPECT_EQ(f1->GetAmountByBaseObject(), 0);
+    EXPECT_EQ(TGridList::ObjToGridType(f1), TGridType::gtFloorType);
+}
+
+} // namespace
+} // namespace kv::test
