@@ -63,6 +63,9 @@ private:
     TGrid *m_grid = nullptr; // linked, not owned
     TBaseObject *m_customer = nullptr;
     bool m_customerFound = false;
+
+protected:
+    ~TGridObject() override = default;
 };
 
 } // namespace kv

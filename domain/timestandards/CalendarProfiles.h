@@ -50,6 +50,9 @@ private:
     std::array<std::int32_t, 7> m_holidays{};
     double m_weeks = 0;
     double m_months = 0;
+
+protected:
+    ~TCalendarData() override = default;
 };
 
 class TCalendarDataList : public TBaseList {
@@ -68,6 +71,9 @@ public:
     TBaseObject *GetImportObject(TImportModifyer &Modifyer) override;
     // Appends a copy of each of Source's years (existing years stay).
     void Assign(TBaseList *Source) override;
+
+protected:
+    ~TCalendarDataList() override = default;
 };
 
 class TCalendarProfile : public TBaseObject {
@@ -117,6 +123,9 @@ public:
     // A new profile numbered FindNextFreeID(0).
     TBaseObject *Add() override;
     using TBaseList::Add;
+
+protected:
+    ~TCalendarProfileList() override = default;
 };
 
 // The next free ID above N / the last free one below N in a list keyed by OID (shared with the

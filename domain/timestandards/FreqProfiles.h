@@ -15,15 +15,25 @@ class TFreqProfile : public TGridObject {
     KV_CLASS(TFreqProfile)
 public:
     using TGridObject::TGridObject;
+
+protected:
+    ~TFreqProfile() override = default;
 };
 
-class TInventoryFreq : public TFreqProfile { KV_CLASS(TInventoryFreq) public: using TFreqProfile::TFreqProfile; };
-class TFloorFreq : public TFreqProfile { KV_CLASS(TFloorFreq) public: using TFreqProfile::TFreqProfile; };
-class TWallFreq : public TFreqProfile { KV_CLASS(TWallFreq) public: using TFreqProfile::TFreqProfile; };
-class TCeilingFreq : public TFreqProfile { KV_CLASS(TCeilingFreq) public: using TFreqProfile::TFreqProfile; };
-class TWindowFreq : public TFreqProfile { KV_CLASS(TWindowFreq) public: using TFreqProfile::TFreqProfile; };
-class TSuppTimeFreq : public TFreqProfile { KV_CLASS(TSuppTimeFreq) public: using TFreqProfile::TFreqProfile; };
-class TOutDoorFreq : public TFreqProfile { KV_CLASS(TOutDoorFreq) public: using TFreqProfile::TFreqProfile; };
+class TInventoryFreq : public TFreqProfile { KV_CLASS(TInventoryFreq) public: using TFreqProfile::TFreqProfile;
+protected: ~TInventoryFreq() override = default; };
+class TFloorFreq : public TFreqProfile { KV_CLASS(TFloorFreq) public: using TFreqProfile::TFreqProfile;
+protected: ~TFloorFreq() override = default; };
+class TWallFreq : public TFreqProfile { KV_CLASS(TWallFreq) public: using TFreqProfile::TFreqProfile;
+protected: ~TWallFreq() override = default; };
+class TCeilingFreq : public TFreqProfile { KV_CLASS(TCeilingFreq) public: using TFreqProfile::TFreqProfile;
+protected: ~TCeilingFreq() override = default; };
+class TWindowFreq : public TFreqProfile { KV_CLASS(TWindowFreq) public: using TFreqProfile::TFreqProfile;
+protected: ~TWindowFreq() override = default; };
+class TSuppTimeFreq : public TFreqProfile { KV_CLASS(TSuppTimeFreq) public: using TFreqProfile::TFreqProfile;
+protected: ~TSuppTimeFreq() override = default; };
+class TOutDoorFreq : public TFreqProfile { KV_CLASS(TOutDoorFreq) public: using TFreqProfile::TFreqProfile;
+protected: ~TOutDoorFreq() override = default; };
 
 // The profile class of an object type (TInventoryFreq for anything but the six other kinds).
 const TClassInfo &FreqProfileClassOf(TObjectType Type);
@@ -39,15 +49,25 @@ public:
     bool CheckObject(TImportModifyer &Modifyer) override;
     // Bulk load of one profile row into this list (List is not used).
     void AddFreqProfileFromDbTable(TDataBaseTable &Table, TBaseList *List, int Row);
+
+protected:
+    ~TFreqProfileList() override = default;
 };
 
-class TInventoryFreqList : public TFreqProfileList { KV_CLASS(TInventoryFreqList) public: using TFreqProfileList::TFreqProfileList; };
-class TFloorFreqList : public TFreqProfileList { KV_CLASS(TFloorFreqList) public: using TFreqProfileList::TFreqProfileList; };
-class TWallFreqList : public TFreqProfileList { KV_CLASS(TWallFreqList) public: using TFreqProfileList::TFreqProfileList; };
-class TCeilingFreqList : public TFreqProfileList { KV_CLASS(TCeilingFreqList) public: using TFreqProfileList::TFreqProfileList; };
-class TWindowFreqList : public TFreqProfileList { KV_CLASS(TWindowFreqList) public: using TFreqProfileList::TFreqProfileList; };
-class TSuppTimeFreqList : public TFreqProfileList { KV_CLASS(TSuppTimeFreqList) public: using TFreqProfileList::TFreqProfileList; };
-class TOutDoorFreqList : public TFreqProfileList { KV_CLASS(TOutDoorFreqList) public: using TFreqProfileList::TFreqProfileList; };
+class TInventoryFreqList : public TFreqProfileList { KV_CLASS(TInventoryFreqList) public: using TFreqProfileList::TFreqProfileList;
+protected: ~TInventoryFreqList() override = default; };
+class TFloorFreqList : public TFreqProfileList { KV_CLASS(TFloorFreqList) public: using TFreqProfileList::TFreqProfileList;
+protected: ~TFloorFreqList() override = default; };
+class TWallFreqList : public TFreqProfileList { KV_CLASS(TWallFreqList) public: using TFreqProfileList::TFreqProfileList;
+protected: ~TWallFreqList() override = default; };
+class TCeilingFreqList : public TFreqProfileList { KV_CLASS(TCeilingFreqList) public: using TFreqProfileList::TFreqProfileList;
+protected: ~TCeilingFreqList() override = default; };
+class TWindowFreqList : public TFreqProfileList { KV_CLASS(TWindowFreqList) public: using TFreqProfileList::TFreqProfileList;
+protected: ~TWindowFreqList() override = default; };
+class TSuppTimeFreqList : public TFreqProfileList { KV_CLASS(TSuppTimeFreqList) public: using TFreqProfileList::TFreqProfileList;
+protected: ~TSuppTimeFreqList() override = default; };
+class TOutDoorFreqList : public TFreqProfileList { KV_CLASS(TOutDoorFreqList) public: using TFreqProfileList::TFreqProfileList;
+protected: ~TOutDoorFreqList() override = default; };
 
 class TObjectFreq : public TObjectsetRef {
     KV_CLASS(TObjectFreq)
@@ -103,6 +123,9 @@ public:
     void DeleteFreqProfile(TFreqProfile *Profile);
     // Bulk load of the frequencies of this list's object method of Object.
     void AddObjectFreqObjectsFromDbTable(TBaseObject *Object, TDataBaseTable &Table);
+
+protected:
+    ~TObjectFreqList() override = default;
 };
 
 } // namespace kv

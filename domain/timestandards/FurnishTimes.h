@@ -72,12 +72,20 @@ private:
 
     std::array<bool, 8> m_auto;
     std::array<double, 8> m_time;
+
+protected:
+    ~TFurnishTime() override = default;
 };
 
-class TFurnishTime1 : public TFurnishTime { KV_CLASS(TFurnishTime1) public: using TFurnishTime::TFurnishTime; };
-class TFurnishTime2 : public TFurnishTime { KV_CLASS(TFurnishTime2) public: using TFurnishTime::TFurnishTime; };
-class TFurnishTime3 : public TFurnishTime { KV_CLASS(TFurnishTime3) public: using TFurnishTime::TFurnishTime; };
-class TFurnishTime4 : public TFurnishTime { KV_CLASS(TFurnishTime4) public: using TFurnishTime::TFurnishTime; };
-class TFurnishTime5 : public TFurnishTime { KV_CLASS(TFurnishTime5) public: using TFurnishTime::TFurnishTime; };
+class TFurnishTime1 : public TFurnishTime { KV_CLASS(TFurnishTime1) public: using TFurnishTime::TFurnishTime;
+protected: ~TFurnishTime1() override = default; };
+class TFurnishTime2 : public TFurnishTime { KV_CLASS(TFurnishTime2) public: using TFurnishTime::TFurnishTime;
+protected: ~TFurnishTime2() override = default; };
+class TFurnishTime3 : public TFurnishTime { KV_CLASS(TFurnishTime3) public: using TFurnishTime::TFurnishTime;
+protected: ~TFurnishTime3() override = default; };
+class TFurnishTime4 : public TFurnishTime { KV_CLASS(TFurnishTime4) public: using TFurnishTime::TFurnishTime;
+protected: ~TFurnishTime4() override = default; };
+class TFurnishTime5 : public TFurnishTime { KV_CLASS(TFurnishTime5) public: using TFurnishTime::TFurnishTime;
+protected: ~TFurnishTime5() override = default; };
 
 } // namespace kv

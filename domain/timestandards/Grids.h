@@ -103,6 +103,9 @@ private:
     std::int32_t m_subType = 0;
     bool m_updateOwnerList = false;
     bool m_gridLocked = false;
+
+protected:
+    ~TGrid() override = default;
 };
 
 // The class of the system patterns.
@@ -110,6 +113,9 @@ class TSystemGrid : public TGrid {
     KV_CLASS(TSystemGrid)
 public:
     using TGrid::TGrid;
+
+protected:
+    ~TSystemGrid() override = default;
 };
 
 class TGridList : public TBaseList {
@@ -164,6 +170,9 @@ private:
     TGridType m_selectedType = TGridType::gtNone;
     bool m_creating = false;
     TGrid *m_inactiveGrid = nullptr;
+
+protected:
+    ~TGridList() override = default;
 };
 
 class TSystemGridList : public TGridList {
@@ -180,6 +189,9 @@ public:
 
 protected:
     QString ListClassName() const override { return QStringLiteral("TSystemGrid"); }
+
+protected:
+    ~TSystemGridList() override = default;
 };
 
 // One grid type for picker lists.

@@ -31,6 +31,9 @@ public:
     TObjectType GetObjectType() const;
     // True for the base method.
     bool IsBaseMethod() const;
+
+protected:
+    ~TMethod() override = default;
 };
 
 class TMethodList : public TBaseList {
@@ -172,6 +175,9 @@ public:
 
 private:
     TObjectMethod *m_baseMethod = nullptr; // one of the items
+
+protected:
+    ~TObjectMethodList() override = default;
 };
 
 } // namespace kv

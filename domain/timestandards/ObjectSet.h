@@ -76,14 +76,24 @@ class TObjectBaseSetList : public TBaseList {
 public:
     using TBaseList::TBaseList;
     TObjectBaseSet *GetItems(int Index) { return static_cast<TObjectBaseSet *>(GetItem(Index)); }
+
+protected:
+    ~TObjectBaseSetList() override = default;
 };
 
-class TInventoryObjectSetList : public TObjectBaseSetList { KV_CLASS(TInventoryObjectSetList) public: using TObjectBaseSetList::TObjectBaseSetList; };
-class TFloorObjectSetList : public TObjectBaseSetList { KV_CLASS(TFloorObjectSetList) public: using TObjectBaseSetList::TObjectBaseSetList; };
-class TWallObjectSetList : public TObjectBaseSetList { KV_CLASS(TWallObjectSetList) public: using TObjectBaseSetList::TObjectBaseSetList; };
-class TCeilingObjectSetList : public TObjectBaseSetList { KV_CLASS(TCeilingObjectSetList) public: using TObjectBaseSetList::TObjectBaseSetList; };
-class TWindowObjectSetList : public TObjectBaseSetList { KV_CLASS(TWindowObjectSetList) public: using TObjectBaseSetList::TObjectBaseSetList; };
-class TSuppTimeObjectSetList : public TObjectBaseSetList { KV_CLASS(TSuppTimeObjectSetList) public: using TObjectBaseSetList::TObjectBaseSetList; };
-class TOutdoorObjectSetList : public TObjectBaseSetList { KV_CLASS(TOutdoorObjectSetList) public: using TObjectBaseSetList::TObjectBaseSetList; };
+class TInventoryObjectSetList : public TObjectBaseSetList { KV_CLASS(TInventoryObjectSetList) public: using TObjectBaseSetList::TObjectBaseSetList;
+protected: ~TInventoryObjectSetList() override = default; };
+class TFloorObjectSetList : public TObjectBaseSetList { KV_CLASS(TFloorObjectSetList) public: using TObjectBaseSetList::TObjectBaseSetList;
+protected: ~TFloorObjectSetList() override = default; };
+class TWallObjectSetList : public TObjectBaseSetList { KV_CLASS(TWallObjectSetList) public: using TObjectBaseSetList::TObjectBaseSetList;
+protected: ~TWallObjectSetList() override = default; };
+class TCeilingObjectSetList : public TObjectBaseSetList { KV_CLASS(TCeilingObjectSetList) public: using TObjectBaseSetList::TObjectBaseSetList;
+protected: ~TCeilingObjectSetList() override = default; };
+class TWindowObjectSetList : public TObjectBaseSetList { KV_CLASS(TWindowObjectSetList) public: using TObjectBaseSetList::TObjectBaseSetList;
+protected: ~TWindowObjectSetList() override = default; };
+class TSuppTimeObjectSetList : public TObjectBaseSetList { KV_CLASS(TSuppTimeObjectSetList) public: using TObjectBaseSetList::TObjectBaseSetList;
+protected: ~TSuppTimeObjectSetList() override = default; };
+class TOutdoorObjectSetList : public TObjectBaseSetList { KV_CLASS(TOutdoorObjectSetList) public: using TObjectBaseSetList::TObjectBaseSetList;
+protected: ~TOutdoorObjectSetList() override = default; };
 
 } // namespace kv

@@ -17,6 +17,9 @@ public:
     TObjectBaseSet *GetObjectSet() const;
     // The object class of the set's kind; TInventoryObject for an inventory set or no set at all.
     const TClassInfo &GetObjectClass() const;
+
+protected:
+    ~TObjectsetRef() override = default;
 };
 
 } // namespace kv

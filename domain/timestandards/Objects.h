@@ -95,6 +95,9 @@ private:
     double m_horizontalArea = 0;
     double m_perimeter = 0;
     bool m_subtractFromArea = false;
+
+protected:
+    ~TInventoryObject() override = default;
 };
 
 // A floor type: twelve method slots, each one of the floor object's own object methods.
@@ -175,6 +178,9 @@ class TAmount : public TAssociation {
 public:
     using TAssociation::TAssociation;
     std::int32_t Amount = 1;
+
+protected:
+    ~TAmount() override = default;
 };
 
 // Members of a group: references to objects of the same object set, each with an amount.
@@ -200,6 +206,9 @@ public:
     void ExportItem(TBaseObject *Item, QString &Text) override;
     // Adds the member with the amount read from Text.
     void ImportItem(TBaseObject *Item, const QString &Text) override;
+
+protected:
+    ~TGroupBaseList() override = default;
 };
 
 #define KV_GROUP_MEMBER_LIST(List)                                                                 \
@@ -297,6 +306,9 @@ protected:
 
 private:
     std::vector<TGroupObject *> m_groups; // not owned
+
+protected:
+    ~TCustomObjectList() override = default;
 };
 
 #define KV_OBJECT_LIST_KIND(List, Object)                                                          \

@@ -163,6 +163,9 @@ public:
     void DoInit() override;
     // The first other item with Item's OID; -1 when none.
     int UserIDIndex(TBaseObject *Item) override;
+
+protected:
+    ~TPeriodProfileList() override = default;
 };
 
 } // namespace kv

@@ -43,6 +43,9 @@ public:
     TRoomGrp *GetItems(int Index) { return static_cast<TRoomGrp *>(GetItem(Index)); }
     // Bulk load of one group row with its supplement; a new group goes to List.
     void AddRoomGroupFromDbTable(TDataBaseTable &GroupTable, TDataBaseTable &SupplementTable, TBaseList *List, int Row);
+
+protected:
+    ~TRoomGrpList() override = default;
 };
 
 } // namespace kv

@@ -49,6 +49,9 @@ private:
     void set(TObjectType Type, double Value);
 
     std::array<double, 8> m_values{}; // by TObjectType ordinal; [0] unused
+
+protected:
+    ~TWTSPInfo() override = default;
 };
 
 } // namespace kv

@@ -1,5 +1,7 @@
 #include "domain/vocabulary/StateEnums.h"
 
+#include "domain/helpers/ProgramSwitches.h"
+
 #include "platform/ini/IniFiles.h"
 
 #include <QCoreApplication>
@@ -152,8 +154,7 @@ int MultilizerCodeFromIniFile(const QString &iniPath)
 
 int ActiveLanguageMultilizerCode()
 {
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    return MultilizerCodeFromIniFile(program.path() + u'/' + program.completeBaseName() + QStringLiteral(".ini"));
+    return MultilizerCodeFromIniFile(ProgramIniFileName());
 }
 
 TLanguageIDType ActiveLanguageID()

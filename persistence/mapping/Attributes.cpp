@@ -1,5 +1,7 @@
 #include "persistence/mapping/Attributes.h"
 
+#include "platform/typinfo/ComponentStream.h"
+
 #include "platform/rtl/SysUtils.h"
 
 #include <QDate>
@@ -490,18 +492,7 @@ void TBlobAttribute::SetAsString(const QString &value) { m_stream = value.toUtf8
 
 void TBlobAttribute::SetComponent(const TObject &component)
 {
-    QStringList lines;
-    for (const TPropInfo *p : component.ClassType()->Properties()) {
-        if (p->Kind == TTypeKind::tkClass || p->ReadOnly())
-            continue;
-        const QVariant v = p->Get(component);
-        QString text = p->Kind == TTypeKind::tkFloat || p->Kind == TTypeKind::tkDateTime ? AttrFloatToText(v.toDouble())
-                                                                                        : v.toString();
-        text.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\n'), QLatin1String("\\n"))
-            .replace(QLatin1Char('\r'), QLatin1String("\\r"));
-        lines << p->Name + QLatin1Char('=') + text;
-    }
-    m_stream = lines.join(QLatin1Char('\n')).toUtf8();
+    m_stream = WriteComponentStream(component);
     m_changed = true;
 }
 
@@ -509,34 +500,7 @@ bool TBlobAttribute::ReadComponent(TObject &component) const
 {
     if (m_stream.isEmpty())
         return false;
-    const QStringList lines = QString::fromUtf8(m_stream).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const int eq = int(line.indexOf(QLatin1Char('=')));
-        if (eq <= 0)
-            continue;
-        const TPropInfo *p = component.ClassType()->FindProperty(line.left(eq));
-        if (!p || p->ReadOnly() || p->Kind == TTypeKind::tkClass)
-            continue;
-        QString text;
-        const QString raw = line.mid(eq + 1);
-        for (int i = 0; i < raw.size(); ++i) {
-            if (raw[i] == QLatin1Char('\\') && i + 1 < raw.size()) {
-                const QChar n = raw[++i];
-                text += n == QLatin1Char('n') ? QChar('\n') : n == QLatin1Char('r') ? QChar('\r') : n;
-            } else {
-                text += raw[i];
-            }
-        }
-        QVariant v = text;
-        switch (p->Kind) {
-        case TTypeKind::tkFloat: case TTypeKind::tkDateTime: case TTypeKind::tkCurrency: v = AttrTextToFloat(text); break;
-        case TTypeKind::tkBoolean: v = text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0; break;
-        case TTypeKind::tkInteger: case TTypeKind::tkInt64: case TTypeKind::tkEnumeration: v = text.toLongLong(); break;
-        case TTypeKind::tkSet: v = text.toULongLong(); break;
-        default: break;
-        }
-        p->Set(component, v);
-    }
+    ReadComponentStream(m_stream, component);
     return true;
 }
 

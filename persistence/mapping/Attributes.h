@@ -295,9 +295,10 @@ public:
     void SetAsInteger(int) override {}
     QString GetAsString() const override { return QString::fromUtf8(m_stream); }
     void SetAsString(const QString &value) override;
-    // Stores the component's published properties (text form "Name=Value" per line).
+    // Stores the component's published properties in the binary component form.
     void SetComponent(const TObject &component) override;
-    // Reads back what SetComponent stored; unknown or read-only names are skipped.
+    // Reads back what SetComponent stored; false for an empty blob, EReadError (nothing changed)
+    // for a damaged one.
     bool ReadComponent(TObject &component) const override;
     void LoadFromStream(const QByteArray &stream) override;
     QByteArray SaveToStream() const override { return m_stream; }

@@ -21,10 +21,10 @@ public:
     void Load() { DoLoad(); }
     // Writes the object to its store (DoSave); raises what the flavour raises.
     void Save() { DoSave(); }
-    // Replaces the published properties with those of the file; raises Exception when the file
-    // cannot be read or names a property the object does not have (earlier properties stay set).
+    // Replaces the published properties with those of the component resource file; raises
+    // EFOpenError when it cannot be read, EReadError when it is damaged (nothing changes then).
     void LoadFromFile(const QString &fileName);
-    // Writes the published properties to the file; raises Exception when it cannot be written.
+    // Writes the published properties as a component resource file; raises EFCreateError.
     void SaveToFile(const QString &fileName) const;
 
     // Set by the flavours that record a completed load.

@@ -2,6 +2,7 @@
 #include "persistence/mapping/Attributes.h"
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/typinfo/ComponentStream.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,35 @@ TEST(Conversions, BadTextRaisesAndBlobIgnoresNumbers)
     b->SetAsBoolean(true);
     EXPECT_TRUE(b->IsNull());
     EXPECT_FALSE(b->GetValueChange());
+}
+
+class TBlobSample : public TObject {
+    KV_CLASS(TBlobSample)
+public:
+    QString GetName() const { return Name; }
+    void SetName(const QString &v) { Name = v; }
+    double GetRatio() const { return Ratio; }
+    void SetRatio(double v) { Ratio = v; }
+    QString Name;
+    double Ratio = 0;
+};
+
+TEST(Conversions, BlobKeepsAComponentInTheBinaryForm)
+{
+    AttrList l;
+    TCustomAttribute *b = l.add(FT::ftBlob);
+    TBlobSample a, back;
+    EXPECT_FALSE(b->ReadComponent(back)); // empty blob
+    a.Name = QStringLiteral("x\ny");
+    a.Ratio = 0.1;
+    b->SetComponent(a);
+    EXPECT_TRUE(b->GetValueChange());
+    EXPECT_TRUE(b->SaveToStream().startsWith("TPF0"));
+    EXPECT_TRUE(b->ReadComponent(back));
+    EXPECT_EQ(back.Name, a.Name);
+    EXPECT_EQ(back.Ratio, 0.1);
+    b->LoadFromStream(b->SaveToStream().chopped(3));
+    EXPECT_THROW(b->ReadComponent(back), EReadError);
 }
 
 // Regional formats must not leak into object text: "." is written, "." and "," are both read.
@@ -342,4 +372,7 @@ TEST(AttributeList, SqlFragmentsAreCachedAndParameterised)
 }
 
 } // namespace
+
+KV_IMPLEMENT_CLASS(TBlobSample, TObject, nullptr, Published("Name", &TBlobSample::GetName, &TBlobSample::SetName),
+                   Published("Ratio", &TBlobSample::GetRatio, &TBlobSample::SetRatio))
 } // namespace kv

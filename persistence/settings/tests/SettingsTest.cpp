@@ -2,6 +2,7 @@
 #include "persistence/settings/ProxySettings.h"
 
 #include "platform/ini/IniFiles.h"
+#include "platform/typinfo/ComponentStream.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,11 +147,13 @@ TEST(SettingsStreamTest, SaveToFileThenLoadFromFileRestoresEveryProperty)
 
     QFile bad(dir.filePath(QStringLiteral("bad.txt")));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("object TTestSettings\r\nCount=5\r\nNoSuch=1\r\n");
+    QFile good(file);
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    bad.write(good.readAll().replace("\x05" "Count", "\x05" "Cxunt"));
     bad.close();
     TTestSettings c;
-    EXPECT_ANY_THROW(c.LoadFromFile(bad.fileName()));
-    EXPECT_EQ(c.Count, 5); // read before the error, kept
+    EXPECT_THROW(c.LoadFromFile(bad.fileName()), EReadError);
+    EXPECT_EQ(c.Title, QStringLiteral("default")); // read before the damage, yet not kept
     EXPECT_ANY_THROW(c.LoadFromFile(dir.filePath(QStringLiteral("missing.txt"))));
 }
 

@@ -1,0 +1,486 @@
+#include "platform/typinfo/ComponentStream.h"
+
+#include "platform/codepage/CodePages.h"
+#include "platform/typinfo/Collection.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <variant>
+
+namespace kv {
+
+namespace {
+
+enum TValueType : std::uint8_t {
+    vaNull = 0, vaList = 1, vaInt8 = 2, vaInt16 = 3, vaInt32 = 4, vaExtended = 5, vaString = 6, vaIdent = 7,
+    vaFalse = 8, vaTrue = 9, vaBinary = 10, vaSet = 11, vaLString = 12, vaNil = 13, vaCollection = 14,
+    vaSingle = 15, vaCurrency = 16, vaDate = 17, vaWString = 18, vaInt64 = 19, vaUTF8String = 20, vaDouble = 21,
+};
+
+constexpr char Signature[] = "TPF0";
+constexpr int MaxNesting = 32;
+
+[[noreturn]] void invalidStream() { throw EReadError(QStringLiteral("Invalid stream format")); }
+
+// 80-bit extended real of the old platform, from and to double (exact for every double).
+void doubleToExtended(double value, std::uint8_t out[10])
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint16_t sign = (bits >> 63) ? 0x8000 : 0;
+    const int exp = int((bits >> 52) & 0x7FF);
+    const std::uint64_t frac = bits & ((std::uint64_t(1) << 52) - 1);
+    std::uint64_t mant = 0;
+    int e = 0;
+    if (exp == 0x7FF) {
+        e = 0x7FFF;
+        mant = (std::uint64_t(1) << 63) | (frac << 11);
+    } else if (exp != 0) {
+        e = exp - 1023 + 16383;
+        mant = (std::uint64_t(1) << 63) | (frac << 11);
+    } else if (frac != 0) {
+        const int top = 63 - std::countl_zero(frac);
+        e = top - 1074 + 16383;
+        mant = frac << (63 - top);
+    }
+    std::memcpy(out, &mant, 8); // little-endian hosts only, as the file format
+    const std::uint16_t se = std::uint16_t(sign | e);
+    std::memcpy(out + 8, &se, 2);
+}
+
+double extendedToDouble(const std::uint8_t in[10])
+{
+    std::uint64_t mant;
+    std::uint16_t se;
+    std::memcpy(&mant, in, 8);
+    std::memcpy(&se, in + 8, 2);
+    const bool negative = se & 0x8000;
+    const int e = se & 0x7FFF;
+    double v;
+    if (e == 0x7FFF)
+        v = (mant << 1) ? std::nan("") : HUGE_VAL;
+    else
+        v = std::ldexp(double(mant), e - 16383 - 63);
+    return negative ? -v : v;
+}
+
+// ---- writing ----
+
+class TWriter {
+public:
+    QByteArray Out;
+
+    void Byte(std::uint8_t b) { Out.append(char(b)); }
+    template <typename T> void Raw(T v) { Out.append(reinterpret_cast<const char *>(&v), sizeof v); }
+    void ShortStr(const QString &s)
+    {
+        const QByteArray b = EncodeCodePage(s, cpWindows1252).left(255);
+        Byte(std::uint8_t(b.size()));
+        Out.append(b);
+    }
+    void Integer(qlonglong v)
+    {
+        if (v >= -128 && v <= 127) { Byte(vaInt8); Raw(std::int8_t(v)); }
+        else if (v >= -32768 && v <= 32767) { Byte(vaInt16); Raw(std::int16_t(v)); }
+        else if (v >= INT32_MIN && v <= INT32_MAX) { Byte(vaInt32); Raw(std::int32_t(v)); }
+        else { Byte(vaInt64); Raw(std::int64_t(v)); }
+    }
+    void String(const QString &s)
+    {
+        const QByteArray utf8 = s.toUtf8();
+        if (utf8.size() < s.size() * 2) {
+            Byte(vaUTF8String);
+            Raw(std::int32_t(utf8.size()));
+            Out.append(utf8);
+        } else {
+            Byte(vaWString);
+            Raw(std::int32_t(s.size()));
+            Out.append(reinterpret_cast<const char *>(s.utf16()), s.size() * 2);
+        }
+    }
+
+    void Value(const TPropInfo &p, const QVariant &v)
+    {
+        switch (p.Kind) {
+        case TTypeKind::tkInteger: case TTypeKind::tkInt64: Integer(v.toLongLong()); break;
+        case TTypeKind::tkFloat: {
+            std::uint8_t ext[10];
+            doubleToExtended(v.toDouble(), ext);
+            Byte(vaExtended);
+            Out.append(reinterpret_cast<const char *>(ext), 10);
+            break;
+        }
+        case TTypeKind::tkDateTime: Byte(vaDate); Raw(v.toDouble()); break;
+        case TTypeKind::tkCurrency: Byte(vaCurrency); Raw(std::int64_t(v.value<Currency>().Raw())); break;
+        case TTypeKind::tkString: String(v.toString()); break;
+        case TTypeKind::tkBoolean: Byte(v.toBool() ? vaTrue : vaFalse); break;
+        case TTypeKind::tkEnumeration: {
+            const int o = v.toInt();
+            if (p.EnumType && o >= 0 && o < p.EnumType->Names.size()) { Byte(vaIdent); ShortStr(p.EnumType->Names[o]); }
+            else Integer(o);
+            break;
+        }
+        case TTypeKind::tkSet: {
+            const qulonglong bits = v.toULongLong();
+            if (!p.EnumType || (p.EnumType->Names.size() < 64 && (bits >> p.EnumType->Names.size()) != 0)) {
+                Integer(qlonglong(bits));
+                break;
+            }
+            Byte(vaSet);
+            for (int i = 0; i < p.EnumType->Names.size() && i < 64; ++i)
+                if (bits & (qulonglong(1) << i))
+                    ShortStr(p.EnumType->Names[i]);
+            Byte(0);
+            break;
+        }
+        case TTypeKind::tkClass: break; // handled by Properties
+        }
+    }
+
+    void Properties(const TObject &object, const QString &prefix)
+    {
+        for (const TPropInfo *p : object.ClassType()->Properties()) {
+            const QVariant v = p->Get(object);
+            if (p->Kind == TTypeKind::tkClass) {
+                const TObject *child = v.value<TObject *>();
+                if (!child)
+                    continue;
+                if (const auto *collection = dynamic_cast<const TCollection *>(child)) {
+                    ShortStr(prefix + p->Name);
+                    Byte(vaCollection);
+                    for (int i = 0; i < collection->Count(); ++i) {
+                        Byte(vaList);
+                        Properties(*collection->Item(i), QString());
+                        Byte(vaNull);
+                    }
+                    Byte(vaNull);
+                } else {
+                    Properties(*child, prefix + p->Name + QLatin1Char('.'));
+                }
+                continue;
+            }
+            if (p->ReadOnly())
+                continue;
+            ShortStr(prefix + p->Name);
+            Value(*p, v);
+        }
+    }
+};
+
+// ---- reading: first the whole stream into values, then onto the object ----
+
+struct TNode;
+struct TItems { std::vector<std::vector<TNode>> List; };
+struct TIdent { QString Name; };
+struct TSetNames { QStringList Names; };
+using TValue = std::variant<std::monostate, qlonglong, double, Currency, QString, bool, TIdent, TSetNames, TItems>;
+struct TNode {
+    QString Name;
+    TValue Value;
+};
+
+class TReader {
+public:
+    explicit TReader(const QByteArray &data) : m_data(data) {}
+
+    bool AtEnd() const { return m_pos >= m_data.size(); }
+    std::uint8_t Byte()
+    {
+        Need(1);
+        return std::uint8_t(m_data[m_pos++]);
+    }
+    std::uint8_t Peek()
+    {
+        Need(1);
+        return std::uint8_t(m_data[m_pos]);
+    }
+    template <typename T> T Raw()
+    {
+        Need(sizeof(T));
+        T v;
+        std::memcpy(&v, m_data.constData() + m_pos, sizeof v);
+        m_pos += sizeof v;
+        return v;
+    }
+    QByteArray Bytes(qint64 n)
+    {
+        if (n < 0)
+            invalidStream();
+        Need(n);
+        QByteArray b = m_data.mid(m_pos, n);
+        m_pos += n;
+        return b;
+    }
+    QString ShortStr() { return DecodeCodePage(Bytes(Byte()), cpWindows1252); }
+
+    std::vector<TNode> Properties(int depth)
+    {
+        if (depth > MaxNesting)
+            invalidStream();
+        std::vector<TNode> nodes;
+        while (Peek() != vaNull) {
+            TNode n;
+            n.Name = ShortStr();
+            if (n.Name.isEmpty())
+                invalidStream();
+            n.Value = Value(depth);
+            nodes.push_back(std::move(n));
+        }
+        Byte();
+        return nodes;
+    }
+
+    void Need(qint64 n) const
+    {
+        if (n > m_data.size() - m_pos)
+            invalidStream();
+    }
+
+private:
+    TValue Value(int depth)
+    {
+        switch (Byte()) {
+        case vaInt8: return qlonglong(Raw<std::int8_t>());
+        case vaInt16: return qlonglong(Raw<std::int16_t>());
+        case vaInt32: return qlonglong(Raw<std::int32_t>());
+        case vaInt64: return qlonglong(Raw<std::int64_t>());
+        case vaExtended: {
+            const QByteArray b = Bytes(10);
+            return extendedToDouble(reinterpret_cast<const std::uint8_t *>(b.constData()));
+        }
+        case vaDouble: return Raw<double>();
+        case vaSingle: return double(Raw<float>());
+        case vaDate: return Raw<double>();
+        case vaCurrency: return Currency::FromRaw(Raw<std::int64_t>());
+        case vaString: return ShortStr();
+        case vaLString: return DecodeCodePage(Bytes(Raw<std::int32_t>()), cpWindows1252);
+        case vaUTF8String: return QString::fromUtf8(Bytes(Raw<std::int32_t>()));
+        case vaWString: {
+            const std::int32_t n = Raw<std::int32_t>();
+            if (n < 0 || n > (std::numeric_limits<std::int32_t>::max() / 2))
+                invalidStream();
+            const QByteArray b = Bytes(qint64(n) * 2);
+            return QString(reinterpret_cast<const QChar *>(b.constData()), n);
+        }
+        case vaFalse: return false;
+        case vaTrue: return true;
+        case vaIdent: return TIdent{ShortStr()};
+        case vaSet: {
+            TSetNames s;
+            for (QString name = ShortStr(); !name.isEmpty(); name = ShortStr())
+                s.Names << name;
+            return s;
+        }
+        case vaCollection: {
+            TItems items;
+            while (Peek() != vaNull) {
+                const std::uint8_t t = Byte();
+                if (t == vaInt8 || t == vaInt16 || t == vaInt32) { // an item order number, unused here
+                    Bytes(t == vaInt8 ? 1 : t == vaInt16 ? 2 : 4);
+                    if (Byte() != vaList)
+                        invalidStream();
+                } else if (t != vaList) {
+                    invalidStream();
+                }
+                items.List.push_back(Properties(depth + 1));
+            }
+            Byte();
+            return items;
+        }
+        default: invalidStream();
+        }
+    }
+
+    const QByteArray &m_data;
+    qint64 m_pos = 0;
+};
+
+[[noreturn]] void badValue(const QString &path)
+{
+    throw EReadError(QStringLiteral("Error reading %1: Invalid property value").arg(path));
+}
+
+QVariant toVariant(const TPropInfo &p, const TNode &n, const QString &path)
+{
+    const TValue &v = n.Value;
+    const auto *i = std::get_if<qlonglong>(&v);
+    const auto *d = std::get_if<double>(&v);
+    switch (p.Kind) {
+    case TTypeKind::tkInteger: case TTypeKind::tkInt64:
+        if (i) return *i;
+        break;
+    case TTypeKind::tkFloat: case TTypeKind::tkDateTime:
+        if (d && std::isfinite(*d)) return *d;
+        if (i) return double(*i);
+        break;
+    case TTypeKind::tkCurrency:
+        if (auto *c = std::get_if<Currency>(&v)) return QVariant::fromValue(*c);
+        if (i && std::abs(*i) <= INT64_MAX / Currency::Scale) return QVariant::fromValue(Currency::FromInt(*i));
+        break;
+    case TTypeKind::tkString:
+        if (auto *s = std::get_if<QString>(&v)) return *s;
+        break;
+    case TTypeKind::tkBoolean:
+        if (auto *b = std::get_if<bool>(&v)) return *b;
+        break;
+    case TTypeKind::tkEnumeration:
+        if (auto *id = std::get_if<TIdent>(&v); id && p.EnumType) {
+            const int o = p.EnumType->Ordinal(id->Name);
+            if (o >= 0) return o;
+        }
+        if (i && *i >= 0 && (!p.EnumType || *i < p.EnumType->Names.size())) return int(*i);
+        break;
+    case TTypeKind::tkSet:
+        if (auto *s = std::get_if<TSetNames>(&v); s && p.EnumType) {
+            qulonglong bits = 0;
+            for (const QString &name : s->Names) {
+                const int o = p.EnumType->Ordinal(name);
+                if (o < 0 || o >= 64)
+                    badValue(path);
+                bits |= qulonglong(1) << o;
+            }
+            return bits;
+        }
+        if (i) return qulonglong(*i);
+        break;
+    case TTypeKind::tkClass: break;
+    }
+    badValue(path);
+}
+
+void applyNodes(TObject &object, const std::vector<TNode> &nodes)
+{
+    for (const TNode &n : nodes) {
+        QStringList parts = n.Name.split(QLatin1Char('.'));
+        TObject *target = &object;
+        while (parts.size() > 1) {
+            const TPropInfo *p = target->ClassType()->FindProperty(parts.first());
+            TObject *child = p && p->Kind == TTypeKind::tkClass ? p->Get(*target).value<TObject *>() : nullptr;
+            if (!child || dynamic_cast<TCollection *>(child))
+                throw EReadError(QStringLiteral("Error reading %1: property does not exist").arg(n.Name));
+            target = child;
+            parts.removeFirst();
+        }
+        const TPropInfo *p = target->ClassType()->FindProperty(parts.first());
+        if (!p)
+            throw EReadError(QStringLiteral("Error reading %1: property does not exist").arg(n.Name));
+        if (const auto *items = std::get_if<TItems>(&n.Value)) {
+            auto *collection = p->Kind == TTypeKind::tkClass ? dynamic_cast<TCollection *>(p->Get(*target).value<TObject *>()) : nullptr;
+            if (!collection)
+                badValue(n.Name);
+            collection->Clear();
+            for (const std::vector<TNode> &item : items->List)
+                applyNodes(*collection->Add(), item);
+            continue;
+        }
+        if (p->ReadOnly())
+            throw EReadError(QStringLiteral("Error reading %1: property is read-only").arg(n.Name));
+        try {
+            p->Set(*target, toVariant(*p, n, n.Name));
+        } catch (const EReadError &) {
+            throw;
+        } catch (const Exception &) {
+            badValue(n.Name); // a value the property refuses (out of its range)
+        }
+    }
+}
+
+} // namespace
+
+QByteArray WriteComponentStream(const TObject &object)
+{
+    TWriter w;
+    w.Out.append(Signature, 4);
+    w.ShortStr(object.ClassName());
+    w.ShortStr(QString()); // the component name: settings objects have none
+    w.Properties(object, QString());
+    w.Byte(vaNull);
+    w.Byte(vaNull); // no child components
+    return w.Out;
+}
+
+void ReadComponentStream(const QByteArray &stream, TObject &object)
+{
+    TReader r(stream);
+    if (r.Bytes(4) != QByteArray(Signature, 4))
+        invalidStream();
+    if ((r.Peek() & 0xF0) == 0xF0) { // filer flags; a child position follows ffChildPos
+        const std::uint8_t flags = r.Byte();
+        if (flags & 0x02) {
+            const std::uint8_t t = r.Byte();
+            if (t < vaInt8 || t > vaInt32)
+                invalidStream();
+            r.Bytes(t == vaInt8 ? 1 : t == vaInt16 ? 2 : 4);
+        }
+    }
+    const QString className = r.ShortStr();
+    if (className.compare(object.ClassName(), Qt::CaseInsensitive) != 0)
+        throw EReadError(QStringLiteral("Class %1 not found").arg(className));
+    r.ShortStr();
+    const std::vector<TNode> nodes = r.Properties(0);
+    if (r.Byte() != vaNull) // child components: none of the streamed classes owns any
+        invalidStream();
+
+    const QByteArray before = WriteComponentStream(object);
+    try {
+        applyNodes(object, nodes);
+    } catch (...) {
+        TReader back(before);
+        back.Bytes(4);
+        back.ShortStr();
+        back.ShortStr();
+        applyNodes(object, back.Properties(0));
+        throw;
+    }
+}
+
+QByteArray WriteComponentRes(const TObject &object)
+{
+    const QByteArray stream = WriteComponentStream(object);
+    QByteArray res;
+    res.append(char(0xFF));
+    res.append("\x0A\x00", 2); // RT_RCDATA
+    res.append(EncodeCodePage(object.ClassName().toUpper(), cpWindows1252).left(63));
+    res.append('\0');
+    res.append("\x30\x10", 2); // moveable, pure, discardable
+    const std::int32_t size = std::int32_t(stream.size());
+    res.append(reinterpret_cast<const char *>(&size), 4);
+    return res + stream;
+}
+
+void ReadComponentRes(const QByteArray &resource, TObject &object)
+{
+    TReader r(resource);
+    if (r.Byte() != 0xFF || r.Raw<std::uint16_t>() != 10)
+        throw EReadError(QStringLiteral("Invalid stream format"));
+    int nameLength = 0;
+    while (r.Byte() != 0)
+        if (++nameLength > 255)
+            invalidStream();
+    r.Raw<std::uint16_t>();
+    const std::int32_t size = r.Raw<std::int32_t>();
+    ReadComponentStream(r.Bytes(size), object);
+}
+
+void WriteComponentResFile(const QString &fileName, const TObject &object)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(WriteComponentRes(object)) < 0 || !file.commit())
+        throw EFCreateError(QStringLiteral("Cannot create file \"%1\"").arg(fileName));
+}
+
+void ReadComponentResFile(const QString &fileName, TObject &object)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\"").arg(fileName));
+    if (file.size() > MaxComponentFileSize)
+        invalidStream();
+    ReadComponentRes(file.read(MaxComponentFileSize), object);
+}
+
+} // namespace kv

@@ -1,0 +1,216 @@
+#include "platform/typinfo/Collection.h"
+#include "platform/typinfo/ComponentStream.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace kv {
+
+enum class TStreamColour { scRed, scGreen, scBlue };
+KV_ENUM_INFO(TStreamColour, "scRed", "scGreen", "scBlue")
+using TStreamColours = TSet<TStreamColour>;
+
+namespace stream_test {
+
+class TPart : public TObject {
+    KV_CLASS(TPart)
+public:
+    int GetWidth() const { return Width; }
+    void SetWidth(int v) { Width = v; }
+    int Width = 1;
+};
+
+class TRow : public TCollectionItem {
+    KV_CLASS(TRow)
+public:
+    QString GetCaption() const { return Caption; }
+    void SetCaption(const QString &v) { Caption = v; }
+    bool GetShown() const { return Shown; }
+    void SetShown(bool v) { Shown = v; }
+    QString Caption;
+    bool Shown = false;
+};
+
+class TRows : public TCollection {
+    KV_CLASS(TRows)
+protected:
+    std::unique_ptr<TCollectionItem> CreateItem() const override { return std::make_unique<TRow>(); }
+};
+
+// One published property of every kind, a sub-object and a collection.
+class TSample : public TObject {
+    KV_CLASS(TSample)
+public:
+    TSample() { Rows.Add(); }
+    int GetSmall() const { return Small; }
+    void SetSmall(int v) { Small = v; }
+    std::int64_t GetBig() const { return Big; }
+    void SetBig(std::int64_t v) { Big = v; }
+    double GetRatio() const { return Ratio; }
+    void SetRatio(double v) { Ratio = v; }
+    double GetWhen() const { return When; }
+    void SetWhen(double v) { When = v; }
+    Currency GetPrice() const { return Price; }
+    void SetPrice(Currency v) { Price = v; }
+    QString GetName() const { return Name; }
+    void SetName(const QString &v) { Name = v; }
+    bool GetActive() const { return Active; }
+    void SetActive(bool v) { Active = v; }
+    TStreamColour GetColour() const { return Colour; }
+    void SetColour(TStreamColour v) { Colour = v; }
+    TStreamColours GetColours() const { return Colours; }
+    void SetColours(TStreamColours v) { Colours = v; }
+    std::int8_t GetTiny() const { return Tiny; }
+    void SetTiny(std::int8_t v) { Tiny = v; }
+    TPart *GetPart() const { return const_cast<TPart *>(&Part); }
+    TRows *GetRows() const { return const_cast<TRows *>(&Rows); }
+
+    int Small = 0;
+    std::int64_t Big = 0;
+    double Ratio = 0;
+    double When = 0;
+    Currency Price;
+    QString Name;
+    bool Active = false;
+    TStreamColour Colour = TStreamColour::scRed;
+    TStreamColours Colours;
+    std::int8_t Tiny = 0;
+    TPart Part;
+    TRows Rows;
+};
+
+} // namespace stream_test
+
+using namespace stream_test;
+
+KV_IMPLEMENT_CLASS(TPart, TObject, nullptr, Published("Width", &TPart::GetWidth, &TPart::SetWidth))
+KV_IMPLEMENT_CLASS(TRow, TCollectionItem, nullptr, Published("Caption", &TRow::GetCaption, &TRow::SetCaption),
+                   Published("Shown", &TRow::GetShown, &TRow::SetShown))
+KV_IMPLEMENT_CLASS(TRows, TCollection, nullptr)
+KV_IMPLEMENT_CLASS(TSample, TObject, nullptr, Published("Small", &TSample::GetSmall, &TSample::SetSmall),
+                   Published("Big", &TSample::GetBig, &TSample::SetBig),
+                   Published("Ratio", &TSample::GetRatio, &TSample::SetRatio),
+                   Published("When", &TSample::GetWhen, &TSample::SetWhen, TTypeKind::tkDateTime),
+                   Published("Price", &TSample::GetPrice, &TSample::SetPrice),
+                   Published("Name", &TSample::GetName, &TSample::SetName),
+                   Published("Active", &TSample::GetActive, &TSample::SetActive),
+                   Published("Colour", &TSample::GetColour, &TSample::SetColour),
+                   Published("Colours", &TSample::GetColours, &TSample::SetColours),
+                   Published("Tiny", &TSample::GetTiny, &TSample::SetTiny),
+                   PublishedReadOnly("Part", &TSample::GetPart), PublishedReadOnly("Rows", &TSample::GetRows))
+
+namespace {
+
+void fill(TSample &s)
+{
+    s.Small = -70000;
+    s.Big = std::int64_t(1) << 40;
+    s.Ratio = 0.1;
+    s.When = 45354.5876;
+    s.Price = Currency::FromRaw(-123456789);
+    s.Name = QStringLiteral("Ærø \"x\"\n€");
+    s.Active = true;
+    s.Colour = TStreamColour::scBlue;
+    s.Colours = TStreamColours::FromBits(0b101);
+    s.Tiny = -5;
+    s.Part.Width = 300;
+    s.Rows.Clear();
+    for (const char *c : {"a", "b", "c"}) {
+        auto *row = static_cast<TRow *>(s.Rows.Add());
+        row->Caption = QString::fromLatin1(c);
+        row->Shown = true;
+    }
+}
+
+void expectSame(const TSample &a, const TSample &b)
+{
+    EXPECT_EQ(a.Small, b.Small);
+    EXPECT_EQ(a.Big, b.Big);
+    EXPECT_EQ(a.Ratio, b.Ratio);
+    EXPECT_EQ(a.When, b.When);
+    EXPECT_EQ(a.Price, b.Price);
+    EXPECT_EQ(a.Name, b.Name);
+    EXPECT_EQ(a.Active, b.Active);
+    EXPECT_EQ(a.Colour, b.Colour);
+    EXPECT_EQ(a.Colours.Bits(), b.Colours.Bits());
+    EXPECT_EQ(a.Tiny, b.Tiny);
+    EXPECT_EQ(a.Part.Width, b.Part.Width);
+    ASSERT_EQ(a.Rows.Count(), b.Rows.Count());
+    for (int i = 0; i < a.Rows.Count(); ++i) {
+        EXPECT_EQ(static_cast<TRow *>(a.Rows.Item(i))->Caption, static_cast<TRow *>(b.Rows.Item(i))->Caption);
+        EXPECT_EQ(static_cast<TRow *>(a.Rows.Item(i))->Shown, static_cast<TRow *>(b.Rows.Item(i))->Shown);
+    }
+}
+
+} // namespace
+
+TEST(ComponentStreamTest, EveryKindSubObjectAndCollectionRoundTripThroughAResourceFile)
+{
+    QTemporaryDir dir;
+    TSample a;
+    fill(a);
+    const QString file = dir.filePath(QStringLiteral("s.res"));
+    WriteComponentResFile(file, a);
+    TSample b;
+    ReadComponentResFile(file, b);
+    expectSame(a, b);
+
+    for (double real : {0.0, -0.0, 1e-310, std::numeric_limits<double>::max(), -3.25, 1.0 / 3}) {
+        TSample x, y;
+        x.Ratio = real;
+        ReadComponentStream(WriteComponentStream(x), y);
+        EXPECT_EQ(std::signbit(y.Ratio), std::signbit(real));
+        EXPECT_EQ(y.Ratio, real);
+    }
+}
+
+TEST(ComponentStreamTest, LayoutIsTheVclBinaryForm)
+{
+    TPart p;
+    p.Width = 300;
+    const QByteArray s = WriteComponentStream(p);
+    EXPECT_EQ(s, QByteArray("TPF0\x05TPart\x00\x05Width\x03\x2C\x01\x00\x00", 22));
+    const QByteArray res = WriteComponentRes(p);
+    EXPECT_EQ(res.left(15), QByteArray("\xFF\x0A\x00TPART\x00\x30\x10\x16\x00\x00\x00", 15));
+    EXPECT_EQ(res.mid(15), s);
+}
+
+TEST(ComponentStreamTest, DamagedOrForeignStreamsRaiseAndChangeNothing)
+{
+    TSample good;
+    fill(good);
+    const QByteArray stream = WriteComponentStream(good);
+    QByteArray unknownProp = stream;
+    unknownProp.replace(QByteArray("\x04Tiny"), QByteArray("\x04Tint"));
+    QByteArray wrongKind = WriteComponentStream(good);
+    wrongKind.replace(QByteArray("\x06" "Active\x09"), QByteArray("\x06" "Active\x02"));
+    QByteArray badEnum = stream;
+    badEnum.replace(QByteArray("\x06scBlue"), QByteArray("\x06scPink"));
+    QByteArray otherClass = stream;
+    otherClass.replace(QByteArray("\x07TSample"), QByteArray("\x07TOthers"));
+    const QByteArray longString = QByteArray("TPF0\x07TSample\x00\x04Name\x14\xFF\xFF\xFF\x7F", 19);
+    const std::vector<QByteArray> cases{stream.left(stream.size() - 1), stream.left(40), unknownProp, badEnum,
+                                        otherClass, longString, QByteArray(), QByteArray("TPF0"),
+                                        wrongKind + QByteArray("x")};
+    for (const QByteArray &bad : cases) {
+        TSample target;
+        fill(target);
+        target.Small = 9; // differs from the stream, so a partial read would show
+        target.Rows.Clear();
+        target.Rows.Add();
+        EXPECT_THROW(ReadComponentStream(bad, target), EReadError) << bad.toHex().toStdString();
+        EXPECT_EQ(target.Small, 9);
+        EXPECT_EQ(target.Rows.Count(), 1);
+        EXPECT_EQ(target.Name, good.Name);
+    }
+    TSample target;
+    EXPECT_THROW(ReadComponentRes(stream, target), EReadError); // a bare stream is no resource
+    EXPECT_THROW(ReadComponentResFile(QStringLiteral("/nonexistent/x.res"), target), EFOpenError);
+}
+
+} // namespace kv
