@@ -87,7 +87,7 @@ void TXLPersistent::SetLayout(const TXLLayout &layout)
 void TXLPersistent::SetHorzAlign(THorzAlign value)
 {
     TXLLayout l = GetLayout();
-    if (l.HorzAlign == value && !OwnsControl())
+    if (l.HorzAlign == value && !CarriesValueClass())
         return;
     l.HorzAlign = value;
     PutStored(kLayoutValue, l.Encode());
@@ -97,7 +97,7 @@ void TXLPersistent::SetHorzAlign(THorzAlign value)
 void TXLPersistent::SetVertAlign(TVertAlign value)
 {
     TXLLayout l = GetLayout();
-    if (l.VertAlign == value && !OwnsControl())
+    if (l.VertAlign == value && !CarriesValueClass())
         return;
     l.VertAlign = value;
     PutStored(kLayoutValue, l.Encode());
@@ -107,7 +107,7 @@ void TXLPersistent::SetVertAlign(TVertAlign value)
 void TXLPersistent::SetIndent(int value)
 {
     TXLLayout l = GetLayout();
-    if (l.Indent == value && !OwnsControl())
+    if (l.Indent == value && !CarriesValueClass())
         return;
     l.Indent = value;
     PutStored(kLayoutValue, l.Encode());
@@ -117,7 +117,7 @@ void TXLPersistent::SetIndent(int value)
 void TXLPersistent::SetWrapMode(TWrapMode value)
 {
     TXLLayout l = GetLayout();
-    if (l.WrapMode == value && !OwnsControl())
+    if (l.WrapMode == value && !CarriesValueClass())
         return;
     l.WrapMode = value;
     PutStored(kLayoutValue, l.Encode());
@@ -126,18 +126,24 @@ void TXLPersistent::SetWrapMode(TWrapMode value)
 
 void TXLPersistent::SetColor(TColor value)
 {
+    if (GetStored(kColorValue) == value && !CarriesValueClass())
+        return;
     PutStored(kColorValue, value);
     GroupChanged(TXLProp::prColor, 0);
 }
 
 void TXLPersistent::SetFrame(TXLFrame value)
 {
+    if (Frame() == value && !CarriesValueClass())
+        return;
     PutStored(kFrameValue, std::int32_t(value));
     GroupChanged(TXLProp::prFrame, 0);
 }
 
 void TXLPersistent::SetStyles(TXLCellStyles value)
 {
+    if (Styles() == value && !CarriesValueClass())
+        return;
     PutStored(kStylesValue, std::int32_t(value.Bits()));
     GroupChanged(TXLProp::prStyles, 0);
 }

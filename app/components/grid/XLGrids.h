@@ -189,6 +189,8 @@ protected:
     // Where the object itself holds the font (styles always do).
     virtual bool OwnsFont() const { return m_props.Contains(TXLProp::prFont); }
     virtual bool OwnsControl() const { return m_props.Contains(TXLProp::prControl); }
+    // Styles carry a value class of their own; their setters store even an unchanged value.
+    virtual bool CarriesValueClass() const { return false; }
 
 private:
     TXLProps m_props;
@@ -214,6 +216,7 @@ public:
 protected:
     bool OwnsFont() const override { return true; }
     bool OwnsControl() const override { return true; }
+    bool CarriesValueClass() const override { return true; }
     std::array<std::int32_t, kStoredValues> m_values{};
     const TXLCellClass *m_class;
 };
