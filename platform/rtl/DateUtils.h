@@ -120,4 +120,16 @@ QString TimeToStr(TDateTime value, const TFormatSettings &settings = FormatSetti
 // Date and time as FormatDateTime("c"): the time left out at midnight.
 QString DateTimeToStr(TDateTime value, const TFormatSettings &settings = FormatSettings());
 
+// Text to date and time by the locale: the date order (day, month, year) of ShortDateFormat with
+// DateSeparator; one or two parts take the current year (and month); two-digit years fall within
+// 50 years of today. Times are h[:n[:s[.z]]] with TimeSeparator and an optional AM/PM suffix.
+// StrToDateTime takes a date, a date and a time, or a time alone. The Str forms raise
+// EConvertError "'x' is not a valid date" (time, date and time); the Try forms return false.
+TDateTime StrToDate(const QString &text, const TFormatSettings &settings = FormatSettings());
+bool TryStrToDate(const QString &text, TDateTime &value, const TFormatSettings &settings = FormatSettings());
+TDateTime StrToTime(const QString &text, const TFormatSettings &settings = FormatSettings());
+bool TryStrToTime(const QString &text, TDateTime &value, const TFormatSettings &settings = FormatSettings());
+TDateTime StrToDateTime(const QString &text, const TFormatSettings &settings = FormatSettings());
+bool TryStrToDateTime(const QString &text, TDateTime &value, const TFormatSettings &settings = FormatSettings());
+
 } // namespace kv

@@ -1,0 +1,147 @@
+#include "app/components/grid/XLLists.h"
+
+#include <gtest/gtest.h>
+
+using namespace kv;
+
+namespace {
+struct Counted : TSObject {
+    explicit Counted(int &alive) : alive(alive) { ++alive; }
+    ~Counted() override { --alive; }
+    int &alive;
+};
+QByteArray Saved(const TSList &list)
+{
+    TXLWriter w;
+    list.SaveToStream(w);
+    return w.Data();
+}
+} // namespace
+
+TEST(SparseLists, NilPutsAllocateNothingAndFreedItemsKeepTheirBlock)
+{
+    TSList list;
+    list.Put(5, 0);
+    EXPECT_EQ(list.BlockCount(), 0);
+    list.Put(5, 7);
+    list.Put(5, 0);
+    EXPECT_EQ(list.Last(), -1);
+    EXPECT_EQ(list.UsedBlocks(), 1);
+    const QByteArray bytes = Saved(list);
+    ASSERT_EQ(bytes.size(), 1 + 4 + 4 + 4 + 16 * 4);
+    EXPECT_EQ(bytes.mid(5, 4), QByteArray("\x01\0\0\0", 4)); // UsedBlocks 1
+    EXPECT_EQ(bytes.mid(13), QByteArray(64, '\0'));          // sixteen zeros
+    EXPECT_EQ(list.Get(-1), 0);
+    EXPECT_EQ(list.Get(list.Last() + 1), 0);
+}
+
+TEST(SparseLists, HighestUsableIndexAndWritesAboveIt)
+{
+    TSList list;
+    EXPECT_EQ(list.MaxIndex(), 1048575);
+    list.Put(1048575, 3);
+    EXPECT_EQ(list.Get(1048575), 3);
+    EXPECT_THROW(list.Put(1048576, 3), EXLGridError);
+    EXPECT_EQ(list.Get(1048576), 0);
+}
+
+TEST(SparseLists, DefaultsOfValueLists)
+{
+    TDefSList def;
+    def.SetDefault(5);
+    def.SetValue(1, 7);
+    def.SetValue(2, 5);
+    EXPECT_EQ(def.GetValue(1), 7);
+    EXPECT_EQ(def.Get(2), 0); // the default is not stored
+    def.SetDefault(9);
+    EXPECT_EQ(def.GetValue(1), 7); // own values stay
+    EXPECT_EQ(def.GetValue(3), 9);
+    def.SetValue(1, -1); // stored as 0: removed, the line reads the default
+    EXPECT_EQ(def.Get(1), 0);
+    EXPECT_EQ(def.GetValue(1), 9);
+
+    TZeroSList zero;
+    zero.SetDefault(20);
+    zero.SetValue(3, 40);
+    zero.SetDefault(60);
+    EXPECT_TRUE(zero.IsEmpty());
+    EXPECT_EQ(zero.GetValue(3), 60);
+}
+
+TEST(SparseLists, PositionAndIndexAt)
+{
+    TZeroSList list;
+    list.SetDefault(20);
+    struct Case {
+        std::int64_t pos, index, start;
+    } cases[] = {{0, 0, 0}, {20, 1, 20}, {39, 1, 20}, {-5, 0, 0}, {1000, 50, 1000}};
+    for (const Case &c : cases) {
+        std::int64_t p = c.pos;
+        EXPECT_EQ(list.IndexAt(p), c.index) << c.pos;
+        EXPECT_EQ(p, c.start) << c.pos;
+    }
+    EXPECT_EQ(list.Position(0), 0);
+    EXPECT_EQ(list.Position(-3), 0);
+    list.SetValue(2, 50);
+    list.SetValue(3, 0); // a line of size 0 holds no position
+    list.SetValue(40, 5);
+    EXPECT_EQ(list.Position(3), 90);
+    EXPECT_EQ(list.Position(4), 90);
+    EXPECT_EQ(list.Position(41), 40 * 20 + 30 - 20 + 5);
+    EXPECT_EQ(list.Position(100), 100 * 20 + 30 - 20 - 15);
+    for (std::int64_t pos = 1; pos < 1200; pos += 7) {
+        std::int64_t p = pos;
+        const int index = list.IndexAt(p);
+        EXPECT_LE(list.Position(index), pos);
+        EXPECT_EQ(p, list.Position(index));
+        EXPECT_GT(list.Position(index + 1), pos) << pos;
+    }
+}
+
+TEST(SparseLists, SetCountFreesItemsAtAndBeyond)
+{
+    int alive = 0;
+    TObjectSList list;
+    for (int i : {0, 2, 7})
+        list.PutObject(i, new Counted(alive));
+    list.SetCount(2);
+    EXPECT_EQ(alive, 1);
+    EXPECT_EQ(list.Last(), 0);
+    EXPECT_EQ(list.Count(), 2);
+}
+
+TEST(SparseLists, ListOfListsRecordsRoundTrip)
+{
+    TListSList empty([] { return new TDefSList; });
+    EXPECT_EQ(Saved(empty), QByteArray(4, '\0'));
+
+    TListSList lists([] { return new TSList; });
+    lists.GetList(3)->Put(17, 42);
+    lists.GetList(5); // empty: not written
+    const QByteArray bytes = Saved(lists);
+    TListSList read([] { return new TSList; });
+    TXLReader r(bytes);
+    read.LoadFromStream(r);
+    EXPECT_EQ(r.Remaining(), 0);
+    EXPECT_EQ(read.List(3)->Get(17), 42);
+    EXPECT_EQ(read.List(5), nullptr);
+}
+
+TEST(SparseLists, DamagedRecordsRaise)
+{
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {"kind 2", QByteArray("\x02\0\0\0\0\0\0\0\0", 9)},
+        {"negative count", QByteArray("\0\xff\xff\xff\xff\0\0\0\0", 9)},
+        {"blocks beyond the bytes", QByteArray("\0\0\0\0\0\xff\xff\xff\x7f", 9)},
+        {"block number beyond 16 bits", QByteArray("\0\0\0\0\0\x01\0\0\0\0\0\x01\0", 13) + QByteArray(64, '\0')},
+        {"short", QByteArray("\0\0", 2)},
+    };
+    for (const Case &c : cases) {
+        TSList list;
+        TXLReader r(c.bytes);
+        EXPECT_THROW(list.LoadFromStream(r), EXLGridError) << c.what;
+    }
+}

@@ -1,0 +1,179 @@
+#include "app/components/grid/XLCells.h"
+#include "app/components/grid/XLPorts.h"
+
+#include <gtest/gtest.h>
+
+using namespace kv;
+
+namespace {
+// Counts what a sheet tells its grid.
+struct RecordingView : IXLSheetUser {
+    int Invalidations = 0, All = 0, Lines = 0, Destroying = 0;
+    void InvalidateRect(TXLSector, const TXLRect &, bool) override { ++Invalidations; }
+    void InvalidateSector(TXLSector) override { ++Invalidations; }
+    void InvalidateAll() override { ++All; }
+    void PrintAreaChanged() override {}
+    void SelectionChanged(TXLSector) override {}
+    void LinesChanged(TSet<TXLAxis>) override { ++Lines; }
+    void LineSizeChanged(TXLAxis, bool, int) override { ++Lines; }
+    void SectorChanged(TXLSector, const TXLRect &) override {}
+    void SheetDestroying() override { ++Destroying; }
+    void EditedCellChanged(TXLCell *) override {}
+    void UnionsChanged(bool) override {}
+};
+} // namespace
+
+TEST(Sheet, NewSheetAndCellPositions)
+{
+    TXLSheet sheet;
+    EXPECT_EQ(sheet.ColCount(), 5);
+    EXPECT_EQ(sheet.RowCount(), 5);
+    EXPECT_EQ(sheet.TitleCols(), 1);
+    EXPECT_EQ(sheet.GetLineSize(0, TXLAxis::sCols), 60);
+    EXPECT_EQ(sheet.GetLineSize(-1, TXLAxis::sRows), 15);
+    EXPECT_EQ(sheet.FindCell(0, 0), nullptr);
+    TXLCell *cell = sheet.GetCell(0, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(&cell->CellClass(), &TXLCString::Class());
+    TXLCell *corner = sheet.GetCell(-1, -1);
+    EXPECT_EQ(corner->Section()->Sector(), TXLSector::sTitle);
+    EXPECT_EQ(corner->Col(), 0);
+    EXPECT_EQ(corner->Row(), 0);
+    EXPECT_EQ(corner->GetNamePath(), QStringLiteral("Cell [-1, -1]"));
+    EXPECT_EQ(sheet.PutCell(2, 2, &TXLCString::Class()), nullptr); // absent already reads as one
+    EXPECT_EQ(sheet.FindCell(2, 2), nullptr);
+}
+
+TEST(Sheet, PutCellConvertsTheValue)
+{
+    TXLSheet sheet;
+    sheet.SetCellValue(1, 1, QStringLiteral("42"));
+    sheet.GetCell(1, 1)->SetHint(QStringLiteral("note"));
+    TXLCell *cell = sheet.PutCell(1, 1, &TXLCInteger::Class());
+    EXPECT_EQ(&cell->CellClass(), &TXLCInteger::Class());
+    EXPECT_EQ(cell->AsInteger(), 42);
+    sheet.SetCellValue(2, 1, QStringLiteral("abc"));
+    cell = sheet.PutCell(2, 1, &TXLCInteger::Class());
+    EXPECT_EQ(cell->AsInteger(), 0); // a failed conversion leaves the empty value
+}
+
+TEST(Sheet, ShrinkingCountsCutCellsAndUnions)
+{
+    TXLSheet sheet;
+    sheet.SetColCount(10);
+    for (int c = 0; c < 10; ++c) {
+        sheet.SetCellValue(c, 0, QStringLiteral("x"));
+        sheet.SetCellValue(c, -1, QStringLiteral("t"));
+    }
+    sheet.Section(TXLSector::sClient)->Merge({1, 2, 5, 3});
+    sheet.Section(TXLSector::sClient)->Merge({4, 3, 6, 4});
+    sheet.SetColCount(3);
+    for (int c = 3; c < 10; ++c) {
+        EXPECT_EQ(sheet.FindCell(c, 0), nullptr);
+        EXPECT_EQ(sheet.FindCell(c, -1), nullptr);
+    }
+    EXPECT_NE(sheet.FindCell(2, 0), nullptr);
+    const auto &unions = sheet.Section(TXLSector::sClient)->Unions();
+    ASSERT_EQ(unions.size(), 1u);
+    EXPECT_EQ(unions[0]->Rect(), (TXLRect{1, 2, 3, 3}));
+}
+
+TEST(Sheet, LineSizes)
+{
+    TXLSheet sheet;
+    sheet.SetLineSize(2, TXLAxis::sCols, 100);
+    sheet.SetDefSize(TXLAxis::sCols, 70);
+    EXPECT_EQ(sheet.GetLineSize(2, TXLAxis::sCols), 70);
+    sheet.SetMaxSize(TXLAxis::sCols, 200);
+    sheet.SetLineSize(2, TXLAxis::sCols, 500);
+    EXPECT_EQ(sheet.GetLineSize(2, TXLAxis::sCols), 200);
+    sheet.OnSizing = [](TXLSheet *, TXLAxis, int, int &size) { size = 80; };
+    sheet.SetLineSize(2, TXLAxis::sCols, 500);
+    EXPECT_EQ(sheet.GetLineSize(2, TXLAxis::sCols), 80);
+    sheet.OnSizing = nullptr;
+    sheet.SetLineSize(9, TXLAxis::sCols, 90); // beyond the count: ignored
+    EXPECT_EQ(sheet.GetLineSize(9, TXLAxis::sCols), 70);
+    sheet.SetLineSize(-1, TXLAxis::sCols, 33);
+    EXPECT_EQ(sheet.GetLineSize(-1, TXLAxis::sCols), 33);
+}
+
+TEST(Sheet, BestFitMeasuresTextAndFallsBackToTheDefault)
+{
+    TXLSheet sheet;
+    sheet.SetLineSize(1, TXLAxis::sCols, -1);
+    EXPECT_EQ(sheet.GetLineSize(1, TXLAxis::sCols), 60);
+    sheet.SetCellValue(1, 2, QString(40, QLatin1Char('W')));
+    sheet.SetLineSize(1, TXLAxis::sCols, -1);
+    EXPECT_GT(sheet.GetLineSize(1, TXLAxis::sCols), 100);
+}
+
+TEST(Sheet, WidthMergesAndSplits)
+{
+    TXLSheet sheet;
+    sheet.SetCellValue(2, 1, QStringLiteral("b"));
+    sheet.SetCellValue(3, 1, QStringLiteral("c"));
+    TXLCell *cell = sheet.GetCell(1, 1);
+    cell->SetWidth(3);
+    EXPECT_EQ(cell->GetRect(), (TXLRect{1, 1, 4, 2}));
+    EXPECT_EQ(sheet.FindCell(2, 1), nullptr);
+    EXPECT_EQ(sheet.FindCell(3, 1), nullptr);
+    EXPECT_EQ(sheet.GetCell(3, 1), cell); // inside the union: its top-left
+    EXPECT_EQ(cell->GetNamePath(), QStringLiteral("Cells [1, 1 : 3, 1]"));
+    cell->SetWidth(1);
+    EXPECT_TRUE(sheet.Section(TXLSector::sClient)->Unions().empty());
+}
+
+TEST(Sheet, UnionsUnifyBordersAndColours)
+{
+    TXLSheet sheet;
+    TXLSection *s = sheet.Section(TXLSector::sClient);
+    s->SetBorder({1, 1, 2, 2}, TXLSide::sLeft, EncodeBorder(1, clBlack)); // left edge, one row only
+    s->SetListValue(kColorValue, {1, 1, 2, 2}, clRed);
+    s->Merge({1, 1, 3, 3});
+    bool uniform = true;
+    EXPECT_EQ(s->GetBorder({1, 1, 3, 3}, TXLSide::sLeft, uniform), 0);
+    for (int y = 1; y < 3; ++y)
+        for (int x = 1; x < 3; ++x)
+            EXPECT_EQ(s->ListValue(kColorValue, x, y), clRed);
+}
+
+TEST(Sheet, UpdatesBracketRedraws)
+{
+    TXLSheet sheet;
+    RecordingView view;
+    sheet.Attach(&view);
+    sheet.Attach(&view);
+    sheet.BeginUpdate();
+    sheet.BeginUpdate();
+    sheet.SetCellValue(0, 0, QStringLiteral("x"));
+    sheet.EndUpdate();
+    EXPECT_EQ(view.All, 0);
+    sheet.EndUpdate();
+    EXPECT_EQ(view.Invalidations, 0);
+    EXPECT_EQ(view.All, 1);
+    EXPECT_TRUE(sheet.Modified());
+    sheet.Detach(&view);
+}
+
+TEST(Sheet, PrintPagesWithTheNoPrinterFallback)
+{
+    TXLSheet sheet;
+    EXPECT_EQ(sheet.PrintResolution(), 600);
+    EXPECT_EQ(sheet.GetPrintPageCount(), 1);
+    sheet.SetColCount(17);
+    EXPECT_EQ(sheet.PrintBreaks(TXLAxis::sCols), (std::vector<int>{11, 17}));
+    EXPECT_EQ(sheet.GetPrintPageCount(), 2);
+    sheet.SetLineSize(0, TXLAxis::sCols, 5000); // wider than a page: still no empty page before it
+    EXPECT_EQ(sheet.PrintBreaks(TXLAxis::sCols).front(), 1);
+}
+
+TEST(Sheet, ForEachCellVisitsUnionsOnceAndCanCreate)
+{
+    TXLSheet sheet;
+    sheet.Section(TXLSector::sClient)->Merge({0, 0, 2, 2});
+    int seen = sheet.ForEachCell({-1, -1, 5, 5}, true, [](TXLCell *) { return false; });
+    EXPECT_EQ(seen, 36 - 3);
+    int stopAfter = 0;
+    seen = sheet.ForEachCell({0, 0, 5, 5}, false, [&](TXLCell *) { return ++stopAfter == 2; });
+    EXPECT_EQ(seen, 2);
+}
