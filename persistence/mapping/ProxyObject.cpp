@@ -95,6 +95,10 @@ void TProxyObjectList::Add(TBaseObject *obj)
     }
     if (!m_hash.Get(obj->GetOID()))
         m_hash.Put(obj->GetOID(), obj);
+    // Another object under the same key (an imported line naming a used OID): the index cannot
+    // take this one, so the new-object set keeps owning it and frees it at the reset.
+    if (m_hash.Get(obj->GetOID()) != obj)
+        return;
     m_owner->m_newInstances.erase(obj); // the OID index owns it now
     obj->SetRegisteret(true);
     if (withUserID && (obj->GetLoaded() || obj->GetInitializing()) && !obj->GetUserIDEx().isEmpty()) {
