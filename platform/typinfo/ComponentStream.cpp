@@ -168,7 +168,33 @@ public:
             ShortStr(prefix + p->Name);
             Value(*p, v);
         }
+        // DefineProperties declares reading and writing at once, so it is not const; writing only
+        // calls the write side.
+        if (auto *defines = dynamic_cast<IDefinesProperties *>(const_cast<TObject *>(&object))) {
+            TBinaryWriter filer(*this, prefix);
+            defines->DefineProperties(filer);
+        }
     }
+
+private:
+    class TBinaryWriter : public TFiler {
+    public:
+        TBinaryWriter(TWriter &writer, const QString &prefix) : m_writer(writer), m_prefix(prefix) {}
+        void DefineBinaryProperty(const QString &name, TReadProc, TWriteProc write, bool hasData) override
+        {
+            if (!hasData)
+                return;
+            const QByteArray data = write();
+            m_writer.ShortStr(m_prefix + name);
+            m_writer.Byte(vaBinary);
+            m_writer.Raw(std::int32_t(data.size()));
+            m_writer.Out.append(data);
+        }
+
+    private:
+        TWriter &m_writer;
+        const QString &m_prefix;
+    };
 };
 
 // ---- reading: first the whole stream into values, then onto the object ----
@@ -177,7 +203,7 @@ struct TNode;
 struct TItems { std::vector<std::vector<TNode>> List; };
 struct TIdent { QString Name; };
 struct TSetNames { QStringList Names; };
-using TValue = std::variant<std::monostate, qlonglong, double, Currency, QString, bool, TIdent, TSetNames, TItems>;
+using TValue = std::variant<std::monostate, qlonglong, double, Currency, QString, bool, TIdent, TSetNames, TItems, QByteArray>;
 struct TNode {
     QString Name;
     TValue Value;
@@ -266,6 +292,7 @@ private:
             const QByteArray b = Bytes(qint64(n) * 2);
             return QString(reinterpret_cast<const QChar *>(b.constData()), n);
         }
+        case vaBinary: return Bytes(Raw<std::int32_t>());
         case vaFalse: return false;
         case vaTrue: return true;
         case vaIdent: return TIdent{ShortStr()};
@@ -352,6 +379,30 @@ QVariant toVariant(const TPropInfo &p, const TNode &n, const QString &path)
     badValue(path);
 }
 
+// The reader of the binary property name of target, empty when target defines none of that name.
+TFiler::TReadProc binaryReader(TObject &target, const QString &name)
+{
+    class TFinder : public TFiler {
+    public:
+        explicit TFinder(const QString &name) : m_name(name) {}
+        void DefineBinaryProperty(const QString &name, TReadProc read, TWriteProc, bool) override
+        {
+            if (!Found && name.compare(m_name, Qt::CaseInsensitive) == 0)
+                Found = std::move(read);
+        }
+        TReadProc Found;
+
+    private:
+        const QString &m_name;
+    };
+    auto *defines = dynamic_cast<IDefinesProperties *>(&target);
+    if (!defines)
+        return {};
+    TFinder finder(name);
+    defines->DefineProperties(finder);
+    return finder.Found;
+}
+
 void applyNodes(TObject &object, const std::vector<TNode> &nodes)
 {
     for (const TNode &n : nodes) {
@@ -366,8 +417,22 @@ void applyNodes(TObject &object, const std::vector<TNode> &nodes)
             parts.removeFirst();
         }
         const TPropInfo *p = target->ClassType()->FindProperty(parts.first());
-        if (!p)
-            throw EReadError(QStringLiteral("Error reading %1: property does not exist").arg(n.Name));
+        if (!p) {
+            const TFiler::TReadProc read = binaryReader(*target, parts.first());
+            if (!read)
+                throw EReadError(QStringLiteral("Error reading %1: property does not exist").arg(n.Name));
+            const auto *bytes = std::get_if<QByteArray>(&n.Value);
+            if (!bytes)
+                badValue(n.Name);
+            try {
+                read(*bytes);
+            } catch (const EReadError &) {
+                throw;
+            } catch (const Exception &) {
+                badValue(n.Name); // bytes the class refuses
+            }
+            continue;
+        }
         if (const auto *items = std::get_if<TItems>(&n.Value)) {
             auto *collection = p->Kind == TTypeKind::tkClass ? dynamic_cast<TCollection *>(p->Get(*target).value<TObject *>()) : nullptr;
             if (!collection)

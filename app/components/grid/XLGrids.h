@@ -7,6 +7,7 @@
 #include "app/components/grid/XLLists.h"
 #include "app/components/grid/XLManager.h"
 #include "platform/rtl/Set.h"
+#include "platform/typinfo/ComponentStream.h"
 
 #include <QFont>
 #include <QHash>
@@ -262,8 +263,10 @@ private:
     QString m_alias;
 };
 
-// Named styles shared by sheets, in order (cells refer to them by position in the stream).
-class TXLStyler {
+// Named styles shared by sheets, in order (cells refer to them by position in the stream). Its
+// component stream holds the binary property "Styles" when there are styles.
+class TXLStyler : public TObject, public IDefinesProperties {
+    KV_CLASS(TXLStyler)
 public:
     TXLStyler() = default;
     ~TXLStyler();
@@ -286,6 +289,7 @@ public:
     QByteArray WriteStyles() const;
     // Replaces the styles; raises EXLGridError on damage or a duplicate alias (styles read so far stay).
     void ReadStyles(const QByteArray &data);
+    void DefineProperties(TFiler &filer) override;
 
     std::function<void(TXLStyler *)> OnChange;
     std::function<void(TXLStyler *)> OnModified;
@@ -512,7 +516,9 @@ class TXLSizeList : public TZeroSList {};
 
 // --- Sheet ----------------------------------------------------------------------------------------
 
-class TXLSheet {
+// Its component stream holds the published properties, then the binary property "XLData".
+class TXLSheet : public TObject, public IDefinesProperties {
+    KV_CLASS(TXLSheet)
 public:
     TXLSheet();
     ~TXLSheet();
@@ -554,6 +560,12 @@ public:
     void SetMaxSize(TXLAxis axis, int value);
     int ColDefWidth() const { return DefSize(TXLAxis::sCols); }
     int RowDefHeight() const { return DefSize(TXLAxis::sRows); }
+    void SetColDefWidth(int v) { SetDefSize(TXLAxis::sCols, v); }
+    void SetRowDefHeight(int v) { SetDefSize(TXLAxis::sRows, v); }
+    int ColMaxWidth() const { return MaxSize(TXLAxis::sCols); }
+    int RowMaxHeight() const { return MaxSize(TXLAxis::sRows); }
+    void SetColMaxWidth(int v) { SetMaxSize(TXLAxis::sCols, v); }
+    void SetRowMaxHeight(int v) { SetMaxSize(TXLAxis::sRows, v); }
     int GetLineSize(int index, TXLAxis axis) const;
     // Size −1: best fit. OnSizing may change the size; the axis maximum caps it.
     void SetLineSize(int index, TXLAxis axis, int size);
@@ -568,10 +580,20 @@ public:
     void SetStyler(TXLStyler *styler);
 
     // Stored print settings and flags.
-    QString Title;
-    int PrintLeftMargin = 0, PrintTopMargin = 0, PrintRightMargin = 0, PrintBottomMargin = 0;
-    bool PrintGridLines = false;
-    bool ReadOnly = false;
+    QString Title() const { return m_title; }
+    void SetTitle(const QString &v) { m_title = v; }
+    int PrintLeftMargin() const { return m_margins[0]; }
+    int PrintTopMargin() const { return m_margins[1]; }
+    int PrintRightMargin() const { return m_margins[2]; }
+    int PrintBottomMargin() const { return m_margins[3]; }
+    void SetPrintLeftMargin(int v) { m_margins[0] = v; }
+    void SetPrintTopMargin(int v) { m_margins[1] = v; }
+    void SetPrintRightMargin(int v) { m_margins[2] = v; }
+    void SetPrintBottomMargin(int v) { m_margins[3] = v; }
+    bool PrintGridLines() const { return m_printGridLines; }
+    void SetPrintGridLines(bool v) { m_printGridLines = v; }
+    bool ReadOnly() const { return m_readOnly; }
+    void SetReadOnly(bool v) { m_readOnly = v; }
 
     bool Modified() const { return m_modified; }
     void SetModified(bool value);
@@ -600,7 +622,8 @@ public:
     // Replaces the sheet's content; raises EXLGridError for a foreign or damaged block (the sheet
     // keeps what was read up to the damage); Modified is false afterwards in every case.
     void ReadData(const QByteArray &data);
-    // Writes the sheet through the current component writer (see XLSheetFiler.h).
+    void DefineProperties(TFiler &filer) override;
+    // Writes the sheet's component stream (published properties and "XLData") to the file.
     void SaveToFile(const QString &fileName);
 
     std::function<void(TXLSheet *, TXLAxis, int, int &)> OnSizing;
@@ -621,6 +644,10 @@ private:
     void DropStyles();
     std::array<std::array<TXLSizeList, 2>, 2> m_sizes; // [axis][title, client]
     std::array<int, 2> m_maxSize{0, 0};
+    QString m_title;
+    std::array<int, 4> m_margins{0, 0, 0, 0};
+    bool m_printGridLines = false;
+    bool m_readOnly = false;
     std::array<std::unique_ptr<TXLSection>, 4> m_sections;
     std::unique_ptr<TXLBaseStyle> m_baseClient;
     std::unique_ptr<TXLBaseStyle> m_baseTitle;

@@ -1,6 +1,5 @@
 // The "XLData" and "Styles" blocks: writer and checked reader.
 #include "app/components/grid/XLCells.h"
-#include "app/components/grid/XLSheetFiler.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -419,12 +418,19 @@ void TXLSheet::ResolvePendingStyles()
     });
 }
 
+void TXLSheet::DefineProperties(TFiler &filer)
+{
+    filer.DefineBinaryProperty(
+        QStringLiteral("XLData"), [this](const QByteArray &data) { ReadData(data); }, [this] { return WriteData(); },
+        true);
+}
+
 void TXLSheet::SaveToFile(const QString &fileName)
 {
     BeginUpdate();
     QByteArray bytes;
     try {
-        bytes = XLComponentWriter()(*this, WriteData());
+        bytes = WriteComponentStream(*this);
     } catch (...) {
         EndUpdate();
         throw;
@@ -433,21 +439,6 @@ void TXLSheet::SaveToFile(const QString &fileName)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw EXLGridError(QStringLiteral("Cannot write file ") + fileName);
-}
-
-namespace {
-TXLComponentWriter g_componentWriter;
-}
-
-void SetXLComponentWriter(TXLComponentWriter writer)
-{
-    g_componentWriter = std::move(writer);
-}
-
-const TXLComponentWriter &XLComponentWriter()
-{
-    static const TXLComponentWriter payloadOnly = [](const TXLSheet &, const QByteArray &data) { return data; };
-    return g_componentWriter ? g_componentWriter : payloadOnly;
 }
 
 // --- Styler ---------------------------------------------------------------------------------------
@@ -461,6 +452,19 @@ QByteArray TXLStyler::WriteStyles() const
     for (const auto &s : m_styles)
         TXLStyleIO::WriteStyle(stream, *s);
     return stream.Data();
+}
+
+void TXLStyler::DefineProperties(TFiler &filer)
+{
+    filer.DefineBinaryProperty(
+        QStringLiteral("Styles"),
+        [this](const QByteArray &data) {
+            // A damaged block leaves the styles read so far; try it on a scratch styler first, so a
+            // stream read that fails leaves this one as it was.
+            TXLStyler().ReadStyles(data);
+            ReadStyles(data);
+        },
+        [this] { return WriteStyles(); }, Count() > 0);
 }
 
 void TXLStyler::ReadStyles(const QByteArray &data)
@@ -481,5 +485,23 @@ void TXLStyler::ReadStyles(const QByteArray &data)
     }
     Changed();
 }
+
+KV_IMPLEMENT_CLASS(TXLStyler, TObject, KV_FACTORY(TXLStyler))
+KV_IMPLEMENT_CLASS(TXLSheet, TObject, KV_FACTORY(TXLSheet),
+                   Published("Title", &TXLSheet::Title, &TXLSheet::SetTitle),
+                   Published("PrintLeftMargin", &TXLSheet::PrintLeftMargin, &TXLSheet::SetPrintLeftMargin),
+                   Published("PrintTopMargin", &TXLSheet::PrintTopMargin, &TXLSheet::SetPrintTopMargin),
+                   Published("PrintRightMargin", &TXLSheet::PrintRightMargin, &TXLSheet::SetPrintRightMargin),
+                   Published("PrintBottomMargin", &TXLSheet::PrintBottomMargin, &TXLSheet::SetPrintBottomMargin),
+                   Published("PrintGridLines", &TXLSheet::PrintGridLines, &TXLSheet::SetPrintGridLines),
+                   Published("ColCount", &TXLSheet::ColCount, &TXLSheet::SetColCount),
+                   Published("ColDefWidth", &TXLSheet::ColDefWidth, &TXLSheet::SetColDefWidth),
+                   Published("ColMaxWidth", &TXLSheet::ColMaxWidth, &TXLSheet::SetColMaxWidth),
+                   Published("RowCount", &TXLSheet::RowCount, &TXLSheet::SetRowCount),
+                   Published("RowDefHeight", &TXLSheet::RowDefHeight, &TXLSheet::SetRowDefHeight),
+                   Published("RowMaxHeight", &TXLSheet::RowMaxHeight, &TXLSheet::SetRowMaxHeight),
+                   Published("TitleCols", &TXLSheet::TitleCols, &TXLSheet::SetTitleCols),
+                   Published("TitleRows", &TXLSheet::TitleRows, &TXLSheet::SetTitleRows),
+                   Published("ReadOnly", &TXLSheet::ReadOnly, &TXLSheet::SetReadOnly))
 
 } // namespace kv

@@ -84,6 +84,27 @@ public:
     TRows Rows;
 };
 
+// A published property and a binary one, stored only when it holds bytes; "bad" bytes are refused.
+class TBlob : public TObject, public IDefinesProperties {
+    KV_CLASS(TBlob)
+public:
+    int GetWidth() const { return Width; }
+    void SetWidth(int v) { Width = v; }
+    void DefineProperties(TFiler &filer) override
+    {
+        filer.DefineBinaryProperty(
+            QStringLiteral("Data"),
+            [this](const QByteArray &b) {
+                if (b.startsWith("bad"))
+                    throw Exception(QStringLiteral("refused"));
+                Data = b;
+            },
+            [this] { return Data; }, !Data.isEmpty());
+    }
+    int Width = 0;
+    QByteArray Data;
+};
+
 } // namespace stream_test
 
 using namespace stream_test;
@@ -103,6 +124,7 @@ KV_IMPLEMENT_CLASS(TSample, TObject, nullptr, Published("Small", &TSample::GetSm
                    Published("Colours", &TSample::GetColours, &TSample::SetColours),
                    Published("Tiny", &TSample::GetTiny, &TSample::SetTiny),
                    PublishedReadOnly("Part", &TSample::GetPart), PublishedReadOnly("Rows", &TSample::GetRows))
+KV_IMPLEMENT_CLASS(TBlob, TObject, nullptr, Published("Width", &TBlob::GetWidth, &TBlob::SetWidth))
 
 namespace {
 
@@ -211,6 +233,45 @@ TEST(ComponentStreamTest, DamagedOrForeignStreamsRaiseAndChangeNothing)
     TSample target;
     EXPECT_THROW(ReadComponentRes(stream, target), EReadError); // a bare stream is no resource
     EXPECT_THROW(ReadComponentResFile(QStringLiteral("/nonexistent/x.res"), target), EFOpenError);
+}
+
+TEST(ComponentStreamTest, BinaryPropertiesFollowThePublishedOnesAndReadAllOrNothing)
+{
+    TBlob a;
+    a.Width = 5;
+    EXPECT_EQ(WriteComponentStream(a), QByteArray("TPF0\x05TBlob\x00\x05Width\x02\x05\x00\x00", 21)); // no data, no entry
+    a.Data = QByteArray("\x00\x01\xFF", 3);
+    const QByteArray stream = WriteComponentStream(a);
+    EXPECT_EQ(stream, QByteArray("TPF0\x05TBlob\x00\x05Width\x02\x05\x04" "Data\x0A\x03\x00\x00\x00\x00\x01\xFF\x00\x00", 34));
+    TBlob b;
+    ReadComponentStream(stream, b);
+    EXPECT_EQ(b.Width, 5);
+    EXPECT_EQ(b.Data, a.Data);
+
+    const qsizetype lengthAt = stream.indexOf("Data\x0A") + 5;
+    auto withLength = [&](std::int32_t n) {
+        QByteArray s = stream;
+        s.replace(lengthAt, 4, QByteArray(reinterpret_cast<const char *>(&n), 4));
+        return s;
+    };
+    QByteArray refused = stream;
+    refused.replace(QByteArray("\x00\x01\xFF", 3), QByteArray("bad"));
+    QByteArray unknown = stream;
+    unknown.replace(QByteArray("\x04" "Data"), QByteArray("\x04" "Date"));
+    QByteArray binaryForPublished = stream;
+    binaryForPublished.replace(QByteArray("\x05Width\x02\x05", 8), QByteArray("\x05Width\x0A\x01\x00\x00\x00\x05", 12));
+    QByteArray textForBinary = stream;
+    textForBinary.replace(lengthAt - 1, 8, QByteArray("\x06\x03" "abc"));
+    const std::vector<QByteArray> cases{withLength(4), withLength(1 << 30), withLength(-1), stream.left(lengthAt + 2),
+                                        refused, unknown, binaryForPublished, textForBinary};
+    for (const QByteArray &bad : cases) {
+        TBlob target;
+        target.Width = 9;
+        target.Data = "kept";
+        EXPECT_THROW(ReadComponentStream(bad, target), EReadError) << bad.toHex().toStdString();
+        EXPECT_EQ(target.Width, 9);
+        EXPECT_EQ(target.Data, "kept");
+    }
 }
 
 } // namespace kv

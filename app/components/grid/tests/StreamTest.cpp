@@ -1,5 +1,4 @@
 #include "app/components/grid/XLCells.h"
-#include "app/components/grid/XLSheetFiler.h"
 #include "platform/rtl/DateUtils.h"
 
 #include <QDir>
@@ -268,24 +267,71 @@ TEST(GridStream, StylesBlock)
     EXPECT_EQ(dup.Count(), 1);
 }
 
-TEST(GridStream, SaveToFileHandsThePayloadToTheComponentWriter)
+TEST(GridStream, SaveToFileWritesTheComponentStreamThatReadsBackTheSameXLData)
 {
     QTemporaryDir dir;
     TXLSheet sheet;
-    sheet.Title = QStringLiteral("Plan");
+    sheet.SetTitle(QStringLiteral("Plan"));
+    sheet.SetColCount(30);
+    sheet.SetPrintGridLines(true);
+    sheet.SetLineSize(2, TXLAxis::sCols, 100);
     sheet.SetCellValue(0, 0, QStringLiteral("x"));
-    QByteArray seen;
-    SetXLComponentWriter([&](const TXLSheet &s, const QByteArray &data) {
-        seen = data;
-        return s.Title.toLatin1() + data;
-    });
+    sheet.SetCellValue(3, 7, 42);
+    const QByteArray data = sheet.WriteData();
+    sheet.SetModified(true);
     const QString file = dir.filePath(QStringLiteral("sheet.dfm"));
     sheet.SaveToFile(file);
-    SetXLComponentWriter(nullptr);
+    EXPECT_FALSE(sheet.Modified());
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "Plan" + seen);
-    EXPECT_TRUE(seen.startsWith("XLG"));
-    EXPECT_FALSE(sheet.Modified());
+    const QByteArray stream = f.readAll();
+    ASSERT_TRUE(stream.startsWith(QByteArray("TPF0\x08TXLSheet", 13)));
+    // The counts precede the block, so its lines fit when it is read.
+    EXPECT_LT(stream.indexOf("\x08" "ColCount"), stream.indexOf("\x06" "XLData\x0A"));
+
+    TXLSheet copy;
+    ReadComponentStream(stream, copy);
+    EXPECT_EQ(copy.Title(), QStringLiteral("Plan"));
+    EXPECT_EQ(copy.ColCount(), 30);
+    EXPECT_TRUE(copy.PrintGridLines());
+    EXPECT_EQ(copy.WriteData(), data);
+    EXPECT_EQ(copy.GetCellValue(3, 7).toInt(), 42);
+
+    const qsizetype lengthAt = stream.indexOf("\x06" "XLData\x0A") + 8;
+    auto withLength = [&](std::int32_t n) {
+        QByteArray s = stream;
+        s.replace(lengthAt, 4, QByteArray(reinterpret_cast<const char *>(&n), 4));
+        return s;
+    };
+    QByteArray foreign = stream;
+    foreign.replace(QByteArray("XLG\x16"), QByteArray("XLF\x16"));
+    for (const QByteArray &bad : {withLength(std::int32_t(data.size() + 1)), withLength(-4), foreign}) {
+        TXLSheet target;
+        target.SetTitle(QStringLiteral("Mine"));
+        target.SetCellValue(1, 1, QStringLiteral("kept"));
+        const QByteArray before = target.WriteData();
+        EXPECT_THROW(ReadComponentStream(bad, target), EReadError);
+        EXPECT_EQ(target.Title(), QStringLiteral("Mine"));
+        EXPECT_EQ(target.ColCount(), TXLSheet().ColCount());
+        EXPECT_EQ(target.WriteData(), before);
+    }
     EXPECT_THROW(sheet.SaveToFile(dir.filePath(QStringLiteral("no/such/dir/x"))), EXLGridError);
+}
+
+TEST(GridStream, StylerStoresItsStylesAsABinaryProperty)
+{
+    TXLStyler styler;
+    EXPECT_EQ(WriteComponentStream(styler).indexOf("Styles"), -1); // no styles, no entry
+    styler.Add(QStringLiteral("A"));
+    styler.Add(QStringLiteral("B"));
+    const QByteArray stream = WriteComponentStream(styler);
+    TXLStyler copy;
+    ReadComponentStream(stream, copy);
+    EXPECT_EQ(copy.WriteStyles(), styler.WriteStyles());
+
+    QByteArray twice = stream;
+    twice.replace(QByteArray("\x01\x00\x00\x00" "B", 5), QByteArray("\x01\x00\x00\x00" "A", 5));
+    TXLStyler empty;
+    EXPECT_THROW(ReadComponentStream(twice, empty), EReadError);
+    EXPECT_EQ(empty.Count(), 0); // not even the first style stays
 }
