@@ -1,4 +1,5 @@
 #include "domain/timestandards/CalendarProfiles.h"
+#include "domain/core/AssignChanged.h"
 
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/Proxies.h"
@@ -32,16 +33,6 @@ KV_IMPLEMENT_CLASS(TCalendarProfile, TBaseObject, KV_FACTORY(TCalendarProfile),
                                                                             &TCalendarProfile::SetText),
                    kv::PublishedReadOnly("CalendarDataList", &TCalendarProfile::GetCalendarDataList))
 KV_IMPLEMENT_CLASS(TCalendarProfileList, TBaseList, KV_FACTORY(TCalendarProfileList))
-
-namespace {
-template <typename T> bool assignChanged(T &field, const T &value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-} // namespace
 
 std::int32_t OIDFromText(const QString &Text)
 {

@@ -1,4 +1,5 @@
 #include "domain/timestandards/FreqProfiles.h"
+#include "domain/core/AssignChanged.h"
 
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
@@ -141,16 +142,6 @@ void TObjectFreq::LoadFreqProfile(TFreqProfile *Value)
     if (Value)
         FreeNotification(Value);
 }
-
-namespace {
-template <typename T> bool assignChanged(T &field, const T &value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-} // namespace
 
 void TObjectFreq::SetFrequencyType(TFreqPeriodType Value) { Init(); if (assignChanged(m_frequencyType, Value)) Update(); }
 void TObjectFreq::SetLocked(bool Value) { Init(); if (assignChanged(m_locked, Value)) Update(); }

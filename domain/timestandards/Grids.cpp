@@ -1,4 +1,5 @@
 #include "domain/timestandards/Grids.h"
+#include "domain/core/AssignChanged.h"
 
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
@@ -31,16 +32,6 @@ TGridType TGrid::GetGridType() const { EnsureInit(); return m_gridType; }
 std::int32_t TGrid::GetOwnerOID() const { EnsureInit(); return m_ownerOID; }
 std::int32_t TGrid::GetSubType() const { EnsureInit(); return m_subType; }
 bool TGrid::GetGridLocked() const { EnsureInit(); return m_gridLocked; }
-
-namespace {
-template <typename T> bool assignChanged(T &field, const T &value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-} // namespace
 
 void TGrid::SetFillColor(TColor Value) { Init(); if (assignChanged(m_fillColor, Value)) Update(); }
 void TGrid::SetGridBackColor(TColor Value) { Init(); if (assignChanged(m_gridBackColor, Value)) Update(); }

@@ -1,4 +1,5 @@
 #include "domain/timestandards/Objects.h"
+#include "domain/core/AssignChanged.h"
 
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
@@ -112,14 +113,6 @@ bool namesAny(const QString &line, const char *const *names, std::size_t n)
         if (line.contains(quoted(QLatin1String(names[i]))))
             return true;
     return false;
-}
-
-template <typename T> bool assignChanged(T &field, const T &value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
 }
 
 struct TColumns {

@@ -1,4 +1,5 @@
 #include "domain/timestandards/PeriodProfiles.h"
+#include "domain/core/AssignChanged.h"
 
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/PDInterface.h"
@@ -35,13 +36,6 @@ KV_IMPLEMENT_CLASS(TPeriodProfileList, TBaseList, KV_FACTORY(TPeriodProfileList)
 
 namespace {
 using P = TPeriodType;
-template <typename T> bool assignChanged(T &field, const T &value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
 } // namespace
 
 TPeriodProfile::TPeriodProfile(TBaseObject *AOwner, std::int32_t AOID) : TBaseObject(AOwner, AOID)
