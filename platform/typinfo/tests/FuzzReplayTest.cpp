@@ -1,24 +1,13 @@
 // Replays the component-stream fuzz corpus through the fuzz target.
-#include <QDir>
-#include <QFile>
+#include "platform/tests/support/FuzzCorpus.h"
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
-#include <cstdint>
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
-
 TEST(ComponentStreamFuzzCorpus, EverySeedAndEveryPrefixReadsWithoutCrashing)
 {
-    const QDir corpus(QStringLiteral(KALVORA_FUZZ_CORPUS));
-    const QStringList seeds = corpus.entryList(QDir::Files);
+    const QList<QByteArray> seeds = kv::test::ReadFuzzCorpus(QStringLiteral(KALVORA_FUZZ_CORPUS));
     ASSERT_FALSE(seeds.isEmpty());
-    for (const QString &name : seeds) {
-        QFile f(corpus.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray bytes = f.readAll();
+    for (const QByteArray &bytes : seeds)
         for (qsizetype n = 0; n <= bytes.size(); ++n)
-            EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(n)), 0);
-    }
+            EXPECT_EQ(kv::test::RunFuzzTarget(bytes, n), 0);
 }
