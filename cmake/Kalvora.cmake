@@ -9,6 +9,17 @@ if(CCACHE_PROGRAM)
 endif()
 
 add_compile_options(-Wall -Wextra)
+
+# Debug builds keep line tables only (enough for sanitizer and debugger backtraces) and link with lld:
+# full debug information and the default linker took about a third of the CPU time of a clean build.
+option(KALVORA_FULL_DEBUG_INFO "Full debug information (local variables, types) in Debug builds" OFF)
+if(NOT KALVORA_FULL_DEBUG_INFO)
+  set(CMAKE_CXX_FLAGS_DEBUG "-g1")
+endif()
+find_program(KALVORA_LLD ld.lld)
+if(KALVORA_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
 if(KALVORA_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "KALVORA_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
 endif()
