@@ -12,7 +12,7 @@ namespace kv {
 
 namespace {
 
-using G = TPeriodRangeGlobalType;
+using TRange = TPeriodRangeGlobalType;
 
 TDateTime DayStart(TDateTime value)
 {
@@ -96,27 +96,27 @@ static_assert(std::size(kDateTypeTexts) == std::size_t(EnumCount<TPeriodRangeUse
 // The global range named like value once its prefix is swapped (and "Finished" dropped); prxNone
 // when there is none.
 template <typename E>
-G ConvertByName(E value)
+TRange ConvertByName(E value)
 {
     static const auto table = [] {
-        std::array<G, std::size_t(EnumCount<E>)> result{};
+        std::array<TRange, std::size_t(EnumCount<E>)> result{};
         const TEnumInfo *from = EnumInfoOf<E>();
-        const TEnumInfo *to = EnumInfoOf<G>();
+        const TEnumInfo *to = EnumInfoOf<TRange>();
         for (int i = 0; i < EnumCount<E>; ++i) {
             QString name = QStringLiteral("prx") + from->Names.at(i).mid(3);
             if (name.startsWith(QStringLiteral("prxFinished")))
                 name.remove(3, 8);
             const int ordinal = to->Ordinal(name);
-            result[std::size_t(i)] = ordinal < 0 ? G::prxNone : EnumValue<G>(ordinal);
+            result[std::size_t(i)] = ordinal < 0 ? TRange::prxNone : EnumValue<TRange>(ordinal);
         }
         return result;
     }();
     return table[std::size_t(Ord(value))];
 }
 
-bool IsUserDefined(G range)
+bool IsUserDefined(TRange range)
 {
-    return range == G::prxUserDefined || range == G::prxUserDefinedDays || range == G::prxUserDefinedRange;
+    return range == TRange::prxUserDefined || range == TRange::prxUserDefinedDays || range == TRange::prxUserDefinedRange;
 }
 
 } // namespace
@@ -131,201 +131,201 @@ void PeriodRangeGetDates(TPeriodRangeGlobalType Range, TDateTime Reference, TDat
     bool wholeDays = true;
 
     switch (Range) {
-    case G::prxNone:
-    case G::prxInfinite:
+    case TRange::prxNone:
+    case TRange::prxInfinite:
         FromDate = EncodeDate(1, 1, 1);
         ToDate = EncodeDate(9999, 12, 31);
         break;
-    case G::prxUserDefined:
-    case G::prxUserDefinedDays:
-    case G::prxUserDefinedRange:
+    case TRange::prxUserDefined:
+    case TRange::prxUserDefinedDays:
+    case TRange::prxUserDefinedRange:
         break;
-    case G::prxToday:
-    case G::prxTomorrow:
-    case G::prxYesterday:
-    case G::prxDayBeforeYesterday: {
+    case TRange::prxToday:
+    case TRange::prxTomorrow:
+    case TRange::prxYesterday:
+    case TRange::prxDayBeforeYesterday: {
         static constexpr int offsets[] = {0, 1, -1, -2};
-        FromDate = IncDay(r, offsets[ordinal - Ord(G::prxToday)]);
+        FromDate = IncDay(r, offsets[ordinal - Ord(TRange::prxToday)]);
         ToDate = FromDate;
         break;
     }
-    case G::prxThisWeek:
-    case G::prxNextWeek:
-    case G::prxLastWeek:
-        FromDate = IncDay(w, Range == G::prxThisWeek ? 0 : Range == G::prxNextWeek ? 7 : -7);
+    case TRange::prxThisWeek:
+    case TRange::prxNextWeek:
+    case TRange::prxLastWeek:
+        FromDate = IncDay(w, Range == TRange::prxThisWeek ? 0 : Range == TRange::prxNextWeek ? 7 : -7);
         ToDate = IncDay(FromDate, 6);
         break;
-    case G::prxThisAndNextWeek:
+    case TRange::prxThisAndNextWeek:
         FromDate = w;
         ToDate = IncDay(w, 13);
         break;
-    case G::prxLastAndThisWeek:
+    case TRange::prxLastAndThisWeek:
         FromDate = IncDay(w, -7);
         ToDate = IncDay(w, 6);
         break;
-    case G::prxThisMonth:
-    case G::prxNextMonth:
-    case G::prxLastMonth: {
-        const TDateTime month = IncMonth(r, Range == G::prxThisMonth ? 0 : Range == G::prxNextMonth ? 1 : -1);
+    case TRange::prxThisMonth:
+    case TRange::prxNextMonth:
+    case TRange::prxLastMonth: {
+        const TDateTime month = IncMonth(r, Range == TRange::prxThisMonth ? 0 : Range == TRange::prxNextMonth ? 1 : -1);
         FromDate = StartOfTheMonth(month);
         ToDate = EndOfTheMonth(month);
         break;
     }
-    case G::prxThisAndNextMonth:
+    case TRange::prxThisAndNextMonth:
         FromDate = StartOfTheMonth(r);
         ToDate = EndOfTheMonth(IncMonth(r, 1));
         break;
-    case G::prxLastAndThisMonth:
+    case TRange::prxLastAndThisMonth:
         FromDate = StartOfTheMonth(IncMonth(r, -1));
         ToDate = EndOfTheMonth(r);
         break;
-    case G::prxLast3Months:
+    case TRange::prxLast3Months:
         FromDate = StartOfTheMonth(IncMonth(r, -3));
         ToDate = r;
         break;
-    case G::prxJanuary:
-    case G::prxFebruary:
-    case G::prxMarch:
-    case G::prxApril:
-    case G::prxMay:
-    case G::prxJune:
-    case G::prxJuly:
-    case G::prxAugust:
-    case G::prxSeptember:
-    case G::prxOctober:
-    case G::prxNovember:
-    case G::prxDecember:
-        FromDate = EncodeDate(year, ordinal - Ord(G::prxJanuary) + 1, 1);
+    case TRange::prxJanuary:
+    case TRange::prxFebruary:
+    case TRange::prxMarch:
+    case TRange::prxApril:
+    case TRange::prxMay:
+    case TRange::prxJune:
+    case TRange::prxJuly:
+    case TRange::prxAugust:
+    case TRange::prxSeptember:
+    case TRange::prxOctober:
+    case TRange::prxNovember:
+    case TRange::prxDecember:
+        FromDate = EncodeDate(year, ordinal - Ord(TRange::prxJanuary) + 1, 1);
         ToDate = EndOfTheMonth(FromDate);
         break;
-    case G::prxLastQuarter:
+    case TRange::prxLastQuarter:
         QuarterOf(IncMonth(r, -3), FromDate, ToDate);
         break;
-    case G::prxThisQuarter:
+    case TRange::prxThisQuarter:
         QuarterOf(r, FromDate, ToDate);
         break;
-    case G::prxNextQuarter:
+    case TRange::prxNextQuarter:
         QuarterOf(IncMonth(r, 3), FromDate, ToDate);
         break;
-    case G::prx1stQuarter:
-    case G::prx2ndQuarter:
-    case G::prx3rdQuarter:
-    case G::prx4thQuarter:
-        Quarter(year, (ordinal - Ord(G::prx1stQuarter)) * 3 + 1, FromDate, ToDate);
+    case TRange::prx1stQuarter:
+    case TRange::prx2ndQuarter:
+    case TRange::prx3rdQuarter:
+    case TRange::prx4thQuarter:
+        Quarter(year, (ordinal - Ord(TRange::prx1stQuarter)) * 3 + 1, FromDate, ToDate);
         break;
-    case G::prxThisYear:
-    case G::prxNextYear:
-    case G::prxLastYear: {
-        const int y = year + (Range == G::prxThisYear ? 0 : Range == G::prxNextYear ? 1 : -1);
+    case TRange::prxThisYear:
+    case TRange::prxNextYear:
+    case TRange::prxLastYear: {
+        const int y = year + (Range == TRange::prxThisYear ? 0 : Range == TRange::prxNextYear ? 1 : -1);
         FromDate = EncodeDate(y, 1, 1);
         ToDate = EncodeDate(y, 12, 31);
         break;
     }
-    case G::prxThisAndNextYear:
+    case TRange::prxThisAndNextYear:
         FromDate = EncodeDate(year, 1, 1);
         ToDate = EncodeDate(year + 1, 12, 31);
         break;
-    case G::prxLastAndThisYear:
+    case TRange::prxLastAndThisYear:
         FromDate = EncodeDate(year - 1, 1, 1);
         ToDate = EncodeDate(year, 12, 31);
         break;
-    case G::prxWithin1Week:
-    case G::prxWithin2Weeks:
-    case G::prxWithin3Weeks:
-    case G::prxWithin4Weeks:
+    case TRange::prxWithin1Week:
+    case TRange::prxWithin2Weeks:
+    case TRange::prxWithin3Weeks:
+    case TRange::prxWithin4Weeks:
         FromDate = r;
-        ToDate = IncDay(r, 7 * (ordinal - Ord(G::prxWithin1Week) + 1));
+        ToDate = IncDay(r, 7 * (ordinal - Ord(TRange::prxWithin1Week) + 1));
         break;
-    case G::prxWithin1Month:
-    case G::prxWithin2Months:
-    case G::prxWithin3Months:
-    case G::prxWithin4Months:
-    case G::prxWithin5Months:
-    case G::prxWithin6Months:
+    case TRange::prxWithin1Month:
+    case TRange::prxWithin2Months:
+    case TRange::prxWithin3Months:
+    case TRange::prxWithin4Months:
+    case TRange::prxWithin5Months:
+    case TRange::prxWithin6Months:
         FromDate = r;
-        ToDate = IncMonth(r, ordinal - Ord(G::prxWithin1Month) + 1);
+        ToDate = IncMonth(r, ordinal - Ord(TRange::prxWithin1Month) + 1);
         break;
-    case G::prxWithin1Year:
+    case TRange::prxWithin1Year:
         FromDate = r;
         ToDate = IncYear(r, 1);
         break;
-    case G::prxLast30Days:
+    case TRange::prxLast30Days:
         FromDate = IncDay(r, -30);
         ToDate = r;
         break;
-    case G::prxBefore12:
+    case TRange::prxBefore12:
         FromDate = DayStart(r);
         ToDate = DayAtNoon(r);
         wholeDays = false;
         break;
-    case G::prxAfter12:
+    case TRange::prxAfter12:
         FromDate = DayAtNoon(r);
         ToDate = DayEnd(r);
         wholeDays = false;
         break;
-    case G::prxWithinTheLastHour:
-    case G::prxTheLastFewHours:
+    case TRange::prxWithinTheLastHour:
+    case TRange::prxTheLastFewHours:
         // Widened to whole days these would mean "today"; they are the last hour(s) up to now.
-        FromDate = MovedInRealTime(r, Range == G::prxWithinTheLastHour ? -60 : -60 * LastFewHours);
+        FromDate = MovedInRealTime(r, Range == TRange::prxWithinTheLastHour ? -60 : -60 * LastFewHours);
         ToDate = r;
         wholeDays = false;
         break;
-    case G::prxTheseLastFewDays: {
+    case TRange::prxTheseLastFewDays: {
         static constexpr int daysBack[] = {4, 2, 1, 2, 2, 2, 2}; // Sunday … Saturday
         FromDate = IncDay(r, -daysBack[DayOfWeek(r) - 1]);
         ToDate = r;
         break;
     }
-    case G::prxMonday:
-    case G::prxTuesday:
-    case G::prxWednesday:
-    case G::prxThursday:
-    case G::prxFriday:
-    case G::prxSaturday:
-    case G::prxSunday: {
-        const int k = ordinal - Ord(G::prxMonday) + 2;
+    case TRange::prxMonday:
+    case TRange::prxTuesday:
+    case TRange::prxWednesday:
+    case TRange::prxThursday:
+    case TRange::prxFriday:
+    case TRange::prxSaturday:
+    case TRange::prxSunday: {
+        const int k = ordinal - Ord(TRange::prxMonday) + 2;
         FromDate = IncDay(r, k - DayOfWeek(r));
         ToDate = FromDate;
         break;
     }
-    case G::prxPreviousMonday:
-    case G::prxPreviousTuesday:
-    case G::prxPreviousWednesday:
-    case G::prxPreviousThursday:
-    case G::prxPreviousFriday:
-    case G::prxPreviousSaturday:
-    case G::prxPreviousSunday: {
-        const int k = ordinal - Ord(G::prxPreviousMonday) + 2;
+    case TRange::prxPreviousMonday:
+    case TRange::prxPreviousTuesday:
+    case TRange::prxPreviousWednesday:
+    case TRange::prxPreviousThursday:
+    case TRange::prxPreviousFriday:
+    case TRange::prxPreviousSaturday:
+    case TRange::prxPreviousSunday: {
+        const int k = ordinal - Ord(TRange::prxPreviousMonday) + 2;
         FromDate = IncDay(r, -(DayOfWeek(r) - k + 7));
         ToDate = FromDate;
         break;
     }
-    case G::prxSinceMilestoneMarking:
+    case TRange::prxSinceMilestoneMarking:
         FromDate = std::min(r, Milestone);
         ToDate = std::max(r, Milestone);
         break;
-    case G::prxThisYearsFirstHalfYear:
+    case TRange::prxThisYearsFirstHalfYear:
         HalfYear(year, false, FromDate, ToDate);
         break;
-    case G::prxThisYearsSecondHalfYear:
+    case TRange::prxThisYearsSecondHalfYear:
         HalfYear(year, true, FromDate, ToDate);
         break;
-    case G::prxLastYearsFirstHalfYear:
+    case TRange::prxLastYearsFirstHalfYear:
         HalfYear(year - 1, false, FromDate, ToDate);
         break;
-    case G::prxLastYearsSecondHalfYear:
+    case TRange::prxLastYearsSecondHalfYear:
         HalfYear(year - 1, true, FromDate, ToDate);
         break;
-    case G::prxNextYearsFirstHalfYear:
+    case TRange::prxNextYearsFirstHalfYear:
         HalfYear(year + 1, false, FromDate, ToDate);
         break;
-    case G::prxNextYearsSecondHalfYear:
+    case TRange::prxNextYearsSecondHalfYear:
         HalfYear(year + 1, true, FromDate, ToDate);
         break;
-    case G::prxThisDecade:
-    case G::prxLastDecade:
-    case G::prxNextDecade: {
-        const int start = year - year % 10 + (Range == G::prxLastDecade ? -10 : Range == G::prxNextDecade ? 10 : 0);
+    case TRange::prxThisDecade:
+    case TRange::prxLastDecade:
+    case TRange::prxNextDecade: {
+        const int start = year - year % 10 + (Range == TRange::prxLastDecade ? -10 : Range == TRange::prxNextDecade ? 10 : 0);
         FromDate = EncodeDate(start, 1, 1);
         ToDate = EncodeDate(start + 9, 12, 31);
         break;
@@ -393,7 +393,7 @@ TPeriodRangeGlobalType PeriodRangeTextToPeriodRangeGlobal(const QString &Text)
     for (int i = 0; i < EnumCount<TPeriodRangeGlobalType>; ++i)
         if (kRangeTexts[i] && PeriodRangeText(EnumValue<TPeriodRangeGlobalType>(i)) == Text)
             return EnumValue<TPeriodRangeGlobalType>(i);
-    return G::prxNone;
+    return TRange::prxNone;
 }
 
 QString PeriodRangeUserDefinedDateTypeToStr(TPeriodRangeUserDefinedDateType Value)

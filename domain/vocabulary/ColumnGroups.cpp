@@ -169,7 +169,7 @@ static_assert(!ValidObjectWorkType(TObjectType::otOutdoor, TWorkType::wtInspecti
 
 } // namespace
 
-using G = TLevelPropColumnGroup;
+using TGroup = TLevelPropColumnGroup;
 
 const QList<QByteArray> &LevelPropColumnGroupKeys(TLevelPropColumnGroup group)
 {
@@ -192,43 +192,43 @@ bool LevelPropManagerRelatedField(TLevelPropColumnGroup group, const QString &ca
     return false;
 }
 
-bool LevelPropManagerRelatedFieldForTime(const QString &caption) { return LevelPropManagerRelatedField(G::lpcgTime, caption); }
-bool LevelPropManagerRelatedFieldForCost(const QString &caption) { return LevelPropManagerRelatedField(G::lpcgCost, caption); }
+bool LevelPropManagerRelatedFieldForTime(const QString &caption) { return LevelPropManagerRelatedField(TGroup::lpcgTime, caption); }
+bool LevelPropManagerRelatedFieldForCost(const QString &caption) { return LevelPropManagerRelatedField(TGroup::lpcgCost, caption); }
 bool LevelPropManagerRelatedFieldForDimension(const QString &caption)
 {
-    return LevelPropManagerRelatedField(G::lpcgDimension, caption);
+    return LevelPropManagerRelatedField(TGroup::lpcgDimension, caption);
 }
 bool LevelPropManagerRelatedFieldForLocation(const QString &caption)
 {
-    return LevelPropManagerRelatedField(G::lpcgLocation, caption);
+    return LevelPropManagerRelatedField(TGroup::lpcgLocation, caption);
 }
 bool LevelPropManagerRelatedFieldForFloorAndMethods(const QString &caption)
 {
-    return LevelPropManagerRelatedField(G::lpcgFloorAndMethods, caption);
+    return LevelPropManagerRelatedField(TGroup::lpcgFloorAndMethods, caption);
 }
 bool LevelPropManagerRelatedFieldForWindowPolish(const QString &caption)
 {
-    return LevelPropManagerRelatedField(G::lpcgWindowPolish, caption);
+    return LevelPropManagerRelatedField(TGroup::lpcgWindowPolish, caption);
 }
 bool LevelPropManagerRelatedFieldForParameters(const QString &caption)
 {
-    return LevelPropManagerRelatedField(G::lpcgParameters, caption);
+    return LevelPropManagerRelatedField(TGroup::lpcgParameters, caption);
 }
 bool LevelPropManagerRelatedFieldForFactors(const QString &caption)
 {
-    return LevelPropManagerRelatedField(G::lpcgFactors, caption);
+    return LevelPropManagerRelatedField(TGroup::lpcgFactors, caption);
 }
 bool LevelPropManagerRelatedFieldForServiceInfo(const QString &caption)
 {
-    return LevelPropManagerRelatedField(G::lpcgServiceInfo, caption);
+    return LevelPropManagerRelatedField(TGroup::lpcgServiceInfo, caption);
 }
 bool LevelPropManagerRelatedFieldForDepartments(const QString &caption)
 {
-    return LevelPropManagerRelatedField(G::lpcgDepartments, caption);
+    return LevelPropManagerRelatedField(TGroup::lpcgDepartments, caption);
 }
 bool LevelPropManagerRelatedFieldForWorkplan(const QString &caption)
 {
-    return LevelPropManagerRelatedField(G::lpcgWorkplan, caption);
+    return LevelPropManagerRelatedField(TGroup::lpcgWorkplan, caption);
 }
 
 QString PlanToStrSHORT(TPlanType value)

@@ -57,11 +57,11 @@ constexpr TStateFilterText kStateFilterTexts[] = {
 };
 static_assert(CoversInOrder(kStateFilterTexts));
 
-struct TWorkStateText {
+struct TInspectionWorkStateText {
     TInspectionWorkState Value;
     const char *Text;
 };
-constexpr TWorkStateText kWorkStateTexts[] = {
+constexpr TInspectionWorkStateText kInspectionWorkStateTexts[] = {
     {TInspectionWorkState::iwsNone, "[None]"},
     {TInspectionWorkState::iwsUnknown, "[Unknown]"},
     {TInspectionWorkState::iwsPrintedBeforeInspection, "Printed Before Inspection"},
@@ -71,7 +71,7 @@ constexpr TWorkStateText kWorkStateTexts[] = {
     {TInspectionWorkState::iwsHiddenInspection, "Hidden Inspection"},
     {TInspectionWorkState::iwsUploadedSuccessfully, "Inspectionfile Successfully Uploaded"},
 };
-static_assert(CoversInOrder(kWorkStateTexts));
+static_assert(CoversInOrder(kInspectionWorkStateTexts));
 
 struct TStratificationText {
     TSampleStratificationType Value;
@@ -296,7 +296,7 @@ TInspectionOptionTypes StrToInspectionOptionTypes(const QString &text)
 
 QString InspectionWorkStateToStr(TInspectionWorkState value)
 {
-    const TWorkStateText *row = RowOf(kWorkStateTexts, value);
+    const TInspectionWorkStateText *row = RowOf(kInspectionWorkStateTexts, value);
     return row ? Translated(row->Text) : QString();
 }
 
