@@ -342,13 +342,11 @@ private:
             m_p.restore();
         }
         if (m_info.HintMarkers && !m_section.Hint(&cell).isEmpty()) {
+            // The triangle (right − 5, top), (right − 1, top), (right − 1, top + 4), edges included,
+            // row by row so that every engine gives the same pixels.
             const int right = r.left() + r.width(), top = r.top();
-            const QPolygon triangle({QPoint(right - 5, top), QPoint(right - 1, top), QPoint(right - 1, top + 4)});
-            m_p.save();
-            m_p.setPen(Qt::red);
-            m_p.setBrush(Qt::red);
-            m_p.drawPolygon(triangle);
-            m_p.restore();
+            for (int k = 0; k < 5; ++k)
+                m_p.fillRect(QRect(right - 5 + k, top + k, 5 - k, 1), Qt::red);
         }
     }
 
