@@ -267,6 +267,36 @@ TEST_F(SectionPaint, ProtectMarkInvertsTheTopLeftSquare)
     EXPECT_EQ(At(marked, 3, 3), kBackground);
 }
 
+TEST_F(SectionPaint, DiagonalsRunCornerToCorner)
+{
+    TXLSection &client = *sheet.Section(TXLSector::sClient);
+    client.SetBorder({0, 0, 1, 1}, TXLSide::sBias1, EncodeBorder(1, clRed));
+    client.SetBorder({1, 0, 2, 1}, TXLSide::sBias2, EncodeBorder(1, clRed));
+    const QImage image = Render();
+    const QColor red(255, 0, 0);
+    EXPECT_EQ(At(image, 0, 0), red);
+    EXPECT_EQ(At(image, 59, 14), red);
+    EXPECT_EQ(At(image, 0, 12), kBackground);
+    EXPECT_EQ(At(image, 119, 0), red);
+    EXPECT_EQ(At(image, 60, 14), red);
+    EXPECT_EQ(At(image, 60, 0), kBackground);
+}
+
+TEST_F(SectionPaint, UnionWithoutMasterKeepsItsFrame)
+{
+    TXLSection &client = *sheet.Section(TXLSector::sClient);
+    TextCell(0, 3, TXLFrame::frFlatUp);
+    client.Merge({0, 3, 2, 4}); // x 0 … 119, y 45 … 59
+    client.DeleteCell(client.FindCell(0, 3));
+    ASSERT_EQ(client.Unions().size(), 1u);
+    ASSERT_EQ(client.Unions()[0]->Master(), nullptr);
+    const QImage image = Render();
+    EXPECT_EQ(At(image, 0, 50), kLight);
+    EXPECT_EQ(At(image, 119, 50), kDark);
+    EXPECT_EQ(At(image, 59, 50), kBackground); // no line inside the union, no content
+    EXPECT_EQ(At(image, 20, 52), kBackground);
+}
+
 TEST_F(SectionPaint, LeavesThePaintersClippingAsItWas)
 {
     QImage image(100, 40, QImage::Format_RGB32);
