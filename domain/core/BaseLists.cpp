@@ -446,10 +446,19 @@ void TBaseList::SortList()
         return;
     if (m_items.size() > 1) {
         PrepareCompare();
-        if (m_compare)
+        if (m_compare && !inOrder())
             QuickSort(0, int(m_items.size()) - 1);
         FinalizeCompare();
     }
+}
+
+bool TBaseList::inOrder()
+{
+    // A list loaded from a table usually arrives in key order: one pass spares the sort.
+    for (std::size_t i = 1; i < m_items.size(); ++i)
+        if (compareItems(m_items[i - 1], m_items[i]) > 0)
+            return false;
+    return true;
 }
 
 void TBaseList::SortList(TSortDirector *Director)

@@ -187,6 +187,8 @@ protected:
     void AddToBTree(TBaseObject *Item);
     TBaseObject *FindUserID(const QString &UserID, int L, int R);
     void QuickSort(int L, int R);
+    // True when the items already follow m_compare.
+    bool inOrder();
     int compareItems(TBaseObject *a, TBaseObject *b) { return m_compare(a, b); }
     bool ensureLoadedFor() const;
 

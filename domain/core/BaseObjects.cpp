@@ -97,7 +97,7 @@ TBaseObject *TCustomPersistent::GetOwner() const
 
 void TCustomPersistent::SetOwner(TBaseObject *Value)
 {
-    m_owner = Value;
+    linkOwner(Value);
 }
 
 bool TCustomPersistent::CheckObject(TImportModifyer &)
@@ -208,7 +208,7 @@ TBaseObject *TBaseObject::CreateInstance(const TClassInfo &AClass, TBaseObject *
 {
     TBaseObject *obj = GetProxy(AClass).CreateInstance(AOID);
     if (obj)
-        obj->m_owner = AOwner;
+        obj->linkOwner(AOwner);
     return obj;
 }
 
@@ -487,7 +487,7 @@ void TBaseObject::SetOwner(TBaseObject *Value)
     if (Value == m_owner)
         return;
     FreeObject(m_owner);
-    m_owner = Value;
+    linkOwner(Value);
     if (Value)
         FreeNotification(Value);
     Update();
@@ -740,7 +740,7 @@ void TBaseObject::RemoveFreeNotification(TBaseObject *Partner)
 void TBaseObject::DropReference(TBaseObject *Partner)
 {
     if (m_owner == Partner)
-        m_owner = nullptr;
+        linkOwner(nullptr);
     if (m_currentParent == Partner)
         m_currentParent = nullptr;
 }
@@ -776,7 +776,7 @@ void TBaseObject::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Operation == TOperation::opRemove && Partner) {
         if (m_owner == Partner)
-            m_owner = nullptr;
+            linkOwner(nullptr);
         if (m_currentParent == Partner)
             m_currentParent = nullptr;
         RemoveNotification(Partner);
@@ -869,7 +869,7 @@ void TBaseObject::CreateAggregation(const TClassInfo &AClass, TBaseObject *&Ref,
     if (!Ref)
         return;
     if (ASetOwner && !Ref->m_emptyInstance)
-        Ref->m_owner = this;
+        Ref->linkOwner(this);
     Ref->m_currentParent = this;
     FreeNotification(Ref);
 }
@@ -966,7 +966,7 @@ TBaseObject *TBaseObject::InitEmptyAggregation(TBaseObject *AOwner, bool)
     // A placeholder (OID -1) turns into a new record; a stored OID gives the mapper's instance.
     TBaseObject *result = GetProxyBase().CreateInstance(m_oid < 0 ? 0 : m_oid);
     if (result) {
-        result->m_owner = AOwner;
+        result->linkOwner(AOwner);
         if (AOwner)
             result->FreeNotification(AOwner);
     }
@@ -989,7 +989,7 @@ void TBaseObject::ClearEmptyInstance(TBaseObject *Obj)
         return;
     Obj->m_userID.clear();
     Obj->m_oid = -1;
-    Obj->m_owner = nullptr;
+    Obj->linkOwner(nullptr);
     Obj->m_currentParent = nullptr;
 }
 

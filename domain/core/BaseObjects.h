@@ -94,6 +94,8 @@ public:
     virtual void SetOwner(TBaseObject *Value);
     // The owner as stored, without loading.
     TBaseObject *OwnerRef() const { return m_owner; }
+    // Changes whenever any owner link changes anywhere, so that a walk up the owners can be cached.
+    static std::uint64_t OwnerLinkStamp() { return s_ownerLinkStamp; }
     // True when the object or list holds data worth keeping (loads first).
     virtual bool AnyData() const = 0;
     // True when the selected import line is meant for this object or list; false here.
@@ -154,9 +156,18 @@ protected:
     template <typename F> void WrapMapperCall(const QString &Prefix, const QString &Suffix, F &&f) const;
     [[noreturn]] void RaiseWrapped(const QString &Prefix, const QString &Suffix, const QString &Message) const;
 
+    // Every change of m_owner goes through here (keeps OwnerLinkStamp true).
+    void linkOwner(TBaseObject *Value)
+    {
+        if (m_owner == Value)
+            return;
+        m_owner = Value;
+        ++s_ownerLinkStamp;
+    }
     TBaseObject *m_owner = nullptr;
 
 private:
+    static inline std::uint64_t s_ownerLinkStamp = 1;
     void setMember(TBaseStateMember m, bool on) { on ? m_state.Include(m) : m_state.Exclude(m); }
 
     std::int32_t m_exchangeIndex = 0;
@@ -396,8 +407,13 @@ protected:
     void BeforeDestruction() override;
     // Marks the owning list for a re-sort and tells the empty-instance parent.
     void DoUserIDChange();
-    // Calls Init on a const object (the lazy load is not a visible change).
-    void EnsureInit() const { const_cast<TBaseObject *>(this)->Init(); }
+    // Calls Init on a const object (the lazy load is not a visible change). The test is Init's own
+    // first one, made inline because every getter passes here.
+    void EnsureInit() const
+    {
+        if (GetState().Empty() && m_oid > 0)
+            const_cast<TBaseObject *>(this)->Init();
+    }
     // True when this object is exactly a TBaseObject (probes and anonymous placeholders).
     bool IsPlainBaseObject() const { return ClassType() == &TBaseObject::StaticClassInfo(); }
     // Sets a string field with write-through (loads first, writes only on a change).

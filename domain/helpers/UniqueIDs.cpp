@@ -1,5 +1,6 @@
 #include "domain/helpers/UniqueIDs.h"
 
+#include <QDateTime>
 #include <QStringView>
 
 #include <cmath>
@@ -20,6 +21,8 @@ struct TUniqueIDState {
     TUniqueIDRandom Random;
     std::mt19937 Generator{std::random_device{}()};
     std::int32_t LastUniqueID = 0;
+    qint64 OffsetQuarter = -1; // the quarter-hour OffsetSecs was looked up in
+    int OffsetSecs = 0;
 };
 
 TUniqueIDState &State()
@@ -28,14 +31,32 @@ TUniqueIDState &State()
     return state;
 }
 
+// The local time without a time-zone look-up per call (the C library reads the zone file again on
+// every conversion): the offset from UTC is looked up once per quarter-hour of UTC time, the
+// finest step at which zones change their offset.
+TDateTime LocalNow(TUniqueIDState &state)
+{
+    constexpr qint64 kQuarterHourMs = 15 * 60 * 1000;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const qint64 quarter = ms / kQuarterHourMs;
+    if (quarter != state.OffsetQuarter) {
+        state.OffsetSecs = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
+        state.OffsetQuarter = quarter;
+    }
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms + qint64(state.OffsetSecs) * 1000, Qt::UTC);
+    return QDateToDateTime(local.date()) + QTimeToDateTime(local.time());
+}
+
 TDateTime CurrentTime()
 {
     TUniqueIDClock clock;
     {
         std::lock_guard<std::mutex> guard(State().Lock);
         clock = State().Clock;
+        if (!clock)
+            return LocalNow(State());
     }
-    return clock ? clock() : Now();
+    return clock();
 }
 
 int RandomInt(int n)

@@ -38,24 +38,6 @@ void TFurnishTime::Clear()
     m_time.fill(0.0);
 }
 
-int TFurnishTime::slot(int Level)
-{
-    if (Level >= 1 && Level <= 4)
-        return Level - 1;
-    if (Level >= 6 && Level <= 9)
-        return Level - 2;
-    return -1;
-}
-
-double TFurnishTime::GetTime(int Level) const
-{
-    const int s = slot(Level);
-    if (s < 0)
-        return 0;
-    EnsureInit();
-    return m_time[std::size_t(s)];
-}
-
 void TFurnishTime::SetTime(int Level, double Value)
 {
     const int s = slot(Level);
@@ -66,15 +48,6 @@ void TFurnishTime::SetTime(int Level, double Value)
         return;
     m_time[std::size_t(s)] = Value;
     Update();
-}
-
-bool TFurnishTime::GetAutoTime(int Level) const
-{
-    const int s = slot(Level);
-    if (s < 0)
-        return true;
-    EnsureInit();
-    return m_auto[std::size_t(s)];
 }
 
 void TFurnishTime::SetAutoTime(int Level, bool Value)

@@ -17,12 +17,26 @@ public:
     // All times 0, all auto flags set.
     void Clear();
     // Time of level 1 … 4 or 6 … 9; 0 for any other level.
-    double GetTime(int Level) const;
+    double GetTime(int Level) const
+    {
+        const int s = slot(Level);
+        if (s < 0)
+            return 0;
+        EnsureInit();
+        return m_time[std::size_t(s)];
+    }
     // Sets the time of level 1 … 4 or 6 … 9 (saved on a change beyond the near-zero rule); other
     // levels are ignored.
     void SetTime(int Level, double Value);
     // Auto flag of level 1 … 4 or 6 … 9; true for any other level.
-    bool GetAutoTime(int Level) const;
+    bool GetAutoTime(int Level) const
+    {
+        const int s = slot(Level);
+        if (s < 0)
+            return true;
+        EnsureInit();
+        return m_auto[std::size_t(s)];
+    }
     // Sets the auto flag of level 1 … 4 or 6 … 9; other levels are ignored.
     void SetAutoTime(int Level, bool Value);
     // True when all eight levels follow the plain time.
@@ -68,7 +82,14 @@ public:
 
 private:
     // Slot 0 … 7 of level 1 … 4, 6 … 9; -1 for any other level.
-    static int slot(int Level);
+    static int slot(int Level)
+    {
+        if (Level >= 1 && Level <= 4)
+            return Level - 1;
+        if (Level >= 6 && Level <= 9)
+            return Level - 2;
+        return -1;
+    }
 
     std::array<bool, 8> m_auto;
     std::array<double, 8> m_time;

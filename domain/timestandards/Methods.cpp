@@ -178,19 +178,23 @@ double TObjectMethod::plainTime(int TimeSet) const
 
 double TObjectMethod::GetTime(int TimeSet, int Level)
 {
-    if (Level == 5 || !IsFloorMethod())
+    const TObjectBaseSet *set = GetObjectSet();
+    if (Level == 5 || !set || set->GetObjectType() != TObjectType::otFloor)
         return plainTime(TimeSet);
     if (TimeSet < 1 || TimeSet > 5)
         return 0;
     TFurnishTime *furnish = GetFurnishTime(TimeSet);
     if (!furnish)
         return 0;
-    if (furnish->GetAutoTime(Level)) {
-        const TObjectBaseSet *set = GetObjectSet();
-        furnish->SetTime(Level, set ? set->GetFactorTime(plainTime(TimeSet), Level) : 0.0);
-        // A first changing write replaces the shared empty record by a stored one of this method.
-        furnish = GetFurnishTime(TimeSet);
-    }
+    const double stored = furnish->GetTime(Level);
+    if (!furnish->GetAutoTime(Level))
+        return stored;
+    const double automatic = set->GetFactorTime(plainTime(TimeSet), Level);
+    if (!TFurnishTime::CompareFloat(automatic, stored))
+        return stored; // the steady state: nothing to write
+    furnish->SetTime(Level, automatic);
+    // A first changing write replaces the shared empty record by a stored one of this method.
+    furnish = GetFurnishTime(TimeSet);
     return furnish ? furnish->GetTime(Level) : 0;
 }
 

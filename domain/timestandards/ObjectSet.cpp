@@ -17,21 +17,21 @@ KV_IMPLEMENT_CLASS(TObjectBaseSet, TBaseObject, nullptr,
                    kv::PublishedReadOnly("ObjectType", &TObjectBaseSet::GetObjectType),
                    kv::Published("TimeDiffFactor", &TObjectBaseSet::GetTimeDiffFactor, &TObjectBaseSet::SetTimeDiffFactor))
 
-#define KV_OBJECT_SET_IMPL(Set, ObjectList, FreqList)                                              \
+#define KV_OBJECT_SET_IMPL(Set, ObjectList, FreqList, Type)                                        \
     KV_IMPLEMENT_CLASS(Set, TObjectBaseSet, KV_FACTORY(Set))                                       \
     Set::Set(TBaseObject *AOwner, std::int32_t AOID) : TObjectBaseSet(AOwner, AOID)                \
     {                                                                                              \
-        SetObjectList(new ObjectList(this));                                                       \
+        SetObjectList(new ObjectList(this), TObjectType::Type);                                    \
     }                                                                                              \
     const TClassInfo &Set::FreqProfileListClass() const { return FreqList::StaticClassInfo(); }
 
-KV_OBJECT_SET_IMPL(TInventoryObjectSet, TInventoryObjectList, TInventoryFreqList)
-KV_OBJECT_SET_IMPL(TFloorObjectSet, TFloorObjectList, TFloorFreqList)
-KV_OBJECT_SET_IMPL(TWallObjectSet, TWallObjectList, TWallFreqList)
-KV_OBJECT_SET_IMPL(TCeilingObjectSet, TCeilingObjectList, TCeilingFreqList)
-KV_OBJECT_SET_IMPL(TWindowObjectSet, TWindowObjectList, TWindowFreqList)
-KV_OBJECT_SET_IMPL(TSuppTimeObjectSet, TSuppTimeObjectList, TSuppTimeFreqList)
-KV_OBJECT_SET_IMPL(TOutdoorObjectSet, TOutdoorObjectList, TOutDoorFreqList)
+KV_OBJECT_SET_IMPL(TInventoryObjectSet, TInventoryObjectList, TInventoryFreqList, otInventory)
+KV_OBJECT_SET_IMPL(TFloorObjectSet, TFloorObjectList, TFloorFreqList, otFloor)
+KV_OBJECT_SET_IMPL(TWallObjectSet, TWallObjectList, TWallFreqList, otWall)
+KV_OBJECT_SET_IMPL(TCeilingObjectSet, TCeilingObjectList, TCeilingFreqList, otCeiling)
+KV_OBJECT_SET_IMPL(TWindowObjectSet, TWindowObjectList, TWindowFreqList, otWindow)
+KV_OBJECT_SET_IMPL(TSuppTimeObjectSet, TSuppTimeObjectList, TSuppTimeFreqList, otSuppTime)
+KV_OBJECT_SET_IMPL(TOutdoorObjectSet, TOutdoorObjectList, TOutDoorFreqList, otOutdoor)
 #undef KV_OBJECT_SET_IMPL
 
 KV_IMPLEMENT_CLASS(TObjectBaseSetList, TBaseList, KV_FACTORY(TObjectBaseSetList))
@@ -55,26 +55,10 @@ TObjectBaseSet::~TObjectBaseSet()
     m_methodList.reset();
 }
 
-void TObjectBaseSet::SetObjectList(TCustomObjectList *List)
+void TObjectBaseSet::SetObjectList(TCustomObjectList *List, TObjectType Type)
 {
     m_objectList.reset(List);
-}
-
-TObjectType TObjectBaseSet::GetObjectType() const
-{
-    if (dynamic_cast<const TFloorObjectSet *>(this)) return TObjectType::otFloor;
-    if (dynamic_cast<const TCeilingObjectSet *>(this)) return TObjectType::otCeiling;
-    if (dynamic_cast<const TWallObjectSet *>(this)) return TObjectType::otWall;
-    if (dynamic_cast<const TWindowObjectSet *>(this)) return TObjectType::otWindow;
-    if (dynamic_cast<const TSuppTimeObjectSet *>(this)) return TObjectType::otSuppTime;
-    if (dynamic_cast<const TOutdoorObjectSet *>(this)) return TObjectType::otOutdoor;
-    return TObjectType::otInventory;
-}
-
-double TObjectBaseSet::GetTimeDiffFactor() const
-{
-    EnsureInit();
-    return m_timeDiffFactor;
+    m_objectType = Type;
 }
 
 void TObjectBaseSet::SetTimeDiffFactor(double Value)
@@ -86,17 +70,6 @@ void TObjectBaseSet::SetTimeDiffFactor(double Value)
     Update();
 }
 
-double TObjectBaseSet::GetFactorValue(int Level) const
-{
-    if (Level < 1 || Level > 9)
-        return 0;
-    return 100.0 + (Level - 5) * GetTimeDiffFactor();
-}
-
-double TObjectBaseSet::GetFactorTime(double PlainTime, int Level) const
-{
-    return GetFactorValue(Level) * PlainTime / 100.0;
-}
 
 TFreqProfileList *TObjectBaseSet::GetFreqProfileList() const
 {

@@ -19,13 +19,14 @@ public:
     explicit TObjectBaseSet(TBaseObject *AOwner = nullptr, std::int32_t AOID = 0);
 
     // The object type of the set's class (inventory for anything but the six other kinds).
-    TObjectType GetObjectType() const;
-    double GetTimeDiffFactor() const;
+    TObjectType GetObjectType() const { return m_objectType; }
+    double GetTimeDiffFactor() const { EnsureInit(); return m_timeDiffFactor; }
     void SetTimeDiffFactor(double Value);
     // Percentage of the plain time that furnishing Level (1 … 9) stands for; 0 for other levels.
-    double GetFactorValue(int Level) const;
+    double GetFactorValue(int Level) const
+    { return Level < 1 || Level > 9 ? 0.0 : 100.0 + (Level - 5) * GetTimeDiffFactor(); }
     // GetFactorValue(Level) × PlainTime / 100.
-    double GetFactorTime(double PlainTime, int Level) const;
+    double GetFactorTime(double PlainTime, int Level) const { return GetFactorValue(Level) * PlainTime / 100.0; }
 
     TMethodList *GetMethodList() const { return m_methodList.get(); }
     TCustomObjectList *GetObjectList() const { return m_objectList.get(); }
@@ -41,10 +42,11 @@ protected:
     ~TObjectBaseSet() override;
     // The kind's profile list class.
     virtual const TClassInfo &FreqProfileListClass() const = 0;
-    // Installs the kind's object list (constructors of the kinds).
-    void SetObjectList(TCustomObjectList *List);
+    // Installs the kind's object list and names its object type (constructors of the kinds).
+    void SetObjectList(TCustomObjectList *List, TObjectType Type);
 
 private:
+    TObjectType m_objectType = TObjectType::otInventory;
     TOwned<TMethodList> m_methodList;
     double m_timeDiffFactor = 0;
     TOwned<TCustomObjectList> m_objectList;

@@ -9,10 +9,16 @@ KV_IMPLEMENT_CLASS(TObjectsetRef, TBaseObject, nullptr)
 
 TObjectBaseSet *TObjectsetRef::GetObjectSet() const
 {
-    for (TBaseObject *o = GetOwner(); o; o = o->GetOwner())
-        if (auto *set = dynamic_cast<TObjectBaseSet *>(o))
-            return set;
-    return nullptr;
+    const std::uint64_t stamp = OwnerLinkStamp();
+    if (m_setStamp == stamp)
+        return m_set;
+    TObjectBaseSet *found = nullptr;
+    for (TBaseObject *o = GetOwner(); o && !found; o = o->GetOwner())
+        found = dynamic_cast<TObjectBaseSet *>(o);
+    m_set = found;
+    // A walk that loaded an owner changed the links: the next call walks again.
+    m_setStamp = stamp;
+    return found;
 }
 
 const TClassInfo &TObjectsetRef::GetObjectClass() const

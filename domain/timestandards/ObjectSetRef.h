@@ -1,6 +1,6 @@
 #pragma once
 // Base of the items that belong to an object set below an object (object methods, object
-// frequencies): they find their set by walking up the owner chain.
+// frequencies): they find their set by walking up the owner chain (cached until an owner link changes).
 
 #include "domain/core/BaseObjects.h"
 
@@ -20,6 +20,11 @@ public:
 
 protected:
     ~TObjectsetRef() override = default;
+
+private:
+    // The last walk's answer, good while no owner link anywhere has changed since.
+    mutable TObjectBaseSet *m_set = nullptr;
+    mutable std::uint64_t m_setStamp = 0;
 };
 
 } // namespace kv

@@ -1,6 +1,7 @@
 #include "persistence/data/SqliteTable.h"
 
 #include "persistence/mapping/Attributes.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace kv {
 
@@ -166,9 +167,18 @@ bool TSqliteTable::UpdateRow(const TCustomAttributeList &keys)
         exists.BindAll(keyParams);
         found = exists.Step();
     } else {
-        m_connection.Execute(QStringLiteral("UPDATE %1 SET %2%3").arg(TSqliteDialect::Quote(m_tableName),
-                                                                    sets.join(QLatin1String(", ")), where),
-                             params + keyParams);
+        const QString sql = QStringLiteral("UPDATE %1 SET %2%3").arg(TSqliteDialect::Quote(m_tableName),
+                                                                   sets.join(QLatin1String(", ")), where);
+        // A save writes the same columns of row after row: the statement stays prepared.
+        if (!m_update || sql != m_updateSQL) {
+            m_update.reset();
+            m_update = std::make_unique<TSqliteStatement>(m_connection, sql);
+            m_updateSQL = sql;
+        }
+        const auto rewind = OnScopeExit([this] { m_update->Reset(); });
+        m_update->BindAll(params + keyParams);
+        while (m_update->Step()) {
+        }
         found = m_connection.Changes() > 0;
     }
     transaction.Commit();

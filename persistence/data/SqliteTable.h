@@ -65,6 +65,8 @@ private:
     QString m_autoIncName;
     std::unique_ptr<TSqliteStatement> m_locate; // the last key look-up, kept prepared
     QString m_locateSQL;
+    std::unique_ptr<TSqliteStatement> m_update; // the last UPDATE, kept prepared
+    QString m_updateSQL;
     // What the column list was read from: the file's schema version and the declaration's layout.
     int m_schemaVersion = -1;
     const TAttributeList *m_declaration = nullptr;

@@ -49,6 +49,7 @@ void TTransactionLayer::DeleteTransaction(TCustomPersistent *Obj)
     m_mapperList->DataEnterMutex();
     if (m_queued.erase(Obj))
         eraseFrom(m_queue, Obj);
+    std::erase_if(m_written, [Obj](const TWritten &w) { return w.Obj == Obj; });
     m_mapperList->DataExitMutex();
 }
 
@@ -63,10 +64,26 @@ void TTransactionLayer::ExecuteTransactions()
             m_mapperList->WriteObject(obj);
             continue;
         }
+        auto *o = dynamic_cast<TBaseObject *>(obj);
+        const bool wasNew = o && o->GetOID() == 0;
         m_mapperList->WriteObject(obj);
         m_queue.pop_back();
         m_queued.erase(obj);
+        m_written.push_back({obj, wasNew && o->GetOID() > 0});
     }
+}
+
+std::vector<TCustomPersistent *> TTransactionLayer::TakeWritten()
+{
+    std::vector<TCustomPersistent *> written;
+    for (auto it = m_written.rbegin(); it != m_written.rend(); ++it) {
+        if (it->WasNew)
+            if (TProxyObject *mapper = m_mapperList->MapperOf(it->Obj))
+                mapper->SetForceInsert(static_cast<TBaseObject *>(it->Obj), true); // its row was undone
+        written.push_back(it->Obj);
+    }
+    m_written.clear();
+    return written;
 }
 
 std::vector<TCustomPersistent *> TTransactionLayer::TakeQueue()
@@ -336,16 +353,23 @@ void TProxyList::EndTransaction()
     } catch (...) {
         failure = std::current_exception();
     }
+    bool commitFailed = false;
     try {
         if (m_dataInterface)
             m_dataInterface->EndWriteBatch();
     } catch (...) {
+        commitFailed = true;
         if (!failure)
             failure = std::current_exception();
     }
     // What a failing write left unwritten stays to be saved: by the enclosing transaction, or by
-    // the write-behind queue, in the order the layer would have written it.
+    // the write-behind queue, in the order the layer would have written it. A failed commit undid
+    // the writes that had succeeded too, so those objects are saved again as well.
     std::vector<TCustomPersistent *> rest = layer->TakeQueue();
+    if (commitFailed) {
+        const std::vector<TCustomPersistent *> written = layer->TakeWritten();
+        rest.insert(rest.end(), written.begin(), written.end());
+    }
     RemoveTransactionLayer(layer);
     if (!failure)
         return;

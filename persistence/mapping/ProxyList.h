@@ -51,9 +51,17 @@ public:
     const std::vector<TCustomPersistent *> &Queue() const { return m_queue; }
     // Hands over the objects still queued and empties the layer.
     std::vector<TCustomPersistent *> TakeQueue();
+    // Hands over the objects written (link records aside), in queue order, for a batch whose
+    // commit failed; each one that was new is marked to be inserted again.
+    std::vector<TCustomPersistent *> TakeWritten();
 
 private:
+    struct TWritten {
+        TCustomPersistent *Obj;
+        bool WasNew; // inserted by this write
+    };
     std::vector<TCustomPersistent *> m_queue;
+    std::vector<TWritten> m_written; // in the order written
     std::unordered_set<const TCustomPersistent *> m_queued; // the queued mark
     bool m_inTransaction = true;
     TProxyList *m_mapperList;

@@ -789,9 +789,13 @@ bool TProxyObject::UpdateObject(TCustomPersistent *Obj)
         return false;
     auto *o = dynamic_cast<TBaseObject *>(Obj);
     TDataInterface &dm = GetDataManager();
-    const bool written = (o && (o->GetOID() == 0 || GetForceInsert(o))) ? dm.InsertObject(this) : dm.UpdateObject(this);
-    if (written)
+    const bool forced = o && GetForceInsert(o);
+    const bool written = (o && (o->GetOID() == 0 || forced)) ? dm.InsertObject(this) : dm.UpdateObject(this);
+    if (written) {
         UpdateKeys(Obj);
+        if (forced)
+            SetForceInsert(o, false); // the row exists now
+    }
     return written;
 }
 
@@ -912,6 +916,8 @@ void TProxyObject::DirectSQLStatement(const QString &AStatement, const QVariantL
 void TProxyObject::Reset(bool FreeObjects)
 {
     const auto forget = OnScopeExit([this] { m_dataSet = nullptr; });
+    if (FreeObjects)
+        m_forceInsert.clear();
     if (m_emptyInstance) {
         TBaseObject *e = m_emptyInstance;
         m_emptyInstance = nullptr;

@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 using namespace kv;
@@ -165,20 +167,42 @@ void BM_LoadPlain(benchmark::State &state)
 }
 BENCHMARK(BM_LoadPlain)->Unit(benchmark::kMillisecond);
 
+double readAll(TCustomObjectList *list)
+{
+    double sum = 0;
+    for (TBaseObject *o : list->RawItems())
+        for (TBaseObject *m : static_cast<TCustomObject *>(o)->GetObjectMethodList()->RawItems())
+            for (int level = 1; level <= 9; ++level)
+                sum += static_cast<TObjectMethod *>(m)->GetTime(3, level);
+    return sum;
+}
+
+// The first read stores every method's automatic furnish times (a new record per method).
+void BM_FirstReadDomain(benchmark::State &state)
+{
+    TTables t = makeTables(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto env = std::make_unique<TEnv>();
+        TCustomObjectList *list = env->load(t)->GetObjectList();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(readAll(list));
+        state.PauseTiming();
+        env.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstReadDomain)->Unit(benchmark::kMillisecond);
+
+// Reads once the automatic times are stored: what every later calculation pays.
 void BM_ReadDomain(benchmark::State &state)
 {
     TTables t = makeTables(1);
     TEnv env;
-    TObjectBaseSet *set = env.load(t);
-    TCustomObjectList *list = set->GetObjectList();
-    for (auto _ : state) {
-        double sum = 0;
-        for (TBaseObject *o : list->RawItems())
-            for (TBaseObject *m : static_cast<TCustomObject *>(o)->GetObjectMethodList()->RawItems())
-                for (int level = 1; level <= 9; ++level)
-                    sum += static_cast<TObjectMethod *>(m)->GetTime(3, level);
-        benchmark::DoNotOptimize(sum);
-    }
+    TCustomObjectList *list = env.load(t)->GetObjectList();
+    readAll(list);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readAll(list));
 }
 BENCHMARK(BM_ReadDomain)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,8 @@
 
 #include "domain/core/BaseLists.h"
 #include "persistence/data/DBErrorLog.h"
+#include "persistence/data/ParadoxManager.h"
+#include "persistence/data/SqliteEngine.h"
 #include "platform/rtl/ScopeGuard.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,8 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <sqlite3.h>
 
 namespace kv {
 
@@ -411,6 +415,51 @@ TEST_P(MapperListStorageTest, TransactionWritesItsObjectsAtItsEndAndNotTheDelete
     EXPECT_EQ(Env().ItemRowText(b->GetOID()), "b1");
     EXPECT_FALSE(Env().ItemRowExists(cOID)); // not written back as a new row
     EXPECT_EQ(Env().RowCount("Items"), 2);
+}
+
+// A commit that fails at the end of a transaction undoes every write of the batch; the objects
+// written before it used to be taken as saved and their changes lost.
+class MapperListCommitTest : public MapperListStorageTest {};
+INSTANTIATE_TEST_SUITE_P(Storage, MapperListCommitTest, testing::Values(&test::MakeSqliteMapperEnv), test::MapperEnvName);
+
+TEST_P(MapperListCommitTest, FailedFinalCommitSavesTheWrittenObjectsAgain)
+{
+    auto *db = dynamic_cast<TParadoxInterface *>(Env().List.GetDataInterface());
+    ASSERT_NE(db, nullptr);
+    std::vector<sqlite3 *> handles;
+    for (TDBConnection *c : {db->GetDatabase(), db->GetUserDatabase()})
+        handles.push_back(static_cast<TSqliteConnection *>(c)->Handle());
+    const auto refuse = [](void *) { return 1; }; // turns COMMIT into a rollback
+    const auto allow = OnScopeExit([&] {
+        for (sqlite3 *h : handles)
+            sqlite3_commit_hook(h, nullptr, nullptr);
+    });
+
+    TBaseObject *a = loaded("A", "a0");
+    TBaseObject *b = loaded("B", "b0");
+    Env().List.BeginTransaction();
+    a->SetText("a1");
+    b->SetText("b1");
+    TBaseObject *n = Env().Items->CreateInstance(0);
+    n->SetUserID("N");
+    n->SetText("n1");
+    for (sqlite3 *h : handles)
+        sqlite3_commit_hook(h, refuse, nullptr);
+    EXPECT_THROW(Env().List.EndTransaction(), EDBError);
+    EXPECT_FALSE(Env().List.GetInTransaction());
+    EXPECT_EQ(Env().ItemRowText(a->GetOID()), "a0");
+    EXPECT_EQ(Env().ItemRowText(b->GetOID()), "b0");
+    EXPECT_EQ(Env().RowCount("Items"), 2);
+
+    for (sqlite3 *h : handles)
+        sqlite3_commit_hook(h, nullptr, nullptr);
+    for (int i = 0; i < 4; ++i)
+        Env().List.Update(nullptr);
+    EXPECT_EQ(Env().ItemRowText(a->GetOID()), "a1");
+    EXPECT_EQ(Env().ItemRowText(b->GetOID()), "b1");
+    ASSERT_GT(n->GetOID(), 0);
+    EXPECT_EQ(Env().ItemRowText(n->GetOID()), "n1"); // inserted again, not updated into a missing row
+    EXPECT_EQ(Env().RowCount("Items"), 3);
 }
 
 TEST(UpdateThread, FlushesThePendingObjectThroughTheEventLoop)
