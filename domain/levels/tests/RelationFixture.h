@@ -90,6 +90,9 @@ protected:
         customer->SetBasisSet(basisSet);
         level = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), customer, 0));
         level->SetUserID(QStringLiteral("ROOM"));
+        // The in-memory mapper tells owners apart by OID only (no owner kind): keep the level's
+        // OID clear of the lines' OIDs.
+        level->SetOIDEx(900000);
         flush();
     }
 
