@@ -10,6 +10,8 @@
 #include "platform/typinfo/ComponentStream.h"
 
 #include <QFont>
+#include <QPainter>
+#include <QRect>
 #include <QHash>
 #include <QSize>
 #include <QString>
@@ -381,6 +383,8 @@ public:
     virtual void KeyPress(QChar &) {}
     // Text cells: text width + Indent + 2 by text height + 2 in their font (0 × 0 for no text).
     virtual QSize GetContentSize(const QFont &baseFont) const;
+    // Draws the content into rect (the content rectangle) with the painter's font, at zoom percent.
+    virtual void Draw(QPainter &painter, const QRect &rect, int zoom) const;
 
     // The value payload of the grid stream.
     virtual void WritePayload(TXLWriter &stream) const = 0;
@@ -474,6 +478,8 @@ public:
     void DeleteUnion(TXLUnion *u);
     // False when the clipped rectangle is empty.
     bool ClipToBounds(TXLRect &rect) const;
+    // Normalises again every union that meets rect (after a write over rect).
+    void UnifyUnions(const TXLRect &rect);
     // Cuts cells, rows and unions at and beyond a new column or row count.
     void CutCols(int count);
     void CutRows(int count);
