@@ -270,8 +270,13 @@ private:
 class TXLStyler : public TObject, public IDefinesProperties {
     KV_CLASS(TXLStyler)
 public:
-    TXLStyler() = default;
+    TXLStyler();
     ~TXLStyler();
+    // The component name under which sheets refer to the styler in their streams.
+    const QString &Name() const { return m_name; }
+    void SetName(const QString &name) { m_name = name; }
+    // The styler of that component name (case-insensitive) made last and still alive, or nullptr.
+    static TXLStyler *FindByName(const QString &name);
     TXLStyler(const TXLStyler &) = delete;
     TXLStyler &operator=(const TXLStyler &) = delete;
 
@@ -303,6 +308,7 @@ private:
     std::vector<std::unique_ptr<TXLStyle>> m_styles;
     std::vector<TXLSheet *> m_sheets;
     bool m_modified = false;
+    QString m_name;
 };
 
 // --- Values and cells ----------------------------------------------------------------------------
@@ -584,6 +590,9 @@ public:
     const TXLBaseStyle &BaseTitleStyle() const { return *m_baseTitle; }
     TXLStyler *Styler() const { return m_styler; }
     void SetStyler(TXLStyler *styler);
+    // The stream's "Styler": the styler's component name; a name no live styler has gives none.
+    QString StylerName() const { return m_styler ? m_styler->Name() : QString(); }
+    void SetStylerName(const QString &name) { SetStyler(name.isEmpty() ? nullptr : TXLStyler::FindByName(name)); }
 
     // Stored print settings and flags.
     QString Title() const { return m_title; }
