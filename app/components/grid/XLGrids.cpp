@@ -42,6 +42,9 @@ private:
 
 TXLCell::~TXLCell()
 {
+    // The editor must not keep a cell that is gone.
+    if (m_editing && Sheet())
+        Sheet()->NotifyViews([this](IXLSheetUser *v) { v->EditedCellChanged(this); });
     if (m_union)
         m_union->m_master = nullptr;
     if (m_row && m_row->Section())

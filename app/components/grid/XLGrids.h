@@ -377,6 +377,9 @@ public:
     void SetStyle(TXLStyle *style);
     bool IsMaster() const { return m_union != nullptr; }
     QString GetNamePath() const;
+    // The grid's in-place editor is bound to this cell: painting leaves its content to the editor.
+    bool Editing() const { return m_editing; }
+    void SetEditing(bool value) { m_editing = value; }
 
     std::int32_t GetStored(int index) const override;
     void PutStored(int index, std::int32_t value) override;
@@ -416,6 +419,7 @@ private:
     TXLStyle *m_style = nullptr;
     TXLUnion *m_union = nullptr; // the union this cell is master of
     int m_pendingStyle = -1;
+    bool m_editing = false;
 };
 
 class TXLRow : public TObjectSList {
