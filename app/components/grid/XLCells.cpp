@@ -399,7 +399,7 @@ void TXLCBoolean::Draw(QPainter &painter, const QRect &rect, int zoom) const
         TXLCell::Draw(painter, rect, zoom);
         return;
     }
-    const int side = 13 * zoom / 100;
+    const int side = std::max(1, 13 * zoom / 100);
     const QRect box = PlaceContentBox(rect, {side, side}, TWrapMode::wmClip, HorzAlign(), VertAlign());
     painter.save();
     painter.setPen(QPen(painter.pen().color(), 1));
@@ -419,7 +419,8 @@ void TXLCPicture::Draw(QPainter &painter, const QRect &rect, int zoom) const
 {
     if (m_picture.IsEmpty())
         return;
-    const QSize natural = m_picture.NaturalSize() * zoom / 100;
+    const QSize size = m_picture.NaturalSize();
+    const QSize natural(int(std::int64_t(size.width()) * zoom / 100), int(std::int64_t(size.height()) * zoom / 100));
     if (natural.isEmpty())
         return;
     const QRect box = PlaceContentBox(rect, natural, WrapMode(), HorzAlign(), VertAlign());
