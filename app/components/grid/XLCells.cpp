@@ -382,12 +382,17 @@ void TXLCell::Draw(QPainter &painter, const QRect &rect, int) const
         flags |= Qt::TextWordWrap;
     else if (layout.WrapMode == TWrapMode::wmEllipsis)
         shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width(), Qt::TextExpandTabs);
+    if (layout.VertAlign == TVertAlign::vaBottom) {
+        // Text taller than the rectangle grows upwards, as with its top at bottom − height.
+        painter.drawText(rect, flags | Qt::AlignBottom, shown);
+        return;
+    }
     QRect r = rect;
-    if (layout.VertAlign != TVertAlign::vaTop) {
+    if (layout.VertAlign == TVertAlign::vaCenter) {
         const int height =
             painter.fontMetrics().boundingRect(QRect(0, 0, rect.width(), 65535), flags, shown).height();
         const int bottom = rect.top() + rect.height();
-        r.moveTop(layout.VertAlign == TVertAlign::vaBottom ? bottom - height : (rect.top() + bottom - height) / 2);
+        r.moveTop((rect.top() + bottom - height) / 2);
         r.setHeight(height);
     }
     painter.drawText(r, flags | Qt::AlignTop, shown);

@@ -4,6 +4,8 @@
 #include "app/components/grid/XLGrid.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
+#include <QAction>
+#include <QMainWindow>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -129,6 +131,33 @@ TEST_F(GridKeys, ReadOnlyCellsAndGridsDoNotEdit)
     grid.SetOptions(grid.Options() + TXLOptions{TXLOption::oReadOnly});
     key(Qt::Key_F2);
     EXPECT_EQ(grid.EditMode(), 0);
+}
+
+TEST(GridHost, DeleteReachesTheEditorBeforeAWindowAction)
+{
+    QMainWindow window;
+    auto *grid = new TXLGrid(&window);
+    window.setCentralWidget(grid);
+    int deletes = 0;
+    QAction *action = window.addAction(QStringLiteral("Delete"));
+    action->setShortcut(QKeySequence::Delete);
+    QObject::connect(action, &QAction::triggered, [&] { ++deletes; });
+    TXLSheet sheet;
+    sheet.SetCellValue(0, 0, QStringLiteral("abc"));
+    grid->SetSheet(&sheet);
+    window.resize(400, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    grid->SetEditMode(2);
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Home);
+    QTest::keyClick(focus, Qt::Key_Delete);
+    EXPECT_EQ(deletes, 0);
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_EQ(sheet.GetCellValue(0, 0).toString(), QStringLiteral("bc"));
+    grid->SetSheet(nullptr);
 }
 
 using GridMouse = GridFixture;
