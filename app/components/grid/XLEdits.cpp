@@ -132,6 +132,19 @@ int EditorAutoHeight(const QFont &font, const QString &text, int width, THorzAli
     return std::min(r.height(), maxHeight);
 }
 
+void IXLCellEditor::EditClear()
+{
+    QWidget *focus = EditInit();
+    if (auto *line = qobject_cast<QLineEdit *>(focus))
+        line->clear();
+    else if (auto *text = qobject_cast<QPlainTextEdit *>(focus))
+        text->clear();
+    else if (auto *combo = qobject_cast<QComboBox *>(focus); combo && combo->lineEdit())
+        combo->lineEdit()->clear();
+    else if (auto *spin = qobject_cast<QAbstractSpinBox *>(focus))
+        spin->selectAll();
+}
+
 // --- TXLMaskEdit ---------------------------------------------------------------------------------
 
 TXLMaskEdit::TXLMaskEdit(QWidget *parent) : QLineEdit(parent)
@@ -492,6 +505,12 @@ void TXLMemo::resizeEvent(QResizeEvent *e)
 
 TPickList::TPickList(QWidget *parent) : QComboBox(parent) {}
 
+void TPickList::showPopup()
+{
+    emit DropDown();
+    QComboBox::showPopup();
+}
+
 TXLPickEdit::TXLPickEdit(QWidget *parent) : TXLPickEdit(true, parent) {}
 
 TXLPickEdit::TXLPickEdit(bool editable, QWidget *parent) : QWidget(parent), m_list(new TPickList(this))
@@ -507,6 +526,7 @@ TXLPickEdit::TXLPickEdit(bool editable, QWidget *parent) : QWidget(parent), m_li
         connect(m_list->lineEdit(), &QLineEdit::textEdited, this, [this] { emit Change(); });
     }
     connect(m_list, &QComboBox::activated, this, [this] { emit Change(); });
+    connect(m_list, &TPickList::DropDown, this, &TXLPickEdit::DropDown);
     setFocusProxy(m_list);
     AdjustHeight();
 }
@@ -594,8 +614,6 @@ bool TXLPickEdit::eventFilter(QObject *watched, QEvent *e)
         if (e->type() == QEvent::KeyPress) {
             auto *k = static_cast<QKeyEvent *>(e);
             const QString t = k->text();
-            if (k->key() == Qt::Key_Down && (k->modifiers() & Qt::AltModifier))
-                emit DropDown();
             if (t.size() == 1 && t[0].isPrint() && k->key() != Qt::Key_Backspace) {
                 // Let the edit take the key first, then complete what it holds.
                 m_list->lineEdit()->event(e);

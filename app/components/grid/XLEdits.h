@@ -28,6 +28,8 @@ public:
     virtual void EditStore(TXLCell &cell) = 0;
     // Aligns and indents the text like the cell.
     virtual void EditStyle(const TXLLayout &layout) = 0;
+    // Typing starts on the cell: the text goes, so that the typed character replaces it.
+    virtual void EditClear();
 
 protected:
     ~IXLCellEditor() = default;
@@ -172,6 +174,10 @@ class TPickList : public QComboBox {
     Q_OBJECT
 public:
     explicit TPickList(QWidget *parent = nullptr);
+    void showPopup() override;
+
+signals:
+    void DropDown();
 };
 
 // Text with a drop-down list of suggestions, its button clipped off, so that it looks like a

@@ -329,26 +329,30 @@ private:
         const int indent = cell.Indent();
         content.adjust(indent, 0, -indent, 0);
         const TXLFont &xf = cell.Font();
-        QFont font = xf.ToQFont();
-        if (font.pixelSize() > 0)
-            font.setPixelSize(std::max(1, int(std::int64_t(font.pixelSize()) * m_info.Zoom / 100)));
+        // Neighbouring cells mostly share one font; making a QFont is the dearest step per cell.
+        if (!m_fontValid || !(xf == m_lastFont)) {
+            m_lastFont = xf;
+            m_fontValid = true;
+            m_font = xf.ToQFont();
+            if (m_font.pixelSize() > 0)
+                m_font.setPixelSize(std::max(1, int(std::int64_t(m_font.pixelSize()) * m_info.Zoom / 100)));
+            m_fontColor = ToQColor(xf.Color, m_info.Palette);
+        }
         if (!content.isEmpty()) {
             m_p.save();
             m_p.setClipRect(content, Qt::IntersectClip);
-            m_p.setFont(font);
-            m_p.setPen(ToQColor(xf.Color, m_info.Palette));
+            m_p.setFont(m_font);
+            m_p.setPen(m_fontColor);
             m_p.setBackgroundMode(Qt::TransparentMode);
             DrawCellContent(m_p, cell, content, m_info.Zoom);
             m_p.restore();
         }
         if (m_info.HintMarkers && !m_section.Hint(&cell).isEmpty()) {
+            // The triangle (right − 5, top), (right − 1, top), (right − 1, top + 4), edges included,
+            // row by row so that every engine gives the same pixels.
             const int right = r.left() + r.width(), top = r.top();
-            const QPolygon triangle({QPoint(right - 5, top), QPoint(right - 1, top), QPoint(right - 1, top + 4)});
-            m_p.save();
-            m_p.setPen(Qt::red);
-            m_p.setBrush(Qt::red);
-            m_p.drawPolygon(triangle);
-            m_p.restore();
+            for (int k = 0; k < 5; ++k)
+                m_p.fillRect(QRect(right - 5 + k, top + k, 5 - k, 1), Qt::red);
         }
     }
 
@@ -406,6 +410,10 @@ private:
     std::int32_t m_baseColor = 0;
     std::int32_t m_brushStored = 0;
     QBrush m_brush;
+    TXLFont m_lastFont;
+    bool m_fontValid = false;
+    QFont m_font;
+    QColor m_fontColor;
 };
 
 } // namespace

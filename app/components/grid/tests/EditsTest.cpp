@@ -66,6 +66,38 @@ TEST(CellEditors, MadeByTheirClassWithTheFocusOnTheInnerControl)
     EXPECT_EQ(CreateCellEditor(&foreign, &host), nullptr);
 }
 
+TEST(CellEditors, TypingReplacesTheLoadedText)
+{
+    TXLSheet sheet;
+    TXLCell *cell = sheet.GetCell(0, 0);
+    cell->SetAsString(QStringLiteral("Kitchen"));
+    QWidget host;
+    for (const TXLEditorClass *c : {static_cast<const TXLEditorClass *>(&TXLMaskEdit::Class()),
+                                    static_cast<const TXLEditorClass *>(&TXLPickEdit::Class()),
+                                    static_cast<const TXLEditorClass *>(&TXLMemo::Class())}) {
+        IXLCellEditor *editor = CreateCellEditor(c, &host);
+        editor->EditLoad(*cell);
+        editor->EditClear();
+        QTest::keyClick(editor->EditInit(), Qt::Key_X, Qt::NoModifier);
+        editor->EditStore(*cell);
+        EXPECT_EQ(cell->AsString(), QStringLiteral("x")) << c->Name.toStdString();
+        cell->SetAsString(QStringLiteral("Kitchen"));
+    }
+}
+
+TEST(PickEdit, OpeningTheListIsReported)
+{
+    QWidget window;
+    auto *edit = new TXLPickEdit(&window);
+    edit->SetItems({"a", "b"});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy drops(edit, &TXLPickEdit::DropDown);
+    edit->PickList()->showPopup();
+    EXPECT_EQ(drops.count(), 1);
+    edit->PickList()->hidePopup();
+}
+
 // --- Number edit ---------------------------------------------------------------------------------
 
 struct FormatCase {
