@@ -165,6 +165,15 @@ public:
             }
             if (p->ReadOnly())
                 continue;
+            if (p->Reference) {
+                const QString target = v.toString();
+                if (target.isEmpty())
+                    continue;
+                ShortStr(prefix + p->Name);
+                Byte(vaIdent);
+                ShortStr(target);
+                continue;
+            }
             ShortStr(prefix + p->Name);
             Value(*p, v);
         }
@@ -350,6 +359,7 @@ QVariant toVariant(const TPropInfo &p, const TNode &n, const QString &path)
         break;
     case TTypeKind::tkString:
         if (auto *s = std::get_if<QString>(&v)) return *s;
+        if (auto *id = std::get_if<TIdent>(&v); id && p.Reference) return id->Name;
         break;
     case TTypeKind::tkBoolean:
         if (auto *b = std::get_if<bool>(&v)) return *b;

@@ -66,6 +66,9 @@ struct TPropInfo {
     std::function<QVariant(const TObject &)> Get;
     std::function<void(TObject &, const QVariant &)> Set; // empty when read-only
     bool ReadOnly() const { return !Set; }
+    // A text property naming another component: streamed as an identifier, and not at all when
+    // empty (no component referred to).
+    bool Reference = false;
 
     // Typed access for bulk movers (the table mappers), with the same conversions and errors as the
     // variant pair: ordinals for integers, Booleans, enumerations and sets (bit image); floats for
@@ -269,6 +272,15 @@ TPropInfo Published(const char *name, R (C::*get)() const, void (C::*set)(P), st
         };
     }
     typinfo_detail::SetTypedAccess<C, T>(p, get, set);
+    return p;
+}
+
+// A reference to another component by its name (a QString getter and setter).
+template <typename C>
+TPropInfo PublishedReference(const char *name, QString (C::*get)() const, void (C::*set)(const QString &))
+{
+    TPropInfo p = Published<C, QString, const QString &>(name, get, set);
+    p.Reference = true;
     return p;
 }
 

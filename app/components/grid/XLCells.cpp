@@ -364,3 +364,72 @@ QRect PlaceContentBox(const QRect &r, QSize box, TWrapMode wrap, THorzAlign horz
 }
 
 } // namespace kv
+
+namespace kv {
+
+void TXLCell::Draw(QPainter &painter, const QRect &rect, int) const
+{
+    const QString &text = DisplayText();
+    if (text.isEmpty())
+        return;
+    const TXLLayout layout = GetLayout();
+    int flags = Qt::TextExpandTabs | Qt::TextDontClip;
+    flags |= layout.HorzAlign == THorzAlign::haRight    ? Qt::AlignRight
+             : layout.HorzAlign == THorzAlign::haCenter ? Qt::AlignHCenter
+                                                        : Qt::AlignLeft;
+    QString shown = text;
+    if (layout.WrapMode == TWrapMode::wmWrapWords)
+        flags |= Qt::TextWordWrap;
+    else if (layout.WrapMode == TWrapMode::wmEllipsis)
+        shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width(), Qt::TextExpandTabs);
+    if (layout.VertAlign == TVertAlign::vaBottom) {
+        // Text taller than the rectangle grows upwards, as with its top at bottom − height.
+        painter.drawText(rect, flags | Qt::AlignBottom, shown);
+        return;
+    }
+    QRect r = rect;
+    if (layout.VertAlign == TVertAlign::vaCenter) {
+        const int height =
+            painter.fontMetrics().boundingRect(QRect(0, 0, rect.width(), 65535), flags, shown).height();
+        const int bottom = rect.top() + rect.height();
+        r.moveTop((rect.top() + bottom - height) / 2);
+        r.setHeight(height);
+    }
+    painter.drawText(r, flags | Qt::AlignTop, shown);
+}
+
+void TXLCBoolean::Draw(QPainter &painter, const QRect &rect, int zoom) const
+{
+    if (!Format().isEmpty()) {
+        TXLCell::Draw(painter, rect, zoom);
+        return;
+    }
+    const int side = std::max(1, 13 * zoom / 100);
+    const QRect box = PlaceContentBox(rect, {side, side}, TWrapMode::wmClip, HorzAlign(), VertAlign());
+    painter.save();
+    painter.setPen(QPen(painter.pen().color(), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    if (m_value) {
+        const int m = std::max(2, side / 4);
+        const QPoint a(box.left() + m, box.top() + side / 2);
+        const QPoint b(box.left() + side / 2 - 1, box.bottom() - m);
+        const QPoint c(box.right() - m, box.top() + m);
+        painter.drawPolyline(QList<QPoint>{a, b, c});
+    }
+    painter.restore();
+}
+
+void TXLCPicture::Draw(QPainter &painter, const QRect &rect, int zoom) const
+{
+    if (m_picture.IsEmpty())
+        return;
+    const QSize size = m_picture.NaturalSize();
+    const QSize natural(int(std::int64_t(size.width()) * zoom / 100), int(std::int64_t(size.height()) * zoom / 100));
+    if (natural.isEmpty())
+        return;
+    const QRect box = PlaceContentBox(rect, natural, WrapMode(), HorzAlign(), VertAlign());
+    painter.drawImage(box, m_picture.Image());
+}
+
+} // namespace kv

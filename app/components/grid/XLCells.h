@@ -138,6 +138,8 @@ public:
     void SetAsBoolean(bool value) override;
     void DblClick() override { SetAsBoolean(!m_value); }
     void KeyPress(QChar &key) override;
+    // Without a format: a flat check box of 13 × zoom / 100 pixels.
+    void Draw(QPainter &painter, const QRect &rect, int zoom) const override;
     void WritePayload(TXLWriter &stream) const override;
     void ReadPayload(TXLReader &stream) override;
 
@@ -182,6 +184,8 @@ public:
     const TXLPicture &Picture() const { return m_picture; }
     void SetImage(const QImage &image);
     QSize GetContentSize(const QFont &baseFont) const override;
+    // Stretched into the box its natural size × zoom / 100 gets by the wrap mode.
+    void Draw(QPainter &painter, const QRect &rect, int zoom) const override;
     void WritePayload(TXLWriter &stream) const override { m_picture.Write(stream); }
     void ReadPayload(TXLReader &stream) override { m_picture.Read(stream); }
 

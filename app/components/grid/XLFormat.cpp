@@ -432,8 +432,33 @@ void TXLStyle::NotifyChanged(TXLProp group, int detail)
     m_styler->Changed();
 }
 
+namespace {
+// Live stylers in the order they were made, for references by component name.
+std::vector<TXLStyler *> &LiveStylers()
+{
+    static std::vector<TXLStyler *> stylers;
+    return stylers;
+}
+} // namespace
+
+TXLStyler::TXLStyler()
+{
+    LiveStylers().push_back(this);
+}
+
+TXLStyler *TXLStyler::FindByName(const QString &name)
+{
+    const auto &live = LiveStylers();
+    for (auto it = live.rbegin(); it != live.rend(); ++it)
+        if (!(*it)->m_name.isEmpty() && (*it)->m_name.compare(name, Qt::CaseInsensitive) == 0)
+            return *it;
+    return nullptr;
+}
+
 TXLStyler::~TXLStyler()
 {
+    auto &live = LiveStylers();
+    live.erase(std::find(live.begin(), live.end(), this));
     while (!m_sheets.empty())
         m_sheets.back()->SetStyler(nullptr);
     m_styles.clear();

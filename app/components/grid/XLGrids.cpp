@@ -392,6 +392,16 @@ bool TXLSection::ClipToBounds(TXLRect &rect) const
     return !rect.IsEmpty();
 }
 
+void TXLSection::UnifyUnions(const TXLRect &rect)
+{
+    std::vector<TXLUnion *> meet;
+    for (const auto &u : m_unions)
+        if (u->Rect().Intersects(rect))
+            meet.push_back(u.get());
+    for (TXLUnion *u : meet)
+        Normalise(u);
+}
+
 void TXLSection::DeleteUnion(TXLUnion *u)
 {
     const TXLRect r = u->Rect();

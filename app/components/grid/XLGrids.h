@@ -10,6 +10,8 @@
 #include "platform/typinfo/ComponentStream.h"
 
 #include <QFont>
+#include <QPainter>
+#include <QRect>
 #include <QHash>
 #include <QSize>
 #include <QString>
@@ -268,8 +270,13 @@ private:
 class TXLStyler : public TObject, public IDefinesProperties {
     KV_CLASS(TXLStyler)
 public:
-    TXLStyler() = default;
+    TXLStyler();
     ~TXLStyler();
+    // The component name under which sheets refer to the styler in their streams.
+    const QString &Name() const { return m_name; }
+    void SetName(const QString &name) { m_name = name; }
+    // The styler of that component name (case-insensitive) made last and still alive, or nullptr.
+    static TXLStyler *FindByName(const QString &name);
     TXLStyler(const TXLStyler &) = delete;
     TXLStyler &operator=(const TXLStyler &) = delete;
 
@@ -301,6 +308,7 @@ private:
     std::vector<std::unique_ptr<TXLStyle>> m_styles;
     std::vector<TXLSheet *> m_sheets;
     bool m_modified = false;
+    QString m_name;
 };
 
 // --- Values and cells ----------------------------------------------------------------------------
@@ -384,6 +392,8 @@ public:
     virtual void KeyPress(QChar &) {}
     // Text cells: text width + Indent + 2 by text height + 2 in their font (0 × 0 for no text).
     virtual QSize GetContentSize(const QFont &baseFont) const;
+    // Draws the content into rect (the content rectangle) with the painter's font, at zoom percent.
+    virtual void Draw(QPainter &painter, const QRect &rect, int zoom) const;
 
     // The value payload of the grid stream.
     virtual void WritePayload(TXLWriter &stream) const = 0;
@@ -478,6 +488,8 @@ public:
     void DeleteUnion(TXLUnion *u);
     // False when the clipped rectangle is empty.
     bool ClipToBounds(TXLRect &rect) const;
+    // Normalises again every union that meets rect (after a write over rect).
+    void UnifyUnions(const TXLRect &rect);
     // Cuts cells, rows and unions at and beyond a new column or row count.
     void CutCols(int count);
     void CutRows(int count);
@@ -582,6 +594,9 @@ public:
     const TXLBaseStyle &BaseTitleStyle() const { return *m_baseTitle; }
     TXLStyler *Styler() const { return m_styler; }
     void SetStyler(TXLStyler *styler);
+    // The stream's "Styler": the styler's component name; a name no live styler has gives none.
+    QString StylerName() const { return m_styler ? m_styler->Name() : QString(); }
+    void SetStylerName(const QString &name) { SetStyler(name.isEmpty() ? nullptr : TXLStyler::FindByName(name)); }
 
     // Stored print settings and flags.
     QString Title() const { return m_title; }

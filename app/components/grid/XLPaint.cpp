@@ -443,66 +443,7 @@ void PaintSection(const TXLSection &section, TXLPaintInfo &info)
 
 void DrawCellContent(QPainter &painter, const TXLCell &cell, const QRect &content, int zoom)
 {
-    const TXLLayout layout = cell.GetLayout();
-    if (const auto *picture = dynamic_cast<const TXLCPicture *>(&cell)) {
-        const QImage &image = picture->Picture().Image();
-        if (image.isNull())
-            return;
-        const QSize natural(int(std::int64_t(image.width()) * zoom / 100), int(std::int64_t(image.height()) * zoom / 100));
-        if (natural.isEmpty())
-            return;
-        const QRect box = PlaceContentBox(content, natural, layout.WrapMode, layout.HorzAlign, layout.VertAlign);
-        painter.drawImage(box, image);
-        return;
-    }
-    if (dynamic_cast<const TXLCBoolean *>(&cell) && cell.Format().isEmpty()) {
-        const int side = std::max(1, 13 * zoom / 100);
-        const QRect box = PlaceContentBox(content, QSize(side, side), TWrapMode::wmClip, layout.HorzAlign,
-                                          layout.VertAlign);
-        painter.save();
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
-        if (cell.AsBoolean()) {
-            const QRect in = box.adjusted(side / 4, side / 4, -side / 4 - 1, -side / 4 - 1);
-            QPen pen = painter.pen();
-            pen.setWidth(std::max(1, side / 7));
-            painter.setPen(pen);
-            painter.drawPolyline(QPolygon({QPoint(in.left(), in.center().y()), QPoint(in.center().x(), in.bottom()),
-                                           QPoint(in.right(), in.top())}));
-        }
-        painter.restore();
-        return;
-    }
-    QString text = cell.DisplayText();
-    if (text.isEmpty())
-        return;
-    int flags = Qt::TextExpandTabs | Qt::AlignTop;
-    switch (layout.HorzAlign) {
-    case THorzAlign::haLeft: flags |= Qt::AlignLeft; break;
-    case THorzAlign::haRight: flags |= Qt::AlignRight; break;
-    case THorzAlign::haCenter: flags |= Qt::AlignHCenter; break;
-    }
-    const QFontMetrics fm = painter.fontMetrics();
-    if (layout.WrapMode == TWrapMode::wmWrapWords)
-        flags |= Qt::TextWordWrap;
-    else if (layout.WrapMode == TWrapMode::wmEllipsis)
-        text = fm.elidedText(text, Qt::ElideRight, content.width());
-    QRect r = content;
-    if (layout.VertAlign != TVertAlign::vaTop) {
-        const int h = fm.boundingRect(QRect(0, 0, content.width(), 65535), flags, text).height();
-        if (layout.VertAlign == TVertAlign::vaBottom)
-            r.setTop(content.top() + content.height() - h);
-        else
-            r.setTop((content.top() + content.top() + content.height() - h) / 2);
-        r.setHeight(std::max(h, content.height()));
-    }
-    // No clipping of its own: the caller clips to the content rectangle.
-    r.setWidth(layout.WrapMode == TWrapMode::wmWrapWords ? r.width() : std::max(r.width(), fm.horizontalAdvance(text) + 1));
-    if (layout.HorzAlign == THorzAlign::haRight)
-        r.moveRight(content.right());
-    else if (layout.HorzAlign == THorzAlign::haCenter)
-        r.moveCenter(QPoint(content.center().x(), r.center().y()));
-    painter.drawText(r, flags, text);
+    cell.Draw(painter, content, zoom);
 }
 
 QColor ToQColor(TColor color, const QPalette &palette)

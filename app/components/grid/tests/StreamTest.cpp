@@ -335,3 +335,32 @@ TEST(GridStream, StylerStoresItsStylesAsABinaryProperty)
     EXPECT_THROW(ReadComponentStream(twice, empty), EReadError);
     EXPECT_EQ(empty.Count(), 0); // not even the first style stays
 }
+
+TEST(GridStream, SheetRefersToItsStylerByComponentName)
+{
+    TXLSheet plain;
+    EXPECT_EQ(WriteComponentStream(plain).indexOf("Styler"), -1); // no styler, no entry
+
+    TXLStyler styler;
+    styler.SetName(QStringLiteral("XLStyler1"));
+    TXLStyle *bold = styler.Add(QStringLiteral("Bold"));
+    TXLSheet sheet;
+    sheet.SetStyler(&styler);
+    sheet.GetCell(1, 1)->SetStyle(bold);
+    const QByteArray stream = WriteComponentStream(sheet);
+    const qsizetype at = stream.indexOf(QByteArray("\x06Styler\x07\x09XLStyler1"));
+    ASSERT_GT(at, stream.indexOf("PrintGridLines"));
+    EXPECT_LT(at, stream.indexOf("ColCount"));
+
+    TXLSheet copy;
+    ReadComponentStream(stream, copy);
+    EXPECT_EQ(copy.Styler(), &styler);
+    EXPECT_EQ(copy.FindCell(1, 1)->Style(), bold);
+
+    // A name no live styler carries leaves the sheet without one, and its cells without styles.
+    styler.SetName(QStringLiteral("Other"));
+    TXLSheet orphan;
+    ReadComponentStream(stream, orphan);
+    EXPECT_EQ(orphan.Styler(), nullptr);
+    EXPECT_EQ(orphan.FindCell(1, 1)->Style(), nullptr);
+}
