@@ -96,7 +96,10 @@ protected:
                  {&TWindowRelation::StaticClassInfo(), &TWindowRelationList::StaticClassInfo()},
                  {&TOutdoorRelation::StaticClassInfo(), &TOutdoorRelationList::StaticClassInfo()},
              })
+        {
             mappers.AddProxy(*cls, list);
+            registered.push_back(cls);
+        }
         SetProcessProxyList(&mappers);
     }
     ~LevelTreeTest() override
@@ -107,6 +110,12 @@ protected:
         ResetProcessState();
     }
 
+    // Forgets the recorded calls of every mapper.
+    void ClearAllCalls()
+    {
+        for (const TClassInfo *cls : registered)
+            proxy(*cls).ClearCalls();
+    }
     TMemoryProxy &proxy(const TClassInfo &Class) { return static_cast<TMemoryProxy &>(*mappers.GetProxy(&Class)); }
     template <typename T> T *make() { return static_cast<T *>(TBaseObject::CreateInstance(T::StaticClassInfo(), nullptr, 0)); }
     // A stored top level of Type in a list of its own (freed with the test).
@@ -119,6 +128,7 @@ protected:
     }
 
     TMemoryProxyList mappers;
+    std::vector<const TClassInfo *> registered;
     TOwned<TLevelList> topList;
 };
 
