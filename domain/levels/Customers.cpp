@@ -95,6 +95,11 @@ TCustomer::~TCustomer()
 
 void TCustomer::BeforeDestruction()
 {
+    // The destruction protocol leaves negative keys alone; the default customer is stored all the
+    // same, so its mapper flushes and forgets it here.
+    if (m_defaultCustomer && GetPersistent())
+        if (TProxyBase *proxy = TPDList::GetInstance()->GetProxy(TCustomer::StaticClassInfo()))
+            WrapMapperCall(QStringLiteral("Error destroying "), QStringLiteral(" in PD."), [&] { proxy->DestroyInstance(this); });
     SetDestroying(true);
     m_inspectionFilesAnswer = 0;
     TLevel::BeforeDestruction();

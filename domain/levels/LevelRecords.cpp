@@ -13,7 +13,31 @@ KV_IMPLEMENT_CLASS(TWPParameterTextInfo, TParameterTextInfo, KV_FACTORY(TWPParam
 KV_IMPLEMENT_CLASS(TWPParameterInfo, TSingleObject, KV_FACTORY(TWPParameterInfo))
 KV_IMPLEMENT_CLASS(TISOInfo, TSingleObject, KV_FACTORY(TISOInfo))
 KV_IMPLEMENT_CLASS(TInstructionInfo, TBaseObject, KV_FACTORY(TInstructionInfo))
-KV_IMPLEMENT_CLASS(TTrimInfo, TSingleObject, KV_FACTORY(TTrimInfo))
+KV_IMPLEMENT_CLASS(TTrimInfo, TSingleObject, KV_FACTORY(TTrimInfo),
+                   kv::Published("TrimRoundP1R1", &TTrimInfo::GetTrimRoundP1R1, &TTrimInfo::SetTrimRoundP1R1),
+                   kv::Published("TrimRoundP1R2", &TTrimInfo::GetTrimRoundP1R2, &TTrimInfo::SetTrimRoundP1R2),
+                   kv::Published("TrimRoundP1R3", &TTrimInfo::GetTrimRoundP1R3, &TTrimInfo::SetTrimRoundP1R3),
+                   kv::Published("TrimRoundP1R4", &TTrimInfo::GetTrimRoundP1R4, &TTrimInfo::SetTrimRoundP1R4),
+                   kv::Published("TrimRoundP1R5", &TTrimInfo::GetTrimRoundP1R5, &TTrimInfo::SetTrimRoundP1R5),
+                   kv::Published("TrimRoundP1R6", &TTrimInfo::GetTrimRoundP1R6, &TTrimInfo::SetTrimRoundP1R6),
+                   kv::Published("TrimRoundP1R7", &TTrimInfo::GetTrimRoundP1R7, &TTrimInfo::SetTrimRoundP1R7),
+                   kv::Published("TrimRoundP1R8", &TTrimInfo::GetTrimRoundP1R8, &TTrimInfo::SetTrimRoundP1R8),
+                   kv::Published("TrimRoundP2R1", &TTrimInfo::GetTrimRoundP2R1, &TTrimInfo::SetTrimRoundP2R1),
+                   kv::Published("TrimRoundP2R2", &TTrimInfo::GetTrimRoundP2R2, &TTrimInfo::SetTrimRoundP2R2),
+                   kv::Published("TrimRoundP2R3", &TTrimInfo::GetTrimRoundP2R3, &TTrimInfo::SetTrimRoundP2R3),
+                   kv::Published("TrimRoundP2R4", &TTrimInfo::GetTrimRoundP2R4, &TTrimInfo::SetTrimRoundP2R4),
+                   kv::Published("TrimRoundP2R5", &TTrimInfo::GetTrimRoundP2R5, &TTrimInfo::SetTrimRoundP2R5),
+                   kv::Published("TrimRoundP2R6", &TTrimInfo::GetTrimRoundP2R6, &TTrimInfo::SetTrimRoundP2R6),
+                   kv::Published("TrimRoundP2R7", &TTrimInfo::GetTrimRoundP2R7, &TTrimInfo::SetTrimRoundP2R7),
+                   kv::Published("TrimRoundP2R8", &TTrimInfo::GetTrimRoundP2R8, &TTrimInfo::SetTrimRoundP2R8),
+                   kv::Published("TrimRoundP3R1", &TTrimInfo::GetTrimRoundP3R1, &TTrimInfo::SetTrimRoundP3R1),
+                   kv::Published("TrimRoundP3R2", &TTrimInfo::GetTrimRoundP3R2, &TTrimInfo::SetTrimRoundP3R2),
+                   kv::Published("TrimRoundP3R3", &TTrimInfo::GetTrimRoundP3R3, &TTrimInfo::SetTrimRoundP3R3),
+                   kv::Published("TrimRoundP3R4", &TTrimInfo::GetTrimRoundP3R4, &TTrimInfo::SetTrimRoundP3R4),
+                   kv::Published("TrimRoundP3R5", &TTrimInfo::GetTrimRoundP3R5, &TTrimInfo::SetTrimRoundP3R5),
+                   kv::Published("TrimRoundP3R6", &TTrimInfo::GetTrimRoundP3R6, &TTrimInfo::SetTrimRoundP3R6),
+                   kv::Published("TrimRoundP3R7", &TTrimInfo::GetTrimRoundP3R7, &TTrimInfo::SetTrimRoundP3R7),
+                   kv::Published("TrimRoundP3R8", &TTrimInfo::GetTrimRoundP3R8, &TTrimInfo::SetTrimRoundP3R8))
 KV_IMPLEMENT_CLASS(TTrimInfo2, TTrimInfo, KV_FACTORY(TTrimInfo2))
 KV_IMPLEMENT_CLASS(TLevelDrawing, TSingleObject, KV_FACTORY(TLevelDrawing),
                    kv::Published("StrDrawing", &TLevelDrawing::GetStrDrawing, &TLevelDrawing::SetStrDrawing))

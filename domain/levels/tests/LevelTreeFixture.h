@@ -105,6 +105,10 @@ protected:
     ~LevelTreeTest() override
     {
         TPDList::GetInstance()->ResetLists(true);
+        if (topList) { // before its levels go
+            topList->SetPersistent(false);
+            topList.reset();
+        }
         SetProcessProxyList(nullptr);
         mappers.Reset(true, true);
         ResetProcessState();
@@ -124,12 +128,15 @@ protected:
         if (!topList)
             topList = MakeOwned<TLevelList>();
         topList->SetLoaded(true);
-        return topList->Add(Type);
+        TLevel *level = topList->Add(Type);
+        level->SetUserID(QStringLiteral("L%1").arg(++levelCount));
+        return level;
     }
 
     TMemoryProxyList mappers;
     std::vector<const TClassInfo *> registered;
     TOwned<TLevelList> topList;
+    int levelCount = 0;
 };
 
 } // namespace kv::test

@@ -103,15 +103,15 @@ TEST_F(LevelsTest, AnyAddressesReadsNothingWhileKnownEmpty)
 
 TEST_F(LevelsTest, AddGivesTheKindOfTheListPlace)
 {
+    TLevelList *global = static_cast<TLevelList *>(TPDList::GetInstance()->GetLevelList());
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(static_cast<TLevel *>(global->Add())->GetLevelType(), LT::ltCountry);
     TLevel *floor = topLevel(LT::ltFloor);
     auto *first = static_cast<TLevel *>(floor->GetLevelList()->Add());
     EXPECT_EQ(first->GetLevelType(), LT::ltFloorPart);
     TLevel *room = topLevel(LT::ltFloor)->GetLevelList()->Add(LT::ltRoom);
     auto *afterRoom = static_cast<TLevel *>(room->GetParentLevel()->GetLevelList()->Add());
     EXPECT_EQ(afterRoom->GetLevelType(), LT::ltRoom);
-    TLevelList *global = static_cast<TLevelList *>(TPDList::GetInstance()->GetLevelList());
-    ASSERT_NE(global, nullptr);
-    EXPECT_EQ(static_cast<TLevel *>(global->Add())->GetLevelType(), LT::ltCountry);
     TLevel *newRoom = floor->GetLevelList()->Add(LT::ltRoom);
     EXPECT_NE(dynamic_cast<TRoom *>(newRoom), nullptr);
     EXPECT_TRUE(newRoom->GetLevelList()->GetLoaded() && newRoom->GetAdressList()->GetLoaded() &&

@@ -251,8 +251,9 @@ void TMemoryProxy::Update(TCustomPersistent *Obj)
 void TMemoryProxy::WriteRow(TBaseObject *Obj)
 {
     QVariantMap row;
+    // References to other objects are not values of the row: a pointer read back later may be gone.
     for (const TPropInfo *p : Obj->ClassType()->Properties())
-        if (!isReference(p->Name))
+        if (!isReference(p->Name) && p->Kind != TTypeKind::tkClass)
             row.insert(p->Name, p->Get(*Obj));
     row.insert(QStringLiteral("OwnerIDX"), Obj->OwnerRef() ? Obj->OwnerRef()->GetOID() : 0);
     if (Obj->GetOID() == 0) {
