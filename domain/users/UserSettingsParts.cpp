@@ -1,6 +1,6 @@
 #include "domain/users/UserSettingsParts.h"
 
-#include "domain/core/BaseObjects.h"
+#include "domain/levels/Customers.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/users/UserSettings.h"
 #include "platform/rtl/SysUtils.h"
@@ -92,33 +92,24 @@ QString decimalsPattern(int Decimals)
     return Decimals > 0 ? QStringLiteral("0.") + QString(Decimals, QLatin1Char('0')) : QStringLiteral("0");
 }
 
-double publishedReal(const TBaseObject &Object, const char *Name)
-{
-    const QString name = QString::fromLatin1(Name);
-    return IsPublishedProp(Object, name) ? GetPropValue(Object, name).toDouble() : 0.0;
-}
-
 } // namespace
 
-void TTimeFormat::SettingCustomerRelatedInfo(const TBaseObject *Customer, TPeriodType PeriodType)
+void TTimeFormat::SettingCustomerRelatedInfo(const TCustomer *Customer, TPeriodType PeriodType)
 {
     m_roundsPeriodic1 = m_roundsPeriodic2 = m_roundsSpring = m_daysPerYear = m_weeks = 0;
     if (!Customer)
         return;
-    m_roundsPeriodic1 = publishedReal(*Customer, "RoundsPerYearPeriodic1");
-    m_roundsPeriodic2 = publishedReal(*Customer, "RoundsPerYearPeriodic2");
-    m_roundsSpring = publishedReal(*Customer, "RoundsPerYearSpring");
-    const QString profileName = QStringLiteral("PeriodProfile");
-    if (!IsPublishedProp(*Customer, profileName))
-        return;
-    const auto *profile = dynamic_cast<const TPeriodProfile *>(GetPropValue(*Customer, profileName).value<TObject *>());
+    m_roundsPeriodic1 = Customer->GetRoundsPerYearPeriodic1();
+    m_roundsPeriodic2 = Customer->GetRoundsPerYearPeriodic2();
+    m_roundsSpring = Customer->GetRoundsPerYearSpring();
+    const TPeriodProfile *profile = Customer->GetPeriodProfile();
     if (!profile || profile->GetOID() == -1)
         return;
     m_weeks = profile->GetWeeks();
     m_daysPerYear = profile->PeriodDaysPerYear(PeriodType);
 }
 
-QString TTimeFormat::ConvertTimeViaUser(TCMin Time, TPeriodType PeriodType, const TBaseObject *Customer)
+QString TTimeFormat::ConvertTimeViaUser(TCMin Time, TPeriodType PeriodType, const TCustomer *Customer)
 {
     SettingCustomerRelatedInfo(Customer, PeriodType);
     return convert(Time, PeriodType);

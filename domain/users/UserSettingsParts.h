@@ -15,7 +15,7 @@
 
 namespace kv {
 
-class TBaseObject;
+class TCustomer;
 class TUserSettings;
 
 // Tab position and style of a page control, in the platform's order.
@@ -213,7 +213,7 @@ public:
 
     // Keeps the customer's figures for PeriodType, then the time as ShowAs wants it: "-" for 0
     // with ShowNullChar, else an optional "-" and the absolute value. Customer may be nullptr.
-    QString ConvertTimeViaUser(TCMin Time, TPeriodType PeriodType, const TBaseObject *Customer);
+    QString ConvertTimeViaUser(TCMin Time, TPeriodType PeriodType, const TCustomer *Customer);
     // The same without customer figures.
     QString ConvertTimeViaUserX(TCMin Time);
     // "h:mm:ss", "h:mm", "m:ss" or "m" by ShowZeroHours and ShowSeconds.
@@ -222,7 +222,7 @@ public:
     QString ConvertFTE(int Decimals, TPeriodType PeriodType, TCMin Time) const;
     // Keeps the customer's rounds per year of the periodic and spring cleanings and, from its
     // period profile, the weeks and the days per year of PeriodType (all 0 when missing).
-    void SettingCustomerRelatedInfo(const TBaseObject *Customer, TPeriodType PeriodType);
+    void SettingCustomerRelatedInfo(const TCustomer *Customer, TPeriodType PeriodType);
 
     // The kept customer figures.
     double RoundsPerYearPeriodic1() const { return m_roundsPeriodic1; }

@@ -55,5 +55,23 @@ TEST_F(NodeText, CaptionsByTheEntryOfTheMainKind)
     EXPECT_EQ(settings.GetNodeText(nullptr), "");
 }
 
+// 1 hour; periodic 1 runs 4 times a year; 2 hours make a full-time equivalent.
+TEST_F(NodeText, FullTimeEquivalentsByTheCustomersRounds)
+{
+    auto *customer = static_cast<TCustomer *>(topLevel(LT::ltCustomer));
+    customer->SetRoundsPerYearPeriodic1(4);
+    customer->SetRoundsPerYearSpring(1);
+    TUserSettings settings;
+    TTimeFormat &f = *settings.GetTimeFormat();
+    f.SetShowAs(TShowAs::saFTE);
+    f.SetFTEHours(2);
+    f.SetFTEDecimals(1);
+    EXPECT_EQ(f.ConvertTimeViaUser(6000, TPeriodType::ptPeriodic1, customer), "2.0");
+    EXPECT_EQ(f.RoundsPerYearSpring(), 1);
+    EXPECT_EQ(f.ConvertTimeViaUser(6000, TPeriodType::ptPeriodic2, customer), "0.0");
+    EXPECT_EQ(f.PeriodWeeks(), 0); // no period profile
+    EXPECT_EQ(f.ConvertTimeViaUser(6000, TPeriodType::ptPeriod1, customer), "0.5");
+}
+
 } // namespace
 } // namespace kv::test

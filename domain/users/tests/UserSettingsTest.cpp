@@ -16,24 +16,6 @@
 
 namespace kv {
 
-// A customer as the time format sees it: only the published figures.
-class TFigureCustomer : public TBaseObject {
-    KV_CLASS(TFigureCustomer)
-public:
-    using TBaseObject::TBaseObject;
-    double GetRoundsPerYearPeriodic1() const { return 4; }
-    double GetRoundsPerYearPeriodic2() const { return 2; }
-    double GetRoundsPerYearSpring() const { return 1; }
-
-protected:
-    ~TFigureCustomer() override = default;
-};
-
-KV_IMPLEMENT_CLASS(TFigureCustomer, TBaseObject, nullptr,
-                   PublishedReadOnly("RoundsPerYearPeriodic1", &TFigureCustomer::GetRoundsPerYearPeriodic1),
-                   PublishedReadOnly("RoundsPerYearPeriodic2", &TFigureCustomer::GetRoundsPerYearPeriodic2),
-                   PublishedReadOnly("RoundsPerYearSpring", &TFigureCustomer::GetRoundsPerYearSpring))
-
 namespace test {
 namespace {
 
@@ -257,14 +239,10 @@ TEST_F(UserSettingsTest, TimeTexts)
     f.SetShowAs(TShowAs::saCMin);
     EXPECT_EQ(f.ConvertTimeViaUserX(1234.5), "1235");
 
-    // 1 hour; periodic 1 runs 4 times a year; 2 hours make a full-time equivalent.
+    // 1 hour; 2 hours make a full-time equivalent.
     f.SetShowAs(TShowAs::saFTE);
     f.SetFTEHours(2);
     f.SetFTEDecimals(1);
-    const TOwned<TFigureCustomer> customer = MakeOwned<TFigureCustomer>(nullptr, -1);
-    customer->SetPersistent(false); // no mapper here
-    EXPECT_EQ(f.ConvertTimeViaUser(6000, TPeriodType::ptPeriodic1, customer.get()), "2.0");
-    EXPECT_EQ(f.RoundsPerYearSpring(), 1);
     EXPECT_EQ(f.ConvertTimeViaUser(6000, TPeriodType::ptPeriod1, nullptr), "0.5");
     f.SetFTEHours(0);
     EXPECT_EQ(f.ConvertTimeViaUserX(6000), "1");
