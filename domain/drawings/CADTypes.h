@@ -276,3 +276,12 @@ struct TCAD_DxfVertex {
 using TCAD_DxfVertexTable = std::vector<TCAD_DxfVertex>;
 
 } // namespace kv
+
+namespace kv {
+KV_ENUM_INFO(TCAD_DxfUnitsType, "DxfUnitless", "DxfInches", "DxfFeet", "DxfMiles", "DxfMilimeters", "DxfCentimeters",
+             "DxfMeters", "DxfKilometers", "DxfMicroinches", "DxfMils", "DxfYards", "DxfAngstroms", "DxfNanometers",
+             "DxfMicrons", "DxfDecimeters", "DxfDecameters", "DxfHectometers", "DxfGigameters",
+             "DxfAstronomicalUnits", "DxfLightYears", "DxfParsec")
+KV_ENUM_INFO(TCAD_Placement, "plNoAlignment", "plTopLeft", "plTopCenter", "plTopRight", "plCenterLeft",
+             "plCenterCenter", "plCenterRight", "plBottomLeft", "plBottomCenter", "plBottomRight")
+} // namespace kv

@@ -2,6 +2,7 @@
 // In-memory mappers for the drawing classes, installed for one test.
 
 #include "domain/core/PDInterface.h"
+#include "domain/drawings/ExternalDrawings.h"
 #include "domain/drawings/Fonts.h"
 #include "domain/tests/support/MemoryProxies.h"
 
@@ -16,6 +17,7 @@ protected:
         mappers.AddProxy(TSystemFont::StaticClassInfo(), &TSystemFontList::StaticClassInfo());
         mappers.AddProxy(TRoomText::StaticClassInfo(), &TRoomTextList::StaticClassInfo());
         mappers.AddProxy(TDefaultRoomTexts::StaticClassInfo(), &TDefaultRoomTextsList::StaticClassInfo());
+        mappers.AddProxy(TExternalDrawing::StaticClassInfo(), &TExternalDrawingList::StaticClassInfo());
         SetProcessProxyList(&mappers);
     }
     ~DrawingTest() override
