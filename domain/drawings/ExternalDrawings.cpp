@@ -3,6 +3,7 @@
 #include "domain/core/AssignChanged.h"
 #include "domain/drawings/DxfReader.h"
 #include "domain/helpers/TextHelpers.h"
+#include "domain/levels/Levels.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -163,8 +164,8 @@ int TExternalDrawing::FindLTypeID(const QString &Name) const
 TBaseObject *TExternalDrawingList::Add()
 {
     TBaseObject *drawing = TBaseList::Add();
-    if (OnAdded)
-        OnAdded();
+    if (auto *level = dynamic_cast<TLevel *>(OwnerRef()))
+        level->SetExtDrawingDataExist(TDataExistState::deTrue);
     return drawing;
 }
 

@@ -94,15 +94,13 @@ class TExternalDrawingList : public TBaseList {
 public:
     using TBaseList::TBaseList;
     TExternalDrawing *GetItems(int Index) { return static_cast<TExternalDrawing *>(GetItem(Index)); }
+    // A new drawing; the owning level then has external drawings.
     TBaseObject *Add() override;
     using TBaseList::Add;
     TExternalDrawing *AddFile(const QString &FileName);
     TExternalDrawing *AddFileWithRef(const QString &FileName, const QString &RefFileName);
     // By file name, ignoring case; nil first.
     int UserIDCompare(TBaseObject *Item1, TBaseObject *Item2) override;
-
-    // Told when a drawing is added, so that the owning level marks that it has external drawings.
-    std::function<void()> OnAdded;
 
 protected:
     ~TExternalDrawingList() override = default;

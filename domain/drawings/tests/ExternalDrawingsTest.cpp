@@ -13,11 +13,8 @@ using ExternalDrawings = DrawingTest;
 TEST_F(ExternalDrawings, ImportReadsDxfFilesOnly)
 {
     TOwned<TExternalDrawingList> list(new TExternalDrawingList());
-    int added = 0;
-    list->OnAdded = [&] { ++added; };
     const QString fixture = QStringLiteral(KALVORA_DXF_FIXTURES "/r12-entities.dxf");
     TExternalDrawing *drawing = list->AddFile(fixture);
-    EXPECT_EQ(added, 1);
     EXPECT_TRUE(drawing->GetActive());
     EXPECT_TRUE(drawing->GetGuidepointsChanged());
     EXPECT_EQ(drawing->GetFileName(), fixture);

@@ -1,0 +1,78 @@
+#include "domain/levels/LevelRecords.h"
+
+#include "domain/core/DataBaseTable.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TProgramInfo, TSingleObject, KV_FACTORY(TProgramInfo))
+KV_IMPLEMENT_CLASS(TFactorInfo, TSingleObject, KV_FACTORY(TFactorInfo))
+KV_IMPLEMENT_CLASS(TCleaningDays, TSingleObject, KV_FACTORY(TCleaningDays))
+KV_IMPLEMENT_CLASS(TParameterInfo, TSingleObject, KV_FACTORY(TParameterInfo))
+KV_IMPLEMENT_CLASS(TParameterTextInfo, TSingleObject, KV_FACTORY(TParameterTextInfo))
+KV_IMPLEMENT_CLASS(TWPParameterTextInfo, TParameterTextInfo, KV_FACTORY(TWPParameterTextInfo))
+KV_IMPLEMENT_CLASS(TWPParameterInfo, TSingleObject, KV_FACTORY(TWPParameterInfo))
+KV_IMPLEMENT_CLASS(TISOInfo, TSingleObject, KV_FACTORY(TISOInfo))
+KV_IMPLEMENT_CLASS(TInstructionInfo, TBaseObject, KV_FACTORY(TInstructionInfo))
+KV_IMPLEMENT_CLASS(TTrimInfo, TSingleObject, KV_FACTORY(TTrimInfo))
+KV_IMPLEMENT_CLASS(TTrimInfo2, TTrimInfo, KV_FACTORY(TTrimInfo2))
+
+TBaseObject *AddRecordFromDBTable(const TClassInfo &AClass, TDataBaseTable &Table, std::int32_t IDX,
+                                  TBaseObject *AOwner)
+{
+    if (IDX <= 0)
+        return nullptr;
+    const int row = Table.FindRow(IDX, QStringLiteral("IDX"));
+    if (row < 0)
+        return nullptr;
+    TBaseObject *record = TBaseObject::CreateInstance(AClass, nullptr, IDX);
+    record->BeginInit();
+    try {
+        record->SetOwner(AOwner);
+        for (int col = 0; col < Table.FieldCount(); ++col) {
+            const QString &name = Table.Field(col).Name;
+            if (name != QLatin1String("IDX") && name != QLatin1String("OwnerIDX") && IsPublishedProp(*record, name))
+                SetPropValue(*record, name, Table.GetField(row, col));
+        }
+    } catch (...) {
+        record->EndInit();
+        throw;
+    }
+    record->EndInit();
+    record->SetLoaded(true);
+    return record;
+}
+
+bool TTrimInfo::GetRound(int Period, int Round) const
+{
+    if (Period < 1 || Period > 3 || Round < 1 || Round > 8)
+        return false;
+    EnsureInit();
+    return m_rounds[std::size_t((Period - 1) * 8 + Round - 1)];
+}
+
+void TTrimInfo::SetRound(int Period, int Round, bool Value)
+{
+    if (Period < 1 || Period > 3 || Round < 1 || Round > 8)
+        return;
+    Init();
+    bool &flag = m_rounds[std::size_t((Period - 1) * 8 + Round - 1)];
+    if (flag == Value)
+        return;
+    flag = Value;
+    Update();
+}
+
+void TTrimInfo::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TTrimInfo *>(Source)) {
+        BeginUpdate();
+        for (int p = 1; p <= 3; ++p)
+            for (int r = 1; r <= 8; ++r)
+                SetRound(p, r, src->GetRound(p, r));
+        EndUpdate();
+    }
+    TSingleObject::AssignTo(Source);
+}
+
+
+} // namespace kv
