@@ -1,5 +1,6 @@
 #include "domain/core/ProcessVariables.h"
 
+#include "domain/helpers/ShellHelpers.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Ports.h"
 
@@ -10,7 +11,7 @@ bool dbLoadingListFromDbTable = false;
 bool dbDoNotInitList = false;
 bool dbDoNotUpdate = false;
 bool Settings_Policy_CalculateWorkAreaRegardlessOfTime = false;
-QChar WinListSeparator = FormatSettings().ListSeparator;
+QChar WinListSeparator = GetWinListSeparator().at(0);
 bool RestartAfterShutDown = false;
 bool RepairDBAfterShutDown = false;
 QString RepairDBPath;

@@ -6,6 +6,8 @@
 
 #include "domain/core/BaseLists.h"
 #include "domain/core/BaseObjects.h"
+#include "domain/drawings/ExternalDrawings.h"
+#include "domain/drawings/LevelGraphics.h"
 #include "domain/levels/LevelRecords.h"
 
 namespace kv {
@@ -29,8 +31,6 @@ namespace kv {
     };
 
 KV_LEVEL_ATTACHMENT(TLevelImage, TLevelImageList)
-KV_LEVEL_ATTACHMENT(TLevelGraphics, TLevelGraphicsList)
-KV_LEVEL_ATTACHMENT(TExternalDrawing, TExternalDrawingList)
 #undef KV_LEVEL_ATTACHMENT
 
 class TInstructionInfoList : public TBaseList {

@@ -39,8 +39,6 @@ KV_IMPLEMENT_CLASS(TTrimInfo, TSingleObject, KV_FACTORY(TTrimInfo),
                    kv::Published("TrimRoundP3R7", &TTrimInfo::GetTrimRoundP3R7, &TTrimInfo::SetTrimRoundP3R7),
                    kv::Published("TrimRoundP3R8", &TTrimInfo::GetTrimRoundP3R8, &TTrimInfo::SetTrimRoundP3R8))
 KV_IMPLEMENT_CLASS(TTrimInfo2, TTrimInfo, KV_FACTORY(TTrimInfo2))
-KV_IMPLEMENT_CLASS(TLevelDrawing, TSingleObject, KV_FACTORY(TLevelDrawing),
-                   kv::Published("StrDrawing", &TLevelDrawing::GetStrDrawing, &TLevelDrawing::SetStrDrawing))
 
 TBaseObject *AddRecordFromDBTable(const TClassInfo &AClass, TDataBaseTable &Table, std::int32_t IDX,
                                   TBaseObject *AOwner)
@@ -100,19 +98,5 @@ void TTrimInfo::AssignTo(TBaseObject *Source)
     TSingleObject::AssignTo(Source);
 }
 
-QString TLevelDrawing::GetStrDrawing() const
-{
-    EnsureInit();
-    return m_strDrawing;
-}
-
-void TLevelDrawing::SetStrDrawing(const QString &Value) { SetStringField(m_strDrawing, Value); }
-
-void TLevelDrawing::AssignTo(TBaseObject *Source)
-{
-    if (auto *src = dynamic_cast<TLevelDrawing *>(Source))
-        SetStrDrawing(src->GetStrDrawing());
-    TSingleObject::AssignTo(Source);
-}
 
 } // namespace kv

@@ -4,6 +4,7 @@
 // reads, and they are built from the tree loader's result tables.
 
 #include "domain/core/BaseObjects.h"
+#include "domain/drawings/LevelDrawing.h"
 
 #include <array>
 #include <cstdint>
@@ -129,25 +130,6 @@ public:
 
 protected:
     ~TTrimInfo2() override = default;
-};
-
-// The drawing holder of a level (its OID is the level's): keeps the stored drawing string.
-class TLevelDrawing : public TSingleObject {
-    KV_CLASS(TLevelDrawing)
-public:
-    using TSingleObject::TSingleObject;
-
-    QString GetStrDrawing() const;
-    void SetStrDrawing(const QString &Value);
-    // True when a drawing string is held.
-    bool HasDrawing() const { return !GetStrDrawing().isEmpty(); }
-    void AssignTo(TBaseObject *Source) override;
-
-protected:
-    ~TLevelDrawing() override = default;
-
-private:
-    QString m_strDrawing;
 };
 
 } // namespace kv

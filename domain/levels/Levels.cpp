@@ -497,8 +497,25 @@ void TLevel::SetLevelDrawing(TLevelDrawing *Value) { SetAggregation(m_drawing, V
 
 bool TLevel::HasDrawing() const
 {
+    // Whether a drawing exists is asked once and remembered until the drawing is written again.
     auto *drawing = dynamic_cast<TLevelDrawing *>(m_drawing);
-    return drawing && drawing->HasDrawing();
+    if (GetDrawingDataExist() == TDataExistState::deUnknown && drawing)
+        const_cast<TLevel *>(this)->SetDrawingDataExist(drawing->HasDrawing() ? TDataExistState::deTrue
+                                                                              : TDataExistState::deFalse);
+    return GetDrawingDataExist() == TDataExistState::deTrue;
+}
+
+TCAD_CADObjectsRec *TLevel::GetDrawing() { return GetLevelDrawing()->GetDrawing(); }
+void TLevel::SetDrawing(std::unique_ptr<TCAD_CADObjectsRec> Record) { GetLevelDrawing()->SetDrawing(std::move(Record)); }
+// Read and written at once: the holder is usable while the level is still loading.
+QString TLevel::GetDrawingText() const { return GetLevelDrawing()->GetText(); }
+void TLevel::SetDrawingText(const QString &Value) { GetLevelDrawing()->SetText(Value); }
+void TLevel::UpdateDrawing() { GetLevelDrawing()->Update(); }
+
+QByteArray TLevel::DrawingInfoAsString() const
+{
+    auto *drawing = dynamic_cast<TLevelDrawing *>(m_drawing);
+    return drawing ? drawing->GetStrDrawing() : QByteArray();
 }
 
 // --- Owned lists -----------------------------------------------------------------------------------
@@ -764,7 +781,7 @@ void TLevel::AssignDrawingFromDBTable(TDataBaseTable &Table)
     if (m_drawingDataExist != TDataExistState::deFalse && Table.RowCount() > 0) {
         const int row = Table.FindRow(GetOID(), QStringLiteral("IDX"));
         if (row >= 0) {
-            drawing->SetStrDrawing(Table.GetFieldAsString(row, Table.FieldIndexByName(QStringLiteral("CAD"))));
+            drawing->SetStrDrawing(Table.GetField(row, Table.FieldIndexByName(QStringLiteral("CAD"))).toByteArray());
             drawing->SetTextEx(Table.GetFieldAsString(row, Table.FieldIndexByName(QStringLiteral("DrawingText"))));
         }
     }

@@ -12,7 +12,10 @@
 #include "domain/levels/Departments.h"
 #include "domain/vocabulary/StateEnums.h"
 
+#include <QByteArray>
+
 #include <cstdint>
+#include <memory>
 
 namespace kv {
 
@@ -25,6 +28,7 @@ class TExternalDrawingList;
 class TISOInfo;
 class TInstructionInfoList;
 class TLevelDrawing;
+struct TCAD_CADObjectsRec;
 class TLevelGraphicsList;
 class TLevelImageList;
 class TLevelList;
@@ -190,6 +194,13 @@ public:
     void SetLevelDrawing(TLevelDrawing *Value);
     // True when the drawing holder keeps a drawing.
     bool HasDrawing() const;
+    // The drawing holder's record, text and string.
+    TCAD_CADObjectsRec *GetDrawing();
+    void SetDrawing(std::unique_ptr<TCAD_CADObjectsRec> Record);
+    QString GetDrawingText() const;
+    void SetDrawingText(const QString &Value);
+    void UpdateDrawing();
+    QByteArray DrawingInfoAsString() const;
 
     // --- Owned lists ----------------------------------------------------------------------------
     TAdressList *GetAdressList() const;

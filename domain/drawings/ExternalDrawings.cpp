@@ -1,0 +1,194 @@
+#include "domain/drawings/ExternalDrawings.h"
+
+#include "domain/core/AssignChanged.h"
+#include "domain/drawings/DxfReader.h"
+#include "domain/helpers/TextHelpers.h"
+#include "domain/levels/Levels.h"
+#include "platform/rtl/StringList.h"
+#include "platform/rtl/SysUtils.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TExternalDrawing, TBaseObject, KV_FACTORY(TExternalDrawing),
+                   kv::Published("FileName", &TExternalDrawing::GetFileName, &TExternalDrawing::SetFileName),
+                   kv::Published("FileChangeDate", &TExternalDrawing::GetFileChangeDate,
+                                 &TExternalDrawing::SetFileChangeDate),
+                   kv::Published("Active", &TExternalDrawing::GetActive, &TExternalDrawing::SetActive),
+                   kv::Published("DxfMeasureUnit", &TExternalDrawing::GetDxfMeasureUnit,
+                                 &TExternalDrawing::SetDxfMeasureUnit),
+                   kv::Published("GuidepointsChanged", &TExternalDrawing::GetGuidepointsChanged,
+                                 &TExternalDrawing::SetGuidepointsChanged),
+                   kv::Published("Xcm", &TExternalDrawing::GetXcm, &TExternalDrawing::SetXcm),
+                   kv::Published("Ycm", &TExternalDrawing::GetYcm, &TExternalDrawing::SetYcm),
+                   kv::Published("RefFileName", &TExternalDrawing::GetRefFileName, &TExternalDrawing::SetRefFileName),
+                   kv::Published("RefFileChangeDate", &TExternalDrawing::GetRefFileChangeDate,
+                                 &TExternalDrawing::SetRefFileChangeDate))
+KV_IMPLEMENT_CLASS(TExternalDrawingList, TBaseList, KV_FACTORY(TExternalDrawingList))
+
+namespace {
+
+bool isDxf(const QString &FileName)
+{
+    return FileName.toUpper().endsWith(QStringLiteral(".DXF"));
+}
+
+} // namespace
+
+QString TExternalDrawing::GetFileName() const { if (m_fileName.isEmpty()) EnsureInit(); return m_fileName; }
+void TExternalDrawing::SetFileName(const QString &Value) { Init(); if (assignChanged(m_fileName, Value)) { DoUserIDChange(); Update(); } }
+TDateTime TExternalDrawing::GetFileChangeDate() const { if (m_fileChangeDate == 0) EnsureInit(); return m_fileChangeDate; }
+void TExternalDrawing::SetFileChangeDate(TDateTime Value) { Init(); if (assignChanged(m_fileChangeDate, Value)) Update(); }
+bool TExternalDrawing::GetActive() const { EnsureInit(); return m_active; }
+void TExternalDrawing::SetActive(bool Value) { Init(); if (assignChanged(m_active, Value)) Update(); }
+TCAD_DxfUnitsType TExternalDrawing::GetDxfMeasureUnit() const { EnsureInit(); return m_unit; }
+void TExternalDrawing::SetDxfMeasureUnit(TCAD_DxfUnitsType Value) { Init(); if (assignChanged(m_unit, Value)) Update(); }
+bool TExternalDrawing::GetGuidepointsChanged() const { EnsureInit(); return m_guidepointsChanged; }
+void TExternalDrawing::SetGuidepointsChanged(bool Value) { Init(); if (assignChanged(m_guidepointsChanged, Value)) Update(); }
+int TExternalDrawing::GetXcm() const { EnsureInit(); return m_xcm; }
+void TExternalDrawing::SetXcm(int Value) { Init(); if (assignChanged(m_xcm, Value)) Update(); }
+int TExternalDrawing::GetYcm() const { EnsureInit(); return m_ycm; }
+void TExternalDrawing::SetYcm(int Value) { Init(); if (assignChanged(m_ycm, Value)) Update(); }
+QString TExternalDrawing::GetRefFileName() const { if (m_refFileName.isEmpty()) EnsureInit(); return m_refFileName; }
+void TExternalDrawing::SetRefFileName(const QString &Value) { Init(); if (assignChanged(m_refFileName, Value)) Update(); }
+TDateTime TExternalDrawing::GetRefFileChangeDate() const { if (m_refFileChangeDate == 0) EnsureInit(); return m_refFileChangeDate; }
+void TExternalDrawing::SetRefFileChangeDate(TDateTime Value) { Init(); if (assignChanged(m_refFileChangeDate, Value)) Update(); }
+TCAD_XYRec TExternalDrawing::GetDxfExtMin() const { EnsureInit(); return m_extMin; }
+void TExternalDrawing::SetDxfExtMin(const TCAD_XYRec &Value) { Init(); if (assignChanged(m_extMin, Value)) Update(); }
+TCAD_XYRec TExternalDrawing::GetDxfExtMax() const { EnsureInit(); return m_extMax; }
+void TExternalDrawing::SetDxfExtMax(const TCAD_XYRec &Value) { Init(); if (assignChanged(m_extMax, Value)) Update(); }
+
+TListHolder &TExternalDrawing::GetHolder() const
+{
+    EnsureInit();
+    if (!m_holder)
+        m_holder = std::make_unique<TListHolder>();
+    return *m_holder;
+}
+
+TDateTime TExternalDrawing::ExtractChangeDate(const QString &Path)
+{
+    const QFileInfo info(Path);
+    if (Path.isEmpty() || !info.exists())
+        return Now();
+    return QDateTimeToDateTime(info.lastModified());
+}
+
+void TExternalDrawing::ImportDrawing(const QString &FileName)
+{
+    GetHolder().Clear();
+    m_lastLayer = m_lastLType = -1;
+    BeginUpdate();
+    SetFileChangeDate(ExtractChangeDate(FileName));
+    if (isDxf(FileName)) {
+        SetFileName(FileName);
+        DXFToDrawing(FileName);
+    }
+    EndUpdate();
+}
+
+void TExternalDrawing::ImportDrawingWithRef(const QString &FileName, const QString &RefFileName)
+{
+    BeginUpdate();
+    ImportDrawing(FileName);
+    if (isDxf(FileName)) {
+        SetRefFileChangeDate(ExtractChangeDate(RefFileName));
+        SetRefFileName(RefFileName);
+    }
+    EndUpdate();
+}
+
+void TExternalDrawing::DXFToDrawing(const QString &FileName)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(FileName, file.errorString()));
+    TListHolder &holder = GetHolder();
+    holder.Clear();
+    m_lastLayer = m_lastLType = -1;
+    TDxfReader reader(holder);
+    reader.OnProgress = OnReadComponent;
+    reader.Parse(file);
+    BeginUpdate();
+    SetDxfMeasureUnit(reader.MeasureUnit);
+    SetDxfExtMin(reader.ExtMin);
+    SetDxfExtMax(reader.ExtMax);
+    EndUpdate();
+    Update();
+}
+
+bool TExternalDrawing::GetFileChanged() const
+{
+    const QString name = GetFileName();
+    if (name.isEmpty() || !QFileInfo::exists(name))
+        return false;
+    return ExtractChangeDate(name) != GetFileChangeDate();
+}
+
+bool TExternalDrawing::GetRefFileChanged() const
+{
+    const QString name = GetRefFileName();
+    if (name.isEmpty() || !QFileInfo::exists(name))
+        return false;
+    return ExtractChangeDate(name) != GetRefFileChangeDate();
+}
+
+int TExternalDrawing::FindLayerID(const QString &Name) const
+{
+    if (m_lastLayer >= 0 && Name == m_lastLayerName)
+        return m_lastLayer;
+    const TCADList &layers = GetLayersTable();
+    for (int i = 0; i < layers.GetCount(); ++i)
+        if (layers.GetItems(i)->LN == Name) {
+            m_lastLayerName = Name;
+            return m_lastLayer = i;
+        }
+    return -1;
+}
+
+int TExternalDrawing::FindLTypeID(const QString &Name) const
+{
+    if (m_lastLType >= 0 && Name == m_lastLTypeName)
+        return m_lastLType;
+    const TCADList &types = GetLTypeTable();
+    for (int i = 0; i < types.GetCount(); ++i)
+        if (types.GetItems(i)->LN == Name) {
+            m_lastLTypeName = Name;
+            return m_lastLType = i;
+        }
+    return -1;
+}
+
+TBaseObject *TExternalDrawingList::Add()
+{
+    TBaseObject *drawing = TBaseList::Add();
+    if (auto *level = dynamic_cast<TLevel *>(OwnerRef()))
+        level->SetExtDrawingDataExist(TDataExistState::deTrue);
+    return drawing;
+}
+
+TExternalDrawing *TExternalDrawingList::AddFile(const QString &FileName)
+{
+    auto *drawing = static_cast<TExternalDrawing *>(Add());
+    drawing->ImportDrawing(FileName);
+    return drawing;
+}
+
+TExternalDrawing *TExternalDrawingList::AddFileWithRef(const QString &FileName, const QString &RefFileName)
+{
+    auto *drawing = static_cast<TExternalDrawing *>(Add());
+    drawing->ImportDrawingWithRef(FileName, RefFileName);
+    return drawing;
+}
+
+int TExternalDrawingList::UserIDCompare(TBaseObject *Item1, TBaseObject *Item2)
+{
+    if (!Item1 || !Item2)
+        return (Item1 ? 1 : 0) - (Item2 ? 1 : 0);
+    return CompareTextEx(static_cast<TExternalDrawing *>(Item1)->GetFileName().toUpper(),
+                         static_cast<TExternalDrawing *>(Item2)->GetFileName().toUpper());
+}
+
+} // namespace kv

@@ -1,0 +1,109 @@
+#pragma once
+// Outside drawings of a level: a DXF file read once into components, kept with the file's name and
+// dates. The drawing engine of the main program paints the components under the level's drawing.
+
+#include "domain/core/BaseLists.h"
+#include "domain/core/BaseObjects.h"
+#include "domain/drawings/DxfComponents.h"
+#include "platform/rtl/DateUtils.h"
+
+#include <functional>
+
+namespace kv {
+
+class TExternalDrawing : public TBaseObject {
+    KV_CLASS(TExternalDrawing)
+public:
+    using TReadComponentEvent = std::function<void()>;
+    using TBaseObject::TBaseObject;
+
+    // The file's name is the drawing's user ID.
+    QString GetUserID() const override { return GetFileName(); }
+    void SetUserID(const QString &Value) override { SetFileName(Value); }
+    QString GetFileName() const;
+    void SetFileName(const QString &Value);
+    TDateTime GetFileChangeDate() const;
+    void SetFileChangeDate(TDateTime Value);
+    bool GetActive() const;
+    void SetActive(bool Value);
+    TCAD_DxfUnitsType GetDxfMeasureUnit() const;
+    void SetDxfMeasureUnit(TCAD_DxfUnitsType Value);
+    bool GetGuidepointsChanged() const;
+    void SetGuidepointsChanged(bool Value);
+    int GetXcm() const;
+    void SetXcm(int Value);
+    int GetYcm() const;
+    void SetYcm(int Value);
+    QString GetRefFileName() const;
+    void SetRefFileName(const QString &Value);
+    TDateTime GetRefFileChangeDate() const;
+    void SetRefFileChangeDate(TDateTime Value);
+    TCAD_XYRec GetDxfExtMin() const;
+    void SetDxfExtMin(const TCAD_XYRec &Value);
+    TCAD_XYRec GetDxfExtMax() const;
+    void SetDxfExtMax(const TCAD_XYRec &Value);
+
+    TListHolder &GetHolder() const;
+    const TCADList &GetEntitiesTable() const { return GetHolder().EntitiesTable; }
+    const TCADList &GetBlocksTable() const { return GetHolder().BlocksTable; }
+    const TCADList &GetLayersTable() const { return GetHolder().LayersTable; }
+    const TCADList &GetLTypeTable() const { return GetHolder().LTypeTable; }
+
+    // Clears the tables, takes the file's date and, for a ".DXF" file, its name and content.
+    void ImportDrawing(const QString &FileName);
+    // As ImportDrawing; a DXF file also takes the reference file's name and date.
+    void ImportDrawingWithRef(const QString &FileName, const QString &RefFileName);
+    // Reads the DXF file (raises EFOpenError when it cannot be opened).
+    void DXFToDrawing(const QString &FileName);
+
+    // Whether the file (reference file) changed since it was read; false when it is gone.
+    bool GetFileChanged() const;
+    bool GetRefFileChanged() const;
+    // The file's modification time, else now.
+    static TDateTime ExtractChangeDate(const QString &Path);
+
+    // Index of the first layer (line type) named Name exactly, -1 when none.
+    int FindLayerID(const QString &Name) const;
+    int FindLTypeID(const QString &Name) const;
+
+    // Told every few thousand pairs while a file is read.
+    TReadComponentEvent OnReadComponent;
+
+protected:
+    ~TExternalDrawing() override = default;
+
+private:
+    QString m_fileName;
+    TDateTime m_fileChangeDate = 0;
+    bool m_active = true;
+    TCAD_DxfUnitsType m_unit = TCAD_DxfUnitsType::DxfUnitless;
+    bool m_guidepointsChanged = true;
+    int m_xcm = 0;
+    int m_ycm = 0;
+    QString m_refFileName;
+    TDateTime m_refFileChangeDate = 0;
+    TCAD_XYRec m_extMin;
+    TCAD_XYRec m_extMax;
+    mutable std::unique_ptr<TListHolder> m_holder;
+    mutable QString m_lastLayerName, m_lastLTypeName;
+    mutable int m_lastLayer = -1, m_lastLType = -1;
+};
+
+class TExternalDrawingList : public TBaseList {
+    KV_CLASS(TExternalDrawingList)
+public:
+    using TBaseList::TBaseList;
+    TExternalDrawing *GetItems(int Index) { return static_cast<TExternalDrawing *>(GetItem(Index)); }
+    // A new drawing; the owning level then has external drawings.
+    TBaseObject *Add() override;
+    using TBaseList::Add;
+    TExternalDrawing *AddFile(const QString &FileName);
+    TExternalDrawing *AddFileWithRef(const QString &FileName, const QString &RefFileName);
+    // By file name, ignoring case; nil first.
+    int UserIDCompare(TBaseObject *Item1, TBaseObject *Item2) override;
+
+protected:
+    ~TExternalDrawingList() override = default;
+};
+
+} // namespace kv
