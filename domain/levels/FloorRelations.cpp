@@ -302,7 +302,8 @@ TMethod *TFloorRelationList::GetMethod(TModelFloorType Slot)
 TMethod *TFloorRelationList::GetMethod(TModelFloorType Slot, TPlanType PlanType)
 {
     TFloorRelation *r = GetRelation(Slot, PlanType);
-    return r ? dynamic_cast<TMethod *>(r->GetRelation()) : nullptr;
+    auto *method = r ? dynamic_cast<TMethod *>(r->GetRelation()) : nullptr;
+    return method && method->GetOID() >= 0 ? method : nullptr; // a placeholder is no method
 }
 
 TFloorRelation *TFloorRelationList::Add(TMethod *Method)

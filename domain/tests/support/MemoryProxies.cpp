@@ -46,6 +46,8 @@ TMemoryProxy::~TMemoryProxy()
 void TMemoryProxy::record(const QString &op, const void *obj, const QString &join, const QString &where)
 {
     m_calls.push_back({op, obj, join, where});
+    if (m_onCall)
+        m_onCall(m_calls.back());
     if (!m_failOp.isEmpty() && m_failOp == op) {
         m_failOp.clear();
         throw Exception(m_failMessage);

@@ -17,6 +17,7 @@
 #include <QVariantMap>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -91,6 +92,8 @@ public:
     void ClearCalls() { m_calls.clear(); }
     // The next call of Op raises kv::Exception(Message).
     void FailNext(const QString &Op, const QString &Message);
+    // Runs after each call is recorded (for looking at the domain while a mapper call is under way).
+    void SetOnCall(std::function<void(const TProxyCall &Call)> Hook) { m_onCall = std::move(Hook); }
 
 private:
     void record(const QString &op, const void *obj, const QString &join = {}, const QString &where = {});
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<TDataBaseTable> m_fixtureAll;
     std::map<QString, std::unique_ptr<TDataBaseTable>> m_fixtureByWhere;
     QStringList m_fixtureStrings;
+    std::function<void(const TProxyCall &)> m_onCall;
     QString m_failOp;
     QString m_failMessage;
 };

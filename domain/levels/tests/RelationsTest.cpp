@@ -1,0 +1,279 @@
+#include "domain/levels/tests/RelationFixture.h"
+
+#include <stdexcept>
+
+namespace kv::test {
+namespace {
+
+using RelationBinding = RelationTest;
+
+TEST_F(RelationBinding, ALineFollowsItsUserIDThroughTheObjectSet)
+{
+    makeCustomer();
+    TBaseRelation *line = newLine(level, QStringLiteral("DESK"));
+    EXPECT_EQ(line->GetRelation(), desk);
+    EXPECT_EQ(line->GetObject(), desk);
+
+    line->SetUserID(QStringLiteral("Desk")); // a change of letter case alone keeps the binding
+    EXPECT_EQ(line->GetRelation(), desk);
+
+    line->SetUserID(QStringLiteral("LAMP"));
+    TBaseObject *placeholder = line->GetRelation();
+    EXPECT_EQ(placeholder->GetOID(), -1);
+    EXPECT_EQ(placeholder->GetUserIDEx(), QStringLiteral("LAMP"));
+    flush();
+    EXPECT_EQ(proxy(TInventoryObject::StaticClassInfo()).Rows().size(), 1u); // the placeholder is not written
+
+    TCustomObject *lamp = invSet->GetObjectList()->Add(TInventoryObject::StaticClassInfo());
+    lamp->SetUserID(QStringLiteral("LAMP"));
+    flush();
+    EXPECT_EQ(line->GetRelation(), lamp);
+
+    line->SetUserID(QStringLiteral("DESK"));
+    EXPECT_EQ(line->GetRelation(), desk);
+    desk->Delete();
+    desk = nullptr;
+    TBaseObject *left = line->GetRelation();
+    EXPECT_EQ(left->GetOID(), -1);
+    EXPECT_EQ(left->GetUserIDEx(), QStringLiteral("DESK"));
+
+    // No placeholder ever reached the mapper: LAMP's is its only row left.
+    flush();
+    const auto &rows = proxy(TInventoryObject::StaticClassInfo()).Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.begin().value().value(QStringLiteral("UserID")).toString(), QStringLiteral("LAMP"));
+}
+
+TEST_F(RelationBinding, WithoutObjectSetALineAnswersAPlaceholderNamedLikeIt)
+{
+    auto *owner = make<TLevel>(); // no customer above
+    TBaseRelation *line = newLine(owner, QStringLiteral("DESK"));
+    TBaseObject *related = line->GetRelation();
+    ASSERT_NE(related, nullptr);
+    EXPECT_EQ(related->GetOID(), -1);
+    EXPECT_EQ(related->GetUserIDEx(), QStringLiteral("DESK"));
+    EXPECT_EQ(line->GetObjectMethod(), nullptr);
+    EXPECT_EQ(line->GetActiveFreqPeriod(), TFreqPeriodType::fptNoPeriodType);
+}
+
+TEST_F(RelationBinding, TheFrequencyInForce)
+{
+    makeCustomer();
+    auto *profile = static_cast<TFreqProfile *>(invSet->GetFreqProfileList()->Add());
+    profile->SetUserID(QStringLiteral("WEEK"));
+    auto *freq = static_cast<TObjectFreq *>(desk->GetBaseMethod()->GetTObjectFreqList()->Add());
+    freq->SetFreqProfile(profile);
+    freq->SetFrequencyType(TFreqPeriodType::fptWeekly);
+    freq->SetMultiplyDivide(3);
+    freq->SetPeriodType(TPeriodType::ptPeriod2);
+    auto *info = static_cast<TServiceInfo *>(TBaseObject::CreateInstance(TServiceInfo::StaticClassInfo(), level, 0));
+    level->SetServiceInfo(info);
+    flush();
+
+    TBaseRelation *line = newLine(level, QStringLiteral("DESK"));
+    // No profile named by the service information: none.
+    EXPECT_EQ(line->GetActiveFreqPeriod(), TFreqPeriodType::fptNoPeriodType);
+    EXPECT_EQ(line->GetActiveMultiplyDivide(), 0);
+    EXPECT_EQ(line->GetActivePeriod(), TPeriodType::ptNone);
+
+    info->SetFreqProfile(TObjectType::otInventory, profile);
+    EXPECT_EQ(line->GetObjectMethod(), desk->GetBaseMethod());
+    EXPECT_EQ(line->GetFreqID(), QStringLiteral("WEEK"));
+    EXPECT_EQ(line->GetActiveFreqPeriod(), TFreqPeriodType::fptWeekly);
+    EXPECT_EQ(line->GetActiveMultiplyDivide(), 3);
+    EXPECT_EQ(line->GetActivePeriod(), TPeriodType::ptPeriod2);
+
+    line->SetFreqPeriodType(TFreqPeriodType::fptMonthly);
+    line->SetMultiplyDivide(-2);
+    line->SetLocalFreqPeriodConnection(TPeriodType::ptPeriod3);
+    line->SetUseLocalFreq(true);
+    EXPECT_EQ(line->GetActiveFreqPeriod(), TFreqPeriodType::fptMonthly);
+    EXPECT_EQ(line->GetActiveMultiplyDivide(), -2);
+    EXPECT_EQ(line->GetActivePeriod(), TPeriodType::ptPeriod3);
+}
+
+TEST_F(RelationBinding, SortOrderAndSearch)
+{
+    makeCustomer();
+    TInventoryRelationList *list = level->GetInventoryRelationList();
+    TBaseRelation *p2 = newLine(level, QStringLiteral("desk"));
+    p2->SetLocalFreqPeriodConnection(TPeriodType::ptPeriod2);
+    TBaseRelation *p1 = newLine(level, QStringLiteral("DESK"));
+    p1->SetLocalFreqPeriodConnection(TPeriodType::ptPeriod1);
+    TBaseRelation *a = newLine(level, QStringLiteral("A"));
+    list->SortList();
+    EXPECT_EQ(list->GetItems(0), a);
+    EXPECT_EQ(list->GetItems(1), p1);
+    EXPECT_EQ(list->GetItems(2), p2);
+    EXPECT_EQ(list->FindItem(QStringLiteral("Desk"), TPeriodType::ptPeriod2), p2);
+    EXPECT_EQ(list->FindItem(QStringLiteral("DESK"), TPlanType::ptPlanType1), nullptr);
+    EXPECT_NE(list->FindItem(QStringLiteral("desk")), nullptr);
+    EXPECT_EQ(list->GetItemByItem(p2), p2);
+    EXPECT_EQ(list->GetItemByItem(desk), nullptr);
+}
+
+TEST_F(RelationBinding, APlainLineHasNoSubListAndCopiesWithoutPlanType)
+{
+    makeCustomer();
+    auto *plain = make<TBaseRelation>();
+    EXPECT_EQ(plain->GetRelationList(), nullptr);
+    TBaseRelation *line = newLine(level, QStringLiteral("DESK"));
+    line->SetAmount(4);
+    line->SetPlanType(TPlanType::ptPlanType2);
+    plain->Assign(line);
+    EXPECT_EQ(plain->GetPlanType(), TPlanType::ptNoPlanType);
+    EXPECT_EQ(plain->GetAmount(), 4);
+    EXPECT_EQ(plain->GetItemType(), TItemType::itObject);
+}
+
+// --- Loading --------------------------------------------------------------------------------------
+
+const QStringList kColumns = {"IDX", "OwnerIDX", "ObjectType", "ItemType", "IDTxt", "PlanType", "Amount",
+                              "FloorRelatedType", "ParameterType"};
+
+class RelationLoading : public RelationTest {
+protected:
+    RelationLoading() { CurrConnectionType = TConnectionType::ctSQLServer; }
+
+    TBasisModel *newModel(std::int32_t OID)
+    {
+        auto *model = static_cast<TBasisModel *>(TBaseObject::CreateInstance(TBasisModel::StaticClassInfo(), nullptr, 0));
+        model->SetOIDEx(OID);
+        return model;
+    }
+    TMemoryProxy &lineMapper() { return proxy(TFloorRelation::StaticClassInfo()); }
+};
+
+TEST_F(RelationLoading, ABasisModelSendsItsTwoConditionsAndFillsAllSevenLists)
+{
+    const QString lines = QStringLiteral("(DBType = 7) and (OwnerIDX = 7)\r\nOrder by OwnerIDX, ObjectType, IDX");
+    const QString subLines = QStringLiteral("(DBType = 1) and (OwnerIDX in (101,102,103,104,105,106,107,200,201))\r\nOrder by OwnerIDX, ObjectType, IDX");
+    std::vector<std::vector<QVariant>> rows;
+    int idx = 101;
+    for (int type = 1; type <= 7; ++type)
+        rows.push_back({idx++, 7, type, 1, QStringLiteral("L%1").arg(type), 2, 1.5 * type, 0, 0});
+    rows.push_back({200, 7, 9, 1, QStringLiteral("ODD"), 2, 1, 0, 0});    // unknown object type
+    rows.push_back({201, 7, 3, 99, QStringLiteral("BAD"), 77, 1, 0, 999}); // ordinals out of range
+    lineMapper().SetFixtureTable(lines, MakeTable(kColumns, rows));
+    lineMapper().SetFixtureTable(subLines, MakeTable(kColumns, {{301, 101, 1, 2, QStringLiteral("M1"), 1, 1, 0, 0},
+                                                                {302, 102, 2, 2, QStringLiteral("M2"), 1, 1, 9, 0},
+                                                                {303, 102, 2, 2, QStringLiteral("M3"), 1, 1, 0, 0}}));
+    dbDoNotInitList = false;
+    dbDoNotUpdate = false;
+    TBasisModel *model = newModel(7);
+    bool seenDuringLoad = true;
+    bool flagsDuringLoad = false;
+    lineMapper().SetOnCall([&](const TProxyCall &Call) {
+        if (Call.Op != QStringLiteral("SelectAllWhere"))
+            return;
+        seenDuringLoad = model->GetWallRelationList() != nullptr;
+        flagsDuringLoad = dbDoNotInitList && dbDoNotUpdate;
+    });
+    // The first asked list loads all seven.
+    TInventoryRelationList *inventory = model->GetInventoryRelationList();
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_FALSE(seenDuringLoad);
+    EXPECT_TRUE(flagsDuringLoad);
+    EXPECT_FALSE(dbDoNotInitList);
+    EXPECT_FALSE(dbDoNotUpdate);
+
+    std::vector<QString> wheres;
+    for (const TProxyCall &call : lineMapper().Calls())
+        if (call.Op == QStringLiteral("SelectAllWhere"))
+            wheres.push_back(call.Where);
+    ASSERT_EQ(wheres.size(), 2u);
+    EXPECT_EQ(wheres[0].toStdString(), lines.toStdString());
+    EXPECT_EQ(wheres[1].toStdString(), subLines.toStdString());
+
+    for (int type = 1; type <= 7; ++type) {
+        TRelationList *list = model->ObjectRelationList(TObjectType(type));
+        ASSERT_NE(list, nullptr) << type;
+        EXPECT_TRUE(list->GetLoaded()) << type;
+        TBaseRelation *line = list->FindItem(QStringLiteral("L%1").arg(type), TPlanType::ptPlanType0);
+        ASSERT_NE(line, nullptr) << type;
+        EXPECT_EQ(&TRelationList::RelationClassOf(TObjectType(type)), line->ClassType()) << type;
+        EXPECT_DOUBLE_EQ(line->GetAmount(), 1.5 * type);
+    }
+    EXPECT_EQ(model->GetWallRelationList()->GetCount(), 2);
+    TBaseRelation *bad = model->GetWallRelationList()->FindItem(QStringLiteral("BAD"), TPlanType::ptAllPlanTypes);
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(bad->GetItemType(), TItemType::itNone);
+    EXPECT_EQ(bad->GetParameterType(), TParameterType::ptAmount);
+
+    TRelationList *sub = inventory->GetItems(0)->GetRelationList();
+    ASSERT_EQ(sub->GetCount(), 1);
+    EXPECT_EQ(sub->GetItems(0)->GetUserID(), QStringLiteral("M1"));
+    EXPECT_EQ(sub->GetItems(0)->GetOwner(), inventory->GetItems(0));
+    auto *floorSub = static_cast<TFloorRelation *>(model->GetFloorRelationList()->GetItems(0))->GetFloorRelationList();
+    ASSERT_EQ(floorSub->GetCount(), 2);
+    EXPECT_TRUE(floorSub->GetLoaded());
+    // A method line in slot 9 (normal method 2 of P2) took the slot's period and frequency kind.
+    TFloorRelation *slot = floorSub->GetRelation(TModelFloorType::mftNormalMet2P2, TPlanType::ptNoPlanType);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->GetLocalFreqPeriodConnection(), TPeriodType::ptPeriod2);
+    EXPECT_EQ(slot->GetFreqPeriodType(), TFreqPeriodType::fptWeeklyLight);
+    EXPECT_EQ(lineMapper().CallCount(QStringLiteral("Update")), 0);
+    lineMapper().SetOnCall({});
+}
+
+TEST_F(RelationLoading, ANegativeModelSendsNothingAndAFailureRestoresTheFlags)
+{
+    TBasisModel *none = newModel(-1);
+    for (int type = 1; type <= 7; ++type) {
+        TRelationList *list = none->ObjectRelationList(TObjectType(type));
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->GetLoaded());
+        EXPECT_EQ(list->GetCount(), 0);
+    }
+    EXPECT_EQ(lineMapper().CallCount(QStringLiteral("SelectAllWhere")), 0);
+
+    for (bool before : {false, true}) {
+        dbDoNotInitList = before;
+        dbDoNotUpdate = before;
+        lineMapper().FailNext(QStringLiteral("SelectAllWhere"), QStringLiteral("lost"));
+        TBasisModel *model = newModel(8 + int(before));
+        EXPECT_THROW(model->GetFloorRelationList(), Exception);
+        EXPECT_EQ(dbDoNotInitList, before);
+        EXPECT_EQ(dbDoNotUpdate, before);
+        EXPECT_FALSE(model->GetLoadingRelations());
+    }
+    dbDoNotInitList = false;
+    dbDoNotUpdate = false;
+}
+
+TEST_F(RelationLoading, ALevelReadsItsRowsFromTheScratchTables)
+{
+    TPDInterface *facade = TPDList::GetInstance();
+    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) =
+        MakeTable(kColumns, {{11, 5, 1, 1, QStringLiteral("A"), 1, 1, 0, 0}, {12, 6, 1, 1, QStringLiteral("B"), 1, 1, 0, 0},
+                             {13, 6, 6, 1, QStringLiteral("C"), 1, 1, 0, 0}});
+    facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) =
+        MakeTable(kColumns, {{21, 12, 1, 2, QStringLiteral("S"), 1, 1, 0, 0}});
+    auto *owner = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, 0));
+    owner->SetOIDEx(6);
+    ASSERT_EQ(owner->GetInventoryRelationList()->GetCount(), 1);
+    EXPECT_EQ(owner->GetInventoryRelationList()->GetItems(0)->GetUserID(), QStringLiteral("B"));
+    EXPECT_EQ(owner->GetInventoryRelationList()->GetItems(0)->GetRelationList()->GetCount(), 1);
+    EXPECT_EQ(owner->GetWindowRelationList()->GetCount(), 1);
+    EXPECT_EQ(owner->GetWallRelationList()->GetCount(), 0);
+    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
+    facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
+}
+
+TEST_F(RelationLoading, OnParadoxEachListLoadsItselfThroughItsMapper)
+{
+    CurrConnectionType = TConnectionType::ctParadox;
+    auto *owner = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, 0));
+    owner->SetOIDEx(6);
+    TMemoryProxy &walls = proxy(TWallRelation::StaticClassInfo());
+    walls.AddRow({{"UserID", "W1"}, {"OwnerIDX", 6}});
+    walls.AddRow({{"UserID", "W2"}, {"OwnerIDX", 9}});
+    TWallRelationList *list = owner->GetWallRelationList();
+    EXPECT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(walls.CallCount(QStringLiteral("Init"), list), 1);
+    EXPECT_EQ(proxy(TWindowRelation::StaticClassInfo()).CallCount(QStringLiteral("Init")), 0);
+    EXPECT_EQ(owner->ObjectRelationList(TObjectType::otAllObjects), nullptr);
+}
+
+} // namespace
+} // namespace kv::test

@@ -1,0 +1,410 @@
+#include "domain/timestandards/ObjectWorkTypes.h"
+
+#include "domain/core/BaseLists.h"
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/PDInterface.h"
+#include "domain/helpers/NumberConversions.h"
+#include "platform/rtl/ScopeGuard.h"
+
+#include <utility>
+
+namespace kv::ObjectWorkTypes {
+
+namespace {
+
+// One published property per valid pair, named by the pair table.
+template <typename C, std::size_t... I> std::vector<TPropInfo> pairProperties(std::index_sequence<I...>)
+{
+    return {kv::Published(ObjectWorkTypePairName(int(I)).constData(), &C::template GetPair<int(I)>,
+                          &C::template SetPair<int(I)>)...};
+}
+template <typename C> std::vector<TPropInfo> pairProperties()
+{
+    return pairProperties<C>(std::make_index_sequence<ObjectWorkTypePairCount>());
+}
+
+template <std::size_t... N> std::vector<TPropInfo> costProperties(std::index_sequence<N...>)
+{
+    std::vector<TPropInfo> props;
+    const QByteArray n[] = {QByteArray::number(int(N) + 1)...};
+    (props.push_back(kv::Published(("CostValue" + n[N]).constData(), &TCostInfo::GetCostValueN<int(N) + 1>,
+                                   &TCostInfo::SetCostValueN<int(N) + 1>)), ...);
+    (props.push_back(kv::Published(("CostLocked" + n[N]).constData(), &TCostInfo::GetCostLockedN<int(N) + 1>,
+                                   &TCostInfo::SetCostLockedN<int(N) + 1>)), ...);
+    (props.push_back(kv::Published<TCostInfo, QString, const QString &>(("CostRelation" + n[N]).constData(),
+                                                                         &TCostInfo::GetCostRelationN<int(N) + 1>,
+                                                                         &TCostInfo::SetCostRelationN<int(N) + 1>)), ...);
+    for (TPropInfo &p : pairProperties<TCostInfo>())
+        props.push_back(std::move(p));
+    return props;
+}
+
+// The digit position of a period: P2 2, P3 3, periodic 1 4, periodic 2 5, spring 6, else 1.
+int positionOf(TPeriodType Period)
+{
+    using P = TPeriodType;
+    const int p = int(Period);
+    if (Period == P::ptPeriod2 || Period == P::ptPeriod2Trim || (p >= int(P::ptPeriod2Trim2) && p <= int(P::ptPeriod2Trim8)))
+        return 2;
+    if (Period == P::ptPeriod3 || Period == P::ptPeriod3Trim || (p >= int(P::ptPeriod3Trim2) && p <= int(P::ptPeriod3Trim8)))
+        return 3;
+    if (Period == P::ptPeriodic1)
+        return 4;
+    if (Period == P::ptPeriodic2)
+        return 5;
+    if (Period == P::ptSpring)
+        return 6;
+    return 1;
+}
+
+bool validN(int N)
+{
+    return N >= 1 && N <= 6;
+}
+
+bool storedOwner(const TBaseObject *Owner)
+{
+    return Owner && Owner->GetOID() >= 0;
+}
+
+} // namespace
+
+KV_IMPLEMENT_CLASS(TObjectWorkType, TObject, nullptr, pairProperties<TObjectWorkType>())
+KV_IMPLEMENT_CLASS(TCostInfo, TSingleObject, KV_FACTORY(TCostInfo),
+                   costProperties(std::make_index_sequence<6>()))
+KV_IMPLEMENT_CLASS(TObjectWorkStateType, TSingleObject, KV_FACTORY(TObjectWorkStateType),
+                   pairProperties<TObjectWorkStateType>())
+
+// --- TObjectWorkType -----------------------------------------------------------------------------
+
+void TObjectWorkType::Init() const
+{
+    if (storedOwner(m_owner))
+        m_owner->Init();
+}
+
+void TObjectWorkType::Update()
+{
+    if (storedOwner(m_owner))
+        m_owner->Update();
+}
+
+bool TObjectWorkType::getAt(int Pair) const
+{
+    Init();
+    return m_values[std::size_t(Pair)];
+}
+
+void TObjectWorkType::setAt(int Pair, bool Value)
+{
+    Init();
+    if (m_values[std::size_t(Pair)] == Value)
+        return;
+    m_values[std::size_t(Pair)] = Value;
+    Update();
+}
+
+bool TObjectWorkType::GetValue(TObjectType ObjectType, TWorkType WorkType) const
+{
+    const int i = ObjectWorkTypePairIndex(ObjectType, WorkType);
+    return i >= 0 && getAt(i);
+}
+
+void TObjectWorkType::SetValue(TObjectType ObjectType, TWorkType WorkType, bool Value)
+{
+    if (const int i = ObjectWorkTypePairIndex(ObjectType, WorkType); i >= 0)
+        setAt(i, Value);
+}
+
+TObjectWorkTypeRecArray TObjectWorkType::GetValues() const
+{
+    Init();
+    TObjectWorkTypeRecArray result;
+    for (int i = 0; i < ObjectWorkTypePairCount; ++i)
+        if (m_values[std::size_t(i)])
+            result.push_back(ObjectWorkTypePairs[std::size_t(i)]);
+    return result;
+}
+
+int TObjectWorkType::HowMany() const
+{
+    const auto set = GetValues().size();
+    return set == 0 ? 0 : set == std::size_t(ObjectWorkTypePairCount) ? 2 : 1;
+}
+
+void TObjectWorkType::SetAll(bool Value)
+{
+    for (int o = int(TObjectType::otInventory); o <= int(TObjectType::otOutdoor); ++o)
+        for (int w = int(TWorkType::wtCleaning); w <= int(TWorkType::wtOtherWorkType3); ++w)
+            SetValue(TObjectType(o), TWorkType(w), Value);
+}
+
+// --- TCostInfo -----------------------------------------------------------------------------------
+
+std::int32_t TCostInfo::getAt(int Pair) const
+{
+    EnsureInit();
+    return m_states[std::size_t(Pair)];
+}
+
+void TCostInfo::setAt(int Pair, std::int32_t Value)
+{
+    Init();
+    if (m_states[std::size_t(Pair)] == Value)
+        return;
+    m_states[std::size_t(Pair)] = Value;
+    Update();
+}
+
+std::int32_t TCostInfo::GetValueState(TObjectType ObjectType, TWorkType WorkType) const
+{
+    const int i = ObjectWorkTypePairIndex(ObjectType, WorkType);
+    return i >= 0 ? getAt(i) : 0;
+}
+
+void TCostInfo::SetValueState(TObjectType ObjectType, TWorkType WorkType, std::int32_t Value)
+{
+    if (const int i = ObjectWorkTypePairIndex(ObjectType, WorkType); i >= 0)
+        setAt(i, Value);
+}
+
+int TCostInfo::GetValueStateUpdate(TObjectType ObjectType, TWorkType WorkType, int Position) const
+{
+    return IntegerPartFromStateInt(GetValueState(ObjectType, WorkType), Position);
+}
+
+void TCostInfo::SetValueStateUpdate(TObjectType ObjectType, TWorkType WorkType, int Position, int Value)
+{
+    SetValueState(ObjectType, WorkType, IntegerPartToStateInt(GetValueState(ObjectType, WorkType), Value, Position));
+}
+
+void TCostInfo::SetAll(std::int32_t Value)
+{
+    for (const TObjectWorkTypeRec &p : ObjectWorkTypePairs)
+        SetValueState(p.ObjectType, p.WorkType, Value);
+}
+
+void TCostInfo::SetAllUpdate(int Position, int Value)
+{
+    for (const TObjectWorkTypeRec &p : ObjectWorkTypePairs)
+        SetValueStateUpdate(p.ObjectType, p.WorkType, Position, Value);
+}
+
+double TCostInfo::GetCostValue(int N) const
+{
+    EnsureInit();
+    return validN(N) ? m_costValue[std::size_t(N - 1)] : 0;
+}
+
+bool TCostInfo::GetLockedValue(int N) const
+{
+    EnsureInit();
+    return validN(N) && m_costLocked[std::size_t(N - 1)];
+}
+
+QString TCostInfo::GetRelationValue(int N) const
+{
+    EnsureInit();
+    return validN(N) ? m_costRelation[std::size_t(N - 1)] : QString();
+}
+
+void TCostInfo::SetCostValue(int N, double Value)
+{
+    Init();
+    if (!validN(N) || m_costValue[std::size_t(N - 1)] == Value)
+        return;
+    m_costValue[std::size_t(N - 1)] = Value;
+    Update();
+}
+
+void TCostInfo::SetLockedValue(int N, bool Value)
+{
+    Init();
+    if (!validN(N) || m_costLocked[std::size_t(N - 1)] == Value)
+        return;
+    m_costLocked[std::size_t(N - 1)] = Value;
+    Update();
+}
+
+void TCostInfo::SetRelationValue(int N, const QString &Value)
+{
+    Init();
+    if (!validN(N) || m_costRelation[std::size_t(N - 1)] == Value)
+        return;
+    m_costRelation[std::size_t(N - 1)] = Value;
+    Update();
+}
+
+double TCostInfo::GetValueCost(TPeriodType Period, TObjectType ObjectType, TWorkType WorkType) const
+{
+    return GetCostValue(GetValueStateUpdate(ObjectType, WorkType, positionOf(Period)));
+}
+
+bool TCostInfo::UpdateCosts()
+{
+    try {
+        TBaseList *salaries = TPDList::GetInstance()->GetSalaryList();
+        for (int n = 1; n <= 3; ++n) {
+            if (GetLockedValue(n) || GetRelationValue(n).isEmpty() || !salaries)
+                continue;
+            // A salary publishes its cost as "Cost" (the cost sheets' salary class).
+            TBaseObject *salary = salaries->FindUniqID(GetRelationValue(n));
+            if (salary && IsPublishedProp(*salary, QStringLiteral("Cost")))
+                SetCostValue(n, GetPropValue(*salary, QStringLiteral("Cost")).toDouble());
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TCostInfo::AnyData() const
+{
+    if (TSingleObject::AnyData())
+        return true;
+    for (int n = 1; n <= 6; ++n)
+        if (GetCostValue(n) != 0 || !GetRelationValue(n).isEmpty())
+            return true;
+    for (std::int32_t s : m_states)
+        if (s != 0)
+            return true;
+    return false;
+}
+
+void TCostInfo::Clear()
+{
+    m_states.fill(0);
+}
+
+void TCostInfo::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TCostInfo *>(Source)) {
+        src->EnsureInit();
+        m_costValue = src->m_costValue;
+        m_costLocked = src->m_costLocked;
+        m_costRelation = src->m_costRelation;
+        m_states = src->m_states;
+    }
+    TSingleObject::AssignTo(Source);
+}
+
+bool TCostInfo::Update()
+{
+    TBaseObject *owner = OwnerRef();
+    return storedOwner(owner) && owner->Update();
+}
+
+TCostInfo *TCostInfo::AddCostInfoFromDBTable(TDataBaseTable &Table, std::int32_t IDX, TBaseObject *Owner)
+{
+    if (IDX <= 0 || Table.RowCount() == 0)
+        return nullptr;
+    const int row = Table.FindRow(IDX, QStringLiteral("IDX"));
+    if (row < 0)
+        return nullptr;
+    auto *info = static_cast<TCostInfo *>(CreateInstance(StaticClassInfo(), Owner, IDX));
+    info->BeginInit();
+    {
+        const auto finish = OnScopeExit([info] { info->EndInit(); });
+        auto col = [&](const QByteArray &Name) { return Table.FieldIndexByName(QString::fromLatin1(Name)); };
+        for (int n = 0; n < 6; ++n) {
+            const QByteArray num = QByteArray::number(n + 1);
+            if (int c = col("CostValue" + num); c >= 0)
+                info->m_costValue[std::size_t(n)] = Table.GetFieldAsFloat(row, c);
+        }
+        for (int n = 0; n < 6; ++n)
+            if (int c = col("CostLocked" + QByteArray::number(n + 1)); c >= 0)
+                info->m_costLocked[std::size_t(n)] = Table.GetFieldAsBoolean(row, c);
+        for (int n = 0; n < 6; ++n)
+            if (int c = col("CostRelation" + QByteArray::number(n + 1)); c >= 0)
+                info->m_costRelation[std::size_t(n)] = Table.GetFieldAsString(row, c);
+        for (int i = 0; i < ObjectWorkTypePairCount; ++i)
+            if (int c = col(ObjectWorkTypeCostColumn(i)); c >= 0)
+                info->m_states[std::size_t(i)] = Table.GetFieldAsInteger(row, c);
+        info->SetLoaded(true);
+    }
+    return info;
+}
+
+// --- TObjectWorkStateType ------------------------------------------------------------------------
+
+TObjectWorkStateType::TObjectWorkStateType(TBaseObject *AOwner, std::int32_t AOID) : TSingleObject(AOwner, AOID)
+{
+    SetPersistent(false);
+}
+
+void TObjectWorkStateType::Init()
+{
+    if (storedOwner(OwnerRef()))
+        OwnerRef()->Init();
+}
+
+bool TObjectWorkStateType::Update()
+{
+    TBaseObject *owner = OwnerRef();
+    return storedOwner(owner) && owner->Update();
+}
+
+std::int32_t TObjectWorkStateType::getAt(int Pair) const
+{
+    EnsureInit();
+    return m_states[std::size_t(Pair)];
+}
+
+void TObjectWorkStateType::setAt(int Pair, std::int32_t Value)
+{
+    Init();
+    if (m_states[std::size_t(Pair)] == Value)
+        return;
+    m_states[std::size_t(Pair)] = Value;
+    Update();
+}
+
+std::int32_t TObjectWorkStateType::GetValueState(TObjectType ObjectType, TWorkType WorkType) const
+{
+    const int i = ObjectWorkTypePairIndex(ObjectType, WorkType);
+    return i >= 0 ? getAt(i) : 0;
+}
+
+void TObjectWorkStateType::SetValueState(TObjectType ObjectType, TWorkType WorkType, std::int32_t Value)
+{
+    if (const int i = ObjectWorkTypePairIndex(ObjectType, WorkType); i >= 0)
+        setAt(i, Value);
+}
+
+int TObjectWorkStateType::GetValueStateUpdate(TObjectType ObjectType, TWorkType WorkType, int Position) const
+{
+    return IntegerPartFromStateInt(GetValueState(ObjectType, WorkType), Position);
+}
+
+void TObjectWorkStateType::SetValueStateUpdate(TObjectType ObjectType, TWorkType WorkType, int Position, int Value)
+{
+    SetValueState(ObjectType, WorkType, IntegerPartToStateInt(GetValueState(ObjectType, WorkType), Value, Position));
+}
+
+void TObjectWorkStateType::SetAll(std::int32_t Value)
+{
+    for (const TObjectWorkTypeRec &p : ObjectWorkTypePairs)
+        SetValueState(p.ObjectType, p.WorkType, Value);
+}
+
+void TObjectWorkStateType::SetAllUpdate(int Position, int Value)
+{
+    for (const TObjectWorkTypeRec &p : ObjectWorkTypePairs)
+        SetValueStateUpdate(p.ObjectType, p.WorkType, Position, Value);
+}
+
+void TObjectWorkStateType::Assign(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TObjectWorkStateType *>(Source))
+        m_states = src->m_states;
+    TSingleObject::Assign(Source);
+}
+
+void TObjectWorkStateType::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TObjectWorkStateType *>(Source))
+        m_states = src->m_states;
+    TSingleObject::AssignTo(Source);
+}
+
+} // namespace kv::ObjectWorkTypes
