@@ -86,6 +86,31 @@ public:
     TMethod *GetMethod(TModelFloorType Slot);
     TMethod *GetMethod(TModelFloorType Slot, TPlanType PlanType);
     TFloorRelation *GetFloorRelation() { return GetRelation(TModelFloorType::mftFloor); }
+    // The named forms of GetRelation(Slot).
+    TFloorRelation *GetP1Normal1Relation() { return GetRelation(TModelFloorType::mftNormalMet1P1); }
+    TFloorRelation *GetP1Normal2Relation() { return GetRelation(TModelFloorType::mftNormalMet2P1); }
+    TFloorRelation *GetP1Thorough1Relation() { return GetRelation(TModelFloorType::mftThoroughMet1P1); }
+    TFloorRelation *GetP1Thorough2Relation() { return GetRelation(TModelFloorType::mftThoroughMet2P1); }
+    TFloorRelation *GetP1Trim1Relation() { return GetRelation(TModelFloorType::mftTrimMet1P1); }
+    TFloorRelation *GetP1Trim2Relation() { return GetRelation(TModelFloorType::mftTrimMet2P1); }
+    TFloorRelation *GetP2Normal1Relation() { return GetRelation(TModelFloorType::mftNormalMet1P2); }
+    TFloorRelation *GetP2Normal2Relation() { return GetRelation(TModelFloorType::mftNormalMet2P2); }
+    TFloorRelation *GetP2Thorough1Relation() { return GetRelation(TModelFloorType::mftThoroughMet1P2); }
+    TFloorRelation *GetP2Thorough2Relation() { return GetRelation(TModelFloorType::mftThoroughMet2P2); }
+    TFloorRelation *GetP2Trim1Relation() { return GetRelation(TModelFloorType::mftTrimMet1P2); }
+    TFloorRelation *GetP2Trim2Relation() { return GetRelation(TModelFloorType::mftTrimMet2P2); }
+    TFloorRelation *GetP3Normal1Relation() { return GetRelation(TModelFloorType::mftNormalMet1P3); }
+    TFloorRelation *GetP3Normal2Relation() { return GetRelation(TModelFloorType::mftNormalMet2P3); }
+    TFloorRelation *GetP3Thorough1Relation() { return GetRelation(TModelFloorType::mftThoroughMet1P3); }
+    TFloorRelation *GetP3Thorough2Relation() { return GetRelation(TModelFloorType::mftThoroughMet2P3); }
+    TFloorRelation *GetP3Trim1Relation() { return GetRelation(TModelFloorType::mftTrimMet1P3); }
+    TFloorRelation *GetP3Trim2Relation() { return GetRelation(TModelFloorType::mftTrimMet2P3); }
+    TFloorRelation *GetPeriodic1Met1Relation() { return GetRelation(TModelFloorType::mftPeriodic1Met1); }
+    TFloorRelation *GetPeriodic1Met2Relation() { return GetRelation(TModelFloorType::mftPeriodic1Met2); }
+    TFloorRelation *GetPeriodic2Met1Relation() { return GetRelation(TModelFloorType::mftPeriodic2Met1); }
+    TFloorRelation *GetPeriodic2Met2Relation() { return GetRelation(TModelFloorType::mftPeriodic2Met2); }
+    TFloorRelation *GetSpring1Relation() { return GetRelation(TModelFloorType::mftSpringMet1); }
+    TFloorRelation *GetSpring2Relation() { return GetRelation(TModelFloorType::mftSpringMet2); }
 
     using TRelationList::Add;
     // A new method line of the active plan type.

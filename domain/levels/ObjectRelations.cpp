@@ -248,6 +248,15 @@ void TBaseRelation::InitRelation()
     TObjectBaseSet *set = GetObjectSet();
     const TClassInfo *cls = bindingClass();
     if (set && set->GetOID() >= 0 && cls) {
+        // An unbound line looks its object up in the set's sorted lists before it would need a
+        // placeholder for the mapper to resolve.
+        if (!m_relation || (m_relation->GetOID() == -1 && !m_relation->GetEmptyInstance())) {
+            TBaseObject *found = FindRelatedObject();
+            if (found && found->InheritsFrom(*cls)) {
+                FreeObject(m_relation);
+                m_relation = found;
+            }
+        }
         if (!m_relation && !GetUserIDEx().isEmpty())
             m_relation = CreateEmptyObject(cls, GetUserIDEx());
         CreateAssociation(*cls, m_relation, set);
