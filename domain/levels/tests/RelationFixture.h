@@ -2,6 +2,13 @@
 // In-memory mappers for the relation lines, their owners and the time standards they point at, and
 // a small customer: a level under a customer whose basis set holds an inventory and a floor set.
 
+#include "domain/levels/Adresses.h"
+#include "domain/levels/Contacts.h"
+#include "domain/levels/LevelAttachments.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/levels/LevelRecords.h"
+#include "domain/levels/Plans.h"
+#include "domain/levels/Sums.h"
 #include "domain/core/ProcessVariables.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/FloorRelations.h"
@@ -25,7 +32,16 @@ protected:
         for (const auto &[cls, list] : std::vector<std::pair<const TClassInfo *, const TClassInfo *>>{
                  {&TBasisSet::StaticClassInfo(), nullptr},
                  {&TCustomer::StaticClassInfo(), nullptr},
-                 {&TLevel::StaticClassInfo(), nullptr},
+                 {&TLevel::StaticClassInfo(), &TLevelList::StaticClassInfo()},
+                 {&TCustomerPlan::StaticClassInfo(), &TCustomerPlanList::StaticClassInfo()},
+                 {&TDepartment::StaticClassInfo(), &TDepartmentList::StaticClassInfo()},
+                 {&TAdress::StaticClassInfo(), &TAdressList::StaticClassInfo()},
+                 {&TContact::StaticClassInfo(), &TContactList::StaticClassInfo()},
+                 {&TLevelGraphics::StaticClassInfo(), &TLevelGraphicsList::StaticClassInfo()},
+                 {&TExternalDrawing::StaticClassInfo(), &TExternalDrawingList::StaticClassInfo()},
+                 {&TLevelSum::StaticClassInfo(), &TLevelSumList::StaticClassInfo()},
+                 {&TLevelTotalSum::StaticClassInfo(), &TLevelTotalSumList::StaticClassInfo()},
+                 {&TLevelDrawing::StaticClassInfo(), nullptr},
                  {&TBasisModel::StaticClassInfo(), nullptr},
                  {&TWorkPlan::StaticClassInfo(), nullptr},
                  {&TInventoryObjectSet::StaticClassInfo(), &TInventoryObjectSetList::StaticClassInfo()},
