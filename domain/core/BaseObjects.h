@@ -407,11 +407,12 @@ protected:
     void BeforeDestruction() override;
     // Marks the owning list for a re-sort and tells the empty-instance parent.
     void DoUserIDChange();
-    // Calls Init on a const object (the lazy load is not a visible change). The test is Init's own
-    // first one, made inline because every getter passes here.
+    // Calls Init on a const object (the lazy load is not a visible change). Inline, as every getter
+    // passes here: only an object in no state yet can need loading; the key test stays Init's own, as
+    // a class may load under a key of its own (the default customer's -1).
     void EnsureInit() const
     {
-        if (GetState().Empty() && m_oid > 0)
+        if (GetState().Empty())
             const_cast<TBaseObject *>(this)->Init();
     }
     // True when this object is exactly a TBaseObject (probes and anonymous placeholders).
