@@ -17,13 +17,6 @@ QString &folderOverride()
     return folder;
 }
 
-QString programFolder()
-{
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
-    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
-}
-
 QString libraryPath(const QString &fileName)
 {
     return QDir(LibraryFolder()).absoluteFilePath(fileName);
@@ -37,9 +30,16 @@ QString messageOf(const std::exception &e)
 
 } // namespace
 
+QString ProgramFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
+}
+
 QString LibraryFolder()
 {
-    return folderOverride().isEmpty() ? programFolder() : folderOverride();
+    return folderOverride().isEmpty() ? ProgramFolder() : folderOverride();
 }
 
 bool SetLibraryFolder(const QString &absoluteFolder)

@@ -17,6 +17,8 @@
 
 namespace kv {
 
+// The folder of the running program.
+QString ProgramFolder();
 // The folder the run-time libraries are loaded from: the running program's folder, or the folder
 // given to SetLibraryFolder.
 QString LibraryFolder();
