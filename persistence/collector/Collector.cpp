@@ -328,6 +328,11 @@ bool TCollector::OpenDataDatabase(const QString &Path)
         }
     }
 
+    if (TUser *user = TUserList::GetActiveUser())
+        if (TUserSettings *settings = user->GetSettings(); settings && settings->GetDatabasePath() != path) {
+            settings->SetDatabasePath(path);
+            settings->Update();
+        }
     if (TSettings *settings = TSettingsFactory::GetData())
         settings->Load();
     return true;

@@ -95,16 +95,10 @@ QString ExpandFolderRefs(const QString &Path, const TFolderOfToken &FolderOf)
         if (at < 0)
             continue;
         result.remove(at, token.size());
-        const bool textFollows = at < int(result.size());
-        const QChar last = folder.back();
-        if (textFollows && (result[at] == last || (isSeparator(result[at]) && isSeparator(last)))) {
+        // One separator between the folder and the rest: the folder's own, else "/".
+        if (at < int(result.size()) && (isSeparator(result[at]) || result[at] == folder.back()))
             result.remove(at, 1);
-            result.insert(at, folder);
-        } else if (!isSeparator(last) && (!textFollows || !isSeparator(result[at]))) {
-            result.insert(at, folder + QLatin1Char('/'));
-        } else {
-            result.insert(at, folder);
-        }
+        result.insert(at, isSeparator(folder.back()) ? folder : folder + QLatin1Char('/'));
     }
     return result;
 }

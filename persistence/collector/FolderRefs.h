@@ -19,7 +19,8 @@ const QStringList &FolderRefExpandOrder();
 const QStringList &FolderRefCollapseOrder();
 
 // Path with the first occurrence (ignoring case) of each token whose folder is set replaced by
-// that folder, with exactly one separator between the folder and what followed the token.
+// that folder, with exactly one separator between the folder and what followed the token: the
+// folder's trailing one, else "/".
 QString ExpandFolderRefs(const QString &Path, const TFolderOfToken &FolderOf);
 // Path with the first occurrence of each set folder replaced by its token. A folder matches only
 // where a separator or the end of the path follows it. With a Previous text, the tokens that occur

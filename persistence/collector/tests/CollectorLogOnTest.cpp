@@ -60,6 +60,9 @@ TEST_F(CollectorLogOnTest, OpenDataDatabaseOpensOnceAndLogOffFreesEverything)
     ASSERT_FALSE(Changes.Intervals.isEmpty());
     EXPECT_EQ(Changes.Intervals.last(), 5615);
 
+    // The user goes on with the database next time.
+    EXPECT_EQ(TUserList::GetActiveUser()->GetSettings()->GetDatabasePath(), DataPath);
+
     Collector().LogOff();
     EXPECT_FALSE(Collector().IsConnected());
     EXPECT_TRUE(Collector().GetUserPath().isEmpty());
@@ -246,6 +249,7 @@ TEST_F(CollectorServerTest, AFailedDatabaseSwitchWithoutLookupNamesTheDatabaseAn
 {
     SetRegistryString(regkeys::Base, QStringLiteral("MachineName"), QStringLiteral("SRV01"));
     Collector().LogOn(7);
+    TUserList::GlobalList()->AddNewUser(7);
     ASSERT_TRUE(Collector().OpenDataDatabase(QStringLiteral("Customers")));
     EXPECT_TRUE(Prompt.Shown.isEmpty());
     Collector().OpenDataDatabase(QStringLiteral("Elsewhere"));

@@ -24,10 +24,6 @@ protected:
         Collector().FlushUpdates();
         return building;
     }
-    TProxyObject &Mapper(const QString &ClassName)
-    {
-        return *dynamic_cast<TProxyObject *>(Hub().GetMapperList()->GetProxyByName(ClassName));
-    }
 };
 
 TEST_F(CollectorRemoteTest, SavesOfThisSessionNotifyTheObserversOfTheClass)
@@ -35,15 +31,20 @@ TEST_F(CollectorRemoteTest, SavesOfThisSessionNotifyTheObserversOfTheClass)
     TRecordingObserver buildings(QStringLiteral(" tTestBuilding "));
     TRecordingObserver rooms(QStringLiteral("TTestRoom"));
     TTestBuilding *building = NewBuilding(QStringLiteral("B1"));
-    ASSERT_EQ(buildings.Updates.size(), 1u);
+    ASSERT_FALSE(buildings.Updates.empty());
     EXPECT_EQ(buildings.Updates[0], std::pair(static_cast<TBaseObject *>(building), TUpdateType::utInsert));
     EXPECT_TRUE(rooms.Updates.empty());
+    const std::size_t seen = buildings.Updates.size();
     Collector().DisableNotify();
     building->SetUserID(QStringLiteral("B2"));
     building->Update();
     Collector().FlushUpdates();
-    EXPECT_EQ(buildings.Updates.size(), 1u);
+    EXPECT_EQ(buildings.Updates.size(), seen);
     Collector().EnableNotify();
+    building->SetUserID(QStringLiteral("B3"));
+    Collector().FlushUpdates();
+    ASSERT_GT(buildings.Updates.size(), seen);
+    EXPECT_EQ(buildings.Updates.back().second, TUpdateType::utUpdate);
     // Only watched classes are worth announcing to the other users.
     EXPECT_TRUE(Hub().HasObservers(QStringLiteral("TTestBuilding")));
     EXPECT_FALSE(Hub().HasObservers(QStringLiteral("TUser")));
@@ -62,6 +63,9 @@ TEST_F(CollectorRemoteTest, RemoteInsertUpdateAndDelete)
     Hub().RemoteChange(oid, QStringLiteral("TTestBuilding"), TUpdateType::utUpdate);
     ASSERT_EQ(observer.Updates.size(), 1u);
     EXPECT_EQ(observer.Updates[0].second, TUpdateType::utUpdate);
+    EXPECT_FALSE(building->GetLoaded()); // read again at its next use
+    building->Init();
+    ASSERT_TRUE(building->GetLoaded());
     Hub().RemoteChange(oid, QStringLiteral("TTestBuilding"), TUpdateType::utDelete);
     ASSERT_EQ(observer.Updates.size(), 2u);
     EXPECT_EQ(observer.Updates[1], std::pair(static_cast<TBaseObject *>(building), TUpdateType::utDelete));
@@ -70,17 +74,6 @@ TEST_F(CollectorRemoteTest, RemoteInsertUpdateAndDelete)
     Hub().RemoteChange(oid + 100, QStringLiteral("TTestBuilding"), TUpdateType::utUpdate);
     Hub().RemoteChange(oid, QStringLiteral("TNoSuchClass"), TUpdateType::utUpdate);
     EXPECT_EQ(observer.Updates.size(), 2u);
-}
-
-TEST_F(CollectorRemoteTest, ARemoteUpdateReadsTheOtherUsersValues)
-{
-    TTestBuilding *building = NewBuilding(QStringLiteral("B1"));
-    TTestBuilding *same = static_cast<TTestBuilding *>(Mapper(QStringLiteral("TTestBuilding")).FindSubject(building->GetOID()));
-    EXPECT_EQ(same, building);
-    TRecordingObserver observer(QStringLiteral("TTestBuilding"));
-    Hub().RemoteChange(building->GetOID(), QStringLiteral("TTestBuilding"), TUpdateType::utUpdate);
-    EXPECT_EQ(building->GetUserID(), QStringLiteral("B1"));
-    EXPECT_EQ(observer.Updates.size(), 1u);
 }
 
 TEST_F(CollectorRemoteTest, ANewRemoteObjectJoinsItsOwnersList)

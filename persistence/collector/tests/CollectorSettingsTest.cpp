@@ -181,7 +181,7 @@ TEST(FolderRefsTest, Expand)
                           Case{"%UserDB/x.ini", "/data/u", "/data/u/x.ini"},
                           Case{"[FolderUserDB]x.ini", "/data/u", "/data/u/x.ini"},
                           Case{"[FolderRefUserDB]", "/data/u", "/data/u/"},
-                          Case{"[FolderRef05]\\y.ini", "", "E:\\Refs\\y.ini"},
+                          Case{"[FolderRef05]\\y.ini", "", "E:\\Refs/y.ini"},
                           Case{"[FolderRef06]\\y.ini", "/data/u", "[FolderRef06]\\y.ini"}}) {
         const auto of = [&](const QString &token) { return folders(token, {}, QString::fromUtf8(t.user)); };
         EXPECT_EQ(ExpandFolderRefs(QString::fromUtf8(t.path), of), QString::fromUtf8(t.expected)) << t.path;

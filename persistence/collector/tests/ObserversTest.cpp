@@ -8,7 +8,15 @@
 namespace kv::test {
 namespace {
 
-using ObserversTest = CollectorFixture;
+class ObserversTest : public CollectorFixture {
+protected:
+    // Objects are made by their mappers, which log-on brings.
+    void SetUp() override
+    {
+        CollectorFixture::SetUp();
+        Collector().LogOn(7);
+    }
+};
 
 TBaseObject *NewRoom()
 {
