@@ -5,8 +5,10 @@
 #include "domain/core/ProcessVariables.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
+#include "persistence/collector/CollectorPrompts.h"
 #include "persistence/collector/CollectorRegistry.h"
 #include "persistence/mapping/ProxyList.h"
+#include "persistence/settings/DBInfoSettings.h"
 
 namespace kv::test {
 namespace {
@@ -47,6 +49,24 @@ TEST_F(CollectorLogOnTest, LogOnOpensTheUserDatabaseAndMakesTheUserActive)
     EXPECT_EQ(TPDList::GetInstance()->GetProxyList(), Hub().GetMapperList());
     EXPECT_EQ(Hub().GetDataInterface()->GetMaxUsers(), DefaultMaxConcurrentUsers);
     EXPECT_EQ(Hub().GetDataInterface()->ActiveUserID(), 7);
+}
+
+TEST_F(CollectorLogOnTest, TheParadoxBackEndGetsTheTemplateFoldersAndTheUpdateQuestion)
+{
+    Collector().LogOn(7);
+    auto *paradox = dynamic_cast<TParadoxInterface *>(Hub().GetDataInterface());
+    ASSERT_NE(paradox, nullptr);
+    EXPECT_EQ(paradox->UserTemplateFolder, Collector().GetUserTemplateFolder());
+    EXPECT_EQ(paradox->LanguageTemplateFolder, Collector().GetUserTemplateLanguageFolder());
+    ASSERT_TRUE(paradox->UpdateDatabaseQuestion);
+    Prompt.Answers = {TModalResult::mrYes, TModalResult::mrNo};
+    EXPECT_TRUE(paradox->UpdateDatabaseQuestion(QStringLiteral("/d/#d#"), QStringLiteral("/d/Backup")));
+    EXPECT_FALSE(UpdateDatabaseQuestion(QStringLiteral("/d"), QStringLiteral("/b")));
+    ASSERT_EQ(Prompt.Shown.size(), 2);
+    EXPECT_EQ(Prompt.Shown[0].Caption, QStringLiteral("Updating data is necessary"));
+    EXPECT_EQ(Prompt.Shown[0].Buttons, (TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}));
+    EXPECT_TRUE(Prompt.Shown[0].Text.startsWith(QStringLiteral("Data in directory:") + LF + QStringLiteral("/d/#d#") + LF));
+    EXPECT_TRUE(Prompt.Shown[0].Text.contains(LF + QStringLiteral("/d/Backup") + LF));
 }
 
 TEST_F(CollectorLogOnTest, OpenDataDatabaseOpensOnceAndLogOffFreesEverything)
@@ -159,6 +179,24 @@ TEST_F(CollectorLogOnTest, AFailedCustomerDatabaseGivesWayToTheChosenOne)
     Prompt.Shown.clear();
     Prompt.Answers = {TModalResult::mrCancel};
     EXPECT_FALSE(Collector().OpenDataDatabase(broken));
+}
+
+TEST_F(CollectorLogOnTest, AnUnverifiableCustomerDatabaseIsNotRemembered)
+{
+    const QString newer = Root.filePath(QStringLiteral("Newer"));
+    {
+        TParadoxInterface db;
+        TDBInfo info(QStringLiteral("Newer"), {}, {});
+        db.CreateDatabase(newer, TDatabaseType::dtData, &info);
+    }
+    TDBIniFile(DBInfoFileName(newer, false)).SetDatabaseVersion(QStringLiteral("9.0.0.0"));
+    Collector().LogOn(7);
+    Selection.Data = {DataPath};
+    EXPECT_TRUE(Collector().OpenDataDatabase(newer));
+    ASSERT_EQ(Prompt.Shown.size(), 1);
+    EXPECT_EQ(Prompt.Shown[0].Buttons, TMsgDlgButtons{TMsgDlgBtn::mbOK});
+    EXPECT_EQ(Collector().GetDataPath(), DataPath);
+    EXPECT_EQ(TUserList::GetActiveUser()->GetSettings()->GetDatabasePath(), DataPath);
 }
 
 TEST_F(CollectorLogOnTest, TransactionsAreNotNested)

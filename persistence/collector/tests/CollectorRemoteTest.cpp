@@ -93,6 +93,18 @@ TEST_F(CollectorRemoteTest, ANewRemoteObjectJoinsItsOwnersList)
     EXPECT_EQ(building->GetRooms()->GetItem(0), joined);
 }
 
+TEST_F(CollectorRemoteTest, OnlyWatchedClassesAreAnnouncedToTheOtherUsers)
+{
+    NewBuilding(QStringLiteral("B1"));
+    EXPECT_FALSE(Changes.Notified.contains(QStringLiteral("TTestBuilding")));
+    TRecordingObserver observer(QStringLiteral("TTestBuilding"));
+    // Observers that are not told are still worth the announcement.
+    Collector().DisableNotify();
+    NewBuilding(QStringLiteral("B2"));
+    EXPECT_TRUE(observer.Updates.empty());
+    EXPECT_TRUE(Changes.Notified.contains(QStringLiteral("TTestBuilding")));
+}
+
 TEST_F(CollectorRemoteTest, OnlyTheFirstFailedExchangeShowsABox)
 {
     Hub().RemoteChange(-1, QStringLiteral("connection refused"), TUpdateType::utNone);
