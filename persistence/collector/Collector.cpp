@@ -29,11 +29,9 @@ const QString LF = QStringLiteral("\n\r");
 const QString kPressOK = QStringLiteral("Press OK to connect to another, or Cancel to exit!");
 const QString kConnectError = QStringLiteral("An error occurred while connecting to the data source with the message:");
 
-std::unique_ptr<TCollector> &collectorSlot()
-{
-    static std::unique_ptr<TCollector> slot;
-    return slot;
-}
+// Declared before the finalization below, so it is destroyed after that has freed the collector.
+std::unique_ptr<TCollector> theCollector;
+std::unique_ptr<TCollector> &collectorSlot() { return theCollector; }
 
 TDataInterfaceFactory &dataInterfaceFactory()
 {

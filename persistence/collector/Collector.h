@@ -35,7 +35,8 @@ public:
     static void FreeCollector();
 };
 
-// The machine value that limits how many sessions may work on one customer database at a time.
+// The machine value under the base key that limits how many sessions may work on one customer
+// database at a time; DefaultMaxConcurrentUsers when missing, 1 when it cannot be read.
 inline const QString MaxConcurrentUsersValue = QStringLiteral("Maximum Concurrent Users");
 inline constexpr int DefaultMaxConcurrentUsers = 5;
 

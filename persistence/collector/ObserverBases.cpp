@@ -8,7 +8,9 @@ TObserverBase::TObserverBase(QObject *parent) : QObject(parent) {}
 
 TObserverBase::~TObserverBase()
 {
-    TCollectorFactory::GetCollector()->UnregisterObserver(this);
+    // After the collector has gone (at the end of the program) there is nothing to unregister from.
+    if (ICollector *collector = TCollectorFactory::Existing())
+        collector->UnregisterObserver(this);
 }
 
 void TObserverBase::SetAssociate(QObject *Control)
