@@ -175,6 +175,15 @@ QString ActiveSQLUserDBName()
     return *cache;
 }
 
+QString QuotedSQLServerName(const QString &Name)
+{
+    QString inner = Name;
+    inner.replace(QLatin1Char(']'), QStringLiteral("]]"));
+    return QLatin1Char('[') + inner + QLatin1Char(']');
+}
+
+QString ActiveSQLUserDBNameQuoted() { return QuotedSQLServerName(ActiveSQLUserDBName()); }
+
 bool DeleteAllFormSettingsInRegDB() { return deleteKey(KalvoraKey + QStringLiteral("\\FormSettings")); }
 bool DeleteMainFormSettingsInRegDB() { return deleteKey(KalvoraKey + QStringLiteral("\\FormSettings\\MainForm")); }
 

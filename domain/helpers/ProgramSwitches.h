@@ -48,6 +48,11 @@ QString AlternateSQLUserDBName();
 void SetAlternateSQLUserDBName(const QString &Name);
 // The user database's name, fixed at the first call for the rest of the process.
 QString ActiveSQLUserDBName();
+// Name as a SQL Server quoted identifier: in brackets, each "]" doubled, so that no machine
+// setting can end the identifier and add SQL of its own.
+QString QuotedSQLServerName(const QString &Name);
+// ActiveSQLUserDBName as such an identifier: the only form in which SQL texts take it.
+QString ActiveSQLUserDBNameQuoted();
 
 // True when the key existed and was deleted.
 bool DeleteAllFormSettingsInRegDB();

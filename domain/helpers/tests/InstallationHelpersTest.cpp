@@ -161,6 +161,9 @@ TEST_F(TempRoots, DatabaseNamesAndFormSettings)
     EXPECT_EQ(ActiveSQLUserDBName(), QStringLiteral("ZVR_Users2"));
     SetAlternateSQLUserDBName(QStringLiteral("Other"));
     EXPECT_EQ(ActiveSQLUserDBName(), QStringLiteral("ZVR_Users2")); // fixed for the process
+    EXPECT_EQ(ActiveSQLUserDBNameQuoted(), QStringLiteral("[ZVR_Users2]"));
+    EXPECT_EQ(QuotedSQLServerName(QStringLiteral("ZVR_x]; DROP DATABASE y; --")),
+              QStringLiteral("[ZVR_x]]; DROP DATABASE y; --]"));
 
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\SOFTWARE\\Brinlow\\Kalvora\\FormSettings\\MainForm"), true));

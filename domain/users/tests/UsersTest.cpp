@@ -228,6 +228,19 @@ TEST_F(Users, TheFacadeListHoldsTheSwitchesAndTheActiveUser)
     EXPECT_EQ(TUserList::GetActiveUser(), user);
 }
 
+TEST_F(Users, SettingsLoadedWithTheUserAreNoChange)
+{
+    TUser *user = list->AddNewUser(8);
+    TUserSettings &settings = *user->GetSettings();
+    EXPECT_EQ(settings.GetUser(), user);
+    user->BeginInit();
+    settings.GetCAD()->SetGridDistance(50);
+    user->EndInit();
+    EXPECT_FALSE(settings.GetChanged());
+    settings.GetCAD()->SetGridDistance(60);
+    EXPECT_TRUE(settings.GetChanged());
+}
+
 TEST_F(Users, AFailingMapperRaisesTheDomainError)
 {
     TUser *user = list->AddNewUser(6);

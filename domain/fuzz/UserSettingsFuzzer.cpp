@@ -1,0 +1,37 @@
+// A user's settings file as it lies beside the user database: whatever it holds is read, refused
+// with Exception, or read back the same after it was saved again.
+#include "domain/users/UserSettings.h"
+
+#include "platform/typinfo/ComponentStream.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+
+using namespace kv;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("User1.settings"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        file.write(reinterpret_cast<const char *>(data), qint64(size));
+    }
+    TUserSettings settings;
+    try {
+        settings.LoadFromFile(path);
+    } catch (const Exception &) {
+        return 0;
+    }
+    const QByteArray saved = WriteComponentRes(settings);
+    TUserSettings again;
+    ReadComponentRes(saved, again);
+    if (WriteComponentRes(again) != saved)
+        std::abort();
+    return 0;
+}
