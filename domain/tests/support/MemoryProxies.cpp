@@ -133,8 +133,9 @@ TBaseObject *TMemoryProxy::GetEmpty()
 void TMemoryProxy::readRow(TBaseObject *Obj, const QVariantMap &Row)
 {
     for (auto it = Row.constBegin(); it != Row.constEnd(); ++it)
-        if (!isReference(it.key()) && IsPublishedProp(*Obj, it.key()))
-            SetPropValue(*Obj, it.key(), it.value());
+        if (!isReference(it.key()))
+            if (const TPropInfo *p = Obj->ClassType()->FindProperty(it.key()); p && !p->ReadOnly())
+                p->Set(*Obj, it.value());
 }
 
 bool TMemoryProxy::Init(TCustomPersistent *Obj)
@@ -250,8 +251,9 @@ void TMemoryProxy::Update(TCustomPersistent *Obj)
 void TMemoryProxy::WriteRow(TBaseObject *Obj)
 {
     QVariantMap row;
+    // References to other objects are not values of the row: a pointer read back later may be gone.
     for (const TPropInfo *p : Obj->ClassType()->Properties())
-        if (!isReference(p->Name))
+        if (!isReference(p->Name) && p->Kind != TTypeKind::tkClass)
             row.insert(p->Name, p->Get(*Obj));
     row.insert(QStringLiteral("OwnerIDX"), Obj->OwnerRef() ? Obj->OwnerRef()->GetOID() : 0);
     if (Obj->GetOID() == 0) {
@@ -262,8 +264,10 @@ void TMemoryProxy::WriteRow(TBaseObject *Obj)
         if (!wasUpdating)
             Obj->ExcludeState(S::bsUpdating);
         RegisterSubject(Obj);
-    } else if (Obj->GetOID() > 0) {
+    } else if (Obj->GetOID() > 0 || Obj->GetOID() == -1) { // -1: the one stored row of that key
         m_rows.insert(Obj->GetOID(), row);
+        if (Obj->GetOID() == -1)
+            RegisterSubject(Obj);
     }
 }
 
@@ -276,7 +280,8 @@ std::int32_t TMemoryProxy::AddRow(const QVariantMap &Values)
 
 void TMemoryProxy::RegisterSubject(TBaseObject *Obj)
 {
-    if (Obj->GetEmptyInstance() || Obj->GetOID() <= 0)
+    if (Obj->GetEmptyInstance() || Obj->GetOID() == 0 || Obj->GetOID() < -1 ||
+        (Obj->GetOID() == -1 && !Obj->GetPersistent()))
         return;
     if (!m_byOID.Get(Obj->GetOID()))
         m_byOID.Put(Obj->GetOID(), Obj);
@@ -285,7 +290,7 @@ void TMemoryProxy::RegisterSubject(TBaseObject *Obj)
 
 void TMemoryProxy::UnRegisterSubject(TBaseObject *Obj)
 {
-    if (Obj->GetOID() > 0 && m_byOID.Get(Obj->GetOID()) == Obj)
+    if (Obj->GetOID() != 0 && m_byOID.Get(Obj->GetOID()) == Obj)
         m_byOID.Remove(Obj->GetOID());
     Obj->SetRegisteret(false);
 }

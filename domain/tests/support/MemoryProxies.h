@@ -75,7 +75,8 @@ public:
     const QHash<std::int32_t, QVariantMap> &Rows() const { return m_rows; }
     // Link rows written by containers: (owner OID, item OID).
     const std::set<std::pair<std::int32_t, std::int32_t>> &Links() const { return m_links; }
-    // Writes Obj's row now (the mapper list's flush); a new object gets its OID here.
+    // Writes Obj's row now (the mapper list's flush); a new object gets its OID here. OID -1 (the
+    // default customer) is stored and registered as the row of that key.
     void WriteRow(TBaseObject *Obj);
     // Frees the identity map (every remaining object when AFreeObjects) and the empty instance.
     void Reset(bool AFreeObjects);

@@ -1,0 +1,745 @@
+#include "domain/levels/Customers.h"
+
+#include "domain/core/CollectionModifyers.h"
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/PDInterface.h"
+#include "domain/core/ProcessVariables.h"
+#include "domain/core/Proxies.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/levels/LevelRecords.h"
+#include "domain/levels/MasterSheets.h"
+#include "domain/levels/Plans.h"
+#include "domain/levels/Sums.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/CalendarProfiles.h"
+#include "domain/timestandards/Grids.h"
+#include "domain/timestandards/PeriodProfiles.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "domain/timestandards/WTSPInfos.h"
+#include "platform/rtl/ScopeGuard.h"
+
+namespace kv {
+
+using S = TBaseStateMember;
+
+#define KV_P(Name) kv::Published(#Name, &TCustomer::Get##Name, &TCustomer::Set##Name),
+KV_IMPLEMENT_CLASS(TCustomer, TLevel, KV_FACTORY(TCustomer),
+                   KV_CUSTOMER_SWITCHES(KV_P) KV_CUSTOMER_HEADER_SWITCHES(KV_P) KV_CUSTOMER_INSPECTION_SWITCHES(KV_P)
+                   KV_P(UseOwnContactNames) KV_P(UseOwnISONames) KV_P(UseAltLevelNames) KV_P(WeekPlanningSelectedPeriod)
+                   KV_CUSTOMER_TEXTS(KV_P) KV_P(TrimRoundGraphicsTextBefore) KV_P(TrimRoundGraphicsTextAfter)
+                   KV_P(ContactName1) KV_P(ContactName2) KV_P(ContactName3) KV_P(ContactName4) KV_P(ContactName5)
+                   KV_P(ActivePlanType) KV_P(PlanTypeAmountUsed) KV_P(CalendarYear)
+                   KV_P(RoundsPerYearPeriodic1) KV_P(RoundsPerYearPeriodic2) KV_P(RoundsPerYearSpring)
+                   KV_P(FreqSplitMultiplyDividePeriodic1) KV_P(FreqSplitMultiplyDividePeriodic2)
+                   KV_P(FreqSplitMultiplyDivideSpring) KV_P(FreqSplitFreqPeriodTypePeriodic1)
+                   KV_P(FreqSplitFreqPeriodTypePeriodic2) KV_P(FreqSplitFreqPeriodTypeSpring)
+                   KV_P(CalcCommonAreaType) KV_P(CalcCommonAreaOnType) KV_P(ProductionType)
+                   KV_P(WeekPlanningDisplayMode) KV_P(WeekPlanningThoroughTxt) KV_P(ActiveCalcFactor)
+                   KV_P(DisplayedGroupingState) KV_P(UserLocked)
+                   KV_P(BasisRoundGraphicsShownInfo) KV_P(BasisRoundGraphicsText) KV_P(BasisRoundGraphicsColorText)
+                   KV_P(BasisRoundGraphicsColorBackground) KV_P(TrimRoundGraphicsShownInfo)
+                   KV_P(TrimRoundGraphicsColorText) KV_P(TrimRoundGraphicsColorBackground)
+                   kv::Published("BasisSet", &TCustomer::GetBasisSet, &TCustomer::SetBasisSet))
+#undef KV_P
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// Columns of the customer-info row whose property has another name.
+const std::pair<const char *, const char *> RenamedColumns[] = {
+    {"FreqSplitMDPeriodic1", "FreqSplitMultiplyDividePeriodic1"},
+    {"FreqSplitMDPeriodic2", "FreqSplitMultiplyDividePeriodic2"},
+    {"FreqSplitMDSpring", "FreqSplitMultiplyDivideSpring"},
+    {"FreqSplitFPTPeriodic1", "FreqSplitFreqPeriodTypePeriodic1"},
+    {"FreqSplitFPTPeriodic2", "FreqSplitFreqPeriodTypePeriodic2"},
+    {"FreqSplitFPTSpring", "FreqSplitFreqPeriodTypeSpring"},
+    {"BasisRndGfxShownInfo", "BasisRoundGraphicsShownInfo"},
+    {"BasisRndGfxText", "BasisRoundGraphicsText"},
+    {"BasisRndGfxColorText", "BasisRoundGraphicsColorText"},
+    {"BasisRndGfxColorBck", "BasisRoundGraphicsColorBackground"},
+    {"TrimRndGfxShownInfo", "TrimRoundGraphicsShownInfo"},
+    {"TrimRndGfxTextBefore", "TrimRoundGraphicsTextBefore"},
+    {"TrimRndGfxTextAfter", "TrimRoundGraphicsTextAfter"},
+    {"TrimRndGfxColorText", "TrimRoundGraphicsColorText"},
+    {"TrimRndGfxColorBck", "TrimRoundGraphicsColorBackground"},
+    {"WeekPlanningSelPeriod", "WeekPlanningSelectedPeriod"},
+};
+
+const char *const WorkSpeedColumns[FactorFieldCount] = {
+    "WorkSpeedCleaning", "WorkSpeedInspection", "WorkSpeedMachine", "WorkSpeedOtherWorkType1",
+    "WorkSpeedOtherWorkType2", "WorkSpeedOtherWorkType3", "WorkSpeedOutdoorWork", "WorkSpeedQualInspection",
+    "WorkSpeedService", "WorkSpeedTechnical", "WorkSpeedWindowCleaning"};
+const char *const PersSuppColumns[FactorFieldCount] = {
+    "PersSuppCleaning", "PersSuppInspection", "PersSuppMachine", "PersSuppOtherWorkType1",
+    "PersSuppOtherWorkType2", "PersSuppOtherWorkType3", "PersSuppOutdoorWork", "PersSuppQualInspection",
+    "PersSuppService", "PersSuppTechnical", "PersSuppWindowCleaning"};
+
+} // namespace
+
+TCustomer::TCustomer(TBaseObject *AOwner, std::int32_t AOID) : TLevel(AOwner, AOID)
+{
+    for (int i = 0; i < FirstDefaultFalseBool; ++i)
+        m_bools[std::size_t(i)] = true;
+    m_workSpeed = std::make_unique<TWorkSpeed>(this);
+    m_personalSupp = std::make_unique<TPersonalSupp>(this);
+    m_sheetList = MakeOwned<TMasterSheetList>(this);
+}
+
+TCustomer::~TCustomer()
+{
+    FreeObject(m_basisSet);
+    setLinked(m_calendarProfile, nullptr);
+    setLinked(m_periodProfile, nullptr);
+}
+
+void TCustomer::BeforeDestruction()
+{
+    // The destruction protocol leaves negative keys alone; the default customer is stored all the
+    // same, so its mapper flushes and forgets it here.
+    if (m_defaultCustomer && GetPersistent())
+        if (TProxyBase *proxy = TPDList::GetInstance()->GetProxy(TCustomer::StaticClassInfo()))
+            WrapMapperCall(QStringLiteral("Error destroying "), QStringLiteral(" in PD."), [&] { proxy->DestroyInstance(this); });
+    SetDestroying(true);
+    m_inspectionFilesAnswer = 0;
+    TLevel::BeforeDestruction();
+    for (auto &list : m_depLists)
+        list.reset();
+    m_gridList.reset();
+    m_customerPlanList.reset();
+    m_sheetList.reset();
+}
+
+// --- Plain settings --------------------------------------------------------------------------------
+
+bool TCustomer::getBool(int I) const
+{
+    EnsureInit();
+    return m_bools[std::size_t(I)];
+}
+
+void TCustomer::setBool(int I, bool Value)
+{
+    Init();
+    if (m_bools[std::size_t(I)] == Value)
+        return;
+    m_bools[std::size_t(I)] = Value;
+    Update();
+}
+
+QString TCustomer::getText(int I) const
+{
+    EnsureInit();
+    return m_texts[std::size_t(I)];
+}
+
+void TCustomer::setText(int I, const QString &Value) { SetStringField(m_texts[std::size_t(I)], Value); }
+
+#define KV_X(Name)                                                                                 \
+    bool TCustomer::Get##Name() const { return getBool(bi##Name); }                               \
+    void TCustomer::Set##Name(bool Value) { setBool(bi##Name, Value); }
+KV_CUSTOMER_SWITCHES(KV_X)
+KV_CUSTOMER_HEADER_SWITCHES(KV_X)
+KV_CUSTOMER_INSPECTION_SWITCHES(KV_X)
+KV_X(UseOwnContactNames)
+KV_X(UseOwnISONames)
+KV_X(UseAltLevelNames)
+KV_X(WeekPlanningSelectedPeriod)
+#undef KV_X
+#define KV_X(Name)                                                                                 \
+    QString TCustomer::Get##Name() const { return getText(ti##Name); }                            \
+    void TCustomer::Set##Name(const QString &Value) { setText(ti##Name, Value); }
+KV_CUSTOMER_TEXTS(KV_X)
+KV_X(TrimRoundGraphicsTextBefore)
+KV_X(TrimRoundGraphicsTextAfter)
+#undef KV_X
+
+QString TCustomer::GetContactName(int N) const
+{
+    if (N < 1 || N > 5)
+        return {};
+    if (getBool(biUseOwnContactNames) || HasState(S::bsUpdatingInternal))
+        return getText(tiContactName1 + N - 1);
+    return TPDList::GetInstance()->TranslateText(QStringLiteral("Contact %1").arg(N));
+}
+
+void TCustomer::SetContactName(int N, const QString &Value)
+{
+    if (N >= 1 && N <= 5)
+        setText(tiContactName1 + N - 1, Value);
+}
+
+template <typename T> void TCustomer::setPlainField(T &Field, T Value)
+{
+    Init();
+    if (Field == Value)
+        return;
+    Field = Value;
+    Update();
+}
+
+template <typename T> void TCustomer::setRecalcField(T &Field, T Value)
+{
+    Init();
+    if (Field == Value)
+        return;
+    Field = Value;
+    Update();
+    AllNeedsRecalc();
+}
+
+// --- Plan types ------------------------------------------------------------------------------------
+
+TPlanType TCustomer::GetActivePlanType() const { EnsureInit(); return m_activePlanType; }
+void TCustomer::SetActivePlanType(TPlanType Value) { setPlainField(m_activePlanType, Value); }
+std::int32_t TCustomer::GetPlanTypeAmountUsed() const { EnsureInit(); return m_planTypeAmountUsed; }
+void TCustomer::SetPlanTypeAmountUsed(std::int32_t Value) { setPlainField(m_planTypeAmountUsed, Value); }
+
+bool TCustomer::PlanTypeUsed(TPlanType PlanType) const
+{
+    return GetPlanTypeAmountUsed() >= int(PlanType) - 1;
+}
+
+// --- Calendar, periods, basis set ------------------------------------------------------------------
+
+void TCustomer::setLinked(TBaseObject *&Field, TBaseObject *Value)
+{
+    if (Field == Value)
+        return;
+    if (Field)
+        RemoveFreeNotification(Field);
+    Field = Value;
+    if (Value)
+        FreeNotification(Value);
+}
+
+TCalendarProfile *TCustomer::GetCalendarProfile() const
+{
+    EnsureInit();
+    return static_cast<TCalendarProfile *>(m_calendarProfile);
+}
+
+void TCustomer::SetCalendarProfile(TCalendarProfile *Value)
+{
+    Init();
+    if (Value == m_calendarProfile)
+        return;
+    setLinked(m_calendarProfile, Value);
+    Update();
+    AllNeedsRecalc();
+}
+
+std::int32_t TCustomer::GetCalendarYear() const { EnsureInit(); return m_calendarYear; }
+void TCustomer::SetCalendarYear(std::int32_t Value) { setRecalcField(m_calendarYear, Value); }
+
+TPeriodProfile *TCustomer::GetPeriodProfile() const
+{
+    EnsureInit();
+    return static_cast<TPeriodProfile *>(m_periodProfile);
+}
+
+void TCustomer::SetPeriodProfile(TPeriodProfile *Value)
+{
+    Init();
+    if (Value == m_periodProfile)
+        return;
+    setLinked(m_periodProfile, Value);
+    Update();
+    AllNeedsRecalc();
+}
+
+TBasisSet *TCustomer::GetBasisSet() const
+{
+    EnsureInit();
+    const_cast<TCustomer *>(this)->CreateAssociation(TBasisSet::StaticClassInfo(), m_basisSet, nullptr);
+    return m_basisSet && m_basisSet->GetOID() >= 0 ? static_cast<TBasisSet *>(m_basisSet) : nullptr;
+}
+
+void TCustomer::SetBasisSet(TBasisSet *Value)
+{
+    Init();
+    if (SetAssociation(m_basisSet, Value))
+        AllNeedsRecalc();
+}
+
+double TCustomer::GetRoundsPerYearPeriodic1() const { EnsureInit(); return m_roundsPerYear[0]; }
+void TCustomer::SetRoundsPerYearPeriodic1(double Value) { setPlainField(m_roundsPerYear[0], Value); }
+double TCustomer::GetRoundsPerYearPeriodic2() const { EnsureInit(); return m_roundsPerYear[1]; }
+void TCustomer::SetRoundsPerYearPeriodic2(double Value) { setPlainField(m_roundsPerYear[1], Value); }
+double TCustomer::GetRoundsPerYearSpring() const { EnsureInit(); return m_roundsPerYear[2]; }
+void TCustomer::SetRoundsPerYearSpring(double Value) { setPlainField(m_roundsPerYear[2], Value); }
+std::int16_t TCustomer::GetFreqSplitMultiplyDividePeriodic1() const { EnsureInit(); return m_freqSplitMD[0]; }
+void TCustomer::SetFreqSplitMultiplyDividePeriodic1(std::int16_t Value) { setRecalcField(m_freqSplitMD[0], Value); }
+std::int16_t TCustomer::GetFreqSplitMultiplyDividePeriodic2() const { EnsureInit(); return m_freqSplitMD[1]; }
+void TCustomer::SetFreqSplitMultiplyDividePeriodic2(std::int16_t Value) { setRecalcField(m_freqSplitMD[1], Value); }
+std::int16_t TCustomer::GetFreqSplitMultiplyDivideSpring() const { EnsureInit(); return m_freqSplitMD[2]; }
+void TCustomer::SetFreqSplitMultiplyDivideSpring(std::int16_t Value) { setRecalcField(m_freqSplitMD[2], Value); }
+TFreqPeriodType TCustomer::GetFreqSplitFreqPeriodTypePeriodic1() const { EnsureInit(); return m_freqSplitFPT[0]; }
+void TCustomer::SetFreqSplitFreqPeriodTypePeriodic1(TFreqPeriodType Value) { setRecalcField(m_freqSplitFPT[0], Value); }
+TFreqPeriodType TCustomer::GetFreqSplitFreqPeriodTypePeriodic2() const { EnsureInit(); return m_freqSplitFPT[1]; }
+void TCustomer::SetFreqSplitFreqPeriodTypePeriodic2(TFreqPeriodType Value) { setRecalcField(m_freqSplitFPT[1], Value); }
+TFreqPeriodType TCustomer::GetFreqSplitFreqPeriodTypeSpring() const { EnsureInit(); return m_freqSplitFPT[2]; }
+void TCustomer::SetFreqSplitFreqPeriodTypeSpring(TFreqPeriodType Value) { setRecalcField(m_freqSplitFPT[2], Value); }
+
+// --- Areas, production, views ----------------------------------------------------------------------
+
+#define KV_PLAIN(Type, Name, field)                                                                \
+    Type TCustomer::Get##Name() const { EnsureInit(); return field; }                             \
+    void TCustomer::Set##Name(Type Value) { setPlainField(field, Value); }
+KV_PLAIN(TCalcCommonAreaType, CalcCommonAreaType, m_calcCommonAreaType)
+KV_PLAIN(TCalcCommonAreaOnType, CalcCommonAreaOnType, m_calcCommonAreaOnType)
+KV_PLAIN(TProductionType, ProductionType, m_productionType)
+KV_PLAIN(TDisplayModes, WeekPlanningDisplayMode, m_weekPlanningDisplayMode)
+KV_PLAIN(TWeekPlanningThoroughTxt, WeekPlanningThoroughTxt, m_weekPlanningThoroughTxt)
+KV_PLAIN(TCalcPeriod, ActiveCalcFactor, m_activeCalcFactor)
+KV_PLAIN(TDisplayedGroupingState, DisplayedGroupingState, m_displayedGroupingState)
+KV_PLAIN(std::int32_t, UserLocked, m_userLocked)
+KV_PLAIN(TTrimRoundInfoGraphicsType, BasisRoundGraphicsShownInfo, m_basisRoundShownInfo)
+KV_PLAIN(std::int32_t, BasisRoundGraphicsColorText, m_basisRoundColorText)
+KV_PLAIN(std::int32_t, BasisRoundGraphicsColorBackground, m_basisRoundColorBackground)
+KV_PLAIN(TTrimRoundInfoGraphicsType, TrimRoundGraphicsShownInfo, m_trimRoundShownInfo)
+KV_PLAIN(std::int32_t, TrimRoundGraphicsColorText, m_trimRoundColorText)
+KV_PLAIN(std::int32_t, TrimRoundGraphicsColorBackground, m_trimRoundColorBackground)
+#undef KV_PLAIN
+
+QString TCustomer::GetBasisRoundGraphicsText() const
+{
+    EnsureInit();
+    QString &text = const_cast<TCustomer *>(this)->m_texts[tiBasisRoundGraphicsText];
+    if (text.isEmpty())
+        text = TPDList::GetInstance()->TranslateText(QStringLiteral("B"));
+    return text;
+}
+
+void TCustomer::SetBasisRoundGraphicsText(const QString &Value) { setText(tiBasisRoundGraphicsText, Value); }
+
+void TCustomer::SetDefaultCustomer(bool Value)
+{
+    if (m_defaultCustomer == Value)
+        return;
+    m_defaultCustomer = Value;
+    Update();
+}
+
+// --- Owned lists -----------------------------------------------------------------------------------
+
+TDepartmentList *TCustomer::depList(TDepartmentType Type) const
+{
+    TOwned<TDepartmentList> &list = m_depLists[std::size_t(Ord(Type) - 1)];
+    if (!list)
+        list = MakeOwned<TDepartmentList>(const_cast<TCustomer *>(this), Type);
+    return list.get();
+}
+
+TDepartmentList *TCustomer::DepartmentList(TDepartmentType Type)
+{
+    if (Ord(Type) < 1 || Ord(Type) > DepartmentDimensionCount)
+        return nullptr;
+    if (CurrConnectionType == TConnectionType::ctSQLServer && !DepartmentListsloaded())
+        LoadAllDepartmentList();
+    return depList(Type);
+}
+
+bool TCustomer::DepartmentListsloaded() const
+{
+    for (const auto &list : m_depLists)
+        if (list)
+            return list->GetLoaded();
+    return false;
+}
+
+TCustomerPlanList *TCustomer::GetCustomerPlanList() const
+{
+    if (!m_customerPlanList)
+        m_customerPlanList = MakeOwned<TCustomerPlanList>(const_cast<TCustomer *>(this));
+    return m_customerPlanList.get();
+}
+
+TGridList *TCustomer::GetGridList() const
+{
+    if (!m_gridList)
+        m_gridList = MakeOwned<TGridList>(const_cast<TCustomer *>(this));
+    return m_gridList.get();
+}
+
+// --- Default customer ------------------------------------------------------------------------------
+
+void TCustomer::Init()
+{
+    if (m_defaultCustomer && GetState().Empty())
+        InitDefault();
+    else
+        TLevel::Init();
+}
+
+bool TCustomer::Update()
+{
+    if (m_defaultCustomer && GetLoaded() && !GetInitializing()) {
+        UpdateDefault();
+        return true;
+    }
+    return TLevel::Update();
+}
+
+void TCustomer::InitDefault()
+{
+    IncludeState(S::bsInitializing);
+    auto finish = OnScopeExit([this] {
+        IncludeState(S::bsLoaded);
+        ExcludeState(S::bsInitializing);
+    });
+    WrapMapperCall(QStringLiteral("Error initializing "), QStringLiteral(" in PD."), [&] { GetProxyBase().Init(this); });
+}
+
+void TCustomer::UpdateDefault()
+{
+    if (GetUpdating() || !GetPersistent())
+        return;
+    IncludeState(S::bsUpdating);
+    auto finish = OnScopeExit([this] {
+        IncludeState(S::bsLoaded);
+        ExcludeState(S::bsUpdating);
+    });
+    WrapMapperCall(QStringLiteral("Error updating "), QStringLiteral(" in PD."), [&] { GetProxyBase().Update(this); });
+}
+
+void TCustomer::SetOID(std::int32_t Value)
+{
+    if (Value == GetOID())
+        return;
+    TLevel::SetOID(Value);
+    if (GetOID() == Value)
+        NotifyObjects(TOperation::opUserIDChange);
+}
+
+// --- Copying ---------------------------------------------------------------------------------------
+
+void TCustomer::AssignCustomer(TBaseObject *Source)
+{
+    auto *src = dynamic_cast<TCustomer *>(Source);
+    if (!src)
+        throw EConvertError(QStringLiteral("Invalid class typecast"));
+    // Into the fields: no writes and no recalculation marks until the end.
+    for (int i = 0; i < BoolCount; ++i)
+        m_bools[std::size_t(i)] = src->getBool(i);
+    m_planTypeAmountUsed = src->GetPlanTypeAmountUsed();
+    m_calendarYear = src->GetCalendarYear();
+    for (int i = 0; i < 3; ++i) {
+        m_roundsPerYear[i] = src->m_roundsPerYear[i];
+        m_freqSplitMD[i] = src->m_freqSplitMD[i];
+        m_freqSplitFPT[i] = src->m_freqSplitFPT[i];
+    }
+    for (int i = 0; i < TextCount; ++i)
+        m_texts[std::size_t(i)] = src->getText(i);
+    for (int n = 1; n <= 5; ++n)
+        m_texts[std::size_t(tiContactName1 + n - 1)] = src->GetContactName(n); // as the source shows them
+    m_calcCommonAreaOnType = src->GetCalcCommonAreaOnType();
+    m_calcCommonAreaType = src->GetCalcCommonAreaType();
+    m_productionType = src->GetProductionType();
+    m_activePlanType = src->GetActivePlanType();
+    m_prodFactorDefaultSet = src->m_prodFactorDefaultSet;
+    m_personalSupp->Assign(*src->GetPersonalSupp());
+    if (!src->GetDefaultCustomer())
+        for (int p = 1; p <= 3; ++p)
+            for (int r = 1; r <= 8; ++r)
+                GetUsedTrimRounds()->SetRound(p, r, src->GetUsedTrimRounds()->GetRound(p, r));
+    m_basisRoundShownInfo = src->GetBasisRoundGraphicsShownInfo();
+    m_texts[tiBasisRoundGraphicsText] = src->GetBasisRoundGraphicsText();
+    m_basisRoundColorText = src->GetBasisRoundGraphicsColorText();
+    m_basisRoundColorBackground = src->GetBasisRoundGraphicsColorBackground();
+    m_trimRoundShownInfo = src->GetTrimRoundGraphicsShownInfo();
+    m_trimRoundColorText = src->GetTrimRoundGraphicsColorText();
+    m_trimRoundColorBackground = src->GetTrimRoundGraphicsColorBackground();
+    GetCustomerPlanList()->Assign(src->GetCustomerPlanList());
+    if (TCalendarProfile *c = src->GetCalendarProfile(); c && c->GetOID() > 0)
+        SetCalendarProfile(c);
+    if (TPeriodProfile *p = src->GetPeriodProfile(); p && p->GetOID() > 0)
+        SetPeriodProfile(p);
+    if (TBasisSet *b = src->GetBasisSet(); b && b->GetOID() >= 0)
+        SetBasisSet(b);
+    m_weekPlanningDisplayMode = src->GetWeekPlanningDisplayMode();
+    m_weekPlanningThoroughTxt = src->GetWeekPlanningThoroughTxt();
+    m_displayedGroupingState = src->GetDisplayedGroupingState();
+    m_workSpeed->Assign(*src->GetWorkSpeed());
+    if (src->GetDefaultCustomer()) {
+        Update();
+        m_sheetList->AssignSystemSheet(TPDList::GetInstance()->GetMasterSystemSheetList());
+    } else {
+        for (int t = 1; t <= DepartmentDimensionCount; ++t) {
+            const TDepartmentType type = EnumValue<TDepartmentType>(t);
+            DepartmentList(type)->Assign(src->DepartmentList(type));
+        }
+        GetGridList()->Assign(src->GetGridList());
+        m_sheetList->Assign(src->GetSheetList());
+    }
+}
+
+void TCustomer::AssignTo(TBaseObject *Source)
+{
+    AssignCustomer(Source);
+    TLevel::AssignTo(Source);
+}
+
+void TCustomer::AssignCustomerInfoFromDbTable(TCustomer &Customer, TDataBaseTable &Table, std::int32_t OID)
+{
+    if (Table.RowCount() == 0)
+        return;
+    const int row = Table.FindFirstRow(OID, {}, {}, QStringLiteral("OwnerIDX"));
+    if (row < 0)
+        return;
+    auto column = [&](const char *Name) { return Table.FieldIndexByName(QLatin1String(Name)); };
+    QHash<QString, QString> renamed;
+    for (const auto &[col, prop] : RenamedColumns)
+        renamed.insert(QLatin1String(col), QLatin1String(prop));
+    for (int col = 0; col < Table.FieldCount(); ++col) {
+        const QString name = renamed.value(Table.Field(col).Name, Table.Field(col).Name);
+        if (name == QLatin1String("BasisSet") || name == QLatin1String("UserID") || name == QLatin1String("Text"))
+            continue;
+        const TPropInfo *prop = Customer.ClassType()->FindProperty(name);
+        if (!prop || prop->ReadOnly() || prop->Kind == TTypeKind::tkClass)
+            continue;
+        const QVariant value = Table.GetField(row, col);
+        if (prop->Kind == TTypeKind::tkEnumeration && prop->EnumType &&
+            (value.toInt() < 0 || value.toInt() >= prop->EnumType->Names.size()))
+            continue; // an ordinal outside the enumeration keeps the default
+        prop->Set(Customer, value);
+    }
+    if (const int c = column("ProdFactorDefaultSet"); c >= 0)
+        Customer.m_prodFactorDefaultSet = Table.GetFieldAsBoolean(row, c);
+    TPDList &facade = *TPDList::GetInstance();
+    auto byOID = [&](TBaseList *List, const char *Name) -> TBaseObject * {
+        const int c = column(Name);
+        return List && c >= 0 ? List->GetItemByID(Table.GetFieldAsInteger(row, c)) : nullptr;
+    };
+    Customer.SetCalendarProfile(static_cast<TCalendarProfile *>(byOID(facade.GetCalendarProfileList(), "CalendarIDX")));
+    Customer.SetPeriodProfile(static_cast<TPeriodProfile *>(byOID(facade.GetPeriodProfileList(), "PeriodIDX")));
+    if (const int c = column("BasisSetID"); c >= 0)
+        if (const QString id = Table.GetFieldAsString(row, c); !id.isEmpty()) {
+            Customer.FreeObject(Customer.m_basisSet);
+            Customer.m_basisSet = Customer.CreateEmptyObject(&TBasisSet::StaticClassInfo(), id);
+        }
+    for (int i = 0; i < FactorFieldCount; ++i) {
+        if (const int c = column(WorkSpeedColumns[i]); c >= 0)
+            Customer.m_workSpeed->Set(TFactorField(i), std::uint8_t(std::clamp(Table.GetFieldAsInteger(row, c), 0, 255)));
+        if (const int c = column(PersSuppColumns[i]); c >= 0)
+            Customer.m_personalSupp->Set(TFactorField(i), Table.GetFieldAsFloat(row, c));
+    }
+}
+
+// --- Departments -----------------------------------------------------------------------------------
+
+TDepartmentList *TCustomer::FindDepartmentList(TDepartmentList *List, std::int32_t AOID)
+{
+    if (!List)
+        return nullptr;
+    for (TBaseObject *item : List->RawItems()) {
+        auto *dep = static_cast<TDepartment *>(item);
+        if (dep->GetOID() == AOID)
+            return dep->GetDepartmentList();
+        if (TDepartmentList *found = FindDepartmentList(dep->DepartmentListRef(), AOID))
+            return found;
+    }
+    return nullptr;
+}
+
+void TCustomer::LoadAllDepartmentList()
+{
+    if (DepartmentListsloaded())
+        return;
+    TDataBaseTable departments, totals, sums, wtsp;
+    TBaseObject::SelectAllWhere(TDepartment::StaticClassInfo(), QString(),
+                                QStringLiteral("CustomerIDX = %1").arg(GetOID()) + CRLF +
+                                    QStringLiteral("Order by DepartmentType, Previous, IDX"),
+                                departments);
+    const QString idx = departments.MakeIDXListStr(QStringLiteral("IDX"));
+    if (!idx.isEmpty()) {
+        const QString in = QStringLiteral("OwnerIDX in (") + idx + QLatin1Char(')') + CRLF + QStringLiteral("Order by OwnerIDX");
+        TBaseObject::SelectAllWhere(TDepartmentTotalSum::StaticClassInfo(), QString(), in, totals);
+        TBaseObject::SelectAllWhere(TDepartmentSum::StaticClassInfo(), QString(), in, sums);
+    }
+    TWTSPInfo::CheckAndLoadWTSPInfoDBTable(departments, wtsp);
+    {
+        // Nested in the tree load: the earlier values come back afterwards.
+        const bool doNotInit = dbDoNotInitList, doNotUpdate = dbDoNotUpdate;
+        auto restore = OnScopeExit([&] {
+            dbDoNotInitList = doNotInit;
+            dbDoNotUpdate = doNotUpdate;
+        });
+        dbDoNotInitList = true;
+        dbDoNotUpdate = true;
+        // A child may come before its parent: pass after pass until no row can be placed.
+        std::vector<int> pending(std::size_t(departments.RowCount()));
+        std::iota(pending.begin(), pending.end(), 0);
+        for (bool placed = true; placed && !pending.empty();) {
+            placed = false;
+            std::vector<int> rest;
+            for (int row : pending)
+                if (AddDepartment(departments, totals, sums, wtsp, row))
+                    placed = true;
+                else
+                    rest.push_back(row);
+            pending.swap(rest);
+        }
+        const int cIDX = departments.FieldIndexByName(QStringLiteral("IDX"));
+        if (TProxyListBase *log = ProcessProxyList())
+            for (int row : pending)
+                log->LogFailure(QStringLiteral("Department %1 of customer %2 was not loaded: its parent or type is missing")
+                                    .arg(departments.GetFieldAsInteger(row, cIDX))
+                                    .arg(GetOID()));
+    }
+    for (int t = 1; t <= DepartmentDimensionCount; ++t)
+        depList(EnumValue<TDepartmentType>(t))->SetLoaded(true);
+}
+
+bool TCustomer::AddDepartment(TDataBaseTable &Departments, TDataBaseTable &, TDataBaseTable &, TDataBaseTable &WTSP, int Row)
+{
+    try {
+        auto col = [&](const char *Name) { return Departments.FieldIndexByName(QLatin1String(Name)); };
+        const std::int32_t idx = Departments.GetFieldAsInteger(Row, col("IDX"));
+        const int type = Departments.GetFieldAsInteger(Row, col("DepartmentType"));
+        const std::int32_t previous = Departments.GetFieldAsInteger(Row, col("Previous"));
+        if (type < 1 || type > DepartmentDimensionCount)
+            return false;
+        const TDepartmentType depType = EnumValue<TDepartmentType>(type);
+        TDepartmentList *target = depList(depType);
+        if (previous >= 0) {
+            target = FindDepartmentList(target, previous);
+            if (!target)
+                return false; // the parent is not loaded (yet)
+        }
+        target->BeginInit();
+        auto endList = OnScopeExit([target] { target->EndInit(); });
+        auto *dep = dynamic_cast<TDepartment *>(TBaseObject::GetProxy(TDepartment::StaticClassInfo()).FindSubject(idx));
+        if (!dep)
+            dep = static_cast<TDepartment *>(TBaseObject::CreateInstance(TDepartment::StaticClassInfo(), nullptr, idx));
+        dep->BeginInit();
+        auto endDep = OnScopeExit([dep] { dep->EndInit(); });
+        dep->SetUserIDEx(Departments.GetFieldAsString(Row, col("ID")));
+        dep->SetTextEx(Departments.GetFieldAsString(Row, col("Name")));
+        if (const std::int32_t w = Departments.GetFieldAsInteger(Row, col("WTSPInfoIDX")); w >= 0 && col("WTSPInfoIDX") >= 0)
+            if (TWTSPInfo *info = TWTSPInfo::AddWTSPInfo(WTSP, w, dep))
+                dep->LoadWTSPInfo(info);
+        dep->LoadDepType(depType);
+        dep->SetComment(Departments.GetFieldAsString(Row, col("Comment")));
+        dep->GetDepartmentList()->Clear();
+        dep->GetDepartmentList()->SetLoaded(true);
+        dep->SetLoaded(true);
+        if (!target->ItemExists(dep))
+            target->Add(dep, true);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+// --- Recalculation marks ---------------------------------------------------------------------------
+
+void TCustomer::AllNeedsRecalc()
+{
+    if (GetInitializing() || GetLevelList()->GetCount() == 0)
+        return;
+    TCustomerPlanList *plans = GetCustomerPlanList();
+    for (int i = 0, n = plans->GetCount(); i < n; ++i)
+        plans->GetItems(i)->SetNeedsRecalc(true);
+}
+
+bool TCustomer::GetNeedsRecalc() { return GetCustomerPlanList()->GetActivePlan()->GetNeedsRecalc(); }
+void TCustomer::SetNeedsRecalc(bool Value) { GetCustomerPlanList()->GetActivePlan()->SetNeedsRecalc(Value); }
+
+void TCustomer::SetNeedsRecalcPT(bool Value, TPlanType PlanType)
+{
+    if (TCustomerPlan *plan = GetCustomerPlanList()->FindPlan(PlanType))
+        plan->SetNeedsRecalc(Value);
+}
+
+void TCustomer::IfModelUsedThenNeedsRecalc(TBaseObject *Model)
+{
+    if (!Model || !GetBasisSet() || Model->OwnerRef() != GetBasisSet())
+        return;
+    TCustomerPlanList *plans = GetCustomerPlanList();
+    bool anyUnmarked = false;
+    for (int i = 0, n = plans->GetCount(); i < n && !anyUnmarked; ++i)
+        anyUnmarked = !plans->GetItems(i)->GetNeedsRecalc();
+    if (anyUnmarked && GetLevelList()->FindUserOfBasisModel(Model))
+        AllNeedsRecalc();
+}
+
+bool TCustomer::ConnectionSettingsOK()
+{
+    GetBasisSet(); // makes the placeholders
+    auto set = [](const TBaseObject *o) { return o && o->GetOID() != -1; };
+    return set(m_basisSet) && set(m_periodProfile) && set(m_calendarProfile);
+}
+
+// --- Tree walks and links --------------------------------------------------------------------------
+
+void TCustomer::ModifyChildren(TCustomModifyer &Modifyer)
+{
+    const bool lists = Modifyer.GetWithDetails();
+    if (lists) {
+        GetCustomerPlanList()->Modify(Modifyer);
+        for (int t = 1; t <= DepartmentDimensionCount; ++t)
+            DepartmentList(EnumValue<TDepartmentType>(t))->Modify(Modifyer);
+    }
+    TLevel::ModifyChildren(Modifyer);
+    if (lists) {
+        GetGridList()->Modify(Modifyer);
+        m_sheetList->Modify(Modifyer);
+    }
+}
+
+void TCustomer::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    if (Partner) {
+        if (Partner == m_basisSet)
+            m_basisSet = ChangeAssociation(Partner, Operation, nullptr);
+        else if (Partner == m_calendarProfile && Operation == TOperation::opRemove)
+            m_calendarProfile = nullptr;
+        else if (Partner == m_periodProfile && Operation == TOperation::opRemove)
+            m_periodProfile = nullptr;
+    }
+    TLevel::Notification(Partner, Operation);
+}
+
+void TCustomer::DropReference(TBaseObject *Partner)
+{
+    TLevel::DropReference(Partner);
+    for (TBaseObject **ref : {&m_basisSet, &m_calendarProfile, &m_periodProfile})
+        if (*ref == Partner)
+            *ref = nullptr;
+}
+
+void TCustomer::AddChild(TBaseObject *Child)
+{
+    if (auto *dep = dynamic_cast<TDepartment *>(Child)) {
+        if (TDepartmentList *list = DepartmentList(dep->GetDepType()))
+            list->Add(dep, true);
+    } else if (dynamic_cast<TGrid *>(Child)) {
+        GetGridList()->Add(Child, true);
+    } else if (dynamic_cast<TMasterSheet *>(Child)) {
+        m_sheetList->Add(Child, true);
+    } else if (dynamic_cast<TCustomerPlan *>(Child)) {
+        GetCustomerPlanList()->Add(Child, true);
+    } else {
+        TLevel::AddChild(Child);
+    }
+}
+
+void TCustomer::ClearAssociations()
+{
+    TLevel::ClearAssociations();
+    setLinked(m_calendarProfile, nullptr);
+    FreeObject(m_basisSet);
+    setLinked(m_periodProfile, nullptr);
+}
+
+void RegisterDefaultCustomer()
+{
+    TPDList::GetInstance()->SetDefaultCustomerFactory([]() -> TBaseObject * {
+        auto *customer = new TCustomer(nullptr, -1);
+        customer->SetDefaultCustomer(true);
+        return customer;
+    });
+}
+
+} // namespace kv

@@ -1,0 +1,277 @@
+#pragma once
+// Customers: the level whose settings apply to everything below it: which work types count as
+// production time and which factors apply, the plan types in use, calendar, period profile and
+// basis set, the customer's own texts, round graphics and inspection options, and the lists it
+// owns (departments A-J, customer plans, display patterns, master sheets). The default customer
+// (OID -1) holds the settings a new customer starts from.
+
+#include "domain/levels/CustomerFields.h"
+#include "domain/levels/Levels.h"
+#include "domain/levels/WorkSpeeds.h"
+
+#include <array>
+#include <memory>
+
+namespace kv {
+
+class TBasisSet;
+class TCalendarProfile;
+class TCustomerPlanList;
+class TDataBaseTable;
+class TGridList;
+class TMasterSheetList;
+class TPeriodProfile;
+
+class TCustomer : public TLevel {
+    KV_CLASS(TCustomer)
+public:
+    explicit TCustomer(TBaseObject *AOwner = nullptr, std::int32_t AOID = 0);
+
+    // --- Plain settings (getters load, setters write on a change) -------------------------------
+#define KV_CUSTOMER_BOOL_DECL(Name) bool Get##Name() const; void Set##Name(bool Value);
+    KV_CUSTOMER_SWITCHES(KV_CUSTOMER_BOOL_DECL)
+    KV_CUSTOMER_HEADER_SWITCHES(KV_CUSTOMER_BOOL_DECL)
+    KV_CUSTOMER_INSPECTION_SWITCHES(KV_CUSTOMER_BOOL_DECL)
+    KV_CUSTOMER_BOOL_DECL(UseOwnContactNames)
+    KV_CUSTOMER_BOOL_DECL(UseOwnISONames)
+    KV_CUSTOMER_BOOL_DECL(UseAltLevelNames)
+    KV_CUSTOMER_BOOL_DECL(WeekPlanningSelectedPeriod)
+#undef KV_CUSTOMER_BOOL_DECL
+#define KV_CUSTOMER_TEXT_DECL(Name) QString Get##Name() const; void Set##Name(const QString &Value);
+    KV_CUSTOMER_TEXTS(KV_CUSTOMER_TEXT_DECL)
+    KV_CUSTOMER_TEXT_DECL(TrimRoundGraphicsTextBefore)
+    KV_CUSTOMER_TEXT_DECL(TrimRoundGraphicsTextAfter)
+#undef KV_CUSTOMER_TEXT_DECL
+
+    // The stored name of contact kind N (1-5) with UseOwnContactNames or while the mapper writes
+    // the customer; otherwise the translated "Contact N".
+    QString GetContactName(int N) const;
+    void SetContactName(int N, const QString &Value);
+    QString GetContactName1() const { return GetContactName(1); }
+    QString GetContactName2() const { return GetContactName(2); }
+    QString GetContactName3() const { return GetContactName(3); }
+    QString GetContactName4() const { return GetContactName(4); }
+    QString GetContactName5() const { return GetContactName(5); }
+    void SetContactName1(const QString &V) { SetContactName(1, V); }
+    void SetContactName2(const QString &V) { SetContactName(2, V); }
+    void SetContactName3(const QString &V) { SetContactName(3, V); }
+    void SetContactName4(const QString &V) { SetContactName(4, V); }
+    void SetContactName5(const QString &V) { SetContactName(5, V); }
+
+    // --- Plan types -----------------------------------------------------------------------------
+    TPlanType GetActivePlanType() const;
+    void SetActivePlanType(TPlanType Value);
+    std::int32_t GetPlanTypeAmountUsed() const;
+    void SetPlanTypeAmountUsed(std::int32_t Value);
+    // ptPlanType0 needs PlanTypeAmountUsed 1, ptPlanType4 needs 5; the two special values pass.
+    bool PlanTypeUsed(TPlanType PlanType) const;
+
+    // --- Calendar, periods, basis set (changes mark all plans for recalculation) ------------------
+    TCalendarProfile *GetCalendarProfile() const;
+    void SetCalendarProfile(TCalendarProfile *Value);
+    std::int32_t GetCalendarYear() const;
+    void SetCalendarYear(std::int32_t Value);
+    TPeriodProfile *GetPeriodProfile() const;
+    void SetPeriodProfile(TPeriodProfile *Value);
+    // The library of time standards, resolved by user ID; nullptr when none.
+    TBasisSet *GetBasisSet() const;
+    void SetBasisSet(TBasisSet *Value);
+    // The basis set field as it stands (a placeholder until resolved).
+    TBaseObject *BasisSetRef() const { return m_basisSet; }
+    double GetRoundsPerYearPeriodic1() const;
+    void SetRoundsPerYearPeriodic1(double Value);
+    double GetRoundsPerYearPeriodic2() const;
+    void SetRoundsPerYearPeriodic2(double Value);
+    double GetRoundsPerYearSpring() const;
+    void SetRoundsPerYearSpring(double Value);
+    std::int16_t GetFreqSplitMultiplyDividePeriodic1() const;
+    void SetFreqSplitMultiplyDividePeriodic1(std::int16_t Value);
+    std::int16_t GetFreqSplitMultiplyDividePeriodic2() const;
+    void SetFreqSplitMultiplyDividePeriodic2(std::int16_t Value);
+    std::int16_t GetFreqSplitMultiplyDivideSpring() const;
+    void SetFreqSplitMultiplyDivideSpring(std::int16_t Value);
+    TFreqPeriodType GetFreqSplitFreqPeriodTypePeriodic1() const;
+    void SetFreqSplitFreqPeriodTypePeriodic1(TFreqPeriodType Value);
+    TFreqPeriodType GetFreqSplitFreqPeriodTypePeriodic2() const;
+    void SetFreqSplitFreqPeriodTypePeriodic2(TFreqPeriodType Value);
+    TFreqPeriodType GetFreqSplitFreqPeriodTypeSpring() const;
+    void SetFreqSplitFreqPeriodTypeSpring(TFreqPeriodType Value);
+
+    // --- Areas, production, views ----------------------------------------------------------------
+    TCalcCommonAreaType GetCalcCommonAreaType() const;
+    void SetCalcCommonAreaType(TCalcCommonAreaType Value);
+    TCalcCommonAreaOnType GetCalcCommonAreaOnType() const;
+    void SetCalcCommonAreaOnType(TCalcCommonAreaOnType Value);
+    TProductionType GetProductionType() const;
+    void SetProductionType(TProductionType Value);
+    TDisplayModes GetWeekPlanningDisplayMode() const;
+    void SetWeekPlanningDisplayMode(TDisplayModes Value);
+    TWeekPlanningThoroughTxt GetWeekPlanningThoroughTxt() const;
+    void SetWeekPlanningThoroughTxt(TWeekPlanningThoroughTxt Value);
+    TCalcPeriod GetActiveCalcFactor() const;
+    void SetActiveCalcFactor(TCalcPeriod Value);
+    TDisplayedGroupingState GetDisplayedGroupingState() const;
+    void SetDisplayedGroupingState(TDisplayedGroupingState Value);
+    std::int32_t GetUserLocked() const;
+    void SetUserLocked(std::int32_t Value);
+
+    // --- Round graphics -------------------------------------------------------------------------
+    TTrimRoundInfoGraphicsType GetBasisRoundGraphicsShownInfo() const;
+    void SetBasisRoundGraphicsShownInfo(TTrimRoundInfoGraphicsType Value);
+    // Reading it while empty stores the translated "B" again.
+    QString GetBasisRoundGraphicsText() const;
+    void SetBasisRoundGraphicsText(const QString &Value);
+    std::int32_t GetBasisRoundGraphicsColorText() const;
+    void SetBasisRoundGraphicsColorText(std::int32_t Value);
+    std::int32_t GetBasisRoundGraphicsColorBackground() const;
+    void SetBasisRoundGraphicsColorBackground(std::int32_t Value);
+    TTrimRoundInfoGraphicsType GetTrimRoundGraphicsShownInfo() const;
+    void SetTrimRoundGraphicsShownInfo(TTrimRoundInfoGraphicsType Value);
+    std::int32_t GetTrimRoundGraphicsColorText() const;
+    void SetTrimRoundGraphicsColorText(std::int32_t Value);
+    std::int32_t GetTrimRoundGraphicsColorBackground() const;
+    void SetTrimRoundGraphicsColorBackground(std::int32_t Value);
+
+    // --- Marks ------------------------------------------------------------------------------------
+    bool GetDefaultCustomer() const { return m_defaultCustomer; }
+    // Saves when it changes.
+    void SetDefaultCustomer(bool Value);
+    bool GetProdFactorDefaultSet() const { return m_prodFactorDefaultSet; }
+    void SetProdFactorDefaultSet(bool Value) { m_prodFactorDefaultSet = Value; }
+    bool GetShouldBeTrimmed() const { return m_shouldBeTrimmed; }
+    void SetShouldBeTrimmed(bool Value) { m_shouldBeTrimmed = Value; }
+    std::uint8_t GetInspectionFilesAnswer() const { return m_inspectionFilesAnswer; }
+    void SetInspectionFilesAnswer(std::uint8_t Value) { m_inspectionFilesAnswer = Value; }
+
+    // --- Owned objects and lists ----------------------------------------------------------------
+    TWorkSpeed *GetWorkSpeed() const { return m_workSpeed.get(); }
+    TPersonalSupp *GetPersonalSupp() const { return m_personalSupp.get(); }
+    // The department list of Type (nullptr for dtNone); on the server type all ten are loaded in
+    // bulk first.
+    TDepartmentList *DepartmentList(TDepartmentType Type);
+#define KV_CUSTOMER_DEPLIST(L)                                                                     \
+    TDepartmentList *GetDepartmentList##L() { return DepartmentList(TDepartmentType::dtDep##L); }
+    KV_CUSTOMER_DEPLIST(A) KV_CUSTOMER_DEPLIST(B) KV_CUSTOMER_DEPLIST(C) KV_CUSTOMER_DEPLIST(D)
+    KV_CUSTOMER_DEPLIST(E) KV_CUSTOMER_DEPLIST(F) KV_CUSTOMER_DEPLIST(G) KV_CUSTOMER_DEPLIST(H)
+    KV_CUSTOMER_DEPLIST(I) KV_CUSTOMER_DEPLIST(J)
+#undef KV_CUSTOMER_DEPLIST
+    // True as soon as one of the ten lists (A to J) exists and is loaded.
+    bool DepartmentListsloaded() const;
+    TCustomerPlanList *GetCustomerPlanList() const;
+    TGridList *GetGridList() const;
+    TMasterSheetList *GetSheetList() const { return m_sheetList.get(); }
+
+    // --- Loading and copying ----------------------------------------------------------------------
+    // The default customer loads and saves through its mapper whatever its OID.
+    void Init() override;
+    bool Update() override;
+    void InitDefault();
+    void UpdateDefault();
+    // Re-keys; a stored new key tells the departments (opUserIDChange).
+    void SetOID(std::int32_t Value) override;
+    // Copies the customer-wide state of Source (a TCustomer), see AssignTo.
+    void AssignCustomer(TBaseObject *Source);
+    void AssignTo(TBaseObject *Source) override;
+    // Fills Customer's settings from the first row of Table with "OwnerIDX" = OID; no row: nothing.
+    static void AssignCustomerInfoFromDbTable(TCustomer &Customer, TDataBaseTable &Table, std::int32_t OID);
+    // Bulk load of all departments of the customer (four selects); does nothing once loaded.
+    void LoadAllDepartmentList();
+    // Makes or finds the department of row Row below its loaded parent; false when the row was not
+    // added (bad type, parent not loaded yet, any failure).
+    bool AddDepartment(TDataBaseTable &Departments, TDataBaseTable &Totals, TDataBaseTable &Sums,
+                       TDataBaseTable &WTSP, int Row);
+    // The sub-department list of the department with OID, depth first through List; nullptr.
+    static TDepartmentList *FindDepartmentList(TDepartmentList *List, std::int32_t AOID);
+
+    // --- Recalculation marks --------------------------------------------------------------------
+    // Marks every customer plan (not while loading, nor without child levels).
+    void AllNeedsRecalc();
+    bool GetNeedsRecalc();
+    void SetNeedsRecalc(bool Value);
+    void SetNeedsRecalcPT(bool Value, TPlanType PlanType);
+    // AllNeedsRecalc when Model belongs to the customer's basis set, a plan is not marked yet and
+    // some level of the tree uses it.
+    void IfModelUsedThenNeedsRecalc(TBaseObject *Model);
+    // Basis set, period profile and calendar profile are all set.
+    bool ConnectionSettingsOK();
+
+    void ModifyChildren(TCustomModifyer &Modifyer) override;
+    void Notification(TBaseObject *Partner, TOperation Operation) override;
+    void DropReference(TBaseObject *Partner) override;
+    void AddChild(TBaseObject *Child) override;
+    void ClearAssociations() override;
+
+protected:
+    ~TCustomer() override;
+    void BeforeDestruction() override;
+
+private:
+    enum TBoolIndex : int {
+#define KV_X(Name) bi##Name,
+        KV_CUSTOMER_SWITCHES(KV_X) KV_CUSTOMER_HEADER_SWITCHES(KV_X) KV_CUSTOMER_INSPECTION_SWITCHES(KV_X)
+        KV_X(UseOwnContactNames) KV_X(UseOwnISONames) KV_X(UseAltLevelNames) KV_X(WeekPlanningSelectedPeriod)
+#undef KV_X
+        BoolCount
+    };
+    enum TTextIndex : int {
+#define KV_X(Name) ti##Name,
+        KV_CUSTOMER_TEXTS(KV_X) KV_X(TrimRoundGraphicsTextBefore) KV_X(TrimRoundGraphicsTextAfter)
+        KV_X(ContactName1) KV_X(ContactName2) KV_X(ContactName3) KV_X(ContactName4) KV_X(ContactName5)
+        KV_X(BasisRoundGraphicsText)
+#undef KV_X
+        TextCount
+    };
+    static constexpr int FirstDefaultFalseBool = biUseOwnHDTFloorType;
+
+    bool getBool(int I) const;
+    void setBool(int I, bool Value);
+    QString getText(int I) const;
+    void setText(int I, const QString &Value);
+    template <typename T> void setRecalcField(T &Field, T Value);
+    template <typename T> void setPlainField(T &Field, T Value);
+    void setLinked(TBaseObject *&Field, TBaseObject *Value);
+    TDepartmentList *depList(TDepartmentType Type) const;
+
+    std::array<bool, BoolCount> m_bools{};
+    std::array<QString, TextCount> m_texts;
+    TPlanType m_activePlanType = TPlanType::ptPlanType0;
+    std::int32_t m_planTypeAmountUsed = 0;
+    TBaseObject *m_calendarProfile = nullptr; // linked, not owned
+    std::int32_t m_calendarYear = 0;
+    TBaseObject *m_periodProfile = nullptr;   // linked, not owned
+    mutable TBaseObject *m_basisSet = nullptr; // association
+    double m_roundsPerYear[3] = {0, 0, 0};
+    std::int16_t m_freqSplitMD[3] = {0, 0, 0};
+    TFreqPeriodType m_freqSplitFPT[3] = {TFreqPeriodType::fptNoPeriodType, TFreqPeriodType::fptNoPeriodType,
+                                         TFreqPeriodType::fptNoPeriodType};
+    TCalcCommonAreaType m_calcCommonAreaType = TCalcCommonAreaType::ctNotCalc;
+    TCalcCommonAreaOnType m_calcCommonAreaOnType = TCalcCommonAreaOnType::ctCustomer;
+    TProductionType m_productionType = TProductionType::ptAvarageWorkingArea;
+    TDisplayModes m_weekPlanningDisplayMode = TDisplayModes::dmNothing;
+    TWeekPlanningThoroughTxt m_weekPlanningThoroughTxt = TWeekPlanningThoroughTxt::wptFloor;
+    TCalcPeriod m_activeCalcFactor = TCalcPeriod::cpDay;
+    TDisplayedGroupingState m_displayedGroupingState = TDisplayedGroupingState::dgsNone;
+    std::int32_t m_userLocked = 0;
+    TTrimRoundInfoGraphicsType m_basisRoundShownInfo = TTrimRoundInfoGraphicsType::tgText;
+    std::int32_t m_basisRoundColorText = 0xFFFFFF;
+    std::int32_t m_basisRoundColorBackground = 0xFF0000;
+    TTrimRoundInfoGraphicsType m_trimRoundShownInfo = TTrimRoundInfoGraphicsType::tgID;
+    std::int32_t m_trimRoundColorText = 0xFFFFFF;
+    std::int32_t m_trimRoundColorBackground = 0x00FF00;
+    bool m_defaultCustomer = false;
+    bool m_prodFactorDefaultSet = true;
+    bool m_shouldBeTrimmed = false;
+    std::uint8_t m_inspectionFilesAnswer = 0;
+
+    std::unique_ptr<TWorkSpeed> m_workSpeed;
+    std::unique_ptr<TPersonalSupp> m_personalSupp;
+    TOwned<TMasterSheetList> m_sheetList;
+    mutable std::array<TOwned<TDepartmentList>, DepartmentDimensionCount> m_depLists;
+    mutable TOwned<TCustomerPlanList> m_customerPlanList;
+    mutable TOwned<TGridList> m_gridList;
+};
+
+// Registers how the facade makes the default customer.
+void RegisterDefaultCustomer();
+
+} // namespace kv

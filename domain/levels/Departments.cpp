@@ -1,0 +1,478 @@
+#include "domain/levels/Departments.h"
+
+#include "domain/core/CollectionModifyers.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/levels/Levels.h"
+#include "domain/levels/Rooms.h"
+#include "domain/levels/Sums.h"
+#include "domain/timestandards/WTSPInfos.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TDepartmentRelation, TObjectRelation, nullptr)
+KV_IMPLEMENT_CLASS(TDepartment, TObjectRelation, KV_FACTORY(TDepartment),
+                   kv::Published("UserID", &TDepartment::GetUserID, &TDepartment::SetUserID),
+                   kv::Published("Text", &TDepartment::GetText, &TDepartment::SetText),
+                   kv::Published("Comment", &TDepartment::GetComment, &TDepartment::SetComment),
+                   kv::Published("ShortNote", &TDepartment::GetShortNote, &TDepartment::SetShortNote),
+                   kv::Published("DepType", &TDepartment::GetDepType, &TDepartment::SetDepType),
+                   kv::Published("WTSPInfo", &TDepartment::GetWTSPInfo, &TDepartment::SetWTSPInfo))
+KV_IMPLEMENT_CLASS(TDepartmentList, TBaseList, KV_FACTORY(TDepartmentList))
+
+// --- TDepartmentRelation ---------------------------------------------------------------------------
+
+TDepartmentRelation::~TDepartmentRelation()
+{
+    for (TBaseObject *&dep : m_deps)
+        FreeObject(dep);
+}
+
+TBaseObject *TDepartmentRelation::DepartmentRef(TDepartmentType Type) const
+{
+    return validType(Type) ? m_deps[std::size_t(Ord(Type) - 1)] : nullptr;
+}
+
+void TDepartmentRelation::InitDep(TDepartmentType Type) const
+{
+    TBaseObject *&slot = m_deps[std::size_t(Ord(Type) - 1)];
+    const_cast<TDepartmentRelation *>(this)->CreateAggregation(TDepartment::StaticClassInfo(), slot, false);
+    if (auto *dep = dynamic_cast<TDepartment *>(slot)) {
+        dep->BeginInit();
+        dep->LoadDepType(Type);
+        dep->EndInit();
+    }
+}
+
+TDepartment *TDepartmentRelation::Department(TDepartmentType Type) const
+{
+    if (!validType(Type))
+        return nullptr;
+    InitDep(Type);
+    return dynamic_cast<TDepartment *>(m_deps[std::size_t(Ord(Type) - 1)]);
+}
+
+void TDepartmentRelation::SetDepartment(TDepartmentType Type, TDepartment *Value)
+{
+    if (!validType(Type))
+        return;
+    TBaseObject *&slot = m_deps[std::size_t(Ord(Type) - 1)];
+    ChangeDepartment(dynamic_cast<TDepartment *>(slot), Value, Type);
+    SetAssociation(slot, Value);
+}
+
+bool TDepartmentRelation::DepartmentAssign(TDepartment *Value)
+{
+    if (!Value)
+        return false;
+    const TDepartmentType type = Value->GetDepType();
+    if (!validType(type) || m_deps[std::size_t(Ord(type) - 1)] == Value)
+        return false;
+    SetDepartment(type, Value);
+    return true;
+}
+
+void TDepartmentRelation::LoadDepartment(TDepartmentType Type, TDepartment *Value)
+{
+    if (!validType(Type))
+        return;
+    TBaseObject *&slot = m_deps[std::size_t(Ord(Type) - 1)];
+    if (slot == Value)
+        return;
+    FreeObject(slot);
+    slot = Value;
+    if (Value)
+        FreeNotification(Value);
+}
+
+void TDepartmentRelation::ChangeDepartment(TDepartment *Old, TDepartment *New, TDepartmentType Type)
+{
+    if (GetInitializing()) {
+        auto *self = const_cast<TDepartmentRelation *>(this);
+        TBaseObject *customer = self->GetCustomer();
+        if (!GetImportInProgress() && !(customer && customer->GetImportInProgress()))
+            return;
+    }
+    DoChangeDepartment(Old, New);
+    m_changed.Include(Type);
+}
+
+void TDepartmentRelation::DoChangeDepartment(TDepartment *, TDepartment *) {}
+
+void TDepartmentRelation::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    if (Partner)
+        for (TBaseObject *&dep : m_deps)
+            if (dep == Partner)
+                dep = ChangeAggregation(Partner, Operation, nullptr);
+    TObjectRelation::Notification(Partner, Operation);
+}
+
+void TDepartmentRelation::DropReference(TBaseObject *Partner)
+{
+    TObjectRelation::DropReference(Partner);
+    for (TBaseObject *&dep : m_deps)
+        if (dep == Partner)
+            dep = nullptr;
+}
+
+void TDepartmentRelation::ClearAssociations()
+{
+    TObjectRelation::ClearAssociations();
+    for (TBaseObject *&dep : m_deps)
+        FreeObject(dep);
+}
+
+// --- TDepartment -----------------------------------------------------------------------------------
+
+TDepartment::TDepartment(TBaseObject *AOwner, std::int32_t AOID) : TObjectRelation(AOwner, AOID) {}
+
+TDepartment::~TDepartment()
+{
+    FreeObject(m_wtspInfo);
+}
+
+TDepartmentType TDepartment::GetDepType() const
+{
+    EnsureInit();
+    return m_depType;
+}
+
+void TDepartment::SetDepType(TDepartmentType Value)
+{
+    Init();
+    if (m_depType == Value)
+        return;
+    LoadDepType(Value);
+    Update();
+}
+
+void TDepartment::LoadDepType(TDepartmentType Value)
+{
+    m_depType = Value;
+    if (m_subList)
+        m_subList->SetDepType(Value);
+}
+
+TDepartmentList *TDepartment::GetDepartmentList() const
+{
+    if (!m_subList)
+        m_subList = MakeOwned<TDepartmentList>(const_cast<TDepartment *>(this), m_depType);
+    return m_subList.get();
+}
+
+TWTSPInfo *TDepartment::GetWTSPInfo() const
+{
+    const_cast<TDepartment *>(this)->CreateAggregation(TWTSPInfo::StaticClassInfo(), m_wtspInfo, true);
+    return static_cast<TWTSPInfo *>(m_wtspInfo);
+}
+
+void TDepartment::SetWTSPInfo(TWTSPInfo *Value) { SetAggregation(m_wtspInfo, Value); }
+
+
+void TDepartment::LoadWTSPInfo(TWTSPInfo *Value)
+{
+    FreeObject(m_wtspInfo);
+    m_wtspInfo = Value;
+    if (Value) {
+        Value->SetCurrentParent(this);
+        FreeNotification(Value);
+    }
+}
+
+
+TDepartmentSumList *TDepartment::GetSumList() const
+{
+    if (!m_sumList)
+        m_sumList = MakeOwned<TDepartmentSumList>(const_cast<TDepartment *>(this));
+    return m_sumList.get();
+}
+
+TDepartmentTotalSumList *TDepartment::GetSumTotalList() const
+{
+    if (!m_sumTotalList)
+        m_sumTotalList = MakeOwned<TDepartmentTotalSumList>(const_cast<TDepartment *>(this));
+    return m_sumTotalList.get();
+}
+
+namespace {
+
+// The department and each department above it with OID >= 0, nearest first.
+template <typename F> void forDepartmentChain(TDepartment *Start, F &&f)
+{
+    for (TBaseObject *d = Start; d;) {
+        auto *dep = dynamic_cast<TDepartment *>(d);
+        if (!dep || dep->GetOID() < 0)
+            break;
+        f(*dep);
+        d = dep->OwnerRef();
+    }
+}
+
+} // namespace
+
+void TDepartment::UpdateSum(double Time, double Cost, TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan)
+{
+    TTimeCost *sum = GetSumList()->GetOrAddSum(ot, wt, pt, plan);
+    sum->SetTime(sum->GetTime() + Time);
+    sum->SetCost(sum->GetCost() + Cost);
+    forDepartmentChain(this, [&](TDepartment &dep) {
+        TTimeCost *total = dep.GetSumTotalList()->GetOrAddSum(ot, wt, pt, plan);
+        total->SetTime(total->GetTime() + Time);
+        total->SetCost(total->GetCost() + Cost);
+    });
+}
+
+void TDepartment::SubtractTotals(TTimeCostPTList &Sums, TPlanType Plan, bool StartCalculation)
+{
+    if (StartCalculation)
+        GetSumList()->BeginCalc(false);
+    GetSumList()->SubtractSums(Sums, Plan);
+    forDepartmentChain(this, [&](TDepartment &dep) {
+        if (StartCalculation)
+            dep.GetSumTotalList()->BeginCalc(false);
+        dep.GetSumTotalList()->SubtractSums(Sums, Plan);
+    });
+}
+
+void TDepartment::AddTotals(TTimeCostPTList &Sums, TPlanType Plan, bool FinishCalculation)
+{
+    GetSumList()->AddSums(Sums, Plan);
+    if (FinishCalculation)
+        GetSumList()->EndCalc();
+    forDepartmentChain(this, [&](TDepartment &dep) {
+        dep.GetSumTotalList()->AddSums(Sums, Plan);
+        if (FinishCalculation)
+            dep.GetSumTotalList()->EndCalc();
+    });
+}
+
+namespace {
+
+void collectLevels(TBaseList *List, TDepartment *Dep, TDepartmentType Type, TDepartmentsLevels &Found)
+{
+    if (!List)
+        return;
+    for (int i = 0, n = List->GetCount(); i < n; ++i) {
+        auto *level = static_cast<TLevel *>(List->GetItem(i));
+        if (level->DepartmentRef(Type) == Dep)
+            Found.Add(level, false);
+        collectLevels(level->GetLevelList(), Dep, Type, Found);
+    }
+}
+
+} // namespace
+
+TOwned<TDepartmentsLevels> TDepartment::GetLevels()
+{
+    auto levels = MakeOwned<TDepartmentsLevels>(this);
+    levels->SetPersistent(false); // a view: no mapper behind it
+    levels->SetLoaded(true);
+    levels->BeginInit(); // filled here, never written
+    const TDepartmentType type = GetDepartmentList()->GetDepartmentType();
+    if (auto *customer = dynamic_cast<TCustomer *>(GetCustomer()))
+        collectLevels(customer->GetLevelList(), this, type, *levels);
+    levels->EndInit();
+    return levels;
+}
+
+double TDepartment::GetAreaTotalBrutto()
+{
+    double sum = 0;
+    TOwned<TDepartmentsLevels> levels = GetLevels();
+    for (int i = 0, n = levels->GetCount(); i < n; ++i)
+        sum += static_cast<TLevel *>(levels->GetItem(i))->GetAreaTotalBrutto();
+    return sum;
+}
+
+double TDepartment::GetAreaTotalNetto()
+{
+    double sum = 0;
+    TOwned<TDepartmentsLevels> levels = GetLevels();
+    for (int i = 0, n = levels->GetCount(); i < n; ++i)
+        sum += static_cast<TLevel *>(levels->GetItem(i))->GetAreaTotalNetto();
+    return sum;
+}
+
+
+TBaseObject *TDepartment::GetCustomer()
+{
+    if (!m_customerFound) {
+        TBaseObject *o = OwnerRef();
+        while (o && o->GetOID() >= 0 && !dynamic_cast<TCustomer *>(o))
+            o = o->OwnerRef();
+        m_customer = o && o->GetOID() != -1 ? o : nullptr;
+        m_customerFound = m_customer != nullptr;
+    }
+    return m_customer;
+}
+
+void TDepartment::ModifyChildren(TCustomModifyer &Modifyer)
+{
+    TObjectRelation::ModifyChildren(Modifyer);
+    if (TWTSPInfo *info = GetWTSPInfo())
+        info->Modify(Modifyer);
+    if (Modifyer.GetWithDetails()) {
+        GetSumList()->Modify(Modifyer);
+        GetSumTotalList()->Modify(Modifyer);
+        GetDepartmentList()->Modify(Modifyer);
+    }
+}
+
+void TDepartment::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TDepartment *>(Source)) {
+        GetDepartmentList()->SetDepType(src->GetDepartmentList()->GetDepType());
+        if (TWTSPInfo *info = GetWTSPInfo())
+            info->Assign(src->GetWTSPInfo());
+        GetDepartmentList()->Assign(src->GetDepartmentList());
+        GetSumList()->Assign(src->GetSumList());
+        GetSumTotalList()->Assign(src->GetSumTotalList());
+    }
+    TObjectRelation::AssignTo(Source);
+}
+
+void TDepartment::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    if (Partner && Partner == m_wtspInfo)
+        m_wtspInfo = ChangeAggregation(Partner, Operation, this);
+    else if (Partner && Operation == TOperation::opUserIDChange && Partner == GetCustomer() && Partner->GetOID() > 0)
+        Update(); // stores the customer's new key
+    TObjectRelation::Notification(Partner, Operation);
+}
+
+void TDepartment::DropReference(TBaseObject *Partner)
+{
+    TObjectRelation::DropReference(Partner);
+    if (Partner == m_wtspInfo)
+        m_wtspInfo = nullptr;
+    if (Partner == m_customer) {
+        m_customer = nullptr;
+        m_customerFound = false;
+    }
+}
+
+void TDepartment::AddChild(TBaseObject *Child)
+{
+    if (auto *dep = dynamic_cast<TDepartment *>(Child))
+        GetDepartmentList()->Add(dep, true);
+    else if (auto *info = dynamic_cast<TWTSPInfo *>(Child))
+        SetWTSPInfo(info);
+    else if (dynamic_cast<TDepartmentSum *>(Child))
+        GetSumList()->Add(Child, true);
+    else if (dynamic_cast<TDepartmentTotalSum *>(Child))
+        GetSumTotalList()->Add(Child, true);
+    else
+        TObjectRelation::AddChild(Child);
+}
+
+void TDepartment::ClearAssociations()
+{
+    TObjectRelation::ClearAssociations();
+    FreeObject(m_wtspInfo);
+}
+
+// --- TDepartmentList -------------------------------------------------------------------------------
+
+TDepartmentType TDepartmentList::GetDepartmentType() const
+{
+    TBaseObject *owner = OwnerRef();
+    if (!owner || owner->GetOID() < 0 || dynamic_cast<TCustomer *>(owner))
+        return m_depType;
+    if (auto *dep = dynamic_cast<TDepartment *>(owner))
+        if (auto *list = dynamic_cast<TDepartmentList *>(dep->GetOwnerList()))
+            return list->GetDepartmentType();
+    return m_depType;
+}
+
+TDepartment *TDepartmentList::GetDepartment(const QString &ID)
+{
+    if (auto *found = dynamic_cast<TDepartment *>(GetItemByID(ID)))
+        return found;
+    if (ID.isEmpty())
+        return nullptr;
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (TDepartment *found = GetItems(i)->GetDepartmentList()->GetDepartment(ID))
+            return found;
+    return nullptr;
+}
+
+TDepartment *TDepartmentList::GetDepartment(std::int32_t AOID)
+{
+    if (AOID < 0)
+        return nullptr;
+    for (int i = 0, n = GetCount(); i < n; ++i) {
+        TDepartment *dep = GetItems(i);
+        if (dep->GetOID() == AOID)
+            return dep;
+        if (TDepartment *found = dep->GetDepartmentList()->GetDepartment(AOID))
+            return found;
+    }
+    return nullptr;
+}
+
+TBaseObject *TDepartmentList::GetCustomer() const
+{
+    TBaseObject *o = OwnerRef();
+    while (o && o->GetOID() >= 0 && !dynamic_cast<TCustomer *>(o))
+        o = o->OwnerRef();
+    return o;
+}
+
+bool TDepartmentList::CheckUserID(TDepartment *Department)
+{
+    auto *list = Department ? dynamic_cast<TDepartmentList *>(Department->GetOwnerList()) : nullptr;
+    if (!list)
+        return true;
+    for (TBaseObject *other : list->RawItems())
+        if (other != Department && other->GetUserID() == Department->GetUserID())
+            return false;
+    return true;
+}
+
+int TDepartmentList::Add(TBaseObject *Item, bool APrepare)
+{
+    auto *dep = dynamic_cast<TDepartment *>(Item);
+    if (dep && GetPersistent()) {
+        dep->BeginInit();
+        dep->LoadDepType(GetDepartmentType());
+        dep->EndInit();
+    }
+    const int pos = TBaseList::Add(Item, APrepare);
+    if (dep && pos >= 0)
+        if (TBaseObject *customer = GetCustomer(); customer && customer->GetOID() >= 0)
+            dep->FreeNotification(customer);
+    return pos;
+}
+
+TBaseObject *TDepartmentList::GetItemByItem(const TBaseObject *Item)
+{
+    if (!Item || Item->GetUserID().isEmpty())
+        return nullptr;
+    auto *itemDep = dynamic_cast<const TDepartment *>(Item);
+    TBaseObject *itemCustomer = itemDep ? const_cast<TDepartment *>(itemDep)->GetCustomer() : nullptr;
+    for (int i = 0, n = GetCount(); i < n; ++i) {
+        TDepartment *dep = GetItems(i);
+        if (dep->GetUserID().compare(Item->GetUserID(), Qt::CaseInsensitive) != 0 || dep->ClassName() != Item->ClassName())
+            continue;
+        TBaseObject *customer = dep->GetCustomer();
+        if ((!customer && !itemCustomer) ||
+            (customer && itemCustomer &&
+             customer->GetUserID().compare(itemCustomer->GetUserID(), Qt::CaseInsensitive) == 0))
+            return dep;
+    }
+    return nullptr;
+}
+
+bool TDepartmentList::CheckObject(TImportModifyer &Modifyer)
+{
+    if (!TBaseList::CheckObject(Modifyer))
+        return false;
+    bool ok = false;
+    int type = Modifyer.GetValue(QStringLiteral("DepartmentType")).toInt(&ok);
+    if (!ok)
+        type = -1;
+    return type == Ord(GetDepartmentType());
+}
+
+} // namespace kv

@@ -1,0 +1,611 @@
+#include "domain/levels/LevelLists.h"
+
+#include "domain/core/CollectionModifyers.h"
+#include "domain/core/PDInterface.h"
+#include "domain/core/ProcessVariables.h"
+#include "domain/core/Proxies.h"
+#include "domain/helpers/TextHelpers.h"
+#include "domain/helpers/UniqueIDs.h"
+#include "domain/levels/Adresses.h"
+#include "domain/levels/Contacts.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/FloorRelations.h"
+#include "domain/levels/LevelAttachments.h"
+#include "domain/levels/LevelRecords.h"
+#include "domain/levels/Levels.h"
+#include "domain/levels/ObjectRelations.h"
+#include "domain/levels/Plans.h"
+#include "domain/levels/Rooms.h"
+#include "domain/levels/Sums.h"
+#include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/ui/Ports.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TLevelList, TBaseList, KV_FACTORY(TLevelList))
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+QString joinOnLevels(const char *Table)
+{
+    return QStringLiteral("Inner Join \"Levels\"") + CRLF + QStringLiteral("On \"%1\".OwnerIDX = \"Levels\".IDX").arg(QLatin1String(Table));
+}
+
+// Kinds stored in rows: an ordinal outside the enumeration is no kind.
+TLevelType levelTypeOf(int Value)
+{
+    return InEnumRange<TLevelType>(Value) ? EnumValue<TLevelType>(Value) : TLevelType::ltNone;
+}
+
+TDataExistState dataExistOf(int Value)
+{
+    return InEnumRange<TDataExistState>(Value) ? EnumValue<TDataExistState>(Value) : TDataExistState::deUnknown;
+}
+
+} // namespace
+
+TLevelListDBTables::TLevelListDBTables()
+{
+    for (int i = 1; i <= 22; ++i)
+        if (i != 10 && i != 11)
+            m_owned[std::size_t(i)] = std::make_unique<TDataBaseTable>();
+}
+
+TDataBaseTable &TLevelListDBTables::Table(int Number)
+{
+    if (TDataBaseTable *shared = m_shared[std::size_t(Number)])
+        return *shared;
+    return *m_owned[std::size_t(Number)];
+}
+
+TLevel *TLevelList::GetItems(int Index) { return static_cast<TLevel *>(GetItem(Index)); }
+
+// --- Making levels ---------------------------------------------------------------------------------
+
+TBaseObject *TLevelList::Add()
+{
+    const bool hadLevels = GetCount() > 0;
+    const TLevelType first = hadLevels ? GetItems(0)->GetLevelType() : TLevelType::ltNone;
+    auto *level = static_cast<TLevel *>(TBaseList::Add());
+    auto *owner = dynamic_cast<TLevel *>(OwnerRef());
+    TLevelType type = TLevelType::ltCountry;
+    if (hadLevels)
+        type = first;
+    else if (owner && owner->GetOID() >= 0 && InEnumRange<TLevelType>(Ord(owner->GetLevelType()) + 1))
+        type = EnumValue<TLevelType>(Ord(owner->GetLevelType()) + 1);
+    level->SetLevelType(type);
+    return level;
+}
+
+TLevel *TLevelList::Add(TLevelType Type)
+{
+    const TClassInfo &cls = Type == TLevelType::ltCustomer ? TCustomer::StaticClassInfo()
+                            : Type == TLevelType::ltRoom   ? TRoom::StaticClassInfo()
+                                                           : TLevel::StaticClassInfo();
+    auto *level = static_cast<TLevel *>(TBaseObject::CreateInstance(cls, nullptr, 0));
+    level->LoadLevelType(Type);
+    // A new level has nothing stored below it: its lists never read.
+    for (TBaseList *list : {static_cast<TBaseList *>(level->GetLevelList()),
+                            static_cast<TBaseList *>(level->GetInstructionInfoList()),
+                            static_cast<TBaseList *>(level->GetLevelImageList()),
+                            static_cast<TBaseList *>(level->GetLevelGraphicsList()),
+                            static_cast<TBaseList *>(level->GetAdressList()),
+                            static_cast<TBaseList *>(level->GetContactList())})
+        list->SetLoaded(true);
+    TBaseList::Add(level, true);
+    return level;
+}
+
+TLevelType TLevelList::GetLevelType(const QString &ClassName)
+{
+    if (ClassName == QLatin1String("TCustomer"))
+        return TLevelType::ltCustomer;
+    if (ClassName == QLatin1String("TRoom"))
+        return TLevelType::ltRoom;
+    return TLevelType::ltNone;
+}
+
+// --- Searching -------------------------------------------------------------------------------------
+
+TBaseObject *TLevelList::GetItemByID(std::int32_t AOID, bool ANoInit)
+{
+    if (AOID < 0 || GetCount() == 0)
+        return nullptr;
+    if (TBaseObject *found = TBaseList::GetItemByID(AOID, ANoInit))
+        return found;
+    for (TBaseObject *item : m_items)
+        if (TLevelList *children = static_cast<TLevel *>(item)->LevelListRef())
+            if (TBaseObject *found = children->GetItemByID(AOID, ANoInit))
+                return found;
+    return nullptr;
+}
+
+TLevel *TLevelList::GetLevel(std::int32_t AOID)
+{
+    if (AOID <= 0 || GetCount() == 0)
+        return nullptr;
+    if (auto *found = static_cast<TLevel *>(TBaseList::GetItemByID(AOID, false)))
+        return found;
+    if (auto *known = dynamic_cast<TLevel *>(TBaseObject::GetProxy(TLevel::StaticClassInfo()).FindSubject(AOID)))
+        return known;
+    for (int i = 0, n = GetCount(); i < n; ++i) {
+        TLevel *level = GetItems(i);
+        if (level->GetOID() == AOID)
+            return level;
+        if (TLevelList *children = level->LevelListRef())
+            if (TLevel *found = children->GetLevel(AOID))
+                return found;
+    }
+    return nullptr;
+}
+
+TLevel *TLevelList::GetLevel(const TLevel *Level)
+{
+    if (!Level)
+        return nullptr;
+    for (int i = 0, n = GetCount(); i < n; ++i) {
+        TLevel *level = GetItems(i);
+        if (level->GetUserID().compare(Level->GetUserID(), Qt::CaseInsensitive) == 0 &&
+            level->ClassName() == Level->ClassName())
+            return level;
+        if (TLevel *found = level->GetLevelList()->GetLevel(Level))
+            return found;
+    }
+    return nullptr;
+}
+
+TLevel *TLevelList::GetItemByID(const QString &UserID, TLevelType Type, bool Recursive)
+{
+    if (FindFirst(UserID))
+        for (TBaseObject *item = GetActiveItem(); item; Next(), item = GetActiveItem()) {
+            auto *level = static_cast<TLevel *>(item);
+            if (Type == TLevelType::ltNone || level->GetLevelType() == Type)
+                return level;
+        }
+    if (Recursive)
+        for (int i = 0, n = GetCount(); i < n; ++i)
+            if (TLevel *found = GetItems(i)->GetLevelList()->GetItemByID(UserID, Type, true))
+                return found;
+    return nullptr;
+}
+
+TLevel *TLevelList::Find(const QString &UserID)
+{
+    return FindFirst(UserID) ? static_cast<TLevel *>(GetActiveItem()) : nullptr;
+}
+
+TLevel *TLevelList::FindUserOfBasisModel(const TBaseObject *Model)
+{
+    for (int i = 0, n = GetCount(); i < n; ++i) {
+        TLevel *level = GetItems(i);
+        if (level->GetBasisModel() == Model)
+            return level;
+        if (TLevel *found = level->GetLevelList()->FindUserOfBasisModel(Model))
+            return found;
+    }
+    return nullptr;
+}
+
+TLevel *TLevelList::GetFirstCustomerFromList(int Start)
+{
+    for (int i = std::max(Start, 0), n = GetCount(); i < n; ++i) {
+        TLevel *level = GetItems(i);
+        const int type = Ord(level->GetLevelType());
+        if (type == Ord(TLevelType::ltCustomer))
+            return level;
+        if (type < Ord(TLevelType::ltCustomer))
+            if (TLevel *found = level->GetLevelList()->GetFirstCustomerFromList(0))
+                return found;
+    }
+    return nullptr;
+}
+
+QString TLevelList::FindNextFreeUserNumber(int Step)
+{
+    if (GetCount() == 0)
+        return QStringLiteral("??");
+    const int saved = GetSortType();
+    SetSortType(stUserNumber);
+    const QString last = GetItems(GetCount() - 1)->GetUserNumber();
+    SetSortType(saved);
+    bool ok = false;
+    const qlonglong value = last.toLongLong(&ok);
+    if (ok && QString::number(value) == last)
+        return QString::number(value + Step);
+    QString id = last;
+    for (int i = 0; i < Step; ++i)
+        if (!IncreseID(id))
+            break;
+    return id;
+}
+
+QString TLevelList::FindNextFreeUserNumberFromID(const QString &UserID, int Step)
+{
+    QString candidate = UserID;
+    for (int i = 0; i < Step; ++i)
+        if (!IncreseID(candidate))
+            break;
+    const int n = GetCount();
+    for (int i = 0; i < n; ++i)
+        if (GetItems(i)->GetUserID() == candidate) {
+            candidate = GetItems(n - 1)->GetUserNumber();
+            for (int s = 0; s < Step; ++s)
+                if (!IncreseID(candidate))
+                    break;
+            break;
+        }
+    return candidate;
+}
+
+TBaseObject *TLevelList::FindUniqID(const QString &Text)
+{
+    for (int i = 0, n = GetCount(); i < n; ++i) {
+        TLevel *level = GetItems(i);
+        if (level->UniqUserID() == Text)
+            return level;
+        if (TBaseObject *found = level->GetLevelList()->FindUniqID(Text))
+            return found;
+    }
+    return nullptr;
+}
+
+namespace {
+
+void collectAll(TBaseList *List, std::vector<TLevel *> &All)
+{
+    if (!List)
+        return;
+    for (int i = 0, n = List->GetCount(); i < n; ++i) {
+        auto *level = static_cast<TLevel *>(List->GetItem(i));
+        All.push_back(level);
+        collectAll(level->GetLevelList(), All);
+    }
+}
+
+} // namespace
+
+void TLevelList::FindAllObjectsByUniqueID(const TBaseObject *Item, bool All, std::vector<TBaseObject *> &List)
+{
+    std::vector<TLevel *> levels;
+    collectAll(TPDList::GetInstance()->GetLevelList(), levels);
+    auto add = [&](TBaseObject *o) {
+        if (std::find(List.begin(), List.end(), o) == List.end())
+            List.push_back(o);
+    };
+    if (All) {
+        for (TLevel *a : levels)
+            for (TLevel *b : levels)
+                if (a != b && a->GetOID() != b->GetOID() && a->GetUniqueID() == b->GetUniqueID())
+                    add(a);
+        return;
+    }
+    if (!Item)
+        return;
+    bool any = false;
+    for (TLevel *level : levels)
+        if (level->GetUniqueID() == Item->GetUniqueID() && level->GetOID() != Item->GetOID()) {
+            add(level);
+            any = true;
+        }
+    if (any)
+        add(const_cast<TBaseObject *>(Item));
+}
+
+TBaseObject *TLevelList::GetImportObject(TImportModifyer &Modifyer)
+{
+    const QString userID = Modifyer.GetValue(GetProxyBase().GetUserIDName());
+    if (!userID.isEmpty() && FindFirst(userID))
+        return GetActiveItem();
+    BeginInit();
+    TLevel *level = Add(levelTypeOf(Modifyer.GetValue(QStringLiteral("LevelType")).toInt()));
+    EndInit();
+    return level;
+}
+
+int TLevelList::UserNumberCompare(TBaseObject *Item1, TBaseObject *Item2)
+{
+    if (!Item1 || !Item2)
+        return Item1 ? 1 : (Item2 ? -1 : 0);
+    return CompareTextEx(static_cast<TLevel *>(Item1)->GetUserNumber().toUpper(),
+                         static_cast<TLevel *>(Item2)->GetUserNumber().toUpper());
+}
+
+int TLevelList::UniqueIDCompare(TBaseObject *Item1, TBaseObject *Item2)
+{
+    if (!Item1 || !Item2)
+        return Item1 ? 1 : (Item2 ? -1 : 0);
+    return CompareTextEx(Item1->GetUniqueID().toUpper(), Item2->GetUniqueID().toUpper());
+}
+
+bool TLevelList::ContainClassName(const QString &Text) const
+{
+    for (const char *name : {"\"TRoom\"", "\"TLevel\"", "\"TCustomer\""})
+        if (Text.contains(QLatin1String(name)))
+            return true;
+    return false;
+}
+
+// --- Bulk load -------------------------------------------------------------------------------------
+
+void TLevelList::DisplayMess(const QString &Text, int Percent, TLevelListLoadType LoadType)
+{
+    if (Text.isEmpty()) {
+        SendStatusText(QString(), StatusPanelLoading);
+        return;
+    }
+    QString message;
+    if (LoadType == TLevelListLoadType::ltProblemDomainLoad) {
+        message = QStringLiteral("Loading tables ... ") + Text + QString::number(Percent) + QLatin1Char('%');
+    } else {
+        QString owner;
+        if (TBaseObject *o = OwnerRef()) {
+            if (TBaseObject *oo = o->OwnerRef())
+                owner = oo->GetText() + QStringLiteral(", ");
+            owner += o->GetText();
+        }
+        message = QStringLiteral("Loading: ") + owner + QStringLiteral(" ... ") + QString::number(Percent) + QLatin1Char('%');
+    }
+    SendStatusText(message, StatusPanelLoading);
+}
+
+void TLevelList::LoadLevelsFromDbTable(TLevelListLoadType LoadType)
+{
+    TBusyCursor busy;
+    TLoadingFlagsGuard flags; // the earlier values come back on every exit
+    dbLoadingListFromDbTable = true;
+    auto tables = std::make_unique<TLevelListDBTables>();
+    m_tables = tables.get();
+    auto done = OnScopeExit([this] {
+        DisplayMess(QString(), 0, TLevelListLoadType::ltProblemDomainLoad);
+        m_tables = nullptr;
+    });
+    TPDList &facade = *TPDList::GetInstance();
+    tables->SetShared(10, &facade.GetDataBaseTable(TScratchTable::sctLevelRelations));
+    tables->SetShared(11, &facade.GetDataBaseTable(TScratchTable::sctLevelSubRelations));
+
+    const std::int32_t ownerOID = OwnerRef() ? OwnerRef()->GetOID() : 0;
+    QString C;
+    std::int32_t P = 0;
+    switch (LoadType) {
+    case TLevelListLoadType::ltProblemDomainLoad:
+        C = QStringLiteral("(\"Levels\".LevelType < 14)");
+        break;
+    case TLevelListLoadType::ltCustomerLoad:
+        C = QStringLiteral("(\"Levels\".CustomerIDX = %1)").arg(ownerOID);
+        P = OwnerRef() && OwnerRef()->OwnerRef() ? OwnerRef()->OwnerRef()->GetOID() : 0;
+        break;
+    case TLevelListLoadType::ltLevelListLoad:
+        C = QStringLiteral("(\"Levels\".Previous = %1)").arg(ownerOID);
+        P = ownerOID;
+        break;
+    }
+    C += CRLF;
+    const QString loading = QStringLiteral("Loading ...");
+    DisplayMess(loading, 0, LoadType);
+
+    auto select = [&](const TClassInfo &Class, const QString &Join, const QString &Where, int Number) {
+        TBaseObject::SelectAllWhere(Class, Join, Where, tables->Table(Number));
+    };
+    const QString byOwner = QStringLiteral("Order by OwnerIDX");
+    TDataBaseTable &levels = tables->Table(1);
+    select(TLevel::StaticClassInfo(), QString(), C + QStringLiteral("Order by Previous, IDX"), 1);
+    if (levels.RowCount() == 0)
+        return;
+
+    DisplayMess(loading, 12, LoadType);
+    const QString customers = levels.MakeIDXListStr(QStringLiteral("IDX"), QStringLiteral("LevelType"), Ord(TLevelType::ltCustomer));
+    if (LoadType == TLevelListLoadType::ltProblemDomainLoad && !customers.isEmpty()) {
+        const QString in = QStringLiteral("OwnerIDX in (") + customers + QLatin1Char(')') + CRLF;
+        select(TCustomer::StaticClassInfo(), QString(), in + byOwner, 3);
+        select(TCustomerPlan::StaticClassInfo(), QString(), in + QStringLiteral("Order by OwnerIDX, Plantype"), 4);
+    }
+    select(TPlan::StaticClassInfo(), joinOnLevels("Plan"), C + byOwner, 5);
+    if (tables->Table(5).RowCount() > 0) {
+        DisplayMess(loading, 25, LoadType);
+        const QString planToLevels = CRLF + QStringLiteral("Inner Join \"Levels\"") + CRLF + QStringLiteral("On \"Plan\".OwnerIDX = \"Levels\".IDX");
+        auto viaPlan = [&](const char *Table, const char *Key) {
+            return QStringLiteral("Inner Join \"Plan\"") + CRLF +
+                   QStringLiteral("On \"%1\".IDX = \"Plan\".%2").arg(QLatin1String(Table), QLatin1String(Key)) + planToLevels;
+        };
+        const QString byIDX = C + QStringLiteral("Order by IDX");
+        select(TServiceInfo::StaticClassInfo(), viaPlan("ServiceInfo", "ServiceInfoIDX"), byIDX, 6);
+        select(TProgramInfo::StaticClassInfo(), viaPlan("PgmInfo", "ProgramInfoIDX"), byIDX, 7);
+        select(TFactorInfo::StaticClassInfo(), viaPlan("FactorInfo", "FactorInfoIDX"), byIDX, 8);
+        select(TCleaningDays::StaticClassInfo(), viaPlan("CleaningDays", "CleaningDaysIDX"), byIDX, 9);
+    }
+
+    DisplayMess(loading, 37, LoadType);
+    TDataBaseTable &relations = tables->Table(10);
+    TDataBaseTable &subRelations = tables->Table(11);
+    relations.Clear();
+    select(TFloorRelation::StaticClassInfo(), joinOnLevels("ObjectRelations"),
+           QStringLiteral("(\"ObjectRelations\".DBType = %1) and ").arg(Ord(TDBType::dbLevel)) + CRLF + C +
+               QStringLiteral("Order by OwnerIDX, ObjectType, IDX"), 10);
+    subRelations.Clear();
+    if (relations.RowCount() > 0)
+        select(TFloorRelation::StaticClassInfo(),
+               QStringLiteral("Inner Join \"ObjectRelations\" ObjRelTable2") + CRLF +
+                   QStringLiteral("On \"ObjectRelations\".OwnerIDX = \"ObjRelTable2\".IDX") + CRLF +
+                   QStringLiteral("Inner Join \"Levels\"") + CRLF + QStringLiteral("On \"ObjRelTable2\".OwnerIDX = \"Levels\".IDX"),
+               QStringLiteral("(\"ObjectRelations\".DBType = %1) and ").arg(Ord(TDBType::dbRelation)) + C +
+                   QStringLiteral("Order by \"ObjectRelations\".OwnerIDX, \"ObjectRelations\".ObjectType, \"ObjectRelations\".IDX"),
+               11);
+
+    DisplayMess(loading, 50, LoadType);
+    const std::pair<const char *, const TClassInfo *> records[] = {
+        {"ParameterInfoIDX", &TParameterInfo::StaticClassInfo()}, {"WPParameterInfoIDX", &TWPParameterInfo::StaticClassInfo()},
+        {"ISOInfoIDX", &TISOInfo::StaticClassInfo()}, {"UsedTrimInfoIDX", &TTrimInfo::StaticClassInfo()},
+        {"DoStdTrimInfoIDX", &TTrimInfo2::StaticClassInfo()}};
+    for (int i = 0; i < 5; ++i) {
+        const QString list = levels.MakeIDXListStr(QLatin1String(records[i].first));
+        if (!list.isEmpty())
+            select(*records[i].second, QString(), QStringLiteral("IDX in (") + list + QLatin1Char(')') + CRLF + QStringLiteral("Order by IDX"), 12 + i);
+    }
+    select(TInstructionInfo::StaticClassInfo(), joinOnLevels("InstructionInfo"), C + byOwner, 17);
+    // The address and contact rows go to the facade's scratch tables, which the lists read.
+    for (const auto &[cls, name, scratch] : {std::tuple{&TAdress::StaticClassInfo(), "Adresses", TScratchTable::sctAddresses},
+                                             std::tuple{&TContact::StaticClassInfo(), "Contacts", TScratchTable::sctContacts}}) {
+        TDataBaseTable &table = facade.GetDataBaseTable(scratch);
+        table.Clear();
+        TBaseObject::SelectAllWhere(*cls, joinOnLevels(name), C + byOwner, table);
+    }
+
+    DisplayMess(loading, 62, LoadType);
+    select(TLevelTotalSum::StaticClassInfo(), joinOnLevels("LevelTotalSum"), C + byOwner, 18);
+    select(TLevelSum::StaticClassInfo(), joinOnLevels("LevelSum"), C + byOwner, 19);
+    select(TWeekPlanning::StaticClassInfo(),
+           QStringLiteral("Inner Join \"LevelSum\"") + CRLF + QStringLiteral("On \"WeekPlanning\".OwnerIDX = \"LevelSum\".IDX") + CRLF +
+               QStringLiteral("Inner Join \"Levels\"") + CRLF + QStringLiteral("On \"LevelSum\".OwnerIDX = \"Levels\".IDX"),
+           C + byOwner, 20);
+    select(TDepartmentsLevels::StaticClassInfo(), joinOnLevels("LevelDepartment"),
+           QStringLiteral("(\"LevelDepartment\".DepartmentIDX > -1) and ") + CRLF + C + QStringLiteral("Order by OwnerIDX, DepartmentType"), 21);
+    select(TLevelDrawing::StaticClassInfo(), QString(),
+           QStringLiteral("(\"Levels\".DrawingDataExist <> %1) and ").arg(Ord(TDataExistState::deFalse)) + CRLF + C +
+               QStringLiteral("Order by IDX"), 22);
+
+    dbDoNotInitList = true;
+    dbDoNotUpdate = true;
+    DisplayMess(loading, 75, LoadType);
+    AddLevelToLevelList(*tables, P, LoadType);
+    DisplayMess(loading, 100, LoadType);
+}
+
+bool TLevelList::AddLevelToLevelList(TLevelListDBTables &Tables, std::int32_t ParentOID, TLevelListLoadType LoadType)
+{
+    BeginInit();
+    auto endInit = OnScopeExit([this] { EndInit(); });
+    TDataBaseTable &levels = Tables.Table(1);
+    const QString previous = QStringLiteral("Previous");
+    for (int r = levels.FindFirstRow(ParentOID, {}, {}, previous); r >= 0;
+         r = levels.FindNextRow(r, ParentOID, {}, {}, previous)) {
+        TLevel *level = CreateLevelFromDbTable(Tables, r, LoadType);
+        if (level && levels.FindFirstRow(level->GetOID(), {}, {}, previous) >= 0) {
+            TLevelList *children = level->GetLevelList();
+            children->m_tables = &Tables;
+            auto clear = OnScopeExit([children] { children->m_tables = nullptr; });
+            children->AddLevelToLevelList(Tables, level->GetOID(), LoadType);
+        }
+    }
+    SetLoaded(true);
+    return true;
+}
+
+TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, TLevelListLoadType LoadType)
+{
+    TDataBaseTable &t = Tables.Table(1);
+    auto col = [&](const char *Name) { return t.FieldIndexByName(QLatin1String(Name)); };
+    auto integer = [&](const char *Name) { return t.GetFieldAsInteger(Row, col(Name)); };
+    auto text = [&](const char *Name) { return t.GetFieldAsString(Row, col(Name)); };
+    auto real = [&](const char *Name) { return t.GetFieldAsFloat(Row, col(Name)); };
+    auto flag = [&](const char *Name) { return t.GetFieldAsBoolean(Row, col(Name)); };
+
+    const std::int32_t idx = integer("IDX");
+    const TLevelType type = levelTypeOf(integer("LevelType"));
+    const std::int32_t previous = integer("Previous");
+    TBaseObject *newOwner = previous >= 1 ? OwnerRef() : nullptr;
+    const TClassInfo &cls = type == TLevelType::ltCustomer ? TCustomer::StaticClassInfo()
+                            : type == TLevelType::ltRoom   ? TRoom::StaticClassInfo()
+                                                           : TLevel::StaticClassInfo();
+    TProxyBase &proxy = TBaseObject::GetProxy(cls);
+    auto *level = dynamic_cast<TLevel *>(proxy.FindSubject(idx));
+    const bool isNew = !level;
+    if (!level)
+        level = static_cast<TLevel *>(proxy.CreateInstance(idx));
+
+    level->BeginInit();
+    bool hasChildren = false;
+    bool filled = false;
+    try {
+        level->SetOwner(newOwner);
+        level->SetOwnerList(this);
+        level->SetUserIDEx(text("UserIndex"));
+        level->SetLevelType(type);
+        hasChildren = TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctLevelParents)
+                          .FindRow(idx, QStringLiteral("Previous")) >= 0;
+        auto *customer = dynamic_cast<TCustomer *>(level);
+        if (customer && LoadType == TLevelListLoadType::ltProblemDomainLoad)
+            TCustomer::AssignCustomerInfoFromDbTable(*customer, Tables.Table(3), idx);
+
+        level->SetUserNumber(text("UserNumber"));
+        level->SetTextEx(text("Name"));
+        level->SetShortName(text("ShortName"));
+        level->SetNote(text("Note"));
+        level->SetComment(text("Comment"));
+        level->SetAreaBrutto(real("AreaBrutto"));
+        level->SetAreaNetto(real("AreaNetto"));
+        level->SetAreaTotalNetto(real("AreaTotalNetto"));
+        level->SetAreaTotalBrutto(real("AreaTotalBrutto"));
+        level->SetCircumference(real("Circumference"));
+        level->LoadFurnishLevel(std::int8_t(integer("FurnishLevel")));
+        TCustomer *owningCustomer = level->GetCustomerLevel();
+        if (owningCustomer) {
+            level->LoadBasisModelID(text("BasisModelID"), false);
+            level->m_customerIDX = owningCustomer->GetOID();
+        }
+        level->SetIDFIP1(flag("InclDailyFreqInPeriod1"));
+        level->SetIDFIP2(flag("InclDailyFreqInPeriod2"));
+        level->SetIDFIP3(flag("InclDailyFreqInPeriod3"));
+        level->SetCOBT(flag("CalcObjectBasedTime"));
+        level->SetCABT(flag("CalcAreaBasedTime"));
+        level->SetCSBT(flag("CalcSimpleBasedTime"));
+        level->loadRecord(level->m_parameterInfo, TParameterInfo::AddFromDBTable(Tables.Table(12), integer("ParameterInfoIDX"), level));
+        level->loadRecord(level->m_isoInfo, TISOInfo::AddFromDBTable(Tables.Table(14), integer("ISOInfoIDX"), level));
+        level->SetCreateDateTime(t.GetFieldAsDateTime(Row, col("InsertDateTime")));
+        level->SetChangeDateTime(t.GetFieldAsDateTime(Row, col("ChangeDateTime")));
+        level->SetSortIndex(integer("SortIndex"));
+        const int workState = integer("WorkState");
+        level->SetWorkState(InEnumRange<TWorkState>(workState) ? EnumValue<TWorkState>(workState) : TWorkState::wsNone);
+        level->SetExternalRef(text("ExternalRef"));
+        level->SetLockState(flag("LockState"));
+        level->SetAdressDataExist(dataExistOf(integer("AdressDataExist")));
+        level->SetContactDataExist(dataExistOf(integer("ContactDataExist")));
+        level->SetDrawingDataExist(dataExistOf(integer("DrawingDataExist")));
+        level->SetExtDrawingDataExist(dataExistOf(integer("ExtDrawingDataExist")));
+        level->loadRecord(level->m_usedTrimRounds, TTrimInfo::AddFromDBTable(Tables.Table(15), integer("UsedTrimInfoIDX"), level));
+        level->loadRecord(level->m_doStdOnTrimRounds, TTrimInfo2::AddFromDBTable(Tables.Table(16), integer("DoStdTrimInfoIDX"), level));
+        level->loadRecord(level->m_wpParameterInfo, TWPParameterInfo::AddFromDBTable(Tables.Table(13), integer("WPParameterInfoIDX"), level));
+        level->m_hygienicRoomTypeIDX = integer("HygienicRoomTypeIDX");
+        level->SetHeight(real("Height"));
+        level->SetWallPercentage(real("WallPercentage"));
+        level->SetWindowPercentage(real("WindowPercentage"));
+        level->SetUniqueIDInternally(text("UniqueID"));
+        level->SetCTBT(!flag("DontCalcTrimBasedTime"));
+        if (owningCustomer)
+            level->LoadBasisModelID(text("WPBasisModelID"), true);
+        level->SetAttentionStates(TAttentionStates::FromBits(std::uint64_t(integer("AttentionStates"))));
+        level->SetCalcCustomerBasedCosts(!flag("ExcludeCustomerCosts"));
+        level->SetCalcWorkPlanBasedCosts(!flag("ExcludeWorkPlanCosts"));
+        level->SetCalcDepartmentBasedCosts(!flag("ExcludeDepartmentCosts"));
+        level->SetCalcObjectAndMethodBasedCosts(!flag("ExcludeObjectBasedCosts"));
+        level->SetIncludePeriodic1Calc(!flag("ExcludePeriodic1Calc"));
+        level->SetIncludePeriodic2Calc(!flag("ExcludePeriodic2Calc"));
+        level->SetIncludeSpringCleaningCalc(!flag("ExcludeSpringCleaningCalc"));
+
+        level->GetAdressList()->AddAdressesFromDBTable();
+        level->GetContactList()->AddContactsFromDBTable();
+        if (level->m_extDrawingDataExist == TDataExistState::deFalse)
+            level->GetExternalDrawings()->SetLoaded(true);
+        level->GetObjectsOnLevel(); // the first read loads all seven relation lists from tables 10 and 11
+        level->AssignDepRelationsFromDBTable(Tables.Table(21));
+        level->AssignDrawingFromDBTable(Tables.Table(22));
+        filled = true;
+    } catch (const std::exception &) {
+        // One bad level must not stop the tree: it stays unloaded, so its first access reads it.
+        SendStatusText(QStringLiteral("Level %1 could not be loaded: %2").arg(idx).arg(HandledFailureMessage()),
+                       StatusPanelLoading);
+    }
+    if (filled)
+        level->SetLoaded(true);
+    if (isNew || !ItemExists(level))
+        TBaseList::Add(level, false);
+    level->EndInit();
+    if (!hasChildren)
+        level->GetLevelList()->SetLoaded(true);
+    return level;
+}
+
+} // namespace kv

@@ -1,0 +1,1040 @@
+#include "domain/levels/Levels.h"
+
+#include "domain/core/CollectionModifyers.h"
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/PDInterface.h"
+#include "domain/core/ProcessVariables.h"
+#include "domain/core/Proxies.h"
+#include "domain/core/TreeModifyers.h"
+#include "domain/levels/Adresses.h"
+#include "domain/levels/Contacts.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/LevelAttachments.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/levels/LevelRecords.h"
+#include "domain/levels/Sums.h"
+#include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "platform/rtl/ScopeGuard.h"
+
+namespace kv {
+
+
+KV_IMPLEMENT_CLASS(TLevel, TDepartmentRelation, KV_FACTORY(TLevel),
+                   kv::Published("UserID", &TLevel::GetUserID, &TLevel::SetUserID),
+                   kv::Published("Text", &TLevel::GetText, &TLevel::SetText),
+                   kv::Published("Comment", static_cast<QString (TLevel::*)() const>(&TLevel::GetComment), &TLevel::SetComment),
+                   kv::Published("Note", &TLevel::GetNote, &TLevel::SetNote),
+                   kv::Published("ShortName", &TLevel::GetShortName, &TLevel::SetShortName),
+                   kv::Published("UserNumber", &TLevel::GetUserNumber, &TLevel::SetUserNumber),
+                   kv::Published("ExternalRef", &TLevel::GetExternalRef, &TLevel::SetExternalRef),
+                   kv::Published("UniqueID", &TLevel::GetUniqueID, &TLevel::SetUniqueID),
+                   kv::Published("CreateDateTime", &TLevel::GetCreateDateTime, &TLevel::SetCreateDateTime, TTypeKind::tkDateTime),
+                   kv::Published("ChangeDateTime", &TLevel::GetChangeDateTime, &TLevel::SetChangeDateTime, TTypeKind::tkDateTime),
+                   kv::Published("LevelType", &TLevel::GetLevelType, &TLevel::SetLevelType),
+                   kv::Published("SortIndex", &TLevel::GetSortIndex, &TLevel::SetSortIndex),
+                   kv::Published("WorkState", &TLevel::GetWorkState, &TLevel::SetWorkState),
+                   kv::Published("LockState", &TLevel::GetLockState, &TLevel::SetLockState),
+                   kv::Published("DeleteState", &TLevel::GetDeleteState, &TLevel::SetDeleteState),
+                   kv::Published("AdressDataExist", &TLevel::GetAdressDataExist, &TLevel::SetAdressDataExist),
+                   kv::Published("ContactDataExist", &TLevel::GetContactDataExist, &TLevel::SetContactDataExist),
+                   kv::Published("DrawingDataExist", &TLevel::GetDrawingDataExist, &TLevel::SetDrawingDataExist),
+                   kv::Published("ExtDrawingDataExist", &TLevel::GetExtDrawingDataExist, &TLevel::SetExtDrawingDataExist),
+                   kv::Published("AreaBrutto", &TLevel::GetAreaBrutto, &TLevel::SetAreaBrutto),
+                   kv::Published("AreaNetto", &TLevel::GetAreaNetto, &TLevel::SetAreaNetto),
+                   kv::Published("AreaTotalBrutto", &TLevel::GetAreaTotalBrutto, &TLevel::SetAreaTotalBrutto),
+                   kv::Published("AreaTotalNetto", &TLevel::GetAreaTotalNetto, &TLevel::SetAreaTotalNetto),
+                   kv::Published("Circumference", &TLevel::GetCircumference, &TLevel::SetCircumference),
+                   kv::Published("Height", &TLevel::GetHeight, &TLevel::SetHeight),
+                   kv::Published("WallPercentage", &TLevel::GetWallPercentage, &TLevel::SetWallPercentage),
+                   kv::Published("WindowPercentage", &TLevel::GetWindowPercentage, &TLevel::SetWindowPercentage),
+                   kv::PublishedReadOnly("Volume", &TLevel::GetVolume),
+                   kv::PublishedReadOnly("WallSpace", &TLevel::GetWallSpace),
+                   kv::Published("CalcAreaBasedTime", &TLevel::GetCABT, &TLevel::SetCABT),
+                   kv::Published("CalcObjectBasedTime", &TLevel::GetCOBT, &TLevel::SetCOBT),
+                   kv::Published("CalcSimpleBasedTime", &TLevel::GetCSBT, &TLevel::SetCSBT),
+                   kv::Published("CalcTrimBasedTime", &TLevel::GetCTBT, &TLevel::SetCTBT),
+                   kv::Published("CalcCustomerBasedCosts", &TLevel::GetCalcCustomerBasedCosts, &TLevel::SetCalcCustomerBasedCosts),
+                   kv::Published("CalcWorkPlanBasedCosts", &TLevel::GetCalcWorkPlanBasedCosts, &TLevel::SetCalcWorkPlanBasedCosts),
+                   kv::Published("CalcDepartmentBasedCosts", &TLevel::GetCalcDepartmentBasedCosts, &TLevel::SetCalcDepartmentBasedCosts),
+                   kv::Published("CalcObjectAndMethodBasedCosts", &TLevel::GetCalcObjectAndMethodBasedCosts, &TLevel::SetCalcObjectAndMethodBasedCosts),
+                   kv::Published("IncludePeriodic1Calc", &TLevel::GetIncludePeriodic1Calc, &TLevel::SetIncludePeriodic1Calc),
+                   kv::Published("IncludePeriodic2Calc", &TLevel::GetIncludePeriodic2Calc, &TLevel::SetIncludePeriodic2Calc),
+                   kv::Published("IncludeSpringCleaningCalc", &TLevel::GetIncludeSpringCleaningCalc, &TLevel::SetIncludeSpringCleaningCalc),
+                   kv::Published("InclDailyFreqInPeriod1", &TLevel::GetIDFIP1, &TLevel::SetIDFIP1),
+                   kv::Published("InclDailyFreqInPeriod2", &TLevel::GetIDFIP2, &TLevel::SetIDFIP2),
+                   kv::Published("InclDailyFreqInPeriod3", &TLevel::GetIDFIP3, &TLevel::SetIDFIP3),
+                   kv::Published("FurnishLevel", &TLevel::GetFurnishLevel, &TLevel::SetFurnishLevel),
+                   kv::Published("HygienicRoomTypeIDX", &TLevel::GetHygienicRoomTypeIDX, &TLevel::SetHygienicRoomTypeIDX),
+                   kv::Published("ServiceInfo", &TLevel::GetServiceInfo, &TLevel::SetServiceInfo))
+
+TLevel::TLevel(TBaseObject *AOwner, std::int32_t AOID) : TDepartmentRelation(AOwner, AOID) {}
+
+TLevel::~TLevel()
+{
+    freeLists();
+    for (TBaseObject **ref : {&m_basisModel, &m_wpBasisModel, &m_hygienicRoomType, &m_parameterInfo,
+                              &m_wpParameterInfo, &m_isoInfo, &m_usedTrimRounds, &m_doStdOnTrimRounds,
+                              &m_serviceInfo, &m_drawing})
+        FreeObject(*ref);
+}
+
+void TLevel::freeLists()
+{
+    const bool wasDestroying = GetDestroying();
+    SetDestroying(true);
+    auto restore = OnScopeExit([&] { SetDestroying(wasDestroying); });
+    m_levelList.reset();
+    m_contactList.reset();
+    m_adressList.reset();
+    m_instructionInfoList.reset();
+    m_levelImageList.reset();
+    m_levelGraphicsList.reset();
+    m_externalDrawings.reset();
+}
+
+void TLevel::BeforeDestruction()
+{
+    freeLists();
+    TDepartmentRelation::BeforeDestruction();
+}
+
+template <typename T> void TLevel::setField(T &Field, const T &Value)
+{
+    Init();
+    if (Field == Value)
+        return;
+    Field = Value;
+    Update();
+}
+
+// --- Kind and tree -------------------------------------------------------------------------------
+
+TLevelType TLevel::GetLevelType() const
+{
+    if (m_levelType == TLevelType::ltNone)
+        EnsureInit();
+    return m_levelType;
+}
+
+TLevel *TLevel::GetParentLevel() const { return dynamic_cast<TLevel *>(OwnerRef()); }
+
+void TLevel::SetLevelType(TLevelType Value)
+{
+    if (Value == m_levelType)
+        return;
+    if (!GetInitializing() && OwnerRef()) {
+        auto *parent = GetParentLevel();
+        if (parent && Ord(parent->GetLevelType()) >= Ord(Value))
+            return;
+    }
+    m_levelType = Value;
+    Update();
+    if (TBaseList *list = GetOwnerList())
+        list->SetNeedSort(true);
+}
+
+TLevelList *TLevel::GetLevelList() const
+{
+    if (!m_levelList)
+        m_levelList = MakeOwned<TLevelList>(const_cast<TLevel *>(this));
+    // Children of a stored level come in bulk on the server type; the Paradox type loads the list
+    // through its mapper on first access.
+    if (CurrConnectionType == TConnectionType::ctSQLServer && !m_levelList->GetLoaded() &&
+        !m_levelList->GetInitializing() && !dbLoadingListFromDbTable && !GetImportInProgress() && GetOID() > 0)
+        m_levelList->LoadLevelsFromDbTable(TLevelListLoadType::ltLevelListLoad);
+    return m_levelList.get();
+}
+
+TCustomer *TLevel::GetCustomerLevel() { return dynamic_cast<TCustomer *>(GetCustomer()); }
+
+// --- Geometry --------------------------------------------------------------------------------------
+
+double TLevel::GetAreaBrutto() const { EnsureInit(); return m_areaBrutto; }
+double TLevel::GetAreaNetto() const { EnsureInit(); return m_areaNetto; }
+
+void TLevel::SetAreaBrutto(double Value)
+{
+    Init();
+    if (Value == m_areaBrutto)
+        return;
+    const double old = m_areaBrutto;
+    m_areaBrutto = Value;
+    Update();
+    if (!GetInitializing())
+        SetAreaTotalBrutto(m_areaTotalBrutto + (Value - old));
+}
+
+void TLevel::SetAreaNetto(double Value)
+{
+    Init();
+    if (Value == m_areaNetto)
+        return;
+    const double old = m_areaNetto;
+    m_areaNetto = Value;
+    Update();
+    if (!GetInitializing())
+        SetAreaTotalNetto(m_areaTotalNetto + (Value - old));
+}
+
+namespace {
+
+// A level above the customer answers the sum of its children's totals.
+double childTotals(const TLevel &Level, double (TLevel::*Total)() const)
+{
+    double sum = 0;
+    TLevelList *children = Level.GetLevelList();
+    for (int i = 0, n = children->GetCount(); i < n; ++i)
+        sum += (children->GetItems(i)->*Total)();
+    return sum;
+}
+
+} // namespace
+
+double TLevel::GetAreaTotalBrutto() const
+{
+    EnsureInit();
+    if (Ord(m_levelType) < Ord(TLevelType::ltCustomer))
+        const_cast<TLevel *>(this)->m_areaTotalBrutto = childTotals(*this, &TLevel::GetAreaTotalBrutto);
+    return m_areaTotalBrutto;
+}
+
+double TLevel::GetAreaTotalNetto() const
+{
+    EnsureInit();
+    if (Ord(m_levelType) < Ord(TLevelType::ltCustomer))
+        const_cast<TLevel *>(this)->m_areaTotalNetto = childTotals(*this, &TLevel::GetAreaTotalNetto);
+    return m_areaTotalNetto;
+}
+
+void TLevel::SetAreaTotalBrutto(double Value)
+{
+    Init();
+    if (Value == m_areaTotalBrutto)
+        return;
+    const double old = m_areaTotalBrutto;
+    m_areaTotalBrutto = Value;
+    Update();
+    if (GetInitializing())
+        return;
+    if (TLevel *parent = GetParentLevel(); parent && parent->GetOID() >= 0)
+        parent->SetAreaTotalBrutto(parent->GetAreaTotalBrutto() + (Value - old));
+}
+
+void TLevel::SetAreaTotalNetto(double Value)
+{
+    Init();
+    if (Value == m_areaTotalNetto)
+        return;
+    const double old = m_areaTotalNetto;
+    m_areaTotalNetto = Value;
+    Update();
+    if (GetInitializing())
+        return;
+    if (TLevel *parent = GetParentLevel(); parent && parent->GetOID() >= 0)
+        parent->SetAreaTotalNetto(parent->GetAreaTotalNetto() + (Value - old));
+}
+
+double TLevel::GetAreaDiff() const { return GetAreaBrutto() - GetAreaNetto(); }
+
+void TLevel::SetAreaTotalZero()
+{
+    Init();
+    if (m_areaTotalNetto == 0 && m_areaTotalBrutto == 0)
+        return;
+    m_areaTotalNetto = 0;
+    m_areaTotalBrutto = 0;
+    Update();
+}
+
+double TLevel::GetCircumference() const { EnsureInit(); return m_circumference; }
+
+void TLevel::SetCircumference(double Value)
+{
+    // The work plans' planned circumference follows once the level knows its work plans.
+    setField(m_circumference, Value);
+}
+
+double TLevel::GetHeight() const { EnsureInit(); return m_height; }
+void TLevel::SetHeight(double Value) { setField(m_height, Value); }
+double TLevel::GetWallPercentage() const { EnsureInit(); return m_wallPercentage; }
+void TLevel::SetWallPercentage(double Value) { setField(m_wallPercentage, Value); }
+double TLevel::GetWindowPercentage() const { EnsureInit(); return m_windowPercentage; }
+void TLevel::SetWindowPercentage(double Value) { setField(m_windowPercentage, Value); }
+
+// --- Texts and states ------------------------------------------------------------------------------
+
+QString TLevel::GetNote() const { EnsureInit(); return m_note; }
+
+void TLevel::SetNote(const QString &Value)
+{
+    const QString old = m_note;
+    SetStringField(m_note, Value);
+    if (old != m_note)
+        StateIconUpdate();
+}
+
+void TLevel::SetComment(const QString &Value)
+{
+    TDepartmentRelation::SetComment(Value);
+    StateIconUpdate();
+}
+
+QString TLevel::GetShortName() const { EnsureInit(); return m_shortName; }
+void TLevel::SetShortName(const QString &Value) { SetStringField(m_shortName, Value); }
+QString TLevel::GetUserNumber() const { EnsureInit(); return m_userNumber; }
+void TLevel::SetUserNumber(const QString &Value) { SetStringField(m_userNumber, Value); }
+QString TLevel::GetExternalRef() const { EnsureInit(); return m_externalRef; }
+void TLevel::SetExternalRef(const QString &Value) { SetStringField(m_externalRef, Value); }
+TWorkState TLevel::GetWorkState() const { EnsureInit(); return m_workState; }
+void TLevel::SetWorkState(TWorkState Value) { setField(m_workState, Value); }
+bool TLevel::GetLockState() const { EnsureInit(); return m_lockState; }
+void TLevel::SetLockState(bool Value) { setBool(m_lockState, Value); }
+bool TLevel::GetDeleteState() const { EnsureInit(); return m_deleteState; }
+void TLevel::SetDeleteState(bool Value) { setBool(m_deleteState, Value); }
+
+std::int32_t TLevel::GetSortIndex() const
+{
+    EnsureInit();
+    if (m_sortIndex == 0)
+        if (TBaseList *list = GetOwnerList()) {
+            const auto &items = list->RawItems();
+            const auto it = std::find(items.begin(), items.end(), this);
+            if (it != items.end())
+                m_sortIndex = std::int32_t(it - items.begin()) + 1;
+        }
+    return m_sortIndex;
+}
+
+void TLevel::SetSortIndex(std::int32_t Value) { setField(m_sortIndex, Value); }
+
+TDataExistState TLevel::GetAdressDataExist() const { EnsureInit(); return m_adressDataExist; }
+TDataExistState TLevel::GetContactDataExist() const { EnsureInit(); return m_contactDataExist; }
+TDataExistState TLevel::GetDrawingDataExist() const { EnsureInit(); return m_drawingDataExist; }
+TDataExistState TLevel::GetExtDrawingDataExist() const { EnsureInit(); return m_extDrawingDataExist; }
+
+void TLevel::SetAdressDataExist(TDataExistState Value)
+{
+    Init();
+    if (m_adressDataExist == Value)
+        return;
+    m_adressDataExist = Value;
+    Update();
+    StateIconUpdate();
+}
+
+void TLevel::SetContactDataExist(TDataExistState Value)
+{
+    Init();
+    if (m_contactDataExist == Value)
+        return;
+    m_contactDataExist = Value;
+    Update();
+    StateIconUpdate();
+}
+
+void TLevel::SetDrawingDataExist(TDataExistState Value)
+{
+    Init();
+    if (m_drawingDataExist == Value)
+        return;
+    m_drawingDataExist = Value;
+    Update();
+    IconUpdate();
+}
+
+void TLevel::SetExtDrawingDataExist(TDataExistState Value)
+{
+    Init();
+    if (m_extDrawingDataExist == Value)
+        return;
+    m_extDrawingDataExist = Value;
+    Update();
+    IconUpdate();
+}
+
+void TLevel::ResetDataExist()
+{
+    SetAdressDataExist(TDataExistState::deUnknown);
+    SetContactDataExist(TDataExistState::deUnknown);
+    SetDrawingDataExist(TDataExistState::deUnknown);
+    SetExtDrawingDataExist(TDataExistState::deUnknown);
+}
+
+// --- Calculation switches --------------------------------------------------------------------------
+
+#define KV_LEVEL_BOOL(Get, Set, field)                                                             \
+    bool TLevel::Get() const { EnsureInit(); return field; }                                      \
+    void TLevel::Set(bool Value) { setBool(field, Value); }
+KV_LEVEL_BOOL(GetCABT, SetCABT, m_cabt)
+KV_LEVEL_BOOL(GetCOBT, SetCOBT, m_cobt)
+KV_LEVEL_BOOL(GetCSBT, SetCSBT, m_csbt)
+KV_LEVEL_BOOL(GetCTBT, SetCTBT, m_ctbt)
+KV_LEVEL_BOOL(GetIDFIP1, SetIDFIP1, m_idfip1)
+KV_LEVEL_BOOL(GetIDFIP2, SetIDFIP2, m_idfip2)
+KV_LEVEL_BOOL(GetIDFIP3, SetIDFIP3, m_idfip3)
+KV_LEVEL_BOOL(GetCalcCustomerBasedCosts, SetCalcCustomerBasedCosts, m_calcCustomerCosts)
+KV_LEVEL_BOOL(GetCalcWorkPlanBasedCosts, SetCalcWorkPlanBasedCosts, m_calcWorkPlanCosts)
+KV_LEVEL_BOOL(GetCalcDepartmentBasedCosts, SetCalcDepartmentBasedCosts, m_calcDepartmentCosts)
+KV_LEVEL_BOOL(GetCalcObjectAndMethodBasedCosts, SetCalcObjectAndMethodBasedCosts, m_calcObjectCosts)
+KV_LEVEL_BOOL(GetIncludePeriodic1Calc, SetIncludePeriodic1Calc, m_inclPeriodic1)
+KV_LEVEL_BOOL(GetIncludePeriodic2Calc, SetIncludePeriodic2Calc, m_inclPeriodic2)
+KV_LEVEL_BOOL(GetIncludeSpringCleaningCalc, SetIncludeSpringCleaningCalc, m_inclSpring)
+#undef KV_LEVEL_BOOL
+
+// --- References and records ------------------------------------------------------------------------
+
+TBaseObject *TLevel::GetActiveBasisSet()
+{
+    TCustomer *customer = GetCustomerLevel();
+    return customer ? static_cast<TBaseObject *>(customer->GetBasisSet()) : nullptr;
+}
+
+TPlanType TLevel::GetActivePlanType()
+{
+    TCustomer *customer = GetCustomerLevel();
+    return customer ? customer->GetActivePlanType() : TPlanType::ptNoPlanType;
+}
+
+TBaseObject *TLevel::GetBasisModel() const
+{
+    EnsureInit();
+    auto *self = const_cast<TLevel *>(this);
+    self->CreateAssociation(TBasisModel::StaticClassInfo(), m_basisModel, self->GetActiveBasisSet());
+    return m_basisModel;
+}
+
+void TLevel::SetBasisModel(TBaseObject *Value)
+{
+    Init();
+    SetAssociation(m_basisModel, Value);
+}
+
+TBaseObject *TLevel::GetWPBasisModel() const
+{
+    EnsureInit();
+    auto *self = const_cast<TLevel *>(this);
+    self->CreateAssociation(TBasisModel::StaticClassInfo(), m_wpBasisModel, self->GetActiveBasisSet());
+    return m_wpBasisModel;
+}
+
+void TLevel::SetWPBasisModel(TBaseObject *Value)
+{
+    Init();
+    SetAssociation(m_wpBasisModel, Value);
+}
+
+std::int32_t TLevel::GetHygienicRoomTypeIDX() const { EnsureInit(); return m_hygienicRoomTypeIDX; }
+
+void TLevel::setLink(TBaseObject *&Ref, TBaseObject *Value)
+{
+    if (Ref == Value)
+        return;
+    FreeObject(Ref);
+    Ref = Value;
+    if (Value)
+        FreeNotification(Value);
+}
+
+void TLevel::SetHygienicRoomTypeIDX(std::int32_t Value)
+{
+    Init();
+    if (Value == m_hygienicRoomTypeIDX)
+        return;
+    if (Value <= 0) {
+        m_hygienicRoomTypeIDX = -1;
+        setLink(m_hygienicRoomType, nullptr);
+    } else if (TBaseList *types = TPDList::GetInstance()->GetHygienicRoomTypeList()) {
+        const QString id = QString::number(Value);
+        for (int i = 0, n = types->GetCount(); i < n; ++i)
+            if (TBaseObject *type = types->GetItem(i); type->GetUserID() == id) {
+                m_hygienicRoomTypeIDX = Value;
+                setLink(m_hygienicRoomType, type);
+                break;
+            }
+    }
+    Update();
+}
+
+TBaseObject *TLevel::GetHygienicRoomType() const { EnsureInit(); return m_hygienicRoomType; }
+
+void TLevel::SetHygienicRoomType(TBaseObject *Type)
+{
+    Init();
+    setLink(m_hygienicRoomType, Type);
+    // The column holds the type's number, as SetHygienicRoomTypeIDX stores it.
+    bool ok = false;
+    const int number = Type ? Type->GetUserID().toInt(&ok) : -1;
+    m_hygienicRoomTypeIDX = ok && number > 0 ? number : -1;
+}
+
+std::int32_t TLevel::GetCustomerIDX() const { EnsureInit(); return m_customerIDX; }
+void TLevel::SetCustomerIDX(std::int32_t Value) { setField(m_customerIDX, Value); }
+
+#define KV_LEVEL_RECORD_ACCESS(Class, Get, Set, field)                                             \
+    Class *TLevel::Get() const                                                                     \
+    {                                                                                              \
+        const_cast<TLevel *>(this)->CreateAggregation(Class::StaticClassInfo(), field, true);      \
+        return static_cast<Class *>(field);                                                        \
+    }                                                                                              \
+    void TLevel::Set(Class *Value) { SetAggregation(field, Value); }
+KV_LEVEL_RECORD_ACCESS(TParameterInfo, GetParameterInfo, SetParameterInfo, m_parameterInfo)
+KV_LEVEL_RECORD_ACCESS(TWPParameterInfo, GetWPParameterInfo, SetWPParameterInfo, m_wpParameterInfo)
+KV_LEVEL_RECORD_ACCESS(TISOInfo, GetISOInfo, SetISOInfo, m_isoInfo)
+KV_LEVEL_RECORD_ACCESS(TTrimInfo, GetUsedTrimRounds, SetUsedTrimRounds, m_usedTrimRounds)
+KV_LEVEL_RECORD_ACCESS(TTrimInfo2, GetDoStdOnTrimRounds, SetDoStdOnTrimRounds, m_doStdOnTrimRounds)
+KV_LEVEL_RECORD_ACCESS(TServiceInfo, GetServiceInfo, SetServiceInfo, m_serviceInfo)
+#undef KV_LEVEL_RECORD_ACCESS
+
+TLevelDrawing *TLevel::GetLevelDrawing() const
+{
+    const_cast<TLevel *>(this)->CreateAggregation(TLevelDrawing::StaticClassInfo(), m_drawing, true);
+    return static_cast<TLevelDrawing *>(m_drawing);
+}
+
+void TLevel::SetLevelDrawing(TLevelDrawing *Value) { SetAggregation(m_drawing, Value); }
+
+bool TLevel::HasDrawing() const
+{
+    auto *drawing = dynamic_cast<TLevelDrawing *>(m_drawing);
+    return drawing && drawing->HasDrawing();
+}
+
+// --- Owned lists -----------------------------------------------------------------------------------
+
+void TLevel::listChanged(bool StateIcon, TListNotification Action, TBaseObject *Item)
+{
+    if (Action == TListNotification::lnExtracted || !Item || Item->GetInitializing())
+        return;
+    StateIcon ? StateIconUpdate() : IconUpdate();
+}
+
+TAdressList *TLevel::GetAdressList() const
+{
+    if (!m_adressList) {
+        m_adressList = MakeOwned<TAdressList>(const_cast<TLevel *>(this));
+        m_adressList->SetOnChange([this](TListNotification a, TBaseObject *i) {
+            const_cast<TLevel *>(this)->listChanged(true, a, i);
+        });
+    }
+    return m_adressList.get();
+}
+
+TContactList *TLevel::GetContactList() const
+{
+    EnsureInit();
+    if (!m_contactList) {
+        m_contactList = MakeOwned<TContactList>(const_cast<TLevel *>(this));
+        m_contactList->SetOnChange([this](TListNotification a, TBaseObject *i) {
+            const_cast<TLevel *>(this)->listChanged(true, a, i);
+        });
+    }
+    return m_contactList.get();
+}
+
+TExternalDrawingList *TLevel::GetExternalDrawings() const
+{
+    if (!m_externalDrawings) {
+        m_externalDrawings = MakeOwned<TExternalDrawingList>(const_cast<TLevel *>(this));
+        m_externalDrawings->SetOnChange([this](TListNotification a, TBaseObject *i) {
+            const_cast<TLevel *>(this)->listChanged(false, a, i);
+        });
+    }
+    return m_externalDrawings.get();
+}
+
+#define KV_LEVEL_LIST_ACCESS(Class, Get, field)                                                    \
+    Class *TLevel::Get() const                                                                     \
+    {                                                                                              \
+        if (!field)                                                                                \
+            field = MakeOwned<Class>(const_cast<TLevel *>(this));                                  \
+        return field.get();                                                                        \
+    }
+KV_LEVEL_LIST_ACCESS(TInstructionInfoList, GetInstructionInfoList, m_instructionInfoList)
+KV_LEVEL_LIST_ACCESS(TLevelImageList, GetLevelImageList, m_levelImageList)
+KV_LEVEL_LIST_ACCESS(TLevelGraphicsList, GetLevelGraphicsList, m_levelGraphicsList)
+KV_LEVEL_LIST_ACCESS(TLevelSumList, GetSumList, m_sumList)
+KV_LEVEL_LIST_ACCESS(TLevelTotalSumList, GetSumTotalList, m_sumTotalList)
+#undef KV_LEVEL_LIST_ACCESS
+
+// --- Addresses, contacts and what the level has ----------------------------------------------------
+
+TAdress *TLevel::GetAdress() { return GetAdressList()->FindAdress(TAdress::atLevel); }
+TAdress *TLevel::GetAdressPost() { return GetAdressList()->FindAdress(TAdress::atPost); }
+TAdress *TLevel::GetAdressInvoice() { return GetAdressList()->FindAdress(TAdress::atInvoice); }
+
+void TLevel::SetAdress(TAdress *Adress)
+{
+    if (!Adress)
+        return;
+    if (TAdress *existing = GetAdressList()->FindAdress(Adress->GetAdressType())) {
+        existing->Assign(Adress);
+        Update();
+    } else {
+        GetAdressList()->Add(Adress, true);
+    }
+}
+
+TAdress *TLevel::GetCurrentAdress()
+{
+    for (TLevel *level = this; level; level = level->GetParentLevel())
+        if (TAdress *adress = level->GetAdress(); adress && adress->AnyData())
+            return adress;
+    return nullptr;
+}
+
+bool TLevel::GetAnyAdresses()
+{
+    if (GetAdressDataExist() == TDataExistState::deFalse)
+        return false;
+    const bool any = GetAdressList()->GetCount() > 0;
+    SetAdressDataExist(any ? TDataExistState::deTrue : TDataExistState::deFalse);
+    return any;
+}
+
+bool TLevel::GetAnyContacts()
+{
+    if (GetContactDataExist() == TDataExistState::deFalse)
+        return false;
+    const bool any = GetContactList()->GetCount() > 0;
+    SetContactDataExist(any ? TDataExistState::deTrue : TDataExistState::deFalse);
+    return any;
+}
+
+bool TLevel::HasExternalDrawings()
+{
+    if (GetExtDrawingDataExist() == TDataExistState::deUnknown)
+        SetExtDrawingDataExist(GetExternalDrawings()->GetCount() > 0 ? TDataExistState::deTrue : TDataExistState::deFalse);
+    return GetExtDrawingDataExist() == TDataExistState::deTrue;
+}
+
+bool TLevel::GetAnyLevelGraphics() { return GetLevelGraphicsList()->AnyData(); }
+bool TLevel::HasLevelGraphics() { return GetLevelGraphicsList()->GetCount() > 0; }
+bool TLevel::HasLevelImages() { return GetLevelImageList()->GetCount() > 0; }
+bool TLevel::GetAnyNoteOrComment() const { return !GetNote().isEmpty() || !GetComment().isEmpty(); }
+
+// --- Departments -----------------------------------------------------------------------------------
+
+TDepartmentList *TLevel::GetDepartmentList(TDepartmentType Type)
+{
+    TCustomer *customer = GetCustomerLevel();
+    return customer ? customer->DepartmentList(Type) : nullptr;
+}
+
+TDepartment *TLevel::GetDepartment(const QString &UserID, TDepartmentType Type)
+{
+    TDepartmentList *list = GetDepartmentList(Type);
+    return list ? list->GetDepartment(UserID) : nullptr;
+}
+
+TDepartment *TLevel::GetDepartment(std::int32_t AOID, TDepartmentType Type)
+{
+    TDepartmentList *list = GetDepartmentList(Type);
+    return list ? list->GetDepartment(AOID) : nullptr;
+}
+
+void TLevel::DoChangeDepartment(TDepartment *Old, TDepartment *New)
+{
+    TDepartmentRelation::DoChangeDepartment(Old, New);
+    const TPlanType plan = GetActivePlanType();
+    if (Old && !Old->GetDestroying())
+        Old->SubtractTotals(*GetSumList(), plan, false);
+    if (New)
+        New->AddTotals(*GetSumList(), plan, false);
+}
+
+// --- Icons -----------------------------------------------------------------------------------------
+
+int TLevel::IconChange()
+{
+    const int type = Ord(GetLevelType()) & 0x7F;
+    const bool drawing = HasDrawing();
+    const bool extras = HasExternalDrawings() || GetAnyLevelGraphics();
+    if (drawing && extras)
+        return type + 46;
+    if (extras)
+        return type + 31;
+    if (drawing)
+        return type + 16;
+    return type;
+}
+
+int TLevel::StateIconChange()
+{
+    int result = 0;
+    if (GetAnyNoteOrComment())
+        result |= 1;
+    if (GetAnyAdresses())
+        result |= 2;
+    if (GetAnyContacts())
+        result += 4;
+    return result == 0 ? -1 : result;
+}
+
+std::int32_t TLevel::GetIconType()
+{
+    Init();
+    if (!GetInitializing())
+        m_iconType = IconChange();
+    return m_iconType;
+}
+
+std::int32_t TLevel::GetStateIconType()
+{
+    Init();
+    if (!GetInitializing() && m_stateIconType == 0)
+        m_stateIconType = StateIconChange();
+    return m_stateIconType;
+}
+
+void TLevel::IconUpdate()
+{
+    if (!GetInitializing() && !GetDeleting())
+        m_iconType = IconChange();
+}
+
+void TLevel::StateIconUpdate()
+{
+    if (!GetInitializing() && !GetDeleting())
+        m_stateIconType = StateIconChange();
+}
+
+// --- Relations on the level ------------------------------------------------------------------------
+
+std::vector<TBaseObject *> TLevel::GetObjectsOnLevel()
+{
+    std::vector<TBaseObject *> result;
+    for (int t = 1; t <= 7; ++t)
+        if (TRelationList *list = ObjectRelationList(EnumValue<TObjectType>(t)))
+            for (int i = 0, n = list->GetCount(); i < n; ++i)
+                result.push_back(list->GetItem(i));
+    return result;
+}
+
+void TLevel::LoadBasisModelID(const QString &UserID, bool WindowCleaning)
+{
+    TBaseObject *&field = WindowCleaning ? m_wpBasisModel : m_basisModel;
+    FreeObject(field);
+    if (!UserID.isEmpty())
+        field = CreateEmptyObject(&TBasisModel::StaticClassInfo(), UserID);
+}
+
+void TLevel::loadRecord(TBaseObject *&Field, TBaseObject *Record)
+{
+    if (!Record)
+        return;
+    FreeObject(Field);
+    Field = Record;
+    Record->SetCurrentParent(this);
+    FreeNotification(Record);
+}
+
+// --- Bulk load pieces ------------------------------------------------------------------------------
+
+void TLevel::AssignDepRelationsFromDBTable(TDataBaseTable &Table)
+{
+    for (int t = 1; t <= DepartmentDimensionCount; ++t)
+        LoadDepartment(EnumValue<TDepartmentType>(t), nullptr);
+    const int cOwner = Table.FieldIndexByName(QStringLiteral("OwnerIDX"));
+    if (cOwner < 0 || Table.RowCount() == 0)
+        return;
+    const int cType = Table.FieldIndexByName(QStringLiteral("DepartmentType"));
+    const int cDep = Table.FieldIndexByName(QStringLiteral("DepartmentIDX"));
+    const QString owner = QStringLiteral("OwnerIDX");
+    for (int r = Table.FindFirstRow(GetOID(), {}, {}, owner); r >= 0; r = Table.FindNextRow(r, GetOID(), {}, {}, owner)) {
+        const int type = Table.GetFieldAsInteger(r, cType);
+        if (type < 1 || type > DepartmentDimensionCount)
+            continue; // not a dimension
+        const TDepartmentType depType = EnumValue<TDepartmentType>(type);
+        LoadDepartment(depType, GetDepartment(Table.GetFieldAsInteger(r, cDep), depType));
+    }
+}
+
+void TLevel::AssignDrawingFromDBTable(TDataBaseTable &Table)
+{
+    auto *drawing = static_cast<TLevelDrawing *>(
+        TBaseObject::CreateInstance(TLevelDrawing::StaticClassInfo(), nullptr, GetOID()));
+    BeginInit();
+    setLink(m_drawing, drawing);
+    drawing->SetCurrentParent(this);
+    EndInit();
+    drawing->BeginInit();
+    drawing->SetOwner(this);
+    if (m_drawingDataExist != TDataExistState::deFalse && Table.RowCount() > 0) {
+        const int row = Table.FindRow(GetOID(), QStringLiteral("IDX"));
+        if (row >= 0) {
+            drawing->SetStrDrawing(Table.GetFieldAsString(row, Table.FieldIndexByName(QStringLiteral("CAD"))));
+            drawing->SetTextEx(Table.GetFieldAsString(row, Table.FieldIndexByName(QStringLiteral("DrawingText"))));
+        }
+    }
+    drawing->EndInit();
+    drawing->SetLoaded(true);
+}
+
+TLevelList *TLevel::FindLevelList(TLevelList *List, std::int32_t AOID)
+{
+    if (!List)
+        return nullptr;
+    if (TLevel *level = List->GetLevel(AOID))
+        return level->GetLevelList();
+    for (int i = 0, n = List->GetCount(); i < n; ++i)
+        if (TLevelList *found = FindLevelList(List->GetItems(i)->LevelListRef(), AOID))
+            return found;
+    return nullptr;
+}
+
+namespace {
+
+// The parent key of level B read from the level table; -1 when not exactly one row answers.
+std::int32_t parentOf(std::int32_t B)
+{
+    TDataBaseTable table;
+    table.SelectFields << QStringLiteral("Previous");
+    TBaseObject::SelectAllWhere(TLevel::StaticClassInfo(), QString(), QStringLiteral("IDX = %1").arg(B), table);
+    if (table.RowCount() != 1)
+        return -1;
+    return table.GetFieldAsInteger(0, table.FieldIndexByName(QStringLiteral("Previous")));
+}
+
+} // namespace
+
+TLevel *TLevel::FindAndLoadLevelList(std::int32_t AOID)
+{
+    if (AOID <= 0)
+        return nullptr;
+    TProxyBase &proxy = TBaseObject::GetProxy(TLevel::StaticClassInfo());
+    if (auto *known = dynamic_cast<TLevel *>(proxy.FindSubject(AOID)))
+        return known;
+    TLoadingFlagsGuard flags; // cleared for this walk, restored on every exit
+    TLevel *ancestor = nullptr;
+    for (std::int32_t b = AOID; !ancestor && b > 0;) {
+        b = parentOf(b);
+        if (b > 0)
+            ancestor = dynamic_cast<TLevel *>(proxy.FindSubject(b));
+    }
+    if (ancestor)
+        ancestor->GetLevelList()->GetCount();
+    return dynamic_cast<TLevel *>(proxy.FindSubject(AOID));
+}
+
+// --- Overrides -------------------------------------------------------------------------------------
+
+bool TLevel::ContainClassName(const QString &Text) const
+{
+    for (const char *name : {"\"TRoom\"", "\"TLevel\"", "\"TCustomer\""})
+        if (Text.contains(QLatin1String(name)))
+            return true;
+    return false;
+}
+
+void TLevel::Import(TImportModifyer &Modifyer)
+{
+    TDepartmentRelation::Import(Modifyer);
+    if (TCustomer *customer = GetCustomerLevel())
+        customer->AllNeedsRecalc();
+}
+
+void TLevel::DoAfterImport() { TDepartmentRelation::DoAfterImport(); }
+
+void TLevel::ModifyChildren(TCustomModifyer &Modifyer)
+{
+    TDepartmentRelation::ModifyChildren(Modifyer);
+    const bool children = Modifyer.GetWithDetails();
+    if (children) {
+        if (static_cast<TBaseList *>(GetSumTotalList()) != static_cast<TBaseList *>(GetSumList()))
+            GetSumTotalList()->Modify(Modifyer);
+        GetSumList()->Modify(Modifyer);
+        GetLevelList()->Modify(Modifyer);
+    }
+    GetAdressList()->Modify(Modifyer);
+    GetContactList()->Modify(Modifyer);
+    for (TObjectType t : {TObjectType::otCeiling, TObjectType::otFloor, TObjectType::otInventory, TObjectType::otOutdoor,
+                          TObjectType::otSuppTime, TObjectType::otWall, TObjectType::otWindow})
+        if (TRelationList *list = ObjectRelationList(t))
+            list->Modify(Modifyer);
+    for (TBaseObject *record : {static_cast<TBaseObject *>(GetParameterInfo()), static_cast<TBaseObject *>(GetWPParameterInfo()),
+                                static_cast<TBaseObject *>(GetISOInfo()), static_cast<TBaseObject *>(GetUsedTrimRounds()),
+                                static_cast<TBaseObject *>(GetDoStdOnTrimRounds())})
+        if (record)
+            record->Modify(Modifyer);
+    if (children) {
+        GetInstructionInfoList()->Modify(Modifyer);
+        GetLevelImageList()->Modify(Modifyer);
+        GetLevelGraphicsList()->Modify(Modifyer);
+        GetExternalDrawings()->Modify(Modifyer);
+    }
+    if (TLevelDrawing *drawing = GetLevelDrawing()) {
+        if (dynamic_cast<TImportModifyer *>(&Modifyer))
+            drawing->SetOIDEx(GetOID());
+        if (!dynamic_cast<TDeleteModifyer *>(&Modifyer))
+            drawing->Modify(Modifyer);
+    }
+    IconUpdate();
+}
+
+void TLevel::AssignTo(TBaseObject *Source)
+{
+    auto *src = dynamic_cast<TLevel *>(Source);
+    if (!src)
+        throw EConvertError(QStringLiteral("Invalid class typecast"));
+    m_areaNetto = src->GetAreaNetto();
+    m_areaBrutto = src->GetAreaBrutto();
+    m_circumference = src->GetCircumference();
+    m_height = src->GetHeight();
+    m_wallPercentage = src->GetWallPercentage();
+    m_windowPercentage = src->GetWindowPercentage();
+    m_workState = src->GetWorkState();
+    m_externalRef = src->GetExternalRef();
+    m_lockState = src->GetLockState();
+    m_deleteState = src->GetDeleteState();
+    m_areaTotalNetto = src->m_areaTotalNetto;
+    m_areaTotalBrutto = src->m_areaTotalBrutto;
+    SetComment(src->GetComment());
+    m_note = src->GetNote();
+    m_shortName = src->GetShortName();
+    m_userNumber = src->GetUserNumber();
+    m_levelType = src->GetLevelType();
+    SetBasisModel(src->GetBasisModel());
+    SetWPBasisModel(src->GetWPBasisModel());
+    m_idfip1 = src->GetIDFIP1();
+    m_idfip2 = src->GetIDFIP2();
+    m_idfip3 = src->GetIDFIP3();
+    m_cabt = src->GetCABT();
+    m_cobt = src->GetCOBT();
+    m_csbt = src->GetCSBT();
+    m_ctbt = src->GetCTBT();
+    m_calcCustomerCosts = src->GetCalcCustomerBasedCosts();
+    m_calcWorkPlanCosts = src->GetCalcWorkPlanBasedCosts();
+    m_calcDepartmentCosts = src->GetCalcDepartmentBasedCosts();
+    m_calcObjectCosts = src->GetCalcObjectAndMethodBasedCosts();
+    m_inclPeriodic1 = src->GetIncludePeriodic1Calc();
+    m_inclPeriodic2 = src->GetIncludePeriodic2Calc();
+    m_inclSpring = src->GetIncludeSpringCleaningCalc();
+    GetISOInfo()->Assign(src->GetISOInfo());
+    GetUsedTrimRounds()->Assign(src->GetUsedTrimRounds());
+    GetDoStdOnTrimRounds()->Assign(src->GetDoStdOnTrimRounds());
+    GetAdressList()->Assign(src->GetAdressList());
+    GetContactList()->Assign(src->GetContactList());
+    GetSumList()->Assign(src->GetSumList());
+    GetLevelList()->Assign(src->GetLevelList());
+    GetLevelDrawing()->Assign(src->GetLevelDrawing());
+    GetParameterInfo()->Assign(src->GetParameterInfo());
+    GetWPParameterInfo()->Assign(src->GetWPParameterInfo());
+    for (int t = 1; t <= DepartmentDimensionCount; ++t) {
+        const TDepartmentType type = EnumValue<TDepartmentType>(t);
+        auto *srcDep = dynamic_cast<TDepartment *>(src->DepartmentRef(type));
+        if (!srcDep)
+            continue;
+        if (TDepartment *mine = GetDepartment(srcDep->GetUserID(), type))
+            SetDepartment(type, mine);
+    }
+    GetInstructionInfoList()->Assign(src->GetInstructionInfoList());
+    GetLevelImageList()->Assign(src->GetLevelImageList());
+    GetLevelGraphicsList()->Assign(src->GetLevelGraphicsList());
+    GetExternalDrawings()->Assign(src->GetExternalDrawings());
+    TDepartmentRelation::AssignTo(Source);
+}
+
+void TLevel::DoDelete(TDeleteModifyer &Modifyer)
+{
+    TBaseObject *customer = GetCustomer();
+    if (customer && !customer->GetDeleting())
+        for (int t = 1; t <= DepartmentDimensionCount; ++t)
+            if (auto *dep = dynamic_cast<TDepartment *>(DepartmentRef(EnumValue<TDepartmentType>(t))))
+                DoChangeDepartment(dep, nullptr);
+    TDepartmentRelation::DoDelete(Modifyer);
+}
+
+void TLevel::DoReload()
+{
+    if (m_levelList && m_levelList->GetLoaded())
+        for (TBaseObject *child : m_levelList->RawItems())
+            child->DoReload();
+    TDepartmentRelation::DoReload();
+}
+
+void TLevel::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    if (Partner) {
+        if (Partner == m_basisModel)
+            m_basisModel = ChangeAssociation(Partner, Operation, GetActiveBasisSet());
+        else if (Partner == m_wpBasisModel)
+            m_wpBasisModel = ChangeAssociation(Partner, Operation, GetActiveBasisSet());
+        else if (Partner == m_hygienicRoomType && Operation == TOperation::opRemove)
+            m_hygienicRoomType = nullptr;
+        else if (Partner == m_isoInfo)
+            m_isoInfo = ChangeAggregation(Partner, Operation, this);
+        else if (Partner == m_usedTrimRounds)
+            m_usedTrimRounds = ChangeAggregation(Partner, Operation, this);
+        else if (Partner == m_doStdOnTrimRounds)
+            m_doStdOnTrimRounds = ChangeAggregation(Partner, Operation, this);
+        else if (Partner == m_parameterInfo)
+            m_parameterInfo = ChangeAggregation(Partner, Operation, this);
+        else if (Partner == m_wpParameterInfo)
+            m_wpParameterInfo = ChangeAggregation(Partner, Operation, this);
+        else if (Partner == m_serviceInfo)
+            m_serviceInfo = ChangeAggregation(Partner, Operation, this);
+        else if (Partner == m_drawing) {
+            m_drawing = ChangeAggregation(Partner, Operation, this);
+            if (m_drawing)
+                m_drawing->SetOIDEx(GetOID());
+            IconUpdate();
+        } else if (!Partner->GetInitializing()) {
+            if (dynamic_cast<TExternalDrawing *>(Partner))
+                IconUpdate();
+            else if (dynamic_cast<TAdress *>(Partner) || dynamic_cast<TContact *>(Partner))
+                StateIconUpdate();
+        }
+    }
+    TDepartmentRelation::Notification(Partner, Operation);
+}
+
+void TLevel::DropReference(TBaseObject *Partner)
+{
+    TDepartmentRelation::DropReference(Partner);
+    for (TBaseObject **ref : {&m_basisModel, &m_wpBasisModel, &m_hygienicRoomType, &m_parameterInfo,
+                              &m_wpParameterInfo, &m_isoInfo, &m_usedTrimRounds, &m_doStdOnTrimRounds,
+                              &m_serviceInfo, &m_drawing})
+        if (*ref == Partner)
+            *ref = nullptr;
+}
+
+void TLevel::AddChild(TBaseObject *Child)
+{
+    if (dynamic_cast<TAdress *>(Child))
+        GetAdressList()->Add(Child, true);
+    else if (dynamic_cast<TContact *>(Child))
+        GetContactList()->Add(Child, true);
+    else if (dynamic_cast<TLevel *>(Child))
+        GetLevelList()->Add(Child, true);
+    else if (dynamic_cast<TLevelSum *>(Child))
+        GetSumList()->Add(Child, true);
+    else if (dynamic_cast<TLevelTotalSum *>(Child))
+        GetSumTotalList()->Add(Child, true);
+    else if (dynamic_cast<TInstructionInfo *>(Child))
+        GetInstructionInfoList()->Add(Child, true);
+    else if (dynamic_cast<TLevelImage *>(Child))
+        GetLevelImageList()->Add(Child, true);
+    else if (dynamic_cast<TLevelGraphics *>(Child))
+        GetLevelGraphicsList()->Add(Child, true);
+    else if (auto *iso = dynamic_cast<TISOInfo *>(Child))
+        SetISOInfo(iso);
+    else if (auto *std2 = dynamic_cast<TTrimInfo2 *>(Child))
+        SetDoStdOnTrimRounds(std2);
+    else if (auto *trim = dynamic_cast<TTrimInfo *>(Child))
+        SetUsedTrimRounds(trim);
+    else if (dynamic_cast<TExternalDrawing *>(Child))
+        GetExternalDrawings()->Add(Child, true);
+    else
+        TDepartmentRelation::AddChild(Child);
+}
+
+void TLevel::ClearAssociations()
+{
+    TDepartmentRelation::ClearAssociations();
+    for (TBaseObject **ref : {&m_drawing, &m_basisModel, &m_wpBasisModel, &m_hygienicRoomType})
+        FreeObject(*ref);
+}
+
+} // namespace kv

@@ -1,0 +1,991 @@
+#include "domain/levels/ObjectRelations.h"
+
+#include "domain/core/CollectionModifyers.h"
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/PDInterface.h"
+#include "domain/core/ProcessVariables.h"
+#include "domain/core/Proxies.h"
+#include "domain/helpers/TextHelpers.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/FloorRelations.h"
+#include "domain/levels/ObjectTimes.h"
+#include "domain/levels/Relations.h"
+#include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/Methods.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/Objects.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "domain/vocabulary/EnumDecl.h"
+#include "platform/rtl/ScopeGuard.h"
+
+namespace kv {
+
+using B = TBaseRelation;
+
+KV_IMPLEMENT_CLASS(TBaseRelation, TBaseObject, KV_FACTORY(TBaseRelation),
+                   kv::Published<B, QString, const QString &>("UserID", &B::GetUserID, &B::SetUserID),
+                   kv::PublishedReadOnly("Text", &B::GetText),
+                   kv::Published<B, TBaseObject *, TBaseObject *>("Relation", &B::relationForStream, &B::SetRelation),
+                   kv::Published("Amount", &B::GetAmount, &B::SetAmount),
+                   kv::Published("ParameterType", &B::GetParameterType, &B::SetParameterType),
+                   kv::Published("ParameterType2", &B::GetParameterType2, &B::SetParameterType2),
+                   kv::Published("LockedAmountFactor", &B::GetLockedAmountFactor, &B::SetLockedAmountFactor),
+                   kv::Published("RoundType", &B::GetRoundType, &B::SetRoundType),
+                   kv::Published("PlanType", &B::GetPlanType, &B::SetPlanType),
+                   kv::Published("UseLocalFreq", &B::GetUseLocalFreq, &B::SetUseLocalFreq),
+                   kv::Published("LocalFreqPeriodConnection", &B::GetLocalFreqPeriodConnection,
+                                 &B::SetLocalFreqPeriodConnection),
+                   kv::Published("Formula", &B::GetFormula, &B::SetFormula),
+                   kv::Published("Tagging", &B::GetTagging, &B::SetTagging),
+                   kv::Published("DefaultTagged", &B::GetDefaultTagged, &B::SetDefaultTagged),
+                   kv::Published("Grouped1", &B::GetGrouped1, &B::SetGrouped1),
+                   kv::Published("Grouped2", &B::GetGrouped2, &B::SetGrouped2),
+                   kv::Published("NoConfirmation", &B::GetNoConfirmation, &B::SetNoConfirmation),
+                   kv::Published("Priority", &B::GetPriority, &B::SetPriority),
+                   kv::PublishedReadOnly("RelationList", &B::relationListForStream),
+                   kv::PublishedReadOnly("Frequency", &B::frequencyText<TFreqTextType::ftChar>),
+                   kv::PublishedReadOnly("FreqShortID", &B::frequencyText<TFreqTextType::ftShort>),
+                   kv::PublishedReadOnly("FreqLongID", &B::frequencyText<TFreqTextType::ftLong>),
+                   kv::PublishedReadOnly("Time", &B::timeForStream),
+                   kv::PublishedReadOnly("UnitText", &B::unitTextForStream))
+
+#define KV_RELATION_KIND_IMPL(Class, Type, ObjectClass, GroupClass, ListClass)                     \
+    KV_IMPLEMENT_CLASS(Class, TBaseRelation, KV_FACTORY(Class))                                    \
+    TObjectType Class::GetObjectType() const { return TObjectType::Type; }                         \
+    const TClassInfo *Class::GetObjectClass() const { return &ObjectClass::StaticClassInfo(); }    \
+    const TClassInfo *Class::GetGrpObjClass() const { return &GroupClass::StaticClassInfo(); }     \
+    TRelationList *Class::CreateRelationList() { return new ListClass(this); }
+
+KV_RELATION_KIND_IMPL(TInventoryRelation, otInventory, TInventoryObject, TInventoryGroup, TInventoryRelationList)
+KV_RELATION_KIND_IMPL(TWallRelation, otWall, TWallObject, TWallGroup, TWallRelationList)
+KV_RELATION_KIND_IMPL(TCeilingRelation, otCeiling, TCeilingObject, TCeilingGroup, TCeilingRelationList)
+KV_RELATION_KIND_IMPL(TSuppTimeRelation, otSuppTime, TSuppTimeObject, TSuppTimeGroup, TSuppTimeRelationList)
+KV_RELATION_KIND_IMPL(TWindowRelation, otWindow, TWindowObject, TWindowGroup, TWindowRelationList)
+KV_RELATION_KIND_IMPL(TOutdoorRelation, otOutdoor, TOutdoorObject, TOutDoorGroup, TOutdoorRelationList)
+#undef KV_RELATION_KIND_IMPL
+
+KV_IMPLEMENT_CLASS(TRelationList, TBaseList, KV_FACTORY(TRelationList))
+KV_IMPLEMENT_CLASS(TWrapperRelationList, TRelationList, KV_FACTORY(TWrapperRelationList))
+KV_IMPLEMENT_CLASS(TInventoryRelationList, TWrapperRelationList, KV_FACTORY(TInventoryRelationList))
+KV_IMPLEMENT_CLASS(TWallRelationList, TWrapperRelationList, KV_FACTORY(TWallRelationList))
+KV_IMPLEMENT_CLASS(TCeilingRelationList, TWrapperRelationList, KV_FACTORY(TCeilingRelationList))
+KV_IMPLEMENT_CLASS(TSuppTimeRelationList, TRelationList, KV_FACTORY(TSuppTimeRelationList))
+KV_IMPLEMENT_CLASS(TWindowRelationList, TWrapperRelationList, KV_FACTORY(TWindowRelationList))
+KV_IMPLEMENT_CLASS(TOutdoorRelationList, TWrapperRelationList, KV_FACTORY(TOutdoorRelationList))
+
+KV_IMPLEMENT_CLASS(TObjectRelation, TGridObject, KV_FACTORY(TObjectRelation))
+
+namespace {
+
+// An ordinal from a row or an import line as an enumeration; Default when it is out of range.
+template <typename E> E checkedEnum(int Ordinal, E Default)
+{
+    return InEnumRange<E>(Ordinal) ? E(Ordinal) : Default;
+}
+
+bool validObjectType(int Ordinal)
+{
+    return Ordinal >= int(TObjectType::otInventory) && Ordinal <= int(TObjectType::otOutdoor);
+}
+
+// Column positions of the relation rows, looked up once per load.
+struct TRelationColumns {
+    explicit TRelationColumns(const TDataBaseTable &T)
+        : IDX(T.FieldIndexByName(QStringLiteral("IDX"))), PlanType(T.FieldIndexByName(QStringLiteral("PlanType"))),
+          ItemType(T.FieldIndexByName(QStringLiteral("ItemType"))), IDTxt(T.FieldIndexByName(QStringLiteral("IDTxt"))),
+          Amount(T.FieldIndexByName(QStringLiteral("Amount"))),
+          LockedAmountFactor(T.FieldIndexByName(QStringLiteral("LockedAmountFactor"))),
+          ParameterType(T.FieldIndexByName(QStringLiteral("ParameterType"))),
+          RoundType(T.FieldIndexByName(QStringLiteral("RoundType"))),
+          UseLocalFreq(T.FieldIndexByName(QStringLiteral("UseLocalFreq"))),
+          MultiplyDivide(T.FieldIndexByName(QStringLiteral("MultiplyDivide"))),
+          FreqPeriodType(T.FieldIndexByName(QStringLiteral("FreqPeriodType"))),
+          LocalFreqPeriodConnection(T.FieldIndexByName(QStringLiteral("LocalFreqPeriodConnection"))),
+          ObjectType(T.FieldIndexByName(QStringLiteral("ObjectType"))),
+          ParameterType2(T.FieldIndexByName(QStringLiteral("ParameterType2"))),
+          FloorRelatedType(T.FieldIndexByName(QStringLiteral("FloorRelatedType"))),
+          Formula(T.FieldIndexByName(QStringLiteral("Formula"))), Tagging(T.FieldIndexByName(QStringLiteral("Tagging"))),
+          DefaultTagged(T.FieldIndexByName(QStringLiteral("DefaultTagged"))),
+          Grouped1(T.FieldIndexByName(QStringLiteral("Grouped1"))), Grouped2(T.FieldIndexByName(QStringLiteral("Grouped2"))),
+          NoConfirmation(T.FieldIndexByName(QStringLiteral("NoConfirmation"))),
+          Priority(T.FieldIndexByName(QStringLiteral("Priority")))
+    {
+    }
+    int IDX, PlanType, ItemType, IDTxt, Amount, LockedAmountFactor, ParameterType, RoundType, UseLocalFreq,
+        MultiplyDivide, FreqPeriodType, LocalFreqPeriodConnection, ObjectType, ParameterType2, FloorRelatedType,
+        Formula, Tagging, DefaultTagged, Grouped1, Grouped2, NoConfirmation, Priority;
+};
+
+int intAt(const TDataBaseTable &T, int Row, int Col, int Default = 0)
+{
+    return Col >= 0 ? T.GetFieldAsInteger(Row, Col) : Default;
+}
+bool boolAt(const TDataBaseTable &T, int Row, int Col, bool Default = false)
+{
+    return Col >= 0 ? T.GetFieldAsBoolean(Row, Col) : Default;
+}
+QString textAt(const TDataBaseTable &T, int Row, int Col)
+{
+    return Col >= 0 ? T.GetFieldAsString(Row, Col) : QString();
+}
+
+// Reads one row into a new relation of Class for Owner in List (inside its init bracket, so that
+// nothing is written). SubLines, when given, fills the relation's own sub-list.
+TBaseRelation *readRelation(const TDataBaseTable &T, const TRelationColumns &C, int Row, const TClassInfo &Class,
+                            TBaseObject *Owner, TRelationList *List, TDataBaseTable *SubLines)
+{
+    auto *relation =
+        static_cast<TBaseRelation *>(TBaseObject::CreateInstance(Class, Owner, intAt(T, Row, C.IDX)));
+    relation->BeginInit();
+    {
+        const auto finish = OnScopeExit([relation] { relation->EndInit(); });
+        relation->SetOwnerList(List);
+        relation->SetUserIDEx(textAt(T, Row, C.IDTxt));
+        TBaseRelation::TRowValues v;
+        v.PlanType = checkedEnum(intAt(T, Row, C.PlanType, int(v.PlanType)), v.PlanType);
+        v.ItemType = checkedEnum(intAt(T, Row, C.ItemType), v.ItemType);
+        v.Amount = C.Amount >= 0 ? T.GetFieldAsFloat(Row, C.Amount) : 0;
+        v.LockedAmountFactor = boolAt(T, Row, C.LockedAmountFactor);
+        v.ParameterType = checkedEnum(intAt(T, Row, C.ParameterType, int(relation->GetParameterTypeEx())),
+                                      relation->GetParameterTypeEx());
+        v.RoundType = checkedEnum(intAt(T, Row, C.RoundType), v.RoundType);
+        v.UseLocalFreq = boolAt(T, Row, C.UseLocalFreq);
+        v.MultiplyDivide = intAt(T, Row, C.MultiplyDivide);
+        v.FreqPeriodType = checkedEnum(intAt(T, Row, C.FreqPeriodType), v.FreqPeriodType);
+        v.LocalFreqPeriodConnection = checkedEnum(intAt(T, Row, C.LocalFreqPeriodConnection), v.LocalFreqPeriodConnection);
+        v.ParameterType2 = checkedEnum(intAt(T, Row, C.ParameterType2), v.ParameterType2);
+        v.Formula = textAt(T, Row, C.Formula);
+        v.Tagging = textAt(T, Row, C.Tagging);
+        v.DefaultTagged = boolAt(T, Row, C.DefaultTagged, true);
+        v.Grouped1 = textAt(T, Row, C.Grouped1);
+        v.Grouped2 = textAt(T, Row, C.Grouped2);
+        v.NoConfirmation = boolAt(T, Row, C.NoConfirmation);
+        v.Priority = checkedEnum(intAt(T, Row, C.Priority), v.Priority);
+        relation->LoadValues(v);
+        if (auto *floor = dynamic_cast<TFloorRelation *>(relation))
+            floor->LoadFloorRelatedType(checkedEnum(intAt(T, Row, C.FloorRelatedType), TModelFloorType::mftNo));
+        if (TRelationList *sub = relation->GetRelationList()) {
+            sub->BeginInit();
+            sub->Clear();
+            sub->EndInit();
+            if (SubLines)
+                sub->AddRelationFromDBTable(relation->GetOID(), relation->GetObjectType(), *SubLines);
+            sub->SetLoaded(true);
+        }
+        relation->SetLoaded(true);
+    }
+    List->Add(relation, true);
+    return relation;
+}
+
+TCustomer *customerOf(TBaseObject *Obj)
+{
+    auto *grid = dynamic_cast<TGridObject *>(Obj);
+    return grid ? dynamic_cast<TCustomer *>(grid->GetCustomer()) : nullptr;
+}
+
+} // namespace
+
+// --- TBaseRelation -------------------------------------------------------------------------------
+
+TBaseRelation::TBaseRelation(TBaseObject *AOwner, std::int32_t AOID) : TBaseObject(AOwner, AOID) {}
+
+TBaseRelation::~TBaseRelation()
+{
+    m_relationList.reset();
+    m_time.reset();
+    FreeObject(m_relation);
+}
+
+void TBaseRelation::BeforeDestruction()
+{
+    m_relationList.reset();
+    TBaseObject::BeforeDestruction();
+}
+
+const TClassInfo *TBaseRelation::bindingClass() const
+{
+    switch (m_itemType) {
+    case TItemType::itObject: return GetObjectClass();
+    case TItemType::itMethod: return &TMethod::StaticClassInfo();
+    case TItemType::itGroup:
+    case TItemType::itGrpObj: return GetGrpObjClass();
+    default: return nullptr;
+    }
+}
+
+TBaseObject *TBaseRelation::searchOwner() const
+{
+    TBaseObject *owner = GetOwner();
+    while (owner && !dynamic_cast<TLevel *>(owner) && !dynamic_cast<TBasisModel *>(owner) && owner->GetOID() >= 0)
+        owner = owner->GetOwner();
+    return owner;
+}
+
+TObjectBaseSet *TBaseRelation::ExtractObjectSet(TBaseObject *Source) const
+{
+    auto *set = dynamic_cast<TBasisSet *>(Source);
+    return set ? set->GetObjectSetOf(GetObjectType()) : nullptr;
+}
+
+TObjectBaseSet *TBaseRelation::GetObjectSet()
+{
+    TBaseObject *owner = searchOwner();
+    if (dynamic_cast<TLevel *>(owner)) {
+        TCustomer *customer = customerOf(owner);
+        return customer ? ExtractObjectSet(customer->GetBasisSet()) : nullptr;
+    }
+    if (dynamic_cast<TBasisModel *>(owner))
+        return ExtractObjectSet(owner->GetOwner());
+    return nullptr;
+}
+
+void TBaseRelation::InitRelation()
+{
+    Init();
+    TObjectBaseSet *set = GetObjectSet();
+    const TClassInfo *cls = bindingClass();
+    if (set && set->GetOID() >= 0 && cls) {
+        if (!m_relation && !GetUserIDEx().isEmpty())
+            m_relation = CreateEmptyObject(cls, GetUserIDEx());
+        CreateAssociation(*cls, m_relation, set);
+    } else if (!m_relation) {
+        m_relation = CreateEmptyObject(m_itemType == TItemType::itMethod ? &TMethod::StaticClassInfo() : nullptr,
+                                       GetUserIDEx());
+    }
+    if (m_relation && m_relation->GetOID() == -1 && !m_relation->GetEmptyInstance() &&
+        m_relation->GetUserIDEx() != GetUserIDEx()) {
+        BeginInit();
+        m_relation->SetUserIDEx(GetUserIDEx());
+        EndInit();
+    }
+}
+
+TBaseObject *TBaseRelation::GetRelation()
+{
+    InitRelation();
+    return m_relation;
+}
+
+TBaseObject *TBaseRelation::relationForStream() const
+{
+    return const_cast<TBaseRelation *>(this)->GetRelation();
+}
+
+void TBaseRelation::SetRelation(TBaseObject *Value)
+{
+    Init();
+    SetUserIDEx(Value ? Value->GetUserID() : QString());
+    if (!SetAssociation(m_relation, Value))
+        Update();
+    DoChangeRelation();
+}
+
+TBaseObject *TBaseRelation::FindRelatedObject()
+{
+    TObjectBaseSet *set = GetObjectSet();
+    if (!set || set->GetOID() < 0)
+        return nullptr;
+    switch (GetItemType()) {
+    case TItemType::itObject:
+    case TItemType::itGroup:
+    case TItemType::itGrpObj: return set->GetObjectList()->GetItemByID(GetUserID());
+    case TItemType::itMethod: return set->GetMethodList()->GetItemByID(GetUserID());
+    default: return nullptr;
+    }
+}
+
+TRelationList *TBaseRelation::CreateRelationList()
+{
+    return nullptr;
+}
+
+TRelationList *TBaseRelation::GetRelationList()
+{
+    if (!m_relationList)
+        m_relationList.reset(CreateRelationList());
+    return m_relationList.get();
+}
+
+TRelationList *TBaseRelation::relationListForStream() const
+{
+    return const_cast<TBaseRelation *>(this)->GetRelationList();
+}
+
+TObjectTime *TBaseRelation::GetTime()
+{
+    if (!m_time)
+        m_time = std::make_unique<TObjectTime>(this);
+    return m_time.get();
+}
+
+TObjectTime *TBaseRelation::timeForStream() const
+{
+    return const_cast<TBaseRelation *>(this)->GetTime();
+}
+
+TCustomObject *TBaseRelation::GetObject()
+{
+    TBaseRelation *current = this;
+    while (current) {
+        if (auto *object = dynamic_cast<TCustomObject *>(current->GetRelation()))
+            return object;
+        current = dynamic_cast<TBaseRelation *>(current->GetOwner());
+    }
+    return nullptr;
+}
+
+TObjectMethod *TBaseRelation::GetObjectMethod()
+{
+    TBaseObject *related = GetRelation();
+    if (auto *method = dynamic_cast<TMethod *>(related)) {
+        TCustomObject *object = GetObject();
+        return object ? object->GetObjectMethodList()->FindItem(method) : nullptr;
+    }
+    if (auto *object = dynamic_cast<TCustomObject *>(related))
+        return object->GetBaseMethod();
+    return nullptr;
+}
+
+TServiceInfo *TBaseRelation::GetServiceInfo()
+{
+    for (TBaseObject *owner = GetOwner(); owner; owner = owner->GetOwner()) {
+        if (auto *level = dynamic_cast<TLevel *>(owner))
+            return level->GetServiceInfo();
+        if (auto *relation = dynamic_cast<TRelation *>(owner))
+            return relation->GetServiceInfo();
+    }
+    return nullptr;
+}
+
+QString TBaseRelation::GetFreqID()
+{
+    TServiceInfo *info = GetServiceInfo();
+    TFreqProfile *profile = info ? info->GetFreqProfile(GetObjectType()) : nullptr;
+    return profile ? profile->GetUserID() : QString();
+}
+
+TObjectFreq *TBaseRelation::GetFreq()
+{
+    TObjectMethod *method = GetObjectMethod();
+    if (!method)
+        return nullptr;
+    const QString id = GetFreqID();
+    if (id.isEmpty())
+        return nullptr;
+    TObjectFreqList *list = method->GetTObjectFreqList();
+    for (int i = 0, n = list->GetCount(); i < n; ++i)
+        if (auto *freq = static_cast<TObjectFreq *>(list->GetItem(i)); freq && freq->GetUserID() == id)
+            return freq;
+    return nullptr;
+}
+
+TFreqPeriodType TBaseRelation::GetActiveFreqPeriod()
+{
+    if (GetUseLocalFreq())
+        return m_freqPeriodType;
+    TObjectFreq *freq = GetFreq();
+    return freq ? freq->GetFrequencyType() : TFreqPeriodType::fptNoPeriodType;
+}
+
+std::int32_t TBaseRelation::GetActiveMultiplyDivide()
+{
+    if (GetUseLocalFreq())
+        return m_multiplyDivide;
+    TObjectFreq *freq = GetFreq();
+    return freq ? freq->GetMultiplyDivide() : 0;
+}
+
+TPeriodType TBaseRelation::GetActivePeriod()
+{
+    if (GetUseLocalFreq())
+        return m_localFreqPeriodConnection;
+    TObjectFreq *freq = GetFreq();
+    return freq ? freq->GetPeriodType() : TPeriodType::ptNone;
+}
+
+TParameterType TBaseRelation::GetActiveParameter()
+{
+    if (auto *parent = dynamic_cast<TBaseRelation *>(GetOwner()))
+        return parent->GetParameterType();
+    return GetParameterType();
+}
+
+QString TBaseRelation::GetFreqText(TFreqTextType)
+{
+    // The frequency texts come from the current user's settings; there are none to ask yet.
+    return {};
+}
+
+TBaseObject *TBaseRelation::GetCustomer()
+{
+    for (TBaseObject *owner = GetOwner(); owner; owner = owner->GetOwner()) {
+        if (dynamic_cast<TCustomer *>(owner))
+            return owner;
+        if (dynamic_cast<TBasisModel *>(owner))
+            return nullptr;
+        if (auto *level = dynamic_cast<TLevel *>(owner))
+            return level->GetCustomer();
+    }
+    return nullptr;
+}
+
+bool TBaseRelation::SpaceRelatedItem()
+{
+    using P = TParameterType;
+    auto spaceRelated = [](P t) {
+        switch (t) {
+        case P::ptAreaBased: case P::ptCircumBased:
+        case P::ptLevelAmount: case P::ptLevelAmountWTime: case P::ptLevelAreaWTime: case P::ptLevelCircumWTime:
+        case P::ptHeightBased: case P::ptVolumeBased: case P::ptWallSpaceBased:
+        case P::ptHeightBasedWTime: case P::ptVolumeBasedWTime: case P::ptWallSpaceBasedWTime:
+        case P::ptBuildingAmount: case P::ptBuildingShifts: case P::ptBuildingShiftsPlus:
+        case P::ptBuildingFloorAmount: case P::ptBuildingFloorShifts: case P::ptBuildingFloorShiftsPlus: return true;
+        default: return false;
+        }
+    };
+    return spaceRelated(GetParameterType()) || spaceRelated(GetParameterType2());
+}
+static_assert(int(TParameterType::ptLevelAmount) == 13 && int(TParameterType::ptHeightBased) == 33 &&
+              int(TParameterType::ptHeightBasedWTime) == 66 && int(TParameterType::ptBuildingAmount) == 72 &&
+              int(TParameterType::ptBuildingFloorShiftsPlus) == 77);
+
+QString TBaseRelation::GetUnitText()
+{
+    auto *object = dynamic_cast<TCustomObject *>(GetRelation());
+    return object ? object->GetUnitText() : QString();
+}
+
+QString TBaseRelation::unitTextForStream() const
+{
+    return const_cast<TBaseRelation *>(this)->GetUnitText();
+}
+
+QString TBaseRelation::GetText() const
+{
+    TBaseObject *related = const_cast<TBaseRelation *>(this)->GetRelation();
+    return related ? related->GetText() : QString();
+}
+
+void TBaseRelation::SetUserID(const QString &Value)
+{
+    if (!GetInitializing() && m_relation && Value.toUpper() != GetUserIDEx().toUpper()) {
+        if (m_relation->GetOID() < 0 && !m_relation->GetEmptyInstance()) {
+            m_relation->SetUserIDEx(Value);
+        } else {
+            const TClassInfo *cls = m_relation->ClassType();
+            FreeObject(m_relation);
+            m_relation = CreateEmptyObject(cls, Value);
+        }
+    }
+    TBaseObject::SetUserID(Value);
+}
+
+// Stored fields ------------------------------------------------------------------------------------
+
+TItemType B::GetItemType() const { EnsureInit(); return m_itemType; }
+void B::SetItemType(TItemType Value) { setField(m_itemType, Value); }
+double B::GetAmount() const { EnsureInit(); return m_amount; }
+void B::SetAmount(double Value) { setField(m_amount, Value); }
+TParameterType B::GetParameterType() const { EnsureInit(); return m_parameterType; }
+void B::SetParameterType(TParameterType Value) { setField(m_parameterType, Value); }
+TParameterType B::GetParameterType2() const { EnsureInit(); return m_parameterType2; }
+void B::SetParameterType2(TParameterType Value) { setField(m_parameterType2, Value); }
+bool B::GetLockedAmountFactor() const { EnsureInit(); return m_lockedAmountFactor; }
+void B::SetLockedAmountFactor(bool Value) { setField(m_lockedAmountFactor, Value); }
+TRoundType B::GetRoundType() const { EnsureInit(); return m_roundType; }
+void B::SetRoundType(TRoundType Value) { setField(m_roundType, Value); }
+TPlanType B::GetPlanType() const { EnsureInit(); return m_planType; }
+void B::SetPlanType(TPlanType Value) { setField(m_planType, Value); }
+bool B::GetUseLocalFreq() const { EnsureInit(); return m_useLocalFreq; }
+void B::SetUseLocalFreq(bool Value) { setField(m_useLocalFreq, Value); }
+TFreqPeriodType B::GetFreqPeriodType() const { EnsureInit(); return m_freqPeriodType; }
+void B::SetFreqPeriodType(TFreqPeriodType Value) { setField(m_freqPeriodType, Value); }
+std::int32_t B::GetMultiplyDivide() const { EnsureInit(); return m_multiplyDivide; }
+void B::SetMultiplyDivide(std::int32_t Value) { setField(m_multiplyDivide, Value); }
+TPeriodType B::GetLocalFreqPeriodConnection() const { EnsureInit(); return m_localFreqPeriodConnection; }
+void B::SetLocalFreqPeriodConnection(TPeriodType Value) { setField(m_localFreqPeriodConnection, Value); }
+QString B::GetFormula() const { EnsureInit(); return m_formula; }
+void B::SetFormula(const QString &Value) { setField(m_formula, Value); }
+QString B::GetTagging() const { EnsureInit(); return m_tagging; }
+void B::SetTagging(const QString &Value) { setField(m_tagging, Value); }
+bool B::GetDefaultTagged() const { EnsureInit(); return m_defaultTagged; }
+void B::SetDefaultTagged(bool Value) { setField(m_defaultTagged, Value); }
+QString B::GetGrouped1() const { EnsureInit(); return m_grouped1; }
+void B::SetGrouped1(const QString &Value) { setField(m_grouped1, Value); }
+QString B::GetGrouped2() const { EnsureInit(); return m_grouped2; }
+void B::SetGrouped2(const QString &Value) { setField(m_grouped2, Value); }
+bool B::GetNoConfirmation() const { EnsureInit(); return m_noConfirmation; }
+void B::SetNoConfirmation(bool Value) { setField(m_noConfirmation, Value); }
+TPriority B::GetPriority() const { EnsureInit(); return m_priority; }
+void B::SetPriority(TPriority Value) { setField(m_priority, Value); }
+
+void TBaseRelation::LoadValues(const TRowValues &V)
+{
+    m_planType = V.PlanType;
+    m_itemType = V.ItemType;
+    m_amount = V.Amount;
+    m_lockedAmountFactor = V.LockedAmountFactor;
+    m_parameterType = V.ParameterType;
+    m_roundType = V.RoundType;
+    m_useLocalFreq = V.UseLocalFreq;
+    m_multiplyDivide = V.MultiplyDivide;
+    m_freqPeriodType = V.FreqPeriodType;
+    m_localFreqPeriodConnection = V.LocalFreqPeriodConnection;
+    m_parameterType2 = V.ParameterType2;
+    m_formula = V.Formula;
+    m_tagging = V.Tagging;
+    m_defaultTagged = V.DefaultTagged;
+    m_grouped1 = V.Grouped1;
+    m_grouped2 = V.Grouped2;
+    m_noConfirmation = V.NoConfirmation;
+    m_priority = V.Priority;
+}
+
+// Copies, notifications, walks -----------------------------------------------------------------------
+
+void TBaseRelation::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TBaseRelation *>(Source)) {
+        Init();
+        TRelationList *own = GetRelationList();
+        m_planType = own ? own->GetActivePlanType() : TPlanType::ptNoPlanType;
+        m_useLocalFreq = src->GetUseLocalFreq();
+        m_parameterType = src->GetParameterType();
+        m_parameterType2 = src->GetParameterType2();
+        m_roundType = src->GetRoundType();
+        m_freqPeriodType = src->GetFreqPeriodType();
+        m_multiplyDivide = src->GetMultiplyDivide();
+        m_relationIndex = src->GetRelationIndex();
+        m_localFreqPeriodConnection = src->GetLocalFreqPeriodConnection();
+        m_amount = src->GetAmount();
+        m_lockedAmountFactor = src->GetLockedAmountFactor();
+        m_formula = src->GetFormula();
+        m_tagging = src->GetTagging();
+        m_defaultTagged = src->GetDefaultTagged();
+        m_itemType = src->GetItemType();
+        TBaseObject *related = src->GetRelation();
+        if (related && related->GetOID() >= 0 && related != m_relation) {
+            FreeObject(m_relation);
+            m_relation = related;
+            FreeNotification(related);
+        }
+    }
+    TBaseObject::AssignTo(Source);
+}
+
+void TBaseRelation::Assign(TBaseObject *Source)
+{
+    TBaseObject::Assign(Source);
+    auto *src = dynamic_cast<TBaseRelation *>(Source);
+    TRelationList *own = GetRelationList();
+    TRelationList *theirs = src ? src->GetRelationList() : nullptr;
+    if (own && theirs)
+        own->Assign(theirs);
+}
+
+void TBaseRelation::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    if (Partner && Partner == m_relation)
+        m_relation = ChangeAssociation(Partner, Operation, GetObjectSet());
+    TBaseObject::Notification(Partner, Operation);
+}
+
+void TBaseRelation::DropReference(TBaseObject *Partner)
+{
+    TBaseObject::DropReference(Partner);
+    if (Partner == m_relation)
+        m_relation = nullptr;
+}
+
+void TBaseRelation::ClearAssociations()
+{
+    TBaseObject::ClearAssociations();
+    FreeObject(m_relation);
+}
+
+void TBaseRelation::ModifyChildren(TCustomModifyer &Modifyer)
+{
+    TBaseObject::ModifyChildren(Modifyer);
+    if (TRelationList *sub = GetRelationList())
+        sub->Modify(Modifyer);
+}
+
+void TBaseRelation::DoChangeRelation()
+{
+    if (m_onChangeRelation)
+        m_onChangeRelation(this);
+}
+
+// --- TRelationList -------------------------------------------------------------------------------
+
+TObjectType TRelationList::GetObjectType() const
+{
+    for (int t = int(TObjectType::otInventory); t <= int(TObjectType::otOutdoor); ++t)
+        if (ListClassOf(TObjectType(t)) == ClassType())
+            return TObjectType(t);
+    return TObjectType::otAllObjects;
+}
+
+const TClassInfo &TRelationList::RelationClassOf(TObjectType Type)
+{
+    switch (Type) {
+    case TObjectType::otInventory: return TInventoryRelation::StaticClassInfo();
+    case TObjectType::otFloor: return TFloorRelation::StaticClassInfo();
+    case TObjectType::otWall: return TWallRelation::StaticClassInfo();
+    case TObjectType::otCeiling: return TCeilingRelation::StaticClassInfo();
+    case TObjectType::otSuppTime: return TSuppTimeRelation::StaticClassInfo();
+    case TObjectType::otWindow: return TWindowRelation::StaticClassInfo();
+    case TObjectType::otOutdoor: return TOutdoorRelation::StaticClassInfo();
+    default: return TBaseRelation::StaticClassInfo();
+    }
+}
+
+const TClassInfo *TRelationList::ListClassOf(TObjectType Type)
+{
+    switch (Type) {
+    case TObjectType::otInventory: return &TInventoryRelationList::StaticClassInfo();
+    case TObjectType::otFloor: return &TFloorRelationList::StaticClassInfo();
+    case TObjectType::otWall: return &TWallRelationList::StaticClassInfo();
+    case TObjectType::otCeiling: return &TCeilingRelationList::StaticClassInfo();
+    case TObjectType::otSuppTime: return &TSuppTimeRelationList::StaticClassInfo();
+    case TObjectType::otWindow: return &TWindowRelationList::StaticClassInfo();
+    case TObjectType::otOutdoor: return &TOutdoorRelationList::StaticClassInfo();
+    default: return nullptr;
+    }
+}
+
+namespace {
+template <typename Match> TBaseRelation *findRelation(TRelationList &List, const QString &UserID, Match &&match)
+{
+    const QString wanted = UserID.toUpper();
+    for (int i = 0, n = List.GetCount(); i < n; ++i) {
+        TBaseRelation *r = List.GetItems(i);
+        if (r && r->GetUserID().toUpper() == wanted && match(r))
+            return r;
+    }
+    return nullptr;
+}
+} // namespace
+
+TBaseRelation *TRelationList::FindItem(const QString &UserID, TPlanType PlanType, TPeriodType Period)
+{
+    return findRelation(*this, UserID, [&](TBaseRelation *r) {
+        return r->GetPlanType() == PlanType && r->GetLocalFreqPeriodConnection() == Period;
+    });
+}
+
+TBaseRelation *TRelationList::FindItem(const QString &UserID, TPeriodType Period)
+{
+    return findRelation(*this, UserID, [&](TBaseRelation *r) { return r->GetLocalFreqPeriodConnection() == Period; });
+}
+
+TBaseRelation *TRelationList::FindItem(const QString &UserID, TPlanType PlanType)
+{
+    return findRelation(*this, UserID, [&](TBaseRelation *r) { return r->GetPlanType() == PlanType; });
+}
+
+TBaseRelation *TRelationList::FindItem(const QString &UserID, TItemType ItemType, TPlanType PlanType)
+{
+    return findRelation(*this, UserID, [&](TBaseRelation *r) {
+        return r->GetItemType() == ItemType && r->GetPlanType() == PlanType;
+    });
+}
+
+TBaseRelation *TInventoryRelationList::FindItem(const QString &UserID)
+{
+    return findRelation(*this, UserID, [](TBaseRelation *) { return true; });
+}
+
+bool TRelationList::AnySpaceRelatedItemsPresent()
+{
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (TBaseRelation *r = GetItems(i); r && r->SpaceRelatedItem())
+            return true;
+    return false;
+}
+
+TBaseObject *TRelationList::GetItemByItem(const TBaseObject *Item)
+{
+    return Item && ItemExists(Item) ? const_cast<TBaseObject *>(Item) : nullptr;
+}
+
+int TRelationList::compareRelationKeys(TBaseRelation *A, TBaseRelation *B)
+{
+    if (int c = CompareTextEx(A->GetUserID().toUpper(), B->GetUserID().toUpper()))
+        return c;
+    auto cmp = [](auto a, auto b) { return int(a) < int(b) ? -1 : int(a) > int(b) ? 1 : 0; };
+    if (int c = cmp(A->GetLocalFreqPeriodConnection(), B->GetLocalFreqPeriodConnection()))
+        return c;
+    if (int c = cmp(A->GetFreqPeriodType(), B->GetFreqPeriodType()))
+        return c;
+    if (int c = cmp(A->GetPlanType(), B->GetPlanType()))
+        return c;
+    if (int c = cmp(A->GetParameterType(), B->GetParameterType()))
+        return c;
+    return cmp(A->GetParameterType2(), B->GetParameterType2());
+}
+
+int TRelationList::UserIDCompare(TBaseObject *Item1, TBaseObject *Item2)
+{
+    if (!Item1 || !Item2)
+        return Item1 ? 1 : Item2 ? -1 : 0;
+    return compareRelationKeys(static_cast<TBaseRelation *>(Item1), static_cast<TBaseRelation *>(Item2));
+}
+
+TPlanType TRelationList::GetActivePlanType()
+{
+    TBaseObject *owner = OwnerRef();
+    while (owner && !dynamic_cast<TObjectRelation *>(owner) && owner->GetOID() >= 0)
+        owner = owner->GetOwner();
+    if (!owner || !dynamic_cast<TObjectRelation *>(owner) || dynamic_cast<TBasisModel *>(owner))
+        return TPlanType::ptNoPlanType;
+    TCustomer *customer = customerOf(owner);
+    return customer ? customer->GetActivePlanType() : TPlanType::ptNoPlanType;
+}
+
+void TRelationList::Import(TImportModifyer &Modifyer)
+{
+    DeleteAll();
+    TBaseList::Import(Modifyer);
+}
+
+TBaseObject *TRelationList::GetImportObject(TImportModifyer &)
+{
+    return Add();
+}
+
+void TRelationList::AddRelationFromDBTable(std::int32_t OwnerIDX, TObjectType ObjectType, TDataBaseTable &Table)
+{
+    BeginInit();
+    const auto finish = OnScopeExit([this] { EndInit(); });
+    if (Table.RowCount() > 0) {
+        const TRelationColumns columns(Table);
+        const TClassInfo &cls = RelationClassOf(ObjectType);
+        const QString key = QStringLiteral("OwnerIDX");
+        for (int row = Table.FindFirstRow(OwnerIDX, {}, {}, key); row >= 0;
+             row = Table.FindNextRow(row, OwnerIDX, {}, {}, key))
+            readRelation(Table, columns, row, cls, OwnerRef(), this, nullptr);
+    }
+    SetLoaded(true);
+}
+
+void TWrapperRelationList::DoInit()
+{
+    TRelationList::DoInit();
+    InitWrapper();
+}
+
+// --- TObjectRelation -----------------------------------------------------------------------------
+
+TObjectRelation::TObjectRelation(TBaseObject *AOwner, std::int32_t AOID) : TGridObject(AOwner, AOID) {}
+
+TObjectRelation::~TObjectRelation() = default;
+
+void TObjectRelation::BeforeDestruction()
+{
+    try {
+        for (TOwned<TRelationList> &l : m_lists)
+            l.reset();
+        TGridObject::BeforeDestruction();
+    } catch (const EZVRException &) {
+        throw;
+    } catch (...) {
+        throw EZVRException(QStringLiteral("Error while destroying ObjectRelation object. ") + ClassName());
+    }
+}
+
+TRelationList *TObjectRelation::RelationListRef(TObjectType Type) const
+{
+    return validObjectType(int(Type)) ? m_lists[std::size_t(Type) - 1].get() : nullptr;
+}
+
+TRelationList *TObjectRelation::list(TObjectType Type)
+{
+    if (!validObjectType(int(Type)))
+        return nullptr;
+    if (m_loading)
+        return nullptr;
+    TOwned<TRelationList> &slot = m_lists[std::size_t(Type) - 1];
+    if (!slot)
+        return CreateRelationList(Type);
+    return slot.get();
+}
+
+TRelationList *TObjectRelation::CreateRelationList(TObjectType Type)
+{
+    if (!validObjectType(int(Type)))
+        return nullptr;
+    TOwned<TRelationList> &slot = m_lists[std::size_t(Type) - 1];
+    if (CurrConnectionType == TConnectionType::ctSQLServer) {
+        if (m_loading)
+            return nullptr;
+        if (!slot)
+            AddObjectRelationsFromDBTable();
+        return slot.get();
+    }
+    if (!slot)
+        slot.reset(static_cast<TRelationList *>(TRelationList::ListClassOf(Type)->Factory()));
+    slot->SetOwner(this);
+    return slot.get();
+}
+
+TInventoryRelationList *TObjectRelation::GetInventoryRelationList()
+{
+    return static_cast<TInventoryRelationList *>(list(TObjectType::otInventory));
+}
+TFloorRelationList *TObjectRelation::GetFloorRelationList()
+{
+    return static_cast<TFloorRelationList *>(list(TObjectType::otFloor));
+}
+TWallRelationList *TObjectRelation::GetWallRelationList()
+{
+    return static_cast<TWallRelationList *>(list(TObjectType::otWall));
+}
+TCeilingRelationList *TObjectRelation::GetCeilingRelationList()
+{
+    return static_cast<TCeilingRelationList *>(list(TObjectType::otCeiling));
+}
+TSuppTimeRelationList *TObjectRelation::GetSuppTimeRelationList()
+{
+    return static_cast<TSuppTimeRelationList *>(list(TObjectType::otSuppTime));
+}
+TWindowRelationList *TObjectRelation::GetWindowRelationList()
+{
+    return static_cast<TWindowRelationList *>(list(TObjectType::otWindow));
+}
+TOutdoorRelationList *TObjectRelation::GetOutdoorRelationList()
+{
+    return static_cast<TOutdoorRelationList *>(list(TObjectType::otOutdoor));
+}
+
+TRelationList *TObjectRelation::ObjectRelationList(TObjectType Type)
+{
+    return list(Type);
+}
+
+TFloorRelation *TObjectRelation::GetFloorRelation()
+{
+    TFloorRelationList *floor = GetFloorRelationList();
+    return floor ? floor->GetFloorRelation() : nullptr;
+}
+
+std::int8_t TObjectRelation::GetFurnishLevel() const
+{
+    EnsureInit();
+    return m_furnishLevel;
+}
+
+void TObjectRelation::SetFurnishLevel(std::int8_t Value)
+{
+    Init();
+    if (Value == m_furnishLevel)
+        return;
+    m_furnishLevel = Value;
+    Update();
+}
+
+void TObjectRelation::makeMissingLists()
+{
+    for (int t = int(TObjectType::otInventory); t <= int(TObjectType::otOutdoor); ++t) {
+        TOwned<TRelationList> &slot = m_lists[std::size_t(t) - 1];
+        if (!slot) {
+            slot.reset(static_cast<TRelationList *>(TRelationList::ListClassOf(TObjectType(t))->Factory()));
+            slot->SetOwner(this);
+        }
+    }
+}
+
+void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
+{
+    if (Lines.RowCount() == 0)
+        return;
+    const TRelationColumns columns(Lines);
+    const QString key = QStringLiteral("OwnerIDX");
+    const std::int32_t oid = GetOID();
+    for (TOwned<TRelationList> &l : m_lists)
+        l->BeginInit();
+    const auto finish = OnScopeExit([this] {
+        for (TOwned<TRelationList> &l : m_lists)
+            l->EndInit();
+    });
+    for (int row = Lines.FindFirstRow(oid, {}, {}, key); row >= 0; row = Lines.FindNextRow(row, oid, {}, {}, key)) {
+        const int type = intAt(Lines, row, columns.ObjectType);
+        // A row of an unknown object type belongs to no list.
+        if (!validObjectType(type))
+            continue;
+        readRelation(Lines, columns, row, TRelationList::RelationClassOf(TObjectType(type)), this,
+                     m_lists[std::size_t(type) - 1].get(), &SubLines);
+    }
+}
+
+void TObjectRelation::AddObjectRelationsFromDBTable()
+{
+    m_loading = true;
+    const auto finish = OnScopeExit([this] {
+        m_loading = false;
+        for (TOwned<TRelationList> &l : m_lists)
+            if (l)
+                l->SetLoaded(true);
+    });
+    makeMissingLists();
+    const TDBType kind = GetRelationOwnerKind();
+    if (kind == TDBType::dbBasisModel) {
+        TLoadingFlagsGuard flags;
+        dbDoNotInitList = true;
+        dbDoNotUpdate = true;
+        TDataBaseTable lines;
+        TDataBaseTable subLines;
+        if (GetOID() >= 0) {
+            const QString order = QStringLiteral("\r\nOrder by OwnerIDX, ObjectType, IDX");
+            const TClassInfo &mapperClass = TFloorRelation::StaticClassInfo();
+            TBaseObject::SelectAllWhere(mapperClass, QString(),
+                                        QStringLiteral("(DBType = %1) and (OwnerIDX = %2)").arg(int(TDBType::dbBasisModel)).arg(GetOID()) + order,
+                                        lines);
+            const QString idx = lines.MakeIDXListStr(QStringLiteral("IDX"));
+            if (!idx.isEmpty())
+                TBaseObject::SelectAllWhere(mapperClass, QString(),
+                                            QStringLiteral("(DBType = %1) and (OwnerIDX in (%2))").arg(int(TDBType::dbRelation)).arg(idx) + order,
+                                            subLines);
+        }
+        loadFrom(lines, subLines);
+        return;
+    }
+    TPDInterface *facade = TPDList::GetInstance();
+    const bool workPlan = kind == TDBType::dbWorkPlan;
+    TDataBaseTable &lines =
+        facade->GetDataBaseTable(workPlan ? TScratchTable::sctWorkPlanRelations : TScratchTable::sctLevelRelations);
+    TDataBaseTable &subLines =
+        facade->GetDataBaseTable(workPlan ? TScratchTable::sctWorkPlanSubRelations : TScratchTable::sctLevelSubRelations);
+    loadFrom(lines, subLines);
+}
+
+void TObjectRelation::AddChild(TBaseObject *Child)
+{
+    auto *relation = dynamic_cast<TBaseRelation *>(Child);
+    TRelationList *target = relation ? ObjectRelationList(relation->GetObjectType()) : nullptr;
+    if (target)
+        target->Add(Child, true);
+    else
+        TGridObject::AddChild(Child);
+}
+
+void TObjectRelation::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TObjectRelation *>(Source)) {
+        for (TObjectType t : {TObjectType::otCeiling, TObjectType::otFloor, TObjectType::otInventory,
+                              TObjectType::otOutdoor, TObjectType::otSuppTime, TObjectType::otWall,
+                              TObjectType::otWindow}) {
+            TRelationList *own = ObjectRelationList(t);
+            TRelationList *theirs = src->ObjectRelationList(t);
+            if (own && theirs)
+                own->Assign(theirs);
+        }
+        SetFurnishLevel(src->GetFurnishLevel());
+    }
+    TGridObject::AssignTo(Source);
+}
+
+} // namespace kv

@@ -1,0 +1,381 @@
+#pragma once
+// Relation lines: how a room, a level, a model room or a work plan is furnished. Each line points
+// by user ID at an object, object group or method of the owner's object set, with its amount, its
+// basis, its own or the service profile's frequency and its plan type; a line may carry sub-lines
+// (the methods chosen for an object). TObjectRelation owns one list of lines per object type and
+// loads all seven at once from the scratch tables on a server connection.
+
+#include "domain/core/BaseLists.h"
+#include "domain/core/GridObjects.h"
+#include "domain/vocabulary/DomainEnums.h"
+#include "domain/vocabulary/ParameterTypes.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace kv {
+
+class TCustomObject;
+class TDataBaseTable;
+class TObjectBaseSet;
+class TObjectFreq;
+class TObjectMethod;
+class TObjectTime;
+class TRelationList;
+class TServiceInfo;
+
+// Which frequency text a line is asked for.
+KV_DECLARE_ENUM(TFreqTextType, ftChar, ftShort, ftLong)
+
+using TRelationChangeEvent = std::function<void(TBaseObject *Sender)>;
+
+class TBaseRelation : public TBaseObject {
+    KV_CLASS(TBaseRelation)
+public:
+    explicit TBaseRelation(TBaseObject *AOwner = nullptr, std::int32_t AOID = 0);
+
+    // --- The related object -----------------------------------------------------------------------
+    // The library object of the line's user ID, bound again on every call; a placeholder named like
+    // the line when the object set has none.
+    TBaseObject *GetRelation();
+    // Points the line at Value (its user ID follows), writes, then DoChangeRelation.
+    void SetRelation(TBaseObject *Value);
+    // Binds the reference (run by GetRelation).
+    void InitRelation();
+    // The object or method of the line's user ID in the object set, without binding; nullptr when
+    // none.
+    TBaseObject *FindRelatedObject();
+    // The object set of the owner's basis set for this line's object type; nullptr when none.
+    TObjectBaseSet *GetObjectSet();
+    TObjectBaseSet *ExtractObjectSet(TBaseObject *Source) const;
+    // The reference as stored, without binding.
+    TBaseObject *RelationRef() const { return m_relation; }
+
+    // --- Class table ------------------------------------------------------------------------------
+    virtual TObjectType GetObjectType() const { return TObjectType::otAllObjects; }
+    virtual const TClassInfo *GetObjectClass() const { return nullptr; }
+    virtual const TClassInfo *GetGrpObjClass() const { return nullptr; }
+    // The sub-line list of the class (owner = this line); nullptr for a plain line.
+    virtual TRelationList *CreateRelationList();
+
+    // --- Object, method and frequency -------------------------------------------------------------
+    // The first related TCustomObject up the chain of parent lines; nullptr when none.
+    TCustomObject *GetObject();
+    TObjectMethod *GetObjectMethod();
+    TServiceInfo *GetServiceInfo();
+    QString GetFreqID();
+    TObjectFreq *GetFreq();
+    // The frequency in force: the line's own with UseLocalFreq, else its object method's.
+    TFreqPeriodType GetActiveFreqPeriod();
+    std::int32_t GetActiveMultiplyDivide();
+    TPeriodType GetActivePeriod();
+    TParameterType GetActiveParameter();
+    QString GetFreqText(TFreqTextType Kind);
+    QString GetGlobalFreq(TFreqTextType Kind) { return GetFreqText(Kind); }
+    QString GetFrequency() { return GetFreqText(TFreqTextType::ftChar); }
+    QString GetFreqShortID() { return GetFreqText(TFreqTextType::ftShort); }
+    QString GetFreqLongID() { return GetFreqText(TFreqTextType::ftLong); }
+    // The customer up the owner chain; nullptr under a model room or without one.
+    TBaseObject *GetCustomer();
+    // True when either basis is counted on space (area, circumference, height, volume, building).
+    bool SpaceRelatedItem();
+    virtual bool ProgramRelated() { return true; }
+    QString GetUnitText();
+
+    // --- Owned parts ------------------------------------------------------------------------------
+    // Sub-lines, made on first use; nullptr for a plain line.
+    TRelationList *GetRelationList();
+    TRelationList *RelationListRef() const { return m_relationList.get(); }
+    // The time view, made on first use.
+    TObjectTime *GetTime();
+
+    // --- Stored fields (getters load first; setters write on a change) ----------------------------
+    TItemType GetItemType() const;
+    void SetItemType(TItemType Value);
+    double GetAmount() const;
+    void SetAmount(double Value);
+    TParameterType GetParameterType() const;
+    void SetParameterType(TParameterType Value);
+    TParameterType GetParameterType2() const;
+    void SetParameterType2(TParameterType Value);
+    bool GetLockedAmountFactor() const;
+    void SetLockedAmountFactor(bool Value);
+    TRoundType GetRoundType() const;
+    void SetRoundType(TRoundType Value);
+    TPlanType GetPlanType() const;
+    void SetPlanType(TPlanType Value);
+    bool GetUseLocalFreq() const;
+    void SetUseLocalFreq(bool Value);
+    TFreqPeriodType GetFreqPeriodType() const;
+    void SetFreqPeriodType(TFreqPeriodType Value);
+    std::int32_t GetMultiplyDivide() const;
+    void SetMultiplyDivide(std::int32_t Value);
+    TPeriodType GetLocalFreqPeriodConnection() const;
+    void SetLocalFreqPeriodConnection(TPeriodType Value);
+    std::int32_t GetRelationIndex() const { return m_relationIndex; }
+    void SetRelationIndex(std::int32_t Value) { m_relationIndex = Value; }
+    QString GetFormula() const;
+    void SetFormula(const QString &Value);
+    QString GetTagging() const;
+    void SetTagging(const QString &Value);
+    bool GetDefaultTagged() const;
+    void SetDefaultTagged(bool Value);
+    QString GetGrouped1() const;
+    void SetGrouped1(const QString &Value);
+    QString GetGrouped2() const;
+    void SetGrouped2(const QString &Value);
+    bool GetNoConfirmation() const;
+    void SetNoConfirmation(bool Value);
+    TPriority GetPriority() const;
+    void SetPriority(TPriority Value);
+    const TRelationChangeEvent &GetOnChangeRelation() const { return m_onChangeRelation; }
+    void SetOnChangeRelation(TRelationChangeEvent Value) { m_onChangeRelation = std::move(Value); }
+
+    // The loaders' direct stores of one row's values (inside BeginInit/EndInit, no write).
+    struct TRowValues {
+        TPlanType PlanType = TPlanType::ptAllPlanTypes;
+        TItemType ItemType = TItemType::itNone;
+        double Amount = 0;
+        bool LockedAmountFactor = false;
+        TParameterType ParameterType = TParameterType::ptAmount;
+        TRoundType RoundType = TRoundType::rtNotRounded;
+        bool UseLocalFreq = false;
+        std::int32_t MultiplyDivide = 0;
+        TFreqPeriodType FreqPeriodType = TFreqPeriodType::fptNoPeriodType;
+        TPeriodType LocalFreqPeriodConnection = TPeriodType::ptNone;
+        TParameterType ParameterType2 = TParameterType::ptAmount;
+        QString Formula, Tagging;
+        bool DefaultTagged = true;
+        QString Grouped1, Grouped2;
+        bool NoConfirmation = false;
+        TPriority Priority = TPriority::priorityNone;
+    };
+    void LoadValues(const TRowValues &Values);
+    // The class's default basis, as stored without loading.
+    TParameterType GetParameterTypeEx() const { return m_parameterType; }
+
+    // --- Overrides --------------------------------------------------------------------------------
+    QString GetText() const override;
+    void SetUserID(const QString &Value) override;
+    void Assign(TBaseObject *Source) override;
+    void AssignTo(TBaseObject *Source) override;
+    void Notification(TBaseObject *Partner, TOperation Operation) override;
+    void DropReference(TBaseObject *Partner) override;
+    void ClearAssociations() override;
+    void ModifyChildren(TCustomModifyer &Modifyer) override;
+    virtual void DoChangeRelation();
+
+protected:
+    ~TBaseRelation() override;
+    void BeforeDestruction() override;
+    // Stores a value and writes when it changed.
+    template <typename T> void setField(T &Field, const T &Value)
+    {
+        Init();
+        if (Field == Value)
+            return;
+        Field = Value;
+        Update();
+    }
+    // Direct stores of the basis and the frequency fields (floor defaults and slot derivations).
+    void StoreParameterType(TParameterType Value) { m_parameterType = Value; }
+    void StoreFreqPeriodType(TFreqPeriodType Value) { m_freqPeriodType = Value; }
+    void StoreLocalFreqPeriodConnection(TPeriodType Value) { m_localFreqPeriodConnection = Value; }
+
+private:
+    const TClassInfo *bindingClass() const;
+    TBaseObject *searchOwner() const;
+    // Const forms of the getters for the published properties.
+    TBaseObject *relationForStream() const;
+    TRelationList *relationListForStream() const;
+    TObjectTime *timeForStream() const;
+    QString unitTextForStream() const;
+    template <TFreqTextType Kind> QString frequencyText() const
+    {
+        return const_cast<TBaseRelation *>(this)->GetFreqText(Kind);
+    }
+
+    TBaseObject *m_relation = nullptr; // association: a library object or a placeholder
+    TItemType m_itemType = TItemType::itNone;
+    double m_amount = 0;
+    TParameterType m_parameterType = TParameterType::ptAmount;
+    TParameterType m_parameterType2 = TParameterType::ptAmount;
+    bool m_lockedAmountFactor = false;
+    TRoundType m_roundType = TRoundType::rtNotRounded;
+    TPlanType m_planType = TPlanType::ptAllPlanTypes;
+    bool m_useLocalFreq = false;
+    TFreqPeriodType m_freqPeriodType = TFreqPeriodType::fptNoPeriodType;
+    std::int32_t m_multiplyDivide = 0;
+    TPeriodType m_localFreqPeriodConnection = TPeriodType::ptNone;
+    std::int32_t m_relationIndex = 0;
+    QString m_formula;
+    QString m_tagging;
+    bool m_defaultTagged = true;
+    QString m_grouped1;
+    QString m_grouped2;
+    bool m_noConfirmation = false;
+    TPriority m_priority = TPriority::priorityNone;
+    TRelationChangeEvent m_onChangeRelation;
+    TOwned<TRelationList> m_relationList;
+    std::unique_ptr<TObjectTime> m_time;
+
+};
+
+#define KV_RELATION_KIND(Class)                                                                    \
+    class Class : public TBaseRelation {                                                           \
+        KV_CLASS(Class)                                                                            \
+    public:                                                                                        \
+        using TBaseRelation::TBaseRelation;                                                        \
+        TObjectType GetObjectType() const override;                                                \
+        const TClassInfo *GetObjectClass() const override;                                         \
+        const TClassInfo *GetGrpObjClass() const override;                                         \
+        TRelationList *CreateRelationList() override;                                              \
+                                                                                                   \
+    protected:                                                                                     \
+        ~Class() override = default;                                                               \
+    };
+
+KV_RELATION_KIND(TInventoryRelation)
+KV_RELATION_KIND(TWallRelation)
+KV_RELATION_KIND(TCeilingRelation)
+KV_RELATION_KIND(TSuppTimeRelation)
+KV_RELATION_KIND(TWindowRelation)
+KV_RELATION_KIND(TOutdoorRelation)
+#undef KV_RELATION_KIND
+
+// The lines of one object type of one owner (refers to them; the mapper owns them).
+class TRelationList : public TBaseList {
+    KV_CLASS(TRelationList)
+public:
+    using TBaseList::TBaseList;
+
+    TBaseRelation *GetItems(int Index) { return static_cast<TBaseRelation *>(GetItem(Index)); }
+    // Object type of the list class (0 for a plain list).
+    TObjectType GetObjectType() const;
+    // The relation class of an object type; TBaseRelation for an unknown one.
+    static const TClassInfo &RelationClassOf(TObjectType Type);
+    // The list class of an object type; nullptr for an unknown one.
+    static const TClassInfo *ListClassOf(TObjectType Type);
+
+    // Linear searches; the user ID matches ignoring case.
+    TBaseRelation *FindItem(const QString &UserID, TPlanType PlanType, TPeriodType Period);
+    TBaseRelation *FindItem(const QString &UserID, TPeriodType Period);
+    TBaseRelation *FindItem(const QString &UserID, TPlanType PlanType);
+    TBaseRelation *FindItem(const QString &UserID, TItemType ItemType, TPlanType PlanType);
+    bool AnySpaceRelatedItemsPresent();
+    // Fills the list from the sub-line table with the rows of OwnerIDX (class by ObjectType).
+    void AddRelationFromDBTable(std::int32_t OwnerIDX, TObjectType ObjectType, TDataBaseTable &Table);
+
+    virtual TPlanType GetActivePlanType();
+    int UserIDCompare(TBaseObject *Item1, TBaseObject *Item2) override;
+    TBaseObject *GetItemByItem(const TBaseObject *Item) override;
+    void Import(TImportModifyer &Modifyer) override;
+    TBaseObject *GetImportObject(TImportModifyer &Modifyer) override;
+
+protected:
+    ~TRelationList() override = default;
+    // The keys of UserIDCompare shared by every list; 0 when they are equal.
+    static int compareRelationKeys(TBaseRelation *A, TBaseRelation *B);
+};
+
+// Lists of the kinds whose lines may be wrapped into groups; InitWrapper is their hook after load.
+class TWrapperRelationList : public TRelationList {
+    KV_CLASS(TWrapperRelationList)
+public:
+    using TRelationList::TRelationList;
+    void DoInit() override;
+    virtual void InitWrapper() {}
+
+protected:
+    ~TWrapperRelationList() override = default;
+};
+
+#define KV_RELATION_LIST_KIND(List, Base, Relation)                                                \
+    class Relation;                                                                                \
+    class List : public Base {                                                                     \
+        KV_CLASS(List)                                                                             \
+    public:                                                                                        \
+        using Base::Base;                                                                          \
+        Relation *GetItems(int Index) { return reinterpret_cast<Relation *>(GetItem(Index)); }     \
+                                                                                                   \
+    protected:                                                                                     \
+        ~List() override = default;                                                                \
+    };
+
+class TInventoryRelationList : public TWrapperRelationList {
+    KV_CLASS(TInventoryRelationList)
+public:
+    using TWrapperRelationList::TWrapperRelationList;
+    TInventoryRelation *GetItems(int Index) { return static_cast<TInventoryRelation *>(GetItem(Index)); }
+    using TRelationList::FindItem;
+    // The first line of UserID (ignoring case), whatever its plan type or period.
+    TBaseRelation *FindItem(const QString &UserID);
+
+protected:
+    ~TInventoryRelationList() override = default;
+};
+KV_RELATION_LIST_KIND(TWallRelationList, TWrapperRelationList, TWallRelation)
+KV_RELATION_LIST_KIND(TCeilingRelationList, TWrapperRelationList, TCeilingRelation)
+KV_RELATION_LIST_KIND(TSuppTimeRelationList, TRelationList, TSuppTimeRelation)
+KV_RELATION_LIST_KIND(TWindowRelationList, TWrapperRelationList, TWindowRelation)
+KV_RELATION_LIST_KIND(TOutdoorRelationList, TWrapperRelationList, TOutdoorRelation)
+#undef KV_RELATION_LIST_KIND
+
+class TFloorRelation;
+class TFloorRelationList;
+class TInventoryRelationList;
+
+// The owner of relation lines: levels, departments, relations, model rooms and work plans.
+class TObjectRelation : public TGridObject {
+    KV_CLASS(TObjectRelation)
+public:
+    explicit TObjectRelation(TBaseObject *AOwner = nullptr, std::int32_t AOID = 0);
+
+    // The seven lists, made on first use; nullptr while this owner's bulk load runs.
+    TInventoryRelationList *GetInventoryRelationList();
+    TFloorRelationList *GetFloorRelationList();
+    TWallRelationList *GetWallRelationList();
+    TCeilingRelationList *GetCeilingRelationList();
+    TSuppTimeRelationList *GetSuppTimeRelationList();
+    TWindowRelationList *GetWindowRelationList();
+    TOutdoorRelationList *GetOutdoorRelationList();
+    // The list of object types 1 … 7; nullptr for any other.
+    TRelationList *ObjectRelationList(TObjectType Type);
+    // The list as it stands, without making or loading it.
+    TRelationList *RelationListRef(TObjectType Type) const;
+    TRelationList *CreateRelationList(TObjectType Type);
+    // The floor-type line of the active plan type.
+    TFloorRelation *GetFloorRelation();
+
+    std::int8_t GetFurnishLevel() const;
+    void SetFurnishLevel(std::int8_t Value);
+    // The loaders' direct store.
+    void LoadFurnishLevel(std::int8_t Value) { m_furnishLevel = Value; }
+    QString GetTheUserID() const { return GetUserID(); }
+    bool GetLoadingRelations() const { return m_loading; }
+
+    // Loads all seven lists from the scratch tables (or, for a model room, its own two queries).
+    void AddObjectRelationsFromDBTable();
+    // The owner kind stored with the lines ("DBType"); it also chooses the tables to load from.
+    virtual TDBType GetRelationOwnerKind() const { return TDBType::dbLevel; }
+
+    void AddChild(TBaseObject *Child) override;
+    void AssignTo(TBaseObject *Source) override;
+
+protected:
+    ~TObjectRelation() override;
+    // Frees the lists; a failure other than the system's own becomes the owner's destruction error.
+    void BeforeDestruction() override;
+
+private:
+    TRelationList *list(TObjectType Type);
+    void makeMissingLists();
+    void loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines);
+
+    std::array<TOwned<TRelationList>, 7> m_lists;
+    std::int8_t m_furnishLevel = 5;
+    bool m_loading = false;
+};
+
+} // namespace kv

@@ -1,0 +1,87 @@
+#include "domain/levels/Plans.h"
+
+#include "domain/levels/Customers.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TPlan, TRelation, KV_FACTORY(TPlan),
+                   kv::Published("PlanType", &TPlan::GetPlanType, &TPlan::SetPlanType),
+                   kv::Published("InActive", &TPlan::GetInActive, &TPlan::SetInActive))
+KV_IMPLEMENT_CLASS(TCustomerPlan, TBaseObject, KV_FACTORY(TCustomerPlan),
+                   kv::Published("PlanType", &TCustomerPlan::GetPlanType, &TCustomerPlan::SetPlanType),
+                   kv::Published("NeedsRecalc", &TCustomerPlan::GetNeedsRecalc, &TCustomerPlan::SetNeedsRecalc))
+KV_IMPLEMENT_CLASS(TCustomerPlanList, TBaseList, KV_FACTORY(TCustomerPlanList))
+
+TPlanType TPlan::GetPlanType() const { EnsureInit(); return m_planType; }
+
+void TPlan::SetPlanType(TPlanType Value)
+{
+    Init();
+    if (m_planType == Value)
+        return;
+    m_planType = Value;
+    Update();
+}
+
+bool TPlan::GetInActive() const { EnsureInit(); return m_inActive; }
+
+void TPlan::SetInActive(bool Value)
+{
+    Init();
+    if (m_inActive == Value)
+        return;
+    m_inActive = Value;
+    Update();
+}
+
+TPlanType TCustomerPlan::GetPlanType() const { EnsureInit(); return m_planType; }
+
+void TCustomerPlan::SetPlanType(TPlanType Value)
+{
+    Init();
+    if (m_planType == Value)
+        return;
+    m_planType = Value;
+    Update();
+}
+
+bool TCustomerPlan::GetNeedsRecalc() const { EnsureInit(); return m_needsRecalc; }
+
+void TCustomerPlan::SetNeedsRecalc(bool Value)
+{
+    Init();
+    if (m_needsRecalc == Value)
+        return;
+    m_needsRecalc = Value;
+    Update();
+}
+
+void TCustomerPlan::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TCustomerPlan *>(Source)) {
+        SetPlanType(src->GetPlanType());
+        SetNeedsRecalc(src->GetNeedsRecalc());
+    }
+    TBaseObject::AssignTo(Source);
+}
+
+TCustomerPlan *TCustomerPlanList::FindPlan(TPlanType PlanType)
+{
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (GetItems(i)->GetPlanType() == PlanType)
+            return GetItems(i);
+    return nullptr;
+}
+
+TCustomerPlan *TCustomerPlanList::GetActivePlan()
+{
+    auto *customer = dynamic_cast<TCustomer *>(OwnerRef());
+    const TPlanType active = customer ? customer->GetActivePlanType() : TPlanType::ptPlanType0;
+    if (TCustomerPlan *found = FindPlan(active))
+        return found;
+    auto *plan = static_cast<TCustomerPlan *>(Add());
+    plan->SetPlanType(active);
+    return plan;
+}
+
+} // namespace kv

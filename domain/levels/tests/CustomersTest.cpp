@@ -1,0 +1,233 @@
+// Customers, departments, work speeds and personal supplements, addresses and contacts.
+
+#include "domain/levels/tests/LevelTreeFixture.h"
+
+namespace kv::test {
+namespace {
+
+using LT = TLevelType;
+
+class CustomersTest : public LevelTreeTest {
+protected:
+    // A stored customer with one building and plans of types 0 and 1.
+    TCustomer *customerWithPlans()
+    {
+        auto *customer = static_cast<TCustomer *>(topLevel(LT::ltCustomer));
+        customer->GetLevelList()->Add(LT::ltBuilding);
+        for (TPlanType t : {TPlanType::ptPlanType0, TPlanType::ptPlanType1})
+            static_cast<TCustomerPlan *>(customer->GetCustomerPlanList()->Add())->SetPlanType(t);
+        return customer;
+    }
+    static bool allMarked(TCustomer *Customer, bool Marked)
+    {
+        TCustomerPlanList *plans = Customer->GetCustomerPlanList();
+        for (int i = 0; i < plans->GetCount(); ++i)
+            if (plans->GetItems(i)->GetNeedsRecalc() != Marked)
+                return false;
+        return plans->GetCount() > 0;
+    }
+    int writesOf(TBaseObject *Obj) { return proxy(*Obj->ClassType()).CallCount(QStringLiteral("Update"), Obj); }
+};
+
+TEST_F(CustomersTest, NewCustomerDefaults)
+{
+    auto *customer = make<TCustomer>();
+    EXPECT_TRUE(customer->GetInclTechnicalTime() && customer->GetInclOtherWork3Time());
+    EXPECT_TRUE(customer->GetInclCleaningFactor1() && customer->GetInclOtherWork3Factor2());
+    EXPECT_EQ(customer->GetActivePlanType(), TPlanType::ptPlanType0);
+    EXPECT_FALSE(customer->PlanTypeUsed(TPlanType::ptPlanType0));
+    EXPECT_EQ(customer->GetBasisRoundGraphicsText(), QStringLiteral("B"));
+    EXPECT_EQ(customer->GetBasisRoundGraphicsColorText(), 0xFFFFFF);
+    EXPECT_EQ(customer->GetBasisRoundGraphicsColorBackground(), 0xFF0000);
+    EXPECT_EQ(customer->GetTrimRoundGraphicsColorText(), 0xFFFFFF);
+    EXPECT_EQ(customer->GetTrimRoundGraphicsColorBackground(), 0x00FF00);
+    customer->SetBasisRoundGraphicsText(QString());
+    EXPECT_EQ(customer->GetBasisRoundGraphicsText(), QStringLiteral("B"));
+    customer->SetContactName3(QStringLiteral("Caretaker"));
+    EXPECT_EQ(customer->GetContactName3(), QStringLiteral("Contact 3"));
+    customer->SetUseOwnContactNames(true);
+    EXPECT_EQ(customer->GetContactName3(), QStringLiteral("Caretaker"));
+    customer->Free();
+}
+
+TEST_F(CustomersTest, FreqSplitMarksPlansRoundsPerYearOnlySaves)
+{
+    TCustomer *customer = customerWithPlans();
+    const int before = writesOf(customer);
+    customer->SetRoundsPerYearSpring(4);
+    EXPECT_GT(writesOf(customer), before);
+    EXPECT_TRUE(allMarked(customer, false));
+    const int middle = writesOf(customer);
+    customer->SetFreqSplitMultiplyDivideSpring(2);
+    EXPECT_GT(writesOf(customer), middle);
+    EXPECT_TRUE(allMarked(customer, true));
+}
+
+TEST_F(CustomersTest, WorkSpeedIsLimitedSavesTheCustomerAndMarksItsPlans)
+{
+    TCustomer *customer = customerWithPlans();
+    TWorkSpeed *speed = customer->GetWorkSpeed();
+    EXPECT_FALSE(speed->AnyData());
+    const int before = writesOf(customer);
+    speed->SetCleaning(251);
+    EXPECT_EQ(speed->GetCleaning(), 250);
+    EXPECT_GT(writesOf(customer), before);
+    EXPECT_TRUE(allMarked(customer, true));
+    const int after = writesOf(customer);
+    speed->SetCleaning(250);
+    EXPECT_EQ(writesOf(customer), after);
+    EXPECT_EQ(speed->GetFactor(TWorkType::wtCleaning), 250);
+    EXPECT_EQ(speed->GetFactor(TWorkType::wtAllTypes), 0);
+    EXPECT_TRUE(speed->AnyData());
+}
+
+TEST_F(CustomersTest, PersonalSupplementHasDataOnlyOffZero)
+{
+    TCustomer *customer = customerWithPlans();
+    TPersonalSupp *supp = customer->GetPersonalSupp();
+    EXPECT_FALSE(supp->AnyData()); // a new customer: neutral
+    supp->SetMachine(1);
+    EXPECT_TRUE(supp->AnyData());
+    EXPECT_DOUBLE_EQ(supp->GetFactor(TWorkType::wtMachine), 1);
+    EXPECT_DOUBLE_EQ(supp->GetFactor(TWorkType::wtAllTypes), 0);
+}
+
+TEST_F(CustomersTest, CopyFromTheDefaultCustomer)
+{
+    TPDList &facade = *TPDList::GetInstance();
+    facade.SetListFactory(TGlobalListKind::glMasterSystemSheet,
+                          [] { return static_cast<TBaseList *>(new TMasterSystemSheetList()); });
+    TBaseList *system = facade.GetMasterSystemSheetList();
+    static_cast<TMasterSystemSheet *>(system->Add())->SetAutoCreate(true);
+    system->Add(); // not made for new customers
+
+    auto *deflt = static_cast<TCustomer *>(facade.GetDefaultCustomer());
+    ASSERT_NE(deflt, nullptr);
+    EXPECT_EQ(deflt->GetOID(), -1);
+    deflt->SetConsultant(QStringLiteral("Hansen"));
+    deflt->GetUsedTrimRounds()->SetRound(1, 2, true);
+    deflt->DepartmentList(TDepartmentType::dtDepA)->SetLoaded(true);
+    deflt->DepartmentList(TDepartmentType::dtDepA)->Add();
+
+    auto *customer = static_cast<TCustomer *>(topLevel(LT::ltCustomer));
+    const int before = writesOf(customer);
+    customer->AssignCustomer(deflt);
+    EXPECT_GT(writesOf(customer), before);
+    EXPECT_EQ(customer->GetConsultant(), QStringLiteral("Hansen"));
+    EXPECT_EQ(customer->GetSheetList()->GetCount(), 1);
+    customer->DepartmentList(TDepartmentType::dtDepA)->SetLoaded(true);
+    EXPECT_EQ(customer->DepartmentList(TDepartmentType::dtDepA)->GetCount(), 0);
+    EXPECT_FALSE(customer->GetUsedTrimRounds()->GetRound(1, 2));
+}
+
+TEST_F(CustomersTest, DefaultCustomerIsStoredUnderItsOwnKey)
+{
+    auto *deflt = static_cast<TCustomer *>(TPDList::GetInstance()->GetDefaultCustomer());
+    deflt->SetConsultant(QStringLiteral("Jensen"));
+    mappers.Update(nullptr);
+    EXPECT_EQ(proxy(TCustomer::StaticClassInfo()).Rows().value(-1).value(QStringLiteral("Consultant")).toString(),
+              QStringLiteral("Jensen"));
+    TPDList::GetInstance()->ResetLists(false);
+    auto *again = static_cast<TCustomer *>(TPDList::GetInstance()->GetDefaultCustomer());
+    EXPECT_EQ(again->GetConsultant(), QStringLiteral("Jensen"));
+}
+
+TEST_F(CustomersTest, UpdateSumReachesOwnSumsAndTheTotalsUpTheChain)
+{
+    auto *customer = static_cast<TCustomer *>(topLevel(LT::ltCustomer));
+    TDepartmentList *list = customer->DepartmentList(TDepartmentType::dtDepE);
+    list->SetLoaded(true);
+    auto *top = static_cast<TDepartment *>(list->Add());
+    top->GetDepartmentList()->SetLoaded(true);
+    auto *middle = static_cast<TDepartment *>(top->GetDepartmentList()->Add());
+    middle->GetDepartmentList()->SetLoaded(true);
+    auto *leaf = static_cast<TDepartment *>(middle->GetDepartmentList()->Add());
+    for (TDepartment *d : {top, middle, leaf}) {
+        d->GetSumList()->SetLoaded(true);
+        d->GetSumTotalList()->SetLoaded(true);
+    }
+    EXPECT_EQ(leaf->GetDepartmentList()->GetDepartmentType(), TDepartmentType::dtDepE);
+    leaf->UpdateSum(30, 12.5, TObjectType::otFloor, TWorkType::wtCleaning, TPeriodType::ptPeriod1, TPlanType::ptPlanType0);
+    auto sum = [](TTimeCostPTList *List) {
+        TTimeCost *s = List->GetSum(TObjectType::otFloor, TWorkType::wtCleaning, TPeriodType::ptPeriod1, TPlanType::ptPlanType0);
+        return s ? s->GetTime() : 0.0;
+    };
+    EXPECT_DOUBLE_EQ(sum(leaf->GetSumList()), 30);
+    for (TDepartment *d : {top, middle, leaf})
+        EXPECT_DOUBLE_EQ(sum(d->GetSumTotalList()), 30);
+    EXPECT_DOUBLE_EQ(sum(middle->GetSumList()), 0);
+    EXPECT_DOUBLE_EQ(sum(top->GetSumList()), 0);
+}
+
+TEST_F(CustomersTest, ResettingADepartmentMarksItWithoutSaving)
+{
+    auto *customer = static_cast<TCustomer *>(topLevel(LT::ltCustomer));
+    TDepartmentList *list = customer->DepartmentList(TDepartmentType::dtDepB);
+    list->SetLoaded(true);
+    auto *dep = static_cast<TDepartment *>(list->Add());
+    TLevel *level = customer->GetLevelList()->Add(LT::ltBuilding);
+    level->SetUserID(QStringLiteral("B1"));
+    EXPECT_EQ(level->GetDepartmentC()->GetDepType(), TDepartmentType::dtDepC); // the placeholder
+    level->SetDepartmentB(dep);
+    level->SetDepartmentChangedSet({});
+    mappers.Update(nullptr);
+    const int before = writesOf(level);
+    level->SetDepartmentB(dep);
+    EXPECT_TRUE(level->GetDepartmentChangedSet().Contains(TDepartmentType::dtDepB));
+    EXPECT_EQ(writesOf(level), before);
+    level->SetDepartmentChangedSet({});
+    level->BeginInit(); // loading: no hook, no mark
+    level->SetDepartmentB(nullptr);
+    level->EndInit();
+    EXPECT_FALSE(level->GetDepartmentChanged());
+}
+
+TEST_F(CustomersTest, DepartmentRowBeforeItsParentLandsUnderIt)
+{
+    CurrConnectionType = TConnectionType::ctSQLServer;
+    auto *customer = static_cast<TCustomer *>(topLevel(LT::ltCustomer));
+    const QString where = QStringLiteral("CustomerIDX = %1").arg(customer->GetOID()) + QStringLiteral("\r\n") +
+                          QStringLiteral("Order by DepartmentType, Previous, IDX");
+    proxy(TDepartment::StaticClassInfo())
+        .SetFixtureTable(where, MakeTable({"IDX", "Name", "ID", "WTSPInfoIDX", "CostInfoIDX", "Previous", "DepartmentType", "Comment"},
+                                          {{21, "Sales north", "S-N", -1, -1, 20, 1, ""},
+                                           {20, "Sales", "S", -1, -1, -1, 1, ""},
+                                           {22, "Orphan", "O", -1, -1, 99, 1, ""},
+                                           {23, "Bad type", "X", -1, -1, -1, 12, ""},
+                                           {30, "Sales", "S", -1, -1, -1, 2, ""}}));
+    dbDoNotInitList = true; // as inside the tree load
+    TDepartmentList *a = customer->DepartmentList(TDepartmentType::dtDepA);
+    EXPECT_TRUE(dbDoNotInitList);
+    EXPECT_FALSE(dbDoNotUpdate);
+    dbDoNotInitList = false;
+    ASSERT_EQ(a->GetCount(), 1);
+    TDepartment *sales = a->GetItems(0);
+    ASSERT_EQ(sales->GetDepartmentList()->GetCount(), 1);
+    EXPECT_EQ(sales->GetDepartmentList()->GetItems(0)->GetOID(), 21);
+    // Same ID in another dimension: its own department.
+    EXPECT_EQ(customer->DepartmentList(TDepartmentType::dtDepB)->GetItems(0)->GetOID(), 30);
+    EXPECT_EQ(mappers.Failures.size(), 2);
+}
+
+TEST_F(CustomersTest, AddressAndContactTexts)
+{
+    TLevel *level = topLevel(LT::ltRoom);
+    auto *adress = static_cast<TAdress *>(level->GetAdressList()->Add());
+    adress->SetAdressType(TAdress::atLevel);
+    adress->SetText(QStringLiteral("Main office"));
+    adress->SetCity(QStringLiteral("Aarhus"));
+    EXPECT_EQ(adress->GetAdressAsText(), QStringLiteral("Main office, Aarhus"));
+    EXPECT_EQ(level->GetAdressDataExist(), TDataExistState::deTrue);
+    EXPECT_EQ(level->GetCurrentAdress(), adress);
+    auto *contact = static_cast<TContact *>(level->GetContactList()->Add());
+    EXPECT_FALSE(contact->AnyData()); // stored but empty
+    contact->SetLastName(QStringLiteral("Holm"));
+    EXPECT_EQ(contact->GetFullName(), QStringLiteral(" Holm"));
+    EXPECT_TRUE(contact->AnyData());
+    contact->SetContactType(9); // no kind
+    EXPECT_EQ(contact->GetContactType(), 0);
+    EXPECT_TRUE(TAdressList::Test());
+}
+
+} // namespace
+} // namespace kv::test

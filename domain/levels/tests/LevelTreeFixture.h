@@ -1,0 +1,142 @@
+#pragma once
+// In-memory mappers for the level tree, installed for one test, and result tables from literal rows.
+
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/PDInterface.h"
+#include "domain/core/ProcessVariables.h"
+#include "domain/levels/Adresses.h"
+#include "domain/levels/Contacts.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/FloorRelations.h"
+#include "domain/levels/LevelAttachments.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/levels/LevelRecords.h"
+#include "domain/levels/Levels.h"
+#include "domain/levels/MasterSheets.h"
+#include "domain/levels/Plans.h"
+#include "domain/levels/Rooms.h"
+#include "domain/levels/Sums.h"
+#include "domain/tests/support/MemoryProxies.h"
+#include "domain/tests/support/ProcessState.h"
+#include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/CalendarProfiles.h"
+#include "domain/timestandards/Grids.h"
+#include "domain/timestandards/PeriodProfiles.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "domain/timestandards/WTSPInfos.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+
+// A result table with the given columns and rows.
+inline TDataBaseTable MakeTable(const QStringList &Columns, const std::vector<std::vector<QVariant>> &Rows)
+{
+    TDataBaseTable t;
+    for (const QString &c : Columns)
+        t.AddField(c, 0);
+    for (std::size_t r = 0; r < Rows.size(); ++r) {
+        t.AddRow();
+        for (std::size_t c = 0; c < Rows[r].size(); ++c)
+            t.SetField(int(r), int(c), Rows[r][c]);
+    }
+    return t;
+}
+
+class LevelTreeTest : public testing::Test {
+protected:
+    LevelTreeTest()
+    {
+        ResetProcessState();
+        RegisterLevelList();
+        RegisterDefaultCustomer();
+        for (const auto &[cls, list] : std::vector<std::pair<const TClassInfo *, const TClassInfo *>>{
+                 {&TLevel::StaticClassInfo(), &TLevelList::StaticClassInfo()},
+                 {&TCustomer::StaticClassInfo(), nullptr},
+                 {&TRoom::StaticClassInfo(), nullptr},
+                 {&TDepartment::StaticClassInfo(), &TDepartmentList::StaticClassInfo()},
+                 {&TDepartmentSum::StaticClassInfo(), &TDepartmentSumList::StaticClassInfo()},
+                 {&TDepartmentTotalSum::StaticClassInfo(), &TDepartmentTotalSumList::StaticClassInfo()},
+                 {&TLevelSum::StaticClassInfo(), &TLevelSumList::StaticClassInfo()},
+                 {&TLevelTotalSum::StaticClassInfo(), &TLevelTotalSumList::StaticClassInfo()},
+                 {&TWeekPlanning::StaticClassInfo(), nullptr},
+                 {&TDepartmentsLevels::StaticClassInfo(), nullptr},
+                 {&TAdress::StaticClassInfo(), &TAdressList::StaticClassInfo()},
+                 {&TContact::StaticClassInfo(), &TContactList::StaticClassInfo()},
+                 {&TCustomerPlan::StaticClassInfo(), &TCustomerPlanList::StaticClassInfo()},
+                 {&TPlan::StaticClassInfo(), nullptr},
+                 {&TServiceInfo::StaticClassInfo(), nullptr},
+                 {&TProgramInfo::StaticClassInfo(), nullptr},
+                 {&TFactorInfo::StaticClassInfo(), nullptr},
+                 {&TCleaningDays::StaticClassInfo(), nullptr},
+                 {&TParameterInfo::StaticClassInfo(), nullptr},
+                 {&TParameterTextInfo::StaticClassInfo(), nullptr},
+                 {&TWPParameterTextInfo::StaticClassInfo(), nullptr},
+                 {&TWPParameterInfo::StaticClassInfo(), nullptr},
+                 {&TISOInfo::StaticClassInfo(), nullptr},
+                 {&TTrimInfo::StaticClassInfo(), nullptr},
+                 {&TTrimInfo2::StaticClassInfo(), nullptr},
+                 {&TInstructionInfo::StaticClassInfo(), &TInstructionInfoList::StaticClassInfo()},
+                 {&TLevelDrawing::StaticClassInfo(), nullptr},
+                 {&TLevelImage::StaticClassInfo(), &TLevelImageList::StaticClassInfo()},
+                 {&TLevelGraphics::StaticClassInfo(), &TLevelGraphicsList::StaticClassInfo()},
+                 {&TExternalDrawing::StaticClassInfo(), &TExternalDrawingList::StaticClassInfo()},
+                 {&TWTSPInfo::StaticClassInfo(), nullptr},
+                 {&TMasterSheet::StaticClassInfo(), &TMasterSheetList::StaticClassInfo()},
+                 {&TMasterSystemSheet::StaticClassInfo(), &TMasterSystemSheetList::StaticClassInfo()},
+                 {&TGrid::StaticClassInfo(), &TGridList::StaticClassInfo()},
+                 {&TBasisModel::StaticClassInfo(), nullptr},
+                 {&TBasisSet::StaticClassInfo(), nullptr},
+                 {&TFloorRelation::StaticClassInfo(), &TFloorRelationList::StaticClassInfo()},
+                 {&TInventoryRelation::StaticClassInfo(), &TInventoryRelationList::StaticClassInfo()},
+                 {&TWallRelation::StaticClassInfo(), &TWallRelationList::StaticClassInfo()},
+                 {&TCeilingRelation::StaticClassInfo(), &TCeilingRelationList::StaticClassInfo()},
+                 {&TSuppTimeRelation::StaticClassInfo(), &TSuppTimeRelationList::StaticClassInfo()},
+                 {&TWindowRelation::StaticClassInfo(), &TWindowRelationList::StaticClassInfo()},
+                 {&TOutdoorRelation::StaticClassInfo(), &TOutdoorRelationList::StaticClassInfo()},
+             })
+        {
+            mappers.AddProxy(*cls, list);
+            registered.push_back(cls);
+        }
+        SetProcessProxyList(&mappers);
+    }
+    ~LevelTreeTest() override
+    {
+        TPDList::GetInstance()->ResetLists(true);
+        if (topList) { // before its levels go
+            topList->SetPersistent(false);
+            topList.reset();
+        }
+        SetProcessProxyList(nullptr);
+        mappers.Reset(true, true);
+        ResetProcessState();
+    }
+
+    // Forgets the recorded calls of every mapper.
+    void ClearAllCalls()
+    {
+        for (const TClassInfo *cls : registered)
+            proxy(*cls).ClearCalls();
+    }
+    TMemoryProxy &proxy(const TClassInfo &Class) { return static_cast<TMemoryProxy &>(*mappers.GetProxy(&Class)); }
+    template <typename T> T *make() { return static_cast<T *>(TBaseObject::CreateInstance(T::StaticClassInfo(), nullptr, 0)); }
+    // A stored top level of Type in a list of its own (freed with the test).
+    TLevel *topLevel(TLevelType Type)
+    {
+        if (!topList)
+            topList = MakeOwned<TLevelList>();
+        topList->SetLoaded(true);
+        TLevel *level = topList->Add(Type);
+        level->SetUserID(QStringLiteral("L%1").arg(++levelCount));
+        return level;
+    }
+
+    TMemoryProxyList mappers;
+    std::vector<const TClassInfo *> registered;
+    TOwned<TLevelList> topList;
+    int levelCount = 0;
+};
+
+} // namespace kv::test

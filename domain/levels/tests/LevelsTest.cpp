@@ -1,0 +1,181 @@
+// Level rules: kinds, area roll-up, icons, new levels in a list, next free user numbers, rooms.
+
+#include "domain/helpers/UniqueIDs.h"
+#include "domain/levels/tests/LevelTreeFixture.h"
+
+namespace kv::test {
+namespace {
+
+using LT = TLevelType;
+
+class LevelsTest : public LevelTreeTest {};
+
+TEST_F(LevelsTest, LevelTypeBelowItsOwnerOnlyOutsideLoading)
+{
+    TLevel *room = topLevel(LT::ltRoom);
+    TLevel *child = room->GetLevelList()->Add(LT::ltRoomPart);
+    child->SetLevelType(LT::ltRoom); // not below a room: ignored
+    EXPECT_EQ(child->GetLevelType(), LT::ltRoomPart);
+    child->BeginInit();
+    child->SetLevelType(LT::ltRoom); // while loading: taken
+    child->EndInit();
+    EXPECT_EQ(child->GetLevelType(), LT::ltRoom);
+    TLevel *top = topLevel(LT::ltRoom);
+    top->SetLevelType(LT::ltCountry); // without owner: taken
+    EXPECT_EQ(top->GetLevelType(), LT::ltCountry);
+}
+
+TEST_F(LevelsTest, NetAreaRollsUpToEveryStoredAncestor)
+{
+    TLevel *branch = topLevel(LT::ltBranch);
+    TLevel *customer = branch->GetLevelList()->Add(LT::ltCustomer);
+    TLevel *building = customer->GetLevelList()->Add(LT::ltBuilding);
+    TLevel *floor = building->GetLevelList()->Add(LT::ltFloor);
+    TLevel *room = floor->GetLevelList()->Add(LT::ltRoom);
+    TLevel *other = customer->GetLevelList()->Add(LT::ltBuilding);
+    other->SetAreaTotalNetto(5);
+    room->SetAreaNetto(10);
+    const double before[] = {room->GetAreaTotalNetto(), floor->GetAreaTotalNetto(), building->GetAreaTotalNetto(),
+                             customer->GetAreaTotalNetto()};
+    room->SetAreaNetto(12);
+    const double after[] = {room->GetAreaTotalNetto(), floor->GetAreaTotalNetto(), building->GetAreaTotalNetto(),
+                            customer->GetAreaTotalNetto()};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(after[i] - before[i], 2) << i;
+    EXPECT_DOUBLE_EQ(room->GetAreaTotalNetto(), 12);
+    EXPECT_DOUBLE_EQ(customer->GetAreaTotalNetto(), 17);
+    customer->SetAreaTotalZero(); // no roll-up
+    EXPECT_DOUBLE_EQ(customer->GetAreaTotalNetto(), 0);
+    EXPECT_DOUBLE_EQ(branch->GetAreaTotalNetto(), 0); // the sum of its children, whatever was stored
+    customer->SetAreaTotalNetto(40);
+    EXPECT_DOUBLE_EQ(branch->GetAreaTotalNetto(), 40);
+}
+
+TEST_F(LevelsTest, NewLevelsHaveTheSwitchDefaults)
+{
+    TLevel *level = topLevel(LT::ltBuilding);
+    EXPECT_TRUE(level->GetCABT() && level->GetCOBT() && level->GetCSBT() && level->GetCTBT());
+    EXPECT_TRUE(level->GetIDFIP1() && level->GetIDFIP2() && level->GetIDFIP3());
+    EXPECT_FALSE(level->GetCalcCustomerBasedCosts() || level->GetCalcWorkPlanBasedCosts() ||
+                 level->GetCalcDepartmentBasedCosts() || level->GetCalcObjectAndMethodBasedCosts());
+    EXPECT_FALSE(level->GetIncludePeriodic1Calc() || level->GetIncludePeriodic2Calc() ||
+                 level->GetIncludeSpringCleaningCalc());
+}
+
+TEST_F(LevelsTest, IconsFollowDrawingsAndGraphics)
+{
+    auto drawingTable = [](std::int32_t OID) {
+        return MakeTable({"IDX", "CAD", "DrawingText"}, {{OID, "LINE 0 0 10 10", "plan"}});
+    };
+    struct Case { bool drawing, graphic, external; int icon; };
+    for (const Case &c : {Case{true, true, false, 60}, Case{false, false, true, 45}, Case{true, false, false, 30},
+                          Case{false, false, false, 14}}) {
+        TLevel *room = topLevel(LT::ltRoom);
+        room->SetDrawingDataExist(c.drawing ? TDataExistState::deTrue : TDataExistState::deFalse);
+        TDataBaseTable table = drawingTable(room->GetOID());
+        room->AssignDrawingFromDBTable(table);
+        if (c.graphic)
+            room->GetLevelGraphicsList()->Add();
+        if (c.external)
+            room->SetExtDrawingDataExist(TDataExistState::deTrue);
+        EXPECT_EQ(room->GetIconType(), c.icon);
+    }
+}
+
+TEST_F(LevelsTest, StateIconCountsCommentAddressesAndContacts)
+{
+    TLevel *level = topLevel(LT::ltRoom);
+    EXPECT_EQ(level->GetStateIconType(), -1);
+    level->SetComment(QStringLiteral("check the door"));
+    level->GetContactList()->Add();
+    level->GetContactList()->Add();
+    EXPECT_EQ(level->GetAdressDataExist(), TDataExistState::deFalse);
+    EXPECT_EQ(level->GetStateIconType(), 5);
+}
+
+TEST_F(LevelsTest, AnyAddressesReadsNothingWhileKnownEmpty)
+{
+    TLevel *level = topLevel(LT::ltRoom);
+    proxy(TAdress::StaticClassInfo()).ClearCalls();
+    EXPECT_FALSE(level->GetAnyAdresses());
+    EXPECT_EQ(proxy(TAdress::StaticClassInfo()).CallCount(QStringLiteral("Init")), 0);
+}
+
+TEST_F(LevelsTest, AddGivesTheKindOfTheListPlace)
+{
+    TLevelList *global = static_cast<TLevelList *>(TPDList::GetInstance()->GetLevelList());
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(static_cast<TLevel *>(global->Add())->GetLevelType(), LT::ltCountry);
+    TLevel *floor = topLevel(LT::ltFloor);
+    auto *first = static_cast<TLevel *>(floor->GetLevelList()->Add());
+    EXPECT_EQ(first->GetLevelType(), LT::ltFloorPart);
+    TLevel *room = topLevel(LT::ltFloor)->GetLevelList()->Add(LT::ltRoom);
+    auto *afterRoom = static_cast<TLevel *>(room->GetParentLevel()->GetLevelList()->Add());
+    EXPECT_EQ(afterRoom->GetLevelType(), LT::ltRoom);
+    TLevel *newRoom = floor->GetLevelList()->Add(LT::ltRoom);
+    EXPECT_NE(dynamic_cast<TRoom *>(newRoom), nullptr);
+    EXPECT_TRUE(newRoom->GetLevelList()->GetLoaded() && newRoom->GetAdressList()->GetLoaded() &&
+                newRoom->GetContactList()->GetLoaded());
+    EXPECT_EQ(TLevelList::GetLevelType(QStringLiteral("TRoom")), LT::ltRoom);
+    EXPECT_EQ(TLevelList::GetLevelType(QStringLiteral("TLevel")), LT::ltNone);
+}
+
+TEST_F(LevelsTest, NextFreeUserNumber)
+{
+    QString advanced = QStringLiteral("007");
+    ASSERT_TRUE(IncreseID(advanced));
+    struct Case { QString highest; QString expected; };
+    for (const Case &c : {Case{"12", "13"}, Case{"007", advanced}}) {
+        TLevel *floor = topLevel(LT::ltFloor);
+        floor->GetLevelList()->Add(LT::ltRoom)->SetUserNumber(QStringLiteral("3"));
+        floor->GetLevelList()->Add(LT::ltRoom)->SetUserNumber(c.highest);
+        EXPECT_EQ(floor->GetLevelList()->FindNextFreeUserNumber(1), c.expected) << c.highest.toStdString();
+    }
+    EXPECT_EQ(topLevel(LT::ltFloor)->GetLevelList()->FindNextFreeUserNumber(1), QStringLiteral("??"));
+}
+
+TEST_F(LevelsTest, HygienicRoomTypeKeepsTheNumber)
+{
+    TLevel *room = topLevel(LT::ltRoom);
+    TBaseObject *type = make<TLevelImage>(); // any stored object with a user ID stands for a type
+    type->SetUserID(QStringLiteral("7"));
+    room->SetHygienicRoomType(type);
+    EXPECT_EQ(room->GetHygienicRoomTypeIDX(), 7);
+    room->SetHygienicRoomTypeIDX(0);
+    EXPECT_EQ(room->GetHygienicRoomTypeIDX(), -1);
+    EXPECT_EQ(room->GetHygienicRoomType(), nullptr);
+}
+
+TEST_F(LevelsTest, RoomFindsBuildingAndFloorAndForgetsThemWhenMoved)
+{
+    TLevel *building = topLevel(LT::ltBuilding);
+    TLevel *part = building->GetLevelList()->Add(LT::ltBuildingPart);
+    TLevel *floor = part->GetLevelList()->Add(LT::ltFloor);
+    TLevel *floorPart = floor->GetLevelList()->Add(LT::ltFloorPart);
+    auto *room = static_cast<TRoom *>(floorPart->GetLevelList()->Add(LT::ltRoom));
+    EXPECT_EQ(room->GetBuilding(), building);
+    EXPECT_EQ(room->GetFloor(), floor);
+    TLevel *otherBuilding = topLevel(LT::ltBuilding);
+    room->SetOwner(otherBuilding);
+    EXPECT_EQ(room->GetBuilding(), otherBuilding);
+    EXPECT_EQ(room->GetFloor(), nullptr);
+
+    auto *loose = static_cast<TRoom *>(topLevel(LT::ltCustomer)->GetLevelList()->Add(LT::ltRoom));
+    EXPECT_EQ(loose->GetBuilding(), nullptr);
+    TOwned<TDepartmentsLevels> refs = MakeOwned<TDepartmentsLevels>();
+    refs->SetLoaded(true);
+    refs->BeginInit();
+    refs->Add(loose, true);
+    refs->EndInit();
+    EXPECT_EQ(loose->GetOwnerList(), loose->GetParentLevel()->GetLevelList());
+}
+
+TEST_F(LevelsTest, ContainClassNameWantsQuotes)
+{
+    TLevel *level = topLevel(LT::ltRoom);
+    EXPECT_TRUE(level->ContainClassName(QStringLiteral("x \"TRoom\" y")));
+    EXPECT_FALSE(level->ContainClassName(QStringLiteral("TRoom")));
+}
+
+} // namespace
+} // namespace kv::test
