@@ -1,5 +1,6 @@
 #include "domain/users/UserSettings.h"
 
+#include "domain/levels/Levels.h"
 #include "domain/users/Users.h"
 #include "platform/rtl/Translate.h"
 #include "platform/typinfo/ComponentStream.h"
@@ -80,6 +81,38 @@ TObjectTimeFormat *TUserSettings::GetObjectTimeFormat() const { return part(m_ob
 void TUserSettings::SaveToFile(const QString &FileName) const { WriteComponentResFile(FileName, *this); }
 
 void TUserSettings::LoadFromFile(const QString &FileName) { ReadComponentResFile(FileName, *this); }
+
+QString TUserSettings::GetNodeText(const TLevel *Level) const
+{
+    const TLevelTreeSettings *entry = Level ? GetLevelTreeSettingsList()->EntryFor(Level->GetLevelType()) : nullptr;
+    if (!entry)
+        return QString();
+    using S = TLevelSortType;
+    const S first = entry->GetRegionSortType();
+    QString text;
+    const auto add = [&text](const QString &Part) { text += Part + QStringLiteral(", "); };
+    if (first == S::lstDoorNr && entry->GetNumber())
+        add(Level->GetUserNumber());
+    else if (first == S::lstText && entry->GetName())
+        add(Level->GetTextDisplayed());
+    else if (first == S::lstShortName && entry->GetShortName())
+        add(Level->GetShortNameDisplayed());
+    else if (first == S::lstUniqueID && entry->GetUniqueID())
+        add(Level->GetUniqueID());
+    if (entry->GetUniqueID() && first != S::lstUniqueID)
+        add(Level->GetUniqueID());
+    if (entry->GetIndexShown())
+        add(Level->GetUserID());
+    if (entry->GetNumber() && first != S::lstDoorNr)
+        add(Level->GetUserNumber());
+    if (entry->GetName() && first != S::lstText)
+        add(Level->GetTextDisplayed());
+    if (entry->GetShortName() && first != S::lstShortName)
+        add(Level->GetShortNameDisplayed());
+    if (text.endsWith(QStringLiteral(", ")))
+        text.chop(2);
+    return text;
+}
 
 // --- Frequency texts ---------------------------------------------------------------------------
 

@@ -19,6 +19,7 @@
 
 namespace kv {
 
+class TLevel;
 class TUser;
 
 class TUserSettings : public TObject {
@@ -91,6 +92,11 @@ public:
     // Reads such a file into this object; raises EFOpenError when it cannot be read and EReadError
     // when it is damaged, too large or of another class; nothing changes then.
     void LoadFromFile(const QString &FileName);
+
+    // The caption of a level's tree node by the level-tree entry of its main kind (the last entry
+    // when none matches): the part of RegionSortType first when shown, then the unique ID, the
+    // user ID, the door number, the name and the short name as switched on, joined by ", ".
+    QString GetNodeText(const TLevel *Level) const;
 
     // --- Frequency texts -------------------------------------------------------------------------
     // The unit's symbol with a positive frequency in front or a negative one after it.

@@ -49,16 +49,15 @@ TClockState &clockState()
     return state;
 }
 
-bool registerList()
+const bool kRegistered = (RegisterUserList(), true);
+
+} // namespace
+
+void RegisterUserList()
 {
     TPDList::GetInstance()->SetListFactory(TGlobalListKind::glUser,
                                            [] { return static_cast<TBaseList *>(new TUserList()); });
-    return true;
 }
-
-const bool kRegistered = registerList();
-
-} // namespace
 
 void SetUserClock(TUserClock Clock)
 {

@@ -31,6 +31,10 @@ void SetUserClock(TUserClock Clock);
 // The current time by that clock.
 TDateTime UserNow();
 
+// Registers TUserList as the facade's user list (done when the library is loaded; tests that
+// reset the process state call it again).
+void RegisterUserList();
+
 // The shortest interval, in milliseconds, at which a logged-on user renews his online mark, so that
 // a search for users who stopped answering never clears the mark of a running program.
 inline constexpr int MinOnlineTimerInterval = 2000;

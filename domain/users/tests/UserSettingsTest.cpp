@@ -108,9 +108,11 @@ TEST_F(UserSettingsTest, EveryPublishedValueSurvivesSaveAndLoad)
     QMap<QString, QVariant> set;
     collect(changed, QString(), set);
     ASSERT_EQ(set.keys(), defaults.keys());
-    for (auto it = set.constBegin(); it != set.constEnd(); ++it)
-        if (!it.key().endsWith(QLatin1String("TimeDetails")) && !it.key().endsWith(QLatin1String(".Count")))
+    for (auto it = set.constBegin(); it != set.constEnd(); ++it) {
+        if (!it.key().endsWith(QLatin1String("TimeDetails")) && !it.key().endsWith(QLatin1String(".Count"))) {
             EXPECT_NE(it.value(), defaults.value(it.key())) << it.key().toStdString();
+        }
+    }
     EXPECT_TRUE(changed.GetChanged());
 
     const QString file = dir.filePath(QStringLiteral("User12.settings"));

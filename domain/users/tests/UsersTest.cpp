@@ -20,6 +20,7 @@ protected:
         mappers.AddProxy(TUserNotifyer::StaticClassInfo());
         SetProcessProxyList(&mappers);
         SetUserClock([this] { return clock; });
+        RegisterUserList();
     }
     ~Users() override
     {
