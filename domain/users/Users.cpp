@@ -290,7 +290,8 @@ TUser *TUserList::CreateDefaultUser()
 
 int TUserList::Locate(std::int32_t ID)
 {
-    if (ID == 0)
+    // No user has a number below 1; asking for none must not load the list.
+    if (ID <= 0)
         return -1;
     const int n = GetCount();
     for (int i = 0; i < n; ++i)

@@ -186,7 +186,7 @@ public:
     TUser *CreateDefaultUser();
     // The user with that ID (linear search); nullptr when absent or for ID 0.
     TUser *Find(std::int32_t ID);
-    // Its position; -1 when absent or for ID 0.
+    // Its position; -1 when absent or for an ID below 1 (without loading the list).
     int Locate(std::int32_t ID);
     bool UserExist(std::int32_t ID) { return Locate(ID) >= 0; }
     // The active user; nullptr when none is active or it is not in the list.

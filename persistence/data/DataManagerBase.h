@@ -45,6 +45,12 @@ public:
     // Exchange interval; 0 stops the exchange.
     virtual void SetInterval(int interval) = 0;
     virtual bool GetPaused() const = 0;
+    // Runs one exchange at once when the timer runs, then pauses; a manager without timer only pauses.
+    virtual void Pause() {}
+    // Resumes; clearQueue first drops the changes still queued.
+    virtual void Resume(bool clearQueue) { Q_UNUSED(clearQueue); }
+    // Runs one exchange at once when the timer runs.
+    virtual void Refresh() {}
 };
 
 using TOnRemoteChange = std::function<void(int oid, const QString &className, TUpdateType updateType)>;

@@ -1,0 +1,606 @@
+#include "persistence/collector/Collector.h"
+
+#include "domain/core/BaseLists.h"
+#include "domain/core/PDInterface.h"
+#include "domain/core/ProcessVariables.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/Users.h"
+#include "persistence/collector/CollectorPrompts.h"
+#include "persistence/collector/CollectorRegistry.h"
+#include "persistence/collector/ObserverBases.h"
+#include "persistence/data/DataSelection.h"
+#include "persistence/data/ParadoxManager.h"
+#include "persistence/mapping/ProxyList.h"
+#include "persistence/mapping/ProxyObject.h"
+#include "persistence/settings/ProxySettings.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/ui/Ports.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMetaObject>
+
+namespace kv {
+
+namespace {
+
+// Multi-line texts are stored with line feed, then carriage return.
+const QString LF = QStringLiteral("\n\r");
+const QString kPressOK = QStringLiteral("Press OK to connect to another, or Cancel to exit!");
+const QString kConnectError = QStringLiteral("An error occurred while connecting to the data source with the message:");
+
+// Declared before the finalization below, so it is destroyed after that has freed the collector.
+std::unique_ptr<TCollector> theCollector;
+std::unique_ptr<TCollector> &collectorSlot() { return theCollector; }
+
+TDataInterfaceFactory &dataInterfaceFactory()
+{
+    static TDataInterfaceFactory factory;
+    return factory;
+}
+
+QString messageOf(const std::exception &e)
+{
+    const auto *ours = dynamic_cast<const Exception *>(&e);
+    return ours ? ours->Message() : QString::fromUtf8(e.what());
+}
+
+TModalResult errorBox(const QString &text, TMsgDlgButtons buttons = {TMsgDlgBtn::mbOK})
+{
+    return MessageDlgCaption(QStringLiteral("Error"), text, TMsgDlgType::mtError, buttons);
+}
+
+void messageBox(const QString &text)
+{
+    MessageDlgCaption(QStringLiteral("Message"), text, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
+}
+
+void shutDownMessage()
+{
+    messageBox(QStringLiteral("The application will shut down!") + LF + LF
+               + QStringLiteral("Please contact your local system administrator."));
+}
+
+// The collector is freed, ignoring any error, when the persistence library is unloaded.
+struct TCollectorFinalization {
+    ~TCollectorFinalization() { TCollectorFactory::FreeCollector(); }
+} collectorFinalization;
+
+} // namespace
+
+// ---- factory ------------------------------------------------------------------------------------
+
+ICollector *TCollectorFactory::GetCollector()
+{
+    if (!collectorSlot())
+        collectorSlot() = std::make_unique<TCollector>();
+    return collectorSlot().get();
+}
+
+ICollector *TCollectorFactory::Existing() { return collectorSlot().get(); }
+
+void TCollectorFactory::FreeCollector()
+{
+    try {
+        collectorSlot().reset();
+    } catch (...) {
+    }
+}
+
+void TCollector::SetDataInterfaceFactory(TDataInterfaceFactory Factory)
+{
+    dataInterfaceFactory() = std::move(Factory);
+}
+
+// ---- life ---------------------------------------------------------------------------------------
+
+TCollector::TCollector()
+{
+    const int stored = TCollectorRegistry::ReadInteger(
+        {regkeys::Base, QStringLiteral("DatabaseConnectionType"), TRegLookup::rlUserThenMachine}, 0);
+    m_connectionType = stored == Ord(TConnectionType::ctSQLServer) ? TConnectionType::ctSQLServer
+                                                                   : TConnectionType::ctParadox;
+    CurrConnectionType = m_connectionType;
+    const TConnectionType type = m_connectionType;
+    TSettingsFactory::SetConnectionTypeProvider([type] { return type; });
+
+    // A one-shot request of the installation: create the external-import values where missing.
+    if (TCollectorRegistry::ReadBool({regkeys::Base, QStringLiteral("CreateURLLinks")}, false)) {
+        TCollectorRegistry::Delete(regkeys::Base, QStringLiteral("CreateURLLinks"));
+        GetImportViaURLs(true);
+        GetURLUpdates();
+        GetURLUpdateStates();
+        GetURLUsers();
+        GetURLCustomers();
+        GetURLBuildings();
+        GetURLFloors();
+        GetURLRooms();
+        GetURLDrawings();
+        GetURLBasisModels();
+    }
+}
+
+TCollector::~TCollector()
+{
+    try {
+        LogOff();
+    } catch (...) {
+    }
+    m_proxyList.reset();
+    m_dataInterface.reset();
+}
+
+// ---- data interface ------------------------------------------------------------------------------
+
+void TCollector::CreateDataInterface()
+{
+    if (m_dataInterface) {
+        ResetProblemDomain(true);
+        m_dataInterface.reset();
+    }
+    m_dataInterface = dataInterfaceFactory() ? dataInterfaceFactory()(m_connectionType)
+                                             : TDataInterface::CreateDataInterface(m_connectionType);
+    if (!m_dataInterface) {
+        if (m_proxyList)
+            m_proxyList->SetDataInterface(nullptr);
+        return;
+    }
+    wireEvents(*m_dataInterface);
+    if (m_proxyList) {
+        m_proxyList->SetDataInterface(m_dataInterface.get());
+    } else {
+        m_proxyList = std::make_unique<TProxyList>(m_dataInterface.get());
+        m_proxyList->OnNotifyObservers = [this](TBaseObject *Obj, TUpdateType Kind) { NotifyObservers(Obj, Kind); };
+        TPDList::GetInstance()->SetProxyList(m_proxyList.get());
+    }
+}
+
+void TCollector::wireEvents(TDataInterface &DataInterface)
+{
+    DataInterface.OnAfterConnect = [this](TObject *Sender) { AfterConnect(Sender); };
+    DataInterface.OnBeforeDisconnect = [this](TObject *Sender) { BeforeDisconnect(Sender); };
+    DataInterface.OnRemoteNotify = [this](const QString &ClassName, bool &Notify) { Notify = HasObservers(ClassName); };
+    DataInterface.OnRemoteChange = [this](int OID, const QString &ClassName, TUpdateType Kind) {
+        RemoteChange(OID, ClassName, Kind);
+    };
+    DataInterface.ActiveUserID = [] {
+        const TUserList *users = TUserList::GlobalList();
+        return users && users->GetActiveUserID() > 0 ? int(users->GetActiveUserID()) : 0;
+    };
+    if (auto *paradox = dynamic_cast<TParadoxInterface *>(&DataInterface)) {
+        paradox->UserTemplateFolder = GetUserTemplateFolder();
+        paradox->LanguageTemplateFolder = GetUserTemplateLanguageFolder();
+        paradox->UpdateDatabaseQuestion = UpdateDatabaseQuestion;
+    }
+}
+
+void TCollector::AfterConnect(TObject *) { ResumeSynchronization(false); }
+
+void TCollector::BeforeDisconnect(TObject *)
+{
+    EndTransactions();
+    ResetProblemDomain(false);
+}
+
+bool TCollector::HasObservers(const QString &ClassName) const { return m_observers.ObserversOf(ClassName) != nullptr; }
+
+TChangeManager *TCollector::changeManager() const
+{
+    return m_dataInterface ? m_dataInterface->GetSynchronization() : nullptr;
+}
+
+// ---- log-on and log-off ---------------------------------------------------------------------------
+
+void TCollector::LogOn(int UserID)
+{
+    m_problemDomain = TPDList::GetInstance();
+    CreateDataInterface();
+    if (!m_dataInterface) {
+        errorBox(kConnectError + LF + QStringLiteral("There is no data interface for this connection type.") + LF
+                 + kPressOK);
+        return;
+    }
+    int maxUsers = 1;
+    try {
+        maxUsers = TCollectorRegistry::ReadInteger({regkeys::Base, MaxConcurrentUsersValue, TRegLookup::rlMachine},
+                                                   DefaultMaxConcurrentUsers);
+    } catch (const std::exception &) {
+        maxUsers = 1;
+    }
+    m_dataInterface->SetMaxUsers(maxUsers);
+    TUserList::SetActiveUser(0);
+
+    const bool server = m_connectionType == TConnectionType::ctSQLServer;
+    try {
+        for (;;) {
+            const QString directory = GetUserDirectory();
+            m_dataInterface->SetUserPath(directory);
+            if (!m_dataInterface->GetUserPath().isEmpty()) {
+                TUserList::SetActiveUser(UserID);
+                return;
+            }
+            if (server && !GetAccessDatabaseLookup()) {
+                messageBox(QStringLiteral("The program could not connect to the server.") + LF
+                           + QStringLiteral("Solution: Make sure that the computer is") + LF
+                           + QStringLiteral("connected to the server and then restart the program."));
+                return;
+            }
+            const QString what = server ? QStringLiteral("The selected server / database does not exist,")
+                                        : QStringLiteral("The selected user database does not exist,");
+            const TModalResult answer =
+                errorBox(what + LF + QStringLiteral("or you do not have permission to access it.") + LF + LF
+                             + QStringLiteral("Path:") + QLatin1Char(' ') + directory + LF + LF + kPressOK,
+                         {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel});
+            // Without a new choice the same folder would fail again: that ends like Cancel.
+            if (answer != TModalResult::mrOk || !SelectUserDatabase()) {
+                shutDownMessage();
+                return;
+            }
+        }
+    } catch (const std::exception &e) {
+        errorBox(kConnectError + LF + messageOf(e) + LF + kPressOK);
+    }
+}
+
+bool TCollector::SelectUserDatabase()
+{
+    std::unique_ptr<IDataSelection> selection = TDataSelectionFactory::CreateSelection(m_connectionType);
+    const QString name = selection ? selection->SelectUser(QString()) : QString();
+    if (name.isEmpty())
+        return false;
+    TPDList::GetInstance()->ResetLists(true);
+    if (m_dataInterface)
+        m_dataInterface->SetUserPath(name);
+    SetUserDirectory(name);
+    return true;
+}
+
+QString TCollector::SelectDataDatabase()
+{
+    if (m_connectionType == TConnectionType::ctSQLServer && !GetAccessDatabaseLookup())
+        return {};
+    std::unique_ptr<IDataSelection> selection = TDataSelectionFactory::CreateSelection(m_connectionType);
+    return selection ? selection->SelectData(GetDataPath()) : QString();
+}
+
+void TCollector::terminateApplication()
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+bool TCollector::hasActiveUser() const { return TUserList::GetActiveUser() != nullptr; }
+
+bool TCollector::OpenDataDatabase(const QString &Path)
+{
+    FlushUpdates();
+    QString path = Path.isEmpty() ? SelectDataDatabase() : Path;
+    if (path.isEmpty() || !m_dataInterface || path == GetDataPath())
+        return false;
+    if (!hasActiveUser())
+        throw Exception(QStringLiteral("There are no user logged on!"));
+    const bool server = m_connectionType == TConnectionType::ctSQLServer;
+    auto serverFailure = [&](const QString &database) {
+        if (!database.isEmpty())
+            errorBox(QStringLiteral("An error occurred while trying to open database:") + LF + LF + database + LF + LF
+                     + kPressOK);
+        if (!GetAccessDatabaseLookup())
+            errorBox(QStringLiteral("You don't have access permissions to change database.") + LF
+                     + QStringLiteral("Please contact your local database administrator.") + LF + LF
+                     + QStringLiteral("The application will shut down!"));
+        terminateApplication();
+    };
+
+    try {
+        SetDataPath(path);
+    } catch (const std::exception &e) {
+        if (server) {
+            serverFailure(path);
+        } else {
+            if (errorBox(kConnectError + LF + messageOf(e) + LF + kPressOK, {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel})
+                != TModalResult::mrOk)
+                return false;
+            // The chosen database replaces the failed one for the rest of the switch.
+            path = SelectDataDatabase();
+            if (path.isEmpty())
+                return false;
+            SetDataPath(path);
+        }
+    }
+
+    TPDList::GetInstance()->ResetLists(false);
+    if (TChangeManager *manager = changeManager())
+        manager->SetInterval(SynchronizationInterval());
+
+    try {
+        if (!m_dataInterface->VersionVerify(m_proxyList.get(), TDatabaseType::dtData))
+            m_dataInterface->VerifyDatabase(m_proxyList.get(), TDatabaseType::dtData, {}, nullptr);
+    } catch (const std::exception &e) {
+        if (server) {
+            serverFailure(path);
+        } else {
+            errorBox(kConnectError + LF + messageOf(e) + LF + kPressOK);
+            const QString other = SelectDataDatabase();
+            // The failed database is not the one the user goes on with: the retry's outcome counts.
+            return other.isEmpty() ? false : OpenDataDatabase(other);
+        }
+    }
+
+    if (TUser *user = TUserList::GetActiveUser())
+        if (TUserSettings *settings = user->GetSettings(); settings && settings->GetDatabasePath() != path) {
+            settings->SetDatabasePath(path);
+            settings->Update();
+        }
+    if (TSettings *settings = TSettingsFactory::GetData())
+        settings->Load();
+    return true;
+}
+
+void TCollector::SetDataPath(const QString &Path)
+{
+    if (!m_dataInterface)
+        return;
+    PauseSynchronization();
+    m_dataInterface->SetDataPath(Path);
+    if (!Path.isEmpty())
+        ResumeSynchronization(false);
+}
+
+void TCollector::LogOff()
+{
+    if (m_dataInterface)
+        m_dataInterface->LogOff();
+    TUserList::SetActiveUser(0);
+    FlushUpdates();
+    PauseSynchronization();
+    if (m_proxyList) {
+        std::exception_ptr failure;
+        try {
+            m_proxyList->Reset(true, true);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        TPDList::GetInstance()->SetProxyList(nullptr);
+        m_proxyList.reset();
+        if (failure)
+            std::rethrow_exception(failure);
+        TPDList::GetInstance()->ResetLists(true);
+    }
+    m_dataInterface.reset();
+}
+
+int TCollector::SynchronizationInterval() const
+{
+    if (!m_dataInterface || m_dataInterface->GetMaxUsers() < 2)
+        return 0;
+    TUser *user = TUserList::GetActiveUser();
+    if (!user || !user->GetSettings())
+        return 0;
+    return user->GetSettings()->GetBehaviour()->GetDBUpdate() * 1123;
+}
+
+void TCollector::ApplyUserBehaviour()
+{
+    if (GetDataPath().isEmpty())
+        return;
+    if (TChangeManager *manager = changeManager())
+        manager->SetInterval(SynchronizationInterval());
+}
+
+void TCollector::ResetProblemDomain(bool All)
+{
+    TPDList *domain = TPDList::GetInstance();
+    try {
+        domain->ResetLists(All);
+    } catch (...) {
+    }
+    if (domain->GetDestroying()) {
+        try {
+            PauseSynchronization();
+        } catch (...) {
+        }
+    }
+}
+
+// ---- changes of other users ------------------------------------------------------------------------
+
+void TCollector::RemoteChange(int OID, const QString &ClassName, TUpdateType Kind)
+{
+    if (OID == -1) {
+        if (m_synchronizationFailureReported)
+            return;
+        m_synchronizationFailureReported = true;
+        if (m_dataInterface)
+            m_dataInterface->SetMaxUsers(1);
+        errorBox(QStringLiteral("The synchronization faild.") + LF
+                 + QStringLiteral("The changes will not be synchronized with other users and data may be lost") + LF
+                 + QStringLiteral("Solution: Make sure that the computer is connected to the server and then") + LF
+                 + QStringLiteral("restart the program.") + LF + QStringLiteral("Error message:") + QLatin1Char(' ')
+                 + ClassName);
+        return;
+    }
+    if (!m_proxyList)
+        return;
+    auto *mapper = dynamic_cast<TProxyObject *>(m_proxyList->GetProxyByName(ClassName));
+    if (!mapper)
+        return;
+    mapper->Refresh();
+    TBaseObject *obj = mapper->FindSubject(OID);
+    if (Kind == TUpdateType::utInsert) {
+        if (obj)
+            return;
+        obj = CreateRemoteInstance(*mapper, OID);
+    }
+    // Changes of objects this session has not loaded concern nobody here.
+    if (!obj)
+        return;
+    if (Kind != TUpdateType::utDelete)
+        obj->Reload();
+    NotifyObservers(obj, Kind);
+}
+
+TBaseObject *TCollector::CreateRemoteInstance(TProxyObject &Mapper, int OID)
+{
+    TBaseObject *obj = Mapper.CreateInstance(OID);
+    if (!obj)
+        return nullptr;
+    // The row names the owner: read it before looking for the owner's list.
+    obj->Init();
+    TBaseObject *owner = obj->GetOwner();
+    if (!owner)
+        return obj;
+    TBaseList *list = FindOwnerList(*owner, *obj);
+    if (list && list->GetItemByID(OID, true) != obj) {
+        obj->BeginInit();
+        const auto end = OnScopeExit([obj] { obj->EndInit(); });
+        list->Add(obj, true);
+    }
+    return obj;
+}
+
+TBaseList *TCollector::FindOwnerList(TBaseObject &Owner, const TBaseObject &Obj) const
+{
+    for (const TPropInfo *prop : Owner.ClassType()->Properties()) {
+        if (prop->Kind != TTypeKind::tkClass || !prop->GetObject)
+            continue;
+        auto *list = dynamic_cast<TBaseList *>(prop->GetObject(Owner));
+        if (!list)
+            continue;
+        const TProxyListBase *mappers = m_proxyList.get();
+        TProxyBase *listMapper = mappers ? m_proxyList->GetProxy(list->ClassType()) : nullptr;
+        if (listMapper && listMapper->GetObjectClass() && Obj.InheritsFrom(*listMapper->GetObjectClass()))
+            return list;
+    }
+    return nullptr;
+}
+
+// ---- transactions and pass-throughs --------------------------------------------------------------------
+
+bool TCollector::BeginTransaction()
+{
+    if (!m_proxyList || m_proxyList->GetInTransaction())
+        return false;
+    m_proxyList->BeginTransaction();
+    return true;
+}
+
+void TCollector::EndTransaction()
+{
+    if (m_proxyList)
+        m_proxyList->EndTransaction();
+}
+
+void TCollector::EndTransactions()
+{
+    if (m_proxyList)
+        m_proxyList->EndTransactions();
+}
+
+bool TCollector::GetInTransaction() { return m_proxyList && m_proxyList->GetInTransaction(); }
+
+void TCollector::BeginAutoUpdate()
+{
+    if (m_proxyList)
+        m_proxyList->BeginAutoUpdate();
+}
+
+void TCollector::EndAutoUpdate()
+{
+    if (m_proxyList)
+        m_proxyList->EndAutoUpdate();
+}
+
+void TCollector::FlushUpdates()
+{
+    if (m_proxyList)
+        m_proxyList->Update(nullptr);
+}
+
+void TCollector::PauseSynchronization()
+{
+    if (TChangeManager *manager = changeManager())
+        manager->Pause();
+}
+
+TChangeManager *TCollector::ResumeSynchronization(bool Reset)
+{
+    TChangeManager *manager = changeManager();
+    if (manager)
+        manager->Resume(Reset);
+    return manager;
+}
+
+void TCollector::RefreshSynchronization()
+{
+    if (TChangeManager *manager = changeManager())
+        manager->Refresh();
+}
+
+bool TCollector::GetSynchronizationPaused()
+{
+    TChangeManager *manager = changeManager();
+    return manager && manager->GetPaused();
+}
+
+bool TCollector::IsConnected() { return m_dataInterface != nullptr; }
+
+TConnectionType TCollector::GetConnectionType() { return m_connectionType; }
+
+QString TCollector::GetDataPath() { return m_dataInterface ? m_dataInterface->GetDataPath() : QString(); }
+
+QString TCollector::GetUserPath() { return m_dataInterface ? m_dataInterface->GetUserPath() : QString(); }
+
+QString TCollector::GetSessionText() { return m_sessionText; }
+
+void TCollector::SetSessionText(const QString &Text) { m_sessionText = Text; }
+
+void TCollector::CreateDatabase(const QString &Name, TDatabaseType Kind, TDBInfo *Info)
+{
+    if (m_dataInterface)
+        m_dataInterface->CreateDatabase(Name, Kind, Info);
+}
+
+bool TCollector::CopyFilesFromSource(const QString &Source, const QString &Dest)
+{
+    try {
+        return m_dataInterface && m_dataInterface->CopyFilesFromSource(Source, Dest);
+    } catch (...) {
+        return false;
+    }
+}
+
+void TCollector::RepairDB(TDatabaseType Kind)
+{
+    if (m_dataInterface)
+        m_dataInterface->RepairDB(Kind);
+}
+
+bool TCollector::VersionVerify(TDatabaseType Kind)
+{
+    return m_dataInterface && m_dataInterface->VersionVerify(m_proxyList.get(), Kind);
+}
+
+QString TCollector::GetDBVersionNo(TConnectionType)
+{
+    return m_dataInterface ? m_dataInterface->GetDBVersionNo() : QString();
+}
+
+void TCollector::VerifyDatabase(TDatabaseType Kind, TDBConnection *Connection, const TVerifyProgress &OnProgress)
+{
+    if (m_dataInterface)
+        m_dataInterface->VerifyDatabase(m_proxyList.get(), Kind, OnProgress, Connection);
+}
+
+void TCollector::ExtractTranslateFile(QStringList &List)
+{
+    if (m_proxyList)
+        m_proxyList->ExtractTranslateFile(List);
+}
+
+QString TCollector::GetShortPathName(const QString &LongPath)
+{
+    // No short names here: the path itself when it exists.
+    return !LongPath.isEmpty() && QFileInfo::exists(LongPath) ? LongPath : QString();
+}
+
+} // namespace kv
