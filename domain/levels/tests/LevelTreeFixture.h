@@ -1,5 +1,5 @@
 #pragma once
-// In-memory mappers for the level tree, installed for one test, and result tables from literal rows.
+// In-memory mappers for the level tree, installed for one test.
 
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
@@ -17,6 +17,7 @@
 #include "domain/levels/Rooms.h"
 #include "domain/levels/Sums.h"
 #include "domain/tests/support/MemoryProxies.h"
+#include "domain/tests/support/ResultTables.h"
 #include "domain/tests/support/ProcessState.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
@@ -29,20 +30,6 @@
 #include <gtest/gtest.h>
 
 namespace kv::test {
-
-// A result table with the given columns and rows.
-inline TDataBaseTable MakeTable(const QStringList &Columns, const std::vector<std::vector<QVariant>> &Rows)
-{
-    TDataBaseTable t;
-    for (const QString &c : Columns)
-        t.AddField(c, 0);
-    for (std::size_t r = 0; r < Rows.size(); ++r) {
-        t.AddRow();
-        for (std::size_t c = 0; c < Rows[r].size(); ++c)
-            t.SetField(int(r), int(c), Rows[r][c]);
-    }
-    return t;
-}
 
 class LevelTreeTest : public testing::Test {
 protected:

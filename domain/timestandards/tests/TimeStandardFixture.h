@@ -1,6 +1,5 @@
 #pragma once
-// In-memory mappers for every time-standard class, installed for one test, and result tables
-// built from literal rows.
+// In-memory mappers for every time-standard class, installed for one test.
 
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
@@ -15,24 +14,11 @@
 #include "domain/timestandards/RoomGrps.h"
 #include "domain/timestandards/WTSPInfos.h"
 #include "domain/tests/support/MemoryProxies.h"
+#include "domain/tests/support/ResultTables.h"
 
 #include <gtest/gtest.h>
 
 namespace kv::test {
-
-// A result table with the given columns and rows.
-inline TDataBaseTable MakeTable(const QStringList &Columns, const std::vector<std::vector<QVariant>> &Rows)
-{
-    TDataBaseTable t;
-    for (const QString &c : Columns)
-        t.AddField(c, 0);
-    for (std::size_t r = 0; r < Rows.size(); ++r) {
-        t.AddRow();
-        for (std::size_t c = 0; c < Rows[r].size(); ++c)
-            t.SetField(int(r), int(c), Rows[r][c]);
-    }
-    return t;
-}
 
 class TimeStandardTest : public testing::Test {
 protected:
