@@ -17,6 +17,8 @@
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
 #include "domain/timestandards/ServiceInfos.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/Users.h"
 #include "domain/vocabulary/EnumDecl.h"
 #include "platform/rtl/ScopeGuard.h"
 
@@ -422,9 +424,21 @@ TParameterType TBaseRelation::GetActiveParameter()
     return GetParameterType();
 }
 
-QString TBaseRelation::GetFreqText(TFreqTextType)
+QString TBaseRelation::GetFreqText(TFreqTextType Kind)
 {
-    // The frequency texts come from the current user's settings; there are none to ask yet.
+    // Each user chooses the symbols and words of the frequency texts; without a user there are none.
+    TUserList *users = TUserList::GlobalList();
+    TUser *user = users ? users->GetUser() : nullptr;
+    const TUserSettings *settings = user ? user->GetSettings() : nullptr;
+    if (!settings)
+        return {};
+    const int frequency = GetActiveMultiplyDivide();
+    const TFreqPeriodType period = GetActiveFreqPeriod();
+    switch (Kind) {
+    case TFreqTextType::ftChar: return settings->DecodeFreq(frequency, period);
+    case TFreqTextType::ftShort: return settings->DecodeFreqShortID(frequency, period);
+    case TFreqTextType::ftLong: return settings->DecodeFreqLongID(frequency, period);
+    }
     return {};
 }
 

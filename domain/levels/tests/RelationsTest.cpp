@@ -1,4 +1,6 @@
 #include "domain/levels/tests/RelationFixture.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/Users.h"
 
 #include <stdexcept>
 
@@ -90,6 +92,33 @@ TEST_F(RelationBinding, TheFrequencyInForce)
     EXPECT_EQ(line->GetActiveFreqPeriod(), TFreqPeriodType::fptMonthly);
     EXPECT_EQ(line->GetActiveMultiplyDivide(), -2);
     EXPECT_EQ(line->GetActivePeriod(), TPeriodType::ptPeriod3);
+}
+
+TEST_F(RelationBinding, TheFrequencyTextsFollowTheActiveUsersSymbols)
+{
+    mappers.AddProxy(TUser::StaticClassInfo(), &TUserList::StaticClassInfo());
+    RegisterUserList();
+    makeCustomer();
+    TBaseRelation *line = newLine(level, QStringLiteral("DESK"));
+    line->SetFreqPeriodType(TFreqPeriodType::fptWeekly);
+    line->SetMultiplyDivide(3);
+    line->SetUseLocalFreq(true);
+    const auto texts = [line] { return QStringList{line->GetFrequency(), line->GetFreqShortID(), line->GetFreqLongID()}; };
+
+    TUser *user = TUserList::AddUser(7);
+    TUserSettings &settings = *user->GetSettings();
+    settings.GetFrequencyChar()->SetWeekly(QStringLiteral("W"));
+    settings.GetFrequencyShortID()->SetWeekly(QStringLiteral("wk"));
+    settings.GetFrequencyLongID()->SetWeekly(QStringLiteral("week"));
+    EXPECT_EQ(texts(), QStringList({"", "", ""})); // a user who is not the active one gives nothing
+
+    TUserList::SetActiveUser(7);
+    EXPECT_EQ(texts(), QStringList({"3W", "3/wk", "3 x week"}));
+    EXPECT_EQ(line->GetGlobalFreq(TFreqTextType::ftShort), QStringLiteral("3/wk"));
+    EXPECT_EQ(GetPropValue(*line, QStringLiteral("FreqLongID")).toString(), QStringLiteral("3 x week"));
+
+    line->SetMultiplyDivide(-5);
+    EXPECT_EQ(texts(), QStringList({"W5", "wk/5", "week / 5"}));
 }
 
 TEST_F(RelationBinding, SortOrderAndSearch)
