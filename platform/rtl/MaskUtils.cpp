@@ -16,28 +16,25 @@ bool IsMaskChar(QChar c)
 
 } // namespace
 
-QString FormatMaskText(const QString &editMask, const QString &value, const TFormatSettings &settings)
+TMaskLayout ParseEditMask(const QString &editMask, const TFormatSettings &settings)
 {
     // The mask is everything before the last two ";" fields, when they are there.
+    TMaskLayout layout;
     QString mask = editMask;
-    bool saveLiterals = true;
-    QChar blank = QLatin1Char('_');
     const qsizetype last = mask.lastIndexOf(QLatin1Char(';'));
     if (last > 0 && last >= mask.size() - 2) {
         const qsizetype second = mask.lastIndexOf(QLatin1Char(';'), last - 1);
         if (second > 0 && second == last - 2) {
-            saveLiterals = mask[second + 1] != QLatin1Char('0');
+            layout.SaveLiterals = mask[second + 1] != QLatin1Char('0');
             if (last + 1 < mask.size())
-                blank = mask[last + 1];
+                layout.Blank = mask[last + 1];
             mask = mask.left(second);
         } else if (last == mask.size() - 2) {
-            saveLiterals = mask[last + 1] != QLatin1Char('0');
+            layout.SaveLiterals = mask[last + 1] != QLatin1Char('0');
             mask = mask.left(last);
         }
     }
-    QString result;
-    int caseMode = 0; // 1 upper, -1 lower
-    qsizetype v = 0;
+    int caseMode = 0;
     for (qsizetype i = 0; i < mask.size(); ++i) {
         const QChar m = mask[i];
         if (m == QLatin1Char('!'))
@@ -56,12 +53,7 @@ QString FormatMaskText(const QString &editMask, const QString &value, const TFor
             continue;
         }
         if (IsMaskChar(m)) {
-            QChar c = v < value.size() ? value[v++] : blank;
-            if (caseMode > 0)
-                c = c.toUpper();
-            else if (caseMode < 0)
-                c = c.toLower();
-            result += c;
+            layout.Places.push_back({m, QChar(), caseMode});
             continue;
         }
         QChar literal = m;
@@ -71,9 +63,47 @@ QString FormatMaskText(const QString &editMask, const QString &value, const TFor
             literal = settings.TimeSeparator;
         else if (m == QLatin1Char('/'))
             literal = settings.DateSeparator;
-        result += literal;
-        if (saveLiterals && v < value.size())
-            ++v; // the value carries the literal at this place
+        layout.Places.push_back({QChar(), literal, 0});
+    }
+    return layout;
+}
+
+bool MaskAccepts(QChar kind, QChar c)
+{
+    switch (kind.unicode()) {
+    case 'L': case 'l':
+        return c.isLetter();
+    case 'A': case 'a':
+        return c.isLetterOrNumber();
+    case 'C': case 'c':
+        return c.isPrint();
+    case '0': case '9':
+        return c.isDigit();
+    case '#':
+        return c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-');
+    default:
+        return false;
+    }
+}
+
+QString FormatMaskText(const QString &editMask, const QString &value, const TFormatSettings &settings)
+{
+    const TMaskLayout layout = ParseEditMask(editMask, settings);
+    QString result;
+    qsizetype v = 0;
+    for (const TMaskPlace &place : layout.Places) {
+        if (place.IsLiteral()) {
+            result += place.Literal;
+            if (layout.SaveLiterals && v < value.size())
+                ++v; // the value carries the literal at this place
+            continue;
+        }
+        QChar c = v < value.size() ? value[v++] : layout.Blank;
+        if (place.Case > 0)
+            c = c.toUpper();
+        else if (place.Case < 0)
+            c = c.toLower();
+        result += c;
     }
     return result;
 }

@@ -204,7 +204,28 @@ void TXLMaskEdit::EditLoad(TXLCell &cell)
         PostDeselect();
 }
 
-void TXLMaskEdit::EditStore(TXLCell &cell) { cell.SetValue(text()); }
+void TXLMaskEdit::EditStore(TXLCell &cell) { cell.SetValue(MaskedValue()); }
+
+QString TXLMaskEdit::MaskedValue() const
+{
+    if (m_mask.isEmpty())
+        return text();
+    const TMaskLayout layout = ParseEditMask(m_mask);
+    const QString t = text();
+    QString value;
+    for (qsizetype i = 0; i < qsizetype(layout.Places.size()); ++i) {
+        const TMaskPlace &place = layout.Places[size_t(i)];
+        if (place.IsLiteral()) {
+            if (layout.SaveLiterals)
+                value += place.Literal;
+            continue;
+        }
+        const QChar c = i < t.size() ? t[i] : layout.Blank;
+        // A blank keeps its place as a space, so the value lays out again as it was typed.
+        value += c == layout.Blank ? QLatin1Char(' ') : c;
+    }
+    return value;
+}
 
 void TXLMaskEdit::EditStyle(const TXLLayout &layout)
 {
@@ -230,7 +251,85 @@ void TXLMaskEdit::keyPressEvent(QKeyEvent *e)
             return;
         }
     }
+    if (!m_mask.isEmpty() && TypeMasked(e))
+        return;
     QLineEdit::keyPressEvent(e);
+}
+
+// Typing, Backspace and Delete overwrite the places of the mask, so the layout never shifts: a
+// typed character lands on the next place that takes one, literals are stepped over and a
+// character the place does not take is refused.
+bool TXLMaskEdit::TypeMasked(QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const bool back = e->key() == Qt::Key_Backspace, del = e->key() == Qt::Key_Delete;
+    const QString typed = e->text();
+    if (!back && !del && !(typed.size() == 1 && typed[0].isPrint()))
+        return false;
+    e->accept();
+    const TMaskLayout layout = ParseEditMask(m_mask);
+    const int n = int(layout.Places.size());
+    auto editable = [&](int i) { return i >= 0 && i < n && !layout.Places[size_t(i)].IsLiteral(); };
+    // The text set from outside (or cleared for typing) may not fit the mask yet.
+    QString t = text().left(n);
+    for (int i = 0; i < n; ++i) {
+        const TMaskPlace &place = layout.Places[size_t(i)];
+        if (place.IsLiteral())
+            t = t.left(i) + place.Literal + t.mid(i + 1);
+        else if (i >= t.size())
+            t += layout.Blank;
+    }
+    int from = cursorPosition(), to = from;
+    if (hasSelectedText()) {
+        from = selectionStart();
+        to = selectionEnd();
+    }
+    auto blankOut = [&](int a, int b) {
+        for (int i = a; i < b && i < n; ++i)
+            if (editable(i))
+                t[i] = layout.Blank;
+    };
+    int cursor = from;
+    if (back || del) {
+        if (from != to) {
+            blankOut(from, to);
+        } else if (back) {
+            int pos = from - 1;
+            while (pos >= 0 && !editable(pos))
+                --pos;
+            if (pos < 0)
+                return true;
+            t[pos] = layout.Blank;
+            cursor = pos;
+        } else {
+            int pos = from;
+            while (pos < n && !editable(pos))
+                ++pos;
+            if (pos >= n)
+                return true;
+            t[pos] = layout.Blank;
+        }
+    } else {
+        int pos = from;
+        while (pos < n && !editable(pos))
+            ++pos;
+        if (pos >= n || !MaskAccepts(layout.Places[size_t(pos)].Kind, typed[0]))
+            return true;
+        QChar c = typed[0];
+        if (layout.Places[size_t(pos)].Case > 0)
+            c = c.toUpper();
+        else if (layout.Places[size_t(pos)].Case < 0)
+            c = c.toLower();
+        blankOut(from, to);
+        t[pos] = c;
+        cursor = pos + 1;
+        while (cursor < n && !editable(cursor))
+            ++cursor;
+    }
+    setText(t);
+    setCursorPosition(cursor);
+    return true;
 }
 
 void TXLMaskEdit::changeEvent(QEvent *e)

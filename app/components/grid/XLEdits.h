@@ -74,6 +74,9 @@ public:
     QString EditMask() const { return m_mask; }
     // The text laid out by the mask; an empty mask edits freely.
     void SetEditMask(const QString &mask);
+    // The text as the cell keeps it: blank places become spaces, and the literals stay only when
+    // the mask saves them.
+    QString MaskedValue() const;
 
 protected:
     bool event(QEvent *e) override;
@@ -87,6 +90,7 @@ protected:
     void PostDeselect();
 
 private:
+    bool TypeMasked(QKeyEvent *e);
     int m_indent = 0;
     THorzAlign m_alignment = THorzAlign::haLeft;
     QString m_mask;

@@ -318,6 +318,53 @@ TEST(MaskEdit, ArrowsAtTheEndsOfAMaskedTextGoToTheGrid)
     EXPECT_EQ(edit.cursorPosition(), 3);
 }
 
+TEST(MaskEdit, TypingFollowsTheMaskAndTheValueItsSaveRule)
+{
+    struct Case {
+        const char *Mask, *Typed;
+        int Backspaces;
+        const char *Text, *Value;
+    };
+    const Case cases[] = {
+        {"00-00;1;_", "1234", 0, "12-34", "12-34"},
+        {"00-00;0;_", "1234", 0, "12-34", "1234"},
+        // Refused characters leave the place open; the literal is stepped over.
+        {"00-00;1;_", "1a2x3", 0, "12-3_", "12-3 "},
+        {">LL-0;0;_", "ab3", 0, "AB-3", "AB3"},
+        {"<LL;0;*", "1Xy", 0, "xy", "xy"},
+        {"##\\:00;1;_", "-1", 0, "-1:__", "-1:  "},
+        // Past the last place nothing more goes in.
+        {"00;1;_", "123", 0, "12", "12"},
+        // Backspace blanks the place before the cursor, stepping back over literals.
+        {"00-00;1;_", "123", 2, "1_-__", "1 -  "},
+    };
+    for (const Case &c : cases) {
+        TXLMaskEdit edit;
+        edit.SetEditMask(QString::fromLatin1(c.Mask));
+        edit.setCursorPosition(0);
+        QTest::keyClicks(&edit, QString::fromLatin1(c.Typed));
+        for (int i = 0; i < c.Backspaces; ++i)
+            QTest::keyClick(&edit, Qt::Key_Backspace);
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.Text)) << c.Mask << " " << c.Typed;
+        EXPECT_EQ(edit.MaskedValue(), QString::fromLatin1(c.Value)) << c.Mask << " " << c.Typed;
+    }
+
+    // Typing over a loaded value overwrites in place; the cell gets the value without literals.
+    TXLSheet sheet;
+    TXLCell *cell = sheet.GetCell(0, 0);
+    cell->SetFormat(QStringLiteral("00-00;0;_"));
+    cell->SetAsString(QStringLiteral("1234"));
+    TXLMaskEdit edit;
+    edit.EditLoad(*cell);
+    ASSERT_EQ(edit.text(), QStringLiteral("12-34"));
+    edit.setCursorPosition(2);
+    QTest::keyClicks(&edit, QStringLiteral("9"));
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    EXPECT_EQ(edit.text(), QStringLiteral("12-9_"));
+    edit.EditStore(*cell);
+    EXPECT_EQ(cell->AsString(), QStringLiteral("129 "));
+}
+
 TEST(MaskEdit, StyleSetsIndentAlignmentAndMargins)
 {
     TXLMaskEdit edit;
