@@ -179,6 +179,10 @@ void BM_LoadTreeDomain(benchmark::State &state)
             env.list->LoadLevelsFromDbTable(TLevelListLoadType::ltProblemDomainLoad);
             benchmark::DoNotOptimize(env.list->GetCount());
             state.PauseTiming();
+            // The lines were built by the load, not left for a later read.
+            TLevel *customer = env.list->GetLevel(2);
+            if (!customer || customer->GetObjectsOnLevel().size() != std::size_t(kLinesPerLevel))
+                state.SkipWithError("the tree or its lines were not built");
         }
         state.ResumeTiming();
     }
