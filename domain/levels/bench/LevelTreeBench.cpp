@@ -1,0 +1,227 @@
+// The bulk load of the level tree on the server type: customers, 20,000 levels above rooms and
+// 200,000 relation lines built from filled result tables of the in-memory mappers; against plain
+// structs grouped by hash maps on parent and owner.
+
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/PDInterface.h"
+#include "domain/core/ProcessVariables.h"
+#include "domain/levels/Adresses.h"
+#include "domain/levels/Contacts.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/FloorRelations.h"
+#include "domain/levels/LevelAttachments.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/levels/LevelRecords.h"
+#include "domain/levels/Levels.h"
+#include "domain/levels/MasterSheets.h"
+#include "domain/levels/ObjectRelations.h"
+#include "domain/levels/Plans.h"
+#include "domain/levels/Rooms.h"
+#include "domain/levels/Sums.h"
+#include "domain/tests/support/MemoryProxies.h"
+#include "domain/tests/support/ProcessState.h"
+#include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/Grids.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "domain/timestandards/WTSPInfos.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unordered_map>
+
+namespace {
+
+using namespace kv;
+
+constexpr int kLevels = 20000, kLinesPerLevel = 10;
+const QString CRLF = QStringLiteral("\r\n");
+const QString C = QStringLiteral("(\"Levels\".LevelType < 14)") + CRLF;
+
+// The result tables of one whole-tree load: a country, Customers customers and under them buildings
+// of two floors, kLevels levels in all; every level carries kLinesPerLevel lines of all object types.
+struct TTree {
+    TDataBaseTable Levels, Parents, Lines;
+};
+
+TTree makeTree(int Customers)
+{
+    TTree tree;
+    for (const char *c : {"IDX", "LevelType", "Previous", "UserIndex", "Name", "AreaTotalNetto", "AdressDataExist",
+                          "ContactDataExist", "DrawingDataExist", "ExtDrawingDataExist", "CustomerIDX"})
+        tree.Levels.AddField(QString::fromLatin1(c), 0);
+    tree.Parents.AddField(QStringLiteral("Previous"), 0);
+    auto level = [&](std::int32_t IDX, int Type, std::int32_t Previous, const QString &ID, std::int32_t Customer) {
+        const int r = tree.Levels.RowCount();
+        tree.Levels.AddRow();
+        const QVariant row[] = {IDX, Type, Previous, ID, QStringLiteral("Level %1").arg(IDX), 30.0, 1, 1, 1, 1, Customer};
+        for (int c = 0; c < 11; ++c)
+            tree.Levels.SetField(r, c, row[c]);
+        tree.Parents.AddRow();
+        tree.Parents.SetField(tree.Parents.RowCount() - 1, 0, Previous);
+    };
+    level(1, 1, 0, QStringLiteral("DK"), 0);
+    std::int32_t next = 2;
+    const int perCustomer = kLevels / Customers; // the customer level, then buildings of two floors
+    for (int c = 0; c < Customers; ++c) {
+        const std::int32_t customer = next++;
+        level(customer, 5, 1, QStringLiteral("C%1").arg(c), customer);
+        for (int b = 0; b < (perCustomer - 1) / 3; ++b) {
+            const std::int32_t building = next++;
+            level(building, 8, customer, QStringLiteral("B%1").arg(b), customer);
+            for (int f = 0; f < 2; ++f)
+                level(next++, 11, building, QStringLiteral("F%1").arg(f), customer);
+        }
+    }
+    for (const char *c : {"IDX", "OwnerIDX", "ObjectType", "DBType", "IDTxt", "PlanType", "Amount"})
+        tree.Lines.AddField(QString::fromLatin1(c), 0);
+    std::int32_t idx = next;
+    for (int r = 0; r < tree.Levels.RowCount(); ++r) {
+        const std::int32_t owner = tree.Levels.GetFieldAsInteger(r, 0);
+        for (int l = 0; l < kLinesPerLevel; ++l) {
+            const int row = tree.Lines.RowCount();
+            tree.Lines.AddRow();
+            const QVariant values[] = {++idx, owner, 1 + l % 7, 2, QStringLiteral("OBJ%1").arg(l), 1, 1.0 + l};
+            for (int c = 0; c < 7; ++c)
+                tree.Lines.SetField(row, c, values[c]);
+        }
+    }
+    return tree;
+}
+
+struct TEnv {
+    explicit TEnv(TTree Tree)
+    {
+        test::ResetProcessState();
+        RegisterLevelList();
+        RegisterDefaultCustomer();
+        for (const auto &[cls, list] : std::vector<std::pair<const TClassInfo *, const TClassInfo *>>{
+                 {&TLevel::StaticClassInfo(), &TLevelList::StaticClassInfo()},
+                 {&TCustomer::StaticClassInfo(), nullptr},
+                 {&TRoom::StaticClassInfo(), nullptr},
+                 {&TDepartment::StaticClassInfo(), &TDepartmentList::StaticClassInfo()},
+                 {&TDepartmentSum::StaticClassInfo(), &TDepartmentSumList::StaticClassInfo()},
+                 {&TDepartmentTotalSum::StaticClassInfo(), &TDepartmentTotalSumList::StaticClassInfo()},
+                 {&TLevelSum::StaticClassInfo(), &TLevelSumList::StaticClassInfo()},
+                 {&TLevelTotalSum::StaticClassInfo(), &TLevelTotalSumList::StaticClassInfo()},
+                 {&TWeekPlanning::StaticClassInfo(), nullptr},
+                 {&TDepartmentsLevels::StaticClassInfo(), nullptr},
+                 {&TAdress::StaticClassInfo(), &TAdressList::StaticClassInfo()},
+                 {&TContact::StaticClassInfo(), &TContactList::StaticClassInfo()},
+                 {&TCustomerPlan::StaticClassInfo(), &TCustomerPlanList::StaticClassInfo()},
+                 {&TPlan::StaticClassInfo(), nullptr},
+                 {&TServiceInfo::StaticClassInfo(), nullptr},
+                 {&TProgramInfo::StaticClassInfo(), nullptr},
+                 {&TFactorInfo::StaticClassInfo(), nullptr},
+                 {&TCleaningDays::StaticClassInfo(), nullptr},
+                 {&TParameterInfo::StaticClassInfo(), nullptr},
+                 {&TParameterTextInfo::StaticClassInfo(), nullptr},
+                 {&TWPParameterTextInfo::StaticClassInfo(), nullptr},
+                 {&TWPParameterInfo::StaticClassInfo(), nullptr},
+                 {&TISOInfo::StaticClassInfo(), nullptr},
+                 {&TTrimInfo::StaticClassInfo(), nullptr},
+                 {&TTrimInfo2::StaticClassInfo(), nullptr},
+                 {&TInstructionInfo::StaticClassInfo(), &TInstructionInfoList::StaticClassInfo()},
+                 {&TLevelDrawing::StaticClassInfo(), nullptr},
+                 {&TLevelImage::StaticClassInfo(), &TLevelImageList::StaticClassInfo()},
+                 {&TLevelGraphics::StaticClassInfo(), &TLevelGraphicsList::StaticClassInfo()},
+                 {&TExternalDrawing::StaticClassInfo(), &TExternalDrawingList::StaticClassInfo()},
+                 {&TWTSPInfo::StaticClassInfo(), nullptr},
+                 {&TMasterSheet::StaticClassInfo(), &TMasterSheetList::StaticClassInfo()},
+                 {&TMasterSystemSheet::StaticClassInfo(), &TMasterSystemSheetList::StaticClassInfo()},
+                 {&TGrid::StaticClassInfo(), &TGridList::StaticClassInfo()},
+                 {&TBasisModel::StaticClassInfo(), nullptr},
+                 {&TBasisSet::StaticClassInfo(), nullptr},
+                 {&TFloorRelation::StaticClassInfo(), &TFloorRelationList::StaticClassInfo()},
+                 {&TInventoryRelation::StaticClassInfo(), &TInventoryRelationList::StaticClassInfo()},
+                 {&TWallRelation::StaticClassInfo(), &TWallRelationList::StaticClassInfo()},
+                 {&TCeilingRelation::StaticClassInfo(), &TCeilingRelationList::StaticClassInfo()},
+                 {&TSuppTimeRelation::StaticClassInfo(), &TSuppTimeRelationList::StaticClassInfo()},
+                 {&TWindowRelation::StaticClassInfo(), &TWindowRelationList::StaticClassInfo()},
+                 {&TOutdoorRelation::StaticClassInfo(), &TOutdoorRelationList::StaticClassInfo()},
+             })
+            mappers.AddProxy(*cls, list);
+        SetProcessProxyList(&mappers);
+        CurrConnectionType = TConnectionType::ctSQLServer;
+        proxy(TLevel::StaticClassInfo()).SetFixtureTable(C + QStringLiteral("Order by Previous, IDX"), std::move(Tree.Levels));
+        proxy(TFloorRelation::StaticClassInfo())
+            .SetFixtureTable(QStringLiteral("(\"ObjectRelations\".DBType = 2) and ") + CRLF + C +
+                                 QStringLiteral("Order by OwnerIDX, ObjectType, IDX"),
+                             std::move(Tree.Lines));
+        TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctLevelParents) = std::move(Tree.Parents);
+    }
+    ~TEnv()
+    {
+        list.reset();
+        TPDList::GetInstance()->ResetLists(true);
+        SetProcessProxyList(nullptr);
+        mappers.Reset(true, true);
+        test::ResetProcessState();
+    }
+    test::TMemoryProxy &proxy(const TClassInfo &Class) { return static_cast<test::TMemoryProxy &>(*mappers.GetProxy(&Class)); }
+
+    test::TMemoryProxyList mappers;
+    TOwned<TLevelList> list;
+};
+
+void BM_LoadTreeDomain(benchmark::State &state)
+{
+    int levels = 0, lines = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            TTree tree = makeTree(int(state.range(0)));
+            levels = tree.Levels.RowCount();
+            lines = tree.Lines.RowCount();
+            TEnv env(std::move(tree));
+            env.list = MakeOwned<TLevelList>();
+            state.ResumeTiming();
+            env.list->LoadLevelsFromDbTable(TLevelListLoadType::ltProblemDomainLoad);
+            benchmark::DoNotOptimize(env.list->GetCount());
+            state.PauseTiming();
+            // The lines were built by the load, not left for a later read.
+            TLevel *customer = env.list->GetLevel(2);
+            if (!customer || customer->GetObjectsOnLevel().size() != std::size_t(kLinesPerLevel))
+                state.SkipWithError("the tree or its lines were not built");
+        }
+        state.ResumeTiming();
+    }
+    state.counters["levels"] = levels;
+    state.counters["lines"] = lines;
+}
+BENCHMARK(BM_LoadTreeDomain)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The baseline: the same rows as structs, children grouped by parent and lines by owner.
+struct TPlainLine { std::int32_t IDX; int ObjectType; QString UserID; double Amount; };
+struct TPlainLevel { std::int32_t IDX; int Type; QString UserID, Name; double AreaTotalNetto; std::vector<TPlainLine> Lines; };
+struct TPlainTree {
+    std::unordered_map<std::int32_t, TPlainLevel> Levels;
+    std::unordered_map<std::int32_t, std::vector<std::int32_t>> Children;
+};
+
+TPlainTree loadPlain(const TTree &Tree)
+{
+    TPlainTree plain;
+    const TDataBaseTable &t = Tree.Levels;
+    for (int r = 0; r < t.RowCount(); ++r) {
+        const std::int32_t idx = t.GetFieldAsInteger(r, 0);
+        plain.Levels.emplace(idx, TPlainLevel{idx, t.GetFieldAsInteger(r, 1), t.GetFieldAsString(r, 3), t.GetFieldAsString(r, 4),
+                                              t.GetFieldAsFloat(r, 5), {}});
+        plain.Children[t.GetFieldAsInteger(r, 2)].push_back(idx);
+    }
+    const TDataBaseTable &l = Tree.Lines;
+    for (int r = 0; r < l.RowCount(); ++r)
+        plain.Levels.at(l.GetFieldAsInteger(r, 1))
+            .Lines.push_back({l.GetFieldAsInteger(r, 0), l.GetFieldAsInteger(r, 2), l.GetFieldAsString(r, 4), l.GetFieldAsFloat(r, 6)});
+    return plain;
+}
+
+void BM_LoadTreePlain(benchmark::State &state)
+{
+    const TTree tree = makeTree(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loadPlain(tree));
+}
+BENCHMARK(BM_LoadTreePlain)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+} // namespace
