@@ -2,6 +2,7 @@
 // 200,000 relation lines built from filled result tables of the in-memory mappers; against plain
 // structs grouped by hash maps on parent and owner.
 
+#include "domain/levels/tests/LevelTreeClasses.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
 #include "domain/core/ProcessVariables.h"
@@ -95,51 +96,7 @@ struct TEnv {
         test::ResetProcessState();
         RegisterLevelList();
         RegisterDefaultCustomer();
-        for (const auto &[cls, list] : std::vector<std::pair<const TClassInfo *, const TClassInfo *>>{
-                 {&TLevel::StaticClassInfo(), &TLevelList::StaticClassInfo()},
-                 {&TCustomer::StaticClassInfo(), nullptr},
-                 {&TRoom::StaticClassInfo(), nullptr},
-                 {&TDepartment::StaticClassInfo(), &TDepartmentList::StaticClassInfo()},
-                 {&TDepartmentSum::StaticClassInfo(), &TDepartmentSumList::StaticClassInfo()},
-                 {&TDepartmentTotalSum::StaticClassInfo(), &TDepartmentTotalSumList::StaticClassInfo()},
-                 {&TLevelSum::StaticClassInfo(), &TLevelSumList::StaticClassInfo()},
-                 {&TLevelTotalSum::StaticClassInfo(), &TLevelTotalSumList::StaticClassInfo()},
-                 {&TWeekPlanning::StaticClassInfo(), nullptr},
-                 {&TDepartmentsLevels::StaticClassInfo(), nullptr},
-                 {&TAdress::StaticClassInfo(), &TAdressList::StaticClassInfo()},
-                 {&TContact::StaticClassInfo(), &TContactList::StaticClassInfo()},
-                 {&TCustomerPlan::StaticClassInfo(), &TCustomerPlanList::StaticClassInfo()},
-                 {&TPlan::StaticClassInfo(), nullptr},
-                 {&TServiceInfo::StaticClassInfo(), nullptr},
-                 {&TProgramInfo::StaticClassInfo(), nullptr},
-                 {&TFactorInfo::StaticClassInfo(), nullptr},
-                 {&TCleaningDays::StaticClassInfo(), nullptr},
-                 {&TParameterInfo::StaticClassInfo(), nullptr},
-                 {&TParameterTextInfo::StaticClassInfo(), nullptr},
-                 {&TWPParameterTextInfo::StaticClassInfo(), nullptr},
-                 {&TWPParameterInfo::StaticClassInfo(), nullptr},
-                 {&TISOInfo::StaticClassInfo(), nullptr},
-                 {&TTrimInfo::StaticClassInfo(), nullptr},
-                 {&TTrimInfo2::StaticClassInfo(), nullptr},
-                 {&TInstructionInfo::StaticClassInfo(), &TInstructionInfoList::StaticClassInfo()},
-                 {&TLevelDrawing::StaticClassInfo(), nullptr},
-                 {&TLevelImage::StaticClassInfo(), &TLevelImageList::StaticClassInfo()},
-                 {&TLevelGraphics::StaticClassInfo(), &TLevelGraphicsList::StaticClassInfo()},
-                 {&TExternalDrawing::StaticClassInfo(), &TExternalDrawingList::StaticClassInfo()},
-                 {&TWTSPInfo::StaticClassInfo(), nullptr},
-                 {&TMasterSheet::StaticClassInfo(), &TMasterSheetList::StaticClassInfo()},
-                 {&TMasterSystemSheet::StaticClassInfo(), &TMasterSystemSheetList::StaticClassInfo()},
-                 {&TGrid::StaticClassInfo(), &TGridList::StaticClassInfo()},
-                 {&TBasisModel::StaticClassInfo(), nullptr},
-                 {&TBasisSet::StaticClassInfo(), nullptr},
-                 {&TFloorRelation::StaticClassInfo(), &TFloorRelationList::StaticClassInfo()},
-                 {&TInventoryRelation::StaticClassInfo(), &TInventoryRelationList::StaticClassInfo()},
-                 {&TWallRelation::StaticClassInfo(), &TWallRelationList::StaticClassInfo()},
-                 {&TCeilingRelation::StaticClassInfo(), &TCeilingRelationList::StaticClassInfo()},
-                 {&TSuppTimeRelation::StaticClassInfo(), &TSuppTimeRelationList::StaticClassInfo()},
-                 {&TWindowRelation::StaticClassInfo(), &TWindowRelationList::StaticClassInfo()},
-                 {&TOutdoorRelation::StaticClassInfo(), &TOutdoorRelationList::StaticClassInfo()},
-             })
+        for (const auto &[cls, list] : test::LevelTreeMapperClasses())
             mappers.AddProxy(*cls, list);
         SetProcessProxyList(&mappers);
         CurrConnectionType = TConnectionType::ctSQLServer;
