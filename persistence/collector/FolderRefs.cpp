@@ -95,8 +95,9 @@ QString ExpandFolderRefs(const QString &Path, const TFolderOfToken &FolderOf)
         if (at < 0)
             continue;
         result.remove(at, token.size());
-        // One separator between the folder and the rest: the folder's own, else "/".
-        if (at < int(result.size()) && (isSeparator(result[at]) || result[at] == folder.back()))
+        // One separator between the folder and the rest: the folder's own, else "/". Only a
+        // separator is dropped: a file name that starts with the folder's last letter keeps it.
+        if (at < int(result.size()) && isSeparator(result[at]))
             result.remove(at, 1);
         result.insert(at, isSeparator(folder.back()) ? folder : folder + QLatin1Char('/'));
     }

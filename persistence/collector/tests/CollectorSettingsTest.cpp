@@ -180,6 +180,8 @@ TEST(FolderRefsTest, Expand)
                           Case{"%userdb\\x.ini", "/data/u/", "/data/u/x.ini"},
                           Case{"%UserDB/x.ini", "/data/u", "/data/u/x.ini"},
                           Case{"[FolderUserDB]x.ini", "/data/u", "/data/u/x.ini"},
+                          Case{"[FolderUserDB]z.ini", "/data/uz", "/data/uz/z.ini"},
+                          Case{"%UserDB\\z.ini", "/data/uz", "/data/uz/z.ini"},
                           Case{"[FolderRefUserDB]", "/data/u", "/data/u/"},
                           Case{"[FolderRef05]\\y.ini", "", "E:\\Refs/y.ini"},
                           Case{"[FolderRef06]\\y.ini", "/data/u", "[FolderRef06]\\y.ini"}}) {
