@@ -76,6 +76,11 @@ void SetLinkOpener(TLinkOpener Opener)
     linkOpener() = std::move(Opener);
 }
 
+bool OpenMailTo(const QUrl &Url)
+{
+    return Url.scheme() == QStringLiteral("mailto") && openUrl(Url);
+}
+
 bool ExecuteLink(const QString &Path, bool SelectInExplorer)
 {
     if (Path.isEmpty())

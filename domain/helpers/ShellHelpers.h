@@ -24,6 +24,8 @@ bool ExecuteLink(const QString &Path, bool SelectInExplorer);
 // What ExecuteLink hands its address to (QDesktopServices::openUrl until set); tests record it.
 using TLinkOpener = std::function<bool(const QUrl &Url)>;
 void SetLinkOpener(TLinkOpener Opener);
+// Hands a "mailto:" address to the same opener; any other scheme is refused (false).
+bool OpenMailTo(const QUrl &Url);
 
 // Deletes, without asking and without the recycle bin, a folder or the entries of one folder that
 // match the pattern's wildcards. Nothing for an empty pattern or a root folder. True on success.

@@ -1,6 +1,7 @@
 #include "persistence/data/DBErrorLog.h"
 
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <QDate>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace kv {
 
@@ -23,10 +23,7 @@ QString TDBErrorLog::DefaultFolder()
     const QByteArray overridden = qgetenv("KALVORA_DBLOG_DIR");
     if (!overridden.isEmpty())
         return QString::fromLocal8Bit(overridden);
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty())
-        base = QDir::homePath();
-    return QDir(base).filePath(QStringLiteral("Kalvora/dblog"));
+    return QDir(UserDataFolder()).filePath(QStringLiteral("dblog"));
 }
 
 TDBErrorLog::TDBErrorLog(const QString &folder)

@@ -2,6 +2,9 @@
 
 #include "platform/rtl/Translate.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -505,6 +508,14 @@ QString StringReplace(const QString &s, const QString &oldPattern, const QString
     }
     r += QStringView(s).mid(from);
     return r;
+}
+
+QString UserDataFolder()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        base = QDir::homePath();
+    return QDir(base).filePath(QStringLiteral("Kalvora"));
 }
 
 } // namespace kv

@@ -175,4 +175,10 @@ using TReplaceFlags = TSet<TReplaceFlag>;
 // matches regardless of case. An empty oldPattern leaves s unchanged.
 QString StringReplace(const QString &s, const QString &oldPattern, const QString &newPattern, TReplaceFlags flags);
 
+// --- Folders ------------------------------------------------------------------------------------
+
+// The per-user folder of the system's own files (logs): <GenericDataLocation>/Kalvora, the home
+// folder's Kalvora when the platform names none. Not created here.
+QString UserDataFolder();
+
 } // namespace kv
