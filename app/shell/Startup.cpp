@@ -83,7 +83,11 @@ void TStartupForm::showEvent(QShowEvent *Event)
         shape -= QRegion(QRect(QPoint(101, 165), rect().bottomRight()));
         shape -= QRegion(QRect(QPoint(0, 0), QPoint(21, 156)));
         setMask(shape);
-        FormBlendIn(this, m_noBlend);
+        // Platforms without window opacity show the splash at once.
+        const QString platform = QGuiApplication::platformName();
+        const bool noOpacity = platform == QStringLiteral("offscreen") || platform == QStringLiteral("minimal")
+                               || platform.startsWith(QStringLiteral("wayland"));
+        FormBlendIn(this, m_noBlend || noOpacity);
         ShowStatus(QString());
     } catch (const std::exception &error) {
         MessageDlgCaption(QStringLiteral("Error"), QString::fromUtf8(error.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
