@@ -1,0 +1,7 @@
+#include "persistence/mappers/AdressProxy.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TAdressProxy, TProxyNotifyer, nullptr)
+
+} // namespace kv

@@ -1,0 +1,7 @@
+#include "persistence/mappers/CustomerProxy.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TCustomerProxy, TNoOwnerProxy, nullptr)
+
+} // namespace kv
