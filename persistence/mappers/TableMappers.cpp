@@ -5,6 +5,8 @@
 #include "persistence/mappers/CustomerProxy.h"
 #include "persistence/mappers/DepartmentProxy.h"
 #include "persistence/mappers/LevelProxy.h"
+#include "persistence/mappers/SyncFoldersProxy.h"
+#include "persistence/mappers/UserProxy.h"
 
 #include <memory>
 
@@ -20,6 +22,9 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TCustomerProxy>(&List));
     List.Add(std::make_unique<TRoomProxy>(&List));
     List.Add(std::make_unique<TAdressProxy>(&List));
+    List.Add(std::make_unique<TUserProxy>(&List));
+    List.Add(std::make_unique<TSyncFolderProxy>(&List));
+    List.Add(std::make_unique<TUserNotifyProxy>(&List));
 }
 
 void RegisterTableMappers() { TProxyList::SetMapperFactory(AddTableMappers); }

@@ -20,7 +20,8 @@ TEST(TableMappers, EveryNewMapperListCreatesTheMappersInTheirOrder)
         names.push_back(mapper->ClassName());
     TProxyList::SetMapperFactory(nullptr);
     const std::vector<QString> expected{"TLevelProxy", "TLevelDepartmentProxy", "TDepartmentProxy",
-                                        "TCustomerProxy", "TRoomProxy", "TAdressProxy"};
+                                        "TCustomerProxy", "TRoomProxy", "TAdressProxy",
+                                        "TUserProxy", "TSyncFolderProxy", "TUserNotifyProxy"};
     EXPECT_EQ(names, expected);
 }
 
