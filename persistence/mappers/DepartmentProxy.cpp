@@ -129,7 +129,8 @@ void TDepartmentProxy::GetValues(TCustomPersistent *Obj)
             d->SetOIDEx(idx);
         d->SetTextEx(a.GetItem(cName)->GetAsString());
         d->SetUserIDEx(a.GetItem(cID)->GetAsString());
-        if (const std::int32_t oid = a.GetItem(cWTSPInfoIDX)->GetAsInteger(); oid > 0)
+        if (const std::int32_t oid = a.GetItem(cWTSPInfoIDX)->GetAsInteger();
+            oid > 0 && HasMapper(GetMapperList(), TWTSPInfo::StaticClassInfo()))
             d->GetWTSPInfo()->SetOIDEx(oid); // its own mapper reads it on use
         d->LoadDepType(dimensionOf(a.GetItem(cDepartmentType)->GetAsInteger()));
         d->SetComment(a.GetItem(cComment)->GetAsString());
@@ -150,7 +151,7 @@ void TDepartmentProxy::SetValues(TCustomPersistent *Obj)
         a.GetItem(cIDX)->SetAsInteger(d->GetOID());
         a.GetItem(cName)->SetAsString(d->GetText());
         a.GetItem(cID)->SetAsString(d->GetUserIDEx());
-        a.GetItem(cWTSPInfoIDX)->SetAsInteger(std::max(0, d->GetWTSPInfo()->GetOID()));
+        a.GetItem(cWTSPInfoIDX)->SetAsInteger(d->m_wtspInfo ? std::max(0, d->m_wtspInfo->GetOID()) : 0);
         const TBaseObject *customer = d->GetCustomer();
         a.GetItem(cCustomerIDX)->SetAsInteger(customer ? customer->GetOID() : -1);
         auto *parent = dynamic_cast<TDepartment *>(d->OwnerRef());
@@ -168,7 +169,7 @@ void TDepartmentProxy::SetValues(TCustomPersistent *Obj)
 void TDepartmentProxy::InternalUpdate(TCustomPersistent *Obj)
 {
     if (auto *d = dynamic_cast<TDepartment *>(Obj))
-        if (TBaseObject *wtsp = d->GetWTSPInfo(); wtsp && wtsp->GetOID() == 0 && wtsp->AnyData())
+        if (TBaseObject *wtsp = d->m_wtspInfo; wtsp && wtsp->GetOID() == 0 && wtsp->AnyData())
             wtsp->Update();
     TProxyNotifyer::InternalUpdate(Obj);
 }

@@ -292,8 +292,8 @@ void TLevelProxy::GetValues(TCustomPersistent *Obj)
     auto real = [&](int C) { return a.GetItem(C)->GetAsFloat(); };
     auto flag = [&](int C) { return a.GetItem(C)->GetAsBoolean(); };
     // A stored record keeps only its key here: its own mapper reads it on use.
-    auto record = [&](int C, auto Get) {
-        if (const std::int32_t oid = integer(C); oid > 0)
+    auto record = [&](int C, auto Get, const TClassInfo &Class) {
+        if (const std::int32_t oid = integer(C); oid > 0 && HasMapper(GetMapperList(), Class))
             (level->*Get)()->SetOIDEx(oid);
     };
     try {
@@ -327,8 +327,8 @@ void TLevelProxy::GetValues(TCustomPersistent *Obj)
         level->SetCOBT(flag(cCalcObjectBasedTime));
         level->SetCABT(flag(cCalcAreaBasedTime));
         level->SetCSBT(flag(cCalcSimpleBasedTime));
-        record(cParameterInfoIDX, &TLevel::GetParameterInfo);
-        record(cISOInfoIDX, &TLevel::GetISOInfo);
+        record(cParameterInfoIDX, &TLevel::GetParameterInfo, TParameterInfo::StaticClassInfo());
+        record(cISOInfoIDX, &TLevel::GetISOInfo, TISOInfo::StaticClassInfo());
         level->SetCreateDateTime(a.GetItem(cInsertDateTime)->GetAsDateTime());
         level->SetChangeDateTime(a.GetItem(cChangeDateTime)->GetAsDateTime());
         level->m_customerIDX = integer(cCustomerIDX);
@@ -340,9 +340,9 @@ void TLevelProxy::GetValues(TCustomPersistent *Obj)
         level->SetContactDataExist(enumOf(integer(cContactDataExist), TDataExistState::deUnknown));
         level->SetDrawingDataExist(enumOf(integer(cDrawingDataExist), TDataExistState::deUnknown));
         level->SetExtDrawingDataExist(enumOf(integer(cExtDrawingDataExist), TDataExistState::deUnknown));
-        record(cUsedTrimInfoIDX, &TLevel::GetUsedTrimRounds);
-        record(cDoStdTrimInfoIDX, &TLevel::GetDoStdOnTrimRounds);
-        record(cWPParameterInfoIDX, &TLevel::GetWPParameterInfo);
+        record(cUsedTrimInfoIDX, &TLevel::GetUsedTrimRounds, TTrimInfo::StaticClassInfo());
+        record(cDoStdTrimInfoIDX, &TLevel::GetDoStdOnTrimRounds, TTrimInfo2::StaticClassInfo());
+        record(cWPParameterInfoIDX, &TLevel::GetWPParameterInfo, TWPParameterInfo::StaticClassInfo());
         level->m_hygienicRoomTypeIDX = integer(cHygienicRoomTypeIDX);
         level->SetHeight(real(cHeight));
         level->SetWallPercentage(real(cWallPercentage));

@@ -2,6 +2,7 @@
 // Small helpers the table mappers share.
 
 #include "domain/core/BaseObjects.h"
+#include "persistence/mapping/ProxyList.h"
 #include "platform/rtl/Exception.h"
 
 #include <exception>
@@ -41,5 +42,8 @@ inline QString MapperFailureText(const std::exception &e)
         return k->Message();
     return QString::fromLocal8Bit(e.what());
 }
+
+// Whether List has a mapper for Class: records whose mappers come later are skipped until then.
+inline bool HasMapper(TProxyList *List, const TClassInfo &Class) { return List && List->GetProxy(&Class); }
 
 } // namespace kv
