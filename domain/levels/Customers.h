@@ -206,6 +206,7 @@ protected:
     void BeforeDestruction() override;
 
 private:
+    friend class TCustomerProxy; // the table mapper moves the stored fields without side effects
     enum TBoolIndex : int {
 #define KV_X(Name) bi##Name,
         KV_CUSTOMER_SWITCHES(KV_X) KV_CUSTOMER_HEADER_SWITCHES(KV_X) KV_CUSTOMER_INSPECTION_SWITCHES(KV_X)

@@ -123,6 +123,7 @@ protected:
     ~TDepartment() override;
 
 private:
+    friend class TDepartmentProxy; // the table mapper reads the stored record without making it
     TDepartmentType m_depType = TDepartmentType::dtNone;
     mutable TOwned<TDepartmentList> m_subList;
     mutable TOwned<TDepartmentSumList> m_sumList;

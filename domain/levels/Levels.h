@@ -288,6 +288,7 @@ protected:
 
 private:
     friend class TLevelList;
+    friend class TLevelProxy; // the table mapper moves the stored fields without side effects
     template <typename T> void setField(T &Field, const T &Value);
     void setBool(bool &Field, bool Value) { setField(Field, Value); }
     // The loader's direct stores: a basis model by user ID (resolved on first read), a record.

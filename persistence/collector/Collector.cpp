@@ -103,6 +103,8 @@ TCollector::TCollector()
     CurrConnectionType = m_connectionType;
     const TConnectionType type = m_connectionType;
     TSettingsFactory::SetConnectionTypeProvider([type] { return type; });
+    TSettingsFactory::SetFolders({[this] { return GetUserPath(); }, [this] { return GetDataPath(); },
+                                  [this] { return GetSystemSettingsFilePath(); }});
 
     // A one-shot request of the installation: create the external-import values where missing.
     if (TCollectorRegistry::ReadBool({regkeys::Base, QStringLiteral("CreateURLLinks")}, false)) {
@@ -122,6 +124,7 @@ TCollector::TCollector()
 
 TCollector::~TCollector()
 {
+    TSettingsFactory::SetFolders({});
     try {
         LogOff();
     } catch (...) {

@@ -5,6 +5,8 @@
 #include "persistence/collector/CollectorRegistry.h"
 #include "persistence/collector/FolderRefs.h"
 #include "persistence/libraries/DllInterface.h"
+#include "persistence/settings/DecryptEncrypt.h"
+#include "persistence/settings/SecretKeys.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -80,15 +82,46 @@ void TCollector::SetSQLServerAuthenticationType(int Value)
     TCollectorRegistry::WriteInteger(regkeys::Base, QStringLiteral("SQLServerAuthenticationType"), Value, true);
 }
 
-// The remembered server password and the automatic log-in password are kept by the stored-secret
-// store, which is not part of this library yet: until then nothing is remembered, never in clear text.
-QString TCollector::GetSQLServerPassword() { return {}; }
+// The remembered server password is enciphered under the installation's 4-digit key (values made by
+// earlier versions under the standard key still read); the automatic log-in password is kept marked
+// under the same key. Without the key nothing is remembered and nothing is ever written in clear.
+QString TCollector::GetSQLServerPassword()
+{
+    const QString stored = TCollectorRegistry::ReadString(
+        {regkeys::Base, QStringLiteral("SQLServerPassword"), TRegLookup::rlUser, true});
+    const QString key = TSecretKeys::StoredSecretKey();
+    if (stored.isEmpty() || key.isEmpty())
+        return {};
+    return TEncryption::Decryption(stored, key);
+}
 
-void TCollector::SetSQLServerPassword(const QString &) {}
+void TCollector::SetSQLServerPassword(const QString &Password)
+{
+    const QString key = TSecretKeys::StoredSecretKey();
+    if (key.isEmpty()) {
+        TCollectorRegistry::Delete(regkeys::Base, QStringLiteral("SQLServerPassword"));
+        return;
+    }
+    TCollectorRegistry::WriteString(regkeys::Base, QStringLiteral("SQLServerPassword"),
+                                    TEncryption::Encrypt(Password, key));
+}
 
-QString TCollector::GetAutomaticLogInPassword() { return {}; }
+QString TCollector::GetAutomaticLogInPassword()
+{
+    const QString stored =
+        TCollectorRegistry::ReadString({regkeys::Policy, QStringLiteral("Automatic Log-In Password"), TRegLookup::rlUser});
+    return TSecretKeys::DecodeMarked(stored, TSecretKeys::StoredSecretKey());
+}
 
-void TCollector::SetAutomaticLogInPassword(const QString &) {}
+void TCollector::SetAutomaticLogInPassword(const QString &Value)
+{
+    const QString stored = TSecretKeys::EncodeMarked(Value, TSecretKeys::StoredSecretKey());
+    if (stored.isEmpty()) {
+        TCollectorRegistry::Delete(regkeys::Policy, QStringLiteral("Automatic Log-In Password"));
+        return;
+    }
+    TCollectorRegistry::WriteString(regkeys::Policy, QStringLiteral("Automatic Log-In Password"), stored);
+}
 
 // ---- external import -----------------------------------------------------------------------------------
 

@@ -74,9 +74,9 @@ public:
     virtual QString GetSQLServerLoginName() = 0;
     // 24. Writes "SQLServerLoginName".
     virtual void SetSQLServerLoginName(const QString &Name) = 0;
-    // 25. The remembered server password; empty while no stored-secret store is installed.
+    // 25. The remembered server password ("SQLServerPassword", enciphered); empty without the installation's key.
     virtual QString GetSQLServerPassword() = 0;
-    // 26. Remembers the server password; stores nothing (never in clear) while no stored-secret store is installed.
+    // 26. Remembers the server password enciphered; without the installation's key nothing is stored.
     virtual void SetSQLServerPassword(const QString &Password) = 0;
     // 27. "SQLServerSavePassword".
     virtual bool GetSQLServerSavePassword() = 0;
@@ -166,13 +166,13 @@ public:
     virtual bool GetAutomaticLogIn() = 0;
     // 70. "Automatic Log-In User ID".
     virtual int GetAutomaticLogInUserID() = 0;
-    // 71. The automatic log-in password; empty while no stored-secret store is installed.
+    // 71. The automatic log-in password (marked and enciphered; an unmarked older value reads as it stands).
     virtual QString GetAutomaticLogInPassword() = 0;
     // 72. Writes "Automatic Log-In".
     virtual void SetAutomaticLogIn(bool Value) = 0;
     // 73. Writes "Automatic Log-In User ID".
     virtual void SetAutomaticLogInUserID(int Value) = 0;
-    // 74. Stores nothing (never in clear) while no stored-secret store is installed.
+    // 74. Stores the automatic log-in password marked and enciphered; without the installation's key nothing.
     virtual void SetAutomaticLogInPassword(const QString &Value) = 0;
     // 75. "Report to LOG".
     virtual bool GetReportToLog() = 0;

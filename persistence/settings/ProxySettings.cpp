@@ -8,6 +8,7 @@ namespace {
 
 struct FactoryState {
     std::function<TConnectionType()> connectionType;
+    TSettingsFolders folders;
     std::array<TSettingsCreator, 4> creators;
     std::array<std::unique_ptr<TSettings>, 4> objects;
 };
@@ -24,6 +25,16 @@ void TSettingsFactory::SetConnectionTypeProvider(std::function<TConnectionType()
 {
     state().connectionType = std::move(provider);
 }
+
+void TSettingsFactory::SetFolders(TSettingsFolders folders) { state().folders = std::move(folders); }
+
+namespace {
+QString call(const std::function<QString()> &f) { return f ? f() : QString(); }
+} // namespace
+
+QString TSettingsFactory::UserPath() { return call(state().folders.UserPath); }
+QString TSettingsFactory::DataPath() { return call(state().folders.DataPath); }
+QString TSettingsFactory::SystemSettingsFilePath() { return call(state().folders.SystemSettingsFilePath); }
 
 void TSettingsFactory::RegisterGroup(TSettingsGroup group, TSettingsCreator creator)
 {

@@ -17,9 +17,22 @@ enum class TSettingsGroup { sgLocal = 0, sgSystem = 1, sgData = 2, sgAccess = 3 
 // The constructor of a flavour loads it.
 using TSettingsCreator = std::function<std::unique_ptr<TSettings>(TConnectionType connectionType)>;
 
+// Where the file flavours find their files; an empty function counts as an empty folder.
+struct TSettingsFolders {
+    std::function<QString()> UserPath;               // the user database folder
+    std::function<QString()> DataPath;               // the customer database folder
+    std::function<QString()> SystemSettingsFilePath; // the folder of Settings.INI; empty: the program folder
+};
+
 class TSettingsFactory {
 public:
     TSettingsFactory() = delete;
+
+    // Where the flavours find their folders (the collector sets them at start).
+    static void SetFolders(TSettingsFolders folders);
+    static QString UserPath();
+    static QString DataPath();
+    static QString SystemSettingsFilePath();
 
     // Where the factory asks for the connection type (the collector sets it at start).
     static void SetConnectionTypeProvider(std::function<TConnectionType()> provider);

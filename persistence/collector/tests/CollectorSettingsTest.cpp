@@ -4,6 +4,8 @@
 #include "persistence/collector/CollectorRegistry.h"
 #include "persistence/collector/FolderRefs.h"
 #include "persistence/libraries/DllInterface.h"
+#include "persistence/settings/DecryptEncrypt.h"
+#include "persistence/settings/SecretKeys.h"
 
 #include <QDir>
 
@@ -117,15 +119,55 @@ TEST_F(CollectorSettingsTest, TheUserDirectoryGoesToTheMachineUnlessTheUserHasOn
     EXPECT_EQ(Collector().GetUserDirectory(), QStringLiteral("/home/u/other"));
 }
 
-TEST_F(CollectorSettingsTest, SecretsAreNotStoredYet)
+// No registry file of the test's hives holds Text.
+bool NoRegistryFileHolds(const QDir &Root, const QByteArray &Text)
 {
+    for (const QFileInfo &info : Root.entryInfoList(QDir::Files)) {
+        QFile file(info.filePath());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(Text))
+            return false;
+    }
+    return true;
+}
+
+TEST_F(CollectorSettingsTest, WithoutTheInstallationKeyNoSecretIsRemembered)
+{
+    SetRegistryString(regkeys::Policy, QStringLiteral("Automatic Log-In Password"),
+                      TSecretKeys::EncodeMarked(QStringLiteral("old"), QStringLiteral("8260")));
     Collector().SetSQLServerPassword(QStringLiteral("s3cret"));
     Collector().SetAutomaticLogInPassword(QStringLiteral("s3cret"));
     EXPECT_TRUE(Collector().GetSQLServerPassword().isEmpty());
     EXPECT_TRUE(Collector().GetAutomaticLogInPassword().isEmpty());
-    QFile user(Root.filePath(QStringLiteral("user.json")));
-    ASSERT_TRUE(user.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(user.readAll().contains("s3cret"));
+    EXPECT_FALSE(UserHas(regkeys::Policy, QStringLiteral("Automatic Log-In Password")));
+    EXPECT_TRUE(NoRegistryFileHolds(QDir(Root.path()), "s3cret"));
+}
+
+TEST_F(CollectorSettingsTest, SecretsAreEncipheredUnderTheInstallationKey)
+{
+    SetRegistryString(regkeys::Base, kStoredSecretKeyName, QStringLiteral("8260"), true);
+    // A value an earlier version remembered under the standard key still reads.
+    SetRegistryString(regkeys::Base, QStringLiteral("SQLServerPassword"),
+                      TEncryption::Encrypt(QStringLiteral("legacy"), QStringLiteral("8260")));
+    EXPECT_EQ(Collector().GetSQLServerPassword(), QStringLiteral("legacy"));
+
+    Collector().SetSQLServerPassword(QStringLiteral("s3cret"));
+    Collector().SetAutomaticLogInPassword(QStringLiteral("s3cret"));
+    EXPECT_EQ(Collector().GetSQLServerPassword(), QStringLiteral("s3cret"));
+    EXPECT_EQ(Collector().GetAutomaticLogInPassword(), QStringLiteral("s3cret"));
+    EXPECT_TRUE(NoRegistryFileHolds(QDir(Root.path()), "s3cret"));
+    EXPECT_TRUE(TSecretKeys::IsMarked(TCollectorRegistry::ReadString(
+        {regkeys::Policy, QStringLiteral("Automatic Log-In Password"), TRegLookup::rlUser})));
+}
+
+TEST_F(CollectorSettingsTest, AClearAutomaticLogInPasswordReadsAndIsEncipheredAtTheNextWrite)
+{
+    SetRegistryString(regkeys::Base, kStoredSecretKeyName, QStringLiteral("8260"), true);
+    SetRegistryString(regkeys::Policy, QStringLiteral("Automatic Log-In Password"), QStringLiteral("plain"));
+    const QString read = Collector().GetAutomaticLogInPassword();
+    EXPECT_EQ(read, QStringLiteral("plain"));
+    Collector().SetAutomaticLogInPassword(read);
+    EXPECT_TRUE(NoRegistryFileHolds(QDir(Root.path()), "plain"));
+    EXPECT_EQ(Collector().GetAutomaticLogInPassword(), QStringLiteral("plain"));
 }
 
 TEST_F(CollectorSettingsTest, ExternalImportByTableNumber)

@@ -125,7 +125,6 @@ TEST_F(SettingsFactoryTest, OneLoadedObjectPerGroupUntilClear)
     TSettingsFactory::Clear();
     auto *second = static_cast<TTestSettings *>(TSettingsFactory::GetSystem());
     EXPECT_EQ(second->Title, QStringLiteral("default"));
-    EXPECT_EQ(TSettingsFactory::GetAccess(), nullptr); // not registered
 }
 
 TEST(SettingsStreamTest, SaveToFileThenLoadFromFileRestoresEveryProperty)

@@ -1,0 +1,572 @@
+#include "persistence/mappers/LevelProxy.h"
+
+#include "persistence/mappers/DepartmentProxy.h"
+#include "persistence/mappers/MapperHelpers.h"
+#include "persistence/mapping/ProxyList.h"
+
+#include "domain/core/BaseLists.h"
+#include "domain/core/ProcessVariables.h"
+#include "domain/drawings/LevelDrawing.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/levels/LevelRecords.h"
+#include "domain/levels/Relations.h"
+#include "domain/levels/Rooms.h"
+#include "domain/timestandards/BasisModels.h"
+#include "platform/rtl/ScopeGuard.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TLevelProxy, TProxyNotifyer, nullptr)
+KV_IMPLEMENT_CLASS(TRoomProxy, TLevelProxy, nullptr)
+
+namespace {
+
+// Column positions in declaration order (the object text numbers the columns this way).
+enum TLevelColumn : int {
+    cIDX, cLevelType, cPrevious, cUserIndex, cUserNumber, cName, cShortName, cNote, cComment,
+    cAreaBrutto, cAreaNetto, cAreaTotalNetto, cAreaTotalBrutto, cCircumference, cFurnishLevel,
+    cBasisModelID, cInclDailyFreqInPeriod1, cInclDailyFreqInPeriod2, cInclDailyFreqInPeriod3,
+    cCalcObjectBasedTime, cCalcAreaBasedTime, cCalcSimpleBasedTime, cParameterInfoIDX, cISOInfoIDX,
+    cInsertDateTime, cChangeDateTime, cCustomerIDX, cSortIndex, cWorkState, cExternalRef, cLockState,
+    cAdressDataExist, cContactDataExist, cDrawingDataExist, cExtDrawingDataExist, cAreaLocked, cFloor,
+    cUsedTrimInfoIDX, cDoStdTrimInfoIDX, cWPParameterInfoIDX, cHygienicRoomTypeIDX, cInspector, cHeight,
+    cWallPercentage, cWindowPercentage, cUniqueID, cDontCalcTrimBasedTime, cWPBasisModelID,
+    cAttentionStates, cExcludeCustomerCosts, cExcludeWorkPlanCosts, cExcludeDepartmentCosts,
+    cExcludeObjectBasedCosts, cExcludePeriodic1Calc, cExcludePeriodic2Calc, cExcludeSpringCleaningCalc,
+    cNIRProfilePrimary, cNIRProfileSecondary, cNIRProfileTertiary, cLevelColumnCount
+};
+
+struct TColumn {
+    const char *Name;
+    TFieldType Type;
+    int Size;
+    bool DirectLoad;
+    bool ForeignKey;
+};
+
+using F = TFieldType;
+const TColumn LevelColumns[] = {
+    {"IDX", F::ftAutoInc, 0, false, false},
+    {"LevelType", F::ftSmallint, 0, true, false},
+    {"Previous", F::ftInteger, 0, false, true},
+    {"UserIndex", F::ftString, 20, true, false},
+    {"UserNumber", F::ftString, 20, false, false},
+    {"Name", F::ftString, 50, true, false},
+    {"ShortName", F::ftString, 30, false, false},
+    {"Note", F::ftMemo, 240, false, false},
+    {"Comment", F::ftMemo, 240, false, false},
+    {"AreaBrutto", F::ftFloat, 0, false, false},
+    {"AreaNetto", F::ftFloat, 0, false, false},
+    {"AreaTotalNetto", F::ftFloat, 0, false, false},
+    {"AreaTotalBrutto", F::ftFloat, 0, false, false},
+    {"Circumference", F::ftFloat, 0, false, false},
+    {"FurnishLevel", F::ftSmallint, 0, false, false},
+    {"BasisModelID", F::ftString, 12, false, false},
+    {"InclDailyFreqInPeriod1", F::ftBoolean, 0, false, false},
+    {"InclDailyFreqInPeriod2", F::ftBoolean, 0, false, false},
+    {"InclDailyFreqInPeriod3", F::ftBoolean, 0, false, false},
+    {"CalcObjectBasedTime", F::ftBoolean, 0, false, false},
+    {"CalcAreaBasedTime", F::ftBoolean, 0, false, false},
+    {"CalcSimpleBasedTime", F::ftBoolean, 0, false, false},
+    {"ParameterInfoIDX", F::ftInteger, 0, false, false},
+    {"ISOInfoIDX", F::ftInteger, 0, false, false},
+    {"InsertDateTime", F::ftDateTime, 0, false, false},
+    {"ChangeDateTime", F::ftDateTime, 0, false, false},
+    {"CustomerIDX", F::ftInteger, 0, false, false},
+    {"SortIndex", F::ftInteger, 0, false, false},
+    {"WorkState", F::ftSmallint, 0, false, false},
+    {"ExternalRef", F::ftMemo, 32, false, false},
+    {"LockState", F::ftBoolean, 0, false, false},
+    {"AdressDataExist", F::ftSmallint, 0, false, false},
+    {"ContactDataExist", F::ftSmallint, 0, false, false},
+    {"DrawingDataExist", F::ftSmallint, 0, false, false},
+    {"ExtDrawingDataExist", F::ftSmallint, 0, false, false},
+    {"AreaLocked", F::ftBoolean, 0, false, false},
+    {"Floor", F::ftString, 1, false, false},
+    {"UsedTrimInfoIDX", F::ftInteger, 0, false, false},
+    {"DoStdTrimInfoIDX", F::ftInteger, 0, false, false},
+    {"WPParameterInfoIDX", F::ftInteger, 0, false, false},
+    {"HygienicRoomTypeIDX", F::ftInteger, 0, false, false},
+    {"Inspector", F::ftString, 12, false, false},
+    {"Height", F::ftFloat, 0, false, false},
+    {"WallPercentage", F::ftFloat, 0, false, false},
+    {"WindowPercentage", F::ftFloat, 0, false, false},
+    {"UniqueID", F::ftString, 20, false, false},
+    {"DontCalcTrimBasedTime", F::ftBoolean, 0, false, false},
+    {"WPBasisModelID", F::ftString, 12, false, false},
+    {"AttentionStates", F::ftInteger, 0, false, false},
+    {"ExcludeCustomerCosts", F::ftBoolean, 0, false, false},
+    {"ExcludeWorkPlanCosts", F::ftBoolean, 0, false, false},
+    {"ExcludeDepartmentCosts", F::ftBoolean, 0, false, false},
+    {"ExcludeObjectBasedCosts", F::ftBoolean, 0, false, false},
+    {"ExcludePeriodic1Calc", F::ftBoolean, 0, false, false},
+    {"ExcludePeriodic2Calc", F::ftBoolean, 0, false, false},
+    {"ExcludeSpringCleaningCalc", F::ftBoolean, 0, false, false},
+    {"NIRProfilePrimary", F::ftString, 12, false, false},
+    {"NIRProfileSecondary", F::ftString, 12, false, false},
+    {"NIRProfileTertiary", F::ftString, 12, false, false},
+};
+static_assert(std::size(LevelColumns) == cLevelColumnCount);
+
+// The five record references a plain export carries as 0.
+constexpr TLevelColumn RecordColumns[] = {cParameterInfoIDX, cISOInfoIDX, cUsedTrimInfoIDX, cDoStdTrimInfoIDX,
+                                          cWPParameterInfoIDX};
+
+constexpr QChar PathDelimiter(u'@');
+
+template <typename E> E enumOf(int Ordinal, E Fallback)
+{
+    return InEnumRange<E>(Ordinal) ? EnumValue<E>(Ordinal) : Fallback;
+}
+
+std::int32_t storedOID(const TBaseObject *Record) { return Record && Record->GetOID() > 0 ? Record->GetOID() : -1; }
+
+// One element of delimited text: quoted when it holds a blank, a quote or the delimiter.
+QString quotedElement(const QString &Text)
+{
+    if (!Text.contains(QLatin1Char(' ')) && !Text.contains(QLatin1Char('"')) && !Text.contains(PathDelimiter))
+        return Text;
+    QString quoted = Text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// Splits delimited text. A quoted element ends at its closing quote (doubled quotes stand for one)
+// or, unterminated, at the end of the text; the splitter never reads past the text.
+QStringList splitPath(const QString &Text)
+{
+    QStringList parts;
+    qsizetype i = 0;
+    const qsizetype n = Text.size();
+    if (n == 0)
+        return parts;
+    while (i <= n) {
+        QString part;
+        if (i < n && Text[i] == QLatin1Char('"')) {
+            ++i;
+            while (i < n) {
+                if (Text[i] == QLatin1Char('"')) {
+                    if (i + 1 < n && Text[i + 1] == QLatin1Char('"')) {
+                        part += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                part += Text[i++];
+            }
+            while (i < n && Text[i] != PathDelimiter) // text after a closing quote belongs to it
+                part += Text[i++];
+        } else {
+            while (i < n && Text[i] != PathDelimiter)
+                part += Text[i++];
+        }
+        parts << part;
+        if (i >= n)
+            break;
+        ++i; // the delimiter
+        if (i == n) {
+            parts << QString();
+            break;
+        }
+    }
+    return parts;
+}
+
+} // namespace
+
+TLevelProxy *LevelProxyOf(TProxyList *List)
+{
+    return List ? dynamic_cast<TLevelProxy *>(List->GetProxy(&TLevel::StaticClassInfo())) : nullptr;
+}
+
+// ---- TLevelProxy ---------------------------------------------------------------------------------
+
+void TLevelProxy::SetProperties()
+{
+    TProxyNotifyer::SetProperties();
+    SetObjectClass(&TLevel::StaticClassInfo());
+    SetListClass(&TLevelList::StaticClassInfo());
+    SetOwnerClass(&TLevel::StaticClassInfo());
+    if (CurrConnectionType == TConnectionType::ctSQLServer)
+        IncludeOption(TProxyOption::poAllAttribute);
+    SetTableName(QStringLiteral("Levels"));
+    SetSPVersion(QStringLiteral("Vx01"));
+    for (const TColumn &c : LevelColumns)
+        Attributes().AddAttribute(QLatin1String(c.Name), c.Type, c.Size, c.Type == F::ftAutoInc, c.DirectLoad,
+                                  c.ForeignKey);
+    TIndexItem *index = Attributes().IndexList().Add();
+    index->Name = QStringLiteral("idxPrevious");
+    index->Attributes().Add(Attributes().GetItem(cPrevious));
+    SetIndexName(index->Name);
+}
+
+const TClassInfo *TLevelProxy::GetClass(int LevelType)
+{
+    // A room part is a plain level, as it is when a list loads it.
+    if (LevelType == Ord(TLevelType::ltCustomer))
+        return &TCustomer::StaticClassInfo();
+    if (LevelType == Ord(TLevelType::ltRoom))
+        return &TRoom::StaticClassInfo();
+    return &TLevel::StaticClassInfo();
+}
+
+TLevelDepartmentProxy *TLevelProxy::GetDepProxy()
+{
+    if (!m_depProxy && GetMapperList())
+        m_depProxy = dynamic_cast<TLevelDepartmentProxy *>(GetMapperList()->GetProxy(&TDepartmentsLevels::StaticClassInfo()));
+    return m_depProxy;
+}
+
+TBaseObject *TLevelProxy::CreateInstanceOf(const TClassInfo &Class, std::int32_t AOID)
+{
+    const TClassInfo *own = GetObjectClass();
+    if (own == &Class)
+        return TProxyNotifyer::CreateInstance(AOID);
+    SetObjectClass(&Class);
+    const auto restore = OnScopeExit([this, own] { SetObjectClass(own); });
+    return TProxyNotifyer::CreateInstance(AOID);
+}
+
+bool TLevelProxy::Init(TCustomPersistent *Obj)
+{
+    const bool found = TProxyNotifyer::Init(Obj);
+    if (found && dynamic_cast<TLevel *>(Obj))
+        if (TLevelDepartmentProxy *deps = GetDepProxy())
+            deps->Init(Obj);
+    return found;
+}
+
+void TLevelProxy::InitValues(TBaseObject *Obj)
+{
+    TProxyNotifyer::InitValues(Obj);
+    if (auto *level = dynamic_cast<TLevel *>(Obj)) {
+        level->LoadLevelType(enumOf(Attributes().GetItem(cLevelType)->GetAsInteger(), TLevelType::ltNone));
+        level->SetTextEx(Attributes().GetItem(cName)->GetAsString());
+    }
+}
+
+TBaseObject *TLevelProxy::AddElement()
+{
+    const TClassInfo *own = GetObjectClass();
+    const int type = Attributes().GetItem(cLevelType)->GetAsInteger();
+    const TClassInfo *cls = type == Ord(TLevelType::ltCustomer) ? &TCustomer::StaticClassInfo()
+                            : type == Ord(TLevelType::ltRoom)   ? &TRoom::StaticClassInfo()
+                                                                : &TLevel::StaticClassInfo();
+    if (cls == own)
+        return TProxyNotifyer::AddElement();
+    SetObjectClass(cls);
+    const auto restore = OnScopeExit([this, own] { SetObjectClass(own); });
+    return TProxyNotifyer::AddElement();
+}
+
+const TClassInfo *TLevelProxy::GetObjectType(int AOID)
+{
+    if (TBaseObject *known = GetObjectList().Find(AOID))
+        return known->ClassType();
+    TMapperLock lock(*this);
+    auto criteria = std::make_unique<TAttributeList>();
+    criteria->GetItem(criteria->AddAttribute(QStringLiteral("IDX"), F::ftInteger))->SetAsInteger(AOID);
+    QVariant value = -1;
+    GetDataManager().GetValue(criteria.get(), QStringLiteral("LevelType"), value, this);
+    return GetClass(value.isNull() ? -1 : value.toInt());
+}
+
+QVariant TLevelProxy::GetOID(TCustomPersistent *Obj)
+{
+    if (auto *list = dynamic_cast<TBaseList *>(Obj); list && !list->OwnerRef())
+        return 0;
+    return TProxyNotifyer::GetOID(Obj);
+}
+
+void TLevelProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *level = dynamic_cast<TLevel *>(Obj);
+    if (!level)
+        return;
+    const TAttributeList &a = Attributes();
+    auto integer = [&](int C) { return a.GetItem(C)->GetAsInteger(); };
+    auto text = [&](int C) { return a.GetItem(C)->GetAsString(); };
+    auto real = [&](int C) { return a.GetItem(C)->GetAsFloat(); };
+    auto flag = [&](int C) { return a.GetItem(C)->GetAsBoolean(); };
+    // A stored record keeps only its key here: its own mapper reads it on use.
+    auto record = [&](int C, auto Get, const TClassInfo &Class) {
+        if (const std::int32_t oid = integer(C); oid > 0 && HasMapper(GetMapperList(), Class))
+            (level->*Get)()->SetOIDEx(oid);
+    };
+    try {
+        if (const std::int32_t idx = integer(cIDX); idx > 0 && idx != level->GetOID())
+            level->SetOIDEx(idx);
+        if (auto *drawings = GetMapperList() ? dynamic_cast<TProxyObject *>(GetMapperList()->GetProxy(&TLevelDrawing::StaticClassInfo())) : nullptr) {
+            auto *drawing = static_cast<TLevelDrawing *>(drawings->CreateInstance(level->GetOID()));
+            drawing->BeginInit();
+            const auto done = OnScopeExit([drawing] { drawing->EndInit(); });
+            level->SetLevelDrawing(drawing);
+        }
+        level->SetLevelType(enumOf(integer(cLevelType), TLevelType::ltNone));
+        const std::int32_t previous = integer(cPrevious);
+        level->SetUserIDEx(text(cUserIndex));
+        level->SetUserNumber(text(cUserNumber));
+        level->SetTextEx(text(cName));
+        level->SetShortName(text(cShortName));
+        level->SetNote(text(cNote));
+        level->SetComment(text(cComment));
+        level->SetAreaBrutto(real(cAreaBrutto));
+        level->SetAreaNetto(real(cAreaNetto));
+        level->SetAreaTotalNetto(real(cAreaTotalNetto));
+        level->SetAreaTotalBrutto(real(cAreaTotalBrutto));
+        level->SetCircumference(real(cCircumference));
+        level->LoadFurnishLevel(std::int8_t(integer(cFurnishLevel)));
+        if (const QString id = text(cBasisModelID); !id.isEmpty())
+            level->LoadBasisModelID(id, false);
+        level->SetIDFIP1(flag(cInclDailyFreqInPeriod1));
+        level->SetIDFIP2(flag(cInclDailyFreqInPeriod2));
+        level->SetIDFIP3(flag(cInclDailyFreqInPeriod3));
+        level->SetCOBT(flag(cCalcObjectBasedTime));
+        level->SetCABT(flag(cCalcAreaBasedTime));
+        level->SetCSBT(flag(cCalcSimpleBasedTime));
+        record(cParameterInfoIDX, &TLevel::GetParameterInfo, TParameterInfo::StaticClassInfo());
+        record(cISOInfoIDX, &TLevel::GetISOInfo, TISOInfo::StaticClassInfo());
+        level->SetCreateDateTime(a.GetItem(cInsertDateTime)->GetAsDateTime());
+        level->SetChangeDateTime(a.GetItem(cChangeDateTime)->GetAsDateTime());
+        level->m_customerIDX = integer(cCustomerIDX);
+        level->SetSortIndex(integer(cSortIndex));
+        level->SetWorkState(enumOf(integer(cWorkState), TWorkState::wsNone));
+        level->SetExternalRef(text(cExternalRef));
+        level->SetLockState(flag(cLockState));
+        level->SetAdressDataExist(enumOf(integer(cAdressDataExist), TDataExistState::deUnknown));
+        level->SetContactDataExist(enumOf(integer(cContactDataExist), TDataExistState::deUnknown));
+        level->SetDrawingDataExist(enumOf(integer(cDrawingDataExist), TDataExistState::deUnknown));
+        level->SetExtDrawingDataExist(enumOf(integer(cExtDrawingDataExist), TDataExistState::deUnknown));
+        record(cUsedTrimInfoIDX, &TLevel::GetUsedTrimRounds, TTrimInfo::StaticClassInfo());
+        record(cDoStdTrimInfoIDX, &TLevel::GetDoStdOnTrimRounds, TTrimInfo2::StaticClassInfo());
+        record(cWPParameterInfoIDX, &TLevel::GetWPParameterInfo, TWPParameterInfo::StaticClassInfo());
+        level->m_hygienicRoomTypeIDX = integer(cHygienicRoomTypeIDX);
+        level->SetHeight(real(cHeight));
+        level->SetWallPercentage(real(cWallPercentage));
+        level->SetWindowPercentage(real(cWindowPercentage));
+        level->SetUniqueIDInternally(text(cUniqueID));
+        level->SetCTBT(!flag(cDontCalcTrimBasedTime));
+        if (const QString id = text(cWPBasisModelID); !id.isEmpty())
+            level->LoadBasisModelID(id, true);
+        level->SetAttentionStates(TAttentionStates::FromBits(std::uint32_t(integer(cAttentionStates))));
+        level->SetCalcCustomerBasedCosts(!flag(cExcludeCustomerCosts));
+        level->SetCalcWorkPlanBasedCosts(!flag(cExcludeWorkPlanCosts));
+        level->SetCalcDepartmentBasedCosts(!flag(cExcludeDepartmentCosts));
+        level->SetCalcObjectAndMethodBasedCosts(!flag(cExcludeObjectBasedCosts));
+        level->SetIncludePeriodic1Calc(!flag(cExcludePeriodic1Calc));
+        level->SetIncludePeriodic2Calc(!flag(cExcludePeriodic2Calc));
+        level->SetIncludeSpringCleaningCalc(!flag(cExcludeSpringCleaningCalc));
+        GetOwner(level, previous);
+    } catch (const std::exception &e) {
+        throw Exception(QStringLiteral("Error writing ") + ClassName() + QStringLiteral(" with message: ") +
+                        MapperFailureText(e));
+    }
+}
+
+void TLevelProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *level = dynamic_cast<TLevel *>(Obj);
+    if (!level)
+        return;
+    TCustomer *customer = level->GetCustomerLevel();
+    if (customer && customer != level)
+        customer->Init();
+    TAttributeList &a = Attributes();
+    auto integer = [&](int C, std::int32_t V) { a.GetItem(C)->SetAsInteger(V); };
+    auto text = [&](int C, const QString &V) { a.GetItem(C)->SetAsString(V); };
+    auto real = [&](int C, double V) { a.GetItem(C)->SetAsFloat(V); };
+    auto flag = [&](int C, bool V) { a.GetItem(C)->SetAsBoolean(V); };
+    auto userID = [](const TBaseObject *Ref) { return Ref ? Ref->GetUserIDEx() : QString(); };
+    try {
+        integer(cIDX, level->GetOID());
+        integer(cLevelType, Ord(level->GetLevelType()));
+        const TBaseObject *owner = level->OwnerRef();
+        integer(cPrevious, owner && owner->GetOID() != -1 ? owner->GetOID() : 0);
+        text(cUserIndex, level->GetUserIDEx());
+        text(cUserNumber, level->GetUserNumber());
+        text(cName, level->GetText());
+        text(cShortName, level->GetShortName());
+        text(cNote, level->GetNote());
+        text(cComment, level->GetComment());
+        real(cAreaBrutto, level->GetAreaBrutto());
+        real(cAreaNetto, level->GetAreaNetto());
+        real(cAreaTotalNetto, level->m_areaTotalNetto);
+        real(cAreaTotalBrutto, level->m_areaTotalBrutto);
+        real(cCircumference, level->GetCircumference());
+        integer(cFurnishLevel, level->GetFurnishLevel());
+        text(cBasisModelID, userID(level->m_basisModel));
+        flag(cInclDailyFreqInPeriod1, level->GetIDFIP1());
+        flag(cInclDailyFreqInPeriod2, level->GetIDFIP2());
+        flag(cInclDailyFreqInPeriod3, level->GetIDFIP3());
+        flag(cCalcObjectBasedTime, level->GetCOBT());
+        flag(cCalcAreaBasedTime, level->GetCABT());
+        flag(cCalcSimpleBasedTime, level->GetCSBT());
+        integer(cParameterInfoIDX, storedOID(level->m_parameterInfo));
+        integer(cISOInfoIDX, storedOID(level->m_isoInfo));
+        a.GetItem(cInsertDateTime)->SetAsDateTime(level->GetCreateDateTime());
+        a.GetItem(cChangeDateTime)->SetAsDateTime(level->GetChangeDateTime());
+        integer(cCustomerIDX, storedOID(customer));
+        integer(cSortIndex, level->m_sortIndex);
+        integer(cWorkState, Ord(level->GetWorkState()));
+        text(cExternalRef, level->GetExternalRef());
+        flag(cLockState, level->GetLockState());
+        integer(cAdressDataExist, Ord(level->m_adressDataExist));
+        integer(cContactDataExist, Ord(level->m_contactDataExist));
+        integer(cDrawingDataExist, Ord(level->m_drawingDataExist));
+        integer(cExtDrawingDataExist, Ord(level->m_extDrawingDataExist));
+        flag(cAreaLocked, false);
+        text(cFloor, QString());
+        integer(cUsedTrimInfoIDX, storedOID(level->m_usedTrimRounds));
+        integer(cDoStdTrimInfoIDX, storedOID(level->m_doStdOnTrimRounds));
+        integer(cWPParameterInfoIDX, storedOID(level->m_wpParameterInfo));
+        integer(cHygienicRoomTypeIDX, level->m_hygienicRoomTypeIDX);
+        text(cInspector, QString()); // no inspector reference on a level yet
+        real(cHeight, level->GetHeight());
+        real(cWallPercentage, level->GetWallPercentage());
+        real(cWindowPercentage, level->GetWindowPercentage());
+        text(cUniqueID, level->GetUniqueID());
+        flag(cDontCalcTrimBasedTime, !level->GetCTBT());
+        text(cWPBasisModelID, userID(level->m_wpBasisModel));
+        integer(cAttentionStates, std::int32_t(level->GetAttentionStates().Bits()));
+        flag(cExcludeCustomerCosts, !level->GetCalcCustomerBasedCosts());
+        flag(cExcludeWorkPlanCosts, !level->GetCalcWorkPlanBasedCosts());
+        flag(cExcludeDepartmentCosts, !level->GetCalcDepartmentBasedCosts());
+        flag(cExcludeObjectBasedCosts, !level->GetCalcObjectAndMethodBasedCosts());
+        flag(cExcludePeriodic1Calc, !level->GetIncludePeriodic1Calc());
+        flag(cExcludePeriodic2Calc, !level->GetIncludePeriodic2Calc());
+        flag(cExcludeSpringCleaningCalc, !level->GetIncludeSpringCleaningCalc());
+        for (int c : {cNIRProfilePrimary, cNIRProfileSecondary, cNIRProfileTertiary})
+            text(c, QString()); // no hygiene-profile references on a level yet
+    } catch (const std::exception &e) {
+        throw Exception(QStringLiteral("Error reading ") + ClassName() + QStringLiteral(" with message: ") +
+                        MapperFailureText(e));
+    }
+}
+
+void TLevelProxy::InternalUpdate(TCustomPersistent *Obj)
+{
+    TProxyNotifyer::InternalUpdate(Obj);
+    if (dynamic_cast<TLevel *>(Obj))
+        if (TLevelDepartmentProxy *deps = GetDepProxy())
+            deps->InternalUpdate(Obj);
+}
+
+// ---- object text -----------------------------------------------------------------------------------
+
+void TLevelProxy::DoBeforExport(TCustomPersistent *Obj)
+{
+    TProxyNotifyer::DoBeforExport(Obj);
+    for (TLevelColumn c : RecordColumns)
+        Attributes().GetItem(c)->SetAsInteger(0);
+}
+
+QString TLevelProxy::ExtractDepartmentPath(TDepartment *Department)
+{
+    QStringList ids;
+    for (TBaseObject *d = Department; d && !dynamic_cast<TCustomer *>(d); d = d->OwnerRef())
+        ids << quotedElement(d->GetUserIDEx());
+    return ids.join(PathDelimiter);
+}
+
+void TLevelProxy::DoAfterExport(QString &Line, TCustomPersistent *Obj)
+{
+    TProxyNotifyer::DoAfterExport(Line, Obj);
+    auto *level = dynamic_cast<TLevel *>(Obj);
+    if (!level)
+        return;
+    for (int d = 1; d <= DepartmentDimensionCount; ++d) {
+        auto *department = dynamic_cast<TDepartment *>(level->DepartmentRef(EnumValue<TDepartmentType>(d)));
+        if (!department || department->GetUserIDEx().isEmpty())
+            continue;
+        QString path = ExtractDepartmentPath(department);
+        path.replace(QLatin1String("\""), TAttributeList::QuoteMark());
+        Line += QStringLiteral(",\"1") + QChar(u'A' + (d - 1)) + QLatin1Char(':') + path + QLatin1Char('"');
+    }
+}
+
+TDepartment *TLevelProxy::FindDepartment(const QString &Path, TDepartmentList *List)
+{
+    const QStringList parts = splitPath(Path);
+    TDepartment *found = nullptr;
+    for (qsizetype i = parts.size() - 1; i >= 0 && List; --i) {
+        found = nullptr;
+        for (int k = 0; k < List->GetCount(); ++k)
+            if (TDepartment *d = List->GetItems(k); d->GetUserIDEx() == parts[i]) {
+                found = d;
+                break;
+            }
+        if (found && i > 0)
+            List = found->GetDepartmentList();
+    }
+    return found;
+}
+
+void TLevelProxy::ExtractDepartment(TLevel &Level, const std::array<QString, 10> &Paths)
+{
+    TCustomer *customer = Level.GetCustomerLevel();
+    if (!customer || customer == &Level)
+        return;
+    for (int d = 1; d <= DepartmentDimensionCount; ++d) {
+        const QString &path = Paths[std::size_t(d - 1)];
+        if (path.isEmpty())
+            continue;
+        const auto type = EnumValue<TDepartmentType>(d);
+        if (TDepartment *department = FindDepartment(path, customer->DepartmentList(type)))
+            Level.SetDepartment(type, department);
+    }
+}
+
+void TLevelProxy::DoImport(const QString &Line, const QString &ConverterChar, TCustomPersistent *Obj)
+{
+    Attributes().ClearValues();
+    Attributes().Import(Line, ConverterChar, 0);
+    std::array<QString, 10> paths;
+    for (int d = 0; d < DepartmentDimensionCount; ++d)
+        ExtractValue(Line, QStringLiteral("1") + QChar(u'A' + d), paths[std::size_t(d)]);
+    if (auto *level = dynamic_cast<TLevel *>(Obj))
+        ExtractDepartment(*level, paths);
+    GetValues(Obj);
+}
+
+// ---- TRoomProxy ----------------------------------------------------------------------------------
+
+void TRoomProxy::SetProperties()
+{
+    TLevelProxy::SetProperties();
+    SetObjectClass(&TRoom::StaticClassInfo());
+    SetOwnerClass(&TLevel::StaticClassInfo());
+}
+
+TLevelProxy *TRoomProxy::GetLevelProxy()
+{
+    if (!m_levelProxy)
+        m_levelProxy = LevelProxyOf(GetMapperList());
+    return m_levelProxy;
+}
+
+TProxyObjectList &TRoomProxy::GetObjectList()
+{
+    TLevelProxy *levels = GetLevelProxy();
+    return levels && levels != this ? levels->GetObjectList() : TLevelProxy::GetObjectList();
+}
+
+// New rooms are made by the level mapper, whose identity map takes them once stored.
+TBaseObject *TRoomProxy::CreateInstance(std::int32_t AOID)
+{
+    TLevelProxy *levels = GetLevelProxy();
+    return levels && levels != this ? levels->CreateInstanceOf(*GetObjectClass(), AOID) : TLevelProxy::CreateInstance(AOID);
+}
+
+void TRoomProxy::DestroyInstance(TBaseObject *Obj)
+{
+    TLevelProxy *levels = GetLevelProxy();
+    if (levels && levels != this)
+        levels->DestroyInstance(Obj);
+    else
+        TLevelProxy::DestroyInstance(Obj);
+}
+
+} // namespace kv

@@ -1,0 +1,49 @@
+#pragma once
+// Small helpers the table mappers share.
+
+#include "domain/core/BaseObjects.h"
+#include "persistence/mapping/ProxyList.h"
+#include "platform/rtl/Exception.h"
+
+#include <exception>
+#include <initializer_list>
+#include <vector>
+
+namespace kv {
+
+// Sets state members of an object for a scope and takes away again only those it added.
+class TMapperStateScope {
+public:
+    TMapperStateScope(TCustomPersistent *Obj, std::initializer_list<TBaseStateMember> Members) : m_obj(Obj)
+    {
+        for (TBaseStateMember m : Members)
+            if (!Obj->HasState(m)) {
+                Obj->IncludeState(m);
+                m_added.push_back(m);
+            }
+    }
+    ~TMapperStateScope()
+    {
+        for (TBaseStateMember m : m_added)
+            m_obj->ExcludeState(m);
+    }
+    TMapperStateScope(const TMapperStateScope &) = delete;
+    TMapperStateScope &operator=(const TMapperStateScope &) = delete;
+
+private:
+    TCustomPersistent *m_obj;
+    std::vector<TBaseStateMember> m_added;
+};
+
+// The message of a failure, for the mappers' "Error reading/writing" texts.
+inline QString MapperFailureText(const std::exception &e)
+{
+    if (auto *k = dynamic_cast<const Exception *>(&e))
+        return k->Message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+// Whether List has a mapper for Class: records whose mappers come later are skipped until then.
+inline bool HasMapper(TProxyList *List, const TClassInfo &Class) { return List && List->GetProxy(&Class); }
+
+} // namespace kv

@@ -1,0 +1,117 @@
+#include "persistence/mappers/SyncFoldersProxy.h"
+
+#include "persistence/mappers/SyncFolders.h"
+#include "persistence/settings/DecryptEncrypt.h"
+#include "persistence/settings/SecretKeys.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TSyncFolderProxy, TProxyUser, nullptr)
+
+namespace {
+enum Column {
+    cIDX, cName, cFilepath, cUniqueID, cDescription, cSyncPathType, cFTPServer, cFTPUserName, cFTPPassword,
+    cFTPFolder, cCreateDateTime, cChangeDateTime, cFTPPort, cExternalFilepath, cFTPPassive, cDisabledDevice,
+    cGrouping
+};
+constexpr int kDefaultFTPPort = 21;
+} // namespace
+
+QString EncodeSyncFolderPassword(const QString &Password, const QString &UniqueID)
+{
+    // The key is the folder's own identifier, which is never empty once the folder is stored.
+    return kSecretMarker + TEncryption::Encrypt(Password, UniqueID);
+}
+
+QString DecodeSyncFolderPassword(const QString &Stored, const QString &UniqueID)
+{
+    if (!TSecretKeys::IsMarked(Stored))
+        return Stored;
+    return TEncryption::Decryption(Stored.mid(kSecretMarker.size()), UniqueID);
+}
+
+void TSyncFolderProxy::SetProperties()
+{
+    using FT = TFieldType;
+    TProxyUser::SetProperties();
+    SetObjectClass(&TSyncFolder::StaticClassInfo());
+    SetListClass(&TSyncFolderList::StaticClassInfo());
+    IncludeOption(TProxyOption::poListLoadAll);
+    IncludeOption(TProxyOption::poAllAttribute);
+    SetTableName(QStringLiteral("SyncFolders"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("IDX"), FT::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("Name"), FT::ftString, 50, false, true);
+    a.AddAttribute(QStringLiteral("Filepath"), FT::ftMemo, 30, false, true);
+    a.AddAttribute(QStringLiteral("UniqueID"), FT::ftString, 20, false, true);
+    a.AddAttribute(QStringLiteral("Description"), FT::ftMemo, 30, false, true);
+    a.AddAttribute(QStringLiteral("SyncPathType"), FT::ftSmallint);
+    a.AddAttribute(QStringLiteral("FTPServer"), FT::ftMemo, 30);
+    a.AddAttribute(QStringLiteral("FTPUserName"), FT::ftString, 30);
+    a.AddAttribute(QStringLiteral("FTPPassword"), FT::ftMemo, 10);
+    a.AddAttribute(QStringLiteral("FTPFolder"), FT::ftMemo, 30);
+    a.AddAttribute(QStringLiteral("CreateDateTime"), FT::ftDateTime);
+    a.AddAttribute(QStringLiteral("ChangeDateTime"), FT::ftDateTime);
+    a.AddAttribute(QStringLiteral("FTPPort"), FT::ftSmallint);
+    a.AddAttribute(QStringLiteral("ExternalFilepath"), FT::ftMemo, 30);
+    a.AddAttribute(QStringLiteral("FTPPassive"), FT::ftBoolean);
+    a.AddAttribute(QStringLiteral("DisabledDevice"), FT::ftBoolean);
+    a.AddAttribute(QStringLiteral("Grouping"), FT::ftString, 80);
+}
+
+void TSyncFolderProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *f = dynamic_cast<TSyncFolder *>(Obj);
+    if (!f)
+        return;
+    const TAttributeList &a = Attributes();
+    SetOID(f, a[cIDX]->GetValue());
+    f->SetText(a[cName]->GetAsString());
+    f->SetFilepath(a[cFilepath]->GetAsString());
+    f->SetUniqueID(a[cUniqueID]->GetAsString());
+    f->SetDescription(a[cDescription]->GetAsString());
+    f->SetSyncPathType(TSyncPathType(std::uint8_t(a[cSyncPathType]->GetAsInteger())));
+    f->SetFTPServer(a[cFTPServer]->GetAsString());
+    f->SetFTPUserName(a[cFTPUserName]->GetAsString());
+    f->SetFTPPassword(DecodeSyncFolderPassword(a[cFTPPassword]->GetAsString(), a[cUniqueID]->GetAsString()));
+    f->SetFTPFolder(a[cFTPFolder]->GetAsString());
+    f->SetCreateDateTime(a[cCreateDateTime]->GetAsDateTime());
+    f->SetChangeDateTime(a[cChangeDateTime]->GetAsDateTime());
+    const int port = a[cFTPPort]->GetAsInteger();
+    f->SetFTPPort(port == 0 ? kDefaultFTPPort : port);
+    f->SetFTPPassive(a[cFTPPassive]->GetAsBoolean());
+    f->SetFTPPassive(true);
+    f->SetExternalFilepath(a[cExternalFilepath]->GetAsString());
+    f->SetDisabledDevice(a[cDisabledDevice]->GetAsBoolean());
+    f->SetGrouping(a[cGrouping]->GetAsString());
+}
+
+void TSyncFolderProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *f = dynamic_cast<TSyncFolder *>(Obj);
+    if (!f)
+        return;
+    if (f->GetUniqueID().isEmpty())
+        f->SetNewUniqueIDInternally();
+    const QString uniqueID = f->GetUniqueID();
+    TAttributeList &a = Attributes();
+    a[cIDX]->SetAsInteger(f->GetOID());
+    a[cName]->SetAsString(f->GetText());
+    a[cFilepath]->SetAsString(f->GetFilepath());
+    a[cUniqueID]->SetAsString(uniqueID);
+    a[cDescription]->SetAsString(f->GetDescription());
+    a[cSyncPathType]->SetAsInteger(std::uint8_t(f->GetSyncPathType()));
+    a[cFTPServer]->SetAsString(f->GetFTPServer());
+    a[cFTPUserName]->SetAsString(f->GetFTPUserName());
+    a[cFTPPassword]->SetAsString(EncodeSyncFolderPassword(f->GetFTPPassword(), uniqueID));
+    a[cFTPFolder]->SetAsString(f->GetFTPFolder());
+    a[cCreateDateTime]->SetAsDateTime(f->GetCreateDateTime());
+    a[cChangeDateTime]->SetAsDateTime(f->GetChangeDateTime());
+    a[cFTPPort]->SetAsInteger(f->GetFTPPort());
+    a[cExternalFilepath]->SetAsString(f->GetExternalFilepath());
+    a[cFTPPassive]->SetAsBoolean(f->GetFTPPassive());
+    a[cDisabledDevice]->SetAsBoolean(f->GetDisabledDevice());
+    a[cGrouping]->SetAsString(f->GetGrouping());
+}
+
+} // namespace kv

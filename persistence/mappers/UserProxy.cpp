@@ -1,0 +1,189 @@
+#include "persistence/mappers/UserProxy.h"
+
+#include "domain/core/ProcessVariables.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/Users.h"
+#include "persistence/mappers/UserSettingsFile.h"
+#include "platform/typinfo/ComponentStream.h"
+
+#include <QFile>
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TUserProxy, TNotAutoOID, nullptr)
+KV_IMPLEMENT_CLASS(TUserNotifyProxy, TUserProxy, nullptr)
+
+namespace {
+enum Column {
+    cIDX, cUserID, cUserInit, cAccessLevel, cName, cDepartment, cTelephone, cEmail, cOnline, cPassword,
+    cCreationDateTime, cUpdateDateTime, cOnlineDateTime, cSettings
+};
+// Wide enough for the self-describing password digest.
+constexpr int kPasswordSize = 128;
+
+bool onFileDatabase() { return CurrConnectionType == TConnectionType::ctParadox; }
+} // namespace
+
+void ReadUserSettingsBlob(const QByteArray &Blob, TUserSettings &Settings)
+{
+    if (Blob.isEmpty())
+        return;
+    if (Blob.size() > MaxComponentFileSize)
+        throw EReadError(QStringLiteral("Stream too large"));
+    // The stream names its class; ReadComponentStream refuses any other than the settings' own.
+    ReadComponentStream(Blob, Settings);
+}
+
+void TUserProxy::SetProperties()
+{
+    using FT = TFieldType;
+    TNotAutoOID::SetProperties();
+    SetObjectClass(&TUser::StaticClassInfo());
+    SetListClass(&TUserList::StaticClassInfo());
+    IncludeOption(TProxyOption::poListLoadAll);
+    IncludeOption(TProxyOption::poUserData);
+    IncludeOption(TProxyOption::poNoRemoteNotify);
+    SetTableName(QStringLiteral("Users"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("IDX"), FT::ftAutoInc);
+    a.AddItem(QStringLiteral("UserID"), QStringLiteral("ID"), FT::ftSmallint)->SetIsKey(true);
+    a.AddItem(QStringLiteral("UserInit"), QStringLiteral("Inits"), FT::ftString, 3);
+    a.AddAttribute(QStringLiteral("AccessLevel"), FT::ftSmallint);
+    a.AddItem(QStringLiteral("Name"), QStringLiteral("Text"), FT::ftString, 50)->SetDirectLoad(true);
+    a.AddAttribute(QStringLiteral("Department"), FT::ftString, 30);
+    a.AddAttribute(QStringLiteral("Telephone"), FT::ftString, 30);
+    a.AddAttribute(QStringLiteral("Email"), FT::ftString, 30);
+    a.AddItem(QStringLiteral("Online"), QStringLiteral("IsOnline"), FT::ftBoolean)->SetDirectLoad(true);
+    a.AddAttribute(QStringLiteral("Password"), FT::ftString, kPasswordSize);
+    a.AddAttribute(QStringLiteral("CreationDateTime"), FT::ftDateTime);
+    a.AddAttribute(QStringLiteral("UpdateDateTime"), FT::ftDateTime, 0, false, true);
+    a.AddAttribute(QStringLiteral("OnlineDateTime"), FT::ftDateTime, 0, false, true);
+    a.AddAttribute(QStringLiteral("Settings"), FT::ftBlob, 240);
+    a.AddAttribute(QStringLiteral("Ping1"), FT::ftInteger);
+    a.AddAttribute(QStringLiteral("Ping2"), FT::ftInteger);
+}
+
+bool TUserProxy::Validate(TCustomPersistent *Obj)
+{
+    const auto *u = dynamic_cast<TUser *>(Obj);
+    return u && u->GetID() != 0;
+}
+
+void TUserProxy::UpdateKeys(TCustomPersistent *Obj)
+{
+    auto *u = dynamic_cast<TUser *>(Obj);
+    const int stored = Attributes()[cUserID]->GetAsInteger();
+    if (u && stored != 0 && u->GetID() != stored)
+        SetOID(u, stored);
+}
+
+void TUserProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *u = dynamic_cast<TUser *>(Obj);
+    if (!u)
+        return;
+    const TAttributeList &a = Attributes();
+    const std::int32_t id = a[cUserID]->GetAsInteger();
+    SetOID(u, id);
+    u->SetInits(a[cUserInit]->GetAsString());
+    u->SetAccessLevel(a[cAccessLevel]->GetAsInteger());
+    u->SetText(a[cName]->GetAsString());
+    u->SetDepartment(a[cDepartment]->GetAsString());
+    u->SetTelephone(a[cTelephone]->GetAsString());
+    u->SetEmail(a[cEmail]->GetAsString());
+    u->SetOnline(a[cOnline]->GetAsBoolean());
+    u->SetPassword(a[cPassword]->GetAsString());
+    u->SetCreationDateTime(a[cCreationDateTime]->GetAsDateTime());
+    u->SetUpdateDateTime(a[cUpdateDateTime]->GetAsDateTime());
+    u->SetOnlineDateTime(a[cOnlineDateTime]->GetAsDateTime());
+    if (onFileDatabase()) {
+        ReadSettings(id, *u->GetSettings());
+    } else if (const auto *blob = dynamic_cast<const TBlobAttribute *>(a[cSettings])) {
+        ReadUserSettingsBlob(blob->Stream(), *u->GetSettings());
+    }
+}
+
+void TUserProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *u = dynamic_cast<TUser *>(Obj);
+    if (!u)
+        return;
+    TAttributeList &a = Attributes();
+    a[cIDX]->SetAsInteger(u->GetID());
+    a[cUserID]->SetAsInteger(u->GetID());
+    a[cUserInit]->SetAsString(u->GetInits());
+    a[cAccessLevel]->SetAsInteger(u->GetAccessLevel());
+    a[cName]->SetAsString(u->GetText());
+    a[cDepartment]->SetAsString(u->GetDepartment());
+    a[cTelephone]->SetAsString(u->GetTelephone());
+    a[cEmail]->SetAsString(u->GetEmail());
+    a[cOnline]->SetAsBoolean(u->GetOnline());
+    a[cPassword]->SetAsString(u->GetPassword());
+    a[cCreationDateTime]->SetAsDateTime(u->GetCreationDateTime());
+    a[cUpdateDateTime]->SetAsDateTime(u->GetUpdateDateTime());
+    a[cOnlineDateTime]->SetAsDateTime(u->GetOnlineDateTime());
+    if (!onFileDatabase())
+        a[cSettings]->SetComponent(*u->GetSettings());
+    else if (u->GetSettings()->GetChanged())
+        WriteSettings(a[cUserID]->GetAsInteger(), *u->GetSettings());
+}
+
+void TUserProxy::DeleteInstance(TCustomPersistent *Obj)
+{
+    TNotAutoOID::DeleteInstance(Obj);
+    const auto *u = dynamic_cast<TUser *>(Obj);
+    if (u && onFileDatabase())
+        QFile::remove(GetFileName(u->GetID()));
+}
+
+QString TUserProxy::GetFileName(std::int32_t UserNumber)
+{
+    return TUserSettingsFile::GetFileName(GetDataManager().GetUserPath(), UserNumber);
+}
+
+void TUserProxy::ReadSettings(std::int32_t UserNumber, TUserSettings &Settings)
+{
+    TUserSettingsFile::ReadSettings(GetDataManager().GetUserPath(), UserNumber, Settings);
+}
+
+void TUserProxy::WriteSettings(std::int32_t UserNumber, const TUserSettings &Settings)
+{
+    TUserSettingsFile::WriteSettings(GetDataManager().GetUserPath(), UserNumber, Settings);
+}
+
+// ---- TUserNotifyProxy ----------------------------------------------------------------------------
+
+void TUserNotifyProxy::SetProperties()
+{
+    using FT = TFieldType;
+    TUserProxy::SetProperties();
+    SetObjectClass(&TUserNotifyer::StaticClassInfo());
+    TAttributeList &a = Attributes();
+    a.Clear();
+    a.AddAttribute(QStringLiteral("IDX"), FT::ftAutoInc);
+    a.AddItem(QStringLiteral("UserID"), QStringLiteral("ID"), FT::ftSmallint)->SetIsKey(true);
+    a.AddItem(QStringLiteral("Online"), QStringLiteral("IsOnline"), FT::ftBoolean)->SetDirectLoad(true);
+    a.AddAttribute(QStringLiteral("OnlineDateTime"), FT::ftDateTime, 0, false, true);
+}
+
+void TUserNotifyProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *u = dynamic_cast<TUser *>(Obj);
+    if (!u)
+        return;
+    TAttributeList &a = Attributes();
+    a[0]->SetAsInteger(u->GetOID());
+    a[1]->SetAsInteger(u->GetID());
+    a[2]->SetAsBoolean(u->GetOnline());
+    a[3]->SetAsDateTime(u->GetOnlineDateTime());
+}
+
+void TUserNotifyProxy::Update(TCustomPersistent *Obj)
+{
+    if (!Obj)
+        return;
+    TMapperLock lock(*this);
+    InternalUpdate(Obj);
+}
+
+} // namespace kv

@@ -1,0 +1,463 @@
+// The level tree's tables on SQLite: levels and rooms, customers, departments, level departments
+// and addresses, written through the mapper list and read back lazily.
+
+#include "persistence/mappers/CustomerProxy.h"
+#include "persistence/mappers/DepartmentProxy.h"
+#include "persistence/mappers/LevelProxy.h"
+#include "persistence/mappers/tests/MapperDatabase.h"
+
+#include "domain/levels/Adresses.h"
+#include "domain/levels/Rooms.h"
+#include "domain/levels/Sums.h"
+#include "domain/timestandards/CalendarProfiles.h"
+#include "domain/timestandards/PeriodProfiles.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+namespace {
+
+using LT = TLevelType;
+
+class LevelTablesTest : public testing::Test {
+protected:
+    ~LevelTablesTest() override { dropTree(); }
+
+    // A top list (no owner) that loads its levels from the table.
+    TLevelList *topList(bool Loaded)
+    {
+        dropTree();
+        top = MakeOwned<TLevelList>();
+        top->SetLoaded(Loaded);
+        return top.get();
+    }
+    void dropTree()
+    {
+        if (top) {
+            top->SetPersistent(false);
+            top.reset();
+        }
+    }
+    TLevel *add(TLevel *Owner, LT Type, const QString &UserID)
+    {
+        TLevel *level = Owner ? Owner->GetLevelList()->Add(Type) : top->Add(Type);
+        level->SetUserID(UserID);
+        level->SetText(UserID + QStringLiteral(" text"));
+        return level;
+    }
+    // Writes everything, forgets all objects and loads the top list again.
+    TLevelList *reload()
+    {
+        dropTree();
+        db.Reload();
+        return topList(false);
+    }
+    TLevelProxy &levels() { return static_cast<TLevelProxy &>(db.MapperOf(TLevel::StaticClassInfo())); }
+
+    TMapperDatabase db;
+    TOwned<TLevelList> top;
+};
+
+struct TTree {
+    TLevel *Branch, *Customer, *Building, *Floor, *Rooms[3], *Part;
+};
+
+class LevelTreeTablesTest : public LevelTablesTest {
+protected:
+    TTree build()
+    {
+        topList(true);
+        TTree t{};
+        t.Branch = add(nullptr, LT::ltBranch, "BR");
+        t.Customer = add(t.Branch, LT::ltCustomer, "CU");
+        t.Building = add(t.Customer, LT::ltBuilding, "BU");
+        t.Floor = add(t.Building, LT::ltFloor, "FL");
+        for (int i = 0; i < 3; ++i) {
+            t.Rooms[i] = add(t.Floor, LT::ltRoom, QStringLiteral("R%1").arg(i + 1));
+            t.Rooms[i]->SetAreaNetto(10.0 + i);
+        }
+        t.Part = add(t.Rooms[0], LT::ltRoomPart, "RP");
+        t.Rooms[1]->SetCTBT(false);
+        db.List->Update(nullptr);
+        return t;
+    }
+};
+
+TEST_F(LevelTreeTablesTest, TreeComesBackLazilyWithClassesOwnersAndSwitches)
+{
+    const TTree t = build();
+    const std::int32_t branch = t.Branch->GetOID(), customer = t.Customer->GetOID(), building = t.Building->GetOID(),
+                       floor = t.Floor->GetOID(), room = t.Rooms[0]->GetOID(), room2 = t.Rooms[1]->GetOID(),
+                       part = t.Part->GetOID();
+    ASSERT_GT(branch, 0);
+    ASSERT_GT(part, 0);
+    EXPECT_EQ(db.Count("Levels"), 8);
+    EXPECT_EQ(db.Level(branch, "Previous").toInt(), 0);
+    EXPECT_EQ(db.Level(branch, "CustomerIDX").toInt(), -1);
+    EXPECT_EQ(db.Level(customer, "CustomerIDX").toInt(), customer);
+    EXPECT_EQ(db.Level(room, "CustomerIDX").toInt(), customer);
+    EXPECT_EQ(db.Level(room, "DontCalcTrimBasedTime").toInt(), 0);
+    EXPECT_EQ(db.Level(room2, "DontCalcTrimBasedTime").toInt(), 1);
+    EXPECT_EQ(db.Level(room, "ParameterInfoIDX").toInt(), -1);
+    EXPECT_EQ(db.Level(room, "ExcludeCustomerCosts").toInt(), 1); // the switch is off by default
+
+    TLevelList *reloaded = reload();
+    ASSERT_EQ(reloaded->GetCount(), 1);
+    auto *br = static_cast<TLevel *>(reloaded->GetItem(0));
+    EXPECT_EQ(br->GetOID(), branch);
+    ASSERT_EQ(br->GetLevelList()->GetCount(), 1);
+    auto *cu = br->GetLevelList()->GetItem(0);
+    EXPECT_EQ(cu->ClassType(), &TCustomer::StaticClassInfo());
+    auto *bu = static_cast<TLevel *>(static_cast<TLevel *>(cu)->GetLevelList()->GetItem(0));
+    auto *fl = static_cast<TLevel *>(bu->GetLevelList()->GetItem(0));
+    ASSERT_EQ(fl->GetLevelList()->GetCount(), 3);
+    auto *r1 = static_cast<TLevel *>(fl->GetLevelList()->GetItemByID(room, true));
+    ASSERT_NE(r1, nullptr);
+    EXPECT_EQ(r1->ClassType(), &TRoom::StaticClassInfo());
+    EXPECT_EQ(r1->OwnerRef(), fl);
+    EXPECT_EQ(fl->GetOID(), floor);
+    EXPECT_EQ(bu->GetOID(), building);
+    EXPECT_FALSE(r1->GetLoaded()); // lazy until a stored property is read
+    EXPECT_DOUBLE_EQ(r1->GetAreaNetto(), 10.0);
+    EXPECT_TRUE(r1->GetCTBT());
+    EXPECT_EQ(r1->GetCustomerIDX(), customer);
+    auto *r2 = static_cast<TLevel *>(fl->GetLevelList()->GetItemByID(room2, true));
+    EXPECT_FALSE(r2->GetCTBT());
+    ASSERT_EQ(r1->GetLevelList()->GetCount(), 1);
+    TBaseObject *rp = r1->GetLevelList()->GetItem(0);
+    EXPECT_EQ(rp->ClassType(), &TLevel::StaticClassInfo());
+    EXPECT_EQ(static_cast<TLevel *>(rp)->GetLevelType(), LT::ltRoomPart);
+    EXPECT_EQ(rp->OwnerRef(), r1);
+
+    // One object per OID, whichever mapper is asked and by which path.
+    for (const TClassInfo *cls : {&TLevel::StaticClassInfo(), &TRoom::StaticClassInfo(), &TCustomer::StaticClassInfo()}) {
+        EXPECT_EQ(db.MapperOf(*cls).FindSubject(room), r1);
+        EXPECT_EQ(db.MapperOf(*cls).CreateInstance(customer), cu);
+    }
+}
+
+TEST_F(LevelTreeTablesTest, ClassByOidOfARoomPartIsALevelAsInAList)
+{
+    const TTree t = build();
+    const std::int32_t customer = t.Customer->GetOID(), room = t.Rooms[0]->GetOID(), part = t.Part->GetOID(),
+                       floor = t.Floor->GetOID();
+    reload();
+    EXPECT_EQ(levels().GetObjectType(customer), &TCustomer::StaticClassInfo());
+    EXPECT_EQ(levels().GetObjectType(room), &TRoom::StaticClassInfo());
+    EXPECT_EQ(levels().GetObjectType(part), &TLevel::StaticClassInfo());
+    EXPECT_EQ(levels().GetObjectType(floor), &TLevel::StaticClassInfo());
+    EXPECT_EQ(TLevelProxy::GetClass(15), &TLevel::StaticClassInfo());
+}
+
+TEST_F(LevelTreeTablesTest, AreaLockedAndFloorAreRewrittenEmpty)
+{
+    const TTree t = build();
+    const std::int32_t room = t.Rooms[2]->GetOID();
+    db.Execute("UPDATE \"Levels\" SET \"AreaLocked\" = 1, \"Floor\" = 'X' WHERE \"IDX\" = ?", {room});
+    t.Rooms[2]->SetNote(QStringLiteral("changed"));
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Level(room, "AreaLocked").toInt(), 0);
+    EXPECT_EQ(db.Level(room, "Floor").toString(), QString());
+    EXPECT_EQ(db.Level(room, "Note").toString(), QStringLiteral("changed"));
+}
+
+TEST_F(LevelTreeTablesTest, OwnerOfNoneOrAnUnstoredOwnerIsStoredAsZero)
+{
+    topList(true);
+    TLevel *level = add(nullptr, LT::ltCountry, "C1");
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Level(level->GetOID(), "Previous").toInt(), 0);
+    EXPECT_EQ(levels().GetOID(top.get()).toInt(), 0);
+}
+
+// ---- customers -------------------------------------------------------------------------------------
+
+TEST_F(LevelTreeTablesTest, NewCustomerIsKeyedByItsLevelRow)
+{
+    const TTree t = build();
+    const std::int32_t customer = t.Customer->GetOID();
+    EXPECT_EQ(db.Count("CustomerInfo"), 1);
+    EXPECT_EQ(db.Value("CustomerInfo", "OwnerIDX", "\"OwnerIDX\" = ?", {customer}).toInt(), customer);
+    EXPECT_EQ(db.MapperOf(TCustomer::StaticClassInfo()).GetFieldIndex("Name"), 217);
+    EXPECT_EQ(db.MapperOf(TCustomer::StaticClassInfo()).GetFieldIndex("ProdFactorDefaultSet"), 209);
+    EXPECT_EQ(db.MapperOf(TCustomer::StaticClassInfo()).GetFieldIndex("NoSuchColumn"), -1);
+}
+
+TEST_F(LevelTreeTablesTest, CustomerSettingsRoundTripAndOldRowsGetTheInclusionSwitches)
+{
+    const TTree t = build();
+    auto *c = static_cast<TCustomer *>(t.Customer);
+    const std::int32_t oid = c->GetOID();
+    c->SetConsultant(QStringLiteral("Ann"));
+    c->SetUseOwnHDTWorkPlan(true);
+    db.List->Update(nullptr);
+    // Settings whose change marks plans for recalculation are stored directly.
+    db.Execute("UPDATE \"CustomerInfo\" SET \"InclMachineTime\" = 0, \"FreqSplitMDPeriodic1\" = -3, "
+               "\"WorkSpeedMachine\" = 7 WHERE \"OwnerIDX\" = ?", {oid});
+    reload();
+    auto *loaded = static_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(oid));
+    EXPECT_EQ(loaded->GetConsultant(), QStringLiteral("Ann"));
+    EXPECT_TRUE(loaded->GetUseOwnHDTWorkPlan());
+    EXPECT_FALSE(loaded->GetInclMachineTime());
+    EXPECT_EQ(loaded->GetFreqSplitMultiplyDividePeriodic1(), -3);
+    EXPECT_EQ(loaded->GetWorkSpeed()->Get(TFactorField::Machine), 7);
+    EXPECT_TRUE(loaded->GetProdFactorDefaultSet());
+
+    db.Execute("UPDATE \"CustomerInfo\" SET \"ProdFactorDefaultSet\" = 0 WHERE \"OwnerIDX\" = ?", {oid});
+    reload();
+    loaded = static_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(oid));
+    EXPECT_TRUE(loaded->GetInclMachineTime());
+    EXPECT_TRUE(loaded->GetInclOtherWork3Factor2());
+    EXPECT_TRUE(loaded->GetProdFactorDefaultSet());
+    EXPECT_EQ(loaded->GetConsultant(), QStringLiteral("Ann")); // the other settings as stored
+}
+
+TEST_F(LevelTreeTablesTest, ProfilesOfOidZeroStoreCalendarMinusOneAndPeriodZero)
+{
+    const TTree t = build();
+    auto *c = static_cast<TCustomer *>(t.Customer);
+    TOwned<TBaseObject> calendar = MakeObjectOf(&TCalendarProfile::StaticClassInfo());
+    TOwned<TBaseObject> period = MakeObjectOf(&TPeriodProfile::StaticClassInfo());
+    for (TBaseObject *profile : {calendar.get(), period.get()}) {
+        profile->SetOIDEx(0);
+        profile->SetPersistent(false); // their mappers come later
+    }
+    c->BeginInit(); // no plans to mark for recalculation here
+    c->SetCalendarProfile(static_cast<TCalendarProfile *>(calendar.get()));
+    c->SetPeriodProfile(static_cast<TPeriodProfile *>(period.get()));
+    c->EndInit();
+    c->Update();
+    db.List->Update(nullptr);
+    const std::int32_t oid = c->GetOID();
+    EXPECT_EQ(db.Value("CustomerInfo", "CalendarIDX", "\"OwnerIDX\" = ?", {oid}).toInt(), -1);
+    EXPECT_EQ(db.Value("CustomerInfo", "PeriodIDX", "\"OwnerIDX\" = ?", {oid}).toInt(), 0);
+    c->BeginInit();
+    c->SetCalendarProfile(nullptr);
+    c->SetPeriodProfile(nullptr);
+    c->EndInit();
+}
+
+TEST_F(LevelTreeTablesTest, DeletingACustomerRemovesOneRowOfEachTable)
+{
+    const TTree t = build();
+    const int levelRows = db.Count("Levels");
+    db.MapperOf(TCustomer::StaticClassInfo()).DeleteInstance(t.Customer);
+    EXPECT_EQ(db.Count("Levels"), levelRows - 1);
+    EXPECT_EQ(db.Count("CustomerInfo"), 0);
+}
+
+TEST_F(LevelTablesTest, DefaultCustomerInANewDatabaseInsertsItsOnlyRow)
+{
+    auto *d = static_cast<TCustomer *>(TPDList::GetInstance()->GetDefaultCustomer());
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->GetDefaultCustomer());
+    d->SetConsultant(QStringLiteral("Template"));
+    EXPECT_EQ(db.Count("CustomerInfo"), 1); // written at once, not behind
+    EXPECT_EQ(db.Value("CustomerInfo", "Consultant", "\"OwnerIDX\" = ?", {-1}).toString(), QStringLiteral("Template"));
+    EXPECT_EQ(db.Count("Levels"), 0);
+    d->SetConsultant(QStringLiteral("Again"));
+    EXPECT_EQ(db.Count("CustomerInfo"), 1);
+    EXPECT_EQ(db.Value("CustomerInfo", "Consultant", "\"OwnerIDX\" = ?", {-1}).toString(), QStringLiteral("Again"));
+    auto &mapper = static_cast<TCustomerProxy &>(db.MapperOf(TCustomer::StaticClassInfo()));
+    EXPECT_TRUE(mapper.UpdateDefault(*d));
+    EXPECT_EQ(mapper.GetOID(d).toInt(), -1);
+}
+
+// ---- departments and level departments ----------------------------------------------------------
+
+class DepartmentTablesTest : public LevelTreeTablesTest {
+protected:
+    TDepartment *department(TDepartmentList *List, const QString &UserID)
+    {
+        auto *d = static_cast<TDepartment *>(List->Add());
+        d->SetUserID(UserID);
+        d->SetText(UserID + QStringLiteral(" dep"));
+        return d;
+    }
+    // The sum tables come with their own mappers later: moving a level's sums between departments
+    // works on loaded, empty lists here.
+    static void emptySums(TLevel *Level, std::initializer_list<TDepartment *> Departments)
+    {
+        Level->GetSumList()->SetLoaded(true);
+        for (TDepartment *d : Departments) {
+            d->GetSumList()->SetLoaded(true);
+            d->GetSumTotalList()->SetLoaded(true);
+        }
+    }
+    TLevelDepartmentProxy &links() { return static_cast<TLevelDepartmentProxy &>(db.MapperOf(TDepartmentsLevels::StaticClassInfo())); }
+};
+
+TEST_F(DepartmentTablesTest, AssignmentWritesOneRowAndRemovalKeepsItWithoutDepartment)
+{
+    const TTree t = build();
+    auto *c = static_cast<TCustomer *>(t.Customer);
+    c->GetDepartmentListC()->SetLoaded(true);
+    TDepartment *dep = department(c->GetDepartmentListC(), "DC");
+    db.List->Update(nullptr);
+    ASSERT_GT(dep->GetOID(), 0);
+    EXPECT_EQ(db.Value("Departments", "Previous", "\"IDX\" = ?", {dep->GetOID()}).toInt(), -1);
+    EXPECT_EQ(db.Value("Departments", "DepartmentType", "\"IDX\" = ?", {dep->GetOID()}).toInt(), 3);
+
+    TLevel *room = t.Rooms[0];
+    emptySums(room, {dep});
+    room->SetDepartmentC(dep);
+    db.List->Update(nullptr);
+    const std::int32_t oid = room->GetOID();
+    EXPECT_EQ(db.Count("LevelDepartment", "\"OwnerIDX\" = ?", {oid}), 1);
+    EXPECT_EQ(db.Value("LevelDepartment", "DepartmentType", "\"OwnerIDX\" = ?", {oid}).toInt(), 3);
+    EXPECT_EQ(db.Value("LevelDepartment", "DepartmentIDX", "\"OwnerIDX\" = ?", {oid}).toInt(), dep->GetOID());
+
+    const std::int32_t depOID = dep->GetOID();
+    reload();
+    auto *loaded = static_cast<TLevel *>(levels().CreateInstanceOf(TRoom::StaticClassInfo(), oid));
+    EXPECT_EQ(loaded->GetDepartmentC()->GetOID(), depOID);
+    EXPECT_EQ(loaded->GetDepartmentC()->GetUserID(), QStringLiteral("DC"));
+    EXPECT_TRUE(loaded->GetDepartmentA()->GetEmptyInstance() || loaded->GetDepartmentA()->GetOID() <= 0);
+
+    emptySums(loaded, {loaded->GetDepartmentC()});
+    loaded->SetDepartmentC(nullptr);
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Count("LevelDepartment", "\"OwnerIDX\" = ?", {oid}), 1);
+    EXPECT_EQ(db.Value("LevelDepartment", "DepartmentIDX", "\"OwnerIDX\" = ?", {oid}).toInt(), -1);
+}
+
+TEST_F(DepartmentTablesTest, DeletingALevelsAssignmentsRemovesItsTenRows)
+{
+    for (int owner : {7, 8})
+        for (int d = 1; d <= 10; ++d)
+            db.Execute("INSERT INTO \"LevelDepartment\" (\"OwnerIDX\", \"DepartmentIDX\", \"DepartmentType\") VALUES (?, ?, ?)",
+                       {owner, 100 + d, d});
+    TBaseObject *level = levels().CreateInstance(7);
+    links().DeleteInstance(level);
+    EXPECT_EQ(db.Count("LevelDepartment", "\"OwnerIDX\" = 7"), 0);
+    EXPECT_EQ(db.Count("LevelDepartment", "\"OwnerIDX\" = 8"), 10);
+}
+
+TEST_F(DepartmentTablesTest, SubDepartmentsLoadUnderTheirParentAndCodesSeparateOwners)
+{
+    const TTree t = build();
+    auto *c = static_cast<TCustomer *>(t.Customer);
+    c->GetDepartmentListA()->SetLoaded(true);
+    TDepartment *topDep = department(c->GetDepartmentListA(), "A1");
+    db.List->Update(nullptr);
+    topDep->GetDepartmentList()->SetLoaded(true);
+    TDepartment *sub = department(topDep->GetDepartmentList(), "A1");
+    db.List->Update(nullptr);
+    ASSERT_GT(sub->GetOID(), 0);
+    EXPECT_EQ(db.Value("Departments", "Previous", "\"IDX\" = ?", {sub->GetOID()}).toInt(), topDep->GetOID());
+    auto &deps = static_cast<TDepartmentProxy &>(db.MapperOf(TDepartment::StaticClassInfo()));
+    EXPECT_TRUE(deps.UserIDStrCode("X", c).endsWith(u'C'));
+    EXPECT_TRUE(deps.UserIDStrCode("X", topDep).endsWith(u'D'));
+
+    const std::int32_t customer = c->GetOID(), topOID = topDep->GetOID(), subOID = sub->GetOID();
+    reload();
+    auto *lc = static_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(customer));
+    TDepartmentList *a = lc->GetDepartmentListA();
+    ASSERT_EQ(a->GetCount(), 1);
+    EXPECT_EQ(a->GetItems(0)->GetOID(), topOID);
+    EXPECT_EQ(a->GetItems(0)->OwnerRef(), lc);
+    ASSERT_EQ(a->GetItems(0)->GetDepartmentList()->GetCount(), 1);
+    EXPECT_EQ(a->GetItems(0)->GetDepartmentList()->GetItems(0)->GetOID(), subOID);
+    EXPECT_EQ(a->GetItems(0)->GetDepartmentList()->GetItems(0)->OwnerRef(), a->GetItems(0));
+}
+
+// ---- department paths in the object text -----------------------------------------------------------
+
+TEST_F(DepartmentTablesTest, PathsAreWrittenLeafFirstAndResolvedTopFirst)
+{
+    const TTree t = build();
+    auto *c = static_cast<TCustomer *>(t.Customer);
+    c->GetDepartmentListB()->SetLoaded(true);
+    TDepartment *d1 = department(c->GetDepartmentListB(), "TOP");
+    db.List->Update(nullptr);
+    d1->GetDepartmentList()->SetLoaded(true);
+    TDepartment *d2 = department(d1->GetDepartmentList(), "MID DLE");
+    db.List->Update(nullptr);
+    d2->GetDepartmentList()->SetLoaded(true);
+    TDepartment *d3 = department(d2->GetDepartmentList(), "LEAF");
+    db.List->Update(nullptr);
+    EXPECT_EQ(TLevelProxy::ExtractDepartmentPath(d3), QStringLiteral("LEAF@\"MID DLE\"@TOP"));
+    EXPECT_EQ(TLevelProxy::FindDepartment("LEAF@\"MID DLE\"@TOP", c->GetDepartmentListB()), d3);
+    EXPECT_EQ(TLevelProxy::FindDepartment("TOP", c->GetDepartmentListB()), d1);
+    EXPECT_EQ(TLevelProxy::FindDepartment("NONE", c->GetDepartmentListB()), nullptr);
+    // Odd input ends elements early and never reads past the text.
+    for (const char *odd : {"\"MID DLE@TOP", "\"", "@", "@@\"\"", "LEAF@\"MID DLE\"x@TOP", "\"\"\"@"})
+        (void)TLevelProxy::FindDepartment(QString::fromLatin1(odd), c->GetDepartmentListB());
+    EXPECT_EQ(TLevelProxy::FindDepartment("\"TOP", c->GetDepartmentListB()), d1);
+
+    TLevel *room = t.Rooms[1];
+    emptySums(room, {d1, d2, d3});
+    room->SetDepartmentB(d3);
+    const QString line = levels().ExportObject(room);
+    EXPECT_TRUE(line.contains(QStringLiteral("\"1B:LEAF@"))) << qPrintable(line);
+    EXPECT_FALSE(line.contains(QStringLiteral("\"1A:")));
+
+    // A one-element path not found in the customer's list assigns nothing.
+    TLevel *other = t.Rooms[2];
+    emptySums(other, {});
+    std::array<QString, 10> paths;
+    paths[0] = QStringLiteral("NONE");
+    paths[1] = QStringLiteral("LEAF@\"MID DLE\"@TOP");
+    TLevelProxy::ExtractDepartment(*other, paths);
+    EXPECT_EQ(other->DepartmentRef(TDepartmentType::dtDepA), nullptr);
+    EXPECT_EQ(other->GetDepartmentB(), d3);
+}
+
+TEST_F(LevelTreeTablesTest, ExportedLevelImportsWithEqualPropertiesIntoAFreshDatabase)
+{
+    const TTree t = build();
+    TLevel *room = t.Rooms[0];
+    room->SetShortName(QStringLiteral("short \"quoted\""));
+    room->SetNote(QStringLiteral("two\r\nlines"));
+    room->SetHeight(2.75);
+    room->SetCalcDepartmentBasedCosts(true);
+    room->SetWorkState(TWorkState::wsReviewed);
+    const QString line = levels().ExportObject(room);
+    EXPECT_TRUE(line.contains(QStringLiteral("\"22:0\"")) || !line.contains(QStringLiteral("\"22:"))); // ParameterInfoIDX exported as 0
+
+    dropTree();
+    db.Close();
+    db.Open();
+    topList(true);
+    TLevel *target = top->Add(LT::ltRoom);
+    levels().ImportObject(target, line.section(u' ', 1));
+    EXPECT_EQ(target->GetUserID(), QStringLiteral("R1"));
+    EXPECT_EQ(target->GetText(), QStringLiteral("R1 text"));
+    EXPECT_EQ(target->GetShortName(), QStringLiteral("short \"quoted\""));
+    EXPECT_EQ(target->GetNote(), QStringLiteral("two\r\nlines"));
+    EXPECT_DOUBLE_EQ(target->GetHeight(), 2.75);
+    EXPECT_DOUBLE_EQ(target->GetAreaNetto(), 10.0);
+    EXPECT_TRUE(target->GetCalcDepartmentBasedCosts());
+    EXPECT_EQ(target->GetWorkState(), TWorkState::wsReviewed);
+    EXPECT_EQ(target->GetLevelType(), LT::ltRoom);
+}
+
+// ---- addresses -------------------------------------------------------------------------------------
+
+TEST_F(LevelTreeTablesTest, AddressesOfKindZeroOrOfUnstoredLevelsAreNotWritten)
+{
+    const TTree t = build();
+    auto *adress = static_cast<TAdress *>(t.Building->GetAdressList()->Add());
+    adress->SetCity(QStringLiteral("Oslo"));
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Count("Adresses"), 0);
+    adress->SetAdressType(1);
+    adress->SetCity(QStringLiteral("Bergen"));
+    db.List->Update(nullptr);
+    ASSERT_EQ(db.Count("Adresses"), 1);
+    EXPECT_EQ(db.Value("Adresses", "OwnerIDX", "\"City\" = ?", {"Bergen"}).toInt(), t.Building->GetOID());
+    EXPECT_EQ(db.Value("Adresses", "Type", "\"City\" = ?", {"Bergen"}).toInt(), 1);
+
+    const std::int32_t building = t.Building->GetOID();
+    reload();
+    auto *b = static_cast<TLevel *>(levels().CreateInstance(building));
+    ASSERT_EQ(b->GetAdressList()->GetCount(), 1);
+    auto *loaded = b->GetAdressList()->GetItems(0);
+    EXPECT_EQ(loaded->GetAdressType(), 1);
+    EXPECT_EQ(loaded->GetCity(), QStringLiteral("Bergen"));
+    EXPECT_EQ(loaded->GetZipCode(), QString());
+    EXPECT_EQ(loaded->OwnerRef(), b);
+}
+
+} // namespace
+} // namespace kv::test

@@ -1,0 +1,200 @@
+// The users table and the users' settings: INI files on the file database, the blob on the server.
+#include "persistence/mappers/UserProxy.h"
+#include "persistence/mappers/UserSettingsFile.h"
+#include "persistence/mappers/tests/UserMappersFixture.h"
+#include "persistence/settings/PasswordDigest.h"
+
+#include "domain/core/PDInterface.h"
+#include "domain/users/UserLevelSettings.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/UserSettingsParts.h"
+#include "domain/users/UserSymbols.h"
+#include "domain/users/Users.h"
+#include "platform/typinfo/ComponentStream.h"
+
+#include <QDir>
+
+using namespace kv;
+
+namespace {
+
+QByteArray ReadAll(const QString &FileName)
+{
+    QFile f(FileName);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &FileName, const QByteArray &Bytes)
+{
+    QFile f(FileName);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Bytes);
+}
+
+class UserProxyTest : public test::UserMappersFixture {
+protected:
+    explicit UserProxyTest(TConnectionType Type = TConnectionType::ctParadox) : UserMappersFixture(Type) {}
+    TUserList &Users() { return *static_cast<TUserList *>(TPDList::GetInstance()->GetList(TGlobalListKind::glUser)); }
+    // A user row as the user editor left it.
+    void StoreRow(int ID, const QString &Name, const QString &Password)
+    {
+        UserDB().Execute(QStringLiteral("INSERT INTO \"Users\" (\"UserID\", \"UserInit\", \"AccessLevel\", \"Name\", \"Password\", "
+                                        "\"Online\") VALUES (?, 'ABC', 5, ?, ?, 0)"),
+                         {ID, Name, Password});
+    }
+    TUser *LoadedUser(int ID)
+    {
+        TUser *u = Users().Find(ID);
+        if (u)
+            u->Init();
+        return u;
+    }
+};
+
+TEST_F(UserProxyTest, AChangedUserGetsItsFileInWriterOrderAndAnUnchangedOneNone)
+{
+    TUser *changed = Users().AddNewUser(12);
+    changed->SetText(QStringLiteral("Anna"));
+    changed->GetSettings()->GetBehaviour()->SetHintWait(7);
+    changed->GetSettings()->GetCAD()->SetGridSnap(true);
+    TUser *unchanged = Users().AddNewUser(13);
+    unchanged->SetText(QStringLiteral("Bo"));
+    Flush();
+    EXPECT_EQ(RowValue("Users", "UserID", 12, "Name").toString(), QStringLiteral("Anna"));
+    EXPECT_EQ(RowValue("Users", "UserID", 13, "Name").toString(), QStringLiteral("Bo"));
+    EXPECT_EQ(ReadAll(UserFile("User12.INI")), ReadAll(QStringLiteral(KV_MAPPERS_TEST_DATA "/User12.INI")));
+    EXPECT_FALSE(QFile::exists(UserFile("User13.INI")));
+    EXPECT_FALSE(QFile::exists(UserFile("UserStandard.INI")));
+
+    Reload();
+    TUser *back = LoadedUser(12);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetSettings()->GetBehaviour()->GetHintWait(), 7);
+    EXPECT_FALSE(back->GetSettings()->GetCAD()->GetGridSnap());
+}
+
+TEST_F(UserProxyTest, TheStandardFileStandsInAndIsNeverWritten)
+{
+    const QByteArray standard = "[Behaviour]\r\nHint Wait=9\r\n";
+    WriteAll(UserFile("UserStandard.INI"), standard);
+    StoreRow(3, QStringLiteral("Carl"), kNoPasswordMark);
+    TUser *u = LoadedUser(3);
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->GetSettings()->GetBehaviour()->GetHintWait(), 9);
+    EXPECT_EQ(u->GetSettings()->GetBehaviour()->GetHintShow(), 5);
+    u->GetSettings()->GetBehaviour()->SetHintShow(4);
+    u->Update();
+    Flush();
+    EXPECT_TRUE(QFile::exists(UserFile("User3.INI")));
+    EXPECT_EQ(ReadAll(UserFile("UserStandard.INI")), standard);
+}
+
+TEST_F(UserProxyTest, DeletingAUserRemovesItsFile)
+{
+    StoreRow(7, QStringLiteral("Dora"), kNoPasswordMark);
+    WriteAll(UserFile("User7.INI"), "[Behaviour]\r\nHint Wait=3\r\n");
+    TUser *u = LoadedUser(7);
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->GetSettings()->GetBehaviour()->GetHintWait(), 3);
+    u->Delete();
+    Flush();
+    EXPECT_FALSE(RowValue("Users", "UserID", 7, "Name").isValid());
+    EXPECT_FALSE(QFile::exists(UserFile("User7.INI")));
+}
+
+TEST_F(UserProxyTest, TheOnlineStatusRewritesOnlyTheOnlineColumns)
+{
+    const QString stored = TPasswordDigest::Encode(QStringLiteral("pw"), 10);
+    StoreRow(3, QStringLiteral("Old"), stored);
+    TUser *u = LoadedUser(3);
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->GetPassword(), stored);
+    u->SetText(QStringLiteral("New"));
+    u->SendOnlineStatus();
+    EXPECT_EQ(RowValue("Users", "UserID", 3, "Online").toInt(), 1);
+    EXPECT_EQ(RowValue("Users", "UserID", 3, "Name").toString(), QStringLiteral("Old"));
+    EXPECT_EQ(RowValue("Users", "UserID", 3, "Password").toString(), stored);
+    EXPECT_FALSE(QFile::exists(UserFile("User3.INI")));
+    u->SetOffline();
+}
+
+class ServerUserProxyTest : public UserProxyTest {
+protected:
+    ServerUserProxyTest() : UserProxyTest(TConnectionType::ctSQLServer) {}
+};
+
+TEST_F(ServerUserProxyTest, SettingsTravelInTheBlobAndAnEmptyBlobKeepsTheDefaults)
+{
+    TUser *u = Users().AddNewUser(4);
+    u->GetSettings()->GetBehaviour()->SetHintWait(8);
+    StoreRow(5, QStringLiteral("Eva"), kNoPasswordMark);
+    Flush();
+    EXPECT_TRUE(QDir(UserPath()).entryList({QStringLiteral("User*.INI")}).isEmpty());
+
+    Reload();
+    EXPECT_EQ(LoadedUser(4)->GetSettings()->GetBehaviour()->GetHintWait(), 8);
+    EXPECT_EQ(LoadedUser(5)->GetSettings()->GetBehaviour()->GetHintWait(), TUserSettings().GetBehaviour()->GetHintWait());
+}
+
+TEST(UserSettingsBlob, OnlyTheSettingsClassWithinTheSizeLimitIsRead)
+{
+    TUserSettings source;
+    source.GetBehaviour()->SetHintWait(8);
+    TUserSettings target;
+    ReadUserSettingsBlob(WriteComponentStream(source), target);
+    EXPECT_EQ(target.GetBehaviour()->GetHintWait(), 8);
+
+    TUserSettings other;
+    EXPECT_THROW(ReadUserSettingsBlob(WriteComponentStream(*source.GetBehaviour()), other), EReadError);
+    EXPECT_THROW(ReadUserSettingsBlob(QByteArray(MaxComponentFileSize + 1, 'x'), other), EReadError);
+    EXPECT_EQ(other.GetBehaviour()->GetHintWait(), TUserSettings().GetBehaviour()->GetHintWait());
+}
+
+class UserSettingsFileTest : public ::testing::Test {
+protected:
+    QString Path() const { return Root.path(); }
+    QTemporaryDir Root;
+};
+
+TEST_F(UserSettingsFileTest, ReadingRulesOfSingleKeys)
+{
+    WriteAll(TUserSettingsFile::GetFileName(Path(), 2),
+             "[Std Freq Symbols]\r\nWeekly=Wk\r\nDaily=\r\n[Std Pgm Symbols]\r\nYearly_Char=\r\nMonthly_Char=Mx\r\n"
+             "[Behaviour]\r\nHint Wait=abc\r\nHint In Listview=2\r\n[TreeText]\r\nRooms_Index=0\r\n");
+    TUserSettings s;
+    s.GetCAD()->SetGridSnap(true);
+    s.GetCAD()->SetViewDXFs(!s.GetCAD()->GetViewDXFs());
+    const bool viewDXFs = s.GetCAD()->GetViewDXFs();
+    s.GetProgramSymbols()->SetYearly(QStringLiteral("Q"));
+    TUserSettingsFile::ReadSettings(Path(), 2, s);
+    const TUserSettings defaults;
+    EXPECT_EQ(s.GetFrequencyChar()->GetWeekly(), QStringLiteral("W"));
+    EXPECT_EQ(s.GetFrequencyChar()->GetDaily(), defaults.GetFrequencyChar()->GetDaily());
+    EXPECT_EQ(s.GetProgramSymbols()->GetYearly(), QStringLiteral("Q"));
+    EXPECT_EQ(s.GetProgramSymbols()->GetMonthly(), QStringLiteral("M"));
+    EXPECT_EQ(s.GetBehaviour()->GetHintWait(), 5);
+    EXPECT_TRUE(s.GetBehaviour()->GetHintInListView());
+    EXPECT_FALSE(s.GetCAD()->GetGridSnap());
+    EXPECT_EQ(s.GetCAD()->GetViewDXFs(), viewDXFs);
+    EXPECT_FALSE(s.GetLevelTreeSettingsList()->GetItems(TLevelType::ltRoom)->GetIndexShown());
+    for (int n = 1; n <= 15; ++n)
+        EXPECT_EQ(s.GetLevelAccessList()->GetItems(TLevelType(n))->GetUsedLevel(), n == 5 || n == 8 || n == 11 || n == 14) << n;
+}
+
+TEST_F(UserSettingsFileTest, TheChoicesTheReaderOnceIgnoredSurviveARoundTrip)
+{
+    TUserSettings s;
+    s.GetLevelTreeSettingsList()->GetItems(TLevelType::ltBuilding)->SetUniqueID(true);
+    s.GetLevelAccessList()->GetItems(TLevelType::ltCustomer)->SetSecInfo(false);
+    s.GetObjectTimeFormat()->GetAreabasedFormat()->SetDecimalsMin(4);
+    s.GetPlanningSymbols()->SetNoWork(QStringLiteral("Z"));
+    TUserSettingsFile::WriteSettings(Path(), 1, s);
+    TUserSettings back;
+    TUserSettingsFile::ReadSettings(Path(), 1, back);
+    EXPECT_TRUE(back.GetLevelTreeSettingsList()->GetItems(TLevelType::ltBuilding)->GetUniqueID());
+    EXPECT_FALSE(back.GetLevelAccessList()->GetItems(TLevelType::ltCustomer)->GetSecInfo());
+    EXPECT_EQ(back.GetObjectTimeFormat()->GetAreabasedFormat()->GetDecimalsMin(), 4);
+    EXPECT_EQ(back.GetPlanningSymbols()->GetNoWork(), QStringLiteral("Z"));
+}
+
+} // namespace
