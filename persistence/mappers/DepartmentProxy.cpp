@@ -7,9 +7,9 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/Rooms.h"
 #include "domain/timestandards/WTSPInfos.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/ScopeGuard.h"
 
-#include <QDateTime>
 
 namespace kv {
 
@@ -25,12 +25,6 @@ enum TDepartmentColumn : int {
     cIDX, cName, cID, cWTSPInfoIDX, cCustomerIDX, cPrevious, cDepartmentType, cComment, cCostInfoIDX, cShortNote
 };
 enum TLevelDepartmentColumn : int { cOwnerIDX, cDepartmentIDX, cLevelDepartmentType };
-
-double now()
-{
-    const QDateTime n = QDateTime::currentDateTime();
-    return double(QDate(1899, 12, 30).daysTo(n.date())) + n.time().msecsSinceStartOfDay() / 86400000.0;
-}
 
 TIndexItem *addIndex(TAttributeList &Columns, const QString &Name, std::initializer_list<int> Positions)
 {
@@ -297,7 +291,7 @@ void TLevelDepartmentProxy::InternalUpdate(TCustomPersistent *Obj)
             continue;
         m_currentType = d;
         Attributes().ClearValues();
-        level->SetChangeDateTime(now());
+        level->SetChangeDateTime(Now());
         SetValues(level);
         UpdateObject(level);
     }

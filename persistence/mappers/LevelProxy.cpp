@@ -12,7 +12,6 @@
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/Relations.h"
 #include "domain/levels/Rooms.h"
-#include "domain/timestandards/BasisModels.h"
 #include "platform/rtl/ScopeGuard.h"
 
 namespace kv {
@@ -507,7 +506,7 @@ TDepartment *TLevelProxy::FindDepartment(const QString &Path, TDepartmentList *L
 void TLevelProxy::ExtractDepartment(TLevel &Level, const std::array<QString, 10> &Paths)
 {
     TCustomer *customer = Level.GetCustomerLevel();
-    if (!customer || customer == &Level)
+    if (!customer)
         return;
     for (int d = 1; d <= DepartmentDimensionCount; ++d) {
         const QString &path = Paths[std::size_t(d - 1)];

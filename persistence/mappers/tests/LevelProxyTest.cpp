@@ -237,6 +237,28 @@ TEST_F(LevelTreeTablesTest, ProfilesOfOidZeroStoreCalendarMinusOneAndPeriodZero)
     c->EndInit();
 }
 
+TEST_F(LevelTreeTablesTest, CustomerLineHoldsItsSettingsThenItsLevelColumns)
+{
+    const TTree t = build();
+    auto *c = static_cast<TCustomer *>(t.Customer);
+    c->SetConsultant(QStringLiteral("Ann"));
+    auto &mapper = db.MapperOf(TCustomer::StaticClassInfo());
+    const QString line = mapper.ExportObject(c);
+    EXPECT_TRUE(line.contains(QStringLiteral("\"217:CU text\""))) << qPrintable(line);
+    EXPECT_FALSE(line.contains(QStringLiteral("\"1A:")));
+
+    dropTree();
+    db.Close();
+    db.Open();
+    topList(true);
+    auto *target = static_cast<TCustomer *>(top->Add(LT::ltCustomer));
+    db.MapperOf(TCustomer::StaticClassInfo()).ImportObject(target, line.section(u' ', 1));
+    EXPECT_EQ(target->GetConsultant(), QStringLiteral("Ann"));
+    EXPECT_EQ(target->GetText(), QStringLiteral("CU text"));
+    EXPECT_EQ(target->GetUserID(), QStringLiteral("CU"));
+    EXPECT_EQ(target->GetLevelType(), LT::ltCustomer);
+}
+
 TEST_F(LevelTreeTablesTest, DeletingACustomerRemovesOneRowOfEachTable)
 {
     const TTree t = build();
@@ -297,6 +319,10 @@ TEST_F(DepartmentTablesTest, AssignmentWritesOneRowAndRemovalKeepsItWithoutDepar
     ASSERT_GT(dep->GetOID(), 0);
     EXPECT_EQ(db.Value("Departments", "Previous", "\"IDX\" = ?", {dep->GetOID()}).toInt(), -1);
     EXPECT_EQ(db.Value("Departments", "DepartmentType", "\"IDX\" = ?", {dep->GetOID()}).toInt(), 3);
+    auto &deps = db.MapperOf(TDepartment::StaticClassInfo());
+    const QString line = deps.ExportObject(dep);
+    EXPECT_TRUE(line.contains(QStringLiteral("\"6:3\""))) << qPrintable(line); // the real dimension
+    EXPECT_TRUE(deps.Attributes().AttByName("DepartmentType")->GetForeinKey());
 
     TLevel *room = t.Rooms[0];
     emptySums(room, {dep});
