@@ -200,9 +200,11 @@ std::int32_t TBasisModel::GetHygienicRoomTypeIDX() const { EnsureInit(); return 
 void TBasisModel::SetHygienicRoomTypeIDX(std::int32_t Value)
 {
     Init();
-    if (Value == m_hygienicRoomTypeIDX)
+    if (Value == m_hygienicRoomTypeIDX && Value > 0)
         return;
     if (Value <= 0) {
+        if (m_hygienicRoomTypeIDX == -1)
+            return;
         m_hygienicRoomTypeIDX = -1;
         FreeObject(m_hygienicRoomType);
         Update();

@@ -150,7 +150,8 @@ bool TPgmCode::Cleaning(TObjectType ObjectType) const
 void TPgmCode::SetStr(const QString &Text)
 {
     // The empty record of a holder collects the parts without change notices, then sends one.
-    const bool emptyOwner = m_owner && m_owner->GetEmptyInstance();
+    // (Not while the owner is being cleared already: that sends no notice at all.)
+    const bool emptyOwner = m_owner && m_owner->GetEmptyInstance() && !m_owner->GetClearing();
     {
         const auto clearing = OnScopeExit([&] {
             if (emptyOwner)
