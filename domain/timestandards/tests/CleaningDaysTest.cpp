@@ -46,6 +46,30 @@ TEST_F(CleaningDaysTest, GeneratedFromTheProgrammeAndTheKeys)
     EXPECT_TRUE(record->GetP2ThoFlo().Empty());
 }
 
+TEST_F(CleaningDaysTest, OnlyPeriodsThatDoNotMatchTheProgrammeAreRegenerated)
+{
+    SetCleaningDaysClock([] { return EncodeDate(2024, 1, 10); });
+    TProgramInfo *program = plan->GetProgramInfo();
+    program->SetValues(P::ptPeriod1, 2, -1, -1);
+    program->SetValues(P::ptPeriod2, 1, -1, -1);
+    record->SetP1Days(days({D::d01, D::d02}));
+    record->SetWeekStartDate(P::ptPeriod1, EncodeDate(2024, 1, 1));
+    record->CheckOrSetAsPgmKey(plan);
+    EXPECT_EQ(record->GetP1Days(), days({D::d01, D::d02})); // matches its code: kept
+    EXPECT_EQ(record->GetP2Days(), days({D::d06}));         // key (2, 1): 10
+    program->SetValues(P::ptPeriod1, 3, -1, -1);
+    record->CheckOrSetAsPgmKey(plan);
+    EXPECT_EQ(record->GetP1Days(), days({D::d01, D::d03, D::d05})); // key (5, 3): 10101
+
+    // A frequency code has no cycle length: no days, and no key is added for it.
+    auto *keys = dynamic_cast<TProgramKeyList *>(TPDList::GetInstance()->GetProgramKeyList());
+    program->SetValues(P::ptPeriod1, -7, 1, 1);
+    record->SetAsPgmKey(plan, P::ptPeriod1);
+    EXPECT_TRUE(record->GetP1Days().Empty());
+    EXPECT_TRUE(record->GetP1ThoFlo().Empty());
+    EXPECT_EQ(keys->GetCount(), 406);
+}
+
 TEST_F(CleaningDaysTest, DateTestsStepWholeCyclesBothWays)
 {
     record->SetP1Days(days({D::d01, D::d03}));
