@@ -4,15 +4,16 @@
 
 namespace kv {
 
-KV_IMPLEMENT_CLASS(TProgramInfo, TSingleObject, KV_FACTORY(TProgramInfo))
 KV_IMPLEMENT_CLASS(TFactorInfo, TSingleObject, KV_FACTORY(TFactorInfo))
-KV_IMPLEMENT_CLASS(TCleaningDays, TSingleObject, KV_FACTORY(TCleaningDays))
 KV_IMPLEMENT_CLASS(TParameterInfo, TSingleObject, KV_FACTORY(TParameterInfo))
 KV_IMPLEMENT_CLASS(TParameterTextInfo, TSingleObject, KV_FACTORY(TParameterTextInfo))
 KV_IMPLEMENT_CLASS(TWPParameterTextInfo, TParameterTextInfo, KV_FACTORY(TWPParameterTextInfo))
 KV_IMPLEMENT_CLASS(TWPParameterInfo, TSingleObject, KV_FACTORY(TWPParameterInfo))
 KV_IMPLEMENT_CLASS(TISOInfo, TSingleObject, KV_FACTORY(TISOInfo))
 KV_IMPLEMENT_CLASS(TInstructionInfo, TBaseObject, KV_FACTORY(TInstructionInfo))
+KV_IMPLEMENT_CLASS(TAltCalcInfo, TSingleObject, KV_FACTORY(TAltCalcInfo))
+KV_IMPLEMENT_CLASS(TAreaCalcInfo, TAltCalcInfo, KV_FACTORY(TAreaCalcInfo))
+KV_IMPLEMENT_CLASS(TSimpleCalcInfo, TAltCalcInfo, KV_FACTORY(TSimpleCalcInfo))
 KV_IMPLEMENT_CLASS(TTrimInfo, TSingleObject, KV_FACTORY(TTrimInfo),
                    kv::Published("TrimRoundP1R1", &TTrimInfo::GetTrimRoundP1R1, &TTrimInfo::SetTrimRoundP1R1),
                    kv::Published("TrimRoundP1R2", &TTrimInfo::GetTrimRoundP1R2, &TTrimInfo::SetTrimRoundP1R2),

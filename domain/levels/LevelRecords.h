@@ -5,6 +5,8 @@
 
 #include "domain/core/BaseObjects.h"
 #include "domain/drawings/LevelDrawing.h"
+#include "domain/timestandards/CleaningDays.h"
+#include "domain/timestandards/ProgramInfos.h"
 
 #include <array>
 #include <cstdint>
@@ -33,15 +35,16 @@ TBaseObject *AddRecordFromDBTable(const TClassInfo &AClass, TDataBaseTable &Tabl
         ~Class() override = default;                                                               \
     };
 
-KV_LEVEL_RECORD(TProgramInfo, TSingleObject)
 KV_LEVEL_RECORD(TFactorInfo, TSingleObject)
-KV_LEVEL_RECORD(TCleaningDays, TSingleObject)
 KV_LEVEL_RECORD(TParameterInfo, TSingleObject)
 KV_LEVEL_RECORD(TParameterTextInfo, TSingleObject)
 KV_LEVEL_RECORD(TWPParameterTextInfo, TParameterTextInfo)
 KV_LEVEL_RECORD(TWPParameterInfo, TSingleObject)
 KV_LEVEL_RECORD(TISOInfo, TSingleObject)
 KV_LEVEL_RECORD(TInstructionInfo, TBaseObject)
+KV_LEVEL_RECORD(TAltCalcInfo, TSingleObject)
+KV_LEVEL_RECORD(TAreaCalcInfo, TAltCalcInfo)
+KV_LEVEL_RECORD(TSimpleCalcInfo, TAltCalcInfo)
 #undef KV_LEVEL_RECORD
 
 // Which trim rounds a level uses: rounds 1-8 of the periods P1-P3.

@@ -229,7 +229,7 @@ TBaseObject *TBaseRelation::searchOwner() const
 TObjectBaseSet *TBaseRelation::ExtractObjectSet(TBaseObject *Source) const
 {
     auto *set = dynamic_cast<TBasisSet *>(Source);
-    return set ? set->GetObjectSetOf(GetObjectType()) : nullptr;
+    return set ? set->ObjectSet(GetObjectType()) : nullptr;
 }
 
 TObjectBaseSet *TBaseRelation::GetObjectSet()

@@ -1,27 +1,98 @@
 #include "domain/timestandards/ServiceInfos.h"
 
+#include "domain/core/CollectionModifyers.h"
+#include "domain/core/DataBaseTable.h"
 #include "domain/levels/Customers.h"
+#include "domain/levels/Relations.h"
+#include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/ProgramInfos.h"
 
 namespace kv {
 
-KV_IMPLEMENT_CLASS(TFreqRelation, TGridObject, nullptr)
-KV_IMPLEMENT_CLASS(TServiceInfo, TFreqRelation, KV_FACTORY(TServiceInfo))
+KV_IMPLEMENT_CLASS(TFreqRelation, TGridObject, nullptr,
+                   kv::Published("CeilingFreq", &TFreqRelation::GetCeilingFreq, &TFreqRelation::SetCeilingFreq),
+                   kv::Published("FloorFreq", &TFreqRelation::GetFloorFreq, &TFreqRelation::SetFloorFreq),
+                   kv::Published("InventoryFreq", &TFreqRelation::GetInventoryFreq, &TFreqRelation::SetInventoryFreq),
+                   kv::Published("OutDoorFreq", &TFreqRelation::GetOutDoorFreq, &TFreqRelation::SetOutDoorFreq),
+                   kv::Published("QualityProfile", &TFreqRelation::GetQualityProfile, &TFreqRelation::SetQualityProfile),
+                   kv::Published("SupplTimeFreq", &TFreqRelation::GetSupplTimeFreq, &TFreqRelation::SetSupplTimeFreq),
+                   kv::Published("WallFreq", &TFreqRelation::GetWallFreq, &TFreqRelation::SetWallFreq),
+                   kv::Published("WindowFreq", &TFreqRelation::GetWindowFreq, &TFreqRelation::SetWindowFreq))
+KV_IMPLEMENT_CLASS(TServiceProfile, TFreqRelation, KV_FACTORY(TServiceProfile),
+                   kv::Published("Comment", &TServiceProfile::GetComment, &TServiceProfile::SetComment),
+                   kv::Published("LinkRef1", &TServiceProfile::GetLinkRef1, &TServiceProfile::SetLinkRef1),
+                   kv::Published("LinkRef2", &TServiceProfile::GetLinkRef2, &TServiceProfile::SetLinkRef2),
+                   kv::Published("LinkRef3", &TServiceProfile::GetLinkRef3, &TServiceProfile::SetLinkRef3),
+                   kv::Published("UserID", &TServiceProfile::GetUserID, &TServiceProfile::SetUserID),
+                   kv::Published("Text", &TServiceProfile::GetText, &TServiceProfile::SetText),
+                   kv::Published("ProgramInfo", &TServiceProfile::GetProgramInfo, &TServiceProfile::SetProgramInfo))
+KV_IMPLEMENT_CLASS(TServiceProfileList, TBaseList, KV_FACTORY(TServiceProfileList))
+KV_IMPLEMENT_CLASS(TServiceInfo, TFreqRelation, KV_FACTORY(TServiceInfo),
+                   kv::Published("ServiceProfile", &TServiceInfo::GetServiceProfile, &TServiceInfo::SetServiceProfile))
 
 namespace {
+
 bool validType(TObjectType Type)
 {
     return Type >= TObjectType::otInventory && Type <= TObjectType::otOutdoor;
 }
+
+TFreqProfileType freqProfileTypeOf(TObjectType Type)
+{
+    switch (Type) {
+    case TObjectType::otFloor: return TFreqProfileType::fpFloor;
+    case TObjectType::otWall: return TFreqProfileType::fpWall;
+    case TObjectType::otCeiling: return TFreqProfileType::fpCeiling;
+    case TObjectType::otWindow: return TFreqProfileType::fpWindow;
+    case TObjectType::otSuppTime: return TFreqProfileType::fpSupplTime;
+    case TObjectType::otOutdoor: return TFreqProfileType::fpOutDoor;
+    default: return TFreqProfileType::fpInventory;
+    }
+}
+
+TObjectType objectTypeOf(TFreqProfileType Type)
+{
+    switch (Type) {
+    case TFreqProfileType::fpFloor: return TObjectType::otFloor;
+    case TFreqProfileType::fpWall: return TObjectType::otWall;
+    case TFreqProfileType::fpCeiling: return TObjectType::otCeiling;
+    case TFreqProfileType::fpWindow: return TObjectType::otWindow;
+    case TFreqProfileType::fpSupplTime: return TObjectType::otSuppTime;
+    case TFreqProfileType::fpOutDoor: return TObjectType::otOutdoor;
+    default: return TObjectType::otInventory;
+    }
+}
+
+// A resolved reference: nullptr for none, the empty instance or an unresolved placeholder.
+template <typename T> T *resolved(TBaseObject *Ref)
+{
+    return Ref && Ref->GetOID() >= 0 && !Ref->GetEmptyInstance() ? static_cast<T *>(Ref) : nullptr;
+}
+
+QString carriedID(const TBaseObject *Ref)
+{
+    return Ref ? Ref->GetUserIDEx() : QString();
+}
+
 } // namespace
 
-TObjectBaseSet *TFreqRelation::GetObjectSet(TObjectType Type) const
+// --- TFreqRelation -------------------------------------------------------------------------------
+
+TFreqRelation::~TFreqRelation()
+{
+    for (TBaseObject *&ref : m_profiles)
+        FreeObject(ref);
+    FreeObject(m_quality);
+}
+
+TObjectBaseSet *TFreqRelation::GetObjectSet(TFreqProfileType Type) const
 {
     TBasisSet *set = GetBasisSet();
-    return set ? set->GetObjectSetOf(Type) : nullptr;
+    return set ? set->ObjectSet(objectTypeOf(Type)) : nullptr;
 }
 
 TFreqProfile *TFreqRelation::GetFreqProfile(TObjectType Type) const
@@ -32,8 +103,9 @@ TFreqProfile *TFreqRelation::GetFreqProfile(TObjectType Type) const
     TBaseObject *&ref = m_profiles[std::size_t(Type) - 1];
     if (!ref)
         return nullptr;
-    const_cast<TFreqRelation *>(this)->CreateAssociation(FreqProfileClassOf(Type), ref, GetObjectSet(Type));
-    return ref && ref->GetOID() >= 0 ? static_cast<TFreqProfile *>(ref) : nullptr;
+    const_cast<TFreqRelation *>(this)->CreateAssociation(FreqProfileClassOf(Type), ref,
+                                                          GetObjectSet(freqProfileTypeOf(Type)));
+    return resolved<TFreqProfile>(ref);
 }
 
 void TFreqRelation::SetFreqProfile(TObjectType Type, TFreqProfile *Value)
@@ -44,11 +116,82 @@ void TFreqRelation::SetFreqProfile(TObjectType Type, TFreqProfile *Value)
     SetAssociation(m_profiles[std::size_t(Type) - 1], Value);
 }
 
+TQualityProfile *TFreqRelation::GetQualityProfile() const
+{
+    EnsureInit();
+    if (!m_quality)
+        return nullptr;
+    const_cast<TFreqRelation *>(this)->CreateAssociation(TQualityProfile::StaticClassInfo(), m_quality, GetBasisSet());
+    return resolved<TQualityProfile>(m_quality);
+}
+
+void TFreqRelation::SetQualityProfile(TQualityProfile *Value)
+{
+    Init();
+    SetAssociation(m_quality, Value);
+}
+
+QString TFreqRelation::FreqProfileID(TObjectType Type) const
+{
+    if (!validType(Type))
+        return {};
+    EnsureInit();
+    return carriedID(m_profiles[std::size_t(Type) - 1]);
+}
+
+QString TFreqRelation::QualityProfileID() const
+{
+    EnsureInit();
+    return carriedID(m_quality);
+}
+
+void TFreqRelation::setPlaceholder(TBaseObject *&Ref, const TClassInfo &AClass, const QString &UserID)
+{
+    if (UserID.isEmpty())
+        return;
+    FreeObject(Ref);
+    Ref = CreateEmptyObject(&AClass, UserID);
+}
+
+void TFreqRelation::setFreqPlaceholder(TObjectType Type, const QString &UserID)
+{
+    if (validType(Type))
+        setPlaceholder(m_profiles[std::size_t(Type) - 1], FreqProfileClassOf(Type), UserID);
+}
+
+void TFreqRelation::setQualityPlaceholder(const QString &UserID)
+{
+    setPlaceholder(m_quality, TQualityProfile::StaticClassInfo(), UserID);
+}
+
+bool TFreqRelation::AnyData() const
+{
+    if (TGridObject::AnyData())
+        return true;
+    for (const TBaseObject *ref : m_profiles)
+        if (!carriedID(ref).isEmpty())
+            return true;
+    return !carriedID(m_quality).isEmpty();
+}
+
+void TFreqRelation::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TFreqRelation *>(Source)) {
+        SetQualityProfile(src->GetQualityProfile());
+        for (TObjectType t : {TObjectType::otSuppTime, TObjectType::otWall, TObjectType::otWindow, TObjectType::otCeiling,
+                              TObjectType::otFloor, TObjectType::otInventory, TObjectType::otOutdoor})
+            SetFreqProfile(t, src->GetFreqProfile(t));
+    }
+    TGridObject::AssignTo(Source);
+}
+
 void TFreqRelation::Notification(TBaseObject *Partner, TOperation Operation)
 {
+    if (Partner && Partner == m_quality)
+        m_quality = ChangeAssociation(Partner, Operation, GetBasisSet());
     for (std::size_t i = 0; i < m_profiles.size(); ++i)
         if (Partner && Partner == m_profiles[i])
-            m_profiles[i] = ChangeAssociation(Partner, Operation, GetObjectSet(TObjectType(i + 1)));
+            m_profiles[i] = ChangeAssociation(Partner, Operation, GetObjectSet(freqProfileTypeOf(TObjectType(i + 1))));
     TGridObject::Notification(Partner, Operation);
 }
 
@@ -58,13 +201,149 @@ void TFreqRelation::DropReference(TBaseObject *Partner)
     for (TBaseObject *&ref : m_profiles)
         if (ref == Partner)
             ref = nullptr;
+    if (m_quality == Partner)
+        m_quality = nullptr;
 }
 
 void TFreqRelation::ClearAssociations()
 {
     TGridObject::ClearAssociations();
+    FreeObject(m_quality);
     for (TBaseObject *&ref : m_profiles)
         FreeObject(ref);
+}
+
+// --- TServiceProfile -----------------------------------------------------------------------------
+
+TServiceProfile::~TServiceProfile()
+{
+    FreeObject(m_programInfo);
+}
+
+TBasisSet *TServiceProfile::GetBasisSet() const
+{
+    return dynamic_cast<TBasisSet *>(OwnerRef());
+}
+
+TObjectBaseSet *TServiceProfile::GetObjectSet(TFreqProfileType Type) const
+{
+    TBaseObject *owner = OwnerRef();
+    if (!owner || owner->GetOID() < 0)
+        return nullptr;
+    TBasisSet *set = dynamic_cast<TBasisSet *>(owner);
+    if (!set && dynamic_cast<TServiceInfo *>(owner)) {
+        // The level three owners above: profile, service record, level.
+        TBaseObject *level = owner->OwnerRef() ? owner->OwnerRef()->OwnerRef() : nullptr;
+        auto *grid = dynamic_cast<TGridObject *>(level);
+        auto *customer = grid ? dynamic_cast<TCustomer *>(grid->GetCustomer()) : nullptr;
+        set = customer ? customer->GetBasisSet() : nullptr;
+    }
+    return set ? set->ObjectSet(objectTypeOf(Type)) : nullptr;
+}
+
+TProgramInfo *TServiceProfile::GetProgramInfo() const
+{
+    const_cast<TServiceProfile *>(this)->CreateAggregation(TProgramInfo::StaticClassInfo(), m_programInfo, true);
+    return static_cast<TProgramInfo *>(m_programInfo);
+}
+
+void TServiceProfile::SetProgramInfo(TProgramInfo *Value)
+{
+    SetAggregation(m_programInfo, Value);
+}
+
+bool TServiceProfile::AnyData() const
+{
+    if (TFreqRelation::AnyData() || !GetText().isEmpty())
+        return true;
+    TProgramInfo *program = GetProgramInfo();
+    return program && program->AnyData();
+}
+
+void TServiceProfile::ModifyChildren(TCustomModifyer &Modifyer)
+{
+    TFreqRelation::ModifyChildren(Modifyer);
+    if (TProgramInfo *program = GetProgramInfo())
+        program->Modify(Modifyer);
+}
+
+void TServiceProfile::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TServiceProfile *>(Source))
+        if (TProgramInfo *mine = GetProgramInfo())
+            mine->Assign(src->GetProgramInfo());
+    TFreqRelation::AssignTo(Source);
+}
+
+void TServiceProfile::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    if (Partner && Partner == m_programInfo)
+        m_programInfo = ChangeAggregation(Partner, Operation, this);
+    TFreqRelation::Notification(Partner, Operation);
+}
+
+void TServiceProfile::DropReference(TBaseObject *Partner)
+{
+    TFreqRelation::DropReference(Partner);
+    if (m_programInfo == Partner)
+        m_programInfo = nullptr;
+}
+
+void TServiceProfile::ClearAssociations()
+{
+    TFreqRelation::ClearAssociations();
+    FreeObject(m_programInfo);
+}
+
+void TServiceProfileList::AddServiceProfileFromDbTable(TDataBaseTable &Table, TDataBaseTable &PgmInfoTable,
+                                                       TBaseList *List, int Row)
+{
+    const auto col = [&](const char *Name) { return Table.FieldIndexByName(QLatin1String(Name)); };
+    const auto text = [&](const char *Name) { const int c = col(Name); return c < 0 ? QString() : Table.GetFieldAsString(Row, c); };
+    const std::int32_t idx = Table.GetFieldAsInteger(Row, col("IDX"));
+    const std::int32_t pgmInfoIdx = col("PgmInfoIDX") < 0 ? 0 : Table.GetFieldAsInteger(Row, col("PgmInfoIDX"));
+    TBaseList *target = List ? List : this;
+    // The mapper's instance, so that its identity map owns the profile like every loaded object.
+    auto *profile = dynamic_cast<TServiceProfile *>(target->GetItemByID(idx, true));
+    if (!profile) {
+        profile = static_cast<TServiceProfile *>(TBaseObject::CreateInstance(TServiceProfile::StaticClassInfo(), nullptr, idx));
+        target->BeginInit();
+        target->Add(profile, false);
+        target->EndInit();
+    }
+    profile->BeginInit();
+    profile->SetOwner(target->OwnerRef());
+    profile->SetOwnerList(target);
+    profile->SetOIDEx(idx);
+    profile->SetUserIDEx(text("ID"));
+    profile->SetTextEx(text("Name"));
+    profile->SetComment(text("Comment"));
+    profile->SetLinkRef1(text("LinkRef1"));
+    profile->SetLinkRef2(text("LinkRef2"));
+    profile->SetLinkRef3(text("LinkRef3"));
+    profile->setFreqPlaceholder(TObjectType::otFloor, text("Flo_FreqID"));
+    profile->setFreqPlaceholder(TObjectType::otInventory, text("Inv_FreqID"));
+    profile->setFreqPlaceholder(TObjectType::otWall, text("Wal_FreqID"));
+    profile->setFreqPlaceholder(TObjectType::otCeiling, text("Cei_FreqID"));
+    profile->setFreqPlaceholder(TObjectType::otWindow, text("Win_FreqID"));
+    profile->setFreqPlaceholder(TObjectType::otSuppTime, text("Sup_FreqID"));
+    profile->setFreqPlaceholder(TObjectType::otOutdoor, text("Out_FreqID"));
+    profile->setQualityPlaceholder(text("QualityID"));
+    if (TProgramInfo *program = TProgramInfoList::AddProgramInfoFromDBTable(PgmInfoTable, pgmInfoIdx, profile)) {
+        profile->FreeObject(profile->m_programInfo);
+        profile->m_programInfo = program;
+        program->SetCurrentParent(profile);
+        profile->FreeNotification(program);
+    }
+    profile->EndInit();
+    profile->SetLoaded(true);
+}
+
+// --- TServiceInfo --------------------------------------------------------------------------------
+
+TServiceInfo::~TServiceInfo()
+{
+    FreeObject(m_serviceProfile);
 }
 
 TBasisSet *TServiceInfo::GetBasisSet() const
@@ -77,6 +356,130 @@ TBasisSet *TServiceInfo::GetBasisSet() const
     auto *grid = dynamic_cast<TGridObject *>(owner);
     auto *customer = grid ? dynamic_cast<TCustomer *>(grid->GetCustomer()) : nullptr;
     return customer ? customer->GetBasisSet() : nullptr;
+}
+
+TServiceProfile *TServiceInfo::GetServiceProfile() const
+{
+    EnsureInit();
+    if (!m_serviceProfile)
+        return nullptr;
+    const_cast<TServiceInfo *>(this)->CreateAssociation(TServiceProfile::StaticClassInfo(), m_serviceProfile, GetBasisSet());
+    return resolved<TServiceProfile>(m_serviceProfile);
+}
+
+void TServiceInfo::SetServiceProfile(TServiceProfile *Value)
+{
+    Init();
+    SetAssociation(m_serviceProfile, Value);
+}
+
+void TServiceInfo::SetNewServiceProfile(TServiceProfile *Profile)
+{
+    SetServiceProfile(Profile);
+    if (!Profile)
+        return;
+    for (int t = Ord(TObjectType::otInventory); t <= Ord(TObjectType::otOutdoor); ++t)
+        SetFreqProfile(TObjectType(t), Profile->GetFreqProfile(TObjectType(t)));
+    if (TQualityProfile *quality = Profile->GetQualityProfile(); quality && !quality->GetUserID().isEmpty())
+        SetQualityProfile(quality);
+    if (auto *relation = dynamic_cast<TRelation *>(GetOwner()))
+        if (TProgramInfo *program = relation->GetProgramInfo())
+            program->Assign(Profile->GetProgramInfo());
+}
+
+bool TServiceInfo::AnyData() const
+{
+    if (TFreqRelation::AnyData())
+        return true;
+    EnsureInit();
+    return !carriedID(m_serviceProfile).isEmpty();
+}
+
+void TServiceInfo::Modify(TCustomModifyer &Modifyer)
+{
+    TFreqRelation::Modify(Modifyer);
+    if (auto *deleting = dynamic_cast<TDeleteModifyer *>(&Modifyer); deleting && !GetEmptyInstance()) {
+        ClearState();
+        Delete(*deleting);
+    }
+}
+
+TBaseObject *TServiceInfo::InitEmptyAggregation(TBaseObject *AOwner, bool ACopy)
+{
+    TBaseObject *result = TFreqRelation::InitEmptyAggregation(AOwner, ACopy);
+    if (ACopy && result) {
+        result->Assign(this);
+        Clear();
+    }
+    return result;
+}
+
+bool TServiceInfo::Update()
+{
+    if (GetUpdating()) {
+        TFreqRelation::Update();
+        return false;
+    }
+    if (GetEmptyInstance() && GetCurrentParent()) {
+        NotifyEmptyChange();
+        return false;
+    }
+    return TFreqRelation::Update();
+}
+
+void TServiceInfo::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TServiceInfo *>(Source))
+        SetServiceProfile(src->GetServiceProfile());
+    TFreqRelation::AssignTo(Source);
+}
+
+void TServiceInfo::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    if (Partner && Partner == m_serviceProfile)
+        m_serviceProfile = ChangeAssociation(Partner, Operation, GetBasisSet());
+    TFreqRelation::Notification(Partner, Operation);
+}
+
+void TServiceInfo::DropReference(TBaseObject *Partner)
+{
+    TFreqRelation::DropReference(Partner);
+    if (m_serviceProfile == Partner)
+        m_serviceProfile = nullptr;
+}
+
+void TServiceInfo::ClearAssociations()
+{
+    TFreqRelation::ClearAssociations();
+    FreeObject(m_serviceProfile);
+}
+
+TServiceInfo *TServiceInfo::AddServiceInfoFromDBTable(TDataBaseTable &Table, std::int32_t IDX, TBaseObject *AOwner)
+{
+    if (IDX <= 0)
+        return nullptr;
+    const int row = Table.FindRow(IDX, QStringLiteral("IDX"));
+    if (row < 0)
+        return nullptr;
+    const auto text = [&](const char *Name) {
+        const int c = Table.FieldIndexByName(QLatin1String(Name));
+        return c < 0 ? QString() : Table.GetFieldAsString(row, c);
+    };
+    auto *info = static_cast<TServiceInfo *>(TBaseObject::CreateInstance(StaticClassInfo(), nullptr, IDX));
+    info->BeginInit();
+    info->SetOwner(AOwner);
+    info->setFreqPlaceholder(TObjectType::otFloor, text("Flo_FreqID"));
+    info->setFreqPlaceholder(TObjectType::otInventory, text("Inv_FreqID"));
+    info->setFreqPlaceholder(TObjectType::otWall, text("Wal_FreqID"));
+    info->setFreqPlaceholder(TObjectType::otCeiling, text("Cei_FreqID"));
+    info->setFreqPlaceholder(TObjectType::otWindow, text("Win_FreqID"));
+    info->setFreqPlaceholder(TObjectType::otSuppTime, text("Sup_FreqID"));
+    info->setFreqPlaceholder(TObjectType::otOutdoor, text("Out_FreqID"));
+    info->setQualityPlaceholder(text("QualityID"));
+    info->setPlaceholder(info->m_serviceProfile, TServiceProfile::StaticClassInfo(), text("ServiceProfileID"));
+    info->EndInit();
+    info->SetLoaded(true);
+    return info;
 }
 
 } // namespace kv

@@ -1,10 +1,12 @@
 // The facade's global lists of the time-standard library, registered when the library is loaded.
 
 #include "domain/core/PDInterface.h"
+#include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/Grids.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/PeriodProfiles.h"
+#include "domain/timestandards/ProgramCodes.h"
 
 namespace kv {
 
@@ -29,6 +31,9 @@ bool registerLists()
     facade.SetListFactory(K::glCalendarProfile, factory<TCalendarProfileList>());
     facade.SetListFactory(K::glPeriodProfile, factory<TPeriodProfileList>());
     facade.SetListFactory(K::glSystemGrid, factory<TSystemGridList>());
+    facade.SetListFactory(K::glProgramCode, factory<TProgramCodeList>());
+    facade.SetListFactory(K::glProgramKey, factory<TProgramKeyList>());
+    facade.SetListFactory(K::glBasisSet, factory<TBasisSetList>());
     return true;
 }
 

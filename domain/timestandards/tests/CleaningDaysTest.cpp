@@ -1,0 +1,165 @@
+#include "domain/timestandards/tests/PlanningFixture.h"
+
+namespace kv::test {
+namespace {
+
+using D = TDay;
+using P = TPeriodType;
+
+TDays days(std::initializer_list<TDay> Days)
+{
+    TDays d;
+    for (TDay day : Days)
+        d.Include(day);
+    return d;
+}
+
+class CleaningDaysTest : public PlanningTest {
+protected:
+    CleaningDaysTest()
+    {
+        makeCustomer();
+        profile = weekProfile();
+        plan = makePlan();
+        record = plan->GetCleaningDays();
+    }
+    TPeriodProfile *profile = nullptr;
+    TRelation *plan = nullptr;
+    TCleaningDays *record = nullptr;
+};
+
+TEST_F(CleaningDaysTest, GeneratedFromTheProgrammeAndTheKeys)
+{
+    SetCleaningDaysClock([] { return EncodeDate(2024, 1, 10) + 0.5; }); // a Wednesday, noon
+    plan->GetProgramInfo()->SetValues(P::ptPeriod1, 3, 1, 1);
+    record->SetAsPgmKey(plan, P::ptPeriod1);
+    EXPECT_EQ(record->GetP1Days(), days({D::d01, D::d03, D::d05}));
+    EXPECT_EQ(record->GetP1ThoFlo(), days({D::d01}));
+    EXPECT_EQ(record->GetP1ThoInv(), days({D::d01}));
+    EXPECT_EQ(record->GetP1WeekStartDate(), EncodeDate(2024, 1, 8));
+    EXPECT_TRUE(record->DaysInPeriodType(P::ptPeriod1, record->GetP1Days()));
+
+    // The weekend: positions 0 and 1 of P2 are Saturday and Sunday.
+    plan->GetProgramInfo()->SetValues(P::ptPeriod2, 1, -1, -1);
+    record->SetAsPgmKey(plan, P::ptPeriod2);
+    EXPECT_EQ(record->GetP2Days(), days({D::d06}));
+    EXPECT_TRUE(record->GetP2ThoFlo().Empty());
+}
+
+TEST_F(CleaningDaysTest, OnlyPeriodsThatDoNotMatchTheProgrammeAreRegenerated)
+{
+    SetCleaningDaysClock([] { return EncodeDate(2024, 1, 10); });
+    TProgramInfo *program = plan->GetProgramInfo();
+    program->SetValues(P::ptPeriod1, 2, -1, -1);
+    program->SetValues(P::ptPeriod2, 1, -1, -1);
+    record->SetP1Days(days({D::d01, D::d02}));
+    record->SetWeekStartDate(P::ptPeriod1, EncodeDate(2024, 1, 1));
+    record->CheckOrSetAsPgmKey(plan);
+    EXPECT_EQ(record->GetP1Days(), days({D::d01, D::d02})); // matches its code: kept
+    EXPECT_EQ(record->GetP2Days(), days({D::d06}));         // key (2, 1): 10
+    program->SetValues(P::ptPeriod1, 3, -1, -1);
+    record->CheckOrSetAsPgmKey(plan);
+    EXPECT_EQ(record->GetP1Days(), days({D::d01, D::d03, D::d05})); // key (5, 3): 10101
+
+    // A frequency code has no cycle length: no days, and no key is added for it.
+    auto *keys = dynamic_cast<TProgramKeyList *>(TPDList::GetInstance()->GetProgramKeyList());
+    program->SetValues(P::ptPeriod1, -7, 1, 1);
+    record->SetAsPgmKey(plan, P::ptPeriod1);
+    EXPECT_TRUE(record->GetP1Days().Empty());
+    EXPECT_TRUE(record->GetP1ThoFlo().Empty());
+    EXPECT_EQ(keys->GetCount(), 406);
+}
+
+TEST_F(CleaningDaysTest, DateTestsStepWholeCyclesBothWays)
+{
+    record->SetP1Days(days({D::d01, D::d03}));
+    record->SetWeekStartDate(P::ptPeriod1, EncodeDate(2024, 1, 1));
+    EXPECT_TRUE(record->CleaningDate(P::ptPeriod1, EncodeDate(2024, 1, 10)));
+    EXPECT_FALSE(record->CleaningDate(P::ptPeriod1, EncodeDate(2024, 1, 9)));
+    EXPECT_TRUE(record->CleaningDate(P::ptPeriod1, EncodeDate(2023, 12, 27)));
+    EXPECT_FALSE(record->CleaningDate(P::ptPeriod1, EncodeDate(2023, 12, 26)));
+    EXPECT_EQ(record->CleaningDaysFromStartWeekDate(P::ptPeriod1, EncodeDate(2024, 3, 4)), days({D::d01, D::d03}));
+    EXPECT_DOUBLE_EQ(record->GetCleaningFactor(P::ptPeriod1), 2.5);
+    EXPECT_DOUBLE_EQ(record->GetCleaningFactor(P::ptPeriod3), 0);
+}
+
+TEST_F(CleaningDaysTest, AMonthlyCycleStepsByCalendarMonths)
+{
+    profile->SetPeriodDef(TPeriodDef::pdMonth);
+    record->SetP1Days(days({D::d01, D::d06}));
+    record->SetWeekStartDate(P::ptPeriod1, EncodeDate(2024, 1, 31));
+    EXPECT_EQ(record->GetRelavantStartDate(P::ptPeriod1, EncodeDate(2024, 3, 5)), EncodeDate(2024, 2, 29));
+    EXPECT_EQ(record->GetRelavantStartDate(P::ptPeriod1, EncodeDate(2024, 3, 31)), EncodeDate(2024, 3, 31));
+    EXPECT_EQ(record->GetRelavantStartDate(P::ptPeriod1, EncodeDate(2023, 12, 1)), EncodeDate(2023, 11, 30));
+    EXPECT_TRUE(record->CleaningDate(P::ptPeriod1, EncodeDate(2024, 3, 5)));
+    EXPECT_FALSE(record->CleaningDate(P::ptPeriod1, EncodeDate(2024, 3, 4)));
+    // No cycle day belongs to a period of a month: shifts have no target and end.
+    record->ShiftRightCleanDays(P::ptPeriod1, 3);
+    EXPECT_EQ(record->GetP1Days(), days({D::d01, D::d06}));
+}
+
+TEST_F(CleaningDaysTest, ShiftsLandOnPeriodDaysOrStay)
+{
+    record->SetP1Days(days({D::d05}));
+    record->ShiftRightCleanDays(P::ptPeriod1, 1);
+    EXPECT_EQ(record->GetP1Days(), days({D::d01}));
+    record->ShiftLeftCleanDays(P::ptPeriod1, 2);
+    EXPECT_EQ(record->GetP1Days(), days({D::d04}));
+
+    // Thorough days follow the cleaning days.
+    record->SetP1Days(days({D::d01, D::d03}));
+    record->SetP1ThoFlo(days({D::d01}));
+    record->ShiftRightThoFlo(P::ptPeriod1, 1);
+    EXPECT_EQ(record->GetP1ThoFlo(), days({D::d03}));
+
+    // A period without days: nothing to land on, the set stays.
+    record->SetP3Days(days({D::d02}));
+    record->ShiftLeftCleanDays(P::ptPeriod3, 1);
+    EXPECT_EQ(record->GetP3Days(), days({D::d02}));
+    record->SetP3ThoInv(days({D::d02}));
+    record->SetP3Days({});
+    record->ShiftRightThoInv(P::ptPeriod3, 1);
+    EXPECT_EQ(record->GetP3ThoInv(), days({D::d02}));
+}
+
+TEST_F(CleaningDaysTest, PeriodSelectionAndCodes)
+{
+    record->SetP2ThoFlo(days({D::d06}));
+    EXPECT_EQ(record->GetThoFlo(P::ptPeriod2Trim5), days({D::d06}));
+    EXPECT_TRUE(record->GetThoInv(P::ptPeriod2Trim5).Empty());
+    EXPECT_TRUE(record->GetDays(P::ptPeriod2Trim5).Empty());
+
+    // Each period's week-plan code follows its own thorough sets (P1 has none).
+    record->SetP1Days(days({D::d01}));
+    record->SetP2Days(days({D::d06, D::d07}));
+    EXPECT_EQ(record->GetWeekPlanCode(1, TDayInWeek::dwMonday, P::ptPeriod1), TWeekPlanWorkType::wpNoInvNoFlo);
+    EXPECT_EQ(record->GetWeekPlanCode(1, TDayInWeek::dwSaturday, P::ptPeriod2), TWeekPlanWorkType::wpNoInvThFlo);
+    EXPECT_EQ(record->GetWeekPlanCode(1, TDayInWeek::dwSunday, P::ptPeriod2), TWeekPlanWorkType::wpNoInvLtFlo);
+    EXPECT_EQ(record->GetWeekPlanCode(1, TDayInWeek::dwTuesday, P::ptPeriod1), TWeekPlanWorkType::wpNoWorkDay);
+    EXPECT_EQ(GetPropValue(*record, QStringLiteral("WeekPlanCodeSaturdayWeek1")).toInt(),
+              int(TWeekPlanWorkType::wpNoInvThFlo));
+
+    // A Tuesday cleaned in P2 in week 1 and in P1 in week 2.
+    record->SetP1Days(days({D::d09}));
+    record->SetP2Days(days({D::d02}));
+    EXPECT_EQ(record->GetCleanDayPeriodIDAndWeek(TDayInWeek::dwTuesday), 2);
+    EXPECT_EQ(record->GetCleanDayPeriodIDAndWeek(TDayInWeek::dwFriday), 0);
+}
+
+TEST_F(CleaningDaysTest, LoadingFromARowTakesTheMappersInstance)
+{
+    TDataBaseTable table = MakeTable({"IDX", "P1Days", "P1ThoFlo", "P1WeekStartDate"},
+                                     {{42, DaysToInt(days({D::d01, D::d03})), DaysToInt(days({D::d03})), EncodeDate(2024, 1, 1)}});
+    EXPECT_EQ(TCleaningDays::AddCleaningDaysFromDBTable(table, 0, plan), nullptr);
+    EXPECT_EQ(TCleaningDays::AddCleaningDaysFromDBTable(table, 7, plan), nullptr);
+    TCleaningDays *loaded = TCleaningDays::AddCleaningDaysFromDBTable(table, 42, plan);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(proxy(TCleaningDays::StaticClassInfo()).FindSubject(42), loaded);
+    EXPECT_EQ(loaded->GetP1Days(), days({D::d01, D::d03}));
+    EXPECT_EQ(loaded->GetP1ThoFlo(), days({D::d03}));
+    EXPECT_EQ(loaded->GetP1WeekStartDate(), EncodeDate(2024, 1, 1));
+    EXPECT_TRUE(loaded->AnyData());
+}
+
+} // namespace
+} // namespace kv::test
