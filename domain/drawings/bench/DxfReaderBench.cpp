@@ -1,0 +1,171 @@
+// Reading a generated DXF of 500 000 entities on 1 000 alternating layers: our reader into its
+// components against dxflib with an adapter that only counts (goal: within 2x), with the peak
+// memory of each read (goal: under 3x the file) measured in a child process. Also the stored
+// drawing of that file written and read back as a component stream.
+#include "domain/drawings/DxfReader.h"
+
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace kv {
+namespace {
+
+constexpr int Entities = 500'000;
+constexpr int Layers = 1'000;
+
+// The file, written once per run.
+const QString &dxfFile()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.filePath(QStringLiteral("generated.dxf"));
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        QByteArray out;
+        out += "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n";
+        for (int l = 0; l < Layers; ++l)
+            out += "0\nLAYER\n2\nL" + QByteArray::number(l) + "\n70\n0\n62\n" + QByteArray::number(l % 255 + 1) + "\n";
+        out += "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+        for (int i = 0; i < Entities; ++i) {
+            const QByteArray layer = "8\nL" + QByteArray::number(i % Layers) + "\n";
+            const QByteArray x = QByteArray::number(i % 5000 * 10.5), y = QByteArray::number(i / 5000 * 7.25);
+            switch (i % 5) {
+            case 0: out += "0\nLINE\n" + layer + "10\n" + x + "\n20\n" + y + "\n11\n" + y + "\n21\n" + x + "\n"; break;
+            case 1: out += "0\nCIRCLE\n" + layer + "10\n" + x + "\n20\n" + y + "\n40\n12.5\n"; break;
+            case 2: out += "0\nARC\n" + layer + "10\n" + x + "\n20\n" + y + "\n40\n3\n50\n15\n51\n195\n"; break;
+            case 3:
+                out += "0\nLWPOLYLINE\n" + layer + "90\n4\n70\n1\n10\n" + x + "\n20\n" + y + "\n10\n" + y + "\n20\n" + x +
+                       "\n42\n0.5\n10\n1\n20\n2\n10\n3\n20\n4\n";
+                break;
+            default: out += "0\nTEXT\n" + layer + "10\n" + x + "\n20\n" + y + "\n40\n2.5\n1\nRoom " + QByteArray::number(i) + "\n"; break;
+            }
+            if (out.size() > (1 << 20)) {
+                f.write(out);
+                out.clear();
+            }
+        }
+        out += "0\nENDSEC\n0\nEOF\n";
+        f.write(out);
+        return p;
+    }();
+    return path;
+}
+
+class TCountingAdapter : public DL_CreationAdapter {
+public:
+    long Count = 0;
+    void addLayer(const DL_LayerData &) override { ++Count; }
+    void addLine(const DL_LineData &) override { ++Count; }
+    void addCircle(const DL_CircleData &) override { ++Count; }
+    void addArc(const DL_ArcData &) override { ++Count; }
+    void addPolyline(const DL_PolylineData &) override { ++Count; }
+    void addVertex(const DL_VertexData &) override { ++Count; }
+    void addText(const DL_TextData &) override { ++Count; }
+};
+
+long readOurs(TListHolder &holder)
+{
+    QFile file(dxfFile());
+    file.open(QIODevice::ReadOnly);
+    TDxfReader reader(holder);
+    reader.Parse(file);
+    return holder.EntitiesTable.GetCount() + holder.LayersTable.GetCount();
+}
+
+long readDxflib()
+{
+    TCountingAdapter counter;
+    DL_Dxf dxf;
+    dxf.in(dxfFile().toStdString(), &counter);
+    return counter.Count;
+}
+
+long residentBytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Peak resident memory that read adds, measured in a child so earlier runs leave nothing behind.
+double peakBytes(const std::function<void()> &read)
+{
+    const long before = residentBytes();
+    const pid_t child = fork();
+    if (child == 0) {
+        read();
+        _exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    return double(usage.ru_maxrss) * 1024.0 - double(before);
+}
+
+void report(benchmark::State &state, const std::function<void()> &read, long items)
+{
+    const double fileBytes = double(QFile(dxfFile()).size());
+    const double peak = peakBytes(read);
+    state.counters["items"] = double(items);
+    state.counters["file_MB"] = fileBytes / 1e6;
+    state.counters["peak_MB"] = peak / 1e6;
+    state.counters["peak_per_file"] = peak / fileBytes;
+}
+
+void BM_DxfKalvora(benchmark::State &state)
+{
+    long items = 0;
+    for (auto _ : state) {
+        TListHolder holder;
+        items = readOurs(holder);
+        benchmark::DoNotOptimize(items);
+    }
+    report(state, [] { TListHolder holder; readOurs(holder); }, items);
+}
+
+void BM_DxfDxflib(benchmark::State &state)
+{
+    long items = 0;
+    for (auto _ : state) {
+        items = readDxflib();
+        benchmark::DoNotOptimize(items);
+    }
+    report(state, [] { readDxflib(); }, items);
+}
+
+void BM_StoredDrawingWriteAndRead(benchmark::State &state)
+{
+    TListHolder source;
+    readOurs(source);
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const QByteArray stored = WriteComponentStream(source);
+        TListHolder back;
+        ReadComponentStream(stored, back, TComponentReadOptions{DrawingComponentClasses(), {}});
+        bytes = stored.size();
+        benchmark::DoNotOptimize(back.EntitiesTable.GetCount());
+    }
+    state.counters["stream_MB"] = double(bytes) / 1e6;
+}
+
+BENCHMARK(BM_DxfKalvora)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DxfDxflib)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoredDrawingWriteAndRead)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kv
