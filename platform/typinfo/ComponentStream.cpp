@@ -477,7 +477,7 @@ TFiler::TReadProc binaryReader(TObject &target, const QString &name)
 void applyNodes(TObject &object, const std::vector<TNode> &nodes)
 {
     for (const TNode &n : nodes) {
-        QStringList parts = n.Name.split(QLatin1Char('.'));
+        QStringList parts = n.Name.contains(QLatin1Char('.')) ? n.Name.split(QLatin1Char('.')) : QStringList{n.Name};
         TObject *target = &object;
         while (parts.size() > 1) {
             const TPropInfo *p = target->ClassType()->FindProperty(parts.first());

@@ -12,10 +12,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 namespace kv {
@@ -91,30 +94,44 @@ long readDxflib()
     return counter.Count;
 }
 
-long residentBytes()
+// A value in kB of /proc/self/status ("VmRSS", "VmHWM").
+double statusBytes(const char *key)
 {
-    long pages = 0, resident = 0;
-    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
+    double kb = 0;
+    if (FILE *f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        const std::size_t n = std::strlen(key);
+        while (std::fgets(line, sizeof line, f))
+            if (std::strncmp(line, key, n) == 0 && line[n] == ':')
+                kb = std::atof(line + n + 1);
         std::fclose(f);
     }
-    return resident * sysconf(_SC_PAGESIZE);
+    return kb * 1024.0;
 }
 
 // Peak resident memory that read adds, measured in a child so earlier runs leave nothing behind.
 double peakBytes(const std::function<void()> &read)
 {
-    const long before = residentBytes();
+    int fds[2];
+    if (pipe(fds) != 0)
+        return 0;
     const pid_t child = fork();
     if (child == 0) {
+        malloc_trim(0); // memory freed by earlier runs must not be reused unseen
+        const double before = statusBytes("VmRSS");
         read();
+        const double added = statusBytes("VmHWM") - before;
+        if (write(fds[1], &added, sizeof added) != sizeof added)
+            _exit(1);
         _exit(0);
     }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    return double(usage.ru_maxrss) * 1024.0 - double(before);
+    double added = 0;
+    if (::read(fds[0], &added, sizeof added) != sizeof added)
+        added = 0;
+    waitpid(child, nullptr, 0);
+    close(fds[0]);
+    close(fds[1]);
+    return added;
 }
 
 void report(benchmark::State &state, const std::function<void()> &read, long items)
