@@ -27,12 +27,12 @@ namespace {
 constexpr int Entities = 500'000;
 constexpr int Layers = 1'000;
 
-// The file, written once per run.
-const QString &dxfFile()
+// The file, written once per run: Full adds what a CAD program writes besides (handles, owner and
+// subclass markers, Z coordinates); otherwise only the groups the reader keeps.
+QString writeDxfFile(const QTemporaryDir &dir, bool Full)
 {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString p = dir.filePath(QStringLiteral("generated.dxf"));
+    {
+        const QString p = dir.filePath(Full ? QStringLiteral("full.dxf") : QStringLiteral("minimal.dxf"));
         QFile f(p);
         f.open(QIODevice::WriteOnly);
         QByteArray out;
@@ -41,7 +41,10 @@ const QString &dxfFile()
             out += "0\nLAYER\n2\nL" + QByteArray::number(l) + "\n70\n0\n62\n" + QByteArray::number(l % 255 + 1) + "\n";
         out += "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
         for (int i = 0; i < Entities; ++i) {
-            const QByteArray layer = "8\nL" + QByteArray::number(i % Layers) + "\n";
+            QByteArray layer = "8\nL" + QByteArray::number(i % Layers) + "\n";
+            if (Full)
+                layer = "5\n" + QByteArray::number(i + 0x100, 16).toUpper() + "\n330\n1F\n100\nAcDbEntity\n" + layer +
+                        "100\nAcDb" + (i % 5 == 3 ? "Polyline" : i % 5 == 4 ? "Text" : "Curve") + "\n39\n0.0\n30\n0.0\n";
             const QByteArray x = QByteArray::number(i % 5000 * 10.5), y = QByteArray::number(i / 5000 * 7.25);
             switch (i % 5) {
             case 0: out += "0\nLINE\n" + layer + "10\n" + x + "\n20\n" + y + "\n11\n" + y + "\n21\n" + x + "\n"; break;
@@ -61,8 +64,15 @@ const QString &dxfFile()
         out += "0\nENDSEC\n0\nEOF\n";
         f.write(out);
         return p;
-    }();
-    return path;
+    }
+}
+
+const QString &dxfFile(bool Full)
+{
+    static QTemporaryDir dir;
+    static const QString minimal = writeDxfFile(dir, false);
+    static const QString full = writeDxfFile(dir, true);
+    return Full ? full : minimal;
 }
 
 class TCountingAdapter : public DL_CreationAdapter {
@@ -77,20 +87,20 @@ public:
     void addText(const DL_TextData &) override { ++Count; }
 };
 
-long readOurs(TListHolder &holder)
+long readOurs(TListHolder &holder, bool Full = false)
 {
-    QFile file(dxfFile());
+    QFile file(dxfFile(Full));
     file.open(QIODevice::ReadOnly);
     TDxfReader reader(holder);
     reader.Parse(file);
     return holder.EntitiesTable.GetCount() + holder.LayersTable.GetCount();
 }
 
-long readDxflib()
+long readDxflib(bool Full)
 {
     TCountingAdapter counter;
     DL_Dxf dxf;
-    dxf.in(dxfFile().toStdString(), &counter);
+    dxf.in(dxfFile(Full).toStdString(), &counter);
     return counter.Count;
 }
 
@@ -118,6 +128,10 @@ double peakBytes(const std::function<void()> &read)
     const pid_t child = fork();
     if (child == 0) {
         malloc_trim(0); // memory freed by earlier runs must not be reused unseen
+        if (FILE *f = std::fopen("/proc/self/clear_refs", "w")) { // the peak starts again from here
+            std::fputs("5", f);
+            std::fclose(f);
+        }
         const double before = statusBytes("VmRSS");
         read();
         const double added = statusBytes("VmHWM") - before;
@@ -136,7 +150,7 @@ double peakBytes(const std::function<void()> &read)
 
 void report(benchmark::State &state, const std::function<void()> &read, long items)
 {
-    const double fileBytes = double(QFile(dxfFile()).size());
+    const double fileBytes = double(QFile(dxfFile(state.range(0) != 0)).size());
     const double peak = peakBytes(read);
     state.counters["items"] = double(items);
     state.counters["file_MB"] = fileBytes / 1e6;
@@ -146,23 +160,25 @@ void report(benchmark::State &state, const std::function<void()> &read, long ite
 
 void BM_DxfKalvora(benchmark::State &state)
 {
+    const bool full = state.range(0) != 0;
     long items = 0;
     for (auto _ : state) {
         TListHolder holder;
-        items = readOurs(holder);
+        items = readOurs(holder, full);
         benchmark::DoNotOptimize(items);
     }
-    report(state, [] { TListHolder holder; readOurs(holder); }, items);
+    report(state, [full] { TListHolder holder; readOurs(holder, full); }, items);
 }
 
 void BM_DxfDxflib(benchmark::State &state)
 {
+    const bool full = state.range(0) != 0;
     long items = 0;
     for (auto _ : state) {
-        items = readDxflib();
+        items = readDxflib(full);
         benchmark::DoNotOptimize(items);
     }
-    report(state, [] { readDxflib(); }, items);
+    report(state, [full] { readDxflib(full); }, items);
 }
 
 void BM_StoredDrawingWriteAndRead(benchmark::State &state)
@@ -180,8 +196,9 @@ void BM_StoredDrawingWriteAndRead(benchmark::State &state)
     state.counters["stream_MB"] = double(bytes) / 1e6;
 }
 
-BENCHMARK(BM_DxfKalvora)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DxfDxflib)->Unit(benchmark::kMillisecond);
+// Argument 0: the minimal file, 1: the full one.
+BENCHMARK(BM_DxfKalvora)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DxfDxflib)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoredDrawingWriteAndRead)->Unit(benchmark::kMillisecond);
 
 } // namespace
