@@ -7,6 +7,7 @@
 #include "domain/drawings/CADTypes.h"
 #include "platform/typinfo/Collection.h"
 #include "platform/typinfo/ComponentStream.h"
+#include "platform/typinfo/PublishedField.h"
 
 #include <QString>
 
