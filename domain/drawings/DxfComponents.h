@@ -1,8 +1,13 @@
 #pragma once
 // The recognised content of a DXF file: one small component per table entry or entity, kept in
-// four tables (entities, blocks, layers, line types) of one holder.
+// four tables (entities, blocks, layers, line types) of one holder. The fields are the components'
+// published properties; the holder is stored as a binary component stream whose children are the
+// four tables and their components.
 
 #include "domain/drawings/CADTypes.h"
+#include "platform/typinfo/Collection.h"
+#include "platform/typinfo/ComponentStream.h"
+#include "platform/typinfo/PublishedField.h"
 
 #include <QString>
 
@@ -13,9 +18,13 @@
 
 namespace kv {
 
-struct TDXFLineType {
+struct TDXFLineType : TObject {
+    KV_CLASS(TDXFLineType)
+public:
     explicit TDXFLineType(TCAD_EntityTypes AKind) : Kind(AKind) {}
-    virtual ~TDXFLineType() = default;
+    // Copies every published property (vertices too) into Dest, which must be of this class;
+    // raises EPropertyError otherwise.
+    void AssignTo(TDXFLineType &Dest) const;
     TCAD_EntityTypes Kind;
     std::uint16_t LID = 0;      // index of the entity's layer (65535: none)
     std::int64_t H = 0;         // DXF handle
@@ -25,12 +34,16 @@ struct TDXFLineType {
 };
 
 struct TLType : TDXFLineType {
+    KV_CLASS(TLType)
+public:
     TLType() : TDXFLineType(TCAD_EntityTypes::E_LTYPE) {}
     using TDXFLineType::TDXFLineType;
     std::uint16_t Flag = 64;
 };
 
 struct TLayer : TLType {
+    KV_CLASS(TLayer)
+public:
     TLayer() : TLType(TCAD_EntityTypes::E_LAYER) {}
     bool Status = true;
     int ColorNo = 0;
@@ -39,28 +52,40 @@ struct TLayer : TLType {
 };
 
 struct TBlock : TDXFLineType {
+    KV_CLASS(TBlock)
+public:
     TBlock() : TDXFLineType(TCAD_EntityTypes::E_BLOCK) {}
     double X1 = 0;
     double Y1 = 0;
 };
 
 struct TEndMark : TDXFLineType {
+    KV_CLASS(TEndMark)
+public:
     using TDXFLineType::TDXFLineType;
     std::uint16_t Dummy = 0;
 };
 struct TEndBlk : TEndMark {
+    KV_CLASS(TEndBlk)
+public:
     TEndBlk() : TEndMark(TCAD_EntityTypes::E_ENDBLK) {}
 };
 struct TSeqEnd : TEndMark {
+    KV_CLASS(TSeqEnd)
+public:
     TSeqEnd() : TEndMark(TCAD_EntityTypes::E_SEQEND) {}
 };
 
 struct TPolyline : TDXFLineType {
+    KV_CLASS(TPolyline)
+public:
     TPolyline() : TDXFLineType(TCAD_EntityTypes::E_POLYLINE) {}
     std::uint16_t Flag = 0;
 };
 
-struct TDXFVertex {
+struct TDXFVertex : TCollectionItem {
+    KV_CLASS(TDXFVertex)
+public:
     double X1 = 0;
     double Y1 = 0;
     double Krum = 0; // bulge
@@ -68,26 +93,47 @@ struct TDXFVertex {
     double EndWidth = 0;
 };
 
+class TDXFVertexList : public TCollection {
+    KV_CLASS(TDXFVertexList)
+public:
+    TDXFVertex &Append() { return static_cast<TDXFVertex &>(*Add()); }
+    TDXFVertex &GetItems(int Index) const { return static_cast<TDXFVertex &>(*Item(Index)); }
+
+protected:
+    std::unique_ptr<TCollectionItem> CreateItem() const override { return std::make_unique<TDXFVertex>(); }
+};
+
 struct TVertexLine : TDXFLineType {
+    KV_CLASS(TVertexLine)
+public:
     using TDXFLineType::TDXFLineType;
     std::uint16_t Flag = 0;
     int NoOfVertices = 0;
-    std::vector<TDXFVertex> Vertices;
+    TDXFVertexList Vertices;
+    TDXFVertexList *GetVertices() const { return const_cast<TDXFVertexList *>(&Vertices); }
 };
 struct TLWPolyline : TVertexLine {
+    KV_CLASS(TLWPolyline)
+public:
     TLWPolyline() : TVertexLine(TCAD_EntityTypes::E_LWPOLYLINE) {}
 };
 struct TMLine : TVertexLine {
+    KV_CLASS(TMLine)
+public:
     TMLine() : TVertexLine(TCAD_EntityTypes::E_MLINE) {}
 };
 
 struct TXY1 : TDXFLineType {
+    KV_CLASS(TXY1)
+public:
     using TDXFLineType::TDXFLineType;
     double X1 = 0;
     double Y1 = 0;
 };
 
 struct TLine : TXY1 {
+    KV_CLASS(TLine)
+public:
     TLine() : TXY1(TCAD_EntityTypes::E_LINE) {}
     using TXY1::TXY1;
     double X2 = 0;
@@ -95,16 +141,22 @@ struct TLine : TXY1 {
 };
 
 struct TPoint_dxf : TXY1 {
+    KV_CLASS(TPoint_dxf)
+public:
     TPoint_dxf() : TXY1(TCAD_EntityTypes::E_POINT) {}
     double Thickness = 0;
 };
 
 struct TCircle : TXY1 {
+    KV_CLASS(TCircle)
+public:
     TCircle() : TXY1(TCAD_EntityTypes::E_CIRCLE) {}
     double Radius = 0;
 };
 
 struct TArc : TXY1 {
+    KV_CLASS(TArc)
+public:
     TArc() : TXY1(TCAD_EntityTypes::E_ARC) {}
     double Radius = 0;
     double StAng = 0;
@@ -113,6 +165,8 @@ struct TArc : TXY1 {
 
 // X2, Y2: the end of the major axis relative to the centre.
 struct TEllipse : TLine {
+    KV_CLASS(TEllipse)
+public:
     TEllipse() : TLine(TCAD_EntityTypes::E_ELLIPSE) {}
     double Ratio = 0;
     double StParam = 0;
@@ -120,6 +174,8 @@ struct TEllipse : TLine {
 };
 
 struct TText : TLine {
+    KV_CLASS(TText)
+public:
     TText() : TLine(TCAD_EntityTypes::E_TEXT) {}
     explicit TText(TCAD_EntityTypes AKind) : TLine(AKind) {}
     double ChSize = 0;
@@ -131,11 +187,15 @@ struct TText : TLine {
     double ScaleX = 0;
 };
 struct TAttrib : TText {
+    KV_CLASS(TAttrib)
+public:
     TAttrib() : TText(TCAD_EntityTypes::E_ATTRIB) {}
     int AttFlag = 0;
 };
 
 struct TMText : TXY1 {
+    KV_CLASS(TMText)
+public:
     TMText() : TXY1(TCAD_EntityTypes::E_MTEXT) {}
     double ChSize = 0;
     double Rotate = 0;
@@ -148,7 +208,22 @@ struct TMText : TXY1 {
     int LineSpacingStyle = 0;
 };
 
+// Declared for stored drawings that name it; the reader makes TInsert_2.
+struct TInsert : TXY1 {
+    KV_CLASS(TInsert)
+public:
+    TInsert() : TXY1(TCAD_EntityTypes::E_INSERT) {}
+    double ScaleX = 1;
+    double ScaleY = 1;
+    double Rotate = 0;
+    std::uint16_t BlockStRow = 0;
+    std::uint16_t BlockEndRow = 0;
+    int VarAttFollowFlag = 0;
+};
+
 struct TInsert_2 : TXY1 {
+    KV_CLASS(TInsert_2)
+public:
     TInsert_2() : TXY1(TCAD_EntityTypes::E_INSERT) {}
     double ScaleX = 1;
     double ScaleY = 1;
@@ -159,6 +234,8 @@ struct TInsert_2 : TXY1 {
 };
 
 struct TVertex : TXY1 {
+    KV_CLASS(TVertex)
+public:
     TVertex() : TXY1(TCAD_EntityTypes::E_VERTEX) {}
     double Krum = 0;
     double Retn = 0;
@@ -166,9 +243,14 @@ struct TVertex : TXY1 {
     std::array<int, 4> Groups71To74{};
 };
 
-// Owns its components, in insertion order.
-class TCADList {
+// Owns its components, in insertion order; they are its streamed children.
+class TCADList : public TObject, public IStreamedComponent {
+    KV_CLASS(TCADList)
 public:
+    TCADList() = default;
+    explicit TCADList(QString Name) : m_name(std::move(Name)) {}
+    TCADList(const TCADList &) = delete;
+    TCADList &operator=(const TCADList &) = delete;
     // A new component of Kind's class (nullptr for a kind without one).
     TDXFLineType *Add(TCAD_EntityTypes Kind);
     void Clear() { m_items.clear(); }
@@ -176,15 +258,50 @@ public:
     TDXFLineType *GetItems(int Index) const { return m_items.at(static_cast<std::size_t>(Index)).get(); }
     template <typename T> T *Item(int Index) const { return dynamic_cast<T *>(GetItems(Index)); }
 
+    QString GetComponentName() const override { return m_name; }
+    int GetChildCount() const override { return GetCount(); }
+    const TObject &GetChild(int Index) const override { return *GetItems(Index); }
+    TObject *ReadChild(const TClassInfo &Class, const QString &Name) override;
+    void ClearChildren() override { Clear(); }
+
+protected:
+    // The components this list takes from a stream: this class and those derived from it.
+    virtual const TClassInfo &ItemClass() const;
+
 private:
+    QString m_name;
     std::vector<std::unique_ptr<TDXFLineType>> m_items;
 };
 
-struct TListHolder {
-    TCADList EntitiesTable;
-    TCADList BlocksTable;
-    TCADList LayersTable;
-    TCADList LTypeTable;
+class TLayerList : public TCADList {
+    KV_CLASS(TLayerList)
+public:
+    using TCADList::TCADList;
+    TLayer *GetItems(int Index) const { return static_cast<TLayer *>(TCADList::GetItems(Index)); }
+
+protected:
+    const TClassInfo &ItemClass() const override;
+};
+
+class TLTypeList : public TCADList {
+    KV_CLASS(TLTypeList)
+public:
+    using TCADList::TCADList;
+    TLType *GetItems(int Index) const { return static_cast<TLType *>(TCADList::GetItems(Index)); }
+
+protected:
+    const TClassInfo &ItemClass() const override;
+};
+
+// The four tables, streamed as the children "EntitiesTable", "BlocksTable", "LayersTable" and
+// "LTypeTable" of the component "ListHolder".
+class TListHolder : public TObject, public IStreamedComponent {
+    KV_CLASS(TListHolder)
+public:
+    TCADList EntitiesTable{QStringLiteral("EntitiesTable")};
+    TCADList BlocksTable{QStringLiteral("BlocksTable")};
+    TLayerList LayersTable{QStringLiteral("LayersTable")};
+    TLTypeList LTypeTable{QStringLiteral("LTypeTable")};
     void Clear()
     {
         EntitiesTable.Clear();
@@ -192,6 +309,16 @@ struct TListHolder {
         LayersTable.Clear();
         LTypeTable.Clear();
     }
+
+    QString GetComponentName() const override { return QStringLiteral("ListHolder"); }
+    int GetChildCount() const override { return 4; }
+    const TObject &GetChild(int Index) const override;
+    TObject *ReadChild(const TClassInfo &Class, const QString &Name) override;
+    void ClearChildren() override { Clear(); }
 };
+
+// The classes a stored drawing may name, in their registration order; what a drawing stream is
+// read with.
+const std::vector<const TClassInfo *> &DrawingComponentClasses();
 
 } // namespace kv

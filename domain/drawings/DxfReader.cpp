@@ -649,9 +649,13 @@ void TDxfReader::finishItem()
         p->NoOfVertices = lw ? m_group90 : m_group72;
         if (lw && (p->Flag & 1) != 0)
             countClosed(p->LID);
-        p->Vertices.reserve(m_vertices.size());
         for (const TCAD_DxfVertex &dv : m_vertices) {
-            TDXFVertex v{dv.X, dv.Y, dv.Bulge, dv.StartWidth, dv.EndWidth};
+            TDXFVertex &v = p->Vertices.Append();
+            v.X1 = dv.X;
+            v.Y1 = dv.Y;
+            v.Krum = dv.Bulge;
+            v.StWidth = dv.StartWidth;
+            v.EndWidth = dv.EndWidth;
             if (lw && mirrored) {
                 if (m_extrusion[0] != 0) {
                     std::swap(v.X1, v.Y1);
@@ -662,7 +666,6 @@ void TDxfReader::finishItem()
                 if (m_extrusion[2] != 0)
                     v.X1 *= m_extrusion[2];
             }
-            p->Vertices.push_back(v);
         }
         m_vertices.clear();
         m_vertexCounter = 0;
@@ -672,36 +675,6 @@ void TDxfReader::finishItem()
     default:
         break;
     }
-}
-
-// ---- the component list ----
-
-TDXFLineType *TCADList::Add(TCAD_EntityTypes Kind)
-{
-    std::unique_ptr<TDXFLineType> item;
-    switch (Kind) {
-    case E::E_LTYPE: item = std::make_unique<TLType>(); break;
-    case E::E_LAYER: item = std::make_unique<TLayer>(); break;
-    case E::E_BLOCK: item = std::make_unique<TBlock>(); break;
-    case E::E_ENDBLK: item = std::make_unique<TEndBlk>(); break;
-    case E::E_LINE: item = std::make_unique<TLine>(); break;
-    case E::E_POINT: item = std::make_unique<TPoint_dxf>(); break;
-    case E::E_CIRCLE: item = std::make_unique<TCircle>(); break;
-    case E::E_ARC: item = std::make_unique<TArc>(); break;
-    case E::E_TEXT: item = std::make_unique<TText>(); break;
-    case E::E_INSERT: item = std::make_unique<TInsert_2>(); break;
-    case E::E_POLYLINE: item = std::make_unique<TPolyline>(); break;
-    case E::E_VERTEX: item = std::make_unique<TVertex>(); break;
-    case E::E_SEQEND: item = std::make_unique<TSeqEnd>(); break;
-    case E::E_LWPOLYLINE: item = std::make_unique<TLWPolyline>(); break;
-    case E::E_MTEXT: item = std::make_unique<TMText>(); break;
-    case E::E_ELLIPSE: item = std::make_unique<TEllipse>(); break;
-    case E::E_ATTRIB: item = std::make_unique<TAttrib>(); break;
-    case E::E_MLINE: item = std::make_unique<TMLine>(); break;
-    default: return nullptr;
-    }
-    m_items.push_back(std::move(item));
-    return m_items.back().get();
 }
 
 } // namespace kv

@@ -119,6 +119,35 @@ void TExternalDrawing::DXFToDrawing(const QString &FileName)
     Update();
 }
 
+QByteArray TExternalDrawing::GetDrawing() const
+{
+    return WriteComponentStream(GetHolder());
+}
+
+void TExternalDrawing::SetDrawing(const QByteArray &S)
+{
+    try {
+        StrToDrawing(S);
+    } catch (...) {
+        m_holder = std::make_unique<TListHolder>();
+        throw;
+    }
+    Update();
+}
+
+void TExternalDrawing::StrToDrawing(const QByteArray &S)
+{
+    if (S.isEmpty())
+        return;
+    m_holder.reset();
+    m_lastLayer = m_lastLType = -1;
+    if (S.size() > MaxDrawingStreamSize)
+        throw EReadError(QStringLiteral("The stored drawing of %1 bytes is too large").arg(S.size()));
+    auto holder = std::make_unique<TListHolder>();
+    ReadComponentStream(S, *holder, TComponentReadOptions{DrawingComponentClasses(), OnReadComponent});
+    m_holder = std::move(holder);
+}
+
 bool TExternalDrawing::GetFileChanged() const
 {
     const QString name = GetFileName();

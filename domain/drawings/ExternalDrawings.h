@@ -56,6 +56,16 @@ public:
     // Reads the DXF file (raises EFOpenError when it cannot be opened).
     void DXFToDrawing(const QString &FileName);
 
+    // The tables as a binary component stream: what the mapper stores.
+    QByteArray GetDrawing() const;
+    // Reads the tables back from S (nothing for an empty S), then Update. A stream that cannot be
+    // read leaves new, empty tables and raises EReadError.
+    void SetDrawing(const QByteArray &S);
+    // As SetDrawing, without Update and without making new tables on failure.
+    void StrToDrawing(const QByteArray &S);
+    // Stored drawings longer than this are refused unread.
+    static constexpr qsizetype MaxDrawingStreamSize = 256 * 1024 * 1024;
+
     // Whether the file (reference file) changed since it was read; false when it is gone.
     bool GetFileChanged() const;
     bool GetRefFileChanged() const;
@@ -66,7 +76,7 @@ public:
     int FindLayerID(const QString &Name) const;
     int FindLTypeID(const QString &Name) const;
 
-    // Told every few thousand pairs while a file is read.
+    // Told every few thousand pairs while a file is read, and for each component of a stored drawing.
     TReadComponentEvent OnReadComponent;
 
 protected:

@@ -4,9 +4,12 @@
 #include "platform/typinfo/Collection.h"
 
 #include <QFile>
+#include <QHash>
+#include <QLocale>
 #include <QSaveFile>
 
 #include <bit>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -185,6 +188,18 @@ public:
         }
     }
 
+    void Component(const TObject &object)
+    {
+        const auto *owner = dynamic_cast<const IStreamedComponent *>(&object);
+        ShortStr(object.ClassName());
+        ShortStr(owner ? owner->GetComponentName() : QString()); // settings objects have no name
+        Properties(object, QString());
+        Byte(vaNull);
+        for (int i = 0; owner && i < owner->GetChildCount(); ++i)
+            Component(owner->GetChild(i));
+        Byte(vaNull);
+    }
+
 private:
     class TBinaryWriter : public TFiler {
     public:
@@ -217,6 +232,20 @@ struct TNode {
     QString Name;
     TValue Value;
 };
+struct TComponentNode {
+    QString ClassName;
+    QString Name;
+    const TClassInfo *Class = nullptr; // the allowed class of a child; nullptr at the top
+    std::vector<TNode> Properties;
+    std::vector<TComponentNode> Children;
+};
+// Resolves a child's class name to a class the reader may create; nullptr refuses it.
+using TClassResolver = std::function<const TClassInfo *(const QString &)>;
+
+[[noreturn]] void classNotFound(const QString &className)
+{
+    throw EReadError(QStringLiteral("Class %1 not found").arg(className));
+}
 
 class TReader {
 public:
@@ -267,6 +296,37 @@ public:
         }
         Byte();
         return nodes;
+    }
+
+    // One component with its children; Resolve (nullptr: none allowed) checks each child's class.
+    TComponentNode Component(int depth, const TClassResolver &resolve)
+    {
+        if (depth > MaxNesting || ++m_components > MaxStreamComponents)
+            invalidStream();
+        TComponentNode c;
+        if ((Peek() & 0xF0) == 0xF0) { // filer flags; a child position follows ffChildPos
+            const std::uint8_t flags = Byte();
+            if (flags & 0x02) {
+                const std::uint8_t t = Byte();
+                if (t < vaInt8 || t > vaInt32)
+                    invalidStream();
+                Bytes(t == vaInt8 ? 1 : t == vaInt16 ? 2 : 4);
+            }
+        }
+        c.ClassName = ShortStr();
+        if (c.ClassName.isEmpty())
+            invalidStream();
+        if (depth > 0) {
+            c.Class = resolve ? resolve(c.ClassName) : nullptr;
+            if (!c.Class)
+                classNotFound(c.ClassName);
+        }
+        c.Name = ShortStr();
+        c.Properties = Properties(depth);
+        while (Peek() != vaNull)
+            c.Children.push_back(Component(depth + 1, resolve));
+        Byte();
+        return c;
     }
 
     void Need(qint64 n) const
@@ -333,6 +393,7 @@ private:
 
     const QByteArray &m_data;
     qint64 m_pos = 0;
+    qint64 m_components = 0;
 };
 
 [[noreturn]] void badValue(const QString &path)
@@ -416,7 +477,7 @@ TFiler::TReadProc binaryReader(TObject &target, const QString &name)
 void applyNodes(TObject &object, const std::vector<TNode> &nodes)
 {
     for (const TNode &n : nodes) {
-        QStringList parts = n.Name.split(QLatin1Char('.'));
+        QStringList parts = n.Name.contains(QLatin1Char('.')) ? n.Name.split(QLatin1Char('.')) : QStringList{n.Name};
         TObject *target = &object;
         while (parts.size() > 1) {
             const TPropInfo *p = target->ClassType()->FindProperty(parts.first());
@@ -464,53 +525,473 @@ void applyNodes(TObject &object, const std::vector<TNode> &nodes)
     }
 }
 
+void applyComponent(TObject &object, const TComponentNode &node, const TComponentReadOptions &options)
+{
+    applyNodes(object, node.Properties);
+    if (node.Children.empty())
+        return;
+    auto *owner = dynamic_cast<IStreamedComponent *>(&object);
+    if (!owner)
+        classNotFound(node.Children.front().ClassName);
+    for (const TComponentNode &child : node.Children) {
+        if (options.OnReadComponent)
+            options.OnReadComponent();
+        TObject *target = owner->ReadChild(*child.Class, child.Name);
+        if (!target || target->ClassType() != child.Class)
+            classNotFound(child.ClassName);
+        applyComponent(*target, child, options);
+    }
+}
+
+TComponentNode parseStream(const QByteArray &stream, const TClassResolver &resolve)
+{
+    TReader r(stream);
+    if (r.Bytes(4) != QByteArray(Signature, 4))
+        invalidStream();
+    return r.Component(0, resolve);
+}
+
 } // namespace
 
 QByteArray WriteComponentStream(const TObject &object)
 {
     TWriter w;
     w.Out.append(Signature, 4);
-    w.ShortStr(object.ClassName());
-    w.ShortStr(QString()); // the component name: settings objects have none
-    w.Properties(object, QString());
-    w.Byte(vaNull);
-    w.Byte(vaNull); // no child components
+    w.Component(object);
     return w.Out;
 }
 
 void ReadComponentStream(const QByteArray &stream, TObject &object)
 {
-    TReader r(stream);
-    if (r.Bytes(4) != QByteArray(Signature, 4))
-        invalidStream();
-    if ((r.Peek() & 0xF0) == 0xF0) { // filer flags; a child position follows ffChildPos
-        const std::uint8_t flags = r.Byte();
-        if (flags & 0x02) {
-            const std::uint8_t t = r.Byte();
-            if (t < vaInt8 || t > vaInt32)
-                invalidStream();
-            r.Bytes(t == vaInt8 ? 1 : t == vaInt16 ? 2 : 4);
-        }
-    }
-    const QString className = r.ShortStr();
-    if (className.compare(object.ClassName(), Qt::CaseInsensitive) != 0)
-        throw EReadError(QStringLiteral("Class %1 not found").arg(className));
-    r.ShortStr();
-    const std::vector<TNode> nodes = r.Properties(0);
-    if (r.Byte() != vaNull) // child components: none of the streamed classes owns any
-        invalidStream();
+    ReadComponentStream(stream, object, TComponentReadOptions{});
+}
+
+void ReadComponentStream(const QByteArray &stream, TObject &object, const TComponentReadOptions &options)
+{
+    QHash<QString, const TClassInfo *> allowed;
+    for (const TClassInfo *c : options.AllowedClasses)
+        allowed.insert(c->ClassName.toUpper(), c);
+    const TComponentNode top = parseStream(stream, [&allowed](const QString &name) { return allowed.value(name.toUpper()); });
+    if (top.ClassName.compare(object.ClassName(), Qt::CaseInsensitive) != 0)
+        classNotFound(top.ClassName);
 
     const QByteArray before = WriteComponentStream(object);
     try {
-        applyNodes(object, nodes);
+        applyComponent(object, top, options);
     } catch (...) {
-        TReader back(before);
-        back.Bytes(4);
-        back.ShortStr();
-        back.ShortStr();
-        applyNodes(object, back.Properties(0));
+        // What the object held came from its own classes, so they may all be made again.
+        const TComponentNode back = parseStream(before, [](const QString &name) { return TClassRegistry::Find(name); });
+        if (auto *owner = dynamic_cast<IStreamedComponent *>(&object))
+            owner->ClearChildren();
+        applyComponent(object, back, TComponentReadOptions{});
         throw;
     }
+}
+
+namespace {
+
+// ---- the text form ----
+
+void writeNodeValue(TWriter &w, const TValue &value);
+
+void writeNodes(TWriter &w, const std::vector<TNode> &nodes)
+{
+    for (const TNode &n : nodes) {
+        w.ShortStr(n.Name);
+        writeNodeValue(w, n.Value);
+    }
+    w.Byte(vaNull);
+}
+
+void writeNodeValue(TWriter &w, const TValue &value)
+{
+    if (const auto *i = std::get_if<qlonglong>(&value)) {
+        w.Integer(*i);
+    } else if (const auto *d = std::get_if<double>(&value)) {
+        std::uint8_t ext[10];
+        doubleToExtended(*d, ext);
+        w.Byte(vaExtended);
+        w.Out.append(reinterpret_cast<const char *>(ext), 10);
+    } else if (const auto *c = std::get_if<Currency>(&value)) {
+        w.Byte(vaCurrency);
+        w.Raw(std::int64_t(c->Raw()));
+    } else if (const auto *s = std::get_if<QString>(&value)) {
+        w.String(*s);
+    } else if (const auto *b = std::get_if<bool>(&value)) {
+        w.Byte(*b ? vaTrue : vaFalse);
+    } else if (const auto *id = std::get_if<TIdent>(&value)) {
+        w.Byte(vaIdent);
+        w.ShortStr(id->Name);
+    } else if (const auto *set = std::get_if<TSetNames>(&value)) {
+        w.Byte(vaSet);
+        for (const QString &name : set->Names)
+            w.ShortStr(name);
+        w.Byte(0);
+    } else if (const auto *items = std::get_if<TItems>(&value)) {
+        w.Byte(vaCollection);
+        for (const std::vector<TNode> &item : items->List) {
+            w.Byte(vaList);
+            writeNodes(w, item);
+        }
+        w.Byte(vaNull);
+    } else if (const auto *bytes = std::get_if<QByteArray>(&value)) {
+        w.Byte(vaBinary);
+        w.Raw(std::int32_t(bytes->size()));
+        w.Out.append(*bytes);
+    } else {
+        w.Byte(vaNil);
+    }
+}
+
+void writeNodeComponent(TWriter &w, const TComponentNode &c)
+{
+    w.ShortStr(c.ClassName);
+    w.ShortStr(c.Name);
+    writeNodes(w, c.Properties);
+    for (const TComponentNode &child : c.Children)
+        writeNodeComponent(w, child);
+    w.Byte(vaNull);
+}
+
+QByteArray quoted(const QString &s)
+{
+    if (s.isEmpty())
+        return "''";
+    QByteArray out;
+    bool inQuote = false;
+    for (const QChar ch : s) {
+        const char16_t u = ch.unicode();
+        if (u >= 32 && u < 127) {
+            if (!inQuote) { out += '\''; inQuote = true; }
+            out += char(u);
+            if (u == '\'')
+                out += '\'';
+        } else {
+            if (inQuote) { out += '\''; inQuote = false; }
+            out += '#' + QByteArray::number(u);
+        }
+    }
+    if (inQuote)
+        out += '\'';
+    return out;
+}
+
+QByteArray realText(double d)
+{
+    QByteArray t = QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+    if (std::isfinite(d) && !t.contains('.') && !t.contains('e'))
+        t += ".0"; // keeps a real apart from an integer
+    return t;
+}
+
+void textNodes(QByteArray &out, const std::vector<TNode> &nodes, int indent);
+
+void textValue(QByteArray &out, const TValue &value, int indent)
+{
+    const QByteArray pad(indent * 2, ' ');
+    if (const auto *i = std::get_if<qlonglong>(&value)) out += QByteArray::number(*i);
+    else if (const auto *d = std::get_if<double>(&value)) out += realText(*d);
+    else if (const auto *c = std::get_if<Currency>(&value)) out += QByteArray::number(c->Raw()) + "c";
+    else if (const auto *s = std::get_if<QString>(&value)) out += quoted(*s);
+    else if (const auto *b = std::get_if<bool>(&value)) out += *b ? "True" : "False";
+    else if (const auto *id = std::get_if<TIdent>(&value)) out += id->Name.toUtf8();
+    else if (const auto *set = std::get_if<TSetNames>(&value)) out += '[' + set->Names.join(QStringLiteral(", ")).toUtf8() + ']';
+    else if (const auto *items = std::get_if<TItems>(&value)) {
+        out += '<';
+        for (const std::vector<TNode> &item : items->List) {
+            out += '\n' + pad + "  item\n";
+            textNodes(out, item, indent + 2);
+            out += pad + "  end";
+        }
+        out += '>';
+    } else if (const auto *bytes = std::get_if<QByteArray>(&value)) {
+        out += '{';
+        for (qsizetype i = 0; i < bytes->size(); i += 32)
+            out += '\n' + pad + "  " + bytes->mid(i, 32).toHex().toUpper();
+        out += '}';
+    } else {
+        out += "nil";
+    }
+}
+
+void textNodes(QByteArray &out, const std::vector<TNode> &nodes, int indent)
+{
+    for (const TNode &n : nodes) {
+        out += QByteArray(indent * 2, ' ') + n.Name.toUtf8() + " = ";
+        textValue(out, n.Value, indent);
+        out += '\n';
+    }
+}
+
+void textComponent(QByteArray &out, const TComponentNode &c, int indent)
+{
+    const QByteArray pad(indent * 2, ' ');
+    out += pad + "object ";
+    if (!c.Name.isEmpty())
+        out += c.Name.toUtf8() + ": ";
+    out += c.ClassName.toUtf8() + '\n';
+    textNodes(out, c.Properties, indent + 1);
+    for (const TComponentNode &child : c.Children)
+        textComponent(out, child, indent + 1);
+    out += pad + "end\n";
+}
+
+// Reads the text form into the same nodes the binary reader makes.
+class TTextParser {
+public:
+    explicit TTextParser(const QByteArray &text) : m_text(text) {}
+
+    TComponentNode Component(int depth)
+    {
+        if (depth > MaxNesting || ++m_components > MaxStreamComponents)
+            fail();
+        if (Ident().toLower() != QLatin1String("object"))
+            fail();
+        TComponentNode c;
+        QString first = Ident();
+        if (Skip(), Peek() == ':') {
+            ++m_pos;
+            c.Name = first;
+            c.ClassName = Ident();
+        } else {
+            c.ClassName = first;
+        }
+        for (;;) {
+            const QString word = Ident();
+            if (word.toLower() == QLatin1String("end"))
+                return c;
+            if (word.toLower() == QLatin1String("object")) {
+                m_pos -= word.size();
+                c.Children.push_back(Component(depth + 1));
+                continue;
+            }
+            if (!c.Children.empty())
+                fail(); // properties come before children
+            c.Properties.push_back(Property(word, depth));
+        }
+    }
+
+    void End()
+    {
+        Skip();
+        if (m_pos != m_text.size())
+            fail();
+    }
+
+private:
+    [[noreturn]] void fail() const
+    {
+        throw EReadError(QStringLiteral("Invalid component text near offset %1").arg(m_pos));
+    }
+    void Skip()
+    {
+        while (m_pos < m_text.size() && std::isspace(static_cast<unsigned char>(m_text[m_pos])))
+            ++m_pos;
+    }
+    char Peek() const { return m_pos < m_text.size() ? m_text[m_pos] : '\0'; }
+    void Expect(char ch)
+    {
+        Skip();
+        if (Peek() != ch)
+            fail();
+        ++m_pos;
+    }
+    static bool identChar(char ch, bool first)
+    {
+        const auto u = static_cast<unsigned char>(ch);
+        return std::isalpha(u) || ch == '_' || (!first && (std::isdigit(u) || ch == '.'));
+    }
+    QString Ident()
+    {
+        Skip();
+        const qsizetype start = m_pos;
+        if (!identChar(Peek(), true))
+            fail();
+        while (identChar(Peek(), m_pos == start))
+            ++m_pos;
+        if (m_pos - start > 255)
+            fail();
+        return QString::fromLatin1(m_text.mid(start, m_pos - start));
+    }
+
+    TNode Property(const QString &name, int depth)
+    {
+        Expect('=');
+        return TNode{name, Value(depth)};
+    }
+
+    TValue Value(int depth)
+    {
+        Skip();
+        const char ch = Peek();
+        if (ch == '\'' || ch == '#')
+            return String();
+        if (ch == '-' || ch == '+' || std::isdigit(static_cast<unsigned char>(ch)))
+            return Number();
+        if (ch == '[') {
+            ++m_pos;
+            TSetNames set;
+            Skip();
+            if (Peek() == ']') { ++m_pos; return set; }
+            for (;;) {
+                set.Names << Ident();
+                Skip();
+                if (Peek() == ']') { ++m_pos; return set; }
+                Expect(',');
+            }
+        }
+        if (ch == '<') {
+            ++m_pos;
+            if (depth + 1 > MaxNesting)
+                fail();
+            TItems items;
+            for (;;) {
+                Skip();
+                if (Peek() == '>') { ++m_pos; return items; }
+                if (Ident().toLower() != QLatin1String("item"))
+                    fail();
+                std::vector<TNode> props;
+                for (QString word = Ident(); word.toLower() != QLatin1String("end"); word = Ident())
+                    props.push_back(Property(word, depth + 1));
+                items.List.push_back(std::move(props));
+            }
+        }
+        if (ch == '{') {
+            ++m_pos;
+            QByteArray hex;
+            for (;;) {
+                Skip();
+                const char h = Peek();
+                if (h == '}') { ++m_pos; break; }
+                if (!std::isxdigit(static_cast<unsigned char>(h)))
+                    fail();
+                hex += h;
+                ++m_pos;
+            }
+            if (hex.size() % 2 != 0)
+                fail();
+            return QByteArray::fromHex(hex);
+        }
+        const QString word = Ident();
+        if (word.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+        if (word.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+        if (word.compare(QLatin1String("nil"), Qt::CaseInsensitive) == 0) return std::monostate{};
+        return TIdent{word};
+    }
+
+    TValue Number()
+    {
+        const qsizetype start = m_pos;
+        if (Peek() == '-' || Peek() == '+')
+            ++m_pos;
+        bool real = false;
+        while (m_pos < m_text.size()) {
+            const char ch = m_text[m_pos];
+            if (std::isdigit(static_cast<unsigned char>(ch))) { ++m_pos; continue; }
+            if (ch == '.' || ch == 'e' || ch == 'E') { real = true; ++m_pos; continue; }
+            if ((ch == '-' || ch == '+') && (m_text[m_pos - 1] == 'e' || m_text[m_pos - 1] == 'E')) { ++m_pos; continue; }
+            break;
+        }
+        const QByteArray t = m_text.mid(start, m_pos - start);
+        bool ok = false;
+        if (Peek() == 'c' || Peek() == 'C') { // currency, as its raw ten-thousandths
+            ++m_pos;
+            const qlonglong raw = t.toLongLong(&ok);
+            if (!ok)
+                fail();
+            return Currency::FromRaw(raw);
+        }
+        if (real) {
+            const double d = t.toDouble(&ok);
+            if (!ok)
+                fail();
+            return d;
+        }
+        const qlonglong i = t.toLongLong(&ok);
+        if (!ok)
+            fail();
+        return i;
+    }
+
+    // Quoted parts and #code characters, also joined across lines by "+".
+    QString String()
+    {
+        QString s;
+        bool any = false;
+        for (;;) {
+            Skip();
+            if (Peek() == '\'') {
+                ++m_pos;
+                QByteArray part;
+                for (;;) {
+                    if (m_pos >= m_text.size())
+                        fail();
+                    const char ch = m_text[m_pos++];
+                    if (ch == '\'') {
+                        if (Peek() != '\'')
+                            break;
+                        ++m_pos;
+                    }
+                    part += ch;
+                }
+                s += QString::fromUtf8(part);
+                any = true;
+            } else if (Peek() == '#') {
+                ++m_pos;
+                const qsizetype start = m_pos;
+                while (std::isdigit(static_cast<unsigned char>(Peek())) && m_pos - start < 6)
+                    ++m_pos;
+                bool ok = false;
+                const int code = m_text.mid(start, m_pos - start).toInt(&ok);
+                if (!ok || code > 0xFFFF)
+                    fail();
+                s += QChar(char16_t(code));
+                any = true;
+            } else if (Peek() == '+' && any) {
+                ++m_pos;
+                Skip();
+                if (Peek() != '\'' && Peek() != '#')
+                    fail();
+            } else {
+                return s;
+            }
+        }
+    }
+
+    const QByteArray &m_text;
+    qsizetype m_pos = 0;
+    qint64 m_components = 0;
+};
+
+} // namespace
+
+QByteArray ComponentStreamToText(const QByteArray &stream)
+{
+    const TComponentNode top = parseStream(stream, [](const QString &) { return &TObject::StaticClassInfo(); });
+    QByteArray out;
+    textComponent(out, top, 0);
+    return out;
+}
+
+QByteArray ComponentTextToStream(const QByteArray &text)
+{
+    TTextParser parser(text);
+    const TComponentNode top = parser.Component(0);
+    parser.End();
+    TWriter w;
+    w.Out.append(Signature, 4);
+    writeNodeComponent(w, top);
+    return w.Out;
+}
+
+QByteArray WriteComponentText(const TObject &object)
+{
+    return ComponentStreamToText(WriteComponentStream(object));
+}
+
+void ReadComponentText(const QByteArray &text, TObject &object, const TComponentReadOptions &options)
+{
+    ReadComponentStream(ComponentTextToStream(text), object, options);
 }
 
 QByteArray WriteComponentRes(const TObject &object)

@@ -5,7 +5,8 @@
 // RCDATA resource named after the upper-cased class name holding that stream.
 //
 // Reading is all or nothing: a damaged or foreign stream raises EReadError and the object keeps
-// every value it had. Only the object's own class is accepted at the top, and every length is
+// every value it had (its children are read again from what it held). Only the object's own class
+// is accepted at the top, children only of the classes the caller allows, and every length is
 // checked against the bytes that remain.
 //
 // Data that is no published property (a grid's cell block, say) travels as binary properties: a
@@ -19,6 +20,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace kv {
 
@@ -44,11 +46,46 @@ protected:
     ~IDefinesProperties() = default;
 };
 
+// A streamed component with a name and owned child components (the VCL's Name and GetChildren):
+// each child follows its owner's properties as a component of its own, with its class name.
+class IStreamedComponent {
+public:
+    virtual QString GetComponentName() const = 0;
+    virtual int GetChildCount() const = 0;
+    virtual const TObject &GetChild(int Index) const = 0;
+    // Where a child read from a stream goes: a new object of Class that this owner keeps, or its
+    // existing child of that name and class; nullptr when it takes no such child.
+    virtual TObject *ReadChild(const TClassInfo &Class, const QString &Name) = 0;
+    virtual void ClearChildren() = 0;
+
+protected:
+    ~IStreamedComponent() = default;
+};
+
+// What a reader may create. Child components are made only of the classes listed here: being in
+// the class registry is not enough, since every declared class is there.
+struct TComponentReadOptions {
+    std::vector<const TClassInfo *> AllowedClasses;
+    std::function<void()> OnReadComponent; // told for each child component as it is read
+};
+
 // Files larger than this are refused before they are read.
 inline constexpr qint64 MaxComponentFileSize = 16 * 1024 * 1024;
+// Streams with more components than this, or nested deeper than 32 levels, are refused.
+inline constexpr qint64 MaxStreamComponents = 4'000'000;
 
 QByteArray WriteComponentStream(const TObject &object);
+// Without options a stream holding any child component is refused ("Class ... not found").
 void ReadComponentStream(const QByteArray &stream, TObject &object);
+void ReadComponentStream(const QByteArray &stream, TObject &object, const TComponentReadOptions &options);
+
+// The text form ("object Name: TClass" ... "end"), converted to and from the binary form as the
+// VCL's ObjectBinaryToText and ObjectTextToBinary do; both raise EReadError on damaged input.
+// Dates and single or double reals come back as extended reals.
+QByteArray ComponentStreamToText(const QByteArray &stream);
+QByteArray ComponentTextToStream(const QByteArray &text);
+QByteArray WriteComponentText(const TObject &object);
+void ReadComponentText(const QByteArray &text, TObject &object, const TComponentReadOptions &options = {});
 
 QByteArray WriteComponentRes(const TObject &object);
 void ReadComponentRes(const QByteArray &resource, TObject &object);

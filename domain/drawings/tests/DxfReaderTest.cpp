@@ -83,11 +83,11 @@ TEST(DxfReader, TablesLayersAndEntities)
     EXPECT_EQ(e.Item<TVertex>(4)->Krum, 0.5);
 
     auto *lw = e.Item<TLWPolyline>(7);
-    ASSERT_EQ(lw->Vertices.size(), 4u);
+    ASSERT_EQ(lw->Vertices.Count(), 4);
     EXPECT_EQ(lw->NoOfVertices, 4);
-    EXPECT_EQ(lw->Vertices[1].Krum, 1.0);
-    EXPECT_EQ(lw->Vertices[2].X1, 50);
-    EXPECT_EQ(lw->Vertices[2].Y1, 50);
+    EXPECT_EQ(lw->Vertices.GetItems(1).Krum, 1.0);
+    EXPECT_EQ(lw->Vertices.GetItems(2).X1, 50);
+    EXPECT_EQ(lw->Vertices.GetItems(2).Y1, 50);
 
     auto *arc = e.Item<TArc>(8);
     EXPECT_EQ(arc->X1, -10);
@@ -148,11 +148,11 @@ TEST(DxfReader, OddInputIsSkippedNotTrusted)
     // The hidden and the paper-space line make nothing.
     ASSERT_EQ(e.GetCount(), 6);
     auto *three = e.Item<TLWPolyline>(0);
-    ASSERT_EQ(three->Vertices.size(), 3u);
-    EXPECT_EQ(three->Vertices[2].X1, 4); // the fourth vertex overwrote the third
+    ASSERT_EQ(three->Vertices.Count(), 3);
+    EXPECT_EQ(three->Vertices.GetItems(2).X1, 4); // the fourth vertex overwrote the third
     // A closed polyline on an unknown layer is counted for nobody; the huge count is not trusted.
     EXPECT_EQ(e.Item<TLWPolyline>(1)->LID, 65535);
-    EXPECT_LT(e.Item<TLWPolyline>(2)->Vertices.size(), 1000u);
+    EXPECT_LT(e.Item<TLWPolyline>(2)->Vertices.Count(), 1000);
     EXPECT_EQ(p->holder.LayersTable.GetItems(0)->LTID, 1);
     // Inside an embedded object nothing is read; values that do not convert are not stored.
     EXPECT_EQ(e.Item<TLine>(3)->X1, 0);

@@ -42,5 +42,95 @@ TEST_F(ExternalDrawings, ImportReadsDxfFilesOnly)
     EXPECT_THROW(list->AddFile(dir.filePath("missing.DXF")), EFOpenError);
 }
 
+const char *const Fixtures[] = {"r12-entities.dxf", "blocks-inserts.dxf", "odd-lines.dxf"};
+
+TEST_F(ExternalDrawings, StoredDrawingsReadBackAsTheyWereWrittenInBothForms)
+{
+    for (const char *name : Fixtures) {
+        SCOPED_TRACE(name);
+        TOwned<TExternalDrawingList> list(new TExternalDrawingList());
+        TExternalDrawing *drawing = list->AddFile(QStringLiteral(KALVORA_DXF_FIXTURES "/") + QLatin1String(name));
+        const TListHolder &h = drawing->GetHolder();
+        const int components = h.EntitiesTable.GetCount() + h.BlocksTable.GetCount() + h.LayersTable.GetCount() +
+                               h.LTypeTable.GetCount();
+        ASSERT_GT(components, 3);
+        const QByteArray stored = drawing->GetDrawing();
+        EXPECT_TRUE(stored.startsWith(QByteArray("TPF0\x0BTListHolder\x0AListHolder\x00\x08TCADList\x0D" "EntitiesTable", 48)));
+
+        TExternalDrawing *back = static_cast<TExternalDrawing *>(list->Add());
+        int told = 0;
+        back->OnReadComponent = [&told] { ++told; };
+        back->SetDrawing(stored);
+        EXPECT_EQ(told, components + 4); // the four tables are components too
+        EXPECT_EQ(back->GetDrawing(), stored);
+        for (int i = 0; i < h.EntitiesTable.GetCount(); ++i)
+            EXPECT_EQ(back->GetEntitiesTable().GetItems(i)->ClassType(), h.EntitiesTable.GetItems(i)->ClassType());
+
+        const QByteArray text = WriteComponentText(h);
+        EXPECT_TRUE(text.startsWith("object ListHolder: TListHolder\n  object EntitiesTable: TCADList\n"));
+        TListHolder fromText;
+        ReadComponentText(text, fromText, TComponentReadOptions{DrawingComponentClasses(), {}});
+        EXPECT_EQ(WriteComponentStream(fromText), stored);
+    }
+}
+
+TEST_F(ExternalDrawings, TheDrawingClassesAreTheTwentyThreeAStoredDrawingMayName)
+{
+    QStringList names;
+    for (const TClassInfo *c : DrawingComponentClasses()) {
+        names << c->ClassName;
+        EXPECT_NE(c->Factory, nullptr) << c->ClassName.toStdString();
+    }
+    EXPECT_EQ(names.join(u' '), QStringLiteral("TArc TBlock TCADList TCircle TEndBlk TInsert TLayer TLayerList TLine "
+                                               "TListHolder TLType TLTypeList TLWPolyline TPolyline TSeqEnd TText "
+                                               "TVertex TMText TEllipse TPoint_dxf TAttrib TMLine TInsert_2"));
+}
+
+TEST_F(ExternalDrawings, AStoredDrawingNamingAClassItMayNotHoldRaisesAndLeavesEmptyTables)
+{
+    TOwned<TExternalDrawingList> list(new TExternalDrawingList());
+    TExternalDrawing *source = list->AddFile(QStringLiteral(KALVORA_DXF_FIXTURES "/r12-entities.dxf"));
+    const QByteArray stored = source->GetDrawing();
+    ASSERT_TRUE(stored.contains("\x05TLine"));
+    auto replaced = [&](const QByteArray &from, const QByteArray &to) { return QByteArray(stored).replace(from, to); };
+    const std::vector<QByteArray> cases{
+        replaced("\x05TLine", "\x10TExternalDrawing"), // registered, not a drawing class
+        replaced("\x05TLine", "\x0ATDXFVertex"),       // a drawing record, but no component
+        replaced("\x05TLine", "\x05TLinf"),            // unknown
+        replaced("\x06TLayer", "\x05TLine"),           // a drawing class the layer table does not hold
+        replaced("\x0BLayersTable", "\x0BLayersTablf"),
+        stored.left(stored.size() - 3),
+        stored.left(stored.size() / 2),
+    };
+    for (const QByteArray &bad : cases) {
+        TExternalDrawing *target = static_cast<TExternalDrawing *>(list->Add());
+        target->SetDrawing(source->GetDrawing());
+        EXPECT_THROW(target->SetDrawing(bad), EReadError);
+        EXPECT_EQ(target->GetEntitiesTable().GetCount(), 0);
+        EXPECT_EQ(target->GetLayersTable().GetCount(), 0);
+        EXPECT_EQ(target->FindLayerID(QStringLiteral("DOORS")), -1);
+    }
+    TExternalDrawing *untouched = static_cast<TExternalDrawing *>(list->Add());
+    untouched->SetDrawing(stored);
+    untouched->SetDrawing(QByteArray()); // nothing stored: nothing read
+    EXPECT_EQ(untouched->GetDrawing(), stored);
+}
+
+TEST_F(ExternalDrawings, AssignToCopiesEveryPropertyIntoAComponentOfTheSameClass)
+{
+    TLWPolyline a;
+    a.LID = 3;
+    a.LN = QStringLiteral("wall");
+    a.Flag = 1;
+    a.NoOfVertices = 2;
+    a.Vertices.Append().X1 = 5;
+    a.Vertices.Append().Krum = -1;
+    TLWPolyline b;
+    a.AssignTo(b);
+    EXPECT_EQ(WriteComponentStream(b), WriteComponentStream(a));
+    TLine line;
+    EXPECT_THROW(a.AssignTo(line), EPropertyError);
+}
+
 } // namespace
 } // namespace kv::test

@@ -1,5 +1,7 @@
 #include "domain/drawings/tests/DrawingFixture.h"
 
+#include "domain/core/CollectionModifyers.h"
+
 
 namespace kv::test {
 namespace {
@@ -62,6 +64,38 @@ TEST_F(Fonts, FreshListsHoldTheStandardEntries)
         EXPECT_EQ(set->GetRoomText(expected[i].type), t);
     }
     EXPECT_FALSE(texts->RoomTextExists(TCAD_TextRefType::trAreaNetto));
+}
+
+// An import standing at a line meant for a list.
+struct TListImport : TImportModifyer {
+    using TImportModifyer::SetSubject;
+};
+
+TEST_F(Fonts, AnImportedFontOfAKnownNameUpdatesThatFontInsteadOfAddingOne)
+{
+    proxy(TSystemFont::StaticClassInfo()).SetReadsLineValues(true);
+    auto *fonts = static_cast<TSystemFontList *>(TPDList::GetInstance()->GetSystemFontList());
+    TSystemFont *standard = fonts->Find("[Standard]");
+    ASSERT_NE(standard, nullptr);
+    struct {
+        const char *line;
+        bool existing;
+    } cases[] = {
+        {R"(0 "TSystemFont","Name:[Standard]")", true},
+        {R"(0 "TSystemFont","Name:Headline")", false},
+        {R"(0 "TSystemFont","Name:")", false}, // no name: always a new font
+        {R"(0 "TSystemFont")", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        TListImport importer;
+        importer.Add(QString::fromLatin1(c.line));
+        importer.SetSubject(fonts); // as the walk does when the line reaches the list
+        const int count = fonts->GetCount();
+        TBaseObject *font = fonts->GetImportObject(importer);
+        EXPECT_EQ(font == standard, c.existing);
+        EXPECT_EQ(fonts->GetCount(), count + (c.existing ? 0 : 1));
+    }
 }
 
 } // namespace

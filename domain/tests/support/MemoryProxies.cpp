@@ -1,6 +1,7 @@
 #include "domain/tests/support/MemoryProxies.h"
 
 #include "domain/core/BaseLists.h"
+#include "domain/core/ExportLines.h"
 #include "platform/rtl/DateUtils.h"
 
 #include <algorithm>
@@ -424,6 +425,11 @@ void TMemoryProxyList::Delete(TCustomPersistent *Obj)
     if (m_pending == Obj)
         m_pending = nullptr;
     Update(nullptr);
+}
+
+void TMemoryProxy::ExtractValue(const QString &Line, const QString &FieldName, QString &Value)
+{
+    Value = m_readsLineValues ? ExportLineValue(Line, FieldName) : QString();
 }
 
 } // namespace kv::test

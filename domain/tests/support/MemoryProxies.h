@@ -94,6 +94,10 @@ public:
     void FailNext(const QString &Op, const QString &Message);
     // Runs after each call is recorded (for looking at the domain while a mapper call is under way).
     void SetOnCall(std::function<void(const TProxyCall &Call)> Hook) { m_onCall = std::move(Hook); }
+    // Off by default: import lines give no values. On: a line's values are read by field name
+    // ("Name:value"), as a stored mapper reads them by column.
+    void SetReadsLineValues(bool Value) { m_readsLineValues = Value; }
+    void ExtractValue(const QString &Line, const QString &FieldName, QString &Value) override;
 
 private:
     void record(const QString &op, const void *obj, const QString &join = {}, const QString &where = {});
@@ -113,6 +117,7 @@ private:
     std::function<void(const TProxyCall &)> m_onCall;
     QString m_failOp;
     QString m_failMessage;
+    bool m_readsLineValues = false;
 };
 
 class TMemoryProxyList : public TProxyListBase {

@@ -105,6 +105,38 @@ public:
     QByteArray Data;
 };
 
+class TLeaf : public TObject {
+    KV_CLASS(TLeaf)
+public:
+    double GetSize() const { return Size; }
+    void SetSize(double v) { Size = v; }
+    double Size = 0;
+};
+
+// A named component owning children of any class its reader allows.
+class TBox : public TObject, public IStreamedComponent {
+    KV_CLASS(TBox)
+public:
+    QString GetCaption() const { return Caption; }
+    void SetCaption(const QString &v) { Caption = v; }
+    QString GetComponentName() const override { return Name; }
+    int GetChildCount() const override { return int(Children.size()); }
+    const TObject &GetChild(int Index) const override { return *Children.at(std::size_t(Index)); }
+    TObject *ReadChild(const TClassInfo &Class, const QString &ChildName) override
+    {
+        if (!Class.Factory)
+            return nullptr;
+        Children.emplace_back(Class.Factory());
+        if (auto *box = dynamic_cast<TBox *>(Children.back().get()))
+            box->Name = ChildName;
+        return Children.back().get();
+    }
+    void ClearChildren() override { Children.clear(); }
+    QString Name;
+    QString Caption;
+    std::vector<std::unique_ptr<TObject>> Children;
+};
+
 } // namespace stream_test
 
 using namespace stream_test;
@@ -125,6 +157,8 @@ KV_IMPLEMENT_CLASS(TSample, TObject, nullptr, Published("Small", &TSample::GetSm
                    Published("Tiny", &TSample::GetTiny, &TSample::SetTiny),
                    PublishedReadOnly("Part", &TSample::GetPart), PublishedReadOnly("Rows", &TSample::GetRows))
 KV_IMPLEMENT_CLASS(TBlob, TObject, nullptr, Published("Width", &TBlob::GetWidth, &TBlob::SetWidth))
+KV_IMPLEMENT_CLASS(TLeaf, TObject, KV_FACTORY(TLeaf), Published("Size", &TLeaf::GetSize, &TLeaf::SetSize))
+KV_IMPLEMENT_CLASS(TBox, TObject, KV_FACTORY(TBox), Published("Caption", &TBox::GetCaption, &TBox::SetCaption))
 
 namespace {
 
@@ -271,6 +305,149 @@ TEST(ComponentStreamTest, BinaryPropertiesFollowThePublishedOnesAndReadAllOrNoth
         EXPECT_THROW(ReadComponentStream(bad, target), EReadError) << bad.toHex().toStdString();
         EXPECT_EQ(target.Width, 9);
         EXPECT_EQ(target.Data, "kept");
+    }
+}
+
+namespace {
+
+// Holder "Top" with a leaf and a named inner box holding two leaves.
+void fillBox(TBox &top)
+{
+    top.Name = QStringLiteral("Top");
+    top.Caption = QStringLiteral("it's \u00e9\n");
+    auto leaf = std::make_unique<TLeaf>();
+    leaf->Size = 2.5;
+    top.Children.push_back(std::move(leaf));
+    auto inner = std::make_unique<TBox>();
+    inner->Name = QStringLiteral("Inner");
+    for (double size : {1e300, -0.125}) {
+        auto l = std::make_unique<TLeaf>();
+        l->Size = size;
+        inner->Children.push_back(std::move(l));
+    }
+    top.Children.push_back(std::move(inner));
+}
+
+const TComponentReadOptions &boxAndLeaf()
+{
+    static const TComponentReadOptions options{{&TBox::StaticClassInfo(), &TLeaf::StaticClassInfo()}, {}};
+    return options;
+}
+
+} // namespace
+
+TEST(ComponentStreamTest, ChildComponentsRoundTripInTheBinaryAndTheTextForm)
+{
+    TBox a;
+    fillBox(a);
+    const QByteArray stream = WriteComponentStream(a);
+    EXPECT_TRUE(stream.startsWith(QByteArray("TPF0\x04TBox\x03Top\x07" "Caption", 17)));
+    const QByteArray text = ComponentStreamToText(stream);
+    EXPECT_EQ(text.toStdString(), "object Top: TBox\n"
+                    "  Caption = 'it''s '#233#10\n"
+                    "  object TLeaf\n"
+                    "    Size = 2.5\n"
+                    "  end\n"
+                    "  object Inner: TBox\n"
+                    "    Caption = ''\n"
+                    "    object TLeaf\n"
+                    "      Size = 1e+300\n"
+                    "    end\n"
+                    "    object TLeaf\n"
+                    "      Size = -0.125\n"
+                    "    end\n"
+                    "  end\n"
+                    "end\n");
+    EXPECT_EQ(ComponentTextToStream(text), stream);
+
+    for (const bool viaText : {false, true}) {
+        TBox b;
+        b.Name = QStringLiteral("Top"); // the top's name is the object's own; children get theirs
+        int told = 0;
+        TComponentReadOptions options = boxAndLeaf();
+        options.OnReadComponent = [&told] { ++told; };
+        if (viaText)
+            ReadComponentText(text, b, options);
+        else
+            ReadComponentStream(stream, b, options);
+        EXPECT_EQ(told, 4);
+        EXPECT_EQ(WriteComponentStream(b), stream);
+    }
+
+    // Every value kind survives the way through text; a long text joined by "+" reads as one.
+    TSample sample;
+    fill(sample);
+    const QByteArray sampleStream = WriteComponentStream(sample);
+    TSample back;
+    ReadComponentText(ComponentStreamToText(sampleStream), back);
+    expectSame(sample, back);
+    TBlob blob;
+    blob.Data = QByteArray(40, '\xAB');
+    EXPECT_EQ(ComponentTextToStream(ComponentStreamToText(WriteComponentStream(blob))), WriteComponentStream(blob));
+    TBox joined;
+    ReadComponentText("object TBox Caption = 'ab' +\n 'c'#65 end", joined);
+    EXPECT_EQ(joined.Caption, QStringLiteral("abcA"));
+}
+
+TEST(ComponentStreamTest, AChildOfAClassTheCallerDoesNotAllowIsRefusedAndTheOwnerKeepsItsChildren)
+{
+    TBox a;
+    fillBox(a);
+    const QByteArray stream = WriteComponentStream(a);
+    QByteArray unregistered = stream;
+    unregistered.replace(QByteArray("\x05TLeaf"), QByteArray("\x05TLeak"));
+    QByteArray badValue = stream;
+    badValue.replace(QByteArray("\x04Size\x05"), QByteArray("\x04Size\x09"));
+    const TComponentReadOptions onlyBoxes{{&TBox::StaticClassInfo()}, {}};
+    struct TCase {
+        QByteArray Stream;
+        TComponentReadOptions Options;
+        const char *Message;
+    };
+    const std::vector<TCase> cases{
+        {stream, onlyBoxes, "Class TLeaf not found"},            // registered, not allowed
+        {stream, TComponentReadOptions{}, "Class TLeaf not found"},
+        {unregistered, boxAndLeaf(), "Class TLeak not found"},
+        {badValue, boxAndLeaf(), "Error reading Size: Invalid property value"},
+    };
+    for (const TCase &c : cases) {
+        TBox target;
+        target.Caption = QStringLiteral("old");
+        target.Children.push_back(std::make_unique<TLeaf>());
+        static_cast<TLeaf &>(*target.Children[0]).Size = 7;
+        try {
+            ReadComponentStream(c.Stream, target, c.Options);
+            ADD_FAILURE() << c.Message;
+        } catch (const EReadError &e) {
+            EXPECT_EQ(e.Message(), QString::fromLatin1(c.Message));
+        }
+        EXPECT_EQ(target.Caption, QStringLiteral("old"));
+        ASSERT_EQ(target.Children.size(), 1u);
+        EXPECT_EQ(static_cast<TLeaf &>(*target.Children[0]).Size, 7);
+    }
+
+    // A child inside an object that owns none.
+    TLeaf leaf;
+    EXPECT_THROW(ReadComponentStream(QByteArray("TPF0\x05TLeaf\x00\x00\x05TLeaf\x00\x00\x00\x00", 20), leaf, boxAndLeaf()),
+                 EReadError);
+    // Nesting past the bound.
+    QByteArray deep("TPF0");
+    for (int i = 0; i < 40; ++i)
+        deep += QByteArray("\x04TBox\x00\x00", 7);
+    deep += QByteArray(40, '\0');
+    TBox box;
+    EXPECT_THROW(ReadComponentStream(deep, box, boxAndLeaf()), EReadError);
+}
+
+TEST(ComponentStreamTest, DamagedTextRaises)
+{
+    for (const char *bad : {"", "object", "object TBox", "object TBox Caption = end", "object TBox Caption 'x' end",
+                            "object TBox Caption = 'open end", "object TBox end end", "object TBox Caption = {ABC} end",
+                            "object TBox Caption = #99999999 end", "object TBox Caption = <item end end",
+                            "object TBox Caption = [a, ] end", "object TBox object TLeaf end Caption = 'x' end",
+                            "object TBox Caption = 'a' + end", "object 1Box end"}) {
+        TBox target;
+        EXPECT_THROW(ReadComponentText(bad, target, boxAndLeaf()), EReadError) << bad;
     }
 }
 
