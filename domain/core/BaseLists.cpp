@@ -599,6 +599,10 @@ void TBaseList::Clear()
 {
     m_oidIndex.Clear();
     if (GetPersistent() && (!m_owner || m_owner->GetPersistent())) {
+        if (m_items.empty()) { // nothing to delete: no failure text to prepare
+            ExcludeState(S::bsLoaded);
+            return;
+        }
         const QString suffix = QStringLiteral(" in PD. ObjectID: ") +
                                QString::number(m_items.empty() ? 0 : m_items.front()->GetOID()) +
                                QStringLiteral(" Count: ") + QString::number(m_items.size());

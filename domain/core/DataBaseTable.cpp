@@ -10,6 +10,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <limits>
 
 namespace kv {
 
@@ -51,6 +52,16 @@ bool textAsNumber(const QVariant &v, double &out)
 int sign(double d)
 {
     return d < 0 ? -1 : (d > 0 ? 1 : 0);
+}
+
+// Integer keys and values are the common case of every bulk load: read them without a conversion.
+bool plainInteger(const QVariant &v, qlonglong &out)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: out = *static_cast<const int *>(v.constData()); return true;
+    case QMetaType::LongLong: out = *static_cast<const qlonglong *>(v.constData()); return true;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -116,6 +127,11 @@ QVariant TDataBaseTable::GetField(int row, int col) const
 
 int TDataBaseTable::GetFieldAsInteger(int row, int col) const
 {
+    if (const QVariant *p = valueAt(row, col)) {
+        qlonglong i = 0;
+        if (plainInteger(*p, i))
+            return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max() ? int(i) : 0;
+    }
     const QVariant v = GetField(row, col);
     if (isNull(v))
         return 0;
@@ -124,8 +140,17 @@ int TDataBaseTable::GetFieldAsInteger(int row, int col) const
     return ok ? i : 0;
 }
 
+const QVariant *TDataBaseTable::valueAt(int row, int col) const
+{
+    if (row < 0 || row >= RowCount() || col < 0 || col >= int(m_rows[size_t(row)]->Values.size()))
+        return nullptr;
+    return &m_rows[size_t(row)]->Values[size_t(col)].Value;
+}
+
 double TDataBaseTable::GetFieldAsFloat(int row, int col) const
 {
+    if (const QVariant *p = valueAt(row, col); p && p->typeId() == QMetaType::Double)
+        return *static_cast<const double *>(p->constData());
     const QVariant v = GetField(row, col);
     if (isNull(v))
         return 0;
@@ -143,6 +168,8 @@ bool TDataBaseTable::GetFieldAsBoolean(int row, int col) const
 
 QString TDataBaseTable::GetFieldAsString(int row, int col) const
 {
+    if (const QVariant *p = valueAt(row, col); p && p->typeId() == QMetaType::QString)
+        return *static_cast<const QString *>(p->constData());
     const QVariant v = GetField(row, col);
     return isNull(v) ? QString() : v.toString();
 }
@@ -197,6 +224,9 @@ QVariant TDataBaseTable::VarStrToUpperCase(const QVariant &value)
 
 int TDataBaseTable::CompareValues(const QVariant &a, const QVariant &b)
 {
+    qlonglong ia = 0, ib = 0;
+    if (plainInteger(a, ia) && plainInteger(b, ib))
+        return ia < ib ? -1 : (ia > ib ? 1 : 0);
     const bool na = isNull(a), nb = isNull(b);
     if (na || nb)
         return na == nb ? 0 : (na ? -1 : 1);
@@ -235,15 +265,18 @@ void TDataBaseTable::SortDBTable(const QString &f1, const QString &f2, const QSt
         if (m_sortKeys[i] >= 0)
             keys.push_back(m_sortKeys[i]);
     }
-    // Stable, so rows with equal keys keep their selected order.
-    std::stable_sort(m_rows.begin(), m_rows.end(), [&keys](const auto &x, const auto &y) {
+    const auto less = [&keys](const auto &x, const auto &y) {
         for (int k : keys) {
             const int c = CompareValues(x->Values[size_t(k)].Value, y->Values[size_t(k)].Value);
             if (c != 0)
                 return c < 0;
         }
         return false;
-    });
+    };
+    // Stable, so rows with equal keys keep their selected order; rows that came in that order (the
+    // selects order by their keys) are only checked.
+    if (!std::is_sorted(m_rows.begin(), m_rows.end(), less))
+        std::stable_sort(m_rows.begin(), m_rows.end(), less);
     m_sorted = true;
 }
 

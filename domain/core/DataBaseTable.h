@@ -112,6 +112,8 @@ public:
 
 private:
     bool sortedBy(const std::vector<int> &keys) const;
+    // The stored value; nullptr outside the table.
+    const QVariant *valueAt(int row, int col) const;
     int compareKeys(const TDataBaseRow &row, const std::vector<int> &cols, const QVariant *values) const;
 
     std::vector<std::unique_ptr<TDBFieldAttr>> m_fields;

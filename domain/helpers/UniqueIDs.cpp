@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QStringView>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <mutex>
 #include <random>
@@ -23,6 +25,8 @@ struct TUniqueIDState {
     std::int32_t LastUniqueID = 0;
     qint64 OffsetQuarter = -1; // the quarter-hour OffsetSecs was looked up in
     int OffsetSecs = 0;
+    qint64 StampSecond = -1; // the UTC second Stamp was made in
+    char16_t Stamp[12] = {};
 };
 
 TUniqueIDState &State()
@@ -34,10 +38,9 @@ TUniqueIDState &State()
 // The local time without a time-zone look-up per call (the C library reads the zone file again on
 // every conversion): the offset from UTC is looked up once per quarter-hour of UTC time, the
 // finest step at which zones change their offset.
-TDateTime LocalNow(TUniqueIDState &state)
+TDateTime LocalNow(TUniqueIDState &state, qint64 ms)
 {
     constexpr qint64 kQuarterHourMs = 15 * 60 * 1000;
-    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
     const qint64 quarter = ms / kQuarterHourMs;
     if (quarter != state.OffsetQuarter) {
         state.OffsetSecs = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
@@ -54,7 +57,7 @@ TDateTime CurrentTime()
         std::lock_guard<std::mutex> guard(State().Lock);
         clock = State().Clock;
         if (!clock)
-            return LocalNow(State());
+            return LocalNow(State(), QDateTime::currentMSecsSinceEpoch());
     }
     return clock();
 }
@@ -208,11 +211,78 @@ void SeedUniqueIDRandom(std::uint32_t seed)
     State().Generator.seed(seed);
 }
 
+namespace {
+
+// "yymmddhhmmss" of the current time into Out. With the default clock the text is kept for the
+// second it belongs to: every new object asks for one, thousands of times a second.
+void CurrentStamp12(char16_t *Out)
+{
+    TUniqueIDState &state = State();
+    {
+        std::lock_guard<std::mutex> guard(state.Lock);
+        if (!state.Clock) {
+            // A second lies within one quarter-hour, so the zone offset is the same all through it.
+            const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+            const qint64 second = ms / 1000;
+            if (second != state.StampSecond) {
+                const QString stamp = ShortStamp(LocalNow(state, ms), true, true);
+                std::copy_n(reinterpret_cast<const char16_t *>(stamp.utf16()), 12, state.Stamp);
+                state.StampSecond = second;
+            }
+            std::copy_n(state.Stamp, 12, Out);
+            return;
+        }
+    }
+    const QString stamp = ShortStamp(CurrentTime(), true, true);
+    std::copy_n(reinterpret_cast<const char16_t *>(stamp.utf16()), 12, Out);
+}
+
+// The draws of GetUniqueIDStr19 in their order (two digits, then the word as FiveLetterWord draws
+// it), under one lock with the default generator.
+template <typename Draw> void DrawDigitsAndWord(char16_t *Out, Draw draw)
+{
+    static constexpr char16_t vowels[] = u"AEIOUY";
+    static constexpr char16_t consonants[] = u"BCDFGHJKLMNPRSTVXZQ";
+    const int digits = draw(100);
+    Out[0] = char16_t(u'0' + digits / 10);
+    Out[1] = char16_t(u'0' + digits % 10);
+    char16_t *w = Out + 2;
+    const int pattern = draw(6);
+    const auto k = [&] { return consonants[draw(18)]; };
+    const auto v = [&] { return vowels[draw(6)]; };
+    for (;;) {
+        switch (pattern) {
+        case 0: w[0] = k(); w[1] = v(); w[2] = k(); w[3] = v(); w[4] = k(); break;
+        case 1: w[0] = k(); w[1] = v(); w[2] = w[3] = k(); w[4] = v(); break;
+        case 2: w[0] = k(); w[1] = v(); w[2] = k(); w[3] = k(); w[4] = v(); break;
+        case 3: w[0] = k(); w[1] = v(); w[2] = k(); w[3] = w[4] = v(); break;
+        case 4: w[0] = k(); w[1] = w[2] = v(); w[3] = k(); w[4] = v(); break;
+        default: w[0] = v(); w[1] = k(); w[2] = w[4] = v(); w[3] = k(); break;
+        }
+        const auto blocked = [w](const char *Word) { return std::equal(w, w + 5, Word); };
+        if (std::none_of(std::begin(kBlockedWords), std::end(kBlockedWords), blocked))
+            return;
+    }
+}
+
+} // namespace
+
 QString GetUniqueIDStr19()
 {
-    const QString stamp = ShortStamp(CurrentTime(), true, true);
-    const QString digits = TwoDigits(RandomInt(100));
-    return stamp + digits + FiveLetterWord();
+    char16_t text[19];
+    CurrentStamp12(text);
+    TUniqueIDState &state = State();
+    TUniqueIDRandom random;
+    {
+        std::lock_guard<std::mutex> guard(state.Lock);
+        if (!state.Random)
+            DrawDigitsAndWord(text + 12, [&state](int n) { return std::uniform_int_distribution<int>(0, n - 1)(state.Generator); });
+        else
+            random = state.Random;
+    }
+    if (random)
+        DrawDigitsAndWord(text + 12, random);
+    return QString::fromUtf16(text, 19);
 }
 
 QString GetUniqueIDStr17()

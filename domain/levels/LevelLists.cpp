@@ -22,6 +22,9 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
 
+#include <chrono>
+#include <thread>
+
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TLevelList, TBaseList, KV_FACTORY(TLevelList))
@@ -329,6 +332,22 @@ bool TLevelList::ContainClassName(const QString &Text) const
     return false;
 }
 
+void TLevelList::DoChange(TListNotification Action, TBaseObject *Item)
+{
+    TBaseList::DoChange(Action, Item);
+    if (!GetInitializing() && Action == TListNotification::lnAdded && Item && Item->GetRegisteret())
+        if (auto *level = dynamic_cast<TLevel *>(Item))
+            level->AddTotalsToOwner();
+}
+
+void TLevelList::Remove(TBaseObject *Item)
+{
+    if (TBaseObject *owner = OwnerRef(); owner && owner->GetOID() >= 0)
+        if (auto *level = dynamic_cast<TLevel *>(Item))
+            level->SubtractTotalsFromOwner();
+    TBaseList::Remove(Item);
+}
+
 // --- Bulk load -------------------------------------------------------------------------------------
 
 void TLevelList::DisplayMess(const QString &Text, int Percent, TLevelListLoadType LoadType)
@@ -472,6 +491,7 @@ void TLevelList::LoadLevelsFromDbTable(TLevelListLoadType LoadType)
     DisplayMess(loading, 75, LoadType);
     AddLevelToLevelList(*tables, P, LoadType);
     DisplayMess(loading, 100, LoadType);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10)); // lets the status window show the last step
 }
 
 bool TLevelList::AddLevelToLevelList(TLevelListDBTables &Tables, std::int32_t ParentOID, TLevelListLoadType LoadType)

@@ -72,6 +72,11 @@ public:
     int UserNumberCompare(TBaseObject *Item1, TBaseObject *Item2) override;
     int UniqueIDCompare(TBaseObject *Item1, TBaseObject *Item2) override;
     bool ContainClassName(const QString &Text) const override;
+    // An added level registered with its mapper joins its owner's totals (not while the list
+    // initializes).
+    void DoChange(TListNotification Action, TBaseObject *Item) override;
+    // Under a stored owner the level's totals leave the owner's first.
+    void Remove(TBaseObject *Item) override;
 
     // The bulk load of LoadType (whole tree above the rooms, one customer, one level's children).
     // A failure of a select or of attaching the levels propagates after the clean-up; the loading

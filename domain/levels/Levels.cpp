@@ -575,6 +575,85 @@ KV_LEVEL_LIST_ACCESS(TLevelSumList, GetSumList, m_sumList)
 KV_LEVEL_LIST_ACCESS(TLevelTotalSumList, GetSumTotalList, m_sumTotalList)
 #undef KV_LEVEL_LIST_ACCESS
 
+// --- Totals through the tree ----------------------------------------------------------------------
+
+bool TLevel::hasChildLevels() const
+{
+    return GetLevelList()->GetCount() > 0;
+}
+
+TTimeCostPTList &TLevel::totalsView() const
+{
+    if (!dbLoadingListFromDbTable && !hasChildLevels())
+        return *GetSumList();
+    return *GetSumTotalList();
+}
+
+namespace {
+
+// Departments A to J in order, each that is set and stored or new (not a placeholder).
+template <typename Visit> void forLinkedDepartments(const TLevel &Level, Visit visit)
+{
+    for (int t = 1; t <= DepartmentDimensionCount; ++t)
+        if (auto *dep = dynamic_cast<TDepartment *>(Level.DepartmentRef(EnumValue<TDepartmentType>(t))); dep && dep->GetOID() != -1)
+            visit(*dep);
+}
+
+} // namespace
+
+void TLevel::AddTotals(TPlanType Plan, bool Recalc)
+{
+    if (Recalc && hasChildLevels())
+        GetSumTotalList()->AddSums(*GetSumList(), Plan);
+    if (TBaseObject *owner = OwnerRef(); owner && owner->GetOID() >= 0) {
+        TTimeCostPTList &mine = totalsView();
+        for (TLevel *a = GetParentLevel(); a && a->GetOID() >= 0; a = a->GetParentLevel()) {
+            a->totalsView().AddSums(mine, Plan);
+            if (Recalc)
+                a->GetSumTotalList()->EndCalc();
+        }
+    }
+    forLinkedDepartments(*this, [&](TDepartment &dep) { dep.AddTotals(*GetSumList(), Plan, Recalc); });
+}
+
+void TLevel::SubtractTotals(TPlanType Plan, bool Recalc)
+{
+    if (TBaseObject *owner = OwnerRef(); owner && owner->GetOID() >= 0 && !owner->GetDestroying()) {
+        TTimeCostPTList &mine = totalsView();
+        for (TLevel *a = GetParentLevel(); a && a->GetOID() >= 0; a = a->GetParentLevel()) {
+            if (Recalc)
+                a->GetSumTotalList()->BeginCalc(false);
+            a->totalsView().SubtractSums(mine, Plan);
+        }
+    }
+    forLinkedDepartments(*this, [&](TDepartment &dep) { dep.SubtractTotals(*GetSumList(), Plan, Recalc); });
+    if (Recalc && hasChildLevels())
+        GetSumTotalList()->SubtractSums(*GetSumList(), Plan);
+}
+
+void TLevel::AddTotalsToOwner()
+{
+    TLevel *owner = GetParentLevel();
+    if (!owner || owner->GetOID() < 0)
+        return;
+    const double netto = GetAreaTotalNetto(), brutto = GetAreaTotalBrutto();
+    if (netto <= 0 || brutto <= 0)
+        return;
+    owner->SetAreaTotalNetto(owner->GetAreaTotalNetto() + netto);
+    owner->SetAreaTotalBrutto(owner->GetAreaTotalBrutto() + brutto);
+    AddTotals(TPlanType::ptAllPlanTypes, false);
+}
+
+void TLevel::SubtractTotalsFromOwner()
+{
+    TLevel *owner = GetParentLevel();
+    if (!owner || owner->GetOID() < 0 || owner->GetDestroying())
+        return;
+    owner->SetAreaTotalNetto(owner->GetAreaTotalNetto() - GetAreaTotalNetto());
+    owner->SetAreaTotalBrutto(owner->GetAreaTotalBrutto() - GetAreaTotalBrutto());
+    SubtractTotals(TPlanType::ptAllPlanTypes, false);
+}
+
 // --- Addresses, contacts and what the level has ----------------------------------------------------
 
 TAdress *TLevel::GetAdress() { return GetAdressList()->FindAdress(TAdress::atLevel); }
@@ -852,7 +931,11 @@ void TLevel::Import(TImportModifyer &Modifyer)
         customer->AllNeedsRecalc();
 }
 
-void TLevel::DoAfterImport() { TDepartmentRelation::DoAfterImport(); }
+void TLevel::DoAfterImport()
+{
+    TDepartmentRelation::DoAfterImport();
+    AddTotals(TPlanType::ptAllPlanTypes, false);
+}
 
 void TLevel::ModifyChildren(TCustomModifyer &Modifyer)
 {
@@ -955,6 +1038,8 @@ void TLevel::AssignTo(TBaseObject *Source)
 
 void TLevel::DoDelete(TDeleteModifyer &Modifyer)
 {
+    if (TBaseObject *owner = OwnerRef(); owner && !owner->GetDeleting())
+        SubtractTotalsFromOwner();
     TBaseObject *customer = GetCustomer();
     if (customer && !customer->GetDeleting())
         for (int t = 1; t <= DepartmentDimensionCount; ++t)

@@ -213,6 +213,20 @@ public:
     TLevelSumList *GetSumList() const;
     TLevelTotalSumList *GetSumTotalList() const;
 
+    // --- Totals through the tree ----------------------------------------------------------------
+    // Puts the level's sums of plan type Plan into everything above it: with Recalc first into its
+    // own total list (when it has children); then each stored ancestor's totals (with Recalc each
+    // ends its calculation); then departments A to J. SubtractTotals takes them out in mirror order.
+    void AddTotals(TPlanType Plan, bool Recalc);
+    void SubtractTotals(TPlanType Plan, bool Recalc);
+    void UpdateTotals(TPlanType Plan, bool Recalc) { AddTotals(Plan, Recalc); }
+    // A level joining a stored parent level: the parent's area totals are raised by this level's
+    // and the sums added, only when both area totals are above 0.
+    void AddTotalsToOwner();
+    // A level leaving a stored parent level that is not being destroyed: its area totals and sums
+    // are taken out of the parent's.
+    void SubtractTotalsFromOwner();
+
     // --- Addresses, contacts and what the level has ---------------------------------------------
     // The address of type 1, 2, 3; nullptr when none.
     TAdress *GetAdress();
@@ -289,6 +303,9 @@ protected:
 private:
     friend class TLevelList;
     friend class TLevelProxy; // the table mapper moves the stored fields without side effects
+    // The level's subtree totals: its own sums for a leaf outside a bulk load, else the total list.
+    TTimeCostPTList &totalsView() const;
+    bool hasChildLevels() const;
     template <typename T> void setField(T &Field, const T &Value);
     void setBool(bool &Field, bool Value) { setField(Field, Value); }
     // The loader's direct stores: a basis model by user ID (resolved on first read), a record.

@@ -51,6 +51,54 @@ TEST_F(LevelsTest, NetAreaRollsUpToEveryStoredAncestor)
     EXPECT_DOUBLE_EQ(branch->GetAreaTotalNetto(), 40);
 }
 
+TEST_F(LevelsTest, LevelsJoiningOrLeavingAListMoveTheirTotalsThroughTheirOwners)
+{
+    TLevel *customer = topLevel(LT::ltCustomer);
+    TLevel *building = customer->GetLevelList()->Add(LT::ltBuilding);
+    TLevel *floor = building->GetLevelList()->Add(LT::ltFloor);
+    floor->SetAreaTotalNetto(50);
+    floor->SetAreaTotalBrutto(60);
+    // Stored rooms, registered with their mapper, carrying their own totals and one time sum.
+    auto storedRoom = [&](std::int32_t OID, double Netto, double Brutto) {
+        auto *room = static_cast<TLevel *>(TBaseObject::CreateInstance(TRoom::StaticClassInfo(), nullptr, OID));
+        room->BeginInit();
+        room->LoadLevelType(LT::ltRoom);
+        room->SetAreaTotalNetto(Netto);
+        room->SetAreaTotalBrutto(Brutto);
+        room->EndInit();
+        room->GetLevelList()->SetLoaded(true);
+        room->GetSumList()->GetOrAddSum(TObjectType::otFloor, TWorkType::wtCleaning, TPeriodType::ptPeriod1,
+                                        TPlanType::ptPlanType0)->SetTime(30);
+        return room;
+    };
+    auto time = [](TLevel *Level) {
+        TTimeCost *sum = Level->GetSumTotalList()->GetSum(TObjectType::otFloor, TWorkType::wtCleaning, TPeriodType::ptPeriod1,
+                                                          TPlanType::ptPlanType0);
+        return sum ? sum->GetTime() : 0.0;
+    };
+    TLevel *room = storedRoom(77, 20, 25);
+    floor->GetLevelList()->Add(room, true);
+    EXPECT_DOUBLE_EQ(floor->GetAreaTotalNetto(), 70);
+    EXPECT_DOUBLE_EQ(floor->GetAreaTotalBrutto(), 85);
+    EXPECT_DOUBLE_EQ(customer->GetAreaTotalNetto(), 70);
+    EXPECT_DOUBLE_EQ(time(floor), 30);
+    EXPECT_DOUBLE_EQ(time(customer), 30);
+
+    // No gross total: neither the areas nor the times join.
+    TLevel *bare = storedRoom(78, 10, 0);
+    floor->GetLevelList()->Add(bare, true);
+    EXPECT_DOUBLE_EQ(floor->GetAreaTotalNetto(), 70);
+    EXPECT_DOUBLE_EQ(time(building), 30);
+
+    floor->GetLevelList()->Remove(room);
+    EXPECT_DOUBLE_EQ(floor->GetAreaTotalNetto(), 50);
+    EXPECT_DOUBLE_EQ(floor->GetAreaTotalBrutto(), 60);
+    EXPECT_DOUBLE_EQ(building->GetAreaTotalNetto(), 50);
+    EXPECT_DOUBLE_EQ(customer->GetAreaTotalNetto(), 50);
+    EXPECT_DOUBLE_EQ(time(floor), 0);
+    EXPECT_DOUBLE_EQ(time(customer), 0);
+}
+
 TEST_F(LevelsTest, NewLevelsHaveTheSwitchDefaults)
 {
     TLevel *level = topLevel(LT::ltBuilding);

@@ -315,7 +315,7 @@ void TMemoryProxy::ResetObjects(bool AFreeObjects)
         for (TBaseObject *obj : owned)
             obj->Free();
     }
-    m_byOID.Clear(false);
+    m_byOID.Clear();
 }
 
 void TMemoryProxy::FreeEmpty()
@@ -344,11 +344,8 @@ void TMemoryProxy::SelectAllWhere(const QString &AJoin, const QString &AWhere, T
     for (int c = 0; c < source->FieldCount(); ++c)
         Table.AddField(source->Field(c).Name, source->Field(c).FieldType);
     Table.ReserveRows(source->RowCount());
-    for (int r = 0; r < source->RowCount(); ++r) {
-        Table.AddRow();
-        for (int c = 0; c < source->FieldCount(); ++c)
-            Table.SetField(r, c, source->GetField(r, c));
-    }
+    for (int r = 0; r < source->RowCount(); ++r)
+        Table.AddRow().Values = source->Row(r).Values;
 }
 
 void TMemoryProxy::DirectSQLStatement(const QString &AStatement)

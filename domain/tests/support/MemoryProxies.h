@@ -9,7 +9,6 @@
 
 #include "domain/core/BaseObjects.h"
 #include "domain/core/DataBaseTable.h"
-#include "domain/core/HashList.h"
 #include "domain/core/Proxies.h"
 
 #include <QHash>
@@ -21,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace kv::test {
@@ -107,7 +107,22 @@ private:
     TMemoryProxyList *m_list;
     QHash<std::int32_t, QVariantMap> m_rows;
     std::set<std::pair<std::int32_t, std::int32_t>> m_links;
-    TCustomHashList m_byOID{1000};
+    // The identity map: stored keys (above 0) only, the first object of a key stays.
+    class TOIDMap {
+    public:
+        TObject *Get(std::int32_t Key) const
+        {
+            const auto it = m_map.find(Key);
+            return it == m_map.end() ? nullptr : it->second;
+        }
+        bool Put(std::int32_t Key, TObject *Obj) { return Key > 0 && m_map.emplace(Key, Obj).second; }
+        void Remove(std::int32_t Key) { m_map.erase(Key); }
+        void Clear() { m_map.clear(); }
+
+    private:
+        std::unordered_map<std::int32_t, TObject *> m_map;
+    };
+    TOIDMap m_byOID;
     std::set<TBaseObject *> m_owned; // everything made with AOID >= 0 and not yet destroyed
     TBaseObject *m_empty = nullptr;
     std::vector<TProxyCall> m_calls;
