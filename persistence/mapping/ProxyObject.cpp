@@ -71,9 +71,30 @@ QString messageOf(const std::exception &e)
 
 TProxyObjectList::TProxyObjectList(TProxyObject *owner) : m_owner(owner) {}
 
+std::size_t TProxyObjectList::CaseInsensitiveHash::operator()(const QString &code) const noexcept
+{
+    std::size_t h = 14695981039346656037ull; // FNV-1a
+    for (const QChar c : code) {
+        char16_t u = c.unicode();
+        if (u < 0x80)
+            u = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+        else if (c.isSurrogate())
+            continue;
+        else
+            u = c.toCaseFolded().unicode();
+        h = (h ^ u) * 1099511628211ull;
+    }
+    return h;
+}
+
 bool TProxyObjectList::publishesUserID(const TBaseObject *obj) const
 {
-    return obj->ClassType()->FindProperty(QStringLiteral("UserID")) != nullptr;
+    const TClassInfo *cls = obj->ClassType();
+    if (cls != m_lastClass) {
+        m_lastPublishes = cls->FindProperty(QStringLiteral("UserID")) != nullptr;
+        m_lastClass = cls;
+    }
+    return m_lastPublishes;
 }
 
 QString TProxyObjectList::codeOf(TBaseObject *obj) const
