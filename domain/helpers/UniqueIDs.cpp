@@ -1,6 +1,5 @@
 #include "domain/helpers/UniqueIDs.h"
 
-#include <QDateTime>
 #include <QStringView>
 
 #include <cmath>
@@ -21,30 +20,12 @@ struct TUniqueIDState {
     TUniqueIDRandom Random;
     std::mt19937 Generator{std::random_device{}()};
     std::int32_t LastUniqueID = 0;
-    qint64 OffsetQuarter = -1; // the quarter-hour OffsetSecs was looked up in
-    int OffsetSecs = 0;
 };
 
 TUniqueIDState &State()
 {
     static TUniqueIDState state;
     return state;
-}
-
-// The local time without a time-zone look-up per call (the C library reads the zone file again on
-// every conversion): the offset from UTC is looked up once per quarter-hour of UTC time, the
-// finest step at which zones change their offset.
-TDateTime LocalNow(TUniqueIDState &state)
-{
-    constexpr qint64 kQuarterHourMs = 15 * 60 * 1000;
-    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
-    const qint64 quarter = ms / kQuarterHourMs;
-    if (quarter != state.OffsetQuarter) {
-        state.OffsetSecs = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
-        state.OffsetQuarter = quarter;
-    }
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms + qint64(state.OffsetSecs) * 1000, Qt::UTC);
-    return QDateToDateTime(local.date()) + QTimeToDateTime(local.time());
 }
 
 TDateTime CurrentTime()
@@ -54,7 +35,7 @@ TDateTime CurrentTime()
         std::lock_guard<std::mutex> guard(State().Lock);
         clock = State().Clock;
         if (!clock)
-            return LocalNow(State());
+            return Now();
     }
     return clock();
 }
@@ -89,9 +70,18 @@ QString TwoDigits(int value)
     return QString::number(value).rightJustified(2, u'0');
 }
 
-// "yymmddhhmmss" (or without the seconds, or the date only) of moment.
+// "yymmddhhmmss" (or without the seconds, or the date only) of moment. Identifiers are drawn in
+// bursts (one per object of a loaded list) within the same millisecond: the last text is reused.
 QString ShortStamp(TDateTime moment, bool withTime, bool withSeconds)
 {
+    struct TLast {
+        TDateTime Moment = std::numeric_limits<double>::quiet_NaN();
+        bool WithTime = false, WithSeconds = false;
+        QString Text;
+    };
+    thread_local TLast last;
+    if (moment == last.Moment && withTime == last.WithTime && withSeconds == last.WithSeconds)
+        return last.Text;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
     DecodeDateTime(moment, year, month, day, hour, minute, second, ms);
     QString text = TwoDigits(year % 100) + TwoDigits(month) + TwoDigits(day);
@@ -100,6 +90,7 @@ QString ShortStamp(TDateTime moment, bool withTime, bool withSeconds)
         if (withSeconds)
             text += TwoDigits(second);
     }
+    last = {moment, withTime, withSeconds, text};
     return text;
 }
 

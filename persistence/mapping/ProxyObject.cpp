@@ -5,9 +5,9 @@
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/ProcessVariables.h"
 #include "persistence/mapping/ProxyList.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/ScopeGuard.h"
 
-#include <QDateTime>
 #include <QtGlobal>
 
 #include <utility>
@@ -19,12 +19,6 @@ KV_IMPLEMENT_CLASS(TProxyObject, TProxyBase, nullptr)
 namespace {
 
 using S = TBaseStateMember;
-
-double now()
-{
-    const QDateTime n = QDateTime::currentDateTime();
-    return double(QDate(1899, 12, 30).daysTo(n.date())) + n.time().msecsSinceStartOfDay() / 86400000.0;
-}
 
 bool inheritsFromName(const TClassInfo *c, const QString &name)
 {
@@ -317,7 +311,7 @@ TBaseObject *TProxyObject::CreateInstance(std::int32_t AOID)
     if (AOID != 0) {
         RegisterSubject(obj);
     } else {
-        const double t = now();
+        const double t = Now();
         obj->SetCreateDateTime(t);
         obj->SetChangeDateTime(t);
         obj->SetLoaded(true);
@@ -792,7 +786,7 @@ void TProxyObject::InternalUpdate(TCustomPersistent *Obj)
     auto *o = dynamic_cast<TBaseObject *>(Obj);
     m_attributes->ClearValues();
     if (o)
-        o->SetChangeDateTime(now());
+        o->SetChangeDateTime(Now());
     SetValues(Obj);
     if (o)
         SetOIDValues(o);
