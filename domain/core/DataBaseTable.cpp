@@ -10,6 +10,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <utility>
 
 namespace kv {
 
@@ -119,6 +120,13 @@ int TDataBaseTable::GetFieldAsInteger(int row, int col) const
     const QVariant v = GetField(row, col);
     if (isNull(v))
         return 0;
+    // An integer needs no detour through its text (which gives the same number).
+    if (v.typeId() == QMetaType::Int)
+        return *static_cast<const int *>(v.constData());
+    if (v.typeId() == QMetaType::LongLong) {
+        const qlonglong l = *static_cast<const qlonglong *>(v.constData());
+        return std::in_range<int>(l) ? int(l) : 0;
+    }
     bool ok = false;
     const int i = v.toString().toInt(&ok);
     return ok ? i : 0;
@@ -197,6 +205,20 @@ QVariant TDataBaseTable::VarStrToUpperCase(const QVariant &value)
 
 int TDataBaseTable::CompareValues(const QVariant &a, const QVariant &b)
 {
+    // The searches of the bulk loads compare values of one kind: texts with texts, integers with
+    // integers. Those take the general rule's result without its conversions.
+    if (a.typeId() == b.typeId()) {
+        switch (a.typeId()) {
+        case QMetaType::QString:
+            return CompareTextEx(*static_cast<const QString *>(a.constData()), *static_cast<const QString *>(b.constData()));
+        case QMetaType::Int: {
+            const int ia = *static_cast<const int *>(a.constData()), ib = *static_cast<const int *>(b.constData());
+            return ia < ib ? -1 : (ia > ib ? 1 : 0);
+        }
+        default:
+            break;
+        }
+    }
     const bool na = isNull(a), nb = isNull(b);
     if (na || nb)
         return na == nb ? 0 : (na ? -1 : 1);
