@@ -224,6 +224,10 @@ QVariant TDataBaseTable::VarStrToUpperCase(const QVariant &value)
 
 int TDataBaseTable::CompareValues(const QVariant &a, const QVariant &b)
 {
+    // The searches of the bulk loads compare values of one kind: texts with texts, integers with
+    // integers. Those take the general rule's result without its conversions.
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
+        return CompareTextEx(*static_cast<const QString *>(a.constData()), *static_cast<const QString *>(b.constData()));
     qlonglong ia = 0, ib = 0;
     if (plainInteger(a, ia) && plainInteger(b, ib))
         return ia < ib ? -1 : (ia > ib ? 1 : 0);

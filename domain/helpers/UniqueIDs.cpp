@@ -23,8 +23,6 @@ struct TUniqueIDState {
     TUniqueIDRandom Random;
     std::mt19937 Generator{std::random_device{}()};
     std::int32_t LastUniqueID = 0;
-    qint64 OffsetQuarter = -1; // the quarter-hour OffsetSecs was looked up in
-    int OffsetSecs = 0;
     qint64 StampSecond = -1; // the UTC second Stamp was made in
     char16_t Stamp[12] = {};
 };
@@ -35,21 +33,6 @@ TUniqueIDState &State()
     return state;
 }
 
-// The local time without a time-zone look-up per call (the C library reads the zone file again on
-// every conversion): the offset from UTC is looked up once per quarter-hour of UTC time, the
-// finest step at which zones change their offset.
-TDateTime LocalNow(TUniqueIDState &state, qint64 ms)
-{
-    constexpr qint64 kQuarterHourMs = 15 * 60 * 1000;
-    const qint64 quarter = ms / kQuarterHourMs;
-    if (quarter != state.OffsetQuarter) {
-        state.OffsetSecs = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
-        state.OffsetQuarter = quarter;
-    }
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms + qint64(state.OffsetSecs) * 1000, Qt::UTC);
-    return QDateToDateTime(local.date()) + QTimeToDateTime(local.time());
-}
-
 TDateTime CurrentTime()
 {
     TUniqueIDClock clock;
@@ -57,7 +40,7 @@ TDateTime CurrentTime()
         std::lock_guard<std::mutex> guard(State().Lock);
         clock = State().Clock;
         if (!clock)
-            return LocalNow(State(), QDateTime::currentMSecsSinceEpoch());
+            return Now();
     }
     return clock();
 }
@@ -92,9 +75,18 @@ QString TwoDigits(int value)
     return QString::number(value).rightJustified(2, u'0');
 }
 
-// "yymmddhhmmss" (or without the seconds, or the date only) of moment.
+// "yymmddhhmmss" (or without the seconds, or the date only) of moment. Identifiers are drawn in
+// bursts (one per object of a loaded list) within the same millisecond: the last text is reused.
 QString ShortStamp(TDateTime moment, bool withTime, bool withSeconds)
 {
+    struct TLast {
+        TDateTime Moment = std::numeric_limits<double>::quiet_NaN();
+        bool WithTime = false, WithSeconds = false;
+        QString Text;
+    };
+    thread_local TLast last;
+    if (moment == last.Moment && withTime == last.WithTime && withSeconds == last.WithSeconds)
+        return last.Text;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
     DecodeDateTime(moment, year, month, day, hour, minute, second, ms);
     QString text = TwoDigits(year % 100) + TwoDigits(month) + TwoDigits(day);
@@ -103,6 +95,7 @@ QString ShortStamp(TDateTime moment, bool withTime, bool withSeconds)
         if (withSeconds)
             text += TwoDigits(second);
     }
+    last = {moment, withTime, withSeconds, text};
     return text;
 }
 
@@ -221,11 +214,10 @@ void CurrentStamp12(char16_t *Out)
     {
         std::lock_guard<std::mutex> guard(state.Lock);
         if (!state.Clock) {
-            // A second lies within one quarter-hour, so the zone offset is the same all through it.
             const qint64 ms = QDateTime::currentMSecsSinceEpoch();
             const qint64 second = ms / 1000;
             if (second != state.StampSecond) {
-                const QString stamp = ShortStamp(LocalNow(state, ms), true, true);
+                const QString stamp = ShortStamp(Now(), true, true);
                 std::copy_n(reinterpret_cast<const char16_t *>(stamp.utf16()), 12, state.Stamp);
                 state.StampSecond = second;
             }

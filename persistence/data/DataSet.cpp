@@ -10,6 +10,11 @@ TDataSet::~TDataSet() = default;
 
 TField *TDataSet::FindField(const QString &fieldName)
 {
+    // Callers nearly always spell the name as the table does: an exact match is found without
+    // folding the case of every column name (column names differ in more than case).
+    for (TField &f : m_fields)
+        if (f.FieldName() == fieldName)
+            return &f;
     for (TField &f : m_fields)
         if (f.FieldName().compare(fieldName, Qt::CaseInsensitive) == 0)
             return &f;

@@ -208,6 +208,16 @@ void TSqliteStatement::Bind(int index, const QVariant &value)
     case QMetaType::Double: case QMetaType::Float:
         rc = sqlite3_bind_double(m_stmt, index, value.toDouble());
         break;
+    case QMetaType::QString: {
+        if (value.isNull()) {
+            rc = sqlite3_bind_null(m_stmt, index);
+            break;
+        }
+        const QByteArray text = value.toString().toUtf8();
+        rc = sqlite3_bind_text64(m_stmt, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
+                                 SQLITE_UTF8);
+        break;
+    }
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         rc = sqlite3_bind_blob64(m_stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);

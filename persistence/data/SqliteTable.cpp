@@ -39,6 +39,7 @@ void TSqliteTable::Open(const TAttributeList &declaration)
 {
     m_locate.reset();
     m_locateSQL.clear();
+    m_update.reset(); // it names columns by their positions in the field list
     m_schemaVersion = m_connection.SchemaVersion();
     m_declaration = &declaration;
     m_declarationLayout = declaration.GetLayout();
@@ -74,6 +75,7 @@ void TSqliteTable::Refresh(const TAttributeList &declaration)
 void TSqliteTable::Close()
 {
     m_locate.reset();
+    m_update.reset();
     m_active = false;
 }
 
@@ -150,39 +152,52 @@ qlonglong TSqliteTable::InsertRow()
 
 bool TSqliteTable::UpdateRow(const TCustomAttributeList &keys)
 {
-    QStringList sets;
-    QVariantList params;
-    for (TField &f : FieldList()) {
-        if (!f.Modified())
-            continue;
-        sets << TSqliteDialect::Quote(f.FieldName()) + QStringLiteral(" = ?");
-        params << TSqliteDialect::ToStorage(f.AsVariant(), f.DataType());
-    }
-    QVariantList keyParams;
-    const QString where = whereOf(keys, keyParams);
+    std::vector<TField> &fields = FieldList();
+    std::vector<int> written;
+    written.reserve(fields.size());
+    for (int i = 0; i < int(fields.size()); ++i)
+        if (fields[size_t(i)].Modified())
+            written.push_back(i);
+    QStringList keyNames;
+    for (int i = 0; i < keys.GetCount(); ++i)
+        keyNames << keys.GetItem(i)->Name();
     TSqliteTransaction transaction(m_connection);
     bool found = false;
-    if (sets.isEmpty()) {
+    if (written.empty()) {
+        QVariantList keyParams;
+        const QString where = whereOf(keys, keyParams);
         TSqliteStatement exists(m_connection, QStringLiteral("SELECT 1 FROM %1%2").arg(TSqliteDialect::Quote(m_tableName), where));
         exists.BindAll(keyParams);
         found = exists.Step();
     } else {
-        const QString sql = QStringLiteral("UPDATE %1 SET %2%3").arg(TSqliteDialect::Quote(m_tableName),
-                                                                   sets.join(QLatin1String(", ")), where);
-        // A save writes the same columns of row after row: the statement stays prepared.
-        if (!m_update || sql != m_updateSQL) {
+        // A save writes the same columns of row after row: the statement stays prepared, and its
+        // text is built only when the written columns or the keys change.
+        if (!m_update || written != m_updateFields || keyNames != m_updateKeys) {
             m_update.reset();
+            QStringList sets;
+            for (int f : written)
+                sets << TSqliteDialect::Quote(fields[size_t(f)].FieldName()) + QStringLiteral(" = ?");
+            QVariantList unused;
+            const QString sql = QStringLiteral("UPDATE %1 SET %2%3").arg(TSqliteDialect::Quote(m_tableName),
+                                                                       sets.join(QLatin1String(", ")), whereOf(keys, unused));
             m_update = std::make_unique<TSqliteStatement>(m_connection, sql);
-            m_updateSQL = sql;
+            m_updateFields = std::move(written);
+            m_updateKeys = keyNames;
         }
         const auto rewind = OnScopeExit([this] { m_update->Reset(); });
-        m_update->BindAll(params + keyParams);
+        int p = 1;
+        for (int f : m_updateFields)
+            m_update->Bind(p++, TSqliteDialect::ToStorage(fields[size_t(f)].AsVariant(), fields[size_t(f)].DataType()));
+        for (int i = 0; i < keys.GetCount(); ++i) {
+            const TCustomAttribute *a = keys.GetItem(i);
+            m_update->Bind(p++, TSqliteDialect::ToStorage(a->GetValue(), a->GetFieldType()));
+        }
         while (m_update->Step()) {
         }
         found = m_connection.Changes() > 0;
     }
     transaction.Commit();
-    for (TField &f : FieldList())
+    for (TField &f : fields)
         f.ClearModified();
     return found;
 }

@@ -66,7 +66,8 @@ private:
     std::unique_ptr<TSqliteStatement> m_locate; // the last key look-up, kept prepared
     QString m_locateSQL;
     std::unique_ptr<TSqliteStatement> m_update; // the last UPDATE, kept prepared
-    QString m_updateSQL;
+    std::vector<int> m_updateFields;             // the columns it writes (field positions)
+    QStringList m_updateKeys;                    // the key columns of its WHERE
     // What the column list was read from: the file's schema version and the declaration's layout.
     int m_schemaVersion = -1;
     const TAttributeList *m_declaration = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/typinfo/ComponentStream.h"
 
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <QDate>
@@ -39,12 +40,6 @@ const QDate &dayZero()
 {
     static const QDate d(1899, 12, 30);
     return d;
-}
-
-double nowAsDateTime()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    return double(dayZero().daysTo(now.date())) + now.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
 int truncToInt(double v)
@@ -189,11 +184,11 @@ double textToDateTimeOrNow(const QString &text)
 {
     static const QRegularExpression layout(QStringLiteral("^\\d{2}\\D\\d{2}\\D\\d{4}"));
     if (!layout.match(text).hasMatch())
-        return nowAsDateTime();
+        return Now();
     try {
         return AttrTextToDateTime(text);
     } catch (const EConvertError &) {
-        return nowAsDateTime();
+        return Now();
     }
 }
 

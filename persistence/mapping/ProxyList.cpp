@@ -34,6 +34,10 @@ void eraseFrom(std::vector<TCustomPersistent *> &v, const TCustomPersistent *obj
 
 // ---- TTransactionLayer ---------------------------------------------------------------------------
 
+TTransactionLayer::TTransactionLayer(TProxyList *mapperList) : m_mapperList(mapperList) {}
+
+TTransactionLayer::~TTransactionLayer() = default;
+
 void TTransactionLayer::AddTransaction(TCustomPersistent *Obj)
 {
     if (!Obj || m_queued.count(Obj))
@@ -58,10 +62,14 @@ void TTransactionLayer::ExecuteTransactions()
     while (!m_queue.empty()) {
         TCustomPersistent *obj = m_queue.back();
         if (m_mapperList->HoldsLinkRecord(obj)) {
-            // freed by its write, also when the write fails
             m_queue.pop_back();
             m_queued.erase(obj);
+            // Freed when its write fails; kept after a write until the layer ends, since a failed
+            // commit undoes its row.
+            TOwned<TContainerItem> record = m_mapperList->TakeLinkRecord(obj);
             m_mapperList->WriteObject(obj);
+            m_written.push_back({obj, false});
+            m_writtenLinks.emplace(obj, std::move(record));
             continue;
         }
         auto *o = dynamic_cast<TBaseObject *>(obj);
@@ -77,6 +85,10 @@ std::vector<TCustomPersistent *> TTransactionLayer::TakeWritten()
 {
     std::vector<TCustomPersistent *> written;
     for (auto it = m_written.rbegin(); it != m_written.rend(); ++it) {
+        if (const auto link = m_writtenLinks.find(it->Obj); link != m_writtenLinks.end()) {
+            m_mapperList->KeepLinkRecord(std::move(link->second));
+            m_writtenLinks.erase(link);
+        }
         if (it->WasNew)
             if (TProxyObject *mapper = m_mapperList->MapperOf(it->Obj))
                 mapper->SetForceInsert(static_cast<TBaseObject *>(it->Obj), true); // its row was undone
@@ -300,6 +312,28 @@ void TProxyList::UpdateLink(TOwned<TContainerItem> Record)
 bool TProxyList::HoldsLinkRecord(const TCustomPersistent *Obj) const
 {
     return m_linkRecords.count(Obj) != 0;
+}
+
+TOwned<TContainerItem> TProxyList::TakeLinkRecord(const TCustomPersistent *Obj)
+{
+    DataEnterMutex();
+    const auto unlock = OnScopeExit([this] { DataExitMutex(); });
+    const auto it = m_linkRecords.find(Obj);
+    if (it == m_linkRecords.end())
+        return nullptr;
+    TOwned<TContainerItem> record = std::move(it->second);
+    m_linkRecords.erase(it);
+    return record;
+}
+
+void TProxyList::KeepLinkRecord(TOwned<TContainerItem> Record)
+{
+    if (!Record)
+        return;
+    DataEnterMutex();
+    TContainerItem *record = Record.get();
+    m_linkRecords.emplace(record, std::move(Record));
+    DataExitMutex();
 }
 
 void TProxyList::dropUnqueuedLinkRecords()

@@ -5,7 +5,8 @@
 //
 // Ownership: the list owns its mappers, its transaction layers, the update thread and the link
 // records waiting to be written (TContainerItem, in m_linkRecords); the pending slot, the queue and
-// the transaction layers are views that own nothing. The data interface and the domain objects
+// the transaction layers are views that own nothing, except that a layer keeps the link records it
+// wrote until its batch is committed. The data interface and the domain objects
 // in the views are not owned (the identity maps own them).
 
 #include "domain/core/BaseObjects.h"
@@ -33,10 +34,13 @@ class TCustomPersistent;
 class TProxyObject;
 class TProxyList;
 
-// The queue of one transaction: objects to write at its end, each once (a view: owns nothing).
+// The queue of one transaction: objects to write at its end, each once (a view of the objects; it
+// owns only the link records it wrote, until the layer ends).
 class TTransactionLayer {
 public:
-    explicit TTransactionLayer(TProxyList *mapperList) : m_mapperList(mapperList) {}
+    // Both out of line: the kept link records' class is complete only there.
+    explicit TTransactionLayer(TProxyList *mapperList);
+    ~TTransactionLayer();
     TTransactionLayer(const TTransactionLayer &) = delete;
     TTransactionLayer &operator=(const TTransactionLayer &) = delete;
     // Queues obj unless it is nullptr, an empty instance or already queued.
@@ -51,8 +55,8 @@ public:
     const std::vector<TCustomPersistent *> &Queue() const { return m_queue; }
     // Hands over the objects still queued and empties the layer.
     std::vector<TCustomPersistent *> TakeQueue();
-    // Hands over the objects written (link records aside), in queue order, for a batch whose
-    // commit failed; each one that was new is marked to be inserted again.
+    // Hands over the objects written, in queue order, for a batch whose commit failed; each one
+    // that was new is marked to be inserted again, and the link records go back to the mapper list.
     std::vector<TCustomPersistent *> TakeWritten();
 
 private:
@@ -62,6 +66,8 @@ private:
     };
     std::vector<TCustomPersistent *> m_queue;
     std::vector<TWritten> m_written; // in the order written
+    // The link records written: a failed commit undoes their rows too, so they are kept until then.
+    std::unordered_map<const TCustomPersistent *, TOwned<TContainerItem>> m_writtenLinks;
     std::unordered_set<const TCustomPersistent *> m_queued; // the queued mark
     bool m_inTransaction = true;
     TProxyList *m_mapperList;
@@ -144,6 +150,9 @@ public:
     void UpdateLink(TOwned<TContainerItem> Record);
     // True while Obj is a link record the list keeps.
     bool HoldsLinkRecord(const TCustomPersistent *Obj) const;
+    // Hands a kept link record over to the caller (nullptr when Obj is none), and takes one back.
+    TOwned<TContainerItem> TakeLinkRecord(const TCustomPersistent *Obj);
+    void KeepLinkRecord(TOwned<TContainerItem> Record);
     // The mappers in registration order (not owned by the caller).
     std::vector<TProxyObject *> ExtractList() const;
 

@@ -5,9 +5,9 @@
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/ProcessVariables.h"
 #include "persistence/mapping/ProxyList.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/ScopeGuard.h"
 
-#include <QDateTime>
 #include <QtGlobal>
 
 #include <utility>
@@ -19,12 +19,6 @@ KV_IMPLEMENT_CLASS(TProxyObject, TProxyBase, nullptr)
 namespace {
 
 using S = TBaseStateMember;
-
-double now()
-{
-    const QDateTime n = QDateTime::currentDateTime();
-    return double(QDate(1899, 12, 30).daysTo(n.date())) + n.time().msecsSinceStartOfDay() / 86400000.0;
-}
 
 bool inheritsFromName(const TClassInfo *c, const QString &name)
 {
@@ -71,9 +65,30 @@ QString messageOf(const std::exception &e)
 
 TProxyObjectList::TProxyObjectList(TProxyObject *owner) : m_owner(owner) {}
 
+std::size_t TProxyObjectList::CaseInsensitiveHash::operator()(const QString &code) const noexcept
+{
+    std::size_t h = 14695981039346656037ull; // FNV-1a
+    for (const QChar c : code) {
+        char16_t u = c.unicode();
+        if (u < 0x80)
+            u = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+        else if (c.isSurrogate())
+            continue;
+        else
+            u = c.toCaseFolded().unicode();
+        h = (h ^ u) * 1099511628211ull;
+    }
+    return h;
+}
+
 bool TProxyObjectList::publishesUserID(const TBaseObject *obj) const
 {
-    return obj->ClassType()->FindProperty(QStringLiteral("UserID")) != nullptr;
+    const TClassInfo *cls = obj->ClassType();
+    if (cls != m_lastClass) {
+        m_lastPublishes = cls->FindProperty(QStringLiteral("UserID")) != nullptr;
+        m_lastClass = cls;
+    }
+    return m_lastPublishes;
 }
 
 QString TProxyObjectList::codeOf(TBaseObject *obj) const
@@ -296,7 +311,7 @@ TBaseObject *TProxyObject::CreateInstance(std::int32_t AOID)
     if (AOID != 0) {
         RegisterSubject(obj);
     } else {
-        const double t = now();
+        const double t = Now();
         obj->SetCreateDateTime(t);
         obj->SetChangeDateTime(t);
         obj->SetLoaded(true);
@@ -771,7 +786,7 @@ void TProxyObject::InternalUpdate(TCustomPersistent *Obj)
     auto *o = dynamic_cast<TBaseObject *>(Obj);
     m_attributes->ClearValues();
     if (o)
-        o->SetChangeDateTime(now());
+        o->SetChangeDateTime(Now());
     SetValues(Obj);
     if (o)
         SetOIDValues(o);

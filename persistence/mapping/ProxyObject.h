@@ -19,8 +19,8 @@
 #include <QString>
 #include <QVariant>
 
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -69,15 +69,23 @@ public:
     int Count() const { return m_hash.GetCount(); }
 
 private:
-    struct CaseInsensitiveLess {
-        bool operator()(const QString &a, const QString &b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+    // Codes match whatever the case of their letters; the hash folds each letter as the comparison
+    // does (surrogates, which the comparison folds in pairs, are left out of the hash).
+    struct CaseInsensitiveHash {
+        std::size_t operator()(const QString &code) const noexcept;
     };
-    using TCodeIndex = std::map<QString, TBaseObject *, CaseInsensitiveLess>;
+    struct CaseInsensitiveEqual {
+        bool operator()(const QString &a, const QString &b) const { return a.compare(b, Qt::CaseInsensitive) == 0; }
+    };
+    using TCodeIndex = std::unordered_map<QString, TBaseObject *, CaseInsensitiveHash, CaseInsensitiveEqual>;
 
     QString codeOf(TBaseObject *obj) const;
     bool publishesUserID(const TBaseObject *obj) const;
 
     TProxyObject *m_owner;
+    // The class publishesUserID answered for last: a mapper's objects are nearly always of one class.
+    mutable const TClassInfo *m_lastClass = nullptr;
+    mutable bool m_lastPublishes = false;
     TCustomHashList m_hash{1000};
     TCodeIndex m_saved;
     TCodeIndex m_unsaved;

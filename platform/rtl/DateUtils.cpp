@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace kv {
 
@@ -353,9 +354,27 @@ TDateTime EndOfTheYear(TDateTime value)
     return compose(EncodeDate(YearOf(value), 12, 31), EncodeTime(23, 59, 59, 999));
 }
 
+// The local time without a time-zone look-up per call (the C library reads the zone file again on
+// every conversion, and objects are dated on every write): the offset from UTC is looked up once
+// per quarter-hour of UTC time, the finest step at which zones change their offset.
 TDateTime Now()
 {
-    return QDateTimeToDateTime(QDateTime::currentDateTime());
+    constexpr std::int64_t kQuarterHourMs = 15 * 60 * 1000;
+    constexpr std::int64_t kUnixEpochDay = 25569; // 1970-01-01
+    static std::mutex lock;
+    static std::int64_t offsetQuarter = -1;
+    static int offsetSecs = 0;
+    const std::int64_t ms = QDateTime::currentMSecsSinceEpoch();
+    int offset = 0;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (ms / kQuarterHourMs != offsetQuarter) {
+            offsetSecs = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
+            offsetQuarter = ms / kQuarterHourMs;
+        }
+        offset = offsetSecs;
+    }
+    return fromMs(ms + std::int64_t(offset) * 1000 + kUnixEpochDay * MSecsPerDay);
 }
 
 TDateTime Date()

@@ -462,6 +462,40 @@ TEST_P(MapperListCommitTest, FailedFinalCommitSavesTheWrittenObjectsAgain)
     EXPECT_EQ(Env().RowCount("Items"), 3);
 }
 
+TEST_P(MapperListCommitTest, FailedFinalCommitWritesTheLinkRecordsAgain)
+{
+    auto *db = dynamic_cast<TParadoxInterface *>(Env().List.GetDataInterface());
+    ASSERT_NE(db, nullptr);
+    std::vector<sqlite3 *> handles;
+    for (TDBConnection *c : {db->GetDatabase(), db->GetUserDatabase()})
+        handles.push_back(static_cast<TSqliteConnection *>(c)->Handle());
+    const auto refuse = [](void *) { return 1; };
+    const auto allow = OnScopeExit([&] {
+        for (sqlite3 *h : handles)
+            sqlite3_commit_hook(h, nullptr, nullptr);
+    });
+
+    TBaseObject *owner = loaded("OWNER", "o");
+    TBaseObject *a = loaded("A", "a0");
+    TBaseObject *b = loaded("B", "b0");
+    TOwned<test::TTestLinkList> links(new test::TTestLinkList(owner, &test::TTestItem::StaticClassInfo()));
+    Env().List.BeginTransaction();
+    links->Add(a, false);
+    links->Add(b, false);
+    for (sqlite3 *h : handles)
+        sqlite3_commit_hook(h, refuse, nullptr);
+    EXPECT_THROW(Env().List.EndTransaction(), EDBError);
+    EXPECT_EQ(Env().RowCount("Links"), 0);
+
+    for (sqlite3 *h : handles)
+        sqlite3_commit_hook(h, nullptr, nullptr);
+    for (int i = 0; i < 4; ++i)
+        Env().List.Update(nullptr);
+    ASSERT_EQ(Env().RowCount("Links"), 2);
+    for (TBaseObject *item : {a, b})
+        EXPECT_EQ(Env().RowValue("Links", "ItemIDX", item->GetOID(), "OwnerIDX").toInt(), owner->GetOID());
+}
+
 TEST(UpdateThread, FlushesThePendingObjectThroughTheEventLoop)
 {
     int argc = 1;
