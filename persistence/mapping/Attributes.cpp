@@ -495,7 +495,13 @@ bool TBlobAttribute::ReadComponent(TObject &component) const
 {
     if (m_stream.isEmpty())
         return false;
-    ReadComponentStream(m_stream, component);
+    // Older stores hold the text form; a failing binary read leaves the component as it was, and
+    // an error of the text form is the one reported.
+    try {
+        ReadComponentStream(m_stream, component);
+    } catch (const Exception &) {
+        ReadComponentText(m_stream, component);
+    }
     return true;
 }
 

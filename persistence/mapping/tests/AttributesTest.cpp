@@ -150,6 +150,14 @@ TEST(Conversions, BlobKeepsAComponentInTheBinaryForm)
     EXPECT_EQ(back.Ratio, 0.1);
     b->LoadFromStream(b->SaveToStream().chopped(3));
     EXPECT_THROW(b->ReadComponent(back), EReadError);
+
+    // A blob in the text form reads through the fallback.
+    TBlobSample fromText;
+    a.Name = QStringLiteral("text form");
+    b->LoadFromStream(WriteComponentText(a));
+    EXPECT_TRUE(b->ReadComponent(fromText));
+    EXPECT_EQ(fromText.Name, a.Name);
+    EXPECT_EQ(fromText.Ratio, 0.1);
 }
 
 // Regional formats must not leak into object text: "." is written, "." and "," are both read.
