@@ -1,4 +1,5 @@
 #include "domain/drawings/CADFunc.h"
+#include "domain/drawings/tests/CADPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +10,8 @@ namespace {
 
 using PT = TCAD_PointType;
 
-TCAD_PtInfoRec pt(double x, double y, PT type = PT::ptPlusWall)
-{
-    TCAD_PtInfoRec p;
-    p.PointType = type;
-    p.Pt = {x, y};
-    return p;
-}
-
-TCAD_BasePtInfoTblRec table(std::vector<TCAD_PtInfoRec> points, std::uint8_t layer = 0)
-{
-    TCAD_BasePtInfoTblRec t;
-    t.Layer = layer;
-    t.Points = std::move(points);
-    t.Count = static_cast<std::int32_t>(t.Points.size());
-    return t;
-}
+using test::pt;
+using test::table;
 
 TCAD_BasePtInfoTblRec rectangle(double x0, double y0, double x1, double y1, PT start = PT::ptPlusWallStart)
 {

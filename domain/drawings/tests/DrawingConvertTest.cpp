@@ -1,4 +1,5 @@
 #include "domain/drawings/CADFunc.h"
+#include "domain/drawings/tests/CADPoints.h"
 #include "domain/drawings/DrawingConvert.h"
 
 #include <gtest/gtest.h>
@@ -10,22 +11,8 @@ namespace {
 
 using PT = TCAD_PointType;
 
-TCAD_PtInfoRec pt(double x, double y, PT type = PT::ptPlusWall)
-{
-    TCAD_PtInfoRec p;
-    p.PointType = type;
-    p.Pt = {x, y};
-    return p;
-}
-
-TCAD_BasePtInfoTblRec table(std::vector<TCAD_PtInfoRec> points, std::uint8_t layer = 0)
-{
-    TCAD_BasePtInfoTblRec t;
-    t.Layer = layer;
-    t.Points = std::move(points);
-    t.Count = static_cast<std::int32_t>(t.Points.size());
-    return t;
-}
+using test::pt;
+using test::table;
 
 std::unique_ptr<TCAD_CADObjectsRec> drawingOf(std::vector<TCAD_CADObjectRec> objects)
 {
