@@ -158,6 +158,8 @@ TEST_F(Users, AUserWithoutKeyIsWrittenAnywayButNotWhileLoading)
 {
     auto *user = static_cast<TUser *>(TBaseObject::CreateInstance(TUser::StaticClassInfo(), nullptr, -1));
     userMapper().ClearCalls();
+    user->GetEmail(); // read from the mapper although it has no key
+    EXPECT_EQ(userMapper().CallCount(QStringLiteral("Init"), user), 1);
     user->SetEmail(QStringLiteral("a@b.c"));
     EXPECT_EQ(userMapper().CallCount(QStringLiteral("Update"), user), 1);
     user->BeginInit();

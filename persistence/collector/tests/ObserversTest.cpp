@@ -76,6 +76,16 @@ TEST_F(ObserversTest, ClassChangeMovesTheUpdates)
     EXPECT_EQ(observer.Updates.size(), 1u);
 }
 
+TEST_F(ObserversTest, ClassNamesMatchIgnoringCaseAndSurroundingBlanks)
+{
+    TOwned<TBaseObject> room(NewRoom());
+    TRecordingObserver observer(QStringLiteral("  ttestroom "));
+    EXPECT_TRUE(Hub().HasObservers(QStringLiteral("TTESTROOM")));
+    Collector().NotifyObservers(room.get(), TUpdateType::utDelete);
+    ASSERT_EQ(observer.Updates.size(), 1u);
+    EXPECT_EQ(observer.Updates[0].second, TUpdateType::utDelete);
+}
+
 TEST_F(ObserversTest, RequestsGoToTheObserverOfTheControl)
 {
     QObject control, other;
