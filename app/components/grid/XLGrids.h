@@ -380,6 +380,13 @@ public:
     // The grid's in-place editor is bound to this cell: painting leaves its content to the editor.
     bool Editing() const { return m_editing; }
     void SetEditing(bool value) { m_editing = value; }
+    // The cell asked the views to redraw it and has not been painted since: further changes ask
+    // no more. Painting the cell clears it.
+    bool Invalidated() const { return m_invalidated; }
+    void Painted() const { m_invalidated = false; }
+    // A cell in an error state shows its text in the base style's ErrorColor.
+    bool ErrorState() const { return m_error; }
+    void SetErrorState(bool value);
 
     std::int32_t GetStored(int index) const override;
     void PutStored(int index, std::int32_t value) override;
@@ -420,6 +427,8 @@ private:
     TXLUnion *m_union = nullptr; // the union this cell is master of
     int m_pendingStyle = -1;
     bool m_editing = false;
+    mutable bool m_invalidated = false;
+    bool m_error = false;
 };
 
 class TXLRow : public TObjectSList {

@@ -87,6 +87,51 @@ TEST_F(GridKeys, TheCurrentCellShowsAsAnInvertedFocusRing)
     EXPECT_GT(qGray(shot.pixel(61 + 60, 16)), 128); // the next cell is not marked
 }
 
+TEST_F(GridKeys, TheTitleLinesOfTheSelectedRangeStandOutRaised)
+{
+    QPalette pal = grid.palette();
+    pal.setColor(QPalette::Dark, Qt::blue);
+    pal.setColor(QPalette::Shadow, Qt::red);
+    grid.setPalette(pal);
+    TXLView *cols = grid.View(TXLSector::sCols);
+    TXLView *rows = grid.View(TXLSector::sRows);
+    // The bottom-right pixel of a column title: the raised ring's dark side, or with the raised
+    // deep frame the shadow.
+    auto marked = [&](int col) {
+        QApplication::processEvents();
+        const QImage shot = cols->grab().toImage();
+        return QColor(shot.pixel(60 * col + 59, 14)) == QColor(Qt::red);
+    };
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(cols->MarkedLines(), (TXLRect{0, 0, 2, 1}));
+    EXPECT_EQ(rows->MarkedLines(), (TXLRect{0, 0, 1, 1}));
+    EXPECT_TRUE(marked(0));
+    EXPECT_TRUE(marked(1));
+    EXPECT_FALSE(marked(2));
+    key(Qt::Key_Right);
+    EXPECT_FALSE(marked(0));
+    EXPECT_TRUE(marked(1));
+    grid.EditorHost()->MoveToView(cols); // the band that holds the editor marks nothing
+    EXPECT_TRUE(cols->MarkedLines().IsEmpty());
+}
+
+TEST_F(GridKeys, TitleSelectionGrowsThroughTheClientsAndItsOwnUnions)
+{
+    sheet.SetColCount(8);
+    sheet.Section(TXLSector::sClient)->Merge({1, 2, 3, 3}); // columns 1 … 2 in the client
+    sheet.Section(TXLSector::sCols)->Merge({2, 0, 4, 1});   // columns 2 … 3 in the band
+    TXLView *cols = grid.View(TXLSector::sCols);
+    cols->SetSelection({1, 0, 2, 1}, {});
+    EXPECT_EQ(cols->SelectionRect(), (TXLRect{1, 0, 4, 1}));
+    EXPECT_EQ(client()->SelectionRect(), (TXLRect{1, 0, 4, 5}));
+    TXLView *rows = grid.View(TXLSector::sRows);
+    sheet.Section(TXLSector::sClient)->Merge({5, 0, 6, 2}); // rows 0 … 1
+    sheet.Section(TXLSector::sClient)->Merge({6, 1, 7, 3}); // rows 1 … 2
+    rows->SetSelection({0, 0, 1, 1}, {});
+    EXPECT_EQ(rows->SelectionRect(), (TXLRect{0, 0, 1, 3}));
+    EXPECT_EQ(client()->SelectionRect(), (TXLRect{0, 0, 8, 3}));
+}
+
 TEST_F(GridKeys, F2EditsEscapeKeepsTheValueTypingReplacesIt)
 {
     sheet.SetCellValue(0, 0, QStringLiteral("old"));
