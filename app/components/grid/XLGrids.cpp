@@ -699,6 +699,10 @@ TXLSheet::TXLSheet()
         }
     for (int s = 0; s < 4; ++s)
         m_sections[size_t(s)] = std::make_unique<TXLSection>(this, TXLSector(s));
+    m_background->OnChange = [this] {
+        InvalidateSector(TXLSector::sClient);
+        SetModified(true);
+    };
     UpdatePrintMetrics();
 }
 

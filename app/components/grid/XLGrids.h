@@ -6,6 +6,7 @@
 
 #include "app/components/grid/XLLists.h"
 #include "app/components/grid/XLManager.h"
+#include "app/components/grid/XLPicture.h"
 #include "platform/rtl/Set.h"
 #include "platform/typinfo/ComponentStream.h"
 
@@ -622,6 +623,9 @@ public:
     void SetPrintGridLines(bool v) { m_printGridLines = v; }
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool v) { m_readOnly = v; }
+    // The picture the client view tiles behind its cells; a change redraws the client section.
+    TXLBackground *Background() const { return m_background.get(); }
+    void SetBackground(const QImage &image) { m_background->Assign(image); }
 
     bool Modified() const { return m_modified; }
     void SetModified(bool value);
@@ -676,6 +680,7 @@ private:
     std::array<int, 4> m_margins{0, 0, 0, 0};
     bool m_printGridLines = false;
     bool m_readOnly = false;
+    std::unique_ptr<TXLBackground> m_background = std::make_unique<TXLBackground>();
     std::array<std::unique_ptr<TXLSection>, 4> m_sections;
     std::unique_ptr<TXLBaseStyle> m_baseClient;
     std::unique_ptr<TXLBaseStyle> m_baseTitle;

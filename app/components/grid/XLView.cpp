@@ -676,7 +676,25 @@ void TXLView::resizeEvent(QResizeEvent *)
 void TXLView::PaintBackground(QPainter &painter, const QRect &area)
 {
     const TColor color = m_section ? m_section->BaseStyle()->Color() : clBtnFace;
-    painter.fillRect(area, ToQColor(color, palette()));
+    const QImage *picture = nullptr;
+    if (m_section && m_sector == TXLSector::sClient) {
+        const QImage &image = m_section->Sheet()->Background()->Picture().Image();
+        if (image.width() > 0 && image.height() > 0)
+            picture = &image;
+    }
+    if (!picture || picture->hasAlphaChannel())
+        painter.fillRect(area, ToQColor(color, palette()));
+    if (!picture)
+        return;
+    // Tiled from the sheet's origin, so that it scrolls with the cells.
+    if (m_tileKey != picture->cacheKey()) {
+        m_tile = QPixmap::fromImage(*picture);
+        m_tileKey = picture->cacheKey();
+    }
+    const QPoint offset((std::int64_t(area.left()) + m_origin.x()) % m_tile.width(),
+                        (std::int64_t(area.top()) + m_origin.y()) % m_tile.height());
+    painter.drawTiledPixmap(area, m_tile, QPoint(offset.x() < 0 ? offset.x() + m_tile.width() : offset.x(),
+                                                 offset.y() < 0 ? offset.y() + m_tile.height() : offset.y()));
 }
 
 void TXLView::paintEvent(QPaintEvent *event)

@@ -5,6 +5,7 @@
 
 #include "app/components/grid/XLRanges.h"
 
+#include <QPixmap>
 #include <QRegion>
 #include <QWidget>
 
@@ -144,6 +145,8 @@ private:
     TXLPoint m_current;
     QRegion m_shownRegion;
     TXLRect m_marked;
+    QPixmap m_tile; // the sheet's background picture, made once per picture
+    qint64 m_tileKey = 0;
     QScrollBar *m_bars[2] = {nullptr, nullptr};
     bool m_settingBars = false;
 };

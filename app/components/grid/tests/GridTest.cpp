@@ -132,6 +132,25 @@ TEST_F(GridKeys, TitleSelectionGrowsThroughTheClientsAndItsOwnUnions)
     EXPECT_EQ(client()->SelectionRect(), (TXLRect{0, 0, 8, 3}));
 }
 
+TEST_F(GridKeys, TheClientTilesTheSheetsBackgroundScrolledWithItsCells)
+{
+    QImage tile(2, 2, QImage::Format_RGB32);
+    tile.fill(Qt::green);
+    tile.setPixel(0, 0, qRgb(255, 0, 0));
+    sheet.SetRowCount(40);
+    sheet.SetBackground(tile);
+    QApplication::processEvents();
+    QImage shot = client()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(30, 6)), QColor(Qt::red)); // an empty cell, even pixel of the tile
+    EXPECT_EQ(QColor(shot.pixel(31, 6)), QColor(Qt::green));
+    EXPECT_NE(QColor(grid.View(TXLSector::sCols)->grab().toImage().pixel(30, 6)), QColor(Qt::red));
+    client()->ScrollTo(0, 47); // an odd origin: the tile moves with the cells
+    QApplication::processEvents();
+    shot = client()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(30, 6)), QColor(Qt::green));
+    EXPECT_EQ(QColor(shot.pixel(30, 7)), QColor(Qt::red));
+}
+
 TEST_F(GridKeys, F2EditsEscapeKeepsTheValueTypingReplacesIt)
 {
     sheet.SetCellValue(0, 0, QStringLiteral("old"));
