@@ -5,6 +5,7 @@
 #include "app/components/grid/XLGrid.h"
 #include "app/components/grid/XLPaint.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -982,6 +983,17 @@ void TXLView::mouseMoveEvent(QMouseEvent *event)
             setToolTip(hint);
         }
     }
+}
+
+void TXLView::contextMenuEvent(QContextMenuEvent *event)
+{
+    const std::int64_t x = std::int64_t(event->pos().x()) + m_origin.x();
+    const std::int64_t y = std::int64_t(event->pos().y()) + m_origin.y();
+    const bool inside = x >= 0 && y >= 0 && x < m_extent.width() && y < m_extent.height();
+    if (inside || event->reason() != QContextMenuEvent::Mouse)
+        event->ignore(); // on to the grid
+    else
+        event->accept();
 }
 
 void TXLView::mouseReleaseEvent(QMouseEvent *event)

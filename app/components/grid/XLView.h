@@ -100,6 +100,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Outside the cells no menu opens; over them the grid's menu does.
+    void contextMenuEvent(QContextMenuEvent *event) override;
     bool focusNextPrevChild(bool) override { return false; }
 
 private:

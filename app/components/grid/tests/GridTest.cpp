@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QContextMenuEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -225,6 +227,17 @@ TEST(GridHost, DeleteReachesTheEditorBeforeAWindowAction)
 }
 
 using GridMouse = GridFixture;
+
+TEST_F(GridMouse, TheGridsMenuOpensOverTheCellsOnly)
+{
+    grid.setContextMenuPolicy(Qt::CustomContextMenu);
+    QSignalSpy requested(&grid, &QWidget::customContextMenuRequested);
+    for (const QPoint at : {QPoint(30, 20), QPoint(320, 20)}) { // a cell, then beyond the last column
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, client()->mapToGlobal(at));
+        QApplication::sendEvent(client(), &e);
+    }
+    EXPECT_EQ(requested.count(), 1);
+}
 
 TEST_F(GridMouse, BorderHitsBelongToTheLineBeforeAndSizingStopsAtFive)
 {
