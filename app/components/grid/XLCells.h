@@ -157,26 +157,6 @@ public:
     void DblClick() override;
 };
 
-// A picture: PNG data under one class name, decoded with an allocation limit.
-class TXLPicture {
-public:
-    static const QString PngClassName;
-    static constexpr int MaxPixels = 4096 * 4096;
-
-    bool IsEmpty() const { return m_image.isNull(); }
-    const QImage &Image() const { return m_image; }
-    QSize NaturalSize() const { return m_image.size(); }
-    void Assign(const QImage &image);
-    void Clear();
-    void Write(TXLWriter &stream) const;
-    // Reads HasData and, when set, the class name and the PNG data up to the stream's end.
-    void Read(TXLReader &stream);
-
-private:
-    QImage m_image;
-    QByteArray m_data;
-};
-
 class TXLCPicture : public TXLCell {
     KV_XL_CELL_CLASS
 public:

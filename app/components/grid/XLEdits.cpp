@@ -6,15 +6,22 @@
 #include "platform/rtl/SysUtils.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QStyledItemDelegate>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QListView>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTextOption>
 #include <QTimer>
 
 #include <cmath>
+#include <memory>
 
 namespace kv {
 
@@ -251,10 +258,52 @@ void TXLMaskEdit::keyPressEvent(QKeyEvent *e)
             return;
         }
     }
-    if (!m_mask.isEmpty() && TypeMasked(e))
-        return;
+    if (!m_mask.isEmpty() && !isReadOnly()) {
+        if (e == QKeySequence::Paste) {
+            e->accept();
+            PasteText(QGuiApplication::clipboard()->text());
+            return;
+        }
+        if (e == QKeySequence::Cut && hasSelectedText()) {
+            e->accept();
+            copy();
+            BlankSelection();
+            return;
+        }
+        if (TypeMasked(e))
+            return;
+    }
     QLineEdit::keyPressEvent(e);
 }
+
+namespace {
+// The text laid out on the mask: literals in their places, missing places blank.
+QString LaidOut(const TMaskLayout &layout, const QString &text)
+{
+    const int n = int(layout.Places.size());
+    QString t = text.left(n);
+    for (int i = 0; i < n; ++i) {
+        const TMaskPlace &place = layout.Places[size_t(i)];
+        if (place.IsLiteral())
+            t = t.left(i) + place.Literal + t.mid(i + 1);
+        else if (i >= t.size())
+            t += layout.Blank;
+    }
+    return t;
+}
+
+bool Editable(const TMaskLayout &layout, int i)
+{
+    return i >= 0 && i < int(layout.Places.size()) && !layout.Places[size_t(i)].IsLiteral();
+}
+
+void BlankOut(const TMaskLayout &layout, QString &t, int from, int to)
+{
+    for (int i = from; i < to && i < t.size(); ++i)
+        if (Editable(layout, i))
+            t[i] = layout.Blank;
+}
+} // namespace
 
 // Typing, Backspace and Delete overwrite the places of the mask, so the layout never shifts: a
 // typed character lands on the next place that takes one, literals are stepped over and a
@@ -268,68 +317,111 @@ bool TXLMaskEdit::TypeMasked(QKeyEvent *e)
     if (!back && !del && !(typed.size() == 1 && typed[0].isPrint()))
         return false;
     e->accept();
+    if (!back && !del) {
+        TypeIntoMask(typed);
+        return true;
+    }
+    if (hasSelectedText()) {
+        BlankSelection();
+        return true;
+    }
     const TMaskLayout layout = ParseEditMask(m_mask);
     const int n = int(layout.Places.size());
-    auto editable = [&](int i) { return i >= 0 && i < n && !layout.Places[size_t(i)].IsLiteral(); };
-    // The text set from outside (or cleared for typing) may not fit the mask yet.
-    QString t = text().left(n);
-    for (int i = 0; i < n; ++i) {
-        const TMaskPlace &place = layout.Places[size_t(i)];
-        if (place.IsLiteral())
-            t = t.left(i) + place.Literal + t.mid(i + 1);
-        else if (i >= t.size())
-            t += layout.Blank;
-    }
-    int from = cursorPosition(), to = from;
-    if (hasSelectedText()) {
-        from = selectionStart();
-        to = selectionEnd();
-    }
-    auto blankOut = [&](int a, int b) {
-        for (int i = a; i < b && i < n; ++i)
-            if (editable(i))
-                t[i] = layout.Blank;
-    };
-    int cursor = from;
-    if (back || del) {
-        if (from != to) {
-            blankOut(from, to);
-        } else if (back) {
-            int pos = from - 1;
-            while (pos >= 0 && !editable(pos))
-                --pos;
-            if (pos < 0)
-                return true;
-            t[pos] = layout.Blank;
-            cursor = pos;
-        } else {
-            int pos = from;
-            while (pos < n && !editable(pos))
-                ++pos;
-            if (pos >= n)
-                return true;
-            t[pos] = layout.Blank;
-        }
-    } else {
-        int pos = from;
-        while (pos < n && !editable(pos))
-            ++pos;
-        if (pos >= n || !MaskAccepts(layout.Places[size_t(pos)].Kind, typed[0]))
+    QString t = LaidOut(layout, text());
+    const int from = cursorPosition();
+    int pos = from;
+    if (back) {
+        --pos;
+        while (pos >= 0 && !Editable(layout, pos))
+            --pos;
+        if (pos < 0)
             return true;
-        QChar c = typed[0];
-        if (layout.Places[size_t(pos)].Case > 0)
-            c = c.toUpper();
-        else if (layout.Places[size_t(pos)].Case < 0)
-            c = c.toLower();
-        blankOut(from, to);
-        t[pos] = c;
-        cursor = pos + 1;
-        while (cursor < n && !editable(cursor))
-            ++cursor;
+    } else {
+        while (pos < n && !Editable(layout, pos))
+            ++pos;
+        if (pos >= n)
+            return true;
     }
+    t[pos] = layout.Blank;
     setText(t);
-    setCursorPosition(cursor);
+    setCursorPosition(back ? pos : from);
     return true;
+}
+
+bool TXLMaskEdit::TypeIntoMask(const QString &typed)
+{
+    const TMaskLayout layout = ParseEditMask(m_mask);
+    const int n = int(layout.Places.size());
+    QString t = LaidOut(layout, text());
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int to = hasSelectedText() ? selectionEnd() : from;
+    BlankOut(layout, t, from, to);
+    int pos = from, placed = 0;
+    for (const QChar typedChar : typed) {
+        while (pos < n && !Editable(layout, pos))
+            ++pos;
+        if (pos >= n)
+            break;
+        const TMaskPlace &place = layout.Places[size_t(pos)];
+        if (!MaskAccepts(place.Kind, typedChar))
+            continue; // refused, as a typed key is; the place waits for the next character
+        t[pos++] = place.Case > 0 ? typedChar.toUpper() : place.Case < 0 ? typedChar.toLower() : typedChar;
+        ++placed;
+    }
+    if (placed == 0)
+        return false;
+    while (pos < n && !Editable(layout, pos))
+        ++pos;
+    setText(t);
+    setCursorPosition(pos);
+    return true;
+}
+
+void TXLMaskEdit::BlankSelection()
+{
+    const TMaskLayout layout = ParseEditMask(m_mask);
+    QString t = LaidOut(layout, text());
+    const int from = selectionStart();
+    BlankOut(layout, t, from, from + int(selectedText().size()));
+    setText(t);
+    setCursorPosition(from);
+}
+
+void TXLMaskEdit::PasteText(const QString &pasted)
+{
+    if (isReadOnly())
+        return;
+    if (m_mask.isEmpty())
+        insert(pasted);
+    else
+        TypeIntoMask(pasted);
+}
+
+void TXLMaskEdit::contextMenuEvent(QContextMenuEvent *e)
+{
+    if (m_mask.isEmpty()) {
+        QLineEdit::contextMenuEvent(e);
+        return;
+    }
+    // The menu's Cut, Paste and Delete would shift the masked text; they go through the mask.
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    for (QAction *action : menu->actions()) {
+        const QString name = action->objectName();
+        if (name != QLatin1String("edit-cut") && name != QLatin1String("edit-paste") &&
+            name != QLatin1String("edit-delete"))
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this, name] {
+            if (name == QLatin1String("edit-paste")) {
+                PasteText(QGuiApplication::clipboard()->text());
+                return;
+            }
+            if (name == QLatin1String("edit-cut"))
+                copy();
+            BlankSelection();
+        });
+    }
+    menu->exec(e->globalPos());
 }
 
 void TXLMaskEdit::changeEvent(QEvent *e)
@@ -803,7 +895,33 @@ void TXLPickEdit::EditStyle(const TXLLayout &layout)
 
 // --- TXLComboBox ---------------------------------------------------------------------------------
 
-TXLComboBox::TXLComboBox(QWidget *parent) : TXLPickEdit(false, parent) {}
+// The list's items drawn as the style draws view items, each as high as the control.
+class TFixedHeightItems : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int Height = 0;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (Height > 0)
+            size.setHeight(Height);
+        return size;
+    }
+};
+
+TXLComboBox::TXLComboBox(QWidget *parent) : TXLPickEdit(false, parent), m_items(new TFixedHeightItems(this))
+{
+    m_items->Height = height();
+    PickList()->setItemDelegate(m_items);
+    if (auto *view = qobject_cast<QListView *>(PickList()->view()))
+        view->setUniformItemSizes(true);
+}
+
+void TXLComboBox::resizeEvent(QResizeEvent *e)
+{
+    TXLPickEdit::resizeEvent(e);
+    m_items->Height = height();
+}
 
 void TXLComboBox::EditLoad(TXLCell &cell)
 {

@@ -77,10 +77,14 @@ public:
     // The text as the cell keeps it: blank places become spaces, and the literals stay only when
     // the mask saves them.
     QString MaskedValue() const;
+    // Pastes text at the caret; with a mask it is typed into the places one character after the
+    // other, so that the layout stays.
+    void PasteText(const QString &text);
 
 protected:
     bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
     void changeEvent(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     // Width kept free at the right edge (the spinner of the number edit).
@@ -91,6 +95,10 @@ protected:
 
 private:
     bool TypeMasked(QKeyEvent *e);
+    // Types text over the selection or at the caret; false when no character found a place.
+    bool TypeIntoMask(const QString &text);
+    // Blanks the selected places (Cut and Delete of a masked text).
+    void BlankSelection();
     int m_indent = 0;
     THorzAlign m_alignment = THorzAlign::haLeft;
     QString m_mask;
@@ -230,7 +238,10 @@ private:
     bool m_sorted = false;
 };
 
-// A choice from a fixed list.
+class TFixedHeightItems;
+
+// A choice from a fixed list, drawn by its own item delegate with every item as high as the
+// control.
 class TXLComboBox : public TXLPickEdit {
     Q_OBJECT
 public:
@@ -240,6 +251,12 @@ public:
     const TXLEditorClass &EditorClass() const override { return Class(); }
     void EditLoad(TXLCell &cell) override;
     void EditStore(TXLCell &cell) override;
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    TFixedHeightItems *m_items;
 };
 
 // Hosts a date-time edit in up-down mode, 3 pixels larger than itself on every side.

@@ -218,11 +218,25 @@ void TXLCell::NotifyChanged(TXLProp group, int)
     TXLSheet *sheet = Sheet();
     if (!sheet)
         return;
-    if (group != TXLProp::prColor && group != TXLProp::prBorder && group != TXLProp::prFrame)
+    if (group != TXLProp::prColor && group != TXLProp::prBorder && group != TXLProp::prFrame && !m_invalidated) {
+        m_invalidated = true;
         sheet->InvalidateRect(Section()->Sector(), GetRect());
+    }
+    // The editor was laid out and loaded for the cell as it was.
+    if (m_editing && (group == TXLProp::prControl || group == TXLProp::prLayout || group == TXLProp::prFont))
+        sheet->NotifyViews([this](IXLSheetUser *v) { v->EditedCellChanged(this); });
     if (group == TXLProp::prValue && sheet->OnCellChanged && Styles().Contains(TXLCellStyle::csNotify))
         sheet->OnCellChanged(sheet, SheetPos());
     sheet->SetModified(true);
+}
+
+void TXLCell::SetErrorState(bool value)
+{
+    if (value == m_error)
+        return;
+    m_error = value;
+    if (TXLSheet *sheet = Sheet())
+        sheet->InvalidateRect(Section()->Sector(), GetRect());
 }
 
 void TXLRow::Clear()
@@ -685,6 +699,10 @@ TXLSheet::TXLSheet()
         }
     for (int s = 0; s < 4; ++s)
         m_sections[size_t(s)] = std::make_unique<TXLSection>(this, TXLSector(s));
+    m_background->OnChange = [this] {
+        InvalidateSector(TXLSector::sClient);
+        SetModified(true);
+    };
     UpdatePrintMetrics();
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/components/grid/XLLists.h"
 #include "app/components/grid/XLManager.h"
+#include "app/components/grid/XLPicture.h"
 #include "platform/rtl/Set.h"
 #include "platform/typinfo/ComponentStream.h"
 
@@ -380,6 +381,13 @@ public:
     // The grid's in-place editor is bound to this cell: painting leaves its content to the editor.
     bool Editing() const { return m_editing; }
     void SetEditing(bool value) { m_editing = value; }
+    // The cell asked the views to redraw it and has not been painted since: further changes ask
+    // no more. Painting the cell clears it.
+    bool Invalidated() const { return m_invalidated; }
+    void Painted() const { m_invalidated = false; }
+    // A cell in an error state shows its text in the base style's ErrorColor.
+    bool ErrorState() const { return m_error; }
+    void SetErrorState(bool value);
 
     std::int32_t GetStored(int index) const override;
     void PutStored(int index, std::int32_t value) override;
@@ -420,6 +428,8 @@ private:
     TXLUnion *m_union = nullptr; // the union this cell is master of
     int m_pendingStyle = -1;
     bool m_editing = false;
+    mutable bool m_invalidated = false;
+    bool m_error = false;
 };
 
 class TXLRow : public TObjectSList {
@@ -613,6 +623,9 @@ public:
     void SetPrintGridLines(bool v) { m_printGridLines = v; }
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool v) { m_readOnly = v; }
+    // The picture the client view tiles behind its cells; a change redraws the client section.
+    TXLBackground *Background() const { return m_background.get(); }
+    void SetBackground(const QImage &image) { m_background->Assign(image); }
 
     bool Modified() const { return m_modified; }
     void SetModified(bool value);
@@ -667,6 +680,7 @@ private:
     std::array<int, 4> m_margins{0, 0, 0, 0};
     bool m_printGridLines = false;
     bool m_readOnly = false;
+    std::unique_ptr<TXLBackground> m_background = std::make_unique<TXLBackground>();
     std::array<std::unique_ptr<TXLSection>, 4> m_sections;
     std::unique_ptr<TXLBaseStyle> m_baseClient;
     std::unique_ptr<TXLBaseStyle> m_baseTitle;

@@ -318,6 +318,9 @@ private:
 
     void PaintContent(const TXLCell &cell, const QRect &r, TXLFrame frame, TXLCellStyles styles)
     {
+        // Also when its content is left out: a hidden or edited cell still has to ask for its
+        // next redraw.
+        cell.Painted();
         if (cell.Editing() || (styles.Contains(TXLCellStyle::csHidden) && !m_info.StyleMarks))
             return;
         QRect content;
@@ -342,7 +345,7 @@ private:
             m_p.save();
             m_p.setClipRect(content, Qt::IntersectClip);
             m_p.setFont(m_font);
-            m_p.setPen(m_fontColor);
+            m_p.setPen(cell.ErrorState() ? ToQColor(m_section.BaseStyle()->ErrorColor(), m_info.Palette) : m_fontColor);
             m_p.setBackgroundMode(Qt::TransparentMode);
             DrawCellContent(m_p, cell, content, m_info.Zoom);
             m_p.restore();

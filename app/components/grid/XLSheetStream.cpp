@@ -503,6 +503,7 @@ KV_IMPLEMENT_CLASS(TXLSheet, TObject, KV_FACTORY(TXLSheet),
                    Published("RowMaxHeight", &TXLSheet::RowMaxHeight, &TXLSheet::SetRowMaxHeight),
                    Published("TitleCols", &TXLSheet::TitleCols, &TXLSheet::SetTitleCols),
                    Published("TitleRows", &TXLSheet::TitleRows, &TXLSheet::SetTitleRows),
+                   Published("Background", &TXLSheet::Background),
                    Published("ReadOnly", &TXLSheet::ReadOnly, &TXLSheet::SetReadOnly))
 
 } // namespace kv

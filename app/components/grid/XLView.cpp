@@ -5,6 +5,7 @@
 #include "app/components/grid/XLGrid.h"
 #include "app/components/grid/XLPaint.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -48,6 +49,7 @@ void TXLView::SetSection(TXLSection *section)
     m_current = m_anchor = {};
     m_selection.Bind(nullptr, {});
     m_shownRegion = QRegion();
+    m_marked = {};
     update();
 }
 
@@ -260,18 +262,29 @@ void TXLView::SetSelection(TXLRect cells, TXLPoint)
     if (!m_section)
         return;
     const bool editorHere = HoldsEditor();
+    TXLView *client = m_grid->ClientView();
     if (m_sector == TXLSector::sClient && m_grid->HasOption(TXLOption::oRowSelect)) {
         cells.Left = 0;
         cells.Right = ColCount();
     } else if (m_sector != TXLSector::sClient && !editorHere) {
-        if (m_sector != TXLSector::sRows) { // whole columns
-            cells.Top = 0;
-            cells.Bottom = RowCount();
-        }
-        if (m_sector != TXLSector::sCols) { // whole rows
-            cells.Left = 0;
-            cells.Right = ColCount();
-        }
+        // Whole lines, grown through this band's unions and the client's over the same lines
+        // until neither adds one.
+        TXLRect before;
+        do {
+            before = cells;
+            cells = Clip(GrowToUnions(WholeLines(cells)));
+            if (m_sector == TXLSector::sTitle || !client->Section())
+                continue;
+            const TXLRect grown = client->GrowToUnions(ClientLines(cells));
+            if (m_sector == TXLSector::sCols) {
+                cells.Left = std::min(cells.Left, grown.Left);
+                cells.Right = std::max(cells.Right, grown.Right);
+            } else {
+                cells.Top = std::min(cells.Top, grown.Top);
+                cells.Bottom = std::max(cells.Bottom, grown.Bottom);
+            }
+            cells = Clip(WholeLines(cells));
+        } while (!(cells == before));
     }
     cells = Clip(GrowToUnions(cells));
     if (cells.IsEmpty() || cells == m_selRect) {
@@ -283,17 +296,8 @@ void TXLView::SetSelection(TXLRect cells, TXLPoint)
     m_selection.Bind(m_section, cells);
     if (editorHere)
         m_grid->FireSelChanged(this);
-    TXLView *client = m_grid->ClientView();
     if (m_sector != TXLSector::sClient && !editorHere && client->Section()) {
-        TXLRect whole{0, 0, client->ColCount(), client->RowCount()};
-        if (m_sector == TXLSector::sCols) {
-            whole.Left = cells.Left;
-            whole.Right = cells.Right;
-        } else if (m_sector == TXLSector::sRows) {
-            whole.Top = cells.Top;
-            whole.Bottom = cells.Bottom;
-        }
-        whole = client->Clip(whole);
+        const TXLRect whole = client->Clip(ClientLines(cells));
         if (!whole.IsEmpty()) {
             client->m_selRect = whole;
             client->m_selection.Bind(client->m_section, whole);
@@ -306,6 +310,68 @@ void TXLView::SetSelection(TXLRect cells, TXLPoint)
             if (TXLView *v = m_grid->View(s))
                 v->ClearSelection();
     }
+}
+
+TXLRect TXLView::WholeLines(TXLRect rect) const
+{
+    if (m_sector != TXLSector::sRows) { // whole columns
+        rect.Top = 0;
+        rect.Bottom = RowCount();
+    }
+    if (m_sector != TXLSector::sCols) { // whole rows
+        rect.Left = 0;
+        rect.Right = ColCount();
+    }
+    return rect;
+}
+
+TXLRect TXLView::ClientLines(const TXLRect &rect) const
+{
+    const TXLView *client = m_grid->ClientView();
+    TXLRect whole{0, 0, client->ColCount(), client->RowCount()};
+    if (m_sector == TXLSector::sCols) {
+        whole.Left = rect.Left;
+        whole.Right = rect.Right;
+    } else if (m_sector == TXLSector::sRows) {
+        whole.Top = rect.Top;
+        whole.Bottom = rect.Bottom;
+    }
+    return whole;
+}
+
+TXLRect TXLView::MarkedLines() const
+{
+    if ((m_sector != TXLSector::sCols && m_sector != TXLSector::sRows) || !m_section || HoldsEditor())
+        return {};
+    const TXLRect &sel = m_grid->ClientView()->SelectionRect();
+    if (sel.IsEmpty())
+        return {};
+    TXLRect lines = WholeLines(sel);
+    if (m_sector == TXLSector::sCols) {
+        lines.Left = sel.Left;
+        lines.Right = sel.Right;
+    } else {
+        lines.Top = sel.Top;
+        lines.Bottom = sel.Bottom;
+    }
+    lines = Clip(lines);
+    return lines.IsEmpty() ? TXLRect{} : lines;
+}
+
+void TXLView::UpdateTitleMarks()
+{
+    const TXLRect now = MarkedLines();
+    if (now == m_marked)
+        return;
+    QRegion changed;
+    QRect r;
+    if (CellRectToPixels(m_marked, 0, r))
+        changed += r;
+    if (CellRectToPixels(now, 0, r))
+        changed = changed.xored(QRegion(r));
+    m_marked = now;
+    if (!Locked())
+        update(changed.intersected(rect()));
 }
 
 void TXLView::ClearSelection()
@@ -589,6 +655,10 @@ QRegion TXLView::SelectionRegion() const
 
 void TXLView::UpdateSelectionRegion()
 {
+    if (m_sector == TXLSector::sClient)
+        for (TXLSector band : {TXLSector::sCols, TXLSector::sRows})
+            if (TXLView *v = m_grid->View(band))
+                v->UpdateTitleMarks();
     const QRegion now = SelectionRegion();
     if (now == m_shownRegion)
         return;
@@ -607,7 +677,25 @@ void TXLView::resizeEvent(QResizeEvent *)
 void TXLView::PaintBackground(QPainter &painter, const QRect &area)
 {
     const TColor color = m_section ? m_section->BaseStyle()->Color() : clBtnFace;
-    painter.fillRect(area, ToQColor(color, palette()));
+    const QImage *picture = nullptr;
+    if (m_section && m_sector == TXLSector::sClient) {
+        const QImage &image = m_section->Sheet()->Background()->Picture().Image();
+        if (image.width() > 0 && image.height() > 0)
+            picture = &image;
+    }
+    if (!picture || picture->hasAlphaChannel())
+        painter.fillRect(area, ToQColor(color, palette()));
+    if (!picture)
+        return;
+    // Tiled from the sheet's origin, so that it scrolls with the cells.
+    if (m_tileKey != picture->cacheKey()) {
+        m_tile = QPixmap::fromImage(*picture);
+        m_tileKey = picture->cacheKey();
+    }
+    const QPoint offset((std::int64_t(area.left()) + m_origin.x()) % m_tile.width(),
+                        (std::int64_t(area.top()) + m_origin.y()) % m_tile.height());
+    painter.drawTiledPixmap(area, m_tile, QPoint(offset.x() < 0 ? offset.x() + m_tile.width() : offset.x(),
+                                                 offset.y() < 0 ? offset.y() + m_tile.height() : offset.y()));
 }
 
 void TXLView::paintEvent(QPaintEvent *event)
@@ -636,6 +724,13 @@ void TXLView::paintEvent(QPaintEvent *event)
         info.HorzLines = m_grid->HasOption(TXLOption::oHorzLines);
         info.Palette = palette();
         info.PaintBackground = [&](QPainter &p) { PaintBackground(p, area); };
+        // The title lines of the client's selected range stand out raised.
+        const TXLRect marked = MarkedLines();
+        if (!marked.IsEmpty())
+            info.FrameAt = [this, marked](int col, int row) {
+                return marked.Contains(col, row) ? TXLFrame::frDeepUp
+                                                 : TXLFrame(m_section->ListValue(kFrameValue, col, row));
+            };
         CollectVisibleUnions(*m_section, info);
         PaintSection(*m_section, info);
         if (m_sector == TXLSector::sClient && m_grid->HasOption(TXLOption::oPrintLayout))
@@ -888,6 +983,17 @@ void TXLView::mouseMoveEvent(QMouseEvent *event)
             setToolTip(hint);
         }
     }
+}
+
+void TXLView::contextMenuEvent(QContextMenuEvent *event)
+{
+    const std::int64_t x = std::int64_t(event->pos().x()) + m_origin.x();
+    const std::int64_t y = std::int64_t(event->pos().y()) + m_origin.y();
+    const bool inside = x >= 0 && y >= 0 && x < m_extent.width() && y < m_extent.height();
+    if (inside || event->reason() != QContextMenuEvent::Mouse)
+        event->ignore(); // on to the grid
+    else
+        event->accept();
 }
 
 void TXLView::mouseReleaseEvent(QMouseEvent *event)

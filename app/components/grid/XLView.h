@@ -5,6 +5,7 @@
 
 #include "app/components/grid/XLRanges.h"
 
+#include <QPixmap>
 #include <QRegion>
 #include <QWidget>
 
@@ -84,6 +85,9 @@ public:
     QRegion SelectionRegion() const;
     // Brings the shown inversion up to date: repaints only what changed.
     void UpdateSelectionRegion();
+    // In a title band view: its lines that belong to the client view's selected range, drawn
+    // raised (empty when none are marked).
+    TXLRect MarkedLines() const;
     // The view's key handling, also used by the editor host for keys it passes on.
     void HandleKey(QKeyEvent *event);
     void HandleKeyPress(QChar key, Qt::KeyboardModifiers modifiers);
@@ -96,6 +100,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Outside the cells no menu opens; over them the grid's menu does.
+    void contextMenuEvent(QContextMenuEvent *event) override;
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
@@ -116,6 +122,11 @@ private:
     int RowCount() const;
     TXLPoint UnionOrigin(TXLPoint cell) const;
     TXLRect GrowToUnions(TXLRect rect) const;
+    // The whole lines of this band, and the client view's range over the same lines.
+    TXLRect WholeLines(TXLRect rect) const;
+    TXLRect ClientLines(const TXLRect &rect) const;
+    // Repaints the title lines whose marking changed.
+    void UpdateTitleMarks();
     TXLRect Clip(TXLRect rect) const;
     bool HoldsEditor() const;
     void ScrollAction(TXLAxis axis, int action);
@@ -135,6 +146,9 @@ private:
     TXLPoint m_anchor;
     TXLPoint m_current;
     QRegion m_shownRegion;
+    TXLRect m_marked;
+    QPixmap m_tile; // the sheet's background picture, made once per picture
+    qint64 m_tileKey = 0;
     QScrollBar *m_bars[2] = {nullptr, nullptr};
     bool m_settingBars = false;
 };

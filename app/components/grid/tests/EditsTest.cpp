@@ -7,7 +7,11 @@
 #include "platform/rtl/SysUtils.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QStyleOptionViewItem>
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -281,6 +285,25 @@ TEST(ComboBox, StoresTheChosenLineOfAStringListCell)
     EXPECT_EQ(cell->DisplayText(), QStringLiteral("monthly"));
 }
 
+TEST(ComboBox, ItsListItemsAreAsHighAsTheControl)
+{
+    QWidget parent;
+    parent.resize(300, 200);
+    TXLComboBox combo(&parent);
+    combo.PickList()->addItems({"daily", "weekly"});
+    QFont big = combo.font();
+    big.setPixelSize(30);
+    combo.setFont(big);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    combo.resize(120, 10);
+    ASSERT_GT(combo.height(), 10); // the control takes the height of its font
+    QStyleOptionViewItem option;
+    option.initFrom(combo.PickList()->view());
+    const QModelIndex first = combo.PickList()->model()->index(0, 0);
+    EXPECT_EQ(combo.PickList()->itemDelegate()->sizeHint(option, first).height(), combo.height());
+}
+
 // --- Mask edit, memo, date and time --------------------------------------------------------------
 
 TEST(MaskEdit, DeleteReachesTheEditPastTheWindowsShortcuts)
@@ -363,6 +386,44 @@ TEST(MaskEdit, TypingFollowsTheMaskAndTheValueItsSaveRule)
     EXPECT_EQ(edit.text(), QStringLiteral("12-9_"));
     edit.EditStore(*cell);
     EXPECT_EQ(cell->AsString(), QStringLiteral("129 "));
+}
+
+TEST(MaskEdit, PastingTypesIntoThePlacesAndCuttingBlanksThem)
+{
+    struct Case {
+        const char *Mask, *Text;
+        int SelStart, SelLength;
+        const char *Pasted, *Result;
+    };
+    const Case cases[] = {
+        {"00-00;1;_", "", 0, 0, "12-34", "12-34"},
+        {"00-00;1;_", "12-34", 3, 2, "9x8", "12-98"},
+        {"00-00;1;_", "12-34", 1, 0, "77777", "17-77"},
+        {"00-00;1;_", "12-34", 0, 2, "ab", "12-34"}, // nothing fits: the selection stays
+        {"", "abc", 1, 0, "XY", "aXYbc"},
+    };
+    for (const Case &c : cases) {
+        TXLMaskEdit edit;
+        edit.SetEditMask(QString::fromLatin1(c.Mask));
+        edit.setText(QString::fromLatin1(c.Text));
+        edit.setSelection(c.SelStart, c.SelLength);
+        if (c.SelLength == 0)
+            edit.setCursorPosition(c.SelStart);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.Pasted));
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.Result)) << c.Mask << " " << c.Pasted;
+    }
+
+    TXLMaskEdit edit;
+    edit.SetEditMask(QStringLiteral("00-00;1;_"));
+    edit.setText(QStringLiteral("12-34"));
+    edit.setSelection(1, 3);
+    QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), QStringLiteral("1_-_4"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("2-3"));
+    edit.setReadOnly(true);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), QStringLiteral("1_-_4"));
 }
 
 TEST(MaskEdit, StyleSetsIndentAlignmentAndMargins)

@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QContextMenuEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -87,6 +89,70 @@ TEST_F(GridKeys, TheCurrentCellShowsAsAnInvertedFocusRing)
     EXPECT_GT(qGray(shot.pixel(61 + 60, 16)), 128); // the next cell is not marked
 }
 
+TEST_F(GridKeys, TheTitleLinesOfTheSelectedRangeStandOutRaised)
+{
+    QPalette pal = grid.palette();
+    pal.setColor(QPalette::Dark, Qt::blue);
+    pal.setColor(QPalette::Shadow, Qt::red);
+    grid.setPalette(pal);
+    TXLView *cols = grid.View(TXLSector::sCols);
+    TXLView *rows = grid.View(TXLSector::sRows);
+    // The bottom-right pixel of a column title: the raised ring's dark side, or with the raised
+    // deep frame the shadow.
+    auto marked = [&](int col) {
+        QApplication::processEvents();
+        const QImage shot = cols->grab().toImage();
+        return QColor(shot.pixel(60 * col + 59, 14)) == QColor(Qt::red);
+    };
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(cols->MarkedLines(), (TXLRect{0, 0, 2, 1}));
+    EXPECT_EQ(rows->MarkedLines(), (TXLRect{0, 0, 1, 1}));
+    EXPECT_TRUE(marked(0));
+    EXPECT_TRUE(marked(1));
+    EXPECT_FALSE(marked(2));
+    key(Qt::Key_Right);
+    EXPECT_FALSE(marked(0));
+    EXPECT_TRUE(marked(1));
+    grid.EditorHost()->MoveToView(cols); // the band that holds the editor marks nothing
+    EXPECT_TRUE(cols->MarkedLines().IsEmpty());
+}
+
+TEST_F(GridKeys, TitleSelectionGrowsThroughTheClientsAndItsOwnUnions)
+{
+    sheet.SetColCount(8);
+    sheet.Section(TXLSector::sClient)->Merge({1, 2, 3, 3}); // columns 1 … 2 in the client
+    sheet.Section(TXLSector::sCols)->Merge({2, 0, 4, 1});   // columns 2 … 3 in the band
+    TXLView *cols = grid.View(TXLSector::sCols);
+    cols->SetSelection({1, 0, 2, 1}, {});
+    EXPECT_EQ(cols->SelectionRect(), (TXLRect{1, 0, 4, 1}));
+    EXPECT_EQ(client()->SelectionRect(), (TXLRect{1, 0, 4, 5}));
+    TXLView *rows = grid.View(TXLSector::sRows);
+    sheet.Section(TXLSector::sClient)->Merge({5, 0, 6, 2}); // rows 0 … 1
+    sheet.Section(TXLSector::sClient)->Merge({6, 1, 7, 3}); // rows 1 … 2
+    rows->SetSelection({0, 0, 1, 1}, {});
+    EXPECT_EQ(rows->SelectionRect(), (TXLRect{0, 0, 1, 3}));
+    EXPECT_EQ(client()->SelectionRect(), (TXLRect{0, 0, 8, 3}));
+}
+
+TEST_F(GridKeys, TheClientTilesTheSheetsBackgroundScrolledWithItsCells)
+{
+    QImage tile(2, 2, QImage::Format_RGB32);
+    tile.fill(Qt::green);
+    tile.setPixel(0, 0, qRgb(255, 0, 0));
+    sheet.SetRowCount(40);
+    sheet.SetBackground(tile);
+    QApplication::processEvents();
+    QImage shot = client()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(30, 6)), QColor(Qt::red)); // an empty cell, even pixel of the tile
+    EXPECT_EQ(QColor(shot.pixel(31, 6)), QColor(Qt::green));
+    EXPECT_NE(QColor(grid.View(TXLSector::sCols)->grab().toImage().pixel(30, 6)), QColor(Qt::red));
+    client()->ScrollTo(0, 47); // an odd origin: the tile moves with the cells
+    QApplication::processEvents();
+    shot = client()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(30, 6)), QColor(Qt::green));
+    EXPECT_EQ(QColor(shot.pixel(30, 7)), QColor(Qt::red));
+}
+
 TEST_F(GridKeys, F2EditsEscapeKeepsTheValueTypingReplacesIt)
 {
     sheet.SetCellValue(0, 0, QStringLiteral("old"));
@@ -161,6 +227,17 @@ TEST(GridHost, DeleteReachesTheEditorBeforeAWindowAction)
 }
 
 using GridMouse = GridFixture;
+
+TEST_F(GridMouse, TheGridsMenuOpensOverTheCellsOnly)
+{
+    grid.setContextMenuPolicy(Qt::CustomContextMenu);
+    QSignalSpy requested(&grid, &QWidget::customContextMenuRequested);
+    for (const QPoint at : {QPoint(30, 20), QPoint(320, 20)}) { // a cell, then beyond the last column
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, client()->mapToGlobal(at));
+        QApplication::sendEvent(client(), &e);
+    }
+    EXPECT_EQ(requested.count(), 1);
+}
 
 TEST_F(GridMouse, BorderHitsBelongToTheLineBeforeAndSizingStopsAtFive)
 {

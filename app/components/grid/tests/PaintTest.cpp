@@ -239,6 +239,30 @@ TEST_F(SectionPaint, EditedCellShowsOnlyItsFrame)
         EXPECT_EQ(At(image, x, 8), kBackground) << x;
 }
 
+TEST_F(SectionPaint, ACellInAnErrorStateShowsItsTextInTheErrorColour)
+{
+    TXLCell *cell = TextCell(1, 0, TXLFrame::frFlatUp);
+    cell->SetErrorState(true);
+    sheet.BaseClientStyle().SetErrorColor(0xFF0000); // blue, stored as BGR
+    EXPECT_EQ(At(Render(), 61, 8), QColor(Qt::blue));
+    cell->SetErrorState(false);
+    EXPECT_EQ(At(Render(), 61, 8), kText);
+}
+
+TEST_F(SectionPaint, PaintingACellLetsItAskForItsNextRedraw)
+{
+    TXLCell *shown = TextCell(1, 0, TXLFrame::frFlatUp);
+    TXLCell *hidden = TextCell(2, 0, TXLFrame::frFlatUp);
+    hidden->SetStyles(TXLCellStyles{TXLCellStyle::csHidden});
+    TXLCell *edited = TextCell(3, 0, TXLFrame::frFlatUp);
+    edited->SetEditing(true);
+    ASSERT_TRUE(shown->Invalidated() && hidden->Invalidated() && edited->Invalidated());
+    Render();
+    EXPECT_FALSE(shown->Invalidated());
+    EXPECT_FALSE(hidden->Invalidated()); // else showing it again would never redraw it
+    EXPECT_FALSE(edited->Invalidated());
+}
+
 TEST_F(SectionPaint, ColouredCellsCoverTheirGridLinesAndUnionsHideInnerLines)
 {
     sheet.GetCell(1, 1)->SetColor(clRed); // x 60 … 119, y 15 … 29

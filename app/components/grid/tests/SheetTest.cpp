@@ -18,10 +18,53 @@ struct RecordingView : IXLSheetUser {
     void LineSizeChanged(TXLAxis, bool, int) override { ++Lines; }
     void SectorChanged(TXLSector, const TXLRect &) override {}
     void SheetDestroying() override { ++Destroying; }
-    void EditedCellChanged(TXLCell *) override {}
+    void EditedCellChanged(TXLCell *) override { ++EditedChanges; }
     void UnionsChanged(bool) override {}
+    int EditedChanges = 0;
 };
 } // namespace
+
+TEST(Sheet, ACellAsksOnceForARedrawUntilItIsPainted)
+{
+    TXLSheet sheet;
+    TXLCell *cell = sheet.GetCell(1, 1);
+    cell->Painted();
+    RecordingView view;
+    sheet.Attach(&view);
+    cell->SetAsString(QStringLiteral("a"));
+    cell->SetAsString(QStringLiteral("b"));
+    TXLFont font = cell->Font();
+    font.Style = 2;
+    cell->SetFont(font);
+    EXPECT_EQ(view.Invalidations, 1);
+    EXPECT_TRUE(cell->Invalidated());
+    cell->Painted();
+    cell->SetAsString(QStringLiteral("c"));
+    EXPECT_EQ(view.Invalidations, 2);
+    sheet.Detach(&view);
+}
+
+TEST(Sheet, TheEditedCellTellsTheGridWhenItsEditorNoLongerFits)
+{
+    TXLSheet sheet;
+    TXLCell *cell = sheet.GetCell(0, 0);
+    RecordingView view;
+    sheet.Attach(&view);
+    cell->SetEditing(true);
+    cell->SetAsString(QStringLiteral("typed")); // the editor storing its value
+    cell->SetColor(clRed);
+    EXPECT_EQ(view.EditedChanges, 0);
+    TXLFont font = cell->Font();
+    font.Style = 1;
+    cell->SetFont(font);
+    cell->SetHorzAlign(THorzAlign::haCenter);
+    cell->SetFormat(QStringLiteral(">LL"));
+    EXPECT_EQ(view.EditedChanges, 3);
+    cell->SetEditing(false);
+    cell->SetHorzAlign(THorzAlign::haRight);
+    EXPECT_EQ(view.EditedChanges, 3);
+    sheet.Detach(&view);
+}
 
 TEST(Sheet, NewSheetAndCellPositions)
 {

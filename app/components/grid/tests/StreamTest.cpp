@@ -17,6 +17,22 @@ QByteArray Golden(const QString &name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Counts the sections a sheet asks to redraw.
+struct RecordingView : IXLSheetUser {
+    int Sectors = 0;
+    void InvalidateRect(TXLSector, const TXLRect &, bool) override {}
+    void InvalidateSector(TXLSector sector) override { Sectors += sector == TXLSector::sClient; }
+    void InvalidateAll() override {}
+    void PrintAreaChanged() override {}
+    void SelectionChanged(TXLSector) override {}
+    void LinesChanged(TSet<TXLAxis>) override {}
+    void LineSizeChanged(TXLAxis, bool, int) override {}
+    void SectorChanged(TXLSector, const TXLRect &) override {}
+    void SheetDestroying() override {}
+    void EditedCellChanged(TXLCell *) override {}
+    void UnionsChanged(bool) override {}
+};
+
 // Compares with a golden file; on a difference the actual bytes are left beside the test binary.
 void ExpectGolden(const QByteArray &actual, const QString &name)
 {
@@ -316,6 +332,41 @@ TEST(GridStream, SaveToFileWritesTheComponentStreamThatReadsBackTheSameXLData)
         EXPECT_EQ(target.WriteData(), before);
     }
     EXPECT_THROW(sheet.SaveToFile(dir.filePath(QStringLiteral("no/such/dir/x"))), EXLGridError);
+}
+
+TEST(GridStream, TheBackgroundTravelsAsItsDataBetweenTheTitleRowsAndReadOnly)
+{
+    TXLSheet plain;
+    EXPECT_EQ(WriteComponentStream(plain).indexOf("Background"), -1); // no picture, no entry
+
+    TXLSheet sheet;
+    RecordingView view;
+    sheet.Attach(&view);
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    sheet.SetBackground(image);
+    EXPECT_EQ(view.Sectors, 1); // the client section redraws
+    EXPECT_TRUE(sheet.Modified());
+    sheet.SetReadOnly(true);
+    const QByteArray stream = WriteComponentStream(sheet);
+    const qsizetype at = stream.indexOf(QByteArray("\x0F" "Background.Data\x0A"));
+    ASSERT_GT(at, stream.indexOf("TitleRows"));
+    EXPECT_LT(at, stream.indexOf("ReadOnly"));
+    // The platform picture's data: the graphic's class name, then the PNG.
+    EXPECT_EQ(stream.mid(at + 21, 10), QByteArray("\x09TPngImage"));
+    EXPECT_EQ(stream.mid(at + 31, 4), QByteArray("\x89PNG"));
+
+    TXLSheet copy;
+    ReadComponentStream(stream, copy);
+    EXPECT_EQ(copy.Background()->Picture().Image().size(), QSize(3, 2));
+    EXPECT_EQ(copy.Background()->Picture().Image().pixelColor(1, 1), QColor(Qt::green));
+
+    QByteArray damaged = stream;
+    damaged[at + 33] = 'X'; // no PNG any more
+    TXLSheet target;
+    EXPECT_THROW(ReadComponentStream(damaged, target), EReadError);
+    EXPECT_TRUE(target.Background()->Picture().IsEmpty());
+    sheet.Detach(&view);
 }
 
 TEST(GridStream, StylerStoresItsStylesAsABinaryProperty)
