@@ -133,11 +133,6 @@ TTrimInfo2 *TTrimInfo2::AddTrimInfoFromDBTable(TDataBaseTable &Table, std::int32
     return static_cast<TTrimInfo2 *>(addFromDBTable(StaticClassInfo(), Table, OID, AOwner));
 }
 
-void TTrimInfo2::AssignTo(TBaseObject *Source)
-{
-    TTrimInfo::AssignTo(Source);
-}
-
 // --- TTrimInfoWP ---------------------------------------------------------------------------------
 
 TTrimInfoWP::TTrimInfoWP(TBaseObject *AOwner, std::int32_t AOID) : TSingleObject(AOwner, AOID)

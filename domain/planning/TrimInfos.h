@@ -77,7 +77,6 @@ public:
     using TTrimInfo::TTrimInfo;
     // As TTrimInfo's loader, making a TTrimInfo2.
     static TTrimInfo2 *AddTrimInfoFromDBTable(TDataBaseTable &Table, std::int32_t OID, TBaseObject *AOwner);
-    void AssignTo(TBaseObject *Source) override;
 
 protected:
     ~TTrimInfo2() override = default;

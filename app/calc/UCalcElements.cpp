@@ -1,0 +1,17 @@
+#include "app/calc/UCalcElements.h"
+
+namespace kv::calc {
+
+// The row record and its calculation come with the rows of the collection; until then the
+// collection holds none, and these walks visit nothing.
+
+void TCalcElements::Reset()
+{
+    m_count = 0;
+}
+
+void TCalcElements::CalcAll() {}
+
+void TCalcElements::RefreshFromBasisSet(TObjectType) {}
+
+} // namespace kv::calc
