@@ -5,10 +5,7 @@ namespace kv::calc {
 // The row record and its calculation come with the rows of the collection; until then the
 // collection holds none, and these walks visit nothing.
 
-void TCalcElements::Reset()
-{
-    m_count = 0;
-}
+void TCalcElements::Reset() {}
 
 void TCalcElements::CalcAll() {}
 

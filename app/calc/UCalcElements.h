@@ -16,7 +16,6 @@ public:
     TCalcElements &operator=(const TCalcElements &) = delete;
 
     TCalcModel *GetModel() const { return m_model; }
-    int Count() const { return m_count; }
     // Rows, deleted-record list and counters start afresh.
     void Reset();
     // Calculates every row in collection order.
@@ -27,7 +26,6 @@ public:
 
 private:
     TCalcModel *m_model;
-    int m_count = 0;
 };
 
 } // namespace kv::calc

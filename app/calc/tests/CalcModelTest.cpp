@@ -41,7 +41,7 @@ TEST_F(CalcTest, ANewModelHoldsTheDefaults)
     EXPECT_TRUE(m.GetInclDailyFreqsP2());
     EXPECT_TRUE(m.GetIncludeFactorWorkspeed());
     EXPECT_FALSE(m.GetInActive());
-    EXPECT_EQ(m.GetElements().Count(), 0);
+    EXPECT_EQ(m.GetElements().GetModel(), &m);
     EXPECT_FALSE(m.GetSimpleCalcInfo().HasValues());
     EXPECT_EQ(m.GetAreaCalcInfo().GetModel(), &m);
     // The typed accessors give their neutral answer outside their codes.
