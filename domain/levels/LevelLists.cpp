@@ -572,8 +572,8 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
         level->SetCOBT(flag("CalcObjectBasedTime"));
         level->SetCABT(flag("CalcAreaBasedTime"));
         level->SetCSBT(flag("CalcSimpleBasedTime"));
-        level->loadRecord(level->m_parameterInfo, TParameterInfo::AddFromDBTable(Tables.Table(12), integer("ParameterInfoIDX"), level));
-        level->loadRecord(level->m_isoInfo, TISOInfo::AddFromDBTable(Tables.Table(14), integer("ISOInfoIDX"), level));
+        level->loadRecord(level->m_parameterInfo, TParameterInfo::AddParameterInfoFromDBTable(Tables.Table(12), integer("ParameterInfoIDX"), level));
+        level->loadRecord(level->m_isoInfo, TISOInfo::AddISOInfoFromDBTable(Tables.Table(14), integer("ISOInfoIDX"), level));
         level->SetCreateDateTime(t.GetFieldAsDateTime(Row, col("InsertDateTime")));
         level->SetChangeDateTime(t.GetFieldAsDateTime(Row, col("ChangeDateTime")));
         level->SetSortIndex(integer("SortIndex"));
@@ -585,9 +585,9 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
         level->SetContactDataExist(dataExistOf(integer("ContactDataExist")));
         level->SetDrawingDataExist(dataExistOf(integer("DrawingDataExist")));
         level->SetExtDrawingDataExist(dataExistOf(integer("ExtDrawingDataExist")));
-        level->loadRecord(level->m_usedTrimRounds, TTrimInfo::AddFromDBTable(Tables.Table(15), integer("UsedTrimInfoIDX"), level));
-        level->loadRecord(level->m_doStdOnTrimRounds, TTrimInfo2::AddFromDBTable(Tables.Table(16), integer("DoStdTrimInfoIDX"), level));
-        level->loadRecord(level->m_wpParameterInfo, TWPParameterInfo::AddFromDBTable(Tables.Table(13), integer("WPParameterInfoIDX"), level));
+        level->loadRecord(level->m_usedTrimRounds, TTrimInfo::AddTrimInfoFromDBTable(Tables.Table(15), integer("UsedTrimInfoIDX"), level));
+        level->loadRecord(level->m_doStdOnTrimRounds, TTrimInfo2::AddTrimInfoFromDBTable(Tables.Table(16), integer("DoStdTrimInfoIDX"), level));
+        level->loadRecord(level->m_wpParameterInfo, TWPParameterInfo::AddWPParameterInfoFromDBTable(Tables.Table(13), integer("WPParameterInfoIDX"), level));
         level->m_hygienicRoomTypeIDX = integer("HygienicRoomTypeIDX");
         level->SetHeight(real("Height"));
         level->SetWallPercentage(real("WallPercentage"));

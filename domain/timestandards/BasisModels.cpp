@@ -490,17 +490,17 @@ void TBasisModelList::AddBasisModelFromDbTable(TDataBaseTable &ModelTable, TData
             model->SetProgramInfo(p);
         if (TServiceInfo *s = TServiceInfo::AddServiceInfoFromDBTable(ServiceInfoTable, integer("ServiceInfoIDX"), model))
             model->SetServiceInfo(s);
-        if (auto *p = TParameterInfo::AddFromDBTable(ParameterInfoTable, integer("ParameterInfoIDX"), model))
+        if (auto *p = TParameterInfo::AddParameterInfoFromDBTable(ParameterInfoTable, integer("ParameterInfoIDX"), model))
             model->SetParameterInfo(p);
-        if (auto *p = TParameterTextInfo::AddFromDBTable(ParameterTextInfoTable, integer("ParameterTextInfoIDX"), model))
+        if (auto *p = TParameterTextInfo::AddParameterTextInfoFromDBTable(ParameterTextInfoTable, integer("ParameterTextInfoIDX"), model))
             model->SetParameterTextInfo(p);
-        if (auto *p = TWPParameterInfo::AddFromDBTable(WPParameterInfoTable, integer("WPParameterInfoIDX"), model))
+        if (auto *p = TWPParameterInfo::AddWPParameterInfoFromDBTable(WPParameterInfoTable, integer("WPParameterInfoIDX"), model))
             model->SetWPParameterInfo(p);
-        if (auto *p = TWPParameterTextInfo::AddFromDBTable(WPParameterTextInfoTable, integer("WPParameterTextInfoIDX"), model))
+        if (auto *p = TWPParameterTextInfo::AddParameterTextInfoFromDBTable(WPParameterTextInfoTable, integer("WPParameterTextInfoIDX"), model))
             model->SetWPParameterTextInfo(p);
-        if (auto *a = TAreaCalcInfo::AddFromDBTable(AltCalcInfoTable, integer("AreaCalcInfoIDX"), model))
+        if (auto *a = TAreaCalcInfo::AddAreaCalcInfoFromDBTable(AltCalcInfoTable, integer("AreaCalcInfoIDX"), model))
             model->SetAreaCalcInfo(a);
-        if (auto *s = TSimpleCalcInfo::AddFromDBTable(AltCalcInfoTable, integer("SimpleCalcInfoIDX"), model))
+        if (auto *s = TSimpleCalcInfo::AddSimpleCalcInfoFromDBTable(AltCalcInfoTable, integer("SimpleCalcInfoIDX"), model))
             model->SetSimpleCalcInfo(s);
         model->SetHeight(real("Height"));
         model->SetWallPercentage(real("WallPercentage"));

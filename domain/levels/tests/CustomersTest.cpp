@@ -105,11 +105,12 @@ TEST_F(CustomersTest, CopyFromTheDefaultCustomer)
     ASSERT_NE(deflt, nullptr);
     EXPECT_EQ(deflt->GetOID(), -1);
     deflt->SetConsultant(QStringLiteral("Hansen"));
-    deflt->GetUsedTrimRounds()->SetRound(1, 2, true);
+    deflt->GetUsedTrimRounds()->SetRound(1, 2, false);
     deflt->DepartmentList(TDepartmentType::dtDepA)->SetLoaded(true);
     deflt->DepartmentList(TDepartmentType::dtDepA)->Add();
 
     auto *customer = static_cast<TCustomer *>(topLevel(LT::ltCustomer));
+    customer->SetUsedTrimRounds(static_cast<TTrimInfo *>(TBaseObject::CreateInstance(TTrimInfo::StaticClassInfo(), customer, 0)));
     const int before = writesOf(customer);
     customer->AssignCustomer(deflt);
     EXPECT_GT(writesOf(customer), before);
@@ -117,7 +118,7 @@ TEST_F(CustomersTest, CopyFromTheDefaultCustomer)
     EXPECT_EQ(customer->GetSheetList()->GetCount(), 1);
     customer->DepartmentList(TDepartmentType::dtDepA)->SetLoaded(true);
     EXPECT_EQ(customer->DepartmentList(TDepartmentType::dtDepA)->GetCount(), 0);
-    EXPECT_FALSE(customer->GetUsedTrimRounds()->GetRound(1, 2));
+    EXPECT_TRUE(customer->GetUsedTrimRounds()->GetRound(1, 2)); // the default customer's rounds are not copied
 }
 
 TEST_F(CustomersTest, DefaultCustomerIsStoredUnderItsOwnKey)

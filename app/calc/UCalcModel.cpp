@@ -1,0 +1,620 @@
+#include "app/calc/UCalcModel.h"
+
+#include "app/shell/StdFunctions.h"
+#include "domain/core/BaseObjects.h"
+#include "domain/levels/Departments.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/PeriodProfiles.h"
+#include "domain/timestandards/RoomGrps.h"
+#include "domain/timestandards/WTSPInfos.h"
+#include "platform/rtl/Translate.h"
+
+#include <algorithm>
+
+namespace kv::calc {
+
+using F = TFreqPeriodType;
+using P = TPeriodType;
+
+namespace {
+
+// Numerator / Denominator; 0 for a zero denominator.
+double divide(double Numerator, double Denominator)
+{
+    return TCalc::SafeDivide(Denominator, Numerator);
+}
+
+// 0-2 for the states 1, 3, 5 (periods 1-3); -1 for any other state.
+int periodOfState(P State)
+{
+    switch (State) {
+    case P::ptPeriod1: return 0;
+    case P::ptPeriod2: return 1;
+    case P::ptPeriod3: return 2;
+    default: return -1;
+    }
+}
+
+// 0-2 for the periods 1-3 with their first trims (1-6); -1 otherwise.
+int periodWithTrimOfState(P State)
+{
+    const int s = Ord(State);
+    return s >= 1 && s <= 6 ? (s - 1) / 2 : -1;
+}
+
+// The period type of period 0-2.
+constexpr P kPeriodTypes[3] = {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3};
+
+// 0-5 for the end-calculation groups of the period types 1, 3, 5, 7, 8, 9; -1 otherwise.
+int endCalcGroup(P PeriodType)
+{
+    switch (PeriodType) {
+    case P::ptPeriod1: return 0;
+    case P::ptPeriod2: return 1;
+    case P::ptPeriod3: return 2;
+    case P::ptPeriodic1: return 3;
+    case P::ptPeriodic2: return 4;
+    case P::ptSpring: return 5;
+    default: return -1;
+    }
+}
+
+bool isTrimKind(int k) { return k == 10 || (k >= 22 && k <= 29); }
+
+// A day code that counts days (1-31) or is a programme symbol (-3 .. -12, bytes 244-253).
+bool countsOrSymbol(std::int8_t Code) { return (Code >= 1 && Code <= 31) || (Code >= -12 && Code <= -3); }
+
+// The weeks a period definition spans (a month as W / 12); 0 for an unknown one.
+double periodDefWeeks(TPeriodDef Def, double Weeks)
+{
+    switch (Def) {
+    case TPeriodDef::pdWeek: return 1;
+    case TPeriodDef::pd2weeks: return 2;
+    case TPeriodDef::pd3weeks: return 3;
+    case TPeriodDef::pd4weeks: return 4;
+    case TPeriodDef::pdMonth: return Weeks / 12;
+    }
+    return 0;
+}
+
+} // namespace
+
+// --- Construction --------------------------------------------------------------------------------
+
+TCalcModel::TCalcModel()
+    : m_pgmCode(std::make_unique<TPgmCodeNormaliser>()), m_elements(std::make_unique<TCalcElements>(this))
+{
+    SetSimpleCalcInfo(std::make_unique<TAltCalcInfo>(this));
+    SetAreaCalcInfo(std::make_unique<TAltCalcInfo>(this));
+    for (int t = 1; t <= 7; ++t)
+        m_factors[std::size_t(t)] = 100;
+    for (int w = 1; w <= 11; ++w)
+        m_workSpeeds[std::size_t(w)] = 100;
+    for (auto &period : m_codes)
+        period.fill(-1);
+    m_doStdTrim.fill(true);
+    m_endCalcFactor.fill(1);
+    m_endCalcActive.fill(TEndCalcFactor::ecNone);
+    m_calcPeriodTypes = TPeriodTypes::FromBits(0x7FFFFFFE);
+}
+
+TCalcModel::~TCalcModel() = default;
+
+void TCalcModel::SetSimpleCalcInfo(std::unique_ptr<TAltCalcInfo> Value)
+{
+    m_simpleCalcInfo = std::move(Value);
+    Recalculate(false);
+}
+
+void TCalcModel::SetAreaCalcInfo(std::unique_ptr<TAltCalcInfo> Value)
+{
+    m_areaCalcInfo = std::move(Value);
+    Recalculate(false);
+}
+
+// --- Plain fields ----------------------------------------------------------------------------------
+
+QString TCalcModel::GetParamText(int N) const
+{
+    return N >= 1 && N <= 20 ? m_paramTexts[std::size_t(N - 1)] : QString();
+}
+
+void TCalcModel::SetParamText(int N, const QString &Value)
+{
+    if (N >= 1 && N <= 20)
+        m_paramTexts[std::size_t(N - 1)] = Value;
+}
+
+QString TCalcModel::GetWPParameterText(int N) const
+{
+    return N >= 1 && N <= 9 ? m_wpParamTexts[std::size_t(N - 1)] : QString();
+}
+
+void TCalcModel::SetWPParameterText(int N, const QString &Value)
+{
+    if (N >= 1 && N <= 9)
+        m_wpParamTexts[std::size_t(N - 1)] = Value;
+}
+
+// --- Setters with their own rule -----------------------------------------------------------------
+
+void TCalcModel::SetCalcOnChange(bool Value)
+{
+    if (m_calcOnChange == Value)
+        return;
+    m_calcOnChange = Value;
+    if (Value)
+        Recalculate(false);
+}
+
+void TCalcModel::SetCalcPeriodTypes(TPeriodTypes Value)
+{
+    if (m_calcPeriodTypes == Value)
+        return;
+    m_calcPeriodTypes = Value;
+    if (m_calcOnChange)
+        Recalculate(false);
+}
+
+void TCalcModel::SetFurnishLevel(std::int8_t Value)
+{
+    if (m_furnishLevel == Value)
+        return;
+    m_furnishLevel = Value;
+    if (m_elements && m_calcOnChange) {
+        m_elements->RefreshFromBasisSet(TObjectType::otFloor);
+        DoCalculated();
+    }
+}
+
+void TCalcModel::setFreqProfile(TObjectType ObjectType, TFreqProfile *Value)
+{
+    TFreqProfile *&field = m_freqProfiles[std::size_t(Ord(ObjectType))];
+    if (field == Value)
+        return;
+    field = Value;
+    // The rows of the object type take their frequencies from the new profile at once, whether the
+    // model calculates on changes or not.
+    if (m_elements)
+        m_elements->RefreshFromBasisSet(ObjectType);
+    DoCalculated();
+}
+
+void TCalcModel::SetRoomGrp(TRoomGrp *Value)
+{
+    m_roomGrp = Value;
+    Recalculate(false);
+}
+
+void TCalcModel::SetSelectedPlanType(TPlanType Value)
+{
+    m_selectedPlanType = Value;
+    Recalculate(false);
+}
+
+void TCalcModel::SetSelectedTrimRoundsShown(TTrimRoundTypes Value)
+{
+    m_selectedTrimRoundsShown = Value;
+}
+
+void TCalcModel::SetBasisSet(TBasisSet *Value)
+{
+    if (m_basisSet == Value)
+        return;
+    m_basisSet = Value;
+    if (!Value)
+        return;
+    m_periodProfile = Value->GetPeriodProfile();
+    SetCalendarData(Value->GetCalendarData());
+    SetPeriodicSplit(Value);
+}
+
+void TCalcModel::SetCalendarData(TCalendarData *Value)
+{
+    m_calendarData = Value;
+    if (Value && m_periodProfile) {
+        m_periodProfile->CalculateYearData(Value, m_weeks, m_months, m_holidays, m_periodYearDays[0],
+                                           m_periodYearDays[1], m_periodYearDays[2]);
+        return;
+    }
+    m_weeks = m_months = m_holidays = 0;
+    m_periodYearDays.fill(0);
+}
+
+// --- Derived figures -------------------------------------------------------------------------------
+
+double TCalcModel::GetVolume() const { return m_height * m_areaNetto; }
+double TCalcModel::GetWallSpace() const { return m_height * m_circumference; }
+double TCalcModel::GetBuildingShifts() const { return std::max(0.0, m_buildingAmount - 1); }
+
+double TCalcModel::GetBuildingShiftsPlus() const
+{
+    const double shifts = GetBuildingShifts();
+    return shifts > 0 ? shifts + 1 : 0;
+}
+
+double TCalcModel::GetBuildingFloorShifts() const
+{
+    return std::max(0.0, m_buildingFloorAmount - m_buildingAmount);
+}
+
+double TCalcModel::reelDays(int Period, int Code) const
+{
+    if (!m_periodProfile)
+        return 0;
+    return m_periodProfile->PgmDayValue(m_codes[std::size_t(Period)][std::size_t(Code)], kPeriodTypes[Period], false);
+}
+
+// --- Typed accessors -------------------------------------------------------------------------------
+
+TFreqProfile *TCalcModel::GetFreqProfile(TObjectType ObjectType) const
+{
+    const int t = Ord(ObjectType);
+    return t >= 1 && t <= 7 ? m_freqProfiles[std::size_t(t)] : nullptr;
+}
+
+double TCalcModel::GetFactor(TObjectType ObjectType) const
+{
+    const int t = Ord(ObjectType);
+    return t >= 1 && t <= 7 ? m_factors[std::size_t(t)] : 0;
+}
+
+std::int32_t TCalcModel::GetWorkSpeed(TWorkType WorkType) const
+{
+    const int w = Ord(WorkType);
+    return w >= 1 && w <= 11 ? m_workSpeeds[std::size_t(w)] : 0;
+}
+
+double TCalcModel::GetPersSupp(TWorkType WorkType) const
+{
+    const int w = Ord(WorkType);
+    return w >= 1 && w <= 11 ? m_persSupp[std::size_t(w)] : 0;
+}
+
+TDepartment *TCalcModel::GetDepartment(int Department) const
+{
+    return Department >= 1 && Department <= 10 ? m_departments[std::size_t(Department - 1)] : nullptr;
+}
+
+double TCalcModel::GetEndCalcFactor(TPeriodType PeriodType) const
+{
+    const int g = endCalcGroup(PeriodType);
+    if (g < 0 || m_endCalcActive[std::size_t(g)] == TEndCalcFactor::ecNone)
+        return 1;
+    return m_endCalcFactor[std::size_t(g)];
+}
+
+double TCalcModel::GetRoomGrpSuppFactor(TObjectType ObjectType, TWorkType WorkType) const
+{
+    if (!m_roomGrp)
+        return 1;
+    switch (WorkType) {
+    case TWorkType::wtCleaning:
+    case TWorkType::wtWindowCleaning:
+    case TWorkType::wtMachine:
+        return 1 + m_roomGrp->GetWTSPInfo()->GetWTSP(ObjectType) / 100;
+    default:
+        return 1;
+    }
+}
+
+double TCalcModel::GetDepartmentSupp(int Department, TObjectType ObjectType) const
+{
+    const TDepartment *department = GetDepartment(Department);
+    return department ? department->GetWTSPInfo()->GetWTSP(ObjectType) : 0;
+}
+
+double TCalcModel::GetDepartmentSuppFactor(int Department, TObjectType ObjectType) const
+{
+    return GetDepartment(Department) ? 1 + GetDepartmentSupp(Department, ObjectType) / 100 : 1;
+}
+
+double TCalcModel::GetObjectsAreaFactor(TParameterType ParameterA, bool LockedAmount) const
+{
+    if (m_calcObjectsAreaBased && m_areaNetto != m_areaNettoBM && ParameterA != TParameterType::ptAreaBased
+        && !LockedAmount)
+        return divide(m_areaNetto, m_areaNettoBM);
+    return 1;
+}
+
+double TCalcModel::GetCustomerCostPerHour(TPeriodType, TObjectType, TWorkType) const { return 0; }
+double TCalcModel::GetWorkPlanCostPerHour(TPlanType, TPeriodType, TObjectType, TWorkType) const { return 0; }
+double TCalcModel::GetDepartmentsCostPerHour(TPeriodType, TObjectType, TWorkType) const { return 0; }
+double TCalcModel::GetDepartmentCostPerHour(int, TPeriodType, TObjectType, TWorkType) const { return 0; }
+
+// --- Frequencies -----------------------------------------------------------------------------------
+
+double TCalcModel::GetDailyFrequency(TFreqPeriodType Kind, double Count) const
+{
+    if (!m_periodProfile)
+        return 0;
+    const double v = TStdFunctions::SignedFactor(Count);
+    const double W = m_weeks;
+    const double M = m_months;
+    const double D = m_periodYearDays[0] + m_periodYearDays[1] + m_periodYearDays[2];
+    // Once a period (or once a week) is at most once a day.
+    const auto onceAtMostDaily = [v](double r) { return r > 1 && v == 1 ? 1.0 : r; };
+    switch (Kind) {
+    case F::fptNoPeriodType: return Count <= 0 ? 0 : divide(v, D);
+    case F::fptPeriod: return v;
+    case F::fptDaily: case F::fptDailyThorough: case F::fptDailyLight: return v > 1 ? 1 : v;
+    case F::fptWeekly: return divide(v, divide(D, W));
+    case F::fpt14Days: case F::fpt14DaysThorough: case F::fpt14DaysLight: return divide(v, divide(D, W / 2));
+    case F::fptMonthly: case F::fptMonthlyThorough: case F::fptMonthlyLight: return divide(v, divide(D, M));
+    case F::fptYearly: return divide(v, D);
+    case F::fptPeriodic1: case F::fptPeriodic2: case F::fptSpring: return v;
+    case F::fptDailyTrim: return std::min(1.0, v + 1);
+    case F::fptPeriodThorough: case F::fptPeriodLight: {
+        const double a = periodDefWeeks(m_periodProfile->GetPeriodDef(), W);
+        return onceAtMostDaily(divide(v, divide(D, divide(W, a))));
+    }
+    case F::fptWeeklyThorough: case F::fptWeeklyLight: return onceAtMostDaily(divide(v, divide(D, W)));
+    default: return 0; // the trims
+    }
+}
+
+void TCalcModel::SetPeriodicSplit(TBasisSet *Basis)
+{
+    if (!Basis) {
+        m_split.fill(0);
+        m_roundsFactor.fill(0);
+        return;
+    }
+    const double y = GetDailyFrequency(F::fptYearly, 0);
+    m_split[0] = GetDailyFrequency(Basis->GetFreqSplitFreqPeriodTypePeriodic1(), Basis->GetFreqSplitMultiplyDividePeriodic1());
+    m_split[1] = GetDailyFrequency(Basis->GetFreqSplitFreqPeriodTypePeriodic2(), Basis->GetFreqSplitMultiplyDividePeriodic2());
+    m_split[2] = GetDailyFrequency(Basis->GetFreqSplitFreqPeriodTypeSpring(), Basis->GetFreqSplitMultiplyDivideSpring());
+    // A split equal to a later one says nothing of its own; spring cleaning keeps its value.
+    if (m_split[0] == m_split[1] || m_split[0] == m_split[2])
+        m_split[0] = 0;
+    if (m_split[1] == m_split[0] || m_split[1] == m_split[2])
+        m_split[1] = 0;
+    const auto raise = [](double Implied, double Rounds, auto Set) {
+        if (Rounds < Implied)
+            Set(Implied);
+    };
+    raise(divide(m_split[0], y), Basis->GetRoundsPerYearPeriodic1(), [Basis](double r) { Basis->SetRoundsPerYearPeriodic1(r); });
+    raise(divide(m_split[1], y), Basis->GetRoundsPerYearPeriodic2(), [Basis](double r) { Basis->SetRoundsPerYearPeriodic2(r); });
+    raise(divide(m_split[2], y), Basis->GetRoundsPerYearSpring(), [Basis](double r) { Basis->SetRoundsPerYearSpring(r); });
+    m_roundsFactor[0] = GetDailyFrequency(F::fptNoPeriodType, Basis->GetRoundsPerYearPeriodic1());
+    m_roundsFactor[1] = GetDailyFrequency(F::fptNoPeriodType, Basis->GetRoundsPerYearPeriodic2());
+    m_roundsFactor[2] = GetDailyFrequency(F::fptNoPeriodType, Basis->GetRoundsPerYearSpring());
+}
+
+double TCalcModel::GetCleaningDayFactor(TObjectType ObjectType, TPeriodType State, TFreqPeriodType Kind) const
+{
+    const int k = Ord(Kind);
+    const TPgmObjType pgm = ObjTypeToPgmObjType(ObjectType);
+    if (pgm == TPgmObjType::poOther) {
+        if (k >= 12 && k <= 21)
+            return 0;
+        const int x = periodOfState(State);
+        if (x < 0)
+            return 1;
+        const std::int8_t days = m_codes[std::size_t(x)][0];
+        return days == 0 || days == -2 ? 0 : 1;
+    }
+    const int thorough = pgm == TPgmObjType::poFloor ? 1 : 2;
+    if (const int pw = periodWithTrimOfState(State); pw >= 0) {
+        const auto &codes = m_codes[std::size_t(pw)];
+        if (codes[0] == 0 || codes[std::size_t(thorough)] == -2)
+            return 0;
+    }
+    const int x = periodOfState(State);
+    if (x < 0)
+        return 1;
+    const double periodDays = m_periodProfile ? m_periodProfile->GetPeriodDaysN(x + 1) : 0;
+    const double reelAll = reelDays(x, 0);
+    const double reelTho = reelDays(x, thorough);
+    const double reelLig = reelAll - reelTho;
+    if (k == 2 || k == 10 || k == 11 || (k >= 22 && k <= 29))
+        return countsOrSymbol(m_codes[std::size_t(x)][0]) ? divide(reelAll, periodDays) : 1;
+    switch (k) {
+    case 12: case 13: return reelAll != 0 ? divide(reelTho, periodDays) : 0;
+    case 14: case 15: case 16: return reelTho;
+    case 17: case 18: return divide(reelLig, periodDays);
+    case 19: case 20: case 21: return reelLig;
+    default: return 1;
+    }
+}
+
+double TCalcModel::rawOccurrences(TFreqPeriodType Kind, TPeriodType State, double Count, TObjectType ObjectType,
+                                  TModelFloorType ModelFloorType, double &Extra) const
+{
+    Extra = 0;
+    if (!m_periodProfile)
+        return 0;
+    const int k = Ord(Kind);
+    double v = TStdFunctions::SignedFactor(Count);
+    const double f = GetCleaningDayFactor(ObjectType, State, Kind);
+    const double W = m_weeks;
+    const double M = m_months;
+    const int x = periodOfState(State);
+    const double Dx = x >= 0 ? m_periodYearDays[std::size_t(x)] : 0;
+    const double periodDays = x >= 0 ? m_periodProfile->GetPeriodDaysN(x + 1) : 0;
+    const bool active = x >= 0 && periodDays > 0;
+    const bool incl = x >= 0 && m_inclDaily[std::size_t(x)];
+    const bool floorRow = ModelFloorType != TModelFloorType::mftNo;
+    // A count above once a day is once a day plus extra occurrences.
+    const auto split = [](double &Value) {
+        const double e = Value > 1 ? Value - 1 : 0;
+        if (Value > 1)
+            Value = 1;
+        return e;
+    };
+    const auto onceAtMostDaily = [&v](double r) { return r > 1 && v == 1 ? 1.0 : r; };
+
+    if (isTrimKind(k)) {
+        if (active && (floorRow || incl))
+            Extra = f * (Count > 0 ? Count : 1);
+        return 0;
+    }
+    switch (k) {
+    case 0: return Count > 0 && active ? divide(f * v, Dx) : 0;
+    case 1: return x >= 0 ? divide(f * v, periodDays) : 0;
+    case 2: {
+        const double e = split(v);
+        if (incl && active) {
+            const double o = f * v;
+            Extra = e * o;
+            return o;
+        }
+        const bool periodic = State == P::ptPeriodic1 || State == P::ptPeriodic2 || State == P::ptSpring;
+        if (periodic && IsWorkPlanModel()) {
+            Extra = e;
+            return 1;
+        }
+        return 0;
+    }
+    case 3: return active ? divide(f * v, divide(Dx, W)) : 0;
+    case 4: case 15: case 20: return active ? divide(f * v, divide(Dx, W / 2)) : 0;
+    case 5: case 16: case 21: return active ? divide(f * v, divide(Dx, M)) : 0;
+    case 6: return active ? divide(f * v, Dx) : 0;
+    case 7: case 8: case 9: return v;
+    case 11: {
+        double w = v + 1;
+        const double e = split(w);
+        if (incl && active) {
+            Extra = f * e;
+            return f;
+        }
+        return 0;
+    }
+    case 12: case 17: {
+        double unused = 0;
+        const double weekly = rawOccurrences(k == 12 ? F::fptWeeklyThorough : F::fptWeeklyLight, State, Count,
+                                             ObjectType, ModelFloorType, unused);
+        return divide(weekly, periodDefWeeks(m_periodProfile->GetPeriodDef(), W));
+    }
+    case 13: case 18: {
+        const double e = split(v);
+        if (active && (floorRow || incl)) {
+            Extra = e;
+            return f * v;
+        }
+        return 0;
+    }
+    case 14: case 19: {
+        if (!active)
+            return 0;
+        if (!floorRow)
+            return onceAtMostDaily(divide(f * v, divide(Dx, W)));
+        double r = v;
+        if (periodDays != f) {
+            if (k == 14 || f <= 0) {
+                r *= divide(W, Dx) * f;
+            } else {
+                const double g = GetCleaningDayFactor(ObjectType, State, F::fptWeeklyThorough);
+                r *= divide(std::max(0.0, divide(reelDays(x, 0), periodDays) * Dx - g * W), Dx);
+            }
+        }
+        return onceAtMostDaily(r);
+    }
+    default: return 0;
+    }
+}
+
+double TCalcModel::CalcPeriodOccurrences(TFreqPeriodType Kind, TPeriodType State, double Count,
+                                         TObjectType ObjectType, TWorkType WorkType, TParameterType ParameterA,
+                                         TParameterType, bool LockedAmountFactor, TModelFloorType ModelFloorType,
+                                         double &Extra, double &RawOccurrences, double &RawExtra) const
+{
+    double e = 0;
+    double o = rawOccurrences(Kind, State, Count, ObjectType, ModelFloorType, e);
+    RawOccurrences = o;
+    RawExtra = e;
+    const auto apply = [&o, &e](double Factor) {
+        o *= Factor;
+        e *= Factor;
+    };
+    if (const double factor = GetFactor(ObjectType); factor != 100)
+        apply(factor / 100);
+    if (const double room = GetRoomGrpSuppFactor(ObjectType, WorkType); room != 1)
+        apply(room);
+    for (int d = 1; d <= 10; ++d)
+        if (const double department = GetDepartmentSuppFactor(d, ObjectType); department != 1)
+            apply(department);
+    if (m_includeFactorWorkspeed)
+        if (const std::int32_t speed = GetWorkSpeed(WorkType); speed != 100)
+            apply(divide(100, speed));
+    if (m_includeFactorPersSupp)
+        if (const double supp = GetPersSupp(WorkType); supp != 0)
+            apply((100 + supp) / 100);
+    if (m_includeFactorEndCalc)
+        if (const double end = GetEndCalcFactor(State); end != 1)
+            apply(end);
+    if (const double area = GetObjectsAreaFactor(ParameterA, LockedAmountFactor); area != 1)
+        apply(area);
+    Extra = e;
+    return o;
+}
+
+// --- Recalculation -------------------------------------------------------------------------------
+
+void TCalcModel::Recalculate(bool Force)
+{
+    if (Force)
+        m_calcOnChange = true;
+    if (m_elements && m_calcOnChange) {
+        m_elements->CalcAll();
+        DoCalculated();
+    }
+}
+
+void TCalcModel::DoCalculated()
+{
+    if (m_onCalculated)
+        m_onCalculated(*this);
+}
+
+bool TCalcModel::CalcInstanceAccepted(TBaseObject *Instance, TCalcState CalcState, bool Ping) const
+{
+    bool accepted = true;
+    if (m_onCalcInstance)
+        m_onCalcInstance(Instance, CalcState, Ping, accepted);
+    return accepted;
+}
+
+// --- Other operations ------------------------------------------------------------------------------
+
+void TCalcModel::Clear()
+{
+    SetCalcOnChange(false);
+    SetOnCalculated({});
+    m_elements->Reset();
+    m_inActive = false;
+    m_furnishLevel = 5;
+    m_roomGrp = nullptr;
+    m_departments.fill(nullptr);
+    m_calcObjectsAreaBased = false;
+    m_freqProfiles.fill(nullptr);
+}
+
+void TCalcModel::ResetEndCalc()
+{
+    SetEndCalcFactorP1(1);
+    SetEndCalcFactorP2(1);
+    SetEndCalcFactorP3(1);
+    SetEndCalcFactorPc1(1);
+    SetEndCalcFactorPc2(1);
+    SetEndCalcFactorSp(1);
+    SetEndCalcP1Active(TEndCalcFactor::ecNone);
+    SetEndCalcP2Active(TEndCalcFactor::ecNone);
+    SetEndCalcP3Active(TEndCalcFactor::ecNone);
+    SetEndCalcPc1Active(TEndCalcFactor::ecNone);
+    SetEndCalcPc2Active(TEndCalcFactor::ecNone);
+    SetEndCalcSpActive(TEndCalcFactor::ecNone);
+}
+
+void TCalcModel::RaiseRecalcError(const Exception &E, const QString &Context, TBaseObject *Instance)
+{
+    static const QString lineBreak = QStringLiteral("\n\r");
+    QString objectLine;
+    if (Instance)
+        objectLine = ResourceString("Current object") + QLatin1Char(' ') + Instance->ClassName() + QLatin1Char(' ')
+                     + ResourceString("Internal id =") + QLatin1Char(' ') + QString::number(Instance->GetOID())
+                     + lineBreak;
+    throw ERecalcError(Context + lineBreak + objectLine + E.Message());
+}
+
+} // namespace kv::calc

@@ -1,0 +1,436 @@
+#pragma once
+// The calculation of one room, one basis model (a model room of a basis set) or one work plan:
+// every input of the calculation with its default, the rows (TCalcElements), the two alternative
+// calculations, the year data of the calendar and the conversion of frequencies into occurrences
+// per day of a period state with every factor of the model applied.
+//
+// Ownership: the model owns its rows, its two alternative calculations and its programme-code
+// normaliser. It only refers to the basis set, period profile, calendar data, frequency profiles,
+// departments and room group, which the caller keeps alive while the model holds them.
+//
+// A new model does not calculate on changes (CalcOnChange false), so that a loader can set many
+// inputs; switching CalcOnChange on calculates once and notifies the after-recalculation handler.
+
+#include "app/calc/PgmCodeNormaliser.h"
+#include "app/calc/UAltCalcInfo.h"
+#include "app/calc/UCalcElements.h"
+#include "domain/vocabulary/DomainEnums.h"
+#include "domain/vocabulary/ParameterTypes.h"
+#include "platform/rtl/Exception.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace kv {
+class TBaseObject;
+class TBasisSet;
+class TCalendarData;
+class TDepartment;
+class TFreqProfile;
+class TPeriodProfile;
+class TRoomGrp;
+} // namespace kv
+
+namespace kv::calc {
+
+// Raised by TCalcModel::RaiseRecalcError when loading or storing an owner fails.
+KV_DECLARE_EXCEPTION(ERecalcError, Exception)
+
+// What a long recalculation is about to do with an owner.
+enum class TCalcState : std::uint8_t { csDeleting, csRecalculate, csContinue };
+
+class TCalcModel;
+// After a recalculation, with the model.
+using TCalculatedEvent = std::function<void(TCalcModel &Model)>;
+// Before an owner's rows are calculated or deleted; setting Continue to false vetoes.
+using TCalcInstanceEvent = std::function<void(TBaseObject *Instance, TCalcState CalcState, bool Ping, bool &Continue)>;
+
+class TCalcModel {
+public:
+    TCalcModel();
+    virtual ~TCalcModel();
+    TCalcModel(const TCalcModel &) = delete;
+    TCalcModel &operator=(const TCalcModel &) = delete;
+
+    // --- Owned objects ---------------------------------------------------------------------------
+    TCalcElements &GetElements() const { return *m_elements; }
+    TAltCalcInfo &GetSimpleCalcInfo() const { return *m_simpleCalcInfo; }
+    TAltCalcInfo &GetAreaCalcInfo() const { return *m_areaCalcInfo; }
+    // Replace the alternative calculation (the model owns Value), then Recalculate (false).
+    void SetSimpleCalcInfo(std::unique_ptr<TAltCalcInfo> Value);
+    void SetAreaCalcInfo(std::unique_ptr<TAltCalcInfo> Value);
+    // The programme-code normaliser the loaders fit programme codes with.
+    TPgmCodeNormaliser &GetPgmCode() const { return *m_pgmCode; }
+
+    // --- Inputs with the common setter rule: an equal value changes nothing, another is stored
+    //     and Recalculate (false) follows -------------------------------------------------------
+#define KV_CALC_INPUT(Type, Name, Field)                                                           \
+    Type Get##Name() const { return Field; }                                                       \
+    void Set##Name(Type V) { setInput(Field, V); }
+    KV_CALC_INPUT(double, AreaNetto, m_areaNetto)
+    KV_CALC_INPUT(double, AreaNettoBM, m_areaNettoBM)
+    KV_CALC_INPUT(double, Circumference, m_circumference)
+    KV_CALC_INPUT(double, Height, m_height)
+    KV_CALC_INPUT(std::int32_t, LevelAmount, m_levelAmount)
+    KV_CALC_INPUT(std::int32_t, LevelAmountWTime, m_levelAmountWTime)
+    KV_CALC_INPUT(double, LevelAreaWTime, m_levelAreaWTime)
+    KV_CALC_INPUT(double, LevelCircumWTime, m_levelCircumWTime)
+    KV_CALC_INPUT(double, LevelHeightWTime, m_levelHeightWTime)
+    KV_CALC_INPUT(double, LevelVolumeWTime, m_levelVolumeWTime)
+    KV_CALC_INPUT(double, LevelWallSpaceWTime, m_levelWallSpaceWTime)
+    KV_CALC_INPUT(double, BuildingAmount, m_buildingAmount)
+    KV_CALC_INPUT(double, BuildingFloorAmount, m_buildingFloorAmount)
+    KV_CALC_INPUT(double, BuildingFloorShiftsPlus, m_buildingFloorShiftsPlus)
+    KV_CALC_INPUT(bool, CalcObjectBasedTime, m_calcObjectBasedTime)
+    KV_CALC_INPUT(bool, CalcAreaBasedTime, m_calcAreaBasedTime)
+    KV_CALC_INPUT(bool, CalcSimpleBasedTime, m_calcSimpleBasedTime)
+    KV_CALC_INPUT(bool, CalcObjectsAreaBased, m_calcObjectsAreaBased)
+    KV_CALC_INPUT(bool, CalcTrimBasedTime, m_calcTrimBasedTime)
+    KV_CALC_INPUT(bool, CalcCustomerBasedCosts, m_calcCustomerBasedCosts)
+    KV_CALC_INPUT(bool, CalcWorkPlanBasedCosts, m_calcWorkPlanBasedCosts)
+    KV_CALC_INPUT(bool, CalcDepartmentBasedCosts, m_calcDepartmentBasedCosts)
+    KV_CALC_INPUT(bool, CalcObjectAndMethodBasedCosts, m_calcObjectAndMethodBasedCosts)
+    KV_CALC_INPUT(bool, InclDailyFreqsP1, m_inclDaily[0])
+    KV_CALC_INPUT(bool, InclDailyFreqsP2, m_inclDaily[1])
+    KV_CALC_INPUT(bool, InclDailyFreqsP3, m_inclDaily[2])
+    KV_CALC_INPUT(bool, InActive, m_inActive)
+    KV_CALC_INPUT(TPlanType, PlanType, m_planType)
+    KV_CALC_INPUT(TPeriodProfile *, PeriodProfile, m_periodProfile)
+    // Factors in percent per object type (100: no change).
+    KV_CALC_INPUT(double, FactorInv, m_factors[1])
+    KV_CALC_INPUT(double, FactorFlo, m_factors[2])
+    KV_CALC_INPUT(double, FactorWal, m_factors[3])
+    KV_CALC_INPUT(double, FactorCei, m_factors[4])
+    KV_CALC_INPUT(double, FactorSup, m_factors[5])
+    KV_CALC_INPUT(double, FactorWin, m_factors[6])
+    KV_CALC_INPUT(double, FactorOut, m_factors[7])
+    // Work speeds and personal supplements in percent per work type.
+    KV_CALC_INPUT(std::int32_t, WorkSpeedCleaning, m_workSpeeds[1])
+    KV_CALC_INPUT(std::int32_t, WorkSpeedTechnical, m_workSpeeds[2])
+    KV_CALC_INPUT(std::int32_t, WorkSpeedService, m_workSpeeds[3])
+    KV_CALC_INPUT(std::int32_t, WorkSpeedWindowCleaning, m_workSpeeds[4])
+    KV_CALC_INPUT(std::int32_t, WorkSpeedOutdoorWork, m_workSpeeds[5])
+    KV_CALC_INPUT(std::int32_t, WorkSpeedMachine, m_workSpeeds[6])
+    KV_CALC_INPUT(std::int32_t, WorkSpeedInspection, m_workSpeeds[7])
+    KV_CALC_INPUT(std::int32_t, WorkSpeedQualityInspection, m_workSpeeds[8])
+    KV_CALC_INPUT(std::int32_t, WorkSpeedOtherWorkType1, m_workSpeeds[9])
+    KV_CALC_INPUT(std::int32_t, WorkSpeedOtherWorkType2, m_workSpeeds[10])
+    KV_CALC_INPUT(std::int32_t, WorkSpeedOtherWorkType3, m_workSpeeds[11])
+    KV_CALC_INPUT(double, PersSuppCleaning, m_persSupp[1])
+    KV_CALC_INPUT(double, PersSuppTechnical, m_persSupp[2])
+    KV_CALC_INPUT(double, PersSuppService, m_persSupp[3])
+    KV_CALC_INPUT(double, PersSuppWindowCleaning, m_persSupp[4])
+    KV_CALC_INPUT(double, PersSuppOutdoorWork, m_persSupp[5])
+    KV_CALC_INPUT(double, PersSuppMachine, m_persSupp[6])
+    KV_CALC_INPUT(double, PersSuppInspection, m_persSupp[7])
+    KV_CALC_INPUT(double, PersSuppQualInspection, m_persSupp[8])
+    KV_CALC_INPUT(double, PersSuppOtherWorkType1, m_persSupp[9])
+    KV_CALC_INPUT(double, PersSuppOtherWorkType2, m_persSupp[10])
+    KV_CALC_INPUT(double, PersSuppOtherWorkType3, m_persSupp[11])
+    // Departments 1-10 whose work-time supplements apply.
+    KV_CALC_INPUT(TDepartment *, DepartmentA, m_departments[0])
+    KV_CALC_INPUT(TDepartment *, DepartmentB, m_departments[1])
+    KV_CALC_INPUT(TDepartment *, DepartmentC, m_departments[2])
+    KV_CALC_INPUT(TDepartment *, DepartmentD, m_departments[3])
+    KV_CALC_INPUT(TDepartment *, DepartmentE, m_departments[4])
+    KV_CALC_INPUT(TDepartment *, DepartmentF, m_departments[5])
+    KV_CALC_INPUT(TDepartment *, DepartmentG, m_departments[6])
+    KV_CALC_INPUT(TDepartment *, DepartmentH, m_departments[7])
+    KV_CALC_INPUT(TDepartment *, DepartmentI, m_departments[8])
+    KV_CALC_INPUT(TDepartment *, DepartmentJ, m_departments[9])
+    // Programme codes per period (-1: not set).
+    KV_CALC_INPUT(std::int8_t, P1Days, m_codes[0][0])
+    KV_CALC_INPUT(std::int8_t, P1ThoFlo, m_codes[0][1])
+    KV_CALC_INPUT(std::int8_t, P1ThoInv, m_codes[0][2])
+    KV_CALC_INPUT(std::int8_t, P2Days, m_codes[1][0])
+    KV_CALC_INPUT(std::int8_t, P2ThoFlo, m_codes[1][1])
+    KV_CALC_INPUT(std::int8_t, P2ThoInv, m_codes[1][2])
+    KV_CALC_INPUT(std::int8_t, P3Days, m_codes[2][0])
+    KV_CALC_INPUT(std::int8_t, P3ThoFlo, m_codes[2][1])
+    KV_CALC_INPUT(std::int8_t, P3ThoInv, m_codes[2][2])
+    // End calculation per period group (period 1, 2, 3, periodic 1, periodic 2, spring).
+    KV_CALC_INPUT(double, EndCalcFactorP1, m_endCalcFactor[0])
+    KV_CALC_INPUT(double, EndCalcFactorP2, m_endCalcFactor[1])
+    KV_CALC_INPUT(double, EndCalcFactorP3, m_endCalcFactor[2])
+    KV_CALC_INPUT(double, EndCalcFactorPc1, m_endCalcFactor[3])
+    KV_CALC_INPUT(double, EndCalcFactorPc2, m_endCalcFactor[4])
+    KV_CALC_INPUT(double, EndCalcFactorSp, m_endCalcFactor[5])
+    KV_CALC_INPUT(TEndCalcFactor, EndCalcP1Active, m_endCalcActive[0])
+    KV_CALC_INPUT(TEndCalcFactor, EndCalcP2Active, m_endCalcActive[1])
+    KV_CALC_INPUT(TEndCalcFactor, EndCalcP3Active, m_endCalcActive[2])
+    KV_CALC_INPUT(TEndCalcFactor, EndCalcPc1Active, m_endCalcActive[3])
+    KV_CALC_INPUT(TEndCalcFactor, EndCalcPc2Active, m_endCalcActive[4])
+    KV_CALC_INPUT(TEndCalcFactor, EndCalcSpActive, m_endCalcActive[5])
+    // Parameter values and work-plan parameters the rows take their amounts from.
+    KV_CALC_INPUT(double, ParamPersonsValue, m_paramPersons)
+    KV_CALC_INPUT(double, WPAmount, m_wpAmount)
+    KV_CALC_INPUT(double, WPArea, m_wpArea)
+    KV_CALC_INPUT(double, WPSmallPanes, m_wpSmallPanes)
+    KV_CALC_INPUT(double, WPNormalPanes, m_wpNormalPanes)
+    KV_CALC_INPUT(double, WPLargePanes, m_wpLargePanes)
+    KV_CALC_INPUT(double, WPCircumference, m_wpCircumference)
+#define KV_CALC_PARAM(N) KV_CALC_INPUT(double, Param##N##Value, m_params[N - 1])
+    KV_CALC_PARAM(1) KV_CALC_PARAM(2) KV_CALC_PARAM(3) KV_CALC_PARAM(4) KV_CALC_PARAM(5) KV_CALC_PARAM(6)
+    KV_CALC_PARAM(7) KV_CALC_PARAM(8) KV_CALC_PARAM(9) KV_CALC_PARAM(10) KV_CALC_PARAM(11) KV_CALC_PARAM(12)
+    KV_CALC_PARAM(13) KV_CALC_PARAM(14) KV_CALC_PARAM(15) KV_CALC_PARAM(16) KV_CALC_PARAM(17) KV_CALC_PARAM(18)
+    KV_CALC_PARAM(19) KV_CALC_PARAM(20)
+#undef KV_CALC_PARAM
+#define KV_CALC_WP_PARAM(N) KV_CALC_INPUT(double, WPParameterValue##N, m_wpParams[N - 1])
+    KV_CALC_WP_PARAM(1) KV_CALC_WP_PARAM(2) KV_CALC_WP_PARAM(3) KV_CALC_WP_PARAM(4) KV_CALC_WP_PARAM(5)
+    KV_CALC_WP_PARAM(6) KV_CALC_WP_PARAM(7) KV_CALC_WP_PARAM(8) KV_CALC_WP_PARAM(9)
+#undef KV_CALC_WP_PARAM
+    // Whether trim round R of period P takes the standard trim.
+#define KV_CALC_TRIM(Pn, Rn) KV_CALC_INPUT(bool, TrimRoundP##Pn##R##Rn##DoStdTrim, m_doStdTrim[(Pn - 1) * 8 + Rn - 1])
+#define KV_CALC_TRIM_PERIOD(Pn)                                                                    \
+    KV_CALC_TRIM(Pn, 1) KV_CALC_TRIM(Pn, 2) KV_CALC_TRIM(Pn, 3) KV_CALC_TRIM(Pn, 4)                \
+    KV_CALC_TRIM(Pn, 5) KV_CALC_TRIM(Pn, 6) KV_CALC_TRIM(Pn, 7) KV_CALC_TRIM(Pn, 8)
+    KV_CALC_TRIM_PERIOD(1) KV_CALC_TRIM_PERIOD(2) KV_CALC_TRIM_PERIOD(3)
+#undef KV_CALC_TRIM_PERIOD
+#undef KV_CALC_TRIM
+#undef KV_CALC_INPUT
+
+    // --- Fields without side effects ----------------------------------------------------------
+#define KV_CALC_FIELD(Type, Name, Field)                                                           \
+    Type Get##Name() const { return Field; }                                                       \
+    void Set##Name(Type V) { Field = V; }
+    KV_CALC_FIELD(bool, IncludeFactorWorkspeed, m_includeFactorWorkspeed)
+    KV_CALC_FIELD(bool, IncludeFactorPersSupp, m_includeFactorPersSupp)
+    KV_CALC_FIELD(bool, IncludeFactorEndCalc, m_includeFactorEndCalc)
+    KV_CALC_FIELD(bool, IncludePeriodic1Calculation, m_includePeriodic1Calculation)
+    KV_CALC_FIELD(bool, IncludePeriodic2Calculation, m_includePeriodic2Calculation)
+    KV_CALC_FIELD(bool, IncludeSpringCleaningCalculation, m_includeSpringCleaningCalculation)
+    KV_CALC_FIELD(bool, ValidateProgramCode, m_validateProgramCode)
+    KV_CALC_FIELD(TPeriodTypes, Highlights, m_highlights)
+    KV_CALC_FIELD(TDBType, ShownDBTime, m_shownDBTime)
+    KV_CALC_FIELD(TTasksShownType, SelectedTasksShown, m_selectedTasksShown)
+    KV_CALC_FIELD(double, SplitFactorPeriodic1, m_split[0])
+    KV_CALC_FIELD(double, SplitFactorPeriodic2, m_split[1])
+    KV_CALC_FIELD(double, SplitFactorSpringClean, m_split[2])
+    KV_CALC_FIELD(double, RoundsPerYearFactorPeriodic1, m_roundsFactor[0])
+    KV_CALC_FIELD(double, RoundsPerYearFactorPeriodic2, m_roundsFactor[1])
+    KV_CALC_FIELD(double, RoundsPerYearFactorSpringClean, m_roundsFactor[2])
+#undef KV_CALC_FIELD
+    // Captions of the parameter values 1-20 and of the work-plan parameters 1-9; empty outside.
+    QString GetParamText(int N) const;
+    void SetParamText(int N, const QString &Value);
+    QString GetWPParameterText(int N) const;
+    void SetWPParameterText(int N, const QString &Value);
+
+    // --- Inputs with their own rule ---------------------------------------------------------
+    bool GetCalcOnChange() const { return m_calcOnChange; }
+    // A change is stored; switching on recalculates at once.
+    void SetCalcOnChange(bool Value);
+    TPeriodTypes GetCalcPeriodTypes() const { return m_calcPeriodTypes; }
+    // A change is stored and recalculated while CalcOnChange is on.
+    void SetCalcPeriodTypes(TPeriodTypes Value);
+    std::int8_t GetFurnishLevel() const { return m_furnishLevel; }
+    // A change is stored; while CalcOnChange is on the floor rows are re-read at the new level and
+    // the handler is told.
+    void SetFurnishLevel(std::int8_t Value);
+    // The frequency profiles per object type (not owned).
+#define KV_CALC_FREQ(Prefix, Type)                                                                 \
+    TFreqProfile *Get##Prefix##FreqID() const { return m_freqProfiles[Ord(TObjectType::Type)]; }   \
+    void Set##Prefix##FreqID(TFreqProfile *V) { setFreqProfile(TObjectType::Type, V); }
+    KV_CALC_FREQ(Inv, otInventory)
+    KV_CALC_FREQ(Flo, otFloor)
+    KV_CALC_FREQ(Wal, otWall)
+    KV_CALC_FREQ(Cei, otCeiling)
+    KV_CALC_FREQ(Sup, otSuppTime)
+    KV_CALC_FREQ(Win, otWindow)
+    KV_CALC_FREQ(Out, otOutdoor)
+#undef KV_CALC_FREQ
+    TRoomGrp *GetRoomGrp() const { return m_roomGrp; }
+    // Stored without comparing, then Recalculate (false).
+    void SetRoomGrp(TRoomGrp *Value);
+    TPlanType GetSelectedPlanType() const { return m_selectedPlanType; }
+    // Stored without comparing, then Recalculate (false).
+    virtual void SetSelectedPlanType(TPlanType Value);
+    TTrimRoundTypes GetSelectedTrimRoundsShown() const { return m_selectedTrimRoundsShown; }
+    // Stored only.
+    virtual void SetSelectedTrimRoundsShown(TTrimRoundTypes Value);
+    TBasisSet *GetBasisSet() const { return m_basisSet; }
+    // A new basis set brings its period profile, calendar data and periodic split (no
+    // recalculation); nullptr clears only the reference.
+    void SetBasisSet(TBasisSet *Value);
+    TCalendarData *GetCalendarData() const { return m_calendarData; }
+    // Stores the reference and derives the year data from it and the period profile; no
+    // recalculation.
+    void SetCalendarData(TCalendarData *Value);
+
+    // --- Derived figures ----------------------------------------------------------------------
+    // Height x AreaNetto; Height x Circumference.
+    virtual double GetVolume() const;
+    virtual double GetWallSpace() const;
+    // BuildingAmount - 1, not below 0; that + 1 when above 0, else 0; BuildingFloorAmount -
+    // BuildingAmount, not below 0.
+    double GetBuildingShifts() const;
+    double GetBuildingShiftsPlus() const;
+    double GetBuildingFloorShifts() const;
+    // Day values of the programme codes of period 1-3 in the period profile (0 without one), and
+    // the light days (days less thorough days).
+#define KV_CALC_REEL(P)                                                                            \
+    double GetReelP##P##Days() const { return reelDays(P - 1, 0); }                                \
+    double GetReelP##P##ThoFlo() const { return reelDays(P - 1, 1); }                              \
+    double GetReelP##P##ThoInv() const { return reelDays(P - 1, 2); }                              \
+    double GetReelP##P##LigFlo() const { return reelDays(P - 1, 0) - reelDays(P - 1, 1); }         \
+    double GetReelP##P##LigInv() const { return reelDays(P - 1, 0) - reelDays(P - 1, 2); }
+    KV_CALC_REEL(1)
+    KV_CALC_REEL(2)
+    KV_CALC_REEL(3)
+#undef KV_CALC_REEL
+
+    // --- Typed accessors by code --------------------------------------------------------------
+    // The frequency profile of object type 1-7; nullptr for any other.
+    TFreqProfile *GetFreqProfile(TObjectType ObjectType) const;
+    // The factor in percent of object type 1-7; 0 for any other.
+    double GetFactor(TObjectType ObjectType) const;
+    // The work speed / personal supplement in percent of work type 1-11; 0 for any other.
+    std::int32_t GetWorkSpeed(TWorkType WorkType) const;
+    double GetPersSupp(TWorkType WorkType) const;
+    // DepartmentA .. DepartmentJ for 1-10; nullptr for any other number.
+    TDepartment *GetDepartment(int Department) const;
+    // The end-calculation factor of the period group of 1, 3, 5, 7, 8, 9 when its kind is not
+    // ecNone; 1 otherwise and for every other period type.
+    double GetEndCalcFactor(TPeriodType PeriodType) const;
+    // 1 + the room group's work-time supplement of the object type / 100 for cleaning, window
+    // cleaning and machine work; 1 for other work types or without a room group.
+    double GetRoomGrpSuppFactor(TObjectType ObjectType, TWorkType WorkType) const;
+    // 1 + the department's work-time supplement / 100; 1 without that department.
+    double GetDepartmentSuppFactor(int Department, TObjectType ObjectType) const;
+    // The department's work-time supplement in percent; 0 without that department.
+    double GetDepartmentSupp(int Department, TObjectType ObjectType) const;
+    // AreaNetto / AreaNettoBM (0 for an AreaNettoBM of 0) when objects are scaled by area, the two
+    // areas differ, ParameterA is not ptAreaBased and LockedAmount is false; otherwise 1.
+    double GetObjectsAreaFactor(TParameterType ParameterA, bool LockedAmount) const;
+    // The hourly rates of the cost sources; a plain model has none (0).
+    virtual double GetCustomerCostPerHour(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
+    virtual double GetWorkPlanCostPerHour(TPlanType PlanType, TPeriodType PeriodType, TObjectType ObjectType,
+                                          TWorkType WorkType) const;
+    virtual double GetDepartmentsCostPerHour(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
+    virtual double GetDepartmentCostPerHour(int Department, TPeriodType PeriodType, TObjectType ObjectType,
+                                            TWorkType WorkType) const;
+
+    // --- Frequencies and occurrences ----------------------------------------------------------
+    // The frequency's value per day of the year (0 without a period profile).
+    double GetDailyFrequency(TFreqPeriodType Kind, double Count) const;
+    // The six periodic split values from Basis (all 0 without one); raises Basis's rounds per year
+    // to what its split implies.
+    void SetPeriodicSplit(TBasisSet *Basis);
+    // The share of the period's days on which the programme codes let this kind of work happen.
+    double GetCleaningDayFactor(TObjectType ObjectType, TPeriodType State, TFreqPeriodType Kind) const;
+    // The occurrences per day of period state State (1, 3, 5 the periods; 7, 8, 9 periodic 1, 2,
+    // spring) with every factor; Extra the extra occurrences with every factor, RawOccurrences and
+    // RawExtra both before the factors. Allocates nothing; 0 without a period profile.
+    double CalcPeriodOccurrences(TFreqPeriodType Kind, TPeriodType State, double Count, TObjectType ObjectType,
+                                 TWorkType WorkType, TParameterType ParameterA, TParameterType ParameterB,
+                                 bool LockedAmountFactor, TModelFloorType ModelFloorType, double &Extra,
+                                 double &RawOccurrences, double &RawExtra) const;
+
+    // --- Recalculation and notification -------------------------------------------------------
+    // With Force CalcOnChange is switched on first (field only); then, while CalcOnChange is on,
+    // every row is calculated and the handler is told.
+    void Recalculate(bool Force);
+    // Calls the after-recalculation handler when one is set.
+    void DoCalculated();
+    // Sets or, with an empty handler, removes the after-recalculation handler.
+    void SetOnCalculated(TCalculatedEvent Handler) { m_onCalculated = std::move(Handler); }
+    const TCalcInstanceEvent &GetOnCalcInstance() const { return m_onCalcInstance; }
+    void SetOnCalcInstance(TCalcInstanceEvent Handler) { m_onCalcInstance = std::move(Handler); }
+    // True unless the OnCalcInstance handler vetoes.
+    bool CalcInstanceAccepted(TBaseObject *Instance, TCalcState CalcState, bool Ping) const;
+
+    // --- Other operations ---------------------------------------------------------------------
+    // Calculation off, no handler, no rows, InActive false, FurnishLevel 5, no room group,
+    // departments, frequency profiles; the other inputs keep their values. Calculates nothing.
+    virtual void Clear();
+    // End-calculation factors 1 and kinds ecNone, each through its setter.
+    void ResetEndCalc();
+    // Raises ERecalcError: Context, LF CR, for an Instance "Current object <class> Internal id =
+    // <OID>" LF CR, then E's message.
+    [[noreturn]] static void RaiseRecalcError(const Exception &E, const QString &Context, TBaseObject *Instance);
+
+protected:
+    // True for the work-plan model, whose periodic states count daily frequencies.
+    virtual bool IsWorkPlanModel() const { return false; }
+
+private:
+    template <typename T> void setInput(T &Field, const T &Value)
+    {
+        if (Field == Value)
+            return;
+        Field = Value;
+        Recalculate(false);
+    }
+    void setFreqProfile(TObjectType ObjectType, TFreqProfile *Value);
+    double reelDays(int Period, int Code) const;
+    double rawOccurrences(TFreqPeriodType Kind, TPeriodType State, double Count, TObjectType ObjectType,
+                          TModelFloorType ModelFloorType, double &Extra) const;
+
+    // Owned.
+    std::unique_ptr<TPgmCodeNormaliser> m_pgmCode;
+    std::unique_ptr<TCalcElements> m_elements;
+    std::unique_ptr<TAltCalcInfo> m_simpleCalcInfo;
+    std::unique_ptr<TAltCalcInfo> m_areaCalcInfo;
+
+    double m_areaNetto = 0, m_areaNettoBM = 0, m_circumference = 0, m_height = 0;
+    std::int32_t m_levelAmount = 0, m_levelAmountWTime = 0;
+    double m_levelAreaWTime = 0, m_levelCircumWTime = 0, m_levelHeightWTime = 0, m_levelVolumeWTime = 0,
+           m_levelWallSpaceWTime = 0;
+    double m_buildingAmount = 0, m_buildingFloorAmount = 0, m_buildingFloorShiftsPlus = 0;
+
+    bool m_calcOnChange = false;
+    bool m_calcObjectBasedTime = true, m_calcAreaBasedTime = true, m_calcSimpleBasedTime = true;
+    bool m_calcObjectsAreaBased = false, m_calcTrimBasedTime = true;
+    bool m_calcCustomerBasedCosts = true, m_calcWorkPlanBasedCosts = true, m_calcDepartmentBasedCosts = true,
+         m_calcObjectAndMethodBasedCosts = true;
+    std::array<bool, 3> m_inclDaily{true, true, true};
+    bool m_includeFactorWorkspeed = true, m_includeFactorPersSupp = true, m_includeFactorEndCalc = true;
+    bool m_includePeriodic1Calculation = true, m_includePeriodic2Calculation = true,
+         m_includeSpringCleaningCalculation = true;
+    bool m_inActive = false, m_validateProgramCode = false;
+
+    std::array<TFreqProfile *, 8> m_freqProfiles{}; // by object type; [0] unused
+    std::array<double, 8> m_factors{};              // by object type; [0] unused
+    std::int8_t m_furnishLevel = 5;
+    std::array<std::int32_t, 12> m_workSpeeds{};    // by work type; [0] unused
+    std::array<double, 12> m_persSupp{};            // by work type; [0] unused
+    std::array<double, 20> m_params{};
+    double m_paramPersons = 0;
+    std::array<QString, 20> m_paramTexts;
+    std::array<double, 9> m_wpParams{};
+    double m_wpAmount = 0, m_wpArea = 0, m_wpSmallPanes = 0, m_wpNormalPanes = 0, m_wpLargePanes = 0,
+           m_wpCircumference = 0;
+    std::array<QString, 9> m_wpParamTexts;
+    std::array<TDepartment *, 10> m_departments{};
+    TRoomGrp *m_roomGrp = nullptr;
+    std::array<std::array<std::int8_t, 3>, 3> m_codes{}; // [period][days, thorough floor, thorough inventory]
+    std::array<bool, 24> m_doStdTrim{};
+    std::array<double, 6> m_endCalcFactor{};
+    std::array<TEndCalcFactor, 6> m_endCalcActive{};
+
+    TPlanType m_planType = TPlanType::ptNoPlanType;
+    TPlanType m_selectedPlanType = TPlanType::ptAllPlanTypes;
+    TTrimRoundTypes m_selectedTrimRoundsShown{TTrimRoundType::trTrimRound1};
+    TTasksShownType m_selectedTasksShown = TTasksShownType::tsAll;
+    TPeriodTypes m_calcPeriodTypes;
+    TPeriodTypes m_highlights;
+    TDBType m_shownDBTime = TDBType::dbNone;
+
+    TBasisSet *m_basisSet = nullptr;
+    TPeriodProfile *m_periodProfile = nullptr;
+    TCalendarData *m_calendarData = nullptr;
+    // Year data of the calendar: weeks, months, holidays, days of periods 1-3.
+    double m_weeks = 0, m_months = 0, m_holidays = 0;
+    std::array<double, 3> m_periodYearDays{};
+    std::array<double, 3> m_split{};
+    std::array<double, 3> m_roundsFactor{};
+
+    TCalculatedEvent m_onCalculated;
+    TCalcInstanceEvent m_onCalcInstance;
+};
+
+} // namespace kv::calc

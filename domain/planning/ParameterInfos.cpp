@@ -1,0 +1,90 @@
+#include "domain/planning/ParameterInfos.h"
+
+#include "domain/core/DataBaseTable.h"
+#include "domain/planning/InfoRecords.h"
+
+namespace kv {
+
+#define KV_PARAMETER_PROP(N)                                                                       \
+    kv::Published("ParameterValue" #N, &TParameterInfo::GetParameterValue##N, &TParameterInfo::SetParameterValue##N)
+KV_IMPLEMENT_CLASS(TParameterInfo, TSingleObject, KV_FACTORY(TParameterInfo), KV_PARAMETER_PROP(1),
+                   KV_PARAMETER_PROP(2), KV_PARAMETER_PROP(3), KV_PARAMETER_PROP(4), KV_PARAMETER_PROP(5),
+                   KV_PARAMETER_PROP(6), KV_PARAMETER_PROP(7), KV_PARAMETER_PROP(8), KV_PARAMETER_PROP(9),
+                   KV_PARAMETER_PROP(10), KV_PARAMETER_PROP(11), KV_PARAMETER_PROP(12), KV_PARAMETER_PROP(13),
+                   KV_PARAMETER_PROP(14), KV_PARAMETER_PROP(15), KV_PARAMETER_PROP(16), KV_PARAMETER_PROP(17),
+                   KV_PARAMETER_PROP(18), KV_PARAMETER_PROP(19), KV_PARAMETER_PROP(20),
+                   kv::Published("ParameterValuePersons", &TParameterInfo::GetParameterValuePersons,
+                                 &TParameterInfo::SetParameterValuePersons))
+#undef KV_PARAMETER_PROP
+
+TParameterInfo::TParameterInfo(TBaseObject *AOwner, std::int32_t AOID) : TSingleObject(AOwner, AOID)
+{
+    Clear();
+}
+
+double TParameterInfo::GetParameterValue(int N) const
+{
+    if (N < 1 || N > ValueCount)
+        return 0;
+    EnsureInit();
+    return m_values[std::size_t(N - 1)];
+}
+
+void TParameterInfo::SetParameterValue(int N, double Value)
+{
+    if (N >= 1 && N <= ValueCount)
+        SetRecordField(*this, m_values[std::size_t(N - 1)], Value);
+}
+
+double TParameterInfo::GetParameterValuePersons() const
+{
+    EnsureInit();
+    return m_persons;
+}
+
+void TParameterInfo::SetParameterValuePersons(double Value)
+{
+    SetRecordField(*this, m_persons, Value);
+}
+
+void TParameterInfo::Clear()
+{
+    m_values.fill(0);
+    m_persons = 0;
+}
+
+bool TParameterInfo::AnyData() const
+{
+    if (TSingleObject::AnyData() || m_persons != 0)
+        return true;
+    for (double v : m_values)
+        if (v != 0)
+            return true;
+    return false;
+}
+
+void TParameterInfo::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TParameterInfo *>(Source)) {
+        for (int n = 1; n <= ValueCount; ++n)
+            m_values[std::size_t(n - 1)] = src->GetParameterValue(n);
+        m_persons = src->GetParameterValuePersons();
+    }
+    TSingleObject::AssignTo(Source);
+}
+
+TParameterInfo *TParameterInfo::AddParameterInfoFromDBTable(TDataBaseTable &Table, std::int32_t OID, TBaseObject *AOwner)
+{
+    return static_cast<TParameterInfo *>(
+        LoadRecordRow(StaticClassInfo(), Table, OID, AOwner, [&Table](TBaseObject &Record, int Row) {
+            auto &info = static_cast<TParameterInfo &>(Record);
+            const auto value = [&](const QString &Column) {
+                return Table.GetFieldAsFloat(Row, Table.FieldIndexByName(Column));
+            };
+            for (int n = 1; n <= ValueCount; ++n)
+                info.m_values[std::size_t(n - 1)] = value(QStringLiteral("Param%1").arg(n));
+            info.m_persons = value(QStringLiteral("ParamPersons"));
+        }));
+}
+
+} // namespace kv
