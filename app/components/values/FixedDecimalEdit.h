@@ -40,6 +40,9 @@ public:
     // Deletes the selection and types every character of the clipboard text.
     void PasteFromClipboard();
 
+    // The right-click menu, built afresh on each right click (owned by the caller); nullptr for none.
+    virtual QMenu *BuildPopupMenu() { return nullptr; }
+
     std::function<void()> OnChange;
     std::function<void()> OnValidChange;
     std::function<void()> OnInvalidEntry;
@@ -49,8 +52,6 @@ protected:
     virtual bool MinusToggles() const = 0;
     // The change handling of a text change that the edit did not make by re-formatting.
     virtual void TextChangedByUser() = 0;
-    // The right-click menu, built afresh on each right click (owned by the caller); nullptr for none.
-    virtual QMenu *BuildPopupMenu() { return nullptr; }
     virtual void Entering();
     virtual void Leaving();
     // Stores the decimals (0 … 9) without re-formatting.

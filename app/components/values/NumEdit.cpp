@@ -300,7 +300,7 @@ void TZVRNumEdit::PreviousEnterAs()
 
 bool TZVRNumEdit::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == m_label && Event->type() == QEvent::MouseButtonPress) {
+    if (Event->type() == QEvent::MouseButtonPress && Watched == m_label) {
         const auto *mouse = static_cast<QMouseEvent *>(Event);
         if (mouse->button() == Qt::LeftButton)
             NextEnterAs();

@@ -89,12 +89,14 @@ public:
     void NextEnterAs();
     void PreviousEnterAs();
 
+    // Units offered by the flags (of the settings when linked) and the decimals 0 … 5.
+    QMenu *BuildPopupMenu() override;
+
     std::function<void()> OnNewValueEntered;
 
 protected:
     bool MinusToggles() const override;
     void TextChangedByUser() override;
-    QMenu *BuildPopupMenu() override;
     void Entering() override;
     void Leaving() override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
