@@ -2,6 +2,8 @@
 #include "app/components/values/NumEdit.h"
 #include "app/components/values/NumEditAs.h"
 
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/SysUtils.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
 #include <QApplication>
@@ -205,6 +207,24 @@ TEST(NumEdit, ThousandsAreGroupedOutsideTheEdit)
     QFocusEvent in(QEvent::FocusIn);
     QApplication::sendEvent(&e, &in);
     EXPECT_EQ(e.text(), "1234.50");
+}
+
+TEST(NumEdit, TheUsersSeparatorsAreUsed)
+{
+    const TFormatSettings kept = FormatSettings();
+    const auto restore = OnScopeExit([&] { FormatSettings() = kept; });
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    FormatSettings().ThousandSeparator = QLatin1Char('.');
+    TZVRNumEdit e;
+    e.SetDecimals(2);
+    e.SetValue(1234.5);
+    EXPECT_EQ(e.text(), "1.234,50");
+    EXPECT_DOUBLE_EQ(e.GetValue(), 1234.5);
+    e.setCursorPosition(0);
+    QTest::keyClick(&e, ',');
+    EXPECT_EQ(e.cursorPosition(), 6);
+    QTest::keyClick(&e, Qt::Key_7);
+    EXPECT_EQ(e.text(), "1.234,70");
 }
 
 TEST(NumEditAs, FormatValueGroupsOnlyLargePositiveValues)
