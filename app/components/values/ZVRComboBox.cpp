@@ -57,6 +57,11 @@ TZVRComboBox::TZVRComboBox(QWidget *Parent) : QComboBox(Parent)
     setItemDelegate(new TDefaultItemDelegate(this));
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, &TZVRComboBox::textEdited);
+    // An item picked from the list changes the text as typing does.
+    connect(this, &QComboBox::activated, this, [this] {
+        if (OnChange)
+            OnChange();
+    });
 }
 
 void TZVRComboBox::SetText(const QString &S)

@@ -95,6 +95,12 @@ TEST_F(ComboBox, LeavingSelectsTheMatchingItem)
     EXPECT_GE(changes, 1);
 }
 
+TEST_F(ComboBox, PickingAnItemFiresOnChange)
+{
+    emit box.activated(1);
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(ComboBox, SetTextFiresOnlyOnARealChange)
 {
     box.SetDoOnChangeOnSetText(true);
