@@ -8,6 +8,7 @@
 #include "domain/levels/WorkPlans.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/CalendarProfiles.h"
+#include "domain/timestandards/Methods.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
@@ -19,6 +20,7 @@
 #include "platform/rtl/Translate.h"
 #include "platform/ui/Ports.h"
 
+#include "app/components/values/GridBox.h"
 #include "app/shell/Messages.h"
 
 #include <QAbstractItemView>
@@ -391,6 +393,75 @@ void TStdFunctions::FillStrings(TStringList &Strings, TBaseList *List, bool Quot
         TBaseObject *object = List->GetItem(i);
         Strings.AddObject(Quoted ? GetIDNameText(object) : Doubled(object->GetUserID()), object);
     }
+}
+
+namespace {
+
+// Replaces the box's items by one line per object that Passes, holding the object, and selects the
+// item of the box's text; nothing while the drop-down is open.
+template <typename List, typename Pass>
+void fillGridBox(components::TCustomGridBox &Box, List *Objects, Pass Passes)
+{
+    if (Box.DroppedDown())
+        return;
+    Box.Items().Clear();
+    const int count = Objects ? Objects->GetCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        TBaseObject *object = Objects->GetItem(i);
+        if (Passes(object))
+            Box.Items().AddObject(TStdFunctions::GetIDNameText(object), object);
+    }
+    Box.UpdateItemIndexFromText();
+}
+
+} // namespace
+
+void TStdFunctions::FillMethodGridBox(components::TCustomGridBox &Box, TObjectMethodList *List)
+{
+    fillGridBox(Box, List, [](TBaseObject *Entry) { return !IsBaseMethodID(Entry->GetUserID()); });
+}
+
+void TStdFunctions::FillBasisModelGridBox(components::TCustomGridBox &Box, TBasisModelList *List, TLevelType LevelType)
+{
+    TBusyCursor busy;
+    const int level = Ord(LevelType);
+    TLevelType wanted = TLevelType::ltNone;
+    if (level >= 7 && level <= 9)
+        wanted = TLevelType::ltBuilding;
+    else if (level >= 10 && level <= 12)
+        wanted = TLevelType::ltFloor;
+    else if (level >= 13 && level <= 15)
+        wanted = TLevelType::ltRoom;
+    fillGridBox(Box, List, [&](TBaseObject *Model) {
+        if (level == 0)
+            return true;
+        return wanted != TLevelType::ltNone && static_cast<TBasisModel *>(Model)->GetLevelType() == wanted;
+    });
+}
+
+void TStdFunctions::FillGridBox(components::TCustomGridBox &Box, TBaseList *List)
+{
+    fillGridBox(Box, List, [](TBaseObject *) { return true; });
+}
+
+TStdFunctions::TGridBoxObject TStdFunctions::GetOrCreateGridBoxObject(components::TCustomGridBox &Box,
+                                                                      const TClassInfo &Class)
+{
+    TGridBoxObject result;
+    result.Object = dynamic_cast<TBaseObject *>(Box.GetSelectedObject());
+    if (result.Object || Box.text().isEmpty())
+        return result;
+    result.Created = MakeObjectOf(&Class);
+    if (!result.Created)
+        return result;
+    TBaseObject &made = *result.Created;
+    made.SetOIDEx(-1);
+    // A new object is not stored until the caller decides.
+    made.BeginInit();
+    made.SetUserID(Box.text());
+    made.EndInit();
+    result.Object = &made;
+    return result;
 }
 
 QString TStdFunctions::GetLevelTypeName(TLevelType LevelType)

@@ -3,6 +3,7 @@
 // letters, names of level, period, object and work types, safe division and rounding, ISO weeks,
 // version numbers, one data repair, and the starting of programs, documents, links and mail.
 
+#include "domain/core/BaseObjects.h"
 #include "domain/vocabulary/DomainEnums.h"
 #include "domain/vocabulary/StateEnums.h"
 #include "platform/rtl/DateUtils.h"
@@ -17,8 +18,14 @@ class QAbstractItemView;
 
 namespace kv {
 
+namespace components {
+class TCustomGridBox;
+}
+
 class TBaseList;
 class TBaseObject;
+class TBasisModelList;
+class TObjectMethodList;
 class TCustomer;
 class TMessages;
 class TStringList;
@@ -111,6 +118,23 @@ public:
     static void FillStrings(TStringList &Strings, TBaseList *List, bool Quoted);
     // "\"UserID\", \"Text\"" with inner quotes doubled.
     static QString GetIDNameText(TBaseObject *Object);
+
+    // --- Grid boxes ----------------------------------------------------------------------------
+    // While the drop-down is closed: the items become the ID and name of every entry that is not
+    // the base method, each holding its entry; then the item of the box's text is selected.
+    static void FillMethodGridBox(components::TCustomGridBox &Box, TObjectMethodList *List);
+    // As FillMethodGridBox with the basis models that suit LevelType: 0 all, 7-9 those of buildings,
+    // 10-12 of floors, 13-15 of rooms, any other none.
+    static void FillBasisModelGridBox(components::TCustomGridBox &Box, TBasisModelList *List, TLevelType LevelType);
+    // While the drop-down is closed: FillStrings (quoted) into the items, then the item of the text.
+    static void FillGridBox(components::TCustomGridBox &Box, TBaseList *List);
+    // The selected item's object, or a new object of Class (no owner, OID -1) named by the box's
+    // text when nothing is selected and the text is not empty; else nothing.
+    struct TGridBoxObject {
+        TBaseObject *Object = nullptr;   // the chosen or the new object
+        TOwned<TBaseObject> Created;     // the new object (the caller owns it); empty for a chosen one
+    };
+    static TGridBoxObject GetOrCreateGridBoxObject(components::TCustomGridBox &Box, const TClassInfo &Class);
     static QString GetLevelTypeName(TLevelType LevelType);
     static QString GetPeriodTypeName(TCustomer *Customer, TPeriodType PeriodType, bool Plain, bool InBrackets,
                                      bool WithRoundNumber);

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace kv {
@@ -107,6 +108,13 @@ public:
     QString DecodeFreqLongID(int Frequency, TFreqPeriodType PeriodType) const;
     // The translated phrase of a named frequency ("Twice daily" …); empty when it has none.
     static QString SpecialPhraseFrequencies(int Frequency, TFreqPeriodType PeriodType);
+
+    // Formatting hooks that the time-format data module installs (empty until then; not stored):
+    // square metres and metres as text in the user's unit, and the shown unit texts.
+    std::function<QString(double SquareMetres)> OnFormatArea;
+    std::function<QString(double Metres)> OnFormatLength;
+    std::function<QString()> OnGetAreaUnitText;
+    std::function<QString()> OnGetLengthUnitText;
 
 private:
     template <typename T> void assign(T &Field, const T &Value)
