@@ -1,12 +1,20 @@
 #include "domain/drawings/DxfComponents.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <new>
+
 namespace kv {
 
 using E = TCAD_EntityTypes;
 
 KV_IMPLEMENT_CLASS(TDXFLineType, TObject, nullptr, PublishedField<&TDXFLineType::LID>("LID"),
                    PublishedField<&TDXFLineType::H>("H"), PublishedField<&TDXFLineType::LTID>("LTID"),
-                   PublishedField<&TDXFLineType::LN>("LN"), PublishedField<&TDXFLineType::T>("T"))
+                   kv::Published("LN", &TDXFLineType::GetLN, &TDXFLineType::SetLN),
+                   kv::Published("T", &TDXFLineType::GetT, &TDXFLineType::SetT))
 KV_IMPLEMENT_CLASS(TLType, TDXFLineType, KV_FACTORY(TLType), PublishedField<&TLType::Flag>("Flag"))
 KV_IMPLEMENT_CLASS(TLayer, TLType, KV_FACTORY(TLayer), PublishedField<&TLayer::Status>("Status"),
                    PublishedField<&TLayer::ColorNo>("ColorNo"), PublishedField<&TLayer::Color>("Color"),
@@ -35,13 +43,13 @@ KV_IMPLEMENT_CLASS(TArc, TXY1, KV_FACTORY(TArc), PublishedField<&TArc::Radius>("
 KV_IMPLEMENT_CLASS(TEllipse, TLine, KV_FACTORY(TEllipse), PublishedField<&TEllipse::Ratio>("Ratio"),
                    PublishedField<&TEllipse::StParam>("StParam"), PublishedField<&TEllipse::EndParam>("EndParam"))
 KV_IMPLEMENT_CLASS(TText, TLine, KV_FACTORY(TText), PublishedField<&TText::ChSize>("ChSize"),
-                   PublishedField<&TText::Rotate>("Rotate"), PublishedField<&TText::TextStyleName>("TextStyleName"),
+                   PublishedField<&TText::Rotate>("Rotate"), kv::Published("TextStyleName", &TText::GetTextStyleName, &TText::SetTextStyleName),
                    PublishedField<&TText::TextGenFlag>("TextGenFlag"),
                    PublishedField<&TText::HorizTextJust>("HorizTextJust"),
                    PublishedField<&TText::VertTextJust>("VertTextJust"), PublishedField<&TText::ScaleX>("ScaleX"))
 KV_IMPLEMENT_CLASS(TAttrib, TText, KV_FACTORY(TAttrib), PublishedField<&TAttrib::AttFlag>("AttFlag"))
 KV_IMPLEMENT_CLASS(TMText, TXY1, KV_FACTORY(TMText), PublishedField<&TMText::ChSize>("ChSize"),
-                   PublishedField<&TMText::Rotate>("Rotate"), PublishedField<&TMText::TextStyleName>("TextStyleName"),
+                   PublishedField<&TMText::Rotate>("Rotate"), kv::Published("TextStyleName", &TMText::GetTextStyleName, &TMText::SetTextStyleName),
                    PublishedField<&TMText::RefRectWidth>("RefRectWidth"),
                    PublishedField<&TMText::HorizWidth>("HorizWidth"),
                    PublishedField<&TMText::VertHeigth>("VertHeigth"),
@@ -91,45 +99,281 @@ void TDXFLineType::AssignTo(TDXFLineType &Dest) const
         static_cast<TVertex &>(Dest).Groups71To74 = vertex->Groups71To74;
 }
 
+qsizetype TDXFText::size() const
+{
+    qsizetype n = 0;
+    if (m_data)
+        std::memcpy(&n, m_data.get(), sizeof n);
+    return n;
+}
+
+void TDXFText::assign(QStringView Value)
+{
+    if (Value.isEmpty()) {
+        m_data.reset();
+        return;
+    }
+    auto data = std::make_unique_for_overwrite<char16_t[]>(static_cast<std::size_t>(kHead + Value.size()));
+    const qsizetype n = Value.size();
+    std::memcpy(data.get(), &n, sizeof n);
+    std::copy(Value.utf16(), Value.utf16() + n, data.get() + kHead);
+    m_data = std::move(data);
+}
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KV_POOL_POISON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV_POOL_POISON 1
+#endif
+#endif
+#ifdef KV_POOL_POISON
+extern "C" void __asan_poison_memory_region(void const volatile *addr, std::size_t size);
+extern "C" void __asan_unpoison_memory_region(void const volatile *addr, std::size_t size);
+void poison(void *P, std::size_t N) { __asan_poison_memory_region(P, N); }
+void unpoison(void *P, std::size_t N) { __asan_unpoison_memory_region(P, N); }
+#else
+void poison(void *, std::size_t) {}
+void unpoison(void *, std::size_t) {}
+#endif
+
+// Fixed-size slots in aligned slabs: a slot's slab is found from its address, a slab whose slots
+// are all free is given back at once.
+class TSlotPool {
+public:
+    explicit TSlotPool(std::size_t SlotSize) : m_slot((SlotSize + 7) / 8 * 8), m_perSlab((kSlab - kHead) / m_slot) {}
+
+    void *Allocate()
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_open) {
+            void *memory = std::aligned_alloc(kSlab, kSlab);
+            if (!memory)
+                throw std::bad_alloc();
+            m_open = ::new (memory) TSlab{};
+            poison(reinterpret_cast<char *>(m_open) + kHead, kSlab - kHead);
+        }
+        TSlab *s = m_open;
+        void *p;
+        if (s->Free) {
+            p = s->Free;
+            unpoison(p, m_slot);
+            s->Free = *static_cast<void **>(p);
+        } else {
+            p = reinterpret_cast<char *>(s) + kHead + s->Bumped++ * m_slot;
+            unpoison(p, m_slot);
+        }
+        ++s->Live;
+        if (!s->Free && s->Bumped == m_perSlab)
+            unlink(s);
+        return p;
+    }
+
+    void Deallocate(void *P) noexcept
+    {
+        std::lock_guard lock(m_mutex);
+        auto *s = reinterpret_cast<TSlab *>(reinterpret_cast<std::uintptr_t>(P) & ~(kSlab - 1));
+        const bool wasFull = !s->Free && s->Bumped == m_perSlab;
+        *static_cast<void **>(P) = s->Free;
+        s->Free = P;
+        poison(P, m_slot);
+        if (--s->Live == 0) {
+            if (!wasFull)
+                unlink(s);
+            unpoison(s, kSlab);
+            std::free(s);
+        } else if (wasFull) {
+            link(s);
+        }
+    }
+
+private:
+    struct TSlab {
+        TSlab *Prev = nullptr;
+        TSlab *Next = nullptr;
+        void *Free = nullptr;
+        std::size_t Live = 0;
+        std::size_t Bumped = 0;
+    };
+    // Slabs above the allocator's mapping threshold: the slack of their alignment is never touched.
+    static constexpr std::size_t kSlab = 1024 * 1024;
+    static constexpr std::size_t kHead = (sizeof(TSlab) + 15) / 16 * 16;
+
+    // m_open heads the slabs that have a free slot.
+    void link(TSlab *S)
+    {
+        S->Prev = nullptr;
+        S->Next = m_open;
+        if (m_open)
+            m_open->Prev = S;
+        m_open = S;
+    }
+    void unlink(TSlab *S)
+    {
+        (S->Prev ? S->Prev->Next : m_open) = S->Next;
+        if (S->Next)
+            S->Next->Prev = S->Prev;
+        S->Prev = S->Next = nullptr;
+    }
+
+    const std::size_t m_slot;
+    const std::size_t m_perSlab;
+    std::mutex m_mutex;
+    TSlab *m_open = nullptr;
+};
+
+TSlotPool &vertexPool()
+{
+    // Never destroyed: vertices of objects destroyed at exit go back to it.
+    static TSlotPool *pool = new TSlotPool(sizeof(TDXFVertex));
+    return *pool;
+}
+
+} // namespace
+
+void *TDXFVertex::operator new(std::size_t Size)
+{
+    return Size == sizeof(TDXFVertex) ? vertexPool().Allocate() : ::operator new(Size);
+}
+
+void TDXFVertex::operator delete(void *P, std::size_t Size) noexcept
+{
+    if (!P)
+        return;
+    if (Size == sizeof(TDXFVertex))
+        vertexPool().Deallocate(P);
+    else
+        ::operator delete(P);
+}
+
+struct TComponentArena::TBlock {
+    TBlock *Next;
+};
+
+namespace {
+
+// Every component holds nothing wider than 8 bytes.
+constexpr std::size_t kArenaAlign = 8;
+constexpr std::size_t kArenaBlock = 64 * 1024;
+constexpr std::size_t kBlockHead = (sizeof(TComponentArena *) + kArenaAlign - 1) / kArenaAlign * kArenaAlign;
+
+} // namespace
+
+void *TComponentArena::Allocate(std::size_t Size)
+{
+    Size = (Size + kArenaAlign - 1) / kArenaAlign * kArenaAlign;
+    if (m_used + Size > m_capacity) {
+        // A component never comes near a block; a larger request gets a block of its own.
+        const std::size_t capacity = std::max(kArenaBlock - kBlockHead, Size);
+        auto *block = static_cast<TBlock *>(::operator new(kBlockHead + capacity));
+        block->Next = m_blocks;
+        m_blocks = block;
+        m_used = 0;
+        m_capacity = capacity;
+    }
+    void *p = reinterpret_cast<char *>(m_blocks) + kBlockHead + m_used;
+    m_used += Size;
+    return p;
+}
+
+void TComponentArena::Release()
+{
+    while (m_blocks) {
+        TBlock *next = m_blocks->Next;
+        ::operator delete(m_blocks);
+        m_blocks = next;
+    }
+    m_used = m_capacity = 0;
+}
+
+namespace {
+
+template <typename T> TDXFLineType *makeIn(TComponentArena &Arena)
+{
+    static_assert(alignof(T) <= kArenaAlign);
+    return ::new (Arena.Allocate(sizeof(T))) T();
+}
+
+using TMake = TDXFLineType *(*)(TComponentArena &);
+
+// The component classes a list makes, by class: what a stored drawing may name.
+TMake makerOf(const TClassInfo &Class)
+{
+    static const std::vector<std::pair<const TClassInfo *, TMake>> makers{
+        {&TLType::StaticClassInfo(), makeIn<TLType>},         {&TLayer::StaticClassInfo(), makeIn<TLayer>},
+        {&TBlock::StaticClassInfo(), makeIn<TBlock>},         {&TEndBlk::StaticClassInfo(), makeIn<TEndBlk>},
+        {&TLine::StaticClassInfo(), makeIn<TLine>},           {&TPoint_dxf::StaticClassInfo(), makeIn<TPoint_dxf>},
+        {&TCircle::StaticClassInfo(), makeIn<TCircle>},       {&TArc::StaticClassInfo(), makeIn<TArc>},
+        {&TText::StaticClassInfo(), makeIn<TText>},           {&TInsert_2::StaticClassInfo(), makeIn<TInsert_2>},
+        {&TInsert::StaticClassInfo(), makeIn<TInsert>},       {&TPolyline::StaticClassInfo(), makeIn<TPolyline>},
+        {&TVertex::StaticClassInfo(), makeIn<TVertex>},       {&TSeqEnd::StaticClassInfo(), makeIn<TSeqEnd>},
+        {&TLWPolyline::StaticClassInfo(), makeIn<TLWPolyline>}, {&TMText::StaticClassInfo(), makeIn<TMText>},
+        {&TEllipse::StaticClassInfo(), makeIn<TEllipse>},     {&TAttrib::StaticClassInfo(), makeIn<TAttrib>},
+        {&TMLine::StaticClassInfo(), makeIn<TMLine>}};
+    for (const auto &[cls, make] : makers)
+        if (cls == &Class)
+            return make;
+    return nullptr;
+}
+
+
+} // namespace
+
 TDXFLineType *TCADList::Add(TCAD_EntityTypes Kind)
 {
-    std::unique_ptr<TDXFLineType> item;
+    const TClassInfo *cls = nullptr;
     switch (Kind) {
-    case E::E_LTYPE: item = std::make_unique<TLType>(); break;
-    case E::E_LAYER: item = std::make_unique<TLayer>(); break;
-    case E::E_BLOCK: item = std::make_unique<TBlock>(); break;
-    case E::E_ENDBLK: item = std::make_unique<TEndBlk>(); break;
-    case E::E_LINE: item = std::make_unique<TLine>(); break;
-    case E::E_POINT: item = std::make_unique<TPoint_dxf>(); break;
-    case E::E_CIRCLE: item = std::make_unique<TCircle>(); break;
-    case E::E_ARC: item = std::make_unique<TArc>(); break;
-    case E::E_TEXT: item = std::make_unique<TText>(); break;
-    case E::E_INSERT: item = std::make_unique<TInsert_2>(); break;
-    case E::E_POLYLINE: item = std::make_unique<TPolyline>(); break;
-    case E::E_VERTEX: item = std::make_unique<TVertex>(); break;
-    case E::E_SEQEND: item = std::make_unique<TSeqEnd>(); break;
-    case E::E_LWPOLYLINE: item = std::make_unique<TLWPolyline>(); break;
-    case E::E_MTEXT: item = std::make_unique<TMText>(); break;
-    case E::E_ELLIPSE: item = std::make_unique<TEllipse>(); break;
-    case E::E_ATTRIB: item = std::make_unique<TAttrib>(); break;
-    case E::E_MLINE: item = std::make_unique<TMLine>(); break;
+    case E::E_LTYPE: cls = &TLType::StaticClassInfo(); break;
+    case E::E_LAYER: cls = &TLayer::StaticClassInfo(); break;
+    case E::E_BLOCK: cls = &TBlock::StaticClassInfo(); break;
+    case E::E_ENDBLK: cls = &TEndBlk::StaticClassInfo(); break;
+    case E::E_LINE: cls = &TLine::StaticClassInfo(); break;
+    case E::E_POINT: cls = &TPoint_dxf::StaticClassInfo(); break;
+    case E::E_CIRCLE: cls = &TCircle::StaticClassInfo(); break;
+    case E::E_ARC: cls = &TArc::StaticClassInfo(); break;
+    case E::E_TEXT: cls = &TText::StaticClassInfo(); break;
+    case E::E_INSERT: cls = &TInsert_2::StaticClassInfo(); break;
+    case E::E_POLYLINE: cls = &TPolyline::StaticClassInfo(); break;
+    case E::E_VERTEX: cls = &TVertex::StaticClassInfo(); break;
+    case E::E_SEQEND: cls = &TSeqEnd::StaticClassInfo(); break;
+    case E::E_LWPOLYLINE: cls = &TLWPolyline::StaticClassInfo(); break;
+    case E::E_MTEXT: cls = &TMText::StaticClassInfo(); break;
+    case E::E_ELLIPSE: cls = &TEllipse::StaticClassInfo(); break;
+    case E::E_ATTRIB: cls = &TAttrib::StaticClassInfo(); break;
+    case E::E_MLINE: cls = &TMLine::StaticClassInfo(); break;
     default: return nullptr;
     }
-    m_items.push_back(std::move(item));
-    return m_items.back().get();
+    return adopt(makerOf(*cls));
+}
+
+TDXFLineType *TCADList::adopt(TDXFLineType *(*Make)(TComponentArena &))
+{
+    // The slot first: a full memory then leaves no made component outside the list.
+    m_items.push_back(nullptr);
+    try {
+        m_items.back() = Make(m_arena);
+    } catch (...) {
+        m_items.pop_back();
+        throw;
+    }
+    return m_items.back();
+}
+
+void TCADList::Clear()
+{
+    for (TDXFLineType *item : m_items)
+        item->~TDXFLineType();
+    m_items.clear();
+    m_items.shrink_to_fit();
+    m_arena.Release();
 }
 
 TObject *TCADList::ReadChild(const TClassInfo &Class, const QString &)
 {
-    if (!Class.Factory || !Class.InheritsFrom(&ItemClass()))
-        return nullptr;
-    std::unique_ptr<TObject> made(Class.Factory());
-    auto *item = dynamic_cast<TDXFLineType *>(made.get());
-    if (!item)
-        return nullptr;
-    made.release();
-    m_items.emplace_back(item);
-    return item;
+    const TMake make = Class.InheritsFrom(&ItemClass()) ? makerOf(Class) : nullptr;
+    return make ? adopt(make) : nullptr;
 }
 
 const TClassInfo &TCADList::ItemClass() const { return TDXFLineType::StaticClassInfo(); }

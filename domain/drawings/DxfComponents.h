@@ -12,11 +12,49 @@
 #include <QString>
 
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace kv {
+
+// A component's text. Most components carry none, so an empty text takes one pointer and a
+// non-empty one a single block with its length; reads give a QString or a view of the characters.
+class TDXFText {
+public:
+    TDXFText() = default;
+    TDXFText(const QString &Value) { assign(Value); }
+    TDXFText(const TDXFText &Other) { assign(Other.View()); }
+    TDXFText(TDXFText &&) noexcept = default;
+    TDXFText &operator=(const TDXFText &Other)
+    {
+        if (this != &Other)
+            assign(Other.View());
+        return *this;
+    }
+    TDXFText &operator=(TDXFText &&) noexcept = default;
+    TDXFText &operator=(const QString &Value)
+    {
+        assign(Value);
+        return *this;
+    }
+
+    bool isEmpty() const { return !m_data; }
+    qsizetype size() const;
+    QStringView View() const { return m_data ? QStringView(m_data.get() + kHead, size()) : QStringView(); }
+    QString ToString() const { return View().toString(); }
+    operator QString() const { return ToString(); }
+
+    friend bool operator==(const TDXFText &A, const TDXFText &B) { return A.View() == B.View(); }
+    friend bool operator==(const TDXFText &A, const QString &B) { return A.View() == QStringView(B); }
+
+private:
+    // The length, in the first code units of the block.
+    static constexpr qsizetype kHead = sizeof(qsizetype) / sizeof(char16_t);
+    void assign(QStringView Value);
+    std::unique_ptr<char16_t[]> m_data;
+};
 
 struct TDXFLineType : TObject {
     KV_CLASS(TDXFLineType)
@@ -25,12 +63,18 @@ public:
     // Copies every published property (vertices too) into Dest, which must be of this class;
     // raises EPropertyError otherwise.
     void AssignTo(TDXFLineType &Dest) const;
+    // The largest fields first: a drawing holds hundreds of thousands of these.
+    std::int64_t H = 0;         // DXF handle
     TCAD_EntityTypes Kind;
     std::uint16_t LID = 0;      // index of the entity's layer (65535: none)
-    std::int64_t H = 0;         // DXF handle
     std::uint16_t LTID = 65535; // line type; on a layer, the number of closed polylines drawn on it
-    QString LN;                 // name
-    QString T;                  // text
+    TDXFText LN;                // name
+    TDXFText T;                 // text
+
+    QString GetLN() const { return LN; }
+    void SetLN(const QString &Value) { LN = Value; }
+    QString GetT() const { return T; }
+    void SetT(const QString &Value) { T = Value; }
 };
 
 struct TLType : TDXFLineType {
@@ -86,6 +130,9 @@ public:
 struct TDXFVertex : TCollectionItem {
     KV_CLASS(TDXFVertex)
 public:
+    // Vertices come from a pool of large blocks: a drawing has hundreds of thousands of them.
+    static void *operator new(std::size_t Size);
+    static void operator delete(void *P, std::size_t Size) noexcept;
     double X1 = 0;
     double Y1 = 0;
     double Krum = 0; // bulge
@@ -180,11 +227,13 @@ public:
     explicit TText(TCAD_EntityTypes AKind) : TLine(AKind) {}
     double ChSize = 0;
     double Rotate = 0;
-    QString TextStyleName;
+    TDXFText TextStyleName;
     int TextGenFlag = 0;
     int HorizTextJust = 0;
     int VertTextJust = 0;
     double ScaleX = 0;
+    QString GetTextStyleName() const { return TextStyleName; }
+    void SetTextStyleName(const QString &Value) { TextStyleName = Value; }
 };
 struct TAttrib : TText {
     KV_CLASS(TAttrib)
@@ -199,13 +248,15 @@ public:
     TMText() : TXY1(TCAD_EntityTypes::E_MTEXT) {}
     double ChSize = 0;
     double Rotate = 0;
-    QString TextStyleName;
+    TDXFText TextStyleName;
     double RefRectWidth = 0;
     double HorizWidth = 0;
     double VertHeigth = 0;
     int AttachPoint = 0;
     int DrawingDirection = 0;
     int LineSpacingStyle = 0;
+    QString GetTextStyleName() const { return TextStyleName; }
+    void SetTextStyleName(const QString &Value) { TextStyleName = Value; }
 };
 
 // Declared for stored drawings that name it; the reader makes TInsert_2.
@@ -243,6 +294,26 @@ public:
     std::array<int, 4> Groups71To74{};
 };
 
+// Memory for the components of one list, taken in large blocks and given back only all at once:
+// a drawing is made of hundreds of thousands of small components that live exactly as long as
+// their list.
+class TComponentArena {
+public:
+    TComponentArena() = default;
+    TComponentArena(const TComponentArena &) = delete;
+    TComponentArena &operator=(const TComponentArena &) = delete;
+    ~TComponentArena() { Release(); }
+    // Size bytes aligned for any component.
+    void *Allocate(std::size_t Size);
+    void Release();
+
+private:
+    struct TBlock;
+    TBlock *m_blocks = nullptr;
+    std::size_t m_used = 0;
+    std::size_t m_capacity = 0;
+};
+
 // Owns its components, in insertion order; they are its streamed children.
 class TCADList : public TObject, public IStreamedComponent {
     KV_CLASS(TCADList)
@@ -251,11 +322,12 @@ public:
     explicit TCADList(QString Name) : m_name(std::move(Name)) {}
     TCADList(const TCADList &) = delete;
     TCADList &operator=(const TCADList &) = delete;
+    ~TCADList() override { Clear(); }
     // A new component of Kind's class (nullptr for a kind without one).
     TDXFLineType *Add(TCAD_EntityTypes Kind);
-    void Clear() { m_items.clear(); }
+    void Clear();
     int GetCount() const { return static_cast<int>(m_items.size()); }
-    TDXFLineType *GetItems(int Index) const { return m_items.at(static_cast<std::size_t>(Index)).get(); }
+    TDXFLineType *GetItems(int Index) const { return m_items.at(static_cast<std::size_t>(Index)); }
     template <typename T> T *Item(int Index) const { return dynamic_cast<T *>(GetItems(Index)); }
 
     QString GetComponentName() const override { return m_name; }
@@ -269,8 +341,14 @@ protected:
     virtual const TClassInfo &ItemClass() const;
 
 private:
+    // Makes a component in the arena and appends it.
+    TDXFLineType *adopt(TDXFLineType *(*Make)(TComponentArena &));
+
+    // The components live in the arena; Clear destroys them and gives the memory back.
+    TComponentArena m_arena;
     QString m_name;
-    std::vector<std::unique_ptr<TDXFLineType>> m_items;
+    // In pages, so that growing never holds the old and the new array at once.
+    std::deque<TDXFLineType *> m_items;
 };
 
 class TLayerList : public TCADList {

@@ -4,6 +4,7 @@
 #include "persistence/mappers/AdressProxy.h"
 #include "persistence/mappers/CustomerProxy.h"
 #include "persistence/mappers/DepartmentProxy.h"
+#include "persistence/mappers/ExternalDrawingProxy.h"
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/SyncFoldersProxy.h"
 #include "persistence/mappers/UserProxy.h"
@@ -23,6 +24,7 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TRoomProxy>(&List));
     List.Add(std::make_unique<TAdressProxy>(&List));
     List.Add(std::make_unique<TUserProxy>(&List));
+    List.Add(std::make_unique<TExternalDrawingProxy>(&List));
     List.Add(std::make_unique<TSyncFolderProxy>(&List));
     List.Add(std::make_unique<TUserNotifyProxy>(&List));
 }

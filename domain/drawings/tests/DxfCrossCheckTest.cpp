@@ -116,16 +116,16 @@ QStringList ourItems(const TListHolder &h)
         for (int i = 0; i < list.GetCount(); ++i) {
             const TDXFLineType *c = list.GetItems(i);
             auto add = [&](const QString &item) { items << QStringLiteral("%1 L%2 %3").arg(section).arg(c->LID).arg(item); };
-            if (auto *b = dynamic_cast<const TBlock *>(c)) add(QStringLiteral("BLOCK %1 %2").arg(b->LN, xy(b->X1, b->Y1)));
+            if (auto *b = dynamic_cast<const TBlock *>(c)) add(QStringLiteral("BLOCK %1 %2").arg(b->LN.ToString(), xy(b->X1, b->Y1)));
             else if (dynamic_cast<const TEndBlk *>(c)) add(QStringLiteral("ENDBLK"));
             else if (auto *e = dynamic_cast<const TEllipse *>(c)) add(QStringLiteral("ELLIPSE %1 %2 %3").arg(xy(e->X1, e->Y1), xy(e->X2, e->Y2), num(e->Ratio)));
-            else if (auto *t = dynamic_cast<const TText *>(c)) add(QStringLiteral("TEXT %1 %2 %3").arg(xy(t->X1, t->Y1), num(t->ChSize), t->T));
+            else if (auto *t = dynamic_cast<const TText *>(c)) add(QStringLiteral("TEXT %1 %2 %3").arg(xy(t->X1, t->Y1), num(t->ChSize), t->T.ToString()));
             else if (auto *l = dynamic_cast<const TLine *>(c)) add(QStringLiteral("LINE %1 %2").arg(xy(l->X1, l->Y1), xy(l->X2, l->Y2)));
             else if (auto *p = dynamic_cast<const TPoint_dxf *>(c)) add(QStringLiteral("POINT %1").arg(xy(p->X1, p->Y1)));
             else if (auto *ci = dynamic_cast<const TCircle *>(c)) add(QStringLiteral("CIRCLE %1 %2").arg(xy(ci->X1, ci->Y1), num(ci->Radius)));
             else if (auto *a = dynamic_cast<const TArc *>(c)) add(QStringLiteral("ARC %1 %2 %3 %4").arg(xy(a->X1, a->Y1), num(a->Radius), num(a->StAng), num(a->EndAng)));
-            else if (auto *m = dynamic_cast<const TMText *>(c)) add(QStringLiteral("MTEXT %1 %2 %3").arg(xy(m->X1, m->Y1), num(m->ChSize), m->T));
-            else if (auto *ins = dynamic_cast<const TInsert_2 *>(c)) add(QStringLiteral("INSERT %1 %2 %3 %4").arg(ins->LN, xy(ins->X1, ins->Y1), num(ins->ScaleX), num(ins->Rotate)));
+            else if (auto *m = dynamic_cast<const TMText *>(c)) add(QStringLiteral("MTEXT %1 %2 %3").arg(xy(m->X1, m->Y1), num(m->ChSize), m->T.ToString()));
+            else if (auto *ins = dynamic_cast<const TInsert_2 *>(c)) add(QStringLiteral("INSERT %1 %2 %3 %4").arg(ins->LN.ToString(), xy(ins->X1, ins->Y1), num(ins->ScaleX), num(ins->Rotate)));
             else if (auto *pl = dynamic_cast<const TPolyline *>(c)) add(QStringLiteral("POLYLINE %1").arg(pl->Flag & 1));
             else if (auto *v = dynamic_cast<const TVertex *>(c)) add(QStringLiteral("VERTEX %1 %2").arg(xy(v->X1, v->Y1), num(v->Krum)));
             else if (auto *lw = dynamic_cast<const TLWPolyline *>(c)) {

@@ -132,5 +132,45 @@ TEST_F(ExternalDrawings, AssignToCopiesEveryPropertyIntoAComponentOfTheSameClass
     EXPECT_THROW(a.AssignTo(line), EPropertyError);
 }
 
+// Components live in their list's blocks and vertices in shared slabs: many of them, removed and
+// made again, keep their own values (the sanitizer build also sees any overlap or stale use).
+TEST_F(ExternalDrawings, ManyComponentsAndVerticesKeepTheirValuesThroughRemovalsAndClears)
+{
+    constexpr int Lines = 4000; // several blocks of components and slabs of vertices
+    TCADList list;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (int i = 0; i < Lines; ++i) {
+            auto *p = static_cast<TLWPolyline *>(list.Add(TCAD_EntityTypes::E_LWPOLYLINE));
+            p->H = i;
+            if (i % 3 == 0)
+                p->T = QStringLiteral("room %1").arg(i);
+            for (int v = 0; v < 3; ++v)
+                p->Vertices.Append().X1 = i * 10 + v;
+            auto *t = static_cast<TText *>(list.Add(TCAD_EntityTypes::E_TEXT));
+            t->TextStyleName = QString(i % 50, QLatin1Char('s'));
+        }
+        // Every other polyline loses its middle vertex; vertices freed across slabs are reused.
+        for (int i = 0; i < Lines; i += 2)
+            list.Item<TLWPolyline>(2 * i)->Vertices.Delete(1);
+        for (int i = 0; i < Lines; i += 2)
+            list.Item<TLWPolyline>(2 * i)->Vertices.Append().X1 = -i;
+        for (int i = 0; i < Lines; ++i) {
+            const auto *p = list.Item<TLWPolyline>(2 * i);
+            ASSERT_EQ(p->H, i);
+            EXPECT_EQ(p->T, i % 3 == 0 ? QStringLiteral("room %1").arg(i) : QString());
+            ASSERT_EQ(p->Vertices.Count(), 3);
+            EXPECT_EQ(p->Vertices.GetItems(0).X1, i * 10);
+            EXPECT_EQ(p->Vertices.GetItems(2).X1, i % 2 == 0 ? -i : i * 10 + 2);
+            EXPECT_EQ(list.Item<TText>(2 * i + 1)->TextStyleName.View().size(), i % 50);
+        }
+        TLWPolyline copy;
+        list.Item<TLWPolyline>(0)->AssignTo(copy);
+        EXPECT_EQ(WriteComponentStream(copy), WriteComponentStream(*list.Item<TLWPolyline>(0)));
+        list.Clear();
+        EXPECT_EQ(list.GetCount(), 0);
+    }
+}
+
 } // namespace
 } // namespace kv::test

@@ -21,7 +21,8 @@ TEST(TableMappers, EveryNewMapperListCreatesTheMappersInTheirOrder)
     TProxyList::SetMapperFactory(nullptr);
     const std::vector<QString> expected{"TLevelProxy", "TLevelDepartmentProxy", "TDepartmentProxy",
                                         "TCustomerProxy", "TRoomProxy", "TAdressProxy",
-                                        "TUserProxy", "TSyncFolderProxy", "TUserNotifyProxy"};
+                                        "TUserProxy", "TExternalDrawingProxy", "TSyncFolderProxy",
+                                        "TUserNotifyProxy"};
     EXPECT_EQ(names, expected);
 }
 

@@ -1,0 +1,81 @@
+#include "persistence/mappers/ExternalDrawingProxy.h"
+
+#include "domain/drawings/ExternalDrawings.h"
+#include "domain/levels/Levels.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TExternalDrawingProxy, TProxyNotifyer, nullptr)
+
+namespace {
+
+using FT = TFieldType;
+
+enum : int {
+    cIDX, cFileChangeDate, cFileName, cDrawing, cDrawingActive, cDxfMeasureUnit, cDxfExtMinX, cDxfExtMinY,
+    cDxfExtMaxX, cDxfExtMaxY, cOwnerIDX, cXcm, cYcm, cRefFileChangeDate, cRefFileName
+};
+
+} // namespace
+
+void TExternalDrawingProxy::SetProperties()
+{
+    TProxyNotifyer::SetProperties();
+    SetObjectClass(&TExternalDrawing::StaticClassInfo());
+    SetListClass(&TExternalDrawingList::StaticClassInfo());
+    SetOwnerClass(&TLevel::StaticClassInfo());
+    SetTableName(QStringLiteral("ExternalDrawing"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("IDX"), FT::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("FileChangeDate"), FT::ftDateTime);
+    a.AddAttribute(QStringLiteral("FileName"), FT::ftMemo, 1);
+    a.AddAttribute(QStringLiteral("Drawing"), FT::ftBlob, 240);
+    a.AddItem(QStringLiteral("DrawingActive"), QStringLiteral("Active"), FT::ftBoolean);
+    a.AddAttribute(QStringLiteral("DxfMeasureUnit"), FT::ftSmallint);
+    for (const char *column : {"DxfExtMinX", "DxfExtMinY", "DxfExtMaxX", "DxfExtMaxY"})
+        a.AddAttribute(QLatin1String(column), FT::ftFloat);
+    a.AddAttribute(QStringLiteral("OwnerIDX"), FT::ftInteger, 0, false, false, true);
+    a.AddAttribute(QStringLiteral("Xcm"), FT::ftInteger);
+    a.AddAttribute(QStringLiteral("Ycm"), FT::ftInteger);
+    a.AddAttribute(QStringLiteral("RefFileChangeDate"), FT::ftDateTime);
+    a.AddAttribute(QStringLiteral("RefFileName"), FT::ftMemo, 1);
+    TIndexItem *index = a.IndexList().Add();
+    // Index names are one namespace per database in SQLite, and the addresses hold "idxOwnerIDX".
+    index->Name = QStringLiteral("idxExternalDrawingOwnerIDX");
+    index->Attributes().Add(a.AttByName(QStringLiteral("OwnerIDX")));
+    SetIndexName(index->Name);
+}
+
+void TExternalDrawingProxy::GetValues(TCustomPersistent *Obj)
+{
+    TProxyNotifyer::GetValues(Obj);
+    auto *drawing = dynamic_cast<TExternalDrawing *>(Obj);
+    if (!drawing)
+        return;
+    // OwnerIDX is not read: the list being loaded is the owner.
+    const TAttributeList &a = Attributes();
+    drawing->SetDxfExtMin({a[cDxfExtMinX]->GetAsFloat(), a[cDxfExtMinY]->GetAsFloat()});
+    drawing->SetDxfExtMax({a[cDxfExtMaxX]->GetAsFloat(), a[cDxfExtMaxY]->GetAsFloat()});
+    // A stored drawing that cannot be read leaves empty tables and fails the load.
+    if (const auto *blob = dynamic_cast<const TBlobAttribute *>(a[cDrawing]))
+        drawing->SetDrawing(blob->Stream());
+}
+
+void TExternalDrawingProxy::SetValues(TCustomPersistent *Obj)
+{
+    TProxyNotifyer::SetValues(Obj);
+    auto *drawing = dynamic_cast<TExternalDrawing *>(Obj);
+    if (!drawing)
+        return;
+    TAttributeList &a = Attributes();
+    const TBaseObject *owner = drawing->OwnerRef();
+    a[cOwnerIDX]->SetAsInteger(owner ? owner->GetOID() : -1);
+    const TCAD_XYRec min = drawing->GetDxfExtMin(), max = drawing->GetDxfExtMax();
+    a[cDxfExtMinX]->SetAsFloat(min.X);
+    a[cDxfExtMinY]->SetAsFloat(min.Y);
+    a[cDxfExtMaxX]->SetAsFloat(max.X);
+    a[cDxfExtMaxY]->SetAsFloat(max.Y);
+    a[cDrawing]->LoadFromStream(drawing->GetDrawing());
+}
+
+} // namespace kv

@@ -1,0 +1,117 @@
+// External drawings on SQLite: the file's columns, the extents and the drawing's component stream
+// in the blob "Drawing", written under the owning level and read back lazily.
+
+#include "persistence/mappers/LevelProxy.h"
+#include "persistence/mappers/tests/MapperDatabase.h"
+
+#include "domain/drawings/ExternalDrawings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kv::test {
+namespace {
+
+class ExternalDrawingTableTest : public testing::Test {
+protected:
+    ~ExternalDrawingTableTest() override { dropTree(); }
+
+    void dropTree()
+    {
+        if (top) {
+            top->SetPersistent(false);
+            top.reset();
+        }
+    }
+    // A stored building with one drawing read from a fixture.
+    TExternalDrawing *buildingWithDrawing()
+    {
+        top = MakeOwned<TLevelList>();
+        top->SetLoaded(true);
+        building = top->Add(TLevelType::ltBuilding);
+        building->SetUserID(QStringLiteral("BU"));
+        db.List->Update(nullptr);
+        TExternalDrawing *drawing =
+            building->GetExternalDrawings()->AddFile(QStringLiteral(KALVORA_DXF_FIXTURES "/blocks-inserts.dxf"));
+        drawing->SetDxfExtMin({-1.5, 2.25});
+        drawing->SetXcm(12);
+        drawing->SetActive(false);
+        db.List->Update(nullptr);
+        return drawing;
+    }
+    // Writes everything, forgets all objects and reads the building again.
+    TLevel *reloadBuilding()
+    {
+        const std::int32_t oid = building->GetOID();
+        dropTree();
+        db.Reload();
+        auto &levels = static_cast<TLevelProxy &>(db.MapperOf(TLevel::StaticClassInfo()));
+        return static_cast<TLevel *>(levels.CreateInstance(oid));
+    }
+    QByteArray storedDrawing()
+    {
+        TSqliteStatement s(db.Connection(), QStringLiteral("SELECT \"Drawing\" FROM \"ExternalDrawing\""));
+        return s.Step() ? s.Column(0, TFieldType::ftBlob).toByteArray() : QByteArray();
+    }
+
+    TMapperDatabase db;
+    TOwned<TLevelList> top;
+    TLevel *building = nullptr;
+};
+
+TEST_F(ExternalDrawingTableTest, DrawingIsStoredAsItsComponentStreamAndReadBackOnFirstUse)
+{
+    TExternalDrawing *drawing = buildingWithDrawing();
+    const QByteArray written = drawing->GetDrawing();
+    const int entities = drawing->GetEntitiesTable().GetCount(), blocks = drawing->GetBlocksTable().GetCount();
+    ASSERT_GT(entities, 0);
+    ASSERT_GT(blocks, 0);
+    ASSERT_EQ(db.Count("ExternalDrawing"), 1);
+    EXPECT_EQ(storedDrawing(), written);
+    const QString where = QStringLiteral("\"IDX\" = ?");
+    const QVariantList key{drawing->GetOID()};
+    EXPECT_EQ(db.Value("ExternalDrawing", "OwnerIDX", where, key).toInt(), building->GetOID());
+    EXPECT_EQ(db.Value("ExternalDrawing", "DxfExtMinX", where, key).toDouble(), -1.5);
+    EXPECT_EQ(db.Value("ExternalDrawing", "DxfExtMinY", where, key).toDouble(), 2.25);
+    EXPECT_EQ(db.Value("ExternalDrawing", "DrawingActive", where, key).toInt(), 0);
+    const QString fileName = drawing->GetFileName();
+    const TCAD_DxfUnitsType unit = drawing->GetDxfMeasureUnit();
+
+    TLevel *back = reloadBuilding();
+    ASSERT_EQ(back->GetExternalDrawings()->GetCount(), 1);
+    TExternalDrawing *loaded = back->GetExternalDrawings()->GetItems(0);
+    EXPECT_EQ(loaded->GetFileName(), fileName);
+    EXPECT_EQ(loaded->GetDxfMeasureUnit(), unit);
+    EXPECT_EQ(loaded->GetDxfExtMin(), (TCAD_XYRec{-1.5, 2.25}));
+    EXPECT_EQ(loaded->GetXcm(), 12);
+    EXPECT_FALSE(loaded->GetActive());
+    EXPECT_EQ(loaded->GetEntitiesTable().GetCount(), entities);
+    EXPECT_EQ(loaded->GetBlocksTable().GetCount(), blocks);
+    EXPECT_EQ(loaded->GetDrawing(), written);
+}
+
+// The stored bytes stay as they are: the drawing that failed to load is not written back empty.
+TEST_F(ExternalDrawingTableTest, AStoredDrawingThatCannotBeReadRaisesAndStaysStored)
+{
+    buildingWithDrawing();
+    QByteArray damaged = storedDrawing();
+    const qsizetype at = damaged.indexOf("\x05TLine");
+    ASSERT_GE(at, 0);
+    damaged.replace(at, 6, QByteArray("\x05TUser"));
+    db.Execute(QStringLiteral("UPDATE \"ExternalDrawing\" SET \"Drawing\" = ?"), {damaged});
+
+    TLevel *back = reloadBuilding();
+    ASSERT_EQ(back->GetExternalDrawings()->GetCount(), 1);
+    try {
+        back->GetExternalDrawings()->GetItems(0); // read in full on first use
+        ADD_FAILURE() << "the damaged drawing was read";
+    } catch (const std::exception &e) {
+        EXPECT_NE(std::string(e.what()).find("Class TUser not found"), std::string::npos) << e.what();
+    }
+    db.List->Update(nullptr);
+    EXPECT_EQ(storedDrawing(), damaged);
+}
+
+} // namespace
+} // namespace kv::test
