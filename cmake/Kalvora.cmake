@@ -87,4 +87,6 @@ function(add_kalvora_fuzzer name)
     add_test(NAME ${name} COMMAND ${name} ${ARG_CORPUS})
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # tools/fuzz.sh starts each target from the corpus its CMake file names.
+  file(WRITE ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name}.corpus "${ARG_CORPUS}")
 endfunction()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of the fuzz build (./kalvora.sh fuzz builds it) for a given time.
 #   tools/fuzz.sh [seconds per target, default 600] [targets at once, default 4] [name filter]
-# Each target starts from its seed corpus <area>/fuzz/corpus/<name>/ and keeps what it finds new in
+# Each target starts from the seed corpus its CMake file names (bin/<target>.corpus) and keeps what it finds new in
 # build/fuzz/work/<target>/ (never in the repository); a crash, a leak, undefined behaviour or a
 # hang (over 10 s per input) is a finding, written as build/fuzz/work/<target>-crash-*.
 # Logs go to build/fuzz/work/<target>.log; the last lines show the runs of every target.
@@ -17,11 +17,12 @@ work=build/fuzz/work
 mkdir -p "$work"
 
 run_one() { # <target>
-  local target=$1 area=${1%%_*} name=${1#*_}
-  name=${name%_fuzzer}
+  local target=$1 corpus
+  corpus=$(cat "$bin/$target.corpus")
+  [ -d "$corpus" ] || { echo "$target: no seed corpus at '$corpus'" >"$work/$target.log"; return 1; }
   mkdir -p "$work/$target"
   nice -n 19 "$bin/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$work/$target-" "$work/$target" "$area/fuzz/corpus/$name" >"$work/$target.log" 2>&1
+    -artifact_prefix="$work/$target-" "$work/$target" "$corpus" >"$work/$target.log" 2>&1
 }
 export -f run_one
 export seconds work bin
@@ -33,7 +34,9 @@ printf '%s\n' $targets | xargs -P "$parallel" -I{} bash -c 'run_one {}' || statu
 
 for t in $targets; do
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$t.log" | grep -o '[0-9]*$' || echo "?")
-  if grep -q -e '^==[0-9]*==ERROR' -e 'runtime error' -e 'ALARM: working on the last Unit' -e 'deadly signal' "$work/$t.log"; then
+  if grep -q 'no seed corpus' "$work/$t.log"; then
+    cat "$work/$t.log"; status=1
+  elif grep -q -e '^==[0-9]*==ERROR' -e 'runtime error' -e 'ALARM: working on the last Unit' -e 'deadly signal' "$work/$t.log"; then
     echo "$t: FINDING after $runs runs (see $work/$t.log)"; status=1
   else
     echo "$t: $runs runs in ${seconds}s, no finding"
