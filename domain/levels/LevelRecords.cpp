@@ -10,6 +10,8 @@ KV_IMPLEMENT_CLASS(TParameterTextInfo, TSingleObject, KV_FACTORY(TParameterTextI
 KV_IMPLEMENT_CLASS(TWPParameterTextInfo, TParameterTextInfo, KV_FACTORY(TWPParameterTextInfo))
 KV_IMPLEMENT_CLASS(TWPParameterInfo, TSingleObject, KV_FACTORY(TWPParameterInfo))
 KV_IMPLEMENT_CLASS(TISOInfo, TSingleObject, KV_FACTORY(TISOInfo))
+KV_IMPLEMENT_CLASS(TPeriodTotalInfo, TSingleObject, KV_FACTORY(TPeriodTotalInfo))
+KV_IMPLEMENT_CLASS(TTrimInfoWP, TSingleObject, KV_FACTORY(TTrimInfoWP))
 KV_IMPLEMENT_CLASS(TInstructionInfo, TBaseObject, KV_FACTORY(TInstructionInfo))
 KV_IMPLEMENT_CLASS(TAltCalcInfo, TSingleObject, KV_FACTORY(TAltCalcInfo))
 KV_IMPLEMENT_CLASS(TAreaCalcInfo, TAltCalcInfo, KV_FACTORY(TAreaCalcInfo))
