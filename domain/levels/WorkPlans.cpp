@@ -43,6 +43,41 @@ KV_WORK_PLAN_RECORD(TTrimInfoWP, DoStdOnTrimRounds, m_doStdOnTrimRounds)
 KV_WORK_PLAN_RECORD(ObjectWorkTypes::TCostInfo, CostInfo, m_costInfo)
 #undef KV_WORK_PLAN_RECORD
 
+void TWorkPlan::forgetSum(TBaseObject *Partner)
+{
+    if (m_workList && m_workList->ItemExists(Partner))
+        m_workList->Remove(Partner);
+}
+
+void TWorkPlan::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    if (Operation == TOperation::opRemove)
+        forgetSum(Partner);
+    if (Partner)
+        for (TBaseObject **r : {&m_isoInfo, &m_doStdOnTrimRounds, &m_costInfo})
+            if (*r == Partner) {
+                *r = ChangeAggregation(Partner, Operation, this);
+                break;
+            }
+    TRelation::Notification(Partner, Operation);
+}
+
+void TWorkPlan::DropReference(TBaseObject *Partner)
+{
+    TRelation::DropReference(Partner);
+    forgetSum(Partner);
+    for (TBaseObject **r : {&m_isoInfo, &m_doStdOnTrimRounds, &m_costInfo})
+        if (*r == Partner)
+            *r = nullptr;
+}
+
+void TWorkPlan::ClearAssociations()
+{
+    TRelation::ClearAssociations();
+    for (TBaseObject **r : {&m_isoInfo, &m_doStdOnTrimRounds, &m_costInfo})
+        FreeObject(*r);
+}
+
 TWorkList *TWorkPlan::GetWorkList() const
 {
     if (!m_workList)

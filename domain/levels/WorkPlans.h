@@ -32,10 +32,17 @@ public:
     // The level sums assigned to the plan (owned list of the levels' own sums, made on first use).
     TWorkList *GetWorkList() const;
 
+    void Notification(TBaseObject *Partner, TOperation Operation) override;
+    void DropReference(TBaseObject *Partner) override;
+    void ClearAssociations() override;
+
 protected:
     ~TWorkPlan() override;
 
 private:
+    // A level sum being freed leaves the work list (the list does not own its sums).
+    void forgetSum(TBaseObject *Partner);
+
     std::unique_ptr<ObjectWorkTypes::TObjectWorkType> m_objectWorkType;
     mutable TBaseObject *m_isoInfo = nullptr, *m_doStdOnTrimRounds = nullptr, *m_costInfo = nullptr; // aggregations
     mutable TOwned<TWorkList> m_workList;

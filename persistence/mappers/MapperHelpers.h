@@ -58,4 +58,15 @@ void LoadRecord(TProxyList *List, C &Holder, void (H::*Set)(T *), std::int32_t O
         (Holder.*Set)(static_cast<T *>(mapper->CreateInstance(OID)));
 }
 
+// The OID of Holder's record read through Get when it is stored (OID above 0), else -1; -1 also
+// while the record class has no mapper (the record is then never made).
+template <typename T, typename H, typename C>
+std::int32_t StoredRecordOID(TProxyList *List, const C &Holder, T *(H::*Get)() const)
+{
+    if (!HasMapper(List, T::StaticClassInfo()))
+        return -1;
+    const T *record = (Holder.*Get)();
+    return record && record->GetOID() > 0 ? record->GetOID() : -1;
+}
+
 } // namespace kv

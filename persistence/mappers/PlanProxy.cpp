@@ -41,9 +41,6 @@ void ownerIndex(TProxyObject &M)
 
 std::int32_t ownerOID(const TBaseObject &Obj) { return Obj.OwnerRef() ? Obj.OwnerRef()->GetOID() : -1; }
 
-// The OID of a stored record, else -1.
-std::int32_t recordOID(const TBaseObject *Record) { return Record && Record->GetOID() > 0 ? Record->GetOID() : -1; }
-
 enum TWeekPlanningColumn { wIDX, wOwnerIDX, wMultiplyDivide, wFreqPeriodType, wWeekStartDate, wPlanningCode, wTimeCmin,
                            wCost, wFactor };
 enum TWorkPlanTimeColumn { tIDX, tOwnerIDX, tYearNo, tMonthNo, tDayNo, tTimeCmin, tCost };
@@ -211,10 +208,10 @@ void TPlanProxy::SetValues(TCustomPersistent *Obj)
     a.GetItem(pIDX)->SetAsInteger(plan->GetOID());
     a.GetItem(pOwnerIDX)->SetAsInteger(ownerOID(*plan));
     a.GetItem(pPlanType)->SetAsInteger(Ord(plan->GetPlanType()));
-    a.GetItem(pServiceInfoIDX)->SetAsInteger(recordOID(plan->GetServiceInfo()));
-    a.GetItem(pProgramInfoIDX)->SetAsInteger(recordOID(plan->GetProgramInfo()));
-    a.GetItem(pFactorInfoIDX)->SetAsInteger(recordOID(plan->GetFactorInfo()));
-    a.GetItem(pCleaningDaysIDX)->SetAsInteger(recordOID(plan->GetCleaningDays()));
+    a.GetItem(pServiceInfoIDX)->SetAsInteger(StoredRecordOID(GetMapperList(), *plan, &TPlan::GetServiceInfo));
+    a.GetItem(pProgramInfoIDX)->SetAsInteger(StoredRecordOID(GetMapperList(), *plan, &TPlan::GetProgramInfo));
+    a.GetItem(pFactorInfoIDX)->SetAsInteger(StoredRecordOID(GetMapperList(), *plan, &TPlan::GetFactorInfo));
+    a.GetItem(pCleaningDaysIDX)->SetAsInteger(StoredRecordOID(GetMapperList(), *plan, &TPlan::GetCleaningDays));
     a.GetItem(pInactiveMode)->SetAsBoolean(plan->GetInActive());
     a.GetItem(pTagging)->SetAsString(plan->GetTagging());
 }

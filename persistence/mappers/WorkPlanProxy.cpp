@@ -163,12 +163,13 @@ void TWorkPlanProxy::SetValues(TCustomPersistent *Obj)
         {"DepartmentC", TDepartmentType::dtDepC}};
     for (const auto &[name, type] : departments)
         integer(name, recordOID(plan->DepartmentRef(type)));
-    integer("ISOInfoIDX", recordOID(plan->GetISOInfo()));
-    integer("ServiceInfoIDX", recordOID(plan->GetServiceInfo()));
-    integer("ParameterInfoIDX", recordOID(plan->GetParameterInfo()));
-    integer("ParameterTextInfoIDX", recordOID(plan->GetParameterTextInfo()));
-    integer("DoStdTrimInfoIDX", recordOID(plan->GetDoStdOnTrimRounds()));
-    integer("CostInfoIDX", recordOID(plan->GetCostInfo()));
+    TProxyList *list = GetMapperList();
+    integer("ISOInfoIDX", StoredRecordOID(list, *plan, &TWorkPlan::GetISOInfo));
+    integer("ServiceInfoIDX", StoredRecordOID(list, *plan, &TWorkPlan::GetServiceInfo));
+    integer("ParameterInfoIDX", StoredRecordOID(list, *plan, &TWorkPlan::GetParameterInfo));
+    integer("ParameterTextInfoIDX", StoredRecordOID(list, *plan, &TWorkPlan::GetParameterTextInfo));
+    integer("DoStdTrimInfoIDX", StoredRecordOID(list, *plan, &TWorkPlan::GetDoStdOnTrimRounds));
+    integer("CostInfoIDX", StoredRecordOID(list, *plan, &TWorkPlan::GetCostInfo));
     const ObjectWorkTypes::TObjectWorkType &types = *plan->GetObjectWorkType();
     for (const TWorkPlanColumn &c : Columns)
         if (c.Type == F::ftBoolean && isPairColumn(c.Name))
