@@ -141,7 +141,7 @@ TEST_F(PlanningTablesTest, SharedLevelSumTableGetsTheUnionInEitherOrder)
 {
     TProxyObject &sums = db.MapperOf(TLevelSum::StaticClassInfo());
     TProxyObject &lists = db.MapperOf(TWorkList::StaticClassInfo());
-    for (const auto order : {std::pair{&sums, &lists}, std::pair{&lists, &sums}}) {
+    for (const auto &order : {std::pair{&sums, &lists}, std::pair{&lists, &sums}}) {
         db.Execute("DROP TABLE \"LevelSum\"");
         db.Data.CheckFields(order.first, nullptr);
         db.Data.CheckFields(order.second, nullptr);
@@ -152,6 +152,58 @@ TEST_F(PlanningTablesTest, SharedLevelSumTableGetsTheUnionInEitherOrder)
     }
     // Owner tables share index names; each keeps its own.
     EXPECT_EQ(TSqliteDialect::StoredIndexes(db.Connection(), "WorkPlans"), QStringList{"idxOwnerIDX"});
+}
+
+// Which columns decide that a row is empty: a cleared row is empty; a value in a deciding column
+// makes it worth a row, a value anywhere else does not.
+TEST_F(PlanningTablesTest, OnlyColumnsWithANullValueDecideEmptiness)
+{
+    struct Case {
+        const TClassInfo *Class;
+        const char *Column;
+        QVariant Value;
+        bool Decides;
+    };
+    const Case cases[] = {
+        {&TFactorInfo::StaticClassInfo(), "Wall", 99, true},
+        {&TFactorInfo::StaticClassInfo(), "Outdoor", 100, false},
+        {&TParameterInfo::StaticClassInfo(), "Param20", 0.5, true},
+        {&TWPParameterInfo::StaticClassInfo(), "WPCircumference", 1.0, true},
+        {&TPeriodTotalInfo::StaticClassInfo(), "Spring", 3.0, true},
+        {&TISOInfo::StaticClassInfo(), "ISOCode6", QStringLiteral("9001"), true},
+        {&TTrimInfo2::StaticClassInfo(), "TrimRoundP3R8", false, true},
+        {&TTrimInfoWP::StaticClassInfo(), "TrimRound1", false, true},
+        {&TTrimInfoWP::StaticClassInfo(), "TrimRound2", false, false},
+        {&TTrimInfoWP::StaticClassInfo(), "TrimRound8", true, true},
+        {&TCleaningDays::StaticClassInfo(), "P3Days", 4, true},
+        {&TCleaningDays::StaticClassInfo(), "P1ThoFlo", 4, false},
+        {&TCleaningDays::StaticClassInfo(), "P2WeekStartDate", 45000.0, false},
+        {&ObjectWorkTypes::TCostInfo::StaticClassInfo(), "CostLocked3", true, false},
+        {&ObjectWorkTypes::TCostInfo::StaticClassInfo(), "CostRelation2", QStringLiteral("R"), true},
+        {&ObjectWorkTypes::TCostInfo::StaticClassInfo(), "CostSupService", 321, true},
+        {&TPlan::StaticClassInfo(), "PlanType", 4, false},
+        {&TPlan::StaticClassInfo(), "AvgDailyAreaInfoIDX", 3, true},
+        {&TPlan::StaticClassInfo(), "InactiveMode", true, true},
+        {&TWeekPlanning::StaticClassInfo(), "Cost", 2.0, false},
+        {&TWeekPlanning::StaticClassInfo(), "PlanningCode", 5, true},
+        {&TWorkPlanTime::StaticClassInfo(), "TimeCmin", 1.0, true},
+        {&TLevelSum::StaticClassInfo(), "WorkPlanIDX", 8, true},
+        {&TLevelSum::StaticClassInfo(), "PlanOrder", 8, false},
+        {&TWorkPlanSum::StaticClassInfo(), "Cost", 1.0, true},
+    };
+    for (const Case &c : cases) {
+        TAttributeList &a = db.MapperOf(*c.Class).Attributes();
+        a.ClearValues();
+        EXPECT_TRUE(a.IsEmpty()) << qPrintable(c.Class->ClassName);
+        ASSERT_NE(a.AttByName(QLatin1String(c.Column)), nullptr) << c.Column;
+        a.AttByName(QLatin1String(c.Column))->SetValue(c.Value);
+        EXPECT_EQ(a.IsEmpty(), !c.Decides) << qPrintable(c.Class->ClassName) << " " << c.Column;
+        a.ClearValues();
+    }
+    // A customer plan declares no null value: it is never empty.
+    TAttributeList &customerPlan = db.MapperOf(TCustomerPlan::StaticClassInfo()).Attributes();
+    customerPlan.ClearValues();
+    EXPECT_FALSE(customerPlan.IsEmpty());
 }
 
 // ---- empty records and their owners -----------------------------------------------------------------
@@ -400,6 +452,90 @@ TEST_F(PlanningTablesTest, WorkListHoldsTheLevelsOwnSumsAndExportNamesThePlan)
     auto *level = static_cast<TLevel *>(listed->OwnerRef());
     ASSERT_EQ(level->GetSumList()->GetCount(), 2);
     EXPECT_EQ(level->GetSumList()->GetItemByID(sumOID, true), listed);
+    top = MakeOwned<TLevelList>();
+}
+
+TEST_F(PlanningTablesTest, SumWithWeekPlanningsExportsAnEmptyPlanAndImportHereClearsThePlan)
+{
+    TLevelSum *sum = levelSum(90);
+    auto *week = static_cast<TWeekPlanning *>(sum->GetWeekPlanningList()->Add());
+    week->SetTime(15);
+    db.List->Update(nullptr);
+    ASSERT_GT(week->GetOID(), 0);
+    auto &sums = db.MapperOf(TLevelSum::StaticClassInfo());
+    EXPECT_TRUE(sums.ExportObject(sum).contains(QStringLiteral(", \"1A: \""))) << qPrintable(sums.ExportObject(sum));
+
+    TWorkPlan *plan = workPlan("WP1");
+    sum->SetWorkPlan(plan);
+    const QString line = sums.ExportObject(sum);
+    TLevelSum *target = levelSum(10);
+    target->SetWorkPlan(plan);
+    // The room's customer is not being imported: the named plan is not looked up, the sum loses its plan.
+    sums.ImportObject(target, line.section(u' ', 1));
+    EXPECT_EQ(target->GetWorkPlan(), nullptr);
+    EXPECT_DOUBLE_EQ(target->GetTime(), 90);
+}
+
+TEST_F(PlanningTablesTest, WorkPlanTimeWithoutTimeHasNoRow)
+{
+    TWorkPlan *plan = workPlan("WP1");
+    auto *time = make<TWorkPlanTime>(plan);
+    time->SetMonth(TMonth::moMarch);
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Count("WorkPlanTime"), 0);
+    time->SetTime(240);
+    db.List->Update(nullptr);
+    ASSERT_GT(time->GetOID(), 0);
+    EXPECT_EQ(row("WorkPlanTime", time->GetOID(), "MonthNo").toInt(), Ord(TMonth::moMarch));
+    EXPECT_EQ(row("WorkPlanTime", time->GetOID(), "OwnerIDX").toInt(), plan->GetOID());
+    const std::int32_t oid = time->GetOID();
+    db.Reload();
+    auto *loaded = static_cast<TWorkPlanTime *>(db.MapperOf(TWorkPlanTime::StaticClassInfo()).CreateInstance(oid));
+    EXPECT_DOUBLE_EQ(loaded->GetTime(), 240);
+    loaded->SetTime(0);
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Count("WorkPlanTime"), 0);
+}
+
+TEST_F(PlanningTablesTest, EachSumKindPacksByItsOwnPackingAndTotalsFindTheirLevelsClass)
+{
+    auto setUp = [](TTimeCost &Sum) {
+        Sum.SetObjectType(O::otFloor);
+        Sum.SetWorkType(W::wtCleaning);
+        Sum.SetPeriodType(P(12));
+        Sum.SetPlanType(T::ptPlanType1);
+        Sum.SetTime(5);
+        Sum.SetWorkingArea(40);
+    };
+    auto *total = static_cast<TLevelTotalSum *>(customer->GetSumTotalList()->Add());
+    setUp(*total);
+    total->Update();
+    TWorkPlan *plan = workPlan("WP1");
+    auto *planSum = make<TWorkPlanSum>(plan);
+    setUp(*planSum);
+    planSum->Update();
+    db.List->Update(nullptr);
+    ASSERT_GT(total->GetOID(), 0);
+    ASSERT_GT(planSum->GetOID(), 0);
+    EXPECT_EQ(row("LevelTotalSum", total->GetOID(), "TimeCostType").toInt(), 132012);
+    EXPECT_EQ(row("WorkPlanSum", planSum->GetOID(), "TimeCostType").toInt(), 12012);
+    EXPECT_EQ(row("WorkPlanSum", planSum->GetOID(), "WorkingArea").toDouble(), 40);
+
+    const std::int32_t totalOID = total->GetOID(), planSumOID = planSum->GetOID(), customerOID = customer->GetOID();
+    top->SetPersistent(false);
+    top.reset();
+    db.Reload();
+    auto *loaded = static_cast<TLevelTotalSum *>(db.MapperOf(TLevelTotalSum::StaticClassInfo()).CreateInstance(totalOID));
+    EXPECT_DOUBLE_EQ(loaded->GetTime(), 5);
+    EXPECT_EQ(loaded->GetPlanType(), T::ptPlanType1);
+    EXPECT_EQ(loaded->GetPeriodType(), P(12));
+    ASSERT_NE(loaded->OwnerRef(), nullptr);
+    EXPECT_EQ(loaded->OwnerRef()->GetOID(), customerOID);
+    EXPECT_EQ(loaded->OwnerRef()->ClassType(), &TCustomer::StaticClassInfo());
+    auto *loadedPlanSum = static_cast<TWorkPlanSum *>(db.MapperOf(TWorkPlanSum::StaticClassInfo()).CreateInstance(planSumOID));
+    EXPECT_DOUBLE_EQ(loadedPlanSum->GetWorkingArea(), 40); // loads it
+    EXPECT_EQ(loadedPlanSum->GetPeriodType(), P(12));
+    EXPECT_EQ(loadedPlanSum->GetPlanType(), T::ptNoPlanType); // the plain packing carries none
     top = MakeOwned<TLevelList>();
 }
 
