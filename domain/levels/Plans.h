@@ -6,6 +6,8 @@
 #include "domain/core/BaseLists.h"
 #include "domain/levels/Relations.h"
 
+#include <array>
+
 namespace kv {
 
 class TPlan : public TRelation {
@@ -18,6 +20,8 @@ public:
     bool GetInActive() const;
     // Writes only on a change.
     void SetInActive(bool Value);
+    QString GetTagging() const;
+    void SetTagging(const QString &Value);
 
 protected:
     ~TPlan() override = default;
@@ -25,6 +29,18 @@ protected:
 private:
     TPlanType m_planType = TPlanType::ptNoPlanType;
     bool m_inActive = false;
+    QString m_tagging;
+};
+
+class TPlanList : public TBaseList {
+    KV_CLASS(TPlanList)
+public:
+    using TBaseList::TBaseList;
+
+    TPlan *GetItems(int Index) { return static_cast<TPlan *>(GetItem(Index)); }
+
+protected:
+    ~TPlanList() override = default;
 };
 
 class TCustomerPlan : public TBaseObject {
@@ -39,12 +55,29 @@ public:
     void SetNeedsRecalc(bool Value);
     void AssignTo(TBaseObject *Source) override;
 
+    // The end calculation of each period group (P1, P2, P3, Pc1, Pc2, Sp: 0-5): the end-calculated
+    // time, production and factor, the average production, a saved copy of the time, and which
+    // value is in force. Groups outside 0-5 read 0 and ecNone and store nothing.
+    static constexpr int EndCalcGroupCount = 6;
+    enum class TEndCalcValue { Time, Production, Factor, AvgProduction, TimeOrig, Count };
+    double GetEndCalcValue(int Group, TEndCalcValue Kind) const;
+    // Writes on a change.
+    void SetEndCalcValue(int Group, TEndCalcValue Kind, double Value);
+    TEndCalcFactor GetEndCalcActive(int Group) const;
+    void SetEndCalcActive(int Group, TEndCalcFactor Value);
+    template <int G, TEndCalcValue K> double GetEndCalcValueN() const { return GetEndCalcValue(G, K); }
+    template <int G, TEndCalcValue K> void SetEndCalcValueN(double V) { SetEndCalcValue(G, K, V); }
+    template <int G> TEndCalcFactor GetEndCalcActiveN() const { return GetEndCalcActive(G); }
+    template <int G> void SetEndCalcActiveN(TEndCalcFactor V) { SetEndCalcActive(G, V); }
+
 protected:
     ~TCustomerPlan() override = default;
 
 private:
     TPlanType m_planType = TPlanType::ptNoPlanType;
     bool m_needsRecalc = false;
+    std::array<std::array<double, std::size_t(TEndCalcValue::Count)>, EndCalcGroupCount> m_endCalc{};
+    std::array<TEndCalcFactor, EndCalcGroupCount> m_endCalcActive{};
 };
 
 class TCustomerPlanList : public TBaseList {

@@ -1,5 +1,8 @@
 #include "domain/levels/Sums.h"
 
+#include "domain/core/AssignChanged.h"
+#include "domain/levels/WorkPlans.h"
+
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TTimeCost, TBaseObject, KV_FACTORY(TTimeCost),
@@ -18,7 +21,22 @@ KV_IMPLEMENT_CLASS(TLevelSum, TTimeCost, KV_FACTORY(TLevelSum))
 KV_IMPLEMENT_CLASS(TLevelSumList, TTimeCostPTList, KV_FACTORY(TLevelSumList))
 KV_IMPLEMENT_CLASS(TLevelTotalSum, TTimeCost, KV_FACTORY(TLevelTotalSum))
 KV_IMPLEMENT_CLASS(TLevelTotalSumList, TTimeCostPTList, KV_FACTORY(TLevelTotalSumList))
-KV_IMPLEMENT_CLASS(TWeekPlanning, TBaseObject, KV_FACTORY(TWeekPlanning))
+KV_IMPLEMENT_CLASS(TBasisModelSum, TTimeCost, KV_FACTORY(TBasisModelSum))
+KV_IMPLEMENT_CLASS(TBasisModelSumList, TTimeCostPTList, KV_FACTORY(TBasisModelSumList))
+KV_IMPLEMENT_CLASS(TWorkPlanSum, TTimeCost, KV_FACTORY(TWorkPlanSum))
+KV_IMPLEMENT_CLASS(TWorkPlanSumList, TTimeCostPTList, KV_FACTORY(TWorkPlanSumList))
+KV_IMPLEMENT_CLASS(TWorkPlanTotalSum, TTimeCost, KV_FACTORY(TWorkPlanTotalSum))
+KV_IMPLEMENT_CLASS(TWorkPlanTotalSumList, TTimeCostPTList, KV_FACTORY(TWorkPlanTotalSumList))
+KV_IMPLEMENT_CLASS(TWorkList, TBaseList, KV_FACTORY(TWorkList))
+KV_IMPLEMENT_CLASS(TWeekPlanning, TBaseObject, KV_FACTORY(TWeekPlanning),
+                   kv::Published("MultiplyDivide", &TWeekPlanning::GetMultiplyDivide, &TWeekPlanning::SetMultiplyDivide),
+                   kv::Published("FreqPeriodType", &TWeekPlanning::GetFreqPeriodType, &TWeekPlanning::SetFreqPeriodType),
+                   kv::Published("WeekStartDate", &TWeekPlanning::GetWeekStartDate, &TWeekPlanning::SetWeekStartDate),
+                   kv::Published("PlanningCode", &TWeekPlanning::GetPlanningCode, &TWeekPlanning::SetPlanningCode),
+                   kv::Published("Time", &TWeekPlanning::GetTime, &TWeekPlanning::SetTime),
+                   kv::Published("Cost", &TWeekPlanning::GetCost, &TWeekPlanning::SetCost),
+                   kv::Published("Factor", &TWeekPlanning::GetFactor, &TWeekPlanning::SetFactor))
+KV_IMPLEMENT_CLASS(TWeekPlanningList, TBaseList, KV_FACTORY(TWeekPlanningList))
 
 double TTimeCost::GetTime() const
 {
@@ -35,6 +53,95 @@ double TTimeCost::GetCost() const
 }
 
 void TTimeCost::SetCost(double V) { m_cost = V; }
+
+double TTimeCost::GetWorkingArea() const { EnsureInit(); return m_workingArea; }
+double TTimeCost::GetAvgWorkingArea() const { EnsureInit(); return m_avgWorkingArea; }
+double TTimeCost::GetProductionArea() const { EnsureInit(); return m_productionArea; }
+double TTimeCost::GetAvgProductionArea() const { EnsureInit(); return m_avgProductionArea; }
+
+// --- TLevelSum -------------------------------------------------------------------------------------
+
+TLevelSum::~TLevelSum() = default;
+
+TWorkPlan *TLevelSum::GetWorkPlan() const
+{
+    EnsureInit();
+    return m_workPlan;
+}
+
+int TLevelSum::GetPlanOrder() const
+{
+    EnsureInit();
+    return m_planOrder;
+}
+
+void TLevelSum::linkWorkPlan(TWorkPlan *Value)
+{
+    if (m_workPlan)
+        RemoveFreeNotification(m_workPlan);
+    m_workPlan = Value;
+    if (m_workPlan)
+        FreeNotification(m_workPlan);
+}
+
+void TLevelSum::InitWorkPlan(TWorkPlan *Value)
+{
+    if (m_workPlan != Value)
+        linkWorkPlan(Value);
+}
+
+void TLevelSum::SetWorkPlan(TWorkPlan *Value)
+{
+    Init();
+    if (m_workPlan == Value)
+        return;
+    if (m_workPlan && m_workPlan->GetWorkList()->GetLoaded())
+        m_workPlan->GetWorkList()->Remove(this);
+    linkWorkPlan(Value);
+    if (Value && Value->GetWorkList()->GetLoaded() && !Value->GetWorkList()->ItemExists(this))
+        Value->GetWorkList()->Add(this, false);
+    Update();
+}
+
+TWeekPlanningList *TLevelSum::GetWeekPlanningList() const
+{
+    if (!m_weekPlannings)
+        m_weekPlannings = MakeOwned<TWeekPlanningList>(const_cast<TLevelSum *>(this));
+    return m_weekPlannings.get();
+}
+
+void TLevelSum::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    if (Operation == TOperation::opRemove && Partner == m_workPlan)
+        m_workPlan = nullptr;
+    TTimeCost::Notification(Partner, Operation);
+}
+
+void TLevelSum::DropReference(TBaseObject *Partner)
+{
+    if (Partner == m_workPlan)
+        m_workPlan = nullptr;
+    TTimeCost::DropReference(Partner);
+}
+
+// --- TWeekPlanning ---------------------------------------------------------------------------------
+
+#define KV_WEEK_PLANNING_VALUE(Type, Name, Field)                                                  \
+    Type TWeekPlanning::Get##Name() const { EnsureInit(); return Field; }                          \
+    void TWeekPlanning::Set##Name(Type V)                                                          \
+    {                                                                                              \
+        Init();                                                                                    \
+        if (assignChanged(Field, V))                                                               \
+            Update();                                                                              \
+    }
+KV_WEEK_PLANNING_VALUE(std::int8_t, MultiplyDivide, m_multiplyDivide)
+KV_WEEK_PLANNING_VALUE(TFreqPeriodType, FreqPeriodType, m_freqPeriodType)
+KV_WEEK_PLANNING_VALUE(TDateTime, WeekStartDate, m_weekStartDate)
+KV_WEEK_PLANNING_VALUE(TDays, PlanningCode, m_planningCode)
+KV_WEEK_PLANNING_VALUE(double, Time, m_time)
+KV_WEEK_PLANNING_VALUE(double, Cost, m_cost)
+KV_WEEK_PLANNING_VALUE(double, Factor, m_factor)
+#undef KV_WEEK_PLANNING_VALUE
 
 TTimeCost *TTimeCostPTList::GetSum(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan)
 {

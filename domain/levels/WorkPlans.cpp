@@ -1,5 +1,8 @@
 #include "domain/levels/WorkPlans.h"
 
+#include "domain/core/AssignChanged.h"
+#include "domain/levels/LevelRecords.h"
+#include "domain/levels/Sums.h"
 #include "domain/timestandards/ServiceInfos.h"
 
 namespace kv {
@@ -8,10 +11,93 @@ KV_IMPLEMENT_CLASS(TWorkPlan, TRelation, KV_FACTORY(TWorkPlan),
                    kv::Published("UserID", &TWorkPlan::GetUserID, &TWorkPlan::SetUserID),
                    kv::Published("Text", &TWorkPlan::GetText, &TWorkPlan::SetText),
                    kv::Published("ServiceInfo", &TWorkPlan::GetServiceInfo, &TWorkPlan::SetServiceInfo))
+KV_IMPLEMENT_CLASS(TWorkPlanList, TBaseList, KV_FACTORY(TWorkPlanList))
+KV_IMPLEMENT_CLASS(TWorkPlanTime, TBaseObject, KV_FACTORY(TWorkPlanTime),
+                   kv::Published("Year", &TWorkPlanTime::GetYear, &TWorkPlanTime::SetYear),
+                   kv::Published("Month", &TWorkPlanTime::GetMonth, &TWorkPlanTime::SetMonth),
+                   kv::Published("Day", &TWorkPlanTime::GetDay, &TWorkPlanTime::SetDay),
+                   kv::Published("Time", &TWorkPlanTime::GetTime, &TWorkPlanTime::SetTime),
+                   kv::Published("Cost", &TWorkPlanTime::GetCost, &TWorkPlanTime::SetCost))
+KV_IMPLEMENT_CLASS(TWorkPlanTimeList, TBaseList, KV_FACTORY(TWorkPlanTimeList))
 
 TWorkPlan::TWorkPlan(TBaseObject *AOwner, std::int32_t AOID)
     : TRelation(AOwner, AOID), m_objectWorkType(std::make_unique<ObjectWorkTypes::TObjectWorkType>(this))
 {
 }
+
+TWorkPlan::~TWorkPlan()
+{
+    for (TBaseObject **r : {&m_isoInfo, &m_doStdOnTrimRounds, &m_costInfo})
+        FreeObject(*r);
+}
+
+#define KV_WORK_PLAN_RECORD(Class, Name, Field)                                                    \
+    Class *TWorkPlan::Get##Name() const                                                            \
+    {                                                                                              \
+        const_cast<TWorkPlan *>(this)->CreateAggregation(Class::StaticClassInfo(), Field, true);  \
+        return static_cast<Class *>(Field);                                                        \
+    }                                                                                              \
+    void TWorkPlan::Set##Name(Class *Value) { SetAggregation(Field, Value); }
+KV_WORK_PLAN_RECORD(TISOInfo, ISOInfo, m_isoInfo)
+KV_WORK_PLAN_RECORD(TTrimInfoWP, DoStdOnTrimRounds, m_doStdOnTrimRounds)
+KV_WORK_PLAN_RECORD(ObjectWorkTypes::TCostInfo, CostInfo, m_costInfo)
+#undef KV_WORK_PLAN_RECORD
+
+void TWorkPlan::forgetSum(TBaseObject *Partner)
+{
+    if (m_workList && m_workList->ItemExists(Partner))
+        m_workList->Remove(Partner);
+}
+
+void TWorkPlan::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    if (Operation == TOperation::opRemove)
+        forgetSum(Partner);
+    if (Partner)
+        for (TBaseObject **r : {&m_isoInfo, &m_doStdOnTrimRounds, &m_costInfo})
+            if (*r == Partner) {
+                *r = ChangeAggregation(Partner, Operation, this);
+                break;
+            }
+    TRelation::Notification(Partner, Operation);
+}
+
+void TWorkPlan::DropReference(TBaseObject *Partner)
+{
+    TRelation::DropReference(Partner);
+    forgetSum(Partner);
+    for (TBaseObject **r : {&m_isoInfo, &m_doStdOnTrimRounds, &m_costInfo})
+        if (*r == Partner)
+            *r = nullptr;
+}
+
+void TWorkPlan::ClearAssociations()
+{
+    TRelation::ClearAssociations();
+    for (TBaseObject **r : {&m_isoInfo, &m_doStdOnTrimRounds, &m_costInfo})
+        FreeObject(*r);
+}
+
+TWorkList *TWorkPlan::GetWorkList() const
+{
+    if (!m_workList)
+        m_workList = MakeOwned<TWorkList>(const_cast<TWorkPlan *>(this));
+    return m_workList.get();
+}
+
+#define KV_WORK_PLAN_TIME_VALUE(Type, Name, Field)                                                 \
+    Type TWorkPlanTime::Get##Name() const { EnsureInit(); return Field; }                          \
+    void TWorkPlanTime::Set##Name(Type V)                                                          \
+    {                                                                                              \
+        Init();                                                                                    \
+        if (assignChanged(Field, V))                                                               \
+            Update();                                                                              \
+    }
+KV_WORK_PLAN_TIME_VALUE(std::int8_t, Year, m_year)
+KV_WORK_PLAN_TIME_VALUE(TMonth, Month, m_month)
+KV_WORK_PLAN_TIME_VALUE(TDay, Day, m_day)
+KV_WORK_PLAN_TIME_VALUE(double, Time, m_time)
+KV_WORK_PLAN_TIME_VALUE(double, Cost, m_cost)
+#undef KV_WORK_PLAN_TIME_VALUE
 
 } // namespace kv

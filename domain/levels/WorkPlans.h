@@ -1,6 +1,7 @@
 #pragma once
 // Work plans: a customer's plans of who cleans what; a work plan is furnished by relation lines
-// of its own and covers the object and work types its table marks.
+// of its own and covers the object and work types its table marks. It takes level sums into its
+// work list and keeps its dated times.
 
 #include "domain/levels/Relations.h"
 #include "domain/timestandards/ObjectWorkTypes.h"
@@ -8,6 +9,10 @@
 #include <memory>
 
 namespace kv {
+
+class TISOInfo;
+class TTrimInfoWP;
+class TWorkList;
 
 class TWorkPlan : public TRelation {
     KV_CLASS(TWorkPlan)
@@ -17,12 +22,80 @@ public:
     // The object and work types the plan covers (owned).
     ObjectWorkTypes::TObjectWorkType *GetObjectWorkType() const { return m_objectWorkType.get(); }
     TDBType GetRelationOwnerKind() const override { return TDBType::dbWorkPlan; }
+    // The records of the plan, made on first read (the empty record of the class until one is stored).
+    TISOInfo *GetISOInfo() const;
+    void SetISOInfo(TISOInfo *Value);
+    TTrimInfoWP *GetDoStdOnTrimRounds() const;
+    void SetDoStdOnTrimRounds(TTrimInfoWP *Value);
+    ObjectWorkTypes::TCostInfo *GetCostInfo() const;
+    void SetCostInfo(ObjectWorkTypes::TCostInfo *Value);
+    // The level sums assigned to the plan (owned list of the levels' own sums, made on first use).
+    TWorkList *GetWorkList() const;
+
+    void Notification(TBaseObject *Partner, TOperation Operation) override;
+    void DropReference(TBaseObject *Partner) override;
+    void ClearAssociations() override;
 
 protected:
-    ~TWorkPlan() override = default;
+    ~TWorkPlan() override;
 
 private:
+    // A level sum being freed leaves the work list (the list does not own its sums).
+    void forgetSum(TBaseObject *Partner);
+
     std::unique_ptr<ObjectWorkTypes::TObjectWorkType> m_objectWorkType;
+    mutable TBaseObject *m_isoInfo = nullptr, *m_doStdOnTrimRounds = nullptr, *m_costInfo = nullptr; // aggregations
+    mutable TOwned<TWorkList> m_workList;
+};
+
+class TWorkPlanList : public TBaseList {
+    KV_CLASS(TWorkPlanList)
+public:
+    using TBaseList::TBaseList;
+
+    TWorkPlan *GetItems(int Index) { return static_cast<TWorkPlan *>(GetItem(Index)); }
+
+protected:
+    ~TWorkPlanList() override = default;
+};
+
+// The time and cost of a work plan (its owner) on one date.
+class TWorkPlanTime : public TBaseObject {
+    KV_CLASS(TWorkPlanTime)
+public:
+    using TBaseObject::TBaseObject;
+
+    std::int8_t GetYear() const;
+    void SetYear(std::int8_t V);
+    TMonth GetMonth() const;
+    void SetMonth(TMonth V);
+    TDay GetDay() const;
+    void SetDay(TDay V);
+    // Centiminutes.
+    double GetTime() const;
+    void SetTime(double V);
+    double GetCost() const;
+    void SetCost(double V);
+
+protected:
+    ~TWorkPlanTime() override = default;
+
+private:
+    std::int8_t m_year = 0;
+    TMonth m_month = TMonth::moNone;
+    TDay m_day = TDay::d01;
+    double m_time = 0, m_cost = 0;
+};
+
+class TWorkPlanTimeList : public TBaseList {
+    KV_CLASS(TWorkPlanTimeList)
+public:
+    using TBaseList::TBaseList;
+
+    TWorkPlanTime *GetItems(int Index) { return static_cast<TWorkPlanTime *>(GetItem(Index)); }
+
+protected:
+    ~TWorkPlanTimeList() override = default;
 };
 
 } // namespace kv

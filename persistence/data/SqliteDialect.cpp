@@ -76,8 +76,10 @@ QString TSqliteDialect::CreateIndexSQL(const TTableDef &table, const TIndexDef &
     QStringList cols;
     for (const QString &c : index.Columns)
         cols << Quote(c);
+    // Index names are per table in the mappers' declarations (every owner table has its
+    // idxOwnerIDX) but per database in SQLite: the stored name carries the table's name in front.
     return QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-        .arg(Quote(index.Name), Quote(table.Name), cols.join(QLatin1String(", ")));
+        .arg(Quote(table.Name + QLatin1Char('.') + index.Name), Quote(table.Name), cols.join(QLatin1String(", ")));
 }
 
 QString TSqliteDialect::AddColumnSQL(const TTableDef &table, const TColumnDef &column)
@@ -116,8 +118,11 @@ QStringList TSqliteDialect::StoredIndexes(TSqliteConnection &connection, const Q
     TSqliteStatement st(connection, QStringLiteral("SELECT name, origin FROM pragma_index_list(?1)"));
     st.Bind(1, table);
     while (st.Step())
-        if (st.ColumnText(1) == QLatin1String("c"))
-            result << st.ColumnText(0);
+        if (st.ColumnText(1) == QLatin1String("c")) {
+            const QString name = st.ColumnText(0);
+            const QString prefix = table + QLatin1Char('.');
+            result << (name.startsWith(prefix, Qt::CaseInsensitive) ? name.mid(prefix.size()) : name);
+        }
     return result;
 }
 

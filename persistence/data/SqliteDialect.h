@@ -57,7 +57,7 @@ public:
     static bool HasAutoIncKey(const TTableDef &table);
     // "CREATE TABLE ..." with keys first, then the other columns in declaration order.
     static QString CreateTableSQL(const TTableDef &table);
-    // "CREATE INDEX ..." of one declared index.
+    // "CREATE INDEX ..." of one declared index, stored as "<table>.<index>".
     static QString CreateIndexSQL(const TTableDef &table, const TIndexDef &index);
     // "ALTER TABLE ... ADD COLUMN ..." of one declared column.
     static QString AddColumnSQL(const TTableDef &table, const TColumnDef &column);
@@ -66,7 +66,7 @@ public:
 
     // The columns the tables file holds for a table, in table order; empty when it has none.
     static std::vector<TStoredColumn> StoredColumns(TSqliteConnection &connection, const QString &table);
-    // The index names the tables file holds for a table (automatic indexes excluded).
+    // The declared names of the indexes the tables file holds for a table (automatic indexes excluded).
     static QStringList StoredIndexes(TSqliteConnection &connection, const QString &table);
 
     // Creates a missing table, adds missing columns (rows kept), rebuilds the table when a declared

@@ -40,6 +40,7 @@ void TSqliteTable::Open(const TAttributeList &declaration)
     m_locate.reset();
     m_locateSQL.clear();
     m_update.reset(); // it names columns by their positions in the field list
+    m_insert.reset();
     m_schemaVersion = m_connection.SchemaVersion();
     m_declaration = &declaration;
     m_declarationLayout = declaration.GetLayout();
@@ -76,6 +77,7 @@ void TSqliteTable::Close()
 {
     m_locate.reset();
     m_update.reset();
+    m_insert.reset();
     m_active = false;
 }
 
@@ -125,24 +127,42 @@ void TSqliteTable::NewRow()
 
 qlonglong TSqliteTable::InsertRow()
 {
-    QStringList names, marks;
-    QVariantList params;
-    for (TField &f : FieldList()) {
-        if (!f.Modified() || (m_autoIncKey && f.FieldName() == m_autoIncName))
-            continue;
-        names << TSqliteDialect::Quote(f.FieldName());
-        marks << QStringLiteral("?");
-        params << TSqliteDialect::ToStorage(f.AsVariant(), f.DataType());
+    std::vector<TField> &fields = FieldList();
+    std::vector<int> written;
+    written.reserve(fields.size());
+    for (int i = 0; i < int(fields.size()); ++i) {
+        const TField &f = fields[size_t(i)];
+        if (f.Modified() && !(m_autoIncKey && f.FieldName() == m_autoIncName))
+            written.push_back(i);
     }
-    const QString sql = names.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(TSqliteDialect::Quote(m_tableName))
-        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-              .arg(TSqliteDialect::Quote(m_tableName), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+    // Rows of one table are inserted with the same columns one after the other: the statement stays
+    // prepared, and its text is built only when the written columns change.
+    if (!m_insert || written != m_insertFields) {
+        m_insert.reset();
+        QStringList names, marks;
+        for (int f : written) {
+            names << TSqliteDialect::Quote(fields[size_t(f)].FieldName());
+            marks << QStringLiteral("?");
+        }
+        const QString sql = names.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(TSqliteDialect::Quote(m_tableName))
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(TSqliteDialect::Quote(m_tableName), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+        m_insert = std::make_unique<TSqliteStatement>(m_connection, sql);
+        m_insertFields = std::move(written);
+    }
     TSqliteTransaction transaction(m_connection);
-    m_connection.Execute(sql, params);
+    {
+        const auto rewind = OnScopeExit([this] { m_insert->Reset(); });
+        int p = 1;
+        for (int f : m_insertFields)
+            m_insert->Bind(p++, TSqliteDialect::ToStorage(fields[size_t(f)].AsVariant(), fields[size_t(f)].DataType()));
+        while (m_insert->Step()) {
+        }
+    }
     const qlonglong rowId = m_connection.LastInsertRowId();
     transaction.Commit();
-    for (TField &f : FieldList()) {
+    for (TField &f : fields) {
         f.ClearModified();
         if (m_autoIncKey && f.FieldName() == m_autoIncName)
             f.Load(QVariant(rowId));

@@ -68,6 +68,8 @@ private:
     std::unique_ptr<TSqliteStatement> m_update; // the last UPDATE, kept prepared
     std::vector<int> m_updateFields;             // the columns it writes (field positions)
     QStringList m_updateKeys;                    // the key columns of its WHERE
+    std::unique_ptr<TSqliteStatement> m_insert; // the last INSERT, kept prepared
+    std::vector<int> m_insertFields;             // the columns it writes (field positions)
     // What the column list was read from: the file's schema version and the declaration's layout.
     int m_schemaVersion = -1;
     const TAttributeList *m_declaration = nullptr;

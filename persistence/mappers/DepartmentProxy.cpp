@@ -123,9 +123,8 @@ void TDepartmentProxy::GetValues(TCustomPersistent *Obj)
             d->SetOIDEx(idx);
         d->SetTextEx(a.GetItem(cName)->GetAsString());
         d->SetUserIDEx(a.GetItem(cID)->GetAsString());
-        if (const std::int32_t oid = a.GetItem(cWTSPInfoIDX)->GetAsInteger();
-            oid > 0 && HasMapper(GetMapperList(), TWTSPInfo::StaticClassInfo()))
-            d->GetWTSPInfo()->SetOIDEx(oid); // its own mapper reads it on use
+        // Its own mapper reads the supplement on use.
+        LoadRecord(GetMapperList(), *d, &TDepartment::SetWTSPInfo, a.GetItem(cWTSPInfoIDX)->GetAsInteger());
         d->LoadDepType(dimensionOf(a.GetItem(cDepartmentType)->GetAsInteger()));
         d->SetComment(a.GetItem(cComment)->GetAsString());
         GetOwner(d, a.GetItem(cPrevious)->GetAsInteger());

@@ -40,8 +40,7 @@ void TExternalDrawingProxy::SetProperties()
     a.AddAttribute(QStringLiteral("RefFileChangeDate"), FT::ftDateTime);
     a.AddAttribute(QStringLiteral("RefFileName"), FT::ftMemo, 1);
     TIndexItem *index = a.IndexList().Add();
-    // Index names are one namespace per database in SQLite, and the addresses hold "idxOwnerIDX".
-    index->Name = QStringLiteral("idxExternalDrawingOwnerIDX");
+    index->Name = QStringLiteral("idxOwnerIDX");
     index->Attributes().Add(a.AttByName(QStringLiteral("OwnerIDX")));
     SetIndexName(index->Name);
 }

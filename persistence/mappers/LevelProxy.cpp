@@ -290,11 +290,8 @@ void TLevelProxy::GetValues(TCustomPersistent *Obj)
     auto text = [&](int C) { return a.GetItem(C)->GetAsString(); };
     auto real = [&](int C) { return a.GetItem(C)->GetAsFloat(); };
     auto flag = [&](int C) { return a.GetItem(C)->GetAsBoolean(); };
-    // A stored record keeps only its key here: its own mapper reads it on use.
-    auto record = [&](int C, auto Get, const TClassInfo &Class) {
-        if (const std::int32_t oid = integer(C); oid > 0 && HasMapper(GetMapperList(), Class))
-            (level->*Get)()->SetOIDEx(oid);
-    };
+    // A stored record is its mapper's lazy instance here: the mapper reads it on use.
+    auto record = [&](int C, auto Set) { LoadRecord(GetMapperList(), *level, Set, integer(C)); };
     try {
         if (const std::int32_t idx = integer(cIDX); idx > 0 && idx != level->GetOID())
             level->SetOIDEx(idx);
@@ -326,8 +323,8 @@ void TLevelProxy::GetValues(TCustomPersistent *Obj)
         level->SetCOBT(flag(cCalcObjectBasedTime));
         level->SetCABT(flag(cCalcAreaBasedTime));
         level->SetCSBT(flag(cCalcSimpleBasedTime));
-        record(cParameterInfoIDX, &TLevel::GetParameterInfo, TParameterInfo::StaticClassInfo());
-        record(cISOInfoIDX, &TLevel::GetISOInfo, TISOInfo::StaticClassInfo());
+        record(cParameterInfoIDX, &TLevel::SetParameterInfo);
+        record(cISOInfoIDX, &TLevel::SetISOInfo);
         level->SetCreateDateTime(a.GetItem(cInsertDateTime)->GetAsDateTime());
         level->SetChangeDateTime(a.GetItem(cChangeDateTime)->GetAsDateTime());
         level->m_customerIDX = integer(cCustomerIDX);
@@ -339,9 +336,9 @@ void TLevelProxy::GetValues(TCustomPersistent *Obj)
         level->SetContactDataExist(enumOf(integer(cContactDataExist), TDataExistState::deUnknown));
         level->SetDrawingDataExist(enumOf(integer(cDrawingDataExist), TDataExistState::deUnknown));
         level->SetExtDrawingDataExist(enumOf(integer(cExtDrawingDataExist), TDataExistState::deUnknown));
-        record(cUsedTrimInfoIDX, &TLevel::GetUsedTrimRounds, TTrimInfo::StaticClassInfo());
-        record(cDoStdTrimInfoIDX, &TLevel::GetDoStdOnTrimRounds, TTrimInfo2::StaticClassInfo());
-        record(cWPParameterInfoIDX, &TLevel::GetWPParameterInfo, TWPParameterInfo::StaticClassInfo());
+        record(cUsedTrimInfoIDX, &TLevel::SetUsedTrimRounds);
+        record(cDoStdTrimInfoIDX, &TLevel::SetDoStdOnTrimRounds);
+        record(cWPParameterInfoIDX, &TLevel::SetWPParameterInfo);
         level->m_hygienicRoomTypeIDX = integer(cHygienicRoomTypeIDX);
         level->SetHeight(real(cHeight));
         level->SetWallPercentage(real(cWallPercentage));

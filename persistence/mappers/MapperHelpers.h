@@ -46,4 +46,27 @@ inline QString MapperFailureText(const std::exception &e)
 // Whether List has a mapper for Class: records whose mappers come later are skipped until then.
 inline bool HasMapper(TProxyList *List, const TClassInfo &Class) { return List && List->GetProxy(&Class); }
 
+// Gives Holder its stored record of that OID through Set: the record mapper's registered (lazy)
+// instance, so that the record is never the shared empty instance. Nothing for an OID of 0 or less
+// or while the record class has no mapper.
+template <typename T, typename H, typename C>
+void LoadRecord(TProxyList *List, C &Holder, void (H::*Set)(T *), std::int32_t OID)
+{
+    if (OID <= 0 || !List)
+        return;
+    if (TProxyBase *mapper = List->GetProxy(&T::StaticClassInfo()))
+        (Holder.*Set)(static_cast<T *>(mapper->CreateInstance(OID)));
+}
+
+// The OID of Holder's record read through Get when it is stored (OID above 0), else -1; -1 also
+// while the record class has no mapper (the record is then never made).
+template <typename T, typename H, typename C>
+std::int32_t StoredRecordOID(TProxyList *List, const C &Holder, T *(H::*Get)() const)
+{
+    if (!HasMapper(List, T::StaticClassInfo()))
+        return -1;
+    const T *record = (Holder.*Get)();
+    return record && record->GetOID() > 0 ? record->GetOID() : -1;
+}
+
 } // namespace kv

@@ -838,8 +838,11 @@ void TProxyObject::SetOID(TBaseObject *Obj, const QVariant &Value)
     const std::int32_t v = first.toInt();
     if (v == Obj->GetOID())
         return;
-    if (v == 0)
+    if (v == 0) {
         UnRegisterSubject(Obj);
+        // A stored object that lost its row is new again: the mapper keeps it until it is stored or freed.
+        m_newInstances.insert(Obj);
+    }
     Obj->SetOIDEx(v);
     UpdateOwner(Obj);
 }

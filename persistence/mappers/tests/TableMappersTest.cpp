@@ -19,10 +19,14 @@ TEST(TableMappers, EveryNewMapperListCreatesTheMappersInTheirOrder)
     for (TProxyObject *mapper : list.ExtractList())
         names.push_back(mapper->ClassName());
     TProxyList::SetMapperFactory(nullptr);
-    const std::vector<QString> expected{"TLevelProxy", "TLevelDepartmentProxy", "TDepartmentProxy",
-                                        "TCustomerProxy", "TRoomProxy", "TAdressProxy",
-                                        "TUserProxy", "TExternalDrawingProxy", "TSyncFolderProxy",
-                                        "TUserNotifyProxy"};
+    const std::vector<QString> expected{
+        "TLevelProxy", "TCostInfoProxy", "TLevelDepartmentProxy", "TDepartmentProxy", "TCustomerProxy", "TRoomProxy",
+        "TAdressProxy", "TWorkPlanProxy", "TLevelSumProxy", "TLevelTotalSumProxy", "TWorkListProxy",
+        "TBasisModelSumProxy", "TDepartmentSumProxy", "TDepartmentTotalSumProxy", "TPlanProxy", "TCustomerPlanProxy",
+        "TWorkPlanSumProxy", "TWorkPlanTotalSumProxy", "TWeekPlanningProxy", "TWorkPlanTimeProxy", "TFactorInfoProxy",
+        "TCleaningDaysProxy", "TPeriodTotalInfoProxy", "TWTSPInfoProxy", "TParameterProxy", "TWPParameterProxy",
+        "TISOProxy", "TTrimProxy", "TTrim2Proxy", "TTrimWPProxy", "TUserProxy", "TExternalDrawingProxy",
+        "TSyncFolderProxy", "TUserNotifyProxy"};
     EXPECT_EQ(names, expected);
 }
 

@@ -1,0 +1,278 @@
+#include "persistence/mappers/PlanProxy.h"
+
+#include "persistence/mappers/MapperHelpers.h"
+
+#include "domain/levels/Customers.h"
+#include "domain/levels/LevelRecords.h"
+#include "domain/levels/Levels.h"
+#include "domain/levels/Plans.h"
+#include "domain/levels/Sums.h"
+#include "domain/levels/WorkPlans.h"
+#include "domain/timestandards/CleaningDays.h"
+#include "domain/timestandards/ProgramInfos.h"
+#include "domain/timestandards/ServiceInfos.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TWeekPlanningProxy, TProxyNotifyer, nullptr)
+KV_IMPLEMENT_CLASS(TWorkPlanTimeProxy, TProxyNotifyer, nullptr)
+KV_IMPLEMENT_CLASS(TPlanProxy, TProxyNotifyer, nullptr)
+KV_IMPLEMENT_CLASS(TCustomerPlanProxy, TProxyNotifyer, nullptr)
+
+namespace {
+
+using F = TFieldType;
+
+void keyAndOwner(TProxyObject &M)
+{
+    TAttributeList &a = M.Attributes();
+    a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, false, false, true);
+}
+
+void ownerIndex(TProxyObject &M)
+{
+    TAttributeList &a = M.Attributes();
+    TIndexItem *index = a.IndexList().Add();
+    index->Name = QStringLiteral("idxOwnerIDX");
+    index->Attributes().Add(a.AttByName(QStringLiteral("OwnerIDX")));
+    M.SetIndexName(index->Name);
+}
+
+std::int32_t ownerOID(const TBaseObject &Obj) { return Obj.OwnerRef() ? Obj.OwnerRef()->GetOID() : -1; }
+
+enum TWeekPlanningColumn { wIDX, wOwnerIDX, wMultiplyDivide, wFreqPeriodType, wWeekStartDate, wPlanningCode, wTimeCmin,
+                           wCost, wFactor };
+enum TWorkPlanTimeColumn { tIDX, tOwnerIDX, tYearNo, tMonthNo, tDayNo, tTimeCmin, tCost };
+enum TPlanColumn { pIDX, pOwnerIDX, pPlanType, pServiceInfoIDX, pProgramInfoIDX, pFactorInfoIDX, pCleaningDaysIDX,
+                   pCleaningAreaInfoIDX, pAvgDailyAreaInfoIDX, pInactiveMode, pTagging };
+
+} // namespace
+
+// ---- week plannings ------------------------------------------------------------------------------
+
+void TWeekPlanningProxy::SetProperties()
+{
+    TProxyNotifyer::SetProperties();
+    SetObjectClass(&TWeekPlanning::StaticClassInfo());
+    SetListClass(&TWeekPlanningList::StaticClassInfo());
+    SetOwnerClass(&TLevelSum::StaticClassInfo());
+    IncludeOption(TProxyOption::poAllAttribute);
+    SetTableName(QStringLiteral("WeekPlanning"));
+    keyAndOwner(*this);
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("MultiplyDivide"), F::ftSmallint);
+    a.AddAttribute(QStringLiteral("FreqPeriodType"), F::ftSmallint);
+    a.AddAttribute(QStringLiteral("WeekStartDate"), F::ftDateTime);
+    a.GetItem(a.AddAttribute(QStringLiteral("PlanningCode"), F::ftInteger))->SetNullValue(0);
+    a.GetItem(a.AddAttribute(QStringLiteral("TimeCmin"), F::ftFloat))->SetNullValue(0.0);
+    a.AddAttribute(QStringLiteral("Cost"), F::ftFloat);
+    a.AddAttribute(QStringLiteral("Factor"), F::ftFloat);
+    ownerIndex(*this);
+}
+
+void TWeekPlanningProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *w = dynamic_cast<TWeekPlanning *>(Obj);
+    if (!w)
+        return;
+    const TAttributeList &a = Attributes();
+    GetOwner(w, a.GetItem(wOwnerIDX)->GetAsInteger());
+    w->SetMultiplyDivide(std::int8_t(a.GetItem(wMultiplyDivide)->GetAsInteger()));
+    w->SetFreqPeriodType(TFreqPeriodType(a.GetItem(wFreqPeriodType)->GetAsInteger()));
+    w->SetWeekStartDate(a.GetItem(wWeekStartDate)->GetAsDateTime());
+    w->SetPlanningCode(IntToDays(a.GetItem(wPlanningCode)->GetAsInteger()));
+    w->SetTime(a.GetItem(wTimeCmin)->GetAsFloat());
+    w->SetCost(a.GetItem(wCost)->GetAsFloat());
+    w->SetFactor(a.GetItem(wFactor)->GetAsFloat());
+}
+
+void TWeekPlanningProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *w = dynamic_cast<TWeekPlanning *>(Obj);
+    if (!w)
+        return;
+    TAttributeList &a = Attributes();
+    a.GetItem(wIDX)->SetAsInteger(w->GetOID());
+    a.GetItem(wOwnerIDX)->SetAsInteger(ownerOID(*w));
+    a.GetItem(wMultiplyDivide)->SetAsInteger(w->GetMultiplyDivide());
+    a.GetItem(wFreqPeriodType)->SetAsInteger(Ord(w->GetFreqPeriodType()));
+    a.GetItem(wWeekStartDate)->SetAsDateTime(w->GetWeekStartDate());
+    a.GetItem(wPlanningCode)->SetAsInteger(DaysToInt(w->GetPlanningCode()));
+    a.GetItem(wTimeCmin)->SetAsFloat(w->GetTime());
+    a.GetItem(wCost)->SetAsFloat(w->GetCost());
+    a.GetItem(wFactor)->SetAsFloat(w->GetFactor());
+}
+
+bool TWeekPlanningProxy::Validate(TCustomPersistent *Obj)
+{
+    if (!TProxyNotifyer::Validate(Obj))
+        return false;
+    auto *w = static_cast<TBaseObject *>(Obj);
+    return w->GetInitializing() || !w->OwnerRef() || w->OwnerRef()->GetOID() > 0;
+}
+
+// ---- work-plan times -----------------------------------------------------------------------------
+
+void TWorkPlanTimeProxy::SetProperties()
+{
+    TProxyNotifyer::SetProperties();
+    SetObjectClass(&TWorkPlanTime::StaticClassInfo());
+    SetListClass(&TWorkPlanTimeList::StaticClassInfo());
+    SetOwnerClass(&TWorkPlan::StaticClassInfo());
+    SetTableName(QStringLiteral("WorkPlanTime"));
+    keyAndOwner(*this);
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("YearNo"), F::ftSmallint);
+    a.AddAttribute(QStringLiteral("MonthNo"), F::ftSmallint);
+    a.AddAttribute(QStringLiteral("DayNo"), F::ftSmallint);
+    a.GetItem(a.AddAttribute(QStringLiteral("TimeCmin"), F::ftFloat))->SetNullValue(0.0);
+    a.AddAttribute(QStringLiteral("Cost"), F::ftFloat);
+    ownerIndex(*this);
+}
+
+void TWorkPlanTimeProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *t = dynamic_cast<TWorkPlanTime *>(Obj);
+    if (!t)
+        return;
+    const TAttributeList &a = Attributes();
+    t->SetYear(std::int8_t(a.GetItem(tYearNo)->GetAsInteger()));
+    t->SetMonth(TMonth(a.GetItem(tMonthNo)->GetAsInteger()));
+    t->SetDay(TDay(a.GetItem(tDayNo)->GetAsInteger()));
+    t->SetTime(a.GetItem(tTimeCmin)->GetAsFloat());
+    t->SetCost(a.GetItem(tCost)->GetAsFloat());
+}
+
+void TWorkPlanTimeProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *t = dynamic_cast<TWorkPlanTime *>(Obj);
+    if (!t)
+        return;
+    TAttributeList &a = Attributes();
+    a.GetItem(tIDX)->SetAsInteger(t->GetOID());
+    a.GetItem(tOwnerIDX)->SetAsInteger(ownerOID(*t));
+    a.GetItem(tYearNo)->SetAsInteger(t->GetYear());
+    a.GetItem(tMonthNo)->SetAsInteger(Ord(t->GetMonth()));
+    a.GetItem(tDayNo)->SetAsInteger(Ord(t->GetDay()));
+    a.GetItem(tTimeCmin)->SetAsFloat(t->GetTime());
+    a.GetItem(tCost)->SetAsFloat(t->GetCost());
+}
+
+// ---- plans ---------------------------------------------------------------------------------------
+
+void TPlanProxy::SetProperties()
+{
+    TProxyNotifyer::SetProperties();
+    SetObjectClass(&TPlan::StaticClassInfo());
+    SetListClass(&TPlanList::StaticClassInfo());
+    SetOwnerClass(&TLevel::StaticClassInfo());
+    IncludeOption(TProxyOption::poAllAttribute);
+    SetSPVersion(QStringLiteral("Vx01"));
+    SetTableName(QStringLiteral("Plan"));
+    keyAndOwner(*this);
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("PlanType"), F::ftSmallint, 0, false, true);
+    // A plan type alone does not make a plan worth a row.
+    for (const char *name : {"ServiceInfoIDX", "ProgramInfoIDX", "FactorInfoIDX", "CleaningDaysIDX",
+                             "CleaningAreaInfoIDX", "AvgDailyAreaInfoIDX"})
+        a.GetItem(a.AddAttribute(QLatin1String(name), F::ftInteger))->SetNullValue(-1);
+    a.GetItem(a.AddAttribute(QStringLiteral("InactiveMode"), F::ftBoolean))->SetNullValue(false);
+    a.GetItem(a.AddAttribute(QStringLiteral("Tagging"), F::ftMemo, 1))->SetNullValue(QString());
+    ownerIndex(*this);
+}
+
+void TPlanProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *plan = dynamic_cast<TPlan *>(Obj);
+    if (!plan)
+        return;
+    const TAttributeList &a = Attributes();
+    GetOwner(plan, a.GetItem(pOwnerIDX)->GetAsInteger());
+    plan->SetPlanType(TPlanType(a.GetItem(pPlanType)->GetAsInteger()));
+    // A positive reference is the OID of the record, which its own mapper reads on first use.
+    LoadRecord(GetMapperList(), *plan, &TPlan::SetServiceInfo, a.GetItem(pServiceInfoIDX)->GetAsInteger());
+    LoadRecord(GetMapperList(), *plan, &TPlan::SetProgramInfo, a.GetItem(pProgramInfoIDX)->GetAsInteger());
+    LoadRecord(GetMapperList(), *plan, &TPlan::SetFactorInfo, a.GetItem(pFactorInfoIDX)->GetAsInteger());
+    LoadRecord(GetMapperList(), *plan, &TPlan::SetCleaningDays, a.GetItem(pCleaningDaysIDX)->GetAsInteger());
+    plan->SetInActive(a.GetItem(pInactiveMode)->GetAsBoolean());
+    plan->SetTagging(a.GetItem(pTagging)->GetAsString());
+}
+
+void TPlanProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *plan = dynamic_cast<TPlan *>(Obj);
+    if (!plan)
+        return;
+    TAttributeList &a = Attributes();
+    a.GetItem(pIDX)->SetAsInteger(plan->GetOID());
+    a.GetItem(pOwnerIDX)->SetAsInteger(ownerOID(*plan));
+    a.GetItem(pPlanType)->SetAsInteger(Ord(plan->GetPlanType()));
+    a.GetItem(pServiceInfoIDX)->SetAsInteger(StoredRecordOID(GetMapperList(), *plan, &TPlan::GetServiceInfo));
+    a.GetItem(pProgramInfoIDX)->SetAsInteger(StoredRecordOID(GetMapperList(), *plan, &TPlan::GetProgramInfo));
+    a.GetItem(pFactorInfoIDX)->SetAsInteger(StoredRecordOID(GetMapperList(), *plan, &TPlan::GetFactorInfo));
+    a.GetItem(pCleaningDaysIDX)->SetAsInteger(StoredRecordOID(GetMapperList(), *plan, &TPlan::GetCleaningDays));
+    a.GetItem(pInactiveMode)->SetAsBoolean(plan->GetInActive());
+    a.GetItem(pTagging)->SetAsString(plan->GetTagging());
+}
+
+void TPlanProxy::InitValues(TBaseObject *Obj)
+{
+    TProxyNotifyer::InitValues(Obj);
+    if (auto *plan = dynamic_cast<TPlan *>(Obj)) {
+        TMapperStateScope initializing(plan, {TBaseStateMember::bsInitializing});
+        plan->SetPlanType(TPlanType(Attributes().GetItem(pPlanType)->GetAsInteger()));
+    }
+}
+
+void TPlanProxy::DoBeforExport(TCustomPersistent *Obj)
+{
+    TProxyNotifyer::DoBeforExport(Obj);
+    for (int c = pServiceInfoIDX; c <= pAvgDailyAreaInfoIDX; ++c)
+        Attributes().GetItem(c)->SetAsInteger(0);
+}
+
+// ---- customer plans ------------------------------------------------------------------------------
+
+void TCustomerPlanProxy::SetProperties()
+{
+    TProxyNotifyer::SetProperties();
+    SetObjectClass(&TCustomerPlan::StaticClassInfo());
+    SetListClass(&TCustomerPlanList::StaticClassInfo());
+    SetOwnerClass(&TCustomer::StaticClassInfo());
+    IncludeOption(TProxyOption::poAllAttribute);
+    SetSPVersion(QStringLiteral("Vx01"));
+    SetTableName(QStringLiteral("CustomerPlan"));
+    keyAndOwner(*this);
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("PlanType"), F::ftSmallint);
+    a.AddAttribute(QStringLiteral("NeedsRecalc"), F::ftBoolean);
+    const char *const groups[] = {"P1", "P2", "P3", "Pc1", "Pc2", "Sp"};
+    for (const char *g : groups)
+        for (const char *q : {"Time", "Production", "Factor"})
+            a.AddAttribute(QStringLiteral("EndCalc%1%2").arg(QLatin1String(g), QLatin1String(q)), F::ftFloat);
+    for (const char *g : groups)
+        a.AddAttribute(QStringLiteral("EndCalc%1Active").arg(QLatin1String(g)), F::ftSmallint);
+    for (const char *q : {"AvgProduction", "TimeOrig"})
+        for (const char *g : groups)
+            a.AddAttribute(QStringLiteral("EndCalc%1%2").arg(QLatin1String(g), QLatin1String(q)), F::ftFloat);
+    ownerIndex(*this);
+}
+
+void TCustomerPlanProxy::GetValues(TCustomPersistent *Obj)
+{
+    TProxyNotifyer::GetValues(Obj);
+    if (auto *plan = dynamic_cast<TCustomerPlan *>(Obj))
+        GetOwner(plan, Attributes().AttByName(QStringLiteral("OwnerIDX"))->GetAsInteger());
+}
+
+void TCustomerPlanProxy::SetValues(TCustomPersistent *Obj)
+{
+    TProxyNotifyer::SetValues(Obj);
+    if (auto *plan = dynamic_cast<TCustomerPlan *>(Obj)) {
+        Attributes().AttByName(QStringLiteral("IDX"))->SetAsInteger(plan->GetOID());
+        Attributes().AttByName(QStringLiteral("OwnerIDX"))->SetAsInteger(ownerOID(*plan));
+    }
+}
+
+} // namespace kv

@@ -1,0 +1,55 @@
+#pragma once
+// The mappers of the planning tables: the week plannings of a level sum, the dated times of a
+// work plan, the plan of a level per plan type (with its service, program, factor and cleaning-day
+// records) and the end-calculation values of a customer per plan type.
+
+#include "persistence/mapping/ProxyVariants.h"
+
+namespace kv {
+
+class TWeekPlanningProxy : public TProxyNotifyer {
+    KV_CLASS(TWeekPlanningProxy)
+public:
+    using TProxyNotifyer::TProxyNotifyer;
+    QString GetUserIDName() override { return {}; }
+    void SetProperties() override;
+    void GetValues(TCustomPersistent *Obj) override;
+    void SetValues(TCustomPersistent *Obj) override;
+    // As the base, but only once the owning level sum is stored (OID above 0).
+    bool Validate(TCustomPersistent *Obj) override;
+};
+
+class TWorkPlanTimeProxy : public TProxyNotifyer {
+    KV_CLASS(TWorkPlanTimeProxy)
+public:
+    using TProxyNotifyer::TProxyNotifyer;
+    QString GetUserIDName() override { return {}; }
+    void SetProperties() override;
+    void GetValues(TCustomPersistent *Obj) override;
+    void SetValues(TCustomPersistent *Obj) override;
+};
+
+class TPlanProxy : public TProxyNotifyer {
+    KV_CLASS(TPlanProxy)
+public:
+    using TProxyNotifyer::TProxyNotifyer;
+    QString GetUserIDName() override { return {}; }
+    void SetProperties() override;
+    void GetValues(TCustomPersistent *Obj) override;
+    void SetValues(TCustomPersistent *Obj) override;
+    // The base, then the plan type from its direct-load column.
+    void InitValues(TBaseObject *Obj) override;
+    // The exported line carries 0 in the six record references.
+    void DoBeforExport(TCustomPersistent *Obj) override;
+};
+
+class TCustomerPlanProxy : public TProxyNotifyer {
+    KV_CLASS(TCustomerPlanProxy)
+public:
+    using TProxyNotifyer::TProxyNotifyer;
+    void SetProperties() override;
+    void GetValues(TCustomPersistent *Obj) override;
+    void SetValues(TCustomPersistent *Obj) override;
+};
+
+} // namespace kv

@@ -1,0 +1,496 @@
+#include "persistence/mappers/TimeCostProxy.h"
+
+#include "persistence/mappers/LevelProxy.h"
+#include "persistence/mappers/MapperHelpers.h"
+#include "persistence/mapping/ProxyList.h"
+
+#include "domain/levels/Customers.h"
+#include "domain/levels/Departments.h"
+#include "domain/levels/Levels.h"
+#include "domain/levels/Sums.h"
+#include "domain/levels/WorkPlans.h"
+#include "domain/timestandards/BasisModels.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TTimeCostProxy, TProxyNotifyer, nullptr)
+KV_IMPLEMENT_CLASS(TTimeCostPTProxy, TTimeCostProxy, nullptr)
+KV_IMPLEMENT_CLASS(TLevelSumProxy, TTimeCostPTProxy, nullptr)
+KV_IMPLEMENT_CLASS(TWorkListProxy, TLevelSumProxy, nullptr)
+KV_IMPLEMENT_CLASS(TLevelTotalSumProxy, TTimeCostPTProxy, nullptr)
+KV_IMPLEMENT_CLASS(TDepartmentSumProxy, TTimeCostPTProxy, nullptr)
+KV_IMPLEMENT_CLASS(TDepartmentTotalSumProxy, TTimeCostPTProxy, nullptr)
+KV_IMPLEMENT_CLASS(TBasisModelSumProxy, TTimeCostProxy, nullptr)
+KV_IMPLEMENT_CLASS(TWorkPlanSumProxy, TTimeCostProxy, nullptr)
+KV_IMPLEMENT_CLASS(TWorkPlanTotalSumProxy, TTimeCostProxy, nullptr)
+
+namespace {
+
+using F = TFieldType;
+
+// Positions of the root's columns, the same in every sum table.
+enum TRootColumn { cIDX, cOwnerIDX, cTimeCostType, cTimeCmin, cCost, RootColumnCount };
+// Positions of the level sums' own columns.
+enum TLevelSumColumn { cWorkPlanIDX = RootColumnCount, cPlanOrder, cLevelAreas };
+
+// A + B × C with overflow checking.
+std::int32_t addProduct(std::int32_t A, std::int32_t B, std::int32_t C)
+{
+    std::int32_t product = 0, sum = 0;
+    if (__builtin_mul_overflow(B, C, &product) || __builtin_add_overflow(A, product, &sum))
+        throw EIntOverflow(QStringLiteral("Integer overflow"));
+    return sum;
+}
+
+// The mapper of the level tree for a sum's owner, to make the owner with the class of its row.
+void attachLevelOwner(TProxyObject &Mapper, TBaseObject *Obj, std::int32_t OwnerOID)
+{
+    if (OwnerOID <= 0 || Obj->OwnerRef())
+        return;
+    if (TLevelProxy *levels = LevelProxyOf(Mapper.GetMapperList()))
+        if (const TClassInfo *cls = levels->GetObjectType(OwnerOID))
+            Obj->SetOwner(levels->CreateInstanceOf(*cls, OwnerOID));
+}
+
+} // namespace
+
+// ---- the plain packing -----------------------------------------------------------------------------
+
+std::int32_t TTimeCostProxy::GetTimeCostType(TObjectType ObjectType, TWorkType WorkType, TPeriodType PeriodType)
+{
+    return addProduct(addProduct(Ord(ObjectType), Ord(WorkType), 10), Ord(PeriodType), 1000);
+}
+
+void TTimeCostProxy::OWPPToTypes(std::int32_t Value, TObjectType &ObjectType, TWorkType &WorkType,
+                                 TPeriodType &PeriodType)
+{
+    const std::int32_t p = Value / 1000;
+    const std::int32_t w = (Value - p * 1000) / 10;
+    PeriodType = TPeriodType(p);
+    WorkType = TWorkType(w);
+    ObjectType = TObjectType(Value - p * 1000 - w * 10);
+}
+
+TObjectType TTimeCostProxy::GetCustomObjectType(std::int32_t Value)
+{
+    TObjectType o; TWorkType w; TPeriodType p;
+    OWPPToTypes(Value, o, w, p);
+    return o;
+}
+
+TWorkType TTimeCostProxy::GetWorkType(std::int32_t Value)
+{
+    TObjectType o; TWorkType w; TPeriodType p;
+    OWPPToTypes(Value, o, w, p);
+    return w;
+}
+
+TPeriodType TTimeCostProxy::GetPeriodType(std::int32_t Value)
+{
+    TObjectType o; TWorkType w; TPeriodType p;
+    OWPPToTypes(Value, o, w, p);
+    return p;
+}
+
+std::int32_t TTimeCostProxy::PackTypes(const TTimeCost &Sum)
+{
+    return GetTimeCostType(Sum.GetObjectType(), Sum.GetWorkType(), Sum.GetPeriodType());
+}
+
+// ---- the packing with plan type ------------------------------------------------------------------
+
+std::int32_t TTimeCostPTProxy::GetTimeCostType(TObjectType ObjectType, TWorkType WorkType, TPeriodType PeriodType,
+                                               TPlanType PlanType)
+{
+    const std::int32_t p = Ord(PeriodType);
+    std::int32_t v = addProduct(Ord(ObjectType), Ord(WorkType), 10);
+    v = addProduct(v, p % 10, 1000);
+    v = addProduct(v, Ord(PlanType), 10000);
+    return addProduct(v, p / 10, 100000);
+}
+
+void TTimeCostPTProxy::OWPPToTypes(std::int32_t Value, TObjectType &ObjectType, TWorkType &WorkType,
+                                   TPeriodType &PeriodType, TPlanType &PlanType)
+{
+    const std::int32_t low = Value % 100000;
+    const std::int32_t t = low / 10000;
+    const std::int32_t r = low - t * 10000;
+    const std::int32_t w = (r % 1000) / 10;
+    PlanType = TPlanType(t);
+    PeriodType = TPeriodType(r / 1000 + (Value / 100000) * 10);
+    WorkType = TWorkType(w);
+    ObjectType = TObjectType(r % 1000 - w * 10);
+}
+
+TPlanType TTimeCostPTProxy::GetPlanType(std::int32_t Value) { return TPlanType((Value % 100000) / 10000); }
+
+TObjectType TTimeCostPTProxy::GetCustomObjectType(std::int32_t Value)
+{
+    TObjectType o; TWorkType w; TPeriodType p; TPlanType t;
+    OWPPToTypes(Value, o, w, p, t);
+    return o;
+}
+
+TWorkType TTimeCostPTProxy::GetWorkType(std::int32_t Value)
+{
+    TObjectType o; TWorkType w; TPeriodType p; TPlanType t;
+    OWPPToTypes(Value, o, w, p, t);
+    return w;
+}
+
+TPeriodType TTimeCostPTProxy::GetPeriodType(std::int32_t Value)
+{
+    TObjectType o; TWorkType w; TPeriodType p; TPlanType t;
+    OWPPToTypes(Value, o, w, p, t);
+    return p;
+}
+
+std::int32_t TTimeCostPTProxy::PackTypes(const TTimeCost &Sum)
+{
+    return GetTimeCostType(Sum.GetObjectType(), Sum.GetWorkType(), Sum.GetPeriodType(), Sum.GetPlanType());
+}
+
+// ---- the root ------------------------------------------------------------------------------------
+
+void TTimeCostProxy::SetProperties()
+{
+    TProxyNotifyer::SetProperties();
+    SetObjectClass(&TTimeCost::StaticClassInfo());
+    IncludeOption(TProxyOption::poAllAttribute);
+    SetTableName(QStringLiteral("TimeCost"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, false, true, true);
+    a.AddAttribute(QStringLiteral("TimeCostType"), F::ftInteger, 0, false, true);
+    a.GetItem(a.AddAttribute(QStringLiteral("TimeCmin"), F::ftFloat, 0, false, true))->SetNullValue(0.0);
+    a.GetItem(a.AddAttribute(QStringLiteral("Cost"), F::ftFloat, 0, false, true))->SetNullValue(0.0);
+    TIndexItem *index = a.IndexList().Add();
+    index->Name = QStringLiteral("idxOwnerIDX");
+    index->Attributes().Add(a.AttByName(QStringLiteral("OwnerIDX")));
+    SetIndexName(index->Name);
+}
+
+void TTimeCostProxy::AddAreaColumns(bool DirectLoad)
+{
+    TAttributeList &a = Attributes();
+    for (const char *name : {"WorkingArea", "AvgWorkingArea", "ProductionArea", "AvgProductionArea"})
+        a.AddAttribute(QLatin1String(name), F::ftFloat, 0, false, DirectLoad);
+    m_areas = true;
+}
+
+void TTimeCostProxy::ReadRoot(TTimeCost &Sum, const TAttributeList &Row)
+{
+    GetOwner(&Sum, Row.GetItem(cOwnerIDX)->GetAsInteger());
+    const std::int32_t packed = Row.GetItem(cTimeCostType)->GetAsInteger();
+    Sum.SetPeriodType(GetPeriodType(packed));
+    Sum.SetObjectType(GetCustomObjectType(packed));
+    Sum.SetWorkType(GetWorkType(packed));
+    // The time first: the domain derives the production areas when the working areas are set.
+    Sum.SetTime(Row.GetItem(cTimeCmin)->GetAsFloat());
+    Sum.SetCost(Row.GetItem(cCost)->GetAsFloat());
+}
+
+void TTimeCostProxy::ReadAreas(TTimeCost &Sum, const TAttributeList &Row, int From)
+{
+    Sum.SetWorkingArea(Row.GetItem(From)->GetAsFloat());
+    Sum.SetAvgWorkingArea(Row.GetItem(From + 1)->GetAsFloat());
+    Sum.SetProductionArea(Row.GetItem(From + 2)->GetAsFloat());
+    Sum.SetAvgProductionArea(Row.GetItem(From + 3)->GetAsFloat());
+}
+
+void TTimeCostProxy::InitObject(TTimeCost &Sum, const TAttributeList &Row)
+{
+    ReadRoot(Sum, Row);
+    if (m_areas)
+        ReadAreas(Sum, Row, RootColumnCount);
+}
+
+void TTimeCostProxy::InitInstance(TTimeCost &Sum, const TAttributeList &Row)
+{
+    TMapperStateScope initializing(&Sum, {TBaseStateMember::bsInitializing});
+    const auto loaded = OnScopeExit([&Sum] { Sum.SetLoaded(true); });
+    InitObject(Sum, Row);
+}
+
+void TTimeCostProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *sum = dynamic_cast<TTimeCost *>(Obj);
+    if (!sum)
+        return;
+    ReadRoot(*sum, Attributes());
+    if (m_areas)
+        ReadAreas(*sum, Attributes(), Attributes().GetCount() - 4);
+}
+
+void TTimeCostProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *sum = dynamic_cast<TTimeCost *>(Obj);
+    if (!sum)
+        return;
+    TAttributeList &a = Attributes();
+    const TBaseObject *owner = sum->OwnerRef();
+    a.GetItem(cIDX)->SetAsInteger(sum->GetOID());
+    a.GetItem(cOwnerIDX)->SetAsInteger(owner ? owner->GetOID() : -1);
+    a.GetItem(cTimeCostType)->SetAsInteger(PackTypes(*sum));
+    a.GetItem(cTimeCmin)->SetAsFloat(sum->GetTime());
+    a.GetItem(cCost)->SetAsFloat(sum->GetCost());
+    if (m_areas) {
+        const int from = a.GetCount() - 4;
+        a.GetItem(from)->SetAsFloat(sum->GetWorkingArea());
+        a.GetItem(from + 1)->SetAsFloat(sum->GetAvgWorkingArea());
+        a.GetItem(from + 2)->SetAsFloat(sum->GetProductionArea());
+        a.GetItem(from + 3)->SetAsFloat(sum->GetAvgProductionArea());
+    }
+}
+
+void TTimeCostPTProxy::InitObject(TTimeCost &Sum, const TAttributeList &Row)
+{
+    Sum.SetPlanType(GetPlanType(Row.GetItem(cTimeCostType)->GetAsInteger()));
+    TTimeCostProxy::InitObject(Sum, Row);
+}
+
+void TTimeCostPTProxy::GetValues(TCustomPersistent *Obj)
+{
+    if (auto *sum = dynamic_cast<TTimeCost *>(Obj))
+        sum->SetPlanType(GetPlanType(Attributes().GetItem(cTimeCostType)->GetAsInteger()));
+    TTimeCostProxy::GetValues(Obj);
+}
+
+// ---- level sums ----------------------------------------------------------------------------------
+
+void TLevelSumProxy::SetProperties()
+{
+    TTimeCostPTProxy::SetProperties();
+    SetObjectClass(&TLevelSum::StaticClassInfo());
+    SetListClass(&TLevelSumList::StaticClassInfo());
+    SetOwnerClass(&TLevel::StaticClassInfo());
+    SetTableName(QStringLiteral("LevelSum"));
+    TAttributeList &a = Attributes();
+    a.GetItem(a.AddAttribute(QStringLiteral("WorkPlanIDX"), F::ftInteger, 0, false, true))->SetNullValue(-1);
+    a.AddAttribute(QStringLiteral("PlanOrder"), F::ftInteger, 0, false, true);
+    AddAreaColumns(true);
+}
+
+void TLevelSumProxy::readOwn(TLevelSum &Sum, const TAttributeList &Row, int WorkPlanAt, bool Assign)
+{
+    const std::int32_t plan = Row.GetItem(WorkPlanAt)->GetAsInteger();
+    TWorkPlan *workPlan = nullptr;
+    if (plan > 0 || Assign)
+        if (auto *plans = dynamic_cast<TProxyObject *>(GetMapperList() ? GetMapperList()->GetProxy(&TWorkPlan::StaticClassInfo()) : nullptr))
+            workPlan = plan > 0 ? static_cast<TWorkPlan *>(plans->CreateInstance(plan)) : nullptr;
+    if (Assign)
+        Sum.SetWorkPlan(workPlan);
+    else if (plan > 0)
+        Sum.InitWorkPlan(workPlan);
+    Sum.SetPlanOrder(Row.GetItem(WorkPlanAt + 1)->GetAsInteger());
+    ReadAreas(Sum, Row, WorkPlanAt + 2);
+}
+
+void TLevelSumProxy::InitObject(TTimeCost &Sum, const TAttributeList &Row)
+{
+    attachLevelOwner(*this, &Sum, Row.GetItem(cOwnerIDX)->GetAsInteger());
+    Sum.SetPlanType(GetPlanType(Row.GetItem(cTimeCostType)->GetAsInteger()));
+    ReadRoot(Sum, Row);
+    if (auto *levelSum = dynamic_cast<TLevelSum *>(&Sum))
+        readOwn(*levelSum, Row, cWorkPlanIDX, true);
+}
+
+void TLevelSumProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *sum = dynamic_cast<TLevelSum *>(Obj);
+    if (!sum)
+        return TTimeCostPTProxy::GetValues(Obj);
+    const TAttributeList &a = Attributes();
+    sum->SetPlanType(GetPlanType(a.GetItem(cTimeCostType)->GetAsInteger()));
+    ReadRoot(*sum, a);
+    readOwn(*sum, a, a.GetCount() - 6, false);
+}
+
+void TLevelSumProxy::SetValues(TCustomPersistent *Obj)
+{
+    TTimeCostPTProxy::SetValues(Obj);
+    auto *sum = dynamic_cast<TLevelSum *>(Obj);
+    if (!sum)
+        return;
+    TAttributeList &a = Attributes();
+    const TWorkPlan *plan = sum->GetWorkPlan();
+    a.GetItem(cWorkPlanIDX)->SetAsInteger(plan && plan->GetOID() > 0 ? plan->GetOID() : -1);
+    a.GetItem(cPlanOrder)->SetAsInteger(sum->GetPlanOrder());
+}
+
+void TLevelSumProxy::GetOwner(TBaseObject *Obj, std::int32_t OwnerOID) { attachLevelOwner(*this, Obj, OwnerOID); }
+
+bool TLevelSumProxy::Validate(TCustomPersistent *Obj)
+{
+    auto *sum = dynamic_cast<TBaseObject *>(Obj);
+    if (!sum || sum->GetOID() < 0)
+        return false;
+    if (sum->GetInitializing() || !sum->OwnerRef())
+        return true;
+    return sum->OwnerRef()->GetOID() > 0;
+}
+
+QString TLevelSumProxy::ExportObject(TCustomPersistent *Obj)
+{
+    auto *sum = dynamic_cast<TLevelSum *>(Obj);
+    if (sum) {
+        const TWorkPlan *plan = sum->GetWorkPlan();
+        if ((!plan || plan->GetOID() < 0) && sum->GetWeekPlanningList()->GetCount() == 0)
+            return {};
+    }
+    return TTimeCostPTProxy::ExportObject(Obj);
+}
+
+void TLevelSumProxy::DoAfterExport(QString &Line, TCustomPersistent *Obj)
+{
+    TTimeCostPTProxy::DoAfterExport(Line, Obj);
+    auto *sum = dynamic_cast<TLevelSum *>(Obj);
+    const TWorkPlan *plan = sum ? sum->GetWorkPlan() : nullptr;
+    Line += QStringLiteral(", \"1A: ") + (plan ? plan->GetUserID() : QString()) + QLatin1Char('"');
+}
+
+void TLevelSumProxy::DoImport(const QString &Line, const QString &ConverterChar, TCustomPersistent *Obj)
+{
+    TTimeCostPTProxy::DoImport(Line, ConverterChar, Obj);
+    auto *sum = dynamic_cast<TLevelSum *>(Obj);
+    auto *level = sum ? dynamic_cast<TLevel *>(sum->OwnerRef()) : nullptr;
+    TCustomer *customer = level ? level->GetCustomerLevel() : nullptr;
+    if (!customer || !sum->GetPersistent())
+        return;
+    QString userID;
+    ExtractValue(Line, QStringLiteral("1A"), userID);
+    if (userID.isEmpty())
+        return;
+    // A customer that is not being imported has no work plan of that name to give.
+    if (!customer->GetImportInProgress())
+        sum->SetWorkPlan(nullptr);
+}
+
+// ---- work lists ----------------------------------------------------------------------------------
+
+void TWorkListProxy::SetProperties()
+{
+    TLevelSumProxy::SetProperties();
+    SetObjectClass(&TWorkList::StaticClassInfo());
+    SetListClass(&TWorkList::StaticClassInfo());
+    TAttributeList &a = Attributes();
+    a.AttByName(QStringLiteral("OwnerIDX"))->SetForeinKey(false);
+    TCustomAttribute *plan = a.AttByName(QStringLiteral("WorkPlanIDX"));
+    plan->SetForeinKey(true);
+    TIndexItem *index = a.IndexList().Add();
+    index->Name = QStringLiteral("idxWorkPlanIDX");
+    index->Attributes().Add(plan);
+    SetIndexName(index->Name);
+}
+
+TLevelSumProxy *TWorkListProxy::GetLevelSumProxy()
+{
+    if (!m_levelSums && GetMapperList())
+        m_levelSums = dynamic_cast<TLevelSumProxy *>(GetMapperList()->GetProxy(&TLevelSum::StaticClassInfo()));
+    return m_levelSums;
+}
+
+TBaseObject *TWorkListProxy::CreateInstance(std::int32_t AOID)
+{
+    TLevelSumProxy *sums = GetLevelSumProxy();
+    return sums ? sums->CreateInstance(AOID) : TLevelSumProxy::CreateInstance(AOID);
+}
+
+TProxyObjectList &TWorkListProxy::GetObjectList()
+{
+    TLevelSumProxy *sums = GetLevelSumProxy();
+    return sums ? sums->GetObjectList() : TLevelSumProxy::GetObjectList();
+}
+
+void TWorkListProxy::DestroyInstance(TBaseObject *Obj)
+{
+    if (TLevelSumProxy *sums = GetLevelSumProxy())
+        sums->DestroyInstance(Obj);
+    else
+        TLevelSumProxy::DestroyInstance(Obj);
+}
+
+TBaseObject *TWorkListProxy::AddElement()
+{
+    const std::int32_t oid = Attributes().GetItem(cIDX)->GetAsInteger();
+    auto *sum = static_cast<TTimeCost *>(CreateInstance(oid));
+    {
+        TMapperStateScope initializing(sum, {TBaseStateMember::bsInitializing});
+        GetValues(sum);
+        sum->SetLoaded(true);
+        if (TBaseList *list = GetLoadingList(); list && !list->ItemExists(sum))
+            list->Add(sum, false);
+    }
+    return sum;
+}
+
+// ---- the other members ---------------------------------------------------------------------------
+
+void TLevelTotalSumProxy::SetProperties()
+{
+    TTimeCostPTProxy::SetProperties();
+    SetObjectClass(&TLevelTotalSum::StaticClassInfo());
+    SetListClass(&TLevelTotalSumList::StaticClassInfo());
+    SetOwnerClass(&TLevel::StaticClassInfo());
+    SetTableName(QStringLiteral("LevelTotalSum"));
+    AddAreaColumns(true);
+}
+
+void TLevelTotalSumProxy::GetOwner(TBaseObject *Obj, std::int32_t OwnerOID)
+{
+    if (!dynamic_cast<TLevel *>(Obj->OwnerRef()))
+        attachLevelOwner(*this, Obj, OwnerOID);
+}
+
+void TDepartmentSumProxy::SetProperties()
+{
+    TTimeCostPTProxy::SetProperties();
+    SetObjectClass(&TDepartmentSum::StaticClassInfo());
+    SetListClass(&TDepartmentSumList::StaticClassInfo());
+    SetOwnerClass(&TDepartment::StaticClassInfo());
+    SetTableName(QStringLiteral("DepartmentSum"));
+    AddAreaColumns(true);
+}
+
+void TDepartmentTotalSumProxy::SetProperties()
+{
+    TTimeCostPTProxy::SetProperties();
+    SetObjectClass(&TDepartmentTotalSum::StaticClassInfo());
+    SetListClass(&TDepartmentTotalSumList::StaticClassInfo());
+    SetOwnerClass(&TDepartment::StaticClassInfo());
+    SetTableName(QStringLiteral("DepartmentTotalSum"));
+    AddAreaColumns(true);
+}
+
+void TBasisModelSumProxy::SetProperties()
+{
+    TTimeCostProxy::SetProperties();
+    SetObjectClass(&TBasisModelSum::StaticClassInfo());
+    SetListClass(&TBasisModelSumList::StaticClassInfo());
+    SetOwnerClass(&TBasisModel::StaticClassInfo());
+    SetTableName(QStringLiteral("BasisModelSum"));
+    AddAreaColumns(false);
+}
+
+void TWorkPlanSumProxy::SetProperties()
+{
+    TTimeCostProxy::SetProperties();
+    SetObjectClass(&TWorkPlanSum::StaticClassInfo());
+    SetListClass(&TWorkPlanSumList::StaticClassInfo());
+    SetOwnerClass(&TWorkPlan::StaticClassInfo());
+    SetTableName(QStringLiteral("WorkPlanSum"));
+    AddAreaColumns(true);
+}
+
+void TWorkPlanTotalSumProxy::SetProperties()
+{
+    TTimeCostProxy::SetProperties();
+    SetObjectClass(&TWorkPlanTotalSum::StaticClassInfo());
+    SetListClass(&TWorkPlanTotalSumList::StaticClassInfo());
+    SetOwnerClass(&TWorkPlan::StaticClassInfo());
+    SetTableName(QStringLiteral("WorkPlanTotalSum"));
+}
+
+} // namespace kv

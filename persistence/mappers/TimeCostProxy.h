@@ -1,0 +1,160 @@
+#pragma once
+// The mappers of the time-cost sums: one table per kind of sum (levels, level totals, departments,
+// department totals, basis models, work plans, work-plan totals), all of one family whose rows pack
+// object type, work type and period type (and for most kinds the plan type) into TimeCostType.
+// The work-list mapper reads the level sums a second time, by work plan, into the same objects.
+
+#include "persistence/mapping/ProxyVariants.h"
+
+namespace kv {
+
+class TTimeCost;
+class TLevelSum;
+class TAttributeList;
+
+// The family's root: the five columns every sum table starts with, and the plain packing.
+class TTimeCostProxy : public TProxyNotifyer {
+    KV_CLASS(TTimeCostProxy)
+public:
+    using TProxyNotifyer::TProxyNotifyer;
+
+    // P × 1000 + W × 10 + O; raises EIntOverflow when the value does not fit.
+    static std::int32_t GetTimeCostType(TObjectType ObjectType, TWorkType WorkType, TPeriodType PeriodType);
+    // Unpacks the plain packing.
+    static void OWPPToTypes(std::int32_t Value, TObjectType &ObjectType, TWorkType &WorkType, TPeriodType &PeriodType);
+    // One part of a packed value, unpacked by the packing of this mapper's class.
+    virtual TObjectType GetCustomObjectType(std::int32_t Value);
+    virtual TWorkType GetWorkType(std::int32_t Value);
+    virtual TPeriodType GetPeriodType(std::int32_t Value);
+    // The packed value of Sum by the packing of this mapper's class.
+    virtual std::int32_t PackTypes(const TTimeCost &Sum);
+    // Fills Sum from Row (a column list in this mapper's declaration order).
+    virtual void InitObject(TTimeCost &Sum, const TAttributeList &Row);
+    // InitObject inside the initializing state; the sum is marked loaded afterwards, also on an exception.
+    void InitInstance(TTimeCost &Sum, const TAttributeList &Row);
+
+    QString GetUserIDName() override { return {}; }
+    void SetProperties() override;
+    void GetValues(TCustomPersistent *Obj) override;
+    void SetValues(TCustomPersistent *Obj) override;
+
+protected:
+    // Declares the four area columns after the others.
+    void AddAreaColumns(bool DirectLoad);
+    // The root's part of InitObject and of GetValues (Row holds the declared columns).
+    void ReadRoot(TTimeCost &Sum, const TAttributeList &Row);
+    // The four areas from positions From … From + 3 of Row.
+    static void ReadAreas(TTimeCost &Sum, const TAttributeList &Row, int From);
+    bool HasAreas() const { return m_areas; }
+
+private:
+    bool m_areas = false;
+};
+
+// Sums that also carry their plan type in TimeCostType.
+class TTimeCostPTProxy : public TTimeCostProxy {
+    KV_CLASS(TTimeCostPTProxy)
+public:
+    using TTimeCostProxy::TTimeCostProxy;
+
+    // (P div 10) × 100000 + T × 10000 + (P mod 10) × 1000 + W × 10 + O; raises EIntOverflow.
+    static std::int32_t GetTimeCostType(TObjectType ObjectType, TWorkType WorkType, TPeriodType PeriodType,
+                                        TPlanType PlanType);
+    static void OWPPToTypes(std::int32_t Value, TObjectType &ObjectType, TWorkType &WorkType, TPeriodType &PeriodType,
+                            TPlanType &PlanType);
+    static TPlanType GetPlanType(std::int32_t Value);
+    TObjectType GetCustomObjectType(std::int32_t Value) override;
+    TWorkType GetWorkType(std::int32_t Value) override;
+    TPeriodType GetPeriodType(std::int32_t Value) override;
+    std::int32_t PackTypes(const TTimeCost &Sum) override;
+    void InitObject(TTimeCost &Sum, const TAttributeList &Row) override;
+    void GetValues(TCustomPersistent *Obj) override;
+};
+
+// Level sums: a sum may be assigned to a work plan at a position of its own.
+class TLevelSumProxy : public TTimeCostPTProxy {
+    KV_CLASS(TLevelSumProxy)
+public:
+    using TTimeCostPTProxy::TTimeCostPTProxy;
+
+    void SetProperties() override;
+    void InitObject(TTimeCost &Sum, const TAttributeList &Row) override;
+    void GetValues(TCustomPersistent *Obj) override;
+    void SetValues(TCustomPersistent *Obj) override;
+    // The owning level, made with the class its row has (TCustomer, TRoom or TLevel).
+    void GetOwner(TBaseObject *Obj, std::int32_t OwnerOID) override;
+    // Not for a negative OID; a sum of an unstored level is not written.
+    bool Validate(TCustomPersistent *Obj) override;
+    // No line for a sum with neither work plan nor week plannings.
+    QString ExportObject(TCustomPersistent *Obj) override;
+    // Appends the work plan's UserID under "1A".
+    void DoAfterExport(QString &Line, TCustomPersistent *Obj) override;
+    // Reads the line; the sum of a customer that is not being imported loses its work plan.
+    void DoImport(const QString &Line, const QString &ConverterChar, TCustomPersistent *Obj) override;
+
+private:
+    void readOwn(TLevelSum &Sum, const TAttributeList &Row, int WorkPlanAt, bool Assign);
+};
+
+// The level sums of one work plan, selected by WorkPlanIDX: the objects are the level-sum mapper's.
+class TWorkListProxy : public TLevelSumProxy {
+    KV_CLASS(TWorkListProxy)
+public:
+    using TLevelSumProxy::TLevelSumProxy;
+
+    TLevelSumProxy *GetLevelSumProxy();
+    void SetProperties() override;
+    TBaseObject *AddElement() override;
+    TBaseObject *CreateInstance(std::int32_t AOID) override;
+    TProxyObjectList &GetObjectList() override;
+    void DestroyInstance(TBaseObject *Obj) override;
+
+private:
+    TLevelSumProxy *m_levelSums = nullptr;
+};
+
+class TLevelTotalSumProxy : public TTimeCostPTProxy {
+    KV_CLASS(TLevelTotalSumProxy)
+public:
+    using TTimeCostPTProxy::TTimeCostPTProxy;
+    void SetProperties() override;
+    // The owner is made with the class its level row has.
+    void GetOwner(TBaseObject *Obj, std::int32_t OwnerOID) override;
+};
+
+class TDepartmentSumProxy : public TTimeCostPTProxy {
+    KV_CLASS(TDepartmentSumProxy)
+public:
+    using TTimeCostPTProxy::TTimeCostPTProxy;
+    void SetProperties() override;
+};
+
+class TDepartmentTotalSumProxy : public TTimeCostPTProxy {
+    KV_CLASS(TDepartmentTotalSumProxy)
+public:
+    using TTimeCostPTProxy::TTimeCostPTProxy;
+    void SetProperties() override;
+};
+
+class TBasisModelSumProxy : public TTimeCostProxy {
+    KV_CLASS(TBasisModelSumProxy)
+public:
+    using TTimeCostProxy::TTimeCostProxy;
+    void SetProperties() override;
+};
+
+class TWorkPlanSumProxy : public TTimeCostProxy {
+    KV_CLASS(TWorkPlanSumProxy)
+public:
+    using TTimeCostProxy::TTimeCostProxy;
+    void SetProperties() override;
+};
+
+class TWorkPlanTotalSumProxy : public TTimeCostProxy {
+    KV_CLASS(TWorkPlanTotalSumProxy)
+public:
+    using TTimeCostProxy::TTimeCostProxy;
+    void SetProperties() override;
+};
+
+} // namespace kv

@@ -1,0 +1,197 @@
+#include "persistence/mappers/WorkPlanProxy.h"
+
+#include "persistence/mappers/MapperHelpers.h"
+
+#include "domain/levels/Customers.h"
+#include "domain/levels/LevelRecords.h"
+#include "domain/levels/WorkPlans.h"
+#include "domain/timestandards/ServiceInfos.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TWorkPlanProxy, TProxyNotifyer, nullptr)
+
+namespace {
+
+using F = TFieldType;
+
+struct TWorkPlanColumn {
+    const char *Name;
+    F Type;
+    int Size;
+    const char *Property; // the TWorkPlan property; nullptr: moved by the mapper itself
+};
+
+// The 110 columns in their binding order (IDX is the 74th).
+constexpr TWorkPlanColumn Columns[] = {
+    {"OwnerIDX", F::ftInteger, 0, nullptr},
+    {"DispTimeOverall", F::ftInteger, 0, "DispTimeOverall"}, {"DispTimeMonday", F::ftInteger, 0, "DispTimeMonday"},
+    {"DispTimeSaturday", F::ftInteger, 0, "DispTimeSaturday"}, {"DispTimeTuesday", F::ftInteger, 0, "DispTimeTuesday"},
+    {"DispTimeWednesday", F::ftInteger, 0, "DispTimeWednesday"}, {"DispTimeSunday", F::ftInteger, 0, "DispTimeSunday"},
+    {"DispTimeThursday", F::ftInteger, 0, "DispTimeThursday"}, {"DispTimeFriday", F::ftInteger, 0, "DispTimeFriday"},
+    {"TrimRound", F::ftInteger, 0, "TrimRound"}, {"PlanType", F::ftSmallint, 0, "PlanType"},
+    {"Assistant", F::ftString, 12, nullptr}, {"SplitOnDepA", F::ftString, 5, nullptr},
+    {"SplitOnDepB", F::ftString, 5, nullptr}, {"SplitOnDepC", F::ftString, 5, nullptr},
+    {"DepartmentA", F::ftInteger, 0, nullptr}, {"DepartmentB", F::ftInteger, 0, nullptr},
+    {"DepartmentC", F::ftInteger, 0, nullptr}, {"StartDateTime", F::ftDateTime, 0, "StartDateTime"},
+    {"EndDate", F::ftDateTime, 0, "EndDate"}, {"EndDateActive", F::ftBoolean, 0, "EndDateActive"},
+    {"Remark1", F::ftMemo, 1, "Remark1"}, {"Leader", F::ftString, 12, nullptr}, {"Remark2", F::ftMemo, 1, "Remark2"},
+    {"ISOInfoIDX", F::ftInteger, 0, nullptr}, {"ServiceInfoIDX", F::ftInteger, 0, nullptr},
+    {"ParameterInfoIDX", F::ftInteger, 0, nullptr}, {"ParameterTextInfoIDX", F::ftInteger, 0, nullptr},
+    {"PeriodType", F::ftSmallint, 0, "PeriodType"},
+    {"Sup_Inspection", F::ftBoolean, 0, nullptr}, {"Flo_Machine", F::ftBoolean, 0, nullptr},
+    {"Wal_Cleaning", F::ftBoolean, 0, nullptr}, {"Out_OutdoorWork", F::ftBoolean, 0, nullptr},
+    {"Sup_Service", F::ftBoolean, 0, nullptr}, {"Sup_OtherWorkType1", F::ftBoolean, 0, nullptr},
+    {"Cei_WindowCleaning", F::ftBoolean, 0, nullptr}, {"Sup_Technical", F::ftBoolean, 0, nullptr},
+    {"Win_WindowCleaning", F::ftBoolean, 0, nullptr}, {"Sup_Cleaning", F::ftBoolean, 0, nullptr},
+    {"Out_Machine", F::ftBoolean, 0, nullptr}, {"Cei_Technical", F::ftBoolean, 0, nullptr},
+    {"Out_WindowCleaning", F::ftBoolean, 0, nullptr}, {"Flo_Technical", F::ftBoolean, 0, nullptr},
+    {"Sup_QualInspection", F::ftBoolean, 0, nullptr}, {"Inv_WindowCleaning", F::ftBoolean, 0, nullptr},
+    {"Cei_Cleaning", F::ftBoolean, 0, nullptr}, {"Win_Technical", F::ftBoolean, 0, nullptr},
+    {"Sup_WindowCleaning", F::ftBoolean, 0, nullptr}, {"Wal_WindowCleaning", F::ftBoolean, 0, nullptr},
+    {"Out_Technical", F::ftBoolean, 0, nullptr}, {"Flo_Cleaning", F::ftBoolean, 0, nullptr},
+    {"Sup_OutdoorWork", F::ftBoolean, 0, nullptr}, {"Inv_Technical", F::ftBoolean, 0, nullptr},
+    {"Sup_OtherWorkType3", F::ftBoolean, 0, nullptr}, {"Win_Cleaning", F::ftBoolean, 0, nullptr},
+    {"Wal_Technical", F::ftBoolean, 0, nullptr}, {"Sup_Machine", F::ftBoolean, 0, nullptr},
+    {"Out_Cleaning", F::ftBoolean, 0, nullptr}, {"Out_QualInspection", F::ftBoolean, 0, nullptr},
+    {"Sup_OtherWorkType2", F::ftBoolean, 0, nullptr}, {"Inv_Cleaning", F::ftBoolean, 0, nullptr},
+    {"WorkSpeedCleaning", F::ftSmallint, 0, nullptr}, {"WorkSpeedTechnical", F::ftSmallint, 0, nullptr},
+    {"WorkSpeedService", F::ftSmallint, 0, nullptr}, {"WorkSpeedOtherWorkType2", F::ftSmallint, 0, nullptr},
+    {"WorkSpeedInspection", F::ftSmallint, 0, nullptr}, {"WorkSpeedQualInspection", F::ftSmallint, 0, nullptr},
+    {"WorkSpeedOtherWorkType1", F::ftSmallint, 0, nullptr}, {"WorkSpeedMachine", F::ftSmallint, 0, nullptr},
+    {"WorkSpeedOtherWorkType3", F::ftSmallint, 0, nullptr}, {"WorkSpeedWindowCleaning", F::ftSmallint, 0, nullptr},
+    {"WorkSpeedOutdoorWork", F::ftSmallint, 0, nullptr},
+    {"Name", F::ftString, 50, "Text"}, {"IDX", F::ftAutoInc, 0, nullptr}, {"ID", F::ftString, 12, "UserID"},
+    {"PlannedCircumfOverall", F::ftFloat, 0, "PlannedCircumfOverall"}, {"Comment", F::ftMemo, 120, "Comment"},
+    {"DoStdTrimInfoIDX", F::ftInteger, 0, nullptr}, {"CreateDateTime", F::ftDateTime, 0, nullptr},
+    {"ChangeDateTime", F::ftDateTime, 0, nullptr},
+    {"Flo_OtherWorkType1", F::ftBoolean, 0, nullptr}, {"Flo_OtherWorkType2", F::ftBoolean, 0, nullptr},
+    {"Flo_OtherWorkType3", F::ftBoolean, 0, nullptr}, {"Inv_OtherWorkType1", F::ftBoolean, 0, nullptr},
+    {"Inv_OtherWorkType2", F::ftBoolean, 0, nullptr}, {"Inv_OtherWorkType3", F::ftBoolean, 0, nullptr},
+    {"Wal_OtherWorkType1", F::ftBoolean, 0, nullptr}, {"Wal_OtherWorkType2", F::ftBoolean, 0, nullptr},
+    {"Wal_OtherWorkType3", F::ftBoolean, 0, nullptr}, {"Cei_OtherWorkType1", F::ftBoolean, 0, nullptr},
+    {"Cei_OtherWorkType2", F::ftBoolean, 0, nullptr}, {"Cei_OtherWorkType3", F::ftBoolean, 0, nullptr},
+    {"Win_OtherWorkType1", F::ftBoolean, 0, nullptr}, {"Win_OtherWorkType2", F::ftBoolean, 0, nullptr},
+    {"Win_OtherWorkType3", F::ftBoolean, 0, nullptr}, {"Out_OtherWorkType1", F::ftBoolean, 0, nullptr},
+    {"Out_OtherWorkType2", F::ftBoolean, 0, nullptr}, {"Out_OtherWorkType3", F::ftBoolean, 0, nullptr},
+    {"Team", F::ftString, 12, nullptr}, {"CostInfoIDX", F::ftInteger, 0, nullptr},
+    {"GroupingA", F::ftString, 30, "GroupingA"}, {"GroupingB", F::ftString, 30, "GroupingB"},
+    {"DisplayedGroupingState", F::ftInteger, 0, "DisplayedGroupingState"},
+    {"StartTimeMonday", F::ftTime, 0, "StartTimeMonday"}, {"StartTimeTuesday", F::ftTime, 0, "StartTimeTuesday"},
+    {"StartTimeWednesday", F::ftTime, 0, "StartTimeWednesday"}, {"StartTimeThursday", F::ftTime, 0, "StartTimeThursday"},
+    {"StartTimeFriday", F::ftTime, 0, "StartTimeFriday"}, {"StartTimeSaturday", F::ftTime, 0, "StartTimeSaturday"},
+    {"StartTimeSunday", F::ftTime, 0, "StartTimeSunday"}};
+static_assert(std::size(Columns) == 110);
+
+// The record references that an export sets to 0.
+constexpr const char *RecordColumns[] = {"ISOInfoIDX", "CostInfoIDX", "ServiceInfoIDX", "ParameterInfoIDX",
+                                         "ParameterTextInfoIDX", "DoStdTrimInfoIDX"};
+
+// The OID of a stored record, else -1.
+std::int32_t recordOID(const TBaseObject *Record) { return Record && Record->GetOID() > 0 ? Record->GetOID() : -1; }
+
+bool isPairColumn(const char *Name) { return Name[0] != 0 && Name[1] != 0 && Name[2] != 0 && Name[3] == '_'; }
+
+} // namespace
+
+void TWorkPlanProxy::SetProperties()
+{
+    TProxyNotifyer::SetProperties();
+    SetObjectClass(&TWorkPlan::StaticClassInfo());
+    SetListClass(&TWorkPlanList::StaticClassInfo());
+    SetOwnerClass(&TCustomer::StaticClassInfo());
+    IncludeOption(TProxyOption::poAllAttribute);
+    SetSPVersion(QStringLiteral("Vx02"));
+    SetTableName(QStringLiteral("WorkPlans"));
+    TAttributeList &a = Attributes();
+    for (const TWorkPlanColumn &c : Columns) {
+        const QString name = QLatin1String(c.Name);
+        if (c.Type == F::ftAutoInc)
+            a.AddAttribute(name, c.Type, 0, true);
+        else if (name == QLatin1String("OwnerIDX"))
+            a.AddAttribute(name, c.Type, 0, false, false, true);
+        else if (name == QLatin1String("ID"))
+            a.AddAttribute(name, c.Type, c.Size, false, true);
+        else
+            // Columns without a property of the plan's own are bound to nothing here.
+            a.AddItem(name, c.Property ? QLatin1String(c.Property) : QStringLiteral("@") + name, c.Type, c.Size);
+    }
+    a.AttByName(QStringLiteral("ID"))->SetPropertyName(QStringLiteral("UserID"));
+    TIndexItem *index = a.IndexList().Add();
+    index->Name = QStringLiteral("idxOwnerIDX");
+    index->Attributes().Add(a.AttByName(QStringLiteral("OwnerIDX")));
+    SetIndexName(index->Name);
+}
+
+void TWorkPlanProxy::GetValues(TCustomPersistent *Obj)
+{
+    TProxyNotifyer::GetValues(Obj);
+    auto *plan = dynamic_cast<TWorkPlan *>(Obj);
+    if (!plan)
+        return;
+    const TAttributeList &a = Attributes();
+    auto integer = [&](const char *Name) { return a.AttByName(QLatin1String(Name))->GetAsInteger(); };
+    GetOwner(plan, integer("OwnerIDX"));
+    TProxyList *list = GetMapperList();
+    LoadRecord(list, *plan, &TWorkPlan::SetISOInfo, integer("ISOInfoIDX"));
+    LoadRecord(list, *plan, &TWorkPlan::SetServiceInfo, integer("ServiceInfoIDX"));
+    LoadRecord(list, *plan, &TWorkPlan::SetParameterInfo, integer("ParameterInfoIDX"));
+    LoadRecord(list, *plan, &TWorkPlan::SetParameterTextInfo, integer("ParameterTextInfoIDX"));
+    LoadRecord(list, *plan, &TWorkPlan::SetDoStdOnTrimRounds, integer("DoStdTrimInfoIDX"));
+    LoadRecord(list, *plan, &TWorkPlan::SetCostInfo, integer("CostInfoIDX"));
+    ObjectWorkTypes::TObjectWorkType &types = *plan->GetObjectWorkType();
+    for (const TWorkPlanColumn &c : Columns)
+        if (c.Type == F::ftBoolean && isPairColumn(c.Name))
+            SetPropValue(types, QLatin1String(c.Name), a.AttByName(QLatin1String(c.Name))->GetAsBoolean());
+    plan->SetCreateDateTime(a.AttByName(QStringLiteral("CreateDateTime"))->GetAsDateTime());
+    plan->SetChangeDateTime(a.AttByName(QStringLiteral("ChangeDateTime"))->GetAsDateTime());
+}
+
+void TWorkPlanProxy::SetValues(TCustomPersistent *Obj)
+{
+    TProxyNotifyer::SetValues(Obj);
+    auto *plan = dynamic_cast<TWorkPlan *>(Obj);
+    if (!plan)
+        return;
+    TAttributeList &a = Attributes();
+    auto integer = [&](const char *Name, std::int32_t V) { a.AttByName(QLatin1String(Name))->SetAsInteger(V); };
+    const TBaseObject *owner = plan->OwnerRef();
+    integer("OwnerIDX", owner ? owner->GetOID() : -1);
+    integer("IDX", plan->GetOID());
+    const std::pair<const char *, TDepartmentType> departments[] = {
+        {"DepartmentA", TDepartmentType::dtDepA}, {"DepartmentB", TDepartmentType::dtDepB},
+        {"DepartmentC", TDepartmentType::dtDepC}};
+    for (const auto &[name, type] : departments)
+        integer(name, recordOID(plan->DepartmentRef(type)));
+    TProxyList *list = GetMapperList();
+    integer("ISOInfoIDX", StoredRecordOID(list, *plan, &TWorkPlan::GetISOInfo));
+    integer("ServiceInfoIDX", StoredRecordOID(list, *plan, &TWorkPlan::GetServiceInfo));
+    integer("ParameterInfoIDX", StoredRecordOID(list, *plan, &TWorkPlan::GetParameterInfo));
+    integer("ParameterTextInfoIDX", StoredRecordOID(list, *plan, &TWorkPlan::GetParameterTextInfo));
+    integer("DoStdTrimInfoIDX", StoredRecordOID(list, *plan, &TWorkPlan::GetDoStdOnTrimRounds));
+    integer("CostInfoIDX", StoredRecordOID(list, *plan, &TWorkPlan::GetCostInfo));
+    const ObjectWorkTypes::TObjectWorkType &types = *plan->GetObjectWorkType();
+    for (const TWorkPlanColumn &c : Columns)
+        if (c.Type == F::ftBoolean && isPairColumn(c.Name))
+            a.AttByName(QLatin1String(c.Name))->SetAsBoolean(GetPropValue(types, QLatin1String(c.Name)).toBool());
+    a.AttByName(QStringLiteral("CreateDateTime"))->SetAsDateTime(plan->GetCreateDateTime());
+    a.AttByName(QStringLiteral("ChangeDateTime"))->SetAsDateTime(plan->GetChangeDateTime());
+}
+
+void TWorkPlanProxy::DoBeforExport(TCustomPersistent *Obj)
+{
+    TProxyNotifyer::DoBeforExport(Obj);
+    for (const char *name : RecordColumns)
+        Attributes().AttByName(QLatin1String(name))->SetAsInteger(0);
+}
+
+bool TWorkPlanProxy::Validate(TCustomPersistent *Obj)
+{
+    auto *plan = dynamic_cast<TBaseObject *>(Obj);
+    if (!plan)
+        return false;
+    const TBaseObject *owner = plan->OwnerRef();
+    return plan->GetInitializing() || (owner && owner->GetOID() >= 0) || (!owner && plan->GetOID() >= 0);
+}
+
+} // namespace kv

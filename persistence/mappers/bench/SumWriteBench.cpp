@@ -1,0 +1,129 @@
+// Writing level sums through the table mappers inside one transaction of the mapper list, against
+// a bare loop of one prepared INSERT in one SQLite transaction. KALVORA_BENCH_SUMS overrides the
+// number of sums (100,000).
+
+#include "persistence/mappers/LevelProxy.h"
+#include "persistence/mappers/tests/MapperDatabase.h"
+
+#include "domain/levels/Sums.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <vector>
+
+using namespace kv;
+
+namespace {
+
+int sumCount()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("KALVORA_BENCH_SUMS", &ok);
+    return ok && n > 0 ? n : 100000;
+}
+
+constexpr int LevelOID = 1;
+
+// The database with the one level that owns the sums.
+test::TMapperDatabase &database()
+{
+    static test::TMapperDatabase *db = [] {
+        auto *d = new test::TMapperDatabase(); // lives for the process
+        d->Execute("INSERT INTO \"Levels\" (\"IDX\", \"LevelType\", \"Previous\", \"UserIndex\", \"Name\") "
+                   "VALUES (?, 14, 0, 'R1', 'Room')", {LevelOID});
+        return d;
+    }();
+    return *db;
+}
+
+// The types of sum I: every combination once before any repeats.
+void fill(TLevelSum &Sum, int I)
+{
+    Sum.SetObjectType(TObjectType(1 + I % 7));
+    Sum.SetWorkType(TWorkType(1 + (I / 7) % 11));
+    Sum.SetPeriodType(TPeriodType(1 + (I / 77) % 30));
+    Sum.SetPlanType(TPlanType(2 + (I / 2310) % 5));
+    Sum.SetTime(10.0 + I % 100);
+    Sum.SetCost(2.5 * (I % 40));
+    Sum.SetWorkingArea(20.0);
+    Sum.SetAvgWorkingArea(18.0);
+}
+
+void BM_LevelSumsThroughMappers(benchmark::State &State)
+{
+    test::TMapperDatabase &db = database();
+    const int n = sumCount();
+    long long written = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        db.Reload();
+        db.Execute("DELETE FROM \"LevelSum\"");
+        TProxyObject &sums = db.MapperOf(TLevelSum::StaticClassInfo());
+        TBaseObject *level = LevelProxyOf(db.List.get())->CreateInstance(LevelOID);
+        std::vector<TLevelSum *> made;
+        made.reserve(std::size_t(n));
+        for (int i = 0; i < n; ++i) {
+            auto *sum = static_cast<TLevelSum *>(sums.CreateInstance(0));
+            sum->BeginInit();
+            sum->SetOwner(level);
+            fill(*sum, i);
+            sum->EndInit();
+            made.push_back(sum);
+        }
+        State.ResumeTiming();
+        db.List->BeginTransaction();
+        for (TLevelSum *sum : made)
+            sum->Update();
+        db.List->EndTransaction();
+        State.PauseTiming();
+        if (db.Count("LevelSum") != n)
+            State.SkipWithError("not every sum was written");
+        written += n;
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(written);
+}
+BENCHMARK(BM_LevelSumsThroughMappers)->Unit(benchmark::kMillisecond);
+
+// The same rows by hand: one prepared INSERT, bound and stepped per sum, in one transaction.
+void BM_LevelSumsBareSqlite(benchmark::State &State)
+{
+    test::TMapperDatabase &db = database();
+    sqlite3 *handle = db.Connection().Handle();
+    const int n = sumCount();
+    sqlite3_stmt *insert = nullptr;
+    sqlite3_prepare_v2(handle, "INSERT INTO \"LevelSum\" (\"OwnerIDX\", \"TimeCostType\", \"TimeCmin\", \"Cost\", "
+                               "\"WorkPlanIDX\", \"PlanOrder\", \"WorkingArea\", \"AvgWorkingArea\", \"ProductionArea\", "
+                               "\"AvgProductionArea\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &insert, nullptr);
+    long long written = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        db.Execute("DELETE FROM \"LevelSum\"");
+        State.ResumeTiming();
+        sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
+        for (int i = 0; i < n; ++i) {
+            const int packed = (1 + (i / 77) % 30) / 10 * 100000 + (2 + (i / 2310) % 5) * 10000
+                + (1 + (i / 77) % 30) % 10 * 1000 + (1 + (i / 7) % 11) * 10 + 1 + i % 7;
+            sqlite3_bind_int(insert, 1, LevelOID);
+            sqlite3_bind_int(insert, 2, packed);
+            sqlite3_bind_double(insert, 3, 10.0 + i % 100);
+            sqlite3_bind_double(insert, 4, 2.5 * (i % 40));
+            sqlite3_bind_int(insert, 5, -1);
+            sqlite3_bind_int(insert, 6, 0);
+            sqlite3_bind_double(insert, 7, 20.0);
+            sqlite3_bind_double(insert, 8, 18.0);
+            sqlite3_bind_double(insert, 9, 0.0);
+            sqlite3_bind_double(insert, 10, 0.0);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+        written += n;
+    }
+    sqlite3_finalize(insert);
+    State.SetItemsProcessed(written);
+}
+BENCHMARK(BM_LevelSumsBareSqlite)->Unit(benchmark::kMillisecond);
+
+} // namespace
