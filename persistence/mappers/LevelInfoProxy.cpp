@@ -2,6 +2,7 @@
 
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/Plans.h"
+#include "domain/planning/PeriodTotalInfos.h"
 #include "domain/timestandards/CleaningDays.h"
 #include "domain/timestandards/ObjectWorkTypes.h"
 #include "domain/timestandards/WTSPInfos.h"

@@ -11,6 +11,7 @@
 #include "domain/levels/Rooms.h"
 #include "domain/levels/Sums.h"
 #include "domain/levels/WorkPlans.h"
+#include "domain/planning/PeriodTotalInfos.h"
 #include "domain/timestandards/CleaningDays.h"
 #include "persistence/data/SqliteDialect.h"
 #include "persistence/data/SqliteTable.h"
