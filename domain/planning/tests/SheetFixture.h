@@ -1,5 +1,5 @@
 #pragma once
-// In-memory mappers for the level tree and the cost sheets, with helpers that make stored master
+// In-memory mappers for the level tree (sheets and cells among them) and the cost items, with helpers that make stored master
 // sheets, sheets and cells.
 
 #include "domain/levels/tests/LevelTreeFixture.h"
@@ -15,10 +15,6 @@ protected:
     {
         RegisterSheetLists();
         for (const auto &[cls, list] : std::initializer_list<std::pair<const TClassInfo *, const TClassInfo *>>{
-                 {&TSheet::StaticClassInfo(), &TSheetList::StaticClassInfo()},
-                 {&TSystemSheet::StaticClassInfo(), &TSystemSheetList::StaticClassInfo()},
-                 {&TCell::StaticClassInfo(), &TCellList::StaticClassInfo()},
-                 {&TSystemCell::StaticClassInfo(), &TSystemCellList::StaticClassInfo()},
                  {&TResultField::StaticClassInfo(), &TResultFieldList::StaticClassInfo()},
                  {&TMaterial::StaticClassInfo(), &TMaterialList::StaticClassInfo()},
                  {&TInvestment::StaticClassInfo(), &TInvestmentList::StaticClassInfo()},
