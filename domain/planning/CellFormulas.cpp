@@ -99,6 +99,8 @@ QString numberText(double Value)
 {
     if (!std::isfinite(Value) || Value == 0)
         return QStringLiteral("0");
+    if (std::fabs(Value) < 1e15 && Value == std::trunc(Value))
+        return QString::number(qint64(Value));
     const QString e = QString::number(std::fabs(Value), 'e', 14); // d.ddddddddddddddde±x
     const qsizetype ePos = e.indexOf(QLatin1Char('e'));
     QString digits = e.left(ePos);
@@ -195,10 +197,9 @@ bool TCalcStack::Peek(TCalcItem &Item) const
 
 void TCellDepentList::Add(TCell *Cell)
 {
-    if (!Cell || Cell == m_owner)
+    if (!Cell || Cell == m_owner || Contains(Cell))
         return;
-    if (!Contains(Cell))
-        m_items.push_back(Cell);
+    m_items.push_back(Cell);
     m_owner->FreeNotification(Cell);
 }
 
@@ -780,8 +781,8 @@ double TCell::AsFloat()
 
 double TCell::Calculate(const QString &Text)
 {
-    if (IsNumber(Text))
-        return StrToFloat(Text);
+    if (double number = 0; !Text.isEmpty() && TryStrToFloat(Text, number) && std::isfinite(number))
+        return number; // IsNumber, read once
     if (!GetCalcCell() || Text.size() > MaxFormulaLength)
         return 0;
     TRequestScope request;

@@ -29,6 +29,7 @@ struct TSheetBed {
         auto *master = static_cast<TMasterSheet *>(TBaseObject::CreateInstance(TMasterSheet::StaticClassInfo(), nullptr, 0));
         master->SetUserID(QStringLiteral("M"));
         Mappers.Update(nullptr);
+        master->GetSheetList()->GetCount(); // makes sheet "1"
         Sheet = master->GetSheetList()->GetItems(0);
     }
     ~TSheetBed()
@@ -60,21 +61,31 @@ BENCHMARK(BM_TwoBeforeChain)->ArgsProduct({{5, 10, 15, 20}, {0}});
 
 constexpr int kCols = 100, kRows = 1000;
 
+// The 100 × 1,000 sheet is built once for every run of the benchmark (storing 100,000 cells in
+// the in-memory mappers takes far longer than summing them); it lives as long as the process.
+struct TSumSheet {
+    TSheetBed Bed;
+    std::vector<TCell *> Sums;
+    TSumSheet()
+    {
+        TCellList *cells = Bed.Sheet->GetCellList();
+        for (int c = 1; c <= kCols; ++c)
+            for (int r = 1; r <= kRows; ++r)
+                cells->AddCell(c, r)->SetFormula(QString::number((c * 7 + r) % 100));
+        for (int c = 1; c <= kCols; ++c) {
+            Sums.push_back(cells->AddCell(c, kRows + 1));
+            Sums.back()->SetFormula(QStringLiteral("= SUM(%1:%2)").arg(TCellFunction::CellToStr(c, 1), TCellFunction::CellToStr(c, kRows)));
+        }
+        Bed.Mappers.Update(nullptr);
+    }
+};
+
 void BM_SumRow(benchmark::State &State)
 {
-    TSheetBed bed;
-    TCellList *cells = bed.Sheet->GetCellList();
-    for (int c = 1; c <= kCols; ++c)
-        for (int r = 1; r <= kRows; ++r)
-            cells->AddCell(c, r)->SetFormula(QString::number((c * 7 + r) % 100));
-    std::vector<TCell *> sums;
-    for (int c = 1; c <= kCols; ++c) {
-        sums.push_back(cells->AddCell(c, kRows + 1));
-        sums.back()->SetFormula(QStringLiteral("= SUM(%1:%2)").arg(TCellFunction::CellToStr(c, 1), TCellFunction::CellToStr(c, kRows)));
-    }
+    static TSumSheet *sheet = new TSumSheet();
     for (auto _ : State) {
         double total = 0;
-        for (TCell *sum : sums)
+        for (TCell *sum : sheet->Sums)
             total += sum->AsFloat();
         benchmark::DoNotOptimize(total);
     }
