@@ -60,6 +60,10 @@ TEST_F(CellFormulasTest, BothSeparatorsAreDecimalInEveryLocale)
         settings.ThousandSeparator = decimal == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
         EXPECT_DOUBLE_EQ(cell(first, QStringLiteral("D9"), QStringLiteral("= 1.5 + 1,5"))->AsFloat(), 3);
         EXPECT_DOUBLE_EQ(cell(first, QStringLiteral("D9"), QStringLiteral("= 2,5 * 2"))->AsFloat(), 5);
+        // Outside formulas a plain number is read in the locale's notation only.
+        EXPECT_TRUE(TCell::IsNumber(QStringLiteral(" 1") + decimal + QStringLiteral("5 ")));
+        EXPECT_FALSE(TCell::IsNumber(QStringLiteral("1") + settings.ThousandSeparator + QStringLiteral("500")));
+        EXPECT_FALSE(TCell::IsNumber(QStringLiteral("  ")));
     }
 }
 

@@ -133,11 +133,15 @@ TEST_F(SheetCellsTest, GrowingMovesAnEmptyCountCellAndKeepsDataCells)
     ASSERT_NE(cells->GetCell(17, 128), nullptr);
     EXPECT_EQ(cells->GetColCount(), 18);
 
-    cells->GetCell(17, 128)->SetFormula(QStringLiteral("data"));
-    cells->SetColCount(19);
-    ASSERT_NE(cells->GetCell(17, 128), nullptr);
-    EXPECT_EQ(cells->GetCell(17, 128)->GetFormula(), QStringLiteral("data"));
-    EXPECT_NE(cells->GetCell(18, 128), nullptr);
+    // A cell the user filled at the old corner stays; the new mark is made beside it.
+    TCellList *other = sheet(master, 2)->GetCellList();
+    other->SetColCount(17);
+    other->SetRowCount(129);
+    other->GetCell(16, 128)->SetFormula(QStringLiteral("data"));
+    other->SetColCount(18);
+    ASSERT_NE(other->GetCell(16, 128), nullptr);
+    EXPECT_EQ(other->GetCell(16, 128)->GetFormula(), QStringLiteral("data"));
+    EXPECT_NE(other->GetCell(17, 128), nullptr);
     cells->SetColCount(1'000'000);
     EXPECT_EQ(cells->GetColCount(), MaxCellIndex + 1);
 }
