@@ -7,7 +7,7 @@
 #include "domain/core/Proxies.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/LevelRecords.h"
-#include "domain/levels/MasterSheets.h"
+#include "domain/planning/Sheets.h"
 #include "domain/levels/Plans.h"
 #include "domain/levels/Sums.h"
 #include "domain/timestandards/BasisSet.h"

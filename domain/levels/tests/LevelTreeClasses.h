@@ -12,7 +12,7 @@
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/Levels.h"
-#include "domain/levels/MasterSheets.h"
+#include "domain/planning/Sheets.h"
 #include "domain/levels/Plans.h"
 #include "domain/levels/Rooms.h"
 #include "domain/levels/Sums.h"
@@ -68,6 +68,10 @@ inline std::vector<std::pair<const TClassInfo *, const TClassInfo *>> LevelTreeM
     {&TWTSPInfo::StaticClassInfo(), nullptr},
     {&TMasterSheet::StaticClassInfo(), &TMasterSheetList::StaticClassInfo()},
     {&TMasterSystemSheet::StaticClassInfo(), &TMasterSystemSheetList::StaticClassInfo()},
+    {&TSheet::StaticClassInfo(), &TSheetList::StaticClassInfo()},
+    {&TSystemSheet::StaticClassInfo(), &TSystemSheetList::StaticClassInfo()},
+    {&TCell::StaticClassInfo(), &TCellList::StaticClassInfo()},
+    {&TSystemCell::StaticClassInfo(), &TSystemCellList::StaticClassInfo()},
     {&TGrid::StaticClassInfo(), &TGridList::StaticClassInfo()},
     {&TBasisModel::StaticClassInfo(), nullptr},
     {&TBasisSet::StaticClassInfo(), nullptr},

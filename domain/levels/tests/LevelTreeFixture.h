@@ -12,7 +12,7 @@
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/Levels.h"
-#include "domain/levels/MasterSheets.h"
+#include "domain/planning/Sheets.h"
 #include "domain/levels/Plans.h"
 #include "domain/levels/Rooms.h"
 #include "domain/levels/Sums.h"

@@ -1,0 +1,224 @@
+#include "domain/planning/SheetCosts.h"
+
+#include "domain/core/AssignChanged.h"
+#include "domain/planning/CellFormulas.h"
+#include "domain/planning/SheetCells.h"
+
+#include <algorithm>
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TResultField, TBaseObject, KV_FACTORY(TResultField),
+                   kv::Published("UserID", &TResultField::GetUserID, &TResultField::SetUserID),
+                   kv::Published("Text", &TResultField::GetText, &TResultField::SetText),
+                   kv::Published("Comment", &TResultField::GetComment, &TResultField::SetComment))
+KV_IMPLEMENT_CLASS(TResultFieldList, TBaseList, KV_FACTORY(TResultFieldList))
+KV_IMPLEMENT_CLASS(TCost, TBaseObject, nullptr,
+                   kv::Published("UserID", &TCost::GetUserID, &TCost::SetUserID),
+                   kv::Published("Text", &TCost::GetText, &TCost::SetText),
+                   kv::Published("Comment", &TCost::GetComment, &TCost::SetComment),
+                   kv::Published("Cost", &TCost::GetCost, &TCost::SetCost))
+KV_IMPLEMENT_CLASS(TMaterial, TCost, KV_FACTORY(TMaterial),
+                   kv::Published("UnitType", &TMaterial::GetUnitType, &TMaterial::SetUnitType))
+KV_IMPLEMENT_CLASS(TInvestment, TCost, KV_FACTORY(TInvestment),
+                   kv::Published("UnitType", &TInvestment::GetUnitType, &TInvestment::SetUnitType))
+KV_IMPLEMENT_CLASS(TSalary, TCost, KV_FACTORY(TSalary),
+                   kv::Published("Period", &TSalary::GetPeriod, &TSalary::SetPeriod),
+                   kv::Published("Variable", &TSalary::GetVariable, &TSalary::SetVariable))
+KV_IMPLEMENT_CLASS(TVariable, TCost, KV_FACTORY(TVariable),
+                   kv::Published("Formula", &TVariable::GetFormula, &TVariable::SetFormula),
+                   kv::Published("PercentCost", &TVariable::GetPercentCost, &TVariable::SetPercentCost))
+KV_IMPLEMENT_CLASS(TMaterialList, TBaseList, KV_FACTORY(TMaterialList))
+KV_IMPLEMENT_CLASS(TInvestmentList, TBaseList, KV_FACTORY(TInvestmentList))
+KV_IMPLEMENT_CLASS(TSalaryList, TBaseList, KV_FACTORY(TSalaryList))
+KV_IMPLEMENT_CLASS(TVariableList, TBaseList, KV_FACTORY(TVariableList))
+
+void TResultFieldList::Forget(const TBaseObject *Field)
+{
+    const auto it = std::find(m_items.begin(), m_items.end(), Field);
+    if (it == m_items.end())
+        return;
+    m_items.erase(it);
+    m_oidIndex.Clear();
+    for (TBaseObject *item : m_items)
+        AddToBTree(item);
+}
+
+void TResultFieldList::ForgetAll()
+{
+    m_items.clear();
+    m_oidIndex.Clear();
+}
+
+double TCost::GetCost() const
+{
+    EnsureInit();
+    return m_cost;
+}
+
+void TCost::SetCost(double Value)
+{
+    Init();
+    if (assignChanged(m_cost, Value))
+        Update();
+}
+
+QString TCost::GetUnitType() const
+{
+    EnsureInit();
+    return m_unitType;
+}
+
+void TCost::SetUnitType(const QString &Value)
+{
+    SetStringField(m_unitType, Value);
+}
+
+QString TCost::GetCostText() const
+{
+    return QLatin1Char('[') + GetCharPresentation() + QLatin1Char(' ') + GetUserID() + QStringLiteral(", ") + GetText()
+           + QLatin1Char(']');
+}
+
+void TCost::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TCost *>(Source)) {
+        SetCost(src->GetCost());
+        SetUnitType(src->GetUnitType());
+    }
+    TBaseObject::AssignTo(Source);
+}
+
+TPeriodType TSalary::GetPeriod() const
+{
+    EnsureInit();
+    return m_period;
+}
+
+void TSalary::SetPeriod(TPeriodType Value)
+{
+    Init();
+    if (assignChanged(m_period, Value))
+        Update();
+}
+
+bool TSalary::GetVariable() const
+{
+    EnsureInit();
+    return m_variable;
+}
+
+void TSalary::SetVariable(bool Value)
+{
+    Init();
+    if (assignChanged(m_variable, Value))
+        Update();
+}
+
+void TSalary::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TSalary *>(Source)) {
+        SetPeriod(src->GetPeriod());
+        SetVariable(src->GetVariable());
+    }
+    TCost::AssignTo(Source);
+}
+
+TVariable::~TVariable() = default;
+
+QString TVariable::GetCostText() const
+{
+    return QStringLiteral("[F ") + GetUserID() + QLatin1Char(']');
+}
+
+QString TVariable::GetFormula() const
+{
+    EnsureInit();
+    return m_formula;
+}
+
+void TVariable::SetFormula(const QString &Value)
+{
+    SetStringField(m_formula, Value);
+}
+
+bool TVariable::GetPercentCost() const
+{
+    EnsureInit();
+    return m_percentCost;
+}
+
+void TVariable::SetPercentCost(bool Value)
+{
+    Init();
+    if (assignChanged(m_percentCost, Value))
+        Update();
+}
+
+TResultField *TVariable::GetResultField() const
+{
+    EnsureInit();
+    return m_resultField;
+}
+
+void TVariable::SetResultField(TResultField *Value)
+{
+    Init();
+    if (m_resultField == Value)
+        return;
+    if (m_resultField)
+        RemoveFreeNotification(m_resultField);
+    m_resultField = Value;
+    if (m_resultField)
+        FreeNotification(m_resultField);
+    Update();
+}
+
+bool TVariable::SelfReference() const
+{
+    return GetFormula().contains(GetCostText());
+}
+
+QString TVariable::ReplaceReference(std::int32_t Col, std::int32_t Row) const
+{
+    QString formula = GetFormula();
+    const QString own = GetCostText();
+    if (const qsizetype at = formula.indexOf(own); at >= 0)
+        formula.replace(at, own.size(), TCellFunction::CellToStr(Col, Row));
+    return formula;
+}
+
+void TVariable::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TVariable *>(Source)) {
+        SetFormula(src->GetFormula());
+        SetPercentCost(src->GetPercentCost());
+        SetResultField(src->GetResultField());
+    }
+    TCost::AssignTo(Source);
+}
+
+void TVariable::ClearAssociations()
+{
+    TCost::ClearAssociations();
+    if (m_resultField) {
+        RemoveFreeNotification(m_resultField);
+        m_resultField = nullptr;
+    }
+}
+
+void TVariable::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    if (Operation == TOperation::opRemove && Partner && Partner == m_resultField)
+        m_resultField = nullptr;
+    TCost::Notification(Partner, Operation);
+}
+
+void TVariable::DropReference(TBaseObject *Partner)
+{
+    TCost::DropReference(Partner);
+    if (Partner == m_resultField)
+        m_resultField = nullptr;
+}
+
+} // namespace kv

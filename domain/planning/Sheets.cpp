@@ -1,0 +1,474 @@
+#include "domain/planning/Sheets.h"
+
+#include "domain/core/AssignChanged.h"
+#include "domain/core/CollectionModifyers.h"
+#include "domain/core/TreeModifyers.h"
+#include "domain/core/PDInterface.h"
+#include "domain/core/Proxies.h"
+#include "domain/levels/Customers.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TSheet, TBaseObject, KV_FACTORY(TSheet),
+                   kv::Published("CreateDateTime", &TSheet::GetCreateDateTime, &TSheet::SetCreateDateTime, TTypeKind::tkDateTime),
+                   kv::Published("ChangeDateTime", &TSheet::GetChangeDateTime, &TSheet::SetChangeDateTime, TTypeKind::tkDateTime),
+                   kv::Published("UserID", &TSheet::GetUserID, &TSheet::SetUserID),
+                   kv::Published("Text", &TSheet::GetText, &TSheet::SetText),
+                   kv::Published("Comment", &TSheet::GetComment, &TSheet::SetComment),
+                   kv::Published("PrintFromCol", &TSheet::GetPrintFromCol, &TSheet::SetPrintFromCol),
+                   kv::Published("PrintFromRow", &TSheet::GetPrintFromRow, &TSheet::SetPrintFromRow),
+                   kv::Published("PrintToCol", &TSheet::GetPrintToCol, &TSheet::SetPrintToCol),
+                   kv::Published("PrintToRow", &TSheet::GetPrintToRow, &TSheet::SetPrintToRow))
+KV_IMPLEMENT_CLASS(TSystemSheet, TSheet, KV_FACTORY(TSystemSheet))
+KV_IMPLEMENT_CLASS(TSheetList, TBaseList, KV_FACTORY(TSheetList))
+KV_IMPLEMENT_CLASS(TSystemSheetList, TSheetList, KV_FACTORY(TSystemSheetList))
+KV_IMPLEMENT_CLASS(TMasterCustomSheet, TBaseObject, nullptr,
+                   kv::PublishedReadOnly("SheetList", &TMasterCustomSheet::GetSheetList),
+                   kv::Published("UserID", &TMasterCustomSheet::GetUserID, &TMasterCustomSheet::SetUserID),
+                   kv::Published("Text", &TMasterCustomSheet::GetText, &TMasterCustomSheet::SetText),
+                   kv::Published("AmountOffSet", &TMasterCustomSheet::GetAmountOffSet, &TMasterCustomSheet::SetAmountOffSet),
+                   kv::Published("NameOffSet", &TMasterCustomSheet::GetNameOffSet, &TMasterCustomSheet::SetNameOffSet),
+                   kv::Published("ResultOffSet", &TMasterCustomSheet::GetResultOffSet, &TMasterCustomSheet::SetResultOffSet),
+                   kv::Published("UseAmount", &TMasterCustomSheet::GetUseAmount, &TMasterCustomSheet::SetUseAmount),
+                   kv::Published("UseName", &TMasterCustomSheet::GetUseName, &TMasterCustomSheet::SetUseName),
+                   kv::Published("UseResult", &TMasterCustomSheet::GetUseResult, &TMasterCustomSheet::SetUseResult),
+                   kv::Published("UserIDOffSet", &TMasterCustomSheet::GetUserIDOffSet, &TMasterCustomSheet::SetUserIDOffSet),
+                   kv::Published("UseUserID", &TMasterCustomSheet::GetUseUserID, &TMasterCustomSheet::SetUseUserID),
+                   kv::Published("ValueOffSet", &TMasterCustomSheet::GetValueOffSet, &TMasterCustomSheet::SetValueOffSet))
+KV_IMPLEMENT_CLASS(TMasterSheet, TMasterCustomSheet, KV_FACTORY(TMasterSheet))
+KV_IMPLEMENT_CLASS(TMasterSystemSheet, TMasterCustomSheet, KV_FACTORY(TMasterSystemSheet),
+                   kv::Published("AutoCreate", &TMasterSystemSheet::GetAutoCreate, &TMasterSystemSheet::SetAutoCreate))
+KV_IMPLEMENT_CLASS(TMasterCustomSheetList, TBaseList, nullptr)
+KV_IMPLEMENT_CLASS(TMasterSheetList, TMasterCustomSheetList, KV_FACTORY(TMasterSheetList))
+KV_IMPLEMENT_CLASS(TMasterSystemSheetList, TMasterCustomSheetList, KV_FACTORY(TMasterSystemSheetList))
+
+// --- Sheet ---------------------------------------------------------------------------------------
+
+TSheet::TSheet(TBaseObject *AOwner, std::int32_t AOID) : TBaseObject(AOwner, AOID)
+{
+    initCellList();
+    ClearPrintArea();
+}
+
+TSheet::~TSheet() = default;
+
+void TSheet::BeforeDestruction()
+{
+    if (m_resultFields)
+        m_resultFields->ForgetAll();
+    TBaseObject::BeforeDestruction();
+}
+
+void TSheet::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    if (Operation == TOperation::opRemove && m_resultFields && dynamic_cast<TResultField *>(Partner))
+        m_resultFields->Forget(Partner);
+    TBaseObject::Notification(Partner, Operation);
+}
+
+void TSheet::DropReference(TBaseObject *Partner)
+{
+    TBaseObject::DropReference(Partner);
+    if (m_resultFields)
+        m_resultFields->Forget(Partner);
+}
+
+TOwned<TCellList> TSheet::CreateCellList()
+{
+    return MakeOwned<TCellList>(this);
+}
+
+void TSheet::InsertCol(std::int32_t Col)
+{
+    const std::int32_t count = GetColCount();
+    SetColCount(count + 1);
+    std::vector<TCell *> cells = m_cellList->Matrix().Cells();
+    std::sort(cells.begin(), cells.end(), [](TCell *a, TCell *b) { return a->GetCol() > b->GetCol(); });
+    for (TCell *cell : cells)
+        if (cell->GetCol() >= Col && cell->GetCol() < count)
+            cell->SetCol(cell->GetCol() + 1);
+}
+
+void TSheet::InsertRow(std::int32_t Row)
+{
+    const std::int32_t count = GetRowCount();
+    SetRowCount(count + 1);
+    std::vector<TCell *> cells = m_cellList->Matrix().Cells();
+    std::sort(cells.begin(), cells.end(), [](TCell *a, TCell *b) { return a->GetRow() > b->GetRow(); });
+    for (TCell *cell : cells)
+        if (cell->GetRow() >= Row && cell->GetRow() < count)
+            cell->SetRow(cell->GetRow() + 1);
+}
+
+std::int32_t TSheet::GetColWidth(std::int32_t Col) const
+{
+    const TCell *header = m_cellList->GetCell(Col, 0);
+    return header ? header->GetWidth() : 64;
+}
+
+void TSheet::SetColWidth(std::int32_t Col, std::int32_t Width)
+{
+    TCell *header = m_cellList->GetCell(Col, 0);
+    if (!header) {
+        if (Width == 64)
+            return;
+        header = m_cellList->AddCell(Col, 0);
+    }
+    if (header)
+        header->SetWidth(Width);
+}
+
+std::int32_t TSheet::GetRowHeight(std::int32_t Row) const
+{
+    const TCell *header = m_cellList->GetCell(0, Row);
+    return header ? header->GetHeight() : 16;
+}
+
+void TSheet::SetRowHeight(std::int32_t Row, std::int32_t Height)
+{
+    TCell *header = m_cellList->GetCell(0, Row);
+    if (!header) {
+        if (Height == 16)
+            return;
+        header = m_cellList->AddCell(0, Row);
+    }
+    if (header)
+        header->SetHeight(Height);
+}
+
+TResultFieldList *TSheet::GetResultFieldList()
+{
+    // Rebuilt from the cells at each request; it is never stored.
+    if (!m_resultFields) {
+        m_resultFields = MakeOwned<TResultFieldList>(this);
+        m_resultFields->SetPersistent(false);
+        m_resultFields->SetLoaded(true);
+    }
+    TResultFieldList &fields = *m_resultFields;
+    fields.BeginInit();
+    fields.ForgetAll();
+    for (int i = 0, n = m_cellList->GetCount(); i < n; ++i)
+        if (TResultField *field = m_cellList->GetItems(i)->GetResultField(); field && field->GetOID() >= 0
+                                                                              && !fields.ItemExists(field)) {
+            fields.Add(field, false);
+            FreeNotification(field);
+        }
+    fields.EndInit();
+    return m_resultFields.get();
+}
+
+QString TSheet::GetStrValue(const TResultField *Field)
+{
+    TCell *cell = Field ? m_cellList->FindCell(Field) : nullptr;
+    return cell ? cell->AsString() : QString();
+}
+
+double TSheet::GetFloatValue(const TResultField *Field)
+{
+    TCell *cell = Field ? m_cellList->FindCell(Field) : nullptr;
+    return cell ? cell->AsFloat() : 0;
+}
+
+double TSheet::GetFloatValue(const QString &Name)
+{
+    return GetFloatValue(dynamic_cast<TResultField *>(GetResultFieldList()->GetItemByID(Name)));
+}
+
+QPoint TSheet::GetPrintFrom() const
+{
+    EnsureInit();
+    return m_printFrom;
+}
+
+void TSheet::SetPrintFrom(QPoint Value)
+{
+    Init();
+    if (assignChanged(m_printFrom, Value))
+        Update();
+}
+
+QPoint TSheet::GetPrintTo() const
+{
+    EnsureInit();
+    return m_printTo;
+}
+
+void TSheet::SetPrintTo(QPoint Value)
+{
+    Init();
+    if (assignChanged(m_printTo, Value))
+        Update();
+}
+
+TCustomer *TSheet::GetCustomer() const
+{
+    for (TBaseObject *o = OwnerRef(); o; o = o->OwnerRef())
+        if (auto *customer = dynamic_cast<TCustomer *>(o))
+            return customer;
+    return nullptr;
+}
+
+void TSheet::ClearPrintArea()
+{
+    m_printFrom = QPoint(0, 0);
+    m_printTo = QPoint(0, 0);
+}
+
+void TSheet::Assign(TBaseObject *Source)
+{
+    TBaseObject::Assign(Source);
+    if (auto *src = dynamic_cast<TSheet *>(Source))
+        m_cellList->Assign(src->GetCellList());
+}
+
+void TSheet::AddChild(TBaseObject *Child)
+{
+    if (dynamic_cast<TCell *>(Child))
+        m_cellList->Add(Child, true);
+    else
+        TBaseObject::AddChild(Child);
+}
+
+void TSheet::ModifyChildren(TCustomModifyer &Modifyer)
+{
+    TBaseObject::ModifyChildren(Modifyer);
+    if (Modifyer.GetWithDetails())
+        m_cellList->Modify(Modifyer);
+}
+
+TSystemSheet::TSystemSheet(TBaseObject *AOwner, std::int32_t AOID) : TSheet(AOwner, AOID)
+{
+    initCellList(); // the base constructor could only make the plain kind
+}
+
+TOwned<TCellList> TSystemSheet::CreateCellList()
+{
+    return MakeOwned<TSystemCellList>(this);
+}
+
+// --- Sheet list ----------------------------------------------------------------------------------
+
+int TSheetList::GetCount()
+{
+    const int count = TBaseList::GetCount();
+    if (count > 0 || !GetLoaded() || GetDeleting() || GetInitializing() || !GetPersistent())
+        return count;
+    // Every master sheet shows at least one sheet.
+    TBaseObject *sheet = Add();
+    sheet->SetUserID(QStringLiteral("1"));
+    sheet->SetText(TPDList::GetInstance()->TranslateText(QStringLiteral("Sheet")));
+    return TBaseList::GetCount();
+}
+
+void TSheetList::Assign(TBaseList *Source)
+{
+    const bool deleting = GetDeleting();
+    SetDeleting(true);
+    TBaseList::Assign(Source);
+    SetDeleting(deleting);
+    Update();
+}
+
+// --- Master sheets -------------------------------------------------------------------------------
+
+TMasterCustomSheet::TMasterCustomSheet(TBaseObject *AOwner, std::int32_t AOID) : TBaseObject(AOwner, AOID)
+{
+    ClearLayout();
+}
+
+TMasterCustomSheet::~TMasterCustomSheet() = default;
+
+template <typename T> void TMasterCustomSheet::setField(T &Field, T Value)
+{
+    Init();
+    if (assignChanged(Field, Value))
+        Update();
+}
+
+#define KV_LAYOUT(Name, field, Type)                                                                \
+    Type TMasterCustomSheet::Get##Name() const                                                      \
+    {                                                                                               \
+        EnsureInit();                                                                               \
+        return field;                                                                               \
+    }                                                                                               \
+    void TMasterCustomSheet::Set##Name(Type Value) { setField(field, Value); }
+KV_LAYOUT(AmountOffSet, m_amountOffSet, std::int32_t)
+KV_LAYOUT(NameOffSet, m_nameOffSet, std::int32_t)
+KV_LAYOUT(ResultOffSet, m_resultOffSet, std::int32_t)
+KV_LAYOUT(UseAmount, m_useAmount, bool)
+KV_LAYOUT(UseName, m_useName, bool)
+KV_LAYOUT(UseResult, m_useResult, bool)
+KV_LAYOUT(UserIDOffSet, m_userIDOffSet, std::int32_t)
+KV_LAYOUT(UseUserID, m_useUserID, bool)
+KV_LAYOUT(ValueOffSet, m_valueOffSet, std::int32_t)
+#undef KV_LAYOUT
+
+void TMasterCustomSheet::ClearLayout()
+{
+    m_amountOffSet = 2;
+    m_nameOffSet = 1;
+    m_resultOffSet = 4;
+    m_useAmount = true;
+    m_useName = true;
+    m_useResult = true;
+    m_userIDOffSet = 0;
+    m_useUserID = true;
+    m_valueOffSet = 3;
+}
+
+bool TMasterCustomSheet::ResultFieldExists(const TResultField *Field)
+{
+    TSheetList *sheets = GetSheetList();
+    for (int i = 0, n = sheets->GetCount(); i < n; ++i)
+        if (sheets->GetItems(i)->GetResultFieldList()->ItemExists(Field))
+            return true;
+    return false;
+}
+
+TCell *TMasterCustomSheet::GetResultFieldCell(const TResultField *Field)
+{
+    if (!Field)
+        return nullptr;
+    TSheetList *sheets = GetSheetList();
+    for (int i = 0, n = sheets->GetCount(); i < n; ++i)
+        if (TCell *cell = sheets->GetItems(i)->GetCellList()->FindCell(Field))
+            return cell;
+    return nullptr;
+}
+
+void TMasterCustomSheet::WashSheetCells()
+{
+    TSheetList *sheets = GetSheetList();
+    for (int i = 0, n = sheets->GetCount(); i < n; ++i) {
+        TCellList *cells = sheets->GetItems(i)->GetCellList();
+        for (int c = cells->GetCount() - 1; c >= 0; --c)
+            if (TCell *cell = cells->GetItems(c); !cell->AnyData())
+                cell->Delete();
+    }
+}
+
+void TMasterCustomSheet::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TMasterCustomSheet *>(Source)) {
+        SetUserID(src->GetUserID());
+        SetText(src->GetText());
+        SetAmountOffSet(src->GetAmountOffSet());
+        SetNameOffSet(src->GetNameOffSet());
+        SetResultOffSet(src->GetResultOffSet());
+        SetUseAmount(src->GetUseAmount());
+        SetUseName(src->GetUseName());
+        SetUseResult(src->GetUseResult());
+        SetUserIDOffSet(src->GetUserIDOffSet());
+        SetUseUserID(src->GetUseUserID());
+        SetValueOffSet(src->GetValueOffSet());
+        // The sheets need a stored owner: leave the copy's bracket, store, copy, enter it again.
+        EndUpdate();
+        if (GetPersistent())
+            GetProxyBase().Update(nullptr); // stored at once: the copied sheets need its key
+        {
+            TSheetList *sheets = GetSheetList();
+            const bool deleting = sheets->GetDeleting();
+            sheets->SetDeleting(true); // no automatic sheet while the old ones go
+            sheets->DeleteAll();
+            sheets->SetDeleting(true);
+            sheets->Assign(src->GetSheetList());
+            sheets->SetDeleting(deleting);
+        }
+        BeginUpdate();
+    }
+    TBaseObject::AssignTo(Source);
+}
+
+void TMasterCustomSheet::AddChild(TBaseObject *Child)
+{
+    if (dynamic_cast<TSheet *>(Child))
+        GetSheetList()->Add(Child, true);
+    else
+        TBaseObject::AddChild(Child);
+}
+
+void TMasterCustomSheet::ModifyChildren(TCustomModifyer &Modifyer)
+{
+    TBaseObject::ModifyChildren(Modifyer);
+    if (Modifyer.GetWithDetails())
+        GetSheetList()->Modify(Modifyer);
+}
+
+TSheetList *TMasterSheet::GetSheetList() const
+{
+    if (!m_sheetList)
+        m_sheetList = MakeOwned<TSheetList>(const_cast<TMasterSheet *>(this));
+    return m_sheetList.get();
+}
+
+TSheetList *TMasterSystemSheet::GetSheetList() const
+{
+    if (!m_sheetList)
+        m_sheetList = MakeOwned<TSystemSheetList>(const_cast<TMasterSystemSheet *>(this));
+    return m_sheetList.get();
+}
+
+bool TMasterSystemSheet::GetAutoCreate() const
+{
+    EnsureInit();
+    return m_autoCreate;
+}
+
+void TMasterSystemSheet::SetAutoCreate(bool Value)
+{
+    Init();
+    if (assignChanged(m_autoCreate, Value))
+        Update();
+}
+
+void TMasterSystemSheet::AssignTo(TBaseObject *Source)
+{
+    if (auto *src = dynamic_cast<TMasterSystemSheet *>(Source))
+        SetAutoCreate(src->GetAutoCreate());
+    TMasterCustomSheet::AssignTo(Source);
+}
+
+void TMasterSheetList::AssignSystemSheet(TBaseList *SystemSheets)
+{
+    if (!SystemSheets)
+        return;
+    for (int i = 0, n = SystemSheets->GetCount(); i < n; ++i) {
+        auto *system = dynamic_cast<TMasterSystemSheet *>(SystemSheets->GetItem(i));
+        if (!system || !system->GetAutoCreate())
+            continue;
+        Add()->Assign(system);
+    }
+}
+
+// --- Registration --------------------------------------------------------------------------------
+
+namespace {
+
+template <typename List> TGlobalListFactory factory()
+{
+    return [] { return static_cast<TBaseList *>(new List()); };
+}
+
+bool registerLists()
+{
+    RegisterSheetLists();
+    return true;
+}
+
+const bool kRegistered = registerLists();
+
+} // namespace
+
+void RegisterSheetLists()
+{
+    using K = TGlobalListKind;
+    TPDList &facade = *TPDList::GetInstance();
+    facade.SetListFactory(K::glMaterial, factory<TMaterialList>());
+    facade.SetListFactory(K::glInvestment, factory<TInvestmentList>());
+    facade.SetListFactory(K::glSalary, factory<TSalaryList>());
+    facade.SetListFactory(K::glVariable, factory<TVariableList>());
+    facade.SetListFactory(K::glResultField, factory<TResultFieldList>());
+    facade.SetListFactory(K::glMasterSystemSheet, factory<TMasterSystemSheetList>());
+}
+
+} // namespace kv
