@@ -187,7 +187,7 @@ void TCollector::BeforeDisconnect(TObject *)
 
 bool TCollector::HasObservers(const QString &ClassName) const { return m_observers.ObserversOf(ClassName) != nullptr; }
 
-TChangeManager *TCollector::changeManager() const
+IChangeManager *TCollector::changeManager() const
 {
     return m_dataInterface ? m_dataInterface->GetSynchronization() : nullptr;
 }
@@ -312,7 +312,7 @@ bool TCollector::OpenDataDatabase(const QString &Path)
     }
 
     TPDList::GetInstance()->ResetLists(false);
-    if (TChangeManager *manager = changeManager())
+    if (IChangeManager *manager = changeManager())
         manager->SetInterval(SynchronizationInterval());
 
     try {
@@ -386,7 +386,7 @@ void TCollector::ApplyUserBehaviour()
 {
     if (GetDataPath().isEmpty())
         return;
-    if (TChangeManager *manager = changeManager())
+    if (IChangeManager *manager = changeManager())
         manager->SetInterval(SynchronizationInterval());
 }
 
@@ -521,13 +521,13 @@ void TCollector::FlushUpdates()
 
 void TCollector::PauseSynchronization()
 {
-    if (TChangeManager *manager = changeManager())
+    if (IChangeManager *manager = changeManager())
         manager->Pause();
 }
 
-TChangeManager *TCollector::ResumeSynchronization(bool Reset)
+IChangeManager *TCollector::ResumeSynchronization(bool Reset)
 {
-    TChangeManager *manager = changeManager();
+    IChangeManager *manager = changeManager();
     if (manager)
         manager->Resume(Reset);
     return manager;
@@ -535,13 +535,13 @@ TChangeManager *TCollector::ResumeSynchronization(bool Reset)
 
 void TCollector::RefreshSynchronization()
 {
-    if (TChangeManager *manager = changeManager())
+    if (IChangeManager *manager = changeManager())
         manager->Refresh();
 }
 
 bool TCollector::GetSynchronizationPaused()
 {
-    TChangeManager *manager = changeManager();
+    IChangeManager *manager = changeManager();
     return manager && manager->GetPaused();
 }
 
