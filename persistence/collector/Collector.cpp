@@ -13,6 +13,7 @@
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/settings/ProxySettings.h"
+#include "persistence/sync/ChangeManager.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
 
@@ -174,6 +175,11 @@ void TCollector::wireEvents(TDataInterface &DataInterface)
         paradox->UserTemplateFolder = GetUserTemplateFolder();
         paradox->LanguageTemplateFolder = GetUserTemplateLanguageFolder();
         paradox->UpdateDatabaseQuestion = UpdateDatabaseQuestion;
+        // Workstations sharing the user database's folder exchange their changes through its change file.
+        if (!paradox->ChangeManagerFactory)
+            paradox->ChangeManagerFactory = [](const TOnRemoteChange &Callback) {
+                return std::unique_ptr<IChangeManager>(TChangeFactory::CreateLocal(Callback));
+            };
     }
 }
 
