@@ -79,7 +79,7 @@ void writeItemFields(QXmlStreamWriter &w, const TChangeItem &Item)
     writeInt(w, QStringLiteral("OID"), Item.OID);
     w.writeStartElement(QStringLiteral("Name"));
     w.writeAttribute(kXsiNS, QStringLiteral("type"), QStringLiteral("xsd:string"));
-    w.writeCharacters(Item.Name);
+    WriteXmlText(w, Item.Name);
     w.writeEndElement();
     w.writeStartElement(QStringLiteral("UpdateType"));
     w.writeAttribute(kXsiNS, QStringLiteral("type"), QStringLiteral("NS3:TUpdateType"));
@@ -256,7 +256,7 @@ QByteArray WriteFault(const QString &Text)
     startEnvelope(w);
     w.writeStartElement(kEnvelopeNS, QStringLiteral("Fault"));
     w.writeTextElement(QStringLiteral("faultcode"), QStringLiteral("SOAP-ENV:Server"));
-    w.writeTextElement(QStringLiteral("faultstring"), Text);
+    WriteXmlTextElement(w, QStringLiteral("faultstring"), Text);
     w.writeEndElement();
     endEnvelope(w);
     return out;

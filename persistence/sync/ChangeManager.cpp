@@ -165,7 +165,8 @@ int TChangeManager::QueuedCount() const
 
 void TChangeManager::Synchronize()
 {
-    if (m_inRun || m_thread)
+    // Logged out there is nobody to exchange with (and no folder or server to exchange through).
+    if (m_inRun || m_thread || m_path.isEmpty())
         return;
     m_inRun = true;
     const auto done = OnScopeExit([this] { m_inRun = false; });

@@ -68,7 +68,8 @@ public:
     void Refresh() override;
     // Empties the queue.
     void Reset();
-    // Starts one run unless one is being set up or running (timer tick and Refresh).
+    // Starts one run unless one is being set up or running, or the manager is logged out (timer tick
+    // and Refresh).
     void Synchronize();
     // True while a worker thread runs.
     bool Running() const { return m_thread != nullptr; }

@@ -1,5 +1,6 @@
 #include "persistence/sync/ChangeXML.h"
 
+#include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -195,14 +196,14 @@ QByteArray WriteChangeDocument(const TChangeDocument &Clients)
     w.writeStartElement(QStringLiteral("clients"));
     for (const TFileClient &c : Clients) {
         w.writeStartElement(QStringLiteral("client"));
-        w.writeTextElement(QStringLiteral("timestamp"), c.Timestamp);
+        WriteXmlTextElement(w, QStringLiteral("timestamp"), c.Timestamp);
         w.writeTextElement(QStringLiteral("id"), QString::number(c.ID));
         w.writeTextElement(QStringLiteral("dataid"), QString::number(c.DataID));
         for (const TFileChange &ch : c.Changes) {
             w.writeStartElement(QStringLiteral("change"));
             w.writeTextElement(QStringLiteral("updatetype"), QString::number(int(ch.UpdateType)));
             w.writeTextElement(QStringLiteral("oid"), QString::number(ch.OID));
-            w.writeTextElement(QStringLiteral("name"), ch.Name);
+            WriteXmlTextElement(w, QStringLiteral("name"), ch.Name);
             w.writeEndElement();
         }
         w.writeEndElement();
@@ -210,6 +211,24 @@ QByteArray WriteChangeDocument(const TChangeDocument &Clients)
     w.writeEndElement();
     w.writeEndDocument();
     return out;
+}
+
+void WriteXmlText(QXmlStreamWriter &Writer, const QString &Text)
+{
+    const QStringList parts = Text.split(QLatin1Char('\r'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            Writer.writeEntityReference(QStringLiteral("#13"));
+        if (!parts[i].isEmpty())
+            Writer.writeCharacters(parts[i]);
+    }
+}
+
+void WriteXmlTextElement(QXmlStreamWriter &Writer, const QString &Name, const QString &Text)
+{
+    Writer.writeStartElement(Name);
+    WriteXmlText(Writer, Text);
+    Writer.writeEndElement();
 }
 
 QString ChangeTimestamp(const QDateTime &Time) { return Time.toString(kTimestampFormat); }

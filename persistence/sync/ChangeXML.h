@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <vector>
 
+class QXmlStreamWriter;
+
 namespace kv {
 
 struct TFileChange {
@@ -46,6 +48,12 @@ inline constexpr qint64 kMaxChangeFileSize = qint64(64) << 20;
 bool ReadChangeDocument(const QByteArray &Content, TChangeDocument &Clients);
 // The document text of Clients, with the XML declaration of version "1.0".
 QByteArray WriteChangeDocument(const TChangeDocument &Clients);
+
+// Writes Text as character data that reads back unchanged: carriage returns go as character
+// references, which a reader does not normalise into line feeds.
+void WriteXmlText(QXmlStreamWriter &Writer, const QString &Text);
+// A text element of Text, written as WriteXmlText does.
+void WriteXmlTextElement(QXmlStreamWriter &Writer, const QString &Name, const QString &Text);
 
 // A timestamp's text. The separators are fixed so that a workstation of any locale reads it back.
 QString ChangeTimestamp(const QDateTime &Time);

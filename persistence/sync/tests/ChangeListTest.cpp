@@ -78,7 +78,7 @@ TChangeDocument sampleDocument()
 {
     return {
         {QStringLiteral("2026-12-15 10:11:12"), 3, 1234,
-         {{I, 77, QStringLiteral("TLevel")}, {D, 77, QStringLiteral("TBasisModel")}, {U, -4, QStringLiteral("Ä&<>")}}},
+         {{I, 77, QStringLiteral("TLevel")}, {D, 77, QStringLiteral("TBasisModel")}, {U, -4, QStringLiteral("Ä&<> \r\n\t\"x\" ")}}},
         {QStringLiteral("2026-12-15 10:11:13"), 4, -99, {}},
     };
 }
