@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kWaitMs = 120000;
 
-QString peerProgram() { return qEnvironmentVariable("KALVORA_TEST_BIN") + QStringLiteral("/persistence_sync_peer"); }
+QString peerProgram() { return QStringLiteral(KV_SYNC_PEER); }
 
 // One peer process with its own registry files in the shared root.
 class TPeer {
@@ -31,6 +31,7 @@ public:
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(peerProgram(), Arguments);
+        EXPECT_TRUE(m_process.waitForStarted(kWaitMs)) << m_process.errorString().toStdString();
     }
     ~TPeer()
     {
