@@ -13,6 +13,7 @@
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/settings/ProxySettings.h"
+#include "persistence/sync/ChangeManager.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
 
@@ -174,6 +175,11 @@ void TCollector::wireEvents(TDataInterface &DataInterface)
         paradox->UserTemplateFolder = GetUserTemplateFolder();
         paradox->LanguageTemplateFolder = GetUserTemplateLanguageFolder();
         paradox->UpdateDatabaseQuestion = UpdateDatabaseQuestion;
+        // Workstations sharing the user database's folder exchange their changes through its change file.
+        if (!paradox->ChangeManagerFactory)
+            paradox->ChangeManagerFactory = [](const TOnRemoteChange &Callback) {
+                return std::unique_ptr<IChangeManager>(TChangeFactory::CreateLocal(Callback));
+            };
     }
 }
 
@@ -187,7 +193,7 @@ void TCollector::BeforeDisconnect(TObject *)
 
 bool TCollector::HasObservers(const QString &ClassName) const { return m_observers.ObserversOf(ClassName) != nullptr; }
 
-TChangeManager *TCollector::changeManager() const
+IChangeManager *TCollector::changeManager() const
 {
     return m_dataInterface ? m_dataInterface->GetSynchronization() : nullptr;
 }
@@ -312,7 +318,7 @@ bool TCollector::OpenDataDatabase(const QString &Path)
     }
 
     TPDList::GetInstance()->ResetLists(false);
-    if (TChangeManager *manager = changeManager())
+    if (IChangeManager *manager = changeManager())
         manager->SetInterval(SynchronizationInterval());
 
     try {
@@ -386,7 +392,7 @@ void TCollector::ApplyUserBehaviour()
 {
     if (GetDataPath().isEmpty())
         return;
-    if (TChangeManager *manager = changeManager())
+    if (IChangeManager *manager = changeManager())
         manager->SetInterval(SynchronizationInterval());
 }
 
@@ -521,13 +527,13 @@ void TCollector::FlushUpdates()
 
 void TCollector::PauseSynchronization()
 {
-    if (TChangeManager *manager = changeManager())
+    if (IChangeManager *manager = changeManager())
         manager->Pause();
 }
 
-TChangeManager *TCollector::ResumeSynchronization(bool Reset)
+IChangeManager *TCollector::ResumeSynchronization(bool Reset)
 {
-    TChangeManager *manager = changeManager();
+    IChangeManager *manager = changeManager();
     if (manager)
         manager->Resume(Reset);
     return manager;
@@ -535,13 +541,13 @@ TChangeManager *TCollector::ResumeSynchronization(bool Reset)
 
 void TCollector::RefreshSynchronization()
 {
-    if (TChangeManager *manager = changeManager())
+    if (IChangeManager *manager = changeManager())
         manager->Refresh();
 }
 
 bool TCollector::GetSynchronizationPaused()
 {
-    TChangeManager *manager = changeManager();
+    IChangeManager *manager = changeManager();
     return manager && manager->GetPaused();
 }
 

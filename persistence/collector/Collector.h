@@ -279,7 +279,7 @@ public:
     void EnableNotify() override;
     void DisableNotify() override;
     void PauseSynchronization() override;
-    TChangeManager *ResumeSynchronization(bool Reset) override;
+    IChangeManager *ResumeSynchronization(bool Reset) override;
     bool GetSynchronizationPaused() override;
     void UnregisterObserver(TObserverBase *Observer) override;
     void FlushUpdates() override;
@@ -314,7 +314,7 @@ private:
     void terminateApplication();
     // The folder a folder-reference token stands for.
     QString folderOfToken(const QString &Token);
-    TChangeManager *changeManager() const;
+    IChangeManager *changeManager() const;
 
     TObserverList m_observers;
     TPDInterface *m_problemDomain = nullptr;

@@ -481,7 +481,7 @@ public:
     // 227. Runs one synchronisation when the timer runs, then pauses.
     virtual void PauseSynchronization() = 0;
     // 228. Optionally clears the change queue, resumes, returns the change manager.
-    virtual TChangeManager *ResumeSynchronization(bool Reset) = 0;
+    virtual IChangeManager *ResumeSynchronization(bool Reset) = 0;
     // 229. True while synchronisation is paused.
     virtual bool GetSynchronizationPaused() = 0;
     // 230. Unregisters an observer.

@@ -16,7 +16,7 @@ namespace kv {
 
 KV_IMPLEMENT_CLASS(TDataInterface, TObject, nullptr)
 
-TChangeManager::~TChangeManager() = default;
+IChangeManager::~IChangeManager() = default;
 
 namespace {
 
@@ -258,7 +258,7 @@ void TDataInterface::UpdateRemote(TProxyObject *mapper, TUpdateType updateType)
 {
     if (mapper->HasOption(TProxyOption::poNoRemoteNotify) || m_maxUsers == 1)
         return;
-    TChangeManager *manager = GetSynchronization();
+    IChangeManager *manager = GetSynchronization();
     if (!manager || manager->GetPaused())
         return;
     const TWhereClauseList &keys = mapper->Attributes().KeyList();
@@ -343,11 +343,11 @@ void TDataInterface::SetMaxUsers(int maxUsers)
 {
     m_maxUsers = maxUsers;
     if (maxUsers < 2)
-        if (TChangeManager *manager = GetSynchronization())
+        if (IChangeManager *manager = GetSynchronization())
             manager->SetInterval(0);
 }
 
-TChangeManager *TDataInterface::GetSynchronization()
+IChangeManager *TDataInterface::GetSynchronization()
 {
     if (!m_changeManager)
         m_changeManager = CreateSynchronization(OnRemoteChange);

@@ -33,12 +33,14 @@ KV_DECLARE_EXCEPTION(EVersionToLow, Exception)
 // The database is newer than the program.
 KV_DECLARE_EXCEPTION(EVersionToHigh, Exception)
 
-// What the data interface needs of the change manager that exchanges changes with other users.
-class TChangeManager {
+// What the data interface needs of the change manager that exchanges changes with other users
+// (persistence/sync/ChangeManager.h).
+class IChangeManager {
 public:
-    virtual ~TChangeManager();
-    // Registers this session; false when the exchange cannot start (the user then works alone).
-    virtual bool LogIn(int userID, int databaseID, const QString &userFolder) = 0;
+    virtual ~IChangeManager();
+    // Registers this session on the change folder or service; raises Exception when refused (the back
+    // end then lets the user work alone).
+    virtual void LogIn(int userID, int databaseID, const QString &userFolder) = 0;
     virtual void LogOut() = 0;
     // Queues one change for the other users.
     virtual void Notify(int oid, const QString &className, TUpdateType updateType) = 0;
@@ -74,7 +76,7 @@ public:
 
     // ---- operations of the back ends ----
     // Makes this back end's change manager with the remote-change callback; nullptr when none.
-    virtual std::unique_ptr<TChangeManager> CreateSynchronization(const TOnRemoteChange &remoteChange) = 0;
+    virtual std::unique_ptr<IChangeManager> CreateSynchronization(const TOnRemoteChange &remoteChange) = 0;
     // Logs the change manager out (with more than one user allowed) and frees it.
     virtual void LogOff();
     // Opens the customer database at path and registers the user; raises Exception on failure.
@@ -200,7 +202,7 @@ public:
     void SetMaxUsers(int maxUsers);
     int GetMaxUsers() const { return m_maxUsers; }
     // The change manager, created at first use; nullptr when the back end has none.
-    TChangeManager *GetSynchronization();
+    IChangeManager *GetSynchronization();
     TConnectionType GetConnectionType() const { return m_connectionType; }
     // The error log (owned by the data interface).
     TDBErrorLog &ErrorLog() { return *m_errorLog; }
@@ -229,7 +231,7 @@ private:
     TConnectionType m_connectionType;
     std::unique_ptr<TDBErrorLog> m_errorLog;
     int m_maxUsers = 0;
-    std::unique_ptr<TChangeManager> m_changeManager;
+    std::unique_ptr<IChangeManager> m_changeManager;
     std::function<double()> m_today;
 };
 

@@ -44,7 +44,7 @@ TParadoxInterface::~TParadoxInterface()
     }
 }
 
-std::unique_ptr<TChangeManager> TParadoxInterface::CreateSynchronization(const TOnRemoteChange &remoteChange)
+std::unique_ptr<IChangeManager> TParadoxInterface::CreateSynchronization(const TOnRemoteChange &remoteChange)
 {
     return ChangeManagerFactory ? ChangeManagerFactory(remoteChange) : nullptr;
 }
@@ -92,9 +92,13 @@ void TParadoxInterface::LogOn(const QString &path)
         throw Exception(QStringLiteral("Error logging on to the database, with message ") + messageOf(e));
     }
     // 3. Without a change exchange the user works alone.
-    TChangeManager *manager = GetSynchronization();
-    if (manager && !manager->LogIn(userID, GetDBInfo(false).DatabaseID, GetUserPath()))
-        SetMaxUsers(1);
+    if (IChangeManager *manager = GetSynchronization()) {
+        try {
+            manager->LogIn(userID, GetDBInfo(false).DatabaseID, GetUserPath());
+        } catch (const std::exception &) {
+            SetMaxUsers(1);
+        }
+    }
 }
 
 TSqliteConnection &TParadoxInterface::sqlite(TDBConnection *connection)

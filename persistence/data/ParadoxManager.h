@@ -27,9 +27,9 @@ public:
     ~TParadoxInterface() override;
 
     // Makes the change manager of this back end (set by the change exchange); none when empty.
-    std::function<std::unique_ptr<TChangeManager>(const TOnRemoteChange &)> ChangeManagerFactory;
+    std::function<std::unique_ptr<IChangeManager>(const TOnRemoteChange &)> ChangeManagerFactory;
 
-    std::unique_ptr<TChangeManager> CreateSynchronization(const TOnRemoteChange &remoteChange) override;
+    std::unique_ptr<IChangeManager> CreateSynchronization(const TOnRemoteChange &remoteChange) override;
     // Logs off the change manager, ends this session's presence, forgets the recorded user database.
     void LogOff() override;
     // Registers this session on the customer database at path; refuses when more users hold it than

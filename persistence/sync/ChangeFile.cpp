@@ -2,22 +2,81 @@
 
 #include "platform/rtl/Exception.h"
 
-#include <QDateTime>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QThread>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
-#include <sys/file.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace kv {
 
 namespace {
 
-const QString kTimestampFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+std::function<QDateTime()> &clock()
+{
+    static std::function<QDateTime()> c;
+    return c;
+}
 
-// An exclusive lock on the open file, not waiting; false while another holder has it.
-bool lockFile(QFile &File) { return ::flock(File.handle(), LOCK_EX | LOCK_NB) == 0; }
+// An exclusive lock on the whole file, not waiting. Open-file-description locks belong to this open,
+// not to the process, so a second open in the same process is kept out as well.
+bool lockFile(int Fd)
+{
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(Fd, F_OFD_SETLK, &lock) == 0;
+}
+
+// Opens the file read/write; a missing file is created exclusively, and a create that loses the race
+// to another workstation opens the file that one made. -1 with errno on failure; Created tells whether
+// the failure was a create.
+int openFile(const QByteArray &Name, bool &Created)
+{
+    Created = false;
+    int fd = ::open(Name.constData(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0 || errno != ENOENT)
+        return fd;
+    Created = true;
+    fd = ::open(Name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST)
+        return fd;
+    Created = false;
+    return ::open(Name.constData(), O_RDWR | O_CLOEXEC);
+}
+
+QByteArray readAll(int Fd)
+{
+    QByteArray content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(Fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return content;
+        if (content.size() + n > kMaxChangeFileSize)
+            return {};
+        content.append(buffer, n);
+    }
+}
+
+bool writeAll(int Fd, const QByteArray &Content)
+{
+    qsizetype done = 0;
+    while (done < Content.size()) {
+        const ssize_t n = ::pwrite(Fd, Content.constData() + done, size_t(Content.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -28,39 +87,45 @@ QString TClientContainer::FileName(const QString &Folder)
     return Folder + QStringLiteral("/Changes.xml");
 }
 
-TClientContainer::TClientContainer(const QString &Folder, int TimeoutMs) : m_file(FileName(Folder))
+void TClientContainer::SetClock(std::function<QDateTime()> Clock) { clock() = std::move(Clock); }
+
+QDateTime TClientContainer::Now() { return clock() ? clock()() : QDateTime::currentDateTime(); }
+
+TClientContainer::TClientContainer(const QString &Folder, int TimeoutMs) : m_fileName(FileName(Folder))
 {
-    const bool existed = m_file.exists();
-    if (!m_file.open(QIODevice::ReadWrite)) {
-        if (!existed)
-            throw Exception(QStringLiteral("Cannot create file \"%1\"").arg(m_file.fileName()));
-    }
+    const QByteArray name = QFile::encodeName(m_fileName);
     int waited = 0;
-    while (!(m_file.isOpen() && lockFile(m_file))) {
-        if (waited >= TimeoutMs) {
-            m_file.close();
-            throw Exception(QStringLiteral("The program could not read from the synchronization file"));
+    for (;;) {
+        bool created = false;
+        m_fd = openFile(name, created);
+        if (m_fd < 0 && created)
+            throw Exception(QStringLiteral("Cannot create file \"%1\". %2")
+                                .arg(m_fileName, QString::fromLocal8Bit(std::strerror(errno))));
+        if (m_fd >= 0) {
+            if (lockFile(m_fd))
+                break;
+            ::close(m_fd);
+            m_fd = -1;
         }
+        if (waited >= TimeoutMs)
+            throw Exception(QStringLiteral("The program could not read from the synchronization file"));
         const int pause = 100 + int(QRandomGenerator::global()->bounded(300));
         QThread::msleep(std::uint32_t(pause));
         waited += pause;
-        if (!m_file.isOpen())
-            m_file.open(QIODevice::ReadWrite);
     }
-    load(m_file.readAll());
+    ReadChangeDocument(readAll(m_fd), m_clients);
 }
 
 TClientContainer::~TClientContainer()
 {
+    // Rewritten in place: a file renamed in would escape the lock the other workstations wait on.
     try {
-        const QByteArray content = save();
-        m_file.resize(0);
-        m_file.seek(0);
-        m_file.write(content);
-        m_file.flush();
+        const QByteArray content = WriteChangeDocument(m_clients);
+        if (::ftruncate(m_fd, 0) == 0)
+            writeAll(m_fd, content);
     } catch (...) {
     }
-    ::flock(m_file.handle(), LOCK_UN);
+    ::close(m_fd); // releases the lock
 }
 
 TFileClient *TClientContainer::FindClient(int ID)
@@ -73,8 +138,7 @@ TFileClient *TClientContainer::FindClient(int ID)
 
 TFileClient &TClientContainer::Add(int ID, int DataID)
 {
-    return m_clients.emplace_back(
-        TFileClient{QDateTime::currentDateTime().toString(kTimestampFormat), ID, DataID, {}});
+    return m_clients.emplace_back(TFileClient{ChangeTimestamp(Now()), ID, DataID, {}});
 }
 
 void TClientContainer::Remove(int ID)
@@ -92,74 +156,6 @@ int TClientContainer::CountDataID(int DataID) const
     for (const TFileClient &c : m_clients)
         n += c.DataID == DataID ? 1 : 0;
     return n;
-}
-
-void TClientContainer::load(const QByteArray &Content)
-{
-    std::vector<TFileClient> clients;
-    QXmlStreamReader r(Content);
-    if (!r.readNextStartElement() || r.name() != QLatin1String("clients"))
-        return; // no readable document: an empty client list
-    while (r.readNextStartElement()) {
-        if (r.name() != QLatin1String("client")) {
-            r.skipCurrentElement();
-            continue;
-        }
-        TFileClient client;
-        while (r.readNextStartElement()) {
-            if (r.name() == QLatin1String("timestamp"))
-                client.Timestamp = r.readElementText();
-            else if (r.name() == QLatin1String("id"))
-                client.ID = r.readElementText().toInt();
-            else if (r.name() == QLatin1String("dataid"))
-                client.DataID = r.readElementText().toInt();
-            else if (r.name() == QLatin1String("change")) {
-                TFileChange change;
-                while (r.readNextStartElement()) {
-                    if (r.name() == QLatin1String("updatetype"))
-                        change.UpdateType = r.readElementText().toInt();
-                    else if (r.name() == QLatin1String("oid"))
-                        change.OID = r.readElementText().toInt();
-                    else if (r.name() == QLatin1String("name"))
-                        change.Name = r.readElementText();
-                    else
-                        r.skipCurrentElement();
-                }
-                client.Changes.push_back(change);
-            } else {
-                r.skipCurrentElement();
-            }
-        }
-        clients.push_back(client);
-    }
-    if (!r.hasError())
-        m_clients = std::move(clients);
-}
-
-QByteArray TClientContainer::save() const
-{
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.setAutoFormatting(true);
-    w.writeStartDocument(QStringLiteral("1.0"));
-    w.writeStartElement(QStringLiteral("clients"));
-    for (const TFileClient &c : m_clients) {
-        w.writeStartElement(QStringLiteral("client"));
-        w.writeTextElement(QStringLiteral("timestamp"), c.Timestamp);
-        w.writeTextElement(QStringLiteral("id"), QString::number(c.ID));
-        w.writeTextElement(QStringLiteral("dataid"), QString::number(c.DataID));
-        for (const TFileChange &ch : c.Changes) {
-            w.writeStartElement(QStringLiteral("change"));
-            w.writeTextElement(QStringLiteral("updatetype"), QString::number(ch.UpdateType));
-            w.writeTextElement(QStringLiteral("oid"), QString::number(ch.OID));
-            w.writeTextElement(QStringLiteral("name"), ch.Name);
-            w.writeEndElement();
-        }
-        w.writeEndElement();
-    }
-    w.writeEndElement();
-    w.writeEndDocument();
-    return out;
 }
 
 } // namespace kv

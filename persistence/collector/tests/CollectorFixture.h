@@ -97,10 +97,10 @@ struct TChangeRecord {
     bool Paused = false;
 };
 
-class TRecordingChangeManager : public TChangeManager {
+class TRecordingChangeManager : public IChangeManager {
 public:
     explicit TRecordingChangeManager(TChangeRecord &record) : m_record(record) {}
-    bool LogIn(int, int, const QString &) override { return true; }
+    void LogIn(int, int, const QString &) override {}
     void LogOut() override {}
     void Notify(int, const QString &className, TUpdateType) override { m_record.Notified << className; }
     void SetInterval(int interval) override { m_record.Intervals << interval; }

@@ -220,7 +220,7 @@ TEST_F(CollectorLogOnTest, ShortPathNameIsThePathWhenItExists)
 class TFakeServer : public TDataInterface {
 public:
     TFakeServer() : TDataInterface(TConnectionType::ctSQLServer) {}
-    std::unique_ptr<TChangeManager> CreateSynchronization(const TOnRemoteChange &) override { return nullptr; }
+    std::unique_ptr<IChangeManager> CreateSynchronization(const TOnRemoteChange &) override { return nullptr; }
     void LogOn(const QString &) override {}
     void GetDataSet(TProxyObject *) override {}
     bool ErrorPropHandle(const std::exception &, TCustomAttribute *, TDataSet *) override { return false; }

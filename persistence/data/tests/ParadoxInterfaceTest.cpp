@@ -321,10 +321,10 @@ struct TChangeLog {
     int interval = -1;
 };
 
-class TRecordingChanges : public TChangeManager {
+class TRecordingChanges : public IChangeManager {
 public:
     explicit TRecordingChanges(TChangeLog &log) : m_log(log) {}
-    bool LogIn(int, int, const QString &) override { return ++m_log.logIns > 0; }
+    void LogIn(int, int, const QString &) override { ++m_log.logIns; }
     void LogOut() override {}
     void Notify(int oid, const QString &, TUpdateType type) override { m_log.changes.push_back({oid, type}); }
     void SetInterval(int interval) override { m_log.interval = interval; }

@@ -27,7 +27,7 @@ public:
     QStringList Statements;
     QList<QVariantList> Parameters;
 
-    std::unique_ptr<TChangeManager> CreateSynchronization(const TOnRemoteChange &) override { return nullptr; }
+    std::unique_ptr<IChangeManager> CreateSynchronization(const TOnRemoteChange &) override { return nullptr; }
     void LogOn(const QString &) override {}
     void GetDataSet(TProxyObject *) override {}
     bool ErrorPropHandle(const std::exception &, TCustomAttribute *, TDataSet *) override { return false; }
