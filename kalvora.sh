@@ -51,7 +51,8 @@ start_test_postgres() {
   PG_BIN=$bin
   local admin_pw test_pw
   admin_pw=$(head -c 24 /dev/urandom | base64 | tr -d '/+=')
-  test_pw=$(head -c 24 /dev/urandom | base64 | tr -d '/+=')
+  # The test role's password holds ";" and "=", which must reach the server as one value.
+  test_pw="$(head -c 24 /dev/urandom | base64 | tr -d '/+=');k=v"
   printf '%s\n' "$admin_pw" >"$PG_TMP/pw"
   [ ${#run[@]} -eq 0 ] || chown "$(stat -c %U "$PG_TMP")" "$PG_TMP/pw"
   "${run[@]}" "$bin/initdb" -D "$PG_TMP/data" -U kvadmin --pwfile="$PG_TMP/pw" --auth=scram-sha-256 \

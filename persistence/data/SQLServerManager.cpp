@@ -70,6 +70,8 @@ void TSQLServerInterface::closeServer()
     m_login = {};
 }
 
+void TSQLServerInterface::ForgetMappers() { m_statements.clear(); }
+
 void TSQLServerInterface::resetMappers(const TPgConnection &connection)
 {
     for (auto it = m_statements.begin(); it != m_statements.end();) {

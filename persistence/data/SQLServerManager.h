@@ -82,6 +82,8 @@ public:
     // database also brings the default customer database). Raises Exception without a server.
     bool CheckDatabase(const QString &name, TDatabaseType databaseType);
     bool DatabaseExists(const QString &name);
+    // The mapper list has gone: forgets every mapper's functions and fields without touching the mappers.
+    void ForgetMappers();
     // Closes the program's own connection to the database (full name), before it is renamed or dropped.
     void CloseDatabase(const QString &name);
     // Drops the server functions of the mapper; they are written again at their next use.
