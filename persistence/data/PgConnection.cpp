@@ -73,9 +73,11 @@ QVariant TPgResult::Value(int row, int column, TFieldType fieldType) const
     case TAttributeKind::Boolean: return QVariant(text == QLatin1String("t") || text == QLatin1String("true"));
     case TAttributeKind::Float: return QVariant(text.toDouble());
     case TAttributeKind::DateTime: {
-        QDateTime when = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-        if (!when.isValid())
-            when = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        // The server drops trailing zeros of the fraction ("12:00:00.12").
+        const qsizetype dot = text.indexOf(QLatin1Char('.'));
+        QDateTime when = QDateTime::fromString(dot < 0 ? text : text.left(dot), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (dot >= 0)
+            when = when.addMSecs(text.mid(dot + 1).leftJustified(3, QLatin1Char('0')).left(3).toInt());
         return QVariant(double(QDateTimeToDateTime(when)));
     }
     case TAttributeKind::String:

@@ -130,9 +130,9 @@ void TSQLServerInterface::LogOn(const QString &)
 
 // ---- log-on and databases ----
 
+// The base's clearing of the settings objects does not run here: the server's settings stay valid.
 void TSQLServerInterface::SetUserPath(const QString &server)
 {
-    TDataInterface::SetUserPath(server);
     closeServer();
     try {
         TPgLogin login;

@@ -81,6 +81,22 @@ public:
     }
 };
 
+// One column of each kind the server stores in its own way.
+class TKindsMapper : public TRowMapper {
+public:
+    explicit TKindsMapper(TProxyList *list) : TRowMapper(list) { Setup(); }
+    void SetProperties() override
+    {
+        TProxyObject::SetProperties();
+        SetTableName(QStringLiteral("Kinds"));
+        Attributes().AddAttribute(QStringLiteral("IDX"), TFieldType::ftAutoInc, 0, true);
+        Attributes().AddAttribute(QStringLiteral("Stamp"), TFieldType::ftDateTime);
+        Attributes().AddAttribute(QStringLiteral("Price"), TFieldType::ftCurrency);
+        Attributes().AddAttribute(QStringLiteral("Picture"), TFieldType::ftGraphic);
+        Attributes().AddAttribute(QStringLiteral("Note"), TFieldType::ftMemo, 1);
+    }
+};
+
 // A column type the server has no counterpart for: its CREATE TABLE fails.
 class TBrokenMapper : public TRowMapper {
 public:
@@ -256,6 +272,32 @@ TEST_F(SQLServerInterfaceTest, UpdateFunctionInsertsUpdatesAndWritesAGoneRowOnce
     EXPECT_FALSE(db->InitObject(&m, true));
 }
 
+TEST_F(SQLServerInterfaceTest, DateTimesMoneyBinaryAndMemoValuesComeBackAsWritten)
+{
+    TKindsMapper &m = add<TKindsMapper>();
+    logOn();
+    db->SetDataPath(QString());
+    const double stamp = 45400.5 + 0.123 / 86400; // a day in 2024, noon and 123 ms
+    const QByteArray picture("\x00\x01\\x'\xff", 6);
+    const QString note = QStringLiteral("line 1\n\rline 2 'quoted' \\ ü");
+    m.Attributes().ClearValues();
+    m.Set("IDX", 0);
+    m.Set("Stamp", stamp);
+    m.Set("Price", 1234.5678);
+    m.Attributes().AttByName("Picture")->LoadFromStream(picture);
+    m.Attributes().AttByName("Picture")->SetValueChange(true);
+    m.Set("Note", note);
+    ASSERT_TRUE(db->InsertObject(&m));
+    const int key = m.Get("IDX").toInt();
+    m.Attributes().ClearValues();
+    m.Set("IDX", key);
+    ASSERT_TRUE(db->InitObject(&m, true));
+    EXPECT_NEAR(m.Attributes().AttByName("Stamp")->GetAsDateTime(), stamp, 0.5 / 86400000);
+    EXPECT_DOUBLE_EQ(m.Attributes().AttByName("Price")->GetAsFloat(), 1234.5678);
+    EXPECT_EQ(m.Attributes().AttByName("Picture")->SaveToStream(), picture);
+    EXPECT_EQ(m.Get("Note").toString(), note);
+}
+
 TEST_F(SQLServerInterfaceTest, AnAllKeyLinkWrittenTwiceIsOneRow)
 {
     TLinkRowMapper &m = add<TLinkRowMapper>();
@@ -294,8 +336,9 @@ TEST_F(SQLServerInterfaceTest, AWiderDeclaredColumnIsAlteredAndTheTablesFunction
         // The owner-key column's index was dropped before the change and made again by the index check.
         const QString indexNow = indexOid(QStringLiteral("idxflagsname"));
         EXPECT_FALSE(indexNow.isEmpty());
-        if (ownerKey)
+        if (ownerKey) {
             EXPECT_NE(indexNow, index);
+        }
         EXPECT_EQ(rows(QStringLiteral("flags")), 2);
         query(QStringLiteral("DROP TABLE flags"));
     }
