@@ -384,14 +384,25 @@ bool TSQLServerInterface::InitList(TProxyObject *mapper)
         st.MapColumns(result);
         TAttributeList &attributes = mapper->Attributes();
         const bool allColumns = mapper->HasOption(TProxyOption::poAllAttribute);
-        std::vector<TCustomAttribute *> moved;
+        // Fields are found once per list, not once per row; the fields follow the declaration.
+        std::vector<std::pair<TCustomAttribute *, TField *>> moved;
         for (int i = 0; i < attributes.GetCount(); ++i)
             if (allColumns || attributes.GetItem(i)->GetDirectLoad())
-                moved.push_back(attributes.GetItem(i));
+                moved.emplace_back(attributes.GetItem(i), st.FindField(attributes.GetItem(i)->Name()));
         for (int r = 0; r < result.Rows(); ++r) {
             st.LoadRow(result, r);
-            for (TCustomAttribute *a : moved)
-                SetAttribute(&st, a);
+            for (auto &[attribute, field] : moved) {
+                if (!field) {
+                    SetAttribute(&st, attribute); // logs the missing column
+                    continue;
+                }
+                try {
+                    attribute->GetFieldValue(*field);
+                } catch (const std::exception &e) {
+                    AddErrorToLog(QStringLiteral("Error setting attribut ") + attribute->Name() + QStringLiteral(", ")
+                                      + messageOf(e), 3);
+                }
+            }
             mapper->AddElement();
         }
         return result.Rows() > 0;
