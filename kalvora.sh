@@ -30,6 +30,58 @@ install_packages() { # [extra packages...]
 
 jobs=$(nproc)
 
+# A throw-away PostgreSQL 15 for the server flavour's tests: its own cluster in a temporary folder, run
+# by an unprivileged account (the server refuses root), reachable on 127.0.0.1 only, passwords checked
+# by SCRAM, and a test role that may create databases but is no superuser. The tests find it through
+# KALVORA_PG_HOST/PORT/USER/PASSWORD; it is stopped and removed when this script ends.
+start_test_postgres() {
+  local bin
+  bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+  [ -x "$bin/initdb" ] || { echo "PostgreSQL server binaries are missing" >&2; return 1; }
+  PG_TMP=$(mktemp -d /tmp/kalvora-pg.XXXXXX)
+  chmod 755 "$PG_TMP"
+  local run=()
+  if [ "$(id -u)" -eq 0 ]; then
+    local account=postgres
+    getent passwd postgres >/dev/null || account=nobody
+    chown "$account" "$PG_TMP"
+    run=(setpriv --reuid="$account" --regid="$(id -g "$account")" --init-groups --)
+  fi
+  PG_RUN=("${run[@]}")
+  PG_BIN=$bin
+  local admin_pw test_pw
+  admin_pw=$(head -c 24 /dev/urandom | base64 | tr -d '/+=')
+  # The test role's password holds ";" and "=", which must reach the server as one value.
+  test_pw="$(head -c 24 /dev/urandom | base64 | tr -d '/+=');k=v"
+  printf '%s\n' "$admin_pw" >"$PG_TMP/pw"
+  [ ${#run[@]} -eq 0 ] || chown "$(stat -c %U "$PG_TMP")" "$PG_TMP/pw"
+  "${run[@]}" "$bin/initdb" -D "$PG_TMP/data" -U kvadmin --pwfile="$PG_TMP/pw" --auth=scram-sha-256 \
+    -E UTF8 --locale=C.UTF-8 >"$PG_TMP/initdb.log" 2>&1 || { cat "$PG_TMP/initdb.log" >&2; return 1; }
+  rm -f "$PG_TMP/pw"
+  local port started=""
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    port=$((20000 + RANDOM % 20000))
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && continue # taken
+    if "${run[@]}" "$bin/pg_ctl" -D "$PG_TMP/data" -l "$PG_TMP/server.log" -w -t 60 \
+      -o "-c listen_addresses=127.0.0.1 -p $port -k $PG_TMP -c max_connections=200 -c fsync=off" start >/dev/null; then
+      started=1; break
+    fi
+  done
+  [ -n "$started" ] || { cat "$PG_TMP/server.log" >&2 2>/dev/null; return 1; }
+  PG_STARTED=1
+  PGPASSWORD=$admin_pw "$bin/psql" -q -X -v ON_ERROR_STOP=1 -h 127.0.0.1 -p "$port" -U kvadmin -d postgres \
+    -c "CREATE ROLE kalvora_test LOGIN CREATEDB NOSUPERUSER NOCREATEROLE PASSWORD '$test_pw'" || return 1
+  export KALVORA_PG_HOST=127.0.0.1 KALVORA_PG_PORT=$port KALVORA_PG_USER=kalvora_test KALVORA_PG_PASSWORD=$test_pw
+  echo "Test PostgreSQL on 127.0.0.1:$port"
+}
+
+stop_test_postgres() {
+  if [ -n "${PG_STARTED:-}" ]; then
+    "${PG_RUN[@]}" "$PG_BIN/pg_ctl" -D "$PG_TMP/data" -m immediate stop >/dev/null 2>&1 || true
+  fi
+  [ -z "${PG_TMP:-}" ] || rm -rf "$PG_TMP"
+}
+
 # One compiler cache for every clone on this machine, in its default place: paths below the source root
 # and the build folder's own path stay out of the keys, so a fresh clone built after the working tree
 # compiles almost nothing.
@@ -64,6 +116,9 @@ case "${1:-test}" in
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
     export QT_QPA_PLATFORM=offscreen
+    trap stop_test_postgres EXIT
+    # The server flavour is part of the suite: no server, no green run.
+    start_test_postgres || { echo "The test PostgreSQL server could not be started" >&2; exit 1; }
     ctest --test-dir build/test --output-on-failure -j "$jobs"
     ;;
   build)

@@ -3,6 +3,7 @@
 #include "domain/core/DataBaseTable.h"
 #include "persistence/data/DBErrorLog.h"
 #include "persistence/data/ParadoxManager.h"
+#include "persistence/data/SQLServerManager.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/settings/DBInfoSettings.h"
@@ -51,6 +52,8 @@ std::unique_ptr<TDataInterface> TDataInterface::CreateDataInterface(TConnectionT
 {
     if (connectionType == TConnectionType::ctParadox)
         return std::make_unique<TParadoxInterface>();
+    if (connectionType == TConnectionType::ctSQLServer)
+        return std::make_unique<TSQLServerInterface>();
     return nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The running program's access to the two databases (the customer database and the user
 // database) behind one abstract interface; back ends: TParadoxInterface (folders holding one
-// SQLite file each). Owns the data lock, verifies table structures from the mappers' column
+// SQLite file each) and TSQLServerInterface (databases of a PostgreSQL server). Owns the data lock, verifies table structures from the mappers' column
 // declarations, compares database versions, announces changes and keeps the daily error log.
 
 #include "domain/vocabulary/StateEnums.h"
@@ -110,7 +110,7 @@ public:
     // Deletes the mapper's row of its key values; true when deleted. Raises EDBError on failure.
     virtual bool DeleteObject(TProxyObject *mapper, bool notify);
     // Looks up the column fieldName of the row matching the criteria; value stays -1 when none.
-    void GetValue(TAttributeList *criteria, const QString &fieldName, QVariant &value, TProxyObject *mapper);
+    virtual void GetValue(TAttributeList *criteria, const QString &fieldName, QVariant &value, TProxyObject *mapper);
     // Reads the owner's rows and calls the mapper's AddElement per row; true when a row was found.
     virtual bool InitList(TProxyObject *mapper);
     // The back end's SQL column type for the attribute's field type and size.

@@ -6,14 +6,6 @@
 
 namespace kv {
 
-const TColumnDef *TTableDef::Column(const QString &name) const
-{
-    for (const TColumnDef &c : Columns)
-        if (c.Name.compare(name, Qt::CaseInsensitive) == 0)
-            return &c;
-    return nullptr;
-}
-
 QString TSqliteDialect::Quote(const QString &identifier)
 {
     QString q = identifier;

@@ -1,8 +1,8 @@
 #pragma once
-// Table descriptions as data, and the one class that turns them into SQLite statements. The
-// mappers' column declarations are the schema; nothing else writes table or index SQL.
+// The one class that turns table descriptions (TableDef.h) into SQLite statements.
 
 #include "persistence/data/FieldTypes.h"
+#include "persistence/data/TableDef.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,29 +13,6 @@
 namespace kv {
 
 class TSqliteConnection;
-
-struct TColumnDef {
-    QString Name;
-    TFieldType FieldType = TFieldType::ftString;
-    int Size = 0;
-    bool IsKey = false;
-};
-
-struct TIndexDef {
-    QString Name;
-    QStringList Columns;
-};
-
-// One table as the mapper declares it: columns in declaration order, keys in key order.
-struct TTableDef {
-    QString Name;
-    std::vector<TColumnDef> Columns;
-    QStringList KeyNames;
-    std::vector<TIndexDef> Indexes;
-
-    // The declared column of that name (case-insensitive); nullptr when none.
-    const TColumnDef *Column(const QString &name) const;
-};
 
 // A column as the tables file holds it.
 struct TStoredColumn {

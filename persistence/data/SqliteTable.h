@@ -15,9 +15,6 @@ namespace kv {
 class TAttributeList;
 class TCustomAttributeList;
 
-// The declaration of a mapper's table as data (columns, keys, indexes) from its attribute list.
-TTableDef TableDefOf(const TAttributeList &attributes);
-
 class TSqliteTable : public TDataSet {
     KV_CLASS(TSqliteTable)
 public:

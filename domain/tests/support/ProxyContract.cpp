@@ -47,6 +47,8 @@ std::unique_ptr<TProxyContractEnv> MakeMemoryContractEnv()
 void ProxyContractTest::SetUp()
 {
     m_env = GetParam()();
+    if (!m_env)
+        GTEST_SKIP() << "this store is not available here";
     SetProcessProxyList(&m_env->ProxyList());
 }
 

@@ -1,6 +1,9 @@
 #include "persistence/mapping/tests/MapperEnv.h"
 
 #include "persistence/data/ParadoxManager.h"
+#include "persistence/data/SQLSelector.h"
+#include "persistence/data/SQLServerManager.h"
+#include "persistence/data/tests/PgTestServer.h"
 #include "persistence/data/SqliteEngine.h"
 #include "persistence/mapping/tests/MemoryDataInterface.h"
 #include "platform/tests/support/EnvironmentGuard.h"
@@ -138,19 +141,94 @@ private:
     TSqliteConnection &connection() { return static_cast<TSqliteConnection &>(*Data.GetDatabase()); }
 };
 
+// The error log's folder and the server interface, made before the list that points at them.
+struct TPostgresHolder {
+    QTemporaryDir Root;
+    TEnvironmentGuard LogDir{"KALVORA_DBLOG_DIR", QFile::encodeName(Root.filePath("dblog"))};
+    TSQLServerInterface Data;
+};
+
+// A user database and a customer database of their own on the test server, dropped at the end.
+class TPostgresMapperEnv : private TPostgresHolder, public TMapperEnv {
+public:
+    TPostgresMapperEnv() : TMapperEnv(&Data)
+    {
+        Data.SetTodayProvider([] { return 45400.0; });
+        Data.UserDatabaseName = QStringLiteral("ZVR_") + UniqueTestDatabase(QStringLiteral("User"));
+        Data.DefaultDataPath = UniqueTestDatabase(QStringLiteral("Data"));
+        Data.MapperList = &List;
+        Data.ChangePathOf = nullptr;
+        Data.LogonToSQLServer = [](const QString &, TPgLogin &login) {
+            login = TestPostgresLogin();
+            return true;
+        };
+        AddMappers(std::make_unique<TIndexedItemMapper>(&List));
+        Data.SetUserPath(TestPostgresServer());
+        Data.SetDataPath(QString());
+    }
+    ~TPostgresMapperEnv() override
+    {
+        List.Reset(true, true);
+        try {
+            for (const QString &name : {Data.UserDatabaseName, QStringLiteral("ZVR_") + Data.DefaultDataPath})
+                if (Data.ServerConnection().Connected() && Data.DatabaseExists(name))
+                    TSQLSelector::DeleteDatabase(Data, name);
+        } catch (...) {
+        }
+    }
+    std::int32_t StoreItemRow(const QString &UserID, const QString &Text, std::int32_t OwnerOID) override
+    {
+        const TPgResult r = connection().Exec(
+            "INSERT INTO items (userid, text, owneridx) VALUES ($1, $2, $3) RETURNING idx", {UserID, Text, OwnerOID});
+        return std::int32_t(r.Text(0, 0).toInt());
+    }
+    bool ItemRowExists(std::int32_t OID) override { return RowValue("Items", "IDX", OID, "IDX").isValid(); }
+    QString ItemRowText(std::int32_t OID) override { return RowValue("Items", "IDX", OID, "Text").toString(); }
+    int RowCount(const QString &Table) override
+    {
+        const TPgResult r = connection().Exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(Table.toLower()));
+        return r.Text(0, 0).toInt();
+    }
+    QVariant RowValue(const QString &Table, const QString &KeyColumn, std::int32_t Key, const QString &Column) override
+    {
+        const TPgResult r = connection().Exec(
+            QStringLiteral("SELECT \"%1\"::text FROM \"%2\" WHERE \"%3\" = $1").arg(Column.toLower(), Table.toLower(), KeyColumn.toLower()),
+            {Key});
+        if (r.Rows() == 0)
+            return {};
+        return r.IsNull(0, 0) ? QVariant(QMetaType::fromType<QString>()) : QVariant(r.Text(0, 0));
+    }
+
+private:
+    TPgConnection &connection() { return static_cast<TPgConnection &>(*Data.GetDatabase()); }
+};
+
 } // namespace
 
 std::unique_ptr<TMapperEnv> MakeMemoryMapperEnv() { return std::make_unique<TMemoryMapperEnv>(); }
 std::unique_ptr<TMapperEnv> MakeSqliteMapperEnv() { return std::make_unique<TSqliteMapperEnv>(); }
 
+std::unique_ptr<TMapperEnv> MakePostgresMapperEnv()
+{
+    if (!TestPostgresAvailable()) {
+        ReportMissingTestPostgres();
+        return nullptr;
+    }
+    return std::make_unique<TPostgresMapperEnv>();
+}
+
 std::string MapperEnvName(const testing::TestParamInfo<TMapperEnvFactory> &Info)
 {
+    if (Info.param == &MakePostgresMapperEnv)
+        return "Postgres";
     return Info.param == &MakeSqliteMapperEnv ? "Sqlite" : "Memory";
 }
 
 void MapperEnvTest::SetUp()
 {
     m_env = GetParam()();
+    if (!m_env)
+        GTEST_SKIP() << "this data interface is not available here";
     SetProcessProxyList(&m_env->List);
 }
 

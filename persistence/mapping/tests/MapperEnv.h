@@ -1,6 +1,7 @@
 #pragma once
-// The item, record and link mappers over a data interface chosen per test run: the in-memory one or
-// a customer database of SQLite in a temporary folder, with direct row access to check what was stored.
+// The item, record and link mappers over a data interface chosen per test run: the in-memory one, a
+// customer database of SQLite in a temporary folder or a pair of databases on the test PostgreSQL
+// server, with direct row access to check what was stored.
 
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyVariants.h"
@@ -58,15 +59,19 @@ protected:
 
 using TMapperEnvFactory = std::unique_ptr<TMapperEnv> (*)();
 
-// The two data interfaces a mapper test runs on.
+// The data interfaces a mapper test runs on. The PostgreSQL one is nullptr without a test server
+// (the test then skips; under CI it fails).
 std::unique_ptr<TMapperEnv> MakeMemoryMapperEnv();
 std::unique_ptr<TMapperEnv> MakeSqliteMapperEnv();
+std::unique_ptr<TMapperEnv> MakePostgresMapperEnv();
 
-// Readable run names: "Memory" and "Sqlite".
+// Readable run names: "Memory", "Sqlite" and "Postgres".
 std::string MapperEnvName(const testing::TestParamInfo<TMapperEnvFactory> &Info);
 
-// Both data interfaces, for INSTANTIATE_TEST_SUITE_P.
-#define KV_MAPPER_ENVS testing::Values(&::kv::test::MakeMemoryMapperEnv, &::kv::test::MakeSqliteMapperEnv)
+// Every data interface, for INSTANTIATE_TEST_SUITE_P.
+#define KV_MAPPER_ENVS                                                                                  \
+    testing::Values(&::kv::test::MakeMemoryMapperEnv, &::kv::test::MakeSqliteMapperEnv,                 \
+                    &::kv::test::MakePostgresMapperEnv)
 
 // A fixture whose mapper list is the process's for the test's duration.
 class MapperEnvTest : public testing::TestWithParam<TMapperEnvFactory> {

@@ -22,9 +22,13 @@ namespace {
 // Factories of the domain's contract cases, which take an environment of their own type.
 std::unique_ptr<TProxyContractEnv> MemoryMapperContractEnv() { return MakeMemoryMapperEnv(); }
 std::unique_ptr<TProxyContractEnv> SqliteMapperContractEnv() { return MakeSqliteMapperEnv(); }
+std::unique_ptr<TProxyContractEnv> PostgresMapperContractEnv() { return MakePostgresMapperEnv(); }
 
-INSTANTIATE_TEST_SUITE_P(TableMapper, ProxyContractTest, testing::Values(&MemoryMapperContractEnv, &SqliteMapperContractEnv),
+INSTANTIATE_TEST_SUITE_P(TableMapper, ProxyContractTest,
+                         testing::Values(&MemoryMapperContractEnv, &SqliteMapperContractEnv, &PostgresMapperContractEnv),
                          [](const testing::TestParamInfo<TProxyContractFactory> &info) {
+                             if (info.param == &PostgresMapperContractEnv)
+                                 return std::string("Postgres");
                              return std::string(info.param == &SqliteMapperContractEnv ? "Sqlite" : "Memory");
                          });
 

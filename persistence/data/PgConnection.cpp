@@ -1,0 +1,269 @@
+#include "persistence/data/PgConnection.h"
+
+#include "platform/rtl/DateUtils.h"
+
+#include <libpq-fe.h>
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TPgConnection, TDBConnection, nullptr)
+
+namespace {
+
+constexpr Oid kByteaOid = 17;
+
+QString serverMessage(const pg_conn *conn)
+{
+    return QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+}
+
+} // namespace
+
+TPgResult::~TPgResult()
+{
+    if (m_result)
+        PQclear(m_result);
+}
+
+TPgResult &TPgResult::operator=(TPgResult &&other) noexcept
+{
+    if (this != &other) {
+        if (m_result)
+            PQclear(m_result);
+        m_result = std::exchange(other.m_result, nullptr);
+    }
+    return *this;
+}
+
+int TPgResult::Rows() const { return m_result ? PQntuples(m_result) : 0; }
+int TPgResult::Columns() const { return m_result ? PQnfields(m_result) : 0; }
+QString TPgResult::ColumnName(int column) const { return QString::fromUtf8(PQfname(m_result, column)); }
+
+int TPgResult::ColumnOf(const QString &name) const
+{
+    for (int c = 0; c < Columns(); ++c)
+        if (ColumnName(c).compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+bool TPgResult::IsNull(int row, int column) const { return PQgetisnull(m_result, row, column) != 0; }
+
+QString TPgResult::Text(int row, int column) const
+{
+    return QString::fromUtf8(PQgetvalue(m_result, row, column), PQgetlength(m_result, row, column));
+}
+
+QVariant TPgResult::Value(int row, int column, TFieldType fieldType) const
+{
+    if (IsNull(row, column))
+        return {};
+    if (PQftype(m_result, column) == kByteaOid) {
+        size_t length = 0;
+        unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(PQgetvalue(m_result, row, column)), &length);
+        if (!bytes)
+            throw EDBError(QStringLiteral("A binary value could not be read"));
+        QByteArray data(reinterpret_cast<const char *>(bytes), qsizetype(length));
+        PQfreemem(bytes);
+        return data;
+    }
+    const QString text = Text(row, column);
+    switch (FieldTypeInfo(fieldType).Kind) {
+    case TAttributeKind::Integer: return QVariant(text.toLongLong());
+    case TAttributeKind::Boolean: return QVariant(text == QLatin1String("t") || text == QLatin1String("true"));
+    case TAttributeKind::Float: return QVariant(text.toDouble());
+    case TAttributeKind::DateTime: {
+        // The server drops trailing zeros of the fraction ("12:00:00.12").
+        const qsizetype dot = text.indexOf(QLatin1Char('.'));
+        QDateTime when = QDateTime::fromString(dot < 0 ? text : text.left(dot), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (dot >= 0)
+            when = when.addMSecs(text.mid(dot + 1).leftJustified(3, QLatin1Char('0')).left(3).toInt());
+        return QVariant(double(QDateTimeToDateTime(when)));
+    }
+    case TAttributeKind::String:
+    case TAttributeKind::Blob: break;
+    }
+    return text;
+}
+
+TPgConnection::TPgConnection(QString name) : m_name(std::move(name)) {}
+
+TPgConnection::~TPgConnection() { Close(); }
+
+void TPgConnection::Open(const TPgLogin &login, const QString &database)
+{
+    Close();
+    const QByteArray host = login.Host.toUtf8(), port = login.Port.toUtf8(), user = login.User.toUtf8(),
+                     password = login.Password.toUtf8(), dbname = database.toUtf8();
+    std::vector<const char *> keys, values;
+    const auto add = [&](const char *key, const QByteArray &value) {
+        if (!value.isEmpty()) {
+            keys.push_back(key);
+            values.push_back(value.constData());
+        }
+    };
+    add("host", host);
+    add("port", port);
+    add("user", user);
+    add("password", password);
+    add("dbname", dbname);
+    keys.push_back("application_name");
+    values.push_back("Kalvora");
+    keys.push_back("client_encoding");
+    values.push_back("UTF8");
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    pg_conn *conn = PQconnectdbParams(keys.data(), values.data(), 0);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        const QString message = conn ? serverMessage(conn) : QStringLiteral("out of memory");
+        if (conn)
+            PQfinish(conn);
+        throw EDBError(message);
+    }
+    m_conn = conn;
+    m_database = database;
+    // Date-times travel as text in the one form both directions use.
+    run(PQexec(m_conn, "SET DateStyle = 'ISO, YMD'"), QStringLiteral("SET DateStyle"));
+}
+
+void TPgConnection::Close()
+{
+    if (m_conn)
+        PQfinish(m_conn);
+    m_conn = nullptr;
+    m_database.clear();
+    m_prepared.clear();
+}
+
+TPgResult TPgConnection::run(pg_result *result, const QString &sql)
+{
+    TPgResult owned(result);
+    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        const QString message = result ? QString::fromUtf8(PQresultErrorMessage(result)).trimmed() : serverMessage(m_conn);
+        throw EDBError(message + QStringLiteral("\n\r") + sql);
+    }
+    return owned;
+}
+
+namespace {
+
+// The values of a statement in libpq's arrays: texts in UTF-8, binary values in binary format.
+struct TParams {
+    std::vector<QByteArray> data;
+    std::vector<const char *> values;
+    std::vector<int> lengths, formats;
+
+    explicit TParams(const QVariantList &params)
+    {
+        data.reserve(size_t(params.size()));
+        for (const QVariant &p : params) {
+            if (p.isNull() || !p.isValid()) {
+                data.emplace_back();
+                values.push_back(nullptr);
+                lengths.push_back(0);
+                formats.push_back(0);
+                continue;
+            }
+            const bool binary = p.metaType().id() == QMetaType::QByteArray;
+            if (binary)
+                data.push_back(p.toByteArray());
+            else if (p.metaType().id() == QMetaType::Bool)
+                data.push_back(p.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
+            else if (p.metaType().id() == QMetaType::Double)
+                data.push_back(QByteArray::number(p.toDouble(), 'g', 17));
+            else
+                data.push_back(p.toString().toUtf8());
+            values.push_back(data.back().constData());
+            lengths.push_back(int(data.back().size()));
+            formats.push_back(binary ? 1 : 0);
+        }
+    }
+};
+
+} // namespace
+
+TPgResult TPgConnection::Exec(const QString &sql, const QVariantList &params)
+{
+    if (!m_conn)
+        throw EDBError(QStringLiteral("The connection to the server is not open"));
+    const TParams p(params);
+    const QByteArray text = sql.toUtf8();
+    return run(PQexecParams(m_conn, text.constData(), int(params.size()), nullptr, p.values.data(), p.lengths.data(),
+                            p.formats.data(), 0),
+               sql);
+}
+
+TPgResult TPgConnection::ExecPrepared(const QString &sql, const QVariantList &params)
+{
+    if (!m_conn)
+        throw EDBError(QStringLiteral("The connection to the server is not open"));
+    QByteArray name;
+    for (const auto &[text, prepared] : m_prepared)
+        if (text == sql)
+            name = prepared;
+    if (name.isEmpty()) {
+        name = "kv_" + QByteArray::number(qulonglong(m_prepared.size()) + 1);
+        run(PQprepare(m_conn, name.constData(), sql.toUtf8().constData(), 0, nullptr), sql);
+        m_prepared.emplace_back(sql, name);
+    }
+    const TParams p(params);
+    return run(PQexecPrepared(m_conn, name.constData(), int(params.size()), p.values.data(), p.lengths.data(),
+                              p.formats.data(), 0),
+               sql);
+}
+
+void TPgConnection::Unprepare()
+{
+    if (m_conn && !m_prepared.empty())
+        run(PQexec(m_conn, "DEALLOCATE ALL"), QStringLiteral("DEALLOCATE ALL"));
+    m_prepared.clear();
+}
+
+QString TPgConnection::QuoteIdentifier(const QString &name) const
+{
+    if (!m_conn)
+        throw EDBError(QStringLiteral("The connection to the server is not open"));
+    const QByteArray text = name.toUtf8();
+    char *quoted = PQescapeIdentifier(m_conn, text.constData(), size_t(text.size()));
+    if (!quoted)
+        throw EDBError(serverMessage(m_conn));
+    const QString result = QString::fromUtf8(quoted);
+    PQfreemem(quoted);
+    return result;
+}
+
+QString TPgConnection::QuoteLiteral(const QString &text) const
+{
+    if (!m_conn)
+        throw EDBError(QStringLiteral("The connection to the server is not open"));
+    const QByteArray bytes = text.toUtf8();
+    char *quoted = PQescapeLiteral(m_conn, bytes.constData(), size_t(bytes.size()));
+    if (!quoted)
+        throw EDBError(serverMessage(m_conn));
+    const QString result = QString::fromUtf8(quoted);
+    PQfreemem(quoted);
+    return result;
+}
+
+QVariant TPgConnection::ToServer(const QVariant &value, TFieldType fieldType)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    if (QLatin1String(FieldTypeInfo(fieldType).PgColumn) == QLatin1String("bytea"))
+        return value.metaType().id() == QMetaType::QByteArray ? value : QVariant(value.toString().toUtf8());
+    switch (FieldTypeInfo(fieldType).Kind) {
+    case TAttributeKind::Integer: return QVariant(value.toLongLong());
+    case TAttributeKind::Boolean: return QVariant(value.toBool());
+    case TAttributeKind::Float: return QVariant(value.toDouble());
+    case TAttributeKind::DateTime: {
+        const QDateTime when = DateTimeToQDateTime(value.toDouble());
+        return when.isValid() ? QVariant(when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))) : QVariant();
+    }
+    case TAttributeKind::Blob:
+    case TAttributeKind::String: break;
+    }
+    return value.toString();
+}
+
+} // namespace kv

@@ -1,0 +1,54 @@
+#pragma once
+// What the program does with the PostgreSQL server as a server rather than as the store of one
+// log-on: log-in values, database names and their checks, listing, creating, renaming and dropping
+// databases, and the per-server values in the machine-wide registry (ServerInfo\<server>).
+
+#include "persistence/data/PgConnection.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace kv {
+
+class TSQLServerInterface;
+
+class TSQLSelector {
+public:
+    // ---- per-server registry values ----
+    // "ChangePath"; "Scripts" (the change service) when missing.
+    static QString GetChangePath(const QString &server);
+    static void SetChangePath(const QString &server, const QString &path);
+    // "LastChangesXMLPath"; empty when missing.
+    static QString GetChangesXMLPath(const QString &server);
+    static void SetChangesXMLPath(const QString &server, const QString &path);
+    // Whether a "ChangePath" value names a change folder (an absolute path); any other non-empty
+    // value names the change service.
+    static bool IsChangeFolder(const QString &changePath);
+
+    // ---- names ----
+    // The text before the first "/" of a compound name (empty without "/") and the text after it.
+    static QString ExtractServer(const QString &compound);
+    static QString ExtractDatabase(const QString &compound);
+    // The database's full name ("ZVR_" added when missing); raises Exception for a name the server
+    // would not keep as typed: empty, holding NUL, or over 63 bytes (it would be cut, and two names
+    // would meet in one database).
+    static QString CheckedDatabaseName(const QString &name);
+    // The log-in for a server "host" or "host:port": without a user name, the operating-system user
+    // without password (the counterpart of Windows authentication).
+    static TPgLogin LoginFor(const QString &server, const TPgLogin &typed);
+    // The comment that records a database's creation, and the date it records (invalid when none).
+    static QString CreatedComment(const QDateTime &created);
+    static QDateTime CreatedOf(const QString &comment);
+
+    // ---- databases on the interface's server ----
+    // The program's databases without "ZVR_", sorted; withCreated adds ";" and the creation date.
+    static QStringList GetDatabases(TSQLServerInterface &server, bool withCreated);
+    // Creates a customer database with every table of the interface's mapper list.
+    static void NewDatabase(TSQLServerInterface &server, const QString &database);
+    // Renames a database; the program's own connections to it are closed first.
+    static void Rename(TSQLServerInterface &server, const QString &oldName, const QString &newName);
+    // Drops a database; the program's own connections to it are closed first.
+    static void DeleteDatabase(TSQLServerInterface &server, const QString &database);
+};
+
+} // namespace kv

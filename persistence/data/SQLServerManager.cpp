@@ -1,0 +1,590 @@
+#include "persistence/data/SQLServerManager.h"
+
+#include "domain/core/DataBaseTable.h"
+#include "domain/helpers/ProgramSwitches.h"
+#include "persistence/data/SQLSelector.h"
+#include "persistence/data/Statements.h"
+#include "persistence/mapping/ProxyList.h"
+#include "persistence/mapping/ProxyObject.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/ui/Ports.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TSQLServerInterface, TDataInterface, nullptr)
+
+namespace {
+
+QString messageOf(const std::exception &e)
+{
+    const auto *ours = dynamic_cast<const Exception *>(&e);
+    return ours ? ours->Message() : QString::fromUtf8(e.what());
+}
+
+const QString kSyncError = QStringLiteral(
+    "The synchronization service is not active!\n\rIt will not be possible to synchronize with other users.\n\r\n\r"
+    "The error can occur if the server is not active or the service is not installed on the server.\n\r"
+    "Contact your IT administrator.\n\r\n\rError message:");
+
+} // namespace
+
+TSQLServerInterface::TSQLServerInterface()
+    : TDataInterface(TConnectionType::ctSQLServer), UserDatabaseName(ActiveSQLUserDBName()),
+      ChangePathOf([](const QString &server) { return TSQLSelector::GetChangePath(server); })
+{
+}
+
+TSQLServerInterface::~TSQLServerInterface()
+{
+    try {
+        m_statements.clear();
+        closeServer();
+    } catch (...) {
+    }
+}
+
+TPgConnection &TSQLServerInterface::pg(TDBConnection *connection)
+{
+    auto *c = dynamic_cast<TPgConnection *>(connection);
+    if (!c)
+        throw EDBError(QStringLiteral("Error accessing data set"));
+    return *c;
+}
+
+TPgConnection &TSQLServerInterface::connectionOf(TProxyObject *mapper)
+{
+    return mapper->HasOption(TProxyOption::poUserData) ? m_user : m_data;
+}
+
+void TSQLServerInterface::closeServer()
+{
+    resetMappers(m_user);
+    resetMappers(m_data);
+    m_data.Close();
+    m_user.Close();
+    m_serverDb.Close();
+    m_server.clear();
+    m_login = {};
+}
+
+void TSQLServerInterface::ForgetMappers() { m_statements.clear(); }
+
+void TSQLServerInterface::resetMappers(const TPgConnection &connection)
+{
+    for (auto it = m_statements.begin(); it != m_statements.end();) {
+        if (it->second->Connection() == &connection) {
+            it->first->SetDataSet(nullptr);
+            it->first->SetVerified(false);
+            it = m_statements.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TSQLServerInterface::openDatabase(TPgConnection &connection, const QString &name)
+{
+    if (connection.Connected() && connection.Folder() == name)
+        return;
+    resetMappers(connection);
+    connection.Open(m_login, name);
+}
+
+// ---- change synchronisation ----
+
+std::unique_ptr<TChangeManager> TSQLServerInterface::CreateSynchronization(const TOnRemoteChange &remoteChange)
+{
+    const QString path = ChangePathOf ? ChangePathOf(GetUserPath()) : QString();
+    if (path.isEmpty() || !ChangeManagerFactory)
+        return nullptr;
+    return ChangeManagerFactory(path, remoteChange);
+}
+
+void TSQLServerInterface::LogOn(const QString &)
+{
+    try {
+        LogOff();
+        if (GetMaxUsers() <= 1)
+            return;
+        // An absolute path is a change folder (made when missing); any other value names the
+        // service, which is no folder of this machine.
+        QString path = ChangePathOf ? ChangePathOf(GetUserPath()) : QString();
+        if (TSQLSelector::IsChangeFolder(path) && !QDir().mkpath(path))
+            path.clear();
+        TChangeManager *manager = path.isEmpty() ? nullptr : GetSynchronization();
+        if (!manager) {
+            SetMaxUsers(1);
+            return;
+        }
+        if (!manager->LogIn(ActiveUserID ? ActiveUserID() : 0, 0, path))
+            SetMaxUsers(1);
+    } catch (const std::exception &e) {
+        SetMaxUsers(1);
+        MessageDlgCaption(QStringLiteral("Error"), kSyncError + QLatin1Char(' ') + messageOf(e), TMsgDlgType::mtError,
+                          {TMsgDlgBtn::mbOK});
+    }
+}
+
+// ---- log-on and databases ----
+
+// The base's clearing of the settings objects does not run here: the server's settings stay valid.
+void TSQLServerInterface::SetUserPath(const QString &server)
+{
+    closeServer();
+    try {
+        TPgLogin login;
+        if (!LogonToSQLServer || !LogonToSQLServer(server, login))
+            return;
+        m_login = TSQLSelector::LoginFor(server, login);
+        m_serverDb.Open(m_login, QStringLiteral("postgres"));
+        m_server = server;
+        if (CheckDatabase(UserDatabaseName, TDatabaseType::dtUser)) {
+            openDatabase(m_user, UserDatabaseName);
+            if (MapperList)
+                VerifyDatabase(MapperList, TDatabaseType::dtUser, {}, &m_user);
+        }
+    } catch (const std::exception &e) {
+        AddErrorToLog(QStringLiteral("ERR: ") + messageOf(e), 1);
+        closeServer();
+    }
+}
+
+void TSQLServerInterface::SetDataPath(const QString &path)
+{
+    LogOff();
+    bool exists = false;
+    if (path.isEmpty() && AccessDatabaseLookup) {
+        m_dataPath = DefaultDataPath;
+        exists = CheckDatabase(FullSQLDatabaseName(m_dataPath), TDatabaseType::dtData);
+    } else if (path != m_dataPath || !m_data.Connected()) {
+        m_dataPath = path;
+        exists = !path.isEmpty() && CheckDatabase(FullSQLDatabaseName(path), TDatabaseType::dtData);
+    } else {
+        exists = true;
+    }
+    if (exists)
+        openDatabase(m_data, FullSQLDatabaseName(m_dataPath));
+    else {
+        resetMappers(m_data);
+        m_data.Close();
+    }
+    TDataInterface::SetDataPath(path);
+}
+
+bool TSQLServerInterface::DatabaseExists(const QString &name)
+{
+    return m_serverDb.ExecPrepared(QStringLiteral("SELECT 1 FROM pg_catalog.pg_database WHERE datname = $1"), {name}).Rows() > 0;
+}
+
+bool TSQLServerInterface::CheckDatabase(const QString &name, TDatabaseType databaseType)
+{
+    if (!m_serverDb.Connected())
+        throw Exception(QStringLiteral("The connection to the server is not open"));
+    if (DatabaseExists(name))
+        return true;
+    if (!AccessDatabaseLookup)
+        return false;
+    const int user = ActiveUserID ? ActiveUserID() : 0;
+    TDBInfo info(name, user ? QString::number(user) : QString(), {});
+    CreateDatabase(name, databaseType, &info);
+    const QString defaultData = FullSQLDatabaseName(DefaultDataPath);
+    if (databaseType == TDatabaseType::dtUser && !DatabaseExists(defaultData)) {
+        m_dataPath = DefaultDataPath;
+        info.Name = defaultData;
+        CreateDatabase(defaultData, TDatabaseType::dtData, &info);
+        m_dataPath.clear();
+        resetMappers(m_data);
+        m_data.Close();
+    }
+    return true;
+}
+
+void TSQLServerInterface::CreateDatabase(const QString &name, TDatabaseType databaseType, TDBInfo *)
+{
+    const QString full = TSQLSelector::CheckedDatabaseName(name);
+    const QString quoted = m_serverDb.QuoteIdentifier(full);
+    m_serverDb.Exec(QStringLiteral("CREATE DATABASE ") + quoted + QStringLiteral(" ENCODING 'UTF8' TEMPLATE template0"));
+    // The server keeps no creation date of a database: the comment holds it for the database lists.
+    m_serverDb.Exec(QStringLiteral("COMMENT ON DATABASE ") + quoted + QStringLiteral(" IS ")
+                    + m_serverDb.QuoteLiteral(TSQLSelector::CreatedComment(QDateTime::currentDateTime())));
+    TPgConnection &target = databaseType == TDatabaseType::dtUser ? m_user : m_data;
+    const QString previous = target.Folder();
+    openDatabase(target, full);
+    if (MapperList)
+        VerifyDatabase(MapperList, databaseType, {}, &target);
+    // A database made beside the open one leaves the open one current.
+    if (!previous.isEmpty() && previous != full)
+        openDatabase(target, previous);
+}
+
+void TSQLServerInterface::CloseDatabase(const QString &name)
+{
+    for (TPgConnection *c : {&m_data, &m_user})
+        if (c->Connected() && c->Folder() == name) {
+            resetMappers(*c);
+            c->Close();
+        }
+}
+
+// ---- table verification ----
+
+void TSQLServerInterface::CheckTable(TProxyObject *mapper, TDBConnection *connection)
+{
+    TPgConnection &c = connection ? pg(connection) : connectionOf(mapper);
+    const TTableDef def = TableDefOf(mapper->Attributes());
+    if (c.ExecPrepared(QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = 'public' AND "
+                                      "table_name = $1"),
+                       {def.Name.toLower()})
+            .Rows()
+        > 0)
+        return;
+    c.Exec(TPgDialect::CreateTableSQL(def));
+    for (const TIndexDef &index : def.Indexes)
+        c.Exec(TPgDialect::CreateIndexSQL(def, index));
+}
+
+void TSQLServerInterface::CheckFields(TProxyObject *mapper, TDBConnection *connection)
+{
+    TPgConnection &c = connection ? pg(connection) : connectionOf(mapper);
+    const TTableDef def = TableDefOf(mapper->Attributes());
+    const TPgResult stored = c.ExecPrepared(
+        QStringLiteral("SELECT column_name, data_type, character_maximum_length, numeric_precision, numeric_scale, "
+                       "datetime_precision FROM information_schema.columns WHERE table_schema = 'public' AND "
+                       "table_name = $1"),
+        {def.Name.toLower()});
+    bool changed = false;
+    bool indexesDropped = false;
+    for (const TColumnDef &column : def.Columns) {
+        int row = -1;
+        for (int r = 0; r < stored.Rows(); ++r)
+            if (stored.Text(r, 0).compare(column.Name, Qt::CaseInsensitive) == 0)
+                row = r;
+        if (row < 0) {
+            // A missing key column is never added: the rows would have no key.
+            if (!column.IsKey) {
+                c.Exec(TPgDialect::AddColumnSQL(def, column));
+                changed = true;
+            }
+            continue;
+        }
+        const QString actual = TPgDialect::StoredType(stored.Text(row, 1), stored.Text(row, 2), stored.Text(row, 3),
+                                                      stored.Text(row, 4), stored.Text(row, 5));
+        if (actual == TPgDialect::ComparedType(column))
+            continue;
+        if ((column.IsKey || column.IsForeignKey) && !indexesDropped) {
+            for (const TIndexDef &index : def.Indexes)
+                c.Exec(TPgDialect::DropIndexSQL(index));
+            indexesDropped = true;
+        }
+        c.Exec(TPgDialect::AlterColumnSQL(def, column));
+        changed = true;
+    }
+    if (!changed)
+        return;
+    TProxyList *list = MapperList ? MapperList : mapper->GetMapperList();
+    if (!list) {
+        RemoveStoredProcedures(mapper);
+        return;
+    }
+    for (TProxyObject *other : list->ExtractList())
+        if (other->GetTableName() == mapper->GetTableName() && connectionOf(other).Folder() == c.Folder())
+            RemoveStoredProcedures(other);
+}
+
+void TSQLServerInterface::CheckIndex(TProxyObject *mapper, TDBConnection *connection)
+{
+    TPgConnection &c = connection ? pg(connection) : connectionOf(mapper);
+    const TTableDef def = TableDefOf(mapper->Attributes());
+    const TPgResult existing = c.ExecPrepared(
+        QStringLiteral("SELECT indexname FROM pg_catalog.pg_indexes WHERE schemaname = 'public' AND tablename = $1"),
+        {def.Name.toLower()});
+    QStringList names;
+    for (int r = 0; r < existing.Rows(); ++r)
+        names << existing.Text(r, 0);
+    for (const TIndexDef &index : def.Indexes)
+        if (!names.contains(index.Name, Qt::CaseInsensitive))
+            c.Exec(TPgDialect::CreateIndexSQL(def, index));
+}
+
+void TSQLServerInterface::RemoveStoredProcedures(TProxyObject *mapper)
+{
+    TPgConnection &c = connectionOf(mapper);
+    const TFunctionSource source = FunctionSourceOf(mapper);
+    for (const QString &suffix : TPgDialect::FunctionSuffixes())
+        if (TStatements::FunctionExists(c, TPgDialect::FunctionKey(source, suffix)))
+            c.Exec(QStringLiteral("DROP FUNCTION ") + TPgDialect::FunctionName(source, suffix));
+    c.Unprepare();
+    if (auto it = m_statements.find(mapper); it != m_statements.end())
+        it->second->Forget();
+}
+
+// ---- data sets ----
+
+TStatements &TSQLServerInterface::statementsOf(TProxyObject *mapper)
+{
+    GetDataSet(mapper);
+    auto it = m_statements.find(mapper);
+    if (it == m_statements.end())
+        throw EDBError(QStringLiteral("Error accessing data set"));
+    return *it->second;
+}
+
+void TSQLServerInterface::GetDataSet(TProxyObject *mapper)
+{
+    auto &slot = m_statements[mapper];
+    if (!slot) {
+        slot = std::make_unique<TStatements>(mapper, connectionOf(mapper));
+        mapper->SetDataSet(slot.get());
+    }
+    if (connectionOf(mapper).Connected())
+        VerifyTable(mapper, nullptr);
+}
+
+QString TSQLServerInterface::ConverReservedWord(TProxyObject *, const QString &name) { return TPgDialect::Name(name); }
+
+bool TSQLServerInterface::ErrorPropHandle(const std::exception &, TCustomAttribute *, TDataSet *) { return false; }
+
+void TSQLServerInterface::ExeSQL(TDBConnection *connection, const QString &statement)
+{
+    try {
+        pg(connection).Exec(statement);
+    } catch (const std::exception &e) {
+        AddErrorToLog(QStringLiteral("ERR: ") + messageOf(e), 1);
+        throw;
+    }
+}
+
+QString TSQLServerInterface::FieldTypeToStr(TCustomAttribute *attribute)
+{
+    return TPgDialect::ColumnType(attribute->GetFieldType(), attribute->GetSize());
+}
+
+bool TSQLServerInterface::InitObject(TProxyObject *mapper, bool)
+{
+    TStatements &st = statementsOf(mapper);
+    const TPgResult result = st.Call(QStringLiteral("_Select"));
+    if (result.Rows() == 0)
+        return false;
+    st.MapColumns(result);
+    st.LoadRow(result, 0);
+    TAttributeList &attributes = mapper->Attributes();
+    for (int i = 0; i < attributes.GetCount(); ++i)
+        SetAttribute(&st, attributes.GetItem(i));
+    return true;
+}
+
+bool TSQLServerInterface::InitList(TProxyObject *mapper)
+{
+    try {
+        TStatements &st = statementsOf(mapper);
+        const TPgResult result = st.Call(QStringLiteral("_SelectList"));
+        st.MapColumns(result);
+        TAttributeList &attributes = mapper->Attributes();
+        const bool allColumns = mapper->HasOption(TProxyOption::poAllAttribute);
+        // Fields are found once per list, not once per row; the fields follow the declaration.
+        std::vector<std::pair<TCustomAttribute *, TField *>> moved;
+        for (int i = 0; i < attributes.GetCount(); ++i)
+            if (allColumns || attributes.GetItem(i)->GetDirectLoad())
+                moved.emplace_back(attributes.GetItem(i), st.FindField(attributes.GetItem(i)->Name()));
+        for (int r = 0; r < result.Rows(); ++r) {
+            st.LoadRow(result, r);
+            for (auto &[attribute, field] : moved) {
+                if (!field) {
+                    SetAttribute(&st, attribute); // logs the missing column
+                    continue;
+                }
+                try {
+                    attribute->GetFieldValue(*field);
+                } catch (const std::exception &e) {
+                    AddErrorToLog(QStringLiteral("Error setting attribut ") + attribute->Name() + QStringLiteral(", ")
+                                      + messageOf(e), 3);
+                }
+            }
+            mapper->AddElement();
+        }
+        return result.Rows() > 0;
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 7, QStringLiteral("Error initializing"));
+    }
+}
+
+namespace {
+
+// Writes the identity the update function returned into the auto-increment key; true when it differs
+// from the key the object had (the row was inserted).
+bool takeIdentity(TProxyObject *mapper, const TPgResult &result)
+{
+    TWhereClauseList &keys = mapper->Attributes().KeyList();
+    if (keys.GetCount() != 1 || keys.GetItem(0)->GetFieldType() != TFieldType::ftAutoInc || result.Rows() == 0
+        || result.IsNull(0, 0))
+        return false;
+    TCustomAttribute *key = keys.GetItem(0);
+    const qlonglong identity = result.Text(0, 0).toLongLong();
+    if (key->GetAsInteger() == identity)
+        return false;
+    key->SetValue(identity);
+    return true;
+}
+
+} // namespace
+
+bool TSQLServerInterface::InsertObject(TProxyObject *mapper)
+{
+    try {
+        TStatements &st = statementsOf(mapper);
+        takeIdentity(mapper, st.Call(QStringLiteral("_Update")));
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 5, QStringLiteral("Error updating"));
+    }
+    UpdateRemote(mapper, TUpdateType::utInsert);
+    return true;
+}
+
+bool TSQLServerInterface::UpdateObject(TProxyObject *mapper)
+{
+    bool inserted = false;
+    try {
+        TStatements &st = statementsOf(mapper);
+        inserted = takeIdentity(mapper, st.Call(QStringLiteral("_Update")));
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 5, QStringLiteral("Error updating"));
+    }
+    UpdateRemote(mapper, inserted ? TUpdateType::utInsert : TUpdateType::utUpdate);
+    return true;
+}
+
+bool TSQLServerInterface::DeleteObject(TProxyObject *mapper, bool notify)
+{
+    bool deleted = false;
+    try {
+        TStatements &st = statementsOf(mapper);
+        const TPgResult result = st.Call(QStringLiteral("_Delete"));
+        deleted = result.Rows() > 0 && result.Text(0, 0).toInt() > 0;
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 2, QStringLiteral("Error deleting"));
+    }
+    if (deleted && notify)
+        UpdateRemote(mapper, TUpdateType::utDelete);
+    return deleted;
+}
+
+void TSQLServerInterface::DeleteList(TProxyObject *mapper)
+{
+    try {
+        statementsOf(mapper).Call(QStringLiteral("_DeleteList"));
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 2, QStringLiteral("Error deleting"));
+    }
+}
+
+void TSQLServerInterface::GetValue(TAttributeList *criteria, const QString &fieldName, QVariant &value,
+                                   TProxyObject *mapper)
+{
+    value = -1;
+    try {
+        GetDataSet(mapper);
+        QStringList conditions;
+        QVariantList params;
+        for (int i = 0; i < criteria->GetCount(); ++i) {
+            const TCustomAttribute *a = criteria->GetItem(i);
+            const QString marker = QStringLiteral("$%1").arg(i + 1);
+            // Texts match whatever the case of their letters, as the file database's look-up does.
+            conditions << (a->GetFieldType() == TFieldType::ftString
+                               ? QStringLiteral("lower(%1) = lower(%2)").arg(TPgDialect::Name(a->Name()), marker)
+                               : TPgDialect::Name(a->Name()) + QStringLiteral(" = ") + marker);
+            params << TPgConnection::ToServer(a->GetValue(), a->GetFieldType());
+        }
+        QString sql = QStringLiteral("SELECT ") + TPgDialect::Name(fieldName) + QStringLiteral(" FROM ")
+            + TPgDialect::TableName(mapper->GetTableName());
+        if (!conditions.isEmpty())
+            sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+        const TPgResult result = connectionOf(mapper).ExecPrepared(sql + QStringLiteral(" LIMIT 1"), params);
+        if (result.Rows() > 0) {
+            const TCustomAttribute *a = mapper->Attributes().AttByName(fieldName);
+            value = result.Value(0, 0, a ? a->GetFieldType() : TFieldType::ftString);
+        }
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 8, QStringLiteral("Error initializing"));
+    }
+}
+
+void TSQLServerInterface::Select(TProxyObject *mapper, const QStringList &fieldNames, QStringList &values)
+{
+    TDataInterface::Select(mapper, fieldNames, values);
+    QStringList names;
+    for (const QString &n : fieldNames)
+        names << TPgDialect::Name(n);
+    const TPgResult result = connectionOf(mapper).Exec(QStringLiteral("SELECT DISTINCT %1 FROM %2")
+                                                           .arg(names.join(QLatin1String(", ")),
+                                                                TPgDialect::TableName(mapper->GetTableName())));
+    for (int r = 0; r < result.Rows(); ++r)
+        for (int c = 0; c < result.Columns(); ++c) {
+            const QString v = result.IsNull(r, c) ? QString() : result.Text(r, c);
+            if (!v.isEmpty() && !values.contains(v))
+                values << v;
+        }
+}
+
+void TSQLServerInterface::SelectAllWhere(TProxyObject *mapper, const QString &join, const QString &where,
+                                         TDataBaseTable *table, const QVariantList &params)
+{
+    TDataInterface::SelectAllWhere(mapper, join, where, table, params);
+    table->Clear();
+    TAttributeList &attributes = mapper->Attributes();
+    std::vector<const TCustomAttribute *> described;
+    for (int i = 0; i < attributes.GetCount(); ++i) {
+        const TCustomAttribute *a = attributes.GetItem(i);
+        if (table->SelectFields.isEmpty() || table->SelectFields.contains(a->Name(), Qt::CaseInsensitive))
+            described.push_back(a);
+    }
+    QStringList columns;
+    const QString tableName = TPgDialect::Name(mapper->GetTableName());
+    if (table->SelectFields.isEmpty()) {
+        for (const TCustomAttribute *a : described)
+            columns << tableName + QLatin1Char('.') + TPgDialect::Name(a->Name());
+    } else {
+        for (const QString &name : table->SelectFields)
+            columns << TPgDialect::Name(name);
+    }
+    QString sql = (table->Distinct ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT "))
+        + columns.join(QLatin1String(", ")) + QStringLiteral("\n\rFROM ") + TPgDialect::TableName(mapper->GetTableName())
+        + QStringLiteral(" AS ") + tableName;
+    if (!join.isEmpty())
+        sql += QStringLiteral("\n\r") + TPgDialect::ConvertFragment(join);
+    if (!where.isEmpty())
+        sql += QStringLiteral("\n\rWHERE ") + TPgDialect::ConvertFragment(where);
+    try {
+        const TPgResult result = connectionOf(mapper).Exec(sql, params);
+        for (const TCustomAttribute *a : described)
+            table->AddField(a->Name(), int(a->GetFieldType()));
+        for (int r = 0; r < result.Rows(); ++r) {
+            const int row = table->RowCount();
+            table->AddRow();
+            for (int c = 0; c < table->FieldCount() && c < result.Columns(); ++c)
+                table->SetField(row, c, result.Value(r, c, TFieldType(table->Field(c).FieldType)));
+        }
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 7, QStringLiteral("Error initializing"));
+    }
+}
+
+void TSQLServerInterface::DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params)
+{
+    TDataInterface::DirectSQLStatement(mapper, statement, params);
+    try {
+        connectionOf(mapper).Exec(TPgDialect::ConvertFragment(statement), params);
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 5, QStringLiteral("Error updating"));
+    }
+}
+
+bool TSQLServerInterface::CheckVersion(const QString &, TDatabaseType) { return true; }
+
+QString TSQLServerInterface::RecordedVersion(TDatabaseType) { return GetDBVersionNo(); }
+
+void TSQLServerInterface::RecordVersion(TDatabaseType, const QString &) {}
+
+} // namespace kv
