@@ -95,7 +95,7 @@ void TSQLServerInterface::openDatabase(TPgConnection &connection, const QString 
 
 // ---- change synchronisation ----
 
-std::unique_ptr<TChangeManager> TSQLServerInterface::CreateSynchronization(const TOnRemoteChange &remoteChange)
+std::unique_ptr<IChangeManager> TSQLServerInterface::CreateSynchronization(const TOnRemoteChange &remoteChange)
 {
     const QString path = ChangePathOf ? ChangePathOf(GetUserPath()) : QString();
     if (path.isEmpty() || !ChangeManagerFactory)
@@ -114,13 +114,16 @@ void TSQLServerInterface::LogOn(const QString &)
         QString path = ChangePathOf ? ChangePathOf(GetUserPath()) : QString();
         if (TSQLSelector::IsChangeFolder(path) && !QDir().mkpath(path))
             path.clear();
-        TChangeManager *manager = path.isEmpty() ? nullptr : GetSynchronization();
+        IChangeManager *manager = path.isEmpty() ? nullptr : GetSynchronization();
         if (!manager) {
             SetMaxUsers(1);
             return;
         }
-        if (!manager->LogIn(ActiveUserID ? ActiveUserID() : 0, 0, path))
-            SetMaxUsers(1);
+        try {
+            manager->LogIn(ActiveUserID ? ActiveUserID() : 0, 0, path);
+        } catch (const std::exception &) {
+            SetMaxUsers(1); // refused: the user works alone, as on the file database
+        }
     } catch (const std::exception &e) {
         SetMaxUsers(1);
         MessageDlgCaption(QStringLiteral("Error"), kSyncError + QLatin1Char(' ') + messageOf(e), TMsgDlgType::mtError,

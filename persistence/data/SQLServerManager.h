@@ -32,11 +32,11 @@ public:
     // The mappers whose tables a new database gets and whose functions a column change drops.
     TProxyList *MapperList = nullptr;
     // Makes the change manager for a change folder (absolute path) or a service name; none when empty.
-    std::function<std::unique_ptr<TChangeManager>(const QString &changePath, const TOnRemoteChange &)> ChangeManagerFactory;
+    std::function<std::unique_ptr<IChangeManager>(const QString &changePath, const TOnRemoteChange &)> ChangeManagerFactory;
     // The server's "ChangePath" (TSQLSelector::GetChangePath unless replaced).
     std::function<QString(const QString &server)> ChangePathOf;
 
-    std::unique_ptr<TChangeManager> CreateSynchronization(const TOnRemoteChange &remoteChange) override;
+    std::unique_ptr<IChangeManager> CreateSynchronization(const TOnRemoteChange &remoteChange) override;
     void LogOn(const QString &path) override;
     void GetDataSet(TProxyObject *mapper) override;
     // Declared names are written lower-case in double quotes.

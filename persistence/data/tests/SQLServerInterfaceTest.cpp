@@ -446,14 +446,10 @@ TEST_F(SQLServerInterfaceTest, APasswordWithSeparatorsLogsIn)
     EXPECT_FALSE(db->ServerConnection().Connected());
 }
 
-class TRecordingChangeManager : public TChangeManager {
+class TRecordingChangeManager : public IChangeManager {
 public:
     explicit TRecordingChangeManager(QString *folder) : m_folder(folder) {}
-    bool LogIn(int, int, const QString &userFolder) override
-    {
-        *m_folder = userFolder;
-        return true;
-    }
+    void LogIn(int, int, const QString &userFolder) override { *m_folder = userFolder; }
     void LogOut() override {}
     void Notify(int, const QString &, TUpdateType) override {}
     void SetInterval(int) override {}
