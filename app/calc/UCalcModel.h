@@ -284,6 +284,14 @@ public:
 #undef KV_CALC_REEL
 
     // --- Typed accessors by code --------------------------------------------------------------
+    // Param1Value .. Param20Value for 1-20, WPParameterValue1 .. 9 for 1-9; 0 outside.
+    double GetParamValue(int N) const { return N >= 1 && N <= 20 ? m_params[std::size_t(N - 1)] : 0; }
+    double GetWPParamValue(int N) const { return N >= 1 && N <= 9 ? m_wpParams[std::size_t(N - 1)] : 0; }
+    // TrimRoundP<Period>R<Round>DoStdTrim; false outside periods 1-3 and rounds 1-8.
+    bool GetDoStdTrim(int Period, int Round) const
+    {
+        return Period >= 1 && Period <= 3 && Round >= 1 && Round <= 8 && m_doStdTrim[std::size_t((Period - 1) * 8 + Round - 1)];
+    }
     // The frequency profile of object type 1-7; nullptr for any other.
     TFreqProfile *GetFreqProfile(TObjectType ObjectType) const;
     // The factor in percent of object type 1-7; 0 for any other.
@@ -353,7 +361,6 @@ public:
     // <OID>" LF CR, then E's message.
     [[noreturn]] static void RaiseRecalcError(const Exception &E, const QString &Context, TBaseObject *Instance);
 
-protected:
     // True for the work-plan model, whose periodic states count daily frequencies.
     virtual bool IsWorkPlanModel() const { return false; }
 
