@@ -221,6 +221,32 @@ bool TCalcElement::HasConvertedUnit() const
     return converted(ParameterA) || (ParameterA != TParameterType::ptAmount && converted(ParameterB));
 }
 
+QString TCalcElement::GetShownUnitText() const
+{
+    const TCalcModel *model = m_owner ? m_owner->GetModel() : nullptr;
+    const ICalcDisplayFormats *formats = model ? model->GetDisplayFormats() : nullptr;
+    return formats && HasConvertedUnit() ? formats->LocalizeUnitText(UnitText) : UnitText;
+}
+
+namespace {
+double shownTrimSum(const TCalcElement &Row, const TPeriodValues &Values, TPeriodType Period)
+{
+    const TCalcModel *model = Row.GetOwner() ? Row.GetOwner()->GetModel() : nullptr;
+    if (!model)
+        return 0;
+    const TPeriodTypes types = TrimRoundsToPeriodTypes(model->GetSelectedTrimRoundsShown(), Period);
+    double sum = 0;
+    for (int p = 1; p <= 30; ++p)
+        if (types.Contains(EnumValue<PT>(p)))
+            sum += Values[std::size_t(p)];
+    return sum;
+}
+} // namespace
+
+double TCalcElement::GetShownTrimTime(TPeriodType Period) const { return shownTrimSum(*this, Times, Period); }
+
+double TCalcElement::GetShownTrimCost(TPeriodType Period) const { return shownTrimSum(*this, Costs, Period); }
+
 // --- TCalcElements: layout -------------------------------------------------------------------------
 
 TCalcElements::TCalcElements(TCalcModel *AModel) : m_model(AModel) { InitElements(); }
@@ -565,12 +591,15 @@ TParameterType TCalcElements::GetParameterB(int Index) const
     return row ? row->ParameterB : TParameterType::ptAmount;
 }
 
-double TCalcElements::modelValue(TParameterType Type, bool &Has) const
+double TCalcElements::modelValue(TParameterType Type, bool &Has, bool Shown) const
 {
     Has = m_model != nullptr;
     if (!m_model)
         return 0;
     const TCalcModel &m = *m_model;
+    const ICalcDisplayFormats *formats = Shown ? m.GetDisplayFormats() : nullptr;
+    const auto area = [formats](double V) { return formats ? formats->AreaToShownUnit(V) : V; };
+    const auto length = [formats](double V) { return formats ? formats->LengthToShownUnit(V) : V; };
     const int t = Ord(Type);
     if (t >= Ord(TParameterType::ptParameter1) && t <= Ord(TParameterType::ptParameter10))
         return m.GetParamValue(t - Ord(TParameterType::ptParameter1) + 1);
@@ -580,25 +609,25 @@ double TCalcElements::modelValue(TParameterType Type, bool &Has) const
         return m.GetWPParamValue(t - Ord(TParameterType::ptWPParameter1) + 1);
     using P = TParameterType;
     switch (Type) {
-    case P::ptAreaBased: return m.GetAreaNetto();
-    case P::ptCircumBased: return m.GetCircumference();
+    case P::ptAreaBased: return area(m.GetAreaNetto());
+    case P::ptCircumBased: return length(m.GetCircumference());
     case P::ptLevelAmount: return m.GetLevelAmount();
     case P::ptLevelAmountWTime: return m.GetLevelAmountWTime();
     case P::ptLevelAreaWTime: return m.GetLevelAreaWTime();
     case P::ptLevelCircumWTime: return m.GetLevelCircumWTime();
     case P::ptPersons: return m.GetParamPersonsValue();
     case P::ptWindows: return m.GetWPAmount();
-    case P::ptWindowsArea: return m.GetWPArea();
-    case P::ptWindowsCurcumference: return m.GetWPCircumference();
+    case P::ptWindowsArea: return area(m.GetWPArea());
+    case P::ptWindowsCurcumference: return length(m.GetWPCircumference());
     case P::ptSmallSizePane: return m.GetWPSmallPanes();
     case P::ptNormalSizePane: return m.GetWPNormalPanes();
     case P::ptLargeSizePane: return m.GetWPLargePanes();
-    case P::ptHeightBased: return m.GetHeight();
-    case P::ptVolumeBased: return m.GetVolume();
-    case P::ptWallSpaceBased: return m.GetWallSpace();
-    case P::ptHeightBasedWTime: return m.GetLevelHeightWTime();
-    case P::ptVolumeBasedWTime: return m.GetLevelVolumeWTime();
-    case P::ptWallSpaceBasedWTime: return m.GetLevelWallSpaceWTime();
+    case P::ptHeightBased: return length(m.GetHeight());
+    case P::ptVolumeBased: return area(m.GetVolume());
+    case P::ptWallSpaceBased: return area(m.GetWallSpace());
+    case P::ptHeightBasedWTime: return length(m.GetLevelHeightWTime());
+    case P::ptVolumeBasedWTime: return area(m.GetLevelVolumeWTime());
+    case P::ptWallSpaceBasedWTime: return area(m.GetLevelWallSpaceWTime());
     case P::ptBuildingAmount: return m.GetBuildingAmount();
     case P::ptBuildingShifts: return m.GetBuildingShifts();
     case P::ptBuildingShiftsPlus: return m.GetBuildingShiftsPlus();
@@ -611,21 +640,55 @@ double TCalcElements::modelValue(TParameterType Type, bool &Has) const
     }
 }
 
-double TCalcElements::CalcAmount(TParameterType ParameterA, TParameterType ParameterB, double Amount,
-                                 TRoundType RoundType) const
+double TCalcElements::amountOf(TParameterType ParameterA, TParameterType ParameterB, double Amount,
+                               TRoundType RoundType, bool Shown) const
 {
     double v = Amount;
     if (ParameterA != TParameterType::ptAmount) {
         bool has = false;
-        const double a = modelValue(ParameterA, has);
+        const double a = modelValue(ParameterA, has, Shown);
         v = has ? v * a : 0;
         if (ParameterB != TParameterType::ptAmount) {
-            const double b = modelValue(ParameterB, has);
+            const double b = modelValue(ParameterB, has, Shown);
             if (has)
                 v *= b;
         }
     }
     return TCalc::RoundByType(RoundType, v);
+}
+
+double TCalcElements::CalcAmount(TParameterType ParameterA, TParameterType ParameterB, double Amount,
+                                 TRoundType RoundType) const
+{
+    return amountOf(ParameterA, ParameterB, Amount, RoundType, false);
+}
+
+double TCalcElements::CalcShownAmount(TParameterType ParameterA, TParameterType ParameterB, double Amount,
+                                      TRoundType RoundType) const
+{
+    return amountOf(ParameterA, ParameterB, Amount, RoundType, true);
+}
+
+bool TCalcElements::keyFiguresReadable() const
+{
+    const IKeyFigureAccess *access = m_model ? m_model->GetKeyFigureAccess() : nullptr;
+    return access && access->KeyFiguresReadable();
+}
+
+QString TCalcElements::GetShownTimeText(TPeriodType, double Value) const
+{
+    if (!keyFiguresReadable())
+        return QStringLiteral("[Hidden]");
+    const ICalcDisplayFormats *formats = m_model->GetDisplayFormats();
+    return formats ? formats->FormatTime(Value, m_model->GetShownDBTime()) : QString::number(Value);
+}
+
+QString TCalcElements::GetShownCostText(TPeriodType, double Value) const
+{
+    if (!keyFiguresReadable())
+        return QStringLiteral("[Hidden]");
+    const ICalcDisplayFormats *formats = m_model->GetDisplayFormats();
+    return formats ? formats->FormatCost(Value, m_model->GetShownDBTime()) : QString::number(Value);
 }
 
 int TCalcElements::GetTimeSetID(TObjectType ObjectType) const

@@ -57,6 +57,11 @@ public:
     double GetTime(int PeriodType) const;
     double GetCost(int PeriodType) const;
     bool HasConvertedUnit() const;
+    // UnitText, in the user's units when the amount is a length, area or volume.
+    QString GetShownUnitText() const;
+    // The sum of the trim times (costs) of Period (1, 3, 5) for the model's shown trim rounds.
+    double GetShownTrimTime(TPeriodType Period) const;
+    double GetShownTrimCost(TPeriodType Period) const;
 
     // --- Published fields ---
     TDBType DBType = TDBType::dbNone;
@@ -199,6 +204,13 @@ public:
     TParameterType GetParameterA(int Index) const;
     TParameterType GetParameterB(int Index) const;
     double CalcAmount(TParameterType ParameterA, TParameterType ParameterB, double Amount, TRoundType RoundType) const;
+    // As CalcAmount with areas and lengths in the user's units.
+    double CalcShownAmount(TParameterType ParameterA, TParameterType ParameterB, double Amount,
+                           TRoundType RoundType) const;
+    // The value formatted for the model's shown time base, or "[Hidden]" without the right to
+    // read key figures (also without an active user).
+    QString GetShownTimeText(TPeriodType PeriodType, double Value) const;
+    QString GetShownCostText(TPeriodType PeriodType, double Value) const;
     // 0-5: the basis set's time set of object type 1-7; 0 without a basis set.
     int GetTimeSetID(TObjectType ObjectType) const;
     static bool IsPastObjectType(TObjectType RowType, TObjectType Requested);
@@ -220,7 +232,10 @@ public:
     void RefreshFromBasisSet(TObjectType ObjectType);
 
 private:
-    double modelValue(TParameterType Type, bool &Has) const;
+    double modelValue(TParameterType Type, bool &Has, bool Shown) const;
+    double amountOf(TParameterType ParameterA, TParameterType ParameterB, double Amount, TRoundType RoundType,
+                    bool Shown) const;
+    bool keyFiguresReadable() const;
     int placeOf(const TElementInput &Input) const;
 
     TCalcModel *m_model;

@@ -11,6 +11,7 @@
 // A new model does not calculate on changes (CalcOnChange false), so that a loader can set many
 // inputs; switching CalcOnChange on calculates once and notifies the after-recalculation handler.
 
+#include "app/calc/CalcDisplay.h"
 #include "app/calc/PgmCodeNormaliser.h"
 #include "app/calc/UAltCalcInfo.h"
 #include "app/calc/UCalcElements.h"
@@ -338,6 +339,13 @@ public:
                                  bool LockedAmountFactor, TModelFloorType ModelFloorType, double &Extra,
                                  double &RawOccurrences, double &RawExtra) const;
 
+    // --- Display -----------------------------------------------------------------------------
+    // The formats and the key-figure right the shown texts use (not owned; nullptr: none).
+    const ICalcDisplayFormats *GetDisplayFormats() const { return m_displayFormats; }
+    void SetDisplayFormats(const ICalcDisplayFormats *Value) { m_displayFormats = Value; }
+    const IKeyFigureAccess *GetKeyFigureAccess() const { return m_keyFigureAccess; }
+    void SetKeyFigureAccess(const IKeyFigureAccess *Value) { m_keyFigureAccess = Value; }
+
     // --- Results -----------------------------------------------------------------------------
     // The rows' time (cost) of PeriodType for the model's plan type; for all objects or
     // inventory with all work types or cleaning the alternative calculations are added.
@@ -483,6 +491,8 @@ private:
 
     TCalculatedEvent m_onCalculated;
     TCalcInstanceEvent m_onCalcInstance;
+    const ICalcDisplayFormats *m_displayFormats = nullptr;
+    const IKeyFigureAccess *m_keyFigureAccess = nullptr;
 };
 
 } // namespace kv::calc

@@ -104,5 +104,53 @@ TEST_F(CalcResultsTest, ProductionFigures)
     EXPECT_EQ(model.GetAvgDailyAreaFactorP3Trim(), 0);
 }
 
+// Plain display formats: times in hours, costs with two decimals, square feet and feet.
+class PlainFormats : public calc::ICalcDisplayFormats {
+public:
+    QString FormatTime(double Value, TDBType) const override { return QString::number(Value / 6000) + "h"; }
+    QString FormatCost(double Value, TDBType) const override { return QString::number(Value, 'f', 2); }
+    QString LocalizeUnitText(const QString &Unit) const override { return Unit + "(ft)"; }
+    double AreaToShownUnit(double Value) const override { return Value * 10; }
+    double LengthToShownUnit(double Value) const override { return Value * 3; }
+};
+
+class PlainAccess : public calc::IKeyFigureAccess {
+public:
+    bool readable = false;
+    bool KeyFiguresReadable() const override { return readable; }
+};
+
+TEST_F(CalcResultsTest, ShownTextsNeedTheKeyFigureRight)
+{
+    calc::TCalcElements &rows = model.GetElements();
+    EXPECT_EQ(rows.GetShownTimeText(PT::ptPeriod1, 6000), QStringLiteral("[Hidden]")); // no user at all
+    PlainFormats formats;
+    PlainAccess access;
+    model.SetDisplayFormats(&formats);
+    model.SetKeyFigureAccess(&access);
+    EXPECT_EQ(rows.GetShownTimeText(PT::ptPeriod1, 6000), QStringLiteral("[Hidden]"));
+    EXPECT_EQ(rows.GetShownCostText(PT::ptNone, 5), QStringLiteral("[Hidden]"));
+    access.readable = true;
+    EXPECT_EQ(rows.GetShownTimeText(PT::ptPeriod1, 12000), QStringLiteral("2h"));
+    EXPECT_EQ(rows.GetShownCostText(PT::ptNone, 5), QStringLiteral("5.00"));
+
+    model.SetAreaNetto(2);
+    model.SetHeight(4);
+    using PA = TParameterType;
+    EXPECT_DOUBLE_EQ(rows.CalcShownAmount(PA::ptAreaBased, PA::ptHeightBased, 1, TRoundType::rtNotRounded), 20 * 12);
+    EXPECT_DOUBLE_EQ(rows.CalcAmount(PA::ptAreaBased, PA::ptHeightBased, 1, TRoundType::rtNotRounded), 8);
+    calc::TCalcElement &floor = row(OT::otFloor, 0);
+    floor.UnitText = QStringLiteral("m2");
+    EXPECT_EQ(floor.GetShownUnitText(), QStringLiteral("m2"));
+    floor.ParameterA = PA::ptAreaBased;
+    EXPECT_EQ(floor.GetShownUnitText(), QStringLiteral("m2(ft)"));
+
+    floor.Times[2] = 1;
+    floor.Times[Ord(PT::ptPeriod1Trim3)] = 4;
+    model.SetSelectedTrimRoundsShown(TTrimRoundTypes{TTrimRoundType::trTrimRound1, TTrimRoundType::trTrimRound3});
+    EXPECT_DOUBLE_EQ(floor.GetShownTrimTime(PT::ptPeriod1), 5);
+    EXPECT_EQ(floor.GetShownTrimTime(PT::ptPeriod2), 0);
+}
+
 } // namespace
 } // namespace kv::test
