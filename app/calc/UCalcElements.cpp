@@ -1,13 +1,965 @@
 #include "app/calc/UCalcElements.h"
 
+#include "app/calc/UCalcModel.h"
+#include "app/shell/StdFunctions.h"
+#include "domain/helpers/TextHelpers.h"
+#include "domain/timestandards/BasisSet.h"
+#include "platform/typinfo/PublishedField.h"
+
 namespace kv::calc {
 
-// The row record and its calculation come with the rows of the collection; until then the
-// collection holds none, and these walks visit nothing.
+namespace {
 
-void TCalcElements::Reset() {}
+using PT = TPeriodType;
+using FK = TFreqPeriodType;
 
-void TCalcElements::CalcAll() {}
+constexpr std::array<TObjectType, 7> SectionOrder = {TObjectType::otFloor,   TObjectType::otInventory,
+                                                     TObjectType::otWall,    TObjectType::otCeiling,
+                                                     TObjectType::otWindow,  TObjectType::otSuppTime,
+                                                     TObjectType::otOutdoor};
+
+// Period type of trim round Round (2-8) of period state State (1, 3, 5).
+constexpr int trimRoundIndex(int State, int Round) { return 10 + (State - 1) / 2 * 7 + Round - 2; }
+
+bool isTrimPeriodType(int P) { return P == 2 || P == 4 || P == 6 || P >= 10; }
+
+// The names of the 30 values of each family, by period type.
+QString periodBase(int P, bool Factor)
+{
+    static const char *const first[] = {"", "1", "1Trim", "2", "2Trim", "3", "3Trim"};
+    if (P >= 1 && P <= 6)
+        return (Factor ? QStringLiteral("P") : QStringLiteral("Period")) + QLatin1String(first[P]);
+    if (P == 7 || P == 8)
+        return QStringLiteral("Periodic%1").arg(P - 6);
+    if (P == 9)
+        return Factor ? QStringLiteral("Spring") : QStringLiteral("SpringClean");
+    const int period = (P - 10) / 7 + 1;
+    const int round = (P - 10) % 7 + 2;
+    return (Factor ? QStringLiteral("P%1Trim%2") : QStringLiteral("Period%1Trim%2")).arg(period).arg(round);
+}
+
+TPropInfo periodValue(TPeriodValues TCalcElement::*Family, int P, const QString &Name)
+{
+    TPropInfo p;
+    p.Name = Name;
+    p.Kind = TTypeKind::tkFloat;
+    const auto at = std::size_t(P);
+    p.Get = [Family, at](const TObject &o) { return QVariant((static_cast<const TCalcElement &>(o).*Family)[at]); };
+    p.Set = [Family, at](TObject &o, const QVariant &v) { (static_cast<TCalcElement &>(o).*Family)[at] = v.toDouble(); };
+    p.GetFloat = [Family, at](const TObject &o) { return (static_cast<const TCalcElement &>(o).*Family)[at]; };
+    p.SetFloat = [Family, at](TObject &o, double d) { (static_cast<TCalcElement &>(o).*Family)[at] = d; };
+    return p;
+}
+
+void appendFamily(std::vector<TPropInfo> &Props, TPeriodValues TCalcElement::*Family, bool Factor, const char *Suffix)
+{
+    for (int p = 1; p <= 30; ++p) {
+        const QString base = periodBase(p, Factor);
+        Props.push_back(periodValue(Family, p, Factor ? QStringLiteral("AvgDailyFactor") + base
+                                                      : base + QLatin1String(Suffix)));
+    }
+}
+
+std::vector<TPropInfo> elementProperties()
+{
+    using E = TCalcElement;
+    std::vector<TPropInfo> props = {
+        PublishedField<&E::DBType>("DBType"), PublishedField<&E::ItemType>("ItemType"),
+        PublishedField<&E::ObjectType>("ObjectType"), PublishedField<&E::PlanType>("PlanType"),
+        PublishedField<&E::OID>("OID"), PublishedField<&E::RelationIndex>("RelationIndex"),
+        PublishedField<&E::New>("New"), PublishedField<&E::Locked>("Locked"), PublishedField<&E::IDText>("IDText"),
+        PublishedField<&E::NameText>("NameText"), PublishedField<&E::UnitText>("UnitText"),
+        PublishedField<&E::Amount>("Amount"), PublishedField<&E::Formula>("Formula"),
+        PublishedField<&E::LockedAmountFactor>("LockedAmountFactor"), PublishedField<&E::ParameterA>("ParameterA"),
+        PublishedField<&E::ParameterB>("ParameterB"), PublishedField<&E::RoundType>("RoundType"),
+        PublishedField<&E::UseLocalFreq>("UseLocalFreq"), PublishedField<&E::LocFreqMultiDiv>("LocFreqMultiDiv"),
+        PublishedField<&E::LocFreqPeriodType>("LocFreqPeriodType"),
+        PublishedField<&E::LocPeriodType>("LocPeriodType"), PublishedField<&E::GlobalFreqText>("GlobalFreqText"),
+        PublishedField<&E::GlobalPeriodType>("GlobalPeriodType"), PublishedField<&E::WorkType>("WorkType"),
+        PublishedField<&E::Time>("Time")};
+    appendFamily(props, &E::Times, false, "Time");
+    props.push_back(PublishedField<&E::Cost>("Cost"));
+    appendFamily(props, &E::Costs, false, "Cost");
+    props.push_back(PublishedField<&E::ModelFloorType>("ModelFloorType"));
+    appendFamily(props, &E::AvgDailyFactors, true, "");
+    props.push_back(PublishedField<&E::Priority>("Priority"));
+    return props;
+}
+
+} // namespace
+
+} // namespace kv::calc
+
+namespace kv {
+using calc::TCalcElement;
+using calc::TCalcElements;
+KV_IMPLEMENT_CLASS(TCalcElement, TObject, nullptr, calc::elementProperties())
+KV_IMPLEMENT_CLASS(TCalcElements, TObject, nullptr,
+                   kv::Published("NewRecCounter", &TCalcElements::GetNewRecCounter),
+                   kv::Published("FloorPos", &TCalcElements::GetFloorPos),
+                   kv::Published("RecOffset", &TCalcElements::GetRecOffset, &TCalcElements::SetRecOffset))
+} // namespace kv
+
+namespace kv::calc {
+
+// --- TCalcElement --------------------------------------------------------------------------------
+
+void TCalcElement::InitValues()
+{
+    DBType = TDBType::dbNone;
+    ItemType = TItemType::itNone;
+    ObjectType = TObjectType::otAllObjects;
+    PlanType = TPlanType::ptAllPlanTypes;
+    OID = -1;
+    RelationIndex = -1;
+    New = Locked = UseLocalFreq = LockedAmountFactor = false;
+    IDText.clear();
+    NameText.clear();
+    UnitText.clear();
+    GlobalFreqText.clear();
+    Formula.clear();
+    Amount = 0;
+    ParameterA = ParameterB = TParameterType::ptAmount;
+    RoundType = TRoundType::rtNotRounded;
+    LocFreqMultiDiv = 0;
+    LocFreqPeriodType = FK::fptNoPeriodType;
+    LocPeriodType = GlobalPeriodType = PT::ptNone;
+    WorkType = TWorkType::wtAllTypes;
+    ClearTimes();
+    ClearCosts();
+    ClearAvgDailyFactors();
+    ModelFloorType = TModelFloorType::mftNo;
+    CustomObject = nullptr;
+    Priority = TPriority::priorityNone;
+    m_globalFreqCount = 0;
+    m_globalFreqKind = FK::fptNoPeriodType;
+}
+
+void TCalcElement::ClearTimes()
+{
+    Time = 0;
+    Times.fill(0);
+}
+
+void TCalcElement::ClearCosts()
+{
+    Cost = 0;
+    Costs.fill(0);
+}
+
+void TCalcElement::ClearAvgDailyFactors() { AvgDailyFactors.fill(0); }
+
+TPeriodType TCalcElement::GetFreqPeriodConnection() const { return UseLocalFreq ? LocPeriodType : GlobalPeriodType; }
+
+void TCalcElement::GetFreqValues(std::int32_t &Count, TFreqPeriodType &Kind) const
+{
+    Count = UseLocalFreq ? LocFreqMultiDiv : m_globalFreqCount;
+    Kind = UseLocalFreq ? LocFreqPeriodType : m_globalFreqKind;
+}
+
+TFreqPeriodType TCalcElement::GetFreqPeriodTypeConnection() const
+{
+    return UseLocalFreq ? LocFreqPeriodType : m_globalFreqKind;
+}
+
+void TCalcElement::SetGlobalFreq(const QString &Text, std::int32_t Count, TFreqPeriodType Kind)
+{
+    GlobalFreqText = Text;
+    m_globalFreqCount = Count;
+    m_globalFreqKind = Kind;
+}
+
+void TCalcElement::SetGlobalFreqText(const QString &Text)
+{
+    int count = 0;
+    TFreqPeriodType kind = FK::fptNoPeriodType;
+    QString normalised;
+    if (!Text.isEmpty()) {
+        try {
+            TStdFunctions::ParseFrequencyText(Text, count, kind, normalised);
+        } catch (const Exception &) {
+            count = 0; // a count past the integer range gives no frequency
+            kind = FK::fptNoPeriodType;
+        }
+    }
+    SetGlobalFreq(Text, count, kind);
+}
+
+double TCalcElement::GetAvgDailyFactor(int PeriodType) const
+{
+    return PeriodType >= 1 && PeriodType <= 30 ? AvgDailyFactors[std::size_t(PeriodType)] : 0;
+}
+
+double TCalcElement::GetMaxAvgDailyFactor() const
+{
+    double m = 0;
+    for (int p = 1; p <= 30; ++p)
+        m = std::max(m, AvgDailyFactors[std::size_t(p)]);
+    return m;
+}
+
+double TCalcElement::GetTime(int PeriodType) const
+{
+    return PeriodType >= 1 && PeriodType <= 30 ? Times[std::size_t(PeriodType)] : 0;
+}
+
+double TCalcElement::GetCost(int PeriodType) const
+{
+    return PeriodType >= 1 && PeriodType <= 30 ? Costs[std::size_t(PeriodType)] : 0;
+}
+
+bool TCalcElement::HasConvertedUnit() const
+{
+    const auto converted = [](TParameterType T) {
+        switch (Ord(T)) {
+        case 1: case 2: case 28: case 29: case 33: case 34: case 35: case 66: case 67: case 68:
+            return true;
+        default:
+            return false;
+        }
+    };
+    return converted(ParameterA) || (ParameterA != TParameterType::ptAmount && converted(ParameterB));
+}
+
+QString TCalcElement::GetShownUnitText() const
+{
+    const TCalcModel *model = m_owner ? m_owner->GetModel() : nullptr;
+    const ICalcDisplayFormats *formats = model ? model->GetDisplayFormats() : nullptr;
+    return formats && HasConvertedUnit() ? formats->LocalizeUnitText(UnitText) : UnitText;
+}
+
+namespace {
+double shownTrimSum(const TCalcElement &Row, const TPeriodValues &Values, TPeriodType Period)
+{
+    const TCalcModel *model = Row.GetOwner() ? Row.GetOwner()->GetModel() : nullptr;
+    if (!model)
+        return 0;
+    const TPeriodTypes types = TrimRoundsToPeriodTypes(model->GetSelectedTrimRoundsShown(), Period);
+    double sum = 0;
+    for (int p = 1; p <= 30; ++p)
+        if (types.Contains(EnumValue<PT>(p)))
+            sum += Values[std::size_t(p)];
+    return sum;
+}
+} // namespace
+
+double TCalcElement::GetShownTrimTime(TPeriodType Period) const { return shownTrimSum(*this, Times, Period); }
+
+double TCalcElement::GetShownTrimCost(TPeriodType Period) const { return shownTrimSum(*this, Costs, Period); }
+
+// --- TCalcElements: layout -------------------------------------------------------------------------
+
+TCalcElements::TCalcElements(TCalcModel *AModel) : m_model(AModel) { InitElements(); }
+
+TCalcElements::~TCalcElements() = default;
+
+TCalcElement *TCalcElements::GetElement(int Index) const
+{
+    return Index >= 0 && Index < Count() ? m_rows[std::size_t(Index)].get() : nullptr;
+}
+
+void TCalcElements::InitElements()
+{
+    m_rows.clear();
+    m_deleted.clear();
+    AddSectionRows();
+}
+
+void TCalcElements::Reset()
+{
+    m_newRecCounter = -1;
+    m_floorPos = -1;
+    InitElements();
+}
+
+void TCalcElements::AddSectionRows()
+{
+    for (TObjectType type : SectionOrder)
+        for (TItemType item : {TItemType::itHeader, TItemType::itSpace}) {
+            auto row = std::make_unique<TCalcElement>(this);
+            row->ItemType = item;
+            row->ObjectType = type;
+            row->OID = 0;
+            row->RelationIndex = 0;
+            row->Locked = true;
+            row->LocFreqMultiDiv = 0;
+            m_rows.push_back(std::move(row));
+        }
+}
+
+int TCalcElements::placeOf(const TElementInput &Input) const
+{
+    const int n = Count();
+    switch (Input.ItemType) {
+    case TItemType::itObject:
+    case TItemType::itGroup: {
+        int i = 0;
+        while (i < n && !(m_rows[std::size_t(i)]->ItemType == TItemType::itHeader &&
+                          m_rows[std::size_t(i)]->ObjectType == Input.ObjectType))
+            ++i;
+        for (++i; i < n; ++i) {
+            const TCalcElement &row = *m_rows[std::size_t(i)];
+            if ((row.ItemType == TItemType::itObject && CompareTextEx(Input.IDText, row.IDText) < 0) ||
+                (row.ItemType == TItemType::itSpace && row.ObjectType == Input.ObjectType))
+                return i;
+        }
+        return -1;
+    }
+    case TItemType::itMethod:
+    case TItemType::itGrpObj: {
+        const int owner = IndexOfOID(Input.RelationIndex);
+        if (owner < 0)
+            return -1;
+        for (int i = owner + 1; i < n; ++i)
+            if (m_rows[std::size_t(i)]->ItemType != TItemType::itMethod)
+                return i;
+        return -1;
+    }
+    default:
+        return -1;
+    }
+}
+
+int TCalcElements::AddElement(const TElementInput &Input)
+{
+    if (Input.ModelFloorType != TModelFloorType::mftNo)
+        DeleteModelFloorRow(Input.ModelFloorType);
+    const int index = placeOf(Input);
+    if (index >= 0)
+        PutElement(true, index, Input);
+    return index;
+}
+
+void TCalcElements::PutElement(bool Insert, int Index, const TElementInput &Input)
+{
+    TCalcElement *row = nullptr;
+    if (Insert) {
+        if (Index < 0 || Index > Count())
+            return;
+        row = m_rows.insert(m_rows.begin() + Index, std::make_unique<TCalcElement>(this))->get();
+    } else if (!(row = GetElement(Index))) {
+        return;
+    }
+    row->DBType = Input.DBType;
+    row->ItemType = Input.ItemType;
+    row->ObjectType = Input.ObjectType;
+    row->PlanType = Input.PlanType;
+    row->OID = Input.OID;
+    row->RelationIndex = Input.RelationIndex;
+    row->New = Input.New;
+    row->Locked = Input.Locked;
+    row->IDText = Input.IDText;
+    row->NameText = Input.NameText;
+    row->UnitText = Input.UnitText;
+    row->Amount = Input.Amount;
+    row->Formula = Input.Formula;
+    row->LockedAmountFactor = Input.LockedAmountFactor;
+    row->ParameterA = Input.ParameterA;
+    row->ParameterB = Input.ParameterB;
+    row->RoundType = Input.RoundType;
+    row->UseLocalFreq = Input.UseLocalFreq;
+    row->LocFreqMultiDiv = Input.LocFreqMultiDiv;
+    row->LocFreqPeriodType = Input.LocFreqPeriodType;
+    row->LocPeriodType = Input.LocPeriodType;
+    if (Input.GlobalFreqKind != FK::fptNoPeriodType || Input.GlobalFreqText.isEmpty())
+        row->SetGlobalFreq(Input.GlobalFreqText, Input.GlobalFreqCount, Input.GlobalFreqKind);
+    else
+        row->SetGlobalFreqText(Input.GlobalFreqText);
+    row->GlobalPeriodType = Input.GlobalPeriodType;
+    row->WorkType = Input.WorkType;
+    row->Time = Input.Time;
+    row->Cost = Input.Cost;
+    row->ModelFloorType = Input.ModelFloorType;
+    if (row->ModelFloorType == TModelFloorType::mftFloor)
+        m_floorPos = row->OID;
+}
+
+// --- Model floor -----------------------------------------------------------------------------------
+
+int TCalcElements::AddModelFloor(const QString &IDText, TDBType DBType)
+{
+    NextNewRecID();
+    TElementInput in;
+    in.DBType = DBType;
+    in.ItemType = TItemType::itObject;
+    in.ModelFloorType = TModelFloorType::mftFloor;
+    in.LocPeriodType = PT::ptPeriod1;
+    in.ParameterA = TParameterType::ptAreaBased;
+    in.IDText = IDText;
+    in.Locked = true;
+    in.New = true;
+    in.RelationIndex = 0;
+    in.OID = m_newRecCounter;
+    in.PlanType = TPlanType::ptAllPlanTypes;
+    in.ObjectType = TObjectType::otFloor;
+    const int index = AddElement(in);
+    m_floorPos = index >= 0 ? in.OID : -1;
+    return index;
+}
+
+int TCalcElements::AddFloorMethod(TModelFloorType Type, const QString &IDText, TDBType DBType)
+{
+    const int v = Ord(Type);
+    if (m_floorPos == -1 || v < Ord(TModelFloorType::mftNormalMet1P1))
+        return -1;
+    PT period = PT::ptPeriod1;
+    FK kind = FK::fptNoPeriodType;
+    if (v <= Ord(TModelFloorType::mftTrimMet2P3)) {
+        static constexpr FK kinds[] = {FK::fptWeeklyLight, FK::fptWeeklyThorough, FK::fptTrim};
+        period = EnumValue<PT>(1 + 2 * ((v - 2) / 6));
+        kind = kinds[(v - 2) % 6 / 2];
+    } else {
+        static constexpr FK kinds[] = {FK::fptPeriodic1, FK::fptPeriodic2, FK::fptSpring};
+        kind = kinds[(v - 20) / 2];
+    }
+    NextNewRecID();
+    TElementInput in;
+    in.DBType = DBType;
+    in.ItemType = TItemType::itMethod;
+    in.ModelFloorType = Type;
+    in.LocPeriodType = period;
+    in.LocFreqPeriodType = kind;
+    in.UseLocalFreq = true;
+    in.LockedAmountFactor = true;
+    in.IDText = IDText;
+    in.Locked = true;
+    in.New = true;
+    in.RelationIndex = m_floorPos;
+    in.OID = m_newRecCounter;
+    in.PlanType = m_model ? m_model->GetSelectedPlanType() : TPlanType::ptAllPlanTypes;
+    in.ObjectType = TObjectType::otFloor;
+    const int index = AddElement(in);
+    CalcElementAt(index);
+    return index;
+}
+
+void TCalcElements::DeleteModelFloorRow(TModelFloorType Type)
+{
+    if (const int index = IndexOfModelFloor(Type); index >= 0)
+        DeleteElement(index);
+    if (Type == TModelFloorType::mftFloor)
+        m_floorPos = -1;
+}
+
+bool TCalcElements::ModelFloorIDChanged(TModelFloorType Type, const QString &Text) const
+{
+    return Text != GetModelFloorIDText(Type);
+}
+
+QString TCalcElements::GetModelFloorIDText(TModelFloorType Type) const
+{
+    const TCalcElement *row = GetElement(IndexOfModelFloor(Type));
+    return row ? row->IDText : QString();
+}
+
+// --- Deleting --------------------------------------------------------------------------------------
+
+void TCalcElements::DeleteElement(int Index)
+{
+    const TCalcElement *row = GetElement(Index);
+    if (!row)
+        return;
+    const std::int32_t oid = row->OID;
+    for (int i = Count() - 1; i >= 0; --i)
+        if (i != Index && m_rows[std::size_t(i)]->RelationIndex == oid) {
+            RemoveRow(i);
+            if (i < Index)
+                --Index;
+        }
+    RememberDeleted(Index);
+    RemoveRow(Index);
+}
+
+void TCalcElements::RemoveRow(int Index)
+{
+    if (Index >= 0 && Index < Count())
+        m_rows.erase(m_rows.begin() + Index);
+}
+
+void TCalcElements::DeleteElementsOfDBType(TDBType DBType)
+{
+    for (int i = Count() - 1; i >= 0; --i) {
+        const TCalcElement &row = *m_rows[std::size_t(i)];
+        if (row.DBType == DBType && Ord(row.ItemType) >= 1 && Ord(row.ItemType) <= 4)
+            RemoveRow(i);
+    }
+}
+
+void TCalcElements::SetLockedOfDBType(TDBType DBType, bool Value)
+{
+    for (auto &row : m_rows)
+        if (row->DBType == DBType)
+            row->Locked = Value;
+}
+
+void TCalcElements::RememberDeleted(int Index)
+{
+    if (const TCalcElement *row = GetElement(Index); row && !row->New)
+        m_deleted.push_back({row->DBType, row->OID, row->ObjectType});
+}
+
+void TCalcElements::ForgetDeleted(int ListIndex)
+{
+    if (ListIndex >= 0 && ListIndex < int(m_deleted.size()))
+        m_deleted.erase(m_deleted.begin() + ListIndex);
+}
+
+// --- Lookups ---------------------------------------------------------------------------------------
+
+int TCalcElements::IndexOfOID(std::int32_t OID) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (m_rows[std::size_t(i)]->OID == OID)
+            return i;
+    return -1;
+}
+
+TCalcElement *TCalcElements::FindElementByOID(std::int32_t OID) const { return GetElement(IndexOfOID(OID)); }
+
+std::int32_t TCalcElements::OIDAt(int Index) const
+{
+    const TCalcElement *row = GetElement(Index);
+    return row ? row->OID : -1;
+}
+
+int TCalcElements::IndexOfModelFloor(TModelFloorType Type) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (m_rows[std::size_t(i)]->ModelFloorType == Type)
+            return i;
+    return -1;
+}
+
+QString TCalcElements::GetIDTextOfOID(std::int32_t OID) const
+{
+    const TCalcElement *row = FindElementByOID(OID);
+    return row ? row->IDText : QString();
+}
+
+// --- Amounts ---------------------------------------------------------------------------------------
+
+double TCalcElements::GetAmount(int Index) const
+{
+    const TCalcElement *row = GetElement(Index);
+    if (!row)
+        return 0;
+    switch (row->ItemType) {
+    case TItemType::itObject:
+    case TItemType::itGroup:
+        return CalcAmount(row->ParameterA, row->ParameterB, row->Amount, row->RoundType);
+    case TItemType::itMethod: {
+        const int owner = IndexOfOID(row->RelationIndex);
+        return owner >= 0 && owner != Index ? GetAmount(owner) : 0;
+    }
+    case TItemType::itGrpObj: {
+        const int owner = IndexOfOID(row->RelationIndex);
+        return owner >= 0 && owner != Index
+                   ? CalcAmount(row->ParameterA, row->ParameterB, row->Amount, row->RoundType) * GetAmount(owner)
+                   : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+namespace {
+// The row whose values a method or group-object row takes: its owner (nullptr when missing).
+const TCalcElement *parameterRow(const TCalcElements &Rows, int Index)
+{
+    const TCalcElement *row = Rows.GetElement(Index);
+    if (row && (row->ItemType == TItemType::itMethod || row->ItemType == TItemType::itGrpObj))
+        return Rows.FindElementByOID(row->RelationIndex);
+    return row;
+}
+} // namespace
+
+bool TCalcElements::GetLockedAmountFactor(int Index) const
+{
+    const TCalcElement *row = parameterRow(*this, Index);
+    return row && row->LockedAmountFactor;
+}
+
+TParameterType TCalcElements::GetParameterA(int Index) const
+{
+    const TCalcElement *row = parameterRow(*this, Index);
+    return row ? row->ParameterA : TParameterType::ptAmount;
+}
+
+TParameterType TCalcElements::GetParameterB(int Index) const
+{
+    const TCalcElement *row = parameterRow(*this, Index);
+    return row ? row->ParameterB : TParameterType::ptAmount;
+}
+
+double TCalcElements::modelValue(TParameterType Type, bool &Has, bool Shown) const
+{
+    Has = m_model != nullptr;
+    if (!m_model)
+        return 0;
+    const TCalcModel &m = *m_model;
+    const ICalcDisplayFormats *formats = Shown ? m.GetDisplayFormats() : nullptr;
+    const auto area = [formats](double V) { return formats ? formats->AreaToShownUnit(V) : V; };
+    const auto length = [formats](double V) { return formats ? formats->LengthToShownUnit(V) : V; };
+    const int t = Ord(Type);
+    if (t >= Ord(TParameterType::ptParameter1) && t <= Ord(TParameterType::ptParameter10))
+        return m.GetParamValue(t - Ord(TParameterType::ptParameter1) + 1);
+    if (t >= Ord(TParameterType::ptParameter11) && t <= Ord(TParameterType::ptParameter11) + 9)
+        return m.GetParamValue(t - Ord(TParameterType::ptParameter11) + 11);
+    if (t >= Ord(TParameterType::ptWPParameter1) && t <= Ord(TParameterType::ptWPParameter1) + 8)
+        return m.GetWPParamValue(t - Ord(TParameterType::ptWPParameter1) + 1);
+    using P = TParameterType;
+    switch (Type) {
+    case P::ptAreaBased: return area(m.GetAreaNetto());
+    case P::ptCircumBased: return length(m.GetCircumference());
+    case P::ptLevelAmount: return m.GetLevelAmount();
+    case P::ptLevelAmountWTime: return m.GetLevelAmountWTime();
+    case P::ptLevelAreaWTime: return m.GetLevelAreaWTime();
+    case P::ptLevelCircumWTime: return m.GetLevelCircumWTime();
+    case P::ptPersons: return m.GetParamPersonsValue();
+    case P::ptWindows: return m.GetWPAmount();
+    case P::ptWindowsArea: return area(m.GetWPArea());
+    case P::ptWindowsCurcumference: return length(m.GetWPCircumference());
+    case P::ptSmallSizePane: return m.GetWPSmallPanes();
+    case P::ptNormalSizePane: return m.GetWPNormalPanes();
+    case P::ptLargeSizePane: return m.GetWPLargePanes();
+    case P::ptHeightBased: return length(m.GetHeight());
+    case P::ptVolumeBased: return area(m.GetVolume());
+    case P::ptWallSpaceBased: return area(m.GetWallSpace());
+    case P::ptHeightBasedWTime: return length(m.GetLevelHeightWTime());
+    case P::ptVolumeBasedWTime: return area(m.GetLevelVolumeWTime());
+    case P::ptWallSpaceBasedWTime: return area(m.GetLevelWallSpaceWTime());
+    case P::ptBuildingAmount: return m.GetBuildingAmount();
+    case P::ptBuildingShifts: return m.GetBuildingShifts();
+    case P::ptBuildingShiftsPlus: return m.GetBuildingShiftsPlus();
+    case P::ptBuildingFloorAmount: return m.GetBuildingFloorAmount();
+    case P::ptBuildingFloorShifts: return m.GetBuildingFloorShifts();
+    case P::ptBuildingFloorShiftsPlus: return m.GetBuildingFloorShiftsPlus();
+    default:
+        Has = false;
+        return 0;
+    }
+}
+
+double TCalcElements::amountOf(TParameterType ParameterA, TParameterType ParameterB, double Amount,
+                               TRoundType RoundType, bool Shown) const
+{
+    double v = Amount;
+    if (ParameterA != TParameterType::ptAmount) {
+        bool has = false;
+        const double a = modelValue(ParameterA, has, Shown);
+        v = has ? v * a : 0;
+        if (ParameterB != TParameterType::ptAmount) {
+            const double b = modelValue(ParameterB, has, Shown);
+            if (has)
+                v *= b;
+        }
+    }
+    return TCalc::RoundByType(RoundType, v);
+}
+
+double TCalcElements::CalcAmount(TParameterType ParameterA, TParameterType ParameterB, double Amount,
+                                 TRoundType RoundType) const
+{
+    return amountOf(ParameterA, ParameterB, Amount, RoundType, false);
+}
+
+double TCalcElements::CalcShownAmount(TParameterType ParameterA, TParameterType ParameterB, double Amount,
+                                      TRoundType RoundType) const
+{
+    return amountOf(ParameterA, ParameterB, Amount, RoundType, true);
+}
+
+bool TCalcElements::keyFiguresReadable() const
+{
+    const IKeyFigureAccess *access = m_model ? m_model->GetKeyFigureAccess() : nullptr;
+    return access && access->KeyFiguresReadable();
+}
+
+QString TCalcElements::GetShownTimeText(TPeriodType, double Value) const
+{
+    if (!keyFiguresReadable())
+        return QStringLiteral("[Hidden]");
+    const ICalcDisplayFormats *formats = m_model->GetDisplayFormats();
+    return formats ? formats->FormatTime(Value, m_model->GetShownDBTime()) : QString::number(Value);
+}
+
+QString TCalcElements::GetShownCostText(TPeriodType, double Value) const
+{
+    if (!keyFiguresReadable())
+        return QStringLiteral("[Hidden]");
+    const ICalcDisplayFormats *formats = m_model->GetDisplayFormats();
+    return formats ? formats->FormatCost(Value, m_model->GetShownDBTime()) : QString::number(Value);
+}
+
+int TCalcElements::GetTimeSetID(TObjectType ObjectType) const
+{
+    TBasisSet *basis = m_model ? m_model->GetBasisSet() : nullptr;
+    if (!basis || Ord(ObjectType) < 1 || Ord(ObjectType) > 7)
+        return 0;
+    return basis->GetTimeID(ObjectType);
+}
+
+bool TCalcElements::IsPastObjectType(TObjectType RowType, TObjectType Requested)
+{
+    if (Requested == TObjectType::otAllObjects)
+        return false;
+    const auto rank = [](TObjectType T) {
+        for (std::size_t i = 0; i < SectionOrder.size(); ++i)
+            if (SectionOrder[i] == T)
+                return int(i) + 1;
+        return 100;
+    };
+    return rank(RowType) > rank(Requested);
+}
+
+QString TCalcElements::GetObjectTypeHeader(TObjectType ObjectType)
+{
+    switch (ObjectType) {
+    case TObjectType::otInventory: return QStringLiteral("INVENTORY");
+    case TObjectType::otFloor: return QStringLiteral("FLOOR_X");
+    case TObjectType::otWall: return QStringLiteral("WALL");
+    case TObjectType::otCeiling: return QStringLiteral("CEILING");
+    case TObjectType::otSuppTime: return QStringLiteral("SUPPLEMENTARY TIME");
+    case TObjectType::otWindow: return QStringLiteral("WINDOW");
+    case TObjectType::otOutdoor: return QStringLiteral("OUTDOOR");
+    default: return QStringLiteral("ERROR!");
+    }
+}
+
+// --- Sums and maxima -------------------------------------------------------------------------------
+
+namespace {
+bool planPasses(TPlanType Requested, TPlanType Row, bool Costs)
+{
+    const bool all = Costs ? Requested == TPlanType::ptAllPlanTypes
+                           : Requested == TPlanType::ptNoPlanType || Requested == TPlanType::ptAllPlanTypes;
+    return all || Row == TPlanType::ptNoPlanType || Row == TPlanType::ptAllPlanTypes || Row == Requested;
+}
+} // namespace
+
+double TCalcElements::GetPeriodTimeSum(TPeriodType PeriodType, TObjectType ObjectType, TPlanType PlanType,
+                                       TWorkType WorkType) const
+{
+    if (!TSFObjFuncs::ObjectTypeHasWorkType(Ord(ObjectType), Ord(WorkType)))
+        return 0;
+    double sum = 0;
+    for (const auto &row : m_rows) {
+        if (IsPastObjectType(row->ObjectType, ObjectType))
+            break;
+        if ((ObjectType == TObjectType::otAllObjects || row->ObjectType == ObjectType) &&
+            (WorkType == TWorkType::wtAllTypes || row->WorkType == WorkType) && planPasses(PlanType, row->PlanType, false))
+            sum += row->GetTime(Ord(PeriodType));
+    }
+    NearZeroSetToZero(sum);
+    return sum;
+}
+
+double TCalcElements::GetPeriodCostSum(TPeriodType PeriodType, TObjectType ObjectType, TPlanType PlanType,
+                                       TWorkType WorkType) const
+{
+    if (!TSFObjFuncs::ObjectTypeHasWorkType(Ord(ObjectType), Ord(WorkType)))
+        return 0;
+    double sum = 0;
+    for (const auto &row : m_rows) {
+        if (IsPastObjectType(row->ObjectType, ObjectType))
+            break;
+        if ((ObjectType == TObjectType::otAllObjects || row->ObjectType == ObjectType) &&
+            (WorkType == TWorkType::wtAllTypes || row->WorkType == WorkType) && planPasses(PlanType, row->PlanType, true))
+            sum += row->GetCost(Ord(PeriodType));
+    }
+    return sum;
+}
+
+double TCalcElements::GetMaxAvgDailyFactor(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const
+{
+    if (!TSFObjFuncs::ObjectTypeHasWorkType(Ord(ObjectType), Ord(WorkType)))
+        return 0;
+    double m = 0, light = 0, thorough = 0;
+    for (const auto &row : m_rows) {
+        if (IsPastObjectType(row->ObjectType, ObjectType))
+            break;
+        if ((ObjectType != TObjectType::otAllObjects && row->ObjectType != ObjectType) ||
+            (WorkType != TWorkType::wtAllTypes && row->WorkType != WorkType))
+            continue;
+        const double f = row->GetAvgDailyFactor(Ord(PeriodType));
+        m = std::max(m, f);
+        if (Ord(row->ItemType) >= 1 && Ord(row->ItemType) <= 4) {
+            const TFreqPeriodType kind = row->GetFreqPeriodTypeConnection();
+            if (kind == FK::fptWeeklyLight)
+                light = std::max(light, f);
+            else if (kind == FK::fptWeeklyThorough)
+                thorough = std::max(thorough, f);
+        }
+    }
+    if (m >= 1)
+        return m;
+    return light + thorough > m ? light + thorough : m;
+}
+
+// --- Calculation -----------------------------------------------------------------------------------
+
+void TCalcElements::CalcAll()
+{
+    for (int i = 0; i < Count(); ++i)
+        CalcElementAt(i);
+}
+
+void TCalcElements::CalcElementAt(int Index)
+{
+    TCalcElement *row = GetElement(Index);
+    if (!row)
+        return;
+    if (Ord(row->ItemType) >= 1 && Ord(row->ItemType) <= 4) {
+        if (row->ModelFloorType == TModelFloorType::mftFloor)
+            row->Amount = 1;
+        CalcElement(GetLockedAmountFactor(Index), GetParameterA(Index), GetAmount(Index), GetParameterB(Index), *row);
+    } else {
+        ClearResults(*row);
+    }
+}
+
+void TCalcElements::ClearResults(TCalcElement &Row)
+{
+    Row.Times.fill(0);
+    Row.Costs.fill(0);
+    Row.AvgDailyFactors.fill(0);
+}
+
+void TCalcElements::CalcElement(bool LockedAmountFactor, TParameterType ParameterA, double Amount,
+                                TParameterType ParameterB, TCalcElement &Row)
+{
+    ClearResults(Row);
+    if (!m_model || m_model->GetInActive())
+        return;
+    const TCalcModel &m = *m_model;
+    const TObjectType objectType = Row.ObjectType;
+    const TWorkType workType = Row.WorkType;
+    const TModelFloorType floorType = Row.ModelFloorType;
+    const int c = Ord(Row.GetFreqPeriodConnection());
+    std::int32_t count = 0;
+    TFreqPeriodType kind = FK::fptNoPeriodType;
+    Row.GetFreqValues(count, kind);
+    double f = count;
+
+    // Rare frequencies move to periodic or spring cleaning.
+    if (floorType == TModelFloorType::mftNo &&
+        (m.GetSplitFactorPeriodic1() != 0 || m.GetSplitFactorPeriodic2() != 0 || m.GetSplitFactorSpringClean() != 0)) {
+        const double d = m.GetDailyFrequency(kind, f);
+        if (d > 0) {
+            if (d <= m.GetSplitFactorSpringClean()) {
+                kind = FK::fptSpring;
+                f = TCalc::SafeDivide(m.GetRoundsPerYearFactorSpringClean(), d);
+            } else if (d <= m.GetSplitFactorPeriodic2()) {
+                kind = FK::fptPeriodic2;
+                f = TCalc::SafeDivide(m.GetRoundsPerYearFactorPeriodic2(), d);
+            } else if (d <= m.GetSplitFactorPeriodic1()) {
+                kind = FK::fptPeriodic1;
+                f = TCalc::SafeDivide(m.GetRoundsPerYearFactorPeriodic1(), d);
+            }
+        }
+    }
+
+    auto &times = Row.Times;
+    auto &factors = Row.AvgDailyFactors;
+    const auto occurrences = [&](int State, double &Extra, double &Raw, double &RawExtra) {
+        return m.CalcPeriodOccurrences(kind, EnumValue<PT>(State), f, objectType, workType, ParameterA, ParameterB,
+                                       LockedAmountFactor, floorType, Extra, Raw, RawExtra);
+    };
+    const auto selected = [c](int State) { return c == 0 || c == State; };
+    const int k = Ord(kind);
+    if (kind == FK::fptPeriodic1 || kind == FK::fptPeriodic2 || kind == FK::fptSpring) {
+        const int state = k; // 7, 8, 9 are the periodic states too
+        double extra = 0, raw = 0, rawExtra = 0;
+        times[std::size_t(state)] = occurrences(state, extra, raw, rawExtra);
+        factors[std::size_t(state)] = raw;
+    } else {
+        const bool dailyAll = kind == FK::fptDailyThorough || kind == FK::fptDailyLight;
+        for (int state : {1, 3, 5}) {
+            if (dailyAll) {
+                if (floorType != TModelFloorType::mftNo && c != state)
+                    continue;
+            } else if (!selected(state)) {
+                continue;
+            }
+            const auto s = std::size_t(state);
+            double extra = 0, raw = 0, rawExtra = 0;
+            const double value = occurrences(state, extra, raw, rawExtra);
+            if (kind == FK::fptTrim || kind == FK::fptTrim1) {
+                times[s + 1] = extra;
+                factors[s] = raw;
+                factors[s + 1] = rawExtra;
+            } else if (k >= Ord(FK::fptTrim2) && k <= Ord(FK::fptTrim8)) {
+                const auto r = std::size_t(trimRoundIndex(state, k - 21));
+                times[r] = extra;
+                factors[s] = raw;
+                factors[r] = rawExtra;
+            } else {
+                times[s] = value;
+                factors[s] = raw;
+                factors[s + 1] = rawExtra;
+                if (kind == FK::fptDaily || kind == FK::fptDailyTrim || dailyAll)
+                    times[s + 1] = extra;
+            }
+        }
+        if (kind == FK::fptDaily && c == 0 && m.IsWorkPlanModel())
+            for (int state : {7, 8, 9}) {
+                double extra = 0, raw = 0, rawExtra = 0;
+                times[std::size_t(state)] = occurrences(state, extra, raw, rawExtra);
+                factors[std::size_t(state)] = raw;
+            }
+        if (kind == FK::fptTrim)
+            for (int state : {1, 3, 5})
+                if (selected(state))
+                    for (int r = 2; r <= 8; ++r)
+                        if (m.GetDoStdTrim(state / 2 + 1, r)) {
+                            times[std::size_t(trimRoundIndex(state, r))] = times[std::size_t(state + 1)];
+                            factors[std::size_t(trimRoundIndex(state, r))] = factors[std::size_t(state + 1)];
+                        }
+    }
+
+    if (!m.GetIncludePeriodic1Calculation())
+        times[7] = factors[7] = 0;
+    if (!m.GetIncludePeriodic2Calculation())
+        times[8] = factors[8] = 0;
+    if (!m.GetIncludeSpringCleaningCalculation())
+        times[9] = factors[9] = 0;
+    const TPeriodTypes calcTypes = m.GetCalcPeriodTypes();
+    const bool trims = m.GetCalcTrimBasedTime();
+    for (int p = 1; p <= 30; ++p)
+        if (!calcTypes.Contains(EnumValue<PT>(p)) || (!trims && isTrimPeriodType(p)))
+            times[std::size_t(p)] = factors[std::size_t(p)] = 0;
+
+    if (Ord(m.GetPlanType()) >= Ord(TPlanType::ptPlanType0) && Row.PlanType != TPlanType::ptNoPlanType &&
+        Row.PlanType != TPlanType::ptAllPlanTypes && Row.PlanType != m.GetPlanType())
+        ClearResults(Row);
+
+    const double unit = Row.Time * Amount;
+    for (int p = 1; p <= 30; ++p)
+        times[std::size_t(p)] *= unit;
+
+    const bool objectCosts = m.GetCalcObjectAndMethodBasedCosts();
+    const bool customer = m.GetCalcCustomerBasedCosts();
+    const bool workPlan = m.GetCalcWorkPlanBasedCosts();
+    const bool departments = m.GetCalcDepartmentBasedCosts();
+    for (int p = 1; p <= 30; ++p) {
+        const auto i = std::size_t(p);
+        const PT type = EnumValue<PT>(p);
+        const double t = times[i];
+        double cost = objectCosts ? Row.Cost * factors[i] * Amount : 0;
+        if (t != 0) {
+            if (customer)
+                cost += m.GetCustomerCostPerHour(type, objectType, workType) / 6000 * t;
+            if (workPlan)
+                cost += m.GetWorkPlanCostPerHour(m.GetSelectedPlanType(), type, objectType, workType) / 6000 * t;
+            if (departments)
+                cost += m.GetDepartmentsCostPerHour(type, objectType, workType) / 6000 * t;
+        }
+        Row.Costs[i] = cost;
+    }
+
+    if (!m.GetCalcObjectBasedTime())
+        times.fill(0);
+}
 
 void TCalcElements::RefreshFromBasisSet(TObjectType) {}
 

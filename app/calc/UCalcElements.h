@@ -1,31 +1,249 @@
 #pragma once
-// The rows of a calculation model, in section order. The model resets the collection, calculates
-// every row and re-reads the rows of an object type from the basis set through it.
+// The rows of a calculation model, in section order: for each object type a header row, its
+// object, method, group and group-object rows, and a space row. A row carries its inputs and,
+// after calculation, its time, cost and average daily factor for each of the 30 period types.
 
 #include "domain/vocabulary/DomainEnums.h"
+#include "domain/vocabulary/ParameterTypes.h"
+#include "domain/vocabulary/StateEnums.h"
+#include "platform/typinfo/TypInfo.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace kv {
+class TCustomObject;
+}
 
 namespace kv::calc {
 
 class TCalcModel;
+class TCalcElements;
 
-class TCalcElements {
+// Values by period type; [0] (ptNone) stays 0.
+using TPeriodValues = std::array<double, 31>;
+
+class TCalcElement : public TObject {
+    KV_CLASS(TCalcElement)
 public:
-    // An empty collection of AModel (not owned).
-    explicit TCalcElements(TCalcModel *AModel) : m_model(AModel) {}
+    explicit TCalcElement(TCalcElements *AOwner = nullptr) : m_owner(AOwner) { InitValues(); }
+
+    TCalcElements *GetOwner() const { return m_owner; }
+    void InitValues();
+    void ClearTimes();
+    void ClearCosts();
+    void ClearAvgDailyFactors();
+
+    // LocPeriodType with a local frequency, else GlobalPeriodType.
+    TPeriodType GetFreqPeriodConnection() const;
+    // The local count and kind, else the basis-set frequency as read when it was put.
+    void GetFreqValues(std::int32_t &Count, TFreqPeriodType &Kind) const;
+    TFreqPeriodType GetFreqPeriodTypeConnection() const;
+    // The basis-set frequency: the text as shown, with its count and kind as looked up, so the
+    // calculation neither parses nor depends on the active user's frequency letters.
+    void SetGlobalFreq(const QString &Text, std::int32_t Count, TFreqPeriodType Kind);
+    // A text alone (a loaded row) is read once here.
+    void SetGlobalFreqText(const QString &Text);
+    std::int32_t GetGlobalFreqCount() const { return m_globalFreqCount; }
+    TFreqPeriodType GetGlobalFreqKind() const { return m_globalFreqKind; }
+
+    // 0 for ptNone and any value past the last period type.
+    double GetAvgDailyFactor(int PeriodType) const;
+    double GetMaxAvgDailyFactor() const;
+    double GetTime(int PeriodType) const;
+    double GetCost(int PeriodType) const;
+    bool HasConvertedUnit() const;
+    // UnitText, in the user's units when the amount is a length, area or volume.
+    QString GetShownUnitText() const;
+    // The sum of the trim times (costs) of Period (1, 3, 5) for the model's shown trim rounds.
+    double GetShownTrimTime(TPeriodType Period) const;
+    double GetShownTrimCost(TPeriodType Period) const;
+
+    // --- Published fields ---
+    TDBType DBType = TDBType::dbNone;
+    TItemType ItemType = TItemType::itNone;
+    TObjectType ObjectType = TObjectType::otAllObjects;
+    TPlanType PlanType = TPlanType::ptAllPlanTypes;
+    std::int32_t OID = -1;
+    std::int32_t RelationIndex = -1;
+    bool New = false;
+    bool Locked = false;
+    QString IDText;
+    QString NameText;
+    QString UnitText;
+    double Amount = 0;
+    QString Formula;
+    bool LockedAmountFactor = false;
+    TParameterType ParameterA = TParameterType::ptAmount;
+    TParameterType ParameterB = TParameterType::ptAmount;
+    TRoundType RoundType = TRoundType::rtNotRounded;
+    bool UseLocalFreq = false;
+    std::int32_t LocFreqMultiDiv = 0;
+    TFreqPeriodType LocFreqPeriodType = TFreqPeriodType::fptNoPeriodType;
+    TPeriodType LocPeriodType = TPeriodType::ptNone;
+    QString GlobalFreqText;
+    TPeriodType GlobalPeriodType = TPeriodType::ptNone;
+    TWorkType WorkType = TWorkType::wtAllTypes;
+    double Time = 0;
+    TPeriodValues Times{};
+    double Cost = 0;
+    TPeriodValues Costs{};
+    TModelFloorType ModelFloorType = TModelFloorType::mftNo;
+    TPeriodValues AvgDailyFactors{};
+    TCustomObject *CustomObject = nullptr; // not owned
+    TPriority Priority = TPriority::priorityNone;
+
+private:
+    friend class TCalcElements;
+    TCalcElements *m_owner;
+    std::int32_t m_globalFreqCount = 0;
+    TFreqPeriodType m_globalFreqKind = TFreqPeriodType::fptNoPeriodType;
+};
+
+// The inputs of one row as the adders and loaders give them.
+struct TElementInput {
+    TDBType DBType = TDBType::dbNone;
+    TItemType ItemType = TItemType::itNone;
+    TObjectType ObjectType = TObjectType::otAllObjects;
+    TPlanType PlanType = TPlanType::ptAllPlanTypes;
+    std::int32_t OID = -1;
+    std::int32_t RelationIndex = -1;
+    bool New = false;
+    bool Locked = false;
+    QString IDText;
+    QString NameText;
+    QString UnitText;
+    double Amount = 0;
+    QString Formula;
+    bool LockedAmountFactor = false;
+    TParameterType ParameterA = TParameterType::ptAmount;
+    TParameterType ParameterB = TParameterType::ptAmount;
+    TRoundType RoundType = TRoundType::rtNotRounded;
+    bool UseLocalFreq = false;
+    std::int32_t LocFreqMultiDiv = 0;
+    TFreqPeriodType LocFreqPeriodType = TFreqPeriodType::fptNoPeriodType;
+    TPeriodType LocPeriodType = TPeriodType::ptNone;
+    QString GlobalFreqText;
+    std::int32_t GlobalFreqCount = 0;
+    TFreqPeriodType GlobalFreqKind = TFreqPeriodType::fptNoPeriodType;
+    TPeriodType GlobalPeriodType = TPeriodType::ptNone;
+    TWorkType WorkType = TWorkType::wtAllTypes;
+    double Time = 0;
+    double Cost = 0;
+    TModelFloorType ModelFloorType = TModelFloorType::mftNo;
+};
+
+// A stored row deleted from the model; the store step deletes its relation.
+struct TDeletedRecord {
+    TDBType DBType = TDBType::dbNone;
+    std::int32_t OID = 0;
+    TObjectType ObjectType = TObjectType::otAllObjects;
+};
+
+class TCalcElements : public TObject {
+    KV_CLASS(TCalcElements)
+public:
+    // The 14 section rows of AModel (not owned).
+    explicit TCalcElements(TCalcModel *AModel);
+    ~TCalcElements() override;
     TCalcElements(const TCalcElements &) = delete;
     TCalcElements &operator=(const TCalcElements &) = delete;
 
     TCalcModel *GetModel() const { return m_model; }
-    // Rows, deleted-record list and counters start afresh.
+    int Count() const { return int(m_rows.size()); }
+    // nullptr outside the rows.
+    TCalcElement *GetElement(int Index) const;
+    std::int32_t GetNewRecCounter() const { return m_newRecCounter; }
+    std::int32_t GetFloorPos() const { return m_floorPos; }
+    std::int32_t GetRecOffset() const { return m_recOffset; }
+    void SetRecOffset(std::int32_t Value) { m_recOffset = Value; }
+    const std::vector<TDeletedRecord> &DeletedRecords() const { return m_deleted; }
+
+    // --- Layout -------------------------------------------------------------------------------
+    void InitElements();
+    // Counters -1, then InitElements.
     void Reset();
-    // Calculates every row in collection order.
+    void AddSectionRows();
+    void NextNewRecID() { --m_newRecCounter; }
+    // Inserts the row at its place in its section; its index or -1.
+    int AddElement(const TElementInput &Input);
+    // Inserts at Index (Insert) or overwrites the row there; a floor object row sets FloorPos.
+    void PutElement(bool Insert, int Index, const TElementInput &Input);
+
+    // --- Model floor --------------------------------------------------------------------------
+    int AddModelFloor(const QString &IDText, TDBType DBType);
+    // -1 without a model floor row or for mftNo / mftFloor.
+    int AddFloorMethod(TModelFloorType Type, const QString &IDText, TDBType DBType);
+    void DeleteModelFloorRow(TModelFloorType Type);
+    bool ModelFloorIDChanged(TModelFloorType Type, const QString &Text) const;
+    QString GetModelFloorIDText(TModelFloorType Type) const;
+
+    // --- Deleting -----------------------------------------------------------------------------
+    // With the rows related to it; a stored row is remembered.
+    void DeleteElement(int Index);
+    void RemoveRow(int Index);
+    void DeleteElementsOfDBType(TDBType DBType);
+    void SetLockedOfDBType(TDBType DBType, bool Value);
+    void RememberDeleted(int Index);
+    void ForgetDeleted(int ListIndex);
+
+    // --- Lookups ------------------------------------------------------------------------------
+    int IndexOfOID(std::int32_t OID) const;
+    TCalcElement *FindElementByOID(std::int32_t OID) const;
+    std::int32_t OIDAt(int Index) const;
+    int IndexOfModelFloor(TModelFloorType Type) const;
+    QString GetIDTextOfOID(std::int32_t OID) const;
+
+    // --- Amounts ------------------------------------------------------------------------------
+    double GetAmount(int Index) const;
+    bool GetLockedAmountFactor(int Index) const;
+    TParameterType GetParameterA(int Index) const;
+    TParameterType GetParameterB(int Index) const;
+    double CalcAmount(TParameterType ParameterA, TParameterType ParameterB, double Amount, TRoundType RoundType) const;
+    // As CalcAmount with areas and lengths in the user's units.
+    double CalcShownAmount(TParameterType ParameterA, TParameterType ParameterB, double Amount,
+                           TRoundType RoundType) const;
+    // The value formatted for the model's shown time base, or "[Hidden]" without the right to
+    // read key figures (also without an active user).
+    QString GetShownTimeText(TPeriodType PeriodType, double Value) const;
+    QString GetShownCostText(TPeriodType PeriodType, double Value) const;
+    // 0-5: the basis set's time set of object type 1-7; 0 without a basis set.
+    int GetTimeSetID(TObjectType ObjectType) const;
+    static bool IsPastObjectType(TObjectType RowType, TObjectType Requested);
+    static QString GetObjectTypeHeader(TObjectType ObjectType);
+
+    // --- Sums and maxima ----------------------------------------------------------------------
+    double GetPeriodTimeSum(TPeriodType PeriodType, TObjectType ObjectType, TPlanType PlanType, TWorkType WorkType) const;
+    double GetPeriodCostSum(TPeriodType PeriodType, TObjectType ObjectType, TPlanType PlanType, TWorkType WorkType) const;
+    double GetMaxAvgDailyFactor(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
+
+    // --- Calculation --------------------------------------------------------------------------
     void CalcAll();
-    // Re-reads the looked-up fields of every row of ObjectType (otAllObjects: every row) and
-    // calculates them.
+    void CalcElementAt(int Index);
+    void CalcElement(bool LockedAmountFactor, TParameterType ParameterA, double Amount, TParameterType ParameterB,
+                     TCalcElement &Row);
+    static void ClearResults(TCalcElement &Row);
+    // Re-reads the looked-up fields of the rows of ObjectType from the basis set; the rows keep
+    // their values until the basis-set lookups come.
     void RefreshFromBasisSet(TObjectType ObjectType);
 
 private:
+    double modelValue(TParameterType Type, bool &Has, bool Shown) const;
+    double amountOf(TParameterType ParameterA, TParameterType ParameterB, double Amount, TRoundType RoundType,
+                    bool Shown) const;
+    bool keyFiguresReadable() const;
+    int placeOf(const TElementInput &Input) const;
+
     TCalcModel *m_model;
+    std::vector<std::unique_ptr<TCalcElement>> m_rows;
+    std::vector<TDeletedRecord> m_deleted;
+    std::int32_t m_newRecCounter = -1;
+    std::int32_t m_floorPos = -1;
+    std::int32_t m_recOffset = 0;
 };
 
 } // namespace kv::calc

@@ -617,4 +617,182 @@ void TCalcModel::RaiseRecalcError(const Exception &E, const QString &Context, TB
     throw ERecalcError(Context + lineBreak + objectLine + E.Message());
 }
 
+// --- Results ---------------------------------------------------------------------------------------
+
+namespace {
+// The alternative calculations are booked on inventory and cleaning.
+bool takesAltCalc(TObjectType ObjectType, TWorkType WorkType)
+{
+    return Ord(ObjectType) <= Ord(TObjectType::otInventory) && Ord(WorkType) <= Ord(TWorkType::wtCleaning);
+}
+} // namespace
+
+double TCalcModel::GetPeriodTime(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const
+{
+    double t = m_elements->GetPeriodTimeSum(PeriodType, ObjectType, m_planType, WorkType);
+    if (takesAltCalc(ObjectType, WorkType))
+        t += GetAreaBasedTime(PeriodType) + GetSimpleBasedTime(PeriodType);
+    return t;
+}
+
+double TCalcModel::GetPeriodCost(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const
+{
+    double c = m_elements->GetPeriodCostSum(PeriodType, ObjectType, m_planType, WorkType);
+    if (takesAltCalc(ObjectType, WorkType))
+        c += GetAreaBasedCost(PeriodType) + GetSimpleBasedCost(PeriodType);
+    return c;
+}
+
+double TCalcModel::GetPeriodsTime(TPeriodTypes PeriodTypes, TObjectType ObjectType, TWorkType WorkType) const
+{
+    double t = 0;
+    for (int p = 0; p <= 30; ++p)
+        if (PeriodTypes.Contains(EnumValue<P>(p)))
+            t += GetPeriodTime(EnumValue<P>(p), ObjectType, WorkType);
+    return t;
+}
+
+double TCalcModel::GetPeriodsCost(TPeriodTypes PeriodTypes, TObjectType ObjectType, TWorkType WorkType) const
+{
+    double c = 0;
+    for (int p = 0; p <= 30; ++p)
+        if (PeriodTypes.Contains(EnumValue<P>(p)))
+            c += GetPeriodCost(EnumValue<P>(p), ObjectType, WorkType);
+    return c;
+}
+
+double TCalcModel::GetAltOccurrences(TPeriodType PeriodType, int Category) const
+{
+    if (!m_periodProfile)
+        return 0;
+    const int p = Ord(PeriodType);
+    if (p >= 7 && p <= 9)
+        return 100;
+    if (p < 1 || p > 6 || Category < 0 || Category > 3)
+        return 0;
+    const int x = (p + 1) / 2;
+    const double days = reelDays(x - 1, 0);
+    if (days == 0)
+        return 0;
+    const double periodDays = m_periodProfile->GetPeriodDaysN(x);
+    if (p % 2 == 0) // the trim of the period
+        return divide(100 * days, periodDays);
+    switch (Category) {
+    case 0: return divide(100 * days, periodDays);
+    case 1: return divide(100, periodDays);
+    case 2: return divide(100 * reelDays(x - 1, 2), periodDays);
+    default: return 0;
+    }
+}
+
+double TCalcModel::GetAltCalcFactor(TPeriodType PeriodType) const
+{
+    const TObjectType inv = TObjectType::otInventory;
+    double f = m_factors[Ord(inv)] != 100 ? m_factors[Ord(inv)] / 100 : 1;
+    if (f != 0)
+        f *= GetRoomGrpSuppFactor(inv, TWorkType::wtCleaning);
+    for (int d = 1; d <= 10 && f != 0; ++d)
+        f *= GetDepartmentSuppFactor(d, inv);
+    const std::int32_t speed = m_workSpeeds[Ord(TWorkType::wtCleaning)];
+    if (f != 0 && speed != 100)
+        f = divide(f, speed) * 100;
+    const double supp = m_persSupp[Ord(TWorkType::wtCleaning)];
+    if (f != 0 && supp != 0)
+        f *= supp / 100 + 1;
+    if (f != 0)
+        f *= GetEndCalcFactor(PeriodType);
+    return f;
+}
+
+double TCalcModel::altSum(const TAltCalcInfo &Info, bool On, TPeriodType PeriodType, bool Costs) const
+{
+    if (m_inActive || !On || GetCleaningDayFactor(TObjectType::otInventory, PeriodType, F::fptDaily) == 0)
+        return 0;
+    using V = kv::TAltCalcInfo;
+    const auto v = [&](V::TValue Time, V::TValue Cost) { return Info.GetValue(Costs ? Cost : Time); };
+    const auto occ = [&](int Category) { return GetAltOccurrences(PeriodType, Category); };
+    switch (PeriodType) {
+    case P::ptPeriod1:
+        return v(V::avDailyP1Time, V::avDailyP1Cost) * occ(0) + v(V::avWeeklyP1Time, V::avWeeklyP1Cost) * occ(1) +
+               v(V::avThoroughP1Time, V::avThoroughP1Cost) * occ(2);
+    case P::ptPeriod1Trim: return v(V::avTrimP1Time, V::avTrimP1Cost) * occ(3);
+    case P::ptPeriod2:
+        return v(V::avDailyP2Time, V::avDailyP2Cost) * occ(0) + v(V::avWeeklyP2Time, V::avWeeklyP2Cost) * occ(1) +
+               v(V::avThoroughP2Time, V::avThoroughP2Cost) * occ(2);
+    case P::ptPeriod2Trim: return v(V::avTrimP2Time, V::avTrimP2Cost) * occ(3);
+    case P::ptPeriod3:
+        return v(V::avDailyP3Time, V::avDailyP3Cost) * occ(0) + v(V::avWeeklyP3Time, V::avWeeklyP3Cost) * occ(1) +
+               v(V::avThoroughP3Time, V::avThoroughP3Cost) * occ(2);
+    case P::ptPeriod3Trim: return v(V::avTrimP3Time, V::avTrimP3Cost) * occ(3);
+    case P::ptPeriodic1: return v(V::avPeriodic1Time, V::avPeriodic1Cost) * occ(0);
+    case P::ptPeriodic2: return v(V::avPeriodic2Time, V::avPeriodic2Cost) * occ(0);
+    case P::ptSpring: return v(V::avSpringTime, V::avSpringCost) * occ(0);
+    default: return 0;
+    }
+}
+
+double TCalcModel::GetAreaBasedTime(TPeriodType PeriodType) const
+{
+    const double s = altSum(*m_areaCalcInfo, m_calcAreaBasedTime, PeriodType, false);
+    return s != 0 ? s * GetAltCalcFactor(PeriodType) * m_areaNetto : 0;
+}
+
+// A negative alternative cost is scaled like a positive one, so a credit keeps its size per area.
+double TCalcModel::GetAreaBasedCost(TPeriodType PeriodType) const
+{
+    const double s = altSum(*m_areaCalcInfo, m_calcAreaBasedTime, PeriodType, true);
+    return s != 0 ? s * GetAltCalcFactor(PeriodType) * m_areaNetto / 100 : 0;
+}
+
+double TCalcModel::GetSimpleBasedTime(TPeriodType PeriodType) const
+{
+    const double s = altSum(*m_simpleCalcInfo, m_calcSimpleBasedTime, PeriodType, false);
+    return s != 0 ? s * GetAltCalcFactor(PeriodType) : 0;
+}
+
+double TCalcModel::GetSimpleBasedCost(TPeriodType PeriodType) const
+{
+    const double s = altSum(*m_simpleCalcInfo, m_calcSimpleBasedTime, PeriodType, true);
+    return s != 0 ? s * GetAltCalcFactor(PeriodType) / 100 : 0;
+}
+
+double TCalcModel::GetWorkingArea(double Time) const { return Time > 0 ? m_areaNetto : 0; }
+
+double TCalcModel::GetWorkingArea(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const
+{
+    return GetWorkingArea(GetPeriodTime(PeriodType, ObjectType, WorkType));
+}
+
+double TCalcModel::GetAvgWorkingArea(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const
+{
+    return GetWorkingArea(PeriodType, ObjectType, WorkType) *
+           m_elements->GetMaxAvgDailyFactor(PeriodType, ObjectType, WorkType);
+}
+
+double TCalcModel::GetAvgWorkingArea(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType,
+                                     double Time) const
+{
+    return GetWorkingArea(Time) * m_elements->GetMaxAvgDailyFactor(PeriodType, ObjectType, WorkType);
+}
+
+double TCalcModel::GetProductionArea(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const
+{
+    return divide(6000, GetPeriodTime(PeriodType, ObjectType, WorkType)) *
+           GetWorkingArea(PeriodType, ObjectType, WorkType);
+}
+
+double TCalcModel::GetAvgProductionArea(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const
+{
+    return divide(6000, GetPeriodTime(PeriodType, ObjectType, WorkType)) *
+           GetAvgWorkingArea(PeriodType, ObjectType, WorkType);
+}
+
+double TCalcModel::GetAvgDailyAreaFactor(TPeriodType PeriodType) const
+{
+    double m = 0;
+    for (int i = 0; i < m_elements->Count(); ++i)
+        m = std::max(m, m_elements->GetElement(i)->GetAvgDailyFactor(Ord(PeriodType)));
+    return m;
+}
+
 } // namespace kv::calc

@@ -11,6 +11,7 @@
 // A new model does not calculate on changes (CalcOnChange false), so that a loader can set many
 // inputs; switching CalcOnChange on calculates once and notifies the after-recalculation handler.
 
+#include "app/calc/CalcDisplay.h"
 #include "app/calc/PgmCodeNormaliser.h"
 #include "app/calc/UAltCalcInfo.h"
 #include "app/calc/UCalcElements.h"
@@ -284,6 +285,14 @@ public:
 #undef KV_CALC_REEL
 
     // --- Typed accessors by code --------------------------------------------------------------
+    // Param1Value .. Param20Value for 1-20, WPParameterValue1 .. 9 for 1-9; 0 outside.
+    double GetParamValue(int N) const { return N >= 1 && N <= 20 ? m_params[std::size_t(N - 1)] : 0; }
+    double GetWPParamValue(int N) const { return N >= 1 && N <= 9 ? m_wpParams[std::size_t(N - 1)] : 0; }
+    // TrimRoundP<Period>R<Round>DoStdTrim; false outside periods 1-3 and rounds 1-8.
+    bool GetDoStdTrim(int Period, int Round) const
+    {
+        return Period >= 1 && Period <= 3 && Round >= 1 && Round <= 8 && m_doStdTrim[std::size_t((Period - 1) * 8 + Round - 1)];
+    }
     // The frequency profile of object type 1-7; nullptr for any other.
     TFreqProfile *GetFreqProfile(TObjectType ObjectType) const;
     // The factor in percent of object type 1-7; 0 for any other.
@@ -330,6 +339,55 @@ public:
                                  bool LockedAmountFactor, TModelFloorType ModelFloorType, double &Extra,
                                  double &RawOccurrences, double &RawExtra) const;
 
+    // --- Display -----------------------------------------------------------------------------
+    // The formats and the key-figure right the shown texts use (not owned; nullptr: none).
+    const ICalcDisplayFormats *GetDisplayFormats() const { return m_displayFormats; }
+    void SetDisplayFormats(const ICalcDisplayFormats *Value) { m_displayFormats = Value; }
+    const IKeyFigureAccess *GetKeyFigureAccess() const { return m_keyFigureAccess; }
+    void SetKeyFigureAccess(const IKeyFigureAccess *Value) { m_keyFigureAccess = Value; }
+
+    // --- Results -----------------------------------------------------------------------------
+    // The rows' time (cost) of PeriodType for the model's plan type; for all objects or
+    // inventory with all work types or cleaning the alternative calculations are added.
+    double GetPeriodTime(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
+    double GetPeriodCost(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
+    // The sums over the period types of PeriodTypes, in ascending order.
+    double GetPeriodsTime(TPeriodTypes PeriodTypes, TObjectType ObjectType, TWorkType WorkType) const;
+    double GetPeriodsCost(TPeriodTypes PeriodTypes, TObjectType ObjectType, TWorkType WorkType) const;
+    // The alternative calculations of PeriodType with their factor chain: the area-based one per
+    // square metre of AreaNetto (costs per 100), the simple one as entered (costs per 100).
+    double GetAreaBasedTime(TPeriodType PeriodType) const;
+    double GetAreaBasedCost(TPeriodType PeriodType) const;
+    double GetSimpleBasedTime(TPeriodType PeriodType) const;
+    double GetSimpleBasedCost(TPeriodType PeriodType) const;
+    // The factor chain of the alternative calculations (booked on inventory and cleaning).
+    double GetAltCalcFactor(TPeriodType PeriodType) const;
+    // Occurrences per day x 100 of an alternative category (0 daily, 1 weekly, 2 thorough, 3 trim).
+    double GetAltOccurrences(TPeriodType PeriodType, int Category) const;
+    // AreaNetto when the time of the key (or Time) is above 0, else 0.
+    double GetWorkingArea(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
+    double GetWorkingArea(double Time) const;
+    // The working area x the largest average daily factor of the key's rows.
+    double GetAvgWorkingArea(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
+    double GetAvgWorkingArea(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType, double Time) const;
+    // Area cleaned per hour: 6000 / the key's time x the (average) working area.
+    double GetProductionArea(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
+    double GetAvgProductionArea(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
+    // The largest average daily factor of PeriodType over every row; 0 when none is above 0.
+    double GetAvgDailyAreaFactor(TPeriodType PeriodType) const;
+#define KV_CALC_AREA_FACTOR(Name, Type)                                                            \
+    double GetAvgDailyAreaFactor##Name() const { return GetAvgDailyAreaFactor(TPeriodType::Type); }
+    KV_CALC_AREA_FACTOR(P1, ptPeriod1)
+    KV_CALC_AREA_FACTOR(P1Trim, ptPeriod1Trim)
+    KV_CALC_AREA_FACTOR(P2, ptPeriod2)
+    KV_CALC_AREA_FACTOR(P2Trim, ptPeriod2Trim)
+    KV_CALC_AREA_FACTOR(P3, ptPeriod3)
+    KV_CALC_AREA_FACTOR(P3Trim, ptPeriod3Trim)
+    KV_CALC_AREA_FACTOR(Periodic1, ptPeriodic1)
+    KV_CALC_AREA_FACTOR(Periodic2, ptPeriodic2)
+    KV_CALC_AREA_FACTOR(Spring, ptSpring)
+#undef KV_CALC_AREA_FACTOR
+
     // --- Recalculation and notification -------------------------------------------------------
     // With Force CalcOnChange is switched on first (field only); then, while CalcOnChange is on,
     // every row is calculated and the handler is told.
@@ -353,7 +411,6 @@ public:
     // <OID>" LF CR, then E's message.
     [[noreturn]] static void RaiseRecalcError(const Exception &E, const QString &Context, TBaseObject *Instance);
 
-protected:
     // True for the work-plan model, whose periodic states count daily frequencies.
     virtual bool IsWorkPlanModel() const { return false; }
 
@@ -367,6 +424,9 @@ private:
     }
     void setFreqProfile(TObjectType ObjectType, TFreqProfile *Value);
     double reelDays(int Period, int Code) const;
+    // The alternative sum of PeriodType from Info, 0 unless the model is active, On and the
+    // inventory cleans daily in that period.
+    double altSum(const TAltCalcInfo &Info, bool On, TPeriodType PeriodType, bool Costs) const;
     double rawOccurrences(TFreqPeriodType Kind, TPeriodType State, double Count, TObjectType ObjectType,
                           TModelFloorType ModelFloorType, double &Extra) const;
 
@@ -431,6 +491,8 @@ private:
 
     TCalculatedEvent m_onCalculated;
     TCalcInstanceEvent m_onCalcInstance;
+    const ICalcDisplayFormats *m_displayFormats = nullptr;
+    const IKeyFigureAccess *m_keyFigureAccess = nullptr;
 };
 
 } // namespace kv::calc

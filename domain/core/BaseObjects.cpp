@@ -978,9 +978,25 @@ TBaseObject *TSingleObject::InitEmptyAggregation(TBaseObject *AOwner, bool ACopy
     TBaseObject *result = TBaseObject::InitEmptyAggregation(AOwner, ACopy);
     if (ACopy && result) {
         result->Assign(this);
-        Clear();
+        // Other owners still read the shared empty instance: it takes back its class's defaults
+        // (the mapper's cleared values would read as a record of its own).
+        if (GetEmptyInstance())
+            takeClassDefaults();
+        else
+            Clear();
     }
     return result;
+}
+
+void TSingleObject::takeClassDefaults()
+{
+    TOwned<TBaseObject> defaults = MakeObjectOf(ClassType());
+    if (!defaults)
+        return;
+    defaults->SetOIDEx(-1);
+    IncludeState(S::bsClearing); // no change notice to the owner that is leaving
+    const auto finish = OnScopeExit([this] { ExcludeState(S::bsClearing); });
+    Assign(defaults.get());
 }
 
 void TBaseObject::ClearEmptyInstance(TBaseObject *Obj)

@@ -471,13 +471,17 @@ public:
     using TBaseObject::TBaseObject;
     // The inherited visit; a delete walk then deletes the record itself (unless the empty instance).
     void Modify(TCustomModifyer &Modifyer) override;
-    // With ACopy the new record takes this placeholder's values and the placeholder is cleared.
+    // With ACopy the new record takes this placeholder's values and the placeholder is cleared;
+    // the shared empty instance instead goes back to its class's defaults.
     TBaseObject *InitEmptyAggregation(TBaseObject *AOwner, bool ACopy) override;
     // Inside a bracket only marks pending; the empty instance asks its parent for a real record.
     bool Update() override;
 
 protected:
     ~TSingleObject() override = default;
+
+private:
+    void takeClassDefaults();
 };
 
 static_assert(FreedByFreeOnly<TBaseObject> && FreedByFreeOnly<TBaseObjectEx> && FreedByFreeOnly<TSingleObject>);

@@ -32,7 +32,7 @@ protected:
 
 // The work-plan model counts daily frequencies in the periodic states.
 class WorkPlanModel : public calc::TCalcModel {
-protected:
+public:
     bool IsWorkPlanModel() const override { return true; }
 };
 

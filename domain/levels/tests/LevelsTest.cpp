@@ -110,6 +110,31 @@ TEST_F(LevelsTest, NewLevelsHaveTheSwitchDefaults)
                  level->GetIncludeSpringCleaningCalc());
 }
 
+// Levels without a trim record of their own share the empty one; one of them taking a record of
+// its own must leave the shared one on the class's defaults for the others.
+TEST_F(LevelsTest, ARecordOfItsOwnLeavesTheSharedEmptyRecordOnItsDefaults)
+{
+    TLevel *first = topLevel(LT::ltBuilding);
+    TLevel *second = topLevel(LT::ltBuilding);
+    TTrimInfo *shared = second->GetUsedTrimRounds();
+    ASSERT_TRUE(shared->GetEmptyInstance());
+    ASSERT_EQ(first->GetUsedTrimRounds(), shared);
+
+    first->GetUsedTrimRounds()->SetRound(2, 3, false);
+    TTrimInfo *own = first->GetUsedTrimRounds();
+    ASSERT_NE(own, shared);
+    EXPECT_FALSE(own->GetEmptyInstance());
+    EXPECT_FALSE(own->GetRound(2, 3));
+    EXPECT_TRUE(own->GetRound(1, 1));
+
+    EXPECT_EQ(second->GetUsedTrimRounds(), shared);
+    for (int p = 1; p <= 3; ++p)
+        for (int r = 1; r <= 8; ++r)
+            EXPECT_TRUE(second->GetUsedTrimRounds()->GetRound(p, r)) << p << " " << r;
+    EXPECT_FALSE(shared->AnyData());
+    EXPECT_EQ(shared->GetOID(), -1);
+}
+
 TEST_F(LevelsTest, IconsFollowDrawingsAndGraphics)
 {
     auto drawingTable = [](std::int32_t OID) {

@@ -1,0 +1,438 @@
+// The rows of a calculation model: layout, placement, model floor rows, deleting, amounts, sums
+// and the calculation of one row.
+
+#include "app/calc/tests/CalcFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+namespace {
+
+using calc::TCalcElement;
+using calc::TCalcElements;
+using calc::TElementInput;
+using K = TFreqPeriodType;
+using PT = TPeriodType;
+using IT = TItemType;
+using OT = TObjectType;
+using MF = TModelFloorType;
+using PA = TParameterType;
+
+// A model with hourly rates of its own, to see the rate part of the costs.
+class RatedModel : public calc::TCalcModel {
+public:
+    double rate = 0;
+    bool workPlan = false;
+    double GetCustomerCostPerHour(TPeriodType, TObjectType, TWorkType) const override { return rate; }
+    bool IsWorkPlanModel() const override { return workPlan; }
+};
+
+class CalcElementsTest : public CalcTest {
+protected:
+    CalcElementsTest()
+    {
+        withCalendar(rated);
+        rated.SetCalcWorkPlanBasedCosts(false);
+        rated.SetCalcDepartmentBasedCosts(false);
+    }
+    TCalcElements &rows() { return rated.GetElements(); }
+    int add(IT Item, OT Type, const QString &ID, std::int32_t Relation = -1)
+    {
+        rows().NextNewRecID();
+        TElementInput in;
+        in.DBType = TDBType::dbBasisModel;
+        in.ItemType = Item;
+        in.ObjectType = Type;
+        in.IDText = ID;
+        in.New = true;
+        in.RelationIndex = Relation;
+        in.OID = rows().GetNewRecCounter();
+        return rows().AddElement(in);
+    }
+    QStringList ids(OT Type)
+    {
+        QStringList out;
+        for (int i = 0; i < rows().Count(); ++i)
+            if (rows().GetElement(i)->ObjectType == Type && Ord(rows().GetElement(i)->ItemType) <= 4)
+                out << rows().GetElement(i)->IDText;
+        return out;
+    }
+    // An inventory object row with one execution of Count x Kind in period connection Connection.
+    TCalcElement &freqRow(K Kind, int Count, PT Connection)
+    {
+        TCalcElement &row = *rows().GetElement(add(IT::itObject, OT::otInventory, QStringLiteral("R")));
+        row.UseLocalFreq = true;
+        row.LocFreqMultiDiv = Count;
+        row.LocFreqPeriodType = Kind;
+        row.LocPeriodType = Connection;
+        row.WorkType = TWorkType::wtCleaning;
+        row.Amount = 1;
+        row.Time = 100;
+        row.Cost = 5;
+        return row;
+    }
+    double occ(K Kind, int State, double Count, double *Extra = nullptr, double *Raw = nullptr)
+    {
+        double e = 0, r = 0, re = 0;
+        const double o = rated.CalcPeriodOccurrences(Kind, EnumValue<PT>(State), Count, OT::otInventory,
+                                                     TWorkType::wtCleaning, PA::ptAmount, PA::ptAmount, false,
+                                                     MF::mftNo, e, r, re);
+        if (Extra)
+            *Extra = e;
+        if (Raw)
+            *Raw = r;
+        return o;
+    }
+    void calc(const TCalcElement &Row) { rows().CalcElementAt(rows().IndexOfOID(Row.OID)); }
+
+    RatedModel rated;
+};
+
+TEST_F(CalcElementsTest, ANewCollectionHoldsTheSectionRows)
+{
+    const TCalcElements &r = rows();
+    ASSERT_EQ(r.Count(), 14);
+    const OT order[] = {OT::otFloor, OT::otInventory, OT::otWall,    OT::otCeiling,
+                        OT::otWindow, OT::otSuppTime, OT::otOutdoor};
+    for (int i = 0; i < 14; ++i) {
+        const TCalcElement &row = *r.GetElement(i);
+        EXPECT_EQ(row.ObjectType, order[i / 2]) << i;
+        EXPECT_EQ(row.ItemType, i % 2 ? IT::itSpace : IT::itHeader) << i;
+        EXPECT_EQ(row.PlanType, TPlanType::ptAllPlanTypes);
+        EXPECT_TRUE(row.Locked && !row.New && row.OID == 0 && row.RelationIndex == 0);
+    }
+    EXPECT_EQ(r.GetNewRecCounter(), -1);
+    EXPECT_EQ(r.GetFloorPos(), -1);
+    EXPECT_EQ(r.GetElement(-1), nullptr);
+    EXPECT_EQ(r.GetElement(14), nullptr);
+    EXPECT_EQ(r.OIDAt(14), -1);
+    EXPECT_EQ(r.IndexOfOID(-7), -1);
+    EXPECT_EQ(r.FindElementByOID(-7), nullptr);
+    EXPECT_EQ(r.GetIDTextOfOID(-7), QString());
+    EXPECT_EQ(r.GetAmount(99), 0);
+
+    // The 30-value families are published under their names.
+    const TClassInfo &cls = TCalcElement::StaticClassInfo();
+    for (const char *name : {"Period1Time", "Period2Trim3Time", "SpringCleanTime", "Periodic2Cost",
+                             "Period3Trim8Cost", "AvgDailyFactorP1Trim", "AvgDailyFactorSpring",
+                             "AvgDailyFactorP3Trim8", "GlobalFreqText", "ModelFloorType"})
+        EXPECT_NE(cls.FindProperty(QString::fromLatin1(name)), nullptr) << name;
+    TCalcElement &row = *rows().GetElement(0);
+    cls.FindProperty(QStringLiteral("Period2Trim3Time"))->Set(row, 4.5);
+    EXPECT_EQ(row.GetTime(Ord(PT::ptPeriod2Trim3)), 4.5);
+    EXPECT_EQ(TCalcElements::StaticClassInfo().FindProperty(QStringLiteral("FloorPos"))->Get(rows()).toInt(), -1);
+}
+
+TEST_F(CalcElementsTest, RowsTakeTheirPlaceInTheirSection)
+{
+    add(IT::itObject, OT::otFloor, QStringLiteral("10"));
+    add(IT::itObject, OT::otFloor, QStringLiteral("9"));
+    add(IT::itObject, OT::otFloor, QStringLiteral("A"));
+    const std::int32_t ten = rows().GetElement(rows().IndexOfOID(-2))->OID;
+    add(IT::itMethod, OT::otFloor, QStringLiteral("m1"), ten);
+    add(IT::itMethod, OT::otFloor, QStringLiteral("m2"), ten);
+    EXPECT_EQ(ids(OT::otFloor), (QStringList{"9", "10", "m1", "m2", "A"}));
+    EXPECT_EQ(add(IT::itMethod, OT::otFloor, QStringLiteral("x"), -99), -1); // no owner row
+    EXPECT_EQ(add(IT::itHeader, OT::otFloor, QStringLiteral("x")), -1);
+
+    const int group = add(IT::itGroup, OT::otWall, QStringLiteral("G"));
+    const std::int32_t groupOID = rows().OIDAt(group);
+    add(IT::itGrpObj, OT::otWall, QStringLiteral("first"), groupOID);
+    add(IT::itGrpObj, OT::otWall, QStringLiteral("second"), groupOID);
+    EXPECT_EQ(ids(OT::otWall), (QStringList{"G", "second", "first"}));
+    EXPECT_EQ(rows().GetElement(group - 1)->ItemType, IT::itHeader);
+    EXPECT_EQ(rows().Count(), 14 + 8);
+
+    rows().Reset();
+    EXPECT_EQ(rows().Count(), 14);
+    EXPECT_EQ(rows().GetNewRecCounter(), -1);
+}
+
+TEST_F(CalcElementsTest, ModelFloorRows)
+{
+    EXPECT_EQ(rows().AddFloorMethod(MF::mftNormalMet1P1, QStringLiteral("N"), TDBType::dbBasisModel), -1);
+    rows().AddModelFloor(QStringLiteral("F1"), TDBType::dbBasisModel);
+    const std::int32_t first = rows().GetFloorPos();
+    EXPECT_LT(first, -1);
+    const int normal = rows().AddFloorMethod(MF::mftThoroughMet1P2, QStringLiteral("T"), TDBType::dbBasisModel);
+    ASSERT_GE(normal, 0);
+    const TCalcElement &method = *rows().GetElement(normal);
+    EXPECT_EQ(method.RelationIndex, first);
+    EXPECT_EQ(method.LocPeriodType, PT::ptPeriod2);
+    EXPECT_EQ(method.LocFreqPeriodType, K::fptWeeklyThorough);
+    EXPECT_TRUE(method.UseLocalFreq && method.LockedAmountFactor && method.Locked && method.New);
+    const int spring = rows().AddFloorMethod(MF::mftSpringMet2, QStringLiteral("S"), TDBType::dbBasisModel);
+    EXPECT_EQ(rows().GetElement(spring)->LocFreqPeriodType, K::fptSpring);
+    EXPECT_EQ(rows().GetModelFloorIDText(MF::mftThoroughMet1P2), QStringLiteral("T"));
+    EXPECT_FALSE(rows().ModelFloorIDChanged(MF::mftThoroughMet1P2, QStringLiteral("T")));
+    EXPECT_TRUE(rows().ModelFloorIDChanged(MF::mftTrimMet1P1, QStringLiteral("T")));
+
+    rows().AddModelFloor(QStringLiteral("F2"), TDBType::dbBasisModel);
+    EXPECT_NE(rows().GetFloorPos(), first);
+    EXPECT_EQ(ids(OT::otFloor), QStringList{"F2"});
+    EXPECT_TRUE(rows().DeletedRecords().empty()); // new rows leave no trace
+    rows().DeleteModelFloorRow(MF::mftFloor);
+    EXPECT_EQ(rows().GetFloorPos(), -1);
+    EXPECT_EQ(rows().Count(), 14);
+}
+
+TEST_F(CalcElementsTest, DeletingAStoredRowRemembersIt)
+{
+    TElementInput stored;
+    stored.DBType = TDBType::dbLevel;
+    stored.ItemType = IT::itObject;
+    stored.ObjectType = OT::otWindow;
+    stored.OID = 7;
+    stored.IDText = QStringLiteral("W");
+    rows().AddElement(stored);
+    add(IT::itMethod, OT::otWindow, QStringLiteral("m1"), 7);
+    add(IT::itMethod, OT::otWindow, QStringLiteral("m2"), 7);
+    const int fresh = add(IT::itObject, OT::otWindow, QStringLiteral("X"));
+    rows().DeleteElement(fresh);
+    EXPECT_TRUE(rows().DeletedRecords().empty());
+    rows().DeleteElement(rows().IndexOfOID(7));
+    EXPECT_EQ(rows().Count(), 14);
+    ASSERT_EQ(rows().DeletedRecords().size(), 1u);
+    EXPECT_EQ(rows().DeletedRecords()[0].OID, 7);
+    EXPECT_EQ(rows().DeletedRecords()[0].DBType, TDBType::dbLevel);
+    EXPECT_EQ(rows().DeletedRecords()[0].ObjectType, OT::otWindow);
+    rows().DeleteElement(99); // outside: nothing
+    rows().ForgetDeleted(0);
+    EXPECT_TRUE(rows().DeletedRecords().empty());
+}
+
+TEST_F(CalcElementsTest, AmountsByTheParameterTable)
+{
+    rated.SetAreaNetto(50);
+    rated.SetParam1Value(3);
+    rated.SetHeight(2);
+    struct Case {
+        PA a, b;
+        double amount, result;
+    };
+    for (const Case &c : {Case{PA::ptAreaBased, PA::ptParameter1, 2, 300}, Case{PA::ptAmount, PA::ptParameter1, 2, 2},
+                          Case{PA::ptParameterFormula, PA::ptAmount, 2, 0},
+                          Case{PA::ptAreaBased, EnumValue<PA>(36), 2, 100},
+                          Case{PA::ptVolumeBased, PA::ptAmount, 1, 100}})
+        EXPECT_DOUBLE_EQ(rows().CalcAmount(c.a, c.b, c.amount, TRoundType::rtNotRounded), c.result)
+            << Ord(c.a) << " " << Ord(c.b);
+    EXPECT_DOUBLE_EQ(rows().CalcAmount(PA::ptAmount, PA::ptAmount, 2.4, TRoundType::rtAlwaysUp), 3);
+
+    const int object = add(IT::itObject, OT::otInventory, QStringLiteral("O"));
+    rows().GetElement(object)->Amount = 4;
+    const int method = add(IT::itMethod, OT::otInventory, QStringLiteral("M"), rows().OIDAt(object));
+    EXPECT_EQ(rows().GetAmount(method), 4);
+    const int group = add(IT::itGroup, OT::otInventory, QStringLiteral("G"));
+    rows().GetElement(group)->Amount = 3;
+    rows().GetElement(group)->LockedAmountFactor = true;
+    rows().GetElement(group)->ParameterA = PA::ptParameter1;
+    const int member = add(IT::itGrpObj, OT::otInventory, QStringLiteral("g"), rows().OIDAt(group));
+    rows().GetElement(member)->Amount = 2;
+    EXPECT_EQ(rows().GetAmount(member), 2 * 9);
+    EXPECT_EQ(rows().GetParameterA(member), PA::ptParameter1);
+    EXPECT_TRUE(rows().GetLockedAmountFactor(member));
+    rows().GetElement(group)->ParameterA = PA::ptAmount;
+    EXPECT_EQ(rows().GetAmount(member), 6);
+    rows().GetElement(member)->RelationIndex = -99; // owner gone
+    EXPECT_EQ(rows().GetAmount(member), 0);
+    EXPECT_EQ(rows().GetParameterA(member), PA::ptAmount);
+}
+
+TEST_F(CalcElementsTest, SumsAndTheLargestDailyFactor)
+{
+    const auto row = [this](OT Type, TPlanType Plan, double Time, double Cost) -> TCalcElement & {
+        TCalcElement &r = *rows().GetElement(add(IT::itObject, Type, QStringLiteral("X")));
+        r.PlanType = Plan;
+        r.WorkType = TWorkType::wtCleaning;
+        r.Times[1] = Time;
+        r.Costs[1] = Cost;
+        return r;
+    };
+    row(OT::otInventory, TPlanType::ptPlanType0, 5e-8, 5e-8);
+    EXPECT_EQ(rows().GetPeriodTimeSum(PT::ptPeriod1, OT::otAllObjects, TPlanType::ptAllPlanTypes, TWorkType::wtAllTypes), 0);
+    EXPECT_EQ(rows().GetPeriodCostSum(PT::ptPeriod1, OT::otAllObjects, TPlanType::ptAllPlanTypes, TWorkType::wtAllTypes), 5e-8);
+    row(OT::otInventory, TPlanType::ptPlanType2, 2, 20);
+    row(OT::otFloor, TPlanType::ptAllPlanTypes, 1, 10);
+    const auto time = [this](OT T, TPlanType P) { return rows().GetPeriodTimeSum(PT::ptPeriod1, T, P, TWorkType::wtAllTypes); };
+    const auto cost = [this](OT T, TPlanType P) { return rows().GetPeriodCostSum(PT::ptPeriod1, T, P, TWorkType::wtAllTypes); };
+    EXPECT_DOUBLE_EQ(time(OT::otAllObjects, TPlanType::ptNoPlanType), 3 + 5e-8);
+    EXPECT_DOUBLE_EQ(cost(OT::otAllObjects, TPlanType::ptNoPlanType), 10);
+    EXPECT_DOUBLE_EQ(cost(OT::otAllObjects, TPlanType::ptPlanType2), 30);
+    EXPECT_EQ(time(OT::otInventory, TPlanType::ptPlanType1), 0);
+    EXPECT_DOUBLE_EQ(time(OT::otFloor, TPlanType::ptAllPlanTypes), 1);
+    EXPECT_EQ(rows().GetPeriodTimeSum(PT::ptPeriod1, OT::otInventory, TPlanType::ptAllPlanTypes, TWorkType::wtService), 0);
+
+    rows().Reset();
+    const auto factorRow = [this](K Kind, double Factor) {
+        TCalcElement &r = *rows().GetElement(add(IT::itObject, OT::otFloor, QStringLiteral("F")));
+        r.UseLocalFreq = true;
+        r.LocFreqPeriodType = Kind;
+        r.AvgDailyFactors[1] = Factor;
+    };
+    factorRow(K::fptWeeklyLight, 0.4);
+    factorRow(K::fptWeeklyThorough, 0.2);
+    factorRow(K::fptWeekly, 0.5);
+    EXPECT_DOUBLE_EQ(rows().GetMaxAvgDailyFactor(PT::ptPeriod1, OT::otFloor, TWorkType::wtAllTypes), 0.6);
+    factorRow(K::fptWeekly, 0.7);
+    EXPECT_DOUBLE_EQ(rows().GetMaxAvgDailyFactor(PT::ptPeriod1, OT::otAllObjects, TWorkType::wtAllTypes), 0.7);
+    factorRow(K::fptDaily, 1.5);
+    EXPECT_DOUBLE_EQ(rows().GetMaxAvgDailyFactor(PT::ptPeriod1, OT::otFloor, TWorkType::wtAllTypes), 1.5);
+}
+
+TEST_F(CalcElementsTest, PeriodConnectionSelectsThePeriods)
+{
+    struct Case {
+        PT connection;
+        bool p1, p2, p3;
+    };
+    for (const Case &c : {Case{PT::ptPeriod2, false, true, false}, Case{PT::ptNone, true, true, true},
+                          Case{PT::ptPeriod1Trim, false, false, false}}) {
+        rows().Reset();
+        TCalcElement &row = freqRow(K::fptTrim, 3, c.connection);
+        calc(row);
+        const bool selected[] = {c.p1, c.p2, c.p3};
+        for (int state : {1, 3, 5}) {
+            double extra = 0, raw = 0;
+            occ(K::fptTrim, state, 3, &extra, &raw);
+            const bool on = selected[state / 2];
+            EXPECT_DOUBLE_EQ(row.Times[std::size_t(state + 1)], on ? extra * 100 : 0) << Ord(c.connection) << " " << state;
+            EXPECT_DOUBLE_EQ(row.AvgDailyFactors[std::size_t(state)], on ? raw : 0);
+            EXPECT_EQ(row.Times[std::size_t(state)], 0); // a trim row has no period time
+        }
+        if (c.p2)
+            EXPECT_NE(row.Times[4], 0);
+    }
+    // Daily-thorough rows count in every period whatever the connection.
+    rows().Reset();
+    rated.SetP1Days(5);
+    rated.SetP1ThoInv(1);
+    TCalcElement &thorough = freqRow(K::fptDailyThorough, 1, PT::ptPeriod2);
+    calc(thorough);
+    for (int state : {1, 3, 5})
+        EXPECT_DOUBLE_EQ(thorough.Times[std::size_t(state)], occ(K::fptDailyThorough, state, 1) * 100) << state;
+    EXPECT_NE(thorough.Times[1], 0);
+    // Weekly costs without rates: the unit-cost part alone.
+    rows().Reset();
+    TCalcElement &weekly = freqRow(K::fptWeekly, 2, PT::ptPeriod1);
+    calc(weekly);
+    double raw = 0;
+    EXPECT_DOUBLE_EQ(weekly.Times[1], occ(K::fptWeekly, 1, 2, nullptr, &raw) * 100);
+    EXPECT_DOUBLE_EQ(weekly.Costs[1], 5 * raw);
+}
+
+TEST_F(CalcElementsTest, RareFrequenciesMoveToSpringCleaning)
+{
+    rated.SetSplitFactorSpringClean(0.003);
+    rated.SetRoundsPerYearFactorSpringClean(0.5);
+    TCalcElement &row = freqRow(K::fptYearly, -2, PT::ptNone);
+    ASSERT_DOUBLE_EQ(rated.GetDailyFrequency(K::fptYearly, -2), 0.002);
+    calc(row);
+    EXPECT_EQ(row.Times[1], 0);
+    EXPECT_DOUBLE_EQ(row.Times[9], occ(K::fptSpring, 9, 0.004) * 100);
+    EXPECT_NE(row.Times[9], 0);
+    rated.SetIncludeSpringCleaningCalculation(false);
+    calc(row);
+    EXPECT_EQ(row.Times[9], 0);
+}
+
+TEST_F(CalcElementsTest, StandardTrimRoundsAreCopiedForTrimRowsOnly)
+{
+    for (int p = 1; p <= 3; ++p)
+        for (int r = 2; r <= 8; ++r)
+            ASSERT_TRUE(rated.GetDoStdTrim(p, r));
+    TCalcElement &trim = freqRow(K::fptTrim, 2, PT::ptNone);
+    calc(trim);
+    ASSERT_NE(trim.Times[2], 0);
+    EXPECT_EQ(trim.Times[1], 0); // a trim row has no period time
+    EXPECT_DOUBLE_EQ(trim.Times[Ord(PT::ptPeriod1Trim3)], trim.Times[2]);
+    EXPECT_DOUBLE_EQ(trim.Times[Ord(PT::ptPeriod3Trim8)], trim.Times[6]);
+    TCalcElement &trim1 = freqRow(K::fptTrim1, 2, PT::ptNone);
+    calc(trim1);
+    EXPECT_NE(trim1.Times[2], 0);
+    EXPECT_EQ(trim1.Times[Ord(PT::ptPeriod1Trim3)], 0);
+
+    rated.SetCalcTrimBasedTime(false);
+    calc(trim);
+    for (int p = 1; p <= 30; ++p)
+        EXPECT_EQ(trim.Times[std::size_t(p)], 0) << p;
+}
+
+TEST_F(CalcElementsTest, SwitchesPlanTypesAndCosts)
+{
+    rated.rate = 300;
+    TCalcElement &row = freqRow(K::fptWeekly, 2, PT::ptNone);
+    calc(row);
+    const double time = row.Times[1];
+    const double factor = row.AvgDailyFactors[1];
+    ASSERT_NE(time, 0);
+    EXPECT_DOUBLE_EQ(row.Costs[1], 5 * factor + 300.0 / 6000 * time);
+
+    rated.SetCalcObjectBasedTime(false);
+    calc(row);
+    EXPECT_EQ(row.Times[1], 0);
+    EXPECT_DOUBLE_EQ(row.Costs[1], 5 * factor + 300.0 / 6000 * time);
+    rated.SetCalcObjectBasedTime(true);
+
+    row.Time = 0; // without time only the unit cost part: 5 x factor x amount
+    row.Amount = 10;
+    calc(row);
+    EXPECT_DOUBLE_EQ(row.Costs[1], 5 * factor * 10);
+    row.Time = 100;
+    row.Amount = 1;
+
+    row.PlanType = TPlanType::ptPlanType2;
+    rated.SetPlanType(TPlanType::ptPlanType1);
+    calc(row);
+    EXPECT_EQ(row.Times[1], 0);
+    EXPECT_EQ(row.Costs[1], 0);
+    for (TPlanType plan : {TPlanType::ptAllPlanTypes, TPlanType::ptPlanType1}) {
+        row.PlanType = plan;
+        calc(row);
+        EXPECT_NE(row.Times[1], 0) << Ord(plan);
+    }
+
+    rated.SetInActive(true);
+    calc(row);
+    EXPECT_EQ(row.Times[1], 0);
+    EXPECT_EQ(row.Costs[1], 0);
+    EXPECT_EQ(row.AvgDailyFactors[1], 0);
+}
+
+TEST_F(CalcElementsTest, DailyRowsCountPeriodicStatesOnlyInAWorkPlan)
+{
+    TCalcElement &row = freqRow(K::fptDaily, 1, PT::ptNone);
+    calc(row);
+    EXPECT_NE(row.Times[1], 0);
+    EXPECT_EQ(row.Times[7] + row.Times[8] + row.Times[9], 0);
+    rated.workPlan = true;
+    calc(row);
+    EXPECT_DOUBLE_EQ(row.Times[7], occ(K::fptDaily, 7, 1) * 100);
+    EXPECT_NE(row.Times[7] + row.Times[8] + row.Times[9], 0);
+    // Header rows are never calculated.
+    rows().CalcAll();
+    EXPECT_EQ(rows().GetElement(0)->GetMaxAvgDailyFactor(), 0);
+}
+
+// The frequency a row calculates with is the one looked up, not a new reading of its text.
+TEST_F(CalcElementsTest, TheLookedUpFrequencyIsKeptBesideItsText)
+{
+    TElementInput in;
+    in.ItemType = IT::itObject;
+    in.ObjectType = OT::otInventory;
+    in.OID = -5;
+    in.GlobalFreqText = QStringLiteral("anything");
+    in.GlobalFreqCount = 3;
+    in.GlobalFreqKind = K::fptWeekly;
+    in.GlobalPeriodType = PT::ptPeriod1;
+    const TCalcElement &row = *rows().GetElement(rows().AddElement(in));
+    std::int32_t count = 0;
+    K kind = K::fptNoPeriodType;
+    row.GetFreqValues(count, kind);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(kind, K::fptWeekly);
+    EXPECT_EQ(row.GetFreqPeriodConnection(), PT::ptPeriod1);
+    EXPECT_EQ(row.GlobalFreqText, QStringLiteral("anything"));
+}
+
+} // namespace
+} // namespace kv::test

@@ -1,0 +1,156 @@
+// Results of a calculation model: period times and costs with the alternative calculations,
+// production figures and the largest daily area factors.
+
+#include "app/calc/tests/CalcFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+namespace {
+
+using PT = TPeriodType;
+using OT = TObjectType;
+using WT = TWorkType;
+
+class CalcResultsTest : public CalcTest {
+protected:
+    CalcResultsTest()
+    {
+        withCalendar(model);
+        model.SetP1Days(5);
+        profile->SetPeriodDays1(7);
+    }
+    calc::TCalcElement &row(OT Type, double P1Time)
+    {
+        calc::TCalcElements &rows = model.GetElements();
+        rows.NextNewRecID();
+        calc::TElementInput in;
+        in.ItemType = TItemType::itObject;
+        in.ObjectType = Type;
+        in.WorkType = WT::wtCleaning;
+        in.OID = rows.GetNewRecCounter();
+        calc::TCalcElement &r = *rows.GetElement(rows.AddElement(in));
+        r.Times[1] = P1Time;
+        return r;
+    }
+};
+
+TEST_F(CalcResultsTest, AlternativeCalculationsCountForInventoryCleaningOnly)
+{
+    ASSERT_EQ(model.GetReelP1Days(), 5);
+    model.GetSimpleCalcInfo().SetDailyP1Time(2);
+    EXPECT_NEAR(model.GetSimpleBasedTime(PT::ptPeriod1), 142.857, 1e-3); // 2 x 100 x 5 / 7
+    EXPECT_EQ(model.GetSimpleBasedTime(PT::ptPeriod2), 0);
+    const double simple = model.GetSimpleBasedTime(PT::ptPeriod1);
+    struct Case {
+        OT type;
+        WT work;
+        bool included;
+    };
+    for (const Case &c : {Case{OT::otAllObjects, WT::wtAllTypes, true}, Case{OT::otInventory, WT::wtAllTypes, true},
+                          Case{OT::otInventory, WT::wtCleaning, true}, Case{OT::otFloor, WT::wtAllTypes, false},
+                          Case{OT::otAllObjects, WT::wtTechnical, false}})
+        EXPECT_DOUBLE_EQ(model.GetPeriodTime(PT::ptPeriod1, c.type, c.work), c.included ? simple : 0)
+            << Ord(c.type) << " " << Ord(c.work);
+    EXPECT_DOUBLE_EQ(model.GetPeriodsTime(TPeriodTypes{PT::ptPeriod1, PT::ptPeriod2}, OT::otAllObjects, WT::wtAllTypes),
+                     simple);
+
+    // The factor chain, and the switch and an inactive model giving nothing.
+    model.SetFactorInv(150);
+    model.SetWorkSpeedCleaning(50);
+    EXPECT_DOUBLE_EQ(model.GetAltCalcFactor(PT::ptPeriod1), 3);
+    EXPECT_DOUBLE_EQ(model.GetSimpleBasedTime(PT::ptPeriod1), simple * 3);
+    model.SetCalcSimpleBasedTime(false);
+    EXPECT_EQ(model.GetSimpleBasedTime(PT::ptPeriod1), 0);
+    model.SetCalcSimpleBasedTime(true);
+    model.SetInActive(true);
+    EXPECT_EQ(model.GetSimpleBasedTime(PT::ptPeriod1), 0);
+}
+
+// A negative alternative cost is scaled like a positive one.
+TEST_F(CalcResultsTest, AlternativeCostsAreScaledWhateverTheirSign)
+{
+    model.SetAreaNetto(50);
+    const double occ = model.GetAltOccurrences(PT::ptPeriod1, 0);
+    ASSERT_GT(occ, 0);
+    for (double cost : {10.0, -10.0}) {
+        model.GetSimpleCalcInfo().SetDailyP1Cost(cost);
+        model.GetAreaCalcInfo().SetDailyP1Cost(cost);
+        EXPECT_DOUBLE_EQ(model.GetSimpleBasedCost(PT::ptPeriod1), cost * occ / 100) << cost;
+        EXPECT_DOUBLE_EQ(model.GetAreaBasedCost(PT::ptPeriod1), cost * occ * 50 / 100) << cost;
+    }
+    EXPECT_DOUBLE_EQ(model.GetAltOccurrences(PT::ptSpring, 2), 100);
+    EXPECT_EQ(model.GetAltOccurrences(PT::ptPeriod1Trim2, 0), 0);
+    calc::TCalcModel bare;
+    EXPECT_EQ(bare.GetAltOccurrences(PT::ptSpring, 0), 0);
+}
+
+TEST_F(CalcResultsTest, ProductionFigures)
+{
+    model.SetAreaNetto(100);
+    calc::TCalcElement &floor = row(OT::otFloor, 3000);
+    floor.AvgDailyFactors[1] = 0.5;
+    EXPECT_DOUBLE_EQ(model.GetWorkingArea(PT::ptPeriod1, OT::otFloor, WT::wtCleaning), 100);
+    EXPECT_DOUBLE_EQ(model.GetProductionArea(PT::ptPeriod1, OT::otFloor, WT::wtCleaning), 200);
+    EXPECT_DOUBLE_EQ(model.GetAvgWorkingArea(PT::ptPeriod1, OT::otFloor, WT::wtCleaning), 50);
+    EXPECT_DOUBLE_EQ(model.GetAvgProductionArea(PT::ptPeriod1, OT::otFloor, WT::wtCleaning), 100);
+    EXPECT_DOUBLE_EQ(model.GetAvgWorkingArea(PT::ptPeriod1, OT::otFloor, WT::wtCleaning, 0), 0);
+    EXPECT_EQ(model.GetProductionArea(PT::ptPeriod2, OT::otFloor, WT::wtCleaning), 0); // time 0
+    EXPECT_EQ(model.GetWorkingArea(-1.0), 0);
+
+    row(OT::otWall, 0).AvgDailyFactors[9] = 0.25;
+    EXPECT_DOUBLE_EQ(model.GetAvgDailyAreaFactorP1(), 0.5);
+    EXPECT_DOUBLE_EQ(model.GetAvgDailyAreaFactorSpring(), 0.25);
+    EXPECT_EQ(model.GetAvgDailyAreaFactorP3Trim(), 0);
+}
+
+// Plain display formats: times in hours, costs with two decimals, square feet and feet.
+class PlainFormats : public calc::ICalcDisplayFormats {
+public:
+    QString FormatTime(double Value, TDBType) const override { return QString::number(Value / 6000) + "h"; }
+    QString FormatCost(double Value, TDBType) const override { return QString::number(Value, 'f', 2); }
+    QString LocalizeUnitText(const QString &Unit) const override { return Unit + "(ft)"; }
+    double AreaToShownUnit(double Value) const override { return Value * 10; }
+    double LengthToShownUnit(double Value) const override { return Value * 3; }
+};
+
+class PlainAccess : public calc::IKeyFigureAccess {
+public:
+    bool readable = false;
+    bool KeyFiguresReadable() const override { return readable; }
+};
+
+TEST_F(CalcResultsTest, ShownTextsNeedTheKeyFigureRight)
+{
+    calc::TCalcElements &rows = model.GetElements();
+    EXPECT_EQ(rows.GetShownTimeText(PT::ptPeriod1, 6000), QStringLiteral("[Hidden]")); // no user at all
+    PlainFormats formats;
+    PlainAccess access;
+    model.SetDisplayFormats(&formats);
+    model.SetKeyFigureAccess(&access);
+    EXPECT_EQ(rows.GetShownTimeText(PT::ptPeriod1, 6000), QStringLiteral("[Hidden]"));
+    EXPECT_EQ(rows.GetShownCostText(PT::ptNone, 5), QStringLiteral("[Hidden]"));
+    access.readable = true;
+    EXPECT_EQ(rows.GetShownTimeText(PT::ptPeriod1, 12000), QStringLiteral("2h"));
+    EXPECT_EQ(rows.GetShownCostText(PT::ptNone, 5), QStringLiteral("5.00"));
+
+    model.SetAreaNetto(2);
+    model.SetHeight(4);
+    using PA = TParameterType;
+    EXPECT_DOUBLE_EQ(rows.CalcShownAmount(PA::ptAreaBased, PA::ptHeightBased, 1, TRoundType::rtNotRounded), 20 * 12);
+    EXPECT_DOUBLE_EQ(rows.CalcAmount(PA::ptAreaBased, PA::ptHeightBased, 1, TRoundType::rtNotRounded), 8);
+    calc::TCalcElement &floor = row(OT::otFloor, 0);
+    floor.UnitText = QStringLiteral("m2");
+    EXPECT_EQ(floor.GetShownUnitText(), QStringLiteral("m2"));
+    floor.ParameterA = PA::ptAreaBased;
+    EXPECT_EQ(floor.GetShownUnitText(), QStringLiteral("m2(ft)"));
+
+    floor.Times[2] = 1;
+    floor.Times[Ord(PT::ptPeriod1Trim3)] = 4;
+    model.SetSelectedTrimRoundsShown(TTrimRoundTypes{TTrimRoundType::trTrimRound1, TTrimRoundType::trTrimRound3});
+    EXPECT_DOUBLE_EQ(floor.GetShownTrimTime(PT::ptPeriod1), 5);
+    EXPECT_EQ(floor.GetShownTrimTime(PT::ptPeriod2), 0);
+}
+
+} // namespace
+} // namespace kv::test
