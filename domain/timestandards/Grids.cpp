@@ -15,6 +15,7 @@ KV_IMPLEMENT_CLASS(TGrid, TBaseObject, KV_FACTORY(TGrid),
                    kv::Published("GridIndex", &TGrid::GetGridIndex, &TGrid::SetGridIndex),
                    kv::Published("FillColor", &TGrid::GetFillColor, &TGrid::SetFillColor),
                    kv::Published("GridBackColor", &TGrid::GetGridBackColor, &TGrid::SetGridBackColor),
+                   kv::PublishedReadOnly("Bitmap", &TGrid::GetBitmapPicture),
                    kv::Published("UpdateOwnerList", &TGrid::GetUpdateOwnerList, &TGrid::SetUpdateOwnerList),
                    kv::Published("GridLocked", &TGrid::GetGridLocked, &TGrid::SetGridLocked))
 KV_IMPLEMENT_CLASS(TSystemGrid, TGrid, KV_FACTORY(TSystemGrid))
@@ -23,7 +24,13 @@ KV_IMPLEMENT_CLASS(TSystemGridList, TGridList, KV_FACTORY(TSystemGridList))
 
 // --- TGrid ---------------------------------------------------------------------------------------
 
-TGrid::TGrid(TBaseObject *AOwner, std::int32_t AOID) : TBaseObject(AOwner, AOID) {}
+TGrid::TGrid(TBaseObject *AOwner, std::int32_t AOID) : TBaseObject(AOwner, AOID)
+{
+    m_bitmap.OnChange = [this] {
+        Init();
+        Update();
+    };
+}
 
 TColor TGrid::GetFillColor() const { EnsureInit(); return m_fillColor; }
 TColor TGrid::GetGridBackColor() const { EnsureInit(); return m_gridBackColor; }
@@ -62,20 +69,19 @@ const QImage &TGrid::GetBitmap()
     Init();
     if (!GetInitializing())
         DrawDefaultGrid();
-    return m_bitmap;
+    return m_bitmap.Image();
 }
 
 void TGrid::SetBitmap(const QImage &Value)
 {
     Init();
-    m_bitmap = Value;
-    Update();
+    m_bitmap.Assign(Value);
 }
 
 QImage TGrid::GetDrawBitmap()
 {
     Init();
-    return m_bitmap.copy();
+    return m_bitmap.Image().copy();
 }
 
 bool TGrid::GetOnlyColor() const { return GetGridBackColor() == clNone && GetFillColor() >= 0; }
@@ -132,13 +138,14 @@ TGrid *TGrid::SetAsSystem()
 
 void TGrid::DrawDefaultGrid()
 {
-    if (m_bitmap.width() != 0 || m_fillColor == clNone)
+    if (m_bitmap.Image().width() != 0 || m_fillColor == clNone)
         return;
     BeginInit();
-    m_bitmap = QImage(16, 16, QImage::Format_ARGB32);
+    QImage image(16, 16, QImage::Format_ARGB32);
     // TColor keeps red in the low byte.
     const auto c = std::uint32_t(m_fillColor);
-    m_bitmap.fill(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+    image.fill(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+    m_bitmap.SetImage(image);
     EndInit();
 }
 
@@ -158,7 +165,7 @@ TGrid *TGrid::CreateGridFromDBTable(TDataBaseTable &Table, std::int32_t IDX)
         QImage image;
         // A broken image leaves the pattern without bitmap.
         if (Table.GetFieldAsBitmap(row, col("Bitmap"), image))
-            grid->m_bitmap = image;
+            grid->m_bitmap.SetImage(image);
     }
     grid->EndInit();
     grid->SetLoaded(true);
@@ -209,7 +216,7 @@ void TGrid::AssignTo(TBaseObject *Source)
     if (persistent)
         SetPersistent(false);
     src->Init();
-    m_bitmap = src->m_bitmap;
+    m_bitmap.SetImage(src->m_bitmap.Image());
     m_gridBackColor = src->m_gridBackColor;
     m_fillColor = src->m_fillColor;
     m_gridIndex = src->m_gridIndex;

@@ -5,6 +5,7 @@
 // "[Inactive]"; each customer holds patterns of its own that override them.
 
 #include "domain/core/BaseLists.h"
+#include "domain/core/Bitmap.h"
 #include "domain/vocabulary/ParameterTypes.h"
 
 #include <QImage>
@@ -53,6 +54,8 @@ public:
     void SetBitmap(const QImage &Value);
     // A copy of the image for drawing; the caller owns it.
     QImage GetDrawBitmap();
+    // The owned picture as published ("Bitmap"): streaming into it saves the pattern.
+    TBitmap *GetBitmapPicture() const { return &m_bitmap; }
 
     // GridBackColor -1 and FillColor 0 or more: a plain colour fill.
     bool GetOnlyColor() const;
@@ -93,7 +96,7 @@ protected:
 private:
     void updateOwnerList();
 
-    QImage m_bitmap;
+    mutable TBitmap m_bitmap; // published through a const getter, as sub-objects are
     TColor m_fillColor = clWhite;
     TColor m_gridBackColor = clNone;
     TGridIndex m_gridIndex = 0;

@@ -1,5 +1,8 @@
 #include "domain/timestandards/tests/TimeStandardFixture.h"
 
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/ComponentStream.h"
+
 #include <QBuffer>
 #include <QImageWriter>
 
@@ -65,6 +68,44 @@ TEST_F(Patterns, StoredPicturesAreDecodedWithinTheAllocationLimit)
         EXPECT_EQ(grid->GetUserID(), QStringLiteral("P"));
         grid->Free();
     }
+}
+
+// The picture travels in the component stream as "Bitmap.Data"; reading it saves the pattern.
+TEST_F(Patterns, ThePictureRoundTripsThroughTheComponentStream)
+{
+    auto *source = static_cast<TGrid *>(TBaseObject::CreateInstance(TGrid::StaticClassInfo(), nullptr, 7));
+    auto *target = static_cast<TGrid *>(TBaseObject::CreateInstance(TGrid::StaticClassInfo(), nullptr, 8));
+    const auto freeGrids = OnScopeExit([&] { source->Free(); target->Free(); });
+    for (TGrid *g : {source, target}) {
+        g->SetLoaded(true);
+        g->SetUserID(QStringLiteral("P%1").arg(g->GetOID()));
+        g->SetFillColor(clNone); // bitmap only: no default fill is drawn
+    }
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    image.setPixelColor(2, 1, Qt::yellow);
+    source->SetBitmap(image);
+
+    const QByteArray stream = WriteComponentStream(*source);
+    EXPECT_TRUE(ComponentStreamToText(stream).contains("Bitmap.Data = {"));
+    TMemoryProxy &grids = proxy(TGrid::StaticClassInfo());
+    grids.ClearCalls();
+    ReadComponentStream(stream, *target);
+    EXPECT_EQ(target->GetBitmap().convertToFormat(QImage::Format_ARGB32), image);
+    ASSERT_FALSE(grids.Calls().empty());
+    EXPECT_EQ(grids.Calls().back().Op, QStringLiteral("Update"));
+    EXPECT_EQ(grids.Calls().back().Obj, target);
+
+    // No picture, no data; damaged data is refused and keeps the picture.
+    auto *empty = static_cast<TGrid *>(TBaseObject::CreateInstance(TGrid::StaticClassInfo(), nullptr, 9));
+    const auto freeEmpty = OnScopeExit([&] { empty->Free(); });
+    empty->SetLoaded(true);
+    empty->SetFillColor(clNone);
+    EXPECT_FALSE(ComponentStreamToText(WriteComponentStream(*empty)).contains("Bitmap"));
+    QByteArray damaged = ComponentStreamToText(stream);
+    damaged.replace("89504E47", "00000000");
+    EXPECT_THROW(ReadComponentStream(ComponentTextToStream(damaged), *target), EReadError);
+    EXPECT_EQ(target->GetBitmap().convertToFormat(QImage::Format_ARGB32), image);
 }
 
 TEST_F(Patterns, AnObjectWithoutCustomerCreatesNoPatternInAnEmptySystemList)
