@@ -7,6 +7,7 @@ namespace kv {
 KV_IMPLEMENT_CLASS(TPlan, TRelation, KV_FACTORY(TPlan),
                    kv::Published("PlanType", &TPlan::GetPlanType, &TPlan::SetPlanType),
                    kv::Published("InActive", &TPlan::GetInActive, &TPlan::SetInActive))
+KV_IMPLEMENT_CLASS(TPlanList, TBaseList, KV_FACTORY(TPlanList))
 KV_IMPLEMENT_CLASS(TCustomerPlan, TBaseObject, KV_FACTORY(TCustomerPlan),
                    kv::Published("PlanType", &TCustomerPlan::GetPlanType, &TCustomerPlan::SetPlanType),
                    kv::Published("NeedsRecalc", &TCustomerPlan::GetNeedsRecalc, &TCustomerPlan::SetNeedsRecalc))
@@ -32,6 +33,41 @@ void TPlan::SetInActive(bool Value)
         return;
     m_inActive = Value;
     Update();
+}
+
+TPlan *TPlanList::FindPlan(TPlanType PlanType)
+{
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (GetItems(i)->GetPlanType() == PlanType)
+            return GetItems(i);
+    return nullptr;
+}
+
+TPlan *TPlanList::addPlan(TPlanType PlanType)
+{
+    auto *plan = static_cast<TPlan *>(Add());
+    plan->SetPlanType(PlanType);
+    return plan;
+}
+
+TPlan *TPlanList::GetActivePlan()
+{
+    auto *level = dynamic_cast<TLevel *>(OwnerRef());
+    const TPlanType active = level ? level->GetActivePlanType() : TPlanType::ptNoPlanType;
+    if (TPlan *found = FindPlan(active))
+        return found;
+    return addPlan(active);
+}
+
+TPlan *TPlanList::GetPlan(TPlanType PlanType)
+{
+    if (TPlan *found = FindPlan(PlanType))
+        return found;
+    auto *level = dynamic_cast<TLevel *>(OwnerRef());
+    TCustomer *customer = level ? level->GetCustomerLevel() : nullptr;
+    if (!customer || !customer->PlanTypeUsed(PlanType))
+        return nullptr;
+    return addPlan(PlanType);
 }
 
 TPlanType TCustomerPlan::GetPlanType() const { EnsureInit(); return m_planType; }

@@ -27,6 +27,28 @@ private:
     bool m_inActive = false;
 };
 
+// A level's plans, one per plan type.
+class TPlanList : public TBaseList {
+    KV_CLASS(TPlanList)
+public:
+    using TBaseList::TBaseList;
+
+    TPlan *GetItems(int Index) { return static_cast<TPlan *>(GetItem(Index)); }
+    // The first plan of PlanType; nullptr when none.
+    TPlan *FindPlan(TPlanType PlanType);
+    // The plan of the owning level's active plan type, added when missing (never nullptr).
+    TPlan *GetActivePlan();
+    // FindPlan, or a plan of PlanType added when the owning level's customer uses that type;
+    // nullptr otherwise.
+    TPlan *GetPlan(TPlanType PlanType);
+
+protected:
+    ~TPlanList() override = default;
+
+private:
+    TPlan *addPlan(TPlanType PlanType);
+};
+
 class TCustomerPlan : public TBaseObject {
     KV_CLASS(TCustomerPlan)
 public:

@@ -65,6 +65,9 @@ public:
     void BeginCalc(bool Flag);
     void EndCalc();
     int CalcCount() const { return m_calcCount; }
+    // The sum of the entries' times; true when some entry's time is above 0.
+    double GetTotalTime();
+    bool AnyTime();
 
 protected:
     ~TTimeCostPTList() override = default;
@@ -93,7 +96,59 @@ private:
 
 KV_SUM_KIND(TDepartmentSum, TDepartmentSumList)
 KV_SUM_KIND(TDepartmentTotalSum, TDepartmentTotalSumList)
-KV_SUM_KIND(TLevelSum, TLevelSumList)
+#undef KV_SUM_KIND
+
+// A level's own sum; it may be assigned to a work plan of the customer.
+class TLevelSum : public TTimeCost {
+    KV_CLASS(TLevelSum)
+public:
+    using TTimeCost::TTimeCost;
+
+    // The work plan the sum is planned in; nullptr while unassigned. Not owned: work plans belong
+    // to the customer's list, which outlives the sums of its levels.
+    TBaseObject *GetWorkPlan() const { return m_workPlan; }
+    // Stores Value and tells the level's work-plan list to rebuild.
+    void SetWorkPlan(TBaseObject *Value);
+
+protected:
+    ~TLevelSum() override = default;
+
+private:
+    TBaseObject *m_workPlan = nullptr;
+};
+
+class TLevelSumList : public TTimeCostPTList {
+    KV_CLASS(TLevelSumList)
+public:
+    using TTimeCostPTList::TTimeCostPTList;
+
+    TLevelSum *GetItems(int Index) { return static_cast<TLevelSum *>(GetItem(Index)); }
+    // The basis (btBasis) or basis-and-trim time of the entries planned in WorkPlan, and their
+    // number. Trim rounds are told apart by their period type.
+    double GetBasisTrimTime(const TBaseObject *WorkPlan, TBasisTrimType Type);
+    int GetBasisTrimRepresentation(const TBaseObject *WorkPlan, TBasisTrimType Type);
+
+protected:
+    ~TLevelSumList() override = default;
+};
+
+#define KV_SUM_KIND(Entry, List)                                                                   \
+    class Entry : public TTimeCost {                                                               \
+        KV_CLASS(Entry)                                                                            \
+    public:                                                                                        \
+        using TTimeCost::TTimeCost;                                                                \
+                                                                                                   \
+    protected:                                                                                     \
+        ~Entry() override = default;                                                               \
+    };                                                                                             \
+    class List : public TTimeCostPTList {                                                          \
+        KV_CLASS(List)                                                                             \
+    public:                                                                                        \
+        using TTimeCostPTList::TTimeCostPTList;                                                    \
+                                                                                                   \
+    protected:                                                                                     \
+        ~List() override = default;                                                                \
+    };
 KV_SUM_KIND(TLevelTotalSum, TLevelTotalSumList)
 #undef KV_SUM_KIND
 
