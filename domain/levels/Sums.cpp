@@ -107,9 +107,12 @@ void TLevelSum::SetWorkPlan(TBaseObject *Value)
     if (m_workPlan == Value)
         return;
     m_workPlan = Value;
-    if (TBaseObject *list = OwnerRef())
-        if (auto *level = dynamic_cast<TLevel *>(list->OwnerRef()))
-            level->GetWorkPlanList()->Change();
+    TBaseObject *owner = OwnerRef();
+    auto *level = dynamic_cast<TLevel *>(owner);
+    if (!level && GetOwnerList())
+        level = dynamic_cast<TLevel *>(GetOwnerList()->OwnerRef());
+    if (level)
+        level->GetWorkPlanList()->Change();
 }
 
 namespace {

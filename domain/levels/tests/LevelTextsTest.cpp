@@ -66,8 +66,7 @@ TEST_F(LevelTextsTest, PlaceholdersFillFromParametersAndDepartments)
     p->SetValue(7, 0);
     EXPECT_EQ(room->FormattingDisplayText(QStringLiteral("Room~7~^ (~ m2)^"), false), QStringLiteral("Room"));
 
-    TDepartment *dep = static_cast<TDepartment *>(customer->GetDepartmentListA()->Add());
-    dep->SetUserID(QStringLiteral("D1"));
+    TDepartment *dep = department(customer, TDepartmentType::dtDepA, QStringLiteral("D1"));
     dep->SetText(QStringLiteral("Sales"));
     room->SetDepartmentA(dep);
     room->SetText(QStringLiteral("~51~"));

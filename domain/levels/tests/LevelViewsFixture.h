@@ -6,6 +6,9 @@
 #include "domain/levels/WorkPlans.h"
 #include "domain/levels/tests/LevelTreeFixture.h"
 #include "domain/levels/tests/RecordDoubles.h"
+#include "domain/quality/QualityProfiles.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/RoomGrps.h"
 #include "domain/users/Users.h"
 #include "platform/ui/Ports.h"
 
@@ -17,7 +20,9 @@ protected:
     {
         for (const TClassInfo *cls : {&TTestParameterInfo::StaticClassInfo(), &TTestWPParameterInfo::StaticClassInfo(),
                                       &TTestFactorInfo::StaticClassInfo(), &TWorkPlan::StaticClassInfo(),
-                                      &TPeriodProfile::StaticClassInfo()}) {
+                                      &TPeriodProfile::StaticClassInfo(), &TRoomGrp::StaticClassInfo(),
+                                      &TServiceProfile::StaticClassInfo(), &TQualityProfile::StaticClassInfo(),
+                                      &TFreqProfile::StaticClassInfo(), &THygienicRoomType::StaticClassInfo()}) {
             mappers.AddProxy(*cls);
             registered.push_back(cls);
         }
@@ -49,6 +54,15 @@ protected:
         return level;
     }
     TCustomer *storedCustomer() { return static_cast<TCustomer *>(stored(nullptr, TLevelType::ltCustomer)); }
+    // A new department of dimension Type in Customer's list.
+    static TDepartment *department(TCustomer *Customer, TDepartmentType Type, const QString &UserID)
+    {
+        TDepartmentList *list = Customer->DepartmentList(Type);
+        list->SetLoaded(true);
+        auto *dep = static_cast<TDepartment *>(list->Add());
+        dep->SetUserID(UserID);
+        return dep;
+    }
     TTestParameterInfo *params(TLevel *Level)
     {
         auto *p = static_cast<TTestParameterInfo *>(

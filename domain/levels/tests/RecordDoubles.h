@@ -48,7 +48,7 @@ public:
     using TFactorInfo::TFactorInfo;
     template <int N> int Get() const { return m_values[N]; }
     template <int N> void Set(int V) { m_values[N] = V; }
-    void SetAll(int V) { m_values.fill(V); }
+    void SetValue(int N, int V) { m_values.at(std::size_t(N)) = V; }
 
 protected:
     ~TTestFactorInfo() override = default;
