@@ -87,7 +87,7 @@ double TLevel::ValueFromParameterType(TParameterType ParameterType)
     if (ord == 36)
         return GetWallPercentage();
     if (ord >= 37 && ord <= 43)
-        return RecordValue(GetFactorInfo(), QLatin1String(FactorNames[ord - 37]));
+        return RecordValue(GetFactorInfo(), QLatin1String(FactorNames[ord - 37]), 100);
     if (ord >= 44 && ord <= 54) {
         TCustomer *customer = GetCustomerLevel();
         return customer ? customer->GetPersonalSupp()->Get(CustomerFactorOrder[ord - 44]) : 0.0;

@@ -106,7 +106,9 @@ double TLevel::GetAreaActive()
 double TLevel::GetAccuFactor(TObjectType ObjectType, TPlanType PlanType)
 {
     const int ot = Ord(ObjectType);
-    const double own = ot >= 1 && ot <= 7 ? detail::RecordValue(GetFactorInfo(), QLatin1String(FactorNames[ot])) / 100 : 0;
+    // A factor record starts at 100 % for every object type.
+    const double own =
+        ot >= 1 && ot <= 7 ? detail::RecordValue(GetFactorInfo(), QLatin1String(FactorNames[ot]), 100) / 100 : 0;
     if (Ord(GetLevelType()) <= Ord(TLevelType::ltCustomer))
         return own;
     TLevel *owner = GetParentLevel();

@@ -7,11 +7,11 @@
 
 namespace kv::detail {
 
-// The value of property Name of Record; 0 without a record or such a property.
-inline double RecordValue(const TBaseObject *Record, const QString &Name)
+// The value of property Name of Record; Default without a record or such a property.
+inline double RecordValue(const TBaseObject *Record, const QString &Name, double Default = 0)
 {
     if (!Record || !IsPublishedProp(*Record, Name))
-        return 0;
+        return Default;
     return GetPropValue(*Record, Name).toDouble();
 }
 

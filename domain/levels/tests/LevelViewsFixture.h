@@ -48,6 +48,7 @@ protected:
         level->LoadLevelType(Type);
         level->EndInit();
         level->GetLevelList()->SetLoaded(true);
+        level->GetPlanList()->SetLoaded(true); // a new level has no stored plans
         level->SetUserID(UserID.isEmpty() ? QStringLiteral("S%1").arg(nextOID) : UserID);
         if (Owner)
             Owner->GetLevelList()->Add(level, true);
