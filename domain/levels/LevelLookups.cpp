@@ -12,6 +12,7 @@
 #include "domain/levels/Sums.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/RoomGrps.h"
 #include "domain/timestandards/ServiceInfos.h"
@@ -200,39 +201,51 @@ bool TLevel::BaseObjectConnection(TBaseObject *Obj)
     if (!Obj)
         return false;
     // Every candidate of Obj's class is asked: the ten department slots, the two basis models, the
-    // floor line and its slots all share a class, and a later one may be the link.
+    // floor line and its slots all share a class, and a later one may be the link. A getter is
+    // called only when its declared class can hold an object of Obj's class.
+    const TClassInfo *objClass = Obj->ClassType();
     bool sameClassSeen = false;
-    auto candidate = [&](TBaseObject *C) {
-        if (!C || C->ClassType() != Obj->ClassType())
+    auto candidate = [&](const TClassInfo &Declared, auto Get) {
+        if (!objClass->InheritsFrom(&Declared))
+            return false;
+        TBaseObject *c = Get();
+        if (!c || c->ClassType() != objClass)
             return false;
         sameClassSeen = true;
-        return BaseObjectCompare(Obj, C);
+        return BaseObjectCompare(Obj, c);
     };
-    auto *model = dynamic_cast<TBasisModel *>(GetBasisModel());
-    if (candidate(GetBasisModel()) || candidate(GetWPBasisModel()))
+    const TClassInfo &model = TBasisModel::StaticClassInfo();
+    if (candidate(model, [&] { return GetBasisModel(); }) || candidate(model, [&] { return GetWPBasisModel(); }))
         return true;
-    if (model && candidate(model->GetRoomGrp()))
+    if (candidate(TRoomGrp::StaticClassInfo(), [&]() -> TBaseObject * {
+            auto *m = dynamic_cast<TBasisModel *>(GetBasisModel());
+            return m ? m->GetRoomGrp() : nullptr;
+        }))
         return true;
-    if (candidate(GetActiveBasisSet()) || candidate(GetCustomerLevel()))
+    if (candidate(TBasisSet::StaticClassInfo(), [&] { return GetActiveBasisSet(); }) ||
+        candidate(TCustomer::StaticClassInfo(), [&]() -> TBaseObject * { return GetCustomerLevel(); }))
         return true;
     for (int d = 1; d <= DepartmentDimensionCount; ++d)
-        if (candidate(Department(TDepartmentType(d))))
+        if (candidate(TDepartment::StaticClassInfo(), [&]() -> TBaseObject * { return Department(TDepartmentType(d)); }))
             return true;
-    if (TFloorRelationList *floors = GetFloorRelationList()) {
-        if (candidate(floors->GetFloorRelation()))
+    if (objClass->InheritsFrom(&TFloorRelation::StaticClassInfo())) {
+        TFloorRelationList *floors = GetFloorRelationList();
+        const TClassInfo &line = TFloorRelation::StaticClassInfo();
+        if (candidate(line, [&]() -> TBaseObject * { return floors->GetFloorRelation(); }))
             return true;
         for (int t = Ord(TModelFloorType::mftNormalMet1P1); t <= Ord(TModelFloorType::mftSpringMet2); ++t)
-            if (candidate(floors->GetRelation(TModelFloorType(t))))
+            if (candidate(line, [&]() -> TBaseObject * { return floors->GetRelation(TModelFloorType(t)); }))
                 return true;
     }
-    if (candidate(GetHygienicRoomType()))
+    if (candidate(THygienicRoomType::StaticClassInfo(), [&] { return GetHygienicRoomType(); }))
         return true;
     if (TServiceInfo *service = GetServiceInfo()) {
-        if (candidate(service->GetServiceProfile()) ||
-            candidate(service->GetQualityProfile()))
+        if (candidate(TServiceProfile::StaticClassInfo(), [&]() -> TBaseObject * { return service->GetServiceProfile(); }) ||
+            candidate(TQualityProfile::StaticClassInfo(), [&]() -> TBaseObject * { return service->GetQualityProfile(); }))
             return true;
         for (int t = Ord(TObjectType::otInventory); t <= Ord(TObjectType::otOutdoor); ++t)
-            if (candidate(service->GetFreqProfile(TObjectType(t))))
+            if (candidate(TFreqProfile::StaticClassInfo(),
+                          [&]() -> TBaseObject * { return service->GetFreqProfile(TObjectType(t)); }))
                 return true;
     }
     if (sameClassSeen)
