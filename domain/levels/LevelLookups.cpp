@@ -10,6 +10,7 @@
 #include "domain/levels/Plans.h"
 #include "domain/levels/RecordValues.h"
 #include "domain/levels/Sums.h"
+#include "domain/levels/WorkPlans.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
@@ -19,6 +20,8 @@
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 #include "platform/ui/Ports.h"
+
+#include <array>
 
 namespace kv {
 
@@ -261,6 +264,156 @@ bool TLevel::BaseObjectConnection(TBaseObject *Obj)
         if (list && list->ItemExists(Obj))
             return true;
     return false;
+}
+
+// --- Floor line, service profile, furnishing --------------------------------------------------------
+
+TFloorRelation *TLevel::CreateFloorRelation()
+{
+    auto *line = static_cast<TFloorRelation *>(GetFloorRelationList()->Add());
+    line->SetFloorRelatedType(TModelFloorType::mftFloor);
+    line->SetItemType(TItemType::itObject);
+    return line;
+}
+
+void TLevel::SetNewFloor(TBaseObject *Floor)
+{
+    TFloorRelation *line = GetFloorRelation();
+    if (Floor) {
+        if (!line)
+            line = CreateFloorRelation();
+        line->SetRelation(Floor);
+        line->SetPlanType(TPlanType::ptAllPlanTypes);
+    } else if (line) {
+        line->Delete();
+    }
+    Update();
+}
+
+void TLevel::SetNewServiceProfileRelation(TServiceProfile *Profile)
+{
+    if (TUserList::GetTemporaryBehaviours().SetDataOnLevelFromServiceProfile)
+        GetServiceInfo()->SetNewServiceProfile(Profile);
+    else
+        GetServiceInfo()->SetServiceProfile(Profile);
+}
+
+namespace {
+
+// The six lists other than the floor list, in the order the questions visit them.
+std::array<TRelationList *, 6> furnishingLists(TObjectRelation &Owner)
+{
+    return {Owner.GetSuppTimeRelationList(), Owner.GetInventoryRelationList(), Owner.GetWallRelationList(),
+            Owner.GetCeilingRelationList(),  Owner.GetWindowRelationList(),    Owner.GetOutdoorRelationList()};
+}
+
+bool anyFurnishing(TBaseObject *Owner)
+{
+    auto *owner = dynamic_cast<TObjectRelation *>(Owner);
+    if (!owner)
+        return false;
+    for (TRelationList *list : furnishingLists(*owner))
+        if (list && list->GetCount() > 0)
+            return true;
+    return false;
+}
+
+QString recordText(const TBaseObject *Record, const QString &Name)
+{
+    if (!Record || !IsPublishedProp(*Record, Name))
+        return {};
+    return GetPropValue(*Record, Name).toString();
+}
+
+} // namespace
+
+bool TLevel::GetObjectsOnModel() { return anyFurnishing(GetBasisModel()) || anyFurnishing(GetWPBasisModel()); }
+
+void TLevel::DeleteAllObjectsOnLevel()
+{
+    for (TRelationList *list : furnishingLists(*this))
+        while (list && list->GetCount() > 0)
+            list->GetItem(0)->Delete();
+}
+
+QString TLevel::GetParameterText(int N)
+{
+    auto *model = dynamic_cast<TBasisModel *>(GetBasisModel());
+    return model ? recordText(model->GetParameterTextInfo(), QStringLiteral("ParameterText%1").arg(N)) : QString();
+}
+
+QString TLevel::GetWPParameterText(int N)
+{
+    auto *model = dynamic_cast<TBasisModel *>(GetWPBasisModel());
+    if (!model)
+        model = dynamic_cast<TBasisModel *>(GetBasisModel());
+    return model ? recordText(model->GetWPParameterTextInfo(), QStringLiteral("ParameterText%1").arg(N)) : QString();
+}
+
+QString TLevel::GetNIRInfoText(int Rank)
+{
+    auto *model = dynamic_cast<TBasisModel *>(GetBasisModel());
+    if (!model)
+        return {};
+    switch (Rank) {
+    case 1: return model->GetNIRInfoTextPrimary();
+    case 2: return model->GetNIRInfoTextSecondary();
+    case 3: return model->GetNIRInfoTextTertiary();
+    default: return {};
+    }
+}
+
+// --- Strata -----------------------------------------------------------------------------------------
+
+TStratum TLevel::StratificationObject(TSampleStratificationType StratificationType)
+{
+    using S = TSampleStratificationType;
+    auto of = [](TBaseObject *Obj) {
+        TStratum stratum;
+        stratum.Object = Obj;
+        if (Obj) {
+            stratum.OID = Obj->GetOID();
+            stratum.UserID = Obj->GetUserID();
+        }
+        return stratum;
+    };
+    auto mainPlan = [&]() -> TWorkPlan * {
+        TCustomer *customer = GetCustomerLevel();
+        return customer ? dynamic_cast<TWorkPlan *>(
+                              MainlyUsedWorkplan(TPeriodTypes{TPeriodType::ptPeriod1}, customer->GetActivePlanType()))
+                        : nullptr;
+    };
+    switch (StratificationType) {
+    case S::sstrQualityProfiles: return of(GetServiceInfo() ? GetServiceInfo()->GetQualityProfile() : nullptr);
+    case S::sstrHygienicLevels: {
+        // A number, not an object: the callers compare only the key.
+        auto *type = dynamic_cast<THygienicRoomType *>(GetHygienicRoomType());
+        TStratum stratum;
+        stratum.OID = type ? type->GetHygienicLevel() : 0;
+        stratum.UserID = QString::number(stratum.OID);
+        return stratum;
+    }
+    case S::sstrSupervisors: {
+        TWorkPlan *plan = mainPlan();
+        return of(plan ? plan->GetLeader() : nullptr);
+    }
+    case S::sstrRoomGroups: {
+        auto *model = dynamic_cast<TBasisModel *>(GetBasisModel());
+        return of(model ? model->GetRoomGrp() : nullptr);
+    }
+    case S::sstrBuildings: return of(GetParentObject(TLevelType::ltBuilding));
+    case S::sstrBuildingFloors: return of(GetParentObject(TLevelType::ltFloor));
+    case S::sstrWorkPlans: return of(mainPlan());
+    case S::sstrBasisModels: return of(GetBasisModel());
+    case S::sstrHygienicRoomTypes: return of(GetHygienicRoomType());
+    case S::sstrAssistants: {
+        TWorkPlan *plan = mainPlan();
+        return of(plan ? plan->GetAssistant() : nullptr);
+    }
+    default: break;
+    }
+    const TDepartmentType dep = StratificationTypeToDepartmentType(StratificationType);
+    return dep != TDepartmentType::dtNone ? of(Department(dep)) : TStratum{};
 }
 
 bool TLevel::CheckValidationOfBasisModel(bool IncludeChildren)

@@ -318,6 +318,72 @@ double TLevel::TimeAvalible(TPeriodTypes PeriodTypes, TPlanType PlanType, const 
     return total;
 }
 
+double TLevel::TimeAvalible(TPeriodType PeriodType, TBaseObject *WorkPlan)
+{
+    TWorkPlan *plan = asWorkPlan(WorkPlan);
+    return plan ? TimeAvalible(PeriodType, plan->GetPlanType(), plan->GetObjectWorkType()->GetValues()) : 0;
+}
+
+int TLevel::AnyWorkAvalible(TBaseObject *WorkPlan, TBasisTrimType BasisTrimType)
+{
+    TWorkPlan *plan = asWorkPlan(WorkPlan);
+    if (!plan)
+        return 0;
+    const bool basis = BasisTrimType == TBasisTrimType::btBasis || BasisTrimType == TBasisTrimType::btBasisAndTrim;
+    const bool trim = BasisTrimType == TBasisTrimType::btTrim || BasisTrimType == TBasisTrimType::btBasisAndTrim;
+    const TPeriodType period = plan->GetPeriodType();
+    const TPlanType planType = plan->GetPlanType();
+    auto hasTime = [&](const TObjectWorkTypeRec &Pair, TPeriodType P) {
+        TTimeCost *entry = GetSumList()->GetSum(Pair.ObjectType, Pair.WorkType, P, planType);
+        return entry && entry->GetTime() != 0;
+    };
+    std::vector<TPeriodType> rounds; // the period types of the trim rounds used in the plan's period
+    for (int r = 1; r <= 8; ++r)
+        if (UsedTrimRoundOverAll(period, TTrimRoundType(r)))
+            rounds.push_back(TrimRoundToPeriodType(TTrimRoundType(r), period));
+    int result = 0;
+    for (const TObjectWorkTypeRec &pair : plan->GetObjectWorkType()->GetValues()) {
+        bool free = basis && !TimeUsed(pair.ObjectType, period, planType, pair.WorkType);
+        if (!free && trim)
+            for (TPeriodType p : rounds)
+                if (!TimeUsed(pair.ObjectType, p, planType, pair.WorkType)) {
+                    free = true;
+                    break;
+                }
+        if (!free)
+            continue;
+        bool time = basis && hasTime(pair, period);
+        if (!time && trim)
+            for (TPeriodType p : rounds)
+                if (hasTime(pair, p)) {
+                    time = true;
+                    break;
+                }
+        result = time ? 2 : 1;
+        if (result == 2)
+            break;
+    }
+    return result;
+}
+
+bool TLevel::AnyWorkAvalible(bool IncludeMissing, TPeriodType PeriodType, TBaseObject *WorkPlan)
+{
+    TWorkPlan *plan = asWorkPlan(WorkPlan);
+    if (!plan)
+        return false;
+    bool answer = false;
+    for (const TObjectWorkTypeRec &pair : plan->GetObjectWorkType()->GetValues()) {
+        if (auto *sum = static_cast<TLevelSum *>(
+                GetSumList()->GetSum(pair.ObjectType, pair.WorkType, PeriodType, plan->GetPlanType())))
+            answer = sum->GetWorkPlan() == nullptr;
+        else if (IncludeMissing)
+            answer = false;
+        if (answer)
+            break;
+    }
+    return answer;
+}
+
 int TLevel::AnyWorkAvalible(const TObjectWorkTypeRecArray &Pairs, TPeriodTypes PeriodTypes, TPlanType PlanType)
 {
     int result = 0;

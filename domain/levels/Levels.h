@@ -11,6 +11,7 @@
 
 #include "domain/levels/Departments.h"
 #include "domain/timestandards/UObjectWorkType.h"
+#include "domain/vocabulary/InspectionEnums.h"
 #include "domain/vocabulary/ParameterTypes.h"
 #include "domain/vocabulary/StateEnums.h"
 
@@ -39,7 +40,9 @@ class TLevelWorkPlanList;
 class TPlan;
 class TPlanList;
 class TFactorInfo;
+class TFloorRelation;
 class TProgramInfo;
+class TServiceProfile;
 class TLevelSumList;
 class TLevelTotalSumList;
 class TParameterInfo;
@@ -48,6 +51,14 @@ class TTrimInfo;
 class TTrimInfo2;
 class TWPParameterInfo;
 class TLevel;
+
+// The object by which inspections sort a level into a stratum: a reference (not owned), or for
+// hygienic levels only a key and a number text.
+struct TStratum {
+    TBaseObject *Object = nullptr;
+    std::int32_t OID = 0;
+    QString UserID;
+};
 
 // The hooks of the unique-ID repair: the level being looked at, and a status line. Either may be empty.
 using TSetCurrentLevel = std::function<void(TLevel *Level)>;
@@ -330,8 +341,16 @@ public:
     // Free time: unassigned sums with time for the pairs.
     double TimeAvalible(TPeriodType PeriodType, TPlanType PlanType, const TObjectWorkTypeRecArray &Pairs);
     double TimeAvalible(TPeriodTypes PeriodTypes, TPlanType PlanType, const TObjectWorkTypeRecArray &Pairs);
+    // The first form with WorkPlan's pairs, period and plan type; 0 without a work plan.
+    double TimeAvalible(TPeriodType PeriodType, TBaseObject *WorkPlan);
     // 0 every such sum planned, 1 unplanned work without time, 2 unplanned work with time.
     int AnyWorkAvalible(const TObjectWorkTypeRecArray &Pairs, TPeriodTypes PeriodTypes, TPlanType PlanType);
+    // The same over WorkPlan's pairs in its period, basis and / or the trim rounds in use.
+    int AnyWorkAvalible(TBaseObject *WorkPlan, TBasisTrimType BasisTrimType);
+    // True when a sum of WorkPlan's pairs in PeriodType has no work-plan object at all; a missing
+    // sum counts as false with IncludeMissing.
+    bool AnyWorkAvalible(bool IncludeMissing, TPeriodType PeriodType, TBaseObject *WorkPlan);
+    int AnyWorkUsedStatus(TBaseObject *, TBasisTrimType) { return 0; }
     // True when the customer's active plan type has unplanned work with time in PeriodType.
     bool UnassignedWork(TPeriodType PeriodType);
     // The planned time of the customer's current work plan on day Day (0 Monday ... 6 Sunday) of
@@ -359,6 +378,26 @@ public:
     // Gives the level a floor line with Relation's values (made when missing); nullptr deletes the
     // floor line. One write.
     void SetNewFloorRelation(TBaseObject *Relation);
+    // Adds a floor line (mftFloor, itObject) to the floor list; answers it.
+    TFloorRelation *CreateFloorRelation();
+    // The floor line (made when missing) follows Floor with all plan types; nullptr deletes the
+    // line. One write.
+    void SetNewFloor(TBaseObject *Floor);
+    // With "Set data on level while selecting a serviceprofile." the profile's frequencies and
+    // quality profile come along; otherwise only the reference.
+    void SetNewServiceProfileRelation(TServiceProfile *Profile);
+    // True when the basis model, else the window-cleaning model, holds a line other than a floor line.
+    bool GetObjectsOnModel();
+    // Deletes every line of the six lists other than the floor list.
+    void DeleteAllObjectsOnLevel();
+    // Texts of the basis model's parameter texts (1-20), of the window-cleaning model's (1-8, the
+    // basis model's without one) and the model's hygiene-profile info texts (rank 1-3); empty
+    // without a model.
+    QString GetParameterText(int N);
+    QString GetWPParameterText(int N);
+    QString GetNIRInfoText(int Rank);
+    // The object of that stratification type (see the stratification table).
+    TStratum StratificationObject(TSampleStratificationType StratificationType);
     // The value a formula or a calculation line asks for (see the parameter-type table).
     double ValueFromParameterType(TParameterType ParameterType);
     // True when the level is linked to Obj: any candidate of Obj's exact class with Obj's user ID,

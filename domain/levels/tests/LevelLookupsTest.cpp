@@ -204,5 +204,64 @@ TEST_F(LevelLookupsTest, YesToAllRepairsTheSubtreeWithoutMoreQuestions)
     EXPECT_TRUE(room1->GetFlagPossibleUniqueIDError());
 }
 
+TEST_F(LevelLookupsTest, StrataOfALevel)
+{
+    TCustomer *customer = storedCustomer();
+    TLevel *building = stored(customer, LT::ltBuilding);
+    TLevel *floor = stored(building, LT::ltFloor);
+    TLevel *room = stored(floor, LT::ltRoom);
+    using S = TSampleStratificationType;
+    const TStratum none = room->StratificationObject(S::sstrHygienicLevels);
+    EXPECT_EQ(none.Object, nullptr);
+    EXPECT_EQ(none.OID, 0);
+    EXPECT_EQ(none.UserID, QStringLiteral("0"));
+    EXPECT_EQ(room->StratificationObject(S::sstrNIRHygieneLevels).Object, nullptr);
+    EXPECT_EQ(room->StratificationObject(S::sstrBuildings).Object, building);
+    EXPECT_EQ(room->StratificationObject(S::sstrBuildingFloors).OID, floor->GetOID());
+    TDepartment *dep = department(customer, TDepartmentType::dtDepB, QStringLiteral("B1"));
+    room->SetDepartmentB(dep);
+    EXPECT_EQ(room->StratificationObject(S::sstrDepartmentsB).Object, dep);
+    TWorkPlan *plan = workPlan(customer, QStringLiteral("A"));
+    TBaseObject *leader = make<TWorkPlan>();
+    plan->SetLeader(leader);
+    sum(room, TObjectType::otFloor, TWorkType::wtCleaning, TPeriodType::ptPeriod1, 10)->SetWorkPlan(plan);
+    EXPECT_EQ(room->StratificationObject(S::sstrWorkPlans).Object, plan);
+    EXPECT_EQ(room->StratificationObject(S::sstrSupervisors).Object, leader);
+    EXPECT_EQ(room->StratificationObject(S::sstrAssistants).Object, nullptr);
+    leader->Free();
+}
+
+TEST_F(LevelLookupsTest, WorkOfAPlanStillFree)
+{
+    TCustomer *customer = storedCustomer();
+    TLevel *room = stored(customer, LT::ltRoom);
+    TWorkPlan *plan = workPlan(customer, QStringLiteral("A"));
+    plan->GetObjectWorkType()->SetValue(TObjectType::otFloor, TWorkType::wtCleaning, true);
+    plan->GetObjectWorkType()->SetValue(TObjectType::otWall, TWorkType::wtCleaning, true);
+    EXPECT_EQ(room->AnyWorkAvalible(plan, TBasisTrimType::btBasis), 1); // nothing planned, nothing timed
+    sum(room, TObjectType::otWall, TWorkType::wtCleaning, TPeriodType::ptPeriod1, 4);
+    EXPECT_EQ(room->AnyWorkAvalible(plan, TBasisTrimType::btBasis), 2);
+    EXPECT_DOUBLE_EQ(room->TimeAvalible(TPeriodType::ptPeriod1, plan), 4);
+    EXPECT_TRUE(room->AnyWorkAvalible(false, TPeriodType::ptPeriod1, plan));
+    EXPECT_EQ(room->AnyWorkAvalible(nullptr, TBasisTrimType::btBasis), 0);
+    EXPECT_DOUBLE_EQ(room->TimeAvalible(TPeriodType::ptPeriod1, static_cast<TBaseObject *>(nullptr)), 0);
+}
+
+TEST_F(LevelLookupsTest, FurnishingQuestionsLeaveTheFloorLines)
+{
+    TLevel *room = stored(storedCustomer(), LT::ltRoom);
+    room->CreateFloorRelation();
+    EXPECT_FALSE(room->GetObjectsOnModel());
+    room->GetWallRelationList()->Add();
+    room->GetInventoryRelationList()->Add();
+    room->DeleteAllObjectsOnLevel();
+    EXPECT_EQ(room->GetWallRelationList()->GetCount(), 0);
+    EXPECT_EQ(room->GetInventoryRelationList()->GetCount(), 0);
+    EXPECT_NE(room->GetFloorRelation(), nullptr);
+    room->SetNewFloor(nullptr);
+    EXPECT_EQ(room->GetFloorRelation(), nullptr);
+    EXPECT_EQ(room->GetParameterText(1), QString());
+}
+
 } // namespace
 } // namespace kv::test
