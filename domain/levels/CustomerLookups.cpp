@@ -7,6 +7,7 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/LevelRecords.h"
+#include "domain/levels/Plans.h"
 #include "domain/levels/TrimRounds.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/PeriodProfiles.h"
@@ -27,6 +28,46 @@ namespace {
 QString translated(const QString &Text) { return TPDList::GetInstance()->TranslateText(Text); }
 
 } // namespace
+
+namespace {
+
+bool anyCorrection(const TCustomerPlan *Plan, bool OnlyNeeded)
+{
+    if (!Plan)
+        return false;
+    for (int g = 0; g < TCustomerPlan::EndCalcGroupCount; ++g) {
+        const TEndCalcFactor active = Plan->GetEndCalcActive(g);
+        if (active != TEndCalcFactor::ecNone && (!OnlyNeeded || active != TEndCalcFactor::ecFactor) &&
+            Plan->GetEndCalcFactor(g) != 1)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool TCustomer::AnyEndCalcFactorCorrection() { return anyCorrection(GetCustomerPlanList()->GetActivePlan(), false); }
+
+bool TCustomer::AnyEndCalcFactorCorrection(TPlanType PlanType)
+{
+    return PlanTypeUsed(PlanType) && anyCorrection(GetCustomerPlanList()->FindPlan(PlanType), false);
+}
+
+bool TCustomer::AnyNeedForEndCalculation(TPlanType PlanType)
+{
+    return PlanTypeUsed(PlanType) && anyCorrection(GetCustomerPlanList()->FindPlan(PlanType), true);
+}
+
+void TCustomer::ResetEndCalcFactorCorrection(TPlanType PlanType)
+{
+    if (!PlanTypeUsed(PlanType))
+        return;
+    if (TCustomerPlan *plan = GetCustomerPlanList()->FindPlan(PlanType))
+        for (int g = 0; g < TCustomerPlan::EndCalcGroupCount; ++g) {
+            plan->SetEndCalcActive(g, TEndCalcFactor::ecNone);
+            plan->SetEndCalcFactor(g, 1);
+        }
+}
 
 TCalendarData *TCustomer::GetCalendarData() const
 {

@@ -197,6 +197,14 @@ public:
     bool ConnectionSettingsOK();
 
     // --- Lookups and period arithmetic (CustomerLookups.cpp) -------------------------------------
+    // True when a period group of the active plan (added when missing) / of the plan of PlanType
+    // (false unless the type is used and its plan exists) is active with a factor other than 1.
+    bool AnyEndCalcFactorCorrection();
+    bool AnyEndCalcFactorCorrection(TPlanType PlanType);
+    // The same counting only groups whose correction is neither none nor ecFactor.
+    bool AnyNeedForEndCalculation(TPlanType PlanType);
+    // Every group of that plan back to ecNone and factor 1 (when the type is used and the plan exists).
+    void ResetEndCalcFactorCorrection(TPlanType PlanType);
     // Dividend / Divisor; 0 for a zero divisor.
     static double Divide(double Dividend, double Divisor) { return Divisor == 0 ? 0 : Dividend / Divisor; }
     // The calendar profile's data of the calendar year; nullptr when none.

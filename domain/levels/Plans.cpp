@@ -10,7 +10,15 @@ KV_IMPLEMENT_CLASS(TPlan, TRelation, KV_FACTORY(TPlan),
 KV_IMPLEMENT_CLASS(TPlanList, TBaseList, KV_FACTORY(TPlanList))
 KV_IMPLEMENT_CLASS(TCustomerPlan, TBaseObject, KV_FACTORY(TCustomerPlan),
                    kv::Published("PlanType", &TCustomerPlan::GetPlanType, &TCustomerPlan::SetPlanType),
-                   kv::Published("NeedsRecalc", &TCustomerPlan::GetNeedsRecalc, &TCustomerPlan::SetNeedsRecalc))
+                   kv::Published("NeedsRecalc", &TCustomerPlan::GetNeedsRecalc, &TCustomerPlan::SetNeedsRecalc),
+#define KV_ENDCALC_PROPS(Name)                                                                     \
+    kv::Published("EndCalc" #Name "Active", &TCustomerPlan::GetEndCalc##Name##Active,              \
+                  &TCustomerPlan::SetEndCalc##Name##Active),                                       \
+        kv::Published("EndCalc" #Name "Factor", &TCustomerPlan::GetEndCalc##Name##Factor,          \
+                      &TCustomerPlan::SetEndCalc##Name##Factor)
+                   KV_ENDCALC_PROPS(P1), KV_ENDCALC_PROPS(P2), KV_ENDCALC_PROPS(P3), KV_ENDCALC_PROPS(Pc1),
+                   KV_ENDCALC_PROPS(Pc2), KV_ENDCALC_PROPS(Sp))
+#undef KV_ENDCALC_PROPS
 KV_IMPLEMENT_CLASS(TCustomerPlanList, TBaseList, KV_FACTORY(TCustomerPlanList))
 
 TPlanType TPlan::GetPlanType() const { EnsureInit(); return m_planType; }
@@ -92,11 +100,47 @@ void TCustomerPlan::SetNeedsRecalc(bool Value)
     Update();
 }
 
+TEndCalcFactor TCustomerPlan::GetEndCalcActive(int Group) const
+{
+    EnsureInit();
+    return m_endCalcActive.at(std::size_t(Group));
+}
+
+void TCustomerPlan::SetEndCalcActive(int Group, TEndCalcFactor Value)
+{
+    Init();
+    TEndCalcFactor &field = m_endCalcActive.at(std::size_t(Group));
+    if (field == Value)
+        return;
+    field = Value;
+    Update();
+}
+
+double TCustomerPlan::GetEndCalcFactor(int Group) const
+{
+    EnsureInit();
+    return m_endCalcFactor.at(std::size_t(Group));
+}
+
+void TCustomerPlan::SetEndCalcFactor(int Group, double Value)
+{
+    Init();
+    double &field = m_endCalcFactor.at(std::size_t(Group));
+    if (field == Value)
+        return;
+    field = Value;
+    Update();
+}
+
 void TCustomerPlan::AssignTo(TBaseObject *Source)
 {
     if (auto *src = dynamic_cast<TCustomerPlan *>(Source)) {
         SetPlanType(src->GetPlanType());
         SetNeedsRecalc(src->GetNeedsRecalc());
+        for (int g = 0; g < EndCalcGroupCount; ++g) {
+            SetEndCalcActive(g, src->GetEndCalcActive(g));
+            SetEndCalcFactor(g, src->GetEndCalcFactor(g));
+        }
     }
     TBaseObject::AssignTo(Source);
 }

@@ -6,6 +6,8 @@
 #include "domain/core/BaseLists.h"
 #include "domain/levels/Relations.h"
 
+#include <array>
+
 namespace kv {
 
 class TPlan : public TRelation {
@@ -59,6 +61,21 @@ public:
     bool GetNeedsRecalc() const;
     // Writes on a change.
     void SetNeedsRecalc(bool Value);
+    // End calculation of the six period groups P1, P2, P3, Pc1, Pc2, Sp (index 0-5): how the
+    // group is corrected and by which factor (1 when new); setters write on a change.
+    static constexpr int EndCalcGroupCount = 6;
+    TEndCalcFactor GetEndCalcActive(int Group) const;
+    void SetEndCalcActive(int Group, TEndCalcFactor Value);
+    double GetEndCalcFactor(int Group) const;
+    void SetEndCalcFactor(int Group, double Value);
+#define KV_ENDCALC_GROUP(Name, I)                                                                  \
+    TEndCalcFactor GetEndCalc##Name##Active() const { return GetEndCalcActive(I); }                \
+    void SetEndCalc##Name##Active(TEndCalcFactor V) { SetEndCalcActive(I, V); }                    \
+    double GetEndCalc##Name##Factor() const { return GetEndCalcFactor(I); }                        \
+    void SetEndCalc##Name##Factor(double V) { SetEndCalcFactor(I, V); }
+    KV_ENDCALC_GROUP(P1, 0) KV_ENDCALC_GROUP(P2, 1) KV_ENDCALC_GROUP(P3, 2)
+    KV_ENDCALC_GROUP(Pc1, 3) KV_ENDCALC_GROUP(Pc2, 4) KV_ENDCALC_GROUP(Sp, 5)
+#undef KV_ENDCALC_GROUP
     void AssignTo(TBaseObject *Source) override;
 
 protected:
@@ -67,6 +84,8 @@ protected:
 private:
     TPlanType m_planType = TPlanType::ptNoPlanType;
     bool m_needsRecalc = false;
+    std::array<TEndCalcFactor, EndCalcGroupCount> m_endCalcActive{};
+    std::array<double, EndCalcGroupCount> m_endCalcFactor{1, 1, 1, 1, 1, 1};
 };
 
 class TCustomerPlanList : public TBaseList {

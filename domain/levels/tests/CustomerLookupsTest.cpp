@@ -114,5 +114,26 @@ TEST_F(CustomerLookupsTest, FolderLinksResolveBelowTheBase)
     EXPECT_EQ(customer->ImageFolderLinkLong(root, QStringLiteral("[xxx]")), root + QStringLiteral("/docs/a"));
 }
 
+TEST_F(CustomerLookupsTest, EndCalculationQueriesOnlyOnUsedPlanTypes)
+{
+    TCustomer *customer = storedCustomer();
+    customer->GetCustomerPlanList()->SetLoaded(true);
+    TCustomerPlan *plan = customer->GetCustomerPlanList()->GetActivePlan();
+    plan->SetEndCalcP1Factor(0.8);
+    EXPECT_FALSE(customer->AnyEndCalcFactorCorrection()); // not active
+    plan->SetEndCalcP1Active(TEndCalcFactor::ecFactor);
+    EXPECT_TRUE(customer->AnyEndCalcFactorCorrection());
+    EXPECT_FALSE(customer->AnyEndCalcFactorCorrection(TPlanType::ptPlanType0)); // no plan type in use
+    customer->SetPlanTypeAmountUsed(1);
+    EXPECT_TRUE(customer->AnyEndCalcFactorCorrection(TPlanType::ptPlanType0));
+    EXPECT_FALSE(customer->AnyNeedForEndCalculation(TPlanType::ptPlanType0)); // ecFactor does not count
+    plan->SetEndCalcSpActive(TEndCalcFactor::ecTime);
+    plan->SetEndCalcSpFactor(1.2);
+    EXPECT_TRUE(customer->AnyNeedForEndCalculation(TPlanType::ptPlanType0));
+    customer->ResetEndCalcFactorCorrection(TPlanType::ptPlanType0);
+    EXPECT_FALSE(customer->AnyEndCalcFactorCorrection());
+    EXPECT_DOUBLE_EQ(plan->GetEndCalcSpFactor(), 1);
+}
+
 } // namespace
 } // namespace kv::test
