@@ -15,6 +15,7 @@
 namespace kv {
 
 class TBasisSet;
+class TCalendarData;
 class TCalendarProfile;
 class TCustomerPlanList;
 class TDataBaseTable;
@@ -194,6 +195,63 @@ public:
     void IfModelUsedThenNeedsRecalc(TBaseObject *Model);
     // Basis set, period profile and calendar profile are all set.
     bool ConnectionSettingsOK();
+
+    // --- Lookups and period arithmetic (CustomerLookups.cpp) -------------------------------------
+    // True when a period group of the active plan (added when missing) / of the plan of PlanType
+    // (false unless the type is used and its plan exists) is active with a factor other than 1.
+    bool AnyEndCalcFactorCorrection();
+    bool AnyEndCalcFactorCorrection(TPlanType PlanType);
+    // The same counting only groups whose correction is neither none nor ecFactor.
+    bool AnyNeedForEndCalculation(TPlanType PlanType);
+    // Every group of that plan back to ecNone and factor 1 (when the type is used and the plan exists).
+    void ResetEndCalcFactorCorrection(TPlanType PlanType);
+    // Dividend / Divisor; 0 for a zero divisor.
+    static double Divide(double Dividend, double Divisor) { return Divisor == 0 ? 0 : Dividend / Divisor; }
+    // The calendar profile's data of the calendar year; nullptr when none.
+    TCalendarData *GetCalendarData() const;
+    // Days per year of the period the type belongs to (P1-P3 and their first trim); 0 otherwise or
+    // without period profile or calendar data.
+    double DaysPerYear(TPeriodType PeriodType) const;
+    // Days of the period per calculation period; 1 without period profile or calendar data.
+    double DaysByCalcPeriod(TCalcPeriod CalcPeriod, TPeriodType PeriodType) const;
+    // 1 for cpDay and the periods without days per year; else DaysByCalcPeriod.
+    double CalcPeriodFactor(TCalcPeriod CalcPeriod, TPeriodType PeriodType) const;
+    // PlanTypeName0-4 for ptPlanType0-4; empty otherwise.
+    QString GetPlanTypeName(TPlanType PlanType) const;
+    // The display texts of a plan type and a period (the customer's own names first).
+    QString PlanTypeToStr(TPlanType PlanType) const;
+    QString PeriodTypeToStr(TPeriodType PeriodType) const;
+    // Trim-round names and flags by trim period type, or by base period and round 1-8; other
+    // inputs give an empty name, false or no change.
+    QString GetTrimRoundName(TPeriodType PeriodType) const;
+    QString GetTrimRoundName(TPeriodType BasePeriod, int Round) const;
+    void SetTrimRoundName(TPeriodType PeriodType, const QString &Value);
+    void SetTrimRoundName(TPeriodType BasePeriod, int Round, const QString &Value);
+    bool GetTrimRoundUsed(TPeriodType PeriodType) const;
+    bool GetTrimRoundUsed(TPeriodType BasePeriod, int Round) const;
+    void SetTrimRoundUsed(TPeriodType PeriodType, bool Value);
+    void SetTrimRoundUsed(TPeriodType BasePeriod, int Round, bool Value);
+    // The trim period types whose round is used.
+    TPeriodTypes UsedTrimRoundsAsPeriodTypes() const;
+    // 2 when the round is used in every active period, 1 in some, 0 in none (or no profile).
+    int UsedTrimRound(TTrimRoundType TrimRound) const;
+    // The round is used in that period and the period is active.
+    bool UsedTrimRound(TTrimRoundType TrimRound, TPeriodType PeriodType) const;
+    // The inclusion switches by work type (values outside 1-11 and cleaning: true).
+    bool InclProductionTime(TWorkType WorkType) const;
+    TWorkTypes InclProductionTimeWorkTypes() const;
+    bool InclCalculationFactor1(TWorkType WorkType) const;
+    bool InclCalculationFactor2(TWorkType WorkType) const;
+    bool InclCalculationFactor3(TWorkType) const { return true; }
+    // The number and net area of the childless levels below the customer (its direct children
+    // included) linked to Obj whose state is in Activities; the count raises on overflow.
+    std::int32_t GetAmountByBaseObject(TBaseObject *Obj, TActives Activities);
+    double GetAreaByBaseObject(TBaseObject *Obj, TActives Activities);
+    // The folder a link names, cleaned: "[xxx]" stands for FolderLink; an empty link gives Base; an
+    // existing folder the link; an existing Base/Link that; else the link unchanged.
+    QString FolderLinkLong(const QString &Base, const QString &Link) const;
+    // The same with ImageFolderLink for "[xxx]".
+    QString ImageFolderLinkLong(const QString &Base, const QString &Link) const;
 
     void ModifyChildren(TCustomModifyer &Modifyer) override;
     void Notification(TBaseObject *Partner, TOperation Operation) override;

@@ -12,6 +12,8 @@
 #include "domain/levels/LevelAttachments.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/LevelRecords.h"
+#include "domain/levels/LevelWorkPlans.h"
+#include "domain/levels/Plans.h"
 #include "domain/levels/Sums.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
@@ -614,6 +616,7 @@ void TLevel::AddTotals(TPlanType Plan, bool Recalc)
         }
     }
     forLinkedDepartments(*this, [&](TDepartment &dep) { dep.AddTotals(*GetSumList(), Plan, Recalc); });
+    GetWorkPlanList()->AddTotals(Recalc);
 }
 
 void TLevel::SubtractTotals(TPlanType Plan, bool Recalc)
@@ -627,6 +630,7 @@ void TLevel::SubtractTotals(TPlanType Plan, bool Recalc)
         }
     }
     forLinkedDepartments(*this, [&](TDepartment &dep) { dep.SubtractTotals(*GetSumList(), Plan, Recalc); });
+    GetWorkPlanList()->SubtractTotals(Recalc);
     if (Recalc && hasChildLevels())
         GetSumTotalList()->SubtractSums(*GetSumList(), Plan);
 }
@@ -636,9 +640,9 @@ void TLevel::AddTotalsToOwner()
     TLevel *owner = GetParentLevel();
     if (!owner || owner->GetOID() < 0)
         return;
+    // Added whatever the area totals: the subtraction takes them out in any case, so a room with
+    // a zero total that is moved would otherwise lower its old ancestors by sums they never had.
     const double netto = GetAreaTotalNetto(), brutto = GetAreaTotalBrutto();
-    if (netto <= 0 || brutto <= 0)
-        return;
     owner->SetAreaTotalNetto(owner->GetAreaTotalNetto() + netto);
     owner->SetAreaTotalBrutto(owner->GetAreaTotalBrutto() + brutto);
     AddTotals(TPlanType::ptAllPlanTypes, false);

@@ -10,11 +10,15 @@
 // (basis models, hygienic room type, hygiene profiles, inspector, records) are notification links.
 
 #include "domain/levels/Departments.h"
+#include "domain/timestandards/UObjectWorkType.h"
+#include "domain/vocabulary/InspectionEnums.h"
+#include "domain/vocabulary/ParameterTypes.h"
 #include "domain/vocabulary/StateEnums.h"
 
 #include <QByteArray>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace kv {
@@ -32,6 +36,13 @@ struct TCAD_CADObjectsRec;
 class TLevelGraphicsList;
 class TLevelImageList;
 class TLevelList;
+class TLevelWorkPlanList;
+class TPlan;
+class TPlanList;
+class TFactorInfo;
+class TFloorRelation;
+class TProgramInfo;
+class TServiceProfile;
 class TLevelSumList;
 class TLevelTotalSumList;
 class TParameterInfo;
@@ -39,6 +50,19 @@ class TServiceInfo;
 class TTrimInfo;
 class TTrimInfo2;
 class TWPParameterInfo;
+class TLevel;
+
+// The object by which inspections sort a level into a stratum: a reference (not owned), or for
+// hygienic levels only a key and a number text.
+struct TStratum {
+    TBaseObject *Object = nullptr;
+    std::int32_t OID = 0;
+    QString UserID;
+};
+
+// The hooks of the unique-ID repair: the level being looked at, and a status line. Either may be empty.
+using TSetCurrentLevel = std::function<void(TLevel *Level)>;
+using TSetStatusTextInfo = std::function<void(const QString &Value)>;
 
 class TLevel : public TDepartmentRelation {
     KV_CLASS(TLevel)
@@ -62,10 +86,47 @@ public:
     // The customer level above (or this level); nullptr when none.
     TCustomer *GetCustomerLevel();
 
-    // The texts a tree node shows (the display-text placeholders are filled by the level's display
-    // texts once they are built; until then the stored texts).
-    QString GetTextDisplayed() const { return GetText(); }
-    QString GetShortNameDisplayed() const { return GetShortName(); }
+    // --- Identification, order and display texts (LevelTexts.cpp) --------------------------------
+    // The user number when the customer uses numbers as primary (even when empty), else the user ID.
+    QString GetIdentification();
+    // Empty for ltChanges; the user ID down to floor parts; for room groups, rooms and room parts the
+    // user number when the customer uses numbers and the number is set, else the user ID.
+    QString GetPrioritizedID();
+    // The identifications from the highest ancestor of kind >= FromType down to this level, joined
+    // with "."; the own identification when that is empty.
+    QString GetHierarkiIdentification(TLevelType FromType);
+    QString GetHierarkiID() { return GetHierarkiIdentification(TLevelType::ltCustomerPart); }
+    QString GetHierarkiIDFull() { return GetHierarkiIdentification(TLevelType::ltCountry); }
+    QString GetHierarkiIDInclCustomer() { return GetHierarkiIdentification(TLevelType::ltCustomer); }
+    QString GetHierarkiIDInclRegion() { return GetHierarkiIdentification(TLevelType::ltRegion); }
+    // The ancestors' tree captions (active user's settings) / names, top first, joined with ", ".
+    QString GetOwnerPath() const;
+    QString GetOwnerPathNames() const;
+    // The name and short name with their placeholders filled (see FormattingDisplayText).
+    QString GetTextDisplayed() const { return FormattingDisplayText(GetText(), false); }
+    QString GetTextDisplayedStripped() const { return FormattingDisplayText(GetText(), true); }
+    QString GetShortNameDisplayed() const { return FormattingDisplayText(GetShortName(), false); }
+    QString GetShortNameDisplayedStripped() const { return FormattingDisplayText(GetShortName(), true); }
+    // Text with its "~N~" placeholders and "~N~^ ... ^" / "~N*>=k~^ ... ^" segments filled from the
+    // level's parameters (1-38), comment (39) and departments (51-70). Bounded for any input.
+    QString FormattingDisplayText(const QString &Text, bool Stripped) const;
+    // The text of placeholder N alone; empty for other N.
+    QString FormattingDisplayTextParameter(int N) const;
+    static bool ValidDisplayTextParameter(int N) { return (N >= 1 && N <= 38) || (N >= 51 && N <= 70); }
+    static int MaxValidDisplayTextParameter() { return 70; }
+    // Tree order of two levels (negative, 0, positive); nullptr sorts first.
+    static int CompareLevel(TLevel *Level1, TLevel *Level2, TDisplayedGroupingState GroupingState, bool EmptyFirst);
+    // True for the first relation of Relations that holds between this level and Level.
+    bool IsRelatedAs(TRelationToTypes Relations, TLevel *Level);
+    // The nearest ancestor of exactly that kind; nullptr when a higher kind or the top comes first.
+    TLevel *GetParentObject(TLevelType LevelType);
+    // The level's own grouping state is dgsNone, so these are empty.
+    QString GetGroupSortingID() { return GetGroupSortingIDByDisplayedGroupingState(TDisplayedGroupingState::dgsNone); }
+    QString GetGroupSortingText() { return GetGroupSortingTextByDisplayedGroupingState(TDisplayedGroupingState::dgsNone); }
+    QString GetGroupSortingIDAndText();
+    // For dgsDepartmentA ... J the user ID / text of that department; empty otherwise.
+    QString GetGroupSortingIDByDisplayedGroupingState(TDisplayedGroupingState State);
+    QString GetGroupSortingTextByDisplayedGroupingState(TDisplayedGroupingState State);
 
     // --- Geometry -------------------------------------------------------------------------------
     double GetAreaBrutto() const;
@@ -213,6 +274,146 @@ public:
     TLevelSumList *GetSumList() const;
     TLevelTotalSumList *GetSumTotalList() const;
 
+    // --- Plans: the active plan carries programme, factors and the inactive flag ------------------
+    // The level's plans, one per plan type (made on first use).
+    TPlanList *GetPlanList() const;
+    // The plan of the active plan type, added when missing.
+    TPlan *GetActivePlan();
+    TFactorInfo *GetFactorInfo();
+    TProgramInfo *GetProgramInfo();
+    // The active plan's inactive flag; ByPlanType reads the plan of that type (false without one).
+    bool GetInActive();
+    bool GetInActiveByPlanType(TPlanType PlanType);
+    void SetInActive(bool Value);
+
+    // --- States through the tree and derived figures (LevelStates.cpp) --------------------------
+    // True when the level or any ancestor has the state.
+    bool GetInActiveAllLevels();
+    bool GetLockStateAllLevels();
+    bool GetDeleteStateAllLevels();
+    // True when a stored ancestor has the state.
+    bool InActiveParent();
+    bool InActiveParent(TPlanType PlanType);
+    bool LockStateParent();
+    bool DeleteStateParent();
+    bool InActiveSelfOrParent() { return GetInActive() || InActiveParent(); }
+    bool InActiveSelfOrParent(TPlanType PlanType) { return GetInActiveByPlanType(PlanType) || InActiveParent(PlanType); }
+    bool LockStateSelfOrParent() { return GetLockState() || LockStateParent(); }
+    bool DeleteStateSelfOrParent() { return GetDeleteState() || DeleteStateParent(); }
+    // The own state, else any level of the subtree (depth first).
+    bool LockStateSelfOrChild();
+    bool DeleteStateSelfOrChild();
+    QString GetActiveInactiveText();
+    QString GetActiveText();
+    QString GetInactiveText();
+    QString GetInactiveTextShort();
+    // The net area of the level and its active children; 0 when inactive itself or through a stored
+    // ancestor. AreaInActive = AreaTotalNetto - AreaActive.
+    double GetAreaActive();
+    double GetAreaInActive() { return GetAreaTotalNetto() - GetAreaActive(); }
+    // GetAccuFactor x 100; the product of the factors (per cent / 100) of the level and every level
+    // above it up to the customer. PlanType is passed on, not used.
+    double AccuFactor(TObjectType ObjectType, TPlanType PlanType) { return GetAccuFactor(ObjectType, PlanType) * 100; }
+    double GetAccuFactor(TObjectType ObjectType, TPlanType PlanType);
+    // The customer's used trim rounds less those this level does not use.
+    TPeriodTypes UsedTrimRoundsAsPeriodTypes();
+    // False when the customer does not use the round; otherwise the level's own flag.
+    bool UsedTrimRoundOverAll(TPeriodType PeriodType, TTrimRoundType TrimRound);
+
+    // --- Work plans (LevelWorkPlans.cpp) --------------------------------------------------------
+    // The set of work plans the level's sums are assigned to, made on first use.
+    TLevelWorkPlanList *GetWorkPlanList() const;
+    // True when the level has a sum for the key whose work plan is stored; TimeUsedBy: that plan.
+    bool TimeUsed(TObjectType ObjectType, TPeriodType PeriodType, TPlanType PlanType, TWorkType WorkType);
+    TBaseObject *TimeUsedBy(TObjectType ObjectType, TPeriodType PeriodType, TPlanType PlanType, TWorkType WorkType);
+    // Basis plus basis-and-trim time / number of the sums assigned to WorkPlan.
+    double TimeRepresentedByWorkplan(TBaseObject *WorkPlan);
+    double AmountOfRepresentedByWorkplan(TBaseObject *WorkPlan);
+    // The stored plan of those periods and that plan type with the largest time (else amount); the
+    // first of equals; nullptr when none.
+    TBaseObject *MainlyUsedWorkplan(TPeriodTypes PeriodTypes, TPlanType PlanType);
+    // User IDs of the plans / their leaders / their teams, joined with "; ".
+    QString AllUsedWorkplans(TPeriodTypes PeriodTypes, TPlanType PlanType);
+    QString AllUsedSupervisors(TPeriodTypes PeriodTypes, TPlanType PlanType);
+    QString AllUsedTeams(TPeriodTypes PeriodTypes, TPlanType PlanType);
+    // The first stored leader of such a plan; nullptr when none.
+    TBaseObject *AnyUsedSupervisors(TPeriodTypes PeriodTypes, TPlanType PlanType);
+    // Free time: unassigned sums with time for the pairs.
+    double TimeAvalible(TPeriodType PeriodType, TPlanType PlanType, const TObjectWorkTypeRecArray &Pairs);
+    double TimeAvalible(TPeriodTypes PeriodTypes, TPlanType PlanType, const TObjectWorkTypeRecArray &Pairs);
+    // The first form with WorkPlan's pairs, period and plan type; 0 without a work plan.
+    double TimeAvalible(TPeriodType PeriodType, TBaseObject *WorkPlan);
+    // 0 every such sum planned, 1 unplanned work without time, 2 unplanned work with time.
+    int AnyWorkAvalible(const TObjectWorkTypeRecArray &Pairs, TPeriodTypes PeriodTypes, TPlanType PlanType);
+    // The same over WorkPlan's pairs in its period, basis and / or the trim rounds in use.
+    int AnyWorkAvalible(TBaseObject *WorkPlan, TBasisTrimType BasisTrimType);
+    // True when a sum of WorkPlan's pairs in PeriodType has no work-plan object at all; a missing
+    // sum counts as false with IncludeMissing.
+    bool AnyWorkAvalible(bool IncludeMissing, TPeriodType PeriodType, TBaseObject *WorkPlan);
+    int AnyWorkUsedStatus(TBaseObject *, TBasisTrimType) { return 0; }
+    // True when the customer's active plan type has unplanned work with time in PeriodType.
+    bool UnassignedWork(TPeriodType PeriodType);
+    // The planned time of the customer's current work plan on day Day (0 Monday ... 6 Sunday) of
+    // week Week (1-4) from today, this level and its subtree; 0 without customer or current plan.
+    double WorkPlanTimeWeekDay(int Week, int Day);
+    // The mean of the week's days that lie in the plan; 0 when none does.
+    double WorkPlanTimeWeekAverage(int Week);
+#define KV_WP_WEEK(W)                                                                              \
+    double GetWorkPlanTimeWeek##W##Monday() { return WorkPlanTimeWeekDay(W, 0); }                  \
+    double GetWorkPlanTimeWeek##W##Tuesday() { return WorkPlanTimeWeekDay(W, 1); }                 \
+    double GetWorkPlanTimeWeek##W##Wednesday() { return WorkPlanTimeWeekDay(W, 2); }               \
+    double GetWorkPlanTimeWeek##W##Thursday() { return WorkPlanTimeWeekDay(W, 3); }                \
+    double GetWorkPlanTimeWeek##W##Friday() { return WorkPlanTimeWeekDay(W, 4); }                  \
+    double GetWorkPlanTimeWeek##W##Saturday() { return WorkPlanTimeWeekDay(W, 5); }                \
+    double GetWorkPlanTimeWeek##W##Sunday() { return WorkPlanTimeWeekDay(W, 6); }                  \
+    double GetWorkPlanTimeWeek##W##Average() { return WorkPlanTimeWeekAverage(W); }
+    KV_WP_WEEK(1) KV_WP_WEEK(2) KV_WP_WEEK(3) KV_WP_WEEK(4)
+#undef KV_WP_WEEK
+
+    // --- Basis models, values, links and checks (LevelLookups.cpp) ------------------------------
+    // Takes over Model's values under the switches of the editing windows; one write (also for
+    // nullptr, which only clears the reference).
+    void SetNewBasisModel(TBaseObject *Model);
+    void SetNewWPBasisModel(TBaseObject *Model);
+    // Gives the level a floor line with Relation's values (made when missing); nullptr deletes the
+    // floor line. One write.
+    void SetNewFloorRelation(TBaseObject *Relation);
+    // Adds a floor line (mftFloor, itObject) to the floor list; answers it.
+    TFloorRelation *CreateFloorRelation();
+    // The floor line (made when missing) follows Floor with all plan types; nullptr deletes the
+    // line. One write.
+    void SetNewFloor(TBaseObject *Floor);
+    // With "Set data on level while selecting a serviceprofile." the profile's frequencies and
+    // quality profile come along; otherwise only the reference.
+    void SetNewServiceProfileRelation(TServiceProfile *Profile);
+    // True when the basis model, else the window-cleaning model, holds a line other than a floor line.
+    bool GetObjectsOnModel();
+    // Deletes every line of the six lists other than the floor list.
+    void DeleteAllObjectsOnLevel();
+    // Texts of the basis model's parameter texts (1-20), of the window-cleaning model's (1-8, the
+    // basis model's without one) and the model's hygiene-profile info texts (rank 1-3); empty
+    // without a model.
+    QString GetParameterText(int N);
+    QString GetWPParameterText(int N);
+    QString GetNIRInfoText(int Rank);
+    // The object of that stratification type (see the stratification table).
+    TStratum StratificationObject(TSampleStratificationType StratificationType);
+    // The value a formula or a calculation line asks for (see the parameter-type table).
+    double ValueFromParameterType(TParameterType ParameterType);
+    // True when the level is linked to Obj: any candidate of Obj's exact class with Obj's user ID,
+    // else the work-plan list or a relation list holding Obj.
+    bool BaseObjectConnection(TBaseObject *Obj);
+    static bool BaseObjectCompare(TBaseObject *A, TBaseObject *B);
+    static bool BaseObjectCompareSameClassType(TBaseObject *A, TBaseObject *B);
+    // The level's own answer, then the children in list order while true.
+    bool CheckValidationOfBasisModel(bool IncludeChildren);
+    bool CheckValidationOfWPBasisModel(bool IncludeChildren);
+    // True when this level or (with IncludeChildren) any level below is of that kind.
+    bool CheckForAnyConnectedLevelType(TLevelType LevelType, bool IncludeChildren);
+    // Repairs possibly shared unique IDs with the user (prompt port); false when the user cancelled.
+    bool FixUniqueIDProblems(bool IncludeChildren, bool OnlyFlagged, const TSetCurrentLevel &SetCurrentLevel,
+                             const TSetStatusTextInfo &SetStatusText, TUniqueIDFixingType &FixingType);
+
     // --- Totals through the tree ----------------------------------------------------------------
     // Puts the level's sums of plan type Plan into everything above it: with Recalc first into its
     // own total list (when it has children); then each stored ancestor's totals (with Recalc each
@@ -221,7 +422,7 @@ public:
     void SubtractTotals(TPlanType Plan, bool Recalc);
     void UpdateTotals(TPlanType Plan, bool Recalc) { AddTotals(Plan, Recalc); }
     // A level joining a stored parent level: the parent's area totals are raised by this level's
-    // and the sums added, only when both area totals are above 0.
+    // and the sums added (whatever the area totals, as the subtraction takes them out).
     void AddTotalsToOwner();
     // A level leaving a stored parent level that is not being destroyed: its area totals and sums
     // are taken out of the parent's.
@@ -313,6 +514,7 @@ private:
     void loadRecord(TBaseObject *&Field, TBaseObject *Record);
     void listChanged(bool StateIcon, TListNotification Action, TBaseObject *Item);
     void freeLists();
+    void setNewFloorRelation(TBaseObject *Relation);
 
     TLevelType m_levelType = TLevelType::ltNone;
     double m_areaBrutto = 0, m_areaNetto = 0, m_areaTotalBrutto = 0, m_areaTotalNetto = 0;
@@ -350,6 +552,8 @@ private:
     mutable TOwned<TExternalDrawingList> m_externalDrawings;
     mutable TOwned<TLevelSumList> m_sumList;
     mutable TOwned<TLevelTotalSumList> m_sumTotalList;
+    mutable TOwned<TPlanList> m_planList;
+    mutable std::unique_ptr<TLevelWorkPlanList> m_workPlanList;
 };
 
 } // namespace kv

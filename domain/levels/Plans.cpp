@@ -83,6 +83,41 @@ QString TPlan::GetTagging() const { EnsureInit(); return m_tagging; }
 
 void TPlan::SetTagging(const QString &Value) { SetStringField(m_tagging, Value); }
 
+TPlan *TPlanList::FindPlan(TPlanType PlanType)
+{
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (GetItems(i)->GetPlanType() == PlanType)
+            return GetItems(i);
+    return nullptr;
+}
+
+TPlan *TPlanList::addPlan(TPlanType PlanType)
+{
+    auto *plan = static_cast<TPlan *>(Add());
+    plan->SetPlanType(PlanType);
+    return plan;
+}
+
+TPlan *TPlanList::GetActivePlan()
+{
+    auto *level = dynamic_cast<TLevel *>(OwnerRef());
+    const TPlanType active = level ? level->GetActivePlanType() : TPlanType::ptNoPlanType;
+    if (TPlan *found = FindPlan(active))
+        return found;
+    return addPlan(active);
+}
+
+TPlan *TPlanList::GetPlan(TPlanType PlanType)
+{
+    if (TPlan *found = FindPlan(PlanType))
+        return found;
+    auto *level = dynamic_cast<TLevel *>(OwnerRef());
+    TCustomer *customer = level ? level->GetCustomerLevel() : nullptr;
+    if (!customer || !customer->PlanTypeUsed(PlanType))
+        return nullptr;
+    return addPlan(PlanType);
+}
+
 TPlanType TCustomerPlan::GetPlanType() const { EnsureInit(); return m_planType; }
 
 void TCustomerPlan::SetPlanType(TPlanType Value)

@@ -38,9 +38,19 @@ public:
     using TBaseList::TBaseList;
 
     TPlan *GetItems(int Index) { return static_cast<TPlan *>(GetItem(Index)); }
+    // The first plan of PlanType; nullptr when none.
+    TPlan *FindPlan(TPlanType PlanType);
+    // The plan of the owning level's active plan type, added when missing (never nullptr).
+    TPlan *GetActivePlan();
+    // FindPlan, or a plan of PlanType added when the owning level's customer uses that type;
+    // nullptr otherwise.
+    TPlan *GetPlan(TPlanType PlanType);
 
 protected:
     ~TPlanList() override = default;
+
+private:
+    TPlan *addPlan(TPlanType PlanType);
 };
 
 class TCustomerPlan : public TBaseObject {
@@ -65,6 +75,17 @@ public:
     void SetEndCalcValue(int Group, TEndCalcValue Kind, double Value);
     TEndCalcFactor GetEndCalcActive(int Group) const;
     void SetEndCalcActive(int Group, TEndCalcFactor Value);
+    // The end-calculation factor of a group, by name: 1 stands for no correction.
+    double GetEndCalcFactor(int Group) const { return GetEndCalcValue(Group, TEndCalcValue::Factor); }
+    void SetEndCalcFactor(int Group, double Value) { SetEndCalcValue(Group, TEndCalcValue::Factor, Value); }
+#define KV_ENDCALC_GROUP(Name, I)                                                                  \
+    TEndCalcFactor GetEndCalc##Name##Active() const { return GetEndCalcActive(I); }                \
+    void SetEndCalc##Name##Active(TEndCalcFactor V) { SetEndCalcActive(I, V); }                    \
+    double GetEndCalc##Name##Factor() const { return GetEndCalcFactor(I); }                        \
+    void SetEndCalc##Name##Factor(double V) { SetEndCalcFactor(I, V); }
+    KV_ENDCALC_GROUP(P1, 0) KV_ENDCALC_GROUP(P2, 1) KV_ENDCALC_GROUP(P3, 2)
+    KV_ENDCALC_GROUP(Pc1, 3) KV_ENDCALC_GROUP(Pc2, 4) KV_ENDCALC_GROUP(Sp, 5)
+#undef KV_ENDCALC_GROUP
     template <int G, TEndCalcValue K> double GetEndCalcValueN() const { return GetEndCalcValue(G, K); }
     template <int G, TEndCalcValue K> void SetEndCalcValueN(double V) { SetEndCalcValue(G, K, V); }
     template <int G> TEndCalcFactor GetEndCalcActiveN() const { return GetEndCalcActive(G); }
@@ -76,7 +97,16 @@ protected:
 private:
     TPlanType m_planType = TPlanType::ptNoPlanType;
     bool m_needsRecalc = false;
-    std::array<std::array<double, std::size_t(TEndCalcValue::Count)>, EndCalcGroupCount> m_endCalc{};
+    using TEndCalcValues = std::array<std::array<double, std::size_t(TEndCalcValue::Count)>, EndCalcGroupCount>;
+    // A new plan corrects by factor 1, i.e. not at all.
+    static constexpr TEndCalcValues newEndCalc()
+    {
+        TEndCalcValues values{};
+        for (auto &group : values)
+            group[std::size_t(TEndCalcValue::Factor)] = 1;
+        return values;
+    }
+    TEndCalcValues m_endCalc = newEndCalc();
     std::array<TEndCalcFactor, EndCalcGroupCount> m_endCalcActive{};
 };
 

@@ -1,6 +1,8 @@
 #include "domain/levels/Sums.h"
 
 #include "domain/core/AssignChanged.h"
+#include "domain/levels/LevelWorkPlans.h"
+#include "domain/levels/Levels.h"
 #include "domain/levels/WorkPlans.h"
 
 namespace kv {
@@ -101,6 +103,11 @@ void TLevelSum::SetWorkPlan(TWorkPlan *Value)
     if (Value && Value->GetWorkList()->GetLoaded() && !Value->GetWorkList()->ItemExists(this))
         Value->GetWorkList()->Add(this, false);
     Update();
+    auto *level = dynamic_cast<TLevel *>(OwnerRef());
+    if (!level && GetOwnerList())
+        level = dynamic_cast<TLevel *>(GetOwnerList()->OwnerRef());
+    if (level)
+        level->GetWorkPlanList()->Change();
 }
 
 TWeekPlanningList *TLevelSum::GetWeekPlanningList() const
@@ -189,6 +196,55 @@ void TTimeCostPTList::SubtractSums(TTimeCostPTList &Other, TPlanType Plan)
 }
 
 void TTimeCostPTList::BeginCalc(bool) { ++m_calcCount; }
+
+double TTimeCostPTList::GetTotalTime()
+{
+    double total = 0;
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        total += GetItems(i)->GetTime();
+    return total;
+}
+
+bool TTimeCostPTList::AnyTime()
+{
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (GetItems(i)->GetTime() > 0)
+            return true;
+    return false;
+}
+
+namespace {
+
+bool basisTrimMatch(TPeriodType PeriodType, TBasisTrimType Type)
+{
+    const bool trim = PeriodTypeToTrimRound(PeriodType) != TTrimRoundType::trNone;
+    switch (Type) {
+    case TBasisTrimType::btBasis: return !trim;
+    case TBasisTrimType::btTrim: return trim;
+    case TBasisTrimType::btBasisAndTrim: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+double TLevelSumList::GetBasisTrimTime(const TBaseObject *WorkPlan, TBasisTrimType Type)
+{
+    double total = 0;
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (TLevelSum *s = GetItems(i); WorkPlan && s->GetWorkPlan() == WorkPlan && basisTrimMatch(s->GetPeriodType(), Type))
+            total += s->GetTime();
+    return total;
+}
+
+int TLevelSumList::GetBasisTrimRepresentation(const TBaseObject *WorkPlan, TBasisTrimType Type)
+{
+    int count = 0;
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (TLevelSum *s = GetItems(i); WorkPlan && s->GetWorkPlan() == WorkPlan && basisTrimMatch(s->GetPeriodType(), Type))
+            ++count;
+    return count;
+}
 
 void TTimeCostPTList::EndCalc()
 {

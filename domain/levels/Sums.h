@@ -78,6 +78,9 @@ public:
     void BeginCalc(bool Flag);
     void EndCalc();
     int CalcCount() const { return m_calcCount; }
+    // The sum of the entries' times; true when some entry's time is above 0.
+    double GetTotalTime();
+    bool AnyTime();
 
 protected:
     ~TTimeCostPTList() override = default;
@@ -120,7 +123,8 @@ public:
 
     // The work plan the sum is assigned to; nullptr when none (not owned).
     TWorkPlan *GetWorkPlan() const;
-    // Assigns the sum: it leaves the old plan's loaded work list, joins the new one's and is written.
+    // Assigns the sum: it leaves the old plan's loaded work list, joins the new one's and is written;
+    // the level's work-plan list is told to rebuild.
     void SetWorkPlan(TWorkPlan *Value);
     // Sets the work plan as loaded, without touching work lists and without a write.
     void InitWorkPlan(TWorkPlan *Value);
@@ -147,6 +151,12 @@ class TLevelSumList : public TTimeCostPTList {
     KV_CLASS(TLevelSumList)
 public:
     using TTimeCostPTList::TTimeCostPTList;
+
+    TLevelSum *GetItems(int Index) { return static_cast<TLevelSum *>(GetItem(Index)); }
+    // The basis (btBasis) or basis-and-trim time of the entries planned in WorkPlan, and their
+    // number. Trim rounds are told apart by their period type.
+    double GetBasisTrimTime(const TBaseObject *WorkPlan, TBasisTrimType Type);
+    int GetBasisTrimRepresentation(const TBaseObject *WorkPlan, TBasisTrimType Type);
 
 protected:
     ~TLevelSumList() override = default;

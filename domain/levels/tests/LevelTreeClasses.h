@@ -48,7 +48,7 @@ inline std::vector<std::pair<const TClassInfo *, const TClassInfo *>> LevelTreeM
     {&TAdress::StaticClassInfo(), &TAdressList::StaticClassInfo()},
     {&TContact::StaticClassInfo(), &TContactList::StaticClassInfo()},
     {&TCustomerPlan::StaticClassInfo(), &TCustomerPlanList::StaticClassInfo()},
-    {&TPlan::StaticClassInfo(), nullptr},
+    {&TPlan::StaticClassInfo(), &TPlanList::StaticClassInfo()},
     {&TServiceInfo::StaticClassInfo(), nullptr},
     {&TProgramInfo::StaticClassInfo(), nullptr},
     {&TFactorInfo::StaticClassInfo(), nullptr},

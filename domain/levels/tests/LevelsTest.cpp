@@ -84,9 +84,12 @@ TEST_F(LevelsTest, LevelsJoiningOrLeavingAListMoveTheirTotalsThroughTheirOwners)
     EXPECT_DOUBLE_EQ(time(floor), 30);
     EXPECT_DOUBLE_EQ(time(customer), 30);
 
-    // No gross total: neither the areas nor the times join.
+    // No gross total: it joins all the same, as leaving takes it out in any case.
     TLevel *bare = storedRoom(78, 10, 0);
     floor->GetLevelList()->Add(bare, true);
+    EXPECT_DOUBLE_EQ(floor->GetAreaTotalNetto(), 80);
+    EXPECT_DOUBLE_EQ(time(building), 60);
+    floor->GetLevelList()->Remove(bare);
     EXPECT_DOUBLE_EQ(floor->GetAreaTotalNetto(), 70);
     EXPECT_DOUBLE_EQ(time(building), 30);
 

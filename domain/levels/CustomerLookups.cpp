@@ -1,0 +1,355 @@
+// Customers: the questions other parts ask of a customer: days per period, display texts of plan
+// types and periods, trim-round names and use, inclusion switches by work type, counts and areas
+// of the levels linked to an object, and folder links.
+
+#include "domain/core/DomainExceptions.h"
+#include "domain/core/PDInterface.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/levels/LevelRecords.h"
+#include "domain/levels/Plans.h"
+#include "domain/levels/TrimRounds.h"
+#include "domain/timestandards/CalendarProfiles.h"
+#include "domain/timestandards/PeriodProfiles.h"
+#include "platform/rtl/SysUtils.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <limits>
+
+namespace kv {
+
+using detail::TrimPeriodType;
+using detail::TrimRoundOf;
+
+namespace {
+
+QString translated(const QString &Text) { return TPDList::GetInstance()->TranslateText(Text); }
+
+} // namespace
+
+namespace {
+
+bool anyCorrection(const TCustomerPlan *Plan, bool OnlyNeeded)
+{
+    if (!Plan)
+        return false;
+    for (int g = 0; g < TCustomerPlan::EndCalcGroupCount; ++g) {
+        const TEndCalcFactor active = Plan->GetEndCalcActive(g);
+        if (active != TEndCalcFactor::ecNone && (!OnlyNeeded || active != TEndCalcFactor::ecFactor) &&
+            Plan->GetEndCalcFactor(g) != 1)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool TCustomer::AnyEndCalcFactorCorrection() { return anyCorrection(GetCustomerPlanList()->GetActivePlan(), false); }
+
+bool TCustomer::AnyEndCalcFactorCorrection(TPlanType PlanType)
+{
+    return PlanTypeUsed(PlanType) && anyCorrection(GetCustomerPlanList()->FindPlan(PlanType), false);
+}
+
+bool TCustomer::AnyNeedForEndCalculation(TPlanType PlanType)
+{
+    return PlanTypeUsed(PlanType) && anyCorrection(GetCustomerPlanList()->FindPlan(PlanType), true);
+}
+
+void TCustomer::ResetEndCalcFactorCorrection(TPlanType PlanType)
+{
+    if (!PlanTypeUsed(PlanType))
+        return;
+    if (TCustomerPlan *plan = GetCustomerPlanList()->FindPlan(PlanType))
+        for (int g = 0; g < TCustomerPlan::EndCalcGroupCount; ++g) {
+            plan->SetEndCalcActive(g, TEndCalcFactor::ecNone);
+            plan->SetEndCalcFactor(g, 1);
+        }
+}
+
+TCalendarData *TCustomer::GetCalendarData() const
+{
+    TCalendarProfile *profile = GetCalendarProfile();
+    return profile ? profile->GetCalendarDataList()->FindCalendarData(GetCalendarYear()) : nullptr;
+}
+
+double TCustomer::DaysPerYear(TPeriodType PeriodType) const
+{
+    TPeriodProfile *profile = GetPeriodProfile();
+    TCalendarData *data = GetCalendarData();
+    if (!profile || !data)
+        return 0;
+    double weeks = 0, months = 0, holidays = 0, p1 = 0, p2 = 0, p3 = 0;
+    profile->CalculateYearData(data, weeks, months, holidays, p1, p2, p3);
+    switch (PeriodType) {
+    case TPeriodType::ptPeriod1: case TPeriodType::ptPeriod1Trim: return p1;
+    case TPeriodType::ptPeriod2: case TPeriodType::ptPeriod2Trim: return p2;
+    case TPeriodType::ptPeriod3: case TPeriodType::ptPeriod3Trim: return p3;
+    default: return 0;
+    }
+}
+
+double TCustomer::DaysByCalcPeriod(TCalcPeriod CalcPeriod, TPeriodType PeriodType) const
+{
+    TPeriodProfile *profile = GetPeriodProfile();
+    TCalendarData *data = GetCalendarData();
+    if (!profile || !data)
+        return 1;
+    double weeks = 0, months = 0, holidays = 0, p1 = 0, p2 = 0, p3 = 0;
+    profile->CalculateYearData(data, weeks, months, holidays, p1, p2, p3);
+    const double d = DaysPerYear(PeriodType);
+    switch (CalcPeriod) {
+    case TCalcPeriod::cpDay: return 1;
+    case TCalcPeriod::cpWeek: return Divide(d, weeks);
+    case TCalcPeriod::cp2Weeks: return Divide(d, weeks) * 2;
+    case TCalcPeriod::cp3Weeks: return Divide(d, weeks) * 3;
+    case TCalcPeriod::cp4Weeks: return Divide(d, weeks) * 4;
+    case TCalcPeriod::cpMonth: return Divide(d, months);
+    case TCalcPeriod::cpQuarterYear: return d / 4;
+    case TCalcPeriod::cpHalfYear: return d / 2;
+    case TCalcPeriod::cpYear: return d;
+    default: return 0;
+    }
+}
+
+double TCustomer::CalcPeriodFactor(TCalcPeriod CalcPeriod, TPeriodType PeriodType) const
+{
+    if (CalcPeriod == TCalcPeriod::cpDay || PeriodType == TPeriodType::ptNone || PeriodType == TPeriodType::ptPeriodic1 ||
+        PeriodType == TPeriodType::ptPeriodic2 || PeriodType == TPeriodType::ptSpring)
+        return 1;
+    return DaysByCalcPeriod(CalcPeriod, PeriodType);
+}
+
+QString TCustomer::GetPlanTypeName(TPlanType PlanType) const
+{
+    const int n = Ord(PlanType) - Ord(TPlanType::ptPlanType0);
+    return n >= 0 && n <= 4 ? getText(tiPlanTypeName0 + n) : QString();
+}
+
+QString TCustomer::PlanTypeToStr(TPlanType PlanType) const
+{
+    if (PlanType == TPlanType::ptNoPlanType)
+        return translated(QStringLiteral("No plantype"));
+    if (PlanType == TPlanType::ptAllPlanTypes)
+        return translated(QStringLiteral("All plantypes"));
+    const int n = Ord(PlanType) - Ord(TPlanType::ptPlanType0);
+    if (n < 0 || n > 4)
+        return {};
+    const QString own = GetPlanTypeName(PlanType);
+    return own.isEmpty() ? translated(QStringLiteral("Plantype %1").arg(n)) : own;
+}
+
+QString TCustomer::PeriodTypeToStr(TPeriodType PeriodType) const
+{
+    if (TPeriodProfile *profile = GetPeriodProfile())
+        if (const QString name = profile->GetName(PeriodType); !name.isEmpty())
+            return name;
+    switch (PeriodType) {
+    case TPeriodType::ptPeriod1: return translated(QStringLiteral("'Period 1'"));
+    case TPeriodType::ptPeriod2: return translated(QStringLiteral("'Period 2'"));
+    case TPeriodType::ptPeriod3: return translated(QStringLiteral("'Period 3'"));
+    case TPeriodType::ptPeriodic1: return translated(QStringLiteral("Periodic 1"));
+    case TPeriodType::ptPeriodic2: return translated(QStringLiteral("Periodic 2"));
+    case TPeriodType::ptSpring: return translated(QStringLiteral("Spr.Clean"));
+    default: return {};
+    }
+}
+
+QString TCustomer::GetTrimRoundName(TPeriodType PeriodType) const
+{
+    int period = 0, round = 0;
+    return TrimRoundOf(PeriodType, period, round) ? getText(tiTrimRoundP1R1Name + (period - 1) * 8 + round - 1) : QString();
+}
+
+QString TCustomer::GetTrimRoundName(TPeriodType BasePeriod, int Round) const
+{
+    return GetTrimRoundName(TrimPeriodType(BasePeriod, Round));
+}
+
+void TCustomer::SetTrimRoundName(TPeriodType PeriodType, const QString &Value)
+{
+    int period = 0, round = 0;
+    if (TrimRoundOf(PeriodType, period, round))
+        setText(tiTrimRoundP1R1Name + (period - 1) * 8 + round - 1, Value);
+}
+
+void TCustomer::SetTrimRoundName(TPeriodType BasePeriod, int Round, const QString &Value)
+{
+    SetTrimRoundName(TrimPeriodType(BasePeriod, Round), Value);
+}
+
+bool TCustomer::GetTrimRoundUsed(TPeriodType PeriodType) const
+{
+    int period = 0, round = 0;
+    return TrimRoundOf(PeriodType, period, round) && GetUsedTrimRounds()->GetRound(period, round);
+}
+
+bool TCustomer::GetTrimRoundUsed(TPeriodType BasePeriod, int Round) const
+{
+    return GetTrimRoundUsed(TrimPeriodType(BasePeriod, Round));
+}
+
+void TCustomer::SetTrimRoundUsed(TPeriodType PeriodType, bool Value)
+{
+    int period = 0, round = 0;
+    if (TrimRoundOf(PeriodType, period, round))
+        GetUsedTrimRounds()->SetRound(period, round, Value);
+}
+
+void TCustomer::SetTrimRoundUsed(TPeriodType BasePeriod, int Round, bool Value)
+{
+    SetTrimRoundUsed(TrimPeriodType(BasePeriod, Round), Value);
+}
+
+TPeriodTypes TCustomer::UsedTrimRoundsAsPeriodTypes() const
+{
+    TPeriodTypes result;
+    for (int p = 0; p <= 30; ++p)
+        if (GetTrimRoundUsed(TPeriodType(p)))
+            result.Include(TPeriodType(p));
+    return result;
+}
+
+int TCustomer::UsedTrimRound(TTrimRoundType TrimRound) const
+{
+    TPeriodProfile *profile = GetPeriodProfile();
+    if (!profile)
+        return 0;
+    int active = 0, used = 0;
+    for (TPeriodType period : {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3}) {
+        if (!profile->PeriodActive(period))
+            continue;
+        ++active;
+        if (GetTrimRoundUsed(TrimRoundToPeriodType(TrimRound, period)))
+            ++used;
+    }
+    if (active > 0 && used == active)
+        return 2;
+    return active > 0 && used > 0 ? 1 : 0;
+}
+
+bool TCustomer::UsedTrimRound(TTrimRoundType TrimRound, TPeriodType PeriodType) const
+{
+    TPeriodProfile *profile = GetPeriodProfile();
+    return profile && profile->PeriodActive(PeriodType) && GetTrimRoundUsed(TrimRoundToPeriodType(TrimRound, PeriodType));
+}
+
+bool TCustomer::InclProductionTime(TWorkType WorkType) const
+{
+    switch (WorkType) {
+    case TWorkType::wtTechnical: return GetInclTechnicalTime();
+    case TWorkType::wtService: return GetInclServiceTime();
+    case TWorkType::wtWindowCleaning: return GetInclWindowCleanTime();
+    case TWorkType::wtOutdoorWork: return GetInclOutdoorWorkTime();
+    case TWorkType::wtMachine: return GetInclMachineTime();
+    case TWorkType::wtInspection: return GetInclInspectionTime();
+    case TWorkType::wtQualityInspection: return GetInclQualInspecTime();
+    case TWorkType::wtOtherWorkType1: return GetInclOtherWork1Time();
+    case TWorkType::wtOtherWorkType2: return GetInclOtherWork2Time();
+    case TWorkType::wtOtherWorkType3: return GetInclOtherWork3Time();
+    default: return true;
+    }
+}
+
+TWorkTypes TCustomer::InclProductionTimeWorkTypes() const
+{
+    TWorkTypes result;
+    for (int w = Ord(TWorkType::wtCleaning); w <= Ord(TWorkType::wtOtherWorkType3); ++w)
+        if (InclProductionTime(TWorkType(w)))
+            result.Include(TWorkType(w));
+    return result;
+}
+
+#define KV_INCL_FACTOR(N)                                                                          \
+    bool TCustomer::InclCalculationFactor##N(TWorkType WorkType) const                             \
+    {                                                                                              \
+        switch (WorkType) {                                                                        \
+        case TWorkType::wtCleaning: return GetInclCleaningFactor##N();                             \
+        case TWorkType::wtTechnical: return GetInclTechnicalFactor##N();                           \
+        case TWorkType::wtService: return GetInclServiceFactor##N();                               \
+        case TWorkType::wtWindowCleaning: return GetInclWindowCleanFactor##N();                    \
+        case TWorkType::wtOutdoorWork: return GetInclOutdoorWorkFactor##N();                       \
+        case TWorkType::wtMachine: return GetInclMachineFactor##N();                               \
+        case TWorkType::wtInspection: return GetInclInspectionFactor##N();                         \
+        case TWorkType::wtQualityInspection: return GetInclQualInspecFactor##N();                  \
+        case TWorkType::wtOtherWorkType1: return GetInclOtherWork1Factor##N();                     \
+        case TWorkType::wtOtherWorkType2: return GetInclOtherWork2Factor##N();                     \
+        case TWorkType::wtOtherWorkType3: return GetInclOtherWork3Factor##N();                     \
+        default: return true;                                                                      \
+        }                                                                                          \
+    }
+KV_INCL_FACTOR(1)
+KV_INCL_FACTOR(2)
+#undef KV_INCL_FACTOR
+
+namespace {
+
+// Visits the childless levels below List (List's own levels included) linked to Obj whose state is
+// in Activities.
+template <typename Visit> void linkedLeaves(TLevelList *List, TBaseObject *Obj, TActives Activities, Visit V)
+{
+    for (int i = 0, n = List->GetCount(); i < n; ++i) {
+        TLevel *level = List->GetItems(i);
+        TLevelList *children = level->GetLevelList();
+        if (children->GetCount() > 0) {
+            linkedLeaves(children, Obj, Activities, V);
+            continue;
+        }
+        const bool inactive = level->GetInActive();
+        if (((inactive && Activities.Contains(TActivities::acInactive)) ||
+             (!inactive && Activities.Contains(TActivities::acActive))) &&
+            level->BaseObjectConnection(Obj))
+            V(*level);
+    }
+}
+
+} // namespace
+
+std::int32_t TCustomer::GetAmountByBaseObject(TBaseObject *Obj, TActives Activities)
+{
+    std::int32_t count = 0;
+    linkedLeaves(GetLevelList(), Obj, Activities, [&](TLevel &) {
+        if (count == std::numeric_limits<std::int32_t>::max())
+            throw EIntOverflow(QStringLiteral("Integer overflow"));
+        ++count;
+    });
+    return count;
+}
+
+double TCustomer::GetAreaByBaseObject(TBaseObject *Obj, TActives Activities)
+{
+    double area = 0;
+    linkedLeaves(GetLevelList(), Obj, Activities, [&](TLevel &L) { area += L.GetAreaNetto(); });
+    return area;
+}
+
+namespace {
+
+QString folderLink(const QString &Base, const QString &Link, const QString &Own)
+{
+    const QString link = Link == QLatin1String("[xxx]") ? Own : Link;
+    if (link.trimmed().isEmpty())
+        return QDir::cleanPath(Base);
+    if (QFileInfo(link).isDir())
+        return QDir::cleanPath(link);
+    const QString joined = Base + QDir::separator() + link;
+    if (QFileInfo(joined).isDir())
+        return QDir::cleanPath(joined);
+    return QDir::cleanPath(link);
+}
+
+} // namespace
+
+QString TCustomer::FolderLinkLong(const QString &Base, const QString &Link) const
+{
+    return folderLink(Base, Link, GetFolderLink());
+}
+
+QString TCustomer::ImageFolderLinkLong(const QString &Base, const QString &Link) const
+{
+    return folderLink(Base, Link, GetImageFolderLink());
+}
+
+} // namespace kv

@@ -1,0 +1,150 @@
+// Levels: the plans that carry the inactive flag and the factors, the states looked up through
+// the tree, the accumulated factor, the active area and the trim rounds in use.
+
+#include "domain/core/PDInterface.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/levels/LevelRecords.h"
+#include "domain/levels/Levels.h"
+#include "domain/levels/Plans.h"
+#include "domain/levels/RecordValues.h"
+#include "domain/levels/TrimRounds.h"
+
+namespace kv {
+
+namespace {
+
+QString translated(const char *Text) { return TPDList::GetInstance()->TranslateText(QLatin1String(Text)); }
+
+// True when a stored ancestor (walking while each exists and its OID >= 0) has the state.
+template <typename State> bool parentState(TLevel &Level, State Has)
+{
+    for (TLevel *a = Level.GetParentLevel(); a && a->GetOID() >= 0; a = a->GetParentLevel())
+        if (Has(*a))
+            return true;
+    return false;
+}
+
+template <typename State> bool allLevelsState(TLevel &Level, State Has)
+{
+    for (TLevel *l = &Level; l; l = l->GetParentLevel())
+        if (Has(*l))
+            return true;
+    return false;
+}
+
+template <typename State> bool selfOrChild(TLevel &Level, State Has)
+{
+    if (Has(Level))
+        return true;
+    TLevelList *children = Level.GetLevelList();
+    for (int i = 0, n = children->GetCount(); i < n; ++i)
+        if (selfOrChild(*children->GetItems(i), Has))
+            return true;
+    return false;
+}
+
+const char *const FactorNames[] = {"", "Inventory", "Floor", "Wall", "Ceiling", "SupplementaryTime", "Window", "Outdoor"};
+
+} // namespace
+
+// --- Plans ------------------------------------------------------------------------------------------
+
+TPlanList *TLevel::GetPlanList() const
+{
+    if (!m_planList)
+        m_planList = MakeOwned<TPlanList>(const_cast<TLevel *>(this));
+    return m_planList.get();
+}
+
+TPlan *TLevel::GetActivePlan() { return GetPlanList()->GetActivePlan(); }
+TFactorInfo *TLevel::GetFactorInfo() { return GetActivePlan()->GetFactorInfo(); }
+TProgramInfo *TLevel::GetProgramInfo() { return GetActivePlan()->GetProgramInfo(); }
+bool TLevel::GetInActive() { return GetActivePlan()->GetInActive(); }
+void TLevel::SetInActive(bool Value) { GetActivePlan()->SetInActive(Value); }
+
+bool TLevel::GetInActiveByPlanType(TPlanType PlanType)
+{
+    TPlan *plan = GetPlanList()->FindPlan(PlanType);
+    return plan && plan->GetInActive();
+}
+
+// --- States through the tree ------------------------------------------------------------------------
+
+bool TLevel::GetInActiveAllLevels() { return allLevelsState(*this, [](TLevel &L) { return L.GetInActive(); }); }
+bool TLevel::GetLockStateAllLevels() { return allLevelsState(*this, [](TLevel &L) { return L.GetLockState(); }); }
+bool TLevel::GetDeleteStateAllLevels() { return allLevelsState(*this, [](TLevel &L) { return L.GetDeleteState(); }); }
+bool TLevel::InActiveParent() { return parentState(*this, [](TLevel &L) { return L.GetInActive(); }); }
+
+bool TLevel::InActiveParent(TPlanType PlanType)
+{
+    return parentState(*this, [PlanType](TLevel &L) { return L.GetInActiveByPlanType(PlanType); });
+}
+
+bool TLevel::LockStateParent() { return parentState(*this, [](TLevel &L) { return L.GetLockState(); }); }
+bool TLevel::DeleteStateParent() { return parentState(*this, [](TLevel &L) { return L.GetDeleteState(); }); }
+bool TLevel::LockStateSelfOrChild() { return selfOrChild(*this, [](TLevel &L) { return L.GetLockState(); }); }
+bool TLevel::DeleteStateSelfOrChild() { return selfOrChild(*this, [](TLevel &L) { return L.GetDeleteState(); }); }
+
+QString TLevel::GetActiveInactiveText() { return translated(GetInActiveAllLevels() ? "Inactive" : "Active"); }
+QString TLevel::GetActiveText() { return GetInActiveAllLevels() ? QString() : translated("Active"); }
+QString TLevel::GetInactiveText() { return GetInActiveAllLevels() ? translated("Inactive") : QString(); }
+QString TLevel::GetInactiveTextShort() { return GetInActiveAllLevels() ? translated("Zz") : QString(); }
+
+double TLevel::GetAreaActive()
+{
+    if (InActiveSelfOrParent())
+        return 0;
+    double area = GetAreaNetto();
+    TLevelList *children = GetLevelList();
+    for (int i = 0, n = children->GetCount(); i < n; ++i)
+        if (TLevel *child = children->GetItems(i); !child->GetInActive())
+            area += child->GetAreaActive();
+    return area;
+}
+
+double TLevel::GetAccuFactor(TObjectType ObjectType, TPlanType PlanType)
+{
+    const int ot = Ord(ObjectType);
+    // A factor record starts at 100 % for every object type.
+    const double own =
+        ot >= 1 && ot <= 7 ? detail::RecordValue(GetFactorInfo(), QLatin1String(FactorNames[ot]), 100) / 100 : 0;
+    if (Ord(GetLevelType()) <= Ord(TLevelType::ltCustomer))
+        return own;
+    TLevel *owner = GetParentLevel();
+    if (!owner || owner->GetOID() < 0)
+        return 1;
+    return owner->GetAccuFactor(ObjectType, PlanType) * own;
+}
+
+// --- Trim rounds ------------------------------------------------------------------------------------
+
+using detail::TrimRoundOf;
+
+TPeriodTypes TLevel::UsedTrimRoundsAsPeriodTypes()
+{
+    TCustomer *customer = GetCustomerLevel();
+    if (!customer)
+        return {};
+    TPeriodTypes result = customer->UsedTrimRoundsAsPeriodTypes();
+    for (int p = 0; p <= 30; ++p) {
+        int period = 0, round = 0;
+        if (TrimRoundOf(TPeriodType(p), period, round) && !GetUsedTrimRounds()->GetRound(period, round))
+            result.Exclude(TPeriodType(p));
+    }
+    return result;
+}
+
+bool TLevel::UsedTrimRoundOverAll(TPeriodType PeriodType, TTrimRoundType TrimRound)
+{
+    const TPeriodType trim = TrimRoundToPeriodType(TrimRound, PeriodType);
+    int period = 0, round = 0;
+    if (!TrimRoundOf(trim, period, round))
+        return true; // outside the three families or rounds 1-8, as the record answers
+    if (TCustomer *customer = GetCustomerLevel(); customer && customer != this &&
+                                                  !customer->GetUsedTrimRounds()->GetRound(period, round))
+        return false;
+    return GetUsedTrimRounds()->GetRound(period, round);
+}
+
+} // namespace kv

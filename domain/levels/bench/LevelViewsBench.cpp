@@ -1,0 +1,172 @@
+// Level views against plain data: room recalculations moving sums through a five-level customer
+// (against arrays added along the same ancestor chains), and the count of the rooms linked to a
+// basis model (against a loop comparing each room's basis-model user ID).
+
+#include "domain/levels/tests/LevelTreeClasses.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+using namespace kv;
+
+constexpr int kRecalculations = 10000;
+constexpr int kSumsPerRoom = 8;
+
+struct TEnv {
+    TEnv()
+    {
+        test::ResetProcessState();
+        RegisterLevelList();
+        RegisterDefaultCustomer();
+        for (const auto &[cls, list] : test::LevelTreeMapperClasses())
+            mappers.AddProxy(*cls, list);
+        SetProcessProxyList(&mappers);
+        list = MakeOwned<TLevelList>();
+        list->SetLoaded(true);
+        customer = static_cast<TCustomer *>(list->Add(TLevelType::ltCustomer));
+    }
+    ~TEnv()
+    {
+        TPDList::GetInstance()->ResetLists(true);
+        list->SetPersistent(false);
+        list.reset();
+        SetProcessProxyList(nullptr);
+        mappers.Reset(true, true);
+        test::ResetProcessState();
+    }
+    TLevel *add(TLevel *Owner, TLevelType Type)
+    {
+        TLevel *level = Owner->GetLevelList()->Add(Type);
+        level->GetLevelList()->SetLoaded(true);
+        return level;
+    }
+    // Customer, building, floor, floor part, room: Buildings x 4 floors x 2 parts x RoomsPerPart rooms.
+    std::vector<TLevel *> build(int Buildings, int RoomsPerPart)
+    {
+        std::vector<TLevel *> rooms;
+        for (int b = 0; b < Buildings; ++b) {
+            TLevel *building = add(customer, TLevelType::ltBuilding);
+            for (int f = 0; f < 4; ++f) {
+                TLevel *floor = add(building, TLevelType::ltFloor);
+                for (int p = 0; p < 2; ++p) {
+                    TLevel *part = add(floor, TLevelType::ltFloorPart);
+                    for (int r = 0; r < RoomsPerPart; ++r)
+                        rooms.push_back(add(part, TLevelType::ltRoom));
+                }
+            }
+        }
+        return rooms;
+    }
+
+    test::TMemoryProxyList mappers;
+    TOwned<TLevelList> list;
+    TCustomer *customer = nullptr;
+};
+
+TObjectType objectOf(int I) { return TObjectType(1 + I % 7); }
+TPeriodType periodOf(int I) { return I < 4 ? TPeriodType::ptPeriod1 : TPeriodType::ptPeriod2; }
+
+void setSums(TLevel *Room, int Seed)
+{
+    for (int i = 0; i < kSumsPerRoom; ++i)
+        Room->GetSumList()->GetOrAddSum(objectOf(i), TWorkType::wtCleaning, periodOf(i), TPlanType::ptPlanType0)
+            ->SetTime(1 + (Seed + i) % 17);
+}
+
+void BM_RecalculateRoomsDomain(benchmark::State &state)
+{
+    TEnv env;
+    std::vector<TLevel *> rooms = env.build(5, 25); // 1 000 rooms
+    for (std::size_t r = 0; r < rooms.size(); ++r) {
+        setSums(rooms[r], int(r));
+        rooms[r]->AddTotals(TPlanType::ptAllPlanTypes, false);
+    }
+    for (auto _ : state)
+        for (int i = 0; i < kRecalculations; ++i) {
+            TLevel *room = rooms[std::size_t(i) % rooms.size()];
+            room->SubtractTotals(TPlanType::ptAllPlanTypes, true);
+            setSums(room, i);
+            room->AddTotals(TPlanType::ptAllPlanTypes, true);
+        }
+    state.counters["rooms"] = double(rooms.size());
+}
+BENCHMARK(BM_RecalculateRoomsDomain)->Unit(benchmark::kMillisecond);
+
+// The baseline: each level's sums in an array, every room knowing its four ancestors.
+void BM_RecalculateRoomsPlain(benchmark::State &state)
+{
+    using TSums = std::array<double, kSumsPerRoom>;
+    struct TRoom { TSums Sums{}; std::array<TSums *, 4> Ancestors{}; };
+    std::vector<TSums> levels(1 + 5 * (1 + 4 * (1 + 2)));
+    std::vector<TRoom> rooms;
+    std::size_t next = 1;
+    for (int b = 0; b < 5; ++b) {
+        TSums *building = &levels[next++];
+        for (int f = 0; f < 4; ++f) {
+            TSums *floor = &levels[next++];
+            for (int p = 0; p < 2; ++p) {
+                TSums *part = &levels[next++];
+                for (int r = 0; r < 25; ++r)
+                    rooms.push_back({{}, {part, floor, building, &levels[0]}});
+            }
+        }
+    }
+    for (auto _ : state)
+        for (int i = 0; i < kRecalculations; ++i) {
+            TRoom &room = rooms[std::size_t(i) % rooms.size()];
+            for (TSums *a : room.Ancestors)
+                for (int k = 0; k < kSumsPerRoom; ++k)
+                    (*a)[std::size_t(k)] -= room.Sums[std::size_t(k)];
+            for (int k = 0; k < kSumsPerRoom; ++k)
+                room.Sums[std::size_t(k)] = 1 + (i + k) % 17;
+            for (TSums *a : room.Ancestors)
+                for (int k = 0; k < kSumsPerRoom; ++k)
+                    (*a)[std::size_t(k)] += room.Sums[std::size_t(k)];
+            benchmark::DoNotOptimize(levels.data());
+        }
+}
+BENCHMARK(BM_RecalculateRoomsPlain)->Unit(benchmark::kMillisecond);
+
+void BM_AmountByBasisModelDomain(benchmark::State &state)
+{
+    TEnv env;
+    std::vector<TLevel *> rooms = env.build(25, 100); // 20 000 rooms
+    auto *a = static_cast<TBasisModel *>(TBaseObject::CreateInstance(TBasisModel::StaticClassInfo(), nullptr, 0));
+    a->SetUserID(QStringLiteral("MA"));
+    auto *b = static_cast<TBasisModel *>(TBaseObject::CreateInstance(TBasisModel::StaticClassInfo(), nullptr, 0));
+    b->SetUserID(QStringLiteral("MB"));
+    for (std::size_t r = 0; r < rooms.size(); ++r)
+        rooms[r]->SetBasisModel(r % 3 == 0 ? a : b);
+    const TActives both{TActivities::acActive, TActivities::acInactive};
+    env.customer->GetAmountByBaseObject(a, both); // the plans and placeholders are made once
+    std::int32_t count = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(count = env.customer->GetAmountByBaseObject(a, both));
+    if (count != std::int32_t((rooms.size() + 2) / 3))
+        state.SkipWithError("wrong count");
+    state.counters["rooms"] = double(rooms.size());
+    a->Free();
+    b->Free();
+}
+BENCHMARK(BM_AmountByBasisModelDomain)->Unit(benchmark::kMillisecond);
+
+void BM_AmountByBasisModelPlain(benchmark::State &state)
+{
+    std::vector<QString> modelIDs;
+    for (int r = 0; r < 20000; ++r)
+        modelIDs.push_back(r % 3 == 0 ? QStringLiteral("MA") : QStringLiteral("MB"));
+    const QString wanted = QStringLiteral("MA");
+    for (auto _ : state) {
+        int count = 0;
+        for (const QString &id : modelIDs)
+            count += id.compare(wanted, Qt::CaseInsensitive) == 0 ? 1 : 0;
+        benchmark::DoNotOptimize(count);
+    }
+}
+BENCHMARK(BM_AmountByBasisModelPlain)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,139 @@
+// Customer lookups: texts of plan types and periods, trim rounds, work-type switches, counts by
+// linked object, folder links.
+
+#include "domain/levels/tests/LevelViewsFixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace kv::test {
+namespace {
+
+using LT = TLevelType;
+using P = TPeriodType;
+using TR = TTrimRoundType;
+
+class CustomerLookupsTest : public LevelViewsTest {};
+
+TEST_F(CustomerLookupsTest, TrimRoundsAcrossTheActivePeriods)
+{
+    TCustomer *customer = storedCustomer();
+    EXPECT_EQ(customer->UsedTrimRound(TR::trTrimRound3), 0); // no period profile
+    auto *profile = make<TPeriodProfile>();
+    customer->SetPeriodProfile(profile);
+    EXPECT_EQ(customer->UsedTrimRound(TR::trTrimRound3), 0); // no active period
+    profile->SetPeriodDays1(5);
+    profile->SetPeriodDays2(2);
+    customer->SetTrimRoundUsed(P::ptPeriod2, 3, true);
+    EXPECT_EQ(customer->UsedTrimRound(TR::trTrimRound3), 1);
+    customer->SetTrimRoundUsed(P::ptPeriod1Trim3, true);
+    EXPECT_EQ(customer->UsedTrimRound(TR::trTrimRound3), 2);
+    EXPECT_TRUE(customer->UsedTrimRound(TR::trTrimRound3, P::ptPeriod2));
+    EXPECT_FALSE(customer->UsedTrimRound(TR::trTrimRound3, P::ptPeriod3));
+    EXPECT_EQ(customer->UsedTrimRoundsAsPeriodTypes(), (TPeriodTypes{P::ptPeriod1Trim3, P::ptPeriod2Trim3}));
+    customer->SetTrimRoundName(P::ptPeriod3, 8, QStringLiteral("Last"));
+    EXPECT_EQ(customer->GetTrimRoundName(P::ptPeriod3Trim8), QStringLiteral("Last"));
+    EXPECT_EQ(customer->GetTrimRoundP3R8Name(), QStringLiteral("Last"));
+    EXPECT_EQ(customer->GetTrimRoundName(P::ptPeriod1, 9), QString());
+    EXPECT_EQ(customer->GetTrimRoundName(P::ptPeriodic1), QString());
+}
+
+TEST_F(CustomerLookupsTest, TextsAndSwitches)
+{
+    TCustomer *customer = storedCustomer();
+    EXPECT_EQ(customer->PeriodTypeToStr(P::ptPeriod2), QStringLiteral("'Period 2'"));
+    EXPECT_EQ(customer->PeriodTypeToStr(P::ptSpring), QStringLiteral("Spr.Clean"));
+    EXPECT_EQ(customer->PeriodTypeToStr(P::ptPeriod1Trim), QString());
+    auto *profile = make<TPeriodProfile>();
+    profile->SetPeriodName1(QString());
+    profile->SetPeriodName2(QStringLiteral("Weekend"));
+    customer->SetPeriodProfile(profile);
+    EXPECT_EQ(customer->PeriodTypeToStr(P::ptPeriod2), QStringLiteral("Weekend"));
+    EXPECT_EQ(customer->PeriodTypeToStr(P::ptPeriod1), QStringLiteral("'Period 1'"));
+    EXPECT_EQ(customer->PlanTypeToStr(TPlanType::ptPlanType2), QStringLiteral("Plantype 2"));
+    customer->SetPlanTypeName2(QStringLiteral("Summer"));
+    EXPECT_EQ(customer->PlanTypeToStr(TPlanType::ptPlanType2), QStringLiteral("Summer"));
+    EXPECT_EQ(customer->PlanTypeToStr(TPlanType::ptAllPlanTypes), QStringLiteral("All plantypes"));
+    EXPECT_EQ(customer->GetPlanTypeName(TPlanType::ptNoPlanType), QString());
+
+    EXPECT_DOUBLE_EQ(customer->DaysByCalcPeriod(TCalcPeriod::cpMonth, P::ptPeriod2), 1); // no calendar data
+    EXPECT_DOUBLE_EQ(customer->CalcPeriodFactor(TCalcPeriod::cpWeek, P::ptSpring), 1);
+    EXPECT_DOUBLE_EQ(customer->DaysPerYear(P::ptPeriod1), 0);
+    EXPECT_DOUBLE_EQ(TCustomer::Divide(3, 0), 0);
+
+    customer->SetInclMachineTime(false);
+    customer->SetInclServiceFactor2(false);
+    EXPECT_FALSE(customer->InclProductionTime(TWorkType::wtMachine));
+    EXPECT_TRUE(customer->InclProductionTime(TWorkType::wtCleaning));
+    EXPECT_TRUE(customer->InclProductionTime(TWorkType::wtAllTypes));
+    EXPECT_FALSE(customer->InclProductionTimeWorkTypes().Contains(TWorkType::wtMachine));
+    EXPECT_TRUE(customer->InclProductionTimeWorkTypes().Contains(TWorkType::wtOtherWorkType3));
+    EXPECT_FALSE(customer->InclCalculationFactor2(TWorkType::wtService));
+    EXPECT_TRUE(customer->InclCalculationFactor1(TWorkType::wtService));
+    EXPECT_TRUE(customer->InclCalculationFactor3(TWorkType::wtService));
+}
+
+TEST_F(CustomerLookupsTest, CountsAndAreasOfLinkedLevelsIncludeDirectChildren)
+{
+    TCustomer *customer = storedCustomer();
+    TDepartment *dep = department(customer, TDepartmentType::dtDepC, QStringLiteral("C1"));
+    TLevel *direct = stored(customer, LT::ltRoom);
+    direct->SetAreaNetto(4);
+    TLevel *building = stored(customer, LT::ltBuilding);
+    building->SetDepartmentC(dep); // has children: not counted itself
+    TLevel *r1 = stored(building, LT::ltRoom);
+    r1->SetAreaNetto(10);
+    TLevel *r2 = stored(building, LT::ltRoom);
+    r2->SetAreaNetto(20);
+    for (TLevel *l : {direct, r1, r2})
+        l->SetDepartmentC(dep);
+    r2->SetInActive(true);
+    const TActives both{TActivities::acActive, TActivities::acInactive};
+    EXPECT_EQ(customer->GetAmountByBaseObject(dep, both), 3);
+    EXPECT_DOUBLE_EQ(customer->GetAreaByBaseObject(dep, both), 34);
+    EXPECT_EQ(customer->GetAmountByBaseObject(dep, TActives{TActivities::acActive}), 2);
+    EXPECT_DOUBLE_EQ(customer->GetAreaByBaseObject(dep, TActives{TActivities::acInactive}), 20);
+    EXPECT_EQ(customer->GetAmountByBaseObject(customer, both), 3);
+}
+
+TEST_F(CustomerLookupsTest, FolderLinksResolveBelowTheBase)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    ASSERT_TRUE(QDir(base.path()).mkpath(QStringLiteral("docs/a")));
+    TCustomer *customer = storedCustomer();
+    const QString root = QDir::cleanPath(base.path());
+    EXPECT_EQ(customer->FolderLinkLong(root, QStringLiteral("docs")), root + QStringLiteral("/docs"));
+    EXPECT_EQ(customer->FolderLinkLong(root, QStringLiteral("docs/./a/")), root + QStringLiteral("/docs/a"));
+    EXPECT_EQ(customer->FolderLinkLong(root, QStringLiteral("missing")), QStringLiteral("missing"));
+    EXPECT_EQ(customer->FolderLinkLong(root, QStringLiteral("  ")), root);
+    EXPECT_EQ(customer->FolderLinkLong(root, root + QStringLiteral("/docs")), root + QStringLiteral("/docs"));
+    customer->SetFolderLink(QStringLiteral("docs"));
+    customer->SetImageFolderLink(QStringLiteral("docs/a"));
+    EXPECT_EQ(customer->FolderLinkLong(root, QStringLiteral("[xxx]")), root + QStringLiteral("/docs"));
+    EXPECT_EQ(customer->ImageFolderLinkLong(root, QStringLiteral("[xxx]")), root + QStringLiteral("/docs/a"));
+}
+
+TEST_F(CustomerLookupsTest, EndCalculationQueriesOnlyOnUsedPlanTypes)
+{
+    TCustomer *customer = storedCustomer();
+    customer->GetCustomerPlanList()->SetLoaded(true);
+    TCustomerPlan *plan = customer->GetCustomerPlanList()->GetActivePlan();
+    plan->SetEndCalcP1Factor(0.8);
+    EXPECT_FALSE(customer->AnyEndCalcFactorCorrection()); // not active
+    plan->SetEndCalcP1Active(TEndCalcFactor::ecFactor);
+    EXPECT_TRUE(customer->AnyEndCalcFactorCorrection());
+    EXPECT_FALSE(customer->AnyEndCalcFactorCorrection(TPlanType::ptPlanType0)); // no plan type in use
+    customer->SetPlanTypeAmountUsed(1);
+    EXPECT_TRUE(customer->AnyEndCalcFactorCorrection(TPlanType::ptPlanType0));
+    EXPECT_FALSE(customer->AnyNeedForEndCalculation(TPlanType::ptPlanType0)); // ecFactor does not count
+    plan->SetEndCalcSpActive(TEndCalcFactor::ecTime);
+    plan->SetEndCalcSpFactor(1.2);
+    EXPECT_TRUE(customer->AnyNeedForEndCalculation(TPlanType::ptPlanType0));
+    customer->ResetEndCalcFactorCorrection(TPlanType::ptPlanType0);
+    EXPECT_FALSE(customer->AnyEndCalcFactorCorrection());
+    EXPECT_DOUBLE_EQ(plan->GetEndCalcSpFactor(), 1);
+}
+
+} // namespace
+} // namespace kv::test

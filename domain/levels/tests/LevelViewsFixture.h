@@ -1,0 +1,108 @@
+#pragma once
+// The level-tree fixture with the record doubles, work plans and period profiles, and a few
+// builders of stored levels.
+
+#include "domain/levels/LevelWorkPlans.h"
+#include "domain/levels/WorkPlans.h"
+#include "domain/levels/tests/LevelTreeFixture.h"
+#include "domain/levels/tests/RecordDoubles.h"
+#include "domain/quality/QualityProfiles.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/RoomGrps.h"
+#include "domain/users/Users.h"
+#include "platform/ui/Ports.h"
+
+namespace kv::test {
+
+class LevelViewsTest : public LevelTreeTest {
+protected:
+    LevelViewsTest()
+    {
+        for (const TClassInfo *cls : {&TTestParameterInfo::StaticClassInfo(), &TTestWPParameterInfo::StaticClassInfo(),
+                                      &TTestFactorInfo::StaticClassInfo(), &TWorkPlan::StaticClassInfo(),
+                                      &TPeriodProfile::StaticClassInfo(), &TRoomGrp::StaticClassInfo(),
+                                      &TServiceProfile::StaticClassInfo(), &TQualityProfile::StaticClassInfo(),
+                                      &TFreqProfile::StaticClassInfo(), &THygienicRoomType::StaticClassInfo()}) {
+            mappers.AddProxy(*cls);
+            registered.push_back(cls);
+        }
+        mappers.AddProxy(TTimeCost::StaticClassInfo(), &TTimeCostPTList::StaticClassInfo());
+        registered.push_back(&TTimeCost::StaticClassInfo());
+        RegisterUserList();
+        TUserList::GetTemporaryBehaviours().SetDefaultValues();
+    }
+    ~LevelViewsTest() override
+    {
+        SetWorkPlanTimeClock({});
+        SetPromptPort(nullptr);
+    }
+
+    // A level of Type below Owner with a key of its own, registered with its mapper.
+    TLevel *stored(TLevel *Owner, TLevelType Type, const QString &UserID = {})
+    {
+        const TClassInfo &cls = Type == TLevelType::ltRoom ? TRoom::StaticClassInfo()
+                              : Type == TLevelType::ltCustomer ? TCustomer::StaticClassInfo()
+                                                               : TLevel::StaticClassInfo();
+        auto *level = static_cast<TLevel *>(TBaseObject::CreateInstance(cls, nullptr, ++nextOID));
+        level->BeginInit();
+        level->LoadLevelType(Type);
+        level->EndInit();
+        level->GetLevelList()->SetLoaded(true);
+        level->GetPlanList()->SetLoaded(true); // a new level has no stored plans
+        level->SetUserID(UserID.isEmpty() ? QStringLiteral("S%1").arg(nextOID) : UserID);
+        if (Owner)
+            Owner->GetLevelList()->Add(level, true);
+        return level;
+    }
+    TCustomer *storedCustomer() { return static_cast<TCustomer *>(stored(nullptr, TLevelType::ltCustomer)); }
+    // A new department of dimension Type in Customer's list.
+    static TDepartment *department(TCustomer *Customer, TDepartmentType Type, const QString &UserID)
+    {
+        TDepartmentList *list = Customer->DepartmentList(Type);
+        list->SetLoaded(true);
+        auto *dep = static_cast<TDepartment *>(list->Add());
+        dep->SetUserID(UserID);
+        return dep;
+    }
+    TTestParameterInfo *params(TLevel *Level)
+    {
+        auto *p = static_cast<TTestParameterInfo *>(
+            TBaseObject::CreateInstance(TTestParameterInfo::StaticClassInfo(), Level, 0));
+        Level->SetParameterInfo(p);
+        return p;
+    }
+    TTestWPParameterInfo *wpParams(TLevel *Level)
+    {
+        auto *p = static_cast<TTestWPParameterInfo *>(
+            TBaseObject::CreateInstance(TTestWPParameterInfo::StaticClassInfo(), Level, 0));
+        Level->SetWPParameterInfo(p);
+        return p;
+    }
+    TTestFactorInfo *factors(TLevel *Level)
+    {
+        TPlan *plan = Level->GetActivePlan();
+        auto *f = static_cast<TTestFactorInfo *>(TBaseObject::CreateInstance(TTestFactorInfo::StaticClassInfo(), plan, 0));
+        plan->SetFactorInfo(f);
+        return f;
+    }
+    static TLevelSum *sum(TLevel *Level, TObjectType O, TWorkType W, TPeriodType P, double Time,
+                          TPlanType Plan = TPlanType::ptPlanType0)
+    {
+        auto *s = static_cast<TLevelSum *>(Level->GetSumList()->GetOrAddSum(O, W, P, Plan));
+        s->SetTime(Time);
+        return s;
+    }
+    TWorkPlan *workPlan(TBaseObject *Owner, const QString &UserID)
+    {
+        auto *plan = static_cast<TWorkPlan *>(TBaseObject::CreateInstance(TWorkPlan::StaticClassInfo(), Owner, ++nextOID));
+        plan->SetUserID(UserID);
+        plan->SetPlanType(TPlanType::ptPlanType0);
+        plan->SetPeriodType(TPeriodType::ptPeriod1);
+        return plan;
+    }
+    int writesOf(TBaseObject *Obj) { return proxy(*Obj->ClassType()).CallCount(QStringLiteral("Update"), Obj); }
+
+    std::int32_t nextOID = 1000;
+};
+
+} // namespace kv::test
