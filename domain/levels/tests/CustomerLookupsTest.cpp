@@ -18,6 +18,7 @@ class CustomerLookupsTest : public LevelViewsTest {};
 TEST_F(CustomerLookupsTest, TrimRoundsAcrossTheActivePeriods)
 {
     TCustomer *customer = storedCustomer();
+    allTrimRoundsOff(customer); // a level starts with every round on
     EXPECT_EQ(customer->UsedTrimRound(TR::trTrimRound3), 0); // no period profile
     auto *profile = make<TPeriodProfile>();
     customer->SetPeriodProfile(profile);

@@ -66,6 +66,8 @@ TEST_F(LevelSumsTest, TrimRoundsOfTheLevelWithinTheCustomers)
 {
     TCustomer *customer = storedCustomer();
     TLevel *room = stored(customer, LT::ltRoom);
+    allTrimRoundsOff(customer); // a level starts with every round on
+    allTrimRoundsOff(room);
     customer->SetTrimRoundUsed(P::ptPeriod1, 3, true);
     customer->SetTrimRoundUsed(P::ptPeriod2Trim, true);
     room->GetUsedTrimRounds()->SetRound(1, 3, true);

@@ -64,6 +64,12 @@ protected:
         dep->SetUserID(UserID);
         return dep;
     }
+    static void allTrimRoundsOff(TLevel *Level)
+    {
+        for (int period = 1; period <= 3; ++period)
+            for (int round = 1; round <= 8; ++round)
+                Level->GetUsedTrimRounds()->SetRound(period, round, false);
+    }
     TTestParameterInfo *params(TLevel *Level)
     {
         auto *p = static_cast<TTestParameterInfo *>(
