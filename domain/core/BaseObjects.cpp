@@ -9,6 +9,7 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
 
+#include <algorithm>
 #include <exception>
 #include <unordered_map>
 
@@ -277,13 +278,9 @@ void TBaseObject::SetUserID(const QString &Value)
 {
     EnsureInit();
     // Only the letters a to z are folded: a change of their case alone is no change.
-    auto fold = [](QString s) {
-        for (QChar &c : s)
-            if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-                c = QChar(c.unicode() - 'a' + 'A');
-        return s;
-    };
-    if (fold(m_userID) == fold(Value))
+    auto fold = [](QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? c.unicode() - 'a' + 'A' : c.unicode(); };
+    if (m_userID.size() == Value.size()
+        && std::equal(m_userID.cbegin(), m_userID.cend(), Value.cbegin(), [&](QChar a, QChar b) { return fold(a) == fold(b); }))
         return;
     const QString oldUserID = m_userID;
     m_userID = Value;

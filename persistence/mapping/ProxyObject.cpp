@@ -10,6 +10,9 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <charconv>
+
 #include <utility>
 
 namespace kv {
@@ -100,6 +103,7 @@ QString TProxyObjectList::codeOf(TBaseObject *obj) const
 // a stored object counts as registered from the moment it is in the OID index.
 void TProxyObjectList::Add(TBaseObject *obj)
 {
+    m_justIndexed = nullptr;
     if (!obj || obj->GetEmptyInstance())
         return;
     const bool withUserID = publishesUserID(obj);
@@ -117,11 +121,14 @@ void TProxyObjectList::Add(TBaseObject *obj)
     m_owner->m_newInstances.erase(obj); // the OID index owns it now
     obj->SetRegisteret(true);
     if (withUserID && (obj->GetLoaded() || obj->GetInitializing()) && !obj->GetUserIDEx().isEmpty()) {
-        const QString code = codeOf(obj);
-        m_saved.emplace(code, obj);
-        const auto it = m_unsaved.find(code);
-        if (it != m_unsaved.end() && it->second == obj)
-            m_unsaved.erase(it);
+        QString code = codeOf(obj);
+        if (!m_unsaved.empty()) {
+            const auto it = m_unsaved.find(code);
+            if (it != m_unsaved.end() && it->second == obj)
+                m_unsaved.erase(it);
+        }
+        m_saved.try_emplace(std::move(code), obj);
+        m_justIndexed = obj;
     }
 }
 
@@ -129,6 +136,8 @@ void TProxyObjectList::Remove(TBaseObject *obj)
 {
     if (!obj)
         return;
+    if (m_justIndexed == obj)
+        m_justIndexed = nullptr;
     if (obj->GetOID() > 0) {
         if (m_hash.Get(obj->GetOID()) == obj) {
             m_hash.Remove(obj->GetOID());
@@ -163,10 +172,15 @@ void TProxyObjectList::ChangeUserID(const QString &oldUserID, TBaseObject *obj)
         Add(obj);
         return;
     }
-    const auto it = m_saved.find(m_owner->UserIDStrCode(oldUserID, obj->OwnerRef()));
-    if (it != m_saved.end() && it->second == obj)
-        m_saved.erase(it);
-    m_saved.emplace(codeOf(obj), obj);
+    if (oldUserID.isEmpty() && std::exchange(m_justIndexed, nullptr) == obj)
+        return; // Add has just indexed it under its new user ID
+    // An empty user ID is never indexed, so there is nothing to take out.
+    if (!oldUserID.isEmpty()) {
+        const auto it = m_saved.find(m_owner->UserIDStrCode(oldUserID, obj->OwnerRef()));
+        if (it != m_saved.end() && it->second == obj)
+            m_saved.erase(it);
+    }
+    m_saved.try_emplace(codeOf(obj), obj);
 }
 
 TBaseObject *TProxyObjectList::Find(std::int32_t oid) const
@@ -190,6 +204,7 @@ TBaseObject *TProxyObjectList::FindAssociation(const QString &userID, TBaseObjec
 
 void TProxyObjectList::Clear(bool freeObjects)
 {
+    m_justIndexed = nullptr;
     try {
         const std::vector<TObject *> objects = freeObjects ? m_hash.ExtractObjects() : std::vector<TObject *>{};
         m_hash.Clear(false);
@@ -360,13 +375,32 @@ void TProxyObject::ChangeOID(TBaseObject *Obj, std::int32_t AOldOID) { GetObject
 void TProxyObject::ChangeUserID(TBaseObject *Obj, const QString &AOldUserID)
 {
     GetObjectList().ChangeUserID(AOldUserID, Obj);
+    // An object being filled from its row changes nothing stored: the table being read is not
+    // refreshed under the reader and nothing waits to be flushed because of it.
+    if (Obj->GetInitializing())
+        return;
     Refresh();
     Update(nullptr);
 }
 
 QString TProxyObject::UserIDStrCode(const QString &UserID, TBaseObject *Owner)
 {
-    return (Owner ? QString::number(Owner->GetOID()) : QStringLiteral("X")) + QLatin1Char(':') + UserID.toUpper();
+    // Built in one allocation: this runs for every registration and look-up by user ID.
+    char prefix[16];
+    std::size_t length = 1;
+    if (Owner)
+        length = std::size_t(std::to_chars(prefix, prefix + sizeof prefix, Owner->GetOID()).ptr - prefix);
+    else
+        prefix[0] = 'X';
+    QString code;
+    code.reserve(qsizetype(length) + 1 + UserID.size());
+    code.append(QLatin1StringView(prefix, qsizetype(length))).append(QLatin1Char(':'));
+    const bool ascii = std::all_of(UserID.cbegin(), UserID.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii)
+        return code.append(UserID.toUpper());
+    for (const QChar c : UserID)
+        code.append(c >= QLatin1Char('a') && c <= QLatin1Char('z') ? QChar(c.unicode() - 'a' + 'A') : c);
+    return code;
 }
 
 TBaseObject *TProxyObject::GetAssociation(TBaseObject *Obj, TBaseObject *AOwner)

@@ -89,6 +89,9 @@ private:
     TCustomHashList m_hash{1000};
     TCodeIndex m_saved;
     TCodeIndex m_unsaved;
+    // The object whose user-ID entry the last Add made: a first user ID set while an object is
+    // filled registers it, and the change notice that follows has nothing left to do.
+    const TBaseObject *m_justIndexed = nullptr;
 };
 
 class TProxyObject : public TProxyBase {
