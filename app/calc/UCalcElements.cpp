@@ -609,32 +609,29 @@ int TCalcElements::ownerIndex(int Index) const
     return -1;
 }
 
-namespace {
-// The row whose values a method or group-object row takes: its owner (nullptr when missing).
-const TCalcElement *parameterRow(const TCalcElements &Rows, int Index, int Owner)
+const TCalcElement *TCalcElements::parameterRow(int Index) const
 {
-    const TCalcElement *row = Rows.GetElement(Index);
+    const TCalcElement *row = GetElement(Index);
     if (row && (row->ItemType == TItemType::itMethod || row->ItemType == TItemType::itGrpObj))
-        return Rows.GetElement(Owner);
+        return GetElement(ownerIndex(Index));
     return row;
 }
-} // namespace
 
 bool TCalcElements::GetLockedAmountFactor(int Index) const
 {
-    const TCalcElement *row = parameterRow(*this, Index, ownerIndex(Index));
+    const TCalcElement *row = parameterRow(Index);
     return row && row->LockedAmountFactor;
 }
 
 TParameterType TCalcElements::GetParameterA(int Index) const
 {
-    const TCalcElement *row = parameterRow(*this, Index, ownerIndex(Index));
+    const TCalcElement *row = parameterRow(Index);
     return row ? row->ParameterA : TParameterType::ptAmount;
 }
 
 TParameterType TCalcElements::GetParameterB(int Index) const
 {
-    const TCalcElement *row = parameterRow(*this, Index, ownerIndex(Index));
+    const TCalcElement *row = parameterRow(Index);
     return row ? row->ParameterB : TParameterType::ptAmount;
 }
 
@@ -859,7 +856,9 @@ void TCalcElements::CalcElementAt(int Index)
     if (Ord(row->ItemType) >= 1 && Ord(row->ItemType) <= 4) {
         if (row->ModelFloorType == TModelFloorType::mftFloor)
             row->Amount = 1;
-        CalcElement(GetLockedAmountFactor(Index), GetParameterA(Index), GetAmount(Index), GetParameterB(Index), *row);
+        const TCalcElement *params = parameterRow(Index);
+        CalcElement(params && params->LockedAmountFactor, params ? params->ParameterA : TParameterType::ptAmount,
+                    GetAmount(Index), params ? params->ParameterB : TParameterType::ptAmount, *row);
     } else {
         ClearResults(*row);
     }

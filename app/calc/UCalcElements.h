@@ -243,6 +243,9 @@ private:
     int placeOf(const TElementInput &Input) const;
     // The row a method or group-object row at Index hangs under (its RelationIndex); -1 when none.
     int ownerIndex(int Index) const;
+    // The row whose locked-amount flag and parameters the row at Index takes (itself, or the
+    // owner of a method or group-object row); nullptr when none.
+    const TCalcElement *parameterRow(int Index) const;
 
     TCalcModel *m_model;
     std::vector<std::unique_ptr<TCalcElement>> m_rows;

@@ -477,6 +477,8 @@ private:
     }
     void setFreqProfile(TObjectType ObjectType, TFreqProfile *Value);
     double reelDays(int Period, int Code) const;
+    // The profile's days of period 0-2 (0 without a profile).
+    double periodDays(int Period) const;
     // The alternative sum of PeriodType from Info, 0 unless the model is active, On and the
     // inventory cleans daily in that period.
     double altSum(const TAltCalcInfo &Info, bool On, TPeriodType PeriodType, bool Costs) const;
@@ -541,6 +543,14 @@ private:
     std::array<double, 3> m_periodYearDays{};
     std::array<double, 3> m_split{};
     std::array<double, 3> m_roundsFactor{};
+
+    // The day values of the programme codes and the profile's period days, read once for the
+    // rows of a recalculation; nullptr outside one.
+    struct TDayValues {
+        std::array<std::array<double, 3>, 3> Reel{};
+        std::array<double, 3> PeriodDays{};
+    };
+    const TDayValues *m_dayValues = nullptr;
 
     TCalculatedEvent m_onCalculated;
     TCalcInstanceEvent m_onCalcInstance;
