@@ -10,6 +10,7 @@
 #include "platform/rtl/Translate.h"
 
 #include <exception>
+#include <utility>
 #include <unordered_map>
 
 namespace kv {
@@ -575,6 +576,13 @@ void TBaseObject::EndUpdate()
         m_updatePending = false;
         Update();
     }
+}
+
+bool TBaseObject::CloseUpdate()
+{
+    m_updateCount = 0;
+    ExcludeState(S::bsUpdating);
+    return std::exchange(m_updatePending, false);
 }
 
 void TBaseObject::Reload()

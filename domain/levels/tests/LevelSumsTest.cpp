@@ -89,7 +89,7 @@ protected:
     {
         TSums sums;
         for (int i = 0; i < List->GetCount(); ++i) {
-            TTimeCost *s = List->GetItems(i);
+            TTimeCostPT *s = List->GetItems(i);
             sums[{Ord(s->GetObjectType()), Ord(s->GetWorkType()), Ord(s->GetPeriodType()), Ord(s->GetPlanType())}] +=
                 s->GetTime();
         }

@@ -26,7 +26,7 @@ protected:
             mappers.AddProxy(*cls);
             registered.push_back(cls);
         }
-        mappers.AddProxy(TTimeCost::StaticClassInfo(), &TTimeCostPTList::StaticClassInfo());
+        mappers.AddProxy(TTimeCostPT::StaticClassInfo(), &TTimeCostPTList::StaticClassInfo());
         registered.push_back(&TTimeCost::StaticClassInfo());
         RegisterUserList();
         TUserList::GetTemporaryBehaviours().SetDefaultValues();
