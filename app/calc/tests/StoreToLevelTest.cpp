@@ -154,7 +154,7 @@ TEST_F(StoreToLevelTest, StoringAnUnchangedRoomAgainWritesNothing)
     reload();
     TSqliteWriteCounter counter(db.Connection());
     store();
-    EXPECT_EQ(counter.Writes(), 0) << counter.Inserts << " " << counter.Updates << " " << counter.Deletes;
+    EXPECT_EQ(counter.Writes(), 0) << counter.Log.constData();
     // Still unchanged while the objects stay loaded.
     store();
     EXPECT_EQ(counter.Writes(), 0);

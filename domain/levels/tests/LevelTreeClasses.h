@@ -44,7 +44,7 @@ inline std::vector<std::pair<const TClassInfo *, const TClassInfo *>> LevelTreeM
     {&TDepartmentTotalSum::StaticClassInfo(), &TDepartmentTotalSumList::StaticClassInfo()},
     {&TLevelSum::StaticClassInfo(), &TLevelSumList::StaticClassInfo()},
     {&TLevelTotalSum::StaticClassInfo(), &TLevelTotalSumList::StaticClassInfo()},
-    {&TWeekPlanning::StaticClassInfo(), nullptr},
+    {&TWeekPlanning::StaticClassInfo(), &TWeekPlanningList::StaticClassInfo()},
     {&TDepartmentsLevels::StaticClassInfo(), nullptr},
     {&TAdress::StaticClassInfo(), &TAdressList::StaticClassInfo()},
     {&TContact::StaticClassInfo(), &TContactList::StaticClassInfo()},

@@ -27,7 +27,7 @@ protected:
             registered.push_back(cls);
         }
         mappers.AddProxy(TTimeCostPT::StaticClassInfo(), &TTimeCostPTList::StaticClassInfo());
-        registered.push_back(&TTimeCost::StaticClassInfo());
+        registered.push_back(&TTimeCostPT::StaticClassInfo());
         RegisterUserList();
         TUserList::GetTemporaryBehaviours().SetDefaultValues();
     }

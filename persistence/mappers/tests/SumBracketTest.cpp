@@ -178,8 +178,10 @@ TEST_F(SumBracketTest, AssignedSumAtZeroStays)
     auto *plan = static_cast<TWorkPlan *>(db.MapperOf(TWorkPlan::StaticClassInfo()).CreateInstance(0));
     plan->SetUserID(QStringLiteral("WP"));
     db.List->Update(nullptr);
+    const std::int32_t planOID = plan->GetOID();
     const std::int32_t oid = storedSum(5);
-    theSum()->SetWorkPlan(static_cast<TWorkPlan *>(db.MapperOf(TWorkPlan::StaticClassInfo()).CreateInstance(plan->GetOID())));
+    ASSERT_NE(theSum(), nullptr);
+    theSum()->SetWorkPlan(static_cast<TWorkPlan *>(db.MapperOf(TWorkPlan::StaticClassInfo()).CreateInstance(planOID)));
     db.List->Update(nullptr);
     for (int round = 0; round < 2; ++round) {
         TLevelSumList *list = sums();
@@ -224,6 +226,8 @@ TEST_F(SumBracketTest, PlanningsOfASumTheCalculationDidNotClearKeepTheirValuesAn
     db.List->Update(nullptr);
     EXPECT_EQ(counter.Writes(), 0);
     ASSERT_EQ(db.Count(QStringLiteral("WeekPlanning")), 1);
+    ASSERT_EQ(sums()->GetCount(), 1);
+    fprintf(stderr, "DBG o=%d w=%d p=%d t=%d\n", Ord(sums()->GetItems(0)->GetObjectType()), Ord(sums()->GetItems(0)->GetWorkType()), Ord(sums()->GetItems(0)->GetPeriodType()), Ord(sums()->GetItems(0)->GetPlanType()));
     EXPECT_EQ(db.Value(QStringLiteral("WeekPlanning"), QStringLiteral("TimeCmin"), QStringLiteral("\"OwnerIDX\" = ?"),
                        {oid}).toDouble(),
               30);
