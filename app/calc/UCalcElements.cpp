@@ -326,8 +326,39 @@ int TCalcElements::AddElement(const TElementInput &Input)
         DeleteModelFloorRow(Input.ModelFloorType);
     const int index = placeOf(Input);
     if (index >= 0)
-        PutElement(true, index, Input);
+        PutElementFromBasisSet(true, index, Input);
     return index;
+}
+
+void TCalcElements::PutElementFromBasisSet(bool Insert, int Index, const TElementInput &Input)
+{
+    if (!m_model)
+        return PutElement(Insert, Index, Input);
+    TElementInput in = Input;
+    TBasisSetItem item;
+    item.Name = in.NameText;
+    item.UnitText = in.UnitText;
+    item.WorkType = in.WorkType;
+    item.Cost = in.Cost;
+    item.FreqText = in.GlobalFreqText;
+    item.FreqCount = in.GlobalFreqCount;
+    item.FreqKind = in.GlobalFreqKind;
+    item.PeriodType = in.GlobalPeriodType;
+    if (in.ItemType == TItemType::itMethod) {
+        m_model->LookupObjectMethodTime(in.ObjectType, GetIDTextOfOID(in.RelationIndex), in.IDText, item, in.Time);
+        in.UnitText.clear();
+    } else {
+        m_model->LookupObjectTime(in.ObjectType, in.IDText, item, in.Time);
+        in.UnitText = item.UnitText;
+    }
+    in.NameText = item.Name;
+    in.WorkType = item.WorkType;
+    in.Cost = item.Cost;
+    in.GlobalFreqText = item.FreqText;
+    in.GlobalFreqCount = item.FreqCount;
+    in.GlobalFreqKind = item.FreqKind;
+    in.GlobalPeriodType = item.PeriodType;
+    PutElement(Insert, Index, in);
 }
 
 void TCalcElements::PutElement(bool Insert, int Index, const TElementInput &Input)
@@ -361,7 +392,7 @@ void TCalcElements::PutElement(bool Insert, int Index, const TElementInput &Inpu
     row->LocFreqMultiDiv = Input.LocFreqMultiDiv;
     row->LocFreqPeriodType = Input.LocFreqPeriodType;
     row->LocPeriodType = Input.LocPeriodType;
-    if (Input.GlobalFreqKind != FK::fptNoPeriodType || Input.GlobalFreqText.isEmpty())
+    if (Input.GlobalFreqKind != FK::fptNoPeriodType || Input.GlobalFreqCount != 0 || Input.GlobalFreqText.isEmpty())
         row->SetGlobalFreq(Input.GlobalFreqText, Input.GlobalFreqCount, Input.GlobalFreqKind);
     else
         row->SetGlobalFreqText(Input.GlobalFreqText);
@@ -370,6 +401,7 @@ void TCalcElements::PutElement(bool Insert, int Index, const TElementInput &Inpu
     row->Time = Input.Time;
     row->Cost = Input.Cost;
     row->ModelFloorType = Input.ModelFloorType;
+    row->CustomObject = Input.CustomObject;
     if (row->ModelFloorType == TModelFloorType::mftFloor)
         m_floorPos = row->OID;
 }
@@ -548,46 +580,58 @@ double TCalcElements::GetAmount(int Index) const
     case TItemType::itGroup:
         return CalcAmount(row->ParameterA, row->ParameterB, row->Amount, row->RoundType);
     case TItemType::itMethod: {
-        const int owner = IndexOfOID(row->RelationIndex);
-        return owner >= 0 && owner != Index ? GetAmount(owner) : 0;
+        const int owner = ownerIndex(Index);
+        return owner >= 0 ? GetAmount(owner) : 0;
     }
     case TItemType::itGrpObj: {
-        const int owner = IndexOfOID(row->RelationIndex);
-        return owner >= 0 && owner != Index
-                   ? CalcAmount(row->ParameterA, row->ParameterB, row->Amount, row->RoundType) * GetAmount(owner)
-                   : 0;
+        const int owner = ownerIndex(Index);
+        return owner >= 0 ? CalcAmount(row->ParameterA, row->ParameterB, row->Amount, row->RoundType) * GetAmount(owner)
+                          : 0;
     }
     default:
         return 0;
     }
 }
 
-namespace {
-// The row whose values a method or group-object row takes: its owner (nullptr when missing).
-const TCalcElement *parameterRow(const TCalcElements &Rows, int Index)
+int TCalcElements::ownerIndex(int Index) const
 {
-    const TCalcElement *row = Rows.GetElement(Index);
+    const TCalcElement *row = GetElement(Index);
+    if (!row)
+        return -1;
+    // The owner comes before its methods and group objects: look there first.
+    const std::int32_t oid = row->RelationIndex;
+    for (int i = Index - 1; i >= 0; --i)
+        if (m_rows[std::size_t(i)]->OID == oid)
+            return i;
+    for (int i = Index + 1; i < Count(); ++i)
+        if (m_rows[std::size_t(i)]->OID == oid)
+            return i;
+    return -1;
+}
+
+const TCalcElement *TCalcElements::parameterRow(int Index) const
+{
+    const TCalcElement *row = GetElement(Index);
     if (row && (row->ItemType == TItemType::itMethod || row->ItemType == TItemType::itGrpObj))
-        return Rows.FindElementByOID(row->RelationIndex);
+        return GetElement(ownerIndex(Index));
     return row;
 }
-} // namespace
 
 bool TCalcElements::GetLockedAmountFactor(int Index) const
 {
-    const TCalcElement *row = parameterRow(*this, Index);
+    const TCalcElement *row = parameterRow(Index);
     return row && row->LockedAmountFactor;
 }
 
 TParameterType TCalcElements::GetParameterA(int Index) const
 {
-    const TCalcElement *row = parameterRow(*this, Index);
+    const TCalcElement *row = parameterRow(Index);
     return row ? row->ParameterA : TParameterType::ptAmount;
 }
 
 TParameterType TCalcElements::GetParameterB(int Index) const
 {
-    const TCalcElement *row = parameterRow(*this, Index);
+    const TCalcElement *row = parameterRow(Index);
     return row ? row->ParameterB : TParameterType::ptAmount;
 }
 
@@ -812,7 +856,9 @@ void TCalcElements::CalcElementAt(int Index)
     if (Ord(row->ItemType) >= 1 && Ord(row->ItemType) <= 4) {
         if (row->ModelFloorType == TModelFloorType::mftFloor)
             row->Amount = 1;
-        CalcElement(GetLockedAmountFactor(Index), GetParameterA(Index), GetAmount(Index), GetParameterB(Index), *row);
+        const TCalcElement *params = parameterRow(Index);
+        CalcElement(params && params->LockedAmountFactor, params ? params->ParameterA : TParameterType::ptAmount,
+                    GetAmount(Index), params ? params->ParameterB : TParameterType::ptAmount, *row);
     } else {
         ClearResults(*row);
     }
@@ -961,6 +1007,51 @@ void TCalcElements::CalcElement(bool LockedAmountFactor, TParameterType Paramete
         times.fill(0);
 }
 
-void TCalcElements::RefreshFromBasisSet(TObjectType) {}
+void TCalcElements::RefreshFromBasisSet(TObjectType ObjectType)
+{
+    if (!m_model)
+        return;
+    for (int i = 0; i < Count(); ++i) {
+        TCalcElement &row = *m_rows[std::size_t(i)];
+        if (IsPastObjectType(row.ObjectType, ObjectType))
+            break;
+        if (ObjectType != TObjectType::otAllObjects && row.ObjectType != ObjectType)
+            continue;
+        TBasisSetItem item;
+        item.Name = row.NameText;
+        item.UnitText = row.UnitText;
+        item.Object = row.CustomObject;
+        item.WorkType = row.WorkType;
+        item.Cost = row.Cost;
+        item.FreqText = row.GlobalFreqText;
+        item.FreqCount = row.m_globalFreqCount;
+        item.FreqKind = row.m_globalFreqKind;
+        item.PeriodType = row.GlobalPeriodType;
+        switch (row.ItemType) {
+        case TItemType::itObject:
+        case TItemType::itGroup:
+        case TItemType::itGrpObj:
+            m_model->LookupObjectTime(row.ObjectType, row.IDText, item, row.Time);
+            row.CustomObject = item.Object;
+            row.UnitText = item.UnitText;
+            break;
+        case TItemType::itMethod:
+            m_model->LookupObjectMethodTime(row.ObjectType, GetIDTextOfOID(row.RelationIndex), row.IDText, item,
+                                            row.Time);
+            break;
+        default:
+            break;
+        }
+        if (Ord(row.ItemType) >= Ord(TItemType::itObject) && Ord(row.ItemType) <= Ord(TItemType::itGrpObj)) {
+            row.Cost = item.Cost;
+            row.WorkType = item.WorkType;
+            row.GlobalPeriodType = item.PeriodType;
+            row.SetGlobalFreq(item.FreqText, item.FreqCount, item.FreqKind);
+            row.NameText = item.Name;
+        }
+        if (m_model->GetCalcOnChange())
+            CalcElementAt(i);
+    }
+}
 
 } // namespace kv::calc

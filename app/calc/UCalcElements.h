@@ -137,6 +137,7 @@ struct TElementInput {
     double Time = 0;
     double Cost = 0;
     TModelFloorType ModelFloorType = TModelFloorType::mftNo;
+    TCustomObject *CustomObject = nullptr; // not owned
 };
 
 // A stored row deleted from the model; the store step deletes its relation.
@@ -171,8 +172,11 @@ public:
     void Reset();
     void AddSectionRows();
     void NextNewRecID() { --m_newRecCounter; }
-    // Inserts the row at its place in its section; its index or -1.
+    // Inserts the row at its place in its section, filled from the basis set; its index or -1.
     int AddElement(const TElementInput &Input);
+    // PutElement with the name, unit text, unit time, cost, work type and frequency the model's
+    // lookup gives for the object (a method: under its owner row's object) where it gives them.
+    void PutElementFromBasisSet(bool Insert, int Index, const TElementInput &Input);
     // Inserts at Index (Insert) or overwrites the row there; a floor object row sets FloorPos.
     void PutElement(bool Insert, int Index, const TElementInput &Input);
 
@@ -233,8 +237,8 @@ public:
     void CalcElement(bool LockedAmountFactor, TParameterType ParameterA, double Amount, TParameterType ParameterB,
                      TCalcElement &Row);
     static void ClearResults(TCalcElement &Row);
-    // Re-reads the looked-up fields of the rows of ObjectType from the basis set; the rows keep
-    // their values until the basis-set lookups come.
+    // Re-reads the looked-up fields of the rows of ObjectType (0: all) from the basis set and,
+    // while the model calculates on changes, calculates them.
     void RefreshFromBasisSet(TObjectType ObjectType);
 
 private:
@@ -243,6 +247,11 @@ private:
                     bool Shown) const;
     bool keyFiguresReadable() const;
     int placeOf(const TElementInput &Input) const;
+    // The row a method or group-object row at Index hangs under (its RelationIndex); -1 when none.
+    int ownerIndex(int Index) const;
+    // The row whose locked-amount flag and parameters the row at Index takes (itself, or the
+    // owner of a method or group-object row); nullptr when none.
+    const TCalcElement *parameterRow(int Index) const;
 
     TCalcModel *m_model;
     std::vector<std::unique_ptr<TCalcElement>> m_rows;

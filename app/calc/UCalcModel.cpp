@@ -7,6 +7,7 @@
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/RoomGrps.h"
 #include "domain/timestandards/WTSPInfos.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
 
 #include <algorithm>
@@ -240,9 +241,18 @@ double TCalcModel::GetBuildingFloorShifts() const
 
 double TCalcModel::reelDays(int Period, int Code) const
 {
+    if (m_dayValues)
+        return m_dayValues->Reel[std::size_t(Period)][std::size_t(Code)];
     if (!m_periodProfile)
         return 0;
     return m_periodProfile->PgmDayValue(m_codes[std::size_t(Period)][std::size_t(Code)], kPeriodTypes[Period], false);
+}
+
+double TCalcModel::periodDays(int Period) const
+{
+    if (m_dayValues)
+        return m_dayValues->PeriodDays[std::size_t(Period)];
+    return m_periodProfile ? m_periodProfile->GetPeriodDaysN(Period + 1) : 0;
 }
 
 // --- Typed accessors -------------------------------------------------------------------------------
@@ -403,7 +413,7 @@ double TCalcModel::GetCleaningDayFactor(TObjectType ObjectType, TPeriodType Stat
     const int x = periodOfState(State);
     if (x < 0)
         return 1;
-    const double periodDays = m_periodProfile ? m_periodProfile->GetPeriodDaysN(x + 1) : 0;
+    const double periodDays = this->periodDays(x);
     const double reelAll = reelDays(x, 0);
     const double reelTho = reelDays(x, thorough);
     const double reelLig = reelAll - reelTho;
@@ -431,7 +441,7 @@ double TCalcModel::rawOccurrences(TFreqPeriodType Kind, TPeriodType State, doubl
     const double M = m_months;
     const int x = periodOfState(State);
     const double Dx = x >= 0 ? m_periodYearDays[std::size_t(x)] : 0;
-    const double periodDays = x >= 0 ? m_periodProfile->GetPeriodDaysN(x + 1) : 0;
+    const double periodDays = x >= 0 ? this->periodDays(x) : 0;
     const bool active = x >= 0 && periodDays > 0;
     const bool incl = x >= 0 && m_inclDaily[std::size_t(x)];
     const bool floorRow = ModelFloorType != TModelFloorType::mftNo;
@@ -532,8 +542,9 @@ double TCalcModel::CalcPeriodOccurrences(TFreqPeriodType Kind, TPeriodType State
     if (const double room = GetRoomGrpSuppFactor(ObjectType, WorkType); room != 1)
         apply(room);
     for (int d = 1; d <= 10; ++d)
-        if (const double department = GetDepartmentSuppFactor(d, ObjectType); department != 1)
-            apply(department);
+        if (m_departments[std::size_t(d - 1)])
+            if (const double department = GetDepartmentSuppFactor(d, ObjectType); department != 1)
+                apply(department);
     if (m_includeFactorWorkspeed)
         if (const std::int32_t speed = GetWorkSpeed(WorkType); speed != 100)
             apply(divide(100, speed));
@@ -556,7 +567,18 @@ void TCalcModel::Recalculate(bool Force)
     if (Force)
         m_calcOnChange = true;
     if (m_elements && m_calcOnChange) {
-        m_elements->CalcAll();
+        {
+            // Every row reads the same day values: take them from the profile once.
+            TDayValues days;
+            for (int x = 0; x < 3; ++x) {
+                for (int c = 0; c < 3; ++c)
+                    days.Reel[std::size_t(x)][std::size_t(c)] = reelDays(x, c);
+                days.PeriodDays[std::size_t(x)] = periodDays(x);
+            }
+            m_dayValues = &days;
+            const auto reset = OnScopeExit([this] { m_dayValues = nullptr; });
+            m_elements->CalcAll();
+        }
         DoCalculated();
     }
 }

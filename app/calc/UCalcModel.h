@@ -26,12 +26,14 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace kv {
 class TBaseObject;
 class TBasisSet;
 class TCalendarData;
+class TCustomObject;
 class TDepartment;
 class TFreqProfile;
 class TLevel;
@@ -48,6 +50,29 @@ KV_DECLARE_EXCEPTION(ERecalcError, Exception)
 
 // What a long recalculation is about to do with an owner.
 enum class TCalcState : std::uint8_t { csDeleting, csRecalculate, csContinue };
+
+// What a basis-set lookup gives for an object or a method. A lookup that writes nothing leaves
+// the values the caller put in.
+struct TBasisSetItem {
+    QString Name;
+    QString UnitText;
+    bool IsGroup = false;
+    TCustomObject *Object = nullptr; // not owned
+    std::int32_t MethodOID = -1;
+    TWorkType WorkType = TWorkType::wtCleaning;
+    double Cost = 0;
+    std::array<double, 5> Times{}; // time sets 1-5 at the model's furnish level
+    QString Comment;
+    // The frequency for the model's profile: its text in the active user's letters and, beside
+    // it, the count and kind it was made from.
+    QString FreqText;
+    std::int32_t FreqCount = 0;
+    TFreqPeriodType FreqKind = TFreqPeriodType::fptNoPeriodType;
+    TPeriodType PeriodType = TPeriodType::ptNone;
+};
+
+// Object and work type pairs a frequency list takes.
+using TObjWorkTypePairs = std::vector<std::pair<TObjectType, TWorkType>>;
 
 class TCalcModel;
 // After a recalculation, with the model.
@@ -89,6 +114,8 @@ public:
     // Writes the items into Level's sums of the model's selected plan type, inside the
     // calculation bracket, with the week plannings of Frequencies.
     void StoreToLevel(TLevel &Level, const TObjWorkTypeFreqList &Frequencies);
+    // The same with the model's own frequency list.
+    void StoreToLevel(TLevel &Level);
 
 private:
     static int keyOf(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType)
@@ -466,6 +493,32 @@ public:
     KV_CALC_AREA_FACTOR(Spring, ptSpring)
 #undef KV_CALC_AREA_FACTOR
 
+    // --- Frequency lists ---------------------------------------------------------------------
+    // A new list (the caller owns it) of the frequencies of every row per object type, work type,
+    // count, period state and kind with time and cost x amount and the occurrences; a
+    // connection of 0 gives entries for the states 1, 3 and 5. The model floor row's Amount
+    // becomes 1 first.
+    std::unique_ptr<TObjWorkTypeFreqList> GetObjWorkTypeFreqList();
+    // Adds the shown frequencies of the rows whose object and work type are in Pairs to List
+    // (nothing for nullptr), without the amount; a connection of 0 counts as DefaultState.
+    void FillObjWorkTypeFreqList(TObjWorkTypeFreqList *List, const TObjWorkTypePairs &Pairs,
+                                 TPeriodType DefaultState) const;
+
+    // --- Basis-set lookups -------------------------------------------------------------------
+    // The object with ID ObjectID in the basis set's object set of ObjectType, with its base
+    // method's values at FurnishLevel. An empty ID clears the name only (true); without an object
+    // set nothing is written (false); an unknown ID gives the missing-object values (false).
+    bool LookupObject(TObjectType ObjectType, const QString &ObjectID, TBasisSetItem &Item) const;
+    // The same, and Time the unit time of the basis set's time set for ObjectType (written only
+    // when the times were).
+    bool LookupObjectTime(TObjectType ObjectType, const QString &ObjectID, TBasisSetItem &Item, double &Time) const;
+    // The method MethodID of that object. Starts from the missing-object values; an empty object
+    // ID clears the name (true); without an object set, an unknown object or method: false.
+    bool LookupObjectMethod(TObjectType ObjectType, const QString &ObjectID, const QString &MethodID,
+                            TBasisSetItem &Item) const;
+    bool LookupObjectMethodTime(TObjectType ObjectType, const QString &ObjectID, const QString &MethodID,
+                                TBasisSetItem &Item, double &Time) const;
+
     // --- Recalculation and notification -------------------------------------------------------
     // With Force CalcOnChange is switched on first (field only); then, while CalcOnChange is on,
     // every row is calculated and the handler is told.
@@ -502,6 +555,8 @@ private:
     }
     void setFreqProfile(TObjectType ObjectType, TFreqProfile *Value);
     double reelDays(int Period, int Code) const;
+    // The profile's days of period 0-2 (0 without a profile).
+    double periodDays(int Period) const;
     // The alternative sum of PeriodType from Info, 0 unless the model is active, On and the
     // inventory cleans daily in that period.
     double altSum(const TAltCalcInfo &Info, bool On, TPeriodType PeriodType, bool Costs) const;
@@ -568,6 +623,14 @@ private:
     std::array<double, 3> m_periodYearDays{};
     std::array<double, 3> m_split{};
     std::array<double, 3> m_roundsFactor{};
+
+    // The day values of the programme codes and the profile's period days, read once for the
+    // rows of a recalculation; nullptr outside one.
+    struct TDayValues {
+        std::array<std::array<double, 3>, 3> Reel{};
+        std::array<double, 3> PeriodDays{};
+    };
+    const TDayValues *m_dayValues = nullptr;
 
     TCalculatedEvent m_onCalculated;
     TCalcInstanceEvent m_onCalcInstance;

@@ -123,6 +123,12 @@ void TCalcSums::StoreToLevel(TLevel &Level, const TObjWorkTypeFreqList &Frequenc
     }
 }
 
+void TCalcSums::StoreToLevel(TLevel &Level)
+{
+    const std::unique_ptr<TObjWorkTypeFreqList> frequencies = m_model.GetObjWorkTypeFreqList();
+    StoreToLevel(Level, *frequencies);
+}
+
 // --- Week plannings of the stored sums -----------------------------------------------------------
 
 void TCalcElements::UpdateWeekPlannings(TLevelSumList &SumList, const TObjWorkTypeFreqList &Frequencies) const

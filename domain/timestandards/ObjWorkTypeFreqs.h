@@ -23,8 +23,10 @@ public:
     TDays MarkedDays;
     double TimeSum = 0;
     double CostSum = 0;
-    // Filled by the calculation engine from its frequency evaluation.
+    // Filled by the calculation engine from its frequency evaluation: the occurrences (the factor
+    // the week plannings take) and the extra occurrences.
     double FreqValue = 0;
+    double ExtraFreqValue = 0;
     std::int32_t FreqCount1 = 0;
     std::int32_t FreqCount2 = 0;
     std::uint8_t Flag = 0;

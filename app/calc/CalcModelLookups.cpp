@@ -1,0 +1,142 @@
+// The model's lookups of objects and methods in its basis set, which give rows their names, unit
+// times, costs, work types and frequencies.
+
+#include "app/calc/UCalcModel.h"
+
+#include "app/shell/StdFunctions.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/Methods.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/Objects.h"
+#include "platform/rtl/Translate.h"
+
+namespace kv::calc {
+
+namespace {
+
+QString missingObjectText() { return ResourceString("<< The object do not exists! >>"); }
+
+// The values a lookup writes for an object or method it does not find.
+void setMissing(TBasisSetItem &Item)
+{
+    Item.Name = missingObjectText();
+    Item.WorkType = TWorkType::wtCleaning;
+    Item.Cost = 0;
+    Item.Times.fill(0);
+    Item.Comment.clear();
+    Item.FreqText.clear();
+    Item.FreqCount = 0;
+    Item.FreqKind = TFreqPeriodType::fptNoPeriodType;
+}
+
+// Work type, cost, times at Level, comment and the frequency for Profile of Method.
+void takeMethod(TObjectMethod &Method, int Level, const TFreqProfile *Profile, TBasisSetItem &Item)
+{
+    Item.WorkType = Method.GetWorkType();
+    Item.Cost = Method.GetCost();
+    for (int t = 1; t <= 5; ++t)
+        Item.Times[std::size_t(t - 1)] = Method.GetTime(t, Level);
+    Item.Comment = Method.GetComment();
+    if (const TObjectFreq *freq = Method.GetTObjectFreqList()->FindItem(Profile)) {
+        Item.FreqCount = freq->GetMultiplyDivide();
+        Item.FreqKind = freq->GetFrequencyType();
+        Item.FreqText = TStdFunctions::FormatFrequencyText(Item.FreqCount, Item.FreqKind);
+        Item.PeriodType = freq->GetPeriodType();
+    } else {
+        Item.FreqText.clear();
+        Item.FreqCount = 0;
+        Item.FreqKind = TFreqPeriodType::fptNoPeriodType;
+        Item.PeriodType = TPeriodType::ptNone;
+    }
+}
+
+TObjectBaseSet *objectSetOf(const TBasisSet *Basis, TObjectType ObjectType)
+{
+    return Basis ? Basis->ObjectSet(ObjectType) : nullptr;
+}
+
+TCustomObject *findObject(TObjectBaseSet &Set, const QString &ObjectID)
+{
+    return static_cast<TCustomObject *>(Set.GetObjectList()->GetItemByID(ObjectID));
+}
+
+} // namespace
+
+bool TCalcModel::LookupObject(TObjectType ObjectType, const QString &ObjectID, TBasisSetItem &Item) const
+{
+    TObjectBaseSet *set = objectSetOf(m_basisSet, ObjectType);
+    if (ObjectID.isEmpty()) {
+        Item.Name.clear();
+        return true;
+    }
+    if (!set)
+        return false;
+    TCustomObject *object = findObject(*set, ObjectID);
+    if (!object) {
+        Item.IsGroup = false;
+        Item.Object = nullptr;
+        Item.UnitText = QStringLiteral("?");
+        setMissing(Item);
+        return false;
+    }
+    Item.IsGroup = object->InheritsFrom(TGroupObject::StaticClassInfo());
+    Item.Object = object;
+    Item.Name = object->GetText();
+    Item.UnitText = object->GetUnitText();
+    if (TObjectMethod *base = object->GetBaseMethod())
+        takeMethod(*base, m_furnishLevel, GetFreqProfile(ObjectType), Item);
+    return true;
+}
+
+bool TCalcModel::LookupObjectMethod(TObjectType ObjectType, const QString &ObjectID, const QString &MethodID,
+                                    TBasisSetItem &Item) const
+{
+    Item.MethodOID = -1;
+    setMissing(Item);
+    TObjectBaseSet *set = objectSetOf(m_basisSet, ObjectType);
+    if (ObjectID.isEmpty()) {
+        Item.Name.clear();
+        return true;
+    }
+    if (!set)
+        return false;
+    TCustomObject *object = findObject(*set, ObjectID);
+    if (!object)
+        return false;
+    TObjectMethod *method = object->GetObjectMethodList()->FindItem(MethodID);
+    if (!method || !method->GetMethod())
+        return false;
+    Item.MethodOID = method->GetOID();
+    Item.Name = method->GetText();
+    takeMethod(*method, m_furnishLevel, GetFreqProfile(ObjectType), Item);
+    return true;
+}
+
+namespace {
+// The time of the basis set's time set of ObjectType (1-5); 0 for any other set.
+double timeOfSet(int TimeSet, const TBasisSetItem &Item)
+{
+    return TimeSet >= 1 && TimeSet <= 5 ? Item.Times[std::size_t(TimeSet - 1)] : 0;
+}
+} // namespace
+
+bool TCalcModel::LookupObjectTime(TObjectType ObjectType, const QString &ObjectID, TBasisSetItem &Item,
+                                  double &Time) const
+{
+    const bool found = LookupObject(ObjectType, ObjectID, Item);
+    if (!ObjectID.isEmpty() && objectSetOf(m_basisSet, ObjectType))
+        Time = timeOfSet(m_elements->GetTimeSetID(ObjectType), Item);
+    return found;
+}
+
+bool TCalcModel::LookupObjectMethodTime(TObjectType ObjectType, const QString &ObjectID, const QString &MethodID,
+                                        TBasisSetItem &Item, double &Time) const
+{
+    const bool found = LookupObjectMethod(ObjectType, ObjectID, MethodID, Item);
+    if (!ObjectID.isEmpty() && objectSetOf(m_basisSet, ObjectType))
+        Time = timeOfSet(m_elements->GetTimeSetID(ObjectType), Item);
+    return found;
+}
+
+} // namespace kv::calc

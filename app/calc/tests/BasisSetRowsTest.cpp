@@ -1,0 +1,272 @@
+// Rows filled from the basis set: the object and method lookups, adding rows, re-reading them
+// after a change of frequency profile or furnish level.
+
+#include "app/calc/tests/CalcFixture.h"
+
+#include "app/shell/StdFunctions.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+namespace {
+
+using calc::TBasisSetItem;
+using calc::TCalcElement;
+using calc::TElementInput;
+using K = TFreqPeriodType;
+using PT = TPeriodType;
+using IT = TItemType;
+using OT = TObjectType;
+
+const QString Missing = QStringLiteral("<< The object do not exists! >>");
+
+class BasisSetRows : public CalcTest {
+protected:
+    BasisSetRows()
+    {
+        basis = make<TBasisSet>();
+        floors = make<TFloorObjectSet>();
+        floors->SetTimeDiffFactor(10);
+        basis->SetObjectSet(OT::otFloor, floors);
+        basis->SetTimeID(OT::otFloor, 2);
+        floorWeekly = profileOf(*floors, QStringLiteral("FW"));
+        floorDaily = profileOf(*floors, QStringLiteral("FD"));
+
+        carpet = object(*floors, TFloorObject::StaticClassInfo(), QStringLiteral("CARPET"), QStringLiteral("Carpet"));
+        TObjectMethod *base = carpet->GetBaseMethod();
+        base->SetTime1(99); // not the floor time set
+        base->SetTime2(20);
+        base->SetCost(3);
+        base->SetComment(QStringLiteral("vacuum"));
+        frequency(*base, floorWeekly, 2, K::fptWeekly, PT::ptPeriod1);
+        frequency(*base, floorDaily, 1, K::fptDaily, PT::ptNone);
+        wet = method(*carpet, *floors, QStringLiteral("WET"), 8, TWorkType::wtMachine);
+        frequency(*wet, floorWeekly, -2, K::fptWeekly, PT::ptPeriod2);
+
+        model.SetBasisSet(basis); // a basis set without a period profile: the fixture's
+        withCalendar(model);
+        model.SetFloFreqID(floorWeekly);
+    }
+
+    TFreqProfile *profileOf(TObjectBaseSet &Set, const QString &ID)
+    {
+        auto *p = static_cast<TFreqProfile *>(Set.GetFreqProfileList()->Add());
+        p->SetUserID(ID);
+        return p;
+    }
+    TCustomObject *object(TObjectBaseSet &Set, const TClassInfo &Class, const QString &ID, const QString &Text)
+    {
+        TCustomObject *o = Set.GetObjectList()->Add(Class);
+        o->SetUserID(ID);
+        o->SetText(Text);
+        o->SetUnitText(QStringLiteral("m2"));
+        return o;
+    }
+    TObjectMethod *method(TCustomObject &Object, TObjectBaseSet &Set, const QString &ID, double Time2, TWorkType Work)
+    {
+        auto *catalogue = static_cast<TMethod *>(Set.GetMethodList()->Add());
+        catalogue->SetUserID(ID);
+        catalogue->SetText(QStringLiteral("Wet cleaning"));
+        auto *m = static_cast<TObjectMethod *>(Object.GetObjectMethodList()->Add());
+        m->SetMethod(catalogue);
+        m->SetTime2(Time2);
+        m->SetWorkType(Work);
+        m->SetCost(1.5);
+        return m;
+    }
+    void frequency(TObjectMethod &Method, TFreqProfile *Profile, int Count, K Kind, PT Period)
+    {
+        auto *f = static_cast<TObjectFreq *>(Method.GetTObjectFreqList()->Add());
+        f->SetFreqProfile(Profile);
+        f->SetMultiplyDivide(Count);
+        f->SetFrequencyType(Kind);
+        f->SetPeriodType(Period);
+    }
+    int add(IT Item, OT Type, const QString &ID, std::int32_t Relation = -1)
+    {
+        calc::TCalcElements &rows = model.GetElements();
+        rows.NextNewRecID();
+        TElementInput in;
+        in.DBType = TDBType::dbBasisModel;
+        in.ItemType = Item;
+        in.ObjectType = Type;
+        in.IDText = ID;
+        in.New = true;
+        in.RelationIndex = Relation;
+        in.OID = rows.GetNewRecCounter();
+        in.Amount = 1;
+        return rows.AddElement(in);
+    }
+    TCalcElement &rowOf(int Index) { return *model.GetElements().GetElement(Index); }
+    void freqOf(const TCalcElement &Row, std::int32_t &Count, K &Kind) { Row.GetFreqValues(Count, Kind); }
+
+    TBasisSet *basis = nullptr;
+    TObjectBaseSet *floors = nullptr;
+    TFreqProfile *floorWeekly = nullptr, *floorDaily = nullptr;
+    TCustomObject *carpet = nullptr;
+    TObjectMethod *wet = nullptr;
+};
+
+TEST_F(BasisSetRows, AnObjectIsLookedUpWithItsBaseMethod)
+{
+    TBasisSetItem item;
+    ASSERT_TRUE(model.LookupObject(OT::otFloor, QStringLiteral("CARPET"), item));
+    EXPECT_EQ(item.Name, QStringLiteral("Carpet"));
+    EXPECT_EQ(item.UnitText, QStringLiteral("m2"));
+    EXPECT_FALSE(item.IsGroup);
+    EXPECT_EQ(item.Object, carpet);
+    EXPECT_EQ(item.Cost, 3);
+    EXPECT_EQ(item.Times[1], 20);
+    EXPECT_EQ(item.Comment, QStringLiteral("vacuum"));
+    EXPECT_EQ(item.FreqCount, 2);
+    EXPECT_EQ(item.FreqKind, K::fptWeekly);
+    EXPECT_EQ(item.FreqText, TStdFunctions::FormatFrequencyText(2, K::fptWeekly));
+    EXPECT_EQ(item.PeriodType, PT::ptPeriod1);
+    double time = -1;
+    EXPECT_TRUE(model.LookupObjectTime(OT::otFloor, QStringLiteral("CARPET"), item, time));
+    EXPECT_EQ(time, 20); // the floor time set
+    model.SetFloFreqID(make<TFloorFreq>()); // a profile without a frequency of the carpet
+    EXPECT_TRUE(model.LookupObject(OT::otFloor, QStringLiteral("CARPET"), item));
+    EXPECT_TRUE(item.FreqText.isEmpty());
+    EXPECT_EQ(item.FreqKind, K::fptNoPeriodType);
+    EXPECT_EQ(item.PeriodType, PT::ptNone);
+
+    // Unknown, empty, and no object set.
+    EXPECT_FALSE(model.LookupObject(OT::otFloor, QStringLiteral("NOPE"), item));
+    EXPECT_EQ(item.Name, Missing);
+    EXPECT_EQ(item.UnitText, QStringLiteral("?"));
+    EXPECT_EQ(item.WorkType, TWorkType::wtCleaning);
+    EXPECT_EQ(item.Object, nullptr);
+    EXPECT_TRUE(item.Times == (std::array<double, 5>{}));
+    TBasisSetItem kept;
+    kept.Name = QStringLiteral("kept");
+    kept.Cost = 4;
+    EXPECT_TRUE(model.LookupObject(OT::otFloor, QString(), kept));
+    EXPECT_TRUE(kept.Name.isEmpty());
+    EXPECT_EQ(kept.Cost, 4);
+    kept.Name = QStringLiteral("kept");
+    time = 7;
+    EXPECT_FALSE(model.LookupObjectTime(OT::otCeiling, QStringLiteral("CARPET"), kept, time));
+    EXPECT_EQ(kept.Name, QStringLiteral("kept"));
+    EXPECT_EQ(time, 7);
+}
+
+TEST_F(BasisSetRows, AMethodIsLookedUpUnderItsObject)
+{
+    TBasisSetItem item;
+    double time = 0;
+    ASSERT_TRUE(model.LookupObjectMethodTime(OT::otFloor, QStringLiteral("CARPET"), QStringLiteral("WET"), item, time));
+    EXPECT_EQ(item.MethodOID, wet->GetOID());
+    EXPECT_EQ(time, 8);
+    EXPECT_EQ(item.WorkType, TWorkType::wtMachine);
+    EXPECT_EQ(item.Cost, 1.5);
+    EXPECT_EQ(item.FreqCount, -2);
+    EXPECT_EQ(item.PeriodType, PT::ptPeriod2);
+
+    EXPECT_FALSE(model.LookupObjectMethod(OT::otFloor, QStringLiteral("CARPET"), QStringLiteral("DRY"), item));
+    EXPECT_EQ(item.MethodOID, -1);
+    EXPECT_EQ(item.Name, Missing);
+    EXPECT_EQ(item.Cost, 0);
+    EXPECT_FALSE(model.LookupObjectMethod(OT::otFloor, QStringLiteral("NOPE"), QStringLiteral("WET"), item));
+    EXPECT_EQ(item.Name, Missing);
+    EXPECT_TRUE(model.LookupObjectMethod(OT::otFloor, QString(), QStringLiteral("WET"), item));
+    EXPECT_TRUE(item.Name.isEmpty());
+    EXPECT_FALSE(model.LookupObjectMethod(OT::otCeiling, QStringLiteral("CARPET"), QStringLiteral("WET"), item));
+}
+
+TEST_F(BasisSetRows, AddedRowsAreFilledFromTheBasisSet)
+{
+    const int object = add(IT::itObject, OT::otFloor, QStringLiteral("CARPET"));
+    const TCalcElement &row = rowOf(object);
+    EXPECT_EQ(row.NameText, QStringLiteral("Carpet"));
+    EXPECT_EQ(row.UnitText, QStringLiteral("m2"));
+    EXPECT_EQ(row.Time, 20);
+    EXPECT_EQ(row.Cost, 3);
+    EXPECT_EQ(row.GlobalPeriodType, PT::ptPeriod1);
+    EXPECT_EQ(row.CustomObject, nullptr); // only a refresh sets it
+    std::int32_t count = 0;
+    K kind = K::fptNoPeriodType;
+    freqOf(row, count, kind);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(kind, K::fptWeekly);
+
+    const int m = add(IT::itMethod, OT::otFloor, QStringLiteral("WET"), row.OID);
+    const TCalcElement &methodRow = rowOf(m);
+    EXPECT_EQ(methodRow.Time, 8);
+    EXPECT_EQ(methodRow.WorkType, TWorkType::wtMachine);
+    EXPECT_TRUE(methodRow.UnitText.isEmpty());
+    const TCalcElement &unknown = rowOf(add(IT::itObject, OT::otFloor, QStringLiteral("BRICK")));
+    EXPECT_EQ(unknown.NameText, Missing);
+    EXPECT_EQ(unknown.UnitText, QStringLiteral("?"));
+}
+
+TEST_F(BasisSetRows, RefreshingAnObjectTypeStopsAtTheNextSection)
+{
+    calc::TCalcElements &rows = model.GetElements();
+    const int floorRow = add(IT::itObject, OT::otFloor, QStringLiteral("CARPET"));
+    const std::int32_t wallOID = rows.OIDAt(add(IT::itObject, OT::otWall, QStringLiteral("TILES")));
+    // A floor row out of place, after the inventory header: a floor refresh never reaches it.
+    int inventoryHeader = 0;
+    while (!(rowOf(inventoryHeader).ItemType == IT::itHeader && rowOf(inventoryHeader).ObjectType == OT::otInventory))
+        ++inventoryHeader;
+    TElementInput stray;
+    stray.ItemType = IT::itObject;
+    stray.ObjectType = OT::otFloor;
+    stray.IDText = QStringLiteral("CARPET");
+    stray.OID = 99;
+    rows.PutElement(true, inventoryHeader + 1, stray);
+    const int strayRow = rows.IndexOfOID(99);
+    const int wall = rows.IndexOfOID(wallOID);
+    model.SetCalcOnChange(true);
+    for (int i : {floorRow, wall, strayRow}) {
+        rowOf(i).NameText = QStringLiteral("old");
+        rowOf(i).Times[1] = -1; // a result no calculation gives
+    }
+
+    rows.RefreshFromBasisSet(OT::otFloor);
+    EXPECT_EQ(rowOf(floorRow).NameText, QStringLiteral("Carpet"));
+    EXPECT_EQ(rowOf(floorRow).CustomObject, carpet);
+    EXPECT_GT(rowOf(floorRow).Times[1], 0); // calculated again
+    EXPECT_EQ(rowOf(strayRow).NameText, QStringLiteral("old"));
+    EXPECT_EQ(rowOf(strayRow).Times[1], -1);
+    EXPECT_EQ(rowOf(wall).Times[1], -1);
+    rows.RefreshFromBasisSet(OT::otWall);
+    EXPECT_EQ(rowOf(wall).Times[1], 0);
+    EXPECT_EQ(rowOf(wall).NameText, QStringLiteral("old")); // no wall set: nothing looked up
+    EXPECT_EQ(rowOf(strayRow).Times[1], -1);
+    rows.RefreshFromBasisSet(OT::otAllObjects);
+    EXPECT_EQ(rowOf(strayRow).NameText, QStringLiteral("Carpet"));
+}
+
+TEST_F(BasisSetRows, ProfileAndFurnishLevelReReadTheRows)
+{
+    const int index = add(IT::itObject, OT::otFloor, QStringLiteral("CARPET"));
+    const int methodIndex = add(IT::itMethod, OT::otFloor, QStringLiteral("WET"), rowOf(index).OID);
+    TCalcElement &row = rowOf(index);
+    TCalcElement &methodRow = rowOf(methodIndex);
+    std::int32_t count = 0;
+    K kind = K::fptNoPeriodType;
+
+    // Calculation off: the looked-up fields change, the results stay.
+    model.SetFloFreqID(floorDaily);
+    freqOf(row, count, kind);
+    EXPECT_EQ(kind, K::fptDaily);
+    EXPECT_EQ(row.GlobalPeriodType, PT::ptNone);
+    EXPECT_EQ(row.Times[1], 0);
+    freqOf(methodRow, count, kind);
+    EXPECT_EQ(kind, K::fptNoPeriodType); // the method has no daily frequency
+    EXPECT_TRUE(methodRow.GlobalFreqText.isEmpty());
+
+    model.SetCalcOnChange(true);
+    const double before = row.Times[1];
+    ASSERT_GT(before, 0);
+    const int told = notifications;
+    model.SetFurnishLevel(7); // 20 % above the plain time with a step of 10 %
+    EXPECT_DOUBLE_EQ(row.Time, 24);
+    EXPECT_DOUBLE_EQ(methodRow.Time, 9.6);
+    EXPECT_DOUBLE_EQ(row.Times[1], before * 1.2);
+    EXPECT_EQ(notifications, told + 1);
+}
+
+} // namespace
+} // namespace kv::test
