@@ -17,6 +17,8 @@
 
 namespace kv {
 class TCustomObject;
+class TLevelSumList;
+class TObjWorkTypeFreqList;
 }
 
 namespace kv::calc {
@@ -224,6 +226,10 @@ public:
     double GetPeriodTimeSum(TPeriodType PeriodType, TObjectType ObjectType, TPlanType PlanType, TWorkType WorkType) const;
     double GetPeriodCostSum(TPeriodType PeriodType, TObjectType ObjectType, TPlanType PlanType, TWorkType WorkType) const;
     double GetMaxAvgDailyFactor(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
+    // The week plannings of the sums of the model's selected plan type (object and work type not 0)
+    // from the frequency entries of their keys: a planning per multiplier and kind, made for an
+    // entry with time; plannings without an entry get no value.
+    void UpdateWeekPlannings(TLevelSumList &SumList, const TObjWorkTypeFreqList &Frequencies) const;
 
     // --- Calculation --------------------------------------------------------------------------
     void CalcAll();

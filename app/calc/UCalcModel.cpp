@@ -610,6 +610,7 @@ void TCalcModel::Clear()
     m_departments.fill(nullptr);
     m_calcObjectsAreaBased = false;
     m_freqProfiles.fill(nullptr);
+    m_ownerDBs->SetOwnerLoaded(TDBType::dbBasisModel, false);
 }
 
 void TCalcModel::ResetEndCalc()

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,8 @@ class TCalendarData;
 class TCustomObject;
 class TDepartment;
 class TFreqProfile;
+class TLevel;
+class TLevelSumList;
 class TObjWorkTypeFreqList;
 class TPeriodProfile;
 class TRoomGrp;
@@ -77,6 +80,79 @@ using TCalculatedEvent = std::function<void(TCalcModel &Model)>;
 // Before an owner's rows are calculated or deleted; setting Continue to false vetoes.
 using TCalcInstanceEvent = std::function<void(TBaseObject *Instance, TCalcState CalcState, bool Ping, bool &Continue)>;
 
+// --- Sums of a calculation and the owners of its rows --------------------------------------------
+
+// The sum of one key (period type, object type, work type; 0 = all) of a calculation.
+class TCalcSumItem {
+public:
+    double Time = 0;
+    double AvgWorkingArea = 0;
+    double WorkingArea = 0;
+    double Cost = 0;
+    TObjectType ObjectType = TObjectType::otAllObjects;
+    TPeriodType PeriodType = TPeriodType::ptNone;
+    TWorkType WorkType = TWorkType::wtAllTypes;
+};
+
+// The sums of one model, one item per key in the order the keys first got time, and their store
+// into a level's sums.
+class TCalcSums {
+public:
+    explicit TCalcSums(TCalcModel &Model) : m_model(Model) {}
+    TCalcSums(const TCalcSums &) = delete;
+    TCalcSums &operator=(const TCalcSums &) = delete;
+
+    int Count() const { return int(m_items.size()); }
+    TCalcSumItem *GetItem(int Index) const { return m_items.at(std::size_t(Index)).get(); }
+    // The item of the key; nullptr when none.
+    TCalcSumItem *Find(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
+    // Adds time and cost to the key's item (made when missing); nothing for a time within 1e-7 of 0.
+    void AddSum(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType, double Time, double Cost);
+    void Clear();
+    // Rebuilds the items from the model's rows and its two alternative calculations.
+    void Calculate();
+    // Writes the items into Level's sums of the model's selected plan type, inside the
+    // calculation bracket, with the week plannings of Frequencies.
+    void StoreToLevel(TLevel &Level, const TObjWorkTypeFreqList &Frequencies);
+    // The same with the model's own frequency list.
+    void StoreToLevel(TLevel &Level);
+
+private:
+    static int keyOf(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType)
+    {
+        return Ord(PeriodType) * 1000 + Ord(WorkType) * 10 + Ord(ObjectType);
+    }
+
+    TCalcModel &m_model;
+    std::vector<std::unique_ptr<TCalcSumItem>> m_items;
+    std::unordered_map<int, int> m_index; // key -> position
+};
+
+// Which owner (level, basis model, work-plan basis model) a model's rows were taken from.
+class TOwnerDBs {
+public:
+    TDBType DBType = TDBType::dbNone;
+    std::int32_t OwnerID = 0;
+    bool Loaded = false;
+};
+
+class TOwnerDBsList {
+public:
+    int Count() const { return int(m_items.size()); }
+    TOwnerDBs *GetItem(int Index) const { return m_items.at(std::size_t(Index)).get(); }
+    TOwnerDBs *FindOwner(TDBType Kind) const;
+    TOwnerDBs *AddOwner(TDBType Kind);
+    // -1 / false when there is no entry of that kind.
+    std::int32_t GetOwnerID(TDBType Kind) const;
+    bool GetOwnerLoaded(TDBType Kind) const;
+    // The entry is made when missing.
+    void SetOwnerID(TDBType Kind, std::int32_t OwnerID);
+    void SetOwnerLoaded(TDBType Kind, bool Loaded);
+
+private:
+    std::vector<std::unique_ptr<TOwnerDBs>> m_items;
+};
+
 class TCalcModel {
 public:
     TCalcModel();
@@ -86,6 +162,8 @@ public:
 
     // --- Owned objects ---------------------------------------------------------------------------
     TCalcElements &GetElements() const { return *m_elements; }
+    TCalcSums &GetCalcSums() const { return *m_calcSums; }
+    TOwnerDBsList &GetOwnerDBs() const { return *m_ownerDBs; }
     TAltCalcInfo &GetSimpleCalcInfo() const { return *m_simpleCalcInfo; }
     TAltCalcInfo &GetAreaCalcInfo() const { return *m_areaCalcInfo; }
     // Replace the alternative calculation (the model owns Value), then Recalculate (false).
@@ -490,6 +568,8 @@ private:
     std::unique_ptr<TCalcElements> m_elements;
     std::unique_ptr<TAltCalcInfo> m_simpleCalcInfo;
     std::unique_ptr<TAltCalcInfo> m_areaCalcInfo;
+    std::unique_ptr<TCalcSums> m_calcSums = std::make_unique<TCalcSums>(*this);
+    std::unique_ptr<TOwnerDBsList> m_ownerDBs = std::make_unique<TOwnerDBsList>();
 
     double m_areaNetto = 0, m_areaNettoBM = 0, m_circumference = 0, m_height = 0;
     std::int32_t m_levelAmount = 0, m_levelAmountWTime = 0;

@@ -678,6 +678,18 @@ void TBaseList::Update()
     GetProxyBase().Update(this);
 }
 
+void TBaseList::OpenUpdateState()
+{
+    m_updatePending = false;
+    IncludeState(S::bsUpdating);
+}
+
+bool TBaseList::CloseUpdateState()
+{
+    ExcludeState(S::bsUpdating);
+    return std::exchange(m_updatePending, false);
+}
+
 void TBaseList::BeginUpdate()
 {
     if (m_updateCount++ > 0)

@@ -118,6 +118,10 @@ public:
     void DecUpdateCount() { --m_updateCount; }
     // Hands the list to the mapper (nothing when not loaded and the state is not empty).
     void Update();
+    // Enters (leaves) the list's own updating state without touching the items; leaving answers
+    // whether a write was asked for meanwhile.
+    void OpenUpdateState();
+    bool CloseUpdateState();
 
     // Sorts when needed, the item at Index then loaded; raises std::out_of_range outside the list.
     TBaseObject *GetItem(int Index);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 #include <unordered_map>
 
 namespace kv {
@@ -572,6 +573,13 @@ void TBaseObject::EndUpdate()
         m_updatePending = false;
         Update();
     }
+}
+
+bool TBaseObject::CloseUpdate()
+{
+    m_updateCount = 0;
+    ExcludeState(S::bsUpdating);
+    return std::exchange(m_updatePending, false);
 }
 
 void TBaseObject::Reload()

@@ -330,6 +330,8 @@ public:
     void BeginUpdate();
     // At the outermost level writes once when a change happened inside the bracket.
     void EndUpdate();
+    // Leaves the update bracket at once without writing; true when a change was pending.
+    bool CloseUpdate();
     // Forgets the loaded state (only when loaded); the next getter reads the row again.
     void Reload();
     // Releases the references and lets the mapper reset the published values.

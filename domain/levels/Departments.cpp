@@ -5,7 +5,7 @@
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
 #include "domain/levels/Rooms.h"
-#include "domain/levels/Sums.h"
+#include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/WTSPInfos.h"
 
 namespace kv {

@@ -9,7 +9,7 @@
 #include "domain/levels/Levels.h"
 #include "domain/levels/Plans.h"
 #include "domain/levels/RecordValues.h"
-#include "domain/levels/Sums.h"
+#include "domain/planning/TimeCosts.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"

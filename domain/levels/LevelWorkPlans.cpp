@@ -4,7 +4,7 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
-#include "domain/levels/Sums.h"
+#include "domain/planning/TimeCosts.h"
 #include "domain/levels/WorkPlans.h"
 #include "platform/rtl/ScopeGuard.h"
 

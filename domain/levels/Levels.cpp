@@ -14,7 +14,7 @@
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/LevelWorkPlans.h"
 #include "domain/levels/Plans.h"
-#include "domain/levels/Sums.h"
+#include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/ServiceInfos.h"

@@ -3,7 +3,7 @@
 #include "domain/core/AssignChanged.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelRecords.h"
-#include "domain/levels/Sums.h"
+#include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/ServiceInfos.h"
 

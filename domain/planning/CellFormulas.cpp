@@ -12,7 +12,7 @@
 
 #include "domain/core/PDInterface.h"
 #include "domain/levels/Customers.h"
-#include "domain/levels/Sums.h"
+#include "domain/planning/TimeCosts.h"
 #include "domain/planning/Sheets.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "platform/rtl/DateUtils.h"

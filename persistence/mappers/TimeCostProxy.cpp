@@ -7,7 +7,8 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
 #include "domain/levels/Levels.h"
-#include "domain/levels/Sums.h"
+#include "domain/planning/TimeCosts.h"
+#include "domain/planning/WeekPlannings.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/timestandards/BasisModels.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -66,11 +67,31 @@ std::int32_t TTimeCostProxy::GetTimeCostType(TObjectType ObjectType, TWorkType W
 void TTimeCostProxy::OWPPToTypes(std::int32_t Value, TObjectType &ObjectType, TWorkType &WorkType,
                                  TPeriodType &PeriodType)
 {
-    const std::int32_t p = Value / 1000;
-    const std::int32_t w = (Value - p * 1000) / 10;
-    PeriodType = TPeriodType(p);
-    WorkType = TWorkType(w);
-    ObjectType = TObjectType(Value - p * 1000 - w * 10);
+    // Out of range: all keys 0 (such rows are not read, see AddElement).
+    if (!DecodeTimeCostType(Value, ObjectType, WorkType, PeriodType)) {
+        ObjectType = TObjectType::otAllObjects;
+        WorkType = TWorkType::wtAllTypes;
+        PeriodType = TPeriodType::ptNone;
+    }
+}
+
+bool TTimeCostProxy::ValidKey(std::int32_t Value)
+{
+    TObjectType o; TWorkType w; TPeriodType p;
+    return DecodeTimeCostType(Value, o, w, p);
+}
+
+bool TTimeCostProxy::IsEmpty(TCustomPersistent *Obj)
+{
+    const auto *sum = dynamic_cast<const TTimeCost *>(Obj);
+    return (!sum || !sum->GetCalcWriting()) && TProxyNotifyer::IsEmpty(Obj);
+}
+
+TBaseObject *TTimeCostProxy::AddElement()
+{
+    if (!ValidKey(Attributes().GetItem(cTimeCostType)->GetAsInteger()))
+        return nullptr;
+    return TProxyNotifyer::AddElement();
 }
 
 TObjectType TTimeCostProxy::GetCustomObjectType(std::int32_t Value)
@@ -114,17 +135,26 @@ std::int32_t TTimeCostPTProxy::GetTimeCostType(TObjectType ObjectType, TWorkType
 void TTimeCostPTProxy::OWPPToTypes(std::int32_t Value, TObjectType &ObjectType, TWorkType &WorkType,
                                    TPeriodType &PeriodType, TPlanType &PlanType)
 {
-    const std::int32_t low = Value % 100000;
-    const std::int32_t t = low / 10000;
-    const std::int32_t r = low - t * 10000;
-    const std::int32_t w = (r % 1000) / 10;
-    PlanType = TPlanType(t);
-    PeriodType = TPeriodType(r / 1000 + (Value / 100000) * 10);
-    WorkType = TWorkType(w);
-    ObjectType = TObjectType(r % 1000 - w * 10);
+    if (!DecodeTimeCostType(Value, ObjectType, WorkType, PeriodType, PlanType)) {
+        ObjectType = TObjectType::otAllObjects;
+        WorkType = TWorkType::wtAllTypes;
+        PeriodType = TPeriodType::ptNone;
+        PlanType = TPlanType::ptNoPlanType;
+    }
 }
 
-TPlanType TTimeCostPTProxy::GetPlanType(std::int32_t Value) { return TPlanType((Value % 100000) / 10000); }
+TPlanType TTimeCostPTProxy::GetPlanType(std::int32_t Value)
+{
+    TObjectType o; TWorkType w; TPeriodType p; TPlanType t;
+    OWPPToTypes(Value, o, w, p, t);
+    return t;
+}
+
+bool TTimeCostPTProxy::ValidKey(std::int32_t Value)
+{
+    TObjectType o; TWorkType w; TPeriodType p; TPlanType t;
+    return DecodeTimeCostType(Value, o, w, p, t);
+}
 
 TObjectType TTimeCostPTProxy::GetCustomObjectType(std::int32_t Value)
 {
@@ -149,8 +179,20 @@ TPeriodType TTimeCostPTProxy::GetPeriodType(std::int32_t Value)
 
 std::int32_t TTimeCostPTProxy::PackTypes(const TTimeCost &Sum)
 {
-    return GetTimeCostType(Sum.GetObjectType(), Sum.GetWorkType(), Sum.GetPeriodType(), Sum.GetPlanType());
+    const auto *pt = dynamic_cast<const TTimeCostPT *>(&Sum);
+    return GetTimeCostType(Sum.GetObjectType(), Sum.GetWorkType(), Sum.GetPeriodType(),
+                           pt ? pt->GetPlanType() : TPlanType::ptNoPlanType);
 }
+
+namespace {
+
+void setPlanType(TTimeCost &Sum, TPlanType Value)
+{
+    if (auto *pt = dynamic_cast<TTimeCostPT *>(&Sum))
+        pt->SetPlanType(Value);
+}
+
+} // namespace
 
 // ---- the root ------------------------------------------------------------------------------------
 
@@ -247,14 +289,14 @@ void TTimeCostProxy::SetValues(TCustomPersistent *Obj)
 
 void TTimeCostPTProxy::InitObject(TTimeCost &Sum, const TAttributeList &Row)
 {
-    Sum.SetPlanType(GetPlanType(Row.GetItem(cTimeCostType)->GetAsInteger()));
+    setPlanType(Sum, GetPlanType(Row.GetItem(cTimeCostType)->GetAsInteger()));
     TTimeCostProxy::InitObject(Sum, Row);
 }
 
 void TTimeCostPTProxy::GetValues(TCustomPersistent *Obj)
 {
     if (auto *sum = dynamic_cast<TTimeCost *>(Obj))
-        sum->SetPlanType(GetPlanType(Attributes().GetItem(cTimeCostType)->GetAsInteger()));
+        setPlanType(*sum, GetPlanType(Attributes().GetItem(cTimeCostType)->GetAsInteger()));
     TTimeCostProxy::GetValues(Obj);
 }
 
@@ -291,7 +333,7 @@ void TLevelSumProxy::readOwn(TLevelSum &Sum, const TAttributeList &Row, int Work
 void TLevelSumProxy::InitObject(TTimeCost &Sum, const TAttributeList &Row)
 {
     attachLevelOwner(*this, &Sum, Row.GetItem(cOwnerIDX)->GetAsInteger());
-    Sum.SetPlanType(GetPlanType(Row.GetItem(cTimeCostType)->GetAsInteger()));
+    setPlanType(Sum, GetPlanType(Row.GetItem(cTimeCostType)->GetAsInteger()));
     ReadRoot(Sum, Row);
     if (auto *levelSum = dynamic_cast<TLevelSum *>(&Sum))
         readOwn(*levelSum, Row, cWorkPlanIDX, true);
@@ -414,6 +456,8 @@ void TWorkListProxy::DestroyInstance(TBaseObject *Obj)
 
 TBaseObject *TWorkListProxy::AddElement()
 {
+    if (!ValidKey(Attributes().GetItem(cTimeCostType)->GetAsInteger()))
+        return nullptr;
     const std::int32_t oid = Attributes().GetItem(cIDX)->GetAsInteger();
     auto *sum = static_cast<TTimeCost *>(CreateInstance(oid));
     {

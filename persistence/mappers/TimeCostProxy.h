@@ -28,6 +28,13 @@ public:
     virtual TPeriodType GetPeriodType(std::int32_t Value);
     // The packed value of Sum by the packing of this mapper's class.
     virtual std::int32_t PackTypes(const TTimeCost &Sum);
+    // Every part of a packed value lies in its range (a damaged row is skipped, not read).
+    virtual bool ValidKey(std::int32_t Value);
+    // Reads the current row unless its packed key is out of range (then nullptr: the row is skipped).
+    TBaseObject *AddElement() override;
+    // Not while the calculation bracket writes the sum: a sum cleared to zero is written with
+    // zeros once and deleted by the next bracket that leaves it empty.
+    bool IsEmpty(TCustomPersistent *Obj) override;
     // Fills Sum from Row (a column list in this mapper's declaration order).
     virtual void InitObject(TTimeCost &Sum, const TAttributeList &Row);
     // InitObject inside the initializing state; the sum is marked loaded afterwards, also on an exception.
@@ -67,6 +74,7 @@ public:
     TWorkType GetWorkType(std::int32_t Value) override;
     TPeriodType GetPeriodType(std::int32_t Value) override;
     std::int32_t PackTypes(const TTimeCost &Sum) override;
+    bool ValidKey(std::int32_t Value) override;
     void InitObject(TTimeCost &Sum, const TAttributeList &Row) override;
     void GetValues(TCustomPersistent *Obj) override;
 };

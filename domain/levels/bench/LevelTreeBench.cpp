@@ -18,7 +18,7 @@
 #include "domain/levels/ObjectRelations.h"
 #include "domain/levels/Plans.h"
 #include "domain/levels/Rooms.h"
-#include "domain/levels/Sums.h"
+#include "domain/planning/TimeCosts.h"
 #include "domain/tests/support/MemoryProxies.h"
 #include "domain/tests/support/ProcessState.h"
 #include "domain/timestandards/BasisModels.h"

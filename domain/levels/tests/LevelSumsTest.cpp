@@ -89,7 +89,7 @@ protected:
     {
         TSums sums;
         for (int i = 0; i < List->GetCount(); ++i) {
-            TTimeCost *s = List->GetItems(i);
+            TTimeCostPT *s = List->GetItems(i);
             sums[{Ord(s->GetObjectType()), Ord(s->GetWorkType()), Ord(s->GetPeriodType()), Ord(s->GetPlanType())}] +=
                 s->GetTime();
         }
@@ -259,10 +259,10 @@ TEST_F(LevelWorkPlansTest, MainPlanAndFreeWork)
     TLevel *room = stored(customer, LT::ltRoom);
     TWorkPlan *a = workPlan(customer, QStringLiteral("A"));
     TWorkPlan *b = workPlan(customer, QStringLiteral("B"));
-    sum(room, O::otFloor, W::wtCleaning, P::ptPeriod1, 10)->SetWorkPlan(a);
-    sum(room, O::otInventory, W::wtCleaning, P::ptPeriod1, 10)->SetWorkPlan(b);
+    sum(room, O::otFloor, W::wtCleaning, P::ptPeriod1, 10)->SetWorkPlan(b);
+    sum(room, O::otInventory, W::wtCleaning, P::ptPeriod1, 10)->SetWorkPlan(a);
     const TPeriodTypes p1{P::ptPeriod1};
-    EXPECT_EQ(room->MainlyUsedWorkplan(p1, TPlanType::ptPlanType0), a); // equal times: the first
+    EXPECT_EQ(room->MainlyUsedWorkplan(p1, TPlanType::ptPlanType0), a); // equal times: the first in key order
     EXPECT_EQ(room->MainlyUsedWorkplan(p1, TPlanType::ptPlanType1), nullptr);
 
     const TObjectWorkTypeRecArray pairs{{O::otFloor, W::wtCleaning}, {O::otWall, W::wtCleaning}};

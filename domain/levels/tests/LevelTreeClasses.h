@@ -15,7 +15,8 @@
 #include "domain/planning/Sheets.h"
 #include "domain/levels/Plans.h"
 #include "domain/levels/Rooms.h"
-#include "domain/levels/Sums.h"
+#include "domain/planning/TimeCosts.h"
+#include "domain/planning/WeekPlannings.h"
 #include "domain/tests/support/MemoryProxies.h"
 #include "domain/tests/support/ResultTables.h"
 #include "domain/tests/support/ProcessState.h"
@@ -43,7 +44,7 @@ inline std::vector<std::pair<const TClassInfo *, const TClassInfo *>> LevelTreeM
     {&TDepartmentTotalSum::StaticClassInfo(), &TDepartmentTotalSumList::StaticClassInfo()},
     {&TLevelSum::StaticClassInfo(), &TLevelSumList::StaticClassInfo()},
     {&TLevelTotalSum::StaticClassInfo(), &TLevelTotalSumList::StaticClassInfo()},
-    {&TWeekPlanning::StaticClassInfo(), nullptr},
+    {&TWeekPlanning::StaticClassInfo(), &TWeekPlanningList::StaticClassInfo()},
     {&TDepartmentsLevels::StaticClassInfo(), nullptr},
     {&TAdress::StaticClassInfo(), &TAdressList::StaticClassInfo()},
     {&TContact::StaticClassInfo(), &TContactList::StaticClassInfo()},

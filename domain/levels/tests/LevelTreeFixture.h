@@ -15,7 +15,7 @@
 #include "domain/planning/Sheets.h"
 #include "domain/levels/Plans.h"
 #include "domain/levels/Rooms.h"
-#include "domain/levels/Sums.h"
+#include "domain/planning/TimeCosts.h"
 #include "domain/tests/support/MemoryProxies.h"
 #include "domain/levels/tests/LevelTreeClasses.h"
 #include "domain/tests/support/ResultTables.h"

@@ -26,8 +26,8 @@ protected:
             mappers.AddProxy(*cls);
             registered.push_back(cls);
         }
-        mappers.AddProxy(TTimeCost::StaticClassInfo(), &TTimeCostPTList::StaticClassInfo());
-        registered.push_back(&TTimeCost::StaticClassInfo());
+        mappers.AddProxy(TTimeCostPT::StaticClassInfo(), &TTimeCostPTList::StaticClassInfo());
+        registered.push_back(&TTimeCostPT::StaticClassInfo());
         RegisterUserList();
         TUserList::GetTemporaryBehaviours().SetDefaultValues();
     }

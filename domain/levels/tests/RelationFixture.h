@@ -8,7 +8,7 @@
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/Plans.h"
-#include "domain/levels/Sums.h"
+#include "domain/planning/TimeCosts.h"
 #include "domain/core/ProcessVariables.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/FloorRelations.h"

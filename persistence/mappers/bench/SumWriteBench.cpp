@@ -5,7 +5,7 @@
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/tests/MapperDatabase.h"
 
-#include "domain/levels/Sums.h"
+#include "domain/planning/TimeCosts.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -8,7 +8,7 @@
 
 #include "domain/levels/Adresses.h"
 #include "domain/levels/Rooms.h"
-#include "domain/levels/Sums.h"
+#include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/PeriodProfiles.h"
 

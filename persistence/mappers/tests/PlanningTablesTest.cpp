@@ -9,7 +9,8 @@
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/Plans.h"
 #include "domain/levels/Rooms.h"
-#include "domain/levels/Sums.h"
+#include "domain/planning/TimeCosts.h"
+#include "domain/planning/WeekPlannings.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/planning/PeriodTotalInfos.h"
 #include "domain/timestandards/CleaningDays.h"
@@ -504,7 +505,8 @@ TEST_F(PlanningTablesTest, EachSumKindPacksByItsOwnPackingAndTotalsFindTheirLeve
         Sum.SetObjectType(O::otFloor);
         Sum.SetWorkType(W::wtCleaning);
         Sum.SetPeriodType(P(12));
-        Sum.SetPlanType(T::ptPlanType1);
+        if (auto *withPlan = dynamic_cast<TTimeCostPT *>(&Sum))
+            withPlan->SetPlanType(T::ptPlanType1);
         Sum.SetTime(5);
         Sum.SetWorkingArea(40);
     };
@@ -536,7 +538,7 @@ TEST_F(PlanningTablesTest, EachSumKindPacksByItsOwnPackingAndTotalsFindTheirLeve
     auto *loadedPlanSum = static_cast<TWorkPlanSum *>(db.MapperOf(TWorkPlanSum::StaticClassInfo()).CreateInstance(planSumOID));
     EXPECT_DOUBLE_EQ(loadedPlanSum->GetWorkingArea(), 40); // loads it
     EXPECT_EQ(loadedPlanSum->GetPeriodType(), P(12));
-    EXPECT_EQ(loadedPlanSum->GetPlanType(), T::ptNoPlanType); // the plain packing carries none
+    EXPECT_EQ(dynamic_cast<TTimeCostPT *>(loadedPlanSum), nullptr); // the plain packing carries no plan type
     top = MakeOwned<TLevelList>();
 }
 

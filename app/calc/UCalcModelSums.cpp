@@ -1,0 +1,204 @@
+// The sums of a calculation model and the owners of its rows (unit UCalcModel).
+
+#include "app/calc/UCalcModel.h"
+
+#include "domain/helpers/TextHelpers.h"
+#include "domain/levels/Levels.h"
+#include "domain/planning/TimeCosts.h"
+#include "domain/planning/WeekPlannings.h"
+#include "domain/timestandards/ObjWorkTypeFreqs.h"
+#include "platform/rtl/ScopeGuard.h"
+
+namespace kv::calc {
+
+namespace {
+
+// The period types in the order the rows' results are summed: each period, its trim rounds, then
+// the periodic and spring cleanings.
+constexpr int RowPeriodOrder[] = {1, 2, 10, 11, 12, 13, 14, 15, 16, 3, 4, 17, 18, 19, 20, 21,
+                                  22, 23, 5, 6, 24, 25, 26, 27, 28, 29, 30, 7, 8, 9};
+
+} // namespace
+
+// --- TCalcSums -----------------------------------------------------------------------------------
+
+TCalcSumItem *TCalcSums::Find(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const
+{
+    const auto it = m_index.find(keyOf(PeriodType, ObjectType, WorkType));
+    return it == m_index.end() ? nullptr : m_items[std::size_t(it->second)].get();
+}
+
+void TCalcSums::AddSum(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType, double Time, double Cost)
+{
+    NearZeroSetToZero(Cost);
+    NearZeroSetToZero(Time);
+    if (Time == 0)
+        return;
+    const auto [it, added] = m_index.try_emplace(keyOf(PeriodType, ObjectType, WorkType), int(m_items.size()));
+    if (!added) {
+        TCalcSumItem &item = *m_items[std::size_t(it->second)];
+        item.Time += Time;
+        item.Cost += Cost;
+        return;
+    }
+    auto item = std::make_unique<TCalcSumItem>();
+    item->PeriodType = PeriodType;
+    item->ObjectType = ObjectType;
+    item->WorkType = WorkType;
+    item->Time = Time;
+    item->Cost = Cost;
+    m_items.push_back(std::move(item));
+}
+
+void TCalcSums::Clear()
+{
+    m_items.clear();
+    m_index.clear();
+}
+
+void TCalcSums::Calculate()
+{
+    Clear();
+    const TCalcElements &rows = m_model.GetElements();
+    for (int i = 0, n = rows.Count(); i < n; ++i) {
+        const TCalcElement *row = rows.GetElement(i);
+        if (!row || row->ItemType == TItemType::itHeader)
+            continue;
+        for (int p : RowPeriodOrder) {
+            const TPeriodType period = TPeriodType(p);
+            const double time = row->GetTime(p), cost = row->GetCost(p);
+            AddSum(period, row->ObjectType, row->WorkType, time, cost);
+            AddSum(period, TObjectType::otAllObjects, row->WorkType, time, cost);
+            AddSum(period, row->ObjectType, TWorkType::wtAllTypes, time, cost);
+            AddSum(period, TObjectType::otAllObjects, TWorkType::wtAllTypes, time, cost);
+        }
+    }
+    // The alternative calculations are booked on inventory cleaning.
+    const auto addAlternative = [this](TPeriodType P, double Time, double Cost) {
+        AddSum(P, TObjectType::otInventory, TWorkType::wtCleaning, Time, Cost);
+        AddSum(P, TObjectType::otInventory, TWorkType::wtAllTypes, Time, Cost);
+        AddSum(P, TObjectType::otAllObjects, TWorkType::wtCleaning, Time, Cost);
+        AddSum(P, TObjectType::otAllObjects, TWorkType::wtAllTypes, Time, Cost);
+    };
+    for (int p = 1; p <= 30; ++p) {
+        const TPeriodType period = TPeriodType(p);
+        addAlternative(period, m_model.GetAreaBasedTime(period), m_model.GetAreaBasedCost(period));
+        addAlternative(period, m_model.GetSimpleBasedTime(period), m_model.GetSimpleBasedCost(period));
+    }
+    for (const auto &item : m_items) {
+        item->WorkingArea = m_model.GetWorkingArea(item->Time);
+        if (item->WorkingArea != 0)
+            item->AvgWorkingArea = m_model.GetAvgWorkingArea(item->PeriodType, item->ObjectType, item->WorkType, item->Time);
+    }
+}
+
+void TCalcSums::StoreToLevel(TLevel &Level, const TObjWorkTypeFreqList &Frequencies)
+{
+    const TPlanType plan = m_model.GetSelectedPlanType();
+    TLevelSumList &sums = *Level.GetSumList();
+    sums.BeginCalc(false);
+    sums.ClearSums(plan);
+    {
+        const auto close = OnScopeExit([&sums] { sums.EndCalc(); });
+        for (const auto &item : m_items) {
+            if (item->Time == 0)
+                continue;
+            auto *sum = static_cast<TLevelSum *>(sums.GetSum(item->ObjectType, item->WorkType, item->PeriodType, plan));
+            if (!sum) {
+                sum = static_cast<TLevelSum *>(sums.Add());
+                // A new sum joins the open bracket: its setters only mark it pending.
+                sum->SetUpdating(true);
+                sum->SetLoaded(true);
+                sum->SetObjectType(item->ObjectType);
+                sum->SetWorkType(item->WorkType);
+                sum->SetPeriodType(item->PeriodType);
+                sum->SetPlanType(plan);
+            }
+            sum->SetTime(item->Time);
+            sum->SetCost(item->Cost);
+            sum->SetWorkingArea(item->WorkingArea);
+            sum->SetAvgWorkingArea(item->AvgWorkingArea);
+        }
+        m_model.GetElements().UpdateWeekPlannings(sums, Frequencies);
+    }
+}
+
+void TCalcSums::StoreToLevel(TLevel &Level)
+{
+    const std::unique_ptr<TObjWorkTypeFreqList> frequencies = m_model.GetObjWorkTypeFreqList();
+    StoreToLevel(Level, *frequencies);
+}
+
+// --- Week plannings of the stored sums -----------------------------------------------------------
+
+void TCalcElements::UpdateWeekPlannings(TLevelSumList &SumList, const TObjWorkTypeFreqList &Frequencies) const
+{
+    const TPlanType plan = m_model->GetSelectedPlanType();
+    for (int i = 0, n = SumList.GetCount(); i < n; ++i) {
+        TLevelSum *sum = SumList.GetItems(i);
+        if (sum->GetPlanType() != plan || sum->GetObjectType() == TObjectType::otAllObjects ||
+            sum->GetWorkType() == TWorkType::wtAllTypes)
+            continue;
+        TWeekPlanningList *plannings = sum->GetWeekPlanningList();
+        for (const TObjWorkTypeFreq *e = Frequencies.FindFirst(sum->GetObjectType(), sum->GetWorkType(), sum->GetPeriodType());
+             e; e = Frequencies.FindNext(e, sum->GetObjectType(), sum->GetWorkType(), sum->GetPeriodType())) {
+            const auto multiplyDivide = std::int8_t(e->MultiplyDivide);
+            TWeekPlanning *wp = plannings->Find(multiplyDivide, e->FreqPeriodType);
+            if (!wp && e->TimeSum > 0) {
+                wp = static_cast<TWeekPlanning *>(plannings->Add());
+                wp->BeginCalc();
+                wp->SetMultiplyDivide(multiplyDivide);
+                wp->SetFreqPeriodType(e->FreqPeriodType);
+            }
+            if (wp) {
+                wp->SetTime(e->TimeSum);
+                wp->SetCost(e->CostSum);
+                wp->SetFactor(e->FreqValue);
+            }
+        }
+    }
+}
+
+// --- TOwnerDBsList -------------------------------------------------------------------------------
+
+TOwnerDBs *TOwnerDBsList::FindOwner(TDBType Kind) const
+{
+    for (const auto &item : m_items)
+        if (item->DBType == Kind)
+            return item.get();
+    return nullptr;
+}
+
+TOwnerDBs *TOwnerDBsList::AddOwner(TDBType Kind)
+{
+    auto item = std::make_unique<TOwnerDBs>();
+    item->DBType = Kind;
+    m_items.push_back(std::move(item));
+    return m_items.back().get();
+}
+
+std::int32_t TOwnerDBsList::GetOwnerID(TDBType Kind) const
+{
+    const TOwnerDBs *owner = FindOwner(Kind);
+    return owner ? owner->OwnerID : -1;
+}
+
+bool TOwnerDBsList::GetOwnerLoaded(TDBType Kind) const
+{
+    const TOwnerDBs *owner = FindOwner(Kind);
+    return owner && owner->Loaded;
+}
+
+void TOwnerDBsList::SetOwnerID(TDBType Kind, std::int32_t OwnerID)
+{
+    TOwnerDBs *owner = FindOwner(Kind);
+    (owner ? owner : AddOwner(Kind))->OwnerID = OwnerID;
+}
+
+void TOwnerDBsList::SetOwnerLoaded(TDBType Kind, bool Loaded)
+{
+    TOwnerDBs *owner = FindOwner(Kind);
+    (owner ? owner : AddOwner(Kind))->Loaded = Loaded;
+}
+
+} // namespace kv::calc

@@ -1,0 +1,112 @@
+// The sums of a calculation model, its owner bookkeeping and the loaded time-and-cost records.
+
+#include "app/calc/UTimeCost.h"
+#include "app/calc/tests/CalcFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+namespace {
+
+using PT = TPeriodType;
+using OT = TObjectType;
+using WT = TWorkType;
+
+class CalcSumsTest : public CalcTest {
+protected:
+    calc::TCalcElement &row(OT Type, WT Work, int Period, double Time, double Cost)
+    {
+        calc::TCalcElements &rows = model.GetElements();
+        rows.NextNewRecID();
+        calc::TElementInput in;
+        in.ItemType = TItemType::itObject;
+        in.ObjectType = Type;
+        in.WorkType = Work;
+        in.OID = rows.GetNewRecCounter();
+        calc::TCalcElement &r = *rows.GetElement(rows.AddElement(in));
+        r.Times[std::size_t(Period)] = Time;
+        r.Costs[std::size_t(Period)] = Cost;
+        return r;
+    }
+};
+
+TEST_F(CalcSumsTest, AddSumIgnoresNearZeroTimeAndKeepsFirstInsertOrder)
+{
+    calc::TCalcSums &sums = model.GetCalcSums();
+    sums.AddSum(PT::ptPeriod2, OT::otFloor, WT::wtCleaning, 5e-8, 9); // time within 1e-7 of 0: nothing
+    EXPECT_EQ(sums.Count(), 0);
+    sums.AddSum(PT::ptPeriod2, OT::otFloor, WT::wtCleaning, 10, 5e-8);
+    sums.AddSum(PT::ptPeriod1, OT::otWall, WT::wtCleaning, 1, 2);
+    sums.AddSum(PT::ptPeriod2, OT::otFloor, WT::wtCleaning, 5, 3);
+    ASSERT_EQ(sums.Count(), 2);
+    EXPECT_EQ(sums.GetItem(0)->PeriodType, PT::ptPeriod2);
+    EXPECT_EQ(sums.GetItem(0)->Time, 15);
+    EXPECT_EQ(sums.GetItem(0)->Cost, 3); // the near-zero cost counted as 0
+    EXPECT_EQ(sums.Find(PT::ptPeriod1, OT::otWall, WT::wtCleaning), sums.GetItem(1));
+    EXPECT_EQ(sums.Find(PT::ptPeriod1, OT::otWall, WT::wtTechnical), nullptr);
+}
+
+TEST_F(CalcSumsTest, CalculateSumsRowsPerKeyAndAllKeys)
+{
+    model.SetAreaNetto(12);
+    row(OT::otFloor, WT::wtCleaning, 1, 100, 10);
+    row(OT::otFloor, WT::wtCleaning, 1, 20, 2);
+    row(OT::otWall, WT::wtTechnical, 12, 30, 3).Costs[1] = 99; // cost without time adds nothing
+    calc::TCalcSums &sums = model.GetCalcSums();
+    sums.Calculate();
+    struct Key { PT P; OT O; WT W; double Time, Cost; };
+    const Key keys[] = {
+        {PT::ptPeriod1, OT::otFloor, WT::wtCleaning, 120, 12},  {PT::ptPeriod1, OT::otAllObjects, WT::wtCleaning, 120, 12},
+        {PT::ptPeriod1, OT::otFloor, WT::wtAllTypes, 120, 12},  {PT::ptPeriod1, OT::otAllObjects, WT::wtAllTypes, 120, 12},
+        {PT(12), OT::otWall, WT::wtTechnical, 30, 3},           {PT(12), OT::otAllObjects, WT::wtTechnical, 30, 3},
+        {PT(12), OT::otWall, WT::wtAllTypes, 30, 3},            {PT(12), OT::otAllObjects, WT::wtAllTypes, 30, 3},
+    };
+    ASSERT_EQ(sums.Count(), 8);
+    for (int i = 0; i < 8; ++i) {
+        const calc::TCalcSumItem &item = *sums.GetItem(i);
+        EXPECT_EQ(std::tuple(item.PeriodType, item.ObjectType, item.WorkType), std::tuple(keys[i].P, keys[i].O, keys[i].W)) << i;
+        EXPECT_EQ(item.Time, keys[i].Time) << i;
+        EXPECT_EQ(item.Cost, keys[i].Cost) << i;
+        EXPECT_EQ(item.WorkingArea, 12) << i;
+    }
+    // Area 0: no working areas.
+    model.SetAreaNetto(0);
+    sums.Calculate();
+    for (int i = 0; i < sums.Count(); ++i) {
+        EXPECT_EQ(sums.GetItem(i)->WorkingArea, 0);
+        EXPECT_EQ(sums.GetItem(i)->AvgWorkingArea, 0);
+    }
+}
+
+TEST_F(CalcSumsTest, OwnerListAnswersPerKind)
+{
+    calc::TOwnerDBsList &owners = model.GetOwnerDBs();
+    EXPECT_EQ(owners.GetOwnerID(TDBType::dbLevel), -1);
+    EXPECT_FALSE(owners.GetOwnerLoaded(TDBType::dbLevel));
+    owners.SetOwnerLoaded(TDBType::dbWPBasisModel, true);
+    EXPECT_EQ(owners.GetOwnerID(TDBType::dbWPBasisModel), 0); // an entry without an ID yet
+    EXPECT_TRUE(owners.GetOwnerLoaded(TDBType::dbWPBasisModel));
+    owners.SetOwnerID(TDBType::dbBasisModel, 42);
+    owners.SetOwnerLoaded(TDBType::dbBasisModel, true);
+    model.Clear();
+    EXPECT_EQ(owners.GetOwnerID(TDBType::dbBasisModel), 42);
+    EXPECT_FALSE(owners.GetOwnerLoaded(TDBType::dbBasisModel)); // clearing the model forgets the rows
+    EXPECT_EQ(owners.Count(), 2);
+}
+
+TEST(TimeAndCostList, FindsByAllFourKeys)
+{
+    calc::TTimeAndCostList list;
+    EXPECT_EQ(list.Find(OT::otFloor, WT::wtCleaning, PT::ptPeriod1, TPlanType::ptPlanType0), nullptr);
+    calc::TTimeAndCost *a = list.Add();
+    a->ObjectType = OT::otFloor;
+    a->WorkType = WT::wtCleaning;
+    a->PeriodType = PT::ptPeriod1;
+    a->PlanType = TPlanType::ptPlanType0;
+    a->Time = 5;
+    EXPECT_EQ(list.Find(OT::otFloor, WT::wtCleaning, PT::ptPeriod1, TPlanType::ptPlanType0), a);
+    EXPECT_EQ(list.Find(OT::otFloor, WT::wtCleaning, PT::ptPeriod1, TPlanType::ptPlanType1), nullptr);
+}
+
+} // namespace
+} // namespace kv::test

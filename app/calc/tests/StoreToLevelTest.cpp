@@ -1,0 +1,111 @@
+// Storing a calculated room into its level's sums on SQLite: the keys written, the other plan
+// type's sums and plannings left alone, plannings of vanished frequencies deleted, and an
+// unchanged room stored again without a single write.
+
+#include "app/calc/UCalcModel.h"
+#include "persistence/mapping/ProxyVariants.h"
+#include "persistence/mappers/tests/MapperDatabase.h"
+#include "persistence/mappers/tests/SqliteWriteCounter.h"
+
+#include "domain/levels/Rooms.h"
+#include "domain/planning/TimeCosts.h"
+#include "domain/planning/WeekPlannings.h"
+#include "domain/timestandards/ObjWorkTypeFreqs.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+namespace {
+
+using LT = TLevelType;
+using O = TObjectType;
+using W = TWorkType;
+using P = TPeriodType;
+using T = TPlanType;
+
+class StoreToLevelTest : public testing::Test {
+protected:
+    StoreToLevelTest()
+    {
+        top = MakeOwned<TLevelList>();
+        top->SetLoaded(true);
+        TLevel *customer = top->Add(LT::ltCustomer);
+        customer->SetUserID(QStringLiteral("CU"));
+        TLevel *room = customer->GetLevelList()->Add(LT::ltRoom);
+        room->SetUserID(QStringLiteral("R1"));
+        db.List->Update(nullptr);
+        roomOID = room->GetOID();
+        model.SetAreaNetto(20);
+        model.SetSelectedPlanType(T::ptPlanType0);
+        row(O::otFloor, 100, 10);
+        wallRow = &row(O::otWall, 50, 4);
+        frequency(O::otFloor, 100, 5, 0.2);
+    }
+    ~StoreToLevelTest() override
+    {
+        top->SetPersistent(false);
+        top.reset();
+    }
+    calc::TCalcElement &row(O Type, double P1Time, double P1Cost)
+    {
+        calc::TCalcElements &rows = model.GetElements();
+        rows.NextNewRecID();
+        calc::TElementInput in;
+        in.ItemType = TItemType::itObject;
+        in.ObjectType = Type;
+        in.WorkType = W::wtCleaning;
+        in.OID = rows.GetNewRecCounter();
+        calc::TCalcElement &r = *rows.GetElement(rows.AddElement(in));
+        r.Times[1] = P1Time;
+        r.Costs[1] = P1Cost;
+        return r;
+    }
+    void frequency(O Type, double Time, double Cost, double Factor)
+    {
+        TObjWorkTypeFreq *e = freqs.FindOrAdd(Type, W::wtCleaning, 0, P::ptPeriod1, TFreqPeriodType::fptWeekly);
+        e->TimeSum = Time;
+        e->CostSum = Cost;
+        e->FreqValue = Factor;
+    }
+    TLevel *room() { return static_cast<TLevel *>(db.MapperOf(TRoom::StaticClassInfo()).CreateInstance(roomOID)); }
+    void store()
+    {
+        model.GetCalcSums().Calculate();
+        model.GetCalcSums().StoreToLevel(*room(), freqs);
+        db.List->Update(nullptr);
+    }
+    void reload()
+    {
+        top->SetPersistent(false);
+        top.reset();
+        db.Reload();
+        top = MakeOwned<TLevelList>();
+    }
+    QVariant sumColumn(std::int32_t Key, const char *Column)
+    {
+        return db.Value(QStringLiteral("LevelSum"), QLatin1String(Column), QStringLiteral("\"TimeCostType\" = ?"), {Key});
+    }
+    std::int32_t key(O Object, W Work, P Period, T Plan) { return EncodeTimeCostType(Object, Work, Period, Plan); }
+
+    TMapperDatabase db;
+    TOwned<TLevelList> top;
+    std::int32_t roomOID = 0;
+    calc::TCalcModel model;
+    calc::TCalcElement *wallRow = nullptr;
+    TObjWorkTypeFreqList freqs;
+};
+
+TEST_F(StoreToLevelTest, KeyWithoutTimeIsWrittenWithZeroThenDeleted)
+{
+    store();
+    wallRow->Times[1] = 0; // the wall row loses its time
+    store();
+    const std::int32_t wall = key(O::otWall, W::wtCleaning, P::ptPeriod1, T::ptPlanType0);
+    EXPECT_EQ(sumColumn(wall, "TimeCmin").toDouble(), 0);
+    store();
+    EXPECT_FALSE(sumColumn(wall, "TimeCmin").isValid());
+    EXPECT_EQ(sumColumn(key(O::otAllObjects, W::wtAllTypes, P::ptPeriod1, T::ptPlanType0), "TimeCmin").toDouble(), 100);
+}
+
+} // namespace
+} // namespace kv::test

@@ -1,0 +1,247 @@
+// Time and cost sums of the level tree: packed keys, lookups and totals of the lists, the level
+// totals' production areas, work plans taking sums and work-plan sums passing their changes on.
+
+#include "domain/levels/tests/LevelViewsFixture.h"
+#include "domain/planning/TimeCosts.h"
+#include "domain/planning/WeekPlannings.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace kv::test {
+namespace {
+
+using LT = TLevelType;
+using O = TObjectType;
+using W = TWorkType;
+using P = TPeriodType;
+using T = TPlanType;
+
+TEST(TimeCostKeys, BothFormsRoundTripAndBadKeysAreRefused)
+{
+    struct Case {
+        int Period, Plan, Work, Object;
+        std::int32_t WithPlan, Plain;
+    };
+    const Case cases[] = {
+        {12, 3, 1, 2, 132012, 12012},
+        {3, 2, 11, 7, 23117, 3117},
+        {30, 6, 11, 7, 360117, 30117},
+        {3, 0, 1, 2, 3012, 3012}, // plan 0 below period 10: both forms agree
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.WithPlan);
+        EXPECT_EQ(EncodeTimeCostType(O(c.Object), W(c.Work), P(c.Period), T(c.Plan)), c.WithPlan);
+        EXPECT_EQ(EncodeTimeCostType(O(c.Object), W(c.Work), P(c.Period)), c.Plain);
+        O o{}; W w{}; P p{}; T t{};
+        ASSERT_TRUE(DecodeTimeCostType(c.WithPlan, o, w, p, t));
+        EXPECT_EQ(std::tuple(Ord(p), Ord(t), Ord(w), Ord(o)), std::tuple(c.Period, c.Plan, c.Work, c.Object));
+        ASSERT_TRUE(DecodeTimeCostType(c.Plain, o, w, p));
+        EXPECT_EQ(std::tuple(Ord(p), Ord(w), Ord(o)), std::tuple(c.Period, c.Work, c.Object));
+    }
+    // Object 8, work 12, period 31, plan 7 and negative keys lie outside the ranges.
+    for (std::int32_t bad : {1018, 1120, -5, 71012, 321012}) {
+        O o = O::otFloor; W w = W::wtCleaning; P p = P::ptPeriod1; T t = T::ptPlanType0;
+        EXPECT_FALSE(DecodeTimeCostType(bad, o, w, p, t)) << bad;
+        EXPECT_EQ(std::tuple(o, w, p, t), std::tuple(O::otFloor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0)) << bad;
+    }
+    O o; W w; P p;
+    EXPECT_FALSE(DecodeTimeCostType(31011, o, w, p));
+    EXPECT_FALSE(DecodeTimeCostType(1120, o, w, p));
+}
+
+TEST(TimeCostCompare, SevenDecimalsDecideTiesIncluded)
+{
+    struct Case { double A, B; bool Same; };
+    const Case cases[] = {
+        {5, 5.00000001, true},        // eighth decimal
+        {5, 5.0000001, false},        // seventh decimal
+        {0.00000004, 0, true},        // rounds to 0.0000000
+        {-0.00000004, 0, true},       // "-0.0000000" is 0
+        {1.2345674, 1.23456736, true},   // both round to 1.2345674
+        {1e12, 1e12 + 1e-5, true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TTimeCost::CompareFloat(c.A, c.B), c.Same) << c.A << " " << c.B;
+}
+
+class TimeCostsTest : public LevelViewsTest {
+protected:
+    TimeCostsTest()
+    {
+        mappers.AddProxy(TWorkPlanSum::StaticClassInfo(), &TWorkPlanSumList::StaticClassInfo());
+        registered.push_back(&TWorkPlanSum::StaticClassInfo());
+    }
+};
+
+TEST_F(TimeCostsTest, ListsFindByHalvingAndKeepTheirOrderWhileGrowing)
+{
+    TLevel *room = stored(storedCustomer(), LT::ltRoom);
+    TLevelSumList *list = room->GetSumList();
+    EXPECT_EQ(list->GetSum(O::otFloor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), nullptr); // empty
+    // Added out of key order, looked up after every add.
+    const int objects[] = {7, 2, 5, 1, 3};
+    for (int o : objects)
+        for (int p : {30, 1, 12}) {
+            sum(room, O(o), W::wtCleaning, P(p), o * 100 + p);
+            ASSERT_NE(list->GetSum(O(o), W::wtCleaning, P(p), T::ptPlanType0), nullptr);
+        }
+    for (int o : objects)
+        for (int p : {1, 12, 30})
+            EXPECT_EQ(list->GetTime(O(o), W::wtCleaning, P(p), T::ptPlanType0), o * 100 + p);
+    EXPECT_EQ(list->GetSum(O::otFloor, W::wtCleaning, P::ptPeriod1, T::ptPlanType1), nullptr);
+    EXPECT_EQ(list->GetTime(O::otWall, W::wtTechnical, P::ptPeriod1, T::ptPlanType0), 0);
+    for (int i = 1; i < list->GetCount(); ++i)
+        EXPECT_LT(list->UserIDCompare(list->GetItems(i - 1), list->GetItems(i)), 0);
+    // A key changed in place moves the sum to its new position.
+    list->GetSum(O::otOutdoor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0)->SetObjectType(O::otAllObjects);
+    EXPECT_EQ(list->GetTime(O::otAllObjects, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), 701);
+    EXPECT_EQ(list->GetItems(0)->GetObjectType(), O::otAllObjects);
+
+    const TPeriodTypes periods{P::ptPeriod1, P(12)};
+    EXPECT_EQ(list->GetTime(O::otFloor, W::wtCleaning, periods, T::ptPlanType0), 201 + 212);
+    EXPECT_EQ(list->GetTotalTimeTrim(), 5 * 12 + 5 * 30 + 100 * 2 * (1 + 2 + 3 + 5 + 7));
+    sum(room, O::otFloor, W::wtCleaning, P::ptNone, 4);
+    EXPECT_FALSE(list->GetSum(O::otFloor, W::wtCleaning, P::ptNone, T::ptPlanType0)->IsNormalTime());
+    EXPECT_EQ(list->GetTotalTimeNormal(), 4 + 1 * 5 + 100 * (1 + 2 + 3 + 5 + 7));
+}
+
+TEST_F(TimeCostsTest, AreasAreConvertedByUnitAndProductionAreasFollowTheTime)
+{
+    TLevel *room = stored(storedCustomer(), LT::ltRoom);
+    TLevelSum *s = sum(room, O::otFloor, W::wtCleaning, P::ptPeriod1, 3000);
+    s->SetWorkingArea(1);
+    s->SetAvgWorkingArea(0.5);
+    TLevelSumList *list = room->GetSumList();
+    const auto area = [&](TAreaType A, TEnterAs U) {
+        return list->GetArea(O::otFloor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0, A, U);
+    };
+    EXPECT_DOUBLE_EQ(area(TAreaType::atWorkingArea, TEnterAs::eaSqFt), 1 / 0.09290304);
+    EXPECT_DOUBLE_EQ(area(TAreaType::atWorkingArea, TEnterAs::eaSqIn), 1 / 0.00064516);
+    EXPECT_DOUBLE_EQ(area(TAreaType::atAvgWorkingArea, TEnterAs::eaSqYd), 0.5 / 0.83612736);
+    EXPECT_DOUBLE_EQ(area(TAreaType::atProductionArea, TEnterAs::eaM2), 2);     // 6000 / 3000 x 1
+    EXPECT_DOUBLE_EQ(area(TAreaType::atAvgProductionArea, TEnterAs::eaM2), 1);  // 6000 / 3000 x 0.5
+    s->SetWorkingArea(0);
+    EXPECT_EQ(area(TAreaType::atWorkingArea, TEnterAs::eaSqFt), 0);
+}
+
+TEST_F(TimeCostsTest, LevelTotalOverAllWorkTypesCountsOnlyProductionTime)
+{
+    TCustomer *customer = storedCustomer();
+    customer->SetInclServiceTime(false);
+    TLevelTotalSumList *totals = customer->GetSumTotalList();
+    const auto total = [&](W Work, double Time) {
+        TTimeCostPT *t = totals->GetOrAddSum(O::otFloor, Work, P::ptPeriod1, T::ptPlanType0);
+        t->SetTime(Time);
+        return static_cast<TLevelTotalSum *>(t);
+    };
+    total(W::wtCleaning, 3000);
+    total(W::wtService, 1000); // not production time
+    TLevelTotalSum *all = total(W::wtAllTypes, 4000);
+    all->SetWorkingArea(100);
+    EXPECT_DOUBLE_EQ(all->GetProductionArea(), 200);
+    all->SetAvgWorkingArea(50);
+    EXPECT_DOUBLE_EQ(all->GetAvgProductionArea(), 100);
+}
+
+TEST_F(TimeCostsTest, AddingAndSubtractingListsKeepsTotalsFreeOfZeroTimeSums)
+{
+    TCustomer *customer = storedCustomer();
+    TLevel *room = stored(customer, LT::ltRoom);
+    TLevelSum *timed = sum(room, O::otFloor, W::wtCleaning, P::ptPeriod1, 60);
+    timed->SetCost(10);
+    TLevelSum *costOnly = sum(room, O::otWall, W::wtCleaning, P::ptPeriod1, 0);
+    costOnly->SetCost(7);
+    sum(room, O::otFloor, W::wtCleaning, P::ptPeriod1, 30, T::ptPlanType1); // another plan type
+    TLevelTotalSumList *totals = customer->GetSumTotalList();
+    totals->AddSums(*room->GetSumList(), T::ptPlanType0);
+    ASSERT_EQ(totals->GetCount(), 1); // only the plan type's sum with time
+    TTimeCostPT *wall = totals->GetOrAddSum(O::otWall, W::wtCleaning, P::ptPeriod1, T::ptPlanType0);
+    wall->SetCost(3);
+    totals->SubtractSums(*room->GetSumList(), T::ptPlanType0);
+    // The zero-time sum was never added, so it takes nothing away either.
+    EXPECT_EQ(wall->GetCost(), 3);
+    EXPECT_EQ(totals->GetTime(O::otFloor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), 0);
+    EXPECT_EQ(totals->GetCost(O::otFloor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), 0);
+}
+
+TEST_F(TimeCostsTest, DeleteWithPlanTypeDeletesEveryItemOfThatPlanType)
+{
+    TLevel *room = stored(storedCustomer(), LT::ltRoom);
+    for (int o = 1; o <= 4; ++o)
+        sum(room, O(o), W::wtCleaning, P::ptPeriod1, 10, T::ptPlanType1);
+    sum(room, O::otFloor, W::wtCleaning, P::ptPeriod1, 10, T::ptPlanType0);
+    sum(room, O::otFloor, W::wtCleaning, P::ptPeriod1, 10, T::ptAllPlanTypes);
+    TLevelSumList *list = room->GetSumList();
+    EXPECT_TRUE(list->DeleteWithPlanType(T::ptPlanType1));
+    ASSERT_EQ(list->GetCount(), 2); // adjacent items of the plan type all went
+    EXPECT_TRUE(list->DeleteWithPlanType(T::ptAllPlanTypes)); // 1 is a plan type of its own here
+    ASSERT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(list->GetItems(0)->GetPlanType(), T::ptPlanType0);
+    sum(room, O::otWall, W::wtCleaning, P::ptPeriod1, 10, T::ptPlanType1);
+    list->ClearSums(T::ptAllPlanTypes); // here 1 clears every item
+    EXPECT_FALSE(list->AnyTime());
+}
+
+TEST_F(TimeCostsTest, BasisAndTrimKindsOfALevelSum)
+{
+    TLevel *room = stored(storedCustomer(), LT::ltRoom);
+    struct Case { int Period; double None, Basis, Trim, Both; };
+    const Case cases[] = {{1, 0, 8, 0, 8}, {12, 0, 0, 8, 8}, {7, 8, 8, 8, 8}, {0, 8, 8, 8, 8}, {4, 0, 0, 8, 8}};
+    for (const Case &c : cases) {
+        TLevelSum *s = sum(room, O::otFloor, W::wtCleaning, P(c.Period), 8);
+        EXPECT_EQ(s->CalcBasisTrim(TBasisTrimType::btNone), c.None) << c.Period;
+        EXPECT_EQ(s->CalcBasisTrim(TBasisTrimType::btBasis), c.Basis) << c.Period;
+        EXPECT_EQ(s->CalcBasisTrim(TBasisTrimType::btTrim), c.Trim) << c.Period;
+        EXPECT_EQ(s->CalcBasisTrim(TBasisTrimType::btBasisAndTrim), c.Both) << c.Period;
+    }
+}
+
+TEST_F(TimeCostsTest, WorkPlanSumsPassTheirChangesToTheCustomerTotalAndTheStoredDepartments)
+{
+    TCustomer *customer = storedCustomer();
+    TWorkPlan *plan = workPlan(customer, QStringLiteral("WP"));
+    TDepartment *depA = department(customer, TDepartmentType::dtDepA, QStringLiteral("A"));
+    TDepartment *depC = department(customer, TDepartmentType::dtDepC, QStringLiteral("C"));
+    for (TDepartment *d : {depA, depC}) {
+        ASSERT_GT(d->GetOID(), 0);
+        d->GetSumList()->SetLoaded(true);
+        d->GetSumTotalList()->SetLoaded(true);
+    }
+    plan->SetDepartmentA(depA);
+    plan->SetDepartmentC(depC);
+    auto list = MakeOwned<TWorkPlanSumList>(plan);
+    list->SetLoaded(true);
+    auto *s = static_cast<TWorkPlanSum *>(list->Add());
+    s->SetObjectType(O::otFloor);
+    s->SetWorkType(W::wtCleaning);
+    s->SetPeriodType(P::ptPeriod1);
+    s->UpdateTime(90);
+    s->UpdateCost(12);
+    const auto depTime = [](TDepartment *D) {
+        return D->GetSumList()->GetTime(O::otFloor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0);
+    };
+    TLevelTotalSumList *totals = customer->GetSumTotalList();
+    EXPECT_EQ(totals->GetTime(O::otFloor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), 90);
+    EXPECT_EQ(totals->GetCost(O::otFloor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), 12);
+    EXPECT_EQ(depTime(depA), 90);
+    EXPECT_EQ(depTime(depC), 90);
+    EXPECT_EQ(s->GetDepartment(TDepartmentType::dtDepB), nullptr);
+    EXPECT_EQ(s->GetDepartment(TDepartmentType::dtDepD), nullptr);
+    // The same time again touches nothing.
+    const int writes = writesOf(totals->GetSum(O::otFloor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0));
+    s->UpdateTime(90);
+    EXPECT_EQ(writesOf(totals->GetSum(O::otFloor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0)), writes);
+
+    // A deleted sum leaves the customer total and the departments.
+    s->Delete();
+    EXPECT_EQ(totals->GetTime(O::otFloor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), 0);
+    EXPECT_EQ(totals->GetCost(O::otFloor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), 0);
+    EXPECT_EQ(depTime(depA), 0);
+    EXPECT_EQ(depTime(depC), 0);
+    list.reset();
+}
+
+} // namespace
+} // namespace kv::test

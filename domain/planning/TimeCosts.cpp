@@ -1,0 +1,1208 @@
+#include "domain/planning/TimeCosts.h"
+
+#include "domain/core/CollectionModifyers.h"
+#include "domain/core/TreeModifyers.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/Departments.h"
+#include "domain/levels/LevelWorkPlans.h"
+#include "domain/levels/Levels.h"
+#include "domain/levels/WorkPlans.h"
+#include "domain/planning/WeekPlannings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TTimeCost, TBaseObject, KV_FACTORY(TTimeCost),
+                   kv::Published("ObjectType", &TTimeCost::GetObjectType, &TTimeCost::SetObjectType),
+                   kv::Published("WorkType", &TTimeCost::GetWorkType, &TTimeCost::SetWorkType),
+                   kv::Published("PeriodType", &TTimeCost::GetPeriodType, &TTimeCost::SetPeriodType),
+                   kv::Published("Time", &TTimeCost::GetTime, &TTimeCost::SetTime),
+                   kv::Published("Cost", &TTimeCost::GetCost, &TTimeCost::SetCost))
+KV_IMPLEMENT_CLASS(TTimeCostPT, TTimeCost, KV_FACTORY(TTimeCostPT),
+                   kv::Published("PlanType", &TTimeCostPT::GetPlanType, &TTimeCostPT::SetPlanType))
+KV_IMPLEMENT_CLASS(TLevelTimeSum, TTimeCostPT, KV_FACTORY(TLevelTimeSum))
+KV_IMPLEMENT_CLASS(TLevelTotalSum, TLevelTimeSum, KV_FACTORY(TLevelTotalSum))
+KV_IMPLEMENT_CLASS(TLevelSum, TLevelTotalSum, KV_FACTORY(TLevelSum),
+                   kv::Published("PlanOrder", &TLevelSum::GetPlanOrder, &TLevelSum::SetPlanOrder))
+KV_IMPLEMENT_CLASS(TDepartmentSum, TTimeCostPT, KV_FACTORY(TDepartmentSum))
+KV_IMPLEMENT_CLASS(TDepartmentTotalSum, TTimeCostPT, KV_FACTORY(TDepartmentTotalSum))
+KV_IMPLEMENT_CLASS(TBasisModelSum, TTimeCost, KV_FACTORY(TBasisModelSum))
+KV_IMPLEMENT_CLASS(TWorkPlanSum, TBasisModelSum, KV_FACTORY(TWorkPlanSum))
+KV_IMPLEMENT_CLASS(TWorkPlanTotalSum, TTimeCost, KV_FACTORY(TWorkPlanTotalSum))
+KV_IMPLEMENT_CLASS(TTimeCostList, TBaseList, KV_FACTORY(TTimeCostList))
+KV_IMPLEMENT_CLASS(TTimeCostPTList, TTimeCostList, KV_FACTORY(TTimeCostPTList))
+KV_IMPLEMENT_CLASS(TLevelTotalSumList, TTimeCostPTList, KV_FACTORY(TLevelTotalSumList))
+KV_IMPLEMENT_CLASS(TLevelSumList, TLevelTotalSumList, KV_FACTORY(TLevelSumList))
+KV_IMPLEMENT_CLASS(TDepartmentSumList, TTimeCostPTList, KV_FACTORY(TDepartmentSumList))
+KV_IMPLEMENT_CLASS(TDepartmentTotalSumList, TTimeCostPTList, KV_FACTORY(TDepartmentTotalSumList))
+KV_IMPLEMENT_CLASS(TBasisModelSumList, TTimeCostList, KV_FACTORY(TBasisModelSumList))
+KV_IMPLEMENT_CLASS(TWorkPlanSumList, TTimeCostList, KV_FACTORY(TWorkPlanSumList))
+KV_IMPLEMENT_CLASS(TWorkPlanTotalSumList, TTimeCostList, KV_FACTORY(TWorkPlanTotalSumList))
+KV_IMPLEMENT_CLASS(TWorkList, TBaseList, KV_FACTORY(TWorkList))
+
+// --- Packed keys ---------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int MaxPeriod = 30, MaxWork = 11, MaxObject = 7, MaxPlan = 6;
+
+bool inRange(int Value, int Max) { return Value >= 0 && Value <= Max; }
+
+bool isTrimPeriod(TPeriodType P)
+{
+    const int p = Ord(P);
+    return p == 2 || p == 4 || p == 6 || (p >= 10 && p <= 30);
+}
+
+bool planMatches(TPlanType Item, TPlanType Wanted)
+{
+    return Wanted == TPlanType::ptAllPlanTypes || Item == Wanted;
+}
+
+TPlanType planOf(const TTimeCost &Sum)
+{
+    const auto *pt = dynamic_cast<const TTimeCostPT *>(&Sum);
+    return pt ? pt->GetPlanType() : TPlanType::ptNoPlanType;
+}
+
+} // namespace
+
+std::int32_t EncodeTimeCostType(TObjectType ObjectType, TWorkType WorkType, TPeriodType PeriodType)
+{
+    return Ord(PeriodType) * 1000 + Ord(WorkType) * 10 + Ord(ObjectType);
+}
+
+std::int32_t EncodeTimeCostType(TObjectType ObjectType, TWorkType WorkType, TPeriodType PeriodType, TPlanType PlanType)
+{
+    const int p = Ord(PeriodType);
+    return (p / 10) * 100000 + Ord(PlanType) * 10000 + (p % 10) * 1000 + Ord(WorkType) * 10 + Ord(ObjectType);
+}
+
+bool DecodeTimeCostType(std::int32_t Key, TObjectType &ObjectType, TWorkType &WorkType, TPeriodType &PeriodType)
+{
+    if (Key < 0)
+        return false;
+    const int p = Key / 1000, e = Key % 1000, w = e / 10, o = e % 10;
+    if (!inRange(p, MaxPeriod) || !inRange(w, MaxWork) || !inRange(o, MaxObject))
+        return false;
+    PeriodType = TPeriodType(p);
+    WorkType = TWorkType(w);
+    ObjectType = TObjectType(o);
+    return true;
+}
+
+bool DecodeTimeCostType(std::int32_t Key, TObjectType &ObjectType, TWorkType &WorkType, TPeriodType &PeriodType,
+                        TPlanType &PlanType)
+{
+    if (Key < 0)
+        return false;
+    const int h = Key / 100000, r = Key % 100000, t = r / 10000, m = r % 10000;
+    const int p = m / 1000 + 10 * h, e = m % 1000, w = e / 10, o = e % 10;
+    if (!inRange(p, MaxPeriod) || !inRange(t, MaxPlan) || !inRange(w, MaxWork) || !inRange(o, MaxObject))
+        return false;
+    PeriodType = TPeriodType(p);
+    PlanType = TPlanType(t);
+    WorkType = TWorkType(w);
+    ObjectType = TObjectType(o);
+    return true;
+}
+
+// --- TTimeCost -----------------------------------------------------------------------------------
+
+TTimeCost::TTimeCost(TBaseObject *AOwner, std::int32_t AOID) : TBaseObject(AOwner, AOID) {}
+
+TTimeCost::~TTimeCost() = default;
+
+void TTimeCost::KeyChanged()
+{
+    if (auto *list = dynamic_cast<TTimeCostList *>(GetOwnerList()))
+        list->KeyChanged(this);
+}
+
+void TTimeCost::SetObjectType(TObjectType V)
+{
+    if (m_objectType == V)
+        return;
+    m_objectType = V;
+    KeyChanged();
+}
+
+void TTimeCost::SetWorkType(TWorkType V)
+{
+    if (m_workType == V)
+        return;
+    m_workType = V;
+    KeyChanged();
+}
+
+void TTimeCost::SetPeriodType(TPeriodType V)
+{
+    if (m_periodType == V)
+        return;
+    m_periodType = V;
+    KeyChanged();
+}
+
+double TTimeCost::GetTime() const { EnsureInit(); return m_time; }
+double TTimeCost::GetCost() const { EnsureInit(); return m_cost; }
+double TTimeCost::GetWorkingArea() const { EnsureInit(); return m_workingArea; }
+double TTimeCost::GetAvgWorkingArea() const { EnsureInit(); return m_avgWorkingArea; }
+double TTimeCost::GetProductionArea() const { EnsureInit(); return m_productionArea; }
+double TTimeCost::GetAvgProductionArea() const { EnsureInit(); return m_avgProductionArea; }
+
+void TTimeCost::recomputeProductionAreas(bool Work, bool Avg)
+{
+    const auto area = [this](double A) {
+        const double v = m_time > 0 ? 6000.0 / m_time * A : 0.0;
+        return std::isfinite(v) ? v : 0.0;
+    };
+    if (Work)
+        m_productionArea = area(m_workingArea);
+    if (Avg)
+        m_avgProductionArea = area(m_avgWorkingArea);
+}
+
+void TTimeCost::SetTime(double V)
+{
+    Init();
+    if (V == m_time)
+        return;
+    m_time = V;
+    recomputeProductionAreas(true, true);
+    Update();
+}
+
+void TTimeCost::SetCost(double V)
+{
+    Init();
+    if (V == m_cost)
+        return;
+    m_cost = V;
+    Update();
+}
+
+void TTimeCost::SetWorkingArea(double V)
+{
+    Init();
+    if (V == m_workingArea)
+        return;
+    m_workingArea = V;
+    recomputeProductionAreas(true, false);
+    Update();
+}
+
+void TTimeCost::SetAvgWorkingArea(double V)
+{
+    Init();
+    if (V == m_avgWorkingArea)
+        return;
+    m_avgWorkingArea = V;
+    recomputeProductionAreas(false, true);
+    Update();
+}
+
+void TTimeCost::AddValue(const TTimeCost *Other)
+{
+    if (!Other)
+        return;
+    SetTime(GetTime() + Other->GetTime());
+    SetCost(GetCost() + Other->GetCost());
+    SetWorkingArea(GetWorkingArea() + Other->GetWorkingArea());
+    SetAvgWorkingArea(GetAvgWorkingArea() + Other->GetAvgWorkingArea());
+}
+
+void TTimeCost::SubtractValue(const TTimeCost *Other)
+{
+    if (!Other)
+        return;
+    SetTime(GetTime() - Other->GetTime());
+    SetCost(GetCost() - Other->GetCost());
+    SetWorkingArea(GetWorkingArea() - Other->GetWorkingArea());
+    SetAvgWorkingArea(GetAvgWorkingArea() - Other->GetAvgWorkingArea());
+}
+
+bool TTimeCost::IsNormalTime() const
+{
+    const int p = Ord(m_periodType);
+    return p == 1 || p == 3 || p == 5 || p == 7 || p == 8 || p == 9;
+}
+
+bool TTimeCost::IsTrimTime() const { return isTrimPeriod(m_periodType); }
+
+bool TTimeCost::AnyData() const { return GetOID() > 0 && GetTime() > 0; }
+
+bool TTimeCost::AnyOldData() const { return GetOID() > 0 && m_oldTime > 0; }
+
+bool TTimeCost::CompareFloat(double A, double B)
+{
+    if (A == B)
+        return true;
+    char a[64], b[64];
+    std::snprintf(a, sizeof a, "%.7f", A);
+    std::snprintf(b, sizeof b, "%.7f", B);
+    // "-0.0000000" and "0.0000000" are the same number.
+    const char *pa = std::strcmp(a, "-0.0000000") == 0 ? a + 1 : a;
+    const char *pb = std::strcmp(b, "-0.0000000") == 0 ? b + 1 : b;
+    return std::strcmp(pa, pb) == 0;
+}
+
+bool TTimeCost::ValuesChanged() const
+{
+    return !CompareFloat(m_time, m_oldTime) || !CompareFloat(m_cost, m_oldCost) ||
+           !CompareFloat(m_workingArea, m_oldWorkingArea) || !CompareFloat(m_avgWorkingArea, m_oldAvgWorkingArea);
+}
+
+void TTimeCost::RestoreOldValues()
+{
+    m_time = m_oldTime;
+    m_cost = m_oldCost;
+    m_workingArea = m_oldWorkingArea;
+    m_avgWorkingArea = m_oldAvgWorkingArea;
+}
+
+void TTimeCost::BeginCalc(bool Clear)
+{
+    const bool outer = !GetUpdating();
+    BeginUpdate();
+    if (!outer)
+        return;
+    m_calcWriting = false;
+    m_oldTime = m_time;
+    m_oldCost = m_cost;
+    m_oldWorkingArea = m_workingArea;
+    m_oldAvgWorkingArea = m_avgWorkingArea;
+    if (Clear)
+        m_time = m_cost = m_workingArea = m_avgWorkingArea = 0;
+}
+
+void TTimeCost::ClearSums()
+{
+    Init();
+    m_time = m_cost = m_workingArea = m_avgWorkingArea = 0;
+    if (GetLoaded())
+        Update();
+}
+
+void TTimeCost::EndCalc()
+{
+    if (GetUpdateCount() > 1) {
+        EndUpdate();
+        return;
+    }
+    const bool pending = CloseUpdate();
+    if (pending) {
+        if (ValuesChanged()) {
+            m_calcWriting = true; // until the next bracket: the write may be flushed later
+            Update();
+        } else if (!AnyData())
+            Delete();
+    } else if (AnyOldData()) {
+        RestoreOldValues();
+    } else if (m_oldTime != -1) {
+        Delete();
+    }
+}
+
+bool TTimeCost::EndCalcDeletes() const
+{
+    if (GetUpdateCount() > 1)
+        return false;
+    if (GetUpdatePending())
+        return !ValuesChanged() && !AnyData();
+    return !AnyOldData() && m_oldTime != -1;
+}
+
+void TTimeCost::AssignTo(TBaseObject *Source)
+{
+    if (const auto *src = dynamic_cast<const TTimeCost *>(Source)) {
+        m_time = src->m_time;
+        m_cost = src->m_cost;
+        m_workingArea = src->m_workingArea;
+        m_avgWorkingArea = src->m_avgWorkingArea;
+        // The keys last: a listed sum moves to its new place once.
+        m_objectType = src->m_objectType;
+        m_workType = src->m_workType;
+        m_periodType = src->m_periodType;
+        KeyChanged();
+    }
+    TBaseObject::AssignTo(Source);
+}
+
+// --- TTimeCostPT ---------------------------------------------------------------------------------
+
+void TTimeCostPT::SetPlanType(TPlanType V)
+{
+    if (m_planType == V)
+        return;
+    m_planType = V;
+    KeyChanged();
+}
+
+void TTimeCostPT::AssignTo(TBaseObject *Source)
+{
+    if (const auto *src = dynamic_cast<const TTimeCostPT *>(Source))
+        m_planType = src->m_planType;
+    TTimeCost::AssignTo(Source);
+}
+
+// --- TLevelTotalSum ------------------------------------------------------------------------------
+
+TCustomer *TLevelTotalSum::GetCustomer() const
+{
+    TBaseObject *owner = OwnerRef();
+    if (!owner && GetOwnerList())
+        owner = GetOwnerList()->OwnerRef();
+    if (auto *level = dynamic_cast<TLevel *>(owner))
+        return level->GetCustomerLevel();
+    if (auto *plan = dynamic_cast<TWorkPlan *>(owner))
+        return dynamic_cast<TCustomer *>(plan->OwnerRef());
+    return nullptr;
+}
+
+double TLevelTotalSum::productionAreaOf(double Area) const
+{
+    double time = timeField();
+    if (GetWorkType() == TWorkType::wtAllTypes) {
+        const TCustomer *customer = GetCustomer();
+        auto *list = dynamic_cast<TTimeCostPTList *>(GetOwnerList());
+        if (!customer || !list)
+            return 0;
+        time = 0;
+        for (int w = 1; w <= MaxWork; ++w)
+            if (customer->InclProductionTime(TWorkType(w)))
+                time += list->GetTime(GetObjectType(), TWorkType(w), GetPeriodType(), GetPlanType());
+    }
+    const double v = time > 0 ? 6000.0 / time * Area : 0.0;
+    return std::isfinite(v) ? v : 0.0;
+}
+
+double TLevelTotalSum::GetProductionArea() const
+{
+    EnsureInit();
+    return productionAreaOf(workingAreaField());
+}
+
+double TLevelTotalSum::GetAvgProductionArea() const
+{
+    EnsureInit();
+    return productionAreaOf(avgWorkingAreaField());
+}
+
+void TLevelTotalSum::AssignTo(TBaseObject *Source)
+{
+    const auto *src = dynamic_cast<const TTimeCost *>(Source);
+    if (!src)
+        return TTimeCostPT::AssignTo(Source);
+    TTimeCostPT::AssignTo(Source);
+    // Both production areas follow the copied time and areas.
+    RecomputeProductionAreas();
+}
+
+// --- TLevelSum -----------------------------------------------------------------------------------
+
+TLevelSum::~TLevelSum() = default;
+
+TLevel *TLevelSum::GetLevel() const
+{
+    EnsureInit();
+    return dynamic_cast<TLevel *>(OwnerRef());
+}
+
+TWorkPlan *TLevelSum::GetWorkPlan() const
+{
+    EnsureInit();
+    return m_workPlan;
+}
+
+bool TLevelSum::IsAssigned() const
+{
+    const TWorkPlan *plan = GetWorkPlan();
+    return plan && plan->GetOID() >= 0;
+}
+
+int TLevelSum::GetPlanOrder() const
+{
+    EnsureInit();
+    return m_planOrder;
+}
+
+void TLevelSum::SetPlanOrder(int V)
+{
+    Init();
+    if (m_planOrder == V)
+        return;
+    m_planOrder = V;
+    Update();
+}
+
+void TLevelSum::SetOtherPlanOrder(int Order, TWorkPlan *WorkPlan)
+{
+    auto *list = dynamic_cast<TLevelSumList *>(GetOwnerList());
+    if (Order <= 0 || !WorkPlan || !list)
+        return;
+    // The first sum of the plan other than this one: the order must not stay with the sum that
+    // leaves the plan.
+    for (int i = 0, n = list->GetCount(); i < n; ++i)
+        if (TLevelSum *s = list->GetItems(i); s != this && s->GetWorkPlan() == WorkPlan) {
+            s->SetPlanOrder(Order);
+            return;
+        }
+}
+
+void TLevelSum::linkWorkPlan(TWorkPlan *Value)
+{
+    if (m_workPlan)
+        RemoveFreeNotification(m_workPlan);
+    m_workPlan = Value;
+    if (m_workPlan)
+        FreeNotification(m_workPlan);
+}
+
+void TLevelSum::InitWorkPlan(TWorkPlan *Value)
+{
+    if (m_workPlan != Value)
+        linkWorkPlan(Value);
+}
+
+void TLevelSum::tellLevel()
+{
+    auto *level = dynamic_cast<TLevel *>(OwnerRef());
+    if (!level && GetOwnerList())
+        level = dynamic_cast<TLevel *>(GetOwnerList()->OwnerRef());
+    if (level)
+        level->GetWorkPlanList()->Change();
+}
+
+void TLevelSum::SetWorkPlan(TWorkPlan *Value)
+{
+    Init();
+    TWorkPlan *current = m_workPlan;
+    if (Value == current)
+        return;
+    if (current && current->GetOID() > 0 && !GetInitializing()) {
+        SetOtherPlanOrder(m_planOrder, current);
+        SetPlanOrder(0);
+    }
+    if (current && current->GetWorkList()->ItemExists(this))
+        current->GetWorkList()->Remove(this);
+    if (!Value && (!current || current->GetOID() <= 0))
+        return;
+    linkWorkPlan(Value);
+    // A work list not read yet gets the sum from its rows when it is read.
+    if (Value && !GetInitializing() && Value->GetWorkList()->GetLoaded() && !Value->GetWorkList()->ItemExists(this))
+        Value->GetWorkList()->Add(this, false);
+    tellLevel();
+    Update();
+}
+
+TWeekPlanningList *TLevelSum::GetWeekPlanningList() const
+{
+    if (!m_weekPlannings)
+        m_weekPlannings = MakeOwned<TWeekPlanningList>(const_cast<TLevelSum *>(this));
+    return m_weekPlannings.get();
+}
+
+double TLevelSum::CalcBasisTrim(TBasisTrimType Type) const
+{
+    const int p = Ord(GetPeriodType());
+    const double time = GetTime();
+    if (p == 0 || p == 7 || p == 8 || p == 9)
+        return time;
+    const bool trim = isTrimPeriod(GetPeriodType());
+    switch (Type) {
+    case TBasisTrimType::btBasis: return trim ? 0 : time;
+    case TBasisTrimType::btTrim: return trim ? time : 0;
+    case TBasisTrimType::btBasisAndTrim: return time;
+    default: return 0;
+    }
+}
+
+bool TLevelSum::AnyData() const { return TLevelTotalSum::AnyData() || IsAssigned(); }
+
+bool TLevelSum::AnyOldData() const { return AnyData() || GetOldTime() > 0; }
+
+void TLevelSum::BeginCalc(bool Clear)
+{
+    if (!GetUpdating())
+        m_clearedInCalc = false;
+    GetWeekPlanningList()->BeginCalc();
+    TLevelTotalSum::BeginCalc(Clear);
+}
+
+void TLevelSum::ClearSums()
+{
+    const bool hasState = !GetState().Empty() || GetUpdating();
+    TLevelTotalSum::ClearSums();
+    if (GetUpdating())
+        m_clearedInCalc = true;
+    if (hasState)
+        GetWeekPlanningList()->ClearSums();
+}
+
+void TLevelSum::EndCalc()
+{
+    TWeekPlanningList *plannings = GetWeekPlanningList();
+    if (GetOID() == 0 && !EndCalcDeletes()) {
+        // A new sum is inserted first, so that its new plannings are written under its key.
+        TLevelTotalSum::EndCalc();
+        plannings->EndCalc();
+        return;
+    }
+    plannings->EndCalc();
+    TLevelTotalSum::EndCalc();
+}
+
+void TLevelSum::AddChild(TBaseObject *Child)
+{
+    if (dynamic_cast<TWeekPlanning *>(Child))
+        GetWeekPlanningList()->Add(Child, true);
+    else
+        TLevelTotalSum::AddChild(Child);
+}
+
+void TLevelSum::AssignTo(TBaseObject *Source)
+{
+    // The work plan is not copied: a customer's plans are found by user ID, which needs the
+    // customer's work-plan list; the plan order and the week plannings stay as well.
+    if (dynamic_cast<TLevelSum *>(Source) && m_workPlan)
+        linkWorkPlan(nullptr);
+    TLevelTotalSum::AssignTo(Source);
+}
+
+void TLevelSum::ModifyChildren(TCustomModifyer &Modifyer)
+{
+    TLevelTotalSum::ModifyChildren(Modifyer);
+    if (Modifyer.GetWithDetails() && m_weekPlannings)
+        m_weekPlannings->Modify(Modifyer);
+}
+
+void TLevelSum::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    if (Operation == TOperation::opRemove && Partner == m_workPlan) {
+        m_workPlan = nullptr;
+        tellLevel();
+    }
+    TLevelTotalSum::Notification(Partner, Operation);
+}
+
+void TLevelSum::DropReference(TBaseObject *Partner)
+{
+    if (Partner == m_workPlan)
+        m_workPlan = nullptr;
+    TLevelTotalSum::DropReference(Partner);
+}
+
+void TLevelSum::ClearAssociations()
+{
+    TLevelTotalSum::ClearAssociations();
+    if (m_workPlan && m_workPlan->GetWorkList()->ItemExists(this))
+        m_workPlan->GetWorkList()->Remove(this);
+    if (m_workPlan)
+        linkWorkPlan(nullptr);
+}
+
+// --- TWorkPlanSum --------------------------------------------------------------------------------
+
+TWorkPlan *TWorkPlanSum::GetWorkPlan() const
+{
+    TBaseObject *owner = OwnerRef();
+    if (!owner && GetOwnerList())
+        owner = GetOwnerList()->OwnerRef();
+    return dynamic_cast<TWorkPlan *>(owner);
+}
+
+namespace {
+
+TCustomer *customerOf(const TWorkPlan *Plan) { return Plan ? dynamic_cast<TCustomer *>(Plan->OwnerRef()) : nullptr; }
+
+} // namespace
+
+TLevelTotalSum *TWorkPlanSum::GetCustomerTotalSum() const
+{
+    TWorkPlan *plan = GetWorkPlan();
+    TCustomer *customer = customerOf(plan);
+    if (!customer)
+        return nullptr;
+    return static_cast<TLevelTotalSum *>(
+        customer->GetSumTotalList()->GetSum(GetObjectType(), GetWorkType(), GetPeriodType(), plan->GetPlanType()));
+}
+
+TLevelTotalSum *TWorkPlanSum::AddCustomerTotalSum()
+{
+    TWorkPlan *plan = GetWorkPlan();
+    TCustomer *customer = customerOf(plan);
+    if (!customer)
+        return nullptr;
+    return static_cast<TLevelTotalSum *>(customer->GetSumTotalList()->GetOrAddSum(
+        GetObjectType(), GetWorkType(), GetPeriodType(), plan->GetPlanType()));
+}
+
+TDepartment *TWorkPlanSum::GetDepartment(TDepartmentType Type) const
+{
+    if (Type != TDepartmentType::dtDepA && Type != TDepartmentType::dtDepB && Type != TDepartmentType::dtDepC)
+        return nullptr;
+    TWorkPlan *plan = GetWorkPlan();
+    TDepartment *dep = plan ? plan->Department(Type) : nullptr;
+    return dep && dep->GetOID() > 0 ? dep : nullptr;
+}
+
+void TWorkPlanSum::passOn(double Time, double Cost)
+{
+    const TWorkPlan *plan = GetWorkPlan();
+    const TPlanType planType = plan ? plan->GetPlanType() : TPlanType::ptNoPlanType;
+    for (int d = 1; d <= 10; ++d)
+        if (TDepartment *dep = GetDepartment(TDepartmentType(d)))
+            dep->UpdateSum(Time, Cost, GetObjectType(), GetWorkType(), GetPeriodType(), planType);
+}
+
+void TWorkPlanSum::UpdateTime(double Value)
+{
+    const double d = Value - GetTime();
+    if (d != 0) {
+        TLevelTotalSum *total = GetCustomerTotalSum();
+        if (!total)
+            total = AddCustomerTotalSum();
+        if (total)
+            total->SetTime(total->GetTime() + d);
+        passOn(d, 0);
+    }
+    SetTime(Value);
+}
+
+void TWorkPlanSum::UpdateCost(double Value)
+{
+    const double d = Value - GetCost();
+    if (d != 0) {
+        TLevelTotalSum *total = GetCustomerTotalSum();
+        if (!total)
+            total = AddCustomerTotalSum();
+        if (total)
+            total->SetCost(total->GetCost() + d);
+        passOn(0, d);
+    }
+    SetCost(Value);
+}
+
+void TWorkPlanSum::UpdateCustomerSums()
+{
+    UpdateTime(0);
+    UpdateCost(0);
+    SetWorkingArea(0);
+    SetAvgWorkingArea(0);
+    Update();
+}
+
+void TWorkPlanSum::DoDelete(TDeleteModifyer &Modifyer)
+{
+    const TCustomer *customer = customerOf(GetWorkPlan());
+    if (customer && !customer->GetDestroying() && !customer->GetDeleting()) {
+        const double time = GetTime(), cost = GetCost();
+        if (TLevelTotalSum *total = GetCustomerTotalSum()) {
+            total->SetTime(total->GetTime() - time);
+            total->SetCost(total->GetCost() - cost);
+        }
+        // The departments carry the sum as well, so they lose it too.
+        if (time != 0 || cost != 0)
+            passOn(-time, -cost);
+    }
+    TBasisModelSum::DoDelete(Modifyer);
+}
+
+// --- TTimeCostList -------------------------------------------------------------------------------
+
+int TTimeCostList::compareKeys(const TTimeCost &A, const TTimeCost &B) const
+{
+    const auto cmp = [](int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); };
+    if (int c = cmp(Ord(A.GetObjectType()), Ord(B.GetObjectType())))
+        return c;
+    if (int c = cmp(Ord(A.GetWorkType()), Ord(B.GetWorkType())))
+        return c;
+    return cmp(Ord(A.GetPeriodType()), Ord(B.GetPeriodType()));
+}
+
+int TTimeCostPTList::compareKeys(const TTimeCost &A, const TTimeCost &B) const
+{
+    if (int c = TTimeCostList::compareKeys(A, B))
+        return c;
+    const int a = Ord(planOf(A)), b = Ord(planOf(B));
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+int TTimeCostList::UserIDCompare(TBaseObject *Item1, TBaseObject *Item2)
+{
+    const auto *a = dynamic_cast<const TTimeCost *>(Item1);
+    const auto *b = dynamic_cast<const TTimeCost *>(Item2);
+    if (!a || !b)
+        return a ? 1 : (b ? -1 : 0);
+    return compareKeys(*a, *b);
+}
+
+void TTimeCostList::placeSorted(int Index)
+{
+    // Moves the item at Index to its key's place among the others, which are in order.
+    auto &items = m_items;
+    TBaseObject *item = items[std::size_t(Index)];
+    const auto *sum = dynamic_cast<const TTimeCost *>(item);
+    if (!sum)
+        return;
+    items.erase(items.begin() + Index);
+    const auto at = std::upper_bound(items.begin(), items.end(), sum, [this](const TTimeCost *s, TBaseObject *o) {
+        const auto *other = dynamic_cast<const TTimeCost *>(o);
+        return other && compareKeys(*s, *other) < 0;
+    });
+    items.insert(at, item);
+}
+
+int TTimeCostList::Add(TBaseObject *Item, bool APrepare)
+{
+    if (const auto &items = RawItems(); std::find(items.begin(), items.end(), Item) != items.end())
+        return int(std::find(items.begin(), items.end(), Item) - items.begin());
+    const bool sorted = !GetNeedSort() && GetLoaded() && !GetInitializing();
+    const int pos = TBaseList::Add(Item, APrepare);
+    if (!sorted)
+        return pos;
+    // A list that was in order stays so: the new item goes to its key's place.
+    placeSorted(pos);
+    SetNeedSort(false);
+    const auto &items = RawItems();
+    return int(std::find(items.begin(), items.end(), Item) - items.begin());
+}
+
+void TTimeCostList::KeyChanged(TTimeCost *Item)
+{
+    if (GetNeedSort() || GetInitializing())
+        return;
+    const auto &items = RawItems();
+    const auto it = std::find(items.begin(), items.end(), Item);
+    if (it == items.end())
+        return;
+    placeSorted(int(it - items.begin()));
+}
+
+template <typename Probe> TTimeCost *TTimeCostList::search(const Probe &Key)
+{
+    if (RawItems().empty())
+        return nullptr;
+    SortList();
+    const auto &items = RawItems();
+    if (GetNeedSort()) {
+        // Not sortable now (loading): look through the list.
+        for (TBaseObject *o : items)
+            if (const auto *s = dynamic_cast<TTimeCost *>(o); s && Key(*s) == 0)
+                return const_cast<TTimeCost *>(s);
+        return nullptr;
+    }
+    std::size_t lo = 0, hi = items.size();
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        const auto *s = static_cast<TTimeCost *>(items[mid]);
+        if (Key(*s) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    if (lo < items.size())
+        if (auto *s = static_cast<TTimeCost *>(items[lo]); Key(*s) == 0) {
+            s->Init();
+            return s;
+        }
+    return nullptr;
+}
+
+TTimeCost *TTimeCostList::findByKey(const TTimeCost &Probe)
+{
+    return search([&](const TTimeCost &s) { return compareKeys(s, Probe); });
+}
+
+TTimeCost *TTimeCostList::GetSum(TObjectType ot, TWorkType wt, TPeriodType pt)
+{
+    const auto cmp = [](int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); };
+    return search([&](const TTimeCost &s) {
+        if (int c = cmp(Ord(s.GetObjectType()), Ord(ot)))
+            return c;
+        if (int c = cmp(Ord(s.GetWorkType()), Ord(wt)))
+            return c;
+        return cmp(Ord(s.GetPeriodType()), Ord(pt));
+    });
+}
+
+TBaseObject *TTimeCostList::GetItemByItem(const TBaseObject *Item)
+{
+    const auto *sum = dynamic_cast<const TTimeCost *>(Item);
+    return sum ? findByKey(*sum) : nullptr;
+}
+
+double TTimeCostList::GetTime(TObjectType ot, TWorkType wt, TPeriodType pt)
+{
+    const TTimeCost *s = GetSum(ot, wt, pt);
+    return s ? s->GetTime() : 0;
+}
+
+double TTimeCostList::GetCost(TObjectType ot, TWorkType wt, TPeriodType pt)
+{
+    const TTimeCost *s = GetSum(ot, wt, pt);
+    return s ? s->GetCost() : 0;
+}
+
+bool TTimeCostList::AnyTime()
+{
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (GetItems(i)->GetTime() > 0)
+            return true;
+    return false;
+}
+
+double TTimeCostList::GetTotalTime()
+{
+    double total = 0;
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        total += GetItems(i)->GetTime();
+    return total;
+}
+
+double TTimeCostList::GetTotalCost()
+{
+    double total = 0;
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        total += GetItems(i)->GetCost();
+    return total;
+}
+
+void TTimeCostList::AddSums(TTimeCostList &Other)
+{
+    for (int i = 0, n = Other.GetCount(); i < n; ++i)
+        if (TTimeCost *item = Other.GetItems(i); auto *mine = static_cast<TTimeCost *>(GetItemByItem(item)))
+            mine->AddValue(item);
+}
+
+void TTimeCostList::SubtractSums(TTimeCostList &Other)
+{
+    for (int i = 0, n = Other.GetCount(); i < n; ++i)
+        if (TTimeCost *item = Other.GetItems(i); auto *mine = static_cast<TTimeCost *>(GetItemByItem(item)))
+            mine->SubtractValue(item);
+}
+
+void TTimeCostList::ClearSums()
+{
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        GetItems(i)->ClearSums();
+}
+
+void TTimeCostList::BeginCalc(bool Clear)
+{
+    if (m_calcCount > 0) {
+        ++m_calcCount;
+        return;
+    }
+    Init();
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        GetItems(i)->BeginCalc(Clear);
+    OpenUpdateState();
+    m_calcCount = 1;
+}
+
+void TTimeCostList::EndCalc()
+{
+    if (m_calcCount <= 0 || --m_calcCount > 0)
+        return;
+    // From the last item: an item may delete itself.
+    for (int i = int(RawItems().size()) - 1; i >= 0; --i)
+        if (i < int(RawItems().size()))
+            static_cast<TTimeCost *>(RawItems()[std::size_t(i)])->EndCalc();
+    if (CloseUpdateState())
+        Update();
+}
+
+void TTimeCostList::Modify(TCustomModifyer &Modifyer)
+{
+    if (dynamic_cast<TCountModifyer *>(&Modifyer))
+        return;
+    TBaseList::Modify(Modifyer);
+}
+
+void TTimeCostList::ModifyChildren(TCustomModifyer &Modifyer)
+{
+    if (!walksExport() && dynamic_cast<TExportModifyer *>(&Modifyer))
+        return;
+    TBaseList::ModifyChildren(Modifyer);
+}
+
+// --- TTimeCostPTList -----------------------------------------------------------------------------
+
+TTimeCostPT *TTimeCostPTList::GetSum(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan)
+{
+    const auto cmp = [](int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); };
+    return static_cast<TTimeCostPT *>(search([&](const TTimeCost &s) {
+        if (int c = cmp(Ord(s.GetObjectType()), Ord(ot)))
+            return c;
+        if (int c = cmp(Ord(s.GetWorkType()), Ord(wt)))
+            return c;
+        if (int c = cmp(Ord(s.GetPeriodType()), Ord(pt)))
+            return c;
+        return cmp(Ord(planOf(s)), Ord(plan));
+    }));
+}
+
+TTimeCostPT *TTimeCostPTList::GetOrAddSum(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan)
+{
+    if (TTimeCostPT *found = GetSum(ot, wt, pt, plan))
+        return found;
+    auto *sum = static_cast<TTimeCostPT *>(Add());
+    sum->SetObjectType(ot);
+    sum->SetWorkType(wt);
+    sum->SetPeriodType(pt);
+    sum->SetPlanType(plan);
+    return sum;
+}
+
+double TTimeCostPTList::GetTime(TObjectType ot, TWorkType wt, TPeriodType pt)
+{
+    return GetTime(ot, wt, pt, GetActivePlanType());
+}
+
+double TTimeCostPTList::GetTime(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan)
+{
+    const TTimeCost *s = GetSum(ot, wt, pt, plan);
+    return s ? s->GetTime() : 0;
+}
+
+double TTimeCostPTList::GetCost(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan)
+{
+    const TTimeCost *s = GetSum(ot, wt, pt, plan);
+    return s ? s->GetCost() : 0;
+}
+
+double TTimeCostPTList::GetTime(TObjectType ot, TWorkType wt, TPeriodTypes pts, TPlanType plan)
+{
+    double total = 0;
+    for (int p = 0; p <= MaxPeriod; ++p)
+        if (pts.Contains(TPeriodType(p)))
+            total += GetTime(ot, wt, TPeriodType(p), plan);
+    return total;
+}
+
+double TTimeCostPTList::GetCost(TObjectType ot, TWorkType wt, TPeriodTypes pts, TPlanType plan)
+{
+    double total = 0;
+    for (int p = 0; p <= MaxPeriod; ++p)
+        if (pts.Contains(TPeriodType(p)))
+            total += GetCost(ot, wt, TPeriodType(p), plan);
+    return total;
+}
+
+double TTimeCostPTList::GetArea(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan, TAreaType Area,
+                                TEnterAs Unit)
+{
+    const TTimeCost *s = GetSum(ot, wt, pt, plan);
+    if (!s)
+        return 0;
+    double v = 0;
+    switch (Area) {
+    case TAreaType::atWorkingArea: v = s->GetWorkingArea(); break;
+    case TAreaType::atAvgWorkingArea: v = s->GetAvgWorkingArea(); break;
+    case TAreaType::atProductionArea: v = s->GetProductionArea(); break;
+    case TAreaType::atAvgProductionArea: v = s->GetAvgProductionArea(); break;
+    default: break;
+    }
+    if (v == 0)
+        return 0;
+    switch (Unit) {
+    case TEnterAs::eaSqIn: return v / 0.00064516;
+    case TEnterAs::eaSqFt: return v / 0.09290304;
+    case TEnterAs::eaSqYd: return v / 0.83612736;
+    default: return v;
+    }
+}
+
+double TTimeCostPTList::GetAreaPeriodTypes(TObjectType ot, TWorkType wt, TPeriodTypes pts, TPlanType plan,
+                                           TAreaType Area, TEnterAs Unit)
+{
+    double total = 0;
+    for (int p = 0; p <= MaxPeriod; ++p)
+        if (pts.Contains(TPeriodType(p)))
+            total += GetArea(ot, wt, TPeriodType(p), plan, Area, Unit);
+    return total;
+}
+
+double TTimeCostPTList::GetTotalTimeNormal()
+{
+    double total = 0;
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (!isTrimPeriod(GetItems(i)->GetPeriodType()))
+            total += GetItems(i)->GetTime();
+    return total;
+}
+
+double TTimeCostPTList::GetTotalTimeTrim()
+{
+    double total = 0;
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (isTrimPeriod(GetItems(i)->GetPeriodType()))
+            total += GetItems(i)->GetTime();
+    return total;
+}
+
+void TTimeCostPTList::AddSums(TTimeCostPTList &Other, TPlanType Plan)
+{
+    for (int i = 0, n = Other.GetCount(); i < n; ++i) {
+        TTimeCostPT *item = Other.GetItems(i);
+        if (item->GetTime() <= 0 || !planMatches(item->GetPlanType(), Plan))
+            continue;
+        if (auto *mine = static_cast<TTimeCost *>(GetItemByItem(item))) {
+            mine->AddValue(item);
+        } else {
+            TTimeCostPT *made = GetOrAddSum(item->GetObjectType(), item->GetWorkType(), item->GetPeriodType(),
+                                            item->GetPlanType());
+            made->Assign(item);
+        }
+    }
+}
+
+void TTimeCostPTList::SubtractSums(TTimeCostPTList &Other, TPlanType Plan)
+{
+    for (int i = 0, n = Other.GetCount(); i < n; ++i) {
+        TTimeCostPT *item = Other.GetItems(i);
+        if (item->GetTime() <= 0 || !planMatches(item->GetPlanType(), Plan))
+            continue;
+        if (auto *mine = static_cast<TTimeCost *>(GetItemByItem(item)); mine && mine->GetTime() > 0)
+            mine->SubtractValue(item);
+    }
+}
+
+void TTimeCostPTList::ClearSums(TPlanType Plan)
+{
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (planMatches(GetItems(i)->GetPlanType(), Plan))
+            GetItems(i)->ClearSums();
+}
+
+bool TTimeCostPTList::DeleteWithPlanType(TPlanType Plan)
+{
+    if (!GetPersistent())
+        return false;
+    try {
+        // From the last item: deleting one moves the ones behind it.
+        for (int i = GetCount() - 1; i >= 0; --i)
+            if (i < GetCount() && GetItems(i)->GetPlanType() == Plan)
+                GetItems(i)->Delete();
+    } catch (const std::exception &) {
+        return false;
+    }
+    return true;
+}
+
+// --- Owner-specific lists ------------------------------------------------------------------------
+
+namespace {
+
+TCustomer *levelCustomer(TBaseObject *Owner)
+{
+    auto *level = dynamic_cast<TLevel *>(Owner);
+    return level ? level->GetCustomerLevel() : nullptr;
+}
+
+TPlanType departmentPlanType(TBaseObject *Owner)
+{
+    auto *dep = dynamic_cast<TDepartment *>(Owner);
+    auto *customer = dep ? dynamic_cast<TCustomer *>(dep->GetCustomer()) : nullptr;
+    return customer ? customer->GetActivePlanType() : TPlanType::ptNoPlanType;
+}
+
+} // namespace
+
+TPlanType TLevelTotalSumList::GetActivePlanType()
+{
+    const TCustomer *customer = levelCustomer(OwnerRef());
+    return customer ? customer->GetActivePlanType() : TPlanType::ptNoPlanType;
+}
+
+double TLevelTotalSumList::GetArea(TObjectType ot, TWorkType wt, TPeriodType pt, TAreaType Area)
+{
+    return GetArea(ot, wt, pt, GetActivePlanType(), Area, TEnterAs::eaM2);
+}
+
+double TLevelTotalSumList::GetAreaByPlanType(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan,
+                                             TAreaType Area)
+{
+    return GetArea(ot, wt, pt, plan, Area, TEnterAs::eaM2);
+}
+
+TPlanType TDepartmentSumList::GetActivePlanType() { return departmentPlanType(OwnerRef()); }
+TPlanType TDepartmentTotalSumList::GetActivePlanType() { return departmentPlanType(OwnerRef()); }
+
+TLevelSum *TLevelSumList::GetSum(const TWorkPlan *WorkPlan)
+{
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (GetItems(i)->GetWorkPlan() == WorkPlan)
+            return GetItems(i);
+    return nullptr;
+}
+
+namespace {
+
+bool sameOID(const TWorkPlan *A, const TWorkPlan *B) { return A && B && A->GetOID() == B->GetOID(); }
+
+} // namespace
+
+bool TLevelSumList::WorkPlanUsed(const TWorkPlan *WorkPlan)
+{
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (sameOID(GetItems(i)->GetWorkPlan(), WorkPlan))
+            return true;
+    return false;
+}
+
+bool TLevelSumList::AnyFreqsSet(const TWorkPlan *WorkPlan)
+{
+    for (int i = 0, n = GetCount(); i < n; ++i) {
+        TLevelSum *s = GetItems(i);
+        if (!sameOID(s->GetWorkPlan(), WorkPlan))
+            continue;
+        TWeekPlanningList *plannings = s->GetWeekPlanningList();
+        for (int j = 0, m = plannings->GetCount(); j < m; ++j)
+            if (!plannings->GetItems(j)->GetPlanningCode().Empty())
+                return true;
+    }
+    return false;
+}
+
+double TLevelSumList::GetBasisTrimTime(const TBaseObject *WorkPlan, TBasisTrimType Type)
+{
+    double total = 0;
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (TLevelSum *s = GetItems(i); WorkPlan && s->GetWorkPlan() == WorkPlan)
+            total += s->CalcBasisTrim(Type);
+    return total;
+}
+
+int TLevelSumList::GetBasisTrimRepresentation(const TBaseObject *WorkPlan, TBasisTrimType)
+{
+    int count = 0;
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (WorkPlan && GetItems(i)->GetWorkPlan() == WorkPlan)
+            ++count;
+    return count;
+}
+
+double TLevelSumList::GetAssignedTime(const TWorkPlan *WorkPlan, TPeriodTypes PeriodTypes)
+{
+    double total = 0;
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (TLevelSum *s = GetItems(i); WorkPlan && s->GetWorkPlan() == WorkPlan && PeriodTypes.Contains(s->GetPeriodType()))
+            total += s->GetTime();
+    return total;
+}
+
+bool TLevelSumList::PeriodSumExists(TPeriodType PeriodType)
+{
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (GetItems(i)->GetPeriodType() == PeriodType)
+            return true;
+    return false;
+}
+
+} // namespace kv

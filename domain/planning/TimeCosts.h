@@ -1,0 +1,487 @@
+#pragma once
+// Time and cost sums: one persistent record per owner and key (object type, work type, period type
+// and, for level and department sums, plan type) with time, cost and areas. Levels keep their own
+// sums and totals, departments sums and totals, basis models sums, work plans sums and totals.
+// The calculation writes them through the calculation bracket, which writes only what changed and
+// deletes what stayed empty.
+
+#include "domain/core/BaseLists.h"
+#include "domain/core/BaseObjects.h"
+#include "domain/vocabulary/DomainEnums.h"
+#include "domain/vocabulary/StateEnums.h"
+
+namespace kv {
+
+class TCustomer;
+class TDepartment;
+class TLevel;
+class TWeekPlanningList;
+class TWorkPlan;
+
+// --- The packed key of the sum tables ("TimeCostType") ------------------------------------------
+
+// Plain form: period x 1000 + work x 10 + object.
+std::int32_t EncodeTimeCostType(TObjectType ObjectType, TWorkType WorkType, TPeriodType PeriodType);
+// Plan-type form: (period div 10) x 100000 + plan x 10000 + (period mod 10) x 1000 + work x 10 + object.
+std::int32_t EncodeTimeCostType(TObjectType ObjectType, TWorkType WorkType, TPeriodType PeriodType, TPlanType PlanType);
+// The keys of a packed value; false (outputs untouched) when a part lies outside its range
+// (period 0-30, work 0-11, object 0-7, plan 0-6), as a damaged row or import line may hold.
+bool DecodeTimeCostType(std::int32_t Key, TObjectType &ObjectType, TWorkType &WorkType, TPeriodType &PeriodType);
+bool DecodeTimeCostType(std::int32_t Key, TObjectType &ObjectType, TWorkType &WorkType, TPeriodType &PeriodType,
+                        TPlanType &PlanType);
+
+// --- Sums ----------------------------------------------------------------------------------------
+
+class TTimeCost : public TBaseObject {
+    KV_CLASS(TTimeCost)
+public:
+    explicit TTimeCost(TBaseObject *AOwner = nullptr, std::int32_t AOID = 0);
+
+    TObjectType GetObjectType() const { return m_objectType; }
+    void SetObjectType(TObjectType V);
+    TWorkType GetWorkType() const { return m_workType; }
+    void SetWorkType(TWorkType V);
+    TPeriodType GetPeriodType() const { return m_periodType; }
+    void SetPeriodType(TPeriodType V);
+    // Centiminutes.
+    double GetTime() const;
+    void SetTime(double V);
+    double GetCost() const;
+    void SetCost(double V);
+    double GetWorkingArea() const;
+    void SetWorkingArea(double V);
+    double GetAvgWorkingArea() const;
+    void SetAvgWorkingArea(double V);
+    // Derived from the areas and the time; the setters ignore the value.
+    virtual double GetProductionArea() const;
+    void SetProductionArea(double) {}
+    virtual double GetAvgProductionArea() const;
+    void SetAvgProductionArea(double) {}
+    double GetOldTime() const { return m_oldTime; }
+    double GetOldCost() const { return m_oldCost; }
+    double GetOldWorkingArea() const { return m_oldWorkingArea; }
+    double GetOldAvgWorkingArea() const { return m_oldAvgWorkingArea; }
+
+    // Own values plus (minus) Other's, through the setters; nothing for nullptr.
+    void AddValue(const TTimeCost *Other);
+    void SubtractValue(const TTimeCost *Other);
+    bool IsNormalTime() const;
+    bool IsTrimTime() const;
+    // Stored and time above 0.
+    bool AnyData() const override;
+    // Stored and old time above 0.
+    virtual bool AnyOldData() const;
+    bool ValuesChanged() const;
+    void RestoreOldValues();
+    // Both values give the same fixed-point text with 7 decimals.
+    static bool CompareFloat(double A, double B);
+
+    // Calculation bracket: nested brackets count; only the outermost BeginCalc takes the old
+    // values and only the outermost EndCalc writes, keeps, restores or deletes the sum.
+    virtual void BeginCalc(bool Clear);
+    virtual void ClearSums();
+    virtual void EndCalc();
+    // The outermost EndCalc would delete the sum now.
+    bool EndCalcDeletes() const;
+    // The last EndCalc wrote the sum: its row is kept even with zero values until the next
+    // bracket, which deletes it when it stays empty.
+    bool GetCalcWriting() const { return m_calcWriting; }
+
+    void AssignTo(TBaseObject *Source) override;
+
+protected:
+    ~TTimeCost() override;
+    // The owning sum list keeps its order when a key changes.
+    void KeyChanged();
+    // The plain values; the kinds that compute production areas of their own use them.
+    double timeField() const { return m_time; }
+    void RecomputeProductionAreas() { recomputeProductionAreas(true, true); }
+    double workingAreaField() const { return m_workingArea; }
+    double avgWorkingAreaField() const { return m_avgWorkingArea; }
+
+private:
+    void recomputeProductionAreas(bool Work, bool Avg);
+
+    double m_avgWorkingArea = 0;
+    double m_cost = 0;
+    TObjectType m_objectType = TObjectType::otAllObjects;
+    double m_oldAvgWorkingArea = 0;
+    double m_oldCost = 0;
+    double m_oldTime = -1;
+    double m_oldWorkingArea = 0;
+    TPeriodType m_periodType = TPeriodType::ptNone;
+    double m_time = 0;
+    double m_workingArea = 0;
+    TWorkType m_workType = TWorkType::wtAllTypes;
+    double m_productionArea = 0;
+    double m_avgProductionArea = 0;
+    bool m_calcWriting = false;
+};
+
+class TTimeCostPT : public TTimeCost {
+    KV_CLASS(TTimeCostPT)
+public:
+    using TTimeCost::TTimeCost;
+
+    TPlanType GetPlanType() const { return m_planType; }
+    void SetPlanType(TPlanType V);
+    bool HasKeys(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan) const
+    {
+        return GetObjectType() == ot && GetWorkType() == wt && GetPeriodType() == pt && m_planType == plan;
+    }
+    void AssignTo(TBaseObject *Source) override;
+
+protected:
+    ~TTimeCostPT() override = default;
+
+private:
+    TPlanType m_planType = TPlanType::ptNoPlanType;
+};
+
+class TLevelTimeSum : public TTimeCostPT {
+    KV_CLASS(TLevelTimeSum)
+public:
+    using TTimeCostPT::TTimeCostPT;
+
+protected:
+    ~TLevelTimeSum() override = default;
+};
+
+// A level's total over its subtree; over all work types its production areas count only the
+// work types the customer takes as production time.
+class TLevelTotalSum : public TLevelTimeSum {
+    KV_CLASS(TLevelTotalSum)
+public:
+    using TLevelTimeSum::TLevelTimeSum;
+
+    // The level's customer (owner a level), or the work plan's owner (owner a work plan).
+    TCustomer *GetCustomer() const;
+    double GetProductionArea() const override;
+    double GetAvgProductionArea() const override;
+    void AssignTo(TBaseObject *Source) override;
+
+protected:
+    ~TLevelTotalSum() override = default;
+
+private:
+    double productionAreaOf(double Area) const;
+};
+
+// A level's own sum: the unit of work planning, with its work plan, plan order and week plannings.
+class TLevelSum : public TLevelTotalSum {
+    KV_CLASS(TLevelSum)
+public:
+    using TLevelTotalSum::TLevelTotalSum;
+
+    TLevel *GetLevel() const;
+    // The assigned work plan; nullptr when none (not owned).
+    TWorkPlan *GetWorkPlan() const;
+    // Assigns the sum: its plan order passes to the next sum of the old plan, it leaves the old
+    // plan's work list, joins the new one's and is written.
+    void SetWorkPlan(TWorkPlan *Value);
+    // Sets the reference only (a row being read).
+    void InitWorkPlan(TWorkPlan *Value);
+    bool IsAssigned() const;
+    int GetPlanOrder() const;
+    void SetPlanOrder(int V);
+    // The first other sum of the same list in WorkPlan gets Order (when Order > 0).
+    void SetOtherPlanOrder(int Order, TWorkPlan *WorkPlan);
+    // The week plannings of the sum (owned, made on first use).
+    TWeekPlanningList *GetWeekPlanningList() const;
+    // Time by basis or trim kind of the period type.
+    double CalcBasisTrim(TBasisTrimType Type) const;
+    // ClearSums reached the sum inside the open calculation bracket (its plan type is calculated).
+    bool ClearedInCalc() const { return m_clearedInCalc; }
+
+    bool AnyData() const override;
+    bool AnyOldData() const override;
+    void BeginCalc(bool Clear) override;
+    void ClearSums() override;
+    void EndCalc() override;
+    void AddChild(TBaseObject *Child) override;
+    void AssignTo(TBaseObject *Source) override;
+    void ModifyChildren(TCustomModifyer &Modifyer) override;
+    void Notification(TBaseObject *Partner, TOperation Operation) override;
+    void DropReference(TBaseObject *Partner) override;
+    void ClearAssociations() override;
+
+protected:
+    ~TLevelSum() override;
+
+private:
+    void linkWorkPlan(TWorkPlan *Value);
+    void tellLevel();
+
+    int m_planOrder = 0;
+    bool m_clearedInCalc = false;
+    mutable TOwned<TWeekPlanningList> m_weekPlannings;
+    TWorkPlan *m_workPlan = nullptr;
+};
+
+class TDepartmentSum : public TTimeCostPT {
+    KV_CLASS(TDepartmentSum)
+public:
+    using TTimeCostPT::TTimeCostPT;
+
+protected:
+    ~TDepartmentSum() override = default;
+};
+
+class TDepartmentTotalSum : public TTimeCostPT {
+    KV_CLASS(TDepartmentTotalSum)
+public:
+    using TTimeCostPT::TTimeCostPT;
+
+protected:
+    ~TDepartmentTotalSum() override = default;
+};
+
+class TBasisModelSum : public TTimeCost {
+    KV_CLASS(TBasisModelSum)
+public:
+    using TTimeCost::TTimeCost;
+
+protected:
+    ~TBasisModelSum() override = default;
+};
+
+// A work plan's own sum: every change of its time or cost is passed on to the customer's totals
+// and to the plan's departments.
+class TWorkPlanSum : public TBasisModelSum {
+    KV_CLASS(TWorkPlanSum)
+public:
+    using TBasisModelSum::TBasisModelSum;
+
+    TWorkPlan *GetWorkPlan() const;
+    TLevelTotalSum *GetCustomerTotalSum() const;
+    TLevelTotalSum *AddCustomerTotalSum();
+    // Department A, B or C of the plan when stored; nullptr otherwise.
+    TDepartment *GetDepartment(TDepartmentType Type) const;
+    void UpdateTime(double Value);
+    void UpdateCost(double Value);
+    // Withdraws the whole contribution from the customer totals and departments.
+    void UpdateCustomerSums();
+    void DoDelete(TDeleteModifyer &Modifyer) override;
+
+protected:
+    ~TWorkPlanSum() override = default;
+
+private:
+    void passOn(double Time, double Cost);
+};
+
+class TWorkPlanTotalSum : public TTimeCost {
+    KV_CLASS(TWorkPlanTotalSum)
+public:
+    using TTimeCost::TTimeCost;
+
+protected:
+    ~TWorkPlanTotalSum() override = default;
+};
+
+// --- Sum lists -----------------------------------------------------------------------------------
+
+// Sums kept in key order (object type, work type, period type, then plan type), searched by halving.
+class TTimeCostList : public TBaseList {
+    KV_CLASS(TTimeCostList)
+public:
+    using TBaseList::TBaseList;
+
+    TTimeCost *GetItems(int Index) { return static_cast<TTimeCost *>(GetItem(Index)); }
+    int UserIDCompare(TBaseObject *Item1, TBaseObject *Item2) override;
+    // The item's index when it is in the list already; otherwise appended at its key's place.
+    int Add(TBaseObject *Item, bool APrepare) override;
+    using TBaseList::Add;
+    TBaseObject *GetItemByItem(const TBaseObject *Item) override;
+    void Modify(TCustomModifyer &Modifyer) override;
+    void ModifyChildren(TCustomModifyer &Modifyer) override;
+
+    TTimeCost *GetSum(TObjectType ot, TWorkType wt, TPeriodType pt);
+    TTimeCost *GetTimeCost(TObjectType ot, TWorkType wt, TPeriodType pt) { return GetSum(ot, wt, pt); }
+    virtual double GetTime(TObjectType ot, TWorkType wt, TPeriodType pt);
+    virtual double GetCost(TObjectType ot, TWorkType wt, TPeriodType pt);
+    bool SumExists(TObjectType ot, TWorkType wt, TPeriodType pt) { return GetSum(ot, wt, pt) != nullptr; }
+    bool AnyTime();
+    double GetTotalTime();
+    double GetTotalCost();
+    // Other's items added to (subtracted from) their counterparts; items without one are skipped.
+    void AddSums(TTimeCostList &Other);
+    void SubtractSums(TTimeCostList &Other);
+    virtual void ClearSums();
+
+    // Calculation bracket of the list and its items (nested brackets only count).
+    void BeginCalc(bool Clear);
+    void EndCalc();
+    int CalcCount() const { return m_calcCount; }
+
+    // A sum's key changed: keeps the order without a full sort.
+    void KeyChanged(TTimeCost *Item);
+
+protected:
+    ~TTimeCostList() override = default;
+    // The first item whose key compares equal to Probe's (Probe need not be in the list).
+    TTimeCost *findByKey(const TTimeCost &Probe);
+    virtual int compareKeys(const TTimeCost &A, const TTimeCost &B) const;
+    // True for the export visitor, which sums and totals do not follow.
+    virtual bool walksExport() const { return false; }
+    // The first item for which Key answers 0 (Key: < 0 before, > 0 after the wanted key).
+    template <typename Probe> TTimeCost *search(const Probe &Key);
+
+private:
+    void placeSorted(int Index);
+
+    int m_calcCount = 0;
+};
+
+class TTimeCostPTList : public TTimeCostList {
+    KV_CLASS(TTimeCostPTList)
+public:
+    using TTimeCostList::TTimeCostList;
+
+    TTimeCostPT *GetItems(int Index) { return static_cast<TTimeCostPT *>(GetItem(Index)); }
+    TTimeCostPT *GetSum(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan);
+    TTimeCostPT *GetTimeCost(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan)
+    {
+        return GetSum(ot, wt, pt, plan);
+    }
+    // The sum with these keys, added when missing.
+    TTimeCostPT *GetOrAddSum(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan);
+    bool SumExists(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan)
+    {
+        return GetSum(ot, wt, pt, plan) != nullptr;
+    }
+    using TTimeCostList::GetTime;
+    using TTimeCostList::GetCost;
+    // With the list's active plan type.
+    double GetTime(TObjectType ot, TWorkType wt, TPeriodType pt) override;
+    double GetTime(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan);
+    double GetCost(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan);
+    double GetTime(TObjectType ot, TWorkType wt, TPeriodTypes pts, TPlanType plan);
+    double GetTimePeriodTypes(TObjectType ot, TWorkType wt, TPeriodTypes pts, TPlanType plan)
+    {
+        return GetTime(ot, wt, pts, plan);
+    }
+    double GetCost(TObjectType ot, TWorkType wt, TPeriodTypes pts, TPlanType plan);
+    double GetArea(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan, TAreaType Area, TEnterAs Unit);
+    double GetAreaPeriodTypes(TObjectType ot, TWorkType wt, TPeriodTypes pts, TPlanType plan, TAreaType Area,
+                              TEnterAs Unit);
+    double GetTotalTimeNormal();
+    double GetTotalTimeTrim();
+    virtual TPlanType GetActivePlanType() { return TPlanType::ptNoPlanType; }
+
+    using TTimeCostList::AddSums;
+    using TTimeCostList::SubtractSums;
+    using TTimeCostList::ClearSums;
+    // Other's items of plan type Plan (ptAllPlanTypes: all) with time above 0 added to their
+    // counterparts; missing counterparts are made.
+    void AddSums(TTimeCostPTList &Other, TPlanType Plan);
+    // Other's items of plan type Plan with time above 0 subtracted from their counterparts (only
+    // what AddSums would have added, so totals keep no cost of a zero-time sum).
+    void SubtractSums(TTimeCostPTList &Other, TPlanType Plan);
+    virtual void ClearSums(TPlanType Plan);
+    // Deletes every item of exactly this plan type; false when a deletion raised.
+    bool DeleteWithPlanType(TPlanType Plan);
+
+protected:
+    ~TTimeCostPTList() override = default;
+    int compareKeys(const TTimeCost &A, const TTimeCost &B) const override;
+};
+
+class TLevelTotalSumList : public TTimeCostPTList {
+    KV_CLASS(TLevelTotalSumList)
+public:
+    using TTimeCostPTList::TTimeCostPTList;
+
+    TLevelTotalSum *GetItems(int Index) { return static_cast<TLevelTotalSum *>(GetItem(Index)); }
+    TPlanType GetActivePlanType() override;
+    using TTimeCostPTList::GetArea;
+    // In square metres, with the customer's active plan type.
+    double GetArea(TObjectType ot, TWorkType wt, TPeriodType pt, TAreaType Area);
+    double GetAreaByPlanType(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan, TAreaType Area);
+
+protected:
+    ~TLevelTotalSumList() override = default;
+};
+
+class TLevelSumList : public TLevelTotalSumList {
+    KV_CLASS(TLevelSumList)
+public:
+    using TLevelTotalSumList::TLevelTotalSumList;
+
+    TLevelSum *GetItems(int Index) { return static_cast<TLevelSum *>(GetItem(Index)); }
+    using TLevelTotalSumList::GetSum;
+    // The first sum assigned to WorkPlan.
+    TLevelSum *GetSum(const TWorkPlan *WorkPlan);
+    bool WorkPlanUsed(const TWorkPlan *WorkPlan);
+    bool AnyFreqsSet(const TWorkPlan *WorkPlan);
+    double GetBasisTrimTime(const TBaseObject *WorkPlan, TBasisTrimType Type);
+    int GetBasisTrimRepresentation(const TBaseObject *WorkPlan, TBasisTrimType Type);
+    double GetAssignedTime(const TWorkPlan *WorkPlan, TPeriodTypes PeriodTypes);
+    bool PeriodSumExists(TPeriodType PeriodType);
+
+protected:
+    ~TLevelSumList() override = default;
+    bool walksExport() const override { return true; }
+};
+
+class TDepartmentSumList : public TTimeCostPTList {
+    KV_CLASS(TDepartmentSumList)
+public:
+    using TTimeCostPTList::TTimeCostPTList;
+    TPlanType GetActivePlanType() override;
+
+protected:
+    ~TDepartmentSumList() override = default;
+};
+
+class TDepartmentTotalSumList : public TTimeCostPTList {
+    KV_CLASS(TDepartmentTotalSumList)
+public:
+    using TTimeCostPTList::TTimeCostPTList;
+    TPlanType GetActivePlanType() override;
+
+protected:
+    ~TDepartmentTotalSumList() override = default;
+};
+
+class TBasisModelSumList : public TTimeCostList {
+    KV_CLASS(TBasisModelSumList)
+public:
+    using TTimeCostList::TTimeCostList;
+
+protected:
+    ~TBasisModelSumList() override = default;
+};
+
+class TWorkPlanSumList : public TTimeCostList {
+    KV_CLASS(TWorkPlanSumList)
+public:
+    using TTimeCostList::TTimeCostList;
+    TWorkPlanSum *GetItems(int Index) { return static_cast<TWorkPlanSum *>(GetItem(Index)); }
+
+protected:
+    ~TWorkPlanSumList() override = default;
+};
+
+class TWorkPlanTotalSumList : public TTimeCostList {
+    KV_CLASS(TWorkPlanTotalSumList)
+public:
+    using TTimeCostList::TTimeCostList;
+
+protected:
+    ~TWorkPlanTotalSumList() override = default;
+};
+
+// The level sums assigned to one work plan (its owner); the items are the levels' own sums.
+class TWorkList : public TBaseList {
+    KV_CLASS(TWorkList)
+public:
+    using TBaseList::TBaseList;
+
+    TLevelSum *GetItems(int Index) { return static_cast<TLevelSum *>(GetItem(Index)); }
+
+protected:
+    ~TWorkList() override = default;
+};
+
+} // namespace kv
