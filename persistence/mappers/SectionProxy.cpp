@@ -1,5 +1,7 @@
 #include "persistence/mappers/SectionProxy.h"
 
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/ProcessVariables.h"
 #include "domain/drawings/Sections.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
@@ -52,7 +54,7 @@ void TSectionProxy::SetProperties()
     a.AddAttribute(QStringLiteral("PeriodOfValidity"), FT::ftString, 80);
     a.AddAttribute(QStringLiteral("LevelIdxIsOwner"), FT::ftBoolean);
     TIndexItem *index = a.IndexList().Add();
-    index->Name = QStringLiteral("idxCustomerIDX");
+    index->Name = QStringLiteral("idxSectionCustomerIDX");
     index->Attributes().Add(a.AttByName(QStringLiteral("CustomerIDX")));
     SetIndexName(index->Name);
 }
@@ -88,8 +90,9 @@ void TSectionLevelProxy::SetProperties()
 {
     SetListClass(&TSectionLevelList::StaticClassInfo());
     SetTableName(QStringLiteral("SectionLevel"));
-    Attributes().AddAttribute(QStringLiteral("SectionIDX"), FT::ftInteger, 0, true);
+    // The section owns the link rows; the level is the referenced item.
     Attributes().AddAttribute(QStringLiteral("LevelIDX"), FT::ftInteger, 0, true);
+    Attributes().AddAttribute(QStringLiteral("SectionIDX"), FT::ftInteger, 0, false, false, true);
 }
 
 void TSectionLevelProxy::SetValues(TCustomPersistent *Obj)
@@ -99,6 +102,40 @@ void TSectionLevelProxy::SetValues(TCustomPersistent *Obj)
         Attributes().AttByName(QStringLiteral("SectionIDX"))->SetValue(keys[0]);
         Attributes().AttByName(QStringLiteral("LevelIDX"))->SetValue(keys[1]);
     }
+}
+
+bool TSectionLevelProxy::DoInit(TCustomPersistent *Obj)
+{
+    auto *list = dynamic_cast<TSectionLevelList *>(Obj);
+    if (!list)
+        return TContainerProxy::DoInit(Obj);
+    if (dbDoNotInitList)
+        return false;
+    const TBaseObject *section = list->OwnerRef();
+    if (!section || section->GetOID() <= 0)
+        return true;
+    TDataBaseTable rows;
+    SelectAllWhere(QString(),
+                   QStringLiteral("SectionIDX = %1").arg(section->GetOID()) + QStringLiteral("\r\nOrder by LevelIDX"), rows);
+    TProxyBase &levels = TBaseObject::GetProxy(TLevel::StaticClassInfo());
+    const int column = rows.FieldIndexByName(QStringLiteral("LevelIDX"));
+    list->BeginInit();
+    const auto done = [list] { list->EndInit(); };
+    try {
+        for (int r = 0; r < rows.RowCount(); ++r) {
+            const std::int32_t idx = rows.GetFieldAsInteger(r, column);
+            TLevel *level = TLevel::FindAndLoadLevelList(idx);
+            if (!level && idx > 0 && levels.ObjectExists(idx))
+                level = dynamic_cast<TLevel *>(levels.CreateInstance(idx));
+            if (level)
+                list->Add(level, false);
+        }
+    } catch (...) {
+        done();
+        throw;
+    }
+    done();
+    return true;
 }
 
 } // namespace kv

@@ -24,6 +24,8 @@ public:
 
     void SetProperties() override;
     void SetValues(TCustomPersistent *Obj) override;
+    // A section's level list reads its link rows and takes the levels that exist.
+    bool DoInit(TCustomPersistent *Obj) override;
 };
 
 } // namespace kv

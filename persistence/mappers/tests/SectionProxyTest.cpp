@@ -1,11 +1,15 @@
 // The section tables on the server type: the bulk loader's two statements through the PostgreSQL
 // back end of a throw-away server.
 
+#include "persistence/mapping/ProxyObject.h"
 #include "persistence/data/PgConnection.h"
 #include "persistence/data/SQLSelector.h"
 #include "persistence/data/SQLServerManager.h"
 #include "persistence/data/tests/PgTestServer.h"
-#include "persistence/mappers/TableMappers.h"
+#include "persistence/mappers/CustomerProxy.h"
+#include "persistence/mappers/LevelProxy.h"
+#include "persistence/mappers/SectionProxy.h"
+#include "persistence/mappers/tests/MapperDatabase.h"
 #include "persistence/mapping/ProxyList.h"
 #include "platform/tests/support/EnvironmentGuard.h"
 
@@ -29,24 +33,30 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-// A customer database of its own on the test server with the table mappers, dropped at the end.
+// A customer database of its own on the test server with the mappers of the load, dropped at the end.
 struct TPostgresSections {
     TPostgresSections()
     {
         ResetProcessState();
         RegisterLevelList();
         RegisterDefaultCustomer();
-        RegisterTableMappers();
         Data.SetTodayProvider([] { return 45400.0; });
         Data.UserDatabaseName = QStringLiteral("ZVR_") + UniqueTestDatabase(QStringLiteral("User"));
         Data.DefaultDataPath = UniqueTestDatabase(QStringLiteral("Sections"));
+        // Only the mappers the load goes through: the levels, the customers and the two section tables.
+        TProxyList::SetMapperFactory(nullptr);
         List = std::make_unique<TProxyList>(&Data, false);
+        List->Add(std::make_unique<TLevelProxy>(List.get()));
+        List->Add(std::make_unique<TCustomerProxy>(List.get()));
+        List->Add(std::make_unique<TSectionProxy>(List.get()));
+        List->Add(std::make_unique<TSectionLevelProxy>(List.get()));
         Data.MapperList = List.get();
         Data.ChangePathOf = nullptr;
         Data.LogonToSQLServer = [](const QString &, TPgLogin &login) {
             login = TestPostgresLogin();
             return true;
         };
+        Data.AccessDatabaseLookup = true; // the log-on makes both databases and their tables
         Data.SetUserPath(TestPostgresServer());
         Data.SetDataPath(QString());
         SetProcessProxyList(List.get());
@@ -58,7 +68,10 @@ struct TPostgresSections {
         SetProcessProxyList(nullptr);
         List->Reset(true, true);
         List.reset();
+        Data.ForgetMappers();
         try {
+            if (!Data.ServerConnection().Connected())
+                Data.SetUserPath(TestPostgresServer());
             for (const QString &name : {Data.UserDatabaseName, QStringLiteral("ZVR_") + Data.DefaultDataPath})
                 if (Data.ServerConnection().Connected() && Data.DatabaseExists(name))
                     TSQLSelector::DeleteDatabase(Data, name);
@@ -79,6 +92,7 @@ TEST(SectionTablesOnPostgres, TheLoadersStatementsReturnTheFixtureRows)
 {
     KV_REQUIRE_TEST_POSTGRES();
     TPostgresSections db;
+    ASSERT_TRUE(db.Data.GetDatabase()->Connected());
     // The first select makes the two tables; then the fixture rows go in.
     TDataBaseTable none;
     TBaseObject::SelectAllWhere(TSection::StaticClassInfo(), QString(), QStringLiteral("IDX < 0"), none);
@@ -124,6 +138,52 @@ TEST(SectionTablesOnPostgres, TheLoadersStatementsReturnTheFixtureRows)
     EXPECT_EQ(north->GetLeft(), 10);
     EXPECT_EQ(north->GetLevelList()->RawItems().size(), 0u);
     list->SetPersistent(false);
+}
+
+// The file database: a section with its values and shown levels written and read back.
+TEST(SectionTablesOnSqlite, ASectionAndItsLevelsAreWrittenAndReadBack)
+{
+    TMapperDatabase db;
+    TOwned<TLevelList> top = MakeOwned<TLevelList>();
+    top->SetLoaded(true);
+    auto *customer = static_cast<TCustomer *>(top->Add(TLevelType::ltCustomer));
+    customer->SetUserID(QStringLiteral("C1"));
+    TLevel *building = customer->GetLevelList()->Add(TLevelType::ltBuilding);
+    building->SetUserID(QStringLiteral("B1"));
+    db.List->Update(nullptr);
+    auto *section = static_cast<TSection *>(customer->GetSectionList()->Add());
+    section->SetText(QStringLiteral("North"));
+    section->SetRect({10, 20, 110, 70});
+    section->SetScale(100);
+    section->SetColumns(3);
+    section->SetLegendPlacment(TPlacement::plRightDown);
+    section->SetUseFloorID(true);
+    section->SetRevisionID(QStringLiteral("r2"));
+    section->SetFileName(QStringLiteral("north.pdf"));
+    db.List->Update(nullptr);
+    section->GetLevelList()->Add(building, false);
+    db.List->Update(nullptr);
+    const std::int32_t customerOID = customer->GetOID(), sectionOID = section->GetOID();
+    ASSERT_GT(sectionOID, 0);
+    EXPECT_EQ(db.Value("Section", "CustomerIDX", "\"IDX\" = ?", {sectionOID}).toInt(), customerOID);
+    EXPECT_EQ(db.Value("Section", "SectionWidth", "\"IDX\" = ?", {sectionOID}).toInt(), 100);
+    EXPECT_EQ(db.Value("Section", "Placment", "\"IDX\" = ?", {sectionOID}).toInt(), Ord(TPlacement::plRightDown));
+    EXPECT_EQ(db.Count("SectionLevel", "\"SectionIDX\" = ? AND \"LevelIDX\" = ?", {sectionOID, building->GetOID()}), 1);
+
+    top->SetPersistent(false);
+    top.reset();
+    db.Reload();
+    auto *back = static_cast<TSection *>(db.MapperOf(TSection::StaticClassInfo()).CreateInstance(sectionOID));
+    EXPECT_EQ(back->GetText(), "North");
+    EXPECT_EQ(back->GetRect(), (TRect{10, 20, 110, 70}));
+    EXPECT_EQ(back->GetScaleText(), "1:100");
+    EXPECT_EQ(back->GetColumns(), 3);
+    EXPECT_EQ(back->GetLegendPlacment(), TPlacement::plRightDown);
+    EXPECT_TRUE(back->GetUseFloorID());
+    EXPECT_EQ(back->GetRevisionID(), "r2");
+    EXPECT_EQ(back->GetFileName(), "north.pdf");
+    ASSERT_EQ(back->GetLevelList()->GetCount(), 1);
+    EXPECT_EQ(back->GetLevelList()->GetItems(0)->GetUserID(), "B1");
 }
 
 } // namespace
