@@ -5,6 +5,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/core/ProcessVariables.h"
 #include "domain/core/Proxies.h"
+#include "domain/drawings/Sections.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/planning/Sheets.h"
@@ -107,6 +108,7 @@ void TCustomer::BeforeDestruction()
     for (auto &list : m_depLists)
         list.reset();
     m_gridList.reset();
+    m_sectionList.reset();
     m_customerPlanList.reset();
     m_sheetList.reset();
 }
@@ -363,6 +365,17 @@ TGridList *TCustomer::GetGridList() const
     return m_gridList.get();
 }
 
+TSectionList *TCustomer::GetSectionList() const
+{
+    if (!m_sectionList) {
+        m_sectionList = MakeOwned<TSectionList>(const_cast<TCustomer *>(this));
+        if (CurrConnectionType == TConnectionType::ctSQLServer && !m_sectionList->GetLoaded() &&
+            !dbLoadingListFromDbTable && !GetImportInProgress())
+            m_sectionList->LoadSectionsFromDBTable();
+    }
+    return m_sectionList.get();
+}
+
 // --- Default customer ------------------------------------------------------------------------------
 
 void TCustomer::Init()
@@ -471,6 +484,7 @@ void TCustomer::AssignCustomer(TBaseObject *Source)
             DepartmentList(type)->Assign(src->DepartmentList(type));
         }
         GetGridList()->Assign(src->GetGridList());
+        GetSectionList()->Assign(src->GetSectionList());
         m_sheetList->Assign(src->GetSheetList());
     }
 }
@@ -685,6 +699,7 @@ void TCustomer::ModifyChildren(TCustomModifyer &Modifyer)
     TLevel::ModifyChildren(Modifyer);
     if (lists) {
         GetGridList()->Modify(Modifyer);
+        GetSectionList()->Modify(Modifyer);
         m_sheetList->Modify(Modifyer);
     }
 }
@@ -719,6 +734,8 @@ void TCustomer::AddChild(TBaseObject *Child)
         GetGridList()->Add(Child, true);
     } else if (dynamic_cast<TMasterSheet *>(Child)) {
         m_sheetList->Add(Child, true);
+    } else if (dynamic_cast<TSection *>(Child)) {
+        GetSectionList()->Add(Child, true);
     } else if (dynamic_cast<TCustomerPlan *>(Child)) {
         GetCustomerPlanList()->Add(Child, true);
     } else {

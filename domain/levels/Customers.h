@@ -21,6 +21,7 @@ class TCustomerPlanList;
 class TDataBaseTable;
 class TGridList;
 class TMasterSheetList;
+class TSectionList;
 class TPeriodProfile;
 
 class TCustomer : public TLevel {
@@ -161,6 +162,9 @@ public:
     TCustomerPlanList *GetCustomerPlanList() const;
     TGridList *GetGridList() const;
     TMasterSheetList *GetSheetList() const { return m_sheetList.get(); }
+    // The drawing sections; on the server type a new list loads them in bulk once (unless a bulk
+    // load runs or an import fills the customer).
+    TSectionList *GetSectionList() const;
 
     // --- Loading and copying ----------------------------------------------------------------------
     // The default customer loads and saves through its mapper whatever its OID.
@@ -328,6 +332,7 @@ private:
     mutable std::array<TOwned<TDepartmentList>, DepartmentDimensionCount> m_depLists;
     mutable TOwned<TCustomerPlanList> m_customerPlanList;
     mutable TOwned<TGridList> m_gridList;
+    mutable TOwned<TSectionList> m_sectionList;
 };
 
 // Registers how the facade makes the default customer.

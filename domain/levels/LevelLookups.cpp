@@ -1,6 +1,7 @@
 // Levels: taking over a basis model, the values formulas ask for, links to other objects, the
 // validity checks and the repair of unique IDs.
 
+#include "domain/drawings/Sections.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/LevelLists.h"
@@ -555,6 +556,20 @@ bool TLevel::FixUniqueIDProblems(bool IncludeChildren, bool OnlyFlagged, const T
     if (goOn && restart)
         goOn = FixUniqueIDProblems(IncludeChildren, OnlyFlagged, SetCurrentLevel, SetStatusText, FixingType);
     return goOn;
+}
+
+// --- Sections ------------------------------------------------------------------------------------
+
+void TLevel::AddToSections(const TRect &Rect)
+{
+    if (TCustomer *customer = GetCustomerLevel())
+        customer->GetSectionList()->AddLevel(Rect, this);
+}
+
+void TLevel::RemoveFromSection()
+{
+    if (TCustomer *customer = GetCustomerLevel())
+        customer->GetSectionList()->DeleteLevel(this);
 }
 
 } // namespace kv

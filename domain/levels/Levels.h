@@ -39,6 +39,7 @@ class TLevelList;
 class TLevelWorkPlanList;
 class TPlan;
 class TPlanList;
+struct TRect;
 class TFactorInfo;
 class TFloorRelation;
 class TProgramInfo;
@@ -413,6 +414,10 @@ public:
     // Repairs possibly shared unique IDs with the user (prompt port); false when the user cancelled.
     bool FixUniqueIDProblems(bool IncludeChildren, bool OnlyFlagged, const TSetCurrentLevel &SetCurrentLevel,
                              const TSetStatusTextInfo &SetStatusText, TUniqueIDFixingType &FixingType);
+    // The level joins every section of its customer that overlaps Rect / leaves them all; nothing
+    // without a customer.
+    void AddToSections(const TRect &Rect);
+    void RemoveFromSection();
 
     // --- Totals through the tree ----------------------------------------------------------------
     // Puts the level's sums of plan type Plan into everything above it: with Recalc first into its

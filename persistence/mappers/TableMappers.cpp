@@ -8,6 +8,7 @@
 #include "persistence/mappers/LevelInfoProxy.h"
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/PlanProxy.h"
+#include "persistence/mappers/SectionProxy.h"
 #include "persistence/mappers/SyncFoldersProxy.h"
 #include "persistence/mappers/TimeCostProxy.h"
 #include "persistence/mappers/TrimProxy.h"
@@ -56,6 +57,8 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TExternalDrawingProxy>(&List));
     List.Add(std::make_unique<TSyncFolderProxy>(&List));
     List.Add(std::make_unique<TUserNotifyProxy>(&List));
+    List.Add(std::make_unique<TSectionProxy>(&List));
+    List.Add(std::make_unique<TSectionLevelProxy>(&List));
 }
 
 void RegisterTableMappers() { TProxyList::SetMapperFactory(AddTableMappers); }

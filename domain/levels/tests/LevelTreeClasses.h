@@ -4,6 +4,8 @@
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
 #include "domain/core/ProcessVariables.h"
+#include "domain/drawings/ReportDrawings.h"
+#include "domain/drawings/Sections.h"
 #include "domain/levels/Adresses.h"
 #include "domain/levels/Contacts.h"
 #include "domain/levels/Customers.h"
@@ -74,6 +76,10 @@ inline std::vector<std::pair<const TClassInfo *, const TClassInfo *>> LevelTreeM
     {&TCell::StaticClassInfo(), &TCellList::StaticClassInfo()},
     {&TSystemCell::StaticClassInfo(), &TSystemCellList::StaticClassInfo()},
     {&TGrid::StaticClassInfo(), &TGridList::StaticClassInfo()},
+    {&TSection::StaticClassInfo(), &TSectionList::StaticClassInfo()},
+    {&TLevel::StaticClassInfo(), &TSectionLevelList::StaticClassInfo()},
+    {&TSectionLayout::StaticClassInfo(), &TSectionLayoutList::StaticClassInfo()},
+    {&TReportDrawing::StaticClassInfo(), &TReportDrawingList::StaticClassInfo()},
     {&TBasisModel::StaticClassInfo(), nullptr},
     {&TBasisSet::StaticClassInfo(), nullptr},
     {&TFloorRelation::StaticClassInfo(), &TFloorRelationList::StaticClassInfo()},

@@ -26,7 +26,7 @@ TEST(TableMappers, EveryNewMapperListCreatesTheMappersInTheirOrder)
         "TWorkPlanSumProxy", "TWorkPlanTotalSumProxy", "TWeekPlanningProxy", "TWorkPlanTimeProxy", "TFactorInfoProxy",
         "TCleaningDaysProxy", "TPeriodTotalInfoProxy", "TWTSPInfoProxy", "TParameterProxy", "TWPParameterProxy",
         "TISOProxy", "TTrimProxy", "TTrim2Proxy", "TTrimWPProxy", "TUserProxy", "TExternalDrawingProxy",
-        "TSyncFolderProxy", "TUserNotifyProxy"};
+        "TSyncFolderProxy", "TUserNotifyProxy", "TSectionProxy", "TSectionLevelProxy"};
     EXPECT_EQ(names, expected);
 }
 

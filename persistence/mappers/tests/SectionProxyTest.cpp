@@ -1,0 +1,190 @@
+// The section tables on the server type: the bulk loader's two statements through the PostgreSQL
+// back end of a throw-away server.
+
+#include "persistence/mapping/ProxyObject.h"
+#include "persistence/data/PgConnection.h"
+#include "persistence/data/SQLSelector.h"
+#include "persistence/data/SQLServerManager.h"
+#include "persistence/data/tests/PgTestServer.h"
+#include "persistence/mappers/CustomerProxy.h"
+#include "persistence/mappers/LevelProxy.h"
+#include "persistence/mappers/SectionProxy.h"
+#include "persistence/mappers/tests/MapperDatabase.h"
+#include "persistence/mapping/ProxyList.h"
+#include "platform/tests/support/EnvironmentGuard.h"
+
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/PDInterface.h"
+#include "domain/core/ProcessVariables.h"
+#include "domain/drawings/Sections.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/tests/support/ProcessState.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kv::test {
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// A customer database of its own on the test server with the mappers of the load, dropped at the end.
+struct TPostgresSections {
+    TPostgresSections()
+    {
+        ResetProcessState();
+        RegisterLevelList();
+        RegisterDefaultCustomer();
+        Data.SetTodayProvider([] { return 45400.0; });
+        Data.UserDatabaseName = QStringLiteral("ZVR_") + UniqueTestDatabase(QStringLiteral("User"));
+        Data.DefaultDataPath = UniqueTestDatabase(QStringLiteral("Sections"));
+        // Only the mappers the load goes through: the levels, the customers and the two section tables.
+        TProxyList::SetMapperFactory(nullptr);
+        List = std::make_unique<TProxyList>(&Data, false);
+        List->Add(std::make_unique<TLevelProxy>(List.get()));
+        List->Add(std::make_unique<TCustomerProxy>(List.get()));
+        List->Add(std::make_unique<TSectionProxy>(List.get()));
+        List->Add(std::make_unique<TSectionLevelProxy>(List.get()));
+        Data.MapperList = List.get();
+        Data.ChangePathOf = nullptr;
+        Data.LogonToSQLServer = [](const QString &, TPgLogin &login) {
+            login = TestPostgresLogin();
+            return true;
+        };
+        Data.AccessDatabaseLookup = true; // the log-on makes both databases and their tables
+        Data.SetUserPath(TestPostgresServer());
+        Data.SetDataPath(QString());
+        SetProcessProxyList(List.get());
+        CurrConnectionType = TConnectionType::ctSQLServer;
+    }
+    ~TPostgresSections()
+    {
+        TPDList::GetInstance()->ResetLists(true);
+        SetProcessProxyList(nullptr);
+        List->Reset(true, true);
+        List.reset();
+        Data.ForgetMappers();
+        try {
+            if (!Data.ServerConnection().Connected())
+                Data.SetUserPath(TestPostgresServer());
+            for (const QString &name : {Data.UserDatabaseName, QStringLiteral("ZVR_") + Data.DefaultDataPath})
+                if (Data.ServerConnection().Connected() && Data.DatabaseExists(name))
+                    TSQLSelector::DeleteDatabase(Data, name);
+        } catch (...) {
+        }
+        TProxyList::SetMapperFactory(nullptr);
+        ResetProcessState();
+    }
+    TPgConnection &Connection() { return static_cast<TPgConnection &>(*Data.GetDatabase()); }
+
+    QTemporaryDir Root;
+    TEnvironmentGuard LogDir{"KALVORA_DBLOG_DIR", QFile::encodeName(Root.filePath("dblog"))};
+    TSQLServerInterface Data;
+    std::unique_ptr<TProxyList> List;
+};
+
+TEST(SectionTablesOnPostgres, TheLoadersStatementsReturnTheFixtureRows)
+{
+    KV_REQUIRE_TEST_POSTGRES();
+    TPostgresSections db;
+    ASSERT_TRUE(db.Data.GetDatabase()->Connected());
+    // The first select makes the two tables; then the fixture rows go in.
+    TDataBaseTable none;
+    TBaseObject::SelectAllWhere(TSection::StaticClassInfo(), QString(), QStringLiteral("IDX < 0"), none);
+    TBaseObject::SelectAllWhere(TSectionLevelList::StaticClassInfo(), QString(), QStringLiteral("SectionIDX < 0"), none);
+    db.Connection().Exec(QStringLiteral("INSERT INTO section (idx, customeridx, name, sectionleft, scale, columncount) VALUES "
+                                        "(5, 42, 'North', 10, 100, 3), (7, 42, 'South', 0, 50, 0), (9, 43, 'Other', 0, 200, 0)"));
+    db.Connection().Exec(QStringLiteral("INSERT INTO sectionlevel (sectionidx, levelidx) VALUES (5, 101), (5, 102), (7, 103), (9, 104)"));
+
+    TDataBaseTable sections;
+    TBaseObject::SelectAllWhere(TSection::StaticClassInfo(), QString(),
+                                QStringLiteral("(\"Section\".CustomerIDX = 42)") + CRLF + QStringLiteral("Order by IDX"), sections);
+    ASSERT_EQ(sections.RowCount(), 2);
+    const int idx = sections.FieldIndexByName(QStringLiteral("IDX"));
+    const int name = sections.FieldIndexByName(QStringLiteral("Name"));
+    ASSERT_GE(idx, 0);
+    ASSERT_GE(name, 0);
+    EXPECT_EQ(sections.GetFieldAsInteger(0, idx), 5);
+    EXPECT_EQ(sections.GetFieldAsString(0, name), "North");
+    EXPECT_EQ(sections.GetFieldAsInteger(1, idx), 7);
+    EXPECT_EQ(sections.MakeIDXListStr(QStringLiteral("IDX")), "5,7");
+
+    TDataBaseTable links;
+    TBaseObject::SelectAllWhere(TSectionLevelList::StaticClassInfo(), QString(),
+                                QStringLiteral("SectionIDX in (5,7)") + CRLF + QStringLiteral("Order by SectionIDX, LevelIDX"), links);
+    ASSERT_EQ(links.RowCount(), 3);
+    const int level = links.FieldIndexByName(QStringLiteral("LevelIDX"));
+    ASSERT_GE(level, 0);
+    EXPECT_EQ(links.GetFieldAsInteger(0, level), 101);
+    EXPECT_EQ(links.GetFieldAsInteger(1, level), 102);
+    EXPECT_EQ(links.GetFieldAsInteger(2, level), 103);
+
+    // The whole load of customer 42: its two sections, the unknown levels skipped.
+    auto *customer = static_cast<TCustomer *>(TBaseObject::CreateInstance(TCustomer::StaticClassInfo(), nullptr, 42));
+    customer->SetLoaded(true);
+    TOwned<TSectionList> list = MakeOwned<TSectionList>(customer);
+    list->LoadSectionsFromDBTable();
+    EXPECT_FALSE(dbLoadingListFromDbTable || dbDoNotInitList || dbDoNotUpdate);
+    ASSERT_EQ(list->RawItems().size(), 2u);
+    TSection *north = list->Find(QStringLiteral("North"));
+    ASSERT_NE(north, nullptr);
+    EXPECT_EQ(north->GetScaleText(), "1:100");
+    EXPECT_EQ(north->GetColumns(), 3);
+    EXPECT_EQ(north->GetLeft(), 10);
+    EXPECT_EQ(north->GetLevelList()->RawItems().size(), 0u);
+    list->SetPersistent(false);
+}
+
+// The file database: a section with its values and shown levels written and read back.
+TEST(SectionTablesOnSqlite, ASectionAndItsLevelsAreWrittenAndReadBack)
+{
+    TMapperDatabase db;
+    TOwned<TLevelList> top = MakeOwned<TLevelList>();
+    top->SetLoaded(true);
+    auto *customer = static_cast<TCustomer *>(top->Add(TLevelType::ltCustomer));
+    customer->SetUserID(QStringLiteral("C1"));
+    TLevel *building = customer->GetLevelList()->Add(TLevelType::ltBuilding);
+    building->SetUserID(QStringLiteral("B1"));
+    db.List->Update(nullptr);
+    auto *section = static_cast<TSection *>(customer->GetSectionList()->Add());
+    section->SetText(QStringLiteral("North"));
+    section->SetRect({10, 20, 110, 70});
+    section->SetScale(100);
+    section->SetColumns(3);
+    section->SetLegendPlacment(TPlacement::plRightDown);
+    section->SetUseFloorID(true);
+    section->SetRevisionID(QStringLiteral("r2"));
+    section->SetFileName(QStringLiteral("north.pdf"));
+    db.List->Update(nullptr);
+    section->GetLevelList()->Add(building, false);
+    db.List->Update(nullptr);
+    const std::int32_t customerOID = customer->GetOID(), sectionOID = section->GetOID();
+    ASSERT_GT(sectionOID, 0);
+    EXPECT_EQ(db.Value("Section", "CustomerIDX", "\"IDX\" = ?", {sectionOID}).toInt(), customerOID);
+    EXPECT_EQ(db.Value("Section", "SectionWidth", "\"IDX\" = ?", {sectionOID}).toInt(), 100);
+    EXPECT_EQ(db.Value("Section", "Placment", "\"IDX\" = ?", {sectionOID}).toInt(), Ord(TPlacement::plRightDown));
+    EXPECT_EQ(db.Count("SectionLevel", "\"SectionIDX\" = ? AND \"LevelIDX\" = ?", {sectionOID, building->GetOID()}), 1);
+
+    top->SetPersistent(false);
+    top.reset();
+    db.Reload();
+    auto *back = static_cast<TSection *>(db.MapperOf(TSection::StaticClassInfo()).CreateInstance(sectionOID));
+    EXPECT_EQ(back->GetText(), "North");
+    EXPECT_EQ(back->GetRect(), (TRect{10, 20, 110, 70}));
+    EXPECT_EQ(back->GetScaleText(), "1:100");
+    EXPECT_EQ(back->GetColumns(), 3);
+    EXPECT_EQ(back->GetLegendPlacment(), TPlacement::plRightDown);
+    EXPECT_TRUE(back->GetUseFloorID());
+    EXPECT_EQ(back->GetRevisionID(), "r2");
+    EXPECT_EQ(back->GetFileName(), "north.pdf");
+    ASSERT_EQ(back->GetLevelList()->GetCount(), 1);
+    EXPECT_EQ(back->GetLevelList()->GetItems(0)->GetUserID(), "B1");
+}
+
+} // namespace
+} // namespace kv::test
