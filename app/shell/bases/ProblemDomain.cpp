@@ -1,5 +1,7 @@
 #include "app/shell/bases/ProblemDomain.h"
 
+#include "app/shell/bases/PreloadCleaning.h"
+
 #include "domain/core/ProcessVariables.h"
 #include "domain/core/Proxies.h"
 #include "domain/drawings/Fonts.h"
@@ -10,6 +12,8 @@
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/CalendarProfiles.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/Methods.h"
 #include "domain/timestandards/Grids.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/PeriodProfiles.h"
@@ -372,9 +376,7 @@ void TProblemDomain::preloadObjectSets(TGlobalListKind Kind)
 
 int TProblemDomain::RepairDrawingStates()
 {
-    TUserList *users = GetUserList();
-    const bool alone = users && users->OnlineCount() == 1;
-    if (!alone && CurrConnectionType != TConnectionType::ctSQLServer)
+    if (!aloneOnline() && CurrConnectionType != TConnectionType::ctSQLServer)
         return 0;
     TProxyBase *levels = m_facade->GetProxy(TLevel::StaticClassInfo());
     if (!levels)
@@ -411,6 +413,82 @@ void TProblemDomain::preloadLevelParents()
     parents.SelectFields = QStringList{QStringLiteral("Previous")};
     parents.Distinct = true;
     levels->SelectAllWhere(QString(), QStringLiteral("Previous >= 0\r\nOrder by Previous"), parents);
+}
+
+TBaseList *TProblemDomain::objectSetList(TObjectType Type)
+{
+    switch (Type) {
+    case TObjectType::otInventory: return m_facade->GetInventoryObjectSetList();
+    case TObjectType::otFloor: return m_facade->GetFloorObjectSetList();
+    case TObjectType::otWall: return m_facade->GetWallObjectSetList();
+    case TObjectType::otCeiling: return m_facade->GetCeilingObjectSetList();
+    case TObjectType::otSuppTime: return m_facade->GetSuppTimeObjectSetList();
+    case TObjectType::otWindow: return m_facade->GetWindowObjectSetList();
+    case TObjectType::otOutdoor: return m_facade->GetOutdoorObjectSetList();
+    default: return nullptr;
+    }
+}
+
+TObjectBaseSet *TProblemDomain::SetOfType(std::int32_t SetID, int ObjectType)
+{
+    TBaseList *list = ObjectType >= 1 && ObjectType <= 7 ? objectSetList(TObjectType(ObjectType)) : nullptr;
+    return list ? dynamic_cast<TObjectBaseSet *>(list->GetItemByID(SetID, true)) : nullptr;
+}
+
+TObjectBaseSet *TProblemDomain::SetOfRow(std::int32_t SetID)
+{
+    for (int type : {1, 2, 3, 4, 5, 6, 7})
+        if (TObjectBaseSet *set = SetOfType(SetID, type))
+            return set;
+    return nullptr;
+}
+
+bool TProblemDomain::aloneOnline()
+{
+    TUserList *users = GetUserList();
+    return users && users->OnlineCount() == 1;
+}
+
+TProxyBase &TProblemDomain::mapperOf(const TClassInfo &Class)
+{
+    TProxyBase *mapper = m_facade->GetProxy(Class);
+    if (!mapper)
+        throw EZVRException(QStringLiteral("There is no mapper for %1.").arg(Class.ClassName));
+    return *mapper;
+}
+
+void TProblemDomain::preloadObjectSetMethods()
+{
+    auto column = [](const TDataBaseTable &Table, const char *Name) {
+        return Table.FieldIndexByName(QString::fromLatin1(Name));
+    };
+    const TSetOfRow setOf = [this, column](const TDataBaseTable &Table, int Row) {
+        return SetOfType(Table.GetFieldAsInteger(Row, column(Table, "SetID")),
+                         Table.GetFieldAsInteger(Row, column(Table, "ObjectType")));
+    };
+    TDataBaseTable table;
+    TPreloadCleaner::Clean(mapperOf(TMethod::StaticClassInfo()), QStringLiteral("Methods"),
+                           QStringLiteral("SetID >= 0\r\nOrder by ObjectType, SetID, ID"), TCleanKind::ckMethods, setOf,
+                           aloneOnline(), table);
+    const auto switches = DomainSwitchesOn();
+    for (int row = 0; row < table.RowCount(); ++row)
+        if (TObjectBaseSet *set = setOf(table, row))
+            set->GetMethodList()->AddMethodFromDbTable(table, row);
+}
+
+void TProblemDomain::preloadObjectSetFreqProfiles()
+{
+    const TSetOfRow setOf = [this](const TDataBaseTable &Table, int Row) {
+        return SetOfRow(Table.GetFieldAsInteger(Row, Table.FieldIndexByName(QStringLiteral("SetID"))));
+    };
+    TDataBaseTable table;
+    TPreloadCleaner::Clean(mapperOf(TWallFreq::StaticClassInfo()), QStringLiteral("ObjectFreqProfiles"),
+                           QStringLiteral("SetID >= 0\r\nOrder by SetID, ID"), TCleanKind::ckFreqProfiles, setOf,
+                           aloneOnline(), table);
+    const auto switches = DomainSwitchesOn();
+    for (int row = 0; row < table.RowCount(); ++row)
+        if (TObjectBaseSet *set = setOf(table, row))
+            set->GetFreqProfileList()->AddFreqProfileFromDbTable(table, nullptr, row);
 }
 
 std::vector<TPreloadStep> TProblemDomain::PreloadSteps()
@@ -450,8 +528,9 @@ std::vector<TPreloadStep> TProblemDomain::PreloadSteps()
         S("Salaries - OK", "Error Loading Salary List", list(K::glSalary)),
         S("ResultFields - OK", "Error Loading Result Field List", list(K::glResultField)),
         S("SystemSheets - OK", "Error Loading System Sheet List", list(K::glMasterSystemSheet)),
-        S("ObjectSetMethods - OK", "Error Loading ObjectSet Methods"),
-        S("ObjectSetFrqProfiles - OK", "Error Loading ObjectSet Frequency Profiles"),
+        S("ObjectSetMethods - OK", "Error Loading ObjectSet Methods", [this] { preloadObjectSetMethods(); }),
+        S("ObjectSetFrqProfiles - OK", "Error Loading ObjectSet Frequency Profiles",
+          [this] { preloadObjectSetFreqProfiles(); }),
         S("FloorObjects - OK", "Error Loading ObjectSet Objects"),
         S("InventoryObjects - OK", "Error Loading ObjectSet Objects"),
         S("Other Objects - OK", "Error Loading ObjectSet Objects"),

@@ -4,6 +4,7 @@
 // and the collector. Every instance talks to the same facade and collector, so all share one state.
 
 #include "domain/core/PDInterface.h"
+#include "domain/vocabulary/DomainEnums.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-class QWidget;
+#include <QWidget>
 
 namespace kv {
 
@@ -43,6 +44,8 @@ class TMasterSystemSheetList;
 class TUserList;
 class THygienicRoomTypeList;
 class TCustomer;
+class TObjectBaseSet;
+class TProxyBase;
 
 KV_DECLARE_EXCEPTION(EInvalidCast, Exception)
 
@@ -130,6 +133,12 @@ public:
     // 1), in one transaction. Only when this user is the only one online: another user's open
     // level is never rewritten behind their back. Returns the number of levels marked.
     int RepairDrawingStates();
+    // The object set SetID in the list of ObjectType (1 inventory ... 7 outdoor), by the list's OID
+    // index; nullptr when it has none.
+    TObjectBaseSet *SetOfType(std::int32_t SetID, int ObjectType);
+    // The first of the seven lists (inventory, floor, wall, ceiling, supplementary time, window,
+    // outdoor) that has SetID.
+    TObjectBaseSet *SetOfRow(std::int32_t SetID);
 
     // Calls the previous facade handler, then this one; each only when assigned. Setting it again
     // keeps the chain free of loops.
@@ -156,6 +165,11 @@ private:
     void preloadList(TGlobalListKind Kind);
     void preloadObjectSets(TGlobalListKind Kind);
     void preloadLevelParents();
+    void preloadObjectSetMethods();
+    void preloadObjectSetFreqProfiles();
+    TBaseList *objectSetList(TObjectType Type);
+    bool aloneOnline();
+    TProxyBase &mapperOf(const TClassInfo &Class);
 
     TPDInterface *m_facade;
     ICollector *m_collector = nullptr;

@@ -153,8 +153,7 @@ TEST_F(DomainDoor, PreloadNumbersOnlyTheStepsThatSucceededAndStepsWithoutLoaderS
         if (!step.Load)
             waiting << step.Text;
     EXPECT_EQ(waiting,
-              (QStringList{"Instructions - OK", "SectionLayouts - OK", "SystemGrid - OK", "ObjectSetMethods - OK",
-                           "ObjectSetFrqProfiles - OK", "FloorObjects - OK", "InventoryObjects - OK",
+              (QStringList{"Instructions - OK", "SectionLayouts - OK", "SystemGrid - OK", "FloorObjects - OK", "InventoryObjects - OK",
                            "Other Objects - OK", "ObjectGroups - OK", "AdditionalRequirements - OK",
                            "RoomGroups - OK", "QualityProfiles - OK", "NIR Impurities - Loading OK",
                            "NIR Risc Points - Loading OK", "NIR Profiles - Loading OK", "ServiceProfiles - OK",
