@@ -5,6 +5,7 @@
 #include "domain/core/ProcessVariables.h"
 #include "domain/core/Proxies.h"
 #include "domain/drawings/Fonts.h"
+#include "domain/levels/Adresses.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/planning/SheetCosts.h"
@@ -16,6 +17,7 @@
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/Grids.h"
 #include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/ObjectWorkTypes.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/ProgramCodes.h"
 #include "domain/users/Users.h"
@@ -403,6 +405,13 @@ int TProblemDomain::RepairDrawingStates()
     return table.RowCount();
 }
 
+void TProblemDomain::preloadScratchTable(const TClassInfo &Class, const QString &Where, TScratchTable Table)
+{
+    TDataBaseTable &table = m_facade->GetDataBaseTable(Table);
+    table.Clear();
+    mapperOf(Class).SelectAllWhere(QString(), Where, table);
+}
+
 void TProblemDomain::preloadLevelParents()
 {
     TProxyBase *levels = m_facade->GetProxy(TLevel::StaticClassInfo());
@@ -543,7 +552,11 @@ std::vector<TPreloadStep> TProblemDomain::PreloadSteps()
         S("NIR Profiles - Loading OK", "Error Preload_NIRHygieneProfiles"),
         S("ServiceProfiles - OK", "Error PreloadBasisSetServiceProfiles"),
         S("BasisModels - OK", "Error PreloadBasisSetBasisModel"),
-        S("Addresses - OK", "Error Loading Other Tables"),
+        S("Addresses - OK", "Error Loading Other Tables",
+          [this] {
+              preloadScratchTable(TAdress::StaticClassInfo(), QStringLiteral("IDX >= 0\r\nOrder by OwnerIDX"),
+                                  TScratchTable::sctAddresses);
+          }),
         S("Contacts - OK", "Error Loading Other Tables"),
         S("LevelGraphics - OK", "Error Loading Other Tables"),
         S("LevelImages - OK", "Error Loading Other Tables"),
@@ -555,7 +568,11 @@ std::vector<TPreloadStep> TProblemDomain::PreloadSteps()
           }),
         S("Personnel - OK", "Error Loading Other Tables"),
         S("Teams - OK", "Error Loading Other Tables"),
-        S("CostInfo - OK", "Error Loading Other Tables"),
+        S("CostInfo - OK", "Error Loading Other Tables",
+          [this] {
+              preloadScratchTable(ObjectWorkTypes::TCostInfo::StaticClassInfo(), QStringLiteral("IDX >= 0\r\nOrder by IDX"),
+                                  TScratchTable::sctCostInfos);
+          }),
     };
 }
 

@@ -165,6 +165,7 @@ private:
     void preloadList(TGlobalListKind Kind);
     void preloadObjectSets(TGlobalListKind Kind);
     void preloadLevelParents();
+    void preloadScratchTable(const TClassInfo &Class, const QString &Where, TScratchTable Table);
     void preloadObjectSetMethods();
     void preloadObjectSetFreqProfiles();
     TBaseList *objectSetList(TObjectType Type);

@@ -3,7 +3,10 @@
 #include "app/shell/bases/PreloadCleaning.h"
 #include "app/shell/bases/ProblemDomain.h"
 
+#include "domain/levels/Adresses.h"
 #include "domain/levels/Levels.h"
+#include "domain/timestandards/ObjectWorkTypes.h"
+#include "platform/ui/Ports.h"
 #include "domain/timestandards/tests/TimeStandardFixture.h"
 #include "domain/users/Users.h"
 #include "persistence/collector/Collector.h"
@@ -152,6 +155,33 @@ TEST_F(DrawingStateRepair, OnlyTheOnlyUserOnlineMarksTheLevelsWithoutDrawing)
     EXPECT_EQ(pd.RepairDrawingStates(), 3);
     EXPECT_EQ(statements(),
               QStringList{QStringLiteral("Update \"Levels\"\r\nSet \"Levels\".DrawingDataExist = 1\r\nWhere \"Levels\".IDX in (1,7,12)")});
+}
+
+TEST_F(DrawingStateRepair, APreloadWithOneUserOnlineRepairsAndFillsTheScratchTables)
+{
+    mappers.AddProxy(TAdress::StaticClassInfo());
+    mappers.AddProxy(ObjectWorkTypes::TCostInfo::StaticClassInfo());
+    proxy(TAdress::StaticClassInfo()).SetFixtureTable(MakeTable({"IDX", "OwnerIDX"}, {{4, 1}, {5, 1}}));
+    online(1);
+    TRecordingStatusSink status;
+    SetStatusSink(&status);
+    TProblemDomain pd;
+    pd.PreloadTables();
+    SetStatusSink(nullptr);
+    // The steps whose lists or mappers are here succeed and are numbered without gaps; the others
+    // show their boxes.
+    QStringList texts;
+    for (int i = 0; i < status.Posts.size(); ++i) {
+        const QString prefix = QStringLiteral("Preloading tables ... [%1/46] ").arg(i + 1);
+        ASSERT_TRUE(status.Posts[i].Text.startsWith(prefix)) << status.Posts[i].Text.toStdString();
+        texts << status.Posts[i].Text.mid(prefix.size());
+    }
+    for (const char *text : {"ObjectSetMethods - OK", "ObjectSetFrqProfiles - OK", "Addresses - OK", "LevelPrevious - OK",
+                             "CostInfo - OK"})
+        EXPECT_TRUE(texts.contains(QLatin1String(text))) << text;
+    EXPECT_EQ(texts.back(), QStringLiteral("CostInfo - OK"));
+    EXPECT_EQ(TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctAddresses).RowCount(), 2);
+    EXPECT_EQ(statements().size(), 1);
 }
 
 } // namespace

@@ -147,7 +147,7 @@ TEST_F(DomainDoor, PreloadNumbersOnlyTheStepsThatSucceededAndStepsWithoutLoaderS
     TProblemDomain pd;
     const std::vector<TPreloadStep> steps = pd.PreloadSteps();
     ASSERT_EQ(int(steps.size()), TProblemDomain::PreloadStepCount);
-    // The steps whose domain classes come later.
+    // The steps whose tables have no mappers yet.
     QStringList waiting;
     for (const TPreloadStep &step : steps)
         if (!step.Load)
@@ -157,8 +157,8 @@ TEST_F(DomainDoor, PreloadNumbersOnlyTheStepsThatSucceededAndStepsWithoutLoaderS
                            "Other Objects - OK", "ObjectGroups - OK", "AdditionalRequirements - OK",
                            "RoomGroups - OK", "QualityProfiles - OK", "NIR Impurities - Loading OK",
                            "NIR Risc Points - Loading OK", "NIR Profiles - Loading OK", "ServiceProfiles - OK",
-                           "BasisModels - OK", "Addresses - OK", "Contacts - OK", "LevelGraphics - OK",
-                           "LevelImages - OK", "Personnel - OK", "Teams - OK", "CostInfo - OK"}));
+                           "BasisModels - OK", "Contacts - OK", "LevelGraphics - OK",
+                           "LevelImages - OK", "Personnel - OK", "Teams - OK"}));
 
     // Period profiles are not there: their step fails, the next one takes its number.
     every(TGlobalListKind::glPeriodProfile);
