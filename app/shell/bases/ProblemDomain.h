@@ -1,0 +1,188 @@
+#pragma once
+// The windows' one door to the domain: the facade's global lists with their proper classes, the
+// bulk preload of a customer database's master data, the facade's recalculation and search events,
+// and the collector. Every instance talks to the same facade and collector, so all share one state.
+
+#include "domain/core/PDInterface.h"
+#include "domain/vocabulary/DomainEnums.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+
+namespace kv {
+
+class ICollector;
+class TBasisSetList;
+class TCalendarProfileList;
+class TCeilingObjectSetList;
+class TSystemFontList;
+class TDefaultRoomTextsList;
+class TFloorObjectSetList;
+class TSystemGridList;
+class TInventoryObjectSetList;
+class TLevelList;
+class TOutdoorObjectSetList;
+class TSuppTimeObjectSetList;
+class TWallObjectSetList;
+class TWindowObjectSetList;
+class TPeriodProfileList;
+class TProgramKeyList;
+class TProgramCodeList;
+class TInvestmentList;
+class TMaterialList;
+class TSalaryList;
+class TVariableList;
+class TResultFieldList;
+class TMasterSystemSheetList;
+class TUserList;
+class THygienicRoomTypeList;
+class TCustomer;
+class TObjectBaseSet;
+class TProxyBase;
+
+KV_DECLARE_EXCEPTION(EInvalidCast, Exception)
+
+// One step of the preload: its progress text, the text of its error box and what it loads (empty
+// while the domain classes it loads come later: such a step sends nothing).
+struct TPreloadStep {
+    QString Text;
+    QString ErrorText;
+    std::function<void()> Load;
+};
+
+class TProblemDomain : public QObject {
+    Q_OBJECT
+public:
+    explicit TProblemDomain(QObject *Owner = nullptr);
+    // Takes its dispatcher out of the facade's recalculation chain.
+    ~TProblemDomain() override;
+
+    TPDInterface &Facade() const { return *m_facade; }
+
+    // The facade's lists, checked to be of their class (EInvalidCast otherwise); nullptr while the
+    // list's area has not registered it. The lists belong to the facade.
+    TBasisSetList *GetBasisSetList();
+    TCalendarProfileList *GetCalendarProfileList();
+    TCeilingObjectSetList *GetCeilingObjectSetList();
+    TSystemFontList *GetSystemFontList();
+    TDefaultRoomTextsList *GetDefaultRoomTextsList();
+    TFloorObjectSetList *GetFloorObjectSetList();
+    TSystemGridList *GetSystemGridList();
+    TInventoryObjectSetList *GetInventoryObjectSetList();
+    TLevelList *GetLevelList();
+    TOutdoorObjectSetList *GetOutdoorObjectSetList();
+    TSuppTimeObjectSetList *GetSuppTimeObjectSetList();
+    TWallObjectSetList *GetWallObjectSetList();
+    TWindowObjectSetList *GetWindowObjectSetList();
+    TPeriodProfileList *GetPeriodProfileList();
+    TProgramKeyList *GetProgramKeyList();
+    TProgramCodeList *GetProgramCodeList();
+    TInvestmentList *GetInvestmentList();
+    TMaterialList *GetMaterialList();
+    TSalaryList *GetSalaryList();
+    TVariableList *GetVariableList();
+    TResultFieldList *GetResultFieldList();
+    TMasterSystemSheetList *GetMasterSystemSheetList();
+    TUserList *GetUserList();
+    THygienicRoomTypeList *GetHygienicRoomTypeList();
+    // Lists whose classes come with later areas: checked by class name.
+    TBaseList *GetPersonnelList();
+    TBaseList *GetTeamList();
+    TBaseList *GetInstructionList();
+    TBaseList *GetReportDrawingList();
+    TBaseList *GetSectionLayoutList();
+
+    TCustomer *GetDefaultCustomer();
+    ISampleCalc *GetSampleCalculator() { return m_facade->GetSampleCalc(); }
+    TCommandList &GetCommandList() { return m_facade->GetCommandList(); }
+    // Fetched at the first call and kept.
+    ICollector *GetCollector();
+    void ResetLists() { m_facade->ResetLists(false); }
+    void ConfirmCommands();
+
+    // Adds a top-level object to the global list of its class (Add(Obj, true)); an object of any
+    // other class is added nowhere. True when a list took it.
+    bool AddToGlobalList(TBaseObject *Obj);
+
+    // A new list of the objects selected in the active control (the caller owns the vector).
+    std::vector<TObject *> GetSelectedObjects();
+    TObject *FirstSelectedObject();
+    const TClassInfo *GetObserverClass(QObject *Control, const TClassInfo *Class);
+
+    // Gives the buttons, check boxes and radio buttons Component owns (and theirs, each branch with
+    // a copy of Used) a "&" mnemonic on the first letter not yet taken, compared without case.
+    static void AssignAccelerators(QObject *Component, QString Used);
+    // One button: its text without its first mnemonic, then "&" before the first free letter.
+    static QString AcceleratedText(const QString &Text, QString &Used);
+
+    // The bulk preload: every step of PreloadSteps in order, the progress text
+    // "Preloading tables ... [n/46] " + text as status panel 4 after each step that succeeded.
+    void PreloadTables();
+    // The 46 steps, in their order.
+    std::vector<TPreloadStep> PreloadSteps();
+    static constexpr int PreloadStepCount = 46;
+
+    // Level rows that have no stored drawing (CAD empty) are marked as having none (DrawingDataExist
+    // 1), in one transaction. Only when this user is the only one online: another user's open
+    // level is never rewritten behind their back. Returns the number of levels marked.
+    int RepairDrawingStates();
+    // The object set SetID in the list of ObjectType (1 inventory ... 7 outdoor), by the list's OID
+    // index; nullptr when it has none.
+    TObjectBaseSet *SetOfType(std::int32_t SetID, int ObjectType);
+    // The first of the seven lists (inventory, floor, wall, ceiling, supplementary time, window,
+    // outdoor) that has SetID.
+    TObjectBaseSet *SetOfRow(std::int32_t SetID);
+
+    // Calls the previous facade handler, then this one; each only when assigned. Setting it again
+    // keeps the chain free of loops.
+    void SetOnNeedRecalc(TNeedRecalcEvent Event);
+    const TNeedRecalcEvent &GetOnNeedRecalc() const { return m_onNeedRecalc; }
+    void SetOnSearchMatchEvent(TSearchMatchEvent Event);
+    void SetOnSearchFilterAsTextSingleLineEvent(TSearchFilterAsTextEvent Event);
+    void SetOnSearchFilterAsTextMultiLineEvent(TSearchFilterAsTextEvent Event);
+    // Fired for every object a paste or import created.
+    std::function<void(TObject *Obj)> AfterImport;
+
+    // The objects of the latest paste or import (not owned).
+    std::vector<TBaseObject *> &ImportedObjects() { return m_importedObjects; }
+    QWidget *TargetControl() const { return m_targetControl; }
+    void SetTargetControl(QWidget *Control) { m_targetControl = Control; }
+
+private:
+    struct TRecalcDispatcher {
+        TProblemDomain *Owner;
+        void operator()(TObject *Sender, TObject *Obj) const;
+    };
+    static TProblemDomain *DispatcherOwner(const TNeedRecalcEvent &Event);
+    bool InRecalcChain() const;
+    void preloadList(TGlobalListKind Kind);
+    void preloadObjectSets(TGlobalListKind Kind);
+    void preloadLevelParents();
+    void preloadScratchTable(const TClassInfo &Class, const QString &Where, TScratchTable Table);
+    void preloadObjectSetMethods();
+    void preloadObjectSetFreqProfiles();
+    TBaseList *objectSetList(TObjectType Type);
+    bool aloneOnline();
+    TProxyBase &mapperOf(const TClassInfo &Class);
+
+    TPDInterface *m_facade;
+    ICollector *m_collector = nullptr;
+    QPointer<QWidget> m_targetControl;
+    std::vector<TBaseObject *> m_importedObjects;
+    int m_progressCounter = 0;
+    TNeedRecalcEvent m_onNeedRecalc;
+    TNeedRecalcEvent m_previousRecalc;
+    bool m_installed = false;
+    TSearchMatchEvent m_onSearchMatch;
+    TSearchFilterAsTextEvent m_onSearchSingleLine;
+    TSearchFilterAsTextEvent m_onSearchMultiLine;
+};
+
+} // namespace kv

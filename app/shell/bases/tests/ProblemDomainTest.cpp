@@ -1,0 +1,182 @@
+// The domain door: checked lists, the global list of a new object, the recalculation chain,
+// accelerators and the preload's steps and progress.
+#include "app/shell/bases/ProblemDomain.h"
+
+#include "domain/core/ProcessVariables.h"
+#include "domain/timestandards/CalendarProfiles.h"
+#include "domain/tests/support/ProcessState.h"
+#include "platform/ui/Ports.h"
+#include "utilities/tests/QtApplicationEnvironment.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kv::test {
+namespace {
+
+// A list that loads nothing and counts its loads.
+class TCountingList : public TBaseList {
+    KV_CLASS(TCountingList)
+public:
+    using TBaseList::TBaseList;
+    int GetCount() override
+    {
+        ++Loads;
+        SwitchesSeen = dbDoNotInitList && dbDoNotUpdate;
+        return 0;
+    }
+    int Loads = 0;
+    bool SwitchesSeen = false;
+
+protected:
+    ~TCountingList() override = default;
+};
+
+} // namespace
+KV_IMPLEMENT_CLASS(TCountingList, TBaseList, KV_FACTORY(TCountingList))
+namespace {
+
+class DomainDoor : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetProcessState();
+        SetPromptPort(&prompt);
+        SetStatusSink(&status);
+    }
+    void TearDown() override
+    {
+        SetPromptPort(nullptr);
+        SetStatusSink(nullptr);
+        ResetProcessState();
+    }
+    void every(TGlobalListKind Except)
+    {
+        for (int k = 0; k < GlobalListKindCount; ++k)
+            if (TGlobalListKind(k) != Except)
+                TPDList::GetInstance()->SetListFactory(TGlobalListKind(k), [] {
+                    auto *list = new TCountingList();
+                    list->SetPersistent(false); // no mappers here
+                    return static_cast<TBaseList *>(list);
+                });
+    }
+
+    TScriptedPrompt prompt;
+    TRecordingStatusSink status;
+};
+
+TEST_F(DomainDoor, AListOfAnotherClassIsAClassCheckError)
+{
+    TProblemDomain pd;
+    EXPECT_EQ(pd.GetCalendarProfileList(), nullptr); // not registered
+    every(TGlobalListKind::glUser);
+    EXPECT_THROW(pd.GetCalendarProfileList(), EInvalidCast);
+    EXPECT_THROW(pd.GetPersonnelList(), EInvalidCast);
+    TPDList::GetInstance()->SetListFactory(TGlobalListKind::glCalendarProfile,
+                                           [] { return static_cast<TBaseList *>(new TCalendarProfileList()); });
+    TPDList::GetInstance()->ResetLists(true);
+    EXPECT_NE(pd.GetCalendarProfileList(), nullptr);
+}
+
+TEST_F(DomainDoor, RecalculationChainsWithoutLoopsAndLeavesWithItsComponent)
+{
+    TPDInterface &facade = *TPDList::GetInstance();
+    QStringList calls;
+    facade.OnNeedRecalc = [&](TObject *, TObject *) { calls << QStringLiteral("facade"); };
+    auto a = std::make_unique<TProblemDomain>();
+    a->SetOnNeedRecalc([&](TObject *, TObject *) { calls << QStringLiteral("a1"); });
+    a->SetOnNeedRecalc([&](TObject *, TObject *) { calls << QStringLiteral("a2"); });
+    {
+        TProblemDomain b;
+        b.SetOnNeedRecalc([&](TObject *, TObject *) { calls << QStringLiteral("b"); });
+        a->SetOnNeedRecalc([&](TObject *, TObject *) { calls << QStringLiteral("a3"); });
+        facade.DoRecalc(nullptr);
+        EXPECT_EQ(calls, (QStringList{QStringLiteral("facade"), QStringLiteral("a3"), QStringLiteral("b")}));
+    }
+    calls.clear();
+    facade.DoRecalc(nullptr);
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("facade"), QStringLiteral("a3")}));
+    a.reset();
+    calls.clear();
+    facade.DoRecalc(nullptr);
+    EXPECT_EQ(calls, QStringList{QStringLiteral("facade")});
+}
+
+TEST_F(DomainDoor, AcceleratorsTakeTheFirstFreeLetterWhateverItsCase)
+{
+    QWidget form;
+    QStringList captions{QStringLiteral("Add"), QStringLiteral("Delete"), QStringLiteral("Close"),
+                         QStringLiteral("Cancel"), QStringLiteral("123"), QStringLiteral("&Save"),
+                         QStringLiteral("R&&D")};
+    std::vector<QAbstractButton *> buttons;
+    for (const QString &caption : captions)
+        buttons.push_back(new QPushButton(caption, &form));
+    auto *panel = new QWidget(&form);
+    auto *check = new QCheckBox(QStringLiteral("Archive"), panel);
+    TProblemDomain::AssignAccelerators(&form, QString());
+    const QStringList expected{QStringLiteral("&Add"), QStringLiteral("&Delete"), QStringLiteral("&Close"),
+                               QStringLiteral("Ca&ncel"), QStringLiteral("123"), QStringLiteral("&Save"),
+                               QStringLiteral("&R&&D")};
+    for (size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_EQ(buttons[i]->text(), expected[int(i)]);
+    // The panel's children start from what the form had taken when the panel came.
+    EXPECT_EQ(check->text(), QStringLiteral("Arc&hive"));
+}
+
+TEST_F(DomainDoor, ANewObjectGoesToTheListOfItsClass)
+{
+    every(TGlobalListKind::glUser);
+    TProblemDomain pd;
+    TOwned<TBaseObject> profile = MakeObjectOf(&TCalendarProfile::StaticClassInfo());
+    profile->SetPersistent(false);
+    ASSERT_TRUE(pd.AddToGlobalList(profile.get()));
+    TBaseList *list = TPDList::GetInstance()->GetCalendarProfileList();
+    ASSERT_EQ(list->RawItems().size(), 1u);
+    EXPECT_EQ(list->RawItems().front(), profile.get());
+    list->Remove(profile.get());
+    EXPECT_FALSE(pd.AddToGlobalList(nullptr));
+}
+
+TEST_F(DomainDoor, PreloadNumbersOnlyTheStepsThatSucceededAndStepsWithoutLoaderSendNothing)
+{
+    TProblemDomain pd;
+    const std::vector<TPreloadStep> steps = pd.PreloadSteps();
+    ASSERT_EQ(int(steps.size()), TProblemDomain::PreloadStepCount);
+    // The steps whose tables have no mappers yet.
+    QStringList waiting;
+    for (const TPreloadStep &step : steps)
+        if (!step.Load)
+            waiting << step.Text;
+    EXPECT_EQ(waiting,
+              (QStringList{"Instructions - OK", "SectionLayouts - OK", "SystemGrid - OK", "FloorObjects - OK", "InventoryObjects - OK",
+                           "Other Objects - OK", "ObjectGroups - OK", "AdditionalRequirements - OK",
+                           "RoomGroups - OK", "QualityProfiles - OK", "NIR Impurities - Loading OK",
+                           "NIR Risc Points - Loading OK", "NIR Profiles - Loading OK", "ServiceProfiles - OK",
+                           "BasisModels - OK", "Contacts - OK", "LevelGraphics - OK",
+                           "LevelImages - OK", "Personnel - OK", "Teams - OK"}));
+
+    // Period profiles are not there: their step fails, the next one takes its number.
+    every(TGlobalListKind::glPeriodProfile);
+    pd.PreloadTables();
+    ASSERT_GE(status.Posts.size(), 3);
+    EXPECT_EQ(status.Posts[0].Text, QStringLiteral("Preloading tables ... [1/46] CalendarProfiles - OK"));
+    EXPECT_EQ(status.Posts[0].Target, 4);
+    EXPECT_EQ(status.Posts[1].Text, QStringLiteral("Preloading tables ... [2/46] ProgramKeys - OK"));
+    ASSERT_FALSE(prompt.Shown.isEmpty());
+    EXPECT_TRUE(prompt.Shown[0].Text.startsWith(QStringLiteral("Error Loading Period Profiles")));
+    EXPECT_EQ(prompt.Shown[0].Type, TMsgDlgType::mtError);
+    auto *hygienic = static_cast<TCountingList *>(TPDList::GetInstance()->GetHygienicRoomTypeList());
+    EXPECT_EQ(hygienic->Loads, 1);
+    EXPECT_TRUE(hygienic->SwitchesSeen);
+    EXPECT_FALSE(dbDoNotInitList);
+    EXPECT_FALSE(dbDoNotUpdate);
+    EXPECT_EQ(status.Posts.back().Text, QStringLiteral("Preloading tables ... [20/46] SystemSheets - OK"));
+}
+
+} // namespace
+} // namespace kv::test
