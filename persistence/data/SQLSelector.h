@@ -5,6 +5,9 @@
 
 #include "persistence/data/PgConnection.h"
 
+#include "persistence/data/DTSTasks.h"
+#include "persistence/data/ParadoxImport.h"
+
 #include <QDateTime>
 #include <QStringList>
 
@@ -49,6 +52,22 @@ public:
     static void Rename(TSQLServerInterface &server, const QString &oldName, const QString &newName);
     // Drops a database; the program's own connections to it are closed first.
     static void DeleteDatabase(TSQLServerInterface &server, const QString &database);
+
+    // ---- copy, export and import jobs (the calls return when the job has started) ----
+    // Creates the destination database, then copies the source into it through "Exchange.dat".
+    static void Copy(TSQLServerInterface &server, const QString &sourceCompound, const QString &destCompound,
+                     TJobFinish onFinish);
+    // Exports a database into an exchange file.
+    static void Export(TSQLServerInterface &server, const QString &sourceCompound, const QString &fileName,
+                       TJobFinish onFinish);
+    // Creates the destination database and imports the exchange file into it; without a finish event
+    // the call returns when the job has ended.
+    static void Import(TSQLServerInterface &server, const QString &fileName, const QString &destCompound,
+                       TJobFinish onFinish);
+    // Makes a new database from a database folder of the file store; any error drops the half-made
+    // database and ends there. Answers the tables that ended early.
+    static QStringList ImportParadox(TSQLServerInterface &server, const QString &folder, const QString &destCompound,
+                                     const TNotifyParadoxImport &onNotify);
 };
 
 } // namespace kv
