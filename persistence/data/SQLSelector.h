@@ -68,6 +68,10 @@ public:
     // database and ends there. Answers the tables that ended early.
     static QStringList ImportParadox(TSQLServerInterface &server, const QString &folder, const QString &destCompound,
                                      const TNotifyParadoxImport &onNotify);
+    // Writes the template folder's system reports into the user database's item table, then starts
+    // the export of the user database's report tables into the template's report file.
+    static void ImportParadoxReports(TSQLServerInterface &server, const QString &userTemplateFolder,
+                                     TJobFinish onExported = {});
 };
 
 } // namespace kv

@@ -3,6 +3,10 @@
 
 #include "domain/helpers/ProgramSwitches.h"
 #include "persistence/data/SQLServerManager.h"
+#include "persistence/data/ReportDataInterface.h"
+#include "persistence/data/ReportUpdate.h"
+
+#include <QDir>
 
 #include <QCoreApplication>
 
@@ -86,6 +90,15 @@ QStringList TSQLSelector::ImportParadox(TSQLServerInterface &server, const QStri
         }
         return {};
     }
+}
+
+void TSQLSelector::ImportParadoxReports(TSQLServerInterface &server, const QString &userTemplateFolder, TJobFinish onExported)
+{
+    const std::unique_ptr<IReportData> data = TReportDataFactory::CreateReportData(TConnectionType::ctSQLServer, server, userTemplateFolder);
+    TReportUpdate::UpdateReports(data->GetItemTable(), 1, {}, userTemplateFolder);
+    start(TCustomDTS::CreateDTS(TDTSFunctions::dtsReportExport), server,
+          QStringLiteral("Data Source=") + server.GetUserPath() + QStringLiteral(";Initial Catalog=") + server.GetUserDatabase()->Folder(),
+          QStringLiteral("Data Source=") + QDir(userTemplateFolder).filePath(ReportFileName()), std::move(onExported));
 }
 
 } // namespace kv
