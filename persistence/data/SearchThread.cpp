@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <filesystem>
 #include <system_error>
@@ -45,15 +46,16 @@ TSearchThread *TSearchThread::StartThread(bool restart, const QString &folder, c
 
 void TSearchThread::TerminateThread()
 {
-    TSearchThread *thread = s_running;
+    QPointer<TSearchThread> thread = s_running;
     if (!thread)
         return;
     thread->requestInterruption();
-    // The worker's hand-overs are served while waiting, so none of them is left behind.
-    while (!thread->isFinished())
+    // The worker's hand-overs are served while waiting, so none of them is left behind; the thread
+    // may free itself meanwhile.
+    while (thread && !thread->isFinished())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    delete thread;
+    delete thread.data();
 }
 
 void TSearchThread::Search(const QString &folder, const QString &fileName, const std::function<void(const QString &)> &found,
