@@ -1,7 +1,9 @@
 #include "persistence/data/windows/FrmSQLManager.h"
 
 #include "persistence/collector/ICollector.h"
+#include "persistence/data/DataSelection.h"
 #include "persistence/data/SQLSelector.h"
+#include "persistence/data/SQLServerSelection.h"
 #include "persistence/data/SQLServerManager.h"
 #include "persistence/data/windows/AboutBox.h"
 #include "persistence/data/windows/FrmSQLProgress.h"
@@ -780,6 +782,40 @@ void TFormSQLManager::Find(QObject *, const QString &userIndex, TLocateOptions o
         lvCustomers->scrollToItem(customer);
         lvCustomers->setFocus();
     }
+}
+
+QString ShowDataConnection(const TSQLManagerServices &services, TSQLSelectMode mode, const QString &server, const QString &current)
+{
+    TFormSQLManager window(services, QApplication::activeWindow());
+    window.SetSQLSelectMode(mode);
+    if (mode == TSQLSelectMode::sqlsmDatabase) {
+        window.SetSelectedServer(server);
+        window.SetSelectedDatabase(current);
+    }
+    if (window.exec() != QDialog::Accepted)
+        return current;
+    return mode == TSQLSelectMode::sqlsmServer ? window.SelectedServer() : window.SelectedDatabase();
+}
+
+void RegisterSQLSelection(ICollector &collector, std::function<TSQLServerInterface *()> server)
+{
+    TDataSelectionFactory::RegisterSelection(TConnectionType::ctSQLServer, [&collector, server] {
+        const TInputQuery input = [](const QString &caption, const QString &prompt, QString &value) {
+            bool ok = false;
+            const QString answer = QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
+            if (ok)
+                value = answer;
+            return ok;
+        };
+        const TServerExplorer explorer = [&collector, server](bool selectServer, const QString &userServer, const QString &current) {
+            TSQLServerInterface *interface = server ? server() : nullptr;
+            if (!interface)
+                return current;
+            return ShowDataConnection(ServicesOf(*interface, collector),
+                                      selectServer ? TSQLSelectMode::sqlsmServer : TSQLSelectMode::sqlsmDatabase, userServer, current);
+        };
+        return std::make_unique<TSQLSelection>(collector, input, explorer);
+    });
 }
 
 } // namespace kv

@@ -180,4 +180,12 @@ private:
     QTreeWidgetItem *m_root = nullptr;
 };
 
+// Shows the window modally in the mode, on server with current as the selected database (server
+// mode: current is the server); answers the choice it ends with, or current when it was cancelled.
+QString ShowDataConnection(const TSQLManagerServices &services, TSQLSelectMode mode, const QString &server, const QString &current);
+
+// Makes the data selection of the server flavour answer with the data connection window where
+// browsing servers is allowed (server: the log-on's server interface, nullptr without one).
+void RegisterSQLSelection(ICollector &collector, std::function<TSQLServerInterface *()> server);
+
 } // namespace kv
