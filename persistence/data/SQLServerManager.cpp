@@ -7,6 +7,7 @@
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
 
 #include <QDateTime>
@@ -289,12 +290,13 @@ void TSQLServerInterface::CheckFields(TProxyObject *mapper, TDBConnection *conne
         return;
     TProxyList *list = MapperList ? MapperList : mapper->GetMapperList();
     if (!list) {
-        RemoveStoredProcedures(mapper);
+        dropFunctions(mapper, c);
         return;
     }
     for (TProxyObject *other : list->ExtractList())
-        if (other->GetTableName() == mapper->GetTableName() && connectionOf(other).Folder() == c.Folder())
-            RemoveStoredProcedures(other);
+        if (other->GetTableName() == mapper->GetTableName()
+            && other->HasOption(TProxyOption::poUserData) == mapper->HasOption(TProxyOption::poUserData))
+            dropFunctions(other, c);
 }
 
 void TSQLServerInterface::CheckIndex(TProxyObject *mapper, TDBConnection *connection)
@@ -312,16 +314,48 @@ void TSQLServerInterface::CheckIndex(TProxyObject *mapper, TDBConnection *connec
             c.Exec(TPgDialect::CreateIndexSQL(def, index));
 }
 
-void TSQLServerInterface::RemoveStoredProcedures(TProxyObject *mapper)
+void TSQLServerInterface::RemoveStoredProcedures(TProxyObject *mapper) { dropFunctions(mapper, connectionOf(mapper)); }
+
+void TSQLServerInterface::dropFunctions(TProxyObject *mapper, TPgConnection &c)
 {
-    TPgConnection &c = connectionOf(mapper);
     const TFunctionSource source = FunctionSourceOf(mapper);
     for (const QString &suffix : TPgDialect::FunctionSuffixes())
         if (TStatements::FunctionExists(c, TPgDialect::FunctionKey(source, suffix)))
             c.Exec(QStringLiteral("DROP FUNCTION ") + TPgDialect::FunctionName(source, suffix));
     c.Unprepare();
+    // The mapper's own calls are stale only when they run on that database.
+    TPgConnection &own = connectionOf(mapper);
+    if (own.Folder() != c.Folder())
+        return;
+    own.Unprepare();
     if (auto it = m_statements.find(mapper); it != m_statements.end())
         it->second->Forget();
+}
+
+void TSQLServerInterface::verifyOn(TPgConnection &connection, TDatabaseType databaseType, const TVerifyProgress &progress)
+{
+    if (!MapperList)
+        return;
+    // The verified flags belong to the databases the mappers work on, not to this one.
+    std::vector<std::pair<TProxyObject *, bool>> flags;
+    for (TProxyObject *mapper : MapperList->ExtractList())
+        flags.emplace_back(mapper, mapper->GetVerified());
+    const auto restore = OnScopeExit([&] {
+        for (auto &[mapper, verified] : flags)
+            mapper->SetVerified(verified);
+    });
+    VerifyDatabase(MapperList, databaseType, progress, &connection);
+}
+
+void TSQLServerInterface::VerifyDatabases(const QString &server, const QString &database, const TVerifyProgress &progress)
+{
+    const TPgLogin login = TSQLSelector::LoginFor(server, m_login);
+    TPgConnection data(QStringLiteral("Verify customer"));
+    data.Open(login, database);
+    verifyOn(data, TDatabaseType::dtData, progress);
+    TPgConnection user(QStringLiteral("Verify user"));
+    user.Open(login, UserDatabaseName);
+    verifyOn(user, TDatabaseType::dtUser, progress);
 }
 
 // ---- data sets ----

@@ -88,6 +88,9 @@ public:
     void CloseDatabase(const QString &name);
     // Drops the server functions of the mapper; they are written again at their next use.
     void RemoveStoredProcedures(TProxyObject *mapper);
+    // Verifies the customer database (full name) and then the user database of server (host or
+    // host:port, with this log-in) on connections of their own; the mappers' own state is kept.
+    void VerifyDatabases(const QString &server, const QString &database, const TVerifyProgress &progress);
     // The log-in of the current server (no password is kept anywhere else).
     const TPgLogin &Login() const { return m_login; }
     // The connection to the server's maintenance database (catalogue, create, rename, drop).
@@ -105,6 +108,9 @@ private:
     // Forgets the functions and fields of the mappers on that connection (it opens another database).
     void resetMappers(const TPgConnection &connection);
     void openDatabase(TPgConnection &connection, const QString &name);
+    // Drops the mapper's functions in the database of connection; its calls are prepared again.
+    void dropFunctions(TProxyObject *mapper, TPgConnection &connection);
+    void verifyOn(TPgConnection &connection, TDatabaseType databaseType, const TVerifyProgress &progress);
     void closeServer();
 
     TPgConnection m_serverDb{QStringLiteral("Server")};

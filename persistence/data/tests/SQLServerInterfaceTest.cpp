@@ -428,6 +428,56 @@ TEST_F(SQLServerInterfaceTest, TypedDatabaseNamesAreCreatedListedRenamedAndDropp
     EXPECT_FALSE(db->DatabaseExists(QStringLiteral("ZVR_") + tooLong.left(59)));
 }
 
+TEST_F(SQLServerInterfaceTest, VerifyingACompoundMakesTheMissingTablesOfItsDatabaseAndTheUserDatabase)
+{
+    add<TSampleMapper>(true, true); // "rooms" in the user database
+    TFlagMapper &flags = add<TFlagMapper>(50);
+    logOn();
+    db->SetDataPath(QString());
+    const QString other = UniqueTestDatabase(QStringLiteral("V"));
+    created << QStringLiteral("ZVR_") + other;
+    TSQLSelector::NewDatabase(*db, other);
+    db->VerifyTable(&flags, nullptr);
+    // A later program version declares one more table; the user database lost one of its tables.
+    TLinkRowMapper &links = add<TLinkRowMapper>();
+    auto &user = *static_cast<TPgConnection *>(db->GetUserDatabase());
+    user.Exec(QStringLiteral("DROP TABLE rooms"));
+
+    int steps = 0;
+    TSQLSelector::VerifyDatabase(*db, TestPostgresServer() + QLatin1Char('/') + other,
+                                 [&](TDataInterface *) { ++steps; });
+    EXPECT_EQ(steps, 2 * 3); // every mapper, once per database
+    TPgConnection check(QStringLiteral("check"));
+    check.Open(TSQLSelector::LoginFor(TestPostgresServer(), TestPostgresLogin()), QStringLiteral("ZVR_") + other);
+    EXPECT_EQ(tablesOf(check), (QStringList{QStringLiteral("flags"), QStringLiteral("linkrows")}));
+    EXPECT_EQ(tablesOf(user), QStringList{QStringLiteral("rooms")});
+    // The open customer database was not touched, and the mappers' state is theirs as before.
+    EXPECT_EQ(tablesOf(*static_cast<TPgConnection *>(db->GetDatabase())), QStringList{QStringLiteral("flags")});
+    EXPECT_TRUE(flags.GetVerified());
+    EXPECT_FALSE(links.GetVerified());
+}
+
+TEST_F(SQLServerInterfaceTest, CustomersAreTheTopLevelsOfTheCompoundsDatabase)
+{
+    logOn();
+    const QString other = UniqueTestDatabase(QStringLiteral("C")) + QStringLiteral(" o'k");
+    created << QStringLiteral("ZVR_") + other;
+    TSQLSelector::NewDatabase(*db, other);
+    TPgConnection c(QStringLiteral("fill"));
+    c.Open(TSQLSelector::LoginFor(TestPostgresServer(), TestPostgresLogin()), QStringLiteral("ZVR_") + other);
+    c.Exec(QStringLiteral("CREATE TABLE levels (idx integer, userindex varchar(20), name varchar(50), previous integer)"));
+    c.Exec(QStringLiteral("INSERT INTO levels VALUES (1, 'C1', 'Cleaning Ltd', 0), (2, 'B1', 'Main building', 1), "
+                          "(3, 'C2', 'Office; Park', 0)"));
+    const QStringList expected{QStringLiteral("C1;Cleaning Ltd"), QStringLiteral("C2;Office; Park")};
+    QStringList customers = TSQLSelector::GetCustomers(*db, TestPostgresServer() + QLatin1Char('/') + other);
+    customers.sort();
+    EXPECT_EQ(customers, expected);
+    customers = TSQLSelector::GetCustomers(*db, other); // no server part: the interface's server
+    customers.sort();
+    EXPECT_EQ(customers, expected);
+    EXPECT_THROW(TSQLSelector::GetCustomers(*db, UniqueTestDatabase(QStringLiteral("missing"))), EDBError);
+}
+
 TEST_F(SQLServerInterfaceTest, APasswordWithSeparatorsLogsIn)
 {
     // The test role's password holds ";" and "=": it reaches the server as one keyword value.
