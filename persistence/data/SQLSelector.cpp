@@ -205,7 +205,7 @@ QStringList TSQLSelector::GetDatabases(TSQLServerInterface &server, bool withCre
 
 void TSQLSelector::NewDatabase(TSQLServerInterface &server, const QString &database)
 {
-    server.CreateDatabase(CheckedDatabaseName(database), TDatabaseType::dtData, nullptr);
+    server.NewDatabase(CheckedDatabaseName(database), TDatabaseType::dtData);
 }
 
 void TSQLSelector::Rename(TSQLServerInterface &server, const QString &oldName, const QString &newName)

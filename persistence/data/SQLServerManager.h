@@ -66,8 +66,11 @@ public:
     bool InsertObject(TProxyObject *mapper) override;
     // Writes through the update function; a row that has gone is written anew and its key taken.
     bool UpdateObject(TProxyObject *mapper) override;
-    // Creates the database ("ZVR_" added when missing) with every table of its type.
+    // Creates the database ("ZVR_" added when missing) with every table of its type and fills its
+    // information record.
     void CreateDatabase(const QString &name, TDatabaseType databaseType, TDBInfo *dbInfo) override;
+    // Creates the database with every table of its type, without information record; the full name.
+    QString NewDatabase(const QString &name, TDatabaseType databaseType);
     void DeleteList(TProxyObject *mapper) override;
     void Select(TProxyObject *mapper, const QStringList &fieldNames, QStringList &values) override;
     void SelectAllWhere(TProxyObject *mapper, const QString &join, const QString &where, TDataBaseTable *table,
@@ -75,7 +78,8 @@ public:
     void DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params = {}) override;
     int GetUserCount() override { return 0; }
 
-    QString GetDBVersionNo() const override { return CurrentVersioning(); }
+    // The program's own version text.
+    QString GetDBVersionNo() const override;
     bool CheckVersion(const QString &recordedVersion, TDatabaseType databaseType) override;
 
     // Whether the database (full name) exists; when missing and allowed, creates it (a new user
@@ -97,7 +101,8 @@ public:
     TPgConnection &ServerConnection() { return m_serverDb; }
 
 protected:
-    // The version stamp lives in the database information record of the settings flavour.
+    // The version stamp lives in the database information record of the settings (system settings
+    // for the user database, data settings for the customer database).
     QString RecordedVersion(TDatabaseType databaseType) override;
     void RecordVersion(TDatabaseType databaseType, const QString &version) override;
 
@@ -112,6 +117,8 @@ private:
     void dropFunctions(TProxyObject *mapper, TPgConnection &connection);
     void verifyOn(TPgConnection &connection, TDatabaseType databaseType, const TVerifyProgress &progress);
     void closeServer();
+    // Fills and saves the information record of a database just made.
+    void recordCreation(const QString &name, TDatabaseType databaseType, const TDBInfo *dbInfo);
 
     TPgConnection m_serverDb{QStringLiteral("Server")};
     TPgConnection m_user{QStringLiteral("User")};

@@ -9,6 +9,12 @@
 #include "platform/tests/support/EnvironmentGuard.h"
 
 #include "domain/core/DataBaseTable.h"
+#include "persistence/settings/DataSettings.h"
+#include "persistence/settings/ProxySettings.h"
+#include "persistence/settings/SettingsRow.h"
+#include "persistence/settings/SystemSettings.h"
+#include "persistence/settings/Version.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -476,6 +482,48 @@ TEST_F(SQLServerInterfaceTest, CustomersAreTheTopLevelsOfTheCompoundsDatabase)
     customers.sort();
     EXPECT_EQ(customers, expected);
     EXPECT_THROW(TSQLSelector::GetCustomers(*db, UniqueTestDatabase(QStringLiteral("missing"))), EDBError);
+}
+
+TEST_F(SQLServerInterfaceTest, NewDatabasesGetTheirInformationRecordAndTheProgramsVersionStamp)
+{
+    TSettingsRow::Clear();
+    TSettingsFactory::SetConnectionTypeProvider([] { return TConnectionType::ctSQLServer; });
+    const auto reset = OnScopeExit([] {
+        TSettingsFactory::Clear();
+        TSettingsFactory::SetConnectionTypeProvider({});
+        TSettingsRow::Clear();
+    });
+    db->ActiveUserID = [] { return 7; };
+    logOn(); // makes the user database and the default customer database
+    auto *system = dynamic_cast<TSystemSettings *>(TSettingsFactory::GetSystem());
+    auto *data = dynamic_cast<TDataSettings *>(TSettingsFactory::GetData());
+    ASSERT_TRUE(system && data);
+    TDBInfoSettings &user = *system->GetUserDataInfo();
+    EXPECT_EQ(user.Name, userName);
+    EXPECT_EQ(user.Author, QStringLiteral("7"));
+    EXPECT_EQ(user.ModifyUser, QStringLiteral("7"));
+    EXPECT_FALSE(user.CreateDate.isEmpty());
+    EXPECT_EQ(user.DatabaseVersion, TFileVersionInfo::ProgramVersionText());
+    EXPECT_NE(user.DatabaseID, 0);
+    TDBInfoSettings &customer = *data->GetDataInfo();
+    EXPECT_EQ(customer.Name, QStringLiteral("ZVR_") + dataName);
+    EXPECT_EQ(customer.DatabaseVersion, TFileVersionInfo::ProgramVersionText());
+    // A database made from the selector is not the one the records describe.
+    const QString other = UniqueTestDatabase(QStringLiteral("R"));
+    created << QStringLiteral("ZVR_") + other;
+    TSQLSelector::NewDatabase(*db, other);
+    EXPECT_EQ(customer.Name, QStringLiteral("ZVR_") + dataName);
+
+    // No stamp: verified, then stamped; a later program's database is refused; an older one accepted.
+    customer.DatabaseVersion.clear();
+    EXPECT_FALSE(db->VersionVerify(list.get(), TDatabaseType::dtData));
+    customer.DatabaseVersion = QStringLiteral("1.0.0.0");
+    EXPECT_TRUE(db->VersionVerify(list.get(), TDatabaseType::dtData));
+    customer.DatabaseVersion = QStringLiteral("999.0.0.0");
+    EXPECT_THROW(db->VersionVerify(list.get(), TDatabaseType::dtData), EVersionToHigh);
+    user.DatabaseVersion.clear();
+    db->VerifyDatabase(list.get(), TDatabaseType::dtUser, {}, nullptr);
+    EXPECT_EQ(user.DatabaseVersion, TFileVersionInfo::ProgramVersionText());
 }
 
 TEST_F(SQLServerInterfaceTest, APasswordWithSeparatorsLogsIn)
