@@ -4,17 +4,13 @@
 // and the program each bring their own).
 
 #include "persistence/data/DataSelection.h"
+#include "persistence/data/SQLSelector.h"
 
 #include <QString>
-
-#include <functional>
 
 namespace kv {
 
 class ICollector;
-
-// Asks for one text: value holds the default on entry and the answer on OK; false for Cancel.
-using TInputQuery = std::function<bool(const QString &caption, const QString &prompt, QString &value)>;
 
 // Shows the data connection window modally: for a server (selectServer) or a customer database of
 // server, starting from current; answers the server or database it ends with.

@@ -1,6 +1,8 @@
 #include "persistence/data/windows/FrmSQLManager.h"
 
-#include "persistence/collector/ICollector.h"
+#include "persistence/collector/Collector.h"
+#include "persistence/data/windows/FrmConnectionProperties.h"
+#include "persistence/data/windows/FrmParadoxManager.h"
 #include "persistence/data/DataSelection.h"
 #include "persistence/data/SQLSelector.h"
 #include "persistence/data/SQLServerSelection.h"
@@ -46,9 +48,17 @@ void warningBox(const QString &text) { MessageDlgCaption(QStringLiteral("Error")
 TSQLManagerServices ServicesOf(TSQLServerInterface &server, ICollector &collector)
 {
     TSQLManagerServices s;
-    s.GetServers = [&server] { return QStringList{server.GetUserPath()}; };
+    s.GetServers = [] { return TSQLSelector::GetServers(TCollector::TextQuery()); };
     s.GetDatabases = [&server](const QString &, bool withCreated) { return TSQLSelector::GetDatabases(server, withCreated); };
-    s.GetCustomers = [](const QString &) { return QStringList(); };
+    s.GetCustomers = [&server](const QString &compound) { return TSQLSelector::GetCustomers(server, compound); };
+    s.VerifyDatabase = [&server](const QString &compound, const std::function<void()> &onProgress) {
+        TSQLSelector::VerifyDatabase(server, compound, [onProgress](TDataInterface *) { onProgress(); });
+    };
+    s.ConnectionProperties = [](const QString &name) {
+        TSQLSelector::ConnectionPorerties(name, [](const QString &s, TConnectionString &connection) {
+            return EditConnectionProperties(s, connection, QApplication::activeWindow());
+        });
+    };
     s.NewDatabase = [&server](const QString &compound) { TSQLSelector::NewDatabase(server, TSQLSelector::ExtractDatabase(compound)); };
     s.Rename = [&server](const QString &, const QString &oldName, const QString &newName) { TSQLSelector::Rename(server, oldName, newName); };
     s.DeleteDatabase = [&server](const QString &compound) { TSQLSelector::DeleteDatabase(server, TSQLSelector::ExtractDatabase(compound)); };
@@ -797,24 +807,18 @@ QString ShowDataConnection(const TSQLManagerServices &services, TSQLSelectMode m
     return mode == TSQLSelectMode::sqlsmServer ? window.SelectedServer() : window.SelectedDatabase();
 }
 
-void RegisterSQLSelection(ICollector &collector, std::function<TSQLServerInterface *()> server)
+void InstallDataSelections(TCollector &collector)
 {
-    TDataSelectionFactory::RegisterSelection(TConnectionType::ctSQLServer, [&collector, server] {
-        const TInputQuery input = [](const QString &caption, const QString &prompt, QString &value) {
-            bool ok = false;
-            const QString answer = QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
-            if (ok)
-                value = answer;
-            return ok;
-        };
-        const TServerExplorer explorer = [&collector, server](bool selectServer, const QString &userServer, const QString &current) {
-            TSQLServerInterface *interface = server ? server() : nullptr;
-            if (!interface)
+    RegisterParadoxSelection(collector);
+    TDataSelectionFactory::RegisterSelection(TConnectionType::ctSQLServer, [&collector] {
+        const TServerExplorer explorer = [&collector](bool selectServer, const QString &userServer, const QString &current) {
+            auto *server = dynamic_cast<TSQLServerInterface *>(collector.GetDataInterface());
+            if (!server)
                 return current;
-            return ShowDataConnection(ServicesOf(*interface, collector),
+            return ShowDataConnection(ServicesOf(*server, collector),
                                       selectServer ? TSQLSelectMode::sqlsmServer : TSQLSelectMode::sqlsmDatabase, userServer, current);
         };
-        return std::make_unique<TSQLSelection>(collector, input, explorer);
+        return std::make_unique<TSQLSelection>(collector, TCollector::TextQuery(), explorer);
     });
 }
 

@@ -26,6 +26,7 @@ class QTreeWidgetItem;
 namespace kv {
 
 class ICollector;
+class TCollector;
 class TSQLServerInterface;
 
 enum class TSQLSelectMode { sqlsmServer = 0, sqlsmDatabase = 1 };
@@ -184,8 +185,8 @@ private:
 // mode: current is the server); answers the choice it ends with, or current when it was cancelled.
 QString ShowDataConnection(const TSQLManagerServices &services, TSQLSelectMode mode, const QString &server, const QString &current);
 
-// Makes the data selection of the server flavour answer with the data connection window where
-// browsing servers is allowed (server: the log-on's server interface, nullptr without one).
-void RegisterSQLSelection(ICollector &collector, std::function<TSQLServerInterface *()> server);
+// Makes the collector's data selections the windows': the database management window for the file
+// store, and for the server the data connection window where browsing servers is allowed.
+void InstallDataSelections(TCollector &collector);
 
 } // namespace kv
