@@ -143,7 +143,10 @@ TPgResult TPgConnection::run(pg_result *result, const QString &sql)
 {
     TPgResult owned(result);
     const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    m_lastState.clear();
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        if (result)
+            m_lastState = QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE));
         const QString message = result ? QString::fromUtf8(PQresultErrorMessage(result)).trimmed() : serverMessage(m_conn);
         throw EDBError(message + QStringLiteral("\n\r") + sql);
     }

@@ -7,6 +7,9 @@
 #include "persistence/data/DataManagerBase.h"
 #include "persistence/data/PgConnection.h"
 
+#include "persistence/data/DTSTasks.h"
+#include "persistence/data/ParadoxImport.h"
+
 #include <QDateTime>
 #include <QStringList>
 
@@ -78,6 +81,26 @@ public:
     // Verifies the tables of the compound's customer database and of the user database on that
     // server (missing tables and columns are made), with the progress callback.
     static void VerifyDatabase(TSQLServerInterface &server, const QString &compound, const TVerifyProgress &progress);
+
+    // ---- copy, export and import jobs (the calls return when the job has started) ----
+    // Creates the destination database, then copies the source into it through "Exchange.dat".
+    static void Copy(TSQLServerInterface &server, const QString &sourceCompound, const QString &destCompound,
+                     TJobFinish onFinish);
+    // Exports a database into an exchange file.
+    static void Export(TSQLServerInterface &server, const QString &sourceCompound, const QString &fileName,
+                       TJobFinish onFinish);
+    // Creates the destination database and imports the exchange file into it; without a finish event
+    // the call returns when the job has ended.
+    static void Import(TSQLServerInterface &server, const QString &fileName, const QString &destCompound,
+                       TJobFinish onFinish);
+    // Makes a new database from a database folder of the file store; any error drops the half-made
+    // database and ends there. Answers the tables that ended early.
+    static QStringList ImportParadox(TSQLServerInterface &server, const QString &folder, const QString &destCompound,
+                                     const TNotifyParadoxImport &onNotify);
+    // Writes the template folder's system reports into the user database's item table, then starts
+    // the export of the user database's report tables into the template's report file.
+    static void ImportParadoxReports(TSQLServerInterface &server, const QString &userTemplateFolder,
+                                     TJobFinish onExported = {});
 };
 
 } // namespace kv

@@ -243,6 +243,8 @@ QString TSQLServerInterface::NewDatabase(const QString &name, TDatabaseType data
     openDatabase(target, full);
     if (MapperList)
         VerifyDatabase(MapperList, databaseType, {}, &target);
+    if (databaseType == TDatabaseType::dtUser)
+        CreateReportTables();
     // A database made beside the open one leaves the open one current.
     if (!previous.isEmpty() && previous != full)
         openDatabase(target, previous);

@@ -35,6 +35,8 @@ public:
     std::function<std::unique_ptr<IChangeManager>(const QString &changePath, const TOnRemoteChange &)> ChangeManagerFactory;
     // The server's "ChangePath" (TSQLSelector::GetChangePath unless replaced).
     std::function<QString(const QString &server)> ChangePathOf;
+    // The user template folder, whose report files give a new user database its report tables.
+    std::function<QString()> UserTemplateFolder;
 
     std::unique_ptr<IChangeManager> CreateSynchronization(const TOnRemoteChange &remoteChange) override;
     void LogOn(const QString &path) override;
@@ -90,6 +92,9 @@ public:
     void ForgetMappers();
     // Closes the program's own connection to the database (full name), before it is renamed or dropped.
     void CloseDatabase(const QString &name);
+    // The report tables of a new user database: the statements of the template folder's "Report.txt",
+    // the rows of its report file, then the statements of "ReportIndex.txt"; false without "Report.txt".
+    bool CreateReportTables();
     // Drops the server functions of the mapper; they are written again at their next use.
     void RemoveStoredProcedures(TProxyObject *mapper);
     // Verifies the customer database (full name) and then the user database of server (host or
