@@ -208,6 +208,7 @@ void TCollector::wireEvents(TDataInterface &DataInterface)
     }
     if (auto *server = dynamic_cast<TSQLServerInterface *>(&DataInterface)) {
         server->AccessDatabaseLookup = GetAccessDatabaseLookup();
+        server->UserTemplateFolder = [this] { return GetUserTemplateFolder(); };
         if (!server->LogonToSQLServer)
             server->LogonToSQLServer = [this](const QString &, TPgLogin &Login) {
                 return sqlServerLogon() && sqlServerLogon()(*this, Login);

@@ -74,6 +74,12 @@ public:
     static void Rename(TSQLServerInterface &server, const QString &oldName, const QString &newName);
     // Drops a database; the program's own connections to it are closed first.
     static void DeleteDatabase(TSQLServerInterface &server, const QString &database);
+    // The customers (top levels) of the compound's database as "UserIndex;Name", on a connection of
+    // its own with the interface's log-in; an empty server part means the interface's server.
+    static QStringList GetCustomers(TSQLServerInterface &server, const QString &compound);
+    // Verifies the tables of the compound's customer database and of the user database on that
+    // server (missing tables and columns are made), with the progress callback.
+    static void VerifyDatabase(TSQLServerInterface &server, const QString &compound, const TVerifyProgress &progress);
 
     // ---- copy, export and import jobs (the calls return when the job has started) ----
     // Creates the destination database, then copies the source into it through "Exchange.dat".
@@ -94,12 +100,6 @@ public:
     // the export of the user database's report tables into the template's report file.
     static void ImportParadoxReports(TSQLServerInterface &server, const QString &userTemplateFolder,
                                      TJobFinish onExported = {});
-    // The customers (top levels) of the compound's database as "UserIndex;Name", on a connection of
-    // its own with the interface's log-in; an empty server part means the interface's server.
-    static QStringList GetCustomers(TSQLServerInterface &server, const QString &compound);
-    // Verifies the tables of the compound's customer database and of the user database on that
-    // server (missing tables and columns are made), with the progress callback.
-    static void VerifyDatabase(TSQLServerInterface &server, const QString &compound, const TVerifyProgress &progress);
 };
 
 } // namespace kv
