@@ -62,34 +62,26 @@ void TSearchThread::Search(const QString &folder, const QString &fileName, const
                            const std::function<void(const QString &)> &status, const std::function<bool()> &stop)
 {
     namespace fs = std::filesystem;
-    const std::string wanted = fileName.toStdString();
-    std::vector<fs::path> pending{fs::path(folder.toStdString())};
-    while (!pending.empty()) {
-        const fs::path current = std::move(pending.back());
-        pending.pop_back();
-        const QString here = withSlash(QString::fromStdString(current.string()));
-        status(QStringLiteral("Searching in ") + here);
+    const fs::path wanted = fileName.toStdString();
+    status(QStringLiteral("Searching in ") + withSlash(folder));
+    if (stop())
+        return;
+    // The walk follows no symbolic link (the iterator's default): a link to a parent would make it
+    // endless. Unreadable folders are skipped.
+    std::error_code error;
+    fs::recursive_directory_iterator it(fs::path(folder.toStdString()), fs::directory_options::skip_permission_denied, error);
+    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        const fs::directory_entry &entry = *it;
+        std::error_code kind;
+        if (entry.path().filename() == wanted) {
+            // The entry is the file looked for: its folder is a hit, and it is not searched itself.
+            it.disable_recursion_pending();
+            found(withSlash(QString::fromStdString(entry.path().parent_path().string())));
+        } else if (!entry.is_symlink(kind) && entry.is_directory(kind)) {
+            status(QStringLiteral("Searching in ") + withSlash(QString::fromStdString(entry.path().string())));
+        }
         if (stop())
             return;
-        std::error_code error;
-        fs::directory_iterator it(current, fs::directory_options::skip_permission_denied, error);
-        std::vector<fs::path> below;
-        for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-            const fs::directory_entry &entry = *it;
-            if (entry.path().filename().string() == wanted)
-                found(here);
-            else {
-                std::error_code kind;
-                // symlink_status: a link is never descended into, whatever it points at.
-                if (fs::is_directory(entry.symlink_status(kind)))
-                    below.push_back(entry.path());
-            }
-            if (stop())
-                return;
-        }
-        // Depth first in entry order, as a recursive walk would go.
-        for (auto b = below.rbegin(); b != below.rend(); ++b)
-            pending.push_back(std::move(*b));
     }
 }
 
