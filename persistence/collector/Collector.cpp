@@ -10,6 +10,8 @@
 #include "persistence/collector/ObserverBases.h"
 #include "persistence/data/DataSelection.h"
 #include "persistence/data/ParadoxManager.h"
+#include "persistence/data/SQLServerManager.h"
+#include "persistence/data/SQLServerSelection.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/settings/ProxySettings.h"
@@ -38,6 +40,18 @@ TDataInterfaceFactory &dataInterfaceFactory()
 {
     static TDataInterfaceFactory factory;
     return factory;
+}
+
+TSQLServerLogon &sqlServerLogon()
+{
+    static TSQLServerLogon logon;
+    return logon;
+}
+
+TTextQuery &textQuery()
+{
+    static TTextQuery query;
+    return query;
 }
 
 QString messageOf(const std::exception &e)
@@ -93,6 +107,12 @@ void TCollector::SetDataInterfaceFactory(TDataInterfaceFactory Factory)
     dataInterfaceFactory() = std::move(Factory);
 }
 
+void TCollector::SetSQLServerLogon(TSQLServerLogon Logon) { sqlServerLogon() = std::move(Logon); }
+
+void TCollector::SetTextQuery(TTextQuery Query) { textQuery() = std::move(Query); }
+
+const TTextQuery &TCollector::TextQuery() { return textQuery(); }
+
 // ---- life ---------------------------------------------------------------------------------------
 
 TCollector::TCollector()
@@ -130,6 +150,9 @@ TCollector::~TCollector()
         LogOff();
     } catch (...) {
     }
+    // A log-off that failed early leaves the facade on this mapper list.
+    if (m_proxyList && TPDList::GetInstance()->GetProxyList() == m_proxyList.get())
+        TPDList::GetInstance()->SetProxyList(nullptr);
     m_proxyList.reset();
     m_dataInterface.reset();
 }
@@ -157,6 +180,8 @@ void TCollector::CreateDataInterface()
         m_proxyList->OnNotifyObservers = [this](TBaseObject *Obj, TUpdateType Kind) { NotifyObservers(Obj, Kind); };
         TPDList::GetInstance()->SetProxyList(m_proxyList.get());
     }
+    if (auto *server = dynamic_cast<TSQLServerInterface *>(m_dataInterface.get()))
+        server->MapperList = m_proxyList.get();
 }
 
 void TCollector::wireEvents(TDataInterface &DataInterface)
@@ -179,6 +204,21 @@ void TCollector::wireEvents(TDataInterface &DataInterface)
         if (!paradox->ChangeManagerFactory)
             paradox->ChangeManagerFactory = [](const TOnRemoteChange &Callback) {
                 return std::unique_ptr<IChangeManager>(TChangeFactory::CreateLocal(Callback));
+            };
+    }
+    if (auto *server = dynamic_cast<TSQLServerInterface *>(&DataInterface)) {
+        server->AccessDatabaseLookup = GetAccessDatabaseLookup();
+        server->UserTemplateFolder = [this] { return GetUserTemplateFolder(); };
+        if (!server->LogonToSQLServer)
+            server->LogonToSQLServer = [this](const QString &, TPgLogin &Login) {
+                return sqlServerLogon() && sqlServerLogon()(*this, Login);
+            };
+        // A change folder is exchanged through its change file, any other name is the change service.
+        if (!server->ChangeManagerFactory)
+            server->ChangeManagerFactory = [](const QString &ChangePath, const TOnRemoteChange &Callback) {
+                return std::unique_ptr<IChangeManager>(TSQLSelector::IsChangeFolder(ChangePath)
+                                                           ? TChangeFactory::CreateLocal(Callback)
+                                                           : TChangeFactory::CreateRemote(Callback));
             };
     }
 }
@@ -251,9 +291,17 @@ void TCollector::LogOn(int UserID)
     }
 }
 
-bool TCollector::SelectUserDatabase()
+std::unique_ptr<IDataSelection> TCollector::createSelection()
 {
     std::unique_ptr<IDataSelection> selection = TDataSelectionFactory::CreateSelection(m_connectionType);
+    if (!selection && m_connectionType == TConnectionType::ctSQLServer)
+        selection = std::make_unique<TSQLSelection>(*this, textQuery());
+    return selection;
+}
+
+bool TCollector::SelectUserDatabase()
+{
+    std::unique_ptr<IDataSelection> selection = createSelection();
     const QString name = selection ? selection->SelectUser(QString()) : QString();
     if (name.isEmpty())
         return false;
@@ -268,7 +316,7 @@ QString TCollector::SelectDataDatabase()
 {
     if (m_connectionType == TConnectionType::ctSQLServer && !GetAccessDatabaseLookup())
         return {};
-    std::unique_ptr<IDataSelection> selection = TDataSelectionFactory::CreateSelection(m_connectionType);
+    std::unique_ptr<IDataSelection> selection = createSelection();
     return selection ? selection->SelectData(GetDataPath()) : QString();
 }
 

@@ -21,8 +21,16 @@ class TProxyList;
 class TPDInterface;
 class TObserverBase;
 
+struct TPgLogin;
+class IDataSelection;
+
 // Makes the back end of a connection type (the caller owns it); nullptr when there is none.
 using TDataInterfaceFactory = std::function<std::unique_ptr<TDataInterface>(TConnectionType)>;
+// Asks how to log in to the server of the user database (the log-in dialog); true for OK, with
+// the log-in filled from the collector's values.
+using TSQLServerLogon = std::function<bool(ICollector &, TPgLogin &)>;
+// Asks for one text (caption, prompt, value in and out); false for Cancel.
+using TTextQuery = std::function<bool(const QString &, const QString &, QString &)>;
 
 class TCollectorFactory {
 public:
@@ -51,6 +59,11 @@ public:
 
     // How log-on makes the data interface; empty: TDataInterface::CreateDataInterface.
     static void SetDataInterfaceFactory(TDataInterfaceFactory Factory);
+    // The server flavour's windows: how a log-on to a server asks for the log-in (none: every
+    // log-on is cancelled) and the box that asks for a server or database name (none: Cancel).
+    static void SetSQLServerLogon(TSQLServerLogon Logon);
+    static void SetTextQuery(TTextQuery Query);
+    static const TTextQuery &TextQuery();
 
     bool ObserverAfterPaste(QObject *Control, TObject *Obj) override;
     bool BeginTransaction() override;
@@ -305,6 +318,8 @@ public:
 private:
     void CreateDataInterface();
     void wireEvents(TDataInterface &DataInterface);
+    // The selection registered for the connection type; on the server without one, the input boxes.
+    std::unique_ptr<IDataSelection> createSelection();
     QString SelectDataDatabase();
     TBaseObject *CreateRemoteInstance(TProxyObject &Mapper, int OID);
     TBaseList *FindOwnerList(TBaseObject &Owner, const TBaseObject &Obj) const;

@@ -67,11 +67,16 @@ QVariant TPgResult::Value(int row, int column, TFieldType fieldType) const
         PQfreemem(bytes);
         return data;
     }
-    const QString text = Text(row, column);
+    // Numbers and flags are read from the server's bytes without a text in between (lists read many).
+    const QByteArrayView bytes(PQgetvalue(m_result, row, column), PQgetlength(m_result, row, column));
     switch (FieldTypeInfo(fieldType).Kind) {
-    case TAttributeKind::Integer: return QVariant(text.toLongLong());
-    case TAttributeKind::Boolean: return QVariant(text == QLatin1String("t") || text == QLatin1String("true"));
-    case TAttributeKind::Float: return QVariant(text.toDouble());
+    case TAttributeKind::Integer: return QVariant(bytes.toLongLong());
+    case TAttributeKind::Boolean: return QVariant(bytes == "t" || bytes == "true");
+    case TAttributeKind::Float: return QVariant(bytes.toDouble());
+    default: break;
+    }
+    const QString text = QString::fromUtf8(bytes);
+    switch (FieldTypeInfo(fieldType).Kind) {
     case TAttributeKind::DateTime: {
         // The server drops trailing zeros of the fraction ("12:00:00.12").
         const qsizetype dot = text.indexOf(QLatin1Char('.'));
@@ -80,8 +85,7 @@ QVariant TPgResult::Value(int row, int column, TFieldType fieldType) const
             when = when.addMSecs(text.mid(dot + 1).leftJustified(3, QLatin1Char('0')).left(3).toInt());
         return QVariant(double(QDateTimeToDateTime(when)));
     }
-    case TAttributeKind::String:
-    case TAttributeKind::Blob: break;
+    default: break;
     }
     return text;
 }
@@ -139,7 +143,10 @@ TPgResult TPgConnection::run(pg_result *result, const QString &sql)
 {
     TPgResult owned(result);
     const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    m_lastState.clear();
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        if (result)
+            m_lastState = QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE));
         const QString message = result ? QString::fromUtf8(PQresultErrorMessage(result)).trimmed() : serverMessage(m_conn);
         throw EDBError(message + QStringLiteral("\n\r") + sql);
     }

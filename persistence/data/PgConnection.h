@@ -86,6 +86,8 @@ public:
 
     // A value in the text form the server reads for that field type; date-times from TDateTime days.
     static QVariant ToServer(const QVariant &value, TFieldType fieldType);
+    // The SQLSTATE of the last failed statement ("42P01" for an undefined table); empty after success.
+    QString LastErrorState() const { return m_lastState; }
 
 private:
     TPgResult run(pg_result *result, const QString &sql);
@@ -93,6 +95,7 @@ private:
     QString m_name;
     QString m_database;
     pg_conn *m_conn = nullptr;
+    QString m_lastState;
     std::vector<std::pair<QString, QByteArray>> m_prepared; // statement text, prepared name
 };
 

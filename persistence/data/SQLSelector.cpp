@@ -1,8 +1,12 @@
 #include "persistence/data/SQLSelector.h"
 
 #include "domain/helpers/ProgramSwitches.h"
+#include "persistence/collector/Collector.h"
 #include "persistence/data/SQLServerManager.h"
+#include "persistence/settings/DecryptEncrypt.h"
+#include "persistence/settings/SecretKeys.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/Ports.h"
 
 #include <QDir>
 
@@ -55,6 +59,84 @@ void TSQLSelector::SetChangesXMLPath(const QString &server, const QString &path)
 bool TSQLSelector::IsChangeFolder(const QString &changePath)
 {
     return !changePath.isEmpty() && QDir::isAbsolutePath(changePath);
+}
+
+QString TSQLSelector::GetConnectionString(const QString &server, bool servicesOff)
+{
+    ICollector *collector = TCollectorFactory::Existing();
+    const int authentication = collector ? collector->GetSQLServerAuthenticationType() : 0;
+    QString text;
+    if (authentication == 1)
+        text = QStringLiteral("Persist Security Info=False;User ID=\"\";Integrated Security=SSPI;Data Source=") + server
+            + QLatin1Char(';');
+    else if (authentication == 2)
+        text = QStringLiteral("User ID=") + collector->GetSQLServerLoginName() + QStringLiteral(";Data Source=") + server
+            + QLatin1Char(';');
+    if (!text.isEmpty()) {
+        if (servicesOff)
+            text += QStringLiteral("Ole DB Services=0;");
+        text += QStringLiteral("Application Name=Kalvora;");
+    }
+    SetConnectionString(server, text);
+    return text;
+}
+
+void TSQLSelector::SetConnectionString(const QString &server, const QString &text)
+{
+    TConnectionString connection(text);
+    connection.SetAttribute(QStringLiteral("Password"), QString());
+    const QString key = TSecretKeys::StoredSecretKey();
+    const QString stored = key.isEmpty() ? QString() : TEncryption::Encrypt(connection.GetText(), key);
+    TRegistry reg;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (!reg.OpenKey(kServerInfo + server, true))
+        return;
+    if (stored.isEmpty())
+        reg.DeleteValue(QStringLiteral("ConnectionString"));
+    else
+        reg.WriteString(QStringLiteral("ConnectionString"), stored);
+}
+
+QStringList TSQLSelector::GetServerNames(const TInputQuery &ask)
+{
+    TRegistry reg;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    QStringList names;
+    if (reg.OpenKeyReadOnly(kServerInfo.chopped(1)))
+        names = reg.GetKeyNames();
+    if (!names.isEmpty() || !ask)
+        return names;
+    QString server;
+    if (ask(QStringLiteral("Server name"), QStringLiteral("Insert the server name, where the Microsoft SQL Server is located."),
+            server)
+        && !server.isEmpty()) {
+        TRegistry create;
+        create.SetRootKey(HKEY_LOCAL_MACHINE);
+        create.CreateKey(kServerInfo + server);
+        names << server;
+    }
+    return names;
+}
+
+QStringList TSQLSelector::GetServers(const TInputQuery &ask) { return GetServerNames(ask); }
+
+bool TSQLSelector::ConnectionPorerties(const QString &server, const TConnectionDialog &dialog)
+{
+    TConnectionString connection(GetConnectionString(server, false));
+    const QString changePath = GetChangePath(server);
+    connection.SetAttribute(QStringLiteral("Extended Properties"), changePath);
+    if (!dialog || !dialog(server, connection))
+        return false;
+    const QString edited = connection.GetAttribute(QStringLiteral("Extended Properties")).toString();
+    if (edited != changePath) {
+        SetChangePath(server, edited);
+        MessageDlgCaption(QStringLiteral("Information"),
+                          QStringLiteral("For the change to take effect the program must be restarted"),
+                          TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+    }
+    connection.SetAttribute(QStringLiteral("Extended Properties"), QString());
+    SetConnectionString(server, connection.GetText());
+    return true;
 }
 
 QString TSQLSelector::ExtractServer(const QString &compound)
@@ -123,7 +205,7 @@ QStringList TSQLSelector::GetDatabases(TSQLServerInterface &server, bool withCre
 
 void TSQLSelector::NewDatabase(TSQLServerInterface &server, const QString &database)
 {
-    server.CreateDatabase(CheckedDatabaseName(database), TDatabaseType::dtData, nullptr);
+    server.NewDatabase(CheckedDatabaseName(database), TDatabaseType::dtData);
 }
 
 void TSQLSelector::Rename(TSQLServerInterface &server, const QString &oldName, const QString &newName)
@@ -140,6 +222,27 @@ void TSQLSelector::DeleteDatabase(TSQLServerInterface &server, const QString &da
     server.CloseDatabase(full);
     TPgConnection &c = server.ServerConnection();
     c.Exec(QStringLiteral("DROP DATABASE ") + c.QuoteIdentifier(full));
+}
+
+QStringList TSQLSelector::GetCustomers(TSQLServerInterface &server, const QString &compound)
+{
+    const QString host = ExtractServer(compound);
+    TPgConnection c(QStringLiteral("Customers"));
+    c.Open(LoginFor(host.isEmpty() ? server.GetUserPath() : host, server.Login()),
+           CheckedDatabaseName(ExtractDatabase(compound)));
+    const TPgResult result =
+        c.Exec(QStringLiteral("SELECT \"userindex\", \"name\" FROM \"levels\" WHERE \"previous\" = 0"));
+    QStringList customers;
+    for (int r = 0; r < result.Rows(); ++r)
+        customers << result.Text(r, 0) + QLatin1Char(';') + result.Text(r, 1);
+    return customers;
+}
+
+void TSQLSelector::VerifyDatabase(TSQLServerInterface &server, const QString &compound, const TVerifyProgress &progress)
+{
+    const QString host = ExtractServer(compound);
+    server.VerifyDatabases(host.isEmpty() ? server.GetUserPath() : host, CheckedDatabaseName(ExtractDatabase(compound)),
+                           progress);
 }
 
 } // namespace kv

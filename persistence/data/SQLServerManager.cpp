@@ -2,11 +2,17 @@
 
 #include "domain/core/DataBaseTable.h"
 #include "domain/helpers/ProgramSwitches.h"
+#include "domain/helpers/TextHelpers.h"
 #include "persistence/data/SQLSelector.h"
 #include "persistence/data/Statements.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
+#include "persistence/settings/DataSettings.h"
+#include "persistence/settings/ProxySettings.h"
+#include "persistence/settings/SystemSettings.h"
+#include "persistence/settings/Version.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
 
 #include <QDateTime>
@@ -28,6 +34,18 @@ const QString kSyncError = QStringLiteral(
     "The synchronization service is not active!\n\rIt will not be possible to synchronize with other users.\n\r\n\r"
     "The error can occur if the server is not active or the service is not installed on the server.\n\r"
     "Contact your IT administrator.\n\r\n\rError message:");
+
+// The information record of a database and the settings object that owns and saves it: the system
+// settings' user-database record, or the data settings' record; none without settings.
+std::pair<TDBInfoSettings *, TSettings *> infoRecord(TDatabaseType databaseType)
+{
+    if (databaseType == TDatabaseType::dtUser) {
+        auto *system = dynamic_cast<TSystemSettings *>(TSettingsFactory::GetSystem());
+        return {system ? system->GetUserDataInfo() : nullptr, system};
+    }
+    auto *data = dynamic_cast<TDataSettings *>(TSettingsFactory::GetData());
+    return {data ? data->GetDataInfo() : nullptr, data};
+}
 
 } // namespace
 
@@ -120,7 +138,8 @@ void TSQLServerInterface::LogOn(const QString &)
             return;
         }
         try {
-            manager->LogIn(ActiveUserID ? ActiveUserID() : 0, 0, path);
+            const auto [info, owner] = infoRecord(TDatabaseType::dtData);
+            manager->LogIn(ActiveUserID ? ActiveUserID() : 0, info ? info->DatabaseID : 0, path);
         } catch (const std::exception &) {
             SetMaxUsers(1); // refused: the user works alone, as on the file database
         }
@@ -205,7 +224,13 @@ bool TSQLServerInterface::CheckDatabase(const QString &name, TDatabaseType datab
     return true;
 }
 
-void TSQLServerInterface::CreateDatabase(const QString &name, TDatabaseType databaseType, TDBInfo *)
+void TSQLServerInterface::CreateDatabase(const QString &name, TDatabaseType databaseType, TDBInfo *dbInfo)
+{
+    const QString full = NewDatabase(name, databaseType);
+    recordCreation(full, databaseType, dbInfo);
+}
+
+QString TSQLServerInterface::NewDatabase(const QString &name, TDatabaseType databaseType)
 {
     const QString full = TSQLSelector::CheckedDatabaseName(name);
     const QString quoted = m_serverDb.QuoteIdentifier(full);
@@ -218,9 +243,12 @@ void TSQLServerInterface::CreateDatabase(const QString &name, TDatabaseType data
     openDatabase(target, full);
     if (MapperList)
         VerifyDatabase(MapperList, databaseType, {}, &target);
+    if (databaseType == TDatabaseType::dtUser)
+        CreateReportTables();
     // A database made beside the open one leaves the open one current.
     if (!previous.isEmpty() && previous != full)
         openDatabase(target, previous);
+    return full;
 }
 
 void TSQLServerInterface::CloseDatabase(const QString &name)
@@ -289,12 +317,13 @@ void TSQLServerInterface::CheckFields(TProxyObject *mapper, TDBConnection *conne
         return;
     TProxyList *list = MapperList ? MapperList : mapper->GetMapperList();
     if (!list) {
-        RemoveStoredProcedures(mapper);
+        dropFunctions(mapper, c);
         return;
     }
     for (TProxyObject *other : list->ExtractList())
-        if (other->GetTableName() == mapper->GetTableName() && connectionOf(other).Folder() == c.Folder())
-            RemoveStoredProcedures(other);
+        if (other->GetTableName() == mapper->GetTableName()
+            && other->HasOption(TProxyOption::poUserData) == mapper->HasOption(TProxyOption::poUserData))
+            dropFunctions(other, c);
 }
 
 void TSQLServerInterface::CheckIndex(TProxyObject *mapper, TDBConnection *connection)
@@ -312,16 +341,48 @@ void TSQLServerInterface::CheckIndex(TProxyObject *mapper, TDBConnection *connec
             c.Exec(TPgDialect::CreateIndexSQL(def, index));
 }
 
-void TSQLServerInterface::RemoveStoredProcedures(TProxyObject *mapper)
+void TSQLServerInterface::RemoveStoredProcedures(TProxyObject *mapper) { dropFunctions(mapper, connectionOf(mapper)); }
+
+void TSQLServerInterface::dropFunctions(TProxyObject *mapper, TPgConnection &c)
 {
-    TPgConnection &c = connectionOf(mapper);
     const TFunctionSource source = FunctionSourceOf(mapper);
     for (const QString &suffix : TPgDialect::FunctionSuffixes())
         if (TStatements::FunctionExists(c, TPgDialect::FunctionKey(source, suffix)))
             c.Exec(QStringLiteral("DROP FUNCTION ") + TPgDialect::FunctionName(source, suffix));
     c.Unprepare();
+    // The mapper's own calls are stale only when they run on that database.
+    TPgConnection &own = connectionOf(mapper);
+    if (own.Folder() != c.Folder())
+        return;
+    own.Unprepare();
     if (auto it = m_statements.find(mapper); it != m_statements.end())
         it->second->Forget();
+}
+
+void TSQLServerInterface::verifyOn(TPgConnection &connection, TDatabaseType databaseType, const TVerifyProgress &progress)
+{
+    if (!MapperList)
+        return;
+    // The verified flags belong to the databases the mappers work on, not to this one.
+    std::vector<std::pair<TProxyObject *, bool>> flags;
+    for (TProxyObject *mapper : MapperList->ExtractList())
+        flags.emplace_back(mapper, mapper->GetVerified());
+    const auto restore = OnScopeExit([&] {
+        for (auto &[mapper, verified] : flags)
+            mapper->SetVerified(verified);
+    });
+    VerifyDatabase(MapperList, databaseType, progress, &connection);
+}
+
+void TSQLServerInterface::VerifyDatabases(const QString &server, const QString &database, const TVerifyProgress &progress)
+{
+    const TPgLogin login = TSQLSelector::LoginFor(server, m_login);
+    TPgConnection data(QStringLiteral("Verify customer"));
+    data.Open(login, database);
+    verifyOn(data, TDatabaseType::dtData, progress);
+    TPgConnection user(QStringLiteral("Verify user"));
+    user.Open(login, UserDatabaseName);
+    verifyOn(user, TDatabaseType::dtUser, progress);
 }
 
 // ---- data sets ----
@@ -584,10 +645,50 @@ void TSQLServerInterface::DirectSQLStatement(TProxyObject *mapper, const QString
     }
 }
 
-bool TSQLServerInterface::CheckVersion(const QString &, TDatabaseType) { return true; }
+QString TSQLServerInterface::GetDBVersionNo() const { return TFileVersionInfo::ProgramVersionText(); }
 
-QString TSQLServerInterface::RecordedVersion(TDatabaseType) { return GetDBVersionNo(); }
+// A database without a recorded version is verified (and then stamped); one made by a later program
+// is refused; an older one is accepted, its tables are brought up to date by the verification.
+bool TSQLServerInterface::CheckVersion(const QString &recordedVersion, TDatabaseType)
+{
+    if (recordedVersion.isEmpty())
+        return false;
+    if (CompareVersion(recordedVersion, GetDBVersionNo()) > 0)
+        throw EVersionToHigh(QStringLiteral("The database version is to high. Update the program."));
+    return true;
+}
 
-void TSQLServerInterface::RecordVersion(TDatabaseType, const QString &) {}
+QString TSQLServerInterface::RecordedVersion(TDatabaseType databaseType)
+{
+    const auto [info, owner] = infoRecord(databaseType);
+    return info ? info->DatabaseVersion : QString();
+}
+
+void TSQLServerInterface::RecordVersion(TDatabaseType databaseType, const QString &version)
+{
+    const auto [info, owner] = infoRecord(databaseType);
+    if (!info || info->DatabaseVersion == version)
+        return;
+    info->DatabaseVersion = version;
+    owner->Save();
+}
+
+void TSQLServerInterface::recordCreation(const QString &name, TDatabaseType databaseType, const TDBInfo *dbInfo)
+{
+    const auto [info, owner] = infoRecord(databaseType);
+    if (!info)
+        return;
+    info->Name = dbInfo ? dbInfo->Name : name;
+    info->Author = QString::number(ActiveUserID ? ActiveUserID() : 0);
+    info->ModifyUser = info->Author;
+    info->OriginalLocation = info->Name;
+    const TDateTime now = Now();
+    info->CreateDate = info->ModifyDate = DateToStr(now);
+    info->CreateTime = info->ModifyTime = TimeToStr(now);
+    info->DatabaseVersion = GetDBVersionNo();
+    if (info->DatabaseID == 0)
+        info->DatabaseID = GetNewDBID();
+    owner->Save();
+}
 
 } // namespace kv

@@ -35,6 +35,8 @@ public:
     std::function<std::unique_ptr<IChangeManager>(const QString &changePath, const TOnRemoteChange &)> ChangeManagerFactory;
     // The server's "ChangePath" (TSQLSelector::GetChangePath unless replaced).
     std::function<QString(const QString &server)> ChangePathOf;
+    // The user template folder, whose report files give a new user database its report tables.
+    std::function<QString()> UserTemplateFolder;
 
     std::unique_ptr<IChangeManager> CreateSynchronization(const TOnRemoteChange &remoteChange) override;
     void LogOn(const QString &path) override;
@@ -66,8 +68,11 @@ public:
     bool InsertObject(TProxyObject *mapper) override;
     // Writes through the update function; a row that has gone is written anew and its key taken.
     bool UpdateObject(TProxyObject *mapper) override;
-    // Creates the database ("ZVR_" added when missing) with every table of its type.
+    // Creates the database ("ZVR_" added when missing) with every table of its type and fills its
+    // information record.
     void CreateDatabase(const QString &name, TDatabaseType databaseType, TDBInfo *dbInfo) override;
+    // Creates the database with every table of its type, without information record; the full name.
+    QString NewDatabase(const QString &name, TDatabaseType databaseType);
     void DeleteList(TProxyObject *mapper) override;
     void Select(TProxyObject *mapper, const QStringList &fieldNames, QStringList &values) override;
     void SelectAllWhere(TProxyObject *mapper, const QString &join, const QString &where, TDataBaseTable *table,
@@ -75,7 +80,8 @@ public:
     void DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params = {}) override;
     int GetUserCount() override { return 0; }
 
-    QString GetDBVersionNo() const override { return CurrentVersioning(); }
+    // The program's own version text.
+    QString GetDBVersionNo() const override;
     bool CheckVersion(const QString &recordedVersion, TDatabaseType databaseType) override;
 
     // Whether the database (full name) exists; when missing and allowed, creates it (a new user
@@ -86,15 +92,22 @@ public:
     void ForgetMappers();
     // Closes the program's own connection to the database (full name), before it is renamed or dropped.
     void CloseDatabase(const QString &name);
+    // The report tables of a new user database: the statements of the template folder's "Report.txt",
+    // the rows of its report file, then the statements of "ReportIndex.txt"; false without "Report.txt".
+    bool CreateReportTables();
     // Drops the server functions of the mapper; they are written again at their next use.
     void RemoveStoredProcedures(TProxyObject *mapper);
+    // Verifies the customer database (full name) and then the user database of server (host or
+    // host:port, with this log-in) on connections of their own; the mappers' own state is kept.
+    void VerifyDatabases(const QString &server, const QString &database, const TVerifyProgress &progress);
     // The log-in of the current server (no password is kept anywhere else).
     const TPgLogin &Login() const { return m_login; }
     // The connection to the server's maintenance database (catalogue, create, rename, drop).
     TPgConnection &ServerConnection() { return m_serverDb; }
 
 protected:
-    // The version stamp lives in the database information record of the settings flavour.
+    // The version stamp lives in the database information record of the settings (system settings
+    // for the user database, data settings for the customer database).
     QString RecordedVersion(TDatabaseType databaseType) override;
     void RecordVersion(TDatabaseType databaseType, const QString &version) override;
 
@@ -105,7 +118,12 @@ private:
     // Forgets the functions and fields of the mappers on that connection (it opens another database).
     void resetMappers(const TPgConnection &connection);
     void openDatabase(TPgConnection &connection, const QString &name);
+    // Drops the mapper's functions in the database of connection; its calls are prepared again.
+    void dropFunctions(TProxyObject *mapper, TPgConnection &connection);
+    void verifyOn(TPgConnection &connection, TDatabaseType databaseType, const TVerifyProgress &progress);
     void closeServer();
+    // Fills and saves the information record of a database just made.
+    void recordCreation(const QString &name, TDatabaseType databaseType, const TDBInfo *dbInfo);
 
     TPgConnection m_serverDb{QStringLiteral("Server")};
     TPgConnection m_user{QStringLiteral("User")};

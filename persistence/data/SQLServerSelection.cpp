@@ -4,16 +4,17 @@
 
 namespace kv {
 
-TSQLSelection::TSQLSelection(ICollector &collector, TInputQuery inputQuery)
-    : m_collector(collector), m_inputQuery(std::move(inputQuery))
+TSQLSelection::TSQLSelection(ICollector &collector, TInputQuery inputQuery, TServerExplorer explorer)
+    : m_collector(collector), m_inputQuery(std::move(inputQuery)), m_explorer(std::move(explorer))
 {
 }
 
-// The data connection window answers where the server explorer is allowed; it comes with the
-// database administration windows, so until then the current name stands.
+// The data connection window answers where the server explorer is allowed.
 QString TSQLSelection::SelectUser(const QString &Current)
 {
-    if (m_collector.GetAccessServerExplorer() || !m_inputQuery)
+    if (m_collector.GetAccessServerExplorer())
+        return m_explorer ? m_explorer(true, m_collector.GetUserPath(), Current) : Current;
+    if (!m_inputQuery)
         return Current;
     const QString server = m_collector.GetUserPath();
     for (;;) {
@@ -27,7 +28,9 @@ QString TSQLSelection::SelectUser(const QString &Current)
 
 QString TSQLSelection::SelectData(const QString &Current)
 {
-    if (m_collector.GetAccessServerExplorer() || !m_inputQuery)
+    if (m_collector.GetAccessServerExplorer())
+        return m_explorer ? m_explorer(false, m_collector.GetUserPath(), Current) : Current;
+    if (!m_inputQuery)
         return Current;
     for (;;) {
         QString value = Current;

@@ -4,21 +4,22 @@
 // and the program each bring their own).
 
 #include "persistence/data/DataSelection.h"
+#include "persistence/data/SQLSelector.h"
 
 #include <QString>
-
-#include <functional>
 
 namespace kv {
 
 class ICollector;
 
-// Asks for one text: value holds the default on entry and the answer on OK; false for Cancel.
-using TInputQuery = std::function<bool(const QString &caption, const QString &prompt, QString &value)>;
+// Shows the data connection window modally: for a server (selectServer) or a customer database of
+// server, starting from current; answers the server or database it ends with.
+using TServerExplorer = std::function<QString(bool selectServer, const QString &server, const QString &current)>;
 
 class TSQLSelection : public IDataSelection {
 public:
-    TSQLSelection(ICollector &collector, TInputQuery inputQuery);
+    // Without explorer the current name stands where browsing servers is allowed.
+    TSQLSelection(ICollector &collector, TInputQuery inputQuery, TServerExplorer explorer = {});
     // The customer database: asked until the answer is not empty (Cancel gives back Current).
     QString SelectData(const QString &Current) override;
     // The server: asked, starting from the current server, until the answer is not empty; Cancel
@@ -28,6 +29,7 @@ public:
 private:
     ICollector &m_collector;
     TInputQuery m_inputQuery;
+    TServerExplorer m_explorer;
 };
 
 } // namespace kv

@@ -63,6 +63,8 @@ struct PgFixture {
         static_cast<TPgConnection &>(*db->GetDatabase())
             .Exec(QStringLiteral("INSERT INTO rooms (name, buildingidx, size, active) SELECT 'Room ' || i, 1, i * 0.5, true "
                                  "FROM generate_series(1, %1) AS i").arg(kRows));
+        // Both loops read with the statistics of the filled table (else the first plans see an empty one).
+        static_cast<TPgConnection &>(*db->GetDatabase()).Exec(QStringLiteral("ANALYZE rooms"));
         ready = true;
     }
     ~PgFixture()

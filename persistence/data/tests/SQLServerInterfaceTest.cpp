@@ -9,6 +9,12 @@
 #include "platform/tests/support/EnvironmentGuard.h"
 
 #include "domain/core/DataBaseTable.h"
+#include "persistence/settings/DataSettings.h"
+#include "persistence/settings/ProxySettings.h"
+#include "persistence/settings/SettingsRow.h"
+#include "persistence/settings/SystemSettings.h"
+#include "persistence/settings/Version.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -426,6 +432,98 @@ TEST_F(SQLServerInterfaceTest, TypedDatabaseNamesAreCreatedListedRenamedAndDropp
     EXPECT_THROW(TSQLSelector::NewDatabase(*db, tooLong), Exception);
     EXPECT_THROW(TSQLSelector::CheckedDatabaseName(QStringLiteral("a") + QChar(0) + QStringLiteral("b")), Exception);
     EXPECT_FALSE(db->DatabaseExists(QStringLiteral("ZVR_") + tooLong.left(59)));
+}
+
+TEST_F(SQLServerInterfaceTest, VerifyingACompoundMakesTheMissingTablesOfItsDatabaseAndTheUserDatabase)
+{
+    add<TSampleMapper>(true, true); // "rooms" in the user database
+    TFlagMapper &flags = add<TFlagMapper>(50);
+    logOn();
+    db->SetDataPath(QString());
+    const QString other = UniqueTestDatabase(QStringLiteral("V"));
+    created << QStringLiteral("ZVR_") + other;
+    TSQLSelector::NewDatabase(*db, other);
+    db->VerifyTable(&flags, nullptr);
+    // A later program version declares one more table; the user database lost one of its tables.
+    TLinkRowMapper &links = add<TLinkRowMapper>();
+    auto &user = *static_cast<TPgConnection *>(db->GetUserDatabase());
+    user.Exec(QStringLiteral("DROP TABLE rooms"));
+
+    int steps = 0;
+    TSQLSelector::VerifyDatabase(*db, TestPostgresServer() + QLatin1Char('/') + other,
+                                 [&](TDataInterface *) { ++steps; });
+    EXPECT_EQ(steps, 2 * 3); // every mapper, once per database
+    TPgConnection check(QStringLiteral("check"));
+    check.Open(TSQLSelector::LoginFor(TestPostgresServer(), TestPostgresLogin()), QStringLiteral("ZVR_") + other);
+    EXPECT_EQ(tablesOf(check), (QStringList{QStringLiteral("flags"), QStringLiteral("linkrows")}));
+    EXPECT_EQ(tablesOf(user), QStringList{QStringLiteral("rooms")});
+    // The open customer database was not touched, and the mappers' state is theirs as before.
+    EXPECT_EQ(tablesOf(*static_cast<TPgConnection *>(db->GetDatabase())), QStringList{QStringLiteral("flags")});
+    EXPECT_TRUE(flags.GetVerified());
+    EXPECT_FALSE(links.GetVerified());
+}
+
+TEST_F(SQLServerInterfaceTest, CustomersAreTheTopLevelsOfTheCompoundsDatabase)
+{
+    logOn();
+    const QString other = UniqueTestDatabase(QStringLiteral("C")) + QStringLiteral(" o'k");
+    created << QStringLiteral("ZVR_") + other;
+    TSQLSelector::NewDatabase(*db, other);
+    TPgConnection c(QStringLiteral("fill"));
+    c.Open(TSQLSelector::LoginFor(TestPostgresServer(), TestPostgresLogin()), QStringLiteral("ZVR_") + other);
+    c.Exec(QStringLiteral("CREATE TABLE levels (idx integer, userindex varchar(20), name varchar(50), previous integer)"));
+    c.Exec(QStringLiteral("INSERT INTO levels VALUES (1, 'C1', 'Cleaning Ltd', 0), (2, 'B1', 'Main building', 1), "
+                          "(3, 'C2', 'Office; Park', 0)"));
+    const QStringList expected{QStringLiteral("C1;Cleaning Ltd"), QStringLiteral("C2;Office; Park")};
+    QStringList customers = TSQLSelector::GetCustomers(*db, TestPostgresServer() + QLatin1Char('/') + other);
+    customers.sort();
+    EXPECT_EQ(customers, expected);
+    customers = TSQLSelector::GetCustomers(*db, other); // no server part: the interface's server
+    customers.sort();
+    EXPECT_EQ(customers, expected);
+    EXPECT_THROW(TSQLSelector::GetCustomers(*db, UniqueTestDatabase(QStringLiteral("missing"))), EDBError);
+}
+
+TEST_F(SQLServerInterfaceTest, NewDatabasesGetTheirInformationRecordAndTheProgramsVersionStamp)
+{
+    TSettingsRow::Clear();
+    TSettingsFactory::SetConnectionTypeProvider([] { return TConnectionType::ctSQLServer; });
+    const auto reset = OnScopeExit([] {
+        TSettingsFactory::Clear();
+        TSettingsFactory::SetConnectionTypeProvider({});
+        TSettingsRow::Clear();
+    });
+    db->ActiveUserID = [] { return 7; };
+    logOn(); // makes the user database and the default customer database
+    auto *system = dynamic_cast<TSystemSettings *>(TSettingsFactory::GetSystem());
+    auto *data = dynamic_cast<TDataSettings *>(TSettingsFactory::GetData());
+    ASSERT_TRUE(system && data);
+    TDBInfoSettings &user = *system->GetUserDataInfo();
+    EXPECT_EQ(user.Name, userName);
+    EXPECT_EQ(user.Author, QStringLiteral("7"));
+    EXPECT_EQ(user.ModifyUser, QStringLiteral("7"));
+    EXPECT_FALSE(user.CreateDate.isEmpty());
+    EXPECT_EQ(user.DatabaseVersion, TFileVersionInfo::ProgramVersionText());
+    EXPECT_NE(user.DatabaseID, 0);
+    TDBInfoSettings &customer = *data->GetDataInfo();
+    EXPECT_EQ(customer.Name, QStringLiteral("ZVR_") + dataName);
+    EXPECT_EQ(customer.DatabaseVersion, TFileVersionInfo::ProgramVersionText());
+    // A database made from the selector is not the one the records describe.
+    const QString other = UniqueTestDatabase(QStringLiteral("R"));
+    created << QStringLiteral("ZVR_") + other;
+    TSQLSelector::NewDatabase(*db, other);
+    EXPECT_EQ(customer.Name, QStringLiteral("ZVR_") + dataName);
+
+    // No stamp: verified, then stamped; a later program's database is refused; an older one accepted.
+    customer.DatabaseVersion.clear();
+    EXPECT_FALSE(db->VersionVerify(list.get(), TDatabaseType::dtData));
+    customer.DatabaseVersion = QStringLiteral("1.0.0.0");
+    EXPECT_TRUE(db->VersionVerify(list.get(), TDatabaseType::dtData));
+    customer.DatabaseVersion = QStringLiteral("999.0.0.0");
+    EXPECT_THROW(db->VersionVerify(list.get(), TDatabaseType::dtData), EVersionToHigh);
+    user.DatabaseVersion.clear();
+    db->VerifyDatabase(list.get(), TDatabaseType::dtUser, {}, nullptr);
+    EXPECT_EQ(user.DatabaseVersion, TFileVersionInfo::ProgramVersionText());
 }
 
 TEST_F(SQLServerInterfaceTest, APasswordWithSeparatorsLogsIn)

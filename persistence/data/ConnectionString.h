@@ -1,0 +1,31 @@
+#pragma once
+// A connection string as Name=Value items separated by ";" (quoted values are not treated apart).
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace kv {
+
+class TConnectionString {
+public:
+    TConnectionString() = default;
+    explicit TConnectionString(const QString &text) { SetText(text); }
+
+    // Clears the items and adds each part between semicolons, a trailing part and empty parts too.
+    void SetText(const QString &text);
+    // The items, each followed by ";".
+    QString GetText() const;
+    // The value of the item Name=… (empty when missing).
+    QVariant GetAttribute(const QString &name) const;
+    // Sets the value of the item, adding it when missing; an empty value removes the item.
+    void SetAttribute(const QString &name, const QVariant &value);
+    const QStringList &Items() const { return m_items; }
+
+private:
+    qsizetype indexOf(const QString &name) const;
+
+    QStringList m_items;
+};
+
+} // namespace kv
