@@ -7,6 +7,8 @@
 #include "persistence/mappers/ExternalDrawingProxy.h"
 #include "persistence/mappers/LevelInfoProxy.h"
 #include "persistence/mappers/LevelProxy.h"
+#include "persistence/mappers/MethodProxy.h"
+#include "persistence/mappers/ObjectProxy.h"
 #include "persistence/mappers/PlanProxy.h"
 #include "persistence/mappers/SyncFoldersProxy.h"
 #include "persistence/mappers/TimeCostProxy.h"
@@ -27,6 +29,26 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TLevelDepartmentProxy>(&List));
     List.Add(std::make_unique<TDepartmentProxy>(&List));
     List.Add(std::make_unique<TCustomerProxy>(&List));
+    List.Add(std::make_unique<TInventoryObjectProxy>(&List));
+    List.Add(std::make_unique<TFloorObjectProxy>(&List));
+    List.Add(std::make_unique<TWallObjectProxy>(&List));
+    List.Add(std::make_unique<TCeilingObjectProxy>(&List));
+    List.Add(std::make_unique<TWindowObjectProxy>(&List));
+    List.Add(std::make_unique<TSuppTimeObjectProxy>(&List));
+    List.Add(std::make_unique<TOutdoorObjectProxy>(&List));
+    List.Add(std::make_unique<TInventoryGroupProxy>(&List));
+    List.Add(std::make_unique<TWallGroupProxy>(&List));
+    List.Add(std::make_unique<TCeilingGroupProxy>(&List));
+    List.Add(std::make_unique<TWindowGroupProxy>(&List));
+    List.Add(std::make_unique<TSuppTimeGroupProxy>(&List));
+    List.Add(std::make_unique<TOutdoorGroupProxy>(&List));
+    List.Add(std::make_unique<TInventoryObjectSetProxy>(&List));
+    List.Add(std::make_unique<TFloorObjectSetProxy>(&List));
+    List.Add(std::make_unique<TWallObjectSetProxy>(&List));
+    List.Add(std::make_unique<TCeilingObjectSetProxy>(&List));
+    List.Add(std::make_unique<TWindowObjectSetProxy>(&List));
+    List.Add(std::make_unique<TSuppTimeObjectSetProxy>(&List));
+    List.Add(std::make_unique<TOutdoorObjectSetProxy>(&List));
     List.Add(std::make_unique<TRoomProxy>(&List));
     List.Add(std::make_unique<TAdressProxy>(&List));
     List.Add(std::make_unique<TWorkPlanProxy>(&List));
@@ -36,6 +58,16 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TBasisModelSumProxy>(&List));
     List.Add(std::make_unique<TDepartmentSumProxy>(&List));
     List.Add(std::make_unique<TDepartmentTotalSumProxy>(&List));
+    List.Add(std::make_unique<TObjectMethodProxy>(&List));
+    List.Add(std::make_unique<TMethodProxy>(&List));
+    List.Add(std::make_unique<TObjectFreqProxy>(&List));
+    List.Add(std::make_unique<TInventoryRelationProxy>(&List));
+    List.Add(std::make_unique<TWallRelationProxy>(&List));
+    List.Add(std::make_unique<TFloorRelationProxy>(&List));
+    List.Add(std::make_unique<TCeilingRelationProxy>(&List));
+    List.Add(std::make_unique<TSuppTimeRelationProxy>(&List));
+    List.Add(std::make_unique<TWindowRelationProxy>(&List));
+    List.Add(std::make_unique<TOutdoorRelationProxy>(&List));
     List.Add(std::make_unique<TPlanProxy>(&List));
     List.Add(std::make_unique<TCustomerPlanProxy>(&List));
     List.Add(std::make_unique<TWorkPlanSumProxy>(&List));
@@ -52,6 +84,17 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TTrimProxy>(&List));
     List.Add(std::make_unique<TTrim2Proxy>(&List));
     List.Add(std::make_unique<TTrimWPProxy>(&List));
+    List.Add(std::make_unique<TInventoryGroupListProxy>(&List));
+    List.Add(std::make_unique<TWallGroupListProxy>(&List));
+    List.Add(std::make_unique<TCeilingGroupListProxy>(&List));
+    List.Add(std::make_unique<TWindowGroupListProxy>(&List));
+    List.Add(std::make_unique<TSuppTimeGroupListProxy>(&List));
+    List.Add(std::make_unique<TOutdoorGroupListProxy>(&List));
+    List.Add(std::make_unique<TFurnishTime1Proxy>(&List));
+    List.Add(std::make_unique<TFurnishTime2Proxy>(&List));
+    List.Add(std::make_unique<TFurnishTime3Proxy>(&List));
+    List.Add(std::make_unique<TFurnishTime4Proxy>(&List));
+    List.Add(std::make_unique<TFurnishTime5Proxy>(&List));
     List.Add(std::make_unique<TUserProxy>(&List));
     List.Add(std::make_unique<TExternalDrawingProxy>(&List));
     List.Add(std::make_unique<TSyncFolderProxy>(&List));

@@ -20,13 +20,22 @@ TEST(TableMappers, EveryNewMapperListCreatesTheMappersInTheirOrder)
         names.push_back(mapper->ClassName());
     TProxyList::SetMapperFactory(nullptr);
     const std::vector<QString> expected{
-        "TLevelProxy", "TCostInfoProxy", "TLevelDepartmentProxy", "TDepartmentProxy", "TCustomerProxy", "TRoomProxy",
-        "TAdressProxy", "TWorkPlanProxy", "TLevelSumProxy", "TLevelTotalSumProxy", "TWorkListProxy",
-        "TBasisModelSumProxy", "TDepartmentSumProxy", "TDepartmentTotalSumProxy", "TPlanProxy", "TCustomerPlanProxy",
+        "TLevelProxy", "TCostInfoProxy", "TLevelDepartmentProxy", "TDepartmentProxy", "TCustomerProxy",
+        "TInventoryObjectProxy", "TFloorObjectProxy", "TWallObjectProxy", "TCeilingObjectProxy", "TWindowObjectProxy",
+        "TSuppTimeObjectProxy", "TOutdoorObjectProxy", "TInventoryGroupProxy", "TWallGroupProxy",
+        "TCeilingGroupProxy", "TWindowGroupProxy", "TSuppTimeGroupProxy", "TOutdoorGroupProxy",
+        "TInventoryObjectSetProxy", "TFloorObjectSetProxy", "TWallObjectSetProxy", "TCeilingObjectSetProxy",
+        "TWindowObjectSetProxy", "TSuppTimeObjectSetProxy", "TOutdoorObjectSetProxy", "TRoomProxy", "TAdressProxy",
+        "TWorkPlanProxy", "TLevelSumProxy", "TLevelTotalSumProxy", "TWorkListProxy", "TBasisModelSumProxy",
+        "TDepartmentSumProxy", "TDepartmentTotalSumProxy", "TObjectMethodProxy", "TMethodProxy", "TObjectFreqProxy",
+        "TInventoryRelationProxy", "TWallRelationProxy", "TFloorRelationProxy", "TCeilingRelationProxy",
+        "TSuppTimeRelationProxy", "TWindowRelationProxy", "TOutdoorRelationProxy", "TPlanProxy", "TCustomerPlanProxy",
         "TWorkPlanSumProxy", "TWorkPlanTotalSumProxy", "TWeekPlanningProxy", "TWorkPlanTimeProxy", "TFactorInfoProxy",
         "TCleaningDaysProxy", "TPeriodTotalInfoProxy", "TWTSPInfoProxy", "TParameterProxy", "TWPParameterProxy",
-        "TISOProxy", "TTrimProxy", "TTrim2Proxy", "TTrimWPProxy", "TUserProxy", "TExternalDrawingProxy",
-        "TSyncFolderProxy", "TUserNotifyProxy"};
+        "TISOProxy", "TTrimProxy", "TTrim2Proxy", "TTrimWPProxy", "TInventoryGroupListProxy", "TWallGroupListProxy",
+        "TCeilingGroupListProxy", "TWindowGroupListProxy", "TSuppTimeGroupListProxy", "TOutdoorGroupListProxy",
+        "TFurnishTime1Proxy", "TFurnishTime2Proxy", "TFurnishTime3Proxy", "TFurnishTime4Proxy", "TFurnishTime5Proxy",
+        "TUserProxy", "TExternalDrawingProxy", "TSyncFolderProxy", "TUserNotifyProxy"};
     EXPECT_EQ(names, expected);
 }
 
