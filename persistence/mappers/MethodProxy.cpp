@@ -220,16 +220,6 @@ TCustomObject *TSimpleObjectProxy::GetCustomObject(const QString &ObjectID, std:
 
 // ---- ObjectMethods ---------------------------------------------------------------------------------
 
-TObjectMethod *TObjectMethodProxy::CreateInit(TBaseObject *Owner, const QString &MethodID)
-{
-    auto *method = static_cast<TObjectMethod *>(CreateInstance(0));
-    method->BeginInit();
-    method->SetOwner(Owner);
-    method->SetUserID(MethodID);
-    method->EndInit();
-    return method;
-}
-
 void TObjectMethodProxy::SetProperties()
 {
     TSimpleObjectProxy::SetProperties();

@@ -45,9 +45,6 @@ class TObjectMethodProxy : public TSimpleObjectProxy {
 public:
     using TSimpleObjectProxy::TSimpleObjectProxy;
 
-    // A new, loaded object method of Owner with that UserID (not stored).
-    TObjectMethod *CreateInit(TBaseObject *Owner, const QString &MethodID);
-
     QString GetUserIDName() override { return QStringLiteral("MethodID"); }
     void SetProperties() override;
     void GetValues(TCustomPersistent *Obj) override;

@@ -1,6 +1,5 @@
 #include "persistence/mappers/ObjectProxy.h"
 
-#include "persistence/mappers/MethodProxy.h"
 #include "persistence/mapping/ProxyList.h"
 
 #include "domain/timestandards/Methods.h"
@@ -457,17 +456,17 @@ void TFloorObjectProxy::GetValues(TCustomPersistent *Obj)
 {
     TCustomObjectProxy::GetValues(Obj);
     auto *floor = dynamic_cast<TFloorObject *>(Obj);
-    auto *methods = GetMapperList()
-        ? dynamic_cast<TObjectMethodProxy *>(GetMapperList()->GetProxy(&TObjectMethod::StaticClassInfo())) : nullptr;
-    if (!floor || !methods)
+    if (!floor)
         return;
     for (int i = 0; i < TFloorObject::SlotCount; ++i) {
         const QString id = Attributes().GetItem(cExtra + i)->GetAsString();
-        // An empty first normal method keeps what the slot held; every other empty slot is cleared.
+        // A slot holds a reference by UserID that the floor object resolves among its methods on
+        // use. An empty first normal method keeps what the slot held; every other empty slot is
+        // cleared.
         if (!id.isEmpty())
-            floor->SetSlot(i, methods->CreateInit(floor, id));
+            floor->LoadSlot(i, static_cast<TObjectMethod *>(floor->CreateEmptyObject(&TObjectMethod::StaticClassInfo(), id)));
         else if (i > 0)
-            floor->SetSlot(i, nullptr);
+            floor->LoadSlot(i, nullptr);
     }
 }
 

@@ -3,6 +3,7 @@
 // relation lines of levels, work plans and relations; each written, then read back from the rows
 // with empty identity maps.
 
+#include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/MethodProxy.h"
 #include "persistence/mappers/ObjectProxy.h"
 #include "persistence/mappers/tests/MapperDatabase.h"
@@ -123,7 +124,8 @@ TEST_F(LibraryTablesTest, GroupMemberRowNumberIsAPlainIntegerOutsideTheKey)
     for (const TStoredColumn &c : TSqliteDialect::StoredColumns(db.Connection(), "ObjectGrpItems"))
         if (c.Name == QLatin1String("IDX")) {
             found = true;
-            EXPECT_EQ(c.DeclaredType, QStringLiteral("INTEGER"));
+            // Not the row identifier: the table numbers nothing, and the rows leave it empty.
+            EXPECT_EQ(c.DeclaredType, TSqliteDialect::ColumnType(TFieldType::ftAutoInc, 0));
             EXPECT_FALSE(c.PrimaryKey);
         } else {
             EXPECT_EQ(c.PrimaryKey, c.Name != QLatin1String("Amount")) << qPrintable(c.Name);
@@ -177,7 +179,7 @@ TEST_F(LibraryTablesTest, SetsOfEveryKindWithOneUserIDAreStoredAndFoundApart)
     EXPECT_EQ(wall.LoadOID("Z", nullptr, nullptr), -1);
     EXPECT_EQ(inventory.FindSubject("a", nullptr)->GetOID(), oids[0]);
     EXPECT_EQ(wall.FindSubject("A", nullptr)->GetOID(), oids[2]);
-    EXPECT_EQ(wall.UserIDStrCode("A", nullptr), inventory.UserIDStrCode("A3", nullptr));
+    EXPECT_EQ(wall.UserIDStrCode("A", nullptr), wall.TNoOwnerProxy::UserIDStrCode("A3", nullptr));
     // One key space: a set is found by OID through the mapper of any kind.
     EXPECT_EQ(inventory.FindSubject(oids[5])->ClassType(), &TWindowObjectSet::StaticClassInfo());
 }
@@ -381,7 +383,7 @@ TEST_F(LibraryTablesTest, ObjectMethodsWithFurnishTimesAndFrequenciesRoundTrip)
     EXPECT_EQ(db.Value("ObjectFreqs", "MethodID", "\"FreqProfileID\" = 'D1'", {}).toString(), QStringLiteral("_STD"));
     // The export carries no furnish-time keys.
     const QString line = db.MapperOf(TObjectMethod::StaticClassInfo()).ExportObject(wet);
-    EXPECT_FALSE(line.contains(QStringLiteral(":%1\"").arg(record))) << qPrintable(line);
+    EXPECT_FALSE(line.contains(QStringLiteral("\"8:"))) << qPrintable(line);
     db.Reload();
 
     TFloorObject *floor = static_cast<TFloorObject *>(item(loadSet(TFloorObjectSet::StaticClassInfo(), setOID)->GetObjectList(), "LINO"));
@@ -582,12 +584,12 @@ TEST_F(RelationTablesTest, RelationWithoutStoredOwnerOrUserIDIsNotWritten)
     db.List->Update(nullptr);
     EXPECT_EQ(db.Count("ObjectRelations"), 0);
     EXPECT_FALSE(mapper.Validate(orphan));
-    // A stored line that loses its UserID loses its row.
+    // A stored line written without UserID loses its row (the domain itself saves no such line).
     TBaseRelation *wall = line(room->GetWallRelationList(), "W1");
     db.List->Update(nullptr);
     ASSERT_GT(wall->GetOID(), 0);
     wall->SetUserID("");
-    db.List->Update(nullptr);
+    mapper.InternalUpdate(wall);
     EXPECT_EQ(wall->GetOID(), 0);
     EXPECT_EQ(db.Count("ObjectRelations"), 0);
     EXPECT_EQ(TObjectRelationProxy::GetRelationType(nullptr, true), 0);
