@@ -20,13 +20,18 @@ TEST(TableMappers, EveryNewMapperListCreatesTheMappersInTheirOrder)
         names.push_back(mapper->ClassName());
     TProxyList::SetMapperFactory(nullptr);
     const std::vector<QString> expected{
-        "TLevelProxy", "TCostInfoProxy", "TLevelDepartmentProxy", "TDepartmentProxy", "TCustomerProxy", "TRoomProxy",
-        "TAdressProxy", "TWorkPlanProxy", "TLevelSumProxy", "TLevelTotalSumProxy", "TWorkListProxy",
-        "TBasisModelSumProxy", "TDepartmentSumProxy", "TDepartmentTotalSumProxy", "TPlanProxy", "TCustomerPlanProxy",
-        "TWorkPlanSumProxy", "TWorkPlanTotalSumProxy", "TWeekPlanningProxy", "TWorkPlanTimeProxy", "TFactorInfoProxy",
-        "TCleaningDaysProxy", "TPeriodTotalInfoProxy", "TWTSPInfoProxy", "TParameterProxy", "TWPParameterProxy",
-        "TISOProxy", "TTrimProxy", "TTrim2Proxy", "TTrimWPProxy", "TUserProxy", "TExternalDrawingProxy",
-        "TSyncFolderProxy", "TUserNotifyProxy"};
+        "TLevelProxy", "TCostInfoProxy", "TLevelDepartmentProxy", "TDepartmentProxy", "TCustomerProxy",
+        "TBasisSetProxy", "TRoomProxy", "TAdressProxy", "TWorkPlanProxy", "TLevelSumProxy",
+        "TLevelTotalSumProxy", "TWorkListProxy", "TBasisModelProxy", "TBasisModelSumProxy", "TDepartmentSumProxy",
+        "TDepartmentTotalSumProxy", "TServiceProfileProxy", "TRoomGrpProxy", "TPeriodProfileProxy", "TCalendarProxy",
+        "TCalendarDataProxy", "TPlanProxy", "TCustomerPlanProxy", "TWorkPlanSumProxy", "TWorkPlanTotalSumProxy",
+        "TWeekPlanningProxy", "TWorkPlanTimeProxy", "TServiceInfoProxy", "TProgramInfoProxy", "TFactorInfoProxy",
+        "TCleaningDaysProxy", "TPeriodTotalInfoProxy", "TWTSPInfoProxy", "TParameterTextProxy", "TParameterProxy",
+        "TWPParameterProxy", "TWPParameterTextProxy", "TProgramCodeProxy", "TISOProxy", "TTrimProxy",
+        "TTrim2Proxy", "TTrimWPProxy", "TAltCalcProxy", "TAreaCalcProxy", "TSimpleCalcProxy",
+        "TUserProxy", "TExternalDrawingProxy", "TWallFreqProxy", "TWindowFreqProxy", "TCeilingFreqProxy",
+        "TFloorFreqProxy", "TInventoryFreqProxy", "TOutDoorFreqProxy", "TSuppTimeFreqProxy", "TUserSettingsProxy",
+        "TDataSettingsProxy", "TSyncFolderProxy", "TUserNotifyProxy"};
     EXPECT_EQ(names, expected);
 }
 
