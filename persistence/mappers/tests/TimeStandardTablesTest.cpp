@@ -83,32 +83,56 @@ protected:
 
 // ---- declarations ----------------------------------------------------------------------------------
 
-TEST_F(TimeStandardTablesTest, TablesHoldTheirColumnsInTheirDeclaredOrder)
+TEST_F(TimeStandardTablesTest, TablesAreDeclaredInTheirColumnOrder)
 {
-    struct Case { const char *Table; std::vector<const char *> Starts; };
+    struct Case { const TClassInfo *Class; std::vector<const char *> Starts; };
     const Case cases[] = {
-        {"BasisSets", {"IDX", "ID", "Name", "TimeSetID_Inv", "TimeSetID_Sup", "TimeSetID_Flo", "TimeSetID_Cei",
-                       "TimeSetID_Out", "TimeSetID_Wal", "TimeSetID_Win", "ObjSet_Win_ID", "ObjSet_Wal_ID",
-                       "ObjSet_Sup_ID", "Comment", "ObjSet_Flo_ID"}},
-        {"RoomGrp", {"IDX", "SetID", "ID", "Name", "Comment", "WTSPInfoIDX", "LinkRef1", "LinkRef2", "LinkRef3"}},
-        {"Calendars", {"ID", "Name"}},
-        {"CalendarData", {"IDX", "CalendarID", "CalendarYear", "Sunday_Ordinary", "Thursday_Holidays"}},
-        {"PeriodProfiles", {"ID", "PeriodDef", "PeriodDays2", "PeriodDays3", "PeriodDays1", "PeriodName2"}},
-        {"ServiceProfiles", {"IDX", "Flo_FreqID", "Inv_FreqID", "Wal_FreqID", "Cei_FreqID", "Win_FreqID",
-                             "Sup_FreqID", "Out_FreqID", "QualityID", "PgmInfoIDX", "SetID", "ID", "Name"}},
-        {"ObjectFreqProfiles", {"IDX", "ID", "Name", "Comment", "SetID"}},
-        {"Pgm", {"IDX", "ID", "Name", "Days", "FloorThorough", "InventoryThorough", "Comment", "PgmType"}},
+        {&TBasisSet::StaticClassInfo(),
+         {"IDX", "ID", "Name", "TimeSetID_Inv", "TimeSetID_Sup", "TimeSetID_Flo", "TimeSetID_Cei", "TimeSetID_Out",
+          "TimeSetID_Wal", "TimeSetID_Win", "ObjSet_Win_ID", "ObjSet_Wal_ID", "ObjSet_Sup_ID", "Comment",
+          "ObjSet_Flo_ID", "ObjSet_Cei_ID", "ObjSet_Inv_ID", "ObjSet_Out_ID", "CalendarYear", "CalendarID", "PeriodID",
+          "RoundsPerYearSpring", "RoundsPerYearPeriodic2", "RoundsPerYearPeriodic1", "FreqSplitMDPeriodic1",
+          "FreqSplitFPTPeriodic1", "FreqSplitMDPeriodic2", "FreqSplitFPTPeriodic2", "FreqSplitMDSpring",
+          "FreqSplitFPTSpring"}},
+        {&TRoomGrp::StaticClassInfo(),
+         {"IDX", "SetID", "ID", "Name", "Comment", "WTSPInfoIDX", "LinkRef1", "LinkRef2", "LinkRef3"}},
+        {&TCalendarProfile::StaticClassInfo(), {"ID", "Name"}},
+        {&TCalendarData::StaticClassInfo(), {"IDX", "CalendarID", "CalendarYear", "Sunday_Ordinary", "Thursday_Holidays"}},
+        {&TPeriodProfile::StaticClassInfo(), {"ID", "PeriodDef", "PeriodDays2", "PeriodDays3", "PeriodDays1", "PeriodName2"}},
+        {&TServiceInfo::StaticClassInfo(),
+         {"Flo_FreqID", "Inv_FreqID", "Wal_FreqID", "Cei_FreqID", "Win_FreqID", "Sup_FreqID", "Out_FreqID",
+          "QualityID", "ServiceProfileID", "IDX"}},
+        {&TServiceProfile::StaticClassInfo(),
+         {"IDX", "Flo_FreqID", "Inv_FreqID", "Wal_FreqID", "Cei_FreqID", "Win_FreqID", "Sup_FreqID", "Out_FreqID",
+          "QualityID", "PgmInfoIDX", "SetID", "ID", "Name", "Comment", "LinkRef1", "LinkRef2", "LinkRef3"}},
+        {&TProgramInfo::StaticClassInfo(),
+         {"P1Days", "P1ThoFlo", "P1ThoInv", "P2Days", "P2ThoFlo", "P2ThoInv", "P3Days", "P3ThoFlo", "P3ThoInv",
+          "PgmP1", "PgmP2", "PgmP3", "AltPgmP1", "AltPgmP2", "AltPgmP3", "IDX"}},
+        {&TProgramCode::StaticClassInfo(),
+         {"IDX", "ID", "Name", "Days", "FloorThorough", "InventoryThorough", "Comment", "PgmType"}},
+        {&TWindowFreq::StaticClassInfo(), {"IDX", "ID", "Name", "Comment", "SetID"}},
+        {&TParameterTextInfo::StaticClassInfo(), {"ParamText1", "ParamText2", "ParamText3", "ParamText4",
+                                                  "ParamText5", "ParamText6", "ParamText7", "ParamText8",
+                                                  "ParamText9", "IDX", "ParamText10"}},
+        {&TSimpleCalcInfo::StaticClassInfo(), {"DailyP1Time", "WeeklyP1Time", "ThoroughP1Time", "TrimP1Time",
+                                               "DailyP2Time"}},
+        {&TSettings::StaticClassInfo(), {"IDX", "TSQLAccessLevelsSettings", "TSQLSysSettings", "TSQLDataSettings"}},
     };
     for (const Case &c : cases) {
-        const QStringList stored = columnsOf(c.Table);
-        ASSERT_GE(stored.size(), qsizetype(c.Starts.size())) << c.Table;
+        const TAttributeList &a = db.MapperOf(*c.Class).Attributes();
+        ASSERT_GE(a.GetCount(), int(c.Starts.size())) << c.Class->ClassName.toStdString();
         for (std::size_t i = 0; i < c.Starts.size(); ++i)
-            EXPECT_EQ(stored[qsizetype(i)], QLatin1String(c.Starts[i])) << c.Table << " column " << i;
+            EXPECT_EQ(a.GetItem(int(i))->Name(), QLatin1String(c.Starts[i])) << c.Class->ClassName.toStdString() << ' ' << i;
     }
-    // The model table is property-bound; its key and owner columns stand in the middle.
-    const QStringList models = columnsOf("BasisModels");
-    EXPECT_EQ(models.indexOf(QStringLiteral("RoomGrpIDX")), 20);
-    EXPECT_EQ(models.size(), 39);
+    const TAttributeList &alt = db.MapperOf(TAltCalcInfo::StaticClassInfo()).Attributes();
+    EXPECT_EQ(alt.GetItem(14)->Name(), QStringLiteral("SpringTime"));
+    EXPECT_EQ(alt.GetItem(29)->Name(), QStringLiteral("SpringCost"));
+    EXPECT_EQ(alt.GetItem(30)->Name(), QStringLiteral("IDX"));
+    const TAttributeList &models = db.MapperOf(TBasisModel::StaticClassInfo()).Attributes();
+    EXPECT_EQ(models.GetItem(20)->Name(), QStringLiteral("RoomGrpIDX"));
+    EXPECT_EQ(models.GetItem(21)->Name(), QStringLiteral("IDX"));
+    EXPECT_EQ(models.GetItem(23)->Name(), QStringLiteral("SetID"));
+    EXPECT_EQ(models.GetCount(), 39);
     // Three record kinds share AltCalcInfo, seven profile kinds ObjectFreqProfiles: each table once.
     EXPECT_EQ(columnsOf("AltCalcInfo").size(), 31);
     EXPECT_EQ(columnsOf("ObjectFreqProfiles").size(), 5);
@@ -270,7 +294,7 @@ TEST_F(TimeStandardTablesTest, ARoomGroupWritesItsNewSupplementFirst)
     EXPECT_EQ(row("WTSPInfo", key.toInt(), "Floor"), QStringLiteral("12.5"));
     EXPECT_EQ(row("RoomGrp", group->GetOID(), "SetID"), QString::number(set->GetOID()));
     const QString line = db.MapperOf(TRoomGrp::StaticClassInfo()).ExportObject(group);
-    EXPECT_TRUE(line.contains(QStringLiteral("\"5:0\""))) << line.toStdString();
+    EXPECT_FALSE(line.contains(QStringLiteral("\"5:"))) << line.toStdString(); // WTSPInfoIDX exported as 0
 
     const std::int32_t oid = group->GetOID();
     db.Reload();
@@ -301,8 +325,8 @@ TEST_F(TimeStandardTablesTest, ABasisModelStoresItsRoomGroupByOIDAndExportsTheFo
 
     auto &mapper = db.MapperOf(TBasisModel::StaticClassInfo());
     const QString line = mapper.ExportObject(model);
-    for (int record : {14, 15, 16, 17, 18, 19, 24, 25}) // the eight record keys
-        EXPECT_TRUE(line.contains(QStringLiteral("\"%1:0\"").arg(record))) << record << ' ' << line.toStdString();
+    for (int record : {14, 15, 16, 17, 18, 19, 24, 25}) // the eight record keys: 0, so no item
+        EXPECT_FALSE(line.contains(QStringLiteral("\"%1:").arg(record))) << record << ' ' << line.toStdString();
     EXPECT_TRUE(line.contains(QStringLiteral("\"20:17\""))) << line.toStdString();
     for (const char *item : {"\"R: G1\"", "\"NP: \"", "\"NS: \"", "\"NT: \""})
         EXPECT_TRUE(line.contains(QLatin1String(item))) << item << ' ' << line.toStdString();
@@ -364,7 +388,6 @@ TEST_F(TimeStandardTablesTest, ABasisModelKeepsItsRecordsAndTheirKeys)
     EXPECT_EQ(row("AltCalcInfo", areaKey, "SpringCost"), QStringLiteral("0"));
     const int textKey = row("BasisModels", oid, "ParameterTextInfoIDX").toInt();
     EXPECT_EQ(row("ParameterTextInfo", textKey, "ParamText7"), QString());
-    EXPECT_EQ(columnsOf("ParameterTextInfo").indexOf(QStringLiteral("IDX")), 9);
 
     db.Reload();
     auto *again = load<TBasisModel>(oid);
@@ -431,8 +454,9 @@ TEST_F(TimeStandardTablesTest, AServiceProfileRoundTripsWithItsProgramme)
     EXPECT_EQ(row("PgmInfo", pgmKey, "P2Days"), QStringLiteral("-1"));
     EXPECT_EQ(row("PgmInfo", pgmKey, "P3Days"), QStringLiteral("-3"));
     const QString line = db.MapperOf(TServiceProfile::StaticClassInfo()).ExportObject(profile);
-    EXPECT_TRUE(line.contains(QStringLiteral("\"9:0\""))) << line.toStdString();
+    EXPECT_FALSE(line.contains(QStringLiteral("\"9:"))) << line.toStdString(); // PgmInfoIDX exported as 0
 
+    const std::int32_t setOID = set->GetOID();
     db.Reload();
     auto *again = load<TServiceProfile>(oid);
     EXPECT_EQ(again->GetText(), QStringLiteral("Standard"));
@@ -440,7 +464,8 @@ TEST_F(TimeStandardTablesTest, AServiceProfileRoundTripsWithItsProgramme)
     EXPECT_EQ(again->GetProgramInfo()->GetP1Days(), 5);
     EXPECT_EQ(again->GetProgramInfo()->GetP3Days(), -3);
     EXPECT_EQ(again->GetProgramInfo()->GetPgmP1(), QStringLiteral("A"));
-    EXPECT_EQ(again->OwnerRef()->GetOID(), set->GetOID());
+    ASSERT_NE(again->OwnerRef(), nullptr);
+    EXPECT_EQ(again->OwnerRef()->GetOID(), setOID);
 }
 
 TEST_F(TimeStandardTablesTest, AProgramCodeIsStoredUnderItsCode)
