@@ -17,6 +17,7 @@ constexpr std::int32_t kSettingsRow = 1;
 
 bool TDefaulSettingsProxy::InitSettings(TSettings &Settings)
 {
+    Setup();
     TMapperLock lock(*this);
     Attributes().ClearValues();
     Attributes().GetItem(0)->SetAsInteger(kSettingsRow);
@@ -32,6 +33,7 @@ bool TDefaulSettingsProxy::InitSettings(TSettings &Settings)
 
 void TDefaulSettingsProxy::UpdateSettings(const TSettings &Settings)
 {
+    Setup();
     TMapperLock lock(*this);
     Attributes().ClearValues();
     TCustomAttribute *column = ColumnOf(Settings);

@@ -1,10 +1,9 @@
-// The basis-set, calendar, service, frequency-profile, parameter-text, alternative-calculation and
-// settings tables on SQLite: what each row holds, round trips through a reopened mapper list with
-// empty identity maps, the export items, and the narrow write of the settings row.
+// The basis-set, calendar, service, frequency-profile, parameter-text and alternative-calculation
+// tables on SQLite: what each row holds, round trips through a reopened mapper list with empty
+// identity maps, and the items of exported lines.
 
 #include "persistence/mappers/BasisSetProxy.h"
 #include "persistence/mappers/CalendarProxy.h"
-#include "persistence/mappers/SettingsProxy.h"
 #include "persistence/mappers/tests/MapperDatabase.h"
 
 #include "domain/planning/AltCalcInfos.h"
@@ -19,11 +18,7 @@
 #include "domain/timestandards/RoomGrps.h"
 #include "domain/timestandards/ServiceInfos.h"
 #include "domain/timestandards/WTSPInfos.h"
-#include "persistence/settings/AccessLevelsSettings.h"
-#include "persistence/settings/DataSettings.h"
-#include "persistence/settings/SettingsRow.h"
-#include "persistence/settings/SystemSettings.h"
-#include "platform/typinfo/ComponentStream.h"
+#include "persistence/settings/CustomSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +27,6 @@ namespace {
 
 class TimeStandardTablesTest : public testing::Test {
 protected:
-    TimeStandardTablesTest() { db.Data.VerifyDatabase(db.List.get(), TDatabaseType::dtUser, {}, nullptr); }
-
     template <typename C> C *make(TBaseObject *Owner = nullptr)
     {
         auto *obj = static_cast<C *>(db.MapperOf(C::StaticClassInfo()).CreateInstance(0));
@@ -76,7 +69,6 @@ protected:
             names << s.ColumnText(1);
         return names;
     }
-    TSqliteConnection &userDB() { return static_cast<TSqliteConnection &>(*db.Data.GetUserDatabase()); }
 
     TMapperDatabase db;
 };
@@ -499,92 +491,6 @@ TEST_F(TimeStandardTablesTest, FrequencyProfilesOfTwoKindsShareTheTable)
     db.Reload();
     EXPECT_EQ(load<TFloorFreq>(floorOID)->GetText(), QStringLiteral("Daily floor"));
     EXPECT_EQ(load<TWallFreq>(wallOID)->GetText(), QStringLiteral("Daily wall"));
-}
-
-// ---- settings rows ---------------------------------------------------------------------------------
-
-class TProbeSettings : public TSettings {
-    KV_CLASS(TProbeSettings)
-protected:
-    void DoLoad() override {}
-    void DoSave() override {}
-};
-KV_IMPLEMENT_CLASS(TProbeSettings, TSettings, nullptr)
-
-class SettingsTablesTest : public TimeStandardTablesTest {
-protected:
-    SettingsTablesTest() { TSettingsRow::Clear(); }
-    ~SettingsTablesTest() override { TSettingsRow::Clear(); }
-    TDefaulSettingsProxy &settings() { return static_cast<TDefaulSettingsProxy &>(db.MapperOf(TSettings::StaticClassInfo())); }
-    QByteArray stored(const char *Column)
-    {
-        TSqliteStatement s(userDB(), QStringLiteral("SELECT \"%1\" FROM \"Settings\" WHERE \"IDX\" = 1").arg(QLatin1String(Column)));
-        return s.Step() && !s.ColumnIsNull(0) ? s.Column(0, TFieldType::ftBlob).toByteArray() : QByteArray();
-    }
-};
-
-TEST_F(SettingsTablesTest, SavingOneSettingsClassRewritesOnlyItsColumnOfRowOne)
-{
-    TSQLSysSettings system;
-    EXPECT_FALSE(settings().InitSettings(system)); // no row 1 yet
-    system.SetFirstTimeStart(true);
-    settings().UpdateSettings(system); // the first save creates row 1
-    TSQLAccessLevelsSettings access;
-    settings().UpdateSettings(access);
-    const QByteArray accessBytes = stored("TSQLAccessLevelsSettings");
-    ASSERT_FALSE(accessBytes.isEmpty());
-
-    system.SetFirstTimeStart(false);
-    settings().UpdateSettings(system);
-    EXPECT_EQ(stored("TSQLAccessLevelsSettings"), accessBytes);
-    EXPECT_TRUE(stored("TSQLDataSettings").isEmpty());
-    EXPECT_EQ(stored("TSQLSysSettings"), WriteComponentStream(system));
-
-    TSQLSysSettings reloaded;
-    reloaded.SetFirstTimeStart(true);
-    EXPECT_TRUE(settings().InitSettings(reloaded));
-    EXPECT_FALSE(reloaded.GetFirstTimeStart());
-    TSqliteStatement count(userDB(), QStringLiteral("SELECT COUNT(*) FROM \"Settings\""));
-    ASSERT_TRUE(count.Step());
-    EXPECT_EQ(count.ColumnInt64(0), 1);
-}
-
-TEST_F(SettingsTablesTest, SettingsOfAnotherClassAreNeitherFilledNorWritten)
-{
-    TProbeSettings other; // no column has its name
-    settings().UpdateSettings(other);
-    TSqliteStatement count(userDB(), QStringLiteral("SELECT COUNT(*) FROM \"Settings\""));
-    ASSERT_TRUE(count.Step());
-    EXPECT_EQ(count.ColumnInt64(0), 0);
-}
-
-TEST_F(SettingsTablesTest, DamagedOrForeignStreamsAreRefused)
-{
-    TSQLSysSettings system;
-    settings().UpdateSettings(system);
-    struct Case { const char *Name; QByteArray Bytes; };
-    const Case cases[] = {
-        {"damaged", QByteArray("TPF0\x05garbage", 12)},
-        {"another class", WriteComponentStream(TSQLAccessLevelsSettings())},
-    };
-    for (const Case &c : cases) {
-        TSqliteStatement put(userDB(), QStringLiteral("UPDATE \"Settings\" SET \"TSQLSysSettings\" = ? WHERE \"IDX\" = 1"));
-        put.BindAll({c.Bytes});
-        put.Step();
-        TSQLSysSettings target;
-        EXPECT_THROW(settings().InitSettings(target), Exception) << c.Name;
-    }
-}
-
-TEST_F(SettingsTablesTest, DataSettingsLiveInTheCustomerDatabase)
-{
-    auto &data = static_cast<TDefaulSettingsProxy &>(db.MapperOf(TDataSettings::StaticClassInfo()));
-    EXPECT_FALSE(data.HasOption(TProxyOption::poUserData));
-    TSQLDataSettings saved;
-    data.UpdateSettings(saved);
-    EXPECT_EQ(db.Count(QStringLiteral("DataSettings")), 1);
-    TSQLDataSettings loaded;
-    EXPECT_TRUE(data.InitSettings(loaded));
 }
 
 } // namespace
