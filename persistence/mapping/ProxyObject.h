@@ -262,6 +262,9 @@ protected:
 
 private:
     void ensureObjectList();
+    // Installs the registered object of OID of Empty's class through Prop (a loaded reference
+    // whose holder still has the class's empty instance).
+    void loadReference(const TPropInfo &Prop, TCustomPersistent &Obj, TBaseObject &Empty, std::int32_t OID);
 
     std::unique_ptr<TProxyObjectList> m_objectList;
     std::unique_ptr<TAttributeList> m_attributes;
