@@ -3,6 +3,7 @@
 // list read when first used; against a bare scan of the same rows through prepared sqlite3
 // statements.
 
+#include "persistence/mapping/ProxyObject.h"
 #include "persistence/mappers/tests/MapperDatabase.h"
 
 #include "domain/timestandards/FreqProfiles.h"
