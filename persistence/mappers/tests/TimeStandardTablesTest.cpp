@@ -12,6 +12,7 @@
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/ProgramCodes.h"
 #include "domain/timestandards/ProgramInfos.h"
@@ -268,6 +269,49 @@ TEST_F(TimeStandardTablesTest, ABasisSetStoresItsCalendarAndPeriodByNumber)
     auto *b = load<TBasisSet>(withoutOID);
     EXPECT_EQ(b->GetCalendarProfile(), nullptr);
     EXPECT_EQ(b->GetPeriodProfile(), nullptr);
+}
+
+TEST_F(TimeStandardTablesTest, ABasisSetNamesItsObjectSetsByUserID)
+{
+    auto *window = static_cast<TObjectBaseSet *>(db.MapperOf(TWindowObjectSet::StaticClassInfo()).CreateInstance(0));
+    window->SetUserID(QStringLiteral("W1"));
+    db.List->Update(nullptr);
+    TBasisSet *set = basisSet("B1");
+    set->SetWinObjectSet(window);
+    db.List->Update(nullptr);
+    const std::int32_t oid = set->GetOID(), windowOID = window->GetOID();
+    EXPECT_EQ(row("BasisSets", oid, "ObjSet_Win_ID"), QStringLiteral("W1"));
+    EXPECT_EQ(row("BasisSets", oid, "ObjSet_Flo_ID"), QString());
+    db.Reload();
+    auto *again = load<TBasisSet>(oid);
+    ASSERT_NE(again->GetWinObjectSet(), nullptr);
+    EXPECT_EQ(again->GetWinObjectSet()->GetOID(), windowOID);
+    EXPECT_EQ(again->GetFloObjectSet(), nullptr);
+}
+
+TEST_F(TimeStandardTablesTest, AnObjectSetLoadsOnlyItsOwnProfiles)
+{
+    auto &sets = db.MapperOf(TWindowObjectSet::StaticClassInfo());
+    auto *first = static_cast<TObjectBaseSet *>(sets.CreateInstance(0));
+    first->SetUserID(QStringLiteral("W1"));
+    auto *second = static_cast<TObjectBaseSet *>(sets.CreateInstance(0));
+    second->SetUserID(QStringLiteral("W2"));
+    db.List->Update(nullptr);
+    for (auto [set, id] : {std::pair{first, "D1"}, std::pair{first, "W"}, std::pair{second, "D1"}}) {
+        TBaseObject *profile = set->GetFreqProfileList()->Add();
+        profile->SetUserID(QLatin1String(id));
+        db.List->Update(nullptr);
+    }
+    const std::int32_t firstOID = first->GetOID();
+    EXPECT_EQ(db.Count(QStringLiteral("ObjectFreqProfiles"), QStringLiteral("\"SetID\" = ?"), {firstOID}), 2);
+    db.Reload();
+    auto *again = static_cast<TObjectBaseSet *>(db.MapperOf(TWindowObjectSet::StaticClassInfo()).CreateInstance(firstOID));
+    TFreqProfileList *profiles = again->GetFreqProfileList();
+    ASSERT_EQ(profiles->GetCount(), 2);
+    for (int i = 0; i < profiles->GetCount(); ++i) {
+        EXPECT_EQ(profiles->GetItem(i)->ClassType(), &TWindowFreq::StaticClassInfo());
+        EXPECT_EQ(profiles->GetItem(i)->OwnerRef(), again);
+    }
 }
 
 TEST_F(TimeStandardTablesTest, ARoomGroupWritesItsNewSupplementFirst)
