@@ -10,7 +10,6 @@
 namespace kv {
 
 class TCustomObject;
-class TObjectMethod;
 
 // The catalogue of a set; its "_STD" row is the catalogue's base method, never one of its items.
 class TMethodProxy : public TProxyObject {
