@@ -1,4 +1,5 @@
 #include "domain/timestandards/Objects.h"
+
 #include "domain/core/AssignChanged.h"
 
 #include "domain/core/CollectionModifyers.h"
@@ -9,6 +10,8 @@
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
+
+#include <algorithm>
 
 namespace kv {
 
@@ -371,6 +374,16 @@ void TGroupBaseList::DeleteGroupItem(int Index)
     DeleteAssociation(item);
 }
 
+void TGroupBaseList::DropMember(TBaseObject *Member)
+{
+    const auto it = std::find(m_items.begin(), m_items.end(), Member);
+    if (it == m_items.end())
+        return;
+    DeleteFromBTree(Member);
+    m_items.erase(it);
+    DeleteAssociation(Member);
+}
+
 std::int32_t TGroupBaseList::GetAmount(int Index)
 {
     auto *amount = dynamic_cast<TAmount *>(Associations().GetItems(GetItem(Index)));
@@ -451,6 +464,13 @@ void TGroupBaseList::ImportItem(TBaseObject *Item, const QString &Text)
 // --- TGroupObject --------------------------------------------------------------------------------
 
 TGroupObject::~TGroupObject() = default;
+
+void TGroupObject::DropReference(TBaseObject *Partner)
+{
+    TCustomObject::DropReference(Partner);
+    if (m_members)
+        m_members->DropMember(Partner);
+}
 
 void TGroupObject::SetMemberList(TGroupBaseList *List)
 {

@@ -194,6 +194,8 @@ public:
     int ItemIndex(const TBaseObject *Object);
     // Deletes the member entry at Index.
     void DeleteGroupItem(int Index);
+    // Forgets a member that is being freed without notice (no link row changes).
+    void DropMember(TBaseObject *Member);
     std::int32_t GetAmount(int Index);
     // Stores the amount and writes the member's link row when it changed.
     void SetAmounts(int Index, std::int32_t Amount);
@@ -235,6 +237,8 @@ public:
 
     void ModifyChildren(TCustomModifyer &Modifyer) override;
     void AssignTo(TBaseObject *Source) override;
+    // A member freed without notice (the identity maps' reset) leaves the member list.
+    void DropReference(TBaseObject *Partner) override;
 
 protected:
     ~TGroupObject() override;

@@ -9,7 +9,7 @@
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TSectionProxy, TProxyNotifyer, nullptr)
-KV_IMPLEMENT_CLASS(TSectionLevelProxy, TContainerProxy, nullptr)
+KV_IMPLEMENT_CLASS(TSectionLevelListProxy, TContainerProxy, nullptr)
 
 namespace {
 
@@ -86,7 +86,7 @@ void TSectionProxy::SetValues(TCustomPersistent *Obj)
     a.AttByName(QStringLiteral("LevelIdxIsOwner"))->SetAsBoolean(section->GetLevelIdxIsOwner());
 }
 
-void TSectionLevelProxy::SetProperties()
+void TSectionLevelListProxy::SetProperties()
 {
     SetListClass(&TSectionLevelList::StaticClassInfo());
     SetTableName(QStringLiteral("SectionLevel"));
@@ -95,7 +95,7 @@ void TSectionLevelProxy::SetProperties()
     Attributes().AddAttribute(QStringLiteral("SectionIDX"), FT::ftInteger, 0, false, false, true);
 }
 
-void TSectionLevelProxy::SetValues(TCustomPersistent *Obj)
+void TSectionLevelListProxy::SetValues(TCustomPersistent *Obj)
 {
     const QVariantList keys = GetOID(Obj).toList();
     if (keys.size() == 2) {
@@ -104,7 +104,7 @@ void TSectionLevelProxy::SetValues(TCustomPersistent *Obj)
     }
 }
 
-bool TSectionLevelProxy::DoInit(TCustomPersistent *Obj)
+bool TSectionLevelListProxy::DoInit(TCustomPersistent *Obj)
 {
     auto *list = dynamic_cast<TSectionLevelList *>(Obj);
     if (!list)

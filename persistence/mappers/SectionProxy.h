@@ -17,8 +17,8 @@ public:
     void SetValues(TCustomPersistent *Obj) override;
 };
 
-class TSectionLevelProxy : public TContainerProxy {
-    KV_CLASS(TSectionLevelProxy)
+class TSectionLevelListProxy : public TContainerProxy {
+    KV_CLASS(TSectionLevelListProxy)
 public:
     using TContainerProxy::TContainerProxy;
 

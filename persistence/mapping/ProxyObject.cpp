@@ -682,6 +682,13 @@ std::shared_ptr<const TClassBinding> TProxyObject::BindingOf(const TClassInfo &C
     return m_bindings.emplace_back(std::make_shared<const TClassBinding>(Class, *m_attributes));
 }
 
+void TProxyObject::loadReference(const TPropInfo &Prop, TCustomPersistent &Obj, TBaseObject &Empty, std::int32_t OID)
+{
+    auto *mapper = m_mapperList ? dynamic_cast<TProxyObject *>(m_mapperList->GetProxy(Empty.ClassType())) : nullptr;
+    if (mapper && Prop.Set)
+        Prop.Set(Obj, QVariant::fromValue(static_cast<TObject *>(mapper->CreateInstance(OID))));
+}
+
 void TProxyObject::GetValues(TCustomPersistent *Obj)
 {
     using M = TClassBinding::TMove;
@@ -715,10 +722,14 @@ void TProxyObject::GetValues(TCustomPersistent *Obj)
                 auto *ref = dynamic_cast<TBaseObject *>(TClassBinding::ObjectOf(p, *Obj));
                 if (!ref)
                     break;
-                if (binding->PublishesUserID(ref->ClassType()))
+                if (binding->PublishesUserID(ref->ClassType()) && IsAssociation(ref, p.Name))
                     ref->SetUserID(a->GetAsString());
-                else if (a->GetAsInteger() > 0)
-                    ref->SetOIDEx(a->GetAsInteger());
+                else if (const std::int32_t oid = a->GetAsInteger(); oid <= 0)
+                    break;
+                else if (ref->GetEmptyInstance())
+                    loadReference(p, *Obj, *ref, oid); // the shared empty instance never takes a key
+                else
+                    ref->SetOIDEx(oid);
                 break;
             }
             case M::Variant:
@@ -766,7 +777,7 @@ void TProxyObject::SetValues(TCustomPersistent *Obj)
                 auto *ref = dynamic_cast<TBaseObject *>(TClassBinding::ObjectOf(p, *Obj));
                 if (!ref)
                     a->SetAsInteger(-1);
-                else if (!a->GetForeinKey() && binding->PublishesUserID(ref->ClassType()))
+                else if (!a->GetForeinKey() && binding->PublishesUserID(ref->ClassType()) && IsAssociation(ref, p.Name))
                     a->SetAsString(ref->GetUserID());
                 else
                     a->SetAsInteger(ref->GetOID());

@@ -67,6 +67,9 @@ public:
     void Clear(bool freeObjects);
     // Number of objects registered by OID.
     int Count() const { return m_hash.GetCount(); }
+    // The mapper whose user-ID codes the map uses (mappers that share one map take it in turn).
+    void SetOwner(TProxyObject *owner) { m_owner = owner; }
+    TProxyObject *GetOwner() const { return m_owner; }
 
 private:
     // Codes match whatever the case of their letters; the hash folds each letter as the comparison
@@ -262,6 +265,9 @@ protected:
 
 private:
     void ensureObjectList();
+    // Installs the registered object of OID of Empty's class through Prop (a loaded reference
+    // whose holder still has the class's empty instance).
+    void loadReference(const TPropInfo &Prop, TCustomPersistent &Obj, TBaseObject &Empty, std::int32_t OID);
 
     std::unique_ptr<TProxyObjectList> m_objectList;
     std::unique_ptr<TAttributeList> m_attributes;

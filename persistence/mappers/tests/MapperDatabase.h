@@ -6,6 +6,7 @@
 #include "persistence/data/SqliteEngine.h"
 #include "persistence/mappers/TableMappers.h"
 #include "persistence/mapping/ProxyList.h"
+#include "persistence/mapping/ProxyObject.h"
 #include "platform/tests/support/EnvironmentGuard.h"
 
 #include "domain/core/PDInterface.h"

@@ -49,7 +49,7 @@ struct TPostgresSections {
         List->Add(std::make_unique<TLevelProxy>(List.get()));
         List->Add(std::make_unique<TCustomerProxy>(List.get()));
         List->Add(std::make_unique<TSectionProxy>(List.get()));
-        List->Add(std::make_unique<TSectionLevelProxy>(List.get()));
+        List->Add(std::make_unique<TSectionLevelListProxy>(List.get()));
         Data.MapperList = List.get();
         Data.ChangePathOf = nullptr;
         Data.LogonToSQLServer = [](const QString &, TPgLogin &login) {

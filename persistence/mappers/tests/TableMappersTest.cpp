@@ -20,13 +20,27 @@ TEST(TableMappers, EveryNewMapperListCreatesTheMappersInTheirOrder)
         names.push_back(mapper->ClassName());
     TProxyList::SetMapperFactory(nullptr);
     const std::vector<QString> expected{
-        "TLevelProxy", "TCostInfoProxy", "TLevelDepartmentProxy", "TDepartmentProxy", "TCustomerProxy", "TRoomProxy",
-        "TAdressProxy", "TWorkPlanProxy", "TLevelSumProxy", "TLevelTotalSumProxy", "TWorkListProxy",
-        "TBasisModelSumProxy", "TDepartmentSumProxy", "TDepartmentTotalSumProxy", "TPlanProxy", "TCustomerPlanProxy",
-        "TWorkPlanSumProxy", "TWorkPlanTotalSumProxy", "TWeekPlanningProxy", "TWorkPlanTimeProxy", "TFactorInfoProxy",
-        "TCleaningDaysProxy", "TPeriodTotalInfoProxy", "TWTSPInfoProxy", "TParameterProxy", "TWPParameterProxy",
-        "TISOProxy", "TTrimProxy", "TTrim2Proxy", "TTrimWPProxy", "TUserProxy", "TExternalDrawingProxy",
-        "TSyncFolderProxy", "TUserNotifyProxy", "TSectionProxy", "TSectionLevelProxy"};
+        "TLevelProxy", "TCostInfoProxy", "TLevelDepartmentProxy", "TDepartmentProxy", "TCustomerProxy",
+        "TBasisSetProxy", "TInventoryObjectProxy", "TFloorObjectProxy", "TWallObjectProxy", "TCeilingObjectProxy",
+        "TWindowObjectProxy", "TSuppTimeObjectProxy", "TOutdoorObjectProxy", "TInventoryGroupProxy",
+        "TWallGroupProxy", "TCeilingGroupProxy", "TWindowGroupProxy", "TSuppTimeGroupProxy", "TOutdoorGroupProxy",
+        "TInventoryObjectSetProxy", "TFloorObjectSetProxy", "TWallObjectSetProxy", "TCeilingObjectSetProxy",
+        "TWindowObjectSetProxy", "TSuppTimeObjectSetProxy", "TOutdoorObjectSetProxy", "TRoomProxy", "TAdressProxy",
+        "TWorkPlanProxy", "TLevelSumProxy", "TLevelTotalSumProxy", "TWorkListProxy", "TBasisModelProxy",
+        "TBasisModelSumProxy", "TDepartmentSumProxy", "TDepartmentTotalSumProxy", "TServiceProfileProxy",
+        "TRoomGrpProxy", "TPeriodProfileProxy", "TObjectMethodProxy", "TMethodProxy", "TObjectFreqProxy",
+        "TInventoryRelationProxy", "TWallRelationProxy", "TFloorRelationProxy", "TCeilingRelationProxy",
+        "TSuppTimeRelationProxy", "TWindowRelationProxy", "TOutdoorRelationProxy", "TCalendarProxy",
+        "TCalendarDataProxy", "TPlanProxy", "TCustomerPlanProxy", "TSectionProxy", "TSectionLevelListProxy", "TWorkPlanSumProxy", "TWorkPlanTotalSumProxy",
+        "TWeekPlanningProxy", "TWorkPlanTimeProxy", "TServiceInfoProxy", "TProgramInfoProxy", "TFactorInfoProxy",
+        "TCleaningDaysProxy", "TPeriodTotalInfoProxy", "TWTSPInfoProxy", "TParameterTextProxy", "TParameterProxy",
+        "TWPParameterProxy", "TWPParameterTextProxy", "TProgramCodeProxy", "TISOProxy", "TTrimProxy", "TTrim2Proxy",
+        "TTrimWPProxy", "TAltCalcProxy", "TAreaCalcProxy", "TSimpleCalcProxy", "TInventoryGroupListProxy",
+        "TWallGroupListProxy", "TCeilingGroupListProxy", "TWindowGroupListProxy", "TSuppTimeGroupListProxy",
+        "TOutdoorGroupListProxy", "TFurnishTime1Proxy", "TFurnishTime2Proxy", "TFurnishTime3Proxy",
+        "TFurnishTime4Proxy", "TFurnishTime5Proxy", "TUserProxy", "TExternalDrawingProxy", "TWallFreqProxy",
+        "TWindowFreqProxy", "TCeilingFreqProxy", "TFloorFreqProxy", "TInventoryFreqProxy", "TOutDoorFreqProxy",
+        "TSuppTimeFreqProxy", "TUserSettingsProxy", "TDataSettingsProxy", "TSyncFolderProxy", "TUserNotifyProxy"};
     EXPECT_EQ(names, expected);
 }
 

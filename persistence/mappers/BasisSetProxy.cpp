@@ -1,0 +1,387 @@
+#include "persistence/mappers/BasisSetProxy.h"
+
+#include "persistence/mappers/MapperHelpers.h"
+
+#include "domain/quality/QualityProfiles.h"
+#include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/CalendarProfiles.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/PeriodProfiles.h"
+#include "domain/timestandards/RoomGrps.h"
+#include "domain/timestandards/WTSPInfos.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TBasisSetProxy, TNoOwnerProxy, nullptr)
+KV_IMPLEMENT_CLASS(TBasisModelProxy, TProxyObject, nullptr)
+KV_IMPLEMENT_CLASS(TRoomGrpProxy, TProxyObject, nullptr)
+
+namespace {
+
+using F = TFieldType;
+using O = TObjectType;
+
+void addIndex(TAttributeList &Columns, const QString &Name, std::initializer_list<const char *> Names)
+{
+    TIndexItem *index = Columns.IndexList().Add();
+    index->Name = Name;
+    for (const char *n : Names)
+        index->Attributes().Add(Columns.AttByName(QLatin1String(n)));
+}
+
+template <typename Fn> auto guarded(const TProxyObject &M, const char *Verb, Fn &&Body)
+{
+    try {
+        return Body();
+    } catch (const std::exception &e) {
+        throw Exception(QLatin1String(Verb) + M.ClassName() + QStringLiteral(" with message: ") + MapperFailureText(e));
+    }
+}
+
+// The object-set columns in their declared order with the object type each stands for.
+constexpr std::pair<const char *, O> kObjectSetColumns[] = {
+    {"ObjSet_Win_ID", O::otWindow}, {"ObjSet_Wal_ID", O::otWall},      {"ObjSet_Sup_ID", O::otSuppTime},
+    {"ObjSet_Flo_ID", O::otFloor},  {"ObjSet_Cei_ID", O::otCeiling},   {"ObjSet_Inv_ID", O::otInventory},
+    {"ObjSet_Out_ID", O::otOutdoor}};
+constexpr std::pair<const char *, O> kTimeSetColumns[] = {
+    {"TimeSetID_Inv", O::otInventory}, {"TimeSetID_Sup", O::otSuppTime}, {"TimeSetID_Flo", O::otFloor},
+    {"TimeSetID_Cei", O::otCeiling},   {"TimeSetID_Out", O::otOutdoor},  {"TimeSetID_Wal", O::otWall},
+    {"TimeSetID_Win", O::otWindow}};
+
+const TClassInfo &objectSetClassOf(O Type)
+{
+    switch (Type) {
+    case O::otFloor: return TFloorObjectSet::StaticClassInfo();
+    case O::otWall: return TWallObjectSet::StaticClassInfo();
+    case O::otCeiling: return TCeilingObjectSet::StaticClassInfo();
+    case O::otSuppTime: return TSuppTimeObjectSet::StaticClassInfo();
+    case O::otWindow: return TWindowObjectSet::StaticClassInfo();
+    case O::otOutdoor: return TOutdoorObjectSet::StaticClassInfo();
+    default: return TInventoryObjectSet::StaticClassInfo();
+    }
+}
+
+// The registered object of that OID of Class's mapper; nullptr without a mapper.
+TBaseObject *instanceOf(TProxyList *List, const TClassInfo &Class, std::int32_t OID)
+{
+    auto *mapper = List ? dynamic_cast<TProxyObject *>(List->GetProxy(&Class)) : nullptr;
+    return mapper ? mapper->CreateInstance(OID) : nullptr;
+}
+
+// `, "Key: Value"` as the export lines carry their extra items.
+QString item(const char *Key, const QString &Value)
+{
+    return QStringLiteral(", \"%1: %2\"").arg(QLatin1String(Key), Value);
+}
+
+QString userIDOf(const TBaseObject *Obj) { return Obj && !Obj->GetEmptyInstance() ? Obj->GetUserID() : QString(); }
+
+} // namespace
+
+// ---- TBasisSetProxy ---------------------------------------------------------------------------------
+
+void TBasisSetProxy::SetProperties()
+{
+    TNoOwnerProxy::SetProperties();
+    SetObjectClass(&TBasisSet::StaticClassInfo());
+    SetListClass(&TBasisSetList::StaticClassInfo());
+    IncludeOption(TProxyOption::poListLoadAll);
+    IncludeOption(TProxyOption::poAllAttribute);
+    SetTableName(QStringLiteral("BasisSets"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("ID"), F::ftString, 10, false, true);
+    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
+    for (const auto &[name, type] : kTimeSetColumns)
+        a.AddAttribute(QLatin1String(name), F::ftSmallint);
+    for (int i = 0; i < 3; ++i)
+        a.AddAttribute(QLatin1String(kObjectSetColumns[i].first), F::ftString, 12);
+    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
+    for (int i = 3; i < 7; ++i)
+        a.AddAttribute(QLatin1String(kObjectSetColumns[i].first), F::ftString, 12);
+    a.AddAttribute(QStringLiteral("CalendarYear"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("CalendarID"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("PeriodID"), F::ftInteger);
+    for (const char *name : {"RoundsPerYearSpring", "RoundsPerYearPeriodic2", "RoundsPerYearPeriodic1"})
+        a.AddAttribute(QLatin1String(name), F::ftFloat);
+    for (const char *name : {"FreqSplitMDPeriodic1", "FreqSplitFPTPeriodic1", "FreqSplitMDPeriodic2",
+                             "FreqSplitFPTPeriodic2", "FreqSplitMDSpring", "FreqSplitFPTSpring"})
+        a.AddAttribute(QLatin1String(name), F::ftInteger);
+    addIndex(a, QStringLiteral("idxID"), {"ID"});
+}
+
+void TBasisSetProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *set = dynamic_cast<TBasisSet *>(Obj);
+    if (!set)
+        return;
+    const TAttributeList &a = Attributes();
+    auto col = [&a](const char *Name) { return a.AttByName(QLatin1String(Name)); };
+    guarded(*this, "Error writing ", [&] {
+        if (const std::int32_t idx = col("IDX")->GetAsInteger(); idx > 0 && idx != set->GetOID())
+            set->SetOIDEx(idx);
+        set->SetUserIDEx(col("ID")->GetAsString());
+        set->SetTextEx(col("Name")->GetAsString());
+        for (const auto &[name, type] : kTimeSetColumns)
+            set->SetTimeID(type, std::uint8_t(col(name)->GetAsInteger()));
+        for (const auto &[name, type] : kObjectSetColumns) {
+            const QString id = col(name)->GetAsString();
+            const TClassInfo &cls = objectSetClassOf(type);
+            // The placeholder is resolved among the stored sets on first read.
+            if (!id.isEmpty() && HasMapper(GetMapperList(), cls))
+                set->SetObjectSet(type, static_cast<TObjectBaseSet *>(set->CreateEmptyObject(&cls, id)));
+        }
+        set->SetComment(col("Comment")->GetAsString());
+        set->SetCalendarYear(col("CalendarYear")->GetAsInteger());
+        if (const std::int32_t id = col("CalendarID")->GetAsInteger(); id > 0)
+            if (TBaseObject *c = instanceOf(GetMapperList(), TCalendarProfile::StaticClassInfo(), id))
+                set->SetCalendarProfile(static_cast<TCalendarProfile *>(c));
+        if (const std::int32_t id = col("PeriodID")->GetAsInteger(); id > 0)
+            if (TBaseObject *p = instanceOf(GetMapperList(), TPeriodProfile::StaticClassInfo(), id))
+                set->SetPeriodProfile(static_cast<TPeriodProfile *>(p));
+        set->SetRoundsPerYearSpring(col("RoundsPerYearSpring")->GetAsFloat());
+        set->SetRoundsPerYearPeriodic2(col("RoundsPerYearPeriodic2")->GetAsFloat());
+        set->SetRoundsPerYearPeriodic1(col("RoundsPerYearPeriodic1")->GetAsFloat());
+        set->SetFreqSplitMultiplyDividePeriodic1(std::int16_t(col("FreqSplitMDPeriodic1")->GetAsInteger()));
+        set->SetFreqSplitFreqPeriodTypePeriodic1(EnumValue<TFreqPeriodType>(col("FreqSplitFPTPeriodic1")->GetAsInteger()));
+        set->SetFreqSplitMultiplyDividePeriodic2(std::int16_t(col("FreqSplitMDPeriodic2")->GetAsInteger()));
+        set->SetFreqSplitFreqPeriodTypePeriodic2(EnumValue<TFreqPeriodType>(col("FreqSplitFPTPeriodic2")->GetAsInteger()));
+        set->SetFreqSplitMultiplyDivideSpring(std::int16_t(col("FreqSplitMDSpring")->GetAsInteger()));
+        set->SetFreqSplitFreqPeriodTypeSpring(EnumValue<TFreqPeriodType>(col("FreqSplitFPTSpring")->GetAsInteger()));
+    });
+}
+
+void TBasisSetProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *set = dynamic_cast<TBasisSet *>(Obj);
+    if (!set)
+        return;
+    TAttributeList &a = Attributes();
+    auto col = [&a](const char *Name) { return a.AttByName(QLatin1String(Name)); };
+    guarded(*this, "Error reading ", [&] {
+        col("IDX")->SetAsInteger(set->GetOID());
+        col("ID")->SetAsString(set->GetUserIDEx());
+        col("Name")->SetAsString(set->GetText());
+        for (const auto &[name, type] : kTimeSetColumns)
+            col(name)->SetAsInteger(set->GetTimeID(type));
+        for (const auto &[name, type] : kObjectSetColumns)
+            col(name)->SetAsString(HasMapper(GetMapperList(), objectSetClassOf(type)) ? userIDOf(set->ObjectSet(type))
+                                                                                      : QString());
+        col("Comment")->SetAsString(set->GetComment());
+        col("CalendarYear")->SetAsInteger(set->GetCalendarYear());
+        const TCalendarProfile *calendar = set->GetCalendarProfile();
+        col("CalendarID")->SetAsInteger(calendar ? calendar->GetOID() : -1);
+        const TPeriodProfile *period = set->GetPeriodProfile();
+        col("PeriodID")->SetAsInteger(period ? const_cast<TPeriodProfile *>(period)->Source()->GetOID() : -1);
+        col("RoundsPerYearSpring")->SetAsFloat(set->GetRoundsPerYearSpring());
+        col("RoundsPerYearPeriodic2")->SetAsFloat(set->GetRoundsPerYearPeriodic2());
+        col("RoundsPerYearPeriodic1")->SetAsFloat(set->GetRoundsPerYearPeriodic1());
+        col("FreqSplitMDPeriodic1")->SetAsInteger(set->GetFreqSplitMultiplyDividePeriodic1());
+        col("FreqSplitFPTPeriodic1")->SetAsInteger(Ord(set->GetFreqSplitFreqPeriodTypePeriodic1()));
+        col("FreqSplitMDPeriodic2")->SetAsInteger(set->GetFreqSplitMultiplyDividePeriodic2());
+        col("FreqSplitFPTPeriodic2")->SetAsInteger(Ord(set->GetFreqSplitFreqPeriodTypePeriodic2()));
+        col("FreqSplitMDSpring")->SetAsInteger(set->GetFreqSplitMultiplyDivideSpring());
+        col("FreqSplitFPTSpring")->SetAsInteger(Ord(set->GetFreqSplitFreqPeriodTypeSpring()));
+    });
+}
+
+// ---- TBasisModelProxy -------------------------------------------------------------------------------
+
+namespace {
+// The record keys that an exported line carries as 0.
+const char *const kModelRecordColumns[] = {"AreaCalcInfoIDX", "SimpleCalcInfoIDX", "ServiceInfoIDX",
+                                           "PgmInfoIDX", "ParameterInfoIDX", "ParameterTextInfoIDX",
+                                           "WPParameterInfoIDX", "WPParameterTextInfoIDX"};
+} // namespace
+
+void TBasisModelProxy::SetProperties()
+{
+    TProxyObject::SetProperties();
+    SetObjectClass(&TBasisModel::StaticClassInfo());
+    SetListClass(&TBasisModelList::StaticClassInfo());
+    SetOwnerClass(&TBasisSet::StaticClassInfo());
+    SetTableName(QStringLiteral("BasisModels"));
+    SetSPVersion(QStringLiteral("Vx01"));
+    TAttributeList &a = Attributes();
+    struct TColumn { const char *Name; F Type; int Size; const char *Property; };
+    static const TColumn columns[] = {
+        {"Name", F::ftString, 50, "Text"},
+        {"ShortName", F::ftString, 30, ""},
+        {"LevelType", F::ftSmallint, 0, ""},
+        {"Area", F::ftFloat, 0, ""},
+        {"Circumference", F::ftFloat, 0, ""},
+        {"FurnishLevel", F::ftInteger, 0, ""},
+        {"InclDailyFreqInPeriod1", F::ftBoolean, 0, ""},
+        {"InclDailyFreqInPeriod2", F::ftBoolean, 0, ""},
+        {"InclDailyFreqInPeriod3", F::ftBoolean, 0, ""},
+        {"CalcObjectBasedTime", F::ftBoolean, 0, ""},
+        {"CalcAreaBasedTime", F::ftBoolean, 0, ""},
+        {"CalcSimpleBasedTime", F::ftBoolean, 0, ""},
+        {"CalcObjectsAreaBased", F::ftBoolean, 0, ""},
+        {"Comment", F::ftMemo, 120, ""},
+        {"AreaCalcInfoIDX", F::ftInteger, 0, "AreaCalcInfo"},
+        {"SimpleCalcInfoIDX", F::ftInteger, 0, "SimpleCalcInfo"},
+        {"ServiceInfoIDX", F::ftInteger, 0, "ServiceInfo"},
+        {"PgmInfoIDX", F::ftInteger, 0, "ProgramInfo"},
+        {"ParameterInfoIDX", F::ftInteger, 0, "ParameterInfo"},
+        {"ParameterTextInfoIDX", F::ftInteger, 0, "ParameterTextInfo"},
+        {"RoomGrpIDX", F::ftInteger, 0, "RoomGrp"},
+        {"IDX", F::ftAutoInc, 0, ""},
+        {"ID", F::ftString, 12, "UserID"},
+        {"SetID", F::ftInteger, 0, "Owner"},
+        {"WPParameterInfoIDX", F::ftInteger, 0, "WPParameterInfo"},
+        {"WPParameterTextInfoIDX", F::ftInteger, 0, "WPParameterTextInfo"},
+        {"HygienicRoomTypeIDX", F::ftInteger, 0, ""},
+        {"Height", F::ftFloat, 0, ""},
+        {"WallPercentage", F::ftFloat, 0, ""},
+        {"WindowPercentage", F::ftFloat, 0, ""},
+        {"NIRInfoTextPrimary", F::ftString, 30, ""},
+        {"NIRInfoTextSecondary", F::ftString, 30, ""},
+        {"NIRInfoTextTertiary", F::ftString, 30, ""},
+        {"NIRProfilePrimary", F::ftString, 12, ""},
+        {"NIRProfileSecondary", F::ftString, 12, ""},
+        {"NIRProfileTertiary", F::ftString, 12, ""},
+        {"LinkRef1", F::ftMemo, 0, ""},
+        {"LinkRef2", F::ftMemo, 0, ""},
+        {"LinkRef3", F::ftMemo, 0, ""}};
+    for (const TColumn &c : columns) {
+        TCustomAttribute *col = a.AddItem(QLatin1String(c.Name), QLatin1String(c.Property), c.Type, c.Size);
+        const QLatin1String name(c.Name);
+        if (name == QLatin1String("IDX"))
+            col->SetIsKey(true);
+        else if (name == QLatin1String("ID"))
+            col->SetDirectLoad(true);
+        else if (name == QLatin1String("SetID"))
+            col->SetForeinKey(true);
+    }
+    addIndex(a, QStringLiteral("idxSetID"), {"SetID"});
+    addIndex(a, QStringLiteral("idxIDSetID"), {"SetID", "ID"});
+    SetIndexName(QStringLiteral("idxSetID"));
+}
+
+bool TBasisModelProxy::IsAssociation(TBaseObject *Obj, const QString &PropertyName)
+{
+    return PropertyName != QLatin1String("RoomGrp") && TProxyObject::IsAssociation(Obj, PropertyName);
+}
+
+void TBasisModelProxy::DoBeforExport(TCustomPersistent *Obj)
+{
+    TProxyObject::DoBeforExport(Obj);
+    for (const char *name : kModelRecordColumns)
+        Attributes().AttByName(QLatin1String(name))->SetAsInteger(0);
+}
+
+void TBasisModelProxy::DoAfterExport(QString &Line, TCustomPersistent *Obj)
+{
+    TProxyObject::DoAfterExport(Line, Obj);
+    auto *model = dynamic_cast<TBasisModel *>(Obj);
+    if (!model)
+        return;
+    const bool profiles = HasMapper(GetMapperList(), TNIRHygieneProfile::StaticClassInfo());
+    auto profile = [&](int N) { return profiles ? userIDOf(model->GetNIRProfile(N)) : QString(); };
+    Line += item("R", userIDOf(model->GetRoomGrp())) + item("NP", profile(0)) + item("NS", profile(1)) +
+            item("NT", profile(2));
+}
+
+void TBasisModelProxy::DoImport(const QString &Line, const QString &ConverterChar, TCustomPersistent *Obj)
+{
+    TProxyObject::DoImport(Line, ConverterChar, Obj);
+    auto *model = dynamic_cast<TBasisModel *>(Obj);
+    auto *set = model ? dynamic_cast<TBasisSet *>(model->OwnerRef()) : nullptr;
+    if (!set)
+        return;
+    QString value;
+    ExtractValue(Line, QStringLiteral("R"), value);
+    model->SetRoomGrp(static_cast<TRoomGrp *>(set->GetRoomGrpList()->GetItemByID(value)));
+    if (!HasMapper(GetMapperList(), TNIRHygieneProfile::StaticClassInfo()))
+        return;
+    const char *const keys[] = {"NP", "NS", "NT"};
+    for (int n = 0; n < 3; ++n) {
+        ExtractValue(Line, QLatin1String(keys[n]), value);
+        model->SetNIRProfile(n, static_cast<TNIRHygieneProfile *>(set->GetNIRHygieneProfileList()->GetItemByID(value)));
+    }
+}
+
+// ---- TRoomGrpProxy ----------------------------------------------------------------------------------
+
+namespace {
+enum TRoomGrpColumn { gIDX, gSetID, gID, gName, gComment, gWTSPInfoIDX, gLinkRef1 };
+} // namespace
+
+void TRoomGrpProxy::SetProperties()
+{
+    TProxyObject::SetProperties();
+    SetObjectClass(&TRoomGrp::StaticClassInfo());
+    SetListClass(&TRoomGrpList::StaticClassInfo());
+    SetOwnerClass(&TBasisSet::StaticClassInfo());
+    SetTableName(QStringLiteral("RoomGrp"));
+    SetSPVersion(QStringLiteral("Vx01"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
+    a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
+    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
+    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
+    a.AddAttribute(QStringLiteral("WTSPInfoIDX"), F::ftInteger);
+    for (const char *name : {"LinkRef1", "LinkRef2", "LinkRef3"})
+        a.AddItem(QLatin1String(name), {}, F::ftMemo, 0);
+    addIndex(a, QStringLiteral("idxSetID"), {"SetID"});
+    SetIndexName(QStringLiteral("idxSetID"));
+}
+
+void TRoomGrpProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *g = dynamic_cast<TRoomGrp *>(Obj);
+    if (!g)
+        return;
+    const TAttributeList &a = Attributes();
+    guarded(*this, "Error writing ", [&] {
+        if (const std::int32_t idx = a.GetItem(gIDX)->GetAsInteger(); idx > 0 && idx != g->GetOID())
+            g->SetOIDEx(idx);
+        GetOwner(g, a.GetItem(gSetID)->GetAsInteger());
+        g->SetUserIDEx(a.GetItem(gID)->GetAsString());
+        g->SetTextEx(a.GetItem(gName)->GetAsString());
+        g->SetComment(a.GetItem(gComment)->GetAsString());
+        LoadRecord(GetMapperList(), *g, &TRoomGrp::SetWTSPInfo, a.GetItem(gWTSPInfoIDX)->GetAsInteger());
+        g->SetLinkRef1(a.GetItem(gLinkRef1)->GetAsString());
+        g->SetLinkRef2(a.GetItem(gLinkRef1 + 1)->GetAsString());
+        g->SetLinkRef3(a.GetItem(gLinkRef1 + 2)->GetAsString());
+    });
+}
+
+void TRoomGrpProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *g = dynamic_cast<TRoomGrp *>(Obj);
+    if (!g)
+        return;
+    TAttributeList &a = Attributes();
+    guarded(*this, "Error reading ", [&] {
+        a.GetItem(gIDX)->SetAsInteger(g->GetOID());
+        const TBaseObject *owner = g->OwnerRef();
+        a.GetItem(gSetID)->SetAsInteger(owner ? owner->GetOID() : -1);
+        a.GetItem(gID)->SetAsString(g->GetUserIDEx());
+        a.GetItem(gName)->SetAsString(g->GetText());
+        a.GetItem(gComment)->SetAsString(g->GetComment());
+        a.GetItem(gWTSPInfoIDX)->SetAsInteger(StoredRecordOID(GetMapperList(), *g, &TRoomGrp::GetWTSPInfo));
+        a.GetItem(gLinkRef1)->SetAsString(g->GetLinkRef1());
+        a.GetItem(gLinkRef1 + 1)->SetAsString(g->GetLinkRef2());
+        a.GetItem(gLinkRef1 + 2)->SetAsString(g->GetLinkRef3());
+    });
+}
+
+void TRoomGrpProxy::InternalUpdate(TCustomPersistent *Obj)
+{
+    if (auto *g = dynamic_cast<TRoomGrp *>(Obj); g && HasMapper(GetMapperList(), TWTSPInfo::StaticClassInfo()))
+        if (TWTSPInfo *wtsp = g->GetWTSPInfo(); wtsp && !wtsp->GetEmptyInstance() && wtsp->GetOID() == 0)
+            wtsp->Update();
+    TProxyObject::InternalUpdate(Obj);
+}
+
+void TRoomGrpProxy::DoBeforExport(TCustomPersistent *Obj)
+{
+    TProxyObject::DoBeforExport(Obj);
+    Attributes().GetItem(gWTSPInfoIDX)->SetAsInteger(0);
+}
+
+} // namespace kv

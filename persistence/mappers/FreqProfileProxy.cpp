@@ -1,0 +1,100 @@
+#include "persistence/mappers/FreqProfileProxy.h"
+
+#include "persistence/mappers/MapperHelpers.h"
+
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/ObjectSet.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TFreqProfileProxy, TProxyObject, nullptr)
+KV_IMPLEMENT_CLASS(TFloorFreqProxy, TFreqProfileProxy, nullptr)
+KV_IMPLEMENT_CLASS(TInventoryFreqProxy, TFreqProfileProxy, nullptr)
+KV_IMPLEMENT_CLASS(TWallFreqProxy, TFreqProfileProxy, nullptr)
+KV_IMPLEMENT_CLASS(TCeilingFreqProxy, TFreqProfileProxy, nullptr)
+KV_IMPLEMENT_CLASS(TWindowFreqProxy, TFreqProfileProxy, nullptr)
+KV_IMPLEMENT_CLASS(TSuppTimeFreqProxy, TFreqProfileProxy, nullptr)
+KV_IMPLEMENT_CLASS(TOutDoorFreqProxy, TFreqProfileProxy, nullptr)
+
+namespace {
+using F = TFieldType;
+enum TFreqProfileColumn { cIDX, cID, cName, cComment, cSetID };
+} // namespace
+
+void TFreqProfileProxy::SetProperties()
+{
+    TProxyObject::SetProperties();
+    IncludeOption(TProxyOption::poAllAttribute);
+    SetTableName(QStringLiteral("ObjectFreqProfiles"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
+    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50, false, true);
+    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120, false, true);
+    a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, true, true);
+    TIndexItem *bySet = a.IndexList().Add();
+    bySet->Name = QStringLiteral("idxSetID");
+    bySet->Attributes().Add(a.GetItem(cSetID));
+    TIndexItem *bySetAndID = a.IndexList().Add();
+    bySetAndID->Name = QStringLiteral("idxSetIDID");
+    bySetAndID->Attributes().Add(a.GetItem(cSetID));
+    bySetAndID->Attributes().Add(a.GetItem(cID));
+    SetIndexName(bySet->Name);
+}
+
+void TFreqProfileProxy::declare(const TClassInfo &Object, const TClassInfo &List, const TClassInfo &Owner)
+{
+    TFreqProfileProxy::SetProperties();
+    SetObjectClass(&Object);
+    SetListClass(&List);
+    SetOwnerClass(&Owner);
+}
+
+void TFreqProfileProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *p = dynamic_cast<TFreqProfile *>(Obj);
+    if (!p)
+        return;
+    const TAttributeList &a = Attributes();
+    try {
+        if (const std::int32_t idx = a.GetItem(cIDX)->GetAsInteger(); idx > 0 && idx != p->GetOID())
+            p->SetOIDEx(idx);
+        p->SetUserIDEx(a.GetItem(cID)->GetAsString());
+        p->SetTextEx(a.GetItem(cName)->GetAsString());
+        p->SetComment(a.GetItem(cComment)->GetAsString());
+        GetOwner(p, a.GetItem(cSetID)->GetAsInteger());
+    } catch (const std::exception &e) {
+        throw Exception(QStringLiteral("Error writing ") + ClassName() + QStringLiteral(" with message: ") +
+                        MapperFailureText(e));
+    }
+}
+
+void TFreqProfileProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *p = dynamic_cast<TFreqProfile *>(Obj);
+    if (!p)
+        return;
+    TAttributeList &a = Attributes();
+    a.GetItem(cIDX)->SetAsInteger(p->GetOID());
+    a.GetItem(cID)->SetAsString(p->GetUserIDEx());
+    a.GetItem(cName)->SetAsString(p->GetText());
+    a.GetItem(cComment)->SetAsString(p->GetComment());
+    const TBaseObject *owner = p->OwnerRef();
+    a.GetItem(cSetID)->SetAsInteger(owner ? owner->GetOID() : -1);
+}
+
+#define KV_FREQ_PROFILE_PROXY(Name, Kind, Set)                                                     \
+    void Name::SetProperties()                                                                     \
+    {                                                                                              \
+        declare(Kind::StaticClassInfo(), Kind##List::StaticClassInfo(), Set::StaticClassInfo());   \
+    }
+KV_FREQ_PROFILE_PROXY(TFloorFreqProxy, TFloorFreq, TFloorObjectSet)
+KV_FREQ_PROFILE_PROXY(TInventoryFreqProxy, TInventoryFreq, TInventoryObjectSet)
+KV_FREQ_PROFILE_PROXY(TWallFreqProxy, TWallFreq, TWallObjectSet)
+KV_FREQ_PROFILE_PROXY(TCeilingFreqProxy, TCeilingFreq, TCeilingObjectSet)
+KV_FREQ_PROFILE_PROXY(TWindowFreqProxy, TWindowFreq, TWindowObjectSet)
+KV_FREQ_PROFILE_PROXY(TSuppTimeFreqProxy, TSuppTimeFreq, TSuppTimeObjectSet)
+KV_FREQ_PROFILE_PROXY(TOutDoorFreqProxy, TOutDoorFreq, TOutdoorObjectSet)
+#undef KV_FREQ_PROFILE_PROXY
+
+} // namespace kv

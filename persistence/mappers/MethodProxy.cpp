@@ -1,0 +1,750 @@
+#include "persistence/mappers/MethodProxy.h"
+
+#include "persistence/mappers/LevelProxy.h"
+#include "persistence/mappers/ObjectProxy.h"
+#include "persistence/mapping/ProxyList.h"
+
+#include "domain/levels/FloorRelations.h"
+#include "domain/levels/Levels.h"
+#include "domain/levels/ObjectRelations.h"
+#include "domain/levels/WorkPlans.h"
+#include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/FurnishTimes.h"
+#include "domain/timestandards/Methods.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/Objects.h"
+#include "platform/rtl/ScopeGuard.h"
+
+#include <array>
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TMethodProxy, TProxyObject, nullptr)
+KV_IMPLEMENT_CLASS(TSimpleObjectProxy, TProxyObject, nullptr)
+KV_IMPLEMENT_CLASS(TObjectMethodProxy, TSimpleObjectProxy, nullptr)
+KV_IMPLEMENT_CLASS(TObjectFreqProxy, TSimpleObjectProxy, nullptr)
+KV_IMPLEMENT_CLASS(TFurnishTimeProxy, TProxyObject, nullptr)
+KV_IMPLEMENT_CLASS(TFurnishTime1Proxy, TFurnishTimeProxy, nullptr)
+KV_IMPLEMENT_CLASS(TFurnishTime2Proxy, TFurnishTimeProxy, nullptr)
+KV_IMPLEMENT_CLASS(TFurnishTime3Proxy, TFurnishTimeProxy, nullptr)
+KV_IMPLEMENT_CLASS(TFurnishTime4Proxy, TFurnishTimeProxy, nullptr)
+KV_IMPLEMENT_CLASS(TFurnishTime5Proxy, TFurnishTimeProxy, nullptr)
+KV_IMPLEMENT_CLASS(TObjectRelationProxy, TProxyObject, nullptr)
+KV_IMPLEMENT_CLASS(TInventoryRelationProxy, TObjectRelationProxy, nullptr)
+KV_IMPLEMENT_CLASS(TFloorRelationProxy, TObjectRelationProxy, nullptr)
+KV_IMPLEMENT_CLASS(TWallRelationProxy, TObjectRelationProxy, nullptr)
+KV_IMPLEMENT_CLASS(TCeilingRelationProxy, TObjectRelationProxy, nullptr)
+KV_IMPLEMENT_CLASS(TSuppTimeRelationProxy, TObjectRelationProxy, nullptr)
+KV_IMPLEMENT_CLASS(TWindowRelationProxy, TObjectRelationProxy, nullptr)
+KV_IMPLEMENT_CLASS(TOutdoorRelationProxy, TObjectRelationProxy, nullptr)
+
+namespace {
+
+using F = TFieldType;
+
+template <typename E> E enumOf(int Ordinal, E Fallback)
+{
+    return InEnumRange<E>(Ordinal) ? EnumValue<E>(Ordinal) : Fallback;
+}
+
+TIndexItem *addIndex(TAttributeList &A, const char *Name, std::initializer_list<int> Columns)
+{
+    TIndexItem *index = A.IndexList().Add();
+    index->Name = QLatin1String(Name);
+    for (int c : Columns)
+        index->Attributes().Add(A.GetItem(c));
+    return index;
+}
+
+void setOID(TBaseObject &Obj, const TCustomAttribute &IDX)
+{
+    if (const std::int32_t idx = IDX.GetAsInteger(); idx > 0 && idx != Obj.GetOID())
+        Obj.SetOIDEx(idx);
+}
+
+TObjectBaseSetProxy *floorSetsOf(TProxyList *List)
+{
+    return List ? dynamic_cast<TObjectBaseSetProxy *>(List->GetProxy(&TFloorObjectSet::StaticClassInfo())) : nullptr;
+}
+
+// The set of that OID through the mapper of the class its row has; nullptr without a row.
+TObjectBaseSet *setOf(TProxyList *List, std::int32_t SetOID)
+{
+    TObjectBaseSetProxy *sets = floorSetsOf(List);
+    const TClassInfo *cls = sets ? sets->GetObjectType(SetOID) : nullptr;
+    auto *mapper = cls ? dynamic_cast<TProxyObject *>(List->GetProxy(cls)) : nullptr;
+    return mapper ? dynamic_cast<TObjectBaseSet *>(mapper->CreateInstance(SetOID)) : nullptr;
+}
+
+// A single-value read of IDX under the given criteria; -1 when no row matches.
+std::int32_t lookUpIDX(TProxyObject &Mapper, TAttributeList &Criteria)
+{
+    QVariant value = -1;
+    Mapper.GetDataManager().GetValue(&Criteria, QStringLiteral("IDX"), value, &Mapper);
+    return value.isNull() ? -1 : value.toInt();
+}
+
+enum TMethodColumn { mIDX, mID, mName, mComment, mObjectType, mSetID };
+
+enum TObjectMethodColumn {
+    oIDX, oSetID, oTime1, oTime5, oTime4, oTime2, oTime3, oCost, oFurnishTime1IDX, oWorkType = oFurnishTime1IDX + 5,
+    oStandardMethod, oMethodID, oObjectID, oComment
+};
+
+// Furnish levels in column order; level 5 is the object method's own time.
+constexpr std::array<int, 8> kFurnishLevels{1, 2, 3, 4, 6, 7, 8, 9};
+constexpr int kFurnishIDX = 16;
+
+enum TFreqColumn { fIDX, fLocked, fMultiplyDivide, fFreqProfileID, fFrequencyType, fFreqPeriodType, fSetID, fObjectID, fMethodID };
+
+enum TRelationColumn {
+    rIDX, rPlanType, rItemType, rIDTxt, rAmount, rLockedAmountFactor, rParameterType, rRoundType, rUseLocalFreq,
+    rMultiplyDivide, rFreqPeriodType, rLocalFreqPeriodConnection, rOwnerIDX, rDBType, rObjectType, rAppended
+};
+
+} // namespace
+
+// ---- Methods ---------------------------------------------------------------------------------------
+
+void TMethodProxy::SetProperties()
+{
+    TProxyObject::SetProperties();
+    SetObjectClass(&TMethod::StaticClassInfo());
+    SetListClass(&TMethodList::StaticClassInfo());
+    SetOwnerClass(&TFloorObjectSet::StaticClassInfo());
+    IncludeOption(TProxyOption::poAllAttribute);
+    SetTableName(QStringLiteral("Methods"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
+    a.AddAttribute(QStringLiteral("Name"), F::ftString, 150);
+    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
+    a.AddAttribute(QStringLiteral("ObjectType"), F::ftSmallint);
+    a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
+    addIndex(a, "idxSetID", {mSetID, mID});
+    addIndex(a, "idxObjectTypeSetIDID", {mObjectType, mSetID, mID});
+    SetIndexName(QStringLiteral("idxSetID"));
+}
+
+void TMethodProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *method = dynamic_cast<TMethod *>(Obj);
+    if (!method)
+        return;
+    const TAttributeList &a = Attributes();
+    setOID(*method, *a.GetItem(mIDX));
+    method->SetUserID(a.GetItem(mID)->GetAsString());
+    method->SetText(a.GetItem(mName)->GetAsString());
+    method->SetComment(a.GetItem(mComment)->GetAsString());
+    GetOwner(method, a.GetItem(mSetID)->GetAsInteger());
+}
+
+void TMethodProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *method = dynamic_cast<TMethod *>(Obj);
+    if (!method)
+        return;
+    TAttributeList &a = Attributes();
+    a.GetItem(mIDX)->SetAsInteger(method->GetOID());
+    a.GetItem(mID)->SetAsString(method->GetUserID());
+    a.GetItem(mName)->SetAsString(method->GetText());
+    a.GetItem(mComment)->SetAsString(method->GetComment());
+    a.GetItem(mObjectType)->SetAsInteger(Ord(method->GetObjectType()));
+    a.GetItem(mSetID)->SetAsInteger(method->OwnerRef() ? method->OwnerRef()->GetOID() : -1);
+}
+
+void TMethodProxy::GetOwner(TBaseObject *Obj, std::int32_t OwnerOID)
+{
+    if (OwnerOID <= 0 || Obj->OwnerRef())
+        return;
+    if (TObjectBaseSetProxy *sets = floorSetsOf(GetMapperList()))
+        if (const TClassInfo *cls = sets->GetObjectType(OwnerOID))
+            SetOwnerClass(cls);
+    TProxyObject::GetOwner(Obj, OwnerOID);
+}
+
+bool TMethodProxy::CanAdd(TBaseObject *Obj, TBaseList *List)
+{
+    if (!Obj)
+        return false;
+    return !(Obj->GetLoaded() && List && List->GetItemByID(Obj->GetOID(), true));
+}
+
+TBaseObject *TMethodProxy::AddElement()
+{
+    auto *list = dynamic_cast<TMethodList *>(GetLoadingList());
+    TBaseObject *owner = list ? list->OwnerRef() : nullptr;
+    const bool base = IsBaseMethodID(Attributes().GetItem(mID)->GetAsString());
+    // The catalogue's base method is the one the identity map knows for the set, else the row's.
+    TBaseObject *known = base ? FindAssociation(Attributes().GetItem(mID)->GetAsString(), owner) : nullptr;
+    TBaseObject *method = known ? known : CreateInstance(Attributes().GetItem(mIDX)->GetAsInteger());
+    method->BeginInit();
+    {
+        const auto finish = OnScopeExit([method] { method->EndInit(); });
+        if (owner && method->OwnerRef() != owner)
+            method->SetOwner(owner);
+        // The rest of the row is read on first use.
+        InitValues(method);
+        if (!base && list && CanAdd(method, list))
+            list->Add(method, true);
+    }
+    if (base && list)
+        list->SetBaseMethod(static_cast<TMethod *>(method));
+    return method;
+}
+
+// ---- the object of a set ---------------------------------------------------------------------------
+
+TCustomObject *TSimpleObjectProxy::GetCustomObject(const QString &ObjectID, std::int32_t SetOID)
+{
+    if (ObjectID.isEmpty() || SetOID <= 0)
+        return nullptr;
+    TObjectBaseSet *set = setOf(GetMapperList(), SetOID);
+    TCustomObjectList *objects = set ? set->GetObjectList() : nullptr;
+    if (!objects)
+        return nullptr;
+    if (auto *found = dynamic_cast<TCustomObject *>(objects->GetItemByID(ObjectID)))
+        return found;
+    // The search by UserID may miss a group that shares its UserID with an object: the groups
+    // follow the plain objects at the end of the list.
+    for (int i = objects->GetCount() - 1; i >= 0; --i) {
+        auto *group = dynamic_cast<TGroupObject *>(objects->GetItems(i));
+        if (!group)
+            break;
+        if (group->GetUserID() == ObjectID)
+            return group;
+    }
+    return nullptr;
+}
+
+// ---- ObjectMethods ---------------------------------------------------------------------------------
+
+void TObjectMethodProxy::SetProperties()
+{
+    TSimpleObjectProxy::SetProperties();
+    SetObjectClass(&TObjectMethod::StaticClassInfo());
+    SetListClass(&TObjectMethodList::StaticClassInfo());
+    SetOwnerClass(&TFloorObjectSet::StaticClassInfo());
+    IncludeOption(TProxyOption::poAllAttribute);
+    SetTableName(QStringLiteral("ObjectMethods"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
+    for (const char *time : {"Time1", "Time5", "Time4", "Time2", "Time3", "Cost"})
+        a.AddAttribute(QLatin1String(time), F::ftFloat);
+    for (int i = 1; i <= 5; ++i)
+        a.AddAttribute(QStringLiteral("FurnishTime%1IDX").arg(i), F::ftInteger);
+    a.AddAttribute(QStringLiteral("WorkType"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("StandardMethod"), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("MethodID"), F::ftString, 12, false, true);
+    a.AddAttribute(QStringLiteral("ObjectID"), F::ftString, 12, false, false, true);
+    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
+    addIndex(a, "idxSetIDObjectID", {oSetID, oObjectID, oMethodID});
+    SetIndexName(QStringLiteral("idxSetIDObjectID"));
+}
+
+void TObjectMethodProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *method = dynamic_cast<TObjectMethod *>(Obj);
+    if (!method)
+        return;
+    const TAttributeList &a = Attributes();
+    auto real = [&](int C) { return a.GetItem(C)->GetAsFloat(); };
+    setOID(*method, *a.GetItem(oIDX));
+    GetOwner(method, a.GetItem(oSetID)->GetAsInteger());
+    method->LoadTimes({real(oTime1), real(oTime2), real(oTime3), real(oTime4), real(oTime5)}, real(oCost),
+                      enumOf(a.GetItem(oWorkType)->GetAsInteger(), TWorkType::wtCleaning),
+                      a.GetItem(oStandardMethod)->GetAsBoolean());
+    // A stored record is its mapper's lazy instance: it is read on use.
+    static const std::array<const TClassInfo *, 5> records{
+        &TFurnishTime1::StaticClassInfo(), &TFurnishTime2::StaticClassInfo(), &TFurnishTime3::StaticClassInfo(),
+        &TFurnishTime4::StaticClassInfo(), &TFurnishTime5::StaticClassInfo()};
+    for (int i = 0; i < 5; ++i) {
+        const std::int32_t oid = a.GetItem(oFurnishTime1IDX + i)->GetAsInteger();
+        if (oid <= 0 || !GetMapperList())
+            continue;
+        if (auto *mapper = dynamic_cast<TProxyObject *>(GetMapperList()->GetProxy(records[std::size_t(i)])))
+            method->SetFurnishTime(i + 1, static_cast<TFurnishTime *>(mapper->CreateInstance(oid)));
+    }
+    method->SetUserID(a.GetItem(oMethodID)->GetAsString());
+    method->SetComment(a.GetItem(oComment)->GetAsString());
+}
+
+void TObjectMethodProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *method = dynamic_cast<TObjectMethod *>(Obj);
+    if (!method)
+        return;
+    TAttributeList &a = Attributes();
+    a.GetItem(oIDX)->SetAsInteger(method->GetOID());
+    if (TBaseObject *object = method->OwnerRef()) {
+        if (TBaseObject *set = object->OwnerRef())
+            a.GetItem(oSetID)->SetAsInteger(set->GetOID());
+        a.GetItem(oObjectID)->SetAsString(object->GetUserID());
+    }
+    a.GetItem(oTime1)->SetAsFloat(method->GetTime1());
+    a.GetItem(oTime5)->SetAsFloat(method->GetTime5());
+    a.GetItem(oTime4)->SetAsFloat(method->GetTime4());
+    a.GetItem(oTime2)->SetAsFloat(method->GetTime2());
+    a.GetItem(oTime3)->SetAsFloat(method->GetTime3());
+    a.GetItem(oCost)->SetAsFloat(method->GetCost());
+    for (int i = 0; i < 5; ++i) {
+        const TFurnishTime *record = method->GetFurnishTime(i + 1);
+        a.GetItem(oFurnishTime1IDX + i)->SetAsInteger(record && record->GetOID() > 0 ? record->GetOID() : -1);
+    }
+    a.GetItem(oWorkType)->SetAsInteger(Ord(method->GetWorkType()));
+    a.GetItem(oStandardMethod)->SetAsBoolean(method->GetStandardMethod());
+    a.GetItem(oMethodID)->SetAsString(method->GetUserID());
+    a.GetItem(oComment)->SetAsString(method->GetComment());
+}
+
+void TObjectMethodProxy::GetOwner(TBaseObject *Obj, std::int32_t OwnerOID)
+{
+    if (Obj->OwnerRef())
+        return;
+    if (TCustomObject *object = GetCustomObject(Attributes().GetItem(oObjectID)->GetAsString(), OwnerOID))
+        Obj->SetOwner(object);
+}
+
+QVariant TObjectMethodProxy::GetOID(TCustomPersistent *Obj)
+{
+    if (auto *list = dynamic_cast<TBaseList *>(Obj))
+        if (auto *object = dynamic_cast<TCustomObject *>(list->OwnerRef()))
+            return QVariantList{object->OwnerRef() ? object->OwnerRef()->GetOID() : -1, object->GetUserID()};
+    return TSimpleObjectProxy::GetOID(Obj);
+}
+
+void TObjectMethodProxy::SetForeingKeys(TCustomPersistent *Obj)
+{
+    auto *list = dynamic_cast<TBaseList *>(Obj);
+    TBaseObject *object = list ? list->OwnerRef() : nullptr;
+    if (!object || !object->OwnerRef())
+        return;
+    TAttributeList &a = Attributes();
+    for (int i = 0; i < a.ForeignKeyList().GetCount(); ++i)
+        a.ForeignKeyList().GetItem(i)->Clear();
+    a.GetItem(oSetID)->SetAsInteger(object->OwnerRef()->GetOID());
+    a.GetItem(oObjectID)->SetAsString(object->GetUserID());
+}
+
+std::int32_t TObjectMethodProxy::LoadOID(const QString &UserID, TBaseObject *, TBaseObject *Owner)
+{
+    TMapperLock lock(*this);
+    TBaseObject *set = Owner ? Owner->OwnerRef() : nullptr;
+    if (!set)
+        return -1;
+    TAttributeList criteria;
+    criteria.GetItem(criteria.AddAttribute(QStringLiteral("SetID"), F::ftInteger))->SetAsInteger(set->GetOID());
+    criteria.GetItem(criteria.AddAttribute(QStringLiteral("ObjectID"), F::ftString, 12))->SetAsString(Owner->GetUserID());
+    criteria.GetItem(criteria.AddAttribute(QStringLiteral("MethodID"), F::ftString, 12))->SetAsString(UserID);
+    return lookUpIDX(*this, criteria);
+}
+
+void TObjectMethodProxy::DoBeforExport(TCustomPersistent *)
+{
+    for (int i = 0; i < 5; ++i)
+        Attributes().GetItem(oFurnishTime1IDX + i)->SetAsInteger(0);
+}
+
+// ---- ObjectFreqs -----------------------------------------------------------------------------------
+
+void TObjectFreqProxy::SetProperties()
+{
+    TSimpleObjectProxy::SetProperties();
+    SetObjectClass(&TObjectFreq::StaticClassInfo());
+    SetListClass(&TObjectFreqList::StaticClassInfo());
+    SetOwnerClass(&TObjectMethod::StaticClassInfo());
+    IncludeOption(TProxyOption::poAllAttribute);
+    SetTableName(QStringLiteral("ObjectFreqs"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("LockedFrequencyType"), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("MultiplyDivide"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("FreqProfileID"), F::ftString, 12, false, true);
+    a.AddAttribute(QStringLiteral("FrequencyType"), F::ftSmallint);
+    a.AddAttribute(QStringLiteral("FreqPeriodType"), F::ftSmallint);
+    a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
+    a.AddAttribute(QStringLiteral("ObjectID"), F::ftString, 12, false, false, true);
+    a.AddAttribute(QStringLiteral("MethodID"), F::ftString, 12, false, false, true);
+    addIndex(a, "idxSetIDObjectIDMethodID", {fSetID, fObjectID, fMethodID, fFreqProfileID});
+    SetIndexName(QStringLiteral("idxSetIDObjectIDMethodID"));
+}
+
+void TObjectFreqProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *freq = dynamic_cast<TObjectFreq *>(Obj);
+    if (!freq)
+        return;
+    const TAttributeList &a = Attributes();
+    setOID(*freq, *a.GetItem(fIDX));
+    freq->SetLocked(a.GetItem(fLocked)->GetAsBoolean());
+    freq->SetMultiplyDivide(a.GetItem(fMultiplyDivide)->GetAsInteger());
+    freq->SetUserID(a.GetItem(fFreqProfileID)->GetAsString());
+    freq->SetFrequencyType(enumOf(a.GetItem(fFrequencyType)->GetAsInteger(), TFreqPeriodType::fptNoPeriodType));
+    freq->SetPeriodType(enumOf(a.GetItem(fFreqPeriodType)->GetAsInteger(), TPeriodType::ptNone));
+    GetOwner(freq, a.GetItem(fSetID)->GetAsInteger());
+}
+
+void TObjectFreqProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *freq = dynamic_cast<TObjectFreq *>(Obj);
+    if (!freq)
+        return;
+    TAttributeList &a = Attributes();
+    a.GetItem(fIDX)->SetAsInteger(freq->GetOID());
+    a.GetItem(fLocked)->SetAsBoolean(freq->GetLocked());
+    a.GetItem(fMultiplyDivide)->SetAsInteger(freq->GetMultiplyDivide());
+    a.GetItem(fFreqProfileID)->SetAsString(freq->GetUserID());
+    a.GetItem(fFrequencyType)->SetAsInteger(Ord(freq->GetFrequencyType()));
+    a.GetItem(fFreqPeriodType)->SetAsInteger(Ord(freq->GetPeriodType()));
+    TBaseObject *method = freq->OwnerRef();
+    if (!method)
+        return;
+    if (TBaseObject *object = method->OwnerRef()) {
+        if (TBaseObject *set = object->OwnerRef())
+            a.GetItem(fSetID)->SetAsInteger(set->GetOID());
+        a.GetItem(fObjectID)->SetAsString(object->GetUserID());
+    }
+    a.GetItem(fMethodID)->SetAsString(method->GetUserID());
+}
+
+void TObjectFreqProxy::GetOwner(TBaseObject *Obj, std::int32_t OwnerOID)
+{
+    if (Obj->OwnerRef())
+        return;
+    GetObjectMethod(Obj, Attributes().GetItem(fObjectID)->GetAsString(), Attributes().GetItem(fMethodID)->GetAsString(),
+                    OwnerOID);
+}
+
+void TObjectFreqProxy::GetObjectMethod(TBaseObject *Obj, const QString &ObjectID, const QString &MethodID,
+                                       std::int32_t SetOID)
+{
+    if (ObjectID.isEmpty() || MethodID.isEmpty())
+        return;
+    TCustomObject *object = GetCustomObject(ObjectID, SetOID);
+    if (!object)
+        return;
+    TBaseObject *method = IsBaseMethodID(MethodID)
+        ? static_cast<TBaseObject *>(object->GetBaseMethod())
+        : object->GetObjectMethodList()->GetItemByID(MethodID);
+    if (method)
+        Obj->SetOwner(method);
+}
+
+QVariant TObjectFreqProxy::GetOID(TCustomPersistent *Obj)
+{
+    if (auto *list = dynamic_cast<TObjectFreqList *>(Obj))
+        if (auto *method = dynamic_cast<TObjectMethod *>(list->OwnerRef())) {
+            TBaseObject *object = method->OwnerRef();
+            TBaseObject *set = object ? object->OwnerRef() : nullptr;
+            return QVariantList{set ? set->GetOID() : -1, object ? object->GetUserID() : QString(), method->GetUserID()};
+        }
+    return TSimpleObjectProxy::GetOID(Obj);
+}
+
+void TObjectFreqProxy::SetForeingKeys(TCustomPersistent *Obj)
+{
+    auto *list = dynamic_cast<TBaseList *>(Obj);
+    TBaseObject *method = list ? list->OwnerRef() : nullptr;
+    TBaseObject *object = method ? method->OwnerRef() : nullptr;
+    if (!object)
+        return;
+    TAttributeList &a = Attributes();
+    for (int i = 0; i < a.ForeignKeyList().GetCount(); ++i)
+        a.ForeignKeyList().GetItem(i)->Clear();
+    if (TBaseObject *set = object->OwnerRef())
+        a.GetItem(fSetID)->SetAsInteger(set->GetOID());
+    a.GetItem(fObjectID)->SetAsString(object->GetUserID());
+    a.GetItem(fMethodID)->SetAsString(method->GetUserID());
+}
+
+// ---- FurnishTimes ----------------------------------------------------------------------------------
+
+void TFurnishTimeProxy::SetProperties()
+{
+    TProxyObject::SetProperties();
+    IncludeOption(TProxyOption::poUpdateOwner);
+    IncludeOption(TProxyOption::poAllAttribute);
+    SetTableName(QStringLiteral("FurnishTimes"));
+    TAttributeList &a = Attributes();
+    // Every column decides emptiness: all times 0 and every level automatic is no record.
+    for (int level : kFurnishLevels)
+        a.GetItem(a.AddAttribute(QStringLiteral("Time%1").arg(level), F::ftFloat))->SetNullValue(0.0);
+    for (int level : kFurnishLevels)
+        a.GetItem(a.AddAttribute(QStringLiteral("AutoTime%1").arg(level), F::ftBoolean))->SetNullValue(true);
+    a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+}
+
+#define KV_FURNISH_TIME_PROXY_CLASS(Proxy, Record)                                                 \
+    void Proxy::SetProperties()                                                                    \
+    {                                                                                              \
+        TFurnishTimeProxy::SetProperties();                                                        \
+        SetObjectClass(&Record::StaticClassInfo());                                                \
+    }
+KV_FURNISH_TIME_PROXY_CLASS(TFurnishTime1Proxy, TFurnishTime1)
+KV_FURNISH_TIME_PROXY_CLASS(TFurnishTime2Proxy, TFurnishTime2)
+KV_FURNISH_TIME_PROXY_CLASS(TFurnishTime3Proxy, TFurnishTime3)
+KV_FURNISH_TIME_PROXY_CLASS(TFurnishTime4Proxy, TFurnishTime4)
+KV_FURNISH_TIME_PROXY_CLASS(TFurnishTime5Proxy, TFurnishTime5)
+#undef KV_FURNISH_TIME_PROXY_CLASS
+
+void TFurnishTimeProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *record = dynamic_cast<TFurnishTime *>(Obj);
+    if (!record)
+        return;
+    const TAttributeList &a = Attributes();
+    for (std::size_t i = 0; i < kFurnishLevels.size(); ++i) {
+        record->SetTime(kFurnishLevels[i], a.GetItem(int(i))->GetAsFloat());
+        record->SetAutoTime(kFurnishLevels[i], a.GetItem(int(i + kFurnishLevels.size()))->GetAsBoolean());
+    }
+    setOID(*record, *a.GetItem(kFurnishIDX));
+}
+
+void TFurnishTimeProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *record = dynamic_cast<TFurnishTime *>(Obj);
+    if (!record)
+        return;
+    TAttributeList &a = Attributes();
+    for (std::size_t i = 0; i < kFurnishLevels.size(); ++i) {
+        a.GetItem(int(i))->SetAsFloat(record->GetTime(kFurnishLevels[i]));
+        a.GetItem(int(i + kFurnishLevels.size()))->SetAsBoolean(record->GetAutoTime(kFurnishLevels[i]));
+    }
+    a.GetItem(kFurnishIDX)->SetAsInteger(record->GetOID());
+}
+
+// ---- ObjectRelations -------------------------------------------------------------------------------
+
+int TObjectRelationProxy::GetRelationType(const TCustomPersistent *Obj, bool OfOwner)
+{
+    const TCustomPersistent *subject = Obj;
+    if (auto *list = dynamic_cast<const TBaseList *>(Obj))
+        subject = list->OwnerRef();
+    else if (OfOwner)
+        subject = Obj ? Obj->OwnerRef() : nullptr;
+    if (!subject)
+        return 0;
+    const TClassInfo *cls = subject->ClassType();
+    const std::pair<const TClassInfo *, TDBType> kinds[] = {
+        {&TLevel::StaticClassInfo(), TDBType::dbLevel},       {&TBasisModel::StaticClassInfo(), TDBType::dbBasisModel},
+        {&TBaseRelation::StaticClassInfo(), TDBType::dbRelation}, {&TWorkPlan::StaticClassInfo(), TDBType::dbWorkPlan},
+        {&TCustomObject::StaticClassInfo(), TDBType::dbObject}};
+    for (const auto &[base, kind] : kinds)
+        if (cls->InheritsFrom(base))
+            return Ord(kind);
+    return 0;
+}
+
+int TObjectRelationProxy::GetCustomObjectType(const TCustomPersistent *Obj)
+{
+    if (auto *relation = dynamic_cast<const TBaseRelation *>(Obj))
+        return Ord(relation->GetObjectType());
+    if (auto *list = dynamic_cast<const TRelationList *>(Obj))
+        return Ord(list->GetObjectType());
+    return 0;
+}
+
+const TClassInfo *TObjectRelationProxy::GetRelationClass(int DBType) const
+{
+    switch (DBType) {
+    case Ord(TDBType::dbRelation): return GetObjectClass();
+    case Ord(TDBType::dbLevel): return &TLevel::StaticClassInfo();
+    case Ord(TDBType::dbBasisModel): return &TBasisModel::StaticClassInfo();
+    case Ord(TDBType::dbWorkPlan): return &TWorkPlan::StaticClassInfo();
+    default: return nullptr;
+    }
+}
+
+void TObjectRelationProxy::GetOwner(TBaseObject *Obj, std::int32_t OwnerIDX, int DBType)
+{
+    const TClassInfo *cls = OwnerIDX >= 0 ? GetRelationClass(DBType) : nullptr;
+    if (!cls)
+        return;
+    SetOwnerClass(cls);
+    if (DBType == Ord(TDBType::dbLevel)) {
+        // Rooms and customers are levels too: the owner is made with the class of its row.
+        if (OwnerIDX <= 0 || Obj->OwnerRef())
+            return;
+        if (TLevelProxy *levels = LevelProxyOf(GetMapperList()))
+            if (const TClassInfo *own = levels->GetObjectType(OwnerIDX))
+                Obj->SetOwner(levels->CreateInstanceOf(*own, OwnerIDX));
+        return;
+    }
+    TProxyObject::GetOwner(Obj, OwnerIDX);
+}
+
+void TObjectRelationProxy::SetProperties()
+{
+    TProxyObject::SetProperties();
+    SetObjectClass(&TBaseRelation::StaticClassInfo());
+    SetOwnerClass(&TLevel::StaticClassInfo());
+    IncludeOption(TProxyOption::poAllAttribute);
+    SetTableName(QStringLiteral("ObjectRelations"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("PlanType"), F::ftSmallint);
+    a.AddAttribute(QStringLiteral("ItemType"), F::ftInteger);
+    // The only column with a null value: a line without UserID is no row.
+    a.GetItem(a.AddAttribute(QStringLiteral("IDTxt"), F::ftString, 12))->SetNullValue(QString());
+    a.AddAttribute(QStringLiteral("Amount"), F::ftFloat);
+    a.AddAttribute(QStringLiteral("LockedAmountFactor"), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("ParameterType"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("RoundType"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("UseLocalFreq"), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("MultiplyDivide"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("FreqPeriodType"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("LocalFreqPeriodConnection"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, false, false, true);
+    a.AddAttribute(QStringLiteral("DBType"), F::ftInteger, 0, false, false, true);
+    a.AddAttribute(QStringLiteral("ObjectType"), F::ftInteger, 0, false, false, true);
+    addIndex(a, "idxOwnerIDXDBTypeObjType", {rOwnerIDX, rDBType, rObjectType});
+    addIndex(a, "idxDBTypeOwnerIDXObjType", {rDBType, rOwnerIDX, rObjectType});
+    SetIndexName(QStringLiteral("idxOwnerIDXDBTypeObjType"));
+}
+
+void TObjectRelationProxy::SetRelationClasses(const TClassInfo &Object, const TClassInfo &List, bool FloorRelated)
+{
+    SetObjectClass(&Object);
+    SetListClass(&List);
+    SetSPVersion(QStringLiteral("Vx03"));
+    m_floorRelated = FloorRelated;
+    TAttributeList &a = Attributes();
+    if (FloorRelated)
+        a.AddAttribute(QStringLiteral("FloorRelatedType"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("ParameterType2"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("Formula"), F::ftMemo, 1);
+    a.AddAttribute(QStringLiteral("Tagging"), F::ftMemo, 1);
+    a.AddAttribute(QStringLiteral("DefaultTagged"), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("Grouped1"), F::ftMemo, 1);
+    a.AddAttribute(QStringLiteral("Grouped2"), F::ftMemo, 1);
+    a.AddAttribute(QStringLiteral("NoConfirmation"), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("Priority"), F::ftSmallint, 1);
+}
+
+#define KV_RELATION_PROXY_CLASSES(Proxy, Relation, Floor)                                          \
+    void Proxy::SetProperties()                                                                    \
+    {                                                                                              \
+        TObjectRelationProxy::SetProperties();                                                     \
+        SetRelationClasses(Relation::StaticClassInfo(), Relation##List::StaticClassInfo(), Floor); \
+    }
+KV_RELATION_PROXY_CLASSES(TInventoryRelationProxy, TInventoryRelation, false)
+KV_RELATION_PROXY_CLASSES(TFloorRelationProxy, TFloorRelation, true)
+KV_RELATION_PROXY_CLASSES(TWallRelationProxy, TWallRelation, false)
+KV_RELATION_PROXY_CLASSES(TCeilingRelationProxy, TCeilingRelation, false)
+KV_RELATION_PROXY_CLASSES(TSuppTimeRelationProxy, TSuppTimeRelation, false)
+KV_RELATION_PROXY_CLASSES(TWindowRelationProxy, TWindowRelation, false)
+KV_RELATION_PROXY_CLASSES(TOutdoorRelationProxy, TOutdoorRelation, false)
+#undef KV_RELATION_PROXY_CLASSES
+
+void TObjectRelationProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *relation = dynamic_cast<TBaseRelation *>(Obj);
+    if (!relation)
+        return;
+    const TAttributeList &a = Attributes();
+    auto integer = [&](int C) { return a.GetItem(C)->GetAsInteger(); };
+    auto text = [&](int C) { return a.GetItem(C)->GetAsString(); };
+    auto flag = [&](int C) { return a.GetItem(C)->GetAsBoolean(); };
+    GetOwner(relation, integer(rOwnerIDX), integer(rDBType));
+    setOID(*relation, *a.GetItem(rIDX));
+    TBaseRelation::TRowValues v;
+    v.PlanType = enumOf(integer(rPlanType), TPlanType::ptAllPlanTypes);
+    v.ItemType = enumOf(integer(rItemType), TItemType::itNone);
+    v.Amount = a.GetItem(rAmount)->GetAsFloat();
+    v.LockedAmountFactor = flag(rLockedAmountFactor);
+    v.ParameterType = enumOf(integer(rParameterType) & 0xFFFF, TParameterType::ptAmount);
+    v.RoundType = enumOf(integer(rRoundType), TRoundType::rtNotRounded);
+    v.UseLocalFreq = flag(rUseLocalFreq);
+    v.MultiplyDivide = integer(rMultiplyDivide);
+    v.FreqPeriodType = enumOf(integer(rFreqPeriodType), TFreqPeriodType::fptNoPeriodType);
+    v.LocalFreqPeriodConnection = enumOf(integer(rLocalFreqPeriodConnection), TPeriodType::ptNone);
+    int c = rAppended + (m_floorRelated ? 1 : 0);
+    v.ParameterType2 = enumOf(integer(c++) & 0xFFFF, TParameterType::ptAmount);
+    v.Formula = text(c++);
+    v.Tagging = text(c++);
+    v.DefaultTagged = flag(c++);
+    v.Grouped1 = text(c++);
+    v.Grouped2 = text(c++);
+    v.NoConfirmation = flag(c++);
+    v.Priority = enumOf(integer(c) & 0xFF, TPriority::priorityNone);
+    relation->LoadValues(v);
+    relation->SetUserID(text(rIDTxt));
+    if (auto *floor = dynamic_cast<TFloorRelation *>(relation); floor && m_floorRelated)
+        floor->LoadFloorRelatedType(enumOf(integer(rAppended), TModelFloorType::mftNo));
+}
+
+void TObjectRelationProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *relation = dynamic_cast<TBaseRelation *>(Obj);
+    if (!relation)
+        return;
+    TAttributeList &a = Attributes();
+    auto integer = [&](int C, int V) { a.GetItem(C)->SetAsInteger(V); };
+    auto text = [&](int C, const QString &V) { a.GetItem(C)->SetAsString(V); };
+    auto flag = [&](int C, bool V) { a.GetItem(C)->SetAsBoolean(V); };
+    integer(rIDX, relation->GetOID());
+    integer(rPlanType, Ord(relation->GetPlanType()));
+    integer(rItemType, Ord(relation->GetItemType()));
+    text(rIDTxt, relation->GetUserID());
+    a.GetItem(rAmount)->SetAsFloat(relation->GetAmount());
+    flag(rLockedAmountFactor, relation->GetLockedAmountFactor());
+    integer(rParameterType, Ord(relation->GetParameterType()) & 0xFFFF);
+    integer(rRoundType, Ord(relation->GetRoundType()));
+    flag(rUseLocalFreq, relation->GetUseLocalFreq());
+    integer(rMultiplyDivide, relation->GetMultiplyDivide());
+    integer(rFreqPeriodType, Ord(relation->GetFreqPeriodType()));
+    integer(rLocalFreqPeriodConnection, Ord(relation->GetLocalFreqPeriodConnection()));
+    integer(rOwnerIDX, relation->OwnerRef() ? relation->OwnerRef()->GetOID() : -1);
+    integer(rDBType, GetRelationType(relation, true));
+    integer(rObjectType, GetCustomObjectType(relation));
+    int c = rAppended;
+    if (m_floorRelated) {
+        auto *floor = dynamic_cast<TFloorRelation *>(relation);
+        integer(c, floor ? Ord(floor->GetFloorRelatedType()) : 0);
+        ++c;
+    }
+    integer(c++, Ord(relation->GetParameterType2()) & 0xFFFF);
+    text(c++, relation->GetFormula());
+    text(c++, relation->GetTagging());
+    flag(c++, relation->GetDefaultTagged());
+    text(c++, relation->GetGrouped1());
+    text(c++, relation->GetGrouped2());
+    flag(c++, relation->GetNoConfirmation());
+    integer(c, Ord(relation->GetPriority()) & 0xFF);
+}
+
+QVariant TObjectRelationProxy::GetOID(TCustomPersistent *Obj)
+{
+    if (auto *list = dynamic_cast<TBaseList *>(Obj)) {
+        TBaseObject *owner = list->OwnerRef();
+        return QVariantList{owner ? owner->GetOID() : -1, GetRelationType(list, true), GetCustomObjectType(list)};
+    }
+    return TProxyObject::GetOID(Obj);
+}
+
+void TObjectRelationProxy::SetForeingKeys(TCustomPersistent *Obj)
+{
+    TAttributeList &a = Attributes();
+    for (int i = 0; i < a.ForeignKeyList().GetCount(); ++i)
+        a.ForeignKeyList().GetItem(i)->Clear();
+    auto *list = dynamic_cast<TBaseList *>(Obj);
+    TBaseObject *owner = list ? list->OwnerRef() : nullptr;
+    a.GetItem(rOwnerIDX)->SetAsInteger(owner ? owner->GetOID() : -1);
+    a.GetItem(rDBType)->SetAsInteger(GetRelationType(owner, false));
+    a.GetItem(rObjectType)->SetAsInteger(GetCustomObjectType(list));
+}
+
+bool TObjectRelationProxy::Validate(TCustomPersistent *Obj)
+{
+    auto *relation = dynamic_cast<TBaseRelation *>(Obj);
+    if (!relation)
+        return false;
+    if (relation->GetInitializing())
+        return true;
+    TBaseObject *owner = relation->OwnerRef();
+    return owner && owner->GetOID() > 0 && GetRelationType(relation, true) != 0;
+}
+
+} // namespace kv

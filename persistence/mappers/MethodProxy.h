@@ -1,0 +1,160 @@
+#pragma once
+// The mappers of the time standards below the objects: the method catalogues of the sets
+// (Methods), the methods of one object (ObjectMethods) with their furnish-time records
+// (FurnishTimes) and frequencies (ObjectFreqs), and the furnishing relations of levels, basis
+// models, work plans and relations (ObjectRelations). Object methods and frequencies find their
+// owners by the set's OID and UserIDs, as the rows name them.
+
+#include "persistence/mapping/ProxyVariants.h"
+
+namespace kv {
+
+class TCustomObject;
+
+// The catalogue of a set; its "_STD" row is the catalogue's base method, never one of its items.
+class TMethodProxy : public TProxyObject {
+    KV_CLASS(TMethodProxy)
+public:
+    using TProxyObject::TProxyObject;
+
+    QString GetUserIDName() override { return QStringLiteral("ID"); }
+    void SetProperties() override;
+    void GetValues(TCustomPersistent *Obj) override;
+    void SetValues(TCustomPersistent *Obj) override;
+    // The set of that OID, made with the class its row has.
+    void GetOwner(TBaseObject *Obj, std::int32_t OwnerOID) override;
+    TBaseObject *AddElement() override;
+    // False for none, or for a loaded method List already holds by OID.
+    bool CanAdd(TBaseObject *Obj, TBaseList *List);
+};
+
+// What object methods and frequencies share: the object of a set by UserID.
+class TSimpleObjectProxy : public TProxyObject {
+    KV_CLASS(TSimpleObjectProxy)
+public:
+    using TProxyObject::TProxyObject;
+
+    // The object (or a group of the set's trailing groups) with UserID ObjectID in the set of
+    // that OID; nullptr when there is none.
+    TCustomObject *GetCustomObject(const QString &ObjectID, std::int32_t SetOID);
+};
+
+class TObjectMethodProxy : public TSimpleObjectProxy {
+    KV_CLASS(TObjectMethodProxy)
+public:
+    using TSimpleObjectProxy::TSimpleObjectProxy;
+
+    QString GetUserIDName() override { return QStringLiteral("MethodID"); }
+    void SetProperties() override;
+    void GetValues(TCustomPersistent *Obj) override;
+    void SetValues(TCustomPersistent *Obj) override;
+    // The object named by the row's ObjectID in the set of that OID.
+    void GetOwner(TBaseObject *Obj, std::int32_t OwnerOID) override;
+    // For the list of an object: (set OID, object UserID).
+    QVariant GetOID(TCustomPersistent *Obj) override;
+    void SetForeingKeys(TCustomPersistent *Obj) override;
+    // The IDX of the row of Owner's set and UserID with that method ID; -1 when none.
+    std::int32_t LoadOID(const QString &UserID, TBaseObject *Obj, TBaseObject *Owner) override;
+    // An exported object method carries no furnish-time keys.
+    void DoBeforExport(TCustomPersistent *Obj) override;
+};
+
+class TObjectFreqProxy : public TSimpleObjectProxy {
+    KV_CLASS(TObjectFreqProxy)
+public:
+    using TSimpleObjectProxy::TSimpleObjectProxy;
+
+    // Gives Obj the method MethodID ("_STD": the base method) of the object ObjectID in the set
+    // of that OID; nothing when an ID is empty or the object is missing.
+    void GetObjectMethod(TBaseObject *Obj, const QString &ObjectID, const QString &MethodID, std::int32_t SetOID);
+
+    QString GetUserIDName() override { return QStringLiteral("FreqProfileID"); }
+    void SetProperties() override;
+    void GetValues(TCustomPersistent *Obj) override;
+    void SetValues(TCustomPersistent *Obj) override;
+    void GetOwner(TBaseObject *Obj, std::int32_t OwnerOID) override;
+    // For the list of an object method: (set OID, object UserID, method UserID).
+    QVariant GetOID(TCustomPersistent *Obj) override;
+    void SetForeingKeys(TCustomPersistent *Obj) override;
+};
+
+// The five furnish-time records of an object method share one table; a record whose times are
+// all 0 and whose flags are all set has no row.
+class TFurnishTimeProxy : public TProxyObject {
+    KV_CLASS(TFurnishTimeProxy)
+public:
+    using TProxyObject::TProxyObject;
+    void SetProperties() override;
+    void GetValues(TCustomPersistent *Obj) override;
+    void SetValues(TCustomPersistent *Obj) override;
+};
+
+#define KV_FURNISH_TIME_PROXY(Proxy)                                                               \
+    class Proxy : public TFurnishTimeProxy {                                                       \
+        KV_CLASS(Proxy)                                                                            \
+    public:                                                                                        \
+        using TFurnishTimeProxy::TFurnishTimeProxy;                                                \
+        void SetProperties() override;                                                             \
+    };
+KV_FURNISH_TIME_PROXY(TFurnishTime1Proxy)
+KV_FURNISH_TIME_PROXY(TFurnishTime2Proxy)
+KV_FURNISH_TIME_PROXY(TFurnishTime3Proxy)
+KV_FURNISH_TIME_PROXY(TFurnishTime4Proxy)
+KV_FURNISH_TIME_PROXY(TFurnishTime5Proxy)
+#undef KV_FURNISH_TIME_PROXY
+
+// Relation lines of one object kind per subclass. The owner is stored as (OwnerIDX, DBType); a
+// line without UserID has no row.
+class TObjectRelationProxy : public TProxyObject {
+    KV_CLASS(TObjectRelationProxy)
+public:
+    using TProxyObject::TProxyObject;
+
+    // The owner kind (TDBType ordinal) of Obj, or of its owner with OfOwner (a list's owner
+    // either way): level 2, basis model 7, relation 1, work plan 15, object 19, else 0.
+    static int GetRelationType(const TCustomPersistent *Obj, bool OfOwner);
+    // The object kind of a relation or relation list; 0 for anything else.
+    static int GetCustomObjectType(const TCustomPersistent *Obj);
+    // The owner class of a stored DBType: 1 this mapper's class, 2 TLevel, 7 TBasisModel,
+    // 15 TWorkPlan; nullptr for any other (the list being loaded gives the owner).
+    const TClassInfo *GetRelationClass(int DBType) const;
+    // Attaches the owner of that OID and kind (levels made with the class of their row).
+    void GetOwner(TBaseObject *Obj, std::int32_t OwnerIDX, int DBType);
+
+    QString GetUserIDName() override { return QStringLiteral("IDTxt"); }
+    void SetProperties() override;
+    void GetValues(TCustomPersistent *Obj) override;
+    void SetValues(TCustomPersistent *Obj) override;
+    // For a list: (owner OID, owner kind, object kind).
+    QVariant GetOID(TCustomPersistent *Obj) override;
+    void SetForeingKeys(TCustomPersistent *Obj) override;
+    // While initializing always; else only with a stored owner of a known kind.
+    bool Validate(TCustomPersistent *Obj) override;
+
+    using TProxyObject::GetOwner;
+
+protected:
+    // The kind's classes, version tag and appended columns (floor first adds FloorRelatedType).
+    void SetRelationClasses(const TClassInfo &Object, const TClassInfo &List, bool FloorRelated);
+
+private:
+    bool m_floorRelated = false;
+};
+
+#define KV_RELATION_PROXY(Proxy)                                                                   \
+    class Proxy : public TObjectRelationProxy {                                                    \
+        KV_CLASS(Proxy)                                                                            \
+    public:                                                                                        \
+        using TObjectRelationProxy::TObjectRelationProxy;                                          \
+        void SetProperties() override;                                                             \
+    };
+KV_RELATION_PROXY(TInventoryRelationProxy)
+KV_RELATION_PROXY(TFloorRelationProxy)
+KV_RELATION_PROXY(TWallRelationProxy)
+KV_RELATION_PROXY(TCeilingRelationProxy)
+KV_RELATION_PROXY(TSuppTimeRelationProxy)
+KV_RELATION_PROXY(TWindowRelationProxy)
+KV_RELATION_PROXY(TOutdoorRelationProxy)
+#undef KV_RELATION_PROXY
+
+} // namespace kv
