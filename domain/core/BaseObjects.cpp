@@ -164,7 +164,8 @@ void TBaseObject::destroyProtocol(bool fullClass)
 {
     IncludeState(S::bsDestroying);
     std::exception_ptr failure;
-    if (GetPersistent() && m_oid >= 0 && (fullClass ? !IsPlainBaseObject() : cachedProxy() != nullptr)) {
+    // A registered placeholder (OID -1, indexed by its user ID) is dropped from its mapper as well.
+    if (GetPersistent() && (m_oid >= 0 || m_registeret) && (fullClass ? !IsPlainBaseObject() : cachedProxy() != nullptr)) {
         try {
             WrapMapperCall(QStringLiteral("Error destroying "), QStringLiteral(" in PD. OID: ") + QString::number(m_oid),
                            [&] { GetProxyBase().DestroyInstance(this); });

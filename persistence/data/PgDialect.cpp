@@ -1,5 +1,7 @@
 #include "persistence/data/PgDialect.h"
 
+#include <QCryptographicHash>
+
 namespace kv {
 
 namespace {
@@ -104,17 +106,33 @@ QString TPgDialect::CreateTableSQL(const TTableDef &table)
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(TableName(table.Name), parts.join(QLatin1String(", ")));
 }
 
+QString TPgDialect::IndexName(const QString &table, const QString &index)
+{
+    // Index names are unique per schema, not per table, and several tables declare the same name
+    // ("idxOwnerIDX"): the stored name carries its table. The server cuts names at 63 bytes, so a
+    // longer one ends in a digest of the whole name instead, to stay unique and found again.
+    const QString full = (table + QLatin1Char('.') + index).toLower();
+    if (full.toUtf8().size() <= 63)
+        return full;
+    const QByteArray digest = QCryptographicHash::hash(full.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    QString cut = full.left(50);
+    while (cut.toUtf8().size() > 50)
+        cut.chop(1);
+    return cut + QLatin1Char('~') + QString::fromLatin1(digest);
+}
+
 QString TPgDialect::CreateIndexSQL(const TTableDef &table, const TIndexDef &index)
 {
     QStringList cols;
     for (const QString &c : index.Columns)
         cols << Name(c);
-    return QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(Name(index.Name), TableName(table.Name), cols.join(QLatin1String(", ")));
+    return QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+        .arg(Name(IndexName(table.Name, index.Name)), TableName(table.Name), cols.join(QLatin1String(", ")));
 }
 
-QString TPgDialect::DropIndexSQL(const TIndexDef &index)
+QString TPgDialect::DropIndexSQL(const TTableDef &table, const TIndexDef &index)
 {
-    return QStringLiteral("DROP INDEX IF EXISTS public.") + Name(index.Name);
+    return QStringLiteral("DROP INDEX IF EXISTS public.") + Name(IndexName(table.Name, index.Name));
 }
 
 QString TPgDialect::AddColumnSQL(const TTableDef &table, const TColumnDef &column)

@@ -39,8 +39,10 @@ public:
                               const QString &numericScale, const QString &datetimePrecision);
     // "CREATE TABLE ..." with keys first, then the other columns in declaration order.
     static QString CreateTableSQL(const TTableDef &table);
+    // The stored name of a table's index (lower case, unquoted).
+    static QString IndexName(const QString &table, const QString &index);
     static QString CreateIndexSQL(const TTableDef &table, const TIndexDef &index);
-    static QString DropIndexSQL(const TIndexDef &index);
+    static QString DropIndexSQL(const TTableDef &table, const TIndexDef &index);
     static QString AddColumnSQL(const TTableDef &table, const TColumnDef &column);
     // Changes a column to its declared type, converting the stored values.
     static QString AlterColumnSQL(const TTableDef &table, const TColumnDef &column);

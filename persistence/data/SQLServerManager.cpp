@@ -307,7 +307,7 @@ void TSQLServerInterface::CheckFields(TProxyObject *mapper, TDBConnection *conne
             continue;
         if ((column.IsKey || column.IsForeignKey) && !indexesDropped) {
             for (const TIndexDef &index : def.Indexes)
-                c.Exec(TPgDialect::DropIndexSQL(index));
+                c.Exec(TPgDialect::DropIndexSQL(def, index));
             indexesDropped = true;
         }
         c.Exec(TPgDialect::AlterColumnSQL(def, column));
@@ -337,7 +337,7 @@ void TSQLServerInterface::CheckIndex(TProxyObject *mapper, TDBConnection *connec
     for (int r = 0; r < existing.Rows(); ++r)
         names << existing.Text(r, 0);
     for (const TIndexDef &index : def.Indexes)
-        if (!names.contains(index.Name, Qt::CaseInsensitive))
+        if (!names.contains(TPgDialect::IndexName(def.Name, index.Name), Qt::CaseInsensitive))
             c.Exec(TPgDialect::CreateIndexSQL(def, index));
 }
 

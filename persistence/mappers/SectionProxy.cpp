@@ -54,7 +54,7 @@ void TSectionProxy::SetProperties()
     a.AddAttribute(QStringLiteral("PeriodOfValidity"), FT::ftString, 80);
     a.AddAttribute(QStringLiteral("LevelIdxIsOwner"), FT::ftBoolean);
     TIndexItem *index = a.IndexList().Add();
-    index->Name = QStringLiteral("idxSectionCustomerIDX");
+    index->Name = QStringLiteral("idxCustomerIDX");
     index->Attributes().Add(a.AttByName(QStringLiteral("CustomerIDX")));
     SetIndexName(index->Name);
 }

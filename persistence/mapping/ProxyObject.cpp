@@ -427,6 +427,9 @@ TBaseObject *TProxyObject::GetEmptyAssociation(TBaseObject *Obj, TBaseObject *Ow
 {
     TBaseObject *result = CreateEmpty(Obj, Owner);
     result->SetRegisteret(true);
+    // Registered, its holder no longer frees it: the mapper keeps it until it is stored or freed.
+    if (result->GetOID() <= 0)
+        m_newInstances.insert(result);
     return result;
 }
 

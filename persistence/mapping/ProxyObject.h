@@ -284,7 +284,8 @@ private:
     TProxyList *m_mapperList;
     bool m_setUp = false;
     std::unordered_set<const TBaseObject *> m_forceInsert;
-    // New objects made by CreateInstance(0) that were neither stored nor freed yet: Reset frees them.
+    // New objects made by CreateInstance(0), and placeholders registered as empty associations,
+    // that were neither stored nor freed yet: Reset frees them.
     std::unordered_set<TBaseObject *> m_newInstances;
     friend class TProxyObjectList;
 };

@@ -180,6 +180,15 @@ TEST_P(ProxyContractTest, AssociationResolvesUserIDWithinOwner)
     EXPECT_EQ(none->GetOID(), -1);
     if (none != missing.get() && !none->GetEmptyInstance())
         none->Free();
+    // A placeholder freed by its holder leaves nothing behind: the next look-up must not meet it.
+    missing.reset();
+    TOwned<TBaseObject> again(ItemProxy().CreateInstance(-1));
+    again->SetUserIDEx("NOPE");
+    TBaseObject *second = ItemProxy().GetAssociation(again.get(), nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetOID(), -1);
+    if (second != again.get() && !second->GetEmptyInstance())
+        second->Free();
 }
 
 TEST_P(ProxyContractTest, UnwrittenNewObjectsAreFreedByTheMapperReset)

@@ -30,6 +30,24 @@ TEST(PgDialect, NamesAreLowerCaseAndQuotedAndFunctionsCarryTheVersionPart)
     EXPECT_EQ(TPgDialect::FunctionName(s, QStringLiteral("_Update")), QStringLiteral("public.\"troom_vx02_update\""));
 }
 
+// Index names are unique per schema: two tables declaring "idxOwnerIDX" must not collide, and a
+// name past the server's 63 bytes must stay unique instead of being cut.
+TEST(PgDialect, IndexNamesCarryTheirTableAndStayWithinTheServersLength)
+{
+    EXPECT_EQ(TPgDialect::IndexName(QStringLiteral("Levels"), QStringLiteral("idxOwnerIDX")), QStringLiteral("levels.idxowneridx"));
+    EXPECT_NE(TPgDialect::IndexName(QStringLiteral("Levels"), QStringLiteral("idxOwnerIDX")),
+              TPgDialect::IndexName(QStringLiteral("WorkPlans"), QStringLiteral("idxOwnerIDX")));
+    const QString table(40, QLatin1Char('t'));
+    const QString a = TPgDialect::IndexName(table, QString(30, QLatin1Char('i')) + QLatin1Char('A'));
+    const QString b = TPgDialect::IndexName(table, QString(30, QLatin1Char('i')) + QLatin1Char('B'));
+    EXPECT_LE(a.toUtf8().size(), 63);
+    EXPECT_NE(a, b);
+    TTableDef def = flags().Table;
+    const TIndexDef index{QStringLiteral("idxFlagsName"), {QStringLiteral("Name")}};
+    EXPECT_EQ(TPgDialect::CreateIndexSQL(def, index), QStringLiteral("CREATE INDEX \"flags.idxflagsname\" ON public.\"flags\" (\"name\")"));
+    EXPECT_EQ(TPgDialect::DropIndexSQL(def, index), QStringLiteral("DROP INDEX IF EXISTS public.\"flags.idxflagsname\""));
+}
+
 TEST(PgDialect, ColumnTypesCompareWithWhatTheCatalogueReports)
 {
     struct Case {

@@ -324,7 +324,7 @@ TEST_F(SQLServerInterfaceTest, AWiderDeclaredColumnIsAlteredAndTheTablesFunction
         db->SetDataPath(QString());
         write(narrow, {{"IDX", 0}, {"Name", "n"}, {"Flag", true}, {"Window", 1}}, true);
         const QString function = functionOid(narrow, QStringLiteral("_Update"));
-        const QString index = indexOid(QStringLiteral("idxflagsname"));
+        const QString index = indexOid(QStringLiteral("flags.idxflagsname"));
         ASSERT_FALSE(function.isEmpty());
 
         // The next version of the program declares the column wider.
@@ -340,7 +340,7 @@ TEST_F(SQLServerInterfaceTest, AWiderDeclaredColumnIsAlteredAndTheTablesFunction
         write(wide, {{"IDX", 0}, {"Name", QString(60, QLatin1Char('w'))}, {"Flag", false}, {"Window", 2}}, true);
         EXPECT_NE(functionOid(wide, QStringLiteral("_Update")), function);
         // The owner-key column's index was dropped before the change and made again by the index check.
-        const QString indexNow = indexOid(QStringLiteral("idxflagsname"));
+        const QString indexNow = indexOid(QStringLiteral("flags.idxflagsname"));
         EXPECT_FALSE(indexNow.isEmpty());
         if (ownerKey) {
             EXPECT_NE(indexNow, index);
