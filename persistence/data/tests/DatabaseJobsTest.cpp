@@ -10,6 +10,7 @@
 #include "persistence/data/tests/PgTestServer.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
+#include "platform/tests/support/EnvironmentGuard.h"
 #include "platform/ui/Ports.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,9 @@ protected:
     void SetUp() override
     {
         KV_REQUIRE_TEST_POSTGRES();
+        // The copy's exchange file lies in the temporary folder: tests running side by side each get their own.
+        ASSERT_TRUE(tempFolder.isValid());
+        tempGuard = std::make_unique<kv::test::TEnvironmentGuard>("TMPDIR", QFile::encodeName(tempFolder.path()));
         SetPromptPort(&prompt);
         userName = QStringLiteral("ZVR_") + UniqueTestDatabase(QStringLiteral("User"));
         dataName = UniqueTestDatabase(QStringLiteral("Data"));
@@ -154,6 +158,8 @@ protected:
     static inline int argc = 1;
     static inline char name[16] = "jobtests";
     static inline char *argv[2] = {name, nullptr};
+    QTemporaryDir tempFolder;
+    std::unique_ptr<kv::test::TEnvironmentGuard> tempGuard;
     TScriptedPrompt prompt;
     QString userName, dataName;
     std::unique_ptr<TSQLServerInterface> db;
