@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <sqlite3.h>
@@ -390,13 +391,26 @@ void TImportDTS::Transfer()
     importDatabase(ConnectionAttribute(m_source, QStringLiteral("Data Source")), dest, m_tables);
 }
 
-QString TCopyDTS::ExchangeFileName()
+TCopyDTS::TCopyDTS() = default;
+
+TCopyDTS::~TCopyDTS() = default;
+
+QString TCopyDTS::ExchangeFileName() const
 {
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("Exchange.dat"));
+    return m_exchangeFolder ? m_exchangeFolder->filePath(QStringLiteral("Exchange.dat")) : QString();
 }
+
+void TCopyDTS::RemoveExchangeFolder() { m_exchangeFolder.reset(); }
 
 void TCopyDTS::Run()
 {
+    // QTemporaryDir makes the folder under a random name with owner-only rights and removes it with its content.
+    m_exchangeFolder = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("KalvoraCopy-XXXXXX")));
+    if (!m_exchangeFolder->isValid()) {
+        const QString reason = m_exchangeFolder->errorString();
+        RemoveExchangeFolder();
+        throw Exception(kCutNotCopy + QStringLiteral("\n\r") + reason);
+    }
     const QString exchange = QStringLiteral("Data Source=") + ExchangeFileName();
     TCustomDTS *exportJob = CreateDTS(TDTSFunctions::dtsExport);
     exportJob->SetSource(m_source);
@@ -404,11 +418,11 @@ void TCopyDTS::Run()
     exportJob->SetLogin(m_login);
     exportJob->OnFinish = [this, exchange](const Exception *failure) {
         if (failure) {
+            RemoveExchangeFolder();
             // The export's own box has shown it once; the copy names it again as its own end.
             MessageDlgCaption(QStringLiteral("Error"), failure->Message(), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
             if (OnFinish)
                 OnFinish(failure);
-            QFile::remove(ExchangeFileName());
             delete this;
             return;
         }
@@ -417,7 +431,7 @@ void TCopyDTS::Run()
         importJob->SetDest(m_dest);
         importJob->SetLogin(m_login);
         importJob->OnFinish = [this](const Exception *importFailure) {
-            QFile::remove(ExchangeFileName());
+            RemoveExchangeFolder();
             if (OnFinish)
                 OnFinish(importFailure);
             delete this;
@@ -426,7 +440,7 @@ void TCopyDTS::Run()
             importJob->Run();
         } catch (const Exception &e) {
             delete importJob;
-            QFile::remove(ExchangeFileName());
+            RemoveExchangeFolder();
             if (OnFinish)
                 OnFinish(&e);
             delete this;
@@ -436,6 +450,7 @@ void TCopyDTS::Run()
         exportJob->Run();
     } catch (...) {
         delete exportJob;
+        RemoveExchangeFolder();
         throw;
     }
 }

@@ -16,7 +16,10 @@
 #include <QThread>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QTemporaryDir;
 
 namespace kv {
 
@@ -113,17 +116,25 @@ protected:
     void Transfer() override;
 };
 
-// Export into the temporary "Exchange.dat", then import from it; the file is removed at the end.
+// Export into a temporary "Exchange.dat", then import from it. The file lies in a folder of this job's
+// own, readable by this account only, so copies side by side never share it and nobody can plant or read
+// it; the folder is removed however the copy ends.
 class TCopyDTS : public TCustomDTS {
     Q_OBJECT
 public:
-    TCopyDTS() = default;
+    TCopyDTS();
+    ~TCopyDTS() override;
     void Run() override;
-    // The temporary exchange file of a copy.
-    static QString ExchangeFileName();
+    // This copy's exchange file while it runs; empty before Run and after the end.
+    QString ExchangeFileName() const;
 
 protected:
     void Transfer() override {}
+
+private:
+    void RemoveExchangeFolder();
+
+    std::unique_ptr<QTemporaryDir> m_exchangeFolder;
 };
 
 // Moves every identity of the table past its largest key, so the next insert gets a higher one.

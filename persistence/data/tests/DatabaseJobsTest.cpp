@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ protected:
     void SetUp() override
     {
         KV_REQUIRE_TEST_POSTGRES();
-        // The copy's exchange file lies in the temporary folder: tests running side by side each get their own.
+        // The copy's exchange folder lies in the temporary folder: each test watches one of its own.
         ASSERT_TRUE(tempFolder.isValid());
         tempGuard = std::make_unique<kv::test::TEnvironmentGuard>("TMPDIR", QFile::encodeName(tempFolder.path()));
         SetPromptPort(&prompt);
@@ -144,6 +145,11 @@ protected:
         }
         return out;
     }
+    // What the jobs left in the temporary folder.
+    QStringList tempEntries() const
+    {
+        return QDir(tempFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
     // Serves the main thread until the job has ended.
     static void waitFor(const bool &done)
     {
@@ -185,7 +191,7 @@ TEST_F(DatabaseJobsTest, ACopyHasEveryRowAndLeavesNoExchangeFileAndNewKeysGoPast
         const auto cp = open(copy);
         TPgConnection &c = *cp;
         EXPECT_EQ(dump(c), expected);
-        EXPECT_FALSE(QFile::exists(TCopyDTS::ExchangeFileName()));
+        EXPECT_TRUE(tempEntries().isEmpty()) << tempEntries().join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(c.Exec(QStringLiteral("INSERT INTO items (name) VALUES ('new') RETURNING idx")).Text(0, 0), QStringLiteral("13"));
         EXPECT_EQ(c.Exec(QStringLiteral("INSERT INTO notes (note) VALUES ('new') RETURNING idx")).Text(0, 0), QStringLiteral("7"));
     }
@@ -235,7 +241,61 @@ TEST_F(DatabaseJobsTest, AFailingExportInACopyShowsItsMessageTwiceAndStartsNoImp
     const auto cp = open(copy);
     TPgConnection &c = *cp;
     EXPECT_EQ(c.Exec(QStringLiteral("SELECT count(*) FROM items")).Text(0, 0), QStringLiteral("0"));
-    EXPECT_FALSE(QFile::exists(TCopyDTS::ExchangeFileName()));
+    EXPECT_TRUE(tempEntries().isEmpty()) << tempEntries().join(QLatin1Char(',')).toStdString();
+}
+
+TEST_F(DatabaseJobsTest, CopiesSideBySideEachExchangeThroughAPrivateFolderThatIsRemovedAtTheEnd)
+{
+    fill();
+    const QStringList expected = dump(*static_cast<TPgConnection *>(db->GetDatabase()));
+    // Someone else's "Exchange.dat" in the shared folder, here a link to a file of theirs: no copy touches it.
+    const QString victim = tempFolder.filePath(QStringLiteral("victim.txt"));
+    {
+        QFile f(victim);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep");
+    }
+    ASSERT_TRUE(QFile::link(victim, tempFolder.filePath(QStringLiteral("Exchange.dat"))));
+    const QStringList planted = tempEntries();
+
+    QStringList copies, exchangeFiles;
+    int done = 0;
+    for (const QString &suffix : {QStringLiteral("A"), QStringLiteral("B")}) {
+        copies << newName(QStringLiteral("Side") + suffix);
+        TSQLSelector::NewDatabase(*db, copies.last());
+        TCustomDTS *job = TCustomDTS::CreateDTS(TDTSFunctions::dtsCopy);
+        job->SetSource(QStringLiteral("Data Source=%1;Initial Catalog=ZVR_%2").arg(TestPostgresServer(), dataName));
+        job->SetDest(QStringLiteral("Data Source=%1;Initial Catalog=ZVR_%2").arg(TestPostgresServer(), copies.last()));
+        job->SetLogin(TSQLSelector::LoginFor(TestPostgresServer(), TestPostgresLogin()));
+        job->OnFinish = [&](const Exception *failure) {
+            EXPECT_EQ(failure, nullptr) << (failure ? failure->Message().toStdString() : std::string());
+            ++done;
+        };
+        job->Run();
+        const QString file = static_cast<TCopyDTS *>(job)->ExchangeFileName();
+        const QFileInfo folder(QFileInfo(file).path());
+        EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("Exchange.dat"));
+        EXPECT_EQ(folder.dir().canonicalPath(), QDir(tempFolder.path()).canonicalPath());
+        EXPECT_TRUE(folder.isDir());
+        EXPECT_EQ(folder.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        exchangeFiles << file;
+    }
+    EXPECT_NE(exchangeFiles[0], exchangeFiles[1]);
+    QElapsedTimer t;
+    t.start();
+    while (done < 2 && t.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(done, 2);
+    for (const QString &copy : copies) {
+        const auto cp = open(copy);
+        EXPECT_EQ(dump(*cp), expected) << copy.toStdString();
+    }
+    EXPECT_EQ(tempEntries(), planted);
+    QFile f(victim);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("keep"));
+    EXPECT_TRUE(prompt.Shown.isEmpty());
 }
 
 TEST_F(DatabaseJobsTest, AFileThatIsNoExchangeFileIsRefusedAndNothingOfItIsRead)

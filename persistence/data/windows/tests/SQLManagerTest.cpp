@@ -9,15 +9,18 @@
 #include "persistence/data/windows/FrmSQLProgress.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
+#include "platform/tests/support/EnvironmentGuard.h"
 #include "platform/ui/Ports.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -298,6 +301,10 @@ TEST(SQLManagerServerTest, PastingACopiedDatabaseTwiceGivesTwoFullCopies)
     KV_REQUIRE_TEST_POSTGRES();
     TScriptedPrompt prompt;
     SetPromptPort(&prompt);
+    // The copies' exchange folders go to a temporary folder that this test alone watches.
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const test::TEnvironmentGuard tempGuard("TMPDIR", QFile::encodeName(temp.path()));
     const QString user = QStringLiteral("ZVR_") + test::UniqueTestDatabase(QStringLiteral("User"));
     const QString data = test::UniqueTestDatabase(QStringLiteral("Data"));
     auto db = std::make_unique<TSQLServerInterface>();
@@ -350,7 +357,7 @@ TEST(SQLManagerServerTest, PastingACopiedDatabaseTwiceGivesTwoFullCopies)
         c.Open(TSQLSelector::LoginFor(test::TestPostgresServer(), test::TestPostgresLogin()), QStringLiteral("ZVR_Copy_of_%1_%2").arg(data).arg(i));
         EXPECT_EQ(c.Exec(QStringLiteral("SELECT string_agg(name, ',' ORDER BY idx) FROM levels")).Text(0, 0), QStringLiteral("Acme,Beta"));
     }
-    EXPECT_FALSE(QFile::exists(TCopyDTS::ExchangeFileName()));
+    EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     EXPECT_TRUE(prompt.Shown.isEmpty());
     list.reset();
     db->ForgetMappers();
