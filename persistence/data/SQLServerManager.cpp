@@ -1,6 +1,7 @@
 #include "persistence/data/SQLServerManager.h"
 
 #include "domain/core/DataBaseTable.h"
+#include "domain/core/PDInterface.h"
 #include "domain/helpers/ProgramSwitches.h"
 #include "domain/helpers/TextHelpers.h"
 #include "persistence/data/SQLSelector.h"
@@ -9,6 +10,7 @@
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/settings/DataSettings.h"
 #include "persistence/settings/ProxySettings.h"
+#include "persistence/settings/SettingsRow.h"
 #include "persistence/settings/SystemSettings.h"
 #include "persistence/settings/Version.h"
 #include "platform/rtl/DateUtils.h"
@@ -36,9 +38,14 @@ const QString kSyncError = QStringLiteral(
     "Contact your IT administrator.\n\r\n\rError message:");
 
 // The information record of a database and the settings object that owns and saves it: the system
-// settings' user-database record, or the data settings' record; none without settings.
+// settings' user-database record, or the data settings' record. None without settings, and none for a
+// database without settings table (a mapper list that lacks the settings mappers keeps no record).
 std::pair<TDBInfoSettings *, TSettings *> infoRecord(TDatabaseType databaseType)
 {
+    const TClassInfo &table =
+        databaseType == TDatabaseType::dtUser ? TSettings::StaticClassInfo() : TDataSettings::StaticClassInfo();
+    if (!dynamic_cast<ISettingsRowMapper *>(TPDList::GetInstance()->GetProxy(table)))
+        return {nullptr, nullptr};
     if (databaseType == TDatabaseType::dtUser) {
         auto *system = dynamic_cast<TSystemSettings *>(TSettingsFactory::GetSystem());
         return {system ? system->GetUserDataInfo() : nullptr, system};
@@ -108,7 +115,33 @@ void TSQLServerInterface::openDatabase(TPgConnection &connection, const QString 
     if (connection.Connected() && connection.Folder() == name)
         return;
     resetMappers(connection);
+    forgetSettingsOf(connection);
     connection.Open(m_login, name);
+}
+
+void TSQLServerInterface::forgetSettingsOf(const TPgConnection &connection)
+{
+    // Settings read through this connection belong to the database it leaves: the next use reads
+    // them from the one it opens, so no database is ever saved with another's record.
+    if (&connection == &m_user) {
+        TSettingsFactory::Clear(TSettingsGroup::sgSystem);
+        TSettingsFactory::Clear(TSettingsGroup::sgAccess);
+    } else if (&connection == &m_data) {
+        TSettingsFactory::Clear(TSettingsGroup::sgData);
+    }
+}
+
+void TSQLServerInterface::returnTo(TPgConnection &connection, const QString &previous)
+{
+    if (connection.Folder() == previous)
+        return;
+    if (!previous.isEmpty()) {
+        openDatabase(connection, previous);
+        return;
+    }
+    resetMappers(connection);
+    forgetSettingsOf(connection);
+    connection.Close();
 }
 
 // ---- change synchronisation ----
@@ -226,11 +259,24 @@ bool TSQLServerInterface::CheckDatabase(const QString &name, TDatabaseType datab
 
 void TSQLServerInterface::CreateDatabase(const QString &name, TDatabaseType databaseType, TDBInfo *dbInfo)
 {
-    const QString full = NewDatabase(name, databaseType);
+    TPgConnection &target = databaseType == TDatabaseType::dtUser ? m_user : m_data;
+    const QString previous = target.Folder();
+    const QString full = createDatabase(name, databaseType);
+    // The record goes into the new database's own settings row, before the open one is current again.
     recordCreation(full, databaseType, dbInfo);
+    returnTo(target, previous);
 }
 
 QString TSQLServerInterface::NewDatabase(const QString &name, TDatabaseType databaseType)
+{
+    TPgConnection &target = databaseType == TDatabaseType::dtUser ? m_user : m_data;
+    const QString previous = target.Folder();
+    const QString full = createDatabase(name, databaseType);
+    returnTo(target, previous);
+    return full;
+}
+
+QString TSQLServerInterface::createDatabase(const QString &name, TDatabaseType databaseType)
 {
     const QString full = TSQLSelector::CheckedDatabaseName(name);
     const QString quoted = m_serverDb.QuoteIdentifier(full);
@@ -238,16 +284,11 @@ QString TSQLServerInterface::NewDatabase(const QString &name, TDatabaseType data
     // The server keeps no creation date of a database: the comment holds it for the database lists.
     m_serverDb.Exec(QStringLiteral("COMMENT ON DATABASE ") + quoted + QStringLiteral(" IS ")
                     + m_serverDb.QuoteLiteral(TSQLSelector::CreatedComment(QDateTime::currentDateTime())));
-    TPgConnection &target = databaseType == TDatabaseType::dtUser ? m_user : m_data;
-    const QString previous = target.Folder();
-    openDatabase(target, full);
+    openDatabase(databaseType == TDatabaseType::dtUser ? m_user : m_data, full);
     if (MapperList)
-        VerifyDatabase(MapperList, databaseType, {}, &target);
+        VerifyDatabase(MapperList, databaseType, {}, databaseType == TDatabaseType::dtUser ? &m_user : &m_data);
     if (databaseType == TDatabaseType::dtUser)
         CreateReportTables();
-    // A database made beside the open one leaves the open one current.
-    if (!previous.isEmpty() && previous != full)
-        openDatabase(target, previous);
     return full;
 }
 

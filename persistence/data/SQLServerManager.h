@@ -122,6 +122,12 @@ private:
     void dropFunctions(TProxyObject *mapper, TPgConnection &connection);
     void verifyOn(TPgConnection &connection, TDatabaseType databaseType, const TVerifyProgress &progress);
     void closeServer();
+    // Drops the settings objects read through connection (it is about to leave its database).
+    void forgetSettingsOf(const TPgConnection &connection);
+    // A database made beside the open one leaves the open one current again, or none when none was open.
+    void returnTo(TPgConnection &connection, const QString &previous);
+    // Creates the database with every table of its type and leaves its connection on it; the full name.
+    QString createDatabase(const QString &name, TDatabaseType databaseType);
     // Fills and saves the information record of a database just made.
     void recordCreation(const QString &name, TDatabaseType databaseType, const TDBInfo *dbInfo);
 

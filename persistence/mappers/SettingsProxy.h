@@ -6,23 +6,24 @@
 // loaded and saved through InitSettings and UpdateSettings.
 
 #include "persistence/mapping/ProxyVariants.h"
+#include "persistence/settings/SettingsRow.h"
 
 namespace kv {
 
 class TSettings;
 
 // The common base; not registered by itself.
-class TDefaulSettingsProxy : public TProxyUser {
+class TDefaulSettingsProxy : public TProxyUser, public ISettingsRowMapper {
     KV_CLASS(TDefaulSettingsProxy)
 public:
     using TProxyUser::TProxyUser;
     // Reads row 1 and fills Settings from its column; false (Settings unchanged) without row 1.
     // An object of a class no column names is left as it is. Raises EReadError for a stream that
     // is too large, damaged or of another class.
-    bool InitSettings(TSettings &Settings);
+    bool InitSettings(TSettings &Settings) override;
     // Writes Settings into its column of row 1 and nothing else: the other columns keep what they
     // hold; row 1 is created when it is missing. Nothing for a class no column names.
-    void UpdateSettings(const TSettings &Settings);
+    void UpdateSettings(const TSettings &Settings) override;
 
 protected:
     // The column that holds objects of Settings' class; nullptr when none does.

@@ -250,8 +250,8 @@ void TParadoxAccessLevelsSettings::DoSave()
 
 TSQLAccessLevelsSettings::TSQLAccessLevelsSettings() { Load(); }
 
-void TSQLAccessLevelsSettings::DoLoad() { TSettingsRow::Init(*this, QStringLiteral("TSQLAccessLevelsSettings")); }
+void TSQLAccessLevelsSettings::DoLoad() { TSettingsRow::Init(*this, TSettings::StaticClassInfo()); }
 
-void TSQLAccessLevelsSettings::DoSave() { TSettingsRow::InternalUpdate(*this, QStringLiteral("TSQLAccessLevelsSettings")); }
+void TSQLAccessLevelsSettings::DoSave() { TSettingsRow::InternalUpdate(*this, TSettings::StaticClassInfo()); }
 
 } // namespace kv

@@ -230,8 +230,8 @@ void TParadoxDataSettings::DoSave()
 
 TSQLDataSettings::TSQLDataSettings() { Load(); }
 
-void TSQLDataSettings::DoLoad() { TSettingsRow::Init(*this, QStringLiteral("TSQLDataSettings")); }
+void TSQLDataSettings::DoLoad() { TSettingsRow::Init(*this, TDataSettings::StaticClassInfo()); }
 
-void TSQLDataSettings::DoSave() { TSettingsRow::InternalUpdate(*this, QStringLiteral("TSQLDataSettings")); }
+void TSQLDataSettings::DoSave() { TSettingsRow::InternalUpdate(*this, TDataSettings::StaticClassInfo()); }
 
 } // namespace kv

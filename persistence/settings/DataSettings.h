@@ -169,7 +169,7 @@ private:
     int CheckDatabaseID(TDBIniFile &Info);
 };
 
-// The data settings in the data-settings row (column "TSQLDataSettings"); the database ID is set
+// The data settings in the data-settings row (table "DataSettings", column "TDataSettings"); the database ID is set
 // when the database is created and never redrawn.
 class TSQLDataSettings : public TDataSettings {
     KV_CLASS(TSQLDataSettings)

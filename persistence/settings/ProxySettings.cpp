@@ -61,4 +61,6 @@ void TSettingsFactory::Clear()
         slot.reset();
 }
 
+void TSettingsFactory::Clear(TSettingsGroup group) { state().objects[size_t(group)].reset(); }
+
 } // namespace kv

@@ -48,6 +48,9 @@ public:
     static TSettings *GetAccess() { return Get(TSettingsGroup::sgAccess); }
     // Frees the four objects that exist (unsaved changes are lost).
     static void Clear();
+    // Frees the group's object, so that the next Get loads it afresh from the store that is current
+    // then (a server flavour's object belongs to the database it was read from).
+    static void Clear(TSettingsGroup group);
 };
 
 } // namespace kv

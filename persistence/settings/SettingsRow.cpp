@@ -1,36 +1,28 @@
 #include "persistence/settings/SettingsRow.h"
 
-#include "persistence/settings/CustomSettings.h"
-#include "platform/typinfo/ComponentStream.h"
-
-#include <map>
+#include "domain/core/PDInterface.h"
+#include "domain/core/Proxies.h"
+#include "persistence/data/DataSet.h"
+#include "platform/typinfo/TypInfo.h"
 
 namespace kv {
 
-namespace {
-std::map<QString, QByteArray> &row()
+ISettingsRowMapper &TSettingsRow::MapperOf(const TClassInfo &MapperClass)
 {
-    static std::map<QString, QByteArray> r;
-    return r;
-}
-} // namespace
-
-bool TSettingsRow::Init(TSettings &Settings, const QString &Column)
-{
-    const auto it = row().find(Column);
-    if (it == row().end() || it->second.isEmpty())
-        return false;
-    if (it->second.size() > MaxComponentFileSize)
-        throw EReadError(QStringLiteral("Stream too large"));
-    ReadComponentStream(it->second, Settings);
-    return true;
+    auto *mapper = dynamic_cast<ISettingsRowMapper *>(TPDList::GetInstance()->GetProxy(MapperClass));
+    if (!mapper)
+        throw EDBError(QStringLiteral("There is no settings table for %1: no database is open.").arg(MapperClass.ClassName));
+    return *mapper;
 }
 
-void TSettingsRow::InternalUpdate(const TSettings &Settings, const QString &Column)
+bool TSettingsRow::Init(TSettings &Settings, const TClassInfo &MapperClass)
 {
-    row()[Column] = WriteComponentStream(Settings);
+    return MapperOf(MapperClass).InitSettings(Settings);
 }
 
-void TSettingsRow::Clear() { row().clear(); }
+void TSettingsRow::InternalUpdate(const TSettings &Settings, const TClassInfo &MapperClass)
+{
+    MapperOf(MapperClass).UpdateSettings(Settings);
+}
 
 } // namespace kv

@@ -500,11 +500,11 @@ TSQLSysSettings::TSQLSysSettings() { Load(); }
 
 void TSQLSysSettings::DoLoad()
 {
-    TSettingsRow::Init(*this, QStringLiteral("TSQLSysSettings"));
+    TSettingsRow::Init(*this, TSettings::StaticClassInfo());
     if (GetDefaulProfiles()->Count() == 0)
         FillBuiltInProfiles(*GetDefaulProfiles());
 }
 
-void TSQLSysSettings::DoSave() { TSettingsRow::InternalUpdate(*this, QStringLiteral("TSQLSysSettings")); }
+void TSQLSysSettings::DoSave() { TSettingsRow::InternalUpdate(*this, TSettings::StaticClassInfo()); }
 
 } // namespace kv

@@ -9,9 +9,10 @@
 #include "platform/tests/support/EnvironmentGuard.h"
 
 #include "domain/core/DataBaseTable.h"
+#include "domain/core/Proxies.h"
 #include "persistence/settings/DataSettings.h"
 #include "persistence/settings/ProxySettings.h"
-#include "persistence/settings/SettingsRow.h"
+#include "persistence/mappers/SettingsProxy.h"
 #include "persistence/settings/SystemSettings.h"
 #include "persistence/settings/Version.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -484,46 +485,83 @@ TEST_F(SQLServerInterfaceTest, CustomersAreTheTopLevelsOfTheCompoundsDatabase)
     EXPECT_THROW(TSQLSelector::GetCustomers(*db, UniqueTestDatabase(QStringLiteral("missing"))), EDBError);
 }
 
-TEST_F(SQLServerInterfaceTest, NewDatabasesGetTheirInformationRecordAndTheProgramsVersionStamp)
+TEST_F(SQLServerInterfaceTest, InformationRecordsAndVersionStampsLiveInEachDatabasesSettingsRow)
 {
-    TSettingsRow::Clear();
     TSettingsFactory::SetConnectionTypeProvider([] { return TConnectionType::ctSQLServer; });
     const auto reset = OnScopeExit([] {
+        SetProcessProxyList(nullptr);
         TSettingsFactory::Clear();
         TSettingsFactory::SetConnectionTypeProvider({});
-        TSettingsRow::Clear();
     });
+    // The settings tables, reached through the facade as the collector installs its mapper list there.
+    const auto withSettingsTables = [this] {
+        add<TUserSettingsProxy>();
+        add<TDataSettingsProxy>();
+        SetProcessProxyList(list.get());
+    };
+    const auto userRecord = [] { return dynamic_cast<TSystemSettings &>(*TSettingsFactory::GetSystem()).GetUserDataInfo(); };
+    const auto dataRecord = [] { return dynamic_cast<TDataSettings &>(*TSettingsFactory::GetData()).GetDataInfo(); };
+    const auto fields = [](const TDBInfoSettings *r) {
+        return QStringList{r->Name, r->Author, r->ModifyUser, r->OriginalLocation, r->CreateDate, r->CreateTime,
+                           r->DatabaseVersion, QString::number(r->DatabaseID)};
+    };
+    withSettingsTables();
     db->ActiveUserID = [] { return 7; };
     logOn(); // makes the user database and the default customer database
-    auto *system = dynamic_cast<TSystemSettings *>(TSettingsFactory::GetSystem());
-    auto *data = dynamic_cast<TDataSettings *>(TSettingsFactory::GetData());
-    ASSERT_TRUE(system && data);
-    TDBInfoSettings &user = *system->GetUserDataInfo();
-    EXPECT_EQ(user.Name, userName);
-    EXPECT_EQ(user.Author, QStringLiteral("7"));
-    EXPECT_EQ(user.ModifyUser, QStringLiteral("7"));
-    EXPECT_FALSE(user.CreateDate.isEmpty());
-    EXPECT_EQ(user.DatabaseVersion, TFileVersionInfo::ProgramVersionText());
-    EXPECT_NE(user.DatabaseID, 0);
-    TDBInfoSettings &customer = *data->GetDataInfo();
-    EXPECT_EQ(customer.Name, QStringLiteral("ZVR_") + dataName);
-    EXPECT_EQ(customer.DatabaseVersion, TFileVersionInfo::ProgramVersionText());
-    // A database made from the selector is not the one the records describe.
+    db->SetDataPath(QString());
+    const TDBInfoSettings *user = userRecord();
+    EXPECT_EQ(user->Name, userName);
+    EXPECT_EQ(user->Author, QStringLiteral("7"));
+    EXPECT_EQ(user->ModifyUser, QStringLiteral("7"));
+    EXPECT_FALSE(user->CreateDate.isEmpty());
+    EXPECT_EQ(user->DatabaseVersion, TFileVersionInfo::ProgramVersionText());
+    EXPECT_NE(user->DatabaseID, 0);
+    const QStringList userFields = fields(user);
+    const QStringList dataFields = fields(dataRecord());
+    EXPECT_EQ(dataFields[0], QStringLiteral("ZVR_") + dataName);
+    EXPECT_EQ(dataFields[6], TFileVersionInfo::ProgramVersionText());
+    EXPECT_NE(dataFields[7], QStringLiteral("0"));
+
+    // A database made from the selector leaves the open one's record as it was.
     const QString other = UniqueTestDatabase(QStringLiteral("R"));
     created << QStringLiteral("ZVR_") + other;
     TSQLSelector::NewDatabase(*db, other);
-    EXPECT_EQ(customer.Name, QStringLiteral("ZVR_") + dataName);
+    EXPECT_EQ(fields(dataRecord()), dataFields);
+    // A customer database made on the switch gets a record and an identifier of its own, in its own row.
+    const QString made = UniqueTestDatabase(QStringLiteral("M"));
+    created << QStringLiteral("ZVR_") + made;
+    db->SetDataPath(made);
+    EXPECT_EQ(dataRecord()->Name, QStringLiteral("ZVR_") + made);
+    const int madeID = dataRecord()->DatabaseID;
+    EXPECT_NE(QString::number(madeID), dataFields[7]);
+    db->SetDataPath(QString());
+    EXPECT_EQ(fields(dataRecord()), dataFields);
+
+    // A new run of the program reads both records back; the stamped customer database needs no verification.
+    SetProcessProxyList(nullptr);
+    start();
+    withSettingsTables();
+    TSettingsFactory::Clear();
+    logOn();
+    db->SetDataPath(QString());
+    EXPECT_EQ(fields(userRecord()), userFields);
+    EXPECT_EQ(fields(dataRecord()), dataFields);
+    EXPECT_TRUE(db->VersionVerify(list.get(), TDatabaseType::dtData));
+    db->SetDataPath(made);
+    EXPECT_EQ(dataRecord()->DatabaseID, madeID);
 
     // No stamp: verified, then stamped; a later program's database is refused; an older one accepted.
-    customer.DatabaseVersion.clear();
+    db->SetDataPath(QString());
+    TDBInfoSettings *customer = dataRecord();
+    customer->DatabaseVersion.clear();
     EXPECT_FALSE(db->VersionVerify(list.get(), TDatabaseType::dtData));
-    customer.DatabaseVersion = QStringLiteral("1.0.0.0");
+    customer->DatabaseVersion = QStringLiteral("1.0.0.0");
     EXPECT_TRUE(db->VersionVerify(list.get(), TDatabaseType::dtData));
-    customer.DatabaseVersion = QStringLiteral("999.0.0.0");
+    customer->DatabaseVersion = QStringLiteral("999.0.0.0");
     EXPECT_THROW(db->VersionVerify(list.get(), TDatabaseType::dtData), EVersionToHigh);
-    user.DatabaseVersion.clear();
+    userRecord()->DatabaseVersion.clear();
     db->VerifyDatabase(list.get(), TDatabaseType::dtUser, {}, nullptr);
-    EXPECT_EQ(user.DatabaseVersion, TFileVersionInfo::ProgramVersionText());
+    EXPECT_EQ(userRecord()->DatabaseVersion, TFileVersionInfo::ProgramVersionText());
 }
 
 TEST_F(SQLServerInterfaceTest, APasswordWithSeparatorsLogsIn)

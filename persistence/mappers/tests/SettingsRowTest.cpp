@@ -11,7 +11,6 @@
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/settings/AccessLevelsSettings.h"
 #include "persistence/settings/DataSettings.h"
-#include "persistence/settings/SettingsRow.h"
 #include "persistence/settings/SystemSettings.h"
 #include "platform/tests/support/EnvironmentGuard.h"
 #include "platform/typinfo/ComponentStream.h"
@@ -44,6 +43,7 @@ public:
     virtual ~TSettingsStore() = default;
     TDefaulSettingsProxy &Users() { return *m_users; }
     TDefaulSettingsProxy &Data() { return *m_data; }
+    TProxyList &Mappers() { return List; }
     // The bytes of a column of row 1 (empty when null or when there is no row 1).
     virtual QByteArray Stored(const QString &Table, const QString &Column) = 0;
     virtual int Rows(const QString &Table) = 0;
@@ -176,17 +176,18 @@ protected:
     void SetUp() override
     {
         ResetProcessState();
-        TSettingsRow::Clear();
         if (GetParam() == &makePostgres && !TestPostgresAvailable()) {
             ReportMissingTestPostgres();
             GTEST_SKIP() << "no test PostgreSQL server (KALVORA_PG_HOST)";
         }
         store = GetParam()();
+        // The server flavours reach their rows through the facade's mapper list.
+        SetProcessProxyList(&store->Mappers());
     }
     void TearDown() override
     {
+        SetProcessProxyList(nullptr);
         store.reset();
-        TSettingsRow::Clear();
         ResetProcessState();
     }
     std::unique_ptr<TSettingsStore> store;
@@ -236,9 +237,12 @@ TEST_P(SettingsRowTest, DamagedOrForeignStreamsAreRefused)
         {"another class", WriteComponentStream(TSQLAccessLevelsSettings())},
     };
     for (const Case &c : cases) {
-        store->Put(QStringLiteral("TSQLSysSettings"), c.Bytes);
         TSQLSysSettings target;
+        store->Put(QStringLiteral("TSQLSysSettings"), c.Bytes);
         EXPECT_THROW(store->Users().InitSettings(target), Exception) << c.Name;
+        // Loading is part of making the object: it fails with it.
+        EXPECT_THROW(TSQLSysSettings(), Exception) << c.Name;
+        store->Put(QStringLiteral("TSQLSysSettings"), WriteComponentStream(system));
     }
 }
 
@@ -253,6 +257,33 @@ TEST_P(SettingsRowTest, DataSettingsLiveInTheCustomerDatabase)
     EXPECT_EQ(store->Stored(QStringLiteral("DataSettings"), QStringLiteral("TDataSettings")), WriteComponentStream(saved));
     TSQLDataSettings loaded;
     EXPECT_TRUE(store->Data().InitSettings(loaded));
+}
+
+TEST_P(SettingsRowTest, TheServerFlavoursLoadAndSaveThroughTheMappersOfTheFacade)
+{
+    {
+        TSQLSysSettings system; // no row yet: the defaults
+        EXPECT_FALSE(system.GetFirstTimeStart());
+        system.SetFirstTimeStart(true);
+        system.GetUserDataInfo()->SetDatabaseID(4711);
+        system.Save();
+        TSQLAccessLevelsSettings access;
+        access.SetAccessLevelName(4, QStringLiteral("Planner"));
+        access.Save();
+        TSQLDataSettings data;
+        data.GetDataInfo()->SetDatabaseID(77);
+        data.Save();
+        EXPECT_EQ(store->Stored(QStringLiteral("Settings"), QStringLiteral("TSQLSysSettings")), WriteComponentStream(system));
+        EXPECT_EQ(store->Stored(QStringLiteral("DataSettings"), QStringLiteral("TDataSettings")), WriteComponentStream(data));
+    }
+    const TSQLSysSettings system;
+    EXPECT_TRUE(system.GetFirstTimeStart());
+    EXPECT_EQ(system.GetUserDataInfo()->GetDatabaseID(), 4711);
+    const TSQLAccessLevelsSettings access;
+    EXPECT_EQ(access.GetAccessLevelName(4), QStringLiteral("Planner"));
+    const TSQLDataSettings data;
+    EXPECT_EQ(data.GetDataInfo()->GetDatabaseID(), 77);
+    EXPECT_EQ(store->Rows(QStringLiteral("Settings")), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, SettingsRowTest, testing::Values(&makeSqlite, &makePostgres),

@@ -1,9 +1,9 @@
 // Access levels and the workstation's local settings, both flavours.
 #include "persistence/settings/AccessLevelsSettings.h"
+#include "persistence/data/DataSet.h"
 #include "persistence/settings/LocalSettings.h"
 #include "persistence/settings/ProxySettings.h"
 #include "persistence/settings/SecretKeys.h"
-#include "persistence/settings/SettingsRow.h"
 #include "persistence/settings/tests/SettingsFixture.h"
 
 #include "platform/ini/IniFiles.h"
@@ -18,12 +18,10 @@ protected:
     {
         const QString path = Root.path();
         TSettingsFactory::SetFolders({[path] { return path; }, {}, [path] { return path; }});
-        TSettingsRow::Clear();
     }
     void TearDown() override
     {
         TSettingsFactory::SetFolders({});
-        TSettingsRow::Clear();
         TLocalSettings::SetTodayProvider({});
     }
     void WriteFile(const QString &Name, const QByteArray &Bytes)
@@ -77,6 +75,7 @@ TEST_F(AccessLocalSettingsTest, AWrittenFileReadsBackWithTheKeyFigureLayout)
 
 TEST_F(AccessLocalSettingsTest, LevelTextsGuestsAndOutOfRangeLevels)
 {
+    test::TMemorySettingsRows rows;
     TSQLAccessLevelsSettings s;
     EXPECT_EQ(TAccessLevels::GetAccessLevelIDAsStr(-3), QStringLiteral("G3"));
     EXPECT_EQ(TAccessLevels::GetAccessLevelIDAsStr(7), QStringLiteral("7"));
@@ -165,6 +164,9 @@ TEST_F(AccessLocalSettingsTest, TheFactoryHandsOutTheFlavourOfTheConnectionType)
         TSettingsFactory::Clear();
         TSettingsFactory::SetConnectionTypeProvider({});
     };
+    // Without a database the server flavour cannot load: nothing is handed out, the next call tries again.
+    EXPECT_THROW(TSettingsFactory::GetAccess(), EDBError);
+    test::TMemorySettingsRows rows;
     EXPECT_NE(dynamic_cast<TSQLAccessLevelsSettings *>(TSettingsFactory::GetAccess()), nullptr);
     EXPECT_NE(dynamic_cast<TSQLLocalSettings *>(TSettingsFactory::GetLocal()), nullptr);
     TSettingsFactory::Clear();

@@ -2,7 +2,6 @@
 // ID rule against the change file's clients.
 #include "persistence/settings/DataSettings.h"
 #include "persistence/settings/ProxySettings.h"
-#include "persistence/settings/SettingsRow.h"
 #include "persistence/settings/tests/SettingsFixture.h"
 #include "persistence/sync/ChangeFile.h"
 
@@ -34,12 +33,10 @@ protected:
         const QString user = Root.path();
         const QString data = Root.filePath(QStringLiteral("data"));
         TSettingsFactory::SetFolders({[user] { return user; }, [data] { return data; }, {}});
-        TSettingsRow::Clear();
     }
     void TearDown() override
     {
         TSettingsFactory::SetFolders({});
-        TSettingsRow::Clear();
         TPDList::GetInstance()->ResetLists(true);
         mappers.Reset(true, true);
         test::ResetProcessState();
@@ -138,6 +135,7 @@ TEST_F(DataSettingsTest, TheDatabaseIDStaysOnlyWhileAClientOfTheChangeFileCarrie
 
 TEST_F(DataSettingsTest, TheServerFlavourStoresItsNamesInTheRow)
 {
+    test::TMemorySettingsRows rows;
     {
         TSQLDataSettings s;
         s.GetISO()->SetUseOwnNames(true);

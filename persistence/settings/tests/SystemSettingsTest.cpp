@@ -1,7 +1,6 @@
 // System settings: currency rates in any workstation's format, digitizer profiles and the user's
 // active profile, the built-in standard profiles of the server flavour.
 #include "persistence/settings/ProxySettings.h"
-#include "persistence/settings/SettingsRow.h"
 #include "persistence/settings/SystemSettings.h"
 #include "persistence/settings/tests/SettingsFixture.h"
 
@@ -17,12 +16,10 @@ protected:
     {
         const QString path = Root.path();
         TSettingsFactory::SetFolders({[path] { return path; }, {}, {}});
-        TSettingsRow::Clear();
     }
     void TearDown() override
     {
         TSettingsFactory::SetFolders({});
-        TSettingsRow::Clear();
     }
     void WriteSystemIni(const QByteArray &Bytes)
     {
@@ -116,6 +113,7 @@ TEST_F(SystemSettingsTest, AnInvalidValidationDateFailsTheLoad)
 
 TEST_F(SystemSettingsTest, TheServerFlavourComesWithThirtyStandardProfilesAndKeepsAnEditedList)
 {
+    test::TMemorySettingsRows rows;
     {
         TSQLSysSettings s;
         TDigitizerProfileList &standard = *s.GetDefaulProfiles();
