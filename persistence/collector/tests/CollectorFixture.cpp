@@ -84,14 +84,14 @@ private:
     TSelectionScript &m_script;
 };
 
-void addMappers(TProxyList &List)
+} // namespace
+
+void CollectorFixture::AddMappers(TProxyList &List)
 {
     List.Add(std::make_unique<TTestUserMapper>(&List));
     List.Add(std::make_unique<TTestBuildingMapper>(&List));
     List.Add(std::make_unique<TTestRoomMapper>(&List));
 }
-
-} // namespace
 
 void CollectorFixture::SetUp()
 {
@@ -123,7 +123,7 @@ void CollectorFixture::SetUp()
         ASSERT_TRUE(db.InsertObject(&users));
         users.SetDataSet(nullptr);
     }
-    TProxyList::SetMapperFactory(addMappers);
+    TProxyList::SetMapperFactory(AddMappers);
     TCollector::SetDataInterfaceFactory([this](TConnectionType) -> std::unique_ptr<TDataInterface> {
         if (MakeBackEnd)
             return MakeBackEnd();

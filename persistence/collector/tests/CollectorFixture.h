@@ -140,6 +140,8 @@ protected:
     int InsertRow(const QString &Table, const QString &UserID, int BuildingIDX = -1);
     // LogOn(7) and OpenDataDatabase(DataPath), both asserted.
     void Connect();
+    // The mappers every mapper list of the collector gets: users, buildings and their rooms.
+    static void AddMappers(TProxyList &List);
 
     QTemporaryDir Root;
     TEnvironmentGuard UserHive{"KALVORA_REGISTRY_USER", QFile::encodeName(Root.filePath(QStringLiteral("user.json")))};
