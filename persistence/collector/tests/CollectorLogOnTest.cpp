@@ -7,6 +7,7 @@
 #include "domain/users/Users.h"
 #include "persistence/collector/CollectorPrompts.h"
 #include "persistence/collector/CollectorRegistry.h"
+#include "persistence/mappers/SettingsProxy.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/settings/DBInfoSettings.h"
 
@@ -256,6 +257,12 @@ protected:
         CollectorFixture::SetUp();
         SetRegistryInteger(regkeys::Base, QStringLiteral("DatabaseConnectionType"), 2, true);
         MakeBackEnd = [] { return std::make_unique<TFakeServer>(); };
+        // The server flavour's settings live in the settings tables, as in every real mapper list.
+        TProxyList::SetMapperFactory([](TProxyList &List) {
+            AddMappers(List);
+            List.Add(std::make_unique<TUserSettingsProxy>(&List));
+            List.Add(std::make_unique<TDataSettingsProxy>(&List));
+        });
     }
 };
 
