@@ -324,8 +324,9 @@ void TCustomDTS::run()
 
 void TCustomDTS::WaitFor()
 {
+    // Sleeps until events come (the job's hand-over is one), so waiting takes no processor from the job.
     while (!m_handedOver)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     wait();
 }
 
