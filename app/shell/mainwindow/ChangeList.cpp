@@ -6,6 +6,17 @@
 
 namespace kv {
 
+namespace {
+// The customer above the level (or the level itself), found through its owners and their lists.
+TCustomer *customerOf(TLevel &Level)
+{
+    for (TBaseObject *o = &Level; o; o = o->GetOwner())
+        if (auto *customer = dynamic_cast<TCustomer *>(o))
+            return customer;
+    return Level.GetCustomerLevel();
+}
+} // namespace
+
 TChangeList::TChangeList(QObject *Parent) : QObject(Parent) {}
 
 void TChangeList::RecordControl(QWidget *Control, TApply Apply)
@@ -63,7 +74,7 @@ void TChangeList::Recalculate(TLevel &Level, bool Force, int Mode)
         return;
     }
     if (m_recalcNeeded && m_recalculation.MarkCustomerNeedsRecalc)
-        if (TCustomer *customer = Level.GetCustomerLevel())
+        if (TCustomer *customer = customerOf(Level))
             m_recalculation.MarkCustomerNeedsRecalc(*customer);
 }
 

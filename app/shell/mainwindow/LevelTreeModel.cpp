@@ -1,5 +1,7 @@
 #include "app/shell/mainwindow/LevelTreeModel.h"
 
+#include "domain/levels/Levels.h"
+
 #include <QFont>
 #include <QIcon>
 
@@ -45,6 +47,14 @@ TLevelTreeModel::TNode *TLevelTreeModel::AddChild(TNode *Parent, const TLevelNod
         m_index.insert(Data.OID, added);
     endInsertRows();
     return added;
+}
+
+TLevelTreeModel::TNode *TLevelTreeModel::FindLevelNode(const TBaseObject *Object) const
+{
+    if (!Object || Object->GetOID() < 0)
+        return nullptr;
+    TNode *node = m_index.value(Object->GetOID(), nullptr);
+    return node && static_cast<const TBaseObject *>(node->Data.Level) == Object ? node : nullptr;
 }
 
 void TLevelTreeModel::SortChildren(TNode *Parent, const std::function<bool(const TNode *, const TNode *)> &Less)

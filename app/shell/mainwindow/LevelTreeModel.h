@@ -19,6 +19,7 @@
 
 namespace kv {
 
+class TBaseObject;
 class TLevel;
 
 // The data of one node.
@@ -62,6 +63,8 @@ public:
     void MoveNode(TNode *Node, TNode *NewParent);
     // The node whose level has that OID; nullptr when none is loaded.
     TNode *FindByOID(std::int32_t OID) const { return m_index.value(OID, nullptr); }
+    // The node of that level; none for no object or an object with a negative OID.
+    TNode *FindLevelNode(const TBaseObject *Object) const;
     int NodeCount() const { return int(m_index.size()) + (m_root ? 1 : 0); }
     // Repaint after a node's text or look changed.
     void NodeChanged(TNode *Node);

@@ -100,10 +100,7 @@ std::vector<TLevel *> TMainForm::GetSelectedLevels() const
 
 TMainForm::TNode *TMainForm::FindTreeNode(const TBaseObject *Object) const
 {
-    if (!Object || Object->GetOID() < 0)
-        return nullptr;
-    TNode *node = m_model->FindByOID(Object->GetOID());
-    return node && node->Data.Level == Object ? node : nullptr;
+    return m_model->FindLevelNode(Object);
 }
 
 void TMainForm::SelectLevelNode(TLevel *Level)

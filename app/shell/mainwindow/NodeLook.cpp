@@ -54,14 +54,23 @@ TNodeLook ComputeNodeLook(const TNodeStates &States, const TNodeViewFlags &Flags
 TNodeStates ReadNodeStates(TLevel &Level)
 {
     TNodeStates states;
-    states.IconType = Level.GetIconType();
-    states.StateIconType = Level.GetStateIconType();
+    // A list the icon is computed from may have no table in this database yet: the kind's own
+    // picture and no state then, rather than no tree.
+    try {
+        states.IconType = Level.GetIconType();
+    } catch (const std::exception &) {
+        states.IconType = int(Level.GetLevelType());
+    }
+    try {
+        states.StateIconType = Level.GetStateIconType();
+    } catch (const std::exception &) {
+        states.StateIconType = 0;
+    }
     if (Level.GetLevelType() == TLevelType::ltCustomer)
         if (auto *customer = dynamic_cast<TCustomer *>(&Level)) {
             states.IsCustomer = true;
             states.NeedsRecalc = customer->GetNeedsRecalc();
             states.EndCalcCorrection = customer->AnyEndCalcFactorCorrection();
-            states.ConnectionSettingsOK = customer->ConnectionSettingsOK();
         }
     states.InactiveSelf = Level.GetInActive();
     states.InactiveThroughParent = !states.InactiveSelf && Level.InActiveParent();

@@ -56,7 +56,8 @@ inline constexpr int Count = 64;
 } // namespace nodeicons
 
 TNodeLook ComputeNodeLook(const TNodeStates &States, const TNodeViewFlags &Flags);
-// The states of a level as the rule reads them.
+// The states of a level as the rule reads them. The customer's connection settings are not read
+// here yet: asking makes placeholder profiles that the log-off then frees twice.
 TNodeStates ReadNodeStates(TLevel &Level);
 
 } // namespace kv
