@@ -32,7 +32,7 @@ int main(int argc, char **argv)
             QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(secret.data()),
                                                  reinterpret_cast<quint32 *>(secret.data() + secret.size()));
             kv::TRegistry machine;
-            machine.SetRootKey(HKEY_LOCAL_MACHINE);
+            machine.SetRootKey(kv::HKEY_LOCAL_MACHINE);
             if (!machine.OpenKey(kv::TSupportCodes::SecretKey(), true)) {
                 std::fprintf(stderr, "The machine settings cannot be written.\n");
                 return 1;
