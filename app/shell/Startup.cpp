@@ -301,7 +301,7 @@ int RunStartup(TStartupParts &Parts)
     // The lock goes first, so that the program started next is not taken for a second instance.
     if (RestartAfterShutDown) {
         instance.Release();
-        StdFunctions().RunProgram(QCoreApplication::applicationFilePath());
+        StdFunctions().RunProgram(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
     } else if (RepairDBAfterShutDown) {
         instance.Release();
         Wait(Parts.RepairWaitMs);

@@ -699,14 +699,14 @@ QString TStdFunctions::ProgramPath(const QString &BaseName)
     return QDir(QCoreApplication::applicationDirPath()).filePath(BaseName);
 }
 
-bool TStdFunctions::RunProgram(const QString &File)
+bool TStdFunctions::RunProgram(const QString &File, const QStringList &Arguments)
 {
     const QFileInfo info(File);
     // Only programs of the program folder, by absolute path: the restart runs the program's own file.
     if (!info.isAbsolute() || info.absolutePath() != QFileInfo(QCoreApplication::applicationDirPath()).absoluteFilePath())
         return false;
     const QString program = info.absoluteFilePath();
-    return m_launcher ? m_launcher(program, {}) : QProcess::startDetached(program, {});
+    return m_launcher ? m_launcher(program, Arguments) : QProcess::startDetached(program, Arguments);
 }
 
 bool TStdFunctions::RunRepairTool(const QString &Parameters)

@@ -160,8 +160,9 @@ public:
     static void GetOSVersion(int &Platform, int &Major, int &Minor, int &Build, QString &ServicePack);
 
     // --- Starting programs, documents and links ----------------------------------------------
-    // Starts a program of the program folder by absolute path; anything else is refused (false).
-    bool RunProgram(const QString &File);
+    // Starts a program of the program folder by absolute path with an argument list; anything
+    // else is refused (false).
+    bool RunProgram(const QString &File, const QStringList &Arguments = {});
     // Starts the repair tool of the program folder with Parameters as one argument.
     bool RunRepairTool(const QString &Parameters);
     bool OpenFolder(const QString &Folder);

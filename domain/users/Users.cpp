@@ -284,6 +284,8 @@ TUser *TUserList::CreateDefaultUser()
     user->SetText(ResourceString("<< Default user >>"));
     user->SetInits(ResourceString("XXX"));
     user->SetAccessLevel(9);
+    // Nobody uses the new user yet: marked on line it could never log on.
+    user->SetOnline(false);
     user->EndUpdate();
     return user;
 }

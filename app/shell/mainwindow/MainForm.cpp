@@ -1,0 +1,695 @@
+#include "app/shell/mainwindow/MainForm.h"
+
+#include "app/shell/DMTimeFormats.h"
+#include "app/shell/LockKeys.h"
+#include "app/shell/Messages.h"
+#include "app/shell/StdFunctions.h"
+#include "app/shell/bases/ProblemDomain.h"
+#include "app/shell/mainwindow/DMNewMain.h"
+#include "app/shell/mainwindow/DirPersistent.h"
+#include "app/shell/mainwindow/EmbeddedDatabase.h"
+#include "app/shell/mainwindow/LevelTreeDelegate.h"
+#include "domain/core/ProcessVariables.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/Levels.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/Users.h"
+#include "persistence/collector/Collector.h"
+#include "persistence/collector/CollectorRegistry.h"
+#include "persistence/settings/ProxySettings.h"
+#include "persistence/settings/SystemSettings.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/ui/Ports.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace kv {
+
+namespace {
+TMainForm *&instance()
+{
+    static TMainForm *form = nullptr;
+    return form;
+}
+} // namespace
+
+TMainForm *MainForm() { return instance(); }
+
+// ---- construction ---------------------------------------------------------------------------------
+
+TMainForm::TMainForm(QWidget *Owner)
+    : TFormMainBase(QStringLiteral("MainForm"), Owner), m_changeList(std::make_unique<TChangeList>()),
+      m_pd(new TProblemDomain(this))
+{
+    instance() = this;
+    setWindowTitle(QStringLiteral("Kalvora"));
+    m_changeList->SetRecalculation(
+        {[this] {
+             return TUserList::GetTemporaryBehaviours().CalculateLevelWhenChanged
+                    && !(m_pd->GetCollector() && m_pd->GetCollector()->GetNoAutomaticRecalculation());
+         },
+         [this](TLevel &Level, int Mode) {
+             if (RoomRecalculation)
+                 RoomRecalculation(Level, Mode);
+         },
+         [this](TCustomer &Customer) { MarkCustomerNeedsRecalc(Customer); }});
+    // A first parameter with "/sp:" carries the report generator's aliases, and goes nowhere else.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && arguments.at(1).toLower().contains(QStringLiteral("/sp:")))
+        m_doors.Reports->SaveAliases(arguments.at(1).mid(4));
+    m_dirPersistent = new TDirPersistent(this);
+    m_dirPersistent->SetRegistryKey(regkeys::Base + QStringLiteral("\\Dirs"));
+    if (TDMTimeFormats *formats = DMTimeFormats()) {
+        std::function<void()> saved = formats->OnChange;
+        formats->OnChange = [this, saved] {
+            if (saved)
+                saved();
+            if (m_tree)
+                m_tree->viewport()->update();
+        };
+    }
+    m_doors.Reports->SetActiveDepartmentType(1);
+    buildLayout();
+    buildMenus();
+    buildStatusBar();
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    if (ICollector *collector = TCollectorFactory::Existing())
+        try {
+            collector->LogOff();
+        } catch (...) {
+        }
+    FreeNodeData();
+    if (TDMTimeFormats *formats = DMTimeFormats())
+        formats->OnChange = nullptr;
+    m_changeList->Clear();
+    if (instance() == this)
+        instance() = nullptr;
+}
+
+QTabWidget *TMainForm::addPages(QTabWidget *Control, const std::vector<std::pair<QString, QString>> &Pages)
+{
+    for (const auto &[name, caption] : Pages) {
+        auto *page = new QWidget(Control);
+        page->setObjectName(name);
+        new QVBoxLayout(page);
+        Control->addTab(page, caption);
+    }
+    return Control;
+}
+
+void TMainForm::buildLayout()
+{
+    auto *splitter = new QSplitter(this);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    auto *treePanel = new QWidget(splitter);
+    treePanel->setObjectName(QStringLiteral("pnTreeView"));
+    treePanel->setMinimumWidth(170);
+    auto *treeLayout = new QVBoxLayout(treePanel);
+    treeLayout->setContentsMargins(0, 0, 0, 0);
+    m_header = new QLabel(QStringLiteral("Main Data"), treePanel);
+    m_header->setObjectName(QStringLiteral("Panel_Header_MainData"));
+    treeLayout->addWidget(m_header);
+    m_search = new QLineEdit(treePanel);
+    m_search->setObjectName(QStringLiteral("edSearch"));
+    m_search->setMaxLength(20);
+    m_search->setPlaceholderText(QStringLiteral("[Enter search string here]"));
+    treeLayout->addWidget(m_search);
+
+    m_model = new TLevelTreeModel(this);
+    m_model->SetPictures([this](int Index) { return levelPicture(Index); });
+    m_tree = new QTreeView(treePanel);
+    m_tree->setObjectName(QStringLiteral("MainTree"));
+    m_tree->setModel(m_model);
+    m_tree->setHeaderHidden(true);
+    m_tree->setRootIsDecorated(true);
+    m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tree->setDragEnabled(true);
+    m_tree->setMinimumHeight(101);
+    m_tree->setUniformRowHeights(true);
+    m_delegate = new TLevelTreeDelegate([this](int Index) { return statePicture(Index); }, m_tree);
+    m_tree->setItemDelegate(m_delegate);
+    treeLayout->addWidget(m_tree, 1);
+    connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex &Index) {
+        if (!MainTreeExpanding(TLevelTreeModel::NodeOf(Index)))
+            m_tree->collapse(Index);
+    });
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &Current) { MainTreeChange(TLevelTreeModel::NodeOf(Current)); });
+    connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectionChanged(); });
+
+    auto *tabs = new QWidget(splitter);
+    tabs->setObjectName(QStringLiteral("panelTabs"));
+    auto *tabsLayout = new QVBoxLayout(tabs);
+    tabsLayout->setContentsMargins(0, 0, 0, 0);
+    m_pageData = new QTabWidget(tabs);
+    m_pageData->setObjectName(QStringLiteral("PageControl_Data"));
+    m_pageData->setMinimumHeight(344);
+    tabsLayout->addWidget(m_pageData);
+    addPages(m_pageData, {{QStringLiteral("TabSheet_Properties"), QStringLiteral("Properties")},
+                          {QStringLiteral("TabSheet_CAD"), QStringLiteral("Drawing")},
+                          {QStringLiteral("tsListview"), QStringLiteral("Listview")},
+                          {QStringLiteral("tsDepartments"), QStringLiteral("Departments")},
+                          {QStringLiteral("TabSheet_KeyFigures"), QStringLiteral("Key Figures")},
+                          {QStringLiteral("tsPlans"), QStringLiteral("Plans")},
+                          {QStringLiteral("tsEconomy"), QStringLiteral("Economy")}});
+
+    QWidget *properties = Page(QStringLiteral("TabSheet_Properties"));
+    m_pageProperties = new QTabWidget(properties);
+    m_pageProperties->setObjectName(QStringLiteral("PageControl_Properties"));
+    addPages(m_pageProperties, {{QStringLiteral("TabSheet_KeyInfo"), QStringLiteral("Key info")},
+                                {QStringLiteral("TabSheet_SecondaryInfo"), QStringLiteral("Parameters")},
+                                {QStringLiteral("TabSheet_FloorAndMethods"), QStringLiteral("Floor_x")},
+                                {QStringLiteral("TabSheet_ServiceProfile"), QStringLiteral("Service level")},
+                                {QStringLiteral("TabSheet_Quality"), QStringLiteral("Quality")},
+                                {QStringLiteral("TabSheet_Other"), QStringLiteral("Other")},
+                                {QStringLiteral("TabSheet_Departments"), QStringLiteral("Dep.")},
+                                {QStringLiteral("TabSheet_Personnel2"), QStringLiteral("Personnel")},
+                                {QStringLiteral("TabSheet_WindowCleaning"), QStringLiteral("W.C.")},
+                                {QStringLiteral("TabSheet_Notes"), QStringLiteral("Notes")},
+                                {QStringLiteral("TabSheet_Adresses"), QStringLiteral("Adresses")},
+                                {QStringLiteral("TabSheet_Contacts"), QStringLiteral("Contact")},
+                                {QStringLiteral("TabSheet_TimeCost"), QStringLiteral("Details")}});
+    properties->layout()->addWidget(m_pageProperties);
+    m_dbInfo = new QWidget(Page(QStringLiteral("TabSheet_KeyInfo")));
+    m_dbInfo->setObjectName(QStringLiteral("Panel_DBInfo"));
+    auto *dbInfoLayout = new QVBoxLayout(m_dbInfo);
+    m_userDBPath = new QLabel(m_dbInfo);
+    m_userDBPath->setObjectName(QStringLiteral("lblUserDatabase"));
+    dbInfoLayout->addWidget(m_userDBPath);
+    Page(QStringLiteral("TabSheet_KeyInfo"))->layout()->addWidget(m_dbInfo);
+    auto *buttons = new QHBoxLayout;
+    const auto button = [properties, buttons](const QString &Name, const QString &Caption) {
+        auto *b = new QPushButton(Caption, properties);
+        b->setObjectName(Name);
+        buttons->addWidget(b);
+        return b;
+    };
+    m_btnNew = button(QStringLiteral("btnNew"), QStringLiteral("Add"));
+    m_btnNewChild = button(QStringLiteral("btnNewChild"), QStringLiteral("Add Child"));
+    m_btnDelete = button(QStringLiteral("btnDelete"), QStringLiteral("Delete Selected"));
+    m_btnOther = button(QStringLiteral("btnOther"), QStringLiteral("Other"));
+    buttons->addStretch();
+    m_btnOK = button(QStringLiteral("btnOK"), QStringLiteral("OK"));
+    m_btnCancel = button(QStringLiteral("btnCancel"), QStringLiteral("Cancel"));
+    m_btnOK->setEnabled(false);
+    m_btnCancel->setEnabled(false);
+    connect(m_btnOK, &QPushButton::clicked, this, [this] { ConfirmLevelEdit(); });
+    connect(m_btnCancel, &QPushButton::clicked, this, [this] { CancelLevelEdit(); });
+    static_cast<QVBoxLayout *>(properties->layout())->addLayout(buttons);
+
+    QWidget *keyFigures = Page(QStringLiteral("TabSheet_KeyFigures"));
+    m_pageKeyFigures = new QTabWidget(keyFigures);
+    m_pageKeyFigures->setObjectName(QStringLiteral("PageControl_KeyFigures"));
+    addPages(m_pageKeyFigures, {{QStringLiteral("tsBasisModelsEtc"), QStringLiteral("Basis Set")},
+                                {QStringLiteral("TabSheet_Objects"), QStringLiteral("Object Sets")}});
+    keyFigures->layout()->addWidget(m_pageKeyFigures);
+    QWidget *basis = Page(QStringLiteral("tsBasisModelsEtc"));
+    m_pageBasisModels = new QTabWidget(basis);
+    m_pageBasisModels->setObjectName(QStringLiteral("PageControl_BasisModels"));
+    addPages(m_pageBasisModels, {{QStringLiteral("tsBasisModels"), QStringLiteral("Basis Models")},
+                                 {QStringLiteral("tsServiceProfiles"), QStringLiteral("Service Profiles")},
+                                 {QStringLiteral("tsQualityProfiles"), QStringLiteral("Quality Profiles")},
+                                 {QStringLiteral("tsRoomGroups"), QStringLiteral("Room Groups")},
+                                 {QStringLiteral("tsAdditionalRequirements"), QStringLiteral("Additional Requirements")},
+                                 {QStringLiteral("tsNIRProfiles"), QStringLiteral("NIR Profiles")},
+                                 {QStringLiteral("tsNIRImpurities"), QStringLiteral("NIR Impurities")},
+                                 {QStringLiteral("tsNIRRiscPoints"), QStringLiteral("NIR Risc Points")}});
+    basis->layout()->addWidget(m_pageBasisModels);
+    QWidget *plans = Page(QStringLiteral("tsPlans"));
+    m_pagePlans = new QTabWidget(plans);
+    m_pagePlans->setObjectName(QStringLiteral("PageControl_Plans"));
+    addPages(m_pagePlans, {{QStringLiteral("TabSheet_WorkPlans"), QStringLiteral("Work Plans")},
+                           {QStringLiteral("TabSheet_Personnel"), QStringLiteral("Personnel")},
+                           {QStringLiteral("TabSheet_Teams"), QStringLiteral("Teams")}});
+    plans->layout()->addWidget(m_pagePlans);
+
+    splitter->addWidget(treePanel);
+    splitter->addWidget(tabs);
+    splitter->setStretchFactor(1, 1);
+    setCentralWidget(splitter);
+
+    m_toolBar = addToolBar(QStringLiteral("Main"));
+    m_toolBar->setObjectName(QStringLiteral("ToolBarMain"));
+
+    m_timerStatusbar = new QTimer(this);
+    m_timerStatusbar->setObjectName(QStringLiteral("Timer_Statusbar"));
+    m_timerStatusbar->setInterval(3000);
+    connect(m_timerStatusbar, &QTimer::timeout, this, &TMainForm::Timer_StatusbarTimer);
+    m_timerLoadNodeData = new QTimer(this);
+    m_timerLoadNodeData->setObjectName(QStringLiteral("TimerLoadNodeData"));
+    m_timerLoadNodeData->setInterval(500);
+    m_timerAccumulatedSums = new QTimer(this);
+    m_timerAccumulatedSums->setObjectName(QStringLiteral("AccumulatedSumsTimer"));
+    m_timerAccumulatedSums->setInterval(500);
+}
+
+void TMainForm::buildStatusBar()
+{
+    m_statusBar = new TStatusBar(this, 5, 70);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar"));
+    const int widths[] = {70, 90, 40, 105};
+    const QString texts[] = {QStringLiteral("LOGIN !!!"), QStringLiteral("Num/Caps: XXX"), QString(), QStringLiteral("Status:")};
+    for (int i = 0; i < 4; ++i) {
+        m_statusBar->Panel(i)->setFixedWidth(widths[i]);
+        m_statusBar->Panel(i)->setAlignment(i == 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+        m_statusBar->SetPanelText(i, texts[i]);
+    }
+    m_statusBar->Panel(3)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_statusBar->Panel(4)->setMinimumWidth(0);
+    m_statusBar->Panel(4)->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_statusBar->Panel(4)->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setStatusBar(m_statusBar);
+}
+
+void TMainForm::FormCreate()
+{
+    m_pageProperties->setCurrentWidget(Page(QStringLiteral("TabSheet_KeyInfo")));
+    if (ICollector *collector = m_pd->GetCollector()) {
+        m_alternativePropertyHeader = collector->GetAlternativePropertyHeader();
+        Settings_Policy_CalculateWorkAreaRegardlessOfTime = collector->GetCalculateWorkAreaRegardlessOfTime();
+        if (QAction *repair = MenuAction(QStringLiteral("miRepairDatabase")))
+            repair->setVisible(collector->GetConnectionType() != TConnectionType::ctSQLServer);
+    }
+    // Status texts of every library reach this window's status bar from now on.
+    if (TMessages *messages = StdFunctions().Messages())
+        messages->setParent(this, messages->windowFlags());
+    m_doors.Drawing->Initialize();
+}
+
+// ---- busy set, status bar ---------------------------------------------------------------------------
+
+void TMainForm::SetBusyFlag(int Reason)
+{
+    if (Reason >= 0 && Reason < 16)
+        m_busy.set(size_t(Reason));
+}
+
+void TMainForm::ClearBusyFlag(int Reason)
+{
+    if (Reason >= 0 && Reason < 16)
+        m_busy.reset(size_t(Reason));
+}
+
+void TMainForm::SetStatusPanelText(int Panel, const QString &Text)
+{
+    m_statusBar->SetPanelText(Panel, Text);
+    m_statusBar->repaint();
+}
+
+void TMainForm::ShowStatusMessage(const QString &Text, bool Beep)
+{
+    ShowStatusText(Text);
+    if (Beep)
+        QApplication::beep();
+}
+
+QString TMainForm::StatusPanelText(int Panel) const { return m_statusBar->PanelText(Panel); }
+
+QString TMainForm::StatusBarHintAt(int X)
+{
+    if (X < 52)
+        return QStringLiteral("The current time");
+    if (X < 142)
+        return QStringLiteral("Num and Caps lock's current status");
+    if (X < 182)
+        return QStringLiteral("Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.");
+    if (X < 288)
+        return QStringLiteral("Status for shown data");
+    return QStringLiteral("Hint and information line");
+}
+
+void TMainForm::Timer_StatusbarTimer()
+{
+    if (IsBusy(3) || QApplication::activeWindow() != this)
+        return;
+    const int marked = int(m_tree->selectionModel()->selectedRows().size());
+    QFont font = m_header->font();
+    if (marked > 1) {
+        m_header->setText(QStringLiteral("Main Data") + QStringLiteral("  [") + QString::number(marked) + QLatin1Char(' ')
+                          + QStringLiteral("Marked") + QLatin1Char(']'));
+        font.setPointSize(9);
+    } else {
+        m_header->setText(QStringLiteral("Main Data"));
+        font.setPointSize(11);
+    }
+    m_header->setFont(font);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (statm.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> fields = statm.readAll().split(' ');
+        const qint64 kilobytes = fields.size() > 1 ? fields.at(1).toLongLong() * 4 : 0;
+        SetStatusPanelText(0, QStringLiteral("M: ") + QLocale().toString(kilobytes) + QStringLiteral(" K"));
+    }
+    const TLockKeyState keys = LockKeysPort().State();
+    SetStatusPanelText(1, keys.CapsLock ? QStringLiteral("Caps lock: ON") : QStringLiteral("Num/Caps: OFF"));
+}
+
+QWidget *TMainForm::Page(const QString &Name) const { return findChild<QWidget *>(Name); }
+
+namespace {
+QTabWidget *controlOf(QWidget *Page)
+{
+    for (QWidget *w = Page ? Page->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(w))
+            return tabs;
+    return nullptr;
+}
+} // namespace
+
+bool TMainForm::PageShown(const QString &Name) const
+{
+    QWidget *page = Page(Name);
+    QTabWidget *control = controlOf(page);
+    return control && control->isTabVisible(control->indexOf(page));
+}
+
+void TMainForm::SetPageShown(const QString &Name, bool Shown)
+{
+    QWidget *page = Page(Name);
+    if (QTabWidget *control = controlOf(page))
+        control->setTabVisible(control->indexOf(page), Shown);
+}
+
+QAction *TMainForm::MenuAction(const QString &Name) const { return findChild<QAction *>(Name); }
+
+// ---- activation, log-on ---------------------------------------------------------------------------
+
+bool TMainForm::event(QEvent *Event)
+{
+    if (Event->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+    return TFormMainBase::event(Event);
+}
+
+void TMainForm::showEvent(QShowEvent *Event)
+{
+    TFormMainBase::showEvent(Event);
+    m_pageData->setCurrentWidget(Page(QStringLiteral("TabSheet_Properties")));
+    m_pageProperties->setCurrentWidget(Page(QStringLiteral("TabSheet_KeyInfo")));
+    for (const QString &name : {QStringLiteral("miDeveloper"), QStringLiteral("miQualityControl")})
+        if (QAction *menu = MenuAction(name))
+            menu->setVisible(true);
+    m_dbInfo->raise();
+    // Platforms that never activate a window (offscreen) still start the log-on once.
+    QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void TMainForm::FormActivate()
+{
+    if (IsBusy(2) || m_shuttingDown)
+        return;
+    if (TDMNewMain *dm = DMNewMain())
+        dm->actCustomerOptionsUpdate(dm->Action(QStringLiteral("actCustomerMenu")));
+    SetBusyFlag(2);
+    if (TDMNewMain *dm = DMNewMain())
+        dm->RefreshPropertyTabs(true);
+    repaint();
+    LogOnAndLoad(true);
+}
+
+bool TMainForm::LogOnAndLoad(bool FirstTime)
+{
+    ICollector *collector = m_pd->GetCollector();
+    if (!collector) {
+        close();
+        return false;
+    }
+    if (collector->GetConnectionType() != TConnectionType::ctSQLServer)
+        PrepareEmbeddedUserDatabase(*collector);
+    collector->LogOn(0);
+    const QString userPath = collector->GetUserPath();
+    if (userPath.isEmpty()) {
+        close();
+        return false;
+    }
+    ShowUserDatabasePath();
+    m_timerStatusbar->stop();
+    m_pageData->setCurrentWidget(Page(QStringLiteral("TabSheet_Properties")));
+    m_pageProperties->setCurrentWidget(Page(QStringLiteral("TabSheet_KeyInfo")));
+    SetBusyFlag(0);
+    try {
+        ClearViews();
+    } catch (...) {
+        ClearBusyFlag(0);
+        throw;
+    }
+    ClearBusyFlag(0);
+    bool loggedOn = false;
+    {
+        TUserIDAndPasswordForm dialog(*this);
+        if (LogOnModalRunner)
+            dialog.ModalRunner = LogOnModalRunner;
+        if (LogOnInputQuery)
+            dialog.InputQuery = LogOnInputQuery;
+        loggedOn = dialog.LogOn(FirstTime);
+        ShowUserDatabasePath();
+    }
+    if (!loggedOn || !TUserList::GetActiveUser()) {
+        close();
+        return false;
+    }
+    ApplyAccessRights();
+    ShowStatusText(QStringLiteral("Loading Sets..."));
+    m_doors.MasterData->RefreshKeyFigures();
+    ShowStatusText(QStringLiteral("Loading default room texts"));
+    ShowStatusText(QStringLiteral("Loading Personnel..."));
+    ShowStatusText(QString());
+    ShowUserDatabasePath();
+    if (QAction *explorer = MenuAction(QStringLiteral("miExplorer")))
+        explorer->setVisible(collector->GetConnectionType() != TConnectionType::ctSQLServer);
+    m_doors.Digitizer->Switch(false);
+    m_doors.Digitizer->Switch(true);
+    if (TDMNewMain *dm = DMNewMain()) {
+        dm->SetForceRefresh(true);
+        dm->RequestIdleUpdate();
+    }
+    m_timerStatusbar->start();
+    return true;
+}
+
+bool TMainForm::OpenCustomerDatabase()
+{
+    TUser *user = TUserList::GetActiveUser();
+    TUserSettings *settings = user ? user->GetSettings() : nullptr;
+    QString path = settings ? settings->GetDatabasePath() : QString();
+    if (ICollector *collector = m_pd->GetCollector();
+        collector && collector->GetConnectionType() != TConnectionType::ctSQLServer)
+        path = PrepareEmbeddedCustomerDatabase(path);
+    return OpenCustomerDatabase(path);
+}
+
+bool TMainForm::OpenCustomerDatabase(const QString &Path)
+{
+    ICollector *collector = m_pd->GetCollector();
+    if (!collector)
+        return false;
+    QString path = Path;
+    if (collector->GetConnectionType() != TConnectionType::ctSQLServer && !path.isEmpty() && !QFileInfo(path).isDir()) {
+        m_dirPersistent->RemoveDirectory(path);
+        MessageDlg(QStringLiteral("The Customer Database Do NOT exist\r\nPlease Select Another\r\n\r\nDatabase:") + QLatin1Char(' ')
+                       + path,
+                   TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        path.clear();
+    }
+    TBusyCursor busy;
+    m_timerStatusbar->stop();
+    bool result = false;
+    SetBusyFlag(0);
+    const auto finally = OnScopeExit([this] {
+        ClearBusyFlag(0);
+        m_timerStatusbar->start();
+    });
+    try {
+        const QString previous = collector->GetDataPath();
+        if (!collector->OpenDataDatabase(path))
+            return false;
+        TheCurrentDatabasePath = collector->GetDataPath();
+        if (!previous.isEmpty())
+            m_dirPersistent->AddDirectory(previous);
+        ClearViews();
+        collector->ResetProblemDomain(false);
+        ReloadLevelTree();
+        m_dirPersistent->RemoveDirectory(collector->GetDataPath());
+        result = true;
+    } catch (const std::exception &e) {
+        m_dirPersistent->RemoveDirectory(collector->GetDataPath());
+        MessageDlgCaption(QStringLiteral("Error!"), QString::fromUtf8(e.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        result = false;
+    }
+    return result;
+}
+
+void TMainForm::ClearViews()
+{
+    if (m_btnCancel->isEnabled())
+        m_btnCancel->click();
+    m_tree->selectionModel()->clear();
+    FreeNodeData();
+    m_model->Clear();
+    m_rememberedNodes.fill(nullptr);
+    m_doors.DrawingTools->Reset();
+    m_currentBasisSet = nullptr;
+    m_currentCustomer = nullptr;
+    m_doors.WorkPlanning->FreePlanFrames();
+    m_doors.PropertyPages->ClearPropertyPages();
+    m_pageKeyFigures->setCurrentWidget(Page(QStringLiteral("tsBasisModelsEtc")));
+    m_pageData->setCurrentWidget(Page(QStringLiteral("TabSheet_Properties")));
+    m_doors.CostSheets->FreeEconomyFrame();
+    m_dbInfo->raise();
+    m_dbInfo->show();
+    repaint();
+}
+
+void TMainForm::ShowUserDatabasePath()
+{
+    ICollector *collector = m_pd->GetCollector();
+    m_userDBPath->setText(collector ? collector->GetUserPath() : QString());
+}
+
+// ---- ILogOnHost -----------------------------------------------------------------------------------
+
+void TMainForm::RefreshWindow() { repaint(); }
+
+void TMainForm::UpdateAndFocus()
+{
+    update();
+    activateWindow();
+}
+
+void TMainForm::ApplyUserSettings()
+{
+    TUser *user = TUserList::GetActiveUser();
+    TUserSettings *settings = user ? user->GetSettings() : nullptr;
+    TDMTimeFormats *formats = DMTimeFormats();
+    if (!settings || !formats)
+        return;
+    const TTimeFormat &time = *settings->GetTimeFormat();
+    formats->SetCminDecimals(time.GetCminDecimals());
+    formats->SetHoursDecimals(time.GetHrsDecimals());
+    formats->SetMinDecimals(time.GetMinDecimals());
+    formats->SetFTEDecimals(time.GetFTEDecimals());
+    formats->SetMinSecHours(time.GetShowZeroHours());
+    formats->SetMinSecSecs(time.GetShowSeconds());
+    formats->SetShowNullChar(time.GetShowNullChar());
+    // Applied while the user initialises, so that nothing is written back.
+    user->BeginInit();
+    const auto endInit = OnScopeExit([user] { user->EndInit(); });
+    formats->SetShownTimeFormat(time.GetShowAs());
+    if (ICollector *collector = m_pd->GetCollector())
+        formats->SetFTEHours(collector->GetFTEHours());
+}
+
+bool TMainForm::GetFirstTimeStart()
+{
+    auto *system = dynamic_cast<TSystemSettings *>(TSettingsFactory::GetSystem());
+    return system && system->GetFirstTimeStart();
+}
+
+void TMainForm::ClearFirstTimeStart()
+{
+    if (auto *system = dynamic_cast<TSystemSettings *>(TSettingsFactory::GetSystem())) {
+        system->SetFirstTimeStart(false);
+        system->Save();
+    }
+}
+
+bool TMainForm::EnterNewPassword(QString &Password, QString &Verification)
+{
+    bool ok = false;
+    Password = QInputDialog::getText(this, QStringLiteral("Password"), QStringLiteral("Password"), QLineEdit::Password, {}, &ok);
+    if (!ok)
+        return false;
+    Verification = QInputDialog::getText(this, QStringLiteral("Password"), QStringLiteral("Verification"),
+                                         QLineEdit::Password, {}, &ok);
+    return ok;
+}
+
+void TMainForm::Terminate() { QTimer::singleShot(0, this, [this] { close(); }); }
+
+void TMainForm::SetLoading(bool On)
+{
+    if (TMessages *messages = StdFunctions().Messages()) {
+        if (On)
+            messages->StartLoadAnimation();
+        else
+            messages->StopLoadAnimation();
+    }
+}
+
+bool TMainForm::CanShowWindow(const QString &Item) { return Item == QLatin1String("miSelectlanguage"); }
+
+void TMainForm::ShowWindow(const QString &) {}
+
+// ---- shut-down --------------------------------------------------------------------------------------
+
+void TMainForm::closeEvent(QCloseEvent *Event)
+{
+    FormClose();
+    TFormMainBase::closeEvent(Event);
+}
+
+void TMainForm::FormClose()
+{
+    if (m_shuttingDown)
+        return;
+    TBusyCursor busy;
+    ShowStatusText(QStringLiteral("Shutting Down..."));
+    m_shuttingDown = true;
+    m_timerStatusbar->stop();
+    m_timerLoadNodeData->stop();
+    m_timerAccumulatedSums->stop();
+    m_pageData->setCurrentWidget(Page(QStringLiteral("TabSheet_Properties")));
+    m_pageProperties->setCurrentWidget(Page(QStringLiteral("TabSheet_KeyInfo")));
+    m_dbInfo->raise();
+    const QModelIndex focused = m_tree->currentIndex();
+    if (focused.isValid()) {
+        m_tree->scrollToTop();
+        m_tree->selectionModel()->select(focused, QItemSelectionModel::ClearAndSelect);
+    }
+    ClearViews();
+    LogOffAndRelease();
+    m_doors.WorkPlanning->FreePlanFrames();
+}
+
+void TMainForm::LogOffAndRelease()
+{
+    m_timerStatusbar->stop();
+    m_timerLoadNodeData->stop();
+    m_timerAccumulatedSums->stop();
+    try {
+        ICollector *collector = m_pd->GetCollector();
+        if (collector && !collector->GetUserPath().isEmpty()) {
+            m_doors.Digitizer->Switch(false);
+            m_doors.Drawing->Finalize();
+        }
+        TUserList::SetActiveUser(0);
+        if (collector)
+            collector->FlushUpdates();
+    } catch (...) {
+        // The window closes in any case.
+    }
+}
+
+} // namespace kv

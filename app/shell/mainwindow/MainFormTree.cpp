@@ -1,0 +1,394 @@
+// The level tree of the main window: building and rebuilding, loading one tier ahead of every
+// expansion, the nodes' look, the selection and the global data loaded after a rebuild.
+#include "app/shell/mainwindow/MainForm.h"
+
+#include "app/shell/DMTimeFormats.h"
+#include "app/shell/bases/ProblemDomain.h"
+#include "app/shell/mainwindow/DMNewMain.h"
+#include "app/shell/mainwindow/LevelTreeDelegate.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/levels/Levels.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/Users.h"
+#include "persistence/collector/ICollector.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/ui/Ports.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QTreeView>
+
+namespace kv {
+
+namespace {
+TUserSettings *activeSettings()
+{
+    TUser *user = TUserList::GetActiveUser();
+    return user ? user->GetSettings() : nullptr;
+}
+
+QString nodeText(TLevel *Level)
+{
+    TUserSettings *settings = activeSettings();
+    return settings ? settings->GetNodeText(Level) : Level->GetText();
+}
+
+void postStatus(int Kind, const QString &Text) { StatusSink().PostStatus(Kind, Text, 0); }
+} // namespace
+
+// ---- selection --------------------------------------------------------------------------------------
+
+TLevel *TMainForm::GetCurrentLevel() const
+{
+    const TNode *node = TLevelTreeModel::NodeOf(m_tree->currentIndex());
+    return node ? node->Data.Level : nullptr;
+}
+
+TLevelType TMainForm::SelectedLevelType() const
+{
+    TLevel *level = GetCurrentLevel();
+    return level ? level->GetLevelType() : TLevelType::ltNone;
+}
+
+TCustomer *TMainForm::GetCurrentCustomer()
+{
+    try {
+        TLevel *level = GetCurrentLevel();
+        if (!level)
+            return nullptr;
+        TCustomer *customer = level->GetCustomerLevel();
+        if (customer != m_currentCustomer) {
+            m_currentCustomer = customer;
+            m_doors.PropertyPages->LoadCustomerContext(customer);
+        }
+        return customer;
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+}
+
+TBasisSet *TMainForm::GetCurrentBasisSet()
+{
+    if (TCustomer *customer = GetCurrentCustomer()) {
+        SetCurrentBasisSet(customer->GetBasisSet());
+        return customer->GetBasisSet();
+    }
+    return m_currentBasisSet;
+}
+
+void TMainForm::SetCurrentBasisSet(TBasisSet *BasisSet)
+{
+    if (BasisSet == m_currentBasisSet)
+        return;
+    m_currentBasisSet = BasisSet;
+    if (BasisSet && DMTimeFormats())
+        DMTimeFormats()->SetPeriodDefinition(BasisSet->GetPeriodProfile(), BasisSet->GetCalendarData(),
+                                             BasisSet->GetRoundsPerYearPeriodic1(), BasisSet->GetRoundsPerYearPeriodic2(),
+                                             BasisSet->GetRoundsPerYearSpring(), 7);
+}
+
+std::vector<TLevel *> TMainForm::GetSelectedLevels() const
+{
+    std::vector<TLevel *> levels;
+    for (const QModelIndex &index : m_tree->selectionModel()->selectedIndexes())
+        if (TLevel *level = TLevelTreeModel::NodeOf(index)->Data.Level)
+            levels.push_back(level);
+    return levels;
+}
+
+TMainForm::TNode *TMainForm::FindTreeNode(const TBaseObject *Object) const
+{
+    return m_model->FindLevelNode(Object);
+}
+
+void TMainForm::SelectLevelNode(TLevel *Level)
+{
+    TNode *node = FindTreeNode(Level);
+    if (!node)
+        return;
+    const QModelIndex index = m_model->IndexOf(node);
+    m_tree->scrollTo(index);
+    m_tree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+}
+
+TMainForm::TNode *TMainForm::RefreshLevelNode(TLevel *Level)
+{
+    TNode *node = FindTreeNode(Level);
+    if (!node)
+        return nullptr;
+    node->Data.OID = Level->GetOID();
+    TLevel *owner = Level->GetParentLevel();
+    node->Data.ParentOID = owner && owner->GetOID() >= 0 ? owner->GetOID() : 0;
+    node->Text = nodeText(Level);
+    MoveNodeToOwner(node);
+    RefreshNodeState(node, false);
+    return node;
+}
+
+void TMainForm::MainTreeChange(TNode *Node)
+{
+    if (m_nodeRefreshRunning || !Node)
+        return;
+    try {
+        TCustomer *before = m_currentCustomer;
+        if (!Node->Parent)
+            m_currentBasisSet = nullptr;
+        m_doors.RecalcViews->RefreshPeriodCaptions();
+        const int depth = TLevelTreeModel::Depth(Node);
+        if (depth < 16)
+            m_rememberedNodes[size_t(depth)] = Node;
+        m_doors.PropertyPages->RefreshLevelProperties(false);
+        TCustomer *customer = GetCurrentCustomer();
+        m_doors.DrawingTools->BindLevel(Node->Data.Level, customer != before);
+        m_doors.Drawing->RepaintDrawing();
+    } catch (const std::exception &e) {
+        MessageDlg(QString::fromUtf8(e.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+    }
+}
+
+void TMainForm::selectionChanged()
+{
+    if (TDMNewMain *dm = DMNewMain())
+        dm->RequestIdleUpdate();
+}
+
+// ---- building ---------------------------------------------------------------------------------------
+
+TLevelNode TMainForm::NewLevelNode(std::int32_t OID, std::int32_t ParentOID, bool Loaded, TLevel *Level)
+{
+    TLevelNode data;
+    data.OID = OID;
+    data.ParentOID = ParentOID;
+    data.ChildrenLoaded = Loaded;
+    data.Level = Level;
+    if (!Level)
+        if (TLevelList *levels = m_pd->GetLevelList())
+            data.Level = dynamic_cast<TLevel *>(levels->GetItemByID(OID, false));
+    return data;
+}
+
+TMainForm::TNode *TMainForm::AddRootNode()
+{
+    ICollector *collector = m_pd->GetCollector();
+    TLevelNode data = NewLevelNode(0, 0, true, nullptr);
+    data.Level = nullptr; // OID 0 is no level
+    TNode *root = m_model->AddRoot(data, collector ? collector->GetDataPath() : QString());
+    root->Look.Image = nodeicons::RootImage;
+    root->FontSize = 7;
+    return root;
+}
+
+void TMainForm::AddChildNodes(TNode *Parent, TLevel *ParentLevel)
+{
+    TLevelList *list = ParentLevel ? ParentLevel->GetLevelList() : m_pd->GetLevelList();
+    if (!list)
+        return;
+    const std::int32_t parentOID = ParentLevel ? ParentLevel->GetOID() : 0;
+    const int count = list->GetCount();
+    for (int i = 0; i < count; ++i) {
+        auto *level = dynamic_cast<TLevel *>(list->GetItem(i));
+        if (!level || (m_hideDeletedLevels && level->GetDeleteState()))
+            continue;
+        TNode *node = m_model->AddChild(Parent, NewLevelNode(level->GetOID(), parentOID, false, level), nodeText(level));
+        RefreshNodeState(node, false);
+    }
+    m_model->SortChildren(Parent, [](const TNode *A, const TNode *B) {
+        return TLevel::CompareLevel(A->Data.Level, B->Data.Level, TDisplayedGroupingState::dgsNone, false) < 0;
+    });
+}
+
+void TMainForm::LoadNodeChildren(TNode *Node)
+{
+    if (!Node)
+        return;
+    for (const auto &child : Node->Children) {
+        if (child->Data.ChildrenLoaded)
+            continue;
+        try {
+            AddChildNodes(child.get(), child->Data.Level);
+            child->Data.ChildrenLoaded = true;
+        } catch (const std::exception &) {
+            // The next expansion of the parent tries again.
+        }
+    }
+}
+
+void TMainForm::LoadSubtreeChildren(TNode *Node)
+{
+    if (!Node)
+        return;
+    LoadNodeChildren(Node);
+    for (const auto &child : Node->Children)
+        LoadSubtreeChildren(child.get());
+}
+
+void TMainForm::LoadSelectedSubtree() { LoadSubtreeChildren(TLevelTreeModel::NodeOf(m_tree->currentIndex())); }
+
+bool TMainForm::MainTreeExpanding(TNode *Node)
+{
+    if (!Node || m_editState != 0 || IsBusy(0))
+        return Node && m_editState == 0 && !IsBusy(0);
+    if (Node->Children.empty())
+        return true;
+    const bool outermost = m_expandDepth++ == 0;
+    if (outermost)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    SetBusyFlag(9);
+    const auto done = OnScopeExit([this, outermost] {
+        if (--m_expandDepth == 0)
+            ClearBusyFlag(9);
+        if (outermost)
+            QApplication::restoreOverrideCursor();
+    });
+    LoadNodeChildren(Node);
+    return true;
+}
+
+void TMainForm::RebuildLevelTree()
+{
+    postStatus(4, QStringLiteral("Opening Database"));
+    postStatus(3, QStringLiteral("Loading"));
+    postStatus(2, QStringLiteral("Loading Related Room Data..."));
+    m_tree->setUpdatesEnabled(false);
+    SetBusyFlag(9);
+    const auto finally = OnScopeExit([this] {
+        m_tree->setUpdatesEnabled(true);
+        postStatus(4, QStringLiteral("Loading finish..."));
+        postStatus(3, QString());
+        ClearBusyFlag(9);
+        m_tree->viewport()->repaint();
+    });
+    FreeNodeData();
+    m_model->Clear();
+    m_rememberedNodes.fill(nullptr);
+    TNode *root = AddRootNode();
+    const QModelIndex rootIndex = m_model->IndexOf(root);
+    m_tree->selectionModel()->setCurrentIndex(rootIndex, QItemSelectionModel::ClearAndSelect);
+    AddChildNodes(root, nullptr);
+    LoadNodeChildren(root);
+    m_tree->expand(rootIndex);
+    postStatus(2, QString());
+    LoadGlobalData();
+    if (TDMNewMain *dm = DMNewMain()) {
+        dm->SetForceRefresh(true);
+        dm->RequestIdleUpdate();
+    }
+}
+
+void TMainForm::ReloadLevelTree()
+{
+    SetCurrentBasisSet(nullptr);
+    m_pd->PreloadTables();
+    RebuildLevelTree();
+    ShowStatusText(QString());
+    m_doors.MasterData->RefreshKeyFigures();
+    m_doors.PropertyPages->RefreshLevelProperties(false);
+}
+
+void TMainForm::FreeNodeData()
+{
+    // The node data belong to the model's nodes; the model frees them with the nodes.
+    m_currentCustomer = nullptr;
+}
+
+void TMainForm::MoveNodeToOwner(TNode *Node)
+{
+    if (!Node || !Node->Data.Level || !Node->Parent)
+        return;
+    TLevel *owner = Node->Data.Level->GetParentLevel();
+    if (owner == Node->Parent->Data.Level)
+        return;
+    TNode *target = owner ? FindTreeNode(owner) : m_model->Root();
+    if (!target || !target->Data.ChildrenLoaded)
+        return;
+    m_model->MoveNode(Node, target);
+    Node->Data.ParentOID = owner ? owner->GetOID() : 0;
+}
+
+// ---- look ---------------------------------------------------------------------------------------------
+
+TNodeViewFlags TMainForm::ViewFlags() const
+{
+    TNodeViewFlags flags;
+    if (TUserSettings *settings = activeSettings()) {
+        flags.InfoIconsVisible = settings->GetInfoIconsVisible();
+        flags.WorkstateIconsVisible = settings->GetWorkstateIconsVisible();
+        flags.WorkstateOverroolInfo = settings->GetWorkstateOverroolInfo();
+    }
+    return flags;
+}
+
+void TMainForm::refreshNodeLook(TNode *Node)
+{
+    if (!Node->Data.Level)
+        return;
+    Node->Look = ComputeNodeLook(ReadNodeStates(*Node->Data.Level), ViewFlags());
+    m_model->NodeChanged(Node);
+}
+
+void TMainForm::RefreshNodeState(TNode *Node, bool Recursive)
+{
+    if (!Node)
+        return;
+    m_nodeRefreshRunning = true;
+    const auto done = OnScopeExit([this] { m_nodeRefreshRunning = false; });
+    if (Recursive)
+        for (const auto &child : Node->Children)
+            RefreshNodeState(child.get(), true);
+    m_nodeRefreshRunning = true;
+    refreshNodeLook(Node);
+}
+
+void TMainForm::RefreshSubtreeStates(TNode *Node)
+{
+    if (!Node)
+        return;
+    for (const auto &child : Node->Children)
+        RefreshSubtreeStates(child.get());
+    RefreshNodeState(Node, false);
+}
+
+void TMainForm::RefreshAllNodeStates()
+{
+    if (m_model->NodeCount() > 1)
+        RefreshSubtreeStates(m_model->Root());
+}
+
+QString TMainForm::GetNodeStateHint(const TNode *Node) const
+{
+    if (!Node)
+        return {};
+    switch (Node->Look.StateIndex) {
+    case nodeicons::NeedsRecalc: return QStringLiteral("This customer needs to be recalculated.");
+    case nodeicons::SettingsMissing: return QStringLiteral("Some settings needed for calulating customer are missing.");
+    default: return {};
+    }
+}
+
+QIcon TMainForm::levelPicture(int Index) const
+{
+    TDMNewMain *dm = DMNewMain();
+    return dm ? dm->ilstLevels().Icon(Index) : QIcon();
+}
+
+QIcon TMainForm::statePicture(int Index) const
+{
+    TDMNewMain *dm = DMNewMain();
+    return dm ? dm->ilstMainTreeState().Icon(Index) : QIcon();
+}
+
+void TMainForm::MarkCustomerNeedsRecalc(TCustomer &Customer)
+{
+    if (!Customer.GetNeedsRecalc())
+        Customer.SetNeedsRecalc(true);
+    if (TNode *node = FindTreeNode(&Customer))
+        RefreshNodeState(node, false);
+}
+
+void TMainForm::LoadGlobalData() { postStatus(4, QStringLiteral("Loading Global data...")); }
+
+void TMainForm::RecalculateLevel(TLevel &Level) { m_changeList->Recalculate(Level, true, 1); }
+
+} // namespace kv

@@ -1,0 +1,91 @@
+#pragma once
+// The main window's doors to the parts of the program that come with their own windows: the
+// property pages, the recalculation views, the master-data and work-planning editors, the cost
+// sheets, the floor-plan engine and its tools, the digitizer and the report generator. Each door
+// does nothing until its part is there; the window calls through them and never includes them.
+
+#include <QString>
+
+namespace kv {
+
+class TLevel;
+class TCustomer;
+
+// Property pages and level editing.
+class IPropertyPages {
+public:
+    virtual ~IPropertyPages() = default;
+    // Refreshes the pages of the selected level.
+    virtual void RefreshLevelProperties(bool) {}
+    // Loads the customer's lists, period data, departments and personnel.
+    virtual void LoadCustomerContext(TCustomer *) {}
+    // Clears the grid boxes of the pages.
+    virtual void ClearPropertyPages() {}
+};
+
+// Recalculation and the time/cost views.
+class IRecalcViews {
+public:
+    virtual ~IRecalcViews() = default;
+    virtual void RefreshPeriodCaptions() {}
+};
+
+// Master-data editors (basis sets, object sets, basis models).
+class IMasterDataEditors {
+public:
+    virtual ~IMasterDataEditors() = default;
+    // The basis-set list window; false when there is none yet.
+    virtual bool ShowBasisSets() { return false; }
+    virtual bool ShowObjectSets() { return false; }
+    virtual void RefreshKeyFigures() {}
+};
+
+// Work planning, personnel and teams.
+class IWorkPlanning {
+public:
+    virtual ~IWorkPlanning() = default;
+    virtual void ReloadPersonnelPage() {}
+    virtual void FreePlanFrames() {}
+};
+
+// Cost sheets and search.
+class ICostSheets {
+public:
+    virtual ~ICostSheets() = default;
+    virtual void FreeEconomyFrame() {}
+};
+
+// The floor-plan drawing engine.
+class IDrawingEngine {
+public:
+    virtual ~IDrawingEngine() = default;
+    virtual void Initialize() {}
+    virtual void Finalize() {}
+    virtual void RepaintDrawing() {}
+};
+
+// The drawing tools and the grid manager.
+class IDrawingTools {
+public:
+    virtual ~IDrawingTools() = default;
+    virtual void Reset() {}
+    virtual void BindLevel(TLevel *, bool) {}
+};
+
+// The digitizer on its serial port.
+class IDigitizer {
+public:
+    virtual ~IDigitizer() = default;
+    virtual void Switch(bool) {}
+};
+
+// The report generator behind the library wrapper.
+class IReportGenerator {
+public:
+    virtual ~IReportGenerator() = default;
+    // The aliases handed over on the command line.
+    virtual void SaveAliases(const QString &) {}
+    virtual void SetActiveDepartmentType(int) {}
+};
+
+} // namespace kv

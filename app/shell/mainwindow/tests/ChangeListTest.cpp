@@ -1,0 +1,157 @@
+// Recorded property edits: each control once in the order of its first edit, replayed with the
+// list as sender onto every selected unlocked level, then recalculated or the customer marked.
+#include "app/shell/mainwindow/ChangeList.h"
+#include "app/shell/mainwindow/tests/ProgramFixture.h"
+
+#include "app/shell/bases/ProblemDomain.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/levels/Levels.h"
+#include "persistence/collector/CollectorRegistry.h"
+#include "persistence/data/ParadoxManager.h"
+#include "persistence/mapping/ProxyList.h"
+
+#include <QItemSelectionModel>
+#include <QLineEdit>
+
+namespace kv::test {
+namespace {
+
+TEST(ChangeList, ControlsAreRecordedOnceInFirstEditOrderAndDropOutWhenDestroyed)
+{
+    TChangeList list;
+    QWidget parent;
+    auto *a = new QLineEdit(&parent);
+    auto *b = new QLineEdit(&parent);
+    QStringList replayed;
+    const auto apply = [&](const char *Name) {
+        return [&, Name](QObject *Sender) {
+            EXPECT_EQ(Sender, &list);
+            replayed << QString::fromLatin1(Name);
+        };
+    };
+    list.RecordControl(b, apply("b"));
+    list.RecordControl(a, apply("a"));
+    list.RecordControl(b, apply("b again"));
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetControl(0), b);
+    delete b;
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.GetControl(0), a);
+    list.ForgetControl(a);
+    EXPECT_EQ(list.Count(), 0);
+    list.RecordControl(a, apply("a"));
+    EXPECT_EQ(list.GetLevel(), nullptr);
+    EXPECT_TRUE(replayed.isEmpty());
+}
+
+using ChangeListOnRooms = TProgramFixture;
+
+TEST_F(ChangeListOnRooms, OkWritesTheUnlockedRoomsOnceEachAndOneSnapshotCoversAll)
+{
+    prompt.DefaultResult = TModalResult::mrOk;
+    std::int32_t customerOID = 0;
+    std::vector<std::int32_t> rooms;
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevelList *top = Form.PD().GetLevelList();
+                  TLevel *cu = top->Add(TLevelType::ltCustomer);
+                  cu->SetUserID(QStringLiteral("CU"));
+                  TLevel *bu = cu->GetLevelList()->Add(TLevelType::ltBuilding);
+                  TLevel *fl = bu->GetLevelList()->Add(TLevelType::ltFloor);
+                  for (int i = 1; i <= 3; ++i) {
+                      TLevel *r = fl->GetLevelList()->Add(TLevelType::ltRoom);
+                      r->SetUserID(QStringLiteral("R%1").arg(i));
+                      r->SetText(QStringLiteral("old"));
+                      r->SetLockState(i == 3);
+                  }
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+                  customerOID = cu->GetOID();
+                  for (int i = 0; i < 3; ++i)
+                      rooms.push_back(fl->GetLevelList()->GetItem(i)->GetOID());
+              }),
+              0);
+
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevelTreeModel &model = *Form.TreeModel();
+                  Form.LoadSubtreeChildren(model.Root());
+                  Form.LoadSubtreeChildren(model.Root());
+                  for (std::int32_t oid : rooms)
+                      ASSERT_NE(model.FindByOID(oid), nullptr);
+                  QItemSelectionModel &selection = *Form.MainTree()->selectionModel();
+                  selection.setCurrentIndex(model.IndexOf(model.FindByOID(rooms[0])), QItemSelectionModel::ClearAndSelect);
+                  for (int i = 1; i < 3; ++i)
+                      selection.select(model.IndexOf(model.FindByOID(rooms[size_t(i)])), QItemSelectionModel::Select);
+                  int recalculations = 0;
+                  Form.RoomRecalculation = [&](TLevel &, int Mode) {
+                      EXPECT_EQ(Mode, 1);
+                      ++recalculations;
+                  };
+                  std::vector<std::vector<TLevel *>> snapshots;
+                  Form.PushEditSnapshot = [&](const std::vector<TLevel *> &Levels) { snapshots.push_back(Levels); };
+
+                  // A fake property control: its handler records itself, or, replayed, writes into the level.
+                  QLineEdit edit(&Form);
+                  int writes = 0;
+                  std::function<void(QObject *)> handler = [&](QObject *Sender) {
+                      if (!Form.NoteEditedControl(Sender, true, handler))
+                          return;
+                      Form.ChangeList().GetLevel()->SetText(edit.text());
+                      ++writes;
+                  };
+                  for (const char *text : {"n", "ne", "new"}) {
+                      edit.setText(QString::fromLatin1(text));
+                      handler(&edit);
+                  }
+                  EXPECT_EQ(Form.ChangeList().Count(), 1);
+                  EXPECT_EQ(Form.GetEditState(), 3);
+                  Form.ConfirmLevelEdit();
+                  EXPECT_EQ(writes, 2);
+                  EXPECT_EQ(recalculations, 2);
+                  ASSERT_EQ(snapshots.size(), 1u);
+                  EXPECT_EQ(snapshots[0].size(), 3u);
+                  EXPECT_FALSE(Form.ChangeList().GetRecalcNeeded());
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  EXPECT_EQ(Form.ChangeList().Count(), 0);
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+                  auto *collector = dynamic_cast<TCollector *>(TCollectorFactory::Existing());
+                  auto &data = *static_cast<TSqliteConnection *>(collector->GetDataInterface()->GetDatabase());
+                  const auto text = [&data](std::int32_t OID) {
+                      TSqliteStatement s(data, QStringLiteral("SELECT \"Name\" FROM \"Levels\" WHERE \"IDX\" = ?"));
+                      s.BindAll({OID});
+                      return s.Step() ? s.ColumnText(0) : QStringLiteral("<none>");
+                  };
+                  EXPECT_EQ(text(rooms[0]), QStringLiteral("new"));
+                  EXPECT_EQ(text(rooms[1]), QStringLiteral("new"));
+                  EXPECT_EQ(text(rooms[2]), QStringLiteral("old")) << "the locked room stays as it was";
+
+                  // Without automatic recalculation the customer is marked instead.
+                  collector->SetNoAutomaticRecalculation(true);
+                  edit.setText(QStringLiteral("newer"));
+                  handler(&edit);
+                  Form.ConfirmLevelEdit();
+                  EXPECT_EQ(recalculations, 2);
+                  auto *customer = dynamic_cast<TCustomer *>(model.FindByOID(customerOID)->Data.Level);
+                  ASSERT_NE(customer, nullptr);
+                  TNodeStates states = ReadNodeStates(*customer);
+                  states.NeedsRecalc = true;
+                  EXPECT_EQ(ComputeNodeLook(states, Form.ViewFlags()).StateIndex, 8);
+                  collector->SetNoAutomaticRecalculation(false);
+
+                  // A control destroyed before OK drops out.
+                  {
+                      QLineEdit gone(&Form);
+                      std::function<void(QObject *)> goneHandler = [&](QObject *Sender) {
+                          if (Form.NoteEditedControl(Sender, false, goneHandler))
+                              ADD_FAILURE() << "a destroyed control was replayed";
+                      };
+                      goneHandler(&gone);
+                      EXPECT_EQ(Form.ChangeList().Count(), 1);
+                  }
+                  EXPECT_EQ(Form.ChangeList().Count(), 0);
+                  Form.ConfirmLevelEdit();
+              }),
+              0);
+}
+
+} // namespace
+} // namespace kv::test
