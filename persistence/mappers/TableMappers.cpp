@@ -8,6 +8,7 @@
 #include "persistence/mappers/DepartmentProxy.h"
 #include "persistence/mappers/ExternalDrawingProxy.h"
 #include "persistence/mappers/FreqProfileProxy.h"
+#include "persistence/mappers/LevelAttachmentProxy.h"
 #include "persistence/mappers/LevelInfoProxy.h"
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/MethodProxy.h"
@@ -70,6 +71,7 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TServiceProfileProxy>(&List));
     List.Add(std::make_unique<TRoomGrpProxy>(&List));
     List.Add(std::make_unique<TPeriodProfileProxy>(&List));
+    List.Add(std::make_unique<TContactProxy>(&List));
     List.Add(std::make_unique<TObjectMethodProxy>(&List));
     List.Add(std::make_unique<TMethodProxy>(&List));
     List.Add(std::make_unique<TObjectFreqProxy>(&List));
@@ -86,12 +88,17 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TCustomerPlanProxy>(&List));
     List.Add(std::make_unique<TSectionProxy>(&List));
     List.Add(std::make_unique<TSectionLevelListProxy>(&List));
+    List.Add(std::make_unique<TReportDrawingProxy>(&List));
+    List.Add(std::make_unique<TSectionLayoutProxy>(&List));
+    List.Add(std::make_unique<TProgramKeyProxy>(&List));
     List.Add(std::make_unique<TWorkPlanSumProxy>(&List));
     List.Add(std::make_unique<TWorkPlanTotalSumProxy>(&List));
     List.Add(std::make_unique<TWeekPlanningProxy>(&List));
     List.Add(std::make_unique<TWorkPlanTimeProxy>(&List));
     List.Add(std::make_unique<TServiceInfoProxy>(&List));
     List.Add(std::make_unique<TProgramInfoProxy>(&List));
+    List.Add(std::make_unique<TInstructionInfoProxy>(&List));
+    List.Add(std::make_unique<TLevelImageProxy>(&List));
     List.Add(std::make_unique<TFactorInfoProxy>(&List));
     List.Add(std::make_unique<TCleaningDaysProxy>(&List));
     List.Add(std::make_unique<TPeriodTotalInfoProxy>(&List));
@@ -121,6 +128,7 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TFurnishTime5Proxy>(&List));
     List.Add(std::make_unique<TUserProxy>(&List));
     List.Add(std::make_unique<TExternalDrawingProxy>(&List));
+    List.Add(std::make_unique<TLevelGraphicsProxy>(&List));
     List.Add(std::make_unique<TWallFreqProxy>(&List));
     List.Add(std::make_unique<TWindowFreqProxy>(&List));
     List.Add(std::make_unique<TCeilingFreqProxy>(&List));
@@ -128,6 +136,7 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TInventoryFreqProxy>(&List));
     List.Add(std::make_unique<TOutDoorFreqProxy>(&List));
     List.Add(std::make_unique<TSuppTimeFreqProxy>(&List));
+    List.Add(std::make_unique<TLevelDrawingProxy>(&List));
     List.Add(std::make_unique<TUserSettingsProxy>(&List));
     List.Add(std::make_unique<TDataSettingsProxy>(&List));
     List.Add(std::make_unique<TSyncFolderProxy>(&List));

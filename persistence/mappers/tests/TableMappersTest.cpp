@@ -28,19 +28,20 @@ TEST(TableMappers, EveryNewMapperListCreatesTheMappersInTheirOrder)
         "TWindowObjectSetProxy", "TSuppTimeObjectSetProxy", "TOutdoorObjectSetProxy", "TRoomProxy", "TAdressProxy",
         "TWorkPlanProxy", "TLevelSumProxy", "TLevelTotalSumProxy", "TWorkListProxy", "TBasisModelProxy",
         "TBasisModelSumProxy", "TDepartmentSumProxy", "TDepartmentTotalSumProxy", "TServiceProfileProxy",
-        "TRoomGrpProxy", "TPeriodProfileProxy", "TObjectMethodProxy", "TMethodProxy", "TObjectFreqProxy",
+        "TRoomGrpProxy", "TPeriodProfileProxy", "TContactProxy", "TObjectMethodProxy", "TMethodProxy", "TObjectFreqProxy",
         "TInventoryRelationProxy", "TWallRelationProxy", "TFloorRelationProxy", "TCeilingRelationProxy",
         "TSuppTimeRelationProxy", "TWindowRelationProxy", "TOutdoorRelationProxy", "TCalendarProxy",
-        "TCalendarDataProxy", "TPlanProxy", "TCustomerPlanProxy", "TSectionProxy", "TSectionLevelListProxy", "TWorkPlanSumProxy", "TWorkPlanTotalSumProxy",
-        "TWeekPlanningProxy", "TWorkPlanTimeProxy", "TServiceInfoProxy", "TProgramInfoProxy", "TFactorInfoProxy",
+        "TCalendarDataProxy", "TPlanProxy", "TCustomerPlanProxy", "TSectionProxy", "TSectionLevelListProxy", "TReportDrawingProxy", "TSectionLayoutProxy",
+        "TProgramKeyProxy", "TWorkPlanSumProxy", "TWorkPlanTotalSumProxy",
+        "TWeekPlanningProxy", "TWorkPlanTimeProxy", "TServiceInfoProxy", "TProgramInfoProxy", "TInstructionInfoProxy", "TLevelImageProxy", "TFactorInfoProxy",
         "TCleaningDaysProxy", "TPeriodTotalInfoProxy", "TWTSPInfoProxy", "TParameterTextProxy", "TParameterProxy",
         "TWPParameterProxy", "TWPParameterTextProxy", "TProgramCodeProxy", "TISOProxy", "TTrimProxy", "TTrim2Proxy",
         "TTrimWPProxy", "TAltCalcProxy", "TAreaCalcProxy", "TSimpleCalcProxy", "TInventoryGroupListProxy",
         "TWallGroupListProxy", "TCeilingGroupListProxy", "TWindowGroupListProxy", "TSuppTimeGroupListProxy",
         "TOutdoorGroupListProxy", "TFurnishTime1Proxy", "TFurnishTime2Proxy", "TFurnishTime3Proxy",
-        "TFurnishTime4Proxy", "TFurnishTime5Proxy", "TUserProxy", "TExternalDrawingProxy", "TWallFreqProxy",
+        "TFurnishTime4Proxy", "TFurnishTime5Proxy", "TUserProxy", "TExternalDrawingProxy", "TLevelGraphicsProxy", "TWallFreqProxy",
         "TWindowFreqProxy", "TCeilingFreqProxy", "TFloorFreqProxy", "TInventoryFreqProxy", "TOutDoorFreqProxy",
-        "TSuppTimeFreqProxy", "TUserSettingsProxy", "TDataSettingsProxy", "TSyncFolderProxy", "TUserNotifyProxy"};
+        "TSuppTimeFreqProxy", "TLevelDrawingProxy", "TUserSettingsProxy", "TDataSettingsProxy", "TSyncFolderProxy", "TUserNotifyProxy"};
     EXPECT_EQ(names, expected);
 }
 
