@@ -207,8 +207,14 @@ void TReportDrawingProxy::SetProperties()
 void TReportDrawingProxy::GetValues(TCustomPersistent *Obj)
 {
     TProxyUser::GetValues(Obj);
-    if (auto *drawing = dynamic_cast<TReportDrawing *>(Obj))
-        Attributes().AttByName(QStringLiteral("PropertyLayout"))->ReadComponent(*drawing->GetPropertyLayout());
+    auto *drawing = dynamic_cast<TReportDrawing *>(Obj);
+    if (!drawing)
+        return;
+    // The layout names only its own items' classes: the reader makes no child component.
+    const TCustomAttribute &layout = *Attributes().AttByName(QStringLiteral("PropertyLayout"));
+    if (layout.SaveToStream().size() > MaxComponentFileSize)
+        throw EReadError(QStringLiteral("Property layout too large"));
+    layout.ReadComponent(*drawing->GetPropertyLayout());
 }
 
 void TReportDrawingProxy::SetValues(TCustomPersistent *Obj)
