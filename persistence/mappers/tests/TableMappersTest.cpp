@@ -26,13 +26,13 @@ TEST(TableMappers, EveryNewMapperListCreatesTheMappersInTheirOrder)
         "TWallGroupProxy", "TCeilingGroupProxy", "TWindowGroupProxy", "TSuppTimeGroupProxy", "TOutdoorGroupProxy",
         "TInventoryObjectSetProxy", "TFloorObjectSetProxy", "TWallObjectSetProxy", "TCeilingObjectSetProxy",
         "TWindowObjectSetProxy", "TSuppTimeObjectSetProxy", "TOutdoorObjectSetProxy", "TRoomProxy", "TAdressProxy",
-        "TWorkPlanProxy", "TLevelSumProxy", "TLevelTotalSumProxy", "TWorkListProxy", "TBasisModelProxy",
-        "TBasisModelSumProxy", "TDepartmentSumProxy", "TDepartmentTotalSumProxy", "TServiceProfileProxy",
-        "TRoomGrpProxy", "TPeriodProfileProxy", "TObjectMethodProxy", "TMethodProxy", "TObjectFreqProxy",
+        "TWorkPlanProxy", "TPersonnelProxy", "TTeamProxy", "TSystemFontProxy", "TLevelSumProxy", "TLevelTotalSumProxy", "TWorkListProxy", "TBasisModelProxy",
+        "TBasisModelSumProxy", "TDepartmentSumProxy", "TDepartmentTotalSumProxy", "TGridProxy", "TSystemGridProxy", "TGridListProxy", "TSystemGridListProxy", "TServiceProfileProxy",
+        "TRoomGrpProxy", "TPeriodProfileProxy", "TRoomTextProxy", "TDefaultRoomTextsProxy", "TObjectMethodProxy", "TMethodProxy", "TObjectFreqProxy",
         "TInventoryRelationProxy", "TWallRelationProxy", "TFloorRelationProxy", "TCeilingRelationProxy",
         "TSuppTimeRelationProxy", "TWindowRelationProxy", "TOutdoorRelationProxy", "TCalendarProxy",
         "TCalendarDataProxy", "TPlanProxy", "TCustomerPlanProxy", "TSectionProxy", "TSectionLevelListProxy", "TWorkPlanSumProxy", "TWorkPlanTotalSumProxy",
-        "TWeekPlanningProxy", "TWorkPlanTimeProxy", "TServiceInfoProxy", "TProgramInfoProxy", "TFactorInfoProxy",
+        "TWeekPlanningProxy", "TWorkPlanTimeProxy", "TMaterialProxy", "TInvestmentProxy", "TSalaryProxy", "TVariableProxy", "TSheetProxy", "TSystemSheetProxy", "TCellProxy", "TResultFieldProxy", "TServiceInfoProxy", "TProgramInfoProxy", "TFactorInfoProxy",
         "TCleaningDaysProxy", "TPeriodTotalInfoProxy", "TWTSPInfoProxy", "TParameterTextProxy", "TParameterProxy",
         "TWPParameterProxy", "TWPParameterTextProxy", "TProgramCodeProxy", "TISOProxy", "TTrimProxy", "TTrim2Proxy",
         "TTrimWPProxy", "TAltCalcProxy", "TAreaCalcProxy", "TSimpleCalcProxy", "TInventoryGroupListProxy",
@@ -40,7 +40,7 @@ TEST(TableMappers, EveryNewMapperListCreatesTheMappersInTheirOrder)
         "TOutdoorGroupListProxy", "TFurnishTime1Proxy", "TFurnishTime2Proxy", "TFurnishTime3Proxy",
         "TFurnishTime4Proxy", "TFurnishTime5Proxy", "TUserProxy", "TExternalDrawingProxy", "TWallFreqProxy",
         "TWindowFreqProxy", "TCeilingFreqProxy", "TFloorFreqProxy", "TInventoryFreqProxy", "TOutDoorFreqProxy",
-        "TSuppTimeFreqProxy", "TUserSettingsProxy", "TDataSettingsProxy", "TSyncFolderProxy", "TUserNotifyProxy"};
+        "TSuppTimeFreqProxy", "TSystemCellProxy", "TMasterSheetProxy", "TMasterSystemSheetProxy", "TUserSettingsProxy", "TDataSettingsProxy", "TSyncFolderProxy", "TUserNotifyProxy"};
     EXPECT_EQ(names, expected);
 }
 
