@@ -216,7 +216,7 @@ bool TGridListProxy::HasOwnerColumn() const { return Attributes().GetCount() > l
 TProxyObject *TGridListProxy::gridProxy()
 {
     if (!m_gridProxy && GetMapperList())
-        m_gridProxy = dynamic_cast<TProxyObject *>(GetMapperList()->GetProxy(&TGrid::StaticClassInfo()));
+        m_gridProxy = dynamic_cast<TProxyObject *>(GetMapperList()->GetProxy(&ElementClass()));
     return m_gridProxy;
 }
 
@@ -228,6 +228,9 @@ TProxyObjectList &TGridListProxy::GetObjectList()
 
 TBaseObject *TGridListProxy::CreateInstance(std::int32_t AOID)
 {
+    // The pattern mapper keeps the new or registered pattern, so only one map ever frees it.
+    if (TProxyObject *grids = gridProxy(); grids && grids != this)
+        return grids->CreateInstance(AOID);
     const TClassInfo *listClass = GetObjectClass();
     SetObjectClass(&ElementClass());
     const auto restore = OnScopeExit([this, listClass] { SetObjectClass(listClass); });

@@ -1,8 +1,9 @@
 #pragma once
 // The mappers of the display patterns: the pattern bodies in the user-database table Grid (customer
 // and system patterns share one key space), a customer's links in GridLink (customer database) and
-// the system links in GridSystem (user database). A link mapper makes its patterns in the identity
-// map of the pattern mapper, so a pattern reached through its link and through Grid is one object.
+// the system links in GridSystem (user database). A link mapper makes its patterns through the
+// pattern mapper of its element class and shares that mapper's identity map, so a pattern reached
+// through its link and through Grid is one object, owned by one map.
 // Columns move by position, so their order is binding.
 
 #include "persistence/mapping/ProxyVariants.h"
@@ -60,7 +61,7 @@ class TGridListProxy : public TGridProxy {
 public:
     using TGridProxy::TGridProxy;
     QString GetUserIDName() override { return QStringLiteral("UserID"); }
-    // The registered pattern of that OID, else a new one, of the element class.
+    // The registered pattern of that OID, else a new one, made by the element class's mapper.
     TBaseObject *CreateInstance(std::int32_t AOID) override;
     // A list deletes its owner's link rows, a pattern its one link row; anything else nothing.
     void DeleteInstance(TCustomPersistent *Obj) override;
@@ -74,7 +75,7 @@ public:
     void UpdateList(TBaseList *List) override;
     // The pattern of the current link row, made through InitValues only.
     TBaseObject *AddElement() override;
-    // The pattern mapper's identity map.
+    // The identity map of the element class's mapper.
     TProxyObjectList &GetObjectList() override;
     // For a pattern (OID, kind, owner OID or -1); for a list the base value.
     QVariant GetOID(TCustomPersistent *Obj) override;
@@ -102,8 +103,6 @@ class TSystemGridListProxy : public TGridListProxy {
     KV_CLASS(TSystemGridListProxy)
 public:
     using TGridListProxy::TGridListProxy;
-    // Its own identity map.
-    TProxyObjectList &GetObjectList() override { return TProxyObject::GetObjectList(); }
     // For a pattern (OID, kind); for a list the base value.
     QVariant GetOID(TCustomPersistent *Obj) override;
     void SetProperties() override;

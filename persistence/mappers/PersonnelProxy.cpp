@@ -4,6 +4,7 @@
 #include "domain/levels/Customers.h"
 #include "domain/planning/Personnel.h"
 #include "domain/planning/Teams.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace kv {
 
@@ -74,6 +75,19 @@ void TStaffProxy::DoBeforInitList(TBaseList *List)
         ExcludeOption(TProxyOption::poListLoadAll);
     else
         IncludeOption(TProxyOption::poListLoadAll);
+}
+
+TBaseObject *TStaffProxy::AddElement()
+{
+    TBaseObject *obj = TNotAutoOID::AddElement();
+    // Added to the ownerless global list, a customer's person or team lost its customer, and its
+    // next write would have stored it as one without customer.
+    if (obj && GetLoadingList() && !GetLoadingList()->OwnerRef() && !obj->OwnerRef()) {
+        obj->BeginInit();
+        const auto finish = OnScopeExit([obj] { obj->EndInit(); });
+        GetOwner(obj, Attributes()[pCustomerIDX]->GetAsInteger());
+    }
+    return obj;
 }
 
 void TStaffProxy::DoImport(const QString &Line, const QString &ConverterChar, TCustomPersistent *Obj)

@@ -17,6 +17,8 @@ public:
     bool Validate(TCustomPersistent *Obj) override;
     // A customer's list reads only that customer's rows, the global list every row.
     void DoBeforInitList(TBaseList *List) override;
+    // A row of the global list keeps its customer as owner, which the list's add would clear.
+    TBaseObject *AddElement() override;
     // The base import, then the user ID once more from its item of the line.
     void DoImport(const QString &Line, const QString &ConverterChar, TCustomPersistent *Obj) override;
 };
