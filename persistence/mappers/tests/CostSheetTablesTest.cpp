@@ -1,6 +1,7 @@
 // The cost-sheet tables on SQLite customer and user databases: which cells occupy rows, the look of
 // a cell, lazily loaded cells, the sheets' print area and times, and the cost items.
 
+#include "persistence/mappers/tests/DeclarationCheck.h"
 #include "persistence/mappers/tests/MapperDatabase.h"
 
 #include "domain/planning/Sheets.h"
@@ -186,6 +187,24 @@ TEST_F(CostSheetTablesTest, CostItemsAndTemplatesLiveInTheUserDatabase)
     ASSERT_NE(back->GetResultField(), nullptr);
     EXPECT_EQ(back->GetResultField()->GetUserID(), "");
     EXPECT_EQ(TPDList::GetInstance()->GetMasterSystemSheetList()->GetCount(), 1);
+}
+
+TEST_F(CostSheetTablesTest, TablesAreDeclaredInTheirColumnOrder)
+{
+    ExpectDeclarations(db, {
+        {&TMasterSheet::StaticClassInfo(), "MasterSheet", false, {"IDX", "UserID", "Text", "UseUserID", "UseName", "UseAmount", "UseResult", "ValueOffSet", "UserIDOffSet", "NameOffSet", "AmountOffSet", "ResultOffSet", "Owner"}},
+        {&TMasterSystemSheet::StaticClassInfo(), "SystemMasterSheet", true, {"IDX", "UserID", "Text", "UseUserID", "UseName", "UseAmount", "UseResult", "ValueOffSet", "UserIDOffSet", "NameOffSet", "AmountOffSet", "ResultOffSet", "AutoCreate"}},
+        {&TSheet::StaticClassInfo(), "Sheet", false, {"IDX", "ID", "Name", "Comment", "PrintFromX", "PrintFromY", "PrintToX", "PrintToY", "CreateDateTime", "ChangeDateTime", "MasterSheetIDX"}},
+        {&TSystemSheet::StaticClassInfo(), "SystemSheet", true, {"IDX", "ID", "Name", "Comment", "PrintFromX", "PrintFromY", "PrintToX", "PrintToY", "CreateDateTime", "ChangeDateTime", "MasterSheetIDX"}},
+        {&TCell::StaticClassInfo(), "Cell", false, {"IDX", "Formula", "Row", "Col", "Comment", "Height", "Width", "SheetIDX", "Font", "Alignment", "Mask", "ResultField", "Locked"}},
+        {&TSystemCell::StaticClassInfo(), "SystemCell", true, {"IDX", "Formula", "Row", "Col", "Comment", "Height", "Width", "SheetIDX", "Font", "Alignment", "Mask", "ResultField", "Locked"}},
+        {&TResultField::StaticClassInfo(), "ResultField", true, {"IDX", "ID", "Name", "Comment"}},
+        {&TMaterial::StaticClassInfo(), "Materials", true, {"IDX", "ID", "Name", "UnitType", "Cost", "Comment"}},
+        {&TInvestment::StaticClassInfo(), "Investment", true, {"IDX", "ID", "Name", "UnitType", "Cost", "Comment"}},
+        {&TSalary::StaticClassInfo(), "Salary", true, {"IDX", "ID", "Name", "Period", "Variable", "Cost", "Comment"}},
+        {&TVariable::StaticClassInfo(), "Variable", true,
+         {"IDX", "ID", "Name", "Formula", "ResultField", "Cost", "Comment", "PercentCost"}},
+    });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // rows hold, the pattern links of a customer, and what comes back from the rows.
 
 #include "persistence/mappers/GridProxy.h"
+#include "persistence/mappers/tests/DeclarationCheck.h"
 #include "persistence/mappers/tests/MapperDatabase.h"
 
 #include "domain/drawings/DrawingLists.h"
@@ -243,6 +244,24 @@ TEST_F(DisplayPatternTablesTest, FontsStoreTheirStyleAsBitsAndRoomTextsTheirFont
     EXPECT_EQ(nameBack->GetAlign(), TRoomTextAlign::raBottomRight);
     EXPECT_EQ(nameBack->GetSystemFont(), title);
     EXPECT_EQ(planBack->GetRoomTextList()->GetCount(), 2);
+}
+
+TEST_F(DisplayPatternTablesTest, TablesAreDeclaredInTheirColumnOrder)
+{
+    const std::vector<const char *> grid{"Bitmap", "GridBackColor", "FillColor", "GridIndex", "Name", "IDX"};
+    ExpectDeclarations(db, {
+        {&TSystemFont::StaticClassInfo(), "DefaultFont", true,
+         {"Name", "FontSize", "FontName", "FontColor", "FontStyle", "FontBackgroundOn", "FontBackgroundColor", "FrameOn",
+          "FrameColor", "FrameSize", "CustomerIDX", "IDX"}},
+        {&TGrid::StaticClassInfo(), "Grid", true, grid},
+        {&TSystemGrid::StaticClassInfo(), "Grid", true, grid},
+        {&TGridList::StaticClassInfo(), "GridLink", false, {"GridIDX", "UserID", "GridType", "SubType", "OwnerIDX"}},
+        {&TSystemGridList::StaticClassInfo(), "GridSystem", true, {"GridIDX", "UserID", "GridType", "SubType"}},
+        {&TRoomText::StaticClassInfo(), "RoomText", true,
+         {"MarginX", "MarginY", "Align", "SystemFontIDX", "TextType", "Name", "OwnerIDX", "IDX"}},
+        {&TDefaultRoomTexts::StaticClassInfo(), "DefaultRoomText", true, {"IDX", "Name"}},
+    });
+    EXPECT_EQ(db.MapperOf(TGridList::StaticClassInfo()).GetKeyFieldName(), "GridIDX;GridType;OwnerIDX");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The person and team tables on SQLite: the owner column, which rows a global and a customer's list
 // load, and the write of an object whose row has gone.
 
+#include "persistence/mappers/tests/DeclarationCheck.h"
 #include "persistence/mappers/tests/MapperDatabase.h"
 
 #include "domain/planning/Personnel.h"
@@ -136,6 +137,18 @@ TEST_F(PersonnelTablesTest, AnObjectWithoutUserIDIsNotWrittenAndAVanishedRowIsIn
     EXPECT_EQ(db.Value("Personnel", "IDX", "\"Inits\" = ?", {"GH"}).toInt(), person->GetOID());
     EXPECT_EQ(db.Value("Personnel", "CustomerIDX", "\"Inits\" = ?", {"GH"}).toInt(), customers[0]->GetOID());
     EXPECT_EQ(db.Value("Team", "City", "\"ID\" = ?", {"T9"}).toString(), "Malmo");
+}
+
+TEST_F(PersonnelTablesTest, TablesAreDeclaredInTheirColumnOrder)
+{
+    ExpectDeclarations(db, {
+        {&TPersonnel::StaticClassInfo(), "Personnel", false,
+         {"IDX", "CustomerIDX", "Inits", "Name1", "Name2", "Picture_Filename", "Adress1", "Adress2", "ZipCode", "City", "StateCountry", "Telephone", "EMail", "MobilePhone", "Comment"}},
+        {&TTeam::StaticClassInfo(), "Team", false,
+         {"IDX", "CustomerIDX", "ID", "Name", "DescriptionShort", "Picture_Filename", "Adress1", "Adress2", "ZipCode", "City", "StateCountry", "Telephone", "EMail", "MobilePhone", "Comment"}},
+    });
+    EXPECT_EQ(db.MapperOf(TPersonnel::StaticClassInfo()).GetIndexName(), "idxCustomerIDXInits");
+    EXPECT_EQ(db.MapperOf(TTeam::StaticClassInfo()).GetIndexName(), "idxCustomerIDXID");
 }
 
 } // namespace
