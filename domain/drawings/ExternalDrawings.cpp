@@ -79,6 +79,7 @@ TDateTime TExternalDrawing::ExtractChangeDate(const QString &Path)
 void TExternalDrawing::ImportDrawing(const QString &FileName)
 {
     GetHolder().Clear();
+    m_unreadDrawing.clear();
     m_lastLayer = m_lastLType = -1;
     BeginUpdate();
     SetFileChangeDate(ExtractChangeDate(FileName));
@@ -107,6 +108,7 @@ void TExternalDrawing::DXFToDrawing(const QString &FileName)
         throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(FileName, file.errorString()));
     TListHolder &holder = GetHolder();
     holder.Clear();
+    m_unreadDrawing.clear();
     m_lastLayer = m_lastLType = -1;
     TDxfReader reader(holder);
     reader.OnProgress = OnReadComponent;
@@ -121,7 +123,8 @@ void TExternalDrawing::DXFToDrawing(const QString &FileName)
 
 QByteArray TExternalDrawing::GetDrawing() const
 {
-    return WriteComponentStream(GetHolder());
+    const TListHolder &holder = GetHolder();
+    return m_unreadDrawing.isEmpty() ? WriteComponentStream(holder) : m_unreadDrawing;
 }
 
 void TExternalDrawing::SetDrawing(const QByteArray &S)
@@ -129,10 +132,24 @@ void TExternalDrawing::SetDrawing(const QByteArray &S)
     try {
         StrToDrawing(S);
     } catch (...) {
-        m_holder = std::make_unique<TListHolder>();
+        KeepUnreadDrawing(S);
         throw;
     }
     Update();
+}
+
+void TExternalDrawing::SetHolder(std::unique_ptr<TListHolder> Holder)
+{
+    m_holder = std::move(Holder);
+    m_unreadDrawing.clear();
+    m_lastLayer = m_lastLType = -1;
+}
+
+void TExternalDrawing::KeepUnreadDrawing(const QByteArray &S)
+{
+    m_holder = std::make_unique<TListHolder>();
+    m_unreadDrawing = S;
+    m_lastLayer = m_lastLType = -1;
 }
 
 void TExternalDrawing::StrToDrawing(const QByteArray &S)
@@ -145,7 +162,7 @@ void TExternalDrawing::StrToDrawing(const QByteArray &S)
         throw EReadError(QStringLiteral("The stored drawing of %1 bytes is too large").arg(S.size()));
     auto holder = std::make_unique<TListHolder>();
     ReadComponentStream(S, *holder, TComponentReadOptions{DrawingComponentClasses(), OnReadComponent});
-    m_holder = std::move(holder);
+    SetHolder(std::move(holder));
 }
 
 bool TExternalDrawing::GetFileChanged() const

@@ -56,11 +56,19 @@ public:
     // Reads the DXF file (raises EFOpenError when it cannot be opened).
     void DXFToDrawing(const QString &FileName);
 
-    // The tables as a binary component stream: what the mapper stores.
+    // The tables as a binary component stream: what the mapper stores; the stored stream itself
+    // while it could not be read (see KeepUnreadDrawing).
     QByteArray GetDrawing() const;
     // Reads the tables back from S (nothing for an empty S), then Update. A stream that cannot be
-    // read leaves new, empty tables and raises EReadError.
+    // read leaves new, empty tables, is kept as KeepUnreadDrawing keeps it, and raises EReadError.
     void SetDrawing(const QByteArray &S);
+    // Takes Holder as the drawing's tables (the mapper's read of the stored drawing).
+    void SetHolder(std::unique_ptr<TListHolder> Holder);
+    // The stored stream S could not be read: the tables are new and empty, and the drawing gives S
+    // back as its stream until it is replaced (a file read, SetDrawing, SetHolder), so that saving
+    // it does not write the empty tables over what was stored.
+    void KeepUnreadDrawing(const QByteArray &S);
+    bool HasUnreadDrawing() const { return !m_unreadDrawing.isEmpty(); }
     // As SetDrawing, without Update and without making new tables on failure.
     void StrToDrawing(const QByteArray &S);
     // Stored drawings longer than this are refused unread.
@@ -95,6 +103,7 @@ private:
     TCAD_XYRec m_extMin;
     TCAD_XYRec m_extMax;
     mutable std::unique_ptr<TListHolder> m_holder;
+    QByteArray m_unreadDrawing;
     mutable QString m_lastLayerName, m_lastLTypeName;
     mutable int m_lastLayer = -1, m_lastLType = -1;
 };

@@ -12,26 +12,42 @@
 
 namespace kv {
 
-#define KV_LEVEL_ATTACHMENT(Item, List)                                                            \
-    class Item : public TBaseObject {                                                              \
-        KV_CLASS(Item)                                                                             \
-    public:                                                                                        \
-        using TBaseObject::TBaseObject;                                                            \
-                                                                                                   \
-    protected:                                                                                     \
-        ~Item() override = default;                                                                \
-    };                                                                                             \
-    class List : public TBaseList {                                                                \
-        KV_CLASS(List)                                                                             \
-    public:                                                                                        \
-        using TBaseList::TBaseList;                                                                \
-                                                                                                   \
-    protected:                                                                                     \
-        ~List() override = default;                                                                \
-    };
+// A photo of a level, usually taken during an inspection on a sampled room. The sample level's
+// class comes with the quality-inspection model; until then the reference stays empty.
+class TLevelImage : public TBaseObject {
+    KV_CLASS(TLevelImage)
+public:
+    using TBaseObject::TBaseObject;
 
-KV_LEVEL_ATTACHMENT(TLevelImage, TLevelImageList)
-#undef KV_LEVEL_ATTACHMENT
+    // The picture's path or link.
+    QString GetImageLink() const;
+    // A different text is stored and written.
+    void SetImageLink(const QString &Value);
+    // The sampled room the photo was taken on; nullptr when none. Not owned.
+    TBaseObject *GetSampleLevel() const;
+    void SetSampleLevel(TBaseObject *Value);
+
+    void Notification(TBaseObject *Partner, TOperation Operation) override;
+    void DropReference(TBaseObject *Partner) override;
+    void ClearAssociations() override;
+
+protected:
+    ~TLevelImage() override = default;
+
+private:
+    QString m_imageLink;
+    TBaseObject *m_sampleLevel = nullptr;
+};
+
+class TLevelImageList : public TBaseList {
+    KV_CLASS(TLevelImageList)
+public:
+    using TBaseList::TBaseList;
+    TLevelImage *GetItems(int Index) { return static_cast<TLevelImage *>(GetItem(Index)); }
+
+protected:
+    ~TLevelImageList() override = default;
+};
 
 class TInstructionInfoList : public TBaseList {
     KV_CLASS(TInstructionInfoList)

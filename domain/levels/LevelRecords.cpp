@@ -1,10 +1,19 @@
 #include "domain/levels/LevelRecords.h"
 
+#include "domain/core/AssignChanged.h"
 #include "domain/core/DataBaseTable.h"
 
 namespace kv {
 
-KV_IMPLEMENT_CLASS(TInstructionInfo, TBaseObject, KV_FACTORY(TInstructionInfo))
+KV_IMPLEMENT_CLASS(TInstructionInfo, TBaseObject, KV_FACTORY(TInstructionInfo),
+                   kv::Published("WorkTypeSet", &TInstructionInfo::GetWorkTypeSet, &TInstructionInfo::SetWorkTypeSet),
+                   kv::Published("PeriodTypeSet", &TInstructionInfo::GetPeriodTypeSet,
+                                 &TInstructionInfo::SetPeriodTypeSet))
+
+TWorkTypes TInstructionInfo::GetWorkTypeSet() const { EnsureInit(); return m_workTypes; }
+void TInstructionInfo::SetWorkTypeSet(TWorkTypes Value) { Init(); if (assignChanged(m_workTypes, Value)) Update(); }
+TPeriodTypes TInstructionInfo::GetPeriodTypeSet() const { EnsureInit(); return m_periodTypes; }
+void TInstructionInfo::SetPeriodTypeSet(TPeriodTypes Value) { Init(); if (assignChanged(m_periodTypes, Value)) Update(); }
 
 TBaseObject *AddRecordFromDBTable(const TClassInfo &AClass, TDataBaseTable &Table, std::int32_t IDX,
                                   TBaseObject *AOwner)

@@ -13,6 +13,7 @@
 #include "domain/planning/WPParameterInfos.h"
 #include "domain/timestandards/CleaningDays.h"
 #include "domain/timestandards/ProgramInfos.h"
+#include "domain/vocabulary/DomainEnums.h"
 
 #include <cstdint>
 
@@ -26,21 +27,30 @@ class TDataBaseTable;
 TBaseObject *AddRecordFromDBTable(const TClassInfo &AClass, TDataBaseTable &Table, std::int32_t IDX,
                                   TBaseObject *AOwner);
 
-#define KV_LEVEL_RECORD(Class, Base)                                                               \
-    class Class : public Base {                                                                    \
-        KV_CLASS(Class)                                                                            \
-    public:                                                                                        \
-        using Base::Base;                                                                          \
-        static Class *AddFromDBTable(TDataBaseTable &Table, std::int32_t IDX, TBaseObject *AOwner) \
-        {                                                                                          \
-            return static_cast<Class *>(AddRecordFromDBTable(StaticClassInfo(), Table, IDX, AOwner)); \
-        }                                                                                          \
-                                                                                                   \
-    protected:                                                                                     \
-        ~Class() override = default;                                                               \
-    };
+// An instruction attached to a level for some work types and period types. The record's user ID is
+// the instruction's identifier (empty when none is attached): the instructions' catalogue links
+// them by it.
+class TInstructionInfo : public TBaseObject {
+    KV_CLASS(TInstructionInfo)
+public:
+    using TBaseObject::TBaseObject;
+    static TInstructionInfo *AddFromDBTable(TDataBaseTable &Table, std::int32_t IDX, TBaseObject *AOwner)
+    {
+        return static_cast<TInstructionInfo *>(AddRecordFromDBTable(StaticClassInfo(), Table, IDX, AOwner));
+    }
 
-KV_LEVEL_RECORD(TInstructionInfo, TBaseObject)
-#undef KV_LEVEL_RECORD
+    TWorkTypes GetWorkTypeSet() const;
+    // A different set is stored and written.
+    void SetWorkTypeSet(TWorkTypes Value);
+    TPeriodTypes GetPeriodTypeSet() const;
+    void SetPeriodTypeSet(TPeriodTypes Value);
+
+protected:
+    ~TInstructionInfo() override = default;
+
+private:
+    TWorkTypes m_workTypes;
+    TPeriodTypes m_periodTypes;
+};
 
 } // namespace kv

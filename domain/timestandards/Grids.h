@@ -19,8 +19,9 @@ class TGridObject;
 
 // A 32-bit colour value; -1 means none.
 using TColor = std::int32_t;
-// Which of the 19 predefined hatch patterns (0 … 18).
-using TGridIndex = std::uint8_t;
+// Which of the 19 predefined hatch patterns (0 … 18); a signed byte, so that -1 (none) survives a
+// store and load.
+using TGridIndex = std::int8_t;
 
 inline constexpr TColor clNone = -1;
 inline constexpr TColor clWhite = 16777215;

@@ -55,9 +55,22 @@ void TExternalDrawingProxy::GetValues(TCustomPersistent *Obj)
     const TAttributeList &a = Attributes();
     drawing->SetDxfExtMin({a[cDxfExtMinX]->GetAsFloat(), a[cDxfExtMinY]->GetAsFloat()});
     drawing->SetDxfExtMax({a[cDxfExtMaxX]->GetAsFloat(), a[cDxfExtMaxY]->GetAsFloat()});
-    // A stored drawing that cannot be read leaves empty tables and fails the load.
-    if (const auto *blob = dynamic_cast<const TBlobAttribute *>(a[cDrawing]))
-        drawing->SetDrawing(blob->Stream());
+    // A stored drawing that cannot be read leaves empty tables and fails the load; its bytes stay
+    // with the drawing and are written back until it is replaced.
+    const TCustomAttribute &stored = *a[cDrawing];
+    const QByteArray bytes = stored.SaveToStream();
+    if (bytes.isEmpty())
+        return;
+    auto holder = std::make_unique<TListHolder>();
+    try {
+        if (bytes.size() > TExternalDrawing::MaxDrawingStreamSize)
+            throw EReadError(QStringLiteral("The stored drawing of %1 bytes is too large").arg(bytes.size()));
+        stored.ReadComponent(*holder, TComponentReadOptions{DrawingComponentClasses(), drawing->OnReadComponent});
+    } catch (...) {
+        drawing->KeepUnreadDrawing(bytes);
+        throw;
+    }
+    drawing->SetHolder(std::move(holder));
 }
 
 void TExternalDrawingProxy::SetValues(TCustomPersistent *Obj)
@@ -74,7 +87,10 @@ void TExternalDrawingProxy::SetValues(TCustomPersistent *Obj)
     a[cDxfExtMinY]->SetAsFloat(min.Y);
     a[cDxfExtMaxX]->SetAsFloat(max.X);
     a[cDxfExtMaxY]->SetAsFloat(max.Y);
-    a[cDrawing]->LoadFromStream(drawing->GetDrawing());
+    if (drawing->HasUnreadDrawing())
+        a[cDrawing]->LoadFromStream(drawing->GetDrawing());
+    else
+        a[cDrawing]->SetComponent(drawing->GetHolder());
 }
 
 } // namespace kv

@@ -4,19 +4,25 @@
 #include "persistence/mappers/AdressProxy.h"
 #include "persistence/mappers/BasisSetProxy.h"
 #include "persistence/mappers/CalendarProxy.h"
+#include "persistence/mappers/CostItemProxy.h"
 #include "persistence/mappers/CustomerProxy.h"
 #include "persistence/mappers/DepartmentProxy.h"
 #include "persistence/mappers/ExternalDrawingProxy.h"
+#include "persistence/mappers/FontProxy.h"
 #include "persistence/mappers/FreqProfileProxy.h"
+#include "persistence/mappers/GridProxy.h"
+#include "persistence/mappers/LevelAttachmentProxy.h"
 #include "persistence/mappers/LevelInfoProxy.h"
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/MethodProxy.h"
 #include "persistence/mappers/ObjectProxy.h"
 #include "persistence/mappers/ParameterTextProxy.h"
+#include "persistence/mappers/PersonnelProxy.h"
 #include "persistence/mappers/PlanProxy.h"
 #include "persistence/mappers/SectionProxy.h"
 #include "persistence/mappers/ServiceInfoProxy.h"
 #include "persistence/mappers/SettingsProxy.h"
+#include "persistence/mappers/SheetProxy.h"
 #include "persistence/mappers/SyncFoldersProxy.h"
 #include "persistence/mappers/TimeCostProxy.h"
 #include "persistence/mappers/TrimProxy.h"
@@ -60,6 +66,9 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TRoomProxy>(&List));
     List.Add(std::make_unique<TAdressProxy>(&List));
     List.Add(std::make_unique<TWorkPlanProxy>(&List));
+    List.Add(std::make_unique<TPersonnelProxy>(&List));
+    List.Add(std::make_unique<TTeamProxy>(&List));
+    List.Add(std::make_unique<TSystemFontProxy>(&List));
     List.Add(std::make_unique<TLevelSumProxy>(&List));
     List.Add(std::make_unique<TLevelTotalSumProxy>(&List));
     List.Add(std::make_unique<TWorkListProxy>(&List));
@@ -67,9 +76,16 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TBasisModelSumProxy>(&List));
     List.Add(std::make_unique<TDepartmentSumProxy>(&List));
     List.Add(std::make_unique<TDepartmentTotalSumProxy>(&List));
+    List.Add(std::make_unique<TGridProxy>(&List));
+    List.Add(std::make_unique<TSystemGridProxy>(&List));
+    List.Add(std::make_unique<TGridListProxy>(&List));
+    List.Add(std::make_unique<TSystemGridListProxy>(&List));
     List.Add(std::make_unique<TServiceProfileProxy>(&List));
     List.Add(std::make_unique<TRoomGrpProxy>(&List));
     List.Add(std::make_unique<TPeriodProfileProxy>(&List));
+    List.Add(std::make_unique<TRoomTextProxy>(&List));
+    List.Add(std::make_unique<TDefaultRoomTextsProxy>(&List));
+    List.Add(std::make_unique<TContactProxy>(&List));
     List.Add(std::make_unique<TObjectMethodProxy>(&List));
     List.Add(std::make_unique<TMethodProxy>(&List));
     List.Add(std::make_unique<TObjectFreqProxy>(&List));
@@ -86,12 +102,25 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TCustomerPlanProxy>(&List));
     List.Add(std::make_unique<TSectionProxy>(&List));
     List.Add(std::make_unique<TSectionLevelListProxy>(&List));
+    List.Add(std::make_unique<TReportDrawingProxy>(&List));
+    List.Add(std::make_unique<TSectionLayoutProxy>(&List));
+    List.Add(std::make_unique<TProgramKeyProxy>(&List));
     List.Add(std::make_unique<TWorkPlanSumProxy>(&List));
     List.Add(std::make_unique<TWorkPlanTotalSumProxy>(&List));
     List.Add(std::make_unique<TWeekPlanningProxy>(&List));
     List.Add(std::make_unique<TWorkPlanTimeProxy>(&List));
+    List.Add(std::make_unique<TMaterialProxy>(&List));
+    List.Add(std::make_unique<TInvestmentProxy>(&List));
+    List.Add(std::make_unique<TSalaryProxy>(&List));
+    List.Add(std::make_unique<TVariableProxy>(&List));
+    List.Add(std::make_unique<TSheetProxy>(&List));
+    List.Add(std::make_unique<TSystemSheetProxy>(&List));
+    List.Add(std::make_unique<TCellProxy>(&List));
+    List.Add(std::make_unique<TResultFieldProxy>(&List));
     List.Add(std::make_unique<TServiceInfoProxy>(&List));
     List.Add(std::make_unique<TProgramInfoProxy>(&List));
+    List.Add(std::make_unique<TInstructionInfoProxy>(&List));
+    List.Add(std::make_unique<TLevelImageProxy>(&List));
     List.Add(std::make_unique<TFactorInfoProxy>(&List));
     List.Add(std::make_unique<TCleaningDaysProxy>(&List));
     List.Add(std::make_unique<TPeriodTotalInfoProxy>(&List));
@@ -121,6 +150,7 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TFurnishTime5Proxy>(&List));
     List.Add(std::make_unique<TUserProxy>(&List));
     List.Add(std::make_unique<TExternalDrawingProxy>(&List));
+    List.Add(std::make_unique<TLevelGraphicsProxy>(&List));
     List.Add(std::make_unique<TWallFreqProxy>(&List));
     List.Add(std::make_unique<TWindowFreqProxy>(&List));
     List.Add(std::make_unique<TCeilingFreqProxy>(&List));
@@ -128,6 +158,10 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TInventoryFreqProxy>(&List));
     List.Add(std::make_unique<TOutDoorFreqProxy>(&List));
     List.Add(std::make_unique<TSuppTimeFreqProxy>(&List));
+    List.Add(std::make_unique<TSystemCellProxy>(&List));
+    List.Add(std::make_unique<TMasterSheetProxy>(&List));
+    List.Add(std::make_unique<TMasterSystemSheetProxy>(&List));
+    List.Add(std::make_unique<TLevelDrawingProxy>(&List));
     List.Add(std::make_unique<TUserSettingsProxy>(&List));
     List.Add(std::make_unique<TDataSettingsProxy>(&List));
     List.Add(std::make_unique<TSyncFolderProxy>(&List));

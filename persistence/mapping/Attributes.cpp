@@ -245,7 +245,7 @@ void TCustomAttribute::SetNullValue(const QVariant &value)
 void TCustomAttribute::SetIsKey(bool value) { m_isKey = value; }
 
 void TCustomAttribute::SetComponent(const TObject &) {}
-bool TCustomAttribute::ReadComponent(TObject &) const { return false; }
+bool TCustomAttribute::ReadComponent(TObject &, const TComponentReadOptions &) const { return false; }
 void TCustomAttribute::LoadFromStream(const QByteArray &) {}
 QByteArray TCustomAttribute::SaveToStream() const { return {}; }
 
@@ -491,17 +491,16 @@ void TBlobAttribute::SetComponent(const TObject &component)
     m_changed = true;
 }
 
-bool TBlobAttribute::ReadComponent(TObject &component) const
+bool TBlobAttribute::ReadComponent(TObject &component, const TComponentReadOptions &options) const
 {
     if (m_stream.isEmpty())
         return false;
-    // Older stores hold the text form; a failing binary read leaves the component as it was, and
-    // an error of the text form is the one reported.
-    try {
-        ReadComponentStream(m_stream, component);
-    } catch (const Exception &) {
-        ReadComponentText(m_stream, component);
-    }
+    // Older stores hold the text form; the binary form begins with its signature, so a damaged
+    // binary stream reports its own error. A failing read leaves the component as it was.
+    if (m_stream.startsWith("TPF0"))
+        ReadComponentStream(m_stream, component, options);
+    else
+        ReadComponentText(m_stream, component, options);
     return true;
 }
 

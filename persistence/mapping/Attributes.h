@@ -9,6 +9,7 @@
 #include "persistence/data/DataSet.h"
 #include "persistence/data/FieldTypes.h"
 #include "platform/rtl/Exception.h"
+#include "platform/typinfo/ComponentStream.h"
 #include "platform/typinfo/TypInfo.h"
 
 #include <QByteArray>
@@ -77,8 +78,10 @@ public:
     // Component and stream operations; only the blob kind stores anything.
     virtual void SetComponent(const TObject &component);
     virtual TObject *GetComponent() const { return nullptr; }
-    // Reads the stored published properties into component; false when nothing is stored.
-    virtual bool ReadComponent(TObject &component) const;
+    // Reads the stored published properties into component; false when nothing is stored. Child
+    // components are made only of the classes options allows.
+    virtual bool ReadComponent(TObject &component, const TComponentReadOptions &options) const;
+    bool ReadComponent(TObject &component) const { return ReadComponent(component, TComponentReadOptions{}); }
     virtual void LoadFromStream(const QByteArray &stream);
     virtual QByteArray SaveToStream() const;
 
@@ -299,7 +302,8 @@ public:
     void SetComponent(const TObject &component) override;
     // Reads back what SetComponent stored; false for an empty blob, EReadError (nothing changed)
     // for a damaged one.
-    bool ReadComponent(TObject &component) const override;
+    bool ReadComponent(TObject &component, const TComponentReadOptions &options) const override;
+    using TCustomAttribute::ReadComponent;
     void LoadFromStream(const QByteArray &stream) override;
     QByteArray SaveToStream() const override { return m_stream; }
     void Assign(const TCustomAttribute &other) override;

@@ -571,7 +571,12 @@ void ReadComponentStream(const QByteArray &stream, TObject &object, const TCompo
     QHash<QString, const TClassInfo *> allowed;
     for (const TClassInfo *c : options.AllowedClasses)
         allowed.insert(c->ClassName.toUpper(), c);
-    const TComponentNode top = parseStream(stream, [&allowed](const QString &name) { return allowed.value(name.toUpper()); });
+    // A class the caller allows is made only while it is registered: a library that took its
+    // classes back on unloading leaves nothing a stream could still create.
+    const TComponentNode top = parseStream(stream, [&allowed](const QString &name) -> const TClassInfo * {
+        const TClassInfo *c = allowed.value(name.toUpper());
+        return c && TClassRegistry::Find(c->ClassName) == c ? c : nullptr;
+    });
     if (top.ClassName.compare(object.ClassName(), Qt::CaseInsensitive) != 0)
         classNotFound(top.ClassName);
 

@@ -1,7 +1,6 @@
-// A master sheet with its sheets and cells written to a customer database of SQLite and read back
-// from the rows. The cost-sheet tables are declared here as the least mappers the round trip needs.
+// A master sheet with its sheets and cells written to a customer database of SQLite through the
+// cost-sheet table mappers and read back from the rows.
 
-#include "persistence/mapping/ProxyVariants.h"
 #include "persistence/mappers/tests/MapperDatabase.h"
 
 #include "domain/planning/Sheets.h"
@@ -11,105 +10,9 @@
 namespace kv::test {
 namespace {
 
-// Columns bound to properties of the same name, an owner column and an index on it.
-class TOwnedRowMapper : public TProxyNotifyer {
-public:
-    using TProxyNotifyer::TProxyNotifyer;
-    QString GetUserIDName() override { return m_userID ? QStringLiteral("UserID") : QString(); }
-
-protected:
-    void declare(const TClassInfo &Object, const TClassInfo &List, const TClassInfo *Owner, const QString &Table,
-                 std::initializer_list<std::pair<const char *, TFieldType>> Columns, bool UserID)
-    {
-        TProxyNotifyer::SetProperties();
-        m_userID = UserID;
-        SetObjectClass(&Object);
-        SetListClass(&List);
-        if (Owner)
-            SetOwnerClass(Owner);
-        IncludeOption(TProxyOption::poUpdateOwner);
-        IncludeOption(TProxyOption::poAllAttribute);
-        SetTableName(Table);
-        TAttributeList &a = Attributes();
-        a.AddAttribute(QStringLiteral("IDX"), TFieldType::ftAutoInc, 0, true);
-        for (const auto &[name, type] : Columns)
-            a.AddAttribute(QLatin1String(name), type, type == TFieldType::ftString ? 60 : 0);
-        a.AddAttribute(QStringLiteral("OwnerIDX"), TFieldType::ftInteger, 0, false, false, true);
-        TIndexItem *index = a.IndexList().Add();
-        index->Name = QStringLiteral("idx") + Table + QStringLiteral("Owner");
-        index->Attributes().Add(a.AttByName(QStringLiteral("OwnerIDX")));
-        SetIndexName(index->Name);
-    }
-    void GetValues(TCustomPersistent *Obj) override
-    {
-        TProxyNotifyer::GetValues(Obj);
-        if (auto *obj = dynamic_cast<TBaseObject *>(Obj))
-            GetOwner(obj, Attributes().AttByName(QStringLiteral("OwnerIDX"))->GetAsInteger());
-    }
-    void SetValues(TCustomPersistent *Obj) override
-    {
-        TProxyNotifyer::SetValues(Obj);
-        if (auto *obj = dynamic_cast<TBaseObject *>(Obj))
-            Attributes().AttByName(QStringLiteral("OwnerIDX"))->SetAsInteger(obj->OwnerRef() ? obj->OwnerRef()->GetOID() : 0);
-    }
-
-private:
-    bool m_userID = false;
-};
-
-using FT = TFieldType;
-
-class TMasterSheetRows : public TOwnedRowMapper {
-public:
-    using TOwnedRowMapper::TOwnedRowMapper;
-    void SetProperties() override
-    {
-        declare(TMasterSheet::StaticClassInfo(), TMasterSheetList::StaticClassInfo(), nullptr, QStringLiteral("MasterSheets"),
-                {{"UserID", FT::ftString}, {"Text", FT::ftString}, {"AmountOffSet", FT::ftInteger},
-                 {"NameOffSet", FT::ftInteger}, {"ResultOffSet", FT::ftInteger}, {"UseAmount", FT::ftBoolean},
-                 {"UseName", FT::ftBoolean}, {"UseResult", FT::ftBoolean}, {"UserIDOffSet", FT::ftInteger},
-                 {"UseUserID", FT::ftBoolean}, {"ValueOffSet", FT::ftInteger}},
-                true);
-    }
-};
-
-class TSheetRows : public TOwnedRowMapper {
-public:
-    using TOwnedRowMapper::TOwnedRowMapper;
-    void SetProperties() override
-    {
-        declare(TSheet::StaticClassInfo(), TSheetList::StaticClassInfo(), &TMasterSheet::StaticClassInfo(),
-                QStringLiteral("Sheets"),
-                {{"UserID", FT::ftString}, {"Text", FT::ftString}, {"Comment", FT::ftString}, {"PrintFromCol", FT::ftInteger},
-                 {"PrintFromRow", FT::ftInteger}, {"PrintToCol", FT::ftInteger}, {"PrintToRow", FT::ftInteger}},
-                true);
-    }
-};
-
-class TCellRows : public TOwnedRowMapper {
-public:
-    using TOwnedRowMapper::TOwnedRowMapper;
-    void SetProperties() override
-    {
-        declare(TCell::StaticClassInfo(), TCellList::StaticClassInfo(), &TSheet::StaticClassInfo(), QStringLiteral("Cells"),
-                {{"Formula", FT::ftString}, {"Mask", FT::ftString}, {"Comment", FT::ftString}, {"Col", FT::ftInteger},
-                 {"Row", FT::ftInteger}, {"Width", FT::ftInteger}, {"Height", FT::ftInteger}, {"Alignment", FT::ftInteger},
-                 {"Locked", FT::ftBoolean}},
-                false);
-    }
-};
-
 TEST(SheetStore, AMasterSheetRoundTripsThroughASqliteFile)
 {
     TMapperDatabase db;
-    db.Close();
-    TProxyList::SetMapperFactory([](TProxyList &List) {
-        AddTableMappers(List);
-        List.Add(std::make_unique<TMasterSheetRows>(&List));
-        List.Add(std::make_unique<TSheetRows>(&List));
-        List.Add(std::make_unique<TCellRows>(&List));
-    });
-    db.Open();
     RegisterSheetLists();
 
     auto *master = static_cast<TMasterSheet *>(TBaseObject::CreateInstance(TMasterSheet::StaticClassInfo(), nullptr, 0));

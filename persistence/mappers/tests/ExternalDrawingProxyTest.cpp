@@ -91,7 +91,8 @@ TEST_F(ExternalDrawingTableTest, DrawingIsStoredAsItsComponentStreamAndReadBackO
     EXPECT_EQ(loaded->GetDrawing(), written);
 }
 
-// The stored bytes stay as they are: the drawing that failed to load is not written back empty.
+// The stored bytes stay as they are: the drawing that failed to load is not written back empty,
+// not even when another of its values is saved.
 TEST_F(ExternalDrawingTableTest, AStoredDrawingThatCannotBeReadRaisesAndStaysStored)
 {
     buildingWithDrawing();
@@ -111,6 +112,20 @@ TEST_F(ExternalDrawingTableTest, AStoredDrawingThatCannotBeReadRaisesAndStaysSto
     }
     db.List->Update(nullptr);
     EXPECT_EQ(storedDrawing(), damaged);
+
+    TExternalDrawing *drawing = back->GetExternalDrawings()->GetItems(0);
+    EXPECT_EQ(drawing->GetEntitiesTable().GetCount(), 0);
+    drawing->SetXcm(77);
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Value("ExternalDrawing", "Xcm", "\"IDX\" = ?", {drawing->GetOID()}).toInt(), 77);
+    EXPECT_EQ(storedDrawing(), damaged);
+
+    // A new file replaces it.
+    drawing->ImportDrawing(QStringLiteral(KALVORA_DXF_FIXTURES "/blocks-inserts.dxf"));
+    db.List->Update(nullptr);
+    EXPECT_FALSE(drawing->HasUnreadDrawing());
+    EXPECT_EQ(storedDrawing(), drawing->GetDrawing());
+    EXPECT_NE(storedDrawing(), damaged);
 }
 
 } // namespace

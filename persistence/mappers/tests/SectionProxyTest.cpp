@@ -16,7 +16,11 @@
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
 #include "domain/core/ProcessVariables.h"
+#include "domain/drawings/Fonts.h"
+#include "domain/drawings/ReportDrawings.h"
+#include "domain/drawings/SectionLayouts.h"
 #include "domain/drawings/Sections.h"
+#include "domain/timestandards/ProgramCodes.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/tests/support/ProcessState.h"
@@ -184,6 +188,166 @@ TEST(SectionTablesOnSqlite, ASectionAndItsLevelsAreWrittenAndReadBack)
     EXPECT_EQ(back->GetFileName(), "north.pdf");
     ASSERT_EQ(back->GetLevelList()->GetCount(), 1);
     EXPECT_EQ(back->GetLevelList()->GetItems(0)->GetUserID(), "B1");
+}
+
+// A fixture of one stored customer with three buildings.
+class SectionTablesTest : public testing::Test {
+protected:
+    SectionTablesTest()
+    {
+        top = MakeOwned<TLevelList>();
+        top->SetLoaded(true);
+        customer = static_cast<TCustomer *>(top->Add(TLevelType::ltCustomer));
+        customer->SetUserID(QStringLiteral("C1"));
+        for (const char *id : {"B1", "B2", "B3"}) {
+            TLevel *building = customer->GetLevelList()->Add(TLevelType::ltBuilding);
+            building->SetUserID(QLatin1String(id));
+            buildings.push_back(building);
+        }
+        db.List->Update(nullptr);
+    }
+    ~SectionTablesTest() override { dropTree(); }
+    void dropTree()
+    {
+        if (top) {
+            top->SetPersistent(false);
+            top.reset();
+        }
+    }
+    TSection *newSection(const QString &Name)
+    {
+        auto *section = static_cast<TSection *>(customer->GetSectionList()->Add());
+        section->SetText(Name);
+        db.List->Update(nullptr);
+        return section;
+    }
+
+    TMapperDatabase db;
+    TOwned<TLevelList> top;
+    TCustomer *customer = nullptr;
+    std::vector<TLevel *> buildings;
+};
+
+TEST_F(SectionTablesTest, EachShownLevelIsOneLinkRowAndRemovingOneDeletesExactlyThatRow)
+{
+    TSection *north = newSection(QStringLiteral("North"));
+    TSection *south = newSection(QStringLiteral("South"));
+    for (TLevel *building : buildings)
+        north->GetLevelList()->Add(building, false);
+    south->GetLevelList()->Add(buildings[1], false);
+    db.List->Update(nullptr);
+    ASSERT_EQ(db.Count("SectionLevel", "\"SectionIDX\" = ?", {north->GetOID()}), 3);
+    ASSERT_EQ(db.Count("SectionLevel"), 4);
+
+    TSectionLevelList *levels = north->GetLevelList();
+    for (int i = 0; i < levels->GetCount(); ++i)
+        if (levels->GetItems(i) == buildings[1])
+            levels->Delete(i--);
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Count("SectionLevel"), 3);
+    EXPECT_EQ(db.Count("SectionLevel", "\"SectionIDX\" = ? AND \"LevelIDX\" = ?", {north->GetOID(), buildings[1]->GetOID()}), 0);
+    // The other section's link to the same level stays.
+    EXPECT_EQ(db.Count("SectionLevel", "\"SectionIDX\" = ? AND \"LevelIDX\" = ?", {south->GetOID(), buildings[1]->GetOID()}), 1);
+}
+
+TEST_F(SectionTablesTest, ANewReportDrawingIsStoredBeforeItsSectionWhichKeepsItsKey)
+{
+    auto *section = static_cast<TSection *>(customer->GetSectionList()->Add());
+    auto &drawings = db.MapperOf(TReportDrawing::StaticClassInfo());
+    auto *drawing = static_cast<TReportDrawing *>(drawings.CreateInstance(0));
+    drawing->BeginInit();
+    drawing->SetText(QStringLiteral("A4 legend"));
+    drawing->SetWidth(210);
+    drawing->EndInit();
+    ASSERT_EQ(drawing->GetOID(), 0);
+    section->BeginUpdate();
+    section->SetReportDrawing(drawing);
+    section->SetText(QStringLiteral("North"));
+    section->EndUpdate();
+    db.List->Update(nullptr);
+
+    ASSERT_GT(drawing->GetOID(), 0);
+    const QVariant stored = db.Value("Section", "DrawingID", "\"IDX\" = ?", {section->GetOID()});
+    EXPECT_EQ(stored.toInt(), drawing->GetOID());
+    TSqliteStatement s(static_cast<TSqliteConnection &>(*db.Data.GetUserDatabase()),
+                       QStringLiteral("SELECT \"Name\", \"DrawingWidth\" FROM \"ReportItem\" WHERE \"ItemID\" = ?"));
+    s.Bind(1, drawing->GetOID());
+    ASSERT_TRUE(s.Step());
+    EXPECT_EQ(s.ColumnText(0), "A4 legend");
+    EXPECT_EQ(s.ColumnInt64(1), 210);
+}
+
+TEST_F(SectionTablesTest, SectionsWithoutOwnerStoreMinusOne)
+{
+    auto *section = static_cast<TSection *>(db.MapperOf(TSection::StaticClassInfo()).CreateInstance(0));
+    section->SetText(QStringLiteral("Loose"));
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Value("Section", "CustomerIDX", "\"IDX\" = ?", {section->GetOID()}).toInt(), -1);
+}
+
+// The user database's tables of print layouts: layouts with their fonts as style numbers, report
+// drawings listed lazily by their width, program keys with signed counts.
+TEST(PrintLayoutTablesOnSqlite, LayoutsReportDrawingsAndProgramKeysRoundTrip)
+{
+    TMapperDatabase db;
+    auto &layouts = db.MapperOf(TSectionLayout::StaticClassInfo());
+    auto *layout = static_cast<TSectionLayout *>(layouts.CreateInstance(0));
+    TFontValue font;
+    font.Name = QStringLiteral("Tahoma");
+    font.Size = 11;
+    font.Style = {TFontStyle::fsBold, TFontStyle::fsUnderline};
+    layout->BeginUpdate();
+    layout->SetText(QStringLiteral("Wide"));
+    layout->GetLegendLayout()->SetFont(font);
+    layout->GetLegendLayout()->SetPlacement(TPlacement::plBottomMiddle);
+    layout->GetFrameLayout()->SetColor(0x123456);
+    layout->EndUpdate();
+    db.List->Update(nullptr);
+    const std::int32_t layoutOID = layout->GetOID();
+    ASSERT_GT(layoutOID, 0);
+
+    auto &keys = db.MapperOf(TProgramKey::StaticClassInfo());
+    auto *key = static_cast<TProgramKey *>(keys.CreateInstance(0));
+    key->BeginUpdate();
+    key->SetPeriodDays(-3);
+    key->SetCleaningDays(2);
+    key->EndUpdate();
+    db.List->Update(nullptr);
+    const std::int32_t keyOID = key->GetOID();
+
+    {
+        TOwned<TReportDrawingList> none = MakeOwned<TReportDrawingList>(); // makes the table
+        none->Init();
+        EXPECT_EQ(none->GetCount(), 0);
+        none->SetPersistent(false);
+    }
+    auto &user = static_cast<TSqliteConnection &>(*db.Data.GetUserDatabase());
+    const auto value = [&user](const QString &Sql, std::int32_t Key) {
+        TSqliteStatement s(user, Sql);
+        s.Bind(1, Key);
+        return s.Step() ? s.ColumnText(0) : QString();
+    };
+    EXPECT_EQ(value(QStringLiteral("SELECT \"LegendFontType\" FROM \"SectionLayout\" WHERE \"IDX\" = ?"), layoutOID), "10");
+    EXPECT_EQ(value(QStringLiteral("SELECT \"PeriodDays\" FROM \"ProgramKey\" WHERE \"IDX\" = ?"), keyOID), "-3");
+    user.Execute(QStringLiteral("INSERT INTO \"ReportItem\" (\"ItemID\", \"Name\", \"DrawingWidth\", \"OwnerItem\") VALUES "
+                                "(501, 'item', 0, 0), (502, 'drawing', 210, 0), (503, 'child', 297, 502)"));
+
+    db.Reload();
+    auto *backLayout = static_cast<TSectionLayout *>(layouts.CreateInstance(layoutOID));
+    EXPECT_EQ(backLayout->GetText(), "Wide");
+    EXPECT_EQ(backLayout->GetLegendLayout()->GetFont(), font);
+    EXPECT_EQ(backLayout->GetLegendLayout()->GetPlacement(), TPlacement::plBottomMiddle);
+    EXPECT_EQ(backLayout->GetFrameLayout()->GetColor(), TColor(0x123456));
+    EXPECT_EQ(static_cast<TProgramKey *>(keys.CreateInstance(keyOID))->GetPeriodDays(), -3);
+
+    TOwned<TReportDrawingList> drawings = MakeOwned<TReportDrawingList>();
+    drawings->Init();
+    ASSERT_EQ(drawings->GetCount(), 1);
+    TReportDrawing *drawing = drawings->GetItems(0);
+    EXPECT_EQ(drawing->GetOID(), 502);
+    EXPECT_EQ(drawing->GetText(), "drawing");
+    EXPECT_EQ(drawing->GetWidth(), 210);
+    drawings->SetPersistent(false);
 }
 
 } // namespace

@@ -399,6 +399,10 @@ TEST(ComponentStreamTest, AChildOfAClassTheCallerDoesNotAllowIsRefusedAndTheOwne
     QByteArray badValue = stream;
     badValue.replace(QByteArray("\x04Size\x05"), QByteArray("\x04Size\x09"));
     const TComponentReadOptions onlyBoxes{{&TBox::StaticClassInfo()}, {}};
+    // Allowed under the name, but not the class the registry holds under it (as after its library
+    // was unloaded).
+    static const TClassInfo strayLeaf(QStringLiteral("TLeaf"), &TObject::StaticClassInfo(), KV_FACTORY(TLeaf), {});
+    const TComponentReadOptions unregisteredLeaf{{&TBox::StaticClassInfo(), &strayLeaf}, {}};
     struct TCase {
         QByteArray Stream;
         TComponentReadOptions Options;
@@ -407,6 +411,7 @@ TEST(ComponentStreamTest, AChildOfAClassTheCallerDoesNotAllowIsRefusedAndTheOwne
     const std::vector<TCase> cases{
         {stream, onlyBoxes, "Class TLeaf not found"},            // registered, not allowed
         {stream, TComponentReadOptions{}, "Class TLeaf not found"},
+        {stream, unregisteredLeaf, "Class TLeaf not found"},
         {unregistered, boxAndLeaf(), "Class TLeak not found"},
         {badValue, boxAndLeaf(), "Error reading Size: Invalid property value"},
     };

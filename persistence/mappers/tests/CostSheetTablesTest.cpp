@@ -1,0 +1,211 @@
+// The cost-sheet tables on SQLite customer and user databases: which cells occupy rows, the look of
+// a cell, lazily loaded cells, the sheets' print area and times, and the cost items.
+
+#include "persistence/mappers/tests/DeclarationCheck.h"
+#include "persistence/mappers/tests/MapperDatabase.h"
+
+#include "domain/planning/Sheets.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/ComponentStream.h"
+
+#include "domain/core/ProcessVariables.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+namespace {
+
+class CostSheetTablesTest : public testing::Test {
+protected:
+    CostSheetTablesTest()
+    {
+        db.Data.VerifyDatabase(db.List.get(), TDatabaseType::dtUser, {}, nullptr);
+        RegisterSheetLists();
+    }
+    // A stored master sheet with its first sheet.
+    TSheet *sheet()
+    {
+        auto *master = static_cast<TMasterSheet *>(TBaseObject::CreateInstance(TMasterSheet::StaticClassInfo(), nullptr, 0));
+        master->SetUserID(QStringLiteral("Offer"));
+        db.List->Update(nullptr);
+        masterOID = master->GetOID();
+        EXPECT_EQ(master->GetSheetList()->GetCount(), 1); // a new master sheet gets its first sheet
+        TSheet *s = master->GetSheetList()->GetItems(0);
+        db.List->Update(nullptr);
+        return s;
+    }
+    TSqliteConnection &userDB() { return static_cast<TSqliteConnection &>(*db.Data.GetUserDatabase()); }
+    QVariant userValue(const QString &Table, const QString &Column, std::int32_t IDX)
+    {
+        TSqliteStatement s(userDB(), QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"IDX\" = ?").arg(Column, Table));
+        s.BindAll({IDX});
+        return s.Step() ? QVariant(s.ColumnText(0)) : QVariant();
+    }
+
+    TMapperDatabase db;
+    std::int32_t masterOID = 0;
+};
+
+TEST_F(CostSheetTablesTest, OnlyCellsWithDataOccupyRows)
+{
+    TSheet *s = sheet();
+    const int before = db.Count("Cell");
+    TCell *empty = s->GetCellList()->AddCell(2, 2);
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Count("Cell"), before); // never written
+    EXPECT_EQ(empty->GetOID(), 0);
+
+    TCell *cell = s->GetCellList()->AddCell(3, 4);
+    cell->SetFormula(QStringLiteral("12"));
+    db.List->Update(nullptr);
+    const std::int32_t oid = cell->GetOID();
+    ASSERT_GT(oid, 0);
+    EXPECT_EQ(db.Value("Cell", "Row", "\"IDX\" = ?", {oid}).toInt(), 4);
+    EXPECT_EQ(db.Value("Cell", "Col", "\"IDX\" = ?", {oid}).toInt(), 3);
+    EXPECT_EQ(db.Value("Cell", "SheetIDX", "\"IDX\" = ?", {oid}).toInt(), s->GetOID());
+
+    cell->SetFormula(QString());
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Count("Cell", "\"IDX\" = ?", {oid}), 0);
+    EXPECT_EQ(cell->GetOID(), 0);
+}
+
+TEST_F(CostSheetTablesTest, ALookComesBackAndALazyCellKnowsItsPlace)
+{
+    TSheet *s = sheet();
+    const std::int32_t sheetOID = s->GetOID();
+    s->SetPrintFrom(QPoint(2, 3));
+    s->SetPrintTo(QPoint(10, 40));
+    TCell *cell = s->GetCellList()->AddCell(5, 6);
+    TCellGraphics &look = *cell->GetCellGraphics();
+    look.GetBottomLine()->SetWidth(2);
+    look.GetBottomLine()->SetColor(0x0000FF);
+    look.GetFont()->SetStyle(5);
+    look.GetBrush()->SetColor(0x00FFFF);
+    look.SetTransparent(false);
+    cell->SetMask(QStringLiteral("S"));
+    db.List->Update(nullptr);
+    const std::int32_t cellOID = cell->GetOID();
+    ASSERT_GT(cellOID, 0);
+    const double created = db.Value("Sheet", "CreateDateTime", "\"IDX\" = ?", {sheetOID}).toDouble();
+    const double changed = db.Value("Sheet", "ChangeDateTime", "\"IDX\" = ?", {sheetOID}).toDouble();
+    for (const char *column : {"PrintFromX", "PrintFromY", "PrintToX", "PrintToY"})
+        EXPECT_EQ(db.Value("Sheet", column, "\"IDX\" = ?", {sheetOID}).toInt(),
+                  QByteArray(column).endsWith("X") ? (QByteArray(column).contains("From") ? 2 : 10)
+                                                   : (QByteArray(column).contains("From") ? 3 : 40));
+    db.Reload();
+
+    // The cells of a sheet come from list rows: each knows its place before it is read in full.
+    auto *back = static_cast<TSheet *>(db.MapperOf(TSheet::StaticClassInfo()).CreateInstance(sheetOID));
+    EXPECT_EQ(back->GetPrintFrom(), QPoint(2, 3));
+    EXPECT_EQ(back->GetPrintTo(), QPoint(10, 40));
+    EXPECT_NEAR(back->GetCreateDateTime(), created, 1e-9);
+    EXPECT_NEAR(back->GetChangeDateTime(), changed, 1e-9);
+    TCell *lazy = back->GetCellList()->GetCell(5, 6);
+    ASSERT_NE(lazy, nullptr);
+    EXPECT_EQ(lazy->GetOID(), cellOID);
+    const TCellGraphics &lookBack = *lazy->GetCellGraphics();
+    EXPECT_EQ(lazy->GetMask(), "S");
+    EXPECT_EQ(lookBack.GetBottomLine()->GetWidth(), 2);
+    EXPECT_EQ(lookBack.GetBottomLine()->GetColor(), 0x0000FF);
+    EXPECT_EQ(lookBack.GetFont()->GetStyle(), 5);
+    EXPECT_EQ(lookBack.GetBrush()->GetColor(), 0x00FFFF);
+    EXPECT_FALSE(lookBack.GetTransparent());
+}
+
+TEST_F(CostSheetTablesTest, ACellMadeFromAListRowKnowsItsPlaceUnread)
+{
+    TProxyObject &cells = db.MapperOf(TCell::StaticClassInfo());
+    cells.Attributes().ClearValues();
+    cells.Attributes().AttByName(QStringLiteral("Row"))->SetAsInteger(6);
+    cells.Attributes().AttByName(QStringLiteral("Col"))->SetAsInteger(5);
+    auto *cell = static_cast<TCell *>(cells.CreateInstance(77));
+    cell->BeginInit();
+    cells.InitValues(cell);
+    cell->EndInit();
+    // No row may be read now: the place must come from the list row alone.
+    dbDoNotInitList = true;
+    const auto restore = OnScopeExit([] { dbDoNotInitList = false; });
+    EXPECT_EQ(cell->GetRow(), 6);
+    EXPECT_EQ(cell->GetCol(), 5);
+}
+
+TEST_F(CostSheetTablesTest, ADamagedLookRaisesAndNoOtherClassIsMade)
+{
+    TSheet *s = sheet();
+    TCell *cell = s->GetCellList()->AddCell(1, 1);
+    cell->SetFormula(QStringLiteral("1"));
+    db.List->Update(nullptr);
+    const std::int32_t oid = cell->GetOID();
+    db.Reload();
+    // A stream naming a class other than the look, and one cut short.
+    TOwned<TSheet> foreign = MakeOwned<TSheet>();
+    const QByteArray streams[] = {WriteComponentStream(*foreign), QByteArrayLiteral("TPF0\x0dTCellGraphics")};
+    for (const QByteArray &stream : streams) {
+        db.Execute("UPDATE \"Cell\" SET \"Font\" = ? WHERE \"IDX\" = ?", {stream, oid});
+        auto *back = static_cast<TCell *>(db.MapperOf(TCell::StaticClassInfo()).CreateInstance(oid));
+        EXPECT_THROW(back->GetFormula(), Exception);
+        db.Reload();
+    }
+    foreign->SetPersistent(false);
+}
+
+TEST_F(CostSheetTablesTest, CostItemsAndTemplatesLiveInTheUserDatabase)
+{
+    auto *field = static_cast<TResultField *>(TBaseObject::CreateInstance(TResultField::StaticClassInfo(), nullptr, 0));
+    field->SetUserID(QStringLiteral("SUM"));
+    auto *salary = static_cast<TSalary *>(TBaseObject::CreateInstance(TSalary::StaticClassInfo(), nullptr, 0));
+    salary->SetUserID(QStringLiteral("S1"));
+    salary->SetText(QStringLiteral("Cleaner"));
+    salary->SetPeriod(TPeriodType::ptPeriod2);
+    salary->SetCost(21.75);
+    auto *variable = static_cast<TVariable *>(TBaseObject::CreateInstance(TVariable::StaticClassInfo(), nullptr, 0));
+    variable->SetUserID(QStringLiteral("V1"));
+    variable->SetText(QStringLiteral("Margin"));
+    variable->SetFormula(QStringLiteral("= 3"));
+    auto *system = static_cast<TMasterSystemSheet *>(
+        TBaseObject::CreateInstance(TMasterSystemSheet::StaticClassInfo(), nullptr, 0));
+    system->SetUserID(QStringLiteral("Std"));
+    system->SetAutoCreate(true);
+    db.List->Update(nullptr);
+    EXPECT_EQ(userValue("ResultField", "ID", field->GetOID()).toString(), "SUM");
+    EXPECT_EQ(userValue("Salary", "Period", salary->GetOID()).toInt(), int(TPeriodType::ptPeriod2));
+    EXPECT_DOUBLE_EQ(userValue("Salary", "Cost", salary->GetOID()).toDouble(), 21.75);
+    EXPECT_EQ(userValue("Variable", "ResultField", variable->GetOID()).toString(), "");
+    EXPECT_EQ(userValue("SystemMasterSheet", "AutoCreate", system->GetOID()).toInt(), 1);
+    EXPECT_EQ(db.Count("MasterSheet"), 0);
+    // The materials mapper keeps the base user-ID name, which is no column of its table.
+    EXPECT_EQ(db.MapperOf(TMaterial::StaticClassInfo()).LoadOID(QStringLiteral("X"), nullptr, nullptr), 0);
+    const std::int32_t variableOID = variable->GetOID();
+    db.Reload();
+
+    TBaseList &variables = *TPDList::GetInstance()->GetVariableList();
+    ASSERT_EQ(variables.GetCount(), 1);
+    auto *back = static_cast<TVariable *>(variables.GetItemByID(variableOID, true));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetFormula(), "= 3");
+    ASSERT_NE(back->GetResultField(), nullptr);
+    EXPECT_EQ(back->GetResultField()->GetUserID(), "");
+    EXPECT_EQ(TPDList::GetInstance()->GetMasterSystemSheetList()->GetCount(), 1);
+}
+
+TEST_F(CostSheetTablesTest, TablesAreDeclaredInTheirColumnOrder)
+{
+    ExpectDeclarations(db, {
+        {&TMasterSheet::StaticClassInfo(), "MasterSheet", false, {"IDX", "UserID", "Text", "UseUserID", "UseName", "UseAmount", "UseResult", "ValueOffSet", "UserIDOffSet", "NameOffSet", "AmountOffSet", "ResultOffSet", "Owner"}},
+        {&TMasterSystemSheet::StaticClassInfo(), "SystemMasterSheet", true, {"IDX", "UserID", "Text", "UseUserID", "UseName", "UseAmount", "UseResult", "ValueOffSet", "UserIDOffSet", "NameOffSet", "AmountOffSet", "ResultOffSet", "AutoCreate"}},
+        {&TSheet::StaticClassInfo(), "Sheet", false, {"IDX", "ID", "Name", "Comment", "PrintFromX", "PrintFromY", "PrintToX", "PrintToY", "CreateDateTime", "ChangeDateTime", "MasterSheetIDX"}},
+        {&TSystemSheet::StaticClassInfo(), "SystemSheet", true, {"IDX", "ID", "Name", "Comment", "PrintFromX", "PrintFromY", "PrintToX", "PrintToY", "CreateDateTime", "ChangeDateTime", "MasterSheetIDX"}},
+        {&TCell::StaticClassInfo(), "Cell", false, {"IDX", "Formula", "Row", "Col", "Comment", "Height", "Width", "SheetIDX", "Font", "Alignment", "Mask", "ResultField", "Locked"}},
+        {&TSystemCell::StaticClassInfo(), "SystemCell", true, {"IDX", "Formula", "Row", "Col", "Comment", "Height", "Width", "SheetIDX", "Font", "Alignment", "Mask", "ResultField", "Locked"}},
+        {&TResultField::StaticClassInfo(), "ResultField", true, {"IDX", "ID", "Name", "Comment"}},
+        {&TMaterial::StaticClassInfo(), "Materials", true, {"IDX", "ID", "Name", "UnitType", "Cost", "Comment"}},
+        {&TInvestment::StaticClassInfo(), "Investment", true, {"IDX", "ID", "Name", "UnitType", "Cost", "Comment"}},
+        {&TSalary::StaticClassInfo(), "Salary", true, {"IDX", "ID", "Name", "Period", "Variable", "Cost", "Comment"}},
+        {&TVariable::StaticClassInfo(), "Variable", true,
+         {"IDX", "ID", "Name", "Formula", "ResultField", "Cost", "Comment", "PercentCost"}},
+    });
+}
+
+} // namespace
+} // namespace kv::test

@@ -1,0 +1,269 @@
+// What hangs on a level, on SQLite: contacts, instruction links, images, placed graphics and the
+// level's drawing in its own row of "Levels".
+
+#include "persistence/mappers/LevelAttachmentProxy.h"
+#include "persistence/mappers/LevelProxy.h"
+#include "persistence/mappers/StreamedClasses.h"
+#include "persistence/mappers/tests/MapperDatabase.h"
+
+#include "domain/drawings/LevelDrawing.h"
+#include "domain/drawings/LevelGraphics.h"
+#include "domain/helpers/ShellHelpers.h"
+#include "domain/levels/Contacts.h"
+#include "domain/levels/LevelAttachments.h"
+#include "domain/levels/LevelRecords.h"
+#include "domain/planning/SheetCells.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace kv::test {
+namespace {
+
+class LevelAttachmentTablesTest : public testing::Test {
+protected:
+    ~LevelAttachmentTablesTest() override { dropTree(); }
+
+    void dropTree()
+    {
+        if (top) {
+            top->SetPersistent(false);
+            top.reset();
+        }
+    }
+    // A stored building.
+    TLevel *storedBuilding()
+    {
+        top = MakeOwned<TLevelList>();
+        top->SetLoaded(true);
+        building = top->Add(TLevelType::ltBuilding);
+        building->SetUserID(QStringLiteral("BU"));
+        db.List->Update(nullptr);
+        return building;
+    }
+    // Writes everything, forgets all objects and reads the level of that OID again.
+    TLevel *reloadLevel(std::int32_t OID)
+    {
+        dropTree();
+        db.Reload();
+        auto &levels = static_cast<TLevelProxy &>(db.MapperOf(TLevel::StaticClassInfo()));
+        return static_cast<TLevel *>(levels.CreateInstance(OID));
+    }
+    // Every column of the Levels row of IDX as text.
+    std::map<QString, QString> levelRow(std::int32_t IDX)
+    {
+        std::map<QString, QString> row;
+        TSqliteStatement s(db.Connection(), QStringLiteral("SELECT * FROM \"Levels\" WHERE \"IDX\" = ?"));
+        s.Bind(1, IDX);
+        if (s.Step())
+            for (int c = 0; c < s.ColumnCount(); ++c)
+                row[s.ColumnName(c)] = s.ColumnIsNull(c) ? QStringLiteral("<null>") : s.ColumnText(c);
+        return row;
+    }
+
+    TMapperDatabase db;
+    TOwned<TLevelList> top;
+    TLevel *building = nullptr;
+};
+
+TEST_F(LevelAttachmentTablesTest, TheLevelDrawingChangesOnlyItsTwoColumnsOfTheLevelsRow)
+{
+    TLevel *level = storedBuilding();
+    level->SetText(QStringLiteral("Main building"));
+    db.List->Update(nullptr);
+    db.Execute(QStringLiteral("UPDATE \"Levels\" SET \"IDX\" = 42 WHERE \"IDX\" = ?"), {level->GetOID()});
+    const int rows = db.Count("Levels");
+
+    level = reloadLevel(42);
+    ASSERT_EQ(level->GetText(), "Main building");
+    const std::map<QString, QString> before = levelRow(42);
+    TLevelDrawing *drawing = level->GetLevelDrawing();
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->GetText(), QString());
+    const QByteArray plan("\x02\x00plan of 42", 12);
+    drawing->SetStrDrawing(plan);
+    drawing->SetText(QStringLiteral("ground floor"));
+    db.List->Update(nullptr);
+
+    const std::map<QString, QString> after = levelRow(42);
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto &[column, value] : before)
+        if (column != "CAD" && column != "DrawingText")
+            EXPECT_EQ(after.at(column), value) << column.toStdString();
+    EXPECT_EQ(after.at("DrawingText"), "ground floor");
+    EXPECT_EQ(db.Count("Levels"), rows);
+
+    level = reloadLevel(42);
+    EXPECT_EQ(level->GetLevelDrawing()->GetStrDrawing(), plan);
+    EXPECT_EQ(level->GetLevelDrawing()->GetText(), "ground floor");
+}
+
+TEST_F(LevelAttachmentTablesTest, ADrawingWithoutAStoredLevelRowAddsNoRow)
+{
+    storedBuilding();
+    const int rows = db.Count("Levels");
+    auto &drawings = db.MapperOf(TLevelDrawing::StaticClassInfo());
+    // A level that was never stored, and one whose row is not there (the mappers keep both).
+    for (std::int32_t levelOID : {0, 4711}) {
+        auto *level = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, levelOID));
+        auto *drawing = static_cast<TLevelDrawing *>(drawings.CreateInstance(0));
+        drawing->SetOwner(level);
+        drawing->SetStrDrawing(QByteArray("\x02plan"));
+        drawing->SetText(QStringLiteral("lost"));
+        drawings.InternalUpdate(drawing);
+        db.List->Update(nullptr);
+        EXPECT_EQ(db.Count("Levels"), rows) << levelOID;
+    }
+    EXPECT_EQ(db.Count("Levels", "\"DrawingText\" = 'lost'"), 0);
+}
+
+TEST_F(LevelAttachmentTablesTest, ContactsOfKindZeroAreEmptyAndAnOwnerlessOneStoresMinusOne)
+{
+    TLevel *level = storedBuilding();
+    auto *contact = static_cast<TContact *>(level->GetContactList()->Add());
+    contact->SetLastName(QStringLiteral("Berg"));
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Count("Contacts"), 0); // kind 0: empty, never written
+    contact->SetContactType(2);
+    contact->SetEmail(QStringLiteral("berg@example.org"));
+    db.List->Update(nullptr);
+    ASSERT_GT(contact->GetOID(), 0);
+    EXPECT_EQ(db.Count("Contacts", "\"OwnerIDX\" = ? AND \"Type\" = 2", {level->GetOID()}), 1);
+
+    TLevel *back = reloadLevel(level->GetOID());
+    ASSERT_EQ(back->GetContactList()->GetCount(), 1);
+    TContact *loaded = back->GetContactList()->GetItems(0);
+    EXPECT_EQ(loaded->GetLastName(), "Berg");
+    EXPECT_EQ(loaded->GetEmail(), "berg@example.org");
+    loaded->SetContactType(0); // emptied: the row goes, the contact is new again
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Count("Contacts"), 0);
+    EXPECT_EQ(loaded->GetOID(), 0);
+
+    auto &contacts = db.MapperOf(TContact::StaticClassInfo());
+    auto *ownerless = static_cast<TContact *>(contacts.CreateInstance(0));
+    ownerless->SetContactType(1);
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Value("Contacts", "OwnerIDX", "\"IDX\" = ?", {ownerless->GetOID()}).toInt(), -1);
+}
+
+TEST_F(LevelAttachmentTablesTest, InstructionLinksStoreTheirSetsAsMasks)
+{
+    TLevel *level = storedBuilding();
+    auto *info = static_cast<TInstructionInfo *>(level->GetInstructionInfoList()->Add());
+    info->SetUserID(QStringLiteral("INS-7"));
+    info->SetWorkTypeSet({TWorkType::wtCleaning, TWorkType::wtService});
+    // Bit 20 needs more than the 16 bits the column once had.
+    const auto high = static_cast<TPeriodType>(20);
+    info->SetPeriodTypeSet({TPeriodType::ptPeriod1, high, static_cast<TPeriodType>(30)});
+    db.List->Update(nullptr);
+    const QVariantList key{info->GetOID()};
+    EXPECT_EQ(db.Value("InstructionInfo", "WorkTypeSet", "\"IDX\" = ?", key).toInt(), 10);
+    EXPECT_EQ(db.Value("InstructionInfo", "PeriodTypeSet", "\"IDX\" = ?", key).toInt(), 2 | (1 << 20) | (1 << 30));
+    EXPECT_EQ(db.Value("InstructionInfo", "UserID", "\"IDX\" = ?", key).toString(), "INS-7");
+    EXPECT_EQ(db.Value("InstructionInfo", "OwnerIDX", "\"IDX\" = ?", key).toInt(), level->GetOID());
+
+    TLevel *back = reloadLevel(level->GetOID());
+    ASSERT_EQ(back->GetInstructionInfoList()->GetCount(), 1);
+    auto *loaded = static_cast<TInstructionInfo *>(back->GetInstructionInfoList()->GetItem(0));
+    EXPECT_EQ(loaded->GetUserID(), "INS-7");
+    EXPECT_EQ(loaded->GetWorkTypeSet(), (TWorkTypes{TWorkType::wtCleaning, TWorkType::wtService}));
+    EXPECT_EQ(loaded->GetPeriodTypeSet(), (TPeriodTypes{TPeriodType::ptPeriod1, high, static_cast<TPeriodType>(30)}));
+}
+
+TEST(InstructionInfoMasks, BitsAboveTheLastElementAreIgnored)
+{
+    EXPECT_EQ(TInstructionInfoProxy::ConvIntToWorkTypes(10 | (1 << 12) | (1 << 20)),
+              (TWorkTypes{TWorkType::wtCleaning, TWorkType::wtService}));
+    EXPECT_EQ(TInstructionInfoProxy::ConvIntToPeriodTypes(std::int32_t(0x80000001u)), TPeriodTypes{TPeriodType::ptNone});
+    EXPECT_EQ(TInstructionInfoProxy::ConvPeriodTypesToInt(TPeriodTypes::FromBits(0x7FFFFFFF)), 0x7FFFFFFF);
+}
+
+TEST_F(LevelAttachmentTablesTest, ImagesKeepTheirLinkAndStoreNoSampleLevelAsMinusOne)
+{
+    TLevel *level = storedBuilding();
+    auto *image = static_cast<TLevelImage *>(level->GetLevelImageList()->Add());
+    image->SetImageLink(QStringLiteral("photos/room 12.jpg"));
+    db.List->Update(nullptr);
+    const QVariantList key{image->GetOID()};
+    EXPECT_EQ(db.Value("LevelImages", "SampleLevelIDX", "\"IDX\" = ?", key).toInt(), -1);
+    EXPECT_EQ(db.Value("LevelImages", "OwnerIDX", "\"IDX\" = ?", key).toInt(), level->GetOID());
+    // A sample level's key is kept in the row, though its class is not there to take it yet.
+    db.Execute(QStringLiteral("UPDATE \"LevelImages\" SET \"SampleLevelIDX\" = 9"));
+
+    TLevel *back = reloadLevel(level->GetOID());
+    ASSERT_EQ(back->GetLevelImageList()->GetCount(), 1);
+    EXPECT_EQ(back->GetLevelImageList()->GetItems(0)->GetImageLink(), "photos/room 12.jpg");
+    EXPECT_EQ(back->GetLevelImageList()->GetItems(0)->GetSampleLevel(), nullptr);
+}
+
+TEST(LevelGraphicsFileNames, SymbolsInTheSymbolFolderKeepOnlyTheirName)
+{
+    const QString symbols = QStringLiteral("/opt/kalvora/Symbols/");
+    struct Case {
+        const char *FileName;
+        const char *Stored;
+    } cases[] = {
+        {"/opt/kalvora/Symbols/Door.gif", "Door.gif"},
+        {"D:/Pictures/Door.gif", "D:/Pictures/Door.gif"},
+        {"/opt/kalvora/Symbols/Doors/Door.gif", "/opt/kalvora/Symbols/Doors/Door.gif"},
+        {"/opt/kalvora/symbols/Door.gif", "/opt/kalvora/symbols/Door.gif"}, // the comparison is exact
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TLevelGraphicsProxy::StoredSymbolName(QString::fromUtf8(c.FileName), symbols), c.Stored) << c.FileName;
+    EXPECT_EQ(TLevelGraphicsProxy::SymbolFileName(QStringLiteral("Door.gif"), QStringLiteral("/new/place/Symbols/")),
+              "/new/place/Symbols/Door.gif");
+    EXPECT_EQ(TLevelGraphicsProxy::SymbolFileName(QStringLiteral("D:\\Pictures\\Door.gif"), symbols), "D:\\Pictures\\Door.gif");
+}
+
+TEST_F(LevelAttachmentTablesTest, GraphicsStoreSymbolsUnderTheProgramFolderByName)
+{
+    TLevel *level = storedBuilding();
+    const QString symbols = SymbolGetFilePath(TSymbolFileType::sftNormal);
+    struct Case {
+        TLevelGraphicsType Type;
+        QString FileName;
+        QString Stored;
+    } cases[] = {
+        {TLevelGraphicsType::lgtSymbol, symbols + "Door.gif", "Door.gif"},
+        {TLevelGraphicsType::lgtSymbol, "D:/Pictures/Door.gif", "D:/Pictures/Door.gif"},
+        {TLevelGraphicsType::lgtPicture, "Door.gif", "Door.gif"},
+    };
+    std::vector<std::int32_t> oids;
+    for (const Case &c : cases) {
+        auto *graphics = static_cast<TLevelGraphics *>(level->GetLevelGraphicsList()->Add());
+        graphics->BeginUpdate();
+        graphics->SetGraphicsType(c.Type);
+        graphics->SetFileName(c.FileName);
+        graphics->SetSortOrder(std::int16_t(oids.size()));
+        graphics->SetLocked(true);
+        graphics->EndUpdate();
+        db.List->Update(nullptr);
+        oids.push_back(graphics->GetOID());
+        EXPECT_EQ(db.Value("LevelGraphics", "FileName", "\"IDX\" = ?", {graphics->GetOID()}).toString(), c.Stored);
+        EXPECT_EQ(db.Value("LevelGraphics", "LockedGraphics", "\"IDX\" = ?", {graphics->GetOID()}).toInt(), 1);
+    }
+
+    TLevel *back = reloadLevel(level->GetOID());
+    ASSERT_EQ(back->GetLevelGraphicsList()->GetCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        TLevelGraphics *loaded = back->GetLevelGraphicsList()->GetItems(i);
+        EXPECT_EQ(loaded->GetFileName(), cases[loaded->GetSortOrder()].FileName);
+        EXPECT_TRUE(loaded->GetLocked());
+    }
+}
+
+TEST(StreamedClasses, TheDrawingEntitiesAndTheCellLookAreRegisteredByName)
+{
+    const std::vector<const TClassInfo *> &classes = StreamedClasses();
+    ASSERT_EQ(classes.size(), 24u);
+    EXPECT_EQ(classes.front()->ClassName, "TArc");
+    EXPECT_EQ(classes[22]->ClassName, "TInsert_2");
+    EXPECT_EQ(classes.back(), &TCellGraphics::StaticClassInfo());
+    for (const TClassInfo *c : classes)
+        EXPECT_EQ(TClassRegistry::Find(c->ClassName), c) << c->ClassName.toStdString();
+}
+
+} // namespace
+} // namespace kv::test

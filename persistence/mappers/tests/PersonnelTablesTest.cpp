@@ -1,0 +1,155 @@
+// The person and team tables on SQLite: the owner column, which rows a global and a customer's list
+// load, and the write of an object whose row has gone.
+
+#include "persistence/mappers/tests/DeclarationCheck.h"
+#include "persistence/mappers/tests/MapperDatabase.h"
+
+#include "domain/planning/Personnel.h"
+#include "domain/planning/Teams.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+namespace {
+
+class PersonnelTablesTest : public testing::Test {
+protected:
+    PersonnelTablesTest()
+    {
+        RegisterStaffLists();
+        top = MakeOwned<TLevelList>();
+        top->SetLoaded(true);
+        for (const char *id : {"C1", "C2"}) {
+            auto *c = static_cast<TCustomer *>(top->Add(TLevelType::ltCustomer));
+            c->SetUserID(QLatin1String(id));
+            customers.push_back(c);
+        }
+        db.List->Update(nullptr);
+    }
+    ~PersonnelTablesTest() override
+    {
+        for (TOwned<TBaseList> &list : customerLists)
+            list->SetPersistent(false);
+        customerLists.clear();
+        dropTree();
+    }
+    void dropTree()
+    {
+        if (top) {
+            top->SetPersistent(false);
+            top.reset();
+        }
+    }
+
+    template <typename C> C *make(TBaseObject *Owner, const char *UserID, const char *Name)
+    {
+        auto *obj = static_cast<C *>(db.MapperOf(C::StaticClassInfo()).CreateInstance(0));
+        obj->BeginInit();
+        obj->SetOwner(Owner);
+        obj->EndInit();
+        obj->SetUserID(QLatin1String(UserID));
+        obj->SetText(QLatin1String(Name));
+        db.List->Update(nullptr);
+        return obj;
+    }
+    QStringList userIDs(TBaseList &List)
+    {
+        QStringList ids;
+        for (int i = 0; i < List.GetCount(); ++i)
+            ids << List.GetItem(i)->GetUserID();
+        ids.sort();
+        return ids;
+    }
+    // A customer's list, loaded from the table; it lives as long as the test, as the customer's would.
+    template <typename L> QStringList loaded(TBaseObject *Owner)
+    {
+        TOwned<L> list = MakeOwned<L>(Owner);
+        const QStringList ids = userIDs(*list);
+        customerLists.push_back(TOwned<TBaseList>(list.release()));
+        return ids;
+    }
+
+    TMapperDatabase db;
+    TOwned<TLevelList> top;
+    std::vector<TCustomer *> customers;
+    std::vector<TOwned<TBaseList>> customerLists;
+};
+
+TEST_F(PersonnelTablesTest, GlobalListsHoldEveryRowAndCustomerListsOnlyTheirOwn)
+{
+    make<TPersonnel>(nullptr, "AB", "Anna Berg");
+    make<TPersonnel>(customers[0], "CD", "Carl Dahl");
+    make<TPersonnel>(customers[1], "EF", "Eva Falk");
+    make<TTeam>(nullptr, "T0", "Night");
+    make<TTeam>(customers[0], "T1", "Day");
+    const std::int32_t c1 = customers[0]->GetOID(), c2 = customers[1]->GetOID();
+    EXPECT_EQ(db.Value("Personnel", "CustomerIDX", "\"Inits\" = ?", {"AB"}).toInt(), 0);
+    EXPECT_EQ(db.Value("Personnel", "CustomerIDX", "\"Inits\" = ?", {"CD"}).toInt(), c1);
+    EXPECT_EQ(db.Value("Personnel", "Name1", "\"Inits\" = ?", {"CD"}).toString(), "Carl Dahl");
+    EXPECT_EQ(db.Value("Team", "CustomerIDX", "\"ID\" = ?", {"T0"}).toInt(), 0);
+    EXPECT_EQ(db.Value("Team", "CustomerIDX", "\"ID\" = ?", {"T1"}).toInt(), c1);
+    dropTree();
+    db.Reload();
+
+    // The choice of rows is made again at each load, whatever the load before it was.
+    auto *first = static_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(c1));
+    auto *second = static_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(c2));
+    EXPECT_EQ(loaded<TPersonnelList>(first), QStringList({"CD"}));
+    EXPECT_EQ(userIDs(*TPDList::GetInstance()->GetPersonnelList()), QStringList({"AB", "CD", "EF"}));
+    EXPECT_EQ(loaded<TPersonnelList>(second), QStringList({"EF"}));
+    EXPECT_EQ(loaded<TTeamList>(first), QStringList({"T1"}));
+    EXPECT_EQ(userIDs(*TPDList::GetInstance()->GetTeamList()), QStringList({"T0", "T1"}));
+
+    // A row without customer gets no owner; a customer's person comes back under its customer.
+    TBaseList &all = *TPDList::GetInstance()->GetPersonnelList();
+    for (int i = 0; i < all.GetCount(); ++i) {
+        auto *p = static_cast<TPersonnel *>(all.GetItem(i));
+        EXPECT_EQ(p->OwnerRef() ? p->OwnerRef()->GetOID() : 0, p->GetInits() == "AB" ? 0 : p->GetInits() == "CD" ? c1 : c2)
+            << p->GetInits().toStdString();
+        if (p->GetInits() == "CD")
+            EXPECT_EQ(p->GetText(), "Carl Dahl");
+        if (p->GetInits() == "EF")
+            p->SetCity(QStringLiteral("Ystad")); // written from the global list
+    }
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Value("Personnel", "CustomerIDX", "\"Inits\" = ?", {"EF"}).toInt(), c2);
+}
+
+TEST_F(PersonnelTablesTest, AnObjectWithoutUserIDIsNotWrittenAndAVanishedRowIsInsertedAgain)
+{
+    auto *nameless = static_cast<TPersonnel *>(db.MapperOf(TPersonnel::StaticClassInfo()).CreateInstance(0));
+    nameless->SetText(QStringLiteral("No initials"));
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Count("Personnel"), 0);
+
+    auto *person = make<TPersonnel>(customers[0], "GH", "Gus Hall");
+    auto *team = make<TTeam>(nullptr, "T9", "Weekend");
+    ASSERT_GT(person->GetOID(), 0);
+    ASSERT_GT(team->GetOID(), 0);
+    // Another user deletes both rows; the next write finds no row and inserts it again.
+    db.Execute("DELETE FROM \"Personnel\"");
+    db.Execute("DELETE FROM \"Team\"");
+    person->SetCity(QStringLiteral("Lund"));
+    team->SetCity(QStringLiteral("Malmo"));
+    db.List->Update(nullptr);
+    ASSERT_EQ(db.Count("Personnel"), 1);
+    EXPECT_EQ(db.Value("Personnel", "City", "\"Inits\" = ?", {"GH"}).toString(), "Lund");
+    EXPECT_EQ(db.Value("Personnel", "IDX", "\"Inits\" = ?", {"GH"}).toInt(), person->GetOID());
+    EXPECT_EQ(db.Value("Personnel", "CustomerIDX", "\"Inits\" = ?", {"GH"}).toInt(), customers[0]->GetOID());
+    EXPECT_EQ(db.Value("Team", "City", "\"ID\" = ?", {"T9"}).toString(), "Malmo");
+}
+
+TEST_F(PersonnelTablesTest, TablesAreDeclaredInTheirColumnOrder)
+{
+    ExpectDeclarations(db, {
+        {&TPersonnel::StaticClassInfo(), "Personnel", false,
+         {"IDX", "CustomerIDX", "Inits", "Name1", "Name2", "Picture_Filename", "Adress1", "Adress2", "ZipCode", "City", "StateCountry", "Telephone", "EMail", "MobilePhone", "Comment"}},
+        {&TTeam::StaticClassInfo(), "Team", false,
+         {"IDX", "CustomerIDX", "ID", "Name", "DescriptionShort", "Picture_Filename", "Adress1", "Adress2", "ZipCode", "City", "StateCountry", "Telephone", "EMail", "MobilePhone", "Comment"}},
+    });
+    EXPECT_EQ(db.MapperOf(TPersonnel::StaticClassInfo()).GetIndexName(), "idxCustomerIDXInits");
+    EXPECT_EQ(db.MapperOf(TTeam::StaticClassInfo()).GetIndexName(), "idxCustomerIDXID");
+}
+
+} // namespace
+} // namespace kv::test
