@@ -18,6 +18,7 @@
 #include "domain/vocabulary/DomainEnums.h"
 #include "domain/vocabulary/ParameterTypes.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/StringList.h"
 
 #include <QString>
 
@@ -39,8 +40,13 @@ class TFreqProfile;
 class TLevel;
 class TLevelSumList;
 class TObjWorkTypeFreqList;
+class TParameterInfo;
 class TPeriodProfile;
+class TProgramInfo;
+class TRelationList;
 class TRoomGrp;
+class TServiceInfo;
+class TWPParameterInfo;
 } // namespace kv
 
 namespace kv::calc {
@@ -545,6 +551,53 @@ public:
     // True for the work-plan model, whose periodic states count daily frequencies.
     virtual bool IsWorkPlanModel() const { return false; }
 
+    // --- Inputs from a relation's records and its relation lists ------------------------------
+    // The seven frequency profiles from Info (all none without it), each through its setter.
+    void LoadFreqRelation(TServiceInfo *Info);
+    // The nine programme codes of Info fitted to the period profile's days (-1 without Info);
+    // with ValidateProgramCode the fitted codes are written back.
+    void LoadProgramInfo(TProgramInfo *Info);
+    // The parameter values (and the work-plan parameters) of Info, 0 without it.
+    void LoadParameterInfo(TParameterInfo *Info);
+    void LoadWPParameterInfo(TWPParameterInfo *Info);
+    // Adds the relations of List (and those under them) of plan types 0, 1 and the selected one
+    // as rows of owner kind Target (OwnerKind when dbNone); LoadAll takes the relations that are
+    // not programme-related too; AsNew marks the rows new; HasParent points them at their owner.
+    void LoadRelationList(TDBType OwnerKind, TObjectType ObjectType, TRelationList *List, bool LoadAll,
+                          bool HasParent, bool AsNew, TDBType Target);
+    // The typed setters by code: work type 1-11, period 1-3 and round 1-8; nothing outside.
+    void SetWorkSpeed(TWorkType WorkType, std::int32_t Value);
+    void SetPersSupp(TWorkType WorkType, double Value);
+    void SetDoStdTrim(int Period, int Round, bool Value);
+
+    // --- Calculation trace file ---------------------------------------------------------------
+    // The file is only ever the one the caller names (the user's setting); it is opened without
+    // following a symbolic link and written by appending.
+    bool GetAcceptWriteToTestFile() const { return m_acceptWriteToTestFile; }
+    void SetAcceptWriteToTestFile(bool Value) { m_acceptWriteToTestFile = Value; }
+    bool GetWriteToSameTestFile() const { return m_writeToSameTestFile; }
+    void SetWriteToSameTestFile(bool Value) { m_writeToSameTestFile = Value; }
+    QString GetTestTextFile() const { return m_testTextFile; }
+    // A new name is stored and its file created empty (kept for appending with
+    // WriteToSameTestFile when it exists). Raises EInOutError when the file cannot be opened.
+    void SetTestTextFile(const QString &Name);
+    // Appends Text as one line; nothing for an empty text or without a file name.
+    void AppendTraceLine(const QString &Text);
+    // One line per object or method row with time: the prefix, then the row's cells.
+    void WriteTraceRows();
+    // The cells of the row being traced and the prefix before them (the room model puts the level
+    // path there); both are delimited by the list separator.
+    TStringList &GetTraceRow() { return m_traceRow; }
+    TStringList &GetTracePrefix() { return m_tracePrefix; }
+    // The cells of an object row (object type, parameters, name, frequency, largest average
+    // daily factor) or a method row (object type, parameters, "object, method", frequency),
+    // added only when the row or a row under it has shown time.
+    void AddObjectTraceRow(int Index);
+    void AddMethodTraceRow(int Index);
+    // Columns a descendant adds to a trace row; nothing here.
+    virtual void AddTraceColumns(TPeriodTypes PeriodTypes, TObjectType ObjectType, TWorkType WorkType,
+                                 TPlanType PlanType, bool AddEmpty);
+
 private:
     template <typename T> void setInput(T &Field, const T &Value)
     {
@@ -632,6 +685,9 @@ private:
     };
     const TDayValues *m_dayValues = nullptr;
 
+    bool m_acceptWriteToTestFile = false, m_writeToSameTestFile = false;
+    QString m_testTextFile;
+    TStringList m_traceRow, m_tracePrefix;
     TCalculatedEvent m_onCalculated;
     TCalcInstanceEvent m_onCalcInstance;
     const ICalcDisplayFormats *m_displayFormats = nullptr;
