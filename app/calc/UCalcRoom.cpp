@@ -590,6 +590,14 @@ void TCalcRoom::RecalculateCustomer(TPlanTypes PlanTypes, TPlanTypes ResetPlanTy
     TCustomer *customer = m_customer;
     if (!customer)
         return;
+    // The customer's own lists do not load while it is updating: they are read first.
+    customer->GetLevelList()->GetCount();
+    customer->GetSumList()->GetCount();
+    customer->GetSumTotalList()->GetCount();
+    customer->GetCustomerPlanList()->GetCount();
+    for (TDepartmentType type : kDepartmentTypes)
+        if (TDepartmentList *list = customer->DepartmentList(type))
+            list->GetCount();
     customer->BeginUpdate();
     m_runComplete = true;
     m_openDepartments.clear();

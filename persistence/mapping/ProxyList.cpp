@@ -464,6 +464,12 @@ void TProxyList::Reset(bool AResetMappers, bool AAll)
     m_linkRecords.clear(); // no view holds a record any more
     DataExitMutex();
     if (AResetMappers) {
+        // Objects of one mapper may refer to the empty instance of another (a level without a basis
+        // model holds the basis models' one): the empty instances go only after every object.
+        std::vector<TOwned<TBaseObject>> empties;
+        for (auto it = m_mappers.rbegin(); it != m_mappers.rend(); ++it)
+            if (!(*it)->HasOption(TProxyOption::poUserData) || AAll)
+                empties.push_back((*it)->TakeEmptyInstance());
         for (auto it = m_mappers.rbegin(); it != m_mappers.rend(); ++it) {
             if ((*it)->HasOption(TProxyOption::poUserData) && !AAll)
                 continue;

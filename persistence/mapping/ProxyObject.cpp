@@ -347,6 +347,13 @@ TBaseObject *TProxyObject::GetEmptyInstance()
     return m_emptyInstance;
 }
 
+TOwned<TBaseObject> TProxyObject::TakeEmptyInstance()
+{
+    TOwned<TBaseObject> taken(m_emptyInstance);
+    m_emptyInstance = nullptr;
+    return taken;
+}
+
 TBaseObject *TProxyObject::FindSubject(std::int32_t AOID) { return GetObjectList().Find(AOID); }
 
 TBaseObject *TProxyObject::FindSubject(const QString &UserID, TBaseObject *Owner)
