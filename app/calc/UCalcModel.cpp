@@ -610,6 +610,8 @@ void TCalcModel::Clear()
     m_departments.fill(nullptr);
     m_calcObjectsAreaBased = false;
     m_freqProfiles.fill(nullptr);
+    m_floor = nullptr;
+    m_basisModel = nullptr;
     m_ownerDBs->SetOwnerLoaded(TDBType::dbBasisModel, false);
 }
 
