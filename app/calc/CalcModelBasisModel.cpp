@@ -486,4 +486,20 @@ void TCalcModel::LoadBasisModel(TBasisModel *Model)
     }
 }
 
+void TCalcModel::LoadWPBasisModel(TBasisModel *Model)
+{
+    if (Model && Model == m_wpBasisModel)
+        return;
+    m_wpBasisModel = Model;
+    m_elements->DeleteElementsOfDBType(TDBType::dbWPBasisModel);
+    if (!Model || Model->GetOID() < 0) {
+        m_ownerDBs->SetOwnerID(TDBType::dbWPBasisModel, -1);
+        return;
+    }
+    m_ownerDBs->SetOwnerID(TDBType::dbWPBasisModel, Model->GetOID());
+    for (O t : kObjectTypes)
+        LoadRelationList(TDBType::dbWPBasisModel, t, Model->ObjectRelationList(t), true);
+    m_elements->SetLockedOfDBType(TDBType::dbWPBasisModel, true);
+}
+
 } // namespace kv::calc

@@ -612,6 +612,7 @@ void TCalcModel::Clear()
     m_freqProfiles.fill(nullptr);
     m_floor = nullptr;
     m_basisModel = nullptr;
+    m_wpBasisModel = nullptr;
     m_ownerDBs->SetOwnerLoaded(TDBType::dbBasisModel, false);
 }
 

@@ -593,6 +593,9 @@ public:
     // calculations (without a bound level also its frequencies and programme); the same model
     // again does nothing, none or a placeholder clears them.
     void LoadBasisModel(TBasisModel *Model);
+    // The same for the work-plan basis model's lines (owner kind 25, locked) alone.
+    TBasisModel *GetWPBasisModel() const { return m_wpBasisModel; }
+    void LoadWPBasisModel(TBasisModel *Model);
     // The floor type of a model room (not owned); StoreFloor sets it without touching the rows.
     TFloorObject *GetFloor() const { return m_floor; }
     void StoreFloor(TFloorObject *Value) { m_floor = Value; }
@@ -697,6 +700,7 @@ private:
 
     TBasisSet *m_basisSet = nullptr;
     TBasisModel *m_basisModel = nullptr;
+    TBasisModel *m_wpBasisModel = nullptr;
     TFloorObject *m_floor = nullptr;
     TPeriodProfile *m_periodProfile = nullptr;
     TCalendarData *m_calendarData = nullptr;

@@ -241,9 +241,13 @@ TEST_F(BasisModelStoreTest, AnEditedModelIsStoredOnceAndReadBackAfterAFreshLogOn
     addRow(model, IT::itMethod, "POLISH", model.GetElements().OIDAt(chair), TDBType::dbBasisModel);
     model.GetElements().DeleteElement(indexOf(model, "BIN"));
     model.GetElements().GetElement(indexOf(model, "DESK"))->Amount = 3;
+    model.GetAreaCalcInfo().SetWeeklyP2Cost(4.5);
+    model.GetSimpleCalcInfo().SetSpringTime(80);
     model.Recalculate(false);
     model.StoreElementsInBasisModel(*basis);
     model.StoreSumsInBasisModel(basis);
+    model.SaveAreaCalcInfo(*basis);
+    model.SaveSimpleCalcInfo(*basis);
     db.List->Update(nullptr);
     const std::vector<TRowKey> rows = rowsOf(model);
     const TSums sums = sumsOf(*basis);
@@ -267,6 +271,9 @@ TEST_F(BasisModelStoreTest, AnEditedModelIsStoredOnceAndReadBackAfterAFreshLogOn
     db.List->Update(nullptr); // what loading the records wrote is not the store's
     EXPECT_EQ(rowsOf(again), rows);
     EXPECT_EQ(sumsOf(*reloaded), sums);
+    EXPECT_EQ(again.GetAreaCalcInfo().GetWeeklyP2Cost(), 4.5);
+    EXPECT_EQ(again.GetSimpleCalcInfo().GetSpringTime(), 80);
+    EXPECT_EQ(again.GetAreaCalcInfo().GetSpringTime(), 0);
     TSqliteWriteCounter writes(db.Connection());
     again.StoreElementsInBasisModel(*reloaded);
     again.StoreSumsInBasisModel(reloaded);
@@ -377,6 +384,59 @@ TEST_F(BasisModelStoreTest, ARoomTakesAllNineWorkPlanParameterTextsAndClearsThem
         EXPECT_TRUE(model.GetWPParameterText(n).isEmpty()) << n;
     EXPECT_EQ(indexOf(model, "DESK"), -1);
     EXPECT_EQ(model.GetOwnerDBs().GetOwnerID(TDBType::dbBasisModel), -1);
+}
+
+TEST_F(BasisModelStoreTest, OnlyLinesOfTheSelectedPlanTypeWithALibraryObjectBecomeRows)
+{
+    TBasisModel *basis = basisModel();
+    TBaseRelation *unknown = line(basis->GetInventoryRelationList(), IT::itObject, "NOPE", 1);
+    line(unknown->GetRelationList(), IT::itMethod, "WIPE", 1);
+    line(basis->GetInventoryRelationList(), IT::itObject, "CHAIR", 1)->SetPlanType(TPlanType::ptPlanType1);
+    db.List->Update(nullptr);
+    struct Case { TPlanType Selected; bool Chair; };
+    for (const Case &c : {Case{TPlanType::ptPlanType0, false}, Case{TPlanType::ptPlanType1, true}}) {
+        calc::TCalcModel model;
+        model.SetSelectedPlanType(c.Selected);
+        load(model, *basis);
+        EXPECT_EQ(indexOf(model, "CHAIR") >= 0, c.Chair) << Ord(c.Selected);
+        EXPECT_EQ(indexOf(model, "NOPE"), -1);
+        EXPECT_EQ(rowsOf(model).size(), c.Chair ? 4u : 3u) << Ord(c.Selected);
+    }
+
+    // A new method whose parent line is not there is not stored.
+    calc::TCalcModel model;
+    load(model, *basis);
+    TCalcElement orphan;
+    orphan.ItemType = IT::itMethod;
+    orphan.ObjectType = O::otInventory;
+    orphan.IDText = QStringLiteral("POLISH");
+    orphan.RelationIndex = -77;
+    orphan.New = true;
+    EXPECT_EQ(model.InsertRelation(orphan, basis->GetInventoryRelationList()), -1);
+    EXPECT_TRUE(orphan.New);
+    EXPECT_EQ(model.InsertRelation(orphan, nullptr), -1);
+}
+
+TEST_F(BasisModelStoreTest, ProgrammeCodesAreFittedToThePeriodAndWrittenBackOnlyWhenAsked)
+{
+    TBasisModel *basis = basisModel();
+    TProgramInfo *programme = basis->GetProgramInfo();
+    programme->SetValues(TPeriodType::ptPeriod1, 9, 9, 1);
+    calc::TCalcModel model;
+    model.SetBasisSet(set);
+    const double days = model.GetPeriodProfile()->GetDays(TPgmType::ptP1);
+    ASSERT_LT(days, 9);
+    model.LoadProgramInfo(programme);
+    EXPECT_EQ(model.GetP1Days(), std::int8_t(days));
+    EXPECT_EQ(model.GetP1ThoFlo(), std::int8_t(days));
+    EXPECT_EQ(model.GetP1ThoInv(), 1);
+    EXPECT_EQ(programme->GetDays(TPeriodType::ptPeriod1), 9);
+    model.SetValidateProgramCode(true);
+    model.LoadProgramInfo(programme);
+    EXPECT_EQ(programme->GetDays(TPeriodType::ptPeriod1), std::int8_t(days));
+    model.LoadProgramInfo(nullptr);
+    EXPECT_EQ(model.GetP1Days(), -1);
+    EXPECT_EQ(model.GetP3ThoInv(), -1);
 }
 
 } // namespace
