@@ -32,13 +32,17 @@
 
 namespace kv {
 class TBaseObject;
+class TBaseRelation;
+class TBasisModel;
 class TBasisSet;
 class TCalendarData;
 class TCustomObject;
 class TDepartment;
+class TFloorObject;
 class TFreqProfile;
 class TLevel;
 class TLevelSumList;
+class TObjectRelation;
 class TObjWorkTypeFreqList;
 class TParameterInfo;
 class TPeriodProfile;
@@ -46,6 +50,7 @@ class TProgramInfo;
 class TRelationList;
 class TRoomGrp;
 class TServiceInfo;
+class TWorkPlan;
 class TWPParameterInfo;
 } // namespace kv
 
@@ -525,6 +530,79 @@ public:
     bool LookupObjectMethodTime(TObjectType ObjectType, const QString &ObjectID, const QString &MethodID,
                                 TBasisSetItem &Item, double &Time) const;
 
+    // --- Basis models and relation lines (CalcModelBasisModel.cpp) -----------------------------
+    // Every input of Model, through the setters; the rows are loaded by LoadElementsFromBasisModel.
+    // The caller has set the basis set (and with it the period profile) before.
+    void AssignRelation(TBasisModel &Model);
+    // The seven frequency profiles of Info (all nullptr without one), each through its setter.
+    void LoadFreqRelation(TServiceInfo *Info);
+    // The nine programme codes of Info fitted to the period profile (all -1 without one); with
+    // ValidateProgramCode the fitted codes are written back to Info.
+    void LoadProgramInfo(TProgramInfo *Info);
+    // Days, thorough floor and thorough inventory fitted to the day count of Part; unchanged
+    // without a period profile.
+    std::array<std::int8_t, 3> ConvertProgramCodes(std::int8_t Days, std::int8_t ThoFlo, std::int8_t ThoInv,
+                                                   TPgmType Part);
+    // The 21 parameter values / 15 work-plan parameter values (0 without Info).
+    void LoadParameterInfo(TParameterInfo *Info);
+    void LoadWPParameterInfo(TWPParameterInfo *Info);
+    // Adds the lines of List (nothing for nullptr) and the lines under them as rows of owner kind
+    // Kind (Target when not dbNone). Lines of another plan type than 0, 1 or the selected one and
+    // lines of a missing library object are skipped, and without LoadAll every line that is not
+    // programme related. Rows loaded AsNew get fresh negative OIDs, their children pointing at them,
+    // so that importing the same lines twice or next to their own rows gives no duplicate OIDs.
+    void LoadRelationList(TDBType Kind, TObjectType ObjectType, TRelationList *List, bool LoadAll,
+                          bool HasParent = false, bool AsNew = false, TDBType Target = TDBType::dbNone);
+    // Every line of Model as a stored row of owner kind 7 (nothing for nullptr).
+    void LoadElementsFromBasisModel(TBasisModel *Model);
+    // The programme-related lines of Model as new rows of owner kind 7 / 2 (a room's own).
+    void ImportBasisModelRows(TBasisModel *Model);
+    void ImportBasisModelRowsToLevel(TBasisModel *Model);
+    // The programme-related lines of WorkPlan as new rows of owner kind 15.
+    void ImportWorkPlanRows(TWorkPlan *WorkPlan);
+    // Writes the rows of owner kind 7 into Model's lines and deletes the lines of deleted rows.
+    void StoreElementsInBasisModel(TBasisModel &Model);
+    // The same for the rows of Kind and Owner's lines (a room's own rows: dbLevel). A new row
+    // becomes a line and from then on is a stored row with the line's OID, so storing again
+    // inserts nothing.
+    void StoreElementsInOwner(TObjectRelation &Owner, TDBType Kind);
+    // Every key's time, cost and areas into Model's sums: an existing sum is overwritten, also
+    // with 0; a missing one is made only for a positive time (nothing for nullptr).
+    void StoreSumsInBasisModel(TBasisModel *Model);
+    // The 30 values of the area-based (simple) calculation into Model's record.
+    void SaveAreaCalcInfo(TBasisModel &Model);
+    void SaveSimpleCalcInfo(TBasisModel &Model);
+    // A new line in List (under the line of Row's RelationIndex when that is not 0) from Row; its
+    // OID, or -1 without a list. A line that got stored turns Row into a stored row of that OID.
+    std::int32_t InsertRelation(TCalcElement &Row, TRelationList *List);
+    // Row's values into its line (nothing when List has none of Row's OID).
+    void UpdateRelation(const TCalcElement &Row, TRelationList *List);
+    // Deletes the line of a deleted row, when List has it.
+    void DeleteRelation(const TDeletedRecord &Entry, TRelationList *List);
+    // Depth first through List and the lines under its lines; nullptr when none has OID.
+    static TBaseRelation *FindRelation(TRelationList *List, std::int32_t OID);
+    // The lines under the line of OID; nullptr when there is none.
+    static TRelationList *FindRelationList(TRelationList *List, std::int32_t OID);
+    // Every row under OldOID moves under NewOID.
+    void ReplaceRelationIndex(std::int32_t OldOID, std::int32_t NewOID);
+    void ForgetDeleted(int Index);
+
+    // --- A room's basis model ----------------------------------------------------------------
+    // The basis model whose rows (owner kind 7) the model holds; nullptr when none.
+    TBasisModel *GetBasisModel() const { return m_basisModel; }
+    // Takes Model's parameter texts, room group, switches, area, locked rows and alternative
+    // calculations (without a bound level also its frequencies and programme); the same model
+    // again does nothing, none or a placeholder clears them.
+    void LoadBasisModel(TBasisModel *Model);
+    // The same for the work-plan basis model's lines (owner kind 25, locked) alone.
+    TBasisModel *GetWPBasisModel() const { return m_wpBasisModel; }
+    void LoadWPBasisModel(TBasisModel *Model);
+    // The floor type of a model room (not owned); StoreFloor sets it without touching the rows.
+    TFloorObject *GetFloor() const { return m_floor; }
+    void StoreFloor(TFloorObject *Value) { m_floor = Value; }
+    // True for a model that calculates a level (the room model).
+    virtual bool IsLevelBound() const { return false; }
+
     // --- Recalculation and notification -------------------------------------------------------
     // With Force CalcOnChange is switched on first (field only); then, while CalcOnChange is on,
     // every row is calculated and the handler is told.
@@ -551,20 +629,7 @@ public:
     // True for the work-plan model, whose periodic states count daily frequencies.
     virtual bool IsWorkPlanModel() const { return false; }
 
-    // --- Inputs from a relation's records and its relation lists ------------------------------
-    // The seven frequency profiles from Info (all none without it), each through its setter.
-    void LoadFreqRelation(TServiceInfo *Info);
-    // The nine programme codes of Info fitted to the period profile's days (-1 without Info);
-    // with ValidateProgramCode the fitted codes are written back.
-    void LoadProgramInfo(TProgramInfo *Info);
-    // The parameter values (and the work-plan parameters) of Info, 0 without it.
-    void LoadParameterInfo(TParameterInfo *Info);
-    void LoadWPParameterInfo(TWPParameterInfo *Info);
-    // Adds the relations of List (and those under them) of plan types 0, 1 and the selected one
-    // as rows of owner kind Target (OwnerKind when dbNone); LoadAll takes the relations that are
-    // not programme-related too; AsNew marks the rows new; HasParent points them at their owner.
-    void LoadRelationList(TDBType OwnerKind, TObjectType ObjectType, TRelationList *List, bool LoadAll,
-                          bool HasParent, bool AsNew, TDBType Target);
+    // --- Inputs by code --------------------------------------------------------------------
     // The typed setters by code: work type 1-11, period 1-3 and round 1-8; nothing outside.
     void SetWorkSpeed(TWorkType WorkType, std::int32_t Value);
     void SetPersSupp(TWorkType WorkType, double Value);
@@ -669,6 +734,9 @@ private:
     TDBType m_shownDBTime = TDBType::dbNone;
 
     TBasisSet *m_basisSet = nullptr;
+    TBasisModel *m_basisModel = nullptr;
+    TBasisModel *m_wpBasisModel = nullptr;
+    TFloorObject *m_floor = nullptr;
     TPeriodProfile *m_periodProfile = nullptr;
     TCalendarData *m_calendarData = nullptr;
     // Year data of the calendar: weeks, months, holidays, days of periods 1-3.

@@ -5,11 +5,9 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
-#include "domain/levels/Plans.h"
+#include "domain/planning/PlanTypes.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/levels/WorkSpeeds.h"
-#include "domain/planning/AltCalcInfos.h"
-#include "domain/planning/ParameterTextInfos.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/TrimInfos.h"
 #include "domain/planning/WeekPlannings.h"
@@ -231,8 +229,6 @@ void TCalcRoom::Clear()
     m_loadedTimeAndCosts->Clear();
     m_loadedTimeAndCostTotals->Clear();
     GetOwnerDBs().SetOwnerID(TDBType::dbLevel, -1);
-    m_basisModel = nullptr;
-    m_wpBasisModel = nullptr;
     LoadFreqRelation(nullptr);
     LoadProgramInfo(nullptr);
 }
@@ -388,68 +384,6 @@ void TCalcRoom::loadLevelElements()
                          false, TDBType::dbNone);
 }
 
-void TCalcRoom::LoadBasisModel(TBasisModel *Model)
-{
-    if (Model == m_basisModel && Model)
-        return;
-    m_basisModel = Model;
-    TCalcElements &rows = GetElements();
-    if (!Model || Model->GetOID() < 0) {
-        for (int n = 1; n <= 20; ++n)
-            SetParamText(n, QString());
-        for (int n = 1; n <= 9; ++n)
-            SetWPParameterText(n, QString());
-        rows.DeleteElementsOfDBType(TDBType::dbBasisModel);
-        GetOwnerDBs().SetOwnerID(TDBType::dbBasisModel, -1);
-        GetAreaCalcInfo().Clear();
-        GetSimpleCalcInfo().Clear();
-        return;
-    }
-    const TParameterTextInfo *texts = Model->GetParameterTextInfo();
-    for (int n = 1; n <= 20; ++n)
-        SetParamText(n, texts ? texts->GetParameterText(n) : QString());
-    const TWPParameterTextInfo *wpTexts = Model->GetWPParameterTextInfo();
-    for (int n = 1; n <= 9; ++n)
-        SetWPParameterText(n, wpTexts ? wpTexts->GetParameterText(n) : QString());
-    rows.DeleteElementsOfDBType(TDBType::dbBasisModel);
-    GetOwnerDBs().SetOwnerID(TDBType::dbBasisModel, Model->GetOID());
-    SetRoomGrp(Model->GetRoomGrp());
-    SetCalcObjectsAreaBased(Model->GetCOAB());
-    SetCalcAreaBasedTime(GetCalcAreaBasedTime() && Model->GetCABT());
-    SetCalcSimpleBasedTime(GetCalcSimpleBasedTime() && Model->GetCSBT());
-    SetAreaNettoBM(Model->GetArea());
-    for (int t = 1; t <= 7; ++t)
-        LoadRelationList(TDBType::dbBasisModel, TObjectType(t), Model->ObjectRelationList(TObjectType(t)), true,
-                         false, false, TDBType::dbNone);
-    rows.SetLockedOfDBType(TDBType::dbBasisModel, true);
-    if (const TAreaCalcInfo *area = Model->GetAreaCalcInfo())
-        GetAreaCalcInfo().AssignFrom(*area);
-    if (const TSimpleCalcInfo *simple = Model->GetSimpleCalcInfo())
-        GetSimpleCalcInfo().AssignFrom(*simple);
-    if (!m_level) {
-        LoadFreqRelation(Model->GetServiceInfo());
-        LoadProgramInfo(Model->GetProgramInfo());
-    }
-}
-
-void TCalcRoom::LoadWPBasisModel(TBasisModel *Model)
-{
-    if (Model == m_wpBasisModel && Model)
-        return;
-    m_wpBasisModel = Model;
-    TCalcElements &rows = GetElements();
-    rows.DeleteElementsOfDBType(TDBType::dbWPBasisModel);
-    if (!Model || Model->GetOID() < 0) {
-        GetOwnerDBs().SetOwnerID(TDBType::dbWPBasisModel, -1);
-        return;
-    }
-    GetOwnerDBs().SetOwnerID(TDBType::dbWPBasisModel, Model->GetOID());
-    for (int t = 1; t <= 7; ++t)
-        LoadRelationList(TDBType::dbWPBasisModel, TObjectType(t), Model->ObjectRelationList(TObjectType(t)), true,
-                         false, false, TDBType::dbNone);
-    rows.SetLockedOfDBType(TDBType::dbWPBasisModel, true);
-}
-
 // --- Cost sources and trace columns --------------------------------------------------------------
 
 double TCalcRoom::GetWorkPlanCostPerHour(TPlanType PlanType, TPeriodType PeriodType, TObjectType ObjectType,
@@ -531,6 +465,8 @@ void TCalcRoom::SaveTimes(bool WithTotals)
             storeSums();
             rebuildTotals();
         }
+        if (TPlan *levelPlan = m_level->GetPlanList()->FindPlan(plan))
+            levelPlan->CheckOrSetAsPgmKey();
     } catch (const Exception &E) {
         RaiseRecalcError(E, QStringLiteral("Error saving times"), m_level);
     }

@@ -23,7 +23,6 @@
 #include <vector>
 
 namespace kv {
-class TBasisModel;
 class TCustomer;
 class TDepartment;
 class TDepartmentList;
@@ -42,10 +41,6 @@ public:
     double GetAreaBrutto() const { return m_areaBrutto; }
     TTimeAndCostList &GetLoadedTimeAndCosts() const { return *m_loadedTimeAndCosts; }
     TTimeAndCostList &GetLoadedTimeAndCostTotals() const { return *m_loadedTimeAndCostTotals; }
-    TBasisModel *GetBasisModel() const { return m_basisModel; }
-    void SetBasisModel(TBasisModel *Value) { m_basisModel = Value; }
-    TBasisModel *GetWPBasisModel() const { return m_wpBasisModel; }
-    void SetWPBasisModel(TBasisModel *Value) { m_wpBasisModel = Value; }
     bool GetPreventCalcOfLockedLevels() const { return m_preventCalcOfLockedLevels; }
     void SetPreventCalcOfLockedLevels(bool Value) { m_preventCalcOfLockedLevels = Value; }
     // The bound level's customer when a level is bound, else the stored one.
@@ -57,9 +52,6 @@ public:
     void AssignLevel(TLevel *Level);
     // Reads the level's inputs and, unless it is inactive, its basis models and relations as rows.
     void LoadLevel(TLevel *Level, bool RecalcInactive);
-    // The basis model's relations as locked rows of owner kind 7 (kind 25 for the work-plan model).
-    void LoadBasisModel(TBasisModel *Model);
-    void LoadWPBasisModel(TBasisModel *Model);
     // The periodic split of Customer (all 0 without one); raises its rounds per year to what the
     // split implies.
     void CalcSplitFactors(TCustomer *Customer);
@@ -79,6 +71,7 @@ public:
 
     // --- Overrides ---------------------------------------------------------------------------
     void SetSelectedPlanType(TPlanType Value) override;
+    bool IsLevelBound() const override { return m_level != nullptr; }
     void Clear() override;
     double GetWorkPlanCostPerHour(TPlanType PlanType, TPeriodType PeriodType, TObjectType ObjectType,
                                   TWorkType WorkType) const override;
@@ -114,8 +107,6 @@ private:
     double m_areaBrutto = 0;
     std::unique_ptr<TTimeAndCostList> m_loadedTimeAndCosts;
     std::unique_ptr<TTimeAndCostList> m_loadedTimeAndCostTotals;
-    TBasisModel *m_basisModel = nullptr;
-    TBasisModel *m_wpBasisModel = nullptr;
     TCustomer *m_customer = nullptr;
     bool m_preventCalcOfLockedLevels = false;
 

@@ -347,13 +347,6 @@ TBaseObject *TProxyObject::GetEmptyInstance()
     return m_emptyInstance;
 }
 
-TOwned<TBaseObject> TProxyObject::TakeEmptyInstance()
-{
-    TOwned<TBaseObject> taken(m_emptyInstance);
-    m_emptyInstance = nullptr;
-    return taken;
-}
-
 TBaseObject *TProxyObject::FindSubject(std::int32_t AOID) { return GetObjectList().Find(AOID); }
 
 TBaseObject *TProxyObject::FindSubject(const QString &UserID, TBaseObject *Owner)
@@ -994,7 +987,8 @@ void TProxyObject::Reset(bool FreeObjects)
     if (m_emptyInstance) {
         TBaseObject *e = m_emptyInstance;
         m_emptyInstance = nullptr;
-        e->Free();
+        if (!m_mapperList || !m_mapperList->ParkEmptyInstance(e))
+            e->Free();
     }
     if (m_objectList) {
         std::unique_ptr<TProxyObjectList> map = std::move(m_objectList);

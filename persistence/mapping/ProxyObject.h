@@ -223,8 +223,6 @@ public:
     TBaseObject *CreateEmpty(TBaseObject *Obj, TBaseObject *Owner);
     // The one empty instance (OID -1, not persistent), made at first use.
     TBaseObject *GetEmptyInstance();
-    // Hands the empty instance over to the caller (nullptr when none was made).
-    TOwned<TBaseObject> TakeEmptyInstance();
     void EnterMutex();
     void ExitMutex();
     // Hands obj to the mapper list's write-behind.

@@ -13,7 +13,7 @@
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/ObjectRelations.h"
-#include "domain/levels/Plans.h"
+#include "domain/planning/PlanTypes.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/CalendarProfiles.h"
