@@ -7,6 +7,7 @@
 #include "domain/vocabulary/ParameterTypes.h"
 #include "domain/vocabulary/StateEnums.h"
 #include "platform/typinfo/TypInfo.h"
+#include "platform/rtl/StringList.h"
 
 #include <QString>
 
@@ -221,6 +222,14 @@ public:
     int GetTimeSetID(TObjectType ObjectType) const;
     static bool IsPastObjectType(TObjectType RowType, TObjectType Requested);
     static QString GetObjectTypeHeader(TObjectType ObjectType);
+    // True when the row's time of a shown period column (each period, its shown trim rounds,
+    // periodic 1 and 2, spring) is not 0, or that of a later row under it.
+    bool HasShownTime(int Index) const;
+    // The period types 1-30 with time in the row and in the rows directly following it under it.
+    TPeriodTypes GetTimePeriodTypes(int Index) const;
+    // The caption of parameter A, or "A*B" when B is a parameter value or work-plan parameter.
+    QString GetParameterNameText(TParameterType ParameterA, TParameterType ParameterB) const;
+    TStringList &GetTraceRow() const;
 
     // --- Sums and maxima ----------------------------------------------------------------------
     double GetPeriodTimeSum(TPeriodType PeriodType, TObjectType ObjectType, TPlanType PlanType, TWorkType WorkType) const;

@@ -610,6 +610,9 @@ void TCalcModel::Clear()
     m_departments.fill(nullptr);
     m_calcObjectsAreaBased = false;
     m_freqProfiles.fill(nullptr);
+    m_floor = nullptr;
+    m_basisModel = nullptr;
+    m_wpBasisModel = nullptr;
     m_ownerDBs->SetOwnerLoaded(TDBType::dbBasisModel, false);
 }
 
@@ -816,6 +819,28 @@ double TCalcModel::GetAvgDailyAreaFactor(TPeriodType PeriodType) const
     for (int i = 0; i < m_elements->Count(); ++i)
         m = std::max(m, m_elements->GetElement(i)->GetAvgDailyFactor(Ord(PeriodType)));
     return m;
+}
+
+// --- Inputs by code ------------------------------------------------------------------------------
+
+void TCalcModel::SetWorkSpeed(TWorkType WorkType, std::int32_t Value)
+{
+    const int w = Ord(WorkType);
+    if (w >= 1 && w <= 11)
+        setInput(m_workSpeeds[std::size_t(w)], Value);
+}
+
+void TCalcModel::SetPersSupp(TWorkType WorkType, double Value)
+{
+    const int w = Ord(WorkType);
+    if (w >= 1 && w <= 11)
+        setInput(m_persSupp[std::size_t(w)], Value);
+}
+
+void TCalcModel::SetDoStdTrim(int Period, int Round, bool Value)
+{
+    if (Period >= 1 && Period <= 3 && Round >= 1 && Round <= 8)
+        setInput(m_doStdTrim[std::size_t((Period - 1) * 8 + Round - 1)], Value);
 }
 
 } // namespace kv::calc

@@ -18,6 +18,7 @@
 #include "domain/vocabulary/DomainEnums.h"
 #include "domain/vocabulary/ParameterTypes.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/StringList.h"
 
 #include <QString>
 
@@ -31,16 +32,26 @@
 
 namespace kv {
 class TBaseObject;
+class TBaseRelation;
+class TBasisModel;
 class TBasisSet;
 class TCalendarData;
 class TCustomObject;
 class TDepartment;
+class TFloorObject;
 class TFreqProfile;
 class TLevel;
 class TLevelSumList;
+class TObjectRelation;
 class TObjWorkTypeFreqList;
+class TParameterInfo;
 class TPeriodProfile;
+class TProgramInfo;
+class TRelationList;
 class TRoomGrp;
+class TServiceInfo;
+class TWorkPlan;
+class TWPParameterInfo;
 } // namespace kv
 
 namespace kv::calc {
@@ -519,6 +530,79 @@ public:
     bool LookupObjectMethodTime(TObjectType ObjectType, const QString &ObjectID, const QString &MethodID,
                                 TBasisSetItem &Item, double &Time) const;
 
+    // --- Basis models and relation lines (CalcModelBasisModel.cpp) -----------------------------
+    // Every input of Model, through the setters; the rows are loaded by LoadElementsFromBasisModel.
+    // The caller has set the basis set (and with it the period profile) before.
+    void AssignRelation(TBasisModel &Model);
+    // The seven frequency profiles of Info (all nullptr without one), each through its setter.
+    void LoadFreqRelation(TServiceInfo *Info);
+    // The nine programme codes of Info fitted to the period profile (all -1 without one); with
+    // ValidateProgramCode the fitted codes are written back to Info.
+    void LoadProgramInfo(TProgramInfo *Info);
+    // Days, thorough floor and thorough inventory fitted to the day count of Part; unchanged
+    // without a period profile.
+    std::array<std::int8_t, 3> ConvertProgramCodes(std::int8_t Days, std::int8_t ThoFlo, std::int8_t ThoInv,
+                                                   TPgmType Part);
+    // The 21 parameter values / 15 work-plan parameter values (0 without Info).
+    void LoadParameterInfo(TParameterInfo *Info);
+    void LoadWPParameterInfo(TWPParameterInfo *Info);
+    // Adds the lines of List (nothing for nullptr) and the lines under them as rows of owner kind
+    // Kind (Target when not dbNone). Lines of another plan type than 0, 1 or the selected one and
+    // lines of a missing library object are skipped, and without LoadAll every line that is not
+    // programme related. Rows loaded AsNew get fresh negative OIDs, their children pointing at them,
+    // so that importing the same lines twice or next to their own rows gives no duplicate OIDs.
+    void LoadRelationList(TDBType Kind, TObjectType ObjectType, TRelationList *List, bool LoadAll,
+                          bool HasParent = false, bool AsNew = false, TDBType Target = TDBType::dbNone);
+    // Every line of Model as a stored row of owner kind 7 (nothing for nullptr).
+    void LoadElementsFromBasisModel(TBasisModel *Model);
+    // The programme-related lines of Model as new rows of owner kind 7 / 2 (a room's own).
+    void ImportBasisModelRows(TBasisModel *Model);
+    void ImportBasisModelRowsToLevel(TBasisModel *Model);
+    // The programme-related lines of WorkPlan as new rows of owner kind 15.
+    void ImportWorkPlanRows(TWorkPlan *WorkPlan);
+    // Writes the rows of owner kind 7 into Model's lines and deletes the lines of deleted rows.
+    void StoreElementsInBasisModel(TBasisModel &Model);
+    // The same for the rows of Kind and Owner's lines (a room's own rows: dbLevel). A new row
+    // becomes a line and from then on is a stored row with the line's OID, so storing again
+    // inserts nothing.
+    void StoreElementsInOwner(TObjectRelation &Owner, TDBType Kind);
+    // Every key's time, cost and areas into Model's sums: an existing sum is overwritten, also
+    // with 0; a missing one is made only for a positive time (nothing for nullptr).
+    void StoreSumsInBasisModel(TBasisModel *Model);
+    // The 30 values of the area-based (simple) calculation into Model's record.
+    void SaveAreaCalcInfo(TBasisModel &Model);
+    void SaveSimpleCalcInfo(TBasisModel &Model);
+    // A new line in List (under the line of Row's RelationIndex when that is not 0) from Row; its
+    // OID, or -1 without a list. A line that got stored turns Row into a stored row of that OID.
+    std::int32_t InsertRelation(TCalcElement &Row, TRelationList *List);
+    // Row's values into its line (nothing when List has none of Row's OID).
+    void UpdateRelation(const TCalcElement &Row, TRelationList *List);
+    // Deletes the line of a deleted row, when List has it.
+    void DeleteRelation(const TDeletedRecord &Entry, TRelationList *List);
+    // Depth first through List and the lines under its lines; nullptr when none has OID.
+    static TBaseRelation *FindRelation(TRelationList *List, std::int32_t OID);
+    // The lines under the line of OID; nullptr when there is none.
+    static TRelationList *FindRelationList(TRelationList *List, std::int32_t OID);
+    // Every row under OldOID moves under NewOID.
+    void ReplaceRelationIndex(std::int32_t OldOID, std::int32_t NewOID);
+    void ForgetDeleted(int Index);
+
+    // --- A room's basis model ----------------------------------------------------------------
+    // The basis model whose rows (owner kind 7) the model holds; nullptr when none.
+    TBasisModel *GetBasisModel() const { return m_basisModel; }
+    // Takes Model's parameter texts, room group, switches, area, locked rows and alternative
+    // calculations (without a bound level also its frequencies and programme); the same model
+    // again does nothing, none or a placeholder clears them.
+    void LoadBasisModel(TBasisModel *Model);
+    // The same for the work-plan basis model's lines (owner kind 25, locked) alone.
+    TBasisModel *GetWPBasisModel() const { return m_wpBasisModel; }
+    void LoadWPBasisModel(TBasisModel *Model);
+    // The floor type of a model room (not owned); StoreFloor sets it without touching the rows.
+    TFloorObject *GetFloor() const { return m_floor; }
+    void StoreFloor(TFloorObject *Value) { m_floor = Value; }
+    // True for a model that calculates a level (the room model).
+    virtual bool IsLevelBound() const { return false; }
+
     // --- Recalculation and notification -------------------------------------------------------
     // With Force CalcOnChange is switched on first (field only); then, while CalcOnChange is on,
     // every row is calculated and the handler is told.
@@ -544,6 +628,40 @@ public:
 
     // True for the work-plan model, whose periodic states count daily frequencies.
     virtual bool IsWorkPlanModel() const { return false; }
+
+    // --- Inputs by code --------------------------------------------------------------------
+    // The typed setters by code: work type 1-11, period 1-3 and round 1-8; nothing outside.
+    void SetWorkSpeed(TWorkType WorkType, std::int32_t Value);
+    void SetPersSupp(TWorkType WorkType, double Value);
+    void SetDoStdTrim(int Period, int Round, bool Value);
+
+    // --- Calculation trace file ---------------------------------------------------------------
+    // The file is only ever the one the caller names (the user's setting); it is opened without
+    // following a symbolic link and written by appending.
+    bool GetAcceptWriteToTestFile() const { return m_acceptWriteToTestFile; }
+    void SetAcceptWriteToTestFile(bool Value) { m_acceptWriteToTestFile = Value; }
+    bool GetWriteToSameTestFile() const { return m_writeToSameTestFile; }
+    void SetWriteToSameTestFile(bool Value) { m_writeToSameTestFile = Value; }
+    QString GetTestTextFile() const { return m_testTextFile; }
+    // A new name is stored and its file created empty (kept for appending with
+    // WriteToSameTestFile when it exists). Raises EInOutError when the file cannot be opened.
+    void SetTestTextFile(const QString &Name);
+    // Appends Text as one line; nothing for an empty text or without a file name.
+    void AppendTraceLine(const QString &Text);
+    // One line per object or method row with time: the prefix, then the row's cells.
+    void WriteTraceRows();
+    // The cells of the row being traced and the prefix before them (the room model puts the level
+    // path there); both are delimited by the list separator.
+    TStringList &GetTraceRow() { return m_traceRow; }
+    TStringList &GetTracePrefix() { return m_tracePrefix; }
+    // The cells of an object row (object type, parameters, name, frequency, largest average
+    // daily factor) or a method row (object type, parameters, "object, method", frequency),
+    // added only when the row or a row under it has shown time.
+    void AddObjectTraceRow(int Index);
+    void AddMethodTraceRow(int Index);
+    // Columns a descendant adds to a trace row; nothing here.
+    virtual void AddTraceColumns(TPeriodTypes PeriodTypes, TObjectType ObjectType, TWorkType WorkType,
+                                 TPlanType PlanType, bool AddEmpty);
 
 private:
     template <typename T> void setInput(T &Field, const T &Value)
@@ -616,6 +734,9 @@ private:
     TDBType m_shownDBTime = TDBType::dbNone;
 
     TBasisSet *m_basisSet = nullptr;
+    TBasisModel *m_basisModel = nullptr;
+    TBasisModel *m_wpBasisModel = nullptr;
+    TFloorObject *m_floor = nullptr;
     TPeriodProfile *m_periodProfile = nullptr;
     TCalendarData *m_calendarData = nullptr;
     // Year data of the calendar: weeks, months, holidays, days of periods 1-3.
@@ -632,6 +753,9 @@ private:
     };
     const TDayValues *m_dayValues = nullptr;
 
+    bool m_acceptWriteToTestFile = false, m_writeToSameTestFile = false;
+    QString m_testTextFile;
+    TStringList m_traceRow, m_tracePrefix;
     TCalculatedEvent m_onCalculated;
     TCalcInstanceEvent m_onCalcInstance;
     const ICalcDisplayFormats *m_displayFormats = nullptr;

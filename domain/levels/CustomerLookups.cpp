@@ -7,7 +7,7 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/LevelRecords.h"
-#include "domain/levels/Plans.h"
+#include "domain/planning/PlanTypes.h"
 #include "domain/levels/TrimRounds.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/PeriodProfiles.h"

@@ -14,7 +14,7 @@
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/Levels.h"
 #include "domain/levels/ObjectRelations.h"
-#include "domain/levels/Plans.h"
+#include "domain/planning/PlanTypes.h"
 #include "domain/levels/Rooms.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/WeekPlannings.h"

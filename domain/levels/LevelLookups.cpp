@@ -8,7 +8,7 @@
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/LevelWorkPlans.h"
 #include "domain/levels/Levels.h"
-#include "domain/levels/Plans.h"
+#include "domain/planning/PlanTypes.h"
 #include "domain/levels/RecordValues.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/levels/WorkPlans.h"

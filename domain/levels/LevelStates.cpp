@@ -6,7 +6,7 @@
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/Levels.h"
-#include "domain/levels/Plans.h"
+#include "domain/planning/PlanTypes.h"
 #include "domain/levels/RecordValues.h"
 #include "domain/levels/TrimRounds.h"
 

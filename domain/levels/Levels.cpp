@@ -13,7 +13,7 @@
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/LevelWorkPlans.h"
-#include "domain/levels/Plans.h"
+#include "domain/planning/PlanTypes.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"

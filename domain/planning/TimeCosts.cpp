@@ -785,6 +785,8 @@ void TTimeCostList::KeyChanged(TTimeCost *Item)
 
 template <typename Probe> TTimeCost *TTimeCostList::search(const Probe &Key)
 {
+    // A stored list not read yet reads its rows first: unread is not empty.
+    Init();
     if (RawItems().empty())
         return nullptr;
     SortList();

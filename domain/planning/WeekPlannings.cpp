@@ -376,12 +376,19 @@ void TWeekPlanningList::BeginCalc()
 
 void TWeekPlanningList::EndCalc()
 {
-    if (m_calcCount <= 0 || --m_calcCount > 0)
+    if (m_calcCount > 1) {
+        --m_calcCount;
         return;
+    }
+    // The list of a sum made inside the calculation never entered the bracket, but the
+    // plannings the calculation added to it did: they are closed (written) all the same.
+    const bool opened = m_calcCount == 1;
+    m_calcCount = 0;
     for (int i = int(RawItems().size()) - 1; i >= 0; --i)
         if (i < int(RawItems().size()))
-            static_cast<TWeekPlanning *>(RawItems()[std::size_t(i)])->EndCalc();
-    if (CloseUpdateState())
+            if (auto *w = static_cast<TWeekPlanning *>(RawItems()[std::size_t(i)]); opened || w->GetUpdating())
+                w->EndCalc();
+    if (opened && CloseUpdateState())
         Update();
 }
 

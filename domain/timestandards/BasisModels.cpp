@@ -6,6 +6,7 @@
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/ObjectRelations.h"
+#include "domain/planning/TimeCosts.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/ObjectSet.h"
@@ -347,9 +348,18 @@ void TBasisModel::RemoveDuplicatedObjects(TObjectTypes ObjectTypes)
 
 // --- Overrides -----------------------------------------------------------------------------------
 
+TBasisModelSumList *TBasisModel::GetSumList() const
+{
+    if (!m_sumList)
+        m_sumList = MakeOwned<TBasisModelSumList>(const_cast<TBasisModel *>(this));
+    return m_sumList.get();
+}
+
 void TBasisModel::AddChild(TBaseObject *Child)
 {
-    if (auto *area = dynamic_cast<TAreaCalcInfo *>(Child))
+    if (auto *sum = dynamic_cast<TBasisModelSum *>(Child))
+        GetSumList()->Add(sum, true);
+    else if (auto *area = dynamic_cast<TAreaCalcInfo *>(Child))
         SetAreaCalcInfo(area);
     else if (auto *simple = dynamic_cast<TSimpleCalcInfo *>(Child))
         SetSimpleCalcInfo(simple);

@@ -12,6 +12,7 @@ namespace kv {
 
 class TAreaCalcInfo;
 class TBaseRelation;
+class TBasisModelSumList;
 class TBasisSet;
 class TCustomObject;
 class TDataBaseTable;
@@ -92,6 +93,8 @@ public:
     void SetAreaCalcInfo(TAreaCalcInfo *Value);
     TSimpleCalcInfo *GetSimpleCalcInfo() const;
     void SetSimpleCalcInfo(TSimpleCalcInfo *Value);
+    // The model's sums by object, work and period type, owned by the model, made on first use.
+    TBasisModelSumList *GetSumList() const;
 
     // The hygienic room type; nullptr when none.
     THygienicRoomType *GetHygienicRoomType() const;
@@ -150,6 +153,7 @@ private:
     mutable std::array<TBaseObject *, 3> m_nirProfiles{}; // associations
     mutable TBaseObject *m_areaCalcInfo = nullptr;     // aggregation
     mutable TBaseObject *m_simpleCalcInfo = nullptr;   // aggregation
+    mutable TOwned<TBasisModelSumList> m_sumList;
 };
 
 class TBasisModelList : public TBaseList {

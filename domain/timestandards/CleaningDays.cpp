@@ -392,8 +392,15 @@ void TCleaningDays::SetAsPgmKey(TBaseObject *AOwner, TPeriodType T)
     if (profile) {
         const int n = int(std::trunc(profile->GetDays(T)));
         std::int8_t c = 0, f = 0, i = 0;
-        if (TProgramInfo *program = programOf(GetOwner()))
+        if (TProgramInfo *program = programOf(GetOwner())) {
+            // Codes beyond the period (more days than it has, thorough days beyond the cleaning
+            // days) are fitted to it first, as the programme editor fits them.
             program->GetValues(T, c, f, i);
+            const TPgmCodes fitted = FitPgmCodes(PgmPeriodDayCount(profile->GetDays(T)), c, f, i);
+            c = fitted.Days;
+            f = fitted.ThoFlo;
+            i = fitted.ThoInv;
+        }
         const TDays key = keyDays(n, c);
         const TDays floorDays = MoveDaysToPgmDays(key, f > 0 ? keyDays(c, f) : TDays(), c);
         const TDays inventoryDays = MoveDaysToPgmDays(key, i > 0 ? keyDays(c, i) : TDays(), c);

@@ -5,7 +5,49 @@
 #include "domain/core/Proxies.h"
 #include "domain/timestandards/ProgramInfos.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kv {
+
+namespace {
+
+constexpr std::int8_t kNone = -2;
+constexpr std::int8_t kNotSet = -1;
+constexpr std::int8_t kHalfPeriodSymbol = -3; // the days symbol: half the period's days
+
+// Thorough code Code fitted to its limit Limit under the days code Days.
+std::int8_t fitThorough(std::int8_t Code, std::int8_t Limit, std::int8_t Days)
+{
+    if (Days == kNone)
+        return kNone;
+    if (Limit == kNotSet)
+        return kNotSet;
+    if (Limit < kNone && (Code == kNotSet || Code == kNone))
+        return Code;
+    if (Limit < Code)
+        return Limit;
+    if (Code == kNotSet && Days != kNotSet)
+        return 0;
+    return Code;
+}
+
+} // namespace
+
+TPgmCodes FitPgmCodes(std::uint8_t PeriodDays, std::int8_t Days, std::int8_t ThoFlo, std::int8_t ThoInv)
+{
+    TPgmCodes codes;
+    codes.Days = std::min(Days, static_cast<std::int8_t>(PeriodDays));
+    const std::int8_t limit = codes.Days == kHalfPeriodSymbol ? static_cast<std::int8_t>(PeriodDays / 2) : codes.Days;
+    codes.ThoFlo = fitThorough(ThoFlo, limit, codes.Days);
+    codes.ThoInv = fitThorough(ThoInv, limit, codes.Days);
+    return codes;
+}
+
+std::uint8_t PgmPeriodDayCount(double PeriodDays)
+{
+    return static_cast<std::uint8_t>(std::clamp(std::trunc(PeriodDays), 0.0, 254.0));
+}
 
 KV_IMPLEMENT_CLASS(TProgramCode, TBaseObject, KV_FACTORY(TProgramCode),
                    kv::Published("Comment", &TProgramCode::GetComment, &TProgramCode::SetComment),

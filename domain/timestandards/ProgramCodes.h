@@ -10,6 +10,21 @@
 
 namespace kv {
 
+// The three day codes of one period: days, thorough floor, thorough inventory (0-31 days, -3 to -12
+// the programme symbols, -2 "none", -1 "not set").
+struct TPgmCodes {
+    std::int8_t Days = -1;
+    std::int8_t ThoFlo = -1;
+    std::int8_t ThoInv = -1;
+};
+// The codes fitted to a period of PeriodDays days (255: not known): the days code at most the day
+// count (both as signed bytes, so an unknown count reads as -1), each thorough code at most the
+// days code (half the day count for the days symbol -3). A thorough code -1 under a day count
+// becomes 0; under "none" every code is "none".
+TPgmCodes FitPgmCodes(std::uint8_t PeriodDays, std::int8_t Days, std::int8_t ThoFlo, std::int8_t ThoInv);
+// The day count of a period for FitPgmCodes: its days per cycle truncated toward zero.
+std::uint8_t PgmPeriodDayCount(double PeriodDays);
+
 class TProgramCode : public TBaseObject {
     KV_CLASS(TProgramCode)
 public:

@@ -1,7 +1,7 @@
 #include "persistence/mappers/LevelInfoProxy.h"
 
 #include "domain/levels/LevelRecords.h"
-#include "domain/levels/Plans.h"
+#include "domain/planning/PlanTypes.h"
 #include "domain/planning/PeriodTotalInfos.h"
 #include "domain/timestandards/CleaningDays.h"
 #include "domain/timestandards/ObjectWorkTypes.h"

@@ -5,7 +5,7 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/Levels.h"
-#include "domain/levels/Plans.h"
+#include "domain/planning/PlanTypes.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/WeekPlannings.h"
 #include "domain/levels/WorkPlans.h"

@@ -464,6 +464,7 @@ void TProxyList::Reset(bool AResetMappers, bool AAll)
     m_linkRecords.clear(); // no view holds a record any more
     DataExitMutex();
     if (AResetMappers) {
+        m_parkingEmpties = true;
         for (auto it = m_mappers.rbegin(); it != m_mappers.rend(); ++it) {
             if ((*it)->HasOption(TProxyOption::poUserData) && !AAll)
                 continue;
@@ -475,9 +476,27 @@ void TProxyList::Reset(bool AResetMappers, bool AAll)
                            + HandledFailureMessage());
             }
         }
+        m_parkingEmpties = false;
+        std::vector<TBaseObject *> parked;
+        parked.swap(m_parkedEmpties);
+        for (TBaseObject *empty : parked) {
+            try {
+                empty->Free();
+            } catch (...) {
+                LogFailure(QStringLiteral("Error freeing an empty instance: ") + HandledFailureMessage());
+            }
+        }
     }
     if (failure)
         std::rethrow_exception(failure);
+}
+
+bool TProxyList::ParkEmptyInstance(TBaseObject *Empty)
+{
+    if (!m_parkingEmpties)
+        return false;
+    m_parkedEmpties.push_back(Empty);
+    return true;
 }
 
 void TProxyList::BeginAutoUpdate()

@@ -141,6 +141,10 @@ public:
     // last registered to the first (user-database mappers only with AAll); a mapper's failure goes to
     // the error log and does not keep the others from resetting.
     void Reset(bool AResetMappers, bool AAll) override;
+    // While the mappers are reset together, a mapper's empty instance is kept here and freed after
+    // the last mapper: objects of other mappers refer to it without a free notification. False
+    // outside such a reset (the caller frees it).
+    bool ParkEmptyInstance(TBaseObject *Empty);
     // Write-behind; nullptr flushes. Raises the error of writing the previously pending object.
     void Update(TCustomPersistent *Obj) override;
     // Appends Text to the data interface's error log (the default folder's log without one).
@@ -211,6 +215,8 @@ private:
     std::chrono::milliseconds m_nap;
     TTransactionLayer *m_currentLayer = nullptr;
     std::vector<std::unique_ptr<TTransactionLayer>> m_layers;
+    bool m_parkingEmpties = false;
+    std::vector<TBaseObject *> m_parkedEmpties;
     std::recursive_mutex m_ownLock; // the data lock while no data interface is set
 };
 

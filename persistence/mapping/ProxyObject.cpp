@@ -987,7 +987,8 @@ void TProxyObject::Reset(bool FreeObjects)
     if (m_emptyInstance) {
         TBaseObject *e = m_emptyInstance;
         m_emptyInstance = nullptr;
-        e->Free();
+        if (!m_mapperList || !m_mapperList->ParkEmptyInstance(e))
+            e->Free();
     }
     if (m_objectList) {
         std::unique_ptr<TProxyObjectList> map = std::move(m_objectList);

@@ -95,6 +95,71 @@ protected:
     TObjWorkTypeFreqList freqs;
 };
 
+TEST_F(StoreToLevelTest, WritesTheKeysOfTheRoomAndLeavesTheOtherPlanTypeAlone)
+{
+    // A sum of plan type 1 with a planned week, calculated earlier.
+    {
+        auto *other = static_cast<TLevelSum *>(room()->GetSumList()->Add());
+        other->SetObjectType(O::otFloor);
+        other->SetWorkType(W::wtCleaning);
+        other->SetPeriodType(P::ptPeriod1);
+        other->SetPlanType(T::ptPlanType1);
+        other->SetTime(77);
+        auto *week = static_cast<TWeekPlanning *>(other->GetWeekPlanningList()->Add());
+        week->SetFreqPeriodType(TFreqPeriodType::fptWeekly);
+        week->SetTime(7);
+        week->SetPlanningCode(TDays{TDay::d01});
+        db.List->Update(nullptr);
+        reload();
+    }
+    store();
+    const std::int32_t all = key(O::otAllObjects, W::wtAllTypes, P::ptPeriod1, T::ptPlanType0);
+    EXPECT_EQ(all, 21000);
+    EXPECT_EQ(sumColumn(all, "TimeCmin").toDouble(), 150); // rows of every object type
+    EXPECT_EQ(sumColumn(all, "Cost").toDouble(), 14);
+    EXPECT_EQ(sumColumn(all, "WorkingArea").toDouble(), 20);
+    for (auto [o, w, time] : {std::tuple(O::otFloor, W::wtCleaning, 100.0), std::tuple(O::otFloor, W::wtAllTypes, 100.0),
+                              std::tuple(O::otWall, W::wtCleaning, 50.0), std::tuple(O::otWall, W::wtAllTypes, 50.0),
+                              std::tuple(O::otAllObjects, W::wtCleaning, 150.0)})
+        EXPECT_EQ(sumColumn(key(o, w, P::ptPeriod1, T::ptPlanType0), "TimeCmin").toDouble(), time) << Ord(o) << Ord(w);
+    EXPECT_EQ(db.Count(QStringLiteral("LevelSum")), 7); // six of plan type 0 and the other plan type's
+
+    // The other plan type's sum and planning kept their values and code.
+    const std::int32_t otherKey = key(O::otFloor, W::wtCleaning, P::ptPeriod1, T::ptPlanType1);
+    EXPECT_EQ(sumColumn(otherKey, "TimeCmin").toDouble(), 77);
+    const int otherOID = sumColumn(otherKey, "IDX").toInt();
+    const auto planning = [&](int Owner, const char *Column) {
+        return db.Value(QStringLiteral("WeekPlanning"), QLatin1String(Column), QStringLiteral("\"OwnerIDX\" = ?"), {Owner});
+    };
+    EXPECT_EQ(planning(otherOID, "TimeCmin").toDouble(), 7);
+    EXPECT_EQ(planning(otherOID, "PlanningCode").toInt(), 1);
+    // The calculated sum got the planning of its frequency.
+    const int floorOID = sumColumn(key(O::otFloor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), "IDX").toInt();
+    EXPECT_EQ(planning(floorOID, "TimeCmin").toDouble(), 100);
+    EXPECT_EQ(planning(floorOID, "Factor").toDouble(), 0.2);
+    EXPECT_EQ(db.Count(QStringLiteral("WeekPlanning")), 2);
+
+    // The frequency is gone: its planning goes, the other plan type's stays.
+    reload();
+    freqs = TObjWorkTypeFreqList();
+    store();
+    EXPECT_EQ(db.Count(QStringLiteral("WeekPlanning")), 1);
+    EXPECT_EQ(planning(otherOID, "TimeCmin").toDouble(), 7);
+    EXPECT_EQ(sumColumn(otherKey, "TimeCmin").toDouble(), 77);
+}
+
+TEST_F(StoreToLevelTest, StoringAnUnchangedRoomAgainWritesNothing)
+{
+    store();
+    reload();
+    TSqliteWriteCounter counter(db.Connection());
+    store();
+    EXPECT_EQ(counter.Writes(), 0) << counter.Log.constData();
+    // Still unchanged while the objects stay loaded.
+    store();
+    EXPECT_EQ(counter.Writes(), 0);
+}
+
 TEST_F(StoreToLevelTest, KeyWithoutTimeIsWrittenWithZeroThenDeleted)
 {
     store();

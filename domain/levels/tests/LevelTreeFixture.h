@@ -13,7 +13,7 @@
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/Levels.h"
 #include "domain/planning/Sheets.h"
-#include "domain/levels/Plans.h"
+#include "domain/planning/PlanTypes.h"
 #include "domain/levels/Rooms.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/tests/support/MemoryProxies.h"

@@ -28,6 +28,9 @@ protected:
         }
         mappers.AddProxy(TTimeCostPT::StaticClassInfo(), &TTimeCostPTList::StaticClassInfo());
         registered.push_back(&TTimeCostPT::StaticClassInfo());
+        // The work lists of the work plans have a mapper of their own, as in the table mappers.
+        mappers.AddProxy(TWorkList::StaticClassInfo(), &TWorkList::StaticClassInfo());
+        registered.push_back(&TWorkList::StaticClassInfo());
         RegisterUserList();
         TUserList::GetTemporaryBehaviours().SetDefaultValues();
     }

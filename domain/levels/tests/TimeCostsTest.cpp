@@ -198,6 +198,38 @@ TEST_F(TimeCostsTest, BasisAndTrimKindsOfALevelSum)
     }
 }
 
+TEST_F(TimeCostsTest, MovingTheFirstSumOfAPlanHandsItsOrderToTheOtherSum)
+{
+    TCustomer *customer = storedCustomer();
+    TLevel *room = stored(customer, LT::ltRoom);
+    TWorkPlan *a = workPlan(customer, QStringLiteral("A"));
+    TWorkPlan *b = workPlan(customer, QStringLiteral("B"));
+    a->GetWorkList()->SetLoaded(true);
+    b->GetWorkList()->SetLoaded(true);
+    TLevelSum *moving = sum(room, O::otInventory, W::wtCleaning, P::ptPeriod1, 10); // first in key order
+    TLevelSum *other = sum(room, O::otFloor, W::wtCleaning, P::ptPeriod1, 10);
+    moving->SetWorkPlan(a);
+    other->SetWorkPlan(a);
+    moving->SetPlanOrder(3);
+    ASSERT_EQ(room->GetSumList()->GetSum(a), moving);
+    moving->SetWorkPlan(b);
+    EXPECT_EQ(other->GetPlanOrder(), 3);
+    EXPECT_EQ(moving->GetPlanOrder(), 0);
+    EXPECT_FALSE(a->GetWorkList()->ItemExists(moving));
+    EXPECT_TRUE(a->GetWorkList()->ItemExists(other));
+    EXPECT_TRUE(b->GetWorkList()->ItemExists(moving));
+    EXPECT_TRUE(room->GetSumList()->WorkPlanUsed(b));
+    // An assigned sum keeps its data at time 0, so no bracket deletes it.
+    moving->SetTime(0);
+    EXPECT_TRUE(moving->AnyData());
+
+    // Unassigning a sum that never had a plan writes nothing.
+    TLevelSum *free = sum(room, O::otWall, W::wtCleaning, P::ptPeriod1, 10);
+    const int writes = writesOf(free);
+    free->SetWorkPlan(nullptr);
+    EXPECT_EQ(writesOf(free), writes);
+}
+
 TEST_F(TimeCostsTest, WorkPlanSumsPassTheirChangesToTheCustomerTotalAndTheStoredDepartments)
 {
     TCustomer *customer = storedCustomer();

@@ -7,7 +7,7 @@
 #include "persistence/mappers/tests/MapperDatabase.h"
 
 #include "domain/levels/LevelRecords.h"
-#include "domain/levels/Plans.h"
+#include "domain/planning/PlanTypes.h"
 #include "domain/levels/Rooms.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/WeekPlannings.h"

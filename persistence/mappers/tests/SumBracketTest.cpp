@@ -173,6 +173,27 @@ TEST_F(SumBracketTest, SumAddedInsideTheBracketIsInsertedAtItsEnd)
     EXPECT_EQ(storedTime(sum->GetOID()), 10);
 }
 
+TEST_F(SumBracketTest, AssignedSumAtZeroStays)
+{
+    auto *plan = static_cast<TWorkPlan *>(db.MapperOf(TWorkPlan::StaticClassInfo()).CreateInstance(0));
+    plan->SetUserID(QStringLiteral("WP"));
+    db.List->Update(nullptr);
+    const std::int32_t planOID = plan->GetOID();
+    const std::int32_t oid = storedSum(5);
+    ASSERT_NE(theSum(), nullptr);
+    theSum()->SetWorkPlan(static_cast<TWorkPlan *>(db.MapperOf(TWorkPlan::StaticClassInfo()).CreateInstance(planOID)));
+    db.List->Update(nullptr);
+    for (int round = 0; round < 2; ++round) {
+        TLevelSumList *list = sums();
+        list->BeginCalc(false);
+        list->ClearSums();
+        list->EndCalc();
+        db.List->Update(nullptr);
+    }
+    EXPECT_EQ(sumRows(), 1);
+    EXPECT_EQ(storedTime(oid), 0);
+}
+
 TEST_F(SumBracketTest, BadPackedKeyInARowIsSkipped)
 {
     storedSum(5);
@@ -183,6 +204,42 @@ TEST_F(SumBracketTest, BadPackedKeyInARowIsSkipped)
     TLevelSumList *list = sums();
     ASSERT_EQ(list->GetCount(), 1);
     EXPECT_EQ(list->GetItems(0)->GetTime(), 5);
+}
+
+TEST_F(SumBracketTest, PlanningsOfASumTheCalculationDidNotClearKeepTheirValuesAndCode)
+{
+    const std::int32_t oid = storedSum(5);
+    {
+        auto *week = static_cast<TWeekPlanning *>(theSum()->GetWeekPlanningList()->Add());
+        week->SetFreqPeriodType(TFreqPeriodType::fptWeekly);
+        week->SetTime(30);
+        week->SetPlanningCode(TDays{TDay::d01, TDay::d03});
+        db.List->Update(nullptr);
+        reload();
+    }
+    // A bracket over the list that clears another plan type only.
+    TLevelSumList *list = sums();
+    TWriteCounter counter(db.Connection());
+    list->BeginCalc(false);
+    list->ClearSums(T::ptPlanType1);
+    list->EndCalc();
+    db.List->Update(nullptr);
+    EXPECT_EQ(counter.Writes(), 0);
+    ASSERT_EQ(db.Count(QStringLiteral("WeekPlanning")), 1);
+    ASSERT_EQ(sums()->GetCount(), 1);
+    EXPECT_EQ(db.Value(QStringLiteral("WeekPlanning"), QStringLiteral("TimeCmin"), QStringLiteral("\"OwnerIDX\" = ?"),
+                       {oid}).toDouble(),
+              30);
+    TWeekPlanning *week = theSum()->GetWeekPlanningList()->GetItems(0);
+    EXPECT_EQ(week->GetTime(), 30);
+    EXPECT_EQ(week->GetPlanningCode(), (TDays{TDay::d01, TDay::d03}));
+
+    // Cleared by the calculation of its own plan type and given no value: the planning goes.
+    list->BeginCalc(false);
+    list->ClearSums(T::ptPlanType0);
+    list->EndCalc();
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Count(QStringLiteral("WeekPlanning")), 0);
 }
 
 } // namespace

@@ -1,0 +1,330 @@
+// Recalculating a whole customer stored on SQLite: totals through the tree, department sums and
+// totals, area totals, locked rooms, vetoes that stop the run, the trace file, and an unchanged
+// second run that writes no sum at all.
+
+#include "app/calc/UCalcRoom.h"
+#include "app/calc/tests/RoomCustomer.h"
+#include "persistence/mappers/tests/SqliteWriteCounter.h"
+
+#include "domain/core/ProcessVariables.h"
+#include "domain/planning/TimeCosts.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+namespace kv::test {
+namespace {
+
+using O = TObjectType;
+using W = TWorkType;
+using P = TPeriodType;
+using T = TPlanType;
+using calc::TCalcState;
+
+constexpr T kPlans[] = {T::ptPlanType0, T::ptPlanType1};
+constexpr P kPeriods[] = {P::ptPeriod1, P::ptPeriod1Trim, P::ptPeriod2};
+
+class CalcRoomTest : public testing::Test {
+protected:
+    CalcRoomTest()
+    {
+        TRoomCustomer builder(db);
+        customerOID = builder.Build({});
+        logOn();
+    }
+
+    // A fresh log-on: every object is read again from its row.
+    void logOn()
+    {
+        db.Reload();
+        customer = static_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(customerOID));
+    }
+    void recalculate(const std::function<void(calc::TCalcRoom &)> &Setup = {})
+    {
+        calc::TCalcRoom model(customer);
+        model.SetPreventCalcOfLockedLevels(true);
+        if (Setup)
+            Setup(model);
+        model.RecalculateCustomer(TPlanTypes{T::ptPlanType0, T::ptPlanType1}, {});
+        db.List->Update(nullptr);
+    }
+    // Every level of the customer's tree, parents before children.
+    std::vector<TLevel *> levels()
+    {
+        std::vector<TLevel *> all;
+        const std::function<void(TLevel *)> walk = [&](TLevel *Level) {
+            all.push_back(Level);
+            TLevelList *children = Level->GetLevelList();
+            for (int i = 0; i < children->GetCount(); ++i)
+                walk(children->GetItems(i));
+        };
+        walk(customer);
+        return all;
+    }
+    std::vector<TLevel *> rooms()
+    {
+        std::vector<TLevel *> result;
+        for (TLevel *level : levels())
+            if (level->GetLevelType() == TLevelType::ltRoom)
+                result.push_back(level);
+        return result;
+    }
+    static bool isLeaf(TLevel *Level) { return Level->GetLevelList()->GetCount() == 0; }
+    static double sumOf(TTimeCostPTList &List, P Period, T Plan, O Object = O::otAllObjects, W Work = W::wtAllTypes)
+    {
+        List.GetCount(); // loads the list: a lookup alone does not
+        TTimeCostPT *sum = List.GetSum(Object, Work, Period, Plan);
+        return sum ? sum->GetTime() : 0;
+    }
+    // What a level passes up: its own sums for a room, its totals otherwise.
+    static double totalOf(TLevel *Level, P Period, T Plan)
+    {
+        return isLeaf(Level) ? sumOf(*Level->GetSumList(), Period, Plan) : sumOf(*Level->GetSumTotalList(), Period, Plan);
+    }
+    TDepartment *department(TDepartmentType Type) { return customer->DepartmentList(Type)->GetItems(0); }
+    // The (0, 0) time of the rooms of Type's department.
+    double roomsOfDepartment(TDepartmentType Type, P Period, T Plan)
+    {
+        double time = 0;
+        for (TLevel *room : rooms())
+            if (room->Department(Type) == department(Type))
+                time += sumOf(*room->GetSumList(), Period, Plan);
+        return time;
+    }
+    TLevel *roomAt(int Index) { return rooms().at(std::size_t(Index)); }
+    // The level sums of every room, by room and key.
+    std::map<std::pair<std::int32_t, std::int32_t>, double> roomSums()
+    {
+        std::map<std::pair<std::int32_t, std::int32_t>, double> result;
+        for (TLevel *room : rooms()) {
+            TLevelSumList *sums = room->GetSumList();
+            for (int i = 0; i < sums->GetCount(); ++i) {
+                TLevelSum *s = sums->GetItems(i);
+                result[{room->GetOID(), EncodeTimeCostType(s->GetObjectType(), s->GetWorkType(), s->GetPeriodType(),
+                                                           s->GetPlanType())}] = s->GetTime();
+            }
+        }
+        return result;
+    }
+    void expectNoListOpen()
+    {
+        for (TLevel *level : levels()) {
+            EXPECT_EQ(level->GetSumList()->CalcCount(), 0) << level->GetUserID().toStdString();
+            EXPECT_EQ(level->GetSumTotalList()->CalcCount(), 0) << level->GetUserID().toStdString();
+        }
+        for (auto type : {TDepartmentType::dtDepA, TDepartmentType::dtDepB}) {
+            EXPECT_EQ(department(type)->GetSumList()->CalcCount(), 0);
+            EXPECT_EQ(department(type)->GetSumTotalList()->CalcCount(), 0);
+        }
+    }
+
+    TMapperDatabase db;
+    std::int32_t customerOID = 0;
+    TCustomer *customer = nullptr;
+};
+
+TEST_F(CalcRoomTest, TotalsDepartmentsAndAreasAddUpThroughTheTree)
+{
+    customer->SetNeedsRecalcPT(true, T::ptPlanType0);
+    recalculate();
+    logOn();
+    ASSERT_GT(sumOf(*roomAt(0)->GetSumList(), P::ptPeriod1, T::ptPlanType0), 0);
+    for (TLevel *level : levels()) {
+        if (isLeaf(level))
+            continue;
+        for (T plan : kPlans)
+            for (P period : kPeriods) {
+                double expected = sumOf(*level->GetSumList(), period, plan);
+                TLevelList *children = level->GetLevelList();
+                for (int i = 0; i < children->GetCount(); ++i)
+                    expected += totalOf(children->GetItems(i), period, plan);
+                EXPECT_NEAR(sumOf(*level->GetSumTotalList(), period, plan), expected, 1e-6)
+                    << level->GetUserID().toStdString() << " plan " << Ord(plan) << " period " << Ord(period);
+            }
+    }
+    for (auto type : {TDepartmentType::dtDepA, TDepartmentType::dtDepB})
+        for (T plan : kPlans)
+            for (P period : kPeriods) {
+                const double expected = roomsOfDepartment(type, period, plan);
+                if (period == P::ptPeriod1)
+                    EXPECT_GT(expected, 0);
+                EXPECT_NEAR(sumOf(*department(type)->GetSumList(), period, plan), expected, 1e-6);
+                EXPECT_NEAR(sumOf(*department(type)->GetSumTotalList(), period, plan), expected, 1e-6);
+            }
+    double netto = 0, brutto = 0;
+    for (TLevel *room : rooms()) {
+        netto += room->GetAreaNetto();
+        brutto += room->GetAreaBrutto();
+    }
+    EXPECT_DOUBLE_EQ(customer->GetAreaTotalNetto(), netto);
+    EXPECT_DOUBLE_EQ(customer->GetAreaTotalBrutto(), brutto);
+    EXPECT_DOUBLE_EQ(roomAt(0)->GetParentLevel()->GetAreaTotalNetto(),
+                     roomAt(0)->GetAreaNetto() + roomAt(1)->GetAreaNetto() + roomAt(2)->GetAreaNetto());
+    EXPECT_FALSE(customer->GetNeedsRecalc());
+    expectNoListOpen();
+}
+
+TEST_F(CalcRoomTest, ALockedRoomKeepsItsSumsAndStillCountsInItsDepartments)
+{
+    recalculate();
+    logOn();
+    const double before = sumOf(*roomAt(0)->GetSumList(), P::ptPeriod1, T::ptPlanType0);
+    roomAt(0)->SetLockState(true);
+    roomAt(0)->SetAreaNetto(roomAt(0)->GetAreaNetto() * 3); // would change its time if recalculated
+    auto *line = static_cast<TBaseRelation *>(roomAt(0)->GetFloorRelationList()->GetItem(0));
+    line->SetAmount(line->GetAmount() + 5);
+    db.List->Update(nullptr);
+    logOn();
+    recalculate();
+    logOn();
+    EXPECT_DOUBLE_EQ(sumOf(*roomAt(0)->GetSumList(), P::ptPeriod1, T::ptPlanType0), before);
+    ASSERT_EQ(roomAt(0)->Department(TDepartmentType::dtDepA), department(TDepartmentType::dtDepA));
+    for (T plan : kPlans)
+        EXPECT_NEAR(sumOf(*department(TDepartmentType::dtDepA)->GetSumList(), P::ptPeriod1, plan),
+                    roomsOfDepartment(TDepartmentType::dtDepA, P::ptPeriod1, plan), 1e-6);
+    EXPECT_NEAR(sumOf(*customer->GetSumTotalList(), P::ptPeriod1, T::ptPlanType0),
+                totalOf(customer->GetLevelList()->GetItems(0), P::ptPeriod1, T::ptPlanType0), 1e-6);
+}
+
+// A run stopped by a veto, at each place the handler is asked: no list is left open, every level
+// whose calculation did not finish and every department keep their old sums, and the customer
+// stays marked for recalculation.
+TEST_F(CalcRoomTest, AStoppedRunKeepsTheOldSumsAndTheMark)
+{
+    recalculate();
+    const std::int32_t stoppedRoom = roomAt(4)->GetOID();
+    struct TCase {
+        const char *Name;
+        bool StopsARoom;
+        std::function<bool(TBaseObject *, TCalcState)> Veto;
+    };
+    const TCase cases[] = {
+        {"department B before its sums are cleared", false,
+         [](TBaseObject *I, TCalcState S) { return S == TCalcState::csDeleting && I->GetUserID() == QLatin1String("B1"); }},
+        {"department B before it is totalled", false,
+         [](TBaseObject *I, TCalcState S) { return S == TCalcState::csRecalculate && I->GetUserID() == QLatin1String("B1"); }},
+        {"a room between its plan types", true,
+         [stoppedRoom, calls = 0](TBaseObject *I, TCalcState S) mutable {
+             return I->GetOID() == stoppedRoom && S == TCalcState::csContinue && ++calls == 3;
+         }},
+    };
+    double amount = 9;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        logOn();
+        for (TLevel *room : rooms())
+            static_cast<TBaseRelation *>(room->GetFloorRelationList()->GetItem(0))->SetAmount(amount);
+        amount += 1;
+        customer->SetNeedsRecalcPT(true, T::ptPlanType0);
+        db.List->Update(nullptr);
+        const auto oldRooms = roomSums();
+        const double oldDepartment = sumOf(*department(TDepartmentType::dtDepB)->GetSumList(), P::ptPeriod1, T::ptPlanType0);
+        std::function<bool(TBaseObject *, TCalcState)> veto = c.Veto;
+        recalculate([&veto](calc::TCalcRoom &Model) {
+            Model.SetOnCalcInstance([&veto](TBaseObject *I, TCalcState S, bool, bool &Continue) { Continue = !veto(I, S); });
+        });
+        expectNoListOpen();
+        logOn();
+        EXPECT_TRUE(customer->GetNeedsRecalc());
+        EXPECT_DOUBLE_EQ(sumOf(*department(TDepartmentType::dtDepB)->GetSumList(), P::ptPeriod1, T::ptPlanType0),
+                         oldDepartment);
+        if (!c.StopsARoom)
+            continue;
+        const auto now = roomSums();
+        for (const auto &[key, time] : oldRooms)
+            if (key.first == stoppedRoom)
+                EXPECT_DOUBLE_EQ(now.at(key), time);
+        // The other rooms finished.
+        const std::int32_t all = EncodeTimeCostType(O::otAllObjects, W::wtAllTypes, P::ptPeriod1, T::ptPlanType0);
+        EXPECT_NE(now.at({roomAt(0)->GetOID(), all}), oldRooms.at({roomAt(0)->GetOID(), all}));
+    }
+}
+
+TEST_F(CalcRoomTest, TheTraceHasOneLinePerRowWithTimeLedByTheLevelPath)
+{
+    const QString file = db.Root.filePath(QStringLiteral("trace.txt"));
+    recalculate([&file](calc::TCalcRoom &Model) {
+        Model.SetAcceptWriteToTestFile(true);
+        Model.SetTestTextFile(file);
+    });
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString sep(WinListSeparator);
+    // Room 1 of floor 1: its floor and desk lines and its basis model's desk line have time; its
+    // wall (thorough, no programme) and window (trim) lines have none and give no line.
+    const QString path = QStringList{QStringLiteral("C1"), QStringLiteral("Customer"), QStringLiteral("H1"),
+                                     QStringLiteral("\"Building 1\""), QStringLiteral("F1"), QStringLiteral("\"Floor 1\""),
+                                     QStringLiteral("R1"), QStringLiteral("\"Room 1\"")}
+                             .join(sep) + sep;
+    int roomLines = 0;
+    for (const QString &line : lines)
+        if (line.startsWith(path))
+            ++roomLines;
+    EXPECT_EQ(roomLines, 3) << lines.join(QLatin1Char('\n')).toStdString();
+    for (const QString &line : lines)
+        EXPECT_TRUE(line.startsWith(QStringLiteral("C1") + sep)) << line.toStdString();
+}
+
+TEST_F(CalcRoomTest, TheTraceFileFollowsNoSymbolicLink)
+{
+    const QString target = db.Root.filePath(QStringLiteral("target.txt"));
+    const QString link = db.Root.filePath(QStringLiteral("trace.txt"));
+    {
+        QFile t(target);
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write("keep\n");
+    }
+    ASSERT_TRUE(QFile::link(target, link));
+    calc::TCalcRoom model(customer);
+    EXPECT_THROW(model.SetTestTextFile(link), Exception);
+    QFile t(target);
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    EXPECT_EQ(t.readAll(), QByteArray("keep\n"));
+}
+
+TEST_F(CalcRoomTest, ASecondUnchangedRunWritesNoSumTotalDepartmentOrPlanningRow)
+{
+    recalculate();
+    logOn();
+    TSqliteWriteCounter writes(db.Connection());
+    recalculate();
+    // Only the customer's own row may be written (its active plan type goes and comes back).
+    const QRegularExpression sumTables(QStringLiteral(
+        "^(INSERT INTO|UPDATE|DELETE FROM) \"(LEVELSUM|LEVELTOTALSUM|DEPARTMENTSUM|DEPARTMENTTOTALSUM|WEEKPLANNING[A-Z]*|PLAN|CUSTOMERPLAN)\""));
+    QStringList offending;
+    for (const QByteArray &statement : writes.Log.split('\n'))
+        if (sumTables.match(QString::fromUtf8(statement)).hasMatch())
+            offending << QString::fromUtf8(statement);
+    EXPECT_TRUE(offending.isEmpty()) << offending.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CalcRoomTest, SavingOneRoomWithTotalsMovesTheTotalsUpTheTree)
+{
+    recalculate();
+    logOn();
+    TLevel *room = roomAt(0);
+    const double before = sumOf(*customer->GetSumTotalList(), P::ptPeriod1, T::ptPlanType0);
+    const double roomBefore = sumOf(*room->GetSumList(), P::ptPeriod1, T::ptPlanType0);
+    static_cast<TBaseRelation *>(room->GetFloorRelationList()->GetItem(0))->SetAmount(20);
+    calc::TCalcRoom model(customer);
+    model.AssignLevel(room);
+    model.Recalculate(true);
+    model.SaveTimes(true);
+    db.List->Update(nullptr);
+    const double roomAfter = sumOf(*room->GetSumList(), P::ptPeriod1, T::ptPlanType0);
+    EXPECT_GT(roomAfter, roomBefore);
+    logOn();
+    EXPECT_NEAR(sumOf(*customer->GetSumTotalList(), P::ptPeriod1, T::ptPlanType0), before + roomAfter - roomBefore, 1e-6);
+    EXPECT_NEAR(totalOf(roomAt(0)->GetParentLevel(), P::ptPeriod1, T::ptPlanType0),
+                roomAfter + totalOf(roomAt(1), P::ptPeriod1, T::ptPlanType0) + totalOf(roomAt(2), P::ptPeriod1, T::ptPlanType0),
+                1e-6);
+}
+
+} // namespace
+} // namespace kv::test

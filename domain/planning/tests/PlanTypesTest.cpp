@@ -1,0 +1,335 @@
+#include "domain/planning/tests/PlanFixture.h"
+
+#include "domain/core/CollectionModifyers.h"
+#include "domain/core/DataBaseTable.h"
+
+namespace kv::test {
+namespace {
+
+using D = TDay;
+using P = TPeriodType;
+using PT = TPlanType;
+
+// An import standing at a line meant for a list.
+struct TListImport : TImportModifyer {
+    using TImportModifyer::SetSubject;
+};
+
+class Plans : public PlanTest {
+protected:
+    // A plan of PlanType for the room that no mapper has written yet.
+    TPlan *unsavedPlan(PT Type)
+    {
+        auto *plan = static_cast<TPlan *>(TBaseObject::CreateInstance(TPlan::StaticClassInfo(), level, 0));
+        plan->BeginInit();
+        plan->SetPlanType(Type);
+        plan->EndInit();
+        level->GetPlanList()->Add(plan, true);
+        return plan;
+    }
+    TCustomerPlan *customerPlan(PT Type)
+    {
+        auto *plan = static_cast<TCustomerPlan *>(customer->GetCustomerPlanList()->Add());
+        plan->SetPlanType(Type);
+        return plan;
+    }
+};
+
+TEST_F(Plans, ProgrammeKeysPutThoroughDaysOnCleaningDaysFromTheWeekOfToday)
+{
+    weekProfile();
+    TPlan *plan = newPlan(PT::ptPlanType0);
+    TCleaningDays *record = plan->GetCleaningDays();
+    const TDays weekdays = days({D::d01, D::d02, D::d03, D::d04, D::d05});
+    struct Case {
+        std::int8_t days, thoFlo, thoInv;
+        int expectDays, expectFlo, expectInv;
+    };
+    // Codes beyond the five days of period 1 are fitted to it: 7 days clean all five, thorough
+    // days never exceed the cleaning days; no cleaning day leaves the thorough days empty too.
+    const Case cases[] = {{3, 2, 1, 3, 2, 1}, {5, 5, 5, 5, 5, 5}, {7, 9, -1, 5, 5, 0},
+                          {0, 2, 2, 0, 0, 0},  {-3, 1, 1, 0, 0, 0}, {1, -2, 1, 1, 0, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.days) << "." << int(c.thoFlo) << "." << int(c.thoInv));
+        SetCleaningDaysClock([] { return EncodeDate(2026, 12, 14) + 0.4; }); // a Monday
+        plan->GetProgramInfo()->SetValues(P::ptPeriod1, c.days, c.thoFlo, c.thoInv);
+        plan->SetAsPgmKey(P::ptPeriod1);
+        const TDays cleaning = record->GetP1Days();
+        EXPECT_EQ(cleaning.Count(), c.expectDays);
+        EXPECT_EQ(record->GetP1ThoFlo().Count(), c.expectFlo);
+        EXPECT_EQ(record->GetP1ThoInv().Count(), c.expectInv);
+        EXPECT_EQ(cleaning * weekdays, cleaning);
+        EXPECT_EQ(record->GetP1ThoFlo() * cleaning, record->GetP1ThoFlo());
+        EXPECT_EQ(record->GetP1ThoInv() * cleaning, record->GetP1ThoInv());
+        EXPECT_EQ(record->GetP1WeekStartDate(), EncodeDate(2026, 12, 14));
+        EXPECT_TRUE(plan->CheckValidationOfPgmCode(P::ptPeriod1));
+    }
+    // The cycle starts on a Monday: on a Thursday the week start is that week's Monday.
+    SetCleaningDaysClock([] { return EncodeDate(2026, 12, 17); });
+    plan->GetProgramInfo()->SetValues(P::ptPeriod2, 1, 1, -1);
+    plan->SetAsPgmKey(P::ptPeriod2);
+    EXPECT_EQ(record->GetP2Days(), days({D::d06}));
+    EXPECT_EQ(record->GetP2ThoFlo(), days({D::d06}));
+    EXPECT_EQ(record->GetP2WeekStartDate(), EncodeDate(2026, 12, 14));
+    EXPECT_EQ(record->GetP1WeekStartDate(), EncodeDate(2026, 12, 14)); // other periods untouched
+}
+
+TEST_F(Plans, MarkedDaysAreCheckedAgainstThePeriodProfile)
+{
+    weekProfile();
+    TPlan *plan = newPlan(PT::ptPlanType0);
+    TCleaningDays *record = plan->GetCleaningDays();
+    EXPECT_TRUE(plan->CheckValidationOfPgmCode(P::ptNone));
+    record->SetP1Days(days({D::d01, D::d02, D::d03, D::d04, D::d05, D::d06})); // six days, period 1 has five
+    EXPECT_FALSE(plan->CheckValidationOfPgmCode(P::ptNone));
+    EXPECT_FALSE(plan->CheckValidationOfPgmCode(P::ptPeriod1));
+    EXPECT_TRUE(plan->CheckValidationOfPgmCode(P::ptPeriod1Trim)); // not a period that is checked
+    EXPECT_TRUE(plan->CheckValidationOfPgmCode(P::ptPeriod2));
+    record->SetP1Days(days({D::d01}));
+    record->SetP2ThoInv(days({D::d06, D::d07, D::d08})); // three thorough days, period 2 has two
+    EXPECT_TRUE(plan->CheckValidationOfPgmCode(P::ptPeriod1));
+    EXPECT_FALSE(plan->CheckValidationOfPgmCode(P::ptPeriod2));
+    EXPECT_FALSE(plan->CheckValidationOfPgmCode(P::ptNone));
+
+    // Days of a period: within the period and the cycle of seven days.
+    EXPECT_TRUE(plan->DaysInPeriodType(P::ptPeriod1, TDays()));
+    EXPECT_TRUE(plan->DaysInPeriodType(P::ptPeriod1, days({D::d01, D::d05})));
+    EXPECT_FALSE(plan->DaysInPeriodType(P::ptPeriod1, days({D::d01, D::d06}))); // a Saturday
+    EXPECT_FALSE(plan->DaysInPeriodType(P::ptPeriod1, days({D::d08})));         // beyond the cycle
+    EXPECT_TRUE(plan->DaysInPeriodType(P::ptPeriod2, days({D::d06, D::d07})));
+
+    // A plan that belongs to no level has no profile: nothing is checked and nothing generated.
+    auto *loose = static_cast<TPlan *>(TBaseObject::CreateInstance(TPlan::StaticClassInfo(), nullptr, 0));
+    loose->SetCleaningDays(static_cast<TCleaningDays *>(TBaseObject::CreateInstance(TCleaningDays::StaticClassInfo(), loose, 0)));
+    loose->GetCleaningDays()->SetP1Days(days({D::d01, D::d02, D::d03, D::d04, D::d05, D::d06, D::d07}));
+    EXPECT_EQ(loose->GetPeriodProfile(), nullptr);
+    EXPECT_TRUE(loose->CheckValidationOfPgmCode(P::ptNone));
+    loose->CheckOrSetAsPgmKey();
+    EXPECT_EQ(loose->GetCleaningDays()->GetP1Days().Count(), 7);
+    loose->Free();
+}
+
+TEST_F(Plans, KeptProgrammeKeysStayAndStaleOnesAreRewritten)
+{
+    weekProfile();
+    SetCleaningDaysClock([] { return EncodeDate(2026, 12, 14); });
+    TPlan *plan = newPlan(PT::ptPlanType0);
+    TCleaningDays *record = plan->GetCleaningDays();
+    TProgramInfo *program = plan->GetProgramInfo();
+    program->SetValues(P::ptPeriod1, 2, 1, -1);
+    program->SetValues(P::ptPeriod2, 9, -1, -1); // more than the weekend: both days
+    program->SetValues(P::ptPeriod3, -1, -1, -1);
+    // Period 1 as the user placed it: kept although the key would place the days elsewhere.
+    record->SetP1Days(days({D::d02, D::d05}));
+    record->SetP1ThoFlo(days({D::d05}));
+    record->SetWeekStartDate(P::ptPeriod1, EncodeDate(2026, 11, 30));
+    plan->CheckOrSetAsPgmKey();
+    EXPECT_EQ(record->GetP1Days(), days({D::d02, D::d05}));
+    EXPECT_EQ(record->GetP1WeekStartDate(), EncodeDate(2026, 11, 30));
+    EXPECT_EQ(record->GetP2Days(), days({D::d06, D::d07}));
+    EXPECT_EQ(record->GetP2WeekStartDate(), EncodeDate(2026, 12, 14));
+    EXPECT_TRUE(record->GetP3Days().Empty());
+    EXPECT_EQ(record->GetP3WeekStartDate(), EncodeDate(2026, 12, 14)); // had no week start
+
+    // Nothing left to rewrite: a second check writes nothing.
+    const int writes = proxy(TCleaningDays::StaticClassInfo()).CallCount(QStringLiteral("Update"), record);
+    plan->CheckOrSetAsPgmKey();
+    EXPECT_EQ(proxy(TCleaningDays::StaticClassInfo()).CallCount(QStringLiteral("Update"), record), writes);
+
+    // A day outside the period or a count that differs from the programme: rewritten.
+    record->SetP1Days(days({D::d02, D::d06}));
+    plan->CheckOrSetAsPgmKey();
+    EXPECT_EQ(record->GetP1Days().Count(), 2);
+    EXPECT_TRUE(plan->DaysInPeriodType(P::ptPeriod1, record->GetP1Days()));
+    program->SetValues(P::ptPeriod1, 3, 1, -1);
+    plan->CheckOrSetAsPgmKey();
+    EXPECT_EQ(record->GetP1Days().Count(), 3);
+}
+
+TEST_F(Plans, ASecondUnsavedPlanOfATypeReplacesTheFirstAStoredOneStays)
+{
+    TPlanList *plans = level->GetPlanList();
+    plans->BeginUpdate(); // the list holds the writes of new plans back
+    TPlan *first = unsavedPlan(PT::ptPlanType1);
+    EXPECT_EQ(first->GetOID(), 0);
+    EXPECT_EQ(plans->FindPlan(PT::ptPlanType1), first);
+    TPlan *second = unsavedPlan(PT::ptPlanType1);
+    EXPECT_EQ(plans->GetCount(), 1);
+    EXPECT_EQ(plans->FindPlan(PT::ptPlanType1), second);
+    plans->EndUpdate();
+
+    TPlan *stored = newPlan(PT::ptPlanType2);
+    ASSERT_GT(stored->GetOID(), 0);
+    TPlan *another = unsavedPlan(PT::ptPlanType2);
+    EXPECT_EQ(plans->GetCount(), 3);
+    EXPECT_EQ(plans->FindPlan(PT::ptPlanType2), stored); // the first in list order
+    EXPECT_TRUE(plans->ItemExists(another));
+    EXPECT_EQ(plans->GetItemByItem(another), stored);
+
+    // Ordered by plan type, a missing item first.
+    EXPECT_EQ(plans->UserIDCompare(second, stored), -1);
+    EXPECT_EQ(plans->UserIDCompare(stored, another), 0);
+    EXPECT_EQ(plans->UserIDCompare(nullptr, stored), -1);
+    EXPECT_EQ(plans->UserIDCompare(stored, nullptr), 1);
+}
+
+TEST_F(Plans, PlansOfTypesTheCustomerUsesAreMadeOnceOthersNever)
+{
+    TPlanList *plans = level->GetPlanList();
+    customer->SetPlanTypeAmountUsed(1); // plan types 0 and 1
+    customer->SetActivePlanType(PT::ptPlanType1);
+    EXPECT_EQ(plans->GetActivePlanType(), PT::ptPlanType1);
+    EXPECT_EQ(plans->GetPlan(PT::ptPlanType3), nullptr);
+    EXPECT_EQ(plans->GetCount(), 0);
+    TPlan *made = plans->GetPlan(PT::ptPlanType0);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetPlanType(), PT::ptPlanType0);
+    EXPECT_EQ(plans->GetPlan(PT::ptPlanType0), made);
+    TPlan *active = plans->GetActivePlan();
+    EXPECT_EQ(active->GetPlanType(), PT::ptPlanType1);
+    EXPECT_EQ(plans->GetActivePlan(), active);
+    EXPECT_EQ(plans->GetCount(), 2);
+
+    // A level without customer: no active plan type, no plans of any type, but an active plan.
+    auto *orphan = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, 0));
+    TPlanList *own = orphan->GetPlanList();
+    EXPECT_EQ(own->GetActivePlanType(), PT::ptNoPlanType);
+    EXPECT_FALSE(own->PlanTypeUsed(PT::ptPlanType0));
+    EXPECT_EQ(own->GetPlan(PT::ptPlanType0), nullptr);
+    EXPECT_EQ(own->GetCount(), 0);
+    EXPECT_EQ(own->GetActivePlan()->GetPlanType(), PT::ptNoPlanType);
+    EXPECT_EQ(own->GetCount(), 1);
+}
+
+TEST_F(Plans, EndCalculationFactorsApplyOnlyToActiveGroups)
+{
+    TCustomerPlan *plan = customerPlan(PT::ptPlanType0);
+    for (P p : {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3, P::ptPeriodic1, P::ptPeriodic2, P::ptSpring}) {
+        EXPECT_FALSE(plan->PeriodActive(p));
+        EXPECT_EQ(plan->GetEndCalculation(p), 1.0);
+    }
+    EXPECT_EQ(plan->GetEndCalcSpFactor(), 1.0);
+    plan->SetEndCalcP1Factor(1.25);
+    EXPECT_EQ(plan->GetEndCalculation(P::ptPeriod1), 1.0); // ecNone: the factor is not in force
+    plan->SetEndCalcP1Active(TEndCalcFactor::ecFactor);
+    EXPECT_TRUE(plan->PeriodActive(P::ptPeriod1));
+    EXPECT_EQ(plan->GetEndCalculation(P::ptPeriod1), 1.25);
+    EXPECT_EQ(plan->GetEndCalculation(P::ptPeriod1Trim), 1.0);
+    EXPECT_EQ(plan->GetEndCalculation(P::ptPeriod1Trim2), 1.0);
+    EXPECT_FALSE(plan->PeriodActive(P::ptPeriod1Trim));
+    plan->SetEndCalcSpActive(TEndCalcFactor::ecTime);
+    plan->SetEndCalcSpFactor(0.8);
+    EXPECT_EQ(plan->GetEndCalculation(P::ptSpring), 0.8);
+
+    // Assigning copies the recalculation mark only.
+    TCustomerPlan *copy = customerPlan(PT::ptPlanType1);
+    plan->SetNeedsRecalc(true);
+    copy->Assign(plan);
+    EXPECT_TRUE(copy->GetNeedsRecalc());
+    EXPECT_EQ(copy->GetPlanType(), PT::ptPlanType1);
+    EXPECT_EQ(copy->GetEndCalculation(P::ptPeriod1), 1.0);
+    EXPECT_EQ(copy->GetEndCalcSpFactor(), 1.0);
+
+    // Clear: no end calculation anywhere, without a write.
+    const int writes = proxy(TCustomerPlan::StaticClassInfo()).CallCount(QStringLiteral("Update"), plan);
+    plan->Clear();
+    EXPECT_EQ(proxy(TCustomerPlan::StaticClassInfo()).CallCount(QStringLiteral("Update"), plan), writes);
+    EXPECT_FALSE(plan->PeriodActive(P::ptPeriod1));
+    EXPECT_EQ(plan->GetEndCalcP1Factor(), 1.0);
+    EXPECT_FALSE(plan->GetNeedsRecalc());
+}
+
+TEST_F(Plans, ImportLinesNameAPlanTypeOnlyAsAPlainOrdinal)
+{
+    proxy(TPlan::StaticClassInfo()).SetReadsLineValues(true);
+    proxy(TCustomerPlan::StaticClassInfo()).SetReadsLineValues(true);
+    TPlanList *plans = level->GetPlanList();
+    TCustomerPlanList *customerPlans = customer->GetCustomerPlanList();
+    TPlan *plan = newPlan(PT::ptPlanType1); // ordinal 3
+    TCustomerPlan *customerOne = customerPlan(PT::ptPlanType1);
+    struct {
+        const char *value;
+        bool found;    // the value names the existing plan
+        bool planType; // the value is a plan type at all
+    } cases[] = {
+        {"3", true, true},    {"6", false, true},   {"0", false, true},   {"", false, false},
+        {"x", false, false},  {"3x", false, false}, {"-1", false, false}, {"7", false, false},
+        {"+3", false, false}, {"$3", false, false}, {"0x3", false, false}, {"99999999999", false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        const QString fields = *c.value ? QStringLiteral(",\"PlanType:%1\"").arg(QLatin1String(c.value)) : QString();
+        TListImport importer;
+        importer.Add(QStringLiteral("0 \"TPlan\"") + fields);
+        importer.SetSubject(plans);
+        const int count = plans->GetCount();
+        TBaseObject *made = plans->GetImportObject(importer);
+        EXPECT_EQ(made != nullptr, c.planType);
+        EXPECT_EQ(made == plan, c.found);
+        if (!c.planType)
+            EXPECT_EQ(plans->GetCount(), count); // refused: nothing made
+
+        // A customer plan is always found or made.
+        TListImport customerImporter;
+        customerImporter.Add(QStringLiteral("0 \"TCustomerPlan\"") + fields);
+        customerImporter.SetSubject(customerPlans);
+        const int customerCount = customerPlans->GetCount();
+        TBaseObject *customerMade = customerPlans->GetImportObject(customerImporter);
+        ASSERT_NE(customerMade, nullptr);
+        EXPECT_EQ(customerMade == customerOne, c.found);
+        if (!c.planType)
+            EXPECT_EQ(customerPlans->GetCount(), customerCount + 1);
+    }
+}
+
+TEST_F(Plans, BulkLoadFillsTheOwnersPlansWithoutWriting)
+{
+    TDataBaseTable rows;
+    for (const char *name : {"IDX", "OwnerIDX", "PlanType", "ServiceInfoIDX", "ProgramInfoIDX", "FactorInfoIDX",
+                             "CleaningDaysIDX", "CleaningAreaInfoIDX", "AvgDailyAreaInfoIDX", "InactiveMode", "Tagging"})
+        rows.AddField(QLatin1String(name), 0);
+    const auto addRow = [&](const QVariantList &Values) {
+        const int r = rows.RowCount();
+        rows.AddRow();
+        for (int c = 0; c < int(Values.size()); ++c)
+            rows.SetField(r, c, Values[c]);
+    };
+    addRow({7001, 900000, 3, QVariant(), 7101, -1, 7201, QVariant(), QVariant(), true, QStringLiteral("north")});
+    addRow({7002, 123, 4, QVariant(), QVariant(), -1, QVariant(), QVariant(), QVariant(), false, QString()}); // another level
+    addRow({7003, 900000, 2, QVariant(), QVariant(), -1, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+    TDataBaseTable programs;
+    for (const char *name : {"IDX", "P1Days", "P1ThoFlo", "P1ThoInv"})
+        programs.AddField(QLatin1String(name), 0);
+    programs.AddRow();
+    for (int c = 0; const QVariant &v : QVariantList{7101, 4, 1, 1})
+        programs.SetField(0, c++, v);
+    TDataBaseTable cleaning;
+    for (const char *name : {"IDX", "P1Days"})
+        cleaning.AddField(QLatin1String(name), 0);
+    cleaning.AddRow();
+    cleaning.SetField(0, 0, 7201);
+    cleaning.SetField(0, 1, 0b101);
+    TDataBaseTable none;
+
+    TPlanList *plans = level->GetPlanList();
+    plans->AddPlansFromDBTable(rows, none, programs, none, cleaning);
+    ASSERT_EQ(plans->GetCount(), 2);
+    TPlan *first = plans->FindPlan(PT::ptPlanType1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetOID(), 7001);
+    EXPECT_TRUE(first->GetInActive());
+    EXPECT_EQ(first->GetTagging(), QStringLiteral("north"));
+    EXPECT_EQ(first->GetProgramInfo()->GetP1Days(), 4);
+    EXPECT_EQ(first->GetCleaningDays()->GetP1Days(), days({D::d01, D::d03}));
+    EXPECT_EQ(first->GetOwner(), level);
+    TPlan *second = plans->FindPlan(PT::ptPlanType0);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->GetInActive());
+    EXPECT_TRUE(second->GetTagging().isEmpty());
+    EXPECT_TRUE(plans->GetLoaded());
+    EXPECT_FALSE(plans->GetInitializing());
+    EXPECT_EQ(proxy(TPlan::StaticClassInfo()).CallCount(QStringLiteral("Update")), 0);
+}
+
+} // namespace
+} // namespace kv::test
