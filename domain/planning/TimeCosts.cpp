@@ -1,6 +1,8 @@
 #include "domain/planning/TimeCosts.h"
 
 #include "domain/core/CollectionModifyers.h"
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/Proxies.h"
 #include "domain/core/TreeModifyers.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
@@ -8,6 +10,7 @@
 #include "domain/levels/Levels.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/planning/WeekPlannings.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1205,6 +1208,225 @@ bool TLevelSumList::PeriodSumExists(TPeriodType PeriodType)
         if (GetItems(i)->GetPeriodType() == PeriodType)
             return true;
     return false;
+}
+
+// --- Import ----------------------------------------------------------------------------------------
+
+void ImportReplacingItems(TBaseList &List, TImportModifyer &Modifyer, bool DeleteFirst)
+{
+    // The old items leave the list at once but are deleted only when the import went through: a
+    // failing import gives them back and deletes what it made, so nothing of the list is lost.
+    std::vector<TBaseObject *> old;
+    if (DeleteFirst) {
+        List.GetCount(); // read the stored items first
+        old = List.RawItems();
+        for (TBaseObject *item : old)
+            List.Remove(item);
+    }
+    try {
+        // The list's lines are read here; the walk then finds none left for it.
+        while (Modifyer.ContinueModify(List)) {
+            const int before = Modifyer.GetCurrent();
+            if (TBaseObject *item = List.GetImportObject(Modifyer))
+                item->Modify(Modifyer);
+            if (Modifyer.GetCurrent() == before)
+                Modifyer.SetCurrent(before + 1);
+        }
+    } catch (...) {
+        if (DeleteFirst) {
+            while (!List.RawItems().empty()) {
+                TBaseObject *item = List.RawItems().back();
+                List.Remove(item);
+                try {
+                    item->Delete();
+                } catch (...) {
+                    LogHandledFailure(QStringLiteral("Error dropping an imported ") + List.ClassName());
+                }
+            }
+            for (TBaseObject *item : old) {
+                item->SetOwnerList(&List);
+                List.Add(item, false);
+            }
+        }
+        throw;
+    }
+    for (TBaseObject *item : old)
+        item->Delete();
+}
+
+void TLevelSumList::Import(TImportModifyer &Modifyer)
+{
+    auto *level = dynamic_cast<TLevel *>(OwnerRef());
+    const TCustomer *customer = level ? level->GetCustomerLevel() : nullptr;
+    ImportReplacingItems(*this, Modifyer, customer && customer->GetImportInProgress());
+}
+
+TBaseObject *TLevelSumList::GetImportObject(TImportModifyer &Modifyer)
+{
+    bool isNumber = false;
+    const std::int32_t key = Modifyer.GetValue(QStringLiteral("TimeCostType")).toInt(&isNumber);
+    TObjectType o{};
+    TWorkType w{};
+    TPeriodType p{};
+    TPlanType plan{};
+    if (!isNumber || !DecodeTimeCostType(key, o, w, p, plan))
+        return nullptr;
+    // The list's own sum of that key, or the mapper's new one at its place; the walk then reads
+    // the line into it.
+    return GetOrAddSum(o, w, p, plan);
+}
+
+// --- Bulk loading from result tables -------------------------------------------------------------
+
+namespace {
+
+// Positions of a sum table's columns in a result table (-1 where the table has none).
+struct TSumColumns {
+    explicit TSumColumns(const TDataBaseTable &T)
+        : IDX(T.FieldIndexByName(QStringLiteral("IDX"))), OwnerIDX(T.FieldIndexByName(QStringLiteral("OwnerIDX"))),
+          TimeCostType(T.FieldIndexByName(QStringLiteral("TimeCostType"))),
+          TimeCmin(T.FieldIndexByName(QStringLiteral("TimeCmin"))), Cost(T.FieldIndexByName(QStringLiteral("Cost"))),
+          WorkPlanIDX(T.FieldIndexByName(QStringLiteral("WorkPlanIDX"))),
+          PlanOrder(T.FieldIndexByName(QStringLiteral("PlanOrder"))),
+          WorkingArea(T.FieldIndexByName(QStringLiteral("WorkingArea"))),
+          AvgWorkingArea(T.FieldIndexByName(QStringLiteral("AvgWorkingArea"))),
+          ProductionArea(T.FieldIndexByName(QStringLiteral("ProductionArea"))),
+          AvgProductionArea(T.FieldIndexByName(QStringLiteral("AvgProductionArea")))
+    {
+    }
+    int IDX, OwnerIDX, TimeCostType, TimeCmin, Cost, WorkPlanIDX, PlanOrder, WorkingArea, AvgWorkingArea,
+        ProductionArea, AvgProductionArea;
+};
+
+double floatAt(const TDataBaseTable &T, int Row, int Col) { return Col >= 0 ? T.GetFieldAsFloat(Row, Col) : 0.0; }
+
+int intAt(const TDataBaseTable &T, int Row, int Col, int Null = 0)
+{
+    return Col >= 0 && !T.GetField(Row, Col).isNull() ? T.GetFieldAsInteger(Row, Col) : Null;
+}
+
+} // namespace
+
+void TTimeCostList::linkLoaded(TTimeCost &Sum, std::int32_t)
+{
+    Sum.SetOwnerList(this);
+    if (!Sum.OwnerRef() && OwnerRef())
+        Sum.SetOwner(OwnerRef());
+}
+
+void TTimeCostList::addSumsFromTable(TDataBaseTable &Table, const QString &Selection,
+                                     const std::function<void(TTimeCost &, int Row)> &ReadRow)
+{
+    BeginInit();
+    const auto finish = OnScopeExit([this] {
+        SetLoaded(true);
+        EndInit();
+        SetNeedSort(true);
+    });
+    if (Table.RowCount() == 0 || !OwnerRef())
+        return;
+    const TSumColumns c(Table);
+    const bool withPlan = dynamic_cast<TTimeCostPTList *>(this) != nullptr;
+    const bool ownList = !dynamic_cast<TWorkPlan *>(OwnerRef()) || !dynamic_cast<TLevelSumList *>(this);
+    const std::int32_t ownerOID = OwnerRef()->GetOID();
+    for (int row = Table.FindFirstRow(ownerOID, {}, {}, Selection); row >= 0;
+         row = Table.FindNextRow(row, ownerOID, {}, {}, Selection)) {
+        TObjectType o{};
+        TWorkType w{};
+        TPeriodType p{};
+        TPlanType plan{};
+        const std::int32_t key = intAt(Table, row, c.TimeCostType, -1);
+        if (!(withPlan ? DecodeTimeCostType(key, o, w, p, plan) : DecodeTimeCostType(key, o, w, p)))
+            continue; // a damaged key names no sum
+        const std::int32_t oid = intAt(Table, row, c.IDX);
+        if (oid <= 0)
+            continue;
+        auto *sum = dynamic_cast<TTimeCost *>(GetProxyBase().CreateInstance(oid));
+        if (!sum)
+            continue;
+        {
+            sum->BeginInit();
+            const auto done = OnScopeExit([sum] {
+                sum->SetLoaded(true);
+                sum->EndInit();
+            });
+            linkLoaded(*sum, intAt(Table, row, c.OwnerIDX));
+            sum->SetPeriodType(p);
+            sum->SetObjectType(o);
+            sum->SetWorkType(w);
+            if (auto *pt = dynamic_cast<TTimeCostPT *>(sum))
+                pt->SetPlanType(plan);
+            sum->SetTime(floatAt(Table, row, c.TimeCmin));
+            sum->SetCost(floatAt(Table, row, c.Cost));
+            if (ReadRow)
+                ReadRow(*sum, row);
+            if (c.WorkingArea >= 0) {
+                sum->SetWorkingArea(floatAt(Table, row, c.WorkingArea));
+                sum->SetAvgWorkingArea(floatAt(Table, row, c.AvgWorkingArea));
+                sum->SetProductionArea(floatAt(Table, row, c.ProductionArea));
+                sum->SetAvgProductionArea(floatAt(Table, row, c.AvgProductionArea));
+            }
+        }
+        Add(sum, ownList);
+    }
+}
+
+void TLevelSumList::linkLoaded(TTimeCost &Sum, std::int32_t RowOwner)
+{
+    // A work plan's list only refers to the level sums: they keep their level and its list, and a
+    // sum read first here gets the level of its row.
+    if (!dynamic_cast<TWorkPlan *>(OwnerRef())) {
+        TLevelTotalSumList::linkLoaded(Sum, RowOwner);
+        return;
+    }
+    if (!Sum.OwnerRef() && RowOwner > 0)
+        Sum.SetOwner(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, RowOwner));
+}
+
+void TLevelSumList::AddSumsFromDBTable(TDataBaseTable &Sums, TDataBaseTable &WeekPlannings)
+{
+    auto *plan = dynamic_cast<TWorkPlan *>(OwnerRef());
+    const TSumColumns c(Sums);
+    addSumsFromTable(Sums, plan ? QStringLiteral("WorkPlanIDX") : QStringLiteral("OwnerIDX"),
+                     [&](TTimeCost &Sum, int Row) {
+                         auto &sum = static_cast<TLevelSum &>(Sum);
+                         if (plan) {
+                             sum.SetWorkPlan(plan);
+                         } else if (const std::int32_t assigned = intAt(Sums, Row, c.WorkPlanIDX, -1); assigned > 0) {
+                             // The row's assignment, as the mapper reads it.
+                             sum.InitWorkPlan(static_cast<TWorkPlan *>(
+                                 TBaseObject::GetProxy(TWorkPlan::StaticClassInfo()).CreateInstance(assigned)));
+                         }
+                         sum.SetPlanOrder(intAt(Sums, Row, c.PlanOrder));
+                         sum.GetWeekPlanningList()->AddWeekPlanningsFromDBTable(WeekPlannings);
+                     });
+}
+
+void TLevelTotalSumList::AddSumTotalsFromDBTable(TDataBaseTable &Table)
+{
+    addSumsFromTable(Table, QStringLiteral("OwnerIDX"));
+}
+
+void TDepartmentSumList::AddSumsFromDBTable(TDataBaseTable &Table) { addSumsFromTable(Table, QStringLiteral("OwnerIDX")); }
+
+void TDepartmentTotalSumList::AddSumTotalsFromDBTable(TDataBaseTable &Table)
+{
+    addSumsFromTable(Table, QStringLiteral("OwnerIDX"));
+}
+
+void TBasisModelSumList::AddBasisModelSumsFromDBTable(TDataBaseTable &Table)
+{
+    addSumsFromTable(Table, QStringLiteral("OwnerIDX"));
+}
+
+void TWorkPlanSumList::AddWorkPlanSumsFromDBTable(TDataBaseTable &Table)
+{
+    addSumsFromTable(Table, QStringLiteral("OwnerIDX"));
+}
+
+void TWorkPlanTotalSumList::AddWorkPlanSumTotalsFromDBTable(TDataBaseTable &Table)
+{
+    addSumsFromTable(Table, QStringLiteral("OwnerIDX"));
 }
 
 } // namespace kv

@@ -10,10 +10,14 @@
 #include "domain/vocabulary/DomainEnums.h"
 #include "domain/vocabulary/StateEnums.h"
 
+#include <functional>
+
 namespace kv {
 
 class TCustomer;
+class TDataBaseTable;
 class TDepartment;
+class TImportModifyer;
 class TLevel;
 class TWeekPlanningList;
 class TWorkPlan;
@@ -29,6 +33,10 @@ std::int32_t EncodeTimeCostType(TObjectType ObjectType, TWorkType WorkType, TPer
 bool DecodeTimeCostType(std::int32_t Key, TObjectType &ObjectType, TWorkType &WorkType, TPeriodType &PeriodType);
 bool DecodeTimeCostType(std::int32_t Key, TObjectType &ObjectType, TWorkType &WorkType, TPeriodType &PeriodType,
                         TPlanType &PlanType);
+
+// Reads the import lines meant for List; with DeleteFirst the imported items replace the old ones,
+// which are deleted once every line was read, and given back when reading fails.
+void ImportReplacingItems(TBaseList &List, TImportModifyer &Modifyer, bool DeleteFirst);
 
 // --- Sums ----------------------------------------------------------------------------------------
 
@@ -326,6 +334,14 @@ protected:
     virtual bool walksExport() const { return false; }
     // The first item for which Key answers 0 (Key: < 0 before, > 0 after the wanted key).
     template <typename Probe> TTimeCost *search(const Probe &Key);
+    // The bulk load shared by the lists: the rows of Table whose column Selection holds the
+    // owner's OID, in table order, each into the mapper's instance for its "IDX" (reused when in
+    // memory), filled inside its init bracket and added. A row whose packed key is out of range is
+    // skipped. ReadRow reads what a kind adds (called with the sum still initializing).
+    void addSumsFromTable(TDataBaseTable &Table, const QString &Selection,
+                          const std::function<void(TTimeCost &, int Row)> &ReadRow = {});
+    // The item's owner and list link as a loaded row (owner RowOwner) gives them.
+    virtual void linkLoaded(TTimeCost &Sum, std::int32_t RowOwner);
 
 private:
     void placeSorted(int Index);
@@ -392,6 +408,9 @@ class TLevelTotalSumList : public TTimeCostPTList {
 public:
     using TTimeCostPTList::TTimeCostPTList;
 
+    // The level's totals from a result table of "LevelTotalSum" rows.
+    void AddSumTotalsFromDBTable(TDataBaseTable &Table);
+
     TLevelTotalSum *GetItems(int Index) { return static_cast<TLevelTotalSum *>(GetItem(Index)); }
     TPlanType GetActivePlanType() override;
     using TTimeCostPTList::GetArea;
@@ -418,10 +437,19 @@ public:
     int GetBasisTrimRepresentation(const TBaseObject *WorkPlan, TBasisTrimType Type);
     double GetAssignedTime(const TWorkPlan *WorkPlan, TPeriodTypes PeriodTypes);
     bool PeriodSumExists(TPeriodType PeriodType);
+    // The import of a customer being imported replaces the sums (see ImportReplacingItems).
+    void Import(TImportModifyer &Modifyer) override;
+    // The sum of the selected line's key: the list's own when it has one, else a new one added;
+    // nullptr (the line is skipped) for a key out of range.
+    TBaseObject *GetImportObject(TImportModifyer &Modifyer) override;
+    // The sums from a result table of "LevelSum" rows (those of the owning level, or of the owning
+    // work plan by "WorkPlanIDX") with their week plannings from a table of "WeekPlanning" rows.
+    void AddSumsFromDBTable(TDataBaseTable &Sums, TDataBaseTable &WeekPlannings);
 
 protected:
     ~TLevelSumList() override = default;
     bool walksExport() const override { return true; }
+    void linkLoaded(TTimeCost &Sum, std::int32_t RowOwner) override;
 };
 
 class TDepartmentSumList : public TTimeCostPTList {
@@ -429,6 +457,7 @@ class TDepartmentSumList : public TTimeCostPTList {
 public:
     using TTimeCostPTList::TTimeCostPTList;
     TPlanType GetActivePlanType() override;
+    void AddSumsFromDBTable(TDataBaseTable &Table);
 
 protected:
     ~TDepartmentSumList() override = default;
@@ -439,6 +468,7 @@ class TDepartmentTotalSumList : public TTimeCostPTList {
 public:
     using TTimeCostPTList::TTimeCostPTList;
     TPlanType GetActivePlanType() override;
+    void AddSumTotalsFromDBTable(TDataBaseTable &Table);
 
 protected:
     ~TDepartmentTotalSumList() override = default;
@@ -448,6 +478,7 @@ class TBasisModelSumList : public TTimeCostList {
     KV_CLASS(TBasisModelSumList)
 public:
     using TTimeCostList::TTimeCostList;
+    void AddBasisModelSumsFromDBTable(TDataBaseTable &Table);
 
 protected:
     ~TBasisModelSumList() override = default;
@@ -458,6 +489,7 @@ class TWorkPlanSumList : public TTimeCostList {
 public:
     using TTimeCostList::TTimeCostList;
     TWorkPlanSum *GetItems(int Index) { return static_cast<TWorkPlanSum *>(GetItem(Index)); }
+    void AddWorkPlanSumsFromDBTable(TDataBaseTable &Table);
 
 protected:
     ~TWorkPlanSumList() override = default;
@@ -467,6 +499,7 @@ class TWorkPlanTotalSumList : public TTimeCostList {
     KV_CLASS(TWorkPlanTotalSumList)
 public:
     using TTimeCostList::TTimeCostList;
+    void AddWorkPlanSumTotalsFromDBTable(TDataBaseTable &Table);
 
 protected:
     ~TWorkPlanTotalSumList() override = default;

@@ -1,11 +1,14 @@
 #include "domain/planning/WeekPlannings.h"
 
 #include "domain/core/AssignChanged.h"
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/Proxies.h"
 #include "domain/helpers/DateRanges.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/PeriodProfiles.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -403,6 +406,57 @@ int TWeekPlanningList::UserIDCompare(TBaseObject *Item1, TBaseObject *Item2)
     if (a->GetFreqPeriodType() != b->GetFreqPeriodType())
         return Ord(a->GetFreqPeriodType()) < Ord(b->GetFreqPeriodType()) ? -1 : 1;
     return 0;
+}
+
+void TWeekPlanningList::Import(TImportModifyer &Modifyer) { ImportReplacingItems(*this, Modifyer, true); }
+
+void TWeekPlanningList::AddWeekPlanningsFromDBTable(TDataBaseTable &Table)
+{
+    BeginInit();
+    const auto finish = OnScopeExit([this] {
+        SetLoaded(true);
+        EndInit();
+        SetNeedSort(true);
+    });
+    if (Table.RowCount() == 0 || !OwnerRef())
+        return;
+    const auto column = [&Table](const char *Name) { return Table.FieldIndexByName(QLatin1String(Name)); };
+    const int idx = column("IDX"), multiplyDivide = column("MultiplyDivide"), kind = column("FreqPeriodType"),
+              weekStart = column("WeekStartDate"), code = column("PlanningCode"), time = column("TimeCmin"),
+              cost = column("Cost"), factor = column("Factor");
+    const auto integer = [&Table](int Row, int Col) { return Col >= 0 ? Table.GetFieldAsInteger(Row, Col) : 0; };
+    const auto number = [&Table](int Row, int Col) { return Col >= 0 ? Table.GetFieldAsFloat(Row, Col) : 0.0; };
+    const std::int32_t ownerOID = OwnerRef()->GetOID();
+    const QString selection = QStringLiteral("OwnerIDX");
+    for (int row = Table.FindFirstRow(ownerOID, {}, {}, selection); row >= 0;
+         row = Table.FindNextRow(row, ownerOID, {}, {}, selection)) {
+        const int oid = integer(row, idx), md = integer(row, multiplyDivide), fpt = integer(row, kind);
+        // A damaged row (no key, a kind or multiplier out of range) is not read.
+        if (oid <= 0 || fpt < 0 || fpt > Ord(TFreqPeriodType::fptTrim8) || md < -128 || md > 127)
+            continue;
+        auto *w = dynamic_cast<TWeekPlanning *>(GetProxyBase().CreateInstance(oid));
+        if (!w)
+            continue;
+        {
+            w->BeginInit();
+            const auto done = OnScopeExit([w] {
+                w->SetLoaded(true);
+                w->EndInit();
+            });
+            w->SetOwnerList(this);
+            if (w->OwnerRef() != OwnerRef())
+                w->SetOwner(OwnerRef());
+            w->SetMultiplyDivide(std::int8_t(md));
+            w->SetFreqPeriodType(TFreqPeriodType(fpt));
+            w->SetWeekStartDate(weekStart >= 0 ? Table.GetFieldAsDateTime(row, weekStart) : 0);
+            w->SetPlanningCode(IntToDays(integer(row, code)));
+            w->SetTime(number(row, time));
+            w->SetCost(number(row, cost));
+            w->SetFactor(number(row, factor));
+        }
+        if (!ItemExists(w))
+            Add(w, true);
+    }
 }
 
 } // namespace kv

@@ -13,6 +13,7 @@
 
 namespace kv {
 
+class TDataBaseTable;
 class TLevelSum;
 class TPeriodProfile;
 
@@ -131,6 +132,11 @@ public:
     void BeginCalc();
     void EndCalc();
     int UserIDCompare(TBaseObject *Item1, TBaseObject *Item2) override;
+    // The imported plannings replace the list's (see ImportReplacingItems).
+    void Import(TImportModifyer &Modifyer) override;
+    // The plannings of the owning sum from a result table of "WeekPlanning" rows (those whose
+    // "OwnerIDX" is the sum's OID), each into the mapper's instance for its "IDX".
+    void AddWeekPlanningsFromDBTable(TDataBaseTable &Table);
 
 protected:
     ~TWeekPlanningList() override = default;

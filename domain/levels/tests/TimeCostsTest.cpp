@@ -4,6 +4,7 @@
 #include "domain/levels/tests/LevelViewsFixture.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/WeekPlannings.h"
+#include "domain/tests/support/ResultTables.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,70 @@ TEST_F(TimeCostsTest, MovingTheFirstSumOfAPlanHandsItsOrderToTheOtherSum)
     const int writes = writesOf(free);
     free->SetWorkPlan(nullptr);
     EXPECT_EQ(writesOf(free), writes);
+}
+
+TEST_F(TimeCostsTest, BulkLoadersReadTheOwnersRowsIntoTheirInstancesWithoutWriting)
+{
+    TCustomer *customer = storedCustomer();
+    TLevel *room = stored(customer, LT::ltRoom);
+    TWorkPlan *plan = workPlan(customer, QStringLiteral("WP"));
+    const std::int32_t r = room->GetOID(), wp = plan->GetOID();
+    // A sum already in memory is filled, not made again.
+    auto *known = static_cast<TLevelSum *>(TBaseObject::CreateInstance(TLevelSum::StaticClassInfo(), nullptr, 504));
+    ClearAllCalls();
+    const QStringList sumColumns{"IDX", "OwnerIDX", "TimeCostType", "TimeCmin", "Cost", "WorkPlanIDX", "PlanOrder",
+                                 "WorkingArea", "AvgWorkingArea", "ProductionArea", "AvgProductionArea"};
+    TDataBaseTable sums = MakeTable(sumColumns, {
+        {501, r, 132012, 300.0, 12.0, -1, 0, 40.0, 20.0, 999.0, 999.0}, // period 12, plan 3, work 1, object 2
+        {502, r + 1, 3012, 50.0, 1.0, -1, 0, 0.0, 0.0, 0.0, 0.0},      // another level's
+        {503, r, 21152, 70.0, 1.0, -1, 0, 0.0, 0.0, 0.0, 0.0},         // work type 15: skipped
+        {504, r, 23117, 100.0, 3.0, wp, 4, 0.0, 0.0, 0.0, 0.0},        // period 3, plan 2, work 11, object 7
+    });
+    TDataBaseTable weeks = MakeTable({"IDX", "OwnerIDX", "MultiplyDivide", "FreqPeriodType", "WeekStartDate",
+                                      "PlanningCode", "TimeCmin", "Cost", "Factor"},
+                                     {{601, 501, -2, 3, 45446.0, 5, 30.0, 2.0, 0.5},
+                                      {602, 777, 0, 3, 45446.0, 1, 9.0, 1.0, 1.0},
+                                      {603, 501, 0, 40, 45446.0, 1, 9.0, 1.0, 1.0}}); // kind 40: skipped
+    TLevelSumList *list = room->GetSumList();
+    list->AddSumsFromDBTable(sums, weeks);
+    ASSERT_EQ(list->GetCount(), 2);
+    auto *trim = static_cast<TLevelSum *>(list->GetSum(O::otFloor, W::wtCleaning, P(12), T::ptPlanType1));
+    ASSERT_NE(trim, nullptr);
+    EXPECT_EQ(trim->GetOID(), 501);
+    EXPECT_EQ(trim->OwnerRef(), room);
+    EXPECT_EQ(trim->GetTime(), 300);
+    EXPECT_EQ(trim->GetCost(), 12);
+    EXPECT_EQ(trim->GetAvgWorkingArea(), 20);
+    EXPECT_EQ(trim->GetProductionArea(), 800); // derived (6000 / 300 x 40), never the stored 999
+    EXPECT_FALSE(trim->IsAssigned());
+    TWeekPlanningList *plannings = trim->GetWeekPlanningList();
+    ASSERT_EQ(plannings->GetCount(), 1);
+    TWeekPlanning *week = plannings->GetItems(0);
+    EXPECT_EQ(week->GetOID(), 601);
+    EXPECT_EQ(week->GetMultiplyDivide(), -2);
+    EXPECT_EQ(week->GetFreqPeriodType(), TFreqPeriodType::fptWeekly);
+    EXPECT_EQ(week->GetPlanningCode(), (TDays{TDay::d01, TDay::d03}));
+    EXPECT_EQ(week->GetWeekStartDate(), 45446.0);
+    EXPECT_EQ(week->GetFactor(), 0.5);
+    EXPECT_EQ(week->GetLevelSum(), trim);
+    auto *other = static_cast<TLevelSum *>(list->GetSum(O::otOutdoor, W::wtOtherWorkType3, P::ptPeriod2, T::ptPlanType0));
+    EXPECT_EQ(other, known);
+    EXPECT_EQ(known->GetWorkPlan(), plan);
+    EXPECT_EQ(known->GetPlanOrder(), 4);
+    EXPECT_EQ(known->GetCost(), 3);
+    for (const TClassInfo *cls : {&TLevelSum::StaticClassInfo(), &TWeekPlanning::StaticClassInfo()})
+        EXPECT_EQ(proxy(*cls).CallCount(QStringLiteral("Update")), 0) << cls->ClassName.toStdString();
+
+    // A work plan's own sums use the plain key; the totals of levels the plan-type key.
+    auto planSums = MakeOwned<TWorkPlanSumList>(plan);
+    TDataBaseTable planRows = MakeTable({"IDX", "OwnerIDX", "TimeCostType", "TimeCmin", "Cost"},
+                                        {{701, wp, 12012, 60.0, 2.0}, {702, wp, 31011, 1.0, 1.0}}); // period 31: skipped
+    planSums->AddWorkPlanSumsFromDBTable(planRows);
+    ASSERT_EQ(planSums->GetCount(), 1);
+    EXPECT_EQ(planSums->GetItems(0)->GetPeriodType(), P(12));
+    EXPECT_EQ(planSums->GetItems(0)->GetTime(), 60);
+    EXPECT_TRUE(planSums->GetLoaded());
+    planSums.reset();
 }
 
 TEST_F(TimeCostsTest, WorkPlanSumsPassTheirChangesToTheCustomerTotalAndTheStoredDepartments)

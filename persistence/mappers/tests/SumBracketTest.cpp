@@ -1,10 +1,12 @@
 // The calculation bracket of the level sums on SQLite: which statements each way through the
-// bracket issues, counted by SQLite's own trace hook, and the sum and planning rows it leaves.
+// bracket issues, counted by SQLite's own trace hook, and the sum and planning rows it leaves; and
+// the imports of sums and plannings (a failing one keeps the old plannings).
 
 #include "persistence/mappers/TimeCostProxy.h"
 #include "persistence/mappers/tests/MapperDatabase.h"
 #include "persistence/mappers/tests/SqliteWriteCounter.h"
 
+#include "domain/core/CollectionModifyers.h"
 #include "domain/levels/Rooms.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/planning/TimeCosts.h"
@@ -240,6 +242,84 @@ TEST_F(SumBracketTest, PlanningsOfASumTheCalculationDidNotClearKeepTheirValuesAn
     list->EndCalc();
     db.List->Update(nullptr);
     EXPECT_EQ(db.Count(QStringLiteral("WeekPlanning")), 0);
+}
+
+TEST_F(SumBracketTest, ImportReplacesThePlanningsOrKeepsThemAllWhenItFails)
+{
+    const std::int32_t oid = storedSum(5);
+    QStringList lines;
+    {
+        for (double time : {30.0, 40.0}) {
+            auto *week = static_cast<TWeekPlanning *>(theSum()->GetWeekPlanningList()->Add());
+            week->SetFreqPeriodType(time == 30 ? TFreqPeriodType::fptWeekly : TFreqPeriodType::fptDaily);
+            week->SetTime(time);
+            db.List->Update(nullptr);
+            lines << db.MapperOf(TWeekPlanning::StaticClassInfo()).ExportObject(week);
+        }
+        reload();
+    }
+    const auto times = [&] {
+        QList<double> t;
+        TSqliteStatement rows(db.Connection(),
+                              QStringLiteral("SELECT \"TimeCmin\" FROM \"WeekPlanning\" WHERE \"OwnerIDX\" = ? ORDER BY 1"));
+        rows.BindAll({oid});
+        while (rows.Step())
+            t << rows.ColumnText(0).toDouble();
+        return t;
+    };
+    // Two lines, the second refused with a failure: the old plannings stay, in the database and in
+    // the list.
+    {
+        TImportModifyer import;
+        for (const QString &line : lines)
+            import.Add(line);
+        int items = 0;
+        import.SetOnModify([&](TObject *Instance, bool &) {
+            if (dynamic_cast<TWeekPlanning *>(Instance) && ++items == 2)
+                throw EBaseError(QStringLiteral("line refused"));
+        });
+        TWeekPlanningList *plannings = theSum()->GetWeekPlanningList();
+        EXPECT_THROW(plannings->Modify(import), EModifyException);
+        db.List->Update(nullptr);
+        EXPECT_EQ(times(), (QList<double>{30, 40}));
+        ASSERT_EQ(plannings->GetCount(), 2);
+        EXPECT_EQ(plannings->Find(0, TFreqPeriodType::fptDaily)->GetTime(), 40);
+    }
+    // One line read: it replaces both.
+    {
+        TImportModifyer import;
+        import.Add(lines.first());
+        TWeekPlanningList *plannings = theSum()->GetWeekPlanningList();
+        plannings->Modify(import);
+        db.List->Update(nullptr);
+        EXPECT_EQ(times(), (QList<double>{30}));
+        ASSERT_EQ(plannings->GetCount(), 1);
+        EXPECT_EQ(plannings->GetItems(0)->GetFreqPeriodType(), TFreqPeriodType::fptWeekly);
+    }
+}
+
+TEST_F(SumBracketTest, ImportedSumOfAKnownKeyFillsThatSumAndADamagedKeyIsSkipped)
+{
+    const std::int32_t oid = storedSum(5);
+    // A sum is exported with a planning (or a work plan) only.
+    auto *week = static_cast<TWeekPlanning *>(theSum()->GetWeekPlanningList()->Add());
+    week->SetFreqPeriodType(TFreqPeriodType::fptWeekly);
+    db.List->Update(nullptr);
+    const QString line = db.MapperOf(TLevelSum::StaticClassInfo()).ExportObject(theSum());
+    const QString key = QString::number(EncodeTimeCostType(O::otFloor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0));
+    ASSERT_TRUE(line.contains(key));
+    db.Execute(QStringLiteral("UPDATE \"LevelSum\" SET \"TimeCmin\" = 9"));
+    reload();
+    TImportModifyer import;
+    import.Add(line);
+    import.Add(QString(line).replace(key, QStringLiteral("21152"))); // work type 15
+    TLevelSumList *list = sums();
+    list->Modify(import);
+    db.List->Update(nullptr);
+    ASSERT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(list->GetItems(0)->GetOID(), oid);
+    EXPECT_EQ(sumRows(), 1);
+    EXPECT_EQ(storedTime(oid), 5);
 }
 
 } // namespace
