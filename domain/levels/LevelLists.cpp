@@ -613,6 +613,10 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
         level->GetObjectsOnLevel(); // the first read loads all seven relation lists from tables 10 and 11
         level->AssignDepRelationsFromDBTable(Tables.Table(21));
         level->AssignDrawingFromDBTable(Tables.Table(22));
+        level->GetPlanList()->AddPlansFromDBTable(Tables.Table(5), Tables.Table(6), Tables.Table(7), Tables.Table(8),
+                                                  Tables.Table(9));
+        if (customer && LoadType == TLevelListLoadType::ltProblemDomainLoad)
+            customer->GetCustomerPlanList()->AddPlansFromDbTable(Tables.Table(4));
         filled = true;
     } catch (const std::exception &) {
         // One bad level must not stop the tree: it stays unloaded, so its first access reads it.

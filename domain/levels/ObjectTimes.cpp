@@ -1,18 +1,11 @@
 #include "domain/levels/ObjectTimes.h"
 
-#include "domain/levels/Levels.h"
 #include "domain/levels/ObjectRelations.h"
-#include "domain/levels/Relations.h"
+#include "domain/planning/Calculations.h"
 
 namespace kv {
 
 namespace {
-TCalculationFactory::TCreator &creator()
-{
-    static TCalculationFactory::TCreator c;
-    return c;
-}
-
 using P = TPeriodType;
 template <P Period> constexpr auto at = &TObjectTime::GetPeriodTime<Period>;
 } // namespace
@@ -57,22 +50,9 @@ KV_IMPLEMENT_CLASS(TObjectTime, TObject, nullptr,
                    kv::PublishedReadOnly("Spring", at<P::ptSpring>),
                    kv::PublishedReadOnly("Amount", &TObjectTime::GetAmount))
 
-std::unique_ptr<TCalculation> TCalculationFactory::CreateCalculator(TBaseRelation *Relation)
-{
-    if (!Relation || !creator())
-        return nullptr;
-    TBaseObject *owner = Relation->GetOwner();
-    while (owner && !dynamic_cast<TLevel *>(owner) && !dynamic_cast<TRelation *>(owner))
-        owner = owner->GetOwner();
-    return owner ? creator()(Relation, owner) : nullptr;
-}
-
-void TCalculationFactory::SetCreator(TCreator Creator)
-{
-    creator() = std::move(Creator);
-}
-
 TObjectTime::TObjectTime(TBaseRelation *Relation) : m_relation(Relation) {}
+
+TObjectTime::~TObjectTime() = default;
 
 TCalculation *TObjectTime::GetCalculatione() const
 {
@@ -97,7 +77,7 @@ double TObjectTime::GetTime(TPeriodType Period) const
     if (!calc)
         return 0;
     calc->SetPeriod(Period);
-    return calc->GetPeriodTime();
+    return calc->GetTime();
 }
 
 double TObjectTime::trimAll(int Period) const

@@ -6,18 +6,19 @@ namespace {
 // Answers 100 + the period's ordinal and records every period it is asked for.
 class TRecordingCalculation : public TCalculation {
 public:
-    explicit TRecordingCalculation(std::vector<TPeriodType> *Log) : m_log(Log) {}
-    void SetPeriod(TPeriodType Period) override { m_period = Period; }
-    double GetPeriodTime() override
+    TRecordingCalculation(TBaseObject *Owner, std::vector<TPeriodType> *Log) : TCalculation(Owner), m_log(Log) {}
+    double GetTime() override
     {
-        m_log->push_back(m_period);
-        return 100 + int(m_period);
+        m_log->push_back(GetPeriod());
+        return 100 + int(GetPeriod());
     }
+    double GetBaseTime() override { return 0; }
+    double GetPeriodFactor() override { return 0; }
+    std::unique_ptr<TFactorDescription> CreateFactorDescription() override { return nullptr; }
     double GetAmount() override { return 7; }
 
 private:
     std::vector<TPeriodType> *m_log;
-    TPeriodType m_period = TPeriodType::ptNone;
 };
 
 class ObjectTimes : public RelationTest {
@@ -26,7 +27,7 @@ protected:
     {
         TCalculationFactory::SetCreator([this](TBaseRelation *, TBaseObject *Owner) -> std::unique_ptr<TCalculation> {
             owners.push_back(Owner);
-            return std::make_unique<TRecordingCalculation>(&asked);
+            return std::make_unique<TRecordingCalculation>(Owner, &asked);
         });
     }
     std::vector<TPeriodType> asked;
@@ -55,9 +56,10 @@ TEST_F(ObjectTimes, ALineTiedToPeriod2AsksOnlyForPeriod2)
     EXPECT_EQ(GetPropValue(*line, QStringLiteral("Time")).value<TObject *>(), time);
 }
 
-TEST_F(ObjectTimes, TrimSumsAddTheEightRoundsAndALineWithoutCalculatorGivesZero)
+TEST_F(ObjectTimes, TrimSumsAddTheEightRoundsAndALineWithoutPeriodsGivesZero)
 {
     makeCustomer();
+    // The level calculator of a customer without period profile: nothing counts.
     TBaseRelation *line = newLine(level, QStringLiteral("DESK"));
     EXPECT_EQ(line->GetTime()->GetTrimAll<1>(), 0);
     EXPECT_EQ(line->GetTime()->GetAmount(), 0);

@@ -7,6 +7,7 @@
 #include "domain/levels/LevelAttachments.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/LevelRecords.h"
+#include "domain/planning/Calculations.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/core/ProcessVariables.h"
