@@ -48,6 +48,21 @@ protected:
     ~TSiteItem() override = default;
 };
 
+// Refers to a site without a free notification while the site is its mapper's empty instance.
+class TSiteHolder : public TBaseObject {
+    KV_CLASS(TSiteHolder)
+public:
+    using TBaseObject::TBaseObject;
+    TBaseObject *Site() { CreateAssociation(TSiteItem::StaticClassInfo(), m_site, nullptr); return m_site; }
+
+protected:
+    ~TSiteHolder() override { FreeObject(m_site); }
+
+private:
+    TBaseObject *m_site = nullptr;
+};
+
+KV_IMPLEMENT_CLASS(TSiteHolder, TBaseObject, KV_FACTORY(TSiteHolder))
 KV_IMPLEMENT_CLASS(TRoomItem, TBaseObject, KV_FACTORY(TRoomItem),
                    kv::Published("UserID", &TRoomItem::GetUserID, &TRoomItem::SetUserID),
                    kv::Published("Text", &TRoomItem::GetText, &TRoomItem::SetText))
@@ -525,6 +540,26 @@ TEST(UpdateThread, FlushesThePendingObjectThroughTheEventLoop)
     EXPECT_FALSE(list.AutoUpdateRunning());
     list.Reset(true, true);
     SetProcessProxyList(nullptr);
+}
+
+// The holders' mapper is reset after the sites' mapper, whose empty instance a holder still
+// refers to: the empty instance is freed only after every mapper's objects.
+TEST(MapperListResetTest, AnEmptyInstanceOutlivesTheObjectsOfOtherMappers)
+{
+    TProxyList own(nullptr, false);
+    auto holders = std::make_unique<TRecordingMapper>(&own, &TSiteHolder::StaticClassInfo());
+    TRecordingMapper *holderMapper = holders.get();
+    own.Add(std::move(holders));
+    own.Add(std::make_unique<TRecordingMapper>(&own, &TSiteItem::StaticClassInfo()));
+    SetProcessProxyList(&own);
+    const auto detach = OnScopeExit([] { SetProcessProxyList(nullptr); });
+    auto *holder = static_cast<TSiteHolder *>(holderMapper->CreateInstance(1));
+    holder->SetLoaded(true);
+    holderMapper->RegisterSubject(holder);
+    ASSERT_TRUE(holder->Site()->GetEmptyInstance());
+    g_resetOrder.clear();
+    own.Reset(true, true); // the holder frees its reference after the sites' mapper was reset
+    EXPECT_EQ(g_resetOrder, (std::vector<QString>{"TSiteItem", "TSiteHolder"}));
 }
 
 } // namespace
