@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
 # Set-up, build, test and run in one place.
-#   ./kalvora.sh test   install what is missing, build with sanitizers, run every test
+#   ./kalvora.sh test   install what is missing, build with sanitizers (clang), run every test
 #   ./kalvora.sh run    install what is missing, build, start the main program
 #   ./kalvora.sh build  install what is missing and build (release)
 #   ./kalvora.sh fuzz [seconds] [parallel] [filter]
-#                       also install clang, build the libFuzzer targets, run each (tools/fuzz.sh)
+#                       build the libFuzzer targets (clang), run each (tools/fuzz.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(build-essential pkg-config cmake ninja-build ccache lld
+PACKAGES=(build-essential pkg-config cmake ninja-build ccache lld clang libclang-rt-dev
   qt6-base-dev qt6-svg-dev qt6-charts-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libpq-dev postgresql
   libcurl4-openssl-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev tzdata libdxflib-dev)
-# Only for the fuzz build: clang with its libFuzzer and sanitizer runtimes.
-FUZZ_PACKAGES=(clang libclang-rt-dev)
 
 install_packages() { # [extra packages...]
   local missing=()
@@ -112,7 +110,8 @@ configure_and_build() { # <dir> <cmake args...>
 case "${1:-test}" in
   test)
     install_packages
-    configure_and_build build/test -DCMAKE_BUILD_TYPE=Debug -DKALVORA_SANITIZE=ON
+    # clang builds the sanitizer build in about two thirds of gcc's time.
+    configure_and_build build/test -DCMAKE_BUILD_TYPE=Debug -DKALVORA_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
     export QT_QPA_PLATFORM=offscreen
@@ -133,7 +132,7 @@ case "${1:-test}" in
     exec build/release/bin/ZVR "${@:2}"
     ;;
   fuzz)
-    install_packages "${FUZZ_PACKAGES[@]}"
+    install_packages
     configure_and_build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKALVORA_FUZZ=ON
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}

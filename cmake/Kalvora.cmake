@@ -26,6 +26,13 @@ endif()
 if(KALVORA_SANITIZE OR KALVORA_FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT KALVORA_FUZZ)
+    # The sanitizer runtime as a shared library, as with gcc: linking it into each of the hundred
+    # programs took about half of every link.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-runtime-dir
+      OUTPUT_VARIABLE KALVORA_SANITIZER_RUNTIME_DIR OUTPUT_STRIP_TRAILING_WHITESPACE)
+    add_link_options(-shared-libsan LINKER:-rpath,${KALVORA_SANITIZER_RUNTIME_DIR})
+  endif()
 endif()
 if(KALVORA_FUZZ)
   # Coverage feedback from every library, not only from the fuzz targets' own files.
@@ -52,14 +59,15 @@ function(add_kalvora_sources target)
 endfunction()
 
 # add_kalvora_test(<name> SOURCES ... LIBS ...): a GoogleTest executable registered with ctest, one entry
-# per test case. The cases are listed once after linking, not before every test run; value-parameterised
+# per test case. ctest lists the cases when the executable is newer than its last list, not the build
+# after each link (one sanitizer start per executable kept out of every build); value-parameterised
 # cases are named by their suites' name generators, not by a dump of the parameter.
 function(add_kalvora_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
-    DISCOVERY_MODE POST_BUILD
+    DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     NO_PRETTY_VALUES
     PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALVORA_TEST_BIN=${CMAKE_BINARY_DIR}/bin")

@@ -207,7 +207,7 @@ void importDatabase(const QString &fileName, TPgConnection &dest, const QStringL
     const auto tables = serverTables(dest, only);
     dest.Exec(QStringLiteral("BEGIN"));
     for (const auto &[table, fileColumns] : listed) {
-        const auto target = std::find_if(tables.begin(), tables.end(), [&](const auto &t) { return t.first == table; });
+        const auto target = std::find_if(tables.begin(), tables.end(), [&name = table](const auto &t) { return t.first == name; });
         if (target == tables.end())
             continue;
         QStringList names, read;
