@@ -82,8 +82,8 @@ stop_test_postgres() {
 
 # One compiler cache for every clone on this machine, in its default place: paths below the source root
 # and the build folder's own path stay out of the keys, so a fresh clone built after the working tree
-# compiles almost nothing.
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+# compiles almost nothing. The inode cache hashes each unchanged header once, not once per unit.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_INODECACHE=true
 
 # Room for a Debug build with sanitizers and a release build of the finished system; a larger limit stays.
 ccache_limit() {
