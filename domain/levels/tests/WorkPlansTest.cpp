@@ -142,6 +142,16 @@ TEST_F(WorkPlansTest, AssignToKeepsTheOwnTeamForAPlaceholderAndLeavesTheWorkList
     EXPECT_EQ(plan->GetWorkList()->GetItems(0)->GetWorkPlan(), plan);
 }
 
+TEST_F(WorkPlansTest, DeletingAPlanReleasesItsWorkAndKeepsTheSums)
+{
+    TLevel *level = room(customer, 10);
+    TLevelSum *s = assigned(plan, level, O::otFloor, P::ptPeriod1, 5);
+    plan->Delete();
+    EXPECT_EQ(s->GetWorkPlan(), nullptr);
+    EXPECT_EQ(level->GetSumList()->GetCount(), 1);
+    EXPECT_EQ(proxy(TLevelSum::StaticClassInfo()).CallCount(QStringLiteral("DeleteInstance"), s), 0);
+}
+
 TEST_F(WorkPlansTest, CopyingLinesLeavesOutTheModelFloorLine)
 {
     auto *own = static_cast<TFloorRelation *>(plan->GetFloorRelationList()->Add());
