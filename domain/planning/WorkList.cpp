@@ -8,7 +8,8 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
+#include <cstdint>
+#include <vector>
 
 namespace kv {
 
@@ -24,6 +25,40 @@ TLevel &levelOf(TLevelSum &Item)
         throw Exception(QStringLiteral("The sum belongs to no level"));
     return *level;
 }
+
+// The levels a walk has met: an open-addressing table of pointers sized for the list, so that a
+// walk allocates once; consecutive items of one level skip the lookup.
+class TSeenLevels {
+public:
+    explicit TSeenLevels(int Items)
+    {
+        std::size_t size = 16;
+        while (size < std::size_t(Items) * 2)
+            size *= 2;
+        m_slots.assign(size, nullptr);
+    }
+    // True when Level was not met before.
+    bool insert(const TLevel *Level)
+    {
+        if (Level == m_last)
+            return false;
+        m_last = Level;
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = (reinterpret_cast<std::uintptr_t>(Level) >> 4) * 0x9E3779B97F4A7C15ull & mask;;
+             i = (i + 1) & mask) {
+            if (m_slots[i] == Level)
+                return false;
+            if (!m_slots[i]) {
+                m_slots[i] = Level;
+                return true;
+            }
+        }
+    }
+
+private:
+    std::vector<const TLevel *> m_slots;
+    const TLevel *m_last = nullptr;
+};
 
 bool sameLevel(TLevelSum &Item, const TLevel &Level)
 {
@@ -200,16 +235,21 @@ void TWorkList::SetAllFreqsToAvg(const TLevel &Level)
 
 template <typename Value> double TWorkList::distinctLevels(bool WithTime, Value &&ValueOf)
 {
-    std::unordered_set<const TLevel *> seen;
+    const int n = GetCount();
+    TSeenLevels seen(n);
     double total = 0;
+    const TBaseObject *lastOwner = nullptr; // the owner of the last qualifying item: seen already
     int i = 0;
     try {
-        for (const int n = GetCount(); i < n; ++i) {
+        for (; i < n; ++i) {
             TLevelSum &s = *GetItems(i);
             if (WithTime && !(s.GetTime() > 0))
                 continue;
+            if (lastOwner && s.OwnerRef() == lastOwner)
+                continue;
             TLevel &level = levelOf(s);
-            if (seen.insert(&level).second)
+            lastOwner = s.OwnerRef();
+            if (seen.insert(&level))
                 total += ValueOf(level, s);
         }
     } catch (...) {
@@ -265,10 +305,11 @@ int TWorkList::GetTotalLevelAmountWTime() { return int(distinctLevels(true, [](T
 std::vector<TLevel *> TWorkList::climbTo(TLevelType Target)
 {
     std::vector<TLevel *> found;
-    std::unordered_set<const TLevel *> seen;
+    const int n = GetCount();
+    TSeenLevels seen(n);
     int i = 0;
     try {
-        for (const int n = GetCount(); i < n; ++i) {
+        for (; i < n; ++i) {
             TLevelSum &s = *GetItems(i);
             if (!(s.GetTime() > 0))
                 continue;
@@ -278,7 +319,7 @@ std::vector<TLevel *> TWorkList::climbTo(TLevelType Target)
                 if (!level)
                     throw Exception(QStringLiteral("The level has no owner"));
             }
-            if (level->GetLevelType() == Target && seen.insert(level).second)
+            if (level->GetLevelType() == Target && seen.insert(level))
                 found.push_back(level);
         }
     } catch (...) {
