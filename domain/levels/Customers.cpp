@@ -8,7 +8,9 @@
 #include "domain/drawings/Sections.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/LevelRecords.h"
+#include "domain/planning/Personnel.h"
 #include "domain/planning/Sheets.h"
+#include "domain/planning/Teams.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/WeekPlannings.h"
@@ -109,6 +111,8 @@ void TCustomer::BeforeDestruction()
         list.reset();
     m_gridList.reset();
     m_sectionList.reset();
+    m_personnelList.reset();
+    m_teamList.reset();
     m_customerPlanList.reset();
     m_sheetList.reset();
 }
@@ -363,6 +367,20 @@ TGridList *TCustomer::GetGridList() const
     if (!m_gridList)
         m_gridList = MakeOwned<TGridList>(const_cast<TCustomer *>(this));
     return m_gridList.get();
+}
+
+TPersonnelList *TCustomer::GetPersonnelList() const
+{
+    if (!m_personnelList)
+        m_personnelList = MakeOwned<TPersonnelList>(const_cast<TCustomer *>(this));
+    return m_personnelList.get();
+}
+
+TTeamList *TCustomer::GetTeamList() const
+{
+    if (!m_teamList)
+        m_teamList = MakeOwned<TTeamList>(const_cast<TCustomer *>(this));
+    return m_teamList.get();
 }
 
 TSectionList *TCustomer::GetSectionList() const

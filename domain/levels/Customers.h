@@ -23,6 +23,8 @@ class TGridList;
 class TMasterSheetList;
 class TSectionList;
 class TPeriodProfile;
+class TPersonnelList;
+class TTeamList;
 
 class TCustomer : public TLevel {
     KV_CLASS(TCustomer)
@@ -165,6 +167,9 @@ public:
     // The drawing sections; on the server type a new list loads them in bulk once (unless a bulk
     // load runs or an import fills the customer).
     TSectionList *GetSectionList() const;
+    // The customer's own persons and teams, made on first use.
+    TPersonnelList *GetPersonnelList() const;
+    TTeamList *GetTeamList() const;
 
     // --- Loading and copying ----------------------------------------------------------------------
     // The default customer loads and saves through its mapper whatever its OID.
@@ -333,6 +338,8 @@ private:
     mutable TOwned<TCustomerPlanList> m_customerPlanList;
     mutable TOwned<TGridList> m_gridList;
     mutable TOwned<TSectionList> m_sectionList;
+    mutable TOwned<TPersonnelList> m_personnelList;
+    mutable TOwned<TTeamList> m_teamList;
 };
 
 // Registers how the facade makes the default customer.

@@ -12,6 +12,8 @@
 
 namespace kv {
 
+class TDataBaseTable;
+
 // A photo of a level, usually taken during an inspection on a sampled room. The sample level's
 // class comes with the quality-inspection model; until then the reference stays empty.
 class TLevelImage : public TBaseObject {
@@ -49,10 +51,23 @@ protected:
     ~TLevelImageList() override = default;
 };
 
+class TInstruction;
+class TInstructionInfo;
+
+// A level's instruction records, kept in the order of their instructions' identifiers.
 class TInstructionInfoList : public TBaseList {
     KV_CLASS(TInstructionInfoList)
 public:
-    using TBaseList::TBaseList;
+    explicit TInstructionInfoList(TBaseObject *AOwner = nullptr);
+
+    TInstructionInfo *GetItems(int Index);
+    // By the records' instructions (ListSortUserID); a missing record sorts first.
+    static int SortInstruction(TInstructionInfo *A, TInstructionInfo *B);
+    // By identifier (CompareTextEx, so "2" before "10"); a missing instruction sorts first.
+    static int ListSortUserID(TInstruction *A, TInstruction *B);
+    // The records of the owning level (OwnerIDX = its OID) from a result table of "InstructionInfo"
+    // rows in ascending OwnerIDX, linked to the catalogue's instructions by "UserID", then sorted.
+    void AddInstructionInfosFromDBTable(TDataBaseTable &Table);
 
 protected:
     ~TInstructionInfoList() override = default;

@@ -12,6 +12,8 @@
 #include "domain/levels/RecordValues.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/levels/WorkPlans.h"
+#include "domain/planning/Personnel.h"
+#include "domain/planning/Teams.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"

@@ -2,10 +2,13 @@
 
 #include "domain/core/AssignChanged.h"
 #include "domain/core/DataBaseTable.h"
+#include "domain/core/PDInterface.h"
+#include "domain/planning/Instructions.h"
 
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TInstructionInfo, TBaseObject, KV_FACTORY(TInstructionInfo),
+                   kv::Published("Instruction", &TInstructionInfo::GetInstruction, &TInstructionInfo::SetInstruction),
                    kv::Published("WorkTypeSet", &TInstructionInfo::GetWorkTypeSet, &TInstructionInfo::SetWorkTypeSet),
                    kv::Published("PeriodTypeSet", &TInstructionInfo::GetPeriodTypeSet,
                                  &TInstructionInfo::SetPeriodTypeSet))
@@ -14,6 +17,103 @@ TWorkTypes TInstructionInfo::GetWorkTypeSet() const { EnsureInit(); return m_wor
 void TInstructionInfo::SetWorkTypeSet(TWorkTypes Value) { Init(); if (assignChanged(m_workTypes, Value)) Update(); }
 TPeriodTypes TInstructionInfo::GetPeriodTypeSet() const { EnsureInit(); return m_periodTypes; }
 void TInstructionInfo::SetPeriodTypeSet(TPeriodTypes Value) { Init(); if (assignChanged(m_periodTypes, Value)) Update(); }
+
+TInstructionInfo::~TInstructionInfo() { FreeObject(m_instruction); }
+
+void TInstructionInfo::SetAllPeriodTypeSet(bool Value)
+{
+    for (int p = 0; p <= 30; ++p) {
+        TPeriodTypes set = GetPeriodTypeSet();
+        Value ? set.Include(TPeriodType(p)) : set.Exclude(TPeriodType(p));
+        SetPeriodTypeSet(set);
+    }
+}
+
+void TInstructionInfo::SetAllWorkTypeSet(bool Value)
+{
+    for (int w = 0; w <= 11; ++w) {
+        TWorkTypes set = GetWorkTypeSet();
+        Value ? set.Include(TWorkType(w)) : set.Exclude(TWorkType(w));
+        SetWorkTypeSet(set);
+    }
+}
+
+TInstruction *TInstructionInfo::GetInstruction() const
+{
+    EnsureInit();
+    auto *self = const_cast<TInstructionInfo *>(this);
+    // A mapper list may lack the catalogue's table; the link then stays as it is.
+    if (!TPDList::GetInstance()->GetProxy(TInstruction::StaticClassInfo()))
+        return static_cast<TInstruction *>(m_instruction);
+    const bool placeholder = m_instruction && m_instruction->GetOID() < 0;
+    const QString id = placeholder ? m_instruction->GetUserIDEx() : m_instruction ? QString() : GetUserIDEx();
+    if (!id.isEmpty())
+        if (TBaseObject *real = TPDList::GetInstance()->GetInstructionList()->GetItemByID(id); real && real->GetOID() >= 0) {
+            self->FreeObject(m_instruction);
+            m_instruction = real;
+            self->FreeNotification(real);
+        }
+    if (!m_instruction)
+        self->CreateAssociation(TInstruction::StaticClassInfo(), m_instruction, nullptr);
+    return static_cast<TInstruction *>(m_instruction);
+}
+
+void TInstructionInfo::SetInstruction(TInstruction *Value) { SetAssociation(m_instruction, Value); }
+
+void TInstructionInfo::SetUserID(const QString &Value)
+{
+    if (!GetInitializing() && m_instruction && Value.compare(GetUserID(), Qt::CaseInsensitive) != 0) {
+        if (m_instruction->GetOID() < 0 && !m_instruction->GetEmptyInstance()) {
+            m_instruction->SetUserIDEx(Value);
+        } else {
+            // The real instruction keeps its identifier: the record now names another one.
+            FreeObject(m_instruction);
+            m_instruction = CreateEmptyObject(&TInstruction::StaticClassInfo(), Value);
+        }
+    }
+    TBaseObject::SetUserID(Value);
+}
+
+void TInstructionInfo::AssignTo(TBaseObject *Source)
+{
+    if (const auto *src = dynamic_cast<const TInstructionInfo *>(Source)) {
+        m_periodTypes = src->m_periodTypes;
+        m_workTypes = src->m_workTypes;
+        if (src->m_instruction && src->m_instruction->GetOID() >= 0)
+            SetAssociation(m_instruction, src->m_instruction);
+    }
+    TBaseObject::AssignTo(Source);
+}
+
+void TInstructionInfo::AddChild(TBaseObject *Child)
+{
+    if (auto *instruction = dynamic_cast<TInstruction *>(Child)) {
+        SetInstruction(instruction);
+        TPDList::GetInstance()->GetInstructionList()->Add(instruction, true);
+    } else {
+        TBaseObject::AddChild(Child);
+    }
+}
+
+void TInstructionInfo::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    if (Partner && Partner == m_instruction)
+        m_instruction = ChangeAssociation(Partner, Operation, nullptr);
+    TBaseObject::Notification(Partner, Operation);
+}
+
+void TInstructionInfo::DropReference(TBaseObject *Partner)
+{
+    TBaseObject::DropReference(Partner);
+    if (Partner == m_instruction)
+        m_instruction = nullptr;
+}
+
+void TInstructionInfo::ClearAssociations()
+{
+    TBaseObject::ClearAssociations();
+    FreeObject(m_instruction);
+}
 
 TBaseObject *AddRecordFromDBTable(const TClassInfo &AClass, TDataBaseTable &Table, std::int32_t IDX,
                                   TBaseObject *AOwner)

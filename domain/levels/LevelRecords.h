@@ -28,8 +28,11 @@ TBaseObject *AddRecordFromDBTable(const TClassInfo &AClass, TDataBaseTable &Tabl
                                   TBaseObject *AOwner);
 
 // An instruction attached to a level for some work types and period types. The record's user ID is
-// the instruction's identifier (empty when none is attached): the instructions' catalogue links
-// them by it.
+// the instruction's identifier: the instructions' catalogue links them by it. The work-type set is
+// kept and shown with the record but decides nothing; a work plan takes the instruction when its
+// period type is in the period-type set.
+class TInstruction;
+
 class TInstructionInfo : public TBaseObject {
     KV_CLASS(TInstructionInfo)
 public:
@@ -39,16 +42,36 @@ public:
         return static_cast<TInstructionInfo *>(AddRecordFromDBTable(StaticClassInfo(), Table, IDX, AOwner));
     }
 
+    // The linked instruction: a placeholder carrying an identifier (the link's, else the record's
+    // user ID) becomes the catalogue's instruction of that identifier when there is one; an unset
+    // link the empty instruction. Without a mapper of instructions the link as it stands.
+    TInstruction *GetInstruction() const;
+    // Links Value; a change writes the record.
+    void SetInstruction(TInstruction *Value);
     TWorkTypes GetWorkTypeSet() const;
     // A different set is stored and written.
     void SetWorkTypeSet(TWorkTypes Value);
     TPeriodTypes GetPeriodTypeSet() const;
     void SetPeriodTypeSet(TPeriodTypes Value);
+    // Every period type (work type) in the set, or none.
+    void SetAllPeriodTypeSet(bool Value);
+    void SetAllWorkTypeSet(bool Value);
+    // A new identifier (ignoring letter case) detaches a real instruction for a placeholder that
+    // carries it, or renames a placeholder; then stores it as the user ID.
+    void SetUserID(const QString &Value) override;
+    // The sets, then the source's instruction when it is not a placeholder.
+    void AssignTo(TBaseObject *Source) override;
+    // An instruction child becomes the link and joins the catalogue.
+    void AddChild(TBaseObject *Child) override;
+    void Notification(TBaseObject *Partner, TOperation Operation) override;
+    void DropReference(TBaseObject *Partner) override;
+    void ClearAssociations() override;
 
 protected:
-    ~TInstructionInfo() override = default;
+    ~TInstructionInfo() override;
 
 private:
+    mutable TBaseObject *m_instruction = nullptr; // association
     TWorkTypes m_workTypes;
     TPeriodTypes m_periodTypes;
 };

@@ -6,6 +6,8 @@
 #include "domain/levels/Levels.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/levels/WorkPlans.h"
+#include "domain/planning/Personnel.h"
+#include "domain/planning/Teams.h"
 #include "platform/rtl/ScopeGuard.h"
 
 namespace kv {
@@ -18,8 +20,6 @@ std::function<TDateTime()> &workPlanClock()
     return clock;
 }
 
-TDateTime workPlanNow() { return workPlanClock() ? workPlanClock()() : Now(); }
-
 TWorkPlan *asWorkPlan(TBaseObject *Obj) { return dynamic_cast<TWorkPlan *>(Obj); }
 
 bool stored(const TBaseObject *Obj) { return Obj && Obj->GetOID() != -1; }
@@ -27,6 +27,8 @@ bool stored(const TBaseObject *Obj) { return Obj && Obj->GetOID() != -1; }
 } // namespace
 
 void SetWorkPlanTimeClock(std::function<TDateTime()> Clock) { workPlanClock() = std::move(Clock); }
+
+TDateTime WorkPlanTimeNow() { return workPlanClock() ? workPlanClock()() : Now(); }
 
 // --- TLevelWorkPlanList -----------------------------------------------------------------------------
 
@@ -418,10 +420,10 @@ bool TLevel::UnassignedWork(TPeriodType PeriodType)
 double TLevel::WorkPlanTimeWeekDay(int Week, int Day)
 {
     TCustomer *customer = GetCustomerLevel();
-    TWorkPlan *plan = customer ? TWorkPlan::GetForceSetWPRelation(customer) : nullptr;
+    TWorkPlan *plan = customer ? TWorkPlan::CurrentWorkPlan(customer) : nullptr;
     if (!plan)
         return 0;
-    const TDateTime date = GetStartOfWeekDate(workPlanNow(), Day, Week - 1);
+    const TDateTime date = GetStartOfWeekDate(WorkPlanTimeNow(), Day, Week - 1);
     double total = plan->IsDateInWorkPlan(date) ? plan->GetDayTimes().GetTime(*this, date) : 0;
     TLevelList *children = GetLevelList();
     for (int i = 0, n = children->GetCount(); i < n; ++i)
@@ -432,13 +434,13 @@ double TLevel::WorkPlanTimeWeekDay(int Week, int Day)
 double TLevel::WorkPlanTimeWeekAverage(int Week)
 {
     TCustomer *customer = GetCustomerLevel();
-    TWorkPlan *plan = customer ? TWorkPlan::GetForceSetWPRelation(customer) : nullptr;
+    TWorkPlan *plan = customer ? TWorkPlan::CurrentWorkPlan(customer) : nullptr;
     if (!plan)
         return 0;
     double total = 0;
     int days = 0;
     for (int d = 0; d < 7; ++d)
-        if (plan->IsDateInWorkPlan(GetStartOfWeekDate(workPlanNow(), d, Week - 1))) {
+        if (plan->IsDateInWorkPlan(GetStartOfWeekDate(WorkPlanTimeNow(), d, Week - 1))) {
             total += WorkPlanTimeWeekDay(Week, d);
             ++days;
         }

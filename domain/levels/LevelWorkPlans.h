@@ -16,8 +16,10 @@ namespace kv {
 
 class TLevel;
 
-// "Now" of the planned times per day; an empty function restores the local time.
+// "Now" of the planned times per day of levels and work plans; an empty function restores the
+// local time.
 void SetWorkPlanTimeClock(std::function<TDateTime()> Clock);
+TDateTime WorkPlanTimeNow();
 
 struct TLevelWorkPlan {
     TBaseObject *WorkPlan = nullptr; // not owned

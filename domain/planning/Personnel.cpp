@@ -1,5 +1,15 @@
 #include "domain/planning/Personnel.h"
 
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/PDInterface.h"
+#include "domain/core/Proxies.h"
+#include "domain/levels/Customers.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/Translate.h"
+
+#include <algorithm>
+#include <utility>
+
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TPersonnel, TGridObject, KV_FACTORY(TPersonnel),
@@ -60,6 +70,139 @@ void TPersonnel::SetUserID(const QString &Value)
 {
     if (!Value.isEmpty())
         SetInits(Value);
+}
+
+bool TPersonnel::CustomerRelated() const { return dynamic_cast<const TCustomer *>(GetOwner()) != nullptr; }
+
+void TPersonnel::AssignTo(TBaseObject *Source)
+{
+    if (const auto *src = dynamic_cast<const TPersonnel *>(Source)) {
+        for (auto [field, value] : {std::pair{&m_name2, &src->m_name2}, std::pair{&m_pictureFilename, &src->m_pictureFilename},
+                                    std::pair{&m_adress1, &src->m_adress1}, std::pair{&m_adress2, &src->m_adress2},
+                                    std::pair{&m_zipCode, &src->m_zipCode}, std::pair{&m_city, &src->m_city},
+                                    std::pair{&m_stateCountry, &src->m_stateCountry},
+                                    std::pair{&m_telephone, &src->m_telephone}, std::pair{&m_eMail, &src->m_eMail},
+                                    std::pair{&m_mobilePhone, &src->m_mobilePhone}, std::pair{&m_inits, &src->m_inits}})
+            *field = *value;
+    }
+    TGridObject::AssignTo(Source);
+}
+
+namespace {
+
+TPersonnelList *globalPersonnel() { return static_cast<TPersonnelList *>(TPDList::GetInstance()->GetPersonnelList()); }
+
+} // namespace
+
+void TPersonnel::DoDelete(TDeleteModifyer &Modifyer)
+{
+    TGridObject::DoDelete(Modifyer);
+    if (!CustomerRelated())
+        return;
+    if (TPersonnelList *global = globalPersonnel(); global && global->ItemExists(this))
+        global->Remove(this);
+}
+
+// --- TPersonnelList ------------------------------------------------------------------------------
+
+int TPersonnelList::Add(TBaseObject *Item, bool APrepare)
+{
+    Init();
+    return TBaseList::Add(Item, APrepare);
+}
+
+TPersonnel *TPersonnelList::FindPerson(const QString &Inits, std::int32_t Key)
+{
+    Init();
+    for (TBaseObject *item : RawItems())
+        if (auto *p = static_cast<TPersonnel *>(item); p->GetInits() == Inits && (Key == -1 || p->GetOID() == Key))
+            return p;
+    return nullptr;
+}
+
+TBaseObject *TPersonnelList::GetItemByID(const QString &Inits) { return FindPerson(Inits, -1); }
+
+TPersonnel *TPersonnelList::GetNextItemByID(const QString &Inits, int &Index)
+{
+    Init();
+    const auto &items = RawItems();
+    for (int i = std::max(Index, 0), n = int(items.size()); i < n; ++i)
+        if (auto *p = static_cast<TPersonnel *>(items[std::size_t(i)]); p->GetInits() == Inits) {
+            Index = i;
+            return p;
+        }
+    return nullptr;
+}
+
+QString TPersonnelList::GetName(const QString &Inits)
+{
+    const TPersonnel *p = FindPerson(Inits, -1);
+    return p ? p->GetText() : ResourceString("<< The object do not exists! >>");
+}
+
+void TPersonnelList::Clear()
+{
+    if (!dynamic_cast<TCustomer *>(OwnerRef()) || !GetLoaded()) {
+        TBaseList::Clear();
+        return;
+    }
+    TPersonnelList *global = globalPersonnel();
+    while (!RawItems().empty()) {
+        TBaseObject *person = RawItems().front();
+        if (global && global != this && global->ItemExists(person))
+            global->Remove(person);
+        Remove(person);
+    }
+}
+
+void TPersonnelList::DeleteAll()
+{
+    if (dynamic_cast<TCustomer *>(OwnerRef()))
+        Clear();
+    else
+        TBaseList::DeleteAll();
+}
+
+void TPersonnelList::AddPersonnelsFromDbTable(TDataBaseTable &Table)
+{
+    BeginInit();
+    const auto finish = OnScopeExit([this] {
+        SetLoaded(true);
+        EndInit();
+    });
+    if (Table.RowCount() == 0)
+        return;
+    TBaseObject *owner = OwnerRef();
+    const std::int32_t ownerKey = owner ? owner->GetOID() : 0;
+    const auto column = [&](const char *Name) { return Table.FieldIndexByName(QLatin1String(Name)); };
+    const int idx = column("IDX");
+    struct TText { const char *Column; void (TPersonnel::*Set)(const QString &); };
+    const TText texts[] = {{"Inits", &TPersonnel::SetInits}, {"Name1", &TPersonnel::SetText},
+                           {"Name2", &TPersonnel::SetName2}, {"Adress1", &TPersonnel::SetAdress1},
+                           {"Adress2", &TPersonnel::SetAdress2}, {"ZipCode", &TPersonnel::SetZipCode},
+                           {"City", &TPersonnel::SetCity}, {"StateCountry", &TPersonnel::SetStateCountry},
+                           {"Telephone", &TPersonnel::SetTelephone}, {"EMail", &TPersonnel::SetEMail},
+                           {"MobilePhone", &TPersonnel::SetMobilePhone},
+                           {"Picture_Filename", &TPersonnel::SetPictureFilename}, {"Comment", &TPersonnel::SetComment}};
+    for (int row = Table.FindFirstRow(ownerKey, {}, {}, QStringLiteral("CustomerIDX")); row >= 0;
+         row = Table.FindNextRow(row, ownerKey, {}, {}, QStringLiteral("CustomerIDX"))) {
+        auto *person = dynamic_cast<TPersonnel *>(GetProxyBase().CreateInstance(Table.GetFieldAsInteger(row, idx)));
+        if (!person)
+            continue;
+        {
+            person->BeginInit();
+            const auto done = OnScopeExit([person] {
+                person->SetLoaded(true);
+                person->EndInit();
+            });
+            person->SetOwner(owner);
+            person->SetOwnerList(this);
+            for (const TText &t : texts)
+                if (const int col = column(t.Column); col >= 0)
+                    (person->*t.Set)(Table.GetFieldAsString(row, col));
+        }
+        Add(person, true);
+    }
 }
 
 } // namespace kv

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace kv {
 
 class TPersonnel : public TGridObject {
@@ -37,6 +39,13 @@ public:
     QString GetUserID() const override;
     // An empty value is ignored; any other sets the initials.
     void SetUserID(const QString &Value) override;
+    bool CommentExists() const { return !GetComment().isEmpty(); }
+    // The owner is a customer (not a person of the global list).
+    bool CustomerRelated() const;
+    // The source's fields and initials without writing, then the inherited part.
+    void AssignTo(TBaseObject *Source) override;
+    // A customer's person also leaves the global list.
+    void DoDelete(TDeleteModifyer &Modifyer) override;
 
 protected:
     ~TPersonnel() override = default;
@@ -46,12 +55,35 @@ private:
         m_stateCountry, m_telephone, m_zipCode;
 };
 
-// The global list (no owner) or one customer's persons.
+// The global list (no owner) or one customer's persons; removing a person from either never
+// frees it. Initials are compared exactly (letter case counts).
 class TPersonnelList : public TBaseList {
     KV_CLASS(TPersonnelList)
 public:
     using TBaseList::TBaseList;
     TPersonnel *GetItems(int Index) { return static_cast<TPersonnel *>(GetItem(Index)); }
+
+    // Loads first, then the inherited Add.
+    int Add(TBaseObject *Item, bool APrepare) override;
+    using TBaseList::Add;
+    // The first person in list order with these initials and, unless Key is -1, this OID.
+    TPersonnel *FindPerson(const QString &Inits, std::int32_t Key);
+    using TBaseList::GetItemByID;
+    // The first person in list order with these initials; nullptr when none.
+    TBaseObject *GetItemByID(const QString &Inits) override;
+    // From Index on; on a hit Index becomes its position, otherwise it stays.
+    TPersonnel *GetNextItemByID(const QString &Inits, int &Index);
+    using TBaseList::GetName;
+    // The person's text; "<< The object do not exists! >>" when nobody has the initials.
+    QString GetName(const QString &Inits) override;
+    // A customer's loaded list takes its persons out of the global list and out of itself, deleting
+    // nobody; any other list clears as usual.
+    void Clear() override;
+    // A customer's list only clears (nothing leaves storage); the global list deletes every person.
+    void DeleteAll() override;
+    // The persons of the list's owner (CustomerIDX = its OID, 0 for the global list) from a result
+    // table of "Personnel" rows in ascending CustomerIDX.
+    void AddPersonnelsFromDbTable(TDataBaseTable &Table);
 
 protected:
     ~TPersonnelList() override = default;

@@ -45,7 +45,6 @@ KV_IMPLEMENT_CLASS(TDepartmentTotalSumList, TTimeCostPTList, KV_FACTORY(TDepartm
 KV_IMPLEMENT_CLASS(TBasisModelSumList, TTimeCostList, KV_FACTORY(TBasisModelSumList))
 KV_IMPLEMENT_CLASS(TWorkPlanSumList, TTimeCostList, KV_FACTORY(TWorkPlanSumList))
 KV_IMPLEMENT_CLASS(TWorkPlanTotalSumList, TTimeCostList, KV_FACTORY(TWorkPlanTotalSumList))
-KV_IMPLEMENT_CLASS(TWorkList, TBaseList, KV_FACTORY(TWorkList))
 
 // --- Packed keys ---------------------------------------------------------------------------------
 

@@ -19,6 +19,7 @@ class TDataBaseTable;
 class TDepartment;
 class TImportModifyer;
 class TLevel;
+class TWeekPlanning;
 class TWeekPlanningList;
 class TWorkPlan;
 
@@ -198,6 +199,17 @@ public:
     TWeekPlanningList *GetWeekPlanningList() const;
     // Time by basis or trim kind of the period type.
     double CalcBasisTrim(TBasisTrimType Type) const;
+    // The time (centiminutes) and cost that fall on Date's day: the period averages turned back
+    // into the amounts of that day by the cleaning days and programme of the level's plan of the
+    // sum's plan type and by the week plannings. 0 without such a plan (the cost still applies its
+    // plannings). Reading never writes.
+    double GetTimeSum(TDateTime Date) const;
+    double GetCostSum(TDateTime Date) const;
+    // The cycle of a planning in days (the period definition's days for fptPeriod; 0 without one).
+    static double PlanningCycleDays(const TWeekPlanning &Planning);
+    // The period days one cycle of Planning covers; 0 without a period profile or for a monthly
+    // period definition.
+    double PlanningCycleShare(const TWeekPlanning &Planning) const;
     // ClearSums reached the sum inside the open calculation bracket (its plan type is calculated).
     bool ClearedInCalc() const { return m_clearedInCalc; }
 
@@ -503,18 +515,6 @@ public:
 
 protected:
     ~TWorkPlanTotalSumList() override = default;
-};
-
-// The level sums assigned to one work plan (its owner); the items are the levels' own sums.
-class TWorkList : public TBaseList {
-    KV_CLASS(TWorkList)
-public:
-    using TBaseList::TBaseList;
-
-    TLevelSum *GetItems(int Index) { return static_cast<TLevelSum *>(GetItem(Index)); }
-
-protected:
-    ~TWorkList() override = default;
 };
 
 } // namespace kv

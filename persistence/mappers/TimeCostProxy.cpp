@@ -1,5 +1,7 @@
 #include "persistence/mappers/TimeCostProxy.h"
 
+#include "domain/planning/WorkList.h"
+
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/MapperHelpers.h"
 #include "persistence/mapping/ProxyList.h"

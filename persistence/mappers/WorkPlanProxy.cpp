@@ -7,6 +7,9 @@
 #include "domain/levels/WorkPlans.h"
 #include "domain/timestandards/ServiceInfos.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TWorkPlanProxy, TProxyNotifyer, nullptr)
@@ -92,6 +95,20 @@ std::int32_t recordOID(const TBaseObject *Record) { return Record && Record->Get
 
 bool isPairColumn(const char *Name) { return Name[0] != 0 && Name[1] != 0 && Name[2] != 0 && Name[3] == '_'; }
 
+// The work-speed columns and their fields.
+constexpr std::pair<const char *, TFactorField> WorkSpeedColumns[] = {
+    {"WorkSpeedCleaning", TFactorField::Cleaning}, {"WorkSpeedTechnical", TFactorField::Technical},
+    {"WorkSpeedService", TFactorField::Service}, {"WorkSpeedWindowCleaning", TFactorField::WindowCleaning},
+    {"WorkSpeedOutdoorWork", TFactorField::OutdoorWork}, {"WorkSpeedMachine", TFactorField::Machine},
+    {"WorkSpeedInspection", TFactorField::Inspection}, {"WorkSpeedQualInspection", TFactorField::QualityInspection},
+    {"WorkSpeedOtherWorkType1", TFactorField::OtherWorkType1}, {"WorkSpeedOtherWorkType2", TFactorField::OtherWorkType2},
+    {"WorkSpeedOtherWorkType3", TFactorField::OtherWorkType3}};
+
+// The columns of the old department ids.
+constexpr std::pair<const char *, TDepartmentType> OldDepartmentColumns[] = {
+    {"SplitOnDepA", TDepartmentType::dtDepA}, {"SplitOnDepB", TDepartmentType::dtDepB},
+    {"SplitOnDepC", TDepartmentType::dtDepC}};
+
 } // namespace
 
 void TWorkPlanProxy::SetProperties()
@@ -145,6 +162,16 @@ void TWorkPlanProxy::GetValues(TCustomPersistent *Obj)
             SetPropValue(types, QLatin1String(c.Name), a.AttByName(QLatin1String(c.Name))->GetAsBoolean());
     plan->SetCreateDateTime(a.AttByName(QStringLiteral("CreateDateTime"))->GetAsDateTime());
     plan->SetChangeDateTime(a.AttByName(QStringLiteral("ChangeDateTime"))->GetAsDateTime());
+    // Persons and team arrive as user IDs, resolved when the plan is asked for them.
+    auto text = [&](const char *Name) { return a.AttByName(QLatin1String(Name))->GetAsString(); };
+    plan->LoadLeader(text("Leader"));
+    plan->LoadAssistant(text("Assistant"));
+    plan->LoadTeam(text("Team"));
+    plan->SetOldDepAUserID(text("SplitOnDepA"));
+    plan->SetOldDepBUserID(text("SplitOnDepB"));
+    plan->SetOldDepCUserID(text("SplitOnDepC"));
+    for (const auto &[name, field] : WorkSpeedColumns)
+        plan->GetWorkSpeed()->Set(field, std::uint8_t(std::clamp(integer(name), 0, 255)));
 }
 
 void TWorkPlanProxy::SetValues(TCustomPersistent *Obj)
@@ -176,6 +203,14 @@ void TWorkPlanProxy::SetValues(TCustomPersistent *Obj)
             a.AttByName(QLatin1String(c.Name))->SetAsBoolean(GetPropValue(types, QLatin1String(c.Name)).toBool());
     a.AttByName(QStringLiteral("CreateDateTime"))->SetAsDateTime(plan->GetCreateDateTime());
     a.AttByName(QStringLiteral("ChangeDateTime"))->SetAsDateTime(plan->GetChangeDateTime());
+    auto text = [&](const char *Name, const QString &V) { a.AttByName(QLatin1String(Name))->SetAsString(V); };
+    text("Leader", plan->LeaderID());
+    text("Assistant", plan->AssistantID());
+    text("Team", plan->TeamID());
+    for (const auto &[name, type] : OldDepartmentColumns)
+        text(name, plan->OldDepUserIDRef(type));
+    for (const auto &[name, field] : WorkSpeedColumns)
+        integer(name, plan->GetWorkSpeed()->Get(field));
 }
 
 void TWorkPlanProxy::DoBeforExport(TCustomPersistent *Obj)

@@ -222,12 +222,12 @@ TEST_F(LevelLookupsTest, StrataOfALevel)
     room->SetDepartmentB(dep);
     EXPECT_EQ(room->StratificationObject(S::sstrDepartmentsB).Object, dep);
     TWorkPlan *plan = workPlan(customer, QStringLiteral("A"));
-    TBaseObject *leader = make<TWorkPlan>();
+    TPersonnel *leader = make<TPersonnel>();
     plan->SetLeader(leader);
     sum(room, TObjectType::otFloor, TWorkType::wtCleaning, TPeriodType::ptPeriod1, 10)->SetWorkPlan(plan);
     EXPECT_EQ(room->StratificationObject(S::sstrWorkPlans).Object, plan);
     EXPECT_EQ(room->StratificationObject(S::sstrSupervisors).Object, leader);
-    EXPECT_EQ(room->StratificationObject(S::sstrAssistants).Object, nullptr);
+    EXPECT_EQ(room->StratificationObject(S::sstrAssistants).OID, -1); // no assistant: the empty person
     leader->Free();
 }
 

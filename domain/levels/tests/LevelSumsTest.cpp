@@ -237,11 +237,12 @@ TEST_F(LevelWorkPlansTest, TheSetCountsTheSumsOfEachPlan)
     EXPECT_EQ(list->Add(nullptr), -1);
     EXPECT_EQ(list->IndexOf(b), -1);
 
-    TBaseObject *leader = make<TWorkPlan>(); // any stored object stands for a person here
+    TPersonnel *leader = make<TPersonnel>();
     a->SetLeader(leader);
-    a->SetTeam(b);
+    TTeam *team = make<TTeam>();
+    a->SetTeam(team);
     EXPECT_EQ(list->IndexOfSupervisor(leader), 0);
-    EXPECT_EQ(list->IndexOfTeam(b), 0);
+    EXPECT_EQ(list->IndexOfTeam(team), 0);
     EXPECT_EQ(list->IndexOfTeam(a), -1);
     EXPECT_EQ(room->AllUsedWorkplans(TPeriodTypes{P::ptPeriod1}, TPlanType::ptPlanType0), QStringLiteral("A"));
     EXPECT_EQ(room->AnyUsedSupervisors(TPeriodTypes{P::ptPeriod1}, TPlanType::ptPlanType0), leader);
@@ -251,6 +252,7 @@ TEST_F(LevelWorkPlansTest, TheSetCountsTheSumsOfEachPlan)
                                         {{O::otWall, W::wtCleaning}, {O::otFloor, W::wtCleaning}}),
                      5);
     leader->Free();
+    team->Free();
 }
 
 TEST_F(LevelWorkPlansTest, MainPlanAndFreeWork)
@@ -293,7 +295,7 @@ TEST_F(LevelWorkPlansTest, PlannedTimePerDayAddsTheSubtree)
     TLevel *r2 = stored(floor, LT::ltRoom);
     EXPECT_DOUBLE_EQ(floor->GetWorkPlanTimeWeek2Monday(), 0); // no current plan
     TWorkPlan *plan = workPlan(customer, QStringLiteral("A"));
-    plan->ForceSetWPRelation();
+    plan->GetForceSetWPRelation();
     const TDateTime monday = EncodeDate(2026, 12, 21);
     plan->GetDayTimes().Add(r1->GetOID(), monday, 1.5);
     plan->GetDayTimes().Add(r2->GetOID(), monday + 0.25, 2);

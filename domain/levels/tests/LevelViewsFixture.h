@@ -4,6 +4,8 @@
 
 #include "domain/levels/LevelWorkPlans.h"
 #include "domain/levels/WorkPlans.h"
+#include "domain/planning/Personnel.h"
+#include "domain/planning/Teams.h"
 #include "domain/levels/tests/LevelTreeFixture.h"
 #include "domain/levels/tests/RecordDoubles.h"
 #include "domain/quality/QualityProfiles.h"
@@ -28,6 +30,13 @@ protected:
         }
         mappers.AddProxy(TTimeCostPT::StaticClassInfo(), &TTimeCostPTList::StaticClassInfo());
         registered.push_back(&TTimeCostPT::StaticClassInfo());
+        mappers.AddProxy(TWorkPlanSum::StaticClassInfo(), &TWorkPlanSumList::StaticClassInfo());
+        registered.push_back(&TWorkPlanSum::StaticClassInfo());
+        // Persons and teams of the work plans.
+        mappers.AddProxy(TPersonnel::StaticClassInfo(), &TPersonnelList::StaticClassInfo());
+        mappers.AddProxy(TTeam::StaticClassInfo(), &TTeamList::StaticClassInfo());
+        registered.push_back(&TPersonnel::StaticClassInfo());
+        registered.push_back(&TTeam::StaticClassInfo());
         // The work lists of the work plans have a mapper of their own, as in the table mappers.
         mappers.AddProxy(TWorkList::StaticClassInfo(), &TWorkList::StaticClassInfo());
         registered.push_back(&TWorkList::StaticClassInfo());

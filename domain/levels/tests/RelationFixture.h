@@ -45,6 +45,8 @@ protected:
                  {&TLevelDrawing::StaticClassInfo(), nullptr},
                  {&TBasisModel::StaticClassInfo(), nullptr},
                  {&TWorkPlan::StaticClassInfo(), nullptr},
+                 {&TWorkPlanSum::StaticClassInfo(), &TWorkPlanSumList::StaticClassInfo()},
+                 {&TWorkList::StaticClassInfo(), &TWorkList::StaticClassInfo()},
                  {&TInventoryObjectSet::StaticClassInfo(), &TInventoryObjectSetList::StaticClassInfo()},
                  {&TFloorObjectSet::StaticClassInfo(), &TFloorObjectSetList::StaticClassInfo()},
                  {&TInventoryObject::StaticClassInfo(), &TInventoryObjectList::StaticClassInfo()},

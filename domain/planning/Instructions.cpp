@@ -1,0 +1,25 @@
+#include "domain/planning/Instructions.h"
+
+#include "domain/core/PDInterface.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TInstruction, TBaseObject, KV_FACTORY(TInstruction),
+                   kv::Published("UserID", &TInstruction::GetUserID, &TInstruction::SetUserID),
+                   kv::Published("Text", &TInstruction::GetText, &TInstruction::SetText),
+                   kv::Published("Comment", &TInstruction::GetComment, &TInstruction::SetComment))
+KV_IMPLEMENT_CLASS(TInstructionList, TBaseList, KV_FACTORY(TInstructionList))
+
+void RegisterInstructionList()
+{
+    TPDList::GetInstance()->SetListFactory(TGlobalListKind::glInstruction,
+                                           [] { return static_cast<TBaseList *>(new TInstructionList()); });
+}
+
+namespace {
+
+const bool kRegistered = (RegisterInstructionList(), true);
+
+} // namespace
+
+} // namespace kv
