@@ -3,6 +3,7 @@
 #include "domain/core/DataBaseTable.h"
 #include "persistence/data/SessionPresence.h"
 #include "persistence/data/SqliteTable.h"
+#include "persistence/mapping/ClassCast.h"
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/settings/DBInfoSettings.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -116,7 +117,7 @@ TSqliteConnection &TParadoxInterface::connectionOf(TProxyObject *mapper)
 
 TSqliteTable *TParadoxInterface::tableOf(TProxyObject *mapper)
 {
-    return dynamic_cast<TSqliteTable *>(mapper->GetDataSet());
+    return ClassCast<TSqliteTable>(mapper->GetDataSet());
 }
 
 void TParadoxInterface::GetDataSet(TProxyObject *mapper)
@@ -267,6 +268,7 @@ void TParadoxInterface::readAttributes(TProxyObject *mapper, TSqliteTable &table
 void TParadoxInterface::writeAttributes(TProxyObject *mapper, TSqliteTable &table, bool All)
 {
     TAttributeList &attributes = mapper->Attributes();
+    const std::vector<int> &positions = table.FieldPositions(attributes);
     for (int i = 0; i < attributes.GetCount(); ++i) {
         TCustomAttribute *a = attributes.GetItem(i);
         const bool write = a->GetSaveValue()
@@ -274,7 +276,8 @@ void TParadoxInterface::writeAttributes(TProxyObject *mapper, TSqliteTable &tabl
         if (!write)
             continue;
         try {
-            a->SetFieldValue(table.FieldByName(a->Name()));
+            const int at = positions[std::size_t(i)];
+            a->SetFieldValue(at >= 0 ? table.Fields(at) : table.FieldByName(a->Name())); // raises for a missing column
         } catch (const std::exception &e) {
             AddErrorToLog(QStringLiteral("Error getting attribut ") + a->Name() + QStringLiteral(", ") + messageOf(e), 4);
             ErrorPropHandle(e, a, &table);

@@ -287,26 +287,32 @@ QString TSqliteStatement::ColumnText(int column) const
 
 QVariant TSqliteStatement::Column(int column, TFieldType fieldType) const
 {
-    if (sqlite3_column_type(m_stmt, column) == SQLITE_NULL)
+    // One look-up of the column's value serves the null test and the read (each sqlite3_column_*
+    // call looks the column up again and takes the connection's mutex). The value is used before
+    // the next step, on the connection's own thread, as the unprotected value allows.
+    sqlite3_value *value = sqlite3_column_value(m_stmt, column);
+    if (!value || sqlite3_value_type(value) == SQLITE_NULL)
         return {};
     switch (TSqliteDialect::StorageOf(fieldType)) {
     case TStorage::Integer:
-        return QVariant(qlonglong(sqlite3_column_int64(m_stmt, column)));
+        return QVariant(qlonglong(sqlite3_value_int64(value)));
     case TStorage::Boolean:
-        return QVariant(sqlite3_column_int64(m_stmt, column) != 0);
+        return QVariant(sqlite3_value_int64(value) != 0);
     case TStorage::Real:
-        return QVariant(sqlite3_column_double(m_stmt, column));
-    case TStorage::Text:
-        return QVariant(ColumnText(column));
+        return QVariant(sqlite3_value_double(value));
+    case TStorage::Text: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        return QVariant(QString::fromUtf8(text, sqlite3_value_bytes(value)));
+    }
     case TStorage::Blob: {
-        const auto *data = static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
-        return QVariant(QByteArray(data, sqlite3_column_bytes(m_stmt, column)));
+        const auto *data = static_cast<const char *>(sqlite3_value_blob(value));
+        return QVariant(QByteArray(data, sqlite3_value_bytes(value)));
     }
     }
     return {};
 }
 
-TSqliteTransaction::TSqliteTransaction(TSqliteConnection &connection) : m_connection(connection)
+TSqliteTransaction::TSqliteTransaction(TSqliteConnection &connection, TScope scope) : m_connection(connection)
 {
     if (connection.m_batchDepth > 0 && connection.Handle()) {
         if (connection.m_batchOpen && sqlite3_get_autocommit(connection.Handle()))
@@ -314,6 +320,10 @@ TSqliteTransaction::TSqliteTransaction(TSqliteConnection &connection) : m_connec
         if (!connection.m_batchOpen) {
             m_connection.Execute(QStringLiteral("BEGIN IMMEDIATE"));
             connection.m_batchOpen = true;
+        }
+        if (scope == TScope::SingleStatement) {
+            m_joined = true;
+            return;
         }
         m_savepoint = true;
         control(0);
@@ -324,7 +334,7 @@ TSqliteTransaction::TSqliteTransaction(TSqliteConnection &connection) : m_connec
 
 TSqliteTransaction::~TSqliteTransaction()
 {
-    if (m_done || !m_connection.Handle())
+    if (m_done || m_joined || !m_connection.Handle())
         return;
     if (!m_savepoint) {
         sqlite3_exec(m_connection.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -342,7 +352,7 @@ void TSqliteTransaction::Commit()
 {
     if (m_savepoint)
         control(1);
-    else
+    else if (!m_joined)
         m_connection.Execute(QStringLiteral("COMMIT"));
     m_done = true;
 }

@@ -117,8 +117,11 @@ private:
 // write lock at once, so a second writer waits in the busy handler rather than failing mid-way.
 class TSqliteTransaction {
 public:
+    // What the transaction brackets. Inside a batch a single statement needs no savepoint of its
+    // own: SQLite undoes a failing statement alone, as the savepoint's rollback would.
+    enum class TScope { Statements, SingleStatement };
     // Begins the transaction; raises EDBError when the lock cannot be had within the busy timeout.
-    explicit TSqliteTransaction(TSqliteConnection &connection);
+    explicit TSqliteTransaction(TSqliteConnection &connection, TScope scope = TScope::Statements);
     ~TSqliteTransaction();
     TSqliteTransaction(const TSqliteTransaction &) = delete;
     TSqliteTransaction &operator=(const TSqliteTransaction &) = delete;
@@ -131,6 +134,7 @@ private:
 
     TSqliteConnection &m_connection;
     bool m_savepoint = false; // inside an enclosing transaction (a batch)
+    bool m_joined = false;    // a single statement inside a batch: nothing of its own to end
     bool m_done = false;
 };
 

@@ -20,6 +20,7 @@ void TSqliteTable::Open(const TAttributeList &declaration)
     m_locateSQL.clear();
     m_update.reset(); // it names columns by their positions in the field list
     m_insert.reset();
+    m_positionsOf = nullptr;
     m_schemaVersion = m_connection.SchemaVersion();
     m_declaration = &declaration;
     m_declarationLayout = declaration.GetLayout();
@@ -50,6 +51,22 @@ void TSqliteTable::Refresh(const TAttributeList &declaration)
     if (!m_active || m_declaration != &declaration || m_declarationLayout != declaration.GetLayout()
         || m_schemaVersion != m_connection.SchemaVersion())
         Open(declaration);
+}
+
+const std::vector<int> &TSqliteTable::FieldPositions(const TAttributeList &declaration)
+{
+    if (m_positionsOf != &declaration || m_positionsLayout != declaration.GetLayout()
+        || int(m_positions.size()) != declaration.GetCount()) {
+        m_positions.clear();
+        const std::vector<TField> &fields = FieldList();
+        for (int i = 0; i < declaration.GetCount(); ++i) {
+            const TField *f = FindField(declaration.GetItem(i)->Name());
+            m_positions.push_back(f ? int(f - fields.data()) : -1);
+        }
+        m_positionsOf = &declaration;
+        m_positionsLayout = declaration.GetLayout();
+    }
+    return m_positions;
 }
 
 void TSqliteTable::Close()
@@ -130,7 +147,7 @@ qlonglong TSqliteTable::InsertRow()
         m_insert = std::make_unique<TSqliteStatement>(m_connection, sql);
         m_insertFields = std::move(written);
     }
-    TSqliteTransaction transaction(m_connection);
+    TSqliteTransaction transaction(m_connection, TSqliteTransaction::TScope::SingleStatement);
     {
         const auto rewind = OnScopeExit([this] { m_insert->Reset(); });
         int p = 1;
@@ -160,7 +177,7 @@ bool TSqliteTable::UpdateRow(const TCustomAttributeList &keys)
     QStringList keyNames;
     for (int i = 0; i < keys.GetCount(); ++i)
         keyNames << keys.GetItem(i)->Name();
-    TSqliteTransaction transaction(m_connection);
+    TSqliteTransaction transaction(m_connection, TSqliteTransaction::TScope::SingleStatement);
     bool found = false;
     if (written.empty()) {
         QVariantList keyParams;
@@ -210,7 +227,7 @@ int TSqliteTable::DeleteWhere(const TCustomAttributeList &criteria)
 {
     QVariantList params;
     const QString sql = QStringLiteral("DELETE FROM ") + TSqliteDialect::Quote(m_tableName) + whereOf(criteria, params);
-    TSqliteTransaction transaction(m_connection);
+    TSqliteTransaction transaction(m_connection, TSqliteTransaction::TScope::SingleStatement);
     m_connection.Execute(sql, params);
     const int count = m_connection.Changes();
     transaction.Commit();

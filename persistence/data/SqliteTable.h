@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace kv {
 
@@ -51,6 +52,10 @@ public:
     bool ForEachRow(const TCustomAttributeList &owner, bool loadAll, const QStringList &orderBy,
                     const std::vector<int> &fields, const std::function<void()> &row);
 
+    // The field position of each attribute of declaration, as FindField finds it (-1 when the table
+    // has no such column); looked up once per column list and declaration layout, not per row.
+    const std::vector<int> &FieldPositions(const TAttributeList &declaration);
+
 private:
     void loadRow(TSqliteStatement &statement);
     QString whereOf(const TCustomAttributeList &criteria, QVariantList &params) const;
@@ -71,6 +76,10 @@ private:
     int m_schemaVersion = -1;
     const TAttributeList *m_declaration = nullptr;
     std::uint64_t m_declarationLayout = 0;
+    // What FieldPositions answered last, and for which declaration and layout (reset on Open).
+    std::vector<int> m_positions;
+    const TAttributeList *m_positionsOf = nullptr;
+    std::uint64_t m_positionsLayout = 0;
 };
 
 } // namespace kv

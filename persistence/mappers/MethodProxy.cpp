@@ -2,6 +2,7 @@
 
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/ObjectProxy.h"
+#include "persistence/mapping/ClassCast.h"
 #include "persistence/mapping/ProxyList.h"
 
 #include "domain/levels/FloorRelations.h"
@@ -14,9 +15,12 @@
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/ProcessVariables.h"
 #include "platform/rtl/ScopeGuard.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace kv {
 
@@ -65,7 +69,7 @@ void setOID(TBaseObject &Obj, const TCustomAttribute &IDX)
 
 TObjectBaseSetProxy *floorSetsOf(TProxyList *List)
 {
-    return List ? dynamic_cast<TObjectBaseSetProxy *>(List->GetProxy(&TFloorObjectSet::StaticClassInfo())) : nullptr;
+    return List ? ClassCast<TObjectBaseSetProxy>(List->GetProxy(&TFloorObjectSet::StaticClassInfo())) : nullptr;
 }
 
 // The set of that OID through the mapper of the class its row has; nullptr without a row.
@@ -73,8 +77,8 @@ TObjectBaseSet *setOf(TProxyList *List, std::int32_t SetOID)
 {
     TObjectBaseSetProxy *sets = floorSetsOf(List);
     const TClassInfo *cls = sets ? sets->GetObjectType(SetOID) : nullptr;
-    auto *mapper = cls ? dynamic_cast<TProxyObject *>(List->GetProxy(cls)) : nullptr;
-    return mapper ? dynamic_cast<TObjectBaseSet *>(mapper->CreateInstance(SetOID)) : nullptr;
+    auto *mapper = cls ? ClassCast<TProxyObject>(List->GetProxy(cls)) : nullptr;
+    return mapper ? ClassCast<TObjectBaseSet>(mapper->CreateInstance(SetOID)) : nullptr;
 }
 
 // A single-value read of IDX under the given criteria; -1 when no row matches.
@@ -204,18 +208,88 @@ TCustomObject *TSimpleObjectProxy::GetCustomObject(const QString &ObjectID, std:
     TCustomObjectList *objects = set ? set->GetObjectList() : nullptr;
     if (!objects)
         return nullptr;
-    if (auto *found = dynamic_cast<TCustomObject *>(objects->GetItemByID(ObjectID)))
+    if (auto *found = ClassCast<TCustomObject>(objects->GetItemByID(ObjectID)))
         return found;
     // The search by UserID may miss a group that shares its UserID with an object: the groups
     // follow the plain objects at the end of the list.
     for (int i = objects->GetCount() - 1; i >= 0; --i) {
-        auto *group = dynamic_cast<TGroupObject *>(objects->GetItems(i));
+        auto *group = ClassCast<TGroupObject>(objects->GetItems(i));
         if (!group)
             break;
         if (group->GetUserID() == ObjectID)
             return group;
     }
     return nullptr;
+}
+
+// ---- set-wide loads --------------------------------------------------------------------------------
+
+namespace {
+
+// A list's key as one text: each value with its length in front, so that no two keys run together.
+QString joinedKey(std::initializer_list<QString> Values)
+{
+    QString key;
+    for (const QString &v : Values)
+        key += QString::number(v.size()) + QLatin1Char(':') + v;
+    return key;
+}
+
+} // namespace
+
+class TSimpleObjectProxy::TSetRows {
+public:
+    TSetRows(TSimpleObjectProxy &Mapper, std::int32_t SetOID, const std::vector<int> &KeyColumns, const QString &Order)
+        : m_setOID(SetOID)
+    {
+        Mapper.SelectAllWhere(QString(), QStringLiteral("SetID = ? ORDER BY ") + Order, m_table, {SetOID});
+        for (int r = 0, n = m_table.RowCount(); r < n; ++r) {
+            const std::vector<TDatabaseField> &values = m_table.Row(r).Values;
+            QString key;
+            bool complete = true;
+            for (const int c : KeyColumns) {
+                // A NULL key column equals no value a list's own select binds.
+                if (c >= int(values.size()) || values[std::size_t(c)].Value.isNull()) {
+                    complete = false;
+                    break;
+                }
+                const QString v = values[std::size_t(c)].Value.toString();
+                key += QString::number(v.size()) + QLatin1Char(':') + v;
+            }
+            if (complete)
+                m_groups[key].push_back(r);
+        }
+    }
+    std::int32_t SetOID() const { return m_setOID; }
+    const TDataBaseTable &Table() const { return m_table; }
+    const std::vector<int> &RowsOf(const QString &Key) const
+    {
+        static const std::vector<int> none;
+        const auto it = m_groups.find(Key);
+        return it == m_groups.end() ? none : it->second;
+    }
+
+private:
+    std::int32_t m_setOID;
+    TDataBaseTable m_table;
+    std::unordered_map<QString, std::vector<int>> m_groups; // row numbers in select order
+};
+
+bool TSimpleObjectProxy::InitSetWide(TBaseList &List, const QString &Key, std::int32_t SetOID,
+                                     const std::vector<int> &KeyColumns, const QString &Order,
+                                     const std::function<void()> &LoadOthers)
+{
+    Attributes().ClearValues();
+    if (m_setRows && m_setRows->SetOID() == SetOID) // one of the other lists of the load under way
+        return InitListFromRows(&List, m_setRows->Table(), m_setRows->RowsOf(Key));
+    if (m_setRows) // a list of another set, loaded while the rows of one set are handed out
+        return InitList(&List);
+    const TSetRows rows(*this, SetOID, KeyColumns, Order);
+    m_setRows = &rows;
+    const auto done = OnScopeExit([this] { m_setRows = nullptr; });
+    const bool found = InitListFromRows(&List, rows.Table(), rows.RowsOf(Key));
+    LoadOthers(); // each of their loads comes back here and takes its rows
+    return found;
 }
 
 // ---- ObjectMethods ---------------------------------------------------------------------------------
@@ -246,7 +320,7 @@ void TObjectMethodProxy::SetProperties()
 
 void TObjectMethodProxy::GetValues(TCustomPersistent *Obj)
 {
-    auto *method = dynamic_cast<TObjectMethod *>(Obj);
+    auto *method = ClassCast<TObjectMethod>(Obj);
     if (!method)
         return;
     const TAttributeList &a = Attributes();
@@ -264,7 +338,7 @@ void TObjectMethodProxy::GetValues(TCustomPersistent *Obj)
         const std::int32_t oid = a.GetItem(oFurnishTime1IDX + i)->GetAsInteger();
         if (oid <= 0 || !GetMapperList())
             continue;
-        if (auto *mapper = dynamic_cast<TProxyObject *>(GetMapperList()->GetProxy(records[std::size_t(i)])))
+        if (auto *mapper = ClassCast<TProxyObject>(GetMapperList()->GetProxy(records[std::size_t(i)])))
             method->SetFurnishTime(i + 1, static_cast<TFurnishTime *>(mapper->CreateInstance(oid)));
     }
     method->SetUserID(a.GetItem(oMethodID)->GetAsString());
@@ -273,7 +347,7 @@ void TObjectMethodProxy::GetValues(TCustomPersistent *Obj)
 
 void TObjectMethodProxy::SetValues(TCustomPersistent *Obj)
 {
-    auto *method = dynamic_cast<TObjectMethod *>(Obj);
+    auto *method = ClassCast<TObjectMethod>(Obj);
     if (!method)
         return;
     TAttributeList &a = Attributes();
@@ -309,15 +383,15 @@ void TObjectMethodProxy::GetOwner(TBaseObject *Obj, std::int32_t OwnerOID)
 
 QVariant TObjectMethodProxy::GetOID(TCustomPersistent *Obj)
 {
-    if (auto *list = dynamic_cast<TBaseList *>(Obj))
-        if (auto *object = dynamic_cast<TCustomObject *>(list->OwnerRef()))
+    if (auto *list = ClassCast<TBaseList>(Obj))
+        if (auto *object = ClassCast<TCustomObject>(list->OwnerRef()))
             return QVariantList{object->OwnerRef() ? object->OwnerRef()->GetOID() : -1, object->GetUserID()};
     return TSimpleObjectProxy::GetOID(Obj);
 }
 
 void TObjectMethodProxy::SetForeingKeys(TCustomPersistent *Obj)
 {
-    auto *list = dynamic_cast<TBaseList *>(Obj);
+    auto *list = ClassCast<TBaseList>(Obj);
     TBaseObject *object = list ? list->OwnerRef() : nullptr;
     if (!object || !object->OwnerRef())
         return;
@@ -339,6 +413,25 @@ std::int32_t TObjectMethodProxy::LoadOID(const QString &UserID, TBaseObject *, T
     criteria.GetItem(criteria.AddAttribute(QStringLiteral("ObjectID"), F::ftString, 12))->SetAsString(Owner->GetUserID());
     criteria.GetItem(criteria.AddAttribute(QStringLiteral("MethodID"), F::ftString, 12))->SetAsString(UserID);
     return lookUpIDX(*this, criteria);
+}
+
+bool TObjectMethodProxy::DoInit(TCustomPersistent *Obj)
+{
+    auto *list = ClassCast<TObjectMethodList>(Obj);
+    auto *object = list ? ClassCast<TCustomObject>(list->OwnerRef()) : nullptr;
+    auto *set = object ? ClassCast<TObjectBaseSet>(object->OwnerRef()) : nullptr;
+    if (dbDoNotInitList || !set || set->GetOID() <= 0)
+        return TSimpleObjectProxy::DoInit(Obj);
+    return InitSetWide(*list, joinedKey({object->GetUserID()}), set->GetOID(), {oObjectID},
+                       QStringLiteral("ObjectID, MethodID, IDX"), [set, object] {
+                           TCustomObjectList *objects = set->GetObjectList();
+                           if (!objects)
+                               return;
+                           const std::vector<TBaseObject *> items = objects->RawItems();
+                           for (TBaseObject *item : items)
+                               if (auto *other = ClassCast<TCustomObject>(item); other && other != object)
+                                   other->GetObjectMethodList()->Init(); // nothing for a loaded list
+                       });
 }
 
 void TObjectMethodProxy::DoBeforExport(TCustomPersistent *)
@@ -373,7 +466,7 @@ void TObjectFreqProxy::SetProperties()
 
 void TObjectFreqProxy::GetValues(TCustomPersistent *Obj)
 {
-    auto *freq = dynamic_cast<TObjectFreq *>(Obj);
+    auto *freq = ClassCast<TObjectFreq>(Obj);
     if (!freq)
         return;
     const TAttributeList &a = Attributes();
@@ -388,7 +481,7 @@ void TObjectFreqProxy::GetValues(TCustomPersistent *Obj)
 
 void TObjectFreqProxy::SetValues(TCustomPersistent *Obj)
 {
-    auto *freq = dynamic_cast<TObjectFreq *>(Obj);
+    auto *freq = ClassCast<TObjectFreq>(Obj);
     if (!freq)
         return;
     TAttributeList &a = Attributes();
@@ -434,8 +527,8 @@ void TObjectFreqProxy::GetObjectMethod(TBaseObject *Obj, const QString &ObjectID
 
 QVariant TObjectFreqProxy::GetOID(TCustomPersistent *Obj)
 {
-    if (auto *list = dynamic_cast<TObjectFreqList *>(Obj))
-        if (auto *method = dynamic_cast<TObjectMethod *>(list->OwnerRef())) {
+    if (auto *list = ClassCast<TObjectFreqList>(Obj))
+        if (auto *method = ClassCast<TObjectMethod>(list->OwnerRef())) {
             TBaseObject *object = method->OwnerRef();
             TBaseObject *set = object ? object->OwnerRef() : nullptr;
             return QVariantList{set ? set->GetOID() : -1, object ? object->GetUserID() : QString(), method->GetUserID()};
@@ -445,7 +538,7 @@ QVariant TObjectFreqProxy::GetOID(TCustomPersistent *Obj)
 
 void TObjectFreqProxy::SetForeingKeys(TCustomPersistent *Obj)
 {
-    auto *list = dynamic_cast<TBaseList *>(Obj);
+    auto *list = ClassCast<TBaseList>(Obj);
     TBaseObject *method = list ? list->OwnerRef() : nullptr;
     TBaseObject *object = method ? method->OwnerRef() : nullptr;
     if (!object)
@@ -457,6 +550,34 @@ void TObjectFreqProxy::SetForeingKeys(TCustomPersistent *Obj)
         a.GetItem(fSetID)->SetAsInteger(set->GetOID());
     a.GetItem(fObjectID)->SetAsString(object->GetUserID());
     a.GetItem(fMethodID)->SetAsString(method->GetUserID());
+}
+
+bool TObjectFreqProxy::DoInit(TCustomPersistent *Obj)
+{
+    auto *list = ClassCast<TObjectFreqList>(Obj);
+    auto *method = list ? ClassCast<TObjectMethod>(list->OwnerRef()) : nullptr;
+    auto *object = method ? ClassCast<TCustomObject>(method->OwnerRef()) : nullptr;
+    auto *set = object ? ClassCast<TObjectBaseSet>(object->OwnerRef()) : nullptr;
+    if (dbDoNotInitList || !set || set->GetOID() <= 0)
+        return TSimpleObjectProxy::DoInit(Obj);
+    return InitSetWide(*list, joinedKey({object->GetUserID(), method->GetUserID()}), set->GetOID(),
+                       {fObjectID, fMethodID}, QStringLiteral("ObjectID, MethodID, FreqProfileID, IDX"), [set, method] {
+                           TCustomObjectList *objects = set->GetObjectList();
+                           if (!objects)
+                               return;
+                           const std::vector<TBaseObject *> items = objects->RawItems();
+                           // Only methods already loaded: their lists are not read for this.
+                           for (TBaseObject *item : items) {
+                               auto *object = ClassCast<TCustomObject>(item);
+                               TObjectMethodList *methods = object ? object->GetObjectMethodList() : nullptr;
+                               if (!methods || !methods->GetLoaded())
+                                   continue;
+                               const std::vector<TBaseObject *> owned = methods->RawItems();
+                               for (TBaseObject *m : owned)
+                                   if (auto *other = ClassCast<TObjectMethod>(m); other && other != method)
+                                       other->GetTObjectFreqList()->Init();
+                           }
+                       });
 }
 
 // ---- FurnishTimes ----------------------------------------------------------------------------------
@@ -491,7 +612,7 @@ KV_FURNISH_TIME_PROXY_CLASS(TFurnishTime5Proxy, TFurnishTime5)
 
 void TFurnishTimeProxy::GetValues(TCustomPersistent *Obj)
 {
-    auto *record = dynamic_cast<TFurnishTime *>(Obj);
+    auto *record = ClassCast<TFurnishTime>(Obj);
     if (!record)
         return;
     const TAttributeList &a = Attributes();
@@ -504,7 +625,7 @@ void TFurnishTimeProxy::GetValues(TCustomPersistent *Obj)
 
 void TFurnishTimeProxy::SetValues(TCustomPersistent *Obj)
 {
-    auto *record = dynamic_cast<TFurnishTime *>(Obj);
+    auto *record = ClassCast<TFurnishTime>(Obj);
     if (!record)
         return;
     TAttributeList &a = Attributes();
@@ -520,7 +641,7 @@ void TFurnishTimeProxy::SetValues(TCustomPersistent *Obj)
 int TObjectRelationProxy::GetRelationType(const TCustomPersistent *Obj, bool OfOwner)
 {
     const TCustomPersistent *subject = Obj;
-    if (auto *list = dynamic_cast<const TBaseList *>(Obj))
+    if (auto *list = ClassCast<const TBaseList>(Obj))
         subject = list->OwnerRef();
     else if (OfOwner)
         subject = Obj ? Obj->OwnerRef() : nullptr;
@@ -717,7 +838,7 @@ void TObjectRelationProxy::SetValues(TCustomPersistent *Obj)
 
 QVariant TObjectRelationProxy::GetOID(TCustomPersistent *Obj)
 {
-    if (auto *list = dynamic_cast<TBaseList *>(Obj)) {
+    if (auto *list = ClassCast<TBaseList>(Obj)) {
         TBaseObject *owner = list->OwnerRef();
         return QVariantList{owner ? owner->GetOID() : -1, GetRelationType(list, true), GetCustomObjectType(list)};
     }
@@ -729,7 +850,7 @@ void TObjectRelationProxy::SetForeingKeys(TCustomPersistent *Obj)
     TAttributeList &a = Attributes();
     for (int i = 0; i < a.ForeignKeyList().GetCount(); ++i)
         a.ForeignKeyList().GetItem(i)->Clear();
-    auto *list = dynamic_cast<TBaseList *>(Obj);
+    auto *list = ClassCast<TBaseList>(Obj);
     TBaseObject *owner = list ? list->OwnerRef() : nullptr;
     a.GetItem(rOwnerIDX)->SetAsInteger(owner ? owner->GetOID() : -1);
     a.GetItem(rDBType)->SetAsInteger(GetRelationType(owner, false));

@@ -7,6 +7,9 @@
 
 #include "persistence/mapping/ProxyVariants.h"
 
+#include <functional>
+#include <vector>
+
 namespace kv {
 
 class TCustomObject;
@@ -37,6 +40,18 @@ public:
     // The object (or a group of the set's trailing groups) with UserID ObjectID in the set of
     // that OID; nullptr when there is none.
     TCustomObject *GetCustomObject(const QString &ObjectID, std::int32_t SetOID);
+
+protected:
+    // The rows of one set, read by one select and grouped by the key columns of a list.
+    class TSetRows;
+    // Loads List, whose key (the texts of KeyColumns its own select compares, joined) is Key,
+    // and then what LoadOthers loads (the set's other lists of this mapper), from one select of
+    // the set's rows ordered by Order: one scan of the table for a whole set, not one select per list.
+    bool InitSetWide(TBaseList &List, const QString &Key, std::int32_t SetOID, const std::vector<int> &KeyColumns,
+                     const QString &Order, const std::function<void()> &LoadOthers);
+
+private:
+    const TSetRows *m_setRows = nullptr; // while a set-wide load hands its rows out
 };
 
 class TObjectMethodProxy : public TSimpleObjectProxy {
@@ -55,6 +70,8 @@ public:
     void SetForeingKeys(TCustomPersistent *Obj) override;
     // The IDX of the row of Owner's set and UserID with that method ID; -1 when none.
     std::int32_t LoadOID(const QString &UserID, TBaseObject *Obj, TBaseObject *Owner) override;
+    // The method list of an object of a stored set loads with those of the set's other objects.
+    bool DoInit(TCustomPersistent *Obj) override;
     // An exported object method carries no furnish-time keys.
     void DoBeforExport(TCustomPersistent *Obj) override;
 };
@@ -76,6 +93,8 @@ public:
     // For the list of an object method: (set OID, object UserID, method UserID).
     QVariant GetOID(TCustomPersistent *Obj) override;
     void SetForeingKeys(TCustomPersistent *Obj) override;
+    // The frequency list of an object method loads with those of the set's other loaded methods.
+    bool DoInit(TCustomPersistent *Obj) override;
 };
 
 // The five furnish-time records of an object method share one table; a record whose times are

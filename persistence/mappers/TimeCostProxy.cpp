@@ -4,6 +4,7 @@
 
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/MapperHelpers.h"
+#include "persistence/mapping/ClassCast.h"
 #include "persistence/mapping/ProxyList.h"
 
 #include "domain/levels/Customers.h"
@@ -85,7 +86,7 @@ bool TTimeCostProxy::ValidKey(std::int32_t Value)
 
 bool TTimeCostProxy::IsEmpty(TCustomPersistent *Obj)
 {
-    const auto *sum = dynamic_cast<const TTimeCost *>(Obj);
+    const auto *sum = ClassCast<const TTimeCost>(Obj);
     return (!sum || !sum->GetCalcWriting()) && TProxyNotifyer::IsEmpty(Obj);
 }
 
@@ -181,7 +182,7 @@ TPeriodType TTimeCostPTProxy::GetPeriodType(std::int32_t Value)
 
 std::int32_t TTimeCostPTProxy::PackTypes(const TTimeCost &Sum)
 {
-    const auto *pt = dynamic_cast<const TTimeCostPT *>(&Sum);
+    const auto *pt = ClassCast<const TTimeCostPT>(&Sum);
     return GetTimeCostType(Sum.GetObjectType(), Sum.GetWorkType(), Sum.GetPeriodType(),
                            pt ? pt->GetPlanType() : TPlanType::ptNoPlanType);
 }
@@ -190,7 +191,7 @@ namespace {
 
 void setPlanType(TTimeCost &Sum, TPlanType Value)
 {
-    if (auto *pt = dynamic_cast<TTimeCostPT *>(&Sum))
+    if (auto *pt = ClassCast<TTimeCostPT>(&Sum))
         pt->SetPlanType(Value);
 }
 
@@ -260,7 +261,7 @@ void TTimeCostProxy::InitInstance(TTimeCost &Sum, const TAttributeList &Row)
 
 void TTimeCostProxy::GetValues(TCustomPersistent *Obj)
 {
-    auto *sum = dynamic_cast<TTimeCost *>(Obj);
+    auto *sum = ClassCast<TTimeCost>(Obj);
     if (!sum)
         return;
     ReadRoot(*sum, Attributes());
@@ -270,7 +271,7 @@ void TTimeCostProxy::GetValues(TCustomPersistent *Obj)
 
 void TTimeCostProxy::SetValues(TCustomPersistent *Obj)
 {
-    auto *sum = dynamic_cast<TTimeCost *>(Obj);
+    auto *sum = ClassCast<TTimeCost>(Obj);
     if (!sum)
         return;
     TAttributeList &a = Attributes();
@@ -297,7 +298,7 @@ void TTimeCostPTProxy::InitObject(TTimeCost &Sum, const TAttributeList &Row)
 
 void TTimeCostPTProxy::GetValues(TCustomPersistent *Obj)
 {
-    if (auto *sum = dynamic_cast<TTimeCost *>(Obj))
+    if (auto *sum = ClassCast<TTimeCost>(Obj))
         setPlanType(*sum, GetPlanType(Attributes().GetItem(cTimeCostType)->GetAsInteger()));
     TTimeCostProxy::GetValues(Obj);
 }
@@ -337,13 +338,13 @@ void TLevelSumProxy::InitObject(TTimeCost &Sum, const TAttributeList &Row)
     attachLevelOwner(*this, &Sum, Row.GetItem(cOwnerIDX)->GetAsInteger());
     setPlanType(Sum, GetPlanType(Row.GetItem(cTimeCostType)->GetAsInteger()));
     ReadRoot(Sum, Row);
-    if (auto *levelSum = dynamic_cast<TLevelSum *>(&Sum))
+    if (auto *levelSum = ClassCast<TLevelSum>(&Sum))
         readOwn(*levelSum, Row, cWorkPlanIDX, true);
 }
 
 void TLevelSumProxy::GetValues(TCustomPersistent *Obj)
 {
-    auto *sum = dynamic_cast<TLevelSum *>(Obj);
+    auto *sum = ClassCast<TLevelSum>(Obj);
     if (!sum)
         return TTimeCostPTProxy::GetValues(Obj);
     const TAttributeList &a = Attributes();
@@ -355,7 +356,7 @@ void TLevelSumProxy::GetValues(TCustomPersistent *Obj)
 void TLevelSumProxy::SetValues(TCustomPersistent *Obj)
 {
     TTimeCostPTProxy::SetValues(Obj);
-    auto *sum = dynamic_cast<TLevelSum *>(Obj);
+    auto *sum = ClassCast<TLevelSum>(Obj);
     if (!sum)
         return;
     TAttributeList &a = Attributes();
@@ -368,7 +369,7 @@ void TLevelSumProxy::GetOwner(TBaseObject *Obj, std::int32_t OwnerOID) { attachL
 
 bool TLevelSumProxy::Validate(TCustomPersistent *Obj)
 {
-    auto *sum = dynamic_cast<TBaseObject *>(Obj);
+    auto *sum = ClassCast<TBaseObject>(Obj);
     if (!sum || sum->GetOID() < 0)
         return false;
     if (sum->GetInitializing() || !sum->OwnerRef())
@@ -378,7 +379,7 @@ bool TLevelSumProxy::Validate(TCustomPersistent *Obj)
 
 QString TLevelSumProxy::ExportObject(TCustomPersistent *Obj)
 {
-    auto *sum = dynamic_cast<TLevelSum *>(Obj);
+    auto *sum = ClassCast<TLevelSum>(Obj);
     if (sum) {
         const TWorkPlan *plan = sum->GetWorkPlan();
         if ((!plan || plan->GetOID() < 0) && sum->GetWeekPlanningList()->GetCount() == 0)
@@ -390,7 +391,7 @@ QString TLevelSumProxy::ExportObject(TCustomPersistent *Obj)
 void TLevelSumProxy::DoAfterExport(QString &Line, TCustomPersistent *Obj)
 {
     TTimeCostPTProxy::DoAfterExport(Line, Obj);
-    auto *sum = dynamic_cast<TLevelSum *>(Obj);
+    auto *sum = ClassCast<TLevelSum>(Obj);
     const TWorkPlan *plan = sum ? sum->GetWorkPlan() : nullptr;
     Line += QStringLiteral(", \"1A: ") + (plan ? plan->GetUserID() : QString()) + QLatin1Char('"');
 }
@@ -398,8 +399,8 @@ void TLevelSumProxy::DoAfterExport(QString &Line, TCustomPersistent *Obj)
 void TLevelSumProxy::DoImport(const QString &Line, const QString &ConverterChar, TCustomPersistent *Obj)
 {
     TTimeCostPTProxy::DoImport(Line, ConverterChar, Obj);
-    auto *sum = dynamic_cast<TLevelSum *>(Obj);
-    auto *level = sum ? dynamic_cast<TLevel *>(sum->OwnerRef()) : nullptr;
+    auto *sum = ClassCast<TLevelSum>(Obj);
+    auto *level = sum ? ClassCast<TLevel>(sum->OwnerRef()) : nullptr;
     TCustomer *customer = level ? level->GetCustomerLevel() : nullptr;
     if (!customer || !sum->GetPersistent())
         return;
@@ -486,7 +487,7 @@ void TLevelTotalSumProxy::SetProperties()
 
 void TLevelTotalSumProxy::GetOwner(TBaseObject *Obj, std::int32_t OwnerOID)
 {
-    if (!dynamic_cast<TLevel *>(Obj->OwnerRef()))
+    if (!ClassCast<TLevel>(Obj->OwnerRef()))
         attachLevelOwner(*this, Obj, OwnerOID);
 }
 

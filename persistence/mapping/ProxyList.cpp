@@ -3,6 +3,7 @@
 #include "domain/core/BaseLists.h"
 #include "domain/core/BaseObjects.h"
 #include "persistence/data/DBErrorLog.h"
+#include "persistence/mapping/ClassCast.h"
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/mapping/ProxyVariants.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -42,7 +43,7 @@ void TTransactionLayer::AddTransaction(TCustomPersistent *Obj)
 {
     if (!Obj || m_queued.count(Obj))
         return;
-    if (auto *o = dynamic_cast<TBaseObject *>(Obj); o && o->GetEmptyInstance())
+    if (auto *o = ClassCast<TBaseObject>(Obj); o && o->GetEmptyInstance())
         return;
     m_queued.insert(Obj);
     m_queue.push_back(Obj);
@@ -68,16 +69,17 @@ void TTransactionLayer::ExecuteTransactions()
             // commit undoes its row.
             TOwned<TContainerItem> record = m_mapperList->TakeLinkRecord(obj);
             m_mapperList->WriteObject(obj);
-            m_written.push_back({obj, false});
+            m_written.push_back({obj, false, 0});
             m_writtenLinks.emplace(obj, std::move(record));
             continue;
         }
-        auto *o = dynamic_cast<TBaseObject *>(obj);
-        const bool wasNew = o && o->GetOID() == 0;
+        auto *o = ClassCast<TBaseObject>(obj);
+        const std::int32_t before = o ? o->GetOID() : 0;
         m_mapperList->WriteObject(obj);
         m_queue.pop_back();
         m_queued.erase(obj);
-        m_written.push_back({obj, wasNew && o->GetOID() > 0});
+        const std::int32_t after = o ? o->GetOID() : 0;
+        m_written.push_back({obj, before == 0 && after > 0, before > 0 && after == 0 ? before : 0});
     }
 }
 
@@ -89,9 +91,14 @@ std::vector<TCustomPersistent *> TTransactionLayer::TakeWritten()
             m_mapperList->KeepLinkRecord(std::move(link->second));
             m_writtenLinks.erase(link);
         }
-        if (it->WasNew)
-            if (TProxyObject *mapper = m_mapperList->MapperOf(it->Obj))
-                mapper->SetForceInsert(static_cast<TBaseObject *>(it->Obj), true); // its row was undone
+        if (it->WasNew || it->DeletedOID > 0)
+            if (TProxyObject *mapper = m_mapperList->MapperOf(it->Obj)) {
+                auto *o = static_cast<TBaseObject *>(it->Obj);
+                if (it->WasNew)
+                    mapper->SetForceInsert(o, true); // its row was undone
+                else
+                    mapper->RestoreOID(o, it->DeletedOID); // its deletion was undone
+            }
         written.push_back(it->Obj);
     }
     m_written.clear();
@@ -251,9 +258,9 @@ void TProxyList::DataExitMutex()
 
 TProxyObject *TProxyList::MapperOf(TCustomPersistent *Obj) const
 {
-    if (auto *record = dynamic_cast<TContainerItem *>(Obj))
-        return dynamic_cast<TProxyObject *>(&record->GetList()->GetProxyBase());
-    return dynamic_cast<TProxyObject *>(&Obj->GetProxyBase());
+    if (auto *record = ClassCast<TContainerItem>(Obj))
+        return ClassCast<TProxyObject>(&record->GetList()->GetProxyBase());
+    return ClassCast<TProxyObject>(&Obj->GetProxyBase());
 }
 
 void TProxyList::WriteObject(TCustomPersistent *Obj)

@@ -56,13 +56,16 @@ public:
     // Hands over the objects still queued and empties the layer.
     std::vector<TCustomPersistent *> TakeQueue();
     // Hands over the objects written, in queue order, for a batch whose commit failed; each one
-    // that was new is marked to be inserted again, and the link records go back to the mapper list.
+    // that was new is marked to be inserted again, one whose row the batch deleted gets its key
+    // back (the rollback restored the row, so the next write deletes it again), and the link
+    // records go back to the mapper list.
     std::vector<TCustomPersistent *> TakeWritten();
 
 private:
     struct TWritten {
         TCustomPersistent *Obj;
         bool WasNew; // inserted by this write
+        std::int32_t DeletedOID; // the key of the row this write deleted; 0 when none
     };
     std::vector<TCustomPersistent *> m_queue;
     std::vector<TWritten> m_written; // in the order written

@@ -4,6 +4,7 @@
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/ProcessVariables.h"
+#include "persistence/mapping/ClassCast.h"
 #include "persistence/mapping/ProxyList.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -11,6 +12,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include <utility>
@@ -37,22 +39,23 @@ public:
     TStateScope(TCustomPersistent *obj, std::initializer_list<S> members) : m_obj(obj)
     {
         for (S m : members)
-            if (!obj->HasState(m)) {
+            if (!obj->HasState(m) && m_count < m_added.size()) {
                 obj->IncludeState(m);
-                m_added.push_back(m);
+                m_added[m_count++] = m;
             }
     }
     ~TStateScope()
     {
-        for (S m : m_added)
-            m_obj->ExcludeState(m);
+        for (std::size_t i = 0; i < m_count; ++i)
+            m_obj->ExcludeState(m_added[i]);
     }
     TStateScope(const TStateScope &) = delete;
     TStateScope &operator=(const TStateScope &) = delete;
 
 private:
     TCustomPersistent *m_obj;
-    std::vector<S> m_added;
+    std::array<S, 4> m_added{}; // no allocation: this runs for every object written or imported
+    std::size_t m_count = 0;
 };
 
 QString messageOf(const std::exception &e)
@@ -450,7 +453,7 @@ TBaseObject *TProxyObject::CreateEmpty(TBaseObject *Obj, TBaseObject *Owner)
 
 TOwned<TBaseObject> TProxyObject::CreateAssociation(const TClassInfo &Class, const QString &UserID)
 {
-    auto *mapper = m_mapperList ? dynamic_cast<TProxyObject *>(m_mapperList->GetProxy(&Class)) : nullptr;
+    auto *mapper = m_mapperList ? ClassCast<TProxyObject>(m_mapperList->GetProxy(&Class)) : nullptr;
     const TClassInfo *cls = mapper ? mapper->GetObjectClass() : &Class;
     TOwned<TBaseObject> obj = MakeObjectOf(cls);
     if (!obj)
@@ -561,9 +564,9 @@ bool TProxyObject::ObjectExists(std::int32_t AOID)
 
 QVariant TProxyObject::GetOID(TCustomPersistent *Obj)
 {
-    if (auto *o = dynamic_cast<TBaseObject *>(Obj))
+    if (auto *o = ClassCast<TBaseObject>(Obj))
         return o->GetOID();
-    if (auto *l = dynamic_cast<TBaseList *>(Obj))
+    if (auto *l = ClassCast<TBaseList>(Obj))
         if (l->OwnerRef())
             return l->OwnerRef()->GetOID();
     return -1;
@@ -574,7 +577,7 @@ void TProxyObject::SetKeys(TCustomPersistent *Obj)
     TWhereClauseList &keys = m_attributes->KeyList();
     for (int i = 0; i < keys.GetCount(); ++i)
         keys.GetItem(i)->Clear();
-    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    auto *o = ClassCast<TBaseObject>(Obj);
     if (keys.GetCount() == 1 && o)
         keys.GetItem(0)->SetAsInteger(o->GetOID());
 }
@@ -597,7 +600,7 @@ void TProxyObject::SetForeingKeys(TCustomPersistent *Obj)
 
 bool TProxyObject::Validate(TCustomPersistent *Obj)
 {
-    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    auto *o = ClassCast<TBaseObject>(Obj);
     if (!o || o->GetOID() < 0)
         return false;
     return o->GetInitializing() || !o->OwnerRef() || o->OwnerRef()->GetOID() >= 0;
@@ -614,7 +617,7 @@ bool TProxyObject::DoInit(TCustomPersistent *Obj)
     if (dbDoNotInitList)
         return false;
     m_attributes->ClearValues();
-    if (auto *list = dynamic_cast<TBaseList *>(Obj))
+    if (auto *list = ClassCast<TBaseList>(Obj))
         return InitList(list);
     if (!Validate(Obj))
         return false;
@@ -632,6 +635,29 @@ bool TProxyObject::InitList(TBaseList *List)
     m_loadingList = List;
     SetForeingKeys(List);
     return GetDataManager().InitList(this);
+}
+
+bool TProxyObject::InitListFromRows(TBaseList *List, const TDataBaseTable &Rows, const std::vector<int> &RowIndexes)
+{
+    DoBeforInitList(List);
+    const auto restore = OnScopeExit([this, old = m_loadingList] { m_loadingList = old; });
+    m_loadingList = List;
+    SetForeingKeys(List);
+    const int columns = std::min(m_attributes->GetCount(), Rows.FieldCount());
+    for (const int row : RowIndexes) {
+        const std::vector<TDatabaseField> &values = Rows.Row(row).Values;
+        for (int i = 0; i < columns && i < int(values.size()); ++i) {
+            TCustomAttribute *a = m_attributes->GetItem(i);
+            try {
+                a->SetValue(values[std::size_t(i)].Value);
+            } catch (const std::exception &e) {
+                GetDataManager().AddErrorToLog(QStringLiteral("Error setting attribut ") + a->Name() + QStringLiteral(", ")
+                                                   + messageOf(e), 3);
+            }
+        }
+        AddElement();
+    }
+    return !RowIndexes.empty();
 }
 
 TBaseObject *TProxyObject::AddElement()
@@ -670,7 +696,7 @@ void TProxyObject::GetOwner(TBaseObject *Obj, std::int32_t OwnerOID)
 {
     if (OwnerOID <= 0 || Obj->OwnerRef() || !m_ownerClass || !m_mapperList)
         return;
-    if (auto *mapper = dynamic_cast<TProxyObject *>(m_mapperList->GetProxy(m_ownerClass)))
+    if (auto *mapper = ClassCast<TProxyObject>(m_mapperList->GetProxy(m_ownerClass)))
         Obj->SetOwner(mapper->CreateInstance(OwnerOID));
 }
 
@@ -687,7 +713,7 @@ std::shared_ptr<const TClassBinding> TProxyObject::BindingOf(const TClassInfo &C
 
 void TProxyObject::loadReference(const TPropInfo &Prop, TCustomPersistent &Obj, TBaseObject &Empty, std::int32_t OID)
 {
-    auto *mapper = m_mapperList ? dynamic_cast<TProxyObject *>(m_mapperList->GetProxy(Empty.ClassType())) : nullptr;
+    auto *mapper = m_mapperList ? ClassCast<TProxyObject>(m_mapperList->GetProxy(Empty.ClassType())) : nullptr;
     if (mapper && Prop.Set)
         Prop.Set(Obj, QVariant::fromValue(static_cast<TObject *>(mapper->CreateInstance(OID))));
 }
@@ -718,11 +744,11 @@ void TProxyObject::GetValues(TCustomPersistent *Obj)
                 break;
             case M::Reference: {
                 if (a->GetForeinKey()) {
-                    if (auto *o = dynamic_cast<TBaseObject *>(Obj))
+                    if (auto *o = ClassCast<TBaseObject>(Obj))
                         GetOwner(o, a->GetAsInteger());
                     break;
                 }
-                auto *ref = dynamic_cast<TBaseObject *>(TClassBinding::ObjectOf(p, *Obj));
+                auto *ref = ClassCast<TBaseObject>(TClassBinding::ObjectOf(p, *Obj));
                 if (!ref)
                     break;
                 if (binding->PublishesUserID(ref->ClassType()) && IsAssociation(ref, p.Name))
@@ -777,7 +803,7 @@ void TProxyObject::SetValues(TCustomPersistent *Obj)
                 a->SetAsString(p.GetText(*Obj));
                 break;
             case M::Reference: {
-                auto *ref = dynamic_cast<TBaseObject *>(TClassBinding::ObjectOf(p, *Obj));
+                auto *ref = ClassCast<TBaseObject>(TClassBinding::ObjectOf(p, *Obj));
                 if (!ref)
                     a->SetAsInteger(-1);
                 else if (!a->GetForeinKey() && binding->PublishesUserID(ref->ClassType()) && IsAssociation(ref, p.Name))
@@ -809,13 +835,13 @@ bool TProxyObject::IsEmpty(TCustomPersistent *) { return m_attributes->IsEmpty()
 
 void TProxyObject::Update(TCustomPersistent *Obj)
 {
-    if (auto *list = dynamic_cast<TBaseList *>(Obj)) {
+    if (auto *list = ClassCast<TBaseList>(Obj)) {
         UpdateList(list);
         return;
     }
     SendUpdate(Obj);
     TUpdateType kind = TUpdateType::utUpdate;
-    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    auto *o = ClassCast<TBaseObject>(Obj);
     if (o && o->GetOID() == 0) {
         o->SetLoaded(true);
         SendUpdate(nullptr); // a new object is inserted at once
@@ -831,7 +857,7 @@ void TProxyObject::InternalUpdate(TCustomPersistent *Obj)
     TStateScope scope(Obj, {S::bsUpdating, S::bsUpdatingInternal});
     if (!Obj->GetLoaded() || !Validate(Obj))
         return;
-    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    auto *o = ClassCast<TBaseObject>(Obj);
     m_attributes->ClearValues();
     if (o)
         o->SetChangeDateTime(Now());
@@ -850,7 +876,7 @@ bool TProxyObject::UpdateObject(TCustomPersistent *Obj)
 {
     if (dbDoNotUpdate)
         return false;
-    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    auto *o = ClassCast<TBaseObject>(Obj);
     TDataInterface &dm = GetDataManager();
     const bool forced = o && GetForceInsert(o);
     const bool written = (o && (o->GetOID() == 0 || forced)) ? dm.InsertObject(this) : dm.UpdateObject(this);
@@ -864,7 +890,7 @@ bool TProxyObject::UpdateObject(TCustomPersistent *Obj)
 
 void TProxyObject::UpdateKeys(TCustomPersistent *Obj)
 {
-    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    auto *o = ClassCast<TBaseObject>(Obj);
     const TCustomAttribute *idx = m_attributes->AttByName(QStringLiteral("IDX"));
     if (!o || !idx || o->GetOID() == idx->GetAsInteger())
         return;
@@ -895,16 +921,24 @@ void TProxyObject::SetOID(TBaseObject *Obj, const QVariant &Value)
     UpdateOwner(Obj);
 }
 
+void TProxyObject::RestoreOID(TBaseObject *Obj, std::int32_t OID)
+{
+    if (!Obj || OID <= 0 || Obj->GetOID() != 0)
+        return;
+    Obj->SetOIDEx(OID);
+    RegisterSubject(Obj); // the OID index owns it again
+}
+
 void TProxyObject::DeleteInstance(TCustomPersistent *Obj)
 {
     if (m_mapperList)
         m_mapperList->Delete(Obj);
     TMapperLock lock(*this);
-    if (auto *list = dynamic_cast<TBaseList *>(Obj)) {
+    if (auto *list = ClassCast<TBaseList>(Obj)) {
         DeleteList(list);
         return;
     }
-    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    auto *o = ClassCast<TBaseObject>(Obj);
     if (!o)
         return;
     SetKeys(o);
@@ -1066,7 +1100,7 @@ void TProxyObject::ImportObject(TCustomPersistent *Obj, const QString &Line)
     Obj->SetLoaded(true);
     TStateScope scope(Obj, {S::bsInitializing, S::bsUpdating});
     const QString conv = GetConverterChar(Line);
-    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    auto *o = ClassCast<TBaseObject>(Obj);
     const std::int32_t oid = o ? o->GetOID() : 0;
     if (o && o->GetOwnerList() && o->GetOwnerList()->OwnerRef())
         o->SetOwner(o->GetOwnerList()->OwnerRef());

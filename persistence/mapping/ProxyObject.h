@@ -172,6 +172,9 @@ public:
     virtual void InitValues(TBaseObject *Obj);
     virtual void SetForeingKeys(TCustomPersistent *Obj);
     virtual void SetOID(TBaseObject *Obj, const QVariant &Value);
+    // Gives back the key of an object whose row deletion was rolled back (SetOID had made it new):
+    // registered again, it is stored again, and its next write deletes the row once more.
+    void RestoreOID(TBaseObject *Obj, std::int32_t OID);
     virtual void SetOIDValues(TBaseObject *Obj);
     // Declares the table; every mapper overrides it and calls the inherited one first.
     virtual void SetProperties() {}
@@ -210,6 +213,10 @@ public:
     void SetIndexName(const QString &Name) { m_indexName = Name; }
     // Loads the owner's rows into List; true when a row was found.
     bool InitList(TBaseList *List);
+    // Loads List from rows read beforehand by one select of this mapper's table (every column in
+    // declaration order, as SelectAllWhere gives them): each of the given rows is moved as a row
+    // of the list's own select would be. True when a row was given.
+    bool InitListFromRows(TBaseList *List, const TDataBaseTable &Rows, const std::vector<int> &RowIndexes);
     TBaseList *GetLoadingList() const { return m_loadingList; }
     void SetKeys(TCustomPersistent *Obj);
     void UpdateOwner(TBaseObject *Obj);

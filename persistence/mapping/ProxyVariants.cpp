@@ -2,6 +2,7 @@
 
 #include "domain/core/BaseLists.h"
 #include "domain/core/CollectionModifyers.h"
+#include "persistence/mapping/ClassCast.h"
 #include "persistence/mapping/ProxyList.h"
 #include "platform/rtl/ScopeGuard.h"
 
@@ -21,7 +22,7 @@ template <typename Base>
 bool updateOrInsert(TProxyObject &mapper, TCustomPersistent *Obj, Base &&baseUpdate)
 {
     bool written = baseUpdate(Obj);
-    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    auto *o = ClassCast<TBaseObject>(Obj);
     if (!written && o && o->GetOID() > 0) {
         mapper.SetForceInsert(o, true);
         const auto finish = OnScopeExit([&] { mapper.SetForceInsert(o, false); });
@@ -59,7 +60,7 @@ bool TNotAutoOID::UpdateObject(TCustomPersistent *Obj)
 
 bool TNotAutoOID::Validate(TCustomPersistent *Obj)
 {
-    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    auto *o = ClassCast<TBaseObject>(Obj);
     return o && o->GetOID() > 0;
 }
 
@@ -105,7 +106,7 @@ void TContainerProxy::sendLink(TOwned<TContainerItem> Record)
 
 void TContainerProxy::InternalUpdate(TCustomPersistent *Obj)
 {
-    const auto *record = dynamic_cast<TContainerItem *>(Obj);
+    const auto *record = ClassCast<TContainerItem>(Obj);
     if (!record)
         return;
     const auto forget = OnScopeExit([this] {
@@ -135,7 +136,7 @@ QVariant TContainerProxy::GetOID(TCustomPersistent *Obj)
 
 QString TContainerProxy::ExportObject(TCustomPersistent *Obj)
 {
-    auto *list = dynamic_cast<TContainerList *>(Obj);
+    auto *list = ClassCast<TContainerList>(Obj);
     if (!list || !list->OwnerRef())
         return {};
     DoBeforExport(list);
@@ -154,7 +155,7 @@ QString TContainerProxy::ExportObject(TCustomPersistent *Obj)
 
 void TContainerProxy::Import(TImportModifyer &Modifyer)
 {
-    if (auto *list = dynamic_cast<TContainerList *>(Modifyer.GetSubject()))
+    if (auto *list = ClassCast<TContainerList>(Modifyer.GetSubject()))
         ImportList(list, Modifyer.GetSelected(), [&Modifyer](int n) { return Modifyer.GetItems(n); });
 }
 

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace kv::test {
 namespace {
 
@@ -449,6 +451,57 @@ TEST_F(LibraryTablesTest, FrequenciesOfEqualProfileIDsStayWithTheirSets)
         ASSERT_NE(method, nullptr);
         ASSERT_EQ(method->GetTObjectFreqList()->GetCount(), 1);
         EXPECT_EQ(method->GetTObjectFreqList()->GetItems(0)->GetMultiplyDivide(), int(i) + 1);
+    }
+}
+
+// The first method list used loads the lists of the whole set from one read of each table; each
+// object and method still gets exactly its own rows ("A"/"BX" and "AB"/"X" name the same text run
+// together), and an object without rows gets an empty list.
+TEST_F(LibraryTablesTest, SetWideLoadGivesEachObjectAndMethodItsOwnRows)
+{
+    auto *set = newSet<TFloorObjectSet>(TFloorObjectSet::StaticClassInfo(), "F");
+    const std::vector<std::tuple<const char *, const char *, std::vector<std::pair<const char *, int>>>> rows{
+        {"A", "BX", {{"D1", 1}}}, {"AB", "X", {{"D1", 2}}}, {"AB", "Y", {{"D2", 3}, {"D1", 4}}}};
+    for (const char *id : {"A", "AB", "C"})
+        set->GetObjectList()->Add(TFloorObject::StaticClassInfo())->SetUserID(QLatin1String(id));
+    db.List->Update(nullptr);
+    for (const auto &[objectID, methodID, freqs] : rows) {
+        auto *method = static_cast<TObjectMethod *>(item(set->GetObjectList(), objectID)->GetObjectMethodList()->Add());
+        method->SetUserID(QLatin1String(methodID));
+        for (const auto &[profile, factor] : freqs) {
+            auto *freq = static_cast<TObjectFreq *>(method->GetTObjectFreqList()->Add());
+            freq->SetUserID(QLatin1String(profile));
+            freq->SetMultiplyDivide(factor);
+        }
+        db.List->Update(nullptr);
+    }
+    const std::int32_t setOID = set->GetOID();
+    db.Reload();
+
+    TCustomObjectList *objects = loadSet(TFloorObjectSet::StaticClassInfo(), setOID)->GetObjectList();
+    TCustomObject *ab = item(objects, "AB");
+    ASSERT_NE(ab, nullptr);
+    ASSERT_NE(ab->GetObjectMethodList()->FindItem(QStringLiteral("X")), nullptr);
+    EXPECT_TRUE(item(objects, "A")->GetObjectMethodList()->GetLoaded());
+    EXPECT_EQ(item(objects, "C")->GetObjectMethodList()->GetCount(), 0);
+    EXPECT_EQ(item(objects, "A")->GetObjectMethodList()->GetCount(), 1);
+    // AB holds only its own methods.
+    EXPECT_EQ(ab->GetObjectMethodList()->FindItem(QStringLiteral("BX")), nullptr);
+    for (const auto &[objectID, methodID, freqs] : rows) {
+        TObjectMethod *method = item(objects, objectID)->GetObjectMethodList()->FindItem(QLatin1String(methodID));
+        ASSERT_NE(method, nullptr) << objectID << "/" << methodID;
+        EXPECT_EQ(method->OwnerRef(), item(objects, objectID));
+        TObjectFreqList *loaded = method->GetTObjectFreqList();
+        ASSERT_EQ(loaded->GetCount(), int(freqs.size())) << objectID << "/" << methodID;
+        for (const auto &[profile, factor] : freqs) {
+            TObjectFreq *freq = nullptr;
+            for (int i = 0; i < loaded->GetCount(); ++i)
+                if (loaded->GetItems(i)->GetUserID() == QLatin1String(profile))
+                    freq = loaded->GetItems(i);
+            ASSERT_NE(freq, nullptr) << objectID << "/" << methodID << "/" << profile;
+            EXPECT_EQ(freq->GetMultiplyDivide(), factor);
+            EXPECT_EQ(freq->OwnerRef(), method);
+        }
     }
 }
 

@@ -511,6 +511,49 @@ TEST_P(MapperListCommitTest, FailedFinalCommitWritesTheLinkRecordsAgain)
         EXPECT_EQ(Env().RowValue("Links", "ItemIDX", item->GetOID(), "OwnerIDX").toInt(), owner->GetOID());
 }
 
+// An optional record emptied inside the transaction loses its row in the batch; the failed commit
+// brings the row back, so the record must still hold its key for the next write to delete it.
+TEST_P(MapperListCommitTest, FailedFinalCommitDeletesTheEmptiedRowAgain)
+{
+    auto *db = dynamic_cast<TParadoxInterface *>(Env().List.GetDataInterface());
+    ASSERT_NE(db, nullptr);
+    std::vector<sqlite3 *> handles;
+    for (TDBConnection *c : {db->GetDatabase(), db->GetUserDatabase()})
+        handles.push_back(static_cast<TSqliteConnection *>(c)->Handle());
+    const auto refuse = [](void *) { return 1; };
+    const auto allow = OnScopeExit([&] {
+        for (sqlite3 *h : handles)
+            sqlite3_commit_hook(h, nullptr, nullptr);
+    });
+
+    TBaseObject *record = Env().Records->CreateInstance(0); // the mapper frees it
+    record->SetOIDEx(42);
+    record->SetText("note");
+    Env().List.Update(nullptr);
+    ASSERT_EQ(Env().RowCount("Records"), 1);
+    TBaseObject *kept = Env().Items->CreateInstance(Env().StoreItemRow("A", "a0", 0));
+    kept->GetUserID();
+
+    Env().List.BeginTransaction();
+    record->SetText("");
+    kept->SetText("a1");
+    for (sqlite3 *h : handles)
+        sqlite3_commit_hook(h, refuse, nullptr);
+    EXPECT_THROW(Env().List.EndTransaction(), EDBError);
+    EXPECT_EQ(Env().RowCount("Records"), 1); // rolled back
+    EXPECT_EQ(record->GetOID(), 42);
+    EXPECT_EQ(Env().Records->FindSubject(42), record);
+
+    for (sqlite3 *h : handles)
+        sqlite3_commit_hook(h, nullptr, nullptr);
+    for (int i = 0; i < 4; ++i)
+        Env().List.Update(nullptr);
+    EXPECT_EQ(Env().RowCount("Records"), 0);
+    EXPECT_EQ(record->GetOID(), 0);
+    EXPECT_EQ(Env().Records->FindSubject(42), nullptr);
+    EXPECT_EQ(Env().ItemRowText(kept->GetOID()), "a1");
+}
+
 TEST(UpdateThread, FlushesThePendingObjectThroughTheEventLoop)
 {
     int argc = 1;
