@@ -416,12 +416,13 @@ int TProblemDomain::RepairDrawingStates()
     const int column = table.FieldIndexByName(QStringLiteral("IDX"));
     if (column < 0 || table.RowCount() == 0)
         return 0;
-    // The list is joined from integers only.
+    // The list is joined from integers only. The column to set stays unqualified: SQLite and
+    // PostgreSQL take no table name there.
     QStringList idx;
     idx.reserve(table.RowCount());
     for (int row = 0; row < table.RowCount(); ++row)
         idx << QString::number(table.GetFieldAsInteger(row, column));
-    levels->DirectSQLStatement(QStringLiteral("Update \"Levels\"\r\nSet \"Levels\".DrawingDataExist = 1\r\nWhere \"Levels\".IDX in (")
+    levels->DirectSQLStatement(QStringLiteral("Update \"Levels\"\r\nSet DrawingDataExist = 1\r\nWhere \"Levels\".IDX in (")
                                + idx.join(QLatin1Char(',')) + QLatin1Char(')'));
     return table.RowCount();
 }
