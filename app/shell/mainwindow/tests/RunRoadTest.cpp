@@ -38,6 +38,8 @@ TEST_F(RunRoad, FirstStartCreatesTheDatabasesAndLogsOnTheDefaultUserALaterStartA
     EXPECT_EQ(logOnDialogs, 1);
     EXPECT_TRUE(shown(QStringLiteral("The user database has no users.")));
     EXPECT_TRUE(shown(QStringLiteral("New User-db")));
+    // The preload's tables that have no mappers yet raise nothing.
+    EXPECT_FALSE(shown(QStringLiteral("There are no Proxy assigned")) || shown(QStringLiteral("Error Loading"))) << boxes().toStdString();
     for (const auto &[folder, info] : {std::pair{userDB, QStringLiteral("KVUSER.ini")}, std::pair{customerDB, QStringLiteral("KVDB.ini")}}) {
         EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(info))) << folder.toStdString();
         EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(TSqliteConnection::TablesFileName()))) << folder.toStdString();
@@ -61,6 +63,7 @@ TEST_F(RunRoad, FirstStartCreatesTheDatabasesAndLogsOnTheDefaultUserALaterStartA
     EXPECT_EQ(codeQuestions, 0);
     EXPECT_FALSE(shown(QStringLiteral("New User-db")));
     EXPECT_FALSE(shown(QStringLiteral("The user database has no users.")));
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << boxes().toStdString();
 }
 
 } // namespace kv::test
