@@ -1,5 +1,9 @@
 #include "app/shell/LockKeys.h"
 
+#include <QGuiApplication>
+
+#include <X11/XKBlib.h>
+
 namespace kv {
 
 namespace {
@@ -10,13 +14,41 @@ ILockKeysPort *&CurrentPort()
     return port;
 }
 
+Display *X11Display()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
+bool IndicatorOn(Display *Dpy, const char *Name)
+{
+    // Only_if_exists: a keyboard without that indicator has no atom of that name to read.
+    const Atom atom = XInternAtom(Dpy, Name, True);
+    Bool on = False;
+    return atom != None && XkbGetNamedIndicator(Dpy, atom, nullptr, &on, nullptr, nullptr) && on;
+}
+
 } // namespace
+
+bool TXkbLockKeys::Available() { return X11Display() != nullptr; }
+
+TLockKeyState TXkbLockKeys::State()
+{
+    Display *dpy = X11Display();
+    if (!dpy)
+        return {};
+    return {IndicatorOn(dpy, "Caps Lock"), IndicatorOn(dpy, "Scroll Lock")};
+}
 
 ILockKeysPort &LockKeysPort()
 {
     static TNoLockKeys none;
-    ILockKeysPort *port = CurrentPort();
-    return port ? *port : none;
+    static TXkbLockKeys xkb;
+    if (ILockKeysPort *port = CurrentPort())
+        return *port;
+    if (TXkbLockKeys::Available())
+        return xkb;
+    return none;
 }
 
 void SetLockKeysPort(ILockKeysPort *Port) { CurrentPort() = Port; }

@@ -1,7 +1,6 @@
 #pragma once
-// The toggled lock keys, for the log-in dialog's notice. A small port: the keyboard state is read
-// by the platform; without a reader (as in this build, which has no XKB development files) no key
-// reads as on.
+// The toggled lock keys, for the log-in dialog's notice. A small port: on X11 the keyboard's
+// indicators are read through XKB; on any other platform (offscreen, Wayland) no key reads as on.
 
 #include <memory>
 
@@ -24,7 +23,15 @@ public:
     TLockKeyState State() override { return {}; }
 };
 
-// The current port; TNoLockKeys until SetLockKeysPort.
+// The keyboard's "Caps Lock" and "Scroll Lock" indicators of the X server the application shows on.
+class TXkbLockKeys : public ILockKeysPort {
+public:
+    TLockKeyState State() override;
+    // True when the application runs on an X server.
+    static bool Available();
+};
+
+// The current port; until SetLockKeysPort the XKB reader on X11, else TNoLockKeys.
 ILockKeysPort &LockKeysPort();
 // The caller keeps ownership; nullptr restores the default.
 void SetLockKeysPort(ILockKeysPort *Port);

@@ -10,12 +10,23 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TParadoxInterface, TDataInterface, nullptr)
 
 namespace {
+
+// The where-texts compare Boolean columns with 'True' and 'False', as the file databases read them;
+// this store keeps a Boolean as 1 or 0, which never equals a text.
+QString WithStoredBooleans(const QString &Where)
+{
+    static const QRegularExpression isTrue(QStringLiteral("=\\s*'True'"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression isFalse(QStringLiteral("=\\s*'False'"), QRegularExpression::CaseInsensitiveOption);
+    QString result = Where;
+    return result.replace(isTrue, QStringLiteral("= 1")).replace(isFalse, QStringLiteral("= 0"));
+}
 
 QString messageOf(const std::exception &e)
 {
@@ -502,7 +513,7 @@ void TParadoxInterface::SelectAllWhere(TProxyObject *mapper, const QString &join
     if (!join.isEmpty())
         sql += QLatin1Char('\n') + join;
     if (!where.isEmpty())
-        sql += QStringLiteral("\nWHERE ") + where;
+        sql += QStringLiteral("\nWHERE ") + WithStoredBooleans(where);
     try {
         TSqliteStatement query(connectionOf(mapper), sql);
         query.BindAll(params);

@@ -5,21 +5,38 @@
 #include "domain/core/ProcessVariables.h"
 #include "domain/core/Proxies.h"
 #include "domain/drawings/Fonts.h"
+#include "domain/drawings/LevelGraphics.h"
 #include "domain/levels/Adresses.h"
+#include "domain/levels/Contacts.h"
+#include "domain/levels/LevelAttachments.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
+#include "domain/planning/AltCalcInfos.h"
+#include "domain/planning/ParameterInfos.h"
+#include "domain/planning/ParameterTextInfos.h"
+#include "domain/planning/Personnel.h"
 #include "domain/planning/SheetCosts.h"
 #include "domain/planning/Sheets.h"
+#include "domain/planning/Teams.h"
+#include "domain/planning/TimeCosts.h"
+#include "domain/planning/WPParameterInfos.h"
 #include "domain/quality/QualityProfiles.h"
+#include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/FurnishTimes.h"
 #include "domain/timestandards/Methods.h"
+#include "domain/timestandards/Objects.h"
 #include "domain/timestandards/Grids.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/ObjectWorkTypes.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/ProgramCodes.h"
+#include "domain/timestandards/ProgramInfos.h"
+#include "domain/timestandards/RoomGrps.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "domain/timestandards/WTSPInfos.h"
 #include "domain/users/Users.h"
 #include "persistence/collector/Collector.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -68,6 +85,10 @@ auto DomainSwitchesOn()
 }
 
 } // namespace
+
+struct TProblemDomain::TObjectTables {
+    TDataBaseTable Others, Floors, Inventory, Groups, Methods, Freqs, Furnish;
+};
 
 TProblemDomain::TProblemDomain(QObject *Owner) : QObject(Owner), m_facade(TPDList::GetInstance()) {}
 
@@ -395,12 +416,13 @@ int TProblemDomain::RepairDrawingStates()
     const int column = table.FieldIndexByName(QStringLiteral("IDX"));
     if (column < 0 || table.RowCount() == 0)
         return 0;
-    // The list is joined from integers only.
+    // The list is joined from integers only. The column to set stays unqualified: SQLite and
+    // PostgreSQL take no table name there.
     QStringList idx;
     idx.reserve(table.RowCount());
     for (int row = 0; row < table.RowCount(); ++row)
         idx << QString::number(table.GetFieldAsInteger(row, column));
-    levels->DirectSQLStatement(QStringLiteral("Update \"Levels\"\r\nSet \"Levels\".DrawingDataExist = 1\r\nWhere \"Levels\".IDX in (")
+    levels->DirectSQLStatement(QStringLiteral("Update \"Levels\"\r\nSet DrawingDataExist = 1\r\nWhere \"Levels\".IDX in (")
                                + idx.join(QLatin1Char(',')) + QLatin1Char(')'));
     return table.RowCount();
 }
@@ -458,9 +480,25 @@ bool TProblemDomain::aloneOnline()
     return users && users->OnlineCount() == 1;
 }
 
+TProxyBase *TProblemDomain::findMapper(const TClassInfo &Class)
+{
+    // The objects find their mappers in the process's list; the facade's is the same in a program.
+    if (TProxyListBase *list = ProcessProxyList())
+        return list->GetProxy(&Class);
+    return m_facade->GetProxy(Class);
+}
+
+bool TProblemDomain::listReady(TGlobalListKind Kind)
+{
+    // A list whose area has not registered it, or whose table has no mapper yet, belongs to an
+    // area still to come.
+    TBaseList *list = m_facade->GetList(Kind);
+    return list && (!list->GetPersistent() || findMapper(*list->ClassType()));
+}
+
 TProxyBase &TProblemDomain::mapperOf(const TClassInfo &Class)
 {
-    TProxyBase *mapper = m_facade->GetProxy(Class);
+    TProxyBase *mapper = findMapper(Class);
     if (!mapper)
         throw EZVRException(QStringLiteral("There is no mapper for %1.").arg(Class.ClassName));
     return *mapper;
@@ -500,93 +538,327 @@ void TProblemDomain::preloadObjectSetFreqProfiles()
             set->GetFreqProfileList()->AddFreqProfileFromDbTable(table, nullptr, row);
 }
 
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+int Column(const TDataBaseTable &Table, const char *Name) { return Table.FieldIndexByName(QString::fromLatin1(Name)); }
+
+// The rows of Class whose IDX Source lists in Field, through Mapper; nothing when it lists none.
+void SelectListed(TProxyBase &Mapper, const TDataBaseTable &Source, const char *Field, TDataBaseTable &Table)
+{
+    Table.Clear();
+    const QString idx = Source.MakeIDXListStr(QString::fromLatin1(Field));
+    if (!idx.isEmpty())
+        Mapper.SelectAllWhere(QString(), QStringLiteral("IDX in (") + idx + QLatin1Char(')') + CRLF + QStringLiteral("Order by IDX"),
+                              Table);
+}
+
+// Every object whose set is not one of its own type.
+QString OrphanObjectsStatement()
+{
+    QStringList conditions;
+    for (int type = 1; type <= 7; ++type)
+        conditions << QStringLiteral("((SetID in (Select %1 From \"ObjectSets\" Where ObjectType = %2)) and (ObjectType = %2))")
+                          .arg(type == 1 ? QStringLiteral("IDX") : QStringLiteral("idx"))
+                          .arg(type);
+    return QStringLiteral("Delete from \"Objects\"") + CRLF + QStringLiteral("Where not (") +
+           conditions.join(QStringLiteral(" or") + CRLF + QString(11, QLatin1Char(' '))) + QLatin1Char(')');
+}
+
+} // namespace
+
+TBasisSet *TProblemDomain::basisSetOfRow(const TDataBaseTable &Table, int Row)
+{
+    TBaseList *sets = m_facade->GetBasisSetList();
+    return sets ? dynamic_cast<TBasisSet *>(sets->GetItemByID(Table.GetFieldAsInteger(Row, Column(Table, "SetID")), true))
+                : nullptr;
+}
+
+void TProblemDomain::preloadSystemGrids()
+{
+    TDataBaseTable grids, links;
+    mapperOf(TSystemGrid::StaticClassInfo()).SelectAllWhere(QString(), QStringLiteral("IDX >= 0") + CRLF + QStringLiteral("Order by IDX"), grids);
+    mapperOf(TSystemGridList::StaticClassInfo())
+        .SelectAllWhere(QString(), QStringLiteral("GridIDX >= 0") + CRLF + QStringLiteral("Order by GridIDX"), links);
+    if (links.RowCount() == 0)
+        return;
+    if (auto *list = GetSystemGridList())
+        list->AddSystemGridFromDbTable(links, grids);
+}
+
+void TProblemDomain::prepareObjectTables()
+{
+    m_objectTables = std::make_unique<TObjectTables>();
+    TObjectTables &t = *m_objectTables;
+    const bool alone = aloneOnline();
+    const TSetOfRow setOfType = [this](const TDataBaseTable &Table, int Row) {
+        return SetOfType(Table.GetFieldAsInteger(Row, Column(Table, "SetID")), Table.GetFieldAsInteger(Row, Column(Table, "ObjectType")));
+    };
+    const TSetOfRow setOfRow = [this](const TDataBaseTable &Table, int Row) {
+        return SetOfRow(Table.GetFieldAsInteger(Row, Column(Table, "SetID")));
+    };
+    auto part = [](const char *Problem, const std::function<void()> &Run) {
+        try {
+            Run();
+        } catch (const std::exception &) {
+            throw EZVRException(QStringLiteral("There is a problem loading %1").arg(QLatin1String(Problem)) + CRLF +
+                                QStringLiteral("Please restart the software and try again"));
+        }
+    };
+    TProxyBase &objects = mapperOf(TWallObject::StaticClassInfo());
+    // Without others online the orphans go from the database; otherwise the cleaning below only
+    // leaves them out (their set is missing).
+    if (alone)
+        objects.DirectSQLStatement(OrphanObjectsStatement());
+    const QString order = CRLF + QStringLiteral("Order by ObjectType, SetID, ID");
+    part("Objects From Wall Table", [&] {
+        TPreloadCleaner::Clean(objects, QStringLiteral("Objects"), QStringLiteral("SetID >= 0 and ObjectType in (3, 4, 6, 7, 5)") + order,
+                               TCleanKind::ckObjects, setOfType, alone, t.Others);
+    });
+    part("Objects From Floor Table", [&] {
+        TPreloadCleaner::Clean(mapperOf(TFloorObject::StaticClassInfo()), QStringLiteral("Objects"),
+                               QStringLiteral("SetID >= 0 and ObjectType = 2") + order, TCleanKind::ckObjects, setOfType, alone,
+                               t.Floors);
+    });
+    part("Objects From Inventory Table", [&] {
+        TPreloadCleaner::Clean(mapperOf(TInventoryObject::StaticClassInfo()), QStringLiteral("Objects"),
+                               QStringLiteral("SetID >= 0 and ObjectType = 1") + order, TCleanKind::ckObjects, setOfType, alone,
+                               t.Inventory);
+    });
+    part("Objects From Inventory Group Table", [&] {
+        mapperOf(TInventoryGroupList::StaticClassInfo())
+            .SelectAllWhere(QString(), QStringLiteral("SetID >= 0") + CRLF + QStringLiteral("Order by SetID, ObjectGrpID, ObjectID"), t.Groups);
+        t.Groups.SortDBTable(QStringLiteral("SetID"), QStringLiteral("ObjectGrpID"), QStringLiteral("ObjectID"));
+    });
+    part("Methods From Object Methods Table", [&] {
+        TPreloadCleaner::Clean(mapperOf(TObjectMethod::StaticClassInfo()), QStringLiteral("ObjectMethods"),
+                               QStringLiteral("SetID >= 0") + CRLF + QStringLiteral("Order by SetID, ObjectID, MethodID, IDX"),
+                               TCleanKind::ckObjectMethods, setOfRow, alone, t.Methods);
+    });
+    part("Frequencies From Object Frequencies Table", [&] {
+        TPreloadCleaner::Clean(mapperOf(TObjectFreqList::StaticClassInfo()), QStringLiteral("ObjectFreqs"),
+                               QStringLiteral("SetID >= 0") + CRLF + QStringLiteral("Order by SetID, ObjectID, MethodID, FreqProfileID"),
+                               TCleanKind::ckObjectFreqs, setOfRow, alone, t.Freqs);
+    });
+    mapperOf(TFurnishTime1::StaticClassInfo()).SelectAllWhere(QString(), QStringLiteral("IDX > 0") + CRLF + QStringLiteral("Order by IDX"), t.Furnish);
+}
+
+void TProblemDomain::preloadObjects(int Part)
+{
+    if (Part == 0) {
+        // The tables are read once for the four object steps; a failing part has shown its box.
+        try {
+            prepareObjectTables();
+        } catch (const std::exception &e) {
+            ShowErrorBox(QStringLiteral("Error Loading ObjectSet Objects") + CRLF + CRLF + QString::fromUtf8(e.what()));
+        }
+    }
+    if (!m_objectTables)
+        return;
+    TObjectTables &t = *m_objectTables;
+    TDataBaseTable &rows = Part == 0 ? t.Floors : Part == 1 ? t.Inventory : t.Others;
+    const auto switches = DomainSwitchesOn();
+    const int setColumn = Column(rows, "SetID"), typeColumn = Column(rows, "ObjectType");
+    for (int row = 0; row < rows.RowCount(); ++row) {
+        TObjectBaseSet *set = SetOfType(rows.GetFieldAsInteger(row, setColumn), rows.GetFieldAsInteger(row, typeColumn));
+        if (TCustomObjectList *list = set ? set->GetObjectList() : nullptr)
+            list->AddObjectFromDbTable(rows, t.Methods, t.Freqs, t.Furnish, list, set->GetObjectType(), row);
+    }
+}
+
+void TProblemDomain::preloadObjectGroups()
+{
+    if (!m_objectTables)
+        return;
+    TDataBaseTable &groups = m_objectTables->Groups;
+    const auto switches = DomainSwitchesOn();
+    const int setColumn = Column(groups, "SetID");
+    for (int row = 0; row < groups.RowCount(); ++row) {
+        TObjectBaseSet *set = SetOfRow(groups.GetFieldAsInteger(row, setColumn));
+        if (TCustomObjectList *list = set ? set->GetObjectList() : nullptr)
+            list->AddGroupObjectFromDbTable(groups, list, set->GetObjectType(), row);
+    }
+}
+
+void TProblemDomain::preloadRoomGroups()
+{
+    TDataBaseTable groups, supplements;
+    mapperOf(TRoomGrp::StaticClassInfo()).SelectAllWhere(QString(), QStringLiteral("SetID >= 0") + CRLF + QStringLiteral("Order by SetID, ID"), groups);
+    TWTSPInfo::CheckAndLoadWTSPInfoDBTable(groups, supplements);
+    const auto switches = DomainSwitchesOn();
+    for (int row = 0; row < groups.RowCount(); ++row)
+        if (TBasisSet *set = basisSetOfRow(groups, row))
+            set->GetRoomGrpList()->AddRoomGroupFromDbTable(groups, supplements, nullptr, row);
+}
+
+void TProblemDomain::preloadServiceProfiles()
+{
+    TDataBaseTable profiles, programs;
+    mapperOf(TServiceProfile::StaticClassInfo())
+        .SelectAllWhere(QString(), QStringLiteral("SetID >= 0") + CRLF + QStringLiteral("Order by SetID, ID"), profiles);
+    SelectListed(mapperOf(TProgramInfo::StaticClassInfo()), profiles, "PgmInfoIDX", programs);
+    const auto switches = DomainSwitchesOn();
+    for (int row = 0; row < profiles.RowCount(); ++row)
+        if (TBasisSet *set = basisSetOfRow(profiles, row))
+            set->GetServiceProfileList()->AddServiceProfileFromDbTable(profiles, programs, nullptr, row);
+}
+
+void TProblemDomain::preloadBasisModels()
+{
+    TDataBaseTable models, programs, services, parameters, wpParameters, parameterTexts, wpParameterTexts, altCalcs, sums;
+    mapperOf(TBasisModel::StaticClassInfo()).SelectAllWhere(QString(), QStringLiteral("SetID >= 0") + CRLF + QStringLiteral("Order by SetID, ID"), models);
+    SelectListed(mapperOf(TProgramInfo::StaticClassInfo()), models, "PgmInfoIDX", programs);
+    SelectListed(mapperOf(TServiceInfo::StaticClassInfo()), models, "ServiceInfoIDX", services);
+    SelectListed(mapperOf(TParameterInfo::StaticClassInfo()), models, "ParameterInfoIDX", parameters);
+    SelectListed(mapperOf(TWPParameterInfo::StaticClassInfo()), models, "WPParameterInfoIDX", wpParameters);
+    const QString all = QStringLiteral("IDX >= 0") + CRLF + QStringLiteral("Order by IDX");
+    mapperOf(TParameterTextInfo::StaticClassInfo()).SelectAllWhere(QString(), all, parameterTexts);
+    mapperOf(TWPParameterTextInfo::StaticClassInfo()).SelectAllWhere(QString(), all, wpParameterTexts);
+    mapperOf(TAltCalcInfo::StaticClassInfo()).SelectAllWhere(QString(), all, altCalcs);
+    mapperOf(TBasisModelSum::StaticClassInfo())
+        .SelectAllWhere(QString(), QStringLiteral("IDX >= 0") + CRLF + QStringLiteral("Order by OwnerIDX, IDX"), sums);
+    const auto switches = DomainSwitchesOn();
+    const int idxColumn = Column(models, "IDX");
+    for (int row = 0; row < models.RowCount(); ++row) {
+        TBasisSet *set = basisSetOfRow(models, row);
+        if (!set)
+            continue;
+        TBasisModelList *list = set->GetBasisModelList();
+        list->AddBasisModelFromDbTable(models, programs, services, parameters, parameterTexts, wpParameters, wpParameterTexts,
+                                       altCalcs, nullptr, row);
+        if (auto *model = dynamic_cast<TBasisModel *>(list->GetItemByID(models.GetFieldAsInteger(row, idxColumn), true)))
+            model->GetSumList()->AddBasisModelSumsFromDBTable(sums);
+    }
+}
+
+void TProblemDomain::preloadStaff(const TClassInfo &Class, TGlobalListKind Kind, TScratchTable Table)
+{
+    preloadScratchTable(Class, QStringLiteral("IDX >= 0") + CRLF + QStringLiteral("Order by CustomerIDX, IDX"), Table);
+    if (m_facade->GetDataBaseTable(Table).RowCount() > 0)
+        preloadList(Kind);
+}
+
 std::vector<TPreloadStep> TProblemDomain::PreloadSteps()
 {
-    auto list = [this](TGlobalListKind Kind) { return [this, Kind] { preloadList(Kind); }; };
-    auto sets = [this](TGlobalListKind Kind) { return [this, Kind] { preloadObjectSets(Kind); }; };
-    auto S = [](const char *Text, const char *Error, std::function<void()> Load = {}) {
-        return TPreloadStep{QString::fromLatin1(Text), QString::fromLatin1(Error), std::move(Load)};
-    };
     using K = TGlobalListKind;
+    auto list = [this](K Kind) { return [this, Kind] { preloadList(Kind); }; };
+    auto sets = [this](K Kind) { return [this, Kind] { preloadObjectSets(Kind); }; };
+    auto listed = [this](K Kind) { return [this, Kind] { return listReady(Kind); }; };
+    auto needs = [this](std::initializer_list<const TClassInfo *> Classes) {
+        return [this, classes = std::vector<const TClassInfo *>(Classes)] {
+            for (const TClassInfo *cls : classes)
+                if (!findMapper(*cls))
+                    return false;
+            return true;
+        };
+    };
+    auto scratch = [this](const TClassInfo &Class, TScratchTable Table) {
+        return [this, &Class, Table] { preloadScratchTable(Class, QStringLiteral("IDX >= 0") + CRLF + QStringLiteral("Order by OwnerIDX"), Table); };
+    };
+    auto S = [](const char *Text, const char *Error, std::function<void()> Load = {}, std::function<bool()> Ready = {}) {
+        return TPreloadStep{QString::fromLatin1(Text), QString::fromLatin1(Error), std::move(Load), std::move(Ready)};
+    };
+    auto L = [&](const char *Text, const char *Error, K Kind) { return S(Text, Error, list(Kind), listed(Kind)); };
+    auto O = [&](const char *Text, const char *Error, K Kind) { return S(Text, Error, sets(Kind), listed(Kind)); };
+    const auto objectTables = needs({&TWallObject::StaticClassInfo(), &TFloorObject::StaticClassInfo(),
+                                     &TInventoryObject::StaticClassInfo(), &TInventoryGroupList::StaticClassInfo(),
+                                     &TObjectMethod::StaticClassInfo(), &TObjectFreqList::StaticClassInfo(),
+                                     &TFurnishTime1::StaticClassInfo()});
     return {
-        S("CalendarProfiles - OK", "Error Loading Calendar Profiles", list(K::glCalendarProfile)),
-        S("PeriodProfiles - OK", "Error Loading Period Profiles", list(K::glPeriodProfile)),
-        S("ProgramKeys - OK", "Error Loading Program Key List", list(K::glProgramKey)),
+        L("CalendarProfiles - OK", "Error Loading Calendar Profiles", K::glCalendarProfile),
+        L("PeriodProfiles - OK", "Error Loading Period Profiles", K::glPeriodProfile),
+        L("ProgramKeys - OK", "Error Loading Program Key List", K::glProgramKey),
         S("Instructions - OK", "Error Loading Instruction List"),
-        S("ProgramCodes - OK", "Error Loading ProgramCode List", list(K::glProgramCode)),
-        S("DefaultFonts - OK", "Error Loading Default Font List", list(K::glSystemFont)),
-        S("DefaultRoomTexts - OK", "Error Loading Calendar Room Text List", list(K::glDefaultRoomTexts)),
-        S("SectionLayouts - OK", "Error Loading Calendar Section Layout List"),
-        S("SystemGrid - OK", "Error Loading System Grids"),
+        L("ProgramCodes - OK", "Error Loading ProgramCode List", K::glProgramCode),
+        L("DefaultFonts - OK", "Error Loading Default Font List", K::glSystemFont),
+        L("DefaultRoomTexts - OK", "Error Loading Calendar Room Text List", K::glDefaultRoomTexts),
+        L("SectionLayouts - OK", "Error Loading Calendar Section Layout List", K::glSectionLayout),
+        S("SystemGrid - OK", "Error Loading System Grids", [this] { preloadSystemGrids(); },
+          needs({&TSystemGrid::StaticClassInfo(), &TSystemGridList::StaticClassInfo()})),
         S("HygienicRoomTypes - OK", "Error Loading Hygienic Roomtype List",
           [this] {
               const auto switches = DomainSwitchesOn();
               preloadList(TGlobalListKind::glHygienicRoomType);
-          }),
-        S("ObjectSet: Floor - OK", "Error Loading Floor Objectset List", sets(K::glFloorObjectSet)),
-        S("ObjectSet: Inventory - OK", "Error Loading Inventory Objectset List", sets(K::glInventoryObjectSet)),
-        S("ObjectSet: Wall - OK", "Error Loading Wall Objectset List", sets(K::glWallObjectSet)),
-        S("ObjectSet: Ceiling - OK", "Error Loading Ceiling Objectset List", sets(K::glCeilingObjectSet)),
-        S("ObjectSet: Window - OK", "Error Loading Window Objectset List", sets(K::glWindowObjectSet)),
-        S("ObjectSet: Outdoor - OK", "Error Loading Outdoor Objectset List", sets(K::glOutdoorObjectSet)),
-        S("ObjectSet: SuppTime - OK", "Error Loading Supplementary Time Objectset List", sets(K::glSuppTimeObjectSet)),
-        S("BasisSets - OK", "Error Loading BasisSet List", list(K::glBasisSet)),
-        S("Variables - OK", "Error Loading Variable List", list(K::glVariable)),
-        S("Materials - OK", "Error Loading Material List", list(K::glMaterial)),
-        S("Investments - OK", "Error Loading Inventment List", list(K::glInvestment)),
-        S("Salaries - OK", "Error Loading Salary List", list(K::glSalary)),
-        S("ResultFields - OK", "Error Loading Result Field List", list(K::glResultField)),
-        S("SystemSheets - OK", "Error Loading System Sheet List", list(K::glMasterSystemSheet)),
-        S("ObjectSetMethods - OK", "Error Loading ObjectSet Methods", [this] { preloadObjectSetMethods(); }),
-        S("ObjectSetFrqProfiles - OK", "Error Loading ObjectSet Frequency Profiles",
-          [this] { preloadObjectSetFreqProfiles(); }),
-        S("FloorObjects - OK", "Error Loading ObjectSet Objects"),
-        S("InventoryObjects - OK", "Error Loading ObjectSet Objects"),
-        S("Other Objects - OK", "Error Loading ObjectSet Objects"),
-        S("ObjectGroups - OK", "Error Loading ObjectSet Objects"),
+          },
+          listed(K::glHygienicRoomType)),
+        O("ObjectSet: Floor - OK", "Error Loading Floor Objectset List", K::glFloorObjectSet),
+        O("ObjectSet: Inventory - OK", "Error Loading Inventory Objectset List", K::glInventoryObjectSet),
+        O("ObjectSet: Wall - OK", "Error Loading Wall Objectset List", K::glWallObjectSet),
+        O("ObjectSet: Ceiling - OK", "Error Loading Ceiling Objectset List", K::glCeilingObjectSet),
+        O("ObjectSet: Window - OK", "Error Loading Window Objectset List", K::glWindowObjectSet),
+        O("ObjectSet: Outdoor - OK", "Error Loading Outdoor Objectset List", K::glOutdoorObjectSet),
+        O("ObjectSet: SuppTime - OK", "Error Loading Supplementary Time Objectset List", K::glSuppTimeObjectSet),
+        L("BasisSets - OK", "Error Loading BasisSet List", K::glBasisSet),
+        L("Variables - OK", "Error Loading Variable List", K::glVariable),
+        L("Materials - OK", "Error Loading Material List", K::glMaterial),
+        L("Investments - OK", "Error Loading Inventment List", K::glInvestment),
+        L("Salaries - OK", "Error Loading Salary List", K::glSalary),
+        L("ResultFields - OK", "Error Loading Result Field List", K::glResultField),
+        L("SystemSheets - OK", "Error Loading System Sheet List", K::glMasterSystemSheet),
+        S("ObjectSetMethods - OK", "Error Loading ObjectSet Methods", [this] { preloadObjectSetMethods(); },
+          needs({&TMethod::StaticClassInfo()})),
+        S("ObjectSetFrqProfiles - OK", "Error Loading ObjectSet Frequency Profiles", [this] { preloadObjectSetFreqProfiles(); },
+          needs({&TWallFreq::StaticClassInfo()})),
+        S("FloorObjects - OK", "Error Loading Floor Objects", [this] { preloadObjects(0); }, objectTables),
+        S("InventoryObjects - OK", "Error Loading Inventory Objects", [this] { preloadObjects(1); }, objectTables),
+        S("Other Objects - OK", "Error Loading Objects", [this] { preloadObjects(2); }, objectTables),
+        S("ObjectGroups - OK", "Error Loading Object Groups", [this] { preloadObjectGroups(); }, objectTables),
         S("AdditionalRequirements - OK", "Error PreloadBasisSetAdditionalReqs"),
-        S("RoomGroups - OK", "Error PreloadBasisSetRoomGroups"),
+        S("RoomGroups - OK", "Error PreloadBasisSetRoomGroups", [this] { preloadRoomGroups(); },
+          needs({&TRoomGrp::StaticClassInfo(), &TWTSPInfo::StaticClassInfo()})),
         S("QualityProfiles - OK", "Error PreloadBasisSetQualityProfiles"),
         S("NIR Impurities - Loading OK", "Error Preload_NIRImpurities"),
         S("NIR Risc Points - Loading OK", "Error Preload_NIRRiscPointsADVANCED"),
         S("NIR Profiles - Loading OK", "Error Preload_NIRHygieneProfiles"),
-        S("ServiceProfiles - OK", "Error PreloadBasisSetServiceProfiles"),
-        S("BasisModels - OK", "Error PreloadBasisSetBasisModel"),
-        S("Addresses - OK", "Error Loading Other Tables",
-          [this] {
-              preloadScratchTable(TAdress::StaticClassInfo(), QStringLiteral("IDX >= 0\r\nOrder by OwnerIDX"),
-                                  TScratchTable::sctAddresses);
-          }),
-        S("Contacts - OK", "Error Loading Other Tables"),
-        S("LevelGraphics - OK", "Error Loading Other Tables"),
-        S("LevelImages - OK", "Error Loading Other Tables"),
+        S("ServiceProfiles - OK", "Error PreloadBasisSetServiceProfiles", [this] { preloadServiceProfiles(); },
+          needs({&TServiceProfile::StaticClassInfo(), &TProgramInfo::StaticClassInfo()})),
+        S("BasisModels - OK", "Error PreloadBasisSetBasisModel", [this] { preloadBasisModels(); },
+          needs({&TBasisModel::StaticClassInfo(), &TProgramInfo::StaticClassInfo(), &TServiceInfo::StaticClassInfo(),
+                 &TParameterInfo::StaticClassInfo(), &TWPParameterInfo::StaticClassInfo(),
+                 &TParameterTextInfo::StaticClassInfo(), &TWPParameterTextInfo::StaticClassInfo(),
+                 &TAltCalcInfo::StaticClassInfo(), &TBasisModelSum::StaticClassInfo()})),
+        S("Addresses - OK", "Error Loading Other Tables", scratch(TAdress::StaticClassInfo(), TScratchTable::sctAddresses),
+          needs({&TAdress::StaticClassInfo()})),
+        S("Contacts - OK", "Error Loading Other Tables", scratch(TContact::StaticClassInfo(), TScratchTable::sctContacts),
+          needs({&TContact::StaticClassInfo()})),
+        S("LevelGraphics - OK", "Error Loading Other Tables",
+          scratch(TLevelGraphics::StaticClassInfo(), TScratchTable::sctLevelGraphics), needs({&TLevelGraphics::StaticClassInfo()})),
+        S("LevelImages - OK", "Error Loading Other Tables", scratch(TLevelImage::StaticClassInfo(), TScratchTable::sctLevelImages),
+          needs({&TLevelImage::StaticClassInfo()})),
         // The drawing-state repair has no text of its own: it runs before the parents are read.
         S("LevelPrevious - OK", "Error Loading Other Tables",
           [this] {
               RepairDrawingStates();
               preloadLevelParents();
-          }),
-        S("Personnel - OK", "Error Loading Other Tables"),
-        S("Teams - OK", "Error Loading Other Tables"),
+          },
+          needs({&TLevel::StaticClassInfo()})),
+        S("Personnel - OK", "Error Loading Other Tables",
+          [this] { preloadStaff(TPersonnel::StaticClassInfo(), K::glPersonnel, TScratchTable::sctPersonnel); },
+          needs({&TPersonnel::StaticClassInfo()})),
+        S("Teams - OK", "Error Loading Other Tables",
+          [this] { preloadStaff(TTeam::StaticClassInfo(), K::glTeam, TScratchTable::sctTeams); }, needs({&TTeam::StaticClassInfo()})),
         S("CostInfo - OK", "Error Loading Other Tables",
           [this] {
-              preloadScratchTable(ObjectWorkTypes::TCostInfo::StaticClassInfo(), QStringLiteral("IDX >= 0\r\nOrder by IDX"),
+              preloadScratchTable(ObjectWorkTypes::TCostInfo::StaticClassInfo(), QStringLiteral("IDX >= 0") + CRLF + QStringLiteral("Order by IDX"),
                                   TScratchTable::sctCostInfos);
-          }),
+          },
+          needs({&ObjectWorkTypes::TCostInfo::StaticClassInfo()})),
     };
 }
 
 void TProblemDomain::PreloadTables()
 {
     m_progressCounter = 0;
+    const auto forget = OnScopeExit([this] { m_objectTables.reset(); });
     const std::vector<TPreloadStep> steps = PreloadSteps();
     for (const TPreloadStep &step : steps) {
-        if (!step.Load)
+        if (!step.Load || (step.Ready && !step.Ready()))
             continue;
         try {
             step.Load();
         } catch (const std::exception &e) {
-            ShowErrorBox(step.ErrorText + QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
+            ShowErrorBox(step.ErrorText + CRLF + CRLF + QString::fromUtf8(e.what()));
             continue;
         }
         ++m_progressCounter;

@@ -19,6 +19,7 @@
 namespace kv {
 
 class ICollector;
+class TBasisSet;
 class TBasisSetList;
 class TCalendarProfileList;
 class TCeilingObjectSetList;
@@ -50,11 +51,14 @@ class TProxyBase;
 KV_DECLARE_EXCEPTION(EInvalidCast, Exception)
 
 // One step of the preload: its progress text, the text of its error box and what it loads (empty
-// while the domain classes it loads come later: such a step sends nothing).
+// while the domain classes it loads come later: such a step sends nothing). Ready, when set, tells
+// whether the tables the step reads have their mappers; a step that is not ready sends nothing
+// either and shows no box.
 struct TPreloadStep {
     QString Text;
     QString ErrorText;
     std::function<void()> Load;
+    std::function<bool()> Ready;
 };
 
 class TProblemDomain : public QObject {
@@ -168,9 +172,24 @@ private:
     void preloadScratchTable(const TClassInfo &Class, const QString &Where, TScratchTable Table);
     void preloadObjectSetMethods();
     void preloadObjectSetFreqProfiles();
+    void prepareObjectTables();
+    void preloadObjects(int Part);
+    void preloadObjectGroups();
+    void preloadRoomGroups();
+    void preloadServiceProfiles();
+    void preloadBasisModels();
+    void preloadSystemGrids();
+    void preloadStaff(const TClassInfo &Class, TGlobalListKind Kind, TScratchTable Table);
+    TBasisSet *basisSetOfRow(const TDataBaseTable &Table, int Row);
     TBaseList *objectSetList(TObjectType Type);
     bool aloneOnline();
+    TProxyBase *findMapper(const TClassInfo &Class);
     TProxyBase &mapperOf(const TClassInfo &Class);
+    bool listReady(TGlobalListKind Kind);
+
+    // The object tables of steps 27 to 30: selected and cleaned once, read by the four steps.
+    struct TObjectTables;
+    std::unique_ptr<TObjectTables> m_objectTables;
 
     TPDInterface *m_facade;
     ICollector *m_collector = nullptr;

@@ -6,13 +6,18 @@
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "app/shell/mainwindow/LevelTreeDelegate.h"
+#include "domain/core/Proxies.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
 #include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/CalendarProfiles.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 #include "persistence/collector/ICollector.h"
+#include "persistence/libraries/KVCalendarInterface.h"
+#include "persistence/settings/ProxySettings.h"
+#include "persistence/settings/SystemSettings.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
 
@@ -387,7 +392,58 @@ void TMainForm::MarkCustomerNeedsRecalc(TCustomer &Customer)
         RefreshNodeState(node, false);
 }
 
-void TMainForm::LoadGlobalData() { postStatus(4, QStringLiteral("Loading Global data...")); }
+void TMainForm::LoadGlobalData()
+{
+    postStatus(4, QStringLiteral("Loading Global data..."));
+    TBaseList *profiles = m_pd->GetCalendarProfileList();
+    TProxyBase *mapper = TPDList::GetInstance()->GetProxy(TCalendarProfile::StaticClassInfo());
+    if (!profiles || !mapper)
+        return;
+    profiles->GetCount(); // loads the list
+    if (profiles->GetItemByID(1, true))
+        return;
+    // Two clients opening a new database together both miss the profile in their lists: only the
+    // database, asked inside the transaction that stores it, tells whether it is still missing.
+    ICollector *collector = m_pd->GetCollector();
+    const bool started = collector && collector->BeginTransaction();
+    const auto end = OnScopeExit([&] {
+        if (started)
+            collector->EndTransaction();
+    });
+    // The list's items know their list, so that freeing them (the mappers own them) leaves it.
+    if (mapper->ObjectExists(1)) {
+        TBaseObject *stored = mapper->CreateInstance(1);
+        stored->SetOwnerList(profiles);
+        profiles->Add(stored, false);
+        return;
+    }
+    auto *profile = static_cast<TCalendarProfile *>(mapper->CreateInstance(1));
+    profile->SetOwnerList(profiles);
+    profile->SetLoaded(true);
+    profile->SetText(QStringLiteral("Std. Calendar Profile"));
+    profiles->Add(profile, true);
+    TKVCalendarInterface &library = TKVCalendarInterface::GetReference();
+    auto *system = dynamic_cast<TSystemSettings *>(TSettingsFactory::GetSystem());
+    const TKVCalendar calendar = EnumValue<TKVCalendar>(system ? system->GetCalendarProfile() : 0);
+    const int last = library.EndYear(calendar);
+    for (int year = library.StartYear(calendar); year >= 0 && year <= last; ++year) {
+        TCalendarDays days{};
+        if (!library.GetCalendarDays(calendar, year, days))
+            continue;
+        auto *data = static_cast<TCalendarData *>(profile->GetCalendarDataList()->Add());
+        data->SetYear(year);
+        for (int d = 0; d < 7; ++d) {
+            data->SetOrdinary(TDayInWeek(d), days[std::size_t(d)]);
+            data->SetHolidays(TDayInWeek(d), days[std::size_t(d + 7)]);
+        }
+        data->SetWeeks(days[14] / 7.0);
+        data->SetMonths(12);
+    }
+    // Stored inside the transaction. The profiles' key is their own number, so no generated key
+    // sequence can collide with it later.
+    if (TProxyListBase *mappers = TPDList::GetInstance()->GetProxyList())
+        mappers->Update(nullptr);
+}
 
 void TMainForm::RecalculateLevel(TLevel &Level) { m_changeList->Recalculate(Level, true, 1); }
 

@@ -154,7 +154,7 @@ TEST_F(DrawingStateRepair, OnlyTheOnlyUserOnlineMarksTheLevelsWithoutDrawing)
     online(1);
     EXPECT_EQ(pd.RepairDrawingStates(), 3);
     EXPECT_EQ(statements(),
-              QStringList{QStringLiteral("Update \"Levels\"\r\nSet \"Levels\".DrawingDataExist = 1\r\nWhere \"Levels\".IDX in (1,7,12)")});
+              QStringList{QStringLiteral("Update \"Levels\"\r\nSet DrawingDataExist = 1\r\nWhere \"Levels\".IDX in (1,7,12)")});
 }
 
 TEST_F(DrawingStateRepair, APreloadWithOneUserOnlineRepairsAndFillsTheScratchTables)

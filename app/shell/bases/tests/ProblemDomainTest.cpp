@@ -37,8 +37,20 @@ protected:
     ~TCountingList() override = default;
 };
 
+// A list whose load fails.
+class TFailingList : public TBaseList {
+    KV_CLASS(TFailingList)
+public:
+    using TBaseList::TBaseList;
+    int GetCount() override { throw EZVRException(QStringLiteral("The table is damaged.")); }
+
+protected:
+    ~TFailingList() override = default;
+};
+
 } // namespace
 KV_IMPLEMENT_CLASS(TCountingList, TBaseList, KV_FACTORY(TCountingList))
+KV_IMPLEMENT_CLASS(TFailingList, TBaseList, KV_FACTORY(TFailingList))
 namespace {
 
 class DomainDoor : public testing::Test {
@@ -147,35 +159,38 @@ TEST_F(DomainDoor, PreloadNumbersOnlyTheStepsThatSucceededAndStepsWithoutLoaderS
     TProblemDomain pd;
     const std::vector<TPreloadStep> steps = pd.PreloadSteps();
     ASSERT_EQ(int(steps.size()), TProblemDomain::PreloadStepCount);
-    // The steps whose tables have no mappers yet.
+    // The steps whose domain classes come later.
     QStringList waiting;
     for (const TPreloadStep &step : steps)
         if (!step.Load)
             waiting << step.Text;
-    EXPECT_EQ(waiting,
-              (QStringList{"Instructions - OK", "SectionLayouts - OK", "SystemGrid - OK", "FloorObjects - OK", "InventoryObjects - OK",
-                           "Other Objects - OK", "ObjectGroups - OK", "AdditionalRequirements - OK",
-                           "RoomGroups - OK", "QualityProfiles - OK", "NIR Impurities - Loading OK",
-                           "NIR Risc Points - Loading OK", "NIR Profiles - Loading OK", "ServiceProfiles - OK",
-                           "BasisModels - OK", "Contacts - OK", "LevelGraphics - OK",
-                           "LevelImages - OK", "Personnel - OK", "Teams - OK"}));
+    EXPECT_EQ(waiting, (QStringList{"Instructions - OK", "AdditionalRequirements - OK", "QualityProfiles - OK",
+                                    "NIR Impurities - Loading OK", "NIR Risc Points - Loading OK",
+                                    "NIR Profiles - Loading OK"}));
 
-    // Period profiles are not there: their step fails, the next one takes its number.
+    // Period profiles fail to load: their step shows its box, the next one takes its number. The
+    // steps that read tables through mappers find none here: they send nothing and show no box.
     every(TGlobalListKind::glPeriodProfile);
+    TPDList::GetInstance()->SetListFactory(TGlobalListKind::glPeriodProfile, [] {
+        auto *list = new TFailingList();
+        list->SetPersistent(false);
+        return static_cast<TBaseList *>(list);
+    });
     pd.PreloadTables();
     ASSERT_GE(status.Posts.size(), 3);
     EXPECT_EQ(status.Posts[0].Text, QStringLiteral("Preloading tables ... [1/46] CalendarProfiles - OK"));
     EXPECT_EQ(status.Posts[0].Target, 4);
     EXPECT_EQ(status.Posts[1].Text, QStringLiteral("Preloading tables ... [2/46] ProgramKeys - OK"));
-    ASSERT_FALSE(prompt.Shown.isEmpty());
+    ASSERT_EQ(prompt.Shown.size(), 1) << prompt.Shown.back().Text.toStdString();
     EXPECT_TRUE(prompt.Shown[0].Text.startsWith(QStringLiteral("Error Loading Period Profiles")));
+    EXPECT_TRUE(prompt.Shown[0].Text.contains(QStringLiteral("The table is damaged.")));
     EXPECT_EQ(prompt.Shown[0].Type, TMsgDlgType::mtError);
     auto *hygienic = static_cast<TCountingList *>(TPDList::GetInstance()->GetHygienicRoomTypeList());
     EXPECT_EQ(hygienic->Loads, 1);
     EXPECT_TRUE(hygienic->SwitchesSeen);
     EXPECT_FALSE(dbDoNotInitList);
     EXPECT_FALSE(dbDoNotUpdate);
-    EXPECT_EQ(status.Posts.back().Text, QStringLiteral("Preloading tables ... [20/46] SystemSheets - OK"));
+    EXPECT_EQ(status.Posts.back().Text, QStringLiteral("Preloading tables ... [21/46] SystemSheets - OK"));
 }
 
 } // namespace

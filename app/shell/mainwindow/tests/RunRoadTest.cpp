@@ -3,6 +3,9 @@
 // start meanwhile is refused; closing logs off and frees the lock; a later start asks nothing.
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
+#include "app/shell/bases/ProblemDomain.h"
+#include "domain/timestandards/CalendarProfiles.h"
+
 namespace kv::test {
 using RunRoad = TProgramFixture;
 
@@ -38,6 +41,8 @@ TEST_F(RunRoad, FirstStartCreatesTheDatabasesAndLogsOnTheDefaultUserALaterStartA
     EXPECT_EQ(logOnDialogs, 1);
     EXPECT_TRUE(shown(QStringLiteral("The user database has no users.")));
     EXPECT_TRUE(shown(QStringLiteral("New User-db")));
+    // The preload's tables that have no mappers yet raise nothing.
+    EXPECT_FALSE(shown(QStringLiteral("There are no Proxy assigned")) || shown(QStringLiteral("Error Loading"))) << boxes().toStdString();
     for (const auto &[folder, info] : {std::pair{userDB, QStringLiteral("KVUSER.ini")}, std::pair{customerDB, QStringLiteral("KVDB.ini")}}) {
         EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(info))) << folder.toStdString();
         EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(TSqliteConnection::TablesFileName()))) << folder.toStdString();
@@ -61,6 +66,36 @@ TEST_F(RunRoad, FirstStartCreatesTheDatabasesAndLogsOnTheDefaultUserALaterStartA
     EXPECT_EQ(codeQuestions, 0);
     EXPECT_FALSE(shown(QStringLiteral("New User-db")));
     EXPECT_FALSE(shown(QStringLiteral("The user database has no users.")));
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << boxes().toStdString();
+}
+
+} // namespace kv::test
+
+namespace kv::test {
+
+TEST_F(RunRoad, TheStandardCalendarProfileIsStoredOnceEvenWhenTheListMissesIt)
+{
+    prompt.DefaultResult = TModalResult::mrOk;
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  auto *collector = dynamic_cast<TCollector *>(TCollectorFactory::Existing());
+                  ASSERT_NE(collector, nullptr);
+                  auto &data = *static_cast<TSqliteConnection *>(collector->GetDataInterface()->GetDatabase());
+                  const auto rows = [&data] {
+                      TSqliteStatement s(data, QStringLiteral("SELECT COUNT(*), MIN(\"ID\") FROM \"Calendars\""));
+                      return s.Step() ? std::pair{int(s.ColumnInt64(0)), int(s.ColumnInt64(1))} : std::pair{-1, -1};
+                  };
+                  EXPECT_EQ(rows(), (std::pair{1, 1})) << "the first open stores the standard profile";
+                  TBaseList *profiles = Form.PD().GetCalendarProfileList();
+                  auto *standard = dynamic_cast<TCalendarProfile *>(profiles->GetItemByID(1, true));
+                  ASSERT_NE(standard, nullptr);
+                  EXPECT_EQ(standard->GetText(), QStringLiteral("Std. Calendar Profile"));
+                  // As on a second client that read its list before the first stored the profile.
+                  profiles->Remove(standard);
+                  Form.LoadGlobalData();
+                  EXPECT_EQ(rows(), (std::pair{1, 1}));
+                  EXPECT_EQ(profiles->GetItemByID(1, true), standard);
+              }),
+              0);
 }
 
 } // namespace kv::test

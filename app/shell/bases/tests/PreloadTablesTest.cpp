@@ -1,0 +1,173 @@
+// The preload on a customer database of SQLite with every table mapper: which object-set rows are
+// cleaned away, what reaches the lists, the drawing-state repair, and that alone online is the
+// only case in which anything is deleted or rewritten.
+#include "app/shell/bases/ProblemDomain.h"
+
+#include "persistence/mappers/tests/MapperDatabase.h"
+
+#include "domain/core/ProcessVariables.h"
+#include "domain/drawings/DrawingLists.h"
+#include "domain/planning/Sheets.h"
+#include "domain/planning/Teams.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/CalendarProfiles.h"
+#include "domain/timestandards/Grids.h"
+#include "domain/timestandards/PeriodProfiles.h"
+#include "domain/timestandards/ProgramCodes.h"
+#include "domain/timestandards/Methods.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/Objects.h"
+#include "domain/users/Users.h"
+#include "platform/ui/Ports.h"
+#include "utilities/tests/QtApplicationEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+namespace {
+
+class PreloadTables : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterUserList();
+        RegisterSheetLists();
+        RegisterStaffLists();
+        RegisterDrawingLists();
+        using K = TGlobalListKind;
+        list<TInventoryObjectSetList>(K::glInventoryObjectSet);
+        list<TFloorObjectSetList>(K::glFloorObjectSet);
+        list<TWallObjectSetList>(K::glWallObjectSet);
+        list<TCeilingObjectSetList>(K::glCeilingObjectSet);
+        list<TWindowObjectSetList>(K::glWindowObjectSet);
+        list<TSuppTimeObjectSetList>(K::glSuppTimeObjectSet);
+        list<TOutdoorObjectSetList>(K::glOutdoorObjectSet);
+        list<TCalendarProfileList>(K::glCalendarProfile);
+        list<TPeriodProfileList>(K::glPeriodProfile);
+        list<TSystemGridList>(K::glSystemGrid);
+        list<TProgramCodeList>(K::glProgramCode);
+        list<TProgramKeyList>(K::glProgramKey);
+        list<TBasisSetList>(K::glBasisSet);
+        SetPromptPort(&prompt);
+        SetStatusSink(&status);
+        auto &c = db.Connection();
+        c.Execute(QStringLiteral("INSERT INTO \"ObjectSets\" (IDX, ID, Name, ObjectType) VALUES (1, 'WS', 'Walls', 3), "
+                                 "(2, 'FS', 'Floors', 2)"));
+        c.Execute(QStringLiteral("INSERT INTO \"Methods\" (IDX, ID, Name, ObjectType, SetID) VALUES "
+                                 "(10, 'M1', 'Wiping', 3, 1), (11, 'M2', 'Gone', 3, 99), (12, 'm1', 'Wiping', 3, 1)"));
+        c.Execute(QStringLiteral("INSERT INTO \"Objects\" (IDX, ObjectType, Name, NormalType, ID, SetID) VALUES "
+                                 "(20, 3, 'Door', 1, 'O1', 1), (21, 2, 'Tiles', 1, 'F1', 2), (22, 3, 'Lost', 1, 'O2', 2)"));
+        c.Execute(QStringLiteral("INSERT INTO \"ObjectMethods\" (IDX, SetID, ObjectID, MethodID, Time1) VALUES "
+                                 "(30, 1, 'O1', 'M1', 0), (31, 1, 'O1', 'M1', 5), (32, 1, 'O1', '_STD', 0), "
+                                 "(33, 1, 'O1', 'MX', 0)"));
+        c.Execute(QStringLiteral("INSERT INTO \"Levels\" (IDX, Previous, CAD, DrawingDataExist) VALUES "
+                                 "(40, -1, NULL, 0), (41, 40, NULL, 2), (42, 40, x'01', 2)"));
+    }
+    void TearDown() override
+    {
+        SetPromptPort(nullptr);
+        SetStatusSink(nullptr);
+    }
+    template <typename List> static void list(TGlobalListKind Kind)
+    {
+        TPDList::GetInstance()->SetListFactory(Kind, [] { return static_cast<TBaseList *>(new List()); });
+    }
+    void online(int Users)
+    {
+        db.Data.VerifyDatabase(db.List.get(), TDatabaseType::dtUser, {}, nullptr);
+        auto &users = static_cast<TSqliteConnection &>(*db.Data.GetUserDatabase());
+        for (int i = 1; i <= Users; ++i)
+            users.Execute(QStringLiteral("INSERT INTO \"Users\" (IDX, UserID, Online) VALUES (?, ?, 1)"), {i, 100 + i});
+    }
+    QStringList posted() const
+    {
+        QStringList texts;
+        for (const auto &post : status.Posts)
+            texts << post.Text;
+        return texts;
+    }
+    TObjectBaseSet *set(TGlobalListKind Kind)
+    {
+        TBaseList *list = TPDList::GetInstance()->GetList(Kind);
+        return list && list->GetCount() == 1 ? static_cast<TObjectBaseSet *>(list->GetItem(0)) : nullptr;
+    }
+    QStringList methodsOf(TBaseObject *Object)
+    {
+        QStringList ids;
+        for (TBaseObject *m : static_cast<TCustomObject *>(Object)->GetObjectMethodList()->RawItems())
+            ids << m->GetUserID().toUpper() + QLatin1Char(':') + QString::number(m->GetOID());
+        ids.sort();
+        return ids;
+    }
+
+    TMapperDatabase db;
+    TScriptedPrompt prompt;
+    TRecordingStatusSink status;
+};
+
+TEST_F(PreloadTables, AloneOnlineTheCleaningDeletesAndEveryStepWithMappersReports)
+{
+    online(1);
+    TProblemDomain pd;
+    ASSERT_EQ(pd.GetUserList()->OnlineCount(), 1); // the stored Boolean matches the where-text's 'True'
+    pd.PreloadTables();
+    QString boxes;
+    for (const auto &p : prompt.Shown)
+        boxes += p.Text + QLatin1Char('\n');
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << boxes.toStdString();
+    const QStringList texts = posted();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.front().toStdString(), "Preloading tables ... [1/46] CalendarProfiles - OK");
+    for (const char *step : {"ObjectSetMethods - OK", "FloorObjects - OK", "Other Objects - OK", "ObjectGroups - OK",
+                             "BasisModels - OK", "LevelPrevious - OK", "CostInfo - OK"})
+        EXPECT_EQ(texts.filter(QLatin1String(step)).size(), 1) << step;
+    EXPECT_FALSE(dbDoNotInitList || dbDoNotUpdate);
+
+    // The method of a removed set and the earlier of two equal methods are gone.
+    EXPECT_EQ(db.Count(QStringLiteral("Methods")), 1);
+    EXPECT_EQ(db.Count(QStringLiteral("Methods"), QStringLiteral("IDX = 12")), 1);
+    // Of the two object methods the one with times stays, "_STD" too; an unknown method goes.
+    EXPECT_EQ(db.Count(QStringLiteral("ObjectMethods")), 2);
+    EXPECT_EQ(db.Count(QStringLiteral("ObjectMethods"), QStringLiteral("IDX in (31, 32)")), 2);
+    // An object in a set of another type goes.
+    EXPECT_EQ(db.Count(QStringLiteral("Objects")), 2);
+    // Every level without a drawing is marked as having none.
+    EXPECT_EQ(db.Count(QStringLiteral("Levels"), QStringLiteral("DrawingDataExist = 1")), 2);
+    EXPECT_EQ(db.Level(42, QStringLiteral("DrawingDataExist")).toInt(), 2);
+
+    TObjectBaseSet *walls = set(TGlobalListKind::glWallObjectSet);
+    ASSERT_NE(walls, nullptr);
+    ASSERT_EQ(walls->GetObjectList()->RawItems().size(), 1u);
+    TBaseObject *door = walls->GetObjectList()->RawItems().front();
+    EXPECT_EQ(door->GetUserID(), QStringLiteral("O1"));
+    EXPECT_EQ(methodsOf(door), (QStringList{QStringLiteral("M1:31"), QStringLiteral("_STD:32")}));
+    TObjectBaseSet *floors = set(TGlobalListKind::glFloorObjectSet);
+    ASSERT_NE(floors, nullptr);
+    EXPECT_EQ(floors->GetObjectList()->RawItems().size(), 1u);
+}
+
+TEST_F(PreloadTables, WithOthersOnlineNothingIsDeletedOrRepairedAndNoDuplicateReachesTheLists)
+{
+    online(2);
+    TProblemDomain pd;
+    pd.PreloadTables();
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+    EXPECT_EQ(db.Count(QStringLiteral("Methods")), 3);
+    EXPECT_EQ(db.Count(QStringLiteral("ObjectMethods")), 4);
+    EXPECT_EQ(db.Count(QStringLiteral("Objects")), 3);
+    EXPECT_EQ(db.Count(QStringLiteral("Levels"), QStringLiteral("DrawingDataExist = 1")), 0);
+
+    TObjectBaseSet *walls = set(TGlobalListKind::glWallObjectSet);
+    ASSERT_NE(walls, nullptr);
+    QStringList methods;
+    for (TBaseObject *m : walls->GetMethodList()->RawItems())
+        methods << m->GetUserID().toUpper();
+    EXPECT_EQ(methods.count(QStringLiteral("M1")), 1);
+    EXPECT_FALSE(methods.contains(QStringLiteral("M2")));
+    ASSERT_EQ(walls->GetObjectList()->RawItems().size(), 1u);
+    EXPECT_EQ(methodsOf(walls->GetObjectList()->RawItems().front()),
+              (QStringList{QStringLiteral("M1:31"), QStringLiteral("_STD:32")}));
+}
+
+} // namespace
+} // namespace kv::test
