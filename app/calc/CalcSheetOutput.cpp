@@ -14,6 +14,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 
+#include <optional>
+
 namespace kv::calc {
 
 namespace {
@@ -71,25 +73,143 @@ QString modelFloorTag(TModelFloorType Type)
 
 TXLCell &cellAt(TXLSheet &Sheet, int Col, int Row) { return *Sheet.GetCell(Col, Row); }
 
-void setText(TXLSheet &Sheet, int Col, int Row, const QString &Text) { cellAt(Sheet, Col, Row).SetAsString(Text); }
+} // namespace
 
-void setFont(TXLCell &Cell, std::int32_t Style, TColor Color)
-{
-    TXLFont font = Cell.Font();
-    if (font.Style == Style && font.Color == Color && Cell.Props().Contains(TXLProp::prFont))
-        return;
-    font.Style = Style;
-    font.Color = Color;
-    Cell.SetFont(font);
-}
+// What the row operations leave in one cell while WriteToSheet runs; it goes to the sheet once
+// the row is done, and only what differs from the cell is written.
+struct TPendingCell {
+    std::optional<QString> Text;
+    std::optional<std::int32_t> Style;
+    std::optional<TColor> FontColor;
+    std::optional<TColor> Color;
+    std::optional<TXLLayout> Layout;
+    std::optional<THorzAlign> Align;
+    std::optional<QString> Hint;
+};
 
-void setStyle(TXLSheet &Sheet, int Col, int Row, std::int32_t Style)
-{
-    TXLCell &cell = cellAt(Sheet, Col, Row);
-    setFont(cell, Style, cell.Font().Color);
-}
+struct TSheetRow {
+    int Row = -1; // the sheet row pending; -1 none
+    std::array<TPendingCell, kColumns> Cells;
+    // The layouts of client row 0 when the write began (a section header: never written over).
+    std::array<TXLLayout, kColumns> Row0Layouts;
+};
 
-void align(TXLSheet &Sheet, int Col, int Row, THorzAlign Align) { cellAt(Sheet, Col, Row).SetHorzAlign(Align); }
+namespace {
+
+// The row operations' access to the cells: through the pending row when it is the row written,
+// straight into the sheet otherwise.
+class TCellWriter {
+public:
+    TCellWriter(TXLSheet &Sheet, TSheetRow *Pending) : m_sheet(Sheet), m_pending(Pending) {}
+
+    void Text(int Col, int Row, const QString &Value)
+    {
+        if (TPendingCell *p = pending(Col, Row))
+            p->Text = Value;
+        else
+            cellAt(m_sheet, Col, Row).SetAsString(Value);
+    }
+    void Color(int Col, int Row, TColor Value)
+    {
+        if (TPendingCell *p = pending(Col, Row))
+            p->Color = Value;
+        else
+            cellAt(m_sheet, Col, Row).SetColor(Value);
+    }
+    void Align(int Col, int Row, THorzAlign Value)
+    {
+        if (TPendingCell *p = pending(Col, Row))
+            p->Align = Value;
+        else
+            cellAt(m_sheet, Col, Row).SetHorzAlign(Value);
+    }
+    void Hint(int Col, int Row, const QString &Value)
+    {
+        if (TPendingCell *p = pending(Col, Row))
+            p->Hint = Value;
+        else
+            cellAt(m_sheet, Col, Row).SetHint(Value);
+    }
+    // The layout of the cell in the same column of client row 0.
+    void LayoutOfRow0(int Col, int Row)
+    {
+        if (TPendingCell *p = pending(Col, Row)) {
+            p->Layout = m_pending->Row0Layouts[std::size_t(Col)];
+            p->Align.reset();
+        } else {
+            cellAt(m_sheet, Col, Row).SetLayout(cellAt(m_sheet, Col, 0).GetLayout());
+        }
+    }
+    void Font(int Col, int Row, std::int32_t Style, TColor Color)
+    {
+        if (TPendingCell *p = pending(Col, Row)) {
+            p->Style = Style;
+            p->FontColor = Color;
+        } else {
+            setFont(cellAt(m_sheet, Col, Row), Style, Color);
+        }
+    }
+    void Style(int Col, int Row, std::int32_t Style) { Font(Col, Row, Style, FontOf(Col, Row).Color); }
+    // The font the cell has, with what is pending.
+    TXLFont FontOf(int Col, int Row)
+    {
+        TXLFont font = cellAt(m_sheet, Col, Row).Font();
+        if (TPendingCell *p = pending(Col, Row)) {
+            font.Style = p->Style.value_or(font.Style);
+            font.Color = p->FontColor.value_or(font.Color);
+        }
+        return font;
+    }
+
+    static void Flush(TXLSheet &Sheet, TSheetRow &Pending)
+    {
+        if (Pending.Row < 0)
+            return;
+        for (int c = 0; c < kColumns; ++c) {
+            TPendingCell &p = Pending.Cells[std::size_t(c)];
+            TXLCell &cell = cellAt(Sheet, c, Pending.Row);
+            if (p.Color)
+                cell.SetColor(*p.Color);
+            if (p.Style || p.FontColor) {
+                const TXLFont font = cell.Font();
+                setFont(cell, p.Style.value_or(font.Style), p.FontColor.value_or(font.Color));
+            }
+            if (p.Layout || p.Align) {
+                const TXLLayout now = cell.GetLayout();
+                TXLLayout layout = p.Layout.value_or(now);
+                if (p.Align)
+                    layout.HorzAlign = *p.Align;
+                if (layout.Encode() != now.Encode())
+                    cell.SetLayout(layout);
+            }
+            if (p.Text)
+                cell.SetAsString(*p.Text);
+            if (p.Hint)
+                cell.SetHint(*p.Hint);
+            p = TPendingCell();
+        }
+        Pending.Row = -1;
+    }
+
+private:
+    static void setFont(TXLCell &Cell, std::int32_t Style, TColor Color)
+    {
+        TXLFont font = Cell.Font();
+        if (font.Style == Style && font.Color == Color && Cell.Props().Contains(TXLProp::prFont))
+            return;
+        font.Style = Style;
+        font.Color = Color;
+        Cell.SetFont(font);
+    }
+    TPendingCell *pending(int Col, int Row)
+    {
+        return m_pending && m_pending->Row == Row && Col >= 0 && Col < kColumns ? &m_pending->Cells[std::size_t(Col)]
+                                                                                 : nullptr;
+    }
+
+    TXLSheet &m_sheet;
+    TSheetRow *m_pending;
+};
 
 } // namespace
 
@@ -207,7 +327,7 @@ int TCalcElements::textWidth(const QString &Text, const TXLFont &Font) const
 QString TCalcElements::FitTextToColumn(const QString &Text, TXLSheet &Sheet, int SheetRow, int Column) const
 {
     const int w = Sheet.GetLineSize(Column, TXLAxis::sCols) - 2;
-    const TXLFont font = cellAt(Sheet, Column, SheetRow).Font();
+    const TXLFont font = TCellWriter(Sheet, m_sheetRow).FontOf(Column, SheetRow);
     if (textWidth(Text, font) < w)
         return Text;
     const QString dots = QStringLiteral("...");
@@ -236,6 +356,7 @@ bool TCalcElements::rowShown(int Index) const
 
 void TCalcElements::WriteSheetTitles(TXLSheet &Sheet, bool TimeMode) const
 {
+    TCellWriter w(Sheet, m_sheetRow);
     const TPeriodProfile *profile = m_model ? m_model->GetPeriodProfile() : nullptr;
     const QString trim = QStringLiteral("_ShortID_Trim");
     const QString titles[kColumns] = {
@@ -257,7 +378,7 @@ void TCalcElements::WriteSheetTitles(TXLSheet &Sheet, bool TimeMode) const
         QStringLiteral("_ShortID_Periodic2"),
         QStringLiteral("_ShortID_Spring")};
     for (int c = 1; c < kColumns; ++c)
-        setText(Sheet, c, -1, titles[c]);
+        w.Text(c, -1, titles[c]);
 }
 
 void TCalcElements::WriteToSheet(TXLSheet &Sheet, bool TimeMode)
@@ -265,7 +386,14 @@ void TCalcElements::WriteToSheet(TXLSheet &Sheet, bool TimeMode)
     m_recOffset = 0;
     const bool usedOnly = m_model && m_model->GetSelectedTasksShown() == TTasksShownType::tsUsed;
     m_shownDuringWrite = GetShownTimeFlags();
-    const auto forget = OnScopeExit([this] { m_shownDuringWrite.clear(); });
+    TSheetRow pending;
+    for (int c = 0; c < kColumns; ++c)
+        pending.Row0Layouts[std::size_t(c)] = cellAt(Sheet, c, 0).GetLayout();
+    m_sheetRow = &pending;
+    const auto forget = OnScopeExit([this] {
+        m_shownDuringWrite.clear();
+        m_sheetRow = nullptr;
+    });
     Sheet.BeginUpdate();
     const auto endUpdate = OnScopeExit([&Sheet] { Sheet.EndUpdate(); });
     const int n = Count();
@@ -277,6 +405,7 @@ void TCalcElements::WriteToSheet(TXLSheet &Sheet, bool TimeMode)
             --m_recOffset;
             continue;
         }
+        pending.Row = i + m_recOffset;
         PrepareSheetRow(Sheet, i, e.ObjectType);
         switch (e.ItemType) {
         case TItemType::itObject: WriteObjectRow(Sheet, i, TimeMode, e); break;
@@ -287,63 +416,67 @@ void TCalcElements::WriteToSheet(TXLSheet &Sheet, bool TimeMode)
         case TItemType::itSpace: WriteSpaceRow(Sheet, i); break;
         default: break;
         }
+        TCellWriter::Flush(Sheet, pending);
     }
     const int hidden = -m_recOffset;
-    for (int k = 0; k < hidden; ++k)
+    for (int k = 0; k < hidden; ++k) {
+        pending.Row = n + k + m_recOffset;
         PrepareSheetRow(Sheet, n + k, TObjectType::otAllObjects);
+        TCellWriter::Flush(Sheet, pending);
+    }
     Sheet.SetRowCount(n);
 }
 
 void TCalcElements::PrepareSheetRow(TXLSheet &Sheet, int Index, TObjectType ObjectType) const
 {
+    TCellWriter w(Sheet, m_sheetRow);
     const int r = Index + m_recOffset;
-    cellAt(Sheet, kNameColumn, r).SetHint(QString());
+    w.Hint(kNameColumn, r, QString());
     const TColor background = backgroundOf(ObjectType);
     const TPeriodTypes highlights = m_model ? m_model->GetHighlights() : TPeriodTypes();
     for (int c = 0; c < Sheet.ColCount(); ++c) {
-        TXLCell &cell = cellAt(Sheet, c, r);
         const bool lit = c >= 8 && c <= 16 && highlights.Contains(kPeriodColumns[std::size_t(c - 8)]);
-        cell.SetColor(lit ? kHighlight : background);
-        cell.SetAsString(QString());
+        w.Color(c, r, lit ? kHighlight : background);
+        w.Text(c, r, QString());
     }
 }
 
 void TCalcElements::startElementRow(TXLSheet &Sheet, int SheetRow, int Index, bool Bold) const
 {
+    TCellWriter w(Sheet, m_sheetRow);
     const TColor color = !rowShown(Index) ? kGray : HasNegativeTime(Index) ? clRed : clBlack;
     for (int c = 0; c < kColumns; ++c) {
-        TXLCell &cell = cellAt(Sheet, c, SheetRow);
-        setFont(cell, Bold ? kBold : kNormal, color);
-        cell.SetAsString(QString());
+        w.Font(c, SheetRow, Bold ? kBold : kNormal, color);
+        w.Text(c, SheetRow, QString());
         if (SheetRow != 0)
-            cell.SetLayout(cellAt(Sheet, c, 0).GetLayout());
+            w.LayoutOfRow0(c, SheetRow);
     }
-    align(Sheet, 0, SheetRow, THorzAlign::haCenter);
-    setStyle(Sheet, 0, SheetRow, kNormal);
+    w.Align(0, SheetRow, THorzAlign::haCenter);
+    w.Style(0, SheetRow, kNormal);
 }
 
 void TCalcElements::writeNameColumn(TXLSheet &Sheet, int SheetRow, const QString &Prefix, const TCalcElement &Element,
                                     std::int32_t Style) const
 {
-    setStyle(Sheet, kNameColumn, SheetRow, Style);
+    TCellWriter w(Sheet, m_sheetRow);
+    w.Style(kNameColumn, SheetRow, Style);
     const QString full = Prefix + Element.NameText;
     const QString fitted = FitTextToColumn(full, Sheet, SheetRow, kNameColumn);
-    TXLCell &cell = cellAt(Sheet, kNameColumn, SheetRow);
-    cell.SetAsString(fitted);
-    cell.SetHint(fitted != full ? Element.NameText : QString());
+    w.Text(kNameColumn, SheetRow, fitted);
+    w.Hint(kNameColumn, SheetRow, fitted != full ? Element.NameText : QString());
 }
 
 void TCalcElements::writeFreqColumn(TXLSheet &Sheet, int SheetRow, const TCalcElement &Element) const
 {
-    TXLCell &cell = cellAt(Sheet, 7, SheetRow);
+    TCellWriter w(Sheet, m_sheetRow);
     if (Element.UseLocalFreq) {
-        setFont(cell, kBold, cell.Font().Color);
-        cell.SetAsString(TStdFunctions::FormatFrequencyText(Element.LocFreqMultiDiv, Element.LocFreqPeriodType));
+        w.Style(7, SheetRow, kBold);
+        w.Text(7, SheetRow, TStdFunctions::FormatFrequencyText(Element.LocFreqMultiDiv, Element.LocFreqPeriodType));
     } else {
-        setFont(cell, kItalic, cell.Font().Color);
-        cell.SetAsString(Element.GlobalFreqText);
+        w.Style(7, SheetRow, kItalic);
+        w.Text(7, SheetRow, Element.GlobalFreqText);
     }
-    cell.SetHorzAlign(THorzAlign::haCenter);
+    w.Align(7, SheetRow, THorzAlign::haCenter);
 }
 
 namespace {
@@ -359,19 +492,20 @@ QString idWithPlanTag(const TCalcElement &Element)
 
 void TCalcElements::WriteObjectRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element) const
 {
+    TCellWriter w(Sheet, m_sheetRow);
     const int r = Index + m_recOffset;
     startElementRow(Sheet, r, Index, false);
     const bool star = m_model && m_model->GetCalcObjectsAreaBased() && Element.LockedAmountFactor;
-    setText(Sheet, 0, r, GetOwnerMark(Element.Locked, Element.DBType) + (star ? QStringLiteral("*") : QString()));
-    setStyle(Sheet, 1, r, kNormal);
-    setText(Sheet, 1, r, idWithPlanTag(Element));
-    align(Sheet, 2, r, THorzAlign::haRight);
-    setText(Sheet, 2, r, GetObjectAmountText(Element.ParameterA, Element.ParameterB, Element.Amount, Element.RoundType));
-    align(Sheet, 3, r, THorzAlign::haCenter);
-    setText(Sheet, 3, r, Element.GetShownUnitText());
+    w.Text(0, r, GetOwnerMark(Element.Locked, Element.DBType) + (star ? QStringLiteral("*") : QString()));
+    w.Style(1, r, kNormal);
+    w.Text(1, r, idWithPlanTag(Element));
+    w.Align(2, r, THorzAlign::haRight);
+    w.Text(2, r, GetObjectAmountText(Element.ParameterA, Element.ParameterB, Element.Amount, Element.RoundType));
+    w.Align(3, r, THorzAlign::haCenter);
+    w.Text(3, r, Element.GetShownUnitText());
     writeNameColumn(Sheet, r, QString(), Element, kNormal);
-    setStyle(Sheet, 5, r, kNormal);
-    setText(Sheet, 5, r, TSFObjFuncs::GetWorkTypeShortName(Ord(Element.WorkType)));
+    w.Style(5, r, kNormal);
+    w.Text(5, r, TSFObjFuncs::GetWorkTypeShortName(Ord(Element.WorkType)));
     writeFreqColumn(Sheet, r, Element);
     if (TimeMode)
         WriteTimeColumns(Sheet, r, Element);
@@ -381,17 +515,18 @@ void TCalcElements::WriteObjectRow(TXLSheet &Sheet, int Index, bool TimeMode, co
 
 void TCalcElements::WriteMethodRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element) const
 {
+    TCellWriter w(Sheet, m_sheetRow);
     const int r = Index + m_recOffset;
     startElementRow(Sheet, r, Index, false);
-    setText(Sheet, 0, r, GetOwnerMark(Element.Locked, Element.DBType));
-    setStyle(Sheet, 1, r, kItalic);
-    setText(Sheet, 1, r, idWithPlanTag(Element));
-    align(Sheet, 2, r, THorzAlign::haRight);
+    w.Text(0, r, GetOwnerMark(Element.Locked, Element.DBType));
+    w.Style(1, r, kItalic);
+    w.Text(1, r, idWithPlanTag(Element));
+    w.Align(2, r, THorzAlign::haRight);
     if (Element.ModelFloorType != TModelFloorType::mftFloor)
-        setText(Sheet, 2, r, modelFloorTag(Element.ModelFloorType));
+        w.Text(2, r, modelFloorTag(Element.ModelFloorType));
     writeNameColumn(Sheet, r, QStringLiteral("    - "), Element, kItalic);
-    setStyle(Sheet, 5, r, kNormal);
-    setText(Sheet, 5, r, TSFObjFuncs::GetWorkTypeShortName(Ord(Element.WorkType)));
+    w.Style(5, r, kNormal);
+    w.Text(5, r, TSFObjFuncs::GetWorkTypeShortName(Ord(Element.WorkType)));
     writeFreqColumn(Sheet, r, Element);
     if (TimeMode)
         WriteTimeColumns(Sheet, r, Element);
@@ -401,20 +536,21 @@ void TCalcElements::WriteMethodRow(TXLSheet &Sheet, int Index, bool TimeMode, co
 
 void TCalcElements::WriteGroupObjectRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element) const
 {
+    TCellWriter w(Sheet, m_sheetRow);
     const int r = Index + m_recOffset;
     startElementRow(Sheet, r, Index, false);
     const bool star = m_model && m_model->GetCalcObjectsAreaBased() && Element.LockedAmountFactor;
-    setText(Sheet, 0, r, GetOwnerMark(Element.Locked, Element.DBType) + (star ? QStringLiteral("*") : QString()));
-    setStyle(Sheet, 1, r, kNormal);
-    setText(Sheet, 1, r, idWithPlanTag(Element));
-    align(Sheet, 2, r, THorzAlign::haRight);
-    setText(Sheet, 2, r,
+    w.Text(0, r, GetOwnerMark(Element.Locked, Element.DBType) + (star ? QStringLiteral("*") : QString()));
+    w.Style(1, r, kNormal);
+    w.Text(1, r, idWithPlanTag(Element));
+    w.Align(2, r, THorzAlign::haRight);
+    w.Text(2, r,
             GetGroupObjectAmountText(Element.ParameterA, Element.ParameterB, Element.Amount, Element.RoundType));
-    align(Sheet, 3, r, THorzAlign::haCenter);
-    setText(Sheet, 3, r, Element.GetShownUnitText());
+    w.Align(3, r, THorzAlign::haCenter);
+    w.Text(3, r, Element.GetShownUnitText());
     writeNameColumn(Sheet, r, QStringLiteral("- "), Element, kNormal);
-    setStyle(Sheet, 5, r, kNormal);
-    setText(Sheet, 5, r, TSFObjFuncs::GetWorkTypeShortName(Ord(Element.WorkType)));
+    w.Style(5, r, kNormal);
+    w.Text(5, r, TSFObjFuncs::GetWorkTypeShortName(Ord(Element.WorkType)));
     writeFreqColumn(Sheet, r, Element);
     if (TimeMode)
         WriteTimeColumns(Sheet, r, Element);
@@ -424,37 +560,38 @@ void TCalcElements::WriteGroupObjectRow(TXLSheet &Sheet, int Index, bool TimeMod
 
 void TCalcElements::WriteGroupRow(TXLSheet &Sheet, int Index, const TCalcElement &Element) const
 {
+    TCellWriter w(Sheet, m_sheetRow);
     const int r = Index + m_recOffset;
     startElementRow(Sheet, r, Index, true);
     const bool star = m_model && m_model->GetCalcObjectsAreaBased() && Element.LockedAmountFactor;
-    setText(Sheet, 0, r, GetOwnerMark(Element.Locked, Element.DBType) + (star ? QStringLiteral("*") : QString()));
-    setStyle(Sheet, 1, r, kNormal);
-    setText(Sheet, 1, r, Element.IDText);
-    align(Sheet, 2, r, THorzAlign::haRight);
-    setText(Sheet, 2, r, GetGroupAmountText(Element.ParameterA, Element.ParameterB, Element.Amount, Element.RoundType));
-    align(Sheet, 3, r, THorzAlign::haCenter);
-    setText(Sheet, 3, r, Element.GetShownUnitText());
+    w.Text(0, r, GetOwnerMark(Element.Locked, Element.DBType) + (star ? QStringLiteral("*") : QString()));
+    w.Style(1, r, kNormal);
+    w.Text(1, r, Element.IDText);
+    w.Align(2, r, THorzAlign::haRight);
+    w.Text(2, r, GetGroupAmountText(Element.ParameterA, Element.ParameterB, Element.Amount, Element.RoundType));
+    w.Align(3, r, THorzAlign::haCenter);
+    w.Text(3, r, Element.GetShownUnitText());
     writeNameColumn(Sheet, r, QString(), Element, kBold);
 }
 
 void TCalcElements::WriteHeaderRow(TXLSheet &Sheet, int Index, TObjectType ObjectType) const
 {
+    TCellWriter w(Sheet, m_sheetRow);
     const int r = Index + m_recOffset;
     for (int c = 0; c < kColumns; ++c) {
-        TXLCell &cell = cellAt(Sheet, c, r);
         const bool name = c == kNameColumn;
-        setFont(cell, name ? kBold : kNormal, clBlack);
-        cell.SetAsString(name ? GetObjectTypeHeader(ObjectType) : QString());
+        w.Font(c, r, name ? kBold : kNormal, clBlack);
+        w.Text(c, r, name ? GetObjectTypeHeader(ObjectType) : QString());
     }
 }
 
 void TCalcElements::WriteSpaceRow(TXLSheet &Sheet, int Index) const
 {
+    TCellWriter w(Sheet, m_sheetRow);
     const int r = Index + m_recOffset;
     for (int c = 0; c < kColumns; ++c) {
-        TXLCell &cell = cellAt(Sheet, c, r);
-        setFont(cell, kNormal, cell.Font().Color);
-        cell.SetAsString(QString());
+        w.Style(c, r, kNormal);
+        w.Text(c, r, QString());
     }
 }
 
@@ -472,33 +609,35 @@ template <typename Value, typename Trim> std::array<double, 9> periodColumns(Val
 
 void TCalcElements::WriteTimeColumns(TXLSheet &Sheet, int SheetRow, const TCalcElement &Element) const
 {
+    TCellWriter w(Sheet, m_sheetRow);
     const bool readable = KeyFiguresReadable();
-    align(Sheet, 6, SheetRow, THorzAlign::haRight);
+    w.Align(6, SheetRow, THorzAlign::haRight);
     if (!readable)
-        setText(Sheet, 6, SheetRow, ResourceString("[Hidden]"));
+        w.Text(6, SheetRow, ResourceString("[Hidden]"));
     else if (Element.Time != 0)
-        setText(Sheet, 6, SheetRow, GetShownTimeText(TPeriodType::ptNone, Element.Time));
+        w.Text(6, SheetRow, GetShownTimeText(TPeriodType::ptNone, Element.Time));
     if (Element.Time == 0)
         return;
     const auto values = periodColumns(
         [&](TPeriodType P) { return Element.GetTime(Ord(P)); },
         [&](TPeriodType P) { return Element.GetShownTrimTime(P); });
     for (int k = 0; k < 9; ++k) {
-        align(Sheet, 8 + k, SheetRow, THorzAlign::haRight);
-        setText(Sheet, 8 + k, SheetRow, GetShownTimeText(EnumValue<TPeriodType>(k + 1), values[std::size_t(k)]));
+        w.Align(8 + k, SheetRow, THorzAlign::haRight);
+        w.Text(8 + k, SheetRow, GetShownTimeText(EnumValue<TPeriodType>(k + 1), values[std::size_t(k)]));
     }
 }
 
 void TCalcElements::WriteCostColumns(TXLSheet &Sheet, int SheetRow, const TCalcElement &Element) const
 {
-    align(Sheet, 6, SheetRow, THorzAlign::haRight);
-    setText(Sheet, 6, SheetRow, GetShownCostText(TPeriodType::ptNone, Element.Cost));
+    TCellWriter w(Sheet, m_sheetRow);
+    w.Align(6, SheetRow, THorzAlign::haRight);
+    w.Text(6, SheetRow, GetShownCostText(TPeriodType::ptNone, Element.Cost));
     const auto values = periodColumns(
         [&](TPeriodType P) { return Element.GetCost(Ord(P)); },
         [&](TPeriodType P) { return Element.GetShownTrimCost(P); });
     for (int k = 0; k < 9; ++k) {
-        align(Sheet, 8 + k, SheetRow, THorzAlign::haRight);
-        setText(Sheet, 8 + k, SheetRow, GetShownCostText(EnumValue<TPeriodType>(k + 1), values[std::size_t(k)]));
+        w.Align(8 + k, SheetRow, THorzAlign::haRight);
+        w.Text(8 + k, SheetRow, GetShownCostText(EnumValue<TPeriodType>(k + 1), values[std::size_t(k)]));
     }
 }
 

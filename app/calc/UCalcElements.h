@@ -30,6 +30,8 @@ namespace kv::calc {
 class TCalcModel;
 class TCalcElements;
 
+struct TSheetRow;
+
 // The width in pixels of Text drawn in Font.
 using TTextWidthFunction = std::function<int(const QString &Text, const TXLFont &Font)>;
 
@@ -340,6 +342,8 @@ private:
     TTextWidthFunction m_textWidth;
     // HasShownTime of every row while WriteToSheet runs; empty otherwise.
     std::vector<bool> m_shownDuringWrite;
+    // The sheet row being written while WriteToSheet runs; nullptr otherwise.
+    TSheetRow *m_sheetRow = nullptr;
 };
 
 } // namespace kv::calc
