@@ -149,7 +149,15 @@ public:
             setFont(cellAt(m_sheet, Col, Row), Style, Color);
         }
     }
-    void Style(int Col, int Row, std::int32_t Style) { Font(Col, Row, Style, FontOf(Col, Row).Color); }
+    void Style(int Col, int Row, std::int32_t Style)
+    {
+        if (TPendingCell *p = pending(Col, Row)) {
+            p->Style = Style;
+        } else {
+            TXLCell &cell = cellAt(m_sheet, Col, Row);
+            setFont(cell, Style, cell.Font().Color);
+        }
+    }
     // The font the cell has, with what is pending.
     TXLFont FontOf(int Col, int Row)
     {
