@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <unordered_set>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -83,6 +85,35 @@ bool TCalcElements::HasShownTime(int Index) const
             return true;
     }
     return false;
+}
+
+std::vector<bool> TCalcElements::GetShownTimeFlags() const
+{
+    const int n = Count();
+    std::vector<bool> result(std::size_t(n), false);
+    // Walking backwards: the OIDs under which a row after the current one has shown time.
+    std::unordered_set<std::int32_t> shownUnder;
+    for (int i = n - 1; i >= 0; --i) {
+        const TCalcElement &row = *m_rows[std::size_t(i)];
+        const bool own = hasShownTime(row);
+        result[std::size_t(i)] = own || shownUnder.count(row.OID) > 0;
+        if (own)
+            shownUnder.insert(row.RelationIndex);
+    }
+    return result;
+}
+
+bool TCalcElements::HasNegativeTime(int Index) const
+{
+    const TCalcElement *row = GetElement(Index);
+    if (!row)
+        return false;
+    using P = TPeriodType;
+    for (P p : {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3})
+        if (row->GetTime(Ord(p)) < 0 || row->GetShownTrimTime(p) < 0)
+            return true;
+    return row->GetTime(Ord(P::ptPeriodic1)) < 0 || row->GetTime(Ord(P::ptPeriodic2)) < 0 ||
+           row->GetTime(Ord(P::ptSpring)) < 0;
 }
 
 TPeriodTypes TCalcElements::GetTimePeriodTypes(int Index) const

@@ -713,7 +713,7 @@ double TCalcElements::CalcShownAmount(TParameterType ParameterA, TParameterType 
     return amountOf(ParameterA, ParameterB, Amount, RoundType, true);
 }
 
-bool TCalcElements::keyFiguresReadable() const
+bool TCalcElements::KeyFiguresReadable() const
 {
     const IKeyFigureAccess *access = m_model ? m_model->GetKeyFigureAccess() : nullptr;
     return access && access->KeyFiguresReadable();
@@ -721,7 +721,7 @@ bool TCalcElements::keyFiguresReadable() const
 
 QString TCalcElements::GetShownTimeText(TPeriodType, double Value) const
 {
-    if (!keyFiguresReadable())
+    if (!KeyFiguresReadable())
         return QStringLiteral("[Hidden]");
     const ICalcDisplayFormats *formats = m_model->GetDisplayFormats();
     return formats ? formats->FormatTime(Value, m_model->GetShownDBTime()) : QString::number(Value);
@@ -729,7 +729,7 @@ QString TCalcElements::GetShownTimeText(TPeriodType, double Value) const
 
 QString TCalcElements::GetShownCostText(TPeriodType, double Value) const
 {
-    if (!keyFiguresReadable())
+    if (!KeyFiguresReadable())
         return QStringLiteral("[Hidden]");
     const ICalcDisplayFormats *formats = m_model->GetDisplayFormats();
     return formats ? formats->FormatCost(Value, m_model->GetShownDBTime()) : QString::number(Value);
@@ -1051,6 +1051,97 @@ void TCalcElements::RefreshFromBasisSet(TObjectType ObjectType)
         }
         if (m_model->GetCalcOnChange())
             CalcElementAt(i);
+    }
+}
+
+
+// --- Changes from the row editors ------------------------------------------------------------------
+
+namespace {
+// Every value of Row, so that a lookup that writes nothing keeps what the row had.
+TElementInput inputOf(const TCalcElement &Row)
+{
+    TElementInput in;
+    in.DBType = Row.DBType;
+    in.ItemType = Row.ItemType;
+    in.ObjectType = Row.ObjectType;
+    in.PlanType = Row.PlanType;
+    in.OID = Row.OID;
+    in.RelationIndex = Row.RelationIndex;
+    in.New = Row.New;
+    in.Locked = Row.Locked;
+    in.IDText = Row.IDText;
+    in.NameText = Row.NameText;
+    in.UnitText = Row.UnitText;
+    in.Amount = Row.Amount;
+    in.Formula = Row.Formula;
+    in.LockedAmountFactor = Row.LockedAmountFactor;
+    in.ParameterA = Row.ParameterA;
+    in.ParameterB = Row.ParameterB;
+    in.RoundType = Row.RoundType;
+    in.UseLocalFreq = Row.UseLocalFreq;
+    in.LocFreqMultiDiv = Row.LocFreqMultiDiv;
+    in.LocFreqPeriodType = Row.LocFreqPeriodType;
+    in.LocPeriodType = Row.LocPeriodType;
+    in.GlobalFreqText = Row.GlobalFreqText;
+    in.GlobalFreqCount = Row.GetGlobalFreqCount();
+    in.GlobalFreqKind = Row.GetGlobalFreqKind();
+    in.GlobalPeriodType = Row.GlobalPeriodType;
+    in.WorkType = Row.WorkType;
+    in.Time = Row.Time;
+    in.Cost = Row.Cost;
+    in.ModelFloorType = Row.ModelFloorType;
+    in.CustomObject = Row.CustomObject;
+    return in;
+}
+} // namespace
+
+void TCalcElements::ChangeElement(int Index, const QString &IDText, double Amount, bool LockedAmountFactor,
+                                  TParameterType ParameterA, TParameterType ParameterB, TRoundType RoundType,
+                                  TPlanType PlanType, bool UseLocalFreq, std::int32_t LocFreqMultiDiv,
+                                  TFreqPeriodType LocFreqPeriodType, TPeriodType LocPeriodType)
+{
+    ChangeElementText(Index, IDText, Amount, QString(), LockedAmountFactor, ParameterA, ParameterB, RoundType,
+                      PlanType, UseLocalFreq, LocFreqMultiDiv, LocFreqPeriodType, LocPeriodType);
+}
+
+void TCalcElements::ChangeElementText(int Index, const QString &IDText, double Amount, const QString &Formula,
+                                      bool LockedAmountFactor, TParameterType ParameterA, TParameterType ParameterB,
+                                      TRoundType RoundType, TPlanType PlanType, bool UseLocalFreq,
+                                      std::int32_t LocFreqMultiDiv, TFreqPeriodType LocFreqPeriodType,
+                                      TPeriodType LocPeriodType)
+{
+    const TCalcElement *row = GetElement(Index);
+    if (!row)
+        return;
+    TElementInput in = inputOf(*row);
+    in.IDText = IDText;
+    in.Amount = Amount;
+    in.Formula = Formula;
+    in.LockedAmountFactor = LockedAmountFactor;
+    in.ParameterA = ParameterA;
+    in.ParameterB = ParameterB;
+    in.RoundType = RoundType;
+    in.PlanType = PlanType;
+    in.UseLocalFreq = UseLocalFreq;
+    in.LocFreqMultiDiv = LocFreqMultiDiv;
+    in.LocFreqPeriodType = LocFreqPeriodType;
+    in.LocPeriodType = LocPeriodType;
+    PutElementFromBasisSet(false, Index, in);
+}
+
+void TCalcElements::ChangeElementAndMethods(int Index, const QString &IDText, double Amount, const QString &Formula,
+                                            bool LockedAmountFactor, TParameterType ParameterA,
+                                            TParameterType ParameterB, TRoundType RoundType, TPlanType PlanType,
+                                            bool UseLocalFreq, std::int32_t LocFreqMultiDiv,
+                                            TFreqPeriodType LocFreqPeriodType, TPeriodType LocPeriodType)
+{
+    ChangeElementText(Index, IDText, Amount, Formula, LockedAmountFactor, ParameterA, ParameterB, RoundType, PlanType,
+                      UseLocalFreq, LocFreqMultiDiv, LocFreqPeriodType, LocPeriodType);
+    const TCalcElement *last = GetElement(Index);
+    for (int j = Index + 1; last && last->ItemType == TItemType::itGrpObj && j < Count(); ++j) {
+        PutElementFromBasisSet(false, j, inputOf(*m_rows[std::size_t(j)]));
+        last = m_rows[std::size_t(j)].get();
     }
 }
 

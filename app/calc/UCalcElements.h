@@ -13,11 +13,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace kv {
 class TCustomObject;
+class TXLSheet;
+struct TXLFont;
 class TLevelSumList;
 class TObjWorkTypeFreqList;
 }
@@ -26,6 +29,11 @@ namespace kv::calc {
 
 class TCalcModel;
 class TCalcElements;
+
+struct TSheetRow;
+
+// The width in pixels of Text drawn in Font.
+using TTextWidthFunction = std::function<int(const QString &Text, const TXLFont &Font)>;
 
 // Values by period type; [0] (ptNone) stays 0.
 using TPeriodValues = std::array<double, 31>;
@@ -230,6 +238,43 @@ public:
     // The caption of parameter A, or "A*B" when B is a parameter value or work-plan parameter.
     QString GetParameterNameText(TParameterType ParameterA, TParameterType ParameterB) const;
     TStringList &GetTraceRow() const;
+    // Without an active user nobody may read key figures.
+    bool KeyFiguresReadable() const;
+
+    // --- Sheet output (17 columns, one title row; element i goes to client row i + RecOffset) -----
+    // How texts are measured when names are fitted to their column; without one, the cell font's
+    // metrics while a GUI application runs (and every text fits otherwise).
+    void SetTextWidthFunction(TTextWidthFunction Function) { m_textWidth = std::move(Function); }
+    void WriteSheetTitles(TXLSheet &Sheet, bool TimeMode) const;
+    // Every row; with only used tasks shown the rows without shown time are left out and the rows
+    // they leave at the end are cleared. RowCount becomes the element count.
+    void WriteToSheet(TXLSheet &Sheet, bool TimeMode);
+    void PrepareSheetRow(TXLSheet &Sheet, int Index, TObjectType ObjectType) const;
+    void WriteObjectRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element) const;
+    void WriteMethodRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element) const;
+    void WriteGroupObjectRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element) const;
+    void WriteGroupRow(TXLSheet &Sheet, int Index, const TCalcElement &Element) const;
+    void WriteHeaderRow(TXLSheet &Sheet, int Index, TObjectType ObjectType) const;
+    void WriteSpaceRow(TXLSheet &Sheet, int Index) const;
+    // Column 6 and the period columns 8-16 of sheet row SheetRow.
+    void WriteTimeColumns(TXLSheet &Sheet, int SheetRow, const TCalcElement &Element) const;
+    void WriteCostColumns(TXLSheet &Sheet, int SheetRow, const TCalcElement &Element) const;
+    // HasShownTime of every row, in one pass.
+    std::vector<bool> GetShownTimeFlags() const;
+    // True when one of the row's own shown period values is below 0.
+    bool HasNegativeTime(int Index) const;
+    static QString GetOwnerMark(bool Locked, TDBType DBType);
+    static QString GetRoundTypeMark(TRoundType RoundType);
+    static QString GetParameterShortText(TParameterType ParameterA, TParameterType ParameterB);
+    QString GetObjectAmountText(TParameterType ParameterA, TParameterType ParameterB, double Amount,
+                                TRoundType RoundType) const;
+    QString GetGroupAmountText(TParameterType ParameterA, TParameterType ParameterB, double Amount,
+                               TRoundType RoundType) const;
+    QString GetGroupObjectAmountText(TParameterType ParameterA, TParameterType ParameterB, double Amount,
+                                     TRoundType RoundType) const;
+    // Text cut to fit column Column (less 2 pixels) in the font of cell (Column, SheetRow), ending
+    // in "..." when cut.
+    QString FitTextToColumn(const QString &Text, TXLSheet &Sheet, int SheetRow, int Column) const;
 
     // --- Sums and maxima ----------------------------------------------------------------------
     double GetPeriodTimeSum(TPeriodType PeriodType, TObjectType ObjectType, TPlanType PlanType, TWorkType WorkType) const;
@@ -250,11 +295,37 @@ public:
     // while the model calculates on changes, calculates them.
     void RefreshFromBasisSet(TObjectType ObjectType);
 
+    // --- Changes from the row editors ---------------------------------------------------------
+    // Rewrite the row at Index with the given values and what the basis set gives for the new ID
+    // text; owner kind, item and object type, OID, relation, New, Locked, model-floor type and
+    // library object stay. ChangeElement clears the formula. Nothing is recalculated.
+    void ChangeElement(int Index, const QString &IDText, double Amount, bool LockedAmountFactor,
+                       TParameterType ParameterA, TParameterType ParameterB, TRoundType RoundType, TPlanType PlanType,
+                       bool UseLocalFreq, std::int32_t LocFreqMultiDiv, TFreqPeriodType LocFreqPeriodType,
+                       TPeriodType LocPeriodType);
+    void ChangeElementText(int Index, const QString &IDText, double Amount, const QString &Formula,
+                           bool LockedAmountFactor, TParameterType ParameterA, TParameterType ParameterB,
+                           TRoundType RoundType, TPlanType PlanType, bool UseLocalFreq, std::int32_t LocFreqMultiDiv,
+                           TFreqPeriodType LocFreqPeriodType, TPeriodType LocPeriodType);
+    // As ChangeElementText; a changed group-object row also refreshes the rows after it from the
+    // basis set, up to and including the first that is not a group object.
+    void ChangeElementAndMethods(int Index, const QString &IDText, double Amount, const QString &Formula,
+                                 bool LockedAmountFactor, TParameterType ParameterA, TParameterType ParameterB,
+                                 TRoundType RoundType, TPlanType PlanType, bool UseLocalFreq,
+                                 std::int32_t LocFreqMultiDiv, TFreqPeriodType LocFreqPeriodType,
+                                 TPeriodType LocPeriodType);
+
 private:
     double modelValue(TParameterType Type, bool &Has, bool Shown) const;
     double amountOf(TParameterType ParameterA, TParameterType ParameterB, double Amount, TRoundType RoundType,
                     bool Shown) const;
-    bool keyFiguresReadable() const;
+    int textWidth(const QString &Text, const TXLFont &Font) const;
+    bool rowShown(int Index) const;
+    // The common start of an object, method, group or group-object row; Bold for groups.
+    void startElementRow(TXLSheet &Sheet, int SheetRow, int Index, bool Bold) const;
+    void writeNameColumn(TXLSheet &Sheet, int SheetRow, const QString &Prefix, const TCalcElement &Element,
+                         std::int32_t Style) const;
+    void writeFreqColumn(TXLSheet &Sheet, int SheetRow, const TCalcElement &Element) const;
     int placeOf(const TElementInput &Input) const;
     // The row a method or group-object row at Index hangs under (its RelationIndex); -1 when none.
     int ownerIndex(int Index) const;
@@ -268,6 +339,11 @@ private:
     std::int32_t m_newRecCounter = -1;
     std::int32_t m_floorPos = -1;
     std::int32_t m_recOffset = 0;
+    TTextWidthFunction m_textWidth;
+    // HasShownTime of every row while WriteToSheet runs; empty otherwise.
+    std::vector<bool> m_shownDuringWrite;
+    // The sheet row being written while WriteToSheet runs; nullptr otherwise.
+    TSheetRow *m_sheetRow = nullptr;
 };
 
 } // namespace kv::calc

@@ -4,6 +4,7 @@
 #include "platform/rtl/Translate.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPainter>
 #include <QThread>
 #include <QTimerEvent>
@@ -307,6 +308,24 @@ void TQtBusyCursor::SetBusy(bool Busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+void TQtBeep::Beep()
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::beep();
+}
+
+void TQtClipboard::SetText(const QString &Text)
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::clipboard()->setText(Text);
+}
+
+QString TQtClipboard::Text() const
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::clipboard()->text()
+                                                                          : QString();
 }
 
 } // namespace kv

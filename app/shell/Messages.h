@@ -107,4 +107,17 @@ public:
     void SetBusy(bool Busy) override;
 };
 
+// The desktop's warning sound.
+class TQtBeep : public IBeepPort {
+public:
+    void Beep() override;
+};
+
+// The application's clipboard (nothing without a GUI application).
+class TQtClipboard : public IClipboardPort {
+public:
+    void SetText(const QString &Text) override;
+    QString Text() const override;
+};
+
 } // namespace kv

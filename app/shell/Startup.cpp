@@ -222,6 +222,8 @@ int RunStartup(TStartupParts &Parts)
 {
     TDialogPromptPort dialogs;
     TQtBusyCursor busyCursor;
+    TQtBeep beep;
+    TQtClipboard clipboard;
     // The main window makes the message window one of its children; until then the start-up owns it.
     QPointer<TMessages> messages = new TMessages;
     const auto dropPorts = OnScopeExit([&] {
@@ -229,6 +231,8 @@ int RunStartup(TStartupParts &Parts)
             SetStatusSink(nullptr);
             SetPromptPort(nullptr);
             SetBusyCursorPort(nullptr);
+            SetBeepPort(nullptr);
+            SetClipboardPort(nullptr);
         }
         StdFunctions().SetMessages(nullptr);
         if (messages && !messages->parent())
@@ -239,6 +243,8 @@ int RunStartup(TStartupParts &Parts)
         SetStatusSink(messages);
         SetPromptPort(&dialogs);
         SetBusyCursorPort(&busyCursor);
+        SetBeepPort(&beep);
+        SetClipboardPort(&clipboard);
     }
 
     RestartAfterShutDown = false;

@@ -72,6 +72,17 @@ Current<IBusyCursorPort, TRecordingBusyCursor> &cursors()
     return c;
 }
 
+Current<IBeepPort, TRecordingBeep> &beeps()
+{
+    static Current<IBeepPort, TRecordingBeep> c;
+    return c;
+}
+Current<IClipboardPort, TRecordingClipboard> &clipboards()
+{
+    static Current<IClipboardPort, TRecordingClipboard> c;
+    return c;
+}
+
 int busyDepth = 0;
 
 } // namespace
@@ -81,22 +92,22 @@ void SetPromptPort(IPromptPort *port) { prompts().port = port; }
 
 TModalResult MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, int /*helpContext*/)
 {
-    return PromptPort().Show(TPrompt{QString(), text, type, buttons});
+    return PromptPort().Show(TPrompt{QString(), text, type, buttons, std::nullopt});
 }
 
 TModalResult MessageDlgCaption(const QString &caption, const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
-    return PromptPort().Show(TPrompt{caption, text, type, buttons});
+    return PromptPort().Show(TPrompt{caption, text, type, buttons, std::nullopt});
 }
 
 void ShowMessage(const QString &text)
 {
-    PromptPort().Show(TPrompt{QString(), text, TMsgDlgType::mtCustom, {TMsgDlgBtn::mbOK}});
+    PromptPort().Show(TPrompt{QString(), text, TMsgDlgType::mtCustom, {TMsgDlgBtn::mbOK}, std::nullopt});
 }
 
 void ShowErrorBox(const QString &text)
 {
-    PromptPort().Show(TPrompt{ResourceString("Error!"), text, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}});
+    PromptPort().Show(TPrompt{ResourceString("Error!"), text, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, std::nullopt});
 }
 
 IStatusSink &StatusSink() { return statuses().get(); }
@@ -105,6 +116,13 @@ void PostStatus(int kind, const QString &text, int target) { StatusSink().PostSt
 
 IBusyCursorPort &BusyCursorPort() { return cursors().get(); }
 void SetBusyCursorPort(IBusyCursorPort *port) { cursors().port = port; }
+
+IBeepPort &BeepPort() { return beeps().get(); }
+void SetBeepPort(IBeepPort *port) { beeps().port = port; }
+void Beep() { BeepPort().Beep(); }
+
+IClipboardPort &ClipboardPort() { return clipboards().get(); }
+void SetClipboardPort(IClipboardPort *port) { clipboards().port = port; }
 
 TBusyCursor::TBusyCursor()
 {

@@ -29,6 +29,8 @@ struct TPrompt {
     QString Text;
     TMsgDlgType Type = TMsgDlgType::mtInformation;
     TMsgDlgButtons Buttons;
+    // The button Enter chooses; none: the box's own choice.
+    std::optional<TMsgDlgBtn> DefaultButton;
 };
 
 class IPromptPort {
@@ -114,6 +116,46 @@ public:
 IBusyCursorPort &BusyCursorPort();
 // Makes port current (the caller keeps ownership); nullptr restores the headless default.
 void SetBusyCursorPort(IBusyCursorPort *port);
+
+class IBeepPort {
+public:
+    virtual ~IBeepPort() = default;
+    // The short warning sound of a refused key.
+    virtual void Beep() = 0;
+};
+
+// Headless beep: counts the beeps.
+class TRecordingBeep : public IBeepPort {
+public:
+    void Beep() override { ++Count; }
+    int Count = 0;
+};
+
+// The current beep port; a process-wide TRecordingBeep until SetBeepPort.
+IBeepPort &BeepPort();
+// Makes port current (the caller keeps ownership); nullptr restores the headless default.
+void SetBeepPort(IBeepPort *port);
+void Beep();
+
+class IClipboardPort {
+public:
+    virtual ~IClipboardPort() = default;
+    virtual void SetText(const QString &text) = 0;
+    virtual QString Text() const = 0;
+};
+
+// Headless clipboard: keeps the text put on it.
+class TRecordingClipboard : public IClipboardPort {
+public:
+    void SetText(const QString &text) override { Stored = text; }
+    QString Text() const override { return Stored; }
+    QString Stored;
+};
+
+// The current clipboard port; a process-wide TRecordingClipboard until SetClipboardPort.
+IClipboardPort &ClipboardPort();
+// Makes port current (the caller keeps ownership); nullptr restores the headless default.
+void SetClipboardPort(IClipboardPort *port);
 
 // Shows the busy cursor for its lifetime; guards nest, the cursor returns when the outermost ends.
 // Main thread only.

@@ -268,5 +268,88 @@ TEST_F(BasisSetRows, ProfileAndFurnishLevelReReadTheRows)
     EXPECT_EQ(notifications, told + 1);
 }
 
+TEST_F(BasisSetRows, EditorChangesRewriteARowFromTheBasisSetWithoutCalculating)
+{
+    using TP = TParameterType;
+    const int object = add(IT::itObject, OT::otFloor, QStringLiteral("BRICK"));
+    const int method = add(IT::itMethod, OT::otFloor, QStringLiteral("DRY"), rowOf(object).OID);
+    rowOf(method).ModelFloorType = TModelFloorType::mftTrimMet1P2;
+    const std::int32_t oid = rowOf(method).OID;
+    model.SetCalcOnChange(true);
+    for (int i : {object, method}) {
+        rowOf(i).Formula = QStringLiteral("A*2");
+        rowOf(i).Locked = true;
+        rowOf(i).Times[1] = 7; // a result no calculation gives
+    }
+    calc::TCalcElements &rows = model.GetElements();
+
+    rows.ChangeElementText(object, QStringLiteral("CARPET"), 1, QStringLiteral("P1+1"), false, TP::ptAmount,
+                           TP::ptAmount, TRoundType::rtNotRounded, TPlanType::ptAllPlanTypes, false, 0,
+                           K::fptNoPeriodType, PT::ptNone);
+    EXPECT_EQ(rowOf(object).Formula, QStringLiteral("P1+1"));
+    EXPECT_EQ(rowOf(object).NameText, QStringLiteral("Carpet"));
+    EXPECT_EQ(rowOf(object).Time, 20);
+    EXPECT_TRUE(rowOf(object).Locked);
+    EXPECT_EQ(rowOf(object).Times[1], 7);
+
+    // The method is looked up under its owner's new ID.
+    rows.ChangeElement(method, QStringLiteral("WET"), 3, true, TP::ptAreaBased, TP::ptParameter1,
+                       TRoundType::rtAlwaysUp, TPlanType::ptPlanType1, true, 2, K::fptWeekly, PT::ptPeriod3);
+    const TCalcElement &m = rowOf(method);
+    EXPECT_TRUE(m.Formula.isEmpty());
+    EXPECT_EQ(m.NameText, QStringLiteral("Wet cleaning"));
+    EXPECT_EQ(m.Time, 8);
+    EXPECT_EQ(m.WorkType, TWorkType::wtMachine);
+    EXPECT_EQ(m.Amount, 3);
+    EXPECT_EQ(m.ParameterB, TP::ptParameter1);
+    EXPECT_EQ(m.RoundType, TRoundType::rtAlwaysUp);
+    EXPECT_EQ(m.PlanType, TPlanType::ptPlanType1);
+    EXPECT_EQ(m.LocPeriodType, PT::ptPeriod3);
+    EXPECT_EQ(m.LocFreqMultiDiv, 2);
+    EXPECT_EQ(m.OID, oid);
+    EXPECT_TRUE(m.New);
+    EXPECT_TRUE(m.Locked);
+    EXPECT_EQ(m.ModelFloorType, TModelFloorType::mftTrimMet1P2);
+    EXPECT_EQ(m.Times[1], 7);
+}
+
+TEST_F(BasisSetRows, ChangingAGroupObjectRefreshesTheRowsAfterItUpToTheFirstOtherRow)
+{
+    calc::TCalcElements &rows = model.GetElements();
+    int header = 0;
+    while (!(rowOf(header).ItemType == IT::itHeader && rowOf(header).ObjectType == OT::otFloor))
+        ++header;
+    // Rows put in place as they stand: a group, two group objects, three objects; all stale.
+    const IT kinds[] = {IT::itGroup, IT::itGrpObj, IT::itGrpObj, IT::itObject, IT::itObject, IT::itObject};
+    for (int k = 0; k < 6; ++k) {
+        TElementInput in;
+        in.ItemType = kinds[k];
+        in.ObjectType = OT::otFloor;
+        in.IDText = QStringLiteral("CARPET");
+        in.NameText = QStringLiteral("stale");
+        in.OID = 100 + k;
+        rows.PutElement(true, header + 1 + k, in);
+    }
+    const auto names = [&] {
+        QStringList out;
+        for (int k = 0; k < 6; ++k)
+            out << rowOf(header + 1 + k).NameText;
+        return out;
+    };
+    const auto change = [&](int Row) {
+        const TCalcElement &r = rowOf(Row);
+        rows.ChangeElementAndMethods(Row, r.IDText, r.Amount, r.Formula, r.LockedAmountFactor, r.ParameterA,
+                                     r.ParameterB, r.RoundType, r.PlanType, r.UseLocalFreq, r.LocFreqMultiDiv,
+                                     r.LocFreqPeriodType, r.LocPeriodType);
+    };
+    change(header + 1); // the group: itself only
+    EXPECT_EQ(names(), (QStringList{"Carpet", "stale", "stale", "stale", "stale", "stale"}));
+    change(header + 2); // a group object: the next group object and the first object after it
+    EXPECT_EQ(names(), (QStringList{"Carpet", "Carpet", "Carpet", "Carpet", "stale", "stale"}));
+    change(header + 5); // an object: itself only
+    EXPECT_EQ(names(), (QStringList{"Carpet", "Carpet", "Carpet", "Carpet", "Carpet", "stale"}));
+    EXPECT_EQ(rowOf(header + 4).Time, 20);
+}
+
 } // namespace
 } // namespace kv::test

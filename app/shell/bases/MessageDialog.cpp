@@ -180,6 +180,12 @@ TModalResult TDialogPromptPort::Show(const TPrompt &Prompt)
     TfmMessage dialog(QApplication::activeWindow(), Prompt.Text, Prompt.Type, Prompt.Buttons, false);
     if (!Prompt.Caption.isEmpty())
         dialog.setWindowTitle(Prompt.Caption);
+    if (QPushButton *chosen = Prompt.DefaultButton ? dialog.Button(*Prompt.DefaultButton) : nullptr) {
+        if (dialog.DefaultButton())
+            dialog.DefaultButton()->setDefault(false);
+        chosen->setDefault(true);
+        chosen->setFocus();
+    }
     return dialog.Execute();
 }
 

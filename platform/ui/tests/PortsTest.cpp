@@ -87,5 +87,23 @@ TEST(Ports, BusyCursorNestsAndChangesOnlyAtTheOutermostGuard)
     SetBusyCursorPort(nullptr);
 }
 
+TEST(Ports, BeepsAndClipboardTextGoToTheCurrentPortOnly)
+{
+    TRecordingBeep beep;
+    TRecordingClipboard clipboard;
+    SetBeepPort(&beep);
+    SetClipboardPort(&clipboard);
+    Beep();
+    Beep();
+    ClipboardPort().SetText(QStringLiteral("a;b"));
+    SetBeepPort(nullptr);
+    SetClipboardPort(nullptr);
+    Beep();
+    ClipboardPort().SetText(QStringLiteral("headless"));
+    EXPECT_EQ(beep.Count, 2);
+    EXPECT_EQ(clipboard.Text(), QStringLiteral("a;b"));
+    EXPECT_EQ(ClipboardPort().Text(), QStringLiteral("headless"));
+}
+
 } // namespace
 } // namespace kv

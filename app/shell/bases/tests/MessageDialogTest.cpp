@@ -100,7 +100,7 @@ TEST_F(MessageDialog, ThePromptPortShowsTheCaptionAndAnswersTheButton)
         }
     });
     EXPECT_EQ(port.Show(TPrompt{QStringLiteral("Warning"), QStringLiteral("Already running."), TMsgDlgType::mtWarning,
-                                {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel}}),
+                                {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel}, std::nullopt}),
               TModalResult::mrCancel);
     EXPECT_EQ(caption, QStringLiteral("Warning"));
 }

@@ -1,0 +1,652 @@
+// The rows of a calculation written into the element list's sheet: titles, the row kinds with
+// their marks, amounts, names, frequencies and times or costs, colours, and the hiding of tasks
+// without time (unit UCalcModel).
+
+#include "app/calc/UCalcModel.h"
+
+#include "app/components/grid/XLGrids.h"
+#include "app/shell/StdFunctions.h"
+#include "domain/timestandards/PeriodProfiles.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Translate.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+
+#include <optional>
+
+namespace kv::calc {
+
+namespace {
+
+constexpr int kColumns = 17;
+constexpr int kNameColumn = 4;
+constexpr std::int32_t kNormal = 0, kBold = 1, kItalic = 2;
+
+constexpr TColor rgb(int R, int G, int B) { return TColor(R | (G << 8) | (B << 16)); }
+constexpr TColor kGray = rgb(128, 128, 128);
+constexpr TColor kHighlight = rgb(232, 236, 179);
+
+// The period type shown in the columns 8 to 16.
+constexpr std::array<TPeriodType, 9> kPeriodColumns = {
+    TPeriodType::ptPeriod1, TPeriodType::ptPeriod1Trim, TPeriodType::ptPeriod2,
+    TPeriodType::ptPeriod2Trim, TPeriodType::ptPeriod3, TPeriodType::ptPeriod3Trim,
+    TPeriodType::ptPeriodic1, TPeriodType::ptPeriodic2, TPeriodType::ptSpring};
+
+// Alternating along the section order; other object types nearly white.
+TColor backgroundOf(TObjectType Type)
+{
+    switch (Type) {
+    case TObjectType::otFloor:
+    case TObjectType::otWall:
+    case TObjectType::otWindow:
+    case TObjectType::otOutdoor:
+        return rgb(240, 240, 240);
+    case TObjectType::otInventory:
+    case TObjectType::otCeiling:
+    case TObjectType::otSuppTime:
+        return rgb(252, 252, 252);
+    default:
+        return rgb(254, 254, 254);
+    }
+}
+
+QString modelFloorTag(TModelFloorType Type)
+{
+    const int v = Ord(Type);
+    if (v >= 2 && v <= 19) {
+        static const char *const kinds[] = {"Normal-1", "Normal-2", "Thorough-1", "Thorough-2", "Trim-1", "Trim-2"};
+        return ResourceString(QStringLiteral("[P%1: %2]").arg((v - 2) / 6 + 1).arg(QLatin1String(kinds[(v - 2) % 6]))
+                                  .toLatin1().constData());
+    }
+    switch (v) {
+    case 20: return ResourceString("[Per1: method-1]");
+    case 21: return ResourceString("[Per1: method-2]");
+    case 22: return ResourceString("[Per2: method-1]");
+    case 23: return ResourceString("[Per2: method-2]");
+    case 24: return ResourceString("[Spring: method-1]");
+    case 25: return ResourceString("[Spring: method-2]");
+    default: return QString();
+    }
+}
+
+TXLCell &cellAt(TXLSheet &Sheet, int Col, int Row) { return *Sheet.GetCell(Col, Row); }
+
+} // namespace
+
+// What the row operations leave in one cell while WriteToSheet runs; it goes to the sheet once
+// the row is done, and only what differs from the cell is written.
+struct TPendingCell {
+    std::optional<QString> Text;
+    std::optional<std::int32_t> Style;
+    std::optional<TColor> FontColor;
+    std::optional<TColor> Color;
+    std::optional<TXLLayout> Layout;
+    std::optional<THorzAlign> Align;
+    std::optional<QString> Hint;
+};
+
+struct TSheetRow {
+    int Row = -1; // the sheet row pending; -1 none
+    std::array<TPendingCell, kColumns> Cells;
+    // The layouts of client row 0 when the write began (a section header: never written over).
+    std::array<TXLLayout, kColumns> Row0Layouts;
+};
+
+namespace {
+
+// The row operations' access to the cells: through the pending row when it is the row written,
+// straight into the sheet otherwise.
+class TCellWriter {
+public:
+    TCellWriter(TXLSheet &Sheet, TSheetRow *Pending) : m_sheet(Sheet), m_pending(Pending) {}
+
+    void Text(int Col, int Row, const QString &Value)
+    {
+        if (TPendingCell *p = pending(Col, Row))
+            p->Text = Value;
+        else
+            cellAt(m_sheet, Col, Row).SetAsString(Value);
+    }
+    void Color(int Col, int Row, TColor Value)
+    {
+        if (TPendingCell *p = pending(Col, Row))
+            p->Color = Value;
+        else
+            cellAt(m_sheet, Col, Row).SetColor(Value);
+    }
+    void Align(int Col, int Row, THorzAlign Value)
+    {
+        if (TPendingCell *p = pending(Col, Row))
+            p->Align = Value;
+        else
+            cellAt(m_sheet, Col, Row).SetHorzAlign(Value);
+    }
+    void Hint(int Col, int Row, const QString &Value)
+    {
+        if (TPendingCell *p = pending(Col, Row))
+            p->Hint = Value;
+        else
+            cellAt(m_sheet, Col, Row).SetHint(Value);
+    }
+    // The layout of the cell in the same column of client row 0.
+    void LayoutOfRow0(int Col, int Row)
+    {
+        if (TPendingCell *p = pending(Col, Row)) {
+            p->Layout = m_pending->Row0Layouts[std::size_t(Col)];
+            p->Align.reset();
+        } else {
+            cellAt(m_sheet, Col, Row).SetLayout(cellAt(m_sheet, Col, 0).GetLayout());
+        }
+    }
+    void Font(int Col, int Row, std::int32_t Style, TColor Color)
+    {
+        if (TPendingCell *p = pending(Col, Row)) {
+            p->Style = Style;
+            p->FontColor = Color;
+        } else {
+            setFont(cellAt(m_sheet, Col, Row), Style, Color);
+        }
+    }
+    void Style(int Col, int Row, std::int32_t Style)
+    {
+        if (TPendingCell *p = pending(Col, Row)) {
+            p->Style = Style;
+        } else {
+            TXLCell &cell = cellAt(m_sheet, Col, Row);
+            setFont(cell, Style, cell.Font().Color);
+        }
+    }
+    // The font the cell has, with what is pending.
+    TXLFont FontOf(int Col, int Row)
+    {
+        TXLFont font = cellAt(m_sheet, Col, Row).Font();
+        if (TPendingCell *p = pending(Col, Row)) {
+            font.Style = p->Style.value_or(font.Style);
+            font.Color = p->FontColor.value_or(font.Color);
+        }
+        return font;
+    }
+
+    static void Flush(TXLSheet &Sheet, TSheetRow &Pending)
+    {
+        if (Pending.Row < 0)
+            return;
+        for (int c = 0; c < kColumns; ++c) {
+            TPendingCell &p = Pending.Cells[std::size_t(c)];
+            TXLCell &cell = cellAt(Sheet, c, Pending.Row);
+            if (p.Color)
+                cell.SetColor(*p.Color);
+            if (p.Style || p.FontColor) {
+                const TXLFont font = cell.Font();
+                setFont(cell, p.Style.value_or(font.Style), p.FontColor.value_or(font.Color));
+            }
+            if (p.Layout || p.Align) {
+                const TXLLayout now = cell.GetLayout();
+                TXLLayout layout = p.Layout.value_or(now);
+                if (p.Align)
+                    layout.HorzAlign = *p.Align;
+                if (layout.Encode() != now.Encode())
+                    cell.SetLayout(layout);
+            }
+            if (p.Text)
+                cell.SetAsString(*p.Text);
+            if (p.Hint)
+                cell.SetHint(*p.Hint);
+            p = TPendingCell();
+        }
+        Pending.Row = -1;
+    }
+
+private:
+    static void setFont(TXLCell &Cell, std::int32_t Style, TColor Color)
+    {
+        TXLFont font = Cell.Font();
+        if (font.Style == Style && font.Color == Color && Cell.Props().Contains(TXLProp::prFont))
+            return;
+        font.Style = Style;
+        font.Color = Color;
+        Cell.SetFont(font);
+    }
+    TPendingCell *pending(int Col, int Row)
+    {
+        return m_pending && m_pending->Row == Row && Col >= 0 && Col < kColumns ? &m_pending->Cells[std::size_t(Col)]
+                                                                                 : nullptr;
+    }
+
+    TXLSheet &m_sheet;
+    TSheetRow *m_pending;
+};
+
+} // namespace
+
+// --- Texts -----------------------------------------------------------------------------------------
+
+QString TCalcElements::GetOwnerMark(bool Locked, TDBType DBType)
+{
+    if (Locked) {
+        if (DBType == TDBType::dbLevel)
+            return QStringLiteral("[\u00B1]");
+        if (DBType == TDBType::dbWPBasisModel)
+            return ResourceString("[W]");
+        return ResourceString("[B]");
+    }
+    return DBType == TDBType::dbLevel ? QStringLiteral("\u00B1") : QString();
+}
+
+QString TCalcElements::GetRoundTypeMark(TRoundType RoundType)
+{
+    switch (RoundType) {
+    case TRoundType::rtStandard: return QStringLiteral("[\u00B1]");
+    case TRoundType::rtStandardMin1: return QStringLiteral("[\u00B1\u00B9]");
+    case TRoundType::rtAlwaysUp: return QStringLiteral("[+]");
+    case TRoundType::rtAlwaysDown: return QStringLiteral("[-]");
+    case TRoundType::rtAlwaysDownMin1: return QStringLiteral("[-\u00B9]");
+    default: return QString();
+    }
+}
+
+QString TCalcElements::GetParameterShortText(TParameterType ParameterA, TParameterType ParameterB)
+{
+    const auto text = [](int P) -> QString {
+        if (P >= 3 && P <= 12)
+            return ResourceString(QStringLiteral("P%1").arg(P - 2).toLatin1().constData());
+        if (P >= 18 && P <= 26)
+            return ResourceString(QStringLiteral("WP%1").arg(P - 17).toLatin1().constData());
+        if (P >= 79 && P <= 88)
+            return ResourceString(QStringLiteral("P%1").arg(P - 68).toLatin1().constData());
+        switch (P) {
+        case 0: return QStringLiteral(" ");
+        case 1: return ResourceString("Area");
+        case 2: return ResourceString("Circ.");
+        case 13: return ResourceString("Rooms");
+        case 14: return ResourceString("Rooms+");
+        case 15: return ResourceString("Area+");
+        case 16: return ResourceString("Circ.+");
+        case 17: return ResourceString("Persons");
+        case 27: return ResourceString("Win");
+        case 28: return ResourceString("WinArea");
+        case 29: return ResourceString("WinCir.");
+        case 30: return ResourceString("Pane(S)");
+        case 31: return ResourceString("Pane(M)");
+        case 32: return ResourceString("Pane(L)");
+        case 33: return ResourceString("H");
+        case 34: return ResourceString("Vol");
+        case 35: return ResourceString("WS");
+        case 66: return ResourceString("H+");
+        case 67: return ResourceString("Vol+");
+        case 68: return ResourceString("WS+");
+        case 72: return ResourceString("Bldg.");
+        case 73: return ResourceString("Bldg.Sh.");
+        case 74: return ResourceString("Bldg.Sh.+");
+        case 75: return ResourceString("Floor");
+        case 76: return ResourceString("Flr.Sh.");
+        case 77: return ResourceString("Flr.Sh.+");
+        case 78: return ResourceString("Formula");
+        default: return QString();
+        }
+    };
+    QString result = text(Ord(ParameterA));
+    if (ParameterA != TParameterType::ptAmount && ParameterB != TParameterType::ptAmount) {
+        const QString b = text(Ord(ParameterB));
+        if (!b.isEmpty())
+            result += QLatin1Char('*') + b;
+    }
+    return result;
+}
+
+QString TCalcElements::GetObjectAmountText(TParameterType ParameterA, TParameterType ParameterB, double Amount,
+                                           TRoundType RoundType) const
+{
+    QString text = GetRoundTypeMark(RoundType);
+    if (ParameterA != TParameterType::ptAmount)
+        text += QLatin1Char('[') + (Amount != 1 ? QStringLiteral("*") : QString()) +
+                GetParameterShortText(ParameterA, ParameterB) + QStringLiteral("] ");
+    return text + FormatFloat(QStringLiteral("0.00"), CalcShownAmount(ParameterA, ParameterB, Amount, RoundType));
+}
+
+QString TCalcElements::GetGroupAmountText(TParameterType ParameterA, TParameterType ParameterB, double Amount,
+                                          TRoundType RoundType) const
+{
+    return GetRoundTypeMark(RoundType) + QLatin1Char('[') + GetParameterShortText(ParameterA, ParameterB) +
+           QStringLiteral("] ") +
+           FormatFloat(QStringLiteral("0.00"), CalcShownAmount(ParameterA, ParameterB, Amount, RoundType));
+}
+
+QString TCalcElements::GetGroupObjectAmountText(TParameterType ParameterA, TParameterType ParameterB, double Amount,
+                                                TRoundType RoundType) const
+{
+    QString text = GetRoundTypeMark(RoundType) + QStringLiteral("* ");
+    if (ParameterA != TParameterType::ptAmount)
+        text += QLatin1Char('[') + GetParameterShortText(ParameterA, ParameterB) + QStringLiteral("] ");
+    return text + FormatFloat(QStringLiteral("0.00"), CalcShownAmount(ParameterA, ParameterB, Amount, RoundType));
+}
+
+int TCalcElements::textWidth(const QString &Text, const TXLFont &Font) const
+{
+    if (m_textWidth)
+        return m_textWidth(Text, Font);
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return 0;
+    return QFontMetrics(Font.ToQFont()).horizontalAdvance(Text);
+}
+
+QString TCalcElements::FitTextToColumn(const QString &Text, TXLSheet &Sheet, int SheetRow, int Column) const
+{
+    const int w = Sheet.GetLineSize(Column, TXLAxis::sCols) - 2;
+    const TXLFont font = TCellWriter(Sheet, m_sheetRow).FontOf(Column, SheetRow);
+    if (textWidth(Text, font) < w)
+        return Text;
+    const QString dots = QStringLiteral("...");
+    const int d = std::max(0, w - textWidth(dots, font));
+    // The longest start of the text not wider than d; widths grow with the length.
+    qsizetype fits = 0, over = Text.size();
+    while (over - fits > 1) {
+        const qsizetype mid = fits + (over - fits) / 2;
+        if (textWidth(Text.left(mid), font) <= d)
+            fits = mid;
+        else
+            over = mid;
+    }
+    if (textWidth(Text, font) <= d)
+        fits = Text.size();
+    return Text.left(fits) + dots;
+}
+
+// --- Rows ------------------------------------------------------------------------------------------
+
+bool TCalcElements::rowShown(int Index) const
+{
+    return std::size_t(Count()) == m_shownDuringWrite.size() ? m_shownDuringWrite[std::size_t(Index)]
+                                                             : HasShownTime(Index);
+}
+
+void TCalcElements::WriteSheetTitles(TXLSheet &Sheet, bool TimeMode) const
+{
+    TCellWriter w(Sheet, m_sheetRow);
+    const TPeriodProfile *profile = m_model ? m_model->GetPeriodProfile() : nullptr;
+    const QString trim = QStringLiteral("_ShortID_Trim");
+    const QString titles[kColumns] = {
+        QString(),
+        ResourceString("ID"),
+        ResourceString("Amount"),
+        ResourceString("Unit"),
+        ResourceString("Object / method"),
+        ResourceString("Type"),
+        TimeMode ? ResourceString("Unit time") : ResourceString("Unit cost"),
+        ResourceString("Freq."),
+        profile ? profile->GetPeriodName1() : QString(),
+        trim,
+        profile ? profile->GetPeriodName2() : QString(),
+        trim,
+        profile ? profile->GetPeriodName3() : QString(),
+        trim,
+        QStringLiteral("_ShortID_Periodic1"),
+        QStringLiteral("_ShortID_Periodic2"),
+        QStringLiteral("_ShortID_Spring")};
+    for (int c = 1; c < kColumns; ++c)
+        w.Text(c, -1, titles[c]);
+}
+
+void TCalcElements::WriteToSheet(TXLSheet &Sheet, bool TimeMode)
+{
+    m_recOffset = 0;
+    const bool usedOnly = m_model && m_model->GetSelectedTasksShown() == TTasksShownType::tsUsed;
+    m_shownDuringWrite = GetShownTimeFlags();
+    TSheetRow pending;
+    for (int c = 0; c < kColumns; ++c)
+        pending.Row0Layouts[std::size_t(c)] = cellAt(Sheet, c, 0).GetLayout();
+    m_sheetRow = &pending;
+    const auto forget = OnScopeExit([this] {
+        m_shownDuringWrite.clear();
+        m_sheetRow = nullptr;
+    });
+    Sheet.BeginUpdate();
+    const auto endUpdate = OnScopeExit([&Sheet] { Sheet.EndUpdate(); });
+    const int n = Count();
+    for (int i = 0; i < n; ++i) {
+        const TCalcElement &e = *m_rows[std::size_t(i)];
+        const bool task = e.ItemType == TItemType::itObject || e.ItemType == TItemType::itMethod ||
+                          e.ItemType == TItemType::itGrpObj;
+        if (task && usedOnly && !m_shownDuringWrite[std::size_t(i)]) {
+            --m_recOffset;
+            continue;
+        }
+        pending.Row = i + m_recOffset;
+        PrepareSheetRow(Sheet, i, e.ObjectType);
+        switch (e.ItemType) {
+        case TItemType::itObject: WriteObjectRow(Sheet, i, TimeMode, e); break;
+        case TItemType::itMethod: WriteMethodRow(Sheet, i, TimeMode, e); break;
+        case TItemType::itGroup: WriteGroupRow(Sheet, i, e); break;
+        case TItemType::itGrpObj: WriteGroupObjectRow(Sheet, i, TimeMode, e); break;
+        case TItemType::itHeader: WriteHeaderRow(Sheet, i, e.ObjectType); break;
+        case TItemType::itSpace: WriteSpaceRow(Sheet, i); break;
+        default: break;
+        }
+        TCellWriter::Flush(Sheet, pending);
+    }
+    const int hidden = -m_recOffset;
+    for (int k = 0; k < hidden; ++k) {
+        pending.Row = n + k + m_recOffset;
+        PrepareSheetRow(Sheet, n + k, TObjectType::otAllObjects);
+        TCellWriter::Flush(Sheet, pending);
+    }
+    Sheet.SetRowCount(n);
+}
+
+void TCalcElements::PrepareSheetRow(TXLSheet &Sheet, int Index, TObjectType ObjectType) const
+{
+    TCellWriter w(Sheet, m_sheetRow);
+    const int r = Index + m_recOffset;
+    w.Hint(kNameColumn, r, QString());
+    const TColor background = backgroundOf(ObjectType);
+    const TPeriodTypes highlights = m_model ? m_model->GetHighlights() : TPeriodTypes();
+    for (int c = 0; c < Sheet.ColCount(); ++c) {
+        const bool lit = c >= 8 && c <= 16 && highlights.Contains(kPeriodColumns[std::size_t(c - 8)]);
+        w.Color(c, r, lit ? kHighlight : background);
+        w.Text(c, r, QString());
+    }
+}
+
+void TCalcElements::startElementRow(TXLSheet &Sheet, int SheetRow, int Index, bool Bold) const
+{
+    TCellWriter w(Sheet, m_sheetRow);
+    const TColor color = !rowShown(Index) ? kGray : HasNegativeTime(Index) ? clRed : clBlack;
+    for (int c = 0; c < kColumns; ++c) {
+        w.Font(c, SheetRow, Bold ? kBold : kNormal, color);
+        w.Text(c, SheetRow, QString());
+        if (SheetRow != 0)
+            w.LayoutOfRow0(c, SheetRow);
+    }
+    w.Align(0, SheetRow, THorzAlign::haCenter);
+    w.Style(0, SheetRow, kNormal);
+}
+
+void TCalcElements::writeNameColumn(TXLSheet &Sheet, int SheetRow, const QString &Prefix, const TCalcElement &Element,
+                                    std::int32_t Style) const
+{
+    TCellWriter w(Sheet, m_sheetRow);
+    w.Style(kNameColumn, SheetRow, Style);
+    const QString full = Prefix + Element.NameText;
+    const QString fitted = FitTextToColumn(full, Sheet, SheetRow, kNameColumn);
+    w.Text(kNameColumn, SheetRow, fitted);
+    w.Hint(kNameColumn, SheetRow, fitted != full ? Element.NameText : QString());
+}
+
+void TCalcElements::writeFreqColumn(TXLSheet &Sheet, int SheetRow, const TCalcElement &Element) const
+{
+    TCellWriter w(Sheet, m_sheetRow);
+    if (Element.UseLocalFreq) {
+        w.Style(7, SheetRow, kBold);
+        w.Text(7, SheetRow, TStdFunctions::FormatFrequencyText(Element.LocFreqMultiDiv, Element.LocFreqPeriodType));
+    } else {
+        w.Style(7, SheetRow, kItalic);
+        w.Text(7, SheetRow, Element.GlobalFreqText);
+    }
+    w.Align(7, SheetRow, THorzAlign::haCenter);
+}
+
+namespace {
+QString idWithPlanTag(const TCalcElement &Element)
+{
+    const int plan = Ord(Element.PlanType);
+    if (plan >= 2 && plan <= 6)
+        return Element.IDText + QLatin1Char(' ') +
+               ResourceString(QStringLiteral("[PT%1]").arg(plan - 2).toLatin1().constData());
+    return Element.IDText;
+}
+} // namespace
+
+void TCalcElements::WriteObjectRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element) const
+{
+    TCellWriter w(Sheet, m_sheetRow);
+    const int r = Index + m_recOffset;
+    startElementRow(Sheet, r, Index, false);
+    const bool star = m_model && m_model->GetCalcObjectsAreaBased() && Element.LockedAmountFactor;
+    w.Text(0, r, GetOwnerMark(Element.Locked, Element.DBType) + (star ? QStringLiteral("*") : QString()));
+    w.Style(1, r, kNormal);
+    w.Text(1, r, idWithPlanTag(Element));
+    w.Align(2, r, THorzAlign::haRight);
+    w.Text(2, r, GetObjectAmountText(Element.ParameterA, Element.ParameterB, Element.Amount, Element.RoundType));
+    w.Align(3, r, THorzAlign::haCenter);
+    w.Text(3, r, Element.GetShownUnitText());
+    writeNameColumn(Sheet, r, QString(), Element, kNormal);
+    w.Style(5, r, kNormal);
+    w.Text(5, r, TSFObjFuncs::GetWorkTypeShortName(Ord(Element.WorkType)));
+    writeFreqColumn(Sheet, r, Element);
+    if (TimeMode)
+        WriteTimeColumns(Sheet, r, Element);
+    else
+        WriteCostColumns(Sheet, r, Element);
+}
+
+void TCalcElements::WriteMethodRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element) const
+{
+    TCellWriter w(Sheet, m_sheetRow);
+    const int r = Index + m_recOffset;
+    startElementRow(Sheet, r, Index, false);
+    w.Text(0, r, GetOwnerMark(Element.Locked, Element.DBType));
+    w.Style(1, r, kItalic);
+    w.Text(1, r, idWithPlanTag(Element));
+    w.Align(2, r, THorzAlign::haRight);
+    if (Element.ModelFloorType != TModelFloorType::mftFloor)
+        w.Text(2, r, modelFloorTag(Element.ModelFloorType));
+    writeNameColumn(Sheet, r, QStringLiteral("    - "), Element, kItalic);
+    w.Style(5, r, kNormal);
+    w.Text(5, r, TSFObjFuncs::GetWorkTypeShortName(Ord(Element.WorkType)));
+    writeFreqColumn(Sheet, r, Element);
+    if (TimeMode)
+        WriteTimeColumns(Sheet, r, Element);
+    else
+        WriteCostColumns(Sheet, r, Element);
+}
+
+void TCalcElements::WriteGroupObjectRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element) const
+{
+    TCellWriter w(Sheet, m_sheetRow);
+    const int r = Index + m_recOffset;
+    startElementRow(Sheet, r, Index, false);
+    const bool star = m_model && m_model->GetCalcObjectsAreaBased() && Element.LockedAmountFactor;
+    w.Text(0, r, GetOwnerMark(Element.Locked, Element.DBType) + (star ? QStringLiteral("*") : QString()));
+    w.Style(1, r, kNormal);
+    w.Text(1, r, idWithPlanTag(Element));
+    w.Align(2, r, THorzAlign::haRight);
+    w.Text(2, r,
+            GetGroupObjectAmountText(Element.ParameterA, Element.ParameterB, Element.Amount, Element.RoundType));
+    w.Align(3, r, THorzAlign::haCenter);
+    w.Text(3, r, Element.GetShownUnitText());
+    writeNameColumn(Sheet, r, QStringLiteral("- "), Element, kNormal);
+    w.Style(5, r, kNormal);
+    w.Text(5, r, TSFObjFuncs::GetWorkTypeShortName(Ord(Element.WorkType)));
+    writeFreqColumn(Sheet, r, Element);
+    if (TimeMode)
+        WriteTimeColumns(Sheet, r, Element);
+    else
+        WriteCostColumns(Sheet, r, Element);
+}
+
+void TCalcElements::WriteGroupRow(TXLSheet &Sheet, int Index, const TCalcElement &Element) const
+{
+    TCellWriter w(Sheet, m_sheetRow);
+    const int r = Index + m_recOffset;
+    startElementRow(Sheet, r, Index, true);
+    const bool star = m_model && m_model->GetCalcObjectsAreaBased() && Element.LockedAmountFactor;
+    w.Text(0, r, GetOwnerMark(Element.Locked, Element.DBType) + (star ? QStringLiteral("*") : QString()));
+    w.Style(1, r, kNormal);
+    w.Text(1, r, Element.IDText);
+    w.Align(2, r, THorzAlign::haRight);
+    w.Text(2, r, GetGroupAmountText(Element.ParameterA, Element.ParameterB, Element.Amount, Element.RoundType));
+    w.Align(3, r, THorzAlign::haCenter);
+    w.Text(3, r, Element.GetShownUnitText());
+    writeNameColumn(Sheet, r, QString(), Element, kBold);
+}
+
+void TCalcElements::WriteHeaderRow(TXLSheet &Sheet, int Index, TObjectType ObjectType) const
+{
+    TCellWriter w(Sheet, m_sheetRow);
+    const int r = Index + m_recOffset;
+    for (int c = 0; c < kColumns; ++c) {
+        const bool name = c == kNameColumn;
+        w.Font(c, r, name ? kBold : kNormal, clBlack);
+        w.Text(c, r, name ? GetObjectTypeHeader(ObjectType) : QString());
+    }
+}
+
+void TCalcElements::WriteSpaceRow(TXLSheet &Sheet, int Index) const
+{
+    TCellWriter w(Sheet, m_sheetRow);
+    const int r = Index + m_recOffset;
+    for (int c = 0; c < kColumns; ++c) {
+        w.Style(c, r, kNormal);
+        w.Text(c, r, QString());
+    }
+}
+
+namespace {
+// The nine values of the period columns, in column order: each period and its shown trim rounds,
+// periodic 1 and 2, spring.
+template <typename Value, typename Trim> std::array<double, 9> periodColumns(Value ValueOf, Trim TrimOf)
+{
+    using P = TPeriodType;
+    return {ValueOf(P::ptPeriod1), TrimOf(P::ptPeriod1), ValueOf(P::ptPeriod2), TrimOf(P::ptPeriod2),
+            ValueOf(P::ptPeriod3), TrimOf(P::ptPeriod3), ValueOf(P::ptPeriodic1), ValueOf(P::ptPeriodic2),
+            ValueOf(P::ptSpring)};
+}
+} // namespace
+
+void TCalcElements::WriteTimeColumns(TXLSheet &Sheet, int SheetRow, const TCalcElement &Element) const
+{
+    TCellWriter w(Sheet, m_sheetRow);
+    const bool readable = KeyFiguresReadable();
+    w.Align(6, SheetRow, THorzAlign::haRight);
+    if (!readable)
+        w.Text(6, SheetRow, ResourceString("[Hidden]"));
+    else if (Element.Time != 0)
+        w.Text(6, SheetRow, GetShownTimeText(TPeriodType::ptNone, Element.Time));
+    if (Element.Time == 0)
+        return;
+    const auto values = periodColumns(
+        [&](TPeriodType P) { return Element.GetTime(Ord(P)); },
+        [&](TPeriodType P) { return Element.GetShownTrimTime(P); });
+    for (int k = 0; k < 9; ++k) {
+        w.Align(8 + k, SheetRow, THorzAlign::haRight);
+        w.Text(8 + k, SheetRow, GetShownTimeText(EnumValue<TPeriodType>(k + 1), values[std::size_t(k)]));
+    }
+}
+
+void TCalcElements::WriteCostColumns(TXLSheet &Sheet, int SheetRow, const TCalcElement &Element) const
+{
+    TCellWriter w(Sheet, m_sheetRow);
+    w.Align(6, SheetRow, THorzAlign::haRight);
+    w.Text(6, SheetRow, GetShownCostText(TPeriodType::ptNone, Element.Cost));
+    const auto values = periodColumns(
+        [&](TPeriodType P) { return Element.GetCost(Ord(P)); },
+        [&](TPeriodType P) { return Element.GetShownTrimCost(P); });
+    for (int k = 0; k < 9; ++k) {
+        w.Align(8 + k, SheetRow, THorzAlign::haRight);
+        w.Text(8 + k, SheetRow, GetShownCostText(EnumValue<TPeriodType>(k + 1), values[std::size_t(k)]));
+    }
+}
+
+} // namespace kv::calc

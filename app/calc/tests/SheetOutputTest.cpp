@@ -1,0 +1,273 @@
+// The rows of a calculation written into the element list's sheet.
+
+#include "app/calc/UCalcModel.h"
+#include "app/components/grid/XLGrids.h"
+#include "app/shell/StdFunctions.h"
+#include "utilities/tests/QtApplicationEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+namespace {
+
+using calc::TCalcElement;
+using calc::TElementInput;
+using IT = TItemType;
+using OT = TObjectType;
+using PA = TParameterType;
+using PT = TPeriodType;
+
+constexpr TColor rgb(int R, int G, int B) { return TColor(R | (G << 8) | (B << 16)); }
+
+class SheetFormats : public calc::ICalcDisplayFormats {
+public:
+    QString FormatTime(double Value, TDBType) const override { return QStringLiteral("t%1").arg(Value); }
+    QString FormatCost(double Value, TDBType) const override { return QStringLiteral("c%1").arg(Value); }
+    QString LocalizeUnitText(const QString &Unit) const override { return Unit; }
+    double AreaToShownUnit(double Value) const override { return Value; }
+    double LengthToShownUnit(double Value) const override { return Value; }
+};
+
+class SheetAccess : public calc::IKeyFigureAccess {
+public:
+    bool readable = true;
+    bool KeyFiguresReadable() const override { return readable; }
+};
+
+class SheetOutputTest : public testing::Test {
+protected:
+    SheetOutputTest()
+    {
+        model.SetDisplayFormats(&formats);
+        model.SetKeyFigureAccess(&access);
+        model.SetAreaNetto(12.5);
+        rows().SetTextWidthFunction([](const QString &Text, const TXLFont &) { return int(Text.size()) * 6; });
+        sheet.SetColCount(17);
+        sheet.SetTitleRows(1);
+        sheet.SetRowCount(30);
+        sheet.SetLineSize(4, TXLAxis::sCols, 100);
+    }
+    calc::TCalcElements &rows() { return model.GetElements(); }
+    // A row of Item at its place (methods and group objects under the row of Relation).
+    TCalcElement &add(IT Item, OT Type, std::int32_t OID, std::int32_t Relation, const QString &Name,
+                      std::initializer_list<std::pair<PT, double>> Times = {})
+    {
+        TElementInput in;
+        in.ItemType = Item;
+        in.ObjectType = Type;
+        in.OID = OID;
+        in.RelationIndex = Relation;
+        in.IDText = Name.left(3).toUpper();
+        in.NameText = Name;
+        in.UnitText = QStringLiteral("pcs");
+        in.Amount = 1;
+        in.DBType = TDBType::dbLevel;
+        TCalcElement &row = *rows().GetElement(rows().AddElement(in));
+        row.NameText = Name; // without a basis set a method's lookup gives the missing-object text
+        for (auto [period, time] : Times)
+            row.Times[std::size_t(Ord(period))] = time;
+        row.Time = Times.size() ? 10 : 0;
+        return row;
+    }
+    int sheetRowOf(const TCalcElement &Row) { return rows().IndexOfOID(Row.OID) + rows().GetRecOffset(); }
+    QString text(int Col, int Row)
+    {
+        const TXLCell *cell = sheet.FindCell(Col, Row);
+        return cell ? cell->AsString() : QString();
+    }
+    TXLCell &cell(int Col, int Row) { return *sheet.GetCell(Col, Row); }
+    QStringList texts(int Row)
+    {
+        QStringList out;
+        for (int c = 0; c < 17; ++c)
+            out << text(c, Row);
+        return out;
+    }
+
+    SheetFormats formats;
+    SheetAccess access;
+    calc::TCalcModel model;
+    TXLSheet sheet;
+};
+
+TEST_F(SheetOutputTest, EveryRowKindGetsItsTitlesMarksAmountsAndColours)
+{
+    TCalcElement &floor = add(IT::itObject, OT::otFloor, -2, 0, QStringLiteral("Carpet"), {{PT::ptPeriod1, 500}});
+    floor.Locked = true;
+    floor.ParameterA = PA::ptAreaBased;
+    floor.PlanType = EnumValue<TPlanType>(4);
+    floor.WorkType = TWorkType::wtCleaning;
+    TCalcElement &method = add(IT::itMethod, OT::otFloor, -3, -2, QStringLiteral("Scrub"), {{PT::ptPeriod2, -5}});
+    method.Locked = true;
+    method.DBType = TDBType::dbWPBasisModel;
+    method.ModelFloorType = EnumValue<TModelFloorType>(10);
+    TCalcElement &desk = add(IT::itObject, OT::otInventory, -4, 0, QStringLiteral("A desk of a very long name"));
+    desk.Amount = 2;
+    desk.ParameterA = PA::ptAreaBased;
+    desk.Locked = true;
+    desk.DBType = TDBType::dbBasisModel;
+    desk.UseLocalFreq = true;
+    desk.LocFreqMultiDiv = 2;
+    desk.LocFreqPeriodType = TFreqPeriodType::fptWeekly;
+    TCalcElement &group = add(IT::itGroup, OT::otInventory, -5, 0, QStringLiteral("Set"));
+    group.IDText = QStringLiteral("ZZZ"); // after the desk
+    TCalcElement &member = add(IT::itGrpObj, OT::otInventory, -6, -5, QStringLiteral("Chair"), {{PT::ptPeriod1, 1}});
+    member.GlobalFreqText = QStringLiteral("1W");
+    model.SetHighlights(TPeriodTypes{PT::ptPeriod2});
+
+    rows().WriteSheetTitles(sheet, true);
+    rows().WriteToSheet(sheet, true);
+
+    const QStringList titles = {QString(), "ID", "Amount", "Unit", "Object / method", "Type", "Unit time", "Freq."};
+    for (int c = 1; c < 8; ++c)
+        EXPECT_EQ(text(c, -1), titles[c]);
+    EXPECT_EQ(text(9, -1), QStringLiteral("_ShortID_Trim"));
+    EXPECT_EQ(text(16, -1), QStringLiteral("_ShortID_Spring"));
+    rows().WriteSheetTitles(sheet, false);
+    EXPECT_EQ(text(6, -1), QStringLiteral("Unit cost"));
+    EXPECT_EQ(sheet.RowCount(), rows().Count());
+
+    const int f = sheetRowOf(floor), m = sheetRowOf(method), d = sheetRowOf(desk), g = sheetRowOf(group),
+              o = sheetRowOf(member);
+    EXPECT_EQ(text(4, f - 1), QStringLiteral("FLOOR_X")); // the section header
+    EXPECT_EQ(cell(4, f - 1).Font().Style, 1);
+    EXPECT_EQ(texts(f).mid(0, 8), (QStringList{"[\u00B1]", "CAR [PT2]", "[Area] 12.50", "pcs", "Carpet",
+                                              TSFObjFuncs::GetWorkTypeShortName(1), "t10", ""}));
+    EXPECT_EQ(text(8, f), QStringLiteral("t500"));
+    EXPECT_EQ(text(10, f), QStringLiteral("t0"));
+    EXPECT_EQ(cell(2, f).HorzAlign(), THorzAlign::haRight);
+    EXPECT_EQ(cell(0, f).HorzAlign(), THorzAlign::haCenter);
+    EXPECT_EQ(texts(m).mid(0, 5), (QStringList{"[W]", "SCR", "[P2: Thorough-1]", "", "    - Scrub"}));
+    EXPECT_EQ(cell(1, m).Font().Style, 2);
+    EXPECT_EQ(texts(d).mid(0, 3), (QStringList{"[B]", "A D", "[*Area] 25.00"}));
+    EXPECT_EQ(text(4, d), QStringLiteral("A desk of a v...")); // 80 pixels for the text
+    EXPECT_EQ(cell(4, d).Hint(), desk.NameText);
+    EXPECT_TRUE(cell(4, f).Hint().isEmpty());
+    EXPECT_EQ(text(7, d), TStdFunctions::FormatFrequencyText(2, TFreqPeriodType::fptWeekly));
+    EXPECT_EQ(cell(7, d).Font().Style, 1);
+    EXPECT_EQ(text(6, d), QString()); // no unit time: no times at all
+    EXPECT_EQ(text(8, d), QString());
+    EXPECT_EQ(texts(g).mid(0, 5), (QStringList{"\u00B1", "ZZZ", "[ ] 1.00", "pcs", "Set"}));
+    EXPECT_EQ(cell(4, g).Font().Style, 1);
+    EXPECT_EQ(text(6, g), QString());
+    EXPECT_EQ(texts(o).mid(0, 8), (QStringList{"\u00B1", "CHA", "* 1.00", "pcs", "- Chair",
+                                              TSFObjFuncs::GetWorkTypeShortName(Ord(member.WorkType)), "t10", "1W"}));
+    EXPECT_EQ(cell(7, o).Font().Style, 2);
+
+    EXPECT_EQ(cell(3, f).Color(), rgb(240, 240, 240));
+    EXPECT_EQ(cell(3, d).Color(), rgb(252, 252, 252));
+    EXPECT_EQ(cell(10, f).Color(), rgb(232, 236, 179));
+    EXPECT_EQ(cell(9, f).Color(), rgb(240, 240, 240));
+    EXPECT_EQ(cell(4, f).Font().Color, clBlack);
+    EXPECT_EQ(cell(4, m).Font().Color, clRed);
+    EXPECT_EQ(cell(4, d).Font().Color, TColor(rgb(128, 128, 128)));
+
+    // Rows of another object type and the rows cleared after hidden ones are nearly white.
+    model.SetSelectedTasksShown(TTasksShownType::tsUsed);
+    rows().WriteToSheet(sheet, true);
+    EXPECT_EQ(cell(3, rows().Count() - 1).Color(), rgb(254, 254, 254));
+}
+
+TEST_F(SheetOutputTest, UsedTasksHideRowsWithoutShownTimeAndClearTheRowsLeftOver)
+{
+    TCalcElement &idle = add(IT::itObject, OT::otFloor, -2, 0, QStringLiteral("Idle"));
+    add(IT::itMethod, OT::otFloor, -3, -2, QStringLiteral("Idle method"));
+    add(IT::itObject, OT::otFloor, -4, 0, QStringLiteral("Zbusy"));
+    add(IT::itMethod, OT::otFloor, -5, -4, QStringLiteral("Work"), {{PT::ptSpring, 3}});
+    TCalcElement &after = add(IT::itObject, OT::otInventory, -6, 0, QStringLiteral("Bin"), {{PT::ptPeriod1, 1}});
+    rows().WriteToSheet(sheet, true);
+    const int idleRow = sheetRowOf(idle);
+    const int last = rows().Count() - 1;
+    ASSERT_EQ(text(4, last - 1), QStringLiteral("OUTDOOR"));
+
+    model.SetSelectedTasksShown(TTasksShownType::tsUsed);
+    rows().WriteToSheet(sheet, true);
+    EXPECT_EQ(rows().GetRecOffset(), -2);
+    EXPECT_EQ(sheet.RowCount(), rows().Count());
+    EXPECT_EQ(text(4, idleRow), QStringLiteral("Zbusy")); // moved up over the hidden object and its method
+    EXPECT_EQ(cell(4, idleRow).Font().Color, clBlack);    // shown through its method
+    EXPECT_EQ(text(4, idleRow + 1), QStringLiteral("    - Work"));
+    EXPECT_EQ(text(16, idleRow + 1), QStringLiteral("t3"));
+    EXPECT_EQ(sheetRowOf(after), rows().IndexOfOID(after.OID) - 2);
+    EXPECT_EQ(text(4, sheetRowOf(after)), QStringLiteral("Bin"));
+    for (int r : {last - 1, last})
+        EXPECT_EQ(texts(r).join(QString()), QString()) << r;
+
+    // The flags of one pass agree with the look-ahead of each row.
+    const std::vector<bool> flags = rows().GetShownTimeFlags();
+    for (int i = 0; i < rows().Count(); ++i)
+        EXPECT_EQ(flags[std::size_t(i)], rows().HasShownTime(i)) << i;
+}
+
+TEST_F(SheetOutputTest, WithoutKeyFigureAccessTimesAndCostsReadHidden)
+{
+    TCalcElement &timed = add(IT::itObject, OT::otFloor, -2, 0, QStringLiteral("Timed"), {{PT::ptPeriod1, 5}});
+    TCalcElement &method = add(IT::itMethod, OT::otFloor, -3, -2, QStringLiteral("Untimed"));
+    TCalcElement &member = add(IT::itGrpObj, OT::otFloor, -4, -2, QStringLiteral("Member"), {{PT::ptPeriod1, 5}});
+    TCalcElement &group = add(IT::itGroup, OT::otFloor, -5, 0, QStringLiteral("Zgroup"));
+    access.readable = false;
+    rows().WriteToSheet(sheet, true);
+    for (const TCalcElement *row : {&timed, &method, &member})
+        EXPECT_EQ(text(6, sheetRowOf(*row)), QStringLiteral("[Hidden]")) << row->NameText.toStdString();
+    EXPECT_EQ(text(6, sheetRowOf(group)), QString());
+    for (int c = 8; c <= 16; ++c) {
+        EXPECT_EQ(text(c, sheetRowOf(timed)), QStringLiteral("[Hidden]"));
+        EXPECT_EQ(text(c, sheetRowOf(member)), QStringLiteral("[Hidden]"));
+        EXPECT_EQ(text(c, sheetRowOf(method)), QString()); // unit time 0
+    }
+    // Costs are written whatever the unit cost.
+    access.readable = true;
+    rows().WriteToSheet(sheet, false);
+    EXPECT_EQ(text(6, sheetRowOf(method)), QStringLiteral("c0"));
+    EXPECT_EQ(text(16, sheetRowOf(method)), QStringLiteral("c0"));
+    // With no key-figure interface at all nobody may read them.
+    model.SetKeyFigureAccess(nullptr);
+    rows().WriteToSheet(sheet, false);
+    EXPECT_EQ(text(8, sheetRowOf(method)), QStringLiteral("[Hidden]"));
+}
+
+TEST_F(SheetOutputTest, TextsAreCutToTheirColumnWithDots)
+{
+    struct Case {
+        int Width;
+        const char *Text, *Expected;
+    } cases[] = {
+        {60, "123456789", "123456789"}, // 54 below 58
+        {56, "123456789", "123456..."}, // D = 54 - 18 = 36: six characters
+        {20, "123456789", "..."},       // D = 0
+        {22, "123", "123"},             // 18 below 20
+        {20, "123", "..."},             // 18 not below 18
+        {2, "", "..."},                 // nothing fits, not even the empty text
+    };
+    for (const Case &c : cases) {
+        sheet.SetLineSize(4, TXLAxis::sCols, c.Width);
+        EXPECT_EQ(rows().FitTextToColumn(QLatin1String(c.Text), sheet, 0, 4), QLatin1String(c.Expected)) << c.Width;
+    }
+}
+
+TEST_F(SheetOutputTest, MarksAndParameterTexts)
+{
+    using R = TRoundType;
+    EXPECT_EQ(calc::TCalcElements::GetOwnerMark(false, TDBType::dbBasisModel), QString());
+    EXPECT_EQ(calc::TCalcElements::GetOwnerMark(false, TDBType::dbLevel), QStringLiteral("\u00B1"));
+    EXPECT_EQ(calc::TCalcElements::GetOwnerMark(true, TDBType::dbWorkPlan), QStringLiteral("[B]"));
+    const std::pair<R, const char *> marks[] = {{R::rtNotRounded, ""},       {R::rtStandard, "[\u00B1]"},
+                                                {R::rtStandardMin1, "[\u00B1\u00B9]"}, {R::rtAlwaysUp, "[+]"},
+                                                {R::rtAlwaysDown, "[-]"},    {R::rtAlwaysDownMin1, "[-\u00B9]"}};
+    for (auto [round, mark] : marks)
+        EXPECT_EQ(calc::TCalcElements::GetRoundTypeMark(round), QString::fromUtf8(mark));
+    const std::tuple<int, int, const char *> params[] = {
+        {0, 1, " "},      {1, 0, "Area"},       {1, 5, "Area*P3"}, {12, 88, "P10*P20"},
+        {26, 40, "WP9"},  {74, 68, "Bldg.Sh.+*WS+"}, {40, 1, "*Area"},  {78, 79, "Formula*P11"}};
+    for (auto [a, b, expected] : params)
+        EXPECT_EQ(calc::TCalcElements::GetParameterShortText(EnumValue<PA>(a), EnumValue<PA>(b)),
+                  QLatin1String(expected))
+            << a << " " << b;
+    model.SetAreaNetto(3);
+    EXPECT_EQ(rows().GetObjectAmountText(PA::ptAmount, PA::ptAmount, 2.5, R::rtAlwaysUp), QStringLiteral("[+]3.00"));
+    EXPECT_EQ(rows().GetGroupObjectAmountText(PA::ptAreaBased, PA::ptAmount, 1, R::rtNotRounded),
+              QStringLiteral("* [Area] 3.00"));
+}
+
+} // namespace
+} // namespace kv::test
