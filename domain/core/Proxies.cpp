@@ -1,6 +1,7 @@
 #include "domain/core/Proxies.h"
 
 #include "domain/core/PDInterface.h"
+#include "platform/typinfo/ClassRegistrations.h"
 
 namespace kv {
 
@@ -44,7 +45,12 @@ void LogHandledFailure(const QString &Context)
 
 TProxyBase::TProxyBase(TProxyListBase *AProxyList) : m_proxyList(AProxyList) {}
 
-TProxyBase::~TProxyBase() = default;
+// The mapper's registrations of its classes end with it.
+TProxyBase::~TProxyBase()
+{
+    SetObjectClass(nullptr);
+    SetListClass(nullptr);
+}
 
 QString TProxyBase::GetUserIDName() { return QStringLiteral("UserID"); }
 TBaseObject *TProxyBase::CreateInstance(std::int32_t) { return nullptr; }
@@ -82,6 +88,10 @@ bool TProxyBase::IsClass(const TClassInfo *AClass) const
 
 void TProxyBase::SetObjectClass(const TClassInfo *Value)
 {
+    if (Value == m_objectClass)
+        return;
+    if (m_objectClass)
+        UnregisterClass(m_objectClass);
     m_objectClass = Value;
     if (Value)
         TClassRegistry::Register(Value);
@@ -89,6 +99,10 @@ void TProxyBase::SetObjectClass(const TClassInfo *Value)
 
 void TProxyBase::SetListClass(const TClassInfo *Value)
 {
+    if (Value == m_listClass)
+        return;
+    if (m_listClass)
+        UnregisterClass(m_listClass);
     m_listClass = Value;
     if (Value)
         TClassRegistry::Register(Value);

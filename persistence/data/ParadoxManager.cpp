@@ -5,6 +5,7 @@
 #include "persistence/data/SqliteTable.h"
 #include "persistence/mapping/ClassCast.h"
 #include "persistence/mapping/ProxyObject.h"
+#include "persistence/mapping/ProxyVariants.h"
 #include "persistence/settings/DBInfoSettings.h"
 #include "platform/rtl/ScopeGuard.h"
 
@@ -379,7 +380,12 @@ bool TParadoxInterface::InsertObject(TProxyObject *mapper)
         // A new row takes every value: an update that found no row (retried here as an insert)
         // has already marked the attributes as saved.
         writeAttributes(mapper, *table, true);
-        table->InsertRow();
+        // A row that went missing is inserted again under the key its object brings, so references
+        // to the object stay valid.
+        TCustomAttribute *ownKey = SuppliedAutoIncKey(mapper);
+        if (ownKey)
+            ownKey->SetFieldValue(table->FieldByName(ownKey->Name()));
+        table->InsertRow(ownKey != nullptr);
         TWhereClauseList &keys = mapper->Attributes().KeyList();
         for (int i = 0; i < keys.GetCount(); ++i)
             SetAttribute(table, keys.GetItem(i));

@@ -8,7 +8,14 @@ namespace {
 
 const QString kLine = QStringLiteral("\n\r");
 
-QString parameter(const QString &column) { return QStringLiteral("p_") + column.toLower(); }
+// A function takes at most 100 arguments; the update function of a wider table takes its row as one
+// JSON object instead, read into a row of the table's type (v_row) by column name.
+constexpr int kMaxFunctionArguments = 100;
+
+QString parameter(const QString &column, bool packed = false)
+{
+    return packed ? QStringLiteral("v_row.") + TPgDialect::Name(column) : QStringLiteral("p_") + column.toLower();
+}
 
 bool isAutoInc(const TTableDef &table, const QString &column)
 {
@@ -16,11 +23,11 @@ bool isAutoInc(const TTableDef &table, const QString &column)
     return c && c->FieldType == TFieldType::ftAutoInc;
 }
 
-QString conditions(const QStringList &columns)
+QString conditions(const QStringList &columns, bool packed = false)
 {
     QStringList parts;
     for (const QString &c : columns)
-        parts << TPgDialect::Name(c) + QStringLiteral(" = ") + parameter(c);
+        parts << TPgDialect::Name(c) + QStringLiteral(" = ") + parameter(c, packed);
     return parts.join(QStringLiteral(" AND "));
 }
 
@@ -168,10 +175,33 @@ QStringList TPgDialect::FunctionParameters(const TFunctionSource &source, const 
     return source.Table.KeyNames;
 }
 
+QString TPgDialect::ListSQL(const TFunctionSource &source)
+{
+    QString sql = QStringLiteral("SELECT * FROM ") + TableName(source.Table.Name);
+    const QStringList keys = FunctionParameters(source, QStringLiteral("_SelectList"));
+    QStringList conditions;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        conditions << Name(keys[i]) + QStringLiteral(" = $%1").arg(i + 1);
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    QStringList order;
+    for (const QString &c : source.ListOrder)
+        order << Name(c);
+    if (!order.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + order.join(QLatin1String(", "));
+    return sql;
+}
+
+bool TPgDialect::PacksParameters(const TFunctionSource &source, const QString &suffix)
+{
+    return FunctionParameters(source, suffix).size() > kMaxFunctionArguments;
+}
+
 QString TPgDialect::CallSQL(const TFunctionSource &source, const QString &suffix)
 {
     QStringList markers;
-    for (int i = 1; i <= FunctionParameters(source, suffix).size(); ++i)
+    const int count = PacksParameters(source, suffix) ? 1 : int(FunctionParameters(source, suffix).size());
+    for (int i = 1; i <= count; ++i)
         markers << QStringLiteral("$%1").arg(i);
     const bool rows = suffix == QLatin1String("_Select") || suffix == QLatin1String("_SelectList");
     return (rows ? QStringLiteral("SELECT * FROM ") : QStringLiteral("SELECT ")) + FunctionName(source, suffix)
@@ -183,8 +213,9 @@ QString TPgDialect::CreateFunctionSQL(const TFunctionSource &source, const QStri
     const TTableDef &t = source.Table;
     const QString table = TableName(t.Name);
     const QStringList params = FunctionParameters(source, suffix);
+    const bool packed = PacksParameters(source, suffix);
     QString head = QStringLiteral("CREATE FUNCTION ") + FunctionName(source, suffix) + QLatin1Char('(')
-        + declarations(source, params) + QLatin1Char(')') + kLine;
+        + (packed ? QStringLiteral("p_row jsonb") : declarations(source, params)) + QLatin1Char(')') + kLine;
     const auto where = [&](const QStringList &columns) {
         return columns.isEmpty() ? QString() : kLine + QStringLiteral("WHERE ") + conditions(columns);
     };
@@ -222,14 +253,18 @@ QString TPgDialect::CreateFunctionSQL(const TFunctionSource &source, const QStri
         QStringList names, values;
         for (const QString &c : inserted) {
             names << Name(c);
-            values << parameter(c);
+            values << parameter(c, packed);
         }
         insert += QStringLiteral(" (") + names.join(QLatin1String(", ")) + QStringLiteral(") VALUES (")
             + values.join(QLatin1String(", ")) + QLatin1Char(')');
     }
     const QString identity = autoKey.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("v_identity");
     QString body = QStringLiteral("DECLARE") + kLine + QStringLiteral("  v_count integer := 0;") + kLine
-        + QStringLiteral("  v_identity bigint;") + kLine + QStringLiteral("BEGIN") + kLine;
+        + QStringLiteral("  v_identity bigint;") + kLine
+        + (packed ? QStringLiteral("  v_row ") + table + QStringLiteral(" := jsonb_populate_record(NULL::") + table
+                        + QStringLiteral(", p_row);") + kLine
+                  : QString())
+        + QStringLiteral("BEGIN") + kLine;
     if (assigned.isEmpty()) {
         // Every column is a key (a link row): written once, whatever the number of saves.
         if (!t.KeyNames.isEmpty() && !inserted.isEmpty())
@@ -237,16 +272,16 @@ QString TPgDialect::CreateFunctionSQL(const TFunctionSource &source, const QStri
     } else {
         QStringList sets;
         for (const QString &c : assigned)
-            sets << Name(c) + QStringLiteral(" = ") + parameter(c);
+            sets << Name(c) + QStringLiteral(" = ") + parameter(c, packed);
         const QString update = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QLatin1String(", "))
-            + QStringLiteral(" WHERE ") + conditions(t.KeyNames) + QLatin1Char(';');
+            + QStringLiteral(" WHERE ") + conditions(t.KeyNames, packed) + QLatin1Char(';');
         const QString guard = autoKey.isEmpty() ? QStringLiteral("TRUE")
-                                                : parameter(autoKey) + QStringLiteral(" IS NOT NULL AND ") + parameter(autoKey)
+                                                : parameter(autoKey, packed) + QStringLiteral(" IS NOT NULL AND ") + parameter(autoKey, packed)
                                                       + QStringLiteral(" <> 0");
         body += QStringLiteral("  IF ") + guard + QStringLiteral(" THEN") + kLine + QStringLiteral("    ") + update + kLine
             + QStringLiteral("    GET DIAGNOSTICS v_count = ROW_COUNT;") + kLine
             + QStringLiteral("    IF v_count > 0 THEN RETURN ")
-            + (autoKey.isEmpty() ? QStringLiteral("NULL") : parameter(autoKey)) + QStringLiteral("; END IF;") + kLine
+            + (autoKey.isEmpty() ? QStringLiteral("NULL") : parameter(autoKey, packed)) + QStringLiteral("; END IF;") + kLine
             + QStringLiteral("  END IF;") + kLine;
     }
     body += QStringLiteral("  ") + insert

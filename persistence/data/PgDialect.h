@@ -57,6 +57,11 @@ public:
     static QStringList FunctionParameters(const TFunctionSource &source, const QString &suffix);
     // The statement that calls a function of that kind with its parameters as $1..$n.
     static QString CallSQL(const TFunctionSource &source, const QString &suffix);
+    // The list function's select as a statement, with the owner keys (none when ListAll) as $1..$n.
+    static QString ListSQL(const TFunctionSource &source);
+    // True when the function has more parameters than the server allows: it then takes them as one
+    // JSON object by column name (TStatements::Call packs them).
+    static bool PacksParameters(const TFunctionSource &source, const QString &suffix);
 
     // A caller's SQL fragment for this server: double-quoted identifiers lower-cased, "?" and ":Name"
     // markers numbered $1..$n (names, in order of first use, into markerNames); literals untouched.

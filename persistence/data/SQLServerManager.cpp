@@ -4,10 +4,12 @@
 #include "domain/core/PDInterface.h"
 #include "domain/helpers/ProgramSwitches.h"
 #include "domain/helpers/TextHelpers.h"
+#include "persistence/data/PgDialect.h"
 #include "persistence/data/SQLSelector.h"
 #include "persistence/data/Statements.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
+#include "persistence/mapping/ProxyVariants.h"
 #include "persistence/settings/DataSettings.h"
 #include "persistence/settings/ProxySettings.h"
 #include "persistence/settings/SettingsRow.h"
@@ -553,7 +555,19 @@ bool TSQLServerInterface::UpdateObject(TProxyObject *mapper)
     bool inserted = false;
     try {
         TStatements &st = statementsOf(mapper);
+        TCustomAttribute *ownKey = SuppliedAutoIncKey(mapper);
+        const qlonglong own = ownKey ? ownKey->GetAsInteger() : 0;
         inserted = takeIdentity(mapper, st.Call(QStringLiteral("_Update")));
+        if (inserted && ownKey) {
+            // The update function inserted the missing row under a new identity: it takes back the
+            // key its object brings (the identity column accepts given values), so references stay valid.
+            const QString key = TPgDialect::Name(ownKey->Name());
+            connectionOf(mapper).Exec(QStringLiteral("UPDATE ") + TPgDialect::TableName(mapper->GetTableName())
+                                          + QStringLiteral(" SET ") + key + QStringLiteral(" = $1 WHERE ") + key
+                                          + QStringLiteral(" = $2"),
+                                      {own, ownKey->GetValue()});
+            ownKey->SetValue(own);
+        }
     } catch (const std::exception &e) {
         HandleError(e, mapper, nullptr, 5, QStringLiteral("Error updating"));
     }

@@ -121,14 +121,14 @@ void TSqliteTable::NewRow()
         f.Load(QVariant());
 }
 
-qlonglong TSqliteTable::InsertRow()
+qlonglong TSqliteTable::InsertRow(bool withKey)
 {
     std::vector<TField> &fields = FieldList();
     std::vector<int> written;
     written.reserve(fields.size());
     for (int i = 0; i < int(fields.size()); ++i) {
         const TField &f = fields[size_t(i)];
-        if (f.Modified() && !(m_autoIncKey && f.FieldName() == m_autoIncName))
+        if (f.Modified() && (withKey || !(m_autoIncKey && f.FieldName() == m_autoIncName)))
             written.push_back(i);
     }
     // Rows of one table are inserted with the same columns one after the other: the statement stays

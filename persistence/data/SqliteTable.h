@@ -38,8 +38,9 @@ public:
     bool Locate(const TCustomAttributeList &keys);
     // Empties the fields for a new row (all null, none modified).
     void NewRow();
-    // Inserts a row of the modified fields; returns the generated rowid. Raises EDBError.
-    qlonglong InsertRow();
+    // Inserts a row of the modified fields; returns its rowid. The auto-increment key is generated,
+    // unless withKey: then the key field's value is the new row's key. Raises EDBError.
+    qlonglong InsertRow(bool withKey = false);
     // Writes the modified fields into the row of the key values; false when there is no row. Raises EDBError.
     bool UpdateRow(const TCustomAttributeList &keys);
     // Deletes the row of the key values; false when there is none.

@@ -2,6 +2,10 @@
 
 #include "persistence/mapping/ProxyObject.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TStatements, TDataSet, nullptr)
@@ -62,20 +66,57 @@ void TStatements::ensure(const QString &suffix)
     m_ready.insert(suffix);
 }
 
+namespace {
+
+// A parameter value as JSON for a function that takes its parameters as one object: the server reads
+// each member with the column type's input, as it would read the bound text.
+QJsonValue jsonOf(const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return QJsonValue::Null;
+    switch (value.metaType().id()) {
+    case QMetaType::QByteArray: return QString(QLatin1String("\\x") + QLatin1String(value.toByteArray().toHex()));
+    case QMetaType::Bool: return value.toBool();
+    case QMetaType::LongLong: return QString::number(value.toLongLong());
+    case QMetaType::Double: return QString::number(value.toDouble(), 'g', 17);
+    default: return value.toString();
+    }
+}
+
+} // namespace
+
 TPgResult TStatements::Call(const QString &suffix)
 {
-    ensure(suffix);
-    QVariantList values;
     TAttributeList &attributes = m_mapper->Attributes();
-    for (const QString &name : TPgDialect::FunctionParameters(m_source, suffix)) {
-        const TCustomAttribute *a = attributes.AttByName(name);
-        if (!a) {
-            values << QVariant();
-            continue;
+    const auto valuesOf = [&attributes](const QStringList &names) {
+        QVariantList values;
+        for (const QString &name : names) {
+            const TCustomAttribute *a = attributes.AttByName(name);
+            if (!a) {
+                values << QVariant();
+                continue;
+            }
+            const TFieldTypeInfo &info = FieldTypeInfo(a->GetFieldType());
+            values << TPgConnection::ToServer(info.Kind == TAttributeKind::Blob ? QVariant(a->SaveToStream()) : a->GetValue(),
+                                              a->GetFieldType());
         }
-        const TFieldTypeInfo &info = FieldTypeInfo(a->GetFieldType());
-        values << TPgConnection::ToServer(info.Kind == TAttributeKind::Blob ? QVariant(a->SaveToStream()) : a->GetValue(),
-                                          a->GetFieldType());
+        return values;
+    };
+    if (suffix == QLatin1String("_SelectList") && m_mapper->HasOption(TProxyOption::poListLoadAll) != m_source.ListAll) {
+        // Some mappers choose per load between every row and one owner's: the list function reads
+        // the rows chosen when it was made, the other choice is the same select as a statement.
+        TFunctionSource other = m_source;
+        other.ListAll = !other.ListAll;
+        return m_connection.ExecPrepared(TPgDialect::ListSQL(other), valuesOf(TPgDialect::FunctionParameters(other, suffix)));
+    }
+    ensure(suffix);
+    const QStringList names = TPgDialect::FunctionParameters(m_source, suffix);
+    QVariantList values = valuesOf(names);
+    if (TPgDialect::PacksParameters(m_source, suffix)) {
+        QJsonObject row;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            row.insert(names[i].toLower(), jsonOf(values[i]));
+        values = {QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact))};
     }
     return m_connection.ExecPrepared(TPgDialect::CallSQL(m_source, suffix), values);
 }

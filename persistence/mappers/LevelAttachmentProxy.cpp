@@ -333,6 +333,14 @@ bool TLevelDrawingProxy::UpdateObject(TCustomPersistent *Obj)
 {
     if (dbDoNotUpdate)
         return false;
+    // Only the level's existing row takes the drawing: the server's write function would insert a
+    // missing row, and a drawing never makes a level.
+    TAttributeList criteria;
+    criteria.GetItem(criteria.AddAttribute(QStringLiteral("IDX"), FT::ftInteger))->SetValue(Attributes()[dIDX]->GetValue());
+    QVariant found = -1;
+    GetDataManager().GetValue(&criteria, QStringLiteral("IDX"), found, this);
+    if (found.isNull() || found.toInt() <= 0)
+        return false;
     const bool written = GetDataManager().UpdateObject(this);
     if (written)
         UpdateKeys(Obj);

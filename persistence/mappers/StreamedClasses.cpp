@@ -2,6 +2,9 @@
 
 #include "domain/drawings/DxfComponents.h"
 #include "domain/planning/SheetCells.h"
+#include "platform/typinfo/ClassRegistrations.h"
+
+#include <memory>
 
 namespace kv {
 
@@ -17,11 +20,13 @@ const std::vector<const TClassInfo *> &StreamedClasses()
 
 namespace {
 
-// Stored streams name these classes; the library registers them when it is loaded.
-const bool registered = [] {
+// Stored streams name these classes; the library registers them while it is loaded and takes the
+// registrations back when it is unloaded.
+const std::vector<std::unique_ptr<TScopedClassRegistration>> registrars = [] {
+    std::vector<std::unique_ptr<TScopedClassRegistration>> all;
     for (const TClassInfo *c : StreamedClasses())
-        TClassRegistry::Register(c);
-    return true;
+        all.push_back(std::make_unique<TScopedClassRegistration>(c));
+    return all;
 }();
 
 } // namespace

@@ -64,6 +64,17 @@ bool TNotAutoOID::Validate(TCustomPersistent *Obj)
     return o && o->GetOID() > 0;
 }
 
+TCustomAttribute *SuppliedAutoIncKey(TProxyObject *Mapper)
+{
+    if (!dynamic_cast<TNotAutoOID *>(Mapper))
+        return nullptr;
+    TWhereClauseList &keys = Mapper->Attributes().KeyList();
+    if (keys.GetCount() != 1)
+        return nullptr;
+    TCustomAttribute *key = keys.GetItem(0);
+    return key->GetFieldType() == TFieldType::ftAutoInc && key->GetAsInteger() > 0 ? key : nullptr;
+}
+
 TContainerItem::TContainerItem(TContainerList *List, TBaseObject *Item, bool Insert)
     : m_list(List), m_item(Item), m_insert(Insert)
 {

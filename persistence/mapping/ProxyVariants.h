@@ -47,6 +47,10 @@ public:
     bool Validate(TCustomPersistent *Obj) override;
 };
 
+// The auto-increment key of a TNotAutoOID mapper when its value (the object's OID) is above 0: the
+// back ends insert such a row under that key instead of a generated one. nullptr otherwise.
+TCustomAttribute *SuppliedAutoIncKey(TProxyObject *Mapper);
+
 // One pending link operation of a container list; the mapper list keeps it until it is written.
 class TContainerItem : public TCustomPersistent {
     KV_CLASS(TContainerItem)

@@ -1,7 +1,12 @@
 #include "platform/typinfo/TypInfo.h"
 
+#include "platform/typinfo/ClassRegistrations.h"
+
 #include <QHash>
 #include <QMutex>
+
+#include <algorithm>
+#include <vector>
 
 namespace kv {
 
@@ -65,14 +70,21 @@ const TPropInfo &requireProp(const TObject &object, const QString &name)
 }
 
 struct Registry {
+    struct Entry {
+        const TClassInfo *Info = nullptr;
+        int Count = 0;
+    };
     QMutex mutex;
-    QHash<QString, const TClassInfo *> byName; // key: lower-case class name
+    // key: lower-case class name; the classes of that name in the order they were first registered,
+    // the last one is the one found.
+    QHash<QString, std::vector<Entry>> byName;
 };
 
 Registry &registry()
 {
-    static Registry r;
-    return r;
+    // Never destroyed: libraries unregister their classes while the process winds down.
+    static Registry *r = new Registry;
+    return *r;
 }
 
 } // namespace
@@ -106,14 +118,36 @@ void TClassRegistry::Register(const TClassInfo *info)
 {
     Registry &r = registry();
     QMutexLocker lock(&r.mutex);
-    r.byName.insert(info->ClassName.toLower(), info);
+    std::vector<Registry::Entry> &entries = r.byName[info->ClassName.toLower()];
+    const auto it = std::find_if(entries.begin(), entries.end(), [info](const Registry::Entry &e) { return e.Info == info; });
+    if (it != entries.end())
+        ++it->Count;
+    else
+        entries.push_back({info, 1});
+}
+
+void UnregisterClass(const TClassInfo *info)
+{
+    Registry &r = registry();
+    QMutexLocker lock(&r.mutex);
+    const auto named = r.byName.find(info->ClassName.toLower());
+    if (named == r.byName.end())
+        return;
+    std::vector<Registry::Entry> &entries = *named;
+    const auto it = std::find_if(entries.begin(), entries.end(), [info](const Registry::Entry &e) { return e.Info == info; });
+    if (it == entries.end() || --it->Count > 0)
+        return;
+    entries.erase(it);
+    if (entries.empty())
+        r.byName.erase(named);
 }
 
 const TClassInfo *TClassRegistry::Find(const QString &className)
 {
     Registry &r = registry();
     QMutexLocker lock(&r.mutex);
-    return r.byName.value(className.toLower(), nullptr);
+    const auto named = r.byName.constFind(className.toLower());
+    return named == r.byName.cend() ? nullptr : named->back().Info;
 }
 
 TObject *TClassRegistry::Create(const QString &className)

@@ -101,6 +101,36 @@ TEST(PgDialect, UpdateFunctionUpdatesByKeyAndOtherwiseInsertsReturningTheIdentit
                     .contains(QStringLiteral("WHERE \"name\" = p_name\n\rORDER BY \"name\", \"idx\"")));
 }
 
+TEST(PgDialect, AWideTablesUpdateFunctionTakesItsRowAsOneJsonObject)
+{
+    // The server allows 100 arguments: a table of 101 columns passes them packed.
+    TFunctionSource wide = flags();
+    for (int i = 0; i < 98; ++i)
+        wide.Table.Columns.push_back({QStringLiteral("C%1").arg(i), TFieldType::ftInteger});
+    ASSERT_EQ(TPgDialect::FunctionParameters(wide, QStringLiteral("_Update")).size(), 101);
+    EXPECT_TRUE(TPgDialect::PacksParameters(wide, QStringLiteral("_Update")));
+    EXPECT_FALSE(TPgDialect::PacksParameters(wide, QStringLiteral("_Select")));
+    EXPECT_EQ(TPgDialect::CallSQL(wide, QStringLiteral("_Update")), QStringLiteral("SELECT public.\"troom_update\"($1)"));
+    const QString text = TPgDialect::CreateFunctionSQL(wide, QStringLiteral("_Update"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("CREATE FUNCTION public.\"troom_update\"(p_row jsonb)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("v_row public.\"flags\" := jsonb_populate_record(NULL::public.\"flags\", p_row);")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\"c97\" = v_row.\"c97\" WHERE \"idx\" = v_row.\"idx\";")));
+    EXPECT_FALSE(text.contains(QStringLiteral("p_name")));
+    // One column less: the arguments one by one.
+    wide.Table.Columns.pop_back();
+    EXPECT_FALSE(TPgDialect::PacksParameters(wide, QStringLiteral("_Update")));
+}
+
+TEST(PgDialect, TheListSelectAsAStatementForTheOtherChoiceOfRows)
+{
+    TFunctionSource list = flags();
+    list.OwnerKeys = {QStringLiteral("Name")};
+    list.ListOrder = {QStringLiteral("Name"), QStringLiteral("IDX")};
+    EXPECT_EQ(TPgDialect::ListSQL(list), QStringLiteral("SELECT * FROM public.\"flags\" WHERE \"name\" = $1 ORDER BY \"name\", \"idx\""));
+    list.ListAll = true;
+    EXPECT_EQ(TPgDialect::ListSQL(list), QStringLiteral("SELECT * FROM public.\"flags\" ORDER BY \"name\", \"idx\""));
+}
+
 TEST(PgDialect, FragmentsLowerQuotedNamesAndNumberMarkersOutsideLiterals)
 {
     const std::pair<QString, QString> cases[] = {

@@ -17,7 +17,7 @@ struct TDeclaration {
     std::vector<const char *> Columns;
 };
 
-inline void ExpectDeclarations(TMapperDatabase &Db, const std::vector<TDeclaration> &Cases)
+inline void ExpectDeclarations(TMapperStore &Db, const std::vector<TDeclaration> &Cases)
 {
     for (const TDeclaration &c : Cases) {
         TProxyObject &m = Db.MapperOf(*c.Class);

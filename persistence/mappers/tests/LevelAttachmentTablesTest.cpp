@@ -1,10 +1,10 @@
-// What hangs on a level, on SQLite: contacts, instruction links, images, placed graphics and the
+// What hangs on a level, on SQLite and on the server: contacts, instruction links, images, placed graphics and the
 // level's drawing in its own row of "Levels".
 
 #include "persistence/mappers/LevelAttachmentProxy.h"
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/StreamedClasses.h"
-#include "persistence/mappers/tests/MapperDatabase.h"
+#include "persistence/mappers/tests/PgMapperDatabase.h"
 
 #include "domain/drawings/LevelDrawing.h"
 #include "domain/drawings/LevelGraphics.h"
@@ -21,8 +21,9 @@
 namespace kv::test {
 namespace {
 
-class LevelAttachmentTablesTest : public testing::Test {
+class LevelAttachmentTablesTest : public testing::TestWithParam<TStoreFlavour> {
 protected:
+    void SetUp() override { KV_SKIP_WITHOUT_SERVER(GetParam()); }
     ~LevelAttachmentTablesTest() override { dropTree(); }
 
     void dropTree()
@@ -50,24 +51,19 @@ protected:
         auto &levels = static_cast<TLevelProxy &>(db.MapperOf(TLevel::StaticClassInfo()));
         return static_cast<TLevel *>(levels.CreateInstance(OID));
     }
-    // Every column of the Levels row of IDX as text.
+    // Every column of the Levels row of IDX as text, by lower-case name.
     std::map<QString, QString> levelRow(std::int32_t IDX)
     {
-        std::map<QString, QString> row;
-        TSqliteStatement s(db.Connection(), QStringLiteral("SELECT * FROM \"Levels\" WHERE \"IDX\" = ?"));
-        s.Bind(1, IDX);
-        if (s.Step())
-            for (int c = 0; c < s.ColumnCount(); ++c)
-                row[s.ColumnName(c)] = s.ColumnIsNull(c) ? QStringLiteral("<null>") : s.ColumnText(c);
-        return row;
+        return db.Row(QStringLiteral("Levels"), QStringLiteral("\"IDX\" = ?"), {IDX});
     }
 
-    TMapperDatabase db;
+    std::unique_ptr<TMapperStore> store = MakeMapperStore(GetParam());
+    TMapperStore &db = *store;
     TOwned<TLevelList> top;
     TLevel *building = nullptr;
 };
 
-TEST_F(LevelAttachmentTablesTest, TheLevelDrawingChangesOnlyItsTwoColumnsOfTheLevelsRow)
+TEST_P(LevelAttachmentTablesTest, TheLevelDrawingChangesOnlyItsTwoColumnsOfTheLevelsRow)
 {
     TLevel *level = storedBuilding();
     level->SetText(QStringLiteral("Main building"));
@@ -89,9 +85,9 @@ TEST_F(LevelAttachmentTablesTest, TheLevelDrawingChangesOnlyItsTwoColumnsOfTheLe
     const std::map<QString, QString> after = levelRow(42);
     ASSERT_EQ(after.size(), before.size());
     for (const auto &[column, value] : before)
-        if (column != "CAD" && column != "DrawingText")
+        if (column != "cad" && column != "drawingtext")
             EXPECT_EQ(after.at(column), value) << column.toStdString();
-    EXPECT_EQ(after.at("DrawingText"), "ground floor");
+    EXPECT_EQ(after.at("drawingtext"), "ground floor");
     EXPECT_EQ(db.Count("Levels"), rows);
 
     level = reloadLevel(42);
@@ -99,7 +95,7 @@ TEST_F(LevelAttachmentTablesTest, TheLevelDrawingChangesOnlyItsTwoColumnsOfTheLe
     EXPECT_EQ(level->GetLevelDrawing()->GetText(), "ground floor");
 }
 
-TEST_F(LevelAttachmentTablesTest, ADrawingWithoutAStoredLevelRowAddsNoRow)
+TEST_P(LevelAttachmentTablesTest, ADrawingWithoutAStoredLevelRowAddsNoRow)
 {
     storedBuilding();
     const int rows = db.Count("Levels");
@@ -118,7 +114,7 @@ TEST_F(LevelAttachmentTablesTest, ADrawingWithoutAStoredLevelRowAddsNoRow)
     EXPECT_EQ(db.Count("Levels", "\"DrawingText\" = 'lost'"), 0);
 }
 
-TEST_F(LevelAttachmentTablesTest, ContactsOfKindZeroAreEmptyAndAnOwnerlessOneStoresMinusOne)
+TEST_P(LevelAttachmentTablesTest, ContactsOfKindZeroAreEmptyAndAnOwnerlessOneStoresMinusOne)
 {
     TLevel *level = storedBuilding();
     auto *contact = static_cast<TContact *>(level->GetContactList()->Add());
@@ -148,7 +144,7 @@ TEST_F(LevelAttachmentTablesTest, ContactsOfKindZeroAreEmptyAndAnOwnerlessOneSto
     EXPECT_EQ(db.Value("Contacts", "OwnerIDX", "\"IDX\" = ?", {ownerless->GetOID()}).toInt(), -1);
 }
 
-TEST_F(LevelAttachmentTablesTest, InstructionLinksStoreTheirSetsAsMasks)
+TEST_P(LevelAttachmentTablesTest, InstructionLinksStoreTheirSetsAsMasks)
 {
     TLevel *level = storedBuilding();
     auto *info = static_cast<TInstructionInfo *>(level->GetInstructionInfoList()->Add());
@@ -180,7 +176,7 @@ TEST(InstructionInfoMasks, BitsAboveTheLastElementAreIgnored)
     EXPECT_EQ(TInstructionInfoProxy::ConvPeriodTypesToInt(TPeriodTypes::FromBits(0x7FFFFFFF)), 0x7FFFFFFF);
 }
 
-TEST_F(LevelAttachmentTablesTest, ImagesKeepTheirLinkAndStoreNoSampleLevelAsMinusOne)
+TEST_P(LevelAttachmentTablesTest, ImagesKeepTheirLinkAndStoreNoSampleLevelAsMinusOne)
 {
     TLevel *level = storedBuilding();
     auto *image = static_cast<TLevelImage *>(level->GetLevelImageList()->Add());
@@ -217,7 +213,7 @@ TEST(LevelGraphicsFileNames, SymbolsInTheSymbolFolderKeepOnlyTheirName)
     EXPECT_EQ(TLevelGraphicsProxy::SymbolFileName(QStringLiteral("D:\\Pictures\\Door.gif"), symbols), "D:\\Pictures\\Door.gif");
 }
 
-TEST_F(LevelAttachmentTablesTest, GraphicsStoreSymbolsUnderTheProgramFolderByName)
+TEST_P(LevelAttachmentTablesTest, GraphicsStoreSymbolsUnderTheProgramFolderByName)
 {
     TLevel *level = storedBuilding();
     const QString symbols = SymbolGetFilePath(TSymbolFileType::sftNormal);
@@ -264,6 +260,9 @@ TEST(StreamedClasses, TheDrawingEntitiesAndTheCellLookAreRegisteredByName)
     for (const TClassInfo *c : classes)
         EXPECT_EQ(TClassRegistry::Find(c->ClassName), c) << c->ClassName.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Flavours, LevelAttachmentTablesTest,
+                         testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres), StoreFlavourName);
 
 } // namespace
 } // namespace kv::test

@@ -1,6 +1,7 @@
 #pragma once
 // A customer database of SQLite in a temporary folder with the table mappers on a mapper list
-// installed for the process, and direct row access to check what was stored.
+// installed for the process, and direct row access to check what was stored (the server flavour's
+// is in PgMapperDatabase.h).
 
 #include "persistence/data/ParadoxManager.h"
 #include "persistence/data/SqliteEngine.h"
@@ -17,11 +18,57 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <map>
 #include <memory>
 
 namespace kv::test {
 
-class TMapperDatabase {
+class TMapperDatabase;
+
+// What a test of the tables sees of either flavour. Table and column names are the declared ones,
+// in double quotes in Where fragments, with "?" markers.
+class TMapperStore {
+public:
+    virtual ~TMapperStore() = default;
+    // A new pair of databases with its mapper list (after Close).
+    virtual void Open() = 0;
+    // Writes what is pending, then forgets every loaded object: later reads come from the rows.
+    void Reload()
+    {
+        List->Update(nullptr);
+        TPDList::GetInstance()->ResetLists(true);
+        List->Reset(true, true);
+    }
+    void Close()
+    {
+        if (!List)
+            return;
+        List->Update(nullptr);
+        TPDList::GetInstance()->ResetLists(true);
+        SetProcessProxyList(nullptr);
+        List->Reset(true, true);
+        List.reset();
+    }
+    virtual int Count(const QString &Table, const QString &Where = {}, const QVariantList &Params = {}) = 0;
+    // Column of the first row matching Where as text (a null column: a null string); an invalid
+    // QVariant when there is none.
+    virtual QVariant Value(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) = 0;
+    QVariant Level(std::int32_t IDX, const QString &Column)
+    {
+        return Value(QStringLiteral("Levels"), Column, QStringLiteral("\"IDX\" = ?"), {IDX});
+    }
+    // Every column of the first row matching Where, by lower-case column name, as text ("<null>"
+    // for a null column); empty when there is no such row.
+    virtual std::map<QString, QString> Row(const QString &Table, const QString &Where, const QVariantList &Params) = 0;
+    virtual void Execute(const QString &Sql, const QVariantList &Params = {}) = 0;
+    TProxyObject &MapperOf(const TClassInfo &Class) { return static_cast<TProxyObject &>(*List->GetProxy(&Class)); }
+    // The SQLite store; nullptr on the server.
+    virtual TMapperDatabase *Sqlite() { return nullptr; }
+
+    std::unique_ptr<TProxyList> List;
+};
+
+class TMapperDatabase : public TMapperStore {
 public:
     TMapperDatabase()
     {
@@ -41,7 +88,7 @@ public:
     TMapperDatabase &operator=(const TMapperDatabase &) = delete;
 
     // A new database folder (the first, or a fresh one after Close) with its mapper list.
-    void Open()
+    void Open() override
     {
         const QString data = Root.filePath(QStringLiteral("Data%1").arg(++m_folders));
         TDBInfo info(QStringLiteral("mappers"), {}, {});
@@ -53,26 +100,8 @@ public:
         Data.VerifyDatabase(List.get(), TDatabaseType::dtData, {}, nullptr);
         SetProcessProxyList(List.get());
     }
-    // Writes what is pending, then forgets every loaded object: later reads come from the rows.
-    void Reload()
-    {
-        List->Update(nullptr);
-        TPDList::GetInstance()->ResetLists(true);
-        List->Reset(true, true);
-    }
-    void Close()
-    {
-        if (!List)
-            return;
-        List->Update(nullptr);
-        TPDList::GetInstance()->ResetLists(true);
-        SetProcessProxyList(nullptr);
-        List->Reset(true, true);
-        List.reset();
-    }
-
     TSqliteConnection &Connection() { return static_cast<TSqliteConnection &>(*Data.GetDatabase()); }
-    int Count(const QString &Table, const QString &Where = {}, const QVariantList &Params = {})
+    int Count(const QString &Table, const QString &Where = {}, const QVariantList &Params = {}) override
     {
         TSqliteStatement s(Connection(), QStringLiteral("SELECT COUNT(*) FROM \"%1\"%2")
                                              .arg(Table, Where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + Where));
@@ -80,7 +109,7 @@ public:
         return s.Step() ? int(s.ColumnInt64(0)) : 0;
     }
     // Column of the first row matching Where; an invalid QVariant when there is none.
-    QVariant Value(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params)
+    QVariant Value(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) override
     {
         TSqliteStatement s(Connection(), QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3").arg(Column, Table, Where));
         s.BindAll(Params);
@@ -88,17 +117,22 @@ public:
             return {};
         return s.ColumnIsNull(0) ? QVariant(QMetaType::fromType<QString>()) : QVariant(s.ColumnText(0));
     }
-    QVariant Level(std::int32_t IDX, const QString &Column)
+    std::map<QString, QString> Row(const QString &Table, const QString &Where, const QVariantList &Params) override
     {
-        return Value(QStringLiteral("Levels"), Column, QStringLiteral("\"IDX\" = ?"), {IDX});
+        std::map<QString, QString> row;
+        TSqliteStatement s(Connection(), QStringLiteral("SELECT * FROM \"%1\" WHERE %2").arg(Table, Where));
+        s.BindAll(Params);
+        if (s.Step())
+            for (int c = 0; c < s.ColumnCount(); ++c)
+                row[s.ColumnName(c).toLower()] = s.ColumnIsNull(c) ? QStringLiteral("<null>") : s.ColumnText(c);
+        return row;
     }
-    void Execute(const QString &Sql, const QVariantList &Params = {}) { Connection().Execute(Sql, Params); }
-    TProxyObject &MapperOf(const TClassInfo &Class) { return static_cast<TProxyObject &>(*List->GetProxy(&Class)); }
+    void Execute(const QString &Sql, const QVariantList &Params = {}) override { Connection().Execute(Sql, Params); }
+    TMapperDatabase *Sqlite() override { return this; }
 
     QTemporaryDir Root;
     TEnvironmentGuard LogDir{"KALVORA_DBLOG_DIR", QFile::encodeName(Root.filePath(QStringLiteral("dblog")))};
     TParadoxInterface Data;
-    std::unique_ptr<TProxyList> List;
 
 private:
     int m_folders = 0;

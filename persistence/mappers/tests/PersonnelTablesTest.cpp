@@ -1,8 +1,8 @@
-// The person and team tables on SQLite: the owner column, which rows a global and a customer's list
-// load, and the write of an object whose row has gone.
+// The person and team tables on SQLite and on the server: the owner column, which rows a global and a
+// customer's list load, the write of an object whose row has gone, and imported lines.
 
 #include "persistence/mappers/tests/DeclarationCheck.h"
-#include "persistence/mappers/tests/MapperDatabase.h"
+#include "persistence/mappers/tests/PgMapperDatabase.h"
 
 #include "domain/planning/Personnel.h"
 #include "domain/planning/Teams.h"
@@ -12,7 +12,7 @@
 namespace kv::test {
 namespace {
 
-class PersonnelTablesTest : public testing::Test {
+class PersonnelTablesTest : public testing::TestWithParam<TStoreFlavour> {
 protected:
     PersonnelTablesTest()
     {
@@ -26,6 +26,7 @@ protected:
         }
         db.List->Update(nullptr);
     }
+    void SetUp() override { KV_SKIP_WITHOUT_SERVER(GetParam()); }
     ~PersonnelTablesTest() override
     {
         for (TOwned<TBaseList> &list : customerLists)
@@ -69,13 +70,14 @@ protected:
         return ids;
     }
 
-    TMapperDatabase db;
+    std::unique_ptr<TMapperStore> store = MakeMapperStore(GetParam());
+    TMapperStore &db = *store;
     TOwned<TLevelList> top;
     std::vector<TCustomer *> customers;
     std::vector<TOwned<TBaseList>> customerLists;
 };
 
-TEST_F(PersonnelTablesTest, GlobalListsHoldEveryRowAndCustomerListsOnlyTheirOwn)
+TEST_P(PersonnelTablesTest, GlobalListsHoldEveryRowAndCustomerListsOnlyTheirOwn)
 {
     make<TPersonnel>(nullptr, "AB", "Anna Berg");
     make<TPersonnel>(customers[0], "CD", "Carl Dahl");
@@ -115,7 +117,7 @@ TEST_F(PersonnelTablesTest, GlobalListsHoldEveryRowAndCustomerListsOnlyTheirOwn)
     EXPECT_EQ(db.Value("Personnel", "CustomerIDX", "\"Inits\" = ?", {"EF"}).toInt(), c2);
 }
 
-TEST_F(PersonnelTablesTest, AnObjectWithoutUserIDIsNotWrittenAndAVanishedRowIsInsertedAgain)
+TEST_P(PersonnelTablesTest, AnObjectWithoutUserIDIsNotWrittenAndAVanishedRowIsInsertedAgain)
 {
     auto *nameless = static_cast<TPersonnel *>(db.MapperOf(TPersonnel::StaticClassInfo()).CreateInstance(0));
     nameless->SetText(QStringLiteral("No initials"));
@@ -124,22 +126,81 @@ TEST_F(PersonnelTablesTest, AnObjectWithoutUserIDIsNotWrittenAndAVanishedRowIsIn
 
     auto *person = make<TPersonnel>(customers[0], "GH", "Gus Hall");
     auto *team = make<TTeam>(nullptr, "T9", "Weekend");
-    ASSERT_GT(person->GetOID(), 0);
-    ASSERT_GT(team->GetOID(), 0);
-    // Another user deletes both rows; the next write finds no row and inserts it again.
-    db.Execute("DELETE FROM \"Personnel\"");
-    db.Execute("DELETE FROM \"Team\"");
+    make<TPersonnel>(customers[0], "IJ", "Ida Jonsson");
+    make<TTeam>(nullptr, "T10", "Nights");
+    const std::int32_t personOID = person->GetOID(), teamOID = team->GetOID();
+    ASSERT_GT(personOID, 0);
+    ASSERT_GT(teamOID, 0);
+    // Another user deletes the two rows; the next write finds no row and inserts it again under the
+    // object's own key (a newer row holds a higher one, so a generated key would differ).
+    db.Execute("DELETE FROM \"Personnel\" WHERE \"Inits\" = 'GH'");
+    db.Execute("DELETE FROM \"Team\" WHERE \"ID\" = 'T9'");
     person->SetCity(QStringLiteral("Lund"));
     team->SetCity(QStringLiteral("Malmo"));
     db.List->Update(nullptr);
-    ASSERT_EQ(db.Count("Personnel"), 1);
+    ASSERT_EQ(db.Count("Personnel"), 2);
     EXPECT_EQ(db.Value("Personnel", "City", "\"Inits\" = ?", {"GH"}).toString(), "Lund");
-    EXPECT_EQ(db.Value("Personnel", "IDX", "\"Inits\" = ?", {"GH"}).toInt(), person->GetOID());
+    EXPECT_EQ(db.Value("Personnel", "IDX", "\"Inits\" = ?", {"GH"}).toInt(), personOID);
+    EXPECT_EQ(person->GetOID(), personOID);
     EXPECT_EQ(db.Value("Personnel", "CustomerIDX", "\"Inits\" = ?", {"GH"}).toInt(), customers[0]->GetOID());
     EXPECT_EQ(db.Value("Team", "City", "\"ID\" = ?", {"T9"}).toString(), "Malmo");
+    EXPECT_EQ(db.Value("Team", "IDX", "\"ID\" = ?", {"T9"}).toInt(), teamOID);
+    EXPECT_EQ(team->GetOID(), teamOID);
+
+    // New objects still get generated keys after the re-inserted ones.
+    auto *later = make<TPersonnel>(nullptr, "KL", "Karl Lind");
+    EXPECT_GT(later->GetOID(), personOID);
+    EXPECT_EQ(db.Value("Personnel", "IDX", "\"Inits\" = ?", {"KL"}).toInt(), later->GetOID());
 }
 
-TEST_F(PersonnelTablesTest, TablesAreDeclaredInTheirColumnOrder)
+TEST_P(PersonnelTablesTest, ImportedLinesGiveInitialsAndTeamIDsToObjectsOfAnotherDatabase)
+{
+    auto *person = make<TPersonnel>(customers[0], "A,B", "Anna Berg"); // a comma the line must encode
+    person->SetCity(QStringLiteral("Lund"));
+    auto *team = make<TTeam>(customers[0], "T1", "Day");
+    team->SetDescriptionShort(QStringLiteral("Early shift"));
+    db.List->Update(nullptr);
+    const QString personLine = db.MapperOf(TPersonnel::StaticClassInfo()).ExportObject(person);
+    const QString teamLine = db.MapperOf(TTeam::StaticClassInfo()).ExportObject(team);
+    dropTree();
+    db.Close();
+
+    // The customer database the lines are imported into.
+    db.Open();
+    top = MakeOwned<TLevelList>();
+    top->SetLoaded(true);
+    auto *customer = static_cast<TCustomer *>(top->Add(TLevelType::ltCustomer));
+    customer->SetUserID(QStringLiteral("C9"));
+    db.List->Update(nullptr);
+    ASSERT_EQ(db.Count("Personnel"), 0);
+
+    auto *p = static_cast<TPersonnel *>(db.MapperOf(TPersonnel::StaticClassInfo()).CreateInstance(0));
+    p->BeginInit();
+    p->SetOwner(customer);
+    db.MapperOf(TPersonnel::StaticClassInfo()).DoImport(personLine, {}, p);
+    p->EndInit();
+    auto *t = static_cast<TTeam *>(db.MapperOf(TTeam::StaticClassInfo()).CreateInstance(0));
+    t->BeginInit();
+    t->SetOwner(customer);
+    db.MapperOf(TTeam::StaticClassInfo()).DoImport(teamLine, {}, t);
+    t->EndInit();
+    EXPECT_EQ(p->GetInits(), "A,B");
+    EXPECT_EQ(p->GetUserID(), "A,B");
+    EXPECT_EQ(p->GetText(), "Anna Berg");
+    EXPECT_EQ(t->GetUserID(), "T1");
+    EXPECT_EQ(t->GetDescriptionShort(), "Early shift");
+    p->Update();
+    t->Update();
+    db.List->Update(nullptr);
+
+    // Stored under the new customer, with the initials and city of the line.
+    EXPECT_EQ(db.Value("Personnel", "Inits", "\"CustomerIDX\" = ?", {customer->GetOID()}).toString(), "A,B");
+    EXPECT_EQ(db.Value("Personnel", "City", "\"Inits\" = ?", {"A,B"}).toString(), "Lund");
+    EXPECT_EQ(db.Value("Team", "DescriptionShort", "\"CustomerIDX\" = ?", {customer->GetOID()}).toString(), "Early shift");
+    EXPECT_EQ(db.Value("Team", "ID", "\"CustomerIDX\" = ?", {customer->GetOID()}).toString(), "T1");
+}
+
+TEST_P(PersonnelTablesTest, TablesAreDeclaredInTheirColumnOrder)
 {
     ExpectDeclarations(db, {
         {&TPersonnel::StaticClassInfo(), "Personnel", false,
@@ -150,6 +211,9 @@ TEST_F(PersonnelTablesTest, TablesAreDeclaredInTheirColumnOrder)
     EXPECT_EQ(db.MapperOf(TPersonnel::StaticClassInfo()).GetIndexName(), "idxCustomerIDXInits");
     EXPECT_EQ(db.MapperOf(TTeam::StaticClassInfo()).GetIndexName(), "idxCustomerIDXID");
 }
+
+INSTANTIATE_TEST_SUITE_P(Flavours, PersonnelTablesTest, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
+                         StoreFlavourName);
 
 } // namespace
 } // namespace kv::test

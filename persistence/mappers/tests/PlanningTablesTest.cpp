@@ -1,10 +1,10 @@
-// The work-plan, sum, record and planning tables on SQLite: what each row holds, which records
-// are left out as empty, and how owners get the keys of their records.
+// The work-plan, sum, record and planning tables on SQLite and on the server: what each row holds,
+// which records are left out as empty, and how owners get the keys of their records.
 
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/PlanProxy.h"
 #include "persistence/mappers/TimeCostProxy.h"
-#include "persistence/mappers/tests/MapperDatabase.h"
+#include "persistence/mappers/tests/PgMapperDatabase.h"
 
 #include "domain/levels/LevelRecords.h"
 #include "domain/planning/PlanTypes.h"
@@ -57,7 +57,7 @@ TEST(TimeCostPacking, PacksAndUnpacksBothWays)
 
 // ---- fixture ---------------------------------------------------------------------------------------
 
-class PlanningTablesTest : public testing::Test {
+class PlanningTablesTest : public testing::TestWithParam<TStoreFlavour> {
 protected:
     PlanningTablesTest()
     {
@@ -67,6 +67,7 @@ protected:
         room = add(static_cast<TLevel *>(customer)->GetLevelList(), LT::ltRoom, "R1");
         db.List->Update(nullptr);
     }
+    void SetUp() override { KV_SKIP_WITHOUT_SERVER(GetParam()); }
     ~PlanningTablesTest() override
     {
         top->SetPersistent(false);
@@ -110,14 +111,21 @@ protected:
         return db.Value(QLatin1String(Table), QLatin1String(Column), QStringLiteral("\"IDX\" = ?"), {IDX});
     }
 
-    TMapperDatabase db;
+    std::unique_ptr<TMapperStore> store = MakeMapperStore(GetParam());
+    TMapperStore &db = *store;
     TOwned<TLevelList> top;
     TLevel *customer = nullptr, *room = nullptr;
 };
 
+// What the table file holds, on SQLite only.
+class PlanningTablesFileTest : public PlanningTablesTest {
+protected:
+    TMapperDatabase &file = *db.Sqlite();
+};
+
 // ---- declarations ----------------------------------------------------------------------------------
 
-TEST_F(PlanningTablesTest, TablesAreDeclaredInTheirColumnOrder)
+TEST_P(PlanningTablesFileTest, TablesAreDeclaredInTheirColumnOrder)
 {
     auto columns = [&](const TClassInfo &Class) { return TableDefOf(db.MapperOf(Class).Attributes()).Columns; };
     const auto parameters = columns(TParameterInfo::StaticClassInfo());
@@ -135,30 +143,30 @@ TEST_F(PlanningTablesTest, TablesAreDeclaredInTheirColumnOrder)
     EXPECT_EQ(columns(TCustomerPlan::StaticClassInfo()).size(), 40u);
     EXPECT_EQ(columns(TTrimInfo2::StaticClassInfo()).size(), 25u);
     // Every column reaches the table file.
-    EXPECT_EQ(TSqliteDialect::StoredColumns(db.Connection(), "WorkPlans").size(), 110u);
-    EXPECT_EQ(TSqliteDialect::StoredColumns(db.Connection(), "CostInfo").size(), 69u);
+    EXPECT_EQ(TSqliteDialect::StoredColumns(file.Connection(), "WorkPlans").size(), 110u);
+    EXPECT_EQ(TSqliteDialect::StoredColumns(file.Connection(), "CostInfo").size(), 69u);
 }
 
-TEST_F(PlanningTablesTest, SharedLevelSumTableGetsTheUnionInEitherOrder)
+TEST_P(PlanningTablesFileTest, SharedLevelSumTableGetsTheUnionInEitherOrder)
 {
     TProxyObject &sums = db.MapperOf(TLevelSum::StaticClassInfo());
     TProxyObject &lists = db.MapperOf(TWorkList::StaticClassInfo());
     for (const auto &order : {std::pair{&sums, &lists}, std::pair{&lists, &sums}}) {
         db.Execute("DROP TABLE \"LevelSum\"");
-        db.Data.CheckFields(order.first, nullptr);
-        db.Data.CheckFields(order.second, nullptr);
-        EXPECT_EQ(TSqliteDialect::StoredColumns(db.Connection(), "LevelSum").size(), 11u);
-        QStringList indexes = TSqliteDialect::StoredIndexes(db.Connection(), "LevelSum");
+        file.Data.CheckFields(order.first, nullptr);
+        file.Data.CheckFields(order.second, nullptr);
+        EXPECT_EQ(TSqliteDialect::StoredColumns(file.Connection(), "LevelSum").size(), 11u);
+        QStringList indexes = TSqliteDialect::StoredIndexes(file.Connection(), "LevelSum");
         indexes.sort();
         EXPECT_EQ(indexes, (QStringList{"idxOwnerIDX", "idxWorkPlanIDX"}));
     }
     // Owner tables share index names; each keeps its own.
-    EXPECT_EQ(TSqliteDialect::StoredIndexes(db.Connection(), "WorkPlans"), QStringList{"idxOwnerIDX"});
+    EXPECT_EQ(TSqliteDialect::StoredIndexes(file.Connection(), "WorkPlans"), QStringList{"idxOwnerIDX"});
 }
 
 // Which columns decide that a row is empty: a cleared row is empty; a value in a deciding column
 // makes it worth a row, a value anywhere else does not.
-TEST_F(PlanningTablesTest, OnlyColumnsWithANullValueDecideEmptiness)
+TEST_P(PlanningTablesTest, OnlyColumnsWithANullValueDecideEmptiness)
 {
     struct Case {
         const TClassInfo *Class;
@@ -210,7 +218,7 @@ TEST_F(PlanningTablesTest, OnlyColumnsWithANullValueDecideEmptiness)
 
 // ---- empty records and their owners -----------------------------------------------------------------
 
-TEST_F(PlanningTablesTest, TrimRecordOfALevelIsStoredOnlyWhileARoundIsOff)
+TEST_P(PlanningTablesTest, TrimRecordOfALevelIsStoredOnlyWhileARoundIsOff)
 {
     auto *rounds = make<TTrimInfo>();
     rounds->BeginInit();
@@ -256,7 +264,7 @@ TEST_F(PlanningTablesTest, TrimRecordOfALevelIsStoredOnlyWhileARoundIsOff)
 }
 
 // A plan with a text of its own, so that it is stored whatever its records hold.
-TEST_F(PlanningTablesTest, PlanGetsTheKeyOfItsFactorRecordAndLosesItWhenTheRecordEmpties)
+TEST_P(PlanningTablesTest, PlanGetsTheKeyOfItsFactorRecordAndLosesItWhenTheRecordEmpties)
 {
     auto *plan = make<TPlan>(room);
     plan->SetTagging(QStringLiteral("kept"));
@@ -291,7 +299,7 @@ TEST_F(PlanningTablesTest, PlanGetsTheKeyOfItsFactorRecordAndLosesItWhenTheRecor
     EXPECT_EQ(row("Plan", plan->GetOID(), "FactorInfoIDX").toInt(), -1);
 }
 
-TEST_F(PlanningTablesTest, PlanWithoutRecordsOrTextIsNotStoredAndExportsZeroReferences)
+TEST_P(PlanningTablesTest, PlanWithoutRecordsOrTextIsNotStoredAndExportsZeroReferences)
 {
     auto *plan = make<TPlan>(room);
     plan->SetPlanType(T::ptPlanType2);
@@ -329,7 +337,7 @@ TEST_F(PlanningTablesTest, PlanWithoutRecordsOrTextIsNotStoredAndExportsZeroRefe
     EXPECT_EQ(row("Plan", plan->GetOID(), "Tagging").toString(), QStringLiteral("kept"));
 }
 
-TEST_F(PlanningTablesTest, WorkPlanRoundsRecordWithOnlyRoundOneIsNotStored)
+TEST_P(PlanningTablesTest, WorkPlanRoundsRecordWithOnlyRoundOneIsNotStored)
 {
     TWorkPlan *plan = workPlan("WP1");
     ASSERT_GT(plan->GetOID(), 0);
@@ -350,7 +358,7 @@ TEST_F(PlanningTablesTest, WorkPlanRoundsRecordWithOnlyRoundOneIsNotStored)
     EXPECT_EQ(row("WorkPlans", plan->GetOID(), "DoStdTrimInfoIDX").toInt(), own->GetOID());
 }
 
-TEST_F(PlanningTablesTest, WorkPlanRowAndItsExportedLine)
+TEST_P(PlanningTablesTest, WorkPlanRowAndItsExportedLine)
 {
     TWorkPlan *plan = workPlan("WP1");
     plan->GetObjectWorkType()->SetValue(O::otFloor, W::wtMachine, true);
@@ -378,7 +386,7 @@ TEST_F(PlanningTablesTest, WorkPlanRowAndItsExportedLine)
 
 // ---- sums ------------------------------------------------------------------------------------------
 
-TEST_F(PlanningTablesTest, LevelSumWithoutTimeCostOrWorkPlanLosesItsRow)
+TEST_P(PlanningTablesTest, LevelSumWithoutTimeCostOrWorkPlanLosesItsRow)
 {
     TLevelSum *sum = levelSum(120);
     ASSERT_GT(sum->GetOID(), 0);
@@ -402,7 +410,7 @@ TEST_F(PlanningTablesTest, LevelSumWithoutTimeCostOrWorkPlanLosesItsRow)
     EXPECT_EQ(row("LevelSum", assigned->GetOID(), "WorkPlanIDX").toInt(), plan->GetOID());
 }
 
-TEST_F(PlanningTablesTest, WeekPlanningWaitsForItsStoredLevelSum)
+TEST_P(PlanningTablesTest, WeekPlanningWaitsForItsStoredLevelSum)
 {
     auto *sum = static_cast<TLevelSum *>(room->GetSumList()->Add());
     db.List->Update(nullptr);
@@ -424,7 +432,7 @@ TEST_F(PlanningTablesTest, WeekPlanningWaitsForItsStoredLevelSum)
     EXPECT_EQ(row("WeekPlanning", week->GetOID(), "OwnerIDX").toInt(), sum->GetOID());
 }
 
-TEST_F(PlanningTablesTest, WorkListHoldsTheLevelsOwnSumsAndExportNamesThePlan)
+TEST_P(PlanningTablesTest, WorkListHoldsTheLevelsOwnSumsAndExportNamesThePlan)
 {
     TWorkPlan *plan = workPlan("WP1");
     TLevelSum *sum = levelSum(90);
@@ -457,7 +465,7 @@ TEST_F(PlanningTablesTest, WorkListHoldsTheLevelsOwnSumsAndExportNamesThePlan)
     top = MakeOwned<TLevelList>();
 }
 
-TEST_F(PlanningTablesTest, SumWithWeekPlanningsExportsAnEmptyPlanAndImportHereClearsThePlan)
+TEST_P(PlanningTablesTest, SumWithWeekPlanningsExportsAnEmptyPlanAndImportHereClearsThePlan)
 {
     TLevelSum *sum = levelSum(90);
     auto *week = static_cast<TWeekPlanning *>(sum->GetWeekPlanningList()->Add());
@@ -478,7 +486,7 @@ TEST_F(PlanningTablesTest, SumWithWeekPlanningsExportsAnEmptyPlanAndImportHereCl
     EXPECT_DOUBLE_EQ(target->GetTime(), 90);
 }
 
-TEST_F(PlanningTablesTest, WorkPlanTimeWithoutTimeHasNoRow)
+TEST_P(PlanningTablesTest, WorkPlanTimeWithoutTimeHasNoRow)
 {
     TWorkPlan *plan = workPlan("WP1");
     auto *time = make<TWorkPlanTime>(plan);
@@ -499,7 +507,7 @@ TEST_F(PlanningTablesTest, WorkPlanTimeWithoutTimeHasNoRow)
     EXPECT_EQ(db.Count("WorkPlanTime"), 0);
 }
 
-TEST_F(PlanningTablesTest, EachSumKindPacksByItsOwnPackingAndTotalsFindTheirLevelsClass)
+TEST_P(PlanningTablesTest, EachSumKindPacksByItsOwnPackingAndTotalsFindTheirLevelsClass)
 {
     auto setUp = [](TTimeCost &Sum) {
         Sum.SetObjectType(O::otFloor);
@@ -544,7 +552,7 @@ TEST_F(PlanningTablesTest, EachSumKindPacksByItsOwnPackingAndTotalsFindTheirLeve
 
 // ---- customer plans --------------------------------------------------------------------------------
 
-TEST_F(PlanningTablesTest, CustomerPlanStoresEnumerationsByOrdinal)
+TEST_P(PlanningTablesTest, CustomerPlanStoresEnumerationsByOrdinal)
 {
     auto *plan = make<TCustomerPlan>(customer);
     plan->SetPlanType(T::ptPlanType1);
@@ -562,6 +570,10 @@ TEST_F(PlanningTablesTest, CustomerPlanStoresEnumerationsByOrdinal)
     EXPECT_EQ(loaded->GetPlanType(), T::ptPlanType1);
     EXPECT_DOUBLE_EQ(loaded->GetEndCalcValue(5, TCustomerPlan::TEndCalcValue::TimeOrig), 2.5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Flavours, PlanningTablesTest, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
+                         StoreFlavourName);
+INSTANTIATE_TEST_SUITE_P(Flavours, PlanningTablesFileTest, testing::Values(TStoreFlavour::sqlite), StoreFlavourName);
 
 } // namespace
 } // namespace kv::test

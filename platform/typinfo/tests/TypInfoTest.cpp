@@ -1,6 +1,10 @@
 #include "platform/typinfo/TypInfo.h"
 
+#include "platform/typinfo/ClassRegistrations.h"
+
 #include <gtest/gtest.h>
+
+#include <QLibrary>
 
 #include <cstdint>
 #include <memory>
@@ -217,6 +221,46 @@ TEST(TypInfo, ClassRegistryFindsAndCreatesByName)
     EXPECT_NE(TClassRegistry::Find("TTestAbstract"), nullptr);
     EXPECT_EQ(TClassRegistry::Create("TTestAbstract"), nullptr);
     EXPECT_EQ(TClassRegistry::Create("TNoSuchClass"), nullptr);
+}
+
+TEST(TypInfo, ClassRegistryHoldsAClassWhileSomeoneRegistersItAndGivesANameBack)
+{
+    const TClassInfo *item = &TTestItem::StaticClassInfo();
+    {
+        // A second registration (a library that streams the class) outlives neither the first ...
+        TScopedClassRegistration streamed(item);
+        EXPECT_EQ(TClassRegistry::Find("TTestItem"), item);
+    }
+    // ... nor takes it away when it ends.
+    EXPECT_EQ(TClassRegistry::Find("TTestItem"), item);
+
+    // Another class of the same name is found while it is registered; the first comes back after it.
+    const TClassInfo other(QStringLiteral("TTestItem"), &TObject::StaticClassInfo(), nullptr, {});
+    UnregisterClass(&other); // never registered: nothing changes
+    EXPECT_EQ(TClassRegistry::Find("TTestItem"), item);
+    {
+        TScopedClassRegistration clash(&other);
+        EXPECT_EQ(TClassRegistry::Find("ttestitem"), &other);
+    }
+    EXPECT_EQ(TClassRegistry::Find("TTestItem"), item);
+}
+
+TEST(TypInfo, AnUnloadedLibraryLeavesNoClassBehind)
+{
+    QLibrary library(QStringLiteral(KALVORA_TYPINFO_TEST_LIBRARY));
+    for (int round = 0; round < 2; ++round) { // and a library loaded again registers its class again
+        ASSERT_EQ(TClassRegistry::Find("TLibraryShape"), nullptr);
+        ASSERT_TRUE(library.load()) << library.errorString().toStdString();
+        const TClassInfo *shape = TClassRegistry::Find("TLibraryShape");
+        ASSERT_NE(shape, nullptr);
+        std::unique_ptr<TObject> made(TClassRegistry::Create("TLibraryShape"));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(GetPropValue(*made, "Corners").toInt(), 4);
+        made.reset();
+        ASSERT_TRUE(library.unload());
+        EXPECT_EQ(TClassRegistry::Find("TLibraryShape"), nullptr);
+        EXPECT_EQ(TClassRegistry::Create("TLibraryShape"), nullptr);
+    }
 }
 
 } // namespace

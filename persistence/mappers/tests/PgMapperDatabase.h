@@ -1,0 +1,138 @@
+#pragma once
+// The table mappers' test database on the test PostgreSQL server, and the choice of flavour for
+// tests that run on both.
+
+#include "persistence/data/PgDialect.h"
+#include "persistence/data/SQLSelector.h"
+#include "persistence/data/SQLServerManager.h"
+#include "persistence/data/tests/PgTestServer.h"
+#include "persistence/mappers/tests/MapperDatabase.h"
+
+#include "domain/core/ProcessVariables.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+
+// The same on the test PostgreSQL server: a user and a customer database of their own, dropped at
+// the end. The log-on makes both with every table.
+class TPgMapperDatabase : public TMapperStore {
+public:
+    TPgMapperDatabase()
+    {
+        ResetProcessState();
+        RegisterLevelList();
+        RegisterDefaultCustomer();
+        RegisterTableMappers();
+        CurrConnectionType = TConnectionType::ctSQLServer;
+        Data.ChangePathOf = nullptr;
+        Data.LogonToSQLServer = [](const QString &, TPgLogin &login) {
+            login = TestPostgresLogin();
+            return true;
+        };
+        Data.AccessDatabaseLookup = true;
+        Open();
+    }
+    ~TPgMapperDatabase() override
+    {
+        Close();
+        Data.ForgetMappers();
+        try {
+            if (!Data.ServerConnection().Connected())
+                Data.SetUserPath(TestPostgresServer());
+            for (const QString &name : m_databases)
+                if (Data.ServerConnection().Connected() && Data.DatabaseExists(name))
+                    TSQLSelector::DeleteDatabase(Data, name);
+        } catch (...) {
+        }
+        TProxyList::SetMapperFactory(nullptr);
+        ResetProcessState();
+    }
+    TPgMapperDatabase(const TPgMapperDatabase &) = delete;
+    TPgMapperDatabase &operator=(const TPgMapperDatabase &) = delete;
+
+    void Open() override
+    {
+        Data.ForgetMappers(); // the mappers of a list before were freed with it
+        Data.UserDatabaseName = QStringLiteral("ZVR_") + UniqueTestDatabase(QStringLiteral("User"));
+        Data.DefaultDataPath = UniqueTestDatabase(QStringLiteral("Data"));
+        m_databases << Data.UserDatabaseName << QStringLiteral("ZVR_") + Data.DefaultDataPath;
+        List = std::make_unique<TProxyList>(&Data, false);
+        Data.MapperList = List.get();
+        Data.SetUserPath(TestPostgresServer());
+        Data.SetDataPath(QString());
+        SetProcessProxyList(List.get());
+    }
+    int Count(const QString &Table, const QString &Where = {}, const QVariantList &Params = {}) override
+    {
+        return exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"%2")
+                        .arg(Table, Where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + Where),
+                    Params)
+            .Text(0, 0)
+            .toInt();
+    }
+    QVariant Value(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) override
+    {
+        const TPgResult r = exec(QStringLiteral("SELECT \"%1\", pg_typeof(\"%1\")::text FROM \"%2\" WHERE %3")
+                                     .arg(Column, Table, Where),
+                                 Params);
+        if (r.Rows() == 0)
+            return {};
+        if (r.IsNull(0, 0))
+            return QVariant(QMetaType::fromType<QString>());
+        // Booleans as the file database gives them.
+        if (r.Text(0, 1) == QLatin1String("boolean"))
+            return QVariant(r.Text(0, 0) == QLatin1String("t") ? QStringLiteral("1") : QStringLiteral("0"));
+        return QVariant(r.Text(0, 0));
+    }
+    std::map<QString, QString> Row(const QString &Table, const QString &Where, const QVariantList &Params) override
+    {
+        std::map<QString, QString> row;
+        const TPgResult r = exec(QStringLiteral("SELECT * FROM \"%1\" WHERE %2").arg(Table, Where), Params);
+        if (r.Rows() > 0)
+            for (int c = 0; c < r.Columns(); ++c)
+                row[r.ColumnName(c).toLower()] = r.IsNull(0, c) ? QStringLiteral("<null>") : r.Text(0, c);
+        return row;
+    }
+    void Execute(const QString &Sql, const QVariantList &Params = {}) override { exec(Sql, Params); }
+
+    QTemporaryDir Root;
+    TEnvironmentGuard LogDir{"KALVORA_DBLOG_DIR", QFile::encodeName(Root.filePath(QStringLiteral("dblog")))};
+    TSQLServerInterface Data;
+
+private:
+    // Tables of the user database are the settings' and the user tables; these tests read the customer's.
+    TPgResult exec(const QString &Sql, const QVariantList &Params)
+    {
+        return static_cast<TPgConnection &>(*Data.GetDatabase()).Exec(TPgDialect::ConvertFragment(Sql), Params);
+    }
+
+    QStringList m_databases;
+};
+
+enum class TStoreFlavour { sqlite, postgres };
+
+// The store of a flavour. Without a test server the server flavour gets the SQLite store, so that a
+// fixture can be built; SkipWithoutServer then skips the test.
+inline std::unique_ptr<TMapperStore> MakeMapperStore(TStoreFlavour Flavour)
+{
+    if (Flavour == TStoreFlavour::postgres && TestPostgresAvailable())
+        return std::make_unique<TPgMapperDatabase>();
+    return std::make_unique<TMapperDatabase>();
+}
+
+// True (and the test reported as skipped, or failed under CI) when the flavour cannot run here.
+#define KV_SKIP_WITHOUT_SERVER(Flavour)                                                                      \
+    do {                                                                                                     \
+        if ((Flavour) == ::kv::test::TStoreFlavour::postgres && !::kv::test::TestPostgresAvailable()) {       \
+            ::kv::test::ReportMissingTestPostgres();                                                         \
+            GTEST_SKIP() << "no test PostgreSQL server (KALVORA_PG_HOST)";                                   \
+        }                                                                                                    \
+    } while (false)
+
+inline std::string StoreFlavourName(const testing::TestParamInfo<TStoreFlavour> &Info)
+{
+    return Info.param == TStoreFlavour::sqlite ? "SQLite" : "PostgreSQL";
+}
+
+} // namespace kv::test

@@ -1,0 +1,28 @@
+#pragma once
+// Registrations by name that end: a library that makes classes from their stored names registers
+// them while it is loaded and takes the registrations back when it is unloaded, so no entry is left
+// pointing into an unloaded library.
+
+#include "platform/typinfo/TypInfo.h"
+
+namespace kv {
+
+// Takes back one registration of info (TClassRegistry::Register). Registrations are counted per
+// class: the class stays findable while another registration of it remains. Of two classes of one
+// name the later registered one is found; taking it back brings back the other. A class that was
+// not registered is left alone.
+void UnregisterClass(const TClassInfo *info);
+
+// Registers a class for as long as it lives.
+class TScopedClassRegistration {
+public:
+    explicit TScopedClassRegistration(const TClassInfo *info) : m_info(info) { TClassRegistry::Register(info); }
+    ~TScopedClassRegistration() { UnregisterClass(m_info); }
+    TScopedClassRegistration(const TScopedClassRegistration &) = delete;
+    TScopedClassRegistration &operator=(const TScopedClassRegistration &) = delete;
+
+private:
+    const TClassInfo *m_info;
+};
+
+} // namespace kv
