@@ -6,6 +6,7 @@
 #include "domain/levels/WorkPlans.h"
 #include "domain/levels/tests/LevelTreeFixture.h"
 #include "domain/levels/tests/RecordDoubles.h"
+#include "domain/planning/AltCalcInfos.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/RoomGrps.h"
@@ -22,7 +23,8 @@ protected:
                                       &TTestFactorInfo::StaticClassInfo(), &TWorkPlan::StaticClassInfo(),
                                       &TPeriodProfile::StaticClassInfo(), &TRoomGrp::StaticClassInfo(),
                                       &TServiceProfile::StaticClassInfo(), &TQualityProfile::StaticClassInfo(),
-                                      &TFreqProfile::StaticClassInfo(), &THygienicRoomType::StaticClassInfo()}) {
+                                      &TFreqProfile::StaticClassInfo(), &THygienicRoomType::StaticClassInfo(),
+                                      &TAreaCalcInfo::StaticClassInfo(), &TSimpleCalcInfo::StaticClassInfo()}) {
             mappers.AddProxy(*cls);
             registered.push_back(cls);
         }
