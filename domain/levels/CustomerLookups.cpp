@@ -352,4 +352,89 @@ QString TCustomer::ImageFolderLinkLong(const QString &Base, const QString &Link)
     return folderLink(Base, Link, GetImageFolderLink());
 }
 
+// --- Grid header texts -----------------------------------------------------------------------------
+
+void TCustomer::headerIndices(TGridType GridType, int &Text, int &Own)
+{
+    using G = TGridType;
+    Text = Own = -1;
+    switch (GridType) {
+    case G::gtFloorType: case G::gtServiceProfile: case G::gtProgramCode: case G::gtQualityProfile:
+    case G::gtWorkPlan: case G::gtWeekPlanning: case G::gtBasisModel: case G::gtDepartment: {
+        const int n = Ord(GridType) - Ord(G::gtFloorType);
+        Text = tiGridHDTxtFloorType + n;
+        Own = biUseOwnHDTFloorType + n;
+        break;
+    }
+    case G::gtInspection: Text = tiGridHDTxtInspection; Own = biUseOwnHDTInspection; break;
+    case G::gtFreqProfile: Text = tiGridHDTxtFreqProfile; Own = biUseOwnHDTFreqProfile; break;
+    case G::gtRoomGroup: Text = tiGridHDTxtRoomGroup; Own = biUseOwnHDTRoomGroup; break;
+    case G::gtActiveInactiveState: Text = tiGridHDTxtActiveInactiveState; break;
+    case G::gtLockUnlockState: Text = tiGridHDTxtLockUnlockState; break;
+    default: break;
+    }
+}
+
+void TCustomer::subHeaderIndices(TGridType GridType, int Sub, int &Text, int &Own)
+{
+    Text = Own = -1;
+    if (GridType == TGridType::gtDepartment && Sub >= 1 && Sub <= DepartmentDimensionCount) {
+        Text = tiGridHDTxtDepartmentA + Sub - 1;
+        Own = biUseOwnHDTDepartmentA + Sub - 1;
+    }
+}
+
+QString TCustomer::GetGridTypeName(TGridType GridType) const
+{
+    int text, own;
+    headerIndices(GridType, text, own);
+    return text >= 0 ? getText(text) : QString();
+}
+
+bool TCustomer::GetGridTypeNameUseOwn(TGridType GridType) const
+{
+    int text, own;
+    headerIndices(GridType, text, own);
+    return own >= 0 && getBool(own);
+}
+
+QString TCustomer::GetGridTypeNameUsed(TGridType GridType) const
+{
+    return GetGridTypeNameUseOwn(GridType) ? GetGridTypeName(GridType) : GridTypeToStr(GridType);
+}
+
+QString TCustomer::GetGridTypeSubName(TGridType GridType, int Sub) const
+{
+    int text, own;
+    subHeaderIndices(GridType, Sub, text, own);
+    return text >= 0 ? getText(text) : QString();
+}
+
+bool TCustomer::GetGridTypeSubNameUseOwn(TGridType GridType, int Sub) const
+{
+    int text, own;
+    subHeaderIndices(GridType, Sub, text, own);
+    return own >= 0 && getBool(own);
+}
+
+QString TCustomer::GetGridTypeSubNameUsed(TGridType GridType, int Sub) const
+{
+    return GetGridTypeSubNameUseOwn(GridType, Sub) ? GetGridTypeSubName(GridType, Sub)
+                                                   : GridTypeSubToStr(GridType, Sub, 1);
+}
+
+bool TCustomer::GetHideGridSub(TGridType GridType) const
+{
+    using G = TGridType;
+    switch (GridType) {
+    case G::gtProgramCode: return getBool(biHideGridSubProgramCode);
+    case G::gtWorkPlan: return getBool(biHideGridSubWorkPlan);
+    case G::gtWeekPlanning: return getBool(biHideGridSubWeekPlanning);
+    case G::gtDepartment: return getBool(biHideGridSubDepartment);
+    case G::gtInspection: return getBool(biHideGridSubInspection);
+    case G::gtFreqProfile: return getBool(biHideGridSubFreqProfile);
+    default: return false;
+    }
+}
+
 } // namespace kv

@@ -262,6 +262,19 @@ public:
     // The same with ImageFolderLink for "[xxx]".
     QString ImageFolderLinkLong(const QString &Base, const QString &Link) const;
 
+    // Grid header texts: the customer's own header text of a grid kind (FloorType ... FreqProfile,
+    // RoomGroup and the two state kinds; empty otherwise), its switch (false for kinds without
+    // one) and the text in use (the own one when switched on, else the standard caption). The sub
+    // forms answer for gtDepartment's departments A-J (Sub 1-10) only; their text in use falls
+    // back to the standard sub caption. HideGridSub for the kinds with sub-entries, else false.
+    QString GetGridTypeName(TGridType GridType) const;
+    bool GetGridTypeNameUseOwn(TGridType GridType) const;
+    QString GetGridTypeNameUsed(TGridType GridType) const;
+    QString GetGridTypeSubName(TGridType GridType, int Sub) const;
+    bool GetGridTypeSubNameUseOwn(TGridType GridType, int Sub) const;
+    QString GetGridTypeSubNameUsed(TGridType GridType, int Sub) const;
+    bool GetHideGridSub(TGridType GridType) const;
+
     void ModifyChildren(TCustomModifyer &Modifyer) override;
     void Notification(TBaseObject *Partner, TOperation Operation) override;
     void DropReference(TBaseObject *Partner) override;
@@ -291,6 +304,9 @@ private:
     };
     static constexpr int FirstDefaultFalseBool = biUseOwnHDTFloorType;
 
+    // The text and switch indices of a grid kind's own header (-1 for none).
+    static void headerIndices(TGridType GridType, int &Text, int &Own);
+    static void subHeaderIndices(TGridType GridType, int Sub, int &Text, int &Own);
     bool getBool(int I) const;
     void setBool(int I, bool Value);
     QString getText(int I) const;

@@ -435,6 +435,57 @@ bool TLevel::CheckValidationOfWPBasisModel(bool IncludeChildren)
     });
 }
 
+namespace {
+
+// The plans a check by plan type looks at: all used types for ptNoPlanType / ptAllPlanTypes, the
+// one plan (when it exists) for a single type, none for any other value.
+template <typename Passes> bool plansPass(TLevel &Level, TPlanType PlanType, Passes Pass)
+{
+    const int type = Ord(PlanType);
+    const int first = Ord(TPlanType::ptPlanType0), last = Ord(TPlanType::ptPlanType4);
+    if (type <= Ord(TPlanType::ptAllPlanTypes)) {
+        for (int t = first; t <= last; ++t)
+            if (TPlan *plan = Level.GetPlanList()->GetPlan(TPlanType(t)); plan && !Pass(*plan))
+                return false;
+        return true;
+    }
+    if (type > last)
+        return true;
+    TPlan *plan = Level.GetPlanList()->FindPlan(PlanType);
+    return !plan || Pass(*plan);
+}
+
+} // namespace
+
+bool TLevel::CheckValidationOfPgmCode(bool IncludeChildren, TPeriodType PeriodType, TPlanType PlanType)
+{
+    return checkTree(*this, IncludeChildren, [&](TLevel &L) {
+        return plansPass(L, PlanType, [&](TPlan &Plan) { return Plan.CheckValidationOfPgmCode(PeriodType); });
+    });
+}
+
+bool TLevel::CheckValidationOfQualityProfile(bool IncludeChildren, TPlanType PlanType)
+{
+    return checkTree(*this, IncludeChildren, [&](TLevel &L) {
+        return plansPass(L, PlanType, [](TPlan &Plan) {
+            TBaseObject *profile = Plan.GetServiceInfo()->GetQualityProfile();
+            return !profile || profile->ValidObjectExists();
+        });
+    });
+}
+
+TQualityHygenicConnectionErrorType TLevel::GetQualityHygenicConnectionError()
+{
+    auto *type = dynamic_cast<THygienicRoomType *>(GetHygienicRoomType());
+    if (!type)
+        return TQualityHygenicConnectionErrorType::qhcNone;
+    TServiceInfo *service = GetServiceInfo();
+    TQualityProfile *profile = service ? service->GetQualityProfile() : nullptr;
+    if (!profile)
+        return TQualityHygenicConnectionErrorType::qhcError;
+    return type->QualityHygenicConnectionError(profile->GetLowestLevel());
+}
+
 bool TLevel::CheckForAnyConnectedLevelType(TLevelType LevelType, bool IncludeChildren)
 {
     if (GetLevelType() == LevelType)

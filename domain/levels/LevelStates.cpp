@@ -1,7 +1,9 @@
 // Levels: the plans that carry the inactive flag and the factors, the states looked up through
-// the tree, the accumulated factor, the active area and the trim rounds in use.
+// the tree, the accumulated factor, the areas, the trim rounds in use, the week-plan work and the
+// kinds of time representation.
 
 #include "domain/core/PDInterface.h"
+#include "domain/core/ProcessVariables.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/LevelRecords.h"
@@ -9,6 +11,10 @@
 #include "domain/planning/PlanTypes.h"
 #include "domain/levels/RecordValues.h"
 #include "domain/levels/TrimRounds.h"
+#include "domain/planning/AltCalcInfos.h"
+#include "domain/planning/TimeCosts.h"
+#include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/ProgramInfos.h"
 
 namespace kv {
 
@@ -115,6 +121,76 @@ double TLevel::GetAccuFactor(TObjectType ObjectType, TPlanType PlanType)
     if (!owner || owner->GetOID() < 0)
         return 1;
     return owner->GetAccuFactor(ObjectType, PlanType) * own;
+}
+
+// --- Areas from the totals -------------------------------------------------------------------------
+
+namespace {
+
+// Periods 1, 2, 3 are the period types 1, 3, 5; ptNone otherwise.
+TPeriodType periodOf(int Period)
+{
+    return Period >= 1 && Period <= 3 ? TPeriodType(2 * Period - 1) : TPeriodType::ptNone;
+}
+
+} // namespace
+
+double TLevel::totalsArea(int Period, TAreaType Area)
+{
+    const TPeriodType period = periodOf(Period);
+    if (period == TPeriodType::ptNone)
+        return 0;
+    return totalsView().GetArea(TObjectType::otAllObjects, TWorkType::wtAllTypes, period, Area);
+}
+
+double TLevel::GetWorkingAreaPeriod(int Period)
+{
+    const double area = totalsArea(Period, TAreaType::atWorkingArea);
+    if (area != 0 || !Settings_Policy_CalculateWorkAreaRegardlessOfTime || periodOf(Period) == TPeriodType::ptNone ||
+        InActiveSelfOrParent())
+        return area;
+    const TProgramInfo *program = GetProgramInfo();
+    const TPeriodType period = periodOf(Period);
+    if (program->Cleaning(period, TObjectType::otFloor) || program->Cleaning(period, TObjectType::otInventory))
+        return GetAreaNetto();
+    return area;
+}
+
+double TLevel::GetAvgWorkingAreaPeriodByPlanType(int Period, TPlanType PlanType)
+{
+    const TPeriodType period = periodOf(Period);
+    if (period == TPeriodType::ptNone)
+        return 0;
+    return totalsView().GetAreaByPlanType(TObjectType::otAllObjects, TWorkType::wtAllTypes, period, PlanType,
+                                          TAreaType::atAvgWorkingArea);
+}
+
+// --- Week-plan work and time representation ------------------------------------------------------
+
+void TLevel::GetWeekPlanWorkArray(TPeriodType PeriodType, bool Flag, TWeekPlanWorkArray &Work)
+{
+    Work.clear();
+    GetActivePlan()->GetWeekPlanWorkArray(PeriodType, Flag, Work);
+}
+
+void TLevel::GetWeekPlanWorkArrayPlanType(TPeriodType PeriodType, TPlanType PlanType, bool Flag,
+                                          TWeekPlanWorkArray &Work)
+{
+    Work.clear();
+    if (TPlan *plan = GetPlanList()->FindPlan(PlanType))
+        plan->GetWeekPlanWorkArray(PeriodType, Flag, Work);
+}
+
+bool TLevel::GetTimeRepresentationAreaBased()
+{
+    auto *model = dynamic_cast<TBasisModel *>(GetBasisModel());
+    return model && GetSumList()->AnyTime() && model->GetAreaCalcInfo()->AnyData() && model->GetCABT();
+}
+
+bool TLevel::GetTimeRepresentationSimpleBased()
+{
+    auto *model = dynamic_cast<TBasisModel *>(GetBasisModel());
+    return model && GetSumList()->AnyTime() && model->GetSimpleCalcInfo()->AnyData() && model->GetCSBT();
 }
 
 // --- Trim rounds ------------------------------------------------------------------------------------

@@ -584,7 +584,7 @@ bool TLevel::hasChildLevels() const
     return GetLevelList()->GetCount() > 0;
 }
 
-TTimeCostPTList &TLevel::totalsView() const
+TLevelTotalSumList &TLevel::totalsView() const
 {
     if (!dbLoadingListFromDbTable && !hasChildLevels())
         return *GetSumList();

@@ -321,6 +321,35 @@ public:
     // False when the customer does not use the round; otherwise the level's own flag.
     bool UsedTrimRoundOverAll(TPeriodType PeriodType, TTrimRoundType TrimRound);
 
+    // Areas of the subtree totals in m2 (all objects and work types, the customer's active plan
+    // type) for period 1-3. With nothing in the totals, the working area is the own net area when
+    // the work-area policy is on, the level is active itself and through its stored ancestors, and
+    // its programme cleans floor or inventory in that period.
+    double GetWorkingAreaPeriod(int Period);
+    double GetAvgWorkingAreaPeriod(int Period) { return totalsArea(Period, TAreaType::atAvgWorkingArea); }
+    double GetProductionAreaPeriod(int Period) { return totalsArea(Period, TAreaType::atProductionArea); }
+    double GetAvgProductionAreaPeriod(int Period) { return totalsArea(Period, TAreaType::atAvgProductionArea); }
+    double GetAvgWorkingAreaPeriodByPlanType(int Period, TPlanType PlanType);
+#define KV_AREA_PERIOD(N)                                                                          \
+    double GetWorkingAreaPeriod##N() { return GetWorkingAreaPeriod(N); }                           \
+    double GetAvgWorkingAreaPeriod##N() { return GetAvgWorkingAreaPeriod(N); }                     \
+    double GetProductionAreaPeriod##N() { return GetProductionAreaPeriod(N); }                     \
+    double GetAvgProductionAreaPeriod##N() { return GetAvgProductionAreaPeriod(N); }               \
+    double GetAvgWorkingAreaPeriod##N##ByPlanType(TPlanType PlanType)                              \
+    {                                                                                              \
+        return GetAvgWorkingAreaPeriodByPlanType(N, PlanType);                                     \
+    }
+    KV_AREA_PERIOD(1) KV_AREA_PERIOD(2) KV_AREA_PERIOD(3)
+#undef KV_AREA_PERIOD
+    // Work emptied, then filled with the day codes of the active plan / of the level's plan of
+    // PlanType (left empty without one).
+    void GetWeekPlanWorkArray(TPeriodType PeriodType, bool Flag, TWeekPlanWorkArray &Work);
+    void GetWeekPlanWorkArrayPlanType(TPeriodType PeriodType, TPlanType PlanType, bool Flag, TWeekPlanWorkArray &Work);
+    // The level has a basis model whose area-based (simple) calculation record holds data and is
+    // switched on, and its own sums hold time.
+    bool GetTimeRepresentationAreaBased();
+    bool GetTimeRepresentationSimpleBased();
+
     // --- Work plans (LevelWorkPlans.cpp) --------------------------------------------------------
     // The set of work plans the level's sums are assigned to, made on first use.
     TLevelWorkPlanList *GetWorkPlanList() const;
@@ -409,6 +438,19 @@ public:
     // The level's own answer, then the children in list order while true.
     bool CheckValidationOfBasisModel(bool IncludeChildren);
     bool CheckValidationOfWPBasisModel(bool IncludeChildren);
+    // The plans' programme codes fit the period: for ptNoPlanType and ptAllPlanTypes every plan of
+    // the types 0-4 (added when the type is used) until one fails, for one of those types its plan
+    // (true without one), true for any other type. The short form uses the active plan type.
+    bool CheckValidationOfPgmCode(bool IncludeChildren, TPeriodType PeriodType, TPlanType PlanType);
+    bool CheckValidationOfPgmCode(bool IncludeChildren, TPeriodType PeriodType)
+    {
+        return CheckValidationOfPgmCode(IncludeChildren, PeriodType, GetActivePlanType());
+    }
+    // The same plan rule, a plan passing when its service record's quality profile is valid.
+    bool CheckValidationOfQualityProfile(bool IncludeChildren, TPlanType PlanType);
+    // How the service record's quality profile fits the hygienic room type: qhcNone without a type,
+    // qhcError without a quality profile, else the type's verdict on the profile's lowest level.
+    TQualityHygenicConnectionErrorType GetQualityHygenicConnectionError();
     // True when this level or (with IncludeChildren) any level below is of that kind.
     bool CheckForAnyConnectedLevelType(TLevelType LevelType, bool IncludeChildren);
     // Repairs possibly shared unique IDs with the user (prompt port); false when the user cancelled.
@@ -510,7 +552,9 @@ private:
     friend class TLevelList;
     friend class TLevelProxy; // the table mapper moves the stored fields without side effects
     // The level's subtree totals: its own sums for a leaf outside a bulk load, else the total list.
-    TTimeCostPTList &totalsView() const;
+    TLevelTotalSumList &totalsView() const;
+    // The subtree totals' area of that kind in period 1-3 (0 for other periods).
+    double totalsArea(int Period, TAreaType Area);
     bool hasChildLevels() const;
     template <typename T> void setField(T &Field, const T &Value);
     void setBool(bool &Field, bool Value) { setField(Field, Value); }

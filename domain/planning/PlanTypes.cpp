@@ -13,6 +13,7 @@
 #include "domain/timestandards/ServiceInfos.h"
 #include "platform/rtl/ScopeGuard.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kv {
@@ -297,6 +298,41 @@ bool TPlan::CheckValidationOfPgmCode(TPeriodType PeriodType) const
     case P::ptNone: return periodFits(P::ptPeriod1) && periodFits(P::ptPeriod2) && periodFits(P::ptPeriod3);
     case P::ptPeriod1: case P::ptPeriod2: case P::ptPeriod3: return periodFits(PeriodType);
     default: return true;
+    }
+}
+
+void TPlan::GetWeekPlanWorkArray(TPeriodType PeriodType, bool PeriodDaysOnly, TWeekPlanWorkArray &Work) const
+{
+    Work.clear();
+    const TPeriodProfile *profile = GetPeriodProfile();
+    const TDays days = GetDays(PeriodType);
+    if (!profile || Ord(PeriodType) >= 7 || (PeriodDaysOnly && days.Empty()))
+        return;
+    const TDays thoFlo = GetCleaningDays()->GetThoFlo(PeriodType);
+    const TDays thoInv = GetCleaningDays()->GetThoInv(PeriodType);
+    // A period without a programme code of its own (the trim periods) has no cleaning days.
+    const TPgmCode *code = GetProgramInfo()->GetPgmCode(PeriodType);
+    const bool noDays = !code || code->GetDays() == -2;
+    const bool noThoFlo = !code || code->GetThoFlo() == -2;
+    const bool noThoInv = !code || code->GetThoInv() == -2;
+    using W = TWeekPlanWorkType;
+    for (int i = 0, n = std::min(profile->PeriodDefDays(), EnumCount<TDay>); i < n; ++i) {
+        const TDay day = dayAt(i);
+        if (profile->DayBelongToPeriod(day) != PeriodType) {
+            if (!PeriodDaysOnly)
+                Work.push_back(W::wpNoWorkDay);
+            continue;
+        }
+        if (noDays || !days.Contains(day)) {
+            Work.push_back(W::wpNoInvNoFlo);
+            continue;
+        }
+        // 1 + 3 x inventory + floor, each 0 none, 1 light, 2 thorough. Without thorough
+        // inventory the floor is always cleaned (at least lightly).
+        const int floorKind = thoFlo.Contains(day) ? 2 : 1;
+        const int inventory = noThoInv ? 0 : (thoInv.Contains(day) ? 2 : 1);
+        const int floor = (noThoFlo && !noThoInv) ? 0 : floorKind;
+        Work.push_back(EnumValue<W>(1 + 3 * inventory + floor));
     }
 }
 

@@ -59,6 +59,11 @@ public:
     // The marked days of period 1, 3 or 5 (0: all three) fit the profile's day counts; true for
     // other period types and without a profile.
     bool CheckValidationOfPgmCode(TPeriodType PeriodType) const;
+    // Work replaced by one work code per cycle day from the programme code of PeriodType and the
+    // cleaning days; a day of another period is wpNoWorkDay, or left out with PeriodDaysOnly.
+    // Empty without a profile, for period types from 7 on, and with PeriodDaysOnly when the
+    // period has no cleaning days.
+    void GetWeekPlanWorkArray(TPeriodType PeriodType, bool PeriodDaysOnly, TWeekPlanWorkArray &Work) const;
 
 protected:
     ~TPlan() override = default;

@@ -2,6 +2,8 @@
 
 #include "domain/core/AssignChanged.h"
 
+#include <algorithm>
+
 namespace kv {
 
 #define KV_QUALITY_IMPLEMENT(Class, Base)                                                          \
@@ -32,6 +34,30 @@ void THygienicRoomType::SetHygienicLevel(std::int32_t Value)
     Init();
     if (assignChanged(m_hygienicLevel, Value))
         Update();
+}
+
+TQualityHygenicConnectionErrorType THygienicRoomType::QualityHygenicConnectionError(std::int32_t LowestLevel) const
+{
+    using E = TQualityHygenicConnectionErrorType;
+    switch (GetHygienicLevel()) {
+    case 1: case 2: return LowestLevel < 3 ? E::qhcNotice : E::qhcNone;
+    case 3: case 4: return LowestLevel < 4 ? E::qhcError : E::qhcNone;
+    case 5: return LowestLevel < 5 ? E::qhcError : E::qhcNone;
+    default: return E::qhcNone;
+    }
+}
+
+void TQualityProfile::SetLevel(TLevelKind Kind, std::int32_t Value)
+{
+    Init();
+    if (assignChanged(m_levels[std::size_t(Kind)], Value))
+        Update();
+}
+
+std::int32_t TQualityProfile::GetLowestLevel() const
+{
+    EnsureInit();
+    return *std::min_element(m_levels.begin(), m_levels.end());
 }
 
 } // namespace kv

@@ -6,7 +6,9 @@
 
 #include "domain/core/BaseLists.h"
 #include "domain/core/GridObjects.h"
+#include "domain/vocabulary/InspectionEnums.h"
 
+#include <array>
 #include <cstdint>
 
 namespace kv {
@@ -31,7 +33,25 @@ namespace kv {
         ~List() override = default;                                                                \
     };
 
-KV_QUALITY_CLASS(TQualityProfile, TGridObject)
+// A quality profile: the required quality level (0-5, -1 not inspected) for dust and spots on
+// equipment, floor, walls and loft.
+class TQualityProfile : public TGridObject {
+    KV_CLASS(TQualityProfile)
+public:
+    using TGridObject::TGridObject;
+    enum TLevelKind { EquipmentDust, EquipmentSpot, FloorDust, FloorSpot, WallDust, WallSpot, LoftDust, LoftSpot,
+                      LevelKindCount };
+    std::int32_t GetLevel(TLevelKind Kind) const { EnsureInit(); return m_levels[std::size_t(Kind)]; }
+    void SetLevel(TLevelKind Kind, std::int32_t Value);
+    // The smallest of the eight levels (so -1 when any is not inspected).
+    std::int32_t GetLowestLevel() const;
+
+protected:
+    ~TQualityProfile() override = default;
+
+private:
+    std::array<std::int32_t, LevelKindCount> m_levels{-1, -1, -1, -1, -1, -1, -1, -1};
+};
 KV_QUALITY_CLASS(TAdditionalRequirement, TBaseObject)
 KV_QUALITY_CLASS(TNIRImpurity, TBaseObject)
 KV_QUALITY_CLASS(TNIRRiscPoint, TBaseObject)
@@ -50,6 +70,9 @@ public:
     using TBaseObject::TBaseObject;
     std::int32_t GetHygienicLevel() const { EnsureInit(); return m_hygienicLevel; }
     void SetHygienicLevel(std::int32_t Value);
+    // Whether a quality profile whose lowest level is LowestLevel is too lax for this type: levels
+    // 1-2 ask for 3 (a notice below), 3-4 for 4 and 5 for 5 (an error below).
+    TQualityHygenicConnectionErrorType QualityHygenicConnectionError(std::int32_t LowestLevel) const;
 
 protected:
     ~THygienicRoomType() override = default;

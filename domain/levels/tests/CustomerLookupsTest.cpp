@@ -1,5 +1,5 @@
-// Customer lookups: texts of plan types and periods, trim rounds, work-type switches, counts by
-// linked object, folder links.
+// Customer lookups: texts of plan types and periods, grid header texts, trim rounds, work-type
+// switches, counts by linked object, folder links.
 
 #include "domain/levels/tests/LevelViewsFixture.h"
 
@@ -72,6 +72,69 @@ TEST_F(CustomerLookupsTest, TextsAndSwitches)
     EXPECT_FALSE(customer->InclCalculationFactor2(TWorkType::wtService));
     EXPECT_TRUE(customer->InclCalculationFactor1(TWorkType::wtService));
     EXPECT_TRUE(customer->InclCalculationFactor3(TWorkType::wtService));
+}
+
+TEST_F(CustomerLookupsTest, GridHeaderTextsByKind)
+{
+    using G = TGridType;
+    using TextSetter = void (TCustomer::*)(const QString &);
+    using FlagSetter = void (TCustomer::*)(bool);
+    const struct {
+        G Type;
+        TextSetter Text;
+        FlagSetter Own;
+    } kinds[] = {
+        {G::gtFloorType, &TCustomer::SetGridHDTxtFloorType, &TCustomer::SetUseOwnHDTFloorType},
+        {G::gtServiceProfile, &TCustomer::SetGridHDTxtServiceProfile, &TCustomer::SetUseOwnHDTServiceProfile},
+        {G::gtProgramCode, &TCustomer::SetGridHDTxtProgramCode, &TCustomer::SetUseOwnHDTProgramCode},
+        {G::gtQualityProfile, &TCustomer::SetGridHDTxtQualityProfile, &TCustomer::SetUseOwnHDTQualityProfile},
+        {G::gtWorkPlan, &TCustomer::SetGridHDTxtWorkPlan, &TCustomer::SetUseOwnHDTWorkPlan},
+        {G::gtWeekPlanning, &TCustomer::SetGridHDTxtWeekPlanning, &TCustomer::SetUseOwnHDTWeekPlanning},
+        {G::gtBasisModel, &TCustomer::SetGridHDTxtBasisModel, &TCustomer::SetUseOwnHDTBasisModel},
+        {G::gtDepartment, &TCustomer::SetGridHDTxtDepartment, &TCustomer::SetUseOwnHDTDepartment},
+        {G::gtInspection, &TCustomer::SetGridHDTxtInspection, &TCustomer::SetUseOwnHDTInspection},
+        {G::gtFreqProfile, &TCustomer::SetGridHDTxtFreqProfile, &TCustomer::SetUseOwnHDTFreqProfile},
+        {G::gtRoomGroup, &TCustomer::SetGridHDTxtRoomGroup, &TCustomer::SetUseOwnHDTRoomGroup},
+        {G::gtActiveInactiveState, &TCustomer::SetGridHDTxtActiveInactiveState, nullptr},
+        {G::gtLockUnlockState, &TCustomer::SetGridHDTxtLockUnlockState, nullptr},
+    };
+    TCustomer *customer = storedCustomer();
+    for (const auto &k : kinds)
+        (customer->*k.Text)(QStringLiteral("Own %1").arg(Ord(k.Type)));
+    for (const auto &k : kinds) {
+        const QString own = QStringLiteral("Own %1").arg(Ord(k.Type));
+        EXPECT_EQ(customer->GetGridTypeName(k.Type), own) << Ord(k.Type);
+        EXPECT_FALSE(customer->GetGridTypeNameUseOwn(k.Type));
+        EXPECT_EQ(customer->GetGridTypeNameUsed(k.Type), GridTypeToStr(k.Type));
+        if (k.Own) {
+            (customer->*k.Own)(true);
+            EXPECT_TRUE(customer->GetGridTypeNameUseOwn(k.Type)) << Ord(k.Type);
+            EXPECT_EQ(customer->GetGridTypeNameUsed(k.Type), own);
+        }
+    }
+    EXPECT_EQ(customer->GetGridTypeName(G::gtWorkState), QString());
+    EXPECT_FALSE(customer->GetGridTypeNameUseOwn(G::gtWorkState));
+    EXPECT_EQ(customer->GetGridTypeNameUsed(G::gtWorkState), GridTypeToStr(G::gtWorkState));
+
+    // Departments A-J by sub index; other kinds and indices answer nothing of their own.
+    customer->SetGridHDTxtDepartmentC(QStringLiteral("Cost centre"));
+    customer->SetGridHDTxtDepartmentJ(QStringLiteral("Region"));
+    customer->SetUseOwnHDTDepartmentJ(true);
+    EXPECT_EQ(customer->GetGridTypeSubName(G::gtDepartment, 3), QStringLiteral("Cost centre"));
+    EXPECT_FALSE(customer->GetGridTypeSubNameUseOwn(G::gtDepartment, 3));
+    EXPECT_EQ(customer->GetGridTypeSubNameUsed(G::gtDepartment, 3), GridTypeSubToStr(G::gtDepartment, 3, 1));
+    EXPECT_TRUE(customer->GetGridTypeSubNameUseOwn(G::gtDepartment, 10));
+    EXPECT_EQ(customer->GetGridTypeSubNameUsed(G::gtDepartment, 10), QStringLiteral("Region"));
+    EXPECT_EQ(customer->GetGridTypeSubName(G::gtDepartment, 11), QString());
+    EXPECT_EQ(customer->GetGridTypeSubName(G::gtProgramCode, 3), QString());
+    EXPECT_EQ(customer->GetGridTypeSubNameUsed(G::gtProgramCode, 1), GridTypeSubToStr(G::gtProgramCode, 1, 1));
+
+    customer->SetHideGridSubInspection(true);
+    customer->SetHideGridSubWorkPlan(true);
+    for (G type : {G::gtProgramCode, G::gtWeekPlanning, G::gtDepartment, G::gtFreqProfile, G::gtFloorType})
+        EXPECT_FALSE(customer->GetHideGridSub(type)) << Ord(type);
+    EXPECT_TRUE(customer->GetHideGridSub(G::gtInspection));
+    EXPECT_TRUE(customer->GetHideGridSub(G::gtWorkPlan));
 }
 
 TEST_F(CustomerLookupsTest, CountsAndAreasOfLinkedLevelsIncludeDirectChildren)

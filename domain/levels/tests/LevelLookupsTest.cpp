@@ -2,6 +2,9 @@
 // checks and the repair of unique IDs with the user.
 
 #include "domain/levels/tests/LevelViewsFixture.h"
+#include "domain/planning/AltCalcInfos.h"
+#include "domain/planning/PlanTypes.h"
+#include "domain/timestandards/CleaningDays.h"
 
 namespace kv::test {
 namespace {
@@ -162,6 +165,94 @@ TEST_F(LevelLookupsTest, ChecksWalkTheSubtreeUntilTheFirstFailure)
     EXPECT_FALSE(building->CheckForAnyConnectedLevelType(LT::ltRoom, false));
     EXPECT_TRUE(building->CheckValidationOfBasisModel(true));
     EXPECT_TRUE(building->CheckValidationOfWPBasisModel(true));
+}
+
+TEST_F(LevelLookupsTest, PlanChecksByPlanTypeStopAtTheFirstFailingChild)
+{
+    using P = TPeriodType;
+    using PT = TPlanType;
+    TCustomer *customer = storedCustomer();
+    auto *profile = make<TPeriodProfile>();
+    profile->SetStandardData(); // five days of period 1
+    customer->SetPeriodProfile(profile);
+    customer->SetPlanTypeAmountUsed(1); // plan type 0 only
+    TLevel *building = stored(customer, LT::ltBuilding);
+    TLevel *first = stored(building, LT::ltFloor);
+    TLevel *second = stored(building, LT::ltFloor);
+    TLevel *room = stored(second, LT::ltRoom);
+    TLevel *third = stored(building, LT::ltFloor);
+    room->GetActivePlan()->GetCleaningDays()->SetDays(
+        P::ptPeriod1, TDays{TDay::d01, TDay::d02, TDay::d03, TDay::d04, TDay::d05, TDay::d06});
+
+    EXPECT_FALSE(room->CheckValidationOfPgmCode(false, P::ptPeriod1));
+    EXPECT_TRUE(room->CheckValidationOfPgmCode(false, P::ptPeriod2));
+    EXPECT_FALSE(building->CheckValidationOfPgmCode(true, P::ptNone, PT::ptAllPlanTypes));
+    EXPECT_EQ(first->GetPlanList()->GetCount(), 1);  // the used plan type was added and checked
+    EXPECT_EQ(third->GetPlanList()->GetCount(), 0);  // the walk ended at the failing room
+    EXPECT_FALSE(building->CheckValidationOfPgmCode(true, P::ptPeriod1, PT::ptNoPlanType));
+    EXPECT_FALSE(building->CheckValidationOfPgmCode(true, P::ptPeriod1, PT::ptPlanType0));
+    EXPECT_TRUE(building->CheckValidationOfPgmCode(false, P::ptPeriod1, PT::ptAllPlanTypes));
+    EXPECT_TRUE(room->CheckValidationOfPgmCode(false, P::ptPeriod1, PT::ptPlanType1)); // no such plan
+    EXPECT_TRUE(building->CheckValidationOfPgmCode(true, P::ptPeriod1, TPlanType(7)));
+    EXPECT_EQ(third->GetPlanList()->GetCount(), 0); // above the plan types no plan is looked at
+
+    // Without quality profiles every plan passes.
+    EXPECT_TRUE(building->CheckValidationOfQualityProfile(true, PT::ptAllPlanTypes));
+    EXPECT_TRUE(building->CheckValidationOfQualityProfile(true, TPlanType(7)));
+}
+
+TEST_F(LevelLookupsTest, QualityProfileAgainstTheHygienicRoomType)
+{
+    using E = TQualityHygenicConnectionErrorType;
+    TCustomer *customer = storedCustomer();
+    TLevel *room = stored(customer, LT::ltRoom);
+    EXPECT_EQ(room->GetQualityHygenicConnectionError(), E::qhcNone); // no hygienic room type
+    auto *type = make<THygienicRoomType>();
+    room->SetHygienicRoomType(type);
+    EXPECT_EQ(room->GetQualityHygenicConnectionError(), E::qhcError); // no quality profile
+    auto *profile = make<TQualityProfile>();
+    room->GetServiceInfo()->SetQualityProfile(profile);
+    const struct {
+        std::int32_t Hygienic, Lowest;
+        E Expected;
+    } cases[] = {
+        {1, 2, E::qhcNotice}, {2, 3, E::qhcNone}, {3, 3, E::qhcError}, {4, 4, E::qhcNone},
+        {5, 4, E::qhcError},  {5, 5, E::qhcNone}, {0, -1, E::qhcNone},
+    };
+    for (const auto &c : cases) {
+        type->SetHygienicLevel(c.Hygienic);
+        // The lowest of the eight levels decides.
+        for (int k = 0; k < TQualityProfile::LevelKindCount; ++k)
+            profile->SetLevel(TQualityProfile::TLevelKind(k), 5);
+        profile->SetLevel(TQualityProfile::WallSpot, c.Lowest);
+        EXPECT_EQ(room->GetQualityHygenicConnectionError(), c.Expected) << c.Hygienic << " " << c.Lowest;
+    }
+    room->GetServiceInfo()->SetQualityProfile(nullptr);
+    room->SetHygienicRoomType(nullptr);
+    profile->Free();
+    type->Free();
+}
+
+TEST_F(LevelLookupsTest, TimeRepresentationNeedsTimeDataAndTheModelsSwitch)
+{
+    TCustomer *customer = storedCustomer();
+    TLevel *room = stored(customer, LT::ltRoom);
+    EXPECT_FALSE(room->GetTimeRepresentationAreaBased()); // no basis model
+    auto *model = make<TBasisModel>();
+    model->SetCABT(true);
+    model->SetCSBT(true);
+    room->SetNewBasisModel(model);
+    model->GetAreaCalcInfo()->SetWeeklyP1Time(5);
+    EXPECT_FALSE(room->GetTimeRepresentationAreaBased()); // no time in the sums
+    sum(room, TObjectType::otFloor, TWorkType::wtCleaning, TPeriodType::ptPeriod1, 30);
+    EXPECT_TRUE(room->GetTimeRepresentationAreaBased());
+    EXPECT_FALSE(room->GetTimeRepresentationSimpleBased()); // the simple record holds nothing
+    model->GetSimpleCalcInfo()->SetWeeklyP1Time(2);
+    EXPECT_TRUE(room->GetTimeRepresentationSimpleBased());
+    model->SetCABT(false);
+    EXPECT_FALSE(room->GetTimeRepresentationAreaBased());
+    room->SetNewBasisModel(nullptr);
+    model->Free();
 }
 
 TEST_F(LevelLookupsTest, YesToAllRepairsTheSubtreeWithoutMoreQuestions)

@@ -1,7 +1,12 @@
 // Level sums and states through the tree, and the level's work plans.
 
 #include "domain/levels/tests/LevelViewsFixture.h"
+#include "domain/core/ProcessVariables.h"
+#include "domain/planning/PlanTypes.h"
+#include "domain/timestandards/CleaningDays.h"
+#include "domain/timestandards/ProgramInfos.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <map>
 #include <random>
@@ -60,6 +65,98 @@ TEST_F(LevelSumsTest, StatesAndFactorsThroughTheTree)
     TLevel *loose = topLevel(LT::ltRoom);
     loose->GetPlanList()->SetLoaded(true);
     EXPECT_DOUBLE_EQ(loose->GetAccuFactor(O::otFloor, TPlanType::ptPlanType0), 1);
+}
+
+TEST_F(LevelSumsTest, AreasComeFromTheTotalsOrUnderThePolicyFromTheNetArea)
+{
+    const bool policy = Settings_Policy_CalculateWorkAreaRegardlessOfTime;
+    auto restore = OnScopeExit([policy] { Settings_Policy_CalculateWorkAreaRegardlessOfTime = policy; });
+    Settings_Policy_CalculateWorkAreaRegardlessOfTime = false;
+    TCustomer *customer = storedCustomer();
+    TLevel *floor = stored(customer, LT::ltFloor);
+    TLevel *room = stored(floor, LT::ltRoom);
+    TLevelSum *own = sum(room, O::otAllObjects, W::wtAllTypes, P::ptPeriod1, 30);
+    own->SetWorkingArea(12);
+    own->SetAvgWorkingArea(6);
+    sum(room, O::otAllObjects, W::wtAllTypes, P::ptPeriod1, 30, TPlanType::ptPlanType1)->SetAvgWorkingArea(4);
+    room->AddTotals(TPlanType::ptAllPlanTypes, false);
+    EXPECT_DOUBLE_EQ(floor->GetWorkingAreaPeriod1(), 12);
+    EXPECT_DOUBLE_EQ(room->GetWorkingAreaPeriod1(), 12); // a leaf reads its own sums
+    EXPECT_DOUBLE_EQ(customer->GetAvgWorkingAreaPeriod1(), 6);
+    EXPECT_DOUBLE_EQ(floor->GetAvgWorkingAreaPeriod1ByPlanType(TPlanType::ptPlanType1), 4);
+    EXPECT_DOUBLE_EQ(floor->GetWorkingAreaPeriod2(), 0);
+
+    // Nothing in the totals: the net area only under the policy, for an active level whose
+    // programme cleans floor or inventory in the period.
+    TLevel *bare = stored(floor, LT::ltRoom);
+    bare->SetAreaNetto(9);
+    EXPECT_DOUBLE_EQ(bare->GetWorkingAreaPeriod1(), 0);
+    Settings_Policy_CalculateWorkAreaRegardlessOfTime = true;
+    EXPECT_DOUBLE_EQ(bare->GetWorkingAreaPeriod1(), 9);
+    EXPECT_DOUBLE_EQ(bare->GetAvgWorkingAreaPeriod1(), 0);
+    // A programme code writes its record, which then replaces the shared empty one: read it anew.
+    auto code = [bare] { return bare->GetProgramInfo()->GetP1(); };
+    code()->SetDays(3);
+    code()->SetThoFlo(-2);
+    code()->SetThoInv(-2);
+    EXPECT_DOUBLE_EQ(bare->GetWorkingAreaPeriod1(), 0);
+    code()->SetThoInv(1);
+    EXPECT_DOUBLE_EQ(bare->GetWorkingAreaPeriod1(), 9);
+    floor->SetInActive(true);
+    EXPECT_DOUBLE_EQ(bare->GetWorkingAreaPeriod1(), 0);
+}
+
+TEST_F(LevelSumsTest, WeekPlanWorkOfTheActivePlan)
+{
+    using WP = TWeekPlanWorkType;
+    TCustomer *customer = storedCustomer();
+    auto *profile = make<TPeriodProfile>();
+    profile->SetStandardData(); // Monday to Friday period 1, the weekend period 2, one week
+    customer->SetPeriodProfile(profile);
+    TLevel *room = stored(customer, LT::ltRoom);
+    TPlan *plan = room->GetActivePlan();
+    plan->GetCleaningDays()->SetDays(P::ptPeriod1, TDays{TDay::d01, TDay::d03});
+    plan->GetCleaningDays()->SetThoInv(P::ptPeriod1, TDays{TDay::d01});
+    plan->GetCleaningDays()->SetThoFlo(P::ptPeriod1, TDays{TDay::d03});
+    auto code = [plan] { return plan->GetProgramInfo()->GetP1(); };
+    code()->SetDays(2);
+    code()->SetThoFlo(1);
+    code()->SetThoInv(1);
+
+    const struct {
+        std::int8_t ThoFlo, ThoInv;
+        bool PeriodDaysOnly;
+        TWeekPlanWorkArray Expected;
+    } cases[] = {
+        {1, 1, false, {WP::wpThInvLtFlo, WP::wpNoInvNoFlo, WP::wpLtInvThFlo, WP::wpNoInvNoFlo, WP::wpNoInvNoFlo,
+                       WP::wpNoWorkDay, WP::wpNoWorkDay}},
+        {1, 1, true, {WP::wpThInvLtFlo, WP::wpNoInvNoFlo, WP::wpLtInvThFlo, WP::wpNoInvNoFlo, WP::wpNoInvNoFlo}},
+        {1, -2, true, {WP::wpNoInvLtFlo, WP::wpNoInvNoFlo, WP::wpNoInvThFlo, WP::wpNoInvNoFlo, WP::wpNoInvNoFlo}},
+        {-2, 1, true, {WP::wpThInvNoFlo, WP::wpNoInvNoFlo, WP::wpLtInvNoFlo, WP::wpNoInvNoFlo, WP::wpNoInvNoFlo}},
+    };
+    TWeekPlanWorkArray work{WP::wpThInvThFlo};
+    for (const auto &c : cases) {
+        code()->SetThoFlo(c.ThoFlo);
+        code()->SetThoInv(c.ThoInv);
+        room->GetWeekPlanWorkArray(P::ptPeriod1, c.PeriodDaysOnly, work);
+        EXPECT_EQ(work, c.Expected) << int(c.ThoFlo) << " " << int(c.ThoInv) << " " << c.PeriodDaysOnly;
+    }
+    room->GetWeekPlanWorkArrayPlanType(P::ptPeriod1, TPlanType::ptPlanType0, true, work);
+    EXPECT_EQ(work.size(), 5u);
+    code()->SetDays(-2); // no cleaning in the programme
+    room->GetWeekPlanWorkArray(P::ptPeriod1, true, work);
+    EXPECT_EQ(work, TWeekPlanWorkArray(5, WP::wpNoInvNoFlo));
+
+    room->GetWeekPlanWorkArrayPlanType(P::ptPeriod1, TPlanType::ptPlanType1, false, work);
+    EXPECT_TRUE(work.empty()); // no plan of that type
+    room->GetWeekPlanWorkArray(P::ptPeriod2, true, work);
+    EXPECT_TRUE(work.empty()); // no cleaning days in period 2
+    room->GetWeekPlanWorkArray(P::ptPeriodic1, false, work);
+    EXPECT_TRUE(work.empty());
+    TLevel *loose = topLevel(LT::ltRoom);
+    loose->GetPlanList()->SetLoaded(true);
+    loose->GetWeekPlanWorkArray(P::ptPeriod1, false, work);
+    EXPECT_TRUE(work.empty()); // no customer, no period profile
 }
 
 TEST_F(LevelSumsTest, TrimRoundsOfTheLevelWithinTheCustomers)

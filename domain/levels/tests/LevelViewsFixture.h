@@ -8,6 +8,7 @@
 #include "domain/planning/Teams.h"
 #include "domain/levels/tests/LevelTreeFixture.h"
 #include "domain/levels/tests/RecordDoubles.h"
+#include "domain/planning/AltCalcInfos.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/RoomGrps.h"
@@ -24,7 +25,8 @@ protected:
                                       &TTestFactorInfo::StaticClassInfo(), &TWorkPlan::StaticClassInfo(),
                                       &TPeriodProfile::StaticClassInfo(), &TRoomGrp::StaticClassInfo(),
                                       &TServiceProfile::StaticClassInfo(), &TQualityProfile::StaticClassInfo(),
-                                      &TFreqProfile::StaticClassInfo(), &THygienicRoomType::StaticClassInfo()}) {
+                                      &TFreqProfile::StaticClassInfo(), &THygienicRoomType::StaticClassInfo(),
+                                      &TAreaCalcInfo::StaticClassInfo(), &TSimpleCalcInfo::StaticClassInfo()}) {
             mappers.AddProxy(*cls);
             registered.push_back(cls);
         }
