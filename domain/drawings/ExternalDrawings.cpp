@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TExternalDrawing, TBaseObject, KV_FACTORY(TExternalDrawing),
@@ -60,12 +62,19 @@ void TExternalDrawing::SetDxfExtMin(const TCAD_XYRec &Value) { Init(); if (assig
 TCAD_XYRec TExternalDrawing::GetDxfExtMax() const { EnsureInit(); return m_extMax; }
 void TExternalDrawing::SetDxfExtMax(const TCAD_XYRec &Value) { Init(); if (assignChanged(m_extMax, Value)) Update(); }
 
-TListHolder &TExternalDrawing::GetHolder() const
+const TListHolder &TExternalDrawing::GetHolder() const
 {
     EnsureInit();
     if (!m_holder)
         m_holder = std::make_unique<TListHolder>();
     return *m_holder;
+}
+
+TListHolder &TExternalDrawing::GetHolder()
+{
+    const TListHolder &holder = std::as_const(*this).GetHolder();
+    m_storedDrawing.clear();
+    return const_cast<TListHolder &>(holder);
 }
 
 TDateTime TExternalDrawing::ExtractChangeDate(const QString &Path)
@@ -124,7 +133,9 @@ void TExternalDrawing::DXFToDrawing(const QString &FileName)
 QByteArray TExternalDrawing::GetDrawing() const
 {
     const TListHolder &holder = GetHolder();
-    return m_unreadDrawing.isEmpty() ? WriteComponentStream(holder) : m_unreadDrawing;
+    if (!m_unreadDrawing.isEmpty())
+        return m_unreadDrawing;
+    return m_storedDrawing.isEmpty() ? WriteComponentStream(holder) : m_storedDrawing;
 }
 
 void TExternalDrawing::SetDrawing(const QByteArray &S)
@@ -138,10 +149,11 @@ void TExternalDrawing::SetDrawing(const QByteArray &S)
     Update();
 }
 
-void TExternalDrawing::SetHolder(std::unique_ptr<TListHolder> Holder)
+void TExternalDrawing::SetHolder(std::unique_ptr<TListHolder> Holder, const QByteArray &Stored)
 {
     m_holder = std::move(Holder);
     m_unreadDrawing.clear();
+    m_storedDrawing = Stored;
     m_lastLayer = m_lastLType = -1;
 }
 
@@ -149,6 +161,7 @@ void TExternalDrawing::KeepUnreadDrawing(const QByteArray &S)
 {
     m_holder = std::make_unique<TListHolder>();
     m_unreadDrawing = S;
+    m_storedDrawing.clear();
     m_lastLayer = m_lastLType = -1;
 }
 
@@ -157,6 +170,7 @@ void TExternalDrawing::StrToDrawing(const QByteArray &S)
     if (S.isEmpty())
         return;
     m_holder.reset();
+    m_storedDrawing.clear();
     m_lastLayer = m_lastLType = -1;
     if (S.size() > MaxDrawingStreamSize)
         throw EReadError(QStringLiteral("The stored drawing of %1 bytes is too large").arg(S.size()));

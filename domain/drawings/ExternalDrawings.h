@@ -43,7 +43,9 @@ public:
     TCAD_XYRec GetDxfExtMax() const;
     void SetDxfExtMax(const TCAD_XYRec &Value);
 
-    TListHolder &GetHolder() const;
+    // The tables to change: the stream they were read from is no longer theirs.
+    TListHolder &GetHolder();
+    const TListHolder &GetHolder() const;
     const TCADList &GetEntitiesTable() const { return GetHolder().EntitiesTable; }
     const TCADList &GetBlocksTable() const { return GetHolder().BlocksTable; }
     const TCADList &GetLayersTable() const { return GetHolder().LayersTable; }
@@ -62,8 +64,13 @@ public:
     // Reads the tables back from S (nothing for an empty S), then Update. A stream that cannot be
     // read leaves new, empty tables, is kept as KeepUnreadDrawing keeps it, and raises EReadError.
     void SetDrawing(const QByteArray &S);
-    // Takes Holder as the drawing's tables (the mapper's read of the stored drawing).
-    void SetHolder(std::unique_ptr<TListHolder> Holder);
+    // Takes Holder as the drawing's tables (the mapper's read of the stored drawing). Stored, when
+    // given, is the stream Holder was read from: GetDrawing gives it back, unwritten, until the
+    // tables are changed.
+    void SetHolder(std::unique_ptr<TListHolder> Holder, const QByteArray &Stored = {});
+    // Whether GetDrawing gives stored bytes (unread, or the unchanged tables' stream) rather than
+    // writing the tables.
+    bool HasStoredDrawing() const { return !m_unreadDrawing.isEmpty() || !m_storedDrawing.isEmpty(); }
     // The stored stream S could not be read: the tables are new and empty, and the drawing gives S
     // back as its stream until it is replaced (a file read, SetDrawing, SetHolder), so that saving
     // it does not write the empty tables over what was stored.
@@ -104,6 +111,7 @@ private:
     TCAD_XYRec m_extMax;
     mutable std::unique_ptr<TListHolder> m_holder;
     QByteArray m_unreadDrawing;
+    QByteArray m_storedDrawing; // the stream the unchanged tables were read from
     mutable QString m_lastLayerName, m_lastLTypeName;
     mutable int m_lastLayer = -1, m_lastLType = -1;
 };

@@ -149,7 +149,8 @@ void TDataInterface::GetValue(TAttributeList *criteria, const QString &fieldName
 
 void TDataInterface::VerifyTable(TProxyObject *mapper, TDBConnection *connection)
 {
-    if (mapper->GetVerified())
+    // A mapper that names no table (its objects are built in memory) has nothing to check.
+    if (mapper->GetVerified() || mapper->GetTableName().isEmpty())
         return;
     mapper->SetVerified(true);
     try {

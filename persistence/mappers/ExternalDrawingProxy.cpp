@@ -3,6 +3,8 @@
 #include "domain/drawings/ExternalDrawings.h"
 #include "domain/levels/Levels.h"
 
+#include <utility>
+
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TExternalDrawingProxy, TProxyNotifyer, nullptr)
@@ -70,7 +72,8 @@ void TExternalDrawingProxy::GetValues(TCustomPersistent *Obj)
         drawing->KeepUnreadDrawing(bytes);
         throw;
     }
-    drawing->SetHolder(std::move(holder));
+    // The bytes stay with the tables: while they are not changed, a save writes them unchanged.
+    drawing->SetHolder(std::move(holder), bytes);
 }
 
 void TExternalDrawingProxy::SetValues(TCustomPersistent *Obj)
@@ -87,10 +90,10 @@ void TExternalDrawingProxy::SetValues(TCustomPersistent *Obj)
     a[cDxfExtMinY]->SetAsFloat(min.Y);
     a[cDxfExtMaxX]->SetAsFloat(max.X);
     a[cDxfExtMaxY]->SetAsFloat(max.Y);
-    if (drawing->HasUnreadDrawing())
+    if (drawing->HasStoredDrawing())
         a[cDrawing]->LoadFromStream(drawing->GetDrawing());
     else
-        a[cDrawing]->SetComponent(drawing->GetHolder());
+        a[cDrawing]->SetComponent(std::as_const(*drawing).GetHolder());
 }
 
 } // namespace kv

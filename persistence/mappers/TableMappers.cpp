@@ -11,6 +11,7 @@
 #include "persistence/mappers/FontProxy.h"
 #include "persistence/mappers/FreqProfileProxy.h"
 #include "persistence/mappers/GridProxy.h"
+#include "persistence/mappers/InstructionProxy.h"
 #include "persistence/mappers/LevelAttachmentProxy.h"
 #include "persistence/mappers/LevelInfoProxy.h"
 #include "persistence/mappers/LevelProxy.h"
@@ -82,6 +83,7 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TSystemGridListProxy>(&List));
     List.Add(std::make_unique<TServiceProfileProxy>(&List));
     List.Add(std::make_unique<TRoomGrpProxy>(&List));
+    List.Add(std::make_unique<THygienicRoomTypeProxy>(&List));
     List.Add(std::make_unique<TPeriodProfileProxy>(&List));
     List.Add(std::make_unique<TRoomTextProxy>(&List));
     List.Add(std::make_unique<TDefaultRoomTextsProxy>(&List));
@@ -100,6 +102,7 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TCalendarDataProxy>(&List));
     List.Add(std::make_unique<TPlanProxy>(&List));
     List.Add(std::make_unique<TCustomerPlanProxy>(&List));
+    List.Add(std::make_unique<TInstructionProxy>(&List));
     List.Add(std::make_unique<TSectionProxy>(&List));
     List.Add(std::make_unique<TSectionLevelListProxy>(&List));
     List.Add(std::make_unique<TReportDrawingProxy>(&List));

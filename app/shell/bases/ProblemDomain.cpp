@@ -769,7 +769,7 @@ std::vector<TPreloadStep> TProblemDomain::PreloadSteps()
         L("CalendarProfiles - OK", "Error Loading Calendar Profiles", K::glCalendarProfile),
         L("PeriodProfiles - OK", "Error Loading Period Profiles", K::glPeriodProfile),
         L("ProgramKeys - OK", "Error Loading Program Key List", K::glProgramKey),
-        S("Instructions - OK", "Error Loading Instruction List"),
+        L("Instructions - OK", "Error Loading Instruction List", K::glInstruction),
         L("ProgramCodes - OK", "Error Loading ProgramCode List", K::glProgramCode),
         L("DefaultFonts - OK", "Error Loading Default Font List", K::glSystemFont),
         L("DefaultRoomTexts - OK", "Error Loading Calendar Room Text List", K::glDefaultRoomTexts),

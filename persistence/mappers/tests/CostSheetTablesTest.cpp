@@ -1,8 +1,8 @@
-// The cost-sheet tables on SQLite customer and user databases: which cells occupy rows, the look of
+// The cost-sheet tables on customer and user databases of SQLite and of the server: which cells occupy rows, the look of
 // a cell, lazily loaded cells, the sheets' print area and times, and the cost items.
 
 #include "persistence/mappers/tests/DeclarationCheck.h"
-#include "persistence/mappers/tests/MapperDatabase.h"
+#include "persistence/mappers/tests/PgMapperDatabase.h"
 
 #include "domain/planning/Sheets.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -15,13 +15,14 @@
 namespace kv::test {
 namespace {
 
-class CostSheetTablesTest : public testing::Test {
+class CostSheetTablesTest : public testing::TestWithParam<TStoreFlavour> {
 protected:
     CostSheetTablesTest()
     {
-        db.Data.VerifyDatabase(db.List.get(), TDatabaseType::dtUser, {}, nullptr);
+        db.VerifyUserDatabase();
         RegisterSheetLists();
     }
+    void SetUp() override { KV_SKIP_WITHOUT_SERVER(GetParam()); }
     // A stored master sheet with its first sheet.
     TSheet *sheet()
     {
@@ -34,19 +35,17 @@ protected:
         db.List->Update(nullptr);
         return s;
     }
-    TSqliteConnection &userDB() { return static_cast<TSqliteConnection &>(*db.Data.GetUserDatabase()); }
     QVariant userValue(const QString &Table, const QString &Column, std::int32_t IDX)
     {
-        TSqliteStatement s(userDB(), QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"IDX\" = ?").arg(Column, Table));
-        s.BindAll({IDX});
-        return s.Step() ? QVariant(s.ColumnText(0)) : QVariant();
+        return db.UserValue(Table, Column, QStringLiteral("\"IDX\" = ?"), {IDX});
     }
 
-    TMapperDatabase db;
+    std::unique_ptr<TMapperStore> store = MakeMapperStore(GetParam());
+    TMapperStore &db = *store;
     std::int32_t masterOID = 0;
 };
 
-TEST_F(CostSheetTablesTest, OnlyCellsWithDataOccupyRows)
+TEST_P(CostSheetTablesTest, OnlyCellsWithDataOccupyRows)
 {
     TSheet *s = sheet();
     const int before = db.Count("Cell");
@@ -70,7 +69,7 @@ TEST_F(CostSheetTablesTest, OnlyCellsWithDataOccupyRows)
     EXPECT_EQ(cell->GetOID(), 0);
 }
 
-TEST_F(CostSheetTablesTest, ALookComesBackAndALazyCellKnowsItsPlace)
+TEST_P(CostSheetTablesTest, ALookComesBackAndALazyCellKnowsItsPlace)
 {
     TSheet *s = sheet();
     const std::int32_t sheetOID = s->GetOID();
@@ -87,8 +86,11 @@ TEST_F(CostSheetTablesTest, ALookComesBackAndALazyCellKnowsItsPlace)
     db.List->Update(nullptr);
     const std::int32_t cellOID = cell->GetOID();
     ASSERT_GT(cellOID, 0);
-    const double created = db.Value("Sheet", "CreateDateTime", "\"IDX\" = ?", {sheetOID}).toDouble();
-    const double changed = db.Value("Sheet", "ChangeDateTime", "\"IDX\" = ?", {sheetOID}).toDouble();
+    // The server stores the times as timestamps: they are compared as the sheet read them back.
+    const double created = s->GetCreateDateTime(), changed = s->GetChangeDateTime();
+    ASSERT_GT(created, 0);
+    for (const char *column : {"CreateDateTime", "ChangeDateTime"})
+        EXPECT_FALSE(db.Value("Sheet", column, "\"IDX\" = ?", {sheetOID}).toString().isEmpty()) << column;
     for (const char *column : {"PrintFromX", "PrintFromY", "PrintToX", "PrintToY"})
         EXPECT_EQ(db.Value("Sheet", column, "\"IDX\" = ?", {sheetOID}).toInt(),
                   QByteArray(column).endsWith("X") ? (QByteArray(column).contains("From") ? 2 : 10)
@@ -113,7 +115,7 @@ TEST_F(CostSheetTablesTest, ALookComesBackAndALazyCellKnowsItsPlace)
     EXPECT_FALSE(lookBack.GetTransparent());
 }
 
-TEST_F(CostSheetTablesTest, ACellMadeFromAListRowKnowsItsPlaceUnread)
+TEST_P(CostSheetTablesTest, ACellMadeFromAListRowKnowsItsPlaceUnread)
 {
     TProxyObject &cells = db.MapperOf(TCell::StaticClassInfo());
     cells.Attributes().ClearValues();
@@ -130,7 +132,7 @@ TEST_F(CostSheetTablesTest, ACellMadeFromAListRowKnowsItsPlaceUnread)
     EXPECT_EQ(cell->GetCol(), 5);
 }
 
-TEST_F(CostSheetTablesTest, ADamagedLookRaisesAndNoOtherClassIsMade)
+TEST_P(CostSheetTablesTest, ADamagedLookRaisesAndNoOtherClassIsMade)
 {
     TSheet *s = sheet();
     TCell *cell = s->GetCellList()->AddCell(1, 1);
@@ -150,7 +152,7 @@ TEST_F(CostSheetTablesTest, ADamagedLookRaisesAndNoOtherClassIsMade)
     foreign->SetPersistent(false);
 }
 
-TEST_F(CostSheetTablesTest, CostItemsAndTemplatesLiveInTheUserDatabase)
+TEST_P(CostSheetTablesTest, CostItemsAndTemplatesLiveInTheUserDatabase)
 {
     auto *field = static_cast<TResultField *>(TBaseObject::CreateInstance(TResultField::StaticClassInfo(), nullptr, 0));
     field->SetUserID(QStringLiteral("SUM"));
@@ -189,7 +191,7 @@ TEST_F(CostSheetTablesTest, CostItemsAndTemplatesLiveInTheUserDatabase)
     EXPECT_EQ(TPDList::GetInstance()->GetMasterSystemSheetList()->GetCount(), 1);
 }
 
-TEST_F(CostSheetTablesTest, TablesAreDeclaredInTheirColumnOrder)
+TEST_P(CostSheetTablesTest, TablesAreDeclaredInTheirColumnOrder)
 {
     ExpectDeclarations(db, {
         {&TMasterSheet::StaticClassInfo(), "MasterSheet", false, {"IDX", "UserID", "Text", "UseUserID", "UseName", "UseAmount", "UseResult", "ValueOffSet", "UserIDOffSet", "NameOffSet", "AmountOffSet", "ResultOffSet", "Owner"}},
@@ -206,6 +208,9 @@ TEST_F(CostSheetTablesTest, TablesAreDeclaredInTheirColumnOrder)
          {"IDX", "ID", "Name", "Formula", "ResultField", "Cost", "Comment", "PercentCost"}},
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Flavours, CostSheetTablesTest, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
+                         StoreFlavourName);
 
 } // namespace
 } // namespace kv::test

@@ -1,9 +1,10 @@
-// The font, display-pattern and room-text tables on SQLite customer and user databases: what the
+// The font, display-pattern and room-text tables on customer and user databases of SQLite and of
+// the server: what the
 // rows hold, the pattern links of a customer, and what comes back from the rows.
 
 #include "persistence/mappers/GridProxy.h"
 #include "persistence/mappers/tests/DeclarationCheck.h"
-#include "persistence/mappers/tests/MapperDatabase.h"
+#include "persistence/mappers/tests/PgMapperDatabase.h"
 
 #include "domain/drawings/DrawingLists.h"
 #include "domain/drawings/Fonts.h"
@@ -14,11 +15,11 @@
 namespace kv::test {
 namespace {
 
-class DisplayPatternTablesTest : public testing::Test {
+class DisplayPatternTablesTest : public testing::TestWithParam<TStoreFlavour> {
 protected:
     DisplayPatternTablesTest()
     {
-        db.Data.VerifyDatabase(db.List.get(), TDatabaseType::dtUser, {}, nullptr);
+        db.VerifyUserDatabase();
         RegisterDrawingLists();
         TPDList::GetInstance()->SetListFactory(TGlobalListKind::glSystemGrid,
                                                [] { return static_cast<TBaseList *>(new TSystemGridList()); });
@@ -31,6 +32,7 @@ protected:
         }
         db.List->Update(nullptr);
     }
+    void SetUp() override { KV_SKIP_WITHOUT_SERVER(GetParam()); }
     ~DisplayPatternTablesTest() override { dropTree(); }
     void dropTree()
     {
@@ -56,33 +58,23 @@ protected:
         db.List->Update(nullptr);
         return g;
     }
-    TSqliteConnection &userDB() { return static_cast<TSqliteConnection &>(*db.Data.GetUserDatabase()); }
     QVariant userValue(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params)
     {
-        TSqliteStatement s(userDB(), QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3").arg(Column, Table, Where));
-        s.BindAll(Params);
-        if (!s.Step())
-            return {};
-        return s.ColumnIsNull(0) ? QVariant() : QVariant(s.ColumnText(0));
+        return db.UserValue(Table, Column, Where, Params);
     }
     QByteArray userBlob(const QString &Table, const QString &Column, std::int32_t IDX)
     {
-        TSqliteStatement s(userDB(), QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"IDX\" = ?").arg(Column, Table));
-        s.BindAll({IDX});
-        return s.Step() ? s.Column(0, TFieldType::ftBlob).toByteArray() : QByteArray();
+        return db.UserBlob(Table, Column, QStringLiteral("\"IDX\" = ?"), {IDX});
     }
-    int userCount(const QString &Table)
-    {
-        TSqliteStatement s(userDB(), QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(Table));
-        return s.Step() ? int(s.ColumnInt64(0)) : -1;
-    }
+    int userCount(const QString &Table) { return db.UserCount(Table); }
 
-    TMapperDatabase db;
+    std::unique_ptr<TMapperStore> store = MakeMapperStore(GetParam());
+    TMapperStore &db = *store;
     TOwned<TLevelList> top;
     std::vector<std::int32_t> customerOIDs;
 };
 
-TEST_F(DisplayPatternTablesTest, PatternBodiesAndLinksRoundTripThroughBothDatabases)
+TEST_P(DisplayPatternTablesTest, PatternBodiesAndLinksRoundTripThroughBothDatabases)
 {
     TGridList &list = *customer(0)->GetGridList();
     TGrid *colour = addPattern(list, "Carpet", TGridType::gtFloorType);
@@ -125,7 +117,7 @@ TEST_F(DisplayPatternTablesTest, PatternBodiesAndLinksRoundTripThroughBothDataba
     EXPECT_TRUE(customer(1)->GetGridList()->GetCount() == 0);
 }
 
-TEST_F(DisplayPatternTablesTest, OnlyMarkedLinksAreWrittenAndADeleteTakesExactlyOneLink)
+TEST_P(DisplayPatternTablesTest, OnlyMarkedLinksAreWrittenAndADeleteTakesExactlyOneLink)
 {
     TGridList &list = *customer(0)->GetGridList();
     TGrid *a = addPattern(list, "A", TGridType::gtFloorType);
@@ -159,14 +151,14 @@ TEST_F(DisplayPatternTablesTest, OnlyMarkedLinksAreWrittenAndADeleteTakesExactly
     EXPECT_EQ(db.Count("GridLink", "\"GridIDX\" = ?", {other->GetOID()}), 1);
 }
 
-TEST_F(DisplayPatternTablesTest, APatternWhoseRowIsGoneGetsOIDMinusOne)
+TEST_P(DisplayPatternTablesTest, APatternWhoseRowIsGoneGetsOIDMinusOne)
 {
     auto *lost = static_cast<TGrid *>(db.MapperOf(TGrid::StaticClassInfo()).CreateInstance(999));
     EXPECT_EQ(lost->GetFillColor(), clWhite);
     EXPECT_EQ(lost->GetOID(), -1);
 }
 
-TEST_F(DisplayPatternTablesTest, SystemPatternsLinkWithoutCustomerInTheUserDatabase)
+TEST_P(DisplayPatternTablesTest, SystemPatternsLinkWithoutCustomerInTheUserDatabase)
 {
     TBaseList &system = *TPDList::GetInstance()->GetSystemGridList();
     auto *g = static_cast<TGrid *>(system.Add());
@@ -186,7 +178,7 @@ TEST_F(DisplayPatternTablesTest, SystemPatternsLinkWithoutCustomerInTheUserDatab
     EXPECT_EQ(wood->GetGridType(), TGridType::gtFloorType);
 }
 
-TEST_F(DisplayPatternTablesTest, FontsStoreTheirStyleAsBitsAndRoomTextsTheirFontKey)
+TEST_P(DisplayPatternTablesTest, FontsStoreTheirStyleAsBitsAndRoomTextsTheirFontKey)
 {
     auto *font = static_cast<TSystemFont *>(db.MapperOf(TSystemFont::StaticClassInfo()).CreateInstance(0));
     font->SetText(QStringLiteral("Title"));
@@ -246,7 +238,7 @@ TEST_F(DisplayPatternTablesTest, FontsStoreTheirStyleAsBitsAndRoomTextsTheirFont
     EXPECT_EQ(planBack->GetRoomTextList()->GetCount(), 2);
 }
 
-TEST_F(DisplayPatternTablesTest, TablesAreDeclaredInTheirColumnOrder)
+TEST_P(DisplayPatternTablesTest, TablesAreDeclaredInTheirColumnOrder)
 {
     const std::vector<const char *> grid{"Bitmap", "GridBackColor", "FillColor", "GridIndex", "Name", "IDX"};
     ExpectDeclarations(db, {
@@ -263,6 +255,9 @@ TEST_F(DisplayPatternTablesTest, TablesAreDeclaredInTheirColumnOrder)
     });
     EXPECT_EQ(db.MapperOf(TGridList::StaticClassInfo()).GetKeyFieldName(), "GridIDX;GridType;OwnerIDX");
 }
+
+INSTANTIATE_TEST_SUITE_P(Flavours, DisplayPatternTablesTest,
+                         testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres), StoreFlavourName);
 
 } // namespace
 } // namespace kv::test

@@ -91,6 +91,32 @@ TEST_F(ExternalDrawingTableTest, DrawingIsStoredAsItsComponentStreamAndReadBackO
     EXPECT_EQ(loaded->GetDrawing(), written);
 }
 
+// A drawing read from its row writes the bytes it was read from while its tables stay as read (a
+// save of another value does not write 20 MB of tables anew); once the tables change, they are
+// written.
+TEST_F(ExternalDrawingTableTest, ASaveWritesTheStoredBytesUntilTheTablesChange)
+{
+    buildingWithDrawing();
+    // The text form reads as well, but writing the tables would give the binary form.
+    const QByteArray text = ComponentStreamToText(storedDrawing());
+    db.Execute(QStringLiteral("UPDATE \"ExternalDrawing\" SET \"Drawing\" = ?"), {text});
+    building = reloadBuilding();
+    TExternalDrawing *drawing = building->GetExternalDrawings()->GetItems(0);
+    const int entities = drawing->GetEntitiesTable().GetCount();
+    ASSERT_GT(entities, 0);
+    drawing->SetXcm(3);
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Value("ExternalDrawing", "Xcm", "\"IDX\" = ?", {drawing->GetOID()}).toInt(), 3);
+    EXPECT_EQ(storedDrawing(), text);
+
+    auto *line = static_cast<TLine *>(drawing->GetHolder().EntitiesTable.Add(TCAD_EntityTypes::E_LINE));
+    line->X2 = 4;
+    drawing->SetXcm(4);
+    db.List->Update(nullptr);
+    EXPECT_TRUE(storedDrawing().startsWith("TPF0"));
+    EXPECT_EQ(reloadBuilding()->GetExternalDrawings()->GetItems(0)->GetEntitiesTable().GetCount(), entities + 1);
+}
+
 // The stored bytes stay as they are: the drawing that failed to load is not written back empty,
 // not even when another of its values is saved.
 TEST_F(ExternalDrawingTableTest, AStoredDrawingThatCannotBeReadRaisesAndStaysStored)

@@ -61,6 +61,14 @@ public:
     // for a null column); empty when there is no such row.
     virtual std::map<QString, QString> Row(const QString &Table, const QString &Where, const QVariantList &Params) = 0;
     virtual void Execute(const QString &Sql, const QVariantList &Params = {}) = 0;
+    // The same in the user database, and a blob column of its first row matching Where (empty
+    // when none).
+    virtual int UserCount(const QString &Table, const QString &Where = {}, const QVariantList &Params = {}) = 0;
+    virtual QVariant UserValue(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) = 0;
+    virtual QByteArray UserBlob(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) = 0;
+    virtual void UserExecute(const QString &Sql, const QVariantList &Params = {}) = 0;
+    // Makes the user database's tables (on the server the log-on has made them).
+    virtual void VerifyUserDatabase() {}
     TProxyObject &MapperOf(const TClassInfo &Class) { return static_cast<TProxyObject &>(*List->GetProxy(&Class)); }
     // The SQLite store; nullptr on the server.
     virtual TMapperDatabase *Sqlite() { return nullptr; }
@@ -101,22 +109,32 @@ public:
         SetProcessProxyList(List.get());
     }
     TSqliteConnection &Connection() { return static_cast<TSqliteConnection &>(*Data.GetDatabase()); }
+    TSqliteConnection &UserConnection() { return static_cast<TSqliteConnection &>(*Data.GetUserDatabase()); }
     int Count(const QString &Table, const QString &Where = {}, const QVariantList &Params = {}) override
     {
-        TSqliteStatement s(Connection(), QStringLiteral("SELECT COUNT(*) FROM \"%1\"%2")
-                                             .arg(Table, Where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + Where));
-        s.BindAll(Params);
-        return s.Step() ? int(s.ColumnInt64(0)) : 0;
+        return count(Connection(), Table, Where, Params);
     }
     // Column of the first row matching Where; an invalid QVariant when there is none.
     QVariant Value(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) override
     {
-        TSqliteStatement s(Connection(), QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3").arg(Column, Table, Where));
-        s.BindAll(Params);
-        if (!s.Step())
-            return {};
-        return s.ColumnIsNull(0) ? QVariant(QMetaType::fromType<QString>()) : QVariant(s.ColumnText(0));
+        return value(Connection(), Table, Column, Where, Params);
     }
+    int UserCount(const QString &Table, const QString &Where = {}, const QVariantList &Params = {}) override
+    {
+        return count(UserConnection(), Table, Where, Params);
+    }
+    QVariant UserValue(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) override
+    {
+        return value(UserConnection(), Table, Column, Where, Params);
+    }
+    QByteArray UserBlob(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) override
+    {
+        TSqliteStatement s(UserConnection(), QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3").arg(Column, Table, Where));
+        s.BindAll(Params);
+        return s.Step() ? s.Column(0, TFieldType::ftBlob).toByteArray() : QByteArray();
+    }
+    void UserExecute(const QString &Sql, const QVariantList &Params = {}) override { UserConnection().Execute(Sql, Params); }
+    void VerifyUserDatabase() override { Data.VerifyDatabase(List.get(), TDatabaseType::dtUser, {}, nullptr); }
     std::map<QString, QString> Row(const QString &Table, const QString &Where, const QVariantList &Params) override
     {
         std::map<QString, QString> row;
@@ -135,6 +153,23 @@ public:
     TParadoxInterface Data;
 
 private:
+    static int count(TSqliteConnection &C, const QString &Table, const QString &Where, const QVariantList &Params)
+    {
+        TSqliteStatement s(C, QStringLiteral("SELECT COUNT(*) FROM \"%1\"%2")
+                                  .arg(Table, Where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + Where));
+        s.BindAll(Params);
+        return s.Step() ? int(s.ColumnInt64(0)) : 0;
+    }
+    static QVariant value(TSqliteConnection &C, const QString &Table, const QString &Column, const QString &Where,
+                          const QVariantList &Params)
+    {
+        TSqliteStatement s(C, QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3").arg(Column, Table, Where));
+        s.BindAll(Params);
+        if (!s.Step())
+            return {};
+        return s.ColumnIsNull(0) ? QVariant(QMetaType::fromType<QString>()) : QVariant(s.ColumnText(0));
+    }
+
     int m_folders = 0;
 };
 

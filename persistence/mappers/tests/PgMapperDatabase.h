@@ -65,15 +65,60 @@ public:
     }
     int Count(const QString &Table, const QString &Where = {}, const QVariantList &Params = {}) override
     {
-        return exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"%2")
+        return count(customer(), Table, Where, Params);
+    }
+    QVariant Value(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) override
+    {
+        return value(customer(), Table, Column, Where, Params);
+    }
+    int UserCount(const QString &Table, const QString &Where = {}, const QVariantList &Params = {}) override
+    {
+        return count(user(), Table, Where, Params);
+    }
+    QVariant UserValue(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) override
+    {
+        return value(user(), Table, Column, Where, Params);
+    }
+    QByteArray UserBlob(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) override
+    {
+        const TPgResult r = exec(user(), QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3").arg(Column, Table, Where), Params);
+        return r.Rows() > 0 ? r.Value(0, 0, TFieldType::ftBlob).toByteArray() : QByteArray();
+    }
+    std::map<QString, QString> Row(const QString &Table, const QString &Where, const QVariantList &Params) override
+    {
+        std::map<QString, QString> row;
+        const TPgResult r = exec(customer(), QStringLiteral("SELECT * FROM \"%1\" WHERE %2").arg(Table, Where), Params);
+        if (r.Rows() > 0)
+            for (int c = 0; c < r.Columns(); ++c)
+                row[r.ColumnName(c).toLower()] = r.IsNull(0, c) ? QStringLiteral("<null>") : r.Text(0, c);
+        return row;
+    }
+    void Execute(const QString &Sql, const QVariantList &Params = {}) override { exec(customer(), Sql, Params); }
+    void UserExecute(const QString &Sql, const QVariantList &Params = {}) override { exec(user(), Sql, Params); }
+
+    QTemporaryDir Root;
+    TEnvironmentGuard LogDir{"KALVORA_DBLOG_DIR", QFile::encodeName(Root.filePath(QStringLiteral("dblog")))};
+    TSQLServerInterface Data;
+
+private:
+    TPgConnection &customer() { return static_cast<TPgConnection &>(*Data.GetDatabase()); }
+    TPgConnection &user() { return static_cast<TPgConnection &>(*Data.GetUserDatabase()); }
+    static TPgResult exec(TPgConnection &C, const QString &Sql, const QVariantList &Params)
+    {
+        return C.Exec(TPgDialect::ConvertFragment(Sql), Params);
+    }
+    static int count(TPgConnection &C, const QString &Table, const QString &Where, const QVariantList &Params)
+    {
+        return exec(C, QStringLiteral("SELECT COUNT(*) FROM \"%1\"%2")
                         .arg(Table, Where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + Where),
                     Params)
             .Text(0, 0)
             .toInt();
     }
-    QVariant Value(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) override
+    static QVariant value(TPgConnection &C, const QString &Table, const QString &Column, const QString &Where,
+                          const QVariantList &Params)
     {
-        const TPgResult r = exec(QStringLiteral("SELECT \"%1\", pg_typeof(\"%1\")::text FROM \"%2\" WHERE %3")
+        const TPgResult r = exec(C, QStringLiteral("SELECT \"%1\", pg_typeof(\"%1\")::text FROM \"%2\" WHERE %3")
                                      .arg(Column, Table, Where),
                                  Params);
         if (r.Rows() == 0)
@@ -84,27 +129,6 @@ public:
         if (r.Text(0, 1) == QLatin1String("boolean"))
             return QVariant(r.Text(0, 0) == QLatin1String("t") ? QStringLiteral("1") : QStringLiteral("0"));
         return QVariant(r.Text(0, 0));
-    }
-    std::map<QString, QString> Row(const QString &Table, const QString &Where, const QVariantList &Params) override
-    {
-        std::map<QString, QString> row;
-        const TPgResult r = exec(QStringLiteral("SELECT * FROM \"%1\" WHERE %2").arg(Table, Where), Params);
-        if (r.Rows() > 0)
-            for (int c = 0; c < r.Columns(); ++c)
-                row[r.ColumnName(c).toLower()] = r.IsNull(0, c) ? QStringLiteral("<null>") : r.Text(0, c);
-        return row;
-    }
-    void Execute(const QString &Sql, const QVariantList &Params = {}) override { exec(Sql, Params); }
-
-    QTemporaryDir Root;
-    TEnvironmentGuard LogDir{"KALVORA_DBLOG_DIR", QFile::encodeName(Root.filePath(QStringLiteral("dblog")))};
-    TSQLServerInterface Data;
-
-private:
-    // Tables of the user database are the settings' and the user tables; these tests read the customer's.
-    TPgResult exec(const QString &Sql, const QVariantList &Params)
-    {
-        return static_cast<TPgConnection &>(*Data.GetDatabase()).Exec(TPgDialect::ConvertFragment(Sql), Params);
     }
 
     QStringList m_databases;

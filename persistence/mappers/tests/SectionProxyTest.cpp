@@ -1,5 +1,6 @@
-// The section tables on the server type: the bulk loader's two statements through the PostgreSQL
-// back end of a throw-away server.
+// The section and print-layout tables: the bulk loader's two statements through the PostgreSQL back
+// end of a throw-away server, and the sections, their levels, layouts, report drawings and program
+// keys written and read back on SQLite and on the server.
 
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/data/PgConnection.h"
@@ -9,7 +10,7 @@
 #include "persistence/mappers/CustomerProxy.h"
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/SectionProxy.h"
-#include "persistence/mappers/tests/MapperDatabase.h"
+#include "persistence/mappers/tests/PgMapperDatabase.h"
 #include "persistence/mapping/ProxyList.h"
 #include "platform/tests/support/EnvironmentGuard.h"
 
@@ -144,10 +145,18 @@ TEST(SectionTablesOnPostgres, TheLoadersStatementsReturnTheFixtureRows)
     list->SetPersistent(false);
 }
 
-// The file database: a section with its values and shown levels written and read back.
-TEST(SectionTablesOnSqlite, ASectionAndItsLevelsAreWrittenAndReadBack)
+// Either flavour's customer and user databases with every table mapper.
+class SectionStoreTest : public testing::TestWithParam<TStoreFlavour> {
+protected:
+    void SetUp() override { KV_SKIP_WITHOUT_SERVER(GetParam()); }
+
+    std::unique_ptr<TMapperStore> store = MakeMapperStore(GetParam());
+    TMapperStore &db = *store;
+};
+
+// A section with its values and shown levels written and read back.
+TEST_P(SectionStoreTest, ASectionAndItsLevelsAreWrittenAndReadBack)
 {
-    TMapperDatabase db;
     TOwned<TLevelList> top = MakeOwned<TLevelList>();
     top->SetLoaded(true);
     auto *customer = static_cast<TCustomer *>(top->Add(TLevelType::ltCustomer));
@@ -191,7 +200,7 @@ TEST(SectionTablesOnSqlite, ASectionAndItsLevelsAreWrittenAndReadBack)
 }
 
 // A fixture of one stored customer with three buildings.
-class SectionTablesTest : public testing::Test {
+class SectionTablesTest : public testing::TestWithParam<TStoreFlavour> {
 protected:
     SectionTablesTest()
     {
@@ -206,6 +215,7 @@ protected:
         }
         db.List->Update(nullptr);
     }
+    void SetUp() override { KV_SKIP_WITHOUT_SERVER(GetParam()); }
     ~SectionTablesTest() override { dropTree(); }
     void dropTree()
     {
@@ -222,13 +232,14 @@ protected:
         return section;
     }
 
-    TMapperDatabase db;
+    std::unique_ptr<TMapperStore> store = MakeMapperStore(GetParam());
+    TMapperStore &db = *store;
     TOwned<TLevelList> top;
     TCustomer *customer = nullptr;
     std::vector<TLevel *> buildings;
 };
 
-TEST_F(SectionTablesTest, EachShownLevelIsOneLinkRowAndRemovingOneDeletesExactlyThatRow)
+TEST_P(SectionTablesTest, EachShownLevelIsOneLinkRowAndRemovingOneDeletesExactlyThatRow)
 {
     TSection *north = newSection(QStringLiteral("North"));
     TSection *south = newSection(QStringLiteral("South"));
@@ -250,7 +261,7 @@ TEST_F(SectionTablesTest, EachShownLevelIsOneLinkRowAndRemovingOneDeletesExactly
     EXPECT_EQ(db.Count("SectionLevel", "\"SectionIDX\" = ? AND \"LevelIDX\" = ?", {south->GetOID(), buildings[1]->GetOID()}), 1);
 }
 
-TEST_F(SectionTablesTest, ANewReportDrawingIsStoredBeforeItsSectionWhichKeepsItsKey)
+TEST_P(SectionTablesTest, ANewReportDrawingIsStoredBeforeItsSectionWhichKeepsItsKey)
 {
     auto *section = static_cast<TSection *>(customer->GetSectionList()->Add());
     auto &drawings = db.MapperOf(TReportDrawing::StaticClassInfo());
@@ -269,15 +280,12 @@ TEST_F(SectionTablesTest, ANewReportDrawingIsStoredBeforeItsSectionWhichKeepsIts
     ASSERT_GT(drawing->GetOID(), 0);
     const QVariant stored = db.Value("Section", "DrawingID", "\"IDX\" = ?", {section->GetOID()});
     EXPECT_EQ(stored.toInt(), drawing->GetOID());
-    TSqliteStatement s(static_cast<TSqliteConnection &>(*db.Data.GetUserDatabase()),
-                       QStringLiteral("SELECT \"Name\", \"DrawingWidth\" FROM \"ReportItem\" WHERE \"ItemID\" = ?"));
-    s.Bind(1, drawing->GetOID());
-    ASSERT_TRUE(s.Step());
-    EXPECT_EQ(s.ColumnText(0), "A4 legend");
-    EXPECT_EQ(s.ColumnInt64(1), 210);
+    const QString item = QStringLiteral("\"ItemID\" = ?");
+    EXPECT_EQ(db.UserValue("ReportItem", "Name", item, {drawing->GetOID()}).toString(), "A4 legend");
+    EXPECT_EQ(db.UserValue("ReportItem", "DrawingWidth", item, {drawing->GetOID()}).toInt(), 210);
 }
 
-TEST_F(SectionTablesTest, SectionsWithoutOwnerStoreMinusOne)
+TEST_P(SectionTablesTest, SectionsWithoutOwnerStoreMinusOne)
 {
     auto *section = static_cast<TSection *>(db.MapperOf(TSection::StaticClassInfo()).CreateInstance(0));
     section->SetText(QStringLiteral("Loose"));
@@ -287,9 +295,8 @@ TEST_F(SectionTablesTest, SectionsWithoutOwnerStoreMinusOne)
 
 // The user database's tables of print layouts: layouts with their fonts as style numbers, report
 // drawings listed lazily by their width, program keys with signed counts.
-TEST(PrintLayoutTablesOnSqlite, LayoutsReportDrawingsAndProgramKeysRoundTrip)
+TEST_P(SectionStoreTest, LayoutsReportDrawingsAndProgramKeysRoundTrip)
 {
-    TMapperDatabase db;
     auto &layouts = db.MapperOf(TSectionLayout::StaticClassInfo());
     auto *layout = static_cast<TSectionLayout *>(layouts.CreateInstance(0));
     TFontValue font;
@@ -321,15 +328,10 @@ TEST(PrintLayoutTablesOnSqlite, LayoutsReportDrawingsAndProgramKeysRoundTrip)
         EXPECT_EQ(none->GetCount(), 0);
         none->SetPersistent(false);
     }
-    auto &user = static_cast<TSqliteConnection &>(*db.Data.GetUserDatabase());
-    const auto value = [&user](const QString &Sql, std::int32_t Key) {
-        TSqliteStatement s(user, Sql);
-        s.Bind(1, Key);
-        return s.Step() ? s.ColumnText(0) : QString();
-    };
-    EXPECT_EQ(value(QStringLiteral("SELECT \"LegendFontType\" FROM \"SectionLayout\" WHERE \"IDX\" = ?"), layoutOID), "10");
-    EXPECT_EQ(value(QStringLiteral("SELECT \"PeriodDays\" FROM \"ProgramKey\" WHERE \"IDX\" = ?"), keyOID), "-3");
-    user.Execute(QStringLiteral("INSERT INTO \"ReportItem\" (\"ItemID\", \"Name\", \"DrawingWidth\", \"OwnerItem\") VALUES "
+    const QString byIDX = QStringLiteral("\"IDX\" = ?");
+    EXPECT_EQ(db.UserValue("SectionLayout", "LegendFontType", byIDX, {layoutOID}).toString(), "10");
+    EXPECT_EQ(db.UserValue("ProgramKey", "PeriodDays", byIDX, {keyOID}).toString(), "-3");
+    db.UserExecute(QStringLiteral("INSERT INTO \"ReportItem\" (\"ItemID\", \"Name\", \"DrawingWidth\", \"OwnerItem\") VALUES "
                                 "(501, 'item', 0, 0), (502, 'drawing', 210, 0), (503, 'child', 297, 502)"));
 
     db.Reload();
@@ -349,6 +351,11 @@ TEST(PrintLayoutTablesOnSqlite, LayoutsReportDrawingsAndProgramKeysRoundTrip)
     EXPECT_EQ(drawing->GetWidth(), 210);
     drawings->SetPersistent(false);
 }
+
+INSTANTIATE_TEST_SUITE_P(Flavours, SectionStoreTest, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
+                         StoreFlavourName);
+INSTANTIATE_TEST_SUITE_P(Flavours, SectionTablesTest, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
+                         StoreFlavourName);
 
 } // namespace
 } // namespace kv::test

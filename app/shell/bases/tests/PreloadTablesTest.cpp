@@ -7,6 +7,7 @@
 
 #include "domain/core/ProcessVariables.h"
 #include "domain/drawings/DrawingLists.h"
+#include "domain/planning/Instructions.h"
 #include "domain/planning/Sheets.h"
 #include "domain/planning/Teams.h"
 #include "domain/timestandards/BasisSet.h"
@@ -34,6 +35,7 @@ protected:
         RegisterSheetLists();
         RegisterStaffLists();
         RegisterDrawingLists();
+        RegisterInstructionList();
         using K = TGlobalListKind;
         list<TInventoryObjectSetList>(K::glInventoryObjectSet);
         list<TFloorObjectSetList>(K::glFloorObjectSet);
@@ -60,6 +62,7 @@ protected:
         c.Execute(QStringLiteral("INSERT INTO \"ObjectMethods\" (IDX, SetID, ObjectID, MethodID, Time1) VALUES "
                                  "(30, 1, 'O1', 'M1', 0), (31, 1, 'O1', 'M1', 5), (32, 1, 'O1', '_STD', 0), "
                                  "(33, 1, 'O1', 'MX', 0)"));
+        c.Execute(QStringLiteral("INSERT INTO \"Instructions\" (IDX, ID, Text) VALUES (50, 'W1', 'Wipe dry')"));
         c.Execute(QStringLiteral("INSERT INTO \"Levels\" (IDX, Previous, CAD, DrawingDataExist) VALUES "
                                  "(40, -1, NULL, 0), (41, 40, NULL, 2), (42, 40, x'01', 2)"));
     }
@@ -118,6 +121,10 @@ TEST_F(PreloadTables, AloneOnlineTheCleaningDeletesAndEveryStepWithMappersReport
     const QStringList texts = posted();
     ASSERT_FALSE(texts.isEmpty());
     EXPECT_EQ(texts.front().toStdString(), "Preloading tables ... [1/46] CalendarProfiles - OK");
+    ASSERT_GE(texts.size(), 4);
+    EXPECT_EQ(texts[3].toStdString(), "Preloading tables ... [4/46] Instructions - OK");
+    ASSERT_EQ(TPDList::GetInstance()->GetInstructionList()->RawItems().size(), 1u);
+    EXPECT_EQ(TPDList::GetInstance()->GetInstructionList()->RawItems().front()->GetText(), "Wipe dry");
     for (const char *step : {"ObjectSetMethods - OK", "FloorObjects - OK", "Other Objects - OK", "ObjectGroups - OK",
                              "BasisModels - OK", "LevelPrevious - OK", "CostInfo - OK"})
         EXPECT_EQ(texts.filter(QLatin1String(step)).size(), 1) << step;

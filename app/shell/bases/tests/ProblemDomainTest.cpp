@@ -164,7 +164,7 @@ TEST_F(DomainDoor, PreloadNumbersOnlyTheStepsThatSucceededAndStepsWithoutLoaderS
     for (const TPreloadStep &step : steps)
         if (!step.Load)
             waiting << step.Text;
-    EXPECT_EQ(waiting, (QStringList{"Instructions - OK", "AdditionalRequirements - OK", "QualityProfiles - OK",
+    EXPECT_EQ(waiting, (QStringList{"AdditionalRequirements - OK", "QualityProfiles - OK",
                                     "NIR Impurities - Loading OK", "NIR Risc Points - Loading OK",
                                     "NIR Profiles - Loading OK"}));
 
@@ -177,10 +177,11 @@ TEST_F(DomainDoor, PreloadNumbersOnlyTheStepsThatSucceededAndStepsWithoutLoaderS
         return static_cast<TBaseList *>(list);
     });
     pd.PreloadTables();
-    ASSERT_GE(status.Posts.size(), 3);
+    ASSERT_GE(status.Posts.size(), 4);
     EXPECT_EQ(status.Posts[0].Text, QStringLiteral("Preloading tables ... [1/46] CalendarProfiles - OK"));
     EXPECT_EQ(status.Posts[0].Target, 4);
     EXPECT_EQ(status.Posts[1].Text, QStringLiteral("Preloading tables ... [2/46] ProgramKeys - OK"));
+    EXPECT_EQ(status.Posts[2].Text, QStringLiteral("Preloading tables ... [3/46] Instructions - OK"));
     ASSERT_EQ(prompt.Shown.size(), 1) << prompt.Shown.back().Text.toStdString();
     EXPECT_TRUE(prompt.Shown[0].Text.startsWith(QStringLiteral("Error Loading Period Profiles")));
     EXPECT_TRUE(prompt.Shown[0].Text.contains(QStringLiteral("The table is damaged.")));
@@ -190,7 +191,7 @@ TEST_F(DomainDoor, PreloadNumbersOnlyTheStepsThatSucceededAndStepsWithoutLoaderS
     EXPECT_TRUE(hygienic->SwitchesSeen);
     EXPECT_FALSE(dbDoNotInitList);
     EXPECT_FALSE(dbDoNotUpdate);
-    EXPECT_EQ(status.Posts.back().Text, QStringLiteral("Preloading tables ... [21/46] SystemSheets - OK"));
+    EXPECT_EQ(status.Posts.back().Text, QStringLiteral("Preloading tables ... [22/46] SystemSheets - OK"));
 }
 
 } // namespace
