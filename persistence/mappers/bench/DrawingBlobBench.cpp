@@ -1,6 +1,7 @@
 // A 20 MB external drawing stored and loaded through its table mapper on the embedded store (the
-// tables written into the blob column, the row updated; the row read and the tables read back from
-// the blob), against a bare sqlite3 bind and read of the same bytes in the same row.
+// row updated with the stored bytes of unchanged tables, or with the tables written anew; the row
+// read and the tables read back from the blob), against a bare sqlite3 bind and read of the same
+// bytes in the same row.
 
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/tests/MapperDatabase.h"
@@ -62,9 +63,21 @@ TExternalDrawing *loadDrawing(TDrawingDatabase &D)
     return level->GetExternalDrawings()->GetItems(0);
 }
 
+// Forgets every object, so that the next load reads the rows.
+void forget(TDrawingDatabase &D)
+{
+    if (D.Top) {
+        D.Top->SetPersistent(false);
+        D.Top.reset();
+    }
+    D.Db.Reload();
+}
+
+// A drawing read from its row, saved with another value: its tables are as read.
 void BM_DrawingStoreThroughMapper(benchmark::State &State)
 {
     TDrawingDatabase &d = database();
+    forget(d);
     TExternalDrawing *drawing = loadDrawing(d);
     benchmark::DoNotOptimize(drawing->GetEntitiesTable().GetCount());
     int xcm = 1;
@@ -75,16 +88,26 @@ void BM_DrawingStoreThroughMapper(benchmark::State &State)
     State.SetBytesProcessed(State.iterations() * d.Stored.size());
 }
 
+// The same after its tables were changed: they are written anew at every save.
+void BM_DrawingStoreChangedTablesThroughMapper(benchmark::State &State)
+{
+    TDrawingDatabase &d = database();
+    TExternalDrawing *drawing = loadDrawing(d);
+    int xcm = 1;
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(&drawing->GetHolder()); // the tables to change
+        drawing->SetXcm(++xcm);
+        d.Db.List->Update(nullptr);
+    }
+    State.SetBytesProcessed(State.iterations() * d.Stored.size());
+}
+
 void BM_DrawingLoadThroughMapper(benchmark::State &State)
 {
     TDrawingDatabase &d = database();
     for (auto _ : State) {
         State.PauseTiming();
-        if (d.Top) {
-            d.Top->SetPersistent(false);
-            d.Top.reset();
-        }
-        d.Db.Reload();
+        forget(d);
         State.ResumeTiming();
         TExternalDrawing *drawing = loadDrawing(d);
         benchmark::DoNotOptimize(drawing->GetEntitiesTable().GetCount());
@@ -132,6 +155,7 @@ void BM_DrawingLoadBareSqlite(benchmark::State &State)
 }
 
 BENCHMARK(BM_DrawingStoreThroughMapper)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawingStoreChangedTablesThroughMapper)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawingStoreBareSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawingLoadThroughMapper)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawingLoadBareSqlite)->Unit(benchmark::kMillisecond);
