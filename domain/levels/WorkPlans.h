@@ -28,6 +28,7 @@ class TLevel;
 class TPersonnel;
 class TTeam;
 class TTrimInfoWP;
+class TWorkPlanListDBTables;
 
 // The planned times of a work plan, one entry per level and day.
 class TWorkPlanDayTimes {
@@ -287,8 +288,27 @@ public:
 
     TWorkPlan *GetItems(int Index) { return static_cast<TWorkPlan *>(GetItem(Index)); }
 
+    // --- Bulk load (server type; WorkPlanListLoad.cpp) ---------------------------------------------
+    // LoadWorkPlansFromDbTable when the server type is open, the list is not loaded, no bulk load
+    // runs and the owning customer is not being imported.
+    void LoadInBulkWhenDue();
+    // Loads every plan of the owning customer with its records, sums, relation lines and assigned
+    // level sums in a fixed number of selects, whatever the number of plans.
+    void LoadWorkPlansFromDbTable();
+    // Builds the plans from filled tables and adds them; on a failure the plans added here leave
+    // the list again (none is freed) and the list stays unloaded, so a retry adds each plan once.
+    void AddWorkPlansFromDbTable(TWorkPlanListDBTables &Tables);
+    // The result tables while a bulk load runs, else nullptr.
+    TWorkPlanListDBTables *GetDBTables() const { return m_dbTables; }
+
 protected:
     ~TWorkPlanList() override = default;
+
+private:
+    TWorkPlan *CreateWorkPlanFromDbTable(TWorkPlanListDBTables &Tables, int Row);
+    void AssignWorkListsFromDbTable(TWorkPlanListDBTables &Tables);
+
+    TWorkPlanListDBTables *m_dbTables = nullptr;
 };
 
 } // namespace kv

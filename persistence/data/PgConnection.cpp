@@ -155,7 +155,25 @@ TPgResult TPgConnection::run(pg_result *result, const QString &sql)
 
 namespace {
 
-// The values of a statement in libpq's arrays: texts in UTF-8, binary values in binary format.
+// A list of keys as the text of an integer array ("{1,2,3}"), for "= ANY ($n)". Only integers
+// enter it, so no element needs quoting.
+QByteArray integerArray(const QVariantList &values)
+{
+    QByteArray text("{");
+    for (const QVariant &v : values) {
+        bool ok = false;
+        const qlonglong n = v.toLongLong(&ok);
+        if (!ok)
+            throw EDBError(QStringLiteral("A key list holds a value that is no integer: ") + v.toString());
+        if (text.size() > 1)
+            text += ',';
+        text += QByteArray::number(n);
+    }
+    return text + '}';
+}
+
+// The values of a statement in libpq's arrays: texts in UTF-8, binary values in binary format, a
+// QVariantList as an integer array.
 struct TParams {
     std::vector<QByteArray> data;
     std::vector<const char *> values;
@@ -179,6 +197,8 @@ struct TParams {
                 data.push_back(p.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
             else if (p.metaType().id() == QMetaType::Double)
                 data.push_back(QByteArray::number(p.toDouble(), 'g', 17));
+            else if (p.metaType().id() == QMetaType::QVariantList)
+                data.push_back(integerArray(p.toList()));
             else
                 data.push_back(p.toString().toUtf8());
             values.push_back(data.back().constData());

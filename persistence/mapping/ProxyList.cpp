@@ -2,6 +2,7 @@
 
 #include "domain/core/BaseLists.h"
 #include "domain/core/BaseObjects.h"
+#include "domain/core/BoundSelect.h"
 #include "persistence/data/DBErrorLog.h"
 #include "persistence/mapping/ClassCast.h"
 #include "persistence/mapping/ProxyObject.h"
@@ -168,6 +169,14 @@ TProxyList::TProxyList(TDataInterface *dataInterface, bool autoUpdate, std::chro
     : m_dataInterface(dataInterface), m_nap(nap)
 {
     SetProxyList();
+    // The domain's bulk loaders select with bound values through the mappers of this list.
+    SetBoundSelect([](TProxyBase &Mapper, const QString &Join, const QString &Where, TDataBaseTable &Table,
+                      const QVariantList &Params) {
+        auto *mapper = ClassCast<TProxyObject>(&Mapper);
+        if (!mapper)
+            throw EBaseError(QStringLiteral("A mapper without bound values was asked for a select with values"));
+        mapper->SelectAllWhere(Join, Where, Table, Params);
+    });
     if (autoUpdate)
         BeginAutoUpdate();
 }

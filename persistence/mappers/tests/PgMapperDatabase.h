@@ -15,10 +15,11 @@
 namespace kv::test {
 
 // The same on the test PostgreSQL server: a user and a customer database of their own, dropped at
-// the end. The log-on makes both with every table.
-class TPgMapperDatabase : public TMapperStore {
+// the end. The log-on makes both with every table. TInterface may be a descendant of the server
+// interface that watches the statements.
+template <typename TInterface = TSQLServerInterface> class TPgMapperDatabaseOn : public TMapperStore {
 public:
-    TPgMapperDatabase()
+    TPgMapperDatabaseOn()
     {
         ResetProcessState();
         RegisterLevelList();
@@ -33,7 +34,7 @@ public:
         Data.AccessDatabaseLookup = true;
         Open();
     }
-    ~TPgMapperDatabase() override
+    ~TPgMapperDatabaseOn() override
     {
         Close();
         Data.ForgetMappers();
@@ -48,8 +49,8 @@ public:
         TProxyList::SetMapperFactory(nullptr);
         ResetProcessState();
     }
-    TPgMapperDatabase(const TPgMapperDatabase &) = delete;
-    TPgMapperDatabase &operator=(const TPgMapperDatabase &) = delete;
+    TPgMapperDatabaseOn(const TPgMapperDatabaseOn &) = delete;
+    TPgMapperDatabaseOn &operator=(const TPgMapperDatabaseOn &) = delete;
 
     void Open() override
     {
@@ -98,7 +99,7 @@ public:
 
     QTemporaryDir Root;
     TEnvironmentGuard LogDir{"KALVORA_DBLOG_DIR", QFile::encodeName(Root.filePath(QStringLiteral("dblog")))};
-    TSQLServerInterface Data;
+    TInterface Data;
 
 private:
     TPgConnection &customer() { return static_cast<TPgConnection &>(*Data.GetDatabase()); }
@@ -135,6 +136,8 @@ private:
 };
 
 enum class TStoreFlavour { sqlite, postgres };
+
+using TPgMapperDatabase = TPgMapperDatabaseOn<>;
 
 // The store of a flavour. Without a test server the server flavour gets the SQLite store, so that a
 // fixture can be built; SkipWithoutServer then skips the test.

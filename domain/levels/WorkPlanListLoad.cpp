@@ -1,0 +1,373 @@
+// Bulk load of a customer's work plans on the server type: eleven selects at most, whatever the
+// number of plans, then the plans are built from the rows in memory with lazy loading and writing
+// switched off. Every key list is bound as one integer array and the customer's key as a value;
+// table and column names come from the mappers' declarations.
+
+#include "domain/levels/WorkPlanListLoad.h"
+#include "domain/levels/WorkPlans.h"
+
+#include "domain/core/BoundSelect.h"
+#include "domain/core/PDInterface.h"
+#include "domain/core/ProcessVariables.h"
+#include "domain/core/Proxies.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/FloorRelations.h"
+#include "domain/levels/Levels.h"
+#include "domain/planning/ISOInfos.h"
+#include "domain/planning/ParameterInfos.h"
+#include "domain/planning/ParameterTextInfos.h"
+#include "domain/planning/TimeCosts.h"
+#include "domain/planning/TrimInfos.h"
+#include "domain/timestandards/ObjectWorkTypes.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/ui/Ports.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace kv {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// The status text of a load step; the empty caption clears it.
+void ShowLoadProgress(const QString &Caption, int Percent)
+{
+    SendStatusText(Caption.isEmpty() ? QString()
+                                     : QStringLiteral("Loading: ... ") + QString::number(Percent) + QLatin1Char('%'),
+                   StatusPanelLoading);
+}
+
+// The keys above 0 of a column in row order, as one array value for "= ANY (?)".
+QVariantList keysOf(const TDataBaseTable &Table, const QString &Column)
+{
+    QVariantList keys;
+    const int col = Table.FieldIndexByName(Column);
+    if (col < 0)
+        return keys;
+    keys.reserve(Table.RowCount());
+    for (int row = 0; row < Table.RowCount(); ++row)
+        if (const int key = Table.GetFieldAsInteger(row, col); key > 0)
+            keys << key;
+    return keys;
+}
+
+// One row of a result table read by column name; a column the table lacks reads as empty.
+class TRowReader {
+public:
+    TRowReader(const TDataBaseTable &Table, int Row) : m_table(Table), m_row(Row) {}
+    int Col(const QString &Name) const { return m_table.FieldIndexByName(Name); }
+    std::int32_t Integer(const char *Name) const
+    {
+        const int c = Col(QLatin1String(Name));
+        return c >= 0 && !m_table.GetField(m_row, c).isNull() ? m_table.GetFieldAsInteger(m_row, c) : 0;
+    }
+    QString Text(const char *Name) const
+    {
+        const int c = Col(QLatin1String(Name));
+        return c >= 0 ? m_table.GetFieldAsString(m_row, c) : QString();
+    }
+    double Real(const char *Name) const
+    {
+        const int c = Col(QLatin1String(Name));
+        return c >= 0 && !m_table.GetField(m_row, c).isNull() ? m_table.GetFieldAsFloat(m_row, c) : 0.0;
+    }
+    bool Flag(const QString &Name) const
+    {
+        const int c = Col(Name);
+        return c >= 0 && !m_table.GetField(m_row, c).isNull() && m_table.GetFieldAsBoolean(m_row, c);
+    }
+    TDateTime Date(const char *Name) const
+    {
+        const int c = Col(QLatin1String(Name));
+        return c >= 0 && !m_table.GetField(m_row, c).isNull() ? m_table.GetFieldAsDateTime(m_row, c) : 0.0;
+    }
+
+private:
+    const TDataBaseTable &m_table;
+    int m_row;
+};
+
+template <typename E> E enumOf(int Ordinal, E Fallback)
+{
+    return InEnumRange<E>(Ordinal) ? EnumValue<E>(Ordinal) : Fallback;
+}
+
+// The work-speed columns and their fields, as the work-plan table declares them.
+constexpr std::pair<const char *, TFactorField> WorkSpeedColumns[] = {
+    {"WorkSpeedCleaning", TFactorField::Cleaning}, {"WorkSpeedTechnical", TFactorField::Technical},
+    {"WorkSpeedService", TFactorField::Service}, {"WorkSpeedWindowCleaning", TFactorField::WindowCleaning},
+    {"WorkSpeedOutdoorWork", TFactorField::OutdoorWork}, {"WorkSpeedMachine", TFactorField::Machine},
+    {"WorkSpeedInspection", TFactorField::Inspection}, {"WorkSpeedQualInspection", TFactorField::QualityInspection},
+    {"WorkSpeedOtherWorkType1", TFactorField::OtherWorkType1}, {"WorkSpeedOtherWorkType2", TFactorField::OtherWorkType2},
+    {"WorkSpeedOtherWorkType3", TFactorField::OtherWorkType3}};
+
+} // namespace
+
+void TWorkPlanList::LoadInBulkWhenDue()
+{
+    if (CurrConnectionType != TConnectionType::ctSQLServer || GetLoaded() || dbLoadingListFromDbTable)
+        return;
+    const TBaseObject *owner = OwnerRef();
+    if (!owner || owner->GetImportInProgress() || owner->GetOID() <= 0)
+        return;
+    LoadWorkPlansFromDbTable();
+}
+
+void TWorkPlanList::LoadWorkPlansFromDbTable()
+{
+    TBusyCursor busy;
+    TLoadingFlagsGuard flags; // the earlier values come back on every exit
+    dbLoadingListFromDbTable = true;
+    TWorkPlanListDBTables tables;
+    m_dbTables = &tables;
+    const auto done = OnScopeExit([this] {
+        ShowLoadProgress(QString(), 0);
+        m_dbTables = nullptr;
+    });
+
+    const QString caption = QStringLiteral("Loading workplans ...");
+    const std::int32_t customer = OwnerRef() ? OwnerRef()->GetOID() : 0;
+    ShowLoadProgress(caption, 0);
+    SelectAllWhereBound(TWorkPlan::StaticClassInfo(), QString(),
+                                QStringLiteral("OwnerIDX = ?") + CRLF + QStringLiteral("Order by OwnerIDX, IDX"),
+                                tables.WorkPlanTable, {customer});
+    ShowLoadProgress(caption, 10);
+
+    if (tables.WorkPlanTable.RowCount() > 0) {
+        SelectAllWhereBound(TLevelSum::StaticClassInfo(),
+                                    QStringLiteral("Inner Join \"Levels\"") + CRLF +
+                                        QStringLiteral("On \"LevelSum\".OwnerIDX = \"Levels\".IDX"),
+                                    QStringLiteral("(\"Levels\".CustomerIDX = ?) and ") + CRLF +
+                                        QStringLiteral("(\"LevelSum\".WorkPlanIDX > 0)") + CRLF +
+                                        QStringLiteral("Order by \"LevelSum\".WorkPlanIDX, \"LevelSum\".OwnerIDX"),
+                                    tables.LevelSumTable, {customer});
+        ShowLoadProgress(caption, 25);
+
+        const QString byIDX = QStringLiteral("IDX = ANY (?)") + CRLF + QStringLiteral("Order by IDX");
+        auto records = [&](const char *Column, const TClassInfo &Class, TDataBaseTable &Into) {
+            const QVariantList keys = keysOf(tables.WorkPlanTable, QLatin1String(Column));
+            if (!keys.isEmpty())
+                SelectAllWhereBound(Class, QString(), byIDX, Into, {QVariant(keys)});
+        };
+        records("ParameterTextInfoIDX", TParameterTextInfo::StaticClassInfo(), tables.ParameterTextInfoTable);
+        records("DoStdTrimInfoIDX", TTrimInfoWP::StaticClassInfo(), tables.TrimInfoTable);
+        records("ISOInfoIDX", TISOInfo::StaticClassInfo(), tables.ISOInfoTable);
+        records("ServiceInfoIDX", TServiceInfo::StaticClassInfo(), tables.ServiceInfoTable);
+        ShowLoadProgress(caption, 50);
+        records("ParameterInfoIDX", TParameterInfo::StaticClassInfo(), tables.ParameterInfoTable);
+
+        const QVariantList plans = keysOf(tables.WorkPlanTable, QStringLiteral("IDX"));
+        if (!plans.isEmpty()) {
+            const QString byOwner = QStringLiteral("OwnerIDX = ANY (?)") + CRLF + QStringLiteral("Order by OwnerIDX, IDX");
+            SelectAllWhereBound(TWorkPlanTotalSum::StaticClassInfo(), QString(), byOwner, tables.SumTotalTable,
+                                        {QVariant(plans)});
+            SelectAllWhereBound(TWorkPlanSum::StaticClassInfo(), QString(), byOwner, tables.SumTable,
+                                        {QVariant(plans)});
+            ShowLoadProgress(caption, 62);
+
+            TPDInterface &facade = *TPDList::GetInstance();
+            TDataBaseTable &relations = facade.GetDataBaseTable(TScratchTable::sctWorkPlanRelations);
+            TDataBaseTable &subRelations = facade.GetDataBaseTable(TScratchTable::sctWorkPlanSubRelations);
+            relations.Clear();
+            SelectAllWhereBound(
+                TFloorRelation::StaticClassInfo(),
+                QStringLiteral("Inner Join \"WorkPlans\"") + CRLF +
+                    QStringLiteral("On \"ObjectRelations\".OwnerIDX = \"WorkPlans\".IDX"),
+                QStringLiteral("(\"ObjectRelations\".DBType = %1) and ").arg(Ord(TDBType::dbWorkPlan)) + CRLF +
+                    QStringLiteral("(\"ObjectRelations\".OwnerIDX = ANY (?))") + CRLF +
+                    QStringLiteral("Order by \"ObjectRelations\".OwnerIDX, \"ObjectRelations\".ObjectType, "
+                                   "\"ObjectRelations\".IDX"),
+                relations, {QVariant(plans)});
+            subRelations.Clear();
+            if (const QVariantList lines = keysOf(relations, QStringLiteral("IDX")); !lines.isEmpty())
+                SelectAllWhereBound(TFloorRelation::StaticClassInfo(), QString(),
+                                            QStringLiteral("(DBType = %1) and ").arg(Ord(TDBType::dbRelation)) +
+                                                QStringLiteral("(OwnerIDX = ANY (?))") + CRLF +
+                                                QStringLiteral("Order by OwnerIDX, ObjectType, IDX"),
+                                            subRelations, {QVariant(lines)});
+        }
+    }
+
+    dbDoNotInitList = true;
+    dbDoNotUpdate = true;
+    ShowLoadProgress(caption, 75);
+    AddWorkPlansFromDbTable(tables);
+    ShowLoadProgress(caption, 100);
+}
+
+void TWorkPlanList::AddWorkPlansFromDbTable(TWorkPlanListDBTables &Tables)
+{
+    BeginInit();
+    const auto endInit = OnScopeExit([this] { EndInit(); });
+    std::vector<TBaseObject *> added;
+    try {
+        TDataBaseTable &plans = Tables.WorkPlanTable;
+        if (plans.RowCount() > 0) {
+            const std::int32_t owner = OwnerRef() ? OwnerRef()->GetOID() : 0;
+            const QString byOwner = QStringLiteral("OwnerIDX");
+            for (int row = plans.FindFirstRow(owner, {}, {}, byOwner); row >= 0;
+                 row = plans.FindNextRow(row, owner, {}, {}, byOwner)) {
+                TWorkPlan *plan = CreateWorkPlanFromDbTable(Tables, row);
+                // A plan already in memory may be listed here from an earlier load.
+                if (plan && !ItemExists(plan)) {
+                    Add(plan, false);
+                    added.push_back(plan);
+                }
+            }
+        }
+        if (Tables.LevelSumTable.RowCount() > 0)
+            AssignWorkListsFromDbTable(Tables);
+    } catch (...) {
+        // The list stays unloaded; the plans stay their mapper's and leave the list, so that the
+        // next load adds each of them once.
+        for (TBaseObject *plan : added)
+            Remove(plan);
+        throw;
+    }
+    SetLoaded(true);
+}
+
+TWorkPlan *TWorkPlanList::CreateWorkPlanFromDbTable(TWorkPlanListDBTables &Tables, int Row)
+{
+    const TRowReader r(Tables.WorkPlanTable, Row);
+    auto *customer = dynamic_cast<TCustomer *>(OwnerRef());
+    const std::int32_t departments[] = {r.Integer("DepartmentA"), r.Integer("DepartmentB"), r.Integer("DepartmentC")};
+    const QString assistant = r.Text("Assistant"), leader = r.Text("Leader"), team = r.Text("Team");
+
+    auto *plan = dynamic_cast<TWorkPlan *>(TBaseObject::GetProxy(TWorkPlan::StaticClassInfo()).CreateInstance(r.Integer("IDX")));
+    if (!plan)
+        return nullptr;
+    plan->BeginInit();
+    const auto endInit = OnScopeExit([plan] { plan->EndInit(); });
+
+    plan->SetOwner(OwnerRef());
+    plan->SetOwnerList(this);
+    plan->SetUserID(r.Text("ID"));
+    plan->SetText(r.Text("Name"));
+    plan->SetDispTimeOverall(r.Integer("DispTimeOverall"));
+    plan->SetDispTimeMonday(r.Integer("DispTimeMonday"));
+    plan->SetDispTimeSaturday(r.Integer("DispTimeSaturday"));
+    plan->SetDispTimeTuesday(r.Integer("DispTimeTuesday"));
+    plan->SetDispTimeWednesday(r.Integer("DispTimeWednesday"));
+    plan->SetDispTimeSunday(r.Integer("DispTimeSunday"));
+    plan->SetDispTimeThursday(r.Integer("DispTimeThursday"));
+    plan->SetDispTimeFriday(r.Integer("DispTimeFriday"));
+    plan->SetTrimRound(std::int8_t(std::clamp(r.Integer("TrimRound"), -128, 127)));
+    plan->SetPlanType(enumOf(r.Integer("PlanType"), TPlanType::ptNoPlanType));
+
+    // Persons and team as the mapper hands them over: by user ID, resolved on first use from the
+    // customer's list and then the system-wide one (lazy loading is off while the rows are read).
+    if (!assistant.isEmpty())
+        plan->LoadAssistant(assistant);
+    if (!leader.isEmpty())
+        plan->LoadLeader(leader);
+    if (!team.isEmpty())
+        plan->LoadTeam(team);
+
+    plan->SetOldDepAUserID(r.Text("SplitOnDepA"));
+    plan->SetOldDepBUserID(r.Text("SplitOnDepB"));
+    plan->SetOldDepCUserID(r.Text("SplitOnDepC"));
+    const TDepartmentType types[] = {TDepartmentType::dtDepA, TDepartmentType::dtDepB, TDepartmentType::dtDepC};
+    for (int i = 0; i < 3; ++i)
+        if (departments[i] >= 0 && customer)
+            if (TDepartmentList *list = customer->DepartmentList(types[i]))
+                if (auto *department = dynamic_cast<TDepartment *>(list->GetItemByID(departments[i])))
+                    plan->LoadDepartment(types[i], department);
+
+    plan->SetStartDateTime(r.Date("StartDateTime"));
+    plan->SetEndDate(r.Date("EndDate"));
+    plan->SetEndDateActive(r.Flag(QStringLiteral("EndDateActive")));
+    plan->SetRemark1(r.Text("Remark1"));
+    plan->SetRemark2(r.Text("Remark2"));
+
+    TPDInterface &facade = *TPDList::GetInstance();
+    if (TISOInfo *iso = TISOInfo::AddISOInfoFromDBTable(Tables.ISOInfoTable, r.Integer("ISOInfoIDX"), plan))
+        plan->SetISOInfo(iso);
+    if (auto *cost = ObjectWorkTypes::TCostInfo::AddCostInfoFromDBTable(
+            facade.GetDataBaseTable(TScratchTable::sctCostInfos), r.Integer("CostInfoIDX"), plan))
+        plan->SetCostInfo(cost);
+    if (TServiceInfo *service = TServiceInfo::AddServiceInfoFromDBTable(Tables.ServiceInfoTable, r.Integer("ServiceInfoIDX"), plan))
+        plan->SetServiceInfo(service);
+    if (TParameterInfo *parameters =
+            TParameterInfo::AddParameterInfoFromDBTable(Tables.ParameterInfoTable, r.Integer("ParameterInfoIDX"), plan))
+        plan->SetParameterInfo(parameters);
+    if (TParameterTextInfo *texts = TParameterTextInfo::AddParameterTextInfoFromDBTable(
+            Tables.ParameterTextInfoTable, r.Integer("ParameterTextInfoIDX"), plan))
+        plan->SetParameterTextInfo(texts);
+
+    plan->SetPeriodType(enumOf(r.Integer("PeriodType"), TPeriodType::ptNone));
+    ObjectWorkTypes::TObjectWorkType &workTypes = *plan->GetObjectWorkType();
+    for (const TPropInfo *p : workTypes.ClassType()->Properties())
+        if (p->Kind == TTypeKind::tkBoolean && r.Col(p->Name) >= 0)
+            SetPropValue(workTypes, p->Name, r.Flag(p->Name));
+    for (const auto &[name, field] : WorkSpeedColumns)
+        plan->GetWorkSpeed()->Set(field, std::uint8_t(std::clamp(r.Integer(name), 0, 255)));
+
+    plan->SetPlannedCircumfOverall(r.Real("PlannedCircumfOverall"));
+    plan->SetComment(r.Text("Comment"));
+    plan->SetGroupingA(r.Text("GroupingA"));
+    plan->SetGroupingB(r.Text("GroupingB"));
+    plan->SetDisplayedGroupingState(enumOf(r.Integer("DisplayedGroupingState"), TDisplayedGroupingState::dgsNone));
+    if (TTrimInfoWP *trim = TTrimInfoWP::AddTrimInfoWPFromDBTable(Tables.TrimInfoTable, r.Integer("DoStdTrimInfoIDX"), plan))
+        plan->SetDoStdOnTrimRounds(trim);
+    plan->SetCreateDateTime(r.Date("CreateDateTime"));
+    plan->SetChangeDateTime(r.Date("ChangeDateTime"));
+    plan->SetStartTimeFriday(r.Date("StartTimeFriday"));
+    plan->SetStartTimeMonday(r.Date("StartTimeMonday"));
+    plan->SetStartTimeSaturday(r.Date("StartTimeSaturday"));
+    plan->SetStartTimeSunday(r.Date("StartTimeSunday"));
+    plan->SetStartTimeThursday(r.Date("StartTimeThursday"));
+    plan->SetStartTimeTuesday(r.Date("StartTimeTuesday"));
+    plan->SetStartTimeWednesday(r.Date("StartTimeWednesday"));
+
+    // The first count fills all seven relation lists from the facade's work-plan tables.
+    if (TFloorRelationList *lines = plan->GetFloorRelationList())
+        lines->GetCount();
+    plan->GetSumList()->AddWorkPlanSumsFromDBTable(Tables.SumTable);
+    if (auto *totals = dynamic_cast<TWorkPlanTotalSumList *>(static_cast<TBaseList *>(plan->GetSumTotalList())))
+        totals->AddWorkPlanSumTotalsFromDBTable(Tables.SumTotalTable);
+    plan->SetLoaded(true);
+    return plan;
+}
+
+void TWorkPlanList::AssignWorkListsFromDbTable(TWorkPlanListDBTables &Tables)
+{
+    TDataBaseTable &sums = Tables.LevelSumTable;
+    const int colIDX = sums.FieldIndexByName(QStringLiteral("IDX"));
+    const int colLevel = sums.FieldIndexByName(QStringLiteral("OwnerIDX"));
+    const int colPlan = sums.FieldIndexByName(QStringLiteral("WorkPlanIDX"));
+    if (colIDX < 0 || colLevel < 0 || colPlan < 0)
+        return;
+    TProxyBase &planProxy = TBaseObject::GetProxy(TWorkPlan::StaticClassInfo());
+    TProxyBase &sumProxy = TBaseObject::GetProxy(TLevelSum::StaticClassInfo());
+    // The rows come sorted by plan and level, so the last plan and level found serve the next rows.
+    std::int32_t lastPlanKey = -1, lastLevelKey = -1;
+    TWorkPlan *plan = nullptr;
+    TLevel *level = nullptr;
+    for (int row = 0; row < sums.RowCount(); ++row) {
+        const std::int32_t w = sums.GetFieldAsInteger(row, colPlan);
+        const std::int32_t o = sums.GetFieldAsInteger(row, colLevel);
+        if (w <= 0 || o <= 0)
+            continue;
+        if (w != lastPlanKey) {
+            plan = dynamic_cast<TWorkPlan *>(planProxy.FindSubject(w));
+            lastPlanKey = w;
+        }
+        if (o != lastLevelKey) {
+            level = TLevel::FindAndLoadLevelList(o);
+            lastLevelKey = o;
+        }
+        if (!plan || !level)
+            continue;
+        if (auto *sum = dynamic_cast<TLevelSum *>(sumProxy.FindSubject(sums.GetFieldAsInteger(row, colIDX)))) {
+            sum->InitWorkPlan(plan);
+            plan->GetWorkList()->Add(sum, false);
+        }
+    }
+}
+
+} // namespace kv

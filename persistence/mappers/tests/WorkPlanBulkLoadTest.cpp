@@ -1,0 +1,256 @@
+// The bulk load of a customer's work plans on the server type, against the test PostgreSQL server:
+// the number of statements, the objects it builds (compared with the per-object load through the
+// mappers), the status texts, and a failure in the middle followed by a retry.
+
+#include "persistence/mappers/tests/PgMapperDatabase.h"
+#include "persistence/mappers/tests/WorkPlanRows.h"
+
+#include "domain/levels/FloorRelations.h"
+#include "domain/levels/WorkPlans.h"
+#include "domain/planning/ISOInfos.h"
+#include "domain/planning/ParameterInfos.h"
+#include "domain/planning/ParameterTextInfos.h"
+#include "domain/planning/TimeCosts.h"
+#include "domain/planning/TrimInfos.h"
+#include "domain/timestandards/ObjectWorkTypes.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "platform/ui/Ports.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kv::test {
+namespace {
+
+// The server interface with every read counted while Counting is set, and a failure on the first
+// select of FailOnTable.
+class TWatchedServer : public TSQLServerInterface {
+public:
+    void SelectAllWhere(TProxyObject *mapper, const QString &join, const QString &where, TDataBaseTable *table,
+                        const QVariantList &params = {}) override
+    {
+        seen(mapper);
+        TSQLServerInterface::SelectAllWhere(mapper, join, where, table, params);
+    }
+    bool InitList(TProxyObject *mapper) override
+    {
+        seen(mapper);
+        return TSQLServerInterface::InitList(mapper);
+    }
+    bool InitObject(TProxyObject *mapper, bool locate) override
+    {
+        seen(mapper);
+        return TSQLServerInterface::InitObject(mapper, locate);
+    }
+    void GetValue(TAttributeList *criteria, const QString &fieldName, QVariant &value, TProxyObject *mapper) override
+    {
+        seen(mapper);
+        TSQLServerInterface::GetValue(criteria, fieldName, value, mapper);
+    }
+
+    bool Counting = false;
+    QStringList Reads; // the tables read while counting, in order
+    QString FailOnTable;
+
+private:
+    void seen(TProxyObject *mapper)
+    {
+        if (Counting)
+            Reads << mapper->GetTableName();
+        if (!FailOnTable.isEmpty() && mapper->GetTableName() == FailOnTable) {
+            FailOnTable.clear();
+            throw EDBError(QStringLiteral("injected failure"));
+        }
+    }
+};
+
+constexpr std::int32_t CustomerIDX = 42;
+constexpr int PlanCount = 50;
+constexpr int RoomCount = 10;
+
+class WorkPlanBulkLoad : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!TestPostgresAvailable())
+            return;
+        db = std::make_unique<TPgMapperDatabaseOn<TWatchedServer>>();
+        // The first selects make the tables.
+        TDataBaseTable none;
+        for (const TClassInfo *c : {&TWorkPlan::StaticClassInfo(), &TLevel::StaticClassInfo(), &TLevelSum::StaticClassInfo(),
+                                    &TWorkPlanSum::StaticClassInfo(), &TWorkPlanTotalSum::StaticClassInfo(),
+                                    &TFloorRelation::StaticClassInfo(), &TISOInfo::StaticClassInfo(),
+                                    &TTrimInfoWP::StaticClassInfo(), &TServiceInfo::StaticClassInfo(),
+                                    &TParameterInfo::StaticClassInfo(), &TParameterTextInfo::StaticClassInfo(),
+                                    &ObjectWorkTypes::TCostInfo::StaticClassInfo()})
+            db->MapperOf(*c).SelectAllWhere(QString(), QStringLiteral("IDX < 0"), none);
+        SetStatusSink(&sink);
+    }
+    void TearDown() override
+    {
+        SetStatusSink(nullptr);
+        db.reset();
+    }
+
+    void fillPlans() { InsertWorkPlanRows(*db, TWorkPlanRowCounts{CustomerIDX, PlanCount, 2, 3, RoomCount}); }
+
+    TCustomer *openCustomer() { return OpenWorkPlanCustomer(*db, TWorkPlanRowCounts{CustomerIDX, PlanCount, 2, 3, RoomCount}); }
+
+    // What a plan holds, as text, read without loading anything the load should have brought.
+    static QStringList snapshot(TWorkPlan &p)
+    {
+        QStringList s;
+        auto add = [&](const char *Name, const QVariant &V) { s << QLatin1String(Name) + QLatin1Char('=') + V.toString(); };
+        add("ID", p.GetUserID());
+        add("Name", p.GetText());
+        add("Comment", p.GetComment());
+        add("Owner", p.OwnerRef() ? p.OwnerRef()->GetOID() : -1);
+        for (int d = 0; d < 7; ++d) {
+            add("DispTime", p.DispTime(TDayInWeek(d)));
+            add("Start", p.GetStartTime(TDayInWeek(d)));
+        }
+        add("DispTimeOverall", p.GetDispTimeOverall());
+        add("TrimRound", p.GetTrimRound());
+        add("PlanType", Ord(p.GetPlanType()));
+        add("PeriodType", Ord(p.GetPeriodType()));
+        add("Leader", p.LeaderID());
+        add("Team", p.TeamID());
+        add("Remark1", p.GetRemark1());
+        add("GroupingA", p.GetGroupingA());
+        add("Grouping", Ord(p.GetDisplayedGroupingState()));
+        add("Circumf", p.GetPlannedCircumfOverall());
+        add("StartDate", p.GetStartDateTime());
+        add("EndDate", p.GetEndDate());
+        add("EndDateActive", p.GetEndDateActive());
+        add("Machine", p.GetWorkSpeed()->Get(TFactorField::Machine));
+        for (const TPropInfo *prop : p.GetObjectWorkType()->ClassType()->Properties())
+            if (prop->Kind == TTypeKind::tkBoolean)
+                s << prop->Name + QLatin1Char('=') + GetPropValue(*p.GetObjectWorkType(), prop->Name).toString();
+        auto oid = [](const TBaseObject *o) { return o ? o->GetOID() : 0; };
+        add("ISO", oid(p.GetISOInfo()));
+        add("Trim", oid(p.GetDoStdOnTrimRounds()));
+        add("Service", oid(p.GetServiceInfo()));
+        add("Parameter", oid(p.GetParameterInfo()));
+        add("ParameterText", oid(p.GetParameterTextInfo()));
+        add("Cost", oid(p.GetCostInfo()));
+        for (TObjectType t : {TObjectType::otFloor, TObjectType::otWall}) {
+            TRelationList *lines = p.ObjectRelationList(t);
+            for (int i = 0; lines && i < lines->GetCount(); ++i)
+                add("Line", lines->GetItem(i)->GetOID());
+        }
+        TWorkPlanSumList *sums = p.GetSumList();
+        for (int i = 0; i < sums->GetCount(); ++i)
+            s << QStringLiteral("Sum=%1/%2/%3").arg(sums->GetItems(i)->GetOID()).arg(sums->GetItems(i)->GetTime()).arg(sums->GetItems(i)->GetCost());
+        QStringList work;
+        for (int i = 0; i < p.GetWorkList()->GetCount(); ++i)
+            work << QString::number(p.GetWorkList()->GetItems(i)->GetOID());
+        work.sort();
+        s << QStringLiteral("Work=") + work.join(QLatin1Char(','));
+        return s;
+    }
+
+    QStringList loadingTexts() const
+    {
+        QStringList texts;
+        for (const auto &post : sink.Posts)
+            if (post.Kind == 0x8321 && post.Target == StatusPanelLoading)
+                texts << post.Text;
+        return texts;
+    }
+
+    void exec(const QString &Sql) { db->Execute(Sql); }
+    TWatchedServer &server() { return db->Data; }
+
+    std::unique_ptr<TPgMapperDatabaseOn<TWatchedServer>> db;
+    TRecordingStatusSink sink;
+};
+
+TEST_F(WorkPlanBulkLoad, FiftyPlansLoadInElevenStatementsIntoWhatThePerObjectLoadGives)
+{
+    KV_REQUIRE_TEST_POSTGRES();
+    fillPlans();
+    TCustomer *customer = openCustomer();
+    server().Counting = true;
+    TOwned<TWorkPlanList> list = MakeOwned<TWorkPlanList>(customer);
+    list->LoadInBulkWhenDue();
+    server().Counting = false;
+    EXPECT_LE(server().Reads.size(), 11) << server().Reads.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(server().Reads.first(), QStringLiteral("WorkPlans"));
+    EXPECT_FALSE(dbLoadingListFromDbTable || dbDoNotInitList || dbDoNotUpdate);
+    EXPECT_TRUE(list->GetLoaded());
+    EXPECT_EQ(loadingTexts(), QStringList({"Loading: ... 0%", "Loading: ... 10%", "Loading: ... 25%", "Loading: ... 50%",
+                                           "Loading: ... 62%", "Loading: ... 75%", "Loading: ... 100%", QString()}));
+    ASSERT_EQ(list->GetCount(), PlanCount);
+
+    std::map<std::int32_t, QStringList> bulk;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        TWorkPlan *plan = list->GetItems(i);
+        EXPECT_TRUE(plan->GetLoaded());
+        bulk[plan->GetOID()] = snapshot(*plan);
+    }
+    // Spot checks of what the rows say.
+    const QStringList &p2 = bulk.at(102);
+    EXPECT_TRUE(p2.contains(QStringLiteral("ISO=1002")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("Cost=6002")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("Line=2000006")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("Line=2000008")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("Work=1000004,1000005"))) << p2.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(bulk.at(101).contains(QStringLiteral("Work=")));
+
+    // The same plans through the mappers one by one, the relation lines by their own lists.
+    // The mapper's work list reads a sum by its plan key alone; the bulk load's join leaves out the
+    // sum whose room has gone.
+    db->Execute(QStringLiteral("DELETE FROM levelsum WHERE idx = 999999"));
+    list.reset();
+    db->Reload();
+    TCustomer *again = openCustomer();
+    CurrConnectionType = TConnectionType::ctParadox;
+    for (const auto &[oid, expected] : bulk) {
+        auto *plan = static_cast<TWorkPlan *>(TBaseObject::CreateInstance(TWorkPlan::StaticClassInfo(), again, oid));
+        EXPECT_EQ(snapshot(*plan).join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString())
+            << "plan " << oid;
+    }
+}
+
+TEST_F(WorkPlanBulkLoad, ACustomerWithoutPlansReadsOneTableAndIsLoaded)
+{
+    KV_REQUIRE_TEST_POSTGRES();
+    TCustomer *customer = openCustomer();
+    server().Counting = true;
+    TOwned<TWorkPlanList> list = MakeOwned<TWorkPlanList>(customer);
+    list->LoadInBulkWhenDue();
+    EXPECT_EQ(server().Reads, QStringList({"WorkPlans"}));
+    EXPECT_TRUE(list->GetLoaded());
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_EQ(loadingTexts(), QStringList({"Loading: ... 0%", "Loading: ... 10%", "Loading: ... 75%", "Loading: ... 100%", QString()}));
+}
+
+TEST_F(WorkPlanBulkLoad, AFailureWhilePlansAreBuiltLeavesNoPlanTwiceAfterTheRetry)
+{
+    KV_REQUIRE_TEST_POSTGRES();
+    fillPlans();
+    // Plan 30 names a department: its look-up is the one read while the plans are built.
+    exec(QStringLiteral("UPDATE workplans SET departmenta = 7 WHERE idx = 130"));
+    TCustomer *customer = openCustomer();
+    TOwned<TWorkPlanList> list = MakeOwned<TWorkPlanList>(customer);
+    server().FailOnTable = QStringLiteral("Departments");
+    EXPECT_THROW(list->LoadWorkPlansFromDbTable(), std::exception);
+    EXPECT_FALSE(list->GetLoaded());
+    EXPECT_TRUE(list->RawItems().empty());
+    EXPECT_FALSE(dbLoadingListFromDbTable || dbDoNotInitList || dbDoNotUpdate);
+    EXPECT_EQ(loadingTexts().last(), QString());
+
+    list->LoadWorkPlansFromDbTable();
+    EXPECT_TRUE(list->GetLoaded());
+    std::vector<TBaseObject *> items = list->RawItems();
+    ASSERT_EQ(items.size(), std::size_t(PlanCount));
+    std::sort(items.begin(), items.end());
+    EXPECT_EQ(std::adjacent_find(items.begin(), items.end()), items.end());
+    // A second load of the loaded list reuses the plans and lists each once.
+    list->LoadWorkPlansFromDbTable();
+    EXPECT_EQ(list->RawItems().size(), std::size_t(PlanCount));
+}
+
+} // namespace
+} // namespace kv::test
