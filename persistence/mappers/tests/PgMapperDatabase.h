@@ -135,9 +135,9 @@ private:
     QStringList m_databases;
 };
 
-enum class TStoreFlavour { sqlite, postgres };
-
 using TPgMapperDatabase = TPgMapperDatabaseOn<>;
+
+enum class TStoreFlavour { sqlite, postgres };
 
 // The store of a flavour. Without a test server the server flavour gets the SQLite store, so that a
 // fixture can be built; SkipWithoutServer then skips the test.
