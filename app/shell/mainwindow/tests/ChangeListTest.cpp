@@ -56,8 +56,11 @@ TEST_F(ChangeListOnRooms, OkWritesTheUnlockedRoomsOnceEachAndOneSnapshotCoversAl
                   TLevelList *top = Form.PD().GetLevelList();
                   TLevel *cu = top->Add(TLevelType::ltCustomer);
                   cu->SetUserID(QStringLiteral("CU"));
+                  // A level without its user ID is not stored: its rooms would then hang at the top.
                   TLevel *bu = cu->GetLevelList()->Add(TLevelType::ltBuilding);
+                  bu->SetUserID(QStringLiteral("BU"));
                   TLevel *fl = bu->GetLevelList()->Add(TLevelType::ltFloor);
+                  fl->SetUserID(QStringLiteral("FL"));
                   for (int i = 1; i <= 3; ++i) {
                       TLevel *r = fl->GetLevelList()->Add(TLevelType::ltRoom);
                       r->SetUserID(QStringLiteral("R%1").arg(i));
@@ -130,11 +133,11 @@ TEST_F(ChangeListOnRooms, OkWritesTheUnlockedRoomsOnceEachAndOneSnapshotCoversAl
                   handler(&edit);
                   Form.ConfirmLevelEdit();
                   EXPECT_EQ(recalculations, 2);
-                  auto *customer = dynamic_cast<TCustomer *>(model.FindByOID(customerOID)->Data.Level);
+                  TLevelTreeModel::TNode *customerNode = model.FindByOID(customerOID);
+                  auto *customer = dynamic_cast<TCustomer *>(customerNode->Data.Level);
                   ASSERT_NE(customer, nullptr);
-                  TNodeStates states = ReadNodeStates(*customer);
-                  states.NeedsRecalc = true;
-                  EXPECT_EQ(ComputeNodeLook(states, Form.ViewFlags()).StateIndex, 8);
+                  EXPECT_TRUE(customer->GetNeedsRecalc());
+                  EXPECT_EQ(customerNode->Look.StateIndex, nodeicons::NeedsRecalc);
                   collector->SetNoAutomaticRecalculation(false);
 
                   // A control destroyed before OK drops out.
