@@ -7,6 +7,9 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/CalendarProfiles.h"
+#include "domain/timestandards/PeriodProfiles.h"
 #include "persistence/collector/CollectorRegistry.h"
 #include "persistence/data/ParadoxManager.h"
 #include "persistence/mapping/ProxyList.h"
@@ -56,6 +59,14 @@ TEST_F(ChangeListOnRooms, OkWritesTheUnlockedRoomsOnceEachAndOneSnapshotCoversAl
                   TLevelList *top = Form.PD().GetLevelList();
                   TLevel *cu = top->Add(TLevelType::ltCustomer);
                   cu->SetUserID(QStringLiteral("CU"));
+                  // Complete connection settings: otherwise the customer shows the missing settings.
+                  auto *customer = static_cast<TCustomer *>(cu);
+                  auto *set = static_cast<TBasisSet *>(Form.PD().GetBasisSetList()->Add());
+                  set->SetUserID(QStringLiteral("BS"));
+                  customer->SetBasisSet(set);
+                  customer->SetPeriodProfile(Form.PD().GetPeriodProfileList()->GetItems(0)); // "[Standard]"
+                  customer->SetCalendarProfile(
+                      static_cast<TCalendarProfile *>(Form.PD().GetCalendarProfileList()->GetItemByID(1, false)));
                   // A level without its user ID is not stored: its rooms would then hang at the top.
                   TLevel *bu = cu->GetLevelList()->Add(TLevelType::ltBuilding);
                   bu->SetUserID(QStringLiteral("BU"));

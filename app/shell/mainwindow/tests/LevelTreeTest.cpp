@@ -154,6 +154,9 @@ TEST_F(LevelTree, ExpandingLoadsOneTierAheadAndThePictureIsSaved)
                   EXPECT_NE(model.FindByOID(buildingOID), nullptr);
                   EXPECT_EQ(model.FindByOID(floorOID), nullptr);
                   EXPECT_EQ(Form.FindTreeNode(cu->Data.Level), cu);
+                  // The fixture's customer has no basis set and no period profile.
+                  EXPECT_EQ(cu->Look.StateIndex, nodeicons::SettingsMissing);
+                  EXPECT_EQ(Form.GetNodeStateHint(cu), QStringLiteral("Some settings needed for calulating customer are missing."));
                   EXPECT_EQ(Form.FindTreeNode(nullptr), nullptr);
                   TLevelReads reads(data->Handle());
                   Form.MainTree()->expand(model.IndexOf(cu));
