@@ -261,6 +261,7 @@ void TMainForm::buildLayout()
     m_timerLoadNodeData = new QTimer(this);
     m_timerLoadNodeData->setObjectName(QStringLiteral("TimerLoadNodeData"));
     m_timerLoadNodeData->setInterval(500);
+    connect(m_timerLoadNodeData, &QTimer::timeout, this, &TMainForm::TimerLoadNodeDataTimer);
     m_timerAccumulatedSums = new QTimer(this);
     m_timerAccumulatedSums->setObjectName(QStringLiteral("AccumulatedSumsTimer"));
     m_timerAccumulatedSums->setInterval(500);
@@ -297,6 +298,7 @@ void TMainForm::FormCreate()
     if (TMessages *messages = StdFunctions().Messages())
         messages->setParent(this, messages->windowFlags());
     m_doors.Drawing->Initialize();
+    createObservers();
 }
 
 // ---- busy set, status bar ---------------------------------------------------------------------------

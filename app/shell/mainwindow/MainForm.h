@@ -11,6 +11,7 @@
 
 #include "app/shell/UserLogOn.h"
 #include "app/shell/bases/FormBase.h"
+#include "app/shell/bases/Observers.h"
 #include "app/shell/mainwindow/ChangeList.h"
 #include "app/shell/mainwindow/LevelTreeModel.h"
 #include "app/shell/mainwindow/Subsystems.h"
@@ -113,6 +114,16 @@ public:
     bool MainTreeExpanding(TNode *Node);
     void LoadGlobalData();
     TNodeViewFlags ViewFlags() const;
+    // Recursively refreshes the node of the customer's own level.
+    void RefreshCustomerNode(TCustomer *Customer);
+
+    // --- observers and the delayed property-page refresh ---------------------------------------
+    // Refreshes the property pages once, one tick of TimerLoadNodeData after the requests stopped;
+    // the flag of the first request of a series is the one used.
+    void RequestPropertyRefresh(bool Flag);
+    void TimerLoadNodeDataTimer();
+    // The window's observer of that name ("obAddress", …); nullptr when none.
+    shell::TObserver *Observer(const QString &Name) const;
 
     // --- rights ---------------------------------------------------------------------------------
     void ApplyAccessRights();
@@ -205,6 +216,13 @@ private:
     void refreshNodeLook(TNode *Node);
     QIcon levelPicture(int Index) const;
     QIcon statePicture(int Index) const;
+    void createObservers();
+    void obAddressUpdate(TObject *Obj);
+    void obDrawingUpdate(TObject *Obj);
+    void obBasisSetUpdate(TObject *Obj, TUpdateType Kind);
+    void obExternalDrawingUpdate(TObject *Obj, TUpdateType Kind);
+    void obRelationUpdate(TUpdateType Kind);
+    void PGMInfoUpdate();
 
     std::unique_ptr<TChangeList> m_changeList;
     TProblemDomain *m_pd = nullptr;
@@ -245,6 +263,9 @@ private:
     TCustomer *m_currentCustomer = nullptr;
     TBasisSet *m_currentBasisSet = nullptr;
     std::array<TNode *, 16> m_rememberedNodes{};
+    int m_refreshRequests = 0;
+    int m_refreshRequestsSeen = 0;
+    bool m_refreshFlag = false;
     bool m_addEnabled = true;
     bool m_addChildEnabled = true;
 };

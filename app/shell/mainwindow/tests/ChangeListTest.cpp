@@ -149,6 +149,9 @@ TEST_F(ChangeListOnRooms, OkWritesTheUnlockedRoomsOnceEachAndOneSnapshotCoversAl
                   ASSERT_NE(customer, nullptr);
                   EXPECT_TRUE(customer->GetNeedsRecalc());
                   EXPECT_EQ(customerNode->Look.StateIndex, nodeicons::NeedsRecalc);
+                  // Deleting the customer's basis set leaves it without settings.
+                  collector->NotifyObservers(customer->GetBasisSet(), TUpdateType::utDelete);
+                  EXPECT_EQ(customerNode->Look.StateIndex, nodeicons::SettingsMissing);
                   collector->SetNoAutomaticRecalculation(false);
 
                   // A control destroyed before OK drops out.

@@ -6,6 +6,8 @@
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
 #include "app/shell/bases/ProblemDomain.h"
+#include "domain/levels/Adresses.h"
+#include "domain/levels/FloorRelations.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
 #include "persistence/data/ParadoxManager.h"
@@ -91,6 +93,12 @@ TEST(NodeLook, StateIconsAndOverlaysFollowTheLevelsStatesAndTheViewFlags)
     EXPECT_TRUE(look.StrikeOut && look.Underline && look.Italic);
 }
 
+// The property-page door, counting its refreshes.
+struct TCountingPages : IPropertyPages {
+    std::vector<bool> Refreshes;
+    void RefreshLevelProperties(bool Flag) override { Refreshes.push_back(Flag); }
+};
+
 // Counts the statements that read the level table of the customer database.
 class TLevelReads {
 public:
@@ -157,6 +165,34 @@ TEST_F(LevelTree, ExpandingLoadsOneTierAheadAndThePictureIsSaved)
                   // The fixture's customer has no basis set and no period profile.
                   EXPECT_EQ(cu->Look.StateIndex, nodeicons::SettingsMissing);
                   EXPECT_EQ(Form.GetNodeStateHint(cu), QStringLiteral("Some settings needed for calulating customer are missing."));
+
+                  // An address of the customer stored elsewhere: its observer recomputes the node's look.
+                  cu->Look.StateIndex = 99;
+                  {
+                      TOwned<TBaseObject> address = MakeObjectOf(&TAdress::StaticClassInfo());
+                      address->SetPersistent(false);
+                      address->SetOwner(cu->Data.Level);
+                      collector->NotifyObservers(address.get(), TUpdateType::utUpdate);
+                  }
+                  EXPECT_EQ(cu->Look.StateIndex, nodeicons::SettingsMissing);
+
+                  // Stored object relations refresh the property pages once, after the series of
+                  // requests, with the flag of its first request; inserted ones ask nothing.
+                  auto pages = std::make_unique<TCountingPages>();
+                  TCountingPages &counted = *pages;
+                  Form.Doors().PropertyPages = std::move(pages);
+                  {
+                      TOwned<TBaseObject> relation = MakeObjectOf(&TFloorRelation::StaticClassInfo());
+                      relation->SetPersistent(false);
+                      collector->NotifyObservers(relation.get(), TUpdateType::utInsert);
+                      EXPECT_FALSE(Form.LoadNodeDataTimer()->isActive());
+                      collector->NotifyObservers(relation.get(), TUpdateType::utUpdate);
+                      collector->NotifyObservers(relation.get(), TUpdateType::utUpdate);
+                  }
+                  Form.RequestPropertyRefresh(false);
+                  EXPECT_TRUE(counted.Refreshes.empty());
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return !Form.LoadNodeDataTimer()->isActive(); }, 10000));
+                  EXPECT_EQ(counted.Refreshes, std::vector<bool>{true});
                   EXPECT_EQ(Form.FindTreeNode(nullptr), nullptr);
                   TLevelReads reads(data->Handle());
                   Form.MainTree()->expand(model.IndexOf(cu));
