@@ -347,6 +347,20 @@ void TMainForm::Timer_StatusbarTimer()
 {
     if (IsBusy(3) || QApplication::activeWindow() != this)
         return;
+    // The option buttons blink while something needs setting up.
+    const int warning = CustomerSetupIncomplete() ? GetWarningResponse() : 0;
+    if (warning == 1)
+        m_customerOptionsImage = m_customerOptionsImage == 47 ? 48 : 47;
+    else if (warning == 2)
+        m_customerOptionsImage = 48;
+    else if (m_customerOptionsImage == 48)
+        m_customerOptionsImage = 47;
+    setToolImage(QStringLiteral("toolbtnOptionsCustomer"), m_customerOptionsImage);
+    if (!GetFirstTimeStart())
+        m_databaseOptionsImage = m_databaseOptionsImage == 45 ? 49 : 45;
+    else if (m_databaseOptionsImage == 49)
+        m_databaseOptionsImage = 45;
+    setToolImage(QStringLiteral("toolbtnOptionsDatabase"), m_databaseOptionsImage);
     const int marked = int(m_tree->selectionModel()->selectedRows().size());
     QFont font = m_header->font();
     if (marked > 1) {
@@ -366,6 +380,31 @@ void TMainForm::Timer_StatusbarTimer()
     }
     const TLockKeyState keys = LockKeysPort().State();
     SetStatusPanelText(1, keys.CapsLock ? QStringLiteral("Caps lock: ON") : QStringLiteral("Num/Caps: OFF"));
+}
+
+void TMainForm::setToolImage(const QString &Name, int Index)
+{
+    QAction *action = MenuAction(Name);
+    TDMNewMain *dm = DMNewMain();
+    if (action && dm)
+        action->setIcon(dm->ilSmallToolBtn().Icon(Index));
+}
+
+bool TMainForm::CustomerSetupIncomplete()
+{
+    TCustomer *customer = GetCurrentCustomer();
+    if (!customer || customer->GetOID() == m_setupSeenCustomerOID)
+        return false;
+    m_setupSeenCustomerOID = customer->GetOID();
+    return !customer->ConnectionSettingsOK();
+}
+
+int TMainForm::GetWarningResponse() const
+{
+    TUser *user = TUserList::GetActiveUser();
+    TUserSettings *settings = user ? user->GetSettings() : nullptr;
+    const int setting = settings ? settings->GetWarningsCustomerConnections() : -1;
+    return setting >= 0 && setting <= 2 ? setting + 1 : 0;
 }
 
 QWidget *TMainForm::Page(const QString &Name) const { return findChild<QWidget *>(Name); }

@@ -74,6 +74,13 @@ public:
     // The status bar's hint for a mouse position.
     static QString StatusBarHintAt(int X);
     void Timer_StatusbarTimer();
+    // The image indices the two blinking option buttons show now.
+    int CustomerOptionsImage() const { return m_customerOptionsImage; }
+    int DatabaseOptionsImage() const { return m_databaseOptionsImage; }
+    // True once per newly selected customer whose basis set, period profile or calendar profile is missing.
+    bool CustomerSetupIncomplete();
+    // The active user's response to warnings: its setting 0, 1, 2 as 1, 2, 3; anything else 0.
+    int GetWarningResponse() const;
 
     // --- levels and selection -------------------------------------------------------------------
     TLevel *GetCurrentLevel() const;
@@ -217,6 +224,7 @@ private:
     QIcon levelPicture(int Index) const;
     QIcon statePicture(int Index) const;
     void createObservers();
+    void setToolImage(const QString &Name, int Index);
     void obAddressUpdate(TObject *Obj);
     void obDrawingUpdate(TObject *Obj);
     void obBasisSetUpdate(TObject *Obj, TUpdateType Kind);
@@ -263,6 +271,10 @@ private:
     TCustomer *m_currentCustomer = nullptr;
     TBasisSet *m_currentBasisSet = nullptr;
     std::array<TNode *, 16> m_rememberedNodes{};
+    int m_customerOptionsImage = 47;
+    int m_databaseOptionsImage = 45;
+    // The customer CustomerSetupIncomplete saw last (by OID: the object may be gone since).
+    std::int32_t m_setupSeenCustomerOID = 0;
     int m_refreshRequests = 0;
     int m_refreshRequestsSeen = 0;
     bool m_refreshFlag = false;

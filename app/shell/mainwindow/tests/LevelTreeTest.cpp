@@ -10,9 +10,11 @@
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
+#include "domain/users/UserSettings.h"
 #include "persistence/data/ParadoxManager.h"
 #include "persistence/mapping/ProxyList.h"
 
+#include <QItemSelectionModel>
 #include <QPixmap>
 
 #include <sqlite3.h>
@@ -206,6 +208,24 @@ TEST_F(LevelTree, ExpandingLoadsOneTierAheadAndThePictureIsSaved)
                   for (std::int32_t room : roomOIDs)
                       EXPECT_NE(model.FindByOID(room), nullptr);
                   Form.MainTree()->expand(model.IndexOf(model.FindByOID(floorOID)));
+
+                  // The option buttons blink: the customer's once it is newly selected with its
+                  // settings incomplete and warnings answered "1", the database's every tick.
+                  TUserList::GetActiveUser()->GetSettings()->SetWarningsCustomerConnections(0);
+                  Form.StatusbarTimer()->stop(); // the ticks come from here
+                  Form.activateWindow();
+                  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+                  Form.MainTree()->selectionModel()->setCurrentIndex(model.IndexOf(cu), QItemSelectionModel::ClearAndSelect);
+                  Form.SetBusyFlag(3);
+                  Form.Timer_StatusbarTimer();
+                  EXPECT_EQ(Form.CustomerOptionsImage(), 47) << "nothing blinks while controls are being filled";
+                  Form.ClearBusyFlag(3);
+                  std::vector<std::pair<int, int>> images;
+                  for (int tick = 0; tick < 3; ++tick) {
+                      Form.Timer_StatusbarTimer();
+                      images.emplace_back(Form.CustomerOptionsImage(), Form.DatabaseOptionsImage());
+                  }
+                  EXPECT_EQ(images, (std::vector<std::pair<int, int>>{{48, 49}, {47, 45}, {47, 49}}));
                   Form.resize(900, 600);
                   QTest::qWait(50);
                   const QString file = QDir::current().filePath(QStringLiteral("MainWindowLevelTree.png"));
