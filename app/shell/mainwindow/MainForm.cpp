@@ -8,6 +8,7 @@
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "app/shell/mainwindow/DirPersistent.h"
 #include "app/shell/mainwindow/EmbeddedDatabase.h"
+#include "app/shell/mainwindow/ExPopupList.h"
 #include "app/shell/mainwindow/LevelTreeDelegate.h"
 #include "domain/core/ProcessVariables.h"
 #include "domain/levels/Customers.h"
@@ -75,6 +76,8 @@ TMainForm::TMainForm(QWidget *Owner)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1 && arguments.at(1).toLower().contains(QStringLiteral("/sp:")))
         m_doors.Reports->SaveAliases(arguments.at(1).mid(4));
+    // Popup menus of the whole program tell the active window about their loop.
+    new TExPopupList(this);
     m_dirPersistent = new TDirPersistent(this);
     m_dirPersistent->SetRegistryKey(regkeys::Base + QStringLiteral("\\Dirs"));
     if (TDMTimeFormats *formats = DMTimeFormats()) {
