@@ -1,5 +1,6 @@
 #include "app/shell/mainwindow/MainForm.h"
 
+#include "app/calc/UCalcRoom.h"
 #include "app/shell/DMTimeFormats.h"
 #include "app/shell/LockKeys.h"
 #include "app/shell/Messages.h"
@@ -58,6 +59,7 @@ TMainForm *MainForm() { return instance(); }
 
 TMainForm::TMainForm(QWidget *Owner)
     : TFormMainBase(QStringLiteral("MainForm"), Owner), m_changeList(std::make_unique<TChangeList>()),
+      m_previewCalc(std::make_unique<calc::TCalcRoom>(nullptr)),
       m_pd(new TProblemDomain(this))
 {
     instance() = this;
@@ -70,6 +72,8 @@ TMainForm::TMainForm(QWidget *Owner)
          [this](TLevel &Level, int Mode) {
              if (RoomRecalculation)
                  RoomRecalculation(Level, Mode);
+             else
+                 recalculateRoom(Level, Mode);
          },
          [this](TCustomer &Customer) { MarkCustomerNeedsRecalc(Customer); }});
     // A first parameter with "/sp:" carries the report generator's aliases, and goes nowhere else.
@@ -94,6 +98,21 @@ TMainForm::TMainForm(QWidget *Owner)
     buildMenus();
     buildStatusBar();
     FormCreate();
+}
+
+void TMainForm::recalculateRoom(TLevel &Level, int Mode)
+{
+    TCustomer *customer = Level.GetCustomerLevel();
+    calc::TCalcRoom room(customer);
+    room.SetValidateProgramCode(true);
+    room.AssignLevel(&Level);
+    if (customer) {
+        room.SetPlanType(customer->GetActivePlanType());
+        room.SetPeriodProfile(customer->GetPeriodProfile());
+    }
+    room.Recalculate(true);
+    // Mode 1 moves the level's previous totals up the tree; 0 rebuilds them from the sub-levels.
+    room.SaveTimes(Mode == 1);
 }
 
 TMainForm::~TMainForm()
@@ -596,6 +615,9 @@ void TMainForm::ClearViews()
     m_doors.DrawingTools->Reset();
     m_currentBasisSet = nullptr;
     m_currentCustomer = nullptr;
+    // The preview's level and customer go with the database.
+    m_previewCalc->AssignLevel(nullptr);
+    m_previewCalc->SetCustomer(nullptr);
     m_doors.WorkPlanning->FreePlanFrames();
     m_doors.PropertyPages->ClearPropertyPages();
     m_pageKeyFigures->setCurrentWidget(Page(QStringLiteral("tsBasisModelsEtc")));

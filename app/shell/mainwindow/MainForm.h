@@ -34,6 +34,10 @@ class QTimer;
 class QToolBar;
 class QTreeView;
 
+namespace kv::calc {
+class TCalcRoom;
+}
+
 namespace kv {
 
 class TBasisSet;
@@ -63,6 +67,9 @@ public:
     bool GetIsGuest() const { return m_isGuest; }
     bool GetAlternativePropertyHeader() const { return m_alternativePropertyHeader; }
     TChangeList &ChangeList() { return *m_changeList; }
+    // The calculation the property edits of the focused level are previewed in; its level is
+    // cleared after every save and cancel.
+    calc::TCalcRoom &PreviewCalc() { return *m_previewCalc; }
     TProblemDomain &PD() { return *m_pd; }
 
     // --- status bar -----------------------------------------------------------------------------
@@ -182,7 +189,7 @@ public:
     TDoors &Doors() { return m_doors; }
     // The undo snapshot of the levels an edit is about to change (filled by the undo commands).
     std::function<void(const std::vector<TLevel *> &Levels)> PushEditSnapshot;
-    // The room calculation behind recalculations (empty: no calculation is run).
+    // Replaces the room calculation behind recalculations (empty: a TCalcRoom of the level's customer).
     std::function<void(TLevel &Level, int Mode)> RoomRecalculation;
     // How the log-in dialog runs modally and asks for a text (tests script them; empty: the dialogs).
     std::function<TModalResult(TUserIDAndPasswordForm &)> LogOnModalRunner;
@@ -224,6 +231,7 @@ private:
     QIcon levelPicture(int Index) const;
     QIcon statePicture(int Index) const;
     void createObservers();
+    void recalculateRoom(TLevel &Level, int Mode);
     void setToolImage(const QString &Name, int Index);
     void obAddressUpdate(TObject *Obj);
     void obDrawingUpdate(TObject *Obj);
@@ -233,6 +241,7 @@ private:
     void PGMInfoUpdate();
 
     std::unique_ptr<TChangeList> m_changeList;
+    std::unique_ptr<calc::TCalcRoom> m_previewCalc;
     TProblemDomain *m_pd = nullptr;
     TDirPersistent *m_dirPersistent = nullptr;
     TDoors m_doors;

@@ -1,5 +1,6 @@
 // Recorded property edits: each control once in the order of its first edit, replayed with the
 // list as sender onto every selected unlocked level, then recalculated or the customer marked.
+#include "app/calc/UCalcRoom.h"
 #include "app/shell/mainwindow/ChangeList.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
@@ -118,7 +119,9 @@ TEST_F(ChangeListOnRooms, OkWritesTheUnlockedRoomsOnceEachAndOneSnapshotCoversAl
                   }
                   EXPECT_EQ(Form.ChangeList().Count(), 1);
                   EXPECT_EQ(Form.GetEditState(), 3);
+                  Form.PreviewCalc().AssignLevel(model.FindByOID(rooms[0])->Data.Level);
                   Form.ConfirmLevelEdit();
+                  EXPECT_EQ(Form.PreviewCalc().GetLevel(), nullptr);
                   EXPECT_EQ(writes, 2);
                   EXPECT_EQ(recalculations, 2);
                   ASSERT_EQ(snapshots.size(), 1u);
@@ -166,6 +169,13 @@ TEST_F(ChangeListOnRooms, OkWritesTheUnlockedRoomsOnceEachAndOneSnapshotCoversAl
                   }
                   EXPECT_EQ(Form.ChangeList().Count(), 0);
                   Form.ConfirmLevelEdit();
+
+                  // Without a replacement the window's own room calculation runs.
+                  Form.RoomRecalculation = {};
+                  edit.setText(QStringLiteral("calculated"));
+                  handler(&edit);
+                  EXPECT_NO_THROW(Form.ConfirmLevelEdit());
+                  EXPECT_EQ(writes, 6);
               }),
               0);
 }
