@@ -7,6 +7,7 @@
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/ProgramCodes.h"
+#include "domain/timestandards/TimeStandardLists.h"
 
 namespace kv {
 
@@ -40,5 +41,7 @@ bool registerLists()
 const bool kRegistered = registerLists();
 
 } // namespace
+
+void RegisterTimeStandardLists() { registerLists(); }
 
 } // namespace kv

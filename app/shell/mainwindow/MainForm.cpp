@@ -1,5 +1,6 @@
 #include "app/shell/mainwindow/MainForm.h"
 
+#include "app/calc/UCalcRoom.h"
 #include "app/shell/DMTimeFormats.h"
 #include "app/shell/LockKeys.h"
 #include "app/shell/Messages.h"
@@ -8,6 +9,7 @@
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "app/shell/mainwindow/DirPersistent.h"
 #include "app/shell/mainwindow/EmbeddedDatabase.h"
+#include "app/shell/mainwindow/ExPopupList.h"
 #include "app/shell/mainwindow/LevelTreeDelegate.h"
 #include "domain/core/ProcessVariables.h"
 #include "domain/levels/Customers.h"
@@ -57,6 +59,7 @@ TMainForm *MainForm() { return instance(); }
 
 TMainForm::TMainForm(QWidget *Owner)
     : TFormMainBase(QStringLiteral("MainForm"), Owner), m_changeList(std::make_unique<TChangeList>()),
+      m_previewCalc(std::make_unique<calc::TCalcRoom>(nullptr)),
       m_pd(new TProblemDomain(this))
 {
     instance() = this;
@@ -69,12 +72,16 @@ TMainForm::TMainForm(QWidget *Owner)
          [this](TLevel &Level, int Mode) {
              if (RoomRecalculation)
                  RoomRecalculation(Level, Mode);
+             else
+                 recalculateRoom(Level, Mode);
          },
          [this](TCustomer &Customer) { MarkCustomerNeedsRecalc(Customer); }});
     // A first parameter with "/sp:" carries the report generator's aliases, and goes nowhere else.
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1 && arguments.at(1).toLower().contains(QStringLiteral("/sp:")))
         m_doors.Reports->SaveAliases(arguments.at(1).mid(4));
+    // Popup menus of the whole program tell the active window about their loop.
+    new TExPopupList(this);
     m_dirPersistent = new TDirPersistent(this);
     m_dirPersistent->SetRegistryKey(regkeys::Base + QStringLiteral("\\Dirs"));
     if (TDMTimeFormats *formats = DMTimeFormats()) {
@@ -91,6 +98,21 @@ TMainForm::TMainForm(QWidget *Owner)
     buildMenus();
     buildStatusBar();
     FormCreate();
+}
+
+void TMainForm::recalculateRoom(TLevel &Level, int Mode)
+{
+    TCustomer *customer = Level.GetCustomerLevel();
+    calc::TCalcRoom room(customer);
+    room.SetValidateProgramCode(true);
+    room.AssignLevel(&Level);
+    if (customer) {
+        room.SetPlanType(customer->GetActivePlanType());
+        room.SetPeriodProfile(customer->GetPeriodProfile());
+    }
+    room.Recalculate(true);
+    // Mode 1 moves the level's previous totals up the tree; 0 rebuilds them from the sub-levels.
+    room.SaveTimes(Mode == 1);
 }
 
 TMainForm::~TMainForm()
@@ -261,6 +283,7 @@ void TMainForm::buildLayout()
     m_timerLoadNodeData = new QTimer(this);
     m_timerLoadNodeData->setObjectName(QStringLiteral("TimerLoadNodeData"));
     m_timerLoadNodeData->setInterval(500);
+    connect(m_timerLoadNodeData, &QTimer::timeout, this, &TMainForm::TimerLoadNodeDataTimer);
     m_timerAccumulatedSums = new QTimer(this);
     m_timerAccumulatedSums->setObjectName(QStringLiteral("AccumulatedSumsTimer"));
     m_timerAccumulatedSums->setInterval(500);
@@ -297,6 +320,7 @@ void TMainForm::FormCreate()
     if (TMessages *messages = StdFunctions().Messages())
         messages->setParent(this, messages->windowFlags());
     m_doors.Drawing->Initialize();
+    createObservers();
 }
 
 // ---- busy set, status bar ---------------------------------------------------------------------------
@@ -345,6 +369,20 @@ void TMainForm::Timer_StatusbarTimer()
 {
     if (IsBusy(3) || QApplication::activeWindow() != this)
         return;
+    // The option buttons blink while something needs setting up.
+    const int warning = CustomerSetupIncomplete() ? GetWarningResponse() : 0;
+    if (warning == 1)
+        m_customerOptionsImage = m_customerOptionsImage == 47 ? 48 : 47;
+    else if (warning == 2)
+        m_customerOptionsImage = 48;
+    else if (m_customerOptionsImage == 48)
+        m_customerOptionsImage = 47;
+    setToolImage(QStringLiteral("toolbtnOptionsCustomer"), m_customerOptionsImage);
+    if (!GetFirstTimeStart())
+        m_databaseOptionsImage = m_databaseOptionsImage == 45 ? 49 : 45;
+    else if (m_databaseOptionsImage == 49)
+        m_databaseOptionsImage = 45;
+    setToolImage(QStringLiteral("toolbtnOptionsDatabase"), m_databaseOptionsImage);
     const int marked = int(m_tree->selectionModel()->selectedRows().size());
     QFont font = m_header->font();
     if (marked > 1) {
@@ -364,6 +402,31 @@ void TMainForm::Timer_StatusbarTimer()
     }
     const TLockKeyState keys = LockKeysPort().State();
     SetStatusPanelText(1, keys.CapsLock ? QStringLiteral("Caps lock: ON") : QStringLiteral("Num/Caps: OFF"));
+}
+
+void TMainForm::setToolImage(const QString &Name, int Index)
+{
+    QAction *action = MenuAction(Name);
+    TDMNewMain *dm = DMNewMain();
+    if (action && dm)
+        action->setIcon(dm->ilSmallToolBtn().Icon(Index));
+}
+
+bool TMainForm::CustomerSetupIncomplete()
+{
+    TCustomer *customer = GetCurrentCustomer();
+    if (!customer || customer->GetOID() == m_setupSeenCustomerOID)
+        return false;
+    m_setupSeenCustomerOID = customer->GetOID();
+    return !customer->ConnectionSettingsOK();
+}
+
+int TMainForm::GetWarningResponse() const
+{
+    TUser *user = TUserList::GetActiveUser();
+    TUserSettings *settings = user ? user->GetSettings() : nullptr;
+    const int setting = settings ? settings->GetWarningsCustomerConnections() : -1;
+    return setting >= 0 && setting <= 2 ? setting + 1 : 0;
 }
 
 QWidget *TMainForm::Page(const QString &Name) const { return findChild<QWidget *>(Name); }
@@ -552,6 +615,9 @@ void TMainForm::ClearViews()
     m_doors.DrawingTools->Reset();
     m_currentBasisSet = nullptr;
     m_currentCustomer = nullptr;
+    // The preview's level and customer go with the database.
+    m_previewCalc->AssignLevel(nullptr);
+    m_previewCalc->SetCustomer(nullptr);
     m_doors.WorkPlanning->FreePlanFrames();
     m_doors.PropertyPages->ClearPropertyPages();
     m_pageKeyFigures->setCurrentWidget(Page(QStringLiteral("tsBasisModelsEtc")));

@@ -11,6 +11,7 @@
 
 #include "app/shell/UserLogOn.h"
 #include "app/shell/bases/FormBase.h"
+#include "app/shell/bases/Observers.h"
 #include "app/shell/mainwindow/ChangeList.h"
 #include "app/shell/mainwindow/LevelTreeModel.h"
 #include "app/shell/mainwindow/Subsystems.h"
@@ -32,6 +33,10 @@ class QTabWidget;
 class QTimer;
 class QToolBar;
 class QTreeView;
+
+namespace kv::calc {
+class TCalcRoom;
+}
 
 namespace kv {
 
@@ -62,6 +67,9 @@ public:
     bool GetIsGuest() const { return m_isGuest; }
     bool GetAlternativePropertyHeader() const { return m_alternativePropertyHeader; }
     TChangeList &ChangeList() { return *m_changeList; }
+    // The calculation the property edits of the focused level are previewed in; its level is
+    // cleared after every save and cancel.
+    calc::TCalcRoom &PreviewCalc() { return *m_previewCalc; }
     TProblemDomain &PD() { return *m_pd; }
 
     // --- status bar -----------------------------------------------------------------------------
@@ -73,6 +81,13 @@ public:
     // The status bar's hint for a mouse position.
     static QString StatusBarHintAt(int X);
     void Timer_StatusbarTimer();
+    // The image indices the two blinking option buttons show now.
+    int CustomerOptionsImage() const { return m_customerOptionsImage; }
+    int DatabaseOptionsImage() const { return m_databaseOptionsImage; }
+    // True once per newly selected customer whose basis set, period profile or calendar profile is missing.
+    bool CustomerSetupIncomplete();
+    // The active user's response to warnings: its setting 0, 1, 2 as 1, 2, 3; anything else 0.
+    int GetWarningResponse() const;
 
     // --- levels and selection -------------------------------------------------------------------
     TLevel *GetCurrentLevel() const;
@@ -113,6 +128,16 @@ public:
     bool MainTreeExpanding(TNode *Node);
     void LoadGlobalData();
     TNodeViewFlags ViewFlags() const;
+    // Recursively refreshes the node of the customer's own level.
+    void RefreshCustomerNode(TCustomer *Customer);
+
+    // --- observers and the delayed property-page refresh ---------------------------------------
+    // Refreshes the property pages once, one tick of TimerLoadNodeData after the requests stopped;
+    // the flag of the first request of a series is the one used.
+    void RequestPropertyRefresh(bool Flag);
+    void TimerLoadNodeDataTimer();
+    // The window's observer of that name ("obAddress", …); nullptr when none.
+    shell::TObserver *Observer(const QString &Name) const;
 
     // --- rights ---------------------------------------------------------------------------------
     void ApplyAccessRights();
@@ -164,7 +189,7 @@ public:
     TDoors &Doors() { return m_doors; }
     // The undo snapshot of the levels an edit is about to change (filled by the undo commands).
     std::function<void(const std::vector<TLevel *> &Levels)> PushEditSnapshot;
-    // The room calculation behind recalculations (empty: no calculation is run).
+    // Replaces the room calculation behind recalculations (empty: a TCalcRoom of the level's customer).
     std::function<void(TLevel &Level, int Mode)> RoomRecalculation;
     // How the log-in dialog runs modally and asks for a text (tests script them; empty: the dialogs).
     std::function<TModalResult(TUserIDAndPasswordForm &)> LogOnModalRunner;
@@ -205,8 +230,18 @@ private:
     void refreshNodeLook(TNode *Node);
     QIcon levelPicture(int Index) const;
     QIcon statePicture(int Index) const;
+    void createObservers();
+    void recalculateRoom(TLevel &Level, int Mode);
+    void setToolImage(const QString &Name, int Index);
+    void obAddressUpdate(TObject *Obj);
+    void obDrawingUpdate(TObject *Obj);
+    void obBasisSetUpdate(TObject *Obj, TUpdateType Kind);
+    void obExternalDrawingUpdate(TObject *Obj, TUpdateType Kind);
+    void obRelationUpdate(TUpdateType Kind);
+    void PGMInfoUpdate();
 
     std::unique_ptr<TChangeList> m_changeList;
+    std::unique_ptr<calc::TCalcRoom> m_previewCalc;
     TProblemDomain *m_pd = nullptr;
     TDirPersistent *m_dirPersistent = nullptr;
     TDoors m_doors;
@@ -245,6 +280,13 @@ private:
     TCustomer *m_currentCustomer = nullptr;
     TBasisSet *m_currentBasisSet = nullptr;
     std::array<TNode *, 16> m_rememberedNodes{};
+    int m_customerOptionsImage = 47;
+    int m_databaseOptionsImage = 45;
+    // The customer CustomerSetupIncomplete saw last (by OID: the object may be gone since).
+    std::int32_t m_setupSeenCustomerOID = 0;
+    int m_refreshRequests = 0;
+    int m_refreshRequestsSeen = 0;
+    bool m_refreshFlag = false;
     bool m_addEnabled = true;
     bool m_addChildEnabled = true;
 };

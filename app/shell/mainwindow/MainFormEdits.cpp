@@ -1,6 +1,7 @@
 // Recording property edits and confirming them onto every selected, unlocked level.
 #include "app/shell/mainwindow/MainForm.h"
 
+#include "app/calc/UCalcRoom.h"
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "domain/levels/Levels.h"
 #include "domain/users/UserSettings.h"
@@ -72,6 +73,7 @@ void TMainForm::ConfirmLevelEdit()
     m_btnOK->setEnabled(false);
     m_btnCancel->setEnabled(false);
     m_doors.PropertyPages->RefreshLevelProperties(false);
+    m_previewCalc->AssignLevel(nullptr);
 }
 
 void TMainForm::CancelLevelEdit()
@@ -81,6 +83,7 @@ void TMainForm::CancelLevelEdit()
     m_editState = 0;
     m_btnOK->setEnabled(false);
     m_btnCancel->setEnabled(false);
+    m_previewCalc->AssignLevel(nullptr);
 }
 
 } // namespace kv

@@ -109,6 +109,9 @@ void TMainForm::buildMenus()
         return a;
     };
     tool(QStringLiteral("toolbtnOptionsDatabase"), QStringLiteral("Options"));
+    tool(QStringLiteral("toolbtnOptionsCustomer"), QStringLiteral("Customer Options"));
+    setToolImage(QStringLiteral("toolbtnOptionsDatabase"), m_databaseOptionsImage);
+    setToolImage(QStringLiteral("toolbtnOptionsCustomer"), m_customerOptionsImage);
     tool(QStringLiteral("tbPrintPrewiew"), QStringLiteral("Preview"));
 }
 

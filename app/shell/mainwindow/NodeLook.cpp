@@ -71,6 +71,7 @@ TNodeStates ReadNodeStates(TLevel &Level)
             states.IsCustomer = true;
             states.NeedsRecalc = customer->GetNeedsRecalc();
             states.EndCalcCorrection = customer->AnyEndCalcFactorCorrection();
+            states.ConnectionSettingsOK = customer->ConnectionSettingsOK();
         }
     states.InactiveSelf = Level.GetInActive();
     states.InactiveThroughParent = !states.InactiveSelf && Level.InActiveParent();

@@ -56,8 +56,7 @@ inline constexpr int Count = 64;
 } // namespace nodeicons
 
 TNodeLook ComputeNodeLook(const TNodeStates &States, const TNodeViewFlags &Flags);
-// The states of a level as the rule reads them. The customer's connection settings are not read
-// here yet: asking makes placeholder profiles that the log-off then frees twice.
+// The states of a level as the rule reads them.
 TNodeStates ReadNodeStates(TLevel &Level);
 
 } // namespace kv

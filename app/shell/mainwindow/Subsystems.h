@@ -8,6 +8,7 @@
 
 namespace kv {
 
+class TBaseObject;
 class TLevel;
 class TCustomer;
 
@@ -62,6 +63,8 @@ public:
     virtual void Initialize() {}
     virtual void Finalize() {}
     virtual void RepaintDrawing() {}
+    // Takes a deleted external drawing out of the drawing view.
+    virtual void RemoveExternalDrawing(TBaseObject *) {}
 };
 
 // The drawing tools and the grid manager.

@@ -1,5 +1,6 @@
 // Recorded property edits: each control once in the order of its first edit, replayed with the
 // list as sender onto every selected unlocked level, then recalculated or the customer marked.
+#include "app/calc/UCalcRoom.h"
 #include "app/shell/mainwindow/ChangeList.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
@@ -7,6 +8,9 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/CalendarProfiles.h"
+#include "domain/timestandards/PeriodProfiles.h"
 #include "persistence/collector/CollectorRegistry.h"
 #include "persistence/data/ParadoxManager.h"
 #include "persistence/mapping/ProxyList.h"
@@ -56,8 +60,19 @@ TEST_F(ChangeListOnRooms, OkWritesTheUnlockedRoomsOnceEachAndOneSnapshotCoversAl
                   TLevelList *top = Form.PD().GetLevelList();
                   TLevel *cu = top->Add(TLevelType::ltCustomer);
                   cu->SetUserID(QStringLiteral("CU"));
+                  // Complete connection settings: otherwise the customer shows the missing settings.
+                  auto *customer = static_cast<TCustomer *>(cu);
+                  auto *set = static_cast<TBasisSet *>(Form.PD().GetBasisSetList()->Add());
+                  set->SetUserID(QStringLiteral("BS"));
+                  customer->SetBasisSet(set);
+                  customer->SetPeriodProfile(Form.PD().GetPeriodProfileList()->GetItems(0)); // "[Standard]"
+                  customer->SetCalendarProfile(
+                      static_cast<TCalendarProfile *>(Form.PD().GetCalendarProfileList()->GetItemByID(1, false)));
+                  // A level without its user ID is not stored: its rooms would then hang at the top.
                   TLevel *bu = cu->GetLevelList()->Add(TLevelType::ltBuilding);
+                  bu->SetUserID(QStringLiteral("BU"));
                   TLevel *fl = bu->GetLevelList()->Add(TLevelType::ltFloor);
+                  fl->SetUserID(QStringLiteral("FL"));
                   for (int i = 1; i <= 3; ++i) {
                       TLevel *r = fl->GetLevelList()->Add(TLevelType::ltRoom);
                       r->SetUserID(QStringLiteral("R%1").arg(i));
@@ -104,7 +119,9 @@ TEST_F(ChangeListOnRooms, OkWritesTheUnlockedRoomsOnceEachAndOneSnapshotCoversAl
                   }
                   EXPECT_EQ(Form.ChangeList().Count(), 1);
                   EXPECT_EQ(Form.GetEditState(), 3);
+                  Form.PreviewCalc().AssignLevel(model.FindByOID(rooms[0])->Data.Level);
                   Form.ConfirmLevelEdit();
+                  EXPECT_EQ(Form.PreviewCalc().GetLevel(), nullptr);
                   EXPECT_EQ(writes, 2);
                   EXPECT_EQ(recalculations, 2);
                   ASSERT_EQ(snapshots.size(), 1u);
@@ -130,11 +147,14 @@ TEST_F(ChangeListOnRooms, OkWritesTheUnlockedRoomsOnceEachAndOneSnapshotCoversAl
                   handler(&edit);
                   Form.ConfirmLevelEdit();
                   EXPECT_EQ(recalculations, 2);
-                  auto *customer = dynamic_cast<TCustomer *>(model.FindByOID(customerOID)->Data.Level);
+                  TLevelTreeModel::TNode *customerNode = model.FindByOID(customerOID);
+                  auto *customer = dynamic_cast<TCustomer *>(customerNode->Data.Level);
                   ASSERT_NE(customer, nullptr);
-                  TNodeStates states = ReadNodeStates(*customer);
-                  states.NeedsRecalc = true;
-                  EXPECT_EQ(ComputeNodeLook(states, Form.ViewFlags()).StateIndex, 8);
+                  EXPECT_TRUE(customer->GetNeedsRecalc());
+                  EXPECT_EQ(customerNode->Look.StateIndex, nodeicons::NeedsRecalc);
+                  // Deleting the customer's basis set leaves it without settings.
+                  collector->NotifyObservers(customer->GetBasisSet(), TUpdateType::utDelete);
+                  EXPECT_EQ(customerNode->Look.StateIndex, nodeicons::SettingsMissing);
                   collector->SetNoAutomaticRecalculation(false);
 
                   // A control destroyed before OK drops out.
@@ -149,6 +169,13 @@ TEST_F(ChangeListOnRooms, OkWritesTheUnlockedRoomsOnceEachAndOneSnapshotCoversAl
                   }
                   EXPECT_EQ(Form.ChangeList().Count(), 0);
                   Form.ConfirmLevelEdit();
+
+                  // Without a replacement the window's own room calculation runs.
+                  Form.RoomRecalculation = {};
+                  edit.setText(QStringLiteral("calculated"));
+                  handler(&edit);
+                  EXPECT_NO_THROW(Form.ConfirmLevelEdit());
+                  EXPECT_EQ(writes, 6);
               }),
               0);
 }

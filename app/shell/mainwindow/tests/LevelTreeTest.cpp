@@ -6,11 +6,15 @@
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
 #include "app/shell/bases/ProblemDomain.h"
+#include "domain/levels/Adresses.h"
+#include "domain/levels/FloorRelations.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
+#include "domain/users/UserSettings.h"
 #include "persistence/data/ParadoxManager.h"
 #include "persistence/mapping/ProxyList.h"
 
+#include <QItemSelectionModel>
 #include <QPixmap>
 
 #include <sqlite3.h>
@@ -91,6 +95,12 @@ TEST(NodeLook, StateIconsAndOverlaysFollowTheLevelsStatesAndTheViewFlags)
     EXPECT_TRUE(look.StrikeOut && look.Underline && look.Italic);
 }
 
+// The property-page door, counting its refreshes.
+struct TCountingPages : IPropertyPages {
+    std::vector<bool> Refreshes;
+    void RefreshLevelProperties(bool Flag) override { Refreshes.push_back(Flag); }
+};
+
 // Counts the statements that read the level table of the customer database.
 class TLevelReads {
 public:
@@ -154,6 +164,37 @@ TEST_F(LevelTree, ExpandingLoadsOneTierAheadAndThePictureIsSaved)
                   EXPECT_NE(model.FindByOID(buildingOID), nullptr);
                   EXPECT_EQ(model.FindByOID(floorOID), nullptr);
                   EXPECT_EQ(Form.FindTreeNode(cu->Data.Level), cu);
+                  // The fixture's customer has no basis set and no period profile.
+                  EXPECT_EQ(cu->Look.StateIndex, nodeicons::SettingsMissing);
+                  EXPECT_EQ(Form.GetNodeStateHint(cu), QStringLiteral("Some settings needed for calulating customer are missing."));
+
+                  // An address of the customer stored elsewhere: its observer recomputes the node's look.
+                  cu->Look.StateIndex = 99;
+                  {
+                      TOwned<TBaseObject> address = MakeObjectOf(&TAdress::StaticClassInfo());
+                      address->SetPersistent(false);
+                      address->SetOwner(cu->Data.Level);
+                      collector->NotifyObservers(address.get(), TUpdateType::utUpdate);
+                  }
+                  EXPECT_EQ(cu->Look.StateIndex, nodeicons::SettingsMissing);
+
+                  // Stored object relations refresh the property pages once, after the series of
+                  // requests, with the flag of its first request; inserted ones ask nothing.
+                  auto pages = std::make_unique<TCountingPages>();
+                  TCountingPages &counted = *pages;
+                  Form.Doors().PropertyPages = std::move(pages);
+                  {
+                      TOwned<TBaseObject> relation = MakeObjectOf(&TFloorRelation::StaticClassInfo());
+                      relation->SetPersistent(false);
+                      collector->NotifyObservers(relation.get(), TUpdateType::utInsert);
+                      EXPECT_FALSE(Form.LoadNodeDataTimer()->isActive());
+                      collector->NotifyObservers(relation.get(), TUpdateType::utUpdate);
+                      collector->NotifyObservers(relation.get(), TUpdateType::utUpdate);
+                  }
+                  Form.RequestPropertyRefresh(false);
+                  EXPECT_TRUE(counted.Refreshes.empty());
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return !Form.LoadNodeDataTimer()->isActive(); }, 10000));
+                  EXPECT_EQ(counted.Refreshes, std::vector<bool>{true});
                   EXPECT_EQ(Form.FindTreeNode(nullptr), nullptr);
                   TLevelReads reads(data->Handle());
                   Form.MainTree()->expand(model.IndexOf(cu));
@@ -167,6 +208,24 @@ TEST_F(LevelTree, ExpandingLoadsOneTierAheadAndThePictureIsSaved)
                   for (std::int32_t room : roomOIDs)
                       EXPECT_NE(model.FindByOID(room), nullptr);
                   Form.MainTree()->expand(model.IndexOf(model.FindByOID(floorOID)));
+
+                  // The option buttons blink: the customer's once it is newly selected with its
+                  // settings incomplete and warnings answered "1", the database's every tick.
+                  TUserList::GetActiveUser()->GetSettings()->SetWarningsCustomerConnections(0);
+                  Form.StatusbarTimer()->stop(); // the ticks come from here
+                  Form.activateWindow();
+                  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+                  Form.MainTree()->selectionModel()->setCurrentIndex(model.IndexOf(cu), QItemSelectionModel::ClearAndSelect);
+                  Form.SetBusyFlag(3);
+                  Form.Timer_StatusbarTimer();
+                  EXPECT_EQ(Form.CustomerOptionsImage(), 47) << "nothing blinks while controls are being filled";
+                  Form.ClearBusyFlag(3);
+                  std::vector<std::pair<int, int>> images;
+                  for (int tick = 0; tick < 3; ++tick) {
+                      Form.Timer_StatusbarTimer();
+                      images.emplace_back(Form.CustomerOptionsImage(), Form.DatabaseOptionsImage());
+                  }
+                  EXPECT_EQ(images, (std::vector<std::pair<int, int>>{{48, 49}, {47, 45}, {47, 49}}));
                   Form.resize(900, 600);
                   QTest::qWait(50);
                   const QString file = QDir::current().filePath(QStringLiteral("MainWindowLevelTree.png"));

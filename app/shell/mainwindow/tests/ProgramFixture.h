@@ -5,11 +5,19 @@
 #include "app/shell/SupportCodes.h"
 #include "app/shell/mainwindow/MainForm.h"
 #include "app/shell/mainwindow/MainProgram.h"
+#include "domain/drawings/DrawingLists.h"
 #include "domain/helpers/ProgramSwitches.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/planning/Instructions.h"
+#include "domain/planning/Sheets.h"
+#include "domain/planning/Teams.h"
 #include "domain/tests/support/ProcessState.h"
+#include "domain/timestandards/TimeStandardLists.h"
 #include "domain/users/Users.h"
 #include "persistence/collector/Collector.h"
 #include "persistence/data/SqliteEngine.h"
+#include "persistence/mappers/SyncFolders.h"
 #include "persistence/mappers/TableMappers.h"
 #include "platform/registry/Registry.h"
 #include "platform/tests/support/EnvironmentGuard.h"
@@ -45,6 +53,16 @@ protected:
         machine.SetRootKey(HKEY_LOCAL_MACHINE);
         ASSERT_TRUE(machine.OpenKey(TSupportCodes::SecretKey(), true));
         machine.WriteString(TSupportCodes::SecretValue(), QStringLiteral("00112233445566778899aabbccddeeff"));
+        // The previous case's reset took the lists the libraries registered when they were loaded.
+        RegisterUserList();
+        RegisterLevelList();
+        RegisterDefaultCustomer();
+        RegisterTimeStandardLists();
+        RegisterSheetLists();
+        RegisterStaffLists();
+        RegisterInstructionList();
+        RegisterDrawingLists();
+        RegisterSyncFolderList();
         RegisterTableMappers();
         SetPromptPort(&prompt);
     }
