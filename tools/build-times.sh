@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Re-measures the build and test budget as CI sees it, on the first <cores> processors only.
-#   tools/build-times.sh [cores] [commit] [all|clean|cached]   (defaults: 2 cores, HEAD, all; uncommitted
-#                                                             changes are not measured)
+#   tools/build-times.sh [cores] [commit] [all|clean|cached|fresh]   (defaults: 2 cores, HEAD, all;
+#                                                                   uncommitted changes are not measured)
 # clean:  the clean Debug build with sanitizers only (compiler cache off, configuration included).
 # cached: a fresh clone built after another clone filled the compiler cache (as CI builds after the
 #         working tree), configuration included, then the test run and the five slowest test executables.
+# fresh:  the cached builds only, without the test run (before/after pairs of the fresh-clone build).
 # all:    the clean build with the test run and slowest executables, then the cached builds.
 # The compiler is ./kalvora.sh test's, clang++; KALVORA_CXX=g++ measures a gcc build.
 set -euo pipefail
@@ -57,7 +58,7 @@ tests() { # <clone>: the whole test run, then each test executable run whole
 echo "commit $(git -C "$root" log -1 --format='%h %s' "$commit")"
 echo "cores $cpus (-j $cores), $cxx; load average now $(cut -d' ' -f1-3 /proc/loadavg)"
 
-if [ "$what" != cached ]; then
+if [ "$what" != cached ] && [ "$what" != fresh ]; then
   clone clean
   start=$(now)
   CCACHE_DISABLE=1 build clean
@@ -77,7 +78,8 @@ if [ "$what" != clean ]; then
   echo "fresh clone, cached: $(seconds "$start" "$(now)") s" \
     "($(grep -c -x -E 'direct_cache_hit|preprocessed_cache_hit' "$work/fresh-stats.log" || true) cache hits of" \
     "$(grep -c '^#' "$work/fresh-stats.log" || true) compilations)"
-  awk -F'\t' 'NR > 1 { d = ($2 - $1) / 1000; if ($4 ~ /\.o$/) c += d; else if ($4 ~ /^bin\//) l += d;
+  # A step with several outputs (moc's) has one log line per output: count it once.
+  awk -F'\t' 'NR > 1 && !seen[$1 FS $2 FS $5]++ { d = ($2 - $1) / 1000; if ($4 ~ /\.o$/) c += d; else if ($4 ~ /^bin\//) l += d;
       else if ($4 ~ /_autogen/) m += d; else o += d }
     END { printf "  its steps, seconds summed over jobs: compile %.1f, link %.1f, moc %.1f, other %.1f\n", c, l, m, o }' \
     "$work/fresh/build/test/.ninja_log"

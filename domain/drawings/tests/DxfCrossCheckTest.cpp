@@ -2,6 +2,7 @@
 // entities per section with their coordinates, vertices, block names and drawing unit. dxflib
 // hands over raw values, so its entities with extrusion Z below 0 are mirrored by the
 // arbitrary-axis rule here. (dxflib is GPL-2: linked by this test and the benchmark only.)
+#include "platform/tests/support/TestPaths.h"
 #include "domain/drawings/DxfReader.h"
 
 #include <dl_creationadapter.h>
@@ -148,7 +149,7 @@ TEST(DxfCrossCheck, EveryWellFormedFixtureReadsAsDxflibReadsIt)
 {
     for (const char *name : {"r12-entities.dxf", "blocks-inserts.dxf"}) {
         SCOPED_TRACE(name);
-        const QString path = QStringLiteral(KALVORA_DXF_FIXTURES "/") + QLatin1String(name);
+        const QString path = kv::test::SourcePath(QStringLiteral("domain/drawings/fuzz/corpus/dxf/")) + QLatin1String(name);
         TSummary theirs;
         DL_Dxf dxf;
         ASSERT_TRUE(dxf.in(path.toStdString(), &theirs));

@@ -1,3 +1,4 @@
+#include "platform/tests/support/TestPaths.h"
 #include "domain/drawings/DxfReader.h"
 #include "domain/helpers/ShellHelpers.h"
 
@@ -19,7 +20,7 @@ struct Parsed {
 std::unique_ptr<Parsed> parseFile(const char *name)
 {
     auto p = std::make_unique<Parsed>();
-    QFile file(QStringLiteral(KALVORA_DXF_FIXTURES "/") + QLatin1String(name));
+    QFile file(kv::test::SourcePath(QStringLiteral("domain/drawings/fuzz/corpus/dxf/")) + QLatin1String(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     p->reader.Parse(file);
     return p;

@@ -1,3 +1,4 @@
+#include "platform/tests/support/TestPaths.h"
 #include "domain/drawings/tests/DrawingFixture.h"
 
 #include "platform/rtl/StringList.h"
@@ -13,7 +14,7 @@ using ExternalDrawings = DrawingTest;
 TEST_F(ExternalDrawings, ImportReadsDxfFilesOnly)
 {
     TOwned<TExternalDrawingList> list(new TExternalDrawingList());
-    const QString fixture = QStringLiteral(KALVORA_DXF_FIXTURES "/r12-entities.dxf");
+    const QString fixture = kv::test::SourcePath(QStringLiteral("domain/drawings/fuzz/corpus/dxf/r12-entities.dxf"));
     TExternalDrawing *drawing = list->AddFile(fixture);
     EXPECT_TRUE(drawing->GetActive());
     EXPECT_TRUE(drawing->GetGuidepointsChanged());
@@ -49,7 +50,7 @@ TEST_F(ExternalDrawings, StoredDrawingsReadBackAsTheyWereWrittenInBothForms)
     for (const char *name : Fixtures) {
         SCOPED_TRACE(name);
         TOwned<TExternalDrawingList> list(new TExternalDrawingList());
-        TExternalDrawing *drawing = list->AddFile(QStringLiteral(KALVORA_DXF_FIXTURES "/") + QLatin1String(name));
+        TExternalDrawing *drawing = list->AddFile(kv::test::SourcePath(QStringLiteral("domain/drawings/fuzz/corpus/dxf/")) + QLatin1String(name));
         const TListHolder &h = drawing->GetHolder();
         const int components = h.EntitiesTable.GetCount() + h.BlocksTable.GetCount() + h.LayersTable.GetCount() +
                                h.LTypeTable.GetCount();
@@ -89,7 +90,7 @@ TEST_F(ExternalDrawings, TheDrawingClassesAreTheTwentyThreeAStoredDrawingMayName
 TEST_F(ExternalDrawings, AStoredDrawingNamingAClassItMayNotHoldRaisesAndLeavesEmptyTables)
 {
     TOwned<TExternalDrawingList> list(new TExternalDrawingList());
-    TExternalDrawing *source = list->AddFile(QStringLiteral(KALVORA_DXF_FIXTURES "/r12-entities.dxf"));
+    TExternalDrawing *source = list->AddFile(kv::test::SourcePath(QStringLiteral("domain/drawings/fuzz/corpus/dxf/r12-entities.dxf")));
     const QByteArray stored = source->GetDrawing();
     ASSERT_TRUE(stored.contains("\x05TLine"));
     auto replaced = [&](const QByteArray &from, const QByteArray &to) { return QByteArray(stored).replace(from, to); };

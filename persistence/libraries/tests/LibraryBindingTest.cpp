@@ -1,4 +1,5 @@
 // The wrappers against small real libraries loaded by absolute path, and against an empty folder.
+#include "platform/tests/support/TestPaths.h"
 #include "persistence/libraries/ImportInterface.h"
 #include "persistence/libraries/KVCalendarInterface.h"
 #include "persistence/libraries/ModuleAccessInterface.h"
@@ -31,7 +32,7 @@ protected:
         SetPromptPort(nullptr);
         SetBusyCursorPort(nullptr);
     }
-    static void UseTestLibraries() { ASSERT_TRUE(SetLibraryFolder(QStringLiteral(KALVORA_PLUGIN_TEST_DIR))); }
+    static void UseTestLibraries() { ASSERT_TRUE(SetLibraryFolder(test::BinPath(QStringLiteral("plugin-tests")))); }
 
     TScriptedPrompt m_prompt;
     TRecordingBusyCursor m_cursor;
@@ -48,7 +49,7 @@ TEST_F(LibraryBindingTest, LibrariesAreLoadedByAbsolutePathOnly)
     EXPECT_EQ(calendar.StartYear(TKVCalendar::calDEN), 2003);
     // A library of the same name in the working directory is never taken instead.
     QTemporaryDir cwd;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KALVORA_PLUGIN_TEST_DIR "/KVCalendar.so"), cwd.filePath("KVImport.so")));
+    ASSERT_TRUE(QFile::copy(test::BinPath(QStringLiteral("plugin-tests/KVCalendar.so")), cwd.filePath("KVImport.so")));
     const QString old = QDir::currentPath();
     QDir::setCurrent(cwd.path());
     const auto back = OnScopeExit([&] { QDir::setCurrent(old); });

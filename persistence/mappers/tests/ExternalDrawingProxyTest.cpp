@@ -1,6 +1,7 @@
 // External drawings on SQLite: the file's columns, the extents and the drawing's component stream
 // in the blob "Drawing", written under the owning level and read back lazily.
 
+#include "platform/tests/support/TestPaths.h"
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/tests/MapperDatabase.h"
 
@@ -33,7 +34,7 @@ protected:
         building->SetUserID(QStringLiteral("BU"));
         db.List->Update(nullptr);
         TExternalDrawing *drawing =
-            building->GetExternalDrawings()->AddFile(QStringLiteral(KALVORA_DXF_FIXTURES "/blocks-inserts.dxf"));
+            building->GetExternalDrawings()->AddFile(test::SourcePath(QStringLiteral("domain/drawings/fuzz/corpus/dxf/blocks-inserts.dxf")));
         drawing->SetDxfExtMin({-1.5, 2.25});
         drawing->SetXcm(12);
         drawing->SetActive(false);
@@ -147,7 +148,7 @@ TEST_F(ExternalDrawingTableTest, AStoredDrawingThatCannotBeReadRaisesAndStaysSto
     EXPECT_EQ(storedDrawing(), damaged);
 
     // A new file replaces it.
-    drawing->ImportDrawing(QStringLiteral(KALVORA_DXF_FIXTURES "/blocks-inserts.dxf"));
+    drawing->ImportDrawing(test::SourcePath(QStringLiteral("domain/drawings/fuzz/corpus/dxf/blocks-inserts.dxf")));
     db.List->Update(nullptr);
     EXPECT_FALSE(drawing->HasUnreadDrawing());
     EXPECT_EQ(storedDrawing(), drawing->GetDrawing());

@@ -1,4 +1,5 @@
 // The users table and the users' settings: INI files on the file database, the blob on the server.
+#include "platform/tests/support/TestPaths.h"
 #include "persistence/mappers/UserProxy.h"
 #include "persistence/mappers/UserSettingsFile.h"
 #include "persistence/mappers/tests/UserMappersFixture.h"
@@ -62,7 +63,7 @@ TEST_F(UserProxyTest, AChangedUserGetsItsFileInWriterOrderAndAnUnchangedOneNone)
     Flush();
     EXPECT_EQ(RowValue("Users", "UserID", 12, "Name").toString(), QStringLiteral("Anna"));
     EXPECT_EQ(RowValue("Users", "UserID", 13, "Name").toString(), QStringLiteral("Bo"));
-    EXPECT_EQ(ReadAll(UserFile("User12.INI")), ReadAll(QStringLiteral(KV_MAPPERS_TEST_DATA "/User12.INI")));
+    EXPECT_EQ(ReadAll(UserFile("User12.INI")), ReadAll(test::SourcePath(QStringLiteral("persistence/mappers/tests/data/User12.INI"))));
     EXPECT_FALSE(QFile::exists(UserFile("User13.INI")));
     EXPECT_FALSE(QFile::exists(UserFile("UserStandard.INI")));
 

@@ -1,6 +1,7 @@
 // Two workstations in two processes on one shared folder (user and customer databases and the change
 // file): a rename in one is reloaded and observed in the other, a delete is observed. Runs start only
 // when a process is told to refresh; the test waits for answers with a generous time-out.
+#include "platform/tests/support/TestPaths.h"
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kWaitMs = 120000;
 
-QString peerProgram() { return QStringLiteral(KV_SYNC_PEER); }
+QString peerProgram() { return kv::test::BinPath(QStringLiteral(KV_SYNC_PEER)); }
 
 // One peer process with its own registry files in the shared root.
 class TPeer {

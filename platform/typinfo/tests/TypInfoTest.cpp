@@ -1,3 +1,4 @@
+#include "platform/tests/support/TestPaths.h"
 #include "platform/typinfo/TypInfo.h"
 
 #include "platform/typinfo/ClassRegistrations.h"
@@ -247,7 +248,7 @@ TEST(TypInfo, ClassRegistryHoldsAClassWhileSomeoneRegistersItAndGivesANameBack)
 
 TEST(TypInfo, AnUnloadedLibraryLeavesNoClassBehind)
 {
-    QLibrary library(QStringLiteral(KALVORA_TYPINFO_TEST_LIBRARY));
+    QLibrary library(kv::test::BinPath(QStringLiteral("plugin-tests/" KALVORA_TYPINFO_TEST_LIBRARY)));
     for (int round = 0; round < 2; ++round) { // and a library loaded again registers its class again
         ASSERT_EQ(TClassRegistry::Find("TLibraryShape"), nullptr);
         ASSERT_TRUE(library.load()) << library.errorString().toStdString();

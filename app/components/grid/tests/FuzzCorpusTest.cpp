@@ -1,4 +1,5 @@
 // Replays the fuzz target's seed corpus, so every build runs it over each seed.
+#include "platform/tests/support/TestPaths.h"
 #include "platform/tests/support/FuzzCorpus.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@ using kv::test::RunFuzzTarget;
 
 TEST(GridStreamFuzz, CorpusReplays)
 {
-    const QList<QByteArray> seeds = kv::test::ReadFuzzCorpus(QStringLiteral(KV_GRID_CORPUS));
+    const QList<QByteArray> seeds = kv::test::ReadFuzzCorpus(kv::test::SourcePath(QStringLiteral("app/fuzz/corpus/xlstream")));
     ASSERT_FALSE(seeds.isEmpty());
     for (const QByteArray &bytes : seeds) {
         EXPECT_EQ(RunFuzzTarget(bytes, bytes.size()), 0);

@@ -1,3 +1,4 @@
+#include "platform/tests/support/TestPaths.h"
 #include "app/components/grid/XLCells.h"
 #include "platform/rtl/DateUtils.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 QByteArray Golden(const QString &name)
 {
-    QFile f(QStringLiteral(KV_GRID_TEST_DATA "/") + name);
+    QFile f(kv::test::SourcePath(QStringLiteral("app/components/grid/tests/data/")) + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
