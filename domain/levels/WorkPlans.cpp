@@ -121,11 +121,24 @@ TWorkList *TWorkPlan::GetWorkList() const
     return m_workList.get();
 }
 
+TWorkPlanSumList *TWorkPlan::GetSumList() const
+{
+    return static_cast<TWorkPlanSumList *>(GetSums());
+}
+
 TTimeCostPTList *TWorkPlan::GetSumTotalList() const
 {
-    if (!m_sumTotalList)
-        m_sumTotalList = MakeOwned<TTimeCostPTList>(const_cast<TWorkPlan *>(this));
-    return m_sumTotalList.get();
+    return static_cast<TTimeCostPTList *>(GetTotalSums());
+}
+
+TOwned<TTimeCostList> TWorkPlan::InitSums()
+{
+    return MakeOwned<TWorkPlanSumList>(this);
+}
+
+TOwned<TTimeCostList> TWorkPlan::InitTotalSums()
+{
+    return MakeOwned<TTimeCostPTList>(this);
 }
 
 bool TWorkPlan::IsDateInWorkPlan(TDateTime Date) const

@@ -18,6 +18,7 @@ class TLevel;
 class TTimeCostPTList;
 class TTrimInfoWP;
 class TWorkList;
+class TWorkPlanSumList;
 
 // The planned times of a work plan, one entry per level and day.
 class TWorkPlanDayTimes {
@@ -65,6 +66,8 @@ public:
     void SetAssistant(TBaseObject *Value) { m_assistant = Value; }
     TBaseObject *GetTeam() const { return m_team; }
     void SetTeam(TBaseObject *Value) { m_team = Value; }
+    // The plan's own sums (owned, made on first use).
+    TWorkPlanSumList *GetSumList() const;
     // The totals of the levels' sums planned here (owned, made on first use).
     TTimeCostPTList *GetSumTotalList() const;
     TWorkPlanDayTimes &GetDayTimes() { return m_dayTimes; }
@@ -82,6 +85,8 @@ public:
 
 protected:
     ~TWorkPlan() override;
+    TOwned<TTimeCostList> InitSums() override;
+    TOwned<TTimeCostList> InitTotalSums() override;
 
 private:
     // A level sum being freed leaves the work list (the list does not own its sums).
@@ -93,7 +98,6 @@ private:
     TPlanType m_planType = TPlanType::ptNoPlanType;
     TPeriodType m_periodType = TPeriodType::ptNone;
     TBaseObject *m_leader = nullptr, *m_assistant = nullptr, *m_team = nullptr;
-    mutable TOwned<TTimeCostPTList> m_sumTotalList;
     TWorkPlanDayTimes m_dayTimes;
 };
 
