@@ -3,7 +3,7 @@
 #include "domain/core/BaseLists.h"
 #include "domain/core/BaseObjects.h"
 #include "persistence/data/DBErrorLog.h"
-#include "persistence/mapping/ClassCast.h"
+#include "domain/core/ClassCast.h"
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/mapping/ProxyVariants.h"
 #include "platform/rtl/ScopeGuard.h"
