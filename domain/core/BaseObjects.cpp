@@ -1,6 +1,7 @@
 #include "domain/core/BaseObjects.h"
 
 #include "domain/core/BaseLists.h"
+#include "domain/core/BindingEpoch.h"
 #include "domain/core/PDInterface.h"
 #include "domain/core/Proxies.h"
 #include "domain/core/TreeModifyers.h"
@@ -28,12 +29,24 @@ KV_IMPLEMENT_CLASS(TSingleObject, TBaseObject, KV_FACTORY(TSingleObject))
 // The mutual links of one object: link order kept for the last-to-first walk, a hash for
 // membership so that an owner with thousands of children links and unlinks in constant time.
 // Removed entries leave a gap until the next compaction, which never runs during a walk.
+std::atomic<std::uint64_t> BindingEpochCounter{1};
+
 struct TBaseObject::TNotifyLinks {
     std::vector<TBaseObject *> order;
     std::unordered_map<TBaseObject *, std::size_t> pos;
     int walking = 0;
+    // The partner asked for last: reads ask again and again for the same link.
+    mutable TBaseObject *last = nullptr;
 
-    bool contains(TBaseObject *p) const { return pos.count(p) != 0; }
+    bool contains(TBaseObject *p) const
+    {
+        if (p && p == last)
+            return true;
+        if (pos.count(p) == 0)
+            return false;
+        last = p;
+        return true;
+    }
     bool empty() const { return pos.empty(); }
     void add(TBaseObject *p)
     {
@@ -41,9 +54,12 @@ struct TBaseObject::TNotifyLinks {
             compact();
         pos[p] = order.size();
         order.push_back(p);
+        last = p;
     }
     void remove(TBaseObject *p)
     {
+        if (p == last)
+            last = nullptr;
         auto it = pos.find(p);
         if (it == pos.end())
             return;
@@ -162,6 +178,7 @@ void TBaseObject::BeforeDestruction()
 
 void TBaseObject::destroyProtocol(bool fullClass)
 {
+    BindingChanged();
     IncludeState(S::bsDestroying);
     std::exception_ptr failure;
     // A registered placeholder (OID -1, indexed by its user ID) is dropped from its mapper as well.
@@ -212,6 +229,7 @@ TBaseObject *TBaseObject::CreateInstance(const TClassInfo &AClass, TBaseObject *
     TBaseObject *obj = GetProxy(AClass).CreateInstance(AOID);
     if (obj)
         obj->linkOwner(AOwner);
+    BindingChanged();
     return obj;
 }
 
@@ -259,6 +277,7 @@ void TBaseObject::SetOID(std::int32_t Value)
     }
     const std::int32_t oldOID = m_oid;
     m_oid = Value;
+    BindingChanged();
     if (!m_uniqueID.isEmpty())
         m_attentionStates.Include(TAttentionState::asUniqueIDPossibleNotUnique);
     else
@@ -285,6 +304,7 @@ void TBaseObject::SetUserID(const QString &Value)
         && std::equal(m_userID.cbegin(), m_userID.cend(), Value.cbegin(), [&](QChar a, QChar b) { return fold(a) == fold(b); }))
         return;
     const QString oldUserID = m_userID;
+    BindingChanged();
     m_userID = Value;
     if (m_oid >= 0 && (GetLoaded() || GetInitializing()) && GetPersistent()) {
         Update();
@@ -467,6 +487,7 @@ bool TBaseObject::InternalMarkingIsAvailable() const
 
 void TBaseObject::SetEmptyInstance(bool Value)
 {
+    BindingChanged();
     m_emptyInstance = Value;
     if (Value)
         SetPersistent(false);
@@ -487,6 +508,7 @@ void TBaseObject::SetOwner(TBaseObject *Value)
         return;
     FreeObject(m_owner);
     linkOwner(Value);
+    BindingChanged();
     if (Value)
         FreeNotification(Value);
     Update();
@@ -511,6 +533,7 @@ void TBaseObject::Init()
     const auto finish = OnScopeExit([this] {
         IncludeState(S::bsLoaded);
         ExcludeState(S::bsInitializing);
+        BindingChanged();
     });
     WrapMapperCall(QStringLiteral("Error initializing "), QStringLiteral(" in PD."), [&] { GetProxyBase().Init(this); });
 }
@@ -531,6 +554,7 @@ void TBaseObject::EndInit()
         m_initCount = 0;
         ExcludeState(S::bsInitializing);
     }
+    BindingChanged();
 }
 
 bool TBaseObject::Update()
@@ -538,8 +562,10 @@ bool TBaseObject::Update()
     if (GetState().Empty()) {
         if (m_oid >= 0)
             Init();
-        else if (m_owner)
+        else if (m_owner) {
             m_oid = 0; // a placeholder that received data while owned becomes a new object
+            BindingChanged();
+        }
     }
     if (GetUpdating())
         m_updatePending = true;
@@ -753,6 +779,7 @@ void TBaseObject::DropReference(TBaseObject *Partner)
 
 void TBaseObject::NotifyObjects(TOperation Operation)
 {
+    BindingChanged();
     if (!m_notifyList)
         return;
     TNotifyLinks &links = *m_notifyList;
@@ -803,6 +830,8 @@ void TBaseObject::NotifyEmptyChange()
 
 void TBaseObject::FreeObject(TBaseObject *&Ref)
 {
+    if (Ref)
+        BindingChanged();
     if (m_emptyInstance) {
         Ref = nullptr;
         return;
@@ -867,15 +896,20 @@ void TBaseObject::CreateAggregation(const TClassInfo &AClass, TBaseObject *&Ref,
     Init();
     if (!Ref) {
         Ref = GetProxy(AClass).GetEmpty();
+        BindingChanged();
     } else if (Ref->m_oid > 0 && !Ref->GetLoaded()) {
         TBaseObject *registered = GetProxy(AClass).CreateInstance(Ref->m_oid);
-        if (registered && registered != Ref)
+        if (registered && registered != Ref) {
             Ref = registered;
+            BindingChanged();
+        }
     }
     if (!Ref)
         return;
-    if (ASetOwner && !Ref->m_emptyInstance)
+    if (ASetOwner && !Ref->m_emptyInstance && Ref->m_owner != this) {
         Ref->linkOwner(this);
+        BindingChanged();
+    }
     Ref->m_currentParent = this;
     FreeNotification(Ref);
 }
@@ -883,8 +917,10 @@ void TBaseObject::CreateAggregation(const TClassInfo &AClass, TBaseObject *&Ref,
 void TBaseObject::CreateAssociation(const TClassInfo &AClass, TBaseObject *&Ref, TBaseObject *AOwner)
 {
     Init();
-    if (!Ref)
+    if (!Ref) {
         Ref = GetProxy(AClass).GetEmpty();
+        BindingChanged();
+    }
     if (!Ref)
         return;
     if (!Ref->m_emptyInstance && (Ref->m_oid == -1 || (AOwner && Ref->m_owner != AOwner))) {
@@ -893,6 +929,7 @@ void TBaseObject::CreateAssociation(const TClassInfo &AClass, TBaseObject *&Ref,
             TBaseObject *old = Ref;
             FreeObject(old);
             Ref = resolved;
+            BindingChanged();
         }
     }
     Ref->m_currentParent = this;
@@ -916,6 +953,7 @@ bool TBaseObject::SetAssociation(TBaseObject *&Ref, TBaseObject *Value, const TC
         OnChange(TListNotification::lnDeleted, Ref);
     FreeObject(Ref);
     Ref = Value;
+    BindingChanged();
     // The link lets this object drop the reference when Value is destroyed.
     if (Value && !Value->m_emptyInstance)
         FreeNotification(Value);
@@ -927,6 +965,8 @@ bool TBaseObject::SetAssociation(TBaseObject *&Ref, TBaseObject *Value, const TC
 
 TBaseObject *TBaseObject::ChangeAggregation(TBaseObject *Partner, TOperation Operation, TBaseObject *AOwner)
 {
+    if (Operation == TOperation::opRemove || Operation == TOperation::opAccChange)
+        BindingChanged();
     switch (Operation) {
     case TOperation::opRemove:
         RemoveFreeNotification(Partner);
@@ -946,6 +986,8 @@ TBaseObject *TBaseObject::ChangeAggregation(TBaseObject *Partner, TOperation Ope
 
 TBaseObject *TBaseObject::ChangeAssociation(TBaseObject *Partner, TOperation Operation, TBaseObject *AOwner)
 {
+    if (Operation == TOperation::opRemove || Operation == TOperation::opAccChange)
+        BindingChanged();
     switch (Operation) {
     case TOperation::opRemove: {
         TBaseObject *result = nullptr;

@@ -17,6 +17,7 @@
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/Grids.h"
+#include "domain/timestandards/ObjectWorkTypes.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/ServiceInfos.h"
 #include "domain/timestandards/WTSPInfos.h"
@@ -93,6 +94,7 @@ TCustomer::TCustomer(TBaseObject *AOwner, std::int32_t AOID) : TLevel(AOwner, AO
 TCustomer::~TCustomer()
 {
     FreeObject(m_basisSet);
+    FreeObject(m_costInfo);
     setLinked(m_calendarProfile, nullptr);
     setLinked(m_periodProfile, nullptr);
 }
@@ -253,6 +255,31 @@ void TCustomer::SetPeriodProfile(TPeriodProfile *Value)
     setLinked(m_periodProfile, Value);
     Update();
     AllNeedsRecalc();
+}
+
+ObjectWorkTypes::TCostInfo *TCustomer::GetCostInfo() const
+{
+    const_cast<TCustomer *>(this)->CreateAggregation(ObjectWorkTypes::TCostInfo::StaticClassInfo(), m_costInfo, true);
+    return static_cast<ObjectWorkTypes::TCostInfo *>(m_costInfo);
+}
+
+void TCustomer::SetCostInfo(ObjectWorkTypes::TCostInfo *Value)
+{
+    SetAggregation(m_costInfo, Value);
+}
+
+void TCustomer::LoadCostInfo(ObjectWorkTypes::TCostInfo *Value)
+{
+    FreeObject(m_costInfo);
+    m_costInfo = Value;
+    if (Value)
+        FreeNotification(Value);
+}
+
+bool TCustomer::UpdateCosts()
+{
+    ObjectWorkTypes::TCostInfo *info = GetCostInfo();
+    return info && info->UpdateCosts();
 }
 
 TBasisSet *TCustomer::GetBasisSet() const
@@ -451,6 +478,10 @@ void TCustomer::AssignCustomer(TBaseObject *Source)
     auto *src = dynamic_cast<TCustomer *>(Source);
     if (!src)
         throw EConvertError(QStringLiteral("Invalid class typecast"));
+    // Neither holding a record: nothing to copy (and no record to make).
+    if (m_costInfo || src->m_costInfo)
+        if (ObjectWorkTypes::TCostInfo *info = GetCostInfo())
+            info->Assign(src->GetCostInfo());
     // Into the fields: no writes and no recalculation marks until the end.
     for (int i = 0; i < BoolCount; ++i)
         m_bools[std::size_t(i)] = src->getBool(i);
@@ -551,6 +582,11 @@ void TCustomer::AssignCustomerInfoFromDbTable(TCustomer &Customer, TDataBaseTabl
             Customer.FreeObject(Customer.m_basisSet);
             Customer.m_basisSet = Customer.CreateEmptyObject(&TBasisSet::StaticClassInfo(), id);
         }
+    if (const int c = column("CostInfoIDX"); c >= 0)
+        if (const std::int32_t idx = Table.GetFieldAsInteger(row, c); idx >= 0)
+            if (auto *info = ObjectWorkTypes::TCostInfo::AddCostInfoFromDBTable(
+                    facade.GetDataBaseTable(TScratchTable::sctCostInfos), idx, &Customer))
+                Customer.LoadCostInfo(info);
     for (int i = 0; i < FactorFieldCount; ++i) {
         if (const int c = column(WorkSpeedColumns[i]); c >= 0)
             Customer.m_workSpeed->Set(TFactorField(i), std::uint8_t(std::clamp(Table.GetFieldAsInteger(row, c), 0, 255)));
@@ -652,6 +688,11 @@ bool TCustomer::AddDepartment(TDataBaseTable &Departments, TDataBaseTable &, TDa
         if (const std::int32_t w = Departments.GetFieldAsInteger(Row, col("WTSPInfoIDX")); w >= 0 && col("WTSPInfoIDX") >= 0)
             if (TWTSPInfo *info = TWTSPInfo::AddWTSPInfo(WTSP, w, dep))
                 dep->LoadWTSPInfo(info);
+        if (const int c = col("CostInfoIDX"); c >= 0)
+            if (const std::int32_t idx = Departments.GetFieldAsInteger(Row, c); idx >= 0)
+                if (auto *info = ObjectWorkTypes::TCostInfo::AddCostInfoFromDBTable(
+                        TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctCostInfos), idx, dep))
+                    dep->LoadCostInfo(info);
         dep->LoadDepType(depType);
         dep->SetComment(Departments.GetFieldAsString(Row, col("Comment")));
         dep->GetDepartmentList()->Clear();
@@ -727,6 +768,8 @@ void TCustomer::Notification(TBaseObject *Partner, TOperation Operation)
     if (Partner) {
         if (Partner == m_basisSet)
             m_basisSet = ChangeAssociation(Partner, Operation, nullptr);
+        else if (Partner == m_costInfo)
+            m_costInfo = ChangeAggregation(Partner, Operation, this);
         else if (Partner == m_calendarProfile && Operation == TOperation::opRemove)
             m_calendarProfile = nullptr;
         else if (Partner == m_periodProfile && Operation == TOperation::opRemove)
@@ -738,7 +781,7 @@ void TCustomer::Notification(TBaseObject *Partner, TOperation Operation)
 void TCustomer::DropReference(TBaseObject *Partner)
 {
     TLevel::DropReference(Partner);
-    for (TBaseObject **ref : {&m_basisSet, &m_calendarProfile, &m_periodProfile})
+    for (TBaseObject **ref : {&m_basisSet, &m_calendarProfile, &m_periodProfile, &m_costInfo})
         if (*ref == Partner)
             *ref = nullptr;
 }
@@ -766,6 +809,7 @@ void TCustomer::ClearAssociations()
     TLevel::ClearAssociations();
     setLinked(m_calendarProfile, nullptr);
     FreeObject(m_basisSet);
+    FreeObject(m_costInfo);
     setLinked(m_periodProfile, nullptr);
 }
 

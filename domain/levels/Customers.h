@@ -25,6 +25,9 @@ class TSectionList;
 class TPeriodProfile;
 class TPersonnelList;
 class TTeamList;
+namespace ObjectWorkTypes {
+class TCostInfo;
+}
 
 class TCustomer : public TLevel {
     KV_CLASS(TCustomer)
@@ -150,6 +153,13 @@ public:
     // --- Owned objects and lists ----------------------------------------------------------------
     TWorkSpeed *GetWorkSpeed() const { return m_workSpeed.get(); }
     TPersonalSupp *GetPersonalSupp() const { return m_personalSupp.get(); }
+    // The cost rates (owned record, made on first read with the customer as owner).
+    ObjectWorkTypes::TCostInfo *GetCostInfo() const;
+    void SetCostInfo(ObjectWorkTypes::TCostInfo *Value);
+    // The loader's direct store of the record.
+    void LoadCostInfo(ObjectWorkTypes::TCostInfo *Value);
+    // The rates follow their salaries; false when the refresh failed.
+    bool UpdateCosts();
     // The department list of Type (nullptr for dtNone); on the server type all ten are loaded in
     // bulk first.
     TDepartmentList *DepartmentList(TDepartmentType Type);
@@ -324,6 +334,7 @@ private:
     std::int32_t m_calendarYear = 0;
     TBaseObject *m_periodProfile = nullptr;   // linked, not owned
     mutable TBaseObject *m_basisSet = nullptr; // association
+    mutable TBaseObject *m_costInfo = nullptr; // aggregation
     double m_roundsPerYear[3] = {0, 0, 0};
     std::int16_t m_freqSplitMD[3] = {0, 0, 0};
     TFreqPeriodType m_freqSplitFPT[3] = {TFreqPeriodType::fptNoPeriodType, TFreqPeriodType::fptNoPeriodType,

@@ -6,6 +6,7 @@
 #include "domain/levels/Levels.h"
 #include "domain/levels/Rooms.h"
 #include "domain/planning/TimeCosts.h"
+#include "domain/timestandards/ObjectWorkTypes.h"
 #include "domain/timestandards/WTSPInfos.h"
 
 namespace kv {
@@ -130,6 +131,7 @@ TDepartment::TDepartment(TBaseObject *AOwner, std::int32_t AOID) : TObjectRelati
 TDepartment::~TDepartment()
 {
     FreeObject(m_wtspInfo);
+    FreeObject(m_costInfo);
 }
 
 TDepartmentType TDepartment::GetDepType() const
@@ -169,6 +171,34 @@ TWTSPInfo *TDepartment::GetWTSPInfo() const
 
 void TDepartment::SetWTSPInfo(TWTSPInfo *Value) { SetAggregation(m_wtspInfo, Value); }
 
+ObjectWorkTypes::TCostInfo *TDepartment::GetCostInfo() const
+{
+    const_cast<TDepartment *>(this)->CreateAggregation(ObjectWorkTypes::TCostInfo::StaticClassInfo(), m_costInfo, true);
+    return static_cast<ObjectWorkTypes::TCostInfo *>(m_costInfo);
+}
+
+void TDepartment::SetCostInfo(ObjectWorkTypes::TCostInfo *Value) { SetAggregation(m_costInfo, Value); }
+
+void TDepartment::LoadCostInfo(ObjectWorkTypes::TCostInfo *Value)
+{
+    FreeObject(m_costInfo);
+    m_costInfo = Value;
+    if (Value)
+        FreeNotification(Value);
+}
+
+double TDepartment::GetValueCost(TObjectType ObjectType, TWorkType WorkType) const
+{
+    const ObjectWorkTypes::TCostInfo *info = GetCostInfo();
+    return info ? info->GetValueCost(TPeriodType::ptPeriod1, ObjectType, WorkType) : 0;
+}
+
+bool TDepartment::UpdateCosts()
+{
+    ObjectWorkTypes::TCostInfo *info = GetCostInfo();
+    return info && info->UpdateCosts();
+}
+
 
 void TDepartment::LoadWTSPInfo(TWTSPInfo *Value)
 {
@@ -183,16 +213,22 @@ void TDepartment::LoadWTSPInfo(TWTSPInfo *Value)
 
 TDepartmentSumList *TDepartment::GetSumList() const
 {
-    if (!m_sumList)
-        m_sumList = MakeOwned<TDepartmentSumList>(const_cast<TDepartment *>(this));
-    return m_sumList.get();
+    return static_cast<TDepartmentSumList *>(GetSums());
 }
 
 TDepartmentTotalSumList *TDepartment::GetSumTotalList() const
 {
-    if (!m_sumTotalList)
-        m_sumTotalList = MakeOwned<TDepartmentTotalSumList>(const_cast<TDepartment *>(this));
-    return m_sumTotalList.get();
+    return static_cast<TDepartmentTotalSumList *>(GetTotalSums());
+}
+
+TOwned<TTimeCostList> TDepartment::InitSums()
+{
+    return MakeOwned<TDepartmentSumList>(this);
+}
+
+TOwned<TTimeCostList> TDepartment::InitTotalSums()
+{
+    return MakeOwned<TDepartmentTotalSumList>(this);
 }
 
 namespace {
@@ -328,6 +364,9 @@ void TDepartment::AssignTo(TBaseObject *Source)
         GetDepartmentList()->Assign(src->GetDepartmentList());
         GetSumList()->Assign(src->GetSumList());
         GetSumTotalList()->Assign(src->GetSumTotalList());
+        if (m_costInfo || src->m_costInfo)
+            if (ObjectWorkTypes::TCostInfo *info = GetCostInfo())
+                info->Assign(src->GetCostInfo());
     }
     TObjectRelation::AssignTo(Source);
 }
@@ -336,6 +375,8 @@ void TDepartment::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner && Partner == m_wtspInfo)
         m_wtspInfo = ChangeAggregation(Partner, Operation, this);
+    else if (Partner && Partner == m_costInfo)
+        m_costInfo = ChangeAggregation(Partner, Operation, this);
     else if (Partner && Operation == TOperation::opUserIDChange && Partner == GetCustomer() && Partner->GetOID() > 0)
         Update(); // stores the customer's new key
     TObjectRelation::Notification(Partner, Operation);
@@ -346,6 +387,8 @@ void TDepartment::DropReference(TBaseObject *Partner)
     TObjectRelation::DropReference(Partner);
     if (Partner == m_wtspInfo)
         m_wtspInfo = nullptr;
+    if (Partner == m_costInfo)
+        m_costInfo = nullptr;
     if (Partner == m_customer) {
         m_customer = nullptr;
         m_customerFound = false;
@@ -358,6 +401,8 @@ void TDepartment::AddChild(TBaseObject *Child)
         GetDepartmentList()->Add(dep, true);
     else if (auto *info = dynamic_cast<TWTSPInfo *>(Child))
         SetWTSPInfo(info);
+    else if (auto *cost = dynamic_cast<ObjectWorkTypes::TCostInfo *>(Child))
+        SetCostInfo(cost);
     else if (dynamic_cast<TDepartmentSum *>(Child))
         GetSumList()->Add(Child, true);
     else if (dynamic_cast<TDepartmentTotalSum *>(Child))
@@ -370,6 +415,7 @@ void TDepartment::ClearAssociations()
 {
     TObjectRelation::ClearAssociations();
     FreeObject(m_wtspInfo);
+    FreeObject(m_costInfo);
 }
 
 // --- TDepartmentList -------------------------------------------------------------------------------

@@ -19,6 +19,9 @@ class TDepartmentSumList;
 class TDepartmentTotalSumList;
 class TTimeCostPTList;
 class TWTSPInfo;
+namespace ObjectWorkTypes {
+class TCostInfo;
+}
 
 inline constexpr int DepartmentDimensionCount = 10;
 
@@ -111,6 +114,14 @@ public:
 
     // The loader's direct store of the supplement.
     void LoadWTSPInfo(TWTSPInfo *Value);
+    // The cost rates (owned record, made on first read with the department as owner).
+    ObjectWorkTypes::TCostInfo *GetCostInfo() const;
+    void SetCostInfo(ObjectWorkTypes::TCostInfo *Value);
+    void LoadCostInfo(ObjectWorkTypes::TCostInfo *Value);
+    // The rate that prices the pair in programme 1.
+    double GetValueCost(TObjectType ObjectType, TWorkType WorkType) const;
+    // The rates follow their salaries; false when the refresh failed.
+    bool UpdateCosts();
 
     void ModifyChildren(TCustomModifyer &Modifyer) override;
     void AssignTo(TBaseObject *Source) override;
@@ -121,14 +132,15 @@ public:
 
 protected:
     ~TDepartment() override;
+    TOwned<TTimeCostList> InitSums() override;
+    TOwned<TTimeCostList> InitTotalSums() override;
 
 private:
     friend class TDepartmentProxy; // the table mapper reads the stored record without making it
     TDepartmentType m_depType = TDepartmentType::dtNone;
     mutable TOwned<TDepartmentList> m_subList;
-    mutable TOwned<TDepartmentSumList> m_sumList;
-    mutable TOwned<TDepartmentTotalSumList> m_sumTotalList;
     mutable TBaseObject *m_wtspInfo = nullptr; // aggregation
+    mutable TBaseObject *m_costInfo = nullptr; // aggregation
     TBaseObject *m_customer = nullptr;
     bool m_customerFound = false;
 };

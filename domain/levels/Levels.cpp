@@ -573,9 +573,32 @@ TExternalDrawingList *TLevel::GetExternalDrawings() const
 KV_LEVEL_LIST_ACCESS(TInstructionInfoList, GetInstructionInfoList, m_instructionInfoList)
 KV_LEVEL_LIST_ACCESS(TLevelImageList, GetLevelImageList, m_levelImageList)
 KV_LEVEL_LIST_ACCESS(TLevelGraphicsList, GetLevelGraphicsList, m_levelGraphicsList)
-KV_LEVEL_LIST_ACCESS(TLevelSumList, GetSumList, m_sumList)
-KV_LEVEL_LIST_ACCESS(TLevelTotalSumList, GetSumTotalList, m_sumTotalList)
 #undef KV_LEVEL_LIST_ACCESS
+
+TLevelSumList *TLevel::GetSumList() const
+{
+    return static_cast<TLevelSumList *>(GetSums());
+}
+
+TLevelTotalSumList *TLevel::GetSumTotalList() const
+{
+    return static_cast<TLevelTotalSumList *>(TotalSumsRef());
+}
+
+TOwned<TTimeCostList> TLevel::InitSums()
+{
+    return MakeOwned<TLevelSumList>(this);
+}
+
+TOwned<TTimeCostList> TLevel::InitTotalSums()
+{
+    return MakeOwned<TLevelTotalSumList>(this);
+}
+
+TTimeCostList *TLevel::GetTotalSums() const
+{
+    return hasChildLevels() ? TotalSumsRef() : GetSums();
+}
 
 // --- Totals through the tree ----------------------------------------------------------------------
 

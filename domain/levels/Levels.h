@@ -541,10 +541,14 @@ public:
     void AddChild(TBaseObject *Child) override;
     void ClearAssociations() override;
     void DoAfterImport() override;
+    // The total list when the level has sub-levels, else its own sums.
+    TTimeCostList *GetTotalSums() const override;
 
 protected:
     ~TLevel() override;
     void BeforeDestruction() override;
+    TOwned<TTimeCostList> InitSums() override;
+    TOwned<TTimeCostList> InitTotalSums() override;
     // A level-typed link field: nullptr stays nullptr, a partner is linked.
     void setLink(TBaseObject *&Ref, TBaseObject *Value);
 
@@ -599,8 +603,6 @@ private:
     mutable TOwned<TLevelImageList> m_levelImageList;
     mutable TOwned<TLevelGraphicsList> m_levelGraphicsList;
     mutable TOwned<TExternalDrawingList> m_externalDrawings;
-    mutable TOwned<TLevelSumList> m_sumList;
-    mutable TOwned<TLevelTotalSumList> m_sumTotalList;
     mutable TOwned<TPlanList> m_planList;
     mutable std::unique_ptr<TLevelWorkPlanList> m_workPlanList;
 };

@@ -1,5 +1,7 @@
 #include "domain/levels/ObjectRelations.h"
 
+#include "domain/core/BindingEpoch.h"
+#include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
@@ -10,6 +12,7 @@
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/ObjectTimes.h"
 #include "domain/levels/Relations.h"
+#include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/FreqProfiles.h"
@@ -166,7 +169,7 @@ TBaseRelation *readRelation(const TDataBaseTable &T, const TRelationColumns &C, 
         v.NoConfirmation = boolAt(T, Row, C.NoConfirmation);
         v.Priority = checkedEnum(intAt(T, Row, C.Priority), v.Priority);
         relation->LoadValues(v);
-        if (auto *floor = dynamic_cast<TFloorRelation *>(relation))
+        if (auto *floor = ClassCast<TFloorRelation>(relation))
             floor->LoadFloorRelatedType(checkedEnum(intAt(T, Row, C.FloorRelatedType), TModelFloorType::mftNo));
         if (TRelationList *sub = relation->GetRelationList()) {
             sub->BeginInit();
@@ -184,8 +187,8 @@ TBaseRelation *readRelation(const TDataBaseTable &T, const TRelationColumns &C, 
 
 TCustomer *customerOf(TBaseObject *Obj)
 {
-    auto *grid = dynamic_cast<TGridObject *>(Obj);
-    return grid ? dynamic_cast<TCustomer *>(grid->GetCustomer()) : nullptr;
+    auto *grid = ClassCast<TGridObject>(Obj);
+    return grid ? ClassCast<TCustomer>(grid->GetCustomer()) : nullptr;
 }
 
 } // namespace
@@ -221,25 +224,35 @@ const TClassInfo *TBaseRelation::bindingClass() const
 TBaseObject *TBaseRelation::searchOwner() const
 {
     TBaseObject *owner = GetOwner();
-    while (owner && !dynamic_cast<TLevel *>(owner) && !dynamic_cast<TBasisModel *>(owner) && owner->GetOID() >= 0)
+    while (owner && !ClassCast<TLevel>(owner) && !ClassCast<TBasisModel>(owner) && owner->GetOID() >= 0)
         owner = owner->GetOwner();
     return owner;
 }
 
 TObjectBaseSet *TBaseRelation::ExtractObjectSet(TBaseObject *Source) const
 {
-    auto *set = dynamic_cast<TBasisSet *>(Source);
+    auto *set = ClassCast<TBasisSet>(Source);
     return set ? set->ObjectSet(GetObjectType()) : nullptr;
 }
 
 TObjectBaseSet *TBaseRelation::GetObjectSet()
 {
+    // The walk to the set passes several links; its answer holds until one of them changes.
+    if (m_objectSetEpoch != BindingEpoch()) {
+        m_objectSet = findObjectSet();
+        m_objectSetEpoch = BindingEpoch();
+    }
+    return m_objectSet;
+}
+
+TObjectBaseSet *TBaseRelation::findObjectSet()
+{
     TBaseObject *owner = searchOwner();
-    if (dynamic_cast<TLevel *>(owner)) {
+    if (ClassCast<TLevel>(owner)) {
         TCustomer *customer = customerOf(owner);
         return customer ? ExtractObjectSet(customer->GetBasisSet()) : nullptr;
     }
-    if (dynamic_cast<TBasisModel *>(owner))
+    if (ClassCast<TBasisModel>(owner))
         return ExtractObjectSet(owner->GetOwner());
     return nullptr;
 }
@@ -250,9 +263,14 @@ void TBaseRelation::InitRelation()
     TObjectBaseSet *set = GetObjectSet();
     const TClassInfo *cls = bindingClass();
     if (set && set->GetOID() >= 0 && cls) {
-        // An unbound line looks its object up in the set's sorted lists before it would need a
-        // placeholder for the mapper to resolve.
-        if (!m_relation || (m_relation->GetOID() == -1 && !m_relation->GetEmptyInstance())) {
+        // A line still bound to the set's object it was linked with needs no new look-up.
+        if (m_relation && m_relation == m_linkedRelation && m_relation->GetOID() != -1 &&
+            !m_relation->GetEmptyInstance() && m_relation->OwnerRef() == set)
+            return;
+        // An unbound line, or one bound into another set, looks its object up in the set's sorted
+        // lists before it would need a placeholder for the mapper to resolve.
+        if (!m_relation || (m_relation->GetOID() == -1 && !m_relation->GetEmptyInstance()) ||
+            m_relation->OwnerRef() != set) {
             TBaseObject *found = FindRelatedObject();
             if (found && found->InheritsFrom(*cls)) {
                 FreeObject(m_relation);
@@ -262,6 +280,7 @@ void TBaseRelation::InitRelation()
         if (!m_relation && !GetUserIDEx().isEmpty())
             m_relation = CreateEmptyObject(cls, GetUserIDEx());
         CreateAssociation(*cls, m_relation, set);
+        m_linkedRelation = m_relation && !m_relation->GetEmptyInstance() ? m_relation : nullptr;
     } else if (!m_relation) {
         m_relation = CreateEmptyObject(m_itemType == TItemType::itMethod ? &TMethod::StaticClassInfo() : nullptr,
                                        GetUserIDEx());
@@ -341,9 +360,9 @@ TCustomObject *TBaseRelation::GetObject()
 {
     TBaseRelation *current = this;
     while (current) {
-        if (auto *object = dynamic_cast<TCustomObject *>(current->GetRelation()))
+        if (auto *object = ClassCast<TCustomObject>(current->GetRelation()))
             return object;
-        current = dynamic_cast<TBaseRelation *>(current->GetOwner());
+        current = ClassCast<TBaseRelation>(current->GetOwner());
     }
     return nullptr;
 }
@@ -351,11 +370,11 @@ TCustomObject *TBaseRelation::GetObject()
 TObjectMethod *TBaseRelation::GetObjectMethod()
 {
     TBaseObject *related = GetRelation();
-    if (auto *method = dynamic_cast<TMethod *>(related)) {
+    if (auto *method = ClassCast<TMethod>(related)) {
         TCustomObject *object = GetObject();
         return object ? object->GetObjectMethodList()->FindItem(method) : nullptr;
     }
-    if (auto *object = dynamic_cast<TCustomObject *>(related))
+    if (auto *object = ClassCast<TCustomObject>(related))
         return object->GetBaseMethod();
     return nullptr;
 }
@@ -363,9 +382,9 @@ TObjectMethod *TBaseRelation::GetObjectMethod()
 TServiceInfo *TBaseRelation::GetServiceInfo()
 {
     for (TBaseObject *owner = GetOwner(); owner; owner = owner->GetOwner()) {
-        if (auto *level = dynamic_cast<TLevel *>(owner))
+        if (auto *level = ClassCast<TLevel>(owner))
             return level->GetServiceInfo();
-        if (auto *relation = dynamic_cast<TRelation *>(owner))
+        if (auto *relation = ClassCast<TRelation>(owner))
             return relation->GetServiceInfo();
     }
     return nullptr;
@@ -373,9 +392,13 @@ TServiceInfo *TBaseRelation::GetServiceInfo()
 
 QString TBaseRelation::GetFreqID()
 {
-    TServiceInfo *info = GetServiceInfo();
-    TFreqProfile *profile = info ? info->GetFreqProfile(GetObjectType()) : nullptr;
-    return profile ? profile->GetUserID() : QString();
+    // As the object set: the profile found holds until a link on the way changes.
+    if (m_freqProfileEpoch != BindingEpoch()) {
+        TServiceInfo *info = GetServiceInfo();
+        m_freqProfile = info ? info->GetFreqProfile(GetObjectType()) : nullptr;
+        m_freqProfileEpoch = BindingEpoch();
+    }
+    return m_freqProfile ? m_freqProfile->GetUserID() : QString();
 }
 
 TObjectFreq *TBaseRelation::GetFreq()
@@ -419,7 +442,7 @@ TPeriodType TBaseRelation::GetActivePeriod()
 
 TParameterType TBaseRelation::GetActiveParameter()
 {
-    if (auto *parent = dynamic_cast<TBaseRelation *>(GetOwner()))
+    if (auto *parent = ClassCast<TBaseRelation>(GetOwner()))
         return parent->GetParameterType();
     return GetParameterType();
 }
@@ -445,11 +468,11 @@ QString TBaseRelation::GetFreqText(TFreqTextType Kind)
 TBaseObject *TBaseRelation::GetCustomer()
 {
     for (TBaseObject *owner = GetOwner(); owner; owner = owner->GetOwner()) {
-        if (dynamic_cast<TCustomer *>(owner))
+        if (ClassCast<TCustomer>(owner))
             return owner;
-        if (dynamic_cast<TBasisModel *>(owner))
+        if (ClassCast<TBasisModel>(owner))
             return nullptr;
-        if (auto *level = dynamic_cast<TLevel *>(owner))
+        if (auto *level = ClassCast<TLevel>(owner))
             return level->GetCustomer();
     }
     return nullptr;
@@ -477,7 +500,7 @@ static_assert(int(TParameterType::ptLevelAmount) == 13 && int(TParameterType::pt
 
 QString TBaseRelation::GetUnitText()
 {
-    auto *object = dynamic_cast<TCustomObject *>(GetRelation());
+    auto *object = ClassCast<TCustomObject>(GetRelation());
     return object ? object->GetUnitText() : QString();
 }
 
@@ -571,7 +594,7 @@ void TBaseRelation::LoadValues(const TRowValues &V)
 
 void TBaseRelation::AssignTo(TBaseObject *Source)
 {
-    if (auto *src = dynamic_cast<TBaseRelation *>(Source)) {
+    if (auto *src = ClassCast<TBaseRelation>(Source)) {
         Init();
         TRelationList *own = GetRelationList();
         m_planType = own ? own->GetActivePlanType() : TPlanType::ptNoPlanType;
@@ -602,7 +625,7 @@ void TBaseRelation::AssignTo(TBaseObject *Source)
 void TBaseRelation::Assign(TBaseObject *Source)
 {
     TBaseObject::Assign(Source);
-    auto *src = dynamic_cast<TBaseRelation *>(Source);
+    auto *src = ClassCast<TBaseRelation>(Source);
     TRelationList *own = GetRelationList();
     TRelationList *theirs = src ? src->GetRelationList() : nullptr;
     if (own && theirs)
@@ -611,8 +634,10 @@ void TBaseRelation::Assign(TBaseObject *Source)
 
 void TBaseRelation::Notification(TBaseObject *Partner, TOperation Operation)
 {
-    if (Partner && Partner == m_relation)
+    if (Partner && Partner == m_relation) {
+        m_linkedRelation = nullptr;
         m_relation = ChangeAssociation(Partner, Operation, GetObjectSet());
+    }
     TBaseObject::Notification(Partner, Operation);
 }
 
@@ -621,11 +646,14 @@ void TBaseRelation::DropReference(TBaseObject *Partner)
     TBaseObject::DropReference(Partner);
     if (Partner == m_relation)
         m_relation = nullptr;
+    if (Partner == m_linkedRelation)
+        m_linkedRelation = nullptr;
 }
 
 void TBaseRelation::ClearAssociations()
 {
     TBaseObject::ClearAssociations();
+    m_linkedRelation = nullptr;
     FreeObject(m_relation);
 }
 
@@ -761,9 +789,9 @@ int TRelationList::UserIDCompare(TBaseObject *Item1, TBaseObject *Item2)
 TPlanType TRelationList::GetActivePlanType()
 {
     TBaseObject *owner = OwnerRef();
-    while (owner && !dynamic_cast<TObjectRelation *>(owner) && owner->GetOID() >= 0)
+    while (owner && !ClassCast<TObjectRelation>(owner) && owner->GetOID() >= 0)
         owner = owner->GetOwner();
-    if (!owner || !dynamic_cast<TObjectRelation *>(owner) || dynamic_cast<TBasisModel *>(owner))
+    if (!owner || !ClassCast<TObjectRelation>(owner) || ClassCast<TBasisModel>(owner))
         return TPlanType::ptNoPlanType;
     TCustomer *customer = customerOf(owner);
     return customer ? customer->GetActivePlanType() : TPlanType::ptNoPlanType;
@@ -812,6 +840,8 @@ void TObjectRelation::BeforeDestruction()
     try {
         for (TOwned<TRelationList> &l : m_lists)
             l.reset();
+        m_sums.reset();
+        m_totalSums.reset();
         TGridObject::BeforeDestruction();
     } catch (const EZVRException &) {
         throw;
@@ -893,6 +923,35 @@ TFloorRelation *TObjectRelation::GetFloorRelation()
 {
     TFloorRelationList *floor = GetFloorRelationList();
     return floor ? floor->GetFloorRelation() : nullptr;
+}
+
+TTimeCostList *TObjectRelation::GetSums() const
+{
+    if (!m_sums)
+        m_sums = const_cast<TObjectRelation *>(this)->InitSums();
+    return m_sums.get();
+}
+
+TTimeCostList *TObjectRelation::TotalSumsRef() const
+{
+    if (!m_totalSums)
+        m_totalSums = const_cast<TObjectRelation *>(this)->InitTotalSums();
+    return m_totalSums.get();
+}
+
+TTimeCostList *TObjectRelation::GetTotalSums() const
+{
+    return TotalSumsRef();
+}
+
+TOwned<TTimeCostList> TObjectRelation::InitSums()
+{
+    return nullptr;
+}
+
+TOwned<TTimeCostList> TObjectRelation::InitTotalSums()
+{
+    return nullptr;
 }
 
 std::int8_t TObjectRelation::GetFurnishLevel() const
@@ -987,7 +1046,7 @@ void TObjectRelation::AddObjectRelationsFromDBTable()
 
 void TObjectRelation::AddChild(TBaseObject *Child)
 {
-    auto *relation = dynamic_cast<TBaseRelation *>(Child);
+    auto *relation = ClassCast<TBaseRelation>(Child);
     TRelationList *target = relation ? ObjectRelationList(relation->GetObjectType()) : nullptr;
     if (target)
         target->Add(Child, true);
@@ -997,7 +1056,7 @@ void TObjectRelation::AddChild(TBaseObject *Child)
 
 void TObjectRelation::AssignTo(TBaseObject *Source)
 {
-    if (auto *src = dynamic_cast<TObjectRelation *>(Source)) {
+    if (auto *src = ClassCast<TObjectRelation>(Source)) {
         for (TObjectType t : {TObjectType::otCeiling, TObjectType::otFloor, TObjectType::otInventory,
                               TObjectType::otOutdoor, TObjectType::otSuppTime, TObjectType::otWall,
                               TObjectType::otWindow}) {

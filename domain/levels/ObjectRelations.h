@@ -18,12 +18,14 @@ namespace kv {
 
 class TCustomObject;
 class TDataBaseTable;
+class TFreqProfile;
 class TObjectBaseSet;
 class TObjectFreq;
 class TObjectMethod;
 class TObjectTime;
 class TRelationList;
 class TServiceInfo;
+class TTimeCostList;
 
 // Which frequency text a line is asked for.
 KV_DECLARE_ENUM(TFreqTextType, ftChar, ftShort, ftLong)
@@ -186,6 +188,7 @@ protected:
 private:
     const TClassInfo *bindingClass() const;
     TBaseObject *searchOwner() const;
+    TObjectBaseSet *findObjectSet();
     // Const forms of the getters for the published properties.
     TBaseObject *relationForStream() const;
     TRelationList *relationListForStream() const;
@@ -197,6 +200,12 @@ private:
     }
 
     TBaseObject *m_relation = nullptr; // association: a library object or a placeholder
+    TBaseObject *m_linkedRelation = nullptr; // the library object the last binding linked
+    // The object set and the frequency profile as last found, kept while no link changed.
+    std::uint64_t m_objectSetEpoch = 0;
+    TObjectBaseSet *m_objectSet = nullptr;
+    std::uint64_t m_freqProfileEpoch = 0;
+    TFreqProfile *m_freqProfile = nullptr;
     TItemType m_itemType = TItemType::itNone;
     double m_amount = 0;
     TParameterType m_parameterType = TParameterType::ptAmount;
@@ -355,6 +364,11 @@ public:
     QString GetTheUserID() const { return GetUserID(); }
     bool GetLoadingRelations() const { return m_loading; }
 
+    // The owner's sums and total sums (owned), made on first use by InitSums / InitTotalSums;
+    // nullptr for an owner kind that keeps none.
+    TTimeCostList *GetSums() const;
+    virtual TTimeCostList *GetTotalSums() const;
+
     // Loads all seven lists from the scratch tables (or, for a model room, its own two queries).
     void AddObjectRelationsFromDBTable();
     // The owner kind stored with the lines ("DBType"); it also chooses the tables to load from.
@@ -367,6 +381,11 @@ protected:
     ~TObjectRelation() override;
     // Frees the lists; a failure other than the system's own becomes the owner's destruction error.
     void BeforeDestruction() override;
+    // The sum lists of the owner kind, owned by this object; none here.
+    virtual TOwned<TTimeCostList> InitSums();
+    virtual TOwned<TTimeCostList> InitTotalSums();
+    // The total list itself, whatever GetTotalSums answers for the owner kind.
+    TTimeCostList *TotalSumsRef() const;
 
 private:
     TRelationList *list(TObjectType Type);
@@ -374,6 +393,8 @@ private:
     void loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines);
 
     std::array<TOwned<TRelationList>, 7> m_lists;
+    mutable TOwned<TTimeCostList> m_sums;
+    mutable TOwned<TTimeCostList> m_totalSums;
     std::int8_t m_furnishLevel = 5;
     bool m_loading = false;
 };

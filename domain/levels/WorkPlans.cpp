@@ -298,16 +298,22 @@ TWorkPlanTimeList *TWorkPlan::GetTimeList() const
 
 TWorkPlanSumList *TWorkPlan::GetSumList() const
 {
-    if (!m_sumList)
-        m_sumList = MakeOwned<TWorkPlanSumList>(const_cast<TWorkPlan *>(this));
-    return m_sumList.get();
+    return static_cast<TWorkPlanSumList *>(GetSums());
 }
 
 TTimeCostPTList *TWorkPlan::GetSumTotalList() const
 {
-    if (!m_sumTotalList)
-        m_sumTotalList = MakeOwned<TTimeCostPTList>(const_cast<TWorkPlan *>(this));
-    return m_sumTotalList.get();
+    return static_cast<TTimeCostPTList *>(GetTotalSums());
+}
+
+TOwned<TTimeCostList> TWorkPlan::InitSums()
+{
+    return MakeOwned<TWorkPlanSumList>(this);
+}
+
+TOwned<TTimeCostList> TWorkPlan::InitTotalSums()
+{
+    return MakeOwned<TTimeCostPTList>(this);
 }
 
 TInstructionList *TWorkPlan::GetInstructionList() const

@@ -246,6 +246,8 @@ public:
 
 protected:
     ~TWorkPlan() override;
+    TOwned<TTimeCostList> InitSums() override;
+    TOwned<TTimeCostList> InitTotalSums() override;
 
 private:
     enum TReference { rLeader, rAssistant, rTeam, ReferenceCount };
@@ -263,8 +265,6 @@ private:
     mutable std::array<TBaseObject *, ReferenceCount> m_references{};                                 // associations
     mutable TOwned<TWorkList> m_workList;
     mutable TOwned<TWorkPlanTimeList> m_timeList;
-    mutable TOwned<TWorkPlanSumList> m_sumList;
-    mutable TOwned<TTimeCostPTList> m_sumTotalList;
     mutable TOwned<TInstructionList> m_instructionList;
     std::array<std::int32_t, 7> m_dispTimes{}; // Monday first
     std::int32_t m_dispTimeOverall = 0;

@@ -350,9 +350,12 @@ void TBasisModel::RemoveDuplicatedObjects(TObjectTypes ObjectTypes)
 
 TBasisModelSumList *TBasisModel::GetSumList() const
 {
-    if (!m_sumList)
-        m_sumList = MakeOwned<TBasisModelSumList>(const_cast<TBasisModel *>(this));
-    return m_sumList.get();
+    return static_cast<TBasisModelSumList *>(GetSums());
+}
+
+TOwned<TTimeCostList> TBasisModel::InitSums()
+{
+    return MakeOwned<TBasisModelSumList>(this);
 }
 
 void TBasisModel::AddChild(TBaseObject *Child)

@@ -128,6 +128,7 @@ public:
 
 protected:
     ~TBasisModel() override;
+    TOwned<TTimeCostList> InitSums() override;
 
 private:
     friend class TBasisModelList;
@@ -153,7 +154,6 @@ private:
     mutable std::array<TBaseObject *, 3> m_nirProfiles{}; // associations
     mutable TBaseObject *m_areaCalcInfo = nullptr;     // aggregation
     mutable TBaseObject *m_simpleCalcInfo = nullptr;   // aggregation
-    mutable TOwned<TBasisModelSumList> m_sumList;
 };
 
 class TBasisModelList : public TBaseList {

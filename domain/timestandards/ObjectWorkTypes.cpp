@@ -290,6 +290,18 @@ void TCostInfo::AssignTo(TBaseObject *Source)
 
 bool TCostInfo::Update()
 {
+    // A record being read from its row writes nothing: its mapper is still filling it.
+    if (GetInitializing())
+        return false;
+    if (GetEmptyInstance()) {
+        // The shared empty record hands the change to its holder, which takes a record of its own
+        // with the values; the holder's write stores that record.
+        TBaseObject *holder = GetCurrentParent();
+        if (!holder || GetClearing())
+            return false;
+        NotifyEmptyChange();
+        return storedOwner(holder) && holder->Update();
+    }
     TBaseObject *owner = OwnerRef();
     return storedOwner(owner) && owner->Update();
 }

@@ -1,5 +1,6 @@
 #include "domain/timestandards/ServiceInfos.h"
 
+#include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/levels/Customers.h"
@@ -222,7 +223,7 @@ TServiceProfile::~TServiceProfile()
 
 TBasisSet *TServiceProfile::GetBasisSet() const
 {
-    return dynamic_cast<TBasisSet *>(OwnerRef());
+    return ClassCast<TBasisSet>(OwnerRef());
 }
 
 TObjectBaseSet *TServiceProfile::GetObjectSet(TFreqProfileType Type) const
@@ -230,12 +231,12 @@ TObjectBaseSet *TServiceProfile::GetObjectSet(TFreqProfileType Type) const
     TBaseObject *owner = OwnerRef();
     if (!owner || owner->GetOID() < 0)
         return nullptr;
-    TBasisSet *set = dynamic_cast<TBasisSet *>(owner);
-    if (!set && dynamic_cast<TServiceInfo *>(owner)) {
+    TBasisSet *set = ClassCast<TBasisSet>(owner);
+    if (!set && ClassCast<TServiceInfo>(owner)) {
         // The level three owners above: profile, service record, level.
         TBaseObject *level = owner->OwnerRef() ? owner->OwnerRef()->OwnerRef() : nullptr;
-        auto *grid = dynamic_cast<TGridObject *>(level);
-        auto *customer = grid ? dynamic_cast<TCustomer *>(grid->GetCustomer()) : nullptr;
+        auto *grid = ClassCast<TGridObject>(level);
+        auto *customer = grid ? ClassCast<TCustomer>(grid->GetCustomer()) : nullptr;
         set = customer ? customer->GetBasisSet() : nullptr;
     }
     return set ? set->ObjectSet(objectTypeOf(Type)) : nullptr;
@@ -351,10 +352,10 @@ TBasisSet *TServiceInfo::GetBasisSet() const
     TBaseObject *owner = OwnerRef();
     if (!owner || owner->GetOID() < 0)
         return nullptr;
-    if (dynamic_cast<TBasisModel *>(owner))
-        return dynamic_cast<TBasisSet *>(owner->OwnerRef());
-    auto *grid = dynamic_cast<TGridObject *>(owner);
-    auto *customer = grid ? dynamic_cast<TCustomer *>(grid->GetCustomer()) : nullptr;
+    if (ClassCast<TBasisModel>(owner))
+        return ClassCast<TBasisSet>(owner->OwnerRef());
+    auto *grid = ClassCast<TGridObject>(owner);
+    auto *customer = grid ? ClassCast<TCustomer>(grid->GetCustomer()) : nullptr;
     return customer ? customer->GetBasisSet() : nullptr;
 }
 

@@ -3,7 +3,7 @@
 #include "domain/core/DataBaseTable.h"
 #include "persistence/data/SessionPresence.h"
 #include "persistence/data/SqliteTable.h"
-#include "persistence/mapping/ClassCast.h"
+#include "domain/core/ClassCast.h"
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/mapping/ProxyVariants.h"
 #include "persistence/settings/DBInfoSettings.h"

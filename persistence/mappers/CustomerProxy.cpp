@@ -8,6 +8,7 @@
 #include "domain/levels/Customers.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/CalendarProfiles.h"
+#include "domain/timestandards/ObjectWorkTypes.h"
 #include "domain/timestandards/PeriodProfiles.h"
 
 namespace kv {
@@ -374,6 +375,7 @@ void TCustomerProxy::GetValues(TCustomPersistent *Obj)
         if (const std::int32_t oid = column("PeriodIDX")->GetAsInteger(); oid > 0)
             if (TBaseObject *profile = recordOf(GetMapperList(), TPeriodProfile::StaticClassInfo(), oid))
                 c->SetPeriodProfile(static_cast<TPeriodProfile *>(profile));
+        LoadRecord(GetMapperList(), *c, &TCustomer::SetCostInfo, column("CostInfoIDX")->GetAsInteger());
         if (const QString id = column("BasisSetID")->GetAsString(); !id.isEmpty()) {
             c->FreeObject(c->m_basisSet);
             c->m_basisSet = c->CreateEmptyObject(&TBasisSet::StaticClassInfo(), id);
@@ -405,7 +407,8 @@ void TCustomerProxy::SetValues(TCustomPersistent *Obj)
     auto column = [&](const char *Name) { return a.AttByName(QLatin1String(Name)); };
     try {
         column("OwnerIDX")->SetAsInteger(c->GetOID());
-        column("CostInfoIDX")->SetAsInteger(-1); // the customer holds no cost record yet
+        const TBaseObject *cost = c->m_costInfo;
+        column("CostInfoIDX")->SetAsInteger(cost && !cost->GetEmptyInstance() && cost->GetOID() > 0 ? cost->GetOID() : -1);
         const TBaseObject *calendar = c->m_calendarProfile;
         column("CalendarIDX")->SetAsInteger(calendar && calendar->GetOID() > 0 ? calendar->GetOID() : -1);
         const TBaseObject *period = c->m_periodProfile;
@@ -471,6 +474,7 @@ void TCustomerProxy::InternalUpdate(TCustomPersistent *Obj)
         return;
     {
         TMapperStateScope scope(c, {S::bsUpdating, S::bsUpdatingInternal});
+        StoreHeldRecord(GetMapperList(), c->m_costInfo);
         SetForceInsert(c, oid == 0);
         const auto clear = OnScopeExit([this, c] { SetForceInsert(c, false); });
         Attributes().ClearValues();

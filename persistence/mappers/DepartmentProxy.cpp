@@ -6,6 +6,7 @@
 
 #include "domain/levels/Customers.h"
 #include "domain/levels/Rooms.h"
+#include "domain/timestandards/ObjectWorkTypes.h"
 #include "domain/timestandards/WTSPInfos.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -125,6 +126,7 @@ void TDepartmentProxy::GetValues(TCustomPersistent *Obj)
         d->SetUserIDEx(a.GetItem(cID)->GetAsString());
         // Its own mapper reads the supplement on use.
         LoadRecord(GetMapperList(), *d, &TDepartment::SetWTSPInfo, a.GetItem(cWTSPInfoIDX)->GetAsInteger());
+        LoadRecord(GetMapperList(), *d, &TDepartment::SetCostInfo, a.GetItem(cCostInfoIDX)->GetAsInteger());
         d->LoadDepType(dimensionOf(a.GetItem(cDepartmentType)->GetAsInteger()));
         d->SetComment(a.GetItem(cComment)->GetAsString());
         GetOwner(d, a.GetItem(cPrevious)->GetAsInteger());
@@ -151,7 +153,8 @@ void TDepartmentProxy::SetValues(TCustomPersistent *Obj)
         a.GetItem(cPrevious)->SetAsInteger(parent ? parent->GetOID() : -1);
         a.GetItem(cDepartmentType)->SetAsInteger(Ord(d->GetDepType()));
         a.GetItem(cComment)->SetAsString(d->GetComment());
-        a.GetItem(cCostInfoIDX)->SetAsInteger(-1); // departments hold no cost record yet
+        const TBaseObject *cost = d->m_costInfo;
+        a.GetItem(cCostInfoIDX)->SetAsInteger(cost && !cost->GetEmptyInstance() && cost->GetOID() > 0 ? cost->GetOID() : -1);
         a.GetItem(cShortNote)->SetAsString(QString());
     } catch (const std::exception &e) {
         throw Exception(QStringLiteral("Error reading ") + ClassName() + QStringLiteral(" with message: ") +
@@ -161,9 +164,12 @@ void TDepartmentProxy::SetValues(TCustomPersistent *Obj)
 
 void TDepartmentProxy::InternalUpdate(TCustomPersistent *Obj)
 {
-    if (auto *d = dynamic_cast<TDepartment *>(Obj))
+    if (auto *d = dynamic_cast<TDepartment *>(Obj)) {
         if (TBaseObject *wtsp = d->m_wtspInfo; wtsp && wtsp->GetOID() == 0 && wtsp->AnyData())
             wtsp->Update();
+        if (d->GetLoaded() && Validate(d)) // no record row without the department's row
+            StoreHeldRecord(GetMapperList(), d->m_costInfo);
+    }
     TProxyNotifyer::InternalUpdate(Obj);
 }
 

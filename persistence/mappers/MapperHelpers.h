@@ -3,6 +3,7 @@
 
 #include "domain/core/BaseObjects.h"
 #include "persistence/mapping/ProxyList.h"
+#include "persistence/mapping/ProxyObject.h"
 #include "platform/rtl/Exception.h"
 
 #include <exception>
@@ -67,6 +68,29 @@ std::int32_t StoredRecordOID(TProxyList *List, const C &Holder, T *(H::*Get)() c
         return -1;
     const T *record = (Holder.*Get)();
     return record && record->GetOID() > 0 ? record->GetOID() : -1;
+}
+
+// Writes a record that its holder's row refers to, here and now and before that row, so that the
+// row can carry the record's key (a save sent through the mapper list while it writes the holder
+// would only be queued). A new record is inserted once it has data, a read one written again (an
+// emptied one loses its row). Answers the key for the holder's row: the record's OID when
+// stored, else -1.
+inline std::int32_t StoreHeldRecord(TProxyList *List, TBaseObject *Record)
+{
+    if (!List || !Record || Record->GetEmptyInstance())
+        return -1;
+    auto *mapper = dynamic_cast<TProxyObject *>(List->GetProxy(Record->ClassType()));
+    if (!mapper)
+        return -1;
+    const bool isNew = Record->GetOID() == 0;
+    if (isNew && Record->AnyData())
+        Record->SetLoaded(true);
+    if (Record->GetOID() >= 0 && Record->GetLoaded()) {
+        mapper->InternalUpdate(Record);
+        if (isNew && Record->GetOID() > 0)
+            mapper->RegisterSubject(Record);
+    }
+    return Record->GetOID() > 0 ? Record->GetOID() : -1;
 }
 
 } // namespace kv

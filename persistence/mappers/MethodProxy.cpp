@@ -2,7 +2,7 @@
 
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/ObjectProxy.h"
-#include "persistence/mapping/ClassCast.h"
+#include "domain/core/ClassCast.h"
 #include "persistence/mapping/ProxyList.h"
 
 #include "domain/levels/FloorRelations.h"

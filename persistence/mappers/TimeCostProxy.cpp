@@ -4,7 +4,7 @@
 
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/MapperHelpers.h"
-#include "persistence/mapping/ClassCast.h"
+#include "domain/core/ClassCast.h"
 #include "persistence/mapping/ProxyList.h"
 
 #include "domain/levels/Customers.h"

@@ -213,6 +213,13 @@ void TWorkPlanProxy::SetValues(TCustomPersistent *Obj)
         integer(name, plan->GetWorkSpeed()->Get(field));
 }
 
+void TWorkPlanProxy::InternalUpdate(TCustomPersistent *Obj)
+{
+    if (auto *plan = dynamic_cast<TWorkPlan *>(Obj); plan && plan->GetLoaded() && Validate(plan))
+        StoreHeldRecord(GetMapperList(), plan->GetCostInfo());
+    TProxyNotifyer::InternalUpdate(Obj);
+}
+
 void TWorkPlanProxy::DoBeforExport(TCustomPersistent *Obj)
 {
     TProxyNotifyer::DoBeforExport(Obj);

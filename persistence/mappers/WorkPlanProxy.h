@@ -16,6 +16,8 @@ public:
     void SetProperties() override;
     void GetValues(TCustomPersistent *Obj) override;
     void SetValues(TCustomPersistent *Obj) override;
+    // The cost rates' row first, so that the plan's row carries its key.
+    void InternalUpdate(TCustomPersistent *Obj) override;
     // The exported line carries 0 in the six record references.
     void DoBeforExport(TCustomPersistent *Obj) override;
     // True while initializing, or with a stored owner (OID 0 or more), or without owner and OID 0 or more.

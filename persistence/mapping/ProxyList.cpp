@@ -4,7 +4,7 @@
 #include "domain/core/BaseObjects.h"
 #include "domain/core/BoundSelect.h"
 #include "persistence/data/DBErrorLog.h"
-#include "persistence/mapping/ClassCast.h"
+#include "domain/core/ClassCast.h"
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/mapping/ProxyVariants.h"
 #include "platform/rtl/ScopeGuard.h"

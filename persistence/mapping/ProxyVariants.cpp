@@ -2,7 +2,7 @@
 
 #include "domain/core/BaseLists.h"
 #include "domain/core/CollectionModifyers.h"
-#include "persistence/mapping/ClassCast.h"
+#include "domain/core/ClassCast.h"
 #include "persistence/mapping/ProxyList.h"
 #include "platform/rtl/ScopeGuard.h"
 

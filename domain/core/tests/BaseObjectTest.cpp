@@ -1,4 +1,5 @@
 #include "domain/core/BaseObjects.h"
+#include "domain/core/ClassCast.h"
 #include "domain/core/HashList.h"
 #include "domain/core/TreeModifyers.h"
 #include "domain/core/tests/CoreFixture.h"
@@ -248,4 +249,32 @@ TEST_F(BaseObject, PublishesOIDAndOwner)
     EXPECT_EQ(a->GetOwner(), owner);
     EXPECT_EQ(GetPropValue(*a, "OID").toInt(), a->GetOID());
     EXPECT_EQ(TClassRegistry::Find("TBaseObject"), &TBaseObject::StaticClassInfo());
+}
+
+namespace {
+// A class with its own class table and a subclass sharing it (no KV_CLASS of its own).
+class TCastBase : public TObject {
+    KV_CLASS(TCastBase)
+};
+class TCastHidden : public TCastBase {};
+KV_IMPLEMENT_CLASS(TCastBase, TObject, nullptr)
+} // namespace
+
+// The class-table walk answers for classes with a table of their own; a class that shares its
+// parent's table cannot be told from the parent by the table, whatever was asked before.
+TEST(ClassCast, WalksOwnTablesAndTellsSharedTablesApartByType)
+{
+    TCastBase base;
+    TCastHidden hidden;
+    TObject *asBase = &base, *asHidden = &hidden;
+    EXPECT_EQ(ClassCast<TCastBase>(asHidden), &hidden);
+    EXPECT_EQ(ClassCast<TCastBase>(asBase), &base);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(ClassCast<TCastHidden>(asBase), nullptr);
+        EXPECT_EQ(ClassCast<TCastHidden>(asHidden), &hidden);
+    }
+    const TObject *constHidden = &hidden;
+    EXPECT_EQ(ClassCast<const TCastBase>(constHidden), &hidden);
+    EXPECT_EQ(ClassCast<TBaseObject>(asBase), nullptr);
+    EXPECT_EQ(ClassCast<TCastBase>(static_cast<TObject *>(nullptr)), nullptr);
 }

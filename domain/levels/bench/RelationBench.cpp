@@ -194,7 +194,7 @@ void BM_LoadPlain(benchmark::State &state)
 }
 BENCHMARK(BM_LoadPlain)->Unit(benchmark::kMillisecond);
 
-double readAll(const std::vector<TLevel *> &Rooms)
+[[gnu::noinline]] double readAll(const std::vector<TLevel *> &Rooms)
 {
     double sum = 0;
     for (TLevel *room : Rooms)
@@ -207,16 +207,24 @@ double readAll(const std::vector<TLevel *> &Rooms)
     return sum;
 }
 
-// The first reads bind every line; the measured reads find their lines bound.
+// The measured reads, apart from the first ones so that a profile can tell them apart.
+[[gnu::noinline]] double readBound(const std::vector<TLevel *> &Rooms)
+{
+    return readAll(Rooms);
+}
+
+// The first reads bind every line, the second ones find the lines bound and keep what they looked
+// up; the measured reads are those of a settled library.
 void BM_ReadDomain(benchmark::State &state)
 {
     TEnv env;
     TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctLevelRelations) = makeLines();
     const std::vector<TLevel *> rooms = env.load();
     env.serve(rooms);
-    benchmark::DoNotOptimize(readAll(rooms));
-    for (auto _ : state)
+    for (int pass = 0; pass < 2; ++pass)
         benchmark::DoNotOptimize(readAll(rooms));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readBound(rooms));
 }
 BENCHMARK(BM_ReadDomain)->Unit(benchmark::kMillisecond);
 

@@ -20,6 +20,7 @@
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/ObjectWorkTypes.h"
 #include "domain/timestandards/ServiceInfos.h"
+#include "domain/timestandards/WTSPInfos.h"
 #include "domain/timestandards/tests/TimeStandardFixture.h"
 
 namespace kv::test {
@@ -63,6 +64,7 @@ protected:
                  {&TPeriodProfile::StaticClassInfo(), &TPeriodProfileList::StaticClassInfo()},
                  {&TServiceInfo::StaticClassInfo(), nullptr},
                  {&ObjectWorkTypes::TCostInfo::StaticClassInfo(), nullptr},
+                 {&TWTSPInfo::StaticClassInfo(), nullptr},
                  {&TBaseRelation::StaticClassInfo(), &TRelationList::StaticClassInfo()},
                  {&TInventoryRelation::StaticClassInfo(), &TInventoryRelationList::StaticClassInfo()},
                  {&TFloorRelation::StaticClassInfo(), &TFloorRelationList::StaticClassInfo()},

@@ -94,6 +94,51 @@ TEST_F(RelationBinding, TheFrequencyInForce)
     EXPECT_EQ(line->GetActivePeriod(), TPeriodType::ptPeriod3);
 }
 
+// Reads repeated with nothing changed keep their answer; a change of any link on the way to the
+// object or the frequency is seen at the next read.
+TEST_F(RelationBinding, RepeatedReadsFollowEveryChangeOnTheWay)
+{
+    makeCustomer();
+    auto *week = static_cast<TFreqProfile *>(invSet->GetFreqProfileList()->Add());
+    week->SetUserID(QStringLiteral("WEEK"));
+    auto *month = static_cast<TFreqProfile *>(invSet->GetFreqProfileList()->Add());
+    month->SetUserID(QStringLiteral("MONTH"));
+    for (auto [profile, times] : {std::pair{week, 3}, std::pair{month, 1}}) {
+        auto *freq = static_cast<TObjectFreq *>(desk->GetBaseMethod()->GetTObjectFreqList()->Add());
+        freq->SetFreqProfile(profile);
+        freq->SetFrequencyType(TFreqPeriodType::fptWeekly);
+        freq->SetMultiplyDivide(times);
+    }
+    auto *info = static_cast<TServiceInfo *>(TBaseObject::CreateInstance(TServiceInfo::StaticClassInfo(), level, 0));
+    level->SetServiceInfo(info);
+    info->SetFreqProfile(TObjectType::otInventory, week);
+    flush();
+    TBaseRelation *line = newLine(level, QStringLiteral("DESK"));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(line->GetRelation(), desk);
+        EXPECT_EQ(line->GetActiveMultiplyDivide(), 3);
+    }
+
+    info->SetFreqProfile(TObjectType::otInventory, month);
+    EXPECT_EQ(line->GetActiveMultiplyDivide(), 1);
+    month->SetUserID(QStringLiteral("M2"));
+    EXPECT_EQ(line->GetFreqID(), QStringLiteral("M2"));
+
+    // Another basis set whose inventory set has a DESK of its own.
+    auto *otherSet = make<TInventoryObjectSet>();
+    otherSet->SetUserID(QStringLiteral("INV2"));
+    TCustomObject *otherDesk = otherSet->GetObjectList()->Add(TInventoryObject::StaticClassInfo());
+    otherDesk->SetUserID(QStringLiteral("DESK"));
+    auto *otherBasis = make<TBasisSet>();
+    otherBasis->SetUserID(QStringLiteral("BS2"));
+    otherBasis->SetInvObjectSet(otherSet);
+    flush();
+    customer->SetBasisSet(otherBasis);
+    EXPECT_EQ(line->GetRelation(), otherDesk);
+    customer->SetBasisSet(basisSet);
+    EXPECT_EQ(line->GetRelation(), desk);
+}
+
 TEST_F(RelationBinding, TheFrequencyTextsFollowTheActiveUsersSymbols)
 {
     mappers.AddProxy(TUser::StaticClassInfo(), &TUserList::StaticClassInfo());
@@ -153,6 +198,43 @@ TEST_F(RelationBinding, APlainLineHasNoSubListAndCopiesWithoutPlanType)
     EXPECT_EQ(plain->GetPlanType(), TPlanType::ptNoPlanType);
     EXPECT_EQ(plain->GetAmount(), 4);
     EXPECT_EQ(plain->GetItemType(), TItemType::itObject);
+}
+
+// Each owner kind makes its own sum lists on first use, owned by it; the base kind keeps none.
+TEST_F(RelationBinding, EachOwnerKindMakesItsOwnSumLists)
+{
+    const TOwned<TObjectRelation> plain = MakeOwned<TObjectRelation>();
+    plain->SetPersistent(false);
+    EXPECT_EQ(plain->GetSums(), nullptr);
+    EXPECT_EQ(plain->GetTotalSums(), nullptr);
+
+    struct Case {
+        TObjectRelation *Owner;
+        const TClassInfo *Sums, *Totals;
+    };
+    const Case cases[] = {
+        {make<TLevel>(), &TLevelSumList::StaticClassInfo(), &TLevelSumList::StaticClassInfo()},
+        {make<TDepartment>(), &TDepartmentSumList::StaticClassInfo(), &TDepartmentTotalSumList::StaticClassInfo()},
+        {make<TBasisModel>(), &TBasisModelSumList::StaticClassInfo(), nullptr},
+        {make<TWorkPlan>(), &TWorkPlanSumList::StaticClassInfo(), &TTimeCostPTList::StaticClassInfo()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Owner->ClassName().toStdString());
+        TTimeCostList *sums = c.Owner->GetSums();
+        ASSERT_NE(sums, nullptr);
+        EXPECT_EQ(sums->ClassType(), c.Sums);
+        EXPECT_EQ(sums->OwnerRef(), c.Owner);
+        EXPECT_EQ(c.Owner->GetSums(), sums);
+        TTimeCostList *totals = c.Owner->GetTotalSums();
+        EXPECT_EQ(totals ? totals->ClassType() : nullptr, c.Totals);
+    }
+
+    // A leaf level's totals are its own sums; a level with sub-levels answers its total list.
+    makeCustomer();
+    EXPECT_EQ(level->GetTotalSums(), level->GetSumList());
+    level->GetLevelList()->Add(make<TLevel>(), true);
+    EXPECT_EQ(level->GetTotalSums(), level->GetSumTotalList());
+    EXPECT_NE(level->GetSumTotalList(), static_cast<TBaseList *>(level->GetSumList()));
 }
 
 // --- Loading --------------------------------------------------------------------------------------

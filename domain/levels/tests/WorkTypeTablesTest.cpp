@@ -113,6 +113,65 @@ TEST_F(WorkTypeTables, RatesFollowTheirSalariesUnlessLocked)
     TPDList::GetInstance()->SetListFactory(TGlobalListKind::glSalary, {});
 }
 
+// Customers and departments hold their rates: a change writes the owner, a record handed over
+// becomes the owner's, a copy takes the rates into a record of its own.
+TEST_F(WorkTypeTables, CustomersAndDepartmentsOwnTheirRates)
+{
+    makeCustomer();
+    TDepartmentList *deps = customer->DepartmentList(TDepartmentType::dtDepA);
+    deps->SetLoaded(true);
+    // The in-memory mapper finds a list's rows by the owner's OID alone: a department's own lists
+    // would load the customer's departments (same OIDs) as its sub-departments. They start loaded.
+    auto newDepartment = [&](const QString &UserID) {
+        auto *d = static_cast<TDepartment *>(deps->Add());
+        d->SetUserID(UserID);
+        for (TBaseList *l : std::initializer_list<TBaseList *>{d->GetDepartmentList(), d->GetSumList(), d->GetSumTotalList()})
+            l->SetLoaded(true);
+        return d;
+    };
+    TDepartment *dep = newDepartment(QStringLiteral("D1"));
+    flush();
+
+    for (TBaseObject *owner : std::initializer_list<TBaseObject *>{customer, dep}) {
+        SCOPED_TRACE(owner->ClassName().toStdString());
+        auto costInfo = [&] { return owner == customer ? customer->GetCostInfo() : dep->GetCostInfo(); };
+        ASSERT_NE(costInfo(), nullptr);
+        const int writes = proxy(*owner->ClassType()).CallCount(QStringLiteral("Update"), owner);
+        costInfo()->SetCostValue(1, 20);
+        EXPECT_GT(proxy(*owner->ClassType()).CallCount(QStringLiteral("Update"), owner), writes);
+        TCostInfo *info = costInfo();
+        EXPECT_FALSE(info->GetEmptyInstance());
+        EXPECT_EQ(info->OwnerRef(), owner);
+        EXPECT_EQ(info->GetCostValue(1), 20);
+        EXPECT_EQ(costInfo(), info);
+        flush();
+    }
+    dep->GetCostInfo()->SetValueStateUpdate(O::otFloor, W::wtCleaning, 1, 1);
+    EXPECT_EQ(dep->GetValueCost(O::otFloor, W::wtCleaning), 20);
+
+    // A record handed over replaces the made one and belongs to the department from then on.
+    auto *other = make<TCostInfo>();
+    other->SetCostValue(1, 35);
+    dep->SetCostInfo(other);
+    flush();
+    EXPECT_EQ(dep->GetCostInfo(), other);
+    EXPECT_EQ(other->OwnerRef(), dep);
+    auto *third = make<TCostInfo>();
+    dep->AddChild(third);
+    EXPECT_EQ(dep->GetCostInfo(), third);
+    third->SetCostValue(2, 7);
+
+    TDepartment *copy = newDepartment(QStringLiteral("D2"));
+    copy->AssignTo(dep);
+    EXPECT_EQ(copy->GetCostInfo()->GetCostValue(2), 7);
+    EXPECT_NE(copy->GetCostInfo(), third);
+
+    // The record outlives a freed owner in its identity map and no longer reaches it.
+    dep->Free();
+    EXPECT_EQ(third->OwnerRef(), nullptr);
+    third->SetCostValue(3, 1);
+}
+
 TEST_F(WorkTypeTables, AWorkPlansTableWritesThePlanOnAChange)
 {
     auto *plan = make<TWorkPlan>();

@@ -10,6 +10,7 @@
 #include "domain/levels/Rooms.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/CalendarProfiles.h"
+#include "domain/timestandards/ObjectWorkTypes.h"
 #include "domain/timestandards/PeriodProfiles.h"
 
 #include <gtest/gtest.h>
@@ -385,6 +386,46 @@ TEST_F(DepartmentTablesTest, SubDepartmentsLoadUnderTheirParentAndCodesSeparateO
     ASSERT_EQ(a->GetItems(0)->GetDepartmentList()->GetCount(), 1);
     EXPECT_EQ(a->GetItems(0)->GetDepartmentList()->GetItems(0)->GetOID(), subOID);
     EXPECT_EQ(a->GetItems(0)->GetDepartmentList()->GetItems(0)->OwnerRef(), a->GetItems(0));
+}
+
+// Rates reach their table with the owner's write, the owner's row carries the record's key, and
+// both come back with their owner; a record without data is not stored.
+TEST_F(DepartmentTablesTest, CostRatesAreStoredWithTheirOwnerAndComeBack)
+{
+    const TTree t = build();
+    auto *c = static_cast<TCustomer *>(t.Customer);
+    c->GetDepartmentListA()->SetLoaded(true);
+    TDepartment *dep = department(c->GetDepartmentListA(), "A1");
+    TDepartment *bare = department(c->GetDepartmentListA(), "A2");
+    db.List->Update(nullptr);
+    c->GetCostInfo()->SetCostValue(1, 20);
+    dep->GetCostInfo()->SetCostValue(2, 35);
+    dep->GetCostInfo()->SetValueStateUpdate(TObjectType::otFloor, TWorkType::wtCleaning, 1, 2);
+    bare->GetCostInfo();
+    db.List->Update(nullptr);
+    const std::int32_t customerCost = c->GetCostInfo()->GetOID(), depCost = dep->GetCostInfo()->GetOID();
+    ASSERT_GT(customerCost, 0);
+    ASSERT_GT(depCost, 0);
+    EXPECT_EQ(db.Value("CustomerInfo", "CostInfoIDX", "\"OwnerIDX\" = ?", {c->GetOID()}).toInt(), customerCost);
+    EXPECT_EQ(db.Value("Departments", "CostInfoIDX", "\"IDX\" = ?", {dep->GetOID()}).toInt(), depCost);
+    EXPECT_EQ(db.Value("Departments", "CostInfoIDX", "\"IDX\" = ?", {bare->GetOID()}).toInt(), -1);
+    EXPECT_EQ(db.Count("CostInfo"), 2);
+    // A changed rate of a stored record is written again with its owner.
+    dep->GetCostInfo()->SetCostValue(2, 40);
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Value("CostInfo", "CostValue2", "\"IDX\" = ?", {depCost}).toDouble(), 40);
+    EXPECT_EQ(db.Value("CostInfo", "CostFloCleaning", "\"IDX\" = ?", {depCost}).toInt(), 2);
+    EXPECT_EQ(db.Count("CostInfo"), 2);
+
+    const std::int32_t customer = c->GetOID();
+    reload();
+    auto *lc = static_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(customer));
+    EXPECT_EQ(lc->GetCostInfo()->GetOID(), customerCost);
+    EXPECT_EQ(lc->GetCostInfo()->GetCostValue(1), 20);
+    EXPECT_EQ(lc->GetCostInfo()->OwnerRef(), lc);
+    TDepartment *ld = lc->GetDepartmentListA()->GetItems(0);
+    EXPECT_EQ(ld->GetCostInfo()->GetOID(), depCost);
+    EXPECT_EQ(ld->GetValueCost(TObjectType::otFloor, TWorkType::wtCleaning), 40);
 }
 
 // ---- department paths in the object text -----------------------------------------------------------

@@ -371,6 +371,11 @@ TEST_P(PlanningTablesTest, WorkPlanRowAndItsExportedLine)
     EXPECT_EQ(row("WorkPlans", oid, "Flo_Cleaning").toInt(), 0);
     EXPECT_EQ(row("WorkPlans", oid, "OwnerIDX").toInt(), -1);
     EXPECT_EQ(row("WorkPlans", oid, "CostInfoIDX").toInt(), -1);
+    plan->GetCostInfo()->SetCostValue(3, 12.5); // the rates' row comes with the plan's write
+    db.List->Update(nullptr);
+    const std::int32_t cost = plan->GetCostInfo()->GetOID();
+    ASSERT_GT(cost, 0);
+    EXPECT_EQ(row("WorkPlans", oid, "CostInfoIDX").toInt(), cost);
 
     const QString line = db.MapperOf(TWorkPlan::StaticClassInfo()).ExportObject(plan);
     for (int column : {24, 25, 26, 27, 77, 99}) // the six record references export as 0, the null value
@@ -382,6 +387,8 @@ TEST_P(PlanningTablesTest, WorkPlanRowAndItsExportedLine)
     EXPECT_EQ(loaded->GetText(), QStringLiteral("Night shift"));
     EXPECT_TRUE(loaded->GetObjectWorkType()->GetValue(O::otFloor, W::wtMachine));
     EXPECT_FALSE(loaded->GetObjectWorkType()->GetValue(O::otFloor, W::wtCleaning));
+    EXPECT_EQ(loaded->GetCostInfo()->GetOID(), cost);
+    EXPECT_EQ(loaded->GetCostInfo()->GetCostValue(3), 12.5);
 }
 
 // ---- sums ------------------------------------------------------------------------------------------
