@@ -8,6 +8,7 @@
 #include "domain/drawings/Sections.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/LevelRecords.h"
+#include "domain/levels/WorkPlans.h"
 #include "domain/planning/Personnel.h"
 #include "domain/planning/Sheets.h"
 #include "domain/planning/Teams.h"
@@ -113,6 +114,7 @@ void TCustomer::BeforeDestruction()
     m_sectionList.reset();
     m_personnelList.reset();
     m_teamList.reset();
+    m_workPlanList.reset();
     m_customerPlanList.reset();
     m_sheetList.reset();
 }
@@ -374,6 +376,13 @@ TPersonnelList *TCustomer::GetPersonnelList() const
     if (!m_personnelList)
         m_personnelList = MakeOwned<TPersonnelList>(const_cast<TCustomer *>(this));
     return m_personnelList.get();
+}
+
+TWorkPlanList *TCustomer::GetWorkPlanList() const
+{
+    if (!m_workPlanList)
+        m_workPlanList = MakeOwned<TWorkPlanList>(const_cast<TCustomer *>(this));
+    return m_workPlanList.get();
 }
 
 TTeamList *TCustomer::GetTeamList() const

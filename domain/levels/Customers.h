@@ -25,6 +25,7 @@ class TSectionList;
 class TPeriodProfile;
 class TPersonnelList;
 class TTeamList;
+class TWorkPlanList;
 
 class TCustomer : public TLevel {
     KV_CLASS(TCustomer)
@@ -170,6 +171,8 @@ public:
     // The customer's own persons and teams, made on first use.
     TPersonnelList *GetPersonnelList() const;
     TTeamList *GetTeamList() const;
+    // The customer's work plans, made on first use.
+    TWorkPlanList *GetWorkPlanList() const;
 
     // --- Loading and copying ----------------------------------------------------------------------
     // The default customer loads and saves through its mapper whatever its OID.
@@ -356,6 +359,7 @@ private:
     mutable TOwned<TSectionList> m_sectionList;
     mutable TOwned<TPersonnelList> m_personnelList;
     mutable TOwned<TTeamList> m_teamList;
+    mutable TOwned<TWorkPlanList> m_workPlanList;
 };
 
 // Registers how the facade makes the default customer.
