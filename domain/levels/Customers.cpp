@@ -8,6 +8,7 @@
 #include "domain/drawings/Sections.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/LevelRecords.h"
+#include "domain/levels/WorkPlans.h"
 #include "domain/planning/Personnel.h"
 #include "domain/planning/Sheets.h"
 #include "domain/planning/Teams.h"
@@ -115,6 +116,7 @@ void TCustomer::BeforeDestruction()
     m_sectionList.reset();
     m_personnelList.reset();
     m_teamList.reset();
+    m_workPlanList.reset();
     m_customerPlanList.reset();
     m_sheetList.reset();
 }
@@ -401,6 +403,15 @@ TPersonnelList *TCustomer::GetPersonnelList() const
     if (!m_personnelList)
         m_personnelList = MakeOwned<TPersonnelList>(const_cast<TCustomer *>(this));
     return m_personnelList.get();
+}
+
+TWorkPlanList *TCustomer::GetWorkPlanList() const
+{
+    if (!m_workPlanList)
+        m_workPlanList = MakeOwned<TWorkPlanList>(const_cast<TCustomer *>(this));
+    // On the server type the plans come in bulk, in a fixed number of selects.
+    m_workPlanList->LoadInBulkWhenDue();
+    return m_workPlanList.get();
 }
 
 TTeamList *TCustomer::GetTeamList() const

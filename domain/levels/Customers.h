@@ -28,6 +28,7 @@ class TTeamList;
 namespace ObjectWorkTypes {
 class TCostInfo;
 }
+class TWorkPlanList;
 
 class TCustomer : public TLevel {
     KV_CLASS(TCustomer)
@@ -180,6 +181,8 @@ public:
     // The customer's own persons and teams, made on first use.
     TPersonnelList *GetPersonnelList() const;
     TTeamList *GetTeamList() const;
+    // The customer's work plans, made on first use.
+    TWorkPlanList *GetWorkPlanList() const;
 
     // --- Loading and copying ----------------------------------------------------------------------
     // The default customer loads and saves through its mapper whatever its OID.
@@ -367,6 +370,7 @@ private:
     mutable TOwned<TSectionList> m_sectionList;
     mutable TOwned<TPersonnelList> m_personnelList;
     mutable TOwned<TTeamList> m_teamList;
+    mutable TOwned<TWorkPlanList> m_workPlanList;
 };
 
 // Registers how the facade makes the default customer.

@@ -36,17 +36,6 @@ const TClassInfo &referenceClass(int Kind)
     return Kind == 2 ? TTeam::StaticClassInfo() : TPersonnel::StaticClassInfo();
 }
 
-// The first item of List whose user ID equals UserID exactly; nullptr when none.
-TBaseObject *findByUserID(TBaseList *List, const QString &UserID)
-{
-    if (!List)
-        return nullptr;
-    for (int i = 0, n = List->GetCount(); i < n; ++i)
-        if (TBaseObject *item = List->GetItem(i); item->GetUserID() == UserID)
-            return item;
-    return nullptr;
-}
-
 // Copies a record of the source into this plan's: the source's is read first, as reading makes a
 // shared empty record answer to its reader; a record shared by both has nothing to copy.
 template <typename Mine> void assignRecord(TBaseObject *Theirs, Mine &&MineOf)
@@ -230,9 +219,10 @@ TBaseObject *TWorkPlan::reference(TReference Kind) const
         const QString id = ref->GetUserIDEx();
         TBaseObject *found = nullptr;
         if (Kind == rTeam) {
-            found = findByUserID(customer ? customer->GetTeamList() : nullptr, id);
+            found = customer ? customer->GetTeamList()->FindTeam(id, -1) : nullptr;
             if (!found)
-                found = findByUserID(TPDList::GetInstance()->GetTeamList(), id);
+                if (auto *global = dynamic_cast<TTeamList *>(TPDList::GetInstance()->GetTeamList()))
+                    found = global->FindTeam(id, -1);
         } else {
             found = customer ? customer->GetPersonnelList()->FindPerson(id, -1) : nullptr;
             if (!found)
@@ -599,8 +589,11 @@ void TWorkPlan::forgetSum(TBaseObject *Partner)
 {
     if (m_workList && m_workList->ItemExists(Partner))
         m_workList->Remove(Partner);
-    if (m_instructionList && m_instructionList->ItemExists(Partner))
-        m_instructionList->Remove(Partner);
+    // The instruction list is never stored: taking an item out must not write it.
+    if (m_instructionList)
+        for (int i = m_instructionList->GetCount() - 1; i >= 0; --i)
+            if (m_instructionList->GetItem(i) == Partner)
+                m_instructionList->Delete(i);
 }
 
 void TWorkPlan::Notification(TBaseObject *Partner, TOperation Operation)

@@ -14,6 +14,7 @@
 #include "domain/planning/WorkList.h"
 #include "domain/planning/WorkPlanTimes.h"
 #include "domain/timestandards/ObjectWorkTypes.h"
+#include "domain/timestandards/UObjectWorkType.h"
 #include "domain/vocabulary/ParameterTypes.h"
 #include "platform/rtl/DateUtils.h"
 
@@ -226,6 +227,31 @@ public:
     // The plan last made current for Customer; nullptr when none.
     static TWorkPlan *CurrentWorkPlan(const TBaseObject *Customer);
 
+    // --- Assigning work (the level sums of the plan's plan type) -----------------------------------
+    // Takes the level's unassigned sum of (ObjectType, PeriodType, WorkType), or makes one when
+    // there is none, unless OnlyWithTime (then only a sum with time is taken); the totals take it in.
+    bool AddWork(TLevel &Level, TObjectType ObjectType, TPeriodType PeriodType, TWorkType WorkType, bool OnlyWithTime);
+    // The basis sum and the sums of the trim rounds (periodic and spring plans: the basis only).
+    bool AddWork(TLevel &Level, TObjectType ObjectType, TWorkType WorkType, TBasisTrimType BasisTrim,
+                 TTrimRoundTypes TrimRounds, bool OnlyWithTime);
+    bool AddWork(TLevel &Level, const TObjectWorkTypeRecArray &Pairs, TBasisTrimType BasisTrim,
+                 TTrimRoundTypes TrimRounds, bool OnlyWithTime);
+    // As the first AddWork for a sum of PlanType, without adding to the totals.
+    bool AddWorkForce(TLevel &Level, TObjectType ObjectType, TPeriodType PeriodType, TWorkType WorkType,
+                      TPlanType PlanType, bool OnlyWithTime);
+    // Releases the level's sums of this plan (of its plan type, unless AllPlanTypes).
+    void DeleteWork(TLevel &Level, TBasisTrimType BasisTrim, TTrimRoundTypes TrimRounds, bool AllPlanTypes);
+    void DeleteWorkPart(TLevel &Level, TObjectType ObjectType, TWorkType WorkType, TBasisTrimType BasisTrim,
+                        TTrimRoundTypes TrimRounds);
+    // The four totals (pair, all objects, all work types, both) of the plan's period type; only
+    // work with time counts, so work without time is neither added nor subtracted.
+    void AddTotalSum(TObjectType ObjectType, TWorkType WorkType, double Time, double Cost);
+    void SubtractTotalSum(TObjectType ObjectType, TWorkType WorkType, double Time, double Cost);
+    // The trim rounds of the level whose work is in the work list / assigned here.
+    TTrimRoundTypes AssignedTrimRounds(TLevel &Level);
+    TTrimRoundTypes AssignedTrimRounds2(TLevel &Level);
+    bool AssignedBasisWork(TLevel &Level);
+
     // --- Framework ------------------------------------------------------------------------------
     // Clears the times, dates, types, remarks, work-type selection and work speed without writing;
     // groupings, old department ids, references and lists stay.
@@ -258,6 +284,10 @@ private:
     template <typename T> void setValue(T &Field, T Value);
     // A level sum or instruction being freed leaves the work or instruction list (neither owns it).
     void forgetSum(TBaseObject *Partner);
+    TBasisTrimType workMeant(TBasisTrimType BasisTrim) const;
+    bool takeSum(TLevel &Level, TObjectType ObjectType, TPeriodType PeriodType, TWorkType WorkType,
+                 TPlanType PlanType, bool OnlyWithTime, TLevelSum *&Taken);
+    void releasePeriods(TLevel &Level, TPeriodTypes Periods, bool AllPlanTypes);
 
     std::unique_ptr<ObjectWorkTypes::TObjectWorkType> m_objectWorkType;
     std::unique_ptr<TWorkSpeed> m_workSpeed;
@@ -281,6 +311,8 @@ private:
     TWorkPlanDayTimes m_dayTimes;
 };
 
+// The work plans of one customer (its owner). Non-owning, as every list; it remembers the plan it
+// found last.
 class TWorkPlanList : public TBaseList {
     KV_CLASS(TWorkPlanList)
 public:
@@ -300,6 +332,27 @@ public:
     void AddWorkPlansFromDbTable(TWorkPlanListDBTables &Tables);
     // The result tables while a bulk load runs, else nullptr.
     TWorkPlanListDBTables *GetDBTables() const { return m_dbTables; }
+    // The plan of this user ID (letter case ignored), plan type and period type; the first trim
+    // round's period types find the plan of their basis period. nullptr when none.
+    TWorkPlan *FindWorkPlan(const QString &UserID, TPlanType PlanType, TPeriodType PeriodType);
+    TWorkPlan *GetLastFoundWorkPlan() const { return m_lastFound; }
+    // A plan leaving the list is no longer the one found last.
+    void Notify(TBaseObject *Item, TListNotification Action) override;
+    void Remove(TBaseObject *Item) override;
+    void Clear() override;
+    // Every plan of the list is deleted, then the import fills the list anew.
+    void Import(TImportModifyer &Modifyer) override;
+    // The plan of the record's user ID, plan type and period type, else a new one.
+    TBaseObject *GetImportObject(TImportModifyer &Modifyer) override;
+    // Some plan's plan type differs from the first plan's.
+    bool WorkplansInDifferentPlanTypes();
+    // UsedTimeDate over the plans whose team has exactly this user ID (grouping A, B equal to Text).
+    double UsedTimeForTeam(const QString &TeamID, TDateTime Date, bool Normal, bool Trim);
+    double UsedTimeForGroupingA(const QString &Text, TDateTime Date, bool Normal, bool Trim);
+    double UsedTimeForGroupingB(const QString &Text, TDateTime Date, bool Normal, bool Trim);
+    // The hours of the day around the busiest hour in which the plans of PlanType (any for
+    // ptAllPlanTypes) and PeriodType (any for ptNone) work; 0 and 0 without work.
+    void StartAndEndWorkTime(TPlanType PlanType, TPeriodType PeriodType, int &StartHour, int &EndHour);
 
 protected:
     ~TWorkPlanList() override = default;
@@ -309,6 +362,9 @@ private:
     void AssignWorkListsFromDbTable(TWorkPlanListDBTables &Tables);
 
     TWorkPlanListDBTables *m_dbTables = nullptr;
+    template <typename Pred> double usedTime(Pred Match, TDateTime Date, bool Normal, bool Trim);
+
+    TWorkPlan *m_lastFound = nullptr;
 };
 
 } // namespace kv

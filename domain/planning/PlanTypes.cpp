@@ -316,7 +316,9 @@ void TPlan::GetWeekPlanWorkArray(TPeriodType PeriodType, bool PeriodDaysOnly, TW
     const bool noThoFlo = !code || code->GetThoFlo() == -2;
     const bool noThoInv = !code || code->GetThoInv() == -2;
     using W = TWeekPlanWorkType;
-    for (int i = 0, n = std::min(profile->PeriodDefDays(), EnumCount<TDay>); i < n; ++i) {
+    // A monthly definition (no cycle length) lists every day a month can have.
+    const int cycle = profile->PeriodDefDays() > 0 ? std::min(profile->PeriodDefDays(), EnumCount<TDay>) : EnumCount<TDay>;
+    for (int i = 0; i < cycle; ++i) {
         const TDay day = dayAt(i);
         if (profile->DayBelongToPeriod(day) != PeriodType) {
             if (!PeriodDaysOnly)

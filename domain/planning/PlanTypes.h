@@ -65,6 +65,32 @@ public:
     // period has no cleaning days.
     void GetWeekPlanWorkArray(TPeriodType PeriodType, bool PeriodDaysOnly, TWeekPlanWorkArray &Work) const;
 
+    // --- Codes and texts of the week plan (all days of the cycle) ----------------------------------
+    // One character per cycle day for the week-planning editor ("P" closes the digit form).
+    QString GetWeekPlanWorkCode(TPeriodType PeriodType, TWeekPlanningThoroughTxt Kind) const;
+    // Bit i + 1 per shown day i of the first 28 (a monthly listing's later days would reach the
+    // marks); the digit form marks the first thorough day in bit 29 or 30, negated for inventory.
+    std::int32_t GetWeekPlanWorkCodeSubtype(TPeriodType PeriodType, TWeekPlanningThoroughTxt Kind) const;
+    // The work is of the kind the display shows.
+    static bool WeekPlanningShowText(TWeekPlanWorkType Work, TWeekPlanningThoroughTxt Kind);
+    // Every day of the period is shown (an empty array: false).
+    static bool WeekPlanningEveryDay(const TWeekPlanWorkArray &Work, TWeekPlanningThoroughTxt Kind);
+    // The name of the weekday of cycle day Index for a text mode, with the week marked on request.
+    static QString GetPlanText(int Index, TPeriodType PeriodType, TDisplayModes Mode, bool WeekMarks);
+    static QString WeekPlanningAsTextShort(TPeriodType PeriodType, const TWeekPlanWorkArray &Work,
+                                           TWeekPlanningThoroughTxt Kind, bool CommaWithBlank);
+    static QString WeekPlanningAsTextPartlyShort(TPeriodType PeriodType, const TWeekPlanWorkArray &Work,
+                                                 TWeekPlanningThoroughTxt Kind, bool CommaWithBlank);
+    static QString WeekPlanningAsTextLong(TPeriodType PeriodType, const TWeekPlanWorkArray &Work,
+                                          TWeekPlanningThoroughTxt Kind, bool CommaWithBlank);
+    // The active user's planning symbols of the days; empty without an active user.
+    static QString WeekPlanningAsSymbols(const TWeekPlanWorkArray &Work, bool Blank, bool WithNoWorkDays,
+                                         const QString &Separator);
+    // The week plan of PeriodType as the display mode shows it; the divided kind gives a floor and
+    // an inventory part, each after its heading.
+    QString WeekPlanningAsText(TPeriodType PeriodType, TDisplayModes Mode, TWeekPlanningThoroughTxt Kind,
+                               bool FirstFlag, bool SecondFlag, const QString &Separator) const;
+
 protected:
     ~TPlan() override = default;
 

@@ -1,24 +1,97 @@
 #include "domain/planning/Teams.h"
 
+#include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
+#include "domain/core/Proxies.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/levels/WorkPlans.h"
 #include "domain/planning/Personnel.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/Translate.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace kv {
 
-KV_IMPLEMENT_CLASS(TTeam, TGridObject, KV_FACTORY(TTeam),
-                   kv::Published("UserID", &TTeam::GetUserID, &TTeam::SetUserID),
-                   kv::Published("Comment", &TTeam::GetComment, &TTeam::SetComment),
-                   kv::Published("Text", &TTeam::GetText, &TTeam::SetText),
-                   kv::Published("Adress1", &TTeam::GetAdress1, &TTeam::SetAdress1),
-                   kv::Published("Adress2", &TTeam::GetAdress2, &TTeam::SetAdress2),
-                   kv::Published("City", &TTeam::GetCity, &TTeam::SetCity),
-                   kv::Published("EMail", &TTeam::GetEMail, &TTeam::SetEMail),
-                   kv::Published("MobilePhone", &TTeam::GetMobilePhone, &TTeam::SetMobilePhone),
-                   kv::Published("DescriptionShort", &TTeam::GetDescriptionShort, &TTeam::SetDescriptionShort),
-                   kv::Published("PictureFilename", &TTeam::GetPictureFilename, &TTeam::SetPictureFilename),
-                   kv::Published("StateCountry", &TTeam::GetStateCountry, &TTeam::SetStateCountry),
-                   kv::Published("Telephone", &TTeam::GetTelephone, &TTeam::SetTelephone),
-                   kv::Published("ZipCode", &TTeam::GetZipCode, &TTeam::SetZipCode))
+namespace {
+
+using TPlanValue = std::function<double(const TWorkPlan &)>;
+
+// A read-only sum over the team's plans; integers for the disposable times.
+TPropInfo planSumProperty(const QString &Name, TTypeKind Kind, TPlanValue Value)
+{
+    TPropInfo p;
+    p.Name = Name;
+    p.Kind = Kind;
+    const auto sum = [Value](const TObject &o) {
+        double total = 0;
+        static_cast<const TTeam &>(o).ForEachPlan([&](const TWorkPlan &Plan) { total += Value(Plan); });
+        return total;
+    };
+    if (Kind == TTypeKind::tkInteger) {
+        p.GetOrdinal = [sum](const TObject &o) { return qlonglong(sum(o)); };
+        p.Get = [get = p.GetOrdinal](const TObject &o) { return QVariant(int(get(o))); };
+    } else {
+        p.GetFloat = sum;
+        p.Get = [sum](const TObject &o) { return QVariant(sum(o)); };
+    }
+    return p;
+}
+
+// What a team does not sum: always 0.
+TPropInfo zeroProperty(const char *Name)
+{
+    return planSumProperty(QLatin1String(Name), TTypeKind::tkFloat, [](const TWorkPlan &) { return 0.0; });
+}
+
+std::vector<TPropInfo> teamProperties()
+{
+    using T = TTeam;
+    std::vector<TPropInfo> p{
+        kv::Published("UserID", &T::GetUserID, &T::SetUserID),
+        kv::Published("Comment", &T::GetComment, &T::SetComment),
+        kv::Published("Text", &T::GetText, &T::SetText),
+        kv::Published("Adress1", &T::GetAdress1, &T::SetAdress1),
+        kv::Published("Adress2", &T::GetAdress2, &T::SetAdress2),
+        kv::Published("City", &T::GetCity, &T::SetCity),
+        kv::Published("EMail", &T::GetEMail, &T::SetEMail),
+        kv::Published("MobilePhone", &T::GetMobilePhone, &T::SetMobilePhone),
+        kv::Published("DescriptionShort", &T::GetDescriptionShort, &T::SetDescriptionShort),
+        kv::Published("PictureFilename", &T::GetPictureFilename, &T::SetPictureFilename),
+        kv::Published("StateCountry", &T::GetStateCountry, &T::SetStateCountry),
+        kv::Published("Telephone", &T::GetTelephone, &T::SetTelephone),
+        kv::Published("ZipCode", &T::GetZipCode, &T::SetZipCode)};
+    const std::pair<const char *, TPeriodType> periods[] = {{"DispTimeP1Overall", TPeriodType::ptPeriod1},
+                                                           {"DispTimeP2Overall", TPeriodType::ptPeriod2},
+                                                           {"DispTimeP3Overall", TPeriodType::ptPeriod3}};
+    for (const auto &[name, period] : periods)
+        p.push_back(planSumProperty(QLatin1String(name), TTypeKind::tkInteger, [period = period](const TWorkPlan &Plan) {
+            return Plan.GetPeriodType() == period ? double(Plan.GetDispTimeOverall()) : 0.0;
+        }));
+    static const char *const days[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    // Published in alphabetical order of the weekday.
+    for (int day : {4, 0, 5, 6, 3, 1, 2})
+        p.push_back(planSumProperty(QStringLiteral("DispTime") + QLatin1String(days[day]), TTypeKind::tkInteger,
+                                    [d = EnumValue<TDayInWeek>(day)](const TWorkPlan &Plan) { return double(Plan.DispTime(d)); }));
+    using K = TWorkPlan::TWeekValue;
+    for (const auto &[pattern, kind] : {std::pair{"UsedTimeWeek%1%2", K::Used}, std::pair{"FreeTimeWeek%1%2", K::Free}})
+        for (int week = 1; week <= 4; ++week)
+            for (int day = 0; day < 7; ++day)
+                p.push_back(planSumProperty(QString::fromLatin1(pattern).arg(week).arg(QLatin1String(days[day])),
+                                            TTypeKind::tkFloat,
+                                            [week, d = EnumValue<TDayInWeek>(day), k = kind](const TWorkPlan &Plan) {
+                                                return Plan.WeekValue(week, d, k);
+                                            }));
+    for (const char *name : {"PlannedAreaOverall", "OwnTime", "UsedTimeOverall", "FreeTimeOverall"})
+        p.push_back(zeroProperty(name));
+    return p;
+}
+
+} // namespace
+
+KV_IMPLEMENT_CLASS(TTeam, TGridObject, KV_FACTORY(TTeam), teamProperties())
 KV_IMPLEMENT_CLASS(TTeamList, TBaseList, KV_FACTORY(TTeamList))
 
 #define KV_TEAM_FIELD(Name, field)                                                                 \
@@ -39,6 +112,186 @@ KV_TEAM_FIELD(StateCountry, m_stateCountry)
 KV_TEAM_FIELD(Telephone, m_telephone)
 KV_TEAM_FIELD(ZipCode, m_zipCode)
 #undef KV_TEAM_FIELD
+
+bool TTeam::CustomerRelated() const { return dynamic_cast<const TCustomer *>(GetOwner()) != nullptr; }
+
+void TTeam::GetCustomerList(TLevelList *Levels, std::vector<TBaseObject *> &Customers)
+{
+    if (!Levels)
+        return;
+    for (int i = 0, n = Levels->GetCount(); i < n; ++i) {
+        TLevel *level = Levels->GetItems(i);
+        const TLevelType type = level->GetLevelType();
+        if (type == TLevelType::ltCustomer)
+            Customers.push_back(level);
+        else if (Ord(type) < Ord(TLevelType::ltCustomer))
+            GetCustomerList(level->GetLevelList(), Customers);
+    }
+}
+
+void TTeam::forEachPlan(const std::function<void(const TWorkPlan &)> &f) const
+{
+    std::vector<TBaseObject *> customers;
+    if (auto *own = dynamic_cast<TCustomer *>(OwnerRef()))
+        customers.push_back(own);
+    else
+        GetCustomerList(dynamic_cast<TLevelList *>(TPDList::GetInstance()->GetLevelList()), customers);
+    for (TBaseObject *c : customers) {
+        TWorkPlanList *plans = static_cast<TCustomer *>(c)->GetWorkPlanList();
+        for (int i = 0, n = plans->GetCount(); i < n; ++i)
+            if (const TWorkPlan *plan = plans->GetItems(i); plan->GetTeam() == this)
+                f(*plan);
+    }
+}
+
+std::int32_t TTeam::GetDispTime(TDayInWeek Day) const
+{
+    std::int32_t sum = 0;
+    ForEachPlan([&](const TWorkPlan &Plan) { sum += Plan.DispTime(Day); });
+    return sum;
+}
+
+std::int32_t TTeam::GetDispTimeOverall(TPeriodType PeriodType) const
+{
+    std::int32_t sum = 0;
+    ForEachPlan([&](const TWorkPlan &Plan) {
+        if (Plan.GetPeriodType() == PeriodType)
+            sum += Plan.GetDispTimeOverall();
+    });
+    return sum;
+}
+
+void TTeam::AssignTo(TBaseObject *Source)
+{
+    if (const auto *src = dynamic_cast<const TTeam *>(Source)) {
+        for (auto [field, value] : {std::pair{&m_descriptionShort, &src->m_descriptionShort},
+                                    std::pair{&m_pictureFilename, &src->m_pictureFilename},
+                                    std::pair{&m_adress1, &src->m_adress1}, std::pair{&m_adress2, &src->m_adress2},
+                                    std::pair{&m_zipCode, &src->m_zipCode}, std::pair{&m_city, &src->m_city},
+                                    std::pair{&m_stateCountry, &src->m_stateCountry},
+                                    std::pair{&m_telephone, &src->m_telephone}, std::pair{&m_eMail, &src->m_eMail},
+                                    std::pair{&m_mobilePhone, &src->m_mobilePhone}})
+            *field = *value;
+    }
+    TGridObject::AssignTo(Source);
+}
+
+namespace {
+
+TTeamList *globalTeams() { return static_cast<TTeamList *>(TPDList::GetInstance()->GetTeamList()); }
+
+} // namespace
+
+void TTeam::DoDelete(TDeleteModifyer &Modifyer)
+{
+    TGridObject::DoDelete(Modifyer);
+    if (!CustomerRelated())
+        return;
+    if (TTeamList *global = globalTeams(); global && global->ItemExists(this))
+        global->Remove(this);
+}
+
+// --- TTeamList -----------------------------------------------------------------------------------
+
+int TTeamList::Add(TBaseObject *Item, bool APrepare)
+{
+    Init();
+    return TBaseList::Add(Item, APrepare);
+}
+
+TTeam *TTeamList::FindTeam(const QString &UserID, std::int32_t Key)
+{
+    Init();
+    for (TBaseObject *item : RawItems())
+        if (auto *t = static_cast<TTeam *>(item); t->GetUserID() == UserID && (Key == -1 || t->GetOID() == Key))
+            return t;
+    return nullptr;
+}
+
+TBaseObject *TTeamList::GetItemByID(const QString &UserID) { return FindTeam(UserID, -1); }
+
+TTeam *TTeamList::GetNextItemByID(const QString &UserID, int &Index)
+{
+    Init();
+    const auto &items = RawItems();
+    for (int i = std::max(Index, 0), n = int(items.size()); i < n; ++i)
+        if (auto *t = static_cast<TTeam *>(items[std::size_t(i)]); t->GetUserID() == UserID) {
+            Index = i;
+            return t;
+        }
+    return nullptr;
+}
+
+QString TTeamList::GetName(const QString &UserID)
+{
+    const TTeam *t = FindTeam(UserID, -1);
+    return t ? t->GetText() : ResourceString("<< The object do not exists! >>");
+}
+
+void TTeamList::Clear()
+{
+    if (!dynamic_cast<TCustomer *>(OwnerRef()) || !GetLoaded()) {
+        TBaseList::Clear();
+        return;
+    }
+    TTeamList *global = globalTeams();
+    while (!RawItems().empty()) {
+        TBaseObject *team = RawItems().front();
+        if (global && global != this && global->ItemExists(team))
+            global->Remove(team);
+        Remove(team);
+    }
+}
+
+void TTeamList::DeleteAll()
+{
+    if (dynamic_cast<TCustomer *>(OwnerRef()))
+        Clear();
+    else
+        TBaseList::DeleteAll();
+}
+
+void TTeamList::AddTeamsFromDbTable(TDataBaseTable &Table)
+{
+    BeginInit();
+    const auto finish = OnScopeExit([this] {
+        SetLoaded(true);
+        EndInit();
+    });
+    if (Table.RowCount() == 0)
+        return;
+    TBaseObject *owner = OwnerRef();
+    const std::int32_t ownerKey = owner ? owner->GetOID() : 0;
+    const auto column = [&](const char *Name) { return Table.FieldIndexByName(QLatin1String(Name)); };
+    const int idx = column("IDX");
+    struct TText { const char *Column; void (TTeam::*Set)(const QString &); };
+    const TText texts[] = {{"ID", &TTeam::SetUserID}, {"Name", &TTeam::SetText},
+                           {"DescriptionShort", &TTeam::SetDescriptionShort}, {"Adress1", &TTeam::SetAdress1},
+                           {"Adress2", &TTeam::SetAdress2}, {"ZipCode", &TTeam::SetZipCode},
+                           {"City", &TTeam::SetCity}, {"StateCountry", &TTeam::SetStateCountry},
+                           {"Telephone", &TTeam::SetTelephone}, {"EMail", &TTeam::SetEMail},
+                           {"MobilePhone", &TTeam::SetMobilePhone},
+                           {"Picture_Filename", &TTeam::SetPictureFilename}, {"Comment", &TTeam::SetComment}};
+    for (int row = Table.FindFirstRow(ownerKey, {}, {}, QStringLiteral("CustomerIDX")); row >= 0;
+         row = Table.FindNextRow(row, ownerKey, {}, {}, QStringLiteral("CustomerIDX"))) {
+        auto *team = dynamic_cast<TTeam *>(GetProxyBase().CreateInstance(Table.GetFieldAsInteger(row, idx)));
+        if (!team)
+            continue;
+        {
+            team->BeginInit();
+            const auto done = OnScopeExit([team] {
+                team->SetLoaded(true);
+                team->EndInit();
+            });
+            team->SetOwner(owner);
+            team->SetOwnerList(this);
+            for (const TText &t : texts)
+                if (const int col = column(t.Column); col >= 0)
+                    (team->*t.Set)(Table.GetFieldAsString(row, col));
+        }
+        Add(team, true);
+    }
+}
 
 void RegisterStaffLists()
 {

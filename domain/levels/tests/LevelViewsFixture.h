@@ -22,7 +22,7 @@ protected:
     LevelViewsTest()
     {
         for (const TClassInfo *cls : {&TTestParameterInfo::StaticClassInfo(), &TTestWPParameterInfo::StaticClassInfo(),
-                                      &TTestFactorInfo::StaticClassInfo(), &TWorkPlan::StaticClassInfo(),
+                                      &TTestFactorInfo::StaticClassInfo(),
                                       &TPeriodProfile::StaticClassInfo(), &TRoomGrp::StaticClassInfo(),
                                       &TServiceProfile::StaticClassInfo(), &TQualityProfile::StaticClassInfo(),
                                       &TFreqProfile::StaticClassInfo(), &THygienicRoomType::StaticClassInfo(),
@@ -30,6 +30,8 @@ protected:
             mappers.AddProxy(*cls);
             registered.push_back(cls);
         }
+        mappers.AddProxy(TWorkPlan::StaticClassInfo(), &TWorkPlanList::StaticClassInfo());
+        registered.push_back(&TWorkPlan::StaticClassInfo());
         mappers.AddProxy(TTimeCostPT::StaticClassInfo(), &TTimeCostPTList::StaticClassInfo());
         registered.push_back(&TTimeCostPT::StaticClassInfo());
         mappers.AddProxy(TWorkPlanSum::StaticClassInfo(), &TWorkPlanSumList::StaticClassInfo());

@@ -1,9 +1,14 @@
 // A work plan on SQLite: its values, persons, team, old department ids and work speeds written and
-// read back, and the references resolved after the reload.
+// read back, the references resolved after the reload, and what a reloaded plan answers of its
+// stored work, lines and levels.
 
 #include "persistence/mappers/tests/MapperDatabase.h"
 
+#include "domain/levels/FloorRelations.h"
+#include "domain/levels/LevelAttachments.h"
+#include "domain/levels/LevelRecords.h"
 #include "domain/levels/WorkPlans.h"
+#include "domain/planning/Instructions.h"
 #include "domain/planning/Personnel.h"
 #include "domain/planning/Teams.h"
 
@@ -60,6 +65,34 @@ protected:
         return static_cast<TWorkPlan *>(db.MapperOf(TWorkPlan::StaticClassInfo()).CreateInstance(OID));
     }
 
+    TLevel *room(double Area)
+    {
+        TLevel *level = static_cast<TLevel *>(customer)->GetLevelList()->Add(TLevelType::ltRoom);
+        level->SetUserID(QStringLiteral("R%1").arg(++rooms));
+        level->SetAreaNetto(Area);
+        return level;
+    }
+    // A floor-cleaning sum of Level for the plan's period and plan type, assigned to Plan.
+    static TLevelSum *assigned(TWorkPlan *Plan, TLevel *Level, double Time)
+    {
+        auto *sum = static_cast<TLevelSum *>(Level->GetSumList()->Add());
+        sum->SetObjectType(TObjectType::otFloor);
+        sum->SetWorkType(TWorkType::wtCleaning);
+        sum->SetPeriodType(Plan->GetPeriodType());
+        sum->SetPlanType(Plan->GetPlanType());
+        sum->SetTime(Time);
+        sum->SetWorkPlan(Plan);
+        return sum;
+    }
+    TWorkPlan *plan(const char *UserID)
+    {
+        auto *p = make<TWorkPlan>(customer);
+        p->SetUserID(QLatin1String(UserID));
+        p->SetPlanType(TPlanType::ptPlanType0);
+        p->SetPeriodType(TPeriodType::ptPeriod1);
+        return p;
+    }
+
     QVariant column(const char *Name, std::int32_t IDX)
     {
         return db.Value(QStringLiteral("WorkPlans"), QLatin1String(Name), QStringLiteral("\"IDX\" = ?"), {IDX});
@@ -68,6 +101,7 @@ protected:
     TMapperDatabase db;
     TOwned<TLevelList> top;
     TCustomer *customer = nullptr;
+    int rooms = 0;
 };
 
 TEST_F(WorkPlanTablesTest, APlanComesBackWithItsValuesAndReferencesByUserID)
@@ -79,6 +113,7 @@ TEST_F(WorkPlanTablesTest, APlanComesBackWithItsValuesAndReferencesByUserID)
     auto *plan = make<TWorkPlan>(customer);
     plan->SetUserID(QStringLiteral("WP"));
     plan->SetDispTimeMonday(48000);
+    plan->SetDispTimeSunday(12000);
     plan->SetDispTimeOverall(200000);
     plan->SetStartTimeTuesday(8.0 / 24);
     plan->SetPeriodType(TPeriodType::ptPeriod2);
@@ -102,8 +137,11 @@ TEST_F(WorkPlanTablesTest, APlanComesBackWithItsValuesAndReferencesByUserID)
 
     TWorkPlan *back = reload(plan->GetOID());
     EXPECT_EQ(back->GetDispTimeMonday(), 48000);
-    EXPECT_DOUBLE_EQ(back->DispTime(TDay::d08), 48000);
-    EXPECT_DOUBLE_EQ(back->DispTime(TDay::d29), 48000);
+    for (TDay d : {TDay::d08, TDay::d15, TDay::d22, TDay::d29})
+        EXPECT_DOUBLE_EQ(back->DispTime(d), 48000) << Ord(d);
+    EXPECT_DOUBLE_EQ(back->DispTime(TDay::d07), 12000);
+    EXPECT_DOUBLE_EQ(back->DispTime(EncodeDate(2024, 6, 9)), 12000); // a Sunday
+    EXPECT_DOUBLE_EQ(back->HighestDispTime(), 48000);
     EXPECT_EQ(back->GetDispTimeOverall(), 200000);
     EXPECT_EQ(back->GetStartHour(D::dwTuesday), 8);
     EXPECT_EQ(back->GetEndHour(D::dwTuesday), 7); // no disposable time: the last minute is before the start
@@ -142,6 +180,78 @@ TEST_F(WorkPlanTablesTest, APlanComesBackWithItsValuesAndReferencesByUserID)
     EXPECT_EQ(other->GetTeam(), team);
     EXPECT_EQ(other->GetDispTimeMonday(), 48000);
     EXPECT_EQ(other->GetDepartmentA(), back->GetDepartmentA());
+}
+
+TEST_F(WorkPlanTablesTest, AReloadedPlanTellsWorkWithoutTimeByWholeSquareMetres)
+{
+    struct Case { double WithTime, WithoutTime; bool Expected; };
+    const Case cases[] = {{100.2, 0.5, false}, {100.9, 0.1, true}}; // 100.7/100.2 and 101.0/100.9
+    for (const Case &c : cases) {
+        TWorkPlan *p = plan("S");
+        assigned(p, room(c.WithTime), 5);
+        assigned(p, room(c.WithoutTime), 0);
+        p->Update();
+        TWorkPlan *back = reload(p->GetOID());
+        ASSERT_EQ(back->GetWorkList()->GetCount(), 2);
+        EXPECT_DOUBLE_EQ(back->GetPlannedAreaOverall(), c.WithTime + c.WithoutTime);
+        EXPECT_DOUBLE_EQ(back->GetPlannedAreaWTimeOverall(), c.WithTime);
+        EXPECT_EQ(back->StateAnyPlannedWithoutTime(), c.Expected) << c.WithTime;
+    }
+}
+
+TEST_F(WorkPlanTablesTest, CopyingTheLinesOfAReloadedPlanLeavesOutTheModelFloorLine)
+{
+    TWorkPlan *source = plan("SRC");
+    auto *own = static_cast<TFloorRelation *>(source->GetFloorRelationList()->Add());
+    own->SetUserID(QStringLiteral("F1"));
+    auto *model = static_cast<TFloorRelation *>(source->GetFloorRelationList()->Add());
+    model->SetUserID(QStringLiteral("F2"));
+    model->SetFloorRelatedType(TModelFloorType::mftFloor);
+    source->GetWallRelationList()->Add()->SetUserID(QStringLiteral("W1"));
+    source->Update();
+    TWorkPlan *back = reload(source->GetOID());
+    ASSERT_EQ(back->GetFloorRelationList()->GetCount(), 2);
+    TWorkPlan *copy = plan("COPY");
+    copy->CopyObjectRelationLists(*back);
+    db.List->Update(nullptr);
+    ASSERT_EQ(copy->GetFloorRelationList()->GetCount(), 1);
+    EXPECT_EQ(copy->GetFloorRelationList()->GetItem(0)->GetUserID(), QStringLiteral("F1"));
+    EXPECT_EQ(copy->GetWallRelationList()->GetCount(), 1);
+    EXPECT_TRUE(copy->AnyObjects());
+    TWorkPlan *copyBack = reload(copy->GetOID());
+    EXPECT_EQ(copyBack->GetFloorRelationList()->GetCount(), 1);
+    EXPECT_EQ(copyBack->GetWallRelationList()->GetCount(), 1);
+}
+
+// The instruction catalogue has no table yet: its instructions are objects of their own here; the
+// levels, their instruction links and the assigned sums are rows.
+TEST_F(WorkPlanTablesTest, AnInstructionCarriedByTwoStoredLevelsIsListedOnce)
+{
+    TOwned<TBaseObject> shared = MakeObjectOf(&TInstruction::StaticClassInfo());
+    TOwned<TBaseObject> other = MakeObjectOf(&TInstruction::StaticClassInfo());
+    for (auto [instruction, id] : {std::pair{shared.get(), "10"}, std::pair{other.get(), "2"}}) {
+        instruction->SetPersistent(false);
+        instruction->SetUserID(QLatin1String(id));
+    }
+    const auto attach = [](TLevel *Level, TBaseObject *Instruction, TPeriodTypes Periods) {
+        auto *info = static_cast<TInstructionInfo *>(Level->GetInstructionInfoList()->Add());
+        info->SetInstruction(static_cast<TInstruction *>(Instruction));
+        info->SetPeriodTypeSet(Periods);
+    };
+    TWorkPlan *p = plan("INS");
+    TLevel *a = room(10), *b = room(10);
+    attach(a, shared.get(), {TPeriodType::ptPeriod1});
+    attach(b, shared.get(), {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2});
+    attach(b, other.get(), {TPeriodType::ptPeriod2}); // another period: not taken
+    assigned(p, a, 5);
+    assigned(p, b, 5);
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Count(QStringLiteral("InstructionInfo")), 3);
+    TInstructionList *list = p->GetInstructionList();
+    EXPECT_EQ(p->GetInstructionList(), list);
+    ASSERT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(list->GetItems(0), shared.get());
+    dropTree(); // the links go before the instructions
 }
 
 } // namespace
