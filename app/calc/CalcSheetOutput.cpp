@@ -498,20 +498,36 @@ QString idWithPlanTag(const TCalcElement &Element)
 }
 } // namespace
 
-void TCalcElements::WriteObjectRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element) const
+// How an object, method or group-object row differs from the others: the "*" of a locked amount
+// factor, the ID's style, the amount column, the unit column (none: left as row 0 lays it out)
+// and the name's prefix and style.
+struct TCalcElements::TTaskRowLook {
+    bool LockedFactorStar;
+    std::int32_t IDStyle;
+    QString Amount;
+    std::optional<QString> Unit;
+    QString NamePrefix;
+    std::int32_t NameStyle;
+};
+
+void TCalcElements::writeTaskRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element,
+                                 const TTaskRowLook &Look) const
 {
     TCellWriter w(Sheet, m_sheetRow);
     const int r = Index + m_recOffset;
     startElementRow(Sheet, r, Index, false);
-    const bool star = m_model && m_model->GetCalcObjectsAreaBased() && Element.LockedAmountFactor;
+    const bool star = Look.LockedFactorStar && m_model && m_model->GetCalcObjectsAreaBased() &&
+                      Element.LockedAmountFactor;
     w.Text(0, r, GetOwnerMark(Element.Locked, Element.DBType) + (star ? QStringLiteral("*") : QString()));
-    w.Style(1, r, kNormal);
+    w.Style(1, r, Look.IDStyle);
     w.Text(1, r, idWithPlanTag(Element));
     w.Align(2, r, THorzAlign::haRight);
-    w.Text(2, r, GetObjectAmountText(Element.ParameterA, Element.ParameterB, Element.Amount, Element.RoundType));
-    w.Align(3, r, THorzAlign::haCenter);
-    w.Text(3, r, Element.GetShownUnitText());
-    writeNameColumn(Sheet, r, QString(), Element, kNormal);
+    w.Text(2, r, Look.Amount);
+    if (Look.Unit) {
+        w.Align(3, r, THorzAlign::haCenter);
+        w.Text(3, r, *Look.Unit);
+    }
+    writeNameColumn(Sheet, r, Look.NamePrefix, Element, Look.NameStyle);
     w.Style(5, r, kNormal);
     w.Text(5, r, TSFObjFuncs::GetWorkTypeShortName(Ord(Element.WorkType)));
     writeFreqColumn(Sheet, r, Element);
@@ -519,51 +535,29 @@ void TCalcElements::WriteObjectRow(TXLSheet &Sheet, int Index, bool TimeMode, co
         WriteTimeColumns(Sheet, r, Element);
     else
         WriteCostColumns(Sheet, r, Element);
+}
+
+void TCalcElements::WriteObjectRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element) const
+{
+    writeTaskRow(Sheet, Index, TimeMode, Element,
+                 {true, kNormal,
+                  GetObjectAmountText(Element.ParameterA, Element.ParameterB, Element.Amount, Element.RoundType),
+                  Element.GetShownUnitText(), QString(), kNormal});
 }
 
 void TCalcElements::WriteMethodRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element) const
 {
-    TCellWriter w(Sheet, m_sheetRow);
-    const int r = Index + m_recOffset;
-    startElementRow(Sheet, r, Index, false);
-    w.Text(0, r, GetOwnerMark(Element.Locked, Element.DBType));
-    w.Style(1, r, kItalic);
-    w.Text(1, r, idWithPlanTag(Element));
-    w.Align(2, r, THorzAlign::haRight);
-    if (Element.ModelFloorType != TModelFloorType::mftFloor)
-        w.Text(2, r, modelFloorTag(Element.ModelFloorType));
-    writeNameColumn(Sheet, r, QStringLiteral("    - "), Element, kItalic);
-    w.Style(5, r, kNormal);
-    w.Text(5, r, TSFObjFuncs::GetWorkTypeShortName(Ord(Element.WorkType)));
-    writeFreqColumn(Sheet, r, Element);
-    if (TimeMode)
-        WriteTimeColumns(Sheet, r, Element);
-    else
-        WriteCostColumns(Sheet, r, Element);
+    writeTaskRow(Sheet, Index, TimeMode, Element,
+                 {false, kItalic, modelFloorTag(Element.ModelFloorType), std::nullopt, QStringLiteral("    - "),
+                  kItalic});
 }
 
 void TCalcElements::WriteGroupObjectRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element) const
 {
-    TCellWriter w(Sheet, m_sheetRow);
-    const int r = Index + m_recOffset;
-    startElementRow(Sheet, r, Index, false);
-    const bool star = m_model && m_model->GetCalcObjectsAreaBased() && Element.LockedAmountFactor;
-    w.Text(0, r, GetOwnerMark(Element.Locked, Element.DBType) + (star ? QStringLiteral("*") : QString()));
-    w.Style(1, r, kNormal);
-    w.Text(1, r, idWithPlanTag(Element));
-    w.Align(2, r, THorzAlign::haRight);
-    w.Text(2, r,
-            GetGroupObjectAmountText(Element.ParameterA, Element.ParameterB, Element.Amount, Element.RoundType));
-    w.Align(3, r, THorzAlign::haCenter);
-    w.Text(3, r, Element.GetShownUnitText());
-    writeNameColumn(Sheet, r, QStringLiteral("- "), Element, kNormal);
-    w.Style(5, r, kNormal);
-    w.Text(5, r, TSFObjFuncs::GetWorkTypeShortName(Ord(Element.WorkType)));
-    writeFreqColumn(Sheet, r, Element);
-    if (TimeMode)
-        WriteTimeColumns(Sheet, r, Element);
-    else
-        WriteCostColumns(Sheet, r, Element);
+    writeTaskRow(Sheet, Index, TimeMode, Element,
+                 {true, kNormal,
+                  GetGroupObjectAmountText(Element.ParameterA, Element.ParameterB, Element.Amount, Element.RoundType),
+                  Element.GetShownUnitText(), QStringLiteral("- "), kNormal});
 }
 
 void TCalcElements::WriteGroupRow(TXLSheet &Sheet, int Index, const TCalcElement &Element) const
