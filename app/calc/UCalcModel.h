@@ -600,6 +600,20 @@ public:
     // The floor type of a model room (not owned); StoreFloor sets it without touching the rows.
     TFloorObject *GetFloor() const { return m_floor; }
     void StoreFloor(TFloorObject *Value) { m_floor = Value; }
+    // Another floor replaces the model floor row and every row under it by the new floor's row
+    // and the methods AddFloorMethods gives (none for nullptr), all of the model's own row kind;
+    // then the handler is told.
+    virtual void SetFloor(TFloorObject *Value);
+    // The floor's methods the active user's "AutoConnectObjectMethods" asks for (none, the
+    // standard ones, all; never a base method) as method rows under the model floor row.
+    void AddFloorMethods(TFloorObject *Floor);
+    // A new method row of the model's own row kind under the row of ParentOID; its index, -1 when
+    // none was added.
+    int AddMethodRow(TObjectType ObjectType, TPlanType PlanType, std::int32_t ParentOID, const QString &IDText,
+                     bool UseLocalFreq, std::int32_t MultiDiv, TFreqPeriodType FreqKind, TPeriodType Connection);
+    // The owner kind of the rows the model adds itself: the basis model's (7); the room model's
+    // belong to its level.
+    virtual TDBType OwnRowKind() const { return TDBType::dbBasisModel; }
     // True for a model that calculates a level (the room model).
     virtual bool IsLevelBound() const { return false; }
 
