@@ -92,6 +92,8 @@ struct TSheetRow {
     std::array<TPendingCell, kColumns> Cells;
     // The layouts of client row 0 when the write began (a section header: never written over).
     std::array<TXLLayout, kColumns> Row0Layouts;
+    // The client section when it has no merged cells: a cell is then found at its own position.
+    TXLSection *Unmerged = nullptr;
 };
 
 namespace {
@@ -175,7 +177,8 @@ public:
             return;
         for (int c = 0; c < kColumns; ++c) {
             TPendingCell &p = Pending.Cells[std::size_t(c)];
-            TXLCell &cell = cellAt(Sheet, c, Pending.Row);
+            TXLCell *found = Pending.Unmerged ? Pending.Unmerged->FindCell(c, Pending.Row) : nullptr;
+            TXLCell &cell = found ? *found : cellAt(Sheet, c, Pending.Row);
             if (p.Color)
                 cell.SetColor(*p.Color);
             if (p.Style || p.FontColor) {
@@ -192,7 +195,7 @@ public:
             }
             if (p.Text)
                 cell.SetAsString(*p.Text);
-            if (p.Hint)
+            if (p.Hint && (!p.Hint->isEmpty() || cell.Props().Contains(TXLProp::prHint)))
                 cell.SetHint(*p.Hint);
             p = TPendingCell();
         }
@@ -397,6 +400,8 @@ void TCalcElements::WriteToSheet(TXLSheet &Sheet, bool TimeMode)
     TSheetRow pending;
     for (int c = 0; c < kColumns; ++c)
         pending.Row0Layouts[std::size_t(c)] = cellAt(Sheet, c, 0).GetLayout();
+    if (TXLSection *client = Sheet.Section(TXLSector::sClient); client && client->Unions().empty())
+        pending.Unmerged = client;
     m_sheetRow = &pending;
     const auto forget = OnScopeExit([this] {
         m_shownDuringWrite.clear();
