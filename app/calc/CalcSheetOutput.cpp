@@ -163,7 +163,8 @@ public:
     // The font the cell has, with what is pending.
     TXLFont FontOf(int Col, int Row)
     {
-        TXLFont font = cellAt(m_sheet, Col, Row).Font();
+        TXLCell *found = m_pending && m_pending->Unmerged ? m_pending->Unmerged->FindCell(Col, Row) : nullptr;
+        TXLFont font = (found ? *found : cellAt(m_sheet, Col, Row)).Font();
         if (TPendingCell *p = pending(Col, Row)) {
             font.Style = p->Style.value_or(font.Style);
             font.Color = p->FontColor.value_or(font.Color);

@@ -580,11 +580,45 @@ void TCalcModel::Recalculate(bool Force)
                 days.PeriodDays[std::size_t(x)] = periodDays(x);
             }
             m_dayValues = &days;
-            const auto reset = OnScopeExit([this] { m_dayValues = nullptr; });
+            // Every row of a kind asks the same hourly rates: the model is asked once per kind.
+            if (++m_lastRateGeneration == 0) {
+                m_rateCache.clear();
+                m_lastRateGeneration = 1;
+            }
+            m_rateGeneration = m_lastRateGeneration;
+            const auto reset = OnScopeExit([this] {
+                m_dayValues = nullptr;
+                m_rateGeneration = 0;
+            });
             m_elements->CalcAll();
         }
         DoCalculated();
     }
+}
+
+const TCalcModel::THourlyRates &TCalcModel::GetHourlyRates(TPeriodType PeriodType, TObjectType ObjectType,
+                                                           TWorkType WorkType) const
+{
+    const auto ask = [&](THourlyRates &Rates) {
+        Rates.Customer = GetCustomerCostPerHour(PeriodType, ObjectType, WorkType);
+        Rates.WorkPlan = GetWorkPlanCostPerHour(GetSelectedPlanType(), PeriodType, ObjectType, WorkType);
+        Rates.Departments = GetDepartmentsCostPerHour(PeriodType, ObjectType, WorkType);
+        return Rates;
+    };
+    constexpr std::size_t periods = 31, objects = 8, works = 12;
+    const auto p = std::size_t(Ord(PeriodType)), o = std::size_t(Ord(ObjectType)), w = std::size_t(Ord(WorkType));
+    if (m_rateGeneration == 0 || p >= periods || o >= objects || w >= works) {
+        ask(m_uncachedRates);
+        return m_uncachedRates;
+    }
+    if (m_rateCache.empty())
+        m_rateCache.resize(periods * objects * works);
+    TRateEntry &entry = m_rateCache[(o * works + w) * periods + p];
+    if (entry.Generation != m_rateGeneration) {
+        ask(entry.Rates);
+        entry.Generation = m_rateGeneration;
+    }
+    return entry.Rates;
 }
 
 void TCalcModel::DoCalculated()

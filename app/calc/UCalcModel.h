@@ -438,6 +438,12 @@ public:
     virtual double GetDepartmentsCostPerHour(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
     virtual double GetDepartmentCostPerHour(int Department, TPeriodType PeriodType, TObjectType ObjectType,
                                             TWorkType WorkType) const;
+    // The customer's, the selected plan type's work-plan and the departments' hourly rates of a
+    // period, object and work type; during a recalculation each is asked of the model once.
+    struct THourlyRates {
+        double Customer = 0, WorkPlan = 0, Departments = 0;
+    };
+    const THourlyRates &GetHourlyRates(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
 
     // --- Frequencies and occurrences ----------------------------------------------------------
     // The frequency's value per day of the year (0 without a period profile).
@@ -766,6 +772,15 @@ private:
         std::array<double, 3> PeriodDays{};
     };
     const TDayValues *m_dayValues = nullptr;
+    // The hourly rates asked during the running recalculation: an entry counts while its
+    // generation is the recalculation's (0: none running).
+    struct TRateEntry {
+        THourlyRates Rates;
+        std::uint32_t Generation = 0;
+    };
+    mutable std::vector<TRateEntry> m_rateCache;
+    std::uint32_t m_rateGeneration = 0, m_lastRateGeneration = 0;
+    mutable THourlyRates m_uncachedRates;
 
     bool m_acceptWriteToTestFile = false, m_writeToSameTestFile = false;
     QString m_testTextFile;
