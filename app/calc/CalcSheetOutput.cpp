@@ -92,6 +92,8 @@ struct TSheetRow {
     std::array<TPendingCell, kColumns> Cells;
     // The layouts of client row 0 when the write began (a section header: never written over).
     std::array<TXLLayout, kColumns> Row0Layouts;
+    // The client section when it has no merged cells: a cell is then found at its own position.
+    TXLSection *Unmerged = nullptr;
 };
 
 namespace {
@@ -161,7 +163,8 @@ public:
     // The font the cell has, with what is pending.
     TXLFont FontOf(int Col, int Row)
     {
-        TXLFont font = cellAt(m_sheet, Col, Row).Font();
+        TXLCell *found = m_pending && m_pending->Unmerged ? m_pending->Unmerged->FindCell(Col, Row) : nullptr;
+        TXLFont font = (found ? *found : cellAt(m_sheet, Col, Row)).Font();
         if (TPendingCell *p = pending(Col, Row)) {
             font.Style = p->Style.value_or(font.Style);
             font.Color = p->FontColor.value_or(font.Color);
@@ -175,7 +178,8 @@ public:
             return;
         for (int c = 0; c < kColumns; ++c) {
             TPendingCell &p = Pending.Cells[std::size_t(c)];
-            TXLCell &cell = cellAt(Sheet, c, Pending.Row);
+            TXLCell *found = Pending.Unmerged ? Pending.Unmerged->FindCell(c, Pending.Row) : nullptr;
+            TXLCell &cell = found ? *found : cellAt(Sheet, c, Pending.Row);
             if (p.Color)
                 cell.SetColor(*p.Color);
             if (p.Style || p.FontColor) {
@@ -192,7 +196,7 @@ public:
             }
             if (p.Text)
                 cell.SetAsString(*p.Text);
-            if (p.Hint)
+            if (p.Hint && (!p.Hint->isEmpty() || cell.Props().Contains(TXLProp::prHint)))
                 cell.SetHint(*p.Hint);
             p = TPendingCell();
         }
@@ -397,6 +401,8 @@ void TCalcElements::WriteToSheet(TXLSheet &Sheet, bool TimeMode)
     TSheetRow pending;
     for (int c = 0; c < kColumns; ++c)
         pending.Row0Layouts[std::size_t(c)] = cellAt(Sheet, c, 0).GetLayout();
+    if (TXLSection *client = Sheet.Section(TXLSector::sClient); client && client->Unions().empty())
+        pending.Unmerged = client;
     m_sheetRow = &pending;
     const auto forget = OnScopeExit([this] {
         m_shownDuringWrite.clear();
@@ -498,20 +504,36 @@ QString idWithPlanTag(const TCalcElement &Element)
 }
 } // namespace
 
-void TCalcElements::WriteObjectRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element) const
+// How an object, method or group-object row differs from the others: the "*" of a locked amount
+// factor, the ID's style, the amount column, the unit column (none: left as row 0 lays it out)
+// and the name's prefix and style.
+struct TCalcElements::TTaskRowLook {
+    bool LockedFactorStar;
+    std::int32_t IDStyle;
+    QString Amount;
+    std::optional<QString> Unit;
+    QString NamePrefix;
+    std::int32_t NameStyle;
+};
+
+void TCalcElements::writeTaskRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element,
+                                 const TTaskRowLook &Look) const
 {
     TCellWriter w(Sheet, m_sheetRow);
     const int r = Index + m_recOffset;
     startElementRow(Sheet, r, Index, false);
-    const bool star = m_model && m_model->GetCalcObjectsAreaBased() && Element.LockedAmountFactor;
+    const bool star = Look.LockedFactorStar && m_model && m_model->GetCalcObjectsAreaBased() &&
+                      Element.LockedAmountFactor;
     w.Text(0, r, GetOwnerMark(Element.Locked, Element.DBType) + (star ? QStringLiteral("*") : QString()));
-    w.Style(1, r, kNormal);
+    w.Style(1, r, Look.IDStyle);
     w.Text(1, r, idWithPlanTag(Element));
     w.Align(2, r, THorzAlign::haRight);
-    w.Text(2, r, GetObjectAmountText(Element.ParameterA, Element.ParameterB, Element.Amount, Element.RoundType));
-    w.Align(3, r, THorzAlign::haCenter);
-    w.Text(3, r, Element.GetShownUnitText());
-    writeNameColumn(Sheet, r, QString(), Element, kNormal);
+    w.Text(2, r, Look.Amount);
+    if (Look.Unit) {
+        w.Align(3, r, THorzAlign::haCenter);
+        w.Text(3, r, *Look.Unit);
+    }
+    writeNameColumn(Sheet, r, Look.NamePrefix, Element, Look.NameStyle);
     w.Style(5, r, kNormal);
     w.Text(5, r, TSFObjFuncs::GetWorkTypeShortName(Ord(Element.WorkType)));
     writeFreqColumn(Sheet, r, Element);
@@ -519,51 +541,29 @@ void TCalcElements::WriteObjectRow(TXLSheet &Sheet, int Index, bool TimeMode, co
         WriteTimeColumns(Sheet, r, Element);
     else
         WriteCostColumns(Sheet, r, Element);
+}
+
+void TCalcElements::WriteObjectRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element) const
+{
+    writeTaskRow(Sheet, Index, TimeMode, Element,
+                 {true, kNormal,
+                  GetObjectAmountText(Element.ParameterA, Element.ParameterB, Element.Amount, Element.RoundType),
+                  Element.GetShownUnitText(), QString(), kNormal});
 }
 
 void TCalcElements::WriteMethodRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element) const
 {
-    TCellWriter w(Sheet, m_sheetRow);
-    const int r = Index + m_recOffset;
-    startElementRow(Sheet, r, Index, false);
-    w.Text(0, r, GetOwnerMark(Element.Locked, Element.DBType));
-    w.Style(1, r, kItalic);
-    w.Text(1, r, idWithPlanTag(Element));
-    w.Align(2, r, THorzAlign::haRight);
-    if (Element.ModelFloorType != TModelFloorType::mftFloor)
-        w.Text(2, r, modelFloorTag(Element.ModelFloorType));
-    writeNameColumn(Sheet, r, QStringLiteral("    - "), Element, kItalic);
-    w.Style(5, r, kNormal);
-    w.Text(5, r, TSFObjFuncs::GetWorkTypeShortName(Ord(Element.WorkType)));
-    writeFreqColumn(Sheet, r, Element);
-    if (TimeMode)
-        WriteTimeColumns(Sheet, r, Element);
-    else
-        WriteCostColumns(Sheet, r, Element);
+    writeTaskRow(Sheet, Index, TimeMode, Element,
+                 {false, kItalic, modelFloorTag(Element.ModelFloorType), std::nullopt, QStringLiteral("    - "),
+                  kItalic});
 }
 
 void TCalcElements::WriteGroupObjectRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element) const
 {
-    TCellWriter w(Sheet, m_sheetRow);
-    const int r = Index + m_recOffset;
-    startElementRow(Sheet, r, Index, false);
-    const bool star = m_model && m_model->GetCalcObjectsAreaBased() && Element.LockedAmountFactor;
-    w.Text(0, r, GetOwnerMark(Element.Locked, Element.DBType) + (star ? QStringLiteral("*") : QString()));
-    w.Style(1, r, kNormal);
-    w.Text(1, r, idWithPlanTag(Element));
-    w.Align(2, r, THorzAlign::haRight);
-    w.Text(2, r,
-            GetGroupObjectAmountText(Element.ParameterA, Element.ParameterB, Element.Amount, Element.RoundType));
-    w.Align(3, r, THorzAlign::haCenter);
-    w.Text(3, r, Element.GetShownUnitText());
-    writeNameColumn(Sheet, r, QStringLiteral("- "), Element, kNormal);
-    w.Style(5, r, kNormal);
-    w.Text(5, r, TSFObjFuncs::GetWorkTypeShortName(Ord(Element.WorkType)));
-    writeFreqColumn(Sheet, r, Element);
-    if (TimeMode)
-        WriteTimeColumns(Sheet, r, Element);
-    else
-        WriteCostColumns(Sheet, r, Element);
+    writeTaskRow(Sheet, Index, TimeMode, Element,
+                 {true, kNormal,
+                  GetGroupObjectAmountText(Element.ParameterA, Element.ParameterB, Element.Amount, Element.RoundType),
+                  Element.GetShownUnitText(), QStringLiteral("- "), kNormal});
 }
 
 void TCalcElements::WriteGroupRow(TXLSheet &Sheet, int Index, const TCalcElement &Element) const

@@ -2,6 +2,7 @@
 
 #include "app/calc/FrmFactorInfo.h"
 #include "app/calc/RoomElementListParts.h"
+#include "app/calc/SheetPrinter.h"
 #include "app/calc/UCalcModel.h"
 #include "app/components/grid/XLEditHost.h"
 #include "app/components/grid/XLGrid.h"
@@ -25,6 +26,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -95,6 +99,18 @@ bool IRoomElementListParts::AutoCreate() const
 {
     const TUserSettings *s = activeUserSettings();
     return s && s->GetAutoCreate();
+}
+
+bool IRoomElementListParts::ChoosePrinter(QWidget *Owner, QPrinter &Printer)
+{
+    QPrintDialog dialog(&Printer, Owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool IRoomElementListParts::SetUpPage(QWidget *Owner, QPrinter &Printer)
+{
+    QPageSetupDialog dialog(&Printer, Owner);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 // --- Creation ---------------------------------------------------------------------------------------
@@ -205,13 +221,12 @@ void TfrRoomElementList::buildActions()
         priorities->addAction(ResourceString(text));
     miPrioritizing->setEnabled(false); // its entries have no effect
     PopupMenu1->addSeparator();
-    // The sheet cannot be printed yet: both entries stay disabled rather than write a file.
     pmiPrint = PopupMenu1->addAction(ResourceString("Print"));
     pmiPrint->setObjectName(QStringLiteral("pmiPrint"));
-    pmiPrint->setEnabled(false);
+    connect(pmiPrint, &QAction::triggered, this, &TfrRoomElementList::PrintSheet);
     pmiPrinterSetup = PopupMenu1->addAction(ResourceString("Printer Setup"));
     pmiPrinterSetup->setObjectName(QStringLiteral("pmiPrinterSetup"));
-    pmiPrinterSetup->setEnabled(false);
+    connect(pmiPrinterSetup, &QAction::triggered, this, &TfrRoomElementList::PrinterSetup);
     miFactorInfo = PopupMenu1->addAction(ResourceString("Factor info"));
     miFactorInfo->setObjectName(QStringLiteral("miFactorInfo"));
     miFactorInfo->setVisible(false);
@@ -652,6 +667,37 @@ void TfrRoomElementList::cellDoubleClicked()
 
 // --- Editors --------------------------------------------------------------------------------------
 
+// --- Printing -------------------------------------------------------------------------------------
+
+void TfrRoomElementList::PrintSheet()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (m_parts.ChoosePrinter(this, *m_printer))
+        calc::PrintSheet(m_sheet, *m_printer);
+}
+
+void TfrRoomElementList::PrinterSetup()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_parts.SetUpPage(this, *m_printer);
+}
+
+template <typename Editor, typename Prepare>
+void TfrRoomElementList::runNewRowEditor(Editor &E, TObjectType Type, Prepare Before)
+{
+    do {
+        Before();
+        if (!E.Execute())
+            return;
+        m_elements.RefreshFromBasisSet(Type);
+        RefillSheet(false);
+        m_grid->SetCurRow(E.AddedIndex());
+        RefreshSums();
+    } while (m_parts.AutoCreate());
+}
+
 void TfrRoomElementList::NewObject(int Index)
 {
     const TCalcElement *e = m_elements.GetElement(Index);
@@ -662,8 +708,7 @@ void TfrRoomElementList::NewObject(int Index)
         m_parts.CreateObjectEditor(this, true, kEditorNewRow, m_elements, m_model);
     if (!editor)
         return;
-    bool ok = false;
-    do {
+    runNewRowEditor(*editor, type, [&] {
         editor->SetObjectType(type);
         editor->SetCurrentColumn(0);
         editor->SetRowIndex(Index);
@@ -674,14 +719,7 @@ void TfrRoomElementList::NewObject(int Index)
                               ResourceString("There is no valid link between this basismodels set and the objects "
                                              "set!\r\nChange settings in the Basisset."),
                               TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
-        ok = editor->Execute();
-        if (ok) {
-            m_elements.RefreshFromBasisSet(type);
-            RefillSheet(false);
-            m_grid->SetCurRow(editor->AddedIndex());
-            RefreshSums();
-        }
-    } while (ok && m_parts.AutoCreate());
+    });
 }
 
 void TfrRoomElementList::NewMethod(int Index)
@@ -696,22 +734,14 @@ void TfrRoomElementList::NewMethod(int Index)
         m_parts.CreateMethodEditor(this, true, kEditorNewRow, m_elements, m_model);
     if (!editor)
         return;
-    bool ok = false;
-    do {
+    runNewRowEditor(*editor, type, [&] {
         editor->SetOwnerOID(owner);
         editor->SetObjectType(type);
         editor->SetCurrentColumn(0);
         editor->SetRowIndex(Index);
         editor->ClearFields();
         editor->LoadOwnerObject(Index);
-        ok = editor->Execute();
-        if (ok) {
-            m_elements.RefreshFromBasisSet(type);
-            RefillSheet(false);
-            m_grid->SetCurRow(editor->AddedIndex());
-            RefreshSums();
-        }
-    } while (ok && m_parts.AutoCreate());
+    });
 }
 
 void TfrRoomElementList::EditObject(int Index)

@@ -23,6 +23,7 @@ class QAction;
 class QButtonGroup;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QToolButton;
 
@@ -71,6 +72,10 @@ public:
     void ImportWorkPlans();
     void ShowFactorInfo();
     void ShowTraceRow();
+    // "Print": the sheet's pages to the printer the user chooses; "Printer Setup": the page set-up
+    // of that printer, kept for the next print.
+    void PrintSheet();
+    void PrinterSetup();
 
     // The element shown in a sheet row (rows without shown time are left out in "Used"); -1 outside.
     int ElementIndexOfRow(int SheetRow) const;
@@ -111,6 +116,9 @@ private:
     void trimRoundsChanged();
     void pressRounds(const std::function<bool(int)> &Pressed);
     void deleteRow(int Index);
+    // Opens the new-row editor after Prepare, again while the user's settings ask for one more
+    // row; each row added is refreshed from the basis set, shown and made current.
+    template <typename Editor, typename Prepare> void runNewRowEditor(Editor &E, TObjectType Type, Prepare Before);
     void cellDoubleClicked();
     void sumHeaderPressed(Qt::MouseButton Button);
     void afterImport();
@@ -128,6 +136,7 @@ private:
     TXLSheet m_sheet;
     TXLGrid *m_grid = nullptr;
     QButtonGroup *m_roundGroup = nullptr;
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 } // namespace kv::calc

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QPrinter;
 class QWidget;
 
 namespace kv {
@@ -88,6 +89,10 @@ public:
     // The active user's settings "AcceptDelete" and "AutoCreate" (false without an active user).
     virtual bool AcceptDelete() const;
     virtual bool AutoCreate() const;
+    // The print dialog (QPrintDialog) and the page set-up dialog (QPageSetupDialog) for Printer;
+    // false when the user cancels.
+    virtual bool ChoosePrinter(QWidget *Owner, QPrinter &Printer);
+    virtual bool SetUpPage(QWidget *Owner, QPrinter &Printer);
 };
 
 } // namespace kv::calc

@@ -992,13 +992,14 @@ void TCalcElements::CalcElement(bool LockedAmountFactor, TParameterType Paramete
         const PT type = EnumValue<PT>(p);
         const double t = times[i];
         double cost = objectCosts ? Row.Cost * factors[i] * Amount : 0;
-        if (t != 0) {
+        if (t != 0 && (customer || workPlan || departments)) {
+            const TCalcModel::THourlyRates &rates = m.GetHourlyRates(type, objectType, workType);
             if (customer)
-                cost += m.GetCustomerCostPerHour(type, objectType, workType) / 6000 * t;
+                cost += rates.Customer / 6000 * t;
             if (workPlan)
-                cost += m.GetWorkPlanCostPerHour(m.GetSelectedPlanType(), type, objectType, workType) / 6000 * t;
+                cost += rates.WorkPlan / 6000 * t;
             if (departments)
-                cost += m.GetDepartmentsCostPerHour(type, objectType, workType) / 6000 * t;
+                cost += rates.Departments / 6000 * t;
         }
         Row.Costs[i] = cost;
     }

@@ -326,6 +326,10 @@ private:
     void writeNameColumn(TXLSheet &Sheet, int SheetRow, const QString &Prefix, const TCalcElement &Element,
                          std::int32_t Style) const;
     void writeFreqColumn(TXLSheet &Sheet, int SheetRow, const TCalcElement &Element) const;
+    struct TTaskRowLook;
+    // An object, method or group-object row in the look given.
+    void writeTaskRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element,
+                      const TTaskRowLook &Look) const;
     int placeOf(const TElementInput &Input) const;
     // The row a method or group-object row at Index hangs under (its RelationIndex); -1 when none.
     int ownerIndex(int Index) const;

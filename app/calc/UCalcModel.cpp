@@ -4,9 +4,13 @@
 #include "domain/core/BaseObjects.h"
 #include "domain/levels/Departments.h"
 #include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/Methods.h"
+#include "domain/timestandards/Objects.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/RoomGrps.h"
 #include "domain/timestandards/WTSPInfos.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/Users.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
 
@@ -576,11 +580,45 @@ void TCalcModel::Recalculate(bool Force)
                 days.PeriodDays[std::size_t(x)] = periodDays(x);
             }
             m_dayValues = &days;
-            const auto reset = OnScopeExit([this] { m_dayValues = nullptr; });
+            // Every row of a kind asks the same hourly rates: the model is asked once per kind.
+            if (++m_lastRateGeneration == 0) {
+                m_rateCache.clear();
+                m_lastRateGeneration = 1;
+            }
+            m_rateGeneration = m_lastRateGeneration;
+            const auto reset = OnScopeExit([this] {
+                m_dayValues = nullptr;
+                m_rateGeneration = 0;
+            });
             m_elements->CalcAll();
         }
         DoCalculated();
     }
+}
+
+const TCalcModel::THourlyRates &TCalcModel::GetHourlyRates(TPeriodType PeriodType, TObjectType ObjectType,
+                                                           TWorkType WorkType) const
+{
+    const auto ask = [&](THourlyRates &Rates) {
+        Rates.Customer = GetCustomerCostPerHour(PeriodType, ObjectType, WorkType);
+        Rates.WorkPlan = GetWorkPlanCostPerHour(GetSelectedPlanType(), PeriodType, ObjectType, WorkType);
+        Rates.Departments = GetDepartmentsCostPerHour(PeriodType, ObjectType, WorkType);
+        return Rates;
+    };
+    constexpr std::size_t periods = 31, objects = 8, works = 12;
+    const auto p = std::size_t(Ord(PeriodType)), o = std::size_t(Ord(ObjectType)), w = std::size_t(Ord(WorkType));
+    if (m_rateGeneration == 0 || p >= periods || o >= objects || w >= works) {
+        ask(m_uncachedRates);
+        return m_uncachedRates;
+    }
+    if (m_rateCache.empty())
+        m_rateCache.resize(periods * objects * works);
+    TRateEntry &entry = m_rateCache[(o * works + w) * periods + p];
+    if (entry.Generation != m_rateGeneration) {
+        ask(entry.Rates);
+        entry.Generation = m_rateGeneration;
+    }
+    return entry.Rates;
 }
 
 void TCalcModel::DoCalculated()
@@ -841,6 +879,61 @@ void TCalcModel::SetDoStdTrim(int Period, int Round, bool Value)
 {
     if (Period >= 1 && Period <= 3 && Round >= 1 && Round <= 8)
         setInput(m_doStdTrim[std::size_t((Period - 1) * 8 + Round - 1)], Value);
+}
+
+// --- The model floor ---------------------------------------------------------------------------------
+
+void TCalcModel::SetFloor(TFloorObject *Value)
+{
+    if (m_floor == Value)
+        return;
+    m_floor = Value;
+    m_elements->DeleteModelFloorRow(TModelFloorType::mftFloor);
+    if (Value) {
+        m_elements->AddModelFloor(Value->GetUserID(), OwnRowKind());
+        AddFloorMethods(Value);
+    }
+    DoCalculated();
+}
+
+void TCalcModel::AddFloorMethods(TFloorObject *Floor)
+{
+    const TUser *user = TUserList::GlobalList() ? TUserList::GetActiveUser() : nullptr;
+    const TUserSettings *settings = user ? user->GetSettings() : nullptr;
+    const TIncludeMethods include = settings ? settings->GetAutoConnectObjectMethods() : TIncludeMethods::imNone;
+    if (!Floor || include == TIncludeMethods::imNone)
+        return;
+    TObjectMethodList *methods = Floor->GetObjectMethodList();
+    const int n = methods ? methods->GetCount() : 0;
+    for (int i = 0; i < n; ++i) {
+        TObjectMethod *om = methods->GetItems(i);
+        TMethod *method = om ? om->GetMethod() : nullptr;
+        if (!method || method->IsBaseMethod())
+            continue;
+        if (include == TIncludeMethods::imAll || om->GetStandardMethod())
+            AddMethodRow(TObjectType::otFloor, TPlanType::ptAllPlanTypes, m_elements->GetFloorPos(), method->GetUserID(),
+                         false, 0, TFreqPeriodType::fptNoPeriodType, TPeriodType::ptPeriod1);
+    }
+}
+
+int TCalcModel::AddMethodRow(TObjectType ObjectType, TPlanType PlanType, std::int32_t ParentOID, const QString &IDText,
+                             bool UseLocalFreq, std::int32_t MultiDiv, TFreqPeriodType FreqKind, TPeriodType Connection)
+{
+    m_elements->NextNewRecID();
+    TElementInput in;
+    in.DBType = OwnRowKind();
+    in.ItemType = TItemType::itMethod;
+    in.ObjectType = ObjectType;
+    in.PlanType = PlanType;
+    in.OID = m_elements->GetNewRecCounter();
+    in.RelationIndex = ParentOID;
+    in.New = true;
+    in.IDText = IDText;
+    in.UseLocalFreq = UseLocalFreq;
+    in.LocFreqMultiDiv = MultiDiv;
+    in.LocFreqPeriodType = FreqKind;
+    in.LocPeriodType = Connection;
+    return m_elements->AddElement(in);
 }
 
 } // namespace kv::calc

@@ -438,6 +438,12 @@ public:
     virtual double GetDepartmentsCostPerHour(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
     virtual double GetDepartmentCostPerHour(int Department, TPeriodType PeriodType, TObjectType ObjectType,
                                             TWorkType WorkType) const;
+    // The customer's, the selected plan type's work-plan and the departments' hourly rates of a
+    // period, object and work type; during a recalculation each is asked of the model once.
+    struct THourlyRates {
+        double Customer = 0, WorkPlan = 0, Departments = 0;
+    };
+    const THourlyRates &GetHourlyRates(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
 
     // --- Frequencies and occurrences ----------------------------------------------------------
     // The frequency's value per day of the year (0 without a period profile).
@@ -600,6 +606,20 @@ public:
     // The floor type of a model room (not owned); StoreFloor sets it without touching the rows.
     TFloorObject *GetFloor() const { return m_floor; }
     void StoreFloor(TFloorObject *Value) { m_floor = Value; }
+    // Another floor replaces the model floor row and every row under it by the new floor's row
+    // and the methods AddFloorMethods gives (none for nullptr), all of the model's own row kind;
+    // then the handler is told.
+    virtual void SetFloor(TFloorObject *Value);
+    // The floor's methods the active user's "AutoConnectObjectMethods" asks for (none, the
+    // standard ones, all; never a base method) as method rows under the model floor row.
+    void AddFloorMethods(TFloorObject *Floor);
+    // A new method row of the model's own row kind under the row of ParentOID; its index, -1 when
+    // none was added.
+    int AddMethodRow(TObjectType ObjectType, TPlanType PlanType, std::int32_t ParentOID, const QString &IDText,
+                     bool UseLocalFreq, std::int32_t MultiDiv, TFreqPeriodType FreqKind, TPeriodType Connection);
+    // The owner kind of the rows the model adds itself: the basis model's (7); the room model's
+    // belong to its level.
+    virtual TDBType OwnRowKind() const { return TDBType::dbBasisModel; }
     // True for a model that calculates a level (the room model).
     virtual bool IsLevelBound() const { return false; }
 
@@ -752,6 +772,15 @@ private:
         std::array<double, 3> PeriodDays{};
     };
     const TDayValues *m_dayValues = nullptr;
+    // The hourly rates asked during the running recalculation: an entry counts while its
+    // generation is the recalculation's (0: none running).
+    struct TRateEntry {
+        THourlyRates Rates;
+        std::uint32_t Generation = 0;
+    };
+    mutable std::vector<TRateEntry> m_rateCache;
+    std::uint32_t m_rateGeneration = 0, m_lastRateGeneration = 0;
+    mutable THourlyRates m_uncachedRates;
 
     bool m_acceptWriteToTestFile = false, m_writeToSameTestFile = false;
     QString m_testTextFile;

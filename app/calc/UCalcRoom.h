@@ -72,6 +72,8 @@ public:
     // --- Overrides ---------------------------------------------------------------------------
     void SetSelectedPlanType(TPlanType Value) override;
     bool IsLevelBound() const override { return m_level != nullptr; }
+    // The rows the room model adds itself (floor, floor methods, new rows) belong to the level.
+    TDBType OwnRowKind() const override { return TDBType::dbLevel; }
     void Clear() override;
     double GetWorkPlanCostPerHour(TPlanType PlanType, TPeriodType PeriodType, TObjectType ObjectType,
                                   TWorkType WorkType) const override;

@@ -3,7 +3,10 @@
 
 #include "app/calc/tests/CalcFixture.h"
 
+#include "app/calc/UCalcRoom.h"
 #include "app/shell/StdFunctions.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/Users.h"
 
 #include <gtest/gtest.h>
 
@@ -349,6 +352,64 @@ TEST_F(BasisSetRows, ChangingAGroupObjectRefreshesTheRowsAfterItUpToTheFirstOthe
     change(header + 5); // an object: itself only
     EXPECT_EQ(names(), (QStringList{"Carpet", "Carpet", "Carpet", "Carpet", "Carpet", "stale"}));
     EXPECT_EQ(rowOf(header + 4).Time, 20);
+}
+
+// A new floor replaces the model floor row with its methods; which methods come with it is the
+// active user's choice, and the room model's rows belong to the level.
+TEST_F(BasisSetRows, SettingTheFloorReplacesTheFloorRowsByTheNewFloorsChosenMethods)
+{
+    TObjectMethod *dry = method(*carpet, *floors, QStringLiteral("DRY"), 4, TWorkType::wtCleaning);
+    dry->SetStandardMethod(true);
+    TCustomObject *tiles = object(*floors, TFloorObject::StaticClassInfo(), QStringLiteral("TILES"), QStringLiteral("Tiles"));
+    mappers.AddProxy(TUser::StaticClassInfo(), &TUserList::StaticClassInfo());
+    RegisterUserList();
+    TUserSettings &settings = *TUserList::AddUser(7)->GetSettings();
+    TUserList::SetActiveUser(7);
+    calc::TCalcRoom room(nullptr);
+    room.SetBasisSet(basis);
+    int calculated = 0;
+    room.SetOnCalculated([&](calc::TCalcModel &) { ++calculated; });
+    const auto rows = [&room] {
+        QStringList out;
+        const calc::TCalcElements &e = room.GetElements();
+        for (int i = 0; i < e.Count(); ++i)
+            if (const TCalcElement *r = e.GetElement(i); r->ItemType == IT::itObject || r->ItemType == IT::itMethod) {
+                const int underFloor = r->RelationIndex == e.GetFloorPos();
+                out << QStringLiteral("%1 %2 %3").arg(r->IDText).arg(Ord(r->DBType)).arg(underFloor);
+            }
+        return out;
+    };
+
+    struct Case {
+        TIncludeMethods include;
+        TCustomObject *floor;
+        QStringList rows;
+    };
+    const std::vector<Case> cases = {
+        {TIncludeMethods::imAll, carpet, {"CARPET 2 0", "DRY 2 1", "WET 2 1"}},
+        {TIncludeMethods::imStandard, tiles, {"TILES 2 0"}},
+        {TIncludeMethods::imStandard, carpet, {"CARPET 2 0", "DRY 2 1"}},
+        {TIncludeMethods::imNone, nullptr, {}},
+        {TIncludeMethods::imNone, carpet, {"CARPET 2 0"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rows.join(QLatin1Char('|')).toStdString());
+        settings.SetAutoConnectObjectMethods(c.include);
+        room.SetFloor(static_cast<TFloorObject *>(c.floor));
+        EXPECT_EQ(rows(), c.rows);
+        EXPECT_EQ(room.GetFloor(), c.floor);
+    }
+    EXPECT_EQ(calculated, int(cases.size()));
+    room.SetFloor(static_cast<TFloorObject *>(carpet)); // the same floor: nothing
+    EXPECT_EQ(calculated, int(cases.size()));
+
+    calc::TCalcModel plain;
+    settings.SetAutoConnectObjectMethods(TIncludeMethods::imAll);
+    plain.SetFloor(static_cast<TFloorObject *>(carpet));
+    const calc::TCalcElement *floorRow =
+        plain.GetElements().GetElement(plain.GetElements().IndexOfModelFloor(TModelFloorType::mftFloor));
+    ASSERT_NE(floorRow, nullptr);
+    EXPECT_EQ(floorRow->DBType, TDBType::dbBasisModel);
 }
 
 } // namespace

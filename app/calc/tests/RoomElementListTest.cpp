@@ -15,7 +15,10 @@
 #include <QTest>
 #include <QLabel>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -117,8 +120,25 @@ public:
     }
     bool AcceptDelete() const override { return acceptDelete; }
     bool AutoCreate() const override { return autoCreate; }
+    // Accepted when there is a file to print to (a PDF file); records the orientation it sees.
+    bool ChoosePrinter(QWidget *, QPrinter &Printer) override
+    {
+        printOrientations << Printer.pageLayout().orientation();
+        if (printTo.isEmpty())
+            return false;
+        Printer.setOutputFormat(QPrinter::PdfFormat);
+        Printer.setOutputFileName(printTo);
+        return true;
+    }
+    bool SetUpPage(QWidget *, QPrinter &Printer) override
+    {
+        Printer.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    }
 
     EditorLog objects, methods;
+    QString printTo;
+    QList<QPageLayout::Orientation> printOrientations;
     std::vector<TBasisModel *> basisModels;
     bool pick = true;
     TLevelType pickedLevelType = TLevelType::ltNone;
@@ -356,14 +376,31 @@ TEST_F(RoomElementListTest, WindowsOnTopOfEachOtherRestoreTheTimeFormatHandlerIn
     EXPECT_EQ(fired, 3);
 }
 
-TEST_F(RoomElementListTest, PrintingIsOffAndFactorInfoAndTheTraceRowAreAtHand)
+TEST_F(RoomElementListTest, PrintingGoesToTheChosenPrinterWithItsPageSetUp)
 {
     auto window = open();
-    EXPECT_FALSE(window->pmiPrint->isEnabled());
-    EXPECT_FALSE(window->pmiPrinterSetup->isEnabled());
     emit window->PopupMenu1->aboutToShow();
     EXPECT_EQ(window->pmiPrint->text(),
               QStringLiteral("Print [ %1 page(s) ]").arg(window->Sheet().GetPrintPageCount()));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("rows.pdf"));
+
+    window->pmiPrint->trigger(); // cancelled
+    EXPECT_FALSE(QFile::exists(file));
+    window->pmiPrinterSetup->trigger();
+    parts.printTo = file;
+    window->pmiPrint->trigger();
+    EXPECT_EQ(parts.printOrientations, (QList{QPageLayout::Portrait, QPageLayout::Landscape}));
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(pdf.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))),
+              window->Sheet().GetPrintPageCount());
+}
+
+TEST_F(RoomElementListTest, FactorInfoAndTheTraceRowAreAtHand)
+{
+    auto window = open();
     EXPECT_FALSE(window->miFactorInfo->isVisible());
     QTest::mousePress(window->Grid()->ClientView(), Qt::MiddleButton);
     EXPECT_TRUE(window->miFactorInfo->isVisible());
