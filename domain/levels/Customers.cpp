@@ -15,6 +15,7 @@
 #include "domain/planning/PlanTypes.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/WeekPlannings.h"
+#include "domain/quality/SamplingSchemes.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/Grids.h"
@@ -118,6 +119,7 @@ void TCustomer::BeforeDestruction()
     m_teamList.reset();
     m_workPlanList.reset();
     m_customerPlanList.reset();
+    m_samplingSchemeList.reset();
     m_sheetList.reset();
 }
 
@@ -419,6 +421,23 @@ TTeamList *TCustomer::GetTeamList() const
     if (!m_teamList)
         m_teamList = MakeOwned<TTeamList>(const_cast<TCustomer *>(this));
     return m_teamList.get();
+}
+
+TSamplingSchemeList *TCustomer::GetSamplingSchemeList() const
+{
+    if (!m_samplingSchemeList)
+        m_samplingSchemeList = MakeSamplingList<TSamplingSchemeList>(const_cast<TCustomer *>(this));
+    return m_samplingSchemeList.get();
+}
+
+TDateTime TCustomer::GetLastInspectionPrintResultDateTime() const
+{
+    return GetSamplingSchemeList()->LastInspectionPrintResultDateTime();
+}
+
+TDateTime TCustomer::GetLastInspectionExportDateTime() const
+{
+    return GetSamplingSchemeList()->LastInspectionExportDateTime();
 }
 
 TSectionList *TCustomer::GetSectionList() const

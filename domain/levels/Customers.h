@@ -21,6 +21,7 @@ class TCustomerPlanList;
 class TDataBaseTable;
 class TGridList;
 class TMasterSheetList;
+class TSamplingSchemeList;
 class TSectionList;
 class TPeriodProfile;
 class TPersonnelList;
@@ -173,6 +174,11 @@ public:
     // True as soon as one of the ten lists (A to J) exists and is loaded.
     bool DepartmentListsloaded() const;
     TCustomerPlanList *GetCustomerPlanList() const;
+    // The customer's sampling schemes, made on first use (empty while no mapper serves them).
+    TSamplingSchemeList *GetSamplingSchemeList() const;
+    // The latest such time of the sampling schemes; 0 without any.
+    TDateTime GetLastInspectionPrintResultDateTime() const;
+    TDateTime GetLastInspectionExportDateTime() const;
     TGridList *GetGridList() const;
     TMasterSheetList *GetSheetList() const { return m_sheetList.get(); }
     // The drawing sections; on the server type a new list loads them in bulk once (unless a bulk
@@ -366,6 +372,7 @@ private:
     TOwned<TMasterSheetList> m_sheetList;
     mutable std::array<TOwned<TDepartmentList>, DepartmentDimensionCount> m_depLists;
     mutable TOwned<TCustomerPlanList> m_customerPlanList;
+    mutable TOwned<TSamplingSchemeList> m_samplingSchemeList;
     mutable TOwned<TGridList> m_gridList;
     mutable TOwned<TSectionList> m_sectionList;
     mutable TOwned<TPersonnelList> m_personnelList;

@@ -15,6 +15,7 @@
 #include "domain/planning/Personnel.h"
 #include "domain/planning/Teams.h"
 #include "domain/quality/QualityProfiles.h"
+#include "domain/quality/SamplingSchemes.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/FreqProfiles.h"
@@ -156,6 +157,11 @@ void TLevel::SetNewBasisModel(TBaseObject *Model)
                 GetServiceInfo()->SetFreqProfile(TObjectType(t), model->GetServiceInfo()->GetFreqProfile(TObjectType(t)));
         if (b.SetHygienicRoomType)
             SetHygienicRoomType(model->GetHygienicRoomType());
+        if (b.SetNIRHygieneProfiles)
+            for (int rank = 0; rank < 3; ++rank) {
+                TNIRHygieneProfile *profile = model->GetNIRProfile(rank);
+                SetAssociation(m_nirProfiles[std::size_t(rank)], profile && profile->GetOID() >= 0 ? profile : nullptr);
+            }
         if (!GetFloorRelation() && b.SetFloorTypeAndMethods)
             if (TFloorRelation *line = model->GetFloorRelation())
                 setNewFloorRelation(line);
@@ -245,6 +251,9 @@ bool TLevel::BaseObjectConnection(TBaseObject *Obj)
     }
     if (candidate(THygienicRoomType::StaticClassInfo(), [&] { return GetHygienicRoomType(); }))
         return true;
+    for (int rank = 0; rank < 3; ++rank)
+        if (candidate(TNIRHygieneProfile::StaticClassInfo(), [&] { return GetNIRProfile(rank); }))
+            return true;
     if (TServiceInfo *service = GetServiceInfo()) {
         if (candidate(TServiceProfile::StaticClassInfo(), [&]() -> TBaseObject * { return service->GetServiceProfile(); }) ||
             candidate(TQualityProfile::StaticClassInfo(), [&]() -> TBaseObject * { return service->GetQualityProfile(); }))
@@ -366,6 +375,17 @@ QString TLevel::GetNIRInfoText(int Rank)
     }
 }
 
+TBaseObject *TLevel::NIRProfile(TNIRHygieneProfileType ProfileType) const
+{
+    const int rank = Ord(ProfileType) - 1; // nptNone gives -1: nothing
+    return rank >= 0 ? GetNIRProfile(rank) : nullptr;
+}
+
+QString TLevel::NIRInfoText(TNIRHygieneProfileType ProfileType)
+{
+    return GetNIRInfoText(Ord(ProfileType)); // nptNone is 0: the empty text
+}
+
 // --- Strata -----------------------------------------------------------------------------------------
 
 TStratum TLevel::StratificationObject(TSampleStratificationType StratificationType)
@@ -409,6 +429,7 @@ TStratum TLevel::StratificationObject(TSampleStratificationType StratificationTy
     case S::sstrWorkPlans: return of(mainPlan());
     case S::sstrBasisModels: return of(GetBasisModel());
     case S::sstrHygienicRoomTypes: return of(GetHygienicRoomType());
+    case S::sstrNIRHygieneProfiles: return of(GetNIRProfilePrimary());
     case S::sstrAssistants: {
         TWorkPlan *plan = mainPlan();
         return of(plan ? plan->GetAssistant() : nullptr);
@@ -417,6 +438,88 @@ TStratum TLevel::StratificationObject(TSampleStratificationType StratificationTy
     }
     const TDepartmentType dep = StratificationTypeToDepartmentType(StratificationType);
     return dep != TDepartmentType::dtNone ? of(Department(dep)) : TStratum{};
+}
+
+bool TLevel::CheckValidationOfNIRHygieneProfiles(bool IncludeChildren)
+{
+    return checkTree(*this, IncludeChildren, [](TLevel &L) {
+        TBaseObject *p = L.GetNIRProfilePrimary();
+        return p && p->ValidObjectExistsNew();
+    });
+}
+
+bool TLevel::AnyValidNIRProfileAvailable()
+{
+    for (int rank = 0; rank < 3; ++rank)
+        if (TBaseObject *p = GetNIRProfile(rank); p && p->ValidObjectExistsNew())
+            return true;
+    return false;
+}
+
+bool TLevel::AnyValidNIRProfilePrimaryAvailable()
+{
+    TBaseObject *p = GetNIRProfilePrimary();
+    return !p || p->ValidObjectExists();
+}
+
+// --- Inspections ------------------------------------------------------------------------------------
+
+namespace {
+
+template <typename Counts> std::int32_t countSamples(TLevel &Level, Counts Counted)
+{
+    TCustomer *customer = Level.GetCustomerLevel();
+    if (!customer)
+        return 0;
+    std::int32_t count = 0;
+    TSamplingSchemeList *schemes = customer->GetSamplingSchemeList();
+    for (int i = 0; i < schemes->GetCount(); ++i)
+        schemes->GetItems(i)->ForEachSampleLevel([&](TSampleLevel &S) {
+            if (S.GetLevel() == &Level && Counted(S.GetSampleState()))
+                ++count;
+        });
+    return count;
+}
+
+} // namespace
+
+std::int32_t TLevel::InspectionCount()
+{
+    return countSamples(*this, [](TInspectionState) { return true; });
+}
+
+std::int32_t TLevel::InspectionCountSendToDevice()
+{
+    return countSamples(*this, [](TInspectionState S) { return S == TInspectionState::sSendToDevice; });
+}
+
+std::int32_t TLevel::InspectionCountNotInspected()
+{
+    return countSamples(*this, [](TInspectionState S) {
+        return S != TInspectionState::sAccepted && S != TInspectionState::sRejected;
+    });
+}
+
+std::int32_t TLevel::InspectionCountRejected()
+{
+    return countSamples(*this, [](TInspectionState S) { return S == TInspectionState::sRejected; });
+}
+
+std::int32_t TLevel::InspectionCountAccepted()
+{
+    return countSamples(*this, SampleStateAccepted);
+}
+
+std::int32_t TLevel::GetRejectedInspections()
+{
+    TCustomer *customer = GetCustomerLevel();
+    return customer && !customer->GetDeleting() && !customer->GetDestroying() ? customer->GetSamplingSchemeList()->LevelRejectedInInspections(this) : 0;
+}
+
+std::int32_t TLevel::GetAcceptedInspections()
+{
+    TCustomer *customer = GetCustomerLevel();
+    return customer && !customer->GetDeleting() && !customer->GetDestroying() ? customer->GetSamplingSchemeList()->LevelAcceptedInInspections(this) : 0;
 }
 
 bool TLevel::CheckValidationOfBasisModel(bool IncludeChildren)
@@ -468,8 +571,10 @@ bool TLevel::CheckValidationOfQualityProfile(bool IncludeChildren, TPlanType Pla
 {
     return checkTree(*this, IncludeChildren, [&](TLevel &L) {
         return plansPass(L, PlanType, [](TPlan &Plan) {
-            TBaseObject *profile = Plan.GetServiceInfo()->GetQualityProfile();
-            return !profile || profile->ValidObjectExists();
+            // The getter answers nothing for a profile that was not found as well as for none, so
+            // the carried user ID tells the two apart.
+            TServiceInfo *service = Plan.GetServiceInfo();
+            return service->GetQualityProfile() || service->QualityProfileID().isEmpty();
         });
     });
 }

@@ -15,10 +15,13 @@
 #include "domain/levels/LevelWorkPlans.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/planning/TimeCosts.h"
+#include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/ServiceInfos.h"
 #include "platform/rtl/ScopeGuard.h"
+
+#include <algorithm>
 
 namespace kv {
 
@@ -78,7 +81,7 @@ TLevel::~TLevel()
     freeLists();
     for (TBaseObject **ref : {&m_basisModel, &m_wpBasisModel, &m_hygienicRoomType, &m_parameterInfo,
                               &m_wpParameterInfo, &m_isoInfo, &m_usedTrimRounds, &m_doStdOnTrimRounds,
-                              &m_serviceInfo, &m_drawing})
+                              &m_serviceInfo, &m_drawing, &m_nirProfiles[0], &m_nirProfiles[1], &m_nirProfiles[2]})
         FreeObject(*ref);
 }
 
@@ -469,6 +472,48 @@ void TLevel::SetHygienicRoomType(TBaseObject *Type)
     bool ok = false;
     const int number = Type ? Type->GetUserID().toInt(&ok) : -1;
     m_hygienicRoomTypeIDX = ok && number > 0 ? number : -1;
+}
+
+namespace {
+
+bool hasMapperOf(const TClassInfo &Class)
+{
+    TProxyListBase *mappers = ProcessProxyList();
+    return mappers && mappers->GetProxy(&Class);
+}
+
+} // namespace
+
+TBaseObject *TLevel::GetNIRProfile(int Rank) const
+{
+    EnsureInit();
+    if (Rank < 0 || Rank > 2)
+        return nullptr;
+    TBaseObject *&ref = m_nirProfiles[std::size_t(Rank)];
+    // Resolved only where the profiles have a mapper; until then the stored user ID stays on its
+    // placeholder.
+    if (ref && !ref->GetEmptyInstance() && hasMapperOf(TNIRHygieneProfile::StaticClassInfo())) {
+        auto *self = const_cast<TLevel *>(this);
+        self->CreateAssociation(TNIRHygieneProfile::StaticClassInfo(), ref, self->GetActiveBasisSet());
+    }
+    return ref;
+}
+
+void TLevel::SetNIRProfile(int Rank, TBaseObject *Value)
+{
+    if (Rank < 0 || Rank > 2)
+        return;
+    Init();
+    if (SetAssociation(m_nirProfiles[std::size_t(Rank)], Value))
+        Update();
+}
+
+void TLevel::LoadNIRProfileID(int Rank, const QString &UserID)
+{
+    TBaseObject *&field = m_nirProfiles[std::size_t(Rank)];
+    FreeObject(field);
+    if (!UserID.isEmpty())
+        field = CreateEmptyObject(&TNIRHygieneProfile::StaticClassInfo(), UserID);
 }
 
 std::int32_t TLevel::GetCustomerIDX() const { EnsureInit(); return m_customerIDX; }
@@ -1092,6 +1137,10 @@ void TLevel::Notification(TBaseObject *Partner, TOperation Operation)
             m_wpBasisModel = ChangeAssociation(Partner, Operation, GetActiveBasisSet());
         else if (Partner == m_hygienicRoomType && Operation == TOperation::opRemove)
             m_hygienicRoomType = nullptr;
+        else if (auto nir = std::find(m_nirProfiles.begin(), m_nirProfiles.end(), Partner); nir != m_nirProfiles.end())
+            *nir = hasMapperOf(*Partner->ClassType()) ? ChangeAssociation(Partner, Operation, GetActiveBasisSet())
+                   : Operation == TOperation::opRemove ? nullptr
+                                                        : Partner;
         else if (Partner == m_isoInfo)
             m_isoInfo = ChangeAggregation(Partner, Operation, this);
         else if (Partner == m_usedTrimRounds)
@@ -1124,7 +1173,7 @@ void TLevel::DropReference(TBaseObject *Partner)
     TDepartmentRelation::DropReference(Partner);
     for (TBaseObject **ref : {&m_basisModel, &m_wpBasisModel, &m_hygienicRoomType, &m_parameterInfo,
                               &m_wpParameterInfo, &m_isoInfo, &m_usedTrimRounds, &m_doStdOnTrimRounds,
-                              &m_serviceInfo, &m_drawing})
+                              &m_serviceInfo, &m_drawing, &m_nirProfiles[0], &m_nirProfiles[1], &m_nirProfiles[2]})
         if (*ref == Partner)
             *ref = nullptr;
 }
@@ -1162,7 +1211,8 @@ void TLevel::AddChild(TBaseObject *Child)
 void TLevel::ClearAssociations()
 {
     TDepartmentRelation::ClearAssociations();
-    for (TBaseObject **ref : {&m_drawing, &m_basisModel, &m_wpBasisModel, &m_hygienicRoomType})
+    for (TBaseObject **ref : {&m_drawing, &m_basisModel, &m_wpBasisModel, &m_hygienicRoomType, &m_nirProfiles[0],
+                              &m_nirProfiles[1], &m_nirProfiles[2]})
         FreeObject(*ref);
 }
 

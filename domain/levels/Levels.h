@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -232,6 +233,20 @@ public:
     TBaseObject *GetHygienicRoomType() const;
     // Links Type and stores its number (its user ID; -1 without a type).
     void SetHygienicRoomType(TBaseObject *Type);
+    // The hygiene profiles of rank 0 (primary), 1 (secondary) and 2 (tertiary): nullptr when not
+    // set, else the profile, resolved by user ID within the active basis set once a mapper of the
+    // profiles is there (until then the placeholder carrying the stored user ID).
+    TBaseObject *GetNIRProfile(int Rank) const;
+    void SetNIRProfile(int Rank, TBaseObject *Value);
+    TBaseObject *GetNIRProfilePrimary() const { return GetNIRProfile(0); }
+    void SetNIRProfilePrimary(TBaseObject *Value) { SetNIRProfile(0, Value); }
+    TBaseObject *GetNIRProfileSecondary() const { return GetNIRProfile(1); }
+    void SetNIRProfileSecondary(TBaseObject *Value) { SetNIRProfile(1, Value); }
+    TBaseObject *GetNIRProfileTertiary() const { return GetNIRProfile(2); }
+    void SetNIRProfileTertiary(TBaseObject *Value) { SetNIRProfile(2, Value); }
+    // The profile / the basis model's info text of that rank; nothing / empty for nptNone.
+    TBaseObject *NIRProfile(TNIRHygieneProfileType ProfileType) const;
+    QString NIRInfoText(TNIRHygieneProfileType ProfileType);
     // The customer key (OID of the customer the level belongs to).
     std::int32_t GetCustomerIDX() const;
     void SetCustomerIDX(std::int32_t Value);
@@ -451,6 +466,24 @@ public:
     // How the service record's quality profile fits the hygienic room type: qhcNone without a type,
     // qhcError without a quality profile, else the type's verdict on the profile's lowest level.
     TQualityHygenicConnectionErrorType GetQualityHygenicConnectionError();
+    // The primary hygiene profile is a stored profile with a user ID (see ValidObjectExistsNew).
+    bool CheckValidationOfNIRHygieneProfiles(bool IncludeChildren);
+    // The primary, else the secondary, else the tertiary profile is stored with a user ID.
+    bool AnyValidNIRProfileAvailable();
+    // The primary profile is not a placeholder of a profile that was not found (true when unset).
+    bool AnyValidNIRProfilePrimaryAvailable();
+    // Sample levels of this level in the customer's sampling schemes, by state (0 without customer):
+    // all; sSendToDevice; all but sAccepted and sRejected; sRejected; sAccepted, sAwaitingResults
+    // and sAcceptedWithoutInspection.
+    std::int32_t InspectionCount();
+    std::int32_t InspectionCountSendToDevice();
+    std::int32_t InspectionCountNotInspected();
+    std::int32_t InspectionCountRejected();
+    std::int32_t InspectionCountAccepted();
+    // The customer's sampling-scheme list's counts of this level; 0 without customer or while the
+    // customer is being deleted.
+    std::int32_t GetRejectedInspections();
+    std::int32_t GetAcceptedInspections();
     // True when this level or (with IncludeChildren) any level below is of that kind.
     bool CheckForAnyConnectedLevelType(TLevelType LevelType, bool IncludeChildren);
     // Repairs possibly shared unique IDs with the user (prompt port); false when the user cancelled.
@@ -564,6 +597,7 @@ private:
     void setBool(bool &Field, bool Value) { setField(Field, Value); }
     // The loader's direct stores: a basis model by user ID (resolved on first read), a record.
     void LoadBasisModelID(const QString &UserID, bool WindowCleaning);
+    void LoadNIRProfileID(int Rank, const QString &UserID);
     void loadRecord(TBaseObject *&Field, TBaseObject *Record);
     void listChanged(bool StateIcon, TListNotification Action, TBaseObject *Item);
     void freeLists();
@@ -592,6 +626,7 @@ private:
     mutable TBaseObject *m_basisModel = nullptr;   // association
     mutable TBaseObject *m_wpBasisModel = nullptr; // association
     TBaseObject *m_hygienicRoomType = nullptr;     // association
+    mutable std::array<TBaseObject *, 3> m_nirProfiles{}; // associations
     mutable TBaseObject *m_parameterInfo = nullptr, *m_wpParameterInfo = nullptr, *m_isoInfo = nullptr,
                         *m_usedTrimRounds = nullptr, *m_doStdOnTrimRounds = nullptr, *m_serviceInfo = nullptr,
                         *m_drawing = nullptr; // aggregations

@@ -12,6 +12,7 @@
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/Relations.h"
 #include "domain/levels/Rooms.h"
+#include "domain/quality/QualityProfiles.h"
 #include "platform/rtl/ScopeGuard.h"
 
 namespace kv {
@@ -355,6 +356,10 @@ void TLevelProxy::GetValues(TCustomPersistent *Obj)
         level->SetIncludePeriodic1Calc(!flag(cExcludePeriodic1Calc));
         level->SetIncludePeriodic2Calc(!flag(cExcludePeriodic2Calc));
         level->SetIncludeSpringCleaningCalc(!flag(cExcludeSpringCleaningCalc));
+        // The profiles are placeholders by user ID, which need the profiles' mapper.
+        if (HasMapper(GetMapperList(), TNIRHygieneProfile::StaticClassInfo()))
+            for (int rank = 0; rank < 3; ++rank)
+                level->LoadNIRProfileID(rank, text(cNIRProfilePrimary + rank));
         GetOwner(level, previous);
     } catch (const std::exception &e) {
         throw Exception(QStringLiteral("Error writing ") + ClassName() + QStringLiteral(" with message: ") +
@@ -434,8 +439,8 @@ void TLevelProxy::SetValues(TCustomPersistent *Obj)
         flag(cExcludePeriodic1Calc, !level->GetIncludePeriodic1Calc());
         flag(cExcludePeriodic2Calc, !level->GetIncludePeriodic2Calc());
         flag(cExcludeSpringCleaningCalc, !level->GetIncludeSpringCleaningCalc());
-        for (int c : {cNIRProfilePrimary, cNIRProfileSecondary, cNIRProfileTertiary})
-            text(c, QString()); // no hygiene-profile references on a level yet
+        for (int rank = 0; rank < 3; ++rank)
+            text(cNIRProfilePrimary + rank, userID(level->m_nirProfiles[std::size_t(rank)]));
     } catch (const std::exception &e) {
         throw Exception(QStringLiteral("Error reading ") + ClassName() + QStringLiteral(" with message: ") +
                         MapperFailureText(e));

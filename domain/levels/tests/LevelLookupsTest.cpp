@@ -201,6 +201,31 @@ TEST_F(LevelLookupsTest, PlanChecksByPlanTypeStopAtTheFirstFailingChild)
     EXPECT_TRUE(building->CheckValidationOfQualityProfile(true, TPlanType(7)));
 }
 
+TEST_F(LevelLookupsTest, QualityProfileCheckFailsForAProfileThatWasNotFound)
+{
+    TCustomer *customer = storedCustomer();
+    customer->SetPlanTypeAmountUsed(1);
+    TLevel *building = stored(customer, LT::ltBuilding);
+    TLevel *room = stored(building, LT::ltRoom);
+    auto *found = static_cast<TQualityProfile *>(
+        TBaseObject::CreateInstance(TQualityProfile::StaticClassInfo(), nullptr, ++nextOID));
+    found->SetUserID(QStringLiteral("Q1"));
+    room->GetActivePlan()->GetServiceInfo()->SetQualityProfile(found);
+    EXPECT_TRUE(building->CheckValidationOfQualityProfile(true, TPlanType::ptAllPlanTypes));
+    TLevel *later = stored(building, LT::ltRoom);
+    // A stored reference whose profile is missing: a placeholder carrying the user ID, as the
+    // loaders make it, which the service record holds from here on.
+    auto *missing = static_cast<TQualityProfile *>(
+        TBaseObject::CreateInstance(TQualityProfile::StaticClassInfo(), nullptr, -1));
+    missing->SetPersistent(false);
+    missing->SetUserIDEx(QStringLiteral("GONE"));
+    room->GetActivePlan()->GetServiceInfo()->SetQualityProfile(missing);
+    EXPECT_FALSE(room->CheckValidationOfQualityProfile(false, TPlanType::ptPlanType0));
+    EXPECT_FALSE(building->CheckValidationOfQualityProfile(true, TPlanType::ptAllPlanTypes));
+    EXPECT_EQ(later->GetPlanList()->GetCount(), 0); // the walk ended at the room
+    EXPECT_TRUE(room->CheckValidationOfQualityProfile(false, TPlanType::ptPlanType1)); // no such plan
+}
+
 TEST_F(LevelLookupsTest, QualityProfileAgainstTheHygienicRoomType)
 {
     using E = TQualityHygenicConnectionErrorType;

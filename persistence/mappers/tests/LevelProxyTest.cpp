@@ -9,6 +9,7 @@
 #include "domain/levels/Adresses.h"
 #include "domain/levels/Rooms.h"
 #include "domain/planning/TimeCosts.h"
+#include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/ObjectWorkTypes.h"
 #include "domain/timestandards/PeriodProfiles.h"
@@ -160,6 +161,23 @@ TEST_F(LevelTreeTablesTest, AreaLockedAndFloorAreRewrittenEmpty)
     EXPECT_EQ(db.Level(room, "AreaLocked").toInt(), 0);
     EXPECT_EQ(db.Level(room, "Floor").toString(), QString());
     EXPECT_EQ(db.Level(room, "Note").toString(), QStringLiteral("changed"));
+}
+
+TEST_F(LevelTreeTablesTest, HygieneProfilesAreStoredByUserID)
+{
+    const TTree t = build();
+    const std::int32_t room = t.Rooms[1]->GetOID();
+    // The profiles have no table mapper yet: a transient profile stands in for a stored one.
+    TOwned<TBaseObject> profile = MakeObjectOf(&TNIRHygieneProfile::StaticClassInfo());
+    profile->SetPersistent(false);
+    profile->SetUserIDEx(QStringLiteral("NP7"));
+    t.Rooms[1]->SetNIRProfileTertiary(profile.get());
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Level(room, "NIRProfileTertiary").toString(), QStringLiteral("NP7"));
+    EXPECT_EQ(db.Level(room, "NIRProfilePrimary").toString(), QString());
+    t.Rooms[1]->SetNIRProfileTertiary(nullptr);
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Level(room, "NIRProfileTertiary").toString(), QString());
 }
 
 TEST_F(LevelTreeTablesTest, OwnerOfNoneOrAnUnstoredOwnerIsStoredAsZero)
