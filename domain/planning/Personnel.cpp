@@ -1,4 +1,5 @@
 #include "domain/planning/Personnel.h"
+#include "domain/planning/StaffLists.h"
 
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
@@ -92,6 +93,8 @@ namespace {
 
 TPersonnelList *globalPersonnel() { return static_cast<TPersonnelList *>(TPDList::GetInstance()->GetPersonnelList()); }
 
+QString personInits(const TPersonnel &P) { return P.GetInits(); }
+
 } // namespace
 
 void TPersonnel::DoDelete(TDeleteModifyer &Modifyer)
@@ -113,25 +116,14 @@ int TPersonnelList::Add(TBaseObject *Item, bool APrepare)
 
 TPersonnel *TPersonnelList::FindPerson(const QString &Inits, std::int32_t Key)
 {
-    Init();
-    for (TBaseObject *item : RawItems())
-        if (auto *p = static_cast<TPersonnel *>(item); p->GetInits() == Inits && (Key == -1 || p->GetOID() == Key))
-            return p;
-    return nullptr;
+    return staff::Find<TPersonnel>(*this, Inits, Key, personInits);
 }
 
 TBaseObject *TPersonnelList::GetItemByID(const QString &Inits) { return FindPerson(Inits, -1); }
 
 TPersonnel *TPersonnelList::GetNextItemByID(const QString &Inits, int &Index)
 {
-    Init();
-    const auto &items = RawItems();
-    for (int i = std::max(Index, 0), n = int(items.size()); i < n; ++i)
-        if (auto *p = static_cast<TPersonnel *>(items[std::size_t(i)]); p->GetInits() == Inits) {
-            Index = i;
-            return p;
-        }
-    return nullptr;
+    return staff::FindNext<TPersonnel>(*this, Inits, Index, personInits);
 }
 
 QString TPersonnelList::GetName(const QString &Inits)
@@ -140,69 +132,22 @@ QString TPersonnelList::GetName(const QString &Inits)
     return p ? p->GetText() : ResourceString("<< The object do not exists! >>");
 }
 
-void TPersonnelList::Clear()
-{
-    if (!dynamic_cast<TCustomer *>(OwnerRef()) || !GetLoaded()) {
-        TBaseList::Clear();
-        return;
-    }
-    TPersonnelList *global = globalPersonnel();
-    while (!RawItems().empty()) {
-        TBaseObject *person = RawItems().front();
-        if (global && global != this && global->ItemExists(person))
-            global->Remove(person);
-        Remove(person);
-    }
-}
+void TPersonnelList::Clear() { staff::Clear(*this, globalPersonnel()); }
 
-void TPersonnelList::DeleteAll()
-{
-    if (dynamic_cast<TCustomer *>(OwnerRef()))
-        Clear();
-    else
-        TBaseList::DeleteAll();
-}
+void TPersonnelList::DeleteAll() { staff::DeleteAll(*this); }
 
 void TPersonnelList::AddPersonnelsFromDbTable(TDataBaseTable &Table)
 {
-    BeginInit();
-    const auto finish = OnScopeExit([this] {
-        SetLoaded(true);
-        EndInit();
-    });
-    if (Table.RowCount() == 0)
-        return;
-    TBaseObject *owner = OwnerRef();
-    const std::int32_t ownerKey = owner ? owner->GetOID() : 0;
-    const auto column = [&](const char *Name) { return Table.FieldIndexByName(QLatin1String(Name)); };
-    const int idx = column("IDX");
-    struct TText { const char *Column; void (TPersonnel::*Set)(const QString &); };
-    const TText texts[] = {{"Inits", &TPersonnel::SetInits}, {"Name1", &TPersonnel::SetText},
-                           {"Name2", &TPersonnel::SetName2}, {"Adress1", &TPersonnel::SetAdress1},
-                           {"Adress2", &TPersonnel::SetAdress2}, {"ZipCode", &TPersonnel::SetZipCode},
-                           {"City", &TPersonnel::SetCity}, {"StateCountry", &TPersonnel::SetStateCountry},
-                           {"Telephone", &TPersonnel::SetTelephone}, {"EMail", &TPersonnel::SetEMail},
-                           {"MobilePhone", &TPersonnel::SetMobilePhone},
-                           {"Picture_Filename", &TPersonnel::SetPictureFilename}, {"Comment", &TPersonnel::SetComment}};
-    for (int row = Table.FindFirstRow(ownerKey, {}, {}, QStringLiteral("CustomerIDX")); row >= 0;
-         row = Table.FindNextRow(row, ownerKey, {}, {}, QStringLiteral("CustomerIDX"))) {
-        auto *person = dynamic_cast<TPersonnel *>(GetProxyBase().CreateInstance(Table.GetFieldAsInteger(row, idx)));
-        if (!person)
-            continue;
-        {
-            person->BeginInit();
-            const auto done = OnScopeExit([person] {
-                person->SetLoaded(true);
-                person->EndInit();
-            });
-            person->SetOwner(owner);
-            person->SetOwnerList(this);
-            for (const TText &t : texts)
-                if (const int col = column(t.Column); col >= 0)
-                    (person->*t.Set)(Table.GetFieldAsString(row, col));
-        }
-        Add(person, true);
-    }
+    using TText = staff::TTextColumn<TPersonnel>;
+    static const TText texts[] = {{"Inits", &TPersonnel::SetInits}, {"Name1", &TPersonnel::SetText},
+                                  {"Name2", &TPersonnel::SetName2}, {"Adress1", &TPersonnel::SetAdress1},
+                                  {"Adress2", &TPersonnel::SetAdress2}, {"ZipCode", &TPersonnel::SetZipCode},
+                                  {"City", &TPersonnel::SetCity}, {"StateCountry", &TPersonnel::SetStateCountry},
+                                  {"Telephone", &TPersonnel::SetTelephone}, {"EMail", &TPersonnel::SetEMail},
+                                  {"MobilePhone", &TPersonnel::SetMobilePhone},
+                                  {"Picture_Filename", &TPersonnel::SetPictureFilename},
+                                  {"Comment", &TPersonnel::SetComment}};
+    staff::AddFromDbTable(*this, Table, texts);
 }
 
 } // namespace kv

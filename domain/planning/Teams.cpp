@@ -7,6 +7,7 @@
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/planning/Personnel.h"
+#include "domain/planning/StaffLists.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
 
@@ -180,6 +181,8 @@ namespace {
 
 TTeamList *globalTeams() { return static_cast<TTeamList *>(TPDList::GetInstance()->GetTeamList()); }
 
+QString teamUserID(const TTeam &T) { return T.GetUserID(); }
+
 } // namespace
 
 void TTeam::DoDelete(TDeleteModifyer &Modifyer)
@@ -201,25 +204,14 @@ int TTeamList::Add(TBaseObject *Item, bool APrepare)
 
 TTeam *TTeamList::FindTeam(const QString &UserID, std::int32_t Key)
 {
-    Init();
-    for (TBaseObject *item : RawItems())
-        if (auto *t = static_cast<TTeam *>(item); t->GetUserID() == UserID && (Key == -1 || t->GetOID() == Key))
-            return t;
-    return nullptr;
+    return staff::Find<TTeam>(*this, UserID, Key, teamUserID);
 }
 
 TBaseObject *TTeamList::GetItemByID(const QString &UserID) { return FindTeam(UserID, -1); }
 
 TTeam *TTeamList::GetNextItemByID(const QString &UserID, int &Index)
 {
-    Init();
-    const auto &items = RawItems();
-    for (int i = std::max(Index, 0), n = int(items.size()); i < n; ++i)
-        if (auto *t = static_cast<TTeam *>(items[std::size_t(i)]); t->GetUserID() == UserID) {
-            Index = i;
-            return t;
-        }
-    return nullptr;
+    return staff::FindNext<TTeam>(*this, UserID, Index, teamUserID);
 }
 
 QString TTeamList::GetName(const QString &UserID)
@@ -228,69 +220,21 @@ QString TTeamList::GetName(const QString &UserID)
     return t ? t->GetText() : ResourceString("<< The object do not exists! >>");
 }
 
-void TTeamList::Clear()
-{
-    if (!dynamic_cast<TCustomer *>(OwnerRef()) || !GetLoaded()) {
-        TBaseList::Clear();
-        return;
-    }
-    TTeamList *global = globalTeams();
-    while (!RawItems().empty()) {
-        TBaseObject *team = RawItems().front();
-        if (global && global != this && global->ItemExists(team))
-            global->Remove(team);
-        Remove(team);
-    }
-}
+void TTeamList::Clear() { staff::Clear(*this, globalTeams()); }
 
-void TTeamList::DeleteAll()
-{
-    if (dynamic_cast<TCustomer *>(OwnerRef()))
-        Clear();
-    else
-        TBaseList::DeleteAll();
-}
+void TTeamList::DeleteAll() { staff::DeleteAll(*this); }
 
 void TTeamList::AddTeamsFromDbTable(TDataBaseTable &Table)
 {
-    BeginInit();
-    const auto finish = OnScopeExit([this] {
-        SetLoaded(true);
-        EndInit();
-    });
-    if (Table.RowCount() == 0)
-        return;
-    TBaseObject *owner = OwnerRef();
-    const std::int32_t ownerKey = owner ? owner->GetOID() : 0;
-    const auto column = [&](const char *Name) { return Table.FieldIndexByName(QLatin1String(Name)); };
-    const int idx = column("IDX");
-    struct TText { const char *Column; void (TTeam::*Set)(const QString &); };
-    const TText texts[] = {{"ID", &TTeam::SetUserID}, {"Name", &TTeam::SetText},
-                           {"DescriptionShort", &TTeam::SetDescriptionShort}, {"Adress1", &TTeam::SetAdress1},
-                           {"Adress2", &TTeam::SetAdress2}, {"ZipCode", &TTeam::SetZipCode},
-                           {"City", &TTeam::SetCity}, {"StateCountry", &TTeam::SetStateCountry},
-                           {"Telephone", &TTeam::SetTelephone}, {"EMail", &TTeam::SetEMail},
-                           {"MobilePhone", &TTeam::SetMobilePhone},
-                           {"Picture_Filename", &TTeam::SetPictureFilename}, {"Comment", &TTeam::SetComment}};
-    for (int row = Table.FindFirstRow(ownerKey, {}, {}, QStringLiteral("CustomerIDX")); row >= 0;
-         row = Table.FindNextRow(row, ownerKey, {}, {}, QStringLiteral("CustomerIDX"))) {
-        auto *team = dynamic_cast<TTeam *>(GetProxyBase().CreateInstance(Table.GetFieldAsInteger(row, idx)));
-        if (!team)
-            continue;
-        {
-            team->BeginInit();
-            const auto done = OnScopeExit([team] {
-                team->SetLoaded(true);
-                team->EndInit();
-            });
-            team->SetOwner(owner);
-            team->SetOwnerList(this);
-            for (const TText &t : texts)
-                if (const int col = column(t.Column); col >= 0)
-                    (team->*t.Set)(Table.GetFieldAsString(row, col));
-        }
-        Add(team, true);
-    }
+    using TText = staff::TTextColumn<TTeam>;
+    static const TText texts[] = {{"ID", &TTeam::SetUserID}, {"Name", &TTeam::SetText},
+                                  {"DescriptionShort", &TTeam::SetDescriptionShort}, {"Adress1", &TTeam::SetAdress1},
+                                  {"Adress2", &TTeam::SetAdress2}, {"ZipCode", &TTeam::SetZipCode},
+                                  {"City", &TTeam::SetCity}, {"StateCountry", &TTeam::SetStateCountry},
+                                  {"Telephone", &TTeam::SetTelephone}, {"EMail", &TTeam::SetEMail},
+                                  {"MobilePhone", &TTeam::SetMobilePhone},
+                                  {"Picture_Filename", &TTeam::SetPictureFilename}, {"Comment", &TTeam::SetComment}};
+    staff::AddFromDbTable(*this, Table, texts);
 }
 
 void RegisterStaffLists()
