@@ -84,6 +84,9 @@ stop_test_postgres() {
 # and the build folder's own path stay out of the keys, so a fresh clone built after the working tree
 # compiles almost nothing. The inode cache hashes each unchanged header once, not once per unit.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_INODECACHE=true
+# The resource compiler stamps each file with its checkout time; a fixed stamp keeps its output, and so
+# the cache key of the compiled resources, the same in every clone.
+export QT_RCC_SOURCE_DATE_OVERRIDE=1
 
 # Room for a Debug build with sanitizers and a release build of the finished system; a larger limit stays.
 ccache_limit() {

@@ -18,7 +18,7 @@ cxx=${KALVORA_CXX:-clang++}
 work=$(mktemp -d "${TMPDIR:-/tmp}/kalvora-times.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-export QT_QPA_PLATFORM=offscreen CCACHE_NOHASHDIR=true CCACHE_INODECACHE=true
+export QT_QPA_PLATFORM=offscreen CCACHE_NOHASHDIR=true CCACHE_INODECACHE=true QT_RCC_SOURCE_DATE_OVERRIDE=1
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 

@@ -42,8 +42,9 @@ public:
     using TBaseList::TBaseList;
 
     TMethod *GetItems(int Index) { return static_cast<TMethod *>(GetItem(Index)); }
-    TMethod *GetItemByID(const QString &UserID) { return static_cast<TMethod *>(TBaseList::GetItemByID(UserID)); }
-    TMethod *GetItemByID(std::int32_t AOID, bool ANoInit = false)
+    TMethod *GetItemByID(const QString &UserID) override
+    { return static_cast<TMethod *>(TBaseList::GetItemByID(UserID)); }
+    TMethod *GetItemByID(std::int32_t AOID, bool ANoInit = false) override
     { return static_cast<TMethod *>(TBaseList::GetItemByID(AOID, ANoInit)); }
 
     // The base method (not an item), made and stored on first use.

@@ -45,6 +45,7 @@ public:
     QString GetGrouping() const;
     void SetGrouping(const QString &Value);
 
+    using TBaseObject::AssignTo;
     // Copies the editable values of Source through the setters (an equal folder writes nothing).
     void AssignTo(const TSyncFolder &Source);
 

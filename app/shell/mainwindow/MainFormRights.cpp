@@ -41,7 +41,7 @@ void TMainForm::buildMenus()
         });
         return m;
     };
-    const auto item = [this](QMenu *Menu, const QString &Name, const QString &Caption) {
+    const auto item = [](QMenu *Menu, const QString &Name, const QString &Caption) {
         QAction *a = Menu->addAction(Caption);
         a->setObjectName(Name);
         return a;

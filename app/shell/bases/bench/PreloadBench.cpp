@@ -29,8 +29,7 @@ using namespace kv;
 
 constexpr int kSets = 50;
 constexpr int kObjectsPerSet = 1000;   // 50 000 objects
-constexpr int kMethodsPerObject = 4;   // 200 000 object methods
-constexpr int kFreqsPerObject = 6;     // 300 000 object frequencies (1 or 2 per method)
+constexpr int kMethodsPerObject = 4;   // 200 000 object methods, 1 or 2 frequencies each (300 000)
 
 template <typename List> void list(TGlobalListKind Kind)
 {

@@ -104,7 +104,9 @@ protected:
         };
         program.Loop = [&] {
             TMainForm &form = *program.Form();
-            QTest::qWaitFor([&] { return form.TreeModel()->Root() != nullptr || form.GetShuttingDown(); }, 60000);
+            // The expectation below says what went wrong when the wait runs out.
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return form.TreeModel()->Root() != nullptr || form.GetShuttingDown(); }, 60000));
             EXPECT_NE(form.TreeModel()->Root(), nullptr)
                 << "shutting down: " << form.GetShuttingDown() << " dialogs: " << logOnDialogs
                 << " user: " << (TUserList::GetActiveUser() != nullptr) << "\n" << boxes().toStdString();
