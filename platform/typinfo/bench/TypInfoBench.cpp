@@ -19,7 +19,7 @@ public:
 
 private:
     int m_count = 1;
-    [[maybe_unused]] double m_ratio = 0.5; // the same fields as TReflected, for the size check
+    double m_ratio = 0.5;
     QString m_name = QStringLiteral("name");
 };
 
@@ -30,7 +30,7 @@ public:
 
 private:
     int m_count = 1;
-    double m_ratio = 0.5;
+    [[maybe_unused]] double m_ratio = 0.5; // the same fields as TReflected, for the size check
     QString m_name = QStringLiteral("name");
 };
 
