@@ -96,15 +96,6 @@ template <typename E> E enumOf(int Ordinal, E Fallback)
     return InEnumRange<E>(Ordinal) ? EnumValue<E>(Ordinal) : Fallback;
 }
 
-// The work-speed columns and their fields, as the work-plan table declares them.
-constexpr std::pair<const char *, TFactorField> WorkSpeedColumns[] = {
-    {"WorkSpeedCleaning", TFactorField::Cleaning}, {"WorkSpeedTechnical", TFactorField::Technical},
-    {"WorkSpeedService", TFactorField::Service}, {"WorkSpeedWindowCleaning", TFactorField::WindowCleaning},
-    {"WorkSpeedOutdoorWork", TFactorField::OutdoorWork}, {"WorkSpeedMachine", TFactorField::Machine},
-    {"WorkSpeedInspection", TFactorField::Inspection}, {"WorkSpeedQualInspection", TFactorField::QualityInspection},
-    {"WorkSpeedOtherWorkType1", TFactorField::OtherWorkType1}, {"WorkSpeedOtherWorkType2", TFactorField::OtherWorkType2},
-    {"WorkSpeedOtherWorkType3", TFactorField::OtherWorkType3}};
-
 } // namespace
 
 void TWorkPlanList::LoadInBulkWhenDue()
@@ -304,7 +295,7 @@ TWorkPlan *TWorkPlanList::CreateWorkPlanFromDbTable(TWorkPlanListDBTables &Table
     for (const TPropInfo *p : workTypes.ClassType()->Properties())
         if (p->Kind == TTypeKind::tkBoolean && r.Col(p->Name) >= 0)
             SetPropValue(workTypes, p->Name, r.Flag(p->Name));
-    for (const auto &[name, field] : WorkSpeedColumns)
+    for (const auto &[name, field] : WorkSpeedColumnFields)
         plan->GetWorkSpeed()->Set(field, std::uint8_t(std::clamp(r.Integer(name), 0, 255)));
 
     plan->SetPlannedCircumfOverall(r.Real("PlannedCircumfOverall"));

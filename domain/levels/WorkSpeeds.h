@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace kv {
 
@@ -43,6 +44,15 @@ enum class TFactorField : std::uint8_t {
     QualityInspection, Service, Technical, WindowCleaning,
 };
 inline constexpr int FactorFieldCount = 11;
+
+// The work-speed columns of a work plan's row and the fields they hold.
+inline constexpr std::pair<const char *, TFactorField> WorkSpeedColumnFields[] = {
+    {"WorkSpeedCleaning", TFactorField::Cleaning}, {"WorkSpeedTechnical", TFactorField::Technical},
+    {"WorkSpeedService", TFactorField::Service}, {"WorkSpeedWindowCleaning", TFactorField::WindowCleaning},
+    {"WorkSpeedOutdoorWork", TFactorField::OutdoorWork}, {"WorkSpeedMachine", TFactorField::Machine},
+    {"WorkSpeedInspection", TFactorField::Inspection}, {"WorkSpeedQualInspection", TFactorField::QualityInspection},
+    {"WorkSpeedOtherWorkType1", TFactorField::OtherWorkType1}, {"WorkSpeedOtherWorkType2", TFactorField::OtherWorkType2},
+    {"WorkSpeedOtherWorkType3", TFactorField::OtherWorkType3}};
 
 class TWorkSpeed : public TCustomerFactor {
     KV_CLASS(TWorkSpeed)

@@ -95,15 +95,6 @@ std::int32_t recordOID(const TBaseObject *Record) { return Record && Record->Get
 
 bool isPairColumn(const char *Name) { return Name[0] != 0 && Name[1] != 0 && Name[2] != 0 && Name[3] == '_'; }
 
-// The work-speed columns and their fields.
-constexpr std::pair<const char *, TFactorField> WorkSpeedColumns[] = {
-    {"WorkSpeedCleaning", TFactorField::Cleaning}, {"WorkSpeedTechnical", TFactorField::Technical},
-    {"WorkSpeedService", TFactorField::Service}, {"WorkSpeedWindowCleaning", TFactorField::WindowCleaning},
-    {"WorkSpeedOutdoorWork", TFactorField::OutdoorWork}, {"WorkSpeedMachine", TFactorField::Machine},
-    {"WorkSpeedInspection", TFactorField::Inspection}, {"WorkSpeedQualInspection", TFactorField::QualityInspection},
-    {"WorkSpeedOtherWorkType1", TFactorField::OtherWorkType1}, {"WorkSpeedOtherWorkType2", TFactorField::OtherWorkType2},
-    {"WorkSpeedOtherWorkType3", TFactorField::OtherWorkType3}};
-
 // The columns of the old department ids.
 constexpr std::pair<const char *, TDepartmentType> OldDepartmentColumns[] = {
     {"SplitOnDepA", TDepartmentType::dtDepA}, {"SplitOnDepB", TDepartmentType::dtDepB},
@@ -170,7 +161,7 @@ void TWorkPlanProxy::GetValues(TCustomPersistent *Obj)
     plan->SetOldDepAUserID(text("SplitOnDepA"));
     plan->SetOldDepBUserID(text("SplitOnDepB"));
     plan->SetOldDepCUserID(text("SplitOnDepC"));
-    for (const auto &[name, field] : WorkSpeedColumns)
+    for (const auto &[name, field] : WorkSpeedColumnFields)
         plan->GetWorkSpeed()->Set(field, std::uint8_t(std::clamp(integer(name), 0, 255)));
 }
 
@@ -209,7 +200,7 @@ void TWorkPlanProxy::SetValues(TCustomPersistent *Obj)
     text("Team", plan->TeamID());
     for (const auto &[name, type] : OldDepartmentColumns)
         text(name, plan->OldDepUserIDRef(type));
-    for (const auto &[name, field] : WorkSpeedColumns)
+    for (const auto &[name, field] : WorkSpeedColumnFields)
         integer(name, plan->GetWorkSpeed()->Get(field));
 }
 
