@@ -45,13 +45,13 @@ struct EditorLog {
     int Added = 0;
 };
 
-class FakeObjectEditor : public calc::IRoomElementObjectEditor {
+// What both row editors log alike; each fake adds the calls of its own editor.
+template <typename TEditor> class FakeEditor : public TEditor {
 public:
-    explicit FakeObjectEditor(EditorLog &Log) : log(Log) {}
+    explicit FakeEditor(EditorLog &Log) : log(Log) {}
     void SetObjectType(TObjectType Type) override { log.Calls << QStringLiteral("type %1").arg(Ord(Type)); }
     void SetCurrentColumn(int Column) override { log.Calls << QStringLiteral("column %1").arg(Column); }
     void SetRowIndex(int Index) override { log.Calls << QStringLiteral("row %1").arg(Index); }
-    void InitNewObject(bool New) override { log.Calls << QStringLiteral("init %1").arg(New); }
     void LoadElement() override { log.Calls << QStringLiteral("load"); }
     bool Execute() override
     {
@@ -62,23 +62,18 @@ public:
     EditorLog &log;
 };
 
-class FakeMethodEditor : public calc::IRoomElementMethodEditor {
+class FakeObjectEditor : public FakeEditor<calc::IRoomElementObjectEditor> {
 public:
-    explicit FakeMethodEditor(EditorLog &Log) : log(Log) {}
+    using FakeEditor::FakeEditor;
+    void InitNewObject(bool New) override { log.Calls << QStringLiteral("init %1").arg(New); }
+};
+
+class FakeMethodEditor : public FakeEditor<calc::IRoomElementMethodEditor> {
+public:
+    using FakeEditor::FakeEditor;
     void SetOwnerOID(std::int32_t OID) override { log.Calls << QStringLiteral("owner %1").arg(OID); }
-    void SetObjectType(TObjectType Type) override { log.Calls << QStringLiteral("type %1").arg(Ord(Type)); }
-    void SetCurrentColumn(int Column) override { log.Calls << QStringLiteral("column %1").arg(Column); }
-    void SetRowIndex(int Index) override { log.Calls << QStringLiteral("row %1").arg(Index); }
     void ClearFields() override { log.Calls << QStringLiteral("clear"); }
     void LoadOwnerObject(int Index) override { log.Calls << QStringLiteral("owner row %1").arg(Index); }
-    void LoadElement() override { log.Calls << QStringLiteral("load"); }
-    bool Execute() override
-    {
-        log.Calls << QStringLiteral("show");
-        return !log.Answers.isEmpty() && log.Answers.takeFirst();
-    }
-    int AddedIndex() const override { return log.Added; }
-    EditorLog &log;
 };
 
 class FakeFrame : public calc::IFactorInfoFrame {
