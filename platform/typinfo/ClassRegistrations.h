@@ -7,12 +7,6 @@
 
 namespace kv {
 
-// Takes back one registration of info (TClassRegistry::Register). Registrations are counted per
-// class: the class stays findable while another registration of it remains. Of two classes of one
-// name the later registered one is found; taking it back brings back the other. A class that was
-// not registered is left alone.
-void UnregisterClass(const TClassInfo *info);
-
 // Registers a class for as long as it lives.
 class TScopedClassRegistration {
 public:

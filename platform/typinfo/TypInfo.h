@@ -136,8 +136,23 @@ public:
     static TObject *Create(const QString &className);
 };
 
-struct TClassRegistrar {
-    explicit TClassRegistrar(const TClassInfo *info) { TClassRegistry::Register(info); }
+// Takes back one registration of info (TClassRegistry::Register). Registrations are counted per
+// class: the class stays findable while another registration of it remains. Of two classes of one
+// name the later registered one is found; taking it back brings back the other. A class that was
+// not registered is left alone.
+void UnregisterClass(const TClassInfo *info);
+
+// A class declared with KV_IMPLEMENT_CLASS stays registered while its library is loaded; the
+// registration ends when the library is unloaded, so no entry points into unmapped code.
+class TClassRegistrar {
+public:
+    explicit TClassRegistrar(const TClassInfo *info) : m_info(info) { TClassRegistry::Register(info); }
+    ~TClassRegistrar() { UnregisterClass(m_info); }
+    TClassRegistrar(const TClassRegistrar &) = delete;
+    TClassRegistrar &operator=(const TClassRegistrar &) = delete;
+
+private:
+    const TClassInfo *m_info;
 };
 
 namespace typinfo_detail {

@@ -251,7 +251,12 @@ TEST(TypInfo, AnUnloadedLibraryLeavesNoClassBehind)
     QLibrary library(kv::test::BinPath(QStringLiteral("plugin-tests/" KALVORA_TYPINFO_TEST_LIBRARY)));
     for (int round = 0; round < 2; ++round) { // and a library loaded again registers its class again
         ASSERT_EQ(TClassRegistry::Find("TLibraryShape"), nullptr);
+        ASSERT_EQ(TClassRegistry::Find("TLibraryBadge"), nullptr);
         ASSERT_TRUE(library.load()) << library.errorString().toStdString();
+        std::unique_ptr<TObject> badge(TClassRegistry::Create("TLibraryBadge"));
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(GetPropValue(*badge, "Label").toString(), "badge");
+        badge.reset();
         const TClassInfo *shape = TClassRegistry::Find("TLibraryShape");
         ASSERT_NE(shape, nullptr);
         std::unique_ptr<TObject> made(TClassRegistry::Create("TLibraryShape"));
@@ -261,6 +266,7 @@ TEST(TypInfo, AnUnloadedLibraryLeavesNoClassBehind)
         ASSERT_TRUE(library.unload());
         EXPECT_EQ(TClassRegistry::Find("TLibraryShape"), nullptr);
         EXPECT_EQ(TClassRegistry::Create("TLibraryShape"), nullptr);
+        EXPECT_EQ(TClassRegistry::Find("TLibraryBadge"), nullptr);
     }
 }
 

@@ -1,4 +1,4 @@
-// A library that makes one class by its name while it is loaded (as the mapper library does with
+// A library that makes two classes by their names while it is loaded (as the mapper library does with
 // the classes of stored streams), loaded and unloaded by the class-registry test.
 
 #include "platform/typinfo/ClassRegistrations.h"
@@ -24,6 +24,20 @@ const TClassInfo &TLibraryShape::StaticClassInfo()
                                  {Published("Corners", &TLibraryShape::Corners, &TLibraryShape::SetCorners)});
     return info;
 }
+
+// Declared the usual way: registered at load by KV_IMPLEMENT_CLASS.
+class TLibraryBadge : public TObject {
+    KV_CLASS(TLibraryBadge)
+public:
+    QString Label() const { return m_label; }
+    void SetLabel(const QString &v) { m_label = v; }
+
+private:
+    QString m_label = QStringLiteral("badge");
+};
+
+KV_IMPLEMENT_CLASS(TLibraryBadge, TObject, KV_FACTORY(TLibraryBadge),
+                   Published("Label", &TLibraryBadge::Label, &TLibraryBadge::SetLabel))
 
 namespace {
 const TScopedClassRegistration registration(&TLibraryShape::StaticClassInfo());
