@@ -6,12 +6,15 @@
 #include "app/calc/UCalcModel.h"
 
 #include "app/shell/StdFunctions.h"
+#include "domain/levels/Customers.h"
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/ObjectRelations.h"
 #include "domain/levels/WorkPlans.h"
+#include "domain/levels/WorkSpeeds.h"
 #include "domain/planning/AltCalcInfos.h"
 #include "domain/planning/ParameterInfos.h"
 #include "domain/planning/ParameterTextInfos.h"
+#include "domain/planning/PlanTypes.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/WPParameterInfos.h"
 #include "domain/timestandards/BasisModels.h"
@@ -187,6 +190,42 @@ void TCalcModel::LoadParameterInfo(TParameterInfo *Info)
     SetParamPersonsValue(Info ? Info->GetParameterValuePersons() : 0);
     for (int n = 10; n <= 20; ++n)
         setInput(m_params[std::size_t(n - 1)], Info ? Info->GetParameterValue(n) : 0.0);
+}
+
+void TCalcModel::LoadPersonalFactors(TCustomer *Customer)
+{
+    // The customer's values by work type 1-11.
+    using F = TFactorField;
+    static constexpr F kFields[] = {F::Cleaning,   F::Technical,         F::Service,        F::WindowCleaning,
+                                    F::OutdoorWork, F::Machine,          F::Inspection,     F::QualityInspection,
+                                    F::OtherWorkType1, F::OtherWorkType2, F::OtherWorkType3};
+    const TPersonalSupp *supp = Customer ? Customer->GetPersonalSupp() : nullptr;
+    const TWorkSpeed *speed = Customer ? Customer->GetWorkSpeed() : nullptr;
+    for (int w = 1; w <= 11; ++w) {
+        const F field = kFields[w - 1];
+        SetPersSupp(EnumValue<TWorkType>(w), supp ? supp->Get(field) : 0.0);
+        SetWorkSpeed(EnumValue<TWorkType>(w), speed ? speed->Get(field) : 100);
+    }
+}
+
+void TCalcModel::ApplyEndCalcFactors(TCustomer *Customer, TPlanType PlanType)
+{
+    ResetEndCalc();
+    TCustomerPlan *plan = Customer ? Customer->GetCustomerPlanList()->FindPlan(PlanType) : nullptr;
+    if (!plan)
+        return;
+    SetEndCalcFactorP1(plan->GetEndCalcP1Factor());
+    SetEndCalcFactorP2(plan->GetEndCalcP2Factor());
+    SetEndCalcFactorP3(plan->GetEndCalcP3Factor());
+    SetEndCalcFactorPc1(plan->GetEndCalcPc1Factor());
+    SetEndCalcFactorPc2(plan->GetEndCalcPc2Factor());
+    SetEndCalcFactorSp(plan->GetEndCalcSpFactor());
+    SetEndCalcP1Active(plan->GetEndCalcP1Active());
+    SetEndCalcP2Active(plan->GetEndCalcP2Active());
+    SetEndCalcP3Active(plan->GetEndCalcP3Active());
+    SetEndCalcPc1Active(plan->GetEndCalcPc1Active());
+    SetEndCalcPc2Active(plan->GetEndCalcPc2Active());
+    SetEndCalcSpActive(plan->GetEndCalcSpActive());
 }
 
 void TCalcModel::LoadWPParameterInfo(TWPParameterInfo *Info)

@@ -37,6 +37,7 @@ class TBasisModel;
 class TBasisSet;
 class TCalendarData;
 class TCustomObject;
+class TCustomer;
 class TDepartment;
 class TFloorObject;
 class TFreqProfile;
@@ -552,6 +553,11 @@ public:
     // The 21 parameter values / 15 work-plan parameter values (0 without Info).
     void LoadParameterInfo(TParameterInfo *Info);
     void LoadWPParameterInfo(TWPParameterInfo *Info);
+    // The eleven personal supplements and work speeds of Customer; 0 and 100 without one.
+    void LoadPersonalFactors(TCustomer *Customer);
+    // ResetEndCalc, then the six end-calculation factors and kinds of Customer's customer plan of
+    // PlanType when it has one (found, never made).
+    void ApplyEndCalcFactors(TCustomer *Customer, TPlanType PlanType);
     // Adds the lines of List (nothing for nullptr) and the lines under them as rows of owner kind
     // Kind (Target when not dbNone). Lines of another plan type than 0, 1 or the selected one and
     // lines of a missing library object are skipped, and without LoadAll every line that is not

@@ -7,7 +7,6 @@
 #include "domain/levels/Levels.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/levels/WorkPlans.h"
-#include "domain/levels/WorkSpeeds.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/TrimInfos.h"
 #include "domain/planning/WeekPlannings.h"
@@ -261,23 +260,7 @@ void TCalcRoom::applyLevelFactors()
     SetFactorWin(m_level->AccuFactor(O::otWindow, plan));
     SetFactorSup(m_level->AccuFactor(O::otSuppTime, plan));
     SetFactorOut(m_level->AccuFactor(O::otOutdoor, plan));
-    ResetEndCalc();
-    TCustomer *customer = GetCustomer();
-    TCustomerPlan *customerPlan = customer ? customer->GetCustomerPlanList()->FindPlan(plan) : nullptr;
-    if (!customerPlan)
-        return;
-    SetEndCalcFactorP1(customerPlan->GetEndCalcP1Factor());
-    SetEndCalcFactorP2(customerPlan->GetEndCalcP2Factor());
-    SetEndCalcFactorP3(customerPlan->GetEndCalcP3Factor());
-    SetEndCalcFactorPc1(customerPlan->GetEndCalcPc1Factor());
-    SetEndCalcFactorPc2(customerPlan->GetEndCalcPc2Factor());
-    SetEndCalcFactorSp(customerPlan->GetEndCalcSpFactor());
-    SetEndCalcP1Active(customerPlan->GetEndCalcP1Active());
-    SetEndCalcP2Active(customerPlan->GetEndCalcP2Active());
-    SetEndCalcP3Active(customerPlan->GetEndCalcP3Active());
-    SetEndCalcPc1Active(customerPlan->GetEndCalcPc1Active());
-    SetEndCalcPc2Active(customerPlan->GetEndCalcPc2Active());
-    SetEndCalcSpActive(customerPlan->GetEndCalcSpActive());
+    ApplyEndCalcFactors(GetCustomer(), plan);
 }
 
 // --- Loading -------------------------------------------------------------------------------------
@@ -325,38 +308,7 @@ void TCalcRoom::LoadLevel(TLevel *Level, bool RecalcInactive)
         LoadWPParameterInfo(Level->GetWPParameterInfo());
         SetFurnishLevel(Level->GetFurnishLevel());
 
-        if (TCustomer *customer = Level->GetCustomerLevel()) {
-            const TPersonalSupp &supp = *customer->GetPersonalSupp();
-            const TWorkSpeed &speed = *customer->GetWorkSpeed();
-            using F = TFactorField;
-            SetPersSuppCleaning(supp.Get(F::Cleaning));
-            SetPersSuppTechnical(supp.Get(F::Technical));
-            SetPersSuppService(supp.Get(F::Service));
-            SetPersSuppWindowCleaning(supp.Get(F::WindowCleaning));
-            SetPersSuppOutdoorWork(supp.Get(F::OutdoorWork));
-            SetPersSuppMachine(supp.Get(F::Machine));
-            SetPersSuppInspection(supp.Get(F::Inspection));
-            SetPersSuppQualInspection(supp.Get(F::QualityInspection));
-            SetPersSuppOtherWorkType1(supp.Get(F::OtherWorkType1));
-            SetPersSuppOtherWorkType2(supp.Get(F::OtherWorkType2));
-            SetPersSuppOtherWorkType3(supp.Get(F::OtherWorkType3));
-            SetWorkSpeedCleaning(speed.Get(F::Cleaning));
-            SetWorkSpeedTechnical(speed.Get(F::Technical));
-            SetWorkSpeedService(speed.Get(F::Service));
-            SetWorkSpeedWindowCleaning(speed.Get(F::WindowCleaning));
-            SetWorkSpeedOutdoorWork(speed.Get(F::OutdoorWork));
-            SetWorkSpeedMachine(speed.Get(F::Machine));
-            SetWorkSpeedInspection(speed.Get(F::Inspection));
-            SetWorkSpeedQualityInspection(speed.Get(F::QualityInspection));
-            SetWorkSpeedOtherWorkType1(speed.Get(F::OtherWorkType1));
-            SetWorkSpeedOtherWorkType2(speed.Get(F::OtherWorkType2));
-            SetWorkSpeedOtherWorkType3(speed.Get(F::OtherWorkType3));
-        } else {
-            for (int w = 1; w <= 11; ++w) {
-                SetPersSupp(TWorkType(w), 0);
-                SetWorkSpeed(TWorkType(w), 100);
-            }
-        }
+        LoadPersonalFactors(Level->GetCustomerLevel());
 
         if (RecalcInactive)
             SetInActive(Level->InActiveSelfOrParent(GetSelectedPlanType()));

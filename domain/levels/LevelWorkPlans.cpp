@@ -170,7 +170,7 @@ void TLevelWorkPlanList::AddTotals(bool Recalc)
         return;
     for (int i = 0, n = GetCount(); i < n; ++i)
         if (TWorkPlan *plan = asWorkPlan(m_entries[std::size_t(i)].WorkPlan)) {
-            plan->GetSumTotalList()->AddSums(*m_level->GetSumList(), TPlanType::ptAllPlanTypes);
+            plan->GetSumTotalList()->AddSums(*m_level->GetSumList());
             if (Recalc)
                 plan->GetSumTotalList()->EndCalc();
         }
@@ -184,7 +184,7 @@ void TLevelWorkPlanList::SubtractTotals(bool Recalc)
         if (TWorkPlan *plan = asWorkPlan(m_entries[std::size_t(i)].WorkPlan)) {
             if (Recalc)
                 plan->GetSumTotalList()->BeginCalc(false);
-            plan->GetSumTotalList()->SubtractSums(*m_level->GetSumList(), TPlanType::ptAllPlanTypes);
+            plan->GetSumTotalList()->SubtractSums(*m_level->GetSumList());
         }
 }
 

@@ -154,12 +154,16 @@ void TWorkPlan::AddTotalSum(TObjectType ObjectType, TWorkType WorkType, double T
 {
     if (Time <= 0)
         return;
-    TTimeCostPTList *totals = GetSumTotalList();
+    TWorkPlanTotalSumList *totals = GetSumTotalList();
     const TPeriodType period = GetPeriodType();
     for (const auto &[o, w] : totalKeys(ObjectType, WorkType)) {
-        TTimeCost *total = static_cast<TTimeCostList *>(totals)->GetSum(o, w, period);
-        if (!total)
-            total = totals->GetOrAddSum(o, w, period, TPlanType::ptNoPlanType);
+        TTimeCost *total = totals->GetSum(o, w, period);
+        if (!total) {
+            total = static_cast<TTimeCost *>(totals->Add());
+            total->SetObjectType(o);
+            total->SetWorkType(w);
+            total->SetPeriodType(period);
+        }
         total->SetTime(total->GetTime() + Time);
         total->SetCost(total->GetCost() + Cost);
     }
@@ -170,7 +174,7 @@ void TWorkPlan::SubtractTotalSum(TObjectType ObjectType, TWorkType WorkType, dou
     // AddTotalSum never added work without time: subtracting its cost would drive the totals below 0.
     if (Time <= 0)
         return;
-    auto *totals = static_cast<TTimeCostList *>(GetSumTotalList());
+    TWorkPlanTotalSumList *totals = GetSumTotalList();
     const TPeriodType period = GetPeriodType();
     for (const auto &[o, w] : totalKeys(ObjectType, WorkType))
         if (TTimeCost *total = totals->GetSum(o, w, period)) {

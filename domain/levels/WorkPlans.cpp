@@ -291,9 +291,9 @@ TWorkPlanSumList *TWorkPlan::GetSumList() const
     return static_cast<TWorkPlanSumList *>(GetSums());
 }
 
-TTimeCostPTList *TWorkPlan::GetSumTotalList() const
+TWorkPlanTotalSumList *TWorkPlan::GetSumTotalList() const
 {
-    return static_cast<TTimeCostPTList *>(GetTotalSums());
+    return static_cast<TWorkPlanTotalSumList *>(GetTotalSums());
 }
 
 TOwned<TTimeCostList> TWorkPlan::InitSums()
@@ -303,7 +303,7 @@ TOwned<TTimeCostList> TWorkPlan::InitSums()
 
 TOwned<TTimeCostList> TWorkPlan::InitTotalSums()
 {
-    return MakeOwned<TTimeCostPTList>(this);
+    return MakeOwned<TWorkPlanTotalSumList>(this);
 }
 
 TInstructionList *TWorkPlan::GetInstructionList() const

@@ -74,8 +74,8 @@ public:
     TWorkPlanTimeList *GetTimeList() const;
     // The plan's own sums (the results of its own furnishing lines).
     TWorkPlanSumList *GetSumList() const;
-    // The totals of the levels' sums planned here.
-    TTimeCostPTList *GetSumTotalList() const;
+    // The totals of the work planned here, by object, work and period type.
+    TWorkPlanTotalSumList *GetSumTotalList() const;
     // The instructions of the plan's levels whose period-type set holds the plan's period type,
     // collected afresh on every call into one list that is never stored and owns none of them.
     TInstructionList *GetInstructionList() const;

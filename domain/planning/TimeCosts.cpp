@@ -566,12 +566,28 @@ void TLevelSum::AddChild(TBaseObject *Child)
         TLevelTotalSum::AddChild(Child);
 }
 
+TWorkPlan *TLevelSum::GetNewWorkPlan(const QString &UserID) const
+{
+    TCustomer *customer = GetCustomer();
+    return customer ? dynamic_cast<TWorkPlan *>(customer->GetWorkPlanList()->GetItemByID(UserID)) : nullptr;
+}
+
 void TLevelSum::AssignTo(TBaseObject *Source)
 {
-    // The work plan is not copied: a customer's plans are found by user ID, which needs the
-    // customer's work-plan list; the plan order and the week plannings stay as well.
-    if (dynamic_cast<TLevelSum *>(Source) && m_workPlan)
-        linkWorkPlan(nullptr);
+    // The copy takes the plan of the same user ID among its own customer's plans (none when that
+    // customer has no such plan); the plan order and the week plannings stay.
+    if (auto *src = dynamic_cast<TLevelSum *>(Source)) {
+        TWorkPlan *sourcePlan = src->GetWorkPlan();
+        TWorkPlan *plan = sourcePlan ? GetNewWorkPlan(sourcePlan->GetUserID()) : nullptr;
+        if (m_workPlan != plan) {
+            if (m_workPlan && m_workPlan->GetWorkList()->ItemExists(this))
+                m_workPlan->GetWorkList()->Remove(this);
+            linkWorkPlan(plan);
+            // A work list not read yet gets the sum from its rows when it is read.
+            if (plan && plan->GetWorkList()->GetLoaded() && !plan->GetWorkList()->ItemExists(this))
+                plan->GetWorkList()->Add(this, false);
+        }
+    }
     TLevelTotalSum::AssignTo(Source);
 }
 

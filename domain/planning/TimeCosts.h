@@ -195,6 +195,8 @@ public:
     void SetPlanOrder(int V);
     // The first other sum of the same list in WorkPlan gets Order (when Order > 0).
     void SetOtherPlanOrder(int Order, TWorkPlan *WorkPlan);
+    // The plan of this user ID in the customer's work-plan list; nullptr when none.
+    TWorkPlan *GetNewWorkPlan(const QString &UserID) const;
     // The week plannings of the sum (owned, made on first use).
     TWeekPlanningList *GetWeekPlanningList() const;
     // Time by basis or trim kind of the period type.
@@ -219,6 +221,8 @@ public:
     void ClearSums() override;
     void EndCalc() override;
     void AddChild(TBaseObject *Child) override;
+    // Copies the values and the plan type, and takes the plan of the source's plan's user ID
+    // (GetNewWorkPlan); the plan order and the week plannings are not copied.
     void AssignTo(TBaseObject *Source) override;
     void ModifyChildren(TCustomModifyer &Modifyer) override;
     void Notification(TBaseObject *Partner, TOperation Operation) override;

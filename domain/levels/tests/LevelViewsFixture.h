@@ -32,8 +32,8 @@ protected:
         }
         mappers.AddProxy(TWorkPlan::StaticClassInfo(), &TWorkPlanList::StaticClassInfo());
         registered.push_back(&TWorkPlan::StaticClassInfo());
-        mappers.AddProxy(TTimeCostPT::StaticClassInfo(), &TTimeCostPTList::StaticClassInfo());
-        registered.push_back(&TTimeCostPT::StaticClassInfo());
+        mappers.AddProxy(TWorkPlanTotalSum::StaticClassInfo(), &TWorkPlanTotalSumList::StaticClassInfo());
+        registered.push_back(&TWorkPlanTotalSum::StaticClassInfo());
         mappers.AddProxy(TWorkPlanSum::StaticClassInfo(), &TWorkPlanSumList::StaticClassInfo());
         registered.push_back(&TWorkPlanSum::StaticClassInfo());
         // Persons and teams of the work plans.

@@ -216,7 +216,7 @@ TEST_F(RelationBinding, EachOwnerKindMakesItsOwnSumLists)
         {make<TLevel>(), &TLevelSumList::StaticClassInfo(), &TLevelSumList::StaticClassInfo()},
         {make<TDepartment>(), &TDepartmentSumList::StaticClassInfo(), &TDepartmentTotalSumList::StaticClassInfo()},
         {make<TBasisModel>(), &TBasisModelSumList::StaticClassInfo(), nullptr},
-        {make<TWorkPlan>(), &TWorkPlanSumList::StaticClassInfo(), &TTimeCostPTList::StaticClassInfo()},
+        {make<TWorkPlan>(), &TWorkPlanSumList::StaticClassInfo(), &TWorkPlanTotalSumList::StaticClassInfo()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Owner->ClassName().toStdString());

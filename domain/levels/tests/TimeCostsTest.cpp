@@ -231,6 +231,43 @@ TEST_F(TimeCostsTest, MovingTheFirstSumOfAPlanHandsItsOrderToTheOtherSum)
     EXPECT_EQ(writesOf(free), writes);
 }
 
+// A copied level sum takes the plan of the same user ID among its own customer's plans, or none,
+// and leaves the work list of the plan it had; its plan order stays its own.
+TEST_F(TimeCostsTest, ACopiedSumTakesThePlanOfItsOwnCustomerWithTheSameUserID)
+{
+    const auto listed = [this](TCustomer *Customer, const char *UserID) {
+        TWorkPlan *plan = workPlan(Customer, QLatin1String(UserID));
+        plan->GetWorkList()->SetLoaded(true);
+        Customer->GetWorkPlanList()->SetLoaded(true);
+        Customer->GetWorkPlanList()->Add(plan, true);
+        return plan;
+    };
+    TCustomer *from = storedCustomer(), *to = storedCustomer();
+    TWorkPlan *fromA = listed(from, "A"), *fromB = listed(from, "B");
+    TWorkPlan *toA = listed(to, "A"), *toC = listed(to, "C");
+    TLevelSum *source = sum(stored(from, LT::ltRoom), O::otFloor, W::wtCleaning, P::ptPeriod1, 30, TPlanType::ptPlanType1);
+    source->SetWorkPlan(fromA);
+    source->SetPlanOrder(4);
+    TLevelSum *copy = sum(stored(to, LT::ltRoom), O::otFloor, W::wtCleaning, P::ptPeriod1, 0);
+    copy->SetWorkPlan(toC);
+
+    copy->AssignTo(source);
+    EXPECT_EQ(copy->GetWorkPlan(), toA);
+    EXPECT_TRUE(toA->GetWorkList()->ItemExists(copy));
+    EXPECT_FALSE(toC->GetWorkList()->ItemExists(copy));
+    EXPECT_TRUE(fromA->GetWorkList()->ItemExists(source));
+    EXPECT_EQ(copy->GetPlanType(), TPlanType::ptPlanType1);
+    EXPECT_EQ(copy->GetTime(), 30);
+    EXPECT_EQ(copy->GetPlanOrder(), 0);
+
+    source->SetWorkPlan(fromB); // the other customer has no plan "B"
+    copy->AssignTo(source);
+    EXPECT_EQ(copy->GetWorkPlan(), nullptr);
+    EXPECT_FALSE(toA->GetWorkList()->ItemExists(copy));
+    EXPECT_EQ(copy->GetNewWorkPlan(QStringLiteral("C")), toC);
+    EXPECT_EQ(copy->GetNewWorkPlan(QStringLiteral("B")), nullptr);
+}
+
 TEST_F(TimeCostsTest, BulkLoadersReadTheOwnersRowsIntoTheirInstancesWithoutWriting)
 {
     TCustomer *customer = storedCustomer();

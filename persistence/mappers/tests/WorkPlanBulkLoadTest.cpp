@@ -142,6 +142,15 @@ protected:
         TWorkPlanSumList *sums = p.GetSumList();
         for (int i = 0; i < sums->GetCount(); ++i)
             s << QStringLiteral("Sum=%1/%2/%3").arg(sums->GetItems(i)->GetOID()).arg(sums->GetItems(i)->GetTime()).arg(sums->GetItems(i)->GetCost());
+        TWorkPlanTotalSumList *totals = p.GetSumTotalList();
+        for (int i = 0; i < totals->GetCount(); ++i) {
+            const TTimeCost *t = totals->GetItems(i);
+            s << QStringLiteral("Total=%1/%2/%3/%4")
+                     .arg(t->GetOID())
+                     .arg(EncodeTimeCostType(t->GetObjectType(), t->GetWorkType(), t->GetPeriodType()))
+                     .arg(t->GetTime())
+                     .arg(t->GetCost());
+        }
         QStringList work;
         for (int i = 0; i < p.GetWorkList()->GetCount(); ++i)
             work << QString::number(p.GetWorkList()->GetItems(i)->GetOID());
@@ -193,6 +202,9 @@ TEST_F(WorkPlanBulkLoad, FiftyPlansLoadInElevenStatementsIntoWhatThePerObjectLoa
     const QStringList &p2 = bulk.at(102);
     EXPECT_TRUE(p2.contains(QStringLiteral("ISO=1002")));
     EXPECT_TRUE(p2.contains(QStringLiteral("Cost=6002")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("Total=20002/%1/14/2")
+                                .arg(EncodeTimeCostType(TObjectType::otFloor, TWorkType::wtCleaning, TPeriodType::ptPeriod1))))
+        << p2.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(p2.contains(QStringLiteral("Line=2000006")));
     EXPECT_TRUE(p2.contains(QStringLiteral("Line=2000008")));
     EXPECT_TRUE(p2.contains(QStringLiteral("Work=1000004,1000005"))) << p2.join(QLatin1Char(' ')).toStdString();
