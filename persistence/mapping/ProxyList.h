@@ -174,10 +174,10 @@ public:
 
     // Flush, then removes obj from every transaction layer.
     void Delete(TCustomPersistent *Obj);
-    // Flush, then a new transaction layer on top.
+    // Flush, then a new transaction layer on top. The layer's writes, also those made at once (new
+    // objects, deletions), reach the database as one write batch of the data interface, begun here
+    // and committed when the layer ends.
     void BeginTransaction();
-    // Every layer's writes, also those made at once (new objects, deletions), reach the database as
-    // one batch of the data interface, begun here and committed when the layer ends.
     // Writes the top layer's queue and removes the layer. A failing write ends the layer, keeps the
     // unwritten objects for a later save and raises the first error (EDBError for database errors).
     void EndTransaction();
@@ -189,7 +189,8 @@ public:
     // A new object saved inside a transaction is written at once (see TTransactionLayer::WriteNow);
     // outside one the write-behind writes it now.
     void WriteNew(TCustomPersistent *Obj);
-    // Removes every layer without writing.
+    // Removes every layer without writing its queue; what was written at once is committed, or
+    // undone for a transaction that stores all or nothing.
     void EndTransactions();
     bool GetInTransaction() const;
     void RemoveTransactionLayer(TTransactionLayer *Layer);
