@@ -1,8 +1,10 @@
 #include "domain/levels/WorkPlans.h"
 
 #include "domain/core/CollectionModifyers.h"
+#include "domain/core/MapperTransaction.h"
 #include "domain/core/Proxies.h"
 #include "domain/planning/Teams.h"
+#include "domain/planning/TimeCosts.h"
 
 #include <algorithm>
 #include <array>
@@ -68,9 +70,13 @@ void TWorkPlanList::Clear()
 
 void TWorkPlanList::Import(TImportModifyer &Modifyer)
 {
-    DeleteAll();
-    m_lastFound = nullptr;
-    TBaseList::Import(Modifyer);
+    // The plans are replaced in one transaction, with the imported lines read here: a failure gives
+    // the old plans back instead of leaving the customer with none.
+    RunListInTransaction(*this, [&] {
+        DeleteAll();
+        m_lastFound = nullptr;
+        ImportReplacingItems(*this, Modifyer, false);
+    });
 }
 
 TBaseObject *TWorkPlanList::GetImportObject(TImportModifyer &Modifyer)

@@ -2,6 +2,7 @@
 
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
+#include "domain/core/MapperTransaction.h"
 #include "domain/core/Proxies.h"
 #include "domain/core/TreeModifyers.h"
 #include "domain/levels/Customers.h"
@@ -1273,7 +1274,9 @@ void TLevelSumList::Import(TImportModifyer &Modifyer)
 {
     auto *level = dynamic_cast<TLevel *>(OwnerRef());
     const TCustomer *customer = level ? level->GetCustomerLevel() : nullptr;
-    ImportReplacingItems(*this, Modifyer, customer && customer->GetImportInProgress());
+    const bool replace = customer && customer->GetImportInProgress();
+    // One transaction: a failure leaves the stored sums, and the list read again from them.
+    RunListInTransaction(*this, [&] { ImportReplacingItems(*this, Modifyer, replace); });
 }
 
 TBaseObject *TLevelSumList::GetImportObject(TImportModifyer &Modifyer)

@@ -2,6 +2,7 @@
 
 #include "domain/core/AssignChanged.h"
 #include "domain/core/DataBaseTable.h"
+#include "domain/core/MapperTransaction.h"
 #include "domain/core/Proxies.h"
 #include "domain/helpers/DateRanges.h"
 #include "domain/levels/Customers.h"
@@ -408,7 +409,11 @@ int TWeekPlanningList::UserIDCompare(TBaseObject *Item1, TBaseObject *Item2)
     return 0;
 }
 
-void TWeekPlanningList::Import(TImportModifyer &Modifyer) { ImportReplacingItems(*this, Modifyer, true); }
+void TWeekPlanningList::Import(TImportModifyer &Modifyer)
+{
+    // One transaction: a failure leaves the stored plannings, and the list read again from them.
+    RunListInTransaction(*this, [&] { ImportReplacingItems(*this, Modifyer, true); });
+}
 
 void TWeekPlanningList::AddWeekPlanningsFromDBTable(TDataBaseTable &Table)
 {

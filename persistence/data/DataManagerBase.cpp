@@ -69,6 +69,16 @@ QString TDataInterface::ConverReservedWord(TProxyObject *, const QString &name) 
 
 void TDataInterface::CheckFields(TProxyObject *, TDBConnection *) {}
 
+void TDataInterface::RollbackWriteBatch()
+{
+    try {
+        EndWriteBatch();
+    } catch (const std::exception &e) {
+        AddErrorToLog(QStringLiteral("ERR: ") + QString::fromLocal8Bit(e.what()), 1);
+    }
+    AddErrorToLog(QStringLiteral("ERR: The writes of a failed transaction could not be undone"), 1);
+}
+
 void TDataInterface::SetDataPath(const QString &path) { LogOn(path); }
 
 void TDataInterface::SetUserPath(const QString &) { TSettingsFactory::Clear(); }

@@ -171,6 +171,11 @@ public:
     // that commit fails. Nothing here.
     virtual void BeginWriteBatch() {}
     virtual void EndWriteBatch() {}
+    // A bracket that may instead end with RollbackWriteBatch, which undoes every write made since
+    // its begin (nested brackets inside included) and never raises. A back end without
+    // transactions cannot undo: there the bracket just ends and the error log says so.
+    virtual void BeginUndoableWriteBatch() { BeginWriteBatch(); }
+    virtual void RollbackWriteBatch();
     // Announces a written change of the mapper's current object to the other users.
     void UpdateRemote(TProxyObject *mapper, TUpdateType updateType);
     // Whether changes of the class are announced (the remote-notify event may say no).

@@ -437,6 +437,18 @@ void TParadoxInterface::EndWriteBatch()
         std::rethrow_exception(failure);
 }
 
+void TParadoxInterface::BeginUndoableWriteBatch()
+{
+    m_customer.BeginUndoableBatch();
+    m_user.BeginUndoableBatch();
+}
+
+void TParadoxInterface::RollbackWriteBatch()
+{
+    m_customer.RollbackBatch();
+    m_user.RollbackBatch();
+}
+
 bool TParadoxInterface::DeleteObject(TProxyObject *mapper, bool notify)
 {
     bool deleted = false;

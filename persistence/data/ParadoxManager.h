@@ -62,6 +62,8 @@ public:
     // Both databases write their part of the run as one transaction each.
     void BeginWriteBatch() override;
     void EndWriteBatch() override;
+    void BeginUndoableWriteBatch() override;
+    void RollbackWriteBatch() override;
     void CreateDatabase(const QString &path, TDatabaseType databaseType, TDBInfo *dbInfo) override;
     void DeleteList(TProxyObject *mapper) override;
     void RepairDB(TDatabaseType databaseType) override;

@@ -137,6 +137,78 @@ void TPgConnection::Close()
     m_conn = nullptr;
     m_database.clear();
     m_prepared.clear();
+    m_batchOpen = false; // closing ends an open transaction unwritten
+}
+
+void TPgConnection::BeginBatch(bool undoable)
+{
+    int mark = undoable ? 1 : 0;
+    if (undoable && m_conn && m_batchOpen && PQtransactionStatus(m_conn) == PQTRANS_INTRANS) {
+        run(PQexec(m_conn, "SAVEPOINT kv_undo"), QStringLiteral("SAVEPOINT kv_undo"));
+        mark = 2;
+    }
+    m_batchMarks.push_back(mark);
+}
+
+void TPgConnection::openBatch()
+{
+    if (m_batchMarks.empty() || m_batchOpen)
+        return;
+    run(PQexec(m_conn, "BEGIN"), QStringLiteral("BEGIN"));
+    m_batchOpen = true;
+}
+
+bool TPgConnection::control(const char *sql)
+{
+    pg_result *result = PQexec(m_conn, sql);
+    const bool ok = result && PQresultStatus(result) == PGRES_COMMAND_OK;
+    PQclear(result);
+    return ok;
+}
+
+void TPgConnection::EndBatch()
+{
+    if (m_batchMarks.empty())
+        return;
+    if (m_batchMarks.back() == 2 && m_conn && PQtransactionStatus(m_conn) == PQTRANS_INTRANS)
+        control("RELEASE SAVEPOINT kv_undo"); // in an aborted transaction the commit below reports it
+    leaveBatch();
+}
+
+void TPgConnection::RollbackBatch()
+{
+    if (m_batchMarks.empty())
+        return;
+    if (m_conn && m_batchOpen) {
+        if (m_batchMarks.back() == 2) {
+            control("ROLLBACK TO SAVEPOINT kv_undo");
+            control("RELEASE SAVEPOINT kv_undo");
+        } else {
+            // Begun inside this bracket: every statement of the transaction is the bracket's.
+            control("ROLLBACK");
+            m_batchOpen = false;
+        }
+    }
+    try {
+        leaveBatch();
+    } catch (const EDBError &) {
+        // The enclosing transaction had failed as well; its own end reports that.
+    }
+}
+
+void TPgConnection::leaveBatch()
+{
+    m_batchMarks.pop_back();
+    if (!m_batchMarks.empty() || !m_batchOpen)
+        return;
+    m_batchOpen = false;
+    if (!m_conn)
+        return;
+    if (PQtransactionStatus(m_conn) != PQTRANS_INTRANS) {
+        control("ROLLBACK");
+        throw EDBError(QStringLiteral("The writes of the transaction on %1 were rolled back by an error").arg(m_name));
+    }
+    run(PQexec(m_conn, "COMMIT"), QStringLiteral("COMMIT"));
 }
 
 TPgResult TPgConnection::run(pg_result *result, const QString &sql)
@@ -214,6 +286,7 @@ TPgResult TPgConnection::Exec(const QString &sql, const QVariantList &params)
 {
     if (!m_conn)
         throw EDBError(QStringLiteral("The connection to the server is not open"));
+    openBatch();
     const TParams p(params);
     const QByteArray text = sql.toUtf8();
     return run(PQexecParams(m_conn, text.constData(), int(params.size()), nullptr, p.values.data(), p.lengths.data(),
@@ -225,6 +298,7 @@ TPgResult TPgConnection::ExecPrepared(const QString &sql, const QVariantList &pa
 {
     if (!m_conn)
         throw EDBError(QStringLiteral("The connection to the server is not open"));
+    openBatch();
     QByteArray name;
     for (const auto &[text, prepared] : m_prepared)
         if (text == sql)

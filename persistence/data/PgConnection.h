@@ -86,17 +86,37 @@ public:
 
     // A value in the text form the server reads for that field type; date-times from TDateTime days.
     static QVariant ToServer(const QVariant &value, TFieldType fieldType);
+    // Brackets a run of statements committed as one transaction: the first statement inside begins
+    // it and the outermost EndBatch commits it; EndBatch raises EDBError when the commit fails or a
+    // failed statement had aborted the transaction (the server then undoes all of it). An undoable
+    // bracket may instead end with RollbackBatch, which undoes every statement since its begin (a
+    // savepoint when the transaction was open already, else the whole transaction) and never raises.
+    void BeginBatch(bool undoable = false);
+    void EndBatch();
+    void RollbackBatch();
+    // Brackets open; 0 outside any.
+    int BatchDepth() const { return int(m_batchMarks.size()); }
+
     // The SQLSTATE of the last failed statement ("42P01" for an undefined table); empty after success.
     QString LastErrorState() const { return m_lastState; }
 
 private:
     TPgResult run(pg_result *result, const QString &sql);
+    // Begins the batch's transaction before the first statement inside a bracket.
+    void openBatch();
+    // Runs a statement of the bracket itself; false when it failed.
+    bool control(const char *sql);
+    void leaveBatch();
 
     QString m_name;
     QString m_database;
     pg_conn *m_conn = nullptr;
     QString m_lastState;
     std::vector<std::pair<QString, QByteArray>> m_prepared; // statement text, prepared name
+    bool m_batchOpen = false; // the batch's transaction has begun
+    // Per open bracket, innermost last: 0 plain, 1 undoable begun before the transaction (its undo
+    // is the whole transaction), 2 undoable holding a savepoint.
+    std::vector<int> m_batchMarks;
 };
 
 } // namespace kv

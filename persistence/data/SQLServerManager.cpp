@@ -446,8 +446,34 @@ void TSQLServerInterface::GetDataSet(TProxyObject *mapper)
         slot = std::make_unique<TStatements>(mapper, connectionOf(mapper));
         mapper->SetDataSet(slot.get());
     }
-    if (connectionOf(mapper).Connected())
-        VerifyTable(mapper, nullptr);
+    TPgConnection &connection = connectionOf(mapper);
+    if (!connection.Connected())
+        return;
+    const bool verifying = !mapper->GetVerified() && connection.BatchDepth() > 0;
+    VerifyTable(mapper, nullptr);
+    if (verifying && mapper->GetVerified())
+        m_verifiedInBatch.emplace_back(mapper, connection.BatchDepth());
+}
+
+void TSQLServerInterface::forgetVerifiedFrom(int depth)
+{
+    for (auto it = m_verifiedInBatch.begin(); it != m_verifiedInBatch.end();) {
+        if (it->second < depth) {
+            ++it;
+            continue;
+        }
+        it->first->SetVerified(false);
+        it = m_verifiedInBatch.erase(it);
+    }
+    // The functions made on first use may have gone too: each is looked for again before its next
+    // call, and the statements prepared for them are prepared again.
+    try {
+        for (auto &[mapper, statements] : m_statements)
+            if (statements && statements->Active())
+                statements->Forget();
+    } catch (const std::exception &e) {
+        AddErrorToLog(QStringLiteral("ERR: ") + messageOf(e), 1);
+    }
 }
 
 QString TSQLServerInterface::ConverReservedWord(TProxyObject *, const QString &name) { return TPgDialect::Name(name); }
@@ -537,6 +563,48 @@ bool takeIdentity(TProxyObject *mapper, const TPgResult &result)
 }
 
 } // namespace
+
+void TSQLServerInterface::BeginWriteBatch()
+{
+    m_data.BeginBatch();
+    m_user.BeginBatch();
+}
+
+void TSQLServerInterface::BeginUndoableWriteBatch()
+{
+    m_data.BeginBatch(true);
+    m_user.BeginBatch(true);
+}
+
+void TSQLServerInterface::EndWriteBatch()
+{
+    const auto settle = OnScopeExit([this] {
+        if (m_data.BatchDepth() == 0)
+            m_verifiedInBatch.clear(); // committed, or forgotten below when the commit failed
+    });
+    std::exception_ptr failure;
+    for (TPgConnection *c : {&m_data, &m_user}) {
+        try {
+            c->EndBatch();
+        } catch (const std::exception &e) {
+            AddErrorToLog(QStringLiteral("ERR: ") + messageOf(e), 1);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure) {
+        forgetVerifiedFrom(0); // the whole transaction went
+        std::rethrow_exception(failure);
+    }
+}
+
+void TSQLServerInterface::RollbackWriteBatch()
+{
+    const int depth = m_data.BatchDepth();
+    m_data.RollbackBatch();
+    m_user.RollbackBatch();
+    forgetVerifiedFrom(depth);
+}
 
 bool TSQLServerInterface::InsertObject(TProxyObject *mapper)
 {

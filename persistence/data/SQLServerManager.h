@@ -68,6 +68,11 @@ public:
     bool InsertObject(TProxyObject *mapper) override;
     // Writes through the update function; a row that has gone is written anew and its key taken.
     bool UpdateObject(TProxyObject *mapper) override;
+    // Both databases run their part of the batch as one transaction each.
+    void BeginWriteBatch() override;
+    void EndWriteBatch() override;
+    void BeginUndoableWriteBatch() override;
+    void RollbackWriteBatch() override;
     // Creates the database ("ZVR_" added when missing) with every table of its type and fills its
     // information record.
     void CreateDatabase(const QString &name, TDatabaseType databaseType, TDBInfo *dbInfo) override;
@@ -134,6 +139,10 @@ private:
     TPgConnection m_serverDb{QStringLiteral("Server")};
     TPgConnection m_user{QStringLiteral("User")};
     TPgConnection m_data{QStringLiteral("Customer")};
+    // Mappers verified inside a write batch, with the bracket depth then: the tables and functions
+    // made for them go when that bracket is undone (or its commit fails), so they are verified again.
+    std::vector<std::pair<TProxyObject *, int>> m_verifiedInBatch;
+    void forgetVerifiedFrom(int depth);
     QString m_server;
     TPgLogin m_login;
     QString m_dataPath;

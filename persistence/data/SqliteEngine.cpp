@@ -129,8 +129,64 @@ int TSqliteConnection::SchemaVersion()
     return version;
 }
 
+void TSqliteConnection::BeginBatchMarked(bool undoable)
+{
+    int mark = 0;
+    if (undoable) {
+        mark = 1;
+        if (m_batchOpen && m_db && !sqlite3_get_autocommit(m_db)) {
+            Execute(QStringLiteral("SAVEPOINT kv_undo"));
+            mark = 2;
+        }
+    }
+    m_batchMarks.push_back(mark);
+    ++m_batchDepth;
+}
+
 void TSqliteConnection::EndBatch()
 {
+    if (m_batchDepth == 0)
+        return;
+    const int mark = m_batchMarks.empty() ? 0 : m_batchMarks.back();
+    if (mark == 2 && m_db && !sqlite3_get_autocommit(m_db)) {
+        try {
+            Execute(QStringLiteral("RELEASE kv_undo"));
+        } catch (const EDBError &) {
+            leaveBatch(); // keeps the bracket count right; the commit below reports the failure
+            throw;
+        }
+    }
+    leaveBatch();
+}
+
+void TSqliteConnection::RollbackBatch()
+{
+    if (m_batchDepth == 0)
+        return;
+    const int mark = m_batchMarks.empty() ? 0 : m_batchMarks.back();
+    if (m_db && m_batchOpen && !sqlite3_get_autocommit(m_db)) {
+        if (mark == 2) {
+            sqlite3_exec(m_db, "ROLLBACK TO kv_undo", nullptr, nullptr, nullptr);
+            sqlite3_exec(m_db, "RELEASE kv_undo", nullptr, nullptr, nullptr);
+        } else {
+            // Begun inside this bracket: every write of the transaction is the bracket's.
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            m_batchOpen = false;
+        }
+    } else if (mark != 2) {
+        m_batchOpen = false; // nothing written, or an error rolled it back already
+    }
+    try {
+        leaveBatch();
+    } catch (const EDBError &) {
+        // An error had rolled the enclosing transaction back as well; its own end reports that.
+    }
+}
+
+void TSqliteConnection::leaveBatch()
+{
+    if (!m_batchMarks.empty())
+        m_batchMarks.pop_back();
     if (m_batchDepth == 0 || --m_batchDepth > 0 || !m_batchOpen)
         return;
     m_batchOpen = false;

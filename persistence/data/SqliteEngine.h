@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -65,11 +67,19 @@ public:
     // connection that is not written takes no lock) and the outermost EndBatch commits it. Each
     // TSqliteTransaction inside is a savepoint, undone alone when it fails. EndBatch raises EDBError
     // when the commit fails or an error had already rolled the whole transaction back.
-    void BeginBatch() { ++m_batchDepth; }
+    // An undoable batch (BeginUndoableBatch) can instead be ended by RollbackBatch, which undoes
+    // every write made since its begin (a savepoint when the transaction was open already, else
+    // the whole transaction) and never raises; nested batches of either kind may lie inside.
+    void BeginBatch() { BeginBatchMarked(false); }
+    void BeginUndoableBatch() { BeginBatchMarked(true); }
     void EndBatch();
+    void RollbackBatch();
 
 private:
     void open(const QString &folder, bool create);
+    void BeginBatchMarked(bool undoable);
+    // Leaves the innermost bracket: commits at the outermost.
+    void leaveBatch();
 
     QString m_name;
     QString m_folder;
@@ -78,6 +88,9 @@ private:
     sqlite3_stmt *m_control[3] = {};          // SAVEPOINT, RELEASE, ROLLBACK TO, kept prepared
     int m_batchDepth = 0;
     bool m_batchOpen = false; // the batch's transaction has begun
+    // Per open bracket, innermost last: 0 a plain batch, 1 an undoable one begun before the
+    // transaction (its undo is the whole transaction), 2 an undoable one holding a savepoint.
+    std::vector<int> m_batchMarks;
     friend class TSqliteTransaction;
 };
 

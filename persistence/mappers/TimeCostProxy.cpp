@@ -408,9 +408,13 @@ void TLevelSumProxy::DoImport(const QString &Line, const QString &ConverterChar,
     ExtractValue(Line, QStringLiteral("1A"), userID);
     if (userID.isEmpty())
         return;
-    // A customer that is not being imported has no work plan of that name to give.
-    if (!customer->GetImportInProgress())
+    // A customer being imported gives the sum its imported plan of that name; any other has no
+    // work plan of that name to give.
+    if (!customer->GetImportInProgress()) {
         sum->SetWorkPlan(nullptr);
+        return;
+    }
+    sum->SetWorkPlan(customer->GetWorkPlanList()->FindWorkPlan(userID, sum->GetPlanType(), sum->GetPeriodType()));
 }
 
 // ---- work lists ----------------------------------------------------------------------------------

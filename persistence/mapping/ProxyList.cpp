@@ -3,6 +3,7 @@
 #include "domain/core/BaseLists.h"
 #include "domain/core/BaseObjects.h"
 #include "domain/core/BoundSelect.h"
+#include "domain/core/MapperTransaction.h"
 #include "persistence/data/DBErrorLog.h"
 #include "domain/core/ClassCast.h"
 #include "persistence/mapping/ProxyObject.h"
@@ -82,6 +83,26 @@ void TTransactionLayer::ExecuteTransactions()
         const std::int32_t after = o ? o->GetOID() : 0;
         m_written.push_back({obj, before == 0 && after > 0, before > 0 && after == 0 ? before : 0});
     }
+}
+
+void TTransactionLayer::WriteNow(TCustomPersistent *Obj)
+{
+    if (m_queued.erase(Obj))
+        eraseFrom(m_queue, Obj);
+    auto *o = ClassCast<TBaseObject>(Obj);
+    const std::int32_t before = o ? o->GetOID() : 0;
+    try {
+        m_mapperList->WriteObject(Obj);
+    } catch (...) {
+        AddTransaction(Obj); // stays to be written when the layer ends
+        throw;
+    }
+    const std::int32_t after = o ? o->GetOID() : 0;
+    if (o && after == 0) {
+        AddTransaction(Obj); // not stored yet (its owner has no row yet, or it is empty): later
+        return;
+    }
+    m_written.push_back({Obj, before == 0 && after > 0, 0});
 }
 
 std::vector<TCustomPersistent *> TTransactionLayer::TakeWritten()
@@ -176,6 +197,13 @@ TProxyList::TProxyList(TDataInterface *dataInterface, bool autoUpdate, std::chro
         if (!mapper)
             throw EBaseError(QStringLiteral("A mapper without bound values was asked for a select with values"));
         mapper->SelectAllWhere(Join, Where, Table, Params);
+    });
+    // The domain's all-or-nothing operations run in this list's transactions.
+    SetTransactionRunner([](TProxyListBase &List, const std::function<void()> &Work) {
+        if (auto *mappers = ClassCast<TProxyList>(&List))
+            mappers->RunInTransaction(Work);
+        else
+            Work();
     });
     if (autoUpdate)
         BeginAutoUpdate();
@@ -381,12 +409,44 @@ void TProxyList::Delete(TCustomPersistent *Obj)
         m_pending = nullptr;
 }
 
-void TProxyList::BeginTransaction()
+void TProxyList::BeginTransaction() { beginLayer(false); }
+
+TTransactionLayer *TProxyList::beginLayer(bool undoable)
 {
     Update(nullptr);
     std::lock_guard<std::recursive_mutex> lock(m_layerLock);
-    m_layers.push_back(std::make_unique<TTransactionLayer>(this));
+    auto layer = std::make_unique<TTransactionLayer>(this);
+    if (m_dataInterface) {
+        if (undoable)
+            m_dataInterface->BeginUndoableWriteBatch();
+        else
+            m_dataInterface->BeginWriteBatch();
+        layer->SetBatch(m_dataInterface, undoable);
+    }
+    m_layers.push_back(std::move(layer));
     m_currentLayer = m_layers.back().get();
+    return m_currentLayer;
+}
+
+void TProxyList::endBatchOf(TTransactionLayer *Layer, bool rollback)
+{
+    TDataInterface *batch = Layer->Batch();
+    const bool undo = rollback && Layer->Undoable();
+    Layer->SetBatch(nullptr, false);
+    if (!batch)
+        return;
+    if (undo)
+        batch->RollbackWriteBatch();
+    else
+        batch->EndWriteBatch();
+}
+
+void TProxyList::WriteNew(TCustomPersistent *Obj)
+{
+    if (m_currentLayer)
+        m_currentLayer->WriteNow(Obj);
+    else
+        Update(nullptr);
 }
 
 void TProxyList::EndTransaction()
@@ -395,9 +455,6 @@ void TProxyList::EndTransaction()
     if (!layer)
         return;
     std::exception_ptr failure;
-    // The layer's writes reach the database as one transaction, not as one commit per object.
-    if (m_dataInterface)
-        m_dataInterface->BeginWriteBatch();
     try {
         layer->ExecuteTransactions();
     } catch (...) {
@@ -405,8 +462,7 @@ void TProxyList::EndTransaction()
     }
     bool commitFailed = false;
     try {
-        if (m_dataInterface)
-            m_dataInterface->EndWriteBatch();
+        endBatchOf(layer, false);
     } catch (...) {
         commitFailed = true;
         if (!failure)
@@ -444,11 +500,77 @@ void TProxyList::EndTransaction()
     }
 }
 
+void TProxyList::RunInTransaction(const std::function<void()> &Work)
+{
+    TTransactionLayer *layer = beginLayer(true);
+    const auto isOpen = [this, layer] {
+        return std::any_of(m_layers.begin(), m_layers.end(), [layer](const auto &l) { return l.get() == layer; });
+    };
+    std::exception_ptr failure;
+    try {
+        Work();
+        if (isOpen()) {
+            // Inner transactions Work left open are ended as EndTransaction would.
+            while (m_currentLayer != layer)
+                EndTransaction();
+            layer->ExecuteTransactions();
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!isOpen()) { // ended from inside Work (Reset): nothing of it is left to undo here
+        if (failure)
+            std::rethrow_exception(failure);
+        return;
+    }
+    bool undone = failure != nullptr;
+    if (!failure) {
+        try {
+            endBatchOf(layer, false);
+        } catch (...) {
+            failure = std::current_exception(); // the failed commit undid the writes
+        }
+    }
+    // Inner transactions that a failure left open go with this one, unwritten.
+    while (m_currentLayer && m_currentLayer != layer) {
+        TTransactionLayer *inner = m_currentLayer;
+        inner->TakeQueue();
+        inner->TakeWritten();
+        try {
+            endBatchOf(inner, false);
+        } catch (...) {
+            LogFailure(QStringLiteral("Error ending an inner transaction of a failed one: ") + HandledFailureMessage());
+        }
+        RemoveTransactionLayer(inner);
+    }
+    if (undone)
+        endBatchOf(layer, true);
+    if (failure) {
+        layer->TakeQueue();
+        layer->TakeWritten();
+    }
+    RemoveTransactionLayer(layer);
+    if (!failure)
+        return;
+    dropUnqueuedLinkRecords();
+    std::rethrow_exception(failure);
+}
+
 void TProxyList::EndTransactions()
 {
     {
         std::lock_guard<std::recursive_mutex> lock(m_layerLock);
-        m_layers.clear();
+        // The writes already made (new objects, deletions) are committed, or undone for a
+        // transaction that stores all or nothing.
+        while (!m_layers.empty()) {
+            TTransactionLayer *layer = m_layers.back().get();
+            try {
+                endBatchOf(layer, true);
+            } catch (...) {
+                LogFailure(QStringLiteral("Error ending a transaction: ") + HandledFailureMessage());
+            }
+            m_layers.pop_back();
+        }
         m_currentLayer = nullptr;
     }
     dropUnqueuedLinkRecords();

@@ -51,8 +51,15 @@ public:
     // the unwritten objects stay queued and the first error is raised.
     void ExecuteTransactions();
     void SetInTransaction(bool Value) { m_inTransaction = Value; }
+    // The data interface whose write batch the layer opened; nullptr when none.
+    void SetBatch(TDataInterface *Batch, bool Undoable) { m_batch = Batch; m_undoable = Undoable; }
+    TDataInterface *Batch() const { return m_batch; }
+    bool Undoable() const { return m_undoable; }
     bool Contains(const TCustomPersistent *Obj) const { return m_queued.count(Obj) != 0; }
     const std::vector<TCustomPersistent *> &Queue() const { return m_queue; }
+    // Writes a new object at once, so that it has its key for the rows referring to it (inside the
+    // layer's write batch); its later changes are queued as usual.
+    void WriteNow(TCustomPersistent *Obj);
     // Hands over the objects still queued and empties the layer.
     std::vector<TCustomPersistent *> TakeQueue();
     // Hands over the objects written, in queue order, for a batch whose commit failed; each one
@@ -74,6 +81,8 @@ private:
     std::unordered_set<const TCustomPersistent *> m_queued; // the queued mark
     bool m_inTransaction = true;
     TProxyList *m_mapperList;
+    TDataInterface *m_batch = nullptr; // whose write batch the layer opened (not owned)
+    bool m_undoable = false;
 };
 
 // Lives on the main thread: runs the flush that the update thread asks for.
@@ -165,12 +174,23 @@ public:
 
     // Flush, then removes obj from every transaction layer.
     void Delete(TCustomPersistent *Obj);
-    // Flush, then a new transaction layer on top.
+    // Flush, then a new transaction layer on top. The layer's writes, also those made at once (new
+    // objects, deletions), reach the database as one write batch of the data interface, begun here
+    // and committed when the layer ends.
     void BeginTransaction();
     // Writes the top layer's queue and removes the layer. A failing write ends the layer, keeps the
     // unwritten objects for a later save and raises the first error (EDBError for database errors).
     void EndTransaction();
-    // Removes every layer without writing.
+    // Runs Work in a transaction of its own that stores all or nothing: when Work, a write or the
+    // commit fails, every write since the begin is undone (inner transactions of Work included),
+    // the changes not yet written are dropped, the objects inserted are marked to be inserted again
+    // and the failure propagates; the caller reads again what it changed.
+    void RunInTransaction(const std::function<void()> &Work);
+    // A new object saved inside a transaction is written at once (see TTransactionLayer::WriteNow);
+    // outside one the write-behind writes it now.
+    void WriteNew(TCustomPersistent *Obj);
+    // Removes every layer without writing its queue; what was written at once is committed, or
+    // undone for a transaction that stores all or nothing.
     void EndTransactions();
     bool GetInTransaction() const;
     void RemoveTransactionLayer(TTransactionLayer *Layer);
@@ -202,6 +222,10 @@ public:
 private:
     // Frees the link records that no view holds any more.
     void dropUnqueuedLinkRecords();
+    // A new layer on top, its write batch begun (undoable when asked).
+    TTransactionLayer *beginLayer(bool undoable);
+    // Ends the layer's write batch: commits, or undoes with rollback. Raises a failed commit.
+    void endBatchOf(TTransactionLayer *Layer, bool rollback);
 
     // Declared first: freed after every view that may still point at a record.
     std::unordered_map<const TCustomPersistent *, TOwned<TContainerItem>> m_linkRecords;

@@ -844,7 +844,10 @@ void TProxyObject::Update(TCustomPersistent *Obj)
     auto *o = ClassCast<TBaseObject>(Obj);
     if (o && o->GetOID() == 0) {
         o->SetLoaded(true);
-        SendUpdate(nullptr); // a new object is inserted at once
+        // A new object is inserted at once, inside a transaction too: rows made after it (its
+        // children, lines under it) need its key.
+        if (m_mapperList)
+            m_mapperList->WriteNew(o);
         RegisterSubject(o);
         kind = o->GetOID() > 0 ? TUpdateType::utInsert : TUpdateType::utNone;
     }

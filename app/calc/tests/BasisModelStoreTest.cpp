@@ -281,6 +281,22 @@ TEST_F(BasisModelStoreTest, AnEditedModelIsStoredOnceAndReadBackAfterAFreshLogOn
     EXPECT_EQ(writes.Writes(), 0) << writes.Log.constData();
 }
 
+TEST_F(BasisModelStoreTest, ANewObjectAndItsNewMethodStoredInOneTransactionAreBothStored)
+{
+    calc::TCalcModel model;
+    TBasisModel *basis = basisModel();
+    load(model, *basis);
+    const int chair = addRow(model, IT::itObject, "CHAIR", 0, TDBType::dbBasisModel);
+    addRow(model, IT::itMethod, "POLISH", model.GetElements().OIDAt(chair), TDBType::dbBasisModel);
+    db.List->BeginTransaction();
+    model.StoreElementsInBasisModel(*basis);
+    db.List->EndTransaction();
+    db.List->Update(nullptr);
+    EXPECT_EQ(storedLines(7, modelOID), (QStringList{"BIN", "CHAIR", "CHAIR/POLISH", "DESK", "DESK/WIPE"}));
+    for (const TRowKey &r : rowsOf(model))
+        EXPECT_EQ(std::get<6>(r), 0) << qPrintable(std::get<3>(r)) << " is still new";
+}
+
 TEST_F(BasisModelStoreTest, ASumWithoutTimeIsSetToZeroButNeverMadeForNone)
 {
     calc::TCalcModel model;

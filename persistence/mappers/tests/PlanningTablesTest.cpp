@@ -6,6 +6,7 @@
 #include "persistence/mappers/TimeCostProxy.h"
 #include "persistence/mappers/tests/PgMapperDatabase.h"
 
+#include "domain/levels/Customers.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/levels/Rooms.h"
@@ -491,6 +492,18 @@ TEST_P(PlanningTablesTest, SumWithWeekPlanningsExportsAnEmptyPlanAndImportHereCl
     sums.ImportObject(target, line.section(u' ', 1));
     EXPECT_EQ(target->GetWorkPlan(), nullptr);
     EXPECT_DOUBLE_EQ(target->GetTime(), 90);
+
+    // A customer being imported gives the sum its own plan of that name, plan type and period.
+    auto *imported = static_cast<TWorkPlan *>(static_cast<TCustomer *>(customer)->GetWorkPlanList()->Add());
+    imported->SetUserID(QStringLiteral("WP1"));
+    imported->SetPlanType(sum->GetPlanType());
+    imported->SetPeriodType(sum->GetPeriodType());
+    imported->Update();
+    customer->SetImportInProgress(true);
+    TLevelSum *filled = levelSum(20);
+    sums.ImportObject(filled, line.section(u' ', 1));
+    EXPECT_EQ(filled->GetWorkPlan(), imported);
+    customer->SetImportInProgress(false);
 }
 
 TEST_P(PlanningTablesTest, WorkPlanTimeWithoutTimeHasNoRow)
