@@ -8,6 +8,7 @@
 
 #include "domain/levels/Adresses.h"
 #include "domain/levels/Rooms.h"
+#include "domain/planning/Personnel.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/CalendarProfiles.h"
@@ -239,6 +240,28 @@ TEST_P(LevelTreeTablesTest, HygieneProfilesAreStoredByUserID)
     t.Rooms[1]->SetNIRProfileTertiary(nullptr);
     db.List->Update(nullptr);
     EXPECT_EQ(db.Level(room, "NIRProfileTertiary").toString(), QString());
+}
+
+TEST_P(LevelTreeTablesTest, InspectorIsStoredByInitialsAndComesBackAsTheCustomersPerson)
+{
+    const TTree t = build();
+    auto *person = static_cast<TPersonnel *>(db.MapperOf(TPersonnel::StaticClassInfo()).CreateInstance(0));
+    person->BeginInit();
+    person->SetOwner(t.Customer);
+    person->EndInit();
+    person->SetInits(QStringLiteral("AN"));
+    db.List->Update(nullptr);
+    const std::int32_t room = t.Rooms[0]->GetOID(), personOID = person->GetOID();
+    ASSERT_GT(personOID, 0);
+    t.Rooms[0]->SetInspector(person);
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Level(room, "Inspector").toString(), QStringLiteral("AN"));
+    EXPECT_EQ(db.Level(t.Rooms[1]->GetOID(), "Inspector").toString(), QString());
+
+    reload();
+    auto *loaded = static_cast<TLevel *>(levels().CreateInstanceOf(TRoom::StaticClassInfo(), room));
+    ASSERT_NE(loaded->GetInspector(), nullptr);
+    EXPECT_EQ(loaded->GetInspector()->GetOID(), personOID);
 }
 
 TEST_P(LevelTreeTablesTest, OwnerOfNoneOrAnUnstoredOwnerIsStoredAsZero)
