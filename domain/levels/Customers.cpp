@@ -73,10 +73,6 @@ const std::pair<const char *, const char *> RenamedColumns[] = {
     {"WeekPlanningSelPeriod", "WeekPlanningSelectedPeriod"},
 };
 
-const char *const WorkSpeedColumns[FactorFieldCount] = {
-    "WorkSpeedCleaning", "WorkSpeedInspection", "WorkSpeedMachine", "WorkSpeedOtherWorkType1",
-    "WorkSpeedOtherWorkType2", "WorkSpeedOtherWorkType3", "WorkSpeedOutdoorWork", "WorkSpeedQualInspection",
-    "WorkSpeedService", "WorkSpeedTechnical", "WorkSpeedWindowCleaning"};
 const char *const PersSuppColumns[FactorFieldCount] = {
     "PersSuppCleaning", "PersSuppInspection", "PersSuppMachine", "PersSuppOtherWorkType1",
     "PersSuppOtherWorkType2", "PersSuppOtherWorkType3", "PersSuppOutdoorWork", "PersSuppQualInspection",
@@ -617,12 +613,12 @@ void TCustomer::AssignCustomerInfoFromDbTable(TCustomer &Customer, TDataBaseTabl
             if (auto *info = ObjectWorkTypes::TCostInfo::AddCostInfoFromDBTable(
                     facade.GetDataBaseTable(TScratchTable::sctCostInfos), idx, &Customer))
                 Customer.LoadCostInfo(info);
-    for (int i = 0; i < FactorFieldCount; ++i) {
-        if (const int c = column(WorkSpeedColumns[i]); c >= 0)
-            Customer.m_workSpeed->Set(TFactorField(i), std::uint8_t(std::clamp(Table.GetFieldAsInteger(row, c), 0, 255)));
+    for (const auto &[name, field] : WorkSpeedColumnFields)
+        if (const int c = column(name); c >= 0)
+            Customer.m_workSpeed->Set(field, std::uint8_t(std::clamp(Table.GetFieldAsInteger(row, c), 0, 255)));
+    for (int i = 0; i < FactorFieldCount; ++i)
         if (const int c = column(PersSuppColumns[i]); c >= 0)
             Customer.m_personalSupp->Set(TFactorField(i), Table.GetFieldAsFloat(row, c));
-    }
 }
 
 // --- Departments -----------------------------------------------------------------------------------

@@ -254,6 +254,8 @@ bool TLevel::BaseObjectConnection(TBaseObject *Obj)
     for (int rank = 0; rank < 3; ++rank)
         if (candidate(TNIRHygieneProfile::StaticClassInfo(), [&] { return GetNIRProfile(rank); }))
             return true;
+    if (candidate(TPersonnel::StaticClassInfo(), [&] { return GetInspector(); }))
+        return true;
     if (TServiceInfo *service = GetServiceInfo()) {
         if (candidate(TServiceProfile::StaticClassInfo(), [&]() -> TBaseObject * { return service->GetServiceProfile(); }) ||
             candidate(TQualityProfile::StaticClassInfo(), [&]() -> TBaseObject * { return service->GetQualityProfile(); }))
@@ -430,6 +432,7 @@ TStratum TLevel::StratificationObject(TSampleStratificationType StratificationTy
     case S::sstrBasisModels: return of(GetBasisModel());
     case S::sstrHygienicRoomTypes: return of(GetHygienicRoomType());
     case S::sstrNIRHygieneProfiles: return of(GetNIRProfilePrimary());
+    case S::sstrInspectors: return of(GetInspector());
     case S::sstrAssistants: {
         TWorkPlan *plan = mainPlan();
         return of(plan ? plan->GetAssistant() : nullptr);

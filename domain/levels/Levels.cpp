@@ -13,6 +13,7 @@
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/LevelWorkPlans.h"
+#include "domain/planning/Personnel.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/quality/QualityProfiles.h"
@@ -81,7 +82,8 @@ TLevel::~TLevel()
     freeLists();
     for (TBaseObject **ref : {&m_basisModel, &m_wpBasisModel, &m_hygienicRoomType, &m_parameterInfo,
                               &m_wpParameterInfo, &m_isoInfo, &m_usedTrimRounds, &m_doStdOnTrimRounds,
-                              &m_serviceInfo, &m_drawing, &m_nirProfiles[0], &m_nirProfiles[1], &m_nirProfiles[2]})
+                              &m_serviceInfo, &m_drawing, &m_nirProfiles[0], &m_nirProfiles[1], &m_nirProfiles[2],
+                              &m_inspector})
         FreeObject(*ref);
 }
 
@@ -514,6 +516,30 @@ void TLevel::LoadNIRProfileID(int Rank, const QString &UserID)
     FreeObject(field);
     if (!UserID.isEmpty())
         field = CreateEmptyObject(&TNIRHygieneProfile::StaticClassInfo(), UserID);
+}
+
+TBaseObject *TLevel::GetInspector() const
+{
+    EnsureInit();
+    if (m_inspector && !m_inspector->GetEmptyInstance() && hasMapperOf(TPersonnel::StaticClassInfo())) {
+        auto *self = const_cast<TLevel *>(this);
+        self->CreateAssociation(TPersonnel::StaticClassInfo(), m_inspector, self->GetCustomerLevel());
+    }
+    return m_inspector;
+}
+
+void TLevel::SetInspector(TBaseObject *Value)
+{
+    Init();
+    if (SetAssociation(m_inspector, Value))
+        Update();
+}
+
+void TLevel::LoadInspectorID(const QString &Inits)
+{
+    FreeObject(m_inspector);
+    if (!Inits.isEmpty())
+        m_inspector = CreateEmptyObject(&TPersonnel::StaticClassInfo(), Inits);
 }
 
 std::int32_t TLevel::GetCustomerIDX() const { EnsureInit(); return m_customerIDX; }
@@ -1101,6 +1127,8 @@ void TLevel::AssignTo(TBaseObject *Source)
         if (TDepartment *mine = GetDepartment(srcDep->GetUserID(), type))
             SetDepartment(type, mine);
     }
+    if (TBaseObject *inspector = src->GetInspector(); inspector && inspector->GetOID() >= 0)
+        SetInspector(inspector);
     GetInstructionInfoList()->Assign(src->GetInstructionInfoList());
     GetLevelImageList()->Assign(src->GetLevelImageList());
     GetLevelGraphicsList()->Assign(src->GetLevelGraphicsList());
@@ -1141,6 +1169,10 @@ void TLevel::Notification(TBaseObject *Partner, TOperation Operation)
             *nir = hasMapperOf(*Partner->ClassType()) ? ChangeAssociation(Partner, Operation, GetActiveBasisSet())
                    : Operation == TOperation::opRemove ? nullptr
                                                         : Partner;
+        else if (Partner == m_inspector)
+            m_inspector = hasMapperOf(*Partner->ClassType()) ? ChangeAssociation(Partner, Operation, GetCustomerLevel())
+                          : Operation == TOperation::opRemove ? nullptr
+                                                               : Partner;
         else if (Partner == m_isoInfo)
             m_isoInfo = ChangeAggregation(Partner, Operation, this);
         else if (Partner == m_usedTrimRounds)
@@ -1173,7 +1205,8 @@ void TLevel::DropReference(TBaseObject *Partner)
     TDepartmentRelation::DropReference(Partner);
     for (TBaseObject **ref : {&m_basisModel, &m_wpBasisModel, &m_hygienicRoomType, &m_parameterInfo,
                               &m_wpParameterInfo, &m_isoInfo, &m_usedTrimRounds, &m_doStdOnTrimRounds,
-                              &m_serviceInfo, &m_drawing, &m_nirProfiles[0], &m_nirProfiles[1], &m_nirProfiles[2]})
+                              &m_serviceInfo, &m_drawing, &m_nirProfiles[0], &m_nirProfiles[1], &m_nirProfiles[2],
+                              &m_inspector})
         if (*ref == Partner)
             *ref = nullptr;
 }
@@ -1211,8 +1244,8 @@ void TLevel::AddChild(TBaseObject *Child)
 void TLevel::ClearAssociations()
 {
     TDepartmentRelation::ClearAssociations();
-    for (TBaseObject **ref : {&m_drawing, &m_basisModel, &m_wpBasisModel, &m_hygienicRoomType, &m_nirProfiles[0],
-                              &m_nirProfiles[1], &m_nirProfiles[2]})
+    for (TBaseObject **ref : {&m_drawing, &m_basisModel, &m_wpBasisModel, &m_inspector, &m_hygienicRoomType,
+                              &m_nirProfiles[0], &m_nirProfiles[1], &m_nirProfiles[2]})
         FreeObject(*ref);
 }
 

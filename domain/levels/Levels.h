@@ -244,6 +244,10 @@ public:
     void SetNIRProfileSecondary(TBaseObject *Value) { SetNIRProfile(1, Value); }
     TBaseObject *GetNIRProfileTertiary() const { return GetNIRProfile(2); }
     void SetNIRProfileTertiary(TBaseObject *Value) { SetNIRProfile(2, Value); }
+    // The inspector, a person of the level's customer: nullptr when not set, else the person,
+    // resolved by initials within the customer (until then the placeholder carrying them).
+    TBaseObject *GetInspector() const;
+    void SetInspector(TBaseObject *Value);
     // The profile / the basis model's info text of that rank; nothing / empty for nptNone.
     TBaseObject *NIRProfile(TNIRHygieneProfileType ProfileType) const;
     QString NIRInfoText(TNIRHygieneProfileType ProfileType);
@@ -598,6 +602,7 @@ private:
     // The loader's direct stores: a basis model by user ID (resolved on first read), a record.
     void LoadBasisModelID(const QString &UserID, bool WindowCleaning);
     void LoadNIRProfileID(int Rank, const QString &UserID);
+    void LoadInspectorID(const QString &Inits);
     void loadRecord(TBaseObject *&Field, TBaseObject *Record);
     void listChanged(bool StateIcon, TListNotification Action, TBaseObject *Item);
     void freeLists();
@@ -627,6 +632,7 @@ private:
     mutable TBaseObject *m_wpBasisModel = nullptr; // association
     TBaseObject *m_hygienicRoomType = nullptr;     // association
     mutable std::array<TBaseObject *, 3> m_nirProfiles{}; // associations
+    mutable TBaseObject *m_inspector = nullptr;           // association
     mutable TBaseObject *m_parameterInfo = nullptr, *m_wpParameterInfo = nullptr, *m_isoInfo = nullptr,
                         *m_usedTrimRounds = nullptr, *m_doStdOnTrimRounds = nullptr, *m_serviceInfo = nullptr,
                         *m_drawing = nullptr; // aggregations

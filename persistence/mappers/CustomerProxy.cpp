@@ -245,16 +245,12 @@ const TCustomerColumn CustomerColumns[] = {
 };
 static_assert(std::size(CustomerColumns) == TCustomerProxy::CustomerColumnCount);
 
-// Work-speed and supplement columns in the order of TFactorField.
-const char *const WorkSpeedColumns[] = {
-    "WorkSpeedCleaning", "WorkSpeedInspection", "WorkSpeedMachine", "WorkSpeedOtherWorkType1",
-    "WorkSpeedOtherWorkType2", "WorkSpeedOtherWorkType3", "WorkSpeedOutdoorWork", "WorkSpeedQualInspection",
-    "WorkSpeedService", "WorkSpeedTechnical", "WorkSpeedWindowCleaning"};
+// Supplement columns in the order of TFactorField (the work-speed columns: WorkSpeedColumnFields).
 const char *const PersSuppColumns[] = {
     "PersSuppCleaning", "PersSuppInspection", "PersSuppMachine", "PersSuppOtherWorkType1",
     "PersSuppOtherWorkType2", "PersSuppOtherWorkType3", "PersSuppOutdoorWork", "PersSuppQualInspection",
     "PersSuppService", "PersSuppTechnical", "PersSuppWindowCleaning"};
-static_assert(std::size(WorkSpeedColumns) == FactorFieldCount && std::size(PersSuppColumns) == FactorFieldCount);
+static_assert(std::size(WorkSpeedColumnFields) == FactorFieldCount && std::size(PersSuppColumns) == FactorFieldCount);
 
 // The record of OID through the mapper of Class; nullptr while that mapper is not registered.
 TBaseObject *recordOf(TProxyList *List, const TClassInfo &Class, std::int32_t OID)
@@ -380,10 +376,10 @@ void TCustomerProxy::GetValues(TCustomPersistent *Obj)
             c->FreeObject(c->m_basisSet);
             c->m_basisSet = c->CreateEmptyObject(&TBasisSet::StaticClassInfo(), id);
         }
-        for (int i = 0; i < FactorFieldCount; ++i) {
+        for (int i = 0; i < FactorFieldCount; ++i)
             c->m_personalSupp->Set(TFactorField(i), column(PersSuppColumns[i])->GetAsFloat());
-            c->m_workSpeed->Set(TFactorField(i), std::uint8_t(std::clamp(column(WorkSpeedColumns[i])->GetAsInteger(), 0, 255)));
-        }
+        for (const auto &[name, field] : WorkSpeedColumnFields)
+            c->m_workSpeed->Set(field, std::uint8_t(std::clamp(column(name)->GetAsInteger(), 0, 255)));
         c->m_prodFactorDefaultSet = column("ProdFactorDefaultSet")->GetAsBoolean();
         // Rows from before the marker existed get every inclusion switch on; the next write stores them.
         if (!c->m_prodFactorDefaultSet) {
@@ -415,10 +411,10 @@ void TCustomerProxy::SetValues(TCustomPersistent *Obj)
         column("PeriodIDX")->SetAsInteger(period ? period->GetOID() : -1);
         column("DefaultRoomTextsIDX")->SetAsInteger(-1); // the customer holds no default room texts yet
         column("BasisSetID")->SetAsString(c->m_basisSet ? c->m_basisSet->GetUserIDEx() : QString());
-        for (int i = 0; i < FactorFieldCount; ++i) {
+        for (int i = 0; i < FactorFieldCount; ++i)
             column(PersSuppColumns[i])->SetAsFloat(c->m_personalSupp->Get(TFactorField(i)));
-            column(WorkSpeedColumns[i])->SetAsInteger(c->m_workSpeed->Get(TFactorField(i)));
-        }
+        for (const auto &[name, field] : WorkSpeedColumnFields)
+            column(name)->SetAsInteger(c->m_workSpeed->Get(field));
         column("ProdFactorDefaultSet")->SetAsBoolean(c->m_prodFactorDefaultSet);
     } catch (const std::exception &e) {
         throw Exception(QStringLiteral("Error reading ") + ClassName() + QStringLiteral(" with message: ") +

@@ -360,6 +360,8 @@ void TLevelProxy::GetValues(TCustomPersistent *Obj)
         if (HasMapper(GetMapperList(), TNIRHygieneProfile::StaticClassInfo()))
             for (int rank = 0; rank < 3; ++rank)
                 level->LoadNIRProfileID(rank, text(cNIRProfilePrimary + rank));
+        if (const QString inits = text(cInspector); !inits.isEmpty())
+            level->LoadInspectorID(inits);
         GetOwner(level, previous);
     } catch (const std::exception &e) {
         throw Exception(QStringLiteral("Error writing ") + ClassName() + QStringLiteral(" with message: ") +
@@ -424,7 +426,7 @@ void TLevelProxy::SetValues(TCustomPersistent *Obj)
         integer(cDoStdTrimInfoIDX, storedOID(level->m_doStdOnTrimRounds));
         integer(cWPParameterInfoIDX, storedOID(level->m_wpParameterInfo));
         integer(cHygienicRoomTypeIDX, level->m_hygienicRoomTypeIDX);
-        text(cInspector, QString()); // no inspector reference on a level yet
+        text(cInspector, userID(level->m_inspector)); // a person's user ID is its initials
         real(cHeight, level->GetHeight());
         real(cWallPercentage, level->GetWallPercentage());
         real(cWindowPercentage, level->GetWindowPercentage());

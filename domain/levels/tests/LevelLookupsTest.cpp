@@ -3,6 +3,7 @@
 
 #include "domain/levels/tests/LevelViewsFixture.h"
 #include "domain/planning/AltCalcInfos.h"
+#include "domain/planning/Personnel.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/timestandards/CleaningDays.h"
 
@@ -100,6 +101,35 @@ TEST_F(LevelLookupsTest, AnyCandidateOfTheClassMayLink)
     EXPECT_FALSE(room->BaseObjectConnection(nullptr));
     EXPECT_TRUE(TLevel::BaseObjectCompareSameClassType(depA, depB));
     EXPECT_FALSE(TLevel::BaseObjectCompareSameClassType(depA, customer));
+}
+
+TEST_F(LevelLookupsTest, InspectorLinksStratifiesAndIsTakenOverOnlyWhenStored)
+{
+    TCustomer *customer = storedCustomer();
+    TLevel *room = stored(customer, LT::ltRoom);
+    TLevel *copy = stored(customer, LT::ltRoom);
+    TLevel *other = stored(customer, LT::ltRoom);
+    TPersonnel *ann = make<TPersonnel>();
+    ann->SetInits(QStringLiteral("AN"));
+    TPersonnel *bob = make<TPersonnel>();
+    bob->SetInits(QStringLiteral("BO"));
+    room->SetInspector(ann);
+    EXPECT_TRUE(room->BaseObjectConnection(ann));
+    EXPECT_FALSE(room->BaseObjectConnection(bob)); // a person of the class decides: not the plan list
+    EXPECT_EQ(room->StratificationObject(TSampleStratificationType::sstrInspectors).Object, ann);
+    EXPECT_EQ(other->StratificationObject(TSampleStratificationType::sstrInspectors).Object, nullptr);
+
+    copy->AssignTo(room);
+    EXPECT_EQ(copy->GetInspector(), ann);
+    auto *placeholder = static_cast<TPersonnel *>(TBaseObject::CreateInstance(TPersonnel::StaticClassInfo(), nullptr, -1));
+    placeholder->SetPersistent(false); // as the loaders make them
+    placeholder->SetUserIDEx(QStringLiteral("NN"));
+    other->SetInspector(placeholder);
+    copy->AssignTo(other);
+    EXPECT_EQ(copy->GetInspector(), ann) << "an inspector that was not found is not taken over";
+
+    ann->Free();
+    bob->Free();
 }
 
 TEST_F(LevelLookupsTest, NewBasisModelTakesValuesUnderTheSwitches)

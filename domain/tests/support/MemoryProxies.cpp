@@ -46,7 +46,10 @@ TMemoryProxy::~TMemoryProxy()
 
 void TMemoryProxy::record(const QString &op, const void *obj, const QString &join, const QString &where)
 {
-    m_calls.push_back({op, obj, join, where});
+    // Benchmarks log millions of calls: grow in large steps so that the log is seldom moved.
+    if (m_calls.size() == m_calls.capacity())
+        m_calls.reserve(std::max<std::size_t>(1024, 2 * m_calls.capacity()));
+    m_calls.push_back(TProxyCall{op, obj, join, where});
     if (m_onCall)
         m_onCall(m_calls.back());
     if (!m_failOp.isEmpty() && m_failOp == op) {
@@ -203,14 +206,22 @@ void TMemoryProxy::DeleteInstance(TCustomPersistent *Obj)
                 it = it->first == ownerOID ? m_links.erase(it) : std::next(it);
             return;
         }
-        for (auto it = m_rows.begin(); it != m_rows.end();)
-            it = it.value().value(QStringLiteral("OwnerIDX")).toInt() == ownerOID ? m_rows.erase(it) : std::next(it);
+        for (auto it = m_rows.begin(); it != m_rows.end();) {
+            if (it.value().value(QStringLiteral("OwnerIDX")).toInt() != ownerOID) {
+                ++it;
+                continue;
+            }
+            m_rowKeys.erase(it.key());
+            it = m_rows.erase(it);
+        }
         return;
     }
     auto *obj = static_cast<TBaseObject *>(Obj);
     TBaseObject *owner = obj->OwnerRef();
-    if (obj->GetOID() > 0 && (dynamic_cast<TSingleObject *>(obj) || !owner || !owner->GetDeleting()))
+    if (obj->GetOID() > 0 && (dynamic_cast<TSingleObject *>(obj) || !owner || !owner->GetDeleting())) {
         m_rows.remove(obj->GetOID());
+        m_rowKeys.erase(obj->GetOID());
+    }
 }
 
 void TMemoryProxy::DeleteItem(TContainerList *Container, TBaseObject *Item)
@@ -268,7 +279,7 @@ void TMemoryProxy::WriteRow(TBaseObject *Obj)
             Obj->ExcludeState(S::bsUpdating);
         RegisterSubject(Obj);
     } else if (Obj->GetOID() > 0 || Obj->GetOID() == -1) { // -1: the one stored row of that key
-        m_rows.insert(Obj->GetOID(), row);
+        putRow(Obj->GetOID(), row);
         if (Obj->GetOID() == -1)
             RegisterSubject(Obj);
     }
@@ -276,9 +287,15 @@ void TMemoryProxy::WriteRow(TBaseObject *Obj)
 
 std::int32_t TMemoryProxy::AddRow(const QVariantMap &Values)
 {
-    const std::int32_t oid = m_rows.isEmpty() ? 1 : *std::max_element(m_rows.keyBegin(), m_rows.keyEnd()) + 1;
-    m_rows.insert(oid, Values);
+    const std::int32_t oid = m_rowKeys.empty() ? 1 : *m_rowKeys.rbegin() + 1;
+    putRow(oid, Values);
     return oid;
+}
+
+void TMemoryProxy::putRow(std::int32_t Key, const QVariantMap &Row)
+{
+    m_rows.insert(Key, Row);
+    m_rowKeys.insert(Key);
 }
 
 void TMemoryProxy::RegisterSubject(TBaseObject *Obj)

@@ -102,10 +102,12 @@ public:
 private:
     void record(const QString &op, const void *obj, const QString &join = {}, const QString &where = {});
     TBaseObject *newObject(std::int32_t AOID);
+    void putRow(std::int32_t Key, const QVariantMap &Row);
     void readRow(TBaseObject *Obj, const QVariantMap &Row);
 
     TMemoryProxyList *m_list;
     QHash<std::int32_t, QVariantMap> m_rows;
+    std::set<std::int32_t> m_rowKeys; // m_rows' keys in order: AddRow's next key without a scan
     std::set<std::pair<std::int32_t, std::int32_t>> m_links;
     // The identity map: stored keys (above 0) only, the first object of a key stays.
     class TOIDMap {

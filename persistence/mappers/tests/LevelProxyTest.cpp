@@ -1,13 +1,14 @@
-// The level tree's tables on SQLite: levels and rooms, customers, departments, level departments
+// The level tree's tables on SQLite and on the server: levels and rooms, customers, departments, level departments
 // and addresses, written through the mapper list and read back lazily.
 
 #include "persistence/mappers/CustomerProxy.h"
 #include "persistence/mappers/DepartmentProxy.h"
 #include "persistence/mappers/LevelProxy.h"
-#include "persistence/mappers/tests/MapperDatabase.h"
+#include "persistence/mappers/tests/PgMapperDatabase.h"
 
 #include "domain/levels/Adresses.h"
 #include "domain/levels/Rooms.h"
+#include "domain/planning/Personnel.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/CalendarProfiles.h"
@@ -21,9 +22,10 @@ namespace {
 
 using LT = TLevelType;
 
-class LevelTablesTest : public testing::Test {
+class LevelTablesTest : public testing::TestWithParam<TStoreFlavour> {
 protected:
     ~LevelTablesTest() override { dropTree(); }
+    void SetUp() override { KV_SKIP_WITHOUT_SERVER(GetParam()); }
 
     // A top list (no owner) that loads its levels from the table.
     TLevelList *topList(bool Loaded)
@@ -47,16 +49,28 @@ protected:
         level->SetText(UserID + QStringLiteral(" text"));
         return level;
     }
-    // Writes everything, forgets all objects and loads the top list again.
+    // Writes everything, forgets all objects, reads what the program reads when it opens a
+    // database (the server type's loaders look there) and loads the top list again.
     TLevelList *reload()
     {
         dropTree();
         db.Reload();
+        TPDList &facade = *TPDList::GetInstance();
+        TDataBaseTable &parents = facade.GetDataBaseTable(TScratchTable::sctLevelParents);
+        parents.Clear();
+        parents.SelectFields = QStringList{QStringLiteral("Previous")};
+        parents.Distinct = true;
+        levels().SelectAllWhere(QString(), QStringLiteral("Previous >= 0\r\nOrder by Previous"), parents);
+        TDataBaseTable &costs = facade.GetDataBaseTable(TScratchTable::sctCostInfos);
+        costs.Clear();
+        db.MapperOf(ObjectWorkTypes::TCostInfo::StaticClassInfo())
+            .SelectAllWhere(QString(), QStringLiteral("IDX >= 0\r\nOrder by IDX"), costs);
         return topList(false);
     }
     TLevelProxy &levels() { return static_cast<TLevelProxy &>(db.MapperOf(TLevel::StaticClassInfo())); }
 
-    TMapperDatabase db;
+    std::unique_ptr<TMapperStore> store = MakeMapperStore(GetParam());
+    TMapperStore &db = *store;
     TOwned<TLevelList> top;
 };
 
@@ -85,7 +99,7 @@ protected:
     }
 };
 
-TEST_F(LevelTreeTablesTest, TreeComesBackLazilyWithClassesOwnersAndSwitches)
+TEST_P(LevelTreeTablesTest, TreeComesBackLazilyWithClassesOwnersAndSwitches)
 {
     const TTree t = build();
     const std::int32_t branch = t.Branch->GetOID(), customer = t.Customer->GetOID(), building = t.Building->GetOID(),
@@ -119,7 +133,8 @@ TEST_F(LevelTreeTablesTest, TreeComesBackLazilyWithClassesOwnersAndSwitches)
     EXPECT_EQ(r1->OwnerRef(), fl);
     EXPECT_EQ(fl->GetOID(), floor);
     EXPECT_EQ(bu->GetOID(), building);
-    EXPECT_FALSE(r1->GetLoaded()); // lazy until a stored property is read
+    // The file type reads a room's row on its first property; the server type with its list.
+    EXPECT_EQ(r1->GetLoaded(), GetParam() == TStoreFlavour::postgres);
     EXPECT_DOUBLE_EQ(r1->GetAreaNetto(), 10.0);
     EXPECT_TRUE(r1->GetCTBT());
     EXPECT_EQ(r1->GetCustomerIDX(), customer);
@@ -138,7 +153,53 @@ TEST_F(LevelTreeTablesTest, TreeComesBackLazilyWithClassesOwnersAndSwitches)
     }
 }
 
-TEST_F(LevelTreeTablesTest, ClassByOidOfARoomPartIsALevelAsInAList)
+// Every level below List as "OID class owner user-ID type text", children through their own lists
+// (so that rooms load on demand), sorted: the tree as parent links.
+QStringList treeLines(TBaseList &List)
+{
+    QStringList lines;
+    for (int i = 0; i < List.GetCount(); ++i) {
+        auto *level = static_cast<TLevel *>(List.GetItem(i));
+        lines << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                     .arg(level->GetOID())
+                     .arg(level->ClassType()->ClassName)
+                     .arg(level->OwnerRef() ? level->OwnerRef()->GetOID() : 0)
+                     .arg(level->GetUserID())
+                     .arg(Ord(level->GetLevelType()))
+                     .arg(level->GetText());
+        lines << treeLines(*level->GetLevelList());
+    }
+    lines.sort();
+    return lines;
+}
+
+// Two customers down to rooms, stored through the mappers, come back through the facade's level
+// list (on the server its bulk load, rooms per floor on demand) as the tree they were in memory.
+TEST_P(LevelTreeTablesTest, StoredTwoCustomerTreeLoadsThroughTheFacadeAsItWasInMemory)
+{
+    topList(true);
+    // The first customer's rooms hang under its floors, the second's under floor parts.
+    for (const char *id : {"C1", "C2"}) {
+        TLevel *customer = add(nullptr, LT::ltCustomer, id);
+        TLevel *building = add(customer, LT::ltBuilding, QLatin1String(id) + QStringLiteral("-B"));
+        for (int f = 1; f <= 2; ++f) {
+            TLevel *floor = add(building, LT::ltFloor, QStringLiteral("%1-F%2").arg(QLatin1String(id)).arg(f));
+            TLevel *owner = id[1] == '1' ? floor : add(floor, LT::ltFloorPart, floor->GetUserID() + QStringLiteral("-P"));
+            for (int r = 1; r <= 3; ++r)
+                add(owner, LT::ltRoom, owner->GetUserID() + QStringLiteral("-R%1").arg(r))->SetAreaNetto(10.0 * r);
+        }
+    }
+    db.List->Update(nullptr);
+    const QStringList inMemory = treeLines(*top);
+    ASSERT_EQ(inMemory.size(), 2 * (2 + 2 * 4) + 2);
+
+    reload();
+    dropTree();
+    EXPECT_EQ(treeLines(*TPDList::GetInstance()->GetLevelList()).join(u'\n').toStdString(),
+              inMemory.join(u'\n').toStdString());
+}
+
+TEST_P(LevelTreeTablesTest, ClassByOidOfARoomPartIsALevelAsInAList)
 {
     const TTree t = build();
     const std::int32_t customer = t.Customer->GetOID(), room = t.Rooms[0]->GetOID(), part = t.Part->GetOID(),
@@ -151,11 +212,12 @@ TEST_F(LevelTreeTablesTest, ClassByOidOfARoomPartIsALevelAsInAList)
     EXPECT_EQ(TLevelProxy::GetClass(15), &TLevel::StaticClassInfo());
 }
 
-TEST_F(LevelTreeTablesTest, AreaLockedAndFloorAreRewrittenEmpty)
+TEST_P(LevelTreeTablesTest, AreaLockedAndFloorAreRewrittenEmpty)
 {
     const TTree t = build();
     const std::int32_t room = t.Rooms[2]->GetOID();
-    db.Execute("UPDATE \"Levels\" SET \"AreaLocked\" = 1, \"Floor\" = 'X' WHERE \"IDX\" = ?", {room});
+    // (1 = 1): true on both flavours (the server's column is boolean).
+    db.Execute("UPDATE \"Levels\" SET \"AreaLocked\" = (1 = 1), \"Floor\" = 'X' WHERE \"IDX\" = ?", {room});
     t.Rooms[2]->SetNote(QStringLiteral("changed"));
     db.List->Update(nullptr);
     EXPECT_EQ(db.Level(room, "AreaLocked").toInt(), 0);
@@ -163,7 +225,7 @@ TEST_F(LevelTreeTablesTest, AreaLockedAndFloorAreRewrittenEmpty)
     EXPECT_EQ(db.Level(room, "Note").toString(), QStringLiteral("changed"));
 }
 
-TEST_F(LevelTreeTablesTest, HygieneProfilesAreStoredByUserID)
+TEST_P(LevelTreeTablesTest, HygieneProfilesAreStoredByUserID)
 {
     const TTree t = build();
     const std::int32_t room = t.Rooms[1]->GetOID();
@@ -180,7 +242,29 @@ TEST_F(LevelTreeTablesTest, HygieneProfilesAreStoredByUserID)
     EXPECT_EQ(db.Level(room, "NIRProfileTertiary").toString(), QString());
 }
 
-TEST_F(LevelTreeTablesTest, OwnerOfNoneOrAnUnstoredOwnerIsStoredAsZero)
+TEST_P(LevelTreeTablesTest, InspectorIsStoredByInitialsAndComesBackAsTheCustomersPerson)
+{
+    const TTree t = build();
+    auto *person = static_cast<TPersonnel *>(db.MapperOf(TPersonnel::StaticClassInfo()).CreateInstance(0));
+    person->BeginInit();
+    person->SetOwner(t.Customer);
+    person->EndInit();
+    person->SetInits(QStringLiteral("AN"));
+    db.List->Update(nullptr);
+    const std::int32_t room = t.Rooms[0]->GetOID(), personOID = person->GetOID();
+    ASSERT_GT(personOID, 0);
+    t.Rooms[0]->SetInspector(person);
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Level(room, "Inspector").toString(), QStringLiteral("AN"));
+    EXPECT_EQ(db.Level(t.Rooms[1]->GetOID(), "Inspector").toString(), QString());
+
+    reload();
+    auto *loaded = static_cast<TLevel *>(levels().CreateInstanceOf(TRoom::StaticClassInfo(), room));
+    ASSERT_NE(loaded->GetInspector(), nullptr);
+    EXPECT_EQ(loaded->GetInspector()->GetOID(), personOID);
+}
+
+TEST_P(LevelTreeTablesTest, OwnerOfNoneOrAnUnstoredOwnerIsStoredAsZero)
 {
     topList(true);
     TLevel *level = add(nullptr, LT::ltCountry, "C1");
@@ -191,7 +275,7 @@ TEST_F(LevelTreeTablesTest, OwnerOfNoneOrAnUnstoredOwnerIsStoredAsZero)
 
 // ---- customers -------------------------------------------------------------------------------------
 
-TEST_F(LevelTreeTablesTest, NewCustomerIsKeyedByItsLevelRow)
+TEST_P(LevelTreeTablesTest, NewCustomerIsKeyedByItsLevelRow)
 {
     const TTree t = build();
     const std::int32_t customer = t.Customer->GetOID();
@@ -202,7 +286,7 @@ TEST_F(LevelTreeTablesTest, NewCustomerIsKeyedByItsLevelRow)
     EXPECT_EQ(db.MapperOf(TCustomer::StaticClassInfo()).GetFieldIndex("NoSuchColumn"), -1);
 }
 
-TEST_F(LevelTreeTablesTest, CustomerSettingsRoundTripAndOldRowsGetTheInclusionSwitches)
+TEST_P(LevelTreeTablesTest, CustomerSettingsRoundTripAndOldRowsGetTheInclusionSwitches)
 {
     const TTree t = build();
     auto *c = static_cast<TCustomer *>(t.Customer);
@@ -211,7 +295,7 @@ TEST_F(LevelTreeTablesTest, CustomerSettingsRoundTripAndOldRowsGetTheInclusionSw
     c->SetUseOwnHDTWorkPlan(true);
     db.List->Update(nullptr);
     // Settings whose change marks plans for recalculation are stored directly.
-    db.Execute("UPDATE \"CustomerInfo\" SET \"InclMachineTime\" = 0, \"FreqSplitMDPeriodic1\" = -3, "
+    db.Execute("UPDATE \"CustomerInfo\" SET \"InclMachineTime\" = (1 = 0), \"FreqSplitMDPeriodic1\" = -3, "
                "\"WorkSpeedMachine\" = 7 WHERE \"OwnerIDX\" = ?", {oid});
     reload();
     auto *loaded = static_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(oid));
@@ -222,7 +306,7 @@ TEST_F(LevelTreeTablesTest, CustomerSettingsRoundTripAndOldRowsGetTheInclusionSw
     EXPECT_EQ(loaded->GetWorkSpeed()->Get(TFactorField::Machine), 7);
     EXPECT_TRUE(loaded->GetProdFactorDefaultSet());
 
-    db.Execute("UPDATE \"CustomerInfo\" SET \"ProdFactorDefaultSet\" = 0 WHERE \"OwnerIDX\" = ?", {oid});
+    db.Execute("UPDATE \"CustomerInfo\" SET \"ProdFactorDefaultSet\" = (1 = 0) WHERE \"OwnerIDX\" = ?", {oid});
     reload();
     loaded = static_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(oid));
     EXPECT_TRUE(loaded->GetInclMachineTime());
@@ -231,7 +315,7 @@ TEST_F(LevelTreeTablesTest, CustomerSettingsRoundTripAndOldRowsGetTheInclusionSw
     EXPECT_EQ(loaded->GetConsultant(), QStringLiteral("Ann")); // the other settings as stored
 }
 
-TEST_F(LevelTreeTablesTest, ProfilesOfOidZeroStoreCalendarMinusOneAndPeriodZero)
+TEST_P(LevelTreeTablesTest, ProfilesOfOidZeroStoreCalendarMinusOneAndPeriodZero)
 {
     const TTree t = build();
     auto *c = static_cast<TCustomer *>(t.Customer);
@@ -256,7 +340,7 @@ TEST_F(LevelTreeTablesTest, ProfilesOfOidZeroStoreCalendarMinusOneAndPeriodZero)
     c->EndInit();
 }
 
-TEST_F(LevelTreeTablesTest, CustomerLineHoldsItsSettingsThenItsLevelColumns)
+TEST_P(LevelTreeTablesTest, CustomerLineHoldsItsSettingsThenItsLevelColumns)
 {
     const TTree t = build();
     auto *c = static_cast<TCustomer *>(t.Customer);
@@ -278,7 +362,7 @@ TEST_F(LevelTreeTablesTest, CustomerLineHoldsItsSettingsThenItsLevelColumns)
     EXPECT_EQ(target->GetLevelType(), LT::ltCustomer);
 }
 
-TEST_F(LevelTreeTablesTest, DeletingACustomerRemovesOneRowOfEachTable)
+TEST_P(LevelTreeTablesTest, DeletingACustomerRemovesOneRowOfEachTable)
 {
     const TTree t = build();
     const int levelRows = db.Count("Levels");
@@ -287,7 +371,7 @@ TEST_F(LevelTreeTablesTest, DeletingACustomerRemovesOneRowOfEachTable)
     EXPECT_EQ(db.Count("CustomerInfo"), 0);
 }
 
-TEST_F(LevelTablesTest, DefaultCustomerInANewDatabaseInsertsItsOnlyRow)
+TEST_P(LevelTablesTest, DefaultCustomerInANewDatabaseInsertsItsOnlyRow)
 {
     auto *d = static_cast<TCustomer *>(TPDList::GetInstance()->GetDefaultCustomer());
     ASSERT_NE(d, nullptr);
@@ -328,7 +412,7 @@ protected:
     TLevelDepartmentProxy &links() { return static_cast<TLevelDepartmentProxy &>(db.MapperOf(TDepartmentsLevels::StaticClassInfo())); }
 };
 
-TEST_F(DepartmentTablesTest, AssignmentWritesOneRowAndRemovalKeepsItWithoutDepartment)
+TEST_P(DepartmentTablesTest, AssignmentWritesOneRowAndRemovalKeepsItWithoutDepartment)
 {
     const TTree t = build();
     auto *c = static_cast<TCustomer *>(t.Customer);
@@ -366,7 +450,7 @@ TEST_F(DepartmentTablesTest, AssignmentWritesOneRowAndRemovalKeepsItWithoutDepar
     EXPECT_EQ(db.Value("LevelDepartment", "DepartmentIDX", "\"OwnerIDX\" = ?", {oid}).toInt(), -1);
 }
 
-TEST_F(DepartmentTablesTest, DeletingALevelsAssignmentsRemovesItsTenRows)
+TEST_P(DepartmentTablesTest, DeletingALevelsAssignmentsRemovesItsTenRows)
 {
     for (int owner : {7, 8})
         for (int d = 1; d <= 10; ++d)
@@ -378,7 +462,7 @@ TEST_F(DepartmentTablesTest, DeletingALevelsAssignmentsRemovesItsTenRows)
     EXPECT_EQ(db.Count("LevelDepartment", "\"OwnerIDX\" = 8"), 10);
 }
 
-TEST_F(DepartmentTablesTest, SubDepartmentsLoadUnderTheirParentAndCodesSeparateOwners)
+TEST_P(DepartmentTablesTest, SubDepartmentsLoadUnderTheirParentAndCodesSeparateOwners)
 {
     const TTree t = build();
     auto *c = static_cast<TCustomer *>(t.Customer);
@@ -408,7 +492,7 @@ TEST_F(DepartmentTablesTest, SubDepartmentsLoadUnderTheirParentAndCodesSeparateO
 
 // Rates reach their table with the owner's write, the owner's row carries the record's key, and
 // both come back with their owner; a record without data is not stored.
-TEST_F(DepartmentTablesTest, CostRatesAreStoredWithTheirOwnerAndComeBack)
+TEST_P(DepartmentTablesTest, CostRatesAreStoredWithTheirOwnerAndComeBack)
 {
     const TTree t = build();
     auto *c = static_cast<TCustomer *>(t.Customer);
@@ -448,7 +532,7 @@ TEST_F(DepartmentTablesTest, CostRatesAreStoredWithTheirOwnerAndComeBack)
 
 // ---- department paths in the object text -----------------------------------------------------------
 
-TEST_F(DepartmentTablesTest, PathsAreWrittenLeafFirstAndResolvedTopFirst)
+TEST_P(DepartmentTablesTest, PathsAreWrittenLeafFirstAndResolvedTopFirst)
 {
     const TTree t = build();
     auto *c = static_cast<TCustomer *>(t.Customer);
@@ -488,7 +572,7 @@ TEST_F(DepartmentTablesTest, PathsAreWrittenLeafFirstAndResolvedTopFirst)
     EXPECT_EQ(other->GetDepartmentB(), d3);
 }
 
-TEST_F(LevelTreeTablesTest, ExportedLevelImportsWithEqualPropertiesIntoAFreshDatabase)
+TEST_P(LevelTreeTablesTest, ExportedLevelImportsWithEqualPropertiesIntoAFreshDatabase)
 {
     const TTree t = build();
     TLevel *room = t.Rooms[0];
@@ -519,7 +603,7 @@ TEST_F(LevelTreeTablesTest, ExportedLevelImportsWithEqualPropertiesIntoAFreshDat
 
 // ---- addresses -------------------------------------------------------------------------------------
 
-TEST_F(LevelTreeTablesTest, AddressesOfKindZeroOrOfUnstoredLevelsAreNotWritten)
+TEST_P(LevelTreeTablesTest, AddressesOfKindZeroOrOfUnstoredLevelsAreNotWritten)
 {
     const TTree t = build();
     auto *adress = static_cast<TAdress *>(t.Building->GetAdressList()->Add());
@@ -543,6 +627,13 @@ TEST_F(LevelTreeTablesTest, AddressesOfKindZeroOrOfUnstoredLevelsAreNotWritten)
     EXPECT_EQ(loaded->GetZipCode(), QString());
     EXPECT_EQ(loaded->OwnerRef(), b);
 }
+
+INSTANTIATE_TEST_SUITE_P(Flavours, LevelTablesTest, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
+                         StoreFlavourName);
+INSTANTIATE_TEST_SUITE_P(Flavours, LevelTreeTablesTest,
+                         testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres), StoreFlavourName);
+INSTANTIATE_TEST_SUITE_P(Flavours, DepartmentTablesTest,
+                         testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres), StoreFlavourName);
 
 } // namespace
 } // namespace kv::test
