@@ -25,8 +25,18 @@ namespace {
 
 const char *const kMissingObject = "<< The object do not exists! >>";
 
+bool isAscii(const QString &s)
+{
+    return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 int compareTexts(const QString &a, const QString &b)
 {
+    // Upper-casing changes neither the length nor the case-blind order of ASCII texts: they are
+    // compared as they stand, without two copies per comparison (sorts and searches run it
+    // log n times per look-up).
+    if (isAscii(a) && isAscii(b))
+        return CompareTextEx(a, b);
     return CompareTextEx(a.toUpper(), b.toUpper());
 }
 

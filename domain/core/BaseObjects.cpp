@@ -32,57 +32,86 @@ KV_IMPLEMENT_CLASS(TSingleObject, TBaseObject, KV_FACTORY(TSingleObject))
 std::atomic<std::uint64_t> BindingEpochCounter{1};
 
 struct TBaseObject::TNotifyLinks {
-    std::vector<TBaseObject *> order;
-    std::unordered_map<TBaseObject *, std::size_t> pos;
+    // Most objects link a few partners, found by a scan; past kHashFrom live links (a library
+    // object that every line refers to) their positions are hashed.
+    static constexpr std::size_t kHashFrom = 16;
+    static constexpr std::size_t npos = std::size_t(-1);
+    std::vector<TBaseObject *> order; // link order; nullptr where a link was removed
+    std::unordered_map<TBaseObject *, std::size_t> pos; // filled only while hashed
+    std::size_t live = 0;
+    bool hashed = false;
     int walking = 0;
     // The partner asked for last: reads ask again and again for the same link.
     mutable TBaseObject *last = nullptr;
 
+    std::size_t find(TBaseObject *p) const
+    {
+        if (!p)
+            return npos;
+        if (hashed) {
+            const auto it = pos.find(p);
+            return it == pos.end() ? npos : it->second;
+        }
+        for (std::size_t i = order.size(); i-- > 0;)
+            if (order[i] == p)
+                return i;
+        return npos;
+    }
     bool contains(TBaseObject *p) const
     {
         if (p && p == last)
             return true;
-        if (pos.count(p) == 0)
+        if (find(p) == npos)
             return false;
         last = p;
         return true;
     }
-    bool empty() const { return pos.empty(); }
+    bool empty() const { return live == 0; }
     void add(TBaseObject *p)
     {
-        if (walking == 0 && order.size() > 2 * pos.size() + 16)
+        if (walking == 0 && order.size() > 2 * live + 16)
             compact();
-        pos[p] = order.size();
+        if (hashed)
+            pos[p] = order.size();
         order.push_back(p);
+        ++live;
         last = p;
+        if (!hashed && live > kHashFrom) {
+            hashed = true;
+            for (std::size_t i = 0; i < order.size(); ++i)
+                if (order[i])
+                    pos[order[i]] = i;
+        }
     }
     void remove(TBaseObject *p)
     {
         if (p == last)
             last = nullptr;
-        auto it = pos.find(p);
-        if (it == pos.end())
+        const std::size_t i = find(p);
+        if (i == npos)
             return;
-        order[it->second] = nullptr;
-        pos.erase(it);
+        order[i] = nullptr;
+        if (hashed)
+            pos.erase(p);
+        --live;
         while (!order.empty() && !order.back())
             order.pop_back();
     }
     void compact()
     {
-        std::vector<TBaseObject *> live = Partners();
-        order = live;
-        for (std::size_t i = 0; i < order.size(); ++i)
-            pos[order[i]] = i;
+        order = Partners();
+        if (hashed)
+            for (std::size_t i = 0; i < order.size(); ++i)
+                pos[order[i]] = i;
     }
     std::vector<TBaseObject *> Partners() const
     {
-        std::vector<TBaseObject *> live;
-        live.reserve(pos.size());
+        std::vector<TBaseObject *> partners;
+        partners.reserve(live);
         for (TBaseObject *p : order)
             if (p)
-                live.push_back(p);
-        return live;
+                partners.push_back(p);
+        return partners;
     }
 };
 
@@ -737,7 +766,7 @@ std::vector<TBaseObject *> TBaseObject::NotifyList() const
 
 int TBaseObject::NotifyCount() const
 {
-    return m_notifyList ? int(m_notifyList->pos.size()) : 0;
+    return m_notifyList ? int(m_notifyList->live) : 0;
 }
 
 void TBaseObject::FreeNotification(TBaseObject *Partner)

@@ -206,22 +206,29 @@ void SeedUniqueIDRandom(std::uint32_t seed)
 
 namespace {
 
-// "yymmddhhmmss" of the current time into Out. With the default clock the text is kept for the
-// second it belongs to: every new object asks for one, thousands of times a second.
+// "yymmddhhmmss" of the current second into Out, with the state locked and the default clock. The
+// text is kept for the second it belongs to: every new object asks for one, thousands of times a
+// second.
+void StampOfThisSecond(TUniqueIDState &state, char16_t *Out)
+{
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const qint64 second = ms / 1000;
+    if (second != state.StampSecond) {
+        const QString stamp = ShortStamp(Now(), true, true);
+        std::copy_n(reinterpret_cast<const char16_t *>(stamp.utf16()), 12, state.Stamp);
+        state.StampSecond = second;
+    }
+    std::copy_n(state.Stamp, 12, Out);
+}
+
+// "yymmddhhmmss" of the current time into Out.
 void CurrentStamp12(char16_t *Out)
 {
     TUniqueIDState &state = State();
     {
         std::lock_guard<std::mutex> guard(state.Lock);
         if (!state.Clock) {
-            const qint64 ms = QDateTime::currentMSecsSinceEpoch();
-            const qint64 second = ms / 1000;
-            if (second != state.StampSecond) {
-                const QString stamp = ShortStamp(Now(), true, true);
-                std::copy_n(reinterpret_cast<const char16_t *>(stamp.utf16()), 12, state.Stamp);
-                state.StampSecond = second;
-            }
-            std::copy_n(state.Stamp, 12, Out);
+            StampOfThisSecond(state, Out);
             return;
         }
     }
@@ -261,9 +268,20 @@ template <typename Draw> void DrawDigitsAndWord(char16_t *Out, Draw draw)
 
 QString GetUniqueIDStr19()
 {
-    char16_t text[19];
-    CurrentStamp12(text);
+    // Written in place: this runs for every new object.
+    QString id(19, Qt::Uninitialized);
+    char16_t *text = reinterpret_cast<char16_t *>(id.data());
     TUniqueIDState &state = State();
+    {
+        // The usual case, the default clock and generator: the stamp and the draws under one lock.
+        std::lock_guard<std::mutex> guard(state.Lock);
+        if (!state.Clock && !state.Random) {
+            StampOfThisSecond(state, text);
+            DrawDigitsAndWord(text + 12, [&state](int n) { return std::uniform_int_distribution<int>(0, n - 1)(state.Generator); });
+            return id;
+        }
+    }
+    CurrentStamp12(text);
     TUniqueIDRandom random;
     {
         std::lock_guard<std::mutex> guard(state.Lock);
@@ -274,7 +292,7 @@ QString GetUniqueIDStr19()
     }
     if (random)
         DrawDigitsAndWord(text + 12, random);
-    return QString::fromUtf16(text, 19);
+    return id;
 }
 
 QString GetUniqueIDStr17()

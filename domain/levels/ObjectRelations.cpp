@@ -25,6 +25,8 @@
 #include "domain/vocabulary/EnumDecl.h"
 #include "platform/rtl/ScopeGuard.h"
 
+#include <optional>
+
 namespace kv {
 
 using B = TBaseRelation;
@@ -122,6 +124,40 @@ struct TRelationColumns {
         MultiplyDivide, FreqPeriodType, LocalFreqPeriodConnection, ObjectType, ParameterType2, FloorRelatedType,
         Formula, Tagging, DefaultTagged, Grouped1, Grouped2, NoConfirmation, Priority;
 };
+
+// The column positions of T, kept while T has the same columns: every owner reads its lines from
+// the same scratch table, so the positions are looked up once per table rather than per owner.
+// Handed out as a copy, since reading a line's sub-lines asks for another table's.
+TRelationColumns columnsOf(const TDataBaseTable &T)
+{
+    struct TKept {
+        const TDataBaseTable *Table = nullptr;
+        QStringList Names;
+        std::optional<TRelationColumns> Columns;
+    };
+    thread_local TKept kept;
+    bool same = kept.Table == &T && kept.Columns && kept.Names.size() == T.FieldCount();
+    for (int c = 0; same && c < T.FieldCount(); ++c)
+        same = kept.Names[c] == T.Field(c).Name;
+    if (!same) {
+        kept.Table = &T;
+        kept.Names.clear();
+        for (int c = 0; c < T.FieldCount(); ++c)
+            kept.Names.append(T.Field(c).Name);
+        kept.Columns.emplace(T);
+    }
+    return *kept.Columns;
+}
+
+// The rows of one owner follow each other once the table is sorted by owner (FindFirstRow does
+// that): the next row of the run, or -1. Compares as FindNextRow does, without its per-row look-up
+// of the key column.
+int nextOwnerRow(const TDataBaseTable &T, int Row, int OwnerCol, const QVariant &Owner)
+{
+    if (OwnerCol < 0 || Row < 0 || Row + 1 >= T.RowCount())
+        return -1;
+    return TDataBaseTable::CompareValues(T.Row(Row + 1).Values[std::size_t(OwnerCol)].Value, Owner) == 0 ? Row + 1 : -1;
+}
 
 int intAt(const TDataBaseTable &T, int Row, int Col, int Default = 0)
 {
@@ -813,11 +849,12 @@ void TRelationList::AddRelationFromDBTable(std::int32_t OwnerIDX, TObjectType Ob
     BeginInit();
     const auto finish = OnScopeExit([this] { EndInit(); });
     if (Table.RowCount() > 0) {
-        const TRelationColumns columns(Table);
+        const TRelationColumns columns = columnsOf(Table);
         const TClassInfo &cls = RelationClassOf(ObjectType);
         const QString key = QStringLiteral("OwnerIDX");
-        for (int row = Table.FindFirstRow(OwnerIDX, {}, {}, key); row >= 0;
-             row = Table.FindNextRow(row, OwnerIDX, {}, {}, key))
+        const QVariant owner(OwnerIDX);
+        const int ownerCol = Table.FieldIndexByName(key);
+        for (int row = Table.FindFirstRow(owner, {}, {}, key); row >= 0; row = nextOwnerRow(Table, row, ownerCol, owner))
             readRelation(Table, columns, row, cls, OwnerRef(), this, nullptr);
     }
     SetLoaded(true);
@@ -984,16 +1021,17 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
 {
     if (Lines.RowCount() == 0)
         return;
-    const TRelationColumns columns(Lines);
+    const TRelationColumns columns = columnsOf(Lines);
     const QString key = QStringLiteral("OwnerIDX");
-    const std::int32_t oid = GetOID();
+    const QVariant oid(GetOID());
+    const int ownerCol = Lines.FieldIndexByName(key);
     for (TOwned<TRelationList> &l : m_lists)
         l->BeginInit();
     const auto finish = OnScopeExit([this] {
         for (TOwned<TRelationList> &l : m_lists)
             l->EndInit();
     });
-    for (int row = Lines.FindFirstRow(oid, {}, {}, key); row >= 0; row = Lines.FindNextRow(row, oid, {}, {}, key)) {
+    for (int row = Lines.FindFirstRow(oid, {}, {}, key); row >= 0; row = nextOwnerRow(Lines, row, ownerCol, oid)) {
         const int type = intAt(Lines, row, columns.ObjectType);
         // A row of an unknown object type belongs to no list.
         if (!validObjectType(type))

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace kv;
 using namespace kv::test;
 
@@ -25,6 +27,40 @@ TEST_F(ObjectLinks, LinksAreMutualAndRemovableBothWays)
     a->RemoveFreeNotification(b);
     EXPECT_EQ(a->NotifyCount(), 0);
     EXPECT_EQ(b->NotifyCount(), 0);
+}
+
+TEST_F(ObjectLinks, ManyLinksKeepTheirOrderThroughRemovalsAndRelinking)
+{
+    // A library object linked by many lines: the links stay in link order, removals and
+    // re-links are found whether few or many links are held, and freeing the hub unlinks all.
+    TTestItem *hub = storedItem("HUB");
+    std::vector<TBaseObject *> partners, expected;
+    for (int i = 0; i < 60; ++i) {
+        partners.push_back(storedItem(QStringLiteral("P%1").arg(i)));
+        hub->FreeNotification(partners.back());
+    }
+    for (int i = 0; i < 60; ++i) {
+        if (i % 3 == 0 || (i >= 10 && i < 59))
+            hub->RemoveFreeNotification(partners[std::size_t(i)]);
+        else
+            expected.push_back(partners[std::size_t(i)]);
+    }
+    EXPECT_EQ(hub->NotifyList(), expected);
+    hub->FreeNotification(partners[0]);
+    hub->FreeNotification(partners[1]); // already linked: no second link
+    expected.push_back(partners[0]);
+    EXPECT_EQ(hub->NotifyList(), expected);
+    EXPECT_EQ(partners[0]->NotifyList(), std::vector<TBaseObject *>{hub});
+    hub->RemoveFreeNotification(partners[4]);
+    expected.erase(std::find(expected.begin(), expected.end(), partners[4]));
+    EXPECT_EQ(hub->NotifyList(), expected);
+    EXPECT_EQ(hub->NotifyCount(), int(expected.size()));
+    for (int i = 10; i < 59; ++i)
+        hub->FreeNotification(partners[std::size_t(i)]);
+    EXPECT_EQ(hub->NotifyCount(), int(expected.size()) + 49);
+    hub->Free();
+    for (TBaseObject *p : partners)
+        EXPECT_EQ(p->NotifyCount(), 0) << p->GetUserID().toStdString();
 }
 
 TEST_F(ObjectLinks, DestroyingTheOwnerClearsTheOwnerReference)

@@ -103,6 +103,18 @@ TEST_F(UniqueIDsTest, ConsonantQOnlyOnRequest)
     EXPECT_EQ(GetRandomCharKonsonant(true), u'Z');
 }
 
+TEST(UniqueIDsDraws, TheDefaultClockAndGeneratorGiveTheSameForm)
+{
+    // Neither clock nor draws pinned: the stamp of the current second, two digits and a word.
+    const QString before = GetUniqueIDStr17().left(12);
+    const QString id = GetUniqueIDStr19();
+    const QString after = GetUniqueIDStr17().left(12);
+    ASSERT_EQ(id.size(), 19);
+    EXPECT_TRUE(id.left(12) == before || id.left(12) == after) << id.toStdString();
+    EXPECT_TRUE(id.at(12).isDigit() && id.at(13).isDigit()) << id.toStdString();
+    EXPECT_TRUE(kWord.match(id.mid(14)).hasMatch()) << id.toStdString();
+}
+
 TEST(UniqueIDsDraws, BlockedWordsNeverAppearInAMillionDraws)
 {
     SeedUniqueIDRandom(20240303);

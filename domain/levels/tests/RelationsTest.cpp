@@ -2,6 +2,7 @@
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kv::test {
@@ -367,6 +368,19 @@ TEST_F(RelationLoading, ALevelReadsItsRowsFromTheScratchTables)
     EXPECT_EQ(owner->GetInventoryRelationList()->GetItems(0)->GetRelationList()->GetCount(), 1);
     EXPECT_EQ(owner->GetWindowRelationList()->GetCount(), 1);
     EXPECT_EQ(owner->GetWallRelationList()->GetCount(), 0);
+
+    // The same scratch table refilled with its columns in another order: the next owner reads its
+    // row by the new positions.
+    QStringList reordered = kColumns;
+    std::reverse(reordered.begin(), reordered.end());
+    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) =
+        MakeTable(reordered, {{0, 0, 2.5, 1, QStringLiteral("D"), 1, 1, 7, 41}});
+    auto *next = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, 0));
+    next->SetOIDEx(7);
+    ASSERT_EQ(next->GetInventoryRelationList()->GetCount(), 1);
+    EXPECT_EQ(next->GetInventoryRelationList()->GetItems(0)->GetUserID(), QStringLiteral("D"));
+    EXPECT_DOUBLE_EQ(next->GetInventoryRelationList()->GetItems(0)->GetAmount(), 2.5);
+    EXPECT_EQ(next->GetInventoryRelationList()->GetItems(0)->GetOID(), 41);
     facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
     facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
 }
