@@ -32,57 +32,84 @@ KV_IMPLEMENT_CLASS(TSingleObject, TBaseObject, KV_FACTORY(TSingleObject))
 std::atomic<std::uint64_t> BindingEpochCounter{1};
 
 struct TBaseObject::TNotifyLinks {
-    std::vector<TBaseObject *> order;
-    std::unordered_map<TBaseObject *, std::size_t> pos;
+    // Most objects have a partner or two, found by a look along the vector; the index of positions
+    // is made once an object has more (a set of a thousand objects, say), so that the many small
+    // link lists of a bulk load cost no hash table each.
+    static constexpr std::size_t IndexFrom = 8;
+    std::vector<TBaseObject *> order; // in linking order; removed partners leave nullptr
+    std::unordered_map<TBaseObject *, std::size_t> pos; // only while indexed
+    std::size_t live = 0;
+    bool indexed = false;
     int walking = 0;
     // The partner asked for last: reads ask again and again for the same link.
     mutable TBaseObject *last = nullptr;
 
+    std::size_t find(TBaseObject *p) const
+    {
+        if (indexed) {
+            const auto it = pos.find(p);
+            return it == pos.end() ? order.size() : it->second;
+        }
+        return std::size_t(std::find(order.begin(), order.end(), p) - order.begin());
+    }
     bool contains(TBaseObject *p) const
     {
         if (p && p == last)
             return true;
-        if (pos.count(p) == 0)
+        if (!p || find(p) == order.size())
             return false;
         last = p;
         return true;
     }
-    bool empty() const { return pos.empty(); }
+    bool empty() const { return live == 0; }
     void add(TBaseObject *p)
     {
-        if (walking == 0 && order.size() > 2 * pos.size() + 16)
+        if (walking == 0 && order.size() > 2 * live + 16)
             compact();
-        pos[p] = order.size();
         order.push_back(p);
+        ++live;
+        if (indexed)
+            pos[p] = order.size() - 1;
+        else if (live > IndexFrom)
+            makeIndex();
         last = p;
     }
     void remove(TBaseObject *p)
     {
         if (p == last)
             last = nullptr;
-        auto it = pos.find(p);
-        if (it == pos.end())
+        const std::size_t i = p ? find(p) : order.size();
+        if (i == order.size())
             return;
-        order[it->second] = nullptr;
-        pos.erase(it);
+        order[i] = nullptr;
+        if (indexed)
+            pos.erase(p);
+        --live;
         while (!order.empty() && !order.back())
             order.pop_back();
     }
+    void makeIndex()
+    {
+        pos.clear();
+        for (std::size_t i = 0; i < order.size(); ++i)
+            if (order[i])
+                pos[order[i]] = i;
+        indexed = true;
+    }
     void compact()
     {
-        std::vector<TBaseObject *> live = Partners();
-        order = live;
-        for (std::size_t i = 0; i < order.size(); ++i)
-            pos[order[i]] = i;
+        order = Partners();
+        if (indexed)
+            makeIndex();
     }
     std::vector<TBaseObject *> Partners() const
     {
-        std::vector<TBaseObject *> live;
-        live.reserve(pos.size());
+        std::vector<TBaseObject *> result;
+        result.reserve(live);
         for (TBaseObject *p : order)
             if (p)
-                live.push_back(p);
-        return live;
+                result.push_back(p);
+        return result;
     }
 };
 
@@ -737,7 +764,7 @@ std::vector<TBaseObject *> TBaseObject::NotifyList() const
 
 int TBaseObject::NotifyCount() const
 {
-    return m_notifyList ? int(m_notifyList->pos.size()) : 0;
+    return m_notifyList ? int(m_notifyList->live) : 0;
 }
 
 void TBaseObject::FreeNotification(TBaseObject *Partner)

@@ -27,6 +27,37 @@ TEST_F(ObjectLinks, LinksAreMutualAndRemovableBothWays)
     EXPECT_EQ(b->NotifyCount(), 0);
 }
 
+// An object linked to many partners (a set and its objects) finds them by an index: their order,
+// look-ups and removals stay as with a few, also across the point where the index is made.
+TEST_F(ObjectLinks, ManyPartnersKeepTheirOrderThroughRemovalsAndRelinking)
+{
+    TTestItem *hub = storedItem("H");
+    std::vector<TBaseObject *> partners;
+    for (int i = 0; i < 20; ++i) {
+        partners.push_back(storedItem(QStringLiteral("P%1").arg(i)));
+        hub->FreeNotification(partners.back());
+    }
+    EXPECT_EQ(hub->NotifyList(), partners);
+    std::vector<TBaseObject *> left;
+    for (int i = 0; i < 20; ++i)
+        if (i == 0 || i == 7 || i == 8 || i == 19)
+            hub->RemoveFreeNotification(partners[std::size_t(i)]);
+        else
+            left.push_back(partners[std::size_t(i)]);
+    hub->FreeNotification(partners[7]); // linked again: now the last
+    hub->FreeNotification(partners[1]); // linked already
+    left.push_back(partners[7]);
+    EXPECT_EQ(hub->NotifyList(), left);
+    EXPECT_EQ(hub->NotifyCount(), int(left.size()));
+    EXPECT_EQ(partners[0]->NotifyCount(), 0);
+    for (TBaseObject *p : left) {
+        EXPECT_EQ(p->NotifyList(), std::vector<TBaseObject *>{hub});
+        hub->RemoveFreeNotification(p);
+        EXPECT_EQ(p->NotifyCount(), 0);
+    }
+    EXPECT_EQ(hub->NotifyCount(), 0);
+}
+
 TEST_F(ObjectLinks, DestroyingTheOwnerClearsTheOwnerReference)
 {
     TTestItem *owner = storedItem("OWNER");
