@@ -6,6 +6,7 @@
 #include "domain/levels/Levels.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/typinfo/ComponentStreamCheck.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,8 +67,24 @@ const TListHolder &TExternalDrawing::GetHolder() const
 {
     EnsureInit();
     if (!m_holder)
-        m_holder = std::make_unique<TListHolder>();
+        readTables();
     return *m_holder;
+}
+
+void TExternalDrawing::readTables() const
+{
+    auto holder = std::make_unique<TListHolder>();
+    const QByteArray stream = std::exchange(m_tablesStream, {});
+    if (!stream.isEmpty()) {
+        try {
+            ReadComponentStream(stream, *holder, TComponentReadOptions{DrawingComponentClasses(), OnReadComponent});
+        } catch (...) {
+            m_unreadDrawing = std::exchange(m_storedDrawing, {});
+            m_holder = std::make_unique<TListHolder>();
+            throw;
+        }
+    }
+    m_holder = std::move(holder);
 }
 
 TListHolder &TExternalDrawing::GetHolder()
@@ -87,6 +104,8 @@ TDateTime TExternalDrawing::ExtractChangeDate(const QString &Path)
 
 void TExternalDrawing::ImportDrawing(const QString &FileName)
 {
+    EnsureInit();
+    m_tablesStream.clear(); // replaced unread
     GetHolder().Clear();
     m_unreadDrawing.clear();
     m_lastLayer = m_lastLType = -1;
@@ -115,6 +134,8 @@ void TExternalDrawing::DXFToDrawing(const QString &FileName)
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(FileName, file.errorString()));
+    EnsureInit();
+    m_tablesStream.clear(); // replaced unread
     TListHolder &holder = GetHolder();
     holder.Clear();
     m_unreadDrawing.clear();
@@ -132,10 +153,10 @@ void TExternalDrawing::DXFToDrawing(const QString &FileName)
 
 QByteArray TExternalDrawing::GetDrawing() const
 {
-    const TListHolder &holder = GetHolder();
+    EnsureInit();
     if (!m_unreadDrawing.isEmpty())
         return m_unreadDrawing;
-    return m_storedDrawing.isEmpty() ? WriteComponentStream(holder) : m_storedDrawing;
+    return m_storedDrawing.isEmpty() ? WriteComponentStream(GetHolder()) : m_storedDrawing;
 }
 
 void TExternalDrawing::SetDrawing(const QByteArray &S)
@@ -154,6 +175,28 @@ void TExternalDrawing::SetHolder(std::unique_ptr<TListHolder> Holder, const QByt
     m_holder = std::move(Holder);
     m_unreadDrawing.clear();
     m_storedDrawing = Stored;
+    m_tablesStream.clear();
+    m_lastLayer = m_lastLType = -1;
+}
+
+void TExternalDrawing::SetStoredDrawing(const QByteArray &S)
+{
+    if (S.isEmpty())
+        return;
+    try {
+        if (S.size() > MaxDrawingStreamSize)
+            throw EReadError(QStringLiteral("The stored drawing of %1 bytes is too large").arg(S.size()));
+        // Older stores hold the text form; the binary form begins with its signature.
+        const QByteArray stream = S.startsWith("TPF0") ? S : ComponentTextToStream(S);
+        CheckComponentStream(stream, TListHolder::StaticClassInfo().ClassName, TComponentReadOptions{DrawingComponentClasses(), {}});
+        m_tablesStream = stream;
+    } catch (...) {
+        KeepUnreadDrawing(S);
+        throw;
+    }
+    m_holder.reset();
+    m_unreadDrawing.clear();
+    m_storedDrawing = S;
     m_lastLayer = m_lastLType = -1;
 }
 
@@ -162,6 +205,7 @@ void TExternalDrawing::KeepUnreadDrawing(const QByteArray &S)
     m_holder = std::make_unique<TListHolder>();
     m_unreadDrawing = S;
     m_storedDrawing.clear();
+    m_tablesStream.clear();
     m_lastLayer = m_lastLType = -1;
 }
 
@@ -171,6 +215,7 @@ void TExternalDrawing::StrToDrawing(const QByteArray &S)
         return;
     m_holder.reset();
     m_storedDrawing.clear();
+    m_tablesStream.clear();
     m_lastLayer = m_lastLType = -1;
     if (S.size() > MaxDrawingStreamSize)
         throw EReadError(QStringLiteral("The stored drawing of %1 bytes is too large").arg(S.size()));

@@ -64,10 +64,14 @@ public:
     // Reads the tables back from S (nothing for an empty S), then Update. A stream that cannot be
     // read leaves new, empty tables, is kept as KeepUnreadDrawing keeps it, and raises EReadError.
     void SetDrawing(const QByteArray &S);
-    // Takes Holder as the drawing's tables (the mapper's read of the stored drawing). Stored, when
-    // given, is the stream Holder was read from: GetDrawing gives it back, unwritten, until the
-    // tables are changed.
+    // Takes Holder as the drawing's tables. Stored, when given, is the stream Holder was read
+    // from: GetDrawing gives it back, unwritten, until the tables are changed.
     void SetHolder(std::unique_ptr<TListHolder> Holder, const QByteArray &Stored = {});
+    // Takes S, the stored drawing in the binary or the text form, as the drawing's stream (the
+    // mapper's read): it is checked now and raises as SetDrawing does for a damaged stream or a
+    // class it may not create; the tables are read from it at their first use. GetDrawing gives
+    // S back, unwritten, until the tables are changed.
+    void SetStoredDrawing(const QByteArray &S);
     // Whether GetDrawing gives stored bytes (unread, or the unchanged tables' stream) rather than
     // writing the tables.
     bool HasStoredDrawing() const { return !m_unreadDrawing.isEmpty() || !m_storedDrawing.isEmpty(); }
@@ -109,9 +113,13 @@ private:
     TDateTime m_refFileChangeDate = 0;
     TCAD_XYRec m_extMin;
     TCAD_XYRec m_extMax;
+    // The tables, read from m_tablesStream at their first use; a failing read keeps the stored
+    // stream as unread.
+    void readTables() const;
     mutable std::unique_ptr<TListHolder> m_holder;
-    QByteArray m_unreadDrawing;
-    QByteArray m_storedDrawing; // the stream the unchanged tables were read from
+    mutable QByteArray m_unreadDrawing;
+    mutable QByteArray m_storedDrawing; // the stream the unchanged tables were (or will be) read from
+    mutable QByteArray m_tablesStream;  // the binary form of a stored drawing whose tables are not read yet
     mutable QString m_lastLayerName, m_lastLTypeName;
     mutable int m_lastLayer = -1, m_lastLType = -1;
 };

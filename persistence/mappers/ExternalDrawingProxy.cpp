@@ -58,22 +58,9 @@ void TExternalDrawingProxy::GetValues(TCustomPersistent *Obj)
     drawing->SetDxfExtMin({a[cDxfExtMinX]->GetAsFloat(), a[cDxfExtMinY]->GetAsFloat()});
     drawing->SetDxfExtMax({a[cDxfExtMaxX]->GetAsFloat(), a[cDxfExtMaxY]->GetAsFloat()});
     // A stored drawing that cannot be read leaves empty tables and fails the load; its bytes stay
-    // with the drawing and are written back until it is replaced.
-    const TCustomAttribute &stored = *a[cDrawing];
-    const QByteArray bytes = stored.SaveToStream();
-    if (bytes.isEmpty())
-        return;
-    auto holder = std::make_unique<TListHolder>();
-    try {
-        if (bytes.size() > TExternalDrawing::MaxDrawingStreamSize)
-            throw EReadError(QStringLiteral("The stored drawing of %1 bytes is too large").arg(bytes.size()));
-        stored.ReadComponent(*holder, TComponentReadOptions{DrawingComponentClasses(), drawing->OnReadComponent});
-    } catch (...) {
-        drawing->KeepUnreadDrawing(bytes);
-        throw;
-    }
-    // The bytes stay with the tables: while they are not changed, a save writes them unchanged.
-    drawing->SetHolder(std::move(holder), bytes);
+    // with the drawing and are written back until it is replaced. A sound one is read into its
+    // tables when they are first used; while they are not changed, a save writes it unchanged.
+    drawing->SetStoredDrawing(a[cDrawing]->SaveToStream());
 }
 
 void TExternalDrawingProxy::SetValues(TCustomPersistent *Obj)

@@ -1,6 +1,8 @@
-// Fuzz target: any bytes read as a component resource file raise EReadError or load, never crash.
+// Fuzz target: any bytes read as a component resource file raise EReadError or load, never crash;
+// the stream they hold, checked without reading, raises only what its read raises.
 #include "platform/typinfo/Collection.h"
 #include "platform/typinfo/ComponentStream.h"
+#include "platform/typinfo/ComponentStreamCheck.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -93,10 +95,27 @@ KV_IMPLEMENT_CLASS(TFuzzSample, TObject, nullptr, Published("Small", &TFuzzSampl
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     kv::fuzz::TFuzzSample sample;
     try {
-        kv::ReadComponentRes(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), sample);
+        kv::ReadComponentRes(bytes, sample);
     } catch (const kv::EReadError &) {
     }
+    const qsizetype at = bytes.indexOf("TPF0");
+    const QByteArray stream = at >= 0 ? bytes.mid(at) : bytes;
+    QString checked, read;
+    try {
+        kv::CheckComponentStream(stream, QStringLiteral("TFuzzSample"), {});
+    } catch (const kv::EReadError &e) {
+        checked = e.Message();
+    }
+    try {
+        kv::fuzz::TFuzzSample other;
+        kv::ReadComponentStream(stream, other);
+    } catch (const kv::EReadError &e) {
+        read = e.Message();
+    }
+    if (!checked.isEmpty() && checked != read)
+        __builtin_trap();
     return 0;
 }

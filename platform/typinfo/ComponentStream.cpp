@@ -1,4 +1,5 @@
 #include "platform/typinfo/ComponentStream.h"
+#include "platform/typinfo/ComponentStreamCheck.h"
 
 #include "platform/codepage/CodePages.h"
 #include "platform/typinfo/Collection.h"
@@ -329,6 +330,37 @@ public:
         return c;
     }
 
+    // The walk of Component that keeps nothing: the same layout, limits and classes are checked,
+    // each run of equal class names resolved once. Gives the component's class name.
+    QByteArrayView SkimComponent(int depth, const TClassResolver &resolve)
+    {
+        if (depth > MaxNesting || ++m_components > MaxStreamComponents)
+            invalidStream();
+        if ((Peek() & 0xF0) == 0xF0) {
+            const std::uint8_t flags = Byte();
+            if (flags & 0x02) {
+                const std::uint8_t t = Byte();
+                if (t < vaInt8 || t > vaInt32)
+                    invalidStream();
+                Skip(t == vaInt8 ? 1 : t == vaInt16 ? 2 : 4);
+            }
+        }
+        const QByteArrayView className = SkimShortStr();
+        if (className.isEmpty())
+            invalidStream();
+        if (depth > 0 && className != m_resolvedClass) {
+            if (!resolve || !resolve(DecodeCodePage(className.toByteArray(), cpWindows1252)))
+                classNotFound(DecodeCodePage(className.toByteArray(), cpWindows1252));
+            m_resolvedClass = className;
+        }
+        SkimShortStr();
+        SkimProperties(depth);
+        while (Peek() != vaNull)
+            SkimComponent(depth + 1, resolve);
+        Byte();
+        return className;
+    }
+
     void Need(qint64 n) const
     {
         if (n > m_data.size() - m_pos)
@@ -336,6 +368,71 @@ public:
     }
 
 private:
+    void Skip(qint64 n)
+    {
+        if (n < 0)
+            invalidStream();
+        Need(n);
+        m_pos += n;
+    }
+    QByteArrayView SkimShortStr()
+    {
+        const std::uint8_t n = Byte();
+        Need(n);
+        const QByteArrayView s(m_data.constData() + m_pos, n);
+        m_pos += n;
+        return s;
+    }
+    void SkimProperties(int depth)
+    {
+        if (depth > MaxNesting)
+            invalidStream();
+        while (Peek() != vaNull) {
+            if (SkimShortStr().isEmpty())
+                invalidStream();
+            SkimValue(depth);
+        }
+        Byte();
+    }
+    void SkimValue(int depth)
+    {
+        switch (Byte()) {
+        case vaInt8: return Skip(1);
+        case vaInt16: return Skip(2);
+        case vaInt32: case vaSingle: return Skip(4);
+        case vaInt64: case vaDouble: case vaDate: case vaCurrency: return Skip(8);
+        case vaExtended: return Skip(10);
+        case vaString: case vaIdent: SkimShortStr(); return;
+        case vaLString: case vaUTF8String: case vaBinary: return Skip(Raw<std::int32_t>());
+        case vaWString: {
+            const std::int32_t n = Raw<std::int32_t>();
+            if (n < 0 || n > (std::numeric_limits<std::int32_t>::max() / 2))
+                invalidStream();
+            return Skip(qint64(n) * 2);
+        }
+        case vaFalse: case vaTrue: return;
+        case vaSet:
+            while (!SkimShortStr().isEmpty()) {
+            }
+            return;
+        case vaCollection:
+            while (Peek() != vaNull) {
+                const std::uint8_t t = Byte();
+                if (t == vaInt8 || t == vaInt16 || t == vaInt32) {
+                    Skip(t == vaInt8 ? 1 : t == vaInt16 ? 2 : 4);
+                    if (Byte() != vaList)
+                        invalidStream();
+                } else if (t != vaList) {
+                    invalidStream();
+                }
+                SkimProperties(depth + 1);
+            }
+            Byte();
+            return;
+        default: invalidStream();
+        }
+    }
+
     TValue Value(int depth)
     {
         switch (Byte()) {
@@ -394,6 +491,7 @@ private:
     const QByteArray &m_data;
     qint64 m_pos = 0;
     qint64 m_components = 0;
+    QByteArrayView m_resolvedClass; // the latest child class name SkimComponent resolved
 };
 
 [[noreturn]] void badValue(const QString &path)
@@ -543,6 +641,20 @@ void applyComponent(TObject &object, const TComponentNode &node, const TComponen
     }
 }
 
+// The children's classes options allow. A class the caller allows is made only while it is
+// registered: a library that took its classes back on unloading leaves nothing a stream could
+// still create.
+TClassResolver allowedClasses(const TComponentReadOptions &options)
+{
+    QHash<QString, const TClassInfo *> allowed;
+    for (const TClassInfo *c : options.AllowedClasses)
+        allowed.insert(c->ClassName.toUpper(), c);
+    return [allowed = std::move(allowed)](const QString &name) -> const TClassInfo * {
+        const TClassInfo *c = allowed.value(name.toUpper());
+        return c && TClassRegistry::Find(c->ClassName) == c ? c : nullptr;
+    };
+}
+
 TComponentNode parseStream(const QByteArray &stream, const TClassResolver &resolve)
 {
     TReader r(stream);
@@ -568,15 +680,7 @@ void ReadComponentStream(const QByteArray &stream, TObject &object)
 
 void ReadComponentStream(const QByteArray &stream, TObject &object, const TComponentReadOptions &options)
 {
-    QHash<QString, const TClassInfo *> allowed;
-    for (const TClassInfo *c : options.AllowedClasses)
-        allowed.insert(c->ClassName.toUpper(), c);
-    // A class the caller allows is made only while it is registered: a library that took its
-    // classes back on unloading leaves nothing a stream could still create.
-    const TComponentNode top = parseStream(stream, [&allowed](const QString &name) -> const TClassInfo * {
-        const TClassInfo *c = allowed.value(name.toUpper());
-        return c && TClassRegistry::Find(c->ClassName) == c ? c : nullptr;
-    });
+    const TComponentNode top = parseStream(stream, allowedClasses(options));
     if (top.ClassName.compare(object.ClassName(), Qt::CaseInsensitive) != 0)
         classNotFound(top.ClassName);
 
@@ -591,6 +695,17 @@ void ReadComponentStream(const QByteArray &stream, TObject &object, const TCompo
         applyComponent(object, back, TComponentReadOptions{});
         throw;
     }
+}
+
+void CheckComponentStream(const QByteArray &stream, const QString &className, const TComponentReadOptions &options)
+{
+    const TClassResolver resolve = allowedClasses(options);
+    TReader r(stream);
+    if (r.Bytes(4) != QByteArray(Signature, 4))
+        invalidStream();
+    const QString top = DecodeCodePage(r.SkimComponent(0, resolve).toByteArray(), cpWindows1252);
+    if (top.compare(className, Qt::CaseInsensitive) != 0)
+        classNotFound(top);
 }
 
 namespace {

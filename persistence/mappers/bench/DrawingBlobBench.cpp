@@ -1,7 +1,7 @@
 // A 20 MB external drawing stored and loaded through its table mapper on the embedded store (the
 // row updated with the stored bytes of unchanged tables, or with the tables written anew; the row
-// read and the tables read back from the blob), against a bare sqlite3 bind and read of the same
-// bytes in the same row.
+// read with its stream checked, and also the tables read back from the blob), against a bare
+// sqlite3 bind and read of the same bytes in the same row.
 
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/tests/MapperDatabase.h"
@@ -102,7 +102,22 @@ void BM_DrawingStoreChangedTablesThroughMapper(benchmark::State &State)
     State.SetBytesProcessed(State.iterations() * d.Stored.size());
 }
 
+// The row read into its drawing, the stream checked; the tables are not used.
 void BM_DrawingLoadThroughMapper(benchmark::State &State)
+{
+    TDrawingDatabase &d = database();
+    for (auto _ : State) {
+        State.PauseTiming();
+        forget(d);
+        State.ResumeTiming();
+        TExternalDrawing *drawing = loadDrawing(d);
+        benchmark::DoNotOptimize(drawing->GetXcm());
+    }
+    State.SetBytesProcessed(State.iterations() * d.Stored.size());
+}
+
+// The same with the tables read back from the blob into their entities.
+void BM_DrawingLoadTablesThroughMapper(benchmark::State &State)
 {
     TDrawingDatabase &d = database();
     for (auto _ : State) {
@@ -158,6 +173,7 @@ BENCHMARK(BM_DrawingStoreThroughMapper)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawingStoreChangedTablesThroughMapper)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawingStoreBareSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawingLoadThroughMapper)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawingLoadTablesThroughMapper)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawingLoadBareSqlite)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -155,5 +155,27 @@ TEST_F(ExternalDrawingTableTest, AStoredDrawingThatCannotBeReadRaisesAndStaysSto
     EXPECT_NE(storedDrawing(), damaged);
 }
 
+// A stream whose layout and classes are sound is read into its tables at their first use: a
+// property its class lacks shows there, and the stored bytes stay as they were.
+TEST_F(ExternalDrawingTableTest, TablesThatFailToReadAtTheirFirstUseRaiseThereAndStayStored)
+{
+    buildingWithDrawing();
+    QByteArray damaged = storedDrawing();
+    const qsizetype at = damaged.indexOf("\x02X1");
+    ASSERT_GE(at, 0);
+    damaged.replace(at, 3, QByteArray("\x02Q1"));
+    db.Execute(QStringLiteral("UPDATE \"ExternalDrawing\" SET \"Drawing\" = ?"), {damaged});
+
+    TExternalDrawing *drawing = reloadBuilding()->GetExternalDrawings()->GetItems(0);
+    EXPECT_EQ(drawing->GetXcm(), 12);
+    EXPECT_THROW((void)drawing->GetEntitiesTable(), EReadError);
+    EXPECT_EQ(drawing->GetEntitiesTable().GetCount(), 0);
+    EXPECT_TRUE(drawing->HasUnreadDrawing());
+    drawing->SetXcm(5);
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Value("ExternalDrawing", "Xcm", "\"IDX\" = ?", {drawing->GetOID()}).toInt(), 5);
+    EXPECT_EQ(storedDrawing(), damaged);
+}
+
 } // namespace
 } // namespace kv::test

@@ -1,5 +1,6 @@
 #include "platform/typinfo/Collection.h"
 #include "platform/typinfo/ComponentStream.h"
+#include "platform/typinfo/ComponentStreamCheck.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -442,6 +443,69 @@ TEST(ComponentStreamTest, AChildOfAClassTheCallerDoesNotAllowIsRefusedAndTheOwne
     deep += QByteArray(40, '\0');
     TBox box;
     EXPECT_THROW(ReadComponentStream(deep, box, boxAndLeaf()), EReadError);
+}
+
+// The check raises what the read raises for the stream's layout and classes, on every cut of a
+// stream with every value kind, collections and children; what only the objects can refuse passes.
+TEST(ComponentStreamTest, ACheckRaisesAsTheReadForLayoutAndClassesWithoutCreatingAnything)
+{
+    auto readError = [](const QByteArray &Stream, TObject &Target, const TComponentReadOptions &Options) {
+        try {
+            ReadComponentStream(Stream, Target, Options);
+        } catch (const EReadError &e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    auto checkError = [](const QByteArray &Stream, const QString &ClassName, const TComponentReadOptions &Options) {
+        try {
+            CheckComponentStream(Stream, ClassName, Options);
+        } catch (const EReadError &e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    TSample sample;
+    fill(sample);
+    TBox box;
+    fillBox(box);
+    const QByteArray samples = WriteComponentStream(sample), boxes = WriteComponentStream(box);
+    for (qsizetype n = 0; n <= samples.size(); ++n) {
+        TSample target;
+        EXPECT_EQ(checkError(samples.left(n), QStringLiteral("TSample"), {}), readError(samples.left(n), target, {})) << n;
+    }
+    for (qsizetype n = 0; n <= boxes.size(); ++n) {
+        TBox target;
+        EXPECT_EQ(checkError(boxes.left(n), QStringLiteral("TBox"), boxAndLeaf()), readError(boxes.left(n), target, boxAndLeaf()))
+            << n;
+    }
+
+    QByteArray renamed = boxes;
+    renamed.replace(QByteArray("\x05TLeaf"), QByteArray("\x05TLeak"));
+    QByteArray badValue = boxes;
+    badValue.replace(QByteArray("\x04Size\x05"), QByteArray("\x04Size\x09"));
+    QByteArray deep("TPF0");
+    for (int i = 0; i < 40; ++i)
+        deep += QByteArray("\x04TBox\x00\x00", 7);
+    deep += QByteArray(40, '\0');
+    struct TCase {
+        QByteArray Stream;
+        const char *ClassName;
+        TComponentReadOptions Options;
+        const char *Message;
+    };
+    const std::vector<TCase> cases{
+        {boxes, "TBox", {{&TBox::StaticClassInfo()}, {}}, "Class TLeaf not found"},
+        {renamed, "TBox", boxAndLeaf(), "Class TLeak not found"},
+        {boxes, "TLeaf", boxAndLeaf(), "Class TBox not found"},
+        {deep, "TBox", boxAndLeaf(), "Invalid stream format"},
+        {badValue, "TBox", boxAndLeaf(), ""}, // the read refuses it
+    };
+    for (const TCase &c : cases)
+        EXPECT_EQ(checkError(c.Stream, QString::fromLatin1(c.ClassName), c.Options), QString::fromLatin1(c.Message))
+            << c.Message;
+    TBox target;
+    EXPECT_EQ(readError(badValue, target, boxAndLeaf()), QStringLiteral("Error reading Size: Invalid property value"));
 }
 
 TEST(ComponentStreamTest, DamagedTextRaises)

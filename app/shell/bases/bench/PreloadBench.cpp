@@ -2,22 +2,13 @@
 // 300 000 object frequencies, against the same selections into result tables alone.
 #include "app/shell/bases/ProblemDomain.h"
 
-#include "persistence/mappers/tests/MapperDatabase.h"
+#include "app/shell/bases/tests/PreloadFixture.h"
 
-#include "domain/drawings/DrawingLists.h"
-#include "domain/planning/Sheets.h"
-#include "domain/planning/Teams.h"
-#include "domain/timestandards/BasisSet.h"
-#include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/FurnishTimes.h"
-#include "domain/timestandards/Grids.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
-#include "domain/timestandards/PeriodProfiles.h"
-#include "domain/timestandards/ProgramCodes.h"
-#include "domain/users/Users.h"
 
 #include <QApplication>
 
@@ -31,33 +22,10 @@ constexpr int kSets = 50;
 constexpr int kObjectsPerSet = 1000;   // 50 000 objects
 constexpr int kMethodsPerObject = 4;   // 200 000 object methods, 1 or 2 frequencies each (300 000)
 
-template <typename List> void list(TGlobalListKind Kind)
-{
-    TPDList::GetInstance()->SetListFactory(Kind, [] { return static_cast<TBaseList *>(new List()); });
-}
-
 struct TFixture {
     TFixture()
     {
-        RegisterUserList();
-        RegisterSheetLists();
-        RegisterStaffLists();
-        RegisterDrawingLists();
-        using K = TGlobalListKind;
-        list<TInventoryObjectSetList>(K::glInventoryObjectSet);
-        list<TFloorObjectSetList>(K::glFloorObjectSet);
-        list<TWallObjectSetList>(K::glWallObjectSet);
-        list<TCeilingObjectSetList>(K::glCeilingObjectSet);
-        list<TWindowObjectSetList>(K::glWindowObjectSet);
-        list<TSuppTimeObjectSetList>(K::glSuppTimeObjectSet);
-        list<TOutdoorObjectSetList>(K::glOutdoorObjectSet);
-        list<TCalendarProfileList>(K::glCalendarProfile);
-        list<TPeriodProfileList>(K::glPeriodProfile);
-        list<TSystemGridList>(K::glSystemGrid);
-        list<TProgramCodeList>(K::glProgramCode);
-        list<TProgramKeyList>(K::glProgramKey);
-        list<TBasisSetList>(K::glBasisSet);
-        db.Data.VerifyDatabase(db.List.get(), TDatabaseType::dtUser, {}, nullptr);
+        db.VerifyUserDatabase(); // nobody on line: the cleaning deletes nothing
         fill();
     }
     void fill()
@@ -98,7 +66,8 @@ struct TFixture {
         db.List->Reset(true, true);
     }
 
-    test::TMapperDatabase db;
+    test::TPreloadDatabase preload;
+    test::TMapperDatabase &db = preload.Db;
 };
 
 TFixture &Fixture()

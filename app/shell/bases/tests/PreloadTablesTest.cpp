@@ -3,22 +3,13 @@
 // only case in which anything is deleted or rewritten.
 #include "app/shell/bases/ProblemDomain.h"
 
-#include "persistence/mappers/tests/MapperDatabase.h"
+#include "app/shell/bases/tests/PreloadFixture.h"
 
 #include "domain/core/ProcessVariables.h"
-#include "domain/drawings/DrawingLists.h"
 #include "domain/planning/Instructions.h"
-#include "domain/planning/Sheets.h"
-#include "domain/planning/Teams.h"
-#include "domain/timestandards/BasisSet.h"
-#include "domain/timestandards/CalendarProfiles.h"
-#include "domain/timestandards/Grids.h"
-#include "domain/timestandards/PeriodProfiles.h"
-#include "domain/timestandards/ProgramCodes.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
-#include "domain/users/Users.h"
 #include "platform/ui/Ports.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
@@ -31,25 +22,6 @@ class PreloadTables : public testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterUserList();
-        RegisterSheetLists();
-        RegisterStaffLists();
-        RegisterDrawingLists();
-        RegisterInstructionList();
-        using K = TGlobalListKind;
-        list<TInventoryObjectSetList>(K::glInventoryObjectSet);
-        list<TFloorObjectSetList>(K::glFloorObjectSet);
-        list<TWallObjectSetList>(K::glWallObjectSet);
-        list<TCeilingObjectSetList>(K::glCeilingObjectSet);
-        list<TWindowObjectSetList>(K::glWindowObjectSet);
-        list<TSuppTimeObjectSetList>(K::glSuppTimeObjectSet);
-        list<TOutdoorObjectSetList>(K::glOutdoorObjectSet);
-        list<TCalendarProfileList>(K::glCalendarProfile);
-        list<TPeriodProfileList>(K::glPeriodProfile);
-        list<TSystemGridList>(K::glSystemGrid);
-        list<TProgramCodeList>(K::glProgramCode);
-        list<TProgramKeyList>(K::glProgramKey);
-        list<TBasisSetList>(K::glBasisSet);
         SetPromptPort(&prompt);
         SetStatusSink(&status);
         auto &c = db.Connection();
@@ -70,17 +42,6 @@ protected:
     {
         SetPromptPort(nullptr);
         SetStatusSink(nullptr);
-    }
-    template <typename List> static void list(TGlobalListKind Kind)
-    {
-        TPDList::GetInstance()->SetListFactory(Kind, [] { return static_cast<TBaseList *>(new List()); });
-    }
-    void online(int Users)
-    {
-        db.Data.VerifyDatabase(db.List.get(), TDatabaseType::dtUser, {}, nullptr);
-        auto &users = static_cast<TSqliteConnection &>(*db.Data.GetUserDatabase());
-        for (int i = 1; i <= Users; ++i)
-            users.Execute(QStringLiteral("INSERT INTO \"Users\" (IDX, UserID, Online) VALUES (?, ?, 1)"), {i, 100 + i});
     }
     QStringList posted() const
     {
@@ -103,14 +64,15 @@ protected:
         return ids;
     }
 
-    TMapperDatabase db;
+    TPreloadDatabase preload;
+    TMapperDatabase &db = preload.Db;
     TScriptedPrompt prompt;
     TRecordingStatusSink status;
 };
 
 TEST_F(PreloadTables, AloneOnlineTheCleaningDeletesAndEveryStepWithMappersReports)
 {
-    online(1);
+    preload.Online(1);
     TProblemDomain pd;
     ASSERT_EQ(pd.GetUserList()->OnlineCount(), 1); // the stored Boolean matches the where-text's 'True'
     pd.PreloadTables();
@@ -155,7 +117,7 @@ TEST_F(PreloadTables, AloneOnlineTheCleaningDeletesAndEveryStepWithMappersReport
 
 TEST_F(PreloadTables, WithOthersOnlineNothingIsDeletedOrRepairedAndNoDuplicateReachesTheLists)
 {
-    online(2);
+    preload.Online(2);
     TProblemDomain pd;
     pd.PreloadTables();
     EXPECT_TRUE(prompt.Shown.isEmpty());
