@@ -9,6 +9,7 @@
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
 #include "domain/levels/ObjectRelations.h"
+#include "domain/planning/FactorInfos.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/BasisSet.h"
@@ -278,11 +279,11 @@ double timeOf(TTimeCostPTList &List, TPeriodType Period = TPeriodType::ptPeriod1
     return sum ? sum->GetTime() : 0;
 }
 
-// Pages whose inventory factor edit says 50 %, and views that keep what they were shown.
+// Pages whose inventory factor edit says 25 %, and views that keep what they were shown.
 struct TFactorPages : IPropertyPages {
     std::optional<double> FactorEdit(TObjectType Type) override
     {
-        return Type == TObjectType::otInventory ? std::optional<double>(50) : std::nullopt;
+        return Type == TObjectType::otInventory ? std::optional<double>(25) : std::nullopt;
     }
 };
 struct TShownFigures : IRecalcViews {
@@ -300,16 +301,21 @@ TEST_F(ChangeListOnRooms, ThePreviewShowsTheEditedFactorsAndOkStoresTheRecalcula
                   TLevelTreeModel &model = *Form.TreeModel();
                   Form.LoadSubtreeChildren(model.Root());
                   Form.LoadSubtreeChildren(model.Root());
+                  // The desk's factor is 80 % on the floor and 50 % more on the first room.
+                  TLevel *floor = model.FindByOID(fixture.Floor)->Data.Level;
+                  floor->GetFactorInfo()->SetInventory(80);
                   std::vector<TLevel *> rooms;
                   for (std::int32_t oid : fixture.Rooms) {
                       ASSERT_NE(model.FindByOID(oid), nullptr);
                       rooms.push_back(model.FindByOID(oid)->Data.Level);
-                      Form.RecalculateLevel(*rooms.back());
                   }
-                  TLevel *floor = model.FindByOID(fixture.Floor)->Data.Level;
+                  rooms[0]->GetFactorInfo()->SetInventory(50);
+                  for (TLevel *room : rooms)
+                      Form.RecalculateLevel(*room);
                   const double roomTime = timeOf(*rooms[0]->GetSumList());
                   ASSERT_GT(roomTime, 0) << "the fixture calculates";
-                  EXPECT_NEAR(timeOf(*floor->GetSumTotalList()), 3 * roomTime, 1e-6);
+                  EXPECT_NEAR(timeOf(*rooms[1]->GetSumList()), 2 * roomTime, 1e-6);
+                  EXPECT_NEAR(timeOf(*floor->GetSumTotalList()), 5 * roomTime, 1e-6);
                   EXPECT_EQ(timeOf(*rooms[0]->GetSumList(), TPeriodType::ptPeriod2), 0) << "daily in period 1 only";
 
                   auto views = std::make_unique<TShownFigures>();
@@ -328,8 +334,8 @@ TEST_F(ChangeListOnRooms, ThePreviewShowsTheEditedFactorsAndOkStoresTheRecalcula
                       static_cast<TBaseRelation *>(lines->GetItem(0))->SetAmount(2);
                   };
                   handler(&amount);
-                  // The preview: the floor's factor 100 % times the edit's 50 % halves the desk's
-                  // time; the totals move by the same difference; nothing is stored.
+                  // The preview: the edit's 25 % replaces the room's own 50 % on top of the floor's
+                  // 80 %, which halves the desk's time; nothing is stored.
                   ASSERT_EQ(shown.Shown.size(), 1u);
                   const TPreviewTimeCosts &preview = shown.Shown.back();
                   EXPECT_EQ(TPreviewTimeCosts::RowObjectTypes[1], TObjectType::otInventory);
@@ -346,8 +352,8 @@ TEST_F(ChangeListOnRooms, ThePreviewShowsTheEditedFactorsAndOkStoresTheRecalcula
                   // recalculation shows its figures too.
                   Form.ConfirmLevelEdit();
                   EXPECT_NEAR(timeOf(*rooms[0]->GetSumList()), 2 * roomTime, 1e-6);
-                  EXPECT_NEAR(timeOf(*floor->GetSumTotalList()), 4 * roomTime, 1e-6);
-                  EXPECT_NEAR(timeOf(*rooms[1]->GetSumList()), roomTime, 1e-6) << "only the selected room";
+                  EXPECT_NEAR(timeOf(*floor->GetSumTotalList()), 6 * roomTime, 1e-6);
+                  EXPECT_NEAR(timeOf(*rooms[1]->GetSumList()), 2 * roomTime, 1e-6) << "only the selected room";
                   ASSERT_EQ(shown.Shown.size(), 2u);
                   EXPECT_NEAR(shown.Shown.back().Own.Time[pcP1], 2 * roomTime, 1e-6);
                   EXPECT_EQ(Form.PreviewCalc().GetLevel(), nullptr);
