@@ -64,6 +64,7 @@ TMainForm::TMainForm(QWidget *Owner)
 {
     instance() = this;
     setWindowTitle(QStringLiteral("Kalvora"));
+    m_previewCalc->SetOnCalculated([this](calc::TCalcModel &Model) { ShowPreviewTimeCosts(Model); });
     m_changeList->SetRecalculation(
         {[this] {
              return TUserList::GetTemporaryBehaviours().CalculateLevelWhenChanged

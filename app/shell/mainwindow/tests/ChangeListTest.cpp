@@ -291,6 +291,20 @@ struct TShownFigures : IRecalcViews {
     std::vector<TPreviewTimeCosts> Shown;
 };
 
+// The key information's trim total follows the highest shown round of period 1 alone.
+TEST(PreviewTimeCosts, TheTrimTotalTakesTheHighestShownRound)
+{
+    using R = TTrimRoundType;
+    using P = TPeriodType;
+    const std::pair<TTrimRoundTypes, P> cases[] = {{{}, P::ptPeriod1Trim},
+                                                   {{R::trTrimRound1}, P::ptPeriod1Trim},
+                                                   {{R::trTrimRound2, R::trTrimRound3}, P::ptPeriod1Trim3},
+                                                   {{R::trTrimRound1, R::trTrimRound8, R::trTrimRound2}, P::ptPeriod1Trim8},
+                                                   {{R::trTrimRound4}, P::ptPeriod1Trim4}};
+    for (const auto &[shown, expected] : cases)
+        EXPECT_EQ(ShownTrimPeriodType(shown), expected) << Ord(expected);
+}
+
 TEST_F(ChangeListOnRooms, ThePreviewShowsTheEditedFactorsAndOkStoresTheRecalculatedSums)
 {
     prompt.DefaultResult = TModalResult::mrOk;
