@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include <X11/XKBlib.h>
+#include <X11/keysym.h>
 
 namespace kv {
 
@@ -28,6 +29,12 @@ bool IndicatorOn(Display *Dpy, const char *Name)
     return atom != None && XkbGetNamedIndicator(Dpy, atom, nullptr, &on, nullptr, nullptr) && on;
 }
 
+bool KeyDown(Display *Dpy, const char (&Keys)[32], KeySym Sym)
+{
+    const KeyCode code = XKeysymToKeycode(Dpy, Sym);
+    return code != 0 && (Keys[code / 8] & (1 << (code % 8))) != 0;
+}
+
 } // namespace
 
 bool TXkbLockKeys::Available() { return X11Display() != nullptr; }
@@ -37,7 +44,10 @@ TLockKeyState TXkbLockKeys::State()
     Display *dpy = X11Display();
     if (!dpy)
         return {};
-    return {IndicatorOn(dpy, "Caps Lock"), IndicatorOn(dpy, "Scroll Lock")};
+    char keys[32] = {};
+    XQueryKeymap(dpy, keys);
+    return {IndicatorOn(dpy, "Caps Lock"), IndicatorOn(dpy, "Scroll Lock"), IndicatorOn(dpy, "Num Lock"),
+            KeyDown(dpy, keys, XK_Caps_Lock) || KeyDown(dpy, keys, XK_Num_Lock)};
 }
 
 ILockKeysPort &LockKeysPort()

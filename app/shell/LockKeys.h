@@ -1,6 +1,7 @@
 #pragma once
-// The toggled lock keys, for the log-in dialog's notice. A small port: on X11 the keyboard's
-// indicators are read through XKB; on any other platform (offscreen, Wayland) no key reads as on.
+// The toggled lock keys, for the log-in dialog's notice and the main window's status bar. A small
+// port: on X11 the keyboard's indicators are read through XKB; on any other platform (offscreen,
+// Wayland) no key reads as on, since Qt offers no portable query of a toggle state.
 
 #include <memory>
 
@@ -9,6 +10,9 @@ namespace kv {
 struct TLockKeyState {
     bool CapsLock = false;
     bool ScrollLock = false;
+    bool NumLock = false;
+    // The Caps Lock or Num Lock key is held down at this moment (its toggle may be about to change).
+    bool LockKeyHeld = false;
 };
 
 class ILockKeysPort {
@@ -23,7 +27,7 @@ public:
     TLockKeyState State() override { return {}; }
 };
 
-// The keyboard's "Caps Lock" and "Scroll Lock" indicators of the X server the application shows on.
+// The keyboard's "Caps Lock", "Scroll Lock" and "Num Lock" indicators of the X server the application shows on.
 class TXkbLockKeys : public ILockKeysPort {
 public:
     TLockKeyState State() override;

@@ -64,6 +64,7 @@ TMainForm::TMainForm(QWidget *Owner)
 {
     instance() = this;
     setWindowTitle(QStringLiteral("Kalvora"));
+    m_previewCalc->SetOnCalculated([this](calc::TCalcModel &Model) { ShowPreviewTimeCosts(Model); });
     m_changeList->SetRecalculation(
         {[this] {
              return TUserList::GetTemporaryBehaviours().CalculateLevelWhenChanged
@@ -110,6 +111,7 @@ void TMainForm::recalculateRoom(TLevel &Level, int Mode)
         room.SetPlanType(customer->GetActivePlanType());
         room.SetPeriodProfile(customer->GetPeriodProfile());
     }
+    room.SetOnCalculated([this](calc::TCalcModel &Model) { ShowPreviewTimeCosts(Model); });
     room.Recalculate(true);
     // Mode 1 moves the level's previous totals up the tree; 0 rebuilds them from the sub-levels.
     room.SaveTimes(Mode == 1);
@@ -401,7 +403,10 @@ void TMainForm::Timer_StatusbarTimer()
         SetStatusPanelText(0, QStringLiteral("M: ") + QLocale().toString(kilobytes) + QStringLiteral(" K"));
     }
     const TLockKeyState keys = LockKeysPort().State();
-    SetStatusPanelText(1, keys.CapsLock ? QStringLiteral("Caps lock: ON") : QStringLiteral("Num/Caps: OFF"));
+    // A key held down may be changing its toggle: the panel waits for the next tick.
+    if (!keys.LockKeyHeld)
+        SetStatusPanelText(1, keys.CapsLock ? (keys.NumLock ? QStringLiteral("Num/Caps: ON") : QStringLiteral("Caps lock: ON"))
+                                            : (keys.NumLock ? QStringLiteral("Num lock: ON") : QStringLiteral("Num/Caps: OFF")));
 }
 
 void TMainForm::setToolImage(const QString &Name, int Index)
@@ -421,8 +426,12 @@ bool TMainForm::CustomerSetupIncomplete()
     return !customer->ConnectionSettingsOK();
 }
 
-int TMainForm::GetWarningResponse() const
+int TMainForm::GetWarningResponse(bool Ask) const
 {
+    if (Ask) {
+        SendImpossibleText(QStringLiteral("UserSettings.ResponseToWarning"));
+        return 0;
+    }
     TUser *user = TUserList::GetActiveUser();
     TUserSettings *settings = user ? user->GetSettings() : nullptr;
     const int setting = settings ? settings->GetWarningsCustomerConnections() : -1;

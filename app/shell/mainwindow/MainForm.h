@@ -35,6 +35,7 @@ class QToolBar;
 class QTreeView;
 
 namespace kv::calc {
+class TCalcModel;
 class TCalcRoom;
 }
 
@@ -64,6 +65,8 @@ public:
     int GetEditState() const { return m_editState; }
     void SetEditState(int State) { m_editState = State; }
     bool GetShuttingDown() const { return m_shuttingDown; }
+    // A level or a child level is being added.
+    bool IsAddingLevel() const { return m_editState == 1 || m_editState == 2; }
     bool GetIsGuest() const { return m_isGuest; }
     bool GetAlternativePropertyHeader() const { return m_alternativePropertyHeader; }
     TChangeList &ChangeList() { return *m_changeList; }
@@ -87,7 +90,8 @@ public:
     // True once per newly selected customer whose basis set, period profile or calendar profile is missing.
     bool CustomerSetupIncomplete();
     // The active user's response to warnings: its setting 0, 1, 2 as 1, 2, 3; anything else 0.
-    int GetWarningResponse() const;
+    // Ask hands the question to the user-settings window through the message window and gives 0.
+    int GetWarningResponse(bool Ask = false) const;
 
     // --- levels and selection -------------------------------------------------------------------
     TLevel *GetCurrentLevel() const;
@@ -154,6 +158,14 @@ public:
     void CancelLevelEdit();
     void MarkCustomerNeedsRecalc(TCustomer &Customer);
     void RecalculateLevel(TLevel &Level);
+    // Loads the level (none while adding one) with what the property pages show into PreviewCalc
+    // and recalculates it, which shows the preview.
+    void RecalcRoomFromEdits(TLevel *Level);
+    // The after-recalculation handler of the preview and of the recalculation after OK: shows the
+    // model's figures (a room calculation's only) in the time and cost displays.
+    void ShowPreviewTimeCosts(calc::TCalcModel &Model);
+    // The work type chosen in the work-type box (all work types for its first item).
+    TWorkType GetSelectedWorkType();
 
     // --- widgets --------------------------------------------------------------------------------
     QTreeView *MainTree() const { return m_tree; }
@@ -232,6 +244,7 @@ private:
     QIcon statePicture(int Index) const;
     void createObservers();
     void recalculateRoom(TLevel &Level, int Mode);
+    void ApplyEditedFactors();
     void setToolImage(const QString &Name, int Index);
     void obAddressUpdate(TObject *Obj);
     void obDrawingUpdate(TObject *Obj);

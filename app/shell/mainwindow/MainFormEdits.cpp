@@ -20,8 +20,11 @@ bool TMainForm::NoteEditedControl(QObject *Sender, bool AffectsCalculation, TCha
         return false;
     if (Sender == m_changeList.get())
         return true;
-    if (AffectsCalculation && GetCurrentLevel())
+    m_doors.PropertyPages->EnableFloorMethodEditors();
+    if (TLevel *level = AffectsCalculation ? GetCurrentLevel() : nullptr) {
+        RecalcRoomFromEdits(level);
         m_changeList->SetRecalcNeeded(true);
+    }
     if (auto *control = qobject_cast<QWidget *>(Sender))
         m_changeList->RecordControl(control, std::move(Apply));
     if (m_editState == 0)
@@ -37,8 +40,10 @@ bool TMainForm::ForgetEditedControl(QObject *Sender, bool AffectsCalculation)
         return false;
     if (Sender == m_changeList.get())
         return true;
-    if (AffectsCalculation && GetCurrentLevel())
+    if (TLevel *level = AffectsCalculation ? GetCurrentLevel() : nullptr) {
+        RecalcRoomFromEdits(level);
         m_changeList->SetRecalcNeeded(true);
+    }
     if (auto *control = qobject_cast<QWidget *>(Sender))
         m_changeList->ForgetControl(control);
     return false;

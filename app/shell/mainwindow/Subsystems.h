@@ -4,7 +4,16 @@
 // sheets, the floor-plan engine and its tools, the digitizer and the report generator. Each door
 // does nothing until its part is there; the window calls through them and never includes them.
 
+#include "app/shell/mainwindow/PreviewTimeCosts.h"
+#include "domain/vocabulary/DomainEnums.h"
+
 #include <QString>
+
+#include <optional>
+
+namespace kv::calc {
+class TCalcRoom;
+}
 
 namespace kv {
 
@@ -22,6 +31,17 @@ public:
     virtual void LoadCustomerContext(TCustomer *) {}
     // Clears the grid boxes of the pages.
     virtual void ClearPropertyPages() {}
+    // Enables the floor-method editors of periods 1 to 3 that depend on the pages' values.
+    virtual void EnableFloorMethodEditors() {}
+    // The preview feeding: what the pages show goes into the preview calculation, in two parts
+    // around the factors. First the edited areas, the furnish level, the basis model, the floor
+    // and the floor methods; ...
+    virtual void FeedPreviewLevelInputs(calc::TCalcRoom &) {}
+    // ... then the trim rounds, daily-frequency, periodic-work and calculation switches, the window
+    // parameters, program codes, frequencies, parameters and departments.
+    virtual void FeedPreviewSwitches(calc::TCalcRoom &) {}
+    // The value of the object type's factor spin edit in per cent; none when the edit is empty.
+    virtual std::optional<double> FactorEdit(TObjectType) { return std::nullopt; }
 };
 
 // Recalculation and the time/cost views.
@@ -29,6 +49,12 @@ class IRecalcViews {
 public:
     virtual ~IRecalcViews() = default;
     virtual void RefreshPeriodCaptions() {}
+    // The item index of the work-type box.
+    virtual int WorkTypeIndex() { return 0; }
+    // The trim rounds whose buttons are down.
+    virtual TTrimRoundTypes ShownTrimRounds() { return TTrimRoundTypes{TTrimRoundType::trTrimRound1}; }
+    // Shows the preview's figures in the details and key-information displays.
+    virtual void ShowPreviewTimeCosts(const TPreviewTimeCosts &) {}
 };
 
 // Master-data editors (basis sets, object sets, basis models).

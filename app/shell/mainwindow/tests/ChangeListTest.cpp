@@ -8,12 +8,20 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
+#include "domain/levels/ObjectRelations.h"
+#include "domain/planning/FactorInfos.h"
+#include "domain/planning/PlanTypes.h"
+#include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/CalendarProfiles.h"
+#include "domain/timestandards/Methods.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/Objects.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "persistence/collector/CollectorRegistry.h"
 #include "persistence/data/ParadoxManager.h"
 #include "persistence/mapping/ProxyList.h"
+#include "persistence/mapping/ProxyObject.h"
 
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -176,6 +184,199 @@ TEST_F(ChangeListOnRooms, OkWritesTheUnlockedRoomsOnceEachAndOneSnapshotCoversAl
                   handler(&edit);
                   EXPECT_NO_THROW(Form.ConfirmLevelEdit());
                   EXPECT_EQ(writes, 6);
+              }),
+              0);
+}
+
+// A customer whose rooms calculate: a basis set with one desk object (a time and a cost at the
+// set's time set), a weekday calendar, the standard period profile and a plan of type 0; under a
+// building and a floor three rooms, each with one daily desk line of amount 1.
+struct TCalculableCustomer {
+    std::int32_t Customer = 0, Floor = 0;
+    std::vector<std::int32_t> Rooms;
+
+    template <typename C> static C *make()
+    {
+        auto *list = static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList());
+        return static_cast<C *>(static_cast<TProxyObject &>(*list->GetProxy(&C::StaticClassInfo())).CreateInstance(0));
+    }
+    static void flush() { static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr); }
+
+    void Build(TMainForm &Form)
+    {
+        constexpr int year = 2026;
+        auto *calendar = make<TCalendarProfile>();
+        calendar->SetUserID(QStringLiteral("2"));
+        calendar->Update();
+        flush();
+        auto *days = static_cast<TCalendarData *>(calendar->GetCalendarDataList()->Add());
+        days->SetYear(year);
+        days->SetWeeks(52);
+        days->SetMonths(12);
+        for (int d = 0; d < 5; ++d)
+            days->SetOrdinary(EnumValue<TDayInWeek>(d), 50);
+        days->Update();
+        TPeriodProfile *period = Form.PD().GetPeriodProfileList()->GetItems(0);
+        auto *set = make<TBasisSet>();
+        set->SetUserID(QStringLiteral("BS"));
+        set->SetCalendarProfile(calendar);
+        set->SetCalendarYear(year);
+        set->SetPeriodProfile(period);
+        flush();
+        auto *objects = make<TInventoryObjectSet>();
+        objects->SetUserID(QStringLiteral("INV"));
+        flush();
+        set->SetObjectSet(TObjectType::otInventory, objects);
+        set->SetTimeID(TObjectType::otInventory, 2);
+        TCustomObject *desk = objects->GetObjectList()->Add(TInventoryObject::StaticClassInfo());
+        desk->SetUserID(QStringLiteral("DESK"));
+        desk->SetText(QStringLiteral("Desk"));
+        flush();
+        TObjectMethod *method = desk->GetBaseMethod();
+        method->SetTime2(10);
+        method->SetCost(1);
+        method->SetWorkType(TWorkType::wtCleaning);
+        flush();
+
+        auto *customer = static_cast<TCustomer *>(Form.PD().GetLevelList()->Add(TLevelType::ltCustomer));
+        customer->SetUserID(QStringLiteral("CU"));
+        customer->SetBasisSet(set);
+        customer->SetPeriodProfile(period);
+        customer->SetCalendarProfile(calendar);
+        customer->SetCalendarYear(year);
+        flush();
+        static_cast<TCustomerPlan *>(customer->GetCustomerPlanList()->Add())->SetPlanType(TPlanType::ptPlanType0);
+        TLevel *building = customer->GetLevelList()->Add(TLevelType::ltBuilding);
+        building->SetUserID(QStringLiteral("BU"));
+        TLevel *floor = building->GetLevelList()->Add(TLevelType::ltFloor);
+        floor->SetUserID(QStringLiteral("FL"));
+        flush();
+        for (int i = 1; i <= 3; ++i) {
+            TLevel *room = floor->GetLevelList()->Add(TLevelType::ltRoom);
+            room->SetUserID(QStringLiteral("R%1").arg(i));
+            room->SetAreaNetto(10);
+            flush();
+            auto *line = static_cast<TBaseRelation *>(room->ObjectRelationList(TObjectType::otInventory)->Add());
+            line->SetItemType(TItemType::itObject);
+            line->SetUserID(QStringLiteral("DESK"));
+            line->SetAmount(1);
+            line->SetUseLocalFreq(true);
+            line->SetFreqPeriodType(TFreqPeriodType::fptDaily);
+            line->SetMultiplyDivide(1);
+            line->SetLocalFreqPeriodConnection(TPeriodType::ptPeriod1);
+            flush();
+            Rooms.push_back(room->GetOID());
+        }
+        Customer = customer->GetOID();
+        Floor = floor->GetOID();
+    }
+};
+
+double timeOf(TTimeCostPTList &List, TPeriodType Period = TPeriodType::ptPeriod1)
+{
+    List.GetCount(); // a look-up alone does not load the list
+    TTimeCostPT *sum = List.GetSum(TObjectType::otAllObjects, TWorkType::wtAllTypes, Period, TPlanType::ptPlanType0);
+    return sum ? sum->GetTime() : 0;
+}
+
+// Pages whose inventory factor edit says 25 %, and views that keep what they were shown.
+struct TFactorPages : IPropertyPages {
+    std::optional<double> FactorEdit(TObjectType Type) override
+    {
+        return Type == TObjectType::otInventory ? std::optional<double>(25) : std::nullopt;
+    }
+};
+struct TShownFigures : IRecalcViews {
+    void ShowPreviewTimeCosts(const TPreviewTimeCosts &Figures) override { Shown.push_back(Figures); }
+    std::vector<TPreviewTimeCosts> Shown;
+};
+
+// The key information's trim total follows the highest shown round of period 1 alone.
+TEST(PreviewTimeCosts, TheTrimTotalTakesTheHighestShownRound)
+{
+    using R = TTrimRoundType;
+    using P = TPeriodType;
+    const std::pair<TTrimRoundTypes, P> cases[] = {{{}, P::ptPeriod1Trim},
+                                                   {{R::trTrimRound1}, P::ptPeriod1Trim},
+                                                   {{R::trTrimRound2, R::trTrimRound3}, P::ptPeriod1Trim3},
+                                                   {{R::trTrimRound1, R::trTrimRound8, R::trTrimRound2}, P::ptPeriod1Trim8},
+                                                   {{R::trTrimRound4}, P::ptPeriod1Trim4}};
+    for (const auto &[shown, expected] : cases)
+        EXPECT_EQ(ShownTrimPeriodType(shown), expected) << Ord(expected);
+}
+
+TEST_F(ChangeListOnRooms, ThePreviewShowsTheEditedFactorsAndOkStoresTheRecalculatedSums)
+{
+    prompt.DefaultResult = TModalResult::mrOk;
+    TCalculableCustomer fixture;
+    ASSERT_EQ(start([&](TMainForm &Form) { fixture.Build(Form); }), 0);
+
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevelTreeModel &model = *Form.TreeModel();
+                  Form.LoadSubtreeChildren(model.Root());
+                  Form.LoadSubtreeChildren(model.Root());
+                  // The desk's factor is 80 % on the floor and 50 % more on the first room.
+                  TLevel *floor = model.FindByOID(fixture.Floor)->Data.Level;
+                  floor->GetFactorInfo()->SetInventory(80);
+                  std::vector<TLevel *> rooms;
+                  for (std::int32_t oid : fixture.Rooms) {
+                      ASSERT_NE(model.FindByOID(oid), nullptr);
+                      rooms.push_back(model.FindByOID(oid)->Data.Level);
+                  }
+                  rooms[0]->GetFactorInfo()->SetInventory(50);
+                  for (TLevel *room : rooms)
+                      Form.RecalculateLevel(*room);
+                  const double roomTime = timeOf(*rooms[0]->GetSumList());
+                  ASSERT_GT(roomTime, 0) << "the fixture calculates";
+                  EXPECT_NEAR(timeOf(*rooms[1]->GetSumList()), 2 * roomTime, 1e-6);
+                  EXPECT_NEAR(timeOf(*floor->GetSumTotalList()), 5 * roomTime, 1e-6);
+                  EXPECT_EQ(timeOf(*rooms[0]->GetSumList(), TPeriodType::ptPeriod2), 0) << "daily in period 1 only";
+
+                  auto views = std::make_unique<TShownFigures>();
+                  TShownFigures &shown = *views;
+                  Form.Doors().RecalcViews = std::move(views);
+                  Form.Doors().PropertyPages = std::make_unique<TFactorPages>();
+                  QItemSelectionModel &selection = *Form.MainTree()->selectionModel();
+                  selection.setCurrentIndex(model.IndexOf(model.FindByOID(fixture.Rooms[0])), QItemSelectionModel::ClearAndSelect);
+
+                  // The edit doubles the desk line's amount when it is replayed.
+                  QLineEdit amount(&Form);
+                  std::function<void(QObject *)> handler = [&](QObject *Sender) {
+                      if (!Form.NoteEditedControl(Sender, true, handler))
+                          return;
+                      TRelationList *lines = Form.ChangeList().GetLevel()->ObjectRelationList(TObjectType::otInventory);
+                      static_cast<TBaseRelation *>(lines->GetItem(0))->SetAmount(2);
+                  };
+                  handler(&amount);
+                  // The preview: the edit's 25 % replaces the room's own 50 % on top of the floor's
+                  // 80 %, which halves the desk's time; nothing is stored.
+                  ASSERT_EQ(shown.Shown.size(), 1u);
+                  const TPreviewTimeCosts &preview = shown.Shown.back();
+                  EXPECT_EQ(TPreviewTimeCosts::RowObjectTypes[1], TObjectType::otInventory);
+                  EXPECT_NEAR(preview.Rows[1].Time[pcP1], roomTime / 2, 1e-6);
+                  EXPECT_NEAR(preview.Rows[7].Time[pcP1], roomTime / 2, 1e-6) << "all objects";
+                  EXPECT_EQ(preview.Rows[0].Time[pcP1], 0) << "no floor line";
+                  EXPECT_NEAR(preview.Own.Time[pcP1Plus], preview.Own.Time[pcP1] + preview.Own.Time[pcP1Trim], 1e-9);
+                  EXPECT_NEAR(preview.Totals.Time[pcP1], roomTime / 2, 1e-6);
+                  EXPECT_EQ(preview.Own.Time[pcP2], 0);
+                  EXPECT_NEAR(timeOf(*rooms[0]->GetSumList()), roomTime, 1e-6);
+                  EXPECT_TRUE(Form.ChangeList().GetRecalcNeeded());
+
+                  // OK stores the room's recalculated sums and moves the floor's totals along; the
+                  // recalculation shows its figures too.
+                  Form.ConfirmLevelEdit();
+                  EXPECT_NEAR(timeOf(*rooms[0]->GetSumList()), 2 * roomTime, 1e-6);
+                  EXPECT_NEAR(timeOf(*floor->GetSumTotalList()), 6 * roomTime, 1e-6);
+                  EXPECT_NEAR(timeOf(*rooms[1]->GetSumList()), 2 * roomTime, 1e-6) << "only the selected room";
+                  ASSERT_EQ(shown.Shown.size(), 2u);
+                  EXPECT_NEAR(shown.Shown.back().Own.Time[pcP1], 2 * roomTime, 1e-6);
+                  EXPECT_EQ(Form.PreviewCalc().GetLevel(), nullptr);
+
+                  // While the window closes the preview is left alone.
+                  Form.close();
+                  Form.RecalcRoomFromEdits(rooms[1]);
+                  EXPECT_EQ(shown.Shown.size(), 2u);
+                  EXPECT_EQ(Form.PreviewCalc().GetLevel(), nullptr);
               }),
               0);
 }

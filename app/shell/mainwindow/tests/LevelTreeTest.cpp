@@ -1,6 +1,7 @@
 // The level tree: the look of a node by the level's states and the view flags, and a customer
 // database with a customer, a building, a floor and three rooms loaded one tier ahead of every
 // expansion, with a picture of the window.
+#include "app/shell/LockKeys.h"
 #include "app/shell/mainwindow/LevelTreeDelegate.h"
 #include "app/shell/mainwindow/NodeLook.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
@@ -13,6 +14,7 @@
 #include "domain/users/UserSettings.h"
 #include "persistence/data/ParadoxManager.h"
 #include "persistence/mapping/ProxyList.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <QItemSelectionModel>
 #include <QPixmap>
@@ -226,6 +228,35 @@ TEST_F(LevelTree, ExpandingLoadsOneTierAheadAndThePictureIsSaved)
                       images.emplace_back(Form.CustomerOptionsImage(), Form.DatabaseOptionsImage());
                   }
                   EXPECT_EQ(images, (std::vector<std::pair<int, int>>{{48, 49}, {47, 45}, {47, 49}}));
+                  // Asked, the warning response goes to the message window for the user-settings
+                  // window and reads 0.
+                  EXPECT_EQ(Form.GetWarningResponse(), 1);
+                  TRecordingStatusSink posts;
+                  SetStatusSink(&posts);
+                  EXPECT_EQ(Form.GetWarningResponse(true), 0);
+                  SetStatusSink(nullptr);
+                  ASSERT_EQ(posts.Posts.size(), 1);
+                  EXPECT_EQ(posts.Posts[0].Kind, WM_IMPOSSIBLE);
+                  EXPECT_EQ(posts.Posts[0].Text, QStringLiteral("UserSettings.ResponseToWarning"));
+
+                  // Panel 1 follows the lock keys' toggles; a lock key held down leaves it as it was.
+                  struct TFakeLockKeys : ILockKeysPort {
+                      TLockKeyState Now;
+                      TLockKeyState State() override { return Now; }
+                  } keys;
+                  SetLockKeysPort(&keys);
+                  const auto restoreKeys = OnScopeExit([] { SetLockKeysPort(nullptr); });
+                  const std::pair<TLockKeyState, const char *> panels[] = {
+                      {{}, "Num/Caps: OFF"},
+                      {{true, false, false, false}, "Caps lock: ON"},
+                      {{false, true, true, false}, "Num lock: ON"},
+                      {{true, false, true, false}, "Num/Caps: ON"},
+                      {{false, false, false, true}, "Num/Caps: ON"}};
+                  for (const auto &[state, text] : panels) {
+                      keys.Now = state;
+                      Form.Timer_StatusbarTimer();
+                      EXPECT_EQ(Form.StatusPanelText(1), QLatin1String(text));
+                  }
                   Form.resize(900, 600);
                   QTest::qWait(50);
                   const QString file = QDir::current().filePath(QStringLiteral("MainWindowLevelTree.png"));
