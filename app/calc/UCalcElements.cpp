@@ -969,20 +969,15 @@ void TCalcElements::CalcElement(bool LockedAmountFactor, TParameterType Paramete
         times[8] = factors[8] = 0;
     if (!m.GetIncludeSpringCleaningCalculation())
         times[9] = factors[9] = 0;
-    const TPeriodTypes calcTypes = m.GetCalcPeriodTypes();
-    const bool trims = m.GetCalcTrimBasedTime();
-    for (int p = 1; p <= 30; ++p)
-        if (!calcTypes.Contains(EnumValue<PT>(p)) || (!trims && isTrimPeriodType(p)))
-            times[std::size_t(p)] = factors[std::size_t(p)] = 0;
-
+    // A row of another plan type than the model's has no results.
     if (Ord(m.GetPlanType()) >= Ord(TPlanType::ptPlanType0) && Row.PlanType != TPlanType::ptNoPlanType &&
         Row.PlanType != TPlanType::ptAllPlanTypes && Row.PlanType != m.GetPlanType())
         ClearResults(Row);
 
+    // One pass per period: drop the period types not calculated, occurrences to time, then cost.
+    const TPeriodTypes calcTypes = m.GetCalcPeriodTypes();
+    const bool trims = m.GetCalcTrimBasedTime();
     const double unit = Row.Time * Amount;
-    for (int p = 1; p <= 30; ++p)
-        times[std::size_t(p)] *= unit;
-
     const bool objectCosts = m.GetCalcObjectAndMethodBasedCosts();
     const bool customer = m.GetCalcCustomerBasedCosts();
     const bool workPlan = m.GetCalcWorkPlanBasedCosts();
@@ -990,7 +985,9 @@ void TCalcElements::CalcElement(bool LockedAmountFactor, TParameterType Paramete
     for (int p = 1; p <= 30; ++p) {
         const auto i = std::size_t(p);
         const PT type = EnumValue<PT>(p);
-        const double t = times[i];
+        if (!calcTypes.Contains(type) || (!trims && isTrimPeriodType(p)))
+            times[i] = factors[i] = 0;
+        const double t = times[i] *= unit;
         double cost = objectCosts ? Row.Cost * factors[i] * Amount : 0;
         if (t != 0 && (customer || workPlan || departments)) {
             const TCalcModel::THourlyRates &rates = m.GetHourlyRates(type, objectType, workType);
