@@ -23,10 +23,11 @@ using P = TPeriodType;
 
 namespace {
 
-// Numerator / Denominator; 0 for a zero denominator.
-double divide(double Numerator, double Denominator)
+// Numerator / Denominator; 0 for a zero denominator (TCalc::SafeDivide, here where the compiler
+// can inline it into the occurrence calculation).
+inline double divide(double Numerator, double Denominator)
 {
-    return TCalc::SafeDivide(Denominator, Numerator);
+    return Denominator == 0 ? 0 : Numerator / Denominator;
 }
 
 // 0-2 for the states 1, 3, 5 (periods 1-3); -1 for any other state.
