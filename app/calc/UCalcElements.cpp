@@ -21,7 +21,8 @@ constexpr std::array<TObjectType, 7> SectionOrder = {TObjectType::otFloor,   TOb
 // Period type of trim round Round (2-8) of period state State (1, 3, 5).
 constexpr int trimRoundIndex(int State, int Round) { return 10 + (State - 1) / 2 * 7 + Round - 2; }
 
-bool isTrimPeriodType(int P) { return P == 2 || P == 4 || P == 6 || P >= 10; }
+// The trim period types (2, 4, 6 and 10 on) as the bits of a period-type set.
+constexpr std::uint64_t kTrimPeriodTypeBits = (1u << 2) | (1u << 4) | (1u << 6) | (std::uint64_t(0x1FFFFF) << 10);
 
 // The names of the 30 values of each family, by period type.
 QString periodBase(int P, bool Factor)
@@ -969,40 +970,47 @@ void TCalcElements::CalcElement(bool LockedAmountFactor, TParameterType Paramete
         times[8] = factors[8] = 0;
     if (!m.GetIncludeSpringCleaningCalculation())
         times[9] = factors[9] = 0;
-    const TPeriodTypes calcTypes = m.GetCalcPeriodTypes();
-    const bool trims = m.GetCalcTrimBasedTime();
-    for (int p = 1; p <= 30; ++p)
-        if (!calcTypes.Contains(EnumValue<PT>(p)) || (!trims && isTrimPeriodType(p)))
-            times[std::size_t(p)] = factors[std::size_t(p)] = 0;
-
+    // A row of another plan type than the model's has no results.
     if (Ord(m.GetPlanType()) >= Ord(TPlanType::ptPlanType0) && Row.PlanType != TPlanType::ptNoPlanType &&
         Row.PlanType != TPlanType::ptAllPlanTypes && Row.PlanType != m.GetPlanType())
         ClearResults(Row);
 
+    // First, without branches, the period types not calculated are dropped, the occurrences
+    // become times and the object's own cost is priced; then the hourly rates are added to the
+    // periods with time.
+    std::uint64_t calculated = m.GetCalcPeriodTypes().Bits();
+    if (!m.GetCalcTrimBasedTime())
+        calculated &= ~kTrimPeriodTypeBits;
     const double unit = Row.Time * Amount;
-    for (int p = 1; p <= 30; ++p)
-        times[std::size_t(p)] *= unit;
-
     const bool objectCosts = m.GetCalcObjectAndMethodBasedCosts();
+    const double rowCost = Row.Cost;
+    auto &costs = Row.Costs;
+    for (std::size_t i = 1; i <= 30; ++i) {
+        const bool kept = (calculated >> i) & 1;
+        const double factor = kept ? factors[i] : 0.0;
+        times[i] = (kept ? times[i] : 0.0) * unit;
+        factors[i] = factor;
+        costs[i] = objectCosts ? rowCost * factor * Amount : 0.0;
+    }
     const bool customer = m.GetCalcCustomerBasedCosts();
     const bool workPlan = m.GetCalcWorkPlanBasedCosts();
     const bool departments = m.GetCalcDepartmentBasedCosts();
-    for (int p = 1; p <= 30; ++p) {
-        const auto i = std::size_t(p);
-        const PT type = EnumValue<PT>(p);
-        const double t = times[i];
-        double cost = objectCosts ? Row.Cost * factors[i] * Amount : 0;
-        if (t != 0 && (customer || workPlan || departments)) {
-            const TCalcModel::THourlyRates &rates = m.GetHourlyRates(type, objectType, workType);
+    if (customer || workPlan || departments)
+        for (int p = 1; p <= 30; ++p) {
+            const auto i = std::size_t(p);
+            const double t = times[i];
+            if (t == 0)
+                continue;
+            const TCalcModel::THourlyRates &rates = m.GetHourlyRates(EnumValue<PT>(p), objectType, workType);
+            double cost = costs[i];
             if (customer)
                 cost += rates.Customer / 6000 * t;
             if (workPlan)
                 cost += rates.WorkPlan / 6000 * t;
             if (departments)
                 cost += rates.Departments / 6000 * t;
+            costs[i] = cost;
         }
-        Row.Costs[i] = cost;
-    }
 
     if (!m.GetCalcObjectBasedTime())
         times.fill(0);

@@ -23,10 +23,11 @@ using P = TPeriodType;
 
 namespace {
 
-// Numerator / Denominator; 0 for a zero denominator.
-double divide(double Numerator, double Denominator)
+// Numerator / Denominator; 0 for a zero denominator (TCalc::SafeDivide, here where the compiler
+// can inline it into the occurrence calculation).
+inline double divide(double Numerator, double Denominator)
 {
-    return TCalc::SafeDivide(Denominator, Numerator);
+    return Denominator == 0 ? 0 : Numerator / Denominator;
 }
 
 // 0-2 for the states 1, 3, 5 (periods 1-3); -1 for any other state.
@@ -541,20 +542,10 @@ double TCalcModel::CalcPeriodOccurrences(TFreqPeriodType Kind, TPeriodType State
         o *= Factor;
         e *= Factor;
     };
-    if (const double factor = GetFactor(ObjectType); factor != 100)
-        apply(factor / 100);
-    if (const double room = GetRoomGrpSuppFactor(ObjectType, WorkType); room != 1)
-        apply(room);
-    for (int d = 1; d <= 10; ++d)
-        if (m_departments[std::size_t(d - 1)])
-            if (const double department = GetDepartmentSuppFactor(d, ObjectType); department != 1)
-                apply(department);
-    if (m_includeFactorWorkspeed)
-        if (const std::int32_t speed = GetWorkSpeed(WorkType); speed != 100)
-            apply(divide(100, speed));
-    if (m_includeFactorPersSupp)
-        if (const double supp = GetPersSupp(WorkType); supp != 0)
-            apply((100 + supp) / 100);
+    TFactorChain uncached;
+    const TFactorChain &chain = factorChain(ObjectType, WorkType, uncached);
+    for (int i = 0; i < chain.Count; ++i)
+        apply(chain.Factors[std::size_t(i)]);
     if (m_includeFactorEndCalc)
         if (const double end = GetEndCalcFactor(State); end != 1)
             apply(end);
@@ -562,6 +553,45 @@ double TCalcModel::CalcPeriodOccurrences(TFreqPeriodType Kind, TPeriodType State
         apply(area);
     Extra = e;
     return o;
+}
+
+void TCalcModel::fillFactorChain(TObjectType ObjectType, TWorkType WorkType, TFactorChain &Chain) const
+{
+    Chain.Count = 0;
+    const auto add = [&Chain](double Factor) { Chain.Factors[std::size_t(Chain.Count++)] = Factor; };
+    if (const double factor = GetFactor(ObjectType); factor != 100)
+        add(factor / 100);
+    if (const double room = GetRoomGrpSuppFactor(ObjectType, WorkType); room != 1)
+        add(room);
+    for (int d = 1; d <= 10; ++d)
+        if (m_departments[std::size_t(d - 1)])
+            if (const double department = GetDepartmentSuppFactor(d, ObjectType); department != 1)
+                add(department);
+    if (m_includeFactorWorkspeed)
+        if (const std::int32_t speed = GetWorkSpeed(WorkType); speed != 100)
+            add(divide(100, speed));
+    if (m_includeFactorPersSupp)
+        if (const double supp = GetPersSupp(WorkType); supp != 0)
+            add((100 + supp) / 100);
+}
+
+const TCalcModel::TFactorChain &TCalcModel::factorChain(TObjectType ObjectType, TWorkType WorkType,
+                                                        TFactorChain &Uncached) const
+{
+    constexpr std::size_t objects = 8, works = 12;
+    const auto o = std::size_t(Ord(ObjectType)), w = std::size_t(Ord(WorkType));
+    if (m_rateGeneration == 0 || o >= objects || w >= works) {
+        fillFactorChain(ObjectType, WorkType, Uncached);
+        return Uncached;
+    }
+    if (m_chainCache.empty())
+        m_chainCache.resize(objects * works);
+    TFactorChain &chain = m_chainCache[o * works + w];
+    if (chain.Generation != m_rateGeneration) {
+        fillFactorChain(ObjectType, WorkType, chain);
+        chain.Generation = m_rateGeneration;
+    }
+    return chain;
 }
 
 // --- Recalculation -------------------------------------------------------------------------------
@@ -580,9 +610,11 @@ void TCalcModel::Recalculate(bool Force)
                 days.PeriodDays[std::size_t(x)] = periodDays(x);
             }
             m_dayValues = &days;
-            // Every row of a kind asks the same hourly rates: the model is asked once per kind.
+            // Every row of a kind asks the same hourly rates and factors: the model is asked once
+            // per kind.
             if (++m_lastRateGeneration == 0) {
                 m_rateCache.clear();
+                m_chainCache.clear();
                 m_lastRateGeneration = 1;
             }
             m_rateGeneration = m_lastRateGeneration;

@@ -787,6 +787,17 @@ private:
     mutable std::vector<TRateEntry> m_rateCache;
     std::uint32_t m_rateGeneration = 0, m_lastRateGeneration = 0;
     mutable THourlyRates m_uncachedRates;
+    // The factors of the occurrences that depend only on the object and work type (object-type
+    // factor, room group, departments, work speed, personal supplement), those other than 1 in
+    // the order they apply; taken once per pair while a recalculation runs, like the rates.
+    struct TFactorChain {
+        std::array<double, 14> Factors{};
+        int Count = 0;
+        std::uint32_t Generation = 0;
+    };
+    void fillFactorChain(TObjectType ObjectType, TWorkType WorkType, TFactorChain &Chain) const;
+    const TFactorChain &factorChain(TObjectType ObjectType, TWorkType WorkType, TFactorChain &Uncached) const;
+    mutable std::vector<TFactorChain> m_chainCache;
 
     bool m_acceptWriteToTestFile = false, m_writeToSameTestFile = false;
     QString m_testTextFile;

@@ -3,6 +3,7 @@
 #include "app/shell/StdFunctions.h"
 #include "domain/core/Proxies.h"
 #include "domain/levels/Customers.h"
+#include "domain/levels/Departments.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
 #include "domain/planning/PlanTypes.h"
@@ -337,6 +338,31 @@ void TCalcRoom::loadLevelElements()
 }
 
 // --- Cost sources and trace columns --------------------------------------------------------------
+
+double TCalcRoom::GetCustomerCostPerHour(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const
+{
+    const TCustomer *customer = GetCustomer();
+    const ObjectWorkTypes::TCostInfo *cost = customer ? customer->GetCostInfo() : nullptr;
+    return cost ? cost->GetValueCost(PeriodType, ObjectType, WorkType) : 0;
+}
+
+double TCalcRoom::GetDepartmentsCostPerHour(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const
+{
+    if (!m_level)
+        return 0;
+    double rate = 0;
+    for (int d = 1; d <= 10; ++d)
+        rate += GetDepartmentCostPerHour(d, PeriodType, ObjectType, WorkType);
+    return rate;
+}
+
+double TCalcRoom::GetDepartmentCostPerHour(int Department, TPeriodType PeriodType, TObjectType ObjectType,
+                                           TWorkType WorkType) const
+{
+    const TDepartment *department = GetDepartment(Department);
+    const ObjectWorkTypes::TCostInfo *cost = department ? department->GetCostInfo() : nullptr;
+    return cost && cost->GetOID() > 0 ? cost->GetValueCost(PeriodType, ObjectType, WorkType) : 0;
+}
 
 double TCalcRoom::GetWorkPlanCostPerHour(TPlanType PlanType, TPeriodType PeriodType, TObjectType ObjectType,
                                          TWorkType WorkType) const

@@ -75,8 +75,15 @@ public:
     // The rows the room model adds itself (floor, floor methods, new rows) belong to the level.
     TDBType OwnRowKind() const override { return TDBType::dbLevel; }
     void Clear() override;
+    // The customer's rates; 0 without a customer.
+    double GetCustomerCostPerHour(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const override;
     double GetWorkPlanCostPerHour(TPlanType PlanType, TPeriodType PeriodType, TObjectType ObjectType,
                                   TWorkType WorkType) const override;
+    // The sum of the rates of the level's departments A to J; 0 without a level.
+    double GetDepartmentsCostPerHour(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const override;
+    // The rate of the level's department 1 to 10 (A to J); 0 when it has none or no stored rates.
+    double GetDepartmentCostPerHour(int Department, TPeriodType PeriodType, TObjectType ObjectType,
+                                    TWorkType WorkType) const override;
     void AddTraceColumns(TPeriodTypes PeriodTypes, TObjectType ObjectType, TWorkType WorkType, TPlanType PlanType,
                          bool AddEmpty) override;
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace kv {
 
@@ -362,27 +363,50 @@ Decimal roundedFor(const Layout &l, Decimal d)
     return d;
 }
 
+// A pattern split into its sections, each with its layout.
+struct ParsedPattern {
+    QString pattern;
+    QStringList sections;
+    std::vector<Layout> layouts;
+};
+
+// Callers format many values with one pattern in a row: the last pattern of the thread is kept.
+const ParsedPattern &parsedPattern(const QString &pattern)
+{
+    thread_local ParsedPattern last;
+    if (last.sections.isEmpty() || last.pattern != pattern) {
+        last.pattern = pattern;
+        last.sections = splitSections(pattern);
+        last.layouts.clear();
+        for (const QString &section : last.sections)
+            last.layouts.push_back(layoutOf(section));
+    }
+    return last;
+}
+
+// Fallback gives the text used where the pattern shows nothing; it is made only then, as it costs
+// as much as the pattern's own formatting.
+template <typename Fallback>
 QString formatPattern(const QString &pattern, const Decimal &value, const TFormatSettings &fs,
-                      const QString &fallback)
+                      const Fallback &fallback)
 {
     if (pattern.isEmpty())
-        return fallback;
-    const QStringList sections = splitSections(pattern);
+        return fallback();
+    const ParsedPattern &parsed = parsedPattern(pattern);
+    const QStringList &sections = parsed.sections;
     const bool useNegative = value.negative && !value.isZero() && sections.size() >= 2 && !sections[1].isEmpty();
-    const QString &section = useNegative ? sections[1] : sections[0];
+    const int used = useNegative ? 1 : 0;
+    const QString &section = sections[used];
     if (section.isEmpty())
-        return fallback;
-    const Layout layout = layoutOf(section);
+        return fallback();
+    const Layout &layout = parsed.layouts[std::size_t(used)];
     const Decimal r = roundedFor(layout, value);
     if (!layout.scientific && r.exponent > 18)
-        return fallback;
+        return fallback();
     if (r.isZero()) {
-        if (sections.size() >= 3 && !sections[2].isEmpty()) {
-            const Layout zl = layoutOf(sections[2]);
-            return formatSection(sections[2], zl, Decimal{}, fs);
-        }
-        return formatSection(useNegative ? sections[0] : section, useNegative ? layoutOf(sections[0]) : layout,
-                             Decimal{}, fs);
+        if (sections.size() >= 3 && !sections[2].isEmpty())
+            return formatSection(sections[2], parsed.layouts[2], Decimal{}, fs);
+        return formatSection(sections[0], parsed.layouts[0], Decimal{}, fs);
     }
     const QString body = formatSection(section, layout, r, fs);
     return value.negative && !useNegative ? QLatin1Char('-') + body : body;
@@ -411,12 +435,12 @@ QString FormatFloat(const QString &pattern, double value, const TFormatSettings 
 {
     if (!std::isfinite(value))
         return nonFinite(value);
-    return formatPattern(pattern, decimalOf(value), settings, FloatToStr(value, settings));
+    return formatPattern(pattern, decimalOf(value), settings, [&] { return FloatToStr(value, settings); });
 }
 
 QString FormatCurr(const QString &pattern, Currency value, const TFormatSettings &settings)
 {
-    return formatPattern(pattern, decimalOf(value), settings, CurrToStr(value, settings));
+    return formatPattern(pattern, decimalOf(value), settings, [&] { return CurrToStr(value, settings); });
 }
 
 QString FloatToStr(double value, const TFormatSettings &settings)

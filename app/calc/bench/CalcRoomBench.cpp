@@ -192,6 +192,7 @@ void BM_BareReadOfTheSameRows(benchmark::State &State)
     BENCHMARK(BM_RecalculateCustomerUnchanged)->Arg(Buildings)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond); \
     BENCHMARK(BM_BareReadOfTheSameRows)->Arg(Buildings)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 KV_CUSTOMER_BENCHMARKS(1)
+KV_CUSTOMER_BENCHMARKS(2) // a first look at the growth, where the larger customers take too long
 KV_CUSTOMER_BENCHMARKS(10)
 KV_CUSTOMER_BENCHMARKS(20)
 

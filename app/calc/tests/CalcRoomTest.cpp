@@ -8,6 +8,7 @@
 
 #include "domain/core/ProcessVariables.h"
 #include "domain/planning/TimeCosts.h"
+#include "domain/timestandards/ObjectWorkTypes.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -324,6 +325,61 @@ TEST_F(CalcRoomTest, SavingOneRoomWithTotalsMovesTheTotalsUpTheTree)
     EXPECT_NEAR(totalOf(roomAt(0)->GetParentLevel(), P::ptPeriod1, T::ptPlanType0),
                 roomAfter + totalOf(roomAt(1), P::ptPeriod1, T::ptPlanType0) + totalOf(roomAt(2), P::ptPeriod1, T::ptPlanType0),
                 1e-6);
+}
+
+TEST_F(CalcRoomTest, TheCustomersAndTheDepartmentsRatesPriceTheRoomsTime)
+{
+    // Rates for floor cleaning in period 1 only: the customer's rate 1, department A's rate 2 and
+    // department B's rate 1 (each record its own rates).
+    // The first change of the record an owner has not made yet makes it: ask the owner each time.
+    const auto rate = [](auto *Owner, int N, double Value) {
+        Owner->GetCostInfo()->SetCostValue(N, Value);
+        Owner->GetCostInfo()->SetValueStateUpdate(O::otFloor, W::wtCleaning, 1, N);
+    };
+    rate(customer, 1, 60);
+    rate(department(TDepartmentType::dtDepA), 2, 30);
+    rate(department(TDepartmentType::dtDepB), 1, 15);
+    TLevel *both = roomAt(2); // in departments A and B
+    both->SetCalcCustomerBasedCosts(true);
+    both->SetCalcDepartmentBasedCosts(true);
+    db.List->Update(nullptr);
+    logOn();
+
+    calc::TCalcRoom model(customer);
+    model.AssignLevel(roomAt(2));
+    EXPECT_EQ(model.GetCustomerCostPerHour(P::ptPeriod1, O::otFloor, W::wtCleaning), 60);
+    EXPECT_EQ(model.GetDepartmentCostPerHour(1, P::ptPeriod1, O::otFloor, W::wtCleaning), 30);
+    EXPECT_EQ(model.GetDepartmentCostPerHour(2, P::ptPeriod1, O::otFloor, W::wtCleaning), 15);
+    EXPECT_EQ(model.GetDepartmentCostPerHour(3, P::ptPeriod1, O::otFloor, W::wtCleaning), 0); // none
+    EXPECT_EQ(model.GetDepartmentsCostPerHour(P::ptPeriod1, O::otFloor, W::wtCleaning), 45);
+    EXPECT_EQ(model.GetCustomerCostPerHour(P::ptPeriod2, O::otFloor, W::wtCleaning), 0);
+    EXPECT_EQ(model.GetDepartmentsCostPerHour(P::ptPeriod1, O::otWall, W::wtCleaning), 0);
+    calc::TCalcRoom unbound(nullptr);
+    EXPECT_EQ(unbound.GetCustomerCostPerHour(P::ptPeriod1, O::otFloor, W::wtCleaning), 0);
+    EXPECT_EQ(unbound.GetDepartmentsCostPerHour(P::ptPeriod1, O::otFloor, W::wtCleaning), 0);
+
+    // Each floor row with time in period 1 costs (60 + 45) / 6000 per centiminute more.
+    const auto floorCosts = [&model](bool Rates) {
+        model.SetCalcCustomerBasedCosts(Rates);
+        model.SetCalcDepartmentBasedCosts(Rates);
+        model.Recalculate(true);
+        std::vector<std::pair<double, double>> timeAndCost;
+        const calc::TCalcElements &rows = model.GetElements();
+        for (int i = 0; i < rows.Count(); ++i)
+            if (const calc::TCalcElement &row = *rows.GetElement(i);
+                row.ObjectType == O::otFloor && row.ItemType == TItemType::itObject)
+                timeAndCost.emplace_back(row.GetTime(Ord(P::ptPeriod1)), row.GetCost(Ord(P::ptPeriod1)));
+        return timeAndCost;
+    };
+    const auto priced = floorCosts(true), plain = floorCosts(false);
+    ASSERT_EQ(priced.size(), plain.size());
+    double pricedTime = 0;
+    for (std::size_t i = 0; i < priced.size(); ++i) {
+        EXPECT_EQ(priced[i].first, plain[i].first);
+        EXPECT_NEAR(priced[i].second, plain[i].second + 105.0 / 6000 * priced[i].first, 1e-9);
+        pricedTime += priced[i].first;
+    }
+    EXPECT_GT(pricedTime, 0);
 }
 
 } // namespace
