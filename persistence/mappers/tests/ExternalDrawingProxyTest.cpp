@@ -1,9 +1,9 @@
-// External drawings on SQLite: the file's columns, the extents and the drawing's component stream
+// External drawings on SQLite and on the server: the file's columns, the extents and the drawing's component stream
 // in the blob "Drawing", written under the owning level and read back lazily.
 
 #include "platform/tests/support/TestPaths.h"
 #include "persistence/mappers/LevelProxy.h"
-#include "persistence/mappers/tests/MapperDatabase.h"
+#include "persistence/mappers/tests/PgMapperDatabase.h"
 
 #include "domain/drawings/ExternalDrawings.h"
 
@@ -14,9 +14,10 @@
 namespace kv::test {
 namespace {
 
-class ExternalDrawingTableTest : public testing::Test {
+class ExternalDrawingTableTest : public testing::TestWithParam<TStoreFlavour> {
 protected:
     ~ExternalDrawingTableTest() override { dropTree(); }
+    void SetUp() override { KV_SKIP_WITHOUT_SERVER(GetParam()); }
 
     void dropTree()
     {
@@ -50,18 +51,15 @@ protected:
         auto &levels = static_cast<TLevelProxy &>(db.MapperOf(TLevel::StaticClassInfo()));
         return static_cast<TLevel *>(levels.CreateInstance(oid));
     }
-    QByteArray storedDrawing()
-    {
-        TSqliteStatement s(db.Connection(), QStringLiteral("SELECT \"Drawing\" FROM \"ExternalDrawing\""));
-        return s.Step() ? s.Column(0, TFieldType::ftBlob).toByteArray() : QByteArray();
-    }
+    QByteArray storedDrawing() { return db.Blob(QStringLiteral("ExternalDrawing"), QStringLiteral("Drawing"), QStringLiteral("1 = 1"), {}); }
 
-    TMapperDatabase db;
+    std::unique_ptr<TMapperStore> store = MakeMapperStore(GetParam());
+    TMapperStore &db = *store;
     TOwned<TLevelList> top;
     TLevel *building = nullptr;
 };
 
-TEST_F(ExternalDrawingTableTest, DrawingIsStoredAsItsComponentStreamAndReadBackOnFirstUse)
+TEST_P(ExternalDrawingTableTest, DrawingIsStoredAsItsComponentStreamAndReadBackOnFirstUse)
 {
     TExternalDrawing *drawing = buildingWithDrawing();
     const QByteArray written = drawing->GetDrawing();
@@ -95,7 +93,7 @@ TEST_F(ExternalDrawingTableTest, DrawingIsStoredAsItsComponentStreamAndReadBackO
 // A drawing read from its row writes the bytes it was read from while its tables stay as read (a
 // save of another value does not write 20 MB of tables anew); once the tables change, they are
 // written.
-TEST_F(ExternalDrawingTableTest, ASaveWritesTheStoredBytesUntilTheTablesChange)
+TEST_P(ExternalDrawingTableTest, ASaveWritesTheStoredBytesUntilTheTablesChange)
 {
     buildingWithDrawing();
     // The text form reads as well, but writing the tables would give the binary form.
@@ -120,7 +118,7 @@ TEST_F(ExternalDrawingTableTest, ASaveWritesTheStoredBytesUntilTheTablesChange)
 
 // The stored bytes stay as they are: the drawing that failed to load is not written back empty,
 // not even when another of its values is saved.
-TEST_F(ExternalDrawingTableTest, AStoredDrawingThatCannotBeReadRaisesAndStaysStored)
+TEST_P(ExternalDrawingTableTest, AStoredDrawingThatCannotBeReadRaisesAndStaysStored)
 {
     buildingWithDrawing();
     QByteArray damaged = storedDrawing();
@@ -157,7 +155,7 @@ TEST_F(ExternalDrawingTableTest, AStoredDrawingThatCannotBeReadRaisesAndStaysSto
 
 // A stream whose layout and classes are sound is read into its tables at their first use: a
 // property its class lacks shows there, and the stored bytes stay as they were.
-TEST_F(ExternalDrawingTableTest, TablesThatFailToReadAtTheirFirstUseRaiseThereAndStayStored)
+TEST_P(ExternalDrawingTableTest, TablesThatFailToReadAtTheirFirstUseRaiseThereAndStayStored)
 {
     buildingWithDrawing();
     QByteArray damaged = storedDrawing();
@@ -176,6 +174,9 @@ TEST_F(ExternalDrawingTableTest, TablesThatFailToReadAtTheirFirstUseRaiseThereAn
     EXPECT_EQ(db.Value("ExternalDrawing", "Xcm", "\"IDX\" = ?", {drawing->GetOID()}).toInt(), 5);
     EXPECT_EQ(storedDrawing(), damaged);
 }
+
+INSTANTIATE_TEST_SUITE_P(Flavours, ExternalDrawingTableTest, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
+                         StoreFlavourName);
 
 } // namespace
 } // namespace kv::test

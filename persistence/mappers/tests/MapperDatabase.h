@@ -60,6 +60,8 @@ public:
     // Every column of the first row matching Where, by lower-case column name, as text ("<null>"
     // for a null column); empty when there is no such row.
     virtual std::map<QString, QString> Row(const QString &Table, const QString &Where, const QVariantList &Params) = 0;
+    // A blob column of the first row matching Where (empty when none).
+    virtual QByteArray Blob(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) = 0;
     virtual void Execute(const QString &Sql, const QVariantList &Params = {}) = 0;
     // The same in the user database, and a blob column of its first row matching Where (empty
     // when none).
@@ -126,6 +128,12 @@ public:
     QVariant UserValue(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) override
     {
         return value(UserConnection(), Table, Column, Where, Params);
+    }
+    QByteArray Blob(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) override
+    {
+        TSqliteStatement s(Connection(), QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3").arg(Column, Table, Where));
+        s.BindAll(Params);
+        return s.Step() ? s.Column(0, TFieldType::ftBlob).toByteArray() : QByteArray();
     }
     QByteArray UserBlob(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) override
     {

@@ -80,6 +80,11 @@ public:
     {
         return value(user(), Table, Column, Where, Params);
     }
+    QByteArray Blob(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) override
+    {
+        const TPgResult r = exec(customer(), QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3").arg(Column, Table, Where), Params);
+        return r.Rows() > 0 ? r.Value(0, 0, TFieldType::ftBlob).toByteArray() : QByteArray();
+    }
     QByteArray UserBlob(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) override
     {
         const TPgResult r = exec(user(), QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3").arg(Column, Table, Where), Params);
