@@ -440,11 +440,9 @@ void TCalcModel::ForgetDeleted(int Index) { m_elements->ForgetDeleted(Index); }
 
 // --- Sums and alternative calculations -------------------------------------------------------------
 
-void TCalcModel::StoreSumsInBasisModel(TBasisModel *Model)
+void TCalcModel::ForEachSumToStore(
+    TTimeCostList &Sums, const std::function<void(TTimeCost &Sum, TPeriodType, TObjectType, TWorkType, double Time)> &Store)
 {
-    if (!Model)
-        return;
-    TBasisModelSumList *sums = Model->GetSumList();
     for (int p = 1; p <= 30; ++p) {
         const auto period = EnumValue<TPeriodType>(p);
         for (int w = 0; w <= 11; ++w) {
@@ -454,24 +452,33 @@ void TCalcModel::StoreSumsInBasisModel(TBasisModel *Model)
                     continue;
                 const auto object = EnumValue<TObjectType>(o);
                 const double time = GetPeriodTime(period, object, work);
-                TTimeCost *sum = sums->GetSum(object, work, period);
+                TTimeCost *sum = Sums.GetSum(object, work, period);
                 if (!sum) {
                     if (!(time > 0))
                         continue;
-                    sum = static_cast<TTimeCost *>(sums->Add());
+                    sum = static_cast<TTimeCost *>(Sums.Add());
                     sum->SetObjectType(object);
                     sum->SetWorkType(work);
                     sum->SetPeriodType(period);
                 }
-                sum->SetTime(time);
-                sum->SetCost(GetPeriodCost(period, object, work));
-                sum->SetWorkingArea(GetWorkingArea(period, object, work));
-                sum->SetAvgWorkingArea(GetAvgWorkingArea(period, object, work));
-                sum->SetProductionArea(GetProductionArea(period, object, work));
-                sum->SetAvgProductionArea(GetAvgProductionArea(period, object, work));
+                Store(*sum, period, object, work, time);
             }
         }
     }
+}
+
+void TCalcModel::StoreSumsInBasisModel(TBasisModel *Model)
+{
+    if (!Model)
+        return;
+    ForEachSumToStore(*Model->GetSumList(), [this](TTimeCost &sum, TPeriodType period, TObjectType object, TWorkType work, double time) {
+        sum.SetTime(time);
+        sum.SetCost(GetPeriodCost(period, object, work));
+        sum.SetWorkingArea(GetWorkingArea(period, object, work));
+        sum.SetAvgWorkingArea(GetAvgWorkingArea(period, object, work));
+        sum.SetProductionArea(GetProductionArea(period, object, work));
+        sum.SetAvgProductionArea(GetAvgProductionArea(period, object, work));
+    });
 }
 
 void TCalcModel::SaveAreaCalcInfo(TBasisModel &Model) { saveAltCalcInfo(*m_areaCalcInfo, Model.GetAreaCalcInfo()); }

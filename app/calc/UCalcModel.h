@@ -51,6 +51,8 @@ class TProgramInfo;
 class TRelationList;
 class TRoomGrp;
 class TServiceInfo;
+class TTimeCost;
+class TTimeCostList;
 class TWorkPlan;
 class TWPParameterInfo;
 } // namespace kv
@@ -581,6 +583,10 @@ public:
     // Every key's time, cost and areas into Model's sums: an existing sum is overwritten, also
     // with 0; a missing one is made only for a positive time (nothing for nullptr).
     void StoreSumsInBasisModel(TBasisModel *Model);
+    // Hands Store every key (period, object type, work type) with its time and the sum of Sums it
+    // goes into: an existing sum, also for a time of 0; a missing one is made only for a positive time.
+    void ForEachSumToStore(TTimeCostList &Sums,
+                           const std::function<void(TTimeCost &Sum, TPeriodType, TObjectType, TWorkType, double Time)> &Store);
     // The 30 values of the area-based (simple) calculation into Model's record.
     void SaveAreaCalcInfo(TBasisModel &Model);
     void SaveSimpleCalcInfo(TBasisModel &Model);

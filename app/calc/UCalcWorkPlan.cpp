@@ -198,34 +198,16 @@ void TCalcWorkPlan::StoreSums(TWorkPlan *WorkPlan)
 {
     if (!WorkPlan)
         return;
-    TWorkPlanSumList &sums = *WorkPlan->GetSumList();
-    for (int p = 1; p <= 30; ++p) {
-        const auto period = EnumValue<P>(p);
-        for (int w = 0; w <= 11; ++w) {
-            const auto work = EnumValue<TWorkType>(w);
-            for (int o = 7; o >= 0; --o) {
-                if (!TSFObjFuncs::ObjectTypeHasWorkType(o, w))
-                    continue;
-                const auto object = EnumValue<TObjectType>(o);
-                const double time = GetPeriodTime(period, object, work);
-                auto *sum = static_cast<TWorkPlanSum *>(sums.GetSum(object, work, period));
-                if (!sum) {
-                    if (!(time > 0))
-                        continue;
-                    sum = static_cast<TWorkPlanSum *>(sums.Add());
-                    sum->SetObjectType(object);
-                    sum->SetWorkType(work);
-                    sum->SetPeriodType(period);
-                }
-                const double oldTime = sum->GetTime(), oldCost = sum->GetCost();
-                sum->UpdateTime(time);
-                sum->UpdateCost(GetPeriodCost(period, object, work));
-                sum->SetWorkingArea(GetWorkingArea(period, object, work));
-                sum->SetAvgWorkingArea(GetAvgWorkingArea(period, object, work));
-                adjustPlanTotals(*WorkPlan, *sum, oldTime, oldCost);
-            }
-        }
-    }
+    ForEachSumToStore(*WorkPlan->GetSumList(),
+                      [this, WorkPlan](TTimeCost &stored, TPeriodType period, TObjectType object, TWorkType work, double time) {
+                          auto &sum = static_cast<TWorkPlanSum &>(stored);
+                          const double oldTime = sum.GetTime(), oldCost = sum.GetCost();
+                          sum.UpdateTime(time);
+                          sum.UpdateCost(GetPeriodCost(period, object, work));
+                          sum.SetWorkingArea(GetWorkingArea(period, object, work));
+                          sum.SetAvgWorkingArea(GetAvgWorkingArea(period, object, work));
+                          adjustPlanTotals(*WorkPlan, sum, oldTime, oldCost);
+                      });
 }
 
 void TCalcWorkPlan::StoreElements(TWorkPlan *WorkPlan)
