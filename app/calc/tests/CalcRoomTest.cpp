@@ -11,7 +11,6 @@
 #include "domain/timestandards/ObjectWorkTypes.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -296,12 +295,8 @@ TEST_F(CalcRoomTest, ASecondUnchangedRunWritesNoSumTotalDepartmentOrPlanningRow)
     TSqliteWriteCounter writes(db.Connection());
     recalculate();
     // Only the customer's own row may be written (its active plan type goes and comes back).
-    const QRegularExpression sumTables(QStringLiteral(
-        "^(INSERT INTO|UPDATE|DELETE FROM) \"(LEVELSUM|LEVELTOTALSUM|DEPARTMENTSUM|DEPARTMENTTOTALSUM|WEEKPLANNING[A-Z]*|PLAN|CUSTOMERPLAN)\""));
-    QStringList offending;
-    for (const QByteArray &statement : writes.Log.split('\n'))
-        if (sumTables.match(QString::fromUtf8(statement)).hasMatch())
-            offending << QString::fromUtf8(statement);
+    const QStringList offending = writes.WritesTo(
+        QStringLiteral("LEVELSUM|LEVELTOTALSUM|DEPARTMENTSUM|DEPARTMENTTOTALSUM|WEEKPLANNING[A-Z]*|PLAN|CUSTOMERPLAN"));
     EXPECT_TRUE(offending.isEmpty()) << offending.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -12,7 +12,6 @@
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/WorkList.h"
 
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -237,12 +236,7 @@ TEST_F(CalcWorkPlanTest, ASecondUnchangedRunWritesNoSumOrPlan)
     logOn();
     TSqliteWriteCounter writes(db.Connection());
     runWindow({T::ptPlanType0});
-    const QRegularExpression planTables(QStringLiteral(
-        "^(INSERT INTO|UPDATE|DELETE FROM) \"(WORKPLANS|WORKPLANSUM|WORKPLANTOTALSUM|LEVELSUM|LEVELTOTALSUM)\""));
-    QStringList offending;
-    for (const QByteArray &statement : writes.Log.split('\n'))
-        if (planTables.match(QString::fromUtf8(statement)).hasMatch())
-            offending << QString::fromUtf8(statement);
+    const QStringList offending = writes.WritesTo(QStringLiteral("WORKPLANS|WORKPLANSUM|WORKPLANTOTALSUM|LEVELSUM|LEVELTOTALSUM"));
     EXPECT_TRUE(offending.isEmpty()) << offending.join(QLatin1Char('\n')).toStdString();
 }
 

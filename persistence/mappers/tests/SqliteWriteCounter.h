@@ -5,6 +5,8 @@
 #include "persistence/data/SqliteEngine.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -24,6 +26,17 @@ public:
     // The writing statements, for failure messages.
     QByteArray Log;
     int Writes() const { return Inserts + Updates + Deletes; }
+    // The writing statements on the tables of Tables, an alternation of upper-case names
+    // ("LEVELSUM|PLAN"; a pattern such as "WEEKPLANNING[A-Z]*" may stand for several).
+    QStringList WritesTo(const QString &Tables) const
+    {
+        const QRegularExpression on(QStringLiteral("^(INSERT INTO|UPDATE|DELETE FROM) \"(%1)\"").arg(Tables));
+        QStringList found;
+        for (const QByteArray &statement : Log.split('\n'))
+            if (on.match(QString::fromUtf8(statement)).hasMatch())
+                found << QString::fromUtf8(statement);
+        return found;
+    }
 
 private:
     static int trace(unsigned, void *Self, void *Statement, void *)
