@@ -955,10 +955,14 @@ void TBaseObject::CreateAssociation(const TClassInfo &AClass, TBaseObject *&Ref,
     if (!Ref->m_emptyInstance && (Ref->m_oid == -1 || (AOwner && Ref->m_owner != AOwner))) {
         TBaseObject *resolved = GetProxy(AClass).GetAssociation(Ref, AOwner);
         if (resolved && resolved != Ref) {
+            // The field names the resolved object and the link to the old one is gone before the old
+            // one is released: its release must not reach this object's Notification while a field
+            // still points at it (that put a new placeholder there, overwritten and lost here).
             TBaseObject *old = Ref;
-            FreeObject(old);
             Ref = resolved;
             BindingChanged();
+            RemoveFreeNotification(old);
+            FreeObject(old);
         }
     }
     Ref->m_currentParent = this;

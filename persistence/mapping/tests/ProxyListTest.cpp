@@ -62,7 +62,30 @@ private:
     TBaseObject *m_site = nullptr;
 };
 
+// Refers to a room as the domain classes refer to their partners: a removed partner leaves a
+// placeholder of its user ID in the field.
+class TRoomHolder : public TBaseObject {
+    KV_CLASS(TRoomHolder)
+public:
+    using TBaseObject::TBaseObject;
+    void Hold(TBaseObject *Room) { m_room = Room; FreeNotification(Room); }
+    TBaseObject *Room() { CreateAssociation(TRoomItem::StaticClassInfo(), m_room, nullptr); return m_room; }
+    void Notification(TBaseObject *Partner, TOperation Operation) override
+    {
+        if (Partner && Partner == m_room)
+            m_room = ChangeAssociation(Partner, Operation, nullptr);
+        TBaseObject::Notification(Partner, Operation);
+    }
+
+protected:
+    ~TRoomHolder() override { FreeObject(m_room); }
+
+private:
+    TBaseObject *m_room = nullptr;
+};
+
 KV_IMPLEMENT_CLASS(TSiteHolder, TBaseObject, KV_FACTORY(TSiteHolder))
+KV_IMPLEMENT_CLASS(TRoomHolder, TBaseObject, KV_FACTORY(TRoomHolder))
 KV_IMPLEMENT_CLASS(TRoomItem, TBaseObject, KV_FACTORY(TRoomItem),
                    kv::Published("UserID", &TRoomItem::GetUserID, &TRoomItem::SetUserID),
                    kv::Published("Text", &TRoomItem::GetText, &TRoomItem::SetText))
@@ -346,6 +369,26 @@ TEST_F(MapperListTest, IdentityMapReturnsTheLoadedObjectAndIgnoresCase)
     mapper->UnRegisterSubject(room);
     EXPECT_FALSE(room->GetRegisteret());
     EXPECT_EQ(mapper->FindSubject(43), nullptr);
+    room->SetPersistent(false);
+    room->Free();
+}
+
+// The placeholder a field holds is released after the field names the object it resolved to: its
+// release must not reach the holder while the field still points at it (that made a second
+// placeholder, which the resolved object then overwrote).
+TEST_F(MapperListTest, ResolvingAPlaceholderLeavesOnlyTheResolvedObjectInTheField)
+{
+    TBaseObject *room = stored(42, "CD");
+    TOwned<TBaseObject> placeholder = mapper->CreateAssociation(TRoomItem::StaticClassInfo(), "CD");
+    TOwned<TRoomHolder> holder = MakeOwned<TRoomHolder>();
+    holder->SetPersistent(false); // the holder itself has no mapper here
+    holder->Hold(placeholder.release());
+    EXPECT_EQ(holder->Room(), room);
+    EXPECT_EQ(holder->Room(), room);
+    EXPECT_EQ(room->NotifyCount(), 1);
+    holder.reset();
+    EXPECT_EQ(room->NotifyCount(), 0);
+    mapper->UnRegisterSubject(room);
     room->SetPersistent(false);
     room->Free();
 }
