@@ -15,6 +15,7 @@
 #include "platform/rtl/Translate.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace kv::calc {
 
@@ -534,6 +535,24 @@ double TCalcModel::CalcPeriodOccurrences(TFreqPeriodType Kind, TPeriodType State
                                          TParameterType, bool LockedAmountFactor, TModelFloorType ModelFloorType,
                                          double &Extra, double &RawOccurrences, double &RawExtra) const
 {
+    TOccurrenceEntry *entry = nullptr;
+    if (m_rateGeneration != 0) {
+        const auto k = std::uint32_t(Ord(Kind)), s = std::uint32_t(Ord(State)), o = std::uint32_t(Ord(ObjectType)),
+                   w = std::uint32_t(Ord(WorkType));
+        // Of the area factor only the row's part differs between the rows of a recalculation.
+        const bool areaRow = ParameterA != TParameterType::ptAreaBased && !LockedAmountFactor;
+        if (k < 256 && s < 256 && o < 16 && w < 16)
+            entry = occurrenceEntry(k | s << 8 | o << 16 | w << 20 |
+                                        std::uint32_t(ModelFloorType != TModelFloorType::mftNo) << 24 |
+                                        std::uint32_t(areaRow) << 25,
+                                    std::bit_cast<std::uint64_t>(Count));
+        if (entry && entry->Generation == m_rateGeneration) {
+            Extra = entry->Extra;
+            RawOccurrences = entry->Raw;
+            RawExtra = entry->RawExtra;
+            return entry->Occurrences;
+        }
+    }
     double e = 0;
     double o = rawOccurrences(Kind, State, Count, ObjectType, ModelFloorType, e);
     RawOccurrences = o;
@@ -552,7 +571,39 @@ double TCalcModel::CalcPeriodOccurrences(TFreqPeriodType Kind, TPeriodType State
     if (const double area = GetObjectsAreaFactor(ParameterA, LockedAmountFactor); area != 1)
         apply(area);
     Extra = e;
+    if (entry) {
+        entry->Occurrences = o;
+        entry->Extra = e;
+        entry->Raw = RawOccurrences;
+        entry->RawExtra = RawExtra;
+        entry->Generation = m_rateGeneration;
+    }
     return o;
+}
+
+TCalcModel::TOccurrenceEntry *TCalcModel::occurrenceEntry(std::uint32_t Key, std::uint64_t Count) const
+{
+    // Open addressing: within a recalculation entries are only added, so the first stale entry
+    // on the way ends the search.
+    constexpr std::size_t entries = 512, probes = 8;
+    if (m_occurrenceCache.empty())
+        m_occurrenceCache.resize(entries);
+    std::uint64_t h = Count ^ (std::uint64_t(Key) * 0x9E3779B97F4A7C15ULL);
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ULL;
+    h ^= h >> 32;
+    std::size_t i = std::size_t(h) & (entries - 1);
+    for (std::size_t n = 0; n < probes; ++n, i = (i + 1) & (entries - 1)) {
+        TOccurrenceEntry &entry = m_occurrenceCache[i];
+        if (entry.Generation != m_rateGeneration) {
+            entry.Key = Key;
+            entry.Count = Count;
+            return &entry;
+        }
+        if (entry.Key == Key && entry.Count == Count)
+            return &entry;
+    }
+    return nullptr;
 }
 
 void TCalcModel::fillFactorChain(TObjectType ObjectType, TWorkType WorkType, TFactorChain &Chain) const
@@ -610,11 +661,12 @@ void TCalcModel::Recalculate(bool Force)
                 days.PeriodDays[std::size_t(x)] = periodDays(x);
             }
             m_dayValues = &days;
-            // Every row of a kind asks the same hourly rates and factors: the model is asked once
-            // per kind.
+            // Every row of a kind asks the same hourly rates, factors and occurrences: each is
+            // worked out once per kind.
             if (++m_lastRateGeneration == 0) {
                 m_rateCache.clear();
                 m_chainCache.clear();
+                m_occurrenceCache.clear();
                 m_lastRateGeneration = 1;
             }
             m_rateGeneration = m_lastRateGeneration;

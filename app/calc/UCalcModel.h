@@ -458,7 +458,9 @@ public:
     double GetCleaningDayFactor(TObjectType ObjectType, TPeriodType State, TFreqPeriodType Kind) const;
     // The occurrences per day of period state State (1, 3, 5 the periods; 7, 8, 9 periodic 1, 2,
     // spring) with every factor; Extra the extra occurrences with every factor, RawOccurrences and
-    // RawExtra both before the factors. Allocates nothing; 0 without a period profile.
+    // RawExtra both before the factors; 0 without a period profile. During a recalculation each
+    // distinct call is worked out once. Allocates nothing (but the model's table of occurrences,
+    // once, in its first recalculation).
     double CalcPeriodOccurrences(TFreqPeriodType Kind, TPeriodType State, double Count, TObjectType ObjectType,
                                  TWorkType WorkType, TParameterType ParameterA, TParameterType ParameterB,
                                  bool LockedAmountFactor, TModelFloorType ModelFloorType, double &Extra,
@@ -804,6 +806,20 @@ private:
     void fillFactorChain(TObjectType ObjectType, TWorkType WorkType, TFactorChain &Chain) const;
     const TFactorChain &factorChain(TObjectType ObjectType, TWorkType WorkType, TFactorChain &Uncached) const;
     mutable std::vector<TFactorChain> m_chainCache;
+    // The occurrences of one frequency in one period state with every factor, taken once per
+    // recalculation: the rows of a room mostly share a handful of frequencies. The key holds all
+    // the occurrences read of a row (kind, state, object and work type, model-floor row, whether
+    // the objects' area factor applies) and the count's bits.
+    struct TOccurrenceEntry {
+        std::uint64_t Count = 0;
+        std::uint32_t Key = 0;
+        std::uint32_t Generation = 0;
+        double Occurrences = 0, Extra = 0, Raw = 0, RawExtra = 0;
+    };
+    // The entry of the key during a recalculation: the key's own when it is current, else a free
+    // one to fill; nullptr outside a recalculation or when the key's neighbourhood is full.
+    TOccurrenceEntry *occurrenceEntry(std::uint32_t Key, std::uint64_t Count) const;
+    mutable std::vector<TOccurrenceEntry> m_occurrenceCache;
 
     bool m_acceptWriteToTestFile = false, m_writeToSameTestFile = false;
     QString m_testTextFile;

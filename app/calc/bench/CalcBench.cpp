@@ -10,7 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -140,12 +142,27 @@ struct TPlainRow {
     bool byArea = false;
 };
 
+// A row's 30 times and costs at Area.
+void calcPlain(TPlainRow &P, double Area)
+{
+    const double amount = P.byArea ? P.amount * Area : P.amount;
+    for (std::size_t t = 1; t <= 30; ++t) {
+        const double time = P.occurrences[t] * P.time * amount;
+        double cost = P.cost * P.factors[t] * amount;
+        if (time != 0)
+            cost += kRate / 6000 * time;
+        P.times[t] = time;
+        P.costs[t] = cost;
+    }
+}
+
 void BM_PlainLoop(benchmark::State &State)
 {
     std::vector<TPlainRow> plain;
     {
         TRoom room; // the occurrences the engine gives, taken once
         const calc::TCalcElements &rows = room.model.GetElements();
+        const double area = room.model.GetAreaNetto();
         for (int i = 0; i < rows.Count(); ++i) {
             const calc::TCalcElement &r = *rows.GetElement(i);
             if (r.ItemType == TItemType::itHeader || r.ItemType == TItemType::itSpace)
@@ -154,11 +171,20 @@ void BM_PlainLoop(benchmark::State &State)
             p.time = r.Time;
             p.cost = r.Cost;
             p.byArea = rows.GetParameterA(i) == TParameterType::ptAreaBased;
-            p.amount = rows.GetAmount(i) / (p.byArea ? room.model.GetAreaNetto() : 1);
+            p.amount = rows.GetAmount(i) / (p.byArea ? area : 1);
             const double unit = r.Time * rows.GetAmount(i);
             for (int t = 1; t <= 30; ++t) {
                 p.occurrences[std::size_t(t)] = unit != 0 ? r.GetTime(t) / unit : 0;
                 p.factors[std::size_t(t)] = r.GetAvgDailyFactor(t);
+            }
+            // The loop is only a fair measure while it gives what the engine gives.
+            calcPlain(p, area);
+            for (int t = 1; t <= 30; ++t) {
+                const auto close = [](double A, double B) { return std::abs(A - B) <= 1e-9 * std::max(1.0, std::abs(B)); };
+                if (!close(p.times[std::size_t(t)], r.GetTime(t)) || !close(p.costs[std::size_t(t)], r.GetCost(t))) {
+                    State.SkipWithError("the plain loop does not give the engine's times and costs");
+                    return;
+                }
             }
             plain.push_back(p);
         }
@@ -167,17 +193,8 @@ void BM_PlainLoop(benchmark::State &State)
     for (auto _ : State) {
         for (int i = 0; i < kChanges; ++i) {
             area += 0.25;
-            for (TPlainRow &p : plain) {
-                const double amount = p.byArea ? p.amount * area : p.amount;
-                for (std::size_t t = 1; t <= 30; ++t) {
-                    const double time = p.occurrences[t] * p.time * amount;
-                    double cost = p.cost * p.factors[t] * amount;
-                    if (time != 0)
-                        cost += kRate / 6000 * time;
-                    p.times[t] = time;
-                    p.costs[t] = cost;
-                }
-            }
+            for (TPlainRow &p : plain)
+                calcPlain(p, area);
             benchmark::ClobberMemory();
         }
     }

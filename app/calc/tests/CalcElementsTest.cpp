@@ -413,6 +413,89 @@ TEST_F(CalcElementsTest, DailyRowsCountPeriodicStatesOnlyInAWorkPlan)
     EXPECT_EQ(rows().GetElement(0)->GetMaxAvgDailyFactor(), 0);
 }
 
+// In a recalculation rows sharing a frequency share its occurrences: every other input of the
+// occurrences still gives a row its own values, the same as the row calculated alone, also in the
+// recalculation after a change of the model.
+TEST_F(CalcElementsTest, ARecalculationGivesEachRowWhatItGetsAlone)
+{
+    rated.rate = 300;
+    rated.SetFactorFlo(150);
+    rated.SetWorkSpeedTechnical(80);
+    rated.SetEndCalcFactorP1(1.1);
+    rated.SetEndCalcP1Active(TEndCalcFactor::ecFactor);
+    rated.SetCalcObjectsAreaBased(true);
+    rated.SetAreaNetto(50);
+    rated.SetAreaNettoBM(40);
+    rated.SetP2Days(2);
+    rated.SetP2ThoFlo(1);
+    rated.SetInclDailyFreqsP2(false); // only model-floor rows count daily work in period 2
+    struct Case {
+        OT type;
+        TWorkType work;
+        K kind;
+        int count;
+        PT connection;
+        PA parameter;
+        bool locked;
+        MF floor;
+    };
+    const TWorkType cleaning = TWorkType::wtCleaning, technical = TWorkType::wtTechnical;
+    const Case cases[] = {
+        {OT::otInventory, cleaning, K::fptWeekly, 2, PT::ptNone, PA::ptAmount, false, MF::mftNo},
+        {OT::otFloor, cleaning, K::fptWeekly, 2, PT::ptNone, PA::ptAmount, false, MF::mftNo},
+        {OT::otInventory, technical, K::fptWeekly, 2, PT::ptNone, PA::ptAmount, false, MF::mftNo},
+        {OT::otInventory, cleaning, K::fptWeekly, -2, PT::ptNone, PA::ptAmount, false, MF::mftNo},
+        {OT::otInventory, cleaning, K::fptWeekly, 2, PT::ptNone, PA::ptAmount, true, MF::mftNo},
+        {OT::otInventory, cleaning, K::fptWeekly, 2, PT::ptNone, PA::ptAreaBased, false, MF::mftNo},
+        {OT::otInventory, cleaning, K::fptMonthly, 2, PT::ptNone, PA::ptAmount, false, MF::mftNo},
+        {OT::otFloor, cleaning, K::fptDailyThorough, 1, PT::ptPeriod2, PA::ptAmount, false, MF::mftNo},
+        {OT::otFloor, cleaning, K::fptDailyThorough, 1, PT::ptPeriod2, PA::ptAmount, false, MF::mftThoroughMet1P2},
+        {OT::otFloor, cleaning, K::fptTrim, 2, PT::ptNone, PA::ptAmount, false, MF::mftNo},
+        {OT::otFloor, cleaning, K::fptTrim, 2, PT::ptNone, PA::ptAmount, false, MF::mftTrimMet1P2},
+    };
+    std::vector<std::int32_t> oids;
+    for (const Case &c : cases) {
+        TCalcElement &row = *rows().GetElement(add(IT::itObject, c.type, QStringLiteral("R%1").arg(oids.size())));
+        row.UseLocalFreq = true;
+        row.LocFreqPeriodType = c.kind;
+        row.LocFreqMultiDiv = c.count;
+        row.LocPeriodType = c.connection;
+        row.WorkType = c.work;
+        row.ParameterA = c.parameter;
+        row.LockedAmountFactor = c.locked;
+        row.ModelFloorType = c.floor;
+        row.Amount = 2;
+        row.Time = 100;
+        row.Cost = 5;
+        oids.push_back(row.OID);
+    }
+    std::vector<int> indexes; // rows are placed by their section: found again by OID
+    for (std::int32_t oid : oids)
+        indexes.push_back(rows().IndexOfOID(oid));
+
+    struct Values {
+        std::array<double, 31> times, costs, factors;
+        bool operator==(const Values &) const = default;
+    };
+    const auto valuesOf = [](const TCalcElement &Row) { return Values{Row.Times, Row.Costs, Row.AvgDailyFactors}; };
+    const auto check = [&](const char *When) {
+        std::vector<Values> together;
+        for (int i : indexes)
+            together.push_back(valuesOf(*rows().GetElement(i)));
+        for (std::size_t a = 0; a < together.size(); ++a)
+            for (std::size_t b = a + 1; b < together.size(); ++b)
+                EXPECT_FALSE(together[a].times == together[b].times) << When << ": rows " << a << " and " << b;
+        for (std::size_t n = 0; n < indexes.size(); ++n) {
+            rows().CalcElementAt(indexes[n]);
+            EXPECT_TRUE(valuesOf(*rows().GetElement(indexes[n])) == together[n]) << When << ": row " << n;
+        }
+    };
+    rated.Recalculate(true);
+    check("first");
+    rated.SetFactorFlo(200); // recalculates
+    check("after a change");
+}
+
 // The frequency a row calculates with is the one looked up, not a new reading of its text.
 TEST_F(CalcElementsTest, TheLookedUpFrequencyIsKeptBesideItsText)
 {
