@@ -104,10 +104,11 @@ class TCellWriter {
 public:
     TCellWriter(TXLSheet &Sheet, TSheetRow *Pending) : m_sheet(Sheet), m_pending(Pending) {}
 
-    void Text(int Col, int Row, const QString &Value)
+    // By value: most texts are made for the call and are moved on, not shared again.
+    void Text(int Col, int Row, QString Value)
     {
         if (TPendingCell *p = pending(Col, Row))
-            p->Text = Value;
+            p->Text = std::move(Value);
         else
             cellAt(m_sheet, Col, Row).SetAsString(Value);
     }
@@ -183,7 +184,7 @@ public:
             if (p.Color)
                 cell.SetColor(*p.Color);
             if (p.Style || p.FontColor) {
-                const TXLFont font = cell.Font();
+                const TXLFont &font = cell.Font();
                 setFont(cell, p.Style.value_or(font.Style), p.FontColor.value_or(font.Color));
             }
             if (p.Layout || p.Align) {
@@ -204,11 +205,13 @@ public:
     }
 
 private:
+    // Compared in place: a copy of the font would share its name string once per cell.
     static void setFont(TXLCell &Cell, std::int32_t Style, TColor Color)
     {
-        TXLFont font = Cell.Font();
-        if (font.Style == Style && font.Color == Color && Cell.Props().Contains(TXLProp::prFont))
+        const TXLFont &now = Cell.Font();
+        if (now.Style == Style && now.Color == Color && Cell.Props().Contains(TXLProp::prFont))
             return;
+        TXLFont font = now;
         font.Style = Style;
         font.Color = Color;
         Cell.SetFont(font);

@@ -153,7 +153,8 @@ protected:
         TCalcElement &row = *rows().GetElement(carpet);
         row.Time = 1;
         for (auto [period, time] : {std::pair{PT::ptPeriod1, 60.0}, {PT::ptPeriod1Trim, 10.0},
-                                    {PT::ptPeriod1Trim3, 3.0}, {PT::ptPeriod1Trim5, 500.0}})
+                                    {PT::ptPeriod1Trim3, 3.0}, {PT::ptPeriod1Trim5, 500.0}, {PT::ptPeriod2, 40.0},
+                                    {PT::ptPeriod2Trim3, 4.0}, {PT::ptPeriod3, 20.0}, {PT::ptPeriod3Trim5, 7.0}})
             row.Times[std::size_t(Ord(period))] = time;
         add(IT::itMethod, OT::otFloor, -3, -2, "WET", TDBType::dbLevel);
         desk = add(IT::itObject, OT::otInventory, -4, 0, "DESK", TDBType::dbBasisModel);
@@ -310,23 +311,33 @@ TEST_F(RoomElementListTest, NewRowsGoThroughTheEditorsAndABasisModelRowTakesNoMe
 TEST_F(RoomElementListTest, RoundButtonsSelectOneOrWithShiftSeveralRoundsAndTheSumsFollow)
 {
     auto window = open();
-    const auto expected = [this] {
-        const TPeriodTypes trims = TrimRoundsToPeriodTypes(model.GetSelectedTrimRoundsShown(), PT::ptPeriod1);
-        return model.GetPeriodTime(PT::ptPeriod1, OT::otAllObjects, TWorkType::wtAllTypes) +
-               model.GetPeriodsTime(trims, OT::otAllObjects, TWorkType::wtAllTypes);
+    // Every period's sum is its own time and that of its shown trim rounds.
+    const auto expectSums = [&] {
+        const PT periods[] = {PT::ptPeriod1, PT::ptPeriod2, PT::ptPeriod3};
+        for (int n = 0; n < 3; ++n) {
+            const TPeriodTypes trims = TrimRoundsToPeriodTypes(model.GetSelectedTrimRoundsShown(), periods[n]);
+            EXPECT_DOUBLE_EQ(window->TimeSums[std::size_t(n)]->GetValue(),
+                             model.GetPeriodTime(periods[n], OT::otAllObjects, TWorkType::wtAllTypes) +
+                                 model.GetPeriodsTime(trims, OT::otAllObjects, TWorkType::wtAllTypes))
+                << n;
+        }
     };
     using R = TTrimRoundType;
     EXPECT_EQ(model.GetSelectedTrimRoundsShown(), TTrimRoundTypes{R::trTrimRound1});
     EXPECT_DOUBLE_EQ(window->TimeSums[0]->GetValue(), 70);
+    expectSums();
     QTest::mouseClick(window->sbTrimRound[2], Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(window->GetShownTrimRounds(), (TTrimRoundTypes{R::trTrimRound1, R::trTrimRound3}));
     EXPECT_EQ(model.GetSelectedTrimRoundsShown(), window->GetShownTrimRounds());
-    EXPECT_DOUBLE_EQ(window->TimeSums[0]->GetValue(), expected());
+    expectSums();
     EXPECT_DOUBLE_EQ(window->TimeSums[0]->GetValue(), 73);
+    EXPECT_DOUBLE_EQ(window->TimeSums[1]->GetValue(), 44);
+    EXPECT_DOUBLE_EQ(window->TimeSums[2]->GetValue(), 20);
     QTest::mouseClick(window->sbTrimRound[4], Qt::LeftButton);
     EXPECT_EQ(window->GetShownTrimRounds(), TTrimRoundTypes{R::trTrimRound5});
-    EXPECT_DOUBLE_EQ(window->TimeSums[0]->GetValue(), expected());
+    expectSums();
     EXPECT_DOUBLE_EQ(window->TimeSums[0]->GetValue(), 560);
+    EXPECT_DOUBLE_EQ(window->TimeSums[2]->GetValue(), 27);
     QTest::mouseClick(window->sbTrimRound[4], Qt::LeftButton); // a single round cannot be released
     EXPECT_EQ(window->GetShownTrimRounds(), TTrimRoundTypes{R::trTrimRound5});
 
