@@ -10,6 +10,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace kv {
@@ -68,12 +69,40 @@ bool plainInteger(const QVariant &v, qlonglong &out)
 
 TDataBaseTable::TDataBaseTable() = default;
 TDataBaseTable::~TDataBaseTable() = default;
-TDataBaseTable::TDataBaseTable(TDataBaseTable &&) noexcept = default;
-TDataBaseTable &TDataBaseTable::operator=(TDataBaseTable &&) noexcept = default;
+
+TDataBaseTable::TDataBaseTable(TDataBaseTable &&other) noexcept
+    : SelectFields(std::move(other.SelectFields)), Distinct(other.Distinct), m_fields(std::move(other.m_fields)),
+      m_blocks(std::move(other.m_blocks)), m_blockUsed(other.m_blockUsed), m_blockSize(other.m_blockSize),
+      m_reservedRows(other.m_reservedRows), m_rows(std::move(other.m_rows)), m_sorted(other.m_sorted)
+{
+    std::copy(std::begin(other.m_sortKeys), std::end(other.m_sortKeys), m_sortKeys);
+    other.Clear();
+}
+
+TDataBaseTable &TDataBaseTable::operator=(TDataBaseTable &&other) noexcept
+{
+    if (this != &other) {
+        SelectFields = std::move(other.SelectFields);
+        Distinct = other.Distinct;
+        m_fields = std::move(other.m_fields);
+        m_rows = std::move(other.m_rows);
+        m_blocks = std::move(other.m_blocks);
+        m_blockUsed = other.m_blockUsed;
+        m_blockSize = other.m_blockSize;
+        m_reservedRows = other.m_reservedRows;
+        std::copy(std::begin(other.m_sortKeys), std::end(other.m_sortKeys), m_sortKeys);
+        m_sorted = other.m_sorted;
+        other.Clear();
+    }
+    return *this;
+}
 
 void TDataBaseTable::Clear()
 {
     m_rows.clear();
+    m_blocks.clear();
+    m_blockUsed = m_blockSize = 0;
+    m_reservedRows = 0;
     m_fields.clear();
     m_sorted = false;
 }
@@ -81,29 +110,74 @@ void TDataBaseTable::Clear()
 void TDataBaseTable::AddField(const QString &name, int fieldType)
 {
     m_fields.push_back(std::make_unique<TDBFieldAttr>(name, fieldType));
-    for (auto &row : m_rows)
-        row->Values.resize(m_fields.size());
+    if (!m_rows.empty())
+        widenRows();
+}
+
+// Rows made before a column was added get a block of the new width, their values moved over.
+void TDataBaseTable::widenRows()
+{
+    const std::size_t width = m_fields.size();
+    auto block = std::make_unique<TDatabaseField[]>(m_rows.size() * width);
+    TDatabaseField *cell = block.get();
+    for (TDataBaseRow &row : m_rows) {
+        for (std::size_t c = 0; c < row.Values.size(); ++c)
+            cell[c].Value = std::move(row.Values[c].Value);
+        row.Values.m_first = cell;
+        row.Values.m_count = width;
+        cell += width;
+    }
+    m_blocks.clear();
+    m_blockSize = m_blockUsed = m_rows.size() * width;
+    m_blocks.push_back(std::move(block));
 }
 
 void TDataBaseTable::ReserveRows(int count)
 {
-    m_rows.reserve(size_t(std::max(0, count)));
+    m_reservedRows = size_t(std::max(0, count));
+    m_rows.reserve(m_reservedRows);
+}
+
+// Count cells together from the last block, else from a new one: as large as the rows still
+// announced, else as large as the rows so far (so the blocks of a long fill grow geometrically).
+TDatabaseField *TDataBaseTable::takeCells(std::size_t count)
+{
+    if (count == 0)
+        return nullptr;
+    if (m_blocks.empty() || m_blockSize - m_blockUsed < count) {
+        const std::size_t announced = m_reservedRows > m_rows.size() ? m_reservedRows - m_rows.size() : 0;
+        const std::size_t rows = std::max({announced, m_rows.size(), std::size_t(16)});
+        m_blocks.push_back(std::make_unique<TDatabaseField[]>(rows * count));
+        m_blockSize = rows * count;
+        m_blockUsed = 0;
+    }
+    TDatabaseField *first = m_blocks.back().get() + m_blockUsed;
+    m_blockUsed += count;
+    return first;
 }
 
 TDataBaseRow &TDataBaseTable::AddRow()
 {
-    auto row = std::make_unique<TDataBaseRow>();
-    row->Values.resize(m_fields.size());
-    m_rows.push_back(std::move(row));
+    const std::size_t width = m_fields.size();
+    TDatabaseField *cells = takeCells(width);
+    m_rows.push_back(TDataBaseRow(cells, width));
     m_sorted = false;
-    return *m_rows.back();
+    return m_rows.back();
 }
 
 void TDataBaseTable::SetField(int row, int col, const QVariant &value)
 {
-    if (row < 0 || row >= RowCount() || col < 0 || col >= int(m_rows[size_t(row)]->Values.size()))
+    if (row < 0 || row >= RowCount() || col < 0 || col >= int(m_rows[size_t(row)].Values.size()))
         return;
-    m_rows[size_t(row)]->Values[size_t(col)].Value = value;
+    m_rows[size_t(row)].Values[size_t(col)].Value = value;
+    m_sorted = false;
+}
+
+void TDataBaseTable::SetField(int row, int col, QVariant &&value)
+{
+    if (row < 0 || row >= RowCount() || col < 0 || col >= int(m_rows[size_t(row)].Values.size()))
+        return;
+    m_rows[size_t(row)].Values[size_t(col)].Value = std::move(value);
     m_sorted = false;
 }
 
@@ -119,7 +193,7 @@ QVariant TDataBaseTable::GetField(int row, int col) const
 {
     if (row < 0 || row >= RowCount() || col < 0)
         return QString();
-    const auto &values = m_rows[size_t(row)]->Values;
+    const auto &values = m_rows[size_t(row)].Values;
     if (col >= int(values.size()))
         return QString();
     return values[size_t(col)].Value;
@@ -142,9 +216,9 @@ int TDataBaseTable::GetFieldAsInteger(int row, int col) const
 
 const QVariant *TDataBaseTable::valueAt(int row, int col) const
 {
-    if (row < 0 || row >= RowCount() || col < 0 || col >= int(m_rows[size_t(row)]->Values.size()))
+    if (row < 0 || row >= RowCount() || col < 0 || col >= int(m_rows[size_t(row)].Values.size()))
         return nullptr;
-    return &m_rows[size_t(row)]->Values[size_t(col)].Value;
+    return &m_rows[size_t(row)].Values[size_t(col)].Value;
 }
 
 double TDataBaseTable::GetFieldAsFloat(int row, int col) const
@@ -250,9 +324,9 @@ int TDataBaseTable::CompareValues(const QVariant &a, const QVariant &b)
     return CompareTextEx(a.toString(), b.toString());
 }
 
-int TDataBaseTable::compareKeys(const TDataBaseRow &row, const std::vector<int> &cols, const QVariant *values) const
+int TDataBaseTable::compareKeys(const TDataBaseRow &row, const int *cols, std::size_t count, const QVariant *values) const
 {
-    for (size_t k = 0; k < cols.size(); ++k) {
+    for (std::size_t k = 0; k < count; ++k) {
         const int c = CompareValues(row.Values[size_t(cols[k])].Value, values[k]);
         if (c != 0)
             return c;
@@ -271,7 +345,7 @@ void TDataBaseTable::SortDBTable(const QString &f1, const QString &f2, const QSt
     }
     const auto less = [&keys](const auto &x, const auto &y) {
         for (int k : keys) {
-            const int c = CompareValues(x->Values[size_t(k)].Value, y->Values[size_t(k)].Value);
+            const int c = CompareValues(x.Values[size_t(k)].Value, y.Values[size_t(k)].Value);
             if (c != 0)
                 return c < 0;
         }
@@ -284,15 +358,22 @@ void TDataBaseTable::SortDBTable(const QString &f1, const QString &f2, const QSt
     m_sorted = true;
 }
 
-bool TDataBaseTable::sortedBy(const std::vector<int> &keys) const
+bool TDataBaseTable::sortedBy(const int *keys, std::size_t count) const
 {
     if (!m_sorted)
         return false;
-    std::vector<int> current;
-    for (int k : m_sortKeys)
-        if (k >= 0)
-            current.push_back(k);
-    return keys.size() <= current.size() && std::equal(keys.begin(), keys.end(), current.begin());
+    // The used sort keys, in order, must begin with the asked ones.
+    std::size_t matched = 0;
+    for (const int k : m_sortKeys) {
+        if (k < 0)
+            continue;
+        if (matched == count)
+            break;
+        if (k != keys[matched])
+            return false;
+        ++matched;
+    }
+    return matched == count;
 }
 
 int TDataBaseTable::FindRow(const QVariant &value, const QString &fieldName)
@@ -307,29 +388,30 @@ int TDataBaseTable::FindFirstRow(const QVariant &v1, const QVariant &v2, const Q
         return -1;
     const QString names[3] = {f1, f2, f3};
     const QVariant given[3] = {v1, v2, v3};
-    std::vector<int> cols;
+    // Searches run once per owner of a bulk load: the keys are held without an allocation.
+    int cols[3];
     QVariant values[3];
+    std::size_t count = 0;
     for (int i = 0; i < 3; ++i) {
         if (names[i].isEmpty())
             continue;
         const int c = FieldIndexByName(names[i]);
         if (c < 0)
             return -1;
-        values[cols.size()] = given[i];
-        cols.push_back(c);
+        values[count] = given[i];
+        cols[count++] = c;
     }
-    if (cols.empty())
+    if (count == 0)
         return -1;
     // A binary search needs rows in the comparator's order: the database's own order (collation,
     // negative numbers) is not trusted.
-    if (!sortedBy(cols))
-        SortDBTable(cols.size() > 0 ? m_fields[size_t(cols[0])]->Name : QString(),
-                    cols.size() > 1 ? m_fields[size_t(cols[1])]->Name : QString(),
-                    cols.size() > 2 ? m_fields[size_t(cols[2])]->Name : QString());
-    const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), 0, [&](const auto &row, int) {
-        return compareKeys(*row, cols, values) < 0;
+    if (!sortedBy(cols, count))
+        SortDBTable(m_fields[size_t(cols[0])]->Name, count > 1 ? m_fields[size_t(cols[1])]->Name : QString(),
+                    count > 2 ? m_fields[size_t(cols[2])]->Name : QString());
+    const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), 0, [&](const TDataBaseRow &row, int) {
+        return compareKeys(row, cols, count, values) < 0;
     });
-    if (it == m_rows.end() || compareKeys(**it, cols, values) != 0)
+    if (it == m_rows.end() || compareKeys(*it, cols, count, values) != 0)
         return -1;
     return int(it - m_rows.begin());
 }
@@ -341,7 +423,7 @@ int TDataBaseTable::FindNextRow(int row, const QVariant &v1, const QVariant &v2,
         return -1;
     const QString names[3] = {f1, f2, f3};
     const QVariant given[3] = {v1, v2, v3};
-    const TDataBaseRow &next = *m_rows[size_t(row + 1)];
+    const TDataBaseRow &next = m_rows[size_t(row + 1)];
     for (int i = 0; i < 3; ++i) {
         if (names[i].isEmpty())
             continue;

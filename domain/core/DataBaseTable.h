@@ -30,9 +30,47 @@ public:
     QVariant Value; // null, integer, float, Boolean, date-time (as TDateTime double), text or binary
 };
 
+// The fields of one row: a view of the cells its table holds for it. Tables keep the cells of many
+// rows in one block, so that filling a table allocates per block rather than per row.
+class TRowFields {
+public:
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    TDatabaseField &operator[](std::size_t i) { return m_first[i]; }
+    const TDatabaseField &operator[](std::size_t i) const { return m_first[i]; }
+    TDatabaseField *begin() { return m_first; }
+    TDatabaseField *end() { return m_first + m_count; }
+    const TDatabaseField *begin() const { return m_first; }
+    const TDatabaseField *end() const { return m_first + m_count; }
+
+    TRowFields(const TRowFields &) = default;
+    // Assigning would point the view at other cells, not copy the values: copy them one by one.
+    TRowFields &operator=(const TRowFields &) = delete;
+
+private:
+    friend class TDataBaseRow;
+    friend class TDataBaseTable;
+    TRowFields(TDatabaseField *first, std::size_t count) : m_first(first), m_count(count) {}
+    TDatabaseField *m_first = nullptr;
+    std::size_t m_count = 0;
+};
+
 class TDataBaseRow : public TObject {
 public:
-    std::vector<TDatabaseField> Values; // in the order of the table's fields
+    TDataBaseRow(TDataBaseRow &&other) noexcept : Values(other.Values) {}
+    // Rows change places when their table is sorted; their cells stay where they are.
+    TDataBaseRow &operator=(TDataBaseRow &&other) noexcept
+    {
+        Values.m_first = other.Values.m_first;
+        Values.m_count = other.Values.m_count;
+        return *this;
+    }
+
+    TRowFields Values; // in the order of the table's fields
+
+private:
+    friend class TDataBaseTable;
+    TDataBaseRow(TDatabaseField *first, std::size_t count) : Values(first, count) {}
 };
 
 // Description of a database handed to the persistence library when it creates one.
@@ -64,9 +102,10 @@ public:
     // Appends a row of FieldCount() null values and returns it for filling.
     TDataBaseRow &AddRow();
     int RowCount() const { return int(m_rows.size()); }
-    const TDataBaseRow &Row(int row) const { return *m_rows[size_t(row)]; }
+    const TDataBaseRow &Row(int row) const { return m_rows[size_t(row)]; }
     // Writes one value; ignored outside the table.
     void SetField(int row, int col, const QVariant &value);
+    void SetField(int row, int col, QVariant &&value);
 
     QStringList SelectFields; // when not empty the mapper selects only these columns
     bool Distinct = false;
@@ -111,13 +150,19 @@ public:
     static int CompareValues(const QVariant &a, const QVariant &b);
 
 private:
-    bool sortedBy(const std::vector<int> &keys) const;
+    bool sortedBy(const int *keys, std::size_t count) const;
     // The stored value; nullptr outside the table.
     const QVariant *valueAt(int row, int col) const;
-    int compareKeys(const TDataBaseRow &row, const std::vector<int> &cols, const QVariant *values) const;
+    int compareKeys(const TDataBaseRow &row, const int *cols, std::size_t count, const QVariant *values) const;
+    TDatabaseField *takeCells(std::size_t count);
+    void widenRows();
 
     std::vector<std::unique_ptr<TDBFieldAttr>> m_fields;
-    std::vector<std::unique_ptr<TDataBaseRow>> m_rows;
+    // Cell blocks in the order they were made; a row's cells lie together in one of them.
+    std::vector<std::unique_ptr<TDatabaseField[]>> m_blocks;
+    std::size_t m_blockUsed = 0, m_blockSize = 0; // cells of the last block
+    std::size_t m_reservedRows = 0;
+    std::vector<TDataBaseRow> m_rows;
     int m_sortKeys[4] = {-1, -1, -1, -1};
     bool m_sorted = false; // rows are in the order of m_sortKeys
 };

@@ -26,6 +26,7 @@
 #include "platform/rtl/ScopeGuard.h"
 
 #include <optional>
+#include <utility>
 
 namespace kv {
 
@@ -127,26 +128,34 @@ struct TRelationColumns {
 
 // The column positions of T, kept while T has the same columns: every owner reads its lines from
 // the same scratch table, so the positions are looked up once per table rather than per owner.
-// Handed out as a copy, since reading a line's sub-lines asks for another table's.
+// Two tables are kept, as the lines and their sub-lines are read by turns. Handed out as a copy,
+// since reading a line's sub-lines asks for another table's.
 TRelationColumns columnsOf(const TDataBaseTable &T)
 {
     struct TKept {
         const TDataBaseTable *Table = nullptr;
         QStringList Names;
         std::optional<TRelationColumns> Columns;
+        bool matches(const TDataBaseTable &T) const
+        {
+            bool same = Table == &T && Columns && Names.size() == T.FieldCount();
+            for (int c = 0; same && c < T.FieldCount(); ++c)
+                same = Names[c] == T.Field(c).Name;
+            return same;
+        }
     };
-    thread_local TKept kept;
-    bool same = kept.Table == &T && kept.Columns && kept.Names.size() == T.FieldCount();
-    for (int c = 0; same && c < T.FieldCount(); ++c)
-        same = kept.Names[c] == T.Field(c).Name;
-    if (!same) {
-        kept.Table = &T;
-        kept.Names.clear();
+    thread_local TKept kept[2];
+    if (kept[0].matches(T))
+        return *kept[0].Columns;
+    std::swap(kept[0], kept[1]);
+    if (!kept[0].matches(T)) {
+        kept[0].Table = &T;
+        kept[0].Names.clear();
         for (int c = 0; c < T.FieldCount(); ++c)
-            kept.Names.append(T.Field(c).Name);
-        kept.Columns.emplace(T);
+            kept[0].Names.append(T.Field(c).Name);
+        kept[0].Columns.emplace(T);
     }
-    return *kept.Columns;
+    return *kept[0].Columns;
 }
 
 // The rows of one owner follow each other once the table is sorted by owner (FindFirstRow does

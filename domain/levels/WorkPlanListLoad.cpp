@@ -23,7 +23,10 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -55,40 +58,77 @@ QVariantList keysOf(const TDataBaseTable &Table, const QString &Column)
     return keys;
 }
 
+// Column positions of a result table by name, each looked up once: a plan row has about a
+// hundred columns, read by name for every plan.
+class TColumnIndex {
+public:
+    explicit TColumnIndex(const TDataBaseTable &Table) : m_table(Table) {}
+    const TDataBaseTable &Table() const { return m_table; }
+    // Name is a literal: it is kept by its address.
+    int Of(const char *Name) const
+    {
+        const auto [it, added] = m_literals.try_emplace(Name, -1);
+        if (added)
+            it->second = m_table.FieldIndexByName(QLatin1String(Name));
+        return it->second;
+    }
+    int Of(const QString &Name) const
+    {
+        auto it = m_names.constFind(Name);
+        if (it == m_names.constEnd())
+            it = m_names.insert(Name, m_table.FieldIndexByName(Name));
+        return *it;
+    }
+
+private:
+    const TDataBaseTable &m_table;
+    mutable std::unordered_map<const char *, int> m_literals;
+    mutable QHash<QString, int> m_names;
+};
+
+// The index of the plan table while the plans are built from it.
+thread_local const TColumnIndex *tlPlanColumns = nullptr;
+
 // One row of a result table read by column name; a column the table lacks reads as empty.
 class TRowReader {
 public:
-    TRowReader(const TDataBaseTable &Table, int Row) : m_table(Table), m_row(Row) {}
-    int Col(const QString &Name) const { return m_table.FieldIndexByName(Name); }
+    TRowReader(const TDataBaseTable &Table, int Row)
+        : m_table(Table), m_row(Row), m_columns(tlPlanColumns && &tlPlanColumns->Table() == &Table ? *tlPlanColumns : m_own),
+          m_own(Table)
+    {
+    }
+    int Col(const QString &Name) const { return m_columns.Of(Name); }
     std::int32_t Integer(const char *Name) const
     {
-        const int c = Col(QLatin1String(Name));
+        const int c = m_columns.Of(Name);
         return c >= 0 && !m_table.GetField(m_row, c).isNull() ? m_table.GetFieldAsInteger(m_row, c) : 0;
     }
     QString Text(const char *Name) const
     {
-        const int c = Col(QLatin1String(Name));
+        const int c = m_columns.Of(Name);
         return c >= 0 ? m_table.GetFieldAsString(m_row, c) : QString();
     }
     double Real(const char *Name) const
     {
-        const int c = Col(QLatin1String(Name));
+        const int c = m_columns.Of(Name);
         return c >= 0 && !m_table.GetField(m_row, c).isNull() ? m_table.GetFieldAsFloat(m_row, c) : 0.0;
     }
     bool Flag(const QString &Name) const
     {
-        const int c = Col(Name);
+        const int c = m_columns.Of(Name);
         return c >= 0 && !m_table.GetField(m_row, c).isNull() && m_table.GetFieldAsBoolean(m_row, c);
     }
     TDateTime Date(const char *Name) const
     {
-        const int c = Col(QLatin1String(Name));
+        const int c = m_columns.Of(Name);
         return c >= 0 && !m_table.GetField(m_row, c).isNull() ? m_table.GetFieldAsDateTime(m_row, c) : 0.0;
     }
 
 private:
     const TDataBaseTable &m_table;
     int m_row;
+    const TColumnIndex &m_columns;
+    TColumnIndex m_own; // when no index of the table is under way
 };
 
 template <typename E> E enumOf(int Ordinal, E Fallback)
@@ -194,6 +234,9 @@ void TWorkPlanList::AddWorkPlansFromDbTable(TWorkPlanListDBTables &Tables)
 {
     BeginInit();
     const auto endInit = OnScopeExit([this] { EndInit(); });
+    const TColumnIndex planColumns(Tables.WorkPlanTable);
+    const TColumnIndex *outer = std::exchange(tlPlanColumns, &planColumns);
+    const auto restoreColumns = OnScopeExit([outer] { tlPlanColumns = outer; });
     std::vector<TBaseObject *> added;
     try {
         TDataBaseTable &plans = Tables.WorkPlanTable;
@@ -293,8 +336,13 @@ TWorkPlan *TWorkPlanList::CreateWorkPlanFromDbTable(TWorkPlanListDBTables &Table
     plan->SetPeriodType(enumOf(r.Integer("PeriodType"), TPeriodType::ptNone));
     ObjectWorkTypes::TObjectWorkType &workTypes = *plan->GetObjectWorkType();
     for (const TPropInfo *p : workTypes.ClassType()->Properties())
-        if (p->Kind == TTypeKind::tkBoolean && r.Col(p->Name) >= 0)
-            SetPropValue(workTypes, p->Name, r.Flag(p->Name));
+        if (p->Kind == TTypeKind::tkBoolean && r.Col(p->Name) >= 0) {
+            // The property in hand, not a search by name (the same error for a read-only one).
+            if (p->Set)
+                p->Set(workTypes, QVariant(r.Flag(p->Name)));
+            else
+                SetPropValue(workTypes, p->Name, r.Flag(p->Name));
+        }
     for (const auto &[name, field] : WorkSpeedColumnFields)
         plan->GetWorkSpeed()->Set(field, std::uint8_t(std::clamp(r.Integer(name), 0, 255)));
 

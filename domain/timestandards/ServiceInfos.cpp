@@ -3,6 +3,7 @@
 #include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
+#include "domain/core/Proxies.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Relations.h"
 #include "domain/quality/QualityProfiles.h"
@@ -151,7 +152,21 @@ void TFreqRelation::setPlaceholder(TBaseObject *&Ref, const TClassInfo &AClass, 
     if (UserID.isEmpty())
         return;
     FreeObject(Ref);
-    Ref = CreateEmptyObject(&AClass, UserID);
+    // The quality model's profiles have no mapper: their reference carries only the class and the
+    // user ID, as the mappers' own load makes it.
+    TProxyListBase *mappers = ProcessProxyList();
+    if (mappers && mappers->GetProxy(&AClass)) {
+        Ref = CreateEmptyObject(&AClass, UserID);
+        return;
+    }
+    TOwned<TBaseObject> reference = MakeObjectOf(&AClass);
+    if (!reference)
+        throw EBaseError(QStringLiteral("Cannot create an instance of ") + AClass.ClassName);
+    reference->SetOIDEx(-1);
+    reference->SetPersistent(false);
+    reference->SetUserIDEx(UserID);
+    Ref = reference.release();
+    FreeNotification(Ref);
 }
 
 void TFreqRelation::setFreqPlaceholder(TObjectType Type, const QString &UserID)

@@ -747,6 +747,7 @@ void TSQLServerInterface::SelectAllWhere(TProxyObject *mapper, const QString &jo
         const TPgResult result = connectionOf(mapper).Exec(sql, params);
         for (const TCustomAttribute *a : described)
             table->AddField(a->Name(), int(a->GetFieldType()));
+        table->ReserveRows(result.Rows());
         for (int r = 0; r < result.Rows(); ++r) {
             const int row = table->RowCount();
             table->AddRow();

@@ -244,7 +244,7 @@ public:
     {
         Mapper.SelectAllWhere(QString(), QStringLiteral("SetID = ? ORDER BY ") + Order, m_table, {SetOID});
         for (int r = 0, n = m_table.RowCount(); r < n; ++r) {
-            const std::vector<TDatabaseField> &values = m_table.Row(r).Values;
+            const TRowFields &values = m_table.Row(r).Values;
             QString key;
             bool complete = true;
             for (const int c : KeyColumns) {

@@ -645,7 +645,7 @@ bool TProxyObject::InitListFromRows(TBaseList *List, const TDataBaseTable &Rows,
     SetForeingKeys(List);
     const int columns = std::min(m_attributes->GetCount(), Rows.FieldCount());
     for (const int row : RowIndexes) {
-        const std::vector<TDatabaseField> &values = Rows.Row(row).Values;
+        const TRowFields &values = Rows.Row(row).Values;
         for (int i = 0; i < columns && i < int(values.size()); ++i) {
             TCustomAttribute *a = m_attributes->GetItem(i);
             try {

@@ -149,3 +149,63 @@ TEST(DataBaseTable, ThreeKeySearch)
     EXPECT_EQ(t.FindNextRow(2, 1, QString("b"), {}, "SetID", "ObjectID"), -1);
     EXPECT_EQ(t.FindFirstRow(3, QString("a"), {}, "SetID", "ObjectID"), -1);
 }
+
+// Rows share cell blocks: values must stay with their rows across blocks filled without and
+// beyond a reservation, a column added after the rows, a sort that moves the rows, a search that
+// sorts by a prefix of the keys, and a move of the table (the moved-from table is empty and usable).
+TEST(DataBaseTable, RowsKeepTheirValuesThroughBlocksWideningSortingAndMoves)
+{
+    TDataBaseTable t;
+    t.AddField("K", 0);
+    t.AddField("Text", 0);
+    t.ReserveRows(10); // fewer than come: the rest go to further blocks
+    static constexpr int N = 1000;
+    for (int i = 0; i < N; ++i) {
+        TDataBaseRow &row = t.AddRow();
+        ASSERT_EQ(row.Values.size(), 2u);
+        row.Values[0].Value = (i * 7919) % N; // every key once, out of order
+        t.SetField(i, 1, QString::number(i));
+    }
+    t.AddField("Late", 0);
+    ASSERT_EQ(t.Row(N - 1).Values.size(), 3u);
+    EXPECT_TRUE(t.GetField(N - 1, 2).isNull());
+    for (int i = 0; i < N; ++i)
+        t.SetField(i, 2, -i);
+
+    const auto check = [](const TDataBaseTable &T, const char *When) {
+        ASSERT_EQ(T.RowCount(), N) << When;
+        for (int r = 0; r < N; ++r) {
+            const int i = T.GetFieldAsString(r, 1).toInt();
+            EXPECT_EQ(T.GetFieldAsInteger(r, 0), (i * 7919) % N) << When << " row " << r;
+            EXPECT_EQ(T.GetFieldAsInteger(r, 2), -i) << When << " row " << r;
+        }
+    };
+    check(t, "filled");
+    t.SortDBTable("K", "Text");
+    check(t, "sorted");
+    for (int r = 0; r < N; ++r)
+        ASSERT_EQ(t.GetFieldAsInteger(r, 0), r);
+    // Sorted by (K, Text): a search by K alone needs no new sort and finds the row.
+    EXPECT_EQ(t.FindRow(417, "K"), 417);
+    EXPECT_EQ(t.FindFirstRow(QString("x"), {}, {}, "Text"), -1);
+    EXPECT_EQ(t.GetFieldAsInteger(t.FindRow(QString("417"), "Text"), 1), 417);
+    check(t, "sorted by text");
+
+    TDataBaseTable moved(std::move(t));
+    check(moved, "moved");
+    EXPECT_EQ(t.RowCount(), 0);
+    EXPECT_EQ(t.FieldCount(), 0);
+    t.AddField("A", 0);
+    t.AddRow().Values[0].Value = 5;
+    EXPECT_EQ(t.GetFieldAsInteger(0, 0), 5);
+    moved = std::move(t);
+    EXPECT_EQ(moved.RowCount(), 1);
+    EXPECT_EQ(moved.GetFieldAsInteger(0, 0), 5);
+
+    // A table without columns still counts its rows.
+    TDataBaseTable bare;
+    bare.AddRow();
+    EXPECT_EQ(bare.RowCount(), 1);
+    EXPECT_TRUE(bare.Row(0).Values.empty());
+    EXPECT_EQ(bare.GetField(0, 0), QVariant(QString()));
+}

@@ -362,7 +362,7 @@ void TMemoryProxy::SelectAllWhere(const QString &AJoin, const QString &AWhere, T
         Table.AddField(source->Field(c).Name, source->Field(c).FieldType);
     Table.ReserveRows(source->RowCount());
     for (int r = 0; r < source->RowCount(); ++r)
-        Table.AddRow().Values = source->Row(r).Values;
+        std::copy(source->Row(r).Values.begin(), source->Row(r).Values.end(), Table.AddRow().Values.begin());
 }
 
 void TMemoryProxy::DirectSQLStatement(const QString &AStatement)

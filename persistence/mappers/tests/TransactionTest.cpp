@@ -174,6 +174,58 @@ TEST_P(TransactionTest, FailingWorkPlanImportLeavesThePlansInRowsAndList)
     EXPECT_GT(found->GetOID(), 0);
 }
 
+TEST_P(TransactionTest, WorkPlanImportReplacesThePlansWithTheImportedOnes)
+{
+    // Two plans with totals are exported, then one is renamed and a third added: the import gives
+    // back exactly the exported plans, in the list and in the rows.
+    QStringList lines;
+    for (const char *id : {"WP1", "WP2"}) {
+        auto *plan = static_cast<TWorkPlan *>(customer->GetWorkPlanList()->Add());
+        plan->SetUserID(QLatin1String(id));
+        plan->SetText(QStringLiteral("plan ") + QLatin1String(id));
+        plan->SetPlanType(TPlanType::ptPlanType0);
+        plan->SetPeriodType(TPeriodType::ptPeriod1);
+        plan->Update();
+        plan->AddTotalSum(TObjectType::otFloor, TWorkType::wtCleaning, 30, 12);
+        db.List->Update(nullptr);
+        lines << db.MapperOf(TWorkPlan::StaticClassInfo()).ExportObject(plan);
+    }
+    TWorkPlanList *plans = customer->GetWorkPlanList();
+    plans->GetItems(0)->SetText(QStringLiteral("renamed"));
+    plans->GetItems(0)->Update();
+    auto *third = static_cast<TWorkPlan *>(plans->Add());
+    third->SetUserID(QStringLiteral("WP3"));
+    third->Update();
+    reload();
+    plans = customer->GetWorkPlanList();
+    ASSERT_EQ(plans->GetCount(), 3);
+    ASSERT_GT(db.Count(QStringLiteral("WorkPlanTotalSum")), 0);
+
+    TImportModifyer import;
+    for (const QString &line : lines)
+        import.Add(line);
+    plans->Modify(import);
+    db.List->Update(nullptr);
+    const auto check = [&](const char *When) {
+        SCOPED_TRACE(When);
+        EXPECT_EQ(db.Count(QStringLiteral("WorkPlans")), 2);
+        for (const char *id : {"WP1", "WP2"})
+            EXPECT_EQ(db.Value(QStringLiteral("WorkPlans"), QStringLiteral("Name"), QStringLiteral("\"ID\" = ?"), {id}).toString(),
+                      QStringLiteral("plan ") + QLatin1String(id));
+        ASSERT_EQ(plans->GetCount(), 2);
+        TWorkPlan *first = plans->FindWorkPlan(QStringLiteral("WP1"), TPlanType::ptPlanType0, TPeriodType::ptPeriod1);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->GetText(), QStringLiteral("plan WP1"));
+        EXPECT_GT(first->GetOID(), 0);
+        EXPECT_TRUE(plans->FindWorkPlan(QStringLiteral("WP2"), TPlanType::ptPlanType0, TPeriodType::ptPeriod1));
+        EXPECT_FALSE(plans->FindWorkPlan(QStringLiteral("WP3"), TPlanType::ptPlanType0, TPeriodType::ptPeriod1));
+    };
+    check("after the import");
+    reload();
+    plans = customer->GetWorkPlanList();
+    check("read again");
+}
+
 TEST_P(TransactionTest, FailingSumImportLeavesTheStoredValuesInRowsAndList)
 {
     // Two sums with a planning each; the lines carry other times. The customer is not being imported, so the lines go

@@ -131,6 +131,8 @@ protected:
         add("ISO", oid(p.GetISOInfo()));
         add("Trim", oid(p.GetDoStdOnTrimRounds()));
         add("Service", oid(p.GetServiceInfo()));
+        if (const TServiceInfo *service = p.GetServiceInfo())
+            add("ServiceRefs", service->FreqProfileID(TObjectType::otFloor) + QLatin1Char('/') + service->QualityProfileID());
         add("Parameter", oid(p.GetParameterInfo()));
         add("ParameterText", oid(p.GetParameterTextInfo()));
         add("Cost", oid(p.GetCostInfo()));
@@ -202,6 +204,8 @@ TEST_F(WorkPlanBulkLoad, FiftyPlansLoadInElevenStatementsIntoWhatThePerObjectLoa
     const QStringList &p2 = bulk.at(102);
     EXPECT_TRUE(p2.contains(QStringLiteral("ISO=1002")));
     EXPECT_TRUE(p2.contains(QStringLiteral("Cost=6002")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("Service=3002")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("ServiceRefs=F2/Q")));
     EXPECT_TRUE(p2.contains(QStringLiteral("Total=20002/%1/14/2")
                                 .arg(EncodeTimeCostType(TObjectType::otFloor, TWorkType::wtCleaning, TPeriodType::ptPeriod1))))
         << p2.join(QLatin1Char(' ')).toStdString();

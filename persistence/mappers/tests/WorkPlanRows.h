@@ -1,8 +1,9 @@
 #pragma once
 // Rows of a customer's work plans written straight into the server's tables, for the bulk load's
 // test and benchmark. Plan g (1 … Plans) has IDX 100 + g; a plan with an even number carries the
-// records ISO 1000 + g, trim 2000 + g, parameters 4000 + g, parameter texts 5000 + g (no service
-// record: its values name frequencies and qualities of the time-standard model), a cost record (6000 + g), two own sums (10000 + 2g and + 1), a total (20000 + g),
+// records ISO 1000 + g, trim 2000 + g, service 3000 + g (floor frequency "F" g and quality "Q",
+// which load as references by user ID), parameters 4000 + g, parameter texts 5000 + g, a cost record
+// (6000 + g), two own sums (10000 + 2g and + 1), a total (20000 + g),
 // LinesPerPlan relation lines (2000000 + g·LinesPerPlan + k, the last a wall line, the others
 // floor lines; the first with a sub-line 3000000 + g) and SumsPerPlan assigned level sums
 // (1000000 + g·SumsPerPlan + k) of the rooms 201 … 200 + Rooms. Besides: a plan of customer 43, an
@@ -37,7 +38,7 @@ inline void InsertWorkPlanRows(TMapperStore &Db, const TWorkPlanRowCounts &N)
                    "1 + mod(g, 5), 'L' || g, 'T', -1, -1, -1, 'r' || g, 'North', 1, g + 0.5, %1, %2, mod(g, 2) = 0, "
                    "timestamp '1899-12-30 06:00', mod(g, 3) = 0, true, 90 + mod(g, 100), "
                    "CASE WHEN mod(g, 2) = 0 THEN 1000 + g ELSE -1 END, CASE WHEN mod(g, 2) = 0 THEN 2000 + g ELSE -1 END, "
-                   "-1, CASE WHEN mod(g, 2) = 0 THEN 4000 + g ELSE -1 END, "
+                   "CASE WHEN mod(g, 2) = 0 THEN 3000 + g ELSE -1 END, CASE WHEN mod(g, 2) = 0 THEN 4000 + g ELSE -1 END, "
                    "CASE WHEN mod(g, 2) = 0 THEN 5000 + g ELSE -1 END, CASE WHEN mod(g, 2) = 0 THEN 6000 + g ELSE 0 END "
                    "FROM generate_series(1, $2) g")
                    .arg(day.arg(QStringLiteral("45000 + g")), day.arg(45100)),
@@ -46,13 +47,14 @@ inline void InsertWorkPlanRows(TMapperStore &Db, const TWorkPlanRowCounts &N)
     // Each record with one value of its own (a record of declared defaults only counts as none).
     const char *records[][2] = {{"isoinfo", ", isocode1) SELECT $1 + g, 'A'"},
                                 {"triminfowp", ") SELECT $1 + g"},
+                                {"serviceinfo", ", flo_freqid, qualityid) SELECT $1 + g, 'F' || g, 'Q'"},
                                 {"parameterinfo", ", param1) SELECT $1 + g, 1.5"},
                                 {"parametertextinfo", ", paramtext1) SELECT $1 + g, 'x'"},
                                 {"costinfo", ") SELECT $1 + g"}};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
         Db.Execute(QStringLiteral("INSERT INTO %1 (idx%2 FROM generate_series(2, $2, 2) g")
                        .arg(QLatin1String(records[i][0]), QLatin1String(records[i][1])),
-                   {(i < 2 ? i + 1 : i + 2) * 1000, N.Plans});
+                   {(i + 1) * 1000, N.Plans});
     const std::int32_t floorKey = EncodeTimeCostType(TObjectType::otFloor, TWorkType::wtCleaning, TPeriodType::ptPeriod1);
     const std::int32_t wallKey = EncodeTimeCostType(TObjectType::otWall, TWorkType::wtCleaning, TPeriodType::ptPeriod1);
     Db.Execute(QStringLiteral("INSERT INTO workplansum (idx, owneridx, timecosttype, timecmin, cost) "
