@@ -864,8 +864,19 @@ std::vector<double> TCalcElements::GetMaxAvgDailyFactors(const std::vector<TFact
     const auto inRange = [](const TFactorKey &K) {
         return Ord(K.ObjectType) >= 0 && Ord(K.ObjectType) < Objects && Ord(K.WorkType) >= 0 && Ord(K.WorkType) < Works;
     };
+    // Whether an object type has a work type, asked once per pair (the answer is a list made anew).
+    std::array<signed char, Objects * Works> has;
+    has.fill(-1);
+    const auto counts = [&](const TFactorKey &K) {
+        if (!inRange(K))
+            return false;
+        signed char &h = has[std::size_t(slotOf(K.ObjectType, K.WorkType))];
+        if (h < 0)
+            h = TSFObjFuncs::ObjectTypeHasWorkType(Ord(K.ObjectType), Ord(K.WorkType)) ? 1 : 0;
+        return h == 1;
+    };
     for (const TFactorKey &k : Keys)
-        if (inRange(k) && TSFObjFuncs::ObjectTypeHasWorkType(Ord(k.ObjectType), Ord(k.WorkType)))
+        if (counts(k))
             ++first[std::size_t(slotOf(k.ObjectType, k.WorkType)) + 1];
     for (std::size_t i = 1; i < first.size(); ++i)
         first[i] += first[i - 1];
@@ -873,7 +884,7 @@ std::vector<double> TCalcElements::GetMaxAvgDailyFactors(const std::vector<TFact
     {
         std::array<int, Objects * Works + 1> next = first;
         for (std::size_t i = 0; i < Keys.size(); ++i)
-            if (inRange(Keys[i]) && TSFObjFuncs::ObjectTypeHasWorkType(Ord(Keys[i].ObjectType), Ord(Keys[i].WorkType)))
+            if (counts(Keys[i]))
                 grouped[std::size_t(next[std::size_t(slotOf(Keys[i].ObjectType, Keys[i].WorkType))]++)] = int(i);
     }
     // Where the walk for a requested object type ends: at its first row past the type's section.

@@ -67,6 +67,9 @@ void TCalcSums::Calculate()
         for (int p : RowPeriodOrder) {
             const TPeriodType period = TPeriodType(p);
             const double time = row->GetTime(p), cost = row->GetCost(p);
+            // Most periods of a row have no time: AddSum would drop all four calls.
+            if (double t = time; NearZeroSetToZero(t), t == 0)
+                continue;
             AddSum(period, row->ObjectType, row->WorkType, time, cost);
             AddSum(period, TObjectType::otAllObjects, row->WorkType, time, cost);
             AddSum(period, row->ObjectType, TWorkType::wtAllTypes, time, cost);
