@@ -744,17 +744,24 @@ int TCalcElements::GetTimeSetID(TObjectType ObjectType) const
     return basis->GetTimeID(ObjectType);
 }
 
+namespace {
+
+// The place of an object type's section among the rows; 100 for a type without section.
+int sectionRank(TObjectType T)
+{
+    for (std::size_t i = 0; i < SectionOrder.size(); ++i)
+        if (SectionOrder[i] == T)
+            return int(i) + 1;
+    return 100;
+}
+
+} // namespace
+
 bool TCalcElements::IsPastObjectType(TObjectType RowType, TObjectType Requested)
 {
     if (Requested == TObjectType::otAllObjects)
         return false;
-    const auto rank = [](TObjectType T) {
-        for (std::size_t i = 0; i < SectionOrder.size(); ++i)
-            if (SectionOrder[i] == T)
-                return int(i) + 1;
-        return 100;
-    };
-    return rank(RowType) > rank(Requested);
+    return sectionRank(RowType) > sectionRank(Requested);
 }
 
 QString TCalcElements::GetObjectTypeHeader(TObjectType ObjectType)
@@ -839,6 +846,88 @@ double TCalcElements::GetMaxAvgDailyFactor(TPeriodType PeriodType, TObjectType O
     if (m >= 1)
         return m;
     return light + thorough > m ? light + thorough : m;
+}
+
+std::vector<double> TCalcElements::GetMaxAvgDailyFactors(const std::vector<TFactorKey> &Keys) const
+{
+    // A sum's factor walks the rows once per sum, so a model with many sums would walk them many
+    // times: here every row is read once and passes its factors to the keys it counts for (its
+    // own object and work type and the "all" of each). The maxima and the rule that ends them are
+    // those of GetMaxAvgDailyFactor, the section break included.
+    constexpr int Objects = 8, Works = 12;
+    struct TAcc { double Max = 0, Light = 0, Thorough = 0; };
+    std::vector<double> result(Keys.size(), 0);
+    std::vector<TAcc> acc(Keys.size());
+    // The keys grouped by object and work type (counting sort), each with its period.
+    std::array<int, Objects * Works + 1> first{};
+    const auto slotOf = [](TObjectType O, TWorkType W) { return Ord(O) * Works + Ord(W); };
+    const auto inRange = [](const TFactorKey &K) {
+        return Ord(K.ObjectType) >= 0 && Ord(K.ObjectType) < Objects && Ord(K.WorkType) >= 0 && Ord(K.WorkType) < Works;
+    };
+    // Whether an object type has a work type, asked once per pair (the answer is a list made anew).
+    std::array<signed char, Objects * Works> has;
+    has.fill(-1);
+    const auto counts = [&](const TFactorKey &K) {
+        if (!inRange(K))
+            return false;
+        signed char &h = has[std::size_t(slotOf(K.ObjectType, K.WorkType))];
+        if (h < 0)
+            h = TSFObjFuncs::ObjectTypeHasWorkType(Ord(K.ObjectType), Ord(K.WorkType)) ? 1 : 0;
+        return h == 1;
+    };
+    for (const TFactorKey &k : Keys)
+        if (counts(k))
+            ++first[std::size_t(slotOf(k.ObjectType, k.WorkType)) + 1];
+    for (std::size_t i = 1; i < first.size(); ++i)
+        first[i] += first[i - 1];
+    std::vector<int> grouped(std::size_t(first.back()));
+    {
+        std::array<int, Objects * Works + 1> next = first;
+        for (std::size_t i = 0; i < Keys.size(); ++i)
+            if (counts(Keys[i]))
+                grouped[std::size_t(next[std::size_t(slotOf(Keys[i].ObjectType, Keys[i].WorkType))]++)] = int(i);
+    }
+    // Where the walk for a requested object type ends: at its first row past the type's section.
+    const int n = int(m_rows.size());
+    std::array<int, Objects> end;
+    end.fill(n);
+    for (int o = 1; o < Objects; ++o)
+        for (int i = 0; i < n; ++i)
+            if (IsPastObjectType(m_rows[std::size_t(i)]->ObjectType, TObjectType(o))) {
+                end[std::size_t(o)] = i;
+                break;
+            }
+    for (int i = 0; i < n; ++i) {
+        const TCalcElement &row = *m_rows[std::size_t(i)];
+        const int o = Ord(row.ObjectType), w = Ord(row.WorkType);
+        const bool counted = Ord(row.ItemType) >= 1 && Ord(row.ItemType) <= 4;
+        const TFreqPeriodType kind = counted ? row.GetFreqPeriodTypeConnection() : TFreqPeriodType();
+        const bool light = counted && kind == FK::fptWeeklyLight, thorough = counted && kind == FK::fptWeeklyThorough;
+        const auto pass = [&](int O, int W) {
+            if (O < 0 || O >= Objects || W < 0 || W >= Works || (O != 0 && i >= end[std::size_t(O)]))
+                return;
+            const int slot = O * Works + W;
+            for (int g = first[std::size_t(slot)]; g < first[std::size_t(slot) + 1]; ++g) {
+                const int k = grouped[std::size_t(g)];
+                TAcc &a = acc[std::size_t(k)];
+                const double f = row.GetAvgDailyFactor(Ord(Keys[std::size_t(k)].PeriodType));
+                a.Max = std::max(a.Max, f);
+                if (light)
+                    a.Light = std::max(a.Light, f);
+                else if (thorough)
+                    a.Thorough = std::max(a.Thorough, f);
+            }
+        };
+        // A row of the "all" types meets its keys twice; a maximum does not mind.
+        for (int O : {o, 0})
+            for (int W : {w, 0})
+                pass(O, W);
+    }
+    for (std::size_t k = 0; k < Keys.size(); ++k) {
+        const TAcc &a = acc[k];
+        result[k] = a.Max >= 1 ? a.Max : (a.Light + a.Thorough > a.Max ? a.Light + a.Thorough : a.Max);
+    }
+    return result;
 }
 
 // --- Calculation -----------------------------------------------------------------------------------

@@ -280,6 +280,13 @@ public:
     double GetPeriodTimeSum(TPeriodType PeriodType, TObjectType ObjectType, TPlanType PlanType, TWorkType WorkType) const;
     double GetPeriodCostSum(TPeriodType PeriodType, TObjectType ObjectType, TPlanType PlanType, TWorkType WorkType) const;
     double GetMaxAvgDailyFactor(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
+    struct TFactorKey {
+        TPeriodType PeriodType;
+        TObjectType ObjectType;
+        TWorkType WorkType;
+    };
+    // GetMaxAvgDailyFactor of every key, in the keys' order, from one walk over the rows.
+    std::vector<double> GetMaxAvgDailyFactors(const std::vector<TFactorKey> &Keys) const;
     // The week plannings of the sums of the model's selected plan type (object and work type not 0)
     // from the frequency entries of their keys: a planning per multiplier and kind, made for an
     // entry with time; plannings without an entry get no value.

@@ -67,6 +67,9 @@ void TCalcSums::Calculate()
         for (int p : RowPeriodOrder) {
             const TPeriodType period = TPeriodType(p);
             const double time = row->GetTime(p), cost = row->GetCost(p);
+            // Most periods of a row have no time: AddSum would drop all four calls.
+            if (double t = time; NearZeroSetToZero(t), t == 0)
+                continue;
             AddSum(period, row->ObjectType, row->WorkType, time, cost);
             AddSum(period, TObjectType::otAllObjects, row->WorkType, time, cost);
             AddSum(period, row->ObjectType, TWorkType::wtAllTypes, time, cost);
@@ -85,11 +88,19 @@ void TCalcSums::Calculate()
         addAlternative(period, m_model.GetAreaBasedTime(period), m_model.GetAreaBasedCost(period));
         addAlternative(period, m_model.GetSimpleBasedTime(period), m_model.GetSimpleBasedCost(period));
     }
+    // The average working areas' factors of all items in one walk over the rows.
+    std::vector<TCalcElements::TFactorKey> keys;
+    std::vector<TCalcSumItem *> withArea;
     for (const auto &item : m_items) {
         item->WorkingArea = m_model.GetWorkingArea(item->Time);
-        if (item->WorkingArea != 0)
-            item->AvgWorkingArea = m_model.GetAvgWorkingArea(item->PeriodType, item->ObjectType, item->WorkType, item->Time);
+        if (item->WorkingArea != 0) {
+            keys.push_back({item->PeriodType, item->ObjectType, item->WorkType});
+            withArea.push_back(item.get());
+        }
     }
+    const std::vector<double> factors = rows.GetMaxAvgDailyFactors(keys);
+    for (std::size_t i = 0; i < withArea.size(); ++i)
+        withArea[i]->AvgWorkingArea = m_model.GetWorkingArea(withArea[i]->Time) * factors[i];
 }
 
 void TCalcSums::StoreToLevel(TLevel &Level, const TObjWorkTypeFreqList &Frequencies)

@@ -3,6 +3,7 @@
 #include "persistence/mappers/MapperHelpers.h"
 
 #include "domain/levels/Customers.h"
+#include "domain/levels/Departments.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/timestandards/ServiceInfos.h"
@@ -95,6 +96,11 @@ std::int32_t recordOID(const TBaseObject *Record) { return Record && Record->Get
 
 bool isPairColumn(const char *Name) { return Name[0] != 0 && Name[1] != 0 && Name[2] != 0 && Name[3] == '_'; }
 
+// The department columns.
+constexpr std::pair<const char *, TDepartmentType> DepartmentColumns[] = {
+    {"DepartmentA", TDepartmentType::dtDepA}, {"DepartmentB", TDepartmentType::dtDepB},
+    {"DepartmentC", TDepartmentType::dtDepC}};
+
 // The columns of the old department ids.
 constexpr std::pair<const char *, TDepartmentType> OldDepartmentColumns[] = {
     {"SplitOnDepA", TDepartmentType::dtDepA}, {"SplitOnDepB", TDepartmentType::dtDepB},
@@ -153,14 +159,23 @@ void TWorkPlanProxy::GetValues(TCustomPersistent *Obj)
             SetPropValue(types, QLatin1String(c.Name), a.AttByName(QLatin1String(c.Name))->GetAsBoolean());
     plan->SetCreateDateTime(a.AttByName(QStringLiteral("CreateDateTime"))->GetAsDateTime());
     plan->SetChangeDateTime(a.AttByName(QStringLiteral("ChangeDateTime"))->GetAsDateTime());
-    // Persons and team arrive as user IDs, resolved when the plan is asked for them.
+    // Persons and team arrive as user IDs, resolved when the plan is asked for them. An empty
+    // column names nobody and so leaves the plan's reference (and its old department id) as it is.
     auto text = [&](const char *Name) { return a.AttByName(QLatin1String(Name))->GetAsString(); };
-    plan->LoadLeader(text("Leader"));
-    plan->LoadAssistant(text("Assistant"));
-    plan->LoadTeam(text("Team"));
-    plan->SetOldDepAUserID(text("SplitOnDepA"));
-    plan->SetOldDepBUserID(text("SplitOnDepB"));
-    plan->SetOldDepCUserID(text("SplitOnDepC"));
+    const auto ifNotEmpty = [&](const char *Name, auto Load) {
+        if (const QString value = text(Name); !value.isEmpty())
+            (plan->*Load)(value);
+    };
+    ifNotEmpty("Leader", &TWorkPlan::LoadLeader);
+    ifNotEmpty("Assistant", &TWorkPlan::LoadAssistant);
+    ifNotEmpty("Team", &TWorkPlan::LoadTeam);
+    ifNotEmpty("SplitOnDepA", &TWorkPlan::SetOldDepAUserID);
+    ifNotEmpty("SplitOnDepB", &TWorkPlan::SetOldDepBUserID);
+    ifNotEmpty("SplitOnDepC", &TWorkPlan::SetOldDepCUserID);
+    if (TProxyBase *departments = list ? list->GetProxy(&TDepartment::StaticClassInfo()) : nullptr)
+        for (const auto &[name, type] : DepartmentColumns)
+            if (const std::int32_t oid = integer(name); oid > 0)
+                plan->LoadDepartment(type, static_cast<TDepartment *>(departments->CreateInstance(oid)));
     for (const auto &[name, field] : WorkSpeedColumnFields)
         plan->GetWorkSpeed()->Set(field, std::uint8_t(std::clamp(integer(name), 0, 255)));
 }
@@ -176,10 +191,7 @@ void TWorkPlanProxy::SetValues(TCustomPersistent *Obj)
     const TBaseObject *owner = plan->OwnerRef();
     integer("OwnerIDX", owner ? owner->GetOID() : -1);
     integer("IDX", plan->GetOID());
-    const std::pair<const char *, TDepartmentType> departments[] = {
-        {"DepartmentA", TDepartmentType::dtDepA}, {"DepartmentB", TDepartmentType::dtDepB},
-        {"DepartmentC", TDepartmentType::dtDepC}};
-    for (const auto &[name, type] : departments)
+    for (const auto &[name, type] : DepartmentColumns)
         integer(name, recordOID(plan->DepartmentRef(type)));
     TProxyList *list = GetMapperList();
     integer("ISOInfoIDX", StoredRecordOID(list, *plan, &TWorkPlan::GetISOInfo));

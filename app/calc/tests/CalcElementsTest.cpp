@@ -279,6 +279,43 @@ TEST_F(CalcElementsTest, SumsAndTheLargestDailyFactor)
     EXPECT_DOUBLE_EQ(rows().GetMaxAvgDailyFactor(PT::ptPeriod1, OT::otFloor, TWorkType::wtAllTypes), 1.5);
 }
 
+// The factors of many keys from one walk equal the factor of each key on its own: rows out of
+// section order (the walk of a type ends at its first row past the section), rows of the "all"
+// types, light and thorough rows below and above a factor of 1, rows that are not counted.
+TEST_F(CalcElementsTest, TheFactorsOfManyKeysAreTheFactorsOfEachKey)
+{
+    const OT types[] = {OT::otFloor, OT::otInventory, OT::otWall, OT::otAllObjects, OT::otOutdoor, OT::otFloor};
+    const K kinds[] = {K::fptWeeklyLight, K::fptWeeklyThorough, K::fptWeekly, K::fptDaily};
+    const IT items[] = {IT::itObject, IT::itHeader, IT::itObject, IT::itMethod};
+    unsigned seed = 7;
+    const auto next = [&seed](unsigned N) { seed = seed * 1103515245u + 12345u; return int((seed >> 16) % N); };
+    for (int i = 0; i < 64; ++i) {
+        TCalcElement &r = *rows().GetElement(add(IT::itObject, OT::otFloor, QStringLiteral("F%1").arg(i)));
+        r.ObjectType = types[next(6)]; // after placing: a floor row also follows the later sections
+        r.WorkType = TWorkType(next(3) == 0 ? 0 : 1 + next(2));
+        r.ItemType = items[next(4)];
+        r.UseLocalFreq = true;
+        r.LocFreqPeriodType = kinds[next(4)];
+        const double scale = next(8) == 0 ? 4.0 : 40.0; // a few factors of 1 and more
+        for (int p = 1; p <= 30; ++p)
+            r.AvgDailyFactors[std::size_t(p)] = next(13) / scale;
+    }
+    std::vector<TCalcElements::TFactorKey> keys;
+    for (int o = 0; o < 8; ++o)
+        for (int w = 0; w < 12; ++w)
+            for (int p = 0; p <= 30; ++p)
+                keys.push_back({PT(p), OT(o), TWorkType(w)});
+    const std::vector<double> factors = rows().GetMaxAvgDailyFactors(keys);
+    ASSERT_EQ(factors.size(), keys.size());
+    int nonZero = 0;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const double one = rows().GetMaxAvgDailyFactor(keys[k].PeriodType, keys[k].ObjectType, keys[k].WorkType);
+        EXPECT_EQ(factors[k], one) << Ord(keys[k].PeriodType) << " " << Ord(keys[k].ObjectType) << " " << Ord(keys[k].WorkType);
+        nonZero += one != 0;
+    }
+    EXPECT_GT(nonZero, 100);
+}
+
 TEST_F(CalcElementsTest, PeriodConnectionSelectsThePeriods)
 {
     struct Case {

@@ -50,6 +50,16 @@ void fill(TLevelSum &Sum, int I)
     Sum.SetAvgWorkingArea(18.0);
 }
 
+// The timed part of each side on its own, so callgrind can count it alone
+// (--toggle-collect='*writeThroughMappers*' / '*insertBare*').
+[[gnu::noinline]] void writeThroughMappers(test::TMapperDatabase &Db, const std::vector<TLevelSum *> &Sums)
+{
+    Db.List->BeginTransaction();
+    for (TLevelSum *sum : Sums)
+        sum->Update();
+    Db.List->EndTransaction();
+}
+
 void BM_LevelSumsThroughMappers(benchmark::State &State)
 {
     test::TMapperDatabase &db = database();
@@ -72,10 +82,7 @@ void BM_LevelSumsThroughMappers(benchmark::State &State)
             made.push_back(sum);
         }
         State.ResumeTiming();
-        db.List->BeginTransaction();
-        for (TLevelSum *sum : made)
-            sum->Update();
-        db.List->EndTransaction();
+        writeThroughMappers(db, made);
         State.PauseTiming();
         if (db.Count("LevelSum") != n)
             State.SkipWithError("not every sum was written");
@@ -87,6 +94,28 @@ void BM_LevelSumsThroughMappers(benchmark::State &State)
 BENCHMARK(BM_LevelSumsThroughMappers)->Unit(benchmark::kMillisecond);
 
 // The same rows by hand: one prepared INSERT, bound and stepped per sum, in one transaction.
+[[gnu::noinline]] void insertBare(sqlite3 *Handle, sqlite3_stmt *Insert, int N)
+{
+    sqlite3_exec(Handle, "BEGIN", nullptr, nullptr, nullptr);
+    for (int i = 0; i < N; ++i) {
+        const int packed = (1 + (i / 77) % 30) / 10 * 100000 + (2 + (i / 2310) % 5) * 10000
+            + (1 + (i / 77) % 30) % 10 * 1000 + (1 + (i / 7) % 11) * 10 + 1 + i % 7;
+        sqlite3_bind_int(Insert, 1, LevelOID);
+        sqlite3_bind_int(Insert, 2, packed);
+        sqlite3_bind_double(Insert, 3, 10.0 + i % 100);
+        sqlite3_bind_double(Insert, 4, 2.5 * (i % 40));
+        sqlite3_bind_int(Insert, 5, -1);
+        sqlite3_bind_int(Insert, 6, 0);
+        sqlite3_bind_double(Insert, 7, 20.0);
+        sqlite3_bind_double(Insert, 8, 18.0);
+        sqlite3_bind_double(Insert, 9, 0.0);
+        sqlite3_bind_double(Insert, 10, 0.0);
+        sqlite3_step(Insert);
+        sqlite3_reset(Insert);
+    }
+    sqlite3_exec(Handle, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 void BM_LevelSumsBareSqlite(benchmark::State &State)
 {
     test::TMapperDatabase &db = database();
@@ -101,24 +130,7 @@ void BM_LevelSumsBareSqlite(benchmark::State &State)
         State.PauseTiming();
         db.Execute("DELETE FROM \"LevelSum\"");
         State.ResumeTiming();
-        sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
-        for (int i = 0; i < n; ++i) {
-            const int packed = (1 + (i / 77) % 30) / 10 * 100000 + (2 + (i / 2310) % 5) * 10000
-                + (1 + (i / 77) % 30) % 10 * 1000 + (1 + (i / 7) % 11) * 10 + 1 + i % 7;
-            sqlite3_bind_int(insert, 1, LevelOID);
-            sqlite3_bind_int(insert, 2, packed);
-            sqlite3_bind_double(insert, 3, 10.0 + i % 100);
-            sqlite3_bind_double(insert, 4, 2.5 * (i % 40));
-            sqlite3_bind_int(insert, 5, -1);
-            sqlite3_bind_int(insert, 6, 0);
-            sqlite3_bind_double(insert, 7, 20.0);
-            sqlite3_bind_double(insert, 8, 18.0);
-            sqlite3_bind_double(insert, 9, 0.0);
-            sqlite3_bind_double(insert, 10, 0.0);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-        sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+        insertBare(handle, insert, n);
         written += n;
     }
     sqlite3_finalize(insert);

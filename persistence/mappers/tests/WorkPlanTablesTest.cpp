@@ -4,6 +4,7 @@
 
 #include "persistence/mappers/tests/MapperDatabase.h"
 
+#include "domain/levels/Departments.h"
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/LevelAttachments.h"
 #include "domain/levels/LevelRecords.h"
@@ -180,6 +181,44 @@ TEST_F(WorkPlanTablesTest, APlanComesBackWithItsValuesAndReferencesByUserID)
     EXPECT_EQ(other->GetTeam(), team);
     EXPECT_EQ(other->GetDispTimeMonday(), 48000);
     EXPECT_EQ(other->GetDepartmentA(), back->GetDepartmentA());
+}
+
+// A department column names the plan's department of that dimension; a department column of -1
+// and empty person, team and old-department columns leave what the plan holds.
+TEST_F(WorkPlanTablesTest, DepartmentColumnsLoadAndEmptyColumnsLeaveThePlansReferences)
+{
+    using DT = TDepartmentType;
+    auto *dep = static_cast<TDepartment *>(customer->DepartmentList(DT::dtDepB)->Add());
+    dep->SetUserID(QStringLiteral("DB"));
+    db.List->Update(nullptr);
+    const std::int32_t depOID = dep->GetOID();
+    ASSERT_GT(depOID, 0);
+    auto *plan = make<TWorkPlan>(customer);
+    plan->SetUserID(QStringLiteral("WP"));
+    plan->SetDepartmentB(dep);
+    plan->Update();
+    db.List->Update(nullptr);
+    const std::int32_t oid = plan->GetOID();
+    ASSERT_EQ(column("DepartmentB", oid).toInt(), depOID);
+    ASSERT_EQ(column("DepartmentA", oid).toInt(), -1);
+
+    TWorkPlan *back = reload(oid);
+    EXPECT_EQ(back->GetDepartmentB()->GetOID(), depOID);
+    EXPECT_EQ(back->GetDepartmentB()->GetUserID(), QStringLiteral("DB"));
+    EXPECT_EQ(back->DepartmentRef(DT::dtDepA), nullptr);
+
+    back->LoadLeader(QStringLiteral("AB"));
+    back->LoadAssistant(QStringLiteral("CD"));
+    back->LoadTeam(QStringLiteral("T9"));
+    back->SetOldDepCUserID(QStringLiteral("D7"));
+    db.Execute(QStringLiteral("UPDATE \"WorkPlans\" SET \"DepartmentB\" = -1 WHERE \"IDX\" = ?"), {oid});
+    ASSERT_TRUE(db.MapperOf(TWorkPlan::StaticClassInfo()).Init(back));
+    EXPECT_EQ(back->LeaderID(), QStringLiteral("AB"));
+    EXPECT_EQ(back->AssistantID(), QStringLiteral("CD"));
+    EXPECT_EQ(back->TeamID(), QStringLiteral("T9"));
+    EXPECT_EQ(back->OldDepUserIDRef(DT::dtDepC), QStringLiteral("D7"));
+    ASSERT_NE(back->DepartmentRef(DT::dtDepB), nullptr);
+    EXPECT_EQ(back->DepartmentRef(DT::dtDepB)->GetOID(), depOID);
 }
 
 TEST_F(WorkPlanTablesTest, AReloadedPlanTellsWorkWithoutTimeByWholeSquareMetres)
