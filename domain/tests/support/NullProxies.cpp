@@ -1,0 +1,210 @@
+#include "domain/tests/support/NullProxies.h"
+
+#include "platform/rtl/DateUtils.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kv::test {
+
+using S = TBaseStateMember;
+
+TNullProxy::TNullProxy(TNullProxyList *AProxyList, const TClassInfo &AObjectClass, const TClassInfo *AListClass)
+    : TProxyBase(AProxyList), m_list(AProxyList)
+{
+    SetObjectClass(&AObjectClass);
+    SetListClass(AListClass);
+}
+
+TNullProxy::~TNullProxy()
+{
+    ResetObjects(true);
+    FreeEmpty();
+}
+
+TBaseObject *TNullProxy::newObject(std::int32_t AOID)
+{
+    TBaseObject *obj = MakeObjectOf(GetObjectClass()).release();
+    if (!obj)
+        throw Exception(QStringLiteral("Cannot create ") + GetObjectClass()->ClassName);
+    obj->SetOIDEx(AOID);
+    return obj;
+}
+
+TBaseObject *TNullProxy::CreateInstance(std::int32_t AOID)
+{
+    if (AOID > 0)
+        if (TBaseObject *known = FindSubject(AOID))
+            return known;
+    TBaseObject *obj = newObject(AOID);
+    if (AOID < 0)
+        return obj; // a placeholder: the caller's
+    m_owned.insert(obj);
+    if (AOID > 0) {
+        RegisterSubject(obj);
+    } else {
+        obj->SetCreateDateTime(Now());
+        obj->SetChangeDateTime(Now());
+        obj->IncludeState(S::bsLoaded);
+    }
+    return obj;
+}
+
+TBaseObject *TNullProxy::FindSubject(std::int32_t AOID)
+{
+    const auto it = m_byOID.find(AOID);
+    return it == m_byOID.end() ? nullptr : it->second;
+}
+
+TBaseObject *TNullProxy::GetEmpty()
+{
+    if (!m_empty) {
+        m_empty = newObject(-1);
+        m_empty->SetEmptyInstance(true);
+    }
+    return m_empty;
+}
+
+void TNullProxy::ChangeOID(TBaseObject *Obj, std::int32_t AOldOID)
+{
+    if (FindSubject(AOldOID) == Obj)
+        m_byOID.erase(AOldOID);
+    if (Obj->GetOID() > 0) {
+        m_byOID.emplace(Obj->GetOID(), Obj);
+        Obj->SetRegisteret(true);
+    }
+}
+
+void TNullProxy::DeleteInstance(TCustomPersistent *Obj)
+{
+    m_list->Delete(Obj);
+}
+
+void TNullProxy::DestroyInstance(TBaseObject *Obj)
+{
+    m_list->Update(nullptr);
+    UnRegisterSubject(Obj);
+    m_owned.erase(Obj);
+}
+
+void TNullProxy::Update(TCustomPersistent *Obj)
+{
+    auto *obj = dynamic_cast<TBaseObject *>(Obj);
+    if (!obj)
+        return; // lists write nothing
+    m_list->Update(obj);
+    if (obj->GetOID() == 0)
+        m_list->Update(nullptr); // a new object is inserted at once and gets its key
+}
+
+void TNullProxy::Write(TBaseObject *Obj)
+{
+    if (Obj->GetOID() == 0) {
+        const bool wasUpdating = Obj->GetUpdating();
+        Obj->IncludeState(S::bsUpdating); // SetOID's own write is this one
+        Obj->SetOID(++m_lastOID);
+        if (!wasUpdating)
+            Obj->ExcludeState(S::bsUpdating);
+        RegisterSubject(Obj);
+    } else if (Obj->GetOID() > m_lastOID) {
+        m_lastOID = Obj->GetOID();
+    }
+}
+
+void TNullProxy::RegisterSubject(TBaseObject *Obj)
+{
+    if (Obj->GetEmptyInstance() || Obj->GetOID() <= 0)
+        return;
+    m_byOID.emplace(Obj->GetOID(), Obj);
+    m_lastOID = std::max(m_lastOID, Obj->GetOID());
+    Obj->SetRegisteret(true);
+}
+
+void TNullProxy::UnRegisterSubject(TBaseObject *Obj)
+{
+    if (Obj->GetOID() != 0 && FindSubject(Obj->GetOID()) == Obj)
+        m_byOID.erase(Obj->GetOID());
+    Obj->SetRegisteret(false);
+}
+
+void TNullProxy::ResetObjects(bool AFreeObjects)
+{
+    if (AFreeObjects) {
+        // Not persistent first: no notifications or mapper calls between objects all being freed.
+        const std::vector<TBaseObject *> owned(m_owned.begin(), m_owned.end());
+        for (TBaseObject *obj : owned)
+            obj->SetPersistent(false);
+        m_owned.clear();
+        for (TBaseObject *obj : owned)
+            obj->Free();
+    }
+    m_byOID.clear();
+}
+
+void TNullProxy::FreeEmpty()
+{
+    if (TBaseObject *empty = std::exchange(m_empty, nullptr))
+        empty->Free();
+}
+
+// --- TNullProxyList --------------------------------------------------------------------------
+
+TNullProxyList::~TNullProxyList()
+{
+    Reset(true, true);
+    while (!m_proxies.empty())
+        m_proxies.pop_back();
+}
+
+TNullProxy &TNullProxyList::AddProxy(const TClassInfo &AObjectClass, const TClassInfo *AListClass)
+{
+    m_proxies.push_back(std::make_unique<TNullProxy>(this, AObjectClass, AListClass));
+    return *m_proxies.back();
+}
+
+TProxyBase *TNullProxyList::GetProxy(const TClassInfo *AClass)
+{
+    for (const auto &p : m_proxies)
+        if (p->GetObjectClass() == AClass || (AClass && p->GetListClass() == AClass))
+            return p.get();
+    return nullptr;
+}
+
+TProxyBase *TNullProxyList::GetProxyByName(const QString &AClassName)
+{
+    return GetProxy(TClassRegistry::Find(AClassName));
+}
+
+void TNullProxyList::Reset(bool AResetMappers, bool AAll)
+{
+    Update(nullptr);
+    if (!AResetMappers)
+        return;
+    // Every object before any empty instance: objects of one class may refer to another's.
+    for (auto it = m_proxies.rbegin(); it != m_proxies.rend(); ++it)
+        (*it)->ResetObjects(AAll);
+    for (auto it = m_proxies.rbegin(); it != m_proxies.rend(); ++it)
+        (*it)->FreeEmpty();
+}
+
+void TNullProxyList::Update(TCustomPersistent *Obj)
+{
+    if (m_pending && m_pending != Obj) {
+        TCustomPersistent *writing = std::exchange(m_pending, nullptr);
+        if (auto *obj = dynamic_cast<TBaseObject *>(writing)) {
+            ++m_writes;
+            static_cast<TNullProxy &>(obj->GetProxyBase()).Write(obj);
+        }
+    }
+    if (Obj)
+        m_pending = Obj;
+}
+
+void TNullProxyList::Delete(TCustomPersistent *Obj)
+{
+    if (m_pending == Obj)
+        m_pending = nullptr;
+    Update(nullptr);
+}
+
+} // namespace kv::test
