@@ -244,6 +244,10 @@ bool TTimeCost::CompareFloat(double A, double B)
 {
     if (A == B)
         return true;
+    // Two values more than 1e-7 apart never print alike with seven decimals; the text is made only
+    // for values closer than that (and for infinities and NaN), which is rare in a recalculation.
+    if (std::fabs(A - B) > 2e-7)
+        return false;
     char a[64], b[64];
     std::snprintf(a, sizeof a, "%.7f", A);
     std::snprintf(b, sizeof b, "%.7f", B);
