@@ -1,5 +1,6 @@
 #include "domain/planning/TimeCosts.h"
 
+#include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/MapperTransaction.h"
@@ -68,7 +69,7 @@ bool planMatches(TPlanType Item, TPlanType Wanted)
 
 TPlanType planOf(const TTimeCost &Sum)
 {
-    const auto *pt = dynamic_cast<const TTimeCostPT *>(&Sum);
+    const auto *pt = ClassCast<const TTimeCostPT>(&Sum);
     return pt ? pt->GetPlanType() : TPlanType::ptNoPlanType;
 }
 
@@ -857,7 +858,7 @@ TTimeCost *TTimeCostList::GetSum(TObjectType ot, TWorkType wt, TPeriodType pt)
 
 TBaseObject *TTimeCostList::GetItemByItem(const TBaseObject *Item)
 {
-    const auto *sum = dynamic_cast<const TTimeCost *>(Item);
+    const auto *sum = ClassCast<const TTimeCost>(Item);
     return sum ? findByKey(*sum) : nullptr;
 }
 
