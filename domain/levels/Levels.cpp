@@ -155,7 +155,7 @@ TLevelList *TLevel::GetLevelList() const
     return m_levelList.get();
 }
 
-TCustomer *TLevel::GetCustomerLevel() { return dynamic_cast<TCustomer *>(GetCustomer()); }
+TCustomer *TLevel::GetCustomerLevel() { return ClassCast<TCustomer>(GetCustomer()); }
 
 // --- Geometry --------------------------------------------------------------------------------------
 

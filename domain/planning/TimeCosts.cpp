@@ -758,8 +758,8 @@ int TTimeCostPTList::compareKeys(const TTimeCost &A, const TTimeCost &B) const
 
 int TTimeCostList::UserIDCompare(TBaseObject *Item1, TBaseObject *Item2)
 {
-    const auto *a = dynamic_cast<const TTimeCost *>(Item1);
-    const auto *b = dynamic_cast<const TTimeCost *>(Item2);
+    const auto *a = ClassCast<const TTimeCost>(Item1);
+    const auto *b = ClassCast<const TTimeCost>(Item2);
     if (!a || !b)
         return a ? 1 : (b ? -1 : 0);
     return compareKeys(*a, *b);
@@ -770,12 +770,12 @@ void TTimeCostList::placeSorted(int Index)
     // Moves the item at Index to its key's place among the others, which are in order.
     auto &items = m_items;
     TBaseObject *item = items[std::size_t(Index)];
-    const auto *sum = dynamic_cast<const TTimeCost *>(item);
+    const auto *sum = ClassCast<const TTimeCost>(item);
     if (!sum)
         return;
     items.erase(items.begin() + Index);
     const auto at = std::upper_bound(items.begin(), items.end(), sum, [this](const TTimeCost *s, TBaseObject *o) {
-        const auto *other = dynamic_cast<const TTimeCost *>(o);
+        const auto *other = ClassCast<const TTimeCost>(o);
         return other && compareKeys(*s, *other) < 0;
     });
     items.insert(at, item);

@@ -31,6 +31,7 @@ struct TEnv {
         list = MakeOwned<TLevelList>();
         list->SetLoaded(true);
         customer = static_cast<TCustomer *>(list->Add(TLevelType::ltCustomer));
+        customer->SetUserID(QStringLiteral("C1")); // a level with a user ID is stored and gets its key
     }
     ~TEnv()
     {
@@ -44,6 +45,7 @@ struct TEnv {
     TLevel *add(TLevel *Owner, TLevelType Type)
     {
         TLevel *level = Owner->GetLevelList()->Add(Type);
+        level->SetUserID(QString::number(++levels));
         level->GetLevelList()->SetLoaded(true);
         return level;
     }
@@ -68,6 +70,7 @@ struct TEnv {
     test::TNullProxyList mappers;
     TOwned<TLevelList> list;
     TCustomer *customer = nullptr;
+    int levels = 0;
 };
 
 TObjectType objectOf(int I) { return TObjectType(1 + I % 7); }

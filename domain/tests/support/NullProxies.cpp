@@ -1,5 +1,6 @@
 #include "domain/tests/support/NullProxies.h"
 
+#include "domain/core/ClassCast.h"
 #include "platform/rtl/DateUtils.h"
 
 #include <algorithm>
@@ -89,7 +90,7 @@ void TNullProxy::DestroyInstance(TBaseObject *Obj)
 
 void TNullProxy::Update(TCustomPersistent *Obj)
 {
-    auto *obj = dynamic_cast<TBaseObject *>(Obj);
+    auto *obj = ClassCast<TBaseObject>(Obj);
     if (!obj)
         return; // lists write nothing
     m_list->Update(obj);
@@ -159,15 +160,22 @@ TNullProxyList::~TNullProxyList()
 TNullProxy &TNullProxyList::AddProxy(const TClassInfo &AObjectClass, const TClassInfo *AListClass)
 {
     m_proxies.push_back(std::make_unique<TNullProxy>(this, AObjectClass, AListClass));
+    m_byClass.clear(); // a class asked for before may be served from now on
     return *m_proxies.back();
 }
 
 TProxyBase *TNullProxyList::GetProxy(const TClassInfo *AClass)
 {
+    if (const auto known = m_byClass.find(AClass); known != m_byClass.end())
+        return known->second;
+    TNullProxy *found = nullptr;
     for (const auto &p : m_proxies)
-        if (p->GetObjectClass() == AClass || (AClass && p->GetListClass() == AClass))
-            return p.get();
-    return nullptr;
+        if (p->GetObjectClass() == AClass || (AClass && p->GetListClass() == AClass)) {
+            found = p.get();
+            break;
+        }
+    m_byClass.emplace(AClass, found);
+    return found;
 }
 
 TProxyBase *TNullProxyList::GetProxyByName(const QString &AClassName)
@@ -191,7 +199,7 @@ void TNullProxyList::Update(TCustomPersistent *Obj)
 {
     if (m_pending && m_pending != Obj) {
         TCustomPersistent *writing = std::exchange(m_pending, nullptr);
-        if (auto *obj = dynamic_cast<TBaseObject *>(writing)) {
+        if (auto *obj = ClassCast<TBaseObject>(writing)) {
             ++m_writes;
             static_cast<TNullProxy &>(obj->GetProxyBase()).Write(obj);
         }

@@ -75,6 +75,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<TNullProxy>> m_proxies;
+    std::unordered_map<const TClassInfo *, TNullProxy *> m_byClass; // GetProxy's answers so far
     TCustomPersistent *m_pending = nullptr;
     std::int64_t m_writes = 0;
     int m_failures = 0;
