@@ -1,6 +1,6 @@
 #include "domain/tests/support/NullProxies.h"
 
-#include "domain/core/ClassCast.h"
+#include "domain/tests/support/ProxyListSteps.h"
 #include "platform/rtl/DateUtils.h"
 
 #include <algorithm>
@@ -101,11 +101,7 @@ void TNullProxy::Update(TCustomPersistent *Obj)
 void TNullProxy::Write(TBaseObject *Obj)
 {
     if (Obj->GetOID() == 0) {
-        const bool wasUpdating = Obj->GetUpdating();
-        Obj->IncludeState(S::bsUpdating); // SetOID's own write is this one
-        Obj->SetOID(++m_lastOID);
-        if (!wasUpdating)
-            Obj->ExcludeState(S::bsUpdating);
+        GiveKey(Obj, ++m_lastOID);
         RegisterSubject(Obj);
     } else if (Obj->GetOID() > m_lastOID) {
         m_lastOID = Obj->GetOID();
@@ -130,15 +126,8 @@ void TNullProxy::UnRegisterSubject(TBaseObject *Obj)
 
 void TNullProxy::ResetObjects(bool AFreeObjects)
 {
-    if (AFreeObjects) {
-        // Not persistent first: no notifications or mapper calls between objects all being freed.
-        const std::vector<TBaseObject *> owned(m_owned.begin(), m_owned.end());
-        for (TBaseObject *obj : owned)
-            obj->SetPersistent(false);
-        m_owned.clear();
-        for (TBaseObject *obj : owned)
-            obj->Free();
-    }
+    if (AFreeObjects)
+        FreeOwned(m_owned);
     m_byOID.clear();
 }
 
@@ -168,12 +157,7 @@ TProxyBase *TNullProxyList::GetProxy(const TClassInfo *AClass)
 {
     if (const auto known = m_byClass.find(AClass); known != m_byClass.end())
         return known->second;
-    TNullProxy *found = nullptr;
-    for (const auto &p : m_proxies)
-        if (p->GetObjectClass() == AClass || (AClass && p->GetListClass() == AClass)) {
-            found = p.get();
-            break;
-        }
+    TNullProxy *found = FindProxyOf(m_proxies, AClass);
     m_byClass.emplace(AClass, found);
     return found;
 }
@@ -186,26 +170,16 @@ TProxyBase *TNullProxyList::GetProxyByName(const QString &AClassName)
 void TNullProxyList::Reset(bool AResetMappers, bool AAll)
 {
     Update(nullptr);
-    if (!AResetMappers)
-        return;
-    // Every object before any empty instance: objects of one class may refer to another's.
-    for (auto it = m_proxies.rbegin(); it != m_proxies.rend(); ++it)
-        (*it)->ResetObjects(AAll);
-    for (auto it = m_proxies.rbegin(); it != m_proxies.rend(); ++it)
-        (*it)->FreeEmpty();
+    if (AResetMappers)
+        ResetProxies(m_proxies, AAll);
 }
 
 void TNullProxyList::Update(TCustomPersistent *Obj)
 {
-    if (m_pending && m_pending != Obj) {
-        TCustomPersistent *writing = std::exchange(m_pending, nullptr);
-        if (auto *obj = ClassCast<TBaseObject>(writing)) {
-            ++m_writes;
-            static_cast<TNullProxy &>(obj->GetProxyBase()).Write(obj);
-        }
-    }
-    if (Obj)
-        m_pending = Obj;
+    WriteBehind(m_pending, Obj, [this](TBaseObject *Written) {
+        ++m_writes;
+        static_cast<TNullProxy &>(Written->GetProxyBase()).Write(Written);
+    });
 }
 
 void TNullProxyList::Delete(TCustomPersistent *Obj)
