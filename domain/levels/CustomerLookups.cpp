@@ -290,6 +290,8 @@ namespace {
 // in Activities.
 template <typename Visit> void linkedLeaves(TLevelList *List, TBaseObject *Obj, TActives Activities, Visit V)
 {
+    const bool wantsActive = Activities.Contains(TActivities::acActive);
+    const bool wantsInactive = Activities.Contains(TActivities::acInactive);
     for (int i = 0, n = List->GetCount(); i < n; ++i) {
         TLevel *level = List->GetItems(i);
         TLevelList *children = level->GetLevelList();
@@ -297,10 +299,10 @@ template <typename Visit> void linkedLeaves(TLevelList *List, TBaseObject *Obj, 
             linkedLeaves(children, Obj, Activities, V);
             continue;
         }
-        const bool inactive = level->GetInActive();
-        if (((inactive && Activities.Contains(TActivities::acInactive)) ||
-             (!inactive && Activities.Contains(TActivities::acActive))) &&
-            level->BaseObjectConnection(Obj))
+        // The state decides only when one of the two is asked for.
+        if (wantsActive != wantsInactive && level->GetInActive() != wantsInactive)
+            continue;
+        if ((wantsActive || wantsInactive) && level->BaseObjectConnection(Obj))
             V(*level);
     }
 }

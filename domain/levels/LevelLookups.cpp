@@ -237,9 +237,10 @@ bool TLevel::BaseObjectConnection(TBaseObject *Obj)
     if (candidate(TBasisSet::StaticClassInfo(), [&] { return GetActiveBasisSet(); }) ||
         candidate(TCustomer::StaticClassInfo(), [&]() -> TBaseObject * { return GetCustomerLevel(); }))
         return true;
-    for (int d = 1; d <= DepartmentDimensionCount; ++d)
-        if (candidate(TDepartment::StaticClassInfo(), [&]() -> TBaseObject * { return Department(TDepartmentType(d)); }))
-            return true;
+    if (objClass->InheritsFrom(&TDepartment::StaticClassInfo()))
+        for (int d = 1; d <= DepartmentDimensionCount; ++d)
+            if (candidate(TDepartment::StaticClassInfo(), [&]() -> TBaseObject * { return Department(TDepartmentType(d)); }))
+                return true;
     if (objClass->InheritsFrom(&TFloorRelation::StaticClassInfo())) {
         TFloorRelationList *floors = GetFloorRelationList();
         const TClassInfo &line = TFloorRelation::StaticClassInfo();
@@ -251,12 +252,17 @@ bool TLevel::BaseObjectConnection(TBaseObject *Obj)
     }
     if (candidate(THygienicRoomType::StaticClassInfo(), [&] { return GetHygienicRoomType(); }))
         return true;
-    for (int rank = 0; rank < 3; ++rank)
-        if (candidate(TNIRHygieneProfile::StaticClassInfo(), [&] { return GetNIRProfile(rank); }))
-            return true;
+    if (objClass->InheritsFrom(&TNIRHygieneProfile::StaticClassInfo()))
+        for (int rank = 0; rank < 3; ++rank)
+            if (candidate(TNIRHygieneProfile::StaticClassInfo(), [&] { return GetNIRProfile(rank); }))
+                return true;
     if (candidate(TPersonnel::StaticClassInfo(), [&] { return GetInspector(); }))
         return true;
-    if (TServiceInfo *service = GetServiceInfo()) {
+    // The service record is made on first use: only asked when Obj can be one of its profiles.
+    const bool serviceClass = objClass->InheritsFrom(&TServiceProfile::StaticClassInfo()) ||
+                              objClass->InheritsFrom(&TQualityProfile::StaticClassInfo()) ||
+                              objClass->InheritsFrom(&TFreqProfile::StaticClassInfo());
+    if (TServiceInfo *service = serviceClass ? GetServiceInfo() : nullptr) {
         if (candidate(TServiceProfile::StaticClassInfo(), [&]() -> TBaseObject * { return service->GetServiceProfile(); }) ||
             candidate(TQualityProfile::StaticClassInfo(), [&]() -> TBaseObject * { return service->GetQualityProfile(); }))
             return true;

@@ -1,5 +1,6 @@
 #include "domain/levels/Levels.h"
 
+#include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
@@ -125,7 +126,7 @@ TLevelType TLevel::GetLevelType() const
     return m_levelType;
 }
 
-TLevel *TLevel::GetParentLevel() const { return dynamic_cast<TLevel *>(OwnerRef()); }
+TLevel *TLevel::GetParentLevel() const { return ClassCast<TLevel>(OwnerRef()); }
 
 void TLevel::SetLevelType(TLevelType Value)
 {
@@ -154,7 +155,7 @@ TLevelList *TLevel::GetLevelList() const
     return m_levelList.get();
 }
 
-TCustomer *TLevel::GetCustomerLevel() { return dynamic_cast<TCustomer *>(GetCustomer()); }
+TCustomer *TLevel::GetCustomerLevel() { return ClassCast<TCustomer>(GetCustomer()); }
 
 // --- Geometry --------------------------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "domain/planning/TimeCosts.h"
 
+#include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/MapperTransaction.h"
@@ -68,7 +69,7 @@ bool planMatches(TPlanType Item, TPlanType Wanted)
 
 TPlanType planOf(const TTimeCost &Sum)
 {
-    const auto *pt = dynamic_cast<const TTimeCostPT *>(&Sum);
+    const auto *pt = ClassCast<const TTimeCostPT>(&Sum);
     return pt ? pt->GetPlanType() : TPlanType::ptNoPlanType;
 }
 
@@ -244,6 +245,10 @@ bool TTimeCost::CompareFloat(double A, double B)
 {
     if (A == B)
         return true;
+    // Two values more than 1e-7 apart never print alike with seven decimals; the text is made only
+    // for values closer than that (and for infinities and NaN), which is rare in a recalculation.
+    if (std::fabs(A - B) > 2e-7)
+        return false;
     char a[64], b[64];
     std::snprintf(a, sizeof a, "%.7f", A);
     std::snprintf(b, sizeof b, "%.7f", B);
@@ -753,8 +758,8 @@ int TTimeCostPTList::compareKeys(const TTimeCost &A, const TTimeCost &B) const
 
 int TTimeCostList::UserIDCompare(TBaseObject *Item1, TBaseObject *Item2)
 {
-    const auto *a = dynamic_cast<const TTimeCost *>(Item1);
-    const auto *b = dynamic_cast<const TTimeCost *>(Item2);
+    const auto *a = ClassCast<const TTimeCost>(Item1);
+    const auto *b = ClassCast<const TTimeCost>(Item2);
     if (!a || !b)
         return a ? 1 : (b ? -1 : 0);
     return compareKeys(*a, *b);
@@ -765,12 +770,12 @@ void TTimeCostList::placeSorted(int Index)
     // Moves the item at Index to its key's place among the others, which are in order.
     auto &items = m_items;
     TBaseObject *item = items[std::size_t(Index)];
-    const auto *sum = dynamic_cast<const TTimeCost *>(item);
+    const auto *sum = ClassCast<const TTimeCost>(item);
     if (!sum)
         return;
     items.erase(items.begin() + Index);
     const auto at = std::upper_bound(items.begin(), items.end(), sum, [this](const TTimeCost *s, TBaseObject *o) {
-        const auto *other = dynamic_cast<const TTimeCost *>(o);
+        const auto *other = ClassCast<const TTimeCost>(o);
         return other && compareKeys(*s, *other) < 0;
     });
     items.insert(at, item);
@@ -853,7 +858,7 @@ TTimeCost *TTimeCostList::GetSum(TObjectType ot, TWorkType wt, TPeriodType pt)
 
 TBaseObject *TTimeCostList::GetItemByItem(const TBaseObject *Item)
 {
-    const auto *sum = dynamic_cast<const TTimeCost *>(Item);
+    const auto *sum = ClassCast<const TTimeCost>(Item);
     return sum ? findByKey(*sum) : nullptr;
 }
 

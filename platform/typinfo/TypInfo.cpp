@@ -39,8 +39,9 @@ const std::vector<const TPropInfo *> &TClassInfo::Properties() const
 
 const TPropInfo *TClassInfo::FindProperty(const QString &name) const
 {
+    // Case folding keeps the length of a name: most names are passed over without comparing them.
     for (const TPropInfo *p : Properties())
-        if (p->Name.compare(name, Qt::CaseInsensitive) == 0)
+        if (p->Name.size() == name.size() && p->Name.compare(name, Qt::CaseInsensitive) == 0)
             return p;
     return nullptr;
 }

@@ -1,11 +1,14 @@
 // Level views against plain data: room recalculations moving sums through a five-level customer
 // (against arrays added along the same ancestor chains), and the count of the rooms linked to a
-// basis model (against a loop comparing each room's basis-model user ID).
+// basis model (against a loop comparing each room's basis-model user ID). The levels live in a
+// store that keeps nothing, so that the figures are the level code's, not a test store's.
 
 #include "domain/levels/tests/LevelTreeClasses.h"
+#include "domain/tests/support/NullProxies.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -28,6 +31,7 @@ struct TEnv {
         list = MakeOwned<TLevelList>();
         list->SetLoaded(true);
         customer = static_cast<TCustomer *>(list->Add(TLevelType::ltCustomer));
+        customer->SetUserID(QStringLiteral("C1")); // a level with a user ID is stored and gets its key
     }
     ~TEnv()
     {
@@ -41,6 +45,7 @@ struct TEnv {
     TLevel *add(TLevel *Owner, TLevelType Type)
     {
         TLevel *level = Owner->GetLevelList()->Add(Type);
+        level->SetUserID(QString::number(++levels));
         level->GetLevelList()->SetLoaded(true);
         return level;
     }
@@ -62,9 +67,10 @@ struct TEnv {
         return rooms;
     }
 
-    test::TMemoryProxyList mappers;
+    test::TNullProxyList mappers;
     TOwned<TLevelList> list;
     TCustomer *customer = nullptr;
+    int levels = 0;
 };
 
 TObjectType objectOf(int I) { return TObjectType(1 + I % 7); }
@@ -85,14 +91,29 @@ void BM_RecalculateRoomsDomain(benchmark::State &state)
         setSums(rooms[r], int(r));
         rooms[r]->AddTotals(TPlanType::ptAllPlanTypes, false);
     }
-    for (auto _ : state)
+    const std::int64_t writesBefore = env.mappers.WriteCount();
+    std::int64_t recalculations = 0;
+    for (auto _ : state) {
         for (int i = 0; i < kRecalculations; ++i) {
             TLevel *room = rooms[std::size_t(i) % rooms.size()];
             room->SubtractTotals(TPlanType::ptAllPlanTypes, true);
             setSums(room, i);
             room->AddTotals(TPlanType::ptAllPlanTypes, true);
         }
+        recalculations += kRecalculations;
+    }
+    // The customer's totals must be the rooms' sums, as the plain arrays' are.
+    const auto time0 = [](TLevelTotalSumList *Sums) {
+        return Sums->GetTime(objectOf(0), TWorkType::wtCleaning, periodOf(0), TPlanType::ptPlanType0);
+    };
+    double rooms0 = 0;
+    for (TLevel *room : rooms)
+        rooms0 += time0(room->GetSumList());
+    if (rooms0 != time0(env.customer->GetSumTotalList()) || env.mappers.FailureCount() > 0)
+        state.SkipWithError("the customer's totals are not its rooms' sums");
     state.counters["rooms"] = double(rooms.size());
+    state.counters["writes/recalc"] =
+        double(env.mappers.WriteCount() - writesBefore) / double(std::max<std::int64_t>(1, recalculations));
 }
 BENCHMARK(BM_RecalculateRoomsDomain)->Unit(benchmark::kMillisecond);
 
@@ -135,10 +156,16 @@ void BM_AmountByBasisModelDomain(benchmark::State &state)
 {
     TEnv env;
     std::vector<TLevel *> rooms = env.build(25, 100); // 20 000 rooms
-    auto *a = static_cast<TBasisModel *>(TBaseObject::CreateInstance(TBasisModel::StaticClassInfo(), nullptr, 0));
-    a->SetUserID(QStringLiteral("MA"));
-    auto *b = static_cast<TBasisModel *>(TBaseObject::CreateInstance(TBasisModel::StaticClassInfo(), nullptr, 0));
-    b->SetUserID(QStringLiteral("MB"));
+    // Stored models of the customer's basis set, as a loaded database has them.
+    auto *set = static_cast<TBasisSet *>(TBaseObject::CreateInstance(TBasisSet::StaticClassInfo(), nullptr, 0));
+    set->SetUserID(QStringLiteral("BS"));
+    env.customer->SetBasisSet(set);
+    const auto model = [&](const QString &UserID) {
+        auto *m = static_cast<TBasisModel *>(TBaseObject::CreateInstance(TBasisModel::StaticClassInfo(), set, 0));
+        m->SetUserID(UserID);
+        return m;
+    };
+    TBasisModel *a = model(QStringLiteral("MA")), *b = model(QStringLiteral("MB"));
     for (std::size_t r = 0; r < rooms.size(); ++r)
         rooms[r]->SetBasisModel(r % 3 == 0 ? a : b);
     const TActives both{TActivities::acActive, TActivities::acInactive};
@@ -149,8 +176,6 @@ void BM_AmountByBasisModelDomain(benchmark::State &state)
     if (count != std::int32_t((rooms.size() + 2) / 3))
         state.SkipWithError("wrong count");
     state.counters["rooms"] = double(rooms.size());
-    a->Free();
-    b->Free();
 }
 BENCHMARK(BM_AmountByBasisModelDomain)->Unit(benchmark::kMillisecond);
 

@@ -158,6 +158,7 @@ TEST_F(CustomerLookupsTest, CountsAndAreasOfLinkedLevelsIncludeDirectChildren)
     EXPECT_EQ(customer->GetAmountByBaseObject(dep, TActives{TActivities::acActive}), 2);
     EXPECT_DOUBLE_EQ(customer->GetAreaByBaseObject(dep, TActives{TActivities::acInactive}), 20);
     EXPECT_EQ(customer->GetAmountByBaseObject(customer, both), 3);
+    EXPECT_EQ(customer->GetAmountByBaseObject(dep, TActives{}), 0);
 }
 
 TEST_F(CustomerLookupsTest, FolderLinksResolveBelowTheBase)

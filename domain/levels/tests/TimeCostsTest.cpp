@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
 
 namespace kv::test {
@@ -62,6 +63,13 @@ TEST(TimeCostCompare, SevenDecimalsDecideTiesIncluded)
         {-0.00000004, 0, true},       // "-0.0000000" is 0
         {1.2345674, 1.23456736, true},   // both round to 1.2345674
         {1e12, 1e12 + 1e-5, true},
+        {0.99999996, 1.00000004, true},  // close values on either side of a whole number
+        {1, 1.0000003, false},
+        {2, -2, false},
+        {1e300, -1e300, false},
+        {INFINITY, INFINITY, true},
+        {INFINITY, -INFINITY, false},
+        {INFINITY, 1e308, false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TTimeCost::CompareFloat(c.A, c.B), c.Same) << c.A << " " << c.B;

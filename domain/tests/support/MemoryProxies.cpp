@@ -2,6 +2,7 @@
 
 #include "domain/core/BaseLists.h"
 #include "domain/core/ExportLines.h"
+#include "domain/tests/support/ProxyListSteps.h"
 #include "platform/rtl/DateUtils.h"
 
 #include <algorithm>
@@ -271,12 +272,7 @@ void TMemoryProxy::WriteRow(TBaseObject *Obj)
             row.insert(p->Name, p->Get(*Obj));
     row.insert(QStringLiteral("OwnerIDX"), Obj->OwnerRef() ? Obj->OwnerRef()->GetOID() : 0);
     if (Obj->GetOID() == 0) {
-        const std::int32_t oid = AddRow(row);
-        const bool wasUpdating = Obj->GetUpdating();
-        Obj->IncludeState(S::bsUpdating);
-        Obj->SetOID(oid);
-        if (!wasUpdating)
-            Obj->ExcludeState(S::bsUpdating);
+        GiveKey(Obj, AddRow(row));
         RegisterSubject(Obj);
     } else if (Obj->GetOID() > 0 || Obj->GetOID() == -1) { // -1: the one stored row of that key
         putRow(Obj->GetOID(), row);
@@ -323,15 +319,8 @@ void TMemoryProxy::Reset(bool AFreeObjects)
 
 void TMemoryProxy::ResetObjects(bool AFreeObjects)
 {
-    if (AFreeObjects) {
-        // Not persistent first: no notifications or mapper calls between objects all being freed.
-        const std::vector<TBaseObject *> owned(m_owned.begin(), m_owned.end());
-        for (TBaseObject *obj : owned)
-            obj->SetPersistent(false);
-        m_owned.clear();
-        for (TBaseObject *obj : owned)
-            obj->Free();
-    }
+    if (AFreeObjects)
+        FreeOwned(m_owned);
     m_byOID.Clear();
 }
 
@@ -397,10 +386,7 @@ TMemoryProxy &TMemoryProxyList::AddProxy(const TClassInfo &AObjectClass, const T
 
 TProxyBase *TMemoryProxyList::GetProxy(const TClassInfo *AClass)
 {
-    for (const auto &p : m_proxies)
-        if (p->GetObjectClass() == AClass || (AClass && p->GetListClass() == AClass))
-            return p.get();
-    return nullptr;
+    return FindProxyOf(m_proxies, AClass);
 }
 
 TProxyBase *TMemoryProxyList::GetProxyByName(const QString &AClassName)
@@ -411,27 +397,16 @@ TProxyBase *TMemoryProxyList::GetProxyByName(const QString &AClassName)
 void TMemoryProxyList::Reset(bool AResetMappers, bool AAll)
 {
     Update(nullptr);
-    if (!AResetMappers)
-        return;
-    // Every object before any empty instance: objects of one class may refer to another's.
-    for (auto it = m_proxies.rbegin(); it != m_proxies.rend(); ++it)
-        (*it)->ResetObjects(AAll);
-    for (auto it = m_proxies.rbegin(); it != m_proxies.rend(); ++it)
-        (*it)->FreeEmpty();
+    if (AResetMappers)
+        ResetProxies(m_proxies, AAll);
 }
 
 void TMemoryProxyList::Update(TCustomPersistent *Obj)
 {
-    if (m_pending && m_pending != Obj) {
-        TCustomPersistent *writing = m_pending;
-        m_pending = nullptr;
-        if (auto *obj = dynamic_cast<TBaseObject *>(writing)) {
-            ++m_writes;
-            static_cast<TMemoryProxy &>(obj->GetProxyBase()).WriteRow(obj);
-        }
-    }
-    if (Obj)
-        m_pending = Obj;
+    WriteBehind(m_pending, Obj, [this](TBaseObject *Written) {
+        ++m_writes;
+        static_cast<TMemoryProxy &>(Written->GetProxyBase()).WriteRow(Written);
+    });
 }
 
 void TMemoryProxyList::Delete(TCustomPersistent *Obj)

@@ -1,0 +1,192 @@
+#include "domain/tests/support/NullProxies.h"
+
+#include "domain/tests/support/ProxyListSteps.h"
+#include "platform/rtl/DateUtils.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kv::test {
+
+using S = TBaseStateMember;
+
+TNullProxy::TNullProxy(TNullProxyList *AProxyList, const TClassInfo &AObjectClass, const TClassInfo *AListClass)
+    : TProxyBase(AProxyList), m_list(AProxyList)
+{
+    SetObjectClass(&AObjectClass);
+    SetListClass(AListClass);
+}
+
+TNullProxy::~TNullProxy()
+{
+    ResetObjects(true);
+    FreeEmpty();
+}
+
+TBaseObject *TNullProxy::newObject(std::int32_t AOID)
+{
+    TBaseObject *obj = MakeObjectOf(GetObjectClass()).release();
+    if (!obj)
+        throw Exception(QStringLiteral("Cannot create ") + GetObjectClass()->ClassName);
+    obj->SetOIDEx(AOID);
+    return obj;
+}
+
+TBaseObject *TNullProxy::CreateInstance(std::int32_t AOID)
+{
+    if (AOID > 0)
+        if (TBaseObject *known = FindSubject(AOID))
+            return known;
+    TBaseObject *obj = newObject(AOID);
+    if (AOID < 0)
+        return obj; // a placeholder: the caller's
+    m_owned.insert(obj);
+    if (AOID > 0) {
+        RegisterSubject(obj);
+    } else {
+        obj->SetCreateDateTime(Now());
+        obj->SetChangeDateTime(Now());
+        obj->IncludeState(S::bsLoaded);
+    }
+    return obj;
+}
+
+TBaseObject *TNullProxy::FindSubject(std::int32_t AOID)
+{
+    const auto it = m_byOID.find(AOID);
+    return it == m_byOID.end() ? nullptr : it->second;
+}
+
+TBaseObject *TNullProxy::GetEmpty()
+{
+    if (!m_empty) {
+        m_empty = newObject(-1);
+        m_empty->SetEmptyInstance(true);
+    }
+    return m_empty;
+}
+
+void TNullProxy::ChangeOID(TBaseObject *Obj, std::int32_t AOldOID)
+{
+    if (FindSubject(AOldOID) == Obj)
+        m_byOID.erase(AOldOID);
+    if (Obj->GetOID() > 0) {
+        m_byOID.emplace(Obj->GetOID(), Obj);
+        Obj->SetRegisteret(true);
+    }
+}
+
+void TNullProxy::DeleteInstance(TCustomPersistent *Obj)
+{
+    m_list->Delete(Obj);
+}
+
+void TNullProxy::DestroyInstance(TBaseObject *Obj)
+{
+    m_list->Update(nullptr);
+    UnRegisterSubject(Obj);
+    m_owned.erase(Obj);
+}
+
+void TNullProxy::Update(TCustomPersistent *Obj)
+{
+    auto *obj = ClassCast<TBaseObject>(Obj);
+    if (!obj)
+        return; // lists write nothing
+    m_list->Update(obj);
+    if (obj->GetOID() == 0)
+        m_list->Update(nullptr); // a new object is inserted at once and gets its key
+}
+
+void TNullProxy::Write(TBaseObject *Obj)
+{
+    if (Obj->GetOID() == 0) {
+        GiveKey(Obj, ++m_lastOID);
+        RegisterSubject(Obj);
+    } else if (Obj->GetOID() > m_lastOID) {
+        m_lastOID = Obj->GetOID();
+    }
+}
+
+void TNullProxy::RegisterSubject(TBaseObject *Obj)
+{
+    if (Obj->GetEmptyInstance() || Obj->GetOID() <= 0)
+        return;
+    m_byOID.emplace(Obj->GetOID(), Obj);
+    m_lastOID = std::max(m_lastOID, Obj->GetOID());
+    Obj->SetRegisteret(true);
+}
+
+void TNullProxy::UnRegisterSubject(TBaseObject *Obj)
+{
+    if (Obj->GetOID() != 0 && FindSubject(Obj->GetOID()) == Obj)
+        m_byOID.erase(Obj->GetOID());
+    Obj->SetRegisteret(false);
+}
+
+void TNullProxy::ResetObjects(bool AFreeObjects)
+{
+    if (AFreeObjects)
+        FreeOwned(m_owned);
+    m_byOID.clear();
+}
+
+void TNullProxy::FreeEmpty()
+{
+    if (TBaseObject *empty = std::exchange(m_empty, nullptr))
+        empty->Free();
+}
+
+// --- TNullProxyList --------------------------------------------------------------------------
+
+TNullProxyList::~TNullProxyList()
+{
+    Reset(true, true);
+    while (!m_proxies.empty())
+        m_proxies.pop_back();
+}
+
+TNullProxy &TNullProxyList::AddProxy(const TClassInfo &AObjectClass, const TClassInfo *AListClass)
+{
+    m_proxies.push_back(std::make_unique<TNullProxy>(this, AObjectClass, AListClass));
+    m_byClass.clear(); // a class asked for before may be served from now on
+    return *m_proxies.back();
+}
+
+TProxyBase *TNullProxyList::GetProxy(const TClassInfo *AClass)
+{
+    if (const auto known = m_byClass.find(AClass); known != m_byClass.end())
+        return known->second;
+    TNullProxy *found = FindProxyOf(m_proxies, AClass);
+    m_byClass.emplace(AClass, found);
+    return found;
+}
+
+TProxyBase *TNullProxyList::GetProxyByName(const QString &AClassName)
+{
+    return GetProxy(TClassRegistry::Find(AClassName));
+}
+
+void TNullProxyList::Reset(bool AResetMappers, bool AAll)
+{
+    Update(nullptr);
+    if (AResetMappers)
+        ResetProxies(m_proxies, AAll);
+}
+
+void TNullProxyList::Update(TCustomPersistent *Obj)
+{
+    WriteBehind(m_pending, Obj, [this](TBaseObject *Written) {
+        ++m_writes;
+        static_cast<TNullProxy &>(Written->GetProxyBase()).Write(Written);
+    });
+}
+
+void TNullProxyList::Delete(TCustomPersistent *Obj)
+{
+    if (m_pending == Obj)
+        m_pending = nullptr;
+    Update(nullptr);
+}
+
+} // namespace kv::test

@@ -1,0 +1,84 @@
+#pragma once
+// A mapper and mapper list that store nothing, for benchmarks of domain code that writes: the
+// writes go behind by one object as in the real mapper list, a new object gets the next key when
+// it is written, and nothing else happens (no rows, no call log). Counts the writes.
+//
+// Ownership, as every mapper keeps it: each instance made with CreateInstance(AOID >= 0) belongs
+// to the mapper until DestroyInstance drops it; Reset(true) frees the rest. Placeholders from
+// CreateInstance(-1) belong to the caller; the empty instance to the mapper.
+
+#include "domain/core/BaseObjects.h"
+#include "domain/core/Proxies.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace kv::test {
+
+class TNullProxyList;
+
+class TNullProxy : public TProxyBase {
+public:
+    TNullProxy(TNullProxyList *AProxyList, const TClassInfo &AObjectClass, const TClassInfo *AListClass);
+    ~TNullProxy() override;
+
+    TBaseObject *CreateInstance(std::int32_t AOID) override;
+    TBaseObject *FindSubject(std::int32_t AOID) override;
+    TBaseObject *GetEmpty() override;
+    bool ObjectExists(std::int32_t AOID) override { return FindSubject(AOID) != nullptr; }
+    void ChangeOID(TBaseObject *Obj, std::int32_t AOldOID) override;
+    void DeleteInstance(TCustomPersistent *Obj) override;
+    void DestroyInstance(TBaseObject *Obj) override;
+    void Update(TCustomPersistent *Obj) override;
+    void RegisterSubject(TBaseObject *Obj) override;
+    void UnRegisterSubject(TBaseObject *Obj) override;
+
+    // The mapper list's write of Obj: a new object gets the next key.
+    void Write(TBaseObject *Obj);
+    // Frees the identity map (every remaining object when AFreeObjects); the empty instance apart.
+    void ResetObjects(bool AFreeObjects);
+    void FreeEmpty();
+
+private:
+    TBaseObject *newObject(std::int32_t AOID);
+
+    TNullProxyList *m_list;
+    std::unordered_map<std::int32_t, TBaseObject *> m_byOID; // stored keys (above 0)
+    std::unordered_set<TBaseObject *> m_owned;
+    std::int32_t m_lastOID = 0;
+    TBaseObject *m_empty = nullptr;
+};
+
+class TNullProxyList : public TProxyListBase {
+public:
+    TNullProxyList() = default;
+    // Resets every mapper with all objects, then frees the mappers.
+    ~TNullProxyList() override;
+
+    // A new mapper for AObjectClass (and its list class), owned by this list.
+    TNullProxy &AddProxy(const TClassInfo &AObjectClass, const TClassInfo *AListClass = nullptr);
+
+    TProxyBase *GetProxy(const TClassInfo *AClass) override;
+    TProxyBase *GetProxyByName(const QString &AClassName) override;
+    void Reset(bool AResetMappers, bool AAll) override;
+    void Update(TCustomPersistent *Obj) override;
+    void LogFailure(const QString &) override { ++m_failures; }
+
+    // The writes of objects so far; the failures logged.
+    std::int64_t WriteCount() const { return m_writes; }
+    int FailureCount() const { return m_failures; }
+    // Drops Obj's pending write and writes any other pending object.
+    void Delete(TCustomPersistent *Obj);
+
+private:
+    std::vector<std::unique_ptr<TNullProxy>> m_proxies;
+    std::unordered_map<const TClassInfo *, TNullProxy *> m_byClass; // GetProxy's answers so far
+    TCustomPersistent *m_pending = nullptr;
+    std::int64_t m_writes = 0;
+    int m_failures = 0;
+};
+
+} // namespace kv::test
