@@ -525,6 +525,16 @@ void TParadoxInterface::SelectAllWhere(TProxyObject *mapper, const QString &join
     } else {
         for (const QString &name : table->SelectFields)
             columns << TSqliteDialect::Quote(name);
+        // The result's columns come in the order asked, not in the mapper's.
+        std::vector<const TCustomAttribute *> asked;
+        for (const QString &name : table->SelectFields)
+            for (const TCustomAttribute *a : described)
+                if (a->Name().compare(name, Qt::CaseInsensitive) == 0) {
+                    asked.push_back(a);
+                    break;
+                }
+        if (asked.size() == std::size_t(table->SelectFields.size()))
+            described = std::move(asked);
     }
     QString sql = (table->Distinct ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT "))
         + columns.join(QLatin1String(", ")) + QStringLiteral("\nFROM ") + TSqliteDialect::Quote(mapper->GetTableName());
