@@ -1,6 +1,7 @@
 #include "persistence/data/ParadoxManager.h"
 
 #include "domain/core/DataBaseTable.h"
+#include "persistence/data/SelectedAttributes.h"
 #include "persistence/data/SessionPresence.h"
 #include "persistence/data/SqliteTable.h"
 #include "domain/core/ClassCast.h"
@@ -513,28 +514,13 @@ void TParadoxInterface::SelectAllWhere(TProxyObject *mapper, const QString &join
     TAttributeList &attributes = mapper->Attributes();
     attributes.SetQuotes(QString(), QString());
     QStringList columns;
-    std::vector<const TCustomAttribute *> described;
-    for (int i = 0; i < attributes.GetCount(); ++i) {
-        const TCustomAttribute *a = attributes.GetItem(i);
-        if (table->SelectFields.isEmpty() || table->SelectFields.contains(a->Name(), Qt::CaseInsensitive))
-            described.push_back(a);
-    }
+    const std::vector<const TCustomAttribute *> described = SelectedAttributes(*mapper, *table);
     if (table->SelectFields.isEmpty()) {
         for (const TCustomAttribute *a : described)
             columns << TSqliteDialect::Quote(mapper->GetTableName()) + QLatin1Char('.') + TSqliteDialect::Quote(a->Name());
     } else {
         for (const QString &name : table->SelectFields)
             columns << TSqliteDialect::Quote(name);
-        // The result's columns come in the order asked, not in the mapper's.
-        std::vector<const TCustomAttribute *> asked;
-        for (const QString &name : table->SelectFields)
-            for (const TCustomAttribute *a : described)
-                if (a->Name().compare(name, Qt::CaseInsensitive) == 0) {
-                    asked.push_back(a);
-                    break;
-                }
-        if (asked.size() == std::size_t(table->SelectFields.size()))
-            described = std::move(asked);
     }
     QString sql = (table->Distinct ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT "))
         + columns.join(QLatin1String(", ")) + QStringLiteral("\nFROM ") + TSqliteDialect::Quote(mapper->GetTableName());
