@@ -1,6 +1,7 @@
 #include "domain/levels/Departments.h"
 
 #include "domain/core/CollectionModifyers.h"
+#include "domain/core/Proxies.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
@@ -343,6 +344,23 @@ TBaseObject *TDepartment::GetCustomer()
     return m_customer;
 }
 
+void TDepartment::Import(TImportModifyer &Modifyer)
+{
+    TObjectRelation::Import(Modifyer);
+    if (TBaseList *list = GetOwnerList()) {
+        // The list reads its rows again (known items are kept), so that it holds what was stored.
+        const bool persistent = list->GetPersistent();
+        list->ClearState();
+        list->SetPersistent(persistent);
+        list->Init();
+    } else if (auto *customer = dynamic_cast<TCustomer *>(OwnerRef())) {
+        if (TDepartmentList *list = customer->DepartmentList(GetDepType())) {
+            list->Add(this, true);
+            Update();
+        }
+    }
+}
+
 void TDepartment::ModifyChildren(TCustomModifyer &Modifyer)
 {
     TObjectRelation::ModifyChildren(Modifyer);
@@ -508,6 +526,27 @@ TBaseObject *TDepartmentList::GetItemByItem(const TBaseObject *Item)
             return dep;
     }
     return nullptr;
+}
+
+void TDepartmentList::Import(TImportModifyer &Modifyer)
+{
+    Init();
+    // The list's lines are read here; the walk then finds none left for it.
+    const QString userIDName = GetProxyBase().GetUserIDName();
+    while (Modifyer.ContinueModify(*this)) {
+        const int before = Modifyer.GetCurrent();
+        const QString userID = Modifyer.GetValue(userIDName);
+        if (!userID.isEmpty() && FindFirst(userID)) {
+            GetActiveItem()->Modify(Modifyer);
+        } else {
+            auto *department = static_cast<TDepartment *>(Add());
+            department->Modify(Modifyer);
+            if (!CheckUserID(department))
+                department->Delete();
+        }
+        if (Modifyer.GetCurrent() == before)
+            Modifyer.SetCurrent(before + 1);
+    }
 }
 
 bool TDepartmentList::CheckObject(TImportModifyer &Modifyer)

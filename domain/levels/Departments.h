@@ -123,6 +123,9 @@ public:
     // The rates follow their salaries; false when the refresh failed.
     bool UpdateCosts();
 
+    // The inherited import; then a department in a list has that list read again, one of a
+    // customer in no list joins the customer's list of its type and is saved.
+    void Import(TImportModifyer &Modifyer) override;
     void ModifyChildren(TCustomModifyer &Modifyer) override;
     void AssignTo(TBaseObject *Source) override;
     void Notification(TBaseObject *Partner, TOperation Operation) override;
@@ -177,6 +180,9 @@ public:
     TBaseObject *GetItemByItem(const TBaseObject *Item) override;
     // The inherited check and the line's "DepartmentType" is the list's type.
     bool CheckObject(TImportModifyer &Modifyer) override;
+    // Reads the list's lines: a line whose user ID a department has updates that one; any other
+    // makes a new department, which goes again when its user ID clashes with a sibling's.
+    void Import(TImportModifyer &Modifyer) override;
 
 protected:
     ~TDepartmentList() override = default;

@@ -24,6 +24,7 @@
 #include "platform/ui/Ports.h"
 
 #include <chrono>
+#include <iterator>
 #include <thread>
 
 namespace kv {
@@ -38,6 +39,32 @@ QString joinOnLevels(const char *Table)
 {
     return QStringLiteral("Inner Join \"Levels\"") + CRLF + QStringLiteral("On \"%1\".OwnerIDX = \"Levels\".IDX").arg(QLatin1String(Table));
 }
+
+// The columns of table 1 that a level is built from, in the order of kLevelColumnNames.
+enum TLevelColumn : int {
+    lcIDX, lcLevelType, lcPrevious, lcUserIndex, lcUserNumber, lcName, lcShortName, lcNote, lcComment, lcAreaBrutto,
+    lcAreaNetto, lcAreaTotalNetto, lcAreaTotalBrutto, lcCircumference, lcFurnishLevel, lcBasisModelID,
+    lcInclDailyFreqInPeriod1, lcInclDailyFreqInPeriod2, lcInclDailyFreqInPeriod3, lcCalcObjectBasedTime,
+    lcCalcAreaBasedTime, lcCalcSimpleBasedTime, lcParameterInfoIDX, lcISOInfoIDX, lcInsertDateTime, lcChangeDateTime,
+    lcSortIndex, lcWorkState, lcExternalRef, lcLockState, lcAdressDataExist, lcContactDataExist, lcDrawingDataExist,
+    lcExtDrawingDataExist, lcUsedTrimInfoIDX, lcDoStdTrimInfoIDX, lcWPParameterInfoIDX, lcHygienicRoomTypeIDX,
+    lcHeight, lcWallPercentage, lcWindowPercentage, lcUniqueID, lcDontCalcTrimBasedTime, lcWPBasisModelID,
+    lcAttentionStates, lcExcludeCustomerCosts, lcExcludeWorkPlanCosts, lcExcludeDepartmentCosts,
+    lcExcludeObjectBasedCosts, lcExcludePeriodic1Calc, lcExcludePeriodic2Calc, lcExcludeSpringCleaningCalc,
+};
+
+const char *const kLevelColumnNames[] = {
+    "IDX", "LevelType", "Previous", "UserIndex", "UserNumber", "Name", "ShortName", "Note", "Comment", "AreaBrutto",
+    "AreaNetto", "AreaTotalNetto", "AreaTotalBrutto", "Circumference", "FurnishLevel", "BasisModelID",
+    "InclDailyFreqInPeriod1", "InclDailyFreqInPeriod2", "InclDailyFreqInPeriod3", "CalcObjectBasedTime",
+    "CalcAreaBasedTime", "CalcSimpleBasedTime", "ParameterInfoIDX", "ISOInfoIDX", "InsertDateTime", "ChangeDateTime",
+    "SortIndex", "WorkState", "ExternalRef", "LockState", "AdressDataExist", "ContactDataExist", "DrawingDataExist",
+    "ExtDrawingDataExist", "UsedTrimInfoIDX", "DoStdTrimInfoIDX", "WPParameterInfoIDX", "HygienicRoomTypeIDX",
+    "Height", "WallPercentage", "WindowPercentage", "UniqueID", "DontCalcTrimBasedTime", "WPBasisModelID",
+    "AttentionStates", "ExcludeCustomerCosts", "ExcludeWorkPlanCosts", "ExcludeDepartmentCosts",
+    "ExcludeObjectBasedCosts", "ExcludePeriodic1Calc", "ExcludePeriodic2Calc", "ExcludeSpringCleaningCalc",
+};
+static_assert(std::size(kLevelColumnNames) == lcExcludeSpringCleaningCalc + 1);
 
 // Kinds stored in rows: an ordinal outside the enumeration is no kind.
 TLevelType levelTypeOf(int Value)
@@ -495,6 +522,32 @@ void TLevelList::LoadLevelsFromDbTable(TLevelListLoadType LoadType)
     std::this_thread::sleep_for(std::chrono::milliseconds(10)); // lets the status window show the last step
 }
 
+void TLevelList::ReadLevelParents(TProxyBase &Levels, TDataBaseTable &Parents)
+{
+    Parents.Clear();
+    Parents.SelectFields = QStringList{QStringLiteral("Previous"), QStringLiteral("LevelType")};
+    Parents.Distinct = true;
+    Levels.SelectAllWhere(QString(), QStringLiteral("Previous >= 0\r\nOrder by Previous"), Parents);
+}
+
+namespace {
+
+// True when the parents table says that the level OID has rooms or room parts below it, which the
+// whole-tree load leaves out. A table without the children's kinds tells nothing of them.
+bool hasChildrenBelowTheTreeLoad(TDataBaseTable &Parents, std::int32_t OID)
+{
+    const int kind = Parents.FieldIndexByName(QStringLiteral("LevelType"));
+    if (kind < 0)
+        return false;
+    const QString previous = QStringLiteral("Previous");
+    for (int r = Parents.FindFirstRow(OID, {}, {}, previous); r >= 0; r = Parents.FindNextRow(r, OID, {}, {}, previous))
+        if (Parents.GetFieldAsInteger(r, kind) >= Ord(TLevelType::ltRoom))
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool TLevelList::AddLevelToLevelList(TLevelListDBTables &Tables, std::int32_t ParentOID, TLevelListLoadType LoadType)
 {
     BeginInit();
@@ -511,28 +564,40 @@ bool TLevelList::AddLevelToLevelList(TLevelListDBTables &Tables, std::int32_t Pa
             children->AddLevelToLevelList(Tables, level->GetOID(), LoadType);
         }
     }
-    SetLoaded(true);
+    // A level with floor parts and rooms side by side got only its parts from the whole-tree load:
+    // its list stays unloaded, so that its first read brings the rooms too.
+    if (LoadType != TLevelListLoadType::ltProblemDomainLoad || !OwnerRef() ||
+        !hasChildrenBelowTheTreeLoad(TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctLevelParents), ParentOID))
+        SetLoaded(true);
     return true;
 }
 
 TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, TLevelListLoadType LoadType)
 {
     TDataBaseTable &t = Tables.Table(1);
-    auto col = [&](const char *Name) { return t.FieldIndexByName(QLatin1String(Name)); };
-    auto integer = [&](const char *Name) { return t.GetFieldAsInteger(Row, col(Name)); };
-    auto text = [&](const char *Name) { return t.GetFieldAsString(Row, col(Name)); };
-    auto real = [&](const char *Name) { return t.GetFieldAsFloat(Row, col(Name)); };
-    auto flag = [&](const char *Name) { return t.GetFieldAsBoolean(Row, col(Name)); };
+    std::vector<int> &columns = Tables.LevelColumns();
+    if (columns.empty()) // by name once per load, not once per level and column
+        for (const char *name : kLevelColumnNames)
+            columns.push_back(t.FieldIndexByName(QLatin1String(name)));
+    auto col = [&](TLevelColumn Column) { return columns[std::size_t(Column)]; };
+    auto integer = [&](TLevelColumn Column) { return t.GetFieldAsInteger(Row, col(Column)); };
+    auto text = [&](TLevelColumn Column) { return t.GetFieldAsString(Row, col(Column)); };
+    auto real = [&](TLevelColumn Column) { return t.GetFieldAsFloat(Row, col(Column)); };
+    auto flag = [&](TLevelColumn Column) { return t.GetFieldAsBoolean(Row, col(Column)); };
 
-    const std::int32_t idx = integer("IDX");
-    const TLevelType type = levelTypeOf(integer("LevelType"));
-    const std::int32_t previous = integer("Previous");
+    const std::int32_t idx = integer(lcIDX);
+    const TLevelType type = levelTypeOf(integer(lcLevelType));
+    const std::int32_t previous = integer(lcPrevious);
     TBaseObject *newOwner = previous >= 1 ? OwnerRef() : nullptr;
     const TClassInfo &cls = type == TLevelType::ltCustomer ? TCustomer::StaticClassInfo()
                             : type == TLevelType::ltRoom   ? TRoom::StaticClassInfo()
                                                            : TLevel::StaticClassInfo();
     TProxyBase &proxy = TBaseObject::GetProxy(cls);
     auto *level = dynamic_cast<TLevel *>(proxy.FindSubject(idx));
+    // A level this list already holds, built and loaded (the whole-tree load built it beside rooms
+    // it left out), stays as it is: building it again would add its plans and records twice.
+    if (level && level->GetLoaded() && level->GetOwnerList() == this && ItemExists(level))
+        return level;
     const bool isNew = !level;
     if (!level)
         level = static_cast<TLevel *>(proxy.CreateInstance(idx));
@@ -543,7 +608,7 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
     try {
         level->SetOwner(newOwner);
         level->SetOwnerList(this);
-        level->SetUserIDEx(text("UserIndex"));
+        level->SetUserIDEx(text(lcUserIndex));
         level->SetLevelType(type);
         hasChildren = TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctLevelParents)
                           .FindRow(idx, QStringLiteral("Previous")) >= 0;
@@ -551,60 +616,60 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
         if (customer && LoadType == TLevelListLoadType::ltProblemDomainLoad)
             TCustomer::AssignCustomerInfoFromDbTable(*customer, Tables.Table(3), idx);
 
-        level->SetUserNumber(text("UserNumber"));
-        level->SetTextEx(text("Name"));
-        level->SetShortName(text("ShortName"));
-        level->SetNote(text("Note"));
-        level->SetComment(text("Comment"));
-        level->SetAreaBrutto(real("AreaBrutto"));
-        level->SetAreaNetto(real("AreaNetto"));
-        level->SetAreaTotalNetto(real("AreaTotalNetto"));
-        level->SetAreaTotalBrutto(real("AreaTotalBrutto"));
-        level->SetCircumference(real("Circumference"));
-        level->LoadFurnishLevel(std::int8_t(integer("FurnishLevel")));
+        level->SetUserNumber(text(lcUserNumber));
+        level->SetTextEx(text(lcName));
+        level->SetShortName(text(lcShortName));
+        level->SetNote(text(lcNote));
+        level->SetComment(text(lcComment));
+        level->SetAreaBrutto(real(lcAreaBrutto));
+        level->SetAreaNetto(real(lcAreaNetto));
+        level->SetAreaTotalNetto(real(lcAreaTotalNetto));
+        level->SetAreaTotalBrutto(real(lcAreaTotalBrutto));
+        level->SetCircumference(real(lcCircumference));
+        level->LoadFurnishLevel(std::int8_t(integer(lcFurnishLevel)));
         TCustomer *owningCustomer = level->GetCustomerLevel();
         if (owningCustomer) {
-            level->LoadBasisModelID(text("BasisModelID"), false);
+            level->LoadBasisModelID(text(lcBasisModelID), false);
             level->m_customerIDX = owningCustomer->GetOID();
         }
-        level->SetIDFIP1(flag("InclDailyFreqInPeriod1"));
-        level->SetIDFIP2(flag("InclDailyFreqInPeriod2"));
-        level->SetIDFIP3(flag("InclDailyFreqInPeriod3"));
-        level->SetCOBT(flag("CalcObjectBasedTime"));
-        level->SetCABT(flag("CalcAreaBasedTime"));
-        level->SetCSBT(flag("CalcSimpleBasedTime"));
-        level->loadRecord(level->m_parameterInfo, TParameterInfo::AddParameterInfoFromDBTable(Tables.Table(12), integer("ParameterInfoIDX"), level));
-        level->loadRecord(level->m_isoInfo, TISOInfo::AddISOInfoFromDBTable(Tables.Table(14), integer("ISOInfoIDX"), level));
-        level->SetCreateDateTime(t.GetFieldAsDateTime(Row, col("InsertDateTime")));
-        level->SetChangeDateTime(t.GetFieldAsDateTime(Row, col("ChangeDateTime")));
-        level->SetSortIndex(integer("SortIndex"));
-        const int workState = integer("WorkState");
+        level->SetIDFIP1(flag(lcInclDailyFreqInPeriod1));
+        level->SetIDFIP2(flag(lcInclDailyFreqInPeriod2));
+        level->SetIDFIP3(flag(lcInclDailyFreqInPeriod3));
+        level->SetCOBT(flag(lcCalcObjectBasedTime));
+        level->SetCABT(flag(lcCalcAreaBasedTime));
+        level->SetCSBT(flag(lcCalcSimpleBasedTime));
+        level->loadRecord(level->m_parameterInfo, TParameterInfo::AddParameterInfoFromDBTable(Tables.Table(12), integer(lcParameterInfoIDX), level));
+        level->loadRecord(level->m_isoInfo, TISOInfo::AddISOInfoFromDBTable(Tables.Table(14), integer(lcISOInfoIDX), level));
+        level->SetCreateDateTime(t.GetFieldAsDateTime(Row, col(lcInsertDateTime)));
+        level->SetChangeDateTime(t.GetFieldAsDateTime(Row, col(lcChangeDateTime)));
+        level->SetSortIndex(integer(lcSortIndex));
+        const int workState = integer(lcWorkState);
         level->SetWorkState(InEnumRange<TWorkState>(workState) ? EnumValue<TWorkState>(workState) : TWorkState::wsNone);
-        level->SetExternalRef(text("ExternalRef"));
-        level->SetLockState(flag("LockState"));
-        level->SetAdressDataExist(dataExistOf(integer("AdressDataExist")));
-        level->SetContactDataExist(dataExistOf(integer("ContactDataExist")));
-        level->SetDrawingDataExist(dataExistOf(integer("DrawingDataExist")));
-        level->SetExtDrawingDataExist(dataExistOf(integer("ExtDrawingDataExist")));
-        level->loadRecord(level->m_usedTrimRounds, TTrimInfo::AddTrimInfoFromDBTable(Tables.Table(15), integer("UsedTrimInfoIDX"), level));
-        level->loadRecord(level->m_doStdOnTrimRounds, TTrimInfo2::AddTrimInfoFromDBTable(Tables.Table(16), integer("DoStdTrimInfoIDX"), level));
-        level->loadRecord(level->m_wpParameterInfo, TWPParameterInfo::AddWPParameterInfoFromDBTable(Tables.Table(13), integer("WPParameterInfoIDX"), level));
-        level->m_hygienicRoomTypeIDX = integer("HygienicRoomTypeIDX");
-        level->SetHeight(real("Height"));
-        level->SetWallPercentage(real("WallPercentage"));
-        level->SetWindowPercentage(real("WindowPercentage"));
-        level->SetUniqueIDInternally(text("UniqueID"));
-        level->SetCTBT(!flag("DontCalcTrimBasedTime"));
+        level->SetExternalRef(text(lcExternalRef));
+        level->SetLockState(flag(lcLockState));
+        level->SetAdressDataExist(dataExistOf(integer(lcAdressDataExist)));
+        level->SetContactDataExist(dataExistOf(integer(lcContactDataExist)));
+        level->SetDrawingDataExist(dataExistOf(integer(lcDrawingDataExist)));
+        level->SetExtDrawingDataExist(dataExistOf(integer(lcExtDrawingDataExist)));
+        level->loadRecord(level->m_usedTrimRounds, TTrimInfo::AddTrimInfoFromDBTable(Tables.Table(15), integer(lcUsedTrimInfoIDX), level));
+        level->loadRecord(level->m_doStdOnTrimRounds, TTrimInfo2::AddTrimInfoFromDBTable(Tables.Table(16), integer(lcDoStdTrimInfoIDX), level));
+        level->loadRecord(level->m_wpParameterInfo, TWPParameterInfo::AddWPParameterInfoFromDBTable(Tables.Table(13), integer(lcWPParameterInfoIDX), level));
+        level->m_hygienicRoomTypeIDX = integer(lcHygienicRoomTypeIDX);
+        level->SetHeight(real(lcHeight));
+        level->SetWallPercentage(real(lcWallPercentage));
+        level->SetWindowPercentage(real(lcWindowPercentage));
+        level->SetUniqueIDInternally(text(lcUniqueID));
+        level->SetCTBT(!flag(lcDontCalcTrimBasedTime));
         if (owningCustomer)
-            level->LoadBasisModelID(text("WPBasisModelID"), true);
-        level->SetAttentionStates(TAttentionStates::FromBits(std::uint64_t(integer("AttentionStates"))));
-        level->SetCalcCustomerBasedCosts(!flag("ExcludeCustomerCosts"));
-        level->SetCalcWorkPlanBasedCosts(!flag("ExcludeWorkPlanCosts"));
-        level->SetCalcDepartmentBasedCosts(!flag("ExcludeDepartmentCosts"));
-        level->SetCalcObjectAndMethodBasedCosts(!flag("ExcludeObjectBasedCosts"));
-        level->SetIncludePeriodic1Calc(!flag("ExcludePeriodic1Calc"));
-        level->SetIncludePeriodic2Calc(!flag("ExcludePeriodic2Calc"));
-        level->SetIncludeSpringCleaningCalc(!flag("ExcludeSpringCleaningCalc"));
+            level->LoadBasisModelID(text(lcWPBasisModelID), true);
+        level->SetAttentionStates(TAttentionStates::FromBits(std::uint64_t(integer(lcAttentionStates))));
+        level->SetCalcCustomerBasedCosts(!flag(lcExcludeCustomerCosts));
+        level->SetCalcWorkPlanBasedCosts(!flag(lcExcludeWorkPlanCosts));
+        level->SetCalcDepartmentBasedCosts(!flag(lcExcludeDepartmentCosts));
+        level->SetCalcObjectAndMethodBasedCosts(!flag(lcExcludeObjectBasedCosts));
+        level->SetIncludePeriodic1Calc(!flag(lcExcludePeriodic1Calc));
+        level->SetIncludePeriodic2Calc(!flag(lcExcludePeriodic2Calc));
+        level->SetIncludeSpringCleaningCalc(!flag(lcExcludeSpringCleaningCalc));
 
         level->GetAdressList()->AddAdressesFromDBTable();
         level->GetContactList()->AddContactsFromDBTable();

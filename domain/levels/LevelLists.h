@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace kv {
 
@@ -22,10 +23,13 @@ public:
     TLevelListDBTables();
     TDataBaseTable &Table(int Number);
     void SetShared(int Number, TDataBaseTable *Table) { m_shared[std::size_t(Number)] = Table; }
+    // Positions of the columns the loader reads from table 1, found once per load (empty until then).
+    std::vector<int> &LevelColumns() { return m_levelColumns; }
 
 private:
     std::array<std::unique_ptr<TDataBaseTable>, 23> m_owned;
     std::array<TDataBaseTable *, 23> m_shared{};
+    std::vector<int> m_levelColumns;
 };
 
 class TLevelList : public TBaseList {
@@ -90,6 +94,10 @@ public:
     void DisplayMess(const QString &Text, int Percent, TLevelListLoadType LoadType);
     // The result tables of the load in progress; nullptr outside a load.
     TLevelListDBTables *LoadTables() const { return m_tables; }
+    // Fills Parents (the facade's table of level parents) through the level mapper Levels: each
+    // parent key once per kind of child, so the load knows which levels have children and which
+    // of them have rooms, which the whole-tree load leaves out.
+    static void ReadLevelParents(TProxyBase &Levels, TDataBaseTable &Parents);
 
 protected:
     ~TLevelList() override = default;

@@ -3,7 +3,9 @@
 #include "domain/core/DataBaseTable.h"
 #include "persistence/data/DBErrorLog.h"
 #include "persistence/data/ParadoxManager.h"
+#include "persistence/data/SelectedAttributes.h"
 #include "persistence/data/SQLServerManager.h"
+#include "persistence/mapping/Attributes.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/settings/DBInfoSettings.h"
@@ -123,6 +125,26 @@ void TDataInterface::SelectAllWhere(TProxyObject *mapper, const QString &, const
                                     const QVariantList &)
 {
     GetDataSet(mapper);
+}
+
+std::vector<const TCustomAttribute *> SelectedAttributes(TProxyObject &Mapper, const TDataBaseTable &Table)
+{
+    TAttributeList &attributes = Mapper.Attributes();
+    std::vector<const TCustomAttribute *> all;
+    for (int i = 0; i < attributes.GetCount(); ++i)
+        if (Table.SelectFields.isEmpty() || Table.SelectFields.contains(attributes.GetItem(i)->Name(), Qt::CaseInsensitive))
+            all.push_back(attributes.GetItem(i));
+    if (Table.SelectFields.isEmpty())
+        return all;
+    // The result's columns come in the order asked, not in the mapper's.
+    std::vector<const TCustomAttribute *> asked;
+    for (const QString &name : Table.SelectFields)
+        for (const TCustomAttribute *a : all)
+            if (a->Name().compare(name, Qt::CaseInsensitive) == 0) {
+                asked.push_back(a);
+                break;
+            }
+    return asked.size() == std::size_t(Table.SelectFields.size()) ? asked : all;
 }
 
 void TDataInterface::DirectSQLStatement(TProxyObject *mapper, const QString &, const QVariantList &)

@@ -1,6 +1,7 @@
 #include "persistence/data/ParadoxManager.h"
 
 #include "domain/core/DataBaseTable.h"
+#include "persistence/data/SelectedAttributes.h"
 #include "persistence/data/SessionPresence.h"
 #include "persistence/data/SqliteTable.h"
 #include "domain/core/ClassCast.h"
@@ -513,12 +514,7 @@ void TParadoxInterface::SelectAllWhere(TProxyObject *mapper, const QString &join
     TAttributeList &attributes = mapper->Attributes();
     attributes.SetQuotes(QString(), QString());
     QStringList columns;
-    std::vector<const TCustomAttribute *> described;
-    for (int i = 0; i < attributes.GetCount(); ++i) {
-        const TCustomAttribute *a = attributes.GetItem(i);
-        if (table->SelectFields.isEmpty() || table->SelectFields.contains(a->Name(), Qt::CaseInsensitive))
-            described.push_back(a);
-    }
+    const std::vector<const TCustomAttribute *> described = SelectedAttributes(*mapper, *table);
     if (table->SelectFields.isEmpty()) {
         for (const TCustomAttribute *a : described)
             columns << TSqliteDialect::Quote(mapper->GetTableName()) + QLatin1Char('.') + TSqliteDialect::Quote(a->Name());

@@ -6,6 +6,7 @@
 #include "domain/helpers/TextHelpers.h"
 #include "persistence/data/PgDialect.h"
 #include "persistence/data/SQLSelector.h"
+#include "persistence/data/SelectedAttributes.h"
 #include "persistence/data/Statements.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
@@ -720,13 +721,7 @@ void TSQLServerInterface::SelectAllWhere(TProxyObject *mapper, const QString &jo
 {
     TDataInterface::SelectAllWhere(mapper, join, where, table, params);
     table->Clear();
-    TAttributeList &attributes = mapper->Attributes();
-    std::vector<const TCustomAttribute *> described;
-    for (int i = 0; i < attributes.GetCount(); ++i) {
-        const TCustomAttribute *a = attributes.GetItem(i);
-        if (table->SelectFields.isEmpty() || table->SelectFields.contains(a->Name(), Qt::CaseInsensitive))
-            described.push_back(a);
-    }
+    const std::vector<const TCustomAttribute *> described = SelectedAttributes(*mapper, *table);
     QStringList columns;
     const QString tableName = TPgDialect::Name(mapper->GetTableName());
     if (table->SelectFields.isEmpty()) {

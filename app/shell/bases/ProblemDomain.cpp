@@ -439,11 +439,7 @@ void TProblemDomain::preloadLevelParents()
     TProxyBase *levels = m_facade->GetProxy(TLevel::StaticClassInfo());
     if (!levels)
         throw EZVRException(QStringLiteral("There is no mapper for the levels."));
-    TDataBaseTable &parents = m_facade->GetDataBaseTable(TScratchTable::sctLevelParents);
-    parents.Clear();
-    parents.SelectFields = QStringList{QStringLiteral("Previous")};
-    parents.Distinct = true;
-    levels->SelectAllWhere(QString(), QStringLiteral("Previous >= 0\r\nOrder by Previous"), parents);
+    TLevelList::ReadLevelParents(*levels, m_facade->GetDataBaseTable(TScratchTable::sctLevelParents));
 }
 
 TBaseList *TProblemDomain::objectSetList(TObjectType Type)

@@ -2,6 +2,9 @@
 
 #include "domain/levels/tests/LevelTreeFixture.h"
 
+#include "domain/core/CollectionModifyers.h"
+#include "domain/levels/WorkPlans.h"
+
 namespace kv::test {
 namespace {
 
@@ -32,8 +35,14 @@ protected:
 TEST_F(CustomersTest, NewCustomerDefaults)
 {
     auto *customer = make<TCustomer>();
-    EXPECT_TRUE(customer->GetInclTechnicalTime() && customer->GetInclOtherWork3Time());
-    EXPECT_TRUE(customer->GetInclCleaningFactor1() && customer->GetInclOtherWork3Factor2());
+    // All 32 inclusion switches: time of ten work types (cleaning has none), both factors of eleven.
+    using WT = TWorkType;
+    for (WT wt : {WT::wtCleaning, WT::wtTechnical, WT::wtService, WT::wtWindowCleaning, WT::wtOutdoorWork, WT::wtMachine,
+                  WT::wtInspection, WT::wtQualityInspection, WT::wtOtherWorkType1, WT::wtOtherWorkType2, WT::wtOtherWorkType3}) {
+        EXPECT_TRUE(customer->InclProductionTime(wt)) << Ord(wt);
+        EXPECT_TRUE(customer->InclCalculationFactor1(wt)) << Ord(wt);
+        EXPECT_TRUE(customer->InclCalculationFactor2(wt)) << Ord(wt);
+    }
     EXPECT_EQ(customer->GetActivePlanType(), TPlanType::ptPlanType0);
     EXPECT_FALSE(customer->PlanTypeUsed(TPlanType::ptPlanType0));
     EXPECT_EQ(customer->GetBasisRoundGraphicsText(), QStringLiteral("B"));
@@ -108,6 +117,9 @@ TEST_F(CustomersTest, CopyFromTheDefaultCustomer)
     deflt->GetUsedTrimRounds()->SetRound(1, 2, false);
     deflt->DepartmentList(TDepartmentType::dtDepA)->SetLoaded(true);
     deflt->DepartmentList(TDepartmentType::dtDepA)->Add();
+    mappers.AddProxy(TWorkPlan::StaticClassInfo(), &TWorkPlanList::StaticClassInfo());
+    deflt->GetWorkPlanList()->SetLoaded(true);
+    deflt->GetWorkPlanList()->Add();
 
     auto *customer = static_cast<TCustomer *>(topLevel(LT::ltCustomer));
     customer->SetUsedTrimRounds(static_cast<TTrimInfo *>(TBaseObject::CreateInstance(TTrimInfo::StaticClassInfo(), customer, 0)));
@@ -118,6 +130,8 @@ TEST_F(CustomersTest, CopyFromTheDefaultCustomer)
     EXPECT_EQ(customer->GetSheetList()->GetCount(), 1);
     customer->DepartmentList(TDepartmentType::dtDepA)->SetLoaded(true);
     EXPECT_EQ(customer->DepartmentList(TDepartmentType::dtDepA)->GetCount(), 0);
+    customer->GetWorkPlanList()->SetLoaded(true);
+    EXPECT_EQ(customer->GetWorkPlanList()->GetCount(), 0);
     EXPECT_TRUE(customer->GetUsedTrimRounds()->GetRound(1, 2)); // the default customer's rounds are not copied
 }
 
@@ -208,6 +222,60 @@ TEST_F(CustomersTest, DepartmentRowBeforeItsParentLandsUnderIt)
     // Same ID in another dimension: its own department.
     EXPECT_EQ(customer->DepartmentList(TDepartmentType::dtDepB)->GetItems(0)->GetOID(), 30);
     EXPECT_EQ(mappers.Failures.size(), 2);
+}
+
+TEST_F(CustomersTest, ImportedDepartmentLinesUpdateTheirNamesakesAndAClashGoesAgain)
+{
+    proxy(TDepartment::StaticClassInfo()).SetReadsLineValues(true);
+    auto *customer = static_cast<TCustomer *>(topLevel(LT::ltCustomer));
+    customer->SetExchangeIndex(-1);
+    TDepartmentList *a = customer->DepartmentList(TDepartmentType::dtDepA);
+    a->SetLoaded(true);
+    auto *sales = static_cast<TDepartment *>(a->Add());
+    sales->SetUserID(QStringLiteral("S"));
+    mappers.Update(nullptr);
+
+    TImportModifyer importer;
+    for (const char *line : {R"(0 "TDepartment","UserID:S","DepartmentType:1")",   // updates S
+                             R"(0 "TDepartment","UserID:N","DepartmentType:1")",   // new
+                             R"(0 "TDepartment","UserID:","DepartmentType:1")",    // new, no ID
+                             R"(0 "TDepartment","UserID:","DepartmentType:1")",    // clashes with it: goes
+                             R"(0 "TDepartment","UserID:X","DepartmentType:2")"})  // list B's: ends the lines
+        importer.Add(QString::fromLatin1(line));
+    a->Modify(importer);
+    EXPECT_EQ(importer.GetCurrent(), 4);
+    std::vector<QString> ids;
+    for (TBaseObject *item : a->RawItems())
+        ids.push_back(item->GetUserID());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<QString>{QString(), QStringLiteral("N"), QStringLiteral("S")}));
+    EXPECT_TRUE(a->ItemExists(sales));
+    mappers.Update(nullptr); // the last pending write
+    for (TBaseObject *item : a->RawItems()) {
+        EXPECT_EQ(static_cast<TDepartment *>(item)->GetDepType(), TDepartmentType::dtDepA);
+        if (item->GetUserID() == QLatin1String("N"))
+            EXPECT_GT(writesOf(item), 0); // saved (one without user ID is not written)
+    }
+    EXPECT_EQ(proxy(TDepartment::StaticClassInfo()).CallCount(QStringLiteral("DeleteInstance")), 1);
+}
+
+TEST_F(CustomersTest, AnImportedDepartmentOfACustomerInNoListJoinsTheListOfItsType)
+{
+    auto *customer = static_cast<TCustomer *>(topLevel(LT::ltCustomer));
+    TDepartmentList *c = customer->DepartmentList(TDepartmentType::dtDepC);
+    c->SetLoaded(true);
+    auto *dep = static_cast<TDepartment *>(TBaseObject::CreateInstance(TDepartment::StaticClassInfo(), nullptr, 0));
+    dep->BeginInit();
+    dep->SetOwner(customer);
+    dep->LoadDepType(TDepartmentType::dtDepC);
+    dep->SetUserIDEx(QStringLiteral("D"));
+    dep->EndInit();
+    TImportModifyer importer;
+    dep->Import(importer);
+    EXPECT_EQ(c->RawItems(), std::vector<TBaseObject *>{dep});
+    EXPECT_EQ(dep->GetOwnerList(), c);
+    mappers.Update(nullptr);
+    EXPECT_GT(writesOf(dep), 0);
 }
 
 TEST_F(CustomersTest, AddressAndContactTexts)

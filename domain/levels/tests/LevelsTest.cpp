@@ -20,8 +20,10 @@ TEST_F(LevelsTest, LevelTypeBelowItsOwnerOnlyOutsideLoading)
     child->SetLevelType(LT::ltRoom); // while loading: taken
     child->EndInit();
     EXPECT_EQ(child->GetLevelType(), LT::ltRoom);
-    TLevel *top = topLevel(LT::ltRoom);
-    top->SetLevelType(LT::ltCountry); // without owner: taken
+    TLevel *top = topLevel(LT::ltRoomPart);
+    top->SetLevelType(LT::ltRoom); // without owner: taken
+    EXPECT_EQ(top->GetLevelType(), LT::ltRoom);
+    top->SetLevelType(LT::ltCountry);
     EXPECT_EQ(top->GetLevelType(), LT::ltCountry);
 }
 

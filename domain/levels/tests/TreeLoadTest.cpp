@@ -19,23 +19,27 @@ struct TTreeFixture {
 
 TTreeFixture makeTree(int Customers)
 {
+    // A customer has records of its own (key 100 × the record's column + its OID), the others none.
     const QStringList cols = {"IDX", "LevelType", "Previous", "UserIndex", "Name", "AreaTotalNetto", "AdressDataExist",
-                              "ContactDataExist", "DrawingDataExist", "ExtDrawingDataExist", "CustomerIDX"};
-    std::vector<std::vector<QVariant>> rows{{1, 1, 0, "DK", "Denmark", 0.0, 1, 1, 1, 1, 0}};
-    std::vector<std::vector<QVariant>> parents{{0}};
+                              "ContactDataExist", "DrawingDataExist", "ExtDrawingDataExist", "CustomerIDX",
+                              "ParameterInfoIDX", "WPParameterInfoIDX", "ISOInfoIDX", "UsedTrimInfoIDX", "DoStdTrimInfoIDX"};
+    std::vector<std::vector<QVariant>> rows{{1, 1, 0, "DK", "Denmark", 0.0, 1, 1, 1, 1, 0, -1, -1, -1, -1, -1}};
+    // As the program reads it: each parent once per kind of child.
+    std::vector<std::vector<QVariant>> parents{{0, 1}};
     TTreeFixture tree;
     std::int32_t next = 2;
     for (int c = 0; c < Customers; ++c) {
         const std::int32_t customer = next++, building = next++, floor = next++;
-        rows.push_back({customer, 5, 1, QStringLiteral("C%1").arg(c), "Customer", 30.0, 2, 1, 1, 1, customer});
-        rows.push_back({building, 8, customer, "B", "Building", 30.0, 1, 1, 1, 1, customer});
-        rows.push_back({floor, 11, building, "F", "Floor", 30.0, 1, 1, 1, 1, customer});
-        parents.insert(parents.end(), {{1}, {customer}, {building}, {floor}, {floor}});
+        rows.push_back({customer, 5, 1, QStringLiteral("C%1").arg(c), "Customer", 30.0, 2, 1, 1, 1, customer, 100 + customer,
+                        200 + customer, 300 + customer, 400 + customer, 500 + customer});
+        rows.push_back({building, 8, customer, "B", "Building", 30.0, 1, 1, 1, 1, customer, -1, -1, -1, -1, -1});
+        rows.push_back({floor, 11, building, "F", "Floor", 30.0, 1, 1, 1, 1, customer, -1, 0, -1, -1, -1});
+        parents.insert(parents.end(), {{1, 5}, {customer, 8}, {building, 11}, {floor, 14}});
         tree.Floors.push_back(floor);
         next += 2; // the two rooms of the floor
     }
     tree.Levels = MakeTable(cols, rows);
-    tree.Parents = MakeTable({"Previous"}, parents);
+    tree.Parents = MakeTable({"Previous", "LevelType"}, parents);
     return tree;
 }
 
@@ -63,7 +67,8 @@ protected:
         &TLevel::StaticClassInfo(), &TCustomer::StaticClassInfo(), &TCustomerPlan::StaticClassInfo(),
         &TPlan::StaticClassInfo(), &TServiceInfo::StaticClassInfo(), &TProgramInfo::StaticClassInfo(),
         &TFactorInfo::StaticClassInfo(), &TCleaningDays::StaticClassInfo(), &TFloorRelation::StaticClassInfo(),
-        &TParameterInfo::StaticClassInfo(), &TInstructionInfo::StaticClassInfo(), &TAdress::StaticClassInfo(),
+        &TParameterInfo::StaticClassInfo(), &TWPParameterInfo::StaticClassInfo(), &TISOInfo::StaticClassInfo(),
+        &TTrimInfo::StaticClassInfo(), &TTrimInfo2::StaticClassInfo(), &TInstructionInfo::StaticClassInfo(), &TAdress::StaticClassInfo(),
         &TContact::StaticClassInfo(), &TLevelTotalSum::StaticClassInfo(), &TLevelSum::StaticClassInfo(),
         &TWeekPlanning::StaticClassInfo(), &TDepartmentsLevels::StaticClassInfo(), &TLevelDrawing::StaticClassInfo()};
 };
@@ -98,6 +103,11 @@ TEST_F(TreeLoadTest, WholeTreeSendsTheJoinsAndConditionsAsTheyStand)
          C + QStringLiteral("Order by IDX")},
         {levelsOn + QStringLiteral("On \"ObjectRelations\".OwnerIDX = \"Levels\".IDX"),
          QStringLiteral("(\"ObjectRelations\".DBType = 2) and ") + CRLF + C + QStringLiteral("Order by OwnerIDX, ObjectType, IDX")},
+        {QString(), QStringLiteral("IDX in (102,107)") + CRLF + QStringLiteral("Order by IDX")},
+        {QString(), QStringLiteral("IDX in (202,207)") + CRLF + QStringLiteral("Order by IDX")},
+        {QString(), QStringLiteral("IDX in (302,307)") + CRLF + QStringLiteral("Order by IDX")},
+        {QString(), QStringLiteral("IDX in (402,407)") + CRLF + QStringLiteral("Order by IDX")},
+        {QString(), QStringLiteral("IDX in (502,507)") + CRLF + QStringLiteral("Order by IDX")},
         {levelsOn + QStringLiteral("On \"InstructionInfo\".OwnerIDX = \"Levels\".IDX"), C + QStringLiteral("Order by OwnerIDX")},
         {levelsOn + QStringLiteral("On \"Adresses\".OwnerIDX = \"Levels\".IDX"), C + QStringLiteral("Order by OwnerIDX")},
         {levelsOn + QStringLiteral("On \"Contacts\".OwnerIDX = \"Levels\".IDX"), C + QStringLiteral("Order by OwnerIDX")},
@@ -185,6 +195,52 @@ TEST_F(TreeLoadTest, FloorsLoadTheirRoomsOnFirstRead)
     EXPECT_NE(dynamic_cast<TRoom *>(rooms->GetItems(0)), nullptr);
     EXPECT_DOUBLE_EQ(rooms->GetItems(0)->GetAreaNetto(), 12);
     EXPECT_TRUE(rooms->GetItems(0)->GetLevelList()->GetLoaded()); // no children in the database
+}
+
+TEST_F(TreeLoadTest, AFloorWithPartsAndRoomsSideBySideReadsItsRoomsOnFirstRead)
+{
+    // Floor 4 holds floor part 5 and rooms 6 and 7; room 8 is under the part.
+    const QStringList cols = {"IDX", "LevelType", "Previous", "UserIndex", "Name"};
+    proxy(TLevel::StaticClassInfo())
+        .SetFixtureTable(C + QStringLiteral("Order by Previous, IDX"),
+                         MakeTable(cols, {{1, 1, 0, "DK", "Denmark"}, {2, 5, 1, "C", "Customer"}, {3, 8, 2, "B", "Building"},
+                                          {4, 11, 3, "F", "Floor"}, {5, 12, 4, "P", "Part"}}));
+    const QString roomsWhere = QStringLiteral("(\"Levels\".Previous = 4)") + CRLF + QStringLiteral("Order by Previous, IDX");
+    proxy(TLevel::StaticClassInfo())
+        .SetFixtureTable(roomsWhere, MakeTable(cols, {{5, 12, 4, "P", "Part"}, {6, 14, 4, "R1", "Room 1"}, {7, 14, 4, "R2", "Room 2"}}));
+    TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctLevelParents) =
+        MakeTable({"Previous", "LevelType"}, {{0, 1}, {1, 5}, {2, 8}, {3, 11}, {4, 12}, {4, 14}, {5, 14}});
+    // The part's plan comes with every load that reads the part's row.
+    proxy(TPlan::StaticClassInfo()).SetFixtureTable(MakeTable({"IDX", "OwnerIDX", "PlanType"}, {{1, 5, 1}}));
+
+    auto *list = static_cast<TLevelList *>(TPDList::GetInstance()->GetLevelList());
+    TLevel *floor = list->GetLevel(4);
+    TLevel *part = list->GetLevel(5);
+    ASSERT_TRUE(floor && part);
+    EXPECT_EQ(proxy(TLevel::StaticClassInfo()).CallCount(QStringLiteral("SelectAllWhere")), 1);
+    EXPECT_TRUE(list->GetLevel(3)->LevelListRef()->GetLoaded()); // only floors below the building
+    ASSERT_NE(floor->LevelListRef(), nullptr);
+    EXPECT_FALSE(floor->LevelListRef()->GetLoaded());
+    EXPECT_EQ(floor->LevelListRef()->RawItems(), std::vector<TBaseObject *>{part});
+    ASSERT_EQ(part->GetPlanList()->GetCount(), 1);
+
+    ClearAllCalls();
+    TLevelList *children = floor->GetLevelList();
+    ASSERT_EQ(proxy(TLevel::StaticClassInfo()).CallCount(QStringLiteral("SelectAllWhere")), 1);
+    EXPECT_EQ(proxy(TLevel::StaticClassInfo()).Calls().front().Where, roomsWhere);
+    EXPECT_TRUE(children->GetLoaded());
+    ASSERT_EQ(children->GetCount(), 3);
+    std::vector<std::int32_t> oids;
+    for (int i = 0; i < children->GetCount(); ++i)
+        oids.push_back(children->GetItems(i)->GetOID());
+    std::sort(oids.begin(), oids.end());
+    EXPECT_EQ(oids, (std::vector<std::int32_t>{5, 6, 7}));
+    EXPECT_EQ(list->GetLevel(5), part); // the part is kept, not made or read again
+    EXPECT_EQ(part->GetPlanList()->GetCount(), 1);
+    EXPECT_NE(dynamic_cast<TRoom *>(list->GetLevel(6)), nullptr);
+    EXPECT_EQ(list->GetLevel(6)->OwnerRef(), floor);
+    EXPECT_FALSE(part->LevelListRef() && part->LevelListRef()->GetLoaded()); // room 8 comes on the part's read
+    EXPECT_FALSE(dbLoadingListFromDbTable || dbDoNotInitList || dbDoNotUpdate);
 }
 
 TEST_F(TreeLoadTest, AddressesOnlyForLevelsThatHaveThem)

@@ -1,6 +1,7 @@
 #include "domain/tests/support/MemoryProxies.h"
 
 #include "domain/core/BaseLists.h"
+#include "domain/core/CollectionModifyers.h"
 #include "domain/core/ExportLines.h"
 #include "domain/tests/support/ProxyListSteps.h"
 #include "platform/rtl/DateUtils.h"
@@ -155,8 +156,10 @@ bool TMemoryProxy::Init(TCustomPersistent *Obj)
             if (it.value().value(QStringLiteral("OwnerIDX")).toInt() == ownerOID)
                 keys.push_back(it.key());
         std::sort(keys.begin(), keys.end());
+        // A list read again keeps the items it holds, as the stored mappers do.
         for (std::int32_t key : keys)
-            list->Add(CreateInstance(key), true);
+            if (TBaseObject *item = CreateInstance(key); !list->ItemExists(item))
+                list->Add(item, true);
         return true;
     }
     auto *obj = static_cast<TBaseObject *>(Obj);
@@ -419,6 +422,14 @@ void TMemoryProxyList::Delete(TCustomPersistent *Obj)
 void TMemoryProxy::ExtractValue(const QString &Line, const QString &FieldName, QString &Value)
 {
     Value = m_readsLineValues ? ExportLineValue(Line, FieldName) : QString();
+}
+
+void TMemoryProxy::Import(TImportModifyer &Modifyer)
+{
+    if (!m_readsLineValues)
+        return;
+    if (auto *object = dynamic_cast<TBaseObject *>(Modifyer.GetSubject()))
+        object->SetUserIDEx(ExportLineValue(Modifyer.GetSelected(), GetUserIDName()));
 }
 
 } // namespace kv::test

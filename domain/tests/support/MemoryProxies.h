@@ -98,6 +98,9 @@ public:
     // ("Name:value"), as a stored mapper reads them by column.
     void SetReadsLineValues(bool Value) { m_readsLineValues = Value; }
     void ExtractValue(const QString &Line, const QString &FieldName, QString &Value) override;
+    // With line values on, the object being imported takes the line's user ID (the one column a
+    // test needs read; a stored mapper reads them all).
+    void Import(TImportModifyer &Modifyer) override;
 
 private:
     void record(const QString &op, const void *obj, const QString &join = {}, const QString &where = {});

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace kv::test {
 namespace {
 
@@ -56,11 +58,7 @@ protected:
         dropTree();
         db.Reload();
         TPDList &facade = *TPDList::GetInstance();
-        TDataBaseTable &parents = facade.GetDataBaseTable(TScratchTable::sctLevelParents);
-        parents.Clear();
-        parents.SelectFields = QStringList{QStringLiteral("Previous")};
-        parents.Distinct = true;
-        levels().SelectAllWhere(QString(), QStringLiteral("Previous >= 0\r\nOrder by Previous"), parents);
+        TLevelList::ReadLevelParents(levels(), facade.GetDataBaseTable(TScratchTable::sctLevelParents));
         TDataBaseTable &costs = facade.GetDataBaseTable(TScratchTable::sctCostInfos);
         costs.Clear();
         db.MapperOf(ObjectWorkTypes::TCostInfo::StaticClassInfo())
@@ -178,25 +176,49 @@ QStringList treeLines(TBaseList &List)
 TEST_P(LevelTreeTablesTest, StoredTwoCustomerTreeLoadsThroughTheFacadeAsItWasInMemory)
 {
     topList(true);
-    // The first customer's rooms hang under its floors, the second's under floor parts.
+    // The first customer's rooms hang under its floors; the second's under floor parts, and one
+    // room of each floor beside the part (the whole-tree load leaves rooms out and must not
+    // lose that one).
     for (const char *id : {"C1", "C2"}) {
         TLevel *customer = add(nullptr, LT::ltCustomer, id);
         TLevel *building = add(customer, LT::ltBuilding, QLatin1String(id) + QStringLiteral("-B"));
         for (int f = 1; f <= 2; ++f) {
             TLevel *floor = add(building, LT::ltFloor, QStringLiteral("%1-F%2").arg(QLatin1String(id)).arg(f));
-            TLevel *owner = id[1] == '1' ? floor : add(floor, LT::ltFloorPart, floor->GetUserID() + QStringLiteral("-P"));
+            TLevel *owner = floor;
+            if (id[1] == '2') {
+                owner = add(floor, LT::ltFloorPart, floor->GetUserID() + QStringLiteral("-P"));
+                add(floor, LT::ltRoom, floor->GetUserID() + QStringLiteral("-R0"));
+            }
             for (int r = 1; r <= 3; ++r)
                 add(owner, LT::ltRoom, owner->GetUserID() + QStringLiteral("-R%1").arg(r))->SetAreaNetto(10.0 * r);
         }
     }
     db.List->Update(nullptr);
     const QStringList inMemory = treeLines(*top);
-    ASSERT_EQ(inMemory.size(), 2 * (2 + 2 * 4) + 2);
+    // C1: customer, building, 2 floors of 3 rooms; C2: the same and a floor part on each floor.
+    ASSERT_EQ(inMemory.size(), (2 + 2 * 4) + (2 + 2 * 6));
 
     reload();
     dropTree();
     EXPECT_EQ(treeLines(*TPDList::GetInstance()->GetLevelList()).join(u'\n').toStdString(),
               inMemory.join(u'\n').toStdString());
+}
+
+TEST_P(LevelTreeTablesTest, LevelParentsComeOncePerKindOfChildInTheColumnsAsked)
+{
+    const TTree t = build();
+    TDataBaseTable parents;
+    TLevelList::ReadLevelParents(levels(), parents);
+    const int previous = parents.FieldIndexByName(QStringLiteral("Previous")), kind = parents.FieldIndexByName(QStringLiteral("LevelType"));
+    ASSERT_TRUE(previous >= 0 && kind >= 0);
+    std::set<std::pair<int, int>> pairs;
+    for (int r = 0; r < parents.RowCount(); ++r)
+        pairs.emplace(parents.GetFieldAsInteger(r, previous), parents.GetFieldAsInteger(r, kind));
+    EXPECT_EQ(parents.RowCount(), int(pairs.size())); // distinct
+    const std::set<std::pair<int, int>> expected = {{0, 3}, {t.Branch->GetOID(), 5}, {t.Customer->GetOID(), 8},
+                                                    {t.Building->GetOID(), 11}, {t.Floor->GetOID(), 14},
+                                                    {t.Rooms[0]->GetOID(), 15}};
+    EXPECT_EQ(pairs, expected);
 }
 
 TEST_P(LevelTreeTablesTest, ClassByOidOfARoomPartIsALevelAsInAList)
