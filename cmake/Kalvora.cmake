@@ -188,8 +188,8 @@ function(add_kalvora_test name)
 endfunction()
 
 # add_kalvora_benchmark(<name> SOURCES ... LIBS ...): built, never run by ctest. The sanitizer builds
-# compile the benchmarks but do not link them (nobody times a program with sanitizers; their links were
-# a fifth of the fresh-clone build); the other builds make programs of them.
+# compile the benchmarks but do not link them (nobody times a program with sanitizers, and they were a
+# fifth of the links of every clone's build); the other builds make programs of them.
 function(add_kalvora_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   if(KALVORA_SANITIZE OR KALVORA_FUZZ)
