@@ -3,8 +3,19 @@
 option(KALVORA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(KALVORA_FUZZ "Build the fuzz targets as libFuzzer programs (clang; implies the sanitizers)" OFF)
 
+option(KALVORA_PRECOMPILED_HEADERS "Precompile the common standard, Qt and GoogleTest headers (clang builds)" ON)
+set(KALVORA_PCH OFF)
+if(KALVORA_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(KALVORA_PCH ON)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
-if(CCACHE_PROGRAM)
+if(CCACHE_PROGRAM AND KALVORA_PCH)
+  # ccache takes a unit that uses a precompiled header only with these: the header's defines are in the
+  # .pch, which it hashes, and the .pch is always newer than the run that made it.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+elseif(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
 endif()
 
@@ -93,6 +104,58 @@ function(kalvora_automoc_where_needed dir)
   endforeach()
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL kalvora_automoc_where_needed ${PROJECT_SOURCE_DIR})
+# moc reads the compiler's predefined macros only for #if in the headers it parses, and ours have none
+# that test them; asking the compiler was a step of its own in every target, never cached.
+set(CMAKE_AUTOMOC_COMPILER_PREDEFINES OFF)
+
+# Precompiled headers: the standard library and Qt headers most units include (and GoogleTest for the
+# tests), parsed once per build in two host targets that every library, test, benchmark and fuzz target
+# reuses. About half of a unit's compile time went into parsing them again.
+# CMake's clang flags name the header and the .pch by absolute paths, which ccache cannot rewrite (after
+# -Xclang) or does not (the header): a clone in another folder would miss the cache on every unit. So the
+# users get -include-pch (a path ccache makes relative to CCACHE_BASEDIR), the hosts find the header
+# through their include path, the .pch carries no timestamps and embeds the headers it was made from
+# (a .pch from the cache may have been made in a clone that is gone).
+set(KALVORA_PCH_HEADERS
+  <algorithm> <array> <cmath> <cstdint> <functional> <limits> <map> <memory> <optional> <string>
+  <unordered_map> <utility> <vector>
+  <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject>
+  <QPointer> <QString> <QStringList> <QTemporaryDir> <QTimer> <QVariant>
+  <QImage> <QPainter>
+  <QApplication> <QLabel> <QLineEdit> <QPushButton>)
+if(KALVORA_PCH)
+  set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -Xclang -include -Xclang cmake_pch.hxx
+    -Xclang -fno-pch-timestamp -Xclang -fmodules-embed-all-files -x c++-header)
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include-pch <PCH_FILE>)
+endif()
+
+# The hosts get Qt's include folders but not its defines: a define in the .pch is one in every unit
+# (QT_WIDGETS_LIB in a unit that links Qt Core only), while the users' own defines may add to it.
+function(kalvora_add_pch_hosts)
+  foreach(host kalvora_pch kalvora_test_pch)
+    # A host needs a unit of its own to have a precompiled header at all.
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${host}.cpp CONTENT "")
+    add_library(${host} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${host}.cpp)
+    target_precompile_headers(${host} PRIVATE ${KALVORA_PCH_HEADERS})
+    foreach(qt Qt6::Platform Qt6::Core Qt6::Gui Qt6::Widgets)
+      get_target_property(dirs ${qt} INTERFACE_INCLUDE_DIRECTORIES)
+      target_include_directories(${host} SYSTEM PRIVATE ${dirs})
+    endforeach()
+    target_include_directories(${host} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${host}.dir)
+  endforeach()
+  target_precompile_headers(kalvora_test_pch PRIVATE <gtest/gtest.h>)
+  target_link_libraries(kalvora_test_pch PRIVATE GTest::gtest)
+endfunction()
+
+# Made with the first target that uses them, once Qt and GoogleTest are found.
+function(kalvora_use_pch target host)
+  if(KALVORA_PCH)
+    if(NOT TARGET ${host})
+      kalvora_add_pch_hosts()
+    endif()
+    set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM ${host})
+  endif()
+endfunction()
 
 # add_kalvora_library(<name> SHARED|STATIC SOURCES ... [LIBS ...] [PUBLIC_LIBS ...])
 function(add_kalvora_library name kind)
@@ -100,6 +163,7 @@ function(add_kalvora_library name kind)
   add_library(${name} ${kind} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
+  kalvora_use_pch(${name} kalvora_pch)
 endfunction()
 
 # add_kalvora_sources(<target> <file> ...): adds sources of one area to a library declared elsewhere.
@@ -115,6 +179,7 @@ function(add_kalvora_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  kalvora_use_pch(${name} kalvora_test_pch)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
@@ -122,11 +187,18 @@ function(add_kalvora_test name)
     PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALVORA_TEST_BIN=${CMAKE_BINARY_DIR}/bin")
 endfunction()
 
-# add_kalvora_benchmark(<name> SOURCES ... LIBS ...): built, never run by ctest.
+# add_kalvora_benchmark(<name> SOURCES ... LIBS ...): built, never run by ctest. The sanitizer builds
+# compile the benchmarks but do not link them (nobody times a program with sanitizers, and they were a
+# fifth of the links of every clone's build); the other builds make programs of them.
 function(add_kalvora_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  if(KALVORA_SANITIZE OR KALVORA_FUZZ)
+    add_library(${name} OBJECT ${ARG_SOURCES})
+  else()
+    add_executable(${name} ${ARG_SOURCES})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  kalvora_use_pch(${name} kalvora_pch)
 endfunction()
 
 # add_kalvora_fuzzer(<name> CORPUS <folder> SOURCES ... LIBS ...): a target that defines
@@ -136,6 +208,7 @@ function(add_kalvora_fuzzer name)
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  kalvora_use_pch(${name} kalvora_pch)
   if(KALVORA_FUZZ)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     add_test(NAME ${name} COMMAND ${name} -runs=0 ${ARG_CORPUS})
