@@ -172,17 +172,19 @@ TBaseObject *TBaseList::GetItemByID(const QString &UserID)
     PrepareCompare();
     TBaseObject *found = nullptr;
     if (m_compare) {
-        TOwned<TBaseObject> probe(CreateCompareObject(UserID));
+        TOwned<TBaseObject> spare;
+        TBaseObject *probe = probeFor(UserID, spare);
+        const auto release = OnScopeExit([this, &spare] { if (!spare) m_probeInUse = false; });
         int L = 0, R = int(m_items.size()) - 1;
         // Binary search: the found item has that user ID, not necessarily the first of several.
         while (!found) {
             if (L >= R) {
-                if (L == R && m_compare(probe.get(), m_items[std::size_t(L)]) == 0)
+                if (L == R && m_compare(probe, m_items[std::size_t(L)]) == 0)
                     found = m_items[std::size_t(L)];
                 break;
             }
             const int mid = L + (R - L) / 2;
-            const int c = m_compare(probe.get(), m_items[std::size_t(mid)]);
+            const int c = m_compare(probe, m_items[std::size_t(mid)]);
             if (c == 0)
                 found = m_items[std::size_t(mid)];
             else if (c < 0)
@@ -518,12 +520,28 @@ TBaseObject *TBaseList::CreateCompareObject(const QString &UserID)
     return probe;
 }
 
+TBaseObject *TBaseList::probeFor(const QString &UserID, TOwned<TBaseObject> &Spare)
+{
+    if (m_probeInUse) {
+        Spare.reset(CreateCompareObject(UserID));
+        return Spare.get();
+    }
+    if (m_probe)
+        m_probe->SetUserIDEx(UserID);
+    else
+        m_probe.reset(CreateCompareObject(UserID));
+    m_probeInUse = true;
+    return m_probe.get();
+}
+
 int TBaseList::DoCompare(const QString &UserID, TBaseObject *Item)
 {
     if (!m_compare)
         return -1;
-    TOwned<TBaseObject> probe(CreateCompareObject(UserID));
-    return m_compare(probe.get(), Item);
+    TOwned<TBaseObject> spare;
+    TBaseObject *probe = probeFor(UserID, spare);
+    const auto release = OnScopeExit([this, &spare] { if (!spare) m_probeInUse = false; });
+    return m_compare(probe, Item);
 }
 
 // --- Changing the list ---------------------------------------------------------------------------

@@ -205,6 +205,8 @@ private:
     void detachItem(TBaseObject *Item);
     QString lastUserID();
     QString advance(QString ID, int N) const;
+    // The kept probe carrying UserID; a nested search gets a fresh one in Spare.
+    TBaseObject *probeFor(const QString &UserID, TOwned<TBaseObject> &Spare);
 
     int m_activeIndex = -1;
     bool m_needSort = true;
@@ -216,6 +218,9 @@ private:
     TBaseObject *m_contextCustomer = nullptr;
     int m_updateCount = 0;
     bool m_updatePending = false;
+    // The search probe, made by the first search by user ID and kept for the next ones.
+    TOwned<TBaseObject> m_probe;
+    bool m_probeInUse = false;
 };
 
 // Per-link values of one container reference; subclasses add fields.

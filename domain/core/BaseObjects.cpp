@@ -11,6 +11,7 @@
 #include "platform/rtl/Translate.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <utility>
 #include <unordered_map>
@@ -184,9 +185,17 @@ void TCustomPersistent::RaiseWrapped(const QString &Prefix, const QString &Suffi
 
 // --- TBaseObject: construction and class-level access -------------------------------------------
 
+struct TBaseObject::TRareFields {
+    std::array<QString, rtCount> texts;
+    TNotificationEvent onNotification;
+};
+
 TBaseObject::TBaseObject(TBaseObject *AOwner, std::int32_t AOID)
-    : TCustomPersistent(AOwner), m_oid(AOID), m_uniqueID(GetUniqueIDStr19())
+    : TCustomPersistent(AOwner), m_uniqueIDSecond(UniqueIDSecondForLater()), m_oid(AOID)
 {
+    // Drawn now only under a pinned clock or scripted draws, which count on the order of the draws.
+    if (m_uniqueIDSecond == 0)
+        m_uniqueID = GetUniqueIDStr19();
 }
 
 TBaseObject::~TBaseObject()
@@ -307,7 +316,7 @@ void TBaseObject::SetOID(std::int32_t Value)
     const std::int32_t oldOID = m_oid;
     m_oid = Value;
     BindingChanged();
-    if (!m_uniqueID.isEmpty())
+    if (m_uniqueIDSecond != 0 || !m_uniqueID.isEmpty())
         m_attentionStates.Include(TAttentionState::asUniqueIDPossibleNotUnique);
     else
         m_uniqueID = GetUniqueIDStr19();
@@ -378,12 +387,25 @@ void TBaseObject::SetStringField(QString &Field, const QString &Value)
 QString TBaseObject::GetUniqueID() const
 {
     EnsureInit();
+    drawUniqueID();
     return m_uniqueID;
 }
 
 void TBaseObject::SetUniqueID(const QString &Value)
 {
+    Init();
+    // A load overwrites the identifier nobody has read yet; a change compares with it.
+    if (GetInitializing())
+        m_uniqueIDSecond = 0;
+    else
+        drawUniqueID();
     SetStringField(m_uniqueID, Value);
+}
+
+void TBaseObject::drawUniqueIDOf() const
+{
+    m_uniqueID = GetUniqueIDStr19Of(m_uniqueIDSecond);
+    m_uniqueIDSecond = 0;
 }
 
 void TBaseObject::SetNewUniqueID()
@@ -399,6 +421,7 @@ void TBaseObject::SetNewUniqueIDIfNeeded()
 
 void TBaseObject::SetNewUniqueIDInternally()
 {
+    m_uniqueIDSecond = 0;
     m_uniqueID = GetUniqueIDStr19();
 }
 
@@ -455,18 +478,51 @@ std::vector<TBaseObject *> TBaseObject::FindDubletsInStructure(bool All) const
 
 QString TBaseObject::GetComment() const { EnsureInit(); return m_comment; }
 void TBaseObject::SetComment(const QString &Value) { SetStringField(m_comment, Value); }
-QString TBaseObject::GetShortNote() const { EnsureInit(); return m_shortNote; }
-void TBaseObject::SetShortNote(const QString &Value) { SetStringField(m_shortNote, Value); }
+QString TBaseObject::GetShortNote() const { EnsureInit(); return rareText(rtShortNote); }
+void TBaseObject::SetShortNote(const QString &Value) { setRareText(rtShortNote, Value); }
 TDateTime TBaseObject::GetChangeDateTime() const { EnsureInit(); return m_changeDateTime; }
 TDateTime TBaseObject::GetCreateDateTime() const { EnsureInit(); return m_createDateTime; }
-QString TBaseObject::GetActionHistory() const { EnsureInit(); return m_actionHistory; }
-void TBaseObject::SetActionHistory(const QString &Value) { SetStringField(m_actionHistory, Value); }
-QString TBaseObject::GetLinkRef1() const { EnsureInit(); return m_linkRef1; }
-void TBaseObject::SetLinkRef1(const QString &Value) { SetStringField(m_linkRef1, Value); }
-QString TBaseObject::GetLinkRef2() const { EnsureInit(); return m_linkRef2; }
-void TBaseObject::SetLinkRef2(const QString &Value) { SetStringField(m_linkRef2, Value); }
-QString TBaseObject::GetLinkRef3() const { EnsureInit(); return m_linkRef3; }
-void TBaseObject::SetLinkRef3(const QString &Value) { SetStringField(m_linkRef3, Value); }
+QString TBaseObject::GetActionHistory() const { EnsureInit(); return rareText(rtActionHistory); }
+void TBaseObject::SetActionHistory(const QString &Value) { setRareText(rtActionHistory, Value); }
+QString TBaseObject::GetLinkRef1() const { EnsureInit(); return rareText(rtLinkRef1); }
+void TBaseObject::SetLinkRef1(const QString &Value) { setRareText(rtLinkRef1, Value); }
+QString TBaseObject::GetLinkRef2() const { EnsureInit(); return rareText(rtLinkRef2); }
+void TBaseObject::SetLinkRef2(const QString &Value) { setRareText(rtLinkRef2, Value); }
+QString TBaseObject::GetLinkRef3() const { EnsureInit(); return rareText(rtLinkRef3); }
+void TBaseObject::SetLinkRef3(const QString &Value) { setRareText(rtLinkRef3, Value); }
+
+QString TBaseObject::rareText(TRareText Which) const
+{
+    return m_rare ? m_rare->texts[std::size_t(Which)] : QString();
+}
+
+void TBaseObject::setRareText(TRareText Which, const QString &Value)
+{
+    // Load first: the load may bring the record.
+    Init();
+    if (!m_rare) {
+        if (Value.isEmpty())
+            return; // equal to the unset field: no change, no write
+        m_rare = std::make_unique<TRareFields>();
+    }
+    SetStringField(m_rare->texts[std::size_t(Which)], Value);
+}
+
+const TNotificationEvent &TBaseObject::GetOnNotification() const
+{
+    static const TNotificationEvent none;
+    return m_rare ? m_rare->onNotification : none;
+}
+
+void TBaseObject::SetOnNotification(TNotificationEvent Value)
+{
+    if (!m_rare) {
+        if (!Value)
+            return;
+        m_rare = std::make_unique<TRareFields>();
+    }
+    m_rare->onNotification = std::move(Value);
+}
 
 TAttentionStates TBaseObject::GetAttentionStates() const
 {
@@ -843,8 +899,8 @@ void TBaseObject::Notification(TBaseObject *Partner, TOperation Operation)
             m_currentParent = nullptr;
         RemoveNotification(Partner);
     }
-    if (m_onNotification) {
-        const TNotificationEvent handler = m_onNotification;
+    if (m_rare && m_rare->onNotification) {
+        const TNotificationEvent handler = m_rare->onNotification;
         handler(Partner, Operation);
     }
     if (Operation == TOperation::opAccChange && GetState() == TBaseState{S::bsLoaded})

@@ -199,7 +199,7 @@ class TBaseObject : public TCustomPersistent {
     KV_CLASS(TBaseObject)
 public:
     // An object with owner AOwner (plain assignment, no link, no write) and OID AOID; gets a new
-    // 19-character unique ID.
+    // 19-character unique ID, stamped now and drawn when first read (loads overwrite most).
     explicit TBaseObject(TBaseObject *AOwner = nullptr, std::int32_t AOID = 0);
 
     // --- Class-level access to the mapper ---------------------------------------------------------
@@ -239,7 +239,7 @@ public:
     void SetNewUniqueIDIfNeeded();
     // Store a fresh / the given identifier without writing.
     void SetNewUniqueIDInternally();
-    void SetUniqueIDInternally(const QString &Value) { m_uniqueID = Value; }
+    void SetUniqueIDInternally(const QString &Value) { m_uniqueIDSecond = 0; m_uniqueID = Value; }
     // User ID followed by ":" and the user ID of each owner up the chain that publishes UserID.
     QString UniqUserID() const;
     // True when X is found walking up the owner chain (stops at an owner with a negative OID).
@@ -301,8 +301,8 @@ public:
     void SetEmptyInstance(bool Value);
     TBaseObject *GetCurrentParent() const { return m_currentParent; }
     void SetCurrentParent(TBaseObject *Value) { m_currentParent = Value; }
-    const TNotificationEvent &GetOnNotification() const { return m_onNotification; }
-    void SetOnNotification(TNotificationEvent Value) { m_onNotification = std::move(Value); }
+    const TNotificationEvent &GetOnNotification() const;
+    void SetOnNotification(TNotificationEvent Value);
     bool CalcRelatedChangesMade() const { return m_calcRelatedChangesMade; }
     void SetCalcRelatedChangesMade(bool Value) { m_calcRelatedChangesMade = Value; }
     void ResetCalcRelatedChangesMade() { m_calcRelatedChangesMade = false; }
@@ -424,36 +424,47 @@ protected:
 
 private:
     struct TNotifyLinks;
+    // Fields most objects never set, made on their first write (a load of empty columns makes none).
+    struct TRareFields;
+    enum TRareText : int { rtShortNote, rtActionHistory, rtLinkRef1, rtLinkRef2, rtLinkRef3, rtCount };
     void destroyProtocol(bool fullClass);
     bool publishesUserID() const;
+    QString rareText(TRareText Which) const;
+    void setRareText(TRareText Which, const QString &Value);
+    // Draws the unique ID stamped at construction if nobody set one since.
+    void drawUniqueID() const
+    {
+        if (m_uniqueIDSecond != 0)
+            drawUniqueIDOf();
+    }
+    void drawUniqueIDOf() const;
 
+    // Eight-byte members first, then the smaller ones, so that padding stays small: every loaded
+    // row becomes one of these.
     TDateTime m_changeDateTime = 0;
     TDateTime m_createDateTime = 0;
     TBaseList *m_ownerList = nullptr;
-    QString m_comment;
-    QString m_shortNote;
+    TBaseObject *m_currentParent = nullptr;
     std::unique_ptr<TNotifyLinks> m_notifyList;
-    bool m_importInProgress = false;
-    int m_initCount = 0;
+    std::unique_ptr<TRareFields> m_rare;
+    QString m_userID;
+    QString m_text;
+    QString m_comment;
+    mutable QString m_uniqueID;
+    // The UTC second of the unique ID not drawn yet; 0 once drawn or set.
+    mutable std::int64_t m_uniqueIDSecond = 0;
     std::int32_t m_oid = 0;
-    TNotificationEvent m_onNotification;
+    int m_initCount = 0;
+    int m_updateCount = 0;
+    TAttentionStates m_attentionStates;
+    TInternalMarkingTypes m_internalMarking;
+    bool m_importInProgress = false;
     bool m_registeret = false;
     bool m_reloading = false;
     bool m_emptyInstance = false;
-    TBaseObject *m_currentParent = nullptr;
-    int m_updateCount = 0;
     bool m_updatePending = false;
-    QString m_userID;
-    QString m_text;
-    QString m_uniqueID;
-    TAttentionStates m_attentionStates;
     bool m_calcRelatedChangesMade = false;
     bool m_registerCalcRelatedChanges = false;
-    QString m_actionHistory;
-    QString m_linkRef1;
-    QString m_linkRef2;
-    QString m_linkRef3;
-    TInternalMarkingTypes m_internalMarking;
 };
 
 // Base of the grid objects.

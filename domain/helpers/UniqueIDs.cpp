@@ -1,9 +1,11 @@
 #include "domain/helpers/UniqueIDs.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QStringView>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -23,8 +25,12 @@ struct TUniqueIDState {
     TUniqueIDRandom Random;
     std::mt19937 Generator{std::random_device{}()};
     std::int32_t LastUniqueID = 0;
-    qint64 StampSecond = -1; // the UTC second Stamp was made in
+    // A clock or a random source is set; read without the lock by UniqueIDSecondForLater.
+    std::atomic<bool> Replaced{false};
+    qint64 StampSecond = -1; // the UTC second Stamp stands for
     char16_t Stamp[12] = {};
+    qint64 OffsetQuarter = -1; // the quarter-hour of UTC time OffsetSecs holds for
+    int OffsetSecs = 0;
 };
 
 TUniqueIDState &State()
@@ -190,12 +196,14 @@ void SetUniqueIDClock(TUniqueIDClock clock)
 {
     std::lock_guard<std::mutex> guard(State().Lock);
     State().Clock = std::move(clock);
+    State().Replaced = State().Clock || State().Random;
 }
 
 void SetUniqueIDRandom(TUniqueIDRandom random)
 {
     std::lock_guard<std::mutex> guard(State().Lock);
     State().Random = std::move(random);
+    State().Replaced = State().Clock || State().Random;
 }
 
 void SeedUniqueIDRandom(std::uint32_t seed)
@@ -206,19 +214,36 @@ void SeedUniqueIDRandom(std::uint32_t seed)
 
 namespace {
 
-// "yymmddhhmmss" of the current second into Out, with the state locked and the default clock. The
-// text is kept for the second it belongs to: every new object asks for one, thousands of times a
-// second.
-void StampOfThisSecond(TUniqueIDState &state, char16_t *Out)
+// "yymmddhhmmss" of the UTC second Second in local time into Out, with the state locked. The text
+// is kept for the second it stands for (every new object asks for one, thousands of times a
+// second), the offset from UTC for a quarter-hour, the finest step at which zones change it.
+void StampOfSecond(TUniqueIDState &state, qint64 Second, char16_t *Out)
 {
-    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
-    const qint64 second = ms / 1000;
-    if (second != state.StampSecond) {
-        const QString stamp = ShortStamp(Now(), true, true);
-        std::copy_n(reinterpret_cast<const char16_t *>(stamp.utf16()), 12, state.Stamp);
-        state.StampSecond = second;
+    if (Second != state.StampSecond) {
+        constexpr qint64 kQuarterHour = 15 * 60;
+        constexpr qint64 kDay = 24 * 60 * 60;
+        constexpr qint64 kUnixEpochJulianDay = 2440588;
+        if (Second / kQuarterHour != state.OffsetQuarter) {
+            state.OffsetSecs = QDateTime::fromSecsSinceEpoch(Second).offsetFromUtc();
+            state.OffsetQuarter = Second / kQuarterHour;
+        }
+        const qint64 local = Second + state.OffsetSecs;
+        const qint64 day = local >= 0 ? local / kDay : (local - kDay + 1) / kDay;
+        const int inDay = int(local - day * kDay);
+        const QDate date = QDate::fromJulianDay(kUnixEpochJulianDay + day);
+        const int parts[6] = {date.year() % 100, date.month(), date.day(), inDay / 3600, inDay / 60 % 60, inDay % 60};
+        for (int i = 0; i < 6; ++i) {
+            state.Stamp[2 * i] = char16_t(u'0' + parts[i] / 10);
+            state.Stamp[2 * i + 1] = char16_t(u'0' + parts[i] % 10);
+        }
+        state.StampSecond = Second;
     }
     std::copy_n(state.Stamp, 12, Out);
+}
+
+qint64 CurrentSecond()
+{
+    return QDateTime::currentMSecsSinceEpoch() / 1000;
 }
 
 // "yymmddhhmmss" of the current time into Out.
@@ -228,7 +253,7 @@ void CurrentStamp12(char16_t *Out)
     {
         std::lock_guard<std::mutex> guard(state.Lock);
         if (!state.Clock) {
-            StampOfThisSecond(state, Out);
+            StampOfSecond(state, CurrentSecond(), Out);
             return;
         }
     }
@@ -264,35 +289,55 @@ template <typename Draw> void DrawDigitsAndWord(char16_t *Out, Draw draw)
     }
 }
 
-} // namespace
-
-QString GetUniqueIDStr19()
+// GetUniqueIDStr19 stamped with Second, or with the clock when Second is 0.
+QString UniqueIDStr19(qint64 Second)
 {
     // Written in place: this runs for every new object.
     QString id(19, Qt::Uninitialized);
     char16_t *text = reinterpret_cast<char16_t *>(id.data());
     TUniqueIDState &state = State();
+    const auto generator = [&state](int n) { return std::uniform_int_distribution<int>(0, n - 1)(state.Generator); };
     {
         // The usual case, the default clock and generator: the stamp and the draws under one lock.
         std::lock_guard<std::mutex> guard(state.Lock);
-        if (!state.Clock && !state.Random) {
-            StampOfThisSecond(state, text);
-            DrawDigitsAndWord(text + 12, [&state](int n) { return std::uniform_int_distribution<int>(0, n - 1)(state.Generator); });
+        if ((Second != 0 || !state.Clock) && !state.Random) {
+            StampOfSecond(state, Second != 0 ? Second : CurrentSecond(), text);
+            DrawDigitsAndWord(text + 12, generator);
             return id;
         }
+        if (Second != 0)
+            StampOfSecond(state, Second, text);
     }
-    CurrentStamp12(text);
+    if (Second == 0)
+        CurrentStamp12(text);
     TUniqueIDRandom random;
     {
         std::lock_guard<std::mutex> guard(state.Lock);
         if (!state.Random)
-            DrawDigitsAndWord(text + 12, [&state](int n) { return std::uniform_int_distribution<int>(0, n - 1)(state.Generator); });
+            DrawDigitsAndWord(text + 12, generator);
         else
             random = state.Random;
     }
     if (random)
         DrawDigitsAndWord(text + 12, random);
     return id;
+}
+
+} // namespace
+
+QString GetUniqueIDStr19()
+{
+    return UniqueIDStr19(0);
+}
+
+std::int64_t UniqueIDSecondForLater()
+{
+    return State().Replaced.load(std::memory_order_relaxed) ? 0 : CurrentSecond();
+}
+
+QString GetUniqueIDStr19Of(std::int64_t Second)
+{
+    return Second > 0 ? UniqueIDStr19(Second) : UniqueIDStr19(0);
 }
 
 QString GetUniqueIDStr17()

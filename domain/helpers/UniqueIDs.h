@@ -28,6 +28,13 @@ void SeedUniqueIDRandom(std::uint32_t seed);
 
 // "yymmddhhmmss" + two random digits + a five-letter word (19 characters): the UniqueID of new objects.
 QString GetUniqueIDStr19();
+// The UTC second a GetUniqueIDStr19 drawn later by GetUniqueIDStr19Of stands for: the current second
+// with the default clock and generator; 0 while a clock or a random source is set (draw at once then,
+// so that pinned clocks and scripted draws keep their order).
+std::int64_t UniqueIDSecondForLater();
+// GetUniqueIDStr19 stamped with the local time of the UTC second Second (from
+// UniqueIDSecondForLater), drawn now.
+QString GetUniqueIDStr19Of(std::int64_t Second);
 // "yymmddhhmmss" + a five-letter word (17 characters).
 QString GetUniqueIDStr17();
 // "yymmddhhmm" + a five-letter word (15 characters).

@@ -91,11 +91,10 @@ void TTransactionLayer::WriteNow(TCustomPersistent *Obj)
         eraseFrom(m_queue, Obj);
     auto *o = ClassCast<TBaseObject>(Obj);
     const std::int32_t before = o ? o->GetOID() : 0;
-    try {
+    {
+        // A failed write stays queued, to be written when the layer ends.
+        const auto requeue = OnScopeFailure([this, Obj] { AddTransaction(Obj); });
         m_mapperList->WriteObject(Obj);
-    } catch (...) {
-        AddTransaction(Obj); // stays to be written when the layer ends
-        throw;
     }
     const std::int32_t after = o ? o->GetOID() : 0;
     if (o && after == 0) {

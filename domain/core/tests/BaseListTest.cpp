@@ -69,6 +69,32 @@ TEST_F(BaseList, GetItemByUserIDIgnoresCaseAndLeavesUserIDOrder)
     EXPECT_EQ(list->GetName(QStringLiteral("nope")), "<< The object do not exists! >>");
 }
 
+// The probe of a search is kept for the next one; a comparison that searches the same list again
+// gets a probe of its own, so the outer search still compares its own user ID.
+TEST_F(BaseList, ASearchInsideTheComparisonLeavesTheOuterSearchItsUserID)
+{
+    TTestItemList *list = listOf({"x", "abc", "m"});
+    bool inner = false;
+    int innerCalls = 0, innerAbove = 0;
+    list->SetOnCompare([&](TBaseObject *a, TBaseObject *b) {
+        if (!inner) {
+            inner = true;
+            ++innerCalls;
+            innerAbove += list->DoCompare(QStringLiteral("zzz"), b) > 0 ? 1 : 0;
+            inner = false;
+        }
+        return a->GetUserID().compare(b->GetUserID(), Qt::CaseInsensitive);
+    });
+    for (const char *id : {"ABC", "m", "X", "abc"}) {
+        TBaseObject *found = list->GetItemByID(QString::fromLatin1(id));
+        ASSERT_NE(found, nullptr) << id;
+        EXPECT_EQ(found->GetUserID().compare(QString::fromLatin1(id), Qt::CaseInsensitive), 0) << id;
+    }
+    EXPECT_EQ(list->GetItemByID(QStringLiteral("n")), nullptr);
+    EXPECT_GT(innerCalls, 0);
+    EXPECT_EQ(innerAbove, innerCalls) << "every item sorts before zzz";
+}
+
 // After sorting by user ID, every item is found by its user ID, whatever mix of digit-led,
 // bracketed and plain user IDs the list holds.
 TEST_F(BaseList, EveryItemIsFoundByItsUserIDAfterSorting)

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
+#include <chrono>
+#include <thread>
 #include <type_traits>
 
 using namespace kv;
@@ -115,6 +119,87 @@ TEST_F(BaseObject, ObjectWithoutUserIDIsNotWrittenUntilItGetsOne)
     EXPECT_EQ(items.CallCount("Update"), 1);
     EXPECT_GT(n->GetOID(), 0);
     EXPECT_TRUE(n->GetFlagPossibleUniqueIDError()); // its unique ID predates the key
+}
+
+// The rarely set texts: an empty value for one never set is no change; a value is written once,
+// read back, and clearing it again is a change.
+TEST_F(BaseObject, RarelySetTextsWriteOnlyRealChanges)
+{
+    struct Case {
+        const char *name;
+        void (TBaseObject::*set)(const QString &);
+        QString (TBaseObject::*get)() const;
+    };
+    const Case cases[] = {
+        {"ShortNote", &TBaseObject::SetShortNote, &TBaseObject::GetShortNote},
+        {"ActionHistory", &TBaseObject::SetActionHistory, &TBaseObject::GetActionHistory},
+        {"LinkRef1", &TBaseObject::SetLinkRef1, &TBaseObject::GetLinkRef1},
+        {"LinkRef2", &TBaseObject::SetLinkRef2, &TBaseObject::GetLinkRef2},
+        {"LinkRef3", &TBaseObject::SetLinkRef3, &TBaseObject::GetLinkRef3},
+    };
+    for (const Case &c : cases) {
+        TTestItem *a = storedItem(c.name);
+        TTestItem *other = storedItem(QStringLiteral("other") + c.name);
+        a->GetText();
+        items.ClearCalls();
+        (a->*c.set)(QString());
+        (a->*c.set)(QStringLiteral(""));
+        EXPECT_EQ(items.CallCount("Update"), 0) << c.name;
+        (a->*c.set)(QStringLiteral("value"));
+        (a->*c.set)(QStringLiteral("value"));
+        EXPECT_EQ(items.CallCount("Update", a), 1) << c.name;
+        EXPECT_EQ((a->*c.get)(), "value") << c.name;
+        for (const Case &d : cases)
+            if (&d != &c)
+                EXPECT_EQ((a->*d.get)(), "") << c.name << " leaks into " << d.name;
+        EXPECT_EQ((other->*c.get)(), "") << c.name;
+        (a->*c.set)(QString());
+        EXPECT_EQ(items.CallCount("Update", a), 2) << c.name;
+        EXPECT_EQ((a->*c.get)(), "") << c.name;
+    }
+}
+
+// The unique ID of a new object carries the second it was made in, though drawn when first read;
+// a load overwrites it unread, a change outside a load compares with it.
+TEST_F(BaseObject, UniqueIDIsStampedWhenMadeAndDrawnWhenFirstRead)
+{
+    const auto stamp = [](qint64 second) {
+        return QDateTime::fromSecsSinceEpoch(second).toString(QStringLiteral("yyMMddHHmmss"));
+    };
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    TOwned<TTestItem> made(new TTestItem(nullptr, 0));
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+    while (QDateTime::currentSecsSinceEpoch() == after)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const QString id = made->GetUniqueID();
+    ASSERT_EQ(id.size(), 19);
+    EXPECT_TRUE(id.left(12) == stamp(before) || id.left(12) == stamp(after)) << id.toStdString();
+    EXPECT_EQ(made->GetUniqueID(), id) << "drawn once";
+    TOwned<TTestItem> second(new TTestItem(nullptr, 0));
+    EXPECT_NE(second->GetUniqueID(), id);
+
+    TOwned<TTestItem> loaded(new TTestItem(nullptr, 0));
+    loaded->BeginInit();
+    loaded->SetUniqueID(QStringLiteral("STORED"));
+    loaded->EndInit();
+    EXPECT_EQ(loaded->GetUniqueID(), "STORED");
+    TOwned<TTestItem> loadedEmpty(new TTestItem(nullptr, 0));
+    loadedEmpty->BeginInit();
+    loadedEmpty->SetUniqueID(QString());
+    loadedEmpty->EndInit();
+    EXPECT_EQ(loadedEmpty->GetUniqueID(), "") << "a stored empty ID stays empty";
+
+    TTestItem *a = storedItem("A");
+    a->GetText();
+    TTestItem *b = storedItem("B");
+    b->GetText();
+    items.ClearCalls();
+    a->SetUniqueID(QString()); // the unread ID was not empty: a change
+    EXPECT_EQ(items.CallCount("Update", a), 1);
+    EXPECT_EQ(a->GetUniqueID(), "");
+    b->SetUniqueIDInternally(QStringLiteral("INTERNAL"));
+    EXPECT_EQ(b->GetUniqueID(), "INTERNAL");
+    EXPECT_EQ(items.CallCount("Update", b), 0);
 }
 
 TEST_F(BaseObject, SetOIDIsIgnoredOnALoadedStoredObject)

@@ -7,12 +7,15 @@
 #include "platform/ini/IniFiles.h"
 #include "platform/registry/RegistryIniFile.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/tests/support/EnvironmentGuard.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace kv {
 namespace {
@@ -42,15 +45,15 @@ class TempRoots : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("KALVORA_REGISTRY_USER", QFile::encodeName(m_dir.filePath("user.json")));
-        qputenv("KALVORA_REGISTRY_MACHINE", QFile::encodeName(m_dir.filePath("machine.json")));
+        m_user.emplace("KALVORA_REGISTRY_USER", QFile::encodeName(m_dir.filePath("user.json")));
+        m_machine.emplace("KALVORA_REGISTRY_MACHINE", QFile::encodeName(m_dir.filePath("machine.json")));
         SetProgramIniFileName(m_dir.filePath("Kalvora.ini"));
         ResetProgramSwitchCaches();
     }
     void TearDown() override
     {
-        qunsetenv("KALVORA_REGISTRY_USER");
-        qunsetenv("KALVORA_REGISTRY_MACHINE");
+        m_machine.reset();
+        m_user.reset();
         SetProgramIniFileName(QString());
         ResetProgramSwitchCaches();
     }
@@ -61,6 +64,7 @@ protected:
         ini.UpdateFile();
     }
     QTemporaryDir m_dir;
+    std::optional<test::TEnvironmentGuard> m_user, m_machine;
 };
 
 TEST_F(TempRoots, MultiStringValues)

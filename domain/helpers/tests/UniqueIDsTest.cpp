@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 #include <deque>
@@ -113,6 +114,46 @@ TEST(UniqueIDsDraws, TheDefaultClockAndGeneratorGiveTheSameForm)
     EXPECT_TRUE(id.left(12) == before || id.left(12) == after) << id.toStdString();
     EXPECT_TRUE(id.at(12).isDigit() && id.at(13).isDigit()) << id.toStdString();
     EXPECT_TRUE(kWord.match(id.mid(14)).hasMatch()) << id.toStdString();
+}
+
+// An identifier drawn later carries the local time of the second it was asked for, across day,
+// leap-day and year ends, and whatever second the stamp cache held before.
+TEST(UniqueIDsDraws, DrawnLaterCarryTheLocalTimeOfTheirSecond)
+{
+    const qint64 seconds[] = {
+        QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)).toSecsSinceEpoch(),
+        QDateTime(QDate(2024, 3, 1), QTime(0, 0, 0)).toSecsSinceEpoch(),
+        QDateTime(QDate(2025, 7, 14), QTime(12, 30, 5)).toSecsSinceEpoch(),
+        QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58)).toSecsSinceEpoch(),
+        QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)).toSecsSinceEpoch(),
+    };
+    for (const qint64 second : seconds) {
+        const QString id = GetUniqueIDStr19Of(second);
+        ASSERT_EQ(id.size(), 19);
+        EXPECT_EQ(id.left(12), QDateTime::fromSecsSinceEpoch(second).toString(QStringLiteral("yyMMddHHmmss")));
+        EXPECT_TRUE(id.at(12).isDigit() && id.at(13).isDigit()) << id.toStdString();
+        EXPECT_TRUE(kWord.match(id.mid(14)).hasMatch()) << id.toStdString();
+    }
+    // The current second still gets its own stamp after the old ones.
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddHHmmss"));
+    const QString id = GetUniqueIDStr19();
+    EXPECT_TRUE(id.left(12) >= now) << id.toStdString();
+}
+
+// Drawing later is for the default clock and generator only: a pinned clock or scripted draws
+// want the identifier at once.
+TEST(UniqueIDsDraws, OnlyTheDefaultClockAndGeneratorDrawLater)
+{
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    const std::int64_t later = UniqueIDSecondForLater();
+    EXPECT_TRUE(later >= before && later <= QDateTime::currentSecsSinceEpoch()) << later;
+    SetUniqueIDClock([] { return EncodeDateTime(2024, 3, 3, 14, 5, 9, 0); });
+    EXPECT_EQ(UniqueIDSecondForLater(), 0);
+    SetUniqueIDClock({});
+    SetUniqueIDRandom([](int) { return 0; });
+    EXPECT_EQ(UniqueIDSecondForLater(), 0);
+    SetUniqueIDRandom({});
+    EXPECT_NE(UniqueIDSecondForLater(), 0);
 }
 
 TEST(UniqueIDsDraws, BlockedWordsNeverAppearInAMillionDraws)

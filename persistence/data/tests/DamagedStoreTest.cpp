@@ -6,11 +6,14 @@
 #include "persistence/data/tests/SampleMapper.h"
 
 #include "domain/core/DataBaseTable.h"
+#include "platform/tests/support/EnvironmentGuard.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +34,7 @@ protected:
     // A user and a customer database, the customer one with rooms on several pages, closed again.
     void SetUp() override
     {
-        qputenv("KALVORA_DBLOG_DIR", QFile::encodeName(root.filePath(QStringLiteral("dblog"))));
+        logDir.emplace("KALVORA_DBLOG_DIR", QFile::encodeName(root.filePath(QStringLiteral("dblog"))));
         TParadoxInterface db;
         db.SetTodayProvider([] { return 45400.0; });
         TDBInfo info(QStringLiteral("Customers"), {}, {});
@@ -53,7 +56,7 @@ protected:
         }
         t.Commit();
     }
-    void TearDown() override { qunsetenv("KALVORA_DBLOG_DIR"); }
+    void TearDown() override { logDir.reset(); }
 
     QString tablesFile(const QString &folder) const { return QDir(folder).filePath(TSqliteConnection::TablesFileName()); }
 
@@ -105,6 +108,7 @@ protected:
     QTemporaryDir root;
     QString userPath = root.filePath(QStringLiteral("User"));
     QString dataPath = root.filePath(QStringLiteral("Data"));
+    std::optional<TEnvironmentGuard> logDir;
 };
 
 } // namespace

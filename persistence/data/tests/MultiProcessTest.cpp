@@ -84,8 +84,14 @@ TEST(MultiProcessTest, SecondWriterWaitsForTheLockAndNothingIsLost)
         _exit(code);
     }
 
-    while (!QFile::exists(holding))
+    // A child that dies before it holds the lock never makes the marker: stop waiting then.
+    int status = 0;
+    while (!QFile::exists(holding)) {
+        const pid_t ended = waitpid(child, &status, WNOHANG);
+        ASSERT_NE(ended, -1);
+        ASSERT_EQ(ended, 0) << "the other process ended before it held the lock, exit status " << status;
         QThread::msleep(5);
+    }
     bool parentOk = true;
     try {
         writeRooms(userPath, dataPath, 1); // its first write meets the child's lock and waits
@@ -93,7 +99,6 @@ TEST(MultiProcessTest, SecondWriterWaitsForTheLockAndNothingIsLost)
         parentOk = false;
         ADD_FAILURE() << e.what();
     }
-    int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(parentOk);

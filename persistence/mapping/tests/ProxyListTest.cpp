@@ -10,6 +10,7 @@
 #include "persistence/data/ParadoxManager.h"
 #include "persistence/data/SqliteEngine.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/tests/support/EnvironmentGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -237,12 +238,8 @@ TEST_F(MapperListTest, FailedWriteIsReportedAndTheNewObjectStillPends)
 TEST_F(MapperListTest, FailedBackgroundSaveIsWrittenToTheErrorLog)
 {
     QTemporaryDir dir;
-    const QByteArray oldDir = qgetenv("KALVORA_DBLOG_DIR");
-    qputenv("KALVORA_DBLOG_DIR", QFile::encodeName(dir.path()));
-    const auto restore = OnScopeExit([&] {
-        oldDir.isNull() ? qunsetenv("KALVORA_DBLOG_DIR") : qputenv("KALVORA_DBLOG_DIR", oldDir);
-        mapper->OnWrite = nullptr;
-    });
+    const kv::test::TEnvironmentGuard logDir("KALVORA_DBLOG_DIR", QFile::encodeName(dir.path()));
+    const auto restore = OnScopeExit([&] { mapper->OnWrite = nullptr; });
     mapper->OnWrite = [](TBaseObject *) { throw EDBError("disk full"); };
     list.Update(stored(1, "A"));
     TUpdateReceiver receiver(&list);
