@@ -974,7 +974,7 @@ void TCalcElements::ClearResults(TCalcElement &Row)
 void TCalcElements::CalcElement(bool LockedAmountFactor, TParameterType ParameterA, double Amount,
                                 TParameterType /*ParameterB: not in the occurrences*/, TCalcElement &Row)
 {
-    // The costs of periods 1 to 30 are all written below.
+    // Times and factors are filled in here and there below; the costs are written whole.
     Row.Times.fill(0);
     Row.AvgDailyFactors.fill(0);
     if (!m_model || m_model->GetInActive()) {
