@@ -6,6 +6,8 @@
 #include "domain/timestandards/BasisSet.h"
 #include "platform/typinfo/PublishedField.h"
 
+#include <bit>
+
 namespace kv::calc {
 
 namespace {
@@ -21,6 +23,8 @@ constexpr std::array<TObjectType, 7> SectionOrder = {TObjectType::otFloor,   TOb
 // Period type of trim round Round (2-8) of period state State (1, 3, 5).
 constexpr int trimRoundIndex(int State, int Round) { return 10 + (State - 1) / 2 * 7 + Round - 2; }
 
+// Bits 1 to 30: the period types with results.
+constexpr std::uint64_t kPeriodBits = ((std::uint64_t(1) << 31) - 1) & ~std::uint64_t(1);
 // The trim period types (2, 4, 6 and 10 on) as the bits of a period-type set.
 constexpr std::uint64_t kTrimPeriodTypeBits = (1u << 2) | (1u << 4) | (1u << 6) | (std::uint64_t(0x1FFFFF) << 10);
 
@@ -574,21 +578,25 @@ QString TCalcElements::GetIDTextOfOID(std::int32_t OID) const
 double TCalcElements::GetAmount(int Index) const
 {
     const TCalcElement *row = GetElement(Index);
-    if (!row)
-        return 0;
-    switch (row->ItemType) {
+    return row ? rowAmount(*row, isOwned(*row) ? ownerIndex(Index) : -1) : 0;
+}
+
+bool TCalcElements::isOwned(const TCalcElement &Row)
+{
+    return Row.ItemType == TItemType::itMethod || Row.ItemType == TItemType::itGrpObj;
+}
+
+double TCalcElements::rowAmount(const TCalcElement &Row, int Owner) const
+{
+    switch (Row.ItemType) {
     case TItemType::itObject:
     case TItemType::itGroup:
-        return CalcAmount(row->ParameterA, row->ParameterB, row->Amount, row->RoundType);
-    case TItemType::itMethod: {
-        const int owner = ownerIndex(Index);
-        return owner >= 0 ? GetAmount(owner) : 0;
-    }
-    case TItemType::itGrpObj: {
-        const int owner = ownerIndex(Index);
-        return owner >= 0 ? CalcAmount(row->ParameterA, row->ParameterB, row->Amount, row->RoundType) * GetAmount(owner)
+        return CalcAmount(Row.ParameterA, Row.ParameterB, Row.Amount, Row.RoundType);
+    case TItemType::itMethod:
+        return Owner >= 0 ? GetAmount(Owner) : 0;
+    case TItemType::itGrpObj:
+        return Owner >= 0 ? CalcAmount(Row.ParameterA, Row.ParameterB, Row.Amount, Row.RoundType) * GetAmount(Owner)
                           : 0;
-    }
     default:
         return 0;
     }
@@ -613,7 +621,7 @@ int TCalcElements::ownerIndex(int Index) const
 const TCalcElement *TCalcElements::parameterRow(int Index) const
 {
     const TCalcElement *row = GetElement(Index);
-    if (row && (row->ItemType == TItemType::itMethod || row->ItemType == TItemType::itGrpObj))
+    if (row && isOwned(*row))
         return GetElement(ownerIndex(Index));
     return row;
 }
@@ -946,9 +954,11 @@ void TCalcElements::CalcElementAt(int Index)
     if (Ord(row->ItemType) >= 1 && Ord(row->ItemType) <= 4) {
         if (row->ModelFloorType == TModelFloorType::mftFloor)
             row->Amount = 1;
-        const TCalcElement *params = parameterRow(Index);
+        // The owner gives both the parameters and the amount: look for it once.
+        const int owner = isOwned(*row) ? ownerIndex(Index) : -1;
+        const TCalcElement *params = isOwned(*row) ? GetElement(owner) : row;
         CalcElement(params && params->LockedAmountFactor, params ? params->ParameterA : TParameterType::ptAmount,
-                    GetAmount(Index), params ? params->ParameterB : TParameterType::ptAmount, *row);
+                    rowAmount(*row, owner), params ? params->ParameterB : TParameterType::ptAmount, *row);
     } else {
         ClearResults(*row);
     }
@@ -962,11 +972,15 @@ void TCalcElements::ClearResults(TCalcElement &Row)
 }
 
 void TCalcElements::CalcElement(bool LockedAmountFactor, TParameterType ParameterA, double Amount,
-                                TParameterType ParameterB, TCalcElement &Row)
+                                TParameterType /*ParameterB: not in the occurrences*/, TCalcElement &Row)
 {
-    ClearResults(Row);
-    if (!m_model || m_model->GetInActive())
+    // Times and factors are filled in here and there below; the costs are written whole.
+    Row.Times.fill(0);
+    Row.AvgDailyFactors.fill(0);
+    if (!m_model || m_model->GetInActive()) {
+        Row.Costs.fill(0);
         return;
+    }
     const TCalcModel &m = *m_model;
     const TObjectType objectType = Row.ObjectType;
     const TWorkType workType = Row.WorkType;
@@ -998,8 +1012,13 @@ void TCalcElements::CalcElement(bool LockedAmountFactor, TParameterType Paramete
     auto &times = Row.Times;
     auto &factors = Row.AvgDailyFactors;
     const auto occurrences = [&](int State, double &Extra, double &Raw, double &RawExtra) {
-        return m.CalcPeriodOccurrences(kind, EnumValue<PT>(State), f, objectType, workType, ParameterA, ParameterB,
-                                       LockedAmountFactor, floorType, Extra, Raw, RawExtra);
+        const TCalcModel::TOccurrences v =
+            m.RowOccurrences(kind, EnumValue<PT>(State), f, objectType, workType, ParameterA, LockedAmountFactor,
+                             floorType, Row.m_occurrenceHints[std::size_t(State)]);
+        Extra = v.Extra;
+        Raw = v.Raw;
+        RawExtra = v.RawExtra;
+        return v.Occurrences;
     };
     const auto selected = [c](int State) { return c == 0 || c == State; };
     const int k = Ord(kind);
@@ -1061,45 +1080,57 @@ void TCalcElements::CalcElement(bool LockedAmountFactor, TParameterType Paramete
         times[9] = factors[9] = 0;
     // A row of another plan type than the model's has no results.
     if (Ord(m.GetPlanType()) >= Ord(TPlanType::ptPlanType0) && Row.PlanType != TPlanType::ptNoPlanType &&
-        Row.PlanType != TPlanType::ptAllPlanTypes && Row.PlanType != m.GetPlanType())
+        Row.PlanType != TPlanType::ptAllPlanTypes && Row.PlanType != m.GetPlanType()) {
         ClearResults(Row);
+        return;
+    }
 
-    // First, without branches, the period types not calculated are dropped, the occurrences
-    // become times and the object's own cost is priced; then the hourly rates are added to the
-    // periods with time.
-    std::uint64_t calculated = m.GetCalcPeriodTypes().Bits();
+    // The occurrences become times and the object's own cost is priced in straight passes over
+    // all periods; the period types not calculated are then dropped, and the hourly rates added
+    // to the periods with time.
+    std::uint64_t dropped = ~m.GetCalcPeriodTypes().Bits();
     if (!m.GetCalcTrimBasedTime())
-        calculated &= ~kTrimPeriodTypeBits;
+        dropped |= kTrimPeriodTypeBits;
+    dropped &= kPeriodBits;
     const double unit = Row.Time * Amount;
-    const bool objectCosts = m.GetCalcObjectAndMethodBasedCosts();
-    const double rowCost = Row.Cost;
     auto &costs = Row.Costs;
-    for (std::size_t i = 1; i <= 30; ++i) {
-        const bool kept = (calculated >> i) & 1;
-        const double factor = kept ? factors[i] : 0.0;
-        times[i] = (kept ? times[i] : 0.0) * unit;
-        factors[i] = factor;
-        costs[i] = objectCosts ? rowCost * factor * Amount : 0.0;
+    for (std::size_t i = 1; i <= 30; ++i)
+        times[i] *= unit;
+    if (m.GetCalcObjectAndMethodBasedCosts()) {
+        const double rowCost = Row.Cost;
+        for (std::size_t i = 1; i <= 30; ++i)
+            costs[i] = rowCost * factors[i] * Amount;
+    } else {
+        costs.fill(0);
+    }
+    for (std::uint64_t bits = dropped; bits != 0; bits &= bits - 1) {
+        const auto i = std::size_t(std::countr_zero(bits));
+        times[i] = factors[i] = costs[i] = 0;
     }
     const bool customer = m.GetCalcCustomerBasedCosts();
     const bool workPlan = m.GetCalcWorkPlanBasedCosts();
     const bool departments = m.GetCalcDepartmentBasedCosts();
-    if (customer || workPlan || departments)
-        for (int p = 1; p <= 30; ++p) {
+    if (customer || workPlan || departments) {
+        // Which periods have time differs from row to row: find them without a branch each.
+        std::uint64_t timed = 0;
+        for (std::size_t i = 1; i <= 30; ++i)
+            timed |= std::uint64_t(times[i] != 0) << i;
+        const TCalcModel::THourlyRateRow rates(m, objectType, workType);
+        for (; timed != 0; timed &= timed - 1) {
+            const int p = std::countr_zero(timed);
             const auto i = std::size_t(p);
             const double t = times[i];
-            if (t == 0)
-                continue;
-            const TCalcModel::THourlyRates &rates = m.GetHourlyRates(EnumValue<PT>(p), objectType, workType);
+            const TCalcModel::THourlyRates rate = rates.PerCentiminute(p);
             double cost = costs[i];
             if (customer)
-                cost += rates.Customer / 6000 * t;
+                cost += rate.Customer * t;
             if (workPlan)
-                cost += rates.WorkPlan / 6000 * t;
+                cost += rate.WorkPlan * t;
             if (departments)
-                cost += rates.Departments / 6000 * t;
+                cost += rate.Departments * t;
             costs[i] = cost;
         }
+    }
 
     if (!m.GetCalcObjectBasedTime())
         times.fill(0);

@@ -113,6 +113,9 @@ private:
     TCalcElements *m_owner;
     std::int32_t m_globalFreqCount = 0;
     TFreqPeriodType m_globalFreqKind = TFreqPeriodType::fptNoPeriodType;
+    // Per period state 0 to 9: where the model last found this row's occurrences (only a hint).
+    std::array<std::uint16_t, 10> m_occurrenceHints{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
+                                                    0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
 };
 
 // The inputs of one row as the adders and loaders give them.
@@ -343,6 +346,10 @@ private:
     // The row whose locked-amount flag and parameters the row at Index takes (itself, or the
     // owner of a method or group-object row); nullptr when none.
     const TCalcElement *parameterRow(int Index) const;
+    // Whether Row hangs under an owner row (a method or group-object row).
+    static bool isOwned(const TCalcElement &Row);
+    // GetAmount of Row with its owner's index already looked up (-1: none).
+    double rowAmount(const TCalcElement &Row, int Owner) const;
 
     TCalcModel *m_model;
     std::vector<std::unique_ptr<TCalcElement>> m_rows;

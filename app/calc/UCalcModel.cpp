@@ -535,28 +535,38 @@ double TCalcModel::CalcPeriodOccurrences(TFreqPeriodType Kind, TPeriodType State
                                          TParameterType, bool LockedAmountFactor, TModelFloorType ModelFloorType,
                                          double &Extra, double &RawOccurrences, double &RawExtra) const
 {
+    std::uint16_t hint = 0xFFFF;
+    const TOccurrences v =
+        occurrences(Kind, State, Count, ObjectType, WorkType, ParameterA, LockedAmountFactor, ModelFloorType, hint);
+    Extra = v.Extra;
+    RawOccurrences = v.Raw;
+    RawExtra = v.RawExtra;
+    return v.Occurrences;
+}
+
+TCalcModel::TOccurrences TCalcModel::occurrences(TFreqPeriodType Kind, TPeriodType State, double Count,
+                                                 TObjectType ObjectType, TWorkType WorkType,
+                                                 TParameterType ParameterA, bool LockedAmountFactor,
+                                                 TModelFloorType ModelFloorType, std::uint16_t &Hint) const
+{
+    Hint = 0xFFFF;
     TOccurrenceEntry *entry = nullptr;
     if (m_rateGeneration != 0) {
-        const auto k = std::uint32_t(Ord(Kind)), s = std::uint32_t(Ord(State)), o = std::uint32_t(Ord(ObjectType)),
-                   w = std::uint32_t(Ord(WorkType));
-        // Of the area factor only the row's part differs between the rows of a recalculation.
-        const bool areaRow = ParameterA != TParameterType::ptAreaBased && !LockedAmountFactor;
-        if (k < 256 && s < 256 && o < 16 && w < 16)
-            entry = occurrenceEntry(k | s << 8 | o << 16 | w << 20 |
-                                        std::uint32_t(ModelFloorType != TModelFloorType::mftNo) << 24 |
-                                        std::uint32_t(areaRow) << 25,
-                                    std::bit_cast<std::uint64_t>(Count));
-        if (entry && entry->Generation == m_rateGeneration) {
-            Extra = entry->Extra;
-            RawOccurrences = entry->Raw;
-            RawExtra = entry->RawExtra;
-            return entry->Occurrences;
+        if (const std::uint32_t key = occurrenceKey(Kind, State, ObjectType, WorkType, ParameterA, LockedAmountFactor,
+                                                    ModelFloorType);
+            key != kUncachedKey)
+            entry = occurrenceEntry(key, std::bit_cast<std::uint64_t>(Count));
+        if (entry) {
+            Hint = std::uint16_t(entry - m_occurrenceCache.data());
+            if (entry->Generation == m_rateGeneration)
+                return entry->Values;
         }
     }
+    TOccurrences v;
     double e = 0;
     double o = rawOccurrences(Kind, State, Count, ObjectType, ModelFloorType, e);
-    RawOccurrences = o;
-    RawExtra = e;
+    v.Raw = o;
+    v.RawExtra = e;
     const auto apply = [&o, &e](double Factor) {
         o *= Factor;
         e *= Factor;
@@ -570,15 +580,13 @@ double TCalcModel::CalcPeriodOccurrences(TFreqPeriodType Kind, TPeriodType State
             apply(end);
     if (const double area = GetObjectsAreaFactor(ParameterA, LockedAmountFactor); area != 1)
         apply(area);
-    Extra = e;
+    v.Occurrences = o;
+    v.Extra = e;
     if (entry) {
-        entry->Occurrences = o;
-        entry->Extra = e;
-        entry->Raw = RawOccurrences;
-        entry->RawExtra = RawExtra;
+        entry->Values = v;
         entry->Generation = m_rateGeneration;
     }
-    return o;
+    return v;
 }
 
 TCalcModel::TOccurrenceEntry *TCalcModel::occurrenceEntry(std::uint32_t Key, std::uint64_t Count) const
@@ -680,6 +688,21 @@ void TCalcModel::Recalculate(bool Force)
     }
 }
 
+namespace {
+// The rate cache holds, per object and work type, a row of 31 period types.
+constexpr std::size_t kRatePeriods = 31, kRateObjects = 8, kRateWorks = 12;
+} // namespace
+
+TCalcModel::TRateEntry *TCalcModel::rateRow(TObjectType ObjectType, TWorkType WorkType) const
+{
+    const auto o = std::size_t(Ord(ObjectType)), w = std::size_t(Ord(WorkType));
+    if (m_rateGeneration == 0 || o >= kRateObjects || w >= kRateWorks)
+        return nullptr;
+    if (m_rateCache.empty())
+        m_rateCache.resize(kRatePeriods * kRateObjects * kRateWorks);
+    return &m_rateCache[(o * kRateWorks + w) * kRatePeriods];
+}
+
 const TCalcModel::THourlyRates &TCalcModel::GetHourlyRates(TPeriodType PeriodType, TObjectType ObjectType,
                                                            TWorkType WorkType) const
 {
@@ -689,20 +712,25 @@ const TCalcModel::THourlyRates &TCalcModel::GetHourlyRates(TPeriodType PeriodTyp
         Rates.Departments = GetDepartmentsCostPerHour(PeriodType, ObjectType, WorkType);
         return Rates;
     };
-    constexpr std::size_t periods = 31, objects = 8, works = 12;
-    const auto p = std::size_t(Ord(PeriodType)), o = std::size_t(Ord(ObjectType)), w = std::size_t(Ord(WorkType));
-    if (m_rateGeneration == 0 || p >= periods || o >= objects || w >= works) {
+    const auto p = std::size_t(Ord(PeriodType));
+    TRateEntry *row = p < kRatePeriods ? rateRow(ObjectType, WorkType) : nullptr;
+    if (!row) {
         ask(m_uncachedRates);
         return m_uncachedRates;
     }
-    if (m_rateCache.empty())
-        m_rateCache.resize(periods * objects * works);
-    TRateEntry &entry = m_rateCache[(o * works + w) * periods + p];
+    TRateEntry &entry = row[p];
     if (entry.Generation != m_rateGeneration) {
         ask(entry.Rates);
+        entry.PerCentiminute = THourlyRateRow::perCentiminute(entry.Rates);
         entry.Generation = m_rateGeneration;
     }
     return entry.Rates;
+}
+
+TCalcModel::THourlyRateRow::THourlyRateRow(const TCalcModel &Model, TObjectType ObjectType, TWorkType WorkType)
+    : m_model(Model), m_objectType(ObjectType), m_workType(WorkType), m_entries(Model.rateRow(ObjectType, WorkType)),
+      m_generation(Model.m_rateGeneration)
+{
 }
 
 void TCalcModel::DoCalculated()

@@ -23,6 +23,7 @@
 #include <QString>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -447,6 +448,38 @@ public:
         double Customer = 0, WorkPlan = 0, Departments = 0;
     };
     const THourlyRates &GetHourlyRates(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
+    // An hourly-rates entry counts while its generation is the running recalculation's (0: none).
+    struct TRateEntry {
+        THourlyRates Rates;
+        THourlyRates PerCentiminute; // Rates / 6000, as the times are in centiminutes
+        std::uint32_t Generation = 0;
+    };
+    // The hourly rates of one object and work type by period type, for pricing the periods of a
+    // row: found once per row, an entry already asked in the running recalculation is read in
+    // place, any other is asked as GetHourlyRates asks it.
+    class THourlyRateRow {
+    public:
+        THourlyRateRow(const TCalcModel &Model, TObjectType ObjectType, TWorkType WorkType);
+        // The rates per centiminute of PeriodType 1 to 30.
+        THourlyRates PerCentiminute(int PeriodType) const
+        {
+            if (m_entries && m_entries[PeriodType].Generation == m_generation)
+                return m_entries[PeriodType].PerCentiminute;
+            return perCentiminute(
+                m_model.GetHourlyRates(static_cast<TPeriodType>(PeriodType), m_objectType, m_workType));
+        }
+        static THourlyRates perCentiminute(const THourlyRates &Rates)
+        {
+            return {Rates.Customer / 6000, Rates.WorkPlan / 6000, Rates.Departments / 6000};
+        }
+
+    private:
+        const TCalcModel &m_model;
+        TObjectType m_objectType;
+        TWorkType m_workType;
+        const TRateEntry *m_entries = nullptr;
+        std::uint32_t m_generation = 0;
+    };
 
     // --- Frequencies and occurrences ----------------------------------------------------------
     // The frequency's value per day of the year (0 without a period profile).
@@ -465,6 +498,27 @@ public:
                                  TWorkType WorkType, TParameterType ParameterA, TParameterType ParameterB,
                                  bool LockedAmountFactor, TModelFloorType ModelFloorType, double &Extra,
                                  double &RawOccurrences, double &RawExtra) const;
+    // CalcPeriodOccurrences's results.
+    struct TOccurrences {
+        double Occurrences = 0, Extra = 0, Raw = 0, RawExtra = 0;
+    };
+    // As CalcPeriodOccurrences, for a row calculated again and again: Hint, kept by the caller per
+    // row and state (0xFFFF at first), names the entry that answered the same question before;
+    // while that entry holds the answer for this recalculation no search is made.
+    TOccurrences RowOccurrences(TFreqPeriodType Kind, TPeriodType State, double Count, TObjectType ObjectType,
+                                TWorkType WorkType, TParameterType ParameterA, bool LockedAmountFactor,
+                                TModelFloorType ModelFloorType, std::uint16_t &Hint) const
+    {
+        if (m_rateGeneration != 0 && Hint < m_occurrenceCache.size()) {
+            const TOccurrenceEntry &entry = m_occurrenceCache[Hint];
+            if (entry.Generation == m_rateGeneration && entry.Count == std::bit_cast<std::uint64_t>(Count) &&
+                entry.Key == occurrenceKey(Kind, State, ObjectType, WorkType, ParameterA, LockedAmountFactor,
+                                           ModelFloorType))
+                return entry.Values;
+        }
+        return occurrences(Kind, State, Count, ObjectType, WorkType, ParameterA, LockedAmountFactor, ModelFloorType,
+                           Hint);
+    }
 
     // --- Display -----------------------------------------------------------------------------
     // The formats and the key-figure right the shown texts use (not owned; nullptr: none).
@@ -786,13 +840,10 @@ private:
         std::array<double, 3> PeriodDays{};
     };
     const TDayValues *m_dayValues = nullptr;
-    // The hourly rates asked during the running recalculation: an entry counts while its
-    // generation is the recalculation's (0: none running).
-    struct TRateEntry {
-        THourlyRates Rates;
-        std::uint32_t Generation = 0;
-    };
+    // The hourly rates asked during the running recalculation (TRateEntry).
     mutable std::vector<TRateEntry> m_rateCache;
+    // The 31 entries of ObjectType and WorkType; nullptr outside a recalculation or out of range.
+    TRateEntry *rateRow(TObjectType ObjectType, TWorkType WorkType) const;
     std::uint32_t m_rateGeneration = 0, m_lastRateGeneration = 0;
     mutable THourlyRates m_uncachedRates;
     // The factors of the occurrences that depend only on the object and work type (object-type
@@ -814,8 +865,28 @@ private:
         std::uint64_t Count = 0;
         std::uint32_t Key = 0;
         std::uint32_t Generation = 0;
-        double Occurrences = 0, Extra = 0, Raw = 0, RawExtra = 0;
+        TOccurrences Values;
     };
+    // The key of a question; kUncachedKey when its parts do not fit.
+    static constexpr std::uint32_t kUncachedKey = 0x80000000u;
+    static std::uint32_t occurrenceKey(TFreqPeriodType Kind, TPeriodType State, TObjectType ObjectType,
+                                       TWorkType WorkType, TParameterType ParameterA, bool LockedAmountFactor,
+                                       TModelFloorType ModelFloorType)
+    {
+        const auto k = static_cast<std::uint32_t>(Kind), s = static_cast<std::uint32_t>(State),
+                   o = static_cast<std::uint32_t>(ObjectType), w = static_cast<std::uint32_t>(WorkType);
+        if (k >= 256 || s >= 256 || o >= 16 || w >= 16)
+            return kUncachedKey;
+        // Of the area factor only the row's part differs between the rows of a recalculation.
+        const bool areaRow = ParameterA != TParameterType::ptAreaBased && !LockedAmountFactor;
+        return k | s << 8 | o << 16 | w << 20 | std::uint32_t(ModelFloorType != TModelFloorType::mftNo) << 24 |
+               std::uint32_t(areaRow) << 25;
+    }
+    // The occurrences worked out, or taken from the cache during a recalculation; Hint becomes
+    // the entry's index (0xFFFF: none).
+    TOccurrences occurrences(TFreqPeriodType Kind, TPeriodType State, double Count, TObjectType ObjectType,
+                             TWorkType WorkType, TParameterType ParameterA, bool LockedAmountFactor,
+                             TModelFloorType ModelFloorType, std::uint16_t &Hint) const;
     // The entry of the key during a recalculation: the key's own when it is current, else a free
     // one to fill; nullptr outside a recalculation or when the key's neighbourhood is full.
     TOccurrenceEntry *occurrenceEntry(std::uint32_t Key, std::uint64_t Count) const;

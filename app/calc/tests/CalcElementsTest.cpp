@@ -23,7 +23,11 @@ class RatedModel : public calc::TCalcModel {
 public:
     double rate = 0;
     bool workPlan = false;
-    double GetCustomerCostPerHour(TPeriodType, TObjectType, TWorkType) const override { return rate; }
+    bool varied = false; // a rate of its own per period, object and work type
+    double GetCustomerCostPerHour(TPeriodType P, TObjectType O, TWorkType W) const override
+    {
+        return varied ? rate + 10 * Ord(P) + 3 * Ord(O) + Ord(W) : rate;
+    }
     bool IsWorkPlanModel() const override { return workPlan; }
 };
 
@@ -456,6 +460,7 @@ TEST_F(CalcElementsTest, DailyRowsCountPeriodicStatesOnlyInAWorkPlan)
 TEST_F(CalcElementsTest, ARecalculationGivesEachRowWhatItGetsAlone)
 {
     rated.rate = 300;
+    rated.varied = true; // a rate taken for the wrong period, object or work type shows
     rated.SetFactorFlo(150);
     rated.SetWorkSpeedTechnical(80);
     rated.SetEndCalcFactorP1(1.1);
@@ -525,6 +530,17 @@ TEST_F(CalcElementsTest, ARecalculationGivesEachRowWhatItGetsAlone)
         for (std::size_t n = 0; n < indexes.size(); ++n) {
             rows().CalcElementAt(indexes[n]);
             EXPECT_TRUE(valuesOf(*rows().GetElement(indexes[n])) == together[n]) << When << ": row " << n;
+        }
+        // Each period is priced with its own rate: the object's cost plus the rate per centiminute.
+        for (std::size_t n = 0; n < indexes.size(); ++n) {
+            const TCalcElement &r = *rows().GetElement(indexes[n]);
+            const double amount = rows().GetAmount(indexes[n]);
+            for (int p = 1; p <= 30; ++p) {
+                const auto i = std::size_t(p);
+                const double rate = rated.GetCustomerCostPerHour(EnumValue<PT>(p), r.ObjectType, r.WorkType);
+                EXPECT_NEAR(r.Costs[i], 5 * r.AvgDailyFactors[i] * amount + rate / 6000 * r.Times[i], 1e-9)
+                    << When << ": row " << n << ", period " << p;
+            }
         }
     };
     rated.Recalculate(true);
