@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace kv {
@@ -511,6 +512,8 @@ public:
     const TListSList &PropList(int index) const { return *m_lists[size_t(index)]; }
     // A stored value (indexes 4 … 11) at a position: the line default when nothing is stored.
     std::int32_t ListValue(int storedIndex, int col, int row) const;
+    // ListValue of the columns 0 … values.size() − 1 of one row, the row looked up once.
+    void RowListValues(int storedIndex, int row, std::span<std::int32_t> values) const;
     // Writes a stored value 4 … 11 over rect (extended to the unions it touches).
     void SetListValue(int storedIndex, TXLRect rect, std::int32_t value);
     // Border value of a side of rect; uniform false when the items differ.
