@@ -113,6 +113,8 @@ struct TSheetRow {
     // The periods that make up the shown trim rounds of period 1, 2 and 3; the selection stays
     // as it is while the rows are written.
     std::array<std::vector<std::size_t>, 3> TrimPeriods;
+    // The short names of the work types met in this write, each translated once.
+    std::vector<std::optional<QString>> WorkTypeNames;
 };
 
 namespace {
@@ -593,6 +595,20 @@ void TCalcElements::writeFreqColumn(TXLSheet &Sheet, int SheetRow, const TCalcEl
 }
 
 namespace {
+QString workTypeShortName(TSheetRow *Pending, TWorkType Type)
+{
+    const int type = Ord(Type);
+    if (!Pending || type < 0 || type > 255)
+        return TSFObjFuncs::GetWorkTypeShortName(type);
+    std::vector<std::optional<QString>> &names = Pending->WorkTypeNames;
+    if (std::size_t(type) >= names.size())
+        names.resize(std::size_t(type) + 1);
+    std::optional<QString> &name = names[std::size_t(type)];
+    if (!name)
+        name = TSFObjFuncs::GetWorkTypeShortName(type);
+    return *name;
+}
+
 QString idWithPlanTag(const TCalcElement &Element)
 {
     const int plan = Ord(Element.PlanType);
@@ -634,7 +650,7 @@ void TCalcElements::writeTaskRow(TXLSheet &Sheet, int Index, bool TimeMode, cons
     }
     writeNameColumn(Sheet, r, Look.NamePrefix, Element, Look.NameStyle);
     w.Style(5, r, kNormal);
-    w.Text(5, r, TSFObjFuncs::GetWorkTypeShortName(Ord(Element.WorkType)));
+    w.Text(5, r, workTypeShortName(m_sheetRow, Element.WorkType));
     writeFreqColumn(Sheet, r, Element);
     if (TimeMode)
         WriteTimeColumns(Sheet, r, Element);

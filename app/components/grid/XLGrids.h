@@ -158,7 +158,8 @@ public:
     virtual TXLSides Sides() const;
     void SetSides(TXLSides sides);
 
-    const TXLFont &Font() const;
+    // Inline for the common case of an own font (asked once per cell written).
+    const TXLFont &Font() const { return m_props.Contains(TXLProp::prFont) ? m_font : InheritedFont(); }
     void SetFont(const TXLFont &font);
 
     int Editor() const;
@@ -182,6 +183,8 @@ public:
     void Assign(const TXLPersistent &source);
 
 protected:
+    // Font without an own font group: the object's own for styles, else the chain's.
+    const TXLFont &InheritedFont() const;
     // Records group as own (unless inheriting) and reports the change.
     void GroupChanged(TXLProp group, int detail);
     virtual void NotifyChanged(TXLProp, int) {}
