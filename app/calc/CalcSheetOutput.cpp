@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <optional>
 
 namespace kv::calc {
@@ -77,14 +78,29 @@ TXLCell &cellAt(TXLSheet &Sheet, int Col, int Row) { return *Sheet.GetCell(Col, 
 
 // What the row operations leave in one cell while WriteToSheet runs; it goes to the sheet once
 // the row is done, and only what differs from the cell is written.
+// The texts carry flags rather than being optional: a row's texts are replaced a few times
+// before it is written, and a plain string moves in place.
 struct TPendingCell {
-    std::optional<QString> Text;
+    QString Text;
+    bool HasText = false;
+    bool HasHint = false;
     std::optional<std::int32_t> Style;
     std::optional<TColor> FontColor;
     std::optional<TColor> Color;
     std::optional<TXLLayout> Layout;
     std::optional<THorzAlign> Align;
-    std::optional<QString> Hint;
+    QString Hint;
+
+    // What is pending is forgotten; the strings go with the next texts.
+    void Clear()
+    {
+        HasText = HasHint = false;
+        Style.reset();
+        FontColor.reset();
+        Color.reset();
+        Layout.reset();
+        Align.reset();
+    }
 };
 
 struct TSheetRow {
@@ -94,6 +110,11 @@ struct TSheetRow {
     std::array<TXLLayout, kColumns> Row0Layouts;
     // The client section when it has no merged cells: a cell is then found at its own position.
     TXLSection *Unmerged = nullptr;
+    // The periods that make up the shown trim rounds of period 1, 2 and 3; the selection stays
+    // as it is while the rows are written.
+    std::array<std::vector<std::size_t>, 3> TrimPeriods;
+    // The short names of the work types met in this write, each translated once.
+    std::vector<std::optional<QString>> WorkTypeNames;
 };
 
 namespace {
@@ -107,10 +128,12 @@ public:
     // By value: most texts are made for the call and are moved on, not shared again.
     void Text(int Col, int Row, QString Value)
     {
-        if (TPendingCell *p = pending(Col, Row))
+        if (TPendingCell *p = pending(Col, Row)) {
             p->Text = std::move(Value);
-        else
+            p->HasText = true;
+        } else {
             cellAt(m_sheet, Col, Row).SetAsString(Value);
+        }
     }
     void Color(int Col, int Row, TColor Value)
     {
@@ -128,10 +151,12 @@ public:
     }
     void Hint(int Col, int Row, const QString &Value)
     {
-        if (TPendingCell *p = pending(Col, Row))
+        if (TPendingCell *p = pending(Col, Row)) {
             p->Hint = Value;
-        else
+            p->HasHint = true;
+        } else {
             cellAt(m_sheet, Col, Row).SetHint(Value);
+        }
     }
     // The layout of the cell in the same column of client row 0.
     void LayoutOfRow0(int Col, int Row)
@@ -177,29 +202,45 @@ public:
     {
         if (Pending.Row < 0)
             return;
+        TXLSection *const section = Pending.Unmerged;
+        // Without merged cells a cell's colour and layout are the section's values at its place:
+        // read for the whole row, they are compared without asking each cell's chain. A cell's
+        // change touches its own place only.
+        std::array<std::int32_t, kColumns> colors{}, layouts{};
+        const TXLRow *line = nullptr;
+        if (section) {
+            section->RowListValues(kColorValue, Pending.Row, colors);
+            section->RowListValues(kLayoutValue, Pending.Row, layouts);
+            line = section->Row(Pending.Row);
+        }
         for (int c = 0; c < kColumns; ++c) {
             TPendingCell &p = Pending.Cells[std::size_t(c)];
-            TXLCell *found = Pending.Unmerged ? Pending.Unmerged->FindCell(c, Pending.Row) : nullptr;
+            TXLCell *found = line ? line->Cell(c) : nullptr;
             TXLCell &cell = found ? *found : cellAt(Sheet, c, Pending.Row);
-            if (p.Color)
+            if (section && !found)
+                line = section->Row(Pending.Row); // made with the cell
+            const auto stored = [&](int Index) {
+                return section ? (Index == kColorValue ? colors : layouts)[std::size_t(c)] : cell.GetStored(Index);
+            };
+            if (p.Color && stored(kColorValue) != *p.Color)
                 cell.SetColor(*p.Color);
             if (p.Style || p.FontColor) {
                 const TXLFont &font = cell.Font();
                 setFont(cell, p.Style.value_or(font.Style), p.FontColor.value_or(font.Color));
             }
             if (p.Layout || p.Align) {
-                const TXLLayout now = cell.GetLayout();
-                TXLLayout layout = p.Layout.value_or(now);
+                const std::int32_t now = stored(kLayoutValue);
+                TXLLayout layout = p.Layout ? *p.Layout : TXLLayout::Decode(now);
                 if (p.Align)
                     layout.HorzAlign = *p.Align;
-                if (layout.Encode() != now.Encode())
+                if (layout.Encode() != now)
                     cell.SetLayout(layout);
             }
-            if (p.Text)
-                cell.SetAsString(*p.Text);
-            if (p.Hint && (!p.Hint->isEmpty() || cell.Props().Contains(TXLProp::prHint)))
-                cell.SetHint(*p.Hint);
-            p = TPendingCell();
+            if (p.HasText)
+                cell.SetAsString(p.Text);
+            if (p.HasHint && (!p.Hint.isEmpty() || cell.Props().Contains(TXLProp::prHint)))
+                cell.SetHint(p.Hint);
+            p.Clear();
         }
         Pending.Row = -1;
     }
@@ -306,11 +347,18 @@ QString TCalcElements::GetParameterShortText(TParameterType ParameterA, TParamet
 QString TCalcElements::GetObjectAmountText(TParameterType ParameterA, TParameterType ParameterB, double Amount,
                                            TRoundType RoundType) const
 {
+    // Appended in place: one text grows, instead of a temporary for each part.
     QString text = GetRoundTypeMark(RoundType);
-    if (ParameterA != TParameterType::ptAmount)
-        text += QLatin1Char('[') + (Amount != 1 ? QStringLiteral("*") : QString()) +
-                GetParameterShortText(ParameterA, ParameterB) + QStringLiteral("] ");
-    return text + FormatFloat(QStringLiteral("0.00"), CalcShownAmount(ParameterA, ParameterB, Amount, RoundType));
+    if (ParameterA != TParameterType::ptAmount) {
+        text.reserve(text.size() + 24);
+        text += QLatin1Char('[');
+        if (Amount != 1)
+            text += QLatin1Char('*');
+        text += GetParameterShortText(ParameterA, ParameterB);
+        text += QLatin1String("] ");
+    }
+    text += FormatFloat(QStringLiteral("0.00"), CalcShownAmount(ParameterA, ParameterB, Amount, RoundType));
+    return text;
 }
 
 QString TCalcElements::GetGroupAmountText(TParameterType ParameterA, TParameterType ParameterB, double Amount,
@@ -406,6 +454,15 @@ void TCalcElements::WriteToSheet(TXLSheet &Sheet, bool TimeMode)
         pending.Row0Layouts[std::size_t(c)] = cellAt(Sheet, c, 0).GetLayout();
     if (TXLSection *client = Sheet.Section(TXLSector::sClient); client && client->Unions().empty())
         pending.Unmerged = client;
+    if (m_model) {
+        const TPeriodType periods[] = {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const TPeriodTypes types = TrimRoundsToPeriodTypes(m_model->GetSelectedTrimRoundsShown(), periods[k]);
+            for (int p = 1; p <= 30; ++p)
+                if (types.Contains(EnumValue<TPeriodType>(p)))
+                    pending.TrimPeriods[k].push_back(std::size_t(p));
+        }
+    }
     m_sheetRow = &pending;
     const auto forget = OnScopeExit([this] {
         m_shownDuringWrite.clear();
@@ -451,20 +508,61 @@ void TCalcElements::PrepareSheetRow(TXLSheet &Sheet, int Index, TObjectType Obje
     w.Hint(kNameColumn, r, QString());
     const TColor background = backgroundOf(ObjectType);
     const TPeriodTypes highlights = m_model ? m_model->GetHighlights() : TPeriodTypes();
-    for (int c = 0; c < Sheet.ColCount(); ++c) {
+    const int columns = Sheet.ColCount();
+    for (int c = 0; c < columns; ++c) {
         const bool lit = c >= 8 && c <= 16 && highlights.Contains(kPeriodColumns[std::size_t(c - 8)]);
         w.Color(c, r, lit ? kHighlight : background);
         w.Text(c, r, QString());
     }
 }
 
+namespace {
+// The nine values of the period columns, in column order: each period and its shown trim rounds,
+// periodic 1 and 2, spring.
+template <typename Value, typename Trim> std::array<double, 9> periodColumns(Value ValueOf, Trim TrimOf)
+{
+    using P = TPeriodType;
+    return {ValueOf(P::ptPeriod1), TrimOf(P::ptPeriod1), ValueOf(P::ptPeriod2), TrimOf(P::ptPeriod2),
+            ValueOf(P::ptPeriod3), TrimOf(P::ptPeriod3), ValueOf(P::ptPeriodic1), ValueOf(P::ptPeriodic2),
+            ValueOf(P::ptSpring)};
+}
+
+// The shown trim rounds of a period: from the periods found once per write, else as the row
+// gives them.
+template <typename Ask>
+double shownTrim(const TSheetRow *Pending, const TPeriodValues &Values, TPeriodType Period, Ask AskRow)
+{
+    const int k = Period == TPeriodType::ptPeriod1 ? 0 : Period == TPeriodType::ptPeriod2 ? 1
+                : Period == TPeriodType::ptPeriod3 ? 2 : -1;
+    if (!Pending || k < 0)
+        return AskRow(Period);
+    double sum = 0;
+    for (std::size_t p : Pending->TrimPeriods[std::size_t(k)])
+        sum += Values[p];
+    return sum;
+}
+
+// HasNegativeTime of a row while it is written: one of its nine period columns is below 0.
+bool negativeTime(const TSheetRow &Pending, const TCalcElement &Row)
+{
+    const auto values = periodColumns([&](TPeriodType P) { return Row.GetTime(Ord(P)); },
+                                      [&](TPeriodType P) {
+                                          return shownTrim(&Pending, Row.Times, P, [](TPeriodType) { return 0.0; });
+                                      });
+    return std::any_of(values.begin(), values.end(), [](double V) { return V < 0; });
+}
+} // namespace
+
 void TCalcElements::startElementRow(TXLSheet &Sheet, int SheetRow, int Index, bool Bold) const
 {
     TCellWriter w(Sheet, m_sheetRow);
-    const TColor color = !rowShown(Index) ? kGray : HasNegativeTime(Index) ? clRed : clBlack;
+    const bool negative = m_sheetRow ? negativeTime(*m_sheetRow, *m_rows[std::size_t(Index)]) : HasNegativeTime(Index);
+    const TColor color = !rowShown(Index) ? kGray : negative ? clRed : clBlack;
+    const int prepared = m_sheetRow ? Sheet.ColCount() : 0; // emptied by PrepareSheetRow
     for (int c = 0; c < kColumns; ++c) {
         w.Font(c, SheetRow, Bold ? kBold : kNormal, color);
-        w.Text(c, SheetRow, QString());
+        if (c >= prepared)
+            w.Text(c, SheetRow, QString());
         if (SheetRow != 0)
             w.LayoutOfRow0(c, SheetRow);
     }
@@ -497,6 +595,20 @@ void TCalcElements::writeFreqColumn(TXLSheet &Sheet, int SheetRow, const TCalcEl
 }
 
 namespace {
+QString workTypeShortName(TSheetRow *Pending, TWorkType Type)
+{
+    const int type = Ord(Type);
+    if (!Pending || type < 0 || type > 255)
+        return TSFObjFuncs::GetWorkTypeShortName(type);
+    std::vector<std::optional<QString>> &names = Pending->WorkTypeNames;
+    if (std::size_t(type) >= names.size())
+        names.resize(std::size_t(type) + 1);
+    std::optional<QString> &name = names[std::size_t(type)];
+    if (!name)
+        name = TSFObjFuncs::GetWorkTypeShortName(type);
+    return *name;
+}
+
 QString idWithPlanTag(const TCalcElement &Element)
 {
     const int plan = Ord(Element.PlanType);
@@ -538,7 +650,7 @@ void TCalcElements::writeTaskRow(TXLSheet &Sheet, int Index, bool TimeMode, cons
     }
     writeNameColumn(Sheet, r, Look.NamePrefix, Element, Look.NameStyle);
     w.Style(5, r, kNormal);
-    w.Text(5, r, TSFObjFuncs::GetWorkTypeShortName(Ord(Element.WorkType)));
+    w.Text(5, r, workTypeShortName(m_sheetRow, Element.WorkType));
     writeFreqColumn(Sheet, r, Element);
     if (TimeMode)
         WriteTimeColumns(Sheet, r, Element);
@@ -606,18 +718,6 @@ void TCalcElements::WriteSpaceRow(TXLSheet &Sheet, int Index) const
     }
 }
 
-namespace {
-// The nine values of the period columns, in column order: each period and its shown trim rounds,
-// periodic 1 and 2, spring.
-template <typename Value, typename Trim> std::array<double, 9> periodColumns(Value ValueOf, Trim TrimOf)
-{
-    using P = TPeriodType;
-    return {ValueOf(P::ptPeriod1), TrimOf(P::ptPeriod1), ValueOf(P::ptPeriod2), TrimOf(P::ptPeriod2),
-            ValueOf(P::ptPeriod3), TrimOf(P::ptPeriod3), ValueOf(P::ptPeriodic1), ValueOf(P::ptPeriodic2),
-            ValueOf(P::ptSpring)};
-}
-} // namespace
-
 void TCalcElements::WriteTimeColumns(TXLSheet &Sheet, int SheetRow, const TCalcElement &Element) const
 {
     TCellWriter w(Sheet, m_sheetRow);
@@ -631,7 +731,9 @@ void TCalcElements::WriteTimeColumns(TXLSheet &Sheet, int SheetRow, const TCalcE
         return;
     const auto values = periodColumns(
         [&](TPeriodType P) { return Element.GetTime(Ord(P)); },
-        [&](TPeriodType P) { return Element.GetShownTrimTime(P); });
+        [&](TPeriodType P) {
+            return shownTrim(m_sheetRow, Element.Times, P, [&](TPeriodType Q) { return Element.GetShownTrimTime(Q); });
+        });
     for (int k = 0; k < 9; ++k) {
         w.Align(8 + k, SheetRow, THorzAlign::haRight);
         w.Text(8 + k, SheetRow, GetShownTimeText(EnumValue<TPeriodType>(k + 1), values[std::size_t(k)]));
@@ -645,7 +747,9 @@ void TCalcElements::WriteCostColumns(TXLSheet &Sheet, int SheetRow, const TCalcE
     w.Text(6, SheetRow, GetShownCostText(TPeriodType::ptNone, Element.Cost));
     const auto values = periodColumns(
         [&](TPeriodType P) { return Element.GetCost(Ord(P)); },
-        [&](TPeriodType P) { return Element.GetShownTrimCost(P); });
+        [&](TPeriodType P) {
+            return shownTrim(m_sheetRow, Element.Costs, P, [&](TPeriodType Q) { return Element.GetShownTrimCost(Q); });
+        });
     for (int k = 0; k < 9; ++k) {
         w.Align(8 + k, SheetRow, THorzAlign::haRight);
         w.Text(8 + k, SheetRow, GetShownCostText(EnumValue<TPeriodType>(k + 1), values[std::size_t(k)]));

@@ -7,6 +7,7 @@
 #include "platform/rtl/SysUtils.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,13 +43,20 @@ Decimal decimalOf(double value)
     d.negative = std::signbit(value);
     if (value == 0)
         return d;
+    // The digits of "%.17e", correctly rounded as printf gives them, without printf's cost.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17e", std::fabs(value));
+    const char *const end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17).ptr;
+    char digits[18];
+    int n = 0;
     const char *p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            d.digits.append(*p);
-    d.exponent = std::atoi(p + 1) + 1;
+    for (; p != end && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9' && n < 18)
+            digits[n++] = *p;
+    d.digits = QByteArray(digits, n);
+    int exponent = 0;
+    std::from_chars(p + 1 + (p + 1 != end && p[1] == '+'), end, exponent);
+    d.exponent = exponent + 1;
     trimTrailingZeros(d);
     return d;
 }

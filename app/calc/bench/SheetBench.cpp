@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -18,10 +19,35 @@ using IT = TItemType;
 using OT = TObjectType;
 using PT = TPeriodType;
 
+// The user's formats stand outside the writer; this one costs little, so that the figures are the
+// writer's. For the fixture's values (whole numbers and their sums) it gives the texts of
+// QString::number(Value, 'f', Decimals); with KALVORA_BENCH_QT_NUMBERS set it formats through Qt
+// instead (about 950 instructions a number, more than writing a cell costs).
+QString fixed(double Value, int Decimals)
+{
+    static const bool qt = qEnvironmentVariableIsSet("KALVORA_BENCH_QT_NUMBERS");
+    if (qt)
+        return QString::number(Value, 'f', Decimals);
+    const long long scale = Decimals == 1 ? 10 : 100;
+    long long n = std::llround(std::fabs(Value) * double(scale));
+    QChar text[32];
+    QChar *p = text + 32;
+    for (int d = 0; d < Decimals; ++d, n /= 10)
+        *--p = QChar(u'0' + int(n % 10));
+    *--p = u'.';
+    do {
+        *--p = QChar(u'0' + int(n % 10));
+        n /= 10;
+    } while (n > 0);
+    if (Value < 0)
+        *--p = u'-';
+    return QString(p, text + 32 - p);
+}
+
 class Formats : public calc::ICalcDisplayFormats {
 public:
-    QString FormatTime(double Value, TDBType) const override { return QString::number(Value, 'f', 1); }
-    QString FormatCost(double Value, TDBType) const override { return QString::number(Value, 'f', 2); }
+    QString FormatTime(double Value, TDBType) const override { return fixed(Value, 1); }
+    QString FormatCost(double Value, TDBType) const override { return fixed(Value, 2); }
     QString LocalizeUnitText(const QString &Unit) const override { return Unit; }
     double AreaToShownUnit(double Value) const override { return Value; }
     double LengthToShownUnit(double Value) const override { return Value; }
@@ -97,12 +123,28 @@ struct Fixture {
     TXLSheet sheet;
 };
 
+// One pass of each side, kept out of line so that an instruction profile can count them by name
+// (valgrind --tool=callgrind --toggle-collect='*writePass*').
+[[gnu::noinline]] void writePassOfModel(Fixture &F, bool TimeMode) { F.model.GetElements().WriteToSheet(F.sheet, TimeMode); }
+
+[[gnu::noinline]] void writePassOfTexts(TXLSheet &Sheet, const std::vector<QString> &Texts)
+{
+    Sheet.BeginUpdate();
+    for (std::size_t i = 0; i < Texts.size(); ++i)
+        Sheet.GetCell(int(i % 17), int(i / 17))->SetAsString(Texts[i]);
+    Sheet.EndUpdate();
+}
+
 void BM_WriteToSheetUsedTasks(benchmark::State &State)
 {
     Fixture f(int(State.range(0)));
+    // Both modes once before timing, as the other side's texts are made: every timed pass then
+    // finds the cells in place.
+    f.texts(true);
+    f.texts(false);
     bool time = true;
     for (auto _ : State) {
-        f.model.GetElements().WriteToSheet(f.sheet, time);
+        writePassOfModel(f, time);
         time = !time;
     }
     State.SetItemsProcessed(State.iterations() * State.range(0));
@@ -115,11 +157,7 @@ void BM_WritePrecomputedTexts(benchmark::State &State)
     const std::array<std::vector<QString>, 2> texts = {f.texts(true), f.texts(false)};
     int which = 0;
     for (auto _ : State) {
-        const std::vector<QString> &t = texts[std::size_t(which)];
-        f.sheet.BeginUpdate();
-        for (std::size_t i = 0; i < t.size(); ++i)
-            f.sheet.GetCell(int(i % 17), int(i / 17))->SetAsString(t[i]);
-        f.sheet.EndUpdate();
+        writePassOfTexts(f.sheet, texts[std::size_t(which)]);
         which = 1 - which;
     }
     State.SetItemsProcessed(State.iterations() * State.range(0));

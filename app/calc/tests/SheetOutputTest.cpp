@@ -226,6 +226,48 @@ TEST_F(SheetOutputTest, WithoutKeyFigureAccessTimesAndCostsReadHidden)
     EXPECT_EQ(text(8, sheetRowOf(method)), QStringLiteral("[Hidden]"));
 }
 
+TEST_F(SheetOutputTest, TrimColumnsAddTheShownTrimRoundsAndOnlyTheyMakeARowRed)
+{
+    using TR = TTrimRoundType;
+    const auto trim = [](TR Round, PT Period) { return TrimRoundToPeriodType(Round, Period); };
+    TCalcElement &carpet = add(IT::itObject, OT::otFloor, -2, 0, QStringLiteral("Carpet"),
+                               {{PT::ptPeriod1, 5},
+                                {trim(TR::trTrimRound1, PT::ptPeriod1), 2},
+                                {trim(TR::trTrimRound3, PT::ptPeriod1), 4},
+                                {trim(TR::trTrimRound2, PT::ptPeriod1), 100}, // not shown
+                                {trim(TR::trTrimRound3, PT::ptPeriod2), 7}});
+    carpet.Costs[std::size_t(Ord(trim(TR::trTrimRound1, PT::ptPeriod3)))] = 3;
+    carpet.Costs[std::size_t(Ord(trim(TR::trTrimRound2, PT::ptPeriod3)))] = 50;
+    TCalcElement &door = add(IT::itObject, OT::otFloor, -3, 0, QStringLiteral("Door"),
+                             {{PT::ptPeriod1, 5}, {trim(TR::trTrimRound2, PT::ptPeriod3), -1}});
+    TCalcElement &edge = add(IT::itObject, OT::otFloor, -4, 0, QStringLiteral("Edge"),
+                             {{PT::ptPeriod1, 5}, {trim(TR::trTrimRound3, PT::ptPeriod3), -1}});
+    model.SetSelectedTrimRoundsShown(TTrimRoundTypes{TR::trTrimRound1, TR::trTrimRound3});
+
+    rows().WriteToSheet(sheet, true);
+    const int c = sheetRowOf(carpet);
+    EXPECT_EQ((QStringList{text(9, c), text(11, c), text(13, c)}), (QStringList{"t6", "t7", "t0"}));
+    for (const TCalcElement *row : {&carpet, &door, &edge})
+        for (auto [col, period] : {std::pair{9, PT::ptPeriod1}, {11, PT::ptPeriod2}, {13, PT::ptPeriod3}})
+            EXPECT_EQ(text(col, sheetRowOf(*row)), QStringLiteral("t%1").arg(row->GetShownTrimTime(period)))
+                << row->NameText.toStdString() << " " << col;
+    EXPECT_EQ(cell(4, c).Font().Color, clBlack);
+    EXPECT_EQ(cell(4, sheetRowOf(door)).Font().Color, clBlack); // its negative round is not shown
+    EXPECT_EQ(cell(4, sheetRowOf(edge)).Font().Color, clRed);
+    EXPECT_EQ(rows().HasNegativeTime(rows().IndexOfOID(door.OID)), false);
+    EXPECT_EQ(rows().HasNegativeTime(rows().IndexOfOID(edge.OID)), true);
+
+    rows().WriteToSheet(sheet, false);
+    EXPECT_EQ(text(13, c), QStringLiteral("c3"));
+    EXPECT_EQ(text(9, c), QStringLiteral("c0"));
+    // Another selection is read at the next write.
+    model.SetSelectedTrimRoundsShown(TTrimRoundTypes{TR::trTrimRound2});
+    rows().WriteToSheet(sheet, true);
+    EXPECT_EQ(text(9, c), QStringLiteral("t100"));
+    EXPECT_EQ(cell(4, sheetRowOf(door)).Font().Color, clRed);
+    EXPECT_EQ(cell(4, sheetRowOf(edge)).Font().Color, clBlack);
+}
+
 TEST_F(SheetOutputTest, TextsAreCutToTheirColumnWithDots)
 {
     struct Case {

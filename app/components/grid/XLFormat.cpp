@@ -168,7 +168,7 @@ void TXLPersistent::SetSides(TXLSides sides)
     GroupChanged(TXLProp::prBorder, 0);
 }
 
-const TXLFont &TXLPersistent::Font() const
+const TXLFont &TXLPersistent::InheritedFont() const
 {
     if (OwnsFont())
         return m_font;

@@ -591,6 +591,16 @@ std::int32_t TXLSection::ListValue(int storedIndex, int col, int row) const
     return line ? line->GetValue(col) : BaseStyle()->GetStored(storedIndex);
 }
 
+void TXLSection::RowListValues(int storedIndex, int row, std::span<std::int32_t> values) const
+{
+    const auto *line = static_cast<const TDefSList *>(m_lists[size_t(ListOfStored(storedIndex))]->List(row));
+    if (!line) {
+        std::fill(values.begin(), values.end(), BaseStyle()->GetStored(storedIndex));
+        return;
+    }
+    line->GetValues(values);
+}
+
 void TXLSection::SetListValue(int storedIndex, TXLRect rect, std::int32_t value)
 {
     rect = ExtendToUnions(rect);

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace kv {
@@ -157,7 +158,8 @@ public:
     virtual TXLSides Sides() const;
     void SetSides(TXLSides sides);
 
-    const TXLFont &Font() const;
+    // Inline for the common case of an own font (asked once per cell written).
+    const TXLFont &Font() const { return m_props.Contains(TXLProp::prFont) ? m_font : InheritedFont(); }
     void SetFont(const TXLFont &font);
 
     int Editor() const;
@@ -181,6 +183,8 @@ public:
     void Assign(const TXLPersistent &source);
 
 protected:
+    // Font without an own font group: the object's own for styles, else the chain's.
+    const TXLFont &InheritedFont() const;
     // Records group as own (unless inheriting) and reports the change.
     void GroupChanged(TXLProp group, int detail);
     virtual void NotifyChanged(TXLProp, int) {}
@@ -511,6 +515,8 @@ public:
     const TListSList &PropList(int index) const { return *m_lists[size_t(index)]; }
     // A stored value (indexes 4 … 11) at a position: the line default when nothing is stored.
     std::int32_t ListValue(int storedIndex, int col, int row) const;
+    // ListValue of the columns 0 … values.size() − 1 of one row, the row looked up once.
+    void RowListValues(int storedIndex, int row, std::span<std::int32_t> values) const;
     // Writes a stored value 4 … 11 over rect (extended to the unions it touches).
     void SetListValue(int storedIndex, TXLRect rect, std::int32_t value);
     // Border value of a side of rect; uniform false when the items differ.

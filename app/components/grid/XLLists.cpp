@@ -23,19 +23,6 @@ void TSList::SetKind(std::uint8_t kind)
     m_mask = (1 << m_shift) - 1;
 }
 
-TSList::TItem TSList::Get(int index) const
-{
-    if (index < 0 || index > m_last)
-        return 0;
-    if (index == m_cachedIndex)
-        return m_cachedItem;
-    const TItem *block = Block(index >> m_shift);
-    const TItem item = block ? block[index & m_mask] : 0;
-    m_cachedIndex = index;
-    m_cachedItem = item;
-    return item;
-}
-
 TSList::TItem *TSList::Slot(int index)
 {
     if (index < 0 || index > MaxIndex())
@@ -249,10 +236,18 @@ void TZeroSList::SetDefault(int value)
     Clear();
 }
 
-int TDefSList::GetValue(int index) const
+void TDefSList::GetValues(std::span<std::int32_t> values) const
 {
-    const TItem item = Get(index);
-    return item == 0 ? Default() : int(std::uint32_t(std::int32_t(item)) - 1u);
+    const int n = int(values.size());
+    const int items = ItemsPerBlock();
+    for (int start = 0; start < n; start += items) {
+        const TItem *block = start <= Last() ? Block(start / items) : nullptr;
+        const int end = std::min(n, start + items);
+        for (int i = start; i < end; ++i) {
+            const TItem item = block && i <= Last() ? block[i - start] : 0;
+            values[size_t(i)] = item == 0 ? Default() : int(std::uint32_t(std::int32_t(item)) - 1u);
+        }
+    }
 }
 
 void TDefSList::SetValue(int index, int value)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace kv {
@@ -29,8 +30,19 @@ public:
     TSList(const TSList &) = delete;
     TSList &operator=(const TSList &) = delete;
 
-    // Nil for Index < 0, above Last, or in a missing block.
-    TItem Get(int index) const;
+    // Nil for Index < 0, above Last, or in a missing block. Inline: every cell look-up goes through it.
+    TItem Get(int index) const
+    {
+        if (index < 0 || index > m_last)
+            return 0;
+        if (index == m_cachedIndex)
+            return m_cachedItem;
+        const TItem *block = Block(index >> m_shift);
+        const TItem item = block ? block[index & m_mask] : 0;
+        m_cachedIndex = index;
+        m_cachedItem = item;
+        return item;
+    }
     // Storage of the item at index (block allocated on demand); raises EXLGridError above the
     // highest usable index.
     TItem *Slot(int index);
@@ -105,7 +117,13 @@ public:
 // Values stored as (value + 1); an absent item reads as Default.
 class TDefSList : public TProZeroSList {
 public:
-    int GetValue(int index) const;
+    int GetValue(int index) const
+    {
+        const TItem item = Get(index);
+        return item == 0 ? Default() : int(std::uint32_t(std::int32_t(item)) - 1u);
+    }
+    // GetValue of the indexes 0 … values.size() − 1, block by block.
+    void GetValues(std::span<std::int32_t> values) const;
     void SetValue(int index, int value);
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace kv;
 
 namespace {
@@ -66,6 +68,26 @@ TEST(SparseLists, DefaultsOfValueLists)
     zero.SetDefault(60);
     EXPECT_TRUE(zero.IsEmpty());
     EXPECT_EQ(zero.GetValue(3), 60);
+}
+
+TEST(SparseLists, ValuesOfARangeReadAsEachIndexDoes)
+{
+    // Stored values in the first and third blocks of 16, none in the second, the last stored
+    // at 40: the range runs past it and reads the default there.
+    TDefSList def;
+    def.SetDefault(5);
+    for (auto [index, value] : {std::pair{0, 1}, {15, 2}, {32, 0}, {40, 3}})
+        def.SetValue(index, value);
+    for (int n : {0, 1, 16, 17, 41, 60}) {
+        std::vector<std::int32_t> values(std::size_t(n), -99);
+        def.GetValues(values);
+        for (int i = 0; i < n; ++i)
+            EXPECT_EQ(values[std::size_t(i)], def.GetValue(i)) << n << " " << i;
+    }
+    std::vector<std::int32_t> values(48);
+    def.GetValues(values);
+    EXPECT_EQ((std::vector<std::int32_t>{values[0], values[15], values[16], values[32], values[40], values[47]}),
+              (std::vector<std::int32_t>{1, 2, 5, 0, 3, 5}));
 }
 
 TEST(SparseLists, PositionAndIndexAt)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace kv;
 
 namespace {
@@ -178,6 +180,30 @@ TEST(Sheet, UnionsUnifyBordersAndColours)
     for (int y = 1; y < 3; ++y)
         for (int x = 1; x < 3; ++x)
             EXPECT_EQ(s->ListValue(kColorValue, x, y), clRed);
+}
+
+TEST(Sheet, RowListValuesReadAsListValueDoesPlaceByPlace)
+{
+    TXLSheet sheet;
+    sheet.SetColCount(6);
+    sheet.SetRowCount(4);
+    TXLSection *s = sheet.Section(TXLSector::sClient);
+    s->SetListValue(kColorValue, {1, 1, 3, 2}, clRed);
+    s->SetListValue(kColorValue, {5, 1, 6, 2}, clBlack);
+    s->SetListValue(kLayoutValue, {0, 2, 2, 3}, TXLLayout{THorzAlign::haRight}.Encode());
+    // Row 0 holds no line at all: the base style's values; rows 1 and 2 mix stored and default.
+    for (int index : {kColorValue, kLayoutValue, kStylesValue})
+        for (int row = 0; row < 3; ++row) {
+            std::array<std::int32_t, 6> values{};
+            s->RowListValues(index, row, values);
+            for (int col = 0; col < 6; ++col)
+                EXPECT_EQ(values[std::size_t(col)], s->ListValue(index, col, row)) << index << " " << col << " " << row;
+        }
+    std::array<std::int32_t, 6> colors{};
+    s->RowListValues(kColorValue, 1, colors);
+    EXPECT_EQ(colors[1], clRed);
+    EXPECT_EQ(colors[5], clBlack);
+    EXPECT_EQ(colors[0], sheet.BaseClientStyle().GetStored(kColorValue));
 }
 
 TEST(Sheet, UpdatesBracketRedraws)
