@@ -766,7 +766,7 @@ TAssociation *TAssociationList::Add(TBaseObject *Obj)
 {
     if (!m_associationClass || !m_associationClass->Factory)
         return nullptr;
-    std::unique_ptr<TObject> made(m_associationClass->Factory());
+    TObjectPtr<> made(m_associationClass->Factory());
     auto *association = dynamic_cast<TAssociation *>(made.get());
     if (!association)
         return nullptr;

@@ -21,8 +21,9 @@
 //   instance of a class belongs to its mapper.
 // - Delete frees the deleted object. Free a TBaseObject with Free() (or TOwned): Free runs the
 //   destruction protocol while the full class is still alive (mapper DestroyInstance, opRemove to
-//   partners). The destructors of TCustomPersistent and of every descendant are protected, so a
-//   plain delete (or an object on the stack) does not compile; FreedByFreeOnly<T> checks a class.
+//   partners). The destructors of TCustomPersistent and of every descendant are protected, as is
+//   the root TObject's, so a plain delete (also through a TObject pointer) or an object on the
+//   stack does not compile; FreedByFreeOnly<T> checks a class. TObjectDeleter frees them by Free.
 
 #include "domain/core/DomainExceptions.h"
 #include "domain/vocabulary/InspectionEnums.h"
@@ -145,6 +146,8 @@ public:
 protected:
     // Only Free destroys (see the ownership rule above).
     ~TCustomPersistent() override;
+    // Held through the root type (TObjectPtr) the object is freed all the same.
+    void Destroy() override { Free(); }
     // Work of the destructor that needs the full class (virtual calls); run once by Free, else by
     // the destructor of the class that overrides it. May raise EBaseError.
     virtual void BeforeDestruction() {}

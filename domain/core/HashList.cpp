@@ -104,7 +104,7 @@ void TCustomHashList::Clear(bool AFreeObjects)
 {
     if (AFreeObjects) {
         for (const auto &obj : ExtractObjects())
-            delete obj;
+            TObjectDeleter{}(obj);
     }
     SetCapacity(m_initialCapacity);
 }
@@ -165,7 +165,7 @@ bool TCustomHashList::Test()
     }
     bool ok = list.GetCount() == stored && list.Get(remembered) != nullptr;
     if (ok) {
-        delete list.Remove(remembered);
+        TObjectDeleter{}(list.Remove(remembered));
         ok = list.Get(remembered) == nullptr;
     }
     list.Clear(true);

@@ -3,6 +3,7 @@
 #include "domain/core/BaseLists.h"
 #include "domain/core/BaseObjects.h"
 #include "domain/core/Proxies.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -33,9 +34,9 @@ void RunListInTransaction(TBaseList &List, const std::function<void()> &Work)
     std::unordered_map<const TBaseObject *, std::int32_t> old;
     for (const TBaseObject *item : List.RawItems())
         old.emplace(item, item->GetOID());
-    try {
-        RunInTransaction(Work);
-    } catch (...) {
+    // After a failed transaction the list reads again what the store kept; a failure of that read
+    // is logged, the transaction's own failure is the one raised.
+    const auto readAgain = OnScopeFailure([&] {
         try {
             const std::vector<TBaseObject *> items = List.RawItems();
             for (TBaseObject *item : items) {
@@ -52,8 +53,8 @@ void RunListInTransaction(TBaseList &List, const std::function<void()> &Work)
         } catch (...) {
             LogHandledFailure(QStringLiteral("Error reading a list again after a failed transaction"));
         }
-        throw;
-    }
+    });
+    RunInTransaction(Work);
 }
 
 } // namespace kv

@@ -4,6 +4,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/drawings/CADFunc.h"
 #include "platform/codepage/CodePages.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <algorithm>
 #include <cstring>
@@ -464,10 +465,7 @@ std::unique_ptr<TCAD_CADObjectsRec> TDrawingToPtr::Convert(const QByteArray &S)
         return nullptr;
     std::unique_ptr<TCAD_CADObjectsRec> drawing = InitializeCADPtr();
     m_drawing = drawing.get();
-    struct Reset {
-        TCAD_CADObjectsRec *&p;
-        ~Reset() { p = nullptr; }
-    } reset{m_drawing};
+    const auto reset = OnScopeExit([this] { m_drawing = nullptr; });
     if (Owner())
         drawing->Name = Owner()->GetText();
     for (;;) {

@@ -1,4 +1,5 @@
 #include "domain/drawings/DxfComponents.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -352,12 +353,8 @@ TDXFLineType *TCADList::adopt(TDXFLineType *(*Make)(TComponentArena &))
 {
     // The slot first: a full memory then leaves no made component outside the list.
     m_items.push_back(nullptr);
-    try {
-        m_items.back() = Make(m_arena);
-    } catch (...) {
-        m_items.pop_back();
-        throw;
-    }
+    const auto dropSlot = OnScopeFailure([this] { m_items.pop_back(); });
+    m_items.back() = Make(m_arena);
     return m_items.back();
 }
 

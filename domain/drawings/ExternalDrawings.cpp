@@ -7,6 +7,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/typinfo/ComponentStreamCheck.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -76,13 +77,12 @@ void TExternalDrawing::readTables() const
     auto holder = std::make_unique<TListHolder>();
     const QByteArray stream = std::exchange(m_tablesStream, {});
     if (!stream.isEmpty()) {
-        try {
-            ReadComponentStream(stream, *holder, TComponentReadOptions{DrawingComponentClasses(), OnReadComponent});
-        } catch (...) {
+        // Tables that do not read give an empty drawing; the stored stream is kept unread.
+        const auto keepUnread = OnScopeFailure([this] {
             m_unreadDrawing = std::exchange(m_storedDrawing, {});
             m_holder = std::make_unique<TListHolder>();
-            throw;
-        }
+        });
+        ReadComponentStream(stream, *holder, TComponentReadOptions{DrawingComponentClasses(), OnReadComponent});
     }
     m_holder = std::move(holder);
 }
@@ -161,11 +161,9 @@ QByteArray TExternalDrawing::GetDrawing() const
 
 void TExternalDrawing::SetDrawing(const QByteArray &S)
 {
-    try {
+    {
+        const auto keepUnread = OnScopeFailure([this, &S] { KeepUnreadDrawing(S); });
         StrToDrawing(S);
-    } catch (...) {
-        KeepUnreadDrawing(S);
-        throw;
     }
     Update();
 }
@@ -183,16 +181,14 @@ void TExternalDrawing::SetStoredDrawing(const QByteArray &S)
 {
     if (S.isEmpty())
         return;
-    try {
+    {
+        const auto keepUnread = OnScopeFailure([this, &S] { KeepUnreadDrawing(S); });
         if (S.size() > MaxDrawingStreamSize)
             throw EReadError(QStringLiteral("The stored drawing of %1 bytes is too large").arg(S.size()));
         // Older stores hold the text form; the binary form begins with its signature.
         const QByteArray stream = S.startsWith("TPF0") ? S : ComponentTextToStream(S);
         CheckComponentStream(stream, TListHolder::StaticClassInfo().ClassName, TComponentReadOptions{DrawingComponentClasses(), {}});
         m_tablesStream = stream;
-    } catch (...) {
-        KeepUnreadDrawing(S);
-        throw;
     }
     m_holder.reset();
     m_unreadDrawing.clear();

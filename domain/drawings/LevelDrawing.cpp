@@ -3,6 +3,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/drawings/DrawingConvert.h"
 #include "domain/levels/Levels.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace kv {
 
@@ -83,12 +84,8 @@ std::unique_ptr<TCAD_CADObjectsRec> TLevelDrawing::DrawingToPtr()
     m_stringCurrent = !has;
     if (!has)
         return nullptr;
-    try {
-        return TDrawingToPtr(this).Convert(m_strDrawing);
-    } catch (...) {
-        m_stringCurrent = true;
-        throw;
-    }
+    const auto keepString = OnScopeFailure([this] { m_stringCurrent = true; });
+    return TDrawingToPtr(this).Convert(m_strDrawing);
 }
 
 QByteArray TLevelDrawing::DrawingToString()

@@ -5,6 +5,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/levels/Levels.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace kv {
 
@@ -179,15 +180,12 @@ void TAdressList::AddAdressesFromDBTable()
             auto *adress = static_cast<TAdress *>(
                 TBaseObject::CreateInstance(TAdress::StaticClassInfo(), nullptr, table.GetFieldAsInteger(r, cIDX)));
             adress->BeginInit();
-            try {
+            {
+                const auto endInit = OnScopeExit([adress] { adress->EndInit(); });
                 adress->SetOwnerList(this);
                 adress->SetOwner(OwnerRef());
                 adress->ReadFromRow(table, r);
-            } catch (...) {
-                adress->EndInit();
-                throw;
             }
-            adress->EndInit();
             adress->SetLoaded(true);
             Add(adress, false);
         }

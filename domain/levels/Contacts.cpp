@@ -5,6 +5,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/levels/Levels.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace kv {
 
@@ -166,15 +167,12 @@ void TContactList::AddContactsFromDBTable()
             auto *contact = static_cast<TContact *>(
                 TBaseObject::CreateInstance(TContact::StaticClassInfo(), nullptr, table.GetFieldAsInteger(r, cIDX)));
             contact->BeginInit();
-            try {
+            {
+                const auto endInit = OnScopeExit([contact] { contact->EndInit(); });
                 contact->SetOwnerList(this);
                 contact->SetOwner(OwnerRef());
                 contact->ReadFromRow(table, r);
-            } catch (...) {
-                contact->EndInit();
-                throw;
             }
-            contact->EndInit();
             contact->SetLoaded(true);
             Add(contact, false);
         }

@@ -4,6 +4,7 @@
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
 #include "domain/planning/Instructions.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace kv {
 
@@ -125,18 +126,15 @@ TBaseObject *AddRecordFromDBTable(const TClassInfo &AClass, TDataBaseTable &Tabl
         return nullptr;
     TBaseObject *record = TBaseObject::CreateInstance(AClass, nullptr, IDX);
     record->BeginInit();
-    try {
+    {
+        const auto endInit = OnScopeExit([record] { record->EndInit(); });
         record->SetOwner(AOwner);
         for (int col = 0; col < Table.FieldCount(); ++col) {
             const QString &name = Table.Field(col).Name;
             if (name != QLatin1String("IDX") && name != QLatin1String("OwnerIDX") && IsPublishedProp(*record, name))
                 SetPropValue(*record, name, Table.GetField(row, col));
         }
-    } catch (...) {
-        record->EndInit();
-        throw;
     }
-    record->EndInit();
     record->SetLoaded(true);
     return record;
 }

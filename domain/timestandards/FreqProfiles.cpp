@@ -5,6 +5,7 @@
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/Proxies.h"
 #include "domain/timestandards/ObjectSet.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace kv {
 
@@ -221,7 +222,7 @@ void TObjectFreqList::DeleteFreqProfile(TFreqProfile *Profile)
 void TObjectFreqList::AddObjectFreqObjectsFromDbTable(TBaseObject *Object, TDataBaseTable &Table)
 {
     BeginInit();
-    struct EndInitGuard { TObjectFreqList *l; ~EndInitGuard() { l->EndInit(); } } guard{this};
+    const auto endInit = OnScopeExit([this] { EndInit(); });
     if (Table.RowCount() == 0 || !Object)
         return;
     auto *set = dynamic_cast<TObjectBaseSet *>(Object->GetOwner());

@@ -7,6 +7,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/core/Proxies.h"
 #include "platform/rtl/Translate.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace kv {
 
@@ -377,7 +378,8 @@ TGrid *TGridList::CreateDefaultGrid(bool Inactive)
 {
     m_creating = true;
     TGrid *grid = nullptr;
-    try {
+    {
+        const auto finish = OnScopeExit([this] { m_creating = false; });
         grid = static_cast<TGrid *>(Add());
         const QString text = Inactive ? ResourceString("[Inactive]") : ResourceString("[Unassigned]");
         grid->SetUserID(text);
@@ -386,11 +388,7 @@ TGrid *TGridList::CreateDefaultGrid(bool Inactive)
         grid->SetGridBackColor(clNone);
         grid->SetFillColor(clWhite);
         grid->DrawDefaultGrid();
-    } catch (...) {
-        m_creating = false;
-        throw;
     }
-    m_creating = false;
     Update();
     return grid;
 }
@@ -449,7 +447,8 @@ TBaseObject *TSystemGridList::Add()
 void TSystemGridList::AddSystemGridFromDbTable(TDataBaseTable &LinkTable, TDataBaseTable &GridTable)
 {
     BeginInit();
-    try {
+    {
+        const auto endInit = OnScopeExit([this] { EndInit(); });
         const int gridIdx = LinkTable.FieldIndexByName(QStringLiteral("GridIDX"));
         const int gridType = LinkTable.FieldIndexByName(QStringLiteral("GridType"));
         const int subType = LinkTable.FieldIndexByName(QStringLiteral("SubType"));
@@ -466,11 +465,7 @@ void TSystemGridList::AddSystemGridFromDbTable(TDataBaseTable &LinkTable, TDataB
             grid->SetLoaded(true);
             TBaseList::Add(grid, false);
         }
-    } catch (...) {
-        EndInit();
-        throw;
     }
-    EndInit();
     SetLoaded(true);
 }
 

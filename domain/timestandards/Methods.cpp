@@ -9,6 +9,7 @@
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
 #include "platform/rtl/Translate.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace kv {
 
@@ -505,7 +506,7 @@ void TObjectMethodList::AddObjectMethodsFromDbTable(TBaseObject *Object, TDataBa
                                                     TDataBaseTable &FreqTable, TDataBaseTable &FurnishTable)
 {
     BeginInit();
-    struct EndInitGuard { TObjectMethodList *l; ~EndInitGuard() { l->EndInit(); } } guard{this};
+    const auto endInit = OnScopeExit([this] { EndInit(); });
     if (MethodTable.RowCount() == 0 || !Object)
         return;
     auto col = [&](const char *name) { return MethodTable.FieldIndexByName(QLatin1String(name)); };

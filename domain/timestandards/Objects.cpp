@@ -10,6 +10,7 @@
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <algorithm>
 
@@ -410,7 +411,8 @@ void TGroupBaseList::Assign(TBaseList *Source)
     auto *set = group ? dynamic_cast<TObjectBaseSet *>(group->GetOwner()) : nullptr;
     TCustomObjectList *objects = set ? set->GetObjectList() : nullptr;
     BeginInit();
-    try {
+    {
+        const auto endInit = OnScopeExit([this] { EndInit(); });
         while (GetCount() > 0)
             DeleteGroupItem(GetCount() - 1);
         const int n = source->GetCount();
@@ -431,11 +433,7 @@ void TGroupBaseList::Assign(TBaseList *Source)
             if (auto *amount = dynamic_cast<TAmount *>(AddAssociation(own)))
                 amount->Amount = source->GetAmount(i);
         }
-    } catch (...) {
-        EndInit();
-        throw;
     }
-    EndInit();
     SetLoaded(true);
 }
 
@@ -570,13 +568,9 @@ void TCustomObjectList::ModifyChildren(TCustomModifyer &Modifyer)
     } order(*this);
     Init();
     SortList(&order);
-    try {
-        TBaseList::ModifyChildren(Modifyer);
-    } catch (...) {
-        SetNeedSort(true);
-        throw;
-    }
-    SetNeedSort(true);
+    // The export order is not the list's own: it sorts again on the next search.
+    const auto resort = OnScopeExit([this] { SetNeedSort(true); });
+    TBaseList::ModifyChildren(Modifyer);
 }
 
 bool TCustomObjectList::CheckObject(TImportModifyer &Modifyer)
@@ -671,10 +665,10 @@ void TCustomObjectList::AddObjectFromDbTable(TDataBaseTable &ObjectTable, TDataB
     if (!List)
         return;
     List->BeginInit();
-    struct Finish {
-        TCustomObjectList *l;
-        ~Finish() { l->EndInit(); l->SetLoaded(true); }
-    } finish{List};
+    const auto finish = OnScopeExit([List] {
+        List->EndInit();
+        List->SetLoaded(true);
+    });
     const TColumns col(ObjectTable);
     const std::int32_t idx = ObjectTable.GetFieldAsInteger(Row, col("IDX"));
     const bool plain = ObjectTable.GetFieldAsBoolean(Row, col("NormalType"));

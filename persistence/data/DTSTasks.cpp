@@ -1,6 +1,7 @@
 #include "persistence/data/DTSTasks.h"
 
 #include "platform/ui/Ports.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -447,13 +448,11 @@ void TCopyDTS::Run()
             delete this;
         }
     };
-    try {
-        exportJob->Run();
-    } catch (...) {
+    const auto drop = OnScopeFailure([this, exportJob] {
         delete exportJob;
         RemoveExchangeFolder();
-        throw;
-    }
+    });
+    exportJob->Run();
 }
 
 } // namespace kv

@@ -5,6 +5,7 @@
 #include "persistence/data/SQLServerManager.h"
 #include "persistence/data/ReportDataInterface.h"
 #include "persistence/data/ReportUpdate.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <QDir>
 
@@ -28,12 +29,9 @@ void start(TCustomDTS *job, TSQLServerInterface &server, const QString &source, 
     job->SetDest(dest);
     job->SetLogin(server.Login());
     job->OnFinish = std::move(onFinish);
-    try {
-        job->Run();
-    } catch (...) {
-        delete job;
-        throw;
-    }
+    // A job that started frees itself when it finishes; one that failed to start is freed here.
+    const auto drop = OnScopeFailure([job] { delete job; });
+    job->Run();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
 #include "persistence/mappers/MapperHelpers.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace kv {
 
@@ -147,21 +148,15 @@ bool TSectionLevelListProxy::DoInit(TCustomPersistent *Obj)
     TProxyBase &levels = TBaseObject::GetProxy(TLevel::StaticClassInfo());
     const int column = rows.FieldIndexByName(QStringLiteral("LevelIDX"));
     list->BeginInit();
-    const auto done = [list] { list->EndInit(); };
-    try {
-        for (int r = 0; r < rows.RowCount(); ++r) {
-            const std::int32_t idx = rows.GetFieldAsInteger(r, column);
-            TLevel *level = TLevel::FindAndLoadLevelList(idx);
-            if (!level && idx > 0 && levels.ObjectExists(idx))
-                level = dynamic_cast<TLevel *>(levels.CreateInstance(idx));
-            if (level)
-                list->Add(level, false);
-        }
-    } catch (...) {
-        done();
-        throw;
+    const auto done = OnScopeExit([list] { list->EndInit(); });
+    for (int r = 0; r < rows.RowCount(); ++r) {
+        const std::int32_t idx = rows.GetFieldAsInteger(r, column);
+        TLevel *level = TLevel::FindAndLoadLevelList(idx);
+        if (!level && idx > 0 && levels.ObjectExists(idx))
+            level = dynamic_cast<TLevel *>(levels.CreateInstance(idx));
+        if (level)
+            list->Add(level, false);
     }
-    done();
     return true;
 }
 

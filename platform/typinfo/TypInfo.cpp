@@ -151,10 +151,10 @@ const TClassInfo *TClassRegistry::Find(const QString &className)
     return named == r.byName.cend() ? nullptr : named->back().Info;
 }
 
-TObject *TClassRegistry::Create(const QString &className)
+TObjectPtr<> TClassRegistry::Create(const QString &className)
 {
     const TClassInfo *info = Find(className);
-    return info && info->Factory ? info->Factory() : nullptr;
+    return TObjectPtr<>(info && info->Factory ? info->Factory() : nullptr);
 }
 
 } // namespace kv

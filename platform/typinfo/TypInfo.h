@@ -20,6 +20,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -104,15 +105,36 @@ private:
     mutable bool m_built = false;
 };
 
-// Root of every class with published properties.
+struct TObjectDeleter;
+
+// Root of every class with published properties. Its destructor is protected, so an object is not
+// deleted through a TObject pointer: TObjectDeleter (TObjectPtr) destroys it by its class's rule,
+// which lets the domain's objects run their destruction protocol. Descendants outside the domain
+// keep public destructors and are deleted as usual through their own type.
 class TObject {
 public:
-    virtual ~TObject() = default;
     static const TClassInfo &StaticClassInfo();
     virtual const TClassInfo *ClassType() const { return &StaticClassInfo(); }
     QString ClassName() const { return ClassType()->ClassName; }
     bool InheritsFrom(const TClassInfo &ancestor) const { return ClassType()->InheritsFrom(&ancestor); }
+
+protected:
+    virtual ~TObject() = default;
+    // Destroys the object; a plain delete here, the domain's classes free it their own way.
+    virtual void Destroy() { delete this; }
+
+    friend struct TObjectDeleter;
 };
+
+// Deleter for objects held through the root type.
+struct TObjectDeleter {
+    void operator()(TObject *p) const
+    {
+        if (p)
+            p->Destroy();
+    }
+};
+template <typename T = TObject> using TObjectPtr = std::unique_ptr<T, TObjectDeleter>;
 
 } // namespace kv
 
@@ -132,8 +154,8 @@ public:
     static void Register(const TClassInfo *info);
     // nullptr when no class of that name (case-insensitive) is registered.
     static const TClassInfo *Find(const QString &className);
-    // Creates an instance by class name; nullptr when unknown or abstract. The caller owns it.
-    static TObject *Create(const QString &className);
+    // Creates an instance by class name; nullptr when unknown or abstract.
+    static TObjectPtr<> Create(const QString &className);
 };
 
 // Takes back one registration of info (TClassRegistry::Register). Registrations are counted per

@@ -30,7 +30,7 @@ TEST(EditAlignTest, AlignsAsSet)
 
 TEST(EditAlignTest, StoredAlignmentReadsBack)
 {
-    std::unique_ptr<TObject> object(TClassRegistry::Create(QStringLiteral("TEditAlign")));
+    TObjectPtr<> object = TClassRegistry::Create(QStringLiteral("TEditAlign"));
     ASSERT_NE(object, nullptr);
     SetPropValue(*object, QStringLiteral("Alignment"), int(TAlignment::taRightJustify));
     auto &edit = dynamic_cast<TEditAlign &>(*object);

@@ -292,7 +292,7 @@ TEST(NumericEditTest, EnterAndEscapeReachTheDialogButtons)
 
 TEST(NumericEditTest, StoredPropertiesByName)
 {
-    std::unique_ptr<TObject> object(TClassRegistry::Create(QStringLiteral("TFnpNumericEdit")));
+    TObjectPtr<> object = TClassRegistry::Create(QStringLiteral("TFnpNumericEdit"));
     ASSERT_NE(object, nullptr);
     auto &edit = dynamic_cast<TFnpNumericEdit &>(*object);
     SetPropValue(edit, QStringLiteral("Decimals"), 3);

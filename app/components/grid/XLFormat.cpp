@@ -1,5 +1,6 @@
 // Formatting properties, their inheritance and the style objects.
 #include "app/components/grid/XLGrids.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <algorithm>
 
@@ -325,13 +326,8 @@ void TXLPersistent::InheritProp(TXLProp group, int mask)
         return;
     const bool was = m_inheriting;
     m_inheriting = true;
-    try {
-        AssignProp(*owner, group, mask);
-    } catch (...) {
-        m_inheriting = was;
-        throw;
-    }
-    m_inheriting = was;
+    const auto restore = OnScopeExit([this, was] { m_inheriting = was; });
+    AssignProp(*owner, group, mask);
 }
 
 void TXLPersistent::Assign(const TXLPersistent &source)

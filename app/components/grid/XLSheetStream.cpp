@@ -1,5 +1,6 @@
 // The "XLData" and "Styles" blocks: writer and checked reader.
 #include "app/components/grid/XLCells.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -355,7 +356,14 @@ void TXLSheet::ReadData(const QByteArray &data)
 {
     BeginUpdate();
     m_loading = true;
-    try {
+    {
+        // A stream that does not read leaves what was read so far, unmodified, and the bracket closed.
+        const auto abandon = OnScopeFailure([this] {
+            m_loading = false;
+            ResolvePendingStyles();
+            EndUpdate();
+            SetModified(false);
+        });
         for (auto &s : m_sections)
             s->Clear();
         TXLReader stream(data);
@@ -378,12 +386,6 @@ void TXLSheet::ReadData(const QByteArray &data)
             Section(TXLSector::sTitle)->ReadSection(stream);
         if (ColCount() > 0 && RowCount() > 0)
             Section(TXLSector::sClient)->ReadSection(stream);
-    } catch (...) {
-        m_loading = false;
-        ResolvePendingStyles();
-        EndUpdate();
-        SetModified(false);
-        throw;
     }
     m_loading = false;
     ResolvePendingStyles();
@@ -429,13 +431,10 @@ void TXLSheet::SaveToFile(const QString &fileName)
 {
     BeginUpdate();
     QByteArray bytes;
-    try {
+    {
+        const auto endUpdate = OnScopeExit([this] { EndUpdate(); });
         bytes = WriteComponentStream(*this);
-    } catch (...) {
-        EndUpdate();
-        throw;
     }
-    EndUpdate();
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw EXLGridError(QStringLiteral("Cannot write file ") + fileName);

@@ -521,13 +521,10 @@ bool TMainForm::LogOnAndLoad(bool FirstTime)
     m_pageData->setCurrentWidget(Page(QStringLiteral("TabSheet_Properties")));
     m_pageProperties->setCurrentWidget(Page(QStringLiteral("TabSheet_KeyInfo")));
     SetBusyFlag(0);
-    try {
+    {
+        const auto clearBusy = OnScopeExit([this] { ClearBusyFlag(0); });
         ClearViews();
-    } catch (...) {
-        ClearBusyFlag(0);
-        throw;
     }
-    ClearBusyFlag(0);
     bool loggedOn = false;
     {
         TUserIDAndPasswordForm dialog(*this);

@@ -21,12 +21,14 @@ namespace {
 class BaseObject : public CoreTest {};
 
 // Only Free destroys a domain object or list: a plain delete does not compile, nor does an object
-// on the stack; a plain TObject is deletable, so the check is not vacuous.
+// on the stack, nor a delete through the root class; a plain TObject descendant outside the
+// domain is deletable, so the check is not vacuous.
 template <typename T> concept PlainDeletable = requires(T *p) { delete p; };
 static_assert(!PlainDeletable<TCustomPersistent> && !PlainDeletable<TBaseObject> && !PlainDeletable<TTestHolder>
               && !PlainDeletable<TTestItemList> && !PlainDeletable<TTestGroup>);
 static_assert(!std::is_destructible_v<TTestItem> && !std::is_destructible_v<TTestRecord>);
-static_assert(PlainDeletable<TObject> && std::is_destructible_v<TTestObject>);
+static_assert(!PlainDeletable<TObject> && !std::is_destructible_v<TObject>);
+static_assert(PlainDeletable<TTestObject> && std::is_destructible_v<TTestObject>);
 
 QString wrapped(const QString &head, const QString &message)
 {
@@ -272,6 +274,19 @@ TEST_F(BaseObject, MapperFailuresAreWrappedWithTheClassName)
         EXPECT_EQ(e.Message(), wrapped("Error destroying TTestItem in PD. OID: " + QString::number(oid), "locked"));
     }
     EXPECT_EQ(items.FindSubject(oid), nullptr); // freed all the same
+}
+
+TEST_F(BaseObject, HeldThroughTheRootClassItIsFreedByItsProtocol)
+{
+    TTestItem *a = storedItem("A");
+    TTestItem *partner = storedItem("B");
+    partner->FreeNotification(a);
+    const std::int32_t oid = a->GetOID();
+    TObjectPtr<> held(a);
+    held.reset();
+    EXPECT_EQ(items.CallCount("DestroyInstance", a), 1);
+    EXPECT_EQ(items.FindSubject(oid), nullptr);
+    EXPECT_EQ(partner->NotifyCount(), 0); // told of the removal, the link is gone
 }
 
 TEST_F(BaseObject, MissingMapperIsReported)

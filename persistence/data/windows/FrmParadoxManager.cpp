@@ -10,6 +10,7 @@
 #include "platform/ini/IniFiles.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -332,14 +333,9 @@ bool TDBLocateForm::CreateNewDB(const QString &name, const QString &folder)
     TDBInfo info(name, QString(), QString());
     if (m_dialog)
         m_dialog->DoExtractDBInfo(info);
-    try {
-        if (m_services.CreateDatabase)
-            m_services.CreateDatabase(QDir(folder).filePath(name), m_databaseType, &info);
-    } catch (...) {
-        stopAnimation();
-        throw;
-    }
-    stopAnimation();
+    const auto stop = OnScopeExit([this] { stopAnimation(); });
+    if (m_services.CreateDatabase)
+        m_services.CreateDatabase(QDir(folder).filePath(name), m_databaseType, &info);
     return true;
 }
 
@@ -366,23 +362,17 @@ void TDBLocateForm::CreateExecute()
 void TDBLocateForm::NewFolderExecute()
 {
     m_busy = true;
-    const auto clear = [this] { m_busy = false; };
-    try {
-        QString name;
-        if (m_services.InputQuery && m_services.InputQuery(QStringLiteral("Create folder"), QStringLiteral("Folder name"), name)
-            && !name.isEmpty()) {
-            const QString selected = GetDirectory();
-            if (!QDir(selected).mkdir(name))
-                throw Exception(QStringLiteral("An Error occurred while trying to create a folder.\n\rTry on more time, or close the "
-                                               "program and try to\n\ruse windows explore to create the folder"));
-            tvFolders->setFocus();
-            SetDirectory(QDir(selected).filePath(name));
-        }
-    } catch (...) {
-        clear();
-        throw;
+    const auto clear = OnScopeExit([this] { m_busy = false; });
+    QString name;
+    if (m_services.InputQuery && m_services.InputQuery(QStringLiteral("Create folder"), QStringLiteral("Folder name"), name)
+        && !name.isEmpty()) {
+        const QString selected = GetDirectory();
+        if (!QDir(selected).mkdir(name))
+            throw Exception(QStringLiteral("An Error occurred while trying to create a folder.\n\rTry on more time, or close the "
+                                           "program and try to\n\ruse windows explore to create the folder"));
+        tvFolders->setFocus();
+        SetDirectory(QDir(selected).filePath(name));
     }
-    clear();
 }
 
 void TDBLocateForm::UpgradeExecute()

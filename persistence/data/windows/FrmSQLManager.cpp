@@ -10,6 +10,7 @@
 #include "persistence/data/windows/AboutBox.h"
 #include "persistence/data/windows/FrmSQLProgress.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -469,11 +470,10 @@ bool TFormSQLManager::lvDatabaseEdited(QTreeWidgetItem *row, const QString &name
     if (m_newRow) {
         m_newRow = false;
         TBusyCursor busy;
-        try {
+        {
+            // The row of a database that could not be made goes again.
+            const auto drop = OnScopeFailure([row] { delete row; });
             m_services.NewDatabase(selectedCompound(name));
-        } catch (...) {
-            delete row;
-            throw;
         }
         lvDatabase->setCurrentItem(row);
         return true;
@@ -728,14 +728,11 @@ void TFormSQLManager::acUpdateDatabaseExecute()
     if (!row)
         return;
     TFormSQLProgress::Start(QStringLiteral("Add changes to the database."), TFormSQLProgress::aviFindFolder, false);
-    try {
+    {
+        const auto stop = OnScopeExit([] { TFormSQLProgress::Stop(); });
         if (m_services.VerifyDatabase)
             m_services.VerifyDatabase(selectedCompound(row->text(0)), [] { QCoreApplication::processEvents(); });
-    } catch (...) {
-        TFormSQLProgress::Stop();
-        throw;
     }
-    TFormSQLProgress::Stop();
     MessageDlgCaption(QStringLiteral("Search information"), QStringLiteral("You have to restart the program to get effect of the update."),
                       TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
 }

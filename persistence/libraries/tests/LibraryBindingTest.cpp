@@ -17,6 +17,9 @@
 namespace kv {
 namespace {
 
+// Any object a library may be handed (the root class has no public destructor).
+class TPlainObject : public TObject {};
+
 class LibraryBindingTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -55,7 +58,7 @@ TEST_F(LibraryBindingTest, LibrariesAreLoadedByAbsolutePathOnly)
     const auto back = OnScopeExit([&] { QDir::setCurrent(old); });
     ASSERT_TRUE(SetLibraryFolder(cwd.path() + QStringLiteral("/missing")));
     EXPECT_FALSE(TImportInterface::GetReference().FileExists());
-    TObject obj;
+    TPlainObject obj;
     EXPECT_FALSE(TImportInterface::GetReference().Import(&obj, true, QStringLiteral("a.kvx")));
 }
 
@@ -74,7 +77,7 @@ TEST_F(LibraryBindingTest, ArgumentsAndResultsPassThrough)
     EXPECT_EQ(holidays, (std::vector<TDateTime>{7.0, 7.5}));
     EXPECT_EQ(calendar.GetCalendarName(TKVCalendar::calBEL), QStringLiteral("Calendar 2"));
 
-    TObject obj;
+    TPlainObject obj;
     TImportInterface &import = TImportInterface::GetReference();
     EXPECT_TRUE(import.Import(&obj, true, QStringLiteral("data.kvx")));
     EXPECT_FALSE(import.Import(&obj, false, QStringLiteral("data.kvx")));
@@ -131,7 +134,7 @@ TEST_F(LibraryBindingTest, TheReportGeneratorIsInitialisedOnceAtItsFirstCall)
     TRpInterface &report = TRpInterface::GetReference();
     using TCount = int();
     EXPECT_TRUE(report.FileExists());
-    TObject obj;
+    TPlainObject obj;
     EXPECT_TRUE(report.Print(true, &obj, false));
     EXPECT_FALSE(report.Print(false, &obj, false));
     EXPECT_TRUE(report.PrintToFile(&obj));

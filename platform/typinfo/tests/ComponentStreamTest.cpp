@@ -135,7 +135,7 @@ public:
     void ClearChildren() override { Children.clear(); }
     QString Name;
     QString Caption;
-    std::vector<std::unique_ptr<TObject>> Children;
+    std::vector<TObjectPtr<>> Children;
 };
 
 } // namespace stream_test
@@ -316,13 +316,13 @@ void fillBox(TBox &top)
 {
     top.Name = QStringLiteral("Top");
     top.Caption = QStringLiteral("it's \u00e9\n");
-    auto leaf = std::make_unique<TLeaf>();
+    auto leaf = TObjectPtr<TLeaf>(new TLeaf());
     leaf->Size = 2.5;
     top.Children.push_back(std::move(leaf));
-    auto inner = std::make_unique<TBox>();
+    auto inner = TObjectPtr<TBox>(new TBox());
     inner->Name = QStringLiteral("Inner");
     for (double size : {1e300, -0.125}) {
-        auto l = std::make_unique<TLeaf>();
+        auto l = TObjectPtr<TLeaf>(new TLeaf());
         l->Size = size;
         inner->Children.push_back(std::move(l));
     }
@@ -419,7 +419,7 @@ TEST(ComponentStreamTest, AChildOfAClassTheCallerDoesNotAllowIsRefusedAndTheOwne
     for (const TCase &c : cases) {
         TBox target;
         target.Caption = QStringLiteral("old");
-        target.Children.push_back(std::make_unique<TLeaf>());
+        target.Children.push_back(TObjectPtr<TLeaf>(new TLeaf()));
         static_cast<TLeaf &>(*target.Children[0]).Size = 7;
         try {
             ReadComponentStream(c.Stream, target, c.Options);

@@ -213,7 +213,7 @@ TEST(TypInfo, ClassRegistryFindsAndCreatesByName)
     EXPECT_EQ(TClassRegistry::Find("TTESTBASE"), &TTestBase::StaticClassInfo());
     EXPECT_EQ(TClassRegistry::Find("TNoSuchClass"), nullptr);
 
-    std::unique_ptr<TObject> created(TClassRegistry::Create("TTestItem"));
+    TObjectPtr<> created = TClassRegistry::Create("TTestItem");
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->ClassType(), &TTestItem::StaticClassInfo());
     SetPropValue(*created, "Name", QStringLiteral("made"));
@@ -253,13 +253,13 @@ TEST(TypInfo, AnUnloadedLibraryLeavesNoClassBehind)
         ASSERT_EQ(TClassRegistry::Find("TLibraryShape"), nullptr);
         ASSERT_EQ(TClassRegistry::Find("TLibraryBadge"), nullptr);
         ASSERT_TRUE(library.load()) << library.errorString().toStdString();
-        std::unique_ptr<TObject> badge(TClassRegistry::Create("TLibraryBadge"));
+        TObjectPtr<> badge = TClassRegistry::Create("TLibraryBadge");
         ASSERT_NE(badge, nullptr);
         EXPECT_EQ(GetPropValue(*badge, "Label").toString(), "badge");
         badge.reset();
         const TClassInfo *shape = TClassRegistry::Find("TLibraryShape");
         ASSERT_NE(shape, nullptr);
-        std::unique_ptr<TObject> made(TClassRegistry::Create("TLibraryShape"));
+        TObjectPtr<> made = TClassRegistry::Create("TLibraryShape");
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(GetPropValue(*made, "Corners").toInt(), 4);
         made.reset();
