@@ -395,9 +395,22 @@ bool TParadoxInterface::InsertObject(TProxyObject *mapper)
         if (ownKey)
             ownKey->SetFieldValue(table->FieldByName(ownKey->Name()));
         table->InsertRow(ownKey != nullptr);
-        TWhereClauseList &keys = mapper->Attributes().KeyList();
-        for (int i = 0; i < keys.GetCount(); ++i)
-            SetAttribute(table, keys.GetItem(i));
+        // The keys read back from the row's fields by their known positions.
+        TAttributeList &attributes = mapper->Attributes();
+        const std::vector<int> &positions = table->FieldPositions(attributes);
+        TWhereClauseList &keys = attributes.KeyList();
+        for (int i = 0; i < keys.GetCount(); ++i) {
+            TCustomAttribute *key = keys.GetItem(i);
+            const int at = attributes.IndexOf(key);
+            try {
+                if (at >= 0 && positions[std::size_t(at)] >= 0) {
+                    key->GetFieldValue(table->Fields(positions[std::size_t(at)]));
+                    continue;
+                }
+            } catch (const std::exception &) {
+            }
+            SetAttribute(table, key); // reads it by name and logs what failed
+        }
     } catch (const std::exception &e) {
         HandleError(e, mapper, nullptr, 5, QStringLiteral("Error updating"));
     }
