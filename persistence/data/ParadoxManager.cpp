@@ -332,9 +332,16 @@ bool TParadoxInterface::InitList(TProxyObject *mapper)
         for (int i = 0; i < mapper->Attributes().KeyList().GetCount(); ++i)
             order << mapper->Attributes().KeyList().GetItem(i)->Name();
 
-        // Column positions are resolved once per list, not once per row.
+        // Column positions and the way each value moves are resolved once per list, not once per row.
+        struct TMove {
+            TCustomAttribute *Attribute;
+            int Field;  // -1: the table has no such column
+            int Column; // in the select
+            TSqliteTable::TColumnMove Kind;
+        };
         TAttributeList &attributes = mapper->Attributes();
-        std::vector<std::pair<TCustomAttribute *, int>> moves;
+        std::vector<TMove> moves;
+        std::vector<int> fields;
         for (int i = 0; i < attributes.GetCount(); ++i) {
             TCustomAttribute *a = attributes.GetItem(i);
             if (!allColumns && !a->GetDirectLoad())
@@ -343,24 +350,25 @@ bool TParadoxInterface::InitList(TProxyObject *mapper)
             for (int f = 0; f < table->FieldCount(); ++f)
                 if (table->Fields(f).FieldName().compare(a->Name(), Qt::CaseInsensitive) == 0)
                     field = f;
-            moves.emplace_back(a, field);
+            if (field < 0) {
+                moves.push_back({a, -1, -1, TSqliteTable::TColumnMove::Field});
+                continue;
+            }
+            moves.push_back({a, field, int(fields.size()), table->MoveOf(*a, field)});
+            fields.push_back(field);
         }
-        std::vector<int> fields;
-        for (const auto &move : moves)
-            if (move.second >= 0)
-                fields.push_back(move.second);
-        return table->ForEachRow(attributes.ForeignKeyList(), loadAll, order, fields, [&] {
-            for (auto &[attribute, field] : moves) {
-                if (field < 0) {
-                    SetAttribute(table, attribute); // logs the missing column
+        return table->ForEachRow(attributes.ForeignKeyList(), loadAll, order, fields, [&](const TSqliteStatement &row) {
+            for (const TMove &move : moves) {
+                if (move.Field < 0) {
+                    SetAttribute(table, move.Attribute); // logs the missing column
                     continue;
                 }
                 try {
-                    attribute->GetFieldValue(table->Fields(field));
+                    table->MoveColumn(row, move.Column, move.Field, move.Kind, *move.Attribute);
                 } catch (const std::exception &e) {
-                    AddErrorToLog(QStringLiteral("Error setting attribut ") + attribute->Name() + QStringLiteral(", ")
+                    AddErrorToLog(QStringLiteral("Error setting attribut ") + move.Attribute->Name() + QStringLiteral(", ")
                                       + messageOf(e), 3);
-                    ErrorPropHandle(e, attribute, table);
+                    ErrorPropHandle(e, move.Attribute, table);
                 }
             }
             mapper->AddElement();
@@ -387,9 +395,22 @@ bool TParadoxInterface::InsertObject(TProxyObject *mapper)
         if (ownKey)
             ownKey->SetFieldValue(table->FieldByName(ownKey->Name()));
         table->InsertRow(ownKey != nullptr);
-        TWhereClauseList &keys = mapper->Attributes().KeyList();
-        for (int i = 0; i < keys.GetCount(); ++i)
-            SetAttribute(table, keys.GetItem(i));
+        // The keys read back from the row's fields by their known positions.
+        TAttributeList &attributes = mapper->Attributes();
+        const std::vector<int> &positions = table->FieldPositions(attributes);
+        TWhereClauseList &keys = attributes.KeyList();
+        for (int i = 0; i < keys.GetCount(); ++i) {
+            TCustomAttribute *key = keys.GetItem(i);
+            const int at = attributes.IndexOf(key);
+            try {
+                if (at >= 0 && positions[std::size_t(at)] >= 0) {
+                    key->GetFieldValue(table->Fields(positions[std::size_t(at)]));
+                    continue;
+                }
+            } catch (const std::exception &) {
+            }
+            SetAttribute(table, key); // reads it by name and logs what failed
+        }
     } catch (const std::exception &e) {
         HandleError(e, mapper, nullptr, 5, QStringLiteral("Error updating"));
     }

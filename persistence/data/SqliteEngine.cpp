@@ -300,6 +300,45 @@ void TSqliteStatement::Bind(int index, const QVariant &value)
         m_connection.RaiseLastError(QString());
 }
 
+void TSqliteStatement::BindStored(int index, const QVariant &value, TFieldType fieldType)
+{
+    // Rows are written column by column: the values that need no conversion are bound at once.
+    int rc = SQLITE_OK;
+    const int type = value.metaType().id();
+    switch (TSqliteDialect::StorageOf(fieldType)) {
+    case TStorage::Integer:
+        if (type == QMetaType::Int)
+            rc = sqlite3_bind_int64(m_stmt, index, *static_cast<const int *>(value.constData()));
+        else if (type == QMetaType::LongLong)
+            rc = sqlite3_bind_int64(m_stmt, index, *static_cast<const qlonglong *>(value.constData()));
+        else
+            return Bind(index, TSqliteDialect::ToStorage(value, fieldType));
+        break;
+    case TStorage::Real:
+        if (type != QMetaType::Double)
+            return Bind(index, TSqliteDialect::ToStorage(value, fieldType));
+        rc = sqlite3_bind_double(m_stmt, index, *static_cast<const double *>(value.constData()));
+        break;
+    case TStorage::Text: {
+        if (type != QMetaType::QString)
+            return Bind(index, TSqliteDialect::ToStorage(value, fieldType));
+        const QString &text = *static_cast<const QString *>(value.constData());
+        if (text.isNull()) {
+            rc = sqlite3_bind_null(m_stmt, index);
+            break;
+        }
+        const QByteArray bytes = text.toUtf8();
+        rc = sqlite3_bind_text64(m_stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT,
+                                 SQLITE_UTF8);
+        break;
+    }
+    default:
+        return Bind(index, TSqliteDialect::ToStorage(value, fieldType));
+    }
+    if (rc != SQLITE_OK)
+        m_connection.RaiseLastError(QString());
+}
+
 void TSqliteStatement::BindAll(const QVariantList &values)
 {
     for (int i = 0; i < values.size(); ++i)

@@ -107,6 +107,9 @@ public:
     void Bind(int index, const QVariant &value);
     // Binds the values to parameters 1..n.
     void BindAll(const QVariantList &values);
+    // Binds a value in the storage of a field type, as Bind(index, TSqliteDialect::ToStorage(value,
+    // fieldType)) would, without the converted copy where the value is already of that storage.
+    void BindStored(int index, const QVariant &value, TFieldType fieldType);
     // Advances to the next row: true for a row, false when done. Raises EDBError on failure.
     bool Step();
     // Rewinds the statement for another run with new bindings.

@@ -3,6 +3,9 @@
 #include "persistence/mapping/Attributes.h"
 #include "platform/rtl/ScopeGuard.h"
 
+#include <typeinfo>
+#include <utility>
+
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TSqliteTable, TDataSet, nullptr)
@@ -28,7 +31,7 @@ void TSqliteTable::Open(const TAttributeList &declaration)
     if (stored.empty())
         throw EDBError(QStringLiteral("Table does not exist: %1").arg(m_tableName));
     std::vector<TField> fields;
-    m_autoIncKey = false;
+    m_autoIncField = -1;
     for (const TStoredColumn &c : stored) {
         const TCustomAttribute *a = declaration.AttByName(c.Name);
         TFieldType type = a ? a->GetFieldType() : TFieldType::ftString;
@@ -38,8 +41,7 @@ void TSqliteTable::Open(const TAttributeList &declaration)
                     type = declaration.GetItem(i)->GetFieldType();
         fields.emplace_back(c.Name, type, a ? a->GetSize() : 0);
         if (type == TFieldType::ftAutoInc && c.PrimaryKey) {
-            m_autoIncKey = true;
-            m_autoIncName = c.Name;
+            m_autoIncField = int(fields.size()) - 1;
         }
     }
     SetFields(std::move(fields));
@@ -124,13 +126,11 @@ void TSqliteTable::NewRow()
 qlonglong TSqliteTable::InsertRow(bool withKey)
 {
     std::vector<TField> &fields = FieldList();
-    std::vector<int> written;
-    written.reserve(fields.size());
-    for (int i = 0; i < int(fields.size()); ++i) {
-        const TField &f = fields[size_t(i)];
-        if (f.Modified() && (withKey || !(m_autoIncKey && f.FieldName() == m_autoIncName)))
+    std::vector<int> &written = m_written;
+    written.clear();
+    for (int i = 0; i < int(fields.size()); ++i)
+        if (fields[size_t(i)].Modified() && (withKey || i != m_autoIncField))
             written.push_back(i);
-    }
     // Rows of one table are inserted with the same columns one after the other: the statement stays
     // prepared, and its text is built only when the written columns change.
     if (!m_insert || written != m_insertFields) {
@@ -145,38 +145,34 @@ qlonglong TSqliteTable::InsertRow(bool withKey)
             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(TSqliteDialect::Quote(m_tableName), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
         m_insert = std::make_unique<TSqliteStatement>(m_connection, sql);
-        m_insertFields = std::move(written);
+        m_insertFields = written;
     }
     TSqliteTransaction transaction(m_connection, TSqliteTransaction::TScope::SingleStatement);
     {
         const auto rewind = OnScopeExit([this] { m_insert->Reset(); });
         int p = 1;
         for (int f : m_insertFields)
-            m_insert->Bind(p++, TSqliteDialect::ToStorage(fields[size_t(f)].AsVariant(), fields[size_t(f)].DataType()));
+            m_insert->BindStored(p++, fields[size_t(f)].AsVariant(), fields[size_t(f)].DataType());
         while (m_insert->Step()) {
         }
     }
     const qlonglong rowId = m_connection.LastInsertRowId();
     transaction.Commit();
-    for (TField &f : fields) {
+    for (TField &f : fields)
         f.ClearModified();
-        if (m_autoIncKey && f.FieldName() == m_autoIncName)
-            f.Load(QVariant(rowId));
-    }
+    if (m_autoIncField >= 0)
+        fields[size_t(m_autoIncField)].Load(QVariant(rowId));
     return rowId;
 }
 
 bool TSqliteTable::UpdateRow(const TCustomAttributeList &keys)
 {
     std::vector<TField> &fields = FieldList();
-    std::vector<int> written;
-    written.reserve(fields.size());
+    std::vector<int> &written = m_written;
+    written.clear();
     for (int i = 0; i < int(fields.size()); ++i)
         if (fields[size_t(i)].Modified())
             written.push_back(i);
-    QStringList keyNames;
-    for (int i = 0; i < keys.GetCount(); ++i)
-        keyNames << keys.GetItem(i)->Name();
     TSqliteTransaction transaction(m_connection, TSqliteTransaction::TScope::SingleStatement);
     bool found = false;
     if (written.empty()) {
@@ -188,7 +184,10 @@ bool TSqliteTable::UpdateRow(const TCustomAttributeList &keys)
     } else {
         // A save writes the same columns of row after row: the statement stays prepared, and its
         // text is built only when the written columns or the keys change.
-        if (!m_update || written != m_updateFields || keyNames != m_updateKeys) {
+        bool sameKeys = m_update && keys.GetCount() == m_updateKeys.size();
+        for (int i = 0; sameKeys && i < keys.GetCount(); ++i)
+            sameKeys = keys.GetItem(i)->Name() == m_updateKeys[i];
+        if (!sameKeys || written != m_updateFields) {
             m_update.reset();
             QStringList sets;
             for (int f : written)
@@ -197,16 +196,18 @@ bool TSqliteTable::UpdateRow(const TCustomAttributeList &keys)
             const QString sql = QStringLiteral("UPDATE %1 SET %2%3").arg(TSqliteDialect::Quote(m_tableName),
                                                                        sets.join(QLatin1String(", ")), whereOf(keys, unused));
             m_update = std::make_unique<TSqliteStatement>(m_connection, sql);
-            m_updateFields = std::move(written);
-            m_updateKeys = keyNames;
+            m_updateFields = written;
+            m_updateKeys.clear();
+            for (int i = 0; i < keys.GetCount(); ++i)
+                m_updateKeys << keys.GetItem(i)->Name();
         }
         const auto rewind = OnScopeExit([this] { m_update->Reset(); });
         int p = 1;
         for (int f : m_updateFields)
-            m_update->Bind(p++, TSqliteDialect::ToStorage(fields[size_t(f)].AsVariant(), fields[size_t(f)].DataType()));
+            m_update->BindStored(p++, fields[size_t(f)].AsVariant(), fields[size_t(f)].DataType());
         for (int i = 0; i < keys.GetCount(); ++i) {
             const TCustomAttribute *a = keys.GetItem(i);
-            m_update->Bind(p++, TSqliteDialect::ToStorage(a->GetValue(), a->GetFieldType()));
+            m_update->BindStored(p++, a->GetValue(), a->GetFieldType());
         }
         while (m_update->Step()) {
         }
@@ -234,8 +235,56 @@ int TSqliteTable::DeleteWhere(const TCustomAttributeList &criteria)
     return count;
 }
 
+TSqliteTable::TColumnMove TSqliteTable::MoveOf(const TCustomAttribute &attribute, int field) const
+{
+    // Only the plain kinds: a kind of their own may read a variant its own way.
+    const std::type_info &kind = typeid(attribute);
+    switch (TSqliteDialect::StorageOf(Fields(field).DataType())) {
+    case TStorage::Integer:
+        return kind == typeid(TIntegerAttribute) ? TColumnMove::Integer : TColumnMove::Field;
+    case TStorage::Real:
+        return kind == typeid(TFloatAttribute) || kind == typeid(TDateTimeAttribute) ? TColumnMove::Float : TColumnMove::Field;
+    case TStorage::Text:
+        return kind == typeid(TStringAttribute) ? TColumnMove::Text : TColumnMove::Field;
+    case TStorage::Boolean:
+        return kind == typeid(TBooleanAttribute) ? TColumnMove::Boolean : TColumnMove::Field;
+    case TStorage::Blob:
+        break;
+    }
+    return TColumnMove::Field;
+}
+
+void TSqliteTable::MoveColumn(const TSqliteStatement &row, int column, int field, TColumnMove move,
+                              TCustomAttribute &attribute)
+{
+    // Each typed move gives the attribute what SetValue would make of the field's variant: NULL
+    // reads as the kind's zero (a null text), an integer out of range raises as its conversion does.
+    switch (move) {
+    case TColumnMove::Integer:
+        if (const qlonglong v = row.ColumnInt64(column); std::in_range<int>(v))
+            attribute.SetAsInteger(int(v));
+        else
+            attribute.SetAsFloat(double(v));
+        return;
+    case TColumnMove::Float:
+        attribute.SetAsFloat(row.ColumnDouble(column));
+        return;
+    case TColumnMove::Text:
+        attribute.SetAsString(row.ColumnIsNull(column) ? QString() : row.ColumnText(column));
+        return;
+    case TColumnMove::Boolean:
+        attribute.SetAsBoolean(row.ColumnInt64(column) != 0);
+        return;
+    case TColumnMove::Field:
+        break;
+    }
+    TField &f = Fields(field);
+    f.Load(row.Column(column, f.DataType()));
+    attribute.GetFieldValue(f);
+}
+
 bool TSqliteTable::ForEachRow(const TCustomAttributeList &owner, bool loadAll, const QStringList &orderBy,
-                              const std::vector<int> &fields, const std::function<void()> &row)
+                              const std::vector<int> &fields, const std::function<void(const TSqliteStatement &)> &row)
 {
     // Only the columns the reader moves are selected: list loads are the bulk reads of the system.
     std::vector<TField> &all = FieldList();
@@ -255,14 +304,9 @@ bool TSqliteTable::ForEachRow(const TCustomAttributeList &owner, bool loadAll, c
     TSqliteStatement statement(m_connection, sql);
     statement.BindAll(params);
     bool any = false;
-    const int n = int(fields.size());
     while (statement.Step()) {
         any = true;
-        for (int i = 0; i < n; ++i) {
-            TField &field = all[size_t(fields[size_t(i)])];
-            field.Load(statement.Column(i, field.DataType()));
-        }
-        row();
+        row(statement);
     }
     return any;
 }

@@ -14,6 +14,7 @@
 namespace kv {
 
 class TAttributeList;
+class TCustomAttribute;
 class TCustomAttributeList;
 
 class TSqliteTable : public TDataSet {
@@ -47,11 +48,20 @@ public:
     bool Delete(const TCustomAttributeList &keys);
     // Deletes every row whose columns equal the values of the given attributes; the number deleted.
     int DeleteWhere(const TCustomAttributeList &criteria);
+    // How a column read by ForEachRow reaches its attribute. Typed moves read the statement's value
+    // straight into an attribute of the kind that the column's storage gives (exactly what the
+    // field's variant would give it); the rest load the field and the attribute takes its variant.
+    enum class TColumnMove : std::uint8_t { Field, Integer, Float, Text, Boolean };
+    // The move for an attribute read from the field at that position.
+    TColumnMove MoveOf(const TCustomAttribute &attribute, int field) const;
+    // Moves the value of the current row's column into attribute (the field at that position for a
+    // Field move); raises what the attribute raises for a value it cannot take.
+    void MoveColumn(const TSqliteStatement &row, int column, int field, TColumnMove move, TCustomAttribute &attribute);
     // Reads the rows of the owner (the foreign-key values; every row with loadAll) in the order of
-    // orderBy's columns, loads the fields at the given positions (only those are read) and calls
-    // row() per row. Returns whether a row was found.
+    // orderBy's columns, selecting the fields at the given positions (column i is fields[i]), and
+    // calls row() per row with the statement on it. Returns whether a row was found.
     bool ForEachRow(const TCustomAttributeList &owner, bool loadAll, const QStringList &orderBy,
-                    const std::vector<int> &fields, const std::function<void()> &row);
+                    const std::vector<int> &fields, const std::function<void(const TSqliteStatement &)> &row);
 
     // The field position of each attribute of declaration, as FindField finds it (-1 when the table
     // has no such column); looked up once per column list and declaration layout, not per row.
@@ -64,8 +74,7 @@ private:
     TSqliteConnection &m_connection;
     QString m_tableName;
     bool m_active = false;
-    bool m_autoIncKey = false;
-    QString m_autoIncName;
+    int m_autoIncField = -1; // the field of the generated key; -1 without one
     std::unique_ptr<TSqliteStatement> m_locate; // the last key look-up, kept prepared
     QString m_locateSQL;
     std::unique_ptr<TSqliteStatement> m_update; // the last UPDATE, kept prepared
@@ -73,6 +82,7 @@ private:
     QStringList m_updateKeys;                    // the key columns of its WHERE
     std::unique_ptr<TSqliteStatement> m_insert; // the last INSERT, kept prepared
     std::vector<int> m_insertFields;             // the columns it writes (field positions)
+    std::vector<int> m_written;                  // the columns a write finds modified (kept for its capacity)
     // What the column list was read from: the file's schema version and the declaration's layout.
     int m_schemaVersion = -1;
     const TAttributeList *m_declaration = nullptr;

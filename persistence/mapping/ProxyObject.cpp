@@ -115,11 +115,12 @@ void TProxyObjectList::Add(TBaseObject *obj)
             m_unsaved.emplace(codeOf(obj), obj);
         return;
     }
-    if (!m_hash.Get(obj->GetOID()))
-        m_hash.Put(obj->GetOID(), obj);
     // Another object under the same key (an imported line naming a used OID): the index cannot
     // take this one, so the new-object set keeps owning it and frees it at the reset.
-    if (m_hash.Get(obj->GetOID()) != obj)
+    TObject *held = m_hash.Get(obj->GetOID());
+    if (!held && m_hash.Put(obj->GetOID(), obj))
+        held = obj;
+    if (held != obj)
         return;
     m_owner->m_newInstances.erase(obj); // the OID index owns it now
     obj->SetRegisteret(true);
@@ -388,21 +389,25 @@ void TProxyObject::ChangeUserID(TBaseObject *Obj, const QString &AOldUserID)
 
 QString TProxyObject::UserIDStrCode(const QString &UserID, TBaseObject *Owner)
 {
-    // Built in one allocation: this runs for every registration and look-up by user ID.
+    // Written in place in one allocation: this runs for every registration and look-up by user ID.
     char prefix[16];
     std::size_t length = 1;
     if (Owner)
         length = std::size_t(std::to_chars(prefix, prefix + sizeof prefix, Owner->GetOID()).ptr - prefix);
     else
         prefix[0] = 'X';
-    QString code;
-    code.reserve(qsizetype(length) + 1 + UserID.size());
-    code.append(QLatin1StringView(prefix, qsizetype(length))).append(QLatin1Char(':'));
     const bool ascii = std::all_of(UserID.cbegin(), UserID.cend(), [](QChar c) { return c.unicode() < 0x80; });
     if (!ascii)
-        return code.append(UserID.toUpper());
-    for (const QChar c : UserID)
-        code.append(c >= QLatin1Char('a') && c <= QLatin1Char('z') ? QChar(c.unicode() - 'a' + 'A') : c);
+        return QLatin1StringView(prefix, qsizetype(length)) + QLatin1Char(':') + UserID.toUpper();
+    QString code(qsizetype(length) + 1 + UserID.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(code.data());
+    for (std::size_t i = 0; i < length; ++i)
+        *out++ = char16_t(prefix[i]);
+    *out++ = u':';
+    for (const QChar c : UserID) {
+        const char16_t u = c.unicode();
+        *out++ = u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
+    }
     return code;
 }
 

@@ -66,7 +66,7 @@ bool TNotAutoOID::Validate(TCustomPersistent *Obj)
 
 TCustomAttribute *SuppliedAutoIncKey(TProxyObject *Mapper)
 {
-    if (!dynamic_cast<TNotAutoOID *>(Mapper))
+    if (!ClassCast<TNotAutoOID>(Mapper))
         return nullptr;
     TWhereClauseList &keys = Mapper->Attributes().KeyList();
     if (keys.GetCount() != 1)

@@ -1,6 +1,7 @@
 #include "persistence/data/DBErrorLog.h"
 #include "persistence/data/ParadoxManager.h"
 #include "persistence/data/SqliteDialect.h"
+#include "persistence/data/SqliteEngine.h"
 #include "persistence/data/tests/SampleMapper.h"
 #include "persistence/settings/DBInfoSettings.h"
 #include "platform/tests/support/EnvironmentGuard.h"
@@ -175,6 +176,69 @@ TEST_F(ParadoxInterfaceTest, InsertUpdateDeleteAndListByOwnerRoundTrip)
     db->DeleteList(mapper.get());
     names.clear();
     EXPECT_FALSE(db->InitList(mapper.get()));
+}
+
+// A list load moves each column into its attribute without the field's variant where the kinds
+// agree: every stored form (NULL, another storage class, a value out of range, texts beyond
+// ASCII) must give the attribute what the variant gave it, row after row.
+TEST_F(ParadoxInterfaceTest, ListLoadsGiveEachAttributeWhatTheRowsVariantGives)
+{
+    open();
+    mapper = std::make_unique<TSampleMapper>(list.get());
+    // One column of every plain kind: a date, a small integer and a currency as well.
+    mapper->Attributes().AddAttribute(QStringLiteral("Visited"), TFieldType::ftDateTime);
+    mapper->Attributes().AddAttribute(QStringLiteral("Count"), TFieldType::ftSmallint);
+    mapper->Attributes().AddAttribute(QStringLiteral("Price"), TFieldType::ftCurrency);
+    mapper->IncludeOption(TProxyOption::poAllAttribute);
+    db->VerifyTable(mapper.get(), nullptr);
+    auto &connection = static_cast<TSqliteConnection &>(*db->GetDatabase());
+    const QString insert = QStringLiteral(
+        "INSERT INTO \"Rooms\" (\"BuildingIDX\", \"Name\", \"Size\", \"Active\", \"Note\", \"Visited\", \"Count\", \"Price\") "
+        "VALUES (7, %1)");
+    for (const char *values : {
+             "'A', 2.5, 1, 'note', 45000.25, 3, 12.75",           // plain values
+             "NULL, NULL, NULL, NULL, NULL, NULL, NULL",           // every column NULL
+             "'B', '7.5', 2, '', '45001', 2.9, 'x'",               // other storage classes
+             "42, -0.0, 0, 'Zürich ✓', 1e300, 3000000000, -1",     // a number as name, a count out of range
+             "'C', 1e-300, -1, '∑', -693594, -32768, 0",           // extremes
+         })
+        connection.Execute(insert.arg(QString::fromUtf8(values)));
+
+    // The variant path on a copy of the declaration, fed the same rows in the load's order.
+    TAttributeList expected;
+    const TAttributeList &declared = mapper->Attributes();
+    for (int i = 0; i < declared.GetCount(); ++i)
+        expected.AddAttribute(declared.GetItem(i)->Name(), declared.GetItem(i)->GetFieldType(), declared.GetItem(i)->GetSize());
+    QStringList columns;
+    for (int i = 0; i < expected.GetCount(); ++i)
+        columns << QLatin1Char('"') + expected.GetItem(i)->Name() + QLatin1Char('"');
+    TSqliteStatement rows(connection, QStringLiteral("SELECT %1 FROM \"Rooms\" ORDER BY \"BuildingIDX\", \"Name\", \"IDX\"")
+                                          .arg(columns.join(QStringLiteral(", "))));
+    int raised = 0;
+    int loaded = 0;
+    mapper->OnRow = [&](TSampleMapper &m) {
+        ASSERT_TRUE(rows.Step());
+        ++loaded;
+        for (int i = 0; i < expected.GetCount(); ++i) {
+            TCustomAttribute *want = expected.GetItem(i);
+            try {
+                want->SetValue(rows.Column(i, want->GetFieldType()));
+            } catch (const EConvertError &) {
+                ++raised;
+            }
+            const TCustomAttribute *got = m.Attributes().AttByName(want->Name());
+            const QVariant w = want->GetValue(), g = got->GetValue();
+            EXPECT_EQ(g.metaType(), w.metaType()) << "row " << loaded << ", " << qPrintable(want->Name());
+            EXPECT_EQ(g, w) << "row " << loaded << ", " << qPrintable(want->Name());
+            EXPECT_EQ(g.isNull(), w.isNull()) << "row " << loaded << ", " << qPrintable(want->Name());
+        }
+    };
+    mapper->Attributes().ClearValues();
+    mapper->Set(QStringLiteral("BuildingIDX"), 7);
+    EXPECT_TRUE(db->InitList(mapper.get()));
+    EXPECT_EQ(loaded, 5);
+    EXPECT_EQ(raised, 1); // the count out of range, which the load logs and skips
+    EXPECT_FALSE(rows.Step());
 }
 
 TEST_F(ParadoxInterfaceTest, ReadOnlyDatabaseRaisesWriteProtectionAndLogsTheRecord)

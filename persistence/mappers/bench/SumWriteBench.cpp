@@ -1,6 +1,7 @@
 // Writing level sums through the table mappers inside one transaction of the mapper list, against
 // a bare loop of one prepared INSERT in one SQLite transaction. KALVORA_BENCH_SUMS overrides the
-// number of sums (100,000).
+// number of sums (100,000). The counters split each side's CPU time into user and system time and
+// count its page faults and context switches, so a run that the machine disturbed shows itself.
 
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/tests/MapperDatabase.h"
@@ -9,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <vector>
 
@@ -24,6 +26,37 @@ int sumCount()
 }
 
 constexpr int LevelOID = 1;
+
+// What the calling thread used of the machine: CPU time split into user and system time, page
+// faults and context switches.
+struct TThreadUsage {
+    double UserMs = 0, SysMs = 0, MinorFaults = 0, Switches = 0;
+
+    static TThreadUsage Now()
+    {
+        rusage u{};
+        getrusage(RUSAGE_THREAD, &u);
+        const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+        return {ms(u.ru_utime), ms(u.ru_stime), double(u.ru_minflt), double(u.ru_nvcsw + u.ru_nivcsw)};
+    }
+    TThreadUsage &operator+=(const TThreadUsage &Since)
+    {
+        const TThreadUsage now = Now();
+        UserMs += now.UserMs - Since.UserMs;
+        SysMs += now.SysMs - Since.SysMs;
+        MinorFaults += now.MinorFaults - Since.MinorFaults;
+        Switches += now.Switches - Since.Switches;
+        return *this;
+    }
+    void Report(benchmark::State &State) const
+    {
+        using C = benchmark::Counter;
+        State.counters["user_ms"] = C(UserMs, C::kAvgIterations);
+        State.counters["sys_ms"] = C(SysMs, C::kAvgIterations);
+        State.counters["faults"] = C(MinorFaults, C::kAvgIterations);
+        State.counters["switches"] = C(Switches, C::kAvgIterations);
+    }
+};
 
 // The database with the one level that owns the sums.
 test::TMapperDatabase &database()
@@ -65,6 +98,7 @@ void BM_LevelSumsThroughMappers(benchmark::State &State)
     test::TMapperDatabase &db = database();
     const int n = sumCount();
     long long written = 0;
+    TThreadUsage usage;
     for (auto _ : State) {
         State.PauseTiming();
         db.Reload();
@@ -82,7 +116,9 @@ void BM_LevelSumsThroughMappers(benchmark::State &State)
             made.push_back(sum);
         }
         State.ResumeTiming();
+        const TThreadUsage before = TThreadUsage::Now();
         writeThroughMappers(db, made);
+        usage += before;
         State.PauseTiming();
         if (db.Count("LevelSum") != n)
             State.SkipWithError("not every sum was written");
@@ -90,6 +126,7 @@ void BM_LevelSumsThroughMappers(benchmark::State &State)
         State.ResumeTiming();
     }
     State.SetItemsProcessed(written);
+    usage.Report(State);
 }
 BENCHMARK(BM_LevelSumsThroughMappers)->Unit(benchmark::kMillisecond);
 
@@ -126,15 +163,19 @@ void BM_LevelSumsBareSqlite(benchmark::State &State)
                                "\"WorkPlanIDX\", \"PlanOrder\", \"WorkingArea\", \"AvgWorkingArea\", \"ProductionArea\", "
                                "\"AvgProductionArea\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &insert, nullptr);
     long long written = 0;
+    TThreadUsage usage;
     for (auto _ : State) {
         State.PauseTiming();
         db.Execute("DELETE FROM \"LevelSum\"");
         State.ResumeTiming();
+        const TThreadUsage before = TThreadUsage::Now();
         insertBare(handle, insert, n);
+        usage += before;
         written += n;
     }
     sqlite3_finalize(insert);
     State.SetItemsProcessed(written);
+    usage.Report(State);
 }
 BENCHMARK(BM_LevelSumsBareSqlite)->Unit(benchmark::kMillisecond);
 

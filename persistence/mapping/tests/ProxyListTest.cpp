@@ -347,6 +347,24 @@ TEST_F(MapperListTest, IdentityMapReturnsTheLoadedObjectAndIgnoresCase)
     EXPECT_EQ(mapper->FindSubject("ab", other), nullptr);
     EXPECT_EQ(mapper->UserIDStrCode("ab", owner), "7:AB");
     EXPECT_EQ(mapper->UserIDStrCode("ab", nullptr), "X:AB");
+    // The code's letters: ASCII ones upper-cased in place, other texts as toUpper gives them.
+    TBaseObject *unstored = siteMapper->CreateInstance(0); // the mapper frees it at its reset
+    unstored->SetOIDEx(-5);
+    TBaseObject *wide = stored(2147483647, "Wide", nullptr, siteMapper);
+    const struct {
+        QString UserID;
+        TBaseObject *Owner;
+        QString Code;
+    } codes[] = {
+        {"", owner, "7:"},
+        {"az@[`{09", owner, "7:AZ@[`{09"},
+        {"Ab", unstored, "-5:AB"},
+        {"r1", wide, "2147483647:R1"},
+        {QString::fromUtf8("straße"), nullptr, QString::fromUtf8("X:STRASSE")},
+        {QString::fromUtf8("äb"), owner, QString::fromUtf8("7:ÄB")},
+    };
+    for (const auto &c : codes)
+        EXPECT_EQ(mapper->UserIDStrCode(c.UserID, c.Owner), c.Code) << qPrintable(c.UserID);
 
     room->SetUserIDEx("cd");
     mapper->GetObjectList().ChangeUserID("ab", room);
