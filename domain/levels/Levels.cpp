@@ -405,12 +405,16 @@ TPlanType TLevel::GetActivePlanType()
     return customer ? customer->GetActivePlanType() : TPlanType::ptNoPlanType;
 }
 
-TBaseObject *TLevel::GetBasisModel() const
+TBaseObject *TLevel::basisModelIn(TBaseObject *&Ref, TBaseObject *BasisSet) const
 {
     EnsureInit();
-    auto *self = const_cast<TLevel *>(this);
-    self->CreateAssociation(TBasisModel::StaticClassInfo(), m_basisModel, self->GetActiveBasisSet());
-    return m_basisModel;
+    const_cast<TLevel *>(this)->CreateAssociation(TBasisModel::StaticClassInfo(), Ref, BasisSet);
+    return Ref;
+}
+
+TBaseObject *TLevel::GetBasisModel() const
+{
+    return basisModelIn(m_basisModel, const_cast<TLevel *>(this)->GetActiveBasisSet());
 }
 
 void TLevel::SetBasisModel(TBaseObject *Value)
@@ -421,10 +425,7 @@ void TLevel::SetBasisModel(TBaseObject *Value)
 
 TBaseObject *TLevel::GetWPBasisModel() const
 {
-    EnsureInit();
-    auto *self = const_cast<TLevel *>(this);
-    self->CreateAssociation(TBasisModel::StaticClassInfo(), m_wpBasisModel, self->GetActiveBasisSet());
-    return m_wpBasisModel;
+    return basisModelIn(m_wpBasisModel, const_cast<TLevel *>(this)->GetActiveBasisSet());
 }
 
 void TLevel::SetWPBasisModel(TBaseObject *Value)

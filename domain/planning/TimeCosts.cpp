@@ -1072,17 +1072,85 @@ double TTimeCostPTList::GetTotalTimeTrim()
     return total;
 }
 
+namespace {
+
+// The counterparts of a sorted list's items, asked for in key order, found by one forward walk
+// over the other sorted list instead of a search per item. Falls back to the search when either
+// list cannot be sorted now or the walked list changed in a way the walk did not make.
+template <typename Compare, typename Search> class TCounterparts {
+public:
+    TCounterparts(TTimeCostList &Mine, const TTimeCostList &Other, Compare Cmp, Search Find)
+        : m_items(Mine.RawItems()), m_compare(Cmp), m_search(Find), m_size(m_items.size()),
+          m_walk(!Mine.GetNeedSort() && !Other.GetNeedSort())
+    {
+    }
+    TTimeCost *find(const TTimeCost &Probe)
+    {
+        if (!m_walk || m_items.size() != m_size) {
+            m_walk = false;
+            return m_search(Probe);
+        }
+        while (m_at < m_size && m_compare(*static_cast<TTimeCost *>(m_items[m_at]), Probe) < 0)
+            ++m_at;
+        if (m_at == m_size)
+            return nullptr;
+        auto *s = static_cast<TTimeCost *>(m_items[m_at]);
+        if (m_compare(*s, Probe) != 0)
+            return nullptr;
+        s->Init();
+        return s;
+    }
+    // Made was added for the last probe: in a sorted list it went to the walk's place.
+    void added(const TTimeCost *Made)
+    {
+        ++m_size;
+        if (m_at >= m_items.size() || m_items[m_at] != Made)
+            m_walk = false;
+    }
+
+private:
+    const std::vector<TBaseObject *> &m_items;
+    Compare m_compare;
+    Search m_search;
+    std::size_t m_size;
+    std::size_t m_at = 0;
+    bool m_walk;
+};
+
+// The key order of TTimeCostPTList::compareKeys for two items of such lists, which are all
+// TTimeCostPT: no class test per comparison, which the walks make several times per item.
+int comparePTKeys(const TTimeCost &A, const TTimeCost &B)
+{
+    const auto &a = static_cast<const TTimeCostPT &>(A);
+    const auto &b = static_cast<const TTimeCostPT &>(B);
+    const auto cmp = [](int x, int y) { return x < y ? -1 : (x > y ? 1 : 0); };
+    if (int c = cmp(Ord(a.GetObjectType()), Ord(b.GetObjectType())))
+        return c;
+    if (int c = cmp(Ord(a.GetWorkType()), Ord(b.GetWorkType())))
+        return c;
+    if (int c = cmp(Ord(a.GetPeriodType()), Ord(b.GetPeriodType())))
+        return c;
+    return cmp(Ord(a.GetPlanType()), Ord(b.GetPlanType()));
+}
+
+} // namespace
+
 void TTimeCostPTList::AddSums(TTimeCostPTList &Other, TPlanType Plan)
 {
-    for (int i = 0, n = Other.GetCount(); i < n; ++i) {
+    const int n = Other.GetCount();
+    SortList();
+    TCounterparts mine(*this, Other, [](const TTimeCost &A, const TTimeCost &B) { return comparePTKeys(A, B); },
+                       [this](const TTimeCost &Probe) { return findByKey(Probe); });
+    for (int i = 0; i < n; ++i) {
         TTimeCostPT *item = Other.GetItems(i);
         if (item->GetTime() <= 0 || !planMatches(item->GetPlanType(), Plan))
             continue;
-        if (auto *mine = static_cast<TTimeCost *>(GetItemByItem(item))) {
-            mine->AddValue(item);
+        if (TTimeCost *own = mine.find(*item)) {
+            own->AddValue(item);
         } else {
             TTimeCostPT *made = GetOrAddSum(item->GetObjectType(), item->GetWorkType(), item->GetPeriodType(),
                                             item->GetPlanType());
+            mine.added(made);
             made->Assign(item);
         }
     }
@@ -1090,12 +1158,16 @@ void TTimeCostPTList::AddSums(TTimeCostPTList &Other, TPlanType Plan)
 
 void TTimeCostPTList::SubtractSums(TTimeCostPTList &Other, TPlanType Plan)
 {
-    for (int i = 0, n = Other.GetCount(); i < n; ++i) {
+    const int n = Other.GetCount();
+    SortList();
+    TCounterparts mine(*this, Other, [](const TTimeCost &A, const TTimeCost &B) { return comparePTKeys(A, B); },
+                       [this](const TTimeCost &Probe) { return findByKey(Probe); });
+    for (int i = 0; i < n; ++i) {
         TTimeCostPT *item = Other.GetItems(i);
         if (item->GetTime() <= 0 || !planMatches(item->GetPlanType(), Plan))
             continue;
-        if (auto *mine = static_cast<TTimeCost *>(GetItemByItem(item)); mine && mine->GetTime() > 0)
-            mine->SubtractValue(item);
+        if (TTimeCost *own = mine.find(*item); own && own->GetTime() > 0)
+            own->SubtractValue(item);
     }
 }
 
