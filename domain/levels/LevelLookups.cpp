@@ -264,12 +264,18 @@ bool TLevel::BaseObjectConnection(TBaseObject *Obj)
         return BaseObjectCompare(Obj, c);
     };
     if (kinds.Model || kinds.RoomGrp) {
+        // The two models as their getters resolve them, the active basis set looked up once.
         TBaseObject *set = GetActiveBasisSet();
-        if (candidate(kinds.Model, [&] { return basisModelIn(m_basisModel, set); }) ||
-            candidate(kinds.Model, [&] { return basisModelIn(m_wpBasisModel, set); }))
+        const auto model = [&](TBaseObject *&Ref) {
+            EnsureInit();
+            CreateAssociation(TBasisModel::StaticClassInfo(), Ref, set);
+            return Ref;
+        };
+        if (candidate(kinds.Model, [&] { return model(m_basisModel); }) ||
+            candidate(kinds.Model, [&] { return model(m_wpBasisModel); }))
             return true;
         if (candidate(kinds.RoomGrp, [&]() -> TBaseObject * {
-                auto *m = dynamic_cast<TBasisModel *>(basisModelIn(m_basisModel, set));
+                auto *m = dynamic_cast<TBasisModel *>(model(m_basisModel));
                 return m ? m->GetRoomGrp() : nullptr;
             }))
             return true;

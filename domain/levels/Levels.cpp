@@ -405,16 +405,12 @@ TPlanType TLevel::GetActivePlanType()
     return customer ? customer->GetActivePlanType() : TPlanType::ptNoPlanType;
 }
 
-TBaseObject *TLevel::basisModelIn(TBaseObject *&Ref, TBaseObject *BasisSet) const
-{
-    EnsureInit();
-    const_cast<TLevel *>(this)->CreateAssociation(TBasisModel::StaticClassInfo(), Ref, BasisSet);
-    return Ref;
-}
-
 TBaseObject *TLevel::GetBasisModel() const
 {
-    return basisModelIn(m_basisModel, const_cast<TLevel *>(this)->GetActiveBasisSet());
+    EnsureInit();
+    auto *self = const_cast<TLevel *>(this);
+    self->CreateAssociation(TBasisModel::StaticClassInfo(), m_basisModel, self->GetActiveBasisSet());
+    return m_basisModel;
 }
 
 void TLevel::SetBasisModel(TBaseObject *Value)
@@ -425,7 +421,10 @@ void TLevel::SetBasisModel(TBaseObject *Value)
 
 TBaseObject *TLevel::GetWPBasisModel() const
 {
-    return basisModelIn(m_wpBasisModel, const_cast<TLevel *>(this)->GetActiveBasisSet());
+    EnsureInit();
+    auto *self = const_cast<TLevel *>(this);
+    self->CreateAssociation(TBasisModel::StaticClassInfo(), m_wpBasisModel, self->GetActiveBasisSet());
+    return m_wpBasisModel;
 }
 
 void TLevel::SetWPBasisModel(TBaseObject *Value)

@@ -597,8 +597,6 @@ private:
     // The subtree totals' area of that kind in period 1-3 (0 for other periods).
     double totalsArea(int Period, TAreaType Area);
     bool hasChildLevels() const;
-    // One of the two basis-model fields resolved within BasisSet (the active basis set).
-    TBaseObject *basisModelIn(TBaseObject *&Ref, TBaseObject *BasisSet) const;
     template <typename T> void setField(T &Field, const T &Value);
     void setBool(bool &Field, bool Value) { setField(Field, Value); }
     // The loader's direct stores: a basis model by user ID (resolved on first read), a record.

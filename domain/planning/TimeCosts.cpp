@@ -15,6 +15,7 @@
 #include "platform/rtl/ScopeGuard.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -209,24 +210,54 @@ void TTimeCost::SetAvgWorkingArea(double V)
     Update();
 }
 
+namespace {
+
+// The four values of a sum that move together; Field[k] += Sign x Other's, as the setters would
+// set them. Changed[k] tells which one changed.
+struct TValueMove {
+    std::array<bool, 4> Changed{};
+    bool Any = false;
+};
+
+TValueMove moveValues(const std::array<double *, 4> &Fields, const TTimeCost &Other, double Sign)
+{
+    const std::array<double, 4> from{Other.GetTime(), Other.GetCost(), Other.GetWorkingArea(),
+                                     Other.GetAvgWorkingArea()};
+    TValueMove move;
+    for (std::size_t k = 0; k < Fields.size(); ++k) {
+        const double v = *Fields[k] + Sign * from[k];
+        if (v == *Fields[k])
+            continue;
+        *Fields[k] = v;
+        move.Changed[k] = move.Any = true;
+    }
+    return move;
+}
+
+} // namespace
+
+// One load, one derivation and one write for the four values, which the four setters would each
+// do: the sums of every ancestor move at every recalculation.
 void TTimeCost::AddValue(const TTimeCost *Other)
 {
     if (!Other)
         return;
-    SetTime(GetTime() + Other->GetTime());
-    SetCost(GetCost() + Other->GetCost());
-    SetWorkingArea(GetWorkingArea() + Other->GetWorkingArea());
-    SetAvgWorkingArea(GetAvgWorkingArea() + Other->GetAvgWorkingArea());
+    Init();
+    if (const TValueMove m = moveValues({&m_time, &m_cost, &m_workingArea, &m_avgWorkingArea}, *Other, 1); m.Any) {
+        recomputeProductionAreas(m.Changed[0] || m.Changed[2], m.Changed[0] || m.Changed[3]);
+        Update();
+    }
 }
 
 void TTimeCost::SubtractValue(const TTimeCost *Other)
 {
     if (!Other)
         return;
-    SetTime(GetTime() - Other->GetTime());
-    SetCost(GetCost() - Other->GetCost());
-    SetWorkingArea(GetWorkingArea() - Other->GetWorkingArea());
-    SetAvgWorkingArea(GetAvgWorkingArea() - Other->GetAvgWorkingArea());
+    Init();
+    if (const TValueMove m = moveValues({&m_time, &m_cost, &m_workingArea, &m_avgWorkingArea}, *Other, -1); m.Any) {
+        recomputeProductionAreas(m.Changed[0] || m.Changed[2], m.Changed[0] || m.Changed[3]);
+        Update();
+    }
 }
 
 bool TTimeCost::IsNormalTime() const
