@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <utility>
 #include <unordered_map>
@@ -293,7 +294,18 @@ bool TBaseObject::SortProperty(const QString &Name)
 
 bool TBaseObject::publishesUserID() const
 {
-    return ClassType()->FindProperty(QStringLiteral("UserID")) != nullptr;
+    // Asked at every write: the answer is kept per class, looking the property up by name only
+    // when a class is first seen (per thread, so no lock is needed).
+    struct TEntry {
+        const TClassInfo *Class = nullptr;
+        bool Publishes = false;
+    };
+    thread_local std::array<TEntry, 64> known{};
+    const TClassInfo *cls = ClassType();
+    TEntry &entry = known[(reinterpret_cast<std::uintptr_t>(cls) >> 4) % known.size()];
+    if (entry.Class != cls)
+        entry = {cls, cls->FindProperty(QStringLiteral("UserID")) != nullptr};
+    return entry.Publishes;
 }
 
 // --- Identity ----------------------------------------------------------------------------------
@@ -654,7 +666,7 @@ bool TBaseObject::Update()
     }
     if (GetUpdating())
         m_updatePending = true;
-    if (m_oid == -1 || GetState() != TBaseState{S::bsLoaded} || (publishesUserID() && m_userID.isEmpty()))
+    if (m_oid == -1 || GetState() != TBaseState{S::bsLoaded} || (m_userID.isEmpty() && publishesUserID()))
         return false;
     IncludeState(S::bsUpdating);
     const auto finish = OnScopeExit([this] { ExcludeState(S::bsUpdating); });

@@ -200,13 +200,49 @@ void TLevel::SetNewWPBasisModel(TBaseObject *Model)
 
 bool TLevel::BaseObjectCompare(TBaseObject *A, TBaseObject *B)
 {
-    return A && B && A->CompareWithOtherBaseObject(B);
+    // An object has its own user ID: no need to compare it with itself.
+    return A && B && (A == B || A->CompareWithOtherBaseObject(B));
 }
 
 bool TLevel::BaseObjectCompareSameClassType(TBaseObject *A, TBaseObject *B)
 {
     return A && B && A->ClassType() == B->ClassType();
 }
+
+namespace {
+
+// Which candidate slots can hold an object of one class; decided once per class, not per level,
+// since a count asks every level of a customer about the same object.
+struct TConnectionKinds {
+    const TClassInfo *Class = nullptr;
+    bool Model = false, RoomGrp = false, BasisSet = false, Customer = false, Department = false;
+    bool FloorLine = false, HygienicRoomType = false, NIRProfile = false, Inspector = false;
+    bool ServiceProfile = false, QualityProfile = false, FreqProfile = false;
+};
+
+const TConnectionKinds &connectionKinds(const TClassInfo *Class)
+{
+    thread_local TConnectionKinds last;
+    if (last.Class != Class) {
+        const auto is = [Class](const TClassInfo &Declared) { return Class->InheritsFrom(&Declared); };
+        last = {Class,
+                is(TBasisModel::StaticClassInfo()),
+                is(TRoomGrp::StaticClassInfo()),
+                is(TBasisSet::StaticClassInfo()),
+                is(TCustomer::StaticClassInfo()),
+                is(TDepartment::StaticClassInfo()),
+                is(TFloorRelation::StaticClassInfo()),
+                is(THygienicRoomType::StaticClassInfo()),
+                is(TNIRHygieneProfile::StaticClassInfo()),
+                is(TPersonnel::StaticClassInfo()),
+                is(TServiceProfile::StaticClassInfo()),
+                is(TQualityProfile::StaticClassInfo()),
+                is(TFreqProfile::StaticClassInfo())};
+    }
+    return last;
+}
+
+} // namespace
 
 bool TLevel::BaseObjectConnection(TBaseObject *Obj)
 {
@@ -216,9 +252,10 @@ bool TLevel::BaseObjectConnection(TBaseObject *Obj)
     // floor line and its slots all share a class, and a later one may be the link. A getter is
     // called only when its declared class can hold an object of Obj's class.
     const TClassInfo *objClass = Obj->ClassType();
+    const TConnectionKinds &kinds = connectionKinds(objClass);
     bool sameClassSeen = false;
-    auto candidate = [&](const TClassInfo &Declared, auto Get) {
-        if (!objClass->InheritsFrom(&Declared))
+    auto candidate = [&](bool Possible, auto Get) {
+        if (!Possible)
             return false;
         TBaseObject *c = Get();
         if (!c || c->ClassType() != objClass)
@@ -226,50 +263,56 @@ bool TLevel::BaseObjectConnection(TBaseObject *Obj)
         sameClassSeen = true;
         return BaseObjectCompare(Obj, c);
     };
-    const TClassInfo &model = TBasisModel::StaticClassInfo();
-    if (candidate(model, [&] { return GetBasisModel(); }) || candidate(model, [&] { return GetWPBasisModel(); }))
+    if (kinds.Model || kinds.RoomGrp) {
+        // The two models as their getters resolve them, the active basis set looked up once.
+        TBaseObject *set = GetActiveBasisSet();
+        const auto model = [&](TBaseObject *&Ref) {
+            EnsureInit();
+            CreateAssociation(TBasisModel::StaticClassInfo(), Ref, set);
+            return Ref;
+        };
+        if (candidate(kinds.Model, [&] { return model(m_basisModel); }) ||
+            candidate(kinds.Model, [&] { return model(m_wpBasisModel); }))
+            return true;
+        if (candidate(kinds.RoomGrp, [&]() -> TBaseObject * {
+                auto *m = dynamic_cast<TBasisModel *>(model(m_basisModel));
+                return m ? m->GetRoomGrp() : nullptr;
+            }))
+            return true;
+    }
+    if (candidate(kinds.BasisSet, [&] { return GetActiveBasisSet(); }) ||
+        candidate(kinds.Customer, [&]() -> TBaseObject * { return GetCustomerLevel(); }))
         return true;
-    if (candidate(TRoomGrp::StaticClassInfo(), [&]() -> TBaseObject * {
-            auto *m = dynamic_cast<TBasisModel *>(GetBasisModel());
-            return m ? m->GetRoomGrp() : nullptr;
-        }))
-        return true;
-    if (candidate(TBasisSet::StaticClassInfo(), [&] { return GetActiveBasisSet(); }) ||
-        candidate(TCustomer::StaticClassInfo(), [&]() -> TBaseObject * { return GetCustomerLevel(); }))
-        return true;
-    if (objClass->InheritsFrom(&TDepartment::StaticClassInfo()))
+    if (kinds.Department)
         for (int d = 1; d <= DepartmentDimensionCount; ++d)
-            if (candidate(TDepartment::StaticClassInfo(), [&]() -> TBaseObject * { return Department(TDepartmentType(d)); }))
+            if (candidate(true, [&]() -> TBaseObject * { return Department(TDepartmentType(d)); }))
                 return true;
-    if (objClass->InheritsFrom(&TFloorRelation::StaticClassInfo())) {
+    if (kinds.FloorLine) {
         TFloorRelationList *floors = GetFloorRelationList();
-        const TClassInfo &line = TFloorRelation::StaticClassInfo();
-        if (candidate(line, [&]() -> TBaseObject * { return floors->GetFloorRelation(); }))
+        if (candidate(true, [&]() -> TBaseObject * { return floors->GetFloorRelation(); }))
             return true;
         for (int t = Ord(TModelFloorType::mftNormalMet1P1); t <= Ord(TModelFloorType::mftSpringMet2); ++t)
-            if (candidate(line, [&]() -> TBaseObject * { return floors->GetRelation(TModelFloorType(t)); }))
+            if (candidate(true, [&]() -> TBaseObject * { return floors->GetRelation(TModelFloorType(t)); }))
                 return true;
     }
-    if (candidate(THygienicRoomType::StaticClassInfo(), [&] { return GetHygienicRoomType(); }))
+    if (candidate(kinds.HygienicRoomType, [&] { return GetHygienicRoomType(); }))
         return true;
-    if (objClass->InheritsFrom(&TNIRHygieneProfile::StaticClassInfo()))
+    if (kinds.NIRProfile)
         for (int rank = 0; rank < 3; ++rank)
-            if (candidate(TNIRHygieneProfile::StaticClassInfo(), [&] { return GetNIRProfile(rank); }))
+            if (candidate(true, [&] { return GetNIRProfile(rank); }))
                 return true;
-    if (candidate(TPersonnel::StaticClassInfo(), [&] { return GetInspector(); }))
+    if (candidate(kinds.Inspector, [&] { return GetInspector(); }))
         return true;
     // The service record is made on first use: only asked when Obj can be one of its profiles.
-    const bool serviceClass = objClass->InheritsFrom(&TServiceProfile::StaticClassInfo()) ||
-                              objClass->InheritsFrom(&TQualityProfile::StaticClassInfo()) ||
-                              objClass->InheritsFrom(&TFreqProfile::StaticClassInfo());
+    const bool serviceClass = kinds.ServiceProfile || kinds.QualityProfile || kinds.FreqProfile;
     if (TServiceInfo *service = serviceClass ? GetServiceInfo() : nullptr) {
-        if (candidate(TServiceProfile::StaticClassInfo(), [&]() -> TBaseObject * { return service->GetServiceProfile(); }) ||
-            candidate(TQualityProfile::StaticClassInfo(), [&]() -> TBaseObject * { return service->GetQualityProfile(); }))
+        if (candidate(kinds.ServiceProfile, [&]() -> TBaseObject * { return service->GetServiceProfile(); }) ||
+            candidate(kinds.QualityProfile, [&]() -> TBaseObject * { return service->GetQualityProfile(); }))
             return true;
-        for (int t = Ord(TObjectType::otInventory); t <= Ord(TObjectType::otOutdoor); ++t)
-            if (candidate(TFreqProfile::StaticClassInfo(),
-                          [&]() -> TBaseObject * { return service->GetFreqProfile(TObjectType(t)); }))
-                return true;
+        if (kinds.FreqProfile)
+            for (int t = Ord(TObjectType::otInventory); t <= Ord(TObjectType::otOutdoor); ++t)
+                if (candidate(true, [&]() -> TBaseObject * { return service->GetFreqProfile(TObjectType(t)); }))
+                    return true;
     }
     if (sameClassSeen)
         return false;

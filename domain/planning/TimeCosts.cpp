@@ -15,6 +15,7 @@
 #include "platform/rtl/ScopeGuard.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -209,24 +210,54 @@ void TTimeCost::SetAvgWorkingArea(double V)
     Update();
 }
 
+namespace {
+
+// The four values of a sum that move together; Field[k] += Sign x Other's, as the setters would
+// set them. Changed[k] tells which one changed.
+struct TValueMove {
+    std::array<bool, 4> Changed{};
+    bool Any = false;
+};
+
+TValueMove moveValues(const std::array<double *, 4> &Fields, const TTimeCost &Other, double Sign)
+{
+    const std::array<double, 4> from{Other.GetTime(), Other.GetCost(), Other.GetWorkingArea(),
+                                     Other.GetAvgWorkingArea()};
+    TValueMove move;
+    for (std::size_t k = 0; k < Fields.size(); ++k) {
+        const double v = *Fields[k] + Sign * from[k];
+        if (v == *Fields[k])
+            continue;
+        *Fields[k] = v;
+        move.Changed[k] = move.Any = true;
+    }
+    return move;
+}
+
+} // namespace
+
+// One load, one derivation and one write for the four values, which the four setters would each
+// do: the sums of every ancestor move at every recalculation.
 void TTimeCost::AddValue(const TTimeCost *Other)
 {
     if (!Other)
         return;
-    SetTime(GetTime() + Other->GetTime());
-    SetCost(GetCost() + Other->GetCost());
-    SetWorkingArea(GetWorkingArea() + Other->GetWorkingArea());
-    SetAvgWorkingArea(GetAvgWorkingArea() + Other->GetAvgWorkingArea());
+    Init();
+    if (const TValueMove m = moveValues({&m_time, &m_cost, &m_workingArea, &m_avgWorkingArea}, *Other, 1); m.Any) {
+        recomputeProductionAreas(m.Changed[0] || m.Changed[2], m.Changed[0] || m.Changed[3]);
+        Update();
+    }
 }
 
 void TTimeCost::SubtractValue(const TTimeCost *Other)
 {
     if (!Other)
         return;
-    SetTime(GetTime() - Other->GetTime());
-    SetCost(GetCost() - Other->GetCost());
-    SetWorkingArea(GetWorkingArea() - Other->GetWorkingArea());
-    SetAvgWorkingArea(GetAvgWorkingArea() - Other->GetAvgWorkingArea());
+    Init();
+    if (const TValueMove m = moveValues({&m_time, &m_cost, &m_workingArea, &m_avgWorkingArea}, *Other, -1); m.Any) {
+        recomputeProductionAreas(m.Changed[0] || m.Changed[2], m.Changed[0] || m.Changed[3]);
+        Update();
+    }
 }
 
 bool TTimeCost::IsNormalTime() const
@@ -1072,17 +1103,85 @@ double TTimeCostPTList::GetTotalTimeTrim()
     return total;
 }
 
+namespace {
+
+// The counterparts of a sorted list's items, asked for in key order, found by one forward walk
+// over the other sorted list instead of a search per item. Falls back to the search when either
+// list cannot be sorted now or the walked list changed in a way the walk did not make.
+template <typename Compare, typename Search> class TCounterparts {
+public:
+    TCounterparts(TTimeCostList &Mine, const TTimeCostList &Other, Compare Cmp, Search Find)
+        : m_items(Mine.RawItems()), m_compare(Cmp), m_search(Find), m_size(m_items.size()),
+          m_walk(!Mine.GetNeedSort() && !Other.GetNeedSort())
+    {
+    }
+    TTimeCost *find(const TTimeCost &Probe)
+    {
+        if (!m_walk || m_items.size() != m_size) {
+            m_walk = false;
+            return m_search(Probe);
+        }
+        while (m_at < m_size && m_compare(*static_cast<TTimeCost *>(m_items[m_at]), Probe) < 0)
+            ++m_at;
+        if (m_at == m_size)
+            return nullptr;
+        auto *s = static_cast<TTimeCost *>(m_items[m_at]);
+        if (m_compare(*s, Probe) != 0)
+            return nullptr;
+        s->Init();
+        return s;
+    }
+    // Made was added for the last probe: in a sorted list it went to the walk's place.
+    void added(const TTimeCost *Made)
+    {
+        ++m_size;
+        if (m_at >= m_items.size() || m_items[m_at] != Made)
+            m_walk = false;
+    }
+
+private:
+    const std::vector<TBaseObject *> &m_items;
+    Compare m_compare;
+    Search m_search;
+    std::size_t m_size;
+    std::size_t m_at = 0;
+    bool m_walk;
+};
+
+// The key order of TTimeCostPTList::compareKeys for two items of such lists, which are all
+// TTimeCostPT: no class test per comparison, which the walks make several times per item.
+int comparePTKeys(const TTimeCost &A, const TTimeCost &B)
+{
+    const auto &a = static_cast<const TTimeCostPT &>(A);
+    const auto &b = static_cast<const TTimeCostPT &>(B);
+    const auto cmp = [](int x, int y) { return x < y ? -1 : (x > y ? 1 : 0); };
+    if (int c = cmp(Ord(a.GetObjectType()), Ord(b.GetObjectType())))
+        return c;
+    if (int c = cmp(Ord(a.GetWorkType()), Ord(b.GetWorkType())))
+        return c;
+    if (int c = cmp(Ord(a.GetPeriodType()), Ord(b.GetPeriodType())))
+        return c;
+    return cmp(Ord(a.GetPlanType()), Ord(b.GetPlanType()));
+}
+
+} // namespace
+
 void TTimeCostPTList::AddSums(TTimeCostPTList &Other, TPlanType Plan)
 {
-    for (int i = 0, n = Other.GetCount(); i < n; ++i) {
+    const int n = Other.GetCount();
+    SortList();
+    TCounterparts mine(*this, Other, [](const TTimeCost &A, const TTimeCost &B) { return comparePTKeys(A, B); },
+                       [this](const TTimeCost &Probe) { return findByKey(Probe); });
+    for (int i = 0; i < n; ++i) {
         TTimeCostPT *item = Other.GetItems(i);
         if (item->GetTime() <= 0 || !planMatches(item->GetPlanType(), Plan))
             continue;
-        if (auto *mine = static_cast<TTimeCost *>(GetItemByItem(item))) {
-            mine->AddValue(item);
+        if (TTimeCost *own = mine.find(*item)) {
+            own->AddValue(item);
         } else {
             TTimeCostPT *made = GetOrAddSum(item->GetObjectType(), item->GetWorkType(), item->GetPeriodType(),
                                             item->GetPlanType());
+            mine.added(made);
             made->Assign(item);
         }
     }
@@ -1090,12 +1189,16 @@ void TTimeCostPTList::AddSums(TTimeCostPTList &Other, TPlanType Plan)
 
 void TTimeCostPTList::SubtractSums(TTimeCostPTList &Other, TPlanType Plan)
 {
-    for (int i = 0, n = Other.GetCount(); i < n; ++i) {
+    const int n = Other.GetCount();
+    SortList();
+    TCounterparts mine(*this, Other, [](const TTimeCost &A, const TTimeCost &B) { return comparePTKeys(A, B); },
+                       [this](const TTimeCost &Probe) { return findByKey(Probe); });
+    for (int i = 0; i < n; ++i) {
         TTimeCostPT *item = Other.GetItems(i);
         if (item->GetTime() <= 0 || !planMatches(item->GetPlanType(), Plan))
             continue;
-        if (auto *mine = static_cast<TTimeCost *>(GetItemByItem(item)); mine && mine->GetTime() > 0)
-            mine->SubtractValue(item);
+        if (TTimeCost *own = mine.find(*item); own && own->GetTime() > 0)
+            own->SubtractValue(item);
     }
 }
 

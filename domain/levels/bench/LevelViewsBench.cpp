@@ -117,10 +117,12 @@ void BM_RecalculateRoomsDomain(benchmark::State &state)
 }
 BENCHMARK(BM_RecalculateRoomsDomain)->Unit(benchmark::kMillisecond);
 
-// The baseline: each level's sums in an array, every room knowing its four ancestors.
+// The baseline: each level's sums in an array, every room knowing its four ancestors. A sum carries
+// what a level sum carries (time, cost and the two working areas), and all four are moved.
 void BM_RecalculateRoomsPlain(benchmark::State &state)
 {
-    using TSums = std::array<double, kSumsPerRoom>;
+    struct TSum { double Time = 0, Cost = 0, WorkingArea = 0, AvgWorkingArea = 0; };
+    using TSums = std::array<TSum, kSumsPerRoom>;
     struct TRoom { TSums Sums{}; std::array<TSums *, 4> Ancestors{}; };
     std::vector<TSums> levels(1 + 5 * (1 + 4 * (1 + 2)));
     std::vector<TRoom> rooms;
@@ -140,13 +142,25 @@ void BM_RecalculateRoomsPlain(benchmark::State &state)
         for (int i = 0; i < kRecalculations; ++i) {
             TRoom &room = rooms[std::size_t(i) % rooms.size()];
             for (TSums *a : room.Ancestors)
-                for (int k = 0; k < kSumsPerRoom; ++k)
-                    (*a)[std::size_t(k)] -= room.Sums[std::size_t(k)];
+                for (std::size_t k = 0; k < kSumsPerRoom; ++k) {
+                    TSum &to = (*a)[k];
+                    const TSum &from = room.Sums[k];
+                    to.Time -= from.Time;
+                    to.Cost -= from.Cost;
+                    to.WorkingArea -= from.WorkingArea;
+                    to.AvgWorkingArea -= from.AvgWorkingArea;
+                }
             for (int k = 0; k < kSumsPerRoom; ++k)
-                room.Sums[std::size_t(k)] = 1 + (i + k) % 17;
+                room.Sums[std::size_t(k)].Time = 1 + (i + k) % 17;
             for (TSums *a : room.Ancestors)
-                for (int k = 0; k < kSumsPerRoom; ++k)
-                    (*a)[std::size_t(k)] += room.Sums[std::size_t(k)];
+                for (std::size_t k = 0; k < kSumsPerRoom; ++k) {
+                    TSum &to = (*a)[k];
+                    const TSum &from = room.Sums[k];
+                    to.Time += from.Time;
+                    to.Cost += from.Cost;
+                    to.WorkingArea += from.WorkingArea;
+                    to.AvgWorkingArea += from.AvgWorkingArea;
+                }
             benchmark::DoNotOptimize(levels.data());
         }
 }
@@ -179,16 +193,19 @@ void BM_AmountByBasisModelDomain(benchmark::State &state)
 }
 BENCHMARK(BM_AmountByBasisModelDomain)->Unit(benchmark::kMillisecond);
 
+// The baseline: each room points at its model, whose user ID is compared as the level compares
+// two objects' user IDs.
 void BM_AmountByBasisModelPlain(benchmark::State &state)
 {
-    std::vector<QString> modelIDs;
+    struct TModel { QString UserID; };
+    const TModel a{QStringLiteral("MA")}, b{QStringLiteral("MB")};
+    std::vector<const TModel *> rooms;
     for (int r = 0; r < 20000; ++r)
-        modelIDs.push_back(r % 3 == 0 ? QStringLiteral("MA") : QStringLiteral("MB"));
-    const QString wanted = QStringLiteral("MA");
+        rooms.push_back(r % 3 == 0 ? &a : &b);
     for (auto _ : state) {
         int count = 0;
-        for (const QString &id : modelIDs)
-            count += id.compare(wanted, Qt::CaseInsensitive) == 0 ? 1 : 0;
+        for (const TModel *model : rooms)
+            count += model->UserID == a.UserID ? 1 : 0;
         benchmark::DoNotOptimize(count);
     }
 }

@@ -175,6 +175,49 @@ TEST_F(TimeCostsTest, AddingAndSubtractingListsKeepsTotalsFreeOfZeroTimeSums)
     EXPECT_EQ(totals->GetCost(O::otFloor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), 0);
 }
 
+TEST_F(TimeCostsTest, AddingListsMakesMissingSumsInOrderAndMovesAllFourValues)
+{
+    // The room's keys interleave with the totals' present ones: missing sums are made between
+    // present ones, and the later keys are still found.
+    TCustomer *customer = storedCustomer();
+    TLevel *room = stored(customer, LT::ltRoom);
+    TLevelTotalSumList *totals = customer->GetSumTotalList();
+    const auto keep = [&](O Object, double Time) {
+        TTimeCostPT *t = totals->GetOrAddSum(Object, W::wtCleaning, P::ptPeriod1, T::ptPlanType0);
+        t->SetTime(Time);
+        t->SetCost(1);
+        return t;
+    };
+    keep(O::otWall, 5);
+    TTimeCostPT *shared = keep(O::otCeiling, 10);
+    keep(O::otOutdoor, 20);
+    for (O object : {O::otFloor, O::otCeiling, O::otInventory, O::otSuppTime}) {
+        TLevelSum *s = sum(room, object, W::wtCleaning, P::ptPeriod1, 100 + Ord(object));
+        s->SetCost(2);
+        s->SetWorkingArea(3);
+        s->SetAvgWorkingArea(4);
+    }
+    sum(room, O::otCeiling, W::wtCleaning, P::ptPeriod1, 50, T::ptPlanType1); // same key but the plan type
+
+    totals->AddSums(*room->GetSumList(), T::ptAllPlanTypes);
+    ASSERT_EQ(totals->GetCount(), 7);
+    for (int i = 1; i < totals->GetCount(); ++i)
+        EXPECT_LT(totals->UserIDCompare(totals->GetItems(i - 1), totals->GetItems(i)), 0) << i;
+    for (O object : {O::otFloor, O::otInventory, O::otSuppTime})
+        EXPECT_EQ(totals->GetTime(object, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), 100 + Ord(object));
+    EXPECT_EQ(std::tuple(shared->GetTime(), shared->GetCost(), shared->GetWorkingArea(), shared->GetAvgWorkingArea()),
+              std::tuple(10.0 + 100 + Ord(O::otCeiling), 3.0, 3.0, 4.0));
+    EXPECT_EQ(totals->GetTime(O::otCeiling, W::wtCleaning, P::ptPeriod1, T::ptPlanType1), 50);
+
+    totals->SubtractSums(*room->GetSumList(), T::ptAllPlanTypes);
+    EXPECT_EQ(std::tuple(shared->GetTime(), shared->GetCost(), shared->GetWorkingArea(), shared->GetAvgWorkingArea()),
+              std::tuple(10.0, 1.0, 0.0, 0.0));
+    EXPECT_EQ(totals->GetTime(O::otWall, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), 5);
+    EXPECT_EQ(totals->GetTime(O::otOutdoor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), 20);
+    for (O object : {O::otFloor, O::otInventory, O::otSuppTime})
+        EXPECT_EQ(totals->GetTime(object, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), 0);
+}
+
 TEST_F(TimeCostsTest, DeleteWithPlanTypeDeletesEveryItemOfThatPlanType)
 {
     TLevel *room = stored(storedCustomer(), LT::ltRoom);
