@@ -34,7 +34,12 @@ void TCalcSums::AddSum(TPeriodType PeriodType, TObjectType ObjectType, TWorkType
     NearZeroSetToZero(Time);
     if (Time == 0)
         return;
-    const auto [it, added] = m_index.try_emplace(keyOf(PeriodType, ObjectType, WorkType), int(m_items.size()));
+    book(keyOf(PeriodType, ObjectType, WorkType), PeriodType, ObjectType, WorkType, Time, Cost);
+}
+
+void TCalcSums::book(int Key, TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType, double Time, double Cost)
+{
+    const auto [it, added] = m_index.try_emplace(Key, int(m_items.size()));
     if (!added) {
         TCalcSumItem &item = *m_items[std::size_t(it->second)];
         item.Time += Time;
@@ -64,16 +69,22 @@ void TCalcSums::Calculate()
         const TCalcElement *row = rows.GetElement(i);
         if (!row || row->ItemType == TItemType::itHeader)
             continue;
+        const TObjectType object = row->ObjectType;
+        const TWorkType work = row->WorkType;
         for (int p : RowPeriodOrder) {
-            const TPeriodType period = TPeriodType(p);
-            const double time = row->GetTime(p), cost = row->GetCost(p);
-            // Most periods of a row have no time: AddSum would drop all four calls.
-            if (double t = time; NearZeroSetToZero(t), t == 0)
+            // AddSum's checks once for the four keys; most periods of a row have no time.
+            double time = row->GetTime(p);
+            NearZeroSetToZero(time);
+            if (time == 0)
                 continue;
-            AddSum(period, row->ObjectType, row->WorkType, time, cost);
-            AddSum(period, TObjectType::otAllObjects, row->WorkType, time, cost);
-            AddSum(period, row->ObjectType, TWorkType::wtAllTypes, time, cost);
-            AddSum(period, TObjectType::otAllObjects, TWorkType::wtAllTypes, time, cost);
+            double cost = row->GetCost(p);
+            NearZeroSetToZero(cost);
+            const TPeriodType period = TPeriodType(p);
+            book(keyOf(period, object, work), period, object, work, time, cost);
+            book(keyOf(period, TObjectType::otAllObjects, work), period, TObjectType::otAllObjects, work, time, cost);
+            book(keyOf(period, object, TWorkType::wtAllTypes), period, object, TWorkType::wtAllTypes, time, cost);
+            book(keyOf(period, TObjectType::otAllObjects, TWorkType::wtAllTypes), period, TObjectType::otAllObjects,
+                 TWorkType::wtAllTypes, time, cost);
         }
     }
     // The alternative calculations are booked on inventory cleaning.

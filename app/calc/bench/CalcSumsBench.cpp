@@ -1,7 +1,7 @@
 // Sums of a calculation against bare baselines: summing a 300-row room (against the same sums in
 // a hash map), a level's sum list growing by 2 000 new sums with a lookup after each add (against
-// a sorted vector), and the occasions of one week of a planning started five years back (against
-// one started that week).
+// the same records kept in a sorted vector), and the occasions of one week of a planning started
+// five years back (against one started that week).
 
 #include "app/calc/UCalcModel.h"
 #include "domain/levels/tests/LevelTreeClasses.h"
@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -151,16 +152,33 @@ void BM_LevelSumsGrowing(benchmark::State &State)
 }
 BENCHMARK(BM_LevelSumsGrowing)->Unit(benchmark::kMicrosecond);
 
-// The same keys kept in a sorted vector: insertion at the key's place, then a lookup by halving.
+// The same adds and lookups on plain data: each new sum a record with its four keys, inserted at
+// its key's place in a vector kept in key order, then looked up by halving.
+struct TPlainSum {
+    TObjectType ObjectType;
+    TWorkType WorkType;
+    TPeriodType PeriodType;
+    TPlanType PlanType;
+    double Time = 0, Cost = 0, WorkingArea = 0, AvgWorkingArea = 0;
+};
+int keyOrder(const TPlainSum &S)
+{
+    return (((Ord(S.ObjectType) * 12 + Ord(S.WorkType)) * 31) + Ord(S.PeriodType)) * 7 + Ord(S.PlanType);
+}
+
 void BM_SortedVectorGrowing(benchmark::State &State)
 {
+    const auto before = [](const std::unique_ptr<TPlainSum> &A, const TPlainSum &B) { return keyOrder(*A) < keyOrder(B); };
+    const auto after = [](const TPlainSum &A, const std::unique_ptr<TPlainSum> &B) { return keyOrder(A) < keyOrder(*B); };
     for (auto _ : State) {
-        std::vector<int> keys;
+        std::vector<std::unique_ptr<TPlainSum>> sums;
         for (int i = 0; i < kSums; ++i) {
             const TKey k = keyOf(i);
-            const int key = ((Ord(k.O) * 12 + Ord(k.W)) * 31 + Ord(k.P)) * 7 + 2 + i / 651;
-            keys.insert(std::upper_bound(keys.begin(), keys.end(), key), key);
-            benchmark::DoNotOptimize(std::lower_bound(keys.begin(), keys.end(), key));
+            auto sum = std::make_unique<TPlainSum>(TPlainSum{k.O, k.W, k.P, TPlanType(2 + i / 651)});
+            const TPlainSum wanted = *sum;
+            sums.insert(std::upper_bound(sums.begin(), sums.end(), wanted, after), std::move(sum));
+            const auto found = std::lower_bound(sums.begin(), sums.end(), wanted, before);
+            benchmark::DoNotOptimize(found != sums.end() && keyOrder(**found) == keyOrder(wanted) ? found->get() : nullptr);
         }
     }
 }
