@@ -55,34 +55,40 @@ void BM_CalculateRoom(benchmark::State &State)
 }
 BENCHMARK(BM_CalculateRoom);
 
-// The same AddSum calls into a bare hash map of (time, cost) by key.
+// The same AddSum calls into a bare hash map of (time, cost) by key; a function of its own so
+// that callgrind can count it alone.
+struct TValue { double Time = 0, Cost = 0; };
+using THashSums = std::unordered_map<int, TValue>;
+[[gnu::noinline]] std::size_t sumIntoHashMap(const calc::TCalcElements &Rows, THashSums &Sums)
+{
+    Sums.clear();
+    for (int i = 0; i < Rows.Count(); ++i) {
+        const calc::TCalcElement *r = Rows.GetElement(i);
+        if (r->ItemType == TItemType::itHeader)
+            continue;
+        for (int p = 1; p <= 30; ++p) {
+            const double t = r->GetTime(p), c = r->GetCost(p);
+            if (t == 0)
+                continue;
+            const int o = Ord(r->ObjectType), w = Ord(r->WorkType);
+            for (int key : {p * 1000 + w * 10 + o, p * 1000 + w * 10, p * 1000 + o, p * 1000}) {
+                TValue &v = Sums[key];
+                v.Time += t;
+                v.Cost += c;
+            }
+        }
+    }
+    return Sums.size();
+}
+
 void BM_CalculateRoomHashMap(benchmark::State &State)
 {
     calc::TCalcModel model;
     fillRoom(model);
     const calc::TCalcElements &rows = model.GetElements();
-    struct TValue { double Time = 0, Cost = 0; };
-    std::unordered_map<int, TValue> sums;
-    for (auto _ : State) {
-        sums.clear();
-        for (int i = 0; i < rows.Count(); ++i) {
-            const calc::TCalcElement *r = rows.GetElement(i);
-            if (r->ItemType == TItemType::itHeader)
-                continue;
-            for (int p = 1; p <= 30; ++p) {
-                const double t = r->GetTime(p), c = r->GetCost(p);
-                if (t == 0)
-                    continue;
-                const int o = Ord(r->ObjectType), w = Ord(r->WorkType);
-                for (int key : {p * 1000 + w * 10 + o, p * 1000 + w * 10, p * 1000 + o, p * 1000}) {
-                    TValue &v = sums[key];
-                    v.Time += t;
-                    v.Cost += c;
-                }
-            }
-        }
-        benchmark::DoNotOptimize(sums.size());
-    }
+    THashSums sums;
+    for (auto _ : State)
+        benchmark::DoNotOptimize(sumIntoHashMap(rows, sums));
 }
 BENCHMARK(BM_CalculateRoomHashMap);
 
@@ -132,6 +138,20 @@ TKey keyOf(int I)
     return {TObjectType(k % 8), TWorkType((k / 8) % 12), TPeriodType((k / 96) % 31)};
 }
 
+// The timed parts of the two growth benchmarks are functions of their own for callgrind.
+[[gnu::noinline]] void growLevelList(TLevelSumList &Sums)
+{
+    for (int i = 0; i < kSums; ++i) {
+        const TKey k = keyOf(i);
+        auto *s = static_cast<TLevelSum *>(Sums.Add());
+        s->SetObjectType(k.O);
+        s->SetWorkType(k.W);
+        s->SetPeriodType(k.P);
+        s->SetPlanType(TPlanType(2 + i / 651));
+        benchmark::DoNotOptimize(Sums.GetSum(k.O, k.W, k.P, TPlanType(2 + i / 651)));
+    }
+}
+
 void BM_LevelSumsGrowing(benchmark::State &State)
 {
     TEnv env;
@@ -139,15 +159,7 @@ void BM_LevelSumsGrowing(benchmark::State &State)
         State.PauseTiming();
         TLevelSumList *sums = env.room()->GetSumList();
         State.ResumeTiming();
-        for (int i = 0; i < kSums; ++i) {
-            const TKey k = keyOf(i);
-            auto *s = static_cast<TLevelSum *>(sums->Add());
-            s->SetObjectType(k.O);
-            s->SetWorkType(k.W);
-            s->SetPeriodType(k.P);
-            s->SetPlanType(TPlanType(2 + i / 651));
-            benchmark::DoNotOptimize(sums->GetSum(k.O, k.W, k.P, TPlanType(2 + i / 651)));
-        }
+        growLevelList(*sums);
     }
 }
 BENCHMARK(BM_LevelSumsGrowing)->Unit(benchmark::kMicrosecond);
@@ -166,21 +178,25 @@ int keyOrder(const TPlainSum &S)
     return (((Ord(S.ObjectType) * 12 + Ord(S.WorkType)) * 31) + Ord(S.PeriodType)) * 7 + Ord(S.PlanType);
 }
 
-void BM_SortedVectorGrowing(benchmark::State &State)
+[[gnu::noinline]] void growSortedRecords()
 {
     const auto before = [](const std::unique_ptr<TPlainSum> &A, const TPlainSum &B) { return keyOrder(*A) < keyOrder(B); };
     const auto after = [](const TPlainSum &A, const std::unique_ptr<TPlainSum> &B) { return keyOrder(A) < keyOrder(*B); };
-    for (auto _ : State) {
-        std::vector<std::unique_ptr<TPlainSum>> sums;
-        for (int i = 0; i < kSums; ++i) {
-            const TKey k = keyOf(i);
-            auto sum = std::make_unique<TPlainSum>(TPlainSum{k.O, k.W, k.P, TPlanType(2 + i / 651)});
-            const TPlainSum wanted = *sum;
-            sums.insert(std::upper_bound(sums.begin(), sums.end(), wanted, after), std::move(sum));
-            const auto found = std::lower_bound(sums.begin(), sums.end(), wanted, before);
-            benchmark::DoNotOptimize(found != sums.end() && keyOrder(**found) == keyOrder(wanted) ? found->get() : nullptr);
-        }
+    std::vector<std::unique_ptr<TPlainSum>> sums;
+    for (int i = 0; i < kSums; ++i) {
+        const TKey k = keyOf(i);
+        auto sum = std::make_unique<TPlainSum>(TPlainSum{k.O, k.W, k.P, TPlanType(2 + i / 651)});
+        const TPlainSum wanted = *sum;
+        sums.insert(std::upper_bound(sums.begin(), sums.end(), wanted, after), std::move(sum));
+        const auto found = std::lower_bound(sums.begin(), sums.end(), wanted, before);
+        benchmark::DoNotOptimize(found != sums.end() && keyOrder(**found) == keyOrder(wanted) ? found->get() : nullptr);
     }
+}
+
+void BM_SortedVectorGrowing(benchmark::State &State)
+{
+    for (auto _ : State)
+        growSortedRecords();
 }
 BENCHMARK(BM_SortedVectorGrowing)->Unit(benchmark::kMicrosecond);
 
