@@ -137,6 +137,8 @@ private:
     {
         return Ord(PeriodType) * 1000 + Ord(WorkType) * 10 + Ord(ObjectType);
     }
+    // AddSum past its checks: a time other than 0, a cost already rounded to 0 near 0.
+    void book(int Key, TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType, double Time, double Cost);
 
     TCalcModel &m_model;
     std::vector<std::unique_ptr<TCalcSumItem>> m_items;

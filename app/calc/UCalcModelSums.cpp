@@ -18,6 +18,9 @@ namespace {
 constexpr int RowPeriodOrder[] = {1, 2, 10, 11, 12, 13, 14, 15, 16, 3, 4, 17, 18, 19, 20, 21,
                                   22, 23, 5, 6, 24, 25, 26, 27, 28, 29, 30, 7, 8, 9};
 
+// What NearZeroSetToZero takes to 0, for the row loop, which asks it 30 times a row.
+constexpr bool nearZero(double X) { return X > -0.0000001 && X < 0.0000001; }
+
 } // namespace
 
 // --- TCalcSums -----------------------------------------------------------------------------------
@@ -34,7 +37,12 @@ void TCalcSums::AddSum(TPeriodType PeriodType, TObjectType ObjectType, TWorkType
     NearZeroSetToZero(Time);
     if (Time == 0)
         return;
-    const auto [it, added] = m_index.try_emplace(keyOf(PeriodType, ObjectType, WorkType), int(m_items.size()));
+    book(keyOf(PeriodType, ObjectType, WorkType), PeriodType, ObjectType, WorkType, Time, Cost);
+}
+
+void TCalcSums::book(int Key, TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType, double Time, double Cost)
+{
+    const auto [it, added] = m_index.try_emplace(Key, int(m_items.size()));
     if (!added) {
         TCalcSumItem &item = *m_items[std::size_t(it->second)];
         item.Time += Time;
@@ -64,16 +72,20 @@ void TCalcSums::Calculate()
         const TCalcElement *row = rows.GetElement(i);
         if (!row || row->ItemType == TItemType::itHeader)
             continue;
+        const TObjectType object = row->ObjectType;
+        const TWorkType work = row->WorkType;
         for (int p : RowPeriodOrder) {
-            const TPeriodType period = TPeriodType(p);
-            const double time = row->GetTime(p), cost = row->GetCost(p);
-            // Most periods of a row have no time: AddSum would drop all four calls.
-            if (double t = time; NearZeroSetToZero(t), t == 0)
+            // AddSum's checks once for the four keys, in line: most periods of a row have no time.
+            const double time = row->Times[std::size_t(p)];
+            if (nearZero(time))
                 continue;
-            AddSum(period, row->ObjectType, row->WorkType, time, cost);
-            AddSum(period, TObjectType::otAllObjects, row->WorkType, time, cost);
-            AddSum(period, row->ObjectType, TWorkType::wtAllTypes, time, cost);
-            AddSum(period, TObjectType::otAllObjects, TWorkType::wtAllTypes, time, cost);
+            const double cost = nearZero(row->Costs[std::size_t(p)]) ? 0.0 : row->Costs[std::size_t(p)];
+            const TPeriodType period = TPeriodType(p);
+            book(keyOf(period, object, work), period, object, work, time, cost);
+            book(keyOf(period, TObjectType::otAllObjects, work), period, TObjectType::otAllObjects, work, time, cost);
+            book(keyOf(period, object, TWorkType::wtAllTypes), period, object, TWorkType::wtAllTypes, time, cost);
+            book(keyOf(period, TObjectType::otAllObjects, TWorkType::wtAllTypes), period, TObjectType::otAllObjects,
+                 TWorkType::wtAllTypes, time, cost);
         }
     }
     // The alternative calculations are booked on inventory cleaning.

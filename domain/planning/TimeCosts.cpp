@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace kv {
 
@@ -66,12 +67,6 @@ bool isTrimPeriod(TPeriodType P)
 bool planMatches(TPlanType Item, TPlanType Wanted)
 {
     return Wanted == TPlanType::ptAllPlanTypes || Item == Wanted;
-}
-
-TPlanType planOf(const TTimeCost &Sum)
-{
-    const auto *pt = ClassCast<const TTimeCostPT>(&Sum);
-    return pt ? pt->GetPlanType() : TPlanType::ptNoPlanType;
 }
 
 } // namespace
@@ -771,12 +766,12 @@ void TWorkPlanSum::DoDelete(TDeleteModifyer &Modifyer)
 
 int TTimeCostList::compareKeys(const TTimeCost &A, const TTimeCost &B) const
 {
-    const auto cmp = [](int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); };
-    if (int c = cmp(Ord(A.GetObjectType()), Ord(B.GetObjectType())))
-        return c;
-    if (int c = cmp(Ord(A.GetWorkType()), Ord(B.GetWorkType())))
-        return c;
-    return cmp(Ord(A.GetPeriodType()), Ord(B.GetPeriodType()));
+    // Object, work and period type packed in key order: one comparison instead of three.
+    const auto packed = [](const TTimeCost &S) {
+        return (Ord(S.GetObjectType()) << 16) | (Ord(S.GetWorkType()) << 8) | Ord(S.GetPeriodType());
+    };
+    const int a = packed(A), b = packed(B);
+    return a < b ? -1 : (a > b ? 1 : 0);
 }
 
 int TTimeCostPTList::compareKeys(const TTimeCost &A, const TTimeCost &B) const
@@ -796,46 +791,91 @@ int TTimeCostList::UserIDCompare(TBaseObject *Item1, TBaseObject *Item2)
     return compareKeys(*a, *b);
 }
 
-void TTimeCostList::placeSorted(int Index)
+int TTimeCostList::placeSorted(int Index)
 {
-    // Moves the item at Index to its key's place among the others, which are in order.
     auto &items = m_items;
-    TBaseObject *item = items[std::size_t(Index)];
-    const auto *sum = ClassCast<const TTimeCost>(item);
+    const auto *sum = ClassCast<const TTimeCost>(items[std::size_t(Index)]);
     if (!sum)
-        return;
-    items.erase(items.begin() + Index);
-    const auto at = std::upper_bound(items.begin(), items.end(), sum, [this](const TTimeCost *s, TBaseObject *o) {
-        const auto *other = ClassCast<const TTimeCost>(o);
-        return other && compareKeys(*s, *other) < 0;
-    });
-    items.insert(at, item);
+        return Index;
+    // The items of a sum list are sums (its mapper makes them), as the halving search takes them.
+    const auto keyOf = [&items](std::size_t At) -> const TTimeCost & { return *static_cast<const TTimeCost *>(items[At]); };
+    const auto less = [this](const TTimeCost *S, TBaseObject *O) { return compareKeys(*S, *static_cast<const TTimeCost *>(O)) < 0; };
+    const auto at = items.begin() + Index;
+    const std::size_t i = std::size_t(Index);
+    // The item goes behind every other key not above its own: it moves left past the keys above
+    // it, right past the keys not above it, and mostly stays where it is.
+    if (i > 0 && compareKeys(keyOf(i - 1), *sum) > 0) {
+        const auto to = std::upper_bound(items.begin(), at, sum, less);
+        std::rotate(to, at, at + 1);
+        return m_placed = int(to - items.begin());
+    }
+    if (i + 1 < items.size() && compareKeys(*sum, keyOf(i + 1)) >= 0) {
+        const auto to = std::upper_bound(at + 1, items.end(), sum, less);
+        std::rotate(at, at + 1, to);
+        return m_placed = int(to - items.begin()) - 1;
+    }
+    return m_placed = Index;
+}
+
+int TTimeCostList::indexOf(const TBaseObject *Item) const
+{
+    const auto &items = m_items;
+    if (m_placed >= 0 && std::size_t(m_placed) < items.size() && items[std::size_t(m_placed)] == Item)
+        return m_placed;
+    const auto it = std::find(items.begin(), items.end(), Item);
+    return it == items.end() ? -1 : int(it - items.begin());
+}
+
+int TTimeCostList::addNew(TBaseObject *Item, bool APrepare)
+{
+    // Rows still to read come first: they would not be in order, and not the new item's row.
+    Init();
+    const bool sorted = !GetNeedSort() && !GetInitializing();
+    int pos = TBaseList::Add(Item, APrepare);
+    if (!sorted)
+        return pos;
+    // A list that was in order stays so: the new item goes to its key's place.
+    if (std::size_t(pos) >= m_items.size() || m_items[std::size_t(pos)] != Item)
+        pos = indexOf(Item); // a change handler reordered the list meanwhile
+    pos = placeSorted(pos);
+    SetNeedSort(false);
+    return pos;
 }
 
 int TTimeCostList::Add(TBaseObject *Item, bool APrepare)
 {
-    if (const auto &items = RawItems(); std::find(items.begin(), items.end(), Item) != items.end())
-        return int(std::find(items.begin(), items.end(), Item) - items.begin());
-    const bool sorted = !GetNeedSort() && GetLoaded() && !GetInitializing();
-    const int pos = TBaseList::Add(Item, APrepare);
-    if (!sorted)
-        return pos;
-    // A list that was in order stays so: the new item goes to its key's place.
-    placeSorted(pos);
-    SetNeedSort(false);
-    const auto &items = RawItems();
-    return int(std::find(items.begin(), items.end(), Item) - items.begin());
+    // A new object of the list's mapper is in no list yet: no need to look for it.
+    if (!std::exchange(m_addingNew, false))
+        if (const int at = indexOf(Item); at >= 0)
+            return at;
+    return addNew(Item, APrepare);
+}
+
+TBaseObject *TTimeCostList::Add()
+{
+    Init(); // a stored list reads its rows first, each added the usual way
+    m_addingNew = true;
+    const auto done = OnScopeExit([this] { m_addingNew = false; });
+    return TBaseList::Add();
 }
 
 void TTimeCostList::KeyChanged(TTimeCost *Item)
 {
     if (GetNeedSort() || GetInitializing())
         return;
-    const auto &items = RawItems();
-    const auto it = std::find(items.begin(), items.end(), Item);
-    if (it == items.end())
-        return;
-    placeSorted(int(it - items.begin()));
+    if (const int at = indexOf(Item); at >= 0)
+        placeSorted(at);
+}
+
+void TTimeCostList::sortUnloaded()
+{
+    // The base sorts loaded lists only. A list that is not loaded after Init has nothing to read
+    // now (its owner is new): it holds all it has, and unsorted every lookup would walk it.
+    auto &items = m_items;
+    const auto before = [this](TBaseObject *A, TBaseObject *B) { return UserIDCompare(A, B) < 0; };
+    if (!std::is_sorted(items.begin(), items.end(), before))
+        std::stable_sort(items.begin(), items.end(), before);
+    SetNeedSort(false);
 }
 
 template <typename Probe> TTimeCost *TTimeCostList::search(const Probe &Key)
@@ -845,12 +885,14 @@ template <typename Probe> TTimeCost *TTimeCostList::search(const Probe &Key)
     if (RawItems().empty())
         return nullptr;
     SortList();
+    if (GetNeedSort() && !GetInitializing() && !GetDestroying())
+        sortUnloaded();
     const auto &items = RawItems();
     if (GetNeedSort()) {
         // Not sortable now (loading): look through the list.
         for (TBaseObject *o : items)
-            if (const auto *s = dynamic_cast<TTimeCost *>(o); s && Key(*s) == 0)
-                return const_cast<TTimeCost *>(s);
+            if (auto *s = ClassCast<TTimeCost>(o); s && Key(*s) == 0)
+                return s;
         return nullptr;
     }
     std::size_t lo = 0, hi = items.size();

@@ -124,7 +124,13 @@ private:
     TWorkType m_workType = TWorkType::wtAllTypes;
     double m_productionArea = 0;
     double m_avgProductionArea = 0;
+    // The plan-type sums' plan type, kept here so that the lists compare keys without a cast;
+    // ptNoPlanType for the plain sums.
+    TPlanType m_planType = TPlanType::ptNoPlanType;
     bool m_calcWriting = false;
+
+    friend class TTimeCostList;
+    friend class TTimeCostPT;
 };
 
 class TTimeCostPT : public TTimeCost {
@@ -142,9 +148,6 @@ public:
 
 protected:
     ~TTimeCostPT() override = default;
-
-private:
-    TPlanType m_planType = TPlanType::ptNoPlanType;
 };
 
 class TLevelTimeSum : public TTimeCostPT {
@@ -315,7 +318,8 @@ public:
     int UserIDCompare(TBaseObject *Item1, TBaseObject *Item2) override;
     // The item's index when it is in the list already; otherwise appended at its key's place.
     int Add(TBaseObject *Item, bool APrepare) override;
-    using TBaseList::Add;
+    // A new sum of the list's mapper, added at its key's place.
+    TBaseObject *Add() override;
     TBaseObject *GetItemByItem(const TBaseObject *Item) override;
     void Modify(TCustomModifyer &Modifyer) override;
     void ModifyChildren(TCustomModifyer &Modifyer) override;
@@ -358,11 +362,22 @@ protected:
                           const std::function<void(TTimeCost &, int Row)> &ReadRow = {});
     // The item's owner and list link as a loaded row (owner RowOwner) gives them.
     virtual void linkLoaded(TTimeCost &Sum, std::int32_t RowOwner);
+    static TPlanType planOf(const TTimeCost &Sum) { return Sum.m_planType; }
 
 private:
-    void placeSorted(int Index);
+    // Moves the item at Index to its key's place among the others, which are in order; its new index.
+    int placeSorted(int Index);
+    // Sorts a list that SortList leaves as it is because it is not loaded.
+    void sortUnloaded();
+    // Item's index, -1 when it is not in the list.
+    int indexOf(const TBaseObject *Item) const;
+    // Adds Item, which is not in the list, at its key's place when the list is in order.
+    int addNew(TBaseObject *Item, bool APrepare);
 
     int m_calcCount = 0;
+    // Where the item placed last stands: its setters change its key one part after another.
+    int m_placed = -1;
+    bool m_addingNew = false;
 };
 
 class TTimeCostPTList : public TTimeCostList {

@@ -1,7 +1,7 @@
 // Sums of a calculation against bare baselines: summing a 300-row room (against the same sums in
 // a hash map), a level's sum list growing by 2 000 new sums with a lookup after each add (against
-// a sorted vector), and the occasions of one week of a planning started five years back (against
-// one started that week).
+// the same records kept in a sorted vector), and the occasions of one week of a planning started
+// five years back (against one started that week).
 
 #include "app/calc/UCalcModel.h"
 #include "domain/levels/tests/LevelTreeClasses.h"
@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -54,34 +55,40 @@ void BM_CalculateRoom(benchmark::State &State)
 }
 BENCHMARK(BM_CalculateRoom);
 
-// The same AddSum calls into a bare hash map of (time, cost) by key.
+// The same AddSum calls into a bare hash map of (time, cost) by key; a function of its own so
+// that callgrind can count it alone.
+struct TValue { double Time = 0, Cost = 0; };
+using THashSums = std::unordered_map<int, TValue>;
+[[gnu::noinline]] std::size_t sumIntoHashMap(const calc::TCalcElements &Rows, THashSums &Sums)
+{
+    Sums.clear();
+    for (int i = 0; i < Rows.Count(); ++i) {
+        const calc::TCalcElement *r = Rows.GetElement(i);
+        if (r->ItemType == TItemType::itHeader)
+            continue;
+        for (int p = 1; p <= 30; ++p) {
+            const double t = r->GetTime(p), c = r->GetCost(p);
+            if (t == 0)
+                continue;
+            const int o = Ord(r->ObjectType), w = Ord(r->WorkType);
+            for (int key : {p * 1000 + w * 10 + o, p * 1000 + w * 10, p * 1000 + o, p * 1000}) {
+                TValue &v = Sums[key];
+                v.Time += t;
+                v.Cost += c;
+            }
+        }
+    }
+    return Sums.size();
+}
+
 void BM_CalculateRoomHashMap(benchmark::State &State)
 {
     calc::TCalcModel model;
     fillRoom(model);
     const calc::TCalcElements &rows = model.GetElements();
-    struct TValue { double Time = 0, Cost = 0; };
-    std::unordered_map<int, TValue> sums;
-    for (auto _ : State) {
-        sums.clear();
-        for (int i = 0; i < rows.Count(); ++i) {
-            const calc::TCalcElement *r = rows.GetElement(i);
-            if (r->ItemType == TItemType::itHeader)
-                continue;
-            for (int p = 1; p <= 30; ++p) {
-                const double t = r->GetTime(p), c = r->GetCost(p);
-                if (t == 0)
-                    continue;
-                const int o = Ord(r->ObjectType), w = Ord(r->WorkType);
-                for (int key : {p * 1000 + w * 10 + o, p * 1000 + w * 10, p * 1000 + o, p * 1000}) {
-                    TValue &v = sums[key];
-                    v.Time += t;
-                    v.Cost += c;
-                }
-            }
-        }
-        benchmark::DoNotOptimize(sums.size());
-    }
+    THashSums sums;
+    for (auto _ : State)
+        benchmark::DoNotOptimize(sumIntoHashMap(rows, sums));
 }
 BENCHMARK(BM_CalculateRoomHashMap);
 
@@ -131,6 +138,20 @@ TKey keyOf(int I)
     return {TObjectType(k % 8), TWorkType((k / 8) % 12), TPeriodType((k / 96) % 31)};
 }
 
+// The timed parts of the two growth benchmarks are functions of their own for callgrind.
+[[gnu::noinline]] void growLevelList(TLevelSumList &Sums)
+{
+    for (int i = 0; i < kSums; ++i) {
+        const TKey k = keyOf(i);
+        auto *s = static_cast<TLevelSum *>(Sums.Add());
+        s->SetObjectType(k.O);
+        s->SetWorkType(k.W);
+        s->SetPeriodType(k.P);
+        s->SetPlanType(TPlanType(2 + i / 651));
+        benchmark::DoNotOptimize(Sums.GetSum(k.O, k.W, k.P, TPlanType(2 + i / 651)));
+    }
+}
+
 void BM_LevelSumsGrowing(benchmark::State &State)
 {
     TEnv env;
@@ -138,31 +159,44 @@ void BM_LevelSumsGrowing(benchmark::State &State)
         State.PauseTiming();
         TLevelSumList *sums = env.room()->GetSumList();
         State.ResumeTiming();
-        for (int i = 0; i < kSums; ++i) {
-            const TKey k = keyOf(i);
-            auto *s = static_cast<TLevelSum *>(sums->Add());
-            s->SetObjectType(k.O);
-            s->SetWorkType(k.W);
-            s->SetPeriodType(k.P);
-            s->SetPlanType(TPlanType(2 + i / 651));
-            benchmark::DoNotOptimize(sums->GetSum(k.O, k.W, k.P, TPlanType(2 + i / 651)));
-        }
+        growLevelList(*sums);
     }
 }
 BENCHMARK(BM_LevelSumsGrowing)->Unit(benchmark::kMicrosecond);
 
-// The same keys kept in a sorted vector: insertion at the key's place, then a lookup by halving.
+// The same adds and lookups on plain data: each new sum a record with its four keys, inserted at
+// its key's place in a vector kept in key order, then looked up by halving.
+struct TPlainSum {
+    TObjectType ObjectType;
+    TWorkType WorkType;
+    TPeriodType PeriodType;
+    TPlanType PlanType;
+    double Time = 0, Cost = 0, WorkingArea = 0, AvgWorkingArea = 0;
+};
+int keyOrder(const TPlainSum &S)
+{
+    return (((Ord(S.ObjectType) * 12 + Ord(S.WorkType)) * 31) + Ord(S.PeriodType)) * 7 + Ord(S.PlanType);
+}
+
+[[gnu::noinline]] void growSortedRecords()
+{
+    const auto before = [](const std::unique_ptr<TPlainSum> &A, const TPlainSum &B) { return keyOrder(*A) < keyOrder(B); };
+    const auto after = [](const TPlainSum &A, const std::unique_ptr<TPlainSum> &B) { return keyOrder(A) < keyOrder(*B); };
+    std::vector<std::unique_ptr<TPlainSum>> sums;
+    for (int i = 0; i < kSums; ++i) {
+        const TKey k = keyOf(i);
+        auto sum = std::make_unique<TPlainSum>(TPlainSum{k.O, k.W, k.P, TPlanType(2 + i / 651)});
+        const TPlainSum wanted = *sum;
+        sums.insert(std::upper_bound(sums.begin(), sums.end(), wanted, after), std::move(sum));
+        const auto found = std::lower_bound(sums.begin(), sums.end(), wanted, before);
+        benchmark::DoNotOptimize(found != sums.end() && keyOrder(**found) == keyOrder(wanted) ? found->get() : nullptr);
+    }
+}
+
 void BM_SortedVectorGrowing(benchmark::State &State)
 {
-    for (auto _ : State) {
-        std::vector<int> keys;
-        for (int i = 0; i < kSums; ++i) {
-            const TKey k = keyOf(i);
-            const int key = ((Ord(k.O) * 12 + Ord(k.W)) * 31 + Ord(k.P)) * 7 + 2 + i / 651;
-            keys.insert(std::upper_bound(keys.begin(), keys.end(), key), key);
-            benchmark::DoNotOptimize(std::lower_bound(keys.begin(), keys.end(), key));
-        }
-    }
+    for (auto _ : State)
+        growSortedRecords();
 }
 BENCHMARK(BM_SortedVectorGrowing)->Unit(benchmark::kMicrosecond);
 

@@ -78,6 +78,32 @@ TEST_F(CalcSumsTest, CalculateSumsRowsPerKeyAndAllKeys)
     }
 }
 
+// The rows' times and costs go through AddSum's rounding to 0 near 0, also on the boundary.
+TEST_F(CalcSumsTest, CalculateRoundsRowValuesNearZeroLikeAddSum)
+{
+    struct Case { double Time, Cost; bool Counted; double CostCounted; };
+    const Case cases[] = {
+        {5e-8, 7, false, 0},   {-5e-8, 7, false, 0},      // time near 0: nothing, not even the cost
+        {1e-7, 7, true, 7},    {-1e-7, 7, true, 7},       // 1e-7 itself is not near 0
+        {10, 5e-8, true, 0},   {10, -9.9e-8, true, 0},    // a cost near 0 counts as 0
+        {10, 1e-7, true, 1e-7}, {-3, -2, true, -2},
+    };
+    calc::TCalcElement &r = row(OT::otFloor, WT::wtCleaning, 3, 0, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Time);
+        r.Times[3] = c.Time;
+        r.Costs[3] = c.Cost;
+        calc::TCalcSums &sums = model.GetCalcSums();
+        sums.Calculate();
+        const calc::TCalcSumItem *item = sums.Find(PT::ptPeriod2, OT::otAllObjects, WT::wtAllTypes);
+        ASSERT_EQ(item != nullptr, c.Counted);
+        if (item) {
+            EXPECT_EQ(item->Time, c.Time);
+            EXPECT_EQ(item->Cost, c.CostCounted);
+        }
+    }
+}
+
 TEST_F(CalcSumsTest, OwnerListAnswersPerKind)
 {
     calc::TOwnerDBsList &owners = model.GetOwnerDBs();

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 #include <tuple>
 
 namespace kv::test {
@@ -82,6 +85,7 @@ protected:
         mappers.AddProxy(TWorkPlanSum::StaticClassInfo(), &TWorkPlanSumList::StaticClassInfo());
         registered.push_back(&TWorkPlanSum::StaticClassInfo());
     }
+    void growAndChange(TLevelSumList &List);
 };
 
 TEST_F(TimeCostsTest, ListsFindByHalvingAndKeepTheirOrderWhileGrowing)
@@ -114,6 +118,87 @@ TEST_F(TimeCostsTest, ListsFindByHalvingAndKeepTheirOrderWhileGrowing)
     sum(room, O::otFloor, W::wtCleaning, P::ptNone, 4);
     EXPECT_FALSE(list->GetSum(O::otFloor, W::wtCleaning, P::ptNone, T::ptPlanType0)->IsNormalTime());
     EXPECT_EQ(list->GetTotalTimeNormal(), 4 + 1 * 5 + 100 * (1 + 2 + 3 + 5 + 7));
+}
+
+// New sums keyed one setter after another, keys of listed sums changed to lower, higher, equal
+// and unchanged places, sums added again: after every step the list is in key order, holds each
+// sum once and finds each key. The same for the list of a stored room and of a new one (nothing
+// to read, so never loaded).
+TEST_F(TimeCostsTest, ListsStayInOrderWhateverKeyChangesAndAddsComeIn)
+{
+    TCustomer *customer = storedCustomer();
+    TLevel *storedRoom = stored(customer, LT::ltRoom);
+    TLevel *newRoom = customer->GetLevelList()->Add(LT::ltRoom);
+    for (TLevel *room : {storedRoom, newRoom}) {
+        SCOPED_TRACE(room == newRoom ? "new room" : "stored room");
+        ASSERT_NO_FATAL_FAILURE(growAndChange(*room->GetSumList()));
+    }
+    EXPECT_EQ(newRoom->GetOID(), 0);
+    EXPECT_FALSE(newRoom->GetSumList()->GetLoaded());
+}
+
+void TimeCostsTest::growAndChange(TLevelSumList &List)
+{
+    TLevelSumList *list = &List;
+    std::vector<TLevelSum *> made;
+    const auto check = [&](int Step) {
+        SCOPED_TRACE(Step);
+        ASSERT_EQ(list->GetCount(), int(made.size()));
+        for (int i = 1; i < list->GetCount(); ++i)
+            ASSERT_LE(list->UserIDCompare(list->GetItems(i - 1), list->GetItems(i)), 0) << i;
+        for (TLevelSum *s : made) {
+            const auto &items = list->RawItems();
+            ASSERT_EQ(std::count(items.begin(), items.end(), s), 1);
+            const TTimeCostPT *found = list->GetSum(s->GetObjectType(), s->GetWorkType(), s->GetPeriodType(), s->GetPlanType());
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(list->UserIDCompare(const_cast<TTimeCostPT *>(found), s), 0);
+        }
+    };
+    // A small key space so that equal keys occur; the setters run in a different order each time.
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](int N) { seed = seed * 1103515245u + 12345u; return int((seed >> 16) % std::uint32_t(N)); };
+    for (int step = 0; step < 300; ++step) {
+        const O o = O(next(3));
+        const W w = W(next(2));
+        const P p = P(1 + next(3));
+        const T t = T(2 + next(2));
+        switch (made.empty() ? 0 : next(4)) {
+        case 0:
+        case 1: { // a new sum
+            auto *s = static_cast<TLevelSum *>(list->Add());
+            made.push_back(s);
+            if (next(2)) {
+                s->SetPlanType(t);
+                s->SetPeriodType(p);
+                s->SetObjectType(o);
+                s->SetWorkType(w);
+            } else {
+                s->SetObjectType(o);
+                s->SetWorkType(w);
+                s->SetPeriodType(p);
+                s->SetPlanType(t);
+            }
+            break;
+        }
+        case 2: { // one key part of a listed sum changed (perhaps to its own value)
+            TLevelSum *s = made[std::size_t(next(int(made.size())))];
+            switch (next(4)) {
+            case 0: s->SetObjectType(o); break;
+            case 1: s->SetWorkType(w); break;
+            case 2: s->SetPeriodType(p); break;
+            default: s->SetPlanType(t); break;
+            }
+            break;
+        }
+        default: { // a listed sum added again keeps its one place
+            TLevelSum *s = made[std::size_t(next(int(made.size())))];
+            const int at = list->Add(s, true);
+            ASSERT_EQ(list->RawItems()[std::size_t(at)], s);
+            break;
+        }
+        }
+        check(step);
+    }
 }
 
 TEST_F(TimeCostsTest, AreasAreConvertedByUnitAndProductionAreasFollowTheTime)
