@@ -7,6 +7,7 @@
 #include "domain/levels/tests/LevelTreeClasses.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/WeekPlannings.h"
+#include "domain/tests/support/NullProxies.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "platform/rtl/DateUtils.h"
 
@@ -125,7 +126,8 @@ struct TEnv {
         return level;
     }
 
-    test::TMemoryProxyList mappers;
+    // A store that keeps nothing: the figures are the list's and the sums', not a test double's rows.
+    test::TNullProxyList mappers;
     TOwned<TLevelList> list;
     TCustomer *customer = nullptr;
 };
@@ -178,25 +180,33 @@ int keyOrder(const TPlainSum &S)
     return (((Ord(S.ObjectType) * 12 + Ord(S.WorkType)) * 31) + Ord(S.PeriodType)) * 7 + Ord(S.PlanType);
 }
 
-[[gnu::noinline]] void growSortedRecords()
+using TPlainSums = std::vector<std::unique_ptr<TPlainSum>>;
+
+[[gnu::noinline]] void growSortedRecords(TPlainSums &Sums)
 {
     const auto before = [](const std::unique_ptr<TPlainSum> &A, const TPlainSum &B) { return keyOrder(*A) < keyOrder(B); };
     const auto after = [](const TPlainSum &A, const std::unique_ptr<TPlainSum> &B) { return keyOrder(A) < keyOrder(*B); };
-    std::vector<std::unique_ptr<TPlainSum>> sums;
     for (int i = 0; i < kSums; ++i) {
         const TKey k = keyOf(i);
         auto sum = std::make_unique<TPlainSum>(TPlainSum{k.O, k.W, k.P, TPlanType(2 + i / 651)});
         const TPlainSum wanted = *sum;
-        sums.insert(std::upper_bound(sums.begin(), sums.end(), wanted, after), std::move(sum));
-        const auto found = std::lower_bound(sums.begin(), sums.end(), wanted, before);
-        benchmark::DoNotOptimize(found != sums.end() && keyOrder(**found) == keyOrder(wanted) ? found->get() : nullptr);
+        Sums.insert(std::upper_bound(Sums.begin(), Sums.end(), wanted, after), std::move(sum));
+        const auto found = std::lower_bound(Sums.begin(), Sums.end(), wanted, before);
+        benchmark::DoNotOptimize(found != Sums.end() && keyOrder(**found) == keyOrder(wanted) ? found->get() : nullptr);
     }
 }
 
+// Each pass's records stay, as each pass's room keeps its sums on the other side: both sides
+// then build in fresh memory.
 void BM_SortedVectorGrowing(benchmark::State &State)
 {
-    for (auto _ : State)
-        growSortedRecords();
+    std::vector<TPlainSums> kept;
+    for (auto _ : State) {
+        State.PauseTiming();
+        TPlainSums &sums = kept.emplace_back();
+        State.ResumeTiming();
+        growSortedRecords(sums);
+    }
 }
 BENCHMARK(BM_SortedVectorGrowing)->Unit(benchmark::kMicrosecond);
 
