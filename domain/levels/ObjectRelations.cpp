@@ -415,11 +415,24 @@ TCustomObject *TBaseRelation::GetObject()
 TObjectMethod *TBaseRelation::GetObjectMethod()
 {
     TBaseObject *related = GetRelation();
-    if (auto *method = ClassCast<TMethod>(related)) {
+    // The epoch is taken before the look-up: one that loads or links on its way is made again at
+    // the next read, whose answer then holds.
+    const std::uint64_t epoch = BindingEpoch();
+    if (m_objectMethodEpoch != epoch || m_objectMethodRelation != related) {
+        m_objectMethod = findObjectMethod(related);
+        m_objectMethodRelation = related;
+        m_objectMethodEpoch = epoch;
+    }
+    return m_objectMethod;
+}
+
+TObjectMethod *TBaseRelation::findObjectMethod(TBaseObject *Related)
+{
+    if (auto *method = ClassCast<TMethod>(Related)) {
         TCustomObject *object = GetObject();
         return object ? object->GetObjectMethodList()->FindItem(method) : nullptr;
     }
-    if (auto *object = ClassCast<TCustomObject>(related))
+    if (auto *object = ClassCast<TCustomObject>(Related))
         return object->GetBaseMethod();
     return nullptr;
 }
@@ -449,12 +462,21 @@ QString TBaseRelation::GetFreqID()
 TObjectFreq *TBaseRelation::GetFreq()
 {
     TObjectMethod *method = GetObjectMethod();
-    if (!method)
-        return nullptr;
+    const std::uint64_t epoch = BindingEpoch();
+    if (m_freqEpoch != epoch || m_freqMethod != method) {
+        m_freq = method ? findFreq(method) : nullptr;
+        m_freqMethod = method;
+        m_freqEpoch = epoch;
+    }
+    return m_freq;
+}
+
+TObjectFreq *TBaseRelation::findFreq(TObjectMethod *Method)
+{
     const QString id = GetFreqID();
     if (id.isEmpty())
         return nullptr;
-    TObjectFreqList *list = method->GetTObjectFreqList();
+    TObjectFreqList *list = Method->GetTObjectFreqList();
     for (int i = 0, n = list->GetCount(); i < n; ++i)
         if (auto *freq = static_cast<TObjectFreq *>(list->GetItem(i)); freq && freq->GetUserID() == id)
             return freq;

@@ -189,6 +189,8 @@ private:
     const TClassInfo *bindingClass() const;
     TBaseObject *searchOwner() const;
     TObjectBaseSet *findObjectSet();
+    TObjectMethod *findObjectMethod(TBaseObject *Related);
+    TObjectFreq *findFreq(TObjectMethod *Method);
     // Const forms of the getters for the published properties.
     TBaseObject *relationForStream() const;
     TRelationList *relationListForStream() const;
@@ -206,6 +208,14 @@ private:
     TObjectBaseSet *m_objectSet = nullptr;
     std::uint64_t m_freqProfileEpoch = 0;
     TFreqProfile *m_freqProfile = nullptr;
+    // The object method behind the reference and its frequency under that profile, kept likewise
+    // (a list's membership counts as a link).
+    std::uint64_t m_objectMethodEpoch = 0;
+    TBaseObject *m_objectMethodRelation = nullptr; // the reference the object method was found for
+    TObjectMethod *m_objectMethod = nullptr;
+    std::uint64_t m_freqEpoch = 0;
+    TObjectMethod *m_freqMethod = nullptr; // the object method the frequency was found in
+    TObjectFreq *m_freq = nullptr;
     TItemType m_itemType = TItemType::itNone;
     double m_amount = 0;
     TParameterType m_parameterType = TParameterType::ptAmount;
