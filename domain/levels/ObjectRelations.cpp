@@ -304,6 +304,16 @@ TObjectBaseSet *TBaseRelation::findObjectSet()
 
 void TBaseRelation::InitRelation()
 {
+    // Nothing the binding reads has changed since it last ran (and the line needs no loading):
+    // it would find what it found then.
+    if (m_boundEpoch == BindingEpoch() && !GetState().Empty())
+        return;
+    bind();
+    m_boundEpoch = BindingEpoch();
+}
+
+void TBaseRelation::bind()
+{
     Init();
     TObjectBaseSet *set = GetObjectSet();
     const TClassInfo *cls = bindingClass();
@@ -599,7 +609,11 @@ void TBaseRelation::SetUserID(const QString &Value)
 // Stored fields ------------------------------------------------------------------------------------
 
 TItemType B::GetItemType() const { EnsureInit(); return m_itemType; }
-void B::SetItemType(TItemType Value) { setField(m_itemType, Value); }
+void B::SetItemType(TItemType Value)
+{
+    setField(m_itemType, Value);
+    BindingChanged(); // the item type chooses the list the line binds into
+}
 double B::GetAmount() const { EnsureInit(); return m_amount; }
 void B::SetAmount(double Value) { setField(m_amount, Value); }
 TParameterType B::GetParameterType() const { EnsureInit(); return m_parameterType; }
@@ -655,6 +669,7 @@ void TBaseRelation::LoadValues(const TRowValues &V)
     m_grouped2 = V.Grouped2;
     m_noConfirmation = V.NoConfirmation;
     m_priority = V.Priority;
+    BindingChanged();
 }
 
 // Copies, notifications, walks -----------------------------------------------------------------------
@@ -679,6 +694,7 @@ void TBaseRelation::AssignTo(TBaseObject *Source)
         m_tagging = src->GetTagging();
         m_defaultTagged = src->GetDefaultTagged();
         m_itemType = src->GetItemType();
+        BindingChanged();
         TBaseObject *related = src->GetRelation();
         if (related && related->GetOID() >= 0 && related != m_relation) {
             FreeObject(m_relation);
