@@ -1,5 +1,7 @@
 #include "domain/core/BaseLists.h"
 
+#include "domain/core/BindingEpoch.h"
+
 #include "domain/core/Proxies.h"
 #include "domain/helpers/TextHelpers.h"
 #include "domain/core/CollectionModifyers.h"
@@ -137,11 +139,13 @@ TBaseObject *TBaseList::GetItem(int Index)
 void TBaseList::SetItem(int Index, TBaseObject *Item)
 {
     m_items.at(std::size_t(Index)) = Item;
+    BindingChanged();
 }
 
 void TBaseList::SetCount(int N)
 {
     m_items.resize(std::size_t(std::max(0, N)), nullptr);
+    BindingChanged();
 }
 
 int TBaseList::GetIndex(const TBaseObject *Item)
@@ -574,6 +578,7 @@ int TBaseList::Add(TBaseObject *Item, bool APrepare)
         PrepareItem(Item);
     Init();
     m_items.push_back(Item);
+    BindingChanged(); // a search through the list may now find Item
     const int pos = int(m_items.size()) - 1;
     Notify(Item, TListNotification::lnAdded);
     AddToBTree(Item);
@@ -595,6 +600,7 @@ void TBaseList::Delete(int Index)
     TBaseObject *item = m_items.at(std::size_t(Index));
     Notify(item, TListNotification::lnDeleted);
     m_items.erase(m_items.begin() + Index);
+    BindingChanged();
     if (item && item->GetOwnerList() == this)
         item->SetOwnerList(nullptr);
 }
@@ -608,6 +614,7 @@ void TBaseList::Remove(TBaseObject *Item)
     auto it = std::find(m_items.begin(), m_items.end(), Item);
     if (it != m_items.end()) {
         m_items.erase(it);
+        BindingChanged();
         if (Item->GetOwnerList() == this)
             Item->SetOwnerList(nullptr);
     }
@@ -618,8 +625,10 @@ void TBaseList::detachItem(TBaseObject *Item)
 {
     DeleteFromBTree(Item);
     auto it = std::find(m_items.begin(), m_items.end(), Item);
-    if (it != m_items.end())
+    if (it != m_items.end()) {
         m_items.erase(it);
+        BindingChanged();
+    }
     Item->SetOwnerList(nullptr);
 }
 
@@ -646,6 +655,7 @@ void TBaseList::Clear()
             if (item && item->GetOwnerList() == this)
                 item->SetOwnerList(nullptr);
         m_items.clear();
+        BindingChanged();
     }
 }
 
@@ -670,6 +680,7 @@ void TBaseList::DeleteAll()
         }
     }
     m_items.clear();
+    BindingChanged();
 }
 
 void TBaseList::Assign(TBaseList *Source)

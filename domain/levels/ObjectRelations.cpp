@@ -304,6 +304,16 @@ TObjectBaseSet *TBaseRelation::findObjectSet()
 
 void TBaseRelation::InitRelation()
 {
+    // Nothing the binding reads has changed since it last ran (and the line needs no loading):
+    // it would find what it found then.
+    if (m_boundEpoch == BindingEpoch() && !GetState().Empty())
+        return;
+    bind();
+    m_boundEpoch = BindingEpoch();
+}
+
+void TBaseRelation::bind()
+{
     Init();
     TObjectBaseSet *set = GetObjectSet();
     const TClassInfo *cls = bindingClass();
@@ -415,11 +425,24 @@ TCustomObject *TBaseRelation::GetObject()
 TObjectMethod *TBaseRelation::GetObjectMethod()
 {
     TBaseObject *related = GetRelation();
-    if (auto *method = ClassCast<TMethod>(related)) {
+    // The epoch is taken before the look-up: one that loads or links on its way is made again at
+    // the next read, whose answer then holds.
+    const std::uint64_t epoch = BindingEpoch();
+    if (m_objectMethodEpoch != epoch || m_objectMethodRelation != related) {
+        m_objectMethod = findObjectMethod(related);
+        m_objectMethodRelation = related;
+        m_objectMethodEpoch = epoch;
+    }
+    return m_objectMethod;
+}
+
+TObjectMethod *TBaseRelation::findObjectMethod(TBaseObject *Related)
+{
+    if (auto *method = ClassCast<TMethod>(Related)) {
         TCustomObject *object = GetObject();
         return object ? object->GetObjectMethodList()->FindItem(method) : nullptr;
     }
-    if (auto *object = ClassCast<TCustomObject>(related))
+    if (auto *object = ClassCast<TCustomObject>(Related))
         return object->GetBaseMethod();
     return nullptr;
 }
@@ -449,12 +472,21 @@ QString TBaseRelation::GetFreqID()
 TObjectFreq *TBaseRelation::GetFreq()
 {
     TObjectMethod *method = GetObjectMethod();
-    if (!method)
-        return nullptr;
+    const std::uint64_t epoch = BindingEpoch();
+    if (m_freqEpoch != epoch || m_freqMethod != method) {
+        m_freq = method ? findFreq(method) : nullptr;
+        m_freqMethod = method;
+        m_freqEpoch = epoch;
+    }
+    return m_freq;
+}
+
+TObjectFreq *TBaseRelation::findFreq(TObjectMethod *Method)
+{
     const QString id = GetFreqID();
     if (id.isEmpty())
         return nullptr;
-    TObjectFreqList *list = method->GetTObjectFreqList();
+    TObjectFreqList *list = Method->GetTObjectFreqList();
     for (int i = 0, n = list->GetCount(); i < n; ++i)
         if (auto *freq = static_cast<TObjectFreq *>(list->GetItem(i)); freq && freq->GetUserID() == id)
             return freq;
@@ -577,7 +609,11 @@ void TBaseRelation::SetUserID(const QString &Value)
 // Stored fields ------------------------------------------------------------------------------------
 
 TItemType B::GetItemType() const { EnsureInit(); return m_itemType; }
-void B::SetItemType(TItemType Value) { setField(m_itemType, Value); }
+void B::SetItemType(TItemType Value)
+{
+    setField(m_itemType, Value);
+    BindingChanged(); // the item type chooses the list the line binds into
+}
 double B::GetAmount() const { EnsureInit(); return m_amount; }
 void B::SetAmount(double Value) { setField(m_amount, Value); }
 TParameterType B::GetParameterType() const { EnsureInit(); return m_parameterType; }
@@ -633,6 +669,7 @@ void TBaseRelation::LoadValues(const TRowValues &V)
     m_grouped2 = V.Grouped2;
     m_noConfirmation = V.NoConfirmation;
     m_priority = V.Priority;
+    BindingChanged();
 }
 
 // Copies, notifications, walks -----------------------------------------------------------------------
@@ -657,6 +694,7 @@ void TBaseRelation::AssignTo(TBaseObject *Source)
         m_tagging = src->GetTagging();
         m_defaultTagged = src->GetDefaultTagged();
         m_itemType = src->GetItemType();
+        BindingChanged();
         TBaseObject *related = src->GetRelation();
         if (related && related->GetOID() >= 0 && related != m_relation) {
             FreeObject(m_relation);

@@ -189,6 +189,9 @@ private:
     const TClassInfo *bindingClass() const;
     TBaseObject *searchOwner() const;
     TObjectBaseSet *findObjectSet();
+    void bind();
+    TObjectMethod *findObjectMethod(TBaseObject *Related);
+    TObjectFreq *findFreq(TObjectMethod *Method);
     // Const forms of the getters for the published properties.
     TBaseObject *relationForStream() const;
     TRelationList *relationListForStream() const;
@@ -199,9 +202,24 @@ private:
         return const_cast<TBaseRelation *>(this)->GetFreqText(Kind);
     }
 
+    // What a read of the related object, the object method and the frequency in force touches
+    // comes first, so that it shares the cache lines of the object's state.
     TBaseObject *m_relation = nullptr; // association: a library object or a placeholder
+    std::uint64_t m_boundEpoch = 0; // the binding epoch the last binding ended in
+    // The object method behind the reference and its frequency under the profile in force, kept
+    // while no link changed (a list's membership counts as a link).
+    std::uint64_t m_objectMethodEpoch = 0;
+    TBaseObject *m_objectMethodRelation = nullptr; // the reference the object method was found for
+    TObjectMethod *m_objectMethod = nullptr;
+    std::uint64_t m_freqEpoch = 0;
+    TObjectMethod *m_freqMethod = nullptr; // the object method the frequency was found in
+    TObjectFreq *m_freq = nullptr;
+    bool m_useLocalFreq = false;
+    TFreqPeriodType m_freqPeriodType = TFreqPeriodType::fptNoPeriodType;
+    std::int32_t m_multiplyDivide = 0;
+    TPeriodType m_localFreqPeriodConnection = TPeriodType::ptNone;
     TBaseObject *m_linkedRelation = nullptr; // the library object the last binding linked
-    // The object set and the frequency profile as last found, kept while no link changed.
+    // The object set and the frequency profile as last found, kept likewise.
     std::uint64_t m_objectSetEpoch = 0;
     TObjectBaseSet *m_objectSet = nullptr;
     std::uint64_t m_freqProfileEpoch = 0;
@@ -213,10 +231,6 @@ private:
     bool m_lockedAmountFactor = false;
     TRoundType m_roundType = TRoundType::rtNotRounded;
     TPlanType m_planType = TPlanType::ptAllPlanTypes;
-    bool m_useLocalFreq = false;
-    TFreqPeriodType m_freqPeriodType = TFreqPeriodType::fptNoPeriodType;
-    std::int32_t m_multiplyDivide = 0;
-    TPeriodType m_localFreqPeriodConnection = TPeriodType::ptNone;
     std::int32_t m_relationIndex = 0;
     QString m_formula;
     QString m_tagging;

@@ -1,6 +1,7 @@
 #include "domain/timestandards/Objects.h"
 
 #include "domain/core/AssignChanged.h"
+#include "domain/core/BindingEpoch.h"
 
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
@@ -382,6 +383,7 @@ void TGroupBaseList::DropMember(TBaseObject *Member)
         return;
     DeleteFromBTree(Member);
     m_items.erase(it);
+    BindingChanged();
     DeleteAssociation(Member);
 }
 

@@ -235,6 +235,14 @@ QString joinedKey(std::initializer_list<QString> Values)
     return key;
 }
 
+// Key cells compared without the variant's general comparison: they are texts.
+bool sameValue(const QVariant &A, const QVariant &B)
+{
+    if (A.typeId() == QMetaType::QString && B.typeId() == QMetaType::QString)
+        return *static_cast<const QString *>(A.constData()) == *static_cast<const QString *>(B.constData());
+    return A == B;
+}
+
 } // namespace
 
 class TSimpleObjectProxy::TSetRows {
@@ -243,21 +251,36 @@ public:
         : m_setOID(SetOID)
     {
         Mapper.SelectAllWhere(QString(), QStringLiteral("SetID = ? ORDER BY ") + Order, m_table, {SetOID});
+        // The rows come ordered by their key columns, so a list's rows follow each other: a row
+        // keyed like the one before joins its group without a key text of its own.
+        std::vector<int> *run = nullptr;
+        const TRowFields *previous = nullptr;
         for (int r = 0, n = m_table.RowCount(); r < n; ++r) {
             const TRowFields &values = m_table.Row(r).Values;
-            QString key;
-            bool complete = true;
+            bool complete = true, same = previous != nullptr;
             for (const int c : KeyColumns) {
                 // A NULL key column equals no value a list's own select binds.
                 if (c >= int(values.size()) || values[std::size_t(c)].Value.isNull()) {
                     complete = false;
                     break;
                 }
-                const QString v = values[std::size_t(c)].Value.toString();
-                key += QString::number(v.size()) + QLatin1Char(':') + v;
+                same = same && sameValue((*previous)[std::size_t(c)].Value, values[std::size_t(c)].Value);
             }
-            if (complete)
-                m_groups[key].push_back(r);
+            if (!complete) {
+                run = nullptr;
+                previous = nullptr;
+                continue;
+            }
+            if (!same) {
+                QString key;
+                for (const int c : KeyColumns) {
+                    const QString v = values[std::size_t(c)].Value.toString();
+                    key += QString::number(v.size()) + QLatin1Char(':') + v;
+                }
+                run = &m_groups[key];
+            }
+            run->push_back(r);
+            previous = &values;
         }
     }
     std::int32_t SetOID() const { return m_setOID; }

@@ -140,6 +140,51 @@ TEST_F(RelationBinding, RepeatedReadsFollowEveryChangeOnTheWay)
     EXPECT_EQ(line->GetRelation(), desk);
 }
 
+// The object method and the frequency a line found are kept between reads; a list that gains or
+// loses what they were looked up in is seen at the next read, though no link or key changed.
+TEST_F(RelationBinding, KeptReadsSeeListsGainAndLoseTheirItems)
+{
+    makeCustomer();
+    auto *week = static_cast<TFreqProfile *>(invSet->GetFreqProfileList()->Add());
+    week->SetUserID(QStringLiteral("WEEK"));
+    auto *wax = static_cast<TMethod *>(invSet->GetMethodList()->Add());
+    wax->SetUserID(QStringLiteral("WAX"));
+    auto *freq = static_cast<TObjectFreq *>(desk->GetBaseMethod()->GetTObjectFreqList()->Add());
+    freq->SetFreqProfile(week);
+    freq->SetMultiplyDivide(3);
+    auto *info = static_cast<TServiceInfo *>(TBaseObject::CreateInstance(TServiceInfo::StaticClassInfo(), level, 0));
+    level->SetServiceInfo(info);
+    info->SetFreqProfile(TObjectType::otInventory, week);
+    // DESK's method WAX, made and named before it joins DESK's list.
+    auto *deskWax = static_cast<TObjectMethod *>(TBaseObject::CreateInstance(TObjectMethod::StaticClassInfo(), desk, 0));
+    deskWax->SetMethod(wax);
+    flush();
+
+    TBaseRelation *line = newLine(level, QStringLiteral("DESK"));
+    auto *sub = static_cast<TBaseRelation *>(line->GetRelationList()->Add());
+    sub->SetItemType(TItemType::itMethod);
+    sub->SetUserID(QStringLiteral("WAX"));
+    ASSERT_EQ(sub->GetRelation(), wax);
+    TObjectFreqList *freqs = desk->GetBaseMethod()->GetTObjectFreqList();
+    TObjectMethodList *methods = desk->GetObjectMethodList();
+    const auto read = [&] { return std::pair{sub->GetObjectMethod(), line->GetActiveMultiplyDivide()}; };
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(read(), std::pair(static_cast<TObjectMethod *>(nullptr), 3));
+
+    methods->Add(deskWax, true);
+    EXPECT_EQ(read(), std::pair(deskWax, 3));
+    freqs->Remove(freq);
+    EXPECT_EQ(read(), std::pair(deskWax, 0));
+    methods->Remove(deskWax);
+    freqs->Add(freq, true);
+    EXPECT_EQ(read(), std::pair(static_cast<TObjectMethod *>(nullptr), 3));
+    // The base method itself leaves DESK's list: the object line finds none (a new one is made).
+    TObjectMethod *base = desk->GetBaseMethod();
+    methods->Remove(base);
+    EXPECT_NE(line->GetObjectMethod(), base);
+    EXPECT_EQ(line->GetActiveMultiplyDivide(), 0);
+}
+
 TEST_F(RelationBinding, TheFrequencyTextsFollowTheActiveUsersSymbols)
 {
     mappers.AddProxy(TUser::StaticClassInfo(), &TUserList::StaticClassInfo());

@@ -56,6 +56,30 @@ test::TMapperDatabase &database()
     return *db;
 }
 
+// The set made and every list of it read once; apart from the benchmark so that a profile can
+// count it alone.
+[[gnu::noinline]] long long loadSet(test::TMapperDatabase &Db)
+{
+    auto *set = static_cast<TObjectBaseSet *>(Db.MapperOf(TWallObjectSet::StaticClassInfo()).CreateInstance(SetOID));
+    TCustomObjectList *objects = set->GetObjectList();
+    long long read = 0;
+    double sum = 0;
+    for (int o = 0, n = objects->GetCount(); o < n; ++o) {
+        TObjectMethodList *methods = objects->GetItems(o)->GetObjectMethodList();
+        for (int m = 0, k = methods->GetCount(); m < k; ++m) {
+            TObjectMethod *method = methods->GetItems(m);
+            sum += method->GetTime1();
+            TObjectFreqList *freqs = method->GetTObjectFreqList();
+            for (int f = 0, j = freqs->GetCount(); f < j; ++f)
+                sum += freqs->GetItems(f)->GetMultiplyDivide();
+            read += 1 + freqs->GetCount();
+        }
+        ++read;
+    }
+    benchmark::DoNotOptimize(sum);
+    return read;
+}
+
 void BM_LibrarySetThroughMappers(benchmark::State &State)
 {
     test::TMapperDatabase &db = database();
@@ -64,23 +88,7 @@ void BM_LibrarySetThroughMappers(benchmark::State &State)
         State.PauseTiming();
         db.Reload();
         State.ResumeTiming();
-        auto *set = static_cast<TObjectBaseSet *>(db.MapperOf(TWallObjectSet::StaticClassInfo()).CreateInstance(SetOID));
-        TCustomObjectList *objects = set->GetObjectList();
-        long long read = 0;
-        double sum = 0;
-        for (int o = 0, n = objects->GetCount(); o < n; ++o) {
-            TObjectMethodList *methods = objects->GetItems(o)->GetObjectMethodList();
-            for (int m = 0, k = methods->GetCount(); m < k; ++m) {
-                TObjectMethod *method = methods->GetItems(m);
-                sum += method->GetTime1();
-                TObjectFreqList *freqs = method->GetTObjectFreqList();
-                for (int f = 0, j = freqs->GetCount(); f < j; ++f)
-                    sum += freqs->GetItems(f)->GetMultiplyDivide();
-                read += 1 + freqs->GetCount();
-            }
-            ++read;
-        }
-        benchmark::DoNotOptimize(sum);
+        const long long read = loadSet(db);
         rows += read;
         if (read != Objects * (1 + MethodsPerObject * (1 + FreqsPerMethod)))
             State.SkipWithError("the set was not loaded in full");
@@ -88,6 +96,22 @@ void BM_LibrarySetThroughMappers(benchmark::State &State)
     State.SetItemsProcessed(rows);
 }
 BENCHMARK(BM_LibrarySetThroughMappers)->Unit(benchmark::kMillisecond);
+
+// One pass of the bare scan (apart, as loadSet).
+[[gnu::noinline]] long long scanRows(const std::vector<sqlite3_stmt *> &Statements)
+{
+    long long rows = 0;
+    for (sqlite3_stmt *s : Statements) {
+        sqlite3_bind_int(s, 1, SetOID);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 0, n = sqlite3_column_count(s); c < n; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+            ++rows;
+        }
+        sqlite3_reset(s);
+    }
+    return rows;
+}
 
 // The same rows read by hand: every column of the set's objects, methods and frequencies.
 void BM_LibrarySetBareSqlite(benchmark::State &State)
@@ -104,17 +128,8 @@ void BM_LibrarySetBareSqlite(benchmark::State &State)
         statements.push_back(s);
     }
     long long rows = 0;
-    for (auto _ : State) {
-        for (sqlite3_stmt *s : statements) {
-            sqlite3_bind_int(s, 1, SetOID);
-            while (sqlite3_step(s) == SQLITE_ROW) {
-                for (int c = 0, n = sqlite3_column_count(s); c < n; ++c)
-                    benchmark::DoNotOptimize(sqlite3_column_text(s, c));
-                ++rows;
-            }
-            sqlite3_reset(s);
-        }
-    }
+    for (auto _ : State)
+        rows += scanRows(statements);
     for (sqlite3_stmt *s : statements)
         sqlite3_finalize(s);
     State.SetItemsProcessed(rows);
