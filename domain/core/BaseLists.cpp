@@ -666,6 +666,12 @@ void TBaseList::DeleteAll()
     {
         IncludeState(S::bsDeleting);
         const auto finish = OnScopeExit([this] { ExcludeState(S::bsDeleting); });
+        // Items a delete walk has not visited yet have their children deleted first: below, with
+        // their OID gone, the children would find no rows and be left behind.
+        TDeleteModifyer walk;
+        for (std::size_t i = 0; i < m_items.size(); ++i)
+            if (!m_items[i]->GetDeleting())
+                m_items[i]->Modify(walk);
         TProxyBase &proxy = GetProxyBase();
         proxy.DeleteInstance(this);
         m_oidIndex.Clear();

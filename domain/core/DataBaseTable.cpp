@@ -56,13 +56,17 @@ int sign(double d)
 }
 
 // Integer keys and values are the common case of every bulk load: read them without a conversion.
-bool plainInteger(const QVariant &v, qlonglong &out)
+bool plainInteger(const QVariant &v, int type, qlonglong &out)
 {
-    switch (v.typeId()) {
+    switch (type) {
     case QMetaType::Int: out = *static_cast<const int *>(v.constData()); return true;
     case QMetaType::LongLong: out = *static_cast<const qlonglong *>(v.constData()); return true;
     default: return false;
     }
+}
+bool plainInteger(const QVariant &v, qlonglong &out)
+{
+    return plainInteger(v, v.typeId(), out);
 }
 
 } // namespace
@@ -202,6 +206,8 @@ QVariant TDataBaseTable::GetField(int row, int col) const
 int TDataBaseTable::GetFieldAsInteger(int row, int col) const
 {
     if (const QVariant *p = valueAt(row, col)) {
+        if (!p->isValid()) // most cells of a wide bulk-load row
+            return 0;
         qlonglong i = 0;
         if (plainInteger(*p, i))
             return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max() ? int(i) : 0;
@@ -223,8 +229,12 @@ const QVariant *TDataBaseTable::valueAt(int row, int col) const
 
 double TDataBaseTable::GetFieldAsFloat(int row, int col) const
 {
-    if (const QVariant *p = valueAt(row, col); p && p->typeId() == QMetaType::Double)
-        return *static_cast<const double *>(p->constData());
+    if (const QVariant *p = valueAt(row, col)) {
+        if (!p->isValid())
+            return 0;
+        if (p->typeId() == QMetaType::Double)
+            return *static_cast<const double *>(p->constData());
+    }
     const QVariant v = GetField(row, col);
     if (isNull(v))
         return 0;
@@ -236,20 +246,31 @@ double TDataBaseTable::GetFieldAsFloat(int row, int col) const
 
 bool TDataBaseTable::GetFieldAsBoolean(int row, int col) const
 {
-    const QVariant v = GetField(row, col);
-    return v.typeId() == QMetaType::Bool && v.toBool();
+    // Outside the table the value is the empty text, which is no Boolean.
+    const QVariant *p = valueAt(row, col);
+    return p && p->isValid() && p->typeId() == QMetaType::Bool && *static_cast<const bool *>(p->constData());
 }
 
 QString TDataBaseTable::GetFieldAsString(int row, int col) const
 {
-    if (const QVariant *p = valueAt(row, col); p && p->typeId() == QMetaType::QString)
-        return *static_cast<const QString *>(p->constData());
+    if (const QVariant *p = valueAt(row, col)) {
+        if (!p->isValid())
+            return QString();
+        if (p->typeId() == QMetaType::QString)
+            return *static_cast<const QString *>(p->constData());
+    }
     const QVariant v = GetField(row, col);
     return isNull(v) ? QString() : v.toString();
 }
 
 double TDataBaseTable::GetFieldAsDateTime(int row, int col) const
 {
+    if (const QVariant *p = valueAt(row, col)) {
+        if (!p->isValid())
+            return 0;
+        if (p->typeId() == QMetaType::Double) // as the server's driver reads a date-time
+            return *static_cast<const double *>(p->constData());
+    }
     const QVariant v = GetField(row, col);
     if (isNull(v))
         return 0;
@@ -300,10 +321,11 @@ int TDataBaseTable::CompareValues(const QVariant &a, const QVariant &b)
 {
     // The searches of the bulk loads compare values of one kind: texts with texts, integers with
     // integers. Those take the general rule's result without its conversions.
-    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
+    const int ta = a.typeId(), tb = b.typeId();
+    if (ta == QMetaType::QString && tb == QMetaType::QString)
         return CompareTextEx(*static_cast<const QString *>(a.constData()), *static_cast<const QString *>(b.constData()));
     qlonglong ia = 0, ib = 0;
-    if (plainInteger(a, ia) && plainInteger(b, ib))
+    if (plainInteger(a, ta, ia) && plainInteger(b, tb, ib))
         return ia < ib ? -1 : (ia > ib ? 1 : 0);
     const bool na = isNull(a), nb = isNull(b);
     if (na || nb)
@@ -386,19 +408,20 @@ int TDataBaseTable::FindFirstRow(const QVariant &v1, const QVariant &v2, const Q
 {
     if (m_rows.empty())
         return -1;
-    const QString names[3] = {f1, f2, f3};
-    const QVariant given[3] = {v1, v2, v3};
-    // Searches run once per owner of a bulk load: the keys are held without an allocation.
+    const QString *names[3] = {&f1, &f2, &f3};
+    const QVariant *given[3] = {&v1, &v2, &v3};
+    // Searches run once per owner of a bulk load (and once per relation line for its sub-lines):
+    // the keys are held without an allocation or a copy.
     int cols[3];
     QVariant values[3];
     std::size_t count = 0;
     for (int i = 0; i < 3; ++i) {
-        if (names[i].isEmpty())
+        if (names[i]->isEmpty())
             continue;
-        const int c = FieldIndexByName(names[i]);
+        const int c = FieldIndexByName(*names[i]);
         if (c < 0)
             return -1;
-        values[count] = given[i];
+        values[count] = *given[i];
         cols[count++] = c;
     }
     if (count == 0)

@@ -25,7 +25,8 @@ public:
     int FieldType;
 };
 
-class TDatabaseField : public TObject {
+// One cell; no TObject, as a bulk load holds millions of them.
+class TDatabaseField {
 public:
     QVariant Value; // null, integer, float, Boolean, date-time (as TDateTime double), text or binary
 };
@@ -55,7 +56,7 @@ private:
     std::size_t m_count = 0;
 };
 
-class TDataBaseRow : public TObject {
+class TDataBaseRow {
 public:
     TDataBaseRow(TDataBaseRow &&other) noexcept : Values(other.Values) {}
     // Rows change places when their table is sorted; their cells stay where they are.

@@ -4,6 +4,10 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TPgConnection, TDBConnection, nullptr)
@@ -15,6 +19,57 @@ constexpr Oid kByteaOid = 17;
 QString serverMessage(const pg_conn *conn)
 {
     return QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+}
+
+// Digits [First, First + Count) of Text as a number; false unless all are digits.
+bool digitsAt(QByteArrayView Text, qsizetype First, qsizetype Count, int &Value)
+{
+    Value = 0;
+    for (qsizetype i = First; i < First + Count; ++i) {
+        const char c = Text[i];
+        if (c < '0' || c > '9')
+            return false;
+        Value = Value * 10 + (c - '0');
+    }
+    return true;
+}
+
+// The server's timestamp text "yyyy-MM-dd HH:mm:ss[.f…]" as TDateTime days, read without a parser
+// or the time-zone look-ups of a QDateTime (lists read thousands); false for any other form, which
+// the general reading then takes.
+bool plainTimestamp(QByteArrayView Text, double &Days)
+{
+    if (Text.size() < 19 || Text[4] != '-' || Text[7] != '-' || Text[10] != ' ' || Text[13] != ':' || Text[16] != ':')
+        return false;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
+    if (!digitsAt(Text, 0, 4, year) || !digitsAt(Text, 5, 2, month) || !digitsAt(Text, 8, 2, day) ||
+        !digitsAt(Text, 11, 2, hour) || !digitsAt(Text, 14, 2, minute) || !digitsAt(Text, 17, 2, second))
+        return false;
+    if (Text.size() > 19) {
+        // Milliseconds are the first three digits of the fraction, the server drops trailing zeros.
+        const qsizetype digits = Text.size() - 20;
+        int fraction = 0;
+        if (Text[19] != '.' || digits < 1 || digits > 9 || !digitsAt(Text, 20, digits, fraction))
+            return false;
+        digitsAt(Text, 20, std::min<qsizetype>(digits, 3), ms);
+        for (qsizetype i = digits; i < 3; ++i)
+            ms *= 10;
+    }
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second, ms);
+    if (!date.isValid() || !time.isValid())
+        return false;
+    const double whole = QDateToDateTime(date), part = QTimeToDateTime(time);
+    Days = whole < 0 ? whole - part : whole + part;
+    return true;
+}
+
+// The whole text as a number of type T; false when any of it is left over.
+template <typename T> bool wholeNumber(QByteArrayView Text, T &Value)
+{
+    const char *end = Text.data() + Text.size();
+    const auto [stop, error] = std::from_chars(Text.data(), end, Value);
+    return error == std::errc() && stop == end;
 }
 
 } // namespace
@@ -70,9 +125,23 @@ QVariant TPgResult::Value(int row, int column, TFieldType fieldType) const
     // Numbers and flags are read from the server's bytes without a text in between (lists read many).
     const QByteArrayView bytes(PQgetvalue(m_result, row, column), PQgetlength(m_result, row, column));
     switch (FieldTypeInfo(fieldType).Kind) {
-    case TAttributeKind::Integer: return QVariant(bytes.toLongLong());
+    case TAttributeKind::Integer: {
+        qlonglong number = 0;
+        return QVariant(wholeNumber(bytes, number) ? number : bytes.toLongLong());
+    }
     case TAttributeKind::Boolean: return QVariant(bytes == "t" || bytes == "true");
-    case TAttributeKind::Float: return QVariant(bytes.toDouble());
+    case TAttributeKind::Float: {
+        // "NaN" and "Infinity" keep the general reading.
+        double number = 0;
+        const bool digits = !bytes.isEmpty() && bytes.back() >= '0' && bytes.back() <= '9';
+        return QVariant(digits && wholeNumber(bytes, number) ? number : bytes.toDouble());
+    }
+    case TAttributeKind::DateTime: {
+        double days = 0;
+        if (plainTimestamp(bytes, days))
+            return QVariant(days);
+        break;
+    }
     default: break;
     }
     const QString text = QString::fromUtf8(bytes);
@@ -231,7 +300,9 @@ namespace {
 // enter it, so no element needs quoting.
 QByteArray integerArray(const QVariantList &values)
 {
-    QByteArray text("{");
+    QByteArray text;
+    text.reserve(2 + values.size() * 8); // a bulk load's lists hold a hundred thousand keys
+    text += '{';
     for (const QVariant &v : values) {
         bool ok = false;
         const qlonglong n = v.toLongLong(&ok);
@@ -239,7 +310,9 @@ QByteArray integerArray(const QVariantList &values)
             throw EDBError(QStringLiteral("A key list holds a value that is no integer: ") + v.toString());
         if (text.size() > 1)
             text += ',';
-        text += QByteArray::number(n);
+        char digits[24];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), n);
+        text.append(digits, qsizetype(written.ptr - digits));
     }
     return text + '}';
 }

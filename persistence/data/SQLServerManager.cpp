@@ -23,6 +23,9 @@
 #include <QDateTime>
 #include <QDir>
 
+#include <algorithm>
+#include <vector>
+
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TSQLServerInterface, TDataInterface, nullptr)
@@ -740,14 +743,21 @@ void TSQLServerInterface::SelectAllWhere(TProxyObject *mapper, const QString &jo
         sql += QStringLiteral("\n\rWHERE ") + TPgDialect::ConvertFragment(where);
     try {
         const TPgResult result = connectionOf(mapper).Exec(sql, params);
-        for (const TCustomAttribute *a : described)
+        std::vector<TFieldType> types;
+        for (const TCustomAttribute *a : described) {
             table->AddField(a->Name(), int(a->GetFieldType()));
-        table->ReserveRows(result.Rows());
-        for (int r = 0; r < result.Rows(); ++r) {
-            const int row = table->RowCount();
-            table->AddRow();
-            for (int c = 0; c < table->FieldCount() && c < result.Columns(); ++c)
-                table->SetField(row, c, result.Value(r, c, TFieldType(table->Field(c).FieldType)));
+            types.push_back(a->GetFieldType());
+        }
+        // Bulk loads read many thousands of rows: the cells of each new row are filled in place,
+        // null ones (the most, in wide tables) stay as the row was made.
+        types.resize(std::size_t(std::min(table->FieldCount(), result.Columns())));
+        const int rows = result.Rows();
+        table->ReserveRows(rows);
+        for (int r = 0; r < rows; ++r) {
+            TRowFields &cells = table->AddRow().Values;
+            for (std::size_t c = 0; c < types.size(); ++c)
+                if (!result.IsNull(r, int(c)))
+                    cells[c].Value = result.Value(r, int(c), types[c]);
         }
     } catch (const std::exception &e) {
         HandleError(e, mapper, nullptr, 7, QStringLiteral("Error initializing"));

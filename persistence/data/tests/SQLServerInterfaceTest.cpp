@@ -15,6 +15,7 @@
 #include "persistence/mappers/SettingsProxy.h"
 #include "persistence/settings/SystemSettings.h"
 #include "persistence/settings/Version.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/ScopeGuard.h"
 
 #include <QDir>
@@ -617,6 +618,41 @@ TEST_F(SQLServerInterfaceTest, ChangePathScriptsNamesTheServiceAndMakesNoFolder)
     EXPECT_FALSE(QDir(work.filePath(QStringLiteral("Scripts"))).exists());
     EXPECT_TRUE(QDir(work.filePath(QStringLiteral("changes/shared"))).exists());
     QDir::setCurrent(previous);
+}
+
+// The driver reads the server's texts of numbers and timestamps without a general parser; every
+// form the server may print must give what the general reading gives.
+TEST(PgResultValueTest, ServerTextsOfNumbersAndTimestampsReadAsTheirValues)
+{
+    KV_REQUIRE_TEST_POSTGRES();
+    TPgConnection c(QStringLiteral("values"));
+    c.Open(TSQLSelector::LoginFor(TestPostgresServer(), TestPostgresLogin()), QStringLiteral("postgres"));
+    struct TCase {
+        const char *Sql;
+        TFieldType Type;
+        double Expected;
+    };
+    const TCase cases[] = {
+        {"'2024-04-17 12:00:00'::timestamp", TFieldType::ftDateTime, EncodeDateTime(2024, 4, 17, 12, 0, 0, 0)},
+        {"'2024-04-17 12:00:00.123'::timestamp", TFieldType::ftDateTime, EncodeDateTime(2024, 4, 17, 12, 0, 0, 123)},
+        {"'2024-04-17 12:00:00.12'::timestamp", TFieldType::ftDateTime, EncodeDateTime(2024, 4, 17, 12, 0, 0, 120)},
+        {"'2024-04-17 23:59:59.9999'::timestamp", TFieldType::ftDateTime, EncodeDateTime(2024, 4, 17, 23, 59, 59, 999)},
+        {"'1899-12-30 00:00:00'::timestamp", TFieldType::ftDateTime, 0},
+        {"'1899-12-29 06:00:00'::timestamp", TFieldType::ftDateTime, -1.25}, // before the epoch the time counts down
+        {"'0001-01-01 00:00:00.5'::timestamp", TFieldType::ftDateTime, EncodeDateTime(1, 1, 1, 0, 0, 0, 500)},
+        {"'infinity'::timestamp", TFieldType::ftDateTime, 0},
+        {"-42", TFieldType::ftInteger, -42},
+        {"9000000000::bigint", TFieldType::ftLargeint, 9000000000.0},
+        {"'+7'::text", TFieldType::ftInteger, 7}, // not the server's own form: read as before
+        {"-0.25::float8", TFieldType::ftFloat, -0.25},
+        {"1e300::float8", TFieldType::ftFloat, 1e300},
+        {"1234.5678::numeric", TFieldType::ftCurrency, 1234.5678},
+    };
+    for (const TCase &t : cases) {
+        SCOPED_TRACE(t.Sql);
+        const TPgResult r = c.Exec(QStringLiteral("SELECT ") + QLatin1String(t.Sql));
+        EXPECT_DOUBLE_EQ(r.Value(0, 0, t.Type).toDouble(), t.Expected);
+    }
 }
 
 } // namespace

@@ -176,8 +176,9 @@ TEST_P(TransactionTest, FailingWorkPlanImportLeavesThePlansInRowsAndList)
 
 TEST_P(TransactionTest, WorkPlanImportReplacesThePlansWithTheImportedOnes)
 {
-    // Two plans with totals are exported, then one is renamed and a third added: the import gives
-    // back exactly the exported plans, in the list and in the rows.
+    // Two plans with totals and an assigned room sum are exported, then one is renamed and a third
+    // added: the import gives back exactly the exported plans, in the list and in the rows, and the
+    // replaced plans leave no total or assignment behind.
     QStringList lines;
     for (const char *id : {"WP1", "WP2"}) {
         auto *plan = static_cast<TWorkPlan *>(customer->GetWorkPlanList()->Add());
@@ -187,6 +188,14 @@ TEST_P(TransactionTest, WorkPlanImportReplacesThePlansWithTheImportedOnes)
         plan->SetPeriodType(TPeriodType::ptPeriod1);
         plan->Update();
         plan->AddTotalSum(TObjectType::otFloor, TWorkType::wtCleaning, 30, 12);
+        auto *sum = static_cast<TLevelSum *>(room->GetSumList()->Add());
+        sum->SetObjectType(TObjectType::otFloor);
+        sum->SetWorkType(TWorkType::wtCleaning);
+        sum->SetPeriodType(TPeriodType::ptPeriod1);
+        sum->SetPlanType(TPlanType::ptPlanType0);
+        sum->SetTime(30);
+        sum->SetWorkPlan(plan);
+        sum->Update();
         db.List->Update(nullptr);
         lines << db.MapperOf(TWorkPlan::StaticClassInfo()).ExportObject(plan);
     }
@@ -199,7 +208,11 @@ TEST_P(TransactionTest, WorkPlanImportReplacesThePlansWithTheImportedOnes)
     reload();
     plans = customer->GetWorkPlanList();
     ASSERT_EQ(plans->GetCount(), 3);
+    const QString orphanTotals = QStringLiteral("\"OwnerIDX\" NOT IN (SELECT \"IDX\" FROM \"WorkPlans\")");
+    const QString orphanAssignments =
+        QStringLiteral("\"WorkPlanIDX\" > 0 AND \"WorkPlanIDX\" NOT IN (SELECT \"IDX\" FROM \"WorkPlans\")");
     ASSERT_GT(db.Count(QStringLiteral("WorkPlanTotalSum")), 0);
+    ASSERT_EQ(db.Count(QStringLiteral("LevelSum"), QStringLiteral("\"WorkPlanIDX\" > 0")), 2);
 
     TImportModifyer import;
     for (const QString &line : lines)
@@ -209,6 +222,9 @@ TEST_P(TransactionTest, WorkPlanImportReplacesThePlansWithTheImportedOnes)
     const auto check = [&](const char *When) {
         SCOPED_TRACE(When);
         EXPECT_EQ(db.Count(QStringLiteral("WorkPlans")), 2);
+        EXPECT_EQ(db.Count(QStringLiteral("WorkPlanTotalSum"), orphanTotals), 0);
+        EXPECT_EQ(db.Count(QStringLiteral("LevelSum"), orphanAssignments), 0);
+        EXPECT_EQ(db.Count(QStringLiteral("LevelSum")), 2); // released, not deleted
         for (const char *id : {"WP1", "WP2"})
             EXPECT_EQ(db.Value(QStringLiteral("WorkPlans"), QStringLiteral("Name"), QStringLiteral("\"ID\" = ?"), {id}).toString(),
                       QStringLiteral("plan ") + QLatin1String(id));
