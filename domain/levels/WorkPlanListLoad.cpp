@@ -258,30 +258,28 @@ void TWorkPlanList::AddWorkPlansFromDbTable(TWorkPlanListDBTables &Tables)
     const TColumnIndex *outer = std::exchange(tlPlanColumns, &planColumns);
     const auto restoreColumns = OnScopeExit([outer] { tlPlanColumns = outer; });
     std::vector<TBaseObject *> added;
-    try {
-        TDataBaseTable &plans = Tables.WorkPlanTable;
-        if (plans.RowCount() > 0) {
-            const std::int32_t owner = OwnerRef() ? OwnerRef()->GetOID() : 0;
-            const QString byOwner = QStringLiteral("OwnerIDX");
-            for (int row = plans.FindFirstRow(owner, {}, {}, byOwner); row >= 0;
-                 row = plans.FindNextRow(row, owner, {}, {}, byOwner)) {
-                TWorkPlan *plan = CreateWorkPlanFromDbTable(Tables, row);
-                // A plan already in memory may be listed here from an earlier load.
-                if (plan && !ItemExists(plan)) {
-                    Add(plan, false);
-                    added.push_back(plan);
-                }
-            }
-        }
-        if (Tables.LevelSumTable.RowCount() > 0)
-            AssignWorkListsFromDbTable(Tables);
-    } catch (...) {
-        // The list stays unloaded; the plans stay their mapper's and leave the list, so that the
-        // next load adds each of them once.
+    // On a failure the list stays unloaded; the plans stay their mapper's and leave the list, so
+    // that the next load adds each of them once.
+    const auto dropAdded = OnScopeFailure([this, &added] {
         for (TBaseObject *plan : added)
             Remove(plan);
-        throw;
+    });
+    TDataBaseTable &plans = Tables.WorkPlanTable;
+    if (plans.RowCount() > 0) {
+        const std::int32_t owner = OwnerRef() ? OwnerRef()->GetOID() : 0;
+        const QString byOwner = QStringLiteral("OwnerIDX");
+        for (int row = plans.FindFirstRow(owner, {}, {}, byOwner); row >= 0;
+             row = plans.FindNextRow(row, owner, {}, {}, byOwner)) {
+            TWorkPlan *plan = CreateWorkPlanFromDbTable(Tables, row);
+            // A plan already in memory may be listed here from an earlier load.
+            if (plan && !ItemExists(plan)) {
+                Add(plan, false);
+                added.push_back(plan);
+            }
+        }
     }
+    if (Tables.LevelSumTable.RowCount() > 0)
+        AssignWorkListsFromDbTable(Tables);
     SetLoaded(true);
 }
 
