@@ -236,7 +236,7 @@ TEST_F(CalcWorkPlanTest, ASecondUnchangedRunWritesNoSumOrPlan)
     logOn();
     TSqliteWriteCounter writes(db.Connection());
     runWindow({T::ptPlanType0});
-    const QStringList offending = writes.WritesTo(QStringLiteral("WORKPLANS|WORKPLANSUM|WORKPLANTOTALSUM|LEVELSUM|LEVELTOTALSUM"));
+    const QStringList offending = writes.WritesTo(QStringLiteral("[^\"]+")); // any table
     EXPECT_TRUE(offending.isEmpty()) << offending.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -54,7 +54,8 @@ TEST_F(WeekPlanTextsTest, CodesAndMasksOfAWeek)
 {
     EXPECT_EQ(work(false), (TWeekPlanWorkArray{WP::wpLtInvLtFlo, WP::wpNoInvNoFlo, WP::wpLtInvThFlo, WP::wpNoInvNoFlo,
                                                WP::wpLtInvLtFlo, WP::wpNoWorkDay, WP::wpNoWorkDay}));
-    EXPECT_EQ(work(true).size(), 5u);
+    EXPECT_EQ(work(true), (TWeekPlanWorkArray{WP::wpLtInvLtFlo, WP::wpNoInvNoFlo, WP::wpLtInvThFlo, WP::wpNoInvNoFlo,
+                                              WP::wpLtInvLtFlo}));
     const struct { K Kind; const char *Code; std::int32_t Mask; } cases[] = {
         {K::wptFloor, "1121111", 8},
         {K::wptInventory, "1111111", 0},

@@ -83,6 +83,12 @@ TEST_F(WorkPlanListTest, WorkingHoursSpanTheShiftsAroundTheBusiestHour)
         owner->GetWorkPlanList()->StartAndEndWorkTime(TPlanType::ptAllPlanTypes, P::ptPeriod1, start, end);
         EXPECT_EQ(std::pair(start, end), std::pair(c.Start, c.End)) << c.Shifts.size();
     }
+    // A customer without any plan.
+    TCustomer *bare = plannedCustomer();
+    ASSERT_EQ(bare->GetWorkPlanList()->GetCount(), 0);
+    int start = -1, end = -1;
+    bare->GetWorkPlanList()->StartAndEndWorkTime(TPlanType::ptAllPlanTypes, P::ptPeriod1, start, end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 0));
 }
 
 TEST_F(WorkPlanListTest, PlanTypesAndUsedTimeByTeamAndGrouping)
