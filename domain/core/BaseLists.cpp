@@ -1,7 +1,6 @@
 #include "domain/core/BaseLists.h"
 
 #include "domain/core/BindingEpoch.h"
-
 #include "domain/core/Proxies.h"
 #include "domain/helpers/TextHelpers.h"
 #include "domain/core/CollectionModifyers.h"
