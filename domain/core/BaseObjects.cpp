@@ -603,7 +603,7 @@ void TBaseObject::SetOwner(TBaseObject *Value)
 {
     if (Value == m_owner)
         return;
-    FreeObject(m_owner);
+    releaseOwner();
     linkOwner(Value);
     BindingChanged();
     if (Value)
@@ -925,70 +925,99 @@ void TBaseObject::NotifyEmptyChange()
         m_currentParent->Notification(this, TOperation::opAccChange);
 }
 
-void TBaseObject::FreeObject(TBaseObject *&Ref)
+TRefValue::TRefValue(TOwned<TBaseObject> Owned) : m_obj(Owned.release()), m_owned(m_obj != nullptr) {}
+
+TRefValue &TRefValue::operator=(TRefValue &&Other) noexcept
 {
-    if (Ref)
-        BindingChanged();
-    if (m_emptyInstance) {
-        Ref = nullptr;
-        return;
+    if (this != &Other) {
+        if (m_owned)
+            freeOwned();
+        m_obj = Other.m_obj;
+        m_owned = Other.m_owned;
+        Other.forget();
     }
+    return *this;
+}
+
+void TRefValue::freeOwned() noexcept
+{
+    TBaseObject *placeholder = m_obj;
+    forget();
     try {
-        if (Ref) {
-            if (Ref->m_oid == -1 && !Ref->GetDestroying() && !Ref->m_emptyInstance && !Ref->m_registeret) {
-                TBaseObject *placeholder = Ref;
-                Ref = nullptr;
-                placeholder->IncludeState(S::bsDestroying);
-                placeholder->Free();
-            } else if (Ref) {
-                RemoveFreeNotification(Ref);
-            }
-        }
+        placeholder->IncludeState(S::bsDestroying);
+        placeholder->Free();
     } catch (...) {
-        // The field is cleared all the same; the failure goes to the log.
+        LogHandledFailure(QStringLiteral("Error freeing a placeholder of ") + placeholder->ClassName());
+    }
+}
+
+void TBaseObject::releaseOwner()
+{
+    if (!m_owner)
+        return;
+    BindingChanged();
+    if (!m_emptyInstance)
+        RemoveFreeNotification(m_owner);
+    linkOwner(nullptr);
+}
+
+void TBaseObject::FreeObject(TRef &Ref)
+{
+    if (!Ref.get())
+        return;
+    BindingChanged();
+    // The field is empty before its object goes, so that the object's release cannot reach a field
+    // that still names it.
+    TRefValue held = Ref.Take();
+    try {
+        // A shared empty instance keeps no links of its own to drop.
+        if (!m_emptyInstance)
+            RemoveFreeNotification(held.get());
+    } catch (...) {
         LogHandledFailure(QStringLiteral("Error releasing a reference of ") + ClassName() + QStringLiteral(" OID: ")
                           + QString::number(m_oid));
     }
-    Ref = nullptr;
+    // An owned placeholder is freed here, when held goes.
 }
 
 namespace {
 
-// A private placeholder of Proxy's class carrying AUserID; not persistent (no mapper calls, freed
-// by the field that holds it).
-TBaseObject *newPlaceholder(TProxyBase &Proxy, const QString &AUserID)
+// A private placeholder of Proxy's class carrying AUserID; not persistent (no mapper calls), owned
+// by the value.
+TRefValue newPlaceholder(TProxyBase &Proxy, const QString &AUserID)
 {
     TBaseObject *p = Proxy.CreateInstance(-1);
     if (p) {
         p->SetPersistent(false);
         p->SetUserIDEx(AUserID);
     }
-    return p;
+    return TRefValue::Take(p);
 }
 
 } // namespace
 
-TBaseObject *TBaseObject::CreateEmptyObject(const TClassInfo *AClass, const QString &AUserID)
+TRefValue TBaseObject::CreateEmptyObject(const TClassInfo *AClass, const QString &AUserID)
 {
     // While the program shuts down the mappers may already be gone: nothing may be made then.
     if (GetDestroying() || TPDList::GetInstance()->GetDestroying())
         return nullptr;
-    TBaseObject *result;
+    TRefValue result;
     if (!AClass || AClass == &TBaseObject::StaticClassInfo()) {
-        result = new TBaseObject(nullptr, -1);
-        result->SetPersistent(false);
-        result->SetUserIDEx(AUserID);
+        auto *plain = new TBaseObject(nullptr, -1);
+        plain->SetPersistent(false);
+        plain->SetUserIDEx(AUserID);
+        result = TRefValue::Take(plain);
     } else if (!AUserID.isEmpty()) {
         result = newPlaceholder(GetProxy(*AClass), AUserID);
     } else {
-        result = GetProxy(*AClass).GetEmpty();
+        result = TRefValue::View(GetProxy(*AClass).GetEmpty());
     }
     if (result)
-        FreeNotification(result);
+        FreeNotification(result.get());
     return result;
 }
 
-void TBaseObject::CreateAggregation(const TClassInfo &AClass, TBaseObject *&Ref, bool ASetOwner)
+void TBaseObject::CreateAggregation(const TClassInfo &AClass, TRef &Ref, bool ASetOwner)
 {
     Init();
     if (!Ref) {
@@ -997,6 +1026,7 @@ void TBaseObject::CreateAggregation(const TClassInfo &AClass, TBaseObject *&Ref,
     } else if (Ref->m_oid > 0 && !Ref->GetLoaded()) {
         TBaseObject *registered = GetProxy(AClass).CreateInstance(Ref->m_oid);
         if (registered && registered != Ref) {
+            // Only a stored object has a positive OID: the field names another view.
             Ref = registered;
             BindingChanged();
         }
@@ -1011,7 +1041,7 @@ void TBaseObject::CreateAggregation(const TClassInfo &AClass, TBaseObject *&Ref,
     FreeNotification(Ref);
 }
 
-void TBaseObject::CreateAssociation(const TClassInfo &AClass, TBaseObject *&Ref, TBaseObject *AOwner)
+void TBaseObject::CreateAssociation(const TClassInfo &AClass, TRef &Ref, TBaseObject *AOwner)
 {
     Init();
     if (!Ref) {
@@ -1021,39 +1051,51 @@ void TBaseObject::CreateAssociation(const TClassInfo &AClass, TBaseObject *&Ref,
     if (!Ref)
         return;
     if (!Ref->m_emptyInstance && (Ref->m_oid == -1 || (AOwner && Ref->m_owner != AOwner))) {
-        TBaseObject *resolved = GetProxy(AClass).GetAssociation(Ref, AOwner);
-        if (resolved && resolved != Ref) {
-            // The field names the resolved object and the link to the old one is gone before the old
-            // one is released: its release must not reach this object's Notification while a field
-            // still points at it (that put a new placeholder there, overwritten and lost here).
-            TBaseObject *old = Ref;
-            Ref = resolved;
+        // The field is empty while the mapper resolves and names the answer before the old object
+        // is released: that release must not reach this object's Notification while a field still
+        // points at it (that put a new placeholder there, overwritten and lost here).
+        TRefValue held = Ref.Take();
+        const auto restore = OnScopeFailure([&] {
+            if (!Ref)
+                Ref = std::move(held);
+        });
+        TRefValue resolved = GetProxy(AClass).GetAssociation(held, AOwner);
+        if (held && held.get() != resolved.get()) {
             BindingChanged();
-            RemoveFreeNotification(old);
-            FreeObject(old);
+            RemoveFreeNotification(held.get());
         }
+        Ref = std::move(resolved);
+        // An owned placeholder that was replaced is freed when held goes.
+        if (!Ref)
+            return;
     }
     Ref->m_currentParent = this;
     if (!Ref->m_emptyInstance)
         FreeNotification(Ref);
 }
 
-bool TBaseObject::SetAggregation(TBaseObject *&Ref, TBaseObject *Value)
+bool TBaseObject::SetAggregation(TRef &Ref, TBaseObject *Value)
 {
     if (Value)
         Value->SetOwner(this);
     return SetAssociation(Ref, Value);
 }
 
-bool TBaseObject::SetAssociation(TBaseObject *&Ref, TBaseObject *Value, const TChangeEvent &OnChange)
+bool TBaseObject::SetAssociation(TRef &Ref, TBaseObject *Value, const TChangeEvent &OnChange)
+{
+    return SetAssociation(Ref, TRefValue::View(Value), OnChange);
+}
+
+bool TBaseObject::SetAssociation(TRef &Ref, TRefValue Held, const TChangeEvent &OnChange)
 {
     Init();
+    TBaseObject *Value = Held.get();
     if (Ref == Value)
         return false;
     if (OnChange)
         OnChange(TListNotification::lnDeleted, Ref);
     FreeObject(Ref);
-    Ref = Value;
+    Ref = std::move(Held);
     BindingChanged();
     // The link lets this object drop the reference when Value is destroyed.
     if (Value && !Value->m_emptyInstance)
@@ -1064,49 +1106,55 @@ bool TBaseObject::SetAssociation(TBaseObject *&Ref, TBaseObject *Value, const TC
     return true;
 }
 
-TBaseObject *TBaseObject::ChangeAggregation(TBaseObject *Partner, TOperation Operation, TBaseObject *AOwner)
+void TBaseObject::ChangeAggregation(TRef &Ref, TBaseObject *Partner, TOperation Operation, TBaseObject *AOwner)
 {
     if (Operation == TOperation::opRemove || Operation == TOperation::opAccChange)
         BindingChanged();
     switch (Operation) {
     case TOperation::opRemove:
         RemoveFreeNotification(Partner);
-        return nullptr;
+        Ref = nullptr;
+        return;
     case TOperation::opAccChange: {
+        // The real record is the mapper's.
         TBaseObject *result = Partner->InitEmptyAggregation(AOwner, !GetInitializing());
         if (Partner->m_emptyInstance) {
             ClearEmptyInstance(Partner);
             RemoveFreeNotification(Partner);
         }
-        return result;
+        Ref = result;
+        return;
     }
     default:
-        return Partner;
+        return;
     }
 }
 
-TBaseObject *TBaseObject::ChangeAssociation(TBaseObject *Partner, TOperation Operation, TBaseObject *AOwner)
+void TBaseObject::ChangeAssociation(TRef &Ref, TBaseObject *Partner, TOperation Operation, TBaseObject *AOwner)
 {
     if (Operation == TOperation::opRemove || Operation == TOperation::opAccChange)
         BindingChanged();
     switch (Operation) {
     case TOperation::opRemove: {
-        TBaseObject *result = nullptr;
+        TRefValue result;
         if (!GetDestroying())
             result = newPlaceholder(GetProxy(*Partner->ClassType()), Partner->m_userID);
         RemoveFreeNotification(Partner);
-        return result;
+        Ref = std::move(result);
+        return;
     }
     case TOperation::opAccChange: {
-        TBaseObject *result = GetProxy(*Partner->ClassType()).GetAssociation(Partner, AOwner);
+        TRefValue partner = TRefValue::View(Partner);
+        TRefValue result = GetProxy(*Partner->ClassType()).GetAssociation(partner, AOwner);
         if (Partner->m_emptyInstance) {
             ClearEmptyInstance(Partner);
             RemoveFreeNotification(Partner);
         }
-        return result;
+        Ref = std::move(result);
+        return;
     }
     default:
-        return Partner;
+        return;
     }
 }
 
@@ -1161,7 +1209,7 @@ void TBaseObject::ClearEmptyInstance(TBaseObject *Obj)
 void TBaseObject::ClearAssociations()
 {
     if (GetPersistent() && m_owner && !m_owner->GetDestroying() && !m_reloading)
-        FreeObject(m_owner);
+        releaseOwner();
 }
 
 } // namespace kv

@@ -8,17 +8,23 @@
 //   mapper list is reset with all objects. That is every instance a mapper made with
 //   CreateInstance(AOID >= 0), stored or new, until it is freed through Free (Delete, FreeObject),
 //   whose DestroyInstance drops it from the map.
-// - Lists (TBaseList and its kinds), Owner, CurrentParent, OwnerList and every reference field hold
-//   non-owning pointers. Every reference to another TBaseObject is a notification link
+// - Lists (TBaseList and its kinds), Owner, CurrentParent and OwnerList hold non-owning pointers
+//   (a child never frees its owner). A reference field is a TRef (domain/core/References.h), and
+//   its type says what it holds: a view, or a private placeholder (OID -1, registered nowhere) that
+//   a maker handed to it as an owning TRefValue (CreateEmptyObject, ChangeAssociation, a mapper's
+//   GetAssociation, a loader's Load... setter). A field frees exactly what it owns, once, through
+//   FreeObject: when it lets go, takes another value, or its holder is freed. A view never frees
+//   (a registered object, the shared empty instance, another field's placeholder). Published
+//   setters take plain pointers, so they make views; a mapper that keeps a placeholder itself
+//   takes its ownership out of the value. Every reference to another TBaseObject is a notification link
 //   (FreeNotification): when the partner is destroyed the holder is told (Notification with
 //   opRemove) and replaces its pointer; when the partner is not persistent (bulk teardown) the
 //   holder's DropReference clears the pointer without any other action. A class with reference
 //   fields overrides both.
 // - A domain object owns its own relation lists and the one-to-one records and other sub-objects
 //   it constructs itself; hold them in TOwned<T> (std::unique_ptr with TFreeDeleter). Records that
-//   come from a mapper (aggregates) stay the identity map's. Private placeholders (OID -1, not
-//   registered) are owned by the field that holds them and freed by FreeObject; the shared empty
-//   instance of a class belongs to its mapper.
+//   come from a mapper (aggregates) stay the identity map's; the shared empty instance of a class
+//   belongs to its mapper.
 // - Delete frees the deleted object. Free a TBaseObject with Free() (or TOwned): Free runs the
 //   destruction protocol while the full class is still alive (mapper DestroyInstance, opRemove to
 //   partners). The destructors of TCustomPersistent and of every descendant are protected, as is
@@ -26,6 +32,7 @@
 //   stack does not compile; FreedByFreeOnly<T> checks a class. TObjectDeleter frees them by Free.
 
 #include "domain/core/DomainExceptions.h"
+#include "domain/core/References.h"
 #include "domain/vocabulary/InspectionEnums.h"
 #include "domain/vocabulary/StateEnums.h"
 #include "platform/rtl/DateUtils.h"
@@ -370,37 +377,39 @@ public:
     virtual void DropReference(TBaseObject *Partner);
     // For the empty instance with a current parent: asks the parent to swap in a real object.
     void NotifyEmptyChange();
-    // Releases a reference field: frees a private placeholder, unlinks a real partner; Ref := nullptr.
-    void FreeObject(TBaseObject *&Ref);
-    // A placeholder for AClass (nullptr while this object or the facade is being destroyed): a
-    // private one with a user ID (owned by the caller's field), the shared empty instance without;
-    // linked to this object.
-    TBaseObject *CreateEmptyObject(const TClassInfo *AClass, const QString &AUserID);
-    // Makes Ref usable as an aggregate of this object (empty instance when unset).
-    void CreateAggregation(const TClassInfo &AClass, TBaseObject *&Ref, bool ASetOwner);
-    // Makes Ref usable as an association, resolving placeholders by user ID within AOwner.
-    void CreateAssociation(const TClassInfo &AClass, TBaseObject *&Ref, TBaseObject *AOwner);
+    // Releases a reference field: frees the object when the field owns it (a private placeholder),
+    // else drops the link to it; the field is empty afterwards. A failure goes to the log.
+    void FreeObject(TRef &Ref);
+    // A placeholder for AClass, linked to this object (empty while this object or the facade is
+    // being destroyed): a private one carrying AUserID, owned by the value (by the field that
+    // stores it), or without a user ID the class's shared empty instance, not owned.
+    TRefValue CreateEmptyObject(const TClassInfo *AClass, const QString &AUserID);
+    // Makes Ref usable as an aggregate of this object (the empty instance when unset); what the
+    // mapper hands in its place is a view.
+    void CreateAggregation(const TClassInfo &AClass, TRef &Ref, bool ASetOwner);
+    // Makes Ref usable as an association, resolving a placeholder by user ID within AOwner (the
+    // mapper's answer comes with its ownership; a replaced placeholder is released).
+    void CreateAssociation(const TClassInfo &AClass, TRef &Ref, TBaseObject *AOwner);
     // Makes this object Value's owner, then SetAssociation.
-    bool SetAggregation(TBaseObject *&Ref, TBaseObject *Value);
-    // Replaces Ref by Value (OnChange told of deleted/added), writes; false when equal.
-    bool SetAssociation(TBaseObject *&Ref, TBaseObject *Value, const TChangeEvent &OnChange = {});
-    // The replacement for an aggregate field after Partner's notification.
-    TBaseObject *ChangeAggregation(TBaseObject *Partner, TOperation Operation, TBaseObject *AOwner);
-    // The replacement for an association field after Partner's notification.
-    TBaseObject *ChangeAssociation(TBaseObject *Partner, TOperation Operation, TBaseObject *AOwner);
-    // A new real instance of this placeholder's class for AOwner, linked to it.
+    bool SetAggregation(TRef &Ref, TBaseObject *Value);
+    // Releases Ref and makes it a view of Value (OnChange told of deleted/added), writes; false when
+    // equal.
+    bool SetAssociation(TRef &Ref, TBaseObject *Value, const TChangeEvent &OnChange = {});
+    // The same with Value's ownership (a loader handing over the placeholder it made for Ref).
+    bool SetAssociation(TRef &Ref, TRefValue Value, const TChangeEvent &OnChange = {});
+    // Sets an aggregate field after Partner's notification: empty on its removal, the real record
+    // in place of an empty instance that received data, unchanged otherwise.
+    void ChangeAggregation(TRef &Ref, TBaseObject *Partner, TOperation Operation, TBaseObject *AOwner);
+    // Sets an association field after Partner's notification: a private placeholder with Partner's
+    // user ID (owned) on its removal, the mapper's answer in place of an empty instance that
+    // received data, unchanged otherwise.
+    void ChangeAssociation(TRef &Ref, TBaseObject *Partner, TOperation Operation, TBaseObject *AOwner);
+    // A new real instance of this placeholder's class for AOwner, linked to it (the mapper's).
     virtual TBaseObject *InitEmptyAggregation(TBaseObject *AOwner, bool ACopy);
     // Resets a shared empty instance (no user ID, OID -1, no owner, no current parent).
     void ClearEmptyInstance(TBaseObject *Obj);
     // Releases the owner reference (when owned and not reloading); subclasses add their fields.
     virtual void ClearAssociations();
-
-    // Typed forms of the reference helpers for fields of a subclass type.
-    template <typename T> void CreateAggregation(T *&Ref, bool ASetOwner)
-    { TBaseObject *r = Ref; CreateAggregation(T::StaticClassInfo(), r, ASetOwner); Ref = static_cast<T *>(r); }
-    template <typename T> void CreateAssociation(T *&Ref, TBaseObject *AOwner)
-    { TBaseObject *r = Ref; CreateAssociation(T::StaticClassInfo(), r, AOwner); Ref = static_cast<T *>(r); }
-    template <typename T> void FreeObject(T *&Ref) { TBaseObject *r = Ref; FreeObject(r); Ref = static_cast<T *>(r); }
 
     // Linked partners in link order (not owned).
     std::vector<TBaseObject *> NotifyList() const;
@@ -431,6 +440,8 @@ private:
     struct TRareFields;
     enum TRareText : int { rtShortNote, rtActionHistory, rtLinkRef1, rtLinkRef2, rtLinkRef3, rtCount };
     void destroyProtocol(bool fullClass);
+    // Drops the owner link (the owner is never owned by its child).
+    void releaseOwner();
     bool publishesUserID() const;
     QString rareText(TRareText Which) const;
     void setRareText(TRareText Which, const QString &Value);

@@ -135,8 +135,13 @@ double TGridObject::GetAreaInactiveByBaseObject()
 
 void TGridObject::Notification(TBaseObject *Partner, TOperation Operation)
 {
-    if (Partner && Partner == m_grid)
-        m_grid = static_cast<TGrid *>(ChangeAggregation(Partner, Operation, nullptr));
+    if (Partner && Partner == m_grid) {
+        // The grid is linked, never owned: the field's answer is a view.
+        TRef grid;
+        grid = m_grid;
+        ChangeAggregation(grid, Partner, Operation, nullptr);
+        m_grid = static_cast<TGrid *>(grid);
+    }
     TBaseObjectEx::Notification(Partner, Operation);
 }
 

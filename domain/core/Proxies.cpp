@@ -57,7 +57,7 @@ TBaseObject *TProxyBase::CreateInstance(std::int32_t) { return nullptr; }
 void TProxyBase::Export(TExportModifyer &, QString &Line) { Line.clear(); }
 void TProxyBase::ExtractValue(const QString &, const QString &, QString &Value) { Value.clear(); }
 TBaseObject *TProxyBase::FindSubject(std::int32_t) { return nullptr; }
-TBaseObject *TProxyBase::GetAssociation(TBaseObject *Obj, TBaseObject *) { return Obj; }
+TRefValue TProxyBase::GetAssociation(TRefValue &Obj, TBaseObject *) { return std::move(Obj); }
 TBaseObject *TProxyBase::GetEmpty() { return nullptr; }
 int TProxyBase::GetFieldSize(const QString &) { return 0; }
 int TProxyBase::GetUserIDLength() { return 0; }

@@ -6,6 +6,7 @@
 // Obj arguments are a TBaseObject or a TBaseList (dynamic_cast to tell them apart). The base
 // operations do nothing and return the empty result; implementations override what they serve.
 
+#include "domain/core/References.h"
 #include "platform/typinfo/TypInfo.h"
 
 #include <QString>
@@ -50,8 +51,11 @@ public:
     virtual void ExtractValue(const QString &Line, const QString &FieldName, QString &Value);
     // The registered instance with AOID, without database access; nullptr when none.
     virtual TBaseObject *FindSubject(std::int32_t AOID);
-    // Resolves a reference by user ID within AOwner (Obj itself, a found object or a placeholder).
-    virtual TBaseObject *GetAssociation(TBaseObject *Obj, TBaseObject *AOwner);
+    // Resolves the reference Obj by user ID within AOwner and answers what the field should hold,
+    // with its ownership: Obj itself (moved out of Obj), a found or stored object (a view), or a
+    // placeholder (owned when private; a view when the mapper keeps it). A mapper that keeps Obj
+    // itself takes Obj's ownership (Obj is left a view). Obj unchanged otherwise.
+    virtual TRefValue GetAssociation(TRefValue &Obj, TBaseObject *AOwner);
     // The class's shared empty instance (owned by the mapper); nullptr here.
     virtual TBaseObject *GetEmpty();
     // Width of a text column, 5 small integer, 10 integer, 0 otherwise or unknown.

@@ -146,7 +146,7 @@ void TRoomText::SetSystemFont(TSystemFont *Value)
 void TRoomText::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner && Partner == m_systemFont)
-        m_systemFont = ChangeAssociation(Partner, Operation, nullptr);
+        ChangeAssociation(m_systemFont, Partner, Operation, nullptr);
     TBaseObject::Notification(Partner, Operation);
 }
 

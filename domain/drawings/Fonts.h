@@ -110,7 +110,7 @@ protected:
 
 private:
     TRoomTextAlign m_align = TRoomTextAlign::raTopLeft;
-    mutable TBaseObject *m_systemFont = nullptr;
+    mutable TRef m_systemFont;
     int m_marginX = 0;
     int m_marginY = 0;
     TCAD_TextRefType m_textType = TCAD_TextRefType::trIndex;

@@ -187,9 +187,9 @@ TSectionLevelList *TSection::GetLevelList() const
 void TSection::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner && Partner == m_reportDrawing)
-        m_reportDrawing = ChangeAssociation(Partner, Operation, nullptr);
+        ChangeAssociation(m_reportDrawing, Partner, Operation, nullptr);
     else if (Partner && Partner == m_sectionLayout)
-        m_sectionLayout = ChangeAssociation(Partner, Operation, nullptr);
+        ChangeAssociation(m_sectionLayout, Partner, Operation, nullptr);
     // The level list listens through this object: a level that goes away leaves it.
     TBaseObject::Notification(Partner, Operation);
 }

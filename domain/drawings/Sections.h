@@ -139,8 +139,8 @@ private:
     QString m_fileName, m_deviceType, m_deviceClass, m_revisionID, m_periodOfValidity;
     bool m_levelIdxIsOwner = false;
     bool m_sectionActive = true;
-    mutable TBaseObject *m_reportDrawing = nullptr; // association
-    mutable TBaseObject *m_sectionLayout = nullptr; // association
+    mutable TRef m_reportDrawing; // association
+    mutable TRef m_sectionLayout; // association
     mutable TOwned<TSectionLevelList> m_levelList;
 };
 

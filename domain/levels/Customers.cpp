@@ -793,9 +793,9 @@ void TCustomer::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner) {
         if (Partner == m_basisSet)
-            m_basisSet = ChangeAssociation(Partner, Operation, nullptr);
+            ChangeAssociation(m_basisSet, Partner, Operation, nullptr);
         else if (Partner == m_costInfo)
-            m_costInfo = ChangeAggregation(Partner, Operation, this);
+            ChangeAggregation(m_costInfo, Partner, Operation, this);
         else if (Partner == m_calendarProfile && Operation == TOperation::opRemove)
             m_calendarProfile = nullptr;
         else if (Partner == m_periodProfile && Operation == TOperation::opRemove)
@@ -807,7 +807,10 @@ void TCustomer::Notification(TBaseObject *Partner, TOperation Operation)
 void TCustomer::DropReference(TBaseObject *Partner)
 {
     TLevel::DropReference(Partner);
-    for (TBaseObject **ref : {&m_basisSet, &m_calendarProfile, &m_periodProfile, &m_costInfo})
+    for (TRef *ref : {&m_basisSet, &m_costInfo})
+        if (*ref == Partner)
+            *ref = nullptr;
+    for (TBaseObject **ref : {&m_calendarProfile, &m_periodProfile})
         if (*ref == Partner)
             *ref = nullptr;
 }

@@ -342,8 +342,8 @@ private:
     TBaseObject *m_calendarProfile = nullptr; // linked, not owned
     std::int32_t m_calendarYear = 0;
     TBaseObject *m_periodProfile = nullptr;   // linked, not owned
-    mutable TBaseObject *m_basisSet = nullptr; // association
-    mutable TBaseObject *m_costInfo = nullptr; // aggregation
+    mutable TRef m_basisSet; // association
+    mutable TRef m_costInfo; // aggregation
     double m_roundsPerYear[3] = {0, 0, 0};
     std::int16_t m_freqSplitMD[3] = {0, 0, 0};
     TFreqPeriodType m_freqSplitFPT[3] = {TFreqPeriodType::fptNoPeriodType, TFreqPeriodType::fptNoPeriodType,

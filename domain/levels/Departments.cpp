@@ -26,7 +26,7 @@ KV_IMPLEMENT_CLASS(TDepartmentList, TBaseList, KV_FACTORY(TDepartmentList))
 
 TDepartmentRelation::~TDepartmentRelation()
 {
-    for (TBaseObject *&dep : m_deps)
+    for (TRef &dep : m_deps)
         FreeObject(dep);
 }
 
@@ -37,9 +37,9 @@ TBaseObject *TDepartmentRelation::DepartmentRef(TDepartmentType Type) const
 
 void TDepartmentRelation::InitDep(TDepartmentType Type) const
 {
-    TBaseObject *&slot = m_deps[std::size_t(Ord(Type) - 1)];
+    TRef &slot = m_deps[std::size_t(Ord(Type) - 1)];
     const_cast<TDepartmentRelation *>(this)->CreateAggregation(TDepartment::StaticClassInfo(), slot, false);
-    if (auto *dep = dynamic_cast<TDepartment *>(slot)) {
+    if (auto *dep = dynamic_cast<TDepartment *>(slot.get())) {
         dep->BeginInit();
         dep->LoadDepType(Type);
         dep->EndInit();
@@ -51,15 +51,15 @@ TDepartment *TDepartmentRelation::Department(TDepartmentType Type) const
     if (!validType(Type))
         return nullptr;
     InitDep(Type);
-    return dynamic_cast<TDepartment *>(m_deps[std::size_t(Ord(Type) - 1)]);
+    return dynamic_cast<TDepartment *>(m_deps[std::size_t(Ord(Type) - 1)].get());
 }
 
 void TDepartmentRelation::SetDepartment(TDepartmentType Type, TDepartment *Value)
 {
     if (!validType(Type))
         return;
-    TBaseObject *&slot = m_deps[std::size_t(Ord(Type) - 1)];
-    ChangeDepartment(dynamic_cast<TDepartment *>(slot), Value, Type);
+    TRef &slot = m_deps[std::size_t(Ord(Type) - 1)];
+    ChangeDepartment(dynamic_cast<TDepartment *>(slot.get()), Value, Type);
     SetAssociation(slot, Value);
 }
 
@@ -78,7 +78,7 @@ void TDepartmentRelation::LoadDepartment(TDepartmentType Type, TDepartment *Valu
 {
     if (!validType(Type))
         return;
-    TBaseObject *&slot = m_deps[std::size_t(Ord(Type) - 1)];
+    TRef &slot = m_deps[std::size_t(Ord(Type) - 1)];
     if (slot == Value)
         return;
     FreeObject(slot);
@@ -104,16 +104,16 @@ void TDepartmentRelation::DoChangeDepartment(TDepartment *, TDepartment *) {}
 void TDepartmentRelation::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner)
-        for (TBaseObject *&dep : m_deps)
+        for (TRef &dep : m_deps)
             if (dep == Partner)
-                dep = ChangeAggregation(Partner, Operation, nullptr);
+                ChangeAggregation(dep, Partner, Operation, nullptr);
     TObjectRelation::Notification(Partner, Operation);
 }
 
 void TDepartmentRelation::DropReference(TBaseObject *Partner)
 {
     TObjectRelation::DropReference(Partner);
-    for (TBaseObject *&dep : m_deps)
+    for (TRef &dep : m_deps)
         if (dep == Partner)
             dep = nullptr;
 }
@@ -121,7 +121,7 @@ void TDepartmentRelation::DropReference(TBaseObject *Partner)
 void TDepartmentRelation::ClearAssociations()
 {
     TObjectRelation::ClearAssociations();
-    for (TBaseObject *&dep : m_deps)
+    for (TRef &dep : m_deps)
         FreeObject(dep);
 }
 
@@ -392,9 +392,9 @@ void TDepartment::AssignTo(TBaseObject *Source)
 void TDepartment::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner && Partner == m_wtspInfo)
-        m_wtspInfo = ChangeAggregation(Partner, Operation, this);
+        ChangeAggregation(m_wtspInfo, Partner, Operation, this);
     else if (Partner && Partner == m_costInfo)
-        m_costInfo = ChangeAggregation(Partner, Operation, this);
+        ChangeAggregation(m_costInfo, Partner, Operation, this);
     else if (Partner && Operation == TOperation::opUserIDChange && Partner == GetCustomer() && Partner->GetOID() > 0)
         Update(); // stores the customer's new key
     TObjectRelation::Notification(Partner, Operation);

@@ -73,7 +73,7 @@ private:
         return Ord(Type) >= 1 && Ord(Type) <= DepartmentDimensionCount;
     }
 
-    mutable std::array<TBaseObject *, DepartmentDimensionCount> m_deps{}; // associations, not owned
+    mutable std::array<TRef, DepartmentDimensionCount> m_deps{}; // associations, not owned
     TDepartmentTypeSet m_changed;
 };
 
@@ -142,8 +142,8 @@ private:
     friend class TDepartmentProxy; // the table mapper reads the stored record without making it
     TDepartmentType m_depType = TDepartmentType::dtNone;
     mutable TOwned<TDepartmentList> m_subList;
-    mutable TBaseObject *m_wtspInfo = nullptr; // aggregation
-    mutable TBaseObject *m_costInfo = nullptr; // aggregation
+    mutable TRef m_wtspInfo; // aggregation
+    mutable TRef m_costInfo; // aggregation
     TBaseObject *m_customer = nullptr;
     bool m_customerFound = false;
 };

@@ -38,7 +38,7 @@ protected:
 
 private:
     QString m_imageLink;
-    TBaseObject *m_sampleLevel = nullptr;
+    TRef m_sampleLevel;
 };
 
 class TLevelImageList : public TBaseList {

@@ -266,7 +266,7 @@ bool TLevel::BaseObjectConnection(TBaseObject *Obj)
     if (kinds.Model || kinds.RoomGrp) {
         // The two models as their getters resolve them, the active basis set looked up once.
         TBaseObject *set = GetActiveBasisSet();
-        const auto model = [&](TBaseObject *&Ref) {
+        const auto model = [&](TRef &Ref) -> TBaseObject * {
             EnsureInit();
             CreateAssociation(TBasisModel::StaticClassInfo(), Ref, set);
             return Ref;

@@ -99,7 +99,7 @@ void TInstructionInfo::AddChild(TBaseObject *Child)
 void TInstructionInfo::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner && Partner == m_instruction)
-        m_instruction = ChangeAssociation(Partner, Operation, nullptr);
+        ChangeAssociation(m_instruction, Partner, Operation, nullptr);
     TBaseObject::Notification(Partner, Operation);
 }
 

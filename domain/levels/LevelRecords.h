@@ -71,7 +71,7 @@ protected:
     ~TInstructionInfo() override;
 
 private:
-    mutable TBaseObject *m_instruction = nullptr; // association
+    mutable TRef m_instruction; // association
     TWorkTypes m_workTypes;
     TPeriodTypes m_periodTypes;
 };

@@ -81,7 +81,7 @@ TLevel::TLevel(TBaseObject *AOwner, std::int32_t AOID) : TDepartmentRelation(AOw
 TLevel::~TLevel()
 {
     freeLists();
-    for (TBaseObject **ref : {&m_basisModel, &m_wpBasisModel, &m_hygienicRoomType, &m_parameterInfo,
+    for (TRef *ref : {&m_basisModel, &m_wpBasisModel, &m_hygienicRoomType, &m_parameterInfo,
                               &m_wpParameterInfo, &m_isoInfo, &m_usedTrimRounds, &m_doStdOnTrimRounds,
                               &m_serviceInfo, &m_drawing, &m_nirProfiles[0], &m_nirProfiles[1], &m_nirProfiles[2],
                               &m_inspector})
@@ -435,7 +435,7 @@ void TLevel::SetWPBasisModel(TBaseObject *Value)
 
 std::int32_t TLevel::GetHygienicRoomTypeIDX() const { EnsureInit(); return m_hygienicRoomTypeIDX; }
 
-void TLevel::setLink(TBaseObject *&Ref, TBaseObject *Value)
+void TLevel::setLink(TRef &Ref, TBaseObject *Value)
 {
     if (Ref == Value)
         return;
@@ -492,7 +492,7 @@ TBaseObject *TLevel::GetNIRProfile(int Rank) const
     EnsureInit();
     if (Rank < 0 || Rank > 2)
         return nullptr;
-    TBaseObject *&ref = m_nirProfiles[std::size_t(Rank)];
+    TRef &ref = m_nirProfiles[std::size_t(Rank)];
     // Resolved only where the profiles have a mapper; until then the stored user ID stays on its
     // placeholder.
     if (ref && !ref->GetEmptyInstance() && hasMapperOf(TNIRHygieneProfile::StaticClassInfo())) {
@@ -513,7 +513,7 @@ void TLevel::SetNIRProfile(int Rank, TBaseObject *Value)
 
 void TLevel::LoadNIRProfileID(int Rank, const QString &UserID)
 {
-    TBaseObject *&field = m_nirProfiles[std::size_t(Rank)];
+    TRef &field = m_nirProfiles[std::size_t(Rank)];
     FreeObject(field);
     if (!UserID.isEmpty())
         field = CreateEmptyObject(&TNIRHygieneProfile::StaticClassInfo(), UserID);
@@ -572,7 +572,7 @@ void TLevel::SetLevelDrawing(TLevelDrawing *Value) { SetAggregation(m_drawing, V
 bool TLevel::HasDrawing() const
 {
     // Whether a drawing exists is asked once and remembered until the drawing is written again.
-    auto *drawing = dynamic_cast<TLevelDrawing *>(m_drawing);
+    auto *drawing = dynamic_cast<TLevelDrawing *>(m_drawing.get());
     if (GetDrawingDataExist() == TDataExistState::deUnknown && drawing)
         const_cast<TLevel *>(this)->SetDrawingDataExist(drawing->HasDrawing() ? TDataExistState::deTrue
                                                                               : TDataExistState::deFalse);
@@ -588,7 +588,7 @@ void TLevel::UpdateDrawing() { GetLevelDrawing()->Update(); }
 
 QByteArray TLevel::DrawingInfoAsString() const
 {
-    auto *drawing = dynamic_cast<TLevelDrawing *>(m_drawing);
+    auto *drawing = dynamic_cast<TLevelDrawing *>(m_drawing.get());
     return drawing ? drawing->GetStrDrawing() : QByteArray();
 }
 
@@ -909,13 +909,13 @@ std::vector<TBaseObject *> TLevel::GetObjectsOnLevel()
 
 void TLevel::LoadBasisModelID(const QString &UserID, bool WindowCleaning)
 {
-    TBaseObject *&field = WindowCleaning ? m_wpBasisModel : m_basisModel;
+    TRef &field = WindowCleaning ? m_wpBasisModel : m_basisModel;
     FreeObject(field);
     if (!UserID.isEmpty())
         field = CreateEmptyObject(&TBasisModel::StaticClassInfo(), UserID);
 }
 
-void TLevel::loadRecord(TBaseObject *&Field, TBaseObject *Record)
+void TLevel::loadRecord(TRef &Field, TBaseObject *Record)
 {
     if (!Record)
         return;
@@ -1161,33 +1161,36 @@ void TLevel::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner) {
         if (Partner == m_basisModel)
-            m_basisModel = ChangeAssociation(Partner, Operation, GetActiveBasisSet());
+            ChangeAssociation(m_basisModel, Partner, Operation, GetActiveBasisSet());
         else if (Partner == m_wpBasisModel)
-            m_wpBasisModel = ChangeAssociation(Partner, Operation, GetActiveBasisSet());
+            ChangeAssociation(m_wpBasisModel, Partner, Operation, GetActiveBasisSet());
         else if (Partner == m_hygienicRoomType && Operation == TOperation::opRemove)
             m_hygienicRoomType = nullptr;
-        else if (auto nir = std::find(m_nirProfiles.begin(), m_nirProfiles.end(), Partner); nir != m_nirProfiles.end())
-            *nir = hasMapperOf(*Partner->ClassType()) ? ChangeAssociation(Partner, Operation, GetActiveBasisSet())
-                   : Operation == TOperation::opRemove ? nullptr
-                                                        : Partner;
-        else if (Partner == m_inspector)
-            m_inspector = hasMapperOf(*Partner->ClassType()) ? ChangeAssociation(Partner, Operation, GetCustomerLevel())
-                          : Operation == TOperation::opRemove ? nullptr
-                                                               : Partner;
+        else if (auto nir = std::find(m_nirProfiles.begin(), m_nirProfiles.end(), Partner); nir != m_nirProfiles.end()) {
+            if (hasMapperOf(*Partner->ClassType()))
+                ChangeAssociation(*nir, Partner, Operation, GetActiveBasisSet());
+            else if (Operation == TOperation::opRemove)
+                *nir = nullptr;
+        } else if (Partner == m_inspector) {
+            if (hasMapperOf(*Partner->ClassType()))
+                ChangeAssociation(m_inspector, Partner, Operation, GetCustomerLevel());
+            else if (Operation == TOperation::opRemove)
+                m_inspector = nullptr;
+        }
         else if (Partner == m_isoInfo)
-            m_isoInfo = ChangeAggregation(Partner, Operation, this);
+            ChangeAggregation(m_isoInfo, Partner, Operation, this);
         else if (Partner == m_usedTrimRounds)
-            m_usedTrimRounds = ChangeAggregation(Partner, Operation, this);
+            ChangeAggregation(m_usedTrimRounds, Partner, Operation, this);
         else if (Partner == m_doStdOnTrimRounds)
-            m_doStdOnTrimRounds = ChangeAggregation(Partner, Operation, this);
+            ChangeAggregation(m_doStdOnTrimRounds, Partner, Operation, this);
         else if (Partner == m_parameterInfo)
-            m_parameterInfo = ChangeAggregation(Partner, Operation, this);
+            ChangeAggregation(m_parameterInfo, Partner, Operation, this);
         else if (Partner == m_wpParameterInfo)
-            m_wpParameterInfo = ChangeAggregation(Partner, Operation, this);
+            ChangeAggregation(m_wpParameterInfo, Partner, Operation, this);
         else if (Partner == m_serviceInfo)
-            m_serviceInfo = ChangeAggregation(Partner, Operation, this);
+            ChangeAggregation(m_serviceInfo, Partner, Operation, this);
         else if (Partner == m_drawing) {
-            m_drawing = ChangeAggregation(Partner, Operation, this);
+            ChangeAggregation(m_drawing, Partner, Operation, this);
             if (m_drawing)
                 m_drawing->SetOIDEx(GetOID());
             IconUpdate();
@@ -1204,7 +1207,7 @@ void TLevel::Notification(TBaseObject *Partner, TOperation Operation)
 void TLevel::DropReference(TBaseObject *Partner)
 {
     TDepartmentRelation::DropReference(Partner);
-    for (TBaseObject **ref : {&m_basisModel, &m_wpBasisModel, &m_hygienicRoomType, &m_parameterInfo,
+    for (TRef *ref : {&m_basisModel, &m_wpBasisModel, &m_hygienicRoomType, &m_parameterInfo,
                               &m_wpParameterInfo, &m_isoInfo, &m_usedTrimRounds, &m_doStdOnTrimRounds,
                               &m_serviceInfo, &m_drawing, &m_nirProfiles[0], &m_nirProfiles[1], &m_nirProfiles[2],
                               &m_inspector})
@@ -1245,7 +1248,7 @@ void TLevel::AddChild(TBaseObject *Child)
 void TLevel::ClearAssociations()
 {
     TDepartmentRelation::ClearAssociations();
-    for (TBaseObject **ref : {&m_drawing, &m_basisModel, &m_wpBasisModel, &m_inspector, &m_hygienicRoomType,
+    for (TRef *ref : {&m_drawing, &m_basisModel, &m_wpBasisModel, &m_inspector, &m_hygienicRoomType,
                               &m_nirProfiles[0], &m_nirProfiles[1], &m_nirProfiles[2]})
         FreeObject(*ref);
 }

@@ -587,7 +587,7 @@ protected:
     TOwned<TTimeCostList> InitSums() override;
     TOwned<TTimeCostList> InitTotalSums() override;
     // A level-typed link field: nullptr stays nullptr, a partner is linked.
-    void setLink(TBaseObject *&Ref, TBaseObject *Value);
+    void setLink(TRef &Ref, TBaseObject *Value);
 
 private:
     friend class TLevelList;
@@ -603,7 +603,7 @@ private:
     void LoadBasisModelID(const QString &UserID, bool WindowCleaning);
     void LoadNIRProfileID(int Rank, const QString &UserID);
     void LoadInspectorID(const QString &Inits);
-    void loadRecord(TBaseObject *&Field, TBaseObject *Record);
+    void loadRecord(TRef &Field, TBaseObject *Record);
     void listChanged(bool StateIcon, TListNotification Action, TBaseObject *Item);
     void freeLists();
     void setNewFloorRelation(TBaseObject *Relation);
@@ -628,14 +628,13 @@ private:
     std::int32_t m_customerIDX = 0;
     std::int32_t m_iconType = 0, m_stateIconType = 0;
 
-    mutable TBaseObject *m_basisModel = nullptr;   // association
-    mutable TBaseObject *m_wpBasisModel = nullptr; // association
-    TBaseObject *m_hygienicRoomType = nullptr;     // association
-    mutable std::array<TBaseObject *, 3> m_nirProfiles{}; // associations
-    mutable TBaseObject *m_inspector = nullptr;           // association
-    mutable TBaseObject *m_parameterInfo = nullptr, *m_wpParameterInfo = nullptr, *m_isoInfo = nullptr,
-                        *m_usedTrimRounds = nullptr, *m_doStdOnTrimRounds = nullptr, *m_serviceInfo = nullptr,
-                        *m_drawing = nullptr; // aggregations
+    mutable TRef m_basisModel;   // association
+    mutable TRef m_wpBasisModel; // association
+    TRef m_hygienicRoomType;     // association
+    mutable std::array<TRef, 3> m_nirProfiles{}; // associations
+    mutable TRef m_inspector;           // association
+    mutable TRef m_parameterInfo, m_wpParameterInfo, m_isoInfo, m_usedTrimRounds, m_doStdOnTrimRounds, m_serviceInfo,
+        m_drawing; // aggregations
 
     mutable TOwned<TLevelList> m_levelList;
     mutable TOwned<TAdressList> m_adressList;

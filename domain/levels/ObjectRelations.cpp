@@ -719,7 +719,7 @@ void TBaseRelation::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner && Partner == m_relation) {
         m_linkedRelation = nullptr;
-        m_relation = ChangeAssociation(Partner, Operation, GetObjectSet());
+        ChangeAssociation(m_relation, Partner, Operation, GetObjectSet());
     }
     TBaseObject::Notification(Partner, Operation);
 }

@@ -204,7 +204,7 @@ private:
 
     // What a read of the related object, the object method and the frequency in force touches
     // comes first, so that it shares the cache lines of the object's state.
-    TBaseObject *m_relation = nullptr; // association: a library object or a placeholder
+    TRef m_relation; // association: a library object or a placeholder
     std::uint64_t m_boundEpoch = 0; // the binding epoch the last binding ended in
     // The object method behind the reference and its frequency under the profile in force, kept
     // while no link changed (a list's membership counts as a link).

@@ -9,7 +9,7 @@ KV_IMPLEMENT_CLASS(TRelation, TDepartmentRelation, KV_FACTORY(TRelation))
 
 TRelation::~TRelation()
 {
-    for (TBaseObject *&r : m_records)
+    for (TRef &r : m_records)
         FreeObject(r);
 }
 
@@ -87,9 +87,9 @@ void TRelation::AddChild(TBaseObject *Child)
 void TRelation::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner)
-        for (TBaseObject *&r : m_records)
+        for (TRef &r : m_records)
             if (r == Partner) {
-                r = ChangeAggregation(Partner, Operation, this);
+                ChangeAggregation(r, Partner, Operation, this);
                 break;
             }
     TDepartmentRelation::Notification(Partner, Operation);
@@ -98,7 +98,7 @@ void TRelation::Notification(TBaseObject *Partner, TOperation Operation)
 void TRelation::DropReference(TBaseObject *Partner)
 {
     TDepartmentRelation::DropReference(Partner);
-    for (TBaseObject *&r : m_records)
+    for (TRef &r : m_records)
         if (r == Partner)
             r = nullptr;
 }

@@ -60,7 +60,7 @@ private:
                    rWPParameterText, RecordCount };
     TBaseObject *record(TRecord Kind, const TClassInfo &Class) const;
 
-    mutable std::array<TBaseObject *, RecordCount> m_records{}; // aggregations
+    mutable std::array<TRef, RecordCount> m_records{}; // aggregations
 };
 
 } // namespace kv

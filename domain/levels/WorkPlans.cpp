@@ -73,9 +73,9 @@ TWorkPlan::TWorkPlan(TBaseObject *AOwner, std::int32_t AOID)
 
 TWorkPlan::~TWorkPlan()
 {
-    for (TBaseObject **r : {&m_isoInfo, &m_doStdOnTrimRounds, &m_costInfo})
+    for (TRef *r : {&m_isoInfo, &m_doStdOnTrimRounds, &m_costInfo})
         FreeObject(*r);
-    for (TBaseObject *&r : m_references)
+    for (TRef &r : m_references)
         FreeObject(r);
     // The work list goes first: it frees no level sum.
     m_workList.reset();
@@ -212,7 +212,7 @@ TBaseObject *TWorkPlan::reference(TReference Kind) const
 {
     EnsureInit();
     auto *self = const_cast<TWorkPlan *>(this);
-    TBaseObject *&ref = m_references[Kind];
+    TRef &ref = m_references[Kind];
     TBaseObject *customerObj = OwnerRef();
     auto *customer = dynamic_cast<TCustomer *>(customerObj);
     if (ref && ref->GetOID() == -1 && !ref->GetUserIDEx().isEmpty()) {
@@ -603,14 +603,14 @@ void TWorkPlan::Notification(TBaseObject *Partner, TOperation Operation)
         TBaseObject *customer = OwnerRef();
         for (TReference kind : {rLeader, rAssistant, rTeam})
             if (m_references[kind] == Partner) {
-                m_references[kind] = ChangeAssociation(Partner, Operation, customer);
+                ChangeAssociation(m_references[kind], Partner, Operation, customer);
                 handled = true;
                 break;
             }
         if (!handled)
-            for (TBaseObject **r : {&m_isoInfo, &m_costInfo, &m_doStdOnTrimRounds})
+            for (TRef *r : {&m_isoInfo, &m_costInfo, &m_doStdOnTrimRounds})
                 if (*r == Partner) {
-                    *r = ChangeAggregation(Partner, Operation, this);
+                    ChangeAggregation(*r, Partner, Operation, this);
                     handled = true;
                     break;
                 }
@@ -625,10 +625,10 @@ void TWorkPlan::DropReference(TBaseObject *Partner)
 {
     TRelation::DropReference(Partner);
     forgetSum(Partner);
-    for (TBaseObject **r : {&m_isoInfo, &m_doStdOnTrimRounds, &m_costInfo})
+    for (TRef *r : {&m_isoInfo, &m_doStdOnTrimRounds, &m_costInfo})
         if (*r == Partner)
             *r = nullptr;
-    for (TBaseObject *&r : m_references)
+    for (TRef &r : m_references)
         if (r == Partner)
             r = nullptr;
 }

@@ -291,8 +291,8 @@ private:
 
     std::unique_ptr<ObjectWorkTypes::TObjectWorkType> m_objectWorkType;
     std::unique_ptr<TWorkSpeed> m_workSpeed;
-    mutable TBaseObject *m_isoInfo = nullptr, *m_doStdOnTrimRounds = nullptr, *m_costInfo = nullptr; // aggregations
-    mutable std::array<TBaseObject *, ReferenceCount> m_references{};                                 // associations
+    mutable TRef m_isoInfo, m_doStdOnTrimRounds, m_costInfo; // aggregations
+    mutable std::array<TRef, ReferenceCount> m_references{};                                 // associations
     mutable TOwned<TWorkList> m_workList;
     mutable TOwned<TWorkPlanTimeList> m_timeList;
     mutable TOwned<TInstructionList> m_instructionList;

@@ -160,7 +160,7 @@ void TCellGraphics::Changed()
 
 TCell::TCell(TBaseObject *AOwner, std::int32_t AOID) : TBaseObject(AOwner, AOID), m_dependents(this) {}
 
-TCell::~TCell() = default;
+TCell::~TCell() { FreeObject(m_resultField); }
 
 void TCell::BeforeDestruction()
 {
@@ -266,16 +266,15 @@ void TCell::SetMask(const QString &Value)
 TResultField *TCell::GetResultField() const
 {
     EnsureInit();
-    return m_resultField;
+    return static_cast<TResultField *>(m_resultField);
 }
 
-void TCell::linkResultField(TResultField *Value)
+void TCell::linkResultField(TRefValue Value)
 {
-    if (m_resultField == Value)
+    if (m_resultField == Value.get())
         return;
-    if (m_resultField)
-        RemoveFreeNotification(m_resultField);
-    m_resultField = Value;
+    FreeObject(m_resultField);
+    m_resultField = std::move(Value);
     if (m_resultField)
         FreeNotification(m_resultField);
 }
@@ -285,7 +284,16 @@ void TCell::SetResultField(TResultField *Value)
     Init();
     if (m_resultField == Value)
         return;
-    linkResultField(Value);
+    linkResultField(TRefValue::View(Value));
+    Update();
+}
+
+void TCell::LoadResultField(TRefValue Value)
+{
+    Init();
+    if (m_resultField == Value.get())
+        return;
+    linkResultField(std::move(Value));
     Update();
 }
 
@@ -390,7 +398,7 @@ void TCell::AssignTo(TBaseObject *Source)
         m_alignment = src->GetAlignment();
         m_mask = src->GetMask();
         if (TResultField *field = src->GetResultField(); field && field->GetOID() >= 0)
-            linkResultField(field);
+            linkResultField(TRefValue::View(field));
         if (src->m_graphics)
             GetCellGraphics()->Assign(*src->m_graphics);
     }

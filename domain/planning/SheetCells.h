@@ -176,6 +176,8 @@ public:
     // The named value this cell delivers; nullptr when none.
     TResultField *GetResultField() const;
     void SetResultField(TResultField *Value);
+    // Gives the cell the result field a row names (a placeholder it owns until it is released).
+    void LoadResultField(TRefValue Value);
     // The look, made at first access; changes of it store the cell.
     TCellGraphics *GetCellGraphics() const;
     void SetCellGraphics(TCellGraphics *Value);
@@ -244,7 +246,7 @@ private:
     friend class TCellEvaluator;
     friend class TCellDepentList;
     friend class TMatrixList;
-    void linkResultField(TResultField *Value);
+    void linkResultField(TRefValue Value);
     // Stores the place without moving (the list moves the cell).
     void setPlace(std::int32_t Col, std::int32_t Row) { m_col = Col; m_row = Row; }
 
@@ -255,7 +257,7 @@ private:
     QString m_formula;
     std::int32_t m_height = 16;
     QString m_mask;
-    TResultField *m_resultField = nullptr;
+    TRef m_resultField;
     std::int32_t m_row = -1;
     std::int32_t m_width = 64;
     bool m_countCell = false;

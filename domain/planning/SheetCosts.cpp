@@ -124,7 +124,7 @@ void TSalary::AssignTo(TBaseObject *Source)
     TCost::AssignTo(Source);
 }
 
-TVariable::~TVariable() = default;
+TVariable::~TVariable() { FreeObject(m_resultField); }
 
 QString TVariable::GetCostText() const
 {
@@ -158,17 +158,21 @@ void TVariable::SetPercentCost(bool Value)
 TResultField *TVariable::GetResultField() const
 {
     EnsureInit();
-    return m_resultField;
+    return static_cast<TResultField *>(m_resultField);
 }
 
 void TVariable::SetResultField(TResultField *Value)
 {
+    LoadResultField(TRefValue::View(Value));
+}
+
+void TVariable::LoadResultField(TRefValue Value)
+{
     Init();
-    if (m_resultField == Value)
+    if (m_resultField == Value.get())
         return;
-    if (m_resultField)
-        RemoveFreeNotification(m_resultField);
-    m_resultField = Value;
+    FreeObject(m_resultField);
+    m_resultField = std::move(Value);
     if (m_resultField)
         FreeNotification(m_resultField);
     Update();
@@ -201,10 +205,7 @@ void TVariable::AssignTo(TBaseObject *Source)
 void TVariable::ClearAssociations()
 {
     TCost::ClearAssociations();
-    if (m_resultField) {
-        RemoveFreeNotification(m_resultField);
-        m_resultField = nullptr;
-    }
+    FreeObject(m_resultField);
 }
 
 void TVariable::Notification(TBaseObject *Partner, TOperation Operation)

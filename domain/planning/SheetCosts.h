@@ -111,6 +111,8 @@ public:
     void SetPercentCost(bool Value);
     TResultField *GetResultField() const;
     void SetResultField(TResultField *Value);
+    // Gives the variable the result field a row names (a placeholder it owns until it is released).
+    void LoadResultField(TRefValue Value);
     // The formula contains the variable's own reference text.
     bool SelfReference() const;
     // The formula with its first own reference replaced by the name of (Col, Row).
@@ -126,7 +128,7 @@ protected:
 private:
     QString m_formula;
     bool m_percentCost = false;
-    TResultField *m_resultField = nullptr;
+    TRef m_resultField;
 };
 
 #define KV_COST_LIST(List, Item)                                                                   \

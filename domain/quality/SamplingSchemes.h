@@ -33,7 +33,7 @@ protected:
     ~TSampleLevel() override = default;
 
 private:
-    TBaseObject *m_level = nullptr; // association
+    TRef m_level; // association
     TInspectionState m_sampleState = TInspectionState::sNotStarted;
 };
 

@@ -80,7 +80,7 @@ template <typename T> T *resolved(TBaseObject *Ref)
 
 TBasisModel::~TBasisModel()
 {
-    for (TBaseObject **ref : {&m_roomGrp, &m_hygienicRoomType, &m_areaCalcInfo, &m_simpleCalcInfo, &m_nirProfiles[0],
+    for (TRef *ref : {&m_roomGrp, &m_hygienicRoomType, &m_areaCalcInfo, &m_simpleCalcInfo, &m_nirProfiles[0],
                               &m_nirProfiles[1], &m_nirProfiles[2]})
         FreeObject(*ref);
 }
@@ -144,7 +144,7 @@ void TBasisModel::SetRoomGrp(TRoomGrp *Value)
 TNIRHygieneProfile *TBasisModel::GetNIRProfile(int N) const
 {
     EnsureInit();
-    TBaseObject *&ref = m_nirProfiles[std::size_t(N)];
+    TRef &ref = m_nirProfiles[std::size_t(N)];
     if (!ref)
         return nullptr;
     const_cast<TBasisModel *>(this)->CreateAssociation(TNIRHygieneProfile::StaticClassInfo(), ref, GetBasisSet());
@@ -418,16 +418,16 @@ void TBasisModel::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner) {
         if (Partner == m_roomGrp)
-            m_roomGrp = ChangeAggregation(Partner, Operation, nullptr);
+            ChangeAggregation(m_roomGrp, Partner, Operation, nullptr);
         else if (Partner == m_areaCalcInfo)
-            m_areaCalcInfo = ChangeAggregation(Partner, Operation, this);
+            ChangeAggregation(m_areaCalcInfo, Partner, Operation, this);
         else if (Partner == m_simpleCalcInfo)
-            m_simpleCalcInfo = ChangeAggregation(Partner, Operation, this);
+            ChangeAggregation(m_simpleCalcInfo, Partner, Operation, this);
         else if (Partner == m_hygienicRoomType && Operation == TOperation::opRemove)
-            m_hygienicRoomType = ChangeAssociation(Partner, Operation, nullptr);
-        for (TBaseObject *&ref : m_nirProfiles)
+            ChangeAssociation(m_hygienicRoomType, Partner, Operation, nullptr);
+        for (TRef &ref : m_nirProfiles)
             if (Partner == ref)
-                ref = ChangeAssociation(Partner, Operation, GetBasisSet());
+                ChangeAssociation(ref, Partner, Operation, GetBasisSet());
     }
     TRelation::Notification(Partner, Operation);
 }
@@ -435,7 +435,7 @@ void TBasisModel::Notification(TBaseObject *Partner, TOperation Operation)
 void TBasisModel::DropReference(TBaseObject *Partner)
 {
     TRelation::DropReference(Partner);
-    for (TBaseObject **ref : {&m_roomGrp, &m_hygienicRoomType, &m_areaCalcInfo, &m_simpleCalcInfo, &m_nirProfiles[0],
+    for (TRef *ref : {&m_roomGrp, &m_hygienicRoomType, &m_areaCalcInfo, &m_simpleCalcInfo, &m_nirProfiles[0],
                               &m_nirProfiles[1], &m_nirProfiles[2]})
         if (*ref == Partner)
             *ref = nullptr;
@@ -444,7 +444,7 @@ void TBasisModel::DropReference(TBaseObject *Partner)
 void TBasisModel::ClearAssociations()
 {
     TRelation::ClearAssociations();
-    for (TBaseObject **ref : {&m_areaCalcInfo, &m_simpleCalcInfo, &m_roomGrp, &m_hygienicRoomType, &m_nirProfiles[0],
+    for (TRef *ref : {&m_areaCalcInfo, &m_simpleCalcInfo, &m_roomGrp, &m_hygienicRoomType, &m_nirProfiles[0],
                               &m_nirProfiles[1], &m_nirProfiles[2]})
         FreeObject(*ref);
 }

@@ -149,11 +149,11 @@ private:
     std::array<QString, TextCount> m_texts;
     TLevelType m_levelType = TLevelType::ltNone;
     std::int32_t m_hygienicRoomTypeIDX = 0;
-    mutable TBaseObject *m_roomGrp = nullptr;          // aggregation without owner
-    mutable TBaseObject *m_hygienicRoomType = nullptr; // association
-    mutable std::array<TBaseObject *, 3> m_nirProfiles{}; // associations
-    mutable TBaseObject *m_areaCalcInfo = nullptr;     // aggregation
-    mutable TBaseObject *m_simpleCalcInfo = nullptr;   // aggregation
+    mutable TRef m_roomGrp;          // aggregation without owner
+    mutable TRef m_hygienicRoomType; // association
+    mutable std::array<TRef, 3> m_nirProfiles{}; // associations
+    mutable TRef m_areaCalcInfo;     // aggregation
+    mutable TRef m_simpleCalcInfo;   // aggregation
 };
 
 class TBasisModelList : public TBaseList {

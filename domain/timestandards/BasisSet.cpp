@@ -97,7 +97,7 @@ TBasisSet::TBasisSet(TBaseObject *AOwner, std::int32_t AOID) : TBaseObject(AOwne
 
 TBasisSet::~TBasisSet()
 {
-    for (TBaseObject *&ref : m_objectSets)
+    for (TRef &ref : m_objectSets)
         FreeObject(ref);
     setLinked(m_calendarProfile, nullptr);
     setLinked(m_periodProfile, nullptr);
@@ -110,7 +110,7 @@ TObjectBaseSet *TBasisSet::ObjectSet(TObjectType Type) const
     if (!validType(Type))
         return nullptr;
     EnsureInit();
-    TBaseObject *&ref = m_objectSets[std::size_t(Type) - 1];
+    TRef &ref = m_objectSets[std::size_t(Type) - 1];
     if (!ref)
         return nullptr;
     const_cast<TBasisSet *>(this)->CreateAssociation(setClassOf(Type), ref, nullptr);
@@ -123,6 +123,14 @@ void TBasisSet::SetObjectSet(TObjectType Type, TObjectBaseSet *Value)
         return;
     Init();
     SetAssociation(m_objectSets[std::size_t(Type) - 1], Value);
+}
+
+void TBasisSet::LoadObjectSet(TObjectType Type, TRefValue Value)
+{
+    if (!validType(Type))
+        return;
+    Init();
+    SetAssociation(m_objectSets[std::size_t(Type) - 1], std::move(Value));
 }
 
 void TBasisSet::SetObjecSet(TObjectBaseSet *Value)
@@ -346,9 +354,9 @@ void TBasisSet::ModifyChildren(TCustomModifyer &Modifyer)
 void TBasisSet::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner) {
-        for (TBaseObject *&ref : m_objectSets)
+        for (TRef &ref : m_objectSets)
             if (Partner == ref)
-                ref = ChangeAssociation(Partner, Operation, nullptr);
+                ChangeAssociation(ref, Partner, Operation, nullptr);
         if (Operation == TOperation::opRemove) {
             if (Partner == m_calendarProfile)
                 m_calendarProfile = nullptr;
@@ -362,7 +370,7 @@ void TBasisSet::Notification(TBaseObject *Partner, TOperation Operation)
 void TBasisSet::DropReference(TBaseObject *Partner)
 {
     TBaseObject::DropReference(Partner);
-    for (TBaseObject *&ref : m_objectSets)
+    for (TRef &ref : m_objectSets)
         if (ref == Partner)
             ref = nullptr;
     if (Partner == m_calendarProfile)
@@ -376,7 +384,7 @@ void TBasisSet::ClearAssociations()
     TBaseObject::ClearAssociations();
     setLinked(m_periodProfile, nullptr);
     setLinked(m_calendarProfile, nullptr);
-    for (TBaseObject *&ref : m_objectSets)
+    for (TRef &ref : m_objectSets)
         FreeObject(ref);
 }
 

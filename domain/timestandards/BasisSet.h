@@ -38,6 +38,8 @@ public:
     // another type or when none is set or found.
     TObjectBaseSet *ObjectSet(TObjectType Type) const;
     void SetObjectSet(TObjectType Type, TObjectBaseSet *Value);
+    // The same with the value's ownership (a loader's placeholder for the set).
+    void LoadObjectSet(TObjectType Type, TRefValue Value);
     // Sets the one of the seven that matches the set's object type.
     void SetObjecSet(TObjectBaseSet *Value);
 #define KV_OBJECT_SET(Prefix, Type)                                                                \
@@ -131,7 +133,7 @@ private:
     void setSplitType(int I, TFreqPeriodType Value);
     void setLinked(TBaseObject *&Ref, TBaseObject *Value);
 
-    mutable std::array<TBaseObject *, 7> m_objectSets{}; // associations, by object type - 1
+    mutable std::array<TRef, 7> m_objectSets{}; // associations, by object type - 1
     std::array<std::uint8_t, 7> m_timeSets{};            // by object type - 1
     TBaseObject *m_calendarProfile = nullptr;            // linked, not owned
     TBaseObject *m_periodProfile = nullptr;              // linked, not owned

@@ -166,7 +166,7 @@ void TObjectFreq::AssignTo(TBaseObject *Source)
 void TObjectFreq::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner && Partner == m_freqProfile)
-        m_freqProfile = ChangeAssociation(Partner, Operation, GetObjectSet());
+        ChangeAssociation(m_freqProfile, Partner, Operation, GetObjectSet());
     TObjectsetRef::Notification(Partner, Operation);
 }
 

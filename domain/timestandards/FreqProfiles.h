@@ -104,7 +104,7 @@ protected:
 private:
     friend class TObjectFreqList;
 
-    mutable TBaseObject *m_freqProfile = nullptr; // association
+    mutable TRef m_freqProfile; // association
     TFreqPeriodType m_frequencyType = TFreqPeriodType::fptNoPeriodType;
     bool m_locked = false;
     std::int32_t m_multiplyDivide = 0;

@@ -160,7 +160,7 @@ void TMethodList::AddMethodFromDbTable(TDataBaseTable &Table, int Row)
 TObjectMethod::~TObjectMethod()
 {
     FreeObject(m_method);
-    for (TBaseObject *&f : m_furnish)
+    for (TRef &f : m_furnish)
         FreeObject(f);
 }
 
@@ -299,7 +299,7 @@ TFurnishTime *TObjectMethod::GetFurnishTime(int TimeSet) const
 {
     if (TimeSet < 1 || TimeSet > 5)
         return nullptr;
-    TBaseObject *&ref = m_furnish[std::size_t(TimeSet - 1)];
+    TRef &ref = m_furnish[std::size_t(TimeSet - 1)];
     // A stored record of this method needs no lookup (the hot path of the time reads).
     if (!ref || ref->GetEmptyInstance() || !ref->GetLoaded())
         const_cast<TObjectMethod *>(this)->CreateAggregation(furnishClass(TimeSet), ref, true);
@@ -315,7 +315,7 @@ void TObjectMethod::SetFurnishTime(int TimeSet, TFurnishTime *Value)
 
 void TObjectMethod::LoadFurnishTime(int TimeSet, TFurnishTime *Value)
 {
-    TBaseObject *&ref = m_furnish[std::size_t(TimeSet - 1)];
+    TRef &ref = m_furnish[std::size_t(TimeSet - 1)];
     FreeObject(ref);
     ref = Value;
     if (Value) {
@@ -375,10 +375,10 @@ void TObjectMethod::AssignTo(TBaseObject *Source)
 void TObjectMethod::Notification(TBaseObject *Partner, TOperation Operation)
 {
     for (int i = 0; i < 5; ++i) {
-        TBaseObject *&ref = m_furnish[std::size_t(i)];
+        TRef &ref = m_furnish[std::size_t(i)];
         if (Partner && Partner == ref) {
             const bool wasEmpty = Partner->GetEmptyInstance();
-            ref = ChangeAggregation(Partner, Operation, this);
+            ChangeAggregation(ref, Partner, Operation, this);
             if (Operation == TOperation::opAccChange) {
                 if (wasEmpty) // the shared empty record gave its values away: back to the defaults
                     static_cast<TFurnishTime *>(Partner)->Clear();
@@ -388,7 +388,7 @@ void TObjectMethod::Notification(TBaseObject *Partner, TOperation Operation)
         }
     }
     if (Partner && Partner == m_method)
-        m_method = ChangeAssociation(Partner, Operation, GetObjectSet());
+        ChangeAssociation(m_method, Partner, Operation, GetObjectSet());
     TObjectsetRef::Notification(Partner, Operation);
 }
 
@@ -397,7 +397,7 @@ void TObjectMethod::DropReference(TBaseObject *Partner)
     TObjectsetRef::DropReference(Partner);
     if (Partner == m_method)
         m_method = nullptr;
-    for (TBaseObject *&f : m_furnish)
+    for (TRef &f : m_furnish)
         if (f == Partner)
             f = nullptr;
 }

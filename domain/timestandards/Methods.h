@@ -142,10 +142,10 @@ private:
     std::array<double, 5> m_time{}; // time sets 1 … 5
     double m_cost = 0;
     bool m_standardMethod = false;
-    mutable TBaseObject *m_method = nullptr; // association
+    mutable TRef m_method; // association
     TWorkType m_workType = TWorkType::wtCleaning;
     mutable TOwned<TObjectFreqList> m_freqList;
-    mutable std::array<TBaseObject *, 5> m_furnish{}; // aggregations
+    mutable std::array<TRef, 5> m_furnish{}; // aggregations
     TModelFloorType m_modelFloorType = TModelFloorType::mftNo;
 };
 

@@ -265,18 +265,18 @@ TFloorObject::TFloorObject(TBaseObject *AOwner, std::int32_t AOID) : TCustomObje
 
 TFloorObject::~TFloorObject()
 {
-    for (TBaseObject *&slot : m_slots)
+    for (TRef &slot : m_slots)
         FreeObject(slot);
 }
 
 TObjectMethod *TFloorObject::GetSlot(int Index) const
 {
-    TBaseObject *&ref = m_slots.at(std::size_t(Index));
+    TRef &ref = m_slots.at(std::size_t(Index));
     if (!ref)
         return nullptr;
     const_cast<TFloorObject *>(this)->CreateAssociation(TObjectMethod::StaticClassInfo(), ref,
                                                         const_cast<TFloorObject *>(this));
-    auto *method = dynamic_cast<TObjectMethod *>(ref);
+    auto *method = dynamic_cast<TObjectMethod *>(ref.get());
     if (method)
         method->SetModelFloorType(SlotKinds()[std::size_t(Index)]);
     return method;
@@ -287,13 +287,13 @@ void TFloorObject::SetSlot(int Index, TObjectMethod *Value)
     SetAssociation(m_slots.at(std::size_t(Index)), Value);
 }
 
-void TFloorObject::LoadSlot(int Index, TObjectMethod *Value)
+void TFloorObject::LoadSlot(int Index, TRefValue Value)
 {
-    TBaseObject *&ref = m_slots.at(std::size_t(Index));
+    TRef &ref = m_slots.at(std::size_t(Index));
     FreeObject(ref);
-    ref = Value;
-    if (Value)
-        FreeNotification(Value);
+    ref = std::move(Value);
+    if (ref)
+        FreeNotification(ref);
 }
 
 TObjectMethod *TFloorObject::GetMethodByType(TModelFloorType Type) const
@@ -319,12 +319,12 @@ TObjectMethod *TFloorObject::GetMethodByType(TModelFloorType Type) const
 void TFloorObject::Notification(TBaseObject *Partner, TOperation Operation)
 {
     for (int i = 0; i < SlotCount; ++i) {
-        TBaseObject *&ref = m_slots[std::size_t(i)];
+        TRef &ref = m_slots[std::size_t(i)];
         if (!Partner || Partner != ref)
             continue;
         auto *method = dynamic_cast<TObjectMethod *>(Partner);
         if (Operation == TOperation::opRemove || (method && method->GetModelFloorType() == SlotKinds()[std::size_t(i)]))
-            ref = ChangeAssociation(Partner, Operation, this);
+            ChangeAssociation(ref, Partner, Operation, this);
     }
     TCustomObject::Notification(Partner, Operation);
 }
@@ -332,7 +332,7 @@ void TFloorObject::Notification(TBaseObject *Partner, TOperation Operation)
 void TFloorObject::DropReference(TBaseObject *Partner)
 {
     TCustomObject::DropReference(Partner);
-    for (TBaseObject *&slot : m_slots)
+    for (TRef &slot : m_slots)
         if (slot == Partner)
             slot = nullptr;
 }
@@ -340,7 +340,7 @@ void TFloorObject::DropReference(TBaseObject *Partner)
 void TFloorObject::ClearAssociations()
 {
     TCustomObject::ClearAssociations();
-    for (TBaseObject *&slot : m_slots)
+    for (TRef &slot : m_slots)
         FreeObject(slot);
 }
 
@@ -654,7 +654,7 @@ void loadFloorSlots(TCustomObject &Object, const TDataBaseTable &Table, int Row)
         for (TBaseObject *item : floor->GetObjectMethodList()->RawItems())
             if (!id.isEmpty() && !method && item->GetUserID().compare(id, Qt::CaseInsensitive) == 0)
                 method = static_cast<TObjectMethod *>(item);
-        floor->LoadSlot(i, method);
+        floor->LoadSlot(i, TRefValue::View(method));
     }
 }
 

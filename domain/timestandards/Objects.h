@@ -144,8 +144,9 @@ public:
     void SetThoroughMet2(TObjectMethod *V) { SetSlot(9, V); }
     void SetTrimMet1(TObjectMethod *V) { SetSlot(10, V); }
     void SetTrimMet2(TObjectMethod *V) { SetSlot(11, V); }
-    // The loader's direct store of a slot (inside BeginInit/EndInit).
-    void LoadSlot(int Index, TObjectMethod *Value);
+    // The loader's direct store of a slot (inside BeginInit/EndInit), with the value's ownership
+    // (the placeholder the loader made for it, or a view of one of the methods).
+    void LoadSlot(int Index, TRefValue Value);
 
     void AssignTo(TBaseObject *Source) override;
     void Notification(TBaseObject *Partner, TOperation Operation) override;
@@ -156,7 +157,7 @@ protected:
     ~TFloorObject() override;
 
 private:
-    mutable std::array<TBaseObject *, SlotCount> m_slots{}; // associations among the own methods
+    mutable std::array<TRef, SlotCount> m_slots{}; // associations among the own methods
 };
 
 #define KV_PLAIN_OBJECT_KIND(Class)                                                                \

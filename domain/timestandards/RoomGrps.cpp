@@ -49,7 +49,7 @@ void TRoomGrp::AssignTo(TBaseObject *Source)
 void TRoomGrp::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner && Partner == m_wtspInfo)
-        m_wtspInfo = ChangeAggregation(Partner, Operation, this);
+        ChangeAggregation(m_wtspInfo, Partner, Operation, this);
     TGridObject::Notification(Partner, Operation);
 }
 

@@ -32,7 +32,7 @@ protected:
 
 private:
     friend class TRoomGrpList;
-    mutable TBaseObject *m_wtspInfo = nullptr; // aggregation
+    mutable TRef m_wtspInfo; // aggregation
 };
 
 class TRoomGrpList : public TBaseList {

@@ -86,7 +86,7 @@ QString carriedID(const TBaseObject *Ref)
 
 TFreqRelation::~TFreqRelation()
 {
-    for (TBaseObject *&ref : m_profiles)
+    for (TRef &ref : m_profiles)
         FreeObject(ref);
     FreeObject(m_quality);
 }
@@ -102,7 +102,7 @@ TFreqProfile *TFreqRelation::GetFreqProfile(TObjectType Type) const
     if (!validType(Type))
         return nullptr;
     EnsureInit();
-    TBaseObject *&ref = m_profiles[std::size_t(Type) - 1];
+    TRef &ref = m_profiles[std::size_t(Type) - 1];
     if (!ref)
         return nullptr;
     const_cast<TFreqRelation *>(this)->CreateAssociation(FreqProfileClassOf(Type), ref,
@@ -112,10 +112,15 @@ TFreqProfile *TFreqRelation::GetFreqProfile(TObjectType Type) const
 
 void TFreqRelation::SetFreqProfile(TObjectType Type, TFreqProfile *Value)
 {
+    LoadFreqProfile(Type, TRefValue::View(Value));
+}
+
+void TFreqRelation::LoadFreqProfile(TObjectType Type, TRefValue Value)
+{
     if (!validType(Type))
         return;
     Init();
-    SetAssociation(m_profiles[std::size_t(Type) - 1], Value);
+    SetAssociation(m_profiles[std::size_t(Type) - 1], std::move(Value));
 }
 
 TQualityProfile *TFreqRelation::GetQualityProfile() const
@@ -129,8 +134,13 @@ TQualityProfile *TFreqRelation::GetQualityProfile() const
 
 void TFreqRelation::SetQualityProfile(TQualityProfile *Value)
 {
+    LoadQualityProfile(TRefValue::View(Value));
+}
+
+void TFreqRelation::LoadQualityProfile(TRefValue Value)
+{
     Init();
-    SetAssociation(m_quality, Value);
+    SetAssociation(m_quality, std::move(Value));
 }
 
 QString TFreqRelation::FreqProfileID(TObjectType Type) const
@@ -147,7 +157,7 @@ QString TFreqRelation::QualityProfileID() const
     return carriedID(m_quality);
 }
 
-void TFreqRelation::setPlaceholder(TBaseObject *&Ref, const TClassInfo &AClass, const QString &UserID)
+void TFreqRelation::setPlaceholder(TRef &Ref, const TClassInfo &AClass, const QString &UserID)
 {
     if (UserID.isEmpty())
         return;
@@ -165,7 +175,7 @@ void TFreqRelation::setPlaceholder(TBaseObject *&Ref, const TClassInfo &AClass, 
     reference->SetOIDEx(-1);
     reference->SetPersistent(false);
     reference->SetUserIDEx(UserID);
-    Ref = reference.release();
+    Ref = TRefValue(std::move(reference));
     FreeNotification(Ref);
 }
 
@@ -204,17 +214,17 @@ void TFreqRelation::AssignTo(TBaseObject *Source)
 void TFreqRelation::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner && Partner == m_quality)
-        m_quality = ChangeAssociation(Partner, Operation, GetBasisSet());
+        ChangeAssociation(m_quality, Partner, Operation, GetBasisSet());
     for (std::size_t i = 0; i < m_profiles.size(); ++i)
         if (Partner && Partner == m_profiles[i])
-            m_profiles[i] = ChangeAssociation(Partner, Operation, GetObjectSet(freqProfileTypeOf(TObjectType(i + 1))));
+            ChangeAssociation(m_profiles[i], Partner, Operation, GetObjectSet(freqProfileTypeOf(TObjectType(i + 1))));
     TGridObject::Notification(Partner, Operation);
 }
 
 void TFreqRelation::DropReference(TBaseObject *Partner)
 {
     TGridObject::DropReference(Partner);
-    for (TBaseObject *&ref : m_profiles)
+    for (TRef &ref : m_profiles)
         if (ref == Partner)
             ref = nullptr;
     if (m_quality == Partner)
@@ -225,7 +235,7 @@ void TFreqRelation::ClearAssociations()
 {
     TGridObject::ClearAssociations();
     FreeObject(m_quality);
-    for (TBaseObject *&ref : m_profiles)
+    for (TRef &ref : m_profiles)
         FreeObject(ref);
 }
 
@@ -294,7 +304,7 @@ void TServiceProfile::AssignTo(TBaseObject *Source)
 void TServiceProfile::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner && Partner == m_programInfo)
-        m_programInfo = ChangeAggregation(Partner, Operation, this);
+        ChangeAggregation(m_programInfo, Partner, Operation, this);
     TFreqRelation::Notification(Partner, Operation);
 }
 
@@ -385,8 +395,13 @@ TServiceProfile *TServiceInfo::GetServiceProfile() const
 
 void TServiceInfo::SetServiceProfile(TServiceProfile *Value)
 {
+    LoadServiceProfile(TRefValue::View(Value));
+}
+
+void TServiceInfo::LoadServiceProfile(TRefValue Value)
+{
     Init();
-    SetAssociation(m_serviceProfile, Value);
+    SetAssociation(m_serviceProfile, std::move(Value));
 }
 
 void TServiceInfo::SetNewServiceProfile(TServiceProfile *Profile)
@@ -453,7 +468,7 @@ void TServiceInfo::AssignTo(TBaseObject *Source)
 void TServiceInfo::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner && Partner == m_serviceProfile)
-        m_serviceProfile = ChangeAssociation(Partner, Operation, GetBasisSet());
+        ChangeAssociation(m_serviceProfile, Partner, Operation, GetBasisSet());
     TFreqRelation::Notification(Partner, Operation);
 }
 

@@ -32,6 +32,8 @@ public:
     // nullptr for otAllObjects or when none is chosen or found.
     TFreqProfile *GetFreqProfile(TObjectType Type) const;
     void SetFreqProfile(TObjectType Type, TFreqProfile *Value);
+    // The same with the value's ownership (a loader's placeholder for the profile).
+    void LoadFreqProfile(TObjectType Type, TRefValue Value);
 #define KV_FREQ_REF(Name, Type)                                                                    \
     TFreqProfile *Get##Name() const { return GetFreqProfile(TObjectType::Type); }                 \
     void Set##Name(TFreqProfile *V) { SetFreqProfile(TObjectType::Type, V); }
@@ -46,6 +48,7 @@ public:
     // Resolved in the basis set; nullptr when none is chosen or found.
     TQualityProfile *GetQualityProfile() const;
     void SetQualityProfile(TQualityProfile *Value);
+    void LoadQualityProfile(TRefValue Value);
     // The user ID a reference carries (also an unresolved one); empty when none.
     QString FreqProfileID(TObjectType Type) const;
     QString QualityProfileID() const;
@@ -68,11 +71,11 @@ protected:
     void setFreqPlaceholder(TObjectType Type, const QString &UserID);
     void setQualityPlaceholder(const QString &UserID);
     // Installs a placeholder of AClass carrying UserID in Ref (nothing for an empty UserID).
-    void setPlaceholder(TBaseObject *&Ref, const TClassInfo &AClass, const QString &UserID);
+    void setPlaceholder(TRef &Ref, const TClassInfo &AClass, const QString &UserID);
 
 private:
-    mutable std::array<TBaseObject *, 7> m_profiles{}; // associations, by object type - 1
-    mutable TBaseObject *m_quality = nullptr;           // association
+    mutable std::array<TRef, 7> m_profiles{}; // associations, by object type - 1
+    mutable TRef m_quality;           // association
 };
 
 class TServiceProfile : public TFreqRelation {
@@ -101,7 +104,7 @@ protected:
 
 private:
     friend class TServiceProfileList;
-    mutable TBaseObject *m_programInfo = nullptr; // aggregation
+    mutable TRef m_programInfo; // aggregation
 };
 
 class TServiceProfileList : public TBaseList {
@@ -131,6 +134,8 @@ public:
     // Resolved in the basis set; nullptr when none is chosen or found.
     TServiceProfile *GetServiceProfile() const;
     void SetServiceProfile(TServiceProfile *Value);
+    // The same with the value's ownership (a loader's placeholder for the profile).
+    void LoadServiceProfile(TRefValue Value);
     // Chooses a service: the profile, its seven frequency choices, its quality profile when it has
     // a named one, and for a relation owner a copy of its programme. None clears only the profile.
     void SetNewServiceProfile(TServiceProfile *Profile);
@@ -154,7 +159,7 @@ protected:
     ~TServiceInfo() override;
 
 private:
-    mutable TBaseObject *m_serviceProfile = nullptr; // association
+    mutable TRef m_serviceProfile; // association
 };
 
 } // namespace kv

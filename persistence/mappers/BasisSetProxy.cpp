@@ -130,7 +130,7 @@ void TBasisSetProxy::GetValues(TCustomPersistent *Obj)
             const TClassInfo &cls = objectSetClassOf(type);
             // The placeholder is resolved among the stored sets on first read.
             if (!id.isEmpty() && HasMapper(GetMapperList(), cls))
-                set->SetObjectSet(type, static_cast<TObjectBaseSet *>(set->CreateEmptyObject(&cls, id)));
+                set->LoadObjectSet(type, set->CreateEmptyObject(&cls, id));
         }
         set->SetComment(col("Comment")->GetAsString());
         set->SetCalendarYear(col("CalendarYear")->GetAsInteger());

@@ -188,8 +188,7 @@ void TVariableProxy::GetValues(TCustomPersistent *Obj)
     v->SetUserID(a[vID]->GetAsString());
     v->SetText(a[vName]->GetAsString());
     v->SetFormula(a[vFormula]->GetAsString());
-    v->SetResultField(static_cast<TResultField *>(
-        v->CreateEmptyObject(&TResultField::StaticClassInfo(), a[vResultField]->GetAsString())));
+    v->LoadResultField(v->CreateEmptyObject(&TResultField::StaticClassInfo(), a[vResultField]->GetAsString()));
     v->SetCost(a[vCost]->GetAsFloat());
     v->SetComment(a[vComment]->GetAsString());
     v->SetPercentCost(a[vPercentCost]->GetAsBoolean());

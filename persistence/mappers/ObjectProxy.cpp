@@ -464,7 +464,7 @@ void TFloorObjectProxy::GetValues(TCustomPersistent *Obj)
         // use. An empty first normal method keeps what the slot held; every other empty slot is
         // cleared.
         if (!id.isEmpty())
-            floor->LoadSlot(i, static_cast<TObjectMethod *>(floor->CreateEmptyObject(&TObjectMethod::StaticClassInfo(), id)));
+            floor->LoadSlot(i, floor->CreateEmptyObject(&TObjectMethod::StaticClassInfo(), id));
         else if (i > 0)
             floor->LoadSlot(i, nullptr);
     }

@@ -48,12 +48,13 @@ void addFreqColumns(TAttributeList &A, bool NullEmpty)
         q->SetNullValue(QString());
 }
 
-// A placeholder carrying UserID; the quality model's classes need no mapper for it.
-TBaseObject *placeholder(TProxyObject &M, TBaseObject &Holder, const TClassInfo &Class, const QString &UserID)
+// A placeholder carrying UserID, owned by the value (the field it is handed to); the quality
+// model's classes need no mapper for it.
+TRefValue placeholder(TProxyObject &M, TBaseObject &Holder, const TClassInfo &Class, const QString &UserID)
 {
     if (HasMapper(M.GetMapperList(), Class))
         return Holder.CreateEmptyObject(&Class, UserID);
-    return M.CreateAssociation(Class, UserID).release();
+    return TRefValue(M.CreateAssociation(Class, UserID));
 }
 
 // The eight frequency and quality references: non-empty columns become placeholders.
@@ -62,9 +63,9 @@ void loadFreqRelation(TProxyObject &M, TFreqRelation &R)
     const TAttributeList &a = M.Attributes();
     for (const auto &[name, type] : kFreqColumns)
         if (const QString id = a.AttByName(QLatin1String(name))->GetAsString(); !id.isEmpty())
-            R.SetFreqProfile(type, static_cast<TFreqProfile *>(placeholder(M, R, FreqProfileClassOf(type), id)));
+            R.LoadFreqProfile(type, placeholder(M, R, FreqProfileClassOf(type), id));
     if (const QString id = a.AttByName(QStringLiteral("QualityID"))->GetAsString(); !id.isEmpty())
-        R.SetQualityProfile(static_cast<TQualityProfile *>(placeholder(M, R, TQualityProfile::StaticClassInfo(), id)));
+        R.LoadQualityProfile(placeholder(M, R, TQualityProfile::StaticClassInfo(), id));
 }
 
 void storeFreqRelation(TProxyObject &M, const TFreqRelation &R)
@@ -107,8 +108,7 @@ void TServiceInfoProxy::GetValues(TCustomPersistent *Obj)
         TMapperStateScope scope(info, {TBaseStateMember::bsInitializing});
         loadFreqRelation(*this, *info);
         if (const QString id = Attributes().AttByName(QStringLiteral("ServiceProfileID"))->GetAsString(); !id.isEmpty())
-            info->SetServiceProfile(
-                static_cast<TServiceProfile *>(placeholder(*this, *info, TServiceProfile::StaticClassInfo(), id)));
+            info->LoadServiceProfile(placeholder(*this, *info, TServiceProfile::StaticClassInfo(), id));
         if (const std::int32_t idx = Attributes().AttByName(QStringLiteral("IDX"))->GetAsInteger(); idx > 0)
             info->SetOIDEx(idx);
     });

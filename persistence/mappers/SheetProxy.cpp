@@ -220,8 +220,7 @@ void TCellProxy::GetValues(TCustomPersistent *Obj)
     a[cFont]->ReadComponent(*c->GetCellGraphics());
     c->SetAlignment(TAlignment(std::uint8_t(a[cAlignment]->GetAsInteger())));
     c->SetMask(a[cMask]->GetAsString());
-    c->SetResultField(static_cast<TResultField *>(
-        c->CreateEmptyObject(&TResultField::StaticClassInfo(), a[cResultField]->GetAsString())));
+    c->LoadResultField(c->CreateEmptyObject(&TResultField::StaticClassInfo(), a[cResultField]->GetAsString()));
     c->SetLocked(a[cLocked]->GetAsBoolean());
 }
 

@@ -411,18 +411,22 @@ QString TProxyObject::UserIDStrCode(const QString &UserID, TBaseObject *Owner)
     return code;
 }
 
-TBaseObject *TProxyObject::GetAssociation(TBaseObject *Obj, TBaseObject *AOwner)
+TRefValue TProxyObject::GetAssociation(TRefValue &Obj, TBaseObject *AOwner)
 {
     if (!Obj)
-        return Obj;
+        return std::move(Obj);
     const QString userID = Obj->GetUserIDEx();
     if (userID.isEmpty() || (Obj->GetRegisteret() && (Obj->GetOID() != -1 || !AOwner)))
-        return Obj;
+        return std::move(Obj);
     if (TBaseObject *found = FindAssociation(userID, AOwner))
-        return found;
-    if (TBaseObject *stored = GetAssociationOID(userID, Obj, AOwner))
-        return stored;
-    return GetEmptyAssociation(Obj, AOwner);
+        return TRefValue::View(found);
+    if (TBaseObject *stored = GetAssociationOID(userID, Obj.get(), AOwner))
+        return TRefValue::View(stored);
+    TBaseObject *kept = GetEmptyAssociation(Obj.get(), AOwner);
+    // Registered, the placeholder is the mapper's now (it keeps it until it is stored or freed).
+    if (kept == Obj.get())
+        Obj.Release();
+    return TRefValue::View(kept);
 }
 
 TBaseObject *TProxyObject::GetAssociationOID(const QString &UserID, TBaseObject *Obj, TBaseObject *Owner)
@@ -435,7 +439,6 @@ TBaseObject *TProxyObject::GetEmptyAssociation(TBaseObject *Obj, TBaseObject *Ow
 {
     TBaseObject *result = CreateEmpty(Obj, Owner);
     result->SetRegisteret(true);
-    // Registered, its holder no longer frees it: the mapper keeps it until it is stored or freed.
     if (result->GetOID() <= 0)
         m_newInstances.insert(result);
     return result;

@@ -116,7 +116,7 @@ public:
     void Export(TExportModifyer &Modifyer, QString &Line) override;
     void ExtractValue(const QString &Line, const QString &FieldName, QString &Value) override;
     TBaseObject *FindSubject(std::int32_t AOID) override;
-    TBaseObject *GetAssociation(TBaseObject *Obj, TBaseObject *AOwner) override;
+    TRefValue GetAssociation(TRefValue &Obj, TBaseObject *AOwner) override;
     TBaseObject *GetEmpty() override { return GetEmptyInstance(); }
     int GetFieldSize(const QString &FieldName) override;
     int GetUserIDLength() override;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace kv;
 using namespace kv::test;
@@ -127,16 +128,97 @@ TEST_F(ObjectLinks, DestroyedAssociationBecomesAPlaceholderWithItsUserID)
     // The holder frees its private placeholder (checked by the leak checker).
 }
 
+// A placeholder handed to a field is that field's: it is freed exactly once, whichever way the field
+// lets go of it, and the registered object the field names afterwards stays the mapper's.
+TEST_F(ObjectLinks, AFieldFreesTheOnePlaceholderItOwnsWhicheverWayItLetsGo)
+{
+    TTestItem *stored = storedItem("S1", "stored");
+    const std::int32_t storedOID = stored->GetOID();
+    struct Case {
+        const char *Name;
+        std::function<void(TOwned<TTestHolder> &)> LetGo;
+        bool NamesStored; // the field names the stored item afterwards
+    };
+    const Case cases[] = {
+        {"set to none", [](TOwned<TTestHolder> &h) { h->SetItem(nullptr); }, false},
+        {"set to the stored item", [&](TOwned<TTestHolder> &h) { h->SetItem(stored); }, true},
+        {"resolved to the stored row", [](TOwned<TTestHolder> &h) { h->GetItem(); }, true},
+        {"holder freed", [](TOwned<TTestHolder> &h) { h.reset(); }, false},
+    };
+    for (const Case &c : cases) {
+        const int before = TTestItem::Live();
+        TOwned<TTestHolder> holder(new TTestHolder(nullptr, 0));
+        holder->LoadItem(holder->CreateEmptyObject(&TTestItem::StaticClassInfo(), "S1"));
+        TBaseObject *placeholder = holder->ItemRef();
+        ASSERT_NE(placeholder, nullptr) << c.Name;
+        EXPECT_NE(placeholder, stored) << c.Name;
+        EXPECT_EQ(TTestItem::Live(), before + 1) << c.Name;
+        c.LetGo(holder);
+        EXPECT_EQ(TTestItem::Live(), before) << c.Name;
+        if (holder) {
+            EXPECT_EQ(holder->ItemRef(), c.NamesStored ? stored : nullptr) << c.Name;
+            EXPECT_EQ(holder->NotifyCount(), c.NamesStored ? 1 : 0) << c.Name;
+            holder.reset();
+        }
+        EXPECT_EQ(TTestItem::Live(), before) << c.Name;
+        EXPECT_EQ(items.FindSubject(storedOID), stored) << c.Name;
+        EXPECT_EQ(stored->NotifyCount(), 0) << c.Name;
+    }
+}
+
+// A field that only views an object frees nothing: not a registered object, not another field's
+// placeholder; the placeholder's own field frees it once, and a view of it is dropped then.
+TEST_F(ObjectLinks, AFieldThatViewsAnObjectNeverFreesIt)
+{
+    TTestItem *stored = storedItem("S2", "stored");
+    ASSERT_EQ(stored->GetUserID(), "S2"); // loaded, so that its removal leaves its user ID behind
+    const int before = TTestItem::Live();
+    TOwned<TTestHolder> owner(new TTestHolder(nullptr, 0));
+    owner->LoadItem(owner->CreateEmptyObject(&TTestItem::StaticClassInfo(), "MISSING"));
+    auto *placeholder = static_cast<TTestItem *>(owner->ItemRef());
+    TOwned<TTestHolder> first(new TTestHolder(nullptr, 0));
+    TOwned<TTestHolder> second(new TTestHolder(nullptr, 0));
+    first->SetItem(placeholder);
+    second->SetItem(placeholder);
+    TOwned<TTestHolder> viewer(new TTestHolder(nullptr, 0));
+    viewer->SetItem(stored);
+    EXPECT_EQ(TTestItem::Live(), before + 1);
+
+    first.reset();
+    viewer.reset();
+    EXPECT_EQ(TTestItem::Live(), before + 1);
+    EXPECT_EQ(owner->ItemRef(), placeholder);
+    EXPECT_EQ(items.FindSubject(stored->GetOID()), stored);
+    EXPECT_EQ(stored->NotifyCount(), 0);
+
+    owner.reset();
+    EXPECT_EQ(TTestItem::Live(), before);
+    EXPECT_EQ(second->ItemRef(), nullptr); // dropped, not freed a second time
+    second.reset();
+    EXPECT_EQ(TTestItem::Live(), before);
+
+    // A removed partner leaves a placeholder of its user ID, which the field then owns.
+    TOwned<TTestHolder> holder(new TTestHolder(nullptr, 0));
+    holder->SetItem(stored);
+    stored->Free();
+    EXPECT_EQ(TTestItem::Live(), before);
+    ASSERT_NE(holder->ItemRef(), nullptr);
+    EXPECT_EQ(holder->ItemRef()->GetUserIDEx(), "S2");
+    holder.reset();
+    EXPECT_EQ(TTestItem::Live(), before - 1);
+}
+
 TEST_F(ObjectLinks, PlaceholderOfAMissingRowResolvesWhenTheRowAppears)
 {
     TOwned<TTestHolder> holder(new TTestHolder(nullptr, 0));
-    TBaseObject *p = holder->CreateEmptyObject(&TTestItem::StaticClassInfo(), "LATE");
+    TRef p;
+    p = holder->CreateEmptyObject(&TTestItem::StaticClassInfo(), "LATE");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->GetText(), "<< The object do not exists! >>");
     holder->FreeObject(p);
     EXPECT_EQ(p, nullptr);
     EXPECT_EQ(holder->NotifyCount(), 0);
-    EXPECT_EQ(holder->CreateEmptyObject(&TTestItem::StaticClassInfo(), ""), items.GetEmpty());
+    EXPECT_EQ(holder->CreateEmptyObject(&TTestItem::StaticClassInfo(), "").get(), items.GetEmpty());
 }
 
 TEST_F(ObjectLinks, NoPlaceholderIsMadeWhileTheFacadeIsBeingDestroyed)
@@ -152,11 +234,12 @@ TEST_F(ObjectLinks, NoPlaceholderIsMadeWhileTheFacadeIsBeingDestroyed)
     facade.SetDestroying(true);
     items.ClearCalls();
     for (const Case &c : cases)
-        EXPECT_EQ(holder->CreateEmptyObject(c.Class, c.UserID), nullptr) << c.UserID.toStdString();
+        EXPECT_EQ(holder->CreateEmptyObject(c.Class, c.UserID).get(), nullptr) << c.UserID.toStdString();
     facade.SetDestroying(false);
     EXPECT_EQ(items.CallCount("CreateInstance"), 0);
     EXPECT_EQ(holder->NotifyCount(), 0);
-    TBaseObject *p = holder->CreateEmptyObject(&TTestItem::StaticClassInfo(), "BACK");
+    TRef p;
+    p = holder->CreateEmptyObject(&TTestItem::StaticClassInfo(), "BACK");
     ASSERT_NE(p, nullptr);
     holder->FreeObject(p);
 }

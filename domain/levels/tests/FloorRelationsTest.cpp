@@ -109,7 +109,8 @@ TEST_F(FloorRelations, SlotLookupByPlanType)
     EXPECT_EQ(sub->GetRelation(TModelFloorType::mftSpringMet1), nullptr);
 
     // A placeholder method fills nothing; on an existing line it empties the method.
-    TBaseObject *placeholder = line->CreateEmptyObject(&TMethod::StaticClassInfo(), QStringLiteral("GONE"));
+    TRef placeholder;
+    placeholder = line->CreateEmptyObject(&TMethod::StaticClassInfo(), QStringLiteral("GONE"));
     EXPECT_EQ(sub->Add(static_cast<TMethod *>(placeholder), TModelFloorType::mftSpringMet1), nullptr);
     EXPECT_EQ(sub->Add(static_cast<TMethod *>(placeholder), slot), all);
     EXPECT_EQ(sub->GetMethod(slot), nullptr);

@@ -69,13 +69,14 @@ TEST_F(HygieneInspectionsTest, ProfilesComeFromTheModelAndDecideLinksStrataAndCh
 
     TNIRHygieneProfile *primary = profile(QStringLiteral("P1"));
     TNIRHygieneProfile *tertiary = profile(QStringLiteral("P3"));
-    auto *notFound = static_cast<TNIRHygieneProfile *>(
-        TBaseObject::CreateInstance(TNIRHygieneProfile::StaticClassInfo(), nullptr, -1));
+    // The test's own placeholder: the setters below only view it.
+    TOwned<TNIRHygieneProfile> notFound(static_cast<TNIRHygieneProfile *>(
+        TBaseObject::CreateInstance(TNIRHygieneProfile::StaticClassInfo(), nullptr, -1)));
     notFound->SetPersistent(false); // as the loaders make placeholders
     notFound->SetUserIDEx(QStringLiteral("P2"));
     auto *model = make<TBasisModel>();
     model->SetNIRProfile(0, primary);
-    model->SetNIRProfile(1, notFound); // the model holds it; OID below 0 comes over as nothing
+    model->SetNIRProfile(1, notFound.get()); // the model views it; OID below 0 comes over as nothing
     model->SetNIRProfile(2, tertiary);
     model->SetNIRInfoTextTertiary(QStringLiteral("dry"));
 
@@ -106,16 +107,16 @@ TEST_F(HygieneInspectionsTest, ProfilesComeFromTheModelAndDecideLinksStrataAndCh
     EXPECT_FALSE(other->CheckValidationOfNIRHygieneProfiles(false)); // the primary is asked
 
     // A primary profile whose user ID was not found fails both primary checks.
-    auto *missing = static_cast<TNIRHygieneProfile *>(
-        TBaseObject::CreateInstance(TNIRHygieneProfile::StaticClassInfo(), nullptr, -1));
+    TOwned<TNIRHygieneProfile> missing(static_cast<TNIRHygieneProfile *>(
+        TBaseObject::CreateInstance(TNIRHygieneProfile::StaticClassInfo(), nullptr, -1)));
     missing->SetPersistent(false);
     missing->SetUserIDEx(QStringLiteral("GONE"));
-    other->SetNIRProfilePrimary(missing); // the level holds the placeholder from here on
+    other->SetNIRProfilePrimary(missing.get()); // the level views the placeholder from here on
     EXPECT_FALSE(other->AnyValidNIRProfilePrimaryAvailable());
     EXPECT_FALSE(other->CheckValidationOfNIRHygieneProfiles(false));
 
     room->SetNewBasisModel(nullptr);
-    model->Free(); // and with it the placeholder it held
+    model->Free(); // the placeholders are the test's, freed as it ends
 }
 
 TEST_F(HygieneInspectionsTest, CountsWalkTheCustomersSamplingSchemes)

@@ -121,10 +121,12 @@ TEST_F(LevelLookupsTest, InspectorLinksStratifiesAndIsTakenOverOnlyWhenStored)
 
     copy->AssignTo(room);
     EXPECT_EQ(copy->GetInspector(), ann);
-    auto *placeholder = static_cast<TPersonnel *>(TBaseObject::CreateInstance(TPersonnel::StaticClassInfo(), nullptr, -1));
+    // The test's own placeholder, which the level only views.
+    TOwned<TPersonnel> placeholder(
+        static_cast<TPersonnel *>(TBaseObject::CreateInstance(TPersonnel::StaticClassInfo(), nullptr, -1)));
     placeholder->SetPersistent(false); // as the loaders make them
     placeholder->SetUserIDEx(QStringLiteral("NN"));
-    other->SetInspector(placeholder);
+    other->SetInspector(placeholder.get());
     copy->AssignTo(other);
     EXPECT_EQ(copy->GetInspector(), ann) << "an inspector that was not found is not taken over";
 
@@ -249,7 +251,7 @@ TEST_F(LevelLookupsTest, QualityProfileCheckFailsForAProfileThatWasNotFound)
         TBaseObject::CreateInstance(TQualityProfile::StaticClassInfo(), nullptr, -1));
     missing->SetPersistent(false);
     missing->SetUserIDEx(QStringLiteral("GONE"));
-    room->GetActivePlan()->GetServiceInfo()->SetQualityProfile(missing);
+    room->GetActivePlan()->GetServiceInfo()->LoadQualityProfile(TRefValue::Take(missing));
     EXPECT_FALSE(room->CheckValidationOfQualityProfile(false, TPlanType::ptPlanType0));
     EXPECT_FALSE(building->CheckValidationOfQualityProfile(true, TPlanType::ptAllPlanTypes));
     EXPECT_EQ(later->GetPlanList()->GetCount(), 0); // the walk ended at the room

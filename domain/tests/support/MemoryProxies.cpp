@@ -112,21 +112,21 @@ TBaseObject *TMemoryProxy::FindSubject(std::int32_t AOID)
     return static_cast<TBaseObject *>(m_byOID.Get(AOID));
 }
 
-TBaseObject *TMemoryProxy::GetAssociation(TBaseObject *Obj, TBaseObject *AOwner)
+TRefValue TMemoryProxy::GetAssociation(TRefValue &Obj, TBaseObject *AOwner)
 {
-    record(QStringLiteral("GetAssociation"), Obj);
+    record(QStringLiteral("GetAssociation"), Obj.get());
     const QString userID = Obj->GetUserIDEx();
     if (userID.isEmpty() || (Obj->GetRegisteret() && (Obj->GetOID() > 0 || !AOwner)))
-        return Obj;
+        return std::move(Obj);
     const std::int32_t ownerOID = AOwner ? AOwner->GetOID() : 0;
     for (auto it = m_rows.constBegin(); it != m_rows.constEnd(); ++it)
         if (it.value().value(QStringLiteral("UserID")).toString() == userID &&
             it.value().value(QStringLiteral("OwnerIDX")).toInt() == ownerOID && ownerOID >= 0)
-            return CreateInstance(it.key());
+            return TRefValue::View(CreateInstance(it.key()));
     TBaseObject *placeholder = newObject(-1);
     placeholder->SetPersistent(false);
     placeholder->SetUserIDEx(userID);
-    return placeholder;
+    return TRefValue::Take(placeholder);
 }
 
 TBaseObject *TMemoryProxy::GetEmpty()

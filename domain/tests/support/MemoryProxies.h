@@ -42,7 +42,7 @@ public:
 
     TBaseObject *CreateInstance(std::int32_t AOID) override;
     TBaseObject *FindSubject(std::int32_t AOID) override;
-    TBaseObject *GetAssociation(TBaseObject *Obj, TBaseObject *AOwner) override;
+    TRefValue GetAssociation(TRefValue &Obj, TBaseObject *AOwner) override;
     TBaseObject *GetEmpty() override;
     bool Init(TCustomPersistent *Obj) override;
     bool ObjectExists(std::int32_t AOID) override;

@@ -168,27 +168,32 @@ TEST_P(ProxyContractTest, AssociationResolvesUserIDWithinOwner)
     const std::int32_t ownerOID = Env().StoreItemRow("SCOPE", "", 0);
     const std::int32_t targetOID = Env().StoreItemRow("T1", "target", ownerOID);
     TBaseObject *scope = ItemProxy().CreateInstance(ownerOID);
-    TOwned<TBaseObject> ref(ItemProxy().CreateInstance(-1));
+    TRefValue ref = TRefValue::Take(ItemProxy().CreateInstance(-1));
     ref->SetUserIDEx("T1");
-    TBaseObject *resolved = ItemProxy().GetAssociation(ref.get(), scope);
-    ASSERT_NE(resolved, nullptr);
+    TRefValue resolved = ItemProxy().GetAssociation(ref, scope);
+    ASSERT_NE(resolved.get(), nullptr);
     EXPECT_EQ(resolved->GetOID(), targetOID);
-    TOwned<TBaseObject> missing(ItemProxy().CreateInstance(-1));
+    EXPECT_FALSE(resolved.Owns()); // the stored object is the mapper's
+    TRefValue missing = TRefValue::Take(ItemProxy().CreateInstance(-1));
     missing->SetUserIDEx("NOPE");
-    TBaseObject *none = ItemProxy().GetAssociation(missing.get(), scope);
-    ASSERT_NE(none, nullptr);
+    TRefValue none = ItemProxy().GetAssociation(missing, scope);
+    ASSERT_NE(none.get(), nullptr);
     EXPECT_EQ(none->GetOID(), -1);
-    if (none != missing.get() && !none->GetEmptyInstance())
-        none->Free();
+    // A placeholder the mapper keeps is freed by whoever frees it (here the test), one it hands out
+    // by the value; the caller's own is freed with its value unless the mapper took it.
+    EXPECT_FALSE(missing.Owns() && none.get() == missing.get());
+    if (!none.Owns() && !none->GetEmptyInstance())
+        none.Release()->Free();
+    none = nullptr;
     // A placeholder freed by its holder leaves nothing behind: the next look-up must not meet it.
-    missing.reset();
-    TOwned<TBaseObject> again(ItemProxy().CreateInstance(-1));
+    missing = nullptr;
+    TRefValue again = TRefValue::Take(ItemProxy().CreateInstance(-1));
     again->SetUserIDEx("NOPE");
-    TBaseObject *second = ItemProxy().GetAssociation(again.get(), nullptr);
-    ASSERT_NE(second, nullptr);
+    TRefValue second = ItemProxy().GetAssociation(again, nullptr);
+    ASSERT_NE(second.get(), nullptr);
     EXPECT_EQ(second->GetOID(), -1);
-    if (second != again.get() && !second->GetEmptyInstance())
-        second->Free();
+    if (!second.Owns() && !second->GetEmptyInstance())
+        second.Release()->Free();
 }
 
 TEST_P(ProxyContractTest, UnwrittenNewObjectsAreFreedByTheMapperReset)

@@ -15,8 +15,8 @@ KV_IMPLEMENT_CLASS(TTestHolder, TBaseObject, KV_FACTORY(TTestHolder),
 
 TTestHolder::~TTestHolder()
 {
-    // Runs while the holder is still a TTestHolder only when freed with Free; FreeObject never
-    // frees a shared empty instance or a registered record.
+    // Runs while the holder is still a TTestHolder only when freed with Free; FreeObject frees only
+    // what a field owns (a private placeholder), never a shared empty instance or a registered record.
     FreeObject(m_record);
     FreeObject(m_item);
 }
@@ -39,13 +39,18 @@ void TTestHolder::SetItem(TTestItem *Value)
     SetAssociation(m_item, v);
 }
 
+void TTestHolder::LoadItem(TRefValue Value)
+{
+    SetAssociation(m_item, std::move(Value));
+}
+
 void TTestHolder::Notification(TBaseObject *Partner, TOperation Operation)
 {
     TBaseObject::Notification(Partner, Operation);
     if (Partner && Partner == m_record)
-        m_record = ChangeAggregation(Partner, Operation, this);
+        ChangeAggregation(m_record, Partner, Operation, this);
     else if (Partner && Partner == m_item)
-        m_item = ChangeAssociation(Partner, Operation, nullptr);
+        ChangeAssociation(m_item, Partner, Operation, nullptr);
 }
 
 void TTestHolder::DropReference(TBaseObject *Partner)

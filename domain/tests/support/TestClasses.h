@@ -77,6 +77,8 @@ public:
     // The associated item (the shared empty item when none).
     TTestItem *GetItem();
     void SetItem(TTestItem *Value);
+    // Hands the item field a value with its ownership (as a loader hands it a placeholder).
+    void LoadItem(TRefValue Value);
     // The field as stored, without resolving.
     TBaseObject *RecordRef() const { return m_record; }
     TBaseObject *ItemRef() const { return m_item; }
@@ -85,8 +87,8 @@ public:
     void DropReference(TBaseObject *Partner) override;
 
 private:
-    TBaseObject *m_record = nullptr;
-    TBaseObject *m_item = nullptr;
+    TRef m_record;
+    TRef m_item;
 
 protected:
     ~TTestHolder() override;

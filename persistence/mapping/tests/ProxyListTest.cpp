@@ -60,7 +60,7 @@ protected:
     ~TSiteHolder() override { FreeObject(m_site); }
 
 private:
-    TBaseObject *m_site = nullptr;
+    TRef m_site;
 };
 
 // Refers to a room as the domain classes refer to their partners: a removed partner leaves a
@@ -69,12 +69,12 @@ class TRoomHolder : public TBaseObject {
     KV_CLASS(TRoomHolder)
 public:
     using TBaseObject::TBaseObject;
-    void Hold(TBaseObject *Room) { m_room = Room; FreeNotification(Room); }
+    void Hold(TRefValue Room) { m_room = std::move(Room); FreeNotification(m_room); }
     TBaseObject *Room() { CreateAssociation(TRoomItem::StaticClassInfo(), m_room, nullptr); return m_room; }
     void Notification(TBaseObject *Partner, TOperation Operation) override
     {
         if (Partner && Partner == m_room)
-            m_room = ChangeAssociation(Partner, Operation, nullptr);
+            ChangeAssociation(m_room, Partner, Operation, nullptr);
         TBaseObject::Notification(Partner, Operation);
     }
 
@@ -82,7 +82,7 @@ protected:
     ~TRoomHolder() override { FreeObject(m_room); }
 
 private:
-    TBaseObject *m_room = nullptr;
+    TRef m_room;
 };
 
 KV_IMPLEMENT_CLASS(TSiteHolder, TBaseObject, KV_FACTORY(TSiteHolder))
@@ -378,7 +378,8 @@ TEST_F(MapperListTest, IdentityMapReturnsTheLoadedObjectAndIgnoresCase)
 
     // A reference by user ID resolves to the registered object of that owner.
     const TOwned<TBaseObject> placeholder = mapper->CreateAssociation(TRoomItem::StaticClassInfo(), "CD");
-    EXPECT_EQ(mapper->GetAssociation(placeholder.get(), owner), room);
+    TRefValue reference = TRefValue::View(placeholder.get());
+    EXPECT_EQ(mapper->GetAssociation(reference, owner).get(), room);
     placeholder->SetPersistent(false);
 
     mapper->UnRegisterSubject(room);
@@ -397,7 +398,7 @@ TEST_F(MapperListTest, ResolvingAPlaceholderLeavesOnlyTheResolvedObjectInTheFiel
     TOwned<TBaseObject> placeholder = mapper->CreateAssociation(TRoomItem::StaticClassInfo(), "CD");
     TOwned<TRoomHolder> holder = MakeOwned<TRoomHolder>();
     holder->SetPersistent(false); // the holder itself has no mapper here
-    holder->Hold(placeholder.release());
+    holder->Hold(TRefValue(std::move(placeholder)));
     EXPECT_EQ(holder->Room(), room);
     EXPECT_EQ(holder->Room(), room);
     EXPECT_EQ(room->NotifyCount(), 1);
@@ -406,6 +407,28 @@ TEST_F(MapperListTest, ResolvingAPlaceholderLeavesOnlyTheResolvedObjectInTheFiel
     mapper->UnRegisterSubject(room);
     room->SetPersistent(false);
     room->Free();
+}
+
+// A placeholder whose user ID names no row is kept by the mapper (registered, so that the next
+// look-up shares it): the field hands it over, and the holder's release does not free it.
+TEST_F(MapperListTest, APlaceholderTheMapperKeepsIsNoLongerTheFieldsToFree)
+{
+    TOwned<TRoomHolder> holder = MakeOwned<TRoomHolder>();
+    holder->SetPersistent(false); // the holder itself has no mapper here
+    holder->Hold(TRefValue(mapper->CreateAssociation(TRoomItem::StaticClassInfo(), "NONE")));
+    TBaseObject *kept = holder->Room();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetOID(), -1);
+    EXPECT_TRUE(kept->GetRegisteret());
+    TOwned<TRoomHolder> other = MakeOwned<TRoomHolder>();
+    other->SetPersistent(false);
+    other->Hold(TRefValue(mapper->CreateAssociation(TRoomItem::StaticClassInfo(), "NONE")));
+    EXPECT_EQ(other->Room(), kept);
+    holder.reset();
+    other.reset();
+    EXPECT_EQ(kept->NotifyCount(), 0);
+    EXPECT_EQ(kept->GetUserIDEx(), "NONE"); // alive: the mapper frees it when it is reset
+    EXPECT_EQ(mapper->FindAssociation("NONE", nullptr), kept);
 }
 
 TEST_F(MapperListTest, LookupsByClassAndName)

@@ -167,13 +167,12 @@ TEST_P(MapperTest, ValuesFromUsersTravelAsParameters)
         EXPECT_EQ(Env().ItemRowText(plain), "");
     }
     // A user ID found only in the table resolves to a new registered instance.
-    TOwned<TBaseObject> placeholder = Env().Items->CreateAssociation(TTestItem::StaticClassInfo(), "x' or '1'='1");
-    TBaseObject *found = Env().Items->GetAssociation(placeholder.get(), nullptr);
+    TRefValue placeholder(Env().Items->CreateAssociation(TTestItem::StaticClassInfo(), "x' or '1'='1"));
+    TRefValue found = Env().Items->GetAssociation(placeholder, nullptr);
     EXPECT_EQ(found->GetOID(), -1); // no owner scope: nothing is looked up
-    if (found == placeholder.get())
-        placeholder.release(); // registered now: freed below as any object found
-    if (!found->GetEmptyInstance())
-        found->Free();
+    // Registered now, the placeholder is the mapper's: freed here as any object found.
+    if (!found.Owns() && !found->GetEmptyInstance())
+        found.Release()->Free();
 }
 
 TEST_F(MemoryMapperTest, StatementsAndParametersReachTheInterfaceApart)
