@@ -5,6 +5,25 @@ namespace kv {
 KV_IMPLEMENT_CLASS(TDBConnection, TObject, nullptr)
 KV_IMPLEMENT_CLASS(TDataSet, TObject, nullptr)
 
+QVariant TField::AsVariant() const
+{
+    switch (m_kind) {
+    case TKind::Null:
+        return {};
+    case TKind::Int:
+        return QVariant(m_number.Int);
+    case TKind::LongLong:
+        return QVariant(m_number.LongLong);
+    case TKind::Double:
+        return QVariant(m_number.Double);
+    case TKind::Bool:
+        return QVariant(m_number.Bool);
+    case TKind::Variant:
+        break;
+    }
+    return m_value;
+}
+
 TDBConnection::~TDBConnection() = default;
 TDataSet::~TDataSet() = default;
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
 #include <vector>
 
 namespace kv {
@@ -19,8 +20,13 @@ KV_DECLARE_EXCEPTION(EDBError, EZVRException)
 
 // One column of a data set's current row. The value is null, an integer (qlonglong), a float
 // (double; date-times as TDateTime days), a Boolean, a text (QString) or binary (QByteArray).
+// Rows are written column by column, so a plain number or Boolean is kept as itself, without a
+// variant; it reads back as the variant of its type would.
 class TField {
 public:
+    // How the value is held: typed for the plain kinds, else as a variant.
+    enum class TKind : std::uint8_t { Null, Int, LongLong, Double, Bool, Variant };
+
     TField(QString fieldName, TFieldType dataType, int size)
         : m_name(std::move(fieldName)), m_dataType(dataType), m_size(size) {}
 
@@ -32,30 +38,64 @@ public:
     int Size() const { return m_size; }
 
     // The current row's value; null for SQL NULL.
-    const QVariant &AsVariant() const { return m_value; }
+    QVariant AsVariant() const;
     // Sets the value that the next Post writes and marks the field modified.
-    void SetAsVariant(const QVariant &value) { m_value = value; m_modified = true; }
-    bool IsNull() const { return m_value.isNull(); }
-    QString AsString() const { return m_value.toString(); }
-    qlonglong AsInteger() const { return m_value.toLongLong(); }
-    double AsFloat() const { return m_value.toDouble(); }
-    bool AsBoolean() const { return m_value.toBool(); }
+    void SetAsVariant(const QVariant &value) { m_value = value; m_kind = TKind::Variant; m_modified = true; }
+    // The same for a plain value: AsVariant then gives the variant of that type.
+    void SetAsInt(int value) { setNumber(TKind::Int); m_number.Int = value; }
+    void SetAsDouble(double value) { setNumber(TKind::Double); m_number.Double = value; }
+    void SetAsBool(bool value) { setNumber(TKind::Bool); m_number.Bool = value; }
+    bool IsNull() const { return m_kind == TKind::Null || (m_kind == TKind::Variant && m_value.isNull()); }
+    QString AsString() const { return AsVariant().toString(); }
+    qlonglong AsInteger() const { return AsVariant().toLongLong(); }
+    double AsFloat() const { return AsVariant().toDouble(); }
+    bool AsBoolean() const { return AsVariant().toBool(); }
     // Clears the value to null without marking the field modified.
-    void Clear() { m_value = QVariant(); }
+    void Clear() { clearValue(); }
 
-    // Engine use: whether SetAsVariant was called since the row was loaded or posted.
+    // Engine use: how the value is held, and the plain value of each typed kind.
+    TKind Kind() const { return m_kind; }
+    int IntValue() const { return m_number.Int; }
+    qlonglong LongLongValue() const { return m_number.LongLong; }
+    double DoubleValue() const { return m_number.Double; }
+    bool BoolValue() const { return m_number.Bool; }
+    // Engine use: whether a value was set since the row was loaded or posted.
     bool Modified() const { return m_modified; }
     // Engine use: loads a value read from the database.
-    void Load(QVariant value) { m_value.swap(value); m_modified = false; }
+    void Load(QVariant value) { m_value.swap(value); m_kind = TKind::Variant; m_modified = false; }
+    // Engine use: loads a generated key.
+    void LoadKey(qlonglong value) { setNumber(TKind::LongLong); m_number.LongLong = value; m_modified = false; }
+    // Engine use: empties the field for a new row (null, not modified).
+    void Reset() { clearValue(); m_modified = false; }
     // Engine use: the column was written.
     void ClearModified() { m_modified = false; }
 
 private:
+    void clearValue()
+    {
+        if (m_kind == TKind::Variant)
+            m_value = QVariant();
+        m_kind = TKind::Null;
+    }
+    void setNumber(TKind kind)
+    {
+        clearValue();
+        m_kind = kind;
+        m_modified = true;
+    }
+
     QString m_name;
     TFieldType m_dataType;
     int m_size;
-    QVariant m_value;
+    TKind m_kind = TKind::Null;
     bool m_modified = false;
+    union {
+        int Int;
+        qlonglong LongLong;
+        double Double;
+        bool Bool;
+    } m_number{};
+    QVariant m_value; // only for the Variant kind
 };
 
 // A database connection: one database folder of the back end.

@@ -285,7 +285,7 @@ void TParadoxInterface::writeAttributes(TProxyObject *mapper, TSqliteTable &tabl
     for (int i = 0; i < attributes.GetCount(); ++i) {
         TCustomAttribute *a = attributes.GetItem(i);
         const bool write = a->GetSaveValue()
-            || (All && a->GetFieldType() != TFieldType::ftAutoInc && !a->GetValue().isNull());
+            || (All && a->GetFieldType() != TFieldType::ftAutoInc && !a->ValueIsNull());
         if (!write)
             continue;
         try {

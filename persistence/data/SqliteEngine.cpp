@@ -339,6 +339,43 @@ void TSqliteStatement::BindStored(int index, const QVariant &value, TFieldType f
         m_connection.RaiseLastError(QString());
 }
 
+void TSqliteStatement::BindField(int index, const TField &field)
+{
+    // The plain numbers a row write sets are bound as they are; what BindStored would convert
+    // first goes through it.
+    int rc = SQLITE_OK;
+    const TStorage storage = TSqliteDialect::StorageOf(field.DataType());
+    switch (field.Kind()) {
+    case TField::TKind::Null:
+        rc = sqlite3_bind_null(m_stmt, index);
+        break;
+    case TField::TKind::Int:
+        if (storage != TStorage::Integer)
+            return BindStored(index, field.AsVariant(), field.DataType());
+        rc = sqlite3_bind_int64(m_stmt, index, field.IntValue());
+        break;
+    case TField::TKind::LongLong:
+        if (storage != TStorage::Integer)
+            return BindStored(index, field.AsVariant(), field.DataType());
+        rc = sqlite3_bind_int64(m_stmt, index, field.LongLongValue());
+        break;
+    case TField::TKind::Double:
+        if (storage != TStorage::Real)
+            return BindStored(index, field.AsVariant(), field.DataType());
+        rc = sqlite3_bind_double(m_stmt, index, field.DoubleValue());
+        break;
+    case TField::TKind::Bool:
+        if (storage != TStorage::Boolean)
+            return BindStored(index, field.AsVariant(), field.DataType());
+        rc = sqlite3_bind_int64(m_stmt, index, field.BoolValue() ? 1 : 0);
+        break;
+    case TField::TKind::Variant:
+        return BindStored(index, field.AsVariant(), field.DataType());
+    }
+    if (rc != SQLITE_OK)
+        m_connection.RaiseLastError(QString());
+}
+
 void TSqliteStatement::BindAll(const QVariantList &values)
 {
     for (int i = 0; i < values.size(); ++i)
@@ -360,6 +397,8 @@ void TSqliteStatement::Reset()
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
 }
+
+void TSqliteStatement::Rewind() { sqlite3_reset(m_stmt); }
 
 int TSqliteStatement::ColumnCount() const { return sqlite3_column_count(m_stmt); }
 

@@ -110,10 +110,14 @@ public:
     // Binds a value in the storage of a field type, as Bind(index, TSqliteDialect::ToStorage(value,
     // fieldType)) would, without the converted copy where the value is already of that storage.
     void BindStored(int index, const QVariant &value, TFieldType fieldType);
+    // Binds a field's value in the storage of its type, as BindStored binds the field's variant.
+    void BindField(int index, const TField &field);
     // Advances to the next row: true for a row, false when done. Raises EDBError on failure.
     bool Step();
     // Rewinds the statement for another run with new bindings.
     void Reset();
+    // Rewinds the statement keeping its bindings, for a run that binds every parameter again.
+    void Rewind();
     int ColumnCount() const;
     QString ColumnName(int column) const;
     // The column's value typed for a TFieldType ordinal (see TSqliteDialect::StorageOf).

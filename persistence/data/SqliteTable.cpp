@@ -120,7 +120,7 @@ bool TSqliteTable::Locate(const TCustomAttributeList &keys)
 void TSqliteTable::NewRow()
 {
     for (TField &f : FieldList())
-        f.Load(QVariant());
+        f.Reset();
 }
 
 qlonglong TSqliteTable::InsertRow(bool withKey)
@@ -149,10 +149,11 @@ qlonglong TSqliteTable::InsertRow(bool withKey)
     }
     TSqliteTransaction transaction(m_connection, TSqliteTransaction::TScope::SingleStatement);
     {
-        const auto rewind = OnScopeExit([this] { m_insert->Reset(); });
+        // Every parameter is bound again on each run: the bindings need no clearing.
+        const auto rewind = OnScopeExit([this] { m_insert->Rewind(); });
         int p = 1;
         for (int f : m_insertFields)
-            m_insert->BindStored(p++, fields[size_t(f)].AsVariant(), fields[size_t(f)].DataType());
+            m_insert->BindField(p++, fields[size_t(f)]);
         while (m_insert->Step()) {
         }
     }
@@ -161,7 +162,7 @@ qlonglong TSqliteTable::InsertRow(bool withKey)
     for (TField &f : fields)
         f.ClearModified();
     if (m_autoIncField >= 0)
-        fields[size_t(m_autoIncField)].Load(QVariant(rowId));
+        fields[size_t(m_autoIncField)].LoadKey(rowId);
     return rowId;
 }
 
@@ -201,10 +202,10 @@ bool TSqliteTable::UpdateRow(const TCustomAttributeList &keys)
             for (int i = 0; i < keys.GetCount(); ++i)
                 m_updateKeys << keys.GetItem(i)->Name();
         }
-        const auto rewind = OnScopeExit([this] { m_update->Reset(); });
+        const auto rewind = OnScopeExit([this] { m_update->Rewind(); });
         int p = 1;
         for (int f : m_updateFields)
-            m_update->BindStored(p++, fields[size_t(f)].AsVariant(), fields[size_t(f)].DataType());
+            m_update->BindField(p++, fields[size_t(f)]);
         for (int i = 0; i < keys.GetCount(); ++i) {
             const TCustomAttribute *a = keys.GetItem(i);
             m_update->BindStored(p++, a->GetValue(), a->GetFieldType());

@@ -400,6 +400,14 @@ void TIntegerAttribute::SetValue(const QVariant &value)
     m_value = truncToInt(variantToDouble(value)); // Null reads as 0
     m_changed = true;
 }
+void TIntegerAttribute::GetFieldValue(const TField &field)
+{
+    // A generated key is read back after every insert: it is taken as SetValue takes its variant.
+    if (field.Kind() != TField::TKind::LongLong)
+        return TCustomAttribute::GetFieldValue(field);
+    m_value = truncToInt(double(field.LongLongValue()));
+    m_changed = true;
+}
 void TIntegerAttribute::SetAsDateTime(double value) { m_value = truncToInt(value); m_changed = true; }
 void TIntegerAttribute::SetAsFloat(double value) { m_value = truncToInt(value); m_changed = true; }
 void TIntegerAttribute::SetAsBoolean(bool value) { m_value = value ? 1 : 0; m_changed = true; }

@@ -91,6 +91,8 @@ public:
     virtual void Clear() = 0;
     // Writes the value into the field and clears the changed flag.
     virtual void SetFieldValue(TField &field);
+    // Whether GetValue() gives a null variant (the value of a plain kind never is one).
+    virtual bool ValueIsNull() const { return GetValue().isNull(); }
     // Takes the value from the field.
     virtual void GetFieldValue(const TField &field);
     virtual bool IsNull() const = 0;
@@ -174,6 +176,7 @@ public:
     void SetAsInteger(int value) override;
     QString GetAsString() const override { return m_value; }
     void SetAsString(const QString &value) override;
+    bool ValueIsNull() const override { return false; }
     void Clear() override;
     bool IsNull() const override;
     bool IsEmpty() const override { return IsNull(); }
@@ -198,6 +201,9 @@ public:
     void SetAsInteger(int value) override;
     QString GetAsString() const override { return QString::number(m_value); }
     void SetAsString(const QString &value) override;
+    void SetFieldValue(TField &field) override { field.SetAsInt(m_value); m_changed = false; }
+    void GetFieldValue(const TField &field) override;
+    bool ValueIsNull() const override { return false; }
     void Clear() override;
     bool IsNull() const override;
     bool IsEmpty() const override { return IsNull(); }
@@ -222,6 +228,8 @@ public:
     void SetAsInteger(int value) override;
     QString GetAsString() const override { return AttrFloatToText(m_value); }
     void SetAsString(const QString &value) override;
+    void SetFieldValue(TField &field) override { field.SetAsDouble(m_value); m_changed = false; }
+    bool ValueIsNull() const override { return false; }
     void Clear() override;
     bool IsNull() const override;
     bool IsEmpty() const override { return IsNull(); }
@@ -248,6 +256,8 @@ public:
     void SetAsInteger(int value) override;
     QString GetAsString() const override { return AttrDateTimeToText(m_value); }
     void SetAsString(const QString &value) override;
+    void SetFieldValue(TField &field) override { field.SetAsDouble(m_value); m_changed = false; }
+    bool ValueIsNull() const override { return false; }
     void Clear() override;
     bool IsNull() const override { return m_value == 0.0; }
     bool IsEmpty() const override;
@@ -273,6 +283,8 @@ public:
     void SetAsInteger(int value) override;
     QString GetAsString() const override;
     void SetAsString(const QString &value) override;
+    void SetFieldValue(TField &field) override { field.SetAsBool(m_value); m_changed = false; }
+    bool ValueIsNull() const override { return false; }
     void Clear() override;
     bool IsNull() const override;
     bool IsEmpty() const override;

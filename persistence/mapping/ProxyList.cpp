@@ -43,7 +43,7 @@ TTransactionLayer::~TTransactionLayer() = default;
 
 void TTransactionLayer::AddTransaction(TCustomPersistent *Obj)
 {
-    if (!Obj || m_queued.count(Obj))
+    if (!Obj || m_queued.contains(Obj))
         return;
     if (auto *o = ClassCast<TBaseObject>(Obj); o && o->GetEmptyInstance())
         return;
@@ -54,7 +54,7 @@ void TTransactionLayer::AddTransaction(TCustomPersistent *Obj)
 void TTransactionLayer::DeleteTransaction(TCustomPersistent *Obj)
 {
     m_mapperList->DataEnterMutex();
-    if (m_queued.erase(Obj))
+    if (m_queued.remove(Obj))
         eraseFrom(m_queue, Obj);
     std::erase_if(m_written, [Obj](const TWritten &w) { return w.Obj == Obj; });
     m_mapperList->DataExitMutex();
@@ -66,7 +66,7 @@ void TTransactionLayer::ExecuteTransactions()
         TCustomPersistent *obj = m_queue.back();
         if (m_mapperList->HoldsLinkRecord(obj)) {
             m_queue.pop_back();
-            m_queued.erase(obj);
+            m_queued.remove(obj);
             // Freed when its write fails; kept after a write until the layer ends, since a failed
             // commit undoes its row.
             TOwned<TContainerItem> record = m_mapperList->TakeLinkRecord(obj);
@@ -79,7 +79,7 @@ void TTransactionLayer::ExecuteTransactions()
         const std::int32_t before = o ? o->GetOID() : 0;
         m_mapperList->WriteObject(obj);
         m_queue.pop_back();
-        m_queued.erase(obj);
+        m_queued.remove(obj);
         const std::int32_t after = o ? o->GetOID() : 0;
         m_written.push_back({obj, before == 0 && after > 0, before > 0 && after == 0 ? before : 0});
     }
@@ -87,7 +87,7 @@ void TTransactionLayer::ExecuteTransactions()
 
 void TTransactionLayer::WriteNow(TCustomPersistent *Obj)
 {
-    if (m_queued.erase(Obj))
+    if (m_queued.remove(Obj))
         eraseFrom(m_queue, Obj);
     auto *o = ClassCast<TBaseObject>(Obj);
     const std::int32_t before = o ? o->GetOID() : 0;

@@ -14,6 +14,7 @@
 #include "persistence/data/DataManagerBase.h"
 
 #include <QObject>
+#include <QSet>
 #include <QThread>
 
 #include <atomic>
@@ -55,7 +56,7 @@ public:
     void SetBatch(TDataInterface *Batch, bool Undoable) { m_batch = Batch; m_undoable = Undoable; }
     TDataInterface *Batch() const { return m_batch; }
     bool Undoable() const { return m_undoable; }
-    bool Contains(const TCustomPersistent *Obj) const { return m_queued.count(Obj) != 0; }
+    bool Contains(const TCustomPersistent *Obj) const { return m_queued.contains(Obj); }
     const std::vector<TCustomPersistent *> &Queue() const { return m_queue; }
     // Writes a new object at once, so that it has its key for the rows referring to it (inside the
     // layer's write batch); its later changes are queued as usual.
@@ -78,7 +79,9 @@ private:
     std::vector<TWritten> m_written; // in the order written
     // The link records written: a failed commit undoes their rows too, so they are kept until then.
     std::unordered_map<const TCustomPersistent *, TOwned<TContainerItem>> m_writtenLinks;
-    std::unordered_set<const TCustomPersistent *> m_queued; // the queued mark
+    // The queued mark. Each object written in a layer is marked and unmarked once: an
+    // open-addressing set does it without a node allocated and freed per object.
+    QSet<const TCustomPersistent *> m_queued;
     bool m_inTransaction = true;
     TProxyList *m_mapperList;
     TDataInterface *m_batch = nullptr; // whose write batch the layer opened (not owned)

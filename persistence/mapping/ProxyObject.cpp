@@ -122,7 +122,7 @@ void TProxyObjectList::Add(TBaseObject *obj)
         held = obj;
     if (held != obj)
         return;
-    m_owner->m_newInstances.erase(obj); // the OID index owns it now
+    m_owner->m_newInstances.remove(obj); // the OID index owns it now
     obj->SetRegisteret(true);
     if (withUserID && (obj->GetLoaded() || obj->GetInitializing()) && !obj->GetUserIDEx().isEmpty()) {
         QString code = codeOf(obj);
@@ -973,7 +973,7 @@ void TProxyObject::DestroyInstance(TBaseObject *Obj)
         m_mapperList->Delete(Obj);
     UnRegisterSubject(Obj);
     m_forceInsert.erase(Obj);
-    m_newInstances.erase(Obj);
+    m_newInstances.remove(Obj);
 }
 
 void TProxyObject::Clear(TBaseObject *Obj)
@@ -1039,7 +1039,7 @@ void TProxyObject::Reset(bool FreeObjects)
         std::unique_ptr<TProxyObjectList> map = std::move(m_objectList);
         map->Clear(FreeObjects);
     }
-    std::unordered_set<TBaseObject *> unsaved;
+    QSet<TBaseObject *> unsaved;
     unsaved.swap(m_newInstances);
     if (FreeObjects)
         for (TBaseObject *obj : unsaved) {

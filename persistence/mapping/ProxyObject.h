@@ -16,6 +16,7 @@
 #include "persistence/mapping/PropertyBinding.h"
 #include "platform/rtl/Set.h"
 
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -292,8 +293,9 @@ private:
     bool m_setUp = false;
     std::unordered_set<const TBaseObject *> m_forceInsert;
     // New objects made by CreateInstance(0), and placeholders registered as empty associations,
-    // that were neither stored nor freed yet: Reset frees them.
-    std::unordered_set<TBaseObject *> m_newInstances;
+    // that were neither stored nor freed yet: Reset frees them. Every new object is taken out when
+    // it is stored: an open-addressing set does that without freeing a node per object.
+    QSet<TBaseObject *> m_newInstances;
     friend class TProxyObjectList;
 };
 

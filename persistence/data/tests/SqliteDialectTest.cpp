@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <vector>
+
 using namespace kv;
 using enum kv::TFieldType;
 
@@ -144,4 +148,69 @@ TEST(SqliteDialectTest, ReadOnlyFileReportsWriteProtection)
         EXPECT_EQ(e.Message(), QString::fromLatin1(kReadOnlyDataSetText));
     }
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// A row write binds the plain numbers of its fields without their variants: for every field type,
+// each typed value must be stored with the storage class and value that binding its variant gives.
+TEST(SqliteDialectTest, TypedFieldsBindAsTheirVariantsBind)
+{
+    QTemporaryDir dir;
+    TSqliteConnection c(QStringLiteral("Customer"));
+    c.Create(dir.path());
+    TSqliteStatement probe(c, QStringLiteral("SELECT typeof(?1), quote(?1), typeof(?2), quote(?2)"));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<std::function<void(TField &)>> values;
+    for (int v : {0, 1, -1, 7, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+        values.push_back([v](TField &f) { f.SetAsInt(v); });
+    for (double v : {0.0, -0.0, 2.5, -1e-300, 1e300, 3e9, 45284.5, nan, inf, -inf})
+        values.push_back([v](TField &f) { f.SetAsDouble(v); });
+    for (bool v : {false, true})
+        values.push_back([v](TField &f) { f.SetAsBool(v); });
+    for (qlonglong v : {0LL, 3000000000LL, std::numeric_limits<qlonglong>::min()})
+        values.push_back([v](TField &f) { f.LoadKey(v); });
+    for (int type = 0; type <= int(ftGuid); ++type)
+        for (const auto &set : values) {
+            TField f(QStringLiteral("C"), TFieldType(type), 20);
+            set(f);
+            probe.Reset();
+            probe.BindField(1, f);
+            probe.BindStored(2, f.AsVariant(), f.DataType());
+            ASSERT_TRUE(probe.Step());
+            const QString at = QStringLiteral("type %1, value %2").arg(type).arg(f.AsVariant().toString());
+            EXPECT_EQ(probe.ColumnText(0), probe.ColumnText(2)) << qPrintable(at);
+            EXPECT_EQ(probe.ColumnText(1), probe.ColumnText(3)) << qPrintable(at);
+        }
+}
+
+// A typed value reads back as the variant of its type; a reset field is null again.
+TEST(SqliteDialectTest, TypedFieldsReadAsTheVariantOfTheirType)
+{
+    TField f(QStringLiteral("C"), ftInteger, 0);
+    EXPECT_TRUE(f.IsNull());
+    f.SetAsInt(-5);
+    EXPECT_TRUE(f.Modified());
+    EXPECT_EQ(f.AsVariant().metaType(), QMetaType::fromType<int>());
+    EXPECT_EQ(f.AsInteger(), -5);
+    EXPECT_EQ(f.AsString(), QStringLiteral("-5"));
+    f.SetAsDouble(2.5);
+    EXPECT_EQ(f.AsVariant().metaType(), QMetaType::fromType<double>());
+    EXPECT_EQ(f.AsString(), QVariant(2.5).toString());
+    f.SetAsBool(true);
+    EXPECT_EQ(f.AsVariant(), QVariant(true));
+    f.LoadKey(3000000000LL);
+    EXPECT_FALSE(f.Modified());
+    EXPECT_EQ(f.AsVariant().metaType(), QMetaType::fromType<qlonglong>());
+    EXPECT_EQ(f.AsInteger(), 3000000000LL);
+    f.SetAsVariant(QStringLiteral("text"));
+    EXPECT_EQ(f.AsString(), QStringLiteral("text"));
+    f.SetAsInt(1); // a text held before is let go
+    EXPECT_EQ(f.AsVariant(), QVariant(1));
+    f.Reset();
+    EXPECT_TRUE(f.IsNull());
+    EXPECT_FALSE(f.Modified());
+    EXPECT_FALSE(f.AsVariant().isValid());
+    f.SetAsVariant(QVariant());
+    EXPECT_TRUE(f.IsNull());
+    EXPECT_TRUE(f.Modified());
 }

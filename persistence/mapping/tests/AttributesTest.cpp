@@ -98,8 +98,60 @@ const ConversionCase kConversions[] = {
     {"BlobFromText", FT::ftBlob, [](TCustomAttribute &a) { a.SetAsString("bytes"); }, QString("bytes"), "bytes", 0, 0.0, false},
 };
 
+// A row write takes each value into its field as the variant GetValue gives (the plain kinds
+// without one), and a column is skipped as null only when that variant is null.
+TEST_P(ConversionTable, WritesItsFieldWhatItsVariantGives)
+{
+    const ConversionCase &c = GetParam();
+    AttrList l;
+    TCustomAttribute *a = l.add(c.type);
+    for (bool cleared : {false, true}) {
+        if (cleared)
+            a->Clear();
+        else
+            c.set(*a);
+        TField f(a->Name(), c.type, a->GetSize());
+        a->SetFieldValue(f);
+        EXPECT_TRUE(f.Modified());
+        EXPECT_FALSE(a->GetValueChange());
+        EXPECT_EQ(a->ValueIsNull(), a->GetValue().isNull()) << "cleared " << cleared;
+        if (c.type == FT::ftBlob)
+            continue; // the blob kind writes its bytes, not its text
+        EXPECT_EQ(f.AsVariant().metaType(), a->GetValue().metaType()) << "cleared " << cleared;
+        EXPECT_EQ(f.AsVariant(), a->GetValue()) << "cleared " << cleared;
+        EXPECT_EQ(f.IsNull(), a->GetValue().isNull()) << "cleared " << cleared;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ConversionTable, testing::ValuesIn(kConversions),
                          [](const testing::TestParamInfo<ConversionCase> &i) { return std::string(i.param.name); });
+
+// The key an insert generated is read back from its field as its variant would be read, a key
+// beyond the integer range raising alike.
+TEST(Conversions, GeneratedKeysReadAsTheirVariants)
+{
+    for (qlonglong key : {0LL, 7LL, 2147483647LL, -2147483648LL, 2147483648LL, -2147483649LL}) {
+        AttrList l;
+        TCustomAttribute *typed = l.add(FT::ftAutoInc);
+        TCustomAttribute *viaVariant = l.add(FT::ftAutoInc);
+        TField f(QStringLiteral("IDX"), FT::ftAutoInc, 0);
+        f.LoadKey(key);
+        bool typedRaised = false, variantRaised = false;
+        try {
+            typed->GetFieldValue(f);
+        } catch (const EConvertError &) {
+            typedRaised = true;
+        }
+        try {
+            viaVariant->SetValue(f.AsVariant());
+        } catch (const EConvertError &) {
+            variantRaised = true;
+        }
+        EXPECT_EQ(typedRaised, variantRaised) << key;
+        EXPECT_EQ(typed->GetValue(), viaVariant->GetValue()) << key;
+        EXPECT_EQ(typed->GetValueChange(), viaVariant->GetValueChange()) << key;
+    }
+}
 
 TEST(Conversions, BadTextRaisesAndBlobIgnoresNumbers)
 {
