@@ -85,22 +85,26 @@ inline void InsertWorkPlanRows(TMapperStore &Db, const TWorkPlanRowCounts &N)
                {assigned});
 }
 
-// The customer and the rooms and level sums of the rows in memory, as the level tree's load leaves
-// them, and every cost record in scratch table 1, as the program's preloading leaves it.
-inline TCustomer *OpenWorkPlanCustomer(TMapperStore &Db, const TWorkPlanRowCounts &N)
+// The customer and its rooms in memory, as the level tree's load leaves them, with the rooms' level
+// sums too when SumsInMemory (their lists were read), and every cost record in scratch table 1, as
+// the program's preloading leaves it.
+inline TCustomer *OpenWorkPlanCustomer(TMapperStore &Db, const TWorkPlanRowCounts &N, bool SumsInMemory = true)
 {
     auto *customer = static_cast<TCustomer *>(TBaseObject::CreateInstance(TCustomer::StaticClassInfo(), nullptr, N.Customer));
     customer->SetLoaded(true);
-    TDataBaseTable sums;
-    Db.MapperOf(TLevelSum::StaticClassInfo()).SelectAllWhere(QString(), QStringLiteral("IDX > 0"), sums);
-    const int idx = sums.FieldIndexByName(QStringLiteral("IDX")), owner = sums.FieldIndexByName(QStringLiteral("OwnerIDX"));
-    for (int r = 0; r < sums.RowCount(); ++r) {
-        const std::int32_t room = sums.GetFieldAsInteger(r, owner);
-        if (room > 200 + N.Rooms)
-            continue;
-        TBaseObject *level = TBaseObject::CreateInstance(TLevel::StaticClassInfo(), customer, room);
-        level->SetLoaded(true);
-        TBaseObject::CreateInstance(TLevelSum::StaticClassInfo(), level, sums.GetFieldAsInteger(r, idx))->SetLoaded(true);
+    for (int r = 1; r <= N.Rooms; ++r)
+        TBaseObject::CreateInstance(TLevel::StaticClassInfo(), customer, 200 + r)->SetLoaded(true);
+    if (SumsInMemory) {
+        TDataBaseTable sums;
+        Db.MapperOf(TLevelSum::StaticClassInfo()).SelectAllWhere(QString(), QStringLiteral("IDX > 0"), sums);
+        const int idx = sums.FieldIndexByName(QStringLiteral("IDX")), owner = sums.FieldIndexByName(QStringLiteral("OwnerIDX"));
+        for (int r = 0; r < sums.RowCount(); ++r) {
+            const std::int32_t room = sums.GetFieldAsInteger(r, owner);
+            if (room > 200 + N.Rooms)
+                continue;
+            TBaseObject *level = TBaseObject::CreateInstance(TLevel::StaticClassInfo(), customer, room);
+            TBaseObject::CreateInstance(TLevelSum::StaticClassInfo(), level, sums.GetFieldAsInteger(r, idx))->SetLoaded(true);
+        }
     }
     Db.MapperOf(ObjectWorkTypes::TCostInfo::StaticClassInfo())
         .SelectAllWhere(QString(), QStringLiteral("IDX > 0"), TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctCostInfos));
