@@ -171,23 +171,22 @@ struct TLevelSumColumns {
     int Areas[4];
 };
 
-double realAt(const TDataBaseTable &T, int Row, int Col)
-{
-    return Col >= 0 && !T.GetField(Row, Col).isNull() ? T.GetFieldAsFloat(Row, Col) : 0.0;
-}
+// A missing column or a null cell reads as 0.
+double realAt(const TDataBaseTable &T, int Row, int Col) { return Col >= 0 ? T.GetFieldAsFloat(Row, Col) : 0.0; }
+int intAt(const TDataBaseTable &T, int Row, int Col) { return Col >= 0 ? T.GetFieldAsInteger(Row, Col) : 0; }
 
 // A level sum that is not in memory, made from its row as the work-list mapper makes it: the
 // mapper's registered instance for the key, filled while initializing (nothing is written), marked
-// loaded. Its week plannings still load on first use. Nothing for a damaged type key.
+// loaded; the caller links it to its plan. Its week plannings still load on first use. Nothing for
+// a damaged type key.
 TLevelSum *levelSumFromRow(TProxyBase &Mapper, const TDataBaseTable &T, const TLevelSumColumns &c, int Row,
-                           TLevel &Level, TWorkPlan &Plan)
+                           TLevel &Level)
 {
     TObjectType o{};
     TWorkType w{};
     TPeriodType p{};
     TPlanType type{};
-    if (c.TimeCostType < 0 || T.GetField(Row, c.TimeCostType).isNull() ||
-        !DecodeTimeCostType(T.GetFieldAsInteger(Row, c.TimeCostType), o, w, p, type))
+    if (c.TimeCostType < 0 || !DecodeTimeCostType(T.GetFieldAsInteger(Row, c.TimeCostType), o, w, p, type))
         return nullptr;
     auto *sum = dynamic_cast<TLevelSum *>(Mapper.CreateInstance(T.GetFieldAsInteger(Row, c.IDX)));
     if (!sum)
@@ -206,8 +205,7 @@ TLevelSum *levelSumFromRow(TProxyBase &Mapper, const TDataBaseTable &T, const TL
     // The time first: the production areas follow the working areas when those are set.
     sum->SetTime(realAt(T, Row, c.TimeCmin));
     sum->SetCost(realAt(T, Row, c.Cost));
-    sum->InitWorkPlan(&Plan);
-    sum->SetPlanOrder(c.PlanOrder >= 0 && !T.GetField(Row, c.PlanOrder).isNull() ? T.GetFieldAsInteger(Row, c.PlanOrder) : 0);
+    sum->SetPlanOrder(intAt(T, Row, c.PlanOrder));
     sum->SetWorkingArea(realAt(T, Row, c.Areas[0]));
     sum->SetAvgWorkingArea(realAt(T, Row, c.Areas[1]));
     sum->SetProductionArea(realAt(T, Row, c.Areas[2]));
@@ -485,7 +483,7 @@ void TWorkPlanList::AssignWorkListsFromDbTable(TWorkPlanListDBTables &Tables)
         // The work lists count as loaded afterwards, so a sum not in memory yet is made here.
         auto *sum = dynamic_cast<TLevelSum *>(sumProxy.FindSubject(sums.GetFieldAsInteger(row, c.IDX)));
         if (!sum)
-            sum = levelSumFromRow(sumProxy, sums, c, row, *level, *plan);
+            sum = levelSumFromRow(sumProxy, sums, c, row, *level);
         if (sum) {
             sum->InitWorkPlan(plan);
             plan->GetWorkList()->Add(sum, false);

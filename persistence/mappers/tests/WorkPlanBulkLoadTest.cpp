@@ -138,8 +138,18 @@ protected:
         if (const TServiceInfo *service = p.GetServiceInfo())
             add("ServiceRefs", service->FreqProfileID(TObjectType::otFloor) + QLatin1Char('/') + service->QualityProfileID());
         add("Parameter", oid(p.GetParameterInfo()));
+        if (const TParameterInfo *parameters = p.GetParameterInfo())
+            add("Param1", parameters->GetParameterValue(1));
         add("ParameterText", oid(p.GetParameterTextInfo()));
+        if (const TParameterTextInfo *texts = p.GetParameterTextInfo())
+            add("ParamText1", texts->GetParameterText(1));
         add("Cost", oid(p.GetCostInfo()));
+        if (const ObjectWorkTypes::TCostInfo *cost = p.GetCostInfo())
+            s << QStringLiteral("Rates=%1/%2/%3/%4")
+                     .arg(cost->GetCostValue(2))
+                     .arg(cost->GetLockedValue(3))
+                     .arg(cost->GetRelationValue(1))
+                     .arg(cost->GetValueState(TObjectType::otFloor, TWorkType::wtCleaning));
         for (TObjectType t : {TObjectType::otFloor, TObjectType::otWall}) {
             TRelationList *lines = p.ObjectRelationList(t);
             for (int i = 0; lines && i < lines->GetCount(); ++i)
@@ -222,6 +232,9 @@ TEST_F(WorkPlanBulkLoad, FiftyPlansLoadInElevenStatementsIntoWhatThePerObjectLoa
     const QStringList &p2 = bulk.at(102);
     EXPECT_TRUE(p2.contains(QStringLiteral("ISO=1002")));
     EXPECT_TRUE(p2.contains(QStringLiteral("Cost=6002")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("Rates=1/1/S/3")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("Param1=1.5")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("ParamText1=x")));
     EXPECT_TRUE(p2.contains(QStringLiteral("Service=3002")));
     EXPECT_TRUE(p2.contains(QStringLiteral("ServiceRefs=F2/Q")));
     EXPECT_TRUE(p2.contains(QStringLiteral("Total=20002/%1/14/2")
