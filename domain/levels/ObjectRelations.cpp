@@ -895,13 +895,14 @@ void TRelationList::AddRelationFromDBTable(std::int32_t OwnerIDX, TObjectType Ob
 {
     BeginInit();
     const auto finish = OnScopeExit([this] { EndInit(); });
-    if (Table.RowCount() > 0) {
+    const QString key = QStringLiteral("OwnerIDX");
+    const QVariant owner(OwnerIDX);
+    // Most lines have no sub-lines: the columns are looked up only for an owner that has rows.
+    if (const int first = Table.RowCount() > 0 ? Table.FindFirstRow(owner, {}, {}, key) : -1; first >= 0) {
         const TRelationColumns columns = columnsOf(Table);
         const TClassInfo &cls = RelationClassOf(ObjectType);
-        const QString key = QStringLiteral("OwnerIDX");
-        const QVariant owner(OwnerIDX);
         const int ownerCol = Table.FieldIndexByName(key);
-        for (int row = Table.FindFirstRow(owner, {}, {}, key); row >= 0; row = nextOwnerRow(Table, row, ownerCol, owner))
+        for (int row = first; row >= 0; row = nextOwnerRow(Table, row, ownerCol, owner))
             readRelation(Table, columns, row, cls, OwnerRef(), this, nullptr);
     }
     SetLoaded(true);

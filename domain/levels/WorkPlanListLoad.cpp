@@ -26,6 +26,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -156,6 +157,62 @@ template <typename E> E enumOf(int Ordinal, E Fallback)
     return InEnumRange<E>(Ordinal) ? EnumValue<E>(Ordinal) : Fallback;
 }
 
+// Positions of the level-sum columns in the result table, -1 where it has none.
+struct TLevelSumColumns {
+    explicit TLevelSumColumns(const TDataBaseTable &T)
+    {
+        int *cols[] = {&IDX, &OwnerIDX, &WorkPlanIDX, &TimeCostType, &TimeCmin, &Cost, &PlanOrder, &Areas[0], &Areas[1], &Areas[2], &Areas[3]};
+        const char *names[] = {"IDX", "OwnerIDX", "WorkPlanIDX", "TimeCostType", "TimeCmin", "Cost", "PlanOrder",
+                               "WorkingArea", "AvgWorkingArea", "ProductionArea", "AvgProductionArea"};
+        for (std::size_t i = 0; i < std::size(cols); ++i)
+            *cols[i] = T.FieldIndexByName(QLatin1String(names[i]));
+    }
+    int IDX, OwnerIDX, WorkPlanIDX, TimeCostType, TimeCmin, Cost, PlanOrder;
+    int Areas[4];
+};
+
+// A missing column or a null cell reads as 0.
+double realAt(const TDataBaseTable &T, int Row, int Col) { return Col >= 0 ? T.GetFieldAsFloat(Row, Col) : 0.0; }
+int intAt(const TDataBaseTable &T, int Row, int Col) { return Col >= 0 ? T.GetFieldAsInteger(Row, Col) : 0; }
+
+// A level sum that is not in memory, made from its row as the work-list mapper makes it: the
+// mapper's registered instance for the key, filled while initializing (nothing is written), marked
+// loaded; the caller links it to its plan. Its week plannings still load on first use. Nothing for
+// a damaged type key.
+TLevelSum *levelSumFromRow(TProxyBase &Mapper, const TDataBaseTable &T, const TLevelSumColumns &c, int Row,
+                           TLevel &Level)
+{
+    TObjectType o{};
+    TWorkType w{};
+    TPeriodType p{};
+    TPlanType type{};
+    if (c.TimeCostType < 0 || !DecodeTimeCostType(T.GetFieldAsInteger(Row, c.TimeCostType), o, w, p, type))
+        return nullptr;
+    auto *sum = dynamic_cast<TLevelSum *>(Mapper.CreateInstance(T.GetFieldAsInteger(Row, c.IDX)));
+    if (!sum)
+        return nullptr;
+    sum->BeginInit();
+    const auto done = OnScopeExit([sum] {
+        sum->SetLoaded(true);
+        sum->EndInit();
+    });
+    if (!sum->OwnerRef())
+        sum->SetOwner(&Level);
+    sum->SetPlanType(type);
+    sum->SetPeriodType(p);
+    sum->SetObjectType(o);
+    sum->SetWorkType(w);
+    // The time first: the production areas follow the working areas when those are set.
+    sum->SetTime(realAt(T, Row, c.TimeCmin));
+    sum->SetCost(realAt(T, Row, c.Cost));
+    sum->SetPlanOrder(intAt(T, Row, c.PlanOrder));
+    sum->SetWorkingArea(realAt(T, Row, c.Areas[0]));
+    sum->SetAvgWorkingArea(realAt(T, Row, c.Areas[1]));
+    sum->SetProductionArea(realAt(T, Row, c.Areas[2]));
+    sum->SetAvgProductionArea(realAt(T, Row, c.Areas[3]));
+    return sum;
+}
+
 } // namespace
 
 void TWorkPlanList::LoadInBulkWhenDue()
@@ -258,6 +315,7 @@ void TWorkPlanList::AddWorkPlansFromDbTable(TWorkPlanListDBTables &Tables)
     const TColumnIndex *outer = std::exchange(tlPlanColumns, &planColumns);
     const auto restoreColumns = OnScopeExit([outer] { tlPlanColumns = outer; });
     std::vector<TBaseObject *> added;
+    std::vector<TWorkPlan *> built; // every plan of the rows, the reused ones too
     // On a failure the list stays unloaded; the plans stay their mapper's and leave the list, so
     // that the next load adds each of them once.
     const auto dropAdded = OnScopeFailure([this, &added] {
@@ -271,6 +329,8 @@ void TWorkPlanList::AddWorkPlansFromDbTable(TWorkPlanListDBTables &Tables)
         for (int row = plans.FindFirstRow(owner, {}, {}, byOwner); row >= 0;
              row = plans.FindNextRow(row, owner, {}, {}, byOwner)) {
             TWorkPlan *plan = CreateWorkPlanFromDbTable(Tables, row);
+            if (plan)
+                built.push_back(plan);
             // A plan already in memory may be listed here from an earlier load.
             if (plan && !ItemExists(plan)) {
                 Add(plan, false);
@@ -280,6 +340,9 @@ void TWorkPlanList::AddWorkPlansFromDbTable(TWorkPlanListDBTables &Tables)
     }
     if (Tables.LevelSumTable.RowCount() > 0)
         AssignWorkListsFromDbTable(Tables);
+    // The level-sum rows hold every sum assigned to these plans: their work lists need no reading.
+    for (TWorkPlan *plan : built)
+        plan->GetWorkList()->SetLoaded(true);
     SetLoaded(true);
 }
 
@@ -393,10 +456,8 @@ TWorkPlan *TWorkPlanList::CreateWorkPlanFromDbTable(TWorkPlanListDBTables &Table
 void TWorkPlanList::AssignWorkListsFromDbTable(TWorkPlanListDBTables &Tables)
 {
     TDataBaseTable &sums = Tables.LevelSumTable;
-    const int colIDX = sums.FieldIndexByName(QStringLiteral("IDX"));
-    const int colLevel = sums.FieldIndexByName(QStringLiteral("OwnerIDX"));
-    const int colPlan = sums.FieldIndexByName(QStringLiteral("WorkPlanIDX"));
-    if (colIDX < 0 || colLevel < 0 || colPlan < 0)
+    const TLevelSumColumns c(sums);
+    if (c.IDX < 0 || c.OwnerIDX < 0 || c.WorkPlanIDX < 0)
         return;
     TProxyBase &planProxy = TBaseObject::GetProxy(TWorkPlan::StaticClassInfo());
     TProxyBase &sumProxy = TBaseObject::GetProxy(TLevelSum::StaticClassInfo());
@@ -405,8 +466,8 @@ void TWorkPlanList::AssignWorkListsFromDbTable(TWorkPlanListDBTables &Tables)
     TWorkPlan *plan = nullptr;
     TLevel *level = nullptr;
     for (int row = 0; row < sums.RowCount(); ++row) {
-        const std::int32_t w = sums.GetFieldAsInteger(row, colPlan);
-        const std::int32_t o = sums.GetFieldAsInteger(row, colLevel);
+        const std::int32_t w = sums.GetFieldAsInteger(row, c.WorkPlanIDX);
+        const std::int32_t o = sums.GetFieldAsInteger(row, c.OwnerIDX);
         if (w <= 0 || o <= 0)
             continue;
         if (w != lastPlanKey) {
@@ -419,7 +480,11 @@ void TWorkPlanList::AssignWorkListsFromDbTable(TWorkPlanListDBTables &Tables)
         }
         if (!plan || !level)
             continue;
-        if (auto *sum = dynamic_cast<TLevelSum *>(sumProxy.FindSubject(sums.GetFieldAsInteger(row, colIDX)))) {
+        // The work lists count as loaded afterwards, so a sum not in memory yet is made here.
+        auto *sum = dynamic_cast<TLevelSum *>(sumProxy.FindSubject(sums.GetFieldAsInteger(row, c.IDX)));
+        if (!sum)
+            sum = levelSumFromRow(sumProxy, sums, c, row, *level);
+        if (sum) {
             sum->InitWorkPlan(plan);
             plan->GetWorkList()->Add(sum, false);
         }

@@ -78,11 +78,18 @@ TParameterInfo *TParameterInfo::AddParameterInfoFromDBTable(TDataBaseTable &Tabl
     return static_cast<TParameterInfo *>(
         LoadRecordRow(StaticClassInfo(), Table, OID, AOwner, [&Table](TBaseObject &Record, int Row) {
             auto &info = static_cast<TParameterInfo &>(Record);
+            // The column names made once: a bulk load reads many records.
+            static const std::array<QString, ValueCount> names = [] {
+                std::array<QString, ValueCount> n;
+                for (int i = 0; i < ValueCount; ++i)
+                    n[std::size_t(i)] = QStringLiteral("Param%1").arg(i + 1);
+                return n;
+            }();
             const auto value = [&](const QString &Column) {
                 return Table.GetFieldAsFloat(Row, Table.FieldIndexByName(Column));
             };
-            for (int n = 1; n <= ValueCount; ++n)
-                info.m_values[std::size_t(n - 1)] = value(QStringLiteral("Param%1").arg(n));
+            for (std::size_t n = 0; n < names.size(); ++n)
+                info.m_values[n] = value(names[n]);
             info.m_persons = value(QStringLiteral("ParamPersons"));
         }));
 }

@@ -60,9 +60,15 @@ TBaseObject *TParameterTextInfo::addFromDBTable(const TClassInfo &AClass, TDataB
 {
     return LoadRecordRow(AClass, Table, OID, AOwner, [&Table](TBaseObject &Record, int Row) {
         auto &info = static_cast<TParameterTextInfo &>(Record);
-        for (int n = 1; n <= TextCount; ++n)
-            info.m_texts[std::size_t(n - 1)] =
-                Table.GetFieldAsString(Row, Table.FieldIndexByName(QStringLiteral("ParamText%1").arg(n)));
+        // The column names made once: a bulk load reads many records.
+        static const std::array<QString, TextCount> names = [] {
+            std::array<QString, TextCount> n;
+            for (int i = 0; i < TextCount; ++i)
+                n[std::size_t(i)] = QStringLiteral("ParamText%1").arg(i + 1);
+            return n;
+        }();
+        for (std::size_t n = 0; n < names.size(); ++n)
+            info.m_texts[n] = Table.GetFieldAsString(Row, Table.FieldIndexByName(names[n]));
     });
 }
 

@@ -39,7 +39,9 @@ void BM_WorkPlanBulkLoad(benchmark::State &State)
     for (auto _ : State) {
         State.PauseTiming();
         db->Reload();
-        TCustomer *customer = test::OpenWorkPlanCustomer(*db, Counts);
+        // The rooms are in memory and their sums are not, as after opening a customer's level
+        // tree: the load makes the 50 000 assigned sums.
+        TCustomer *customer = test::OpenWorkPlanCustomer(*db, Counts, false);
         TOwned<TWorkPlanList> list = MakeOwned<TWorkPlanList>(customer);
         State.ResumeTiming();
         list->LoadWorkPlansFromDbTable();

@@ -95,10 +95,14 @@ protected:
 
     void fillPlans() { InsertWorkPlanRows(*db, TWorkPlanRowCounts{CustomerIDX, PlanCount, 2, 3, RoomCount}); }
 
-    TCustomer *openCustomer() { return OpenWorkPlanCustomer(*db, TWorkPlanRowCounts{CustomerIDX, PlanCount, 2, 3, RoomCount}); }
+    TCustomer *openCustomer(bool SumsInMemory = true)
+    {
+        return OpenWorkPlanCustomer(*db, TWorkPlanRowCounts{CustomerIDX, PlanCount, 2, 3, RoomCount}, SumsInMemory);
+    }
 
-    // What a plan holds, as text, read without loading anything the load should have brought.
-    static QStringList snapshot(TWorkPlan &p)
+    // What a plan holds, as text, read without loading anything the load should have brought; with
+    // Details, the values of the assigned sums as well.
+    static QStringList snapshot(TWorkPlan &p, bool Details = false)
     {
         QStringList s;
         auto add = [&](const char *Name, const QVariant &V) { s << QLatin1String(Name) + QLatin1Char('=') + V.toString(); };
@@ -134,8 +138,18 @@ protected:
         if (const TServiceInfo *service = p.GetServiceInfo())
             add("ServiceRefs", service->FreqProfileID(TObjectType::otFloor) + QLatin1Char('/') + service->QualityProfileID());
         add("Parameter", oid(p.GetParameterInfo()));
+        if (const TParameterInfo *parameters = p.GetParameterInfo())
+            add("Param1", parameters->GetParameterValue(1));
         add("ParameterText", oid(p.GetParameterTextInfo()));
+        if (const TParameterTextInfo *texts = p.GetParameterTextInfo())
+            add("ParamText1", texts->GetParameterText(1));
         add("Cost", oid(p.GetCostInfo()));
+        if (const ObjectWorkTypes::TCostInfo *cost = p.GetCostInfo())
+            s << QStringLiteral("Rates=%1/%2/%3/%4")
+                     .arg(cost->GetCostValue(2))
+                     .arg(cost->GetLockedValue(3))
+                     .arg(cost->GetRelationValue(1))
+                     .arg(cost->GetValueState(TObjectType::otFloor, TWorkType::wtCleaning));
         for (TObjectType t : {TObjectType::otFloor, TObjectType::otWall}) {
             TRelationList *lines = p.ObjectRelationList(t);
             for (int i = 0; lines && i < lines->GetCount(); ++i)
@@ -154,8 +168,20 @@ protected:
                      .arg(t->GetCost());
         }
         QStringList work;
-        for (int i = 0; i < p.GetWorkList()->GetCount(); ++i)
-            work << QString::number(p.GetWorkList()->GetItems(i)->GetOID());
+        for (int i = 0; i < p.GetWorkList()->GetCount(); ++i) {
+            const auto *sum = static_cast<const TLevelSum *>(p.GetWorkList()->GetItems(i));
+            work << (Details ? QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8")
+                                   .arg(sum->GetOID())
+                                   .arg(oid(sum->OwnerRef()))
+                                   .arg(oid(sum->GetWorkPlan()))
+                                   .arg(EncodeTimeCostType(sum->GetObjectType(), sum->GetWorkType(), sum->GetPeriodType(),
+                                                           sum->GetPlanType()))
+                                   .arg(sum->GetTime())
+                                   .arg(sum->GetCost())
+                                   .arg(sum->GetPlanOrder())
+                                   .arg(sum->GetLoaded())
+                             : QString::number(sum->GetOID()));
+        }
         work.sort();
         s << QStringLiteral("Work=") + work.join(QLatin1Char(','));
         return s;
@@ -181,29 +207,34 @@ TEST_F(WorkPlanBulkLoad, FiftyPlansLoadInElevenStatementsIntoWhatThePerObjectLoa
 {
     KV_REQUIRE_TEST_POSTGRES();
     fillPlans();
-    TCustomer *customer = openCustomer();
+    // The rooms are in memory, their sums are not: the load makes the assigned ones.
+    TCustomer *customer = openCustomer(false);
     server().Counting = true;
     TOwned<TWorkPlanList> list = MakeOwned<TWorkPlanList>(customer);
     list->LoadInBulkWhenDue();
-    server().Counting = false;
-    EXPECT_LE(server().Reads.size(), 11) << server().Reads.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(server().Reads.first(), QStringLiteral("WorkPlans"));
     EXPECT_FALSE(dbLoadingListFromDbTable || dbDoNotInitList || dbDoNotUpdate);
     EXPECT_TRUE(list->GetLoaded());
     EXPECT_EQ(loadingTexts(), QStringList({"Loading: ... 0%", "Loading: ... 10%", "Loading: ... 25%", "Loading: ... 50%",
                                            "Loading: ... 62%", "Loading: ... 75%", "Loading: ... 100%", QString()}));
     ASSERT_EQ(list->GetCount(), PlanCount);
 
+    // Reading every plan in full reads nothing more.
     std::map<std::int32_t, QStringList> bulk;
     for (int i = 0; i < list->GetCount(); ++i) {
         TWorkPlan *plan = list->GetItems(i);
         EXPECT_TRUE(plan->GetLoaded());
-        bulk[plan->GetOID()] = snapshot(*plan);
+        bulk[plan->GetOID()] = snapshot(*plan, true);
     }
+    server().Counting = false;
+    EXPECT_LE(server().Reads.size(), 11) << server().Reads.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(server().Reads.first(), QStringLiteral("WorkPlans"));
     // Spot checks of what the rows say.
     const QStringList &p2 = bulk.at(102);
     EXPECT_TRUE(p2.contains(QStringLiteral("ISO=1002")));
     EXPECT_TRUE(p2.contains(QStringLiteral("Cost=6002")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("Rates=1/1/S/3")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("Param1=1.5")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("ParamText1=x")));
     EXPECT_TRUE(p2.contains(QStringLiteral("Service=3002")));
     EXPECT_TRUE(p2.contains(QStringLiteral("ServiceRefs=F2/Q")));
     EXPECT_TRUE(p2.contains(QStringLiteral("Total=20002/%1/14/2")
@@ -211,7 +242,10 @@ TEST_F(WorkPlanBulkLoad, FiftyPlansLoadInElevenStatementsIntoWhatThePerObjectLoa
         << p2.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(p2.contains(QStringLiteral("Line=2000006")));
     EXPECT_TRUE(p2.contains(QStringLiteral("Line=2000008")));
-    EXPECT_TRUE(p2.contains(QStringLiteral("Work=1000004,1000005"))) << p2.join(QLatin1Char(' ')).toStdString();
+    const std::int32_t assigned =
+        EncodeTimeCostType(TObjectType::otFloor, TWorkType::wtCleaning, TPeriodType::ptPeriod1, TPlanType::ptPlanType0);
+    EXPECT_TRUE(p2.contains(QStringLiteral("Work=1000004/205/102/%1/30/12/0/1,1000005/206/102/%1/30/12/0/1").arg(assigned)))
+        << p2.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(bulk.at(101).contains(QStringLiteral("Work=")));
 
     // The same plans through the mappers one by one, the relation lines by their own lists.
@@ -220,11 +254,11 @@ TEST_F(WorkPlanBulkLoad, FiftyPlansLoadInElevenStatementsIntoWhatThePerObjectLoa
     db->Execute(QStringLiteral("DELETE FROM levelsum WHERE idx = 999999"));
     list.reset();
     db->Reload();
-    TCustomer *again = openCustomer();
+    TCustomer *again = openCustomer(false);
     CurrConnectionType = TConnectionType::ctParadox;
     for (const auto &[oid, expected] : bulk) {
         auto *plan = static_cast<TWorkPlan *>(TBaseObject::CreateInstance(TWorkPlan::StaticClassInfo(), again, oid));
-        EXPECT_EQ(snapshot(*plan).join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString())
+        EXPECT_EQ(snapshot(*plan, true).join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString())
             << "plan " << oid;
     }
 }

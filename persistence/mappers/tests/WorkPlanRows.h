@@ -3,7 +3,7 @@
 // test and benchmark. Plan g (1 … Plans) has IDX 100 + g; a plan with an even number carries the
 // records ISO 1000 + g, trim 2000 + g, service 3000 + g (floor frequency "F" g and quality "Q",
 // which load as references by user ID), parameters 4000 + g, parameter texts 5000 + g, a cost record
-// (6000 + g), two own sums (10000 + 2g and + 1), a total (20000 + g),
+// (6000 + g, rate 2 of g / 2, rate 3 locked, salary 1 "S", floor cleaning state 3), two own sums (10000 + 2g and + 1), a total (20000 + g),
 // LinesPerPlan relation lines (2000000 + g·LinesPerPlan + k, the last a wall line, the others
 // floor lines; the first with a sub-line 3000000 + g) and SumsPerPlan assigned level sums
 // (1000000 + g·SumsPerPlan + k) of the rooms 201 … 200 + Rooms. Besides: a plan of customer 43, an
@@ -50,7 +50,7 @@ inline void InsertWorkPlanRows(TMapperStore &Db, const TWorkPlanRowCounts &N)
                                 {"serviceinfo", ", flo_freqid, qualityid) SELECT $1 + g, 'F' || g, 'Q'"},
                                 {"parameterinfo", ", param1) SELECT $1 + g, 1.5"},
                                 {"parametertextinfo", ", paramtext1) SELECT $1 + g, 'x'"},
-                                {"costinfo", ") SELECT $1 + g"}};
+                                {"costinfo", ", costvalue2, costlocked3, costrelation1, costflocleaning) SELECT $1 + g, g * 0.5, true, 'S', 3"}};
     for (int i = 0; i < 6; ++i)
         Db.Execute(QStringLiteral("INSERT INTO %1 (idx%2 FROM generate_series(2, $2, 2) g")
                        .arg(QLatin1String(records[i][0]), QLatin1String(records[i][1])),
@@ -85,22 +85,26 @@ inline void InsertWorkPlanRows(TMapperStore &Db, const TWorkPlanRowCounts &N)
                {assigned});
 }
 
-// The customer and the rooms and level sums of the rows in memory, as the level tree's load leaves
-// them, and every cost record in scratch table 1, as the program's preloading leaves it.
-inline TCustomer *OpenWorkPlanCustomer(TMapperStore &Db, const TWorkPlanRowCounts &N)
+// The customer and its rooms in memory, as the level tree's load leaves them, with the rooms' level
+// sums too when SumsInMemory (their lists were read), and every cost record in scratch table 1, as
+// the program's preloading leaves it.
+inline TCustomer *OpenWorkPlanCustomer(TMapperStore &Db, const TWorkPlanRowCounts &N, bool SumsInMemory = true)
 {
     auto *customer = static_cast<TCustomer *>(TBaseObject::CreateInstance(TCustomer::StaticClassInfo(), nullptr, N.Customer));
     customer->SetLoaded(true);
-    TDataBaseTable sums;
-    Db.MapperOf(TLevelSum::StaticClassInfo()).SelectAllWhere(QString(), QStringLiteral("IDX > 0"), sums);
-    const int idx = sums.FieldIndexByName(QStringLiteral("IDX")), owner = sums.FieldIndexByName(QStringLiteral("OwnerIDX"));
-    for (int r = 0; r < sums.RowCount(); ++r) {
-        const std::int32_t room = sums.GetFieldAsInteger(r, owner);
-        if (room > 200 + N.Rooms)
-            continue;
-        TBaseObject *level = TBaseObject::CreateInstance(TLevel::StaticClassInfo(), customer, room);
-        level->SetLoaded(true);
-        TBaseObject::CreateInstance(TLevelSum::StaticClassInfo(), level, sums.GetFieldAsInteger(r, idx))->SetLoaded(true);
+    for (int r = 1; r <= N.Rooms; ++r)
+        TBaseObject::CreateInstance(TLevel::StaticClassInfo(), customer, 200 + r)->SetLoaded(true);
+    if (SumsInMemory) {
+        TDataBaseTable sums;
+        Db.MapperOf(TLevelSum::StaticClassInfo()).SelectAllWhere(QString(), QStringLiteral("IDX > 0"), sums);
+        const int idx = sums.FieldIndexByName(QStringLiteral("IDX")), owner = sums.FieldIndexByName(QStringLiteral("OwnerIDX"));
+        for (int r = 0; r < sums.RowCount(); ++r) {
+            const std::int32_t room = sums.GetFieldAsInteger(r, owner);
+            if (room > 200 + N.Rooms)
+                continue;
+            TBaseObject *level = TBaseObject::CreateInstance(TLevel::StaticClassInfo(), customer, room);
+            TBaseObject::CreateInstance(TLevelSum::StaticClassInfo(), level, sums.GetFieldAsInteger(r, idx))->SetLoaded(true);
+        }
     }
     Db.MapperOf(ObjectWorkTypes::TCostInfo::StaticClassInfo())
         .SelectAllWhere(QString(), QStringLiteral("IDX > 0"), TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctCostInfos));
