@@ -864,12 +864,7 @@ int TTimeCostList::addNew(TBaseObject *Item, bool APrepare, bool Fresh)
         Item->EndInit();
         APrepare = false;
     }
-    int pos;
-    {
-        const TBaseObject *outer = std::exchange(m_adding, Item);
-        const auto done = OnScopeExit([this, outer] { m_adding = outer; });
-        pos = TBaseList::Add(Item, APrepare);
-    }
+    int pos = TBaseList::Add(Item, APrepare);
     if (!sorted) {
         m_keysValid = false;
         return pos;
@@ -930,34 +925,10 @@ TBaseObject *TTimeCostList::Add()
     return TBaseList::Add();
 }
 
-void TTimeCostList::Remove(TBaseObject *Item)
-{
-    m_pending = nullptr;
-    m_keysValid = false;
-    TBaseList::Remove(Item);
-}
-
-void TTimeCostList::DoChange(TListNotification Action, TBaseObject *Item)
-{
-    // Any change but the add under way may have moved items past the keys.
-    if (Action != TListNotification::lnAdded || Item != m_adding) {
-        m_pending = nullptr;
-        m_keysValid = false;
-    }
-    TBaseList::DoChange(Action, Item);
-}
-
 void TTimeCostList::KeyChanged(TTimeCost *Item)
 {
-    if (Item == m_pending) {
-        if (keysInStep() && m_items.back() == Item) {
-            m_keys.back() = keyOf(*Item);
-            return;
-        }
-        m_pending = nullptr;
-        m_keysValid = false;
-        return;
-    }
+    if (Item == m_pending && GetNeedSort() && m_items.back() == Item)
+        return; // placed once its keys are set
     placePending();
     if (GetNeedSort() || GetInitializing()) {
         m_keysValid = false;

@@ -346,8 +346,6 @@ public:
 
     // A sum's key changed: keeps the order without a full sort.
     void KeyChanged(TTimeCost *Item);
-    void Remove(TBaseObject *Item) override;
-    void DoChange(TListNotification Action, TBaseObject *Item) override;
     int GetCount() override;
 
 protected:
@@ -394,12 +392,11 @@ private:
     bool keysInStep() const { return m_keysValid && m_keys.size() == m_items.size(); }
 
     // The items' keys in item order, so that a lookup or a placement reads no item. Valid only
-    // while every change of the items and their keys went through this list (a size that differs,
-    // any other change notice or an item that belongs to another list makes them be read again).
+    // while every change of the items and their keys went through this list: a size that differs,
+    // an order left to the base sort or an item that belongs to another list as well makes them be
+    // read again.
     std::vector<std::uint32_t> m_keys;
     bool m_keysValid = false;
-    // The item being added: its own change notice leaves the keys valid.
-    const TBaseObject *m_adding = nullptr;
     // A new sum at the end of the list, not yet at its key's place (the sort is due meanwhile).
     const TBaseObject *m_pending = nullptr;
     int m_calcCount = 0;

@@ -186,6 +186,8 @@ void TimeCostsTest::growAndChange(TLevelSumList &List)
         case 1: { // a new sum
             auto *s = static_cast<TLevelSum *>(list->Add());
             made.push_back(s);
+            if (next(3) == 0)
+                ASSERT_NE(list->GetItem(0), nullptr); // the list read (and perhaps sorted) before the keys come
             if (next(2)) {
                 s->SetPlanType(t);
                 s->SetPeriodType(p);
@@ -220,9 +222,14 @@ void TimeCostsTest::growAndChange(TLevelSumList &List)
             s->Assign(made[std::size_t(next(int(made.size())))]);
             break;
         }
-        case 5: { // taken out, changed outside the list, put back
-            TLevelSum *s = made[std::size_t(next(int(made.size())))];
+        case 5: { // taken out, perhaps changed outside the list and put back
+            const std::size_t at = std::size_t(next(int(made.size())));
+            TLevelSum *s = made[at];
             list->Remove(s);
+            if (next(2)) {
+                made.erase(made.begin() + std::ptrdiff_t(at));
+                break;
+            }
             s->SetObjectType(o);
             list->Add(s, true);
             break;
