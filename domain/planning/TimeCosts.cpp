@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 namespace kv {
@@ -119,7 +120,7 @@ TTimeCost::~TTimeCost() = default;
 
 void TTimeCost::KeyChanged()
 {
-    if (auto *list = dynamic_cast<TTimeCostList *>(GetOwnerList()))
+    if (auto *list = ClassCast<TTimeCostList>(GetOwnerList()))
         list->KeyChanged(this);
 }
 
@@ -764,21 +765,19 @@ void TWorkPlanSum::DoDelete(TDeleteModifyer &Modifyer)
 
 // --- TTimeCostList -------------------------------------------------------------------------------
 
-int TTimeCostList::compareKeys(const TTimeCost &A, const TTimeCost &B) const
+std::uint32_t TTimeCostList::keyOf(const TTimeCost &Sum) const
 {
-    // Object, work and period type packed in key order: one comparison instead of three.
-    const auto packed = [](const TTimeCost &S) {
-        return (Ord(S.GetObjectType()) << 16) | (Ord(S.GetWorkType()) << 8) | Ord(S.GetPeriodType());
-    };
-    const int a = packed(A), b = packed(B);
-    return a < b ? -1 : (a > b ? 1 : 0);
+    return packKey(Sum.GetObjectType(), Sum.GetWorkType(), Sum.GetPeriodType());
 }
 
-int TTimeCostPTList::compareKeys(const TTimeCost &A, const TTimeCost &B) const
+std::uint32_t TTimeCostPTList::keyOf(const TTimeCost &Sum) const
 {
-    if (int c = TTimeCostList::compareKeys(A, B))
-        return c;
-    const int a = Ord(planOf(A)), b = Ord(planOf(B));
+    return packKey(Sum.GetObjectType(), Sum.GetWorkType(), Sum.GetPeriodType(), planOf(Sum));
+}
+
+int TTimeCostList::compareKeys(const TTimeCost &A, const TTimeCost &B) const
+{
+    const std::uint32_t a = keyOf(A), b = keyOf(B);
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
@@ -791,28 +790,50 @@ int TTimeCostList::UserIDCompare(TBaseObject *Item1, TBaseObject *Item2)
     return compareKeys(*a, *b);
 }
 
+void TTimeCostList::syncKeys()
+{
+    if (keysInStep())
+        return;
+    // The items of a sum list are sums (its mapper makes them), as the halving search takes them.
+    m_keys.resize(m_items.size());
+    bool own = true;
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        const auto *sum = static_cast<const TTimeCost *>(m_items[i]);
+        m_keys[i] = keyOf(*sum);
+        own = own && sum->GetOwnerList() == this;
+    }
+    // A key change of an item listed elsewhere as well reaches only the item's own list: with
+    // such items the keys hold for this one use.
+    m_keysValid = own;
+}
+
 int TTimeCostList::placeSorted(int Index)
 {
     auto &items = m_items;
     const auto *sum = ClassCast<const TTimeCost>(items[std::size_t(Index)]);
     if (!sum)
         return Index;
-    // The items of a sum list are sums (its mapper makes them), as the halving search takes them.
-    const auto keyOf = [&items](std::size_t At) -> const TTimeCost & { return *static_cast<const TTimeCost *>(items[At]); };
-    const auto less = [this](const TTimeCost *S, TBaseObject *O) { return compareKeys(*S, *static_cast<const TTimeCost *>(O)) < 0; };
-    const auto at = items.begin() + Index;
+    syncKeys();
+    auto &keys = m_keys;
     const std::size_t i = std::size_t(Index);
+    const std::uint32_t key = keys[i] = keyOf(*sum);
+    const auto moveItems = [&items, &keys](std::size_t First, std::size_t Middle, std::size_t Last) {
+        std::rotate(items.begin() + std::ptrdiff_t(First), items.begin() + std::ptrdiff_t(Middle),
+                    items.begin() + std::ptrdiff_t(Last));
+        std::rotate(keys.begin() + std::ptrdiff_t(First), keys.begin() + std::ptrdiff_t(Middle),
+                    keys.begin() + std::ptrdiff_t(Last));
+    };
     // The item goes behind every other key not above its own: it moves left past the keys above
     // it, right past the keys not above it, and mostly stays where it is.
-    if (i > 0 && compareKeys(keyOf(i - 1), *sum) > 0) {
-        const auto to = std::upper_bound(items.begin(), at, sum, less);
-        std::rotate(to, at, at + 1);
-        return m_placed = int(to - items.begin());
+    if (i > 0 && keys[i - 1] > key) {
+        const auto to = std::size_t(std::upper_bound(keys.begin(), keys.begin() + std::ptrdiff_t(i), key) - keys.begin());
+        moveItems(to, i, i + 1);
+        return m_placed = int(to);
     }
-    if (i + 1 < items.size() && compareKeys(*sum, keyOf(i + 1)) >= 0) {
-        const auto to = std::upper_bound(at + 1, items.end(), sum, less);
-        std::rotate(at, at + 1, to);
-        return m_placed = int(to - items.begin()) - 1;
+    if (i + 1 < keys.size() && key >= keys[i + 1]) {
+        const auto to = std::size_t(std::upper_bound(keys.begin() + std::ptrdiff_t(i + 1), keys.end(), key) - keys.begin());
+        moveItems(i, i + 1, to);
+        return m_placed = int(to) - 1;
     }
     return m_placed = Index;
 }
@@ -826,17 +847,41 @@ int TTimeCostList::indexOf(const TBaseObject *Item) const
     return it == items.end() ? -1 : int(it - items.begin());
 }
 
-int TTimeCostList::addNew(TBaseObject *Item, bool APrepare)
+int TTimeCostList::addNew(TBaseObject *Item, bool APrepare, bool Fresh)
 {
     // Rows still to read come first: they would not be in order, and not the new item's row.
     Init();
+    placePending();
     const bool sorted = !GetNeedSort() && !GetInitializing();
+    if (sorted)
+        syncKeys();
+    if (APrepare && GetPersistent() && Item->GetOID() == 0) {
+        // A new sum is written once it has values (or at the end of its calculation bracket),
+        // not when it joins its list: one that never gets any leaves no row.
+        Item->BeginInit();
+        Item->SetOwnerList(this);
+        Item->SetOwner(OwnerRef());
+        Item->EndInit();
+        APrepare = false;
+    }
     int pos = TBaseList::Add(Item, APrepare);
-    if (!sorted)
+    if (!sorted) {
+        m_keysValid = false;
         return pos;
+    }
     // A list that was in order stays so: the new item goes to its key's place.
     if (std::size_t(pos) >= m_items.size() || m_items[std::size_t(pos)] != Item)
         pos = indexOf(Item); // a change handler reordered the list meanwhile
+    if (m_keysValid && m_items.size() == m_keys.size() + 1 && std::size_t(pos) + 1 == m_items.size())
+        m_keys.push_back(keyOf(*static_cast<const TTimeCost *>(Item)));
+    else
+        m_keysValid = false;
+    if (Fresh && m_keysValid) {
+        // Its keys come next, one setter after another: it waits at the end, the sort due, and
+        // moves once, when the list is next used.
+        m_pending = Item;
+        return pos;
+    }
     pos = placeSorted(pos);
     SetNeedSort(false);
     return pos;
@@ -845,10 +890,31 @@ int TTimeCostList::addNew(TBaseObject *Item, bool APrepare)
 int TTimeCostList::Add(TBaseObject *Item, bool APrepare)
 {
     // A new object of the list's mapper is in no list yet: no need to look for it.
-    if (!std::exchange(m_addingNew, false))
+    const bool fresh = std::exchange(m_addingNew, false);
+    if (!fresh)
         if (const int at = indexOf(Item); at >= 0)
             return at;
-    return addNew(Item, APrepare);
+    return addNew(Item, APrepare, fresh);
+}
+
+void TTimeCostList::placePending()
+{
+    const TBaseObject *item = std::exchange(m_pending, nullptr);
+    if (!item)
+        return;
+    // A sort or a change since has taken the order over.
+    if (!GetNeedSort() || !keysInStep() || m_items.back() != item) {
+        m_keysValid = false;
+        return;
+    }
+    placeSorted(int(m_items.size()) - 1);
+    SetNeedSort(false);
+}
+
+int TTimeCostList::GetCount()
+{
+    placePending();
+    return TBaseList::GetCount();
 }
 
 TBaseObject *TTimeCostList::Add()
@@ -861,8 +927,13 @@ TBaseObject *TTimeCostList::Add()
 
 void TTimeCostList::KeyChanged(TTimeCost *Item)
 {
-    if (GetNeedSort() || GetInitializing())
+    if (Item == m_pending && GetNeedSort() && m_items.back() == Item)
+        return; // placed once its keys are set
+    placePending();
+    if (GetNeedSort() || GetInitializing()) {
+        m_keysValid = false;
         return;
+    }
     if (const int at = indexOf(Item); at >= 0)
         placeSorted(at);
 }
@@ -871,62 +942,61 @@ void TTimeCostList::sortUnloaded()
 {
     // The base sorts loaded lists only. A list that is not loaded after Init has nothing to read
     // now (its owner is new): it holds all it has, and unsorted every lookup would walk it.
-    auto &items = m_items;
-    const auto before = [this](TBaseObject *A, TBaseObject *B) { return UserIDCompare(A, B) < 0; };
-    if (!std::is_sorted(items.begin(), items.end(), before))
-        std::stable_sort(items.begin(), items.end(), before);
+    syncKeys();
+    if (!std::is_sorted(m_keys.begin(), m_keys.end())) {
+        std::vector<std::pair<std::uint32_t, TBaseObject *>> byKey(m_items.size());
+        for (std::size_t i = 0; i < m_items.size(); ++i)
+            byKey[i] = {m_keys[i], m_items[i]};
+        std::stable_sort(byKey.begin(), byKey.end(), [](const auto &A, const auto &B) { return A.first < B.first; });
+        for (std::size_t i = 0; i < byKey.size(); ++i)
+            std::tie(m_keys[i], m_items[i]) = byKey[i];
+    }
     SetNeedSort(false);
 }
 
-template <typename Probe> TTimeCost *TTimeCostList::search(const Probe &Key)
+TTimeCost *TTimeCostList::search(std::uint32_t Key, std::uint32_t Mask)
 {
     // A stored list not read yet reads its rows first: unread is not empty.
     Init();
     if (RawItems().empty())
         return nullptr;
+    placePending();
+    if (GetNeedSort())
+        m_keysValid = false; // the sort below may move items
     SortList();
     if (GetNeedSort() && !GetInitializing() && !GetDestroying())
         sortUnloaded();
-    const auto &items = RawItems();
     if (GetNeedSort()) {
         // Not sortable now (loading): look through the list.
-        for (TBaseObject *o : items)
-            if (auto *s = ClassCast<TTimeCost>(o); s && Key(*s) == 0)
+        for (TBaseObject *o : RawItems())
+            if (auto *s = ClassCast<TTimeCost>(o); s && (keyOf(*s) & Mask) == Key)
                 return s;
         return nullptr;
     }
-    std::size_t lo = 0, hi = items.size();
-    while (lo < hi) {
-        const std::size_t mid = lo + (hi - lo) / 2;
-        const auto *s = static_cast<TTimeCost *>(items[mid]);
-        if (Key(*s) < 0)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    if (lo < items.size())
-        if (auto *s = static_cast<TTimeCost *>(items[lo]); Key(*s) == 0) {
+    for (int pass = 0; pass < 2; ++pass) {
+        syncKeys();
+        const auto at = std::lower_bound(m_keys.begin(), m_keys.end(), Key);
+        if (at == m_keys.end() || (*at & Mask) != Key)
+            return nullptr;
+        auto *s = static_cast<TTimeCost *>(m_items[std::size_t(at - m_keys.begin())]);
+        if ((keyOf(*s) & Mask) == Key) {
             s->Init();
             return s;
         }
+        m_keysValid = false; // the items changed where the keys could not follow: read them again
+    }
     return nullptr;
 }
 
 TTimeCost *TTimeCostList::findByKey(const TTimeCost &Probe)
 {
-    return search([&](const TTimeCost &s) { return compareKeys(s, Probe); });
+    return search(keyOf(Probe), ~std::uint32_t(0));
 }
 
 TTimeCost *TTimeCostList::GetSum(TObjectType ot, TWorkType wt, TPeriodType pt)
 {
-    const auto cmp = [](int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); };
-    return search([&](const TTimeCost &s) {
-        if (int c = cmp(Ord(s.GetObjectType()), Ord(ot)))
-            return c;
-        if (int c = cmp(Ord(s.GetWorkType()), Ord(wt)))
-            return c;
-        return cmp(Ord(s.GetPeriodType()), Ord(pt));
-    });
+    // The plan type, where the list has one, is the lowest byte: the first sum of these three.
+    return search(packKey(ot, wt, pt), ~std::uint32_t(0xFF));
 }
 
 TBaseObject *TTimeCostList::GetItemByItem(const TBaseObject *Item)
@@ -1008,6 +1078,7 @@ void TTimeCostList::EndCalc()
 {
     if (m_calcCount <= 0 || --m_calcCount > 0)
         return;
+    placePending();
     // From the last item: an item may delete itself.
     for (int i = int(RawItems().size()) - 1; i >= 0; --i)
         if (i < int(RawItems().size()))
@@ -1034,16 +1105,7 @@ void TTimeCostList::ModifyChildren(TCustomModifyer &Modifyer)
 
 TTimeCostPT *TTimeCostPTList::GetSum(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan)
 {
-    const auto cmp = [](int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); };
-    return static_cast<TTimeCostPT *>(search([&](const TTimeCost &s) {
-        if (int c = cmp(Ord(s.GetObjectType()), Ord(ot)))
-            return c;
-        if (int c = cmp(Ord(s.GetWorkType()), Ord(wt)))
-            return c;
-        if (int c = cmp(Ord(s.GetPeriodType()), Ord(pt)))
-            return c;
-        return cmp(Ord(planOf(s)), Ord(plan));
-    }));
+    return static_cast<TTimeCostPT *>(search(packKey(ot, wt, pt, plan), ~std::uint32_t(0)));
 }
 
 TTimeCostPT *TTimeCostPTList::GetOrAddSum(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan)
@@ -1055,6 +1117,7 @@ TTimeCostPT *TTimeCostPTList::GetOrAddSum(TObjectType ot, TWorkType wt, TPeriodT
     sum->SetWorkType(wt);
     sum->SetPeriodType(pt);
     sum->SetPlanType(plan);
+    placePending();
     return sum;
 }
 
@@ -1190,7 +1253,7 @@ private:
     bool m_walk;
 };
 
-// The key order of TTimeCostPTList::compareKeys for two items of such lists, which are all
+// The key order of TTimeCostPTList::keyOf for two items of such lists, which are all
 // TTimeCostPT: no class test per comparison, which the walks make several times per item.
 int comparePTKeys(const TTimeCost &A, const TTimeCost &B)
 {
@@ -1211,6 +1274,7 @@ int comparePTKeys(const TTimeCost &A, const TTimeCost &B)
 void TTimeCostPTList::AddSums(TTimeCostPTList &Other, TPlanType Plan)
 {
     const int n = Other.GetCount();
+    placePending();
     SortList();
     TCounterparts mine(*this, Other, [](const TTimeCost &A, const TTimeCost &B) { return comparePTKeys(A, B); },
                        [this](const TTimeCost &Probe) { return findByKey(Probe); });
@@ -1232,6 +1296,7 @@ void TTimeCostPTList::AddSums(TTimeCostPTList &Other, TPlanType Plan)
 void TTimeCostPTList::SubtractSums(TTimeCostPTList &Other, TPlanType Plan)
 {
     const int n = Other.GetCount();
+    placePending();
     SortList();
     TCounterparts mine(*this, Other, [](const TTimeCost &A, const TTimeCost &B) { return comparePTKeys(A, B); },
                        [this](const TTimeCost &Probe) { return findByKey(Probe); });

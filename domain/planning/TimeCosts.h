@@ -10,7 +10,9 @@
 #include "domain/vocabulary/DomainEnums.h"
 #include "domain/vocabulary/StateEnums.h"
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace kv {
 
@@ -344,16 +346,25 @@ public:
 
     // A sum's key changed: keeps the order without a full sort.
     void KeyChanged(TTimeCost *Item);
+    int GetCount() override;
 
 protected:
     ~TTimeCostList() override = default;
     // The first item whose key compares equal to Probe's (Probe need not be in the list).
     TTimeCost *findByKey(const TTimeCost &Probe);
-    virtual int compareKeys(const TTimeCost &A, const TTimeCost &B) const;
+    // The list's key of a sum as one number in key order: object, work and period type, then (on
+    // the plan-type lists) plan type, a byte each.
+    virtual std::uint32_t keyOf(const TTimeCost &Sum) const;
+    int compareKeys(const TTimeCost &A, const TTimeCost &B) const;
+    static std::uint32_t packKey(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan = TPlanType(0))
+    {
+        return std::uint32_t(Ord(ot)) << 24 | std::uint32_t(Ord(wt)) << 16 | std::uint32_t(Ord(pt)) << 8 |
+               std::uint32_t(Ord(plan));
+    }
     // True for the export visitor, which sums and totals do not follow.
     virtual bool walksExport() const { return false; }
-    // The first item for which Key answers 0 (Key: < 0 before, > 0 after the wanted key).
-    template <typename Probe> TTimeCost *search(const Probe &Key);
+    // The first item whose key, masked, is Key (Key has 0 where Mask has).
+    TTimeCost *search(std::uint32_t Key, std::uint32_t Mask);
     // The bulk load shared by the lists: the rows of Table whose column Selection holds the
     // owner's OID, in table order, each into the mapper's instance for its "IDX" (reused when in
     // memory), filled inside its init bracket and added. A row whose packed key is out of range is
@@ -363,6 +374,8 @@ protected:
     // The item's owner and list link as a loaded row (owner RowOwner) gives them.
     virtual void linkLoaded(TTimeCost &Sum, std::int32_t RowOwner);
     static TPlanType planOf(const TTimeCost &Sum) { return Sum.m_planType; }
+    // Moves the sum made last by Add() to its key's place, once its keys are set.
+    void placePending();
 
 private:
     // Moves the item at Index to its key's place among the others, which are in order; its new index.
@@ -372,8 +385,20 @@ private:
     // Item's index, -1 when it is not in the list.
     int indexOf(const TBaseObject *Item) const;
     // Adds Item, which is not in the list, at its key's place when the list is in order.
-    int addNew(TBaseObject *Item, bool APrepare);
+    // Fresh: a new sum of the list's mapper, keyed next.
+    int addNew(TBaseObject *Item, bool APrepare, bool Fresh);
+    // The keys beside the items, read again from the items when they are not in step.
+    void syncKeys();
+    bool keysInStep() const { return m_keysValid && m_keys.size() == m_items.size(); }
 
+    // The items' keys in item order, so that a lookup or a placement reads no item. Valid only
+    // while every change of the items and their keys went through this list: a size that differs,
+    // an order left to the base sort or an item that belongs to another list as well makes them be
+    // read again.
+    std::vector<std::uint32_t> m_keys;
+    bool m_keysValid = false;
+    // A new sum at the end of the list, not yet at its key's place (the sort is due meanwhile).
+    const TBaseObject *m_pending = nullptr;
     int m_calcCount = 0;
     // Where the item placed last stands: its setters change its key one part after another.
     int m_placed = -1;
@@ -431,7 +456,7 @@ public:
 
 protected:
     ~TTimeCostPTList() override = default;
-    int compareKeys(const TTimeCost &A, const TTimeCost &B) const override;
+    std::uint32_t keyOf(const TTimeCost &Sum) const override;
 };
 
 class TLevelTotalSumList : public TTimeCostPTList {

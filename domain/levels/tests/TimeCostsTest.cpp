@@ -121,8 +121,10 @@ TEST_F(TimeCostsTest, ListsFindByHalvingAndKeepTheirOrderWhileGrowing)
 }
 
 // New sums keyed one setter after another, keys of listed sums changed to lower, higher, equal
-// and unchanged places, sums added again: after every step the list is in key order, holds each
-// sum once and finds each key. The same for the list of a stored room and of a new one (nothing
+// and unchanged places (one at a time, all at once by a copy, or while the list waits for its
+// sort), sums added again, taken out and put back, deleted: after every step the list is in key
+// order, holds each sum once, finds each key, and a lookup of any key, listed or not, answers what
+// a walk over the items answers. The same for the list of a stored room and of a new one (nothing
 // to read, so never loaded).
 TEST_F(TimeCostsTest, ListsStayInOrderWhateverKeyChangesAndAddsComeIn)
 {
@@ -141,32 +143,51 @@ void TimeCostsTest::growAndChange(TLevelSumList &List)
 {
     TLevelSumList *list = &List;
     std::vector<TLevelSum *> made;
+    // A small key space so that equal keys occur; the setters run in a different order each time.
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](int N) { seed = seed * 1103515245u + 12345u; return int((seed >> 16) % std::uint32_t(N)); };
+    const auto randomKey = [&next] { return std::tuple(O(next(3)), W(next(2)), P(1 + next(3)), T(2 + next(2))); };
     const auto check = [&](int Step) {
         SCOPED_TRACE(Step);
+        const auto &items = list->RawItems();
+        // Keys listed or not, with and without the plan type: the first item a walk finds. The
+        // lookup comes first: it sorts a list that waits for its sort.
+        for (int probe = 0; probe < 4; ++probe) {
+            O o; W w; P p; T t;
+            std::tie(o, w, p, t) = randomKey();
+            const TTimeCost *withPlan = list->GetSum(o, w, p, t);
+            const TTimeCost *withoutPlan = static_cast<TTimeCostList *>(list)->GetSum(o, w, p);
+            const auto first = [&](bool WithPlan) -> const TTimeCost * {
+                for (TBaseObject *item : items) {
+                    auto *s = static_cast<TLevelSum *>(item);
+                    if (s->GetObjectType() == o && s->GetWorkType() == w && s->GetPeriodType() == p &&
+                        (!WithPlan || s->GetPlanType() == t))
+                        return s;
+                }
+                return nullptr;
+            };
+            EXPECT_EQ(withPlan, first(true)) << Ord(o) << Ord(w) << Ord(p) << Ord(t);
+            EXPECT_EQ(withoutPlan, first(false)) << Ord(o) << Ord(w) << Ord(p);
+        }
         ASSERT_EQ(list->GetCount(), int(made.size()));
         for (int i = 1; i < list->GetCount(); ++i)
             ASSERT_LE(list->UserIDCompare(list->GetItems(i - 1), list->GetItems(i)), 0) << i;
         for (TLevelSum *s : made) {
-            const auto &items = list->RawItems();
             ASSERT_EQ(std::count(items.begin(), items.end(), s), 1);
             const TTimeCostPT *found = list->GetSum(s->GetObjectType(), s->GetWorkType(), s->GetPeriodType(), s->GetPlanType());
             ASSERT_NE(found, nullptr);
             EXPECT_EQ(list->UserIDCompare(const_cast<TTimeCostPT *>(found), s), 0);
         }
     };
-    // A small key space so that equal keys occur; the setters run in a different order each time.
-    std::uint32_t seed = 12345;
-    const auto next = [&seed](int N) { seed = seed * 1103515245u + 12345u; return int((seed >> 16) % std::uint32_t(N)); };
-    for (int step = 0; step < 300; ++step) {
-        const O o = O(next(3));
-        const W w = W(next(2));
-        const P p = P(1 + next(3));
-        const T t = T(2 + next(2));
-        switch (made.empty() ? 0 : next(4)) {
+    for (int step = 0; step < 400; ++step) {
+        const auto [o, w, p, t] = randomKey();
+        switch (made.empty() ? 0 : next(8)) {
         case 0:
         case 1: { // a new sum
             auto *s = static_cast<TLevelSum *>(list->Add());
             made.push_back(s);
+            if (next(3) == 0)
+                ASSERT_NE(list->GetItem(0), nullptr); // the list read (and perhaps sorted) before the keys come
             if (next(2)) {
                 s->SetPlanType(t);
                 s->SetPeriodType(p);
@@ -190,12 +211,40 @@ void TimeCostsTest::growAndChange(TLevelSumList &List)
             }
             break;
         }
-        default: { // a listed sum added again keeps its one place
+        case 3: { // a listed sum added again keeps its one place
             TLevelSum *s = made[std::size_t(next(int(made.size())))];
             const int at = list->Add(s, true);
             ASSERT_EQ(list->RawItems()[std::size_t(at)], s);
             break;
         }
+        case 4: { // every key at once, copied from another sum
+            TLevelSum *s = made[std::size_t(next(int(made.size())))];
+            s->Assign(made[std::size_t(next(int(made.size())))]);
+            break;
+        }
+        case 5: { // taken out, perhaps changed outside the list and put back
+            const std::size_t at = std::size_t(next(int(made.size())));
+            TLevelSum *s = made[at];
+            list->Remove(s);
+            if (next(2)) {
+                made.erase(made.begin() + std::ptrdiff_t(at));
+                break;
+            }
+            s->SetObjectType(o);
+            list->Add(s, true);
+            break;
+        }
+        case 6: { // deleted
+            const std::size_t at = std::size_t(next(int(made.size())));
+            made[at]->Delete();
+            made.erase(made.begin() + std::ptrdiff_t(at));
+            break;
+        }
+        default: // keys changed while the list waits for its sort
+            list->SetNeedSort(true);
+            made[std::size_t(next(int(made.size())))]->SetWorkType(w);
+            made[std::size_t(next(int(made.size())))]->SetPeriodType(p);
+            break;
         }
         check(step);
     }

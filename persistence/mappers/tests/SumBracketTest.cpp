@@ -175,6 +175,34 @@ TEST_F(SumBracketTest, SumAddedInsideTheBracketIsInsertedAtItsEnd)
     EXPECT_EQ(storedTime(sum->GetOID()), 10);
 }
 
+// Outside any bracket a new sum joins its list without a row; its first value writes it, keys
+// and value in one insert.
+TEST_F(SumBracketTest, NewSumWithoutValuesStaysUnwrittenUntilItGetsOne)
+{
+    TLevelSumList *list = sums();
+    TWriteCounter counter(db.Connection());
+    auto *sum = static_cast<TLevelSum *>(list->Add());
+    sum->SetObjectType(O::otWall);
+    sum->SetWorkType(W::wtCleaning);
+    sum->SetPeriodType(P::ptPeriod2);
+    sum->SetPlanType(T::ptPlanType1);
+    db.List->Update(nullptr);
+    EXPECT_EQ(counter.Writes(), 0) << counter.Log.constData();
+    EXPECT_EQ(sum->GetOID(), 0);
+    EXPECT_EQ(list->GetSum(O::otWall, W::wtCleaning, P::ptPeriod2, T::ptPlanType1), sum);
+    EXPECT_EQ(sumRows(), 0);
+
+    sum->SetTime(10);
+    db.List->Update(nullptr);
+    EXPECT_EQ(counter.Inserts, 1) << counter.Log.constData();
+    EXPECT_EQ(counter.Updates + counter.Deletes, 0);
+    ASSERT_GT(sum->GetOID(), 0);
+    EXPECT_EQ(db.Value(QStringLiteral("LevelSum"), QStringLiteral("TimeCostType"), QStringLiteral("\"IDX\" = ?"),
+                       {sum->GetOID()}).toInt(),
+              33013); // period 3, plan type 3, work 1, object 3
+    EXPECT_EQ(storedTime(sum->GetOID()), 10);
+}
+
 TEST_F(SumBracketTest, AssignedSumAtZeroStays)
 {
     auto *plan = static_cast<TWorkPlan *>(db.MapperOf(TWorkPlan::StaticClassInfo()).CreateInstance(0));
