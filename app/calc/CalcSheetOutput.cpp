@@ -77,37 +77,35 @@ TXLCell &cellAt(TXLSheet &Sheet, int Col, int Row) { return *Sheet.GetCell(Col, 
 } // namespace
 
 // What the row operations leave in one cell while WriteToSheet runs; it goes to the sheet once
-// the row is done, and only what differs from the cell is written.
-// The texts carry flags rather than being optional: a row's texts are replaced a few times
-// before it is written, and a plain string moves in place.
+// the row is done, and only what differs from the cell is written. Which values are set is one
+// set of bits; the strings stay when the bits are cleared and go with the next texts, as a plain
+// string moves in place.
 struct TPendingCell {
+    enum : std::uint8_t { kText = 1, kHint = 2, kStyle = 4, kFontColor = 8, kColor = 16, kLayout = 32, kAlign = 64 };
+    std::uint8_t Set = 0;
+    THorzAlign Align = THorzAlign::haLeft;
+    std::int32_t Style = 0;
+    TColor FontColor = 0;
+    TColor Color = 0;
+    std::int32_t Layout = 0; // as stored
     QString Text;
-    bool HasText = false;
-    bool HasHint = false;
-    std::optional<std::int32_t> Style;
-    std::optional<TColor> FontColor;
-    std::optional<TColor> Color;
-    std::optional<TXLLayout> Layout;
-    std::optional<THorzAlign> Align;
     QString Hint;
-
-    // What is pending is forgotten; the strings go with the next texts.
-    void Clear()
-    {
-        HasText = HasHint = false;
-        Style.reset();
-        FontColor.reset();
-        Color.reset();
-        Layout.reset();
-        Align.reset();
-    }
 };
+
+// A stored layout with another horizontal alignment (value as TXLLayout::Encode gives it).
+constexpr std::int32_t withHorzAlign(std::int32_t Layout, THorzAlign Align)
+{
+    return std::int32_t((std::uint32_t(Layout) & ~(0xFu << 16)) | std::uint32_t(Align) << 16);
+}
 
 struct TSheetRow {
     int Row = -1; // the sheet row pending; -1 none
     std::array<TPendingCell, kColumns> Cells;
-    // The layouts of client row 0 when the write began (a section header: never written over).
-    std::array<TXLLayout, kColumns> Row0Layouts;
+    // The layouts of client row 0 when the write began (a section header: never written over), as
+    // stored.
+    std::array<std::int32_t, kColumns> Row0Layouts{};
+    // The columns whose period the model highlights.
+    std::array<bool, kColumns> Lit{};
     // The client section when it has no merged cells: a cell is then found at its own position.
     TXLSection *Unmerged = nullptr;
     // The periods that make up the shown trim rounds of period 1, 2 and 3; the selection stays
@@ -130,30 +128,32 @@ public:
     {
         if (TPendingCell *p = pending(Col, Row)) {
             p->Text = std::move(Value);
-            p->HasText = true;
+            p->Set |= TPendingCell::kText;
         } else {
             cellAt(m_sheet, Col, Row).SetAsString(Value);
         }
     }
     void Color(int Col, int Row, TColor Value)
     {
-        if (TPendingCell *p = pending(Col, Row))
+        if (TPendingCell *p = pending(Col, Row)) {
             p->Color = Value;
-        else
+            p->Set |= TPendingCell::kColor;
+        } else
             cellAt(m_sheet, Col, Row).SetColor(Value);
     }
     void Align(int Col, int Row, THorzAlign Value)
     {
-        if (TPendingCell *p = pending(Col, Row))
+        if (TPendingCell *p = pending(Col, Row)) {
             p->Align = Value;
-        else
+            p->Set |= TPendingCell::kAlign;
+        } else
             cellAt(m_sheet, Col, Row).SetHorzAlign(Value);
     }
     void Hint(int Col, int Row, const QString &Value)
     {
         if (TPendingCell *p = pending(Col, Row)) {
             p->Hint = Value;
-            p->HasHint = true;
+            p->Set |= TPendingCell::kHint;
         } else {
             cellAt(m_sheet, Col, Row).SetHint(Value);
         }
@@ -163,7 +163,7 @@ public:
     {
         if (TPendingCell *p = pending(Col, Row)) {
             p->Layout = m_pending->Row0Layouts[std::size_t(Col)];
-            p->Align.reset();
+            p->Set = std::uint8_t((p->Set | TPendingCell::kLayout) & ~TPendingCell::kAlign);
         } else {
             cellAt(m_sheet, Col, Row).SetLayout(cellAt(m_sheet, Col, 0).GetLayout());
         }
@@ -173,6 +173,7 @@ public:
         if (TPendingCell *p = pending(Col, Row)) {
             p->Style = Style;
             p->FontColor = Color;
+            p->Set |= TPendingCell::kStyle | TPendingCell::kFontColor;
         } else {
             setFont(cellAt(m_sheet, Col, Row), Style, Color);
         }
@@ -181,6 +182,7 @@ public:
     {
         if (TPendingCell *p = pending(Col, Row)) {
             p->Style = Style;
+            p->Set |= TPendingCell::kStyle;
         } else {
             TXLCell &cell = cellAt(m_sheet, Col, Row);
             setFont(cell, Style, cell.Font().Color);
@@ -192,8 +194,10 @@ public:
         TXLCell *found = m_pending && m_pending->Unmerged ? m_pending->Unmerged->FindCell(Col, Row) : nullptr;
         TXLFont font = (found ? *found : cellAt(m_sheet, Col, Row)).Font();
         if (TPendingCell *p = pending(Col, Row)) {
-            font.Style = p->Style.value_or(font.Style);
-            font.Color = p->FontColor.value_or(font.Color);
+            if (p->Set & TPendingCell::kStyle)
+                font.Style = p->Style;
+            if (p->Set & TPendingCell::kFontColor)
+                font.Color = p->FontColor;
         }
         return font;
     }
@@ -222,32 +226,34 @@ public:
             const auto stored = [&](int Index) {
                 return section ? (Index == kColorValue ? colors : layouts)[std::size_t(c)] : cell.GetStored(Index);
             };
-            if (p.Color && stored(kColorValue) != *p.Color)
-                cell.SetColor(*p.Color);
-            if (p.Style || p.FontColor) {
+            const unsigned set = p.Set;
+            p.Set = 0;
+            if ((set & TPendingCell::kColor) && stored(kColorValue) != p.Color)
+                cell.SetColor(p.Color);
+            if (set & (TPendingCell::kStyle | TPendingCell::kFontColor)) {
                 const TXLFont &font = cell.Font();
-                setFont(cell, p.Style.value_or(font.Style), p.FontColor.value_or(font.Color));
+                setFont(cell, set & TPendingCell::kStyle ? p.Style : font.Style,
+                        set & TPendingCell::kFontColor ? p.FontColor : font.Color);
             }
-            if (p.Layout || p.Align) {
+            if (set & (TPendingCell::kLayout | TPendingCell::kAlign)) {
                 const std::int32_t now = stored(kLayoutValue);
-                TXLLayout layout = p.Layout ? *p.Layout : TXLLayout::Decode(now);
-                if (p.Align)
-                    layout.HorzAlign = *p.Align;
-                if (layout.Encode() != now)
-                    cell.SetLayout(layout);
+                std::int32_t layout = set & TPendingCell::kLayout ? p.Layout : TXLLayout::Decode(now).Encode();
+                if (set & TPendingCell::kAlign)
+                    layout = withHorzAlign(layout, p.Align);
+                if (layout != now)
+                    cell.SetLayout(TXLLayout::Decode(layout));
             }
-            if (p.HasText)
+            if (set & TPendingCell::kText)
                 cell.SetAsString(p.Text);
-            if (p.HasHint && (!p.Hint.isEmpty() || cell.Props().Contains(TXLProp::prHint)))
+            if ((set & TPendingCell::kHint) && (!p.Hint.isEmpty() || cell.Props().Contains(TXLProp::prHint)))
                 cell.SetHint(p.Hint);
-            p.Clear();
         }
         Pending.Row = -1;
     }
 
 private:
     // Compared in place: a copy of the font would share its name string once per cell.
-    static void setFont(TXLCell &Cell, std::int32_t Style, TColor Color)
+    static inline void setFont(TXLCell &Cell, std::int32_t Style, TColor Color)
     {
         const TXLFont &now = Cell.Font();
         if (now.Style == Style && now.Color == Color && Cell.Props().Contains(TXLProp::prFont))
@@ -450,8 +456,11 @@ void TCalcElements::WriteToSheet(TXLSheet &Sheet, bool TimeMode)
     const bool usedOnly = m_model && m_model->GetSelectedTasksShown() == TTasksShownType::tsUsed;
     m_shownDuringWrite = GetShownTimeFlags();
     TSheetRow pending;
-    for (int c = 0; c < kColumns; ++c)
-        pending.Row0Layouts[std::size_t(c)] = cellAt(Sheet, c, 0).GetLayout();
+    const TPeriodTypes highlights = m_model ? m_model->GetHighlights() : TPeriodTypes();
+    for (int c = 0; c < kColumns; ++c) {
+        pending.Row0Layouts[std::size_t(c)] = cellAt(Sheet, c, 0).GetLayout().Encode();
+        pending.Lit[std::size_t(c)] = c >= 8 && highlights.Contains(kPeriodColumns[std::size_t(c - 8)]);
+    }
     if (TXLSection *client = Sheet.Section(TXLSector::sClient); client && client->Unions().empty())
         pending.Unmerged = client;
     if (m_model) {
@@ -507,9 +516,19 @@ void TCalcElements::PrepareSheetRow(TXLSheet &Sheet, int Index, TObjectType Obje
     const int r = Index + m_recOffset;
     w.Hint(kNameColumn, r, QString());
     const TColor background = backgroundOf(ObjectType);
-    const TPeriodTypes highlights = m_model ? m_model->GetHighlights() : TPeriodTypes();
     const int columns = Sheet.ColCount();
-    for (int c = 0; c < columns; ++c) {
+    int c = 0;
+    // The row written: its cells filled in place.
+    if (TSheetRow *row = m_sheetRow; row && row->Row == r) {
+        for (; c < std::min(columns, kColumns); ++c) {
+            TPendingCell &p = row->Cells[std::size_t(c)];
+            p.Color = row->Lit[std::size_t(c)] ? kHighlight : background;
+            p.Text = QString();
+            p.Set |= TPendingCell::kColor | TPendingCell::kText;
+        }
+    }
+    const TPeriodTypes highlights = c < columns && m_model ? m_model->GetHighlights() : TPeriodTypes();
+    for (; c < columns; ++c) {
         const bool lit = c >= 8 && c <= 16 && highlights.Contains(kPeriodColumns[std::size_t(c - 8)]);
         w.Color(c, r, lit ? kHighlight : background);
         w.Text(c, r, QString());
@@ -559,8 +578,29 @@ void TCalcElements::startElementRow(TXLSheet &Sheet, int SheetRow, int Index, bo
     const bool negative = m_sheetRow ? negativeTime(*m_sheetRow, *m_rows[std::size_t(Index)]) : HasNegativeTime(Index);
     const TColor color = !rowShown(Index) ? kGray : negative ? clRed : clBlack;
     const int prepared = m_sheetRow ? Sheet.ColCount() : 0; // emptied by PrepareSheetRow
+    const std::int32_t style = Bold ? kBold : kNormal;
+    if (TSheetRow *row = m_sheetRow; row && row->Row == SheetRow) {
+        for (int c = 0; c < kColumns; ++c) {
+            TPendingCell &p = row->Cells[std::size_t(c)];
+            p.Style = style;
+            p.FontColor = color;
+            unsigned set = p.Set | TPendingCell::kStyle | TPendingCell::kFontColor;
+            if (c >= prepared) {
+                p.Text = QString();
+                set |= TPendingCell::kText;
+            }
+            if (SheetRow != 0) {
+                p.Layout = row->Row0Layouts[std::size_t(c)];
+                set = (set | TPendingCell::kLayout) & ~unsigned(TPendingCell::kAlign);
+            }
+            p.Set = std::uint8_t(set);
+        }
+        w.Align(0, SheetRow, THorzAlign::haCenter);
+        w.Style(0, SheetRow, kNormal);
+        return;
+    }
     for (int c = 0; c < kColumns; ++c) {
-        w.Font(c, SheetRow, Bold ? kBold : kNormal, color);
+        w.Font(c, SheetRow, style, color);
         if (c >= prepared)
             w.Text(c, SheetRow, QString());
         if (SheetRow != 0)
