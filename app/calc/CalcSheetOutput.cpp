@@ -74,14 +74,20 @@ QString modelFloorTag(TModelFloorType Type)
 
 TXLCell &cellAt(TXLSheet &Sheet, int Col, int Row) { return *Sheet.GetCell(Col, Row); }
 
+const QString kNoText;
+
 } // namespace
 
 // What the row operations leave in one cell while WriteToSheet runs; it goes to the sheet once
 // the row is done, and only what differs from the cell is written. Which values are set is one
-// set of bits; the strings stay when the bits are cleared and go with the next texts, as a plain
-// string moves in place.
+// set of bits. The strings stay when the bits are cleared: a text moves into its cell and the
+// cell's old text comes back, to go with the next text; an empty text is a bit of its own, so
+// that emptying a cell touches no string.
 struct TPendingCell {
-    enum : std::uint8_t { kText = 1, kHint = 2, kStyle = 4, kFontColor = 8, kColor = 16, kLayout = 32, kAlign = 64 };
+    enum : std::uint8_t {
+        kText = 1, kHint = 2, kStyle = 4, kFontColor = 8, kColor = 16, kLayout = 32, kAlign = 64,
+        kEmpty = 128 // with kText: the text is empty, whatever Text holds
+    };
     std::uint8_t Set = 0;
     THorzAlign Align = THorzAlign::haLeft;
     std::int32_t Style = 0;
@@ -128,7 +134,7 @@ public:
     {
         if (TPendingCell *p = pending(Col, Row)) {
             p->Text = std::move(Value);
-            p->Set |= TPendingCell::kText;
+            p->Set = std::uint8_t((p->Set | TPendingCell::kText) & ~TPendingCell::kEmpty);
         } else {
             cellAt(m_sheet, Col, Row).SetAsString(Value);
         }
@@ -211,18 +217,18 @@ public:
         // read for the whole row, they are compared without asking each cell's chain. A cell's
         // change touches its own place only.
         std::array<std::int32_t, kColumns> colors{}, layouts{};
-        const TXLRow *line = nullptr;
+        // The row's cells, read at once; one made here is the only one made at its place.
+        std::array<TSList::TItem, kColumns> cells{};
         if (section) {
             section->RowListValues(kColorValue, Pending.Row, colors);
             section->RowListValues(kLayoutValue, Pending.Row, layouts);
-            line = section->Row(Pending.Row);
+            if (const TXLRow *line = section->Row(Pending.Row))
+                line->GetItems(cells);
         }
         for (int c = 0; c < kColumns; ++c) {
             TPendingCell &p = Pending.Cells[std::size_t(c)];
-            TXLCell *found = line ? line->Cell(c) : nullptr;
+            TXLCell *found = static_cast<TXLCell *>(reinterpret_cast<TSObject *>(cells[std::size_t(c)]));
             TXLCell &cell = found ? *found : cellAt(Sheet, c, Pending.Row);
-            if (section && !found)
-                line = section->Row(Pending.Row); // made with the cell
             const auto stored = [&](int Index) {
                 return section ? (Index == kColorValue ? colors : layouts)[std::size_t(c)] : cell.GetStored(Index);
             };
@@ -243,8 +249,10 @@ public:
                 if (layout != now)
                     cell.SetLayout(TXLLayout::Decode(layout));
             }
-            if (set & TPendingCell::kText)
-                cell.SetAsString(p.Text);
+            if (set & TPendingCell::kEmpty)
+                cell.SetAsString(kNoText);
+            else if (set & TPendingCell::kText)
+                cell.TakeAsString(p.Text);
             if ((set & TPendingCell::kHint) && (!p.Hint.isEmpty() || cell.Props().Contains(TXLProp::prHint)))
                 cell.SetHint(p.Hint);
         }
@@ -253,7 +261,7 @@ public:
 
 private:
     // Compared in place: a copy of the font would share its name string once per cell.
-    static inline void setFont(TXLCell &Cell, std::int32_t Style, TColor Color)
+    [[gnu::always_inline]] static void setFont(TXLCell &Cell, std::int32_t Style, TColor Color)
     {
         const TXLFont &now = Cell.Font();
         if (now.Style == Style && now.Color == Color && Cell.Props().Contains(TXLProp::prFont))
@@ -523,8 +531,7 @@ void TCalcElements::PrepareSheetRow(TXLSheet &Sheet, int Index, TObjectType Obje
         for (; c < std::min(columns, kColumns); ++c) {
             TPendingCell &p = row->Cells[std::size_t(c)];
             p.Color = row->Lit[std::size_t(c)] ? kHighlight : background;
-            p.Text = QString();
-            p.Set |= TPendingCell::kColor | TPendingCell::kText;
+            p.Set |= TPendingCell::kColor | TPendingCell::kText | TPendingCell::kEmpty;
         }
     }
     const TPeriodTypes highlights = c < columns && m_model ? m_model->GetHighlights() : TPeriodTypes();
@@ -585,10 +592,8 @@ void TCalcElements::startElementRow(TXLSheet &Sheet, int SheetRow, int Index, bo
             p.Style = style;
             p.FontColor = color;
             unsigned set = p.Set | TPendingCell::kStyle | TPendingCell::kFontColor;
-            if (c >= prepared) {
-                p.Text = QString();
-                set |= TPendingCell::kText;
-            }
+            if (c >= prepared)
+                set |= TPendingCell::kText | TPendingCell::kEmpty;
             if (SheetRow != 0) {
                 p.Layout = row->Row0Layouts[std::size_t(c)];
                 set = (set | TPendingCell::kLayout) & ~unsigned(TPendingCell::kAlign);
@@ -615,7 +620,17 @@ void TCalcElements::writeNameColumn(TXLSheet &Sheet, int SheetRow, const QString
 {
     TCellWriter w(Sheet, m_sheetRow);
     w.Style(kNameColumn, SheetRow, Style);
-    const QString full = Prefix + Element.NameText;
+    // A cell that already reads Prefix and name lends its text: the joined text is made only when
+    // it changed.
+    QString full;
+    const TXLCell *now = m_sheetRow && m_sheetRow->Unmerged && m_sheetRow->Row == SheetRow
+                             ? m_sheetRow->Unmerged->FindCell(kNameColumn, SheetRow)
+                             : nullptr;
+    if (now)
+        full = now->AsString();
+    if (full.size() != Prefix.size() + Element.NameText.size() || !QStringView(full).startsWith(Prefix) ||
+        QStringView(full).sliced(Prefix.size()) != Element.NameText)
+        full = Prefix + Element.NameText;
     const QString fitted = FitTextToColumn(full, Sheet, SheetRow, kNameColumn);
     w.Text(kNameColumn, SheetRow, fitted);
     w.Hint(kNameColumn, SheetRow, fitted != full ? Element.NameText : QString());

@@ -69,6 +69,24 @@ int TSList::ForEach(const std::function<int(int, TItem)> &callback) const
     return 0;
 }
 
+void TSList::GetItems(std::span<TItem> items) const
+{
+    const int n = int(items.size());
+    const int perBlock = m_mask + 1;
+    const int stored = std::min(n, m_last + 1);
+    int i = 0;
+    for (int start = 0; start < stored; start += perBlock) {
+        const TItem *block = Block(start >> m_shift);
+        const int end = std::min(stored, start + perBlock);
+        if (block)
+            std::copy(block, block + (end - start), items.begin() + start);
+        else
+            std::fill(items.begin() + start, items.begin() + end, TItem(0));
+        i = end;
+    }
+    std::fill(items.begin() + i, items.end(), TItem(0));
+}
+
 void TSList::RecalcLast()
 {
     int index = std::min(m_last, int(m_blocks.size() << m_shift) - 1);
