@@ -571,7 +571,7 @@ double shownTrim(const TSheetRow *Pending, const TPeriodValues &Values, TPeriodT
 // HasNegativeTime of a row while it is written: one of its nine period columns is below 0.
 bool negativeTime(const TSheetRow &Pending, const TCalcElement &Row)
 {
-    const auto values = periodColumns([&](TPeriodType P) { return Row.GetTime(Ord(P)); },
+    const auto values = periodColumns([&](TPeriodType P) { return Row.Times[std::size_t(Ord(P))]; },
                                       [&](TPeriodType P) {
                                           return shownTrim(&Pending, Row.Times, P, [](TPeriodType) { return 0.0; });
                                       });
@@ -773,41 +773,73 @@ void TCalcElements::WriteSpaceRow(TXLSheet &Sheet, int Index) const
     }
 }
 
+namespace {
+// GetShownTimeText and GetShownCostText of one row's values, with the access and the formats
+// asked once for the row.
+class TShownNumbers {
+public:
+    TShownNumbers(bool Readable, const TCalcModel *Model)
+        : m_readable(Readable), m_formats(Readable ? Model->GetDisplayFormats() : nullptr),
+          m_dbType(Readable ? Model->GetShownDBTime() : TDBType())
+    {
+    }
+    QString Time(double Value) const
+    {
+        if (!m_readable)
+            return QStringLiteral("[Hidden]");
+        return m_formats ? m_formats->FormatTime(Value, m_dbType) : QString::number(Value);
+    }
+    QString Cost(double Value) const
+    {
+        if (!m_readable)
+            return QStringLiteral("[Hidden]");
+        return m_formats ? m_formats->FormatCost(Value, m_dbType) : QString::number(Value);
+    }
+
+private:
+    bool m_readable;
+    const ICalcDisplayFormats *m_formats;
+    TDBType m_dbType;
+};
+} // namespace
+
 void TCalcElements::WriteTimeColumns(TXLSheet &Sheet, int SheetRow, const TCalcElement &Element) const
 {
     TCellWriter w(Sheet, m_sheetRow);
     const bool readable = KeyFiguresReadable();
+    const TShownNumbers shown(readable, m_model);
     w.Align(6, SheetRow, THorzAlign::haRight);
     if (!readable)
         w.Text(6, SheetRow, ResourceString("[Hidden]"));
     else if (Element.Time != 0)
-        w.Text(6, SheetRow, GetShownTimeText(TPeriodType::ptNone, Element.Time));
+        w.Text(6, SheetRow, shown.Time(Element.Time));
     if (Element.Time == 0)
         return;
     const auto values = periodColumns(
-        [&](TPeriodType P) { return Element.GetTime(Ord(P)); },
+        [&](TPeriodType P) { return Element.Times[std::size_t(Ord(P))]; },
         [&](TPeriodType P) {
             return shownTrim(m_sheetRow, Element.Times, P, [&](TPeriodType Q) { return Element.GetShownTrimTime(Q); });
         });
     for (int k = 0; k < 9; ++k) {
         w.Align(8 + k, SheetRow, THorzAlign::haRight);
-        w.Text(8 + k, SheetRow, GetShownTimeText(EnumValue<TPeriodType>(k + 1), values[std::size_t(k)]));
+        w.Text(8 + k, SheetRow, shown.Time(values[std::size_t(k)]));
     }
 }
 
 void TCalcElements::WriteCostColumns(TXLSheet &Sheet, int SheetRow, const TCalcElement &Element) const
 {
     TCellWriter w(Sheet, m_sheetRow);
+    const TShownNumbers shown(KeyFiguresReadable(), m_model);
     w.Align(6, SheetRow, THorzAlign::haRight);
-    w.Text(6, SheetRow, GetShownCostText(TPeriodType::ptNone, Element.Cost));
+    w.Text(6, SheetRow, shown.Cost(Element.Cost));
     const auto values = periodColumns(
-        [&](TPeriodType P) { return Element.GetCost(Ord(P)); },
+        [&](TPeriodType P) { return Element.Costs[std::size_t(Ord(P))]; },
         [&](TPeriodType P) {
             return shownTrim(m_sheetRow, Element.Costs, P, [&](TPeriodType Q) { return Element.GetShownTrimCost(Q); });
         });
     for (int k = 0; k < 9; ++k) {
         w.Align(8 + k, SheetRow, THorzAlign::haRight);
-        w.Text(8 + k, SheetRow, GetShownCostText(EnumValue<TPeriodType>(k + 1), values[std::size_t(k)]));
+        w.Text(8 + k, SheetRow, shown.Cost(values[std::size_t(k)]));
     }
 }
 
