@@ -10,7 +10,9 @@
 
 #include <QFile>
 
-#include <unordered_set>
+#include <algorithm>
+#include <array>
+#include <climits>
 
 #include <cerrno>
 #include <cstring>
@@ -91,14 +93,50 @@ std::vector<bool> TCalcElements::GetShownTimeFlags() const
 {
     const int n = Count();
     std::vector<bool> result(std::size_t(n), false);
-    // Walking backwards: the OIDs under which a row after the current one has shown time.
-    std::unordered_set<std::int32_t> shownUnder;
-    for (int i = n - 1; i >= 0; --i) {
+    // The periods of the shown trim rounds, found once for the rows of this model.
+    std::array<std::vector<std::size_t>, 3> trims;
+    using P = TPeriodType;
+    constexpr P periods[] = {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3};
+    if (m_model)
+        for (std::size_t k = 0; k < 3; ++k) {
+            const TPeriodTypes types = TrimRoundsToPeriodTypes(m_model->GetSelectedTrimRoundsShown(), periods[k]);
+            for (int p = 1; p <= 30; ++p)
+                if (types.Contains(EnumValue<P>(p)))
+                    trims[k].push_back(std::size_t(p));
+        }
+    const auto own = [&](const TCalcElement &Row) {
+        if (!Row.GetOwner() || Row.GetOwner()->GetModel() != m_model || !m_model)
+            return hasShownTime(Row);
+        const TPeriodValues &t = Row.Times;
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (t[std::size_t(Ord(periods[k]))] != 0)
+                return true;
+            double trim = 0;
+            for (std::size_t p : trims[k])
+                trim += t[p];
+            if (trim != 0)
+                return true;
+        }
+        return t[std::size_t(Ord(P::ptPeriodic1))] != 0 || t[std::size_t(Ord(P::ptPeriodic2))] != 0 ||
+               t[std::size_t(Ord(P::ptSpring))] != 0;
+    };
+    // The rows with time of their own by the OID they hang under, then by place: a row is shown
+    // when it has time or a row after it hangs under it and has time.
+    std::vector<std::pair<std::int32_t, int>> shownUnder;
+    for (int i = 0; i < n; ++i) {
         const TCalcElement &row = *m_rows[std::size_t(i)];
-        const bool own = hasShownTime(row);
-        result[std::size_t(i)] = own || shownUnder.count(row.OID) > 0;
-        if (own)
-            shownUnder.insert(row.RelationIndex);
+        if (own(row)) {
+            result[std::size_t(i)] = true;
+            shownUnder.emplace_back(row.RelationIndex, i);
+        }
+    }
+    std::sort(shownUnder.begin(), shownUnder.end());
+    for (int i = 0; i < n; ++i) {
+        if (result[std::size_t(i)])
+            continue;
+        const std::int32_t oid = m_rows[std::size_t(i)]->OID;
+        const auto last = std::upper_bound(shownUnder.begin(), shownUnder.end(), std::pair(oid, INT_MAX));
+        result[std::size_t(i)] = last != shownUnder.begin() && std::prev(last)->first == oid && std::prev(last)->second > i;
     }
     return result;
 }

@@ -74,40 +74,44 @@ QString modelFloorTag(TModelFloorType Type)
 
 TXLCell &cellAt(TXLSheet &Sheet, int Col, int Row) { return *Sheet.GetCell(Col, Row); }
 
+const QString kNoText;
+
 } // namespace
 
 // What the row operations leave in one cell while WriteToSheet runs; it goes to the sheet once
-// the row is done, and only what differs from the cell is written.
-// The texts carry flags rather than being optional: a row's texts are replaced a few times
-// before it is written, and a plain string moves in place.
+// the row is done, and only what differs from the cell is written. Which values are set is one
+// set of bits. The strings stay when the bits are cleared: a text moves into its cell and the
+// cell's old text comes back, to go with the next text; an empty text is a bit of its own, so
+// that emptying a cell touches no string.
 struct TPendingCell {
+    enum : std::uint8_t {
+        kText = 1, kHint = 2, kStyle = 4, kFontColor = 8, kColor = 16, kLayout = 32, kAlign = 64,
+        kEmpty = 128 // with kText: the text is empty, whatever Text holds
+    };
+    std::uint8_t Set = 0;
+    THorzAlign Align = THorzAlign::haLeft;
+    std::int32_t Style = 0;
+    TColor FontColor = 0;
+    TColor Color = 0;
+    std::int32_t Layout = 0; // as stored
     QString Text;
-    bool HasText = false;
-    bool HasHint = false;
-    std::optional<std::int32_t> Style;
-    std::optional<TColor> FontColor;
-    std::optional<TColor> Color;
-    std::optional<TXLLayout> Layout;
-    std::optional<THorzAlign> Align;
     QString Hint;
-
-    // What is pending is forgotten; the strings go with the next texts.
-    void Clear()
-    {
-        HasText = HasHint = false;
-        Style.reset();
-        FontColor.reset();
-        Color.reset();
-        Layout.reset();
-        Align.reset();
-    }
 };
+
+// A stored layout with another horizontal alignment (value as TXLLayout::Encode gives it).
+constexpr std::int32_t withHorzAlign(std::int32_t Layout, THorzAlign Align)
+{
+    return std::int32_t((std::uint32_t(Layout) & ~(0xFu << 16)) | std::uint32_t(Align) << 16);
+}
 
 struct TSheetRow {
     int Row = -1; // the sheet row pending; -1 none
     std::array<TPendingCell, kColumns> Cells;
-    // The layouts of client row 0 when the write began (a section header: never written over).
-    std::array<TXLLayout, kColumns> Row0Layouts;
+    // The layouts of client row 0 when the write began (a section header: never written over), as
+    // stored.
+    std::array<std::int32_t, kColumns> Row0Layouts{};
+    // The columns whose period the model highlights.
+    std::array<bool, kColumns> Lit{};
     // The client section when it has no merged cells: a cell is then found at its own position.
     TXLSection *Unmerged = nullptr;
     // The periods that make up the shown trim rounds of period 1, 2 and 3; the selection stays
@@ -130,30 +134,32 @@ public:
     {
         if (TPendingCell *p = pending(Col, Row)) {
             p->Text = std::move(Value);
-            p->HasText = true;
+            p->Set = std::uint8_t((p->Set | TPendingCell::kText) & ~TPendingCell::kEmpty);
         } else {
             cellAt(m_sheet, Col, Row).SetAsString(Value);
         }
     }
     void Color(int Col, int Row, TColor Value)
     {
-        if (TPendingCell *p = pending(Col, Row))
+        if (TPendingCell *p = pending(Col, Row)) {
             p->Color = Value;
-        else
+            p->Set |= TPendingCell::kColor;
+        } else
             cellAt(m_sheet, Col, Row).SetColor(Value);
     }
     void Align(int Col, int Row, THorzAlign Value)
     {
-        if (TPendingCell *p = pending(Col, Row))
+        if (TPendingCell *p = pending(Col, Row)) {
             p->Align = Value;
-        else
+            p->Set |= TPendingCell::kAlign;
+        } else
             cellAt(m_sheet, Col, Row).SetHorzAlign(Value);
     }
     void Hint(int Col, int Row, const QString &Value)
     {
         if (TPendingCell *p = pending(Col, Row)) {
             p->Hint = Value;
-            p->HasHint = true;
+            p->Set |= TPendingCell::kHint;
         } else {
             cellAt(m_sheet, Col, Row).SetHint(Value);
         }
@@ -163,7 +169,7 @@ public:
     {
         if (TPendingCell *p = pending(Col, Row)) {
             p->Layout = m_pending->Row0Layouts[std::size_t(Col)];
-            p->Align.reset();
+            p->Set = std::uint8_t((p->Set | TPendingCell::kLayout) & ~TPendingCell::kAlign);
         } else {
             cellAt(m_sheet, Col, Row).SetLayout(cellAt(m_sheet, Col, 0).GetLayout());
         }
@@ -173,6 +179,7 @@ public:
         if (TPendingCell *p = pending(Col, Row)) {
             p->Style = Style;
             p->FontColor = Color;
+            p->Set |= TPendingCell::kStyle | TPendingCell::kFontColor;
         } else {
             setFont(cellAt(m_sheet, Col, Row), Style, Color);
         }
@@ -181,6 +188,7 @@ public:
     {
         if (TPendingCell *p = pending(Col, Row)) {
             p->Style = Style;
+            p->Set |= TPendingCell::kStyle;
         } else {
             TXLCell &cell = cellAt(m_sheet, Col, Row);
             setFont(cell, Style, cell.Font().Color);
@@ -192,8 +200,10 @@ public:
         TXLCell *found = m_pending && m_pending->Unmerged ? m_pending->Unmerged->FindCell(Col, Row) : nullptr;
         TXLFont font = (found ? *found : cellAt(m_sheet, Col, Row)).Font();
         if (TPendingCell *p = pending(Col, Row)) {
-            font.Style = p->Style.value_or(font.Style);
-            font.Color = p->FontColor.value_or(font.Color);
+            if (p->Set & TPendingCell::kStyle)
+                font.Style = p->Style;
+            if (p->Set & TPendingCell::kFontColor)
+                font.Color = p->FontColor;
         }
         return font;
     }
@@ -207,47 +217,51 @@ public:
         // read for the whole row, they are compared without asking each cell's chain. A cell's
         // change touches its own place only.
         std::array<std::int32_t, kColumns> colors{}, layouts{};
-        const TXLRow *line = nullptr;
+        // The row's cells, read at once; one made here is the only one made at its place.
+        std::array<TSList::TItem, kColumns> cells{};
         if (section) {
             section->RowListValues(kColorValue, Pending.Row, colors);
             section->RowListValues(kLayoutValue, Pending.Row, layouts);
-            line = section->Row(Pending.Row);
+            if (const TXLRow *line = section->Row(Pending.Row))
+                line->GetItems(cells);
         }
         for (int c = 0; c < kColumns; ++c) {
             TPendingCell &p = Pending.Cells[std::size_t(c)];
-            TXLCell *found = line ? line->Cell(c) : nullptr;
+            TXLCell *found = static_cast<TXLCell *>(reinterpret_cast<TSObject *>(cells[std::size_t(c)]));
             TXLCell &cell = found ? *found : cellAt(Sheet, c, Pending.Row);
-            if (section && !found)
-                line = section->Row(Pending.Row); // made with the cell
             const auto stored = [&](int Index) {
                 return section ? (Index == kColorValue ? colors : layouts)[std::size_t(c)] : cell.GetStored(Index);
             };
-            if (p.Color && stored(kColorValue) != *p.Color)
-                cell.SetColor(*p.Color);
-            if (p.Style || p.FontColor) {
+            const unsigned set = p.Set;
+            p.Set = 0;
+            if ((set & TPendingCell::kColor) && stored(kColorValue) != p.Color)
+                cell.SetColor(p.Color);
+            if (set & (TPendingCell::kStyle | TPendingCell::kFontColor)) {
                 const TXLFont &font = cell.Font();
-                setFont(cell, p.Style.value_or(font.Style), p.FontColor.value_or(font.Color));
+                setFont(cell, set & TPendingCell::kStyle ? p.Style : font.Style,
+                        set & TPendingCell::kFontColor ? p.FontColor : font.Color);
             }
-            if (p.Layout || p.Align) {
+            if (set & (TPendingCell::kLayout | TPendingCell::kAlign)) {
                 const std::int32_t now = stored(kLayoutValue);
-                TXLLayout layout = p.Layout ? *p.Layout : TXLLayout::Decode(now);
-                if (p.Align)
-                    layout.HorzAlign = *p.Align;
-                if (layout.Encode() != now)
-                    cell.SetLayout(layout);
+                std::int32_t layout = set & TPendingCell::kLayout ? p.Layout : TXLLayout::Decode(now).Encode();
+                if (set & TPendingCell::kAlign)
+                    layout = withHorzAlign(layout, p.Align);
+                if (layout != now)
+                    cell.SetLayout(TXLLayout::Decode(layout));
             }
-            if (p.HasText)
-                cell.SetAsString(p.Text);
-            if (p.HasHint && (!p.Hint.isEmpty() || cell.Props().Contains(TXLProp::prHint)))
+            if (set & TPendingCell::kEmpty)
+                cell.SetAsString(kNoText);
+            else if (set & TPendingCell::kText)
+                cell.TakeAsString(p.Text);
+            if ((set & TPendingCell::kHint) && (!p.Hint.isEmpty() || cell.Props().Contains(TXLProp::prHint)))
                 cell.SetHint(p.Hint);
-            p.Clear();
         }
         Pending.Row = -1;
     }
 
 private:
     // Compared in place: a copy of the font would share its name string once per cell.
-    static void setFont(TXLCell &Cell, std::int32_t Style, TColor Color)
+    [[gnu::always_inline]] static void setFont(TXLCell &Cell, std::int32_t Style, TColor Color)
     {
         const TXLFont &now = Cell.Font();
         if (now.Style == Style && now.Color == Color && Cell.Props().Contains(TXLProp::prFont))
@@ -450,8 +464,11 @@ void TCalcElements::WriteToSheet(TXLSheet &Sheet, bool TimeMode)
     const bool usedOnly = m_model && m_model->GetSelectedTasksShown() == TTasksShownType::tsUsed;
     m_shownDuringWrite = GetShownTimeFlags();
     TSheetRow pending;
-    for (int c = 0; c < kColumns; ++c)
-        pending.Row0Layouts[std::size_t(c)] = cellAt(Sheet, c, 0).GetLayout();
+    const TPeriodTypes highlights = m_model ? m_model->GetHighlights() : TPeriodTypes();
+    for (int c = 0; c < kColumns; ++c) {
+        pending.Row0Layouts[std::size_t(c)] = cellAt(Sheet, c, 0).GetLayout().Encode();
+        pending.Lit[std::size_t(c)] = c >= 8 && highlights.Contains(kPeriodColumns[std::size_t(c - 8)]);
+    }
     if (TXLSection *client = Sheet.Section(TXLSector::sClient); client && client->Unions().empty())
         pending.Unmerged = client;
     if (m_model) {
@@ -507,9 +524,18 @@ void TCalcElements::PrepareSheetRow(TXLSheet &Sheet, int Index, TObjectType Obje
     const int r = Index + m_recOffset;
     w.Hint(kNameColumn, r, QString());
     const TColor background = backgroundOf(ObjectType);
-    const TPeriodTypes highlights = m_model ? m_model->GetHighlights() : TPeriodTypes();
     const int columns = Sheet.ColCount();
-    for (int c = 0; c < columns; ++c) {
+    int c = 0;
+    // The row written: its cells filled in place.
+    if (TSheetRow *row = m_sheetRow; row && row->Row == r) {
+        for (; c < std::min(columns, kColumns); ++c) {
+            TPendingCell &p = row->Cells[std::size_t(c)];
+            p.Color = row->Lit[std::size_t(c)] ? kHighlight : background;
+            p.Set |= TPendingCell::kColor | TPendingCell::kText | TPendingCell::kEmpty;
+        }
+    }
+    const TPeriodTypes highlights = c < columns && m_model ? m_model->GetHighlights() : TPeriodTypes();
+    for (; c < columns; ++c) {
         const bool lit = c >= 8 && c <= 16 && highlights.Contains(kPeriodColumns[std::size_t(c - 8)]);
         w.Color(c, r, lit ? kHighlight : background);
         w.Text(c, r, QString());
@@ -545,7 +571,7 @@ double shownTrim(const TSheetRow *Pending, const TPeriodValues &Values, TPeriodT
 // HasNegativeTime of a row while it is written: one of its nine period columns is below 0.
 bool negativeTime(const TSheetRow &Pending, const TCalcElement &Row)
 {
-    const auto values = periodColumns([&](TPeriodType P) { return Row.GetTime(Ord(P)); },
+    const auto values = periodColumns([&](TPeriodType P) { return Row.Times[std::size_t(Ord(P))]; },
                                       [&](TPeriodType P) {
                                           return shownTrim(&Pending, Row.Times, P, [](TPeriodType) { return 0.0; });
                                       });
@@ -559,8 +585,27 @@ void TCalcElements::startElementRow(TXLSheet &Sheet, int SheetRow, int Index, bo
     const bool negative = m_sheetRow ? negativeTime(*m_sheetRow, *m_rows[std::size_t(Index)]) : HasNegativeTime(Index);
     const TColor color = !rowShown(Index) ? kGray : negative ? clRed : clBlack;
     const int prepared = m_sheetRow ? Sheet.ColCount() : 0; // emptied by PrepareSheetRow
+    const std::int32_t style = Bold ? kBold : kNormal;
+    if (TSheetRow *row = m_sheetRow; row && row->Row == SheetRow) {
+        for (int c = 0; c < kColumns; ++c) {
+            TPendingCell &p = row->Cells[std::size_t(c)];
+            p.Style = style;
+            p.FontColor = color;
+            unsigned set = p.Set | TPendingCell::kStyle | TPendingCell::kFontColor;
+            if (c >= prepared)
+                set |= TPendingCell::kText | TPendingCell::kEmpty;
+            if (SheetRow != 0) {
+                p.Layout = row->Row0Layouts[std::size_t(c)];
+                set = (set | TPendingCell::kLayout) & ~unsigned(TPendingCell::kAlign);
+            }
+            p.Set = std::uint8_t(set);
+        }
+        w.Align(0, SheetRow, THorzAlign::haCenter);
+        w.Style(0, SheetRow, kNormal);
+        return;
+    }
     for (int c = 0; c < kColumns; ++c) {
-        w.Font(c, SheetRow, Bold ? kBold : kNormal, color);
+        w.Font(c, SheetRow, style, color);
         if (c >= prepared)
             w.Text(c, SheetRow, QString());
         if (SheetRow != 0)
@@ -575,7 +620,17 @@ void TCalcElements::writeNameColumn(TXLSheet &Sheet, int SheetRow, const QString
 {
     TCellWriter w(Sheet, m_sheetRow);
     w.Style(kNameColumn, SheetRow, Style);
-    const QString full = Prefix + Element.NameText;
+    // A cell that already reads Prefix and name lends its text: the joined text is made only when
+    // it changed.
+    QString full;
+    const TXLCell *now = m_sheetRow && m_sheetRow->Unmerged && m_sheetRow->Row == SheetRow
+                             ? m_sheetRow->Unmerged->FindCell(kNameColumn, SheetRow)
+                             : nullptr;
+    if (now)
+        full = now->AsString();
+    if (full.size() != Prefix.size() + Element.NameText.size() || !QStringView(full).startsWith(Prefix) ||
+        QStringView(full).sliced(Prefix.size()) != Element.NameText)
+        full = Prefix + Element.NameText;
     const QString fitted = FitTextToColumn(full, Sheet, SheetRow, kNameColumn);
     w.Text(kNameColumn, SheetRow, fitted);
     w.Hint(kNameColumn, SheetRow, fitted != full ? Element.NameText : QString());
@@ -718,41 +773,73 @@ void TCalcElements::WriteSpaceRow(TXLSheet &Sheet, int Index) const
     }
 }
 
+namespace {
+// GetShownTimeText and GetShownCostText of one row's values, with the access and the formats
+// asked once for the row.
+class TShownNumbers {
+public:
+    TShownNumbers(bool Readable, const TCalcModel *Model)
+        : m_readable(Readable), m_formats(Readable ? Model->GetDisplayFormats() : nullptr),
+          m_dbType(Readable ? Model->GetShownDBTime() : TDBType())
+    {
+    }
+    QString Time(double Value) const
+    {
+        if (!m_readable)
+            return QStringLiteral("[Hidden]");
+        return m_formats ? m_formats->FormatTime(Value, m_dbType) : QString::number(Value);
+    }
+    QString Cost(double Value) const
+    {
+        if (!m_readable)
+            return QStringLiteral("[Hidden]");
+        return m_formats ? m_formats->FormatCost(Value, m_dbType) : QString::number(Value);
+    }
+
+private:
+    bool m_readable;
+    const ICalcDisplayFormats *m_formats;
+    TDBType m_dbType;
+};
+} // namespace
+
 void TCalcElements::WriteTimeColumns(TXLSheet &Sheet, int SheetRow, const TCalcElement &Element) const
 {
     TCellWriter w(Sheet, m_sheetRow);
     const bool readable = KeyFiguresReadable();
+    const TShownNumbers shown(readable, m_model);
     w.Align(6, SheetRow, THorzAlign::haRight);
     if (!readable)
         w.Text(6, SheetRow, ResourceString("[Hidden]"));
     else if (Element.Time != 0)
-        w.Text(6, SheetRow, GetShownTimeText(TPeriodType::ptNone, Element.Time));
+        w.Text(6, SheetRow, shown.Time(Element.Time));
     if (Element.Time == 0)
         return;
     const auto values = periodColumns(
-        [&](TPeriodType P) { return Element.GetTime(Ord(P)); },
+        [&](TPeriodType P) { return Element.Times[std::size_t(Ord(P))]; },
         [&](TPeriodType P) {
             return shownTrim(m_sheetRow, Element.Times, P, [&](TPeriodType Q) { return Element.GetShownTrimTime(Q); });
         });
     for (int k = 0; k < 9; ++k) {
         w.Align(8 + k, SheetRow, THorzAlign::haRight);
-        w.Text(8 + k, SheetRow, GetShownTimeText(EnumValue<TPeriodType>(k + 1), values[std::size_t(k)]));
+        w.Text(8 + k, SheetRow, shown.Time(values[std::size_t(k)]));
     }
 }
 
 void TCalcElements::WriteCostColumns(TXLSheet &Sheet, int SheetRow, const TCalcElement &Element) const
 {
     TCellWriter w(Sheet, m_sheetRow);
+    const TShownNumbers shown(KeyFiguresReadable(), m_model);
     w.Align(6, SheetRow, THorzAlign::haRight);
-    w.Text(6, SheetRow, GetShownCostText(TPeriodType::ptNone, Element.Cost));
+    w.Text(6, SheetRow, shown.Cost(Element.Cost));
     const auto values = periodColumns(
-        [&](TPeriodType P) { return Element.GetCost(Ord(P)); },
+        [&](TPeriodType P) { return Element.Costs[std::size_t(Ord(P))]; },
         [&](TPeriodType P) {
             return shownTrim(m_sheetRow, Element.Costs, P, [&](TPeriodType Q) { return Element.GetShownTrimCost(Q); });
         });
     for (int k = 0; k < 9; ++k) {
         w.Align(8 + k, SheetRow, THorzAlign::haRight);
-        w.Text(8 + k, SheetRow, GetShownCostText(EnumValue<TPeriodType>(k + 1), values[std::size_t(k)]));
+        w.Text(8 + k, SheetRow, shown.Cost(values[std::size_t(k)]));
     }
 }
 

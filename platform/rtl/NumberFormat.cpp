@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace kv {
@@ -376,7 +377,22 @@ struct ParsedPattern {
     QString pattern;
     QStringList sections;
     std::vector<Layout> layouts;
+    // One section of up to 24 digit placeholders with at most one decimal point ("0.00",
+    // "#0.0#"): its text is the rounded digits alone, made without the general formatter.
+    bool plain = false;
 };
+
+bool isPlainSection(const QString &section)
+{
+    int points = 0;
+    for (QChar c : section) {
+        if (c == QLatin1Char('.'))
+            ++points;
+        else if (c != QLatin1Char('0') && c != QLatin1Char('#'))
+            return false;
+    }
+    return !section.isEmpty() && points <= 1;
+}
 
 // Callers format many values with one pattern in a row: the last pattern of the thread is kept.
 const ParsedPattern &parsedPattern(const QString &pattern)
@@ -388,8 +404,84 @@ const ParsedPattern &parsedPattern(const QString &pattern)
         last.layouts.clear();
         for (const QString &section : last.sections)
             last.layouts.push_back(layoutOf(section));
+        last.plain = last.sections.size() == 1 && isPlainSection(last.sections[0]) &&
+                     last.layouts[0].intPlaceholders + last.layouts[0].decPlaceholders <= 24;
     }
     return last;
+}
+
+// A plain section's text of a finite value, as the general formatter gives it, in one string:
+// the 18 significant digits on the stack, rounded half away from zero to the section's decimals.
+// No result asks for the fallback (more than 18 integer digits).
+std::optional<QString> plainText(const Layout &l, double value, const TFormatSettings &fs)
+{
+    char buf[64];
+    const char *const end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17).ptr;
+    // One place in front for a carry out of the first digit.
+    char digits[20];
+    char *const first = digits + 1;
+    int n = 0;
+    const char *p = buf;
+    for (; p != end && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9' && n < 18)
+            first[n++] = *p;
+    int exponent = 0;
+    if (p != end)
+        std::from_chars(p + 1 + (p + 1 != end && p[1] == '+'), end, exponent);
+    ++exponent;
+    char *d = first;
+    while (n > 0 && d[n - 1] == '0')
+        --n;
+    if (value == 0)
+        n = 0;
+    // Rounded to the shown decimals.
+    const int keep = n == 0 ? 0 : exponent + l.decPlaceholders;
+    if (n > 0 && keep < n) {
+        if (keep < 0) {
+            n = 0;
+        } else {
+            const bool up = d[keep] >= '5';
+            n = keep;
+            if (up) {
+                int i = n - 1;
+                while (i >= 0 && d[i] == '9')
+                    d[i--] = '0';
+                if (i >= 0) {
+                    ++d[i];
+                } else {
+                    *--d = '1';
+                    ++n;
+                    ++exponent;
+                }
+            }
+            while (n > 0 && d[n - 1] == '0')
+                --n;
+        }
+    }
+    if (n == 0)
+        exponent = 0;
+    if (exponent > 18)
+        return std::nullopt;
+    char16_t out[64]; // sign, 24 places, point, 24 places
+    int k = 0;
+    if (n > 0 && std::signbit(value))
+        out[k++] = u'-';
+    const int intDigits = std::max(exponent, 0);
+    for (int z = intDigits; z < l.minInt; ++z)
+        out[k++] = u'0';
+    for (int i = 0; i < intDigits; ++i)
+        out[k++] = char16_t(i < n ? d[i] : '0');
+    // The decimals: zeros up to the first digit, the digits after the point, zeros up to minDec.
+    const int lead = exponent < 0 ? -exponent : 0;
+    const int shown = std::max(0, n - intDigits) + lead;
+    const int decimals = std::max(shown, l.minDec);
+    if (decimals > 0 && l.decPlaceholders > 0) {
+        out[k++] = fs.DecimalSeparator.unicode();
+        for (int i = 0; i < decimals; ++i)
+            out[k++] = char16_t(i < lead ? '0' : i < shown ? d[intDigits + i - lead] : '0');
+    }
+    return QString(reinterpret_cast<const QChar *>(out), k);
 }
 
 // Fallback gives the text used where the pattern shows nothing; it is made only then, as it costs
@@ -443,6 +535,13 @@ QString FormatFloat(const QString &pattern, double value, const TFormatSettings 
 {
     if (!std::isfinite(value))
         return nonFinite(value);
+    if (!pattern.isEmpty()) {
+        const ParsedPattern &parsed = parsedPattern(pattern);
+        if (parsed.plain) {
+            std::optional<QString> text = plainText(parsed.layouts[0], value, settings);
+            return text ? *std::move(text) : FloatToStr(value, settings);
+        }
+    }
     return formatPattern(pattern, decimalOf(value), settings, [&] { return FloatToStr(value, settings); });
 }
 

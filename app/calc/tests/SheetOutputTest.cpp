@@ -199,6 +199,61 @@ TEST_F(SheetOutputTest, UsedTasksHideRowsWithoutShownTimeAndClearTheRowsLeftOver
         EXPECT_EQ(flags[std::size_t(i)], rows().HasShownTime(i)) << i;
 }
 
+// The flags of one pass over a mixed model: rows hanging under earlier, later or missing rows,
+// time only in shown or only in hidden trim rounds, shown trims that cancel out.
+TEST_F(SheetOutputTest, ShownTimeFlagsAgreeWithEachRowsLookAhead)
+{
+    using TR = TTrimRoundType;
+    const PT periods[] = {PT::ptPeriod1, PT::ptPeriod2, PT::ptPeriod3};
+    const IT items[] = {IT::itObject, IT::itMethod, IT::itGrpObj};
+    std::uint32_t seed = 11;
+    const auto next = [&](std::uint32_t N) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % N;
+    };
+    for (int k = 0; k < 80; ++k) {
+        const std::int32_t oid = -(k + 2);
+        const std::uint32_t way = next(4);
+        const std::int32_t relation = way == 0 ? 0 : way == 1 ? -(int(next(std::uint32_t(k + 1))) + 2)
+                                    : way == 2 ? oid - 1 - std::int32_t(next(5)) : -999;
+        TElementInput in;
+        in.ItemType = items[next(3)];
+        in.ObjectType = OT::otFloor;
+        in.OID = oid;
+        in.RelationIndex = relation;
+        in.DBType = TDBType::dbLevel;
+        TCalcElement *added = rows().GetElement(rows().AddElement(in));
+        if (!added)
+            continue; // a row the list does not take
+        TCalcElement &row = *added;
+        const PT period = periods[next(3)];
+        const PT round = TrimRoundToPeriodType(EnumValue<TR>(int(next(8)) + 1), period);
+        switch (next(5)) {
+        case 0: break;
+        case 1: row.Times[std::size_t(Ord(round))] = next(2) ? 2 : -2; break;
+        case 2: // a shown round and a hidden one of the same period cancel out only when both are shown
+            row.Times[std::size_t(Ord(TrimRoundToPeriodType(TR::trTrimRound1, period)))] = 2;
+            row.Times[std::size_t(Ord(TrimRoundToPeriodType(TR::trTrimRound3, period)))] = -2;
+            break;
+        case 3: row.Times[std::size_t(Ord(PT::ptSpring))] = 1; break;
+        default: row.Times[std::size_t(Ord(period))] = 1; break;
+        }
+    }
+    for (const TTrimRoundTypes shown : {TTrimRoundTypes{TR::trTrimRound1, TR::trTrimRound3}, TTrimRoundTypes{},
+                                        TTrimRoundTypes{TR::trTrimRound1, TR::trTrimRound5}}) {
+        model.SetSelectedTrimRoundsShown(shown);
+        const std::vector<bool> flags = rows().GetShownTimeFlags();
+        ASSERT_EQ(int(flags.size()), rows().Count());
+        int on = 0;
+        for (int i = 0; i < rows().Count(); ++i) {
+            EXPECT_EQ(flags[std::size_t(i)], rows().HasShownTime(i)) << i;
+            on += flags[std::size_t(i)] ? 1 : 0;
+        }
+        EXPECT_GT(on, 0);
+        EXPECT_LT(on, rows().Count());
+    }
+}
+
 TEST_F(SheetOutputTest, WithoutKeyFigureAccessTimesAndCostsReadHidden)
 {
     TCalcElement &timed = add(IT::itObject, OT::otFloor, -2, 0, QStringLiteral("Timed"), {{PT::ptPeriod1, 5}});

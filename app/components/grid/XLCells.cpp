@@ -77,6 +77,14 @@ void TXLCString::SetAsString(const QString &value)
     ValueChanged();
 }
 
+void TXLCString::TakeAsString(QString &value)
+{
+    if (value == m_text)
+        return;
+    m_text.swap(value);
+    ValueChanged();
+}
+
 QString TXLCString::GetText() const
 {
     const QString mask = DisplayFormat();

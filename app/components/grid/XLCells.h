@@ -23,6 +23,8 @@ public:
     void SetValue(const QVariant &value) override;
     QString AsString() const override { return m_text; }
     void SetAsString(const QString &value) override;
+    // Swaps the texts (a class storing its text otherwise overrides both setters).
+    void TakeAsString(QString &value) override;
     void WritePayload(TXLWriter &stream) const override;
     void ReadPayload(TXLReader &stream) override;
 
@@ -40,6 +42,7 @@ public:
     void SetAsInteger(std::int32_t value) override;
     QString AsString() const override;
     void SetAsString(const QString &value) override;
+    void TakeAsString(QString &value) override { SetAsString(value); }
     const QStringList &Lines() const { return m_lines; }
     // Copies the lines; always counts as a change.
     void SetLines(const QStringList &lines);

@@ -335,6 +335,9 @@ public:
     virtual void SetAsDateTime(double value);
     virtual void SetAsInteger(std::int32_t value);
     virtual void SetAsString(const QString &value);
+    // SetAsString for a text the caller gives away: value may be left holding the text replaced,
+    // so that a writer's string moves into the cell and the old one leaves with it.
+    virtual void TakeAsString(QString &value) { SetAsString(value); }
     virtual void SetAsBoolean(bool value);
     virtual void SetAsCurrencyRaw(std::int64_t value);
 

@@ -69,6 +69,24 @@ int TSList::ForEach(const std::function<int(int, TItem)> &callback) const
     return 0;
 }
 
+void TSList::GetItems(std::span<TItem> items) const
+{
+    const int n = int(items.size());
+    const int perBlock = m_mask + 1;
+    const int stored = std::min(n, m_last + 1);
+    int i = 0;
+    for (int start = 0; start < stored; start += perBlock) {
+        const TItem *block = Block(start >> m_shift);
+        const int end = std::min(stored, start + perBlock);
+        if (block)
+            std::copy(block, block + (end - start), items.begin() + start);
+        else
+            std::fill(items.begin() + start, items.begin() + end, TItem(0));
+        i = end;
+    }
+    std::fill(items.begin() + i, items.end(), TItem(0));
+}
+
 void TSList::RecalcLast()
 {
     int index = std::min(m_last, int(m_blocks.size() << m_shift) - 1);
@@ -240,14 +258,24 @@ void TDefSList::GetValues(std::span<std::int32_t> values) const
 {
     const int n = int(values.size());
     const int items = ItemsPerBlock();
-    for (int start = 0; start < n; start += items) {
-        const TItem *block = start <= Last() ? Block(start / items) : nullptr;
-        const int end = std::min(n, start + items);
-        for (int i = start; i < end; ++i) {
-            const TItem item = block && i <= Last() ? block[i - start] : 0;
-            values[size_t(i)] = item == 0 ? Default() : int(std::uint32_t(std::int32_t(item)) - 1u);
+    const std::int32_t fallback = Default();
+    // Nothing is stored past Last: there every value is the default.
+    const int stored = std::min(n, Last() + 1);
+    int i = 0;
+    for (int start = 0; start < stored; start += items) {
+        const TItem *block = Block(start / items);
+        const int end = std::min(stored, start + items);
+        if (!block) {
+            std::fill(values.begin() + i, values.begin() + end, fallback);
+            i = end;
+            continue;
+        }
+        for (; i < end; ++i) {
+            const TItem item = block[i - start];
+            values[size_t(i)] = item == 0 ? fallback : std::int32_t(std::uint32_t(std::int32_t(item)) - 1u);
         }
     }
+    std::fill(values.begin() + i, values.end(), fallback);
 }
 
 void TDefSList::SetValue(int index, int value)

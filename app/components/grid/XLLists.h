@@ -43,6 +43,8 @@ public:
         m_cachedItem = item;
         return item;
     }
+    // Get of the indexes 0 … items.size() − 1, block by block.
+    void GetItems(std::span<TItem> items) const;
     // Storage of the item at index (block allocated on demand); raises EXLGridError above the
     // highest usable index.
     TItem *Slot(int index);

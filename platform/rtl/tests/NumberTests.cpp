@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace kv;
 
@@ -98,6 +99,32 @@ TEST(FormatFloat, PatternTable)
     for (const Case &c : cases)
         EXPECT_EQ(FormatFloat(QString::fromUtf8(c.pattern), c.value, fs), QString::fromUtf8(c.expected))
             << c.pattern << " / " << c.value;
+}
+
+// A pattern of digit places only takes a shorter way; with an empty negative section added the
+// same pattern goes the general way, and both must give the same text.
+TEST(FormatFloat, PlainPatternsGiveWhatTheGeneralFormatterGives)
+{
+    const char *const patterns[] = {"0.00", "0", "#", "#.##", "000.0#", ".00", "0.", ".", "#0.000000",
+                                    "0000000000.0000000000", "##0.0##"};
+    std::vector<double> values = {0, -0.0, 0.5, -0.5, 0.005, 0.0049999, 0.995, 9.995, 99.9951, 999999.5,
+                                  -0.001, 1.005, 2.675, 0.125, 1e-7, 123456789.987654321, 1e17, 1e18,
+                                  9.99e18, 1.5e19, -2.5e20, 5e-324, 1.7976931348623157e308};
+    std::uint64_t seed = 7;
+    for (int i = 0; i < 400; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double mantissa = double(seed >> 11) / double(1ULL << 53);
+        const int exponent = int((seed >> 3) % 25) - 12;
+        values.push_back((seed & 1 ? -1 : 1) * mantissa * std::pow(10.0, exponent));
+        values.push_back(std::round(mantissa * 20000) / 200 + 0.005); // halves of the last place
+    }
+    TFormatSettings fs;
+    fs.DecimalSeparator = QLatin1Char(',');
+    for (const char *pattern : patterns)
+        for (double v : values) {
+            const QString plain = QString::fromUtf8(pattern);
+            EXPECT_EQ(FormatFloat(plain, v, fs), FormatFloat(plain + QLatin1Char(';'), v, fs)) << pattern << " / " << v;
+        }
 }
 
 TEST(FormatFloat, UsesTheSeparatorsOfTheSettings)

@@ -61,6 +61,44 @@ TEST(Cells, UnchangedValuesAreNoChange)
     EXPECT_EQ(cell->AsInteger(), 0);
 }
 
+// A text taken by the cell sets what the same text set gives, for every kind of cell; taking
+// the text the cell already has changes nothing.
+TEST(Cells, TakenTextsSetWhatSetTextsSet)
+{
+    const TXLCellClass *classes[] = {&TXLCString::Class(), &TXLCStrings::Class(), &TXLCUrl::Class(),
+                                     &TXLCInteger::Class(), &TXLCDouble::Class()};
+    const QString texts[] = {QStringLiteral("42"), QStringLiteral("a\r\nb"), QString()};
+    for (const TXLCellClass *type : classes)
+        for (const QString &text : texts) {
+            TXLSheet set, taken;
+            set.GetCell(0, 0);
+            taken.GetCell(0, 0);
+            TXLCell *a = set.PutCell(0, 0, type);
+            TXLCell *b = taken.PutCell(0, 0, type);
+            bool failed = false;
+            try {
+                a->SetAsString(text);
+            } catch (const Exception &) {
+                failed = true;
+            }
+            QString given = text;
+            if (failed) {
+                EXPECT_ANY_THROW(b->TakeAsString(given)) << type->Name.toStdString();
+                continue;
+            }
+            b->TakeAsString(given);
+            EXPECT_EQ(b->AsString(), a->AsString()) << type->Name.toStdString() << " / " << text.toStdString();
+            EXPECT_EQ(b->DisplayText(), a->DisplayText());
+            EXPECT_EQ(b->Props(), a->Props());
+            taken.SetModified(false);
+            QString again = b->AsString();
+            b->TakeAsString(again);
+            EXPECT_FALSE(taken.Modified()) << type->Name.toStdString();
+            EXPECT_FALSE(b->TextStale());
+            EXPECT_EQ(b->AsString(), a->AsString());
+        }
+}
+
 TEST(Cells, BooleansStringsAndDates)
 {
     TXLSheet sheet;
