@@ -117,8 +117,8 @@ void TProxyObjectList::Add(TBaseObject *obj)
     }
     // Another object under the same key (an imported line naming a used OID): the index cannot
     // take this one, so the new-object set keeps owning it and frees it at the reset.
-    TObject *held = m_hash.Get(obj->GetOID());
-    if (!held && m_hash.Put(obj->GetOID(), obj))
+    TBaseObject *held = m_hash.Find(obj->GetOID());
+    if (!held && m_hash.Insert(obj->GetOID(), obj))
         held = obj;
     if (held != obj)
         return;
@@ -143,8 +143,8 @@ void TProxyObjectList::Remove(TBaseObject *obj)
     if (m_justIndexed == obj)
         m_justIndexed = nullptr;
     if (obj->GetOID() > 0) {
-        if (m_hash.Get(obj->GetOID()) == obj) {
-            m_hash.Remove(obj->GetOID());
+        if (m_hash.Find(obj->GetOID()) == obj) {
+            m_hash.Erase(obj->GetOID());
             if (publishesUserID(obj)) {
                 const auto it = m_saved.find(codeOf(obj));
                 if (it != m_saved.end() && it->second == obj)
@@ -164,10 +164,10 @@ void TProxyObjectList::ChangeOID(std::int32_t oldOID, TBaseObject *obj)
         Add(obj);
         return;
     }
-    if (m_hash.Get(oldOID) == obj)
-        m_hash.Remove(oldOID);
+    if (m_hash.Find(oldOID) == obj)
+        m_hash.Erase(oldOID);
     if (obj->GetOID() > 0)
-        m_hash.Put(obj->GetOID(), obj);
+        m_hash.Insert(obj->GetOID(), obj);
 }
 
 void TProxyObjectList::ChangeUserID(const QString &oldUserID, TBaseObject *obj)
@@ -189,7 +189,7 @@ void TProxyObjectList::ChangeUserID(const QString &oldUserID, TBaseObject *obj)
 
 TBaseObject *TProxyObjectList::Find(std::int32_t oid) const
 {
-    return static_cast<TBaseObject *>(m_hash.Get(oid));
+    return m_hash.Find(oid);
 }
 
 TBaseObject *TProxyObjectList::Find(const QString &userID, TBaseObject *owner, bool saved) const
@@ -210,12 +210,11 @@ void TProxyObjectList::Clear(bool freeObjects)
 {
     m_justIndexed = nullptr;
     try {
-        const std::vector<TObject *> objects = freeObjects ? m_hash.ExtractObjects() : std::vector<TObject *>{};
-        m_hash.Clear(false);
+        const std::vector<TBaseObject *> objects = freeObjects ? m_hash.Objects() : std::vector<TBaseObject *>{};
+        m_hash.Clear();
         m_saved.clear();
         m_unsaved.clear();
-        for (TObject *o : objects) {
-            auto *obj = static_cast<TBaseObject *>(o);
+        for (TBaseObject *obj : objects) {
             obj->SetPersistent(false);
             obj->Free();
         }
@@ -642,7 +641,7 @@ bool TProxyObject::InitList(TBaseList *List)
     return GetDataManager().InitList(this);
 }
 
-bool TProxyObject::InitListFromRows(TBaseList *List, const TDataBaseTable &Rows, const std::vector<int> &RowIndexes)
+bool TProxyObject::InitListFromRows(TBaseList *List, const TDataBaseTable &Rows, std::span<const int> RowIndexes)
 {
     DoBeforInitList(List);
     const auto restore = OnScopeExit([this, old = m_loadingList] { m_loadingList = old; });

@@ -13,6 +13,7 @@
 #include "domain/core/Proxies.h"
 #include "persistence/data/DataManagerBase.h"
 #include "persistence/mapping/Attributes.h"
+#include "persistence/mapping/OIDIndex.h"
 #include "persistence/mapping/PropertyBinding.h"
 #include "platform/rtl/Set.h"
 
@@ -20,6 +21,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -40,7 +42,7 @@ enum class TProxyOption : std::uint8_t {
 };
 using TProxyOptions = TSet<TProxyOption>;
 
-// The identity map of one mapper: objects by OID (a hash list of 1000 buckets) and by user-ID code
+// The identity map of one mapper: objects by OID (a flat index) and by user-ID code
 // (case-insensitive), saved and unsaved objects apart.
 class TProxyObjectList {
 public:
@@ -66,7 +68,9 @@ public:
     // indexes are emptied. Errors stop the clearing and are reported, not raised.
     void Clear(bool freeObjects);
     // Number of objects registered by OID.
-    int Count() const { return m_hash.GetCount(); }
+    int Count() const { return int(m_hash.Size()); }
+    // Makes room for Count more objects (a load that knows its number of rows).
+    void Reserve(std::size_t Count) { m_hash.Reserve(Count); }
     // The mapper whose user-ID codes the map uses (mappers that share one map take it in turn).
     void SetOwner(TProxyObject *owner) { m_owner = owner; }
     TProxyObject *GetOwner() const { return m_owner; }
@@ -89,7 +93,7 @@ private:
     // The class publishesUserID answered for last: a mapper's objects are nearly always of one class.
     mutable const TClassInfo *m_lastClass = nullptr;
     mutable bool m_lastPublishes = false;
-    TCustomHashList m_hash{1000};
+    TOIDIndex m_hash;
     TCodeIndex m_saved;
     TCodeIndex m_unsaved;
     // The object whose user-ID entry the last Add made: a first user ID set while an object is
@@ -216,7 +220,7 @@ public:
     // Loads List from rows read beforehand by one select of this mapper's table (every column in
     // declaration order, as SelectAllWhere gives them): each of the given rows is moved as a row
     // of the list's own select would be. True when a row was given.
-    bool InitListFromRows(TBaseList *List, const TDataBaseTable &Rows, const std::vector<int> &RowIndexes);
+    bool InitListFromRows(TBaseList *List, const TDataBaseTable &Rows, std::span<const int> RowIndexes);
     TBaseList *GetLoadingList() const { return m_loadingList; }
     void SetKeys(TCustomPersistent *Obj);
     void UpdateOwner(TBaseObject *Obj);
