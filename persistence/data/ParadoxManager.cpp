@@ -565,7 +565,7 @@ void TParadoxInterface::SelectAllWhere(TProxyObject *mapper, const QString &join
         while (query.Step()) {
             TRowFields &cells = table->AddRow().Values;
             for (int c = 0; c < columnCount; ++c)
-                cells[std::size_t(c)].Value = query.Column(c, types[std::size_t(c)], previous[std::size_t(c)]);
+                query.ReadColumn(c, types[std::size_t(c)], cells[std::size_t(c)].Value, previous[std::size_t(c)]);
         }
     } catch (const std::exception &e) {
         HandleError(e, mapper, nullptr, 7, QStringLiteral("Error initializing"));

@@ -71,22 +71,6 @@ QString messageOf(const std::exception &e)
 
 TProxyObjectList::TProxyObjectList(TProxyObject *owner) : m_owner(owner) {}
 
-std::size_t TProxyObjectList::CaseInsensitiveHash::operator()(const QString &code) const noexcept
-{
-    std::size_t h = 14695981039346656037ull; // FNV-1a
-    for (const QChar c : code) {
-        char16_t u = c.unicode();
-        if (u < 0x80)
-            u = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
-        else if (c.isSurrogate())
-            continue;
-        else
-            u = c.toCaseFolded().unicode();
-        h = (h ^ u) * 1099511628211ull;
-    }
-    return h;
-}
-
 bool TProxyObjectList::publishesUserID(const TBaseObject *obj) const
 {
     const TClassInfo *cls = obj->ClassType();
@@ -112,7 +96,7 @@ void TProxyObjectList::Add(TBaseObject *obj)
     const bool withUserID = publishesUserID(obj);
     if (obj->GetOID() <= 0) {
         if (!obj->GetRegisteret() && withUserID && !obj->GetUserIDEx().isEmpty())
-            m_unsaved.emplace(codeOf(obj), obj);
+            m_unsaved.Insert(codeOf(obj), obj);
         return;
     }
     // Another object under the same key (an imported line naming a used OID): the index cannot
@@ -122,18 +106,23 @@ void TProxyObjectList::Add(TBaseObject *obj)
         held = obj;
     if (held != obj)
         return;
-    m_owner->m_newInstances.erase(obj); // the OID index owns it now
+    if (!m_owner->m_newInstances.empty())
+        m_owner->m_newInstances.erase(obj); // the OID index owns it now
     obj->SetRegisteret(true);
     if (withUserID && (obj->GetLoaded() || obj->GetInitializing()) && !obj->GetUserIDEx().isEmpty()) {
         QString code = codeOf(obj);
-        if (!m_unsaved.empty()) {
-            const auto it = m_unsaved.find(code);
-            if (it != m_unsaved.end() && it->second == obj)
-                m_unsaved.erase(it);
-        }
-        m_saved.try_emplace(std::move(code), obj);
+        if (!m_unsaved.Empty())
+            m_unsaved.Erase(code, obj);
+        m_saved.Insert(std::move(code), obj);
         m_justIndexed = obj;
     }
+}
+
+void TProxyObjectList::Reserve(std::size_t Count)
+{
+    m_hash.Reserve(Count);
+    // Loaded objects with a user ID are indexed by code as well.
+    m_saved.Reserve(Count);
 }
 
 void TProxyObjectList::Remove(TBaseObject *obj)
@@ -145,16 +134,11 @@ void TProxyObjectList::Remove(TBaseObject *obj)
     if (obj->GetOID() > 0) {
         if (m_hash.Find(obj->GetOID()) == obj) {
             m_hash.Erase(obj->GetOID());
-            if (publishesUserID(obj)) {
-                const auto it = m_saved.find(codeOf(obj));
-                if (it != m_saved.end() && it->second == obj)
-                    m_saved.erase(it);
-            }
+            if (publishesUserID(obj))
+                m_saved.Erase(codeOf(obj), obj);
         }
     } else {
-        const auto it = m_unsaved.find(codeOf(obj));
-        if (it != m_unsaved.end() && it->second == obj)
-            m_unsaved.erase(it);
+        m_unsaved.Erase(codeOf(obj), obj);
     }
 }
 
@@ -179,12 +163,9 @@ void TProxyObjectList::ChangeUserID(const QString &oldUserID, TBaseObject *obj)
     if (oldUserID.isEmpty() && std::exchange(m_justIndexed, nullptr) == obj)
         return; // Add has just indexed it under its new user ID
     // An empty user ID is never indexed, so there is nothing to take out.
-    if (!oldUserID.isEmpty()) {
-        const auto it = m_saved.find(m_owner->UserIDStrCode(oldUserID, obj->OwnerRef()));
-        if (it != m_saved.end() && it->second == obj)
-            m_saved.erase(it);
-    }
-    m_saved.try_emplace(codeOf(obj), obj);
+    if (!oldUserID.isEmpty())
+        m_saved.Erase(m_owner->UserIDStrCode(oldUserID, obj->OwnerRef()), obj);
+    m_saved.Insert(codeOf(obj), obj);
 }
 
 TBaseObject *TProxyObjectList::Find(std::int32_t oid) const
@@ -194,9 +175,7 @@ TBaseObject *TProxyObjectList::Find(std::int32_t oid) const
 
 TBaseObject *TProxyObjectList::Find(const QString &userID, TBaseObject *owner, bool saved) const
 {
-    const TCodeIndex &index = saved ? m_saved : m_unsaved;
-    const auto it = index.find(m_owner->UserIDStrCode(userID, owner));
-    return it == index.end() ? nullptr : it->second;
+    return (saved ? m_saved : m_unsaved).Find(m_owner->UserIDStrCode(userID, owner));
 }
 
 TBaseObject *TProxyObjectList::FindAssociation(const QString &userID, TBaseObject *owner) const
@@ -212,8 +191,8 @@ void TProxyObjectList::Clear(bool freeObjects)
     try {
         const std::vector<TBaseObject *> objects = freeObjects ? m_hash.Objects() : std::vector<TBaseObject *>{};
         m_hash.Clear();
-        m_saved.clear();
-        m_unsaved.clear();
+        m_saved.Clear();
+        m_unsaved.Clear();
         for (TBaseObject *obj : objects) {
             obj->SetPersistent(false);
             obj->Free();

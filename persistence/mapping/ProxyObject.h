@@ -14,6 +14,7 @@
 #include "persistence/data/DataManagerBase.h"
 #include "persistence/mapping/Attributes.h"
 #include "persistence/mapping/OIDIndex.h"
+#include "persistence/mapping/UserIDCodeIndex.h"
 #include "persistence/mapping/PropertyBinding.h"
 #include "platform/rtl/Set.h"
 
@@ -70,22 +71,12 @@ public:
     // Number of objects registered by OID.
     int Count() const { return int(m_hash.Size()); }
     // Makes room for Count more objects (a load that knows its number of rows).
-    void Reserve(std::size_t Count) { m_hash.Reserve(Count); }
+    void Reserve(std::size_t Count);
     // The mapper whose user-ID codes the map uses (mappers that share one map take it in turn).
     void SetOwner(TProxyObject *owner) { m_owner = owner; }
     TProxyObject *GetOwner() const { return m_owner; }
 
 private:
-    // Codes match whatever the case of their letters; the hash folds each letter as the comparison
-    // does (surrogates, which the comparison folds in pairs, are left out of the hash).
-    struct CaseInsensitiveHash {
-        std::size_t operator()(const QString &code) const noexcept;
-    };
-    struct CaseInsensitiveEqual {
-        bool operator()(const QString &a, const QString &b) const { return a.compare(b, Qt::CaseInsensitive) == 0; }
-    };
-    using TCodeIndex = std::unordered_map<QString, TBaseObject *, CaseInsensitiveHash, CaseInsensitiveEqual>;
-
     QString codeOf(TBaseObject *obj) const;
     bool publishesUserID(const TBaseObject *obj) const;
 
@@ -94,8 +85,8 @@ private:
     mutable const TClassInfo *m_lastClass = nullptr;
     mutable bool m_lastPublishes = false;
     TOIDIndex m_hash;
-    TCodeIndex m_saved;
-    TCodeIndex m_unsaved;
+    TUserIDCodeIndex m_saved;
+    TUserIDCodeIndex m_unsaved;
     // The object whose user-ID entry the last Add made: a first user ID set while an object is
     // filled registers it, and the change notice that follows has nothing left to do.
     const TBaseObject *m_justIndexed = nullptr;

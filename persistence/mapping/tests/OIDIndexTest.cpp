@@ -31,7 +31,7 @@ void expectSame(const TOIDIndex &index, const std::unordered_map<std::int32_t, T
 TEST(OIDIndex, RandomInsertsAndRemovalsFindWhatAStandardMapFinds)
 {
     for (const std::int32_t largestKey : {40, 3000, 1 << 20}) {
-        std::mt19937 random(std::uint32_t(largestKey));
+        std::mt19937 random{static_cast<std::uint32_t>(largestKey)};
         std::uniform_int_distribution<std::int32_t> key(-3, largestKey);
         TOIDIndex index;
         std::unordered_map<std::int32_t, TBaseObject *> model;
