@@ -16,6 +16,7 @@
 #include <exception>
 #include <utility>
 #include <unordered_map>
+#include <vector>
 
 namespace kv {
 
@@ -33,12 +34,74 @@ KV_IMPLEMENT_CLASS(TSingleObject, TBaseObject, KV_FACTORY(TSingleObject))
 // Removed entries leave a gap until the next compaction, which never runs during a walk.
 std::atomic<std::uint64_t> BindingEpochCounter{1};
 
+namespace {
+
+// The link order of one object: the first few partners (an object's owner, an owner's first
+// children) inline, so that linking a freshly loaded object allocates nothing beyond its links.
+class TLinkOrder {
+public:
+    std::size_t size() const { return m_onHeap ? m_heap.size() : m_size; }
+    bool empty() const { return size() == 0; }
+    TBaseObject *&operator[](std::size_t i) { return data()[i]; }
+    TBaseObject *operator[](std::size_t i) const { return data()[i]; }
+    TBaseObject *back() const { return data()[size() - 1]; }
+    void push_back(TBaseObject *p)
+    {
+        if (!m_onHeap) {
+            if (m_size < kInline) {
+                m_inline[m_size++] = p;
+                return;
+            }
+            m_heap.reserve(2 * kInline);
+            m_heap.assign(m_inline, m_inline + m_size);
+            m_onHeap = true;
+        }
+        m_heap.push_back(p);
+    }
+    void pop_back()
+    {
+        if (m_onHeap)
+            m_heap.pop_back();
+        else
+            --m_size;
+    }
+    TLinkOrder &operator=(const std::vector<TBaseObject *> &Items)
+    {
+        if (m_onHeap) {
+            m_heap = Items;
+            return *this;
+        }
+        if (Items.size() <= kInline) {
+            std::copy(Items.begin(), Items.end(), m_inline);
+            m_size = Items.size();
+            return *this;
+        }
+        m_heap = Items;
+        m_onHeap = true;
+        return *this;
+    }
+    TBaseObject *const *begin() const { return data(); }
+    TBaseObject *const *end() const { return data() + size(); }
+
+private:
+    static constexpr std::size_t kInline = 4;
+    TBaseObject **data() { return m_onHeap ? m_heap.data() : m_inline; }
+    TBaseObject *const *data() const { return m_onHeap ? m_heap.data() : m_inline; }
+
+    TBaseObject *m_inline[kInline] = {};
+    std::size_t m_size = 0; // of m_inline, while not on the heap
+    bool m_onHeap = false;
+    std::vector<TBaseObject *> m_heap;
+};
+
+} // namespace
+
 struct TBaseObject::TNotifyLinks {
     // Most objects link a few partners, found by a scan; past kHashFrom live links (a library
     // object that every line refers to) their positions are hashed.
     static constexpr std::size_t kHashFrom = 16;
     static constexpr std::size_t npos = std::size_t(-1);
-    std::vector<TBaseObject *> order; // link order; nullptr where a link was removed
+    TLinkOrder order; // link order; nullptr where a link was removed
     std::unordered_map<TBaseObject *, std::size_t> pos; // filled only while hashed
     std::size_t live = 0;
     bool hashed = false;

@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <vector>
+
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TParadoxInterface, TDataInterface, nullptr)
@@ -554,11 +557,15 @@ void TParadoxInterface::SelectAllWhere(TProxyObject *mapper, const QString &join
         query.BindAll(params);
         for (const TCustomAttribute *a : described)
             table->AddField(a->Name(), int(a->GetFieldType()));
+        const int columnCount = std::min(table->FieldCount(), query.ColumnCount());
+        std::vector<TFieldType> types;
+        for (int c = 0; c < columnCount; ++c)
+            types.push_back(TFieldType(table->Field(c).FieldType));
+        std::vector<QVariant> previous(static_cast<std::size_t>(columnCount));
         while (query.Step()) {
-            const int row = table->RowCount();
-            table->AddRow();
-            for (int c = 0; c < table->FieldCount() && c < query.ColumnCount(); ++c)
-                table->SetField(row, c, query.Column(c, TFieldType(table->Field(c).FieldType)));
+            TRowFields &cells = table->AddRow().Values;
+            for (int c = 0; c < columnCount; ++c)
+                query.ReadColumn(c, types[std::size_t(c)], cells[std::size_t(c)].Value, previous[std::size_t(c)]);
         }
     } catch (const std::exception &e) {
         HandleError(e, mapper, nullptr, 7, QStringLiteral("Error initializing"));

@@ -446,6 +446,39 @@ QVariant TSqliteStatement::Column(int column, TFieldType fieldType) const
     return {};
 }
 
+void TSqliteStatement::ReadColumn(int column, TFieldType fieldType, QVariant &Target, QVariant &Previous) const
+{
+    if (TSqliteDialect::StorageOf(fieldType) != TStorage::Text) {
+        Target = Column(column, fieldType);
+        return;
+    }
+    sqlite3_value *value = sqlite3_column_value(m_stmt, column);
+    if (!value || sqlite3_value_type(value) == SQLITE_NULL) {
+        Target = QVariant();
+        Previous = QVariant();
+        return;
+    }
+    const auto *text = reinterpret_cast<const unsigned char *>(sqlite3_value_text(value));
+    const int bytes = sqlite3_value_bytes(value);
+    // Sorted selects repeat their key texts row after row (owner IDs, profile IDs): an ASCII text
+    // equal to the one before shares its string.
+    if (Previous.typeId() == QMetaType::QString) {
+        const QString &before = *static_cast<const QString *>(Previous.constData());
+        if (before.size() == bytes) {
+            const char16_t *chars = reinterpret_cast<const char16_t *>(before.constData());
+            int i = 0;
+            while (i < bytes && text[i] < 0x80 && chars[i] == text[i])
+                ++i;
+            if (i == bytes) {
+                Target = Previous;
+                return;
+            }
+        }
+    }
+    Target = QVariant(QString::fromUtf8(reinterpret_cast<const char *>(text), bytes));
+    Previous = Target;
+}
+
 TSqliteTransaction::TSqliteTransaction(TSqliteConnection &connection, TScope scope) : m_connection(connection)
 {
     if (connection.m_batchDepth > 0 && connection.Handle()) {

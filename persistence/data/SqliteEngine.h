@@ -122,6 +122,9 @@ public:
     QString ColumnName(int column) const;
     // The column's value typed for a TFieldType ordinal (see TSqliteDialect::StorageOf).
     QVariant Column(int column, TFieldType fieldType) const;
+    // Column into Target; a text equal to Previous (the same column's value one row before) is
+    // a shared copy of it instead of being decoded again. Previous then holds this row's text.
+    void ReadColumn(int column, TFieldType fieldType, QVariant &Target, QVariant &Previous) const;
     qlonglong ColumnInt64(int column) const;
     double ColumnDouble(int column) const;
     QString ColumnText(int column) const;

@@ -20,6 +20,7 @@
 #include "platform/rtl/ScopeGuard.h"
 
 #include <array>
+#include <span>
 #include <unordered_map>
 
 namespace kv {
@@ -226,15 +227,6 @@ TCustomObject *TSimpleObjectProxy::GetCustomObject(const QString &ObjectID, std:
 
 namespace {
 
-// A list's key as one text: each value with its length in front, so that no two keys run together.
-QString joinedKey(std::initializer_list<QString> Values)
-{
-    QString key;
-    for (const QString &v : Values)
-        key += QString::number(v.size()) + QLatin1Char(':') + v;
-    return key;
-}
-
 // Key cells compared without the variant's general comparison: they are texts.
 bool sameValue(const QVariant &A, const QVariant &B)
 {
@@ -242,6 +234,13 @@ bool sameValue(const QVariant &A, const QVariant &B)
         return *static_cast<const QString *>(A.constData()) == *static_cast<const QString *>(B.constData());
     return A == B;
 }
+
+struct TSetKeyHash {
+    std::size_t operator()(const TSimpleObjectProxy::TSetKey &Key) const noexcept
+    {
+        return qHash(Key[0]) * 1000003u ^ qHash(Key[1]);
+    }
+};
 
 } // namespace
 
@@ -251,11 +250,16 @@ public:
         : m_setOID(SetOID)
     {
         Mapper.SelectAllWhere(QString(), QStringLiteral("SetID = ? ORDER BY ") + Order, m_table, {SetOID});
+        const int rowCount = m_table.RowCount();
+        Mapper.GetObjectList().Reserve(std::size_t(rowCount)); // every row becomes an object
         // The rows come ordered by their key columns, so a list's rows follow each other: a row
-        // keyed like the one before joins its group without a key text of its own.
-        std::vector<int> *run = nullptr;
+        // keyed like the one before joins its group without a look-up. Each key value is compared
+        // exactly, as the list's own select compares it.
+        std::vector<int> groupOf(std::size_t(rowCount), -1);
+        std::vector<int> sizes;
         const TRowFields *previous = nullptr;
-        for (int r = 0, n = m_table.RowCount(); r < n; ++r) {
+        int group = -1;
+        for (int r = 0; r < rowCount; ++r) {
             const TRowFields &values = m_table.Row(r).Values;
             bool complete = true, same = previous != nullptr;
             for (const int c : KeyColumns) {
@@ -267,38 +271,52 @@ public:
                 same = same && sameValue((*previous)[std::size_t(c)].Value, values[std::size_t(c)].Value);
             }
             if (!complete) {
-                run = nullptr;
                 previous = nullptr;
                 continue;
             }
             if (!same) {
-                QString key;
-                for (const int c : KeyColumns) {
-                    const QString v = values[std::size_t(c)].Value.toString();
-                    key += QString::number(v.size()) + QLatin1Char(':') + v;
-                }
-                run = &m_groups[key];
+                TSetKey key;
+                for (std::size_t k = 0; k < KeyColumns.size() && k < key.size(); ++k)
+                    key[k] = values[std::size_t(KeyColumns[k])].Value.toString();
+                const auto [it, made] = m_groups.try_emplace(std::move(key), int(sizes.size()));
+                if (made)
+                    sizes.push_back(0);
+                group = it->second;
             }
-            run->push_back(r);
+            groupOf[std::size_t(r)] = group;
+            ++sizes[std::size_t(group)];
             previous = &values;
         }
+        // One array of row numbers, group after group, each group's rows in select order.
+        m_starts.resize(sizes.size() + 1);
+        for (std::size_t g = 0; g < sizes.size(); ++g)
+            m_starts[g + 1] = m_starts[g] + sizes[g];
+        m_rows.resize(std::size_t(m_starts.back()));
+        std::vector<int> next(m_starts.begin(), m_starts.end() - 1);
+        for (int r = 0; r < rowCount; ++r)
+            if (const int g = groupOf[std::size_t(r)]; g >= 0)
+                m_rows[std::size_t(next[std::size_t(g)]++)] = r;
     }
     std::int32_t SetOID() const { return m_setOID; }
     const TDataBaseTable &Table() const { return m_table; }
-    const std::vector<int> &RowsOf(const QString &Key) const
+    std::span<const int> RowsOf(const TSetKey &Key) const
     {
-        static const std::vector<int> none;
         const auto it = m_groups.find(Key);
-        return it == m_groups.end() ? none : it->second;
+        if (it == m_groups.end())
+            return {};
+        const std::size_t g = std::size_t(it->second);
+        return std::span<const int>(m_rows).subspan(std::size_t(m_starts[g]), std::size_t(m_starts[g + 1] - m_starts[g]));
     }
 
 private:
     std::int32_t m_setOID;
     TDataBaseTable m_table;
-    std::unordered_map<QString, std::vector<int>> m_groups; // row numbers in select order
+    std::unordered_map<TSetKey, int, TSetKeyHash> m_groups; // key to group number
+    std::vector<int> m_starts; // group g's rows are m_rows[m_starts[g] .. m_starts[g + 1])
+    std::vector<int> m_rows;
 };
 
-bool TSimpleObjectProxy::InitSetWide(TBaseList &List, const QString &Key, std::int32_t SetOID,
+bool TSimpleObjectProxy::InitSetWide(TBaseList &List, const TSetKey &Key, std::int32_t SetOID,
                                      const std::vector<int> &KeyColumns, const QString &Order,
                                      const std::function<void()> &LoadOthers)
 {
@@ -445,7 +463,7 @@ bool TObjectMethodProxy::DoInit(TCustomPersistent *Obj)
     auto *set = object ? ClassCast<TObjectBaseSet>(object->OwnerRef()) : nullptr;
     if (dbDoNotInitList || !set || set->GetOID() <= 0)
         return TSimpleObjectProxy::DoInit(Obj);
-    return InitSetWide(*list, joinedKey({object->GetUserID()}), set->GetOID(), {oObjectID},
+    return InitSetWide(*list, {object->GetUserID(), QString()}, set->GetOID(), {oObjectID},
                        QStringLiteral("ObjectID, MethodID, IDX"), [set, object] {
                            TCustomObjectList *objects = set->GetObjectList();
                            if (!objects)
@@ -583,7 +601,7 @@ bool TObjectFreqProxy::DoInit(TCustomPersistent *Obj)
     auto *set = object ? ClassCast<TObjectBaseSet>(object->OwnerRef()) : nullptr;
     if (dbDoNotInitList || !set || set->GetOID() <= 0)
         return TSimpleObjectProxy::DoInit(Obj);
-    return InitSetWide(*list, joinedKey({object->GetUserID(), method->GetUserID()}), set->GetOID(),
+    return InitSetWide(*list, {object->GetUserID(), method->GetUserID()}, set->GetOID(),
                        {fObjectID, fMethodID}, QStringLiteral("ObjectID, MethodID, FreqProfileID, IDX"), [set, method] {
                            TCustomObjectList *objects = set->GetObjectList();
                            if (!objects)

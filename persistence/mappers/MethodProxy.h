@@ -7,6 +7,7 @@
 
 #include "persistence/mapping/ProxyVariants.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -42,12 +43,17 @@ public:
     TCustomObject *GetCustomObject(const QString &ObjectID, std::int32_t SetOID);
 
 protected:
+public:
+    // A list's key: the texts of the (one or two) key columns its own select compares.
+    using TSetKey = std::array<QString, 2>;
+
+protected:
     // The rows of one set, read by one select and grouped by the key columns of a list.
     class TSetRows;
-    // Loads List, whose key (the texts of KeyColumns its own select compares, joined) is Key,
+    // Loads List, whose key (the texts of KeyColumns its own select compares) is Key,
     // and then what LoadOthers loads (the set's other lists of this mapper), from one select of
     // the set's rows ordered by Order: one scan of the table for a whole set, not one select per list.
-    bool InitSetWide(TBaseList &List, const QString &Key, std::int32_t SetOID, const std::vector<int> &KeyColumns,
+    bool InitSetWide(TBaseList &List, const TSetKey &Key, std::int32_t SetOID, const std::vector<int> &KeyColumns,
                      const QString &Order, const std::function<void()> &LoadOthers);
 
 private:

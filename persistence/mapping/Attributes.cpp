@@ -547,11 +547,9 @@ void TCustomAttributeList::Clear()
     m_items.clear();
 }
 
-TCustomAttribute *TCustomAttributeList::GetItem(int index) const
+void TCustomAttributeList::raiseOutOfBounds(int index)
 {
-    if (index < 0 || index >= GetCount())
-        throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
-    return m_items[size_t(index)];
+    throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
 }
 
 void TCustomAttributeList::extract(const TCustomAttribute *attribute)

@@ -344,7 +344,12 @@ public:
 
     int GetCount() const { return int(m_items.size()); }
     // Attribute at position index; raises EListError on a bad index.
-    TCustomAttribute *GetItem(int index) const;
+    TCustomAttribute *GetItem(int index) const
+    {
+        if (index < 0 || index >= GetCount())
+            raiseOutOfBounds(index);
+        return m_items[std::size_t(index)];
+    }
     TCustomAttribute *operator[](int index) const { return GetItem(index); }
     int IndexOf(const TCustomAttribute *attribute) const;
     // First attribute of that column name (case-sensitive), nullptr when none.
@@ -374,6 +379,8 @@ protected:
     ~TCustomAttributeList() override = default;
     // Forgets the pointer without freeing it (an attribute leaving a sub-list).
     void extract(const TCustomAttribute *attribute);
+    // Raises the out-of-bounds Exception of GetItem (kept out of the inline path).
+    [[noreturn]] static void raiseOutOfBounds(int index);
     friend class TAttribute;
     friend class TCustomAttribute;
     friend class TIndexList;

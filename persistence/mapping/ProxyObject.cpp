@@ -71,22 +71,6 @@ QString messageOf(const std::exception &e)
 
 TProxyObjectList::TProxyObjectList(TProxyObject *owner) : m_owner(owner) {}
 
-std::size_t TProxyObjectList::CaseInsensitiveHash::operator()(const QString &code) const noexcept
-{
-    std::size_t h = 14695981039346656037ull; // FNV-1a
-    for (const QChar c : code) {
-        char16_t u = c.unicode();
-        if (u < 0x80)
-            u = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
-        else if (c.isSurrogate())
-            continue;
-        else
-            u = c.toCaseFolded().unicode();
-        h = (h ^ u) * 1099511628211ull;
-    }
-    return h;
-}
-
 bool TProxyObjectList::publishesUserID(const TBaseObject *obj) const
 {
     const TClassInfo *cls = obj->ClassType();
@@ -112,13 +96,13 @@ void TProxyObjectList::Add(TBaseObject *obj)
     const bool withUserID = publishesUserID(obj);
     if (obj->GetOID() <= 0) {
         if (!obj->GetRegisteret() && withUserID && !obj->GetUserIDEx().isEmpty())
-            m_unsaved.emplace(codeOf(obj), obj);
+            m_unsaved.Insert(codeOf(obj), obj);
         return;
     }
     // Another object under the same key (an imported line naming a used OID): the index cannot
     // take this one, so the new-object set keeps owning it and frees it at the reset.
-    TObject *held = m_hash.Get(obj->GetOID());
-    if (!held && m_hash.Put(obj->GetOID(), obj))
+    TBaseObject *held = m_hash.Find(obj->GetOID());
+    if (!held && m_hash.Insert(obj->GetOID(), obj))
         held = obj;
     if (held != obj)
         return;
@@ -126,14 +110,18 @@ void TProxyObjectList::Add(TBaseObject *obj)
     obj->SetRegisteret(true);
     if (withUserID && (obj->GetLoaded() || obj->GetInitializing()) && !obj->GetUserIDEx().isEmpty()) {
         QString code = codeOf(obj);
-        if (!m_unsaved.empty()) {
-            const auto it = m_unsaved.find(code);
-            if (it != m_unsaved.end() && it->second == obj)
-                m_unsaved.erase(it);
-        }
-        m_saved.try_emplace(std::move(code), obj);
+        if (!m_unsaved.Empty())
+            m_unsaved.Erase(code, obj);
+        m_saved.Insert(std::move(code), obj);
         m_justIndexed = obj;
     }
+}
+
+void TProxyObjectList::Reserve(std::size_t Count)
+{
+    m_hash.Reserve(Count);
+    // Loaded objects with a user ID are indexed by code as well.
+    m_saved.Reserve(Count);
 }
 
 void TProxyObjectList::Remove(TBaseObject *obj)
@@ -143,18 +131,13 @@ void TProxyObjectList::Remove(TBaseObject *obj)
     if (m_justIndexed == obj)
         m_justIndexed = nullptr;
     if (obj->GetOID() > 0) {
-        if (m_hash.Get(obj->GetOID()) == obj) {
-            m_hash.Remove(obj->GetOID());
-            if (publishesUserID(obj)) {
-                const auto it = m_saved.find(codeOf(obj));
-                if (it != m_saved.end() && it->second == obj)
-                    m_saved.erase(it);
-            }
+        if (m_hash.Find(obj->GetOID()) == obj) {
+            m_hash.Erase(obj->GetOID());
+            if (publishesUserID(obj))
+                m_saved.Erase(codeOf(obj), obj);
         }
     } else {
-        const auto it = m_unsaved.find(codeOf(obj));
-        if (it != m_unsaved.end() && it->second == obj)
-            m_unsaved.erase(it);
+        m_unsaved.Erase(codeOf(obj), obj);
     }
 }
 
@@ -164,10 +147,10 @@ void TProxyObjectList::ChangeOID(std::int32_t oldOID, TBaseObject *obj)
         Add(obj);
         return;
     }
-    if (m_hash.Get(oldOID) == obj)
-        m_hash.Remove(oldOID);
+    if (m_hash.Find(oldOID) == obj)
+        m_hash.Erase(oldOID);
     if (obj->GetOID() > 0)
-        m_hash.Put(obj->GetOID(), obj);
+        m_hash.Insert(obj->GetOID(), obj);
 }
 
 void TProxyObjectList::ChangeUserID(const QString &oldUserID, TBaseObject *obj)
@@ -179,24 +162,19 @@ void TProxyObjectList::ChangeUserID(const QString &oldUserID, TBaseObject *obj)
     if (oldUserID.isEmpty() && std::exchange(m_justIndexed, nullptr) == obj)
         return; // Add has just indexed it under its new user ID
     // An empty user ID is never indexed, so there is nothing to take out.
-    if (!oldUserID.isEmpty()) {
-        const auto it = m_saved.find(m_owner->UserIDStrCode(oldUserID, obj->OwnerRef()));
-        if (it != m_saved.end() && it->second == obj)
-            m_saved.erase(it);
-    }
-    m_saved.try_emplace(codeOf(obj), obj);
+    if (!oldUserID.isEmpty())
+        m_saved.Erase(m_owner->UserIDStrCode(oldUserID, obj->OwnerRef()), obj);
+    m_saved.Insert(codeOf(obj), obj);
 }
 
 TBaseObject *TProxyObjectList::Find(std::int32_t oid) const
 {
-    return static_cast<TBaseObject *>(m_hash.Get(oid));
+    return m_hash.Find(oid);
 }
 
 TBaseObject *TProxyObjectList::Find(const QString &userID, TBaseObject *owner, bool saved) const
 {
-    const TCodeIndex &index = saved ? m_saved : m_unsaved;
-    const auto it = index.find(m_owner->UserIDStrCode(userID, owner));
-    return it == index.end() ? nullptr : it->second;
+    return (saved ? m_saved : m_unsaved).Find(m_owner->UserIDStrCode(userID, owner));
 }
 
 TBaseObject *TProxyObjectList::FindAssociation(const QString &userID, TBaseObject *owner) const
@@ -210,12 +188,11 @@ void TProxyObjectList::Clear(bool freeObjects)
 {
     m_justIndexed = nullptr;
     try {
-        const std::vector<TObject *> objects = freeObjects ? m_hash.ExtractObjects() : std::vector<TObject *>{};
-        m_hash.Clear(false);
-        m_saved.clear();
-        m_unsaved.clear();
-        for (TObject *o : objects) {
-            auto *obj = static_cast<TBaseObject *>(o);
+        const std::vector<TBaseObject *> objects = freeObjects ? m_hash.Objects() : std::vector<TBaseObject *>{};
+        m_hash.Clear();
+        m_saved.Clear();
+        m_unsaved.Clear();
+        for (TBaseObject *obj : objects) {
             obj->SetPersistent(false);
             obj->Free();
         }
@@ -645,7 +622,7 @@ bool TProxyObject::InitList(TBaseList *List)
     return GetDataManager().InitList(this);
 }
 
-bool TProxyObject::InitListFromRows(TBaseList *List, const TDataBaseTable &Rows, const std::vector<int> &RowIndexes)
+bool TProxyObject::InitListFromRows(TBaseList *List, const TDataBaseTable &Rows, std::span<const int> RowIndexes)
 {
     DoBeforInitList(List);
     const auto restore = OnScopeExit([this, old = m_loadingList] { m_loadingList = old; });

@@ -13,6 +13,8 @@
 #include "domain/core/Proxies.h"
 #include "persistence/data/DataManagerBase.h"
 #include "persistence/mapping/Attributes.h"
+#include "persistence/mapping/OIDIndex.h"
+#include "persistence/mapping/UserIDCodeIndex.h"
 #include "persistence/mapping/PropertyBinding.h"
 #include "platform/rtl/Set.h"
 
@@ -21,6 +23,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -41,7 +44,7 @@ enum class TProxyOption : std::uint8_t {
 };
 using TProxyOptions = TSet<TProxyOption>;
 
-// The identity map of one mapper: objects by OID (a hash list of 1000 buckets) and by user-ID code
+// The identity map of one mapper: objects by OID (a flat index) and by user-ID code
 // (case-insensitive), saved and unsaved objects apart.
 class TProxyObjectList {
 public:
@@ -67,22 +70,14 @@ public:
     // indexes are emptied. Errors stop the clearing and are reported, not raised.
     void Clear(bool freeObjects);
     // Number of objects registered by OID.
-    int Count() const { return m_hash.GetCount(); }
+    int Count() const { return int(m_hash.Size()); }
+    // Makes room for Count more objects (a load that knows its number of rows).
+    void Reserve(std::size_t Count);
     // The mapper whose user-ID codes the map uses (mappers that share one map take it in turn).
     void SetOwner(TProxyObject *owner) { m_owner = owner; }
     TProxyObject *GetOwner() const { return m_owner; }
 
 private:
-    // Codes match whatever the case of their letters; the hash folds each letter as the comparison
-    // does (surrogates, which the comparison folds in pairs, are left out of the hash).
-    struct CaseInsensitiveHash {
-        std::size_t operator()(const QString &code) const noexcept;
-    };
-    struct CaseInsensitiveEqual {
-        bool operator()(const QString &a, const QString &b) const { return a.compare(b, Qt::CaseInsensitive) == 0; }
-    };
-    using TCodeIndex = std::unordered_map<QString, TBaseObject *, CaseInsensitiveHash, CaseInsensitiveEqual>;
-
     QString codeOf(TBaseObject *obj) const;
     bool publishesUserID(const TBaseObject *obj) const;
 
@@ -90,9 +85,9 @@ private:
     // The class publishesUserID answered for last: a mapper's objects are nearly always of one class.
     mutable const TClassInfo *m_lastClass = nullptr;
     mutable bool m_lastPublishes = false;
-    TCustomHashList m_hash{1000};
-    TCodeIndex m_saved;
-    TCodeIndex m_unsaved;
+    TOIDIndex m_hash;
+    TUserIDCodeIndex m_saved;
+    TUserIDCodeIndex m_unsaved;
     // The object whose user-ID entry the last Add made: a first user ID set while an object is
     // filled registers it, and the change notice that follows has nothing left to do.
     const TBaseObject *m_justIndexed = nullptr;
@@ -217,7 +212,7 @@ public:
     // Loads List from rows read beforehand by one select of this mapper's table (every column in
     // declaration order, as SelectAllWhere gives them): each of the given rows is moved as a row
     // of the list's own select would be. True when a row was given.
-    bool InitListFromRows(TBaseList *List, const TDataBaseTable &Rows, const std::vector<int> &RowIndexes);
+    bool InitListFromRows(TBaseList *List, const TDataBaseTable &Rows, std::span<const int> RowIndexes);
     TBaseList *GetLoadingList() const { return m_loadingList; }
     void SetKeys(TCustomPersistent *Obj);
     void UpdateOwner(TBaseObject *Obj);

@@ -178,6 +178,43 @@ TEST_F(ParadoxInterfaceTest, InsertUpdateDeleteAndListByOwnerRoundTrip)
     EXPECT_FALSE(db->InitList(mapper.get()));
 }
 
+// A select's texts equal to the row before are handed out shared instead of decoded again: every
+// neighbour that differs only a little (case, one letter, an accent, same length in bytes, empty,
+// NULL) must still read back exactly as stored.
+TEST_F(ParadoxInterfaceTest, SelectedTextsEqualToTheRowBeforeReadBackAsStored)
+{
+    open();
+    mapper = std::make_unique<TSampleMapper>(list.get());
+    const QString e = QString::fromUtf8("\xC3\xA9"); // one letter, two bytes
+    const QList<QVariant> names{QStringLiteral("AB"), QStringLiteral("AB"), QStringLiteral("ab"), QStringLiteral("AC"),
+                                QStringLiteral("AC"), e + QStringLiteral("1"), e + QStringLiteral("1"), QStringLiteral("ab1"),
+                                QStringLiteral("ab1"), QStringLiteral("x"), e, QStringLiteral("e"), QStringLiteral(""), QStringLiteral(""),
+                                QVariant(), QVariant(), QStringLiteral("AB"), QStringLiteral("AB")};
+    for (const QVariant &name : names) {
+        mapper->Attributes().ClearValues();
+        mapper->Set(QStringLiteral("BuildingIDX"), 9);
+        mapper->Set(QStringLiteral("Size"), 1.0);
+        mapper->Set(QStringLiteral("Note"), QStringLiteral("same note"));
+        ASSERT_TRUE(db->InsertObject(mapper.get()));
+        db->DirectSQLStatement(mapper.get(), QStringLiteral("UPDATE \"Rooms\" SET \"Name\" = ? WHERE \"IDX\" = ?"),
+                               {name, mapper->Get(QStringLiteral("IDX"))});
+    }
+    TDataBaseTable table;
+    db->SelectAllWhere(mapper.get(), QString(), QStringLiteral("\"BuildingIDX\" = ? ORDER BY \"IDX\""), &table, {9});
+    ASSERT_EQ(table.RowCount(), names.size());
+    const int name = table.FieldIndexByName(QStringLiteral("Name"));
+    const int note = table.FieldIndexByName(QStringLiteral("Note"));
+    for (int r = 0; r < table.RowCount(); ++r) {
+        const QVariant got = table.GetField(r, name);
+        EXPECT_EQ(got.isNull(), names[r].isNull()) << r;
+        if (!names[r].isNull()) {
+            EXPECT_EQ(got.typeId(), QMetaType::QString) << r;
+            EXPECT_EQ(got.toString(), names[r].toString()) << r;
+        }
+        EXPECT_EQ(table.GetFieldAsString(r, note), QStringLiteral("same note")) << r;
+    }
+}
+
 // A list load moves each column into its attribute without the field's variant where the kinds
 // agree: every stored form (NULL, another storage class, a value out of range, texts beyond
 // ASCII) must give the attribute what the variant gave it, row after row.
