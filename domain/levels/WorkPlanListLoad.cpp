@@ -361,6 +361,12 @@ TWorkPlan *TWorkPlanList::CreateWorkPlanFromDbTable(TWorkPlanListDBTables &Table
 
     plan->SetOwner(OwnerRef());
     plan->SetOwnerList(this);
+    // A plan that fails to build has not joined the list (unless an earlier load put it there) and
+    // stays its mapper's: it must not point at the list, which may go first.
+    const auto unlink = OnScopeFailure([this, plan] {
+        if (plan->GetOwnerList() == this && !ItemExists(plan))
+            plan->SetOwnerList(nullptr);
+    });
     plan->SetUserID(r.Text("ID"));
     plan->SetText(r.Text("Name"));
     plan->SetDispTimeOverall(r.Integer("DispTimeOverall"));

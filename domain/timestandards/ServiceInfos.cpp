@@ -12,6 +12,7 @@
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/ProgramInfos.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace kv {
 
@@ -496,8 +497,22 @@ TServiceInfo *TServiceInfo::AddServiceInfoFromDBTable(TDataBaseTable &Table, std
         const int c = Table.FieldIndexByName(QLatin1String(Name));
         return c < 0 ? QString() : Table.GetFieldAsString(row, c);
     };
+    // A record this call makes and cannot finish goes again, so that no half-built record stays in
+    // the identity map; one known before keeps its place (its owner may refer to it).
+    const bool known = GetProxy(StaticClassInfo()).FindSubject(IDX) != nullptr;
     auto *info = static_cast<TServiceInfo *>(TBaseObject::CreateInstance(StaticClassInfo(), nullptr, IDX));
     info->BeginInit();
+    auto endInit = OnScopeExit([info] { info->EndInit(); });
+    const auto drop = OnScopeFailure([&endInit, info, known] {
+        if (known)
+            return;
+        endInit.Dismiss();
+        try {
+            info->Free();
+        } catch (...) {
+            LogHandledFailure(QStringLiteral("Error freeing a service record that could not be loaded"));
+        }
+    });
     info->SetOwner(AOwner);
     info->setFreqPlaceholder(TObjectType::otFloor, text("Flo_FreqID"));
     info->setFreqPlaceholder(TObjectType::otInventory, text("Inv_FreqID"));
@@ -508,7 +523,6 @@ TServiceInfo *TServiceInfo::AddServiceInfoFromDBTable(TDataBaseTable &Table, std
     info->setFreqPlaceholder(TObjectType::otOutdoor, text("Out_FreqID"));
     info->setQualityPlaceholder(text("QualityID"));
     info->setPlaceholder(info->m_serviceProfile, TServiceProfile::StaticClassInfo(), text("ServiceProfileID"));
-    info->EndInit();
     info->SetLoaded(true);
     return info;
 }

@@ -1,7 +1,11 @@
 // A customer's work-plan list (finding plans, working hours, sums by team and grouping) and the
 // teams that sum the plans they are given.
 
+#include "domain/levels/WorkPlanListLoad.h"
 #include "domain/levels/tests/WorkPlanFixture.h"
+#include "domain/tests/support/ResultTables.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/ServiceInfos.h"
 
 #include <gtest/gtest.h>
 
@@ -230,6 +234,50 @@ TEST_F(WorkPlanListTest, TeamBulkLoadTakesTheRowsOfItsOwner)
     TWorkPlan *plan = listed(customer, QStringLiteral("WP"));
     plan->LoadTeam(QStringLiteral("JO"));
     EXPECT_EQ(plan->GetTeam(), jo);
+}
+
+// A plan whose service record cannot be built (its floor frequency's placeholder is refused) fails
+// the bulk load without leaving anything behind that points at what goes first: the list, freed
+// before the mappers, and the half-built record.
+TEST_F(WorkPlanListTest, AFailedServiceRecordLeavesNeitherThePlanPointingAtTheListNorAHalfBuiltRecord)
+{
+    TWorkPlanListDBTables tables;
+    tables.WorkPlanTable = MakeTable({"IDX", "OwnerIDX", "ID", "ServiceInfoIDX"}, {{701, customer->GetOID(), "WP", 31}});
+    tables.ServiceInfoTable = MakeTable({"IDX", "Flo_FreqID", "Inv_FreqID"}, {{31, "F2", "I1"}});
+    TOwned<TWorkPlanList> list = MakeOwned<TWorkPlanList>(customer);
+    TMemoryProxy &floorFreqs = mappers.AddProxy(TFloorFreq::StaticClassInfo(), &TFloorFreqList::StaticClassInfo());
+    floorFreqs.FailNext(QStringLiteral("CreateInstance"), QStringLiteral("refused"));
+    EXPECT_THROW(list->AddWorkPlansFromDbTable(tables), Exception);
+    EXPECT_FALSE(list->GetLoaded());
+    EXPECT_EQ(list->GetCount(), 0);
+    auto *plan = static_cast<TWorkPlan *>(proxy(TWorkPlan::StaticClassInfo()).FindSubject(701));
+    ASSERT_NE(plan, nullptr); // it stays its mapper's
+    EXPECT_EQ(plan->GetOwnerList(), nullptr);
+    EXPECT_FALSE(plan->GetInitializing());
+    const TServiceInfo *none = plan->GetServiceInfo();
+    EXPECT_TRUE(!none || none->GetOID() != 31);
+    EXPECT_EQ(proxy(TServiceInfo::StaticClassInfo()).FindSubject(31), nullptr);
+
+    // The retry builds the plan with its record, once.
+    list->AddWorkPlansFromDbTable(tables);
+    ASSERT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(list->GetItems(0), plan);
+    EXPECT_EQ(plan->GetOwnerList(), list.get());
+    TServiceInfo *service = plan->GetServiceInfo();
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(service->GetOID(), 31);
+    EXPECT_FALSE(service->GetInitializing());
+    EXPECT_EQ(service->FreqProfileID(TObjectType::otFloor), QStringLiteral("F2"));
+
+    // A second failure, then the list goes before the mappers (as when a customer is closed).
+    tables.WorkPlanTable = MakeTable({"IDX", "OwnerIDX", "ID", "ServiceInfoIDX"}, {{702, customer->GetOID(), "WQ", 32}});
+    tables.ServiceInfoTable = MakeTable({"IDX", "Flo_FreqID"}, {{32, "F3"}});
+    TOwned<TWorkPlanList> other = MakeOwned<TWorkPlanList>(customer);
+    floorFreqs.FailNext(QStringLiteral("CreateInstance"), QStringLiteral("refused"));
+    EXPECT_THROW(other->AddWorkPlansFromDbTable(tables), Exception);
+    other.reset();
+    list.reset();
+    EXPECT_EQ(plan->GetOwnerList(), nullptr);
 }
 
 } // namespace

@@ -56,13 +56,7 @@ protected:
     TLevelList *reload()
     {
         dropTree();
-        db.Reload();
-        TPDList &facade = *TPDList::GetInstance();
-        TLevelList::ReadLevelParents(levels(), facade.GetDataBaseTable(TScratchTable::sctLevelParents));
-        TDataBaseTable &costs = facade.GetDataBaseTable(TScratchTable::sctCostInfos);
-        costs.Clear();
-        db.MapperOf(ObjectWorkTypes::TCostInfo::StaticClassInfo())
-            .SelectAllWhere(QString(), QStringLiteral("IDX >= 0\r\nOrder by IDX"), costs);
+        db.ReloadAsOpened();
         return topList(false);
     }
     TLevelProxy &levels() { return static_cast<TLevelProxy &>(db.MapperOf(TLevel::StaticClassInfo())); }

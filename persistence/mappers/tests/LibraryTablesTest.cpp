@@ -1,4 +1,4 @@
-// The time-standard library's tables on SQLite: object sets of every kind, objects and groups,
+// The time-standard library's tables on SQLite and on the server: object sets of every kind, objects and groups,
 // catalogues with their base method, object methods with furnish times and frequencies, and the
 // relation lines of levels, work plans and relations; each written, then read back from the rows
 // with empty identity maps.
@@ -6,7 +6,7 @@
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/MethodProxy.h"
 #include "persistence/mappers/ObjectProxy.h"
-#include "persistence/mappers/tests/MapperDatabase.h"
+#include "persistence/mappers/tests/PgMapperDatabase.h"
 
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/ObjectRelations.h"
@@ -17,7 +17,6 @@
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
-#include "persistence/data/SqliteDialect.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +37,7 @@ const TClassInfo *const kSetListClasses[] = {
     &TSuppTimeObjectSetList::StaticClassInfo(),  &TWindowObjectSetList::StaticClassInfo(),
     &TOutdoorObjectSetList::StaticClassInfo()};
 
-class LibraryTablesTest : public testing::Test {
+class LibraryTablesTest : public testing::TestWithParam<TStoreFlavour> {
 protected:
     ~LibraryTablesTest() override
     {
@@ -46,6 +45,7 @@ protected:
             list->SetPersistent(false);
         lists.clear();
     }
+    void SetUp() override { KV_SKIP_WITHOUT_SERVER(GetParam()); }
 
     // A new stored set of that class.
     template <typename C = TObjectBaseSet> C *newSet(const TClassInfo &Class, const char *UserID)
@@ -84,28 +84,25 @@ protected:
         return nullptr;
     }
 
-    TMapperDatabase db;
+    std::unique_ptr<TMapperStore> store = MakeMapperStore(GetParam());
+    TMapperStore &db = *store;
     std::vector<TOwned<TBaseList>> lists;
 };
 
 // ---- declarations ----------------------------------------------------------------------------------
 
-TEST_F(LibraryTablesTest, SharedTablesCarryTheUnionOfTheirMappersColumns)
+TEST_P(LibraryTablesTest, SharedTablesCarryTheUnionOfTheirMappersColumns)
 {
-    const auto stored = [&](const char *Table) {
-        QStringList names;
-        for (const TStoredColumn &c : TSqliteDialect::StoredColumns(db.Connection(), QLatin1String(Table)))
-            names << c.Name;
-        return names;
-    };
-    const QStringList objects = stored("Objects");
+    const QStringList objects = db.ColumnNames("Objects");
     EXPECT_EQ(objects.size(), 10 + 5 + 12);
-    EXPECT_TRUE(objects.contains("HorizontalArea") && objects.contains("TrimMet2") && objects.contains("NormalType"));
-    const QStringList relations = stored("ObjectRelations");
+    for (const char *name : {"HorizontalArea", "TrimMet2", "NormalType"})
+        EXPECT_TRUE(objects.contains(QLatin1String(name), Qt::CaseInsensitive)) << name;
+    const QStringList relations = db.ColumnNames("ObjectRelations");
     EXPECT_EQ(relations.size(), 15 + 1 + 8);
-    EXPECT_TRUE(relations.contains("FloorRelatedType") && relations.contains("Priority"));
-    EXPECT_EQ(stored("FurnishTimes").size(), 17);
-    EXPECT_EQ(stored("ObjectFreqs").size(), 9);
+    for (const char *name : {"FloorRelatedType", "Priority"})
+        EXPECT_TRUE(relations.contains(QLatin1String(name), Qt::CaseInsensitive)) << name;
+    EXPECT_EQ(db.ColumnNames("FurnishTimes").size(), 17);
+    EXPECT_EQ(db.ColumnNames("ObjectFreqs").size(), 9);
 
     // Every subclass appends its columns in one order; the floor's FloorRelatedType comes first.
     const TAttributeList &floor = db.MapperOf(TFloorRelation::StaticClassInfo()).Attributes();
@@ -120,17 +117,18 @@ TEST_F(LibraryTablesTest, SharedTablesCarryTheUnionOfTheirMappersColumns)
     EXPECT_EQ(methods.GetItem(5)->Name(), QStringLiteral("Time2"));
 }
 
-TEST_F(LibraryTablesTest, GroupMemberRowNumberIsAPlainIntegerOutsideTheKey)
+TEST_P(LibraryTablesTest, GroupMemberRowNumberIsAPlainIntegerOutsideTheKey)
 {
     bool found = false;
-    for (const TStoredColumn &c : TSqliteDialect::StoredColumns(db.Connection(), "ObjectGrpItems"))
-        if (c.Name == QLatin1String("IDX")) {
+    for (const TStoredColumn &c : db.Columns("ObjectGrpItems"))
+        if (c.Name.compare(QLatin1String("IDX"), Qt::CaseInsensitive) == 0) {
             found = true;
-            // Not the row identifier: the table numbers nothing, and the rows leave it empty.
-            EXPECT_EQ(c.DeclaredType, TSqliteDialect::ColumnType(TFieldType::ftAutoInc, 0));
+            // Not the row identifier: on the file database a plain integer the rows leave empty.
+            if (db.Sqlite())
+                EXPECT_EQ(c.DeclaredType, TSqliteDialect::ColumnType(TFieldType::ftAutoInc, 0));
             EXPECT_FALSE(c.PrimaryKey);
         } else {
-            EXPECT_EQ(c.PrimaryKey, c.Name != QLatin1String("Amount")) << qPrintable(c.Name);
+            EXPECT_EQ(c.PrimaryKey, c.Name.compare(QLatin1String("Amount"), Qt::CaseInsensitive) != 0) << qPrintable(c.Name);
         }
     EXPECT_TRUE(found);
     // Two members of one group are two rows; the row number is never written.
@@ -147,12 +145,13 @@ TEST_F(LibraryTablesTest, GroupMemberRowNumberIsAPlainIntegerOutsideTheKey)
     group->GetObjectList()->Add(b, true);
     db.List->Update(nullptr);
     EXPECT_EQ(db.Count("ObjectGrpItems", "\"SetID\" = ? AND \"ObjectGrpID\" = 'G'", {set->GetOID()}), 2);
-    EXPECT_EQ(db.Count("ObjectGrpItems", "\"IDX\" IS NOT NULL"), 0);
+    if (db.Sqlite())
+        EXPECT_EQ(db.Count("ObjectGrpItems", "\"IDX\" IS NOT NULL"), 0);
 }
 
 // ---- object sets -----------------------------------------------------------------------------------
 
-TEST_F(LibraryTablesTest, SetsOfEveryKindWithOneUserIDAreStoredAndFoundApart)
+TEST_P(LibraryTablesTest, SetsOfEveryKindWithOneUserIDAreStoredAndFoundApart)
 {
     std::vector<std::int32_t> oids;
     for (const TClassInfo *cls : kSetClasses) {
@@ -186,7 +185,7 @@ TEST_F(LibraryTablesTest, SetsOfEveryKindWithOneUserIDAreStoredAndFoundApart)
     EXPECT_EQ(inventory.FindSubject(oids[5])->ClassType(), &TWindowObjectSet::StaticClassInfo());
 }
 
-TEST_F(LibraryTablesTest, ClassOfAnUnloadedSetComesFromItsRow)
+TEST_P(LibraryTablesTest, ClassOfAnUnloadedSetComesFromItsRow)
 {
     const std::int32_t window = newSet(TWindowObjectSet::StaticClassInfo(), "WIN")->GetOID();
     db.Reload();
@@ -199,7 +198,7 @@ TEST_F(LibraryTablesTest, ClassOfAnUnloadedSetComesFromItsRow)
 
 // ---- objects and groups ----------------------------------------------------------------------------
 
-TEST_F(LibraryTablesTest, ObjectsAndGroupsComeBackWithTheirClassesAndCounts)
+TEST_P(LibraryTablesTest, ObjectsAndGroupsComeBackWithTheirClassesAndCounts)
 {
     auto *set = newSet<TWallObjectSet>(TWallObjectSet::StaticClassInfo(), "W");
     TCustomObjectList *objects = set->GetObjectList();
@@ -242,7 +241,7 @@ TEST_F(LibraryTablesTest, ObjectsAndGroupsComeBackWithTheirClassesAndCounts)
     EXPECT_EQ(db.MapperOf(TWallGroup::StaticClassInfo()).FindSubject(tileOID), plain);
 }
 
-TEST_F(LibraryTablesTest, ObjectKindComesFromItsListElseFromItsClass)
+TEST_P(LibraryTablesTest, ObjectKindComesFromItsListElseFromItsClass)
 {
     // An object in no list keeps its kind (it would otherwise reload as an inventory object).
     auto *loose = static_cast<TCustomObject *>(db.MapperOf(TCeilingObject::StaticClassInfo()).CreateInstance(0));
@@ -261,13 +260,13 @@ TEST_F(LibraryTablesTest, ObjectKindComesFromItsListElseFromItsClass)
     EXPECT_EQ(back->OwnerRef(), nullptr);
 }
 
-TEST_F(LibraryTablesTest, FloorRowMarkedAsGroupLoadsAsAPlainFloorObject)
+TEST_P(LibraryTablesTest, FloorRowMarkedAsGroupLoadsAsAPlainFloorObject)
 {
     auto *set = newSet<TFloorObjectSet>(TFloorObjectSet::StaticClassInfo(), "F");
     const std::int32_t setOID = set->GetOID();
-    db.Execute("INSERT INTO \"Objects\" (\"ObjectType\", \"NormalType\", \"ID\", \"SetID\") VALUES (2, 0, 'ODD', ?)", {setOID});
+    db.Execute("INSERT INTO \"Objects\" (\"ObjectType\", \"NormalType\", \"ID\", \"SetID\") VALUES (2, (1 = 0), 'ODD', ?)", {setOID});
     // High bits of ObjectType do not change the kind.
-    db.Execute("INSERT INTO \"Objects\" (\"ObjectType\", \"NormalType\", \"ID\", \"SetID\") VALUES (130, 1, 'HIGH', ?)", {setOID});
+    db.Execute("INSERT INTO \"Objects\" (\"ObjectType\", \"NormalType\", \"ID\", \"SetID\") VALUES (130, (1 = 1), 'HIGH', ?)", {setOID});
     db.Reload();
     TCustomObjectList *loaded = loadSet(TFloorObjectSet::StaticClassInfo(), setOID)->GetObjectList();
     ASSERT_EQ(loaded->GetCount(), 2);
@@ -276,7 +275,7 @@ TEST_F(LibraryTablesTest, FloorRowMarkedAsGroupLoadsAsAPlainFloorObject)
     EXPECT_EQ(loaded->GetGroupCount(), 0);
 }
 
-TEST_F(LibraryTablesTest, InventoryColumnsAndFloorSlotsRoundTrip)
+TEST_P(LibraryTablesTest, InventoryColumnsAndFloorSlotsRoundTrip)
 {
     auto *inventorySet = newSet<TInventoryObjectSet>(TInventoryObjectSet::StaticClassInfo(), "I");
     auto *desk = static_cast<TInventoryObject *>(inventorySet->GetObjectList()->Add(TInventoryObject::StaticClassInfo()));
@@ -322,7 +321,7 @@ TEST_F(LibraryTablesTest, InventoryColumnsAndFloorSlotsRoundTrip)
 
 // ---- methods, object methods, furnish times, frequencies ---------------------------------------------
 
-TEST_F(LibraryTablesTest, StandardMethodRowBecomesTheBaseMethod)
+TEST_P(LibraryTablesTest, StandardMethodRowBecomesTheBaseMethod)
 {
     auto *set = newSet<TFloorObjectSet>(TFloorObjectSet::StaticClassInfo(), "F");
     for (const char *id : {"_std", "WET", "DRY"}) {
@@ -353,7 +352,7 @@ TEST_F(LibraryTablesTest, StandardMethodRowBecomesTheBaseMethod)
     EXPECT_FALSE(mapper.CanAdd(nullptr, methods));
 }
 
-TEST_F(LibraryTablesTest, ObjectMethodsWithFurnishTimesAndFrequenciesRoundTrip)
+TEST_P(LibraryTablesTest, ObjectMethodsWithFurnishTimesAndFrequenciesRoundTrip)
 {
     auto *set = newSet<TFloorObjectSet>(TFloorObjectSet::StaticClassInfo(), "F");
     auto *lino = static_cast<TFloorObject *>(set->GetObjectList()->Add(TFloorObject::StaticClassInfo()));
@@ -414,7 +413,7 @@ TEST_F(LibraryTablesTest, ObjectMethodsWithFurnishTimesAndFrequenciesRoundTrip)
     EXPECT_EQ(alone->OwnerRef()->OwnerRef()->GetUserID(), QStringLiteral("LINO"));
 }
 
-TEST_F(LibraryTablesTest, EmptyFurnishTimeRecordHasNoRow)
+TEST_P(LibraryTablesTest, EmptyFurnishTimeRecordHasNoRow)
 {
     auto *record = static_cast<TFurnishTime *>(db.MapperOf(TFurnishTime2::StaticClassInfo()).CreateInstance(0));
     record->SetTime(3, 1.0);
@@ -428,7 +427,7 @@ TEST_F(LibraryTablesTest, EmptyFurnishTimeRecordHasNoRow)
     EXPECT_EQ(db.Count("FurnishTimes"), 0);
 }
 
-TEST_F(LibraryTablesTest, FrequenciesOfEqualProfileIDsStayWithTheirSets)
+TEST_P(LibraryTablesTest, FrequenciesOfEqualProfileIDsStayWithTheirSets)
 {
     std::vector<std::int32_t> sets;
     for (const TClassInfo *cls : {&TFloorObjectSet::StaticClassInfo(), &TWallObjectSet::StaticClassInfo()}) {
@@ -457,7 +456,7 @@ TEST_F(LibraryTablesTest, FrequenciesOfEqualProfileIDsStayWithTheirSets)
 // The first method list used loads the lists of the whole set from one read of each table; each
 // object and method still gets exactly its own rows ("A"/"BX" and "AB"/"X" name the same text run
 // together), and an object without rows gets an empty list.
-TEST_F(LibraryTablesTest, SetWideLoadGivesEachObjectAndMethodItsOwnRows)
+TEST_P(LibraryTablesTest, SetWideLoadGivesEachObjectAndMethodItsOwnRows)
 {
     auto *set = newSet<TFloorObjectSet>(TFloorObjectSet::StaticClassInfo(), "F");
     const std::vector<std::tuple<const char *, const char *, std::vector<std::pair<const char *, int>>>> rows{
@@ -505,7 +504,7 @@ TEST_F(LibraryTablesTest, SetWideLoadGivesEachObjectAndMethodItsOwnRows)
     }
 }
 
-TEST_F(LibraryTablesTest, ObjectOfAnObjectMethodIsFoundAmongTheTrailingGroups)
+TEST_P(LibraryTablesTest, ObjectOfAnObjectMethodIsFoundAmongTheTrailingGroups)
 {
     auto *set = newSet<TWallObjectSet>(TWallObjectSet::StaticClassInfo(), "W");
     set->GetObjectList()->Add(TWallObject::StaticClassInfo())->SetUserID("A");
@@ -533,10 +532,31 @@ protected:
         room->SetUserID("R1");
         db.List->Update(nullptr);
     }
-    ~RelationTablesTest() override
+    ~RelationTablesTest() override { dropTree(); }
+    void dropTree()
     {
-        top->SetPersistent(false);
-        top.reset();
+        if (top) {
+            top->SetPersistent(false);
+            top.reset();
+        }
+    }
+    // Writes everything, forgets every object and reaches the room again through the level tree,
+    // as the program does (on the server type the tree's load reads the lines of its levels).
+    TLevel *reloadRoom()
+    {
+        const std::int32_t customerOID = customer->GetOID(), roomOID = room->GetOID();
+        dropTree();
+        db.ReloadAsOpened();
+        top = MakeOwned<TLevelList>();
+        top->SetLoaded(false);
+        customer = static_cast<TLevel *>(top->GetItemByID(customerOID, true));
+        room = customer ? static_cast<TLevel *>(customer->GetLevelList()->GetItemByID(roomOID, true)) : nullptr;
+        return room;
+    }
+    void forget()
+    {
+        dropTree();
+        db.Reload();
     }
     template <typename R = TBaseRelation> R *line(TRelationList *List, const char *UserID)
     {
@@ -550,7 +570,7 @@ protected:
     TLevel *customer = nullptr, *room = nullptr;
 };
 
-TEST_F(RelationTablesTest, RelationsStoreTheirOwnerKindAndLoadByIt)
+TEST_P(RelationTablesTest, RelationsStoreTheirOwnerKindAndLoadByIt)
 {
     TBaseRelation *wall = line(room->GetWallRelationList(), "W1");
     wall->SetAmount(2.5);
@@ -576,10 +596,11 @@ TEST_F(RelationTablesTest, RelationsStoreTheirOwnerKindAndLoadByIt)
     // The wall lines of a level are selected by (level, 2, 3).
     auto &mapper = db.MapperOf(TWallRelation::StaticClassInfo());
     EXPECT_EQ(mapper.GetOID(room->GetWallRelationList()), QVariant(QVariantList{room->GetOID(), 2, 3}));
-    const std::int32_t roomOID = room->GetOID(), wallOID = wall->GetOID(), subOID = sub->GetOID();
-    db.Reload();
+    const std::int32_t wallOID = wall->GetOID(), subOID = sub->GetOID();
 
-    auto *loaded = static_cast<TLevel *>(LevelProxyOf(db.List.get())->CreateInstance(roomOID));
+    TLevel *loaded = reloadRoom();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->ClassType(), &TRoom::StaticClassInfo());
     TRelationList *walls = loaded->GetWallRelationList();
     ASSERT_EQ(walls->GetCount(), 1);
     TBaseRelation *back = walls->GetItems(0);
@@ -592,14 +613,14 @@ TEST_F(RelationTablesTest, RelationsStoreTheirOwnerKindAndLoadByIt)
     EXPECT_EQ(loaded->GetInventoryRelationList()->GetCount(), 0);
 
     // A line read on its own finds its owner by (OwnerIDX, DBType), a room made as a room.
-    db.Reload();
+    forget();
     auto *alone = static_cast<TBaseRelation *>(db.MapperOf(TWallRelation::StaticClassInfo()).CreateInstance(wallOID));
     EXPECT_EQ(alone->GetAmount(), 2.5);
     ASSERT_NE(alone->OwnerRef(), nullptr);
     EXPECT_EQ(alone->OwnerRef()->ClassType(), &TRoom::StaticClassInfo());
 }
 
-TEST_F(RelationTablesTest, AppendedColumnsRoundTripInEveryKindFloorIncluded)
+TEST_P(RelationTablesTest, AppendedColumnsRoundTripInEveryKindFloorIncluded)
 {
     auto *floor = line<TFloorRelation>(room->GetFloorRelationList(), "LINO");
     floor->SetNoConfirmation(true);
@@ -611,11 +632,10 @@ TEST_F(RelationTablesTest, AppendedColumnsRoundTripInEveryKindFloorIncluded)
     window->SetDefaultTagged(false);
     window->SetPriority(TPriority::priority2);
     db.List->Update(nullptr);
-    const std::int32_t roomOID = room->GetOID(), floorOID = floor->GetOID();
-    EXPECT_EQ(row("ObjectRelations", floorOID, "ParameterType2").toInt(), 300);
-    db.Reload();
+    EXPECT_EQ(row("ObjectRelations", floor->GetOID(), "ParameterType2").toInt(), 300);
 
-    auto *loaded = static_cast<TLevel *>(LevelProxyOf(db.List.get())->CreateInstance(roomOID));
+    TLevel *loaded = reloadRoom();
+    ASSERT_NE(loaded, nullptr);
     ASSERT_EQ(loaded->GetFloorRelationList()->GetCount(), 1);
     TBaseRelation *f = loaded->GetFloorRelationList()->GetItems(0);
     EXPECT_TRUE(f->GetNoConfirmation());
@@ -629,7 +649,7 @@ TEST_F(RelationTablesTest, AppendedColumnsRoundTripInEveryKindFloorIncluded)
     EXPECT_EQ(w->GetPriority(), TPriority::priority2);
 }
 
-TEST_F(RelationTablesTest, RelationWithoutStoredOwnerOrUserIDIsNotWritten)
+TEST_P(RelationTablesTest, RelationWithoutStoredOwnerOrUserIDIsNotWritten)
 {
     auto &mapper = static_cast<TObjectRelationProxy &>(db.MapperOf(TWallRelation::StaticClassInfo()));
     auto *orphan = static_cast<TBaseRelation *>(mapper.CreateInstance(0));
@@ -647,6 +667,11 @@ TEST_F(RelationTablesTest, RelationWithoutStoredOwnerOrUserIDIsNotWritten)
     EXPECT_EQ(db.Count("ObjectRelations"), 0);
     EXPECT_EQ(TObjectRelationProxy::GetRelationType(nullptr, true), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Flavours, LibraryTablesTest, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
+                         StoreFlavourName);
+INSTANTIATE_TEST_SUITE_P(Flavours, RelationTablesTest, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
+                         StoreFlavourName);
 
 } // namespace
 } // namespace kv::test

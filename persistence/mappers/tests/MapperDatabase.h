@@ -4,6 +4,7 @@
 // is in PgMapperDatabase.h).
 
 #include "persistence/data/ParadoxManager.h"
+#include "persistence/data/SqliteDialect.h"
 #include "persistence/data/SqliteEngine.h"
 #include "persistence/mappers/TableMappers.h"
 #include "persistence/mapping/ProxyList.h"
@@ -13,6 +14,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
+#include "domain/timestandards/ObjectWorkTypes.h"
 #include "domain/tests/support/ProcessState.h"
 
 #include <QFile>
@@ -38,6 +40,18 @@ public:
         List->Update(nullptr);
         TPDList::GetInstance()->ResetLists(true);
         List->Reset(true, true);
+    }
+    // Reload, then reads what the program reads when a database opens (the server type's loaders
+    // look there): the level parents and the cost records.
+    void ReloadAsOpened()
+    {
+        Reload();
+        TPDList &facade = *TPDList::GetInstance();
+        TLevelList::ReadLevelParents(MapperOf(TLevel::StaticClassInfo()), facade.GetDataBaseTable(TScratchTable::sctLevelParents));
+        TDataBaseTable &costs = facade.GetDataBaseTable(TScratchTable::sctCostInfos);
+        costs.Clear();
+        MapperOf(ObjectWorkTypes::TCostInfo::StaticClassInfo())
+            .SelectAllWhere(QString(), QStringLiteral("IDX >= 0\r\nOrder by IDX"), costs);
     }
     void Close()
     {
@@ -69,6 +83,17 @@ public:
     virtual QVariant UserValue(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) = 0;
     virtual QByteArray UserBlob(const QString &Table, const QString &Column, const QString &Where, const QVariantList &Params) = 0;
     virtual void UserExecute(const QString &Sql, const QVariantList &Params = {}) = 0;
+    // The stored columns of a customer-database table in their order, with their stored types and
+    // whether each is part of the primary key. The server keeps names (table and columns) in lower
+    // case.
+    virtual std::vector<TStoredColumn> Columns(const QString &Table) = 0;
+    QStringList ColumnNames(const QString &Table)
+    {
+        QStringList names;
+        for (const TStoredColumn &c : Columns(Table))
+            names << c.Name;
+        return names;
+    }
     // Makes the user database's tables (on the server the log-on has made them).
     virtual void VerifyUserDatabase() {}
     TProxyObject &MapperOf(const TClassInfo &Class) { return static_cast<TProxyObject &>(*List->GetProxy(&Class)); }
@@ -154,6 +179,7 @@ public:
         return row;
     }
     void Execute(const QString &Sql, const QVariantList &Params = {}) override { Connection().Execute(Sql, Params); }
+    std::vector<TStoredColumn> Columns(const QString &Table) override { return TSqliteDialect::StoredColumns(Connection(), Table); }
     TMapperDatabase *Sqlite() override { return this; }
 
     QTemporaryDir Root;

@@ -100,6 +100,22 @@ public:
         return row;
     }
     void Execute(const QString &Sql, const QVariantList &Params = {}) override { exec(customer(), Sql, Params); }
+    std::vector<TStoredColumn> Columns(const QString &Table) override
+    {
+        const TPgResult r = exec(
+            customer(),
+            QStringLiteral("SELECT c.column_name, c.data_type, CASE WHEN EXISTS (SELECT 1 FROM "
+                           "information_schema.table_constraints t JOIN information_schema.key_column_usage k ON "
+                           "k.constraint_schema = t.constraint_schema AND k.constraint_name = t.constraint_name WHERE "
+                           "t.table_schema = 'public' AND t.table_name = c.table_name AND t.constraint_type = 'PRIMARY KEY' "
+                           "AND k.column_name = c.column_name) THEN 1 ELSE 0 END FROM information_schema.columns c WHERE "
+                           "c.table_schema = 'public' AND c.table_name = ? ORDER BY c.ordinal_position"),
+            {Table.toLower()});
+        std::vector<TStoredColumn> columns;
+        for (int i = 0; i < r.Rows(); ++i)
+            columns.push_back({r.Text(i, 0), r.Text(i, 1), r.Text(i, 2) == QLatin1String("1")});
+        return columns;
+    }
     void UserExecute(const QString &Sql, const QVariantList &Params = {}) override { exec(user(), Sql, Params); }
 
     QTemporaryDir Root;

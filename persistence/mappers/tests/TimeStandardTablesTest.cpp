@@ -1,10 +1,10 @@
 // The basis-set, calendar, service, frequency-profile, parameter-text and alternative-calculation
-// tables on SQLite: what each row holds, round trips through a reopened mapper list with empty
+// tables on SQLite and on the server: what each row holds, round trips through a reopened mapper list with empty
 // identity maps, and the items of exported lines.
 
 #include "persistence/mappers/BasisSetProxy.h"
 #include "persistence/mappers/CalendarProxy.h"
-#include "persistence/mappers/tests/MapperDatabase.h"
+#include "persistence/mappers/tests/PgMapperDatabase.h"
 
 #include "domain/planning/AltCalcInfos.h"
 #include "domain/planning/ParameterTextInfos.h"
@@ -26,8 +26,9 @@
 namespace kv::test {
 namespace {
 
-class TimeStandardTablesTest : public testing::Test {
+class TimeStandardTablesTest : public testing::TestWithParam<TStoreFlavour> {
 protected:
+    void SetUp() override { KV_SKIP_WITHOUT_SERVER(GetParam()); }
     template <typename C> C *make(TBaseObject *Owner = nullptr)
     {
         auto *obj = static_cast<C *>(db.MapperOf(C::StaticClassInfo()).CreateInstance(0));
@@ -62,21 +63,13 @@ protected:
                         {Value});
     }
     QVariant row(const char *Table, std::int32_t IDX, const char *Column) { return row(Table, "IDX", IDX, Column); }
-    QStringList columnsOf(const char *Table)
-    {
-        QStringList names;
-        TSqliteStatement s(db.Connection(), QStringLiteral("PRAGMA table_info(\"%1\")").arg(QLatin1String(Table)));
-        while (s.Step())
-            names << s.ColumnText(1);
-        return names;
-    }
-
-    TMapperDatabase db;
+    std::unique_ptr<TMapperStore> store = MakeMapperStore(GetParam());
+    TMapperStore &db = *store;
 };
 
 // ---- declarations ----------------------------------------------------------------------------------
 
-TEST_F(TimeStandardTablesTest, TablesAreDeclaredInTheirColumnOrder)
+TEST_P(TimeStandardTablesTest, TablesAreDeclaredInTheirColumnOrder)
 {
     struct Case { const TClassInfo *Class; std::vector<const char *> Starts; };
     const Case cases[] = {
@@ -127,8 +120,8 @@ TEST_F(TimeStandardTablesTest, TablesAreDeclaredInTheirColumnOrder)
     EXPECT_EQ(models.GetItem(23)->Name(), QStringLiteral("SetID"));
     EXPECT_EQ(models.GetCount(), 39);
     // Three record kinds share AltCalcInfo, seven profile kinds ObjectFreqProfiles: each table once.
-    EXPECT_EQ(columnsOf("AltCalcInfo").size(), 31);
-    EXPECT_EQ(columnsOf("ObjectFreqProfiles").size(), 5);
+    EXPECT_EQ(db.ColumnNames("AltCalcInfo").size(), 31);
+    EXPECT_EQ(db.ColumnNames("ObjectFreqProfiles").size(), 5);
     EXPECT_EQ(db.MapperOf(TBasisSet::StaticClassInfo()).GetUserIDLength(), 10);
     EXPECT_EQ(db.MapperOf(TBasisModel::StaticClassInfo()).GetUserIDLength(), 12);
     EXPECT_EQ(db.MapperOf(TRoomGrp::StaticClassInfo()).GetUserIDLength(), 12);
@@ -138,7 +131,7 @@ TEST_F(TimeStandardTablesTest, TablesAreDeclaredInTheirColumnOrder)
 
 // ---- calendars and period profiles -----------------------------------------------------------------
 
-TEST_F(TimeStandardTablesTest, ACalendarIsInsertedUnderItsOwnNumberAndUpdatedLater)
+TEST_P(TimeStandardTablesTest, ACalendarIsInsertedUnderItsOwnNumberAndUpdatedLater)
 {
     calendar(12, "Office");
     EXPECT_EQ(db.Count(QStringLiteral("Calendars")), 1);
@@ -154,7 +147,7 @@ TEST_F(TimeStandardTablesTest, ACalendarIsInsertedUnderItsOwnNumberAndUpdatedLat
     EXPECT_EQ(again->GetUserID(), QStringLiteral("12"));
 }
 
-TEST_F(TimeStandardTablesTest, ProfilesWithoutANumberAreNotWritten)
+TEST_P(TimeStandardTablesTest, ProfilesWithoutANumberAreNotWritten)
 {
     auto &calendars = db.MapperOf(TCalendarProfile::StaticClassInfo());
     auto &periods = db.MapperOf(TPeriodProfile::StaticClassInfo());
@@ -173,7 +166,7 @@ TEST_F(TimeStandardTablesTest, ProfilesWithoutANumberAreNotWritten)
     EXPECT_EQ(db.Count(QStringLiteral("Calendars")), 0);
 }
 
-TEST_F(TimeStandardTablesTest, CalendarYearsRoundTripAndAreDeletedPerCalendar)
+TEST_P(TimeStandardTablesTest, CalendarYearsRoundTripAndAreDeletedPerCalendar)
 {
     for (std::int32_t number : {3, 4}) {
         TCalendarProfile *c = calendar(number, "C");
@@ -200,7 +193,7 @@ TEST_F(TimeStandardTablesTest, CalendarYearsRoundTripAndAreDeletedPerCalendar)
     EXPECT_EQ(db.Count(QStringLiteral("CalendarData"), QStringLiteral("\"CalendarID\" = 4")), 1);
 }
 
-TEST_F(TimeStandardTablesTest, APeriodProfileRoundTripsItsPeriods)
+TEST_P(TimeStandardTablesTest, APeriodProfileRoundTripsItsPeriods)
 {
     auto *p = make<TPeriodProfile>();
     p->SetUserID(QStringLiteral("5"));
@@ -221,7 +214,7 @@ TEST_F(TimeStandardTablesTest, APeriodProfileRoundTripsItsPeriods)
     EXPECT_EQ(again->GetText(), QStringLiteral("Shifts"));
 }
 
-TEST_F(TimeStandardTablesTest, ExportedProfilesCarryTheirNumberAsUserIDItem)
+TEST_P(TimeStandardTablesTest, ExportedProfilesCarryTheirNumberAsUserIDItem)
 {
     TCalendarProfile *c = calendar(7, "Seven");
     auto &mapper = db.MapperOf(TCalendarProfile::StaticClassInfo());
@@ -237,7 +230,7 @@ TEST_F(TimeStandardTablesTest, ExportedProfilesCarryTheirNumberAsUserIDItem)
 
 // ---- basis sets, models and room groups ------------------------------------------------------------
 
-TEST_F(TimeStandardTablesTest, ABasisSetStoresItsCalendarAndPeriodByNumber)
+TEST_P(TimeStandardTablesTest, ABasisSetStoresItsCalendarAndPeriodByNumber)
 {
     TCalendarProfile *seven = calendar(7, "Seven");
     TBasisSet *with = basisSet("B1");
@@ -271,7 +264,7 @@ TEST_F(TimeStandardTablesTest, ABasisSetStoresItsCalendarAndPeriodByNumber)
     EXPECT_EQ(b->GetPeriodProfile(), nullptr);
 }
 
-TEST_F(TimeStandardTablesTest, ABasisSetNamesItsObjectSetsByUserID)
+TEST_P(TimeStandardTablesTest, ABasisSetNamesItsObjectSetsByUserID)
 {
     auto *window = static_cast<TObjectBaseSet *>(db.MapperOf(TWindowObjectSet::StaticClassInfo()).CreateInstance(0));
     window->SetUserID(QStringLiteral("W1"));
@@ -289,7 +282,7 @@ TEST_F(TimeStandardTablesTest, ABasisSetNamesItsObjectSetsByUserID)
     EXPECT_EQ(again->GetFloObjectSet(), nullptr);
 }
 
-TEST_F(TimeStandardTablesTest, AnObjectSetLoadsOnlyItsOwnProfiles)
+TEST_P(TimeStandardTablesTest, AnObjectSetLoadsOnlyItsOwnProfiles)
 {
     auto &sets = db.MapperOf(TWindowObjectSet::StaticClassInfo());
     auto *first = static_cast<TObjectBaseSet *>(sets.CreateInstance(0));
@@ -314,7 +307,7 @@ TEST_F(TimeStandardTablesTest, AnObjectSetLoadsOnlyItsOwnProfiles)
     }
 }
 
-TEST_F(TimeStandardTablesTest, ARoomGroupWritesItsNewSupplementFirst)
+TEST_P(TimeStandardTablesTest, ARoomGroupWritesItsNewSupplementFirst)
 {
     TBasisSet *set = basisSet("B1");
     auto *group = static_cast<TRoomGrp *>(set->GetRoomGrpList()->Add());
@@ -339,10 +332,11 @@ TEST_F(TimeStandardTablesTest, ARoomGroupWritesItsNewSupplementFirst)
     EXPECT_DOUBLE_EQ(again->GetWTSPInfo()->GetFloor(), 12.5);
 }
 
-TEST_F(TimeStandardTablesTest, ABasisModelStoresItsRoomGroupByOIDAndExportsTheFourItems)
+TEST_P(TimeStandardTablesTest, ABasisModelStoresItsRoomGroupByOIDAndExportsTheFourItems)
 {
     // The next room group gets key 17.
-    db.Execute(QStringLiteral("INSERT INTO \"RoomGrp\" (\"IDX\", \"SetID\", \"ID\") VALUES (16, -1, 'OLD')"));
+    for (int i = 0; i < 16; ++i)
+        db.Execute(QStringLiteral("INSERT INTO \"RoomGrp\" (\"SetID\", \"ID\") VALUES (-1, 'OLD')"));
     TBasisSet *set = basisSet("B1");
     auto *group = static_cast<TRoomGrp *>(set->GetRoomGrpList()->Add());
     group->SetUserID(QStringLiteral("G1"));
@@ -393,7 +387,7 @@ TEST_F(TimeStandardTablesTest, ABasisModelStoresItsRoomGroupByOIDAndExportsTheFo
     EXPECT_EQ(again->GetUserID(), QStringLiteral("M1"));
 }
 
-TEST_F(TimeStandardTablesTest, ABasisModelKeepsItsRecordsAndTheirKeys)
+TEST_P(TimeStandardTablesTest, ABasisModelKeepsItsRecordsAndTheirKeys)
 {
     TBasisSet *set = basisSet("B1");
     auto *model = static_cast<TBasisModel *>(set->GetBasisModelList()->Add());
@@ -435,7 +429,7 @@ TEST_F(TimeStandardTablesTest, ABasisModelKeepsItsRecordsAndTheirKeys)
 
 // ---- services, programmes and frequency profiles ---------------------------------------------------
 
-TEST_F(TimeStandardTablesTest, ServiceRecordsStoreTheirProfilesByUserID)
+TEST_P(TimeStandardTablesTest, ServiceRecordsStoreTheirProfilesByUserID)
 {
     TBasisSet *set = basisSet("B1");
     auto *profile = static_cast<TServiceProfile *>(set->GetServiceProfileList()->Add());
@@ -465,7 +459,7 @@ TEST_F(TimeStandardTablesTest, ServiceRecordsStoreTheirProfilesByUserID)
     EXPECT_EQ(info->QualityProfileID(), QString());
 }
 
-TEST_F(TimeStandardTablesTest, AServiceProfileRoundTripsWithItsProgramme)
+TEST_P(TimeStandardTablesTest, AServiceProfileRoundTripsWithItsProgramme)
 {
     TBasisSet *set = basisSet("B1");
     auto *profile = static_cast<TServiceProfile *>(set->GetServiceProfileList()->Add());
@@ -504,7 +498,7 @@ TEST_F(TimeStandardTablesTest, AServiceProfileRoundTripsWithItsProgramme)
     EXPECT_EQ(again->OwnerRef()->GetOID(), setOID);
 }
 
-TEST_F(TimeStandardTablesTest, AProgramCodeIsStoredUnderItsCode)
+TEST_P(TimeStandardTablesTest, AProgramCodeIsStoredUnderItsCode)
 {
     auto *code = make<TProgramCode>();
     code->SetUserID(QStringLiteral("5"));
@@ -520,7 +514,7 @@ TEST_F(TimeStandardTablesTest, AProgramCodeIsStoredUnderItsCode)
     EXPECT_EQ(again->GetText(), QStringLiteral("Five days"));
 }
 
-TEST_F(TimeStandardTablesTest, FrequencyProfilesOfTwoKindsShareTheTable)
+TEST_P(TimeStandardTablesTest, FrequencyProfilesOfTwoKindsShareTheTable)
 {
     auto *floor = make<TFloorFreq>();
     floor->SetUserID(QStringLiteral("D1"));
@@ -536,6 +530,9 @@ TEST_F(TimeStandardTablesTest, FrequencyProfilesOfTwoKindsShareTheTable)
     EXPECT_EQ(load<TFloorFreq>(floorOID)->GetText(), QStringLiteral("Daily floor"));
     EXPECT_EQ(load<TWallFreq>(wallOID)->GetText(), QStringLiteral("Daily wall"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Flavours, TimeStandardTablesTest,
+                         testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres), StoreFlavourName);
 
 } // namespace
 } // namespace kv::test

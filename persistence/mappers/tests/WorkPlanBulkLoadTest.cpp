@@ -302,5 +302,24 @@ TEST_F(WorkPlanBulkLoad, AFailureWhilePlansAreBuiltLeavesNoPlanTwiceAfterTheRetr
     EXPECT_EQ(list->RawItems().size(), std::size_t(PlanCount));
 }
 
+// A plan whose build failed stays its mapper's without pointing at the list: the list may go first
+// (the customer closed without a retry) and the mappers' reset still frees the plan cleanly.
+TEST_F(WorkPlanBulkLoad, APlanThatFailedToBuildOutlivesItsList)
+{
+    KV_REQUIRE_TEST_POSTGRES();
+    fillPlans();
+    exec(QStringLiteral("UPDATE workplans SET departmenta = 7 WHERE idx = 130"));
+    TCustomer *customer = openCustomer();
+    TOwned<TWorkPlanList> list = MakeOwned<TWorkPlanList>(customer);
+    server().FailOnTable = QStringLiteral("Departments");
+    EXPECT_THROW(list->LoadWorkPlansFromDbTable(), std::exception);
+    TBaseObject *plan = db->MapperOf(TWorkPlan::StaticClassInfo()).FindSubject(130);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->GetOwnerList(), nullptr);
+    list.reset();
+    db->Reload();
+    EXPECT_EQ(db->MapperOf(TWorkPlan::StaticClassInfo()).FindSubject(130), nullptr);
+}
+
 } // namespace
 } // namespace kv::test
