@@ -22,7 +22,9 @@ template <typename T> void SetRecordField(TBaseObject &Record, T &Field, const T
 
 // The row of Table whose "IDX" is OID as the mapper's instance of AClass for that OID, owned by
 // AOwner and filled by Fill (Record, Row) inside BeginInit/EndInit, then marked loaded; nullptr for
-// an OID of 0 or less or when no row holds it. The mapper's identity map owns the record.
+// an OID of 0 or less or when no row holds it. The mapper's identity map owns the record. When Fill
+// raises, a record made by this call is freed (one found in the identity map stays) and the error
+// goes on.
 TBaseObject *LoadRecordRow(const TClassInfo &AClass, TDataBaseTable &Table, std::int32_t OID, TBaseObject *AOwner,
                            const std::function<void(TBaseObject &Record, int Row)> &Fill);
 

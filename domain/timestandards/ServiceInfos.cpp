@@ -6,13 +6,13 @@
 #include "domain/core/Proxies.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Relations.h"
+#include "domain/planning/InfoRecords.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/ProgramInfos.h"
-#include "platform/rtl/ScopeGuard.h"
 
 namespace kv {
 
@@ -488,43 +488,22 @@ void TServiceInfo::ClearAssociations()
 
 TServiceInfo *TServiceInfo::AddServiceInfoFromDBTable(TDataBaseTable &Table, std::int32_t IDX, TBaseObject *AOwner)
 {
-    if (IDX <= 0)
-        return nullptr;
-    const int row = Table.FindRow(IDX, QStringLiteral("IDX"));
-    if (row < 0)
-        return nullptr;
-    const auto text = [&](const char *Name) {
-        const int c = Table.FieldIndexByName(QLatin1String(Name));
-        return c < 0 ? QString() : Table.GetFieldAsString(row, c);
-    };
-    // A record this call makes and cannot finish goes again, so that no half-built record stays in
-    // the identity map; one known before keeps its place (its owner may refer to it).
-    const bool known = GetProxy(StaticClassInfo()).FindSubject(IDX) != nullptr;
-    auto *info = static_cast<TServiceInfo *>(TBaseObject::CreateInstance(StaticClassInfo(), nullptr, IDX));
-    info->BeginInit();
-    auto endInit = OnScopeExit([info] { info->EndInit(); });
-    const auto drop = OnScopeFailure([&endInit, info, known] {
-        if (known)
-            return;
-        endInit.Dismiss();
-        try {
-            info->Free();
-        } catch (...) {
-            LogHandledFailure(QStringLiteral("Error freeing a service record that could not be loaded"));
-        }
-    });
-    info->SetOwner(AOwner);
-    info->setFreqPlaceholder(TObjectType::otFloor, text("Flo_FreqID"));
-    info->setFreqPlaceholder(TObjectType::otInventory, text("Inv_FreqID"));
-    info->setFreqPlaceholder(TObjectType::otWall, text("Wal_FreqID"));
-    info->setFreqPlaceholder(TObjectType::otCeiling, text("Cei_FreqID"));
-    info->setFreqPlaceholder(TObjectType::otWindow, text("Win_FreqID"));
-    info->setFreqPlaceholder(TObjectType::otSuppTime, text("Sup_FreqID"));
-    info->setFreqPlaceholder(TObjectType::otOutdoor, text("Out_FreqID"));
-    info->setQualityPlaceholder(text("QualityID"));
-    info->setPlaceholder(info->m_serviceProfile, TServiceProfile::StaticClassInfo(), text("ServiceProfileID"));
-    info->SetLoaded(true);
-    return info;
+    return static_cast<TServiceInfo *>(LoadRecordRow(StaticClassInfo(), Table, IDX, AOwner, [&Table](TBaseObject &Record, int Row) {
+        auto &info = static_cast<TServiceInfo &>(Record);
+        const auto text = [&](const char *Name) {
+            const int c = Table.FieldIndexByName(QLatin1String(Name));
+            return c < 0 ? QString() : Table.GetFieldAsString(Row, c);
+        };
+        info.setFreqPlaceholder(TObjectType::otFloor, text("Flo_FreqID"));
+        info.setFreqPlaceholder(TObjectType::otInventory, text("Inv_FreqID"));
+        info.setFreqPlaceholder(TObjectType::otWall, text("Wal_FreqID"));
+        info.setFreqPlaceholder(TObjectType::otCeiling, text("Cei_FreqID"));
+        info.setFreqPlaceholder(TObjectType::otWindow, text("Win_FreqID"));
+        info.setFreqPlaceholder(TObjectType::otSuppTime, text("Sup_FreqID"));
+        info.setFreqPlaceholder(TObjectType::otOutdoor, text("Out_FreqID"));
+        info.setQualityPlaceholder(text("QualityID"));
+        info.setPlaceholder(info.m_serviceProfile, TServiceProfile::StaticClassInfo(), text("ServiceProfileID"));
+    }));
 }
 
 } // namespace kv

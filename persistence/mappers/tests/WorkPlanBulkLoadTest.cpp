@@ -100,6 +100,18 @@ protected:
         return OpenWorkPlanCustomer(*db, TWorkPlanRowCounts{CustomerIDX, PlanCount, 2, 3, RoomCount}, SumsInMemory);
     }
 
+    // The customer's plan list after a bulk load that failed while plan 30 was built: plan 30 names
+    // a department, whose look-up is the one read while the plans are built.
+    TOwned<TWorkPlanList> failedLoad()
+    {
+        fillPlans();
+        exec(QStringLiteral("UPDATE workplans SET departmenta = 7 WHERE idx = 130"));
+        TOwned<TWorkPlanList> list = MakeOwned<TWorkPlanList>(openCustomer());
+        server().FailOnTable = QStringLiteral("Departments");
+        EXPECT_THROW(list->LoadWorkPlansFromDbTable(), std::exception);
+        return list;
+    }
+
     // What a plan holds, as text, read without loading anything the load should have brought; with
     // Details, the values of the assigned sums as well.
     static QStringList snapshot(TWorkPlan &p, bool Details = false)
@@ -279,13 +291,7 @@ TEST_F(WorkPlanBulkLoad, ACustomerWithoutPlansReadsOneTableAndIsLoaded)
 TEST_F(WorkPlanBulkLoad, AFailureWhilePlansAreBuiltLeavesNoPlanTwiceAfterTheRetry)
 {
     KV_REQUIRE_TEST_POSTGRES();
-    fillPlans();
-    // Plan 30 names a department: its look-up is the one read while the plans are built.
-    exec(QStringLiteral("UPDATE workplans SET departmenta = 7 WHERE idx = 130"));
-    TCustomer *customer = openCustomer();
-    TOwned<TWorkPlanList> list = MakeOwned<TWorkPlanList>(customer);
-    server().FailOnTable = QStringLiteral("Departments");
-    EXPECT_THROW(list->LoadWorkPlansFromDbTable(), std::exception);
+    TOwned<TWorkPlanList> list = failedLoad();
     EXPECT_FALSE(list->GetLoaded());
     EXPECT_TRUE(list->RawItems().empty());
     EXPECT_FALSE(dbLoadingListFromDbTable || dbDoNotInitList || dbDoNotUpdate);
@@ -307,12 +313,7 @@ TEST_F(WorkPlanBulkLoad, AFailureWhilePlansAreBuiltLeavesNoPlanTwiceAfterTheRetr
 TEST_F(WorkPlanBulkLoad, APlanThatFailedToBuildOutlivesItsList)
 {
     KV_REQUIRE_TEST_POSTGRES();
-    fillPlans();
-    exec(QStringLiteral("UPDATE workplans SET departmenta = 7 WHERE idx = 130"));
-    TCustomer *customer = openCustomer();
-    TOwned<TWorkPlanList> list = MakeOwned<TWorkPlanList>(customer);
-    server().FailOnTable = QStringLiteral("Departments");
-    EXPECT_THROW(list->LoadWorkPlansFromDbTable(), std::exception);
+    TOwned<TWorkPlanList> list = failedLoad();
     TBaseObject *plan = db->MapperOf(TWorkPlan::StaticClassInfo()).FindSubject(130);
     ASSERT_NE(plan, nullptr);
     EXPECT_EQ(plan->GetOwnerList(), nullptr);
