@@ -179,16 +179,17 @@ TEST_F(ParadoxInterfaceTest, InsertUpdateDeleteAndListByOwnerRoundTrip)
 }
 
 // A select's texts equal to the row before are handed out shared instead of decoded again: every
-// neighbour that differs only a little (case, one letter, an accent, same length in bytes, empty,
-// NULL) must still read back exactly as stored.
+// neighbour that differs only a little (case, one letter, an accent, letters whose codes are the
+// next text's bytes, empty, NULL) must still read back exactly as stored.
 TEST_F(ParadoxInterfaceTest, SelectedTextsEqualToTheRowBeforeReadBackAsStored)
 {
     open();
     mapper = std::make_unique<TSampleMapper>(list.get());
     const QString e = QString::fromUtf8("\xC3\xA9"); // one letter, two bytes
+    const QString eBytes = QString::fromLatin1("\xC3\xA9"); // two letters whose codes are e's bytes
     const QList<QVariant> names{QStringLiteral("AB"), QStringLiteral("AB"), QStringLiteral("ab"), QStringLiteral("AC"),
                                 QStringLiteral("AC"), e + QStringLiteral("1"), e + QStringLiteral("1"), QStringLiteral("ab1"),
-                                QStringLiteral("ab1"), QStringLiteral("x"), e, QStringLiteral("e"), QStringLiteral(""), QStringLiteral(""),
+                                QStringLiteral("ab1"), QStringLiteral("x"), e, QStringLiteral("e"), eBytes, e, QStringLiteral(""), QStringLiteral(""),
                                 QVariant(), QVariant(), QStringLiteral("AB"), QStringLiteral("AB")};
     for (const QVariant &name : names) {
         mapper->Attributes().ClearValues();
