@@ -1123,7 +1123,12 @@ void TBaseObject::CreateAssociation(const TClassInfo &AClass, TRef &Ref, TBaseOb
                 Ref = std::move(held);
         });
         TRefValue resolved = GetProxy(AClass).GetAssociation(held, AOwner);
-        if (held && held.get() != resolved.get()) {
+        if (!resolved || resolved.get() == held.get()) {
+            // No answer, or the same object: the field keeps it with the ownership it has left
+            // (a mapper that keeps it took that out of held).
+            resolved.Release();
+            resolved = std::move(held);
+        } else if (held) {
             BindingChanged();
             RemoveFreeNotification(held.get());
         }
