@@ -1,6 +1,7 @@
 #include "domain/timestandards/FurnishTimes.h"
 
 #include "domain/helpers/TextHelpers.h"
+#include "domain/timestandards/TimeStandardEpoch.h"
 
 namespace kv {
 
@@ -27,15 +28,20 @@ KV_IMPLEMENT_CLASS(TFurnishTime5, TFurnishTime, KV_FACTORY(TFurnishTime5))
 
 #undef KV_FURNISH_PROPS
 
+std::atomic<std::uint64_t> TimeStandardEpochCounter{1};
+
 TFurnishTime::TFurnishTime(TBaseObject *AOwner, std::int32_t AOID) : TSingleObject(AOwner, AOID)
 {
-    Clear();
+    // Nobody reads a new record yet: the defaults without Clear's notice of a change.
+    m_auto.fill(true);
+    m_time.fill(0.0);
 }
 
 void TFurnishTime::Clear()
 {
     m_auto.fill(true);
     m_time.fill(0.0);
+    TimeStandardChanged();
 }
 
 void TFurnishTime::SetTime(int Level, double Value)
@@ -47,6 +53,7 @@ void TFurnishTime::SetTime(int Level, double Value)
     if (!CompareFloat(Value, m_time[std::size_t(s)]))
         return;
     m_time[std::size_t(s)] = Value;
+    TimeStandardChanged();
     Update();
 }
 
@@ -59,6 +66,7 @@ void TFurnishTime::SetAutoTime(int Level, bool Value)
     if (m_auto[std::size_t(s)] == Value)
         return;
     m_auto[std::size_t(s)] = Value;
+    TimeStandardChanged();
     Update();
 }
 
@@ -93,8 +101,16 @@ void TFurnishTime::AssignTo(TBaseObject *Source)
         src->Init();
         m_time = src->m_time;
         m_auto = src->m_auto;
+        TimeStandardChanged();
     }
     TSingleObject::AssignTo(Source);
+}
+
+void TFurnishTime::DoReload()
+{
+    // The next read loads the row again.
+    TimeStandardChanged();
+    TSingleObject::DoReload();
 }
 
 } // namespace kv

@@ -79,6 +79,7 @@ public:
 
     bool AnyData() const override;
     void AssignTo(TBaseObject *Source) override;
+    void DoReload() override;
 
 private:
     // Slot 0 … 7 of level 1 … 4, 6 … 9; -1 for any other level.

@@ -11,6 +11,11 @@
 #include "platform/rtl/Translate.h"
 #include "platform/rtl/ScopeGuard.h"
 
+#include <cstddef>
+#include <mutex>
+#include <new>
+#include <vector>
+
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TMethod, TBaseObject, KV_FACTORY(TMethod),
@@ -55,6 +60,47 @@ QString standardMethodText()
 {
     return TPDList::GetInstance()->TranslateText(ResourceString("Standard Method"));
 }
+
+// Blocks of one size cut in order from large chunks and reused last-freed first. Never freed as a
+// whole: an object freed late at exit still gives its block back.
+class TBlockPool {
+public:
+    explicit TBlockPool(std::size_t Block)
+        : m_block((Block + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t))
+    {
+    }
+
+    void *Take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_free) {
+            TFree *block = m_free;
+            m_free = block->Next;
+            return block;
+        }
+        if (m_chunks.empty() || m_used == kChunk) {
+            m_chunks.push_back(std::make_unique<std::max_align_t[]>(kChunk * m_block / sizeof(std::max_align_t)));
+            m_used = 0;
+        }
+        return reinterpret_cast<unsigned char *>(m_chunks.back().get()) + m_block * m_used++;
+    }
+    void Give(void *Block)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_free = ::new (Block) TFree{m_free};
+    }
+
+private:
+    struct TFree {
+        TFree *Next;
+    };
+    static constexpr std::size_t kChunk = 1024;
+    const std::size_t m_block;
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<std::max_align_t[]>> m_chunks;
+    std::size_t m_used = 0;
+    TFree *m_free = nullptr;
+};
 
 const TClassInfo &furnishClass(int TimeSet)
 {
@@ -157,6 +203,45 @@ void TMethodList::AddMethodFromDbTable(TDataBaseTable &Table, int Row)
 
 // --- TObjectMethod -------------------------------------------------------------------------------
 
+namespace {
+
+// Under the address sanitizer every method is a heap block of its own, so that a method leaked or
+// used after it was freed is reported.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooledMethods = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooledMethods = false;
+#else
+constexpr bool kPooledMethods = true;
+#endif
+#else
+constexpr bool kPooledMethods = true;
+#endif
+
+TBlockPool &methodPool()
+{
+    static auto *pool = new TBlockPool(sizeof(TObjectMethod));
+    return *pool;
+}
+
+} // namespace
+
+void *TObjectMethod::operator new(std::size_t Size)
+{
+    if (kPooledMethods && Size == sizeof(TObjectMethod))
+        return methodPool().Take();
+    return ::operator new(Size);
+}
+
+void TObjectMethod::operator delete(void *Block, std::size_t Size) noexcept
+{
+    if (kPooledMethods && Size == sizeof(TObjectMethod))
+        methodPool().Give(Block);
+    else
+        ::operator delete(Block);
+}
+
 TObjectMethod::~TObjectMethod()
 {
     FreeObject(m_method);
@@ -177,7 +262,27 @@ double TObjectMethod::plainTime(int TimeSet) const
     return m_time[std::size_t(TimeSet - 1)];
 }
 
-double TObjectMethod::GetTime(int TimeSet, int Level)
+double TObjectMethod::readTime(int TimeSet, int Level)
+{
+    const std::uint64_t before = levelTag(TimeSet);
+    const double time = refreshTime(TimeSet, Level);
+    const unsigned slot = unsigned(Level - 1);
+    if (slot >= 9u || unsigned(TimeSet - 1) >= 5u)
+        return time;
+    const std::uint64_t now = levelTag(TimeSet);
+    if (m_levelTag != now) {
+        m_levelTag = now;
+        forgetLevels();
+    }
+    // A read that stored, loaded or re-linked anything is kept only from the next read on.
+    if (now == before) {
+        m_levelTimes[slot] = time;
+        m_levelKnown = std::uint16_t(m_levelKnown | 1u << slot);
+    }
+    return time;
+}
+
+double TObjectMethod::refreshTime(int TimeSet, int Level)
 {
     const TObjectBaseSet *set = GetObjectSet();
     if (Level == 5 || !set || set->GetObjectType() != TObjectType::otFloor)
@@ -237,6 +342,7 @@ void TObjectMethod::setTimeField(int Index, double Value)
     if (m_time[std::size_t(Index)] == Value)
         return;
     m_time[std::size_t(Index)] = Value;
+    forgetLevels();
     Update();
 }
 
@@ -300,9 +406,13 @@ TFurnishTime *TObjectMethod::GetFurnishTime(int TimeSet) const
     if (TimeSet < 1 || TimeSet > 5)
         return nullptr;
     TRef &ref = m_furnish[std::size_t(TimeSet - 1)];
-    // A stored record of this method needs no lookup (the hot path of the time reads).
-    if (!ref || ref->GetEmptyInstance() || !ref->GetLoaded())
+    // A stored record of this method needs no lookup.
+    if (!ref || ref->GetEmptyInstance() || !ref->GetLoaded()) {
+        const TBaseObject *before = ref;
         const_cast<TObjectMethod *>(this)->CreateAggregation(furnishClass(TimeSet), ref, true);
+        if (ref != before)
+            forgetLevels();
+    }
     return static_cast<TFurnishTime *>(ref);
 }
 
@@ -310,12 +420,14 @@ void TObjectMethod::SetFurnishTime(int TimeSet, TFurnishTime *Value)
 {
     if (TimeSet < 1 || TimeSet > 5)
         return;
+    forgetLevels();
     SetAggregation(m_furnish[std::size_t(TimeSet - 1)], Value);
 }
 
 void TObjectMethod::LoadFurnishTime(int TimeSet, TFurnishTime *Value)
 {
     TRef &ref = m_furnish[std::size_t(TimeSet - 1)];
+    forgetLevels();
     FreeObject(ref);
     ref = Value;
     if (Value) {
@@ -327,6 +439,7 @@ void TObjectMethod::LoadFurnishTime(int TimeSet, TFurnishTime *Value)
 void TObjectMethod::LoadTimes(const std::array<double, 5> &Times, double Cost, TWorkType WorkType, bool StandardMethod)
 {
     m_time = Times;
+    forgetLevels();
     m_cost = Cost;
     m_workType = WorkType;
     m_standardMethod = StandardMethod;
@@ -377,6 +490,7 @@ void TObjectMethod::Notification(TBaseObject *Partner, TOperation Operation)
     for (int i = 0; i < 5; ++i) {
         TRef &ref = m_furnish[std::size_t(i)];
         if (Partner && Partner == ref) {
+            forgetLevels();
             const bool wasEmpty = Partner->GetEmptyInstance();
             ChangeAggregation(ref, Partner, Operation, this);
             if (Operation == TOperation::opAccChange) {
@@ -398,8 +512,10 @@ void TObjectMethod::DropReference(TBaseObject *Partner)
     if (Partner == m_method)
         m_method = nullptr;
     for (TRef &f : m_furnish)
-        if (f == Partner)
+        if (f == Partner) {
             f = nullptr;
+            forgetLevels();
+        }
 }
 
 void TObjectMethod::SetUserID(const QString &Value)
@@ -433,6 +549,13 @@ void TObjectMethod::ClearAssociations()
 {
     TObjectsetRef::ClearAssociations();
     FreeObject(m_method);
+}
+
+void TObjectMethod::DoReload()
+{
+    // The next read loads the row again.
+    forgetLevels();
+    TObjectsetRef::DoReload();
 }
 
 // --- TObjectMethodList ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "domain/core/BaseLists.h"
 #include "domain/timestandards/ObjectSetRef.h"
+#include "domain/timestandards/TimeStandardEpoch.h"
 #include "domain/vocabulary/DomainEnums.h"
 
 #include <array>
@@ -68,9 +69,22 @@ class TObjectMethod : public TObjectsetRef {
 public:
     using TObjectsetRef::TObjectsetRef;
 
+    // Object methods are cut side by side from large blocks in the order they are made, so that a
+    // calculation walking them reads memory in one stream.
+    static void *operator new(std::size_t Size);
+    static void operator delete(void *Block, std::size_t Size) noexcept;
+
     // Time standard of TimeSet (1 … 5) at furnishing Level (1 … 9, 5 plain); 0 outside. A floor
     // method's automatic levels are refreshed (and saved when they changed).
-    double GetTime(int TimeSet, int Level);
+    double GetTime(int TimeSet, int Level)
+    {
+        // Every calculation reads here: a level read before without a change since is answered from
+        // the method itself, without touching its furnish time or set.
+        const unsigned slot = unsigned(Level - 1);
+        if (slot < 9u && unsigned(TimeSet - 1) < 5u && m_levelTag == levelTag(TimeSet) && (m_levelKnown >> slot & 1u))
+            return m_levelTimes[slot];
+        return readTime(TimeSet, Level);
+    }
     // Whether the time of TimeSet at Level follows the plain time.
     bool GetAutoTime(int TimeSet, int Level);
     void SetTime(double Value, int TimeSet, int Level);
@@ -126,6 +140,7 @@ public:
     void SetUserID(const QString &Value) override;
     void AddChild(TBaseObject *Child) override;
     void ClearAssociations() override;
+    void DoReload() override;
 
     // The loader's direct stores (inside BeginInit/EndInit).
     void LoadTimes(const std::array<double, 5> &Times, double Cost, TWorkType WorkType, bool StandardMethod);
@@ -138,7 +153,23 @@ protected:
 private:
     void setTimeField(int Index, double Value);
     double plainTime(int TimeSet) const;
+    // The time standard as the stored records give it, refreshing a stale automatic level.
+    double refreshTime(int TimeSet, int Level);
+    // refreshTime, keeping the answer for the next read when it stored nothing.
+    double readTime(int TimeSet, int Level);
+    // Forgets the kept levels (a field they rest on changed).
+    void forgetLevels() const { m_levelKnown = 0; }
+    // Names the state the kept levels rest on beyond this method's own fields.
+    static std::uint64_t levelTag(int TimeSet)
+    {
+        return (OwnerLinkStamp() + TimeStandardEpoch()) << 3 | std::uint64_t(TimeSet);
+    }
 
+    // The levels 1 … 9 of one time set as last read, good while m_levelTag names the time set and
+    // the present state, bit n - 1 of m_levelKnown set for each level n kept.
+    std::uint64_t m_levelTag = 0;
+    mutable std::uint16_t m_levelKnown = 0;
+    std::array<double, 9> m_levelTimes{};
     std::array<double, 5> m_time{}; // time sets 1 … 5
     double m_cost = 0;
     bool m_standardMethod = false;

@@ -4,6 +4,7 @@
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/Objects.h"
+#include "domain/timestandards/TimeStandardEpoch.h"
 
 namespace kv {
 
@@ -67,7 +68,15 @@ void TObjectBaseSet::SetTimeDiffFactor(double Value)
     if (m_timeDiffFactor == Value)
         return;
     m_timeDiffFactor = Value;
+    TimeStandardChanged();
     Update();
+}
+
+void TObjectBaseSet::DoReload()
+{
+    // The next time read loads the row again.
+    TimeStandardChanged();
+    TBaseObject::DoReload();
 }
 
 

@@ -37,6 +37,7 @@ public:
     void ModifyChildren(TCustomModifyer &Modifyer) override;
     void AssignTo(TBaseObject *Source) override;
     void AddChild(TBaseObject *Child) override;
+    void DoReload() override;
 
 protected:
     ~TObjectBaseSet() override;

@@ -201,8 +201,19 @@ void BM_ReadDomain(benchmark::State &state)
     TEnv env;
     TCustomObjectList *list = env.load(t)->GetObjectList();
     readAll(list);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(readAll(list));
+    double sum = 0;
+    for (auto _ : state) {
+        sum = readAll(list);
+        benchmark::DoNotOptimize(sum);
+    }
+    // The reads must give what the plain formula gives.
+    double expected = 0;
+    for (const TPlainObject &o : loadPlain(t))
+        for (const TPlainMethod &m : o.Methods)
+            for (int level = 1; level <= 9; ++level)
+                expected += (100 + (level - 5) * 5.0) * m.Time[2] / 100;
+    if (sum != expected)
+        state.SkipWithError("the reads differ from the plain formula");
 }
 BENCHMARK(BM_ReadDomain)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,8 @@
 #include "domain/timestandards/tests/TimeStandardFixture.h"
 
+#include <array>
+#include <functional>
+
 namespace kv::test {
 namespace {
 
@@ -74,6 +77,116 @@ TEST_F(Methods, AFloorMethodDerivesItsLevelsAndKeepsThemWithoutRewriting)
     ASSERT_TRUE(empty->GetEmptyInstance());
     EXPECT_TRUE(empty->AllAutoTime());
     EXPECT_EQ(empty->GetTime(1), 0);
+}
+
+// Levels read again and again are answered from what the method kept; every change those levels
+// rest on must show in the next read, and a stale automatic level must still be stored.
+TEST_F(Methods, RepeatedReadsFollowEveryChangeOfWhatTheTimesRestOn)
+{
+    struct TCase {
+        const char *Name;
+        std::function<void(TObjectMethod *, TObjectBaseSet *)> Change;
+        std::array<double, 9> Expected; // levels 1 … 9
+    };
+    auto record = [](TObjectMethod *m) { return m->GetFurnishTime(3); };
+    // Reads every level twice, so that all of them are answered from what the method kept.
+    auto readTwice = [](TObjectMethod *m) {
+        for (int pass = 0; pass < 2; ++pass)
+            for (int level = 1; level <= 9; ++level)
+                m->GetTime(3, level);
+    };
+    // Set 3: Time3 10, step 5, level 7 by hand at 20.
+    const std::array<double, 9> before = {8, 8.5, 9, 9.5, 10, 10.5, 20, 11.5, 12};
+    const std::vector<TCase> cases = {
+        {"plain time", [](TObjectMethod *m, TObjectBaseSet *) { m->SetTime3(20); },
+         {16, 17, 18, 19, 20, 21, 20, 23, 24}},
+        {"level step", [](TObjectMethod *, TObjectBaseSet *s) { s->SetTimeDiffFactor(10); },
+         {6, 7, 8, 9, 10, 11, 20, 13, 14}},
+        {"a level entered by hand on the record",
+         [&](TObjectMethod *m, TObjectBaseSet *) {
+             record(m)->SetAutoTime8(false);
+             record(m)->SetTime8(25);
+         },
+         {8, 8.5, 9, 9.5, 10, 10.5, 20, 25, 12}},
+        {"a level back to automatic", [](TObjectMethod *m, TObjectBaseSet *) { m->SetAutoTime(true, 3, 7); },
+         {8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12}},
+        {"another record",
+         [&](TObjectMethod *m, TObjectBaseSet *) {
+             auto *other = make<TFurnishTime3>();
+             other->SetAutoTime1(false);
+             other->SetTime1(3);
+             m->SetFurnishTime3(other);
+         },
+         {3, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12}},
+        {"the record freed", [&](TObjectMethod *m, TObjectBaseSet *) { record(m)->Free(); },
+         {8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12}},
+        {"the record read again",
+         [&](TObjectMethod *m, TObjectBaseSet *) {
+             TFurnishTime *r = record(m);
+             r->BeginUpdate();
+             r->SetTime7(30); // held, not written
+             r->CloseUpdate();
+             readTwice(m);
+             EXPECT_DOUBLE_EQ(m->GetTime(3, 7), 30);
+             r->Reload();
+         },
+         before},
+        {"the method read again",
+         [&](TObjectMethod *m, TObjectBaseSet *) {
+             m->BeginUpdate();
+             m->SetTime3(50);
+             m->CloseUpdate();
+             readTwice(m);
+             EXPECT_DOUBLE_EQ(m->GetTime(3, 5), 50);
+             m->Reload();
+         },
+         before},
+        {"the set read again",
+         [&](TObjectMethod *m, TObjectBaseSet *s) {
+             s->BeginUpdate();
+             s->SetTimeDiffFactor(10);
+             s->CloseUpdate();
+             readTwice(m);
+             EXPECT_DOUBLE_EQ(m->GetTime(3, 9), 14);
+             s->Reload();
+         },
+         before},
+        {"moved to a wall object",
+         [&](TObjectMethod *m, TObjectBaseSet *) {
+             auto *walls = make<TWallObjectSet>();
+             m->SetOwner(walls->GetObjectList()->Add(TWallObject::StaticClassInfo()));
+         },
+         {10, 10, 10, 10, 10, 10, 10, 10, 10}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TObjectBaseSet *set = nullptr;
+        TObjectMethod *method = newMethod(TFloorObjectSet::StaticClassInfo(), TFloorObject::StaticClassInfo(), set);
+        set->SetTimeDiffFactor(5);
+        method->SetTime3(10);
+        method->SetAutoTime(false, 3, 7);
+        method->SetTime(20, 3, 7);
+        for (int pass = 0; pass < 3; ++pass)
+            for (int level = 1; level <= 9; ++level)
+                ASSERT_DOUBLE_EQ(method->GetTime(3, level), before[std::size_t(level - 1)]) << level;
+        mappers.Update(nullptr);
+
+        c.Change(method, set);
+        for (int pass = 0; pass < 2; ++pass)
+            for (int level = 1; level <= 9; ++level)
+                EXPECT_DOUBLE_EQ(method->GetTime(3, level), c.Expected[std::size_t(level - 1)]) << level;
+        // The automatic levels are stored as read, and reading them again writes nothing.
+        TFurnishTime *furnish = method->GetFurnishTime(3);
+        for (int level : {1, 2, 3, 4, 6, 7, 8, 9})
+            if (method->GetAutoTime(3, level) && method->IsFloorMethod())
+                EXPECT_DOUBLE_EQ(furnish->GetTime(level), c.Expected[std::size_t(level - 1)]) << level;
+        mappers.Update(nullptr);
+        const int writes = mappers.WriteCount();
+        for (int level = 1; level <= 9; ++level)
+            method->GetTime(3, level);
+        mappers.Update(nullptr);
+        EXPECT_EQ(mappers.WriteCount(), writes);
+    }
 }
 
 TEST_F(Methods, FurnishTimeLevelsAndTheNearZeroRule)
