@@ -1,7 +1,7 @@
 #include "domain/timestandards/FurnishTimes.h"
 
 #include "domain/helpers/TextHelpers.h"
-#include "domain/timestandards/TimeStandardEpoch.h"
+#include "domain/timestandards/Methods.h"
 
 namespace kv {
 
@@ -28,8 +28,6 @@ KV_IMPLEMENT_CLASS(TFurnishTime5, TFurnishTime, KV_FACTORY(TFurnishTime5))
 
 #undef KV_FURNISH_PROPS
 
-std::atomic<std::uint64_t> TimeStandardEpochCounter{1};
-
 TFurnishTime::TFurnishTime(TBaseObject *AOwner, std::int32_t AOID) : TSingleObject(AOwner, AOID)
 {
     // Nobody reads a new record yet: the defaults without Clear's notice of a change.
@@ -41,7 +39,7 @@ void TFurnishTime::Clear()
 {
     m_auto.fill(true);
     m_time.fill(0.0);
-    TimeStandardChanged();
+    TObjectMethod::OtherTimesChanged();
 }
 
 void TFurnishTime::SetTime(int Level, double Value)
@@ -53,7 +51,7 @@ void TFurnishTime::SetTime(int Level, double Value)
     if (!CompareFloat(Value, m_time[std::size_t(s)]))
         return;
     m_time[std::size_t(s)] = Value;
-    TimeStandardChanged();
+    TObjectMethod::OtherTimesChanged();
     Update();
 }
 
@@ -66,7 +64,7 @@ void TFurnishTime::SetAutoTime(int Level, bool Value)
     if (m_auto[std::size_t(s)] == Value)
         return;
     m_auto[std::size_t(s)] = Value;
-    TimeStandardChanged();
+    TObjectMethod::OtherTimesChanged();
     Update();
 }
 
@@ -101,7 +99,7 @@ void TFurnishTime::AssignTo(TBaseObject *Source)
         src->Init();
         m_time = src->m_time;
         m_auto = src->m_auto;
-        TimeStandardChanged();
+        TObjectMethod::OtherTimesChanged();
     }
     TSingleObject::AssignTo(Source);
 }
@@ -109,7 +107,7 @@ void TFurnishTime::AssignTo(TBaseObject *Source)
 void TFurnishTime::DoReload()
 {
     // The next read loads the row again.
-    TimeStandardChanged();
+    TObjectMethod::OtherTimesChanged();
     TSingleObject::DoReload();
 }
 

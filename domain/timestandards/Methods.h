@@ -6,10 +6,12 @@
 
 #include "domain/core/BaseLists.h"
 #include "domain/timestandards/ObjectSetRef.h"
-#include "domain/timestandards/TimeStandardEpoch.h"
 #include "domain/vocabulary/DomainEnums.h"
 
 #include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 
 namespace kv {
 
@@ -73,6 +75,10 @@ public:
     // calculation walking them reads memory in one stream.
     static void *operator new(std::size_t Size);
     static void operator delete(void *Block, std::size_t Size) noexcept;
+
+    // To be told of every change that can alter a time read from objects other than the method
+    // itself: furnish-time values and flags, an object set's level step, reloads of either.
+    static void OtherTimesChanged() { s_otherTimesEpoch.fetch_add(1, std::memory_order_relaxed); }
 
     // Time standard of TimeSet (1 … 5) at furnishing Level (1 … 9, 5 plain); 0 outside. A floor
     // method's automatic levels are refreshed (and saved when they changed).
@@ -162,8 +168,10 @@ private:
     // Names the state the kept levels rest on beyond this method's own fields.
     static std::uint64_t levelTag(int TimeSet)
     {
-        return (OwnerLinkStamp() + TimeStandardEpoch()) << 3 | std::uint64_t(TimeSet);
+        return (OwnerLinkStamp() + s_otherTimesEpoch.load(std::memory_order_relaxed)) << 3 | std::uint64_t(TimeSet);
     }
+
+    static inline std::atomic<std::uint64_t> s_otherTimesEpoch{1};
 
     // The levels 1 … 9 of one time set as last read, good while m_levelTag names the time set and
     // the present state, bit n - 1 of m_levelKnown set for each level n kept.

@@ -4,7 +4,6 @@
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/Objects.h"
-#include "domain/timestandards/TimeStandardEpoch.h"
 
 namespace kv {
 
@@ -68,14 +67,14 @@ void TObjectBaseSet::SetTimeDiffFactor(double Value)
     if (m_timeDiffFactor == Value)
         return;
     m_timeDiffFactor = Value;
-    TimeStandardChanged();
+    TObjectMethod::OtherTimesChanged();
     Update();
 }
 
 void TObjectBaseSet::DoReload()
 {
     // The next time read loads the row again.
-    TimeStandardChanged();
+    TObjectMethod::OtherTimesChanged();
     TBaseObject::DoReload();
 }
 
