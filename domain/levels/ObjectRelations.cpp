@@ -136,11 +136,20 @@ TRelationColumns columnsOf(const TDataBaseTable &T)
         const TDataBaseTable *Table = nullptr;
         QStringList Names;
         std::optional<TRelationColumns> Columns;
-        bool matches(const TDataBaseTable &T) const
+        bool matches(const TDataBaseTable &T)
         {
             bool same = Table == &T && Columns && Names.size() == T.FieldCount();
-            for (int c = 0; same && c < T.FieldCount(); ++c)
-                same = Names[c] == T.Field(c).Name;
+            // The kept names share the table's texts while its columns stand: the texts are
+            // compared only when they do not (a table filled anew), and then shared.
+            for (int c = 0; same && c < T.FieldCount(); ++c) {
+                const QString &name = T.Field(c).Name;
+                const QString &kept = std::as_const(Names)[c];
+                if (kept.constData() == name.constData() && kept.size() == name.size())
+                    continue;
+                same = kept == name;
+                if (same)
+                    Names[c] = name;
+            }
             return same;
         }
     };
@@ -165,20 +174,54 @@ int nextOwnerRow(const TDataBaseTable &T, int Row, int OwnerCol, const QVariant 
 {
     if (OwnerCol < 0 || Row < 0 || Row + 1 >= T.RowCount())
         return -1;
-    return TDataBaseTable::CompareValues(T.Row(Row + 1).Values[std::size_t(OwnerCol)].Value, Owner) == 0 ? Row + 1 : -1;
+    const QVariant &next = T.Row(Row + 1).Values[std::size_t(OwnerCol)].Value;
+    // Owner keys are plain ints as a rule: compared as such, anything else as the table compares.
+    const QMetaType intType = QMetaType::fromType<int>();
+    if (next.metaType() == intType && Owner.metaType() == intType)
+        return *static_cast<const int *>(next.constData()) == *static_cast<const int *>(Owner.constData()) ? Row + 1 : -1;
+    return TDataBaseTable::CompareValues(next, Owner) == 0 ? Row + 1 : -1;
 }
 
-int intAt(const TDataBaseTable &T, int Row, int Col, int Default = 0)
+// Most cells of a loaded row hold the column's plain type: they are read in place, the rest as the
+// table reads them.
+template <typename V> const V *plainCell(const TDataBaseTable &T, int Row, int Col)
 {
-    return Col >= 0 ? T.GetFieldAsInteger(Row, Col) : Default;
+    const auto &values = T.Row(Row).Values;
+    if (std::size_t(Col) >= values.size())
+        return nullptr;
+    const QVariant &v = values[std::size_t(Col)].Value;
+    return v.metaType() == QMetaType::fromType<V>() ? static_cast<const V *>(v.constData()) : nullptr;
 }
-bool boolAt(const TDataBaseTable &T, int Row, int Col, bool Default = false)
+inline int intAt(const TDataBaseTable &T, int Row, int Col, int Default = 0)
+{
+    if (Col < 0)
+        return Default;
+    const int *cell = plainCell<int>(T, Row, Col);
+    return cell ? *cell : T.GetFieldAsInteger(Row, Col);
+}
+inline bool boolAt(const TDataBaseTable &T, int Row, int Col, bool Default = false)
 {
     return Col >= 0 ? T.GetFieldAsBoolean(Row, Col) : Default;
 }
-QString textAt(const TDataBaseTable &T, int Row, int Col)
+inline double floatAt(const TDataBaseTable &T, int Row, int Col)
 {
-    return Col >= 0 ? T.GetFieldAsString(Row, Col) : QString();
+    if (Col < 0)
+        return 0;
+    const double *cell = plainCell<double>(T, Row, Col);
+    return cell ? *cell : T.GetFieldAsFloat(Row, Col);
+}
+inline QString textAt(const TDataBaseTable &T, int Row, int Col)
+{
+    if (Col < 0)
+        return QString();
+    const QString *cell = plainCell<QString>(T, Row, Col);
+    return cell ? *cell : T.GetFieldAsString(Row, Col);
+}
+
+// The first row of OwnerIDX in a table of lines; -1 when it has none.
+int firstOwnerRow(TDataBaseTable &Table, std::int32_t OwnerIDX)
+{
+    return Table.RowCount() > 0 ? Table.FindFirstRow(QVariant(OwnerIDX), {}, {}, QStringLiteral("OwnerIDX")) : -1;
 }
 
 // Reads one row into a new relation of Class for Owner in List (inside its init bracket, so that
@@ -192,11 +235,13 @@ TBaseRelation *readRelation(const TDataBaseTable &T, const TRelationColumns &C, 
     {
         const auto finish = OnScopeExit([relation] { relation->EndInit(); });
         relation->SetOwnerList(List);
+        if (relation->OwnerRef() != List->OwnerRef())
+            relation->SetOwner(List->OwnerRef());
         relation->SetUserIDEx(textAt(T, Row, C.IDTxt));
         TBaseRelation::TRowValues v;
         v.PlanType = checkedEnum(intAt(T, Row, C.PlanType, int(v.PlanType)), v.PlanType);
         v.ItemType = checkedEnum(intAt(T, Row, C.ItemType), v.ItemType);
-        v.Amount = C.Amount >= 0 ? T.GetFieldAsFloat(Row, C.Amount) : 0;
+        v.Amount = floatAt(T, Row, C.Amount);
         v.LockedAmountFactor = boolAt(T, Row, C.LockedAmountFactor);
         v.ParameterType = checkedEnum(intAt(T, Row, C.ParameterType, int(relation->GetParameterTypeEx())),
                                       relation->GetParameterTypeEx());
@@ -216,17 +261,25 @@ TBaseRelation *readRelation(const TDataBaseTable &T, const TRelationColumns &C, 
         relation->LoadValues(v);
         if (auto *floor = ClassCast<TFloorRelation>(relation))
             floor->LoadFloorRelatedType(checkedEnum(intAt(T, Row, C.FloorRelatedType), TModelFloorType::mftNo));
-        if (TRelationList *sub = relation->GetRelationList()) {
+        // Most lines have no sub-lines: their list is made only when there are some (or it is
+        // there already), else on first use, empty and loaded.
+        const bool hasSubLines = SubLines && firstOwnerRow(*SubLines, relation->GetOID()) >= 0;
+        TRelationList *sub = relation->RelationListRef();
+        if (!sub && hasSubLines)
+            sub = relation->GetRelationList();
+        if (sub) {
             sub->BeginInit();
             sub->Clear();
             sub->EndInit();
-            if (SubLines)
+            if (hasSubLines)
                 sub->AddRelationFromDBTable(relation->GetOID(), relation->GetObjectType(), *SubLines);
             sub->SetLoaded(true);
+        } else {
+            relation->MarkSubLinesLoaded();
         }
         relation->SetLoaded(true);
     }
-    List->Add(relation, true);
+    List->AppendLoaded(relation);
     return relation;
 }
 
@@ -389,8 +442,11 @@ TRelationList *TBaseRelation::CreateRelationList()
 
 TRelationList *TBaseRelation::GetRelationList()
 {
-    if (!m_relationList)
+    if (!m_relationList) {
         m_relationList.reset(CreateRelationList());
+        if (m_relationList && m_subLinesLoaded)
+            m_relationList->SetLoaded(true);
+    }
     return m_relationList.get();
 }
 
@@ -471,6 +527,12 @@ QString TBaseRelation::GetFreqID()
 
 TObjectFreq *TBaseRelation::GetFreq()
 {
+    // Nothing changed since the last read: the binding, the object method and the frequency it
+    // found all stand (what the three steps below would each confirm).
+    const std::uint64_t now = BindingEpoch();
+    if (m_freqEpoch == now && m_objectMethodEpoch == now && m_boundEpoch == now && !GetState().Empty() &&
+        m_objectMethodRelation == m_relation && m_freqMethod == m_objectMethod)
+        return m_freq;
     TObjectMethod *method = GetObjectMethod();
     const std::uint64_t epoch = BindingEpoch();
     if (m_freqEpoch != epoch || m_freqMethod != method) {
@@ -491,6 +553,15 @@ TObjectFreq *TBaseRelation::findFreq(TObjectMethod *Method)
         if (auto *freq = static_cast<TObjectFreq *>(list->GetItem(i)); freq && freq->GetUserID() == id)
             return freq;
     return nullptr;
+}
+
+TBaseRelation::TActiveFreq TBaseRelation::GetActiveFreq()
+{
+    if (GetUseLocalFreq())
+        return {m_freqPeriodType, m_multiplyDivide, m_localFreqPeriodConnection};
+    if (TObjectFreq *freq = GetFreq())
+        return {freq->GetFrequencyType(), freq->GetMultiplyDivide(), freq->GetPeriodType()};
+    return {};
 }
 
 TFreqPeriodType TBaseRelation::GetActiveFreqPeriod()
@@ -634,16 +705,51 @@ std::int32_t B::GetMultiplyDivide() const { EnsureInit(); return m_multiplyDivid
 void B::SetMultiplyDivide(std::int32_t Value) { setField(m_multiplyDivide, Value); }
 TPeriodType B::GetLocalFreqPeriodConnection() const { EnsureInit(); return m_localFreqPeriodConnection; }
 void B::SetLocalFreqPeriodConnection(TPeriodType Value) { setField(m_localFreqPeriodConnection, Value); }
-QString B::GetFormula() const { EnsureInit(); return m_formula; }
-void B::SetFormula(const QString &Value) { setField(m_formula, Value); }
-QString B::GetTagging() const { EnsureInit(); return m_tagging; }
-void B::SetTagging(const QString &Value) { setField(m_tagging, Value); }
+B::TSeldomFields &B::seldom()
+{
+    if (!m_seldom)
+        m_seldom = std::make_unique<TSeldomFields>();
+    return *m_seldom;
+}
+QString B::seldomText(QString TSeldomFields::*Field) const
+{
+    EnsureInit();
+    return m_seldom ? (*m_seldom).*Field : QString();
+}
+void B::storeSeldom(QString TSeldomFields::*Field, const QString &Value)
+{
+    if (m_seldom || !Value.isEmpty())
+        seldom().*Field = Value;
+}
+void B::setSeldom(QString TSeldomFields::*Field, const QString &Value)
+{
+    Init();
+    if ((m_seldom ? (*m_seldom).*Field : QString()) == Value)
+        return;
+    seldom().*Field = Value;
+    Update();
+}
+const TRelationChangeEvent &B::GetOnChangeRelation() const
+{
+    static const TRelationChangeEvent none;
+    return m_seldom ? m_seldom->OnChangeRelation : none;
+}
+void B::SetOnChangeRelation(TRelationChangeEvent Value)
+{
+    if (m_seldom || Value)
+        seldom().OnChangeRelation = std::move(Value);
+}
+
+QString B::GetFormula() const { return seldomText(&TSeldomFields::Formula); }
+void B::SetFormula(const QString &Value) { setSeldom(&TSeldomFields::Formula, Value); }
+QString B::GetTagging() const { return seldomText(&TSeldomFields::Tagging); }
+void B::SetTagging(const QString &Value) { setSeldom(&TSeldomFields::Tagging, Value); }
 bool B::GetDefaultTagged() const { EnsureInit(); return m_defaultTagged; }
 void B::SetDefaultTagged(bool Value) { setField(m_defaultTagged, Value); }
-QString B::GetGrouped1() const { EnsureInit(); return m_grouped1; }
-void B::SetGrouped1(const QString &Value) { setField(m_grouped1, Value); }
-QString B::GetGrouped2() const { EnsureInit(); return m_grouped2; }
-void B::SetGrouped2(const QString &Value) { setField(m_grouped2, Value); }
+QString B::GetGrouped1() const { return seldomText(&TSeldomFields::Grouped1); }
+void B::SetGrouped1(const QString &Value) { setSeldom(&TSeldomFields::Grouped1, Value); }
+QString B::GetGrouped2() const { return seldomText(&TSeldomFields::Grouped2); }
+void B::SetGrouped2(const QString &Value) { setSeldom(&TSeldomFields::Grouped2, Value); }
 bool B::GetNoConfirmation() const { EnsureInit(); return m_noConfirmation; }
 void B::SetNoConfirmation(bool Value) { setField(m_noConfirmation, Value); }
 TPriority B::GetPriority() const { EnsureInit(); return m_priority; }
@@ -662,11 +768,11 @@ void TBaseRelation::LoadValues(const TRowValues &V)
     m_freqPeriodType = V.FreqPeriodType;
     m_localFreqPeriodConnection = V.LocalFreqPeriodConnection;
     m_parameterType2 = V.ParameterType2;
-    m_formula = V.Formula;
-    m_tagging = V.Tagging;
+    storeSeldom(&TSeldomFields::Formula, V.Formula);
+    storeSeldom(&TSeldomFields::Tagging, V.Tagging);
     m_defaultTagged = V.DefaultTagged;
-    m_grouped1 = V.Grouped1;
-    m_grouped2 = V.Grouped2;
+    storeSeldom(&TSeldomFields::Grouped1, V.Grouped1);
+    storeSeldom(&TSeldomFields::Grouped2, V.Grouped2);
     m_noConfirmation = V.NoConfirmation;
     m_priority = V.Priority;
     BindingChanged();
@@ -690,8 +796,8 @@ void TBaseRelation::AssignTo(TBaseObject *Source)
         m_localFreqPeriodConnection = src->GetLocalFreqPeriodConnection();
         m_amount = src->GetAmount();
         m_lockedAmountFactor = src->GetLockedAmountFactor();
-        m_formula = src->GetFormula();
-        m_tagging = src->GetTagging();
+        storeSeldom(&TSeldomFields::Formula, src->GetFormula());
+        storeSeldom(&TSeldomFields::Tagging, src->GetTagging());
         m_defaultTagged = src->GetDefaultTagged();
         m_itemType = src->GetItemType();
         BindingChanged();
@@ -749,8 +855,8 @@ void TBaseRelation::ModifyChildren(TCustomModifyer &Modifyer)
 
 void TBaseRelation::DoChangeRelation()
 {
-    if (m_onChangeRelation)
-        m_onChangeRelation(this);
+    if (m_seldom && m_seldom->OnChangeRelation)
+        m_seldom->OnChangeRelation(this);
 }
 
 // --- TRelationList -------------------------------------------------------------------------------
@@ -895,17 +1001,37 @@ void TRelationList::AddRelationFromDBTable(std::int32_t OwnerIDX, TObjectType Ob
 {
     BeginInit();
     const auto finish = OnScopeExit([this] { EndInit(); });
-    const QString key = QStringLiteral("OwnerIDX");
-    const QVariant owner(OwnerIDX);
     // Most lines have no sub-lines: the columns are looked up only for an owner that has rows.
-    if (const int first = Table.RowCount() > 0 ? Table.FindFirstRow(owner, {}, {}, key) : -1; first >= 0) {
+    if (const int first = firstOwnerRow(Table, OwnerIDX); first >= 0) {
+        const QVariant owner(OwnerIDX);
         const TRelationColumns columns = columnsOf(Table);
         const TClassInfo &cls = RelationClassOf(ObjectType);
-        const int ownerCol = Table.FieldIndexByName(key);
+        const int ownerCol = Table.FieldIndexByName(QStringLiteral("OwnerIDX"));
         for (int row = first; row >= 0; row = nextOwnerRow(Table, row, ownerCol, owner))
             readRelation(Table, columns, row, cls, OwnerRef(), this, nullptr);
     }
     SetLoaded(true);
+}
+
+void TRelationList::AppendLoaded(TBaseObject *Item)
+{
+    if (m_items.capacity() == 0)
+        m_items.reserve(8); // an owner's lines of one kind come by the handful
+    m_items.push_back(Item);
+    BindingChanged(); // a search through the list may now find Item
+    Notify(Item, TListNotification::lnAdded);
+    m_oidIndexBehind = true;
+}
+
+TBaseObject *TRelationList::GetItemByID(std::int32_t AOID, bool ANoInit)
+{
+    if (m_oidIndexBehind) {
+        m_oidIndexBehind = false;
+        for (TBaseObject *item : m_items)
+            if (item)
+                AddToBTree(item);
+    }
+    return TBaseList::GetItemByID(AOID, ANoInit);
 }
 
 void TWrapperRelationList::DoInit()
@@ -952,18 +1078,33 @@ TRelationList *TObjectRelation::list(TObjectType Type)
     return slot.get();
 }
 
+TRelationList *TObjectRelation::makeList(TObjectType Type)
+{
+    TOwned<TRelationList> &slot = m_lists[std::size_t(Type) - 1];
+    slot.reset(static_cast<TRelationList *>(TRelationList::ListClassOf(Type)->Factory()));
+    slot->SetOwner(this);
+    m_emptyLoaded &= std::uint8_t(~(1u << (int(Type) - 1)));
+    return slot.get();
+}
+
 TRelationList *TObjectRelation::CreateRelationList(TObjectType Type)
 {
     if (!validObjectType(int(Type)))
         return nullptr;
     TOwned<TRelationList> &slot = m_lists[std::size_t(Type) - 1];
-    if (CurrConnectionType == TConnectionType::ctSQLServer) {
-        if (m_loading)
-            return nullptr;
-        if (!slot)
-            AddObjectRelationsFromDBTable();
+    const bool server = CurrConnectionType == TConnectionType::ctSQLServer;
+    if (server && m_loading)
+        return nullptr;
+    const unsigned bit = 1u << (int(Type) - 1);
+    if (server && !slot && !(m_emptyLoaded & bit))
+        AddObjectRelationsFromDBTable();
+    // A kind the bulk load found no lines of.
+    if (!slot && (m_emptyLoaded & bit)) {
+        makeList(Type)->SetLoaded(true);
         return slot.get();
     }
+    if (server)
+        return slot.get();
     if (!slot)
         slot.reset(static_cast<TRelationList *>(TRelationList::ListClassOf(Type)->Factory()));
     slot->SetOwner(this);
@@ -1054,17 +1195,6 @@ void TObjectRelation::SetFurnishLevel(std::int8_t Value)
     Update();
 }
 
-void TObjectRelation::makeMissingLists()
-{
-    for (int t = int(TObjectType::otInventory); t <= int(TObjectType::otOutdoor); ++t) {
-        TOwned<TRelationList> &slot = m_lists[std::size_t(t) - 1];
-        if (!slot) {
-            slot.reset(static_cast<TRelationList *>(TRelationList::ListClassOf(TObjectType(t))->Factory()));
-            slot->SetOwner(this);
-        }
-    }
-}
-
 void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
 {
     if (Lines.RowCount() == 0)
@@ -1074,31 +1204,40 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
     const QVariant oid(GetOID());
     const int ownerCol = Lines.FieldIndexByName(key);
     for (TOwned<TRelationList> &l : m_lists)
-        l->BeginInit();
+        if (l)
+            l->BeginInit();
     const auto finish = OnScopeExit([this] {
         for (TOwned<TRelationList> &l : m_lists)
-            l->EndInit();
+            if (l)
+                l->EndInit();
     });
     for (int row = Lines.FindFirstRow(oid, {}, {}, key); row >= 0; row = nextOwnerRow(Lines, row, ownerCol, oid)) {
         const int type = intAt(Lines, row, columns.ObjectType);
         // A row of an unknown object type belongs to no list.
         if (!validObjectType(type))
             continue;
-        readRelation(Lines, columns, row, TRelationList::RelationClassOf(TObjectType(type)), this,
-                     m_lists[std::size_t(type) - 1].get(), &SubLines);
+        TRelationList *target = m_lists[std::size_t(type) - 1].get();
+        if (!target) {
+            target = makeList(TObjectType(type));
+            target->BeginInit();
+        }
+        readRelation(Lines, columns, row, TRelationList::RelationClassOf(TObjectType(type)), this, target, &SubLines);
     }
 }
 
 void TObjectRelation::AddObjectRelationsFromDBTable()
 {
     m_loading = true;
+    // The lists of the kinds found are made as their first line is read; the others are made
+    // empty and loaded on first use.
     const auto finish = OnScopeExit([this] {
         m_loading = false;
-        for (TOwned<TRelationList> &l : m_lists)
-            if (l)
+        for (int t = int(TObjectType::otInventory); t <= int(TObjectType::otOutdoor); ++t)
+            if (TOwned<TRelationList> &l = m_lists[std::size_t(t) - 1])
                 l->SetLoaded(true);
+            else
+                m_emptyLoaded |= std::uint8_t(1u << (t - 1));
     });
-    makeMissingLists();
     const TDBType kind = GetRelationOwnerKind();
     if (kind == TDBType::dbBasisModel) {
         TLoadingFlagsGuard flags;

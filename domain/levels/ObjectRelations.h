@@ -68,7 +68,15 @@ public:
     TServiceInfo *GetServiceInfo();
     QString GetFreqID();
     TObjectFreq *GetFreq();
-    // The frequency in force: the line's own with UseLocalFreq, else its object method's.
+    // The frequency in force: the line's own with UseLocalFreq, else its object method's under the
+    // profile of the service information, else (fptNoPeriodType, 0, ptNone). GetActiveFreq reads
+    // the three at once.
+    struct TActiveFreq {
+        TFreqPeriodType FreqPeriod = TFreqPeriodType::fptNoPeriodType;
+        std::int32_t MultiplyDivide = 0;
+        TPeriodType Period = TPeriodType::ptNone;
+    };
+    TActiveFreq GetActiveFreq();
     TFreqPeriodType GetActiveFreqPeriod();
     std::int32_t GetActiveMultiplyDivide();
     TPeriodType GetActivePeriod();
@@ -88,6 +96,9 @@ public:
     // --- Owned parts ------------------------------------------------------------------------------
     // Sub-lines, made on first use; nullptr for a plain line.
     TRelationList *GetRelationList();
+    // The loaders' mark that the line's sub-lines were read with it and there are none: the list,
+    // made on first use, is then loaded and empty rather than asking the mapper.
+    void MarkSubLinesLoaded() { m_subLinesLoaded = true; }
     TRelationList *RelationListRef() const { return m_relationList.get(); }
     // The time view, made on first use.
     TObjectTime *GetTime();
@@ -131,8 +142,8 @@ public:
     void SetNoConfirmation(bool Value);
     TPriority GetPriority() const;
     void SetPriority(TPriority Value);
-    const TRelationChangeEvent &GetOnChangeRelation() const { return m_onChangeRelation; }
-    void SetOnChangeRelation(TRelationChangeEvent Value) { m_onChangeRelation = std::move(Value); }
+    const TRelationChangeEvent &GetOnChangeRelation() const;
+    void SetOnChangeRelation(TRelationChangeEvent Value);
 
     // The loaders' direct stores of one row's values (inside BeginInit/EndInit, no write).
     struct TRowValues {
@@ -232,14 +243,23 @@ private:
     TRoundType m_roundType = TRoundType::rtNotRounded;
     TPlanType m_planType = TPlanType::ptAllPlanTypes;
     std::int32_t m_relationIndex = 0;
-    QString m_formula;
-    QString m_tagging;
     bool m_defaultTagged = true;
-    QString m_grouped1;
-    QString m_grouped2;
     bool m_noConfirmation = false;
+    bool m_subLinesLoaded = false;
     TPriority m_priority = TPriority::priorityNone;
-    TRelationChangeEvent m_onChangeRelation;
+    // What few lines carry, made when the first of it is set: most lines are loaded in bulk with
+    // none of it, and a line's size is what a bulk load pays for in memory.
+    struct TSeldomFields {
+        QString Formula, Tagging, Grouped1, Grouped2;
+        TRelationChangeEvent OnChangeRelation;
+    };
+    std::unique_ptr<TSeldomFields> m_seldom;
+    TSeldomFields &seldom();
+    QString seldomText(QString TSeldomFields::*Field) const;
+    // Stores a text without a write; an empty one on a line without the fields makes none.
+    void storeSeldom(QString TSeldomFields::*Field, const QString &Value);
+    // As setField.
+    void setSeldom(QString TSeldomFields::*Field, const QString &Value);
     TOwned<TRelationList> m_relationList;
     std::unique_ptr<TObjectTime> m_time;
 
@@ -289,6 +309,12 @@ public:
     bool AnySpaceRelatedItemsPresent();
     // Fills the list from the sub-line table with the rows of OwnerIDX (class by ObjectType).
     void AddRelationFromDBTable(std::int32_t OwnerIDX, TObjectType ObjectType, TDataBaseTable &Table);
+    // The loaders' append of a line read inside the list's init bracket (its owner and owning list
+    // already set): nothing is written, and the line joins the OID index at the first look-up by
+    // OID rather than one tree insert per line read.
+    void AppendLoaded(TBaseObject *Item);
+    using TBaseList::GetItemByID;
+    TBaseObject *GetItemByID(std::int32_t AOID, bool ANoInit = false) override;
 
     virtual TPlanType GetActivePlanType();
     int UserIDCompare(TBaseObject *Item1, TBaseObject *Item2) override;
@@ -300,6 +326,9 @@ protected:
     ~TRelationList() override = default;
     // The keys of UserIDCompare shared by every list; 0 when they are equal.
     static int compareRelationKeys(TBaseRelation *A, TBaseRelation *B);
+
+private:
+    bool m_oidIndexBehind = false; // lines appended by AppendLoaded are not in the OID index yet
 };
 
 // Lists of the kinds whose lines may be wrapped into groups; InitWrapper is their hook after load.
@@ -403,10 +432,14 @@ protected:
 
 private:
     TRelationList *list(TObjectType Type);
-    void makeMissingLists();
+    // Makes the list of Type (this owner's), which then no longer counts as loaded empty.
+    TRelationList *makeList(TObjectType Type);
     void loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines);
 
     std::array<TOwned<TRelationList>, 7> m_lists;
+    // Bit Type - 1: the bulk load found no lines of Type; its list is made, empty and loaded, on
+    // first use (most owners have lines of few kinds).
+    std::uint8_t m_emptyLoaded = 0;
     mutable TOwned<TTimeCostList> m_sums;
     mutable TOwned<TTimeCostList> m_totalSums;
     std::int8_t m_furnishLevel = 5;

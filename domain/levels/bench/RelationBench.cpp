@@ -160,7 +160,7 @@ struct TPlainLibrary {
     }
 };
 
-std::unordered_map<int, std::vector<TPlainLine>> loadPlain(const TDataBaseTable &t)
+[[gnu::noinline]] std::unordered_map<int, std::vector<TPlainLine>> loadPlain(const TDataBaseTable &t)
 {
     std::unordered_map<int, std::vector<TPlainLine>> byOwner;
     for (int r = 0; r < t.RowCount(); ++r)
@@ -202,7 +202,8 @@ BENCHMARK(BM_LoadPlain)->Unit(benchmark::kMillisecond);
             auto *line = static_cast<TBaseRelation *>(item);
             benchmark::DoNotOptimize(line->GetRelation());
             benchmark::DoNotOptimize(line->GetObjectMethod());
-            sum += int(line->GetActiveFreqPeriod()) + line->GetActiveMultiplyDivide() + int(line->GetActivePeriod());
+            const TBaseRelation::TActiveFreq f = line->GetActiveFreq();
+            sum += int(f.FreqPeriod) + f.MultiplyDivide + int(f.Period);
         }
     return sum;
 }
@@ -228,21 +229,27 @@ void BM_ReadDomain(benchmark::State &state)
 }
 BENCHMARK(BM_ReadDomain)->Unit(benchmark::kMillisecond);
 
+// A function of its own, so that a profile can tell the reads from the setup.
+[[gnu::noinline]] double readPlain(const TPlainLibrary &Library,
+                                   const std::unordered_map<int, std::vector<TPlainLine>> &ByOwner)
+{
+    double sum = 0;
+    for (int o = 0; o < kOwners; ++o)
+        for (const TPlainLine &line : ByOwner.at(kFirstOwner + o)) {
+            const auto it = Library.Objects.constFind(line.UserID.toUpper());
+            benchmark::DoNotOptimize(it);
+            const TPlainFreq &f = line.UseLocalFreq ? line.Own : it->Weekly;
+            sum += int(f.Type) + f.MultiplyDivide + int(f.Period);
+        }
+    return sum;
+}
+
 void BM_ReadPlain(benchmark::State &state)
 {
     const TPlainLibrary library;
     const auto byOwner = loadPlain(makeLines());
-    for (auto _ : state) {
-        double sum = 0;
-        for (int o = 0; o < kOwners; ++o)
-            for (const TPlainLine &line : byOwner.at(kFirstOwner + o)) {
-                const auto it = library.Objects.constFind(line.UserID.toUpper());
-                benchmark::DoNotOptimize(it);
-                const TPlainFreq &f = line.UseLocalFreq ? line.Own : it->Weekly;
-                sum += int(f.Type) + f.MultiplyDivide + int(f.Period);
-            }
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readPlain(library, byOwner));
 }
 BENCHMARK(BM_ReadPlain)->Unit(benchmark::kMillisecond);
 

@@ -74,10 +74,18 @@ TEST_F(RelationBinding, TheFrequencyInForce)
     flush();
 
     TBaseRelation *line = newLine(level, QStringLiteral("DESK"));
+    // The three at once answer as the three one by one.
+    const auto inForce = [line] {
+        const TBaseRelation::TActiveFreq f = line->GetActiveFreq();
+        EXPECT_EQ(f.FreqPeriod, line->GetActiveFreqPeriod());
+        EXPECT_EQ(f.MultiplyDivide, line->GetActiveMultiplyDivide());
+        EXPECT_EQ(f.Period, line->GetActivePeriod());
+    };
     // No profile named by the service information: none.
     EXPECT_EQ(line->GetActiveFreqPeriod(), TFreqPeriodType::fptNoPeriodType);
     EXPECT_EQ(line->GetActiveMultiplyDivide(), 0);
     EXPECT_EQ(line->GetActivePeriod(), TPeriodType::ptNone);
+    inForce();
 
     info->SetFreqProfile(TObjectType::otInventory, profile);
     EXPECT_EQ(line->GetObjectMethod(), desk->GetBaseMethod());
@@ -85,6 +93,7 @@ TEST_F(RelationBinding, TheFrequencyInForce)
     EXPECT_EQ(line->GetActiveFreqPeriod(), TFreqPeriodType::fptWeekly);
     EXPECT_EQ(line->GetActiveMultiplyDivide(), 3);
     EXPECT_EQ(line->GetActivePeriod(), TPeriodType::ptPeriod2);
+    inForce();
 
     line->SetFreqPeriodType(TFreqPeriodType::fptMonthly);
     line->SetMultiplyDivide(-2);
@@ -93,6 +102,47 @@ TEST_F(RelationBinding, TheFrequencyInForce)
     EXPECT_EQ(line->GetActiveFreqPeriod(), TFreqPeriodType::fptMonthly);
     EXPECT_EQ(line->GetActiveMultiplyDivide(), -2);
     EXPECT_EQ(line->GetActivePeriod(), TPeriodType::ptPeriod3);
+    inForce();
+}
+
+// Formula, tagging and the two group texts: each set writes once when it changes and never when it
+// does not; the change event of the related object fires on SetRelation.
+TEST_F(RelationBinding, TheTextsOfALineAndItsChangeEvent)
+{
+    makeCustomer();
+    TBaseRelation *line = newLine(level, QStringLiteral("DESK"));
+    flush();
+    using Get = QString (TBaseRelation::*)() const;
+    using Set = void (TBaseRelation::*)(const QString &);
+    const std::pair<Get, Set> texts[] = {{&TBaseRelation::GetFormula, &TBaseRelation::SetFormula},
+                                         {&TBaseRelation::GetTagging, &TBaseRelation::SetTagging},
+                                         {&TBaseRelation::GetGrouped1, &TBaseRelation::SetGrouped1},
+                                         {&TBaseRelation::GetGrouped2, &TBaseRelation::SetGrouped2}};
+    TMemoryProxy &lines = proxy(TInventoryRelation::StaticClassInfo());
+    for (const auto &[get, set] : texts) {
+        EXPECT_EQ((line->*get)(), QString());
+        const int before = lines.CallCount(QStringLiteral("Update"), line);
+        (line->*set)(QString());
+        EXPECT_EQ(lines.CallCount(QStringLiteral("Update"), line), before);
+        (line->*set)(QStringLiteral("T1"));
+        EXPECT_EQ((line->*get)(), QStringLiteral("T1"));
+        EXPECT_EQ(lines.CallCount(QStringLiteral("Update"), line), before + 1);
+        (line->*set)(QStringLiteral("T1"));
+        EXPECT_EQ(lines.CallCount(QStringLiteral("Update"), line), before + 1);
+    }
+    // Each text is its own.
+    line->SetTagging(QStringLiteral("TAG"));
+    EXPECT_EQ(line->GetFormula(), QStringLiteral("T1"));
+    EXPECT_EQ(line->GetTagging(), QStringLiteral("TAG"));
+
+    int changes = 0;
+    line->SetOnChangeRelation([&](TBaseObject *Sender) { changes += Sender == line; });
+    line->SetRelation(desk);
+    EXPECT_EQ(changes, 1);
+    line->SetOnChangeRelation({});
+    EXPECT_FALSE(line->GetOnChangeRelation());
+    line->SetRelation(desk);
+    EXPECT_EQ(changes, 1);
 }
 
 // Reads repeated with nothing changed keep their answer; a change of any link on the way to the
@@ -426,6 +476,60 @@ TEST_F(RelationLoading, ALevelReadsItsRowsFromTheScratchTables)
     EXPECT_EQ(next->GetInventoryRelationList()->GetItems(0)->GetUserID(), QStringLiteral("D"));
     EXPECT_DOUBLE_EQ(next->GetInventoryRelationList()->GetItems(0)->GetAmount(), 2.5);
     EXPECT_EQ(next->GetInventoryRelationList()->GetItems(0)->GetOID(), 41);
+    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
+    facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
+}
+
+// Lines read in bulk are found by OID in their list, also when that is the first thing asked; the
+// list of a line without sub-lines, and of a kind without lines, is empty and loaded and asks no
+// mapper.
+TEST_F(RelationLoading, LinesReadInBulkAreFoundByOIDAndEmptyListsAskNoMapper)
+{
+    const QStringList columns = kColumns + QStringList{"Formula", "Tagging"};
+    TPDInterface *facade = TPDList::GetInstance();
+    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) =
+        MakeTable(columns, {{12, 6, 1, 1, QStringLiteral("B"), 1, 1, 0, 0, QStringLiteral("2*A"), QString()},
+                            {13, 6, 6, 1, QStringLiteral("C"), 1, 1, 0, 0, QString(), QString()},
+                            {14, 6, 1, 1, QStringLiteral("E"), 1, 1, 0, 0, QString(), QStringLiteral("X")},
+                            {15, 6, 1, 1, QStringLiteral("F"), 1, 1, 0, 0, QString(), QString()}});
+    facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) =
+        MakeTable(columns, {{21, 12, 1, 2, QStringLiteral("S"), 1, 1, 0, 0, QString(), QString()}});
+    auto *owner = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, 0));
+    owner->SetOIDEx(6);
+    TInventoryRelationList *inventory = owner->GetInventoryRelationList();
+    ASSERT_NE(inventory, nullptr);
+    TBaseObject *e = inventory->GetItemByID(14, true);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(static_cast<TBaseRelation *>(e)->GetUserID(), QStringLiteral("E"));
+    EXPECT_EQ(static_cast<TBaseRelation *>(e)->GetTagging(), QStringLiteral("X"));
+    EXPECT_EQ(inventory->GetItemByID(13), nullptr); // a window line
+    TBaseObject *c = owner->GetWindowRelationList()->GetItemByID(13);
+    ASSERT_NE(c, nullptr);
+
+    // A line taken out before the first look-up by OID is not found by it.
+    TBaseObject *f = inventory->FindItem(QStringLiteral("F"));
+    ASSERT_NE(f, nullptr);
+    inventory->Remove(f);
+    EXPECT_EQ(inventory->GetItemByID(15), nullptr);
+
+    auto *b = static_cast<TBaseRelation *>(inventory->GetItemByID(12));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->GetFormula(), QStringLiteral("2*A"));
+    TRelationList *bSub = b->GetRelationList();
+    ASSERT_EQ(bSub->GetCount(), 1);
+    TRelationList *sSub = bSub->GetItems(0)->GetRelationList();
+    TRelationList *cSub = static_cast<TBaseRelation *>(c)->GetRelationList();
+    TRelationList *wall = owner->GetWallRelationList();
+    for (TRelationList *list : {sSub, cSub, wall}) {
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->GetLoaded());
+        EXPECT_EQ(list->GetCount(), 0);
+    }
+    EXPECT_EQ(static_cast<TBaseRelation *>(c)->GetRelationList(), cSub);
+    EXPECT_EQ(owner->GetWallRelationList(), wall);
+    for (const TClassInfo *cls : {&TInventoryRelation::StaticClassInfo(), &TWindowRelation::StaticClassInfo(),
+                                  &TWallRelation::StaticClassInfo()})
+        EXPECT_EQ(proxy(*cls).CallCount(QStringLiteral("Init")), 0);
     facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
     facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
 }
