@@ -218,6 +218,8 @@ struct TConnectionKinds {
     bool Model = false, RoomGrp = false, BasisSet = false, Customer = false, Department = false;
     bool FloorLine = false, HygienicRoomType = false, NIRProfile = false, Inspector = false;
     bool ServiceProfile = false, QualityProfile = false, FreqProfile = false;
+    // A basis model: only the two model slots can hold it.
+    bool ModelOnly = false;
 };
 
 const TConnectionKinds &connectionKinds(const TClassInfo *Class)
@@ -238,11 +240,22 @@ const TConnectionKinds &connectionKinds(const TClassInfo *Class)
                 is(TServiceProfile::StaticClassInfo()),
                 is(TQualityProfile::StaticClassInfo()),
                 is(TFreqProfile::StaticClassInfo())};
+        last.ModelOnly = last.Model && !(last.RoomGrp || last.BasisSet || last.Customer || last.Department ||
+                                         last.FloorLine || last.HygienicRoomType || last.NIRProfile ||
+                                         last.Inspector || last.ServiceProfile || last.QualityProfile ||
+                                         last.FreqProfile);
     }
     return last;
 }
 
 } // namespace
+
+// A model field the getter would hand back as it stands: the class's empty instance, or a stored
+// registered model, which every mapper answers with itself (only placeholders are resolved).
+static bool settledModel(const TBaseObject *Model)
+{
+    return Model && (Model->GetEmptyInstance() || (Model->GetOID() > 0 && Model->GetRegisteret()));
+}
 
 bool TLevel::BaseObjectConnection(TBaseObject *Obj)
 {
@@ -253,6 +266,36 @@ bool TLevel::BaseObjectConnection(TBaseObject *Obj)
     // called only when its declared class can hold an object of Obj's class.
     const TClassInfo *objClass = Obj->ClassType();
     const TConnectionKinds &kinds = connectionKinds(objClass);
+    if (kinds.ModelOnly) {
+        // What the two model getters and the comparisons below do, without the look-up of the
+        // active basis set that only a field still to be resolved needs: a count asks every room.
+        EnsureInit(); // the getters' load, which may set the fields
+        bool seen = false;
+        QString userID;
+        const auto linked = [&](TBaseObject *Model) {
+            Model->SetCurrentParent(this);
+            if (!Model->GetEmptyInstance())
+                FreeNotification(Model);
+            if (Model == Obj)
+                return true;
+            if (Model->ClassType() != objClass)
+                return false;
+            if (!seen)
+                userID = Obj->GetUserID();
+            seen = true;
+            return Model->GetUserID() == userID;
+        };
+        if (settledModel(m_basisModel)) {
+            if (linked(m_basisModel))
+                return true;
+            if (settledModel(m_wpBasisModel)) {
+                if (linked(m_wpBasisModel))
+                    return true;
+                if (seen)
+                    return false;
+            }
+        }
+    }
     bool sameClassSeen = false;
     auto candidate = [&](bool Possible, auto Get) {
         if (!Possible)
