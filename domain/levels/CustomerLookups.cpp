@@ -6,6 +6,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
+#include "domain/levels/LevelLookups.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/levels/TrimRounds.h"
@@ -320,6 +321,7 @@ template <typename Visit> void linkedLeaves(TLevelList *List, TBaseObject *Obj, 
 
 std::int32_t TCustomer::GetAmountByBaseObject(TBaseObject *Obj, TActives Activities)
 {
+    const detail::TConnectionWalk walk(Obj);
     std::int32_t count = 0;
     linkedLeaves(GetLevelList(), Obj, Activities, [&](TLevel &) {
         if (count == std::numeric_limits<std::int32_t>::max())
@@ -331,6 +333,7 @@ std::int32_t TCustomer::GetAmountByBaseObject(TBaseObject *Obj, TActives Activit
 
 double TCustomer::GetAreaByBaseObject(TBaseObject *Obj, TActives Activities)
 {
+    const detail::TConnectionWalk walk(Obj);
     double area = 0;
     linkedLeaves(GetLevelList(), Obj, Activities, [&](TLevel &L) { area += L.GetAreaNetto(); });
     return area;

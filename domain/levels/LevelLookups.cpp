@@ -5,6 +5,7 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/LevelLists.h"
+#include "domain/levels/LevelLookups.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/LevelWorkPlans.h"
 #include "domain/levels/Levels.h"
@@ -260,25 +261,77 @@ bool settledModel(const TBaseObject *Model)
     return Model && (Model->GetEmptyInstance() || (Model->GetOID() > 0 && Model->GetRegisteret()));
 }
 
+thread_local detail::TConnectionWalk *currentWalk = nullptr;
+
 // A settled model field's link to Obj as its getter and the comparison find it: 1 linked, 0 not,
-// -1 not of Obj's class (the other links decide). UserID holds Obj's user ID once read.
+// -1 not of Obj's class (the other links decide). UserID holds Obj's user ID once read; a walk
+// keeps the answer for each model.
 int settledModelLink(TLevel &Level, TBaseObject &Model, TBaseObject &Obj, const TClassInfo *ObjClass,
-                     QString &UserID)
+                     QString &UserID, detail::TConnectionWalk *Walk)
 {
     Model.SetCurrentParent(&Level);
     if (!Model.GetEmptyInstance())
         Level.FreeNotification(&Model);
     if (&Model == &Obj)
         return 1;
+    const std::int32_t oid = Model.GetOID();
+    if (Walk)
+        if (const int kept = Walk->Answer(&Model, oid); kept != -2)
+            return kept;
+    int answer = -1;
     // Of Obj's dynamic type, a model is of its class without asking.
-    if (typeid(Model) != typeid(Obj) && Model.ClassType() != ObjClass)
-        return -1;
-    if (UserID.isNull())
-        UserID = Obj.GetUserID();
-    return Model.GetUserID() == UserID ? 1 : 0;
+    if (typeid(Model) == typeid(Obj) || Model.ClassType() == ObjClass) {
+        if (Walk)
+            answer = Model.GetUserID() == Walk->UserID() ? 1 : 0;
+        else {
+            if (UserID.isNull())
+                UserID = Obj.GetUserID();
+            answer = Model.GetUserID() == UserID ? 1 : 0;
+        }
+    }
+    if (Walk)
+        Walk->Keep(&Model, oid, answer);
+    return answer;
 }
 
 } // namespace
+
+namespace detail {
+
+TConnectionWalk::TConnectionWalk(TBaseObject *Obj) : m_obj(Obj), m_outer(currentWalk) { currentWalk = this; }
+
+TConnectionWalk::~TConnectionWalk() { currentWalk = m_outer; }
+
+TConnectionWalk *TConnectionWalk::For(const TBaseObject *Obj)
+{
+    TConnectionWalk *walk = currentWalk;
+    return walk && walk->m_obj == Obj ? walk : nullptr;
+}
+
+const QString &TConnectionWalk::UserID()
+{
+    if (!m_userIDRead) {
+        m_userID = m_obj->GetUserID();
+        m_userIDRead = true;
+    }
+    return m_userID;
+}
+
+int TConnectionWalk::Answer(const TBaseObject *Model, std::int32_t OID) const
+{
+    for (const TAnswer &a : m_answers)
+        if (a.Model == Model && a.OID == OID)
+            return a.Value;
+    return -2;
+}
+
+void TConnectionWalk::Keep(const TBaseObject *Model, std::int32_t OID, int Answer)
+{
+    m_answers[m_next] = {Model, OID, Answer};
+    m_next = (m_next + 1) % m_answers.size();
+}
+
+} // namespace detail
 
 bool TLevel::BaseObjectConnection(TBaseObject *Obj)
 {
@@ -291,12 +344,13 @@ bool TLevel::BaseObjectConnection(TBaseObject *Obj)
         // active basis set that only a field still to be resolved needs: a count asks every room.
         EnsureInit(); // the getters' load, which may set the fields
         QString userID;
+        detail::TConnectionWalk *walk = detail::TConnectionWalk::For(Obj);
         if (TBaseObject *model = m_basisModel; settledModel(model)) {
-            const int first = settledModelLink(*this, *model, *Obj, objClass, userID);
+            const int first = settledModelLink(*this, *model, *Obj, objClass, userID, walk);
             if (first == 1)
                 return true;
             if (TBaseObject *wpModel = m_wpBasisModel; settledModel(wpModel)) {
-                const int second = settledModelLink(*this, *wpModel, *Obj, objClass, userID);
+                const int second = settledModelLink(*this, *wpModel, *Obj, objClass, userID, walk);
                 if (second == 1)
                     return true;
                 if (first == 0 || second == 0)
