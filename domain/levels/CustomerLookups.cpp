@@ -6,6 +6,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
+#include "domain/levels/LevelLookups.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/levels/TrimRounds.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 
 #include <limits>
+#include <vector>
 
 namespace kv {
 
@@ -287,22 +289,30 @@ KV_INCL_FACTOR(2)
 namespace {
 
 // Visits the childless levels below List (List's own levels included) linked to Obj whose state is
-// in Activities.
+// in Activities. Each list is counted once, which loads and sorts it as GetCount does, and then read
+// in place; a child list is counted only where that can load it or it holds levels, since counting
+// a loaded empty list does nothing (a walk over a customer passes thousands of those).
 template <typename Visit> void linkedLeaves(TLevelList *List, TBaseObject *Obj, TActives Activities, Visit V)
 {
     const bool wantsActive = Activities.Contains(TActivities::acActive);
     const bool wantsInactive = Activities.Contains(TActivities::acInactive);
-    for (int i = 0, n = List->GetCount(); i < n; ++i) {
-        TLevel *level = List->GetItems(i);
+    if (!wantsActive && !wantsInactive)
+        return;
+    List->GetCount();
+    const std::vector<TBaseObject *> &items = List->RawItems();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto *level = static_cast<TLevel *>(items[i]);
+        if (level->GetState().Empty())
+            level->Init(); // as GetItems does: only a level in no state yet can need loading
         TLevelList *children = level->GetLevelList();
-        if (children->GetCount() > 0) {
+        if ((!children->GetLoaded() || !children->RawItems().empty()) && children->GetCount() > 0) {
             linkedLeaves(children, Obj, Activities, V);
             continue;
         }
         // The state decides only when one of the two is asked for.
         if (wantsActive != wantsInactive && level->GetInActive() != wantsInactive)
             continue;
-        if ((wantsActive || wantsInactive) && level->BaseObjectConnection(Obj))
+        if (level->BaseObjectConnection(Obj))
             V(*level);
     }
 }
@@ -311,6 +321,7 @@ template <typename Visit> void linkedLeaves(TLevelList *List, TBaseObject *Obj, 
 
 std::int32_t TCustomer::GetAmountByBaseObject(TBaseObject *Obj, TActives Activities)
 {
+    const detail::TConnectionWalk walk(Obj);
     std::int32_t count = 0;
     linkedLeaves(GetLevelList(), Obj, Activities, [&](TLevel &) {
         if (count == std::numeric_limits<std::int32_t>::max())
@@ -322,6 +333,7 @@ std::int32_t TCustomer::GetAmountByBaseObject(TBaseObject *Obj, TActives Activit
 
 double TCustomer::GetAreaByBaseObject(TBaseObject *Obj, TActives Activities)
 {
+    const detail::TConnectionWalk walk(Obj);
     double area = 0;
     linkedLeaves(GetLevelList(), Obj, Activities, [&](TLevel &L) { area += L.GetAreaNetto(); });
     return area;

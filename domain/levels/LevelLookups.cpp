@@ -5,6 +5,7 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/LevelLists.h"
+#include "domain/levels/LevelLookups.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/LevelWorkPlans.h"
 #include "domain/levels/Levels.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/Ports.h"
 
 #include <array>
+#include <typeinfo>
 
 namespace kv {
 
@@ -211,21 +213,27 @@ bool TLevel::BaseObjectCompareSameClassType(TBaseObject *A, TBaseObject *B)
 
 namespace {
 
-// Which candidate slots can hold an object of one class; decided once per class, not per level,
-// since a count asks every level of a customer about the same object.
+// Which candidate slots can hold an object of one class; decided once per object type, not per
+// level, since a count asks every level of a customer about the same object.
 struct TConnectionKinds {
+    const std::type_info *Type = nullptr;
     const TClassInfo *Class = nullptr;
     bool Model = false, RoomGrp = false, BasisSet = false, Customer = false, Department = false;
     bool FloorLine = false, HygienicRoomType = false, NIRProfile = false, Inspector = false;
     bool ServiceProfile = false, QualityProfile = false, FreqProfile = false;
+    // A basis model: only the two model slots can hold it.
+    bool ModelOnly = false;
 };
 
-const TConnectionKinds &connectionKinds(const TClassInfo *Class)
+// Kept by the object's dynamic type, which fixes its class: the class is asked for (a virtual call)
+// only when the type changes.
+const TConnectionKinds &connectionKinds(const TBaseObject &Obj)
 {
     thread_local TConnectionKinds last;
-    if (last.Class != Class) {
+    if (!last.Type || *last.Type != typeid(Obj)) {
+        const TClassInfo *Class = Obj.ClassType();
         const auto is = [Class](const TClassInfo &Declared) { return Class->InheritsFrom(&Declared); };
-        last = {Class,
+        last = {&typeid(Obj), Class,
                 is(TBasisModel::StaticClassInfo()),
                 is(TRoomGrp::StaticClassInfo()),
                 is(TBasisSet::StaticClassInfo()),
@@ -238,95 +246,198 @@ const TConnectionKinds &connectionKinds(const TClassInfo *Class)
                 is(TServiceProfile::StaticClassInfo()),
                 is(TQualityProfile::StaticClassInfo()),
                 is(TFreqProfile::StaticClassInfo())};
+        last.ModelOnly = last.Model && !(last.RoomGrp || last.BasisSet || last.Customer || last.Department ||
+                                         last.FloorLine || last.HygienicRoomType || last.NIRProfile ||
+                                         last.Inspector || last.ServiceProfile || last.QualityProfile ||
+                                         last.FreqProfile);
     }
     return last;
 }
 
+// A model field the getter would hand back as it stands: the class's empty instance, or a stored
+// registered model, which every mapper answers with itself (only placeholders are resolved).
+bool settledModel(const TBaseObject *Model)
+{
+    return Model && (Model->GetEmptyInstance() || (Model->GetOID() > 0 && Model->GetRegisteret()));
+}
+
+thread_local detail::TConnectionWalk *currentWalk = nullptr;
+
+// A settled model field's link to Obj as its getter and the comparison find it: 1 linked, 0 not,
+// -1 not of Obj's class (the other links decide). UserID holds Obj's user ID once read; a walk
+// keeps the answer for each model.
+int settledModelLink(TLevel &Level, TBaseObject &Model, TBaseObject &Obj, const TClassInfo *ObjClass,
+                     QString &UserID, detail::TConnectionWalk *Walk)
+{
+    Model.SetCurrentParent(&Level);
+    if (!Model.GetEmptyInstance())
+        Level.FreeNotification(&Model);
+    if (&Model == &Obj)
+        return 1;
+    const std::int32_t oid = Model.GetOID();
+    if (Walk)
+        if (const int kept = Walk->Answer(&Model, oid); kept != -2)
+            return kept;
+    int answer = -1;
+    // Of Obj's dynamic type, a model is of its class without asking.
+    if (typeid(Model) == typeid(Obj) || Model.ClassType() == ObjClass) {
+        if (Walk)
+            answer = Model.GetUserID() == Walk->UserID() ? 1 : 0;
+        else {
+            if (UserID.isNull())
+                UserID = Obj.GetUserID();
+            answer = Model.GetUserID() == UserID ? 1 : 0;
+        }
+    }
+    if (Walk)
+        Walk->Keep(&Model, oid, answer);
+    return answer;
+}
+
 } // namespace
+
+namespace detail {
+
+TConnectionWalk::TConnectionWalk(TBaseObject *Obj) : m_obj(Obj), m_outer(currentWalk) { currentWalk = this; }
+
+TConnectionWalk::~TConnectionWalk() { currentWalk = m_outer; }
+
+TConnectionWalk *TConnectionWalk::For(const TBaseObject *Obj)
+{
+    TConnectionWalk *walk = currentWalk;
+    return walk && walk->m_obj == Obj ? walk : nullptr;
+}
+
+const QString &TConnectionWalk::UserID()
+{
+    if (!m_userIDRead) {
+        m_userID = m_obj->GetUserID();
+        m_userIDRead = true;
+    }
+    return m_userID;
+}
+
+int TConnectionWalk::Answer(const TBaseObject *Model, std::int32_t OID) const
+{
+    for (const TAnswer &a : m_answers)
+        if (a.Model == Model && a.OID == OID)
+            return a.Value;
+    return -2;
+}
+
+void TConnectionWalk::Keep(const TBaseObject *Model, std::int32_t OID, int Answer)
+{
+    m_answers[m_next] = {Model, OID, Answer};
+    m_next = (m_next + 1) % m_answers.size();
+}
+
+} // namespace detail
 
 bool TLevel::BaseObjectConnection(TBaseObject *Obj)
 {
     if (!Obj)
         return false;
+    const TConnectionKinds &kinds = connectionKinds(*Obj);
+    const TClassInfo *objClass = kinds.Class;
+    if (kinds.ModelOnly) {
+        // What the two model getters and the comparisons below do, without the look-up of the
+        // active basis set that only a field still to be resolved needs: a count asks every room.
+        EnsureInit(); // the getters' load, which may set the fields
+        QString userID;
+        detail::TConnectionWalk *walk = detail::TConnectionWalk::For(Obj);
+        if (TBaseObject *model = m_basisModel; settledModel(model)) {
+            const int first = settledModelLink(*this, *model, *Obj, objClass, userID, walk);
+            if (first == 1)
+                return true;
+            if (TBaseObject *wpModel = m_wpBasisModel; settledModel(wpModel)) {
+                const int second = settledModelLink(*this, *wpModel, *Obj, objClass, userID, walk);
+                if (second == 1)
+                    return true;
+                if (first == 0 || second == 0)
+                    return false; // a model of Obj's class decides
+            }
+        }
+    }
     // Every candidate of Obj's class is asked: the ten department slots, the two basis models, the
     // floor line and its slots all share a class, and a later one may be the link. A getter is
-    // called only when its declared class can hold an object of Obj's class.
-    const TClassInfo *objClass = Obj->ClassType();
-    const TConnectionKinds &kinds = connectionKinds(objClass);
-    bool sameClassSeen = false;
-    auto candidate = [&](bool Possible, auto Get) {
-        if (!Possible)
-            return false;
-        TBaseObject *c = Get();
-        if (!c || c->ClassType() != objClass)
-            return false;
-        sameClassSeen = true;
-        return BaseObjectCompare(Obj, c);
-    };
-    if (kinds.Model || kinds.RoomGrp) {
-        // The two models as their getters resolve them, the active basis set looked up once.
-        TBaseObject *set = GetActiveBasisSet();
-        const auto model = [&](TRef &Ref) -> TBaseObject * {
-            EnsureInit();
-            CreateAssociation(TBasisModel::StaticClassInfo(), Ref, set);
-            return Ref;
+    // called only when its declared class can hold an object of Obj's class. Apart, so that the
+    // model check above stays small.
+    return [&]() __attribute__((noinline)) {
+        bool sameClassSeen = false;
+        auto candidate = [&](bool Possible, auto Get) {
+            if (!Possible)
+                return false;
+            TBaseObject *c = Get();
+            if (!c || c->ClassType() != objClass)
+                return false;
+            sameClassSeen = true;
+            return BaseObjectCompare(Obj, c);
         };
-        if (candidate(kinds.Model, [&] { return model(m_basisModel); }) ||
-            candidate(kinds.Model, [&] { return model(m_wpBasisModel); }))
-            return true;
-        if (candidate(kinds.RoomGrp, [&]() -> TBaseObject * {
-                auto *m = dynamic_cast<TBasisModel *>(model(m_basisModel));
-                return m ? m->GetRoomGrp() : nullptr;
-            }))
-            return true;
-    }
-    if (candidate(kinds.BasisSet, [&] { return GetActiveBasisSet(); }) ||
-        candidate(kinds.Customer, [&]() -> TBaseObject * { return GetCustomerLevel(); }))
-        return true;
-    if (kinds.Department)
-        for (int d = 1; d <= DepartmentDimensionCount; ++d)
-            if (candidate(true, [&]() -> TBaseObject * { return Department(TDepartmentType(d)); }))
+        if (kinds.Model || kinds.RoomGrp) {
+            // The two models as their getters resolve them, the active basis set looked up once.
+            TBaseObject *set = GetActiveBasisSet();
+            const auto model = [&](TRef &Ref) -> TBaseObject * {
+                EnsureInit();
+                CreateAssociation(TBasisModel::StaticClassInfo(), Ref, set);
+                return Ref;
+            };
+            if (candidate(kinds.Model, [&] { return model(m_basisModel); }) ||
+                candidate(kinds.Model, [&] { return model(m_wpBasisModel); }))
                 return true;
-    if (kinds.FloorLine) {
-        TFloorRelationList *floors = GetFloorRelationList();
-        if (candidate(true, [&]() -> TBaseObject * { return floors->GetFloorRelation(); }))
-            return true;
-        for (int t = Ord(TModelFloorType::mftNormalMet1P1); t <= Ord(TModelFloorType::mftSpringMet2); ++t)
-            if (candidate(true, [&]() -> TBaseObject * { return floors->GetRelation(TModelFloorType(t)); }))
+            if (candidate(kinds.RoomGrp, [&]() -> TBaseObject * {
+                    auto *m = dynamic_cast<TBasisModel *>(model(m_basisModel));
+                    return m ? m->GetRoomGrp() : nullptr;
+                }))
                 return true;
-    }
-    if (candidate(kinds.HygienicRoomType, [&] { return GetHygienicRoomType(); }))
-        return true;
-    if (kinds.NIRProfile)
-        for (int rank = 0; rank < 3; ++rank)
-            if (candidate(true, [&] { return GetNIRProfile(rank); }))
-                return true;
-    if (candidate(kinds.Inspector, [&] { return GetInspector(); }))
-        return true;
-    // The service record is made on first use: only asked when Obj can be one of its profiles.
-    const bool serviceClass = kinds.ServiceProfile || kinds.QualityProfile || kinds.FreqProfile;
-    if (TServiceInfo *service = serviceClass ? GetServiceInfo() : nullptr) {
-        if (candidate(kinds.ServiceProfile, [&]() -> TBaseObject * { return service->GetServiceProfile(); }) ||
-            candidate(kinds.QualityProfile, [&]() -> TBaseObject * { return service->GetQualityProfile(); }))
+        }
+        if (candidate(kinds.BasisSet, [&] { return GetActiveBasisSet(); }) ||
+            candidate(kinds.Customer, [&]() -> TBaseObject * { return GetCustomerLevel(); }))
             return true;
-        if (kinds.FreqProfile)
-            for (int t = Ord(TObjectType::otInventory); t <= Ord(TObjectType::otOutdoor); ++t)
-                if (candidate(true, [&]() -> TBaseObject * { return service->GetFreqProfile(TObjectType(t)); }))
+        if (kinds.Department)
+            for (int d = 1; d <= DepartmentDimensionCount; ++d)
+                if (candidate(true, [&]() -> TBaseObject * { return Department(TDepartmentType(d)); }))
                     return true;
-    }
-    if (sameClassSeen)
-        return false;
-    if (GetWorkPlanList()->IndexOf(Obj) != -1)
-        return true;
-    for (TRelationList *list : {static_cast<TRelationList *>(GetWallRelationList()),
-                                static_cast<TRelationList *>(GetWindowRelationList()),
-                                static_cast<TRelationList *>(GetCeilingRelationList()),
-                                static_cast<TRelationList *>(GetInventoryRelationList()),
-                                static_cast<TRelationList *>(GetOutdoorRelationList()),
-                                static_cast<TRelationList *>(GetSuppTimeRelationList())})
-        if (list && list->ItemExists(Obj))
+        if (kinds.FloorLine) {
+            TFloorRelationList *floors = GetFloorRelationList();
+            if (candidate(true, [&]() -> TBaseObject * { return floors->GetFloorRelation(); }))
+                return true;
+            for (int t = Ord(TModelFloorType::mftNormalMet1P1); t <= Ord(TModelFloorType::mftSpringMet2); ++t)
+                if (candidate(true, [&]() -> TBaseObject * { return floors->GetRelation(TModelFloorType(t)); }))
+                    return true;
+        }
+        if (candidate(kinds.HygienicRoomType, [&] { return GetHygienicRoomType(); }))
             return true;
-    return false;
+        if (kinds.NIRProfile)
+            for (int rank = 0; rank < 3; ++rank)
+                if (candidate(true, [&] { return GetNIRProfile(rank); }))
+                    return true;
+        if (candidate(kinds.Inspector, [&] { return GetInspector(); }))
+            return true;
+        // The service record is made on first use: only asked when Obj can be one of its profiles.
+        const bool serviceClass = kinds.ServiceProfile || kinds.QualityProfile || kinds.FreqProfile;
+        if (TServiceInfo *service = serviceClass ? GetServiceInfo() : nullptr) {
+            if (candidate(kinds.ServiceProfile, [&]() -> TBaseObject * { return service->GetServiceProfile(); }) ||
+                candidate(kinds.QualityProfile, [&]() -> TBaseObject * { return service->GetQualityProfile(); }))
+                return true;
+            if (kinds.FreqProfile)
+                for (int t = Ord(TObjectType::otInventory); t <= Ord(TObjectType::otOutdoor); ++t)
+                    if (candidate(true, [&]() -> TBaseObject * { return service->GetFreqProfile(TObjectType(t)); }))
+                        return true;
+        }
+        if (sameClassSeen)
+            return false;
+        if (GetWorkPlanList()->IndexOf(Obj) != -1)
+            return true;
+        for (TRelationList *list : {static_cast<TRelationList *>(GetWallRelationList()),
+                                    static_cast<TRelationList *>(GetWindowRelationList()),
+                                    static_cast<TRelationList *>(GetCeilingRelationList()),
+                                    static_cast<TRelationList *>(GetInventoryRelationList()),
+                                    static_cast<TRelationList *>(GetOutdoorRelationList()),
+                                    static_cast<TRelationList *>(GetSuppTimeRelationList())})
+            if (list && list->ItemExists(Obj))
+                return true;
+        return false;
+    }();
 }
 
 // --- Floor line, service profile, furnishing --------------------------------------------------------

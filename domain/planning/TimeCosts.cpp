@@ -215,7 +215,8 @@ struct TValueMove {
     bool Any = false;
 };
 
-TValueMove moveValues(const std::array<double *, 4> &Fields, const TTimeCost &Other, double Sign)
+[[gnu::always_inline]] inline TValueMove moveValues(const std::array<double *, 4> &Fields, const TTimeCost &Other,
+                                                   double Sign)
 {
     const std::array<double, 4> from{Other.GetTime(), Other.GetCost(), Other.GetWorkingArea(),
                                      Other.GetAvgWorkingArea()};
@@ -230,6 +231,15 @@ TValueMove moveValues(const std::array<double *, 4> &Fields, const TTimeCost &Ot
     return move;
 }
 
+// Update for a changed sum. Inside a calculation bracket Update only marks the sum for the
+// bracket's end, so a sum marked already is not asked again (every ancestor's sums are moved twice
+// per recalculation).
+void markChanged(TTimeCost &Sum)
+{
+    if (!(Sum.GetUpdating() && Sum.GetUpdatePending()))
+        Sum.Update();
+}
+
 } // namespace
 
 // One load, one derivation and one write for the four values, which the four setters would each
@@ -238,10 +248,10 @@ void TTimeCost::AddValue(const TTimeCost *Other)
 {
     if (!Other)
         return;
-    Init();
+    EnsureInit();
     if (const TValueMove m = moveValues({&m_time, &m_cost, &m_workingArea, &m_avgWorkingArea}, *Other, 1); m.Any) {
         recomputeProductionAreas(m.Changed[0] || m.Changed[2], m.Changed[0] || m.Changed[3]);
-        Update();
+        markChanged(*this);
     }
 }
 
@@ -249,10 +259,10 @@ void TTimeCost::SubtractValue(const TTimeCost *Other)
 {
     if (!Other)
         return;
-    Init();
+    EnsureInit();
     if (const TValueMove m = moveValues({&m_time, &m_cost, &m_workingArea, &m_avgWorkingArea}, *Other, -1); m.Any) {
         recomputeProductionAreas(m.Changed[0] || m.Changed[2], m.Changed[0] || m.Changed[3]);
-        Update();
+        markChanged(*this);
     }
 }
 
@@ -287,8 +297,10 @@ bool TTimeCost::CompareFloat(double A, double B)
 
 bool TTimeCost::ValuesChanged() const
 {
-    return !CompareFloat(m_time, m_oldTime) || !CompareFloat(m_cost, m_oldCost) ||
-           !CompareFloat(m_workingArea, m_oldWorkingArea) || !CompareFloat(m_avgWorkingArea, m_oldAvgWorkingArea);
+    // Equal values compare alike without the call (most values of a recalculated sum are).
+    const auto differs = [](double A, double B) { return A != B && !CompareFloat(A, B); };
+    return differs(m_time, m_oldTime) || differs(m_cost, m_oldCost) || differs(m_workingArea, m_oldWorkingArea) ||
+           differs(m_avgWorkingArea, m_oldAvgWorkingArea);
 }
 
 void TTimeCost::RestoreOldValues()
@@ -1061,6 +1073,37 @@ void TTimeCostList::ClearSums()
         GetItems(i)->ClearSums();
 }
 
+namespace {
+
+// The items of a counted list, read in place: GetItems sorts and loads at every call, which a list
+// just counted (so sorted) needs only while it changes, and a sum only while it is in no state.
+// Through GetItems when the caller changes the list (InPlace false) or its size moved.
+class TItemsInPlace {
+public:
+    // After List's GetCount.
+    TItemsInPlace(TTimeCostList &List, bool InPlace)
+        : m_list(List), m_items(List.RawItems()), m_size(m_items.size()), m_inPlace(InPlace && !List.GetNeedSort())
+    {
+    }
+    TTimeCost *item(int Index)
+    {
+        if (!m_inPlace || m_items.size() != m_size || m_list.GetNeedSort())
+            return m_list.GetItems(Index);
+        auto *s = static_cast<TTimeCost *>(m_items.at(std::size_t(Index)));
+        if (s->GetState().Empty())
+            s->Init();
+        return s;
+    }
+
+private:
+    TTimeCostList &m_list;
+    const std::vector<TBaseObject *> &m_items;
+    std::size_t m_size;
+    bool m_inPlace;
+};
+
+} // namespace
+
 void TTimeCostList::BeginCalc(bool Clear)
 {
     if (m_calcCount > 0) {
@@ -1068,8 +1111,10 @@ void TTimeCostList::BeginCalc(bool Clear)
         return;
     }
     Init();
-    for (int i = 0, n = GetCount(); i < n; ++i)
-        GetItems(i)->BeginCalc(Clear);
+    const int n = GetCount();
+    TItemsInPlace items(*this, true); // a sum's bracket leaves the list as it is
+    for (int i = 0; i < n; ++i)
+        items.item(i)->BeginCalc(Clear);
     OpenUpdateState();
     m_calcCount = 1;
 }
@@ -1213,10 +1258,10 @@ namespace {
 // The counterparts of a sorted list's items, asked for in key order, found by one forward walk
 // over the other sorted list instead of a search per item. Falls back to the search when either
 // list cannot be sorted now or the walked list changed in a way the walk did not make.
-template <typename Compare, typename Search> class TCounterparts {
+template <typename Key, typename Search> class TCounterparts {
 public:
-    TCounterparts(TTimeCostList &Mine, const TTimeCostList &Other, Compare Cmp, Search Find)
-        : m_items(Mine.RawItems()), m_compare(Cmp), m_search(Find), m_size(m_items.size()),
+    TCounterparts(TTimeCostList &Mine, const TTimeCostList &Other, Key KeyOf, Search Find)
+        : m_items(Mine.RawItems()), m_key(KeyOf), m_search(Find), m_size(m_items.size()),
           m_walk(!Mine.GetNeedSort() && !Other.GetNeedSort())
     {
     }
@@ -1226,14 +1271,17 @@ public:
             m_walk = false;
             return m_search(Probe);
         }
-        while (m_at < m_size && m_compare(*static_cast<TTimeCost *>(m_items[m_at]), Probe) < 0)
+        // Keys in one number each: one comparison per item passed.
+        const std::uint32_t probe = m_key(Probe);
+        while (m_at < m_size && m_key(*static_cast<TTimeCost *>(m_items[m_at])) < probe)
             ++m_at;
         if (m_at == m_size)
             return nullptr;
         auto *s = static_cast<TTimeCost *>(m_items[m_at]);
-        if (m_compare(*s, Probe) != 0)
+        if (m_key(*s) != probe)
             return nullptr;
-        s->Init();
+        if (s->GetState().Empty())
+            s->Init(); // as GetItems does: only a sum in no state yet can need loading
         return s;
     }
     // Made was added for the last probe: in a sorted list it went to the walk's place.
@@ -1246,28 +1294,13 @@ public:
 
 private:
     const std::vector<TBaseObject *> &m_items;
-    Compare m_compare;
+    Key m_key;
     Search m_search;
     std::size_t m_size;
     std::size_t m_at = 0;
     bool m_walk;
 };
 
-// The key order of TTimeCostPTList::keyOf for two items of such lists, which are all
-// TTimeCostPT: no class test per comparison, which the walks make several times per item.
-int comparePTKeys(const TTimeCost &A, const TTimeCost &B)
-{
-    const auto &a = static_cast<const TTimeCostPT &>(A);
-    const auto &b = static_cast<const TTimeCostPT &>(B);
-    const auto cmp = [](int x, int y) { return x < y ? -1 : (x > y ? 1 : 0); };
-    if (int c = cmp(Ord(a.GetObjectType()), Ord(b.GetObjectType())))
-        return c;
-    if (int c = cmp(Ord(a.GetWorkType()), Ord(b.GetWorkType())))
-        return c;
-    if (int c = cmp(Ord(a.GetPeriodType()), Ord(b.GetPeriodType())))
-        return c;
-    return cmp(Ord(a.GetPlanType()), Ord(b.GetPlanType()));
-}
 
 } // namespace
 
@@ -1276,10 +1309,14 @@ void TTimeCostPTList::AddSums(TTimeCostPTList &Other, TPlanType Plan)
     const int n = Other.GetCount();
     placePending();
     SortList();
-    TCounterparts mine(*this, Other, [](const TTimeCost &A, const TTimeCost &B) { return comparePTKeys(A, B); },
-                       [this](const TTimeCost &Probe) { return findByKey(Probe); });
+    // keyOf's order, without its virtual call: every item of these lists is a TTimeCostPT.
+    const auto key = [](const TTimeCost &S) {
+        return packKey(S.GetObjectType(), S.GetWorkType(), S.GetPeriodType(), planOf(S));
+    };
+    TCounterparts mine(*this, Other, key, [this](const TTimeCost &Probe) { return findByKey(Probe); });
+    TItemsInPlace others(Other, &Other != this); // the loop changes this list only
     for (int i = 0; i < n; ++i) {
-        TTimeCostPT *item = Other.GetItems(i);
+        auto *item = static_cast<TTimeCostPT *>(others.item(i));
         if (item->GetTime() <= 0 || !planMatches(item->GetPlanType(), Plan))
             continue;
         if (TTimeCost *own = mine.find(*item)) {
@@ -1298,10 +1335,14 @@ void TTimeCostPTList::SubtractSums(TTimeCostPTList &Other, TPlanType Plan)
     const int n = Other.GetCount();
     placePending();
     SortList();
-    TCounterparts mine(*this, Other, [](const TTimeCost &A, const TTimeCost &B) { return comparePTKeys(A, B); },
-                       [this](const TTimeCost &Probe) { return findByKey(Probe); });
+    // keyOf's order, without its virtual call: every item of these lists is a TTimeCostPT.
+    const auto key = [](const TTimeCost &S) {
+        return packKey(S.GetObjectType(), S.GetWorkType(), S.GetPeriodType(), planOf(S));
+    };
+    TCounterparts mine(*this, Other, key, [this](const TTimeCost &Probe) { return findByKey(Probe); });
+    TItemsInPlace others(Other, &Other != this); // the loop changes this list only
     for (int i = 0; i < n; ++i) {
-        TTimeCostPT *item = Other.GetItems(i);
+        auto *item = static_cast<TTimeCostPT *>(others.item(i));
         if (item->GetTime() <= 0 || !planMatches(item->GetPlanType(), Plan))
             continue;
         if (TTimeCost *own = mine.find(*item); own && own->GetTime() > 0)

@@ -83,6 +83,14 @@ void setSums(TLevel *Room, int Seed)
             ->SetTime(1 + (Seed + i) % 17);
 }
 
+// One timed recalculation (valgrind --toggle-collect='*timedRecalculation*').
+[[gnu::noinline]] void timedRecalculation(TLevel *Room, int Seed)
+{
+    Room->SubtractTotals(TPlanType::ptAllPlanTypes, true);
+    setSums(Room, Seed);
+    Room->AddTotals(TPlanType::ptAllPlanTypes, true);
+}
+
 void BM_RecalculateRoomsDomain(benchmark::State &state)
 {
     TEnv env;
@@ -94,12 +102,8 @@ void BM_RecalculateRoomsDomain(benchmark::State &state)
     const std::int64_t writesBefore = env.mappers.WriteCount();
     std::int64_t recalculations = 0;
     for (auto _ : state) {
-        for (int i = 0; i < kRecalculations; ++i) {
-            TLevel *room = rooms[std::size_t(i) % rooms.size()];
-            room->SubtractTotals(TPlanType::ptAllPlanTypes, true);
-            setSums(room, i);
-            room->AddTotals(TPlanType::ptAllPlanTypes, true);
-        }
+        for (int i = 0; i < kRecalculations; ++i)
+            timedRecalculation(rooms[std::size_t(i) % rooms.size()], i);
         recalculations += kRecalculations;
     }
     // The customer's totals must be the rooms' sums, as the plain arrays' are.
@@ -166,6 +170,13 @@ void BM_RecalculateRoomsPlain(benchmark::State &state)
 }
 BENCHMARK(BM_RecalculateRoomsPlain)->Unit(benchmark::kMillisecond);
 
+// The timed calls, apart so that an instruction count can be confined to them
+// (valgrind --toggle-collect='*timedAmount*').
+[[gnu::noinline]] std::int32_t timedAmount(TCustomer &Customer, TBaseObject *Model, TActives Activities)
+{
+    return Customer.GetAmountByBaseObject(Model, Activities);
+}
+
 void BM_AmountByBasisModelDomain(benchmark::State &state)
 {
     TEnv env;
@@ -186,7 +197,7 @@ void BM_AmountByBasisModelDomain(benchmark::State &state)
     env.customer->GetAmountByBaseObject(a, both); // the plans and placeholders are made once
     std::int32_t count = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(count = env.customer->GetAmountByBaseObject(a, both));
+        benchmark::DoNotOptimize(count = timedAmount(*env.customer, a, both));
     if (count != std::int32_t((rooms.size() + 2) / 3))
         state.SkipWithError("wrong count");
     state.counters["rooms"] = double(rooms.size());
@@ -195,19 +206,24 @@ BENCHMARK(BM_AmountByBasisModelDomain)->Unit(benchmark::kMillisecond);
 
 // The baseline: each room points at its model, whose user ID is compared as the level compares
 // two objects' user IDs.
+struct TPlainModel { QString UserID; };
+
+[[gnu::noinline]] int timedPlainAmount(const std::vector<const TPlainModel *> &Rooms, const QString &UserID)
+{
+    int count = 0;
+    for (const TPlainModel *model : Rooms)
+        count += model->UserID == UserID ? 1 : 0;
+    return count;
+}
+
 void BM_AmountByBasisModelPlain(benchmark::State &state)
 {
-    struct TModel { QString UserID; };
-    const TModel a{QStringLiteral("MA")}, b{QStringLiteral("MB")};
-    std::vector<const TModel *> rooms;
+    const TPlainModel a{QStringLiteral("MA")}, b{QStringLiteral("MB")};
+    std::vector<const TPlainModel *> rooms;
     for (int r = 0; r < 20000; ++r)
         rooms.push_back(r % 3 == 0 ? &a : &b);
-    for (auto _ : state) {
-        int count = 0;
-        for (const TModel *model : rooms)
-            count += model->UserID == a.UserID ? 1 : 0;
-        benchmark::DoNotOptimize(count);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(timedPlainAmount(rooms, a.UserID));
 }
 BENCHMARK(BM_AmountByBasisModelPlain)->Unit(benchmark::kMillisecond);
 

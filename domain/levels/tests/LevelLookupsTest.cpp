@@ -103,6 +103,46 @@ TEST_F(LevelLookupsTest, AnyCandidateOfTheClassMayLink)
     EXPECT_FALSE(TLevel::BaseObjectCompareSameClassType(depA, customer));
 }
 
+TEST_F(LevelLookupsTest, BasisModelLinksThroughEitherSlotByUserID)
+{
+    TCustomer *customer = storedCustomer();
+    auto *set = make<TBasisSet>();
+    set->SetUserID(QStringLiteral("BS"));
+    customer->SetBasisSet(set);
+    const auto model = [&](const QString &UserID) {
+        auto *m = static_cast<TBasisModel *>(TBaseObject::CreateInstance(TBasisModel::StaticClassInfo(), set, 0));
+        m->SetUserID(UserID);
+        return m;
+    };
+    TBasisModel *a = model(QStringLiteral("MA")), *b = model(QStringLiteral("MB"));
+    TLevel *plain = stored(customer, LT::ltRoom), *window = stored(customer, LT::ltRoom);
+    TLevel *none = stored(customer, LT::ltRoom);
+    plain->SetBasisModel(a);
+    window->SetBasisModel(b);
+    window->SetWPBasisModel(a);
+    const TActives both{TActivities::acActive, TActivities::acInactive};
+    // The first pass resolves the fields, the second reads them as they stand.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_TRUE(plain->BaseObjectConnection(a));
+        EXPECT_FALSE(plain->BaseObjectConnection(b));
+        EXPECT_TRUE(window->BaseObjectConnection(a)); // through the window-cleaning model
+        EXPECT_TRUE(window->BaseObjectConnection(b));
+        EXPECT_FALSE(none->BaseObjectConnection(a));
+        EXPECT_EQ(customer->GetAmountByBaseObject(a, both), 2);
+        EXPECT_EQ(customer->GetAmountByBaseObject(b, both), 1);
+    }
+    // Another object of the same user ID is the same model.
+    auto *copy = make<TBasisModel>();
+    copy->SetUserID(QStringLiteral("MA"));
+    EXPECT_TRUE(plain->BaseObjectConnection(copy));
+    EXPECT_EQ(customer->GetAmountByBaseObject(copy, both), 2);
+    // A level whose model field was resolved once still follows a new model.
+    plain->SetBasisModel(b);
+    EXPECT_EQ(customer->GetAmountByBaseObject(a, both), 1);
+    EXPECT_EQ(customer->GetAmountByBaseObject(b, both), 2);
+}
+
 TEST_F(LevelLookupsTest, InspectorLinksStratifiesAndIsTakenOverOnlyWhenStored)
 {
     TCustomer *customer = storedCustomer();

@@ -88,14 +88,24 @@ void TNullProxy::DestroyInstance(TBaseObject *Obj)
     m_owned.erase(Obj);
 }
 
+bool TNullProxy::isObject(const TCustomPersistent &Obj)
+{
+    const TClassInfo *cls = Obj.ClassType();
+    if (cls != m_seenClass) {
+        m_seenClass = cls;
+        m_seenObject = cls->InheritsFrom(&TBaseObject::StaticClassInfo());
+    }
+    return m_seenObject;
+}
+
 void TNullProxy::Update(TCustomPersistent *Obj)
 {
-    auto *obj = ClassCast<TBaseObject>(Obj);
-    if (!obj)
+    if (!Obj || !isObject(*Obj))
         return; // lists write nothing
-    m_list->Update(obj);
+    auto *obj = static_cast<TBaseObject *>(Obj);
+    m_list->UpdateObject(obj);
     if (obj->GetOID() == 0)
-        m_list->Update(nullptr); // a new object is inserted at once and gets its key
+        m_list->UpdateObject(nullptr); // a new object is inserted at once and gets its key
 }
 
 void TNullProxy::Write(TBaseObject *Obj)
@@ -176,10 +186,21 @@ void TNullProxyList::Reset(bool AResetMappers, bool AAll)
 
 void TNullProxyList::Update(TCustomPersistent *Obj)
 {
-    WriteBehind(m_pending, Obj, [this](TBaseObject *Written) {
+    auto *obj = ClassCast<TBaseObject>(Obj);
+    // A list is never written: it only writes what was pending.
+    UpdateObject(obj);
+}
+
+void TNullProxyList::UpdateObject(TBaseObject *Obj)
+{
+    // Write-behind: the pending object is written when another one comes (or nullptr).
+    if (m_pending && m_pending != Obj) {
+        TBaseObject *written = std::exchange(m_pending, nullptr);
         ++m_writes;
-        static_cast<TNullProxy &>(Written->GetProxyBase()).Write(Written);
-    });
+        static_cast<TNullProxy &>(written->GetProxyBase()).Write(written);
+    }
+    if (Obj)
+        m_pending = Obj;
 }
 
 void TNullProxyList::Delete(TCustomPersistent *Obj)

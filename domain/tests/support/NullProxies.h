@@ -44,8 +44,13 @@ public:
 
 private:
     TBaseObject *newObject(std::int32_t AOID);
+    // Obj is an object, not a list: the class asked about last is remembered, since a mapper is
+    // asked about the same class again and again.
+    bool isObject(const TCustomPersistent &Obj);
 
     TNullProxyList *m_list;
+    const TClassInfo *m_seenClass = nullptr;
+    bool m_seenObject = false;
     std::unordered_map<std::int32_t, TBaseObject *> m_byOID; // stored keys (above 0)
     std::unordered_set<TBaseObject *> m_owned;
     std::int32_t m_lastOID = 0;
@@ -72,11 +77,13 @@ public:
     int FailureCount() const { return m_failures; }
     // Drops Obj's pending write and writes any other pending object.
     void Delete(TCustomPersistent *Obj);
+    // Update of an object (a mapper has told it from a list already).
+    void UpdateObject(TBaseObject *Obj);
 
 private:
     std::vector<std::unique_ptr<TNullProxy>> m_proxies;
     std::unordered_map<const TClassInfo *, TNullProxy *> m_byClass; // GetProxy's answers so far
-    TCustomPersistent *m_pending = nullptr;
+    TBaseObject *m_pending = nullptr;
     std::int64_t m_writes = 0;
     int m_failures = 0;
 };
