@@ -39,44 +39,55 @@ enum TKind : int {
     kSums,
     kTotals,
     kWeekPlannings, // owned by level sums
-    kDepartments,
+    kDepartments, // read with the levels
     kLines,                          // + object type - 1: lines of the levels
     kSubLines = kLines + kRelationTypes, // + object type - 1: lines of those lines
     kKindCount = kSubLines + kRelationTypes
 };
 
+// The key of an owner's rows: its OID, with the object type for the relation tables.
+std::int64_t keyOf(std::int32_t Owner, int Type = 0)
+{
+    return std::int64_t(std::uint64_t(std::uint32_t(Owner)) << 32 | std::uint32_t(Type));
+}
+
 // The rows of one select, sorted by their owner's key: each owner's rows are one run.
 struct TOwnedRows {
     TDataBaseTable Table;
     std::vector<int> Order;                                      // 0 … rows - 1
-    std::unordered_map<std::int32_t, std::pair<int, int>> Runs; // owner: first row, count
-    std::unordered_set<std::int32_t> Taken;
+    std::unordered_map<std::int64_t, std::pair<int, int>> Runs; // key: first row, count
+    std::unordered_set<std::int64_t> Taken;
 
-    void Group(const QString &OwnerColumn)
+    // Runs by OwnerColumn, and by TypeColumn within an owner when one is named.
+    void Group(const QString &OwnerColumn, const QString &TypeColumn = {})
     {
         Order.resize(std::size_t(Table.RowCount()));
         std::iota(Order.begin(), Order.end(), 0);
         const int column = Table.FieldIndexByName(OwnerColumn);
+        const int type = TypeColumn.isEmpty() ? -1 : Table.FieldIndexByName(TypeColumn);
         if (column < 0)
             return;
+        const auto key = [&](int Row) {
+            return keyOf(Table.GetFieldAsInteger(Row, column), type < 0 ? 0 : Table.GetFieldAsInteger(Row, type));
+        };
         for (int r = 0, n = Table.RowCount(); r < n;) {
-            const std::int32_t owner = Table.GetFieldAsInteger(r, column);
+            const std::int64_t k = key(r);
             int end = r + 1;
-            while (end < n && Table.GetFieldAsInteger(end, column) == owner)
+            while (end < n && key(end) == k)
                 ++end;
-            Runs.emplace(owner, std::pair{r, end - r});
+            Runs.emplace(k, std::pair{r, end - r});
             r = end;
         }
     }
-    std::span<const int> RowsOf(std::int32_t Owner) const
+    std::span<const int> RowsOf(std::int32_t Owner, int Type = 0) const
     {
-        const auto it = Runs.find(Owner);
+        const auto it = Runs.find(keyOf(Owner, Type));
         if (it == Runs.end())
             return {};
         return std::span<const int>(Order).subspan(std::size_t(it->second.first), std::size_t(it->second.second));
     }
-    // Marks Owner's rows handed out; false when they were already.
-    bool Take(std::int32_t Owner) { return Taken.insert(Owner).second; }
+    // Marks the rows of (Owner, Type) handed out; false when they were already.
+    bool Take(std::int32_t Owner, int Type = 0) { return Taken.insert(keyOf(Owner, Type)).second; }
     // The keys (column Column) of every row.
     void CollectKeys(const QString &Column, std::unordered_set<std::int32_t> &Keys) const
     {
@@ -90,7 +101,8 @@ struct TPart {
     enum TState { sUnread, sRead, sLetGo };
     std::vector<std::int32_t> Levels;
     TState State = sUnread;
-    std::array<std::unique_ptr<TOwnedRows>, kKindCount> Rows;
+    // The relation kinds of one column layout share one table.
+    std::array<std::shared_ptr<TOwnedRows>, kKindCount> Rows;
     // Owners of the sub-lines and the week plannings read with the part.
     std::unordered_set<std::int32_t> Lines, Sums;
 };
@@ -156,6 +168,23 @@ public:
         for (int k = kPlans; k <= kDepartments; ++k)
             if (m_mappers[std::size_t(k)])
                 m_kindOf.emplace(m_mappers[std::size_t(k)], k);
+        // The relation mappers by column layout (the floor lines have a column more).
+        std::vector<QStringList> layouts;
+        for (int t = 1; t <= kRelationTypes; ++t) {
+            TProxyObject *lines = m_mappers[std::size_t(kLines + t - 1)];
+            if (!lines)
+                continue;
+            QStringList names;
+            for (int i = 0; i < lines->Attributes().GetCount(); ++i)
+                names << lines->Attributes().GetItem(i)->Name();
+            const auto same = std::find(layouts.begin(), layouts.end(), names);
+            if (same == layouts.end()) {
+                layouts.push_back(names);
+                m_layouts.push_back({t});
+            } else {
+                m_layouts[std::size_t(same - layouts.begin())].push_back(t);
+            }
+        }
         // A table is checked (and mended) on its first use, which writes: before any read transaction.
         Levels.GetDataManager().GetDataSet(&Levels);
         for (TProxyObject *mapper : m_mappers)
@@ -164,11 +193,20 @@ public:
 
         {
             TReadTransaction read(Levels);
-            m_levels.SelectAllWhere(QString(),
-                                    QStringLiteral("(\"Levels\".\"CustomerIDX\" = ? OR \"Levels\".\"IDX\" = ?)\r\n"
-                                                   "ORDER BY \"Levels\".\"Previous\", \"Levels\".\"IDX\""),
+            const QString ofCustomer = QStringLiteral("(\"Levels\".\"CustomerIDX\" = ? OR \"Levels\".\"IDX\" = ?)\r\n");
+            m_levels.SelectAllWhere(QString(), ofCustomer + QStringLiteral("ORDER BY \"Levels\".\"Previous\", \"Levels\".\"IDX\""),
                                     m_levelRows.Table, {CustomerOID, CustomerOID});
             ++m_statements;
+            // The department slots come with the levels: a level reads them when it is first
+            // used, which (sorting a list) may come long before its part of the tree is walked.
+            if (TProxyObject *departments = m_mappers[kDepartments]) {
+                departments->SelectAllWhere(
+                    QStringLiteral("INNER JOIN \"Levels\" ON \"LevelDepartment\".\"OwnerIDX\" = \"Levels\".\"IDX\""),
+                    ofCustomer + QStringLiteral("ORDER BY \"LevelDepartment\".\"OwnerIDX\", \"LevelDepartment\".\"DepartmentType\""),
+                    m_departmentRows.Table, {CustomerOID, CustomerOID});
+                ++m_statements;
+                m_departmentRows.Group(QStringLiteral("OwnerIDX"));
+            }
         }
         m_levelRows.Group(QStringLiteral("Previous"));
         const int idx = m_levelRows.Table.FieldIndexByName(QStringLiteral("IDX"));
@@ -184,9 +222,7 @@ public:
     {
         if (!m_levelRow.count(Parent) || !m_levelRows.Take(Parent))
             return false;
-        Mapper.Attributes().ClearValues();
-        Found = Mapper.InitListFromRows(&List, m_levelRows.Table, m_levelRows.RowsOf(Parent));
-        return true;
+        return fill(Mapper, List, m_levelRows.RowsOf(Parent), m_levelRows.Table, Found);
     }
 
     bool Level(TProxyObject &Mapper, TLevel &Level, bool &Found)
@@ -205,9 +241,8 @@ public:
         if (&Mapper != m_mappers[kDepartments])
             return false;
         const std::int32_t oid = Level.GetOID();
-        TPart *part = partOfLevel(oid);
-        TOwnedRows *rows = part ? part->Rows[kDepartments].get() : nullptr;
-        if (!rows || !rows->Take(oid))
+        TOwnedRows *rows = &m_departmentRows;
+        if (!m_levelRow.count(oid) || !rows->Take(oid))
             return false;
         const int type = rows->Table.FieldIndexByName(QStringLiteral("DepartmentType"));
         Found = false;
@@ -226,6 +261,7 @@ public:
     bool OwnedList(TProxyObject &Mapper, TBaseList &List, std::int32_t Owner, bool &Found)
     {
         int kind = -1;
+        int type = 0;
         TPart *part = nullptr;
         if (const auto it = m_kindOf.find(&Mapper); it != m_kindOf.end()) {
             kind = it->second;
@@ -234,6 +270,7 @@ public:
             if (TObjectRelationProxy::GetCustomObjectType(&List) != rel->second)
                 return false;
             const int ownerKind = TObjectRelationProxy::GetRelationType(&List, true);
+            type = rel->second;
             if (ownerKind == Ord(TDBType::dbLevel)) {
                 kind = kLines + rel->second - 1;
                 part = partOfLevel(Owner);
@@ -243,14 +280,25 @@ public:
             }
         }
         TOwnedRows *rows = part ? part->Rows[std::size_t(kind)].get() : nullptr;
-        if (!rows || !rows->Take(Owner))
+        if (!rows || !rows->Take(Owner, type))
             return false;
-        Mapper.Attributes().ClearValues();
-        Found = Mapper.InitListFromRows(&List, rows->Table, rows->RowsOf(Owner));
-        return true;
+        return fill(Mapper, List, rows->RowsOf(Owner, type), rows->Table, Found);
     }
 
 private:
+    // Loads List from Rows of Table as the mapper's own select would; an owner without rows
+    // leaves the list empty, as an empty select does.
+    static bool fill(TProxyObject &Mapper, TBaseList &List, std::span<const int> Rows, const TDataBaseTable &Table,
+                     bool &Found)
+    {
+        Found = false;
+        if (Rows.empty())
+            return true;
+        Mapper.Attributes().ClearValues();
+        Found = Mapper.InitListFromRows(&List, Table, Rows);
+        return true;
+    }
+
     // Moves row Row of Table (this mapper's columns in declaration order) into the attributes.
     static void moveRow(TProxyObject &Mapper, const TDataBaseTable &Table, int Row)
     {
@@ -323,15 +371,17 @@ private:
         const QString in = QStringLiteral(" IN (") + keys.join(QLatin1Char(',')) + QStringLiteral(")\r\n");
         try {
             TReadTransaction transaction(m_levels);
-            const auto select = [&](int Kind, const QString &Join, const QString &Where, const QString &Order) {
+            const auto select = [&](int Kind, const QString &Join, const QString &Where, const QString &Order,
+                                    const QString &TypeColumn = {}) {
                 TProxyObject *mapper = m_mappers[std::size_t(Kind)];
                 if (!mapper)
-                    return;
-                auto rows = std::make_unique<TOwnedRows>();
+                    return std::shared_ptr<TOwnedRows>();
+                auto rows = std::make_shared<TOwnedRows>();
                 mapper->SelectAllWhere(Join, Where + QStringLiteral("ORDER BY ") + Order, rows->Table);
                 ++m_statements;
-                rows->Group(QStringLiteral("OwnerIDX"));
-                part.Rows[std::size_t(Kind)] = std::move(rows);
+                rows->Group(QStringLiteral("OwnerIDX"), TypeColumn);
+                part.Rows[std::size_t(Kind)] = rows;
+                return rows;
             };
             const auto byOwner = [&](int Kind, const QString &Table, const char *Second) {
                 select(Kind, QString(), quoted(Table, "OwnerIDX") + in,
@@ -340,35 +390,66 @@ private:
             byOwner(kPlans, QStringLiteral("Plan"), "IDX");
             byOwner(kSums, QStringLiteral("LevelSum"), "IDX");
             byOwner(kTotals, QStringLiteral("LevelTotalSum"), "IDX");
-            byOwner(kDepartments, QStringLiteral("LevelDepartment"), "DepartmentType");
             const QString plannings = QStringLiteral("WeekPlanning");
             select(kWeekPlannings,
                    QStringLiteral("INNER JOIN \"LevelSum\" ON ") + quoted(plannings, "OwnerIDX") + QStringLiteral(" = \"LevelSum\".\"IDX\""),
                    QStringLiteral("\"LevelSum\".\"OwnerIDX\"") + in,
                    quoted(plannings, "OwnerIDX") + QStringLiteral(", ") + quoted(plannings, "IDX"));
+            // The relation kinds whose mappers share a column layout share a select: the lines of
+            // the part's levels first, then the lines of those lines and of their lines.
             const QString lines = QStringLiteral("ObjectRelations");
-            const QString order = quoted(lines, "OwnerIDX") + QStringLiteral(", ") + quoted(lines, "IDX");
-            for (int t = 1; t <= kRelationTypes; ++t) {
-                const QString ofType = QStringLiteral("%1 = %2 AND ").arg(quoted(lines, "ObjectType")).arg(t);
-                select(kLines + t - 1, QString(),
-                       QStringLiteral("%1 = %2 AND ").arg(quoted(lines, "DBType")).arg(Ord(TDBType::dbLevel)) + ofType
-                           + quoted(lines, "OwnerIDX") + in,
-                       order);
-                select(kSubLines + t - 1,
-                       QStringLiteral("INNER JOIN \"ObjectRelations\" \"Lines\" ON ") + quoted(lines, "OwnerIDX")
-                           + QStringLiteral(" = \"Lines\".\"IDX\""),
-                       QStringLiteral("%1 = %2 AND ").arg(quoted(lines, "DBType")).arg(Ord(TDBType::dbRelation)) + ofType
-                           + QStringLiteral("\"Lines\".\"DBType\" = %1 AND \"Lines\".\"OwnerIDX\"").arg(Ord(TDBType::dbLevel)) + in,
-                       order);
+            const QString objectType = quoted(lines, "ObjectType");
+            const QString order = quoted(lines, "OwnerIDX") + QStringLiteral(", ") + objectType + QStringLiteral(", ")
+                                  + quoted(lines, "IDX");
+            const auto ofTypes = [&objectType](const std::vector<int> &Types) {
+                QStringList list;
+                for (const int t : Types)
+                    list << QString::number(t);
+                return objectType + QStringLiteral(" IN (") + list.join(QLatin1Char(',')) + QStringLiteral(") AND ");
+            };
+            const int level = Ord(TDBType::dbLevel), relation = Ord(TDBType::dbRelation);
+            for (const std::vector<int> &types : m_layouts) {
+                const std::shared_ptr<TOwnedRows> own =
+                    select(kLines + types.front() - 1, QString(),
+                           QStringLiteral("%1 = %2 AND ").arg(quoted(lines, "DBType")).arg(level) + ofTypes(types)
+                               + quoted(lines, "OwnerIDX") + in,
+                           order, QStringLiteral("ObjectType"));
+                for (const int t : types)
+                    part.Rows[std::size_t(kLines + t - 1)] = own;
+                if (own)
+                    own->CollectKeys(QStringLiteral("IDX"), part.Lines);
             }
+            const QString levelLines = QStringLiteral("SELECT \"Lines\".\"IDX\" FROM \"ObjectRelations\" \"Lines\" WHERE \"Lines\".\"DBType\" = %1 AND \"Lines\".\"OwnerIDX\"").arg(level) + in;
+            const QString subLines = QStringLiteral("SELECT \"Subs\".\"IDX\" FROM \"ObjectRelations\" \"Subs\" INNER JOIN \"ObjectRelations\" \"Lines\" ON \"Subs\".\"OwnerIDX\" = \"Lines\".\"IDX\"\r\n"
+                                                    "WHERE \"Subs\".\"DBType\" = %1 AND \"Lines\".\"DBType\" = %2 AND \"Lines\".\"OwnerIDX\"").arg(relation).arg(level) + in;
+            std::vector<std::shared_ptr<TOwnedRows>> subTables;
+            for (const std::vector<int> &types : m_layouts) {
+                const std::shared_ptr<TOwnedRows> subs =
+                    select(kSubLines + types.front() - 1, QString(),
+                           QStringLiteral("%1 = %2 AND ").arg(quoted(lines, "DBType")).arg(relation) + ofTypes(types)
+                               + quoted(lines, "OwnerIDX") + QStringLiteral(" IN (") + levelLines + QStringLiteral(" UNION ALL ")
+                               + subLines + QStringLiteral(")\r\n"),
+                           order, QStringLiteral("ObjectType"));
+                for (const int t : types)
+                    part.Rows[std::size_t(kSubLines + t - 1)] = subs;
+                if (subs)
+                    subTables.push_back(subs);
+            }
+            // The lines of the levels' lines own lists the part holds too.
+            std::unordered_set<std::int32_t> subOwners;
+            for (const auto &subs : subTables) {
+                const int idx = subs->Table.FieldIndexByName(QStringLiteral("IDX"));
+                const int owner = subs->Table.FieldIndexByName(QStringLiteral("OwnerIDX"));
+                for (int r = 0, n = idx < 0 || owner < 0 ? 0 : subs->Table.RowCount(); r < n; ++r)
+                    if (part.Lines.count(subs->Table.GetFieldAsInteger(r, owner)))
+                        subOwners.insert(subs->Table.GetFieldAsInteger(r, idx));
+            }
+            part.Lines.insert(subOwners.begin(), subOwners.end());
         } catch (const std::exception &) {
             // The failure is logged by the store; the part's loads select as before.
             part.Rows = {};
             return nullptr;
         }
-        for (int t = 0; t < kRelationTypes; ++t)
-            if (const auto &rows = part.Rows[std::size_t(kLines + t)])
-                rows->CollectKeys(QStringLiteral("IDX"), part.Lines);
         if (const auto &sums = part.Rows[kSums])
             sums->CollectKeys(QStringLiteral("IDX"), part.Sums);
         part.State = TPart::sRead;
@@ -391,7 +472,9 @@ private:
     std::array<TProxyObject *, kKindCount> m_mappers{};
     std::unordered_map<const TProxyObject *, int> m_kindOf;       // plans, sums, totals, week plannings, departments
     std::unordered_map<const TProxyObject *, int> m_relationType; // relation mappers: their object type
+    std::vector<std::vector<int>> m_layouts;                      // object types by column layout
     TOwnedRows m_levelRows;                                       // runs by Previous
+    TOwnedRows m_departmentRows;
     std::unordered_map<std::int32_t, int> m_levelRow;             // level OID: its row
     std::unordered_set<std::int32_t> m_takenLevels;
     std::vector<TPart> m_parts;

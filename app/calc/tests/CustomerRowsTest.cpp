@@ -81,12 +81,13 @@ struct TStoredCustomer {
             for (int t = 1; t <= 7; ++t) {
                 TRelationList *lines = Level.ObjectRelationList(TObjectType(t));
                 for (int i = 0, n = lines ? lines->GetCount() : 0; i < n; i += 2) {
-                    TRelationList *subs = static_cast<TBaseRelation *>(lines->GetItem(i))->GetRelationList();
+                    auto *line = static_cast<TBaseRelation *>(lines->GetItem(i));
+                    TRelationList *subs = line->GetRelationList();
                     if (!subs)
                         continue;
                     auto *sub = static_cast<TBaseRelation *>(subs->Add());
                     sub->SetItemType(TItemType::itObject);
-                    sub->SetUserID(QStringLiteral("SUB%1").arg(i));
+                    sub->SetUserID(line->GetUserID());
                     sub->SetAmount(i + 0.5);
                 }
             }
@@ -123,7 +124,7 @@ QString linesText(TRelationList *Lines, int Depth)
     QString text;
     for (int i = 0, n = Lines ? Lines->GetCount() : 0; i < n; ++i) {
         auto *line = static_cast<TBaseRelation *>(Lines->GetItem(i));
-        text += QStringLiteral(" [%1 %2 %3 %4 %5 %6").arg(line->GetOID()).arg(line->ClassName(), line->GetUserID())
+        text += QStringLiteral(" [%1%2 %3 %4 %5 %6 %7").arg(QLatin1String(Depth == 0 ? "" : "sub ")).arg(line->GetOID()).arg(line->ClassName(), line->GetUserID())
                     .arg(line->GetAmount()).arg(Ord(line->GetFreqPeriodType())).arg(line->GetMultiplyDivide());
         if (Depth == 0)
             text += linesText(line->GetRelationList(), 1);
@@ -164,7 +165,7 @@ TEST(CustomerRowsTest, TheScopesRowsLoadTheTreeAsTheSelectsDoInWholeAndInParts)
     TStoredCustomer stored(2);
     stored.logOn();
     const QString selected = treeText(*stored.Customer);
-    ASSERT_TRUE(selected.contains(QStringLiteral("SUB0"))) << "the fixture has sub-lines";
+    ASSERT_TRUE(selected.contains(QStringLiteral("[sub "))) << "the fixture has sub-lines";
     ASSERT_TRUE(selected.contains(QStringLiteral(" w"))) << "the fixture has week plannings";
 
     for (const std::size_t partLevels : {std::size_t(256), std::size_t(3), std::size_t(1)}) {
