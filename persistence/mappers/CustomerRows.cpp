@@ -101,10 +101,15 @@ struct TPart {
     enum TState { sUnread, sRead, sLetGo };
     std::vector<std::int32_t> Levels;
     TState State = sUnread;
+    int Reads = 0;
+    bool Failed = false;
     // The relation kinds of one column layout share one table.
     std::array<std::shared_ptr<TOwnedRows>, kKindCount> Rows;
     // Owners of the sub-lines and the week plannings read with the part.
     std::unordered_set<std::int32_t> Lines, Sums;
+    // The keys whose rows were handed out, by kind: kept when the rows are let go, so that a part
+    // read again hands out only what it has not handed out before.
+    std::array<std::unordered_set<std::int64_t>, kKindCount> Taken;
 };
 
 // A read transaction on the customer database unless one is open already (the writes' own).
@@ -280,7 +285,7 @@ public:
             }
         }
         TOwnedRows *rows = part ? part->Rows[std::size_t(kind)].get() : nullptr;
-        if (!rows || !rows->Take(Owner, type))
+        if (!rows || !part->Taken[std::size_t(kind)].insert(keyOf(Owner, type)).second)
             return false;
         return fill(Mapper, List, rows->RowsOf(Owner, type), rows->Table, Found);
     }
@@ -355,14 +360,16 @@ private:
         return nullptr;
     }
 
-    // Part Number with its rows read; nullptr when it was let go or could not be read.
+    // Part Number with its rows read; nullptr when it could not be read. A part let go is read
+    // once more (a walk that leaves the order of the rows comes back to it), not again after that.
     TPart *read(int Number)
     {
         TPart &part = m_parts[std::size_t(Number)];
         if (part.State == TPart::sRead)
             return &part;
-        if (part.State == TPart::sLetGo)
+        if (part.Failed || part.Reads >= 2)
             return nullptr;
+        ++part.Reads;
         part.State = TPart::sLetGo;
         QStringList keys;
         keys.reserve(qsizetype(part.Levels.size()));
@@ -448,6 +455,9 @@ private:
         } catch (const std::exception &) {
             // The failure is logged by the store; the part's loads select as before.
             part.Rows = {};
+            part.Lines.clear();
+            part.Sums.clear();
+            part.Failed = true;
             return nullptr;
         }
         if (const auto &sums = part.Rows[kSums])
