@@ -32,6 +32,7 @@ namespace kv {
 namespace {
 
 constexpr int kRelationTypes = 7;
+constexpr int kReadsPerPart = 4;
 
 // The tables read per part, by what owns their rows.
 enum TKind : int {
@@ -361,13 +362,14 @@ private:
     }
 
     // Part Number with its rows read; nullptr when it could not be read. A part let go is read
-    // once more (a walk that leaves the order of the rows comes back to it), not again after that.
+    // again when its levels are asked for (a walk in another order than the rows' comes back to
+    // it: a list sorted by its texts), a few times at most, so that no walk reads a part per load.
     TPart *read(int Number)
     {
         TPart &part = m_parts[std::size_t(Number)];
         if (part.State == TPart::sRead)
             return &part;
-        if (part.Failed || part.Reads >= 2)
+        if (part.Failed || part.Reads >= kReadsPerPart)
             return nullptr;
         ++part.Reads;
         part.State = TPart::sLetGo;
