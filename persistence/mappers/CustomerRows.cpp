@@ -43,7 +43,8 @@ enum TKind : int {
     kDepartments, // read with the levels
     kLines,                          // + object type - 1: lines of the levels
     kSubLines = kLines + kRelationTypes, // + object type - 1: lines of those lines
-    kKindCount = kSubLines + kRelationTypes
+    kSubSubLines = kSubLines + kRelationTypes, // + object type - 1: and of theirs
+    kKindCount = kSubSubLines + kRelationTypes
 };
 
 // The key of an owner's rows: its OID, with the object type for the relation tables.
@@ -107,7 +108,7 @@ struct TPart {
     // The relation kinds of one column layout share one table.
     std::array<std::shared_ptr<TOwnedRows>, kKindCount> Rows;
     // Owners of the sub-lines and the week plannings read with the part.
-    std::unordered_set<std::int32_t> Lines, Sums;
+    std::unordered_set<std::int32_t> Lines, SubLines, Sums;
     // The keys whose rows were handed out, by kind: kept when the rows are let go, so that a part
     // read again hands out only what it has not handed out before.
     std::array<std::unordered_set<std::int64_t>, kKindCount> Taken;
@@ -168,6 +169,7 @@ public:
             TProxyObject *lines = proxy(TRelationList::RelationClassOf(TObjectType(t)));
             m_mappers[std::size_t(kLines + t - 1)] = lines;
             m_mappers[std::size_t(kSubLines + t - 1)] = lines;
+            m_mappers[std::size_t(kSubSubLines + t - 1)] = lines;
             if (lines)
                 m_relationType.emplace(lines, t);
         }
@@ -283,6 +285,10 @@ public:
             } else if (ownerKind == Ord(TDBType::dbRelation)) {
                 kind = kSubLines + rel->second - 1;
                 part = partHolding(&TPart::Lines, Owner);
+                if (!part) {
+                    kind = kSubSubLines + rel->second - 1;
+                    part = partHolding(&TPart::SubLines, Owner);
+                }
             }
         }
         TOwnedRows *rows = part ? part->Rows[std::size_t(kind)].get() : nullptr;
@@ -405,7 +411,7 @@ private:
                    QStringLiteral("\"LevelSum\".\"OwnerIDX\"") + in,
                    quoted(plannings, "OwnerIDX") + QStringLiteral(", ") + quoted(plannings, "IDX"));
             // The relation kinds whose mappers share a column layout share a select: the lines of
-            // the part's levels first, then the lines of those lines and of their lines.
+            // the part's levels, the lines of those lines, and of theirs.
             const QString lines = QStringLiteral("ObjectRelations");
             const QString objectType = quoted(lines, "ObjectType");
             const QString order = quoted(lines, "OwnerIDX") + QStringLiteral(", ") + objectType + QStringLiteral(", ")
@@ -428,36 +434,38 @@ private:
                 if (own)
                     own->CollectKeys(QStringLiteral("IDX"), part.Lines);
             }
-            const QString levelLines = QStringLiteral("SELECT \"Lines\".\"IDX\" FROM \"ObjectRelations\" \"Lines\" WHERE \"Lines\".\"DBType\" = %1 AND \"Lines\".\"OwnerIDX\"").arg(level) + in;
-            const QString subLines = QStringLiteral("SELECT \"Subs\".\"IDX\" FROM \"ObjectRelations\" \"Subs\" INNER JOIN \"ObjectRelations\" \"Lines\" ON \"Subs\".\"OwnerIDX\" = \"Lines\".\"IDX\"\r\n"
-                                                    "WHERE \"Subs\".\"DBType\" = %1 AND \"Lines\".\"DBType\" = %2 AND \"Lines\".\"OwnerIDX\"").arg(relation).arg(level) + in;
-            std::vector<std::shared_ptr<TOwnedRows>> subTables;
-            for (const std::vector<int> &types : m_layouts) {
-                const std::shared_ptr<TOwnedRows> subs =
-                    select(kSubLines + types.front() - 1, QString(),
-                           QStringLiteral("%1 = %2 AND ").arg(quoted(lines, "DBType")).arg(relation) + ofTypes(types)
-                               + quoted(lines, "OwnerIDX") + QStringLiteral(" IN (") + levelLines + QStringLiteral(" UNION ALL ")
-                               + subLines + QStringLiteral(")\r\n"),
-                           order, QStringLiteral("ObjectType"));
-                for (const int t : types)
-                    part.Rows[std::size_t(kSubLines + t - 1)] = subs;
-                if (subs)
-                    subTables.push_back(subs);
+            const auto subSelect = [&](int Kinds, const QString &Join, const QString &Owners) {
+                std::vector<std::shared_ptr<TOwnedRows>> tables;
+                for (const std::vector<int> &types : m_layouts) {
+                    const std::shared_ptr<TOwnedRows> subs =
+                        select(Kinds + types.front() - 1, Join,
+                               QStringLiteral("%1 = %2 AND ").arg(quoted(lines, "DBType")).arg(relation) + ofTypes(types) + Owners,
+                               order, QStringLiteral("ObjectType"));
+                    for (const int t : types)
+                        part.Rows[std::size_t(Kinds + t - 1)] = subs;
+                    if (subs)
+                        tables.push_back(subs);
+                }
+                return tables;
+            };
+            for (const auto &subs : subSelect(kSubLines,
+                                              QStringLiteral("INNER JOIN \"ObjectRelations\" \"Lines\" ON ") + quoted(lines, "OwnerIDX")
+                                                  + QStringLiteral(" = \"Lines\".\"IDX\""),
+                                              QStringLiteral("\"Lines\".\"DBType\" = %1 AND \"Lines\".\"OwnerIDX\"").arg(level) + in))
+                subs->CollectKeys(QStringLiteral("IDX"), part.SubLines);
+            // The lines of lines are few: their own lines are read only when there are any.
+            if (!part.SubLines.empty()) {
+                QStringList owners;
+                for (const std::int32_t oid : part.SubLines)
+                    owners << QString::number(oid);
+                subSelect(kSubSubLines, QString(),
+                          quoted(lines, "OwnerIDX") + QStringLiteral(" IN (") + owners.join(QLatin1Char(',')) + QStringLiteral(")\r\n"));
             }
-            // The lines of the levels' lines own lists the part holds too.
-            std::unordered_set<std::int32_t> subOwners;
-            for (const auto &subs : subTables) {
-                const int idx = subs->Table.FieldIndexByName(QStringLiteral("IDX"));
-                const int owner = subs->Table.FieldIndexByName(QStringLiteral("OwnerIDX"));
-                for (int r = 0, n = idx < 0 || owner < 0 ? 0 : subs->Table.RowCount(); r < n; ++r)
-                    if (part.Lines.count(subs->Table.GetFieldAsInteger(r, owner)))
-                        subOwners.insert(subs->Table.GetFieldAsInteger(r, idx));
-            }
-            part.Lines.insert(subOwners.begin(), subOwners.end());
         } catch (const std::exception &) {
             // The failure is logged by the store; the part's loads select as before.
             part.Rows = {};
             part.Lines.clear();
+            part.SubLines.clear();
             part.Sums.clear();
             part.Failed = true;
             return nullptr;
@@ -472,6 +480,7 @@ private:
             old.State = TPart::sLetGo;
             old.Rows = {};
             old.Lines.clear();
+            old.SubLines.clear();
             old.Sums.clear();
             m_read.pop_front();
         }
