@@ -13,6 +13,7 @@
 #include "domain/planning/WeekPlannings.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/ObjectWorkTypes.h"
+#include "persistence/mappers/CustomerRows.h"
 #include "persistence/mapping/ProxyList.h"
 #include "platform/rtl/ScopeGuard.h"
 
@@ -504,6 +505,8 @@ void TCalcRoom::RecalculateCustomer(TPlanTypes PlanTypes, TPlanTypes ResetPlanTy
     TCustomer *customer = m_customer;
     if (!customer)
         return;
+    // The tree's rows come in bulk, a few statements per table, before any write of the run.
+    const TCustomerRows rows(dynamic_cast<TProxyList *>(ProcessProxyList()), customer->GetOID());
     // The customer's own lists do not load while it is updating: they are read first.
     customer->GetLevelList()->GetCount();
     customer->GetSumList()->GetCount();

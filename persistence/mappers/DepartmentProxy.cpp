@@ -1,5 +1,6 @@
 #include "persistence/mappers/DepartmentProxy.h"
 
+#include "persistence/mappers/CustomerRows.h"
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/MapperHelpers.h"
 #include "persistence/mapping/ProxyList.h"
@@ -231,8 +232,10 @@ bool TLevelDepartmentProxy::DoInit(TCustomPersistent *Obj)
         return TProxyNotifyer::DoInit(Obj);
     if (!Validate(level))
         return false;
-    TAttributeList &a = Attributes();
     bool found = false;
+    if (TCustomerRows::InitDepartments(*this, *level, found))
+        return found;
+    TAttributeList &a = Attributes();
     for (int d = 1; d <= DepartmentDimensionCount; ++d) {
         a.ClearValues();
         a.GetItem(cOwnerIDX)->SetAsInteger(level->GetOID());

@@ -1,5 +1,6 @@
 #include "persistence/mappers/LevelProxy.h"
 
+#include "persistence/mappers/CustomerRows.h"
 #include "persistence/mappers/DepartmentProxy.h"
 #include "persistence/mappers/MapperHelpers.h"
 #include "persistence/mapping/ProxyList.h"
@@ -237,6 +238,18 @@ bool TLevelProxy::Init(TCustomPersistent *Obj)
         if (TLevelDepartmentProxy *deps = GetDepProxy())
             deps->Init(Obj);
     return found;
+}
+
+bool TLevelProxy::DoInit(TCustomPersistent *Obj)
+{
+    bool found = false;
+    if (auto *level = dynamic_cast<TLevel *>(Obj)) {
+        if (Validate(Obj) && TCustomerRows::InitLevel(*this, *level, found))
+            return found;
+    } else if (TCustomerRows::InitList(*this, Obj, found)) {
+        return found;
+    }
+    return TProxyNotifyer::DoInit(Obj);
 }
 
 void TLevelProxy::InitValues(TBaseObject *Obj)

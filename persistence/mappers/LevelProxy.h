@@ -34,6 +34,8 @@ public:
 
     QString GetUserIDName() override { return QStringLiteral("UserIndex"); }
     bool Init(TCustomPersistent *Obj) override;
+    // A level or a level's children from the open customer scope (CustomerRows.h), else selected.
+    bool DoInit(TCustomPersistent *Obj) override;
     void DoAfterExport(QString &Line, TCustomPersistent *Obj) override;
     void DoBeforExport(TCustomPersistent *Obj) override;
     void DoImport(const QString &Line, const QString &ConverterChar, TCustomPersistent *Obj) override;

@@ -1,5 +1,6 @@
 #include "persistence/mappers/MethodProxy.h"
 
+#include "persistence/mappers/CustomerRows.h"
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/ObjectProxy.h"
 #include "domain/core/ClassCast.h"
@@ -884,6 +885,12 @@ QVariant TObjectRelationProxy::GetOID(TCustomPersistent *Obj)
         return QVariantList{owner ? owner->GetOID() : -1, GetRelationType(list, true), GetCustomObjectType(list)};
     }
     return TProxyObject::GetOID(Obj);
+}
+
+bool TObjectRelationProxy::DoInit(TCustomPersistent *Obj)
+{
+    bool found = false;
+    return TCustomerRows::InitList(*this, Obj, found) ? found : TProxyObject::DoInit(Obj);
 }
 
 void TObjectRelationProxy::SetForeingKeys(TCustomPersistent *Obj)

@@ -155,6 +155,8 @@ public:
     void SetForeingKeys(TCustomPersistent *Obj) override;
     // While initializing always; else only with a stored owner of a known kind.
     bool Validate(TCustomPersistent *Obj) override;
+    // A level's or line's lines from the open customer scope (CustomerRows.h), else selected.
+    bool DoInit(TCustomPersistent *Obj) override;
 
     using TProxyObject::GetOwner;
 

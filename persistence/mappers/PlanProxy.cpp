@@ -1,5 +1,6 @@
 #include "persistence/mappers/PlanProxy.h"
 
+#include "persistence/mappers/CustomerRows.h"
 #include "persistence/mappers/MapperHelpers.h"
 
 #include "domain/levels/Customers.h"
@@ -113,6 +114,12 @@ bool TWeekPlanningProxy::Validate(TCustomPersistent *Obj)
     return w->GetInitializing() || !w->OwnerRef() || w->OwnerRef()->GetOID() > 0;
 }
 
+bool TWeekPlanningProxy::DoInit(TCustomPersistent *Obj)
+{
+    bool found = false;
+    return TCustomerRows::InitList(*this, Obj, found) ? found : TProxyNotifyer::DoInit(Obj);
+}
+
 // ---- work-plan times -----------------------------------------------------------------------------
 
 void TWorkPlanTimeProxy::SetProperties()
@@ -224,6 +231,12 @@ void TPlanProxy::InitValues(TBaseObject *Obj)
         TMapperStateScope initializing(plan, {TBaseStateMember::bsInitializing});
         plan->SetPlanType(TPlanType(Attributes().GetItem(pPlanType)->GetAsInteger()));
     }
+}
+
+bool TPlanProxy::DoInit(TCustomPersistent *Obj)
+{
+    bool found = false;
+    return TCustomerRows::InitList(*this, Obj, found) ? found : TProxyNotifyer::DoInit(Obj);
 }
 
 void TPlanProxy::DoBeforExport(TCustomPersistent *Obj)

@@ -17,6 +17,8 @@ public:
     void SetValues(TCustomPersistent *Obj) override;
     // As the base, but only once the owning level sum is stored (OID above 0).
     bool Validate(TCustomPersistent *Obj) override;
+    // A sum's list from the open customer scope (CustomerRows.h), else selected.
+    bool DoInit(TCustomPersistent *Obj) override;
 };
 
 class TWorkPlanTimeProxy : public TProxyNotifyer {
@@ -39,6 +41,8 @@ public:
     void SetValues(TCustomPersistent *Obj) override;
     // The base, then the plan type from its direct-load column.
     void InitValues(TBaseObject *Obj) override;
+    // A level's list from the open customer scope (CustomerRows.h), else selected.
+    bool DoInit(TCustomPersistent *Obj) override;
     // The exported line carries 0 in the six record references.
     void DoBeforExport(TCustomPersistent *Obj) override;
 };

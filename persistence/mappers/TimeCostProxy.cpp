@@ -2,6 +2,7 @@
 
 #include "domain/planning/WorkList.h"
 
+#include "persistence/mappers/CustomerRows.h"
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/MapperHelpers.h"
 #include "domain/core/ClassCast.h"
@@ -542,6 +543,20 @@ void TWorkPlanTotalSumProxy::SetProperties()
     SetListClass(&TWorkPlanTotalSumList::StaticClassInfo());
     SetOwnerClass(&TWorkPlan::StaticClassInfo());
     SetTableName(QStringLiteral("WorkPlanTotalSum"));
+}
+
+// ---- loads from the customer scope ------------------------------------------------------------------
+
+bool TLevelSumProxy::DoInit(TCustomPersistent *Obj)
+{
+    bool found = false;
+    return TCustomerRows::InitList(*this, Obj, found) ? found : TTimeCostPTProxy::DoInit(Obj);
+}
+
+bool TLevelTotalSumProxy::DoInit(TCustomPersistent *Obj)
+{
+    bool found = false;
+    return TCustomerRows::InitList(*this, Obj, found) ? found : TTimeCostPTProxy::DoInit(Obj);
 }
 
 } // namespace kv

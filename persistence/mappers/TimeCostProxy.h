@@ -93,6 +93,8 @@ public:
     void GetOwner(TBaseObject *Obj, std::int32_t OwnerOID) override;
     // Not for a negative OID; a sum of an unstored level is not written.
     bool Validate(TCustomPersistent *Obj) override;
+    // A level's sums from the open customer scope (CustomerRows.h), else selected.
+    bool DoInit(TCustomPersistent *Obj) override;
     // No line for a sum with neither work plan nor week plannings.
     QString ExportObject(TCustomPersistent *Obj) override;
     // Appends the work plan's UserID under "1A".
@@ -126,6 +128,8 @@ class TLevelTotalSumProxy : public TTimeCostPTProxy {
 public:
     using TTimeCostPTProxy::TTimeCostPTProxy;
     void SetProperties() override;
+    // A level's totals from the open customer scope (CustomerRows.h), else selected.
+    bool DoInit(TCustomPersistent *Obj) override;
     // The owner is made with the class its level row has.
     void GetOwner(TBaseObject *Obj, std::int32_t OwnerOID) override;
 };

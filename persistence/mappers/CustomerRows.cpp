@@ -1,0 +1,562 @@
+#include "persistence/mappers/CustomerRows.h"
+
+#include "persistence/mappers/DepartmentProxy.h"
+#include "persistence/mappers/LevelProxy.h"
+#include "persistence/mappers/MethodProxy.h"
+
+#include "domain/core/ClassCast.h"
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/ProcessVariables.h"
+#include "domain/levels/Departments.h"
+#include "domain/levels/Levels.h"
+#include "domain/levels/ObjectRelations.h"
+#include "domain/planning/PlanTypes.h"
+#include "domain/planning/TimeCosts.h"
+#include "domain/planning/WeekPlannings.h"
+#include "persistence/data/ParadoxManager.h"
+#include "persistence/data/SqliteEngine.h"
+#include "persistence/mapping/ProxyList.h"
+#include "persistence/mapping/ProxyObject.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <numeric>
+#include <span>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace kv {
+
+namespace {
+
+constexpr int kRelationTypes = 7;
+constexpr int kReadsPerPart = 4;
+
+// The tables read per part, by what owns their rows.
+enum TKind : int {
+    kPlans,
+    kSums,
+    kTotals,
+    kWeekPlannings, // owned by level sums
+    kDepartments, // read with the levels
+    kLines,                          // + object type - 1: lines of the levels
+    kSubLines = kLines + kRelationTypes, // + object type - 1: lines of those lines
+    kSubSubLines = kSubLines + kRelationTypes, // + object type - 1: and of theirs
+    kKindCount = kSubSubLines + kRelationTypes
+};
+
+// The key of an owner's rows: its OID, with the object type for the relation tables.
+std::int64_t keyOf(std::int32_t Owner, int Type = 0)
+{
+    return std::int64_t(std::uint64_t(std::uint32_t(Owner)) << 32 | std::uint32_t(Type));
+}
+
+// The rows of one select, sorted by their owner's key: each owner's rows are one run.
+struct TOwnedRows {
+    TDataBaseTable Table;
+    std::vector<int> Order;                                      // 0 … rows - 1
+    std::unordered_map<std::int64_t, std::pair<int, int>> Runs; // key: first row, count
+    std::unordered_set<std::int64_t> Taken;
+
+    // Runs by OwnerColumn, and by TypeColumn within an owner when one is named.
+    void Group(const QString &OwnerColumn, const QString &TypeColumn = {})
+    {
+        Order.resize(std::size_t(Table.RowCount()));
+        std::iota(Order.begin(), Order.end(), 0);
+        const int column = Table.FieldIndexByName(OwnerColumn);
+        const int type = TypeColumn.isEmpty() ? -1 : Table.FieldIndexByName(TypeColumn);
+        if (column < 0)
+            return;
+        const auto key = [&](int Row) {
+            return keyOf(Table.GetFieldAsInteger(Row, column), type < 0 ? 0 : Table.GetFieldAsInteger(Row, type));
+        };
+        for (int r = 0, n = Table.RowCount(); r < n;) {
+            const std::int64_t k = key(r);
+            int end = r + 1;
+            while (end < n && key(end) == k)
+                ++end;
+            Runs.emplace(k, std::pair{r, end - r});
+            r = end;
+        }
+    }
+    std::span<const int> RowsOf(std::int32_t Owner, int Type = 0) const
+    {
+        const auto it = Runs.find(keyOf(Owner, Type));
+        if (it == Runs.end())
+            return {};
+        return std::span<const int>(Order).subspan(std::size_t(it->second.first), std::size_t(it->second.second));
+    }
+    // Marks the rows of (Owner, Type) handed out; false when they were already.
+    bool Take(std::int32_t Owner, int Type = 0) { return Taken.insert(keyOf(Owner, Type)).second; }
+    // The keys (column Column) of every row.
+    void CollectKeys(const QString &Column, std::unordered_set<std::int32_t> &Keys) const
+    {
+        const int column = Table.FieldIndexByName(Column);
+        for (int r = 0, n = column < 0 ? 0 : Table.RowCount(); r < n; ++r)
+            Keys.insert(Table.GetFieldAsInteger(r, column));
+    }
+};
+
+struct TPart {
+    enum TState { sUnread, sRead, sLetGo };
+    std::vector<std::int32_t> Levels;
+    TState State = sUnread;
+    int Reads = 0;
+    bool Failed = false;
+    // The relation kinds of one column layout share one table.
+    std::array<std::shared_ptr<TOwnedRows>, kKindCount> Rows;
+    // Owners of the sub-lines and the week plannings read with the part.
+    std::unordered_set<std::int32_t> Lines, SubLines, Sums;
+    // The keys whose rows were handed out, by kind: kept when the rows are let go, so that a part
+    // read again hands out only what it has not handed out before.
+    std::array<std::unordered_set<std::int64_t>, kKindCount> Taken;
+};
+
+// A read transaction on the customer database unless one is open already (the writes' own).
+class TReadTransaction {
+public:
+    explicit TReadTransaction(TProxyObject &Mapper)
+        : m_connection(dynamic_cast<TSqliteConnection *>(Mapper.GetDataManager().GetDatabase()))
+    {
+        if (!m_connection)
+            return;
+        try {
+            m_connection->Execute(QStringLiteral("BEGIN"));
+            m_began = true;
+        } catch (const std::exception &) {
+            // Within an open transaction the reads already see one state of the file.
+        }
+    }
+    ~TReadTransaction()
+    {
+        if (!m_began)
+            return;
+        try {
+            m_connection->Execute(QStringLiteral("COMMIT"));
+        } catch (const std::exception &) {
+            // A read transaction has nothing to lose.
+        }
+    }
+    TReadTransaction(const TReadTransaction &) = delete;
+    TReadTransaction &operator=(const TReadTransaction &) = delete;
+
+private:
+    TSqliteConnection *m_connection;
+    bool m_began = false;
+};
+
+QString quoted(const QString &Table, const char *Column)
+{
+    return QLatin1Char('"') + Table + QStringLiteral("\".\"") + QLatin1String(Column) + QLatin1Char('"');
+}
+
+} // namespace
+
+class TCustomerRows::TImpl {
+public:
+    TImpl(TProxyList &List, TLevelProxy &Levels, std::int32_t CustomerOID, std::size_t PartLevels)
+        : m_list(List), m_levels(Levels), m_partLevels(std::max<std::size_t>(PartLevels, 1))
+    {
+        const auto proxy = [&List](const TClassInfo &Class) { return dynamic_cast<TProxyObject *>(List.GetProxy(&Class)); };
+        m_mappers[kPlans] = proxy(TPlan::StaticClassInfo());
+        m_mappers[kSums] = proxy(TLevelSum::StaticClassInfo());
+        m_mappers[kTotals] = proxy(TLevelTotalSum::StaticClassInfo());
+        m_mappers[kWeekPlannings] = proxy(TWeekPlanning::StaticClassInfo());
+        m_mappers[kDepartments] = Levels.GetDepProxy();
+        for (int t = 1; t <= kRelationTypes; ++t) {
+            TProxyObject *lines = proxy(TRelationList::RelationClassOf(TObjectType(t)));
+            m_mappers[std::size_t(kLines + t - 1)] = lines;
+            m_mappers[std::size_t(kSubLines + t - 1)] = lines;
+            m_mappers[std::size_t(kSubSubLines + t - 1)] = lines;
+            if (lines)
+                m_relationType.emplace(lines, t);
+        }
+        for (int k = kPlans; k <= kDepartments; ++k)
+            if (m_mappers[std::size_t(k)])
+                m_kindOf.emplace(m_mappers[std::size_t(k)], k);
+        // The relation mappers by column layout (the floor lines have a column more).
+        std::vector<QStringList> layouts;
+        for (int t = 1; t <= kRelationTypes; ++t) {
+            TProxyObject *lines = m_mappers[std::size_t(kLines + t - 1)];
+            if (!lines)
+                continue;
+            QStringList names;
+            for (int i = 0; i < lines->Attributes().GetCount(); ++i)
+                names << lines->Attributes().GetItem(i)->Name();
+            const auto same = std::find(layouts.begin(), layouts.end(), names);
+            if (same == layouts.end()) {
+                layouts.push_back(names);
+                m_layouts.push_back({t});
+            } else {
+                m_layouts[std::size_t(same - layouts.begin())].push_back(t);
+            }
+        }
+        // A table is checked (and mended) on its first use, which writes: before any read transaction.
+        Levels.GetDataManager().GetDataSet(&Levels);
+        for (TProxyObject *mapper : m_mappers)
+            if (mapper)
+                mapper->GetDataManager().GetDataSet(mapper);
+
+        {
+            TReadTransaction read(Levels);
+            const QString ofCustomer = QStringLiteral("(\"Levels\".\"CustomerIDX\" = ? OR \"Levels\".\"IDX\" = ?)\r\n");
+            m_levels.SelectAllWhere(QString(), ofCustomer + QStringLiteral("ORDER BY \"Levels\".\"Previous\", \"Levels\".\"IDX\""),
+                                    m_levelRows.Table, {CustomerOID, CustomerOID});
+            ++m_statements;
+            // The department slots come with the levels: a level reads them when it is first
+            // used, which (sorting a list) may come long before its part of the tree is walked.
+            if (TProxyObject *departments = m_mappers[kDepartments]) {
+                departments->SelectAllWhere(
+                    QStringLiteral("INNER JOIN \"Levels\" ON \"LevelDepartment\".\"OwnerIDX\" = \"Levels\".\"IDX\""),
+                    ofCustomer + QStringLiteral("ORDER BY \"LevelDepartment\".\"OwnerIDX\", \"LevelDepartment\".\"DepartmentType\""),
+                    m_departmentRows.Table, {CustomerOID, CustomerOID});
+                ++m_statements;
+                m_departmentRows.Group(QStringLiteral("OwnerIDX"));
+            }
+        }
+        m_levelRows.Group(QStringLiteral("Previous"));
+        const int idx = m_levelRows.Table.FieldIndexByName(QStringLiteral("IDX"));
+        for (int r = 0, n = idx < 0 ? 0 : m_levelRows.Table.RowCount(); r < n; ++r)
+            m_levelRow.emplace(m_levelRows.Table.GetFieldAsInteger(r, idx), r);
+        formParts(CustomerOID);
+    }
+
+    TProxyList &List() const { return m_list; }
+    int Statements() const { return m_statements; }
+
+    bool Children(TProxyObject &Mapper, TBaseList &List, std::int32_t Parent, bool &Found)
+    {
+        if (!m_levelRow.count(Parent) || !m_levelRows.Take(Parent))
+            return false;
+        return fill(Mapper, List, m_levelRows.RowsOf(Parent), m_levelRows.Table, Found);
+    }
+
+    bool Level(TProxyObject &Mapper, TLevel &Level, bool &Found)
+    {
+        const auto it = m_levelRow.find(Level.GetOID());
+        if (it == m_levelRow.end() || !m_takenLevels.insert(Level.GetOID()).second)
+            return false;
+        moveRow(Mapper, m_levelRows.Table, it->second);
+        Mapper.GetValues(&Level);
+        Found = true;
+        return true;
+    }
+
+    bool Departments(TProxyObject &Mapper, TLevel &Level, bool &Found)
+    {
+        if (&Mapper != m_mappers[kDepartments])
+            return false;
+        const std::int32_t oid = Level.GetOID();
+        TOwnedRows *rows = &m_departmentRows;
+        if (!m_levelRow.count(oid) || !rows->Take(oid))
+            return false;
+        const int type = rows->Table.FieldIndexByName(QStringLiteral("DepartmentType"));
+        Found = false;
+        for (const int r : rows->RowsOf(oid)) {
+            // The dimensions A to J, as the slot-by-slot reads take them.
+            const int dimension = rows->Table.GetFieldAsInteger(r, type);
+            if (dimension < 1 || dimension > DepartmentDimensionCount)
+                continue;
+            moveRow(Mapper, rows->Table, r);
+            Mapper.GetValues(&Level);
+            Found = true;
+        }
+        return true;
+    }
+
+    bool OwnedList(TProxyObject &Mapper, TBaseList &List, std::int32_t Owner, bool &Found)
+    {
+        int kind = -1;
+        int type = 0;
+        TPart *part = nullptr;
+        if (const auto it = m_kindOf.find(&Mapper); it != m_kindOf.end()) {
+            kind = it->second;
+            part = kind == kWeekPlannings ? partHolding(&TPart::Sums, Owner) : partOfLevel(Owner);
+        } else if (const auto rel = m_relationType.find(&Mapper); rel != m_relationType.end()) {
+            if (TObjectRelationProxy::GetCustomObjectType(&List) != rel->second)
+                return false;
+            const int ownerKind = TObjectRelationProxy::GetRelationType(&List, true);
+            type = rel->second;
+            if (ownerKind == Ord(TDBType::dbLevel)) {
+                kind = kLines + rel->second - 1;
+                part = partOfLevel(Owner);
+            } else if (ownerKind == Ord(TDBType::dbRelation)) {
+                kind = kSubLines + rel->second - 1;
+                part = partHolding(&TPart::Lines, Owner);
+                if (!part) {
+                    kind = kSubSubLines + rel->second - 1;
+                    part = partHolding(&TPart::SubLines, Owner);
+                }
+            }
+        }
+        TOwnedRows *rows = part ? part->Rows[std::size_t(kind)].get() : nullptr;
+        if (!rows || !part->Taken[std::size_t(kind)].insert(keyOf(Owner, type)).second)
+            return false;
+        return fill(Mapper, List, rows->RowsOf(Owner, type), rows->Table, Found);
+    }
+
+private:
+    // Loads List from Rows of Table as the mapper's own select would; an owner without rows
+    // leaves the list empty, as an empty select does.
+    static bool fill(TProxyObject &Mapper, TBaseList &List, std::span<const int> Rows, const TDataBaseTable &Table,
+                     bool &Found)
+    {
+        Found = false;
+        if (Rows.empty())
+            return true;
+        Mapper.Attributes().ClearValues();
+        Found = Mapper.InitListFromRows(&List, Table, Rows);
+        return true;
+    }
+
+    // Moves row Row of Table (this mapper's columns in declaration order) into the attributes.
+    static void moveRow(TProxyObject &Mapper, const TDataBaseTable &Table, int Row)
+    {
+        TAttributeList &attributes = Mapper.Attributes();
+        attributes.ClearValues();
+        const TRowFields &values = Table.Row(Row).Values;
+        const int columns = std::min({attributes.GetCount(), Table.FieldCount(), int(values.size())});
+        for (int i = 0; i < columns; ++i) {
+            TCustomAttribute *a = attributes.GetItem(i);
+            try {
+                a->SetValue(values[std::size_t(i)].Value);
+            } catch (const std::exception &e) {
+                Mapper.GetDataManager().AddErrorToLog(QStringLiteral("Error setting attribut ") + a->Name()
+                                                          + QStringLiteral(", ") + QString::fromLocal8Bit(e.what()),
+                                                      3);
+            }
+        }
+    }
+
+    // The customer's tree depth first from the customer, cut into parts of m_partLevels levels: the
+    // rows of a part stay in memory until two later parts are read.
+    void formParts(std::int32_t CustomerOID)
+    {
+        std::vector<std::int32_t> stack{CustomerOID};
+        const int idx = m_levelRows.Table.FieldIndexByName(QStringLiteral("IDX"));
+        std::unordered_set<std::int32_t> seen;
+        while (!stack.empty()) {
+            const std::int32_t oid = stack.back();
+            stack.pop_back();
+            if (!m_levelRow.count(oid) || !seen.insert(oid).second)
+                continue;
+            if (m_parts.empty() || m_parts.back().Levels.size() >= m_partLevels)
+                m_parts.emplace_back();
+            m_parts.back().Levels.push_back(oid);
+            m_partOf.emplace(oid, int(m_parts.size()) - 1);
+            const std::span<const int> children = m_levelRows.RowsOf(oid);
+            for (auto r = children.rbegin(); r != children.rend(); ++r)
+                stack.push_back(m_levelRows.Table.GetFieldAsInteger(*r, idx));
+        }
+    }
+
+    TPart *partOfLevel(std::int32_t Level)
+    {
+        const auto it = m_partOf.find(Level);
+        return it == m_partOf.end() ? nullptr : read(it->second);
+    }
+
+    // The read part whose rows hold the owner Owner in Set (sums, lines).
+    TPart *partHolding(std::unordered_set<std::int32_t> TPart::*Set, std::int32_t Owner)
+    {
+        for (const int p : m_read)
+            if ((m_parts[std::size_t(p)].*Set).count(Owner))
+                return &m_parts[std::size_t(p)];
+        return nullptr;
+    }
+
+    // Part Number with its rows read; nullptr when it could not be read. A part let go is read
+    // again when its levels are asked for (a walk in another order than the rows' comes back to
+    // it: a list sorted by its texts), a few times at most, so that no walk reads a part per load.
+    TPart *read(int Number)
+    {
+        TPart &part = m_parts[std::size_t(Number)];
+        if (part.State == TPart::sRead)
+            return &part;
+        if (part.Failed || part.Reads >= kReadsPerPart)
+            return nullptr;
+        ++part.Reads;
+        part.State = TPart::sLetGo;
+        QStringList keys;
+        keys.reserve(qsizetype(part.Levels.size()));
+        for (const std::int32_t oid : part.Levels)
+            keys << QString::number(oid);
+        const QString in = QStringLiteral(" IN (") + keys.join(QLatin1Char(',')) + QStringLiteral(")\r\n");
+        try {
+            TReadTransaction transaction(m_levels);
+            const auto select = [&](int Kind, const QString &Join, const QString &Where, const QString &Order,
+                                    const QString &TypeColumn = {}) {
+                TProxyObject *mapper = m_mappers[std::size_t(Kind)];
+                if (!mapper)
+                    return std::shared_ptr<TOwnedRows>();
+                auto rows = std::make_shared<TOwnedRows>();
+                mapper->SelectAllWhere(Join, Where + QStringLiteral("ORDER BY ") + Order, rows->Table);
+                ++m_statements;
+                rows->Group(QStringLiteral("OwnerIDX"), TypeColumn);
+                part.Rows[std::size_t(Kind)] = rows;
+                return rows;
+            };
+            const auto byOwner = [&](int Kind, const QString &Table, const char *Second) {
+                select(Kind, QString(), quoted(Table, "OwnerIDX") + in,
+                       quoted(Table, "OwnerIDX") + QStringLiteral(", ") + quoted(Table, Second));
+            };
+            byOwner(kPlans, QStringLiteral("Plan"), "IDX");
+            byOwner(kSums, QStringLiteral("LevelSum"), "IDX");
+            byOwner(kTotals, QStringLiteral("LevelTotalSum"), "IDX");
+            const QString plannings = QStringLiteral("WeekPlanning");
+            select(kWeekPlannings,
+                   QStringLiteral("INNER JOIN \"LevelSum\" ON ") + quoted(plannings, "OwnerIDX") + QStringLiteral(" = \"LevelSum\".\"IDX\""),
+                   QStringLiteral("\"LevelSum\".\"OwnerIDX\"") + in,
+                   quoted(plannings, "OwnerIDX") + QStringLiteral(", ") + quoted(plannings, "IDX"));
+            // The relation kinds whose mappers share a column layout share a select: the lines of
+            // the part's levels, the lines of those lines, and of theirs.
+            const QString lines = QStringLiteral("ObjectRelations");
+            const QString objectType = quoted(lines, "ObjectType");
+            const QString order = quoted(lines, "OwnerIDX") + QStringLiteral(", ") + objectType + QStringLiteral(", ")
+                                  + quoted(lines, "IDX");
+            const auto ofTypes = [&objectType](const std::vector<int> &Types) {
+                QStringList list;
+                for (const int t : Types)
+                    list << QString::number(t);
+                return objectType + QStringLiteral(" IN (") + list.join(QLatin1Char(',')) + QStringLiteral(") AND ");
+            };
+            const int level = Ord(TDBType::dbLevel), relation = Ord(TDBType::dbRelation);
+            for (const std::vector<int> &types : m_layouts) {
+                const std::shared_ptr<TOwnedRows> own =
+                    select(kLines + types.front() - 1, QString(),
+                           QStringLiteral("%1 = %2 AND ").arg(quoted(lines, "DBType")).arg(level) + ofTypes(types)
+                               + quoted(lines, "OwnerIDX") + in,
+                           order, QStringLiteral("ObjectType"));
+                for (const int t : types)
+                    part.Rows[std::size_t(kLines + t - 1)] = own;
+                if (own)
+                    own->CollectKeys(QStringLiteral("IDX"), part.Lines);
+            }
+            const auto subSelect = [&](int Kinds, const QString &Join, const QString &Owners) {
+                std::vector<std::shared_ptr<TOwnedRows>> tables;
+                for (const std::vector<int> &types : m_layouts) {
+                    const std::shared_ptr<TOwnedRows> subs =
+                        select(Kinds + types.front() - 1, Join,
+                               QStringLiteral("%1 = %2 AND ").arg(quoted(lines, "DBType")).arg(relation) + ofTypes(types) + Owners,
+                               order, QStringLiteral("ObjectType"));
+                    for (const int t : types)
+                        part.Rows[std::size_t(Kinds + t - 1)] = subs;
+                    if (subs)
+                        tables.push_back(subs);
+                }
+                return tables;
+            };
+            for (const auto &subs : subSelect(kSubLines,
+                                              QStringLiteral("INNER JOIN \"ObjectRelations\" \"Lines\" ON ") + quoted(lines, "OwnerIDX")
+                                                  + QStringLiteral(" = \"Lines\".\"IDX\""),
+                                              QStringLiteral("\"Lines\".\"DBType\" = %1 AND \"Lines\".\"OwnerIDX\"").arg(level) + in))
+                subs->CollectKeys(QStringLiteral("IDX"), part.SubLines);
+            // The lines of lines are few: their own lines are read only when there are any.
+            if (!part.SubLines.empty()) {
+                QStringList owners;
+                for (const std::int32_t oid : part.SubLines)
+                    owners << QString::number(oid);
+                subSelect(kSubSubLines, QString(),
+                          quoted(lines, "OwnerIDX") + QStringLiteral(" IN (") + owners.join(QLatin1Char(',')) + QStringLiteral(")\r\n"));
+            }
+        } catch (const std::exception &) {
+            // The failure is logged by the store; the part's loads select as before.
+            part.Rows = {};
+            part.Lines.clear();
+            part.SubLines.clear();
+            part.Sums.clear();
+            part.Failed = true;
+            return nullptr;
+        }
+        if (const auto &sums = part.Rows[kSums])
+            sums->CollectKeys(QStringLiteral("IDX"), part.Sums);
+        part.State = TPart::sRead;
+        m_read.push_back(Number);
+        // The tree is walked depth first: what lies two parts back is seldom asked again.
+        while (m_read.size() > 2) {
+            TPart &old = m_parts[std::size_t(m_read.front())];
+            old.State = TPart::sLetGo;
+            old.Rows = {};
+            old.Lines.clear();
+            old.SubLines.clear();
+            old.Sums.clear();
+            m_read.pop_front();
+        }
+        return &part;
+    }
+
+    TProxyList &m_list;
+    TLevelProxy &m_levels;
+    std::size_t m_partLevels;
+    std::array<TProxyObject *, kKindCount> m_mappers{};
+    std::unordered_map<const TProxyObject *, int> m_kindOf;       // plans, sums, totals, week plannings, departments
+    std::unordered_map<const TProxyObject *, int> m_relationType; // relation mappers: their object type
+    std::vector<std::vector<int>> m_layouts;                      // object types by column layout
+    TOwnedRows m_levelRows;                                       // runs by Previous
+    TOwnedRows m_departmentRows;
+    std::unordered_map<std::int32_t, int> m_levelRow;             // level OID: its row
+    std::unordered_set<std::int32_t> m_takenLevels;
+    std::vector<TPart> m_parts;
+    std::unordered_map<std::int32_t, int> m_partOf;
+    std::deque<int> m_read; // parts read, oldest first
+    int m_statements = 0;
+};
+
+TCustomerRows::TImpl *TCustomerRows::s_open = nullptr;
+
+TCustomerRows::TImpl *TCustomerRows::openFor(const TProxyObject &Mapper)
+{
+    return s_open && Mapper.GetMapperList() == &s_open->List() ? s_open : nullptr;
+}
+
+TCustomerRows::TCustomerRows(TProxyList *List, std::int32_t CustomerOID, std::size_t PartLevels)
+{
+    TLevelProxy *levels = LevelProxyOf(List);
+    if (s_open || !levels || CustomerOID <= 0)
+        return;
+    try {
+        if (!dynamic_cast<TParadoxInterface *>(&levels->GetDataManager()))
+            return;
+        m_impl = std::make_unique<TImpl>(*List, *levels, CustomerOID, PartLevels);
+    } catch (const std::exception &) {
+        m_impl.reset(); // every load selects as before
+        return;
+    }
+    s_open = m_impl.get();
+}
+
+TCustomerRows::~TCustomerRows()
+{
+    if (m_impl && s_open == m_impl.get())
+        s_open = nullptr;
+}
+
+int TCustomerRows::Statements() const { return m_impl ? m_impl->Statements() : 0; }
+
+bool TCustomerRows::InitList(TProxyObject &Mapper, TCustomPersistent *Obj, bool &Found)
+{
+    TImpl *open = openFor(Mapper);
+    auto *list = open && !dbDoNotInitList ? ClassCast<TBaseList>(Obj) : nullptr;
+    TBaseObject *owner = list ? list->OwnerRef() : nullptr;
+    if (!owner)
+        return false;
+    if (dynamic_cast<TLevelProxy *>(&Mapper))
+        return open->Children(Mapper, *list, owner->GetOID(), Found);
+    return open->OwnedList(Mapper, *list, owner->GetOID(), Found);
+}
+
+bool TCustomerRows::InitLevel(TProxyObject &Mapper, TLevel &Level, bool &Found)
+{
+    TImpl *open = openFor(Mapper);
+    return open && !dbDoNotInitList && open->Level(Mapper, Level, Found);
+}
+
+bool TCustomerRows::InitDepartments(TProxyObject &Mapper, TLevel &Level, bool &Found)
+{
+    TImpl *open = openFor(Mapper);
+    return open && open->Departments(Mapper, Level, Found);
+}
+
+} // namespace kv
