@@ -8,6 +8,8 @@
 #include "domain/timestandards/ObjectSet.h"
 #include "platform/rtl/ScopeGuard.h"
 
+#include <algorithm>
+
 namespace kv {
 
 #define KV_FREQ_PROPS(C)                                                                           \
@@ -232,17 +234,70 @@ TObjectFreqColumns::TObjectFreqColumns(const TDataBaseTable &Table)
 {
 }
 
+bool TUserIDLookup::unchanged(const TBaseList &List) const
+{
+    const std::vector<TBaseObject *> &items = List.RawItems();
+    if (&List != m_list || items != m_items)
+        return false;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i]->GetUserIDEx() != m_ids[i])
+            return false;
+    return true;
+}
+
+void TUserIDLookup::remember(const TBaseList &List)
+{
+    m_list = &List;
+    m_items = List.RawItems();
+    m_ids.clear();
+    for (TBaseObject *item : m_items)
+        m_ids.push_back(item->GetUserIDEx());
+    m_found.clear();
+}
+
+void TUserIDLookup::Check(const TBaseList &List)
+{
+    if (!unchanged(List))
+        remember(List);
+}
+
+TBaseObject *TUserIDLookup::Find(TBaseList &List, const QString &UserID)
+{
+    if (&List != m_list)
+        remember(List);
+    for (const auto &[id, item] : m_found)
+        if (id == UserID)
+            return item;
+    TBaseObject *item = List.GetItemByID(UserID);
+    // The search may have sorted the list: what was found before holds only for the order it saw.
+    if (!unchanged(List))
+        remember(List);
+    // An item without a user ID would be looked up by what its row holds: nothing is kept then.
+    if (std::none_of(m_ids.begin(), m_ids.end(), [](const QString &id) { return id.isEmpty(); }))
+        m_found.emplace_back(UserID, item);
+    return item;
+}
+
+namespace {
+
+// One lookup for the rows of every object: the loads of a set's objects follow one another.
+TUserIDLookup &profileLookup()
+{
+    thread_local TUserIDLookup lookup;
+    return lookup;
+}
+
+} // namespace
+
+TFreqProfileLookup::TFreqProfileLookup(TBaseList *Profiles) : m_profiles(Profiles)
+{
+    if (Profiles)
+        profileLookup().Check(*Profiles);
+}
+
 TFreqProfile *TFreqProfileLookup::Find(const QString &UserID)
 {
-    if (!m_profiles)
-        return nullptr;
-    // A set has a few profiles and every method's rows name them again.
-    for (const auto &[id, profile] : m_found)
-        if (id == UserID)
-            return profile;
-    auto *profile = static_cast<TFreqProfile *>(m_profiles->GetItemByID(UserID));
-    m_found.emplace_back(UserID, profile);
-    return profile;
+    return m_profiles ? static_cast<TFreqProfile *>(profileLookup().Find(*m_profiles, UserID)) : nullptr;
 }
 
 void LoadObjectFreqRows(TObjectFreqList &List, const TDataBaseTable &Table, const TObjectFreqColumns &Columns,

@@ -507,6 +507,13 @@ namespace {
 
 // The frequency rows of one object, walked once for all its methods: the rows are sorted by set,
 // object and method, so each method's rows follow those of the methods before it.
+// One lookup for the method rows of every object: the loads of a set's objects follow one another.
+TUserIDLookup &catalogueLookup()
+{
+    thread_local TUserIDLookup lookup;
+    return lookup;
+}
+
 class TObjectFreqRows {
 public:
     TObjectFreqRows(TDataBaseTable &Table, TObjectBaseSet *Set, const QString &ObjectID)
@@ -620,6 +627,8 @@ void TObjectMethodList::AddObjectMethodsFromDbTable(TBaseObject *Object, TDataBa
     const QString objectID = Object->GetUserID().toUpper();
     const QString baseID = BaseMethodID().toUpper();
     TObjectFreqRows freqs(FreqTable, set, objectID);
+    if (set)
+        catalogueLookup().Check(*set->GetMethodList());
 
     for (int row = MethodTable.FindFirstRow(setOID, objectID, {}, QStringLiteral("SetID"), QStringLiteral("ObjectID"));
          row >= 0;
@@ -657,8 +666,9 @@ void TObjectMethodList::AddObjectMethodsFromDbTable(TBaseObject *Object, TDataBa
         const QString methodID = MethodTable.GetFieldAsString(row, cMethodID);
         TMethod *catalogue = nullptr;
         if (set)
-            catalogue = methodID.toUpper() == baseID ? set->GetMethodList()->GetBaseMethod()
-                                                     : set->GetMethodList()->GetItemByID(methodID);
+            catalogue = methodID.toUpper() == baseID
+                            ? set->GetMethodList()->GetBaseMethod()
+                            : static_cast<TMethod *>(catalogueLookup().Find(*set->GetMethodList(), methodID));
         if (catalogue)
             method->LoadMethod(catalogue);
         else
