@@ -4,8 +4,11 @@
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/Proxies.h"
+#include "domain/timestandards/ObjectFreqRows.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "platform/rtl/ScopeGuard.h"
+
+#include <algorithm>
 
 namespace kv {
 
@@ -165,7 +168,9 @@ void TObjectFreq::AssignTo(TBaseObject *Source)
 
 void TObjectFreq::Notification(TBaseObject *Partner, TOperation Operation)
 {
-    if (Partner && Partner == m_freqProfile)
+    // Only a removal or a swap changes the field; the set is looked up for those alone.
+    if (Partner && Partner == m_freqProfile &&
+        (Operation == TOperation::opRemove || Operation == TOperation::opAccChange))
         ChangeAssociation(m_freqProfile, Partner, Operation, GetObjectSet());
     TObjectsetRef::Notification(Partner, Operation);
 }
@@ -219,6 +224,108 @@ void TObjectFreqList::DeleteFreqProfile(TFreqProfile *Profile)
     }
 }
 
+TObjectFreqColumns::TObjectFreqColumns(const TDataBaseTable &Table)
+    : IDX(Table.FieldIndexByName(QStringLiteral("IDX"))), Profile(Table.FieldIndexByName(QStringLiteral("FreqProfileID"))),
+      Locked(Table.FieldIndexByName(QStringLiteral("LockedFrequencyType"))),
+      MultiplyDivide(Table.FieldIndexByName(QStringLiteral("MultiplyDivide"))),
+      Type(Table.FieldIndexByName(QStringLiteral("FrequencyType"))),
+      Period(Table.FieldIndexByName(QStringLiteral("FreqPeriodType"))), SetID(Table.FieldIndexByName(QStringLiteral("SetID"))),
+      ObjectID(Table.FieldIndexByName(QStringLiteral("ObjectID"))), MethodID(Table.FieldIndexByName(QStringLiteral("MethodID")))
+{
+}
+
+bool TUserIDLookup::unchanged(const TBaseList &List) const
+{
+    const std::vector<TBaseObject *> &items = List.RawItems();
+    if (&List != m_list || items != m_items)
+        return false;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i]->GetUserIDEx() != m_ids[i])
+            return false;
+    return true;
+}
+
+void TUserIDLookup::remember(const TBaseList &List)
+{
+    m_list = &List;
+    m_items = List.RawItems();
+    m_ids.clear();
+    for (TBaseObject *item : m_items)
+        m_ids.push_back(item->GetUserIDEx());
+    m_found.clear();
+}
+
+void TUserIDLookup::Check(const TBaseList &List)
+{
+    if (!unchanged(List))
+        remember(List);
+}
+
+TBaseObject *TUserIDLookup::Find(TBaseList &List, const QString &UserID)
+{
+    if (&List != m_list)
+        remember(List);
+    for (const auto &[id, item] : m_found)
+        if (id == UserID)
+            return item;
+    TBaseObject *item = List.GetItemByID(UserID);
+    // The search may have sorted the list: what was found before holds only for the order it saw.
+    if (!unchanged(List))
+        remember(List);
+    // An item without a user ID would be looked up by what its row holds: nothing is kept then.
+    if (std::none_of(m_ids.begin(), m_ids.end(), [](const QString &id) { return id.isEmpty(); }))
+        m_found.emplace_back(UserID, item);
+    return item;
+}
+
+namespace {
+
+// One lookup for the rows of every object: the loads of a set's objects follow one another.
+TUserIDLookup &profileLookup()
+{
+    thread_local TUserIDLookup lookup;
+    return lookup;
+}
+
+} // namespace
+
+TFreqProfileLookup::TFreqProfileLookup(TBaseList *Profiles) : m_profiles(Profiles)
+{
+    if (Profiles)
+        profileLookup().Check(*Profiles);
+}
+
+TFreqProfile *TFreqProfileLookup::Find(const QString &UserID)
+{
+    return m_profiles ? static_cast<TFreqProfile *>(profileLookup().Find(*m_profiles, UserID)) : nullptr;
+}
+
+void LoadObjectFreqRows(TObjectFreqList &List, const TDataBaseTable &Table, const TObjectFreqColumns &Columns,
+                        int First, int Last, TFreqProfileLookup &Profiles)
+{
+    for (int row = First; row < Last; ++row) {
+        TFreqProfile *profile = Profiles.Find(Table.GetFieldAsString(row, Columns.Profile));
+        if (!profile)
+            continue;
+        const std::int32_t idx = Table.GetFieldAsInteger(row, Columns.IDX);
+        auto *freq = static_cast<TObjectFreq *>(TBaseObject::CreateInstance(TObjectFreq::StaticClassInfo(), nullptr, idx));
+        freq->BeginInit();
+        freq->SetOwner(List.OwnerRef());
+        freq->SetOwnerList(&List);
+        freq->SetOIDEx(idx);
+        // Inside the init bracket the setters store without writing.
+        freq->SetLocked(Table.GetFieldAsBoolean(row, Columns.Locked));
+        freq->SetMultiplyDivide(Table.GetFieldAsInteger(row, Columns.MultiplyDivide));
+        freq->LoadFreqProfile(profile);
+        freq->SetFrequencyType(EnumValue<TFreqPeriodType>(Table.GetFieldAsInteger(row, Columns.Type)));
+        freq->SetPeriodType(EnumValue<TPeriodType>(Table.GetFieldAsInteger(row, Columns.Period)));
+        freq->EndInit();
+        freq->SetLoaded(true);
+        if (!List.ItemExists(freq))
+            List.Add(freq, false);
+    }
+}
+
 void TObjectFreqList::AddObjectFreqObjectsFromDbTable(TBaseObject *Object, TDataBaseTable &Table)
 {
     BeginInit();
@@ -226,36 +333,18 @@ void TObjectFreqList::AddObjectFreqObjectsFromDbTable(TBaseObject *Object, TData
     if (Table.RowCount() == 0 || !Object)
         return;
     auto *set = dynamic_cast<TObjectBaseSet *>(Object->GetOwner());
-    TBaseList *profiles = set ? set->GetFreqProfileList() : nullptr;
+    TFreqProfileLookup profiles(set ? set->GetFreqProfileList() : nullptr);
     const std::int32_t setOID = set ? set->GetOID() : 0;
     const QString objectID = Object->GetUserID().toUpper();
     const QString methodID = OwnerRef() ? OwnerRef()->GetUserIDEx().toUpper() : QString();
-    auto col = [&](const char *name) { return Table.FieldIndexByName(QLatin1String(name)); };
-    const int cIDX = col("IDX"), cProfile = col("FreqProfileID"), cLocked = col("LockedFrequencyType"),
-              cMD = col("MultiplyDivide"), cType = col("FrequencyType"), cPeriod = col("FreqPeriodType");
+    const TObjectFreqColumns columns(Table);
     const QString fSet = QStringLiteral("SetID"), fObject = QStringLiteral("ObjectID"), fMethod = QStringLiteral("MethodID");
-    for (int row = Table.FindFirstRow(setOID, objectID, methodID, fSet, fObject, fMethod); row >= 0;
-         row = Table.FindNextRow(row, setOID, objectID, methodID, fSet, fObject, fMethod)) {
-        auto *profile = profiles ? static_cast<TFreqProfile *>(profiles->GetItemByID(Table.GetFieldAsString(row, cProfile)))
-                                 : nullptr;
-        if (!profile)
-            continue;
-        const std::int32_t idx = Table.GetFieldAsInteger(row, cIDX);
-        auto *freq = static_cast<TObjectFreq *>(TBaseObject::CreateInstance(TObjectFreq::StaticClassInfo(), nullptr, idx));
-        freq->BeginInit();
-        freq->SetOwner(OwnerRef());
-        freq->SetOwnerList(this);
-        freq->SetOIDEx(idx);
-        freq->m_locked = Table.GetFieldAsBoolean(row, cLocked);
-        freq->m_multiplyDivide = Table.GetFieldAsInteger(row, cMD);
-        freq->LoadFreqProfile(profile);
-        freq->m_frequencyType = EnumValue<TFreqPeriodType>(Table.GetFieldAsInteger(row, cType));
-        freq->m_periodType = EnumValue<TPeriodType>(Table.GetFieldAsInteger(row, cPeriod));
-        freq->EndInit();
-        freq->SetLoaded(true);
-        if (!ItemExists(freq))
-            Add(freq, false);
-    }
+    const int first = Table.FindFirstRow(setOID, objectID, methodID, fSet, fObject, fMethod);
+    int last = first;
+    while (last >= 0 && Table.FindNextRow(last, setOID, objectID, methodID, fSet, fObject, fMethod) >= 0)
+        ++last;
+    if (first >= 0)
+        LoadObjectFreqRows(*this, Table, columns, first, last + 1, profiles);
     SetLoaded(true);
 }
 

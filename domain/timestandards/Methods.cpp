@@ -6,6 +6,7 @@
 #include "domain/core/Proxies.h"
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/FurnishTimes.h"
+#include "domain/timestandards/ObjectFreqRows.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
 #include "platform/rtl/Translate.h"
@@ -501,7 +502,7 @@ void TObjectMethod::Notification(TBaseObject *Partner, TOperation Operation)
             }
         }
     }
-    if (Partner && Partner == m_method)
+    if (Partner && Partner == m_method && (Operation == TOperation::opRemove || Operation == TOperation::opAccChange))
         ChangeAssociation(m_method, Partner, Operation, GetObjectSet());
     TObjectsetRef::Notification(Partner, Operation);
 }
@@ -625,6 +626,109 @@ void TObjectMethodList::Notify(TBaseObject *Item, TListNotification Action)
     TBaseList::Notify(Item, Action);
 }
 
+namespace {
+
+// The frequency rows of one object, walked once for all its methods: the rows are sorted by set,
+// object and method, so each method's rows follow those of the methods before it.
+// One lookup for the method rows of every object: the loads of a set's objects follow one another.
+TUserIDLookup &catalogueLookup()
+{
+    thread_local TUserIDLookup lookup;
+    return lookup;
+}
+
+class TObjectFreqRows {
+public:
+    TObjectFreqRows(TDataBaseTable &Table, TObjectBaseSet *Set, const QString &ObjectID)
+        : m_table(Table), m_columns(Table), m_profiles(Set ? Set->GetFreqProfileList() : nullptr),
+          m_set(Set ? Set->GetOID() : 0), m_object(ObjectID)
+    {
+    }
+
+    // Loads the frequencies of the method whose key is MethodID (upper case) into List.
+    void Load(TObjectFreqList &List, const QString &MethodID)
+    {
+        List.BeginInit();
+        const auto endInit = OnScopeExit([&List] { List.EndInit(); });
+        if (m_table.RowCount() == 0)
+            return; // nothing read: the list stays to be loaded
+        if (!m_profiles.Empty())
+            loadRows(List, MethodID);
+        List.SetLoaded(true);
+    }
+
+private:
+    int compareMethod(int Row, const QVariant &MethodID) const
+    {
+        return TDataBaseTable::CompareValues(m_table.Row(Row).Values[std::size_t(m_columns.MethodID)].Value, MethodID);
+    }
+    bool sameObject(int Row) const
+    {
+        const auto &values = m_table.Row(Row).Values;
+        return TDataBaseTable::CompareValues(values[std::size_t(m_columns.SetID)].Value, m_set) == 0 &&
+               TDataBaseTable::CompareValues(values[std::size_t(m_columns.ObjectID)].Value, m_object) == 0;
+    }
+    // The object's rows, found on the first method: that search also sorts the table by the three
+    // keys unless it is sorted so.
+    void findObject(const QVariant &MethodID)
+    {
+        m_found = true;
+        if (m_columns.SetID < 0 || m_columns.ObjectID < 0 || m_columns.MethodID < 0)
+            return;
+        const int hit = m_table.FindFirstRow(m_set, m_object, MethodID, QStringLiteral("SetID"), QStringLiteral("ObjectID"),
+                                             QStringLiteral("MethodID"));
+        int first = hit;
+        if (first < 0) {
+            // No row of this method: the object's rows lie where it would stand.
+            int lo = 0, hi = m_table.RowCount();
+            while (lo < hi) {
+                const int mid = lo + (hi - lo) / 2;
+                const auto &values = m_table.Row(mid).Values;
+                int c = TDataBaseTable::CompareValues(values[std::size_t(m_columns.SetID)].Value, m_set);
+                if (c == 0)
+                    c = TDataBaseTable::CompareValues(values[std::size_t(m_columns.ObjectID)].Value, m_object);
+                if (c < 0)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            first = lo;
+        }
+        while (first > 0 && sameObject(first - 1))
+            --first;
+        int last = first;
+        while (last < m_table.RowCount() && sameObject(last))
+            ++last;
+        m_first = m_cursor = first;
+        m_last = last;
+    }
+    void loadRows(TObjectFreqList &List, const QString &MethodID)
+    {
+        const QVariant method(MethodID);
+        if (!m_found)
+            findObject(method);
+        // A method before the cursor's (a repeated or an unsorted method row) walks again from the start.
+        if (m_cursor > m_first && compareMethod(m_cursor - 1, method) >= 0)
+            m_cursor = m_first;
+        while (m_cursor < m_last && compareMethod(m_cursor, method) < 0)
+            ++m_cursor;
+        const int first = m_cursor;
+        while (m_cursor < m_last && compareMethod(m_cursor, method) == 0)
+            ++m_cursor;
+        if (m_cursor > first)
+            LoadObjectFreqRows(List, m_table, m_columns, first, m_cursor, m_profiles);
+    }
+
+    TDataBaseTable &m_table;
+    const TObjectFreqColumns m_columns;
+    TFreqProfileLookup m_profiles;
+    const QVariant m_set, m_object;
+    bool m_found = false;
+    int m_first = 0, m_last = 0, m_cursor = 0;
+};
+
+} // namespace
+
 void TObjectMethodList::AddObjectMethodsFromDbTable(TBaseObject *Object, TDataBaseTable &MethodTable,
                                                     TDataBaseTable &FreqTable, TDataBaseTable &FurnishTable)
 {
@@ -632,15 +736,22 @@ void TObjectMethodList::AddObjectMethodsFromDbTable(TBaseObject *Object, TDataBa
     const auto endInit = OnScopeExit([this] { EndInit(); });
     if (MethodTable.RowCount() == 0 || !Object)
         return;
-    auto col = [&](const char *name) { return MethodTable.FieldIndexByName(QLatin1String(name)); };
-    const int cIDX = col("IDX"), cMethodID = col("MethodID"), cCost = col("Cost"), cWorkType = col("WorkType"),
-              cStandard = col("StandardMethod"), cComment = col("Comment");
-    const int cTime[5] = {col("Time1"), col("Time2"), col("Time3"), col("Time4"), col("Time5")};
-    const int cFurnish[5] = {col("FurnishTime1IDX"), col("FurnishTime2IDX"), col("FurnishTime3IDX"),
-                             col("FurnishTime4IDX"), col("FurnishTime5IDX")};
+    auto col = [&](const QString &name) { return MethodTable.FieldIndexByName(name); };
+    const int cIDX = col(QStringLiteral("IDX")), cMethodID = col(QStringLiteral("MethodID")), cCost = col(QStringLiteral("Cost")),
+              cWorkType = col(QStringLiteral("WorkType")), cStandard = col(QStringLiteral("StandardMethod")),
+              cComment = col(QStringLiteral("Comment"));
+    const int cTime[5] = {col(QStringLiteral("Time1")), col(QStringLiteral("Time2")), col(QStringLiteral("Time3")),
+                          col(QStringLiteral("Time4")), col(QStringLiteral("Time5"))};
+    const int cFurnish[5] = {col(QStringLiteral("FurnishTime1IDX")), col(QStringLiteral("FurnishTime2IDX")),
+                             col(QStringLiteral("FurnishTime3IDX")), col(QStringLiteral("FurnishTime4IDX")),
+                             col(QStringLiteral("FurnishTime5IDX"))};
     auto *set = dynamic_cast<TObjectBaseSet *>(Object->GetOwner());
     const std::int32_t setOID = Object->OwnerRef() ? Object->OwnerRef()->GetOID() : 0;
     const QString objectID = Object->GetUserID().toUpper();
+    const QString baseID = BaseMethodID().toUpper();
+    TObjectFreqRows freqs(FreqTable, set, objectID);
+    if (set)
+        catalogueLookup().Check(*set->GetMethodList());
 
     for (int row = MethodTable.FindFirstRow(setOID, objectID, {}, QStringLiteral("SetID"), QStringLiteral("ObjectID"));
          row >= 0;
@@ -678,19 +789,20 @@ void TObjectMethodList::AddObjectMethodsFromDbTable(TBaseObject *Object, TDataBa
         const QString methodID = MethodTable.GetFieldAsString(row, cMethodID);
         TMethod *catalogue = nullptr;
         if (set)
-            catalogue = IsBaseMethodID(methodID) ? set->GetMethodList()->GetBaseMethod()
-                                                 : set->GetMethodList()->GetItemByID(methodID);
+            catalogue = methodID.toUpper() == baseID
+                            ? set->GetMethodList()->GetBaseMethod()
+                            : static_cast<TMethod *>(catalogueLookup().Find(*set->GetMethodList(), methodID));
         if (catalogue)
             method->LoadMethod(catalogue);
         else
             method->SetUserIDEx(methodID);
         method->SetComment(MethodTable.GetFieldAsString(row, cComment));
-        method->GetTObjectFreqList()->AddObjectFreqObjectsFromDbTable(Object, FreqTable);
+        freqs.Load(*method->GetTObjectFreqList(), method->GetUserIDEx().toUpper());
         method->EndInit();
         method->SetLoaded(true);
         if (!ItemExists(method))
             Add(method, false);
-        if (IsBaseMethodID(method->GetUserIDEx()))
+        if (method->GetUserIDEx().toUpper() == baseID)
             m_baseMethod = method;
     }
     SetLoaded(true);

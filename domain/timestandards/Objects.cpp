@@ -122,7 +122,7 @@ bool namesAny(const QString &line, const char *const *names, std::size_t n)
 
 struct TColumns {
     explicit TColumns(const TDataBaseTable &t) : table(t) {}
-    int operator()(const char *name) const { return table.FieldIndexByName(QLatin1String(name)); }
+    int operator()(const QString &name) const { return table.FieldIndexByName(name); }
     const TDataBaseTable &table;
 };
 
@@ -625,19 +625,19 @@ void loadCommonFields(TCustomObject &Object, const TDataBaseTable &Table, int Ro
     const TColumns col(Table);
     Object.SetOwner(List.OwnerRef());
     Object.SetOwnerList(&List);
-    Object.SetObejctType(EnumValue<TObjectType>(Table.GetFieldAsInteger(Row, col("ObjectType"))));
-    Object.SetTextEx(Table.GetFieldAsString(Row, col("Name")));
-    Object.SetUserIDEx(Table.GetFieldAsString(Row, col("ID")));
-    Object.LoadFields(Table.GetFieldAsString(Row, col("Unit")),
-                      EnumValue<TUnitType>(Table.GetFieldAsInteger(Row, col("UnitType"))),
-                      Table.GetFieldAsString(Row, col("Note")));
-    Object.SetComment(Table.GetFieldAsString(Row, col("Comment")));
+    Object.SetObejctType(EnumValue<TObjectType>(Table.GetFieldAsInteger(Row, col(QStringLiteral("ObjectType")))));
+    Object.SetTextEx(Table.GetFieldAsString(Row, col(QStringLiteral("Name"))));
+    Object.SetUserIDEx(Table.GetFieldAsString(Row, col(QStringLiteral("ID"))));
+    Object.LoadFields(Table.GetFieldAsString(Row, col(QStringLiteral("Unit"))),
+                      EnumValue<TUnitType>(Table.GetFieldAsInteger(Row, col(QStringLiteral("UnitType")))),
+                      Table.GetFieldAsString(Row, col(QStringLiteral("Note"))));
+    Object.SetComment(Table.GetFieldAsString(Row, col(QStringLiteral("Comment"))));
     if (auto *inventory = dynamic_cast<TInventoryObject *>(&Object)) {
-        inventory->SetFloorBound(Table.GetFieldAsBoolean(Row, col("FloorBound")));
-        inventory->SetSubtractFromArea(Table.GetFieldAsBoolean(Row, col("SubtractFromObjArea")));
-        inventory->SetFloorArea(Table.GetFieldAsFloat(Row, col("FloorArea")));
-        inventory->SetPerimeter(Table.GetFieldAsFloat(Row, col("Perimeter")));
-        inventory->SetHorizontalArea(Table.GetFieldAsFloat(Row, col("HorizontalArea")));
+        inventory->SetFloorBound(Table.GetFieldAsBoolean(Row, col(QStringLiteral("FloorBound"))));
+        inventory->SetSubtractFromArea(Table.GetFieldAsBoolean(Row, col(QStringLiteral("SubtractFromObjArea"))));
+        inventory->SetFloorArea(Table.GetFieldAsFloat(Row, col(QStringLiteral("FloorArea"))));
+        inventory->SetPerimeter(Table.GetFieldAsFloat(Row, col(QStringLiteral("Perimeter"))));
+        inventory->SetHorizontalArea(Table.GetFieldAsFloat(Row, col(QStringLiteral("HorizontalArea"))));
     }
 }
 
@@ -646,14 +646,23 @@ void loadFloorSlots(TCustomObject &Object, const TDataBaseTable &Table, int Row)
     auto *floor = dynamic_cast<TFloorObject *>(&Object);
     if (!floor)
         return;
+    static const std::array<QString, TFloorObject::SlotCount> names = [] {
+        std::array<QString, TFloorObject::SlotCount> n;
+        for (int i = 0; i < TFloorObject::SlotCount; ++i)
+            n[std::size_t(i)] = QLatin1String(TFloorObject::SlotNames()[std::size_t(i)]);
+        return n;
+    }();
     const TColumns col(Table);
     for (int i = 0; i < TFloorObject::SlotCount; ++i) {
-        const QString id = Table.GetFieldAsString(Row, col(TFloorObject::SlotNames()[std::size_t(i)]));
+        const QString id = Table.GetFieldAsString(Row, col(names[std::size_t(i)]));
         TObjectMethod *method = nullptr;
         // Stored keys match ignoring case.
-        for (TBaseObject *item : floor->GetObjectMethodList()->RawItems())
-            if (!id.isEmpty() && !method && item->GetUserID().compare(id, Qt::CaseInsensitive) == 0)
-                method = static_cast<TObjectMethod *>(item);
+        if (!id.isEmpty())
+            for (TBaseObject *item : floor->GetObjectMethodList()->RawItems())
+                if (item->GetUserID().compare(id, Qt::CaseInsensitive) == 0) {
+                    method = static_cast<TObjectMethod *>(item);
+                    break;
+                }
         floor->LoadSlot(i, TRefValue::View(method));
     }
 }
@@ -672,12 +681,13 @@ void TCustomObjectList::AddObjectFromDbTable(TDataBaseTable &ObjectTable, TDataB
         List->SetLoaded(true);
     });
     const TColumns col(ObjectTable);
-    const std::int32_t idx = ObjectTable.GetFieldAsInteger(Row, col("IDX"));
-    const bool plain = ObjectTable.GetFieldAsBoolean(Row, col("NormalType"));
+    const std::int32_t idx = ObjectTable.GetFieldAsInteger(Row, col(QStringLiteral("IDX")));
+    const bool plain = ObjectTable.GetFieldAsBoolean(Row, col(QStringLiteral("NormalType")));
     const TClassInfo *cls = plain ? &List->GetObjectClass() : List->GetGroupClass();
     if (!cls)
         return; // a group row of a kind without groups
-    if (TBaseObject *present = List->GetItemByID(idx, true); present && present->InheritsFrom(*cls))
+    TBaseObject *present = List->GetItemByID(idx, true);
+    if (present && present->InheritsFrom(*cls))
         return;
     auto *object = static_cast<TCustomObject *>(TBaseObject::CreateInstance(*cls, nullptr, idx));
     object->BeginInit();
@@ -693,7 +703,8 @@ void TCustomObjectList::AddObjectFromDbTable(TDataBaseTable &ObjectTable, TDataB
     loadFloorSlots(*object, ObjectTable, Row);
     object->EndInit();
     object->SetLoaded(true);
-    if (!List->ItemExists(object))
+    // The list finds its items by OID: an object it did not find there is not one of them.
+    if (!present || !List->ItemExists(object))
         List->Add(object, false);
 }
 
@@ -703,9 +714,9 @@ void TCustomObjectList::AddGroupObjectFromDbTable(TDataBaseTable &MemberTable, T
     if (!List)
         return;
     const TColumns col(MemberTable);
-    const QString groupID = MemberTable.GetFieldAsString(Row, col("ObjectGrpID"));
-    const QString objectID = MemberTable.GetFieldAsString(Row, col("ObjectID"));
-    const std::int32_t amount = MemberTable.GetFieldAsInteger(Row, col("Amount"));
+    const QString groupID = MemberTable.GetFieldAsString(Row, col(QStringLiteral("ObjectGrpID")));
+    const QString objectID = MemberTable.GetFieldAsString(Row, col(QStringLiteral("ObjectID")));
+    const std::int32_t amount = MemberTable.GetFieldAsInteger(Row, col(QStringLiteral("Amount")));
     TGroupObject *group = nullptr;
     TCustomObject *object = nullptr;
     for (TBaseObject *item : List->RawItems()) {
@@ -731,7 +742,7 @@ void TCustomObjectList::addObjectRow(TDataBaseTable &ObjectTable, TCustomObjectL
     if (!List)
         return;
     const TColumns col(ObjectTable);
-    const std::int32_t idx = ObjectTable.GetFieldAsInteger(Row, col("IDX"));
+    const std::int32_t idx = ObjectTable.GetFieldAsInteger(Row, col(QStringLiteral("IDX")));
     auto *object = dynamic_cast<TCustomObject *>(List->GetItemByID(idx, true));
     if (!object) {
         object = static_cast<TCustomObject *>(TBaseObject::CreateInstance(List->GetObjectClass(), nullptr, idx));

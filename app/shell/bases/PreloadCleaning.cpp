@@ -53,30 +53,94 @@ QStringList RequiredIDs(TCleanKind Kind)
     return {};
 }
 
-QString Text(const TDataBaseTable &Table, int Row, const QString &Column)
+// The text of a cell as the cleaning compares it: without surrounding blanks.
+QStringView Text(const TDataBaseTable &Table, int Row, int Column, QString &Holder)
 {
-    const int col = Table.FieldIndexByName(Column);
-    return col < 0 ? QString() : Table.GetFieldAsString(Row, col).trimmed();
+    if (Column < 0)
+        return {};
+    Holder = Table.GetFieldAsString(Row, Column);
+    return QStringView(Holder).trimmed();
 }
 
-// Identifiers are compared on their upper-case forms.
-bool SameKeys(const TDataBaseTable &Table, int A, int B, const QStringList &Keys)
+bool Ascii(QStringView Text)
 {
-    for (const QString &key : Keys)
-        if (Text(Table, A, key).toUpper() != Text(Table, B, key).toUpper())
+    for (QChar c : Text)
+        if (c.unicode() >= 0x80)
             return false;
     return true;
 }
 
-bool HasTime(const TDataBaseTable &Table, int Row)
+// Identifiers are compared on their upper-case forms; plain ASCII texts without making them.
+bool SameText(QStringView A, QStringView B)
 {
-    for (int i = 1; i <= 5; ++i) {
-        const int col = Table.FieldIndexByName(QStringLiteral("Time%1").arg(i));
+    if (A == B)
+        return true;
+    if (Ascii(A) && Ascii(B))
+        return A.size() == B.size() && A.compare(B, Qt::CaseInsensitive) == 0;
+    return A.toString().toUpper() == B.toString().toUpper();
+}
+
+// The kind's columns, looked up once per pass.
+struct TCleanColumns {
+    TCleanColumns(const TDataBaseTable &Table, TCleanKind Kind)
+    {
+        auto indexes = [&Table](const QStringList &Names) {
+            std::vector<int> cols;
+            for (const QString &name : Names)
+                cols.push_back(Table.FieldIndexByName(name));
+            return cols;
+        };
+        Required = indexes(RequiredIDs(Kind));
+        Duplicate = indexes(DuplicateKeys(Kind));
+        MethodID = Table.FieldIndexByName(QStringLiteral("MethodID"));
+        for (int i = 0; i < 5; ++i)
+            Time[i] = Table.FieldIndexByName(QStringLiteral("Time%1").arg(i + 1));
+    }
+    std::vector<int> Required, Duplicate;
+    int MethodID;
+    int Time[5];
+};
+
+bool SameKeys(const TDataBaseTable &Table, int A, int B, const std::vector<int> &Keys)
+{
+    QString a, b;
+    for (int key : Keys)
+        if (!SameText(Text(Table, A, key, a), Text(Table, B, key, b)))
+            return false;
+    return true;
+}
+
+bool HasTime(const TDataBaseTable &Table, int Row, const TCleanColumns &Columns)
+{
+    for (int col : Columns.Time)
         if (col >= 0 && Table.GetFieldAsInteger(Row, col) != 0)
             return true;
-    }
     return false;
 }
+
+// Whether a set's catalogue knows a method: every object of the set names the same few methods.
+class TKnownMethods {
+public:
+    bool Known(TObjectBaseSet *Set, const QString &Method)
+    {
+        for (const TEntry &e : m_entries)
+            if (e.Set == Set && e.Method == Method)
+                return e.Known;
+        const bool known = IsBaseMethodID(Method) || Set->GetMethodList()->GetItemByID(Method);
+        m_entries.push_back({Set, Method, known});
+        if (m_entries.size() > 64)
+            m_entries.erase(m_entries.begin());
+        return known;
+    }
+
+private:
+    struct TEntry {
+        TObjectBaseSet *Set;
+        QString Method;
+        bool Known;
+    };
+    std::vector<TEntry> m_entries;
+};
 
 std::vector<std::int32_t> IdxOf(const TDataBaseTable &Table, const std::vector<int> &Rows)
 {
@@ -98,33 +162,37 @@ void TPreloadCleaner::Sort(TDataBaseTable &Table, TCleanKind Kind)
 
 std::vector<int> TPreloadCleaner::RowsToDelete(const TDataBaseTable &Table, TCleanKind Kind, const TSetOfRow &SetOf)
 {
-    const QStringList required = RequiredIDs(Kind);
-    const QStringList duplicateKeys = DuplicateKeys(Kind);
-    std::set<int> rows;
+    const TCleanColumns columns(Table, Kind);
+    TKnownMethods methods;
+    std::vector<int> rows;
+    QString holder;
+    auto goes = [&rows](int Row) {
+        // Rows are visited in order; a duplicate's later row may already be in.
+        if (rows.empty() || rows.back() < Row)
+            rows.push_back(Row);
+    };
     for (int row = 0; row < Table.RowCount(); ++row) {
-        bool goes = false;
-        for (const QString &column : required)
-            goes = goes || Text(Table, row, column).isEmpty();
-        TObjectBaseSet *set = goes ? nullptr : SetOf(Table, row);
-        goes = goes || !set;
-        if (!goes && Kind == TCleanKind::ckObjectMethods) {
-            const QString method = Text(Table, row, QStringLiteral("MethodID"));
-            goes = !IsBaseMethodID(method) && !set->GetMethodList()->GetItemByID(method);
-        }
-        if (goes) {
-            rows.insert(row);
+        bool missing = false;
+        for (int column : columns.Required)
+            missing = missing || Text(Table, row, column, holder).isEmpty();
+        TObjectBaseSet *set = missing ? nullptr : SetOf(Table, row);
+        missing = missing || !set;
+        if (!missing && Kind == TCleanKind::ckObjectMethods)
+            missing = !methods.Known(set, Text(Table, row, columns.MethodID, holder).toString());
+        if (missing) {
+            goes(row);
             continue;
         }
         const int next = row + 1;
-        if (next >= Table.RowCount() || !SameKeys(Table, row, next, duplicateKeys))
+        if (next >= Table.RowCount() || !SameKeys(Table, row, next, columns.Duplicate))
             continue;
         // Of two equal object methods the earlier stays when only it has times.
-        if (Kind == TCleanKind::ckObjectMethods && HasTime(Table, row) && !HasTime(Table, next))
-            rows.insert(next);
+        if (Kind == TCleanKind::ckObjectMethods && HasTime(Table, row, columns) && !HasTime(Table, next, columns))
+            goes(next);
         else
-            rows.insert(row);
+            goes(row);
     }
-    return {rows.begin(), rows.end()};
+    return rows;
 }
 
 QStringList TPreloadCleaner::DeleteStatements(const QString &TableName, const std::vector<std::int32_t> &Idx)

@@ -500,15 +500,59 @@ TProxyBase &TProblemDomain::mapperOf(const TClassInfo &Class)
     return *mapper;
 }
 
+namespace {
+
+// The set of a row, for the cleaning passes and the loaders: the columns are looked up once per
+// table layout, and the rows, sorted by set, ask again and again for the same set (the set lists
+// do not change while a step runs).
+class TRowSets {
+public:
+    TRowSets(TProblemDomain &Domain, bool ByType) : m_domain(&Domain), m_byType(ByType) {}
+
+    TObjectBaseSet *operator()(const TDataBaseTable &Table, int Row)
+    {
+        if (!sameLayout(Table)) {
+            m_table = &Table;
+            m_fields = Table.FieldCount();
+            m_setColumn = Table.FieldIndexByName(QStringLiteral("SetID"));
+            m_typeColumn = m_byType ? Table.FieldIndexByName(QStringLiteral("ObjectType")) : -1;
+        }
+        const std::int32_t id = Table.GetFieldAsInteger(Row, m_setColumn);
+        const int type = m_byType ? Table.GetFieldAsInteger(Row, m_typeColumn) : 0;
+        if (!m_known || id != m_id || type != m_type) {
+            m_set = m_byType ? m_domain->SetOfType(id, type) : m_domain->SetOfRow(id);
+            m_known = true;
+            m_id = id;
+            m_type = type;
+        }
+        return m_set;
+    }
+
+private:
+    bool sameLayout(const TDataBaseTable &Table) const
+    {
+        auto named = [&Table](int Column, const char *Name) {
+            return Column >= 0 && Table.Field(Column).Name == QLatin1String(Name);
+        };
+        return &Table == m_table && Table.FieldCount() == m_fields && named(m_setColumn, "SetID") &&
+               (!m_byType || named(m_typeColumn, "ObjectType"));
+    }
+
+    TProblemDomain *m_domain;
+    bool m_byType;
+    const TDataBaseTable *m_table = nullptr;
+    int m_fields = -1, m_setColumn = -1, m_typeColumn = -1;
+    bool m_known = false;
+    std::int32_t m_id = 0;
+    int m_type = 0;
+    TObjectBaseSet *m_set = nullptr;
+};
+
+} // namespace
+
 void TProblemDomain::preloadObjectSetMethods()
 {
-    auto column = [](const TDataBaseTable &Table, const char *Name) {
-        return Table.FieldIndexByName(QString::fromLatin1(Name));
-    };
-    const TSetOfRow setOf = [this, column](const TDataBaseTable &Table, int Row) {
-        return SetOfType(Table.GetFieldAsInteger(Row, column(Table, "SetID")),
-                         Table.GetFieldAsInteger(Row, column(Table, "ObjectType")));
-    };
+    const TSetOfRow setOf = TRowSets(*this, true);
     TDataBaseTable table;
     TPreloadCleaner::Clean(mapperOf(TMethod::StaticClassInfo()), QStringLiteral("Methods"),
                            QStringLiteral("SetID >= 0\r\nOrder by ObjectType, SetID, ID"), TCleanKind::ckMethods, setOf,
@@ -521,9 +565,7 @@ void TProblemDomain::preloadObjectSetMethods()
 
 void TProblemDomain::preloadObjectSetFreqProfiles()
 {
-    const TSetOfRow setOf = [this](const TDataBaseTable &Table, int Row) {
-        return SetOfRow(Table.GetFieldAsInteger(Row, Table.FieldIndexByName(QStringLiteral("SetID"))));
-    };
+    const TSetOfRow setOf = TRowSets(*this, false);
     TDataBaseTable table;
     TPreloadCleaner::Clean(mapperOf(TWallFreq::StaticClassInfo()), QStringLiteral("ObjectFreqProfiles"),
                            QStringLiteral("SetID >= 0\r\nOrder by SetID, ID"), TCleanKind::ckFreqProfiles, setOf,
@@ -588,12 +630,8 @@ void TProblemDomain::prepareObjectTables()
     m_objectTables = std::make_unique<TObjectTables>();
     TObjectTables &t = *m_objectTables;
     const bool alone = aloneOnline();
-    const TSetOfRow setOfType = [this](const TDataBaseTable &Table, int Row) {
-        return SetOfType(Table.GetFieldAsInteger(Row, Column(Table, "SetID")), Table.GetFieldAsInteger(Row, Column(Table, "ObjectType")));
-    };
-    const TSetOfRow setOfRow = [this](const TDataBaseTable &Table, int Row) {
-        return SetOfRow(Table.GetFieldAsInteger(Row, Column(Table, "SetID")));
-    };
+    const TSetOfRow setOfType = TRowSets(*this, true);
+    const TSetOfRow setOfRow = TRowSets(*this, false);
     auto part = [](const char *Problem, const std::function<void()> &Run) {
         try {
             Run();
@@ -655,9 +693,9 @@ void TProblemDomain::preloadObjects(int Part)
     TObjectTables &t = *m_objectTables;
     TDataBaseTable &rows = Part == 0 ? t.Floors : Part == 1 ? t.Inventory : t.Others;
     const auto switches = DomainSwitchesOn();
-    const int setColumn = Column(rows, "SetID"), typeColumn = Column(rows, "ObjectType");
+    TRowSets setOf(*this, true);
     for (int row = 0; row < rows.RowCount(); ++row) {
-        TObjectBaseSet *set = SetOfType(rows.GetFieldAsInteger(row, setColumn), rows.GetFieldAsInteger(row, typeColumn));
+        TObjectBaseSet *set = setOf(rows, row);
         if (TCustomObjectList *list = set ? set->GetObjectList() : nullptr)
             list->AddObjectFromDbTable(rows, t.Methods, t.Freqs, t.Furnish, list, set->GetObjectType(), row);
     }
@@ -669,9 +707,9 @@ void TProblemDomain::preloadObjectGroups()
         return;
     TDataBaseTable &groups = m_objectTables->Groups;
     const auto switches = DomainSwitchesOn();
-    const int setColumn = Column(groups, "SetID");
+    TRowSets setOf(*this, false);
     for (int row = 0; row < groups.RowCount(); ++row) {
-        TObjectBaseSet *set = SetOfRow(groups.GetFieldAsInteger(row, setColumn));
+        TObjectBaseSet *set = setOf(groups, row);
         if (TCustomObjectList *list = set ? set->GetObjectList() : nullptr)
             list->AddGroupObjectFromDbTable(groups, list, set->GetObjectType(), row);
     }

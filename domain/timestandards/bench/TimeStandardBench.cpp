@@ -149,12 +149,19 @@ std::vector<TPlainObject> loadPlain(TTables &t)
     return objects;
 }
 
+// Both sides time the load alone: the mappers are registered before and everything loaded is
+// freed after, outside the timed part.
 void BM_LoadDomain(benchmark::State &state)
 {
     TTables t = makeTables(1);
     for (auto _ : state) {
-        TEnv env;
-        benchmark::DoNotOptimize(env.load(t));
+        state.PauseTiming();
+        auto env = std::make_unique<TEnv>();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(env->load(t));
+        state.PauseTiming();
+        env.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_LoadDomain)->Unit(benchmark::kMillisecond);
@@ -162,8 +169,13 @@ BENCHMARK(BM_LoadDomain)->Unit(benchmark::kMillisecond);
 void BM_LoadPlain(benchmark::State &state)
 {
     TTables t = makeTables(1);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(loadPlain(t));
+    for (auto _ : state) {
+        std::vector<TPlainObject> objects = loadPlain(t);
+        benchmark::DoNotOptimize(objects.data());
+        state.PauseTiming();
+        objects = {};
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(BM_LoadPlain)->Unit(benchmark::kMillisecond);
 

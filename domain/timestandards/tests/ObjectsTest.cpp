@@ -2,6 +2,8 @@
 
 #include "domain/core/CollectionModifyers.h"
 
+#include <algorithm>
+
 namespace kv::test {
 namespace {
 
@@ -72,6 +74,60 @@ TEST_F(Objects, BulkLoadOfAFloorSet)
     EXPECT_EQ(wet->GetTObjectFreqList()->FindItem(set->GetFreqProfileList()->GetItems(0))->GetMultiplyDivide(), 3);
     EXPECT_DOUBLE_EQ(wet->GetTime(3, 1), 7);
     EXPECT_FALSE(floor->AnyUnassignedMethods());
+}
+
+// The method rows of an object come in any method order; each method gets exactly the frequency
+// rows of its own object and method, also when the rows of the next object follow at once.
+TEST_F(Objects, BulkLoadGivesEveryMethodRowItsOwnFrequencies)
+{
+    auto *set = make<TWallObjectSet>();
+    const int setID = set->GetOID();
+    TDataBaseTable catalogue =
+        MakeTable({"ID", "IDX", "Name", "Comment"}, {{"A", 101, "", ""}, {"B", 102, "", ""}, {"C", 103, "", ""}});
+    for (int r = 0; r < catalogue.RowCount(); ++r)
+        set->GetMethodList()->AddMethodFromDbTable(catalogue, r);
+    TDataBaseTable profiles = MakeTable({"IDX", "ID", "Name", "Comment"}, {{500, "P1", "", ""}, {501, "P2", "", ""}});
+    for (int r = 0; r < profiles.RowCount(); ++r)
+        set->GetFreqProfileList()->AddFreqProfileFromDbTable(profiles, nullptr, r);
+
+    TDataBaseTable objects = MakeTable({"IDX", "NormalType", "ObjectType", "Name", "Unit", "ID", "UnitType", "Note", "Comment"},
+                                       {{200, true, 3, "One", "", "O1", 1, "", ""}, {201, true, 3, "Two", "", "O2", 1, "", ""}});
+    TDataBaseTable methods = MakeTable({"SetID", "ObjectID", "MethodID", "IDX", "Time1", "Comment"},
+                                       {{setID, "O1", "c", 301, 1, ""},
+                                        {setID, "O1", "A", 302, 1, ""},
+                                        {setID, "O1", "b", 303, 1, ""},
+                                        {setID, "o2", "A", 310, 1, ""}});
+    methods.SortDBTable("SetID", "ObjectID"); // the methods of one object stay in their order
+    TDataBaseTable freqs = MakeTable(
+        {"SetID", "ObjectID", "MethodID", "FreqProfileID", "IDX", "LockedFrequencyType", "MultiplyDivide", "FrequencyType",
+         "FreqPeriodType"},
+        {{setID, "O1", "a", "P1", 600, false, 1, 3, 1},
+         {setID, "O1", "A", "p2", 601, false, 2, 3, 1},
+         {setID, "O1", "C", "P2", 602, false, 3, 3, 1},
+         {setID, "O1", "C", "NONE", 604, false, 9, 3, 1},
+         {setID, "O2", "A", "P1", 603, false, 4, 3, 1},
+         {setID + 1, "O2", "A", "P1", 605, false, 9, 3, 1}});
+    TDataBaseTable furnish = MakeTable({"IDX"}, {});
+    TCustomObjectList *list = set->GetObjectList();
+    for (int r = 0; r < objects.RowCount(); ++r)
+        list->AddObjectFromDbTable(objects, methods, freqs, furnish, list, TObjectType::otWall, r);
+
+    const std::vector<std::pair<int, std::vector<int>>> expected = {
+        {301, {3}}, {302, {1, 2}}, {303, {}}, {310, {4}}};
+    std::vector<std::pair<int, std::vector<int>>> loaded;
+    for (TBaseObject *object : list->RawItems()) {
+        TObjectMethodList *own = static_cast<TCustomObject *>(object)->GetObjectMethodList();
+        for (int m = 0; m < own->GetCount(); ++m) {
+            TObjectFreqList *frequencies = own->GetItems(m)->GetTObjectFreqList();
+            EXPECT_TRUE(frequencies->GetLoaded());
+            std::vector<int> counts;
+            for (int f = 0; f < frequencies->GetCount(); ++f)
+                counts.push_back(frequencies->GetItems(f)->GetMultiplyDivide());
+            loaded.emplace_back(own->GetItems(m)->GetOID(), counts);
+        }
+    }
+    std::sort(loaded.begin(), loaded.end());
+    EXPECT_EQ(loaded, expected);
 }
 
 TEST_F(Objects, GroupsExportAfterObjectsAndKeepAmountsWhenCopied)
