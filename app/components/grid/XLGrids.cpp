@@ -211,10 +211,18 @@ void TXLCell::ValueChanged()
     GroupChanged(TXLProp::prValue, 0);
 }
 
+void TXLCell::PropsReplaced()
+{
+    if (m_row)
+        m_row->Touch();
+}
+
 void TXLCell::NotifyChanged(TXLProp group, int)
 {
     if (group == TXLProp::prControl || group == TXLProp::prValue)
         MarkTextStale();
+    if (group != TXLProp::prValue && m_row)
+        m_row->Touch();
     TXLSheet *sheet = Sheet();
     if (!sheet)
         return;
@@ -579,6 +587,8 @@ void TXLSection::CutRows(int count)
 
 void TXLSection::SetHint(TXLCell *cell, const QString &hint)
 {
+    if (cell->m_row)
+        cell->m_row->Touch();
     if (hint.isEmpty())
         m_hints.remove(cell);
     else
@@ -589,6 +599,11 @@ std::int32_t TXLSection::ListValue(int storedIndex, int col, int row) const
 {
     const auto *line = static_cast<const TDefSList *>(m_lists[size_t(ListOfStored(storedIndex))]->List(row));
     return line ? line->GetValue(col) : BaseStyle()->GetStored(storedIndex);
+}
+
+const TDefSList *TXLSection::ListLine(int storedIndex, int row) const
+{
+    return static_cast<const TDefSList *>(m_lists[size_t(ListOfStored(storedIndex))]->List(row));
 }
 
 void TXLSection::RowListValues(int storedIndex, int row, std::span<std::int32_t> values) const
