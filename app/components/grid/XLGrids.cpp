@@ -221,8 +221,6 @@ void TXLCell::NotifyChanged(TXLProp group, int)
 {
     if (group == TXLProp::prControl || group == TXLProp::prValue)
         MarkTextStale();
-    if (group != TXLProp::prValue && m_row)
-        m_row->Touch();
     TXLSheet *sheet = Sheet();
     if (!sheet)
         return;
@@ -233,8 +231,12 @@ void TXLCell::NotifyChanged(TXLProp group, int)
     // The editor was laid out and loaded for the cell as it was.
     if (m_editing && (group == TXLProp::prControl || group == TXLProp::prLayout || group == TXLProp::prFont))
         sheet->NotifyViews([this](IXLSheetUser *v) { v->EditedCellChanged(this); });
-    if (group == TXLProp::prValue && sheet->OnCellChanged && Styles().Contains(TXLCellStyle::csNotify))
-        sheet->OnCellChanged(sheet, SheetPos());
+    if (group == TXLProp::prValue) {
+        if (sheet->OnCellChanged && Styles().Contains(TXLCellStyle::csNotify))
+            sheet->OnCellChanged(sheet, SheetPos());
+    } else {
+        m_row->Touch(); // a cell in a sheet sits in a row
+    }
     sheet->SetModified(true);
 }
 
