@@ -4,7 +4,7 @@
 
 #include "app/calc/UCalcModel.h"
 
-#include "app/components/grid/XLGrids.h"
+#include "app/components/grid/XLCells.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 namespace kv::calc {
 
@@ -104,6 +105,65 @@ constexpr std::int32_t withHorzAlign(std::int32_t Layout, THorzAlign Align)
     return std::int32_t((std::uint32_t(Layout) & ~(0xFu << 16)) | std::uint32_t(Align) << 16);
 }
 
+// What the writer left in the rows of one sheet: for each row the versions of its cells' row
+// and of its colour and layout lines when the writer last saw them, and the formatting they then
+// held. While the versions stand, nothing has changed the row since, and a pending row is
+// compared with that formatting instead of being read from the sheet.
+struct TSheetMemo {
+    struct TCellFormat {
+        std::int32_t Color = 0, Layout = 0; // as stored
+        std::int32_t Style = 0;
+        TColor FontColor = 0;
+        std::int32_t Flags = 0; // kOwnFont, kHasHint, kPlainText
+        bool operator==(const TCellFormat &) const = default;
+    };
+    // kPlainText: the cell is a plain text cell (its class cannot change without a new version).
+    static constexpr std::int32_t kOwnFont = 1, kHasHint = 2, kPlainText = 4;
+    using TRowFormat = std::array<TCellFormat, kColumns>;
+    struct TRowStamp {
+        std::uint64_t Cells = 0, Colors = 0, Layouts = 0; // 0: no line
+        std::uint32_t Format = 0;                         // 1 + index into Formats; 0 none
+    };
+    // Rows mostly share a handful of formats; past this many the memo starts over.
+    static constexpr std::size_t kMaxFormats = 4096;
+
+    void Reset(std::uint64_t ForSheet, std::int32_t Color, std::int32_t Layout)
+    {
+        Sheet = ForSheet;
+        BaseColor = Color;
+        BaseLayout = Layout;
+        Rows.clear();
+        Formats.clear();
+        FormatIndex.clear();
+    }
+    std::uint32_t Intern(const TRowFormat &Format)
+    {
+        const std::size_t hash = qHashBits(Format.data(), sizeof(TRowFormat));
+        for (auto [it, end] = FormatIndex.equal_range(hash); it != end; ++it)
+            if (Formats[it->second - 1] == Format)
+                return it->second;
+        Formats.push_back(Format);
+        const auto index = std::uint32_t(Formats.size());
+        FormatIndex.emplace(hash, index);
+        return index;
+    }
+    TRowStamp &At(int Row)
+    {
+        if (std::size_t(Row) >= Rows.size())
+            Rows.resize(std::size_t(Row) + 1);
+        return Rows[std::size_t(Row)];
+    }
+
+    std::uint64_t Sheet = 0; // TXLSheet::Serial
+    // Lines not stored read the base style's values.
+    std::int32_t BaseColor = 0, BaseLayout = 0;
+    std::vector<TRowStamp> Rows;
+    std::vector<TRowFormat> Formats;
+    std::unordered_multimap<std::size_t, std::uint32_t> FormatIndex;
+};
+
+void TSheetMemoDeleter::operator()(TSheetMemo *Memo) const { delete Memo; }
+
 struct TSheetRow {
     int Row = -1; // the sheet row pending; -1 none
     std::array<TPendingCell, kColumns> Cells;
@@ -114,6 +174,8 @@ struct TSheetRow {
     std::array<bool, kColumns> Lit{};
     // The client section when it has no merged cells: a cell is then found at its own position.
     TXLSection *Unmerged = nullptr;
+    // With Unmerged: what the writer left in its rows.
+    TSheetMemo *Memo = nullptr;
     // The periods that make up the shown trim rounds of period 1, 2 and 3; the selection stays
     // as it is while the rows are written.
     std::array<std::vector<std::size_t>, 3> TrimPeriods;
@@ -213,6 +275,9 @@ public:
         if (Pending.Row < 0)
             return;
         TXLSection *const section = Pending.Unmerged;
+        TSheetMemo *const memo = section ? Pending.Memo : nullptr;
+        if (memo && FlushKnownRow(*section, *memo, Pending))
+            return;
         // Without merged cells a cell's colour and layout are the section's values at its place:
         // read for the whole row, they are compared without asking each cell's chain. A cell's
         // change touches its own place only.
@@ -256,10 +321,116 @@ public:
             if ((set & TPendingCell::kHint) && (!p.Hint.isEmpty() || cell.Props().Contains(TXLProp::prHint)))
                 cell.SetHint(p.Hint);
         }
+        if (memo)
+            Remember(*section, *memo, Pending.Row);
         Pending.Row = -1;
     }
 
 private:
+    static std::uint64_t versionOf(const TSList *Line) { return Line ? Line->Version() : 0; }
+
+    // Whether the pending formatting of the row leaves Now as it is, as Flush would apply it.
+    static bool keepsFormat(const TSheetRow &Pending, const TSheetMemo::TRowFormat &Now)
+    {
+        for (int c = 0; c < kColumns; ++c) {
+            const TPendingCell &p = Pending.Cells[std::size_t(c)];
+            const TSheetMemo::TCellFormat &now = Now[std::size_t(c)];
+            const unsigned set = p.Set;
+            if ((set & TPendingCell::kColor) && now.Color != p.Color)
+                return false;
+            if (set & (TPendingCell::kStyle | TPendingCell::kFontColor)) {
+                if (!(now.Flags & TSheetMemo::kOwnFont) || ((set & TPendingCell::kStyle) && now.Style != p.Style) ||
+                    ((set & TPendingCell::kFontColor) && now.FontColor != p.FontColor))
+                    return false;
+            }
+            if (set & (TPendingCell::kLayout | TPendingCell::kAlign)) {
+                std::int32_t layout = set & TPendingCell::kLayout ? p.Layout : TXLLayout::Decode(now.Layout).Encode();
+                if (set & TPendingCell::kAlign)
+                    layout = withHorzAlign(layout, p.Align);
+                if (layout != now.Layout)
+                    return false;
+            }
+            if ((set & TPendingCell::kHint) && p.Hint.isEmpty() && (now.Flags & TSheetMemo::kHasHint))
+                return false;
+        }
+        return true;
+    }
+
+    // A row unchanged since the writer last left it, whose pending formatting keeps it as it is:
+    // only its texts and hints are written.
+    static bool FlushKnownRow(TXLSection &Section, TSheetMemo &Memo, TSheetRow &Pending)
+    {
+        const int row = Pending.Row;
+        if (std::size_t(row) >= Memo.Rows.size())
+            return false;
+        const TSheetMemo::TRowStamp &stamp = Memo.Rows[std::size_t(row)];
+        const TXLRow *line = Section.Row(row);
+        if (!stamp.Format || !line || stamp.Cells != line->Version() ||
+            stamp.Colors != versionOf(Section.ListLine(kColorValue, row)) ||
+            stamp.Layouts != versionOf(Section.ListLine(kLayoutValue, row)) ||
+            !keepsFormat(Pending, Memo.Formats[stamp.Format - 1]))
+            return false;
+        const TSheetMemo::TRowFormat &format = Memo.Formats[stamp.Format - 1];
+        std::array<TSList::TItem, kColumns> cells{};
+        line->GetItems(cells);
+        for (int c = 0; c < kColumns; ++c) {
+            TPendingCell &p = Pending.Cells[std::size_t(c)];
+            TXLCell *cell = static_cast<TXLCell *>(reinterpret_cast<TSObject *>(cells[std::size_t(c)]));
+            const unsigned set = p.Set;
+            p.Set = 0;
+            if (set & (TPendingCell::kEmpty | TPendingCell::kText)) {
+                // A plain text cell is called directly: an unchanged text then reads the text alone,
+                // not the cell's class.
+                if (format[std::size_t(c)].Flags & TSheetMemo::kPlainText) {
+                    auto *text = static_cast<TXLCString *>(cell);
+                    if (set & TPendingCell::kEmpty)
+                        text->TXLCString::SetAsString(kNoText);
+                    else
+                        text->TXLCString::TakeAsString(p.Text);
+                } else if (set & TPendingCell::kEmpty) {
+                    cell->SetAsString(kNoText);
+                } else {
+                    cell->TakeAsString(p.Text);
+                }
+            }
+            if ((set & TPendingCell::kHint) && !p.Hint.isEmpty())
+                cell->SetHint(p.Hint);
+        }
+        Pending.Row = -1;
+        return true;
+    }
+
+    // Records the row as Flush left it.
+    static void Remember(const TXLSection &Section, TSheetMemo &Memo, int Row)
+    {
+        const TXLRow *line = Section.Row(Row);
+        TSheetMemo::TRowStamp &stamp = Memo.At(Row);
+        stamp.Format = 0;
+        if (!line)
+            return;
+        std::array<std::int32_t, kColumns> colors{}, layouts{};
+        Section.RowListValues(kColorValue, Row, colors);
+        Section.RowListValues(kLayoutValue, Row, layouts);
+        std::array<TSList::TItem, kColumns> cells{};
+        line->GetItems(cells);
+        TSheetMemo::TRowFormat format;
+        for (int c = 0; c < kColumns; ++c) {
+            const TXLCell *cell = static_cast<const TXLCell *>(reinterpret_cast<TSObject *>(cells[std::size_t(c)]));
+            if (!cell)
+                return;
+            const TXLFont &font = cell->Font();
+            const TXLProps props = cell->Props();
+            format[std::size_t(c)] = {colors[std::size_t(c)], layouts[std::size_t(c)], font.Style, font.Color,
+                                      (props.Contains(TXLProp::prFont) ? TSheetMemo::kOwnFont : 0) |
+                                          (props.Contains(TXLProp::prHint) ? TSheetMemo::kHasHint : 0) |
+                                          (&cell->CellClass() == &TXLCString::Class() ? TSheetMemo::kPlainText : 0)};
+        }
+        stamp.Cells = line->Version();
+        stamp.Colors = versionOf(Section.ListLine(kColorValue, Row));
+        stamp.Layouts = versionOf(Section.ListLine(kLayoutValue, Row));
+        stamp.Format = Memo.Intern(format);
+    }
+
     // Compared in place: a copy of the font would share its name string once per cell.
     [[gnu::always_inline]] static void setFont(TXLCell &Cell, std::int32_t Style, TColor Color)
     {
@@ -469,8 +640,20 @@ void TCalcElements::WriteToSheet(TXLSheet &Sheet, bool TimeMode)
         pending.Row0Layouts[std::size_t(c)] = cellAt(Sheet, c, 0).GetLayout().Encode();
         pending.Lit[std::size_t(c)] = c >= 8 && highlights.Contains(kPeriodColumns[std::size_t(c - 8)]);
     }
-    if (TXLSection *client = Sheet.Section(TXLSector::sClient); client && client->Unions().empty())
+    TXLSection *const client = Sheet.Section(TXLSector::sClient);
+    const auto baseValue = [client](int Index) { return client->BaseStyle()->GetStored(Index); };
+    if (client && client->Unions().empty()) {
         pending.Unmerged = client;
+        if (!m_sheetMemo)
+            m_sheetMemo.reset(new TSheetMemo);
+        TSheetMemo &memo = *m_sheetMemo;
+        if (memo.Sheet != Sheet.Serial() || memo.BaseColor != baseValue(kColorValue) ||
+            memo.BaseLayout != baseValue(kLayoutValue) || memo.Formats.size() > TSheetMemo::kMaxFormats)
+            memo.Reset(Sheet.Serial(), baseValue(kColorValue), baseValue(kLayoutValue));
+        pending.Memo = &memo;
+    } else if (m_sheetMemo) {
+        m_sheetMemo->Reset(0, 0, 0);
+    }
     if (m_model) {
         const TPeriodType periods[] = {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3};
         for (std::size_t k = 0; k < 3; ++k) {
@@ -516,6 +699,10 @@ void TCalcElements::WriteToSheet(TXLSheet &Sheet, bool TimeMode)
         TCellWriter::Flush(Sheet, pending);
     }
     Sheet.SetRowCount(n);
+    // A base style changed meanwhile reads differently where no line is stored.
+    if (pending.Memo && (pending.Memo->BaseColor != baseValue(kColorValue) ||
+                         pending.Memo->BaseLayout != baseValue(kLayoutValue)))
+        pending.Memo->Reset(0, 0, 0);
 }
 
 void TCalcElements::PrepareSheetRow(TXLSheet &Sheet, int Index, TObjectType ObjectType) const

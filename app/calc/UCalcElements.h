@@ -31,6 +31,10 @@ class TCalcModel;
 class TCalcElements;
 
 struct TSheetRow;
+struct TSheetMemo;
+struct TSheetMemoDeleter {
+    void operator()(TSheetMemo *Memo) const;
+};
 
 // The width in pixels of Text drawn in Font.
 using TTextWidthFunction = std::function<int(const QString &Text, const TXLFont &Font)>;
@@ -362,6 +366,8 @@ private:
     std::vector<bool> m_shownDuringWrite;
     // The sheet row being written while WriteToSheet runs; nullptr otherwise.
     TSheetRow *m_sheetRow = nullptr;
+    // What the last writes left in the rows of the sheet written last.
+    std::unique_ptr<TSheetMemo, TSheetMemoDeleter> m_sheetMemo;
 };
 
 } // namespace kv::calc

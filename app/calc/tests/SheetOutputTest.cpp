@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace kv::test {
 namespace {
 
@@ -339,6 +343,91 @@ TEST_F(SheetOutputTest, TextsAreCutToTheirColumnWithDots)
     for (const Case &c : cases) {
         sheet.SetLineSize(4, TXLAxis::sCols, c.Width);
         EXPECT_EQ(rows().FitTextToColumn(QLatin1String(c.Text), sheet, 0, 4), QLatin1String(c.Expected)) << c.Width;
+    }
+}
+
+// Every cell of the client rows as the element list shows it.
+QStringList snapshot(TXLSheet &Sheet)
+{
+    QStringList out;
+    for (int r = 0; r < Sheet.RowCount(); ++r)
+        for (int c = 0; c < 17; ++c) {
+            const TXLCell *cell = Sheet.FindCell(c, r);
+            if (!cell) {
+                out << QStringLiteral("%1,%2 none").arg(c).arg(r);
+                continue;
+            }
+            out << QStringLiteral("%1,%2 %3|%4|%5|%6|%7|%8|%9")
+                       .arg(c).arg(r).arg(cell->AsString(), cell->Hint())
+                       .arg(cell->Color()).arg(cell->GetLayout().Encode()).arg(cell->Font().Style)
+                       .arg(cell->Font().Color).arg(cell->Props().Contains(TXLProp::prFont));
+        }
+    return out;
+}
+
+// The first cell that differs, as both show it; empty when they read alike.
+std::string firstDifference(const QStringList &Now, const QStringList &Expected)
+{
+    for (qsizetype i = 0; i < std::max(Now.size(), Expected.size()); ++i) {
+        const QString now = Now.value(i), expected = Expected.value(i);
+        if (now != expected)
+            return (now + QStringLiteral(" instead of ") + expected).toStdString();
+    }
+    return {};
+}
+
+// A sheet written before, changed from outside and written again reads as one written once: the
+// writer's memory of its rows never hides a change.
+TEST_F(SheetOutputTest, ARewriteAfterOutsideChangesReadsAsAFreshWrite)
+{
+    const TCalcElement &carpet = add(IT::itObject, OT::otFloor, -2, 0, QStringLiteral("Carpet"), {{PT::ptPeriod1, 5}});
+    add(IT::itMethod, OT::otFloor, -3, -2, QStringLiteral("Scrub"), {{PT::ptPeriod2, -1}});
+    add(IT::itObject, OT::otFloor, -4, 0, QStringLiteral("Tiles"));
+    const TCalcElement &desk =
+        add(IT::itObject, OT::otInventory, -5, 0, QStringLiteral("A desk of a very long name"), {{PT::ptSpring, 2}});
+    add(IT::itGroup, OT::otInventory, -6, 0, QStringLiteral("Set"));
+    add(IT::itGrpObj, OT::otInventory, -7, -6, QStringLiteral("Chair"), {{PT::ptPeriod1, 1}});
+    model.SetHighlights(TPeriodTypes{PT::ptPeriod2});
+    model.SetSelectedTasksShown(TTasksShownType::tsUsed);
+    rows().WriteToSheet(sheet, true);
+    // Neither row follows a hidden one.
+    const int r = rows().IndexOfOID(carpet.OID), d = rows().IndexOfOID(desk.OID) - 1;
+    ASSERT_EQ(text(4, r), QStringLiteral("Carpet"));
+    ASSERT_EQ(cell(4, d).Hint(), desk.NameText);
+    TXLSection &client = *sheet.Section(TXLSector::sClient);
+    const std::vector<std::pair<const char *, std::function<void()>>> changes = {
+        {"font", [&] {
+             TXLFont font = cell(4, r).Font();
+             font.Style = 4;
+             font.Color = clRed;
+             cell(4, r).SetFont(font);
+         }},
+        {"own font dropped", [&] { cell(1, r).SetProps(TXLProps{TXLProp::prValue}); }},
+        {"colour", [&] { client.SetListValue(kColorValue, {2, r, 9, r + 1}, clRed); }},
+        {"layout", [&] { cell(3, r).SetHorzAlign(THorzAlign::haRight); }},
+        {"hint", [&] { cell(4, r).SetHint(QStringLiteral("note")); }},
+        {"hint gone", [&] { cell(4, d).SetHint(QString()); }},
+        {"text", [&] { cell(1, r).SetAsString(QStringLiteral("typed")); }},
+        {"cell deleted", [&] { client.DeleteCell(client.FindCell(5, r)); }},
+        {"row cut", [&] { sheet.SetRowCount(r); }},
+        {"base colour", [&] { sheet.BaseClientStyle().SetColor(0x00FF00); }},
+    };
+    for (const bool timeMode : {true, false}) {
+        TXLSheet fresh;
+        fresh.SetColCount(17);
+        fresh.SetTitleRows(1);
+        fresh.SetRowCount(30);
+        fresh.SetLineSize(4, TXLAxis::sCols, 100);
+        rows().WriteToSheet(fresh, timeMode);
+        const QStringList expected = snapshot(fresh);
+        for (const auto &[what, change] : changes) {
+            rows().WriteToSheet(sheet, !timeMode);
+            rows().WriteToSheet(sheet, timeMode);
+            ASSERT_EQ(firstDifference(snapshot(sheet), expected), "") << what << " before";
+            change();
+            rows().WriteToSheet(sheet, timeMode);
+            EXPECT_EQ(firstDifference(snapshot(sheet), expected), "") << what;
+        }
     }
 }
 

@@ -67,6 +67,8 @@ void TXLPersistent::SetProps(TXLProps props)
 {
     const TXLProps changed = TXLProps::FromBits(props.Bits() ^ m_props.Bits());
     m_props = props;
+    if (!changed.Empty())
+        PropsReplaced();
     for (int g = 0; g < 10; ++g)
         if (changed.Contains(TXLProp(g)) && !props.Contains(TXLProp(g)))
             InheritProp(TXLProp(g), 0);

@@ -211,6 +211,12 @@ void TXLCell::ValueChanged()
     GroupChanged(TXLProp::prValue, 0);
 }
 
+void TXLCell::PropsReplaced()
+{
+    if (m_row)
+        m_row->Touch();
+}
+
 void TXLCell::NotifyChanged(TXLProp group, int)
 {
     if (group == TXLProp::prControl || group == TXLProp::prValue)
@@ -225,8 +231,12 @@ void TXLCell::NotifyChanged(TXLProp group, int)
     // The editor was laid out and loaded for the cell as it was.
     if (m_editing && (group == TXLProp::prControl || group == TXLProp::prLayout || group == TXLProp::prFont))
         sheet->NotifyViews([this](IXLSheetUser *v) { v->EditedCellChanged(this); });
-    if (group == TXLProp::prValue && sheet->OnCellChanged && Styles().Contains(TXLCellStyle::csNotify))
-        sheet->OnCellChanged(sheet, SheetPos());
+    if (group == TXLProp::prValue) {
+        if (sheet->OnCellChanged && Styles().Contains(TXLCellStyle::csNotify))
+            sheet->OnCellChanged(sheet, SheetPos());
+    } else {
+        m_row->Touch(); // a cell in a sheet sits in a row
+    }
     sheet->SetModified(true);
 }
 
@@ -579,6 +589,8 @@ void TXLSection::CutRows(int count)
 
 void TXLSection::SetHint(TXLCell *cell, const QString &hint)
 {
+    if (cell->m_row)
+        cell->m_row->Touch();
     if (hint.isEmpty())
         m_hints.remove(cell);
     else
@@ -589,6 +601,11 @@ std::int32_t TXLSection::ListValue(int storedIndex, int col, int row) const
 {
     const auto *line = static_cast<const TDefSList *>(m_lists[size_t(ListOfStored(storedIndex))]->List(row));
     return line ? line->GetValue(col) : BaseStyle()->GetStored(storedIndex);
+}
+
+const TDefSList *TXLSection::ListLine(int storedIndex, int row) const
+{
+    return static_cast<const TDefSList *>(m_lists[size_t(ListOfStored(storedIndex))]->List(row));
 }
 
 void TXLSection::RowListValues(int storedIndex, int row, std::span<std::int32_t> values) const

@@ -188,6 +188,8 @@ protected:
     // Records group as own (unless inheriting) and reports the change.
     void GroupChanged(TXLProp group, int detail);
     virtual void NotifyChanged(TXLProp, int) {}
+    // SetProps changed the set (NotifyChanged follows only for groups inherited again).
+    virtual void PropsReplaced() {}
     bool Inheriting() const { return m_inheriting; }
     void SetPropsRaw(TXLProps props) { m_props = props; }
     void SetOwnFont(const TXLFont &font) { m_font = font; }
@@ -423,7 +425,9 @@ public:
 protected:
     // Sets a new value: text stale, group prValue, views and events told.
     void ValueChanged();
+    // Every change but of the value gives the cell's row a new version.
     void NotifyChanged(TXLProp group, int detail) override;
+    void PropsReplaced() override;
 
 private:
     friend class TXLSection;
@@ -514,6 +518,8 @@ public:
     QString Hint(const TXLCell *cell) const { return m_hints.value(cell); }
     void SetHint(TXLCell *cell, const QString &hint);
 
+    // The line of a stored value 4 … 11 for a row; nullptr when nothing is stored there.
+    const TDefSList *ListLine(int storedIndex, int row) const;
     TListSList &PropList(int index) { return *m_lists[size_t(index)]; }
     const TListSList &PropList(int index) const { return *m_lists[size_t(index)]; }
     // A stored value (indexes 4 … 11) at a position: the line default when nothing is stored.
@@ -559,6 +565,8 @@ public:
     ~TXLSheet();
     TXLSheet(const TXLSheet &) = delete;
     TXLSheet &operator=(const TXLSheet &) = delete;
+    // Names this sheet alone among all sheets made in the process.
+    std::uint64_t Serial() const { return m_serial; }
 
     // Cells and values, in sheet coordinates.
     TXLCell *GetCell(int col, int row);
@@ -699,6 +707,7 @@ private:
     bool m_destroying = false;
     int m_updates = 0;
     std::vector<IXLSheetUser *> m_views;
+    std::uint64_t m_serial = NewListStamp();
     int m_printDpi = 600;
     QSize m_printPage{748, 1079};
 };

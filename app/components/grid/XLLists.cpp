@@ -1,12 +1,19 @@
 #include "app/components/grid/XLLists.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace kv {
 
 namespace {
 // Lists of all kinds start with 16 items per block; kind 1 only arrives through a stream.
 constexpr std::uint8_t kDefaultKind = 0;
+}
+
+std::uint64_t NewListStamp()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 TSList::TSList()
@@ -36,7 +43,7 @@ TSList::TItem *TSList::Slot(int index)
     if (index > m_last)
         m_last = index;
     m_cachedIndex = -1;
-    ++m_version;
+    Touch();
     return &block[size_t(index & m_mask)];
 }
 
@@ -121,7 +128,7 @@ void TSList::Clear()
     m_blocks.shrink_to_fit();
     m_last = -1;
     m_cachedIndex = -1;
-    ++m_version;
+    Touch();
 }
 
 int TSList::UsedBlocks() const
@@ -246,6 +253,14 @@ int TProZeroSList::IndexAt(std::int64_t &pos) const
     }
     pos = start; // only reached with negative sizes in the list
     return int((lo + 1) * perBlock);
+}
+
+void TProZeroSList::SetDefault(int value)
+{
+    if (value == m_default)
+        return;
+    m_default = value;
+    Touch(); // every absent item reads the new value
 }
 
 void TZeroSList::SetDefault(int value)

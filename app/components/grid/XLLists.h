@@ -19,6 +19,9 @@ public:
     virtual ~TSObject() = default;
 };
 
+// A stamp never handed out before in this process (never 0).
+std::uint64_t NewListStamp();
+
 class TSList : public TSObject {
 public:
     using TItem = std::intptr_t;
@@ -68,17 +71,23 @@ public:
     int MaxIndex() const { return (MaxBlocks - 1) * ItemsPerBlock() + m_mask; }
     int UsedBlocks() const;
     int BlockCount() const { return int(m_blocks.size()); }
+    // A fresh stamp on creation and on every structural or item change, never shared with another
+    // list: a list and version seen once name one state, so a reader's copy of what it saw stays
+    // good while the version is unchanged.
+    std::uint64_t Version() const { return m_version; }
+    // A new version for a change the list itself does not see (of what its items own).
+    void Touch() { m_version = NewListStamp(); }
 
 protected:
     void SetKind(std::uint8_t kind);
-    // Grows on every structural or item change, so derived caches know when to rebuild.
-    std::uint64_t Version() const { return m_version; }
     const TItem *Block(int number) const
     {
         return number < int(m_blocks.size()) ? m_blocks[size_t(number)].get() : nullptr;
     }
 
 private:
+    // Beside the blocks: a reader checking the version finds them in the same cache line.
+    std::uint64_t m_version = NewListStamp();
     std::vector<std::unique_ptr<TItem[]>> m_blocks;
     int m_mask = 15;
     int m_shift = 4;
@@ -87,14 +96,13 @@ private:
     int m_count = 0;
     mutable int m_cachedIndex = -1;
     mutable TItem m_cachedItem = 0;
-    std::uint64_t m_version = 0;
 };
 
 // Integer line values stored as (value − Default); Position and IndexAt lay lines end to end.
 class TProZeroSList : public TSList {
 public:
     int Default() const { return m_default; }
-    virtual void SetDefault(int value) { m_default = value; }
+    virtual void SetDefault(int value);
     int GetValue(int index) const { return int(std::int32_t(Get(index))) + m_default; }
     void SetValue(int index, int value) { Put(index, TItem(std::int32_t(std::uint32_t(value) - std::uint32_t(m_default)))); }
     // Sum of the values of lines 0 … n−1 (0 for n <= 0).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace kv;
@@ -130,6 +131,32 @@ TEST(SparseLists, SetCountFreesItemsAtAndBeyond)
     EXPECT_EQ(alive, 1);
     EXPECT_EQ(list.Last(), 0);
     EXPECT_EQ(list.Count(), 2);
+}
+
+TEST(SparseLists, EveryChangeGivesAVersionNoOtherListHas)
+{
+    TDefSList a, b;
+    std::vector<std::uint64_t> seen = {a.Version(), b.Version()};
+    const auto fresh = [&](std::uint64_t version) {
+        const bool unseen = std::find(seen.begin(), seen.end(), version) == seen.end();
+        seen.push_back(version);
+        return unseen;
+    };
+    EXPECT_NE(a.Version(), b.Version());
+    a.SetValue(3, 7);
+    EXPECT_TRUE(fresh(a.Version()));
+    const std::uint64_t stored = a.Version();
+    EXPECT_EQ(a.GetValue(3), 7);
+    EXPECT_EQ(a.Version(), stored); // reads change nothing
+    a.SetDefault(4);                // changes what every absent item reads
+    EXPECT_TRUE(fresh(a.Version()));
+    a.SetCount(2);
+    EXPECT_TRUE(fresh(a.Version()));
+    b.SetValue(0, 1);
+    b.Clear();
+    EXPECT_TRUE(fresh(b.Version()));
+    TDefSList c; // a list made later never repeats a version given out before
+    EXPECT_TRUE(fresh(c.Version()));
 }
 
 TEST(SparseLists, ListOfListsRecordsRoundTrip)

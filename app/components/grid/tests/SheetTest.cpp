@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 using namespace kv;
 
@@ -204,6 +206,47 @@ TEST(Sheet, RowListValuesReadAsListValueDoesPlaceByPlace)
     EXPECT_EQ(colors[1], clRed);
     EXPECT_EQ(colors[5], clBlack);
     EXPECT_EQ(colors[0], sheet.BaseClientStyle().GetStored(kColorValue));
+}
+
+TEST(Sheet, FormattingACellGivesItsRowANewVersionAndItsValueDoesNot)
+{
+    TXLSheet sheet;
+    sheet.SetColCount(4);
+    sheet.SetRowCount(4);
+    TXLSection *s = sheet.Section(TXLSector::sClient);
+    TXLCell *cell = sheet.GetCell(1, 2);
+    const TXLRow *row = s->Row(2);
+    std::uint64_t version = row->Version();
+    cell->SetAsString(QStringLiteral("text"));
+    EXPECT_EQ(row->Version(), version);
+    const std::vector<std::function<void()>> changes = {
+        [&] {
+            TXLFont font = cell->Font();
+            font.Style = 1;
+            cell->SetFont(font);
+        },
+        [&] { cell->SetHint(QStringLiteral("hint")); },
+        [&] { s->SetHint(cell, QString()); },
+        [&] { cell->SetProps(TXLProps{TXLProp::prValue}); },
+        [&] { cell->SetHorzAlign(THorzAlign::haRight); },
+        [&] { sheet.PutCell(2, 2, &TXLCInteger::Class()); },
+        [&] { s->DeleteCell(s->FindCell(2, 2)); },
+    };
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        changes[k]();
+        EXPECT_NE(row->Version(), version) << k;
+        version = row->Version();
+    }
+    // Colours and layouts live in lines of their own, which change with them.
+    cell->SetColor(clRed);
+    const TDefSList *colors = s->ListLine(kColorValue, 2);
+    ASSERT_NE(colors, nullptr);
+    version = colors->Version();
+    cell->SetColor(0x00FF00);
+    EXPECT_NE(colors->Version(), version);
+    version = colors->Version();
+    sheet.BaseClientStyle().SetColor(0xFF0000); // the line's default follows the base style
+    EXPECT_NE(colors->Version(), version);
 }
 
 TEST(Sheet, UpdatesBracketRedraws)
