@@ -282,7 +282,7 @@ TEST_F(TreeLoadTest, ParentKeysAsIntegersWideIntegersOrTextsBuildTheSameTree)
         TOwned<TLevelList> list = MakeOwned<TLevelList>();
         list->LoadLevelsFromDbTable(TLevelListLoadType::ltProblemDomainLoad);
         // Floors 4 and 9 have stored rooms, which the whole-tree load leaves for their first read.
-        EXPECT_EQ(shape(*list), QStringLiteral("1(2(3(4?)),7(8(9?)))"));
+        EXPECT_EQ(shape(*list).toStdString(), "1(2(3(4?)),7(8(9?)))");
         list->Clear();
         mappers.Reset(true, true);
     }
