@@ -1,5 +1,6 @@
 #include "domain/levels/LevelLists.h"
 
+#include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/PDInterface.h"
 #include "domain/core/ProcessVariables.h"
@@ -25,7 +26,9 @@
 
 #include <chrono>
 #include <iterator>
+#include <limits>
 #include <thread>
+#include <unordered_map>
 
 namespace kv {
 
@@ -77,13 +80,145 @@ TDataExistState dataExistOf(int Value)
     return InEnumRange<TDataExistState>(Value) ? EnumValue<TDataExistState>(Value) : TDataExistState::deUnknown;
 }
 
+// How the table's search compares a key cell with an integer key: Int and LongLong cells as
+// integers, an empty cell equal to none; cells of any other kind by rules an index does not copy.
+enum class TKeyCell { Key, None, Other };
+
+TKeyCell integerKey(const QVariant &Value, std::int32_t &Key)
+{
+    switch (Value.typeId()) {
+    case QMetaType::Int:
+        Key = *static_cast<const int *>(Value.constData());
+        return TKeyCell::Key;
+    case QMetaType::LongLong: {
+        const qlonglong v = *static_cast<const qlonglong *>(Value.constData());
+        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+            return TKeyCell::None;
+        Key = std::int32_t(v);
+        return TKeyCell::Key;
+    }
+    default:
+        return Value.isValid() ? TKeyCell::Other : TKeyCell::None;
+    }
+}
+
 } // namespace
 
-TLevelListDBTables::TLevelListDBTables()
+// The load asks each level for its child rows and for what the parents table says of it: tens of
+// thousands of searches on a whole tree, each made here by one pass over the table. Tables with key
+// cells that are not plain integers keep the table's own search.
+struct TLevelListDBTables::TKeyIndex {
+    enum class TState { Unbuilt, Built, Unusable };
+    TState ChildState = TState::Unbuilt;
+    // Built: every key of table 1; Unusable: the keys searched so far.
+    std::unordered_map<std::int32_t, std::vector<int>> Children;
+    TState ParentState = TState::Unbuilt;
+    const TDataBaseTable *Parents = nullptr; // the table ParentFlags describes
+    std::unordered_map<std::int32_t, std::uint8_t> ParentFlags; // bit 0 a child, bit 1 a room or room part
+
+    static constexpr std::uint8_t kChild = 1, kRoom = 2;
+
+    void buildChildren(TDataBaseTable &Levels)
+    {
+        ChildState = TState::Built;
+        const int col = Levels.FieldIndexByName(QStringLiteral("Previous"));
+        if (col < 0)
+            return; // no row has a parent key
+        Children.reserve(std::size_t(Levels.RowCount()));
+        for (int r = 0, n = Levels.RowCount(); r < n; ++r) {
+            std::int32_t key = 0;
+            switch (integerKey(Levels.Row(r).Values[std::size_t(col)].Value, key)) {
+            case TKeyCell::Key: Children[key].push_back(r); break;
+            case TKeyCell::None: break;
+            case TKeyCell::Other: Children.clear(); ChildState = TState::Unusable; return;
+            }
+        }
+    }
+
+    // Worth a pass over Parents when the load builds a good share of its levels: a floor's rooms
+    // search a whole tree's parents table a few times only.
+    bool useParentIndex(TDataBaseTable &Parents, int LoadRows)
+    {
+        if (Parents.RowCount() > 8 * LoadRows)
+            return false;
+        if (ParentState != TState::Unbuilt && this->Parents == &Parents)
+            return ParentState == TState::Built;
+        this->Parents = &Parents;
+        ParentFlags.clear();
+        ParentState = TState::Built;
+        const int col = Parents.FieldIndexByName(QStringLiteral("Previous"));
+        const int kind = Parents.FieldIndexByName(QStringLiteral("LevelType"));
+        if (col < 0)
+            return true;
+        ParentFlags.reserve(std::size_t(Parents.RowCount()));
+        for (int r = 0, n = Parents.RowCount(); r < n; ++r) {
+            std::int32_t key = 0;
+            switch (integerKey(Parents.Row(r).Values[std::size_t(col)].Value, key)) {
+            case TKeyCell::Key:
+                ParentFlags[key] |= std::uint8_t(kChild | (kind >= 0 && Parents.GetFieldAsInteger(r, kind) >= Ord(TLevelType::ltRoom) ? kRoom : 0));
+                break;
+            case TKeyCell::None: break;
+            case TKeyCell::Other: ParentFlags.clear(); ParentState = TState::Unusable; return false;
+            }
+        }
+        return true;
+    }
+
+    std::uint8_t parentFlags(std::int32_t OID) const
+    {
+        const auto it = ParentFlags.find(OID);
+        return it == ParentFlags.end() ? 0 : it->second;
+    }
+};
+
+TLevelListDBTables::TLevelListDBTables() : m_index(std::make_unique<TKeyIndex>())
 {
     for (int i = 1; i <= 22; ++i)
         if (i != 10 && i != 11)
             m_owned[std::size_t(i)] = std::make_unique<TDataBaseTable>();
+}
+
+TLevelListDBTables::~TLevelListDBTables() = default;
+
+const std::vector<int> &TLevelListDBTables::ChildRows(std::int32_t Parent)
+{
+    static const std::vector<int> none;
+    TKeyIndex &index = *m_index;
+    TDataBaseTable &levels = Table(1);
+    if (index.ChildState == TKeyIndex::TState::Unbuilt)
+        index.buildChildren(levels);
+    if (const auto it = index.Children.find(Parent); it != index.Children.end())
+        return it->second;
+    if (index.ChildState == TKeyIndex::TState::Built)
+        return none;
+    // Map entries keep their place while others are added, so a caller may go on iterating.
+    std::vector<int> &rows = index.Children[Parent];
+    const QString previous = QStringLiteral("Previous");
+    for (int r = levels.FindFirstRow(Parent, {}, {}, previous); r >= 0; r = levels.FindNextRow(r, Parent, {}, {}, previous))
+        rows.push_back(r);
+    return rows;
+}
+
+bool TLevelListDBTables::HasChildren(TDataBaseTable &Parents, std::int32_t OID)
+{
+    if (m_index->useParentIndex(Parents, Table(1).RowCount()))
+        return m_index->parentFlags(OID) & TKeyIndex::kChild;
+    return Parents.FindRow(OID, QStringLiteral("Previous")) >= 0;
+}
+
+bool TLevelListDBTables::HasRoomsBelow(TDataBaseTable &Parents, std::int32_t OID)
+{
+    if (m_index->useParentIndex(Parents, Table(1).RowCount()))
+        return m_index->parentFlags(OID) & TKeyIndex::kRoom;
+    // A table without the children's kinds tells nothing of them.
+    const int kind = Parents.FieldIndexByName(QStringLiteral("LevelType"));
+    if (kind < 0)
+        return false;
+    const QString previous = QStringLiteral("Previous");
+    for (int r = Parents.FindFirstRow(OID, {}, {}, previous); r >= 0; r = Parents.FindNextRow(r, OID, {}, {}, previous))
+        if (Parents.GetFieldAsInteger(r, kind) >= Ord(TLevelType::ltRoom))
+            return true;
+    return false;
 }
 
 TDataBaseTable &TLevelListDBTables::Table(int Number)
@@ -530,44 +665,24 @@ void TLevelList::ReadLevelParents(TProxyBase &Levels, TDataBaseTable &Parents)
     Levels.SelectAllWhere(QString(), QStringLiteral("Previous >= 0\r\nOrder by Previous"), Parents);
 }
 
-namespace {
-
-// True when the parents table says that the level OID has rooms or room parts below it, which the
-// whole-tree load leaves out. A table without the children's kinds tells nothing of them.
-bool hasChildrenBelowTheTreeLoad(TDataBaseTable &Parents, std::int32_t OID)
-{
-    const int kind = Parents.FieldIndexByName(QStringLiteral("LevelType"));
-    if (kind < 0)
-        return false;
-    const QString previous = QStringLiteral("Previous");
-    for (int r = Parents.FindFirstRow(OID, {}, {}, previous); r >= 0; r = Parents.FindNextRow(r, OID, {}, {}, previous))
-        if (Parents.GetFieldAsInteger(r, kind) >= Ord(TLevelType::ltRoom))
-            return true;
-    return false;
-}
-
-} // namespace
-
 bool TLevelList::AddLevelToLevelList(TLevelListDBTables &Tables, std::int32_t ParentOID, TLevelListLoadType LoadType)
 {
     BeginInit();
     auto endInit = OnScopeExit([this] { EndInit(); });
-    TDataBaseTable &levels = Tables.Table(1);
-    const QString previous = QStringLiteral("Previous");
-    for (int r = levels.FindFirstRow(ParentOID, {}, {}, previous); r >= 0;
-         r = levels.FindNextRow(r, ParentOID, {}, {}, previous)) {
+    for (const int r : Tables.ChildRows(ParentOID)) {
         TLevel *level = CreateLevelFromDbTable(Tables, r, LoadType);
-        if (level && levels.FindFirstRow(level->GetOID(), {}, {}, previous) >= 0) {
+        if (level && !Tables.ChildRows(level->GetOID()).empty()) {
             TLevelList *children = level->GetLevelList();
             children->m_tables = &Tables;
             auto clear = OnScopeExit([children] { children->m_tables = nullptr; });
             children->AddLevelToLevelList(Tables, level->GetOID(), LoadType);
         }
     }
-    // A level with floor parts and rooms side by side got only its parts from the whole-tree load:
-    // its list stays unloaded, so that its first read brings the rooms too.
+    // A level with floor parts and rooms side by side got only its parts from the whole-tree load
+    // (which leaves rooms and room parts out): its list stays unloaded, so that its first read
+    // brings the rooms too.
     if (LoadType != TLevelListLoadType::ltProblemDomainLoad || !OwnerRef() ||
-        !hasChildrenBelowTheTreeLoad(TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctLevelParents), ParentOID))
+        !Tables.HasRoomsBelow(TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctLevelParents), ParentOID))
         SetLoaded(true);
     return true;
 }
@@ -579,11 +694,13 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
     if (columns.empty()) // by name once per load, not once per level and column
         for (const char *name : kLevelColumnNames)
             columns.push_back(t.FieldIndexByName(QLatin1String(name)));
+    // A column the mapper did not select reads as the empty value, without asking the table.
     auto col = [&](TLevelColumn Column) { return columns[std::size_t(Column)]; };
-    auto integer = [&](TLevelColumn Column) { return t.GetFieldAsInteger(Row, col(Column)); };
-    auto text = [&](TLevelColumn Column) { return t.GetFieldAsString(Row, col(Column)); };
-    auto real = [&](TLevelColumn Column) { return t.GetFieldAsFloat(Row, col(Column)); };
-    auto flag = [&](TLevelColumn Column) { return t.GetFieldAsBoolean(Row, col(Column)); };
+    auto integer = [&](TLevelColumn Column) { const int c = col(Column); return c < 0 ? 0 : t.GetFieldAsInteger(Row, c); };
+    auto text = [&](TLevelColumn Column) { const int c = col(Column); return c < 0 ? QString() : t.GetFieldAsString(Row, c); };
+    auto real = [&](TLevelColumn Column) { const int c = col(Column); return c < 0 ? 0.0 : t.GetFieldAsFloat(Row, c); };
+    auto flag = [&](TLevelColumn Column) { const int c = col(Column); return c >= 0 && t.GetFieldAsBoolean(Row, c); };
+    auto dateTime = [&](TLevelColumn Column) { const int c = col(Column); return c < 0 ? 0.0 : t.GetFieldAsDateTime(Row, c); };
 
     const std::int32_t idx = integer(lcIDX);
     const TLevelType type = levelTypeOf(integer(lcLevelType));
@@ -593,7 +710,7 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
                             : type == TLevelType::ltRoom   ? TRoom::StaticClassInfo()
                                                            : TLevel::StaticClassInfo();
     TProxyBase &proxy = TBaseObject::GetProxy(cls);
-    auto *level = dynamic_cast<TLevel *>(proxy.FindSubject(idx));
+    auto *level = ClassCast<TLevel>(proxy.FindSubject(idx));
     // A level this list already holds, built and loaded (the whole-tree load built it beside rooms
     // it left out), stays as it is: building it again would add its plans and records twice.
     if (level && level->GetLoaded() && level->GetOwnerList() == this && ItemExists(level))
@@ -610,9 +727,8 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
         level->SetOwnerList(this);
         level->SetUserIDEx(text(lcUserIndex));
         level->SetLevelType(type);
-        hasChildren = TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctLevelParents)
-                          .FindRow(idx, QStringLiteral("Previous")) >= 0;
-        auto *customer = dynamic_cast<TCustomer *>(level);
+        hasChildren = Tables.HasChildren(TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctLevelParents), idx);
+        auto *customer = ClassCast<TCustomer>(level);
         if (customer && LoadType == TLevelListLoadType::ltProblemDomainLoad)
             TCustomer::AssignCustomerInfoFromDbTable(*customer, Tables.Table(3), idx);
 
@@ -640,8 +756,8 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
         level->SetCSBT(flag(lcCalcSimpleBasedTime));
         level->loadRecord(level->m_parameterInfo, TParameterInfo::AddParameterInfoFromDBTable(Tables.Table(12), integer(lcParameterInfoIDX), level));
         level->loadRecord(level->m_isoInfo, TISOInfo::AddISOInfoFromDBTable(Tables.Table(14), integer(lcISOInfoIDX), level));
-        level->SetCreateDateTime(t.GetFieldAsDateTime(Row, col(lcInsertDateTime)));
-        level->SetChangeDateTime(t.GetFieldAsDateTime(Row, col(lcChangeDateTime)));
+        level->SetCreateDateTime(dateTime(lcInsertDateTime));
+        level->SetChangeDateTime(dateTime(lcChangeDateTime));
         level->SetSortIndex(integer(lcSortIndex));
         const int workState = integer(lcWorkState);
         level->SetWorkState(InEnumRange<TWorkState>(workState) ? EnumValue<TWorkState>(workState) : TWorkState::wsNone);
@@ -675,7 +791,11 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
         level->GetContactList()->AddContactsFromDBTable();
         if (level->m_extDrawingDataExist == TDataExistState::deFalse)
             level->GetExternalDrawings()->SetLoaded(true);
-        level->GetObjectsOnLevel(); // the first read loads all seven relation lists from tables 10 and 11
+        // The first read of a relation list loads all seven from tables 10 and 11; each is put in
+        // order now, as the lines are visited and freed later.
+        for (int type = 1; type <= 7; ++type)
+            if (TRelationList *lines = level->ObjectRelationList(EnumValue<TObjectType>(type)))
+                lines->GetCount();
         level->AssignDepRelationsFromDBTable(Tables.Table(21));
         level->AssignDrawingFromDBTable(Tables.Table(22));
         level->GetPlanList()->AddPlansFromDBTable(Tables.Table(5), Tables.Table(6), Tables.Table(7), Tables.Table(8),

@@ -9,6 +9,7 @@
 #include "domain/vocabulary/StateEnums.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,15 +22,25 @@ class TLevel;
 class TLevelListDBTables {
 public:
     TLevelListDBTables();
+    ~TLevelListDBTables();
     TDataBaseTable &Table(int Number);
     void SetShared(int Number, TDataBaseTable *Table) { m_shared[std::size_t(Number)] = Table; }
     // Positions of the columns the loader reads from table 1, found once per load (empty until then).
     std::vector<int> &LevelColumns() { return m_levelColumns; }
+    // The rows of table 1 whose Previous is Parent, in the order the loader builds them. The
+    // reference stays valid for the load.
+    const std::vector<int> &ChildRows(std::int32_t Parent);
+    // What the parents table Parents says of the level OID: that it has children at all, that
+    // some of them are rooms or room parts.
+    bool HasChildren(TDataBaseTable &Parents, std::int32_t OID);
+    bool HasRoomsBelow(TDataBaseTable &Parents, std::int32_t OID);
 
 private:
+    struct TKeyIndex;
     std::array<std::unique_ptr<TDataBaseTable>, 23> m_owned;
     std::array<TDataBaseTable *, 23> m_shared{};
     std::vector<int> m_levelColumns;
+    std::unique_ptr<TKeyIndex> m_index;
 };
 
 class TLevelList : public TBaseList {

@@ -1195,9 +1195,10 @@ void TLevel::Notification(TBaseObject *Partner, TOperation Operation)
                 m_drawing->SetOIDEx(GetOID());
             IconUpdate();
         } else if (!Partner->GetInitializing()) {
-            if (dynamic_cast<TExternalDrawing *>(Partner))
+            // Every child joining or leaving passes here: a cast by class table, not by type name.
+            if (ClassCast<TExternalDrawing>(Partner))
                 IconUpdate();
-            else if (dynamic_cast<TAdress *>(Partner) || dynamic_cast<TContact *>(Partner))
+            else if (ClassCast<TAdress>(Partner) || ClassCast<TContact>(Partner))
                 StateIconUpdate();
         }
     }

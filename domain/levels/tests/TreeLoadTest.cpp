@@ -243,6 +243,51 @@ TEST_F(TreeLoadTest, AFloorWithPartsAndRoomsSideBySideReadsItsRoomsOnFirstRead)
     EXPECT_FALSE(dbLoadingListFromDbTable || dbDoNotInitList || dbDoNotUpdate);
 }
 
+// The tree as text: each level's OID, its children in list order, "?" for a list left unloaded.
+QString shape(TLevelList &List)
+{
+    QStringList parts;
+    for (TBaseObject *item : List.RawItems()) {
+        auto *level = static_cast<TLevel *>(item);
+        QString part = QString::number(level->GetOID());
+        TLevelList *children = level->LevelListRef();
+        if (children && !children->RawItems().empty())
+            part += QLatin1Char('(') + shape(*children) + QLatin1Char(')');
+        if (!children || !children->GetLoaded())
+            part += QLatin1Char('?');
+        parts << part;
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+TEST_F(TreeLoadTest, ParentKeysAsIntegersWideIntegersOrTextsBuildTheSameTree)
+{
+    // Drivers deliver integer columns as int, as 64-bit integers or, untyped, as texts.
+    enum TKeyKind { kInt, kWide, kText };
+    for (TKeyKind kind : {kInt, kWide, kText}) {
+        SCOPED_TRACE(int(kind));
+        ClearAllCalls();
+        TTreeFixture tree = makeTree(2);
+        for (TDataBaseTable *table : {&tree.Levels, &tree.Parents}) {
+            const int col = table->FieldIndexByName(QStringLiteral("Previous"));
+            for (int r = 0; r < table->RowCount(); ++r) {
+                const int key = table->GetFieldAsInteger(r, col);
+                if (kind == kWide)
+                    table->SetField(r, col, QVariant(qlonglong(key)));
+                else if (kind == kText)
+                    table->SetField(r, col, QVariant(QString::number(key)));
+            }
+        }
+        install(tree);
+        TOwned<TLevelList> list = MakeOwned<TLevelList>();
+        list->LoadLevelsFromDbTable(TLevelListLoadType::ltProblemDomainLoad);
+        // Floors 4 and 9 have stored rooms, which the whole-tree load leaves for their first read.
+        EXPECT_EQ(shape(*list).toStdString(), "1(2(3(4?)),7(8(9?)))");
+        list->Clear();
+        mappers.Reset(true, true);
+    }
+}
+
 TEST_F(TreeLoadTest, AddressesOnlyForLevelsThatHaveThem)
 {
     TTreeFixture tree = makeTree(1); // customer 2 has addresses (2), its building 3 has none (1)

@@ -46,35 +46,98 @@ TMemoryProxy::~TMemoryProxy()
     Reset(true);
 }
 
-void TMemoryProxy::record(const QString &op, const void *obj, const QString &join, const QString &where)
+namespace {
+
+// The names of TMemoryProxy::TCallOp, in its order.
+const QString &opName(std::size_t Op)
 {
-    // Benchmarks log millions of calls: grow in large steps so that the log is seldom moved.
-    if (m_calls.size() == m_calls.capacity())
-        m_calls.reserve(std::max<std::size_t>(1024, 2 * m_calls.capacity()));
-    m_calls.push_back(TProxyCall{op, obj, join, where});
+    static const QString names[] = {
+        QStringLiteral("Init"), QStringLiteral("Update"), QStringLiteral("DeleteInstance"), QStringLiteral("Select"),
+        QStringLiteral("SelectAllWhere"), QStringLiteral("DirectSQLStatement"), QStringLiteral("CreateInstance"),
+        QStringLiteral("GetAssociation"), QStringLiteral("ChangeOID"), QStringLiteral("ChangeUserID"),
+        QStringLiteral("Clear"), QStringLiteral("DeleteItem"), QStringLiteral("InsertItem"), QStringLiteral("UpdateItem"),
+        QStringLiteral("DestroyInstance"), QString()};
+    return names[Op];
+}
+
+// The position of the operation named Op among those names; the last (no operation) when none.
+std::size_t opIndex(const QString &Op)
+{
+    std::size_t op = 0;
+    while (!opName(op).isNull() && opName(op) != Op)
+        ++op;
+    return op;
+}
+
+} // namespace
+
+void TMemoryProxy::record(TCallOp op, const void *obj)
+{
+    m_log.push_back(TCallRecord{obj, -1, op});
+    if (m_onCall || m_failOp == op)
+        afterRecord(op);
+}
+
+void TMemoryProxy::record(TCallOp op, const void *obj, const QString &join, const QString &where)
+{
+    m_callTexts.emplace_back(join, where);
+    m_log.push_back(TCallRecord{obj, std::int32_t(m_callTexts.size() - 1), op});
+    afterRecord(op);
+}
+
+void TMemoryProxy::afterRecord(TCallOp op)
+{
     if (m_onCall)
-        m_onCall(m_calls.back());
-    if (!m_failOp.isEmpty() && m_failOp == op) {
-        m_failOp.clear();
+        m_onCall(callAt(m_log.size() - 1));
+    if (m_failOp == op) {
+        m_failOp = TCallOp::None;
         throw Exception(m_failMessage);
     }
 }
 
+TProxyCall TMemoryProxy::callAt(std::size_t i) const
+{
+    const TCallRecord &r = m_log[i];
+    TProxyCall call{opName(std::size_t(r.Op)), r.Obj, {}, {}};
+    if (r.Texts >= 0) {
+        call.Join = m_callTexts[std::size_t(r.Texts)].first;
+        call.Where = m_callTexts[std::size_t(r.Texts)].second;
+    }
+    return call;
+}
+
+const std::vector<TProxyCall> &TMemoryProxy::Calls() const
+{
+    m_calls.reserve(m_log.size());
+    for (std::size_t i = m_calls.size(); i < m_log.size(); ++i)
+        m_calls.push_back(callAt(i));
+    return m_calls;
+}
+
+void TMemoryProxy::ClearCalls()
+{
+    m_log.clear();
+    m_callTexts.clear();
+    m_calls.clear();
+}
+
 void TMemoryProxy::FailNext(const QString &Op, const QString &Message)
 {
-    m_failOp = Op;
+    m_failOp = TCallOp(opIndex(Op));
     m_failMessage = Message;
 }
 
 int TMemoryProxy::CallCount(const QString &Op) const
 {
-    return int(std::count_if(m_calls.begin(), m_calls.end(), [&](const TProxyCall &c) { return c.Op == Op; }));
+    const std::size_t op = opIndex(Op);
+    return int(std::count_if(m_log.begin(), m_log.end(), [&](const TCallRecord &c) { return std::size_t(c.Op) == op; }));
 }
 
 int TMemoryProxy::CallCount(const QString &Op, const void *Obj) const
 {
-    return int(std::count_if(m_calls.begin(), m_calls.end(),
-                             [&](const TProxyCall &c) { return c.Op == Op && c.Obj == Obj; }));
+    const std::size_t op = opIndex(Op);
+    return int(std::count_if(m_log.begin(), m_log.end(),
+                             [&](const TCallRecord &c) { return std::size_t(c.Op) == op && c.Obj == Obj; }));
 }
 
 TBaseObject *TMemoryProxy::newObject(std::int32_t AOID)
@@ -88,13 +151,14 @@ TBaseObject *TMemoryProxy::newObject(std::int32_t AOID)
 
 TBaseObject *TMemoryProxy::CreateInstance(std::int32_t AOID)
 {
-    record(QStringLiteral("CreateInstance"), nullptr);
+    record(TCallOp::CreateInstance, nullptr);
     if (AOID > 0) {
         if (TBaseObject *known = FindSubject(AOID))
             return known;
         TBaseObject *obj = newObject(AOID);
-        m_owned.insert(obj);
-        RegisterSubject(obj);
+        m_owned.Insert(obj, true);
+        m_byOID.Put(AOID, obj); // free, as just looked up: what RegisterSubject does for a new key
+        obj->SetRegisteret(true);
         return obj;
     }
     TBaseObject *obj = newObject(AOID);
@@ -102,7 +166,7 @@ TBaseObject *TMemoryProxy::CreateInstance(std::int32_t AOID)
         obj->SetCreateDateTime(Now());
         obj->SetChangeDateTime(Now());
         obj->IncludeState(S::bsLoaded);
-        m_owned.insert(obj);
+        m_owned.Insert(obj, true);
     }
     return obj;
 }
@@ -114,7 +178,7 @@ TBaseObject *TMemoryProxy::FindSubject(std::int32_t AOID)
 
 TRefValue TMemoryProxy::GetAssociation(TRefValue &Obj, TBaseObject *AOwner)
 {
-    record(QStringLiteral("GetAssociation"), Obj.get());
+    record(TCallOp::GetAssociation, Obj.get());
     const QString userID = Obj->GetUserIDEx();
     if (userID.isEmpty() || (Obj->GetRegisteret() && (Obj->GetOID() > 0 || !AOwner)))
         return std::move(Obj);
@@ -148,7 +212,7 @@ void TMemoryProxy::readRow(TBaseObject *Obj, const QVariantMap &Row)
 
 bool TMemoryProxy::Init(TCustomPersistent *Obj)
 {
-    record(QStringLiteral("Init"), Obj);
+    record(TCallOp::Init, Obj);
     if (auto *list = dynamic_cast<TBaseList *>(Obj)) {
         const std::int32_t ownerOID = list->OwnerRef() ? list->OwnerRef()->GetOID() : 0;
         std::vector<std::int32_t> keys;
@@ -176,7 +240,7 @@ bool TMemoryProxy::ObjectExists(std::int32_t AOID)
 
 void TMemoryProxy::ChangeOID(TBaseObject *Obj, std::int32_t AOldOID)
 {
-    record(QStringLiteral("ChangeOID"), Obj);
+    record(TCallOp::ChangeOID, Obj);
     if (m_byOID.Get(AOldOID) == Obj)
         m_byOID.Remove(AOldOID);
     if (Obj->GetOID() > 0) {
@@ -187,12 +251,12 @@ void TMemoryProxy::ChangeOID(TBaseObject *Obj, std::int32_t AOldOID)
 
 void TMemoryProxy::ChangeUserID(TBaseObject *Obj, const QString &)
 {
-    record(QStringLiteral("ChangeUserID"), Obj);
+    record(TCallOp::ChangeUserID, Obj);
 }
 
 void TMemoryProxy::Clear(TBaseObject *Obj)
 {
-    record(QStringLiteral("Clear"), Obj);
+    record(TCallOp::Clear, Obj);
     for (const TPropInfo *p : Obj->ClassType()->Properties())
         if (!isReference(p->Name) && !p->ReadOnly())
             p->Set(*Obj, emptyValue(p->Kind));
@@ -201,7 +265,7 @@ void TMemoryProxy::Clear(TBaseObject *Obj)
 
 void TMemoryProxy::DeleteInstance(TCustomPersistent *Obj)
 {
-    record(QStringLiteral("DeleteInstance"), Obj);
+    record(TCallOp::DeleteInstance, Obj);
     m_list->Delete(Obj); // before the rows go, or a pending item would write its row back
     if (auto *list = dynamic_cast<TBaseList *>(Obj)) {
         const std::int32_t ownerOID = list->OwnerRef() ? list->OwnerRef()->GetOID() : 0;
@@ -230,34 +294,34 @@ void TMemoryProxy::DeleteInstance(TCustomPersistent *Obj)
 
 void TMemoryProxy::DeleteItem(TContainerList *Container, TBaseObject *Item)
 {
-    record(QStringLiteral("DeleteItem"), Item);
+    record(TCallOp::DeleteItem, Item);
     const std::int32_t ownerOID = Container->OwnerRef() ? Container->OwnerRef()->GetOID() : 0;
     m_links.erase({ownerOID, Item->GetOID()});
 }
 
 void TMemoryProxy::InsertItem(TContainerList *Container, TBaseObject *Item)
 {
-    record(QStringLiteral("InsertItem"), Item);
+    record(TCallOp::InsertItem, Item);
     const std::int32_t ownerOID = Container->OwnerRef() ? Container->OwnerRef()->GetOID() : 0;
     m_links.insert({ownerOID, Item->GetOID()});
 }
 
 void TMemoryProxy::UpdateItem(TContainerList *, TBaseObject *Item)
 {
-    record(QStringLiteral("UpdateItem"), Item);
+    record(TCallOp::UpdateItem, Item);
 }
 
 void TMemoryProxy::DestroyInstance(TBaseObject *Obj)
 {
     m_list->Update(nullptr);
     UnRegisterSubject(Obj);
-    m_owned.erase(Obj);
-    record(QStringLiteral("DestroyInstance"), Obj); // after the work: a failure still drops Obj
+    m_owned.Erase(Obj);
+    record(TCallOp::DestroyInstance, Obj); // after the work: a failure still drops Obj
 }
 
 void TMemoryProxy::Update(TCustomPersistent *Obj)
 {
-    record(QStringLiteral("Update"), Obj);
+    record(TCallOp::Update, Obj);
     auto *obj = dynamic_cast<TBaseObject *>(Obj);
     if (!obj)
         return; // lists write nothing
@@ -302,8 +366,7 @@ void TMemoryProxy::RegisterSubject(TBaseObject *Obj)
     if (Obj->GetEmptyInstance() || Obj->GetOID() == 0 || Obj->GetOID() < -1 ||
         (Obj->GetOID() == -1 && !Obj->GetPersistent()))
         return;
-    if (!m_byOID.Get(Obj->GetOID()))
-        m_byOID.Put(Obj->GetOID(), Obj);
+    m_byOID.Put(Obj->GetOID(), Obj);
     Obj->SetRegisteret(true);
 }
 
@@ -322,8 +385,11 @@ void TMemoryProxy::Reset(bool AFreeObjects)
 
 void TMemoryProxy::ResetObjects(bool AFreeObjects)
 {
-    if (AFreeObjects)
-        FreeOwned(m_owned);
+    if (AFreeObjects) {
+        std::vector<TBaseObject *> owned = m_owned.Keys();
+        m_owned.Clear();
+        FreeOwned(owned);
+    }
     m_byOID.Clear();
 }
 
@@ -338,13 +404,13 @@ void TMemoryProxy::FreeEmpty()
 
 void TMemoryProxy::Select(const QString &AWhere, QStringList &Strings)
 {
-    record(QStringLiteral("Select"), nullptr, {}, AWhere);
+    record(TCallOp::Select, nullptr, QString(), AWhere);
     Strings = m_fixtureStrings;
 }
 
 void TMemoryProxy::SelectAllWhere(const QString &AJoin, const QString &AWhere, TDataBaseTable &Table)
 {
-    record(QStringLiteral("SelectAllWhere"), &Table, AJoin, AWhere);
+    record(TCallOp::SelectAllWhere, &Table, AJoin, AWhere);
     Table.Clear();
     auto exact = m_fixtureByWhere.find(AWhere);
     const TDataBaseTable *source = exact != m_fixtureByWhere.end() ? exact->second.get() : m_fixtureAll.get();
@@ -359,7 +425,7 @@ void TMemoryProxy::SelectAllWhere(const QString &AJoin, const QString &AWhere, T
 
 void TMemoryProxy::DirectSQLStatement(const QString &AStatement)
 {
-    record(QStringLiteral("DirectSQLStatement"), nullptr, {}, AStatement);
+    record(TCallOp::DirectSQLStatement, nullptr, QString(), AStatement);
 }
 
 void TMemoryProxy::SetFixtureTable(TDataBaseTable Table)
@@ -384,12 +450,18 @@ TMemoryProxyList::~TMemoryProxyList()
 TMemoryProxy &TMemoryProxyList::AddProxy(const TClassInfo &AObjectClass, const TClassInfo *AListClass)
 {
     m_proxies.push_back(std::make_unique<TMemoryProxy>(this, AObjectClass, AListClass));
+    m_byClass.Clear(); // a class asked for before may be served from now on
     return *m_proxies.back();
 }
 
 TProxyBase *TMemoryProxyList::GetProxy(const TClassInfo *AClass)
 {
-    return FindProxyOf(m_proxies, AClass);
+    // Every object a load makes asks for its mapper: answer from the cache, not by a search.
+    if (TMemoryProxy *const *known = m_byClass.Find(AClass))
+        return *known;
+    TMemoryProxy *found = FindProxyOf(m_proxies, AClass);
+    m_byClass.Insert(AClass, found); // not for no class: that one is searched every time
+    return found;
 }
 
 TProxyBase *TMemoryProxyList::GetProxyByName(const QString &AClassName)

@@ -10,6 +10,7 @@
 #include "domain/core/BaseObjects.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/Proxies.h"
+#include "domain/tests/support/FlatTable.h"
 
 #include <QHash>
 #include <QString>
@@ -20,7 +21,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 namespace kv::test {
@@ -85,11 +85,12 @@ public:
     void ResetObjects(bool AFreeObjects);
     void FreeEmpty();
 
-    // Recorded calls, oldest first; the number of calls of one operation; forget them.
-    const std::vector<TProxyCall> &Calls() const { return m_calls; }
+    // Recorded calls, oldest first (the reference holds the calls made until this read); the number
+    // of calls of one operation; forget them.
+    const std::vector<TProxyCall> &Calls() const;
     int CallCount(const QString &Op) const;
     int CallCount(const QString &Op, const void *Obj) const;
-    void ClearCalls() { m_calls.clear(); }
+    void ClearCalls();
     // The next call of Op raises kv::Exception(Message).
     void FailNext(const QString &Op, const QString &Message);
     // Runs after each call is recorded (for looking at the domain while a mapper call is under way).
@@ -103,7 +104,23 @@ public:
     void Import(TImportModifyer &Modifyer) override;
 
 private:
-    void record(const QString &op, const void *obj, const QString &join = {}, const QString &where = {});
+    // The operations the log knows, in the order of their names in the .cpp.
+    enum class TCallOp : std::uint8_t {
+        Init, Update, DeleteInstance, Select, SelectAllWhere, DirectSQLStatement, CreateInstance,
+        GetAssociation, ChangeOID, ChangeUserID, Clear, DeleteItem, InsertItem, UpdateItem, DestroyInstance,
+        None // no operation of that name
+    };
+    // A call as the log keeps it: loads make hundreds of thousands, so texts are made only when
+    // a test reads the log, and only the calls that carry a condition keep one.
+    struct TCallRecord {
+        const void *Obj;
+        std::int32_t Texts; // index into m_callTexts; -1: none
+        TCallOp Op;
+    };
+    void record(TCallOp op, const void *obj);
+    void record(TCallOp op, const void *obj, const QString &join, const QString &where);
+    void afterRecord(TCallOp op);
+    TProxyCall callAt(std::size_t i) const;
     TBaseObject *newObject(std::int32_t AOID);
     void putRow(std::int32_t Key, const QVariantMap &Row);
     void readRow(TBaseObject *Obj, const QVariantMap &Row);
@@ -117,25 +134,27 @@ private:
     public:
         TObject *Get(std::int32_t Key) const
         {
-            const auto it = m_map.find(Key);
-            return it == m_map.end() ? nullptr : it->second;
+            TObject *const *obj = m_map.Find(Key);
+            return obj ? *obj : nullptr;
         }
-        bool Put(std::int32_t Key, TObject *Obj) { return Key > 0 && m_map.emplace(Key, Obj).second; }
-        void Remove(std::int32_t Key) { m_map.erase(Key); }
-        void Clear() { m_map.clear(); }
+        bool Put(std::int32_t Key, TObject *Obj) { return Key > 0 && m_map.Insert(Key, Obj); }
+        void Remove(std::int32_t Key) { m_map.Erase(Key); }
+        void Clear() { m_map.Clear(); }
 
     private:
-        std::unordered_map<std::int32_t, TObject *> m_map;
+        TFlatTable<std::int32_t, TObject *> m_map;
     };
     TOIDMap m_byOID;
-    std::set<TBaseObject *> m_owned; // everything made with AOID >= 0 and not yet destroyed
+    TFlatTable<TBaseObject *, bool> m_owned; // everything made with AOID >= 0 and not yet destroyed
     TBaseObject *m_empty = nullptr;
-    std::vector<TProxyCall> m_calls;
+    std::vector<TCallRecord> m_log;
+    std::vector<std::pair<QString, QString>> m_callTexts; // join and condition of the calls that have them
+    mutable std::vector<TProxyCall> m_calls;               // the log as Calls() hands it out, made on reading
     std::unique_ptr<TDataBaseTable> m_fixtureAll;
     std::map<QString, std::unique_ptr<TDataBaseTable>> m_fixtureByWhere;
     QStringList m_fixtureStrings;
     std::function<void(const TProxyCall &)> m_onCall;
-    QString m_failOp;
+    TCallOp m_failOp = TCallOp::None;
     QString m_failMessage;
     bool m_readsLineValues = false;
 };
@@ -168,6 +187,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<TMemoryProxy>> m_proxies;
+    TFlatTable<const TClassInfo *, TMemoryProxy *> m_byClass; // GetProxy's answers so far (nullptr: none)
     TCustomPersistent *m_pending = nullptr;
     int m_writes = 0;
 };
