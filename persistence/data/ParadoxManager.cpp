@@ -572,6 +572,110 @@ void TParadoxInterface::SelectAllWhere(TProxyObject *mapper, const QString &join
     }
 }
 
+namespace {
+
+// A select's rows moved from the statement into the mapper's attributes as each row comes: the
+// typed moves of a list load, texts equal to the row before shared as the result table shares them.
+class TSqliteRowCursor final : public TRowCursor {
+public:
+    struct TMove {
+        TCustomAttribute *Attribute;
+        int Column; // in the select
+        int Field;  // in the table
+        TSqliteTable::TColumnMove Kind;
+    };
+    TSqliteRowCursor(TDataInterface &Data, TProxyObject &Mapper, TSqliteTable &Table, TSqliteConnection &Connection,
+                     const QString &Sql, std::vector<TMove> Moves, std::vector<int> ColumnOf)
+        : m_data(Data), m_mapper(Mapper), m_table(Table), m_query(Connection, Sql), m_moves(std::move(Moves)),
+          m_columnOf(std::move(ColumnOf)), m_previous(m_moves.size())
+    {
+    }
+    TSqliteStatement &Query() { return m_query; }
+
+    bool IsNull(int Attribute) const override
+    {
+        const int column = Attribute >= 0 && std::size_t(Attribute) < m_columnOf.size() ? m_columnOf[std::size_t(Attribute)] : -1;
+        return column < 0 || m_query.ColumnIsNull(column);
+    }
+
+protected:
+    bool Fetch() override
+    {
+        bool row = false;
+        try {
+            row = m_query.Step();
+        } catch (const std::exception &e) {
+            m_data.HandleError(e, &m_mapper, nullptr, 7, QStringLiteral("Error initializing"));
+        }
+        if (!row)
+            return false;
+        for (std::size_t i = 0; i < m_moves.size(); ++i) {
+            const TMove &move = m_moves[i];
+            try {
+                if (move.Kind == TSqliteTable::TColumnMove::Text) {
+                    m_query.ReadColumn(move.Column, TFieldType::ftString, m_text, m_previous[i]);
+                    move.Attribute->SetValue(m_text);
+                } else {
+                    m_table.MoveColumn(m_query, move.Column, move.Field, move.Kind, *move.Attribute);
+                }
+            } catch (const std::exception &e) {
+                m_data.AddErrorToLog(QStringLiteral("Error setting attribut ") + move.Attribute->Name() + QStringLiteral(", ")
+                                         + messageOf(e), 3);
+            }
+        }
+        return true;
+    }
+
+private:
+    TDataInterface &m_data;
+    TProxyObject &m_mapper;
+    TSqliteTable &m_table;
+    TSqliteStatement m_query;
+    std::vector<TMove> m_moves;
+    std::vector<int> m_columnOf; // attribute position to select column; -1 when not selected
+    std::vector<QVariant> m_previous; // per move: the text of the row before
+    QVariant m_text;
+};
+
+} // namespace
+
+std::unique_ptr<TRowCursor> TParadoxInterface::OpenRows(TProxyObject *mapper, const QString &where, const QVariantList &params)
+{
+    GetDataSet(mapper);
+    TSqliteTable *table = tableOf(mapper);
+    if (!table || !table->Active())
+        return TDataInterface::OpenRows(mapper, where, params);
+    TAttributeList &attributes = mapper->Attributes();
+    attributes.SetQuotes(QString(), QString());
+    std::vector<TSqliteRowCursor::TMove> moves;
+    std::vector<int> columnOf(std::size_t(attributes.GetCount()), -1);
+    QStringList columns;
+    for (int i = 0; i < attributes.GetCount(); ++i) {
+        TCustomAttribute *a = attributes.GetItem(i);
+        int field = -1;
+        for (int f = 0; f < table->FieldCount() && field < 0; ++f)
+            if (table->Fields(f).FieldName().compare(a->Name(), Qt::CaseInsensitive) == 0)
+                field = f;
+        if (field < 0)
+            continue; // verification adds every declared column; an undeclared one is not read
+        columnOf[std::size_t(i)] = int(columns.size());
+        moves.push_back({a, int(columns.size()), field, table->MoveOf(*a, field)});
+        columns << TSqliteDialect::Quote(mapper->GetTableName()) + QLatin1Char('.') + TSqliteDialect::Quote(a->Name());
+    }
+    QString sql = QStringLiteral("SELECT ") + (columns.isEmpty() ? QStringLiteral("1") : columns.join(QLatin1String(", ")))
+        + QStringLiteral("\nFROM ") + TSqliteDialect::Quote(mapper->GetTableName());
+    if (!where.isEmpty())
+        sql += QStringLiteral("\nWHERE ") + WithStoredBooleans(where);
+    try {
+        auto rows = std::make_unique<TSqliteRowCursor>(*this, *mapper, *table, connectionOf(mapper), sql, std::move(moves),
+                                                       std::move(columnOf));
+        rows->Query().BindAll(params);
+        return rows;
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 7, QStringLiteral("Error initializing"));
+    }
+}
+
 void TParadoxInterface::DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params)
 {
     TDataInterface::DirectSQLStatement(mapper, statement, params);
