@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -613,8 +615,7 @@ protected:
             const TMove &move = m_moves[i];
             try {
                 if (move.Kind == TSqliteTable::TColumnMove::Text) {
-                    m_query.ReadColumn(move.Column, TFieldType::ftString, m_text, m_previous[i]);
-                    move.Attribute->SetValue(m_text);
+                    move.Attribute->SetAsString(textOf(move.Column, m_previous[i]));
                 } else {
                     m_table.MoveColumn(m_query, move.Column, move.Field, move.Kind, *move.Attribute);
                 }
@@ -627,14 +628,36 @@ protected:
     }
 
 private:
+    // The column's text (a null text for NULL). Sorted selects repeat their key texts row after
+    // row (owner IDs, profile IDs): an ASCII text equal to the row before's shares its string.
+    const QString &textOf(int Column, QString &Previous) const
+    {
+        sqlite3_stmt *statement = m_query.Handle();
+        if (sqlite3_column_type(statement, Column) == SQLITE_NULL) {
+            Previous = QString();
+            return Previous;
+        }
+        const auto *text = sqlite3_column_text(statement, Column);
+        const int bytes = sqlite3_column_bytes(statement, Column);
+        if (!Previous.isNull() && Previous.size() == bytes) {
+            const char16_t *chars = reinterpret_cast<const char16_t *>(Previous.constData());
+            int i = 0;
+            while (i < bytes && text[i] < 0x80 && chars[i] == text[i])
+                ++i;
+            if (i == bytes)
+                return Previous;
+        }
+        Previous = QString::fromUtf8(reinterpret_cast<const char *>(text), bytes);
+        return Previous;
+    }
+
     TDataInterface &m_data;
     TProxyObject &m_mapper;
     TSqliteTable &m_table;
     TSqliteStatement m_query;
     std::vector<TMove> m_moves;
     std::vector<int> m_columnOf; // attribute position to select column; -1 when not selected
-    std::vector<QVariant> m_previous; // per move: the text of the row before
-    QVariant m_text;
+    std::vector<QString> m_previous; // per move: the text of the row before
 };
 
 } // namespace

@@ -227,10 +227,18 @@ TCustomObject *TSimpleObjectProxy::GetCustomObject(const QString &ObjectID, std:
 
 namespace {
 
+// FNV-1a over the UTF-16 units of both texts, each closed by a unit no text holds, so that
+// ("AB", "X") and ("A", "BX") differ: the keys are short user IDs.
 struct TSetKeyHash {
     std::size_t operator()(const TSimpleObjectProxy::TSetKey &Key) const noexcept
     {
-        return qHash(Key[0]) * 1000003u ^ qHash(Key[1]);
+        std::size_t h = 14695981039346656037ull;
+        for (const QString &part : Key) {
+            for (const QChar c : part)
+                h = (h ^ c.unicode()) * 1099511628211ull;
+            h = (h ^ 0x10000u) * 1099511628211ull;
+        }
+        return h;
     }
 };
 
@@ -315,17 +323,19 @@ bool TSimpleObjectProxy::InitSetWide(TBaseList &List, const TSetKey &Key, std::i
     // The lists the rows are to reach, in the order named; one that shares its key with a list
     // named before it reads its own select afterwards, as its rows went to the first.
     std::vector<std::pair<TSetKey, TBaseList *>> others;
+    OtherLists([&](TBaseList &Other, const TSetKey &OtherKey) {
+        if (&Other != &List)
+            others.emplace_back(OtherKey, &Other);
+    });
     std::vector<TBaseList *> sharing;
     std::unordered_map<TSetKey, std::size_t, TSetKeyHash> byKey;
+    byKey.reserve(others.size() + 1);
     byKey.emplace(Key, std::size_t(-1));
-    OtherLists([&](TBaseList &Other, const TSetKey &OtherKey) {
-        if (&Other == &List)
-            return;
-        if (byKey.try_emplace(OtherKey, others.size()).second)
-            others.emplace_back(OtherKey, &Other);
-        else
-            sharing.push_back(&Other);
-    });
+    for (std::size_t i = 0; i < others.size(); ++i)
+        if (!byKey.try_emplace(others[i].first, i).second)
+            sharing.push_back(std::exchange(others[i].second, nullptr));
+    // Room for an object per list the rows are to reach (nearly every list has rows).
+    GetObjectList().Reserve(others.size() + 1);
     TSetRows rows(*this, SetOID, KeyColumns, Order);
     m_setRows = &rows;
     const auto done = OnScopeExit([this] { m_setRows = nullptr; });
