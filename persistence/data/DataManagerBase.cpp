@@ -139,6 +139,8 @@ public:
 
     bool IsNull(int Attribute) const override
     {
+        if (m_row < 0 || m_row >= Table.RowCount())
+            return true;
         const TRowFields &values = Table.Row(m_row).Values;
         return Attribute < 0 || std::size_t(Attribute) >= values.size() || values[std::size_t(Attribute)].Value.isNull();
     }
@@ -146,8 +148,10 @@ public:
 protected:
     bool Fetch() override
     {
-        if (m_row + 1 >= Table.RowCount())
+        if (m_row + 1 >= Table.RowCount()) {
+            m_row = Table.RowCount();
             return false;
+        }
         const TRowFields &values = Table.Row(++m_row).Values;
         TAttributeList &attributes = m_mapper.Attributes();
         const int columns = std::min({attributes.GetCount(), Table.FieldCount(), int(values.size())});
