@@ -164,7 +164,7 @@ TBaseObject *TBaseList::GetItemByID(std::int32_t AOID, bool ANoInit)
 {
     if (!ANoInit)
         GetCount();
-    return static_cast<TBaseObject *>(m_oidIndex.GetData(AOID));
+    return m_oidIndex.Find(AOID);
 }
 
 TBaseObject *TBaseList::GetItemByID(const QString &UserID)
@@ -562,13 +562,13 @@ void TBaseList::PrepareItem(TBaseObject *Item)
 void TBaseList::AddToBTree(TBaseObject *Item)
 {
     if (Item->GetOID() > 0)
-        m_oidIndex.Add(Item->GetOID(), Item);
+        m_oidIndex.Insert(Item->GetOID(), Item);
 }
 
 void TBaseList::DeleteFromBTree(TBaseObject *Item)
 {
-    if (Item->GetOID() > 0 && m_oidIndex.GetData(Item->GetOID()) == Item)
-        m_oidIndex.Delete(Item->GetOID());
+    if (Item->GetOID() > 0 && m_oidIndex.Find(Item->GetOID()) == Item)
+        m_oidIndex.Erase(Item->GetOID());
 }
 
 int TBaseList::Add(TBaseObject *Item, bool APrepare)

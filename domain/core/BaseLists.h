@@ -7,6 +7,7 @@
 
 #include "domain/core/BTree.h"
 #include "domain/core/BaseObjects.h"
+#include "domain/core/OIDIndex.h"
 
 #include <QString>
 
@@ -175,8 +176,8 @@ public:
     void SortList(TSortDirector *Director);
     // -1 without a comparison, else the comparison of a probe with UserID against Item.
     int DoCompare(const QString &UserID, TBaseObject *Item);
-    // The integer index from OID to item.
-    const TBTree &GetOIDIndex() const { return m_oidIndex; }
+    // The index from OID to item.
+    const TOIDIndex &GetOIDIndex() const { return m_oidIndex; }
     // Raw item sequence (no load, no sort).
     const std::vector<TBaseObject *> &RawItems() const { return m_items; }
 
@@ -197,7 +198,7 @@ protected:
     bool ensureLoadedFor() const;
 
     std::vector<TBaseObject *> m_items;
-    TBTree m_oidIndex;
+    TOIDIndex m_oidIndex;
 
 private:
     friend class TBaseObject; // SetOID re-indexes its owning list

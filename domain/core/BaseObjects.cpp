@@ -102,7 +102,9 @@ struct TBaseObject::TNotifyLinks {
     static constexpr std::size_t kHashFrom = 16;
     static constexpr std::size_t npos = std::size_t(-1);
     TLinkOrder order; // link order; nullptr where a link was removed
-    std::unordered_map<TBaseObject *, std::size_t> pos; // filled only while hashed
+    // Made when the links pass kHashFrom: every loaded row links its owner, so the few-link
+    // case carries no table of its own.
+    std::unique_ptr<std::unordered_map<TBaseObject *, std::size_t>> pos;
     std::size_t live = 0;
     bool hashed = false;
     int walking = 0;
@@ -114,8 +116,8 @@ struct TBaseObject::TNotifyLinks {
         if (!p)
             return npos;
         if (hashed) {
-            const auto it = pos.find(p);
-            return it == pos.end() ? npos : it->second;
+            const auto it = pos->find(p);
+            return it == pos->end() ? npos : it->second;
         }
         for (std::size_t i = order.size(); i-- > 0;)
             if (order[i] == p)
@@ -137,15 +139,16 @@ struct TBaseObject::TNotifyLinks {
         if (walking == 0 && order.size() > 2 * live + 16)
             compact();
         if (hashed)
-            pos[p] = order.size();
+            (*pos)[p] = order.size();
         order.push_back(p);
         ++live;
         last = p;
         if (!hashed && live > kHashFrom) {
             hashed = true;
+            pos = std::make_unique<std::unordered_map<TBaseObject *, std::size_t>>();
             for (std::size_t i = 0; i < order.size(); ++i)
                 if (order[i])
-                    pos[order[i]] = i;
+                    (*pos)[order[i]] = i;
         }
     }
     void remove(TBaseObject *p)
@@ -157,7 +160,7 @@ struct TBaseObject::TNotifyLinks {
             return;
         order[i] = nullptr;
         if (hashed)
-            pos.erase(p);
+            pos->erase(p);
         --live;
         while (!order.empty() && !order.back())
             order.pop_back();
@@ -167,7 +170,7 @@ struct TBaseObject::TNotifyLinks {
         order = Partners();
         if (hashed)
             for (std::size_t i = 0; i < order.size(); ++i)
-                pos[order[i]] = i;
+                (*pos)[order[i]] = i;
     }
     std::vector<TBaseObject *> Partners() const
     {
@@ -384,7 +387,7 @@ void TBaseObject::SetOID(std::int32_t Value)
         IncludeState(S::bsUpdating);
         m_ownerList->DeleteFromBTree(this);
         if (Value > 0)
-            m_ownerList->m_oidIndex.Add(Value, this);
+            m_ownerList->m_oidIndex.Insert(Value, this);
         if (!wasUpdating)
             ExcludeState(S::bsUpdating);
     }

@@ -127,6 +127,62 @@ void TDataInterface::SelectAllWhere(TProxyObject *mapper, const QString &, const
     GetDataSet(mapper);
 }
 
+TRowCursor::~TRowCursor() = default;
+
+namespace {
+
+// The rows of a select held in a result table and moved one by one, as InitListFromRows moves them.
+class TTableRowCursor final : public TRowCursor {
+public:
+    TTableRowCursor(TDataInterface &Data, TProxyObject &Mapper) : m_data(Data), m_mapper(Mapper) {}
+    TDataBaseTable Table;
+
+    bool IsNull(int Attribute) const override
+    {
+        if (m_row < 0 || m_row >= Table.RowCount())
+            return true;
+        const TRowFields &values = Table.Row(m_row).Values;
+        return Attribute < 0 || std::size_t(Attribute) >= values.size() || values[std::size_t(Attribute)].Value.isNull();
+    }
+
+protected:
+    bool Fetch() override
+    {
+        if (m_row + 1 >= Table.RowCount()) {
+            m_row = Table.RowCount();
+            return false;
+        }
+        const TRowFields &values = Table.Row(++m_row).Values;
+        TAttributeList &attributes = m_mapper.Attributes();
+        const int columns = std::min({attributes.GetCount(), Table.FieldCount(), int(values.size())});
+        for (int i = 0; i < columns; ++i) {
+            TCustomAttribute *a = attributes.GetItem(i);
+            try {
+                a->SetValue(values[std::size_t(i)].Value);
+            } catch (const std::exception &e) {
+                const auto *ours = dynamic_cast<const Exception *>(&e);
+                m_data.AddErrorToLog(QStringLiteral("Error setting attribut ") + a->Name() + QStringLiteral(", ")
+                                         + (ours ? ours->Message() : QString::fromLocal8Bit(e.what())), 3);
+            }
+        }
+        return true;
+    }
+
+private:
+    TDataInterface &m_data;
+    TProxyObject &m_mapper;
+    int m_row = -1;
+};
+
+} // namespace
+
+std::unique_ptr<TRowCursor> TDataInterface::OpenRows(TProxyObject *mapper, const QString &where, const QVariantList &params)
+{
+    auto rows = std::make_unique<TTableRowCursor>(*this, *mapper);
+    SelectAllWhere(mapper, QString(), where, &rows->Table, params);
+    return rows;
+}
+
 std::vector<const TCustomAttribute *> SelectedAttributes(TProxyObject &Mapper, const TDataBaseTable &Table)
 {
     TAttributeList &attributes = Mapper.Attributes();

@@ -55,6 +55,26 @@ public:
     virtual void Refresh() {}
 };
 
+// The rows of one select, moved one at a time into the attributes of the mapper that opened them
+// (every declared column, as a list load moves them): a reader takes each row as it comes instead
+// of holding them all in a result table.
+class TRowCursor {
+public:
+    virtual ~TRowCursor();
+    // Moves to the next row and its values into the attributes; false past the last row.
+    bool Next() { return m_onRow = Fetch(); }
+    // Whether a row is in the attributes (the last Next found one).
+    bool OnRow() const { return m_onRow; }
+    // Whether the current row holds NULL in the column of the attribute at that position.
+    virtual bool IsNull(int Attribute) const = 0;
+
+protected:
+    virtual bool Fetch() = 0;
+
+private:
+    bool m_onRow = false;
+};
+
 using TOnRemoteChange = std::function<void(int oid, const QString &className, TUpdateType updateType)>;
 // Asks whether changes of a domain class are announced (sets notify to false to suppress).
 using TOnRemoteNotify = std::function<void(const QString &className, bool &notify)>;
@@ -134,6 +154,10 @@ public:
     // Fills table with the rows matching where (its values bound from params in order).
     virtual void SelectAllWhere(TProxyObject *mapper, const QString &join, const QString &where,
                                 TDataBaseTable *table, const QVariantList &params = {});
+    // The rows matching where (its values bound from params in order), every column of the
+    // mapper's declaration; the rows of SelectAllWhere read into a table unless the back end
+    // streams them. The cursor holds on to the data interface and the mapper: it ends before them.
+    virtual std::unique_ptr<TRowCursor> OpenRows(TProxyObject *mapper, const QString &where, const QVariantList &params);
     // Runs a statement on the mapper's database (its values bound from params in order).
     virtual void DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params = {});
     // The number of users working on the customer database.

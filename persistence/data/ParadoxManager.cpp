@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -567,6 +569,131 @@ void TParadoxInterface::SelectAllWhere(TProxyObject *mapper, const QString &join
             for (int c = 0; c < columnCount; ++c)
                 query.ReadColumn(c, types[std::size_t(c)], cells[std::size_t(c)].Value, previous[std::size_t(c)]);
         }
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 7, QStringLiteral("Error initializing"));
+    }
+}
+
+namespace {
+
+// A select's rows moved from the statement into the mapper's attributes as each row comes: the
+// typed moves of a list load, texts equal to the row before shared as the result table shares them.
+class TSqliteRowCursor final : public TRowCursor {
+public:
+    struct TMove {
+        TCustomAttribute *Attribute;
+        int Column; // in the select
+        int Field;  // in the table
+        TSqliteTable::TColumnMove Kind;
+    };
+    TSqliteRowCursor(TDataInterface &Data, TProxyObject &Mapper, TSqliteTable &Table, TSqliteConnection &Connection,
+                     const QString &Sql, std::vector<TMove> Moves, std::vector<int> ColumnOf)
+        : m_data(Data), m_mapper(Mapper), m_table(Table), m_query(Connection, Sql), m_moves(std::move(Moves)),
+          m_columnOf(std::move(ColumnOf)), m_previous(m_moves.size())
+    {
+    }
+    TSqliteStatement &Query() { return m_query; }
+
+    bool IsNull(int Attribute) const override
+    {
+        const int column = Attribute >= 0 && std::size_t(Attribute) < m_columnOf.size() ? m_columnOf[std::size_t(Attribute)] : -1;
+        return column < 0 || m_query.ColumnIsNull(column);
+    }
+
+protected:
+    bool Fetch() override
+    {
+        bool row = false;
+        try {
+            row = m_query.Step();
+        } catch (const std::exception &e) {
+            m_data.HandleError(e, &m_mapper, nullptr, 7, QStringLiteral("Error initializing"));
+        }
+        if (!row)
+            return false;
+        for (std::size_t i = 0; i < m_moves.size(); ++i) {
+            const TMove &move = m_moves[i];
+            try {
+                if (move.Kind == TSqliteTable::TColumnMove::Text) {
+                    move.Attribute->SetAsString(textOf(move.Column, m_previous[i]));
+                } else {
+                    m_table.MoveColumn(m_query, move.Column, move.Field, move.Kind, *move.Attribute);
+                }
+            } catch (const std::exception &e) {
+                m_data.AddErrorToLog(QStringLiteral("Error setting attribut ") + move.Attribute->Name() + QStringLiteral(", ")
+                                         + messageOf(e), 3);
+            }
+        }
+        return true;
+    }
+
+private:
+    // The column's text (a null text for NULL). Sorted selects repeat their key texts row after
+    // row (owner IDs, profile IDs): an ASCII text equal to the row before's shares its string.
+    const QString &textOf(int Column, QString &Previous) const
+    {
+        sqlite3_stmt *statement = m_query.Handle();
+        if (sqlite3_column_type(statement, Column) == SQLITE_NULL) {
+            Previous = QString();
+            return Previous;
+        }
+        const auto *text = sqlite3_column_text(statement, Column);
+        const int bytes = sqlite3_column_bytes(statement, Column);
+        if (!Previous.isNull() && Previous.size() == bytes) {
+            const char16_t *chars = reinterpret_cast<const char16_t *>(Previous.constData());
+            int i = 0;
+            while (i < bytes && text[i] < 0x80 && chars[i] == text[i])
+                ++i;
+            if (i == bytes)
+                return Previous;
+        }
+        Previous = QString::fromUtf8(reinterpret_cast<const char *>(text), bytes);
+        return Previous;
+    }
+
+    TDataInterface &m_data;
+    TProxyObject &m_mapper;
+    TSqliteTable &m_table;
+    TSqliteStatement m_query;
+    std::vector<TMove> m_moves;
+    std::vector<int> m_columnOf; // attribute position to select column; -1 when not selected
+    std::vector<QString> m_previous; // per move: the text of the row before
+};
+
+} // namespace
+
+std::unique_ptr<TRowCursor> TParadoxInterface::OpenRows(TProxyObject *mapper, const QString &where, const QVariantList &params)
+{
+    GetDataSet(mapper);
+    TSqliteTable *table = tableOf(mapper);
+    if (!table || !table->Active())
+        return TDataInterface::OpenRows(mapper, where, params);
+    TAttributeList &attributes = mapper->Attributes();
+    attributes.SetQuotes(QString(), QString());
+    std::vector<TSqliteRowCursor::TMove> moves;
+    std::vector<int> columnOf(std::size_t(attributes.GetCount()), -1);
+    QStringList columns;
+    for (int i = 0; i < attributes.GetCount(); ++i) {
+        TCustomAttribute *a = attributes.GetItem(i);
+        int field = -1;
+        for (int f = 0; f < table->FieldCount() && field < 0; ++f)
+            if (table->Fields(f).FieldName().compare(a->Name(), Qt::CaseInsensitive) == 0)
+                field = f;
+        if (field < 0)
+            continue; // verification adds every declared column; an undeclared one is not read
+        columnOf[std::size_t(i)] = int(columns.size());
+        moves.push_back({a, int(columns.size()), field, table->MoveOf(*a, field)});
+        columns << TSqliteDialect::Quote(mapper->GetTableName()) + QLatin1Char('.') + TSqliteDialect::Quote(a->Name());
+    }
+    QString sql = QStringLiteral("SELECT ") + (columns.isEmpty() ? QStringLiteral("1") : columns.join(QLatin1String(", ")))
+        + QStringLiteral("\nFROM ") + TSqliteDialect::Quote(mapper->GetTableName());
+    if (!where.isEmpty())
+        sql += QStringLiteral("\nWHERE ") + WithStoredBooleans(where);
+    try {
+        auto rows = std::make_unique<TSqliteRowCursor>(*this, *mapper, *table, connectionOf(mapper), sql, std::move(moves),
+                                                       std::move(columnOf));
+        rows->Query().BindAll(params);
+        return rows;
     } catch (const std::exception &e) {
         HandleError(e, mapper, nullptr, 7, QStringLiteral("Error initializing"));
     }

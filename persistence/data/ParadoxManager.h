@@ -71,6 +71,8 @@ public:
     void Select(TProxyObject *mapper, const QStringList &fieldNames, QStringList &values) override;
     void SelectAllWhere(TProxyObject *mapper, const QString &join, const QString &where, TDataBaseTable *table,
                         const QVariantList &params = {}) override;
+    // Streams the rows from the statement: no result table is held.
+    std::unique_ptr<TRowCursor> OpenRows(TProxyObject *mapper, const QString &where, const QVariantList &params) override;
     void DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params = {}) override;
     int GetUserCount() override { return FindUserCount(GetDataPath()); }
     void RefreshProxy(TProxyObject *mapper) override;

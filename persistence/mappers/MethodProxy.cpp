@@ -228,18 +228,18 @@ TCustomObject *TSimpleObjectProxy::GetCustomObject(const QString &ObjectID, std:
 
 namespace {
 
-// Key cells compared without the variant's general comparison: they are texts.
-bool sameValue(const QVariant &A, const QVariant &B)
-{
-    if (A.typeId() == QMetaType::QString && B.typeId() == QMetaType::QString)
-        return *static_cast<const QString *>(A.constData()) == *static_cast<const QString *>(B.constData());
-    return A == B;
-}
-
+// FNV-1a over the UTF-16 units of both texts, each closed by a unit no text holds, so that
+// ("AB", "X") and ("A", "BX") differ: the keys are short user IDs.
 struct TSetKeyHash {
     std::size_t operator()(const TSimpleObjectProxy::TSetKey &Key) const noexcept
     {
-        return qHash(Key[0]) * 1000003u ^ qHash(Key[1]);
+        std::size_t h = 14695981039346656037ull;
+        for (const QString &part : Key) {
+            for (const QChar c : part)
+                h = (h ^ c.unicode()) * 1099511628211ull;
+            h = (h ^ 0x10000u) * 1099511628211ull;
+        }
+        return h;
     }
 };
 
@@ -248,89 +248,121 @@ struct TSetKeyHash {
 class TSimpleObjectProxy::TSetRows {
 public:
     TSetRows(TSimpleObjectProxy &Mapper, std::int32_t SetOID, const std::vector<int> &KeyColumns, const QString &Order)
-        : m_setOID(SetOID)
+        : m_mapper(Mapper), m_setOID(SetOID), m_keyColumns(KeyColumns),
+          m_rows(Mapper.GetDataManager().OpenRows(&Mapper, QStringLiteral("SetID = ? ORDER BY ") + Order, {SetOID}))
     {
-        Mapper.SelectAllWhere(QString(), QStringLiteral("SetID = ? ORDER BY ") + Order, m_table, {SetOID});
-        const int rowCount = m_table.RowCount();
-        Mapper.GetObjectList().Reserve(std::size_t(rowCount)); // every row becomes an object
-        // The rows come ordered by their key columns, so a list's rows follow each other: a row
-        // keyed like the one before joins its group without a look-up. Each key value is compared
-        // exactly, as the list's own select compares it.
-        std::vector<int> groupOf(std::size_t(rowCount), -1);
-        std::vector<int> sizes;
-        const TRowFields *previous = nullptr;
-        int group = -1;
-        for (int r = 0; r < rowCount; ++r) {
-            const TRowFields &values = m_table.Row(r).Values;
-            bool complete = true, same = previous != nullptr;
-            for (const int c : KeyColumns) {
-                // A NULL key column equals no value a list's own select binds.
-                if (c >= int(values.size()) || values[std::size_t(c)].Value.isNull()) {
-                    complete = false;
-                    break;
-                }
-                same = same && sameValue((*previous)[std::size_t(c)].Value, values[std::size_t(c)].Value);
-            }
-            if (!complete) {
-                previous = nullptr;
-                continue;
-            }
-            if (!same) {
-                TSetKey key;
-                for (std::size_t k = 0; k < KeyColumns.size() && k < key.size(); ++k)
-                    key[k] = values[std::size_t(KeyColumns[k])].Value.toString();
-                const auto [it, made] = m_groups.try_emplace(std::move(key), int(sizes.size()));
-                if (made)
-                    sizes.push_back(0);
-                group = it->second;
-            }
-            groupOf[std::size_t(r)] = group;
-            ++sizes[std::size_t(group)];
-            previous = &values;
-        }
-        // One array of row numbers, group after group, each group's rows in select order.
-        m_starts.resize(sizes.size() + 1);
-        for (std::size_t g = 0; g < sizes.size(); ++g)
-            m_starts[g + 1] = m_starts[g] + sizes[g];
-        m_rows.resize(std::size_t(m_starts.back()));
-        std::vector<int> next(m_starts.begin(), m_starts.end() - 1);
-        for (int r = 0; r < rowCount; ++r)
-            if (const int g = groupOf[std::size_t(r)]; g >= 0)
-                m_rows[std::size_t(next[std::size_t(g)]++)] = r;
+        m_rows->Next();
     }
     std::int32_t SetOID() const { return m_setOID; }
-    const TDataBaseTable &Table() const { return m_table; }
-    std::span<const int> RowsOf(const TSetKey &Key) const
+    bool OnRow() const { return m_rows->OnRow(); }
+    // The key of the current row; false for a row with a NULL key column, which equals no value a
+    // list's own select binds.
+    bool KeyOf(TSetKey &Key) const
     {
-        const auto it = m_groups.find(Key);
-        if (it == m_groups.end())
-            return {};
-        const std::size_t g = std::size_t(it->second);
-        return std::span<const int>(m_rows).subspan(std::size_t(m_starts[g]), std::size_t(m_starts[g + 1] - m_starts[g]));
+        for (std::size_t k = 0; k < m_keyColumns.size() && k < Key.size(); ++k) {
+            if (m_rows->IsNull(m_keyColumns[k]))
+                return false;
+            Key[k] = m_mapper.Attributes().GetItem(m_keyColumns[k])->GetAsString();
+        }
+        return true;
     }
+    // Whether the current row has exactly that key, as the list's own select compares it.
+    bool Matches(const TSetKey &Key) const
+    {
+        for (std::size_t k = 0; k < m_keyColumns.size() && k < Key.size(); ++k) {
+            const QString value = m_mapper.Attributes().GetItem(m_keyColumns[k])->GetAsString();
+            // NULL reads as an empty text: only an empty one needs the look at the column.
+            if (value != Key[k] || (value.isEmpty() && m_rows->IsNull(m_keyColumns[k])))
+                return false;
+        }
+        return true;
+    }
+    // Loads List from the rows of Key from here on; false when the current row has another key.
+    bool Take(TBaseList &List, const TSetKey &Key)
+    {
+        return m_mapper.InitListFromCursor(&List, *m_rows, [&] { return Matches(Key); });
+    }
+    // Passes over the rows of the current row's key.
+    void Skip()
+    {
+        TSetKey key;
+        if (!KeyOf(key)) {
+            m_rows->Next();
+            return;
+        }
+        while (m_rows->Next() && Matches(key)) {
+        }
+    }
+    // Loads Other, whose rows the stream has reached (or, past the last row, has none).
+    void Hand(TBaseList &Other)
+    {
+        const auto restore = OnScopeExit([this, old = m_handing] { m_handing = old; });
+        m_handing = &Other;
+        Other.Init();
+    }
+    bool Handing(const TBaseList &List) const { return m_handing == &List; }
 
 private:
+    TSimpleObjectProxy &m_mapper;
     std::int32_t m_setOID;
-    TDataBaseTable m_table;
-    std::unordered_map<TSetKey, int, TSetKeyHash> m_groups; // key to group number
-    std::vector<int> m_starts; // group g's rows are m_rows[m_starts[g] .. m_starts[g + 1])
-    std::vector<int> m_rows;
+    const std::vector<int> &m_keyColumns;
+    std::unique_ptr<TRowCursor> m_rows;
+    const TBaseList *m_handing = nullptr; // the list the stream is loading
 };
 
 bool TSimpleObjectProxy::InitSetWide(TBaseList &List, const TSetKey &Key, std::int32_t SetOID,
                                      const std::vector<int> &KeyColumns, const QString &Order,
-                                     const std::function<void()> &LoadOthers)
+                                     const std::function<void(const TListVisitor &)> &OtherLists)
 {
+    // A list the stream has reached: its rows are the current one and those after it.
+    if (m_setRows && m_setRows->SetOID() == SetOID && m_setRows->Handing(List))
+        return m_setRows->Take(List, Key);
     Attributes().ClearValues();
-    if (m_setRows && m_setRows->SetOID() == SetOID) // one of the other lists of the load under way
-        return InitListFromRows(&List, m_setRows->Table(), m_setRows->RowsOf(Key));
-    if (m_setRows) // a list of another set, loaded while the rows of one set are handed out
+    // A list of another set, or one asked for while the rows of its set stream past: its own select.
+    if (m_setRows)
         return InitList(&List);
-    const TSetRows rows(*this, SetOID, KeyColumns, Order);
+    // The lists the rows are to reach, in the order named; one that shares its key with a list
+    // named before it reads its own select afterwards, as its rows went to the first.
+    std::vector<std::pair<TSetKey, TBaseList *>> others;
+    OtherLists([&](TBaseList &Other, const TSetKey &OtherKey) {
+        if (&Other != &List)
+            others.emplace_back(OtherKey, &Other);
+    });
+    std::vector<TBaseList *> sharing;
+    std::unordered_map<TSetKey, std::size_t, TSetKeyHash> byKey;
+    byKey.reserve(others.size() + 1);
+    byKey.emplace(Key, std::size_t(-1));
+    for (std::size_t i = 0; i < others.size(); ++i)
+        if (!byKey.try_emplace(others[i].first, i).second)
+            sharing.push_back(std::exchange(others[i].second, nullptr));
+    // Room for an object per list the rows are to reach (nearly every list has rows).
+    GetObjectList().Reserve(others.size() + 1);
+    TSetRows rows(*this, SetOID, KeyColumns, Order);
     m_setRows = &rows;
     const auto done = OnScopeExit([this] { m_setRows = nullptr; });
-    const bool found = InitListFromRows(&List, rows.Table(), rows.RowsOf(Key));
-    LoadOthers(); // each of their loads comes back here and takes its rows
+    bool found = false;
+    TSetKey key;
+    while (rows.OnRow()) {
+        if (!rows.KeyOf(key)) {
+            rows.Skip();
+            continue;
+        }
+        if (key == Key) {
+            found = rows.Take(List, Key) || found;
+            continue;
+        }
+        if (const auto it = byKey.find(key); it != byKey.end() && it->second != std::size_t(-1))
+            if (TBaseList *other = std::exchange(others[it->second].second, nullptr))
+                rows.Hand(*other);
+        // Rows that no list took (no list has their key, or it was loaded already).
+        if (rows.OnRow() && rows.Matches(key))
+            rows.Skip();
+    }
+    for (auto &[otherKey, other] : others)
+        if (other)
+            rows.Hand(*other); // no rows for it
+    for (TBaseList *other : sharing)
+        other->Init();
     return found;
 }
 
@@ -464,15 +496,17 @@ bool TObjectMethodProxy::DoInit(TCustomPersistent *Obj)
     auto *set = object ? ClassCast<TObjectBaseSet>(object->OwnerRef()) : nullptr;
     if (dbDoNotInitList || !set || set->GetOID() <= 0)
         return TSimpleObjectProxy::DoInit(Obj);
-    return InitSetWide(*list, {object->GetUserID(), QString()}, set->GetOID(), {oObjectID},
-                       QStringLiteral("ObjectID, MethodID, IDX"), [set, object] {
+    static const std::vector<int> keyColumns{oObjectID};
+    return InitSetWide(*list, {object->GetUserID(), QString()}, set->GetOID(), keyColumns,
+                       QStringLiteral("ObjectID, MethodID, IDX"), [set](const TListVisitor &Visit) {
                            TCustomObjectList *objects = set->GetObjectList();
                            if (!objects)
                                return;
                            const std::vector<TBaseObject *> items = objects->RawItems();
                            for (TBaseObject *item : items)
-                               if (auto *other = ClassCast<TCustomObject>(item); other && other != object)
-                                   other->GetObjectMethodList()->Init(); // nothing for a loaded list
+                               if (auto *other = ClassCast<TCustomObject>(item))
+                                   if (TObjectMethodList *methods = other->GetObjectMethodList(); !methods->GetLoaded())
+                                       Visit(*methods, {other->GetUserID(), QString()});
                        });
 }
 
@@ -602,8 +636,9 @@ bool TObjectFreqProxy::DoInit(TCustomPersistent *Obj)
     auto *set = object ? ClassCast<TObjectBaseSet>(object->OwnerRef()) : nullptr;
     if (dbDoNotInitList || !set || set->GetOID() <= 0)
         return TSimpleObjectProxy::DoInit(Obj);
-    return InitSetWide(*list, {object->GetUserID(), method->GetUserID()}, set->GetOID(),
-                       {fObjectID, fMethodID}, QStringLiteral("ObjectID, MethodID, FreqProfileID, IDX"), [set, method] {
+    static const std::vector<int> keyColumns{fObjectID, fMethodID};
+    return InitSetWide(*list, {object->GetUserID(), method->GetUserID()}, set->GetOID(), keyColumns,
+                       QStringLiteral("ObjectID, MethodID, FreqProfileID, IDX"), [set](const TListVisitor &Visit) {
                            TCustomObjectList *objects = set->GetObjectList();
                            if (!objects)
                                return;
@@ -615,9 +650,13 @@ bool TObjectFreqProxy::DoInit(TCustomPersistent *Obj)
                                if (!methods || !methods->GetLoaded())
                                    continue;
                                const std::vector<TBaseObject *> owned = methods->RawItems();
-                               for (TBaseObject *m : owned)
-                                   if (auto *other = ClassCast<TObjectMethod>(m); other && other != method)
-                                       other->GetTObjectFreqList()->Init();
+                               for (TBaseObject *m : owned) {
+                                   auto *other = ClassCast<TObjectMethod>(m);
+                                   // Keyed as the list's own load keys it: by the object that owns the method.
+                                   auto *owner = other ? ClassCast<TCustomObject>(other->OwnerRef()) : nullptr;
+                                   if (owner && !other->GetTObjectFreqList()->GetLoaded())
+                                       Visit(*other->GetTObjectFreqList(), {owner->GetUserID(), other->GetUserID()});
+                               }
                            }
                        });
 }

@@ -48,16 +48,20 @@ public:
     using TSetKey = std::array<QString, 2>;
 
 protected:
-    // The rows of one set, read by one select and grouped by the key columns of a list.
+    // The rows of one set, streamed from one select ordered by the key columns of a list.
     class TSetRows;
-    // Loads List, whose key (the texts of KeyColumns its own select compares) is Key,
-    // and then what LoadOthers loads (the set's other lists of this mapper), from one select of
-    // the set's rows ordered by Order: one scan of the table for a whole set, not one select per list.
+    // Calls the visitor with each list the set-wide load is to fill and the list's key.
+    using TListVisitor = std::function<void(TBaseList &, const TSetKey &)>;
+    // Loads List, whose key (the texts of KeyColumns its own select compares) is Key, and the
+    // lists OtherLists names (the set's other lists of this mapper) from one select of the set's
+    // rows ordered by Order: one scan of the table for a whole set, not one select per list. Each
+    // list is loaded when the rows reach its key, so that no row is held longer than its object
+    // takes to make.
     bool InitSetWide(TBaseList &List, const TSetKey &Key, std::int32_t SetOID, const std::vector<int> &KeyColumns,
-                     const QString &Order, const std::function<void()> &LoadOthers);
+                     const QString &Order, const std::function<void(const TListVisitor &)> &OtherLists);
 
 private:
-    const TSetRows *m_setRows = nullptr; // while a set-wide load hands its rows out
+    TSetRows *m_setRows = nullptr; // while a set-wide load hands its rows out
 };
 
 class TObjectMethodProxy : public TSimpleObjectProxy {

@@ -645,6 +645,20 @@ bool TProxyObject::InitListFromRows(TBaseList *List, const TDataBaseTable &Rows,
     return !RowIndexes.empty();
 }
 
+bool TProxyObject::InitListFromCursor(TBaseList *List, TRowCursor &Rows, const std::function<bool()> &InList)
+{
+    if (!Rows.OnRow() || !InList())
+        return false;
+    DoBeforInitList(List);
+    const auto restore = OnScopeExit([this, old = m_loadingList] { m_loadingList = old; });
+    m_loadingList = List;
+    // The row is in the attributes already: every column of it, keys included.
+    do
+        AddElement();
+    while (Rows.Next() && InList());
+    return true;
+}
+
 TBaseObject *TProxyObject::AddElement()
 {
     const TWhereClauseList &keys = m_attributes->KeyList();

@@ -22,6 +22,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -213,6 +214,11 @@ public:
     // declaration order, as SelectAllWhere gives them): each of the given rows is moved as a row
     // of the list's own select would be. True when a row was given.
     bool InitListFromRows(TBaseList *List, const TDataBaseTable &Rows, std::span<const int> RowIndexes);
+    // Loads List from Rows, a cursor this mapper opened on its table: the current row and the ones
+    // after it while InList answers true for the row in the attributes, each moved as a row of the
+    // list's own select would be. Rows is left on the first row that does not belong, or past the
+    // last. True when a row was taken.
+    bool InitListFromCursor(TBaseList *List, TRowCursor &Rows, const std::function<bool()> &InList);
     TBaseList *GetLoadingList() const { return m_loadingList; }
     void SetKeys(TCustomPersistent *Obj);
     void UpdateOwner(TBaseObject *Obj);

@@ -175,6 +175,34 @@ TEST_P(MapperTest, ValuesFromUsersTravelAsParameters)
         found.Release()->Free();
 }
 
+// Rows read one at a time reach the attributes as the result table of the same select holds
+// them (an empty text is no NULL), and the cursor ends after the last row.
+TEST_P(MapperTest, RowsReadOneByOneAreTheRowsOfTheResultTable)
+{
+    Env().StoreItemRow("A", "", 0);
+    Env().StoreItemRow("B", "text", 7);
+    Env().StoreItemRow("A", "second", 3);
+    TDataBaseTable table;
+    Env().Items->SelectAllWhere({}, R"("UserID" = ?)", table, {QString("A")});
+    ASSERT_EQ(table.RowCount(), 2);
+    TAttributeList &attributes = Env().Items->Attributes();
+    const std::unique_ptr<TRowCursor> rows =
+        Env().Items->GetDataManager().OpenRows(Env().Items, R"("UserID" = ?)", {QString("A")});
+    EXPECT_FALSE(rows->OnRow());
+    for (int r = 0; r < table.RowCount(); ++r) {
+        ASSERT_TRUE(rows->Next());
+        ASSERT_TRUE(rows->OnRow());
+        for (int c = 0; c < table.FieldCount(); ++c) {
+            const int a = attributes.IndexOfName(table.Field(c).Name);
+            ASSERT_GE(a, 0) << table.Field(c).Name.toStdString();
+            EXPECT_EQ(attributes.GetItem(a)->GetAsString(), table.GetFieldAsString(r, c)) << "row " << r << " column " << c;
+            EXPECT_EQ(rows->IsNull(a), table.GetField(r, c).isNull()) << "row " << r << " column " << c;
+        }
+    }
+    EXPECT_FALSE(rows->Next());
+    EXPECT_FALSE(rows->OnRow());
+}
+
 TEST_F(MemoryMapperTest, StatementsAndParametersReachTheInterfaceApart)
 {
     TDataBaseTable table;

@@ -1,6 +1,6 @@
-// The identity map's OID index against a standard map under random inserts, look-ups and removals,
+// The flat OID index (of the identity maps and the lists) against a standard map under random inserts, look-ups and removals,
 // with keys that collide in the array (runs wrapping its end, removals inside runs).
-#include "persistence/mapping/OIDIndex.h"
+#include "domain/core/OIDIndex.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,8 @@ void expectSame(const TOIDIndex &index, const std::unordered_map<std::int32_t, T
 
 TEST(OIDIndex, RandomInsertsAndRemovalsFindWhatAStandardMapFinds)
 {
-    for (const std::int32_t largestKey : {40, 3000, 1 << 20}) {
+    // Six keys keep the index near its few inline entries, the first ones held without an array.
+    for (const std::int32_t largestKey : {6, 40, 3000, 1 << 20}) {
         std::mt19937 random{static_cast<std::uint32_t>(largestKey)};
         std::uniform_int_distribution<std::int32_t> key(-3, largestKey);
         TOIDIndex index;

@@ -1,4 +1,4 @@
-#include "persistence/mapping/OIDIndex.h"
+#include "domain/core/OIDIndex.h"
 
 #include <algorithm>
 #include <bit>
@@ -19,6 +19,8 @@ std::size_t capacityFor(std::size_t Count)
 void TOIDIndex::rehash(std::size_t Capacity)
 {
     std::vector<TSlot> old = std::move(m_slots);
+    if (old.empty()) // the inline entries move into the first array
+        old.assign(m_inline, m_inline + m_count);
     m_slots.assign(Capacity, TSlot{});
     m_mask = Capacity - 1;
     m_shift = 64u - unsigned(std::countr_zero(Capacity));
@@ -33,6 +35,8 @@ void TOIDIndex::rehash(std::size_t Capacity)
 
 void TOIDIndex::Reserve(std::size_t Count)
 {
+    if (m_slots.empty() && m_count + Count <= InlineCount)
+        return;
     const std::size_t wanted = capacityFor(m_count + Count);
     if (wanted > m_slots.size())
         rehash(wanted);
@@ -42,6 +46,15 @@ bool TOIDIndex::Insert(std::int32_t OID, TBaseObject *Obj)
 {
     if (OID <= 0 || !Obj)
         return false;
+    if (m_slots.empty()) {
+        for (std::size_t i = 0; i < m_count; ++i)
+            if (m_inline[i].Key == OID)
+                return false;
+        if (m_count < InlineCount) {
+            m_inline[m_count++] = {OID, Obj};
+            return true;
+        }
+    }
     if ((m_count + 1) * 2 > m_slots.size())
         rehash(capacityFor(m_count + 1));
     std::size_t i = home(OID);
@@ -55,8 +68,18 @@ bool TOIDIndex::Insert(std::int32_t OID, TBaseObject *Obj)
 
 TBaseObject *TOIDIndex::Erase(std::int32_t OID)
 {
-    if (OID <= 0 || m_slots.empty())
+    if (OID <= 0)
         return nullptr;
+    if (m_slots.empty()) {
+        for (std::size_t i = 0; i < m_count; ++i)
+            if (m_inline[i].Key == OID) {
+                TBaseObject *obj = m_inline[i].Obj;
+                std::copy(m_inline + i + 1, m_inline + m_count, m_inline + i);
+                m_inline[--m_count] = TSlot{};
+                return obj;
+            }
+        return nullptr;
+    }
     std::size_t i = home(OID);
     while (m_slots[i].Key != OID) {
         if (m_slots[i].Key == 0)
@@ -86,12 +109,15 @@ void TOIDIndex::Clear()
     m_mask = 0;
     m_shift = 64;
     m_count = 0;
+    std::fill(std::begin(m_inline), std::end(m_inline), TSlot{});
 }
 
 std::vector<TBaseObject *> TOIDIndex::Objects() const
 {
     std::vector<TSlot> held;
     held.reserve(m_count);
+    if (m_slots.empty())
+        held.assign(m_inline, m_inline + m_count);
     for (const TSlot &s : m_slots)
         if (s.Key != 0)
             held.push_back(s);

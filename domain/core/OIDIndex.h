@@ -1,0 +1,69 @@
+#pragma once
+// Index from OID (> 0) to object, for the identity maps and the lists: its first few entries are
+// held inline and scanned (most lists hold a handful of items, and then no allocation is made);
+// past them one flat array with linear probing, so that registering an object is one hashed store
+// and no allocation once reserved. The index owns nothing.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace kv {
+
+class TBaseObject;
+
+class TOIDIndex {
+public:
+    // The object under OID; nullptr when none (and for OID <= 0).
+    TBaseObject *Find(std::int32_t OID) const
+    {
+        if (OID <= 0)
+            return nullptr;
+        if (m_slots.empty()) {
+            for (std::size_t i = 0; i < m_count; ++i)
+                if (m_inline[i].Key == OID)
+                    return m_inline[i].Obj;
+            return nullptr;
+        }
+        for (std::size_t i = home(OID);; i = (i + 1) & m_mask) {
+            const TSlot &s = m_slots[i];
+            if (s.Key == OID)
+                return s.Obj;
+            if (s.Key == 0)
+                return nullptr;
+        }
+    }
+    // Stores Obj under OID; false for OID <= 0, a null Obj or an OID already held (the first stays).
+    bool Insert(std::int32_t OID, TBaseObject *Obj);
+    // Removes OID and returns its object; nullptr when absent.
+    TBaseObject *Erase(std::int32_t OID);
+    // Makes room for Count more objects without growing on the way.
+    void Reserve(std::size_t Count);
+    std::size_t Size() const { return m_count; }
+    // Drops every entry and the array.
+    void Clear();
+    // The objects held, by ascending OID.
+    std::vector<TBaseObject *> Objects() const;
+
+private:
+    struct TSlot {
+        std::int32_t Key = 0; // 0: free
+        TBaseObject *Obj = nullptr;
+    };
+    static constexpr std::size_t InlineCount = 4;
+    std::size_t home(std::int32_t OID) const
+    {
+        // Fibonacci hashing: consecutive OIDs spread over the array instead of filling one run.
+        return std::size_t((std::uint64_t(std::uint32_t(OID)) * 0x9E3779B97F4A7C15ull) >> m_shift) & m_mask;
+    }
+    void rehash(std::size_t Capacity);
+
+    // The entries while there is no array (m_count of them, in insertion order).
+    TSlot m_inline[InlineCount];
+    std::vector<TSlot> m_slots;
+    std::size_t m_mask = 0;
+    unsigned m_shift = 64;
+    std::size_t m_count = 0;
+};
+
+} // namespace kv
