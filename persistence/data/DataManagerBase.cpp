@@ -4,6 +4,7 @@
 #include "persistence/data/DBErrorLog.h"
 #include "persistence/data/ParadoxManager.h"
 #include "persistence/data/SelectedAttributes.h"
+#include "persistence/mapping/RowMoves.h"
 #include "persistence/data/SQLServerManager.h"
 #include "persistence/mapping/Attributes.h"
 #include "persistence/mapping/ProxyList.h"
@@ -152,19 +153,7 @@ protected:
             m_row = Table.RowCount();
             return false;
         }
-        const TRowFields &values = Table.Row(++m_row).Values;
-        TAttributeList &attributes = m_mapper.Attributes();
-        const int columns = std::min({attributes.GetCount(), Table.FieldCount(), int(values.size())});
-        for (int i = 0; i < columns; ++i) {
-            TCustomAttribute *a = attributes.GetItem(i);
-            try {
-                a->SetValue(values[std::size_t(i)].Value);
-            } catch (const std::exception &e) {
-                const auto *ours = dynamic_cast<const Exception *>(&e);
-                m_data.AddErrorToLog(QStringLiteral("Error setting attribut ") + a->Name() + QStringLiteral(", ")
-                                         + (ours ? ours->Message() : QString::fromLocal8Bit(e.what())), 3);
-            }
-        }
+        MoveRowIntoAttributes(m_mapper.Attributes(), Table.Row(++m_row).Values, Table.FieldCount(), m_data);
         return true;
     }
 

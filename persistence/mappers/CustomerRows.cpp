@@ -17,6 +17,7 @@
 #include "persistence/data/SqliteEngine.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
+#include "persistence/mapping/RowMoves.h"
 
 #include <algorithm>
 #include <array>
@@ -314,20 +315,8 @@ private:
     // Moves row Row of Table (this mapper's columns in declaration order) into the attributes.
     static void moveRow(TProxyObject &Mapper, const TDataBaseTable &Table, int Row)
     {
-        TAttributeList &attributes = Mapper.Attributes();
-        attributes.ClearValues();
-        const TRowFields &values = Table.Row(Row).Values;
-        const int columns = std::min({attributes.GetCount(), Table.FieldCount(), int(values.size())});
-        for (int i = 0; i < columns; ++i) {
-            TCustomAttribute *a = attributes.GetItem(i);
-            try {
-                a->SetValue(values[std::size_t(i)].Value);
-            } catch (const std::exception &e) {
-                Mapper.GetDataManager().AddErrorToLog(QStringLiteral("Error setting attribut ") + a->Name()
-                                                          + QStringLiteral(", ") + QString::fromLocal8Bit(e.what()),
-                                                      3);
-            }
-        }
+        Mapper.Attributes().ClearValues();
+        MoveRowIntoAttributes(Mapper.Attributes(), Table.Row(Row).Values, Table.FieldCount(), Mapper.GetDataManager());
     }
 
     // The customer's tree depth first from the customer, cut into parts of m_partLevels levels: the

@@ -1,4 +1,5 @@
 #include "persistence/mapping/ProxyObject.h"
+#include "persistence/mapping/RowMoves.h"
 
 #include "domain/core/BaseLists.h"
 #include "domain/core/CollectionModifyers.h"
@@ -66,6 +67,19 @@ QString messageOf(const std::exception &e)
 }
 
 } // namespace
+
+void MoveRowIntoAttributes(TAttributeList &Attributes, const TRowFields &Values, int FieldCount, TDataInterface &Log)
+{
+    const int columns = std::min({Attributes.GetCount(), FieldCount, int(Values.size())});
+    for (int i = 0; i < columns; ++i) {
+        TCustomAttribute *a = Attributes.GetItem(i);
+        try {
+            a->SetValue(Values[std::size_t(i)].Value);
+        } catch (const std::exception &e) {
+            Log.AddErrorToLog(QStringLiteral("Error setting attribut ") + a->Name() + QStringLiteral(", ") + messageOf(e), 3);
+        }
+    }
+}
 
 // ---- TProxyObjectList ----------------------------------------------------------------------------
 
@@ -628,18 +642,8 @@ bool TProxyObject::InitListFromRows(TBaseList *List, const TDataBaseTable &Rows,
     const auto restore = OnScopeExit([this, old = m_loadingList] { m_loadingList = old; });
     m_loadingList = List;
     SetForeingKeys(List);
-    const int columns = std::min(m_attributes->GetCount(), Rows.FieldCount());
     for (const int row : RowIndexes) {
-        const TRowFields &values = Rows.Row(row).Values;
-        for (int i = 0; i < columns && i < int(values.size()); ++i) {
-            TCustomAttribute *a = m_attributes->GetItem(i);
-            try {
-                a->SetValue(values[std::size_t(i)].Value);
-            } catch (const std::exception &e) {
-                GetDataManager().AddErrorToLog(QStringLiteral("Error setting attribut ") + a->Name() + QStringLiteral(", ")
-                                                   + messageOf(e), 3);
-            }
-        }
+        MoveRowIntoAttributes(*m_attributes, Rows.Row(row).Values, Rows.FieldCount(), GetDataManager());
         AddElement();
     }
     return !RowIndexes.empty();
