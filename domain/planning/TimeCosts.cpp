@@ -152,20 +152,19 @@ double TTimeCost::GetTime() const { EnsureInit(); return m_time; }
 double TTimeCost::GetCost() const { EnsureInit(); return m_cost; }
 double TTimeCost::GetWorkingArea() const { EnsureInit(); return m_workingArea; }
 double TTimeCost::GetAvgWorkingArea() const { EnsureInit(); return m_avgWorkingArea; }
-double TTimeCost::GetProductionArea() const { EnsureInit(); return m_productionArea; }
-double TTimeCost::GetAvgProductionArea() const { EnsureInit(); return m_avgProductionArea; }
+namespace {
 
-void TTimeCost::recomputeProductionAreas(bool Work, bool Avg)
+// Square metres per hour at Time centiminutes for Area; 0 without time.
+double productionArea(double Time, double Area)
 {
-    const auto area = [this](double A) {
-        const double v = m_time > 0 ? 6000.0 / m_time * A : 0.0;
-        return std::isfinite(v) ? v : 0.0;
-    };
-    if (Work)
-        m_productionArea = area(m_workingArea);
-    if (Avg)
-        m_avgProductionArea = area(m_avgWorkingArea);
+    const double v = Time > 0 ? 6000.0 / Time * Area : 0.0;
+    return std::isfinite(v) ? v : 0.0;
 }
+
+} // namespace
+
+double TTimeCost::GetProductionArea() const { EnsureInit(); return productionArea(m_time, m_workingArea); }
+double TTimeCost::GetAvgProductionArea() const { EnsureInit(); return productionArea(m_time, m_avgWorkingArea); }
 
 void TTimeCost::SetTime(double V)
 {
@@ -173,7 +172,6 @@ void TTimeCost::SetTime(double V)
     if (V == m_time)
         return;
     m_time = V;
-    recomputeProductionAreas(true, true);
     Update();
 }
 
@@ -192,7 +190,6 @@ void TTimeCost::SetWorkingArea(double V)
     if (V == m_workingArea)
         return;
     m_workingArea = V;
-    recomputeProductionAreas(true, false);
     Update();
 }
 
@@ -202,34 +199,10 @@ void TTimeCost::SetAvgWorkingArea(double V)
     if (V == m_avgWorkingArea)
         return;
     m_avgWorkingArea = V;
-    recomputeProductionAreas(false, true);
     Update();
 }
 
 namespace {
-
-// The four values of a sum that move together; Field[k] += Sign x Other's, as the setters would
-// set them. Changed[k] tells which one changed.
-struct TValueMove {
-    std::array<bool, 4> Changed{};
-    bool Any = false;
-};
-
-[[gnu::always_inline]] inline TValueMove moveValues(const std::array<double *, 4> &Fields, const TTimeCost &Other,
-                                                   double Sign)
-{
-    const std::array<double, 4> from{Other.GetTime(), Other.GetCost(), Other.GetWorkingArea(),
-                                     Other.GetAvgWorkingArea()};
-    TValueMove move;
-    for (std::size_t k = 0; k < Fields.size(); ++k) {
-        const double v = *Fields[k] + Sign * from[k];
-        if (v == *Fields[k])
-            continue;
-        *Fields[k] = v;
-        move.Changed[k] = move.Any = true;
-    }
-    return move;
-}
 
 // Update for a changed sum. Inside a calculation bracket Update only marks the sum for the
 // bracket's end, so a sum marked already is not asked again (every ancestor's sums are moved twice
@@ -242,17 +215,32 @@ void markChanged(TTimeCost &Sum)
 
 } // namespace
 
-// One load, one derivation and one write for the four values, which the four setters would each
-// do: the sums of every ancestor move at every recalculation.
+// One write for the four values, which the four setters would each do: the sums of every ancestor
+// move at every recalculation.
+[[gnu::always_inline]] inline void TTimeCost::moveBy(const TTimeCost &Other, double Sign)
+{
+    // Without branches until it is known whether anything moved; a value that compares equal
+    // stays as it was (0 stays 0, not -0).
+    const double time = m_time + Sign * Other.m_time, cost = m_cost + Sign * Other.m_cost;
+    const double work = m_workingArea + Sign * Other.m_workingArea;
+    const double avg = m_avgWorkingArea + Sign * Other.m_avgWorkingArea;
+    const bool t = time != m_time, c = cost != m_cost, w = work != m_workingArea, a = avg != m_avgWorkingArea;
+    if (!(t | c | w | a))
+        return;
+    m_time = t ? time : m_time;
+    m_cost = c ? cost : m_cost;
+    m_workingArea = w ? work : m_workingArea;
+    m_avgWorkingArea = a ? avg : m_avgWorkingArea;
+    markChanged(*this);
+}
+
 void TTimeCost::AddValue(const TTimeCost *Other)
 {
     if (!Other)
         return;
     EnsureInit();
-    if (const TValueMove m = moveValues({&m_time, &m_cost, &m_workingArea, &m_avgWorkingArea}, *Other, 1); m.Any) {
-        recomputeProductionAreas(m.Changed[0] || m.Changed[2], m.Changed[0] || m.Changed[3]);
-        markChanged(*this);
-    }
+    Other->EnsureInit();
+    moveBy(*Other, 1);
 }
 
 void TTimeCost::SubtractValue(const TTimeCost *Other)
@@ -260,10 +248,8 @@ void TTimeCost::SubtractValue(const TTimeCost *Other)
     if (!Other)
         return;
     EnsureInit();
-    if (const TValueMove m = moveValues({&m_time, &m_cost, &m_workingArea, &m_avgWorkingArea}, *Other, -1); m.Any) {
-        recomputeProductionAreas(m.Changed[0] || m.Changed[2], m.Changed[0] || m.Changed[3]);
-        markChanged(*this);
-    }
+    Other->EnsureInit();
+    moveBy(*Other, -1);
 }
 
 bool TTimeCost::IsNormalTime() const
@@ -297,8 +283,11 @@ bool TTimeCost::CompareFloat(double A, double B)
 
 bool TTimeCost::ValuesChanged() const
 {
-    // Equal values compare alike without the call (most values of a recalculated sum are).
-    const auto differs = [](double A, double B) { return A != B && !CompareFloat(A, B); };
+    // Equal values compare alike without the call (most values of a recalculated sum are), and
+    // values too far apart to print alike differ without it (most of the others).
+    const auto differs = [](double A, double B) {
+        return A != B && (std::fabs(A - B) > 2e-7 || !CompareFloat(A, B));
+    };
     return differs(m_time, m_oldTime) || differs(m_cost, m_oldCost) || differs(m_workingArea, m_oldWorkingArea) ||
            differs(m_avgWorkingArea, m_oldAvgWorkingArea);
 }
@@ -423,8 +412,7 @@ double TLevelTotalSum::productionAreaOf(double Area) const
             if (customer->InclProductionTime(TWorkType(w)))
                 time += list->GetTime(GetObjectType(), TWorkType(w), GetPeriodType(), GetPlanType());
     }
-    const double v = time > 0 ? 6000.0 / time * Area : 0.0;
-    return std::isfinite(v) ? v : 0.0;
+    return productionArea(time, Area);
 }
 
 double TLevelTotalSum::GetProductionArea() const
@@ -437,16 +425,6 @@ double TLevelTotalSum::GetAvgProductionArea() const
 {
     EnsureInit();
     return productionAreaOf(avgWorkingAreaField());
-}
-
-void TLevelTotalSum::AssignTo(TBaseObject *Source)
-{
-    const auto *src = dynamic_cast<const TTimeCost *>(Source);
-    if (!src)
-        return TTimeCostPT::AssignTo(Source);
-    TTimeCostPT::AssignTo(Source);
-    // Both production areas follow the copied time and areas.
-    RecomputeProductionAreas();
 }
 
 // --- TLevelSum -----------------------------------------------------------------------------------
@@ -986,13 +964,15 @@ TTimeCost *TTimeCostList::search(std::uint32_t Key, std::uint32_t Mask)
         return nullptr;
     }
     for (int pass = 0; pass < 2; ++pass) {
-        syncKeys();
+        if (!keysInStep())
+            syncKeys();
         const auto at = std::lower_bound(m_keys.begin(), m_keys.end(), Key);
         if (at == m_keys.end() || (*at & Mask) != Key)
             return nullptr;
         auto *s = static_cast<TTimeCost *>(m_items[std::size_t(at - m_keys.begin())]);
         if ((keyOf(*s) & Mask) == Key) {
-            s->Init();
+            if (s->GetState().Empty())
+                s->Init(); // only a sum in no state yet can need loading
             return s;
         }
         m_keysValid = false; // the items changed where the keys could not follow: read them again
@@ -1304,6 +1284,48 @@ private:
 
 } // namespace
 
+int TTimeCostList::moveSumsByKeys(TTimeCostList &Other, TPlanType Plan, bool Subtract)
+{
+    if (&Other == this || GetNeedSort() || Other.GetNeedSort())
+        return -1;
+    if (!keysInStep())
+        syncKeys();
+    if (!Other.keysInStep())
+        Other.syncKeys();
+    const std::vector<TBaseObject *> &mine = m_items, &theirs = Other.m_items;
+    const std::vector<std::uint32_t> &myKeys = m_keys, &theirKeys = Other.m_keys;
+    const std::size_t myCount = mine.size(), theirCount = theirs.size();
+    const double sign = Subtract ? -1 : 1;
+    // Keys in step with the items of both lists and in order: the counterpart of each sum is found
+    // by walking forward, one comparison of numbers per sum passed. What the walk cannot do (read
+    // a sum, add a missing counterpart, follow a list that a write outside a calculation bracket
+    // changed) stops it, and the long way goes on from there.
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < theirCount; ++i) {
+        if (mine.size() != myCount || theirs.size() != theirCount)
+            return int(i);
+        const auto *item = static_cast<const TTimeCost *>(theirs[i]);
+        if (item->GetState().Empty())
+            return int(i);
+        if (!(item->m_time > 0 && planMatches(item->m_planType, Plan)))
+            continue;
+        const std::uint32_t key = theirKeys[i];
+        while (at < myCount && myKeys[at] < key)
+            ++at;
+        if (at == myCount || myKeys[at] != key) {
+            if (Subtract)
+                continue;
+            return int(i);
+        }
+        auto *own = static_cast<TTimeCost *>(mine[at]);
+        if (own->GetState().Empty())
+            return int(i);
+        if (!Subtract || own->m_time > 0)
+            own->moveBy(*item, sign);
+    }
+    return int(theirCount);
+}
+
 void TTimeCostPTList::AddSums(TTimeCostPTList &Other, TPlanType Plan)
 {
     const int n = Other.GetCount();
@@ -1313,9 +1335,12 @@ void TTimeCostPTList::AddSums(TTimeCostPTList &Other, TPlanType Plan)
     const auto key = [](const TTimeCost &S) {
         return packKey(S.GetObjectType(), S.GetWorkType(), S.GetPeriodType(), planOf(S));
     };
+    const int done = moveSumsByKeys(Other, Plan, false);
+    if (done >= n)
+        return;
     TCounterparts mine(*this, Other, key, [this](const TTimeCost &Probe) { return findByKey(Probe); });
     TItemsInPlace others(Other, &Other != this); // the loop changes this list only
-    for (int i = 0; i < n; ++i) {
+    for (int i = std::max(done, 0); i < n; ++i) {
         auto *item = static_cast<TTimeCostPT *>(others.item(i));
         if (item->GetTime() <= 0 || !planMatches(item->GetPlanType(), Plan))
             continue;
@@ -1339,9 +1364,12 @@ void TTimeCostPTList::SubtractSums(TTimeCostPTList &Other, TPlanType Plan)
     const auto key = [](const TTimeCost &S) {
         return packKey(S.GetObjectType(), S.GetWorkType(), S.GetPeriodType(), planOf(S));
     };
+    const int done = moveSumsByKeys(Other, Plan, true);
+    if (done >= n)
+        return;
     TCounterparts mine(*this, Other, key, [this](const TTimeCost &Probe) { return findByKey(Probe); });
     TItemsInPlace others(Other, &Other != this); // the loop changes this list only
-    for (int i = 0; i < n; ++i) {
+    for (int i = std::max(done, 0); i < n; ++i) {
         auto *item = static_cast<TTimeCostPT *>(others.item(i));
         if (item->GetTime() <= 0 || !planMatches(item->GetPlanType(), Plan))
             continue;

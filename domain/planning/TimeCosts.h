@@ -63,7 +63,7 @@ public:
     void SetWorkingArea(double V);
     double GetAvgWorkingArea() const;
     void SetAvgWorkingArea(double V);
-    // Derived from the areas and the time; the setters ignore the value.
+    // Derived from the areas and the time when read; the setters ignore the value.
     virtual double GetProductionArea() const;
     void SetProductionArea(double) {}
     virtual double GetAvgProductionArea() const;
@@ -106,12 +106,12 @@ protected:
     void KeyChanged();
     // The plain values; the kinds that compute production areas of their own use them.
     double timeField() const { return m_time; }
-    void RecomputeProductionAreas() { recomputeProductionAreas(true, true); }
     double workingAreaField() const { return m_workingArea; }
     double avgWorkingAreaField() const { return m_avgWorkingArea; }
 
 private:
-    void recomputeProductionAreas(bool Work, bool Avg);
+    // Own values plus Sign x Other's (Other read as it stands), marked changed when one moved.
+    void moveBy(const TTimeCost &Other, double Sign);
 
     double m_avgWorkingArea = 0;
     double m_cost = 0;
@@ -124,8 +124,6 @@ private:
     double m_time = 0;
     double m_workingArea = 0;
     TWorkType m_workType = TWorkType::wtAllTypes;
-    double m_productionArea = 0;
-    double m_avgProductionArea = 0;
     // The plan-type sums' plan type, kept here so that the lists compare keys without a cast;
     // ptNoPlanType for the plain sums.
     TPlanType m_planType = TPlanType::ptNoPlanType;
@@ -172,7 +170,6 @@ public:
     TCustomer *GetCustomer() const;
     double GetProductionArea() const override;
     double GetAvgProductionArea() const override;
-    void AssignTo(TBaseObject *Source) override;
 
 protected:
     ~TLevelTotalSum() override = default;
@@ -376,6 +373,11 @@ protected:
     static TPlanType planOf(const TTimeCost &Sum) { return Sum.m_planType; }
     // Moves the sum made last by Add() to its key's place, once its keys are set.
     void placePending();
+    // AddSums / SubtractSums of two sorted lists by one walk over their keys, reading the sums'
+    // values in place. Answers how many of Other's items it took: all, or those before the first
+    // it cannot take (a sum still to be read, a counterpart to add, a list changed meanwhile); -1,
+    // with nothing changed, for a list out of order or the same list.
+    int moveSumsByKeys(TTimeCostList &Other, TPlanType Plan, bool Subtract);
 
 private:
     // Moves the item at Index to its key's place among the others, which are in order; its new index.

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 #include <tuple>
+#include <utility>
 
 namespace kv::test {
 namespace {
@@ -350,6 +351,95 @@ TEST_F(TimeCostsTest, AddingListsMakesMissingSumsInOrderAndMovesAllFourValues)
     EXPECT_EQ(totals->GetTime(O::otOutdoor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), 20);
     for (O object : {O::otFloor, O::otInventory, O::otSuppTime})
         EXPECT_EQ(totals->GetTime(object, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), 0);
+}
+
+TEST_F(TimeCostsTest, MovesBetweenListsHoldingEveryKeyAddOnlyTimedSumsOfThePlanType)
+{
+    // Once the totals hold every key of the room, additions and subtractions find all
+    // counterparts: each moves the four values of the room's timed sums of the plan type, and a
+    // subtraction passes over a total left without time.
+    TCustomer *customer = storedCustomer();
+    TLevel *room = stored(customer, LT::ltRoom);
+    struct Line { O Object; P Period; T Plan; double Time, Cost, Area; };
+    const Line lines[] = {
+        {O::otFloor, P::ptPeriod1, T::ptPlanType0, 60, 5, 2},
+        {O::otFloor, P::ptPeriod2, T::ptPlanType0, 0, 9, 9},  // no time: never moved
+        {O::otWall, P::ptPeriod1, T::ptPlanType0, 30, 1, 0.5},
+        {O::otWall, P::ptPeriod1, T::ptPlanType1, 40, 4, 4},  // another plan type
+        {O::otCeiling, P::ptPeriod1Trim3, T::ptPlanType0, 15, 2, 1},
+    };
+    for (const Line &l : lines) {
+        TLevelSum *s = sum(room, l.Object, W::wtCleaning, l.Period, l.Time, l.Plan);
+        s->SetCost(l.Cost);
+        s->SetWorkingArea(l.Area);
+        s->SetAvgWorkingArea(l.Area / 2);
+    }
+    TLevelTotalSumList *totals = customer->GetSumTotalList();
+    const auto values = [&](const Line &l) {
+        TTimeCostPT *t = totals->GetSum(l.Object, W::wtCleaning, l.Period, l.Plan);
+        return t ? std::tuple(t->GetTime(), t->GetCost(), t->GetWorkingArea(), t->GetAvgWorkingArea())
+                 : std::tuple(-1.0, -1.0, -1.0, -1.0);
+    };
+    const auto expectTimes = [&](double Factor) {
+        for (const Line &l : lines) {
+            SCOPED_TRACE(Ord(l.Object) * 100 + Ord(l.Period) * 10 + Ord(l.Plan));
+            if (l.Time <= 0 || l.Plan != T::ptPlanType0)
+                EXPECT_EQ(totals->GetSum(l.Object, W::wtCleaning, l.Period, l.Plan), nullptr);
+            else
+                EXPECT_EQ(values(l), std::tuple(Factor * l.Time, Factor * l.Cost, Factor * l.Area, Factor * l.Area / 2));
+        }
+    };
+    for (int i = 1; i <= 3; ++i)
+        totals->AddSums(*room->GetSumList(), T::ptPlanType0);
+    expectTimes(3);
+    totals->SubtractSums(*room->GetSumList(), T::ptPlanType0);
+    expectTimes(2);
+    EXPECT_EQ(totals->GetCount(), 3);
+
+    // A total without time keeps what it has.
+    TTimeCostPT *wall = totals->GetSum(O::otWall, W::wtCleaning, P::ptPeriod1, T::ptPlanType0);
+    wall->SetTime(0);
+    totals->SubtractSums(*room->GetSumList(), T::ptPlanType0);
+    EXPECT_EQ(std::tuple(wall->GetTime(), wall->GetCost()), std::tuple(0.0, 2.0));
+    EXPECT_EQ(values(lines[0]), std::tuple(60.0, 5.0, 2.0, 1.0));
+}
+
+TEST_F(TimeCostsTest, ProductionAreasFollowTheValuesAsTheyStandAfterClearingAndCopying)
+{
+    // A work plan's sum derives its production areas itself: 6000 / time x area.
+    TCustomer *customer = storedCustomer();
+    TWorkPlan *plan = workPlan(customer, QStringLiteral("WP"));
+    auto list = MakeOwned<TWorkPlanSumList>(plan);
+    list->SetLoaded(true);
+    const auto make = [&](double Time, double Area) {
+        auto *s = static_cast<TTimeCost *>(list->Add());
+        s->SetObjectType(O::otFloor);
+        s->SetWorkType(W::wtCleaning);
+        s->SetPeriodType(P::ptPeriod1);
+        s->SetTime(Time);
+        s->SetWorkingArea(Area);
+        s->SetAvgWorkingArea(Area / 2);
+        return s;
+    };
+    TTimeCost *s = make(3000, 1);
+    EXPECT_EQ(std::pair(s->GetProductionArea(), s->GetAvgProductionArea()), std::pair(2.0, 1.0));
+    s->SetTime(0);
+    EXPECT_EQ(s->GetProductionArea(), 0); // no time, no production area
+    s->SetTime(1500);
+    EXPECT_EQ(s->GetProductionArea(), 4);
+    // A copy derives them from the copied values, not from its own earlier ones.
+    TTimeCost *copy = make(600, 5);
+    EXPECT_EQ(copy->GetProductionArea(), 50);
+    copy->Assign(s);
+    EXPECT_EQ(std::pair(copy->GetProductionArea(), copy->GetAvgProductionArea()), std::pair(4.0, 2.0));
+    // Cleared by its calculation bracket: nothing is produced until values come in again.
+    s->BeginCalc(true);
+    EXPECT_EQ(std::pair(s->GetProductionArea(), s->GetAvgProductionArea()), std::pair(0.0, 0.0));
+    s->SetTime(3000);
+    s->SetWorkingArea(3);
+    EXPECT_EQ(s->GetProductionArea(), 6);
+    s->EndCalc();
+    list.reset();
 }
 
 TEST_F(TimeCostsTest, DeleteWithPlanTypeDeletesEveryItemOfThatPlanType)

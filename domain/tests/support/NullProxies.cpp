@@ -4,6 +4,7 @@
 #include "platform/rtl/DateUtils.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 namespace kv::test {
@@ -90,10 +91,11 @@ void TNullProxy::DestroyInstance(TBaseObject *Obj)
 
 bool TNullProxy::isObject(const TCustomPersistent &Obj)
 {
-    const TClassInfo *cls = Obj.ClassType();
-    if (cls != m_seenClass) {
-        m_seenClass = cls;
-        m_seenObject = cls->InheritsFrom(&TBaseObject::StaticClassInfo());
+    // The dynamic type is read without a call; the class only for a type not seen last.
+    const std::type_info *type = &typeid(Obj);
+    if (type != m_seenType) {
+        m_seenType = type;
+        m_seenObject = Obj.ClassType()->InheritsFrom(&TBaseObject::StaticClassInfo());
     }
     return m_seenObject;
 }
@@ -103,18 +105,18 @@ void TNullProxy::Update(TCustomPersistent *Obj)
     if (!Obj || !isObject(*Obj))
         return; // lists write nothing
     auto *obj = static_cast<TBaseObject *>(Obj);
-    m_list->UpdateObject(obj);
+    m_list->UpdateObject(obj, this);
     if (obj->GetOID() == 0)
         m_list->UpdateObject(nullptr); // a new object is inserted at once and gets its key
 }
 
 void TNullProxy::Write(TBaseObject *Obj)
 {
-    if (Obj->GetOID() == 0) {
+    if (const std::int32_t oid = Obj->GetOID(); oid == 0) {
         GiveKey(Obj, ++m_lastOID);
         RegisterSubject(Obj);
-    } else if (Obj->GetOID() > m_lastOID) {
-        m_lastOID = Obj->GetOID();
+    } else if (oid > m_lastOID) {
+        m_lastOID = oid;
     }
 }
 
@@ -191,22 +193,12 @@ void TNullProxyList::Update(TCustomPersistent *Obj)
     UpdateObject(obj);
 }
 
-void TNullProxyList::UpdateObject(TBaseObject *Obj)
-{
-    // Write-behind: the pending object is written when another one comes (or nullptr).
-    if (m_pending && m_pending != Obj) {
-        TBaseObject *written = std::exchange(m_pending, nullptr);
-        ++m_writes;
-        static_cast<TNullProxy &>(written->GetProxyBase()).Write(written);
-    }
-    if (Obj)
-        m_pending = Obj;
-}
-
 void TNullProxyList::Delete(TCustomPersistent *Obj)
 {
-    if (m_pending == Obj)
+    if (m_pending == Obj) {
         m_pending = nullptr;
+        m_pendingProxy = nullptr;
+    }
     Update(nullptr);
 }
 

@@ -12,8 +12,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace kv::test {
@@ -44,12 +46,12 @@ public:
 
 private:
     TBaseObject *newObject(std::int32_t AOID);
-    // Obj is an object, not a list: the class asked about last is remembered, since a mapper is
-    // asked about the same class again and again.
+    // Obj is an object, not a list: the type asked about last is remembered, since a mapper is
+    // asked about the same type again and again.
     bool isObject(const TCustomPersistent &Obj);
 
     TNullProxyList *m_list;
-    const TClassInfo *m_seenClass = nullptr;
+    const std::type_info *m_seenType = nullptr;
     bool m_seenObject = false;
     std::unordered_map<std::int32_t, TBaseObject *> m_byOID; // stored keys (above 0)
     std::unordered_set<TBaseObject *> m_owned;
@@ -77,15 +79,32 @@ public:
     int FailureCount() const { return m_failures; }
     // Drops Obj's pending write and writes any other pending object.
     void Delete(TCustomPersistent *Obj);
-    // Update of an object (a mapper has told it from a list already).
-    void UpdateObject(TBaseObject *Obj);
+    // Update of an object (a mapper has told it from a list already); Proxy, when known, is the
+    // object's mapper.
+    void UpdateObject(TBaseObject *Obj, TNullProxy *Proxy = nullptr);
 
 private:
     std::vector<std::unique_ptr<TNullProxy>> m_proxies;
     std::unordered_map<const TClassInfo *, TNullProxy *> m_byClass; // GetProxy's answers so far
     TBaseObject *m_pending = nullptr;
+    TNullProxy *m_pendingProxy = nullptr; // m_pending's mapper, when known
     std::int64_t m_writes = 0;
     int m_failures = 0;
 };
+
+inline void TNullProxyList::UpdateObject(TBaseObject *Obj, TNullProxy *Proxy)
+{
+    // Write-behind: the pending object is written when another one comes (or nullptr).
+    if (m_pending && m_pending != Obj) {
+        TBaseObject *written = std::exchange(m_pending, nullptr);
+        TNullProxy *proxy = std::exchange(m_pendingProxy, nullptr);
+        ++m_writes;
+        (proxy ? *proxy : static_cast<TNullProxy &>(written->GetProxyBase())).Write(written);
+    }
+    if (Obj && Obj != m_pending) {
+        m_pending = Obj;
+        m_pendingProxy = Proxy;
+    }
+}
 
 } // namespace kv::test
