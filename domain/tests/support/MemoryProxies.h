@@ -9,6 +9,7 @@
 
 #include "domain/core/BaseObjects.h"
 #include "domain/core/DataBaseTable.h"
+#include "domain/core/OIDIndex.h"
 #include "domain/core/Proxies.h"
 #include "domain/tests/support/FlatTable.h"
 
@@ -66,6 +67,10 @@ public:
     // set for every condition, else none. The table's columns and rows are copied into the caller's.
     void SetFixtureTable(TDataBaseTable Table);
     void SetFixtureTable(const QString &AWhere, TDataBaseTable Table);
+    // The next SelectAllWhere for exactly AWhere receives Table itself, moved without copying a
+    // cell (loads measured for the domain's work, not the mapper's); later calls get the fixtures
+    // above.
+    void HandOverFixtureTable(const QString &AWhere, TDataBaseTable Table);
     // The lines Select hands out, whatever the condition.
     void SetFixtureStrings(const QStringList &Strings) { m_fixtureStrings = Strings; }
 
@@ -130,28 +135,36 @@ private:
     std::set<std::int32_t> m_rowKeys; // m_rows' keys in order: AddRow's next key without a scan
     std::set<std::pair<std::int32_t, std::int32_t>> m_links;
     // The identity map: stored keys (above 0) only, the first object of a key stays.
-    class TOIDMap {
+    TOIDIndex m_byOID;
+    // Everything made with AOID >= 0 and not yet destroyed, in the order made. A load makes
+    // hundreds of thousands and frees none, so the positions that removal needs are indexed only
+    // from the first removal on.
+    class TOwnedObjects {
     public:
-        TObject *Get(std::int32_t Key) const
+        void Add(TBaseObject *Obj)
         {
-            TObject *const *obj = m_map.Find(Key);
-            return obj ? *obj : nullptr;
+            if (m_indexed && !m_at.Insert(Obj, m_objects.size()))
+                return; // held already
+            m_objects.push_back(Obj);
         }
-        bool Put(std::int32_t Key, TObject *Obj) { return Key > 0 && m_map.Insert(Key, Obj); }
-        void Remove(std::int32_t Key) { m_map.Erase(Key); }
-        void Clear() { m_map.Clear(); }
+        void Remove(TBaseObject *Obj);
+        // Every object held, each once; the set is empty afterwards.
+        std::vector<TBaseObject *> Take();
 
     private:
-        TFlatTable<std::int32_t, TObject *> m_map;
+        void index();
+        std::vector<TBaseObject *> m_objects;
+        TFlatTable<TBaseObject *, std::size_t> m_at; // position in m_objects, once m_indexed
+        bool m_indexed = false;
     };
-    TOIDMap m_byOID;
-    TFlatTable<TBaseObject *, bool> m_owned; // everything made with AOID >= 0 and not yet destroyed
+    TOwnedObjects m_owned;
     TBaseObject *m_empty = nullptr;
     std::vector<TCallRecord> m_log;
     std::vector<std::pair<QString, QString>> m_callTexts; // join and condition of the calls that have them
     mutable std::vector<TProxyCall> m_calls;               // the log as Calls() hands it out, made on reading
     std::unique_ptr<TDataBaseTable> m_fixtureAll;
     std::map<QString, std::unique_ptr<TDataBaseTable>> m_fixtureByWhere;
+    std::map<QString, std::unique_ptr<TDataBaseTable>> m_handOverByWhere; // handed out once, by moving
     QStringList m_fixtureStrings;
     std::function<void(const TProxyCall &)> m_onCall;
     TCallOp m_failOp = TCallOp::None;
