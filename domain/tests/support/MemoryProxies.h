@@ -9,7 +9,6 @@
 
 #include "domain/core/BaseObjects.h"
 #include "domain/core/DataBaseTable.h"
-#include "domain/core/OIDIndex.h"
 #include "domain/core/Proxies.h"
 #include "domain/tests/support/FlatTable.h"
 
@@ -135,7 +134,23 @@ private:
     std::set<std::int32_t> m_rowKeys; // m_rows' keys in order: AddRow's next key without a scan
     std::set<std::pair<std::int32_t, std::int32_t>> m_links;
     // The identity map: stored keys (above 0) only, the first object of a key stays.
-    TOIDIndex m_byOID;
+    class TOIDMap {
+    public:
+        TBaseObject *Find(std::int32_t Key) const
+        {
+            TBaseObject *const *obj = m_map.Find(Key);
+            return obj ? *obj : nullptr;
+        }
+        bool Insert(std::int32_t Key, TBaseObject *Obj) { return Key > 0 && Obj && m_map.Insert(Key, Obj); }
+        void Erase(std::int32_t Key) { m_map.Erase(Key); }
+        // Room for Count more keys.
+        void Reserve(std::size_t Count) { m_map.Reserve(m_map.Size() + Count); }
+        void Clear() { m_map.Clear(); }
+
+    private:
+        TFlatTable<std::int32_t, TBaseObject *> m_map;
+    };
+    TOIDMap m_byOID;
     // Everything made with AOID >= 0 and not yet destroyed, in the order made. A load makes
     // hundreds of thousands and frees none, so the positions that removal needs are indexed only
     // from the first removal on.
