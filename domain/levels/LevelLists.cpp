@@ -710,6 +710,7 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
                             : type == TLevelType::ltRoom   ? TRoom::StaticClassInfo()
                                                            : TLevel::StaticClassInfo();
     TProxyBase &proxy = TBaseObject::GetProxy(cls);
+    TPDList &facade = *TPDList::GetInstance();
     auto *level = ClassCast<TLevel>(proxy.FindSubject(idx));
     // A level this list already holds, built and loaded (the whole-tree load built it beside rooms
     // it left out), stays as it is: building it again would add its plans and records twice.
@@ -727,70 +728,86 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
         level->SetOwnerList(this);
         level->SetUserIDEx(text(lcUserIndex));
         level->SetLevelType(type);
-        hasChildren = Tables.HasChildren(TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctLevelParents), idx);
+        hasChildren = Tables.HasChildren(facade.GetDataBaseTable(TScratchTable::sctLevelParents), idx);
         auto *customer = ClassCast<TCustomer>(level);
         if (customer && LoadType == TLevelListLoadType::ltProblemDomainLoad)
             TCustomer::AssignCustomerInfoFromDbTable(*customer, Tables.Table(3), idx);
 
-        level->SetUserNumber(text(lcUserNumber));
+        // The level initializes: its setters would only store (no write, no roll-up, no icons),
+        // so the plain fields are stored directly.
+        level->m_userNumber = text(lcUserNumber);
         level->SetTextEx(text(lcName));
-        level->SetShortName(text(lcShortName));
-        level->SetNote(text(lcNote));
+        level->m_shortName = text(lcShortName);
+        level->m_note = text(lcNote);
         level->SetComment(text(lcComment));
-        level->SetAreaBrutto(real(lcAreaBrutto));
-        level->SetAreaNetto(real(lcAreaNetto));
-        level->SetAreaTotalNetto(real(lcAreaTotalNetto));
-        level->SetAreaTotalBrutto(real(lcAreaTotalBrutto));
-        level->SetCircumference(real(lcCircumference));
+        level->m_areaBrutto = real(lcAreaBrutto);
+        level->m_areaNetto = real(lcAreaNetto);
+        level->m_areaTotalNetto = real(lcAreaTotalNetto);
+        level->m_areaTotalBrutto = real(lcAreaTotalBrutto);
+        level->m_circumference = real(lcCircumference);
         level->LoadFurnishLevel(std::int8_t(integer(lcFurnishLevel)));
         TCustomer *owningCustomer = level->GetCustomerLevel();
         if (owningCustomer) {
             level->LoadBasisModelID(text(lcBasisModelID), false);
             level->m_customerIDX = owningCustomer->GetOID();
         }
-        level->SetIDFIP1(flag(lcInclDailyFreqInPeriod1));
-        level->SetIDFIP2(flag(lcInclDailyFreqInPeriod2));
-        level->SetIDFIP3(flag(lcInclDailyFreqInPeriod3));
-        level->SetCOBT(flag(lcCalcObjectBasedTime));
-        level->SetCABT(flag(lcCalcAreaBasedTime));
-        level->SetCSBT(flag(lcCalcSimpleBasedTime));
+        level->m_idfip1 = flag(lcInclDailyFreqInPeriod1);
+        level->m_idfip2 = flag(lcInclDailyFreqInPeriod2);
+        level->m_idfip3 = flag(lcInclDailyFreqInPeriod3);
+        level->m_cobt = flag(lcCalcObjectBasedTime);
+        level->m_cabt = flag(lcCalcAreaBasedTime);
+        level->m_csbt = flag(lcCalcSimpleBasedTime);
         level->loadRecord(level->m_parameterInfo, TParameterInfo::AddParameterInfoFromDBTable(Tables.Table(12), integer(lcParameterInfoIDX), level));
         level->loadRecord(level->m_isoInfo, TISOInfo::AddISOInfoFromDBTable(Tables.Table(14), integer(lcISOInfoIDX), level));
         level->SetCreateDateTime(dateTime(lcInsertDateTime));
         level->SetChangeDateTime(dateTime(lcChangeDateTime));
-        level->SetSortIndex(integer(lcSortIndex));
+        level->m_sortIndex = integer(lcSortIndex);
         const int workState = integer(lcWorkState);
-        level->SetWorkState(InEnumRange<TWorkState>(workState) ? EnumValue<TWorkState>(workState) : TWorkState::wsNone);
-        level->SetExternalRef(text(lcExternalRef));
-        level->SetLockState(flag(lcLockState));
-        level->SetAdressDataExist(dataExistOf(integer(lcAdressDataExist)));
-        level->SetContactDataExist(dataExistOf(integer(lcContactDataExist)));
-        level->SetDrawingDataExist(dataExistOf(integer(lcDrawingDataExist)));
-        level->SetExtDrawingDataExist(dataExistOf(integer(lcExtDrawingDataExist)));
+        level->m_workState = InEnumRange<TWorkState>(workState) ? EnumValue<TWorkState>(workState) : TWorkState::wsNone;
+        level->m_externalRef = text(lcExternalRef);
+        level->m_lockState = flag(lcLockState);
+        level->m_adressDataExist = dataExistOf(integer(lcAdressDataExist));
+        level->m_contactDataExist = dataExistOf(integer(lcContactDataExist));
+        level->m_drawingDataExist = dataExistOf(integer(lcDrawingDataExist));
+        level->m_extDrawingDataExist = dataExistOf(integer(lcExtDrawingDataExist));
         level->loadRecord(level->m_usedTrimRounds, TTrimInfo::AddTrimInfoFromDBTable(Tables.Table(15), integer(lcUsedTrimInfoIDX), level));
         level->loadRecord(level->m_doStdOnTrimRounds, TTrimInfo2::AddTrimInfoFromDBTable(Tables.Table(16), integer(lcDoStdTrimInfoIDX), level));
         level->loadRecord(level->m_wpParameterInfo, TWPParameterInfo::AddWPParameterInfoFromDBTable(Tables.Table(13), integer(lcWPParameterInfoIDX), level));
         level->m_hygienicRoomTypeIDX = integer(lcHygienicRoomTypeIDX);
-        level->SetHeight(real(lcHeight));
-        level->SetWallPercentage(real(lcWallPercentage));
-        level->SetWindowPercentage(real(lcWindowPercentage));
+        level->m_height = real(lcHeight);
+        level->m_wallPercentage = real(lcWallPercentage);
+        level->m_windowPercentage = real(lcWindowPercentage);
         level->SetUniqueIDInternally(text(lcUniqueID));
-        level->SetCTBT(!flag(lcDontCalcTrimBasedTime));
+        level->m_ctbt = !flag(lcDontCalcTrimBasedTime);
         if (owningCustomer)
             level->LoadBasisModelID(text(lcWPBasisModelID), true);
         level->SetAttentionStates(TAttentionStates::FromBits(std::uint64_t(integer(lcAttentionStates))));
-        level->SetCalcCustomerBasedCosts(!flag(lcExcludeCustomerCosts));
-        level->SetCalcWorkPlanBasedCosts(!flag(lcExcludeWorkPlanCosts));
-        level->SetCalcDepartmentBasedCosts(!flag(lcExcludeDepartmentCosts));
-        level->SetCalcObjectAndMethodBasedCosts(!flag(lcExcludeObjectBasedCosts));
-        level->SetIncludePeriodic1Calc(!flag(lcExcludePeriodic1Calc));
-        level->SetIncludePeriodic2Calc(!flag(lcExcludePeriodic2Calc));
-        level->SetIncludeSpringCleaningCalc(!flag(lcExcludeSpringCleaningCalc));
+        level->m_calcCustomerCosts = !flag(lcExcludeCustomerCosts);
+        level->m_calcWorkPlanCosts = !flag(lcExcludeWorkPlanCosts);
+        level->m_calcDepartmentCosts = !flag(lcExcludeDepartmentCosts);
+        level->m_calcObjectCosts = !flag(lcExcludeObjectBasedCosts);
+        level->m_inclPeriodic1 = !flag(lcExcludePeriodic1Calc);
+        level->m_inclPeriodic2 = !flag(lcExcludePeriodic2Calc);
+        level->m_inclSpring = !flag(lcExcludeSpringCleaningCalc);
 
-        level->GetAdressList()->AddAdressesFromDBTable();
-        level->GetContactList()->AddContactsFromDBTable();
-        if (level->m_extDrawingDataExist == TDataExistState::deFalse)
-            level->GetExternalDrawings()->SetLoaded(true);
+        // Lists that would stay empty are made on first use (most levels have none of these).
+        auto nothingStored = [&](TDataExistState Exist, TScratchTable Rows) {
+            return Exist == TDataExistState::deFalse || facade.GetDataBaseTable(Rows).RowCount() == 0;
+        };
+        if (!level->m_adressList && nothingStored(level->m_adressDataExist, TScratchTable::sctAddresses))
+            level->m_madeOnUse |= TLevel::muAdresses;
+        else
+            level->GetAdressList()->AddAdressesFromDBTable();
+        if (!level->m_contactList && nothingStored(level->m_contactDataExist, TScratchTable::sctContacts))
+            level->m_madeOnUse |= TLevel::muContacts;
+        else
+            level->GetContactList()->AddContactsFromDBTable();
+        if (level->m_extDrawingDataExist == TDataExistState::deFalse) {
+            if (level->m_externalDrawings)
+                level->m_externalDrawings->SetLoaded(true);
+            else
+                level->m_madeOnUse |= TLevel::muExternalDrawings;
+        }
         // The first read of a relation list loads all seven from tables 10 and 11; each is put in
         // order now, as the lines are visited and freed later.
         for (int type = 1; type <= 7; ++type)
@@ -813,8 +830,12 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
     if (isNew || !ItemExists(level))
         TBaseList::Add(level, false);
     level->EndInit();
-    if (!hasChildren)
-        level->GetLevelList()->SetLoaded(true);
+    if (!hasChildren) {
+        if (level->m_levelList)
+            level->m_levelList->SetLoaded(true);
+        else
+            level->m_madeOnUse |= TLevel::muLevels; // a leaf: its empty list is made on first use
+    }
     return level;
 }
 

@@ -76,6 +76,18 @@ KV_IMPLEMENT_CLASS(TLevel, TDepartmentRelation, KV_FACTORY(TLevel),
                    kv::Published("HygienicRoomTypeIDX", &TLevel::GetHygienicRoomTypeIDX, &TLevel::SetHygienicRoomTypeIDX),
                    kv::Published("ServiceInfo", &TLevel::GetServiceInfo, &TLevel::SetServiceInfo))
 
+namespace {
+
+// Takes Flag out of Flags; true when it was set.
+bool takeMadeOnUse(std::uint8_t &Flags, std::uint8_t Flag)
+{
+    const bool was = (Flags & Flag) != 0;
+    Flags = std::uint8_t(Flags & ~Flag);
+    return was;
+}
+
+} // namespace
+
 TLevel::TLevel(TBaseObject *AOwner, std::int32_t AOID) : TDepartmentRelation(AOwner, AOID) {}
 
 TLevel::~TLevel()
@@ -145,8 +157,11 @@ void TLevel::SetLevelType(TLevelType Value)
 
 TLevelList *TLevel::GetLevelList() const
 {
-    if (!m_levelList)
+    if (!m_levelList) {
         m_levelList = MakeOwned<TLevelList>(const_cast<TLevel *>(this));
+        if (takeMadeOnUse(m_madeOnUse, muLevels))
+            m_levelList->SetLoaded(true);
+    }
     // Children of a stored level come in bulk on the server type; the Paradox type loads the list
     // through its mapper on first access.
     if (CurrConnectionType == TConnectionType::ctSQLServer && !m_levelList->GetLoaded() &&
@@ -563,19 +578,32 @@ KV_LEVEL_RECORD_ACCESS(TServiceInfo, GetServiceInfo, SetServiceInfo, m_serviceIn
 
 TLevelDrawing *TLevel::GetLevelDrawing() const
 {
+    if (takeMadeOnUse(m_madeOnUse, muDrawing)) {
+        auto *self = const_cast<TLevel *>(this);
+        self->BeginInit(); // as inside the load that left it unmade
+        const auto endInit = OnScopeExit([self] { self->EndInit(); });
+        TLevelDrawing *drawing = self->beginDrawingHolder();
+        drawing->EndInit();
+        drawing->SetLoaded(true);
+    }
     const_cast<TLevel *>(this)->CreateAggregation(TLevelDrawing::StaticClassInfo(), m_drawing, true);
     return static_cast<TLevelDrawing *>(m_drawing);
 }
 
-void TLevel::SetLevelDrawing(TLevelDrawing *Value) { SetAggregation(m_drawing, Value); }
+void TLevel::SetLevelDrawing(TLevelDrawing *Value)
+{
+    takeMadeOnUse(m_madeOnUse, muDrawing);
+    SetAggregation(m_drawing, Value);
+}
 
 bool TLevel::HasDrawing() const
 {
     // Whether a drawing exists is asked once and remembered until the drawing is written again.
+    // A holder left unmade by the bulk load is an empty one.
     auto *drawing = dynamic_cast<TLevelDrawing *>(m_drawing.get());
-    if (GetDrawingDataExist() == TDataExistState::deUnknown && drawing)
-        const_cast<TLevel *>(this)->SetDrawingDataExist(drawing->HasDrawing() ? TDataExistState::deTrue
-                                                                              : TDataExistState::deFalse);
+    if (GetDrawingDataExist() == TDataExistState::deUnknown && (drawing || (m_madeOnUse & muDrawing)))
+        const_cast<TLevel *>(this)->SetDrawingDataExist(drawing && drawing->HasDrawing() ? TDataExistState::deTrue
+                                                                                         : TDataExistState::deFalse);
     return GetDrawingDataExist() == TDataExistState::deTrue;
 }
 
@@ -605,6 +633,8 @@ TAdressList *TLevel::GetAdressList() const
 {
     if (!m_adressList) {
         m_adressList = MakeOwned<TAdressList>(const_cast<TLevel *>(this));
+        if (takeMadeOnUse(m_madeOnUse, muAdresses))
+            m_adressList->SetLoaded(true);
         m_adressList->SetOnChange([this](TListNotification a, TBaseObject *i) {
             const_cast<TLevel *>(this)->listChanged(true, a, i);
         });
@@ -617,6 +647,8 @@ TContactList *TLevel::GetContactList() const
     EnsureInit();
     if (!m_contactList) {
         m_contactList = MakeOwned<TContactList>(const_cast<TLevel *>(this));
+        if (takeMadeOnUse(m_madeOnUse, muContacts))
+            m_contactList->SetLoaded(true);
         m_contactList->SetOnChange([this](TListNotification a, TBaseObject *i) {
             const_cast<TLevel *>(this)->listChanged(true, a, i);
         });
@@ -628,6 +660,8 @@ TExternalDrawingList *TLevel::GetExternalDrawings() const
 {
     if (!m_externalDrawings) {
         m_externalDrawings = MakeOwned<TExternalDrawingList>(const_cast<TLevel *>(this));
+        if (takeMadeOnUse(m_madeOnUse, muExternalDrawings))
+            m_externalDrawings->SetLoaded(true);
         m_externalDrawings->SetOnChange([this](TListNotification a, TBaseObject *i) {
             const_cast<TLevel *>(this)->listChanged(false, a, i);
         });
@@ -946,7 +980,7 @@ void TLevel::AssignDepRelationsFromDBTable(TDataBaseTable &Table)
     }
 }
 
-void TLevel::AssignDrawingFromDBTable(TDataBaseTable &Table)
+TLevelDrawing *TLevel::beginDrawingHolder()
 {
     auto *drawing = static_cast<TLevelDrawing *>(
         TBaseObject::CreateInstance(TLevelDrawing::StaticClassInfo(), nullptr, GetOID()));
@@ -956,12 +990,22 @@ void TLevel::AssignDrawingFromDBTable(TDataBaseTable &Table)
     EndInit();
     drawing->BeginInit();
     drawing->SetOwner(this);
-    if (m_drawingDataExist != TDataExistState::deFalse && Table.RowCount() > 0) {
-        const int row = Table.FindRow(GetOID(), QStringLiteral("IDX"));
-        if (row >= 0) {
-            drawing->SetStrDrawing(Table.GetField(row, Table.FieldIndexByName(QStringLiteral("CAD"))).toByteArray());
-            drawing->SetTextEx(Table.GetFieldAsString(row, Table.FieldIndexByName(QStringLiteral("DrawingText"))));
-        }
+    return drawing;
+}
+
+void TLevel::AssignDrawingFromDBTable(TDataBaseTable &Table)
+{
+    const int row = m_drawingDataExist != TDataExistState::deFalse && Table.RowCount() > 0
+                        ? Table.FindRow(GetOID(), QStringLiteral("IDX"))
+                        : -1;
+    if (row < 0 && !m_drawing && GetOID() > 0) {
+        m_madeOnUse |= muDrawing; // the empty holder is made when first asked for
+        return;
+    }
+    TLevelDrawing *drawing = beginDrawingHolder();
+    if (row >= 0) {
+        drawing->SetStrDrawing(Table.GetField(row, Table.FieldIndexByName(QStringLiteral("CAD"))).toByteArray());
+        drawing->SetTextEx(Table.GetFieldAsString(row, Table.FieldIndexByName(QStringLiteral("DrawingText"))));
     }
     drawing->EndInit();
     drawing->SetLoaded(true);
@@ -1249,6 +1293,7 @@ void TLevel::AddChild(TBaseObject *Child)
 void TLevel::ClearAssociations()
 {
     TDepartmentRelation::ClearAssociations();
+    takeMadeOnUse(m_madeOnUse, muDrawing);
     for (TRef *ref : {&m_drawing, &m_basisModel, &m_wpBasisModel, &m_inspector, &m_hygienicRoomType,
                               &m_nirProfiles[0], &m_nirProfiles[1], &m_nirProfiles[2]})
         FreeObject(*ref);

@@ -607,6 +607,13 @@ private:
     void listChanged(bool StateIcon, TListNotification Action, TBaseObject *Item);
     void freeLists();
     void setNewFloorRelation(TBaseObject *Relation);
+    // The drawing holder of the level's OID, linked and owned, still initializing.
+    TLevelDrawing *beginDrawingHolder();
+
+    // What a bulk load found nothing stored for and left unmade: on first use each is made loaded
+    // and empty, as the load would have made it (a whole tree has tens of thousands of levels).
+    enum TMadeOnUse : std::uint8_t { muLevels = 1, muAdresses = 2, muContacts = 4, muExternalDrawings = 8, muDrawing = 16 };
+    mutable std::uint8_t m_madeOnUse = 0;
 
     TLevelType m_levelType = TLevelType::ltNone;
     double m_areaBrutto = 0, m_areaNetto = 0, m_areaTotalBrutto = 0, m_areaTotalNetto = 0;

@@ -100,9 +100,11 @@ struct TEnv {
             mappers.AddProxy(*cls, list);
         SetProcessProxyList(&mappers);
         CurrConnectionType = TConnectionType::ctSQLServer;
-        proxy(TLevel::StaticClassInfo()).SetFixtureTable(C + QStringLiteral("Order by Previous, IDX"), std::move(Tree.Levels));
+        // The load gets the filled tables themselves: what is measured is building the tree, not
+        // the mapper copying the cells.
+        proxy(TLevel::StaticClassInfo()).HandOverFixtureTable(C + QStringLiteral("Order by Previous, IDX"), std::move(Tree.Levels));
         proxy(TFloorRelation::StaticClassInfo())
-            .SetFixtureTable(QStringLiteral("(\"ObjectRelations\".DBType = 2) and ") + CRLF + C +
+            .HandOverFixtureTable(QStringLiteral("(\"ObjectRelations\".DBType = 2) and ") + CRLF + C +
                                  QStringLiteral("Order by OwnerIDX, ObjectType, IDX"),
                              std::move(Tree.Lines));
         TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctLevelParents) = std::move(Tree.Parents);

@@ -1,5 +1,6 @@
 // The bulk load of the level tree on the server type, against the recording in-memory mapper.
 
+#include "domain/drawings/LevelDrawing.h"
 #include "domain/levels/tests/LevelTreeFixture.h"
 
 #include <map>
@@ -303,6 +304,63 @@ TEST_F(TreeLoadTest, AddressesOnlyForLevelsThatHaveThem)
     EXPECT_EQ(customer->GetAdress()->GetAdressAsText(), QStringLiteral("Main office, Aarhus"));
     EXPECT_TRUE(building->GetAdressList()->GetLoaded());
     EXPECT_EQ(building->GetAdressList()->GetCount(), 0);
+}
+
+// What the load found nothing stored for (a leaf's children, addresses, contacts, external
+// drawings, the drawing) answers as loaded and empty when first asked for, without a read; a
+// stored drawing comes with the load.
+TEST_F(TreeLoadTest, WhatALevelHasNothingStoredForAnswersLoadedAndEmptyWithoutARead)
+{
+    // Data-exist states: 0 unknown, 1 none, 2 some. Buildings 3 and 4 have no children.
+    proxy(TLevel::StaticClassInfo())
+        .SetFixtureTable(C + QStringLiteral("Order by Previous, IDX"),
+                         MakeTable({"IDX", "LevelType", "Previous", "UserIndex", "Name", "AdressDataExist",
+                                    "ContactDataExist", "DrawingDataExist", "ExtDrawingDataExist"},
+                                   {{1, 1, 0, "DK", "Denmark", 1, 1, 1, 1},
+                                    {2, 5, 1, "C", "Customer", 1, 1, 2, 1},
+                                    {3, 8, 2, "B1", "Building 1", 1, 1, 0, 1},
+                                    {4, 8, 2, "B2", "Building 2", 1, 1, 0, 1}}));
+    TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctLevelParents) =
+        MakeTable({"Previous", "LevelType"}, {{0, 1}, {1, 5}, {2, 8}});
+    proxy(TLevelDrawing::StaticClassInfo())
+        .SetFixtureTable(MakeTable({"IDX", "CAD", "DrawingText"}, {{2, QByteArray(), "ground floor"}}));
+    auto *list = static_cast<TLevelList *>(TPDList::GetInstance()->GetLevelList());
+    TLevel *customer = list->GetLevel(2);
+    TLevel *first = list->GetLevel(3);
+    TLevel *second = list->GetLevel(4);
+    ASSERT_TRUE(customer && first && second);
+    ClearAllCalls();
+
+    for (TLevel *level : {first, second}) {
+        SCOPED_TRACE(level->GetOID());
+        for (TBaseList *items : {static_cast<TBaseList *>(level->GetLevelList()), static_cast<TBaseList *>(level->GetAdressList()),
+                                 static_cast<TBaseList *>(level->GetContactList()),
+                                 static_cast<TBaseList *>(level->GetExternalDrawings())}) {
+            EXPECT_TRUE(items->GetLoaded()) << items->ClassName().toStdString();
+            EXPECT_EQ(items->GetCount(), 0) << items->ClassName().toStdString();
+        }
+    }
+    // Asked first whether it has a drawing: none, and that is remembered.
+    EXPECT_FALSE(first->HasDrawing());
+    EXPECT_EQ(first->GetDrawingDataExist(), TDataExistState::deFalse);
+    // Asked first for the holder: the level's own, loaded and empty, the same on every ask.
+    TLevelDrawing *holder = second->GetLevelDrawing();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_FALSE(holder->GetEmptyInstance());
+    EXPECT_EQ(holder->GetOID(), 4);
+    EXPECT_TRUE(holder->GetLoaded());
+    EXPECT_EQ(holder->OwnerRef(), second);
+    EXPECT_TRUE(holder->GetText().isEmpty());
+    EXPECT_EQ(second->GetLevelDrawing(), holder);
+    EXPECT_NE(first->GetLevelDrawing(), holder);
+    EXPECT_EQ(customer->GetLevelDrawing()->GetText(), QStringLiteral("ground floor"));
+    EXPECT_TRUE(customer->HasDrawing());
+    // (The icon the drawing question refreshes reads the level graphics, which no load brings.)
+    for (const TClassInfo *cls : {&TLevel::StaticClassInfo(), &TCustomer::StaticClassInfo(), &TAdress::StaticClassInfo(),
+                                  &TContact::StaticClassInfo(), &TExternalDrawing::StaticClassInfo(),
+                                  &TLevelDrawing::StaticClassInfo()})
+        for (const char *op : {"Init", "Select", "SelectAllWhere"})
+            EXPECT_EQ(proxy(*cls).CallCount(QLatin1String(op)), 0) << cls->ClassName.toStdString() << " " << op;
 }
 
 TEST_F(TreeLoadTest, FlagsComeBackAfterAFailingSelect)

@@ -63,6 +63,15 @@ public:
         --m_count;
         return true;
     }
+    // Makes room for Count entries in all without growing on the way.
+    void Reserve(std::size_t Count)
+    {
+        std::size_t capacity = m_slots.empty() ? 16 : m_slots.size();
+        while (2 * Count > capacity)
+            capacity *= 2;
+        if (capacity > m_slots.size())
+            rehash(capacity);
+    }
     std::size_t Size() const { return m_count; }
     // The keys held, in no particular order.
     std::vector<K> Keys() const
@@ -90,13 +99,21 @@ private:
     };
     std::size_t home(K Key) const
     {
-        // Fibonacci hashing: keys in steps (consecutive numbers, aligned addresses) spread evenly.
-        std::uint64_t bits;
-        if constexpr (std::is_pointer_v<K>)
-            bits = std::uint64_t(reinterpret_cast<std::uintptr_t>(Key));
-        else
-            bits = std::uint64_t(Key);
-        return std::size_t((bits * 0x9E3779B97F4A7C15ull) >> m_shift);
+        if constexpr (std::is_pointer_v<K>) {
+            // Fibonacci hashing: aligned addresses spread evenly.
+            const auto bits = std::uint64_t(reinterpret_cast<std::uintptr_t>(Key));
+            return std::size_t((bits * 0x9E3779B97F4A7C15ull) >> m_shift);
+        } else {
+            // Keys handed out in order (row keys) land side by side, so that filling and looking
+            // up a run of them walks the array instead of jumping; the higher bits are folded in,
+            // so that keys in steps of the array's size do not share a home.
+            auto bits = std::uint64_t(Key);
+            const unsigned width = 64 - m_shift; // bits of a slot number
+            bits ^= bits >> width;
+            if (2 * width < 64)
+                bits ^= bits >> (2 * width);
+            return std::size_t(bits) & m_mask;
+        }
     }
     void rehash(std::size_t Capacity)
     {

@@ -156,8 +156,8 @@ TBaseObject *TMemoryProxy::CreateInstance(std::int32_t AOID)
         if (TBaseObject *known = FindSubject(AOID))
             return known;
         TBaseObject *obj = newObject(AOID);
-        m_owned.Insert(obj, true);
-        m_byOID.Put(AOID, obj); // free, as just looked up: what RegisterSubject does for a new key
+        m_owned.Add(obj);
+        m_byOID.Insert(AOID, obj); // free, as just looked up: what RegisterSubject does for a new key
         obj->SetRegisteret(true);
         return obj;
     }
@@ -166,14 +166,14 @@ TBaseObject *TMemoryProxy::CreateInstance(std::int32_t AOID)
         obj->SetCreateDateTime(Now());
         obj->SetChangeDateTime(Now());
         obj->IncludeState(S::bsLoaded);
-        m_owned.Insert(obj, true);
+        m_owned.Add(obj);
     }
     return obj;
 }
 
 TBaseObject *TMemoryProxy::FindSubject(std::int32_t AOID)
 {
-    return static_cast<TBaseObject *>(m_byOID.Get(AOID));
+    return m_byOID.Find(AOID);
 }
 
 TRefValue TMemoryProxy::GetAssociation(TRefValue &Obj, TBaseObject *AOwner)
@@ -241,10 +241,10 @@ bool TMemoryProxy::ObjectExists(std::int32_t AOID)
 void TMemoryProxy::ChangeOID(TBaseObject *Obj, std::int32_t AOldOID)
 {
     record(TCallOp::ChangeOID, Obj);
-    if (m_byOID.Get(AOldOID) == Obj)
-        m_byOID.Remove(AOldOID);
+    if (m_byOID.Find(AOldOID) == Obj)
+        m_byOID.Erase(AOldOID);
     if (Obj->GetOID() > 0) {
-        m_byOID.Put(Obj->GetOID(), Obj);
+        m_byOID.Insert(Obj->GetOID(), Obj);
         Obj->SetRegisteret(true);
     }
 }
@@ -315,7 +315,7 @@ void TMemoryProxy::DestroyInstance(TBaseObject *Obj)
 {
     m_list->Update(nullptr);
     UnRegisterSubject(Obj);
-    m_owned.Erase(Obj);
+    m_owned.Remove(Obj);
     record(TCallOp::DestroyInstance, Obj); // after the work: a failure still drops Obj
 }
 
@@ -366,14 +366,14 @@ void TMemoryProxy::RegisterSubject(TBaseObject *Obj)
     if (Obj->GetEmptyInstance() || Obj->GetOID() == 0 || Obj->GetOID() < -1 ||
         (Obj->GetOID() == -1 && !Obj->GetPersistent()))
         return;
-    m_byOID.Put(Obj->GetOID(), Obj);
+    m_byOID.Insert(Obj->GetOID(), Obj); // OID -1 is registered but not indexed: only keys above 0 are
     Obj->SetRegisteret(true);
 }
 
 void TMemoryProxy::UnRegisterSubject(TBaseObject *Obj)
 {
-    if (Obj->GetOID() != 0 && m_byOID.Get(Obj->GetOID()) == Obj)
-        m_byOID.Remove(Obj->GetOID());
+    if (Obj->GetOID() != 0 && m_byOID.Find(Obj->GetOID()) == Obj)
+        m_byOID.Erase(Obj->GetOID());
     Obj->SetRegisteret(false);
 }
 
@@ -386,8 +386,7 @@ void TMemoryProxy::Reset(bool AFreeObjects)
 void TMemoryProxy::ResetObjects(bool AFreeObjects)
 {
     if (AFreeObjects) {
-        std::vector<TBaseObject *> owned = m_owned.Keys();
-        m_owned.Clear();
+        std::vector<TBaseObject *> owned = m_owned.Take();
         FreeOwned(owned);
     }
     m_byOID.Clear();
@@ -411,6 +410,17 @@ void TMemoryProxy::Select(const QString &AWhere, QStringList &Strings)
 void TMemoryProxy::SelectAllWhere(const QString &AJoin, const QString &AWhere, TDataBaseTable &Table)
 {
     record(TCallOp::SelectAllWhere, &Table, AJoin, AWhere);
+    if (auto once = m_handOverByWhere.find(AWhere); once != m_handOverByWhere.end()) {
+        // What the caller chose to select stays the caller's; rows and columns are the fixture's.
+        QStringList selectFields = std::move(Table.SelectFields);
+        const bool distinct = Table.Distinct;
+        Table = std::move(*once->second);
+        m_handOverByWhere.erase(once);
+        Table.SelectFields = std::move(selectFields);
+        Table.Distinct = distinct;
+        m_byOID.Reserve(std::size_t(Table.RowCount()));
+        return;
+    }
     Table.Clear();
     auto exact = m_fixtureByWhere.find(AWhere);
     const TDataBaseTable *source = exact != m_fixtureByWhere.end() ? exact->second.get() : m_fixtureAll.get();
@@ -419,6 +429,7 @@ void TMemoryProxy::SelectAllWhere(const QString &AJoin, const QString &AWhere, T
     for (int c = 0; c < source->FieldCount(); ++c)
         Table.AddField(source->Field(c).Name, source->Field(c).FieldType);
     Table.ReserveRows(source->RowCount());
+    m_byOID.Reserve(std::size_t(source->RowCount())); // the objects of these rows are made next
     for (int r = 0; r < source->RowCount(); ++r)
         std::copy(source->Row(r).Values.begin(), source->Row(r).Values.end(), Table.AddRow().Values.begin());
 }
@@ -436,6 +447,49 @@ void TMemoryProxy::SetFixtureTable(TDataBaseTable Table)
 void TMemoryProxy::SetFixtureTable(const QString &AWhere, TDataBaseTable Table)
 {
     m_fixtureByWhere[AWhere] = std::make_unique<TDataBaseTable>(std::move(Table));
+}
+
+void TMemoryProxy::HandOverFixtureTable(const QString &AWhere, TDataBaseTable Table)
+{
+    m_handOverByWhere[AWhere] = std::make_unique<TDataBaseTable>(std::move(Table));
+}
+
+void TMemoryProxy::TOwnedObjects::index()
+{
+    // Kept once each: an address made again after its object was freed unseen is one entry.
+    std::vector<TBaseObject *> objects = std::move(m_objects);
+    m_objects.clear();
+    m_indexed = true;
+    for (TBaseObject *obj : objects)
+        Add(obj);
+}
+
+void TMemoryProxy::TOwnedObjects::Remove(TBaseObject *Obj)
+{
+    if (!m_indexed)
+        index();
+    const std::size_t *at = m_at.Find(Obj);
+    if (!at)
+        return;
+    const std::size_t i = *at;
+    m_at.Erase(Obj);
+    if (i + 1 != m_objects.size()) {
+        m_objects[i] = m_objects.back();
+        m_at.Erase(m_objects[i]);
+        m_at.Insert(m_objects[i], i);
+    }
+    m_objects.pop_back();
+}
+
+std::vector<TBaseObject *> TMemoryProxy::TOwnedObjects::Take()
+{
+    if (!m_indexed)
+        index();
+    std::vector<TBaseObject *> objects = std::move(m_objects);
+    m_objects.clear();
+    m_at.Clear();
+    m_indexed = false;
+    return objects;
 }
 
 // --- TMemoryProxyList ------------------------------------------------------------------------

@@ -66,6 +66,10 @@ public:
     // set for every condition, else none. The table's columns and rows are copied into the caller's.
     void SetFixtureTable(TDataBaseTable Table);
     void SetFixtureTable(const QString &AWhere, TDataBaseTable Table);
+    // The next SelectAllWhere for exactly AWhere receives Table itself, moved without copying a
+    // cell (loads measured for the domain's work, not the mapper's); later calls get the fixtures
+    // above.
+    void HandOverFixtureTable(const QString &AWhere, TDataBaseTable Table);
     // The lines Select hands out, whatever the condition.
     void SetFixtureStrings(const QStringList &Strings) { m_fixtureStrings = Strings; }
 
@@ -132,26 +136,50 @@ private:
     // The identity map: stored keys (above 0) only, the first object of a key stays.
     class TOIDMap {
     public:
-        TObject *Get(std::int32_t Key) const
+        TBaseObject *Find(std::int32_t Key) const
         {
-            TObject *const *obj = m_map.Find(Key);
+            TBaseObject *const *obj = m_map.Find(Key);
             return obj ? *obj : nullptr;
         }
-        bool Put(std::int32_t Key, TObject *Obj) { return Key > 0 && m_map.Insert(Key, Obj); }
-        void Remove(std::int32_t Key) { m_map.Erase(Key); }
+        bool Insert(std::int32_t Key, TBaseObject *Obj) { return Key > 0 && Obj && m_map.Insert(Key, Obj); }
+        void Erase(std::int32_t Key) { m_map.Erase(Key); }
+        // Room for Count more keys.
+        void Reserve(std::size_t Count) { m_map.Reserve(m_map.Size() + Count); }
         void Clear() { m_map.Clear(); }
 
     private:
-        TFlatTable<std::int32_t, TObject *> m_map;
+        TFlatTable<std::int32_t, TBaseObject *> m_map;
     };
     TOIDMap m_byOID;
-    TFlatTable<TBaseObject *, bool> m_owned; // everything made with AOID >= 0 and not yet destroyed
+    // Everything made with AOID >= 0 and not yet destroyed, in the order made. A load makes
+    // hundreds of thousands and frees none, so the positions that removal needs are indexed only
+    // from the first removal on.
+    class TOwnedObjects {
+    public:
+        void Add(TBaseObject *Obj)
+        {
+            if (m_indexed && !m_at.Insert(Obj, m_objects.size()))
+                return; // held already
+            m_objects.push_back(Obj);
+        }
+        void Remove(TBaseObject *Obj);
+        // Every object held, each once; the set is empty afterwards.
+        std::vector<TBaseObject *> Take();
+
+    private:
+        void index();
+        std::vector<TBaseObject *> m_objects;
+        TFlatTable<TBaseObject *, std::size_t> m_at; // position in m_objects, once m_indexed
+        bool m_indexed = false;
+    };
+    TOwnedObjects m_owned;
     TBaseObject *m_empty = nullptr;
     std::vector<TCallRecord> m_log;
     std::vector<std::pair<QString, QString>> m_callTexts; // join and condition of the calls that have them
     mutable std::vector<TProxyCall> m_calls;               // the log as Calls() hands it out, made on reading
     std::unique_ptr<TDataBaseTable> m_fixtureAll;
     std::map<QString, std::unique_ptr<TDataBaseTable>> m_fixtureByWhere;
+    std::map<QString, std::unique_ptr<TDataBaseTable>> m_handOverByWhere; // handed out once, by moving
     QStringList m_fixtureStrings;
     std::function<void(const TProxyCall &)> m_onCall;
     TCallOp m_failOp = TCallOp::None;

@@ -37,6 +37,41 @@ TEST(FlatTableTest, AgreesWithAMapOverMixedInsertsAndErases)
     }
 }
 
+// Keys in order, in steps of the array's size and negative ones, stored with and without room
+// made first, then half of them erased: every key held is found with its value, none other is.
+TEST(FlatTableTest, KeysInStepsAndRoomMadeFirstKeepEveryKeyFindable)
+{
+    struct TCase {
+        const char *Name;
+        std::int32_t First, Step;
+        int Count;
+        bool Reserve;
+    };
+    for (const TCase &c : {TCase{"in order", 1, 1, 3000, false}, TCase{"in order, room made", 20002, 1, 3000, true},
+                           TCase{"steps of 1024", 1024, 1024, 3000, false}, TCase{"steps of 2^16", 65536, 65536, 3000, true},
+                           TCase{"negative", -1, -7, 3000, false}}) {
+        SCOPED_TRACE(c.Name);
+        TFlatTable<std::int32_t, int> table;
+        if (c.Reserve)
+            table.Reserve(std::size_t(c.Count));
+        for (int i = 0; i < c.Count; ++i)
+            ASSERT_TRUE(table.Insert(c.First + i * c.Step, i));
+        for (int i = 0; i < c.Count; i += 2)
+            ASSERT_TRUE(table.Erase(c.First + i * c.Step));
+        EXPECT_EQ(table.Size(), std::size_t(c.Count / 2));
+        for (int i = 0; i < c.Count; ++i) {
+            const int *value = table.Find(c.First + i * c.Step);
+            if (i % 2 == 0) {
+                EXPECT_EQ(value, nullptr) << i;
+            } else {
+                ASSERT_NE(value, nullptr) << i;
+                EXPECT_EQ(*value, i);
+            }
+        }
+        EXPECT_EQ(table.Find(c.First + c.Count * c.Step), nullptr);
+    }
+}
+
 TEST(FlatTableTest, TheFreeKeyIsNeverStoredAndClearEmpties)
 {
     int a = 0, b = 0;
