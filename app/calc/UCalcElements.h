@@ -383,7 +383,7 @@ private:
     static constexpr std::uint8_t kOwnKnown = 1, kOwn = 2, kShownKnown = 4, kShown = 8;
     static constexpr int kUnknownLast = -2;
     // Starts answering shownTime for the rows as they are now (the rows and their times must stay
-    // as they are until endShownTimes).
+    // as they are while Times is asked).
     void beginShownTimes(TShownTimes &Times) const;
     bool shownTime(TShownTimes &Times, int Index) const;
     bool ownShownTime(TShownTimes &Times, int Index) const;

@@ -63,7 +63,7 @@ public:
     {
         const int perBlock = m_mask + 1;
         for (int start = 0, b = 0; start <= m_last; start += perBlock, ++b)
-            if (const TItem *items = m_blocks[size_t(b)].get())
+            if (const TItem *items = Block(b))
                 for (int k = 0, end = std::min(perBlock, m_last + 1 - start); k < end; ++k)
                     if (items[k])
                         visit(items[k]);
