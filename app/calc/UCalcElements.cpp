@@ -283,10 +283,10 @@ void TCalcElements::prefetchRowsAhead(int Index, bool TimeMode) const
     if (std::size_t(Index) + rowAhead < n) {
         const TCalcElement &row = *m_rows[std::size_t(Index) + rowAhead];
         // The fields and the times (the shown flags read them in a cost sheet too), the costs a
-        // cost sheet shows.
+        // cost sheet shows (with the trim rounds).
         prefetchRange(&row, row.Times.data() + row.Times.size());
         if (!TimeMode)
-            prefetchRange(&row.Cost, &row.Costs[std::size_t(Ord(TPeriodType::ptSpring)) + 1]);
+            prefetchRange(&row.Cost, row.Costs.data() + row.Costs.size());
     }
     if (std::size_t(Index) + textsAhead < n) {
         const TCalcElement &row = *m_rows[std::size_t(Index) + textsAhead];
