@@ -61,6 +61,12 @@ bool hasShownTime(const TCalcElement &Row)
            Row.GetTime(Ord(P::ptSpring)) != 0;
 }
 
+// The rows hanging under an OID sort together, by index; one 64-bit key sorts faster than a pair.
+std::uint64_t underKey(std::int32_t RelationIndex, int Index)
+{
+    return std::uint64_t(std::uint32_t(RelationIndex) ^ 0x80000000u) << 32 | std::uint32_t(Index);
+}
+
 TPeriodTypes timePeriodTypes(const TCalcElement &Row)
 {
     TPeriodTypes result;
@@ -89,55 +95,99 @@ bool TCalcElements::HasShownTime(int Index) const
     return false;
 }
 
-std::vector<bool> TCalcElements::GetShownTimeFlags() const
+void TCalcElements::beginShownTimes(TShownTimes &Times) const
 {
     const int n = Count();
-    std::vector<bool> result(std::size_t(n), false);
-    // The periods of the shown trim rounds, found once for the rows of this model.
-    std::array<std::vector<std::size_t>, 3> trims;
+    Times.States.assign(std::size_t(n), 0);
+    Times.Under.clear();
+    Times.Under.reserve(std::size_t(n));
+    // Only the relation of each row is read here, not its times.
+    for (int i = 0; i < n; ++i)
+        Times.Under.push_back(underKey(m_rows[std::size_t(i)]->RelationIndex, i));
+    std::sort(Times.Under.begin(), Times.Under.end());
+    Times.LastOwn.assign(Times.Under.size(), kUnknownLast);
     using P = TPeriodType;
     constexpr P periods[] = {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3};
-    if (m_model)
-        for (std::size_t k = 0; k < 3; ++k) {
-            const TPeriodTypes types = TrimRoundsToPeriodTypes(m_model->GetSelectedTrimRoundsShown(), periods[k]);
-            for (int p = 1; p <= 30; ++p)
-                if (types.Contains(EnumValue<P>(p)))
-                    trims[k].push_back(std::size_t(p));
-        }
-    const auto own = [&](const TCalcElement &Row) {
-        if (!Row.GetOwner() || Row.GetOwner()->GetModel() != m_model || !m_model)
-            return hasShownTime(Row);
-        const TPeriodValues &t = Row.Times;
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (t[std::size_t(Ord(periods[k]))] != 0)
-                return true;
-            double trim = 0;
-            for (std::size_t p : trims[k])
-                trim += t[p];
-            if (trim != 0)
-                return true;
-        }
-        return t[std::size_t(Ord(P::ptPeriodic1))] != 0 || t[std::size_t(Ord(P::ptPeriodic2))] != 0 ||
-               t[std::size_t(Ord(P::ptSpring))] != 0;
-    };
-    // The rows with time of their own by the OID they hang under, then by place: a row is shown
-    // when it has time or a row after it hangs under it and has time.
-    std::vector<std::pair<std::int32_t, int>> shownUnder;
-    for (int i = 0; i < n; ++i) {
-        const TCalcElement &row = *m_rows[std::size_t(i)];
-        if (own(row)) {
-            result[std::size_t(i)] = true;
-            shownUnder.emplace_back(row.RelationIndex, i);
-        }
-    }
-    std::sort(shownUnder.begin(), shownUnder.end());
-    for (int i = 0; i < n; ++i) {
-        if (result[std::size_t(i)])
+    for (std::size_t k = 0; k < 3; ++k) {
+        Times.TrimPeriods[k].clear();
+        if (!m_model)
             continue;
-        const std::int32_t oid = m_rows[std::size_t(i)]->OID;
-        const auto last = std::upper_bound(shownUnder.begin(), shownUnder.end(), std::pair(oid, INT_MAX));
-        result[std::size_t(i)] = last != shownUnder.begin() && std::prev(last)->first == oid && std::prev(last)->second > i;
+        const TPeriodTypes types = TrimRoundsToPeriodTypes(m_model->GetSelectedTrimRoundsShown(), periods[k]);
+        for (int p = 1; p <= 30; ++p)
+            if (types.Contains(EnumValue<P>(p)))
+                Times.TrimPeriods[k].push_back(std::size_t(p));
     }
+}
+
+bool TCalcElements::ownShownTime(TShownTimes &Times, int Index) const
+{
+    std::uint8_t &state = Times.States[std::size_t(Index)];
+    if (state & kOwnKnown)
+        return state & kOwn;
+    const TCalcElement &row = *m_rows[std::size_t(Index)];
+    bool own = false;
+    if (!m_model) {
+        own = hasShownTime(row);
+    } else {
+        // Every row here is this list's, so the model's shown trim rounds found once hold for it.
+        using P = TPeriodType;
+        constexpr P periods[] = {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3};
+        const TPeriodValues &t = row.Times;
+        for (std::size_t k = 0; k < 3 && !own; ++k) {
+            double trim = 0;
+            for (std::size_t p : Times.TrimPeriods[k])
+                trim += t[p];
+            own = t[std::size_t(Ord(periods[k]))] != 0 || trim != 0;
+        }
+        own = own || t[std::size_t(Ord(P::ptPeriodic1))] != 0 || t[std::size_t(Ord(P::ptPeriodic2))] != 0 ||
+              t[std::size_t(Ord(P::ptSpring))] != 0;
+    }
+    state |= kOwnKnown | (own ? kOwn : 0);
+    return own;
+}
+
+bool TCalcElements::shownTime(TShownTimes &Times, int Index) const
+{
+    std::uint8_t &state = Times.States[std::size_t(Index)];
+    if (state & kShownKnown)
+        return state & kShown;
+    // Shown with time of its own, or when the last row hanging under it with time of its own
+    // comes after it.
+    bool shown = ownShownTime(Times, Index);
+    if (!shown) {
+        const std::int32_t oid = m_rows[std::size_t(Index)]->OID;
+        const auto first = std::lower_bound(Times.Under.begin(), Times.Under.end(), underKey(oid, 0));
+        if (first != Times.Under.end() && *first >> 32 == underKey(oid, 0) >> 32) {
+            int &last = Times.LastOwn[std::size_t(first - Times.Under.begin())];
+            if (last == kUnknownLast) {
+                // From the end: the rows under a row mostly follow it closely, and are read
+                // here shortly before they are written.
+                last = -1;
+                auto it = std::upper_bound(first, Times.Under.end(), underKey(oid, INT_MAX));
+                while (it != first) {
+                    --it;
+                    const int row = int(std::uint32_t(*it));
+                    if (ownShownTime(Times, row)) {
+                        last = row;
+                        break;
+                    }
+                }
+            }
+            shown = last > Index;
+        }
+    }
+    state |= kShownKnown | (shown ? kShown : 0);
+    return shown;
+}
+
+std::vector<bool> TCalcElements::GetShownTimeFlags() const
+{
+    TShownTimes times;
+    beginShownTimes(times);
+    const int n = Count();
+    std::vector<bool> result(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        result[std::size_t(i)] = shownTime(times, i);
     return result;
 }
 

@@ -598,8 +598,7 @@ QString TCalcElements::FitTextToColumn(const QString &Text, TXLSheet &Sheet, int
 
 bool TCalcElements::rowShown(int Index) const
 {
-    return std::size_t(Count()) == m_shownDuringWrite.size() ? m_shownDuringWrite[std::size_t(Index)]
-                                                             : HasShownTime(Index);
+    return m_shownDuringWrite ? shownTime(*m_shownDuringWrite, Index) : HasShownTime(Index);
 }
 
 void TCalcElements::WriteSheetTitles(TXLSheet &Sheet, bool TimeMode) const
@@ -633,7 +632,8 @@ void TCalcElements::WriteToSheet(TXLSheet &Sheet, bool TimeMode)
 {
     m_recOffset = 0;
     const bool usedOnly = m_model && m_model->GetSelectedTasksShown() == TTasksShownType::tsUsed;
-    m_shownDuringWrite = GetShownTimeFlags();
+    TShownTimes shown;
+    beginShownTimes(shown);
     TSheetRow pending;
     const TPeriodTypes highlights = m_model ? m_model->GetHighlights() : TPeriodTypes();
     for (int c = 0; c < kColumns; ++c) {
@@ -654,32 +654,28 @@ void TCalcElements::WriteToSheet(TXLSheet &Sheet, bool TimeMode)
     } else if (m_sheetMemo) {
         m_sheetMemo->Reset(0, 0, 0);
     }
-    if (m_model) {
-        const TPeriodType periods[] = {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3};
-        for (std::size_t k = 0; k < 3; ++k) {
-            const TPeriodTypes types = TrimRoundsToPeriodTypes(m_model->GetSelectedTrimRoundsShown(), periods[k]);
-            for (int p = 1; p <= 30; ++p)
-                if (types.Contains(EnumValue<TPeriodType>(p)))
-                    pending.TrimPeriods[k].push_back(std::size_t(p));
-        }
-    }
+    pending.TrimPeriods = shown.TrimPeriods;
     m_sheetRow = &pending;
+    m_shownDuringWrite = &shown;
     const auto forget = OnScopeExit([this] {
-        m_shownDuringWrite.clear();
+        m_shownDuringWrite = nullptr;
         m_sheetRow = nullptr;
     });
     Sheet.BeginUpdate();
     const auto endUpdate = OnScopeExit([&Sheet] { Sheet.EndUpdate(); });
     const int n = Count();
     for (int i = 0; i < n; ++i) {
+        prefetchRowsAhead(i, TimeMode);
         const TCalcElement &e = *m_rows[std::size_t(i)];
         const bool task = e.ItemType == TItemType::itObject || e.ItemType == TItemType::itMethod ||
                           e.ItemType == TItemType::itGrpObj;
-        if (task && usedOnly && !m_shownDuringWrite[std::size_t(i)]) {
+        if (task && usedOnly && !shownTime(shown, i)) {
             --m_recOffset;
             continue;
         }
         pending.Row = i + m_recOffset;
+        if (pending.Unmerged)
+            pending.Unmerged->PrefetchAhead(pending.Row);
         PrepareSheetRow(Sheet, i, e.ObjectType);
         switch (e.ItemType) {
         case TItemType::itObject: WriteObjectRow(Sheet, i, TimeMode, e); break;

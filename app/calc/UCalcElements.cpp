@@ -263,6 +263,38 @@ TCalcElement *TCalcElements::GetElement(int Index) const
     return Index >= 0 && Index < Count() ? m_rows[std::size_t(Index)].get() : nullptr;
 }
 
+namespace {
+void prefetchRange(const void *Begin, const void *End)
+{
+    const auto *p = static_cast<const char *>(Begin);
+    const auto *end = static_cast<const char *>(End);
+    for (; p < end; p += 64)
+        __builtin_prefetch(p);
+    __builtin_prefetch(end - 1);
+}
+} // namespace
+
+void TCalcElements::prefetchRowsAhead(int Index, bool TimeMode) const
+{
+    // Rows ahead: far enough for the row's lines to arrive before its texts are asked for through
+    // them, and those before the row is written.
+    constexpr std::size_t rowAhead = 4, textsAhead = 2;
+    const std::size_t n = m_rows.size();
+    if (std::size_t(Index) + rowAhead < n) {
+        const TCalcElement &row = *m_rows[std::size_t(Index) + rowAhead];
+        // The fields and the times (the shown flags read them in a cost sheet too), the costs a
+        // cost sheet shows (with the trim rounds).
+        prefetchRange(&row, row.Times.data() + row.Times.size());
+        if (!TimeMode)
+            prefetchRange(&row.Cost, row.Costs.data() + row.Costs.size());
+    }
+    if (std::size_t(Index) + textsAhead < n) {
+        const TCalcElement &row = *m_rows[std::size_t(Index) + textsAhead];
+        for (const QString *text : {&row.IDText, &row.NameText, &row.UnitText, &row.GlobalFreqText})
+            __builtin_prefetch(text->constData());
+    }
+}
+
 void TCalcElements::InitElements()
 {
     m_rows.clear();

@@ -334,6 +334,10 @@ private:
     double amountOf(TParameterType ParameterA, TParameterType ParameterB, double Amount, TRoundType RoundType,
                     bool Shown) const;
     int textWidth(const QString &Text, const TXLFont &Font) const;
+    // While the rows are written in order, called once per row: asks the processor for the rows
+    // ahead of Index (their fields, times, costs in a cost sheet, texts) so that their cache
+    // misses overlap the writing of the rows before them.
+    void prefetchRowsAhead(int Index, bool TimeMode) const;
     bool rowShown(int Index) const;
     // The common start of an object, method, group or group-object row; Bold for groups.
     void startElementRow(TXLSheet &Sheet, int SheetRow, int Index, bool Bold) const;
@@ -362,8 +366,29 @@ private:
     std::int32_t m_floorPos = -1;
     std::int32_t m_recOffset = 0;
     TTextWidthFunction m_textWidth;
-    // HasShownTime of every row while WriteToSheet runs; empty otherwise.
-    std::vector<bool> m_shownDuringWrite;
+    // HasShownTime of the rows, found as they are asked for in the order of the rows: a row's
+    // times are read once, when it or a row it hangs under is asked for, so that a writer reads
+    // each row close to writing it instead of in a pass over all rows beforehand.
+    struct TShownTimes {
+        // Per row: what is known (kOwnKnown, kOwn, kShownKnown, kShown).
+        std::vector<std::uint8_t> States;
+        // Every row by RelationIndex, then index (underKey), ascending.
+        std::vector<std::uint64_t> Under;
+        // Per entry of Under starting the entries of one RelationIndex: the last of those rows
+        // with shown time of its own (-1 none), once found; kUnknownLast before.
+        std::vector<int> LastOwn;
+        // The periods of the shown trim rounds of period 1, 2 and 3.
+        std::array<std::vector<std::size_t>, 3> TrimPeriods;
+    };
+    static constexpr std::uint8_t kOwnKnown = 1, kOwn = 2, kShownKnown = 4, kShown = 8;
+    static constexpr int kUnknownLast = -2;
+    // Starts answering shownTime for the rows as they are now (the rows and their times must stay
+    // as they are while Times is asked).
+    void beginShownTimes(TShownTimes &Times) const;
+    bool shownTime(TShownTimes &Times, int Index) const;
+    bool ownShownTime(TShownTimes &Times, int Index) const;
+    // While WriteToSheet runs: its shown times; nullptr otherwise.
+    TShownTimes *m_shownDuringWrite = nullptr;
     // The sheet row being written while WriteToSheet runs; nullptr otherwise.
     TSheetRow *m_sheetRow = nullptr;
     // What the last writes left in the rows of the sheet written last.

@@ -226,6 +226,7 @@ TEST_F(SheetOutputTest, ShownTimeFlagsAgreeWithEachRowsLookAhead)
         in.OID = oid;
         in.RelationIndex = relation;
         in.DBType = TDBType::dbLevel;
+        in.IDText = QStringLiteral("R%1").arg(k);
         TCalcElement *added = rows().GetElement(rows().AddElement(in));
         if (!added)
             continue; // a row the list does not take
@@ -255,6 +256,28 @@ TEST_F(SheetOutputTest, ShownTimeFlagsAgreeWithEachRowsLookAhead)
         }
         EXPECT_GT(on, 0);
         EXPECT_LT(on, rows().Count());
+
+        // The writer finds the same flags as it reaches the rows: with used tasks only, exactly
+        // the tasks without them are left out; with all tasks, exactly the rows without them are
+        // grey.
+        for (const TTasksShownType mode : {TTasksShownType::tsUsed, TTasksShownType::tsAll}) {
+            model.SetSelectedTasksShown(mode);
+            rows().WriteToSheet(sheet, true);
+            int sheetRow = 0;
+            for (int i = 0; i < rows().Count(); ++i) {
+                const TCalcElement &row = *rows().GetElement(i);
+                const bool task = row.ItemType == IT::itObject || row.ItemType == IT::itMethod ||
+                                  row.ItemType == IT::itGrpObj;
+                if (mode == TTasksShownType::tsUsed && task && !flags[std::size_t(i)])
+                    continue;
+                const bool element = task || row.ItemType == IT::itGroup;
+                EXPECT_EQ(text(1, sheetRow), element ? row.IDText : QString()) << i;
+                if (element)
+                    EXPECT_EQ(cell(4, sheetRow).Font().Color == rgb(128, 128, 128), !flags[std::size_t(i)]) << i;
+                ++sheetRow;
+            }
+            EXPECT_EQ(sheetRow, rows().Count() + rows().GetRecOffset());
+        }
     }
 }
 

@@ -25,6 +25,7 @@ public:
     void SetAsString(const QString &value) override;
     // Swaps the texts (a class storing its text otherwise overrides both setters).
     void TakeAsString(QString &value) override;
+    void PrefetchValue() const override { __builtin_prefetch(m_text.constData()); }
     void WritePayload(TXLWriter &stream) const override;
     void ReadPayload(TXLReader &stream) override;
 

@@ -312,6 +312,43 @@ TXLCell *TXLSection::FindCell(int col, int row) const
     return r ? r->Cell(col) : nullptr;
 }
 
+void TXLSection::PrefetchAhead(int row) const
+{
+    // Rows between the levels: enough for a level's misses to be served before the next level
+    // reads what they fetched.
+    constexpr int step = 2;
+    const auto rowAt = [this](int index) {
+        return static_cast<const TXLRow *>(reinterpret_cast<const TSObject *>(Peek(index)));
+    };
+    if (const TXLRow *r = rowAt(row + 5 * step)) {
+        const char *p = reinterpret_cast<const char *>(r);
+        __builtin_prefetch(p);
+        __builtin_prefetch(p + sizeof(TXLRow) - 1);
+        for (int stored : {kColorValue, kLayoutValue})
+            if (const TSList::TItem line = m_lists[size_t(ListOfStored(stored))]->Peek(row + 5 * step))
+                __builtin_prefetch(reinterpret_cast<const void *>(line));
+    }
+    if (const TXLRow *r = rowAt(row + 4 * step))
+        r->Prefetch(0);
+    if (const TXLRow *r = rowAt(row + 3 * step))
+        r->Prefetch(1);
+    // The lines of a cell at any alignment, with the value of a typed cell after it.
+    constexpr std::size_t cellBytes = sizeof(TXLCell) + 32;
+    static_assert(cellBytes > 128 && cellBytes <= 256);
+    if (const TXLRow *r = rowAt(row + 2 * step))
+        r->VisitItems([](TSList::TItem item) {
+            const char *p = reinterpret_cast<const char *>(item);
+            __builtin_prefetch(p);
+            __builtin_prefetch(p + 64);
+            __builtin_prefetch(p + 128);
+            __builtin_prefetch(p + cellBytes - 1);
+        });
+    if (const TXLRow *r = rowAt(row + step))
+        r->VisitItems([](TSList::TItem item) {
+            static_cast<const TXLCell *>(reinterpret_cast<const TSObject *>(item))->PrefetchValue();
+        });
+}
+
 TXLCell *TXLSection::GetCell(int col, int row, bool create)
 {
     if (const TXLUnion *u = FindUnionAt({col, row}, true)) {

@@ -411,6 +411,8 @@ public:
     virtual QSize GetContentSize(const QFont &baseFont) const;
     // Draws the content into rect (the content rectangle) with the painter's font, at zoom percent.
     virtual void Draw(QPainter &painter, const QRect &rect, int zoom) const;
+    // Asks the processor for the storage of the cell's value (see TXLSection::PrefetchAhead).
+    virtual void PrefetchValue() const {}
 
     // The value payload of the grid stream.
     virtual void WritePayload(TXLWriter &stream) const = 0;
@@ -491,6 +493,11 @@ public:
     // Frees rows and cells, clears the property lists, the hints and the unions.
     void Clear() override;
     TXLCell *FindCell(int col, int row) const;
+    // For a writer going down the rows, called once per row written: asks the processor for what
+    // the rows ahead of row will be read through (row objects, their blocks, the cells, the cells'
+    // values, the colour and layout lines), each level a few rows after the level it is reached
+    // through, so that their cache misses overlap the writer's work instead of stalling it.
+    void PrefetchAhead(int row) const;
     // The cell at a position (the union's top-left inside a union), created when absent and create.
     TXLCell *GetCell(int col, int row, bool create);
     // Makes a position hold a cell of valueClass (converting a stored cell); returns the cell.

@@ -5,6 +5,7 @@
 
 #include "app/components/grid/XLStream.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,8 +47,40 @@ public:
         m_cachedItem = item;
         return item;
     }
+    // Get without remembering the index (for a look ahead that must not displace it).
+    TItem Peek(int index) const
+    {
+        if (index < 0 || index > m_last)
+            return 0;
+        const TItem *block = Block(index >> m_shift);
+        return block ? block[index & m_mask] : 0;
+    }
     // Get of the indexes 0 … items.size() − 1, block by block.
     void GetItems(std::span<TItem> items) const;
+    // Calls visit(item) for every non-nil item, ascending, block by block; visit must not change
+    // the list.
+    template <typename Visit> void VisitItems(Visit &&visit) const
+    {
+        const int perBlock = m_mask + 1;
+        for (int start = 0, b = 0; start <= m_last; start += perBlock, ++b)
+            if (const TItem *items = Block(b))
+                for (int k = 0, end = std::min(perBlock, m_last + 1 - start); k < end; ++k)
+                    if (items[k])
+                        visit(items[k]);
+    }
+    // Asks the processor early for the block table (level 0) or the blocks (level 1), so that a
+    // later reader finds them in cache; level 1 reads the table, best asked for a while before.
+    void Prefetch(int level) const
+    {
+        if (level == 0) {
+            __builtin_prefetch(m_blocks.data());
+            return;
+        }
+        for (const auto &block : m_blocks)
+            if (const TItem *items = block.get())
+                for (int k = 0; k <= m_mask; k += 8)
+                    __builtin_prefetch(items + k);
+    }
     // Storage of the item at index (block allocated on demand); raises EXLGridError above the
     // highest usable index.
     TItem *Slot(int index);

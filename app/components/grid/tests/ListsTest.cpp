@@ -91,6 +91,27 @@ TEST(SparseLists, ValuesOfARangeReadAsEachIndexDoes)
               (std::vector<std::int32_t>{1, 2, 5, 0, 3, 5}));
 }
 
+TEST(SparseLists, PeekAndVisitItemsReadAsGetDoes)
+{
+    // Items in the first and third blocks of 16, none in the second, a nil put in the first.
+    TSList list;
+    for (auto [index, item] : {std::pair{0, 4}, {7, 0}, {15, 9}, {33, 2}, {40, 6}})
+        list.Put(index, item);
+    std::vector<TSList::TItem> visited;
+    list.VisitItems([&](TSList::TItem item) { visited.push_back(item); });
+    EXPECT_EQ(visited, (std::vector<TSList::TItem>{4, 9, 2, 6}));
+    EXPECT_EQ(list.Get(33), 2);
+    for (int index : {-1, 0, 7, 15, 16, 33, 40, 41, 100000})
+        EXPECT_EQ(list.Peek(index), list.Get(index)) << index;
+    list.Prefetch(0);
+    list.Prefetch(1);
+    TSList empty;
+    empty.Prefetch(0);
+    empty.Prefetch(1);
+    empty.VisitItems([](TSList::TItem) { ADD_FAILURE(); });
+    EXPECT_EQ(empty.Peek(0), 0);
+}
+
 TEST(SparseLists, PositionAndIndexAt)
 {
     TZeroSList list;

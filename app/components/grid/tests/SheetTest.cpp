@@ -208,6 +208,34 @@ TEST(Sheet, RowListValuesReadAsListValueDoesPlaceByPlace)
     EXPECT_EQ(colors[0], sheet.BaseClientStyle().GetStored(kColorValue));
 }
 
+TEST(Sheet, PrefetchAheadChangesNothingAndReadsOnlyWhatIsStored)
+{
+    // Rows with cells of several classes, rows without cells or lines, gaps past a block of rows,
+    // formatting lines in some rows only; asked for every row a writer could pass, and past both
+    // ends.
+    TXLSheet sheet;
+    sheet.SetColCount(20);
+    sheet.SetRowCount(60);
+    TXLSection *s = sheet.Section(TXLSector::sClient);
+    for (int row : {0, 1, 2, 5, 17, 18, 40})
+        for (int col = 0; col < 20; col += row % 3 + 1)
+            sheet.GetCell(col, row)->SetAsString(QStringLiteral("r%1c%2").arg(row).arg(col));
+    s->PutCell(3, 1, &TXLCDouble::Class())->SetAsFloat(2.5);
+    s->PutCell(4, 17, &TXLCBoolean::Class())->SetAsBoolean(true);
+    s->SetListValue(kColorValue, {0, 2, 20, 6}, clRed);
+    s->SetListValue(kLayoutValue, {2, 17, 5, 19}, TXLLayout{THorzAlign::haRight}.Encode());
+    const QByteArray before = sheet.WriteData();
+    const TXLCell *probe = s->FindCell(0, 5); // the section remembers row 5 for the next look-up
+    for (int row = -20; row < 80; ++row)
+        s->PrefetchAhead(row);
+    EXPECT_EQ(s->FindCell(0, 5), probe);
+    EXPECT_EQ(sheet.WriteData(), before);
+    EXPECT_EQ(sheet.FindCell(3, 1)->AsFloat(), 2.5);
+    TXLSection *titles = sheet.Section(TXLSector::sCols);
+    for (int row = -2; row < 3; ++row)
+        titles->PrefetchAhead(row); // a section without rows
+}
+
 TEST(Sheet, FormattingACellGivesItsRowANewVersionAndItsValueDoesNot)
 {
     TXLSheet sheet;
