@@ -898,6 +898,9 @@ private:
     // one to fill; nullptr outside a recalculation or when the key's neighbourhood is full.
     TOccurrenceEntry *occurrenceEntry(std::uint32_t Key, std::uint64_t Count) const;
     mutable std::vector<TOccurrenceEntry> m_occurrenceCache;
+    // Runs Work with the caches above open (day values, rates, factor chains, occurrences) for
+    // inputs that do not change meanwhile; within open caches it only runs Work.
+    void withRecalcCaches(const std::function<void()> &Work);
 
     // The objects looked up while SetKeepLookups holds, by ID; each entry names the rest of its key.
     struct TLookupEntry {

@@ -260,8 +260,8 @@ namespace {
 // record once instead of once per object type, and the product is taken in the same order.
 std::array<double, 8> accuFactors(TLevel &Level)
 {
-    constexpr int kMaxDepth = 64;
-    std::array<std::array<double, 8>, kMaxDepth> own{};
+    constexpr int kMaxDepth = 32;
+    std::array<std::array<double, 8>, kMaxDepth> own; // rows 0 … depth - 1 are written before use
     int depth = 0;
     bool top = false; // whether the last level read is a customer (its factor counts)
     for (TLevel *level = &Level; level && depth < kMaxDepth;) {
