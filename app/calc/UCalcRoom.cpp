@@ -63,6 +63,23 @@ void restoreOldValues(TTimeCostPTList &List)
     }
 }
 
+// TSFObjFuncs::ObjectTypeHasWorkType from a table made once: the sums of every level and
+// department ask it per key, and it builds a list per question.
+bool hasWorkType(int ObjectType, int WorkType)
+{
+    constexpr int kObjectTypes = 8, kWorkTypes = 12;
+    static const auto table = [] {
+        std::array<std::array<bool, kWorkTypes>, kObjectTypes> t{};
+        for (int o = 0; o < kObjectTypes; ++o)
+            for (int w = 0; w < kWorkTypes; ++w)
+                t[std::size_t(o)][std::size_t(w)] = TSFObjFuncs::ObjectTypeHasWorkType(o, w);
+        return t;
+    }();
+    if (ObjectType < 0 || ObjectType >= kObjectTypes || WorkType < 0 || WorkType >= kWorkTypes)
+        return TSFObjFuncs::ObjectTypeHasWorkType(ObjectType, WorkType);
+    return table[std::size_t(ObjectType)][std::size_t(WorkType)];
+}
+
 // The totals a level passes up: its own sums for a level without children, else its total list.
 TTimeCostPTList &totalsOf(TLevel &Level)
 {
@@ -686,7 +703,7 @@ void TCalcRoom::totalDepartment(TDepartment &Department, TPlanType PlanType)
     for (int w = 0; w < kWorkTypes; ++w)
         for (int p = 0; p < kPeriods; ++p)
             for (int o = kObjectTypes - 1; o >= 0; --o) {
-                if (!present.test(keyOf(w, p, o)) || !TSFObjFuncs::ObjectTypeHasWorkType(o, w))
+                if (!present.test(keyOf(w, p, o)) || !hasWorkType(o, w))
                     continue;
                 const auto ot = TObjectType(o);
                 const auto wt = TWorkType(w);
@@ -831,7 +848,7 @@ void TCalcRoom::addSumsToDepartment(TLevel &Level, TDepartment *Department, TPla
     for (int i = 0, n = sums.GetCount(); i < n; ++i) {
         const TLevelSum *sum = sums.GetItems(i);
         if (!(sum->GetTime() > 0) || sum->GetPlanType() != PlanType ||
-            !TSFObjFuncs::ObjectTypeHasWorkType(Ord(sum->GetObjectType()), Ord(sum->GetWorkType())))
+            !hasWorkType(Ord(sum->GetObjectType()), Ord(sum->GetWorkType())))
             continue;
         TTimeCostPT *departmentSum = target.GetSum(sum->GetObjectType(), sum->GetWorkType(), sum->GetPeriodType(), PlanType);
         if (!departmentSum) {
