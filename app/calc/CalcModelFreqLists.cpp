@@ -22,42 +22,45 @@ std::unique_ptr<TObjWorkTypeFreqList> TCalcModel::GetObjWorkTypeFreqList()
 {
     auto list = std::make_unique<TObjWorkTypeFreqList>();
     TCalcElements &rows = *m_elements;
-    for (int i = 0; i < rows.Count(); ++i) {
-        TCalcElement &row = *rows.GetElement(i);
-        if (row.ModelFloorType == TModelFloorType::mftFloor)
-            row.Amount = 1;
-        const double amount = rows.GetAmount(i);
-        const bool locked = rows.GetLockedAmountFactor(i);
-        const TParameterType a = rows.GetParameterA(i);
-        const TParameterType b = rows.GetParameterB(i);
-        if (isFramingRow(row))
-            continue;
-        std::int32_t count = 0;
-        TFreqPeriodType kind = TFreqPeriodType::fptNoPeriodType;
-        row.GetFreqValues(count, kind);
-        const auto add = [&](TPeriodType State) {
-            if (!OkToAddFreqToList(kind, count))
-                return;
-            double extra = 0, raw = 0, rawExtra = 0;
-            const double o = CalcPeriodOccurrences(kind, State, count, row.ObjectType, row.WorkType, a, b, locked,
-                                                   row.ModelFloorType, extra, raw, rawExtra);
-            if (o == 0 && extra == 0)
-                return;
-            TObjWorkTypeFreq &entry = *list->FindOrAdd(row.ObjectType, row.WorkType, count, State, kind);
-            entry.TimeSum += row.Time * amount;
-            entry.CostSum += amount * row.Cost;
-            entry.FreqValue = o;
-            entry.ExtraFreqValue = extra;
-        };
-        const TPeriodType connection = row.GetFreqPeriodConnection();
-        if (connection == TPeriodType::ptNone) {
-            add(TPeriodType::ptPeriod1);
-            add(TPeriodType::ptPeriod2);
-            add(TPeriodType::ptPeriod3);
-        } else {
-            add(connection);
+    // The rows mostly share a handful of frequencies: their occurrences are worked out once.
+    withRecalcCaches([&] {
+        for (int i = 0; i < rows.Count(); ++i) {
+            TCalcElement &row = *rows.GetElement(i);
+            if (row.ModelFloorType == TModelFloorType::mftFloor)
+                row.Amount = 1;
+            const double amount = rows.GetAmount(i);
+            const bool locked = rows.GetLockedAmountFactor(i);
+            const TParameterType a = rows.GetParameterA(i);
+            const TParameterType b = rows.GetParameterB(i);
+            if (isFramingRow(row))
+                continue;
+            std::int32_t count = 0;
+            TFreqPeriodType kind = TFreqPeriodType::fptNoPeriodType;
+            row.GetFreqValues(count, kind);
+            const auto add = [&](TPeriodType State) {
+                if (!OkToAddFreqToList(kind, count))
+                    return;
+                double extra = 0, raw = 0, rawExtra = 0;
+                const double o = CalcPeriodOccurrences(kind, State, count, row.ObjectType, row.WorkType, a, b, locked,
+                                                       row.ModelFloorType, extra, raw, rawExtra);
+                if (o == 0 && extra == 0)
+                    return;
+                TObjWorkTypeFreq &entry = *list->FindOrAdd(row.ObjectType, row.WorkType, count, State, kind);
+                entry.TimeSum += row.Time * amount;
+                entry.CostSum += amount * row.Cost;
+                entry.FreqValue = o;
+                entry.ExtraFreqValue = extra;
+            };
+            const TPeriodType connection = row.GetFreqPeriodConnection();
+            if (connection == TPeriodType::ptNone) {
+                add(TPeriodType::ptPeriod1);
+                add(TPeriodType::ptPeriod2);
+                add(TPeriodType::ptPeriod3);
+            } else {
+                add(connection);
+            }
         }
-    }
+    });
     list->SortIt();
     return list;
 }

@@ -63,6 +63,12 @@ TCustomObject *findObject(TObjectBaseSet &Set, const QString &ObjectID)
 
 } // namespace
 
+void TCalcModel::SetKeepLookups(bool Value)
+{
+    m_keepLookups = Value;
+    m_lookups.clear();
+}
+
 bool TCalcModel::LookupObject(TObjectType ObjectType, const QString &ObjectID, TBasisSetItem &Item) const
 {
     TObjectBaseSet *set = objectSetOf(m_basisSet, ObjectType);
@@ -72,6 +78,20 @@ bool TCalcModel::LookupObject(TObjectType ObjectType, const QString &ObjectID, T
     }
     if (!set)
         return false;
+    const TFreqProfile *profile = GetFreqProfile(ObjectType);
+    std::vector<TLookupEntry> *kept = nullptr;
+    if (m_keepLookups) {
+        kept = &m_lookups[ObjectID];
+        for (const TLookupEntry &entry : *kept)
+            if (entry.ObjectType == ObjectType && entry.FurnishLevel == m_furnishLevel && entry.Profile == profile &&
+                entry.BasisSet == m_basisSet) {
+                // Every field a found object with a base method writes; the method OID is left.
+                const std::int32_t methodOID = Item.MethodOID;
+                Item = entry.Item;
+                Item.MethodOID = methodOID;
+                return true;
+            }
+    }
     TCustomObject *object = findObject(*set, ObjectID);
     if (!object) {
         Item.IsGroup = false;
@@ -84,8 +104,11 @@ bool TCalcModel::LookupObject(TObjectType ObjectType, const QString &ObjectID, T
     Item.Object = object;
     Item.Name = object->GetText();
     Item.UnitText = object->GetUnitText();
-    if (TObjectMethod *base = object->GetBaseMethod())
+    if (TObjectMethod *base = object->GetBaseMethod()) {
         takeMethod(*base, m_furnishLevel, GetFreqProfile(ObjectType), Item);
+        if (kept)
+            kept->push_back({ObjectType, m_furnishLevel, profile, m_basisSet, Item});
+    }
     return true;
 }
 

@@ -660,32 +660,39 @@ void TCalcModel::Recalculate(bool Force)
     if (Force)
         m_calcOnChange = true;
     if (m_elements && m_calcOnChange) {
-        {
-            // Every row reads the same day values: take them from the profile once.
-            TDayValues days;
-            for (int x = 0; x < 3; ++x) {
-                for (int c = 0; c < 3; ++c)
-                    days.Reel[std::size_t(x)][std::size_t(c)] = reelDays(x, c);
-                days.PeriodDays[std::size_t(x)] = periodDays(x);
-            }
-            m_dayValues = &days;
-            // Every row of a kind asks the same hourly rates, factors and occurrences: each is
-            // worked out once per kind.
-            if (++m_lastRateGeneration == 0) {
-                m_rateCache.clear();
-                m_chainCache.clear();
-                m_occurrenceCache.clear();
-                m_lastRateGeneration = 1;
-            }
-            m_rateGeneration = m_lastRateGeneration;
-            const auto reset = OnScopeExit([this] {
-                m_dayValues = nullptr;
-                m_rateGeneration = 0;
-            });
-            m_elements->CalcAll();
-        }
+        withRecalcCaches([this] { m_elements->CalcAll(); });
         DoCalculated();
     }
+}
+
+void TCalcModel::withRecalcCaches(const std::function<void()> &Work)
+{
+    if (m_rateGeneration != 0) {
+        Work(); // within the open caches: the inputs are those they were filled from
+        return;
+    }
+    // Every row reads the same day values: take them from the profile once.
+    TDayValues days;
+    for (int x = 0; x < 3; ++x) {
+        for (int c = 0; c < 3; ++c)
+            days.Reel[std::size_t(x)][std::size_t(c)] = reelDays(x, c);
+        days.PeriodDays[std::size_t(x)] = periodDays(x);
+    }
+    m_dayValues = &days;
+    // Every row of a kind asks the same hourly rates, factors and occurrences: each is worked out
+    // once per kind.
+    if (++m_lastRateGeneration == 0) {
+        m_rateCache.clear();
+        m_chainCache.clear();
+        m_occurrenceCache.clear();
+        m_lastRateGeneration = 1;
+    }
+    m_rateGeneration = m_lastRateGeneration;
+    const auto reset = OnScopeExit([this] {
+        m_dayValues = nullptr;
+        m_rateGeneration = 0;
+    });
+    Work();
 }
 
 namespace {

@@ -596,6 +596,11 @@ public:
                             TBasisSetItem &Item) const;
     bool LookupObjectMethodTime(TObjectType ObjectType, const QString &ObjectID, const QString &MethodID,
                                 TBasisSetItem &Item, double &Time) const;
+    // While Value is true the objects LookupObject finds (with a base method) are kept per object
+    // type, ID, furnish level, profile and basis set, so that the rows of many levels sharing a
+    // library look each up once; for a run in which the library does not change (a customer
+    // recalculation). False forgets them.
+    void SetKeepLookups(bool Value);
 
     // --- Basis models and relation lines (CalcModelBasisModel.cpp) -----------------------------
     // Every input of Model, through the setters; the rows are loaded by LoadElementsFromBasisModel.
@@ -893,6 +898,20 @@ private:
     // one to fill; nullptr outside a recalculation or when the key's neighbourhood is full.
     TOccurrenceEntry *occurrenceEntry(std::uint32_t Key, std::uint64_t Count) const;
     mutable std::vector<TOccurrenceEntry> m_occurrenceCache;
+    // Runs Work with the caches above open (day values, rates, factor chains, occurrences) for
+    // inputs that do not change meanwhile; within open caches it only runs Work.
+    void withRecalcCaches(const std::function<void()> &Work);
+
+    // The objects looked up while SetKeepLookups holds, by ID; each entry names the rest of its key.
+    struct TLookupEntry {
+        TObjectType ObjectType = TObjectType::otAllObjects;
+        std::int8_t FurnishLevel = 0;
+        const TFreqProfile *Profile = nullptr;
+        const TBasisSet *BasisSet = nullptr;
+        TBasisSetItem Item;
+    };
+    bool m_keepLookups = false;
+    mutable std::unordered_map<QString, std::vector<TLookupEntry>> m_lookups;
 
     bool m_acceptWriteToTestFile = false, m_writeToSameTestFile = false;
     QString m_testTextFile;

@@ -6,6 +6,7 @@
 #include "domain/levels/Departments.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
+#include "domain/planning/FactorInfos.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/planning/TimeCosts.h"
@@ -17,6 +18,8 @@
 #include "persistence/mapping/ProxyList.h"
 #include "platform/rtl/ScopeGuard.h"
 
+#include <array>
+#include <bitset>
 #include <exception>
 
 namespace kv::calc {
@@ -58,6 +61,23 @@ void restoreOldValues(TTimeCostPTList &List)
                 static_cast<TWeekPlanning *>(plannings->GetItem(k))->RestoreOldValues();
         }
     }
+}
+
+// TSFObjFuncs::ObjectTypeHasWorkType from a table made once: the sums of every level and
+// department ask it per key, and it builds a list per question.
+bool hasWorkType(int ObjectType, int WorkType)
+{
+    constexpr int kObjectTypes = 8, kWorkTypes = 12;
+    static const auto table = [] {
+        std::array<std::array<bool, kWorkTypes>, kObjectTypes> t{};
+        for (int o = 0; o < kObjectTypes; ++o)
+            for (int w = 0; w < kWorkTypes; ++w)
+                t[std::size_t(o)][std::size_t(w)] = TSFObjFuncs::ObjectTypeHasWorkType(o, w);
+        return t;
+    }();
+    if (ObjectType < 0 || ObjectType >= kObjectTypes || WorkType < 0 || WorkType >= kWorkTypes)
+        return TSFObjFuncs::ObjectTypeHasWorkType(ObjectType, WorkType);
+    return table[std::size_t(ObjectType)][std::size_t(WorkType)];
 }
 
 // The totals a level passes up: its own sums for a level without children, else its total list.
@@ -251,17 +271,62 @@ void TCalcRoom::applyPlanType(TPlanType PlanType)
     applyLevelFactors();
 }
 
+namespace {
+
+// TLevel::AccuFactor of the object types 1-7 at once: each level up the tree reads its factor
+// record once instead of once per object type, and the product is taken in the same order.
+std::array<double, 8> accuFactors(TLevel &Level)
+{
+    constexpr int kMaxDepth = 32;
+    std::array<std::array<double, 8>, kMaxDepth> own; // rows 0 … depth - 1 are written before use
+    int depth = 0;
+    bool top = false; // whether the last level read is a customer (its factor counts)
+    for (TLevel *level = &Level; level && depth < kMaxDepth;) {
+        const TFactorInfo *factors = level->GetFactorInfo();
+        for (int t = 1; t <= 7; ++t)
+            own[std::size_t(depth)][std::size_t(t)] = (factors ? double(factors->GetFactor(TObjectType(t))) : 100) / 100;
+        ++depth;
+        if (Ord(level->GetLevelType()) <= Ord(TLevelType::ltCustomer)) {
+            top = true;
+            break;
+        }
+        TLevel *owner = level->GetParentLevel();
+        if (!owner || owner->GetOID() < 0)
+            break;
+        level = owner;
+    }
+    std::array<double, 8> result{};
+    if (depth == kMaxDepth && !top) {
+        // Deeper than any tree: each type's own walk.
+        for (int t = 1; t <= 7; ++t)
+            result[std::size_t(t)] = Level.AccuFactor(TObjectType(t), TPlanType::ptNoPlanType);
+        return result;
+    }
+    for (int t = 1; t <= 7; ++t) {
+        // A customer's own factor, else 1 above the highest stored level, times each level below.
+        double product = top ? own[std::size_t(depth - 1)][std::size_t(t)] : 1;
+        for (int d = depth - 2; d >= 0; --d)
+            product = product * own[std::size_t(d)][std::size_t(t)];
+        result[std::size_t(t)] = product * 100;
+    }
+    return result;
+}
+
+} // namespace
+
 void TCalcRoom::applyLevelFactors()
 {
     using O = TObjectType;
     const PT plan = GetSelectedPlanType();
-    SetFactorFlo(m_level->AccuFactor(O::otFloor, plan));
-    SetFactorInv(m_level->AccuFactor(O::otInventory, plan));
-    SetFactorWal(m_level->AccuFactor(O::otWall, plan));
-    SetFactorCei(m_level->AccuFactor(O::otCeiling, plan));
-    SetFactorWin(m_level->AccuFactor(O::otWindow, plan));
-    SetFactorSup(m_level->AccuFactor(O::otSuppTime, plan));
-    SetFactorOut(m_level->AccuFactor(O::otOutdoor, plan));
+    const std::array<double, 8> factors = accuFactors(*m_level);
+    const auto of = [&factors](O Type) { return factors[std::size_t(Ord(Type))]; };
+    SetFactorFlo(of(O::otFloor));
+    SetFactorInv(of(O::otInventory));
+    SetFactorWal(of(O::otWall));
+    SetFactorCei(of(O::otCeiling));
+    SetFactorWin(of(O::otWindow));
+    SetFactorSup(of(O::otSuppTime));
+    SetFactorOut(of(O::otOutdoor));
     ApplyEndCalcFactors(GetCustomer(), plan);
 }
 
@@ -516,6 +581,9 @@ void TCalcRoom::RecalculateCustomer(TPlanTypes PlanTypes, TPlanTypes ResetPlanTy
         if (TDepartmentList *list = customer->DepartmentList(type))
             list->GetCount();
     customer->BeginUpdate();
+    // The library stays as it is while the customer is worked through: its lookups are kept.
+    SetKeepLookups(true);
+    const auto forgetLookups = OnScopeExit([this] { SetKeepLookups(false); });
     m_runComplete = true;
     m_openDepartments.clear();
     std::exception_ptr failure;
@@ -615,10 +683,27 @@ void TCalcRoom::totalDepartment(TDepartment &Department, TPlanType PlanType)
     TTimeCostPTList &own = *Department.GetSumList();
     TTimeCostPTList &totals = *Department.GetSumTotalList();
     TDepartmentList *subs = Department.DepartmentListRef();
-    for (int w = 0; w <= 11; ++w)
-        for (int p = 0; p <= 30; ++p)
-            for (int o = 7; o >= 0; --o) {
-                if (!TSFObjFuncs::ObjectTypeHasWorkType(o, w))
+    // The keys any of the lists holds for the plan type: the others have nothing to total.
+    constexpr int kWorkTypes = 12, kPeriods = 31, kObjectTypes = 8;
+    std::bitset<std::size_t(kWorkTypes * kPeriods * kObjectTypes)> present;
+    const auto keyOf = [](int w, int p, int o) { return std::size_t((w * kPeriods + p) * kObjectTypes + o); };
+    const auto mark = [&](TTimeCostPTList &List) {
+        for (int i = 0, n = List.GetCount(); i < n; ++i) {
+            const TTimeCostPT *sum = List.GetItems(i);
+            const int o = Ord(sum->GetObjectType()), w = Ord(sum->GetWorkType()), p = Ord(sum->GetPeriodType());
+            if (sum->GetPlanType() == PlanType && o >= 0 && o < kObjectTypes && w >= 0 && w < kWorkTypes && p >= 0 &&
+                p < kPeriods)
+                present.set(keyOf(w, p, o));
+        }
+    };
+    mark(own);
+    mark(totals);
+    for (int i = 0, n = subs ? subs->GetCount() : 0; i < n; ++i)
+        mark(*subs->GetItems(i)->GetSumTotalList());
+    for (int w = 0; w < kWorkTypes; ++w)
+        for (int p = 0; p < kPeriods; ++p)
+            for (int o = kObjectTypes - 1; o >= 0; --o) {
+                if (!present.test(keyOf(w, p, o)) || !hasWorkType(o, w))
                     continue;
                 const auto ot = TObjectType(o);
                 const auto wt = TWorkType(w);
@@ -763,7 +848,7 @@ void TCalcRoom::addSumsToDepartment(TLevel &Level, TDepartment *Department, TPla
     for (int i = 0, n = sums.GetCount(); i < n; ++i) {
         const TLevelSum *sum = sums.GetItems(i);
         if (!(sum->GetTime() > 0) || sum->GetPlanType() != PlanType ||
-            !TSFObjFuncs::ObjectTypeHasWorkType(Ord(sum->GetObjectType()), Ord(sum->GetWorkType())))
+            !hasWorkType(Ord(sum->GetObjectType()), Ord(sum->GetWorkType())))
             continue;
         TTimeCostPT *departmentSum = target.GetSum(sum->GetObjectType(), sum->GetWorkType(), sum->GetPeriodType(), PlanType);
         if (!departmentSum) {

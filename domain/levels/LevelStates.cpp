@@ -9,9 +9,9 @@
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/Levels.h"
 #include "domain/planning/PlanTypes.h"
-#include "domain/levels/RecordValues.h"
 #include "domain/levels/TrimRounds.h"
 #include "domain/planning/AltCalcInfos.h"
+#include "domain/planning/FactorInfos.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/ProgramInfos.h"
@@ -49,8 +49,6 @@ template <typename State> bool selfOrChild(TLevel &Level, State Has)
             return true;
     return false;
 }
-
-const char *const FactorNames[] = {"", "Inventory", "Floor", "Wall", "Ceiling", "SupplementaryTime", "Window", "Outdoor"};
 
 } // namespace
 
@@ -112,9 +110,12 @@ double TLevel::GetAreaActive()
 double TLevel::GetAccuFactor(TObjectType ObjectType, TPlanType PlanType)
 {
     const int ot = Ord(ObjectType);
-    // A factor record starts at 100 % for every object type.
-    const double own =
-        ot >= 1 && ot <= 7 ? detail::RecordValue(GetFactorInfo(), QLatin1String(FactorNames[ot]), 100) / 100 : 0;
+    // A factor record starts at 100 % for every object type; a level without one counts 100 %.
+    double own = 0;
+    if (ot >= 1 && ot <= 7) {
+        const TFactorInfo *factors = GetFactorInfo();
+        own = (factors ? double(factors->GetFactor(ObjectType)) : 100) / 100;
+    }
     if (Ord(GetLevelType()) <= Ord(TLevelType::ltCustomer))
         return own;
     TLevel *owner = GetParentLevel();

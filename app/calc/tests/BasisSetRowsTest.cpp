@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 namespace kv::test {
 namespace {
 
@@ -152,6 +155,49 @@ TEST_F(BasisSetRows, AnObjectIsLookedUpWithItsBaseMethod)
     EXPECT_FALSE(model.LookupObjectTime(OT::otCeiling, QStringLiteral("CARPET"), kept, time));
     EXPECT_EQ(kept.Name, QStringLiteral("kept"));
     EXPECT_EQ(time, 7);
+}
+
+TEST_F(BasisSetRows, KeptLookupsAnswerAsFreshOnesForEveryFurnishLevelProfileAndType)
+{
+    const auto same = [](const TBasisSetItem &A, const TBasisSetItem &B) {
+        return A.Name == B.Name && A.UnitText == B.UnitText && A.IsGroup == B.IsGroup && A.Object == B.Object &&
+               A.MethodOID == B.MethodOID && A.WorkType == B.WorkType && A.Cost == B.Cost && A.Times == B.Times &&
+               A.Comment == B.Comment && A.FreqText == B.FreqText && A.FreqCount == B.FreqCount &&
+               A.FreqKind == B.FreqKind && A.PeriodType == B.PeriodType;
+    };
+    struct TCase {
+        std::int8_t FurnishLevel;
+        TFreqProfile *Profile;
+        OT Type;
+        const char *ID;
+    };
+    // The same object under each part of the key, an unknown one and one without an object set.
+    const TCase cases[] = {{5, floorWeekly, OT::otFloor, "CARPET"}, {3, floorWeekly, OT::otFloor, "CARPET"},
+                           {3, floorDaily, OT::otFloor, "CARPET"},  {5, floorDaily, OT::otFloor, "CARPET"},
+                           {5, floorWeekly, OT::otFloor, "NOPE"},   {5, floorWeekly, OT::otCeiling, "CARPET"}};
+    // Each lookup starts from an item with a method OID of its own: an object's lookup leaves it.
+    const auto lookUp = [&](const TCase &Case, TBasisSetItem &Item) {
+        model.SetFurnishLevel(Case.FurnishLevel);
+        model.SetFloFreqID(Case.Profile);
+        Item = TBasisSetItem();
+        Item.MethodOID = 77;
+        return model.LookupObject(Case.Type, QLatin1String(Case.ID), Item);
+    };
+    std::vector<std::pair<bool, TBasisSetItem>> fresh(std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        fresh[i].first = lookUp(cases[i], fresh[i].second);
+    ASSERT_NE(fresh[0].second.Times, fresh[1].second.Times); // the furnish level counts
+    ASSERT_NE(fresh[1].second.FreqKind, fresh[2].second.FreqKind); // and the profile
+
+    model.SetKeepLookups(true);
+    // The first round looks up and keeps, the second answers from what the first kept.
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            TBasisSetItem item;
+            EXPECT_EQ(lookUp(cases[i], item), fresh[i].first) << round << ' ' << i;
+            EXPECT_TRUE(same(item, fresh[i].second)) << round << ' ' << i;
+        }
+    model.SetKeepLookups(false);
 }
 
 TEST_F(BasisSetRows, AMethodIsLookedUpUnderItsObject)

@@ -7,6 +7,8 @@
 #include "persistence/mappers/tests/SqliteWriteCounter.h"
 
 #include "domain/core/ProcessVariables.h"
+#include "domain/planning/FactorInfos.h"
+#include "domain/planning/PlanTypes.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/ObjectWorkTypes.h"
 
@@ -320,6 +322,47 @@ TEST_F(CalcRoomTest, SavingOneRoomWithTotalsMovesTheTotalsUpTheTree)
     EXPECT_NEAR(totalOf(roomAt(0)->GetParentLevel(), P::ptPeriod1, T::ptPlanType0),
                 roomAfter + totalOf(roomAt(1), P::ptPeriod1, T::ptPlanType0) + totalOf(roomAt(2), P::ptPeriod1, T::ptPlanType0),
                 1e-6);
+}
+
+TEST_F(CalcRoomTest, TheRoomModelTakesTheFactorsOfEveryLevelUpTheTree)
+{
+    // Each level of the room's path, and each object type, its own factor: a level left out, a
+    // type mixed up or a factor taken twice gives another product.
+    TLevel *room = roomAt(0);
+    const int perLevel[][7] = {{90, 110, 120, 80, 105, 95, 130}, // the room
+                               {101, 99, 102, 98, 103, 97, 104}, // its floor
+                               {115, 85, 100, 125, 75, 140, 60}, // its building
+                               {110, 120, 90, 100, 95, 105, 85}}; // the customer
+    int depth = 0;
+    for (TLevel *level = room; level && depth < 4; level = level->GetParentLevel(), ++depth) {
+        // The first change of a record the level has not made yet makes it: ask the level each time.
+        const auto &f = perLevel[depth];
+        level->GetFactorInfo()->SetInventory(f[0]);
+        level->GetFactorInfo()->SetFloor(f[1]);
+        level->GetFactorInfo()->SetWall(f[2]);
+        level->GetFactorInfo()->SetCeiling(f[3]);
+        level->GetFactorInfo()->SetSupplementaryTime(f[4]);
+        level->GetFactorInfo()->SetWindow(f[5]);
+        level->GetFactorInfo()->SetOutdoor(f[6]);
+    }
+    ASSERT_EQ(depth, 4);
+    calc::TCalcRoom model(customer);
+    model.AssignLevel(room);
+    const T plan = customer->GetActivePlanType();
+    const std::pair<O, double> expected[] = {
+        {O::otInventory, model.GetFactorInv()}, {O::otFloor, model.GetFactorFlo()},
+        {O::otWall, model.GetFactorWal()},       {O::otCeiling, model.GetFactorCei()},
+        {O::otSuppTime, model.GetFactorSup()},   {O::otWindow, model.GetFactorWin()},
+        {O::otOutdoor, model.GetFactorOut()}};
+    int t = 0;
+    for (const auto &[type, factor] : expected) {
+        EXPECT_DOUBLE_EQ(factor, room->AccuFactor(type, plan)) << Ord(type);
+        double product = 100;
+        for (const auto &level : perLevel)
+            product *= level[t] / 100.0;
+        EXPECT_NEAR(factor, product, 1e-9) << Ord(type);
+        ++t;
+    }
 }
 
 TEST_F(CalcRoomTest, TheCustomersAndTheDepartmentsRatesPriceTheRoomsTime)
