@@ -638,6 +638,16 @@ TUserIDLookup &catalogueLookup()
     return lookup;
 }
 
+// TDataBaseTable::CompareValues, without its text rule for the same text (most rows a bulk load
+// compares hold the very key it looks for).
+int compareCells(const QVariant &A, const QVariant &B)
+{
+    if (A.typeId() == QMetaType::QString && B.typeId() == QMetaType::QString &&
+        *static_cast<const QString *>(A.constData()) == *static_cast<const QString *>(B.constData()))
+        return 0;
+    return TDataBaseTable::CompareValues(A, B);
+}
+
 class TObjectFreqRows {
 public:
     TObjectFreqRows(TObjectRowTables &Tables, TObjectBaseSet *Set, const QString &ObjectID)
@@ -661,13 +671,13 @@ public:
 private:
     int compareMethod(int Row, const QVariant &MethodID) const
     {
-        return TDataBaseTable::CompareValues(m_table.Row(Row).Values[std::size_t(m_columns.MethodID)].Value, MethodID);
+        return compareCells(m_table.Row(Row).Values[std::size_t(m_columns.MethodID)].Value, MethodID);
     }
     bool sameObject(int Row) const
     {
         const auto &values = m_table.Row(Row).Values;
-        return TDataBaseTable::CompareValues(values[std::size_t(m_columns.SetID)].Value, m_set) == 0 &&
-               TDataBaseTable::CompareValues(values[std::size_t(m_columns.ObjectID)].Value, m_object) == 0;
+        return compareCells(values[std::size_t(m_columns.SetID)].Value, m_set) == 0 &&
+               compareCells(values[std::size_t(m_columns.ObjectID)].Value, m_object) == 0;
     }
     // The object's rows, found on the first method: where the rows of the object loaded before
     // ended, else by a search that also sorts the table by the three keys unless it is sorted so.
@@ -778,8 +788,8 @@ bool TObjectRowTables::sameMethodKeys(int Row, const QVariant &SetID, const QVar
     if (Row < 0 || Row >= Methods.RowCount() || MethodColumns.SetID < 0 || MethodColumns.ObjectID < 0)
         return false;
     const TRowFields &values = Methods.Row(Row).Values;
-    return TDataBaseTable::CompareValues(values[std::size_t(MethodColumns.SetID)].Value, SetID) == 0 &&
-           TDataBaseTable::CompareValues(values[std::size_t(MethodColumns.ObjectID)].Value, ObjectID) == 0;
+    return compareCells(values[std::size_t(MethodColumns.SetID)].Value, SetID) == 0 &&
+           compareCells(values[std::size_t(MethodColumns.ObjectID)].Value, ObjectID) == 0;
 }
 
 int TObjectRowTables::FirstMethodRow(const QVariant &SetID, const QVariant &ObjectID)

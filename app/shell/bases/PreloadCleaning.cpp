@@ -8,6 +8,7 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <set>
 
 namespace kv {
@@ -53,31 +54,46 @@ QStringList RequiredIDs(TCleanKind Kind)
     return {};
 }
 
+// Text without surrounding blanks; most identifiers have none.
+QStringView Trimmed(QStringView Text)
+{
+    auto plain = [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x80; };
+    return Text.isEmpty() || (plain(Text.front()) && plain(Text.back())) ? Text : Text.trimmed();
+}
+
 // The text of a cell as the cleaning compares it: without surrounding blanks.
 QStringView Text(const TDataBaseTable &Table, int Row, int Column, QString &Holder)
 {
     if (Column < 0)
         return {};
     Holder = Table.GetFieldAsString(Row, Column);
-    return QStringView(Holder).trimmed();
+    return Trimmed(Holder);
 }
 
-bool Ascii(QStringView Text)
-{
-    for (QChar c : Text)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
-}
-
-// Identifiers are compared on their upper-case forms; plain ASCII texts without making them.
+// Identifiers are compared on their upper-case forms; plain ASCII texts without making them: up to
+// the first other character the upper-case forms match character for character.
 bool SameText(QStringView A, QStringView B)
 {
-    if (A == B)
+    const qsizetype n = std::min(A.size(), B.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t a = A[i].unicode(), b = B[i].unicode();
+        if (a >= 0x80 || b >= 0x80)
+            return A.toString().toUpper() == B.toString().toUpper();
+        if (a == b)
+            continue;
+        a = a >= u'a' && a <= u'z' ? char16_t(a - 32) : a;
+        b = b >= u'a' && b <= u'z' ? char16_t(b - 32) : b;
+        if (a != b)
+            return false;
+    }
+    if (A.size() == B.size())
         return true;
-    if (Ascii(A) && Ascii(B))
-        return A.size() == B.size() && A.compare(B, Qt::CaseInsensitive) == 0;
-    return A.toString().toUpper() == B.toString().toUpper();
+    // The longer one's rest decides only when it holds a character whose upper case is longer.
+    const QStringView rest = (A.size() > B.size() ? A : B).mid(n);
+    for (QChar c : rest)
+        if (c.unicode() >= 0x80)
+            return A.toString().toUpper() == B.toString().toUpper();
+    return false;
 }
 
 // The stored value of a cell; nullptr outside the table.
@@ -112,7 +128,7 @@ bool EmptyText(const TDataBaseTable &Table, int Row, int Column, QString &Holder
 {
     const QVariant *value = Cell(Table, Row, Column);
     if (const QString *text = StoredText(value))
-        return QStringView(*text).trimmed().isEmpty();
+        return Trimmed(*text).isEmpty();
     qlonglong number = 0;
     if (StoredInteger(value, number))
         return false;
@@ -125,7 +141,7 @@ bool SameCell(const TDataBaseTable &Table, int A, int B, int Column, QString &Ho
     const QVariant *a = Cell(Table, A, Column), *b = Cell(Table, B, Column);
     const QString *textA = StoredText(a), *textB = StoredText(b);
     if (textA && textB)
-        return SameText(QStringView(*textA).trimmed(), QStringView(*textB).trimmed());
+        return SameText(Trimmed(*textA), Trimmed(*textB));
     qlonglong numberA = 0, numberB = 0;
     if (!textA && !textB && StoredInteger(a, numberA) && StoredInteger(b, numberB))
         return numberA == numberB;
@@ -232,7 +248,7 @@ std::vector<int> TPreloadCleaner::RowsToDelete(const TDataBaseTable &Table, TCle
         missing = missing || !set;
         if (!missing && Kind == TCleanKind::ckObjectMethods) {
             const QString *stored = StoredText(Cell(Table, row, columns.MethodID));
-            missing = !methods.Known(set, stored ? QStringView(*stored).trimmed() : Text(Table, row, columns.MethodID, holder));
+            missing = !methods.Known(set, stored ? Trimmed(*stored) : Text(Table, row, columns.MethodID, holder));
         }
         if (missing) {
             goes(row);

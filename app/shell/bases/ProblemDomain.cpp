@@ -707,6 +707,14 @@ void TProblemDomain::preloadObjects(int Part)
         if (TCustomObjectList *list = set ? set->GetObjectList() : nullptr)
             list->AddObjectFromDbTable(rows, *t.Rows, row);
     }
+    // Each object table is read by its step alone, the method, frequency and furnish rows by the
+    // three object steps: what has been read goes at once rather than with the group rows.
+    rows.Clear();
+    if (Part == 2) {
+        t.Rows.reset();
+        for (TDataBaseTable *table : {&t.Floors, &t.Inventory, &t.Methods, &t.Freqs, &t.Furnish})
+            table->Clear();
+    }
 }
 
 void TProblemDomain::reserveIdentityMaps(const TObjectTables &Tables)

@@ -90,10 +90,15 @@ TEST_F(PreloadCleaning, CellsOfEveryKindCompareByTheirTrimmedText)
                                               {7, 1, "  ", "M1", "F3"},        // goes: blank
                                               {8, 1, QVariant(), "M1", "F3"},  // goes: null
                                               {9, 1, "O9", "M1", typedNull},  // goes: a null integer has no text
-                                              {10, 1, "O9", "M1", 0},
+                                              {10, 1, "O9", "M1", 1},
                                               {11, 2, "O9", "M1", 0}, // goes: no set
+                                              {12, 1, QString::fromUtf8("straße"), "M1", "F4"}, // goes: one upper case
+                                              {13, 1, "STRASSE", "M1", "F4"},
+                                              {14, 1, "O1", "M1", "F5"},
+                                              {15, 1, "O10", "M1", "F5"},
                                           });
-    EXPECT_EQ(TPreloadCleaner::RowsToDelete(rows, TCleanKind::ckObjectFreqs, setOf), (std::vector<int>{0, 2, 4, 6, 7, 8, 10}));
+    EXPECT_EQ(TPreloadCleaner::RowsToDelete(rows, TCleanKind::ckObjectFreqs, setOf),
+              (std::vector<int>{0, 2, 4, 6, 7, 8, 10, 11}));
 }
 
 TEST_F(PreloadCleaning, ManyDuplicatesAreDeletedInSeveralStatementsOfOnePass)
