@@ -7,6 +7,7 @@
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/FurnishTimes.h"
 #include "domain/timestandards/ObjectFreqRows.h"
+#include "domain/timestandards/ObjectRowTables.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
 #include "platform/rtl/Translate.h"
@@ -637,11 +638,21 @@ TUserIDLookup &catalogueLookup()
     return lookup;
 }
 
+// TDataBaseTable::CompareValues, without its text rule for the same text (most rows a bulk load
+// compares hold the very key it looks for).
+int compareCells(const QVariant &A, const QVariant &B)
+{
+    if (A.typeId() == QMetaType::QString && B.typeId() == QMetaType::QString &&
+        *static_cast<const QString *>(A.constData()) == *static_cast<const QString *>(B.constData()))
+        return 0;
+    return TDataBaseTable::CompareValues(A, B);
+}
+
 class TObjectFreqRows {
 public:
-    TObjectFreqRows(TDataBaseTable &Table, TObjectBaseSet *Set, const QString &ObjectID)
-        : m_table(Table), m_columns(Table), m_profiles(Set ? Set->GetFreqProfileList() : nullptr),
-          m_set(Set ? Set->GetOID() : 0), m_object(ObjectID)
+    TObjectFreqRows(TObjectRowTables &Tables, TObjectBaseSet *Set, const QString &ObjectID)
+        : m_tables(Tables), m_table(Tables.Freqs), m_columns(Tables.FreqColumns),
+          m_profiles(Set ? Set->GetFreqProfileList() : nullptr), m_set(Set ? Set->GetOID() : 0), m_object(ObjectID)
     {
     }
 
@@ -660,21 +671,35 @@ public:
 private:
     int compareMethod(int Row, const QVariant &MethodID) const
     {
-        return TDataBaseTable::CompareValues(m_table.Row(Row).Values[std::size_t(m_columns.MethodID)].Value, MethodID);
+        return compareCells(m_table.Row(Row).Values[std::size_t(m_columns.MethodID)].Value, MethodID);
     }
     bool sameObject(int Row) const
     {
         const auto &values = m_table.Row(Row).Values;
-        return TDataBaseTable::CompareValues(values[std::size_t(m_columns.SetID)].Value, m_set) == 0 &&
-               TDataBaseTable::CompareValues(values[std::size_t(m_columns.ObjectID)].Value, m_object) == 0;
+        return compareCells(values[std::size_t(m_columns.SetID)].Value, m_set) == 0 &&
+               compareCells(values[std::size_t(m_columns.ObjectID)].Value, m_object) == 0;
     }
-    // The object's rows, found on the first method: that search also sorts the table by the three
-    // keys unless it is sorted so.
+    // The object's rows, found on the first method: where the rows of the object loaded before
+    // ended, else by a search that also sorts the table by the three keys unless it is sorted so.
     void findObject(const QVariant &MethodID)
     {
         m_found = true;
         if (m_columns.SetID < 0 || m_columns.ObjectID < 0 || m_columns.MethodID < 0)
             return;
+        const int cursor = m_tables.FreqCursor();
+        int first = cursor;
+        if (cursor < 0 || cursor >= m_table.RowCount() || !sameObject(cursor) || (cursor > 0 && sameObject(cursor - 1)))
+            first = searchObject(MethodID);
+        int last = first;
+        while (last < m_table.RowCount() && sameObject(last))
+            ++last;
+        m_first = m_cursor = first;
+        m_last = last;
+        if (last > first)
+            m_tables.SetFreqCursor(last);
+    }
+    int searchObject(const QVariant &MethodID)
+    {
         const int hit = m_table.FindFirstRow(m_set, m_object, MethodID, QStringLiteral("SetID"), QStringLiteral("ObjectID"),
                                              QStringLiteral("MethodID"));
         int first = hit;
@@ -696,11 +721,7 @@ private:
         }
         while (first > 0 && sameObject(first - 1))
             --first;
-        int last = first;
-        while (last < m_table.RowCount() && sameObject(last))
-            ++last;
-        m_first = m_cursor = first;
-        m_last = last;
+        return first;
     }
     void loadRows(TObjectFreqList &List, const QString &MethodID)
     {
@@ -719,8 +740,9 @@ private:
             LoadObjectFreqRows(List, m_table, m_columns, first, m_cursor, m_profiles);
     }
 
+    TObjectRowTables &m_tables;
     TDataBaseTable &m_table;
-    const TObjectFreqColumns m_columns;
+    const TObjectFreqColumns &m_columns;
     TFreqProfileLookup m_profiles;
     const QVariant m_set, m_object;
     bool m_found = false;
@@ -729,34 +751,93 @@ private:
 
 } // namespace
 
+TObjectMethodColumns::TObjectMethodColumns(const TDataBaseTable &Table)
+{
+    auto col = [&Table](const QString &Name) { return Table.FieldIndexByName(Name); };
+    IDX = col(QStringLiteral("IDX"));
+    SetID = col(QStringLiteral("SetID"));
+    ObjectID = col(QStringLiteral("ObjectID"));
+    MethodID = col(QStringLiteral("MethodID"));
+    Cost = col(QStringLiteral("Cost"));
+    WorkType = col(QStringLiteral("WorkType"));
+    Standard = col(QStringLiteral("StandardMethod"));
+    Comment = col(QStringLiteral("Comment"));
+    for (int t = 0; t < 5; ++t) {
+        Time[std::size_t(t)] = col(QStringLiteral("Time%1").arg(t + 1));
+        FurnishIDX[std::size_t(t)] = col(QStringLiteral("FurnishTime%1IDX").arg(t + 1));
+    }
+}
+
+TObjectRowTables::TObjectRowTables(TDataBaseTable &MethodTable, TDataBaseTable &FreqTable, TDataBaseTable &FurnishTable)
+    : Methods(MethodTable), Freqs(FreqTable), Furnish(FurnishTable), MethodColumns(MethodTable), FreqColumns(FreqTable)
+{
+}
+
+const TObjectColumns &TObjectRowTables::ObjectColumns(const TDataBaseTable &ObjectTable)
+{
+    if (!m_objectColumns || m_objectTable != &ObjectTable || m_objectFields != ObjectTable.FieldCount()) {
+        m_objectColumns = std::make_unique<TObjectColumns>(ObjectTable);
+        m_objectTable = &ObjectTable;
+        m_objectFields = ObjectTable.FieldCount();
+    }
+    return *m_objectColumns;
+}
+
+bool TObjectRowTables::sameMethodKeys(int Row, const QVariant &SetID, const QVariant &ObjectID) const
+{
+    if (Row < 0 || Row >= Methods.RowCount() || MethodColumns.SetID < 0 || MethodColumns.ObjectID < 0)
+        return false;
+    const TRowFields &values = Methods.Row(Row).Values;
+    return compareCells(values[std::size_t(MethodColumns.SetID)].Value, SetID) == 0 &&
+           compareCells(values[std::size_t(MethodColumns.ObjectID)].Value, ObjectID) == 0;
+}
+
+int TObjectRowTables::FirstMethodRow(const QVariant &SetID, const QVariant &ObjectID)
+{
+    // The cursor is good once a search has sorted the table by the keys: the first row of these
+    // keys then follows a row of others.
+    if (m_methodsSearched && sameMethodKeys(m_methodCursor, SetID, ObjectID) &&
+        (m_methodCursor == 0 || !sameMethodKeys(m_methodCursor - 1, SetID, ObjectID)))
+        return m_methodCursor;
+    m_methodsSearched = true;
+    return Methods.FindFirstRow(SetID, ObjectID, {}, QStringLiteral("SetID"), QStringLiteral("ObjectID"));
+}
+
+int TObjectRowTables::NextMethodRow(int Row, const QVariant &SetID, const QVariant &ObjectID)
+{
+    if (Row >= 0 && sameMethodKeys(Row + 1, SetID, ObjectID))
+        return Row + 1;
+    m_methodCursor = Row + 1;
+    return -1;
+}
+
 void TObjectMethodList::AddObjectMethodsFromDbTable(TBaseObject *Object, TDataBaseTable &MethodTable,
                                                     TDataBaseTable &FreqTable, TDataBaseTable &FurnishTable)
 {
+    TObjectRowTables tables(MethodTable, FreqTable, FurnishTable);
+    AddObjectMethodsFromDbTable(Object, tables);
+}
+
+void TObjectMethodList::AddObjectMethodsFromDbTable(TBaseObject *Object, TObjectRowTables &Tables)
+{
     BeginInit();
     const auto endInit = OnScopeExit([this] { EndInit(); });
+    TDataBaseTable &MethodTable = Tables.Methods;
+    TDataBaseTable &FurnishTable = Tables.Furnish;
     if (MethodTable.RowCount() == 0 || !Object)
         return;
-    auto col = [&](const QString &name) { return MethodTable.FieldIndexByName(name); };
-    const int cIDX = col(QStringLiteral("IDX")), cMethodID = col(QStringLiteral("MethodID")), cCost = col(QStringLiteral("Cost")),
-              cWorkType = col(QStringLiteral("WorkType")), cStandard = col(QStringLiteral("StandardMethod")),
-              cComment = col(QStringLiteral("Comment"));
-    const int cTime[5] = {col(QStringLiteral("Time1")), col(QStringLiteral("Time2")), col(QStringLiteral("Time3")),
-                          col(QStringLiteral("Time4")), col(QStringLiteral("Time5"))};
-    const int cFurnish[5] = {col(QStringLiteral("FurnishTime1IDX")), col(QStringLiteral("FurnishTime2IDX")),
-                             col(QStringLiteral("FurnishTime3IDX")), col(QStringLiteral("FurnishTime4IDX")),
-                             col(QStringLiteral("FurnishTime5IDX"))};
+    const TObjectMethodColumns &c = Tables.MethodColumns;
     auto *set = dynamic_cast<TObjectBaseSet *>(Object->GetOwner());
     const std::int32_t setOID = Object->OwnerRef() ? Object->OwnerRef()->GetOID() : 0;
     const QString objectID = Object->GetUserID().toUpper();
     const QString baseID = BaseMethodID().toUpper();
-    TObjectFreqRows freqs(FreqTable, set, objectID);
+    TObjectFreqRows freqs(Tables, set, objectID);
     if (set)
         catalogueLookup().Check(*set->GetMethodList());
 
-    for (int row = MethodTable.FindFirstRow(setOID, objectID, {}, QStringLiteral("SetID"), QStringLiteral("ObjectID"));
-         row >= 0;
-         row = MethodTable.FindNextRow(row, setOID, objectID, {}, QStringLiteral("SetID"), QStringLiteral("ObjectID"))) {
-        const std::int32_t idx = MethodTable.GetFieldAsInteger(row, cIDX);
+    const QVariant setKey(setOID), objectKey(objectID);
+    for (int row = Tables.FirstMethodRow(setKey, objectKey); row >= 0; row = Tables.NextMethodRow(row, setKey, objectKey)) {
+        const std::int32_t idx = MethodTable.GetFieldAsInteger(row, c.IDX);
         auto *method = static_cast<TObjectMethod *>(
             TBaseObject::CreateInstance(TObjectMethod::StaticClassInfo(), nullptr, idx));
         method->BeginInit();
@@ -764,12 +845,13 @@ void TObjectMethodList::AddObjectMethodsFromDbTable(TBaseObject *Object, TDataBa
         method->SetOwnerList(this);
         std::array<double, 5> times{};
         for (int t = 0; t < 5; ++t)
-            times[std::size_t(t)] = MethodTable.GetFieldAsFloat(row, cTime[t]);
-        method->LoadTimes(times, MethodTable.GetFieldAsFloat(row, cCost),
-                          EnumValue<TWorkType>(MethodTable.GetFieldAsInteger(row, cWorkType)),
-                          MethodTable.GetFieldAsBoolean(row, cStandard));
+            times[std::size_t(t)] = MethodTable.GetFieldAsFloat(row, c.Time[std::size_t(t)]);
+        method->LoadTimes(times, MethodTable.GetFieldAsFloat(row, c.Cost),
+                          EnumValue<TWorkType>(MethodTable.GetFieldAsInteger(row, c.WorkType)),
+                          MethodTable.GetFieldAsBoolean(row, c.Standard));
         for (int t = 0; t < 5; ++t) {
-            const std::int32_t fidx = cFurnish[t] >= 0 ? MethodTable.GetFieldAsInteger(row, cFurnish[t]) : 0;
+            const int column = c.FurnishIDX[std::size_t(t)];
+            const std::int32_t fidx = column >= 0 ? MethodTable.GetFieldAsInteger(row, column) : 0;
             if (fidx <= 0)
                 continue;
             const int frow = FurnishTable.FindRow(fidx, QStringLiteral("IDX"));
@@ -786,7 +868,7 @@ void TObjectMethodList::AddObjectMethodsFromDbTable(TBaseObject *Object, TDataBa
             furnish->SetLoaded(true);
             method->LoadFurnishTime(t + 1, furnish);
         }
-        const QString methodID = MethodTable.GetFieldAsString(row, cMethodID);
+        const QString methodID = MethodTable.GetFieldAsString(row, c.MethodID);
         TMethod *catalogue = nullptr;
         if (set)
             catalogue = methodID.toUpper() == baseID
@@ -796,13 +878,14 @@ void TObjectMethodList::AddObjectMethodsFromDbTable(TBaseObject *Object, TDataBa
             method->LoadMethod(catalogue);
         else
             method->SetUserIDEx(methodID);
-        method->SetComment(MethodTable.GetFieldAsString(row, cComment));
-        freqs.Load(*method->GetTObjectFreqList(), method->GetUserIDEx().toUpper());
+        method->SetComment(MethodTable.GetFieldAsString(row, c.Comment));
+        const QString key = method->GetUserIDEx().toUpper();
+        freqs.Load(*method->GetTObjectFreqList(), key);
         method->EndInit();
         method->SetLoaded(true);
         if (!ItemExists(method))
             Add(method, false);
-        if (method->GetUserIDEx().toUpper() == baseID)
+        if (key == baseID)
             m_baseMethod = method;
     }
     SetLoaded(true);

@@ -19,6 +19,7 @@ class TDataBaseTable;
 class TFreqProfile;
 class TFurnishTime;
 class TObjectFreqList;
+class TObjectRowTables;
 
 // The user ID of every catalogue's base method ("_STD", compared ignoring case).
 QString BaseMethodID();
@@ -209,6 +210,8 @@ public:
     // tables.
     void AddObjectMethodsFromDbTable(TBaseObject *Object, TDataBaseTable &MethodTable, TDataBaseTable &FreqTable,
                                      TDataBaseTable &FurnishTable);
+    // The same from tables shared with the loads of other objects.
+    void AddObjectMethodsFromDbTable(TBaseObject *Object, TObjectRowTables &Tables);
 
     void Import(TImportModifyer &Modifyer) override;
     void Notify(TBaseObject *Item, TListNotification Action) override;

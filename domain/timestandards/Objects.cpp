@@ -10,6 +10,7 @@
 #include "domain/helpers/TextHelpers.h"
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/Methods.h"
+#include "domain/timestandards/ObjectRowTables.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "platform/rtl/ScopeGuard.h"
 
@@ -617,44 +618,57 @@ TBaseObject *TCustomObjectList::GetImportObject(TImportModifyer &Modifyer)
     return Add(*cls);
 }
 
+TObjectColumns::TObjectColumns(const TDataBaseTable &Table)
+{
+    auto col = [&Table](const char *Name) { return Table.FieldIndexByName(QLatin1String(Name)); };
+    IDX = col("IDX");
+    NormalType = col("NormalType");
+    ObjectType = col("ObjectType");
+    Name = col("Name");
+    ID = col("ID");
+    Unit = col("Unit");
+    UnitType = col("UnitType");
+    Note = col("Note");
+    Comment = col("Comment");
+    FloorBound = col("FloorBound");
+    SubtractFromObjArea = col("SubtractFromObjArea");
+    FloorArea = col("FloorArea");
+    Perimeter = col("Perimeter");
+    HorizontalArea = col("HorizontalArea");
+    for (int i = 0; i < TFloorObject::SlotCount; ++i)
+        Slots[std::size_t(i)] = col(TFloorObject::SlotNames()[std::size_t(i)]);
+}
+
 namespace {
 
 // The fields every object and group row sets.
-void loadCommonFields(TCustomObject &Object, const TDataBaseTable &Table, int Row, TCustomObjectList &List)
+void loadCommonFields(TCustomObject &Object, const TDataBaseTable &Table, const TObjectColumns &Col, int Row,
+                      TCustomObjectList &List)
 {
-    const TColumns col(Table);
     Object.SetOwner(List.OwnerRef());
     Object.SetOwnerList(&List);
-    Object.SetObejctType(EnumValue<TObjectType>(Table.GetFieldAsInteger(Row, col(QStringLiteral("ObjectType")))));
-    Object.SetTextEx(Table.GetFieldAsString(Row, col(QStringLiteral("Name"))));
-    Object.SetUserIDEx(Table.GetFieldAsString(Row, col(QStringLiteral("ID"))));
-    Object.LoadFields(Table.GetFieldAsString(Row, col(QStringLiteral("Unit"))),
-                      EnumValue<TUnitType>(Table.GetFieldAsInteger(Row, col(QStringLiteral("UnitType")))),
-                      Table.GetFieldAsString(Row, col(QStringLiteral("Note"))));
-    Object.SetComment(Table.GetFieldAsString(Row, col(QStringLiteral("Comment"))));
+    Object.SetObejctType(EnumValue<TObjectType>(Table.GetFieldAsInteger(Row, Col.ObjectType)));
+    Object.SetTextEx(Table.GetFieldAsString(Row, Col.Name));
+    Object.SetUserIDEx(Table.GetFieldAsString(Row, Col.ID));
+    Object.LoadFields(Table.GetFieldAsString(Row, Col.Unit), EnumValue<TUnitType>(Table.GetFieldAsInteger(Row, Col.UnitType)),
+                      Table.GetFieldAsString(Row, Col.Note));
+    Object.SetComment(Table.GetFieldAsString(Row, Col.Comment));
     if (auto *inventory = dynamic_cast<TInventoryObject *>(&Object)) {
-        inventory->SetFloorBound(Table.GetFieldAsBoolean(Row, col(QStringLiteral("FloorBound"))));
-        inventory->SetSubtractFromArea(Table.GetFieldAsBoolean(Row, col(QStringLiteral("SubtractFromObjArea"))));
-        inventory->SetFloorArea(Table.GetFieldAsFloat(Row, col(QStringLiteral("FloorArea"))));
-        inventory->SetPerimeter(Table.GetFieldAsFloat(Row, col(QStringLiteral("Perimeter"))));
-        inventory->SetHorizontalArea(Table.GetFieldAsFloat(Row, col(QStringLiteral("HorizontalArea"))));
+        inventory->SetFloorBound(Table.GetFieldAsBoolean(Row, Col.FloorBound));
+        inventory->SetSubtractFromArea(Table.GetFieldAsBoolean(Row, Col.SubtractFromObjArea));
+        inventory->SetFloorArea(Table.GetFieldAsFloat(Row, Col.FloorArea));
+        inventory->SetPerimeter(Table.GetFieldAsFloat(Row, Col.Perimeter));
+        inventory->SetHorizontalArea(Table.GetFieldAsFloat(Row, Col.HorizontalArea));
     }
 }
 
-void loadFloorSlots(TCustomObject &Object, const TDataBaseTable &Table, int Row)
+void loadFloorSlots(TCustomObject &Object, const TDataBaseTable &Table, const TObjectColumns &Col, int Row)
 {
     auto *floor = dynamic_cast<TFloorObject *>(&Object);
     if (!floor)
         return;
-    static const std::array<QString, TFloorObject::SlotCount> names = [] {
-        std::array<QString, TFloorObject::SlotCount> n;
-        for (int i = 0; i < TFloorObject::SlotCount; ++i)
-            n[std::size_t(i)] = QLatin1String(TFloorObject::SlotNames()[std::size_t(i)]);
-        return n;
-    }();
-    const TColumns col(Table);
     for (int i = 0; i < TFloorObject::SlotCount; ++i) {
-        const QString id = Table.GetFieldAsString(Row, col(names[std::size_t(i)]));
+        const QString id = Table.GetFieldAsString(Row, Col.Slots[std::size_t(i)]);
         TObjectMethod *method = nullptr;
         // Stored keys match ignoring case.
         if (!id.isEmpty())
@@ -675,37 +689,43 @@ void TCustomObjectList::AddObjectFromDbTable(TDataBaseTable &ObjectTable, TDataB
 {
     if (!List)
         return;
-    List->BeginInit();
-    const auto finish = OnScopeExit([List] {
-        List->EndInit();
-        List->SetLoaded(true);
+    TObjectRowTables tables(MethodTable, FreqTable, FurnishTable);
+    List->AddObjectFromDbTable(ObjectTable, tables, Row);
+}
+
+void TCustomObjectList::AddObjectFromDbTable(TDataBaseTable &ObjectTable, TObjectRowTables &Tables, int Row)
+{
+    BeginInit();
+    const auto finish = OnScopeExit([this] {
+        EndInit();
+        SetLoaded(true);
     });
-    const TColumns col(ObjectTable);
-    const std::int32_t idx = ObjectTable.GetFieldAsInteger(Row, col(QStringLiteral("IDX")));
-    const bool plain = ObjectTable.GetFieldAsBoolean(Row, col(QStringLiteral("NormalType")));
-    const TClassInfo *cls = plain ? &List->GetObjectClass() : List->GetGroupClass();
+    const TObjectColumns &col = Tables.ObjectColumns(ObjectTable);
+    const std::int32_t idx = ObjectTable.GetFieldAsInteger(Row, col.IDX);
+    const bool plain = ObjectTable.GetFieldAsBoolean(Row, col.NormalType);
+    const TClassInfo *cls = plain ? &GetObjectClass() : GetGroupClass();
     if (!cls)
         return; // a group row of a kind without groups
-    TBaseObject *present = List->GetItemByID(idx, true);
+    TBaseObject *present = GetItemByID(idx, true);
     if (present && present->InheritsFrom(*cls))
         return;
     auto *object = static_cast<TCustomObject *>(TBaseObject::CreateInstance(*cls, nullptr, idx));
     object->BeginInit();
-    loadCommonFields(*object, ObjectTable, Row, *List);
+    loadCommonFields(*object, ObjectTable, col, Row, *this);
     if (auto *group = dynamic_cast<TGroupObject *>(object)) {
         group->GetMemberList()->Clear();
         group->GetMemberList()->SetLoaded(true);
     }
     TObjectMethodList *methods = object->GetObjectMethodList();
     methods->Clear();
-    methods->AddObjectMethodsFromDbTable(object, MethodTable, FreqTable, FurnishTable);
+    methods->AddObjectMethodsFromDbTable(object, Tables);
     methods->SetLoaded(true);
-    loadFloorSlots(*object, ObjectTable, Row);
+    loadFloorSlots(*object, ObjectTable, col, Row);
     object->EndInit();
     object->SetLoaded(true);
     // The list finds its items by OID: an object it did not find there is not one of them.
-    if (!present || !List->ItemExists(object))
-        List->Add(object, false);
+    if (!present || !ItemExists(object))
+        Add(object, false);
 }
 
 void TCustomObjectList::AddGroupObjectFromDbTable(TDataBaseTable &MemberTable, TCustomObjectList *List, TObjectType,
@@ -741,8 +761,8 @@ void TCustomObjectList::addObjectRow(TDataBaseTable &ObjectTable, TCustomObjectL
 {
     if (!List)
         return;
-    const TColumns col(ObjectTable);
-    const std::int32_t idx = ObjectTable.GetFieldAsInteger(Row, col(QStringLiteral("IDX")));
+    const TObjectColumns col(ObjectTable);
+    const std::int32_t idx = ObjectTable.GetFieldAsInteger(Row, col.IDX);
     auto *object = dynamic_cast<TCustomObject *>(List->GetItemByID(idx, true));
     if (!object) {
         object = static_cast<TCustomObject *>(TBaseObject::CreateInstance(List->GetObjectClass(), nullptr, idx));
@@ -752,8 +772,8 @@ void TCustomObjectList::addObjectRow(TDataBaseTable &ObjectTable, TCustomObjectL
     }
     object->BeginInit();
     object->SetOIDEx(idx);
-    loadCommonFields(*object, ObjectTable, Row, *List);
-    loadFloorSlots(*object, ObjectTable, Row);
+    loadCommonFields(*object, ObjectTable, col, Row, *List);
+    loadFloorSlots(*object, ObjectTable, col, Row);
     object->EndInit();
     object->SetLoaded(true);
 }

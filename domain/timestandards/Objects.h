@@ -16,6 +16,7 @@ class TDataBaseTable;
 class TFreqProfile;
 class TObjectMethod;
 class TObjectMethodList;
+class TObjectRowTables;
 
 // What the amount of an object is counted in.
 KV_DECLARE_ENUM(TUnitType, utUnitBased, utAreaBased, utCircumBased, utHeightBased, utVolumeBased, utWallSpaceBased)
@@ -302,6 +303,9 @@ public:
     // Bulk load of one object or group row with its methods, frequencies and furnish times.
     void AddObjectFromDbTable(TDataBaseTable &ObjectTable, TDataBaseTable &MethodTable, TDataBaseTable &FreqTable,
                               TDataBaseTable &FurnishTable, TCustomObjectList *List, TObjectType ObjectType, int Row);
+    // The same into this list, the tables shared with the loads of the other rows of ObjectTable
+    // (and of further object tables).
+    void AddObjectFromDbTable(TDataBaseTable &ObjectTable, TObjectRowTables &Tables, int Row);
     // Bulk load of one member row ("ObjectGrpID", "ObjectID", "Amount").
     void AddGroupObjectFromDbTable(TDataBaseTable &MemberTable, TCustomObjectList *List, TObjectType ObjectType, int Row);
 

@@ -8,6 +8,7 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <set>
 
 namespace kv {
@@ -53,31 +54,98 @@ QStringList RequiredIDs(TCleanKind Kind)
     return {};
 }
 
+// Text without surrounding blanks; most identifiers have none.
+QStringView Trimmed(QStringView Text)
+{
+    auto plain = [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x80; };
+    return Text.isEmpty() || (plain(Text.front()) && plain(Text.back())) ? Text : Text.trimmed();
+}
+
 // The text of a cell as the cleaning compares it: without surrounding blanks.
 QStringView Text(const TDataBaseTable &Table, int Row, int Column, QString &Holder)
 {
     if (Column < 0)
         return {};
     Holder = Table.GetFieldAsString(Row, Column);
-    return QStringView(Holder).trimmed();
+    return Trimmed(Holder);
 }
 
-bool Ascii(QStringView Text)
-{
-    for (QChar c : Text)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
-}
-
-// Identifiers are compared on their upper-case forms; plain ASCII texts without making them.
+// Identifiers are compared on their upper-case forms; plain ASCII texts without making them: up to
+// the first other character the upper-case forms match character for character.
 bool SameText(QStringView A, QStringView B)
 {
-    if (A == B)
+    const qsizetype n = std::min(A.size(), B.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t a = A[i].unicode(), b = B[i].unicode();
+        if (a >= 0x80 || b >= 0x80)
+            return A.toString().toUpper() == B.toString().toUpper();
+        if (a == b)
+            continue;
+        a = a >= u'a' && a <= u'z' ? char16_t(a - 32) : a;
+        b = b >= u'a' && b <= u'z' ? char16_t(b - 32) : b;
+        if (a != b)
+            return false;
+    }
+    if (A.size() == B.size())
         return true;
-    if (Ascii(A) && Ascii(B))
-        return A.size() == B.size() && A.compare(B, Qt::CaseInsensitive) == 0;
-    return A.toString().toUpper() == B.toString().toUpper();
+    // The longer one's rest decides only when it holds a character whose upper case is longer.
+    const QStringView rest = (A.size() > B.size() ? A : B).mid(n);
+    for (QChar c : rest)
+        if (c.unicode() >= 0x80)
+            return A.toString().toUpper() == B.toString().toUpper();
+    return false;
+}
+
+// The stored value of a cell; nullptr outside the table.
+const QVariant *Cell(const TDataBaseTable &Table, int Row, int Column)
+{
+    if (Row < 0 || Row >= Table.RowCount() || Column < 0)
+        return nullptr;
+    const TRowFields &values = Table.Row(Row).Values;
+    return std::size_t(Column) < values.size() ? &values[std::size_t(Column)].Value : nullptr;
+}
+
+const QString *StoredText(const QVariant *Value)
+{
+    return Value && Value->typeId() == QMetaType::QString ? static_cast<const QString *>(Value->constData()) : nullptr;
+}
+
+// An integer cell's value: its text is its decimal form, never empty.
+bool StoredInteger(const QVariant *Value, qlonglong &Result)
+{
+    if (!Value || Value->isNull())
+        return false;
+    switch (Value->typeId()) {
+    case QMetaType::Int: Result = *static_cast<const int *>(Value->constData()); return true;
+    case QMetaType::LongLong: Result = *static_cast<const qlonglong *>(Value->constData()); return true;
+    default: return false;
+    }
+}
+
+// Whether the cell's text is empty once trimmed; texts and integers are read where they lie (every
+// row asks), anything else through its text.
+bool EmptyText(const TDataBaseTable &Table, int Row, int Column, QString &Holder)
+{
+    const QVariant *value = Cell(Table, Row, Column);
+    if (const QString *text = StoredText(value))
+        return Trimmed(*text).isEmpty();
+    qlonglong number = 0;
+    if (StoredInteger(value, number))
+        return false;
+    return Text(Table, Row, Column, Holder).isEmpty();
+}
+
+// Whether two cells of a column have the same text once trimmed, compared as SameText does.
+bool SameCell(const TDataBaseTable &Table, int A, int B, int Column, QString &HolderA, QString &HolderB)
+{
+    const QVariant *a = Cell(Table, A, Column), *b = Cell(Table, B, Column);
+    const QString *textA = StoredText(a), *textB = StoredText(b);
+    if (textA && textB)
+        return SameText(Trimmed(*textA), Trimmed(*textB));
+    qlonglong numberA = 0, numberB = 0;
+    if (!textA && !textB && StoredInteger(a, numberA) && StoredInteger(b, numberB))
+        return numberA == numberB;
+    return SameText(Text(Table, A, Column, HolderA), Text(Table, B, Column, HolderB));
 }
 
 // The kind's columns, looked up once per pass.
@@ -105,7 +173,7 @@ bool SameKeys(const TDataBaseTable &Table, int A, int B, const std::vector<int> 
 {
     QString a, b;
     for (int key : Keys)
-        if (!SameText(Text(Table, A, key, a), Text(Table, B, key, b)))
+        if (!SameCell(Table, A, B, key, a, b))
             return false;
     return true;
 }
@@ -121,13 +189,14 @@ bool HasTime(const TDataBaseTable &Table, int Row, const TCleanColumns &Columns)
 // Whether a set's catalogue knows a method: every object of the set names the same few methods.
 class TKnownMethods {
 public:
-    bool Known(TObjectBaseSet *Set, const QString &Method)
+    bool Known(TObjectBaseSet *Set, QStringView Method)
     {
         for (const TEntry &e : m_entries)
             if (e.Set == Set && e.Method == Method)
                 return e.Known;
-        const bool known = IsBaseMethodID(Method) || Set->GetMethodList()->GetItemByID(Method);
-        m_entries.push_back({Set, Method, known});
+        const QString method = Method.toString();
+        const bool known = IsBaseMethodID(method) || Set->GetMethodList()->GetItemByID(method);
+        m_entries.push_back({Set, method, known});
         if (m_entries.size() > 64)
             m_entries.erase(m_entries.begin());
         return known;
@@ -174,11 +243,13 @@ std::vector<int> TPreloadCleaner::RowsToDelete(const TDataBaseTable &Table, TCle
     for (int row = 0; row < Table.RowCount(); ++row) {
         bool missing = false;
         for (int column : columns.Required)
-            missing = missing || Text(Table, row, column, holder).isEmpty();
+            missing = missing || EmptyText(Table, row, column, holder);
         TObjectBaseSet *set = missing ? nullptr : SetOf(Table, row);
         missing = missing || !set;
-        if (!missing && Kind == TCleanKind::ckObjectMethods)
-            missing = !methods.Known(set, Text(Table, row, columns.MethodID, holder).toString());
+        if (!missing && Kind == TCleanKind::ckObjectMethods) {
+            const QString *stored = StoredText(Cell(Table, row, columns.MethodID));
+            missing = !methods.Known(set, stored ? Trimmed(*stored) : Text(Table, row, columns.MethodID, holder));
+        }
         if (missing) {
             goes(row);
             continue;

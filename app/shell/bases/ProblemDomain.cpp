@@ -27,6 +27,7 @@
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/FurnishTimes.h"
 #include "domain/timestandards/Methods.h"
+#include "domain/timestandards/ObjectRowTables.h"
 #include "domain/timestandards/Objects.h"
 #include "domain/timestandards/Grids.h"
 #include "domain/timestandards/ObjectSet.h"
@@ -39,6 +40,7 @@
 #include "domain/timestandards/WTSPInfos.h"
 #include "domain/users/Users.h"
 #include "persistence/collector/Collector.h"
+#include "persistence/mapping/ProxyObject.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
 
@@ -88,6 +90,8 @@ auto DomainSwitchesOn()
 
 struct TProblemDomain::TObjectTables {
     TDataBaseTable Others, Floors, Inventory, Groups, Methods, Freqs, Furnish;
+    // The method, frequency and furnish rows as the three object steps share them.
+    std::unique_ptr<TObjectRowTables> Rows;
 };
 
 TProblemDomain::TProblemDomain(QObject *Owner) : QObject(Owner), m_facade(TPDList::GetInstance()) {}
@@ -691,14 +695,38 @@ void TProblemDomain::preloadObjects(int Part)
     if (!m_objectTables)
         return;
     TObjectTables &t = *m_objectTables;
+    if (!t.Rows) {
+        t.Rows = std::make_unique<TObjectRowTables>(t.Methods, t.Freqs, t.Furnish);
+        reserveIdentityMaps(t);
+    }
     TDataBaseTable &rows = Part == 0 ? t.Floors : Part == 1 ? t.Inventory : t.Others;
     const auto switches = DomainSwitchesOn();
     TRowSets setOf(*this, true);
     for (int row = 0; row < rows.RowCount(); ++row) {
         TObjectBaseSet *set = setOf(rows, row);
         if (TCustomObjectList *list = set ? set->GetObjectList() : nullptr)
-            list->AddObjectFromDbTable(rows, t.Methods, t.Freqs, t.Furnish, list, set->GetObjectType(), row);
+            list->AddObjectFromDbTable(rows, *t.Rows, row);
     }
+    // Each object table is read by its step alone, the method, frequency and furnish rows by the
+    // three object steps: what has been read goes at once rather than with the group rows.
+    rows.Clear();
+    if (Part == 2) {
+        t.Rows.reset();
+        for (TDataBaseTable *table : {&t.Floors, &t.Inventory, &t.Methods, &t.Freqs, &t.Furnish})
+            table->Clear();
+    }
+}
+
+void TProblemDomain::reserveIdentityMaps(const TObjectTables &Tables)
+{
+    // The identity maps take every row read: grown once to their size rather than step by step.
+    auto reserve = [this](const TClassInfo &Class, int Rows) {
+        if (auto *mapper = dynamic_cast<TProxyObject *>(findMapper(Class)); mapper && Rows > 0)
+            mapper->GetObjectList().Reserve(std::size_t(Rows));
+    };
+    reserve(TWallObject::StaticClassInfo(), Tables.Others.RowCount() + Tables.Floors.RowCount() + Tables.Inventory.RowCount());
+    reserve(TObjectMethod::StaticClassInfo(), Tables.Methods.RowCount());
+    reserve(TObjectFreq::StaticClassInfo(), Tables.Freqs.RowCount());
 }
 
 void TProblemDomain::preloadObjectGroups()

@@ -167,6 +167,8 @@ private:
     static TProblemDomain *DispatcherOwner(const TNeedRecalcEvent &Event);
     bool InRecalcChain() const;
     void preloadList(TGlobalListKind Kind);
+    // The object tables of steps 27 to 30: selected and cleaned once, read by the four steps.
+    struct TObjectTables;
     void preloadObjectSets(TGlobalListKind Kind);
     void preloadLevelParents();
     void preloadScratchTable(const TClassInfo &Class, const QString &Where, TScratchTable Table);
@@ -174,6 +176,7 @@ private:
     void preloadObjectSetFreqProfiles();
     void prepareObjectTables();
     void preloadObjects(int Part);
+    void reserveIdentityMaps(const TObjectTables &Tables);
     void preloadObjectGroups();
     void preloadRoomGroups();
     void preloadServiceProfiles();
@@ -187,8 +190,6 @@ private:
     TProxyBase &mapperOf(const TClassInfo &Class);
     bool listReady(TGlobalListKind Kind);
 
-    // The object tables of steps 27 to 30: selected and cleaned once, read by the four steps.
-    struct TObjectTables;
     std::unique_ptr<TObjectTables> m_objectTables;
 
     TPDInterface *m_facade;

@@ -1,8 +1,10 @@
 #include "domain/timestandards/tests/TimeStandardFixture.h"
 
 #include "domain/core/CollectionModifyers.h"
+#include "domain/timestandards/ObjectRowTables.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace kv::test {
 namespace {
@@ -128,6 +130,77 @@ TEST_F(Objects, BulkLoadGivesEveryMethodRowItsOwnFrequencies)
     }
     std::sort(loaded.begin(), loaded.end());
     EXPECT_EQ(loaded, expected);
+}
+
+// Tables shared by the loads of many rows give every object what a load per row gives it, in
+// whatever order the rows come and from unsorted tables: an object's rows are looked for where the
+// last object's ended, else searched.
+TEST_F(Objects, SharedTablesLoadWhatALoadPerRowLoads)
+{
+    using TDigest = std::vector<std::tuple<QString, int, std::vector<int>>>;
+    int offset = 0;
+    auto load = [&](bool Shared, const std::vector<int> &Order) {
+        offset += 1000;
+        auto *set = make<TWallObjectSet>();
+        const int s = set->GetOID();
+        TDataBaseTable catalogue = MakeTable({"ID", "IDX", "Name", "Comment"},
+                                             {{"A", offset + 101, "", ""}, {"B", offset + 102, "", ""}, {"C", offset + 103, "", ""}});
+        for (int r = 0; r < catalogue.RowCount(); ++r)
+            set->GetMethodList()->AddMethodFromDbTable(catalogue, r);
+        TDataBaseTable profiles = MakeTable({"IDX", "ID", "Name", "Comment"}, {{offset + 500, "P1", "", ""}, {offset + 501, "P2", "", ""}});
+        for (int r = 0; r < profiles.RowCount(); ++r)
+            set->GetFreqProfileList()->AddFreqProfileFromDbTable(profiles, nullptr, r);
+        TDataBaseTable objects = MakeTable({"IDX", "NormalType", "ObjectType", "Name", "Unit", "ID", "UnitType", "Note", "Comment"},
+                                           {{offset + 200, true, 3, "", "", "O1", 1, "", ""},
+                                            {offset + 201, true, 3, "", "", "o2", 1, "", ""},
+                                            {offset + 202, true, 3, "", "", "O3", 1, "", ""}, // rows of another set only
+                                            {offset + 203, true, 3, "", "", "O4", 1, "", ""}});
+        TDataBaseTable methods = MakeTable({"SetID", "ObjectID", "MethodID", "IDX", "Time1", "Comment"},
+                                           {{s, "O4", "A", offset + 340, 1, ""},
+                                            {s, "O1", "c", offset + 301, 1, ""},
+                                            {s, "o1", "A", offset + 302, 1, ""},
+                                            {s, "O2", "b", offset + 320, 1, ""},
+                                            {s + 1, "O3", "A", offset + 399, 1, ""},
+                                            {s, "O1", "B", offset + 303, 1, ""},
+                                            {s, "o4", "C", offset + 341, 1, ""}});
+        TDataBaseTable freqs = MakeTable({"SetID", "ObjectID", "MethodID", "FreqProfileID", "IDX", "LockedFrequencyType",
+                                          "MultiplyDivide", "FrequencyType", "FreqPeriodType"},
+                                         {{s, "O1", "A", "P1", offset + 600, false, 1, 3, 1},
+                                          {s, "O4", "C", "P2", offset + 601, false, 2, 3, 1},
+                                          {s, "O2", "B", "p1", offset + 602, false, 3, 3, 1},
+                                          {s, "o1", "C", "P2", offset + 603, false, 4, 3, 1},
+                                          {s, "O4", "A", "P1", offset + 604, false, 5, 3, 1},
+                                          {s + 1, "O4", "A", "P1", offset + 605, false, 9, 3, 1},
+                                          {s, "O3", "A", "P1", offset + 606, false, 9, 3, 1}});
+        TDataBaseTable furnish = MakeTable({"IDX"}, {});
+        TCustomObjectList *list = set->GetObjectList();
+        TObjectRowTables tables(methods, freqs, furnish);
+        for (int r : Order)
+            if (Shared)
+                list->AddObjectFromDbTable(objects, tables, r);
+            else
+                list->AddObjectFromDbTable(objects, methods, freqs, furnish, list, TObjectType::otWall, r);
+        TDigest digest;
+        for (TBaseObject *object : list->RawItems()) {
+            TObjectMethodList *own = static_cast<TCustomObject *>(object)->GetObjectMethodList();
+            EXPECT_TRUE(own->GetLoaded());
+            for (int m = 0; m < own->GetCount(); ++m) {
+                TObjectFreqList *frequencies = own->GetItems(m)->GetTObjectFreqList();
+                std::vector<int> values;
+                for (int f = 0; f < frequencies->GetCount(); ++f)
+                    values.push_back(frequencies->GetItems(f)->GetMultiplyDivide());
+                digest.emplace_back(object->GetUserID().toUpper(), own->GetItems(m)->GetOID() - offset, values);
+            }
+        }
+        EXPECT_EQ(list->GetCount(), 4);
+        std::sort(digest.begin(), digest.end());
+        return digest;
+    };
+    const TDigest expected = {{"O1", 301, {4}}, {"O1", 302, {1}}, {"O1", 303, {}},
+                              {"O2", 320, {3}}, {"O4", 340, {5}}, {"O4", 341, {2}}};
+    for (const std::vector<int> &order : {std::vector<int>{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 3, 0, 2}, {2, 0, 3, 1}})
+        for (bool shared : {false, true})
+            EXPECT_EQ(load(shared, order), expected) << (shared ? "shared" : "per row") << ", first row " << order[0];
 }
 
 TEST_F(Objects, GroupsExportAfterObjectsAndKeepAmountsWhenCopied)

@@ -74,6 +74,33 @@ TEST_F(PreloadCleaning, ObjectMethodsKeepTheRowWithTimesTheBaseMethodAndDropTheR
     EXPECT_EQ(mapper.CallCount(QStringLiteral("DirectSQLStatement")), 0); // others may be working
 }
 
+// Keys compare by their trimmed text without case, whatever kind of value a cell holds: an
+// integer and its text are one key, blank and null cells are missing.
+TEST_F(PreloadCleaning, CellsOfEveryKindCompareByTheirTrimmedText)
+{
+    const QVariant typedNull{QMetaType::fromType<int>()};
+    const TDataBaseTable rows = MakeTable({"IDX", "SetID", "ObjectID", "MethodID", "FreqProfileID"},
+                                          {
+                                              {1, 1, " o1", "M1", "F1"}, // goes: the next is the same by text
+                                              {2, "1", "O1 ", "m1", "f1"},
+                                              {3, qlonglong(1), "O1", "M1", "F2"}, // goes: a long and an int
+                                              {4, 1, "O1", "M1", "F2"},
+                                              {5, 1, 7, "M1", "F2"}, // goes: an integer and its text
+                                              {6, 1, "7", "M1", "F2"},
+                                              {7, 1, "  ", "M1", "F3"},        // goes: blank
+                                              {8, 1, QVariant(), "M1", "F3"},  // goes: null
+                                              {9, 1, "O9", "M1", typedNull},  // goes: a null integer has no text
+                                              {10, 1, "O9", "M1", 1},
+                                              {11, 2, "O9", "M1", 0}, // goes: no set
+                                              {12, 1, QString::fromUtf8("straße"), "M1", "F4"}, // goes: one upper case
+                                              {13, 1, "STRASSE", "M1", "F4"},
+                                              {14, 1, "O1", "M1", "F5"},
+                                              {15, 1, "O10", "M1", "F5"},
+                                          });
+    EXPECT_EQ(TPreloadCleaner::RowsToDelete(rows, TCleanKind::ckObjectFreqs, setOf),
+              (std::vector<int>{0, 2, 4, 6, 7, 8, 10, 11}));
+}
+
 TEST_F(PreloadCleaning, ManyDuplicatesAreDeletedInSeveralStatementsOfOnePass)
 {
     std::vector<std::vector<QVariant>> rows;
