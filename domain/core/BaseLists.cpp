@@ -426,21 +426,34 @@ void TBaseList::PrepareCompare()
 {
     if (m_compare)
         return;
-    using M = int (TBaseList::*)(TBaseObject *, TBaseObject *);
-    M method = nullptr;
+    // A plain function and the list fit in the event's own storage: a sort allocates nothing.
+    using F = int (*)(TBaseList *, TBaseObject *, TBaseObject *);
+    F method = nullptr;
     switch (m_sortType) {
-    case stUserID: method = &TBaseList::UserIDCompare; break;
-    case stText: method = &TBaseList::TextCompare; break;
-    case stUserNumber: method = &TBaseList::UserNumberCompare; break;
-    case stUniqueID: method = &TBaseList::UniqueIDCompare; break;
-    case stDecendingUserID: method = &TBaseList::DecendingUserIDCompare; break;
-    case stDecendingText: method = &TBaseList::DecendingTextCompare; break;
-    case stDecendingUserNumber: method = &TBaseList::DecendingUserNumberCompare; break;
-    case stDecendingUniqueID: method = &TBaseList::DecendingUniqueIDCompare; break;
+    case stUserID: method = [](TBaseList *l, TBaseObject *a, TBaseObject *b) { return l->UserIDCompare(a, b); }; break;
+    case stText: method = [](TBaseList *l, TBaseObject *a, TBaseObject *b) { return l->TextCompare(a, b); }; break;
+    case stUserNumber:
+        method = [](TBaseList *l, TBaseObject *a, TBaseObject *b) { return l->UserNumberCompare(a, b); };
+        break;
+    case stUniqueID:
+        method = [](TBaseList *l, TBaseObject *a, TBaseObject *b) { return l->UniqueIDCompare(a, b); };
+        break;
+    case stDecendingUserID:
+        method = [](TBaseList *l, TBaseObject *a, TBaseObject *b) { return l->DecendingUserIDCompare(a, b); };
+        break;
+    case stDecendingText:
+        method = [](TBaseList *l, TBaseObject *a, TBaseObject *b) { return l->DecendingTextCompare(a, b); };
+        break;
+    case stDecendingUserNumber:
+        method = [](TBaseList *l, TBaseObject *a, TBaseObject *b) { return l->DecendingUserNumberCompare(a, b); };
+        break;
+    case stDecendingUniqueID:
+        method = [](TBaseList *l, TBaseObject *a, TBaseObject *b) { return l->DecendingUniqueIDCompare(a, b); };
+        break;
     default: break; // 2 without an event, or an unknown type: no comparison
     }
     if (method) {
-        m_compare = [this, method](TBaseObject *a, TBaseObject *b) { return (this->*method)(a, b); };
+        m_compare = [this, method](TBaseObject *a, TBaseObject *b) { return method(this, a, b); };
         m_compareTemporary = true;
     }
 }
@@ -464,6 +477,8 @@ void TBaseList::SortList()
         if (m_compare && !inOrder())
             QuickSort(0, int(m_items.size()) - 1);
         FinalizeCompare();
+    } else {
+        m_needSort = false; // nothing to order until an item comes
     }
 }
 
@@ -576,6 +591,9 @@ int TBaseList::Add(TBaseObject *Item, bool APrepare)
     if (GetPersistent() && APrepare)
         PrepareItem(Item);
     Init();
+    // Most lists hold a few items: room for them at once rather than growing 1, 2, 4.
+    if (m_items.capacity() == 0)
+        m_items.reserve(4);
     m_items.push_back(Item);
     BindingChanged(); // a search through the list may now find Item
     const int pos = int(m_items.size()) - 1;
@@ -759,10 +777,25 @@ void TBaseList::EndUpdate()
     }
 }
 
+const TChangeEvent &TBaseList::GetOnChange() const
+{
+    static const TChangeEvent none;
+    return m_onChange ? *m_onChange : none;
+}
+
+void TBaseList::SetOnChange(TChangeEvent Event)
+{
+    if (!Event && !m_onChange)
+        return;
+    if (!m_onChange)
+        m_onChange = std::make_unique<TChangeEvent>();
+    *m_onChange = std::move(Event);
+}
+
 void TBaseList::DoChange(TListNotification Action, TBaseObject *Item)
 {
-    if (m_onChange)
-        m_onChange(Action, Item);
+    if (m_onChange && *m_onChange)
+        (*m_onChange)(Action, Item);
     m_needSort = true;
 }
 

@@ -418,7 +418,10 @@ int TDataBaseTable::FindFirstRow(const QVariant &v1, const QVariant &v2, const Q
     for (int i = 0; i < 3; ++i) {
         if (names[i]->isEmpty())
             continue;
-        const int c = FieldIndexByName(*names[i]);
+        int &last = m_lastFound[i];
+        if (last < 0 || std::size_t(last) >= m_fields.size() || m_fields[std::size_t(last)]->Name != *names[i])
+            last = FieldIndexByName(*names[i]);
+        const int c = last;
         if (c < 0)
             return -1;
         values[count] = *given[i];

@@ -251,6 +251,9 @@ public:
         : m_mapper(Mapper), m_setOID(SetOID), m_keyColumns(KeyColumns),
           m_rows(Mapper.GetDataManager().OpenRows(&Mapper, QStringLiteral("SetID = ? ORDER BY ") + Order, {SetOID}))
     {
+        // The key columns are texts: their values are compared in place, row after row.
+        for (std::size_t k = 0; k < m_keyColumns.size() && k < m_keyTexts.size(); ++k)
+            m_keyTexts[k] = ClassCast<TStringAttribute>(m_mapper.Attributes().GetItem(m_keyColumns[k]));
         m_rows->Next();
     }
     std::int32_t SetOID() const { return m_setOID; }
@@ -262,7 +265,7 @@ public:
         for (std::size_t k = 0; k < m_keyColumns.size() && k < Key.size(); ++k) {
             if (m_rows->IsNull(m_keyColumns[k]))
                 return false;
-            Key[k] = m_mapper.Attributes().GetItem(m_keyColumns[k])->GetAsString();
+            Key[k] = valueOf(k);
         }
         return true;
     }
@@ -270,8 +273,17 @@ public:
     bool Matches(const TSetKey &Key) const
     {
         for (std::size_t k = 0; k < m_keyColumns.size() && k < Key.size(); ++k) {
-            const QString value = m_mapper.Attributes().GetItem(m_keyColumns[k])->GetAsString();
-            // NULL reads as an empty text: only an empty one needs the look at the column.
+            if (const TStringAttribute *text = m_keyTexts[k]) {
+                const QString &value = text->Text();
+                // Rows of one key share their key's string: equal without a look at the letters.
+                if (value.size() != Key[k].size() || (value.constData() != Key[k].constData() && value != Key[k]))
+                    return false;
+                // NULL reads as an empty text: only an empty one needs the look at the column.
+                if (value.isEmpty() && m_rows->IsNull(m_keyColumns[k]))
+                    return false;
+                continue;
+            }
+            const QString value = valueOf(k);
             if (value != Key[k] || (value.isEmpty() && m_rows->IsNull(m_keyColumns[k])))
                 return false;
         }
@@ -303,9 +315,15 @@ public:
     bool Handing(const TBaseList &List) const { return m_handing == &List; }
 
 private:
+    QString valueOf(std::size_t k) const
+    {
+        return m_keyTexts[k] ? m_keyTexts[k]->Text() : m_mapper.Attributes().GetItem(m_keyColumns[k])->GetAsString();
+    }
+
     TSimpleObjectProxy &m_mapper;
     std::int32_t m_setOID;
     const std::vector<int> &m_keyColumns;
+    std::array<const TStringAttribute *, std::tuple_size_v<TSetKey>> m_keyTexts{};
     std::unique_ptr<TRowCursor> m_rows;
     const TBaseList *m_handing = nullptr; // the list the stream is loading
 };
