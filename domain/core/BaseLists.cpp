@@ -31,13 +31,39 @@ bool isAscii(const QString &s)
     return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
+// One of the list's comparisons as a plain function (the virtual call still picks a subclass's).
+using TListCompare = int (*)(TBaseList *, TBaseObject *, TBaseObject *);
+template <int (TBaseList::*Method)(TBaseObject *, TBaseObject *)>
+int callCompare(TBaseList *List, TBaseObject *A, TBaseObject *B)
+{
+    return (List->*Method)(A, B);
+}
+
+// CompareTextEx's order on two ASCII texts, in one pass: digit-led texts of unequal length by
+// length, else letters compared case-blind, a text before the longer ones it begins.
+int compareAscii(const QString &a, const QString &b)
+{
+    const auto digitLed = [](const QString &s) { return !s.isEmpty() && s[0] >= u'0' && s[0] <= u'9'; };
+    if (a.size() != b.size() && digitLed(a) && digitLed(b))
+        return a.size() < b.size() ? -1 : 1;
+    const char16_t *pa = reinterpret_cast<const char16_t *>(a.constData());
+    const char16_t *pb = reinterpret_cast<const char16_t *>(b.constData());
+    const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
+    for (qsizetype i = 0, n = std::min(a.size(), b.size()); i < n; ++i) {
+        const char16_t ca = fold(pa[i]), cb = fold(pb[i]);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 int compareTexts(const QString &a, const QString &b)
 {
     // Upper-casing changes neither the length nor the case-blind order of ASCII texts: they are
     // compared as they stand, without two copies per comparison (sorts and searches run it
     // log n times per look-up).
     if (isAscii(a) && isAscii(b))
-        return CompareTextEx(a, b);
+        return compareAscii(a, b);
     return CompareTextEx(a.toUpper(), b.toUpper());
 }
 
@@ -427,29 +453,16 @@ void TBaseList::PrepareCompare()
     if (m_compare)
         return;
     // A plain function and the list fit in the event's own storage: a sort allocates nothing.
-    using F = int (*)(TBaseList *, TBaseObject *, TBaseObject *);
-    F method = nullptr;
+    TListCompare method = nullptr;
     switch (m_sortType) {
-    case stUserID: method = [](TBaseList *l, TBaseObject *a, TBaseObject *b) { return l->UserIDCompare(a, b); }; break;
-    case stText: method = [](TBaseList *l, TBaseObject *a, TBaseObject *b) { return l->TextCompare(a, b); }; break;
-    case stUserNumber:
-        method = [](TBaseList *l, TBaseObject *a, TBaseObject *b) { return l->UserNumberCompare(a, b); };
-        break;
-    case stUniqueID:
-        method = [](TBaseList *l, TBaseObject *a, TBaseObject *b) { return l->UniqueIDCompare(a, b); };
-        break;
-    case stDecendingUserID:
-        method = [](TBaseList *l, TBaseObject *a, TBaseObject *b) { return l->DecendingUserIDCompare(a, b); };
-        break;
-    case stDecendingText:
-        method = [](TBaseList *l, TBaseObject *a, TBaseObject *b) { return l->DecendingTextCompare(a, b); };
-        break;
-    case stDecendingUserNumber:
-        method = [](TBaseList *l, TBaseObject *a, TBaseObject *b) { return l->DecendingUserNumberCompare(a, b); };
-        break;
-    case stDecendingUniqueID:
-        method = [](TBaseList *l, TBaseObject *a, TBaseObject *b) { return l->DecendingUniqueIDCompare(a, b); };
-        break;
+    case stUserID: method = &callCompare<&TBaseList::UserIDCompare>; break;
+    case stText: method = &callCompare<&TBaseList::TextCompare>; break;
+    case stUserNumber: method = &callCompare<&TBaseList::UserNumberCompare>; break;
+    case stUniqueID: method = &callCompare<&TBaseList::UniqueIDCompare>; break;
+    case stDecendingUserID: method = &callCompare<&TBaseList::DecendingUserIDCompare>; break;
+    case stDecendingText: method = &callCompare<&TBaseList::DecendingTextCompare>; break;
+    case stDecendingUserNumber: method = &callCompare<&TBaseList::DecendingUserNumberCompare>; break;
+    case stDecendingUniqueID: method = &callCompare<&TBaseList::DecendingUniqueIDCompare>; break;
     default: break; // 2 without an event, or an unknown type: no comparison
     }
     if (method) {

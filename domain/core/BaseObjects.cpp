@@ -2,6 +2,7 @@
 
 #include "domain/core/BaseLists.h"
 #include "domain/core/BindingEpoch.h"
+#include "domain/core/BlockPool.h"
 #include "domain/core/PDInterface.h"
 #include "domain/core/Proxies.h"
 #include "domain/core/TreeModifyers.h"
@@ -206,66 +207,9 @@ constexpr bool kPooledObjects = true;
 constexpr bool kPooledObjects = true;
 #endif
 
-// Blocks of one size class cut in order from large chunks and reused last-freed first, so that the
-// objects of one load lie side by side. Never freed as a whole: an object freed late at exit still
-// gives its block back.
-class TSizeClassPool {
-public:
-    static constexpr std::size_t kGrain = alignof(std::max_align_t);
-    static constexpr std::size_t kLargest = 1024;
-
-    static TSizeClassPool &Of(std::size_t Size)
-    {
-        static std::array<TSizeClassPool, kLargest / kGrain> *pools = [] {
-            auto *all = new std::array<TSizeClassPool, kLargest / kGrain>(); // lives for the process
-            for (std::size_t i = 0; i < all->size(); ++i)
-                (*all)[i].m_block = (i + 1) * kGrain;
-            return all;
-        }();
-        return (*pools)[(Size + kGrain - 1) / kGrain - 1];
-    }
-    void *Take()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_free) {
-            TFree *block = m_free;
-            m_free = block->Next;
-            return block;
-        }
-        if (m_left == 0) {
-            const std::size_t count = std::max<std::size_t>(16, kChunkBytes / m_block);
-            // Not cleared: every object's constructor writes its block.
-            const std::size_t bytes = count * m_block;
-            m_chunks.push_back(std::make_unique_for_overwrite<std::max_align_t[]>((bytes + sizeof(std::max_align_t) - 1)
-                                                                                  / sizeof(std::max_align_t)));
-            m_next = reinterpret_cast<unsigned char *>(m_chunks.back().get());
-            m_left = count;
-        }
-        --m_left;
-        return std::exchange(m_next, m_next + m_block);
-    }
-    void Give(void *Block)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_free = ::new (Block) TFree{m_free};
-    }
-
-private:
-    struct TFree {
-        TFree *Next;
-    };
-    static constexpr std::size_t kChunkBytes = 64 * 1024;
-    std::size_t m_block = kGrain;
-    std::mutex m_mutex;
-    std::vector<std::unique_ptr<std::max_align_t[]>> m_chunks;
-    unsigned char *m_next = nullptr;
-    std::size_t m_left = 0;
-    TFree *m_free = nullptr;
-};
-
 bool pooledSize(std::size_t Size)
 {
-    return kPooledObjects && Size > 0 && Size <= TSizeClassPool::kLargest;
+    return kPooledObjects && Size > 0 && Size <= TSizeClassPool::Largest;
 }
 
 } // namespace

@@ -20,9 +20,10 @@
 #include "domain/core/ProcessVariables.h"
 #include "platform/rtl/ScopeGuard.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <span>
-#include <unordered_map>
 
 namespace kv {
 
@@ -243,6 +244,44 @@ struct TSetKeyHash {
     }
 };
 
+// The lists of a set-wide load by their keys: one flat table of positions (a set has thousands of
+// lists, and a node per list cost more than the look-ups). Positions are those of the caller's
+// vector of keys; the first list of a key holds it.
+class TKeyPositions {
+public:
+    static constexpr std::size_t npos = std::size_t(-1);
+    TKeyPositions(const std::vector<std::pair<TSimpleObjectProxy::TSetKey, TBaseList *>> &Lists, std::size_t Count)
+        : m_lists(Lists), m_slots(std::bit_ceil(std::max<std::size_t>(16, 2 * Count)), npos)
+    {
+    }
+    // Stores position I under its key unless the key is held; false when it was held.
+    bool Insert(std::size_t I) { return take(m_lists[I].first, I) == I; }
+    // The position held for Key; npos when none.
+    std::size_t Find(const TSimpleObjectProxy::TSetKey &Key) const
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = TSetKeyHash{}(Key) & mask;; i = (i + 1) & mask) {
+            if (m_slots[i] == npos || m_lists[m_slots[i]].first == Key)
+                return m_slots[i];
+        }
+    }
+
+private:
+    std::size_t take(const TSimpleObjectProxy::TSetKey &Key, std::size_t I)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = TSetKeyHash{}(Key) & mask;; i = (i + 1) & mask) {
+            if (m_slots[i] == npos)
+                return m_slots[i] = I;
+            if (m_lists[m_slots[i]].first == Key)
+                return m_slots[i];
+        }
+    }
+
+    const std::vector<std::pair<TSimpleObjectProxy::TSetKey, TBaseList *>> &m_lists;
+    std::vector<std::size_t> m_slots;
+};
+
 } // namespace
 
 class TSimpleObjectProxy::TSetRows {
@@ -292,7 +331,12 @@ public:
     // Loads List from the rows of Key from here on; false when the current row has another key.
     bool Take(TBaseList &List, const TSetKey &Key)
     {
-        return m_mapper.InitListFromCursor(&List, *m_rows, [&] { return Matches(Key); });
+        // The rows of one key share its strings: matched against the first row's own key, the
+        // rows after it are told by the strings' addresses.
+        TSetKey rowKey;
+        if (!OnRow() || !Matches(Key) || !KeyOf(rowKey))
+            return false;
+        return m_mapper.InitListFromCursor(&List, *m_rows, [&] { return Matches(rowKey); });
     }
     // Passes over the rows of the current row's key.
     void Skip()
@@ -341,20 +385,20 @@ bool TSimpleObjectProxy::InitSetWide(TBaseList &List, const TSetKey &Key, std::i
         return InitList(&List);
     // The lists the rows are to reach, in the order named; one that shares its key with a list
     // named before it reads its own select afterwards, as its rows went to the first.
-    std::vector<std::pair<TSetKey, TBaseList *>> others;
+    // The list loaded here goes first (as no list to hand rows to), so that a list sharing its
+    // key reads its own select.
+    std::vector<std::pair<TSetKey, TBaseList *>> others{{Key, nullptr}};
     OtherLists([&](TBaseList &Other, const TSetKey &OtherKey) {
         if (&Other != &List)
             others.emplace_back(OtherKey, &Other);
     });
     std::vector<TBaseList *> sharing;
-    std::unordered_map<TSetKey, std::size_t, TSetKeyHash> byKey;
-    byKey.reserve(others.size() + 1);
-    byKey.emplace(Key, std::size_t(-1));
+    TKeyPositions byKey(others, others.size());
     for (std::size_t i = 0; i < others.size(); ++i)
-        if (!byKey.try_emplace(others[i].first, i).second)
+        if (!byKey.Insert(i))
             sharing.push_back(std::exchange(others[i].second, nullptr));
     // Room for an object per list the rows are to reach (nearly every list has rows).
-    GetObjectList().Reserve(others.size() + 1);
+    GetObjectList().Reserve(others.size());
     TSetRows rows(*this, SetOID, KeyColumns, Order);
     m_setRows = &rows;
     const auto done = OnScopeExit([this] { m_setRows = nullptr; });
@@ -369,8 +413,8 @@ bool TSimpleObjectProxy::InitSetWide(TBaseList &List, const TSetKey &Key, std::i
             found = rows.Take(List, Key) || found;
             continue;
         }
-        if (const auto it = byKey.find(key); it != byKey.end() && it->second != std::size_t(-1))
-            if (TBaseList *other = std::exchange(others[it->second].second, nullptr))
+        if (const std::size_t at = byKey.Find(key); at != TKeyPositions::npos)
+            if (TBaseList *other = std::exchange(others[at].second, nullptr))
                 rows.Hand(*other);
         // Rows that no list took (no list has their key, or it was loaded already).
         if (rows.OnRow() && rows.Matches(key))

@@ -60,7 +60,7 @@ TEST_F(BaseList, AListIsSortedOnceUntilItChanges)
     // Lists of none, one and several items: after the first read nothing is left to sort, and an
     // item added asks for a sort again, which then orders it among the others.
     for (const QStringList &ids : {QStringList{}, QStringList{"m"}, QStringList{"m", "c"}}) {
-        SCOPED_TRACE(ids.join(','));
+        SCOPED_TRACE(qPrintable(ids.join(QLatin1Char(','))));
         TTestItemList *list = listOf(ids);
         EXPECT_FALSE(list->GetNeedSort());
         TTestItem *added = storedItem("a");

@@ -115,7 +115,7 @@ TEST(UserIDCodeIndex, CodesReadAsTheirText)
         {{7, QStringLiteral("a"), QLatin1StringView("3")}, QStringLiteral("7:A3")},
         {{-5, QStringLiteral("x"), QLatin1StringView("d")}, QStringLiteral("-5:XD")},
         {{0, QString(), {}}, QStringLiteral("0:")},
-        {{2147483647, QString::fromUtf8("\xC3\x84" "b"), {}}, QString::fromUtf8("2147483647:\xC3\x84B")},
+        {{2147483647, QString::fromUtf8("\xC3\x84" "b"), {}}, QString::fromUtf8("2147483647:\xC3\x84" "B")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.Code.ToString(), c.Text);
