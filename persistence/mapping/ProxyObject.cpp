@@ -107,22 +107,20 @@ void TProxyObjectList::Add(TBaseObject *obj)
     m_justIndexed = nullptr;
     if (!obj || obj->GetEmptyInstance())
         return;
-    const bool withUserID = publishesUserID(obj);
-    if (obj->GetOID() <= 0) {
-        if (!obj->GetRegisteret() && withUserID && !obj->GetUserIDEx().isEmpty())
+    const std::int32_t oid = obj->GetOID();
+    if (oid <= 0) {
+        if (!obj->GetRegisteret() && !obj->GetUserIDEx().isEmpty() && publishesUserID(obj))
             m_unsaved.Insert(codeOf(obj), obj);
         return;
     }
     // Another object under the same key (an imported line naming a used OID): the index cannot
     // take this one, so the new-object set keeps owning it and frees it at the reset.
-    TBaseObject *held = m_hash.Find(obj->GetOID());
-    if (!held && m_hash.Insert(obj->GetOID(), obj))
-        held = obj;
-    if (held != obj)
+    if (!m_hash.Insert(oid, obj) && m_hash.Find(oid) != obj)
         return;
-    m_owner->m_newInstances.remove(obj); // the OID index owns it now
+    if (!m_owner->m_newInstances.isEmpty())
+        m_owner->m_newInstances.remove(obj); // the OID index owns it now
     obj->SetRegisteret(true);
-    if (withUserID && (obj->GetLoaded() || obj->GetInitializing()) && !obj->GetUserIDEx().isEmpty()) {
+    if ((obj->GetLoaded() || obj->GetInitializing()) && !obj->GetUserIDEx().isEmpty() && publishesUserID(obj)) {
         TUserIDCode code = codeOf(obj);
         if (!m_unsaved.Empty())
             m_unsaved.Erase(code, obj);
