@@ -1,4 +1,5 @@
 #include "domain/core/BaseLists.h"
+#include "domain/core/TextOrder.h"
 
 #include "domain/core/BindingEpoch.h"
 #include "domain/core/Proxies.h"
@@ -26,11 +27,6 @@ namespace {
 
 const char *const kMissingObject = "<< The object do not exists! >>";
 
-bool isAscii(const QString &s)
-{
-    return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
 // One of the list's comparisons as a plain function (the virtual call still picks a subclass's).
 using TListCompare = int (*)(TBaseList *, TBaseObject *, TBaseObject *);
 template <int (TBaseList::*Method)(TBaseObject *, TBaseObject *)>
@@ -39,31 +35,14 @@ int callCompare(TBaseList *List, TBaseObject *A, TBaseObject *B)
     return (List->*Method)(A, B);
 }
 
-// CompareTextEx's order on two ASCII texts, in one pass: digit-led texts of unequal length by
-// length, else letters compared case-blind, a text before the longer ones it begins.
-int compareAscii(const QString &a, const QString &b)
-{
-    const auto digitLed = [](const QString &s) { return !s.isEmpty() && s[0] >= u'0' && s[0] <= u'9'; };
-    if (a.size() != b.size() && digitLed(a) && digitLed(b))
-        return a.size() < b.size() ? -1 : 1;
-    const char16_t *pa = reinterpret_cast<const char16_t *>(a.constData());
-    const char16_t *pb = reinterpret_cast<const char16_t *>(b.constData());
-    const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
-    for (qsizetype i = 0, n = std::min(a.size(), b.size()); i < n; ++i) {
-        const char16_t ca = fold(pa[i]), cb = fold(pb[i]);
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 int compareTexts(const QString &a, const QString &b)
 {
     // Upper-casing changes neither the length nor the case-blind order of ASCII texts: they are
     // compared as they stand, without two copies per comparison (sorts and searches run it
     // log n times per look-up).
-    if (isAscii(a) && isAscii(b))
-        return compareAscii(a, b);
+    int order = 0;
+    if (AsciiTextOrder(a, b, order))
+        return order;
     return CompareTextEx(a.toUpper(), b.toUpper());
 }
 
