@@ -193,23 +193,9 @@ struct TBaseObject::TNotifyLinks {
 
 namespace {
 
-// Under the address sanitizer every object is a heap block of its own, so that an object leaked
-// or used after it was freed is reported.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooledObjects = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooledObjects = false;
-#else
-constexpr bool kPooledObjects = true;
-#endif
-#else
-constexpr bool kPooledObjects = true;
-#endif
-
 bool pooledSize(std::size_t Size)
 {
-    return kPooledObjects && Size > 0 && Size <= TSizeClassPool::Largest;
+    return TSizeClassPool::Enabled && Size > 0 && Size <= TSizeClassPool::Largest;
 }
 
 } // namespace
