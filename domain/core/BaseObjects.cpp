@@ -2,7 +2,6 @@
 
 #include "domain/core/BaseLists.h"
 #include "domain/core/BindingEpoch.h"
-#include "domain/core/BlockPool.h"
 #include "domain/core/PDInterface.h"
 #include "domain/core/Proxies.h"
 #include "domain/core/TreeModifyers.h"
@@ -18,7 +17,6 @@
 #include <cstddef>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <utility>
 #include <unordered_map>
@@ -191,30 +189,16 @@ struct TBaseObject::TNotifyLinks {
 
 // --- TCustomPersistent -------------------------------------------------------------------------
 
-namespace {
-
-bool pooledSize(std::size_t Size)
-{
-    return TSizeClassPool::Enabled && Size > 0 && Size <= TSizeClassPool::Largest;
-}
-
-} // namespace
-
+// A plain heap block each: blocks pooled by size class were measured slower for the bulk loads
+// than the general allocator, whose blocks of one load lie together with their strings and lists.
 void *TCustomPersistent::operator new(std::size_t Size)
 {
-    if (pooledSize(Size))
-        return TSizeClassPool::Of(Size).Take();
     return ::operator new(Size);
 }
 
-void TCustomPersistent::operator delete(void *Block, std::size_t Size) noexcept
+void TCustomPersistent::operator delete(void *Block, std::size_t) noexcept
 {
-    if (!Block)
-        return;
-    if (pooledSize(Size))
-        TSizeClassPool::Of(Size).Give(Block);
-    else
-        ::operator delete(Block);
+    ::operator delete(Block);
 }
 
 TCustomPersistent::TCustomPersistent(TBaseObject *AOwner) : m_owner(AOwner) {}
