@@ -1,4 +1,5 @@
 #include "domain/core/BaseLists.h"
+#include "domain/core/TextOrder.h"
 
 #include "domain/core/BindingEpoch.h"
 #include "domain/core/Proxies.h"
@@ -26,9 +27,12 @@ namespace {
 
 const char *const kMissingObject = "<< The object do not exists! >>";
 
-bool isAscii(const QString &s)
+// One of the list's comparisons as a plain function (the virtual call still picks a subclass's).
+using TListCompare = int (*)(TBaseList *, TBaseObject *, TBaseObject *);
+template <int (TBaseList::*Method)(TBaseObject *, TBaseObject *)>
+int callCompare(TBaseList *List, TBaseObject *A, TBaseObject *B)
 {
-    return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return (List->*Method)(A, B);
 }
 
 int compareTexts(const QString &a, const QString &b)
@@ -36,8 +40,9 @@ int compareTexts(const QString &a, const QString &b)
     // Upper-casing changes neither the length nor the case-blind order of ASCII texts: they are
     // compared as they stand, without two copies per comparison (sorts and searches run it
     // log n times per look-up).
-    if (isAscii(a) && isAscii(b))
-        return CompareTextEx(a, b);
+    int order = 0;
+    if (AsciiTextOrder(a, b, order))
+        return order;
     return CompareTextEx(a.toUpper(), b.toUpper());
 }
 
@@ -426,21 +431,21 @@ void TBaseList::PrepareCompare()
 {
     if (m_compare)
         return;
-    using M = int (TBaseList::*)(TBaseObject *, TBaseObject *);
-    M method = nullptr;
+    // A plain function and the list fit in the event's own storage: a sort allocates nothing.
+    TListCompare method = nullptr;
     switch (m_sortType) {
-    case stUserID: method = &TBaseList::UserIDCompare; break;
-    case stText: method = &TBaseList::TextCompare; break;
-    case stUserNumber: method = &TBaseList::UserNumberCompare; break;
-    case stUniqueID: method = &TBaseList::UniqueIDCompare; break;
-    case stDecendingUserID: method = &TBaseList::DecendingUserIDCompare; break;
-    case stDecendingText: method = &TBaseList::DecendingTextCompare; break;
-    case stDecendingUserNumber: method = &TBaseList::DecendingUserNumberCompare; break;
-    case stDecendingUniqueID: method = &TBaseList::DecendingUniqueIDCompare; break;
+    case stUserID: method = &callCompare<&TBaseList::UserIDCompare>; break;
+    case stText: method = &callCompare<&TBaseList::TextCompare>; break;
+    case stUserNumber: method = &callCompare<&TBaseList::UserNumberCompare>; break;
+    case stUniqueID: method = &callCompare<&TBaseList::UniqueIDCompare>; break;
+    case stDecendingUserID: method = &callCompare<&TBaseList::DecendingUserIDCompare>; break;
+    case stDecendingText: method = &callCompare<&TBaseList::DecendingTextCompare>; break;
+    case stDecendingUserNumber: method = &callCompare<&TBaseList::DecendingUserNumberCompare>; break;
+    case stDecendingUniqueID: method = &callCompare<&TBaseList::DecendingUniqueIDCompare>; break;
     default: break; // 2 without an event, or an unknown type: no comparison
     }
     if (method) {
-        m_compare = [this, method](TBaseObject *a, TBaseObject *b) { return (this->*method)(a, b); };
+        m_compare = [this, method](TBaseObject *a, TBaseObject *b) { return method(this, a, b); };
         m_compareTemporary = true;
     }
 }
@@ -464,6 +469,8 @@ void TBaseList::SortList()
         if (m_compare && !inOrder())
             QuickSort(0, int(m_items.size()) - 1);
         FinalizeCompare();
+    } else {
+        m_needSort = false; // nothing to order until an item comes
     }
 }
 
@@ -576,6 +583,9 @@ int TBaseList::Add(TBaseObject *Item, bool APrepare)
     if (GetPersistent() && APrepare)
         PrepareItem(Item);
     Init();
+    // Most lists hold a few items: room for them at once rather than growing 1, 2, 4.
+    if (m_items.capacity() == 0)
+        m_items.reserve(4);
     m_items.push_back(Item);
     BindingChanged(); // a search through the list may now find Item
     const int pos = int(m_items.size()) - 1;
@@ -759,10 +769,25 @@ void TBaseList::EndUpdate()
     }
 }
 
+const TChangeEvent &TBaseList::GetOnChange() const
+{
+    static const TChangeEvent none;
+    return m_onChange ? *m_onChange : none;
+}
+
+void TBaseList::SetOnChange(TChangeEvent Event)
+{
+    if (!Event && !m_onChange)
+        return;
+    if (!m_onChange)
+        m_onChange = std::make_unique<TChangeEvent>();
+    *m_onChange = std::move(Event);
+}
+
 void TBaseList::DoChange(TListNotification Action, TBaseObject *Item)
 {
-    if (m_onChange)
-        m_onChange(Action, Item);
+    if (m_onChange && *m_onChange)
+        (*m_onChange)(Action, Item);
     m_needSort = true;
 }
 

@@ -161,8 +161,9 @@ public:
     const TCompareEvent &GetOnCompare() const { return m_compare; }
     // Caller's comparison: sort type 2 while assigned, 0 when cleared.
     void SetOnCompare(TCompareEvent Event);
-    const TChangeEvent &GetOnChange() const { return m_onChange; }
-    void SetOnChange(TChangeEvent Event) { m_onChange = std::move(Event); }
+    // The change event; an empty one when none is set.
+    const TChangeEvent &GetOnChange() const;
+    void SetOnChange(TChangeEvent Event);
     TBaseObject *GetContextCustomer() const { return m_contextCustomer; }
     void SetContextCustomer(TBaseObject *Value) { m_contextCustomer = Value; }
     // Selects the sort type's comparison (temporary) when none is assigned.
@@ -211,7 +212,8 @@ private:
 
     int m_activeIndex = -1;
     bool m_needSort = true;
-    TChangeEvent m_onChange;
+    // Made when an event is set: most lists never get one.
+    std::unique_ptr<TChangeEvent> m_onChange;
     TCompareEvent m_compare;
     bool m_compareTemporary = false;
     bool m_keepCompare = false;

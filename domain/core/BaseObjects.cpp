@@ -12,8 +12,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <cstddef>
 #include <exception>
+#include <memory>
+#include <new>
 #include <utility>
 #include <unordered_map>
 #include <vector>
@@ -185,6 +189,18 @@ struct TBaseObject::TNotifyLinks {
 
 // --- TCustomPersistent -------------------------------------------------------------------------
 
+// A plain heap block each: blocks pooled by size class were measured slower for the bulk loads
+// than the general allocator, whose blocks of one load lie together with their strings and lists.
+void *TCustomPersistent::operator new(std::size_t Size)
+{
+    return ::operator new(Size);
+}
+
+void TCustomPersistent::operator delete(void *Block, std::size_t) noexcept
+{
+    ::operator delete(Block);
+}
+
 TCustomPersistent::TCustomPersistent(TBaseObject *AOwner) : m_owner(AOwner) {}
 
 TCustomPersistent::~TCustomPersistent() = default;
@@ -267,6 +283,7 @@ TBaseObject::TBaseObject(TBaseObject *AOwner, std::int32_t AOID)
 
 TBaseObject::~TBaseObject()
 {
+    const auto links = OnScopeExit([this] { dropLinkTable(); });
     if (BeforeDestructionDone())
         return;
     // Freed by a plain delete: the subclass parts are gone, so only what the base knows can run.
@@ -295,16 +312,15 @@ void TBaseObject::destroyProtocol(bool fullClass)
             failure = std::current_exception();
         }
     }
-    if (m_notifyList) {
+    if (m_links) {
         if (GetPersistent())
             NotifyObjects(TOperation::opRemove);
         // Partners still linked (a non-persistent object, a failing partner) forget us silently.
-        if (m_notifyList)
-            for (TBaseObject *p : m_notifyList->Partners()) {
-                p->RemoveNotification(this);
-                p->DropReference(this);
-            }
-        m_notifyList.reset();
+        for (TBaseObject *p : NotifyList()) {
+            p->RemoveNotification(this);
+            p->DropReference(this);
+        }
+        dropLinkTable();
     }
     if (m_ownerList)
         m_ownerList->detachItem(this);
@@ -361,17 +377,20 @@ bool TBaseObject::SortProperty(const QString &Name)
 bool TBaseObject::publishesUserID() const
 {
     // Asked at every write: the answer is kept per class, looking the property up by name only
-    // when a class is first seen (per thread, so no lock is needed).
-    struct TEntry {
-        const TClassInfo *Class = nullptr;
-        bool Publishes = false;
-    };
-    thread_local std::array<TEntry, 64> known{};
+    // when a class is first seen. One word per entry, the class address with the answer in bit 0
+    // (class records are aligned), so that threads share the table without a lock; a thread that
+    // finds another class in the entry just looks the property up itself.
+    static std::array<std::atomic<std::uintptr_t>, 64> known{};
     const TClassInfo *cls = ClassType();
-    TEntry &entry = known[(reinterpret_cast<std::uintptr_t>(cls) >> 4) % known.size()];
-    if (entry.Class != cls)
-        entry = {cls, cls->FindProperty(QStringLiteral("UserID")) != nullptr};
-    return entry.Publishes;
+    const auto address = reinterpret_cast<std::uintptr_t>(cls);
+    std::atomic<std::uintptr_t> &entry = known[(address >> 4) % known.size()];
+    const std::uintptr_t held = entry.load(std::memory_order_relaxed);
+    if ((held & ~std::uintptr_t(1)) == address)
+        return (held & 1u) != 0;
+    static_assert(alignof(TClassInfo) > 1, "bit 0 of a class record's address carries the answer");
+    const bool publishes = cls->FindProperty(QStringLiteral("UserID")) != nullptr;
+    entry.store(address | (publishes ? 1u : 0u), std::memory_order_relaxed);
+    return publishes;
 }
 
 // --- Identity ----------------------------------------------------------------------------------
@@ -554,8 +573,8 @@ std::vector<TBaseObject *> TBaseObject::FindDubletsInStructure(bool All) const
 
 // --- Plain fields --------------------------------------------------------------------------------
 
-QString TBaseObject::GetComment() const { EnsureInit(); return m_comment; }
-void TBaseObject::SetComment(const QString &Value) { SetStringField(m_comment, Value); }
+QString TBaseObject::GetComment() const { EnsureInit(); return rareText(rtComment); }
+void TBaseObject::SetComment(const QString &Value) { setRareText(rtComment, Value); }
 QString TBaseObject::GetShortNote() const { EnsureInit(); return rareText(rtShortNote); }
 void TBaseObject::SetShortNote(const QString &Value) { setRareText(rtShortNote, Value); }
 TDateTime TBaseObject::GetChangeDateTime() const { EnsureInit(); return m_changeDateTime; }
@@ -893,36 +912,73 @@ bool TSingleObject::Update()
 
 namespace kv {
 
+TBaseObject::TNotifyLinks *TBaseObject::linkTable() const
+{
+    return (m_links & 1u) ? reinterpret_cast<TNotifyLinks *>(m_links & ~std::uintptr_t(1)) : nullptr;
+}
+
+TBaseObject::TNotifyLinks &TBaseObject::ensureLinkTable()
+{
+    if (TNotifyLinks *table = linkTable())
+        return *table;
+    auto table = std::make_unique<TNotifyLinks>();
+    if (m_links)
+        table->add(reinterpret_cast<TBaseObject *>(m_links));
+    m_links = reinterpret_cast<std::uintptr_t>(table.release()) | 1u;
+    return *linkTable();
+}
+
+void TBaseObject::dropLinkTable()
+{
+    delete linkTable();
+    m_links = 0;
+}
+
 std::vector<TBaseObject *> TBaseObject::NotifyList() const
 {
-    return m_notifyList ? m_notifyList->Partners() : std::vector<TBaseObject *>{};
+    if (const TNotifyLinks *table = linkTable())
+        return table->Partners();
+    if (m_links)
+        return {reinterpret_cast<TBaseObject *>(m_links)};
+    return {};
 }
 
 int TBaseObject::NotifyCount() const
 {
-    return m_notifyList ? int(m_notifyList->live) : 0;
+    if (const TNotifyLinks *table = linkTable())
+        return int(table->live);
+    return m_links ? 1 : 0;
 }
 
-void TBaseObject::FreeNotification(TBaseObject *Partner)
+void TBaseObject::linkPartner(TBaseObject *Partner)
 {
     if (!Partner || Partner == this)
         return;
-    if (!m_notifyList)
-        m_notifyList = std::make_unique<TNotifyLinks>();
-    if (m_notifyList->contains(Partner))
-        return;
-    m_notifyList->add(Partner);
+    static_assert(alignof(TBaseObject) > 1, "bit 0 of a partner's address tags the link table");
+    if (!m_links) {
+        m_links = reinterpret_cast<std::uintptr_t>(Partner);
+    } else {
+        // A sole partner other than this one (the inline test passed), or a table.
+        TNotifyLinks *table = linkTable();
+        if (table && table->contains(Partner))
+            return;
+        ensureLinkTable().add(Partner);
+    }
     Partner->Notification(this, TOperation::opInsert);
     Partner->FreeNotification(this);
 }
 
 void TBaseObject::RemoveNotification(TBaseObject *Partner)
 {
-    if (!m_notifyList)
+    TNotifyLinks *table = linkTable();
+    if (!table) {
+        if (Partner && m_links == reinterpret_cast<std::uintptr_t>(Partner))
+            m_links = 0;
         return;
-    m_notifyList->remove(Partner);
-    if (m_notifyList->empty() && m_notifyList->walking == 0)
-        m_notifyList.reset();
+    }
+    table->remove(Partner);
+    if (table->empty() && table->walking == 0)
+        dropLinkTable();
 }
 
 void TBaseObject::RemoveFreeNotification(TBaseObject *Partner)
@@ -943,9 +999,22 @@ void TBaseObject::DropReference(TBaseObject *Partner)
 void TBaseObject::NotifyObjects(TOperation Operation)
 {
     BindingChanged();
-    if (!m_notifyList)
+    if (!m_links)
         return;
-    TNotifyLinks &links = *m_notifyList;
+    if (!linkTable()) {
+        // The sole partner: what the walk below does for one link, without making a table.
+        TBaseObject *partner = reinterpret_cast<TBaseObject *>(m_links);
+        try {
+            partner->Notification(this, Operation);
+        } catch (...) {
+            LogHandledFailure(QStringLiteral("Error notifying ") + partner->ClassName() + QStringLiteral(" of ")
+                              + ClassName() + QStringLiteral(" OID: ") + QString::number(m_oid));
+            RemoveNotification(partner);
+            partner->RemoveNotification(this);
+        }
+        return;
+    }
+    TNotifyLinks &links = *linkTable();
     ++links.walking;
     for (std::size_t i = links.order.size(); i-- > 0;) {
         if (i >= links.order.size())
@@ -964,8 +1033,8 @@ void TBaseObject::NotifyObjects(TOperation Operation)
         }
     }
     --links.walking;
-    if (links.empty())
-        m_notifyList.reset();
+    if (links.empty() && links.walking == 0)
+        dropLinkTable();
 }
 
 void TBaseObject::Notification(TBaseObject *Partner, TOperation Operation)

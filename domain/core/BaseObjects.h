@@ -44,6 +44,7 @@
 #include <QStringList>
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -95,6 +96,11 @@ public:
     // Runs the destruction protocol with the full class alive, then frees the object. A wrapped
     // mapper failure (EBaseError) is raised after the memory is freed.
     void Free();
+
+    // Objects and lists come from blocks of their size kept for reuse: a load makes thousands of
+    // them at a time, and a reload frees them all at once.
+    static void *operator new(std::size_t Size);
+    static void operator delete(void *Block, std::size_t Size) noexcept;
 
     // The owner; TBaseObject loads first when none is set.
     virtual TBaseObject *GetOwner() const;
@@ -180,9 +186,10 @@ private:
     static inline std::uint64_t s_ownerLinkStamp = 1;
     void setMember(TBaseStateMember m, bool on) { on ? m_state.Include(m) : m_state.Exclude(m); }
 
+    // The pointer first, the small members together: every object and list carries these.
+    mutable TProxyBase *m_proxy = nullptr;
     std::int32_t m_exchangeIndex = 0;
     TBaseState m_state;
-    mutable TProxyBase *m_proxy = nullptr;
     bool m_destructionDone = false;
 };
 
@@ -362,8 +369,12 @@ public:
     virtual void DoAfterImport() {}
 
     // --- Links and placeholders ----------------------------------------------------------------
-    // Links Partner mutually (sends opInsert to it).
-    void FreeNotification(TBaseObject *Partner);
+    // Links Partner mutually (sends opInsert to it); nothing when it is linked as the only partner.
+    void FreeNotification(TBaseObject *Partner)
+    {
+        if (m_links != reinterpret_cast<std::uintptr_t>(Partner))
+            linkPartner(Partner);
+    }
     // Drops Partner from this object's links.
     void RemoveNotification(TBaseObject *Partner);
     // Drops the link in both directions.
@@ -438,7 +449,12 @@ private:
     struct TNotifyLinks;
     // Fields most objects never set, made on their first write (a load of empty columns makes none).
     struct TRareFields;
-    enum TRareText : int { rtShortNote, rtActionHistory, rtLinkRef1, rtLinkRef2, rtLinkRef3, rtCount };
+    enum TRareText : int { rtComment, rtShortNote, rtActionHistory, rtLinkRef1, rtLinkRef2, rtLinkRef3, rtCount };
+    void linkPartner(TBaseObject *Partner);
+    // The links as a table (made from the sole partner when there is one); nullptr when m_links is 0.
+    TNotifyLinks *linkTable() const;
+    TNotifyLinks &ensureLinkTable();
+    void dropLinkTable();
     void destroyProtocol(bool fullClass);
     // Drops the owner link (the owner is never owned by its child).
     void releaseOwner();
@@ -459,11 +475,12 @@ private:
     TDateTime m_createDateTime = 0;
     TBaseList *m_ownerList = nullptr;
     TBaseObject *m_currentParent = nullptr;
-    std::unique_ptr<TNotifyLinks> m_notifyList;
+    // The linked partners: 0 for none, the partner itself when it is the only one (a loaded row
+    // links just its owner, so that costs no block), else a TNotifyLinks address with bit 0 set.
+    std::uintptr_t m_links = 0;
     std::unique_ptr<TRareFields> m_rare;
     QString m_userID;
     QString m_text;
-    QString m_comment;
     mutable QString m_uniqueID;
     // The UTC second of the unique ID not drawn yet; 0 once drawn or set.
     mutable std::int64_t m_uniqueIDSecond = 0;

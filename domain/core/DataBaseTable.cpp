@@ -1,4 +1,5 @@
 #include "domain/core/DataBaseTable.h"
+#include "domain/core/TextOrder.h"
 
 #include "domain/helpers/TextHelpers.h"
 #include "platform/rtl/DateUtils.h"
@@ -322,8 +323,12 @@ int TDataBaseTable::CompareValues(const QVariant &a, const QVariant &b)
     // The searches of the bulk loads compare values of one kind: texts with texts, integers with
     // integers. Those take the general rule's result without its conversions.
     const int ta = a.typeId(), tb = b.typeId();
-    if (ta == QMetaType::QString && tb == QMetaType::QString)
-        return CompareTextEx(*static_cast<const QString *>(a.constData()), *static_cast<const QString *>(b.constData()));
+    if (ta == QMetaType::QString && tb == QMetaType::QString) {
+        const QString &sa = *static_cast<const QString *>(a.constData());
+        const QString &sb = *static_cast<const QString *>(b.constData());
+        int order = 0;
+        return AsciiTextOrder(sa, sb, order) ? order : CompareTextEx(sa, sb);
+    }
     qlonglong ia = 0, ib = 0;
     if (plainInteger(a, ta, ia) && plainInteger(b, tb, ib))
         return ia < ib ? -1 : (ia > ib ? 1 : 0);
@@ -418,7 +423,10 @@ int TDataBaseTable::FindFirstRow(const QVariant &v1, const QVariant &v2, const Q
     for (int i = 0; i < 3; ++i) {
         if (names[i]->isEmpty())
             continue;
-        const int c = FieldIndexByName(*names[i]);
+        int &last = m_lastFound[i];
+        if (last < 0 || std::size_t(last) >= m_fields.size() || m_fields[std::size_t(last)]->Name != *names[i])
+            last = FieldIndexByName(*names[i]);
+        const int c = last;
         if (c < 0)
             return -1;
         values[count] = *given[i];

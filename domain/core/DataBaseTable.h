@@ -166,6 +166,9 @@ private:
     std::vector<TDataBaseRow> m_rows;
     int m_sortKeys[4] = {-1, -1, -1, -1};
     bool m_sorted = false; // rows are in the order of m_sortKeys
+    // The columns the last FindFirstRow found for its three names: the searches of a bulk load ask
+    // by the same names again and again (checked against the name before use).
+    int m_lastFound[3] = {-1, -1, -1};
 };
 
 } // namespace kv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <utility>
 
 namespace kv {
@@ -16,29 +17,44 @@ std::size_t capacityFor(std::size_t Count)
 }
 } // namespace
 
+void TOIDIndex::releaseArray()
+{
+    if (m_capacity != 0)
+        delete[] m_slots;
+    m_capacity = 0;
+    m_inline = {};
+}
+
 void TOIDIndex::rehash(std::size_t Capacity)
 {
-    std::vector<TSlot> old = std::move(m_slots);
-    if (old.empty()) // the inline entries move into the first array
-        old.assign(m_inline, m_inline + m_count);
-    m_slots.assign(Capacity, TSlot{});
-    m_mask = Capacity - 1;
+    std::vector<TSlot> old;
+    old.reserve(m_count);
+    if (m_capacity == 0) { // the inline entries move into the first array
+        for (std::size_t i = 0; i < m_count; ++i)
+            old.push_back({m_inline.Keys[i], m_inline.Objs[i]});
+    } else {
+        for (std::size_t i = 0; i < m_capacity; ++i)
+            if (m_slots[i].Key != 0)
+                old.push_back(m_slots[i]);
+        delete[] m_slots;
+    }
+    m_slots = new TSlot[Capacity]();
+    m_capacity = std::uint32_t(Capacity);
     m_shift = 64u - unsigned(std::countr_zero(Capacity));
-    for (const TSlot &s : old)
-        if (s.Key != 0) {
-            std::size_t i = home(s.Key);
-            while (m_slots[i].Key != 0)
-                i = (i + 1) & m_mask;
-            m_slots[i] = s;
-        }
+    for (const TSlot &s : old) {
+        std::size_t i = home(s.Key);
+        while (m_slots[i].Key != 0)
+            i = (i + 1) & mask();
+        m_slots[i] = s;
+    }
 }
 
 void TOIDIndex::Reserve(std::size_t Count)
 {
-    if (m_slots.empty() && m_count + Count <= InlineCount)
+    if (m_capacity == 0 && m_count + Count <= InlineCount)
         return;
     const std::size_t wanted = capacityFor(m_count + Count);
-    if (wanted > m_slots.size())
+    if (wanted > m_capacity)
         rehash(wanted);
 }
 
@@ -46,19 +62,21 @@ bool TOIDIndex::Insert(std::int32_t OID, TBaseObject *Obj)
 {
     if (OID <= 0 || !Obj)
         return false;
-    if (m_slots.empty()) {
+    if (m_capacity == 0) {
         for (std::size_t i = 0; i < m_count; ++i)
-            if (m_inline[i].Key == OID)
+            if (m_inline.Keys[i] == OID)
                 return false;
         if (m_count < InlineCount) {
-            m_inline[m_count++] = {OID, Obj};
+            m_inline.Keys[m_count] = OID;
+            m_inline.Objs[m_count] = Obj;
+            ++m_count;
             return true;
         }
     }
-    if ((m_count + 1) * 2 > m_slots.size())
-        rehash(capacityFor(m_count + 1));
+    if ((std::size_t(m_count) + 1) * 2 > m_capacity)
+        rehash(capacityFor(std::size_t(m_count) + 1));
     std::size_t i = home(OID);
-    for (; m_slots[i].Key != 0; i = (i + 1) & m_mask)
+    for (; m_slots[i].Key != 0; i = (i + 1) & mask())
         if (m_slots[i].Key == OID)
             return false;
     m_slots[i] = {OID, Obj};
@@ -70,12 +88,15 @@ TBaseObject *TOIDIndex::Erase(std::int32_t OID)
 {
     if (OID <= 0)
         return nullptr;
-    if (m_slots.empty()) {
+    if (m_capacity == 0) {
         for (std::size_t i = 0; i < m_count; ++i)
-            if (m_inline[i].Key == OID) {
-                TBaseObject *obj = m_inline[i].Obj;
-                std::copy(m_inline + i + 1, m_inline + m_count, m_inline + i);
-                m_inline[--m_count] = TSlot{};
+            if (m_inline.Keys[i] == OID) {
+                TBaseObject *obj = m_inline.Objs[i];
+                std::copy(m_inline.Keys + i + 1, m_inline.Keys + m_count, m_inline.Keys + i);
+                std::copy(m_inline.Objs + i + 1, m_inline.Objs + m_count, m_inline.Objs + i);
+                --m_count;
+                m_inline.Keys[m_count] = 0;
+                m_inline.Objs[m_count] = nullptr;
                 return obj;
             }
         return nullptr;
@@ -84,12 +105,12 @@ TBaseObject *TOIDIndex::Erase(std::int32_t OID)
     while (m_slots[i].Key != OID) {
         if (m_slots[i].Key == 0)
             return nullptr;
-        i = (i + 1) & m_mask;
+        i = (i + 1) & mask();
     }
     TBaseObject *obj = m_slots[i].Obj;
     // Backward shift: later entries of the run move up into the gap unless the gap lies before
     // their home, so that every entry stays reachable from its home without markers.
-    for (std::size_t j = (i + 1) & m_mask; m_slots[j].Key != 0; j = (j + 1) & m_mask) {
+    for (std::size_t j = (i + 1) & mask(); m_slots[j].Key != 0; j = (j + 1) & mask()) {
         const std::size_t h = home(m_slots[j].Key);
         const bool stays = i <= j ? (i < h && h <= j) : (i < h || h <= j);
         if (!stays) {
@@ -104,23 +125,21 @@ TBaseObject *TOIDIndex::Erase(std::int32_t OID)
 
 void TOIDIndex::Clear()
 {
-    m_slots.clear();
-    m_slots.shrink_to_fit();
-    m_mask = 0;
+    releaseArray();
     m_shift = 64;
     m_count = 0;
-    std::fill(std::begin(m_inline), std::end(m_inline), TSlot{});
 }
 
 std::vector<TBaseObject *> TOIDIndex::Objects() const
 {
     std::vector<TSlot> held;
     held.reserve(m_count);
-    if (m_slots.empty())
-        held.assign(m_inline, m_inline + m_count);
-    for (const TSlot &s : m_slots)
-        if (s.Key != 0)
-            held.push_back(s);
+    if (m_capacity == 0)
+        for (std::size_t i = 0; i < m_count; ++i)
+            held.push_back({m_inline.Keys[i], m_inline.Objs[i]});
+    for (std::size_t i = 0; i < m_capacity; ++i)
+        if (m_slots[i].Key != 0)
+            held.push_back(m_slots[i]);
     std::sort(held.begin(), held.end(), [](const TSlot &a, const TSlot &b) { return a.Key < b.Key; });
     std::vector<TBaseObject *> objects;
     objects.reserve(held.size());

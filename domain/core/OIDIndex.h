@@ -14,18 +14,23 @@ class TBaseObject;
 
 class TOIDIndex {
 public:
+    TOIDIndex() = default;
+    TOIDIndex(const TOIDIndex &) = delete;
+    TOIDIndex &operator=(const TOIDIndex &) = delete;
+    ~TOIDIndex() { releaseArray(); }
+
     // The object under OID; nullptr when none (and for OID <= 0).
     TBaseObject *Find(std::int32_t OID) const
     {
         if (OID <= 0)
             return nullptr;
-        if (m_slots.empty()) {
+        if (m_capacity == 0) {
             for (std::size_t i = 0; i < m_count; ++i)
-                if (m_inline[i].Key == OID)
-                    return m_inline[i].Obj;
+                if (m_inline.Keys[i] == OID)
+                    return m_inline.Objs[i];
             return nullptr;
         }
-        for (std::size_t i = home(OID);; i = (i + 1) & m_mask) {
+        for (std::size_t i = home(OID);; i = (i + 1) & mask()) {
             const TSlot &s = m_slots[i];
             if (s.Key == OID)
                 return s.Obj;
@@ -51,19 +56,28 @@ private:
         TBaseObject *Obj = nullptr;
     };
     static constexpr std::size_t InlineCount = 4;
+    // The entries while there is no array (m_count of them, in insertion order), keys apart from
+    // objects so that no padding is held: every list has one of these.
+    struct TInline {
+        std::int32_t Keys[InlineCount];
+        TBaseObject *Objs[InlineCount];
+    };
+    std::size_t mask() const { return std::size_t(m_capacity) - 1; }
     std::size_t home(std::int32_t OID) const
     {
         // Fibonacci hashing: consecutive OIDs spread over the array instead of filling one run.
-        return std::size_t((std::uint64_t(std::uint32_t(OID)) * 0x9E3779B97F4A7C15ull) >> m_shift) & m_mask;
+        return std::size_t((std::uint64_t(std::uint32_t(OID)) * 0x9E3779B97F4A7C15ull) >> m_shift) & mask();
     }
     void rehash(std::size_t Capacity);
+    void releaseArray();
 
-    // The entries while there is no array (m_count of them, in insertion order).
-    TSlot m_inline[InlineCount];
-    std::vector<TSlot> m_slots;
-    std::size_t m_mask = 0;
-    unsigned m_shift = 64;
-    std::size_t m_count = 0;
+    union {
+        TInline m_inline = {};
+        TSlot *m_slots; // while m_capacity > 0
+    };
+    std::uint32_t m_capacity = 0; // slots of the array; 0 while the entries are inline
+    std::uint32_t m_count = 0;
+    std::uint32_t m_shift = 64;
 };
 
 } // namespace kv

@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace kv {
@@ -628,27 +629,37 @@ protected:
     }
 
 private:
-    // The column's text (a null text for NULL). Sorted selects repeat their key texts row after
-    // row (owner IDs, profile IDs): an ASCII text equal to the row before's shares its string.
-    const QString &textOf(int Column, QString &Previous) const
+    // The texts a column gave lately, by a hash of their bytes: the rows of a set repeat their key
+    // and profile texts (owner IDs row after row, method and profile IDs in turn), and an ASCII
+    // text met again shares its string instead of making another.
+    struct TRecentTexts {
+        static constexpr std::size_t kSlots = 16;
+        std::array<QString, kSlots> Texts;
+    };
+
+    // The column's text (a null text for NULL).
+    const QString &textOf(int Column, TRecentTexts &Recent) const
     {
+        static const QString null;
         sqlite3_stmt *statement = m_query.Handle();
-        if (sqlite3_column_type(statement, Column) == SQLITE_NULL) {
-            Previous = QString();
-            return Previous;
-        }
+        if (sqlite3_column_type(statement, Column) == SQLITE_NULL)
+            return null;
         const auto *text = sqlite3_column_text(statement, Column);
         const int bytes = sqlite3_column_bytes(statement, Column);
-        if (!Previous.isNull() && Previous.size() == bytes) {
-            const char16_t *chars = reinterpret_cast<const char16_t *>(Previous.constData());
+        std::size_t h = std::size_t(bytes);
+        for (int i = 0; i < bytes; ++i)
+            h = h * 31u + text[i];
+        QString &slot = Recent.Texts[(h ^ (h >> 7)) % TRecentTexts::kSlots];
+        if (!slot.isNull() && slot.size() == bytes) {
+            const char16_t *chars = reinterpret_cast<const char16_t *>(slot.constData());
             int i = 0;
             while (i < bytes && text[i] < 0x80 && chars[i] == text[i])
                 ++i;
             if (i == bytes)
-                return Previous;
+                return slot;
         }
-        Previous = QString::fromUtf8(reinterpret_cast<const char *>(text), bytes);
-        return Previous;
+        slot = QString::fromUtf8(reinterpret_cast<const char *>(text), bytes);
+        return slot;
     }
 
     TDataInterface &m_data;
@@ -657,7 +668,7 @@ private:
     TSqliteStatement m_query;
     std::vector<TMove> m_moves;
     std::vector<int> m_columnOf; // attribute position to select column; -1 when not selected
-    std::vector<QString> m_previous; // per move: the text of the row before
+    std::vector<TRecentTexts> m_previous; // per move: the texts it gave lately
 };
 
 } // namespace

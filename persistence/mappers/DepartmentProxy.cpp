@@ -71,9 +71,9 @@ void TDepartmentProxy::SetProperties()
     SetIndexName(addIndex(a, QStringLiteral("idxCustPrevDepType"), {cCustomerIDX, cPrevious, cDepartmentType})->Name);
 }
 
-QString TDepartmentProxy::UserIDStrCode(const QString &UserID, TBaseObject *Owner)
+QLatin1StringView TDepartmentProxy::UserIDCodeSuffix(TBaseObject *Owner)
 {
-    return TProxyNotifyer::UserIDStrCode(UserID + (dynamic_cast<TDepartment *>(Owner) ? u'D' : u'C'), Owner);
+    return dynamic_cast<TDepartment *>(Owner) ? QLatin1StringView("D") : QLatin1StringView("C");
 }
 
 void TDepartmentProxy::GetOwner(TBaseObject *Obj, std::int32_t OwnerOID)

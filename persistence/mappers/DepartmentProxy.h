@@ -15,7 +15,7 @@ public:
 
     QString GetUserIDName() override { return QStringLiteral("ID"); }
     // UserIDs are unique per owning customer ("C") or department ("D").
-    QString UserIDStrCode(const QString &UserID, TBaseObject *Owner) override;
+    QLatin1StringView UserIDCodeSuffix(TBaseObject *Owner) override;
     void DoAfterExport(QString &Line, TCustomPersistent *Obj) override;
     void DoBeforExport(TCustomPersistent *Obj) override;
     // A stored parent department owns the row; otherwise the customer of its CustomerIDX.

@@ -20,9 +20,10 @@
 #include "domain/core/ProcessVariables.h"
 #include "platform/rtl/ScopeGuard.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <span>
-#include <unordered_map>
 
 namespace kv {
 
@@ -243,6 +244,44 @@ struct TSetKeyHash {
     }
 };
 
+// The lists of a set-wide load by their keys: one flat table of positions (a set has thousands of
+// lists, and a node per list cost more than the look-ups). Positions are those of the caller's
+// vector of keys; the first list of a key holds it.
+class TKeyPositions {
+public:
+    static constexpr std::size_t npos = std::size_t(-1);
+    TKeyPositions(const std::vector<std::pair<TSimpleObjectProxy::TSetKey, TBaseList *>> &Lists, std::size_t Count)
+        : m_lists(Lists), m_slots(std::bit_ceil(std::max<std::size_t>(16, 2 * Count)), npos)
+    {
+    }
+    // Stores position I under its key unless the key is held; false when it was held.
+    bool Insert(std::size_t I) { return take(m_lists[I].first, I) == I; }
+    // The position held for Key; npos when none.
+    std::size_t Find(const TSimpleObjectProxy::TSetKey &Key) const
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = TSetKeyHash{}(Key) & mask;; i = (i + 1) & mask) {
+            if (m_slots[i] == npos || m_lists[m_slots[i]].first == Key)
+                return m_slots[i];
+        }
+    }
+
+private:
+    std::size_t take(const TSimpleObjectProxy::TSetKey &Key, std::size_t I)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = TSetKeyHash{}(Key) & mask;; i = (i + 1) & mask) {
+            if (m_slots[i] == npos)
+                return m_slots[i] = I;
+            if (m_lists[m_slots[i]].first == Key)
+                return m_slots[i];
+        }
+    }
+
+    const std::vector<std::pair<TSimpleObjectProxy::TSetKey, TBaseList *>> &m_lists;
+    std::vector<std::size_t> m_slots;
+};
+
 } // namespace
 
 class TSimpleObjectProxy::TSetRows {
@@ -251,6 +290,9 @@ public:
         : m_mapper(Mapper), m_setOID(SetOID), m_keyColumns(KeyColumns),
           m_rows(Mapper.GetDataManager().OpenRows(&Mapper, QStringLiteral("SetID = ? ORDER BY ") + Order, {SetOID}))
     {
+        // The key columns are texts: their values are compared in place, row after row.
+        for (std::size_t k = 0; k < m_keyColumns.size() && k < m_keyTexts.size(); ++k)
+            m_keyTexts[k] = ClassCast<TStringAttribute>(m_mapper.Attributes().GetItem(m_keyColumns[k]));
         m_rows->Next();
     }
     std::int32_t SetOID() const { return m_setOID; }
@@ -262,7 +304,7 @@ public:
         for (std::size_t k = 0; k < m_keyColumns.size() && k < Key.size(); ++k) {
             if (m_rows->IsNull(m_keyColumns[k]))
                 return false;
-            Key[k] = m_mapper.Attributes().GetItem(m_keyColumns[k])->GetAsString();
+            Key[k] = valueOf(k);
         }
         return true;
     }
@@ -270,8 +312,17 @@ public:
     bool Matches(const TSetKey &Key) const
     {
         for (std::size_t k = 0; k < m_keyColumns.size() && k < Key.size(); ++k) {
-            const QString value = m_mapper.Attributes().GetItem(m_keyColumns[k])->GetAsString();
-            // NULL reads as an empty text: only an empty one needs the look at the column.
+            if (const TStringAttribute *text = m_keyTexts[k]) {
+                const QString &value = text->Text();
+                // Rows of one key share their key's string: equal without a look at the letters.
+                if (value.size() != Key[k].size() || (value.constData() != Key[k].constData() && value != Key[k]))
+                    return false;
+                // NULL reads as an empty text: only an empty one needs the look at the column.
+                if (value.isEmpty() && m_rows->IsNull(m_keyColumns[k]))
+                    return false;
+                continue;
+            }
+            const QString value = valueOf(k);
             if (value != Key[k] || (value.isEmpty() && m_rows->IsNull(m_keyColumns[k])))
                 return false;
         }
@@ -280,7 +331,12 @@ public:
     // Loads List from the rows of Key from here on; false when the current row has another key.
     bool Take(TBaseList &List, const TSetKey &Key)
     {
-        return m_mapper.InitListFromCursor(&List, *m_rows, [&] { return Matches(Key); });
+        // The rows of one key share its strings: matched against the first row's own key, the
+        // rows after it are told by the strings' addresses.
+        TSetKey rowKey;
+        if (!OnRow() || !Matches(Key) || !KeyOf(rowKey))
+            return false;
+        return m_mapper.InitListFromCursor(&List, *m_rows, [&] { return Matches(rowKey); });
     }
     // Passes over the rows of the current row's key.
     void Skip()
@@ -303,9 +359,15 @@ public:
     bool Handing(const TBaseList &List) const { return m_handing == &List; }
 
 private:
+    QString valueOf(std::size_t k) const
+    {
+        return m_keyTexts[k] ? m_keyTexts[k]->Text() : m_mapper.Attributes().GetItem(m_keyColumns[k])->GetAsString();
+    }
+
     TSimpleObjectProxy &m_mapper;
     std::int32_t m_setOID;
     const std::vector<int> &m_keyColumns;
+    std::array<const TStringAttribute *, std::tuple_size_v<TSetKey>> m_keyTexts{};
     std::unique_ptr<TRowCursor> m_rows;
     const TBaseList *m_handing = nullptr; // the list the stream is loading
 };
@@ -323,20 +385,20 @@ bool TSimpleObjectProxy::InitSetWide(TBaseList &List, const TSetKey &Key, std::i
         return InitList(&List);
     // The lists the rows are to reach, in the order named; one that shares its key with a list
     // named before it reads its own select afterwards, as its rows went to the first.
-    std::vector<std::pair<TSetKey, TBaseList *>> others;
+    // The list loaded here goes first (as no list to hand rows to), so that a list sharing its
+    // key reads its own select.
+    std::vector<std::pair<TSetKey, TBaseList *>> others{{Key, nullptr}};
     OtherLists([&](TBaseList &Other, const TSetKey &OtherKey) {
         if (&Other != &List)
             others.emplace_back(OtherKey, &Other);
     });
     std::vector<TBaseList *> sharing;
-    std::unordered_map<TSetKey, std::size_t, TSetKeyHash> byKey;
-    byKey.reserve(others.size() + 1);
-    byKey.emplace(Key, std::size_t(-1));
+    TKeyPositions byKey(others, others.size());
     for (std::size_t i = 0; i < others.size(); ++i)
-        if (!byKey.try_emplace(others[i].first, i).second)
+        if (!byKey.Insert(i))
             sharing.push_back(std::exchange(others[i].second, nullptr));
     // Room for an object per list the rows are to reach (nearly every list has rows).
-    GetObjectList().Reserve(others.size() + 1);
+    GetObjectList().Reserve(others.size());
     TSetRows rows(*this, SetOID, KeyColumns, Order);
     m_setRows = &rows;
     const auto done = OnScopeExit([this] { m_setRows = nullptr; });
@@ -351,8 +413,8 @@ bool TSimpleObjectProxy::InitSetWide(TBaseList &List, const TSetKey &Key, std::i
             found = rows.Take(List, Key) || found;
             continue;
         }
-        if (const auto it = byKey.find(key); it != byKey.end() && it->second != std::size_t(-1))
-            if (TBaseList *other = std::exchange(others[it->second].second, nullptr))
+        if (const std::size_t at = byKey.Find(key); at != TKeyPositions::npos)
+            if (TBaseList *other = std::exchange(others[at].second, nullptr))
                 rows.Hand(*other);
         // Rows that no list took (no list has their key, or it was loaded already).
         if (rows.OnRow() && rows.Matches(key))

@@ -253,9 +253,11 @@ std::int32_t TObjectBaseSetProxy::LoadOID(const QString &UserID, TBaseObject *Ob
     return value.isNull() ? -1 : value.toInt();
 }
 
-QString TObjectBaseSetProxy::UserIDStrCode(const QString &UserID, TBaseObject *Owner)
+QLatin1StringView TObjectBaseSetProxy::UserIDCodeSuffix(TBaseObject *)
 {
-    return TNoOwnerProxy::UserIDStrCode(UserID + QString::number(Ord(SelfToObjectType())), Owner);
+    static constexpr const char *kinds[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    static_assert(std::size(kinds) >= std::size_t(EnumCount<TObjectType>));
+    return QLatin1StringView(kinds[std::size_t(Ord(SelfToObjectType()))]);
 }
 
 const TClassInfo *TObjectBaseSetProxy::GetObjectType(int AOID)

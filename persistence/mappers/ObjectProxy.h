@@ -37,8 +37,8 @@ public:
     // The IDX of the row with that ID and the kind of Obj (this mapper's kind without a set); -1
     // when none.
     std::int32_t LoadOID(const QString &UserID, TBaseObject *Obj, TBaseObject *Owner) override;
-    // The base code of the UserID followed by the kind number.
-    QString UserIDStrCode(const QString &UserID, TBaseObject *Owner) override;
+    // The kind number, which follows the UserID in the codes.
+    QLatin1StringView UserIDCodeSuffix(TBaseObject *Owner) override;
     // The class of the set of that OID: the loaded set's, else the one its row's kind names;
     // nullptr without a row.
     const TClassInfo *GetObjectType(int AOID) override;

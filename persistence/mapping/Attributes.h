@@ -175,6 +175,8 @@ public:
     int GetAsInteger() const override;
     void SetAsInteger(int value) override;
     QString GetAsString() const override { return m_value; }
+    // The text itself, for readers that compare it row after row without taking a copy.
+    const QString &Text() const { return m_value; }
     void SetAsString(const QString &value) override;
     bool ValueIsNull() const override { return false; }
     void Clear() override;

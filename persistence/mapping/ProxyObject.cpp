@@ -95,9 +95,9 @@ bool TProxyObjectList::publishesUserID(const TBaseObject *obj) const
     return m_lastPublishes;
 }
 
-QString TProxyObjectList::codeOf(TBaseObject *obj) const
+TUserIDCode TProxyObjectList::codeOf(const TBaseObject *obj) const
 {
-    return m_owner->UserIDStrCode(obj->GetUserIDEx(), obj->OwnerRef());
+    return m_owner->UserIDCode(obj->GetUserIDEx(), obj->OwnerRef());
 }
 
 // Registering again only completes what is missing (the user-ID entry once the ID is known), so
@@ -107,35 +107,43 @@ void TProxyObjectList::Add(TBaseObject *obj)
     m_justIndexed = nullptr;
     if (!obj || obj->GetEmptyInstance())
         return;
-    const bool withUserID = publishesUserID(obj);
-    if (obj->GetOID() <= 0) {
-        if (!obj->GetRegisteret() && withUserID && !obj->GetUserIDEx().isEmpty())
+    const std::int32_t oid = obj->GetOID();
+    if (oid <= 0) {
+        if (!obj->GetRegisteret() && !obj->GetUserIDEx().isEmpty() && publishesUserID(obj))
             m_unsaved.Insert(codeOf(obj), obj);
         return;
     }
     // Another object under the same key (an imported line naming a used OID): the index cannot
     // take this one, so the new-object set keeps owning it and frees it at the reset.
-    TBaseObject *held = m_hash.Find(obj->GetOID());
-    if (!held && m_hash.Insert(obj->GetOID(), obj))
-        held = obj;
-    if (held != obj)
+    if (!m_hash.Insert(oid, obj) && m_hash.Find(oid) != obj)
         return;
-    m_owner->m_newInstances.remove(obj); // the OID index owns it now
+    if (!m_owner->m_newInstances.isEmpty())
+        m_owner->m_newInstances.remove(obj); // the OID index owns it now
     obj->SetRegisteret(true);
-    if (withUserID && (obj->GetLoaded() || obj->GetInitializing()) && !obj->GetUserIDEx().isEmpty()) {
-        QString code = codeOf(obj);
+    if ((obj->GetLoaded() || obj->GetInitializing()) && !obj->GetUserIDEx().isEmpty() && publishesUserID(obj)) {
+        TUserIDCode code = codeOf(obj);
         if (!m_unsaved.Empty())
             m_unsaved.Erase(code, obj);
-        m_saved.Insert(std::move(code), obj);
+        m_pending.push_back({std::move(code), obj});
         m_justIndexed = obj;
     }
+}
+
+void TProxyObjectList::indexPending() const
+{
+    if (m_pending.empty())
+        return;
+    m_saved.Reserve(m_pending.size());
+    for (TPending &p : m_pending)
+        m_saved.Insert(std::move(p.Code), p.Obj);
+    m_pending.clear();
 }
 
 void TProxyObjectList::Reserve(std::size_t Count)
 {
     m_hash.Reserve(Count);
-    // Loaded objects with a user ID are indexed by code as well.
-    m_saved.Reserve(Count);
+    // Loaded objects with a user ID wait for their codes.
+    m_pending.reserve(m_pending.size() + Count);
 }
 
 void TProxyObjectList::Remove(TBaseObject *obj)
@@ -144,6 +152,7 @@ void TProxyObjectList::Remove(TBaseObject *obj)
         return;
     if (m_justIndexed == obj)
         m_justIndexed = nullptr;
+    indexPending();
     if (obj->GetOID() > 0) {
         if (m_hash.Find(obj->GetOID()) == obj) {
             m_hash.Erase(obj->GetOID());
@@ -175,9 +184,10 @@ void TProxyObjectList::ChangeUserID(const QString &oldUserID, TBaseObject *obj)
     }
     if (oldUserID.isEmpty() && std::exchange(m_justIndexed, nullptr) == obj)
         return; // Add has just indexed it under its new user ID
+    indexPending();
     // An empty user ID is never indexed, so there is nothing to take out.
     if (!oldUserID.isEmpty())
-        m_saved.Erase(m_owner->UserIDStrCode(oldUserID, obj->OwnerRef()), obj);
+        m_saved.Erase(m_owner->UserIDCode(oldUserID, obj->OwnerRef()), obj);
     m_saved.Insert(codeOf(obj), obj);
 }
 
@@ -188,7 +198,9 @@ TBaseObject *TProxyObjectList::Find(std::int32_t oid) const
 
 TBaseObject *TProxyObjectList::Find(const QString &userID, TBaseObject *owner, bool saved) const
 {
-    return (saved ? m_saved : m_unsaved).Find(m_owner->UserIDStrCode(userID, owner));
+    if (saved)
+        indexPending();
+    return (saved ? m_saved : m_unsaved).Find(m_owner->UserIDCode(userID, owner));
 }
 
 TBaseObject *TProxyObjectList::FindAssociation(const QString &userID, TBaseObject *owner) const
@@ -204,6 +216,7 @@ void TProxyObjectList::Clear(bool freeObjects)
     try {
         const std::vector<TBaseObject *> objects = freeObjects ? m_hash.Objects() : std::vector<TBaseObject *>{};
         m_hash.Clear();
+        m_pending.clear();
         m_saved.Clear();
         m_unsaved.Clear();
         for (TBaseObject *obj : objects) {
@@ -378,28 +391,23 @@ void TProxyObject::ChangeUserID(TBaseObject *Obj, const QString &AOldUserID)
     Update(nullptr);
 }
 
-QString TProxyObject::UserIDStrCode(const QString &UserID, TBaseObject *Owner)
+TUserIDCode TProxyObject::UserIDCode(const QString &UserID, TBaseObject *Owner)
 {
-    // Written in place in one allocation: this runs for every registration and look-up by user ID.
-    char prefix[16];
-    std::size_t length = 1;
+    // Runs for every registration and look-up by user ID: an ASCII user ID (nearly all) is shared
+    // as it is, since the index compares letters case-blind; another is upper-cased as the written
+    // code has it (toUpper may lengthen it, which folding alone would not match).
+    TUserIDCode code;
     if (Owner)
-        length = std::size_t(std::to_chars(prefix, prefix + sizeof prefix, Owner->GetOID()).ptr - prefix);
-    else
-        prefix[0] = 'X';
+        code.Owner = Owner->GetOID();
     const bool ascii = std::all_of(UserID.cbegin(), UserID.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    if (!ascii)
-        return QLatin1StringView(prefix, qsizetype(length)) + QLatin1Char(':') + UserID.toUpper();
-    QString code(qsizetype(length) + 1 + UserID.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(code.data());
-    for (std::size_t i = 0; i < length; ++i)
-        *out++ = char16_t(prefix[i]);
-    *out++ = u':';
-    for (const QChar c : UserID) {
-        const char16_t u = c.unicode();
-        *out++ = u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
-    }
+    code.Text = ascii ? UserID : UserID.toUpper();
+    code.Suffix = UserIDCodeSuffix(Owner);
     return code;
+}
+
+QLatin1StringView TProxyObject::UserIDCodeSuffix(TBaseObject *)
+{
+    return {};
 }
 
 TRefValue TProxyObject::GetAssociation(TRefValue &Obj, TBaseObject *AOwner)
@@ -649,7 +657,7 @@ bool TProxyObject::InitListFromRows(TBaseList *List, const TDataBaseTable &Rows,
     return !RowIndexes.empty();
 }
 
-bool TProxyObject::InitListFromCursor(TBaseList *List, TRowCursor &Rows, const std::function<bool()> &InList)
+bool TProxyObject::InitListFromCursor(TBaseList *List, TRowCursor &Rows, TRowTest InList)
 {
     if (!Rows.OnRow() || !InList())
         return false;

@@ -22,9 +22,11 @@
 #include <QString>
 #include <QVariant>
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -34,6 +36,23 @@ namespace kv {
 class TBaseList;
 class TProxyList;
 class TProxyObject;
+
+// A test of the current row, borrowed for one call (a lambda of the caller, never stored): it is
+// asked once per row, so it is called through a plain function pointer.
+class TRowTest {
+public:
+    template <typename F>
+        requires(!std::same_as<std::remove_cvref_t<F>, TRowTest>)
+    TRowTest(const F &Test) // NOLINT(google-explicit-constructor): a lambda is passed as it is
+        : m_test(&Test), m_call([](const void *T) { return bool((*static_cast<const F *>(T))()); })
+    {
+    }
+    bool operator()() const { return m_call(m_test); }
+
+private:
+    const void *m_test;
+    bool (*m_call)(const void *);
+};
 
 // Options of a mapper (values above 7 are ignored).
 enum class TProxyOption : std::uint8_t {
@@ -79,16 +98,27 @@ public:
     TProxyObject *GetOwner() const { return m_owner; }
 
 private:
-    QString codeOf(TBaseObject *obj) const;
+    TUserIDCode codeOf(const TBaseObject *obj) const;
     bool publishesUserID(const TBaseObject *obj) const;
 
     TProxyObject *m_owner;
     // The class publishesUserID answered for last: a mapper's objects are nearly always of one class.
     mutable const TClassInfo *m_lastClass = nullptr;
     mutable bool m_lastPublishes = false;
+    // Stored objects whose user-ID code is not in m_saved yet, each with the code it had when it
+    // was registered: a load registers thousands of objects that nobody looks up by user ID, so
+    // their codes are hashed in at the first look-up or change (in registration order, so that the
+    // first object of a code still stays).
+    struct TPending {
+        TUserIDCode Code;
+        TBaseObject *Obj;
+    };
+    void indexPending() const;
+
     TOIDIndex m_hash;
-    TUserIDCodeIndex m_saved;
+    mutable TUserIDCodeIndex m_saved;
     TUserIDCodeIndex m_unsaved;
+    mutable std::vector<TPending> m_pending;
     // The object whose user-ID entry the last Add made: a first user ID set while an object is
     // filled registers it, and the change notice that follows has nothing left to do.
     const TBaseObject *m_justIndexed = nullptr;
@@ -155,8 +185,13 @@ public:
     virtual std::int32_t LoadOID(const QString &UserID, TBaseObject *Obj, TBaseObject *Owner);
     // Inserts (new or forced) or updates the row; true when a row was written.
     virtual bool UpdateObject(TCustomPersistent *Obj);
-    // "<owner OID>:<USERID>", or "X:<USERID>" without owner.
-    virtual QString UserIDStrCode(const QString &UserID, TBaseObject *Owner);
+    // "<owner OID>:<USERID><suffix>", or "X:<USERID><suffix>" without owner (the text of UserIDCode).
+    QString UserIDStrCode(const QString &UserID, TBaseObject *Owner) { return UserIDCode(UserID, Owner).ToString(); }
+    // The identity map's code of UserID under Owner, the user ID shared rather than copied.
+    TUserIDCode UserIDCode(const QString &UserID, TBaseObject *Owner);
+    // What a mapper appends to the user ID in its codes (mappers that share one identity map tell
+    // their kinds apart by it); static text, empty here.
+    virtual QLatin1StringView UserIDCodeSuffix(TBaseObject *Owner);
     // Whether the object may be loaded or saved.
     virtual bool Validate(TCustomPersistent *Obj);
     virtual void DeleteList(TBaseList *List);
@@ -218,7 +253,7 @@ public:
     // after it while InList answers true for the row in the attributes, each moved as a row of the
     // list's own select would be. Rows is left on the first row that does not belong, or past the
     // last. True when a row was taken.
-    bool InitListFromCursor(TBaseList *List, TRowCursor &Rows, const std::function<bool()> &InList);
+    bool InitListFromCursor(TBaseList *List, TRowCursor &Rows, TRowTest InList);
     TBaseList *GetLoadingList() const { return m_loadingList; }
     void SetKeys(TCustomPersistent *Obj);
     void UpdateOwner(TBaseObject *Obj);

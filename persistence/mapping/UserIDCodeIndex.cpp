@@ -13,10 +13,11 @@ constexpr std::size_t MinimumCapacity = 16;
 std::size_t capacityFor(std::size_t Count) { return std::max(MinimumCapacity, std::bit_ceil(Count * 2)); }
 } // namespace
 
-std::size_t TUserIDCodeIndex::HashOf(const QString &Code) noexcept
+namespace {
+
+std::size_t foldInto(std::size_t h, QStringView Text) noexcept
 {
-    std::size_t h = 14695981039346656037ull; // FNV-1a
-    for (const QChar c : Code) {
+    for (const QChar c : Text) {
         char16_t u = c.unicode();
         if (u < 0x80)
             u = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
@@ -24,12 +25,58 @@ std::size_t TUserIDCodeIndex::HashOf(const QString &Code) noexcept
             continue;
         else
             u = c.toCaseFolded().unicode();
-        h = (h ^ u) * 1099511628211ull;
+        h = (h ^ u) * 1099511628211ull; // FNV-1a
     }
     return h;
 }
 
-std::size_t TUserIDCodeIndex::slotOf(const QString &Code, std::size_t Hash) const
+} // namespace
+
+QString TUserIDCode::ToString() const
+{
+    QString code = Owner == NoOwner ? QStringLiteral("X") : QString::number(Owner);
+    code += QLatin1Char(':');
+    const qsizetype start = code.size();
+    code += Text;
+    code += Suffix;
+    for (qsizetype i = start; i < code.size(); ++i) {
+        const char16_t u = code[i].unicode();
+        if (u >= u'a' && u <= u'z')
+            code[i] = QChar(char16_t(u - (u'a' - u'A')));
+    }
+    return code;
+}
+
+std::size_t TUserIDCodeIndex::HashOf(const TUserIDCode &Code) noexcept
+{
+    std::size_t h = 14695981039346656037ull;
+    h = foldInto(h, Code.Text);
+    for (const char c : Code.Suffix) {
+        char16_t u = char16_t(static_cast<unsigned char>(c));
+        if (u < 0x80) {
+            u = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+            h = (h ^ u) * 1099511628211ull;
+        } else {
+            h = foldInto(h, QStringView(&u, 1));
+        }
+    }
+    // The owner last, mixed in whole, so that codes of one owner still spread.
+    h ^= std::size_t(Code.Owner) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
+}
+
+bool TUserIDCodeIndex::Same(const TUserIDCode &A, const TUserIDCode &B)
+{
+    if (A.Owner != B.Owner)
+        return false;
+    if (A.Text.size() == B.Text.size() && A.Suffix.size() == B.Suffix.size())
+        return A.Text.compare(B.Text, Qt::CaseInsensitive) == 0
+               && QLatin1StringView(A.Suffix).compare(B.Suffix, Qt::CaseInsensitive) == 0;
+    // Split apart differently: the whole texts decide.
+    return (A.Text + A.Suffix).compare(B.Text + B.Suffix, Qt::CaseInsensitive) == 0;
+}
+
+std::size_t TUserIDCodeIndex::slotOf(const TUserIDCode &Code, std::size_t Hash) const
 {
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t i = Hash & mask;; i = (i + 1) & mask) {
@@ -39,7 +86,7 @@ std::size_t TUserIDCodeIndex::slotOf(const QString &Code, std::size_t Hash) cons
     }
 }
 
-TBaseObject *TUserIDCodeIndex::Find(const QString &Code) const
+TBaseObject *TUserIDCodeIndex::Find(const TUserIDCode &Code) const
 {
     if (m_count == 0)
         return nullptr;
@@ -67,7 +114,7 @@ void TUserIDCodeIndex::Reserve(std::size_t Count)
         rehash(wanted);
 }
 
-bool TUserIDCodeIndex::Insert(QString Code, TBaseObject *Obj)
+bool TUserIDCodeIndex::Insert(TUserIDCode Code, TBaseObject *Obj)
 {
     if (!Obj)
         return false;
@@ -84,7 +131,7 @@ bool TUserIDCodeIndex::Insert(QString Code, TBaseObject *Obj)
     return true;
 }
 
-bool TUserIDCodeIndex::Erase(const QString &Code, const TBaseObject *Obj)
+bool TUserIDCodeIndex::Erase(const TUserIDCode &Code, const TBaseObject *Obj)
 {
     if (m_count == 0 || !Obj)
         return false;

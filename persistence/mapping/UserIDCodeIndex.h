@@ -1,30 +1,47 @@
 #pragma once
-// The identity map's index from user-ID code ("<owner OID>:<USERID>") to object: codes match
-// whatever the case of their letters. One flat array with linear probing, so that registering a
-// loaded object stores its code without a node of its own. The index owns nothing.
+// The identity map's index from user-ID code (owner OID, user ID and the mapper's suffix; written
+// "<owner OID>:<USERID><suffix>") to object: codes match whatever the case of their letters. The
+// code is held in its parts, the user ID shared with the object, so that registering a loaded
+// object builds no text; one flat array with linear probing, so that it needs no node of its own.
+// The index owns nothing.
 
+#include <QLatin1StringView>
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace kv {
 
 class TBaseObject;
 
+// A user-ID code in its parts. Two codes are the same when their owners are and the user ID
+// followed by the suffix is the same text, ignoring case.
+struct TUserIDCode {
+    static constexpr std::int64_t NoOwner = std::numeric_limits<std::int64_t>::min();
+    std::int64_t Owner = NoOwner; // the owner's OID; NoOwner without an owner ("X")
+    QString Text;                 // the user ID (a text beyond ASCII upper-cased as toUpper does)
+    QLatin1StringView Suffix;     // the mapper's kind mark, static text
+
+    // The code as text: "<owner OID>:" or "X:", then the user ID and the suffix upper-cased.
+    QString ToString() const;
+};
+
 class TUserIDCodeIndex {
 public:
-    // The hash of a code: each letter folded as the comparison folds it (surrogates, which the
-    // comparison folds in pairs, are left out).
-    static std::size_t HashOf(const QString &Code) noexcept;
-    static bool Same(const QString &A, const QString &B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
+    // The hash of a code: each letter of the user ID and the suffix folded as the comparison folds
+    // it (surrogates, which the comparison folds in pairs, are left out), then the owner.
+    static std::size_t HashOf(const TUserIDCode &Code) noexcept;
+    static bool Same(const TUserIDCode &A, const TUserIDCode &B);
 
     // The object under Code; nullptr when none.
-    TBaseObject *Find(const QString &Code) const;
+    TBaseObject *Find(const TUserIDCode &Code) const;
     // Stores Obj under Code unless the code is held already (the first object stays); true when stored.
-    bool Insert(QString Code, TBaseObject *Obj);
+    bool Insert(TUserIDCode Code, TBaseObject *Obj);
     // Removes Code when Obj is the object under it; true when removed.
-    bool Erase(const QString &Code, const TBaseObject *Obj);
+    bool Erase(const TUserIDCode &Code, const TBaseObject *Obj);
     // Makes room for Count more codes without growing on the way.
     void Reserve(std::size_t Count);
     std::size_t Size() const { return m_count; }
@@ -34,11 +51,11 @@ public:
 private:
     struct TSlot {
         std::size_t Hash = 0;
-        QString Code;
+        TUserIDCode Code;
         TBaseObject *Obj = nullptr; // nullptr: free
     };
     // The slot holding Code, or the free slot where its run ends.
-    std::size_t slotOf(const QString &Code, std::size_t Hash) const;
+    std::size_t slotOf(const TUserIDCode &Code, std::size_t Hash) const;
     void rehash(std::size_t Capacity);
 
     std::vector<TSlot> m_slots;

@@ -55,6 +55,24 @@ TEST_F(BaseList, SortTypesOrderTheItems)
     EXPECT_EQ(list->GetSortType(), TBaseList::stUserID);
 }
 
+TEST_F(BaseList, AListIsSortedOnceUntilItChanges)
+{
+    // Lists of none, one and several items: after the first read nothing is left to sort, and an
+    // item added asks for a sort again, which then orders it among the others.
+    for (const QStringList &ids : {QStringList{}, QStringList{"m"}, QStringList{"m", "c"}}) {
+        SCOPED_TRACE(qPrintable(ids.join(QLatin1Char(','))));
+        TTestItemList *list = listOf(ids);
+        EXPECT_FALSE(list->GetNeedSort());
+        TTestItem *added = storedItem("a");
+        list->Add(added, false);
+        EXPECT_TRUE(list->GetNeedSort());
+        EXPECT_EQ(list->GetItem(0), added);
+        EXPECT_FALSE(list->GetNeedSort());
+        // A comparison made for the sort is not kept past it.
+        EXPECT_FALSE(list->GetOnCompare());
+    }
+}
+
 TEST_F(BaseList, GetItemByUserIDIgnoresCaseAndLeavesUserIDOrder)
 {
     TTestItemList *list = listOf({"x", "abc", "m"});

@@ -1,4 +1,6 @@
 #include "domain/core/DataBaseTable.h"
+#include "domain/core/TextOrder.h"
+#include "domain/helpers/TextHelpers.h"
 #include "domain/tests/support/RandomTexts.h"
 
 #include <gtest/gtest.h>
@@ -208,4 +210,22 @@ TEST(DataBaseTable, RowsKeepTheirValuesThroughBlocksWideningSortingAndMoves)
     EXPECT_EQ(bare.RowCount(), 1);
     EXPECT_TRUE(bare.Row(0).Values.empty());
     EXPECT_EQ(bare.GetField(0, 0), QVariant(QString()));
+}
+
+TEST(TextOrder, AsciiOrderIsTheGeneralTextOrder)
+{
+    // Every pair of a small set of ASCII texts (digit-led of unequal length, letters in both
+    // cases, prefixes, marks between the upper and lower letters, empty) in both orders.
+    const QStringList texts = {"", "0", "9", "10", "010", "9a", "A", "a", "Ab", "aB", "abc", "ab",
+                               "_", "[", "`", "{", "Z", "z", "M1", "m10", " 1", "-5", "P0", "P1"};
+    const auto sign = [](int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); };
+    for (const QString &a : texts)
+        for (const QString &b : texts) {
+            int order = 7;
+            ASSERT_TRUE(kv::AsciiTextOrder(a, b, order));
+            EXPECT_EQ(order, sign(kv::CompareTextEx(a, b))) << qPrintable(a) << " / " << qPrintable(b);
+        }
+    int order = 7;
+    EXPECT_FALSE(kv::AsciiTextOrder(QString::fromUtf8("\xC3\xA4"), QStringLiteral("a"), order));
+    EXPECT_FALSE(kv::AsciiTextOrder(QStringLiteral("a"), QString::fromUtf8("\xC3\xA4"), order));
 }

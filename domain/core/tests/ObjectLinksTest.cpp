@@ -282,3 +282,50 @@ TEST_F(ObjectLinks, BulkTeardownInAnyOrderLeavesNoDanglingReference)
     EXPECT_EQ(holder->ItemRef(), nullptr);
     EXPECT_EQ(holder->NotifyCount(), 0);
 }
+
+TEST_F(ObjectLinks, ASoleLinkAndALinkTableBehaveAlike)
+{
+    // An object with one partner holds it without a table; a second partner makes the table. The
+    // walk, the drop of a failing partner and the unlinking must not tell the two forms apart.
+    for (const int partners : {1, 2, 3}) {
+        SCOPED_TRACE(partners);
+        TTestItem *a = storedItem("A");
+        std::vector<TTestItem *> linked;
+        std::vector<int> seen(std::size_t(partners), 0);
+        for (int i = 0; i < partners; ++i) {
+            linked.push_back(storedItem(QStringLiteral("P%1").arg(i)));
+            linked.back()->SetOnNotification([&seen, i](TBaseObject *, TOperation op) {
+                if (op == TOperation::opUserIDChange)
+                    ++seen[std::size_t(i)];
+                if (op == TOperation::opAccChange && i == 0)
+                    throw Exception("no");
+            });
+            a->FreeNotification(linked.back());
+            a->FreeNotification(linked.back()); // linked already: no second link
+        }
+        EXPECT_EQ(a->NotifyCount(), partners);
+        a->NotifyObjects(TOperation::opUserIDChange);
+        EXPECT_EQ(seen, std::vector<int>(std::size_t(partners), 1));
+        // The first partner fails and is dropped both ways; the others stay in link order.
+        a->NotifyObjects(TOperation::opAccChange);
+        std::vector<TBaseObject *> rest(linked.begin() + 1, linked.end());
+        EXPECT_EQ(a->NotifyList(), rest);
+        EXPECT_EQ(linked[0]->NotifyCount(), 0);
+        // Linked again, then unlinked from the partner's side.
+        a->FreeNotification(linked[0]);
+        rest.push_back(linked[0]);
+        EXPECT_EQ(a->NotifyList(), rest);
+        for (TTestItem *p : linked)
+            p->RemoveFreeNotification(a);
+        EXPECT_EQ(a->NotifyCount(), 0);
+        EXPECT_TRUE(a->NotifyList().empty());
+        // A partner freed while linked as the only one leaves no link behind.
+        a->FreeNotification(linked[0]);
+        linked[0]->Free();
+        EXPECT_EQ(a->NotifyCount(), 0);
+        for (TTestItem *p : linked)
+            if (p != linked[0])
+                p->SetOnNotification({});
+        mappers.Failures.clear();
+    }
+}

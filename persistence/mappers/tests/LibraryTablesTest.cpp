@@ -180,7 +180,7 @@ TEST_P(LibraryTablesTest, SetsOfEveryKindWithOneUserIDAreStoredAndFoundApart)
     EXPECT_EQ(wall.LoadOID("Z", nullptr, nullptr), -1);
     EXPECT_EQ(inventory.FindSubject("a", nullptr)->GetOID(), oids[0]);
     EXPECT_EQ(wall.FindSubject("A", nullptr)->GetOID(), oids[2]);
-    EXPECT_EQ(wall.UserIDStrCode("A", nullptr), wall.TNoOwnerProxy::UserIDStrCode("A3", nullptr));
+    EXPECT_EQ(wall.UserIDStrCode("A", nullptr), QStringLiteral("X:A3"));
     // One key space: a set is found by OID through the mapper of any kind.
     EXPECT_EQ(inventory.FindSubject(oids[5])->ClassType(), &TWindowObjectSet::StaticClassInfo());
 }
