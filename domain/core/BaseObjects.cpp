@@ -191,16 +191,6 @@ struct TBaseObject::TNotifyLinks {
 
 // A plain heap block each: blocks pooled by size class were measured slower for the bulk loads
 // than the general allocator, whose blocks of one load lie together with their strings and lists.
-void *TCustomPersistent::operator new(std::size_t Size)
-{
-    return ::operator new(Size);
-}
-
-void TCustomPersistent::operator delete(void *Block, std::size_t) noexcept
-{
-    ::operator delete(Block);
-}
-
 TCustomPersistent::TCustomPersistent(TBaseObject *AOwner) : m_owner(AOwner) {}
 
 TCustomPersistent::~TCustomPersistent() = default;

@@ -97,11 +97,6 @@ public:
     // mapper failure (EBaseError) is raised after the memory is freed.
     void Free();
 
-    // Objects and lists come from blocks of their size kept for reuse: a load makes thousands of
-    // them at a time, and a reload frees them all at once.
-    static void *operator new(std::size_t Size);
-    static void operator delete(void *Block, std::size_t Size) noexcept;
-
     // The owner; TBaseObject loads first when none is set.
     virtual TBaseObject *GetOwner() const;
     // Sets the owner (TBaseObject links to it and writes through).
