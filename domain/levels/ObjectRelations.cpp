@@ -25,6 +25,7 @@
 #include "domain/vocabulary/EnumDecl.h"
 #include "platform/rtl/ScopeGuard.h"
 
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -354,13 +355,46 @@ private:
     unsigned m_used = 0;
 };
 
-// Reads one row into a new relation of Class for Owner in List (inside its init bracket, so that
-// nothing is written). SubLines, when given, fills the relation's own sub-list.
-TBaseRelation *readRelation(const TDataBaseTable &T, const TRelationColumns &C, int Row, const TClassInfo &Class,
-                            TBaseObject *Owner, TRelationList *List, TDataBaseTable *SubLines, TLineTable *SubIndex)
+} // namespace
+
+// Reads rows of a table of lines into new relations, each inside its init bracket so that nothing
+// is written. The mapper of a relation class is looked up once per load rather than per line.
+class TRelationRowLoader {
+public:
+    TRelationRowLoader(const TDataBaseTable &T, const TRelationColumns &C) : m_table(T), m_columns(C) {}
+
+    // The relation of Class for Owner in List read from Row. SubLines, when given, fills the
+    // relation's own sub-list.
+    TBaseRelation *Read(int Row, const TClassInfo &Class, TBaseObject *Owner, TRelationList *List,
+                        TDataBaseTable *SubLines, TLineTable *SubIndex);
+
+private:
+    // As TBaseObject::CreateInstance, with the mapper kept.
+    TBaseRelation *create(const TClassInfo &Class, TBaseObject *Owner, std::int32_t OID)
+    {
+        if (&Class != m_class) {
+            m_proxy = &TBaseObject::GetProxy(Class);
+            m_class = &Class;
+        }
+        auto *relation = static_cast<TBaseRelation *>(m_proxy->CreateInstance(OID));
+        if (relation)
+            relation->linkOwner(Owner);
+        BindingChanged();
+        return relation;
+    }
+
+    const TDataBaseTable &m_table;
+    const TRelationColumns &m_columns;
+    const TClassInfo *m_class = nullptr;
+    TProxyBase *m_proxy = nullptr;
+};
+
+TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, TBaseObject *Owner, TRelationList *List,
+                                        TDataBaseTable *SubLines, TLineTable *SubIndex)
 {
-    auto *relation =
-        static_cast<TBaseRelation *>(TBaseObject::CreateInstance(Class, Owner, intAt(T, Row, C.IDX)));
+    const TDataBaseTable &T = m_table;
+    const TRelationColumns &C = m_columns;
+    TBaseRelation *relation = create(Class, Owner, intAt(T, Row, C.IDX));
     relation->BeginInit();
     {
         const auto finish = OnScopeExit([relation] { relation->EndInit(); });
@@ -413,6 +447,8 @@ TBaseRelation *readRelation(const TDataBaseTable &T, const TRelationColumns &C, 
     return relation;
 }
 
+namespace {
+
 TCustomer *customerOf(TBaseObject *Obj)
 {
     auto *grid = ClassCast<TGridObject>(Obj);
@@ -422,6 +458,112 @@ TCustomer *customerOf(TBaseObject *Obj)
 } // namespace
 
 // --- TBaseRelation -------------------------------------------------------------------------------
+
+namespace {
+
+// Under the address sanitizer every line is a heap block of its own, so that a line leaked or used
+// after it was freed is reported.
+#if defined(__SANITIZE_ADDRESS__)
+#define KV_HEAP_LINES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV_HEAP_LINES 1
+#endif
+#endif
+#ifdef KV_HEAP_LINES
+constexpr bool kPooledLines = false;
+#undef KV_HEAP_LINES
+#else
+constexpr bool kPooledLines = true;
+#endif
+
+// Blocks of the sizes of the relation classes, cut in order from large chunks; a freed block is
+// reused by the next line of its size (one free list per size, in steps of 16 bytes). Once every
+// block is free (the lines of a customer or a tree closed) the chunks are cut in order again from
+// the first, so that the lines of the next load lie in the order they are made rather than in the
+// order the last ones were freed. The chunks are kept for the next load and never freed: a line
+// freed late at exit still gives its block back.
+class TLinePool {
+public:
+    void *Take(std::size_t Size)
+    {
+        const std::size_t steps = (Size + kStep - 1) / kStep;
+        if (steps >= kSizes)
+            return ::operator new(Size);
+        std::lock_guard lock(m_mutex);
+        if (TFree *block = m_free[steps]) {
+            m_free[steps] = block->Next;
+            ++m_live;
+            return block;
+        }
+        const std::size_t bytes = steps * kStep;
+        if (m_left < bytes) {
+            if (m_chunk + 1 >= m_chunks.size())
+                m_chunks.push_back(std::make_unique_for_overwrite<std::max_align_t[]>(kChunk / sizeof(std::max_align_t)));
+            ++m_chunk;
+            m_next = reinterpret_cast<unsigned char *>(m_chunks[m_chunk].get());
+            m_left = kChunk;
+        }
+        void *block = m_next;
+        m_next += bytes;
+        m_left -= bytes;
+        ++m_live;
+        return block;
+    }
+    void Give(void *Block, std::size_t Size) noexcept
+    {
+        const std::size_t steps = (Size + kStep - 1) / kStep;
+        if (steps >= kSizes) {
+            ::operator delete(Block);
+            return;
+        }
+        std::lock_guard lock(m_mutex);
+        m_free[steps] = ::new (Block) TFree{m_free[steps]};
+        if (--m_live == 0) {
+            m_free.fill(nullptr);
+            m_chunk = std::size_t(-1);
+            m_left = 0;
+        }
+    }
+
+private:
+    struct TFree {
+        TFree *Next;
+    };
+    static constexpr std::size_t kStep = alignof(std::max_align_t);
+    static constexpr std::size_t kSizes = 1024 / kStep;
+    static constexpr std::size_t kChunk = 64 * 1024; // below the heap's mapping threshold
+    std::mutex m_mutex;
+    std::array<TFree *, kSizes> m_free{};
+    std::vector<std::unique_ptr<std::max_align_t[]>> m_chunks;
+    std::size_t m_chunk = std::size_t(-1); // the chunk being cut
+    unsigned char *m_next = nullptr;
+    std::size_t m_left = 0;
+    std::size_t m_live = 0;
+};
+
+TLinePool &linePool()
+{
+    static auto *pool = new TLinePool;
+    return *pool;
+}
+
+} // namespace
+
+void *TBaseRelation::operator new(std::size_t Size)
+{
+    return kPooledLines ? linePool().Take(Size) : ::operator new(Size);
+}
+
+void TBaseRelation::operator delete(void *Block, std::size_t Size) noexcept
+{
+    if (!Block)
+        return;
+    if (kPooledLines)
+        linePool().Give(Block, Size);
+    else
+        ::operator delete(Block);
+}
 
 TBaseRelation::TBaseRelation(TBaseObject *AOwner, std::int32_t AOID) : TBaseObject(AOwner, AOID) {}
 
@@ -1135,16 +1277,22 @@ void TRelationList::AddRelationFromDBTable(std::int32_t OwnerIDX, TObjectType Ob
         TLineTable &lines = TLineTable::Of(Table);
         const TRowRange rows = lines.RowsOf(Table, OwnerIDX);
         const TClassInfo &cls = RelationClassOf(ObjectType);
+        TRelationRowLoader loader(Table, lines.Columns());
+        ReserveLoaded(rows.End - rows.First);
         for (int row = rows.First; row < rows.End; ++row)
-            readRelation(Table, lines.Columns(), row, cls, OwnerRef(), this, nullptr, nullptr);
+            loader.Read(row, cls, OwnerRef(), this, nullptr, nullptr);
     }
     SetLoaded(true);
 }
 
+void TRelationList::ReserveLoaded(int Count)
+{
+    if (Count > 0)
+        m_items.reserve(m_items.size() + std::size_t(Count));
+}
+
 void TRelationList::AppendLoaded(TBaseObject *Item)
 {
-    if (m_items.capacity() == 0)
-        m_items.reserve(8); // an owner's lines of one kind come by the handful
     m_items.push_back(Item);
     BindingChanged(); // a search through the list may now find Item
     Notify(Item, TListNotification::lnAdded);
@@ -1331,6 +1479,11 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
     const TRowRange rows = lines.RowsOf(Lines, GetOID());
     const TRelationColumns &columns = lines.Columns();
     TLineTable *subIndex = SubLines.RowCount() > 0 ? &TLineTable::Of(SubLines) : nullptr;
+    // The lines of each kind are counted first, so that each list takes room for them at once.
+    std::array<int, 7> kinds{};
+    for (int row = rows.First; row < rows.End; ++row)
+        if (const int type = intAt(Lines, row, columns.ObjectType); validObjectType(type))
+            ++kinds[std::size_t(type) - 1];
     for (TOwned<TRelationList> &l : m_lists)
         if (l)
             l->BeginInit();
@@ -1339,6 +1492,7 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
             if (l)
                 l->EndInit();
     });
+    TRelationRowLoader loader(Lines, columns);
     for (int row = rows.First; row < rows.End; ++row) {
         const int type = intAt(Lines, row, columns.ObjectType);
         // A row of an unknown object type belongs to no list.
@@ -1348,9 +1502,10 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
         if (!target) {
             target = makeList(TObjectType(type));
             target->BeginInit();
+            target->ReserveLoaded(kinds[std::size_t(type) - 1]);
         }
-        readRelation(Lines, columns, row, TRelationList::RelationClassOf(TObjectType(type)), this, target,
-                     subIndex ? &SubLines : nullptr, subIndex);
+        loader.Read(row, TRelationList::RelationClassOf(TObjectType(type)), this, target, subIndex ? &SubLines : nullptr,
+                    subIndex);
     }
 }
 
