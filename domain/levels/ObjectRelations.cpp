@@ -383,10 +383,22 @@ private:
         return relation;
     }
 
+    // The relation as a floor line, or nullptr; asked once per class.
+    TFloorRelation *asFloor(TBaseRelation *Relation)
+    {
+        if (const TClassInfo *cls = Relation->ClassType(); cls != m_made) {
+            m_made = cls;
+            m_floor = ClassCast<TFloorRelation>(Relation) != nullptr;
+        }
+        return m_floor ? static_cast<TFloorRelation *>(Relation) : nullptr;
+    }
+
     const TDataBaseTable &m_table;
     const TRelationColumns &m_columns;
     const TClassInfo *m_class = nullptr;
     TProxyBase *m_proxy = nullptr;
+    const TClassInfo *m_made = nullptr; // the class of the relation last made
+    bool m_floor = false;
 };
 
 TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, TBaseObject *Owner, TRelationList *List,
@@ -423,7 +435,7 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, TBaseO
         v.NoConfirmation = boolAt(T, Row, C.NoConfirmation);
         v.Priority = checkedEnum(intAt(T, Row, C.Priority), v.Priority);
         relation->LoadValues(v);
-        if (auto *floor = ClassCast<TFloorRelation>(relation))
+        if (TFloorRelation *floor = asFloor(relation))
             floor->LoadFloorRelatedType(checkedEnum(intAt(T, Row, C.FloorRelatedType), TModelFloorType::mftNo));
         // Most lines have no sub-lines: their list is made only when there are some (or it is
         // there already), else on first use, empty and loaded.
