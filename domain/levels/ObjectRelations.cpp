@@ -544,7 +544,10 @@ private:
     };
     static constexpr std::size_t kStep = alignof(std::max_align_t);
     static constexpr std::size_t kSizes = 1024 / kStep;
-    static constexpr std::size_t kChunk = 64 * 1024; // below the heap's mapping threshold
+    // Above the largest mapping threshold of the heap: the chunks are mapped apart from the heap
+    // (pages are taken as they are first cut), so that the lines they hold for good never stand
+    // between the heap's free space and its top, which the heap gives back and takes again.
+    static constexpr std::size_t kChunk = 32 * 1024 * 1024;
     std::mutex m_mutex;
     std::array<TFree *, kSizes> m_free{};
     std::vector<std::unique_ptr<std::max_align_t[]>> m_chunks;
