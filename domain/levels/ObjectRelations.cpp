@@ -25,6 +25,7 @@
 #include "domain/vocabulary/EnumDecl.h"
 #include "platform/rtl/ScopeGuard.h"
 
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -126,62 +127,6 @@ struct TRelationColumns {
         Formula, Tagging, DefaultTagged, Grouped1, Grouped2, NoConfirmation, Priority;
 };
 
-// The column positions of T, kept while T has the same columns: every owner reads its lines from
-// the same scratch table, so the positions are looked up once per table rather than per owner.
-// Two tables are kept, as the lines and their sub-lines are read by turns. Handed out as a copy,
-// since reading a line's sub-lines asks for another table's.
-TRelationColumns columnsOf(const TDataBaseTable &T)
-{
-    struct TKept {
-        const TDataBaseTable *Table = nullptr;
-        QStringList Names;
-        std::optional<TRelationColumns> Columns;
-        bool matches(const TDataBaseTable &T)
-        {
-            bool same = Table == &T && Columns && Names.size() == T.FieldCount();
-            // The kept names share the table's texts while its columns stand: the texts are
-            // compared only when they do not (a table filled anew), and then shared.
-            for (int c = 0; same && c < T.FieldCount(); ++c) {
-                const QString &name = T.Field(c).Name;
-                const QString &kept = std::as_const(Names)[c];
-                if (kept.constData() == name.constData() && kept.size() == name.size())
-                    continue;
-                same = kept == name;
-                if (same)
-                    Names[c] = name;
-            }
-            return same;
-        }
-    };
-    thread_local TKept kept[2];
-    if (kept[0].matches(T))
-        return *kept[0].Columns;
-    std::swap(kept[0], kept[1]);
-    if (!kept[0].matches(T)) {
-        kept[0].Table = &T;
-        kept[0].Names.clear();
-        for (int c = 0; c < T.FieldCount(); ++c)
-            kept[0].Names.append(T.Field(c).Name);
-        kept[0].Columns.emplace(T);
-    }
-    return *kept[0].Columns;
-}
-
-// The rows of one owner follow each other once the table is sorted by owner (FindFirstRow does
-// that): the next row of the run, or -1. Compares as FindNextRow does, without its per-row look-up
-// of the key column.
-int nextOwnerRow(const TDataBaseTable &T, int Row, int OwnerCol, const QVariant &Owner)
-{
-    if (OwnerCol < 0 || Row < 0 || Row + 1 >= T.RowCount())
-        return -1;
-    const QVariant &next = T.Row(Row + 1).Values[std::size_t(OwnerCol)].Value;
-    // Owner keys are plain ints as a rule: compared as such, anything else as the table compares.
-    const QMetaType intType = QMetaType::fromType<int>();
-    if (next.metaType() == intType && Owner.metaType() == intType)
-        return *static_cast<const int *>(next.constData()) == *static_cast<const int *>(Owner.constData()) ? Row + 1 : -1;
-    return TDataBaseTable::CompareValues(next, Owner) == 0 ? Row + 1 : -1;
-}
-
 // Most cells of a loaded row hold the column's plain type: they are read in place, the rest as the
 // table reads them.
 template <typename V> const V *plainCell(const TDataBaseTable &T, int Row, int Col)
@@ -201,7 +146,10 @@ inline int intAt(const TDataBaseTable &T, int Row, int Col, int Default = 0)
 }
 inline bool boolAt(const TDataBaseTable &T, int Row, int Col, bool Default = false)
 {
-    return Col >= 0 ? T.GetFieldAsBoolean(Row, Col) : Default;
+    if (Col < 0)
+        return Default;
+    const bool *cell = plainCell<bool>(T, Row, Col);
+    return cell ? *cell : T.GetFieldAsBoolean(Row, Col);
 }
 inline double floatAt(const TDataBaseTable &T, int Row, int Col)
 {
@@ -218,19 +166,247 @@ inline QString textAt(const TDataBaseTable &T, int Row, int Col)
     return cell ? *cell : T.GetFieldAsString(Row, Col);
 }
 
-// The first row of OwnerIDX in a table of lines; -1 when it has none.
-int firstOwnerRow(TDataBaseTable &Table, std::int32_t OwnerIDX)
-{
-    return Table.RowCount() > 0 ? Table.FindFirstRow(QVariant(OwnerIDX), {}, {}, QStringLiteral("OwnerIDX")) : -1;
-}
+// The rows of one owner in a table of lines: [First, End), empty when it has none.
+struct TRowRange {
+    int First = 0, End = 0;
+    bool empty() const { return First >= End; }
+};
 
-// Reads one row into a new relation of Class for Owner in List (inside its init bracket, so that
-// nothing is written). SubLines, when given, fills the relation's own sub-list.
-TBaseRelation *readRelation(const TDataBaseTable &T, const TRelationColumns &C, int Row, const TClassInfo &Class,
-                            TBaseObject *Owner, TRelationList *List, TDataBaseTable *SubLines)
+// A table of lines as the bulk loads read it: its column positions and where each owner's rows
+// lie. Every owner of a bulk load searches the same scratch table, and every line the sub-line
+// table: rather than one binary search with value comparisons per owner and per line, the table is
+// sorted by owner once (by the first search, as every search does), its runs of owners are found
+// in one pass, and both are kept while the table stands as it was (the same rows, cells and
+// columns). Each answer is checked against the rows around it, which proves it in a table sorted
+// by owner; a failed check indexes the table anew. Small tables, and tables whose owner keys are
+// not plain ascending integers, are searched as before.
+class TLineTable {
+public:
+    // The kept state of T, made anew when T is not the table it was kept for. Two tables are
+    // kept, the lines and their sub-lines, which a load reads by turns.
+    static TLineTable &Of(TDataBaseTable &T)
+    {
+        thread_local TLineTable kept[2];
+        thread_local unsigned use = 0;
+        TLineTable *hit = kept[0].matches(T) ? &kept[0] : kept[1].matches(T) ? &kept[1] : nullptr;
+        if (!hit) {
+            hit = kept[0].m_used <= kept[1].m_used ? &kept[0] : &kept[1];
+            hit->reset(T);
+        }
+        hit->m_used = ++use;
+        return *hit;
+    }
+
+    const TRelationColumns &Columns() const { return *m_columns; }
+    int OwnerCol() const { return m_ownerCol; }
+
+    TRowRange RowsOf(TDataBaseTable &T, std::int32_t Owner)
+    {
+        if (T.RowCount() == 0 || m_ownerCol < 0)
+            return {};
+        if (m_runsKept)
+            if (const std::optional<TRowRange> rows = lookup(T, Owner))
+                return *rows;
+        if (T.RowCount() >= kIndexFrom && !m_unindexed) {
+            m_runsKept = index(T, Owner);
+            m_unindexed = !m_runsKept;
+            if (m_runsKept)
+                if (const std::optional<TRowRange> rows = lookup(T, Owner))
+                    return *rows;
+            m_runsKept = false;
+            m_unindexed = true;
+        }
+        return search(T, Owner);
+    }
+
+private:
+    // Below this many rows a search is as quick as keeping the runs.
+    static constexpr int kIndexFrom = 64;
+    struct TRun {
+        std::int32_t Owner;
+        int First;
+    };
+
+    bool matches(const TDataBaseTable &T) const
+    {
+        if (m_table != &T || m_rows != T.RowCount() || int(m_fields.size()) != T.FieldCount() || !m_columns)
+            return false;
+        if (m_rows > 0 && (m_firstRow != &T.Row(0) || m_firstCells != T.Row(0).Values.begin() ||
+                           m_lastCells != T.Row(m_rows - 1).Values.begin()))
+            return false;
+        for (int c = 0; c < T.FieldCount(); ++c)
+            if (m_fields[std::size_t(c)].first != &T.Field(c) || m_fields[std::size_t(c)].second != T.Field(c).Name.constData())
+                return false;
+        return true;
+    }
+    // Where T's rows and cells lie now (a sort moves the rows' cells).
+    void keepRows(const TDataBaseTable &T)
+    {
+        m_rows = T.RowCount();
+        m_firstRow = m_rows > 0 ? &T.Row(0) : nullptr;
+        m_firstCells = m_rows > 0 ? T.Row(0).Values.begin() : nullptr;
+        m_lastCells = m_rows > 0 ? T.Row(m_rows - 1).Values.begin() : nullptr;
+    }
+    void reset(const TDataBaseTable &T)
+    {
+        m_table = &T;
+        keepRows(T);
+        m_fields.clear();
+        for (int c = 0; c < T.FieldCount(); ++c)
+            m_fields.emplace_back(&T.Field(c), T.Field(c).Name.constData());
+        m_columns.emplace(T);
+        m_ownerCol = T.FieldIndexByName(QStringLiteral("OwnerIDX"));
+        m_runs.clear();
+        m_runsKept = m_unindexed = false;
+        m_hint = 0;
+    }
+
+    const std::int32_t *ownerAt(const TDataBaseTable &T, int Row) const { return plainCell<int>(T, Row, m_ownerCol); }
+
+    // The run of Owner, checked against the rows: its first and last rows hold Owner, the rows
+    // just outside it lower and higher owners; for an owner without rows, the rows where it would
+    // stand. nullopt when a check fails.
+    std::optional<TRowRange> lookup(const TDataBaseTable &T, std::int32_t Owner)
+    {
+        const int n = T.RowCount();
+        std::size_t i = m_hint;
+        if (i >= m_runs.size() || m_runs[i].Owner != Owner)
+            i = std::size_t(std::lower_bound(m_runs.begin(), m_runs.end(), Owner,
+                                             [](const TRun &R, std::int32_t O) { return R.Owner < O; }) -
+                            m_runs.begin());
+        const auto below = [&](int Row) {
+            const std::int32_t *o = ownerAt(T, Row);
+            return o && *o < Owner;
+        };
+        const auto above = [&](int Row) {
+            const std::int32_t *o = ownerAt(T, Row);
+            return o && *o > Owner;
+        };
+        if (i < m_runs.size() && m_runs[i].Owner == Owner) {
+            const TRowRange rows{m_runs[i].First, i + 1 < m_runs.size() ? m_runs[i + 1].First : n};
+            const std::int32_t *first = ownerAt(T, rows.First), *last = ownerAt(T, rows.End - 1);
+            if (!first || *first != Owner || !last || *last != Owner || (rows.First > 0 && !below(rows.First - 1)) ||
+                (rows.End < n && !above(rows.End)))
+                return std::nullopt;
+            m_hint = i + 1;
+            return rows;
+        }
+        const int at = i < m_runs.size() ? m_runs[i].First : n;
+        if ((at > 0 && !below(at - 1)) || (at < n && !above(at)))
+            return std::nullopt;
+        return TRowRange{};
+    }
+
+    // Finds the runs in one pass; false when the owner keys are not plain integers. Rows out of
+    // order are sorted by owner first, as the first search would sort them (rows in order stay
+    // as they are, a search's sort would not move them either).
+    bool index(TDataBaseTable &T, std::int32_t Owner)
+    {
+        enum { Done, NotPlain, OutOfOrder };
+        const auto runs = [&] {
+            m_runs.clear();
+            m_hint = 0;
+            for (int r = 0; r < T.RowCount(); ++r) {
+                const std::int32_t *o = ownerAt(T, r);
+                if (!o)
+                    return NotPlain;
+                if (!m_runs.empty() && *o <= m_runs.back().Owner) {
+                    if (*o < m_runs.back().Owner)
+                        return OutOfOrder;
+                    continue;
+                }
+                m_runs.push_back({*o, r});
+            }
+            return Done;
+        };
+        int found = runs();
+        if (found == OutOfOrder) {
+            T.FindFirstRow(QVariant(Owner), {}, {}, QStringLiteral("OwnerIDX"));
+            keepRows(T);
+            found = runs();
+        }
+        return found == Done;
+    }
+
+    // The table's own search, then the run onwards from the row found.
+    TRowRange search(TDataBaseTable &T, std::int32_t Owner)
+    {
+        const QVariant owner(Owner);
+        const int first = T.FindFirstRow(owner, {}, {}, QStringLiteral("OwnerIDX"));
+        keepRows(T);
+        if (first < 0)
+            return {};
+        int end = first + 1;
+        while (end < T.RowCount() && TDataBaseTable::CompareValues(T.Row(end).Values[std::size_t(m_ownerCol)].Value, owner) == 0)
+            ++end;
+        return {first, end};
+    }
+
+    const TDataBaseTable *m_table = nullptr;
+    int m_rows = 0;
+    const TDataBaseRow *m_firstRow = nullptr;
+    const TDatabaseField *m_firstCells = nullptr, *m_lastCells = nullptr;
+    std::vector<std::pair<const TDBFieldAttr *, const QChar *>> m_fields; // each column and its name's text
+    std::optional<TRelationColumns> m_columns;
+    int m_ownerCol = -1;
+    std::vector<TRun> m_runs; // in row order, so by owner
+    bool m_runsKept = false, m_unindexed = false;
+    std::size_t m_hint = 0; // the run after the one last found: owners are mostly read in order
+    unsigned m_used = 0;
+};
+
+} // namespace
+
+// Reads rows of a table of lines into new relations, each inside its init bracket so that nothing
+// is written. The mapper of a relation class is looked up once per load rather than per line.
+class TRelationRowLoader {
+public:
+    TRelationRowLoader(const TDataBaseTable &T, const TRelationColumns &C) : m_table(T), m_columns(C) {}
+
+    // The relation of Class for Owner in List read from Row. SubLines, when given, fills the
+    // relation's own sub-list.
+    TBaseRelation *Read(int Row, const TClassInfo &Class, TBaseObject *Owner, TRelationList *List,
+                        TDataBaseTable *SubLines, TLineTable *SubIndex);
+
+private:
+    // As TBaseObject::CreateInstance, with the mapper kept.
+    TBaseRelation *create(const TClassInfo &Class, TBaseObject *Owner, std::int32_t OID)
+    {
+        if (&Class != m_class) {
+            m_proxy = &TBaseObject::GetProxy(Class);
+            m_class = &Class;
+        }
+        auto *relation = static_cast<TBaseRelation *>(m_proxy->CreateInstance(OID));
+        if (relation)
+            relation->linkOwner(Owner);
+        BindingChanged();
+        return relation;
+    }
+
+    // The relation as a floor line, or nullptr; asked once per class.
+    TFloorRelation *asFloor(TBaseRelation *Relation)
+    {
+        if (const TClassInfo *cls = Relation->ClassType(); cls != m_made) {
+            m_made = cls;
+            m_floor = ClassCast<TFloorRelation>(Relation) != nullptr;
+        }
+        return m_floor ? static_cast<TFloorRelation *>(Relation) : nullptr;
+    }
+
+    const TDataBaseTable &m_table;
+    const TRelationColumns &m_columns;
+    const TClassInfo *m_class = nullptr;
+    TProxyBase *m_proxy = nullptr;
+    const TClassInfo *m_made = nullptr; // the class of the relation last made
+    bool m_floor = false;
+};
+
+TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, TBaseObject *Owner, TRelationList *List,
+                                        TDataBaseTable *SubLines, TLineTable *SubIndex)
 {
-    auto *relation =
-        static_cast<TBaseRelation *>(TBaseObject::CreateInstance(Class, Owner, intAt(T, Row, C.IDX)));
+    const TDataBaseTable &T = m_table;
+    const TRelationColumns &C = m_columns;
+    TBaseRelation *relation = create(Class, Owner, intAt(T, Row, C.IDX));
     relation->BeginInit();
     {
         const auto finish = OnScopeExit([relation] { relation->EndInit(); });
@@ -259,11 +435,11 @@ TBaseRelation *readRelation(const TDataBaseTable &T, const TRelationColumns &C, 
         v.NoConfirmation = boolAt(T, Row, C.NoConfirmation);
         v.Priority = checkedEnum(intAt(T, Row, C.Priority), v.Priority);
         relation->LoadValues(v);
-        if (auto *floor = ClassCast<TFloorRelation>(relation))
+        if (TFloorRelation *floor = asFloor(relation))
             floor->LoadFloorRelatedType(checkedEnum(intAt(T, Row, C.FloorRelatedType), TModelFloorType::mftNo));
         // Most lines have no sub-lines: their list is made only when there are some (or it is
         // there already), else on first use, empty and loaded.
-        const bool hasSubLines = SubLines && firstOwnerRow(*SubLines, relation->GetOID()) >= 0;
+        const bool hasSubLines = SubLines && !SubIndex->RowsOf(*SubLines, relation->GetOID()).empty();
         TRelationList *sub = relation->RelationListRef();
         if (!sub && hasSubLines)
             sub = relation->GetRelationList();
@@ -283,6 +459,8 @@ TBaseRelation *readRelation(const TDataBaseTable &T, const TRelationColumns &C, 
     return relation;
 }
 
+namespace {
+
 TCustomer *customerOf(TBaseObject *Obj)
 {
     auto *grid = ClassCast<TGridObject>(Obj);
@@ -292,6 +470,115 @@ TCustomer *customerOf(TBaseObject *Obj)
 } // namespace
 
 // --- TBaseRelation -------------------------------------------------------------------------------
+
+namespace {
+
+// Under the address sanitizer every line is a heap block of its own, so that a line leaked or used
+// after it was freed is reported.
+#if defined(__SANITIZE_ADDRESS__)
+#define KV_HEAP_LINES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV_HEAP_LINES 1
+#endif
+#endif
+#ifdef KV_HEAP_LINES
+constexpr bool kPooledLines = false;
+#undef KV_HEAP_LINES
+#else
+constexpr bool kPooledLines = true;
+#endif
+
+// Blocks of the sizes of the relation classes, cut in order from large chunks; a freed block is
+// reused by the next line of its size (one free list per size, in steps of 16 bytes). Once every
+// block is free (the lines of a customer or a tree closed) the chunks are cut in order again from
+// the first, so that the lines of the next load lie in the order they are made rather than in the
+// order the last ones were freed. The chunks are kept for the next load and never freed: a line
+// freed late at exit still gives its block back.
+class TLinePool {
+public:
+    void *Take(std::size_t Size)
+    {
+        const std::size_t steps = (Size + kStep - 1) / kStep;
+        if (steps >= kSizes)
+            return ::operator new(Size);
+        std::lock_guard lock(m_mutex);
+        if (TFree *block = m_free[steps]) {
+            m_free[steps] = block->Next;
+            ++m_live;
+            return block;
+        }
+        const std::size_t bytes = steps * kStep;
+        if (m_left < bytes) {
+            if (m_chunk + 1 >= m_chunks.size())
+                m_chunks.push_back(std::make_unique_for_overwrite<std::max_align_t[]>(kChunk / sizeof(std::max_align_t)));
+            ++m_chunk;
+            m_next = reinterpret_cast<unsigned char *>(m_chunks[m_chunk].get());
+            m_left = kChunk;
+        }
+        void *block = m_next;
+        m_next += bytes;
+        m_left -= bytes;
+        ++m_live;
+        return block;
+    }
+    void Give(void *Block, std::size_t Size) noexcept
+    {
+        const std::size_t steps = (Size + kStep - 1) / kStep;
+        if (steps >= kSizes) {
+            ::operator delete(Block);
+            return;
+        }
+        std::lock_guard lock(m_mutex);
+        m_free[steps] = ::new (Block) TFree{m_free[steps]};
+        if (--m_live == 0) {
+            m_free.fill(nullptr);
+            m_chunk = std::size_t(-1);
+            m_left = 0;
+        }
+    }
+
+private:
+    struct TFree {
+        TFree *Next;
+    };
+    static constexpr std::size_t kStep = alignof(std::max_align_t);
+    static constexpr std::size_t kSizes = 1024 / kStep;
+    // Above the largest mapping threshold of the heap: the chunks are mapped apart from the heap
+    // (pages are taken as they are first cut), so that the lines they hold for good never stand
+    // between the heap's free space and its top, which the heap gives back and takes again.
+    static constexpr std::size_t kChunk = 32 * 1024 * 1024;
+    std::mutex m_mutex;
+    std::array<TFree *, kSizes> m_free{};
+    std::vector<std::unique_ptr<std::max_align_t[]>> m_chunks;
+    std::size_t m_chunk = std::size_t(-1); // the chunk being cut
+    unsigned char *m_next = nullptr;
+    std::size_t m_left = 0;
+    std::size_t m_live = 0;
+};
+
+TLinePool &linePool()
+{
+    static auto *pool = new TLinePool;
+    return *pool;
+}
+
+} // namespace
+
+void *TBaseRelation::operator new(std::size_t Size)
+{
+    return kPooledLines ? linePool().Take(Size) : ::operator new(Size);
+}
+
+void TBaseRelation::operator delete(void *Block, std::size_t Size) noexcept
+{
+    if (!Block)
+        return;
+    if (kPooledLines)
+        linePool().Give(Block, Size);
+    else
+        ::operator delete(Block);
+}
 
 TBaseRelation::TBaseRelation(TBaseObject *AOwner, std::int32_t AOID) : TBaseObject(AOwner, AOID) {}
 
@@ -1001,22 +1288,26 @@ void TRelationList::AddRelationFromDBTable(std::int32_t OwnerIDX, TObjectType Ob
 {
     BeginInit();
     const auto finish = OnScopeExit([this] { EndInit(); });
-    // Most lines have no sub-lines: the columns are looked up only for an owner that has rows.
-    if (const int first = firstOwnerRow(Table, OwnerIDX); first >= 0) {
-        const QVariant owner(OwnerIDX);
-        const TRelationColumns columns = columnsOf(Table);
+    if (Table.RowCount() > 0) {
+        TLineTable &lines = TLineTable::Of(Table);
+        const TRowRange rows = lines.RowsOf(Table, OwnerIDX);
         const TClassInfo &cls = RelationClassOf(ObjectType);
-        const int ownerCol = Table.FieldIndexByName(QStringLiteral("OwnerIDX"));
-        for (int row = first; row >= 0; row = nextOwnerRow(Table, row, ownerCol, owner))
-            readRelation(Table, columns, row, cls, OwnerRef(), this, nullptr);
+        TRelationRowLoader loader(Table, lines.Columns());
+        ReserveLoaded(rows.End - rows.First);
+        for (int row = rows.First; row < rows.End; ++row)
+            loader.Read(row, cls, OwnerRef(), this, nullptr, nullptr);
     }
     SetLoaded(true);
 }
 
+void TRelationList::ReserveLoaded(int Count)
+{
+    if (Count > 0)
+        m_items.reserve(m_items.size() + std::size_t(Count));
+}
+
 void TRelationList::AppendLoaded(TBaseObject *Item)
 {
-    if (m_items.capacity() == 0)
-        m_items.reserve(8); // an owner's lines of one kind come by the handful
     m_items.push_back(Item);
     BindingChanged(); // a search through the list may now find Item
     Notify(Item, TListNotification::lnAdded);
@@ -1199,10 +1490,15 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
 {
     if (Lines.RowCount() == 0)
         return;
-    const TRelationColumns columns = columnsOf(Lines);
-    const QString key = QStringLiteral("OwnerIDX");
-    const QVariant oid(GetOID());
-    const int ownerCol = Lines.FieldIndexByName(key);
+    TLineTable &lines = TLineTable::Of(Lines);
+    const TRowRange rows = lines.RowsOf(Lines, GetOID());
+    const TRelationColumns &columns = lines.Columns();
+    TLineTable *subIndex = SubLines.RowCount() > 0 ? &TLineTable::Of(SubLines) : nullptr;
+    // The lines of each kind are counted first, so that each list takes room for them at once.
+    std::array<int, 7> kinds{};
+    for (int row = rows.First; row < rows.End; ++row)
+        if (const int type = intAt(Lines, row, columns.ObjectType); validObjectType(type))
+            ++kinds[std::size_t(type) - 1];
     for (TOwned<TRelationList> &l : m_lists)
         if (l)
             l->BeginInit();
@@ -1211,7 +1507,8 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
             if (l)
                 l->EndInit();
     });
-    for (int row = Lines.FindFirstRow(oid, {}, {}, key); row >= 0; row = nextOwnerRow(Lines, row, ownerCol, oid)) {
+    TRelationRowLoader loader(Lines, columns);
+    for (int row = rows.First; row < rows.End; ++row) {
         const int type = intAt(Lines, row, columns.ObjectType);
         // A row of an unknown object type belongs to no list.
         if (!validObjectType(type))
@@ -1220,8 +1517,10 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
         if (!target) {
             target = makeList(TObjectType(type));
             target->BeginInit();
+            target->ReserveLoaded(kinds[std::size_t(type) - 1]);
         }
-        readRelation(Lines, columns, row, TRelationList::RelationClassOf(TObjectType(type)), this, target, &SubLines);
+        loader.Read(row, TRelationList::RelationClassOf(TObjectType(type)), this, target, subIndex ? &SubLines : nullptr,
+                    subIndex);
     }
 }
 

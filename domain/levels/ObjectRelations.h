@@ -37,6 +37,12 @@ class TBaseRelation : public TBaseObject {
 public:
     explicit TBaseRelation(TBaseObject *AOwner = nullptr, std::int32_t AOID = 0);
 
+    // Lines of every relation class are cut side by side from one pool: a bulk load makes them by
+    // the hundred thousand, and the heap spends more on finding room for each than the load on
+    // filling it.
+    static void *operator new(std::size_t Size);
+    static void operator delete(void *Block, std::size_t Size) noexcept;
+
     // --- The related object -----------------------------------------------------------------------
     // The library object of the line's user ID, bound again on every call; a placeholder named like
     // the line when the object set has none.
@@ -197,6 +203,7 @@ protected:
     void StoreLocalFreqPeriodConnection(TPeriodType Value) { m_localFreqPeriodConnection = Value; }
 
 private:
+    friend class TRelationRowLoader; // the bulk loads' direct stores
     const TClassInfo *bindingClass() const;
     TBaseObject *searchOwner() const;
     TObjectBaseSet *findObjectSet();
@@ -313,6 +320,8 @@ public:
     // already set): nothing is written, and the line joins the OID index at the first look-up by
     // OID rather than one tree insert per line read.
     void AppendLoaded(TBaseObject *Item);
+    // Room for Count more lines, made before they are appended.
+    void ReserveLoaded(int Count);
     using TBaseList::GetItemByID;
     TBaseObject *GetItemByID(std::int32_t AOID, bool ANoInit = false) override;
 

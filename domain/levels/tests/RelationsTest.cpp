@@ -3,6 +3,7 @@
 #include "domain/users/Users.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace kv::test {
@@ -476,6 +477,104 @@ TEST_F(RelationLoading, ALevelReadsItsRowsFromTheScratchTables)
     EXPECT_EQ(next->GetInventoryRelationList()->GetItems(0)->GetUserID(), QStringLiteral("D"));
     EXPECT_DOUBLE_EQ(next->GetInventoryRelationList()->GetItems(0)->GetAmount(), 2.5);
     EXPECT_EQ(next->GetInventoryRelationList()->GetItems(0)->GetOID(), 41);
+    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
+    facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
+}
+
+// Scratch tables of many rows: each owner reads exactly its own rows and sub-lines, whatever order
+// the rows come in and the owners ask in, also after the table is filled anew with as many rows
+// laid out otherwise, and when its owner keys are not plain integers.
+TEST_F(RelationLoading, EveryOwnerReadsItsOwnRowsOfALargeScratchTable)
+{
+    struct TLayout {
+        const char *Name;
+        int FirstOwner;
+        int LinesOf[4]; // lines of owners FirstOwner + 4k + 0 … 3 (owners of 0 have none)
+        bool Shuffled;
+        bool TextKeys;
+    };
+    const TLayout layouts[] = {
+        {"shuffled", 100, {3, 0, 2, 1}, true, false},
+        {"in order", 100, {3, 0, 2, 1}, false, false},
+        // As many rows as the one before, the runs shifted: what an owner read before says nothing.
+        {"refilled", 100, {0, 3, 1, 2}, true, false},
+        {"text keys", 100, {1, 2, 3, 0}, true, true},
+    };
+    constexpr int kOwners = 48;
+    TPDInterface *facade = TPDList::GetInstance();
+    const auto readOwner = [](int Owner) {
+        auto *level = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, 0));
+        level->SetOIDEx(Owner);
+        QStringList read;
+        for (TRelationList *list : {static_cast<TRelationList *>(level->GetInventoryRelationList()),
+                                    static_cast<TRelationList *>(level->GetWindowRelationList())})
+            for (int i = 0; i < list->GetCount(); ++i)
+                read.append(list->GetItems(i)->GetUserID());
+        read.sort();
+        return std::pair{level, read};
+    };
+    int idx = 1000;
+    for (const TLayout &layout : layouts) {
+        std::vector<std::vector<QVariant>> rows, subRows;
+        std::map<int, QStringList> expected; // owner -> its lines' user IDs
+        std::map<QString, int> subLinesOf;   // line -> its sub-lines
+        for (int o = 0; o < kOwners; ++o) {
+            const int owner = layout.FirstOwner + o;
+            for (int l = 0; l < layout.LinesOf[o % 4]; ++l) {
+                const QString id = QStringLiteral("O%1-%2").arg(owner).arg(l);
+                const int line = ++idx;
+                const QVariant key = layout.TextKeys ? QVariant(QString::number(owner)) : QVariant(owner);
+                rows.push_back({line, key, l == 2 ? 6 : 1, 1, id, 1, 1.0 + l, 0, 0});
+                expected[owner].append(id);
+                for (int s = 0; s < (o + l) % 3; ++s)
+                    subRows.push_back({++idx, line, 1, 2, id + QStringLiteral("/%1").arg(s), 1, 1, 0, 0});
+                subLinesOf[id] = (o + l) % 3;
+            }
+        }
+        ASSERT_GE(rows.size(), 64u) << layout.Name;
+        ASSERT_GE(subRows.size(), 64u) << layout.Name;
+        if (layout.Shuffled) {
+            std::reverse(rows.begin(), rows.end());
+            std::rotate(subRows.begin(), subRows.begin() + subRows.size() / 3, subRows.end());
+        }
+        facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = MakeTable(kColumns, rows);
+        facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = MakeTable(kColumns, subRows);
+
+        // Owners ask out of order, with owners below, between and above those that have rows.
+        std::vector<int> owners{layout.FirstOwner - 7, layout.FirstOwner + kOwners + 3};
+        for (int o = kOwners - 1; o >= 0; o -= 2)
+            owners.push_back(layout.FirstOwner + o);
+        for (int o = 0; o < kOwners; o += 2)
+            owners.push_back(layout.FirstOwner + o);
+        for (const int owner : owners) {
+            const auto [level, read] = readOwner(owner);
+            QStringList want = expected[owner];
+            want.sort();
+            EXPECT_EQ(read, want) << layout.Name << " owner " << owner;
+            for (TBaseRelation *line : {level->GetInventoryRelationList()->FindItem(read.value(0)),
+                                        level->GetWindowRelationList()->FindItem(read.value(0), TPlanType::ptPlanType1)})
+                if (line)
+                    EXPECT_EQ(line->GetRelationList()->GetCount(), subLinesOf[line->GetUserID()])
+                        << layout.Name << " " << line->GetUserID().toStdString();
+        }
+        if (std::string(layout.Name) != "in order")
+            continue;
+        // The same table changed in place, its rows still in owner order but the owners' runs
+        // moved: every owner reads the rows it has now.
+        TDataBaseTable &lines = facade->GetDataBaseTable(TScratchTable::sctLevelRelations);
+        std::map<int, QStringList> moved;
+        for (int r = 0; r < lines.RowCount(); ++r) {
+            const int owner = layout.FirstOwner + 1 + r * kOwners / lines.RowCount();
+            lines.SetField(r, 1, owner);
+            lines.SetField(r, 0, ++idx); // lines of their own, not those read before
+            moved[owner].append(lines.GetFieldAsString(r, 4));
+        }
+        for (int o = -1; o <= kOwners + 1; ++o) {
+            QStringList want = moved[layout.FirstOwner + o];
+            want.sort();
+            EXPECT_EQ(readOwner(layout.FirstOwner + o).second, want) << "changed in place, owner " << layout.FirstOwner + o;
+        }
+    }
     facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
     facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
 }
