@@ -253,4 +253,39 @@ void BM_ReadPlain(benchmark::State &state)
 }
 BENCHMARK(BM_ReadPlain)->Unit(benchmark::kMillisecond);
 
+// The road the goal names, both sides alike: the bulk load, then the first reads of every line.
+// The rooms' service information is data a loaded database holds already: it is set up outside the
+// timing, as the plain side's library is built outside it.
+void BM_LoadAndReadDomain(benchmark::State &state)
+{
+    const double expected = readPlain(TPlainLibrary(), loadPlain(makeLines()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            TEnv env;
+            TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctLevelRelations) = makeLines();
+            state.ResumeTiming();
+            const std::vector<TLevel *> rooms = env.load();
+            state.PauseTiming();
+            env.serve(rooms);
+            state.ResumeTiming();
+            const double sum = readAll(rooms);
+            state.PauseTiming();
+            if (sum != expected)
+                state.SkipWithError("the domain's reads differ from the plain ones");
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadAndReadDomain)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LoadAndReadPlain(benchmark::State &state)
+{
+    const TPlainLibrary library;
+    const TDataBaseTable lines = makeLines();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readPlain(library, loadPlain(lines)));
+}
+BENCHMARK(BM_LoadAndReadPlain)->Unit(benchmark::kMillisecond);
+
 } // namespace
