@@ -25,8 +25,10 @@
 #include "domain/vocabulary/EnumDecl.h"
 #include "platform/rtl/ScopeGuard.h"
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace kv {
@@ -467,6 +469,116 @@ TCustomer *customerOf(TBaseObject *Obj)
     return grid ? ClassCast<TCustomer>(grid->GetCustomer()) : nullptr;
 }
 
+// What the first reads of many lines look up alike: the lines of one owner share its object set
+// and its service profile, and the lines of a library share its objects and their frequencies. A
+// look-up made for one line serves the next while the binding epoch stands, which moves with every
+// link, owner, key, user ID, load and list membership such a look-up reads; an answer is kept only
+// when the epoch did not move while it was found (a look-up that loads or links on its way is made
+// again).
+class TSharedLookups {
+public:
+    // The look-ups of this thread, emptied when the epoch moved since they were made.
+    static TSharedLookups &Current()
+    {
+        thread_local TSharedLookups kept;
+        if (kept.m_epoch != BindingEpoch())
+            kept.reset();
+        return kept;
+    }
+
+    // The object set or the frequency profile of the lines of Owner and Type, as Find finds it.
+    template <typename Find> TObjectBaseSet *ObjectSet(TBaseObject *Owner, TObjectType Type, Find &&find)
+    {
+        return byOwner(m_set, Owner, Type, find);
+    }
+    template <typename Find> TFreqProfile *FreqProfile(TBaseObject *Owner, TObjectType Type, Find &&find)
+    {
+        return byOwner(m_profile, Owner, Type, find);
+    }
+
+    // The item of UserID in List as List->GetItemByID finds it. A kept answer stands while the list
+    // is ordered by user ID with its own comparison, as that search leaves it, and the item found
+    // is where it was: the search then takes the same steps.
+    TBaseObject *ItemByID(TBaseList *List, const QString &UserID)
+    {
+        if (!List || UserID.isEmpty())
+            return List ? List->GetItemByID(UserID) : nullptr;
+        QHash<QString, TFound> &kept = m_items[List];
+        const std::vector<TBaseObject *> &items = List->RawItems();
+        if (const auto it = kept.constFind(UserID); it != kept.constEnd() && orderedByUserID(*List) &&
+                                                   (!it->Item || (it->At < items.size() && items[it->At] == it->Item)))
+            return it->Item;
+        const std::uint64_t epoch = BindingEpoch();
+        TBaseObject *item = List->GetItemByID(UserID);
+        if (BindingEpoch() == epoch && orderedByUserID(*List)) {
+            const auto at = std::find(items.begin(), items.end(), item);
+            if (!item || at != items.end())
+                kept.insert(UserID, {item, std::size_t(at - items.begin())});
+        }
+        return item;
+    }
+
+    // The frequency of profile ID in Method's list as Find finds it (the first of that ID). Only
+    // an ID that no frequency or just one carries is kept, so that the list's order is no part of
+    // the answer.
+    template <typename Find> TObjectFreq *Freq(TObjectMethod *Method, const QString &ID, Find &&find)
+    {
+        TObjectFreqList *list = Method->GetTObjectFreqList();
+        std::vector<std::pair<QString, TObjectFreq *>> &kept = m_freqs[Method];
+        if (!list->GetNeedSort())
+            for (const auto &[id, freq] : kept)
+                if (id == ID)
+                    return freq;
+        const std::uint64_t epoch = BindingEpoch();
+        int matches = 0;
+        TObjectFreq *freq = find(list, ID, matches);
+        if (BindingEpoch() == epoch && matches <= 1)
+            kept.emplace_back(ID, freq);
+        return freq;
+    }
+
+private:
+    struct TFound {
+        TBaseObject *Item;
+        std::size_t At;
+    };
+    template <typename T> struct TByOwner {
+        TBaseObject *Owner = nullptr;
+        TObjectType Type = TObjectType::otAllObjects;
+        T *Answer = nullptr;
+        bool Kept = false;
+    };
+
+    template <typename T, typename Find> T *byOwner(TByOwner<T> &Last, TBaseObject *Owner, TObjectType Type, Find &find)
+    {
+        if (Last.Kept && Last.Owner == Owner && Last.Type == Type)
+            return Last.Answer;
+        const std::uint64_t epoch = BindingEpoch();
+        T *answer = find();
+        if (BindingEpoch() == epoch)
+            Last = {Owner, Type, answer, true};
+        return answer;
+    }
+    static bool orderedByUserID(TBaseList &List)
+    {
+        return List.GetSortType() == TBaseList::stUserID && !List.GetNeedSort() && !List.GetOnCompare();
+    }
+    void reset()
+    {
+        m_epoch = BindingEpoch();
+        m_set = {};
+        m_profile = {};
+        m_items.clear();
+        m_freqs.clear();
+    }
+
+    std::uint64_t m_epoch = 0;
+    TByOwner<TObjectBaseSet> m_set;
+    TByOwner<TFreqProfile> m_profile;
+    std::unordered_map<TBaseList *, QHash<QString, TFound>> m_items;
+    std::unordered_map<TObjectMethod *, std::vector<std::pair<QString, TObjectFreq *>>> m_freqs;
+};
+
 } // namespace
 
 // --- TBaseRelation -------------------------------------------------------------------------------
@@ -624,7 +736,7 @@ TObjectBaseSet *TBaseRelation::GetObjectSet()
 {
     // The walk to the set passes several links; its answer holds until one of them changes.
     if (m_objectSetEpoch != BindingEpoch()) {
-        m_objectSet = findObjectSet();
+        m_objectSet = TSharedLookups::Current().ObjectSet(GetOwner(), GetObjectType(), [this] { return findObjectSet(); });
         m_objectSetEpoch = BindingEpoch();
     }
     return m_objectSet;
@@ -716,8 +828,8 @@ TBaseObject *TBaseRelation::FindRelatedObject()
     switch (GetItemType()) {
     case TItemType::itObject:
     case TItemType::itGroup:
-    case TItemType::itGrpObj: return set->GetObjectList()->GetItemByID(GetUserID());
-    case TItemType::itMethod: return set->GetMethodList()->GetItemByID(GetUserID());
+    case TItemType::itGrpObj: return TSharedLookups::Current().ItemByID(set->GetObjectList(), GetUserID());
+    case TItemType::itMethod: return TSharedLookups::Current().ItemByID(set->GetMethodList(), GetUserID());
     default: return nullptr;
     }
 }
@@ -805,8 +917,10 @@ QString TBaseRelation::GetFreqID()
 {
     // As the object set: the profile found holds until a link on the way changes.
     if (m_freqProfileEpoch != BindingEpoch()) {
-        TServiceInfo *info = GetServiceInfo();
-        m_freqProfile = info ? info->GetFreqProfile(GetObjectType()) : nullptr;
+        m_freqProfile = TSharedLookups::Current().FreqProfile(GetOwner(), GetObjectType(), [this] {
+            TServiceInfo *info = GetServiceInfo();
+            return info ? info->GetFreqProfile(GetObjectType()) : nullptr;
+        });
         m_freqProfileEpoch = BindingEpoch();
     }
     return m_freqProfile ? m_freqProfile->GetUserID() : QString();
@@ -835,11 +949,22 @@ TObjectFreq *TBaseRelation::findFreq(TObjectMethod *Method)
     const QString id = GetFreqID();
     if (id.isEmpty())
         return nullptr;
-    TObjectFreqList *list = Method->GetTObjectFreqList();
-    for (int i = 0, n = list->GetCount(); i < n; ++i)
-        if (auto *freq = static_cast<TObjectFreq *>(list->GetItem(i)); freq && freq->GetUserID() == id)
-            return freq;
-    return nullptr;
+    return TSharedLookups::Current().Freq(Method, id, [](TObjectFreqList *List, const QString &ID, int &Matches) {
+        for (int i = 0, n = List->GetCount(); i < n; ++i)
+            if (auto *freq = static_cast<TObjectFreq *>(List->GetItem(i)); freq && freq->GetUserID() == ID) {
+                Matches = 1;
+                // Whether another carries the ID too, from the items as they stand: one that
+                // would load to tell leaves the answer unkept rather than being loaded.
+                const std::vector<TBaseObject *> &items = List->RawItems();
+                for (std::size_t j = std::size_t(i) + 1; j < items.size() && Matches == 1; ++j)
+                    if (TBaseObject *other = items[j]; other && other->GetState().Empty() && other->GetOID() > 0)
+                        Matches = 2;
+                    else if (other && other->GetUserID() == ID)
+                        Matches = 2;
+                return freq;
+            }
+        return static_cast<TObjectFreq *>(nullptr);
+    });
 }
 
 TBaseRelation::TActiveFreq TBaseRelation::GetActiveFreq()

@@ -3,6 +3,7 @@
 #include "domain/users/Users.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -234,6 +235,143 @@ TEST_F(RelationBinding, KeptReadsSeeListsGainAndLoseTheirItems)
     methods->Remove(base);
     EXPECT_NE(line->GetObjectMethod(), base);
     EXPECT_EQ(line->GetActiveMultiplyDivide(), 0);
+}
+
+// The first reads of the lines of one library share what they look up: the object set and the
+// service profile of an owner, the object of a user ID, the frequency of a method under a profile.
+// Each case reads one line, changes what a second line's first read depends on, and expects the
+// second line to see the change.
+TEST_F(RelationBinding, FirstReadsOfManyLinesFollowEachChangeBetweenThem)
+{
+    struct TWorld {
+        TInventoryObjectSet *Set;
+        TCustomObject *Desk, *Lamp;
+        TFreqProfile *Week, *Month;
+        TObjectFreq *DeskWeek = nullptr;
+        TCustomer *Customer;
+        TLevel *Room;
+        TServiceInfo *Info;
+    };
+    int worlds = 0;
+    // DESK (3 a week, once a month) and LAMP (2 a week), texts in the other order than the IDs.
+    const auto build = [&] {
+        TWorld w{};
+        w.Set = make<TInventoryObjectSet>();
+        w.Set->SetUserID(QStringLiteral("INV%1").arg(worlds));
+        w.Week = static_cast<TFreqProfile *>(w.Set->GetFreqProfileList()->Add());
+        w.Week->SetUserID(QStringLiteral("WEEK"));
+        w.Month = static_cast<TFreqProfile *>(w.Set->GetFreqProfileList()->Add());
+        w.Month->SetUserID(QStringLiteral("MONTH"));
+        const auto object = [&](const char *ID, const char *Text, std::initializer_list<std::pair<TFreqProfile *, int>> Freqs) {
+            TCustomObject *o = w.Set->GetObjectList()->Add(TInventoryObject::StaticClassInfo());
+            o->SetUserID(QString::fromLatin1(ID));
+            o->SetText(QString::fromLatin1(Text));
+            for (auto [profile, times] : Freqs) {
+                auto *freq = static_cast<TObjectFreq *>(o->GetBaseMethod()->GetTObjectFreqList()->Add());
+                freq->SetFreqProfile(profile);
+                freq->SetMultiplyDivide(times);
+                if (!w.DeskWeek && profile == w.Week)
+                    w.DeskWeek = freq;
+            }
+            return o;
+        };
+        w.Desk = object("DESK", "Z desk", {{w.Week, 3}, {w.Month, 1}});
+        w.Lamp = object("LAMP", "A lamp", {{w.Week, 2}});
+        auto *basis = make<TBasisSet>();
+        basis->SetUserID(QStringLiteral("BS%1").arg(worlds));
+        basis->SetInvObjectSet(w.Set);
+        w.Customer = make<TCustomer>();
+        w.Customer->SetUserID(QStringLiteral("C%1").arg(worlds));
+        w.Customer->SetBasisSet(basis);
+        w.Room = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), w.Customer, 0));
+        w.Room->SetOIDEx(900000 + worlds++);
+        w.Info = static_cast<TServiceInfo *>(TBaseObject::CreateInstance(TServiceInfo::StaticClassInfo(), w.Room, 0));
+        w.Room->SetServiceInfo(w.Info);
+        w.Info->SetFreqProfile(TObjectType::otInventory, w.Week);
+        flush();
+        return w;
+    };
+    // Orders frequencies by their number, up or down, as no user-ID sort would.
+    struct TByTimes : TSortDirector {
+        explicit TByTimes(int ADirection) : TSortDirector(true), Direction(ADirection) {}
+        int Sort(TBaseObject *A, TBaseObject *B) override
+        {
+            const int a = static_cast<TObjectFreq *>(A)->GetMultiplyDivide(), b = static_cast<TObjectFreq *>(B)->GetMultiplyDivide();
+            return Direction * (a < b ? -1 : a > b ? 1 : 0);
+        }
+        int Direction;
+    };
+
+    struct TCase {
+        const char *Change;
+        const char *SecondID;
+        std::function<void(TWorld &)> Make;
+        std::function<TBaseObject *(TWorld &)> Related; // nullptr: a placeholder named SecondID
+        int Times;
+        std::function<void(TWorld &)> Before = {}; // before the first line's read
+    };
+    const TCase cases[] = {
+        {"nothing", "DESK", [](TWorld &) {}, [](TWorld &w) { return w.Desk; }, 3},
+        {"nothing, another object", "LAMP", [](TWorld &) {}, [](TWorld &w) { return w.Lamp; }, 2},
+        {"an object joins the set", "CHAIR",
+         [](TWorld &w) { w.Set->GetObjectList()->Add(TInventoryObject::StaticClassInfo())->SetUserID(QStringLiteral("CHAIR")); },
+         [](TWorld &w) { return w.Set->GetObjectList()->GetItemByID(QStringLiteral("CHAIR")); }, 0},
+        {"the object leaves the set", "DESK", [](TWorld &w) { w.Desk->Delete(); }, nullptr, 0},
+        {"an object is renamed to the name looked for", "CHAIR",
+         [](TWorld &w) { w.Lamp->SetUserID(QStringLiteral("CHAIR")); }, [](TWorld &w) { return w.Lamp; }, 2},
+        {"the set is sorted by text", "DESK", [](TWorld &w) { w.Set->GetObjectList()->SetSortType(TBaseList::stText); },
+         [](TWorld &w) { return w.Desk; }, 3},
+        {"the customer takes another basis set", "DESK",
+         [&](TWorld &w) {
+             TWorld other = build();
+             w.Customer->SetBasisSet(other.Customer->GetBasisSet());
+             w.Desk = other.Desk;
+         },
+         [](TWorld &w) { return w.Desk; }, 3},
+        {"the room's service profile changes", "DESK",
+         [](TWorld &w) { w.Info->SetFreqProfile(TObjectType::otInventory, w.Month); }, [](TWorld &w) { return w.Desk; }, 1},
+        {"the frequency moves to another profile", "DESK", [](TWorld &w) { w.DeskWeek->SetFreqProfile(w.Month); },
+         [](TWorld &w) { return w.Desk; }, 0},
+        // The frequencies keep the name they were given.
+        {"the profile is renamed", "DESK", [](TWorld &w) { w.Week->SetUserID(QStringLiteral("W2")); },
+         [](TWorld &w) { return w.Desk; }, 0},
+        // A sort moves no link: the first of two frequencies of the profile is found as the list
+        // stands.
+        {"another frequency of the profile comes first", "DESK",
+         [](TWorld &w) { w.Desk->GetBaseMethod()->GetTObjectFreqList()->SortList(new TByTimes(-1)); },
+         [](TWorld &w) { return w.Desk; }, 7,
+         [](TWorld &w) {
+             TObjectFreqList *freqs = w.Desk->GetBaseMethod()->GetTObjectFreqList();
+             auto *again = static_cast<TObjectFreq *>(freqs->Add());
+             again->SetFreqProfile(w.Week);
+             again->SetMultiplyDivide(7);
+             freqs->GetCount();
+             freqs->SortList(new TByTimes(1));
+         }},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Change);
+        TWorld w = build();
+        TBaseRelation *first = newLine(w.Room, QStringLiteral("DESK"));
+        TBaseRelation *missing = newLine(w.Room, QStringLiteral("CHAIR"));
+        TBaseRelation *second = newLine(w.Room, QString::fromLatin1(c.SecondID));
+        if (c.Before)
+            c.Before(w);
+        flush();
+        ASSERT_EQ(first->GetRelation(), w.Desk);
+        ASSERT_EQ(first->GetActiveMultiplyDivide(), 3);
+        ASSERT_EQ(missing->GetRelation()->GetOID(), -1);
+        c.Make(w);
+        TBaseObject *related = second->GetRelation();
+        if (TBaseObject *expected = c.Related ? c.Related(w) : nullptr) {
+            EXPECT_EQ(related, expected);
+        } else {
+            ASSERT_NE(related, nullptr);
+            EXPECT_EQ(related->GetOID(), -1);
+            EXPECT_EQ(related->GetUserIDEx(), QString::fromLatin1(c.SecondID));
+        }
+        EXPECT_EQ(second->GetActiveMultiplyDivide(), c.Times);
+    }
 }
 
 TEST_F(RelationBinding, TheFrequencyTextsFollowTheActiveUsersSymbols)
