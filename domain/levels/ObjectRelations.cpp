@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -470,77 +471,163 @@ TCustomer *customerOf(TBaseObject *Obj)
 }
 
 // What the first reads of many lines look up alike: the lines of one owner share its object set
-// and its service profile, and the lines of a library share its objects and their frequencies. A
-// look-up made for one line serves the next while the binding epoch stands, which moves with every
-// link, owner, key, user ID, load and list membership such a look-up reads; an answer is kept only
-// when the epoch did not move while it was found (a look-up that loads or links on its way is made
-// again).
+// and its service profile, and the lines of a library share its objects, their object methods and
+// their frequencies. A look-up made for one line serves the next while the binding epoch stands,
+// which moves with every link, owner, key, user ID, load and list membership such a look-up reads;
+// an answer is kept only when the epoch did not move while it was found (a look-up that loads or
+// links on its way is made again).
 class TSharedLookups {
 public:
-    // The look-ups of this thread, emptied when the epoch moved since they were made.
-    static TSharedLookups &Current()
+    // The look-ups, emptied when the epoch moved since they were made; nullptr on any thread but
+    // the first to ask (the domain's objects live on one thread; others look up as before).
+    static TSharedLookups *Current()
     {
-        thread_local TSharedLookups kept;
+        static const std::thread::id owner = std::this_thread::get_id();
+        static TSharedLookups kept;
+        if (std::this_thread::get_id() != owner)
+            return nullptr;
         if (kept.m_epoch != BindingEpoch())
             kept.reset();
-        return kept;
+        return &kept;
     }
 
     // The object set or the frequency profile of the lines of Owner and Type, as Find finds it.
-    template <typename Find> TObjectBaseSet *ObjectSet(TBaseObject *Owner, TObjectType Type, Find &&find)
+    template <typename Find> static TObjectBaseSet *ObjectSet(TBaseObject *Owner, TObjectType Type, Find &&find)
     {
-        return byOwner(m_set, Owner, Type, find);
+        TSharedLookups *kept = Current();
+        return kept ? kept->byOwner(kept->m_set, Owner, Type, find) : find();
     }
-    template <typename Find> TFreqProfile *FreqProfile(TBaseObject *Owner, TObjectType Type, Find &&find)
+    template <typename Find> static TFreqProfile *FreqProfile(TBaseObject *Owner, TObjectType Type, Find &&find)
     {
-        return byOwner(m_profile, Owner, Type, find);
+        TSharedLookups *kept = Current();
+        return kept ? kept->byOwner(kept->m_profile, Owner, Type, find) : find();
     }
 
     // The item of UserID in List as List->GetItemByID finds it. A kept answer stands while the list
     // is ordered by user ID with its own comparison, as that search leaves it, and the item found
     // is where it was: the search then takes the same steps.
-    TBaseObject *ItemByID(TBaseList *List, const QString &UserID)
+    static TBaseObject *ItemByID(TBaseList *List, const QString &UserID)
     {
-        if (!List || UserID.isEmpty())
+        TSharedLookups *kept = List && !UserID.isEmpty() ? Current() : nullptr;
+        if (!kept)
             return List ? List->GetItemByID(UserID) : nullptr;
-        QHash<QString, TFound> &kept = m_items[List];
         const std::vector<TBaseObject *> &items = List->RawItems();
-        if (const auto it = kept.constFind(UserID); it != kept.constEnd() && orderedByUserID(*List) &&
-                                                   (!it->Item || (it->At < items.size() && items[it->At] == it->Item)))
-            return it->Item;
+        const std::uint64_t hash = hashOf(List, UserID);
+        TItemSlot *slot = kept->m_items.Find(hash, [&](const TItemSlot &S) { return S.List == List && S.UserID == UserID; });
+        if (slot && orderedByUserID(*List) && (!slot->Item || (slot->At < items.size() && items[slot->At] == slot->Item)))
+            return slot->Item;
         const std::uint64_t epoch = BindingEpoch();
         TBaseObject *item = List->GetItemByID(UserID);
-        if (BindingEpoch() == epoch && orderedByUserID(*List)) {
+        if (!slot && BindingEpoch() == epoch && orderedByUserID(*List)) {
             const auto at = std::find(items.begin(), items.end(), item);
             if (!item || at != items.end())
-                kept.insert(UserID, {item, std::size_t(at - items.begin())});
+                kept->m_items.Insert(TItemSlot{hash, List, UserID, item, std::size_t(at - items.begin())});
         }
         return item;
     }
 
-    // The frequency of profile ID in Method's list as Find finds it (the first of that ID). Only
-    // an ID that no frequency or just one carries is kept, so that the list's order is no part of
-    // the answer.
-    template <typename Find> TObjectFreq *Freq(TObjectMethod *Method, const QString &ID, Find &&find)
+    // The object method of Related as Find finds it; Find tells whether its answer serves every
+    // line that names Related.
+    template <typename Find> static TObjectMethod *ObjectMethod(TBaseObject *Related, Find &&find)
     {
-        TObjectFreqList *list = Method->GetTObjectFreqList();
-        std::vector<std::pair<QString, TObjectFreq *>> &kept = m_freqs[Method];
-        if (!list->GetNeedSort())
-            for (const auto &[id, freq] : kept)
-                if (id == ID)
-                    return freq;
+        TSharedLookups *kept = Current();
+        bool shared = false;
+        if (!kept)
+            return find(shared);
+        const std::uint64_t hash = hashOf(Related, nullptr);
+        if (const TPairSlot<TObjectMethod> *slot = kept->m_methods.Find(hash, [&](const auto &S) { return S.Key == Related; }))
+            return slot->Answer;
         const std::uint64_t epoch = BindingEpoch();
+        TObjectMethod *method = find(shared);
+        if (shared && BindingEpoch() == epoch)
+            kept->m_methods.Insert({hash, Related, nullptr, method});
+        return method;
+    }
+
+    // The frequency of Profile (named ID) in Method's list as Find finds it (the first of that
+    // ID). Only an ID that no frequency or just one carries is kept, so that the list's order is
+    // no part of the answer.
+    template <typename Find>
+    static TObjectFreq *Freq(TObjectMethod *Method, TFreqProfile *Profile, const QString &ID, Find &&find)
+    {
+        TSharedLookups *kept = Current();
+        TObjectFreqList *list = Method->GetTObjectFreqList();
         int matches = 0;
+        if (!kept)
+            return find(list, ID, matches);
+        const std::uint64_t hash = hashOf(Method, Profile);
+        if (const TPairSlot<TObjectFreq> *slot =
+                kept->m_freqs.Find(hash, [&](const auto &S) { return S.Key == Method && S.Profile == Profile; });
+            slot && !list->GetNeedSort())
+            return slot->Answer;
+        const std::uint64_t epoch = BindingEpoch();
         TObjectFreq *freq = find(list, ID, matches);
         if (BindingEpoch() == epoch && matches <= 1)
-            kept.emplace_back(ID, freq);
+            kept->m_freqs.Insert({hash, Method, Profile, freq});
         return freq;
     }
 
 private:
-    struct TFound {
-        TBaseObject *Item;
-        std::size_t At;
+    struct TItemSlot {
+        std::uint64_t Hash = 0;
+        TBaseList *List = nullptr;
+        QString UserID;
+        TBaseObject *Item = nullptr;
+        std::size_t At = 0;
+    };
+    template <typename T> struct TPairSlot {
+        std::uint64_t Hash = 0;
+        const void *Key = nullptr;
+        const void *Profile = nullptr;
+        T *Answer = nullptr;
+    };
+    // Open addressing on a kept hash (0 marks a free slot): a load's first reads ask it once or
+    // more per line.
+    template <typename Slot> class TTable {
+    public:
+        template <typename Same> Slot *Find(std::uint64_t Hash, Same &&same)
+        {
+            if (m_slots.empty())
+                return nullptr;
+            for (std::size_t i = Hash & m_mask;; i = (i + 1) & m_mask) {
+                if (m_slots[i].Hash == 0)
+                    return nullptr;
+                if (m_slots[i].Hash == Hash && same(m_slots[i]))
+                    return &m_slots[i];
+            }
+        }
+        void Insert(Slot Entry)
+        {
+            if (2 * (m_count + 1) > m_slots.size())
+                grow();
+            std::size_t i = Entry.Hash & m_mask;
+            while (m_slots[i].Hash != 0)
+                i = (i + 1) & m_mask;
+            m_slots[i] = std::move(Entry);
+            ++m_count;
+        }
+        void Clear()
+        {
+            if (m_count == 0)
+                return;
+            std::fill(m_slots.begin(), m_slots.end(), Slot{});
+            m_count = 0;
+        }
+
+    private:
+        void grow()
+        {
+            const std::size_t size = m_slots.empty() ? 64 : 2 * m_slots.size();
+            std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(size));
+            m_mask = m_slots.size() - 1;
+            m_count = 0;
+            for (Slot &s : old)
+                if (s.Hash != 0)
+                    Insert(std::move(s));
+        }
+        std::vector<Slot> m_slots;
+        std::size_t m_mask = 0;
+        std::size_t m_count = 0;
     };
     template <typename T> struct TByOwner {
         TBaseObject *Owner = nullptr;
@@ -563,20 +650,41 @@ private:
     {
         return List.GetSortType() == TBaseList::stUserID && !List.GetNeedSort() && !List.GetOnCompare();
     }
+    static std::uint64_t mix(std::uint64_t H)
+    {
+        H ^= H >> 33;
+        H *= 0xff51afd7ed558ccdull;
+        H ^= H >> 33;
+        return H | 1; // never the free mark
+    }
+    static std::uint64_t hashOf(const void *A, const void *B)
+    {
+        return mix(std::uint64_t(reinterpret_cast<std::uintptr_t>(A)) * 0x9E3779B97F4A7C15ull ^
+                   std::uint64_t(reinterpret_cast<std::uintptr_t>(B)));
+    }
+    static std::uint64_t hashOf(const void *List, const QString &Text)
+    {
+        std::uint64_t h = 0xcbf29ce484222325ull ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(List));
+        for (const QChar c : Text)
+            h = (h ^ c.unicode()) * 0x100000001b3ull;
+        return mix(h);
+    }
     void reset()
     {
         m_epoch = BindingEpoch();
         m_set = {};
         m_profile = {};
-        m_items.clear();
-        m_freqs.clear();
+        m_items.Clear();
+        m_methods.Clear();
+        m_freqs.Clear();
     }
 
     std::uint64_t m_epoch = 0;
     TByOwner<TObjectBaseSet> m_set;
     TByOwner<TFreqProfile> m_profile;
-    std::unordered_map<TBaseList *, QHash<QString, TFound>> m_items;
-    std::unordered_map<TObjectMethod *, std::vector<std::pair<QString, TObjectFreq *>>> m_freqs;
+    TTable<TItemSlot> m_items;
+    TTable<TPairSlot<TObjectMethod>> m_methods;
+    TTable<TPairSlot<TObjectFreq>> m_freqs;
 };
 
 } // namespace
@@ -736,7 +844,7 @@ TObjectBaseSet *TBaseRelation::GetObjectSet()
 {
     // The walk to the set passes several links; its answer holds until one of them changes.
     if (m_objectSetEpoch != BindingEpoch()) {
-        m_objectSet = TSharedLookups::Current().ObjectSet(GetOwner(), GetObjectType(), [this] { return findObjectSet(); });
+        m_objectSet = TSharedLookups::ObjectSet(GetOwner(), GetObjectType(), [this] { return findObjectSet(); });
         m_objectSetEpoch = BindingEpoch();
     }
     return m_objectSet;
@@ -828,8 +936,8 @@ TBaseObject *TBaseRelation::FindRelatedObject()
     switch (GetItemType()) {
     case TItemType::itObject:
     case TItemType::itGroup:
-    case TItemType::itGrpObj: return TSharedLookups::Current().ItemByID(set->GetObjectList(), GetUserID());
-    case TItemType::itMethod: return TSharedLookups::Current().ItemByID(set->GetMethodList(), GetUserID());
+    case TItemType::itGrpObj: return TSharedLookups::ItemByID(set->GetObjectList(), GetUserID());
+    case TItemType::itMethod: return TSharedLookups::ItemByID(set->GetMethodList(), GetUserID());
     default: return nullptr;
     }
 }
@@ -893,13 +1001,19 @@ TObjectMethod *TBaseRelation::GetObjectMethod()
 
 TObjectMethod *TBaseRelation::findObjectMethod(TBaseObject *Related)
 {
-    if (auto *method = ClassCast<TMethod>(Related)) {
-        TCustomObject *object = GetObject();
-        return object ? object->GetObjectMethodList()->FindItem(method) : nullptr;
-    }
-    if (auto *object = ClassCast<TCustomObject>(Related))
-        return object->GetBaseMethod();
-    return nullptr;
+    // A library object's base method serves every line that names it; a method's object method
+    // is found through the line's own chain of parent lines.
+    return TSharedLookups::ObjectMethod(Related, [this, Related](bool &Shared) -> TObjectMethod * {
+        if (auto *method = ClassCast<TMethod>(Related)) {
+            TCustomObject *object = GetObject();
+            return object ? object->GetObjectMethodList()->FindItem(method) : nullptr;
+        }
+        if (auto *object = ClassCast<TCustomObject>(Related)) {
+            Shared = true;
+            return object->GetBaseMethod();
+        }
+        return nullptr;
+    });
 }
 
 TServiceInfo *TBaseRelation::GetServiceInfo()
@@ -917,7 +1031,7 @@ QString TBaseRelation::GetFreqID()
 {
     // As the object set: the profile found holds until a link on the way changes.
     if (m_freqProfileEpoch != BindingEpoch()) {
-        m_freqProfile = TSharedLookups::Current().FreqProfile(GetOwner(), GetObjectType(), [this] {
+        m_freqProfile = TSharedLookups::FreqProfile(GetOwner(), GetObjectType(), [this] {
             TServiceInfo *info = GetServiceInfo();
             return info ? info->GetFreqProfile(GetObjectType()) : nullptr;
         });
@@ -949,7 +1063,7 @@ TObjectFreq *TBaseRelation::findFreq(TObjectMethod *Method)
     const QString id = GetFreqID();
     if (id.isEmpty())
         return nullptr;
-    return TSharedLookups::Current().Freq(Method, id, [](TObjectFreqList *List, const QString &ID, int &Matches) {
+    return TSharedLookups::Freq(Method, m_freqProfile, id, [](TObjectFreqList *List, const QString &ID, int &Matches) {
         for (int i = 0, n = List->GetCount(); i < n; ++i)
             if (auto *freq = static_cast<TObjectFreq *>(List->GetItem(i)); freq && freq->GetUserID() == ID) {
                 Matches = 1;

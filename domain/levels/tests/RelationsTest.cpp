@@ -328,6 +328,9 @@ TEST_F(RelationBinding, FirstReadsOfManyLinesFollowEachChangeBetweenThem)
              w.Desk = other.Desk;
          },
          [](TWorld &w) { return w.Desk; }, 3},
+        // A new base method is made, without the frequencies.
+        {"the object's base method leaves its list", "DESK",
+         [](TWorld &w) { w.Desk->GetObjectMethodList()->Remove(w.Desk->GetBaseMethod()); }, [](TWorld &w) { return w.Desk; }, 0},
         {"the room's service profile changes", "DESK",
          [](TWorld &w) { w.Info->SetFreqProfile(TObjectType::otInventory, w.Month); }, [](TWorld &w) { return w.Desk; }, 1},
         {"the frequency moves to another profile", "DESK", [](TWorld &w) { w.DeskWeek->SetFreqProfile(w.Month); },
