@@ -130,14 +130,13 @@ void TMemoryProxy::FailNext(const QString &Op, const QString &Message)
 int TMemoryProxy::CallCount(const QString &Op) const
 {
     const std::size_t op = opIndex(Op);
-    return int(std::count_if(m_log.begin(), m_log.end(), [&](const TCallRecord &c) { return std::size_t(c.Op) == op; }));
+    return m_log.count([&](const TCallRecord &c) { return std::size_t(c.Op) == op; });
 }
 
 int TMemoryProxy::CallCount(const QString &Op, const void *Obj) const
 {
     const std::size_t op = opIndex(Op);
-    return int(std::count_if(m_log.begin(), m_log.end(),
-                             [&](const TCallRecord &c) { return std::size_t(c.Op) == op && c.Obj == Obj; }));
+    return m_log.count([&](const TCallRecord &c) { return std::size_t(c.Op) == op && c.Obj == Obj; });
 }
 
 TBaseObject *TMemoryProxy::newObject(std::int32_t AOID)
@@ -153,11 +152,14 @@ TBaseObject *TMemoryProxy::CreateInstance(std::int32_t AOID)
 {
     record(TCallOp::CreateInstance, nullptr);
     if (AOID > 0) {
-        if (TBaseObject *known = FindSubject(AOID))
+        // One look-up finds the key's object or the entry a new one takes (what RegisterSubject
+        // does for a new key); the pages stay where they are while the object is made.
+        TBaseObject *&known = m_byOID.Slot(AOID);
+        if (known)
             return known;
         TBaseObject *obj = newObject(AOID);
         m_owned.Add(obj);
-        m_byOID.Insert(AOID, obj); // free, as just looked up: what RegisterSubject does for a new key
+        known = obj;
         obj->SetRegisteret(true);
         return obj;
     }
@@ -418,7 +420,6 @@ void TMemoryProxy::SelectAllWhere(const QString &AJoin, const QString &AWhere, T
         m_handOverByWhere.erase(once);
         Table.SelectFields = std::move(selectFields);
         Table.Distinct = distinct;
-        m_byOID.Reserve(std::size_t(Table.RowCount()));
         return;
     }
     Table.Clear();
@@ -429,7 +430,6 @@ void TMemoryProxy::SelectAllWhere(const QString &AJoin, const QString &AWhere, T
     for (int c = 0; c < source->FieldCount(); ++c)
         Table.AddField(source->Field(c).Name, source->Field(c).FieldType);
     Table.ReserveRows(source->RowCount());
-    m_byOID.Reserve(std::size_t(source->RowCount())); // the objects of these rows are made next
     for (int r = 0; r < source->RowCount(); ++r)
         std::copy(source->Row(r).Values.begin(), source->Row(r).Values.end(), Table.AddRow().Values.begin());
 }
@@ -452,6 +452,53 @@ void TMemoryProxy::SetFixtureTable(const QString &AWhere, TDataBaseTable Table)
 void TMemoryProxy::HandOverFixtureTable(const QString &AWhere, TDataBaseTable Table)
 {
     m_handOverByWhere[AWhere] = std::make_unique<TDataBaseTable>(std::move(Table));
+}
+
+TMemoryProxy::TOIDMap::TPage *TMemoryProxy::TOIDMap::pageOf(std::int32_t Key) const
+{
+    if (Key <= 0)
+        return nullptr;
+    const std::int32_t page = Key >> kPageBits;
+    if (page != m_lastPage) {
+        TPage *const *found = m_pages.Find(page + 1);
+        if (!found)
+            return nullptr;
+        m_lastPage = page;
+        m_last = *found;
+    }
+    return m_last;
+}
+
+TBaseObject *&TMemoryProxy::TOIDMap::Slot(std::int32_t Key)
+{
+    TPage *page = pageOf(Key);
+    if (!page) {
+        m_owned.push_back(std::make_unique<TPage>());
+        page = m_owned.back().get();
+        m_pages.Insert((Key >> kPageBits) + 1, page);
+        m_lastPage = Key >> kPageBits;
+        m_last = page;
+    }
+    return (*page)[std::size_t(Key) & kPageMask];
+}
+
+bool TMemoryProxy::TOIDMap::Insert(std::int32_t Key, TBaseObject *Obj)
+{
+    if (Key <= 0 || !Obj)
+        return false;
+    TBaseObject *&slot = Slot(Key);
+    if (slot)
+        return false;
+    slot = Obj;
+    return true;
+}
+
+void TMemoryProxy::TOIDMap::Clear()
+{
+    m_pages.Clear();
+    m_owned.clear();
+    m_lastPage = -1;
+    m_last = nullptr;
 }
 
 void TMemoryProxy::TOwnedObjects::index()

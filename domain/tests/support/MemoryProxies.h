@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -133,22 +134,37 @@ private:
     QHash<std::int32_t, QVariantMap> m_rows;
     std::set<std::int32_t> m_rowKeys; // m_rows' keys in order: AddRow's next key without a scan
     std::set<std::pair<std::int32_t, std::int32_t>> m_links;
-    // The identity map: stored keys (above 0) only, the first object of a key stays.
+    // The identity map: stored keys (above 0) only, the first object of a key stays. Keys come in
+    // runs (rows are keyed in order), so they are kept in pages of consecutive keys: the entries
+    // of a load stay where they were made as it grows, and a look-up in the page of the last one
+    // is an index.
     class TOIDMap {
     public:
         TBaseObject *Find(std::int32_t Key) const
         {
-            TBaseObject *const *obj = m_map.Find(Key);
-            return obj ? *obj : nullptr;
+            TPage *page = pageOf(Key);
+            return page ? (*page)[std::size_t(Key) & kPageMask] : nullptr;
         }
-        bool Insert(std::int32_t Key, TBaseObject *Obj) { return Key > 0 && Obj && m_map.Insert(Key, Obj); }
-        void Erase(std::int32_t Key) { m_map.Erase(Key); }
-        // Room for Count more keys.
-        void Reserve(std::size_t Count) { m_map.Reserve(m_map.Size() + Count); }
-        void Clear() { m_map.Clear(); }
+        // The entry of Key, made empty when there is none; Key above 0.
+        TBaseObject *&Slot(std::int32_t Key);
+        bool Insert(std::int32_t Key, TBaseObject *Obj);
+        void Erase(std::int32_t Key)
+        {
+            if (TPage *page = pageOf(Key))
+                (*page)[std::size_t(Key) & kPageMask] = nullptr;
+        }
+        void Clear();
 
     private:
-        TFlatTable<std::int32_t, TBaseObject *> m_map;
+        static constexpr int kPageBits = 9;
+        static constexpr std::size_t kPageMask = (std::size_t(1) << kPageBits) - 1;
+        using TPage = std::array<TBaseObject *, std::size_t(1) << kPageBits>;
+        TPage *pageOf(std::int32_t Key) const;
+
+        TFlatTable<std::int32_t, TPage *> m_pages; // by page number + 1 (0 marks a free slot)
+        std::vector<std::unique_ptr<TPage>> m_owned;
+        mutable std::int32_t m_lastPage = -1;
+        mutable TPage *m_last = nullptr;
     };
     TOIDMap m_byOID;
     // Everything made with AOID >= 0 and not yet destroyed, in the order made. A load makes
@@ -174,7 +190,39 @@ private:
     };
     TOwnedObjects m_owned;
     TBaseObject *m_empty = nullptr;
-    std::vector<TCallRecord> m_log;
+    // The calls in order, in blocks that stay where they are: a load records hundreds of
+    // thousands, which a growing array would copy again at every doubling.
+    class TCallLog {
+    public:
+        void push_back(const TCallRecord &Record)
+        {
+            if (m_size == m_blocks.size() * kBlock)
+                m_blocks.push_back(std::make_unique_for_overwrite<TCallRecord[]>(kBlock));
+            m_blocks[m_size / kBlock][m_size % kBlock] = Record;
+            ++m_size;
+        }
+        const TCallRecord &operator[](std::size_t I) const { return m_blocks[I / kBlock][I % kBlock]; }
+        std::size_t size() const { return m_size; }
+        void clear()
+        {
+            m_blocks.clear();
+            m_size = 0;
+        }
+        // The number of records for which Match holds.
+        template <typename F> int count(F &&Match) const
+        {
+            int n = 0;
+            for (std::size_t i = 0; i < m_size; ++i)
+                n += Match((*this)[i]) ? 1 : 0;
+            return n;
+        }
+
+    private:
+        static constexpr std::size_t kBlock = 4096;
+        std::vector<std::unique_ptr<TCallRecord[]>> m_blocks;
+        std::size_t m_size = 0;
+    };
+    TCallLog m_log;
     std::vector<std::pair<QString, QString>> m_callTexts; // join and condition of the calls that have them
     mutable std::vector<TProxyCall> m_calls;               // the log as Calls() hands it out, made on reading
     std::unique_ptr<TDataBaseTable> m_fixtureAll;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace kv::test {
 namespace {
 
@@ -88,6 +90,61 @@ TEST_F(MemoryProxiesTest, TheResetFreesWhatIsLeftOfTheObjectsMadeEachOnce)
     items.ResetObjects(true);
     EXPECT_EQ(TTestItem::Live(), before);
     EXPECT_EQ(items.FindSubject(4), nullptr);
+}
+
+// The identity map keeps keys in pages of consecutive keys: keys at the edges of pages, far apart
+// and at the top of the range are each found, made once, moved by a key change and dropped alone.
+TEST_F(MemoryProxiesTest, TheIdentityMapFindsEveryKeyAcrossPagesAndFollowsKeyChanges)
+{
+    const std::int32_t keys[] = {1, 511, 512, 513, 1023, 1024, 70000, 900000, 2147483647};
+    std::map<std::int32_t, TBaseObject *> made;
+    for (std::int32_t key : keys)
+        made[key] = items.CreateInstance(key);
+    for (std::int32_t key : keys) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(made[key]->GetOID(), key);
+        EXPECT_EQ(items.FindSubject(key), made[key]);
+        EXPECT_EQ(items.CreateInstance(key), made[key]);
+    }
+    for (std::int32_t absent : {0, -1, 2, 510, 514, 1025, 69999, 2147483646})
+        EXPECT_EQ(items.FindSubject(absent), nullptr) << absent;
+
+    TBaseObject *moved = made[512];
+    moved->SetOIDEx(5000);
+    items.ChangeOID(moved, 512);
+    EXPECT_EQ(items.FindSubject(512), nullptr);
+    EXPECT_EQ(items.FindSubject(5000), moved);
+    EXPECT_EQ(items.FindSubject(511), made[511]);
+    EXPECT_EQ(items.FindSubject(513), made[513]);
+    items.UnRegisterSubject(made[1023]);
+    EXPECT_EQ(items.FindSubject(1023), nullptr);
+    EXPECT_EQ(items.FindSubject(1024), made[1024]);
+    EXPECT_NE(items.CreateInstance(1023), made[1023]); // the key is free again: a new object
+}
+
+// The call log in order and counted, past the size of its blocks.
+TEST_F(MemoryProxiesTest, TheCallLogKeepsEveryCallInOrderPastItsBlocks)
+{
+    const int objects = 5000;
+    for (int i = 1; i <= objects; ++i) {
+        TBaseObject *obj = items.CreateInstance(i);
+        if (i % 1000 == 0)
+            items.ChangeUserID(obj, QString());
+    }
+    EXPECT_EQ(items.CallCount(QStringLiteral("CreateInstance")), objects);
+    EXPECT_EQ(items.CallCount(QStringLiteral("ChangeUserID")), objects / 1000);
+    const std::vector<TProxyCall> &calls = items.Calls();
+    ASSERT_EQ(calls.size(), std::size_t(objects + objects / 1000));
+    EXPECT_EQ(calls[4095].Op, QStringLiteral("CreateInstance"));
+    EXPECT_EQ(calls[4003].Op, QStringLiteral("ChangeUserID")); // the 4000th object's
+    EXPECT_EQ(calls[4003].Obj, items.FindSubject(4000));
+    EXPECT_EQ(calls[4096].Op, QStringLiteral("CreateInstance"));
+    EXPECT_EQ(calls.back().Op, QStringLiteral("ChangeUserID"));
+    items.ClearCalls();
+    EXPECT_EQ(items.CallCount(QStringLiteral("CreateInstance")), 0);
+    items.CreateInstance(objects + 1);
+    ASSERT_EQ(items.Calls().size(), 1u);
+    EXPECT_EQ(items.Calls()[0].Op, QStringLiteral("CreateInstance"));
 }
 
 } // namespace
