@@ -2,6 +2,7 @@
 // types and periods, trim-round names and use, inclusion switches by work type, counts and areas
 // of the levels linked to an object, and folder links.
 
+#include "domain/core/BindingEpoch.h"
 #include "domain/core/DomainExceptions.h"
 #include "domain/core/PDInterface.h"
 #include "domain/levels/Customers.h"
@@ -12,6 +13,7 @@
 #include "domain/levels/TrimRounds.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/PeriodProfiles.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <QDir>
@@ -288,42 +290,165 @@ KV_INCL_FACTOR(2)
 
 namespace {
 
-// Visits the childless levels below List (List's own levels included) linked to Obj whose state is
-// in Activities. Each list is counted once, which loads and sorts it as GetCount does, and then read
-// in place; a child list is counted only where that can load it or it holds levels, since counting
-// a loaded empty list does nothing (a walk over a customer passes thousands of those).
-template <typename Visit> void linkedLeaves(TLevelList *List, TBaseObject *Obj, TActives Activities, Visit V)
+// Visits the childless levels below List (List's own levels included) in the order a count takes
+// them. Each list is counted once, which loads and sorts it as GetCount does, and then read in
+// place; a child list is counted only where that can load it or it holds levels, since counting a
+// loaded empty list does nothing (a walk over a customer passes thousands of those). Settled turns
+// false where a later walk could do something else without the binding epoch moving: a level still
+// in no state (its Init may load it), a list with levels not loaded or left unsorted (its GetCount
+// may load or sort it), a leaf's child list that is not loaded and empty (counted, it may load).
+template <typename Leaf> void walkLeaves(TLevelList *List, bool &Settled, Leaf L)
 {
-    const bool wantsActive = Activities.Contains(TActivities::acActive);
-    const bool wantsInactive = Activities.Contains(TActivities::acInactive);
-    if (!wantsActive && !wantsInactive)
-        return;
     List->GetCount();
+    if (!List->GetLoaded() || List->GetNeedSort())
+        Settled = false;
     const std::vector<TBaseObject *> &items = List->RawItems();
     for (std::size_t i = 0; i < items.size(); ++i) {
         auto *level = static_cast<TLevel *>(items[i]);
-        if (level->GetState().Empty())
+        if (level->GetState().Empty()) {
             level->Init(); // as GetItems does: only a level in no state yet can need loading
+            if (level->GetState().Empty())
+                Settled = false;
+        }
         TLevelList *children = level->GetLevelList();
-        if ((!children->GetLoaded() || !children->RawItems().empty()) && children->GetCount() > 0) {
-            linkedLeaves(children, Obj, Activities, V);
+        const bool loadedEmpty = children->GetLoaded() && children->RawItems().empty();
+        if (!loadedEmpty && children->GetCount() > 0) {
+            walkLeaves(children, Settled, L);
             continue;
         }
-        // The state decides only when one of the two is asked for.
-        if (wantsActive != wantsInactive && level->GetInActive() != wantsInactive)
-            continue;
-        if (level->BaseObjectConnection(Obj))
-            V(*level);
+        if (!loadedEmpty)
+            Settled = false;
+        L(*level);
     }
 }
 
 } // namespace
 
+std::uint32_t TCustomer::TLeafIndex::PositionOf(TBaseObject *Model)
+{
+    if (!Model)
+        return 0;
+    const auto [at, added] = Positions.try_emplace(Model, std::uint32_t(Models.size()));
+    if (added) {
+        Models.push_back(Model);
+        Answers.push_back(-2); // asked of the level until the next count answers for it
+    }
+    return at->second;
+}
+
+// The index stands for the walk while the binding epoch stays where the build left it: the core
+// moves it for every list change, load, key or user ID set, reference released and object freed,
+// and the level code where a walk could change without that (a list left to sort again by a
+// level's kind or re-sorted, a list cleared or reloaded, a level reloaded, a reference dropped).
+// A leaf keeps the models its fields held when the level was last asked, and only when that
+// asking linked them (BaseObjectConnection links each model field it reads, and reads the
+// window-cleaning model only when the basis model did not decide); a field kept empty is asked of
+// the level, so a field that was empty needs no epoch to follow. The count asks the level wherever
+// a model is not settled or the fields cannot decide; the models' own answers (settled, class,
+// user ID) are read afresh at every count.
+template <typename Visit> void TCustomer::linkedLeaves(TBaseObject *Obj, TActives Activities, Visit V)
+{
+    const bool wantsActive = Activities.Contains(TActivities::acActive);
+    const bool wantsInactive = Activities.Contains(TActivities::acInactive);
+    if (!wantsActive && !wantsInactive)
+        return;
+    // The state decides only when one of the two is asked for.
+    const auto inState = [&](TLevel &L) { return wantsActive == wantsInactive || L.GetInActive() == wantsInactive; };
+    const bool modelOnly = Obj && detail::ModelOnlyObject(*Obj);
+    TLeafIndex &index = m_leafIndex;
+    const auto remember = [&](TLeafIndex::TLeaf &Leaf, bool Linked) {
+        if (!modelOnly)
+            return;
+        Leaf.BasisModel = index.PositionOf(Leaf.Level->BasisModelRef());
+        Leaf.WPBasisModel = Linked ? 0 : index.PositionOf(Leaf.Level->WPBasisModelRef());
+    };
+
+    // A count asked for while one runs (from a level's check) walks the tree as it stands.
+    if (index.Busy || (index.Built && index.Epoch == BindingEpoch() && !index.Usable)) {
+        bool settled = true;
+        walkLeaves(GetLevelList(), settled, [&](TLevel &L) {
+            if (inState(L) && L.BaseObjectConnection(Obj))
+                V(L);
+        });
+        return;
+    }
+    index.Busy = true;
+    const auto idle = OnScopeExit([&] { index.Busy = false; });
+    if (!index.Built || index.Epoch != BindingEpoch()) {
+        // Built while walking; what the index keeps is read as the walk leaves it.
+        index.Built = false;
+        index.Leaves.clear();
+        index.Models.assign(1, nullptr);
+        index.Positions.clear();
+        index.Answers.assign(1, -2);
+        bool settled = true;
+        walkLeaves(GetLevelList(), settled, [&](TLevel &L) {
+            TLeafIndex::TLeaf leaf{&L};
+            bool linked = false;
+            if (inState(L)) {
+                linked = L.BaseObjectConnection(Obj);
+                remember(leaf, linked);
+            }
+            index.Leaves.push_back(leaf);
+            if (linked)
+                V(L);
+        });
+        // A later level's asking may have changed an earlier one's fields: only models still held
+        // are kept (a model no field holds may be freed without the index seeing it).
+        std::vector<TBaseObject *> models = std::move(index.Models);
+        index.Models.assign(1, nullptr);
+        index.Positions.clear();
+        index.Answers.assign(1, -2);
+        for (TLeafIndex::TLeaf &leaf : index.Leaves) {
+            const auto keep = [&](std::uint32_t &Position, TBaseObject *Held) {
+                Position = Position != 0 && models[Position] == Held ? index.PositionOf(Held) : 0;
+            };
+            keep(leaf.BasisModel, leaf.Level->BasisModelRef());
+            keep(leaf.WPBasisModel, leaf.Level->WPBasisModelRef());
+        }
+        index.Epoch = BindingEpoch();
+        index.Usable = settled;
+        index.Built = true;
+        return;
+    }
+
+    const QString userID = modelOnly ? Obj->GetUserID() : QString();
+    for (std::size_t m = 1; m < index.Models.size(); ++m)
+        index.Answers[m] = modelOnly ? std::int8_t(detail::SettledModelAnswer(index.Models[m], *Obj, userID)) : -2;
+    const std::uint64_t epoch = index.Epoch;
+    for (TLeafIndex::TLeaf &leaf : index.Leaves) {
+        TLevel &level = *leaf.Level;
+        if (!inState(level))
+            continue;
+        // What BaseObjectConnection's model check finds, from the models' answers: 1 linked, 0 not,
+        // -1 the level decides (always once anything moved the epoch during this count).
+        int linked = -1;
+        if (const int b = index.Answers[leaf.BasisModel]; b != -2 && BindingEpoch() == epoch) {
+            index.Models[leaf.BasisModel]->SetCurrentParent(&level);
+            if (b == 1) {
+                linked = 1;
+            } else if (const int w = index.Answers[leaf.WPBasisModel]; w != -2) {
+                index.Models[leaf.WPBasisModel]->SetCurrentParent(&level);
+                if (w == 1)
+                    linked = 1;
+                else if (b == 0 || w == 0)
+                    linked = 0; // a model of Obj's class decides
+            }
+        }
+        if (linked < 0) {
+            linked = level.BaseObjectConnection(Obj) ? 1 : 0;
+            remember(leaf, linked == 1);
+        }
+        if (linked == 1)
+            V(level);
+    }
+}
+
 std::int32_t TCustomer::GetAmountByBaseObject(TBaseObject *Obj, TActives Activities)
 {
     const detail::TConnectionWalk walk(Obj);
     std::int32_t count = 0;
-    linkedLeaves(GetLevelList(), Obj, Activities, [&](TLevel &) {
+    linkedLeaves(Obj, Activities, [&](TLevel &) {
         if (count == std::numeric_limits<std::int32_t>::max())
             throw EIntOverflow(QStringLiteral("Integer overflow"));
         ++count;
@@ -335,7 +460,7 @@ double TCustomer::GetAreaByBaseObject(TBaseObject *Obj, TActives Activities)
 {
     const detail::TConnectionWalk walk(Obj);
     double area = 0;
-    linkedLeaves(GetLevelList(), Obj, Activities, [&](TLevel &L) { area += L.GetAreaNetto(); });
+    linkedLeaves(Obj, Activities, [&](TLevel &L) { area += L.GetAreaNetto(); });
     return area;
 }
 

@@ -10,7 +10,10 @@
 #include "domain/levels/WorkSpeeds.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace kv {
 
@@ -378,6 +381,30 @@ private:
     mutable TOwned<TPersonnelList> m_personnelList;
     mutable TOwned<TTeamList> m_teamList;
     mutable TOwned<TWorkPlanList> m_workPlanList;
+
+    // The childless levels below the customer in the order a count walks them, each with the
+    // models its two model fields held when it was last asked, so that a count over the rooms
+    // reads one array rather than the tree (CustomerLookups.cpp says when it stands).
+    struct TLeafIndex {
+        struct TLeaf {
+            TLevel *Level = nullptr;
+            // Positions in Models; 0 (no model) where the level itself must be asked.
+            std::uint32_t BasisModel = 0, WPBasisModel = 0;
+        };
+        std::vector<TLeaf> Leaves;
+        std::vector<TBaseObject *> Models{nullptr};
+        std::unordered_map<const TBaseObject *, std::uint32_t> Positions;
+        // Each model's answer for the object being counted (a count's scratch).
+        std::vector<std::int8_t> Answers;
+        std::uint64_t Epoch = 0; // the binding epoch the index was built at
+        bool Built = false;      // a build was tried at Epoch
+        bool Usable = false;     // and the tree let the index stand for the walk
+        bool Busy = false;       // a count is reading or building it
+        std::uint32_t PositionOf(TBaseObject *Model);
+    };
+    TLeafIndex m_leafIndex;
+    // Visits the childless levels below the customer linked to Obj whose state is in Activities.
+    template <typename Visit> void linkedLeaves(TBaseObject *Obj, TActives Activities, Visit V);
 };
 
 // Registers how the facade makes the default customer.

@@ -1,5 +1,6 @@
 #include "domain/levels/LevelLists.h"
 
+#include "domain/core/BindingEpoch.h"
 #include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/PDInterface.h"
@@ -378,6 +379,7 @@ QString TLevelList::FindNextFreeUserNumber(int Step)
     SetSortType(stUserNumber);
     const QString last = GetItems(GetCount() - 1)->GetUserNumber();
     SetSortType(saved);
+    BindingChanged(); // sorted twice: levels of equal user IDs may have changed places
     bool ok = false;
     const qlonglong value = last.toLongLong(&ok);
     if (ok && QString::number(value) == last)
@@ -509,6 +511,20 @@ void TLevelList::Remove(TBaseObject *Item)
         if (auto *level = dynamic_cast<TLevel *>(Item))
             level->SubtractTotalsFromOwner();
     TBaseList::Remove(Item);
+}
+
+// The core leaves these two without a change to the binding epoch, yet the next count loads the
+// list again: a customer's leaf index must not stand for it.
+void TLevelList::Clear()
+{
+    TBaseList::Clear();
+    BindingChanged();
+}
+
+void TLevelList::Reload()
+{
+    TBaseList::Reload();
+    BindingChanged();
 }
 
 // --- Bulk load -------------------------------------------------------------------------------------

@@ -263,6 +263,12 @@ bool settledModel(const TBaseObject *Model)
 
 thread_local detail::TConnectionWalk *currentWalk = nullptr;
 
+// Of Obj's dynamic type, a model is of its class without asking.
+bool ofObjClass(const TBaseObject &Model, const TBaseObject &Obj, const TClassInfo *ObjClass)
+{
+    return typeid(Model) == typeid(Obj) || Model.ClassType() == ObjClass;
+}
+
 // A settled model field's link to Obj as its getter and the comparison find it: 1 linked, 0 not,
 // -1 not of Obj's class (the other links decide). UserID holds Obj's user ID once read; a walk
 // keeps the answer for each model.
@@ -279,8 +285,7 @@ int settledModelLink(TLevel &Level, TBaseObject &Model, TBaseObject &Obj, const 
         if (const int kept = Walk->Answer(&Model, oid); kept != -2)
             return kept;
     int answer = -1;
-    // Of Obj's dynamic type, a model is of its class without asking.
-    if (typeid(Model) == typeid(Obj) || Model.ClassType() == ObjClass) {
+    if (ofObjClass(Model, Obj, ObjClass)) {
         if (Walk)
             answer = Model.GetUserID() == Walk->UserID() ? 1 : 0;
         else {
@@ -323,6 +328,19 @@ int TConnectionWalk::Answer(const TBaseObject *Model, std::int32_t OID) const
         if (a.Model == Model && a.OID == OID)
             return a.Value;
     return -2;
+}
+
+bool ModelOnlyObject(const TBaseObject &Obj) { return connectionKinds(Obj).ModelOnly; }
+
+int SettledModelAnswer(const TBaseObject *Model, const TBaseObject &Obj, const QString &ObjUserID)
+{
+    if (!settledModel(Model))
+        return -2;
+    if (Model == &Obj)
+        return 1;
+    if (!ofObjClass(*Model, Obj, connectionKinds(Obj).Class))
+        return -1;
+    return Model->GetUserID() == ObjUserID ? 1 : 0;
 }
 
 void TConnectionWalk::Keep(const TBaseObject *Model, std::int32_t OID, int Answer)

@@ -46,5 +46,13 @@ private:
     std::size_t m_next = 0;
 };
 
+// For a count that keeps the levels' model fields apart (the customer's leaf index): true when
+// only the two model fields of a level can link Obj (a basis model of no other linked class).
+bool ModelOnlyObject(const TBaseObject &Obj);
+// How a model field holding Model answers for Obj in TLevel::BaseObjectConnection's model check,
+// ObjUserID being Obj's user ID: 1 linked, 0 not (a model of Obj's class decides), -1 not of Obj's
+// class, -2 not settled (only the level's full check can answer).
+int SettledModelAnswer(const TBaseObject *Model, const TBaseObject &Obj, const QString &ObjUserID);
+
 } // namespace detail
 } // namespace kv

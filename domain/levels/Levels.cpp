@@ -1,5 +1,6 @@
 #include "domain/levels/Levels.h"
 
+#include "domain/core/BindingEpoch.h"
 #include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
@@ -151,8 +152,10 @@ void TLevel::SetLevelType(TLevelType Value)
     }
     m_levelType = Value;
     Update();
-    if (TBaseList *list = GetOwnerList())
+    if (TBaseList *list = GetOwnerList()) {
         list->SetNeedSort(true);
+        BindingChanged(); // the next walk sorts the list again
+    }
 }
 
 TLevelList *TLevel::GetLevelList() const
@@ -1195,6 +1198,7 @@ void TLevel::DoDelete(TDeleteModifyer &Modifyer)
 
 void TLevel::DoReload()
 {
+    BindingChanged(); // the next walk loads the level again
     if (m_levelList && m_levelList->GetLoaded())
         for (TBaseObject *child : m_levelList->RawItems())
             child->DoReload();
@@ -1256,8 +1260,10 @@ void TLevel::DropReference(TBaseObject *Partner)
                               &m_wpParameterInfo, &m_isoInfo, &m_usedTrimRounds, &m_doStdOnTrimRounds,
                               &m_serviceInfo, &m_drawing, &m_nirProfiles[0], &m_nirProfiles[1], &m_nirProfiles[2],
                               &m_inspector})
-        if (*ref == Partner)
+        if (*ref == Partner) {
             *ref = nullptr;
+            BindingChanged(); // dropped without FreeObject, which would count it
+        }
 }
 
 void TLevel::AddChild(TBaseObject *Child)

@@ -226,6 +226,9 @@ public:
     void SetBasisModel(TBaseObject *Value);
     TBaseObject *GetWPBasisModel() const;
     void SetWPBasisModel(TBaseObject *Value);
+    // The two model fields as they stand (no load, nothing resolved), for a count that keeps them.
+    TBaseObject *BasisModelRef() const { return m_basisModel; }
+    TBaseObject *WPBasisModelRef() const { return m_wpBasisModel; }
     // The number (user ID) of the hygienic room type; -1 or 0 for none.
     std::int32_t GetHygienicRoomTypeIDX() const;
     // Links the standard hygienic room type numbered Value; Value <= 0 drops the link (-1).

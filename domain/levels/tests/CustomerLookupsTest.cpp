@@ -3,8 +3,16 @@
 
 #include "domain/levels/tests/LevelViewsFixture.h"
 
+#include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/BasisSet.h"
+
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kv::test {
 namespace {
@@ -159,6 +167,145 @@ TEST_F(CustomerLookupsTest, CountsAndAreasOfLinkedLevelsIncludeDirectChildren)
     EXPECT_DOUBLE_EQ(customer->GetAreaByBaseObject(dep, TActives{TActivities::acInactive}), 20);
     EXPECT_EQ(customer->GetAmountByBaseObject(customer, both), 3);
     EXPECT_EQ(customer->GetAmountByBaseObject(dep, TActives{}), 0);
+}
+
+// The count as a walk over the tree finds it: every childless level below List in list order, its
+// state and its link asked of the level itself.
+std::int32_t walkedAmount(TLevelList *List, TBaseObject *Obj, TActives Activities)
+{
+    std::int32_t amount = 0;
+    for (int i = 0; i < List->GetCount(); ++i) {
+        TLevel *level = List->GetItems(i);
+        if (level->GetLevelList()->GetCount() > 0) {
+            amount += walkedAmount(level->GetLevelList(), Obj, Activities);
+            continue;
+        }
+        const bool both = Activities.Contains(TActivities::acActive) && Activities.Contains(TActivities::acInactive);
+        if (!both && !Activities.Contains(level->GetInActive() ? TActivities::acInactive : TActivities::acActive))
+            continue;
+        if (level->BaseObjectConnection(Obj))
+            ++amount;
+    }
+    return amount;
+}
+
+// The customer keeps its childless levels and their model fields between counts: after each change
+// a count must find what a walk over the tree finds, and leave the models' current level (the last
+// level that read each) where the walk leaves it.
+TEST_F(CustomerLookupsTest, CountsFollowEveryChangeOfTheTree)
+{
+    TCustomer *customer = storedCustomer();
+    TCustomer *other = storedCustomer();
+    TLevel *otherBuilding = stored(other, LT::ltBuilding);
+    auto *set = make<TBasisSet>();
+    set->SetUserID(QStringLiteral("BS"));
+    customer->SetBasisSet(set);
+    other->SetBasisSet(set);
+    const auto model = [&](TBasisSet *Set, const QString &UserID) {
+        auto *m = static_cast<TBasisModel *>(TBaseObject::CreateInstance(TBasisModel::StaticClassInfo(), Set, 0));
+        m->SetUserID(UserID);
+        return m;
+    };
+    TBasisModel *a = model(set, QStringLiteral("MA")), *b = model(set, QStringLiteral("MB"));
+    TBasisModel *c = model(set, QStringLiteral("MC"));
+    auto *copyOfA = make<TBasisModel>();
+    copyOfA->SetUserID(QStringLiteral("MA"));
+    TDepartment *dep = department(customer, TDepartmentType::dtDepA, QStringLiteral("D1"));
+    std::vector<TLevel *> parts, rooms;
+    for (int bld = 0; bld < 2; ++bld) {
+        TLevel *floor = stored(stored(customer, LT::ltBuilding), LT::ltFloor);
+        for (int p = 0; p < 2; ++p) {
+            parts.push_back(stored(floor, LT::ltFloorPart));
+            for (int r = 0; r < 3; ++r) {
+                TLevel *room = stored(parts.back(), LT::ltRoom);
+                const std::size_t n = rooms.size();
+                if (n % 3 != 2)
+                    room->SetBasisModel(n % 3 == 0 ? a : b);
+                if (n % 4 == 0)
+                    room->SetDepartmentA(dep);
+                if (n == 7)
+                    room->SetBasisModel(c);
+                rooms.push_back(room);
+            }
+        }
+    }
+    parts[3]->GetLevelList()->SetSortType(TBaseList::stText); // a text sets no order stale
+    TBasisModel *laterC = nullptr;
+    auto *otherSet = make<TBasisSet>();
+    otherSet->SetUserID(QStringLiteral("BS2"));
+    TBasisModel *otherA = model(otherSet, QStringLiteral("MA"));
+
+    const std::vector<std::pair<const char *, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"a room added", [&] { stored(parts[0], LT::ltRoom)->SetBasisModel(a); }},
+        {"a room taken out", [&] { parts[1]->GetLevelList()->Remove(rooms[3]); }},
+        {"a room moved to another customer",
+         [&] {
+             parts[2]->GetLevelList()->Remove(rooms[6]);
+             otherBuilding->GetLevelList()->Add(rooms[6], true);
+         }},
+        {"a room gets a room part", [&] { stored(rooms[1], LT::ltRoomPart)->SetBasisModel(a); }},
+        {"the room part goes", [&] { rooms[1]->GetLevelList()->Clear(); }},
+        {"another room gets a room part", [&] { stored(rooms[5], LT::ltRoomPart)->SetBasisModel(b); }},
+        {"its part taken out (still stored)", [&] { rooms[5]->GetLevelList()->Remove(rooms[5]->GetLevelList()->GetItems(0)); }},
+        {"its emptied list cleared, so that it reads the part again", [&] { rooms[5]->GetLevelList()->Clear(); }},
+        {"its part taken out again", [&] { rooms[5]->GetLevelList()->Remove(rooms[5]->GetLevelList()->GetItems(0)); }},
+        {"its child list reloaded", [&] { rooms[5]->GetLevelList()->Reload(); }},
+        {"a model set", [&] { rooms[2]->SetBasisModel(a); }},
+        {"a model cleared", [&] { rooms[0]->SetBasisModel(nullptr); }},
+        {"a window-cleaning model set", [&] { rooms[4]->SetWPBasisModel(a); }},
+        {"a window-cleaning model through the editor", [&] { rooms[10]->SetNewWPBasisModel(a); }},
+        {"a basis model through the editor", [&] { rooms[8]->SetNewBasisModel(b); }},
+        {"a room made inactive", [&] { rooms[4]->SetInActive(true); }},
+        {"a linked room made inactive", [&] { rooms[9]->SetInActive(true); }},
+        {"a room active again", [&] { rooms[4]->SetInActive(false); }},
+        {"a model renamed to another's user ID", [&] { b->SetUserID(QStringLiteral("MA")); }},
+        {"the model renamed back", [&] { b->SetUserID(QStringLiteral("MB")); }},
+        {"a model freed", [&] { c->Free(); }},
+        {"a model of the freed one's user ID", [&] { laterC = model(set, QStringLiteral("MC")); }},
+        {"a room of the first model given a text that sorts last",
+         [&] {
+             rooms[11]->SetBasisModel(a);
+             rooms[9]->SetText(QStringLiteral("Z"));
+         }},
+        {"its kind changed, so that its list sorts again", [&] { rooms[9]->SetLevelType(LT::ltRoomPart); }},
+        {"a room renamed to sort first", [&] { rooms[11]->SetUserID(QStringLiteral("A")); }},
+        {"the customer's basis set replaced", [&] { customer->SetBasisSet(otherSet); }},
+        {"a department taken", [&] { rooms[8]->SetDepartmentA(nullptr); }},
+    };
+    const std::vector<TActives> activities = {TActives{TActivities::acActive, TActivities::acInactive},
+                                              TActives{TActivities::acActive}, TActives{TActivities::acInactive}};
+    const auto objects = [&] {
+        std::vector<TBaseObject *> all = {a, b, copyOfA, otherA, dep, customer};
+        if (laterC)
+            all.push_back(laterC);
+        return all;
+    };
+    for (const auto &[name, change] : changes) {
+        SCOPED_TRACE(name);
+        for (TBaseObject *obj : objects()) // the counts keep what they read before the change
+            for (TActives act : activities)
+                customer->GetAmountByBaseObject(obj, act);
+        change();
+        // Every count before any walk: a walk loads and sorts what a stale index would miss.
+        struct TCounted {
+            std::int32_t Amount;
+            TBaseObject *LastOfA, *LastOfB;
+        };
+        std::vector<TCounted> counted;
+        for (TBaseObject *obj : objects())
+            for (TActives act : activities)
+                counted.push_back({customer->GetAmountByBaseObject(obj, act), a->GetCurrentParent(), b->GetCurrentParent()});
+        std::size_t next = 0;
+        for (TBaseObject *obj : objects())
+            for (TActives act : activities) {
+                SCOPED_TRACE(obj->GetUserID().toStdString() + " " + std::to_string(next % activities.size()));
+                const TCounted &c = counted[next++];
+                EXPECT_EQ(c.Amount, walkedAmount(customer->GetLevelList(), obj, act));
+                EXPECT_EQ(c.LastOfA, a->GetCurrentParent());
+                EXPECT_EQ(c.LastOfB, b->GetCurrentParent());
+            }
+    }
 }
 
 TEST_F(CustomerLookupsTest, FolderLinksResolveBelowTheBase)
