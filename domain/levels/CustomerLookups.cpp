@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -346,7 +347,8 @@ std::uint32_t TCustomer::TLeafIndex::PositionOf(TBaseObject *Model)
 // the level, so a field that was empty needs no epoch to follow. The count asks the level wherever
 // a model is not settled or the fields cannot decide; the models' own answers (settled, class,
 // user ID) are read afresh at every count.
-template <typename Visit> void TCustomer::linkedLeaves(TBaseObject *Obj, TActives Activities, Visit V)
+template <typename Visit>
+void TCustomer::linkedLeaves(detail::TConnectionWalk &Walk, TBaseObject *Obj, TActives Activities, Visit V)
 {
     const bool wantsActive = Activities.Contains(TActivities::acActive);
     const bool wantsInactive = Activities.Contains(TActivities::acInactive);
@@ -412,22 +414,30 @@ template <typename Visit> void TCustomer::linkedLeaves(TBaseObject *Obj, TActive
         return;
     }
 
-    const QString userID = modelOnly ? Obj->GetUserID() : QString();
-    for (std::size_t m = 1; m < index.Models.size(); ++m)
-        index.Answers[m] = modelOnly ? std::int8_t(detail::SettledModelAnswer(index.Models[m], *Obj, userID)) : -2;
+    // Each model answers when a leaf first needs it, as the level's check would ask it (a model
+    // read for its user ID may load).
+    constexpr std::int8_t unasked = -3;
+    std::fill(index.Answers.begin() + 1, index.Answers.end(), modelOnly ? unasked : std::int8_t(-2));
+    const auto answer = [&](std::uint32_t Position) -> int {
+        std::int8_t &a = index.Answers[Position];
+        if (a == unasked)
+            a = std::int8_t(detail::SettledModelAnswer(index.Models[Position], Walk));
+        return a;
+    };
     const std::uint64_t epoch = index.Epoch;
     for (TLeafIndex::TLeaf &leaf : index.Leaves) {
         TLevel &level = *leaf.Level;
         if (!inState(level))
             continue;
         // What BaseObjectConnection's model check finds, from the models' answers: 1 linked, 0 not,
-        // -1 the level decides (always once anything moved the epoch during this count).
+        // -1 the level decides.
         int linked = -1;
-        if (const int b = index.Answers[leaf.BasisModel]; b != -2 && BindingEpoch() == epoch) {
+        // Once anything moved the epoch during this count the models may be gone: the level decides.
+        if (const int b = BindingEpoch() == epoch ? answer(leaf.BasisModel) : -2; b != -2) {
             index.Models[leaf.BasisModel]->SetCurrentParent(&level);
             if (b == 1) {
                 linked = 1;
-            } else if (const int w = index.Answers[leaf.WPBasisModel]; w != -2) {
+            } else if (const int w = answer(leaf.WPBasisModel); w != -2) {
                 index.Models[leaf.WPBasisModel]->SetCurrentParent(&level);
                 if (w == 1)
                     linked = 1;
@@ -446,9 +456,9 @@ template <typename Visit> void TCustomer::linkedLeaves(TBaseObject *Obj, TActive
 
 std::int32_t TCustomer::GetAmountByBaseObject(TBaseObject *Obj, TActives Activities)
 {
-    const detail::TConnectionWalk walk(Obj);
+    detail::TConnectionWalk walk(Obj);
     std::int32_t count = 0;
-    linkedLeaves(Obj, Activities, [&](TLevel &) {
+    linkedLeaves(walk, Obj, Activities, [&](TLevel &) {
         if (count == std::numeric_limits<std::int32_t>::max())
             throw EIntOverflow(QStringLiteral("Integer overflow"));
         ++count;
@@ -458,9 +468,9 @@ std::int32_t TCustomer::GetAmountByBaseObject(TBaseObject *Obj, TActives Activit
 
 double TCustomer::GetAreaByBaseObject(TBaseObject *Obj, TActives Activities)
 {
-    const detail::TConnectionWalk walk(Obj);
+    detail::TConnectionWalk walk(Obj);
     double area = 0;
-    linkedLeaves(Obj, Activities, [&](TLevel &L) { area += L.GetAreaNetto(); });
+    linkedLeaves(walk, Obj, Activities, [&](TLevel &L) { area += L.GetAreaNetto(); });
     return area;
 }
 

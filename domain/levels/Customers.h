@@ -32,6 +32,9 @@ class TTeamList;
 namespace ObjectWorkTypes {
 class TCostInfo;
 }
+namespace detail {
+class TConnectionWalk;
+}
 class TWorkPlanList;
 
 class TCustomer : public TLevel {
@@ -403,8 +406,10 @@ private:
         std::uint32_t PositionOf(TBaseObject *Model);
     };
     TLeafIndex m_leafIndex;
-    // Visits the childless levels below the customer linked to Obj whose state is in Activities.
-    template <typename Visit> void linkedLeaves(TBaseObject *Obj, TActives Activities, Visit V);
+    // Visits the childless levels below the customer linked to Obj (Walk's object) whose state is
+    // in Activities.
+    template <typename Visit>
+    void linkedLeaves(detail::TConnectionWalk &Walk, TBaseObject *Obj, TActives Activities, Visit V);
 };
 
 // Registers how the facade makes the default customer.

@@ -513,8 +513,8 @@ void TLevelList::Remove(TBaseObject *Item)
     TBaseList::Remove(Item);
 }
 
-// The core leaves these two without a change to the binding epoch, yet the next count loads the
-// list again: a customer's leaf index must not stand for it.
+// Both can leave the list unloaded without the core moving the binding epoch (Clear of an empty
+// list, Reload), yet the next count loads it again: a customer's leaf index must not stand for it.
 void TLevelList::Clear()
 {
     TBaseList::Clear();

@@ -332,15 +332,16 @@ int TConnectionWalk::Answer(const TBaseObject *Model, std::int32_t OID) const
 
 bool ModelOnlyObject(const TBaseObject &Obj) { return connectionKinds(Obj).ModelOnly; }
 
-int SettledModelAnswer(const TBaseObject *Model, const TBaseObject &Obj, const QString &ObjUserID)
+int SettledModelAnswer(const TBaseObject *Model, TConnectionWalk &Walk)
 {
     if (!settledModel(Model))
         return -2;
-    if (Model == &Obj)
+    const TBaseObject &obj = *Walk.Object();
+    if (Model == &obj)
         return 1;
-    if (!ofObjClass(*Model, Obj, connectionKinds(Obj).Class))
+    if (!ofObjClass(*Model, obj, connectionKinds(obj).Class))
         return -1;
-    return Model->GetUserID() == ObjUserID ? 1 : 0;
+    return Model->GetUserID() == Walk.UserID() ? 1 : 0;
 }
 
 void TConnectionWalk::Keep(const TBaseObject *Model, std::int32_t OID, int Answer)

@@ -25,6 +25,7 @@ public:
     // The walk of this thread for Obj; nullptr when none.
     static TConnectionWalk *For(const TBaseObject *Obj);
 
+    TBaseObject *Object() const { return m_obj; }
     // Obj's user ID, read at the first call.
     const QString &UserID();
     // The answer kept for Model (its object and key); -2 when none.
@@ -49,10 +50,10 @@ private:
 // For a count that keeps the levels' model fields apart (the customer's leaf index): true when
 // only the two model fields of a level can link Obj (a basis model of no other linked class).
 bool ModelOnlyObject(const TBaseObject &Obj);
-// How a model field holding Model answers for Obj in TLevel::BaseObjectConnection's model check,
-// ObjUserID being Obj's user ID: 1 linked, 0 not (a model of Obj's class decides), -1 not of Obj's
+// How a model field holding Model answers for the walk's object in TLevel::BaseObjectConnection's
+// model check: 1 linked, 0 not (a model of the object's class decides), -1 not of the object's
 // class, -2 not settled (only the level's full check can answer).
-int SettledModelAnswer(const TBaseObject *Model, const TBaseObject &Obj, const QString &ObjUserID);
+int SettledModelAnswer(const TBaseObject *Model, TConnectionWalk &Walk);
 
 } // namespace detail
 } // namespace kv

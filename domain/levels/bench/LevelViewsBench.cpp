@@ -200,6 +200,10 @@ void BM_AmountByBasisModelDomain(benchmark::State &state)
         benchmark::DoNotOptimize(count = timedAmount(*env.customer, a, both));
     if (count != std::int32_t((rooms.size() + 2) / 3))
         state.SkipWithError("wrong count");
+    // A room changed after the counts is counted as it stands now.
+    rooms[1]->SetBasisModel(a);
+    if (env.customer->GetAmountByBaseObject(a, both) != count + 1)
+        state.SkipWithError("the count did not follow a changed room");
     state.counters["rooms"] = double(rooms.size());
 }
 BENCHMARK(BM_AmountByBasisModelDomain)->Unit(benchmark::kMillisecond);

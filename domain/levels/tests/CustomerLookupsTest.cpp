@@ -169,29 +169,33 @@ TEST_F(CustomerLookupsTest, CountsAndAreasOfLinkedLevelsIncludeDirectChildren)
     EXPECT_EQ(customer->GetAmountByBaseObject(dep, TActives{}), 0);
 }
 
-// The count as a walk over the tree finds it: every childless level below List in list order, its
-// state and its link asked of the level itself.
-std::int32_t walkedAmount(TLevelList *List, TBaseObject *Obj, TActives Activities)
+// The count and the net area as a walk over the tree finds them: every childless level below List
+// in list order, its state and its link asked of the level itself.
+struct TWalked {
+    std::int32_t Amount = 0;
+    double Area = 0;
+};
+void walkLinked(TLevelList *List, TBaseObject *Obj, TActives Activities, TWalked &Walked)
 {
-    std::int32_t amount = 0;
     for (int i = 0; i < List->GetCount(); ++i) {
         TLevel *level = List->GetItems(i);
         if (level->GetLevelList()->GetCount() > 0) {
-            amount += walkedAmount(level->GetLevelList(), Obj, Activities);
+            walkLinked(level->GetLevelList(), Obj, Activities, Walked);
             continue;
         }
         const bool both = Activities.Contains(TActivities::acActive) && Activities.Contains(TActivities::acInactive);
         if (!both && !Activities.Contains(level->GetInActive() ? TActivities::acInactive : TActivities::acActive))
             continue;
-        if (level->BaseObjectConnection(Obj))
-            ++amount;
+        if (level->BaseObjectConnection(Obj)) {
+            ++Walked.Amount;
+            Walked.Area += level->GetAreaNetto();
+        }
     }
-    return amount;
 }
 
 // The customer keeps its childless levels and their model fields between counts: after each change
-// a count must find what a walk over the tree finds, and leave the models' current level (the last
-// level that read each) where the walk leaves it.
+// the count and the area must be what a walk over the tree finds, and the models' current level
+// (the last level that read each) must be where the walk leaves it.
 TEST_F(CustomerLookupsTest, CountsFollowEveryChangeOfTheTree)
 {
     TCustomer *customer = storedCustomer();
@@ -219,6 +223,7 @@ TEST_F(CustomerLookupsTest, CountsFollowEveryChangeOfTheTree)
             for (int r = 0; r < 3; ++r) {
                 TLevel *room = stored(parts.back(), LT::ltRoom);
                 const std::size_t n = rooms.size();
+                room->SetAreaNetto(double(1 + n));
                 if (n % 3 != 2)
                     room->SetBasisModel(n % 3 == 0 ? a : b);
                 if (n % 4 == 0)
@@ -291,19 +296,25 @@ TEST_F(CustomerLookupsTest, CountsFollowEveryChangeOfTheTree)
         struct TCounted {
             std::int32_t Amount;
             TBaseObject *LastOfA, *LastOfB;
+            double Area;
         };
         std::vector<TCounted> counted;
         for (TBaseObject *obj : objects())
-            for (TActives act : activities)
-                counted.push_back({customer->GetAmountByBaseObject(obj, act), a->GetCurrentParent(), b->GetCurrentParent()});
+            for (TActives act : activities) {
+                const std::int32_t amount = customer->GetAmountByBaseObject(obj, act);
+                counted.push_back({amount, a->GetCurrentParent(), b->GetCurrentParent(), customer->GetAreaByBaseObject(obj, act)});
+            }
         std::size_t next = 0;
         for (TBaseObject *obj : objects())
             for (TActives act : activities) {
                 SCOPED_TRACE(obj->GetUserID().toStdString() + " " + std::to_string(next % activities.size()));
                 const TCounted &c = counted[next++];
-                EXPECT_EQ(c.Amount, walkedAmount(customer->GetLevelList(), obj, act));
+                TWalked walked;
+                walkLinked(customer->GetLevelList(), obj, act, walked);
+                EXPECT_EQ(c.Amount, walked.Amount);
                 EXPECT_EQ(c.LastOfA, a->GetCurrentParent());
                 EXPECT_EQ(c.LastOfB, b->GetCurrentParent());
+                EXPECT_DOUBLE_EQ(c.Area, walked.Area);
             }
     }
 }
