@@ -26,6 +26,7 @@
 #include "platform/rtl/ScopeGuard.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -379,10 +380,11 @@ private:
             m_proxy = &TBaseObject::GetProxy(Class);
             m_class = &Class;
         }
+        // No move of the binding epoch: nothing can have looked up a line just made, and its
+        // EndInit moves the epoch before it joins its list.
         auto *relation = static_cast<TBaseRelation *>(m_proxy->CreateInstance(OID));
         if (relation)
             relation->linkOwner(Owner);
-        BindingChanged();
         return relation;
     }
 
@@ -430,14 +432,19 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, TBaseO
         v.FreqPeriodType = checkedEnum(intAt(T, Row, C.FreqPeriodType), v.FreqPeriodType);
         v.LocalFreqPeriodConnection = checkedEnum(intAt(T, Row, C.LocalFreqPeriodConnection), v.LocalFreqPeriodConnection);
         v.ParameterType2 = checkedEnum(intAt(T, Row, C.ParameterType2), v.ParameterType2);
-        v.Formula = textAt(T, Row, C.Formula);
-        v.Tagging = textAt(T, Row, C.Tagging);
+        // The seldom texts are read only from the columns a table has: most have none of them.
+        const auto seldomText = [&](QString &Value, int Col) {
+            if (Col >= 0)
+                Value = textAt(T, Row, Col);
+        };
+        seldomText(v.Formula, C.Formula);
+        seldomText(v.Tagging, C.Tagging);
         v.DefaultTagged = boolAt(T, Row, C.DefaultTagged, true);
-        v.Grouped1 = textAt(T, Row, C.Grouped1);
-        v.Grouped2 = textAt(T, Row, C.Grouped2);
+        seldomText(v.Grouped1, C.Grouped1);
+        seldomText(v.Grouped2, C.Grouped2);
         v.NoConfirmation = boolAt(T, Row, C.NoConfirmation);
         v.Priority = checkedEnum(intAt(T, Row, C.Priority), v.Priority);
-        relation->LoadValues(v);
+        relation->storeValues(v);
         if (TFloorRelation *floor = asFloor(relation))
             floor->LoadFloorRelatedType(checkedEnum(intAt(T, Row, C.FloorRelatedType), TModelFloorType::mftNo));
         // Most lines have no sub-lines: their list is made only when there are some (or it is
@@ -458,7 +465,7 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, TBaseO
         }
         relation->SetLoaded(true);
     }
-    List->AppendLoaded(relation);
+    List->appendRead(relation);
     return relation;
 }
 
@@ -722,7 +729,7 @@ public:
         const std::size_t steps = (Size + kStep - 1) / kStep;
         if (steps >= kSizes)
             return ::operator new(Size);
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(m_lock);
         if (TFree *block = m_free[steps]) {
             m_free[steps] = block->Next;
             ++m_live;
@@ -749,7 +756,7 @@ public:
             ::operator delete(Block);
             return;
         }
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(m_lock);
         m_free[steps] = ::new (Block) TFree{m_free[steps]};
         if (--m_live == 0) {
             m_free.fill(nullptr);
@@ -768,7 +775,22 @@ private:
     // (pages are taken as they are first cut), so that the lines they hold for good never stand
     // between the heap's free space and its top, which the heap gives back and takes again.
     static constexpr std::size_t kChunk = 32 * 1024 * 1024;
-    std::mutex m_mutex;
+    // Held for a few stores per line: an exchange to take and a store to give back, where a mutex
+    // pays two atomic operations and a call into the thread library. Lines are made and freed on
+    // the domain's thread; another one waits its turn.
+    class TSpinLock {
+    public:
+        void lock()
+        {
+            while (m_held.test_and_set(std::memory_order_acquire))
+                std::this_thread::yield();
+        }
+        void unlock() { m_held.clear(std::memory_order_release); }
+
+    private:
+        std::atomic_flag m_held = ATOMIC_FLAG_INIT;
+    };
+    TSpinLock m_lock;
     std::array<TFree *, kSizes> m_free{};
     std::vector<std::unique_ptr<std::max_align_t[]>> m_chunks;
     std::size_t m_chunk = std::size_t(-1); // the chunk being cut
@@ -1283,6 +1305,12 @@ void B::SetPriority(TPriority Value) { setField(m_priority, Value); }
 
 void TBaseRelation::LoadValues(const TRowValues &V)
 {
+    storeValues(V);
+    BindingChanged();
+}
+
+void TBaseRelation::storeValues(const TRowValues &V)
+{
     m_planType = V.PlanType;
     m_itemType = V.ItemType;
     m_amount = V.Amount;
@@ -1301,7 +1329,6 @@ void TBaseRelation::LoadValues(const TRowValues &V)
     storeSeldom(&TSeldomFields::Grouped2, V.Grouped2);
     m_noConfirmation = V.NoConfirmation;
     m_priority = V.Priority;
-    BindingChanged();
 }
 
 // Copies, notifications, walks -----------------------------------------------------------------------
@@ -1547,8 +1574,13 @@ void TRelationList::ReserveLoaded(int Count)
 
 void TRelationList::AppendLoaded(TBaseObject *Item)
 {
-    m_items.push_back(Item);
     BindingChanged(); // a search through the list may now find Item
+    appendRead(Item);
+}
+
+void TRelationList::appendRead(TBaseObject *Item)
+{
+    m_items.push_back(Item);
     Notify(Item, TListNotification::lnAdded);
     m_oidIndexBehind = true;
 }

@@ -204,6 +204,8 @@ protected:
 
 private:
     friend class TRelationRowLoader; // the bulk loads' direct stores
+    // LoadValues' stores without moving the binding epoch, for a loader whose EndInit moves it.
+    void storeValues(const TRowValues &Values);
     const TClassInfo *bindingClass() const;
     TBaseObject *searchOwner() const;
     TObjectBaseSet *findObjectSet();
@@ -337,6 +339,11 @@ protected:
     static int compareRelationKeys(TBaseRelation *A, TBaseRelation *B);
 
 private:
+    friend class TRelationRowLoader;
+    // AppendLoaded for a line whose EndInit just moved the binding epoch: no reader can have run
+    // since, so the membership needs no move of its own.
+    void appendRead(TBaseObject *Item);
+
     bool m_oidIndexBehind = false; // lines appended by AppendLoaded are not in the OID index yet
 };
 
