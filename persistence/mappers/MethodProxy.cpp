@@ -564,8 +564,8 @@ bool TObjectMethodProxy::DoInit(TCustomPersistent *Obj)
                            TCustomObjectList *objects = set->GetObjectList();
                            if (!objects)
                                return;
-                           const std::vector<TBaseObject *> items = objects->RawItems();
-                           for (TBaseObject *item : items)
+                           // Visiting changes no list: the items are read in place.
+                           for (TBaseObject *item : objects->RawItems())
                                if (auto *other = ClassCast<TCustomObject>(item))
                                    if (TObjectMethodList *methods = other->GetObjectMethodList(); !methods->GetLoaded())
                                        Visit(*methods, {other->GetUserID(), QString()});
@@ -704,15 +704,14 @@ bool TObjectFreqProxy::DoInit(TCustomPersistent *Obj)
                            TCustomObjectList *objects = set->GetObjectList();
                            if (!objects)
                                return;
-                           const std::vector<TBaseObject *> items = objects->RawItems();
-                           // Only methods already loaded: their lists are not read for this.
-                           for (TBaseObject *item : items) {
+                           // Only methods already loaded: their lists are not read for this. Visiting
+                           // changes no list (it makes frequency lists): the items are read in place.
+                           for (TBaseObject *item : objects->RawItems()) {
                                auto *object = ClassCast<TCustomObject>(item);
                                TObjectMethodList *methods = object ? object->GetObjectMethodList() : nullptr;
                                if (!methods || !methods->GetLoaded())
                                    continue;
-                               const std::vector<TBaseObject *> owned = methods->RawItems();
-                               for (TBaseObject *m : owned) {
+                               for (TBaseObject *m : methods->RawItems()) {
                                    auto *other = ClassCast<TObjectMethod>(m);
                                    // Keyed as the list's own load keys it: by the object that owns the method.
                                    auto *owner = other ? ClassCast<TCustomObject>(other->OwnerRef()) : nullptr;
