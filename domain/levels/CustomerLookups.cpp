@@ -380,9 +380,7 @@ void TCustomer::linkedLeaves(detail::TConnectionWalk &Walk, TBaseObject *Obj, TA
         // Built while walking; what the index keeps is read as the walk leaves it.
         index.Built = false;
         index.Leaves.clear();
-        index.Models.assign(1, nullptr);
-        index.Positions.clear();
-        index.Answers.assign(1, -2);
+        index.ClearModels();
         bool settled = true;
         walkLeaves(GetLevelList(), settled, [&](TLevel &L) {
             TLeafIndex::TLeaf leaf{&L};
@@ -398,9 +396,7 @@ void TCustomer::linkedLeaves(detail::TConnectionWalk &Walk, TBaseObject *Obj, TA
         // A later level's asking may have changed an earlier one's fields: only models still held
         // are kept (a model no field holds may be freed without the index seeing it).
         std::vector<TBaseObject *> models = std::move(index.Models);
-        index.Models.assign(1, nullptr);
-        index.Positions.clear();
-        index.Answers.assign(1, -2);
+        index.ClearModels();
         for (TLeafIndex::TLeaf &leaf : index.Leaves) {
             const auto keep = [&](std::uint32_t &Position, TBaseObject *Held) {
                 Position = Position != 0 && models[Position] == Held ? index.PositionOf(Held) : 0;

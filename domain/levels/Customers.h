@@ -404,6 +404,13 @@ private:
         bool Usable = false;     // and the tree let the index stand for the walk
         bool Busy = false;       // a count is reading or building it
         std::uint32_t PositionOf(TBaseObject *Model);
+        // No model kept but the empty one at position 0.
+        void ClearModels()
+        {
+            Models.assign(1, nullptr);
+            Positions.clear();
+            Answers.assign(1, -2);
+        }
     };
     TLeafIndex m_leafIndex;
     // Visits the childless levels below the customer linked to Obj (Walk's object) whose state is

@@ -1093,9 +1093,8 @@ TObjectFreq *TBaseRelation::findFreq(TObjectMethod *Method)
                 // would load to tell leaves the answer unkept rather than being loaded.
                 const std::vector<TBaseObject *> &items = List->RawItems();
                 for (std::size_t j = std::size_t(i) + 1; j < items.size() && Matches == 1; ++j)
-                    if (TBaseObject *other = items[j]; other && other->GetState().Empty() && other->GetOID() > 0)
-                        Matches = 2;
-                    else if (other && other->GetUserID() == ID)
+                    if (TBaseObject *other = items[j];
+                        other && ((other->GetState().Empty() && other->GetOID() > 0) || other->GetUserID() == ID))
                         Matches = 2;
                 return freq;
             }

@@ -116,7 +116,9 @@ void TProxyObjectList::Add(TBaseObject *obj)
     // Another object under the same key (an imported line naming a used OID): the index cannot
     // take this one, so the new-object set keeps owning it and frees it at the reset.
     // A registered object (its user ID set while it is filled) is found, not inserted again.
-    if (!(obj->GetRegisteret() && m_hash.Find(oid) == obj) && !m_hash.Insert(oid, obj) && m_hash.Find(oid) != obj)
+    const bool indexed =
+        (obj->GetRegisteret() && m_hash.Find(oid) == obj) || m_hash.Insert(oid, obj) || m_hash.Find(oid) == obj;
+    if (!indexed)
         return;
     if (!m_owner->m_newInstances.isEmpty())
         m_owner->m_newInstances.remove(obj); // the OID index owns it now
