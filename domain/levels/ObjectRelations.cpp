@@ -7,6 +7,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/core/ProcessVariables.h"
 #include "domain/core/Proxies.h"
+#include "domain/core/TextOrder.h"
 #include "domain/helpers/TextHelpers.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/FloorRelations.h"
@@ -1506,8 +1507,14 @@ TBaseObject *TRelationList::GetItemByItem(const TBaseObject *Item)
 
 int TRelationList::compareRelationKeys(TBaseRelation *A, TBaseRelation *B)
 {
-    if (int c = CompareTextEx(A->GetUserID().toUpper(), B->GetUserID().toUpper()))
-        return c;
+    // ASCII user IDs (nearly all) keep their case-blind order when upper-cased: they are compared
+    // in one pass, without two upper-case copies per comparison.
+    const QString a = A->GetUserID(), b = B->GetUserID();
+    int byID = 0;
+    if (!AsciiTextOrder(a, b, byID))
+        byID = CompareTextEx(a.toUpper(), b.toUpper());
+    if (byID)
+        return byID;
     auto cmp = [](auto a, auto b) { return int(a) < int(b) ? -1 : int(a) > int(b) ? 1 : 0; };
     if (int c = cmp(A->GetLocalFreqPeriodConnection(), B->GetLocalFreqPeriodConnection()))
         return c;
