@@ -831,8 +831,12 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
                 lines->GetCount();
         level->AssignDepRelationsFromDBTable(Tables.Table(21));
         level->AssignDrawingFromDBTable(Tables.Table(22));
-        level->GetPlanList()->AddPlansFromDBTable(Tables.Table(5), Tables.Table(6), Tables.Table(7), Tables.Table(8),
-                                                  Tables.Table(9));
+        // A level without plan rows gets its empty plan list on first use.
+        TDataBaseTable &plans = Tables.Table(5);
+        if (!level->m_planList && (plans.RowCount() == 0 || plans.FindFirstRow(idx, {}, {}, QStringLiteral("OwnerIDX")) < 0))
+            level->m_madeOnUse |= TLevel::muPlans;
+        else
+            level->GetPlanList()->AddPlansFromDBTable(plans, Tables.Table(6), Tables.Table(7), Tables.Table(8), Tables.Table(9));
         if (customer && LoadType == TLevelListLoadType::ltProblemDomainLoad)
             customer->GetCustomerPlanList()->AddPlansFromDbTable(Tables.Table(4));
         filled = true;

@@ -54,13 +54,6 @@ template <typename State> bool selfOrChild(TLevel &Level, State Has)
 
 // --- Plans ------------------------------------------------------------------------------------------
 
-TPlanList *TLevel::GetPlanList() const
-{
-    if (!m_planList)
-        m_planList = MakeOwned<TPlanList>(const_cast<TLevel *>(this));
-    return m_planList.get();
-}
-
 TPlan *TLevel::GetActivePlan() { return GetPlanList()->GetActivePlan(); }
 TFactorInfo *TLevel::GetFactorInfo() { return GetActivePlan()->GetFactorInfo(); }
 TProgramInfo *TLevel::GetProgramInfo() { return GetActivePlan()->GetProgramInfo(); }

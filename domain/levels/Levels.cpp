@@ -173,6 +173,16 @@ TLevelList *TLevel::GetLevelList() const
     return m_levelList.get();
 }
 
+TPlanList *TLevel::GetPlanList() const
+{
+    if (!m_planList) {
+        m_planList = MakeOwned<TPlanList>(const_cast<TLevel *>(this));
+        if (takeMadeOnUse(m_madeOnUse, muPlans))
+            m_planList->SetLoaded(true);
+    }
+    return m_planList.get();
+}
+
 TCustomer *TLevel::GetCustomerLevel() { return ClassCast<TCustomer>(GetCustomer()); }
 
 // --- Geometry --------------------------------------------------------------------------------------

@@ -615,7 +615,9 @@ private:
 
     // What a bulk load found nothing stored for and left unmade: on first use each is made loaded
     // and empty, as the load would have made it (a whole tree has tens of thousands of levels).
-    enum TMadeOnUse : std::uint8_t { muLevels = 1, muAdresses = 2, muContacts = 4, muExternalDrawings = 8, muDrawing = 16 };
+    enum TMadeOnUse : std::uint8_t {
+        muLevels = 1, muAdresses = 2, muContacts = 4, muExternalDrawings = 8, muDrawing = 16, muPlans = 32
+    };
     mutable std::uint8_t m_madeOnUse = 0;
 
     TLevelType m_levelType = TLevelType::ltNone;

@@ -307,8 +307,8 @@ TEST_F(TreeLoadTest, AddressesOnlyForLevelsThatHaveThem)
 }
 
 // What the load found nothing stored for (a leaf's children, addresses, contacts, external
-// drawings, the drawing) answers as loaded and empty when first asked for, without a read; a
-// stored drawing comes with the load.
+// drawings, plans, the drawing) answers as loaded and empty when first asked for, without a read;
+// a stored drawing comes with the load.
 TEST_F(TreeLoadTest, WhatALevelHasNothingStoredForAnswersLoadedAndEmptyWithoutARead)
 {
     // Data-exist states: 0 unknown, 1 none, 2 some. Buildings 3 and 4 have no children.
@@ -324,6 +324,7 @@ TEST_F(TreeLoadTest, WhatALevelHasNothingStoredForAnswersLoadedAndEmptyWithoutAR
         MakeTable({"Previous", "LevelType"}, {{0, 1}, {1, 5}, {2, 8}});
     proxy(TLevelDrawing::StaticClassInfo())
         .SetFixtureTable(MakeTable({"IDX", "CAD", "DrawingText"}, {{2, QByteArray(), "ground floor"}}));
+    proxy(TPlan::StaticClassInfo()).SetFixtureTable(MakeTable({"IDX", "OwnerIDX", "PlanType"}, {{7, 2, 1}}));
     auto *list = static_cast<TLevelList *>(TPDList::GetInstance()->GetLevelList());
     TLevel *customer = list->GetLevel(2);
     TLevel *first = list->GetLevel(3);
@@ -335,7 +336,8 @@ TEST_F(TreeLoadTest, WhatALevelHasNothingStoredForAnswersLoadedAndEmptyWithoutAR
         SCOPED_TRACE(level->GetOID());
         for (TBaseList *items : {static_cast<TBaseList *>(level->GetLevelList()), static_cast<TBaseList *>(level->GetAdressList()),
                                  static_cast<TBaseList *>(level->GetContactList()),
-                                 static_cast<TBaseList *>(level->GetExternalDrawings())}) {
+                                 static_cast<TBaseList *>(level->GetExternalDrawings()),
+                                 static_cast<TBaseList *>(level->GetPlanList())}) {
             EXPECT_TRUE(items->GetLoaded()) << items->ClassName().toStdString();
             EXPECT_EQ(items->GetCount(), 0) << items->ClassName().toStdString();
         }
@@ -354,11 +356,13 @@ TEST_F(TreeLoadTest, WhatALevelHasNothingStoredForAnswersLoadedAndEmptyWithoutAR
     EXPECT_EQ(second->GetLevelDrawing(), holder);
     EXPECT_NE(first->GetLevelDrawing(), holder);
     EXPECT_EQ(customer->GetLevelDrawing()->GetText(), QStringLiteral("ground floor"));
+    ASSERT_EQ(customer->GetPlanList()->GetCount(), 1);
+    EXPECT_EQ(customer->GetPlanList()->GetItem(0)->GetOID(), 7);
     EXPECT_TRUE(customer->HasDrawing());
     // (The icon the drawing question refreshes reads the level graphics, which no load brings.)
     for (const TClassInfo *cls : {&TLevel::StaticClassInfo(), &TCustomer::StaticClassInfo(), &TAdress::StaticClassInfo(),
                                   &TContact::StaticClassInfo(), &TExternalDrawing::StaticClassInfo(),
-                                  &TLevelDrawing::StaticClassInfo()})
+                                  &TLevelDrawing::StaticClassInfo(), &TPlan::StaticClassInfo()})
         for (const char *op : {"Init", "Select", "SelectAllWhere"})
             EXPECT_EQ(proxy(*cls).CallCount(QLatin1String(op)), 0) << cls->ClassName.toStdString() << " " << op;
 }
