@@ -1253,10 +1253,19 @@ void TLevel::Notification(TBaseObject *Partner, TOperation Operation)
                 m_drawing->SetOIDEx(GetOID());
             IconUpdate();
         } else if (!Partner->GetInitializing()) {
-            // Every child joining or leaving passes here: a cast by class table, not by type name.
-            if (ClassCast<TExternalDrawing>(Partner))
+            // Every child joining or leaving passes here (and every level's owner as it is linked):
+            // one walk of the partner's class table answers which icon it moves, if any.
+            static const TClassInfo *const drawing = &TExternalDrawing::StaticClassInfo();
+            static const TClassInfo *const adress = &TAdress::StaticClassInfo();
+            static const TClassInfo *const contact = &TContact::StaticClassInfo();
+            bool isDrawing = false, isEntry = false;
+            for (const TClassInfo *c = Partner->ClassType(); c; c = c->Parent) {
+                isDrawing = isDrawing || c == drawing;
+                isEntry = isEntry || c == adress || c == contact;
+            }
+            if (isDrawing)
                 IconUpdate();
-            else if (ClassCast<TAdress>(Partner) || ClassCast<TContact>(Partner))
+            else if (isEntry)
                 StateIconUpdate();
         }
     }
