@@ -3,6 +3,8 @@
 #include "domain/core/PDInterface.h"
 #include "domain/timestandards/Grids.h"
 
+#include <atomic>
+
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TGridObject, TBaseObjectEx, nullptr)
@@ -16,6 +18,30 @@ bool InheritsFromClassName(const TObject *Obj, const QString &ClassName)
 }
 
 namespace {
+
+// Whether Obj is of the customer class or a class below it. A walk up the tree asks for the same
+// few classes again and again, and a class's parents never change: the last customer class and
+// the last two other classes asked for are kept.
+bool isCustomerObject(const TObject *Obj)
+{
+    const TClassInfo *cls = Obj ? Obj->ClassType() : nullptr;
+    if (!cls)
+        return false;
+    static std::atomic<const TClassInfo *> customer{nullptr}, other{nullptr}, otherBefore{nullptr};
+    constexpr auto relaxed = std::memory_order_relaxed;
+    if (cls == customer.load(relaxed))
+        return true;
+    if (cls == other.load(relaxed) || cls == otherBefore.load(relaxed))
+        return false;
+    const bool isCustomer = InheritsFromClassName(Obj, QStringLiteral("TCustomer"));
+    if (isCustomer) {
+        customer.store(cls, relaxed);
+    } else {
+        otherBefore.store(other.load(relaxed), relaxed);
+        other.store(cls, relaxed);
+    }
+    return isCustomer;
+}
 
 // The customer's own pattern list, published by the customer class as "GridList".
 TGridList *customerGridList(TBaseObject *Customer)
@@ -51,10 +77,9 @@ TBaseObject *TGridObject::GetCustomer()
     if (m_customerFound)
         return m_customer;
     TBaseObject *current = this;
-    while (current && !InheritsFromClassName(current, QStringLiteral("TCustomer")) && current->GetOID() >= 0)
+    while (current && !isCustomerObject(current) && current->GetOID() >= 0)
         current = current->GetOwner();
-    m_customer = current && InheritsFromClassName(current, QStringLiteral("TCustomer")) && current->GetOID() != -1
-                     ? current : nullptr;
+    m_customer = current && isCustomerObject(current) && current->GetOID() != -1 ? current : nullptr;
     m_customerFound = true;
     return m_customer;
 }

@@ -248,6 +248,22 @@ TEST_F(LevelsTest, RoomFindsBuildingAndFloorAndForgetsThemWhenMoved)
     EXPECT_EQ(loose->GetOwnerList(), loose->GetParentLevel()->GetLevelList());
 }
 
+// Asked in turns across two trees, one under a customer and one without, so that the kinds of
+// levels asked for before never decide the answer for another kind.
+TEST_F(LevelsTest, EachLevelFindsTheCustomerAboveIt)
+{
+    TLevel *customer = topLevel(LT::ltCustomer);
+    TLevel *building = customer->GetLevelList()->Add(LT::ltBuilding);
+    TLevel *floor = building->GetLevelList()->Add(LT::ltFloor);
+    TLevel *room = floor->GetLevelList()->Add(LT::ltRoom);
+    TLevel *looseBuilding = topLevel(LT::ltBuilding);
+    TLevel *looseRoom = looseBuilding->GetLevelList()->Add(LT::ltRoom);
+    const std::pair<TLevel *, TLevel *> cases[] = {{room, customer},        {looseRoom, nullptr}, {customer, customer},
+                                                   {looseBuilding, nullptr}, {floor, customer},    {building, customer}};
+    for (const auto &[level, expected] : cases)
+        EXPECT_EQ(level->GetCustomerLevel(), expected) << level->ClassName().toStdString() << " " << Ord(level->GetLevelType());
+}
+
 TEST_F(LevelsTest, ContainClassNameWantsQuotes)
 {
     TLevel *level = topLevel(LT::ltRoom);
