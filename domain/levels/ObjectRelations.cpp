@@ -1509,10 +1509,10 @@ int TRelationList::compareRelationKeys(TBaseRelation *A, TBaseRelation *B)
 {
     // ASCII user IDs (nearly all) keep their case-blind order when upper-cased: they are compared
     // in one pass, without two upper-case copies per comparison.
-    const QString a = A->GetUserID(), b = B->GetUserID();
+    const QString idA = A->GetUserID(), idB = B->GetUserID();
     int byID = 0;
-    if (!AsciiTextOrder(a, b, byID))
-        byID = CompareTextEx(a.toUpper(), b.toUpper());
+    if (!AsciiTextOrder(idA, idB, byID))
+        byID = CompareTextEx(idA.toUpper(), idB.toUpper());
     if (byID)
         return byID;
     auto cmp = [](auto a, auto b) { return int(a) < int(b) ? -1 : int(a) > int(b) ? 1 : 0; };
