@@ -48,6 +48,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -339,11 +340,28 @@ public:
     // Write-through: hands the object to the mapper when its state is exactly {bsLoaded}; true when
     // handed over; raises EBaseError "Error updating …" on a mapper failure.
     virtual bool Update();
-    void BeginUpdate();
+    // Opens the update bracket, or nests it one deeper. Inline, as are the two closings below it:
+    // every sum of a recalculated level's ancestors opens and closes one.
+    void BeginUpdate()
+    {
+        if (GetUpdating()) {
+            ++m_updateCount;
+            return;
+        }
+        Init();
+        m_updatePending = false;
+        m_updateCount = 1;
+        IncludeState(TBaseStateMember::bsUpdating);
+    }
     // At the outermost level writes once when a change happened inside the bracket.
     void EndUpdate();
     // Leaves the update bracket at once without writing; true when a change was pending.
-    bool CloseUpdate();
+    bool CloseUpdate()
+    {
+        m_updateCount = 0;
+        ExcludeState(TBaseStateMember::bsUpdating);
+        return std::exchange(m_updatePending, false);
+    }
     // Forgets the loaded state (only when loaded); the next getter reads the row again.
     void Reload();
     // Releases the references and lets the mapper reset the published values.
@@ -435,6 +453,9 @@ protected:
         if (GetState().Empty())
             const_cast<TBaseObject *>(this)->Init();
     }
+    // What the base Update does inside the update bracket, without the call: marks the write for
+    // the bracket's end. Only for an object that is updating and whose class keeps the base Update.
+    void MarkUpdatePending() { m_updatePending = true; }
     // True when this object is exactly a TBaseObject (probes and anonymous placeholders).
     bool IsPlainBaseObject() const { return ClassType() == &TBaseObject::StaticClassInfo(); }
     // Sets a string field with write-through (loads first, writes only on a change).

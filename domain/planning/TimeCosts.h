@@ -99,6 +99,14 @@ public:
     bool GetCalcWriting() const { return m_calcWriting; }
 
     void AssignTo(TBaseObject *Source) override;
+    // A sum loads and writes as every object does; final, so that its own calls (every setter,
+    // every move of a recalculation) need no look-up and the load test stays inline.
+    void Init() final
+    {
+        if (GetState().Empty())
+            TBaseObject::Init();
+    }
+    bool Update() final { return TBaseObject::Update(); }
 
 protected:
     ~TTimeCost() override;
@@ -110,8 +118,17 @@ protected:
     double avgWorkingAreaField() const { return m_avgWorkingArea; }
 
 private:
-    // Own values plus Sign x Other's (Other read as it stands), marked changed when one moved.
-    void moveBy(const TTimeCost &Other, double Sign);
+    // Own values plus (Subtract: minus) Other's, read as they stand; marked changed when one moved.
+    template <bool Subtract> void moveBy(const TTimeCost &Other);
+    // Update for a changed value: inside a calculation bracket only the mark for its end, which
+    // is all the base Update does there.
+    void valueChanged()
+    {
+        if (GetUpdating())
+            MarkUpdatePending();
+        else
+            Update();
+    }
 
     double m_avgWorkingArea = 0;
     double m_cost = 0;
@@ -377,7 +394,7 @@ protected:
     // values in place. Answers how many of Other's items it took: all, or those before the first
     // it cannot take (a sum still to be read, a counterpart to add, a list changed meanwhile); -1,
     // with nothing changed, for a list out of order or the same list.
-    int moveSumsByKeys(TTimeCostList &Other, TPlanType Plan, bool Subtract);
+    template <bool Subtract> int moveSumsByKeys(TTimeCostList &Other, TPlanType Plan);
 
 private:
     // Moves the item at Index to its key's place among the others, which are in order; its new index.
