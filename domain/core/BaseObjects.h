@@ -485,8 +485,20 @@ private:
     }
     void drawUniqueIDOf() const;
 
-    // Eight-byte members first, then the smaller ones, so that padding stays small: every loaded
-    // row becomes one of these.
+    // What every write and every update bracket reads comes first, in the object's first cache
+    // line with the base's state: the key, the bracket's count and mark, and the user ID that a
+    // write asks for (a recalculation writes tens of sums). Then the eight-byte members, the
+    // smaller ones last, so that padding stays small: every loaded row becomes one of these.
+    std::int32_t m_oid = 0;
+    int m_updateCount = 0;
+    bool m_updatePending = false;
+    bool m_importInProgress = false;
+    bool m_registeret = false;
+    bool m_reloading = false;
+    bool m_emptyInstance = false;
+    bool m_calcRelatedChangesMade = false;
+    bool m_registerCalcRelatedChanges = false;
+    QString m_userID;
     TDateTime m_changeDateTime = 0;
     TDateTime m_createDateTime = 0;
     TBaseList *m_ownerList = nullptr;
@@ -495,23 +507,13 @@ private:
     // links just its owner, so that costs no block), else a TNotifyLinks address with bit 0 set.
     std::uintptr_t m_links = 0;
     std::unique_ptr<TRareFields> m_rare;
-    QString m_userID;
     QString m_text;
     mutable QString m_uniqueID;
     // The UTC second of the unique ID not drawn yet; 0 once drawn or set.
     mutable std::int64_t m_uniqueIDSecond = 0;
-    std::int32_t m_oid = 0;
     int m_initCount = 0;
-    int m_updateCount = 0;
     TAttentionStates m_attentionStates;
     TInternalMarkingTypes m_internalMarking;
-    bool m_importInProgress = false;
-    bool m_registeret = false;
-    bool m_reloading = false;
-    bool m_emptyInstance = false;
-    bool m_updatePending = false;
-    bool m_calcRelatedChangesMade = false;
-    bool m_registerCalcRelatedChanges = false;
 };
 
 // Base of the grid objects.

@@ -130,21 +130,23 @@ private:
             Update();
     }
 
-    double m_avgWorkingArea = 0;
-    double m_cost = 0;
-    TObjectType m_objectType = TObjectType::otAllObjects;
-    double m_oldAvgWorkingArea = 0;
-    double m_oldCost = 0;
-    double m_oldTime = -1;
-    double m_oldWorkingArea = 0;
-    TPeriodType m_periodType = TPeriodType::ptNone;
+    // The four values and the keys together, so that a move reads one cache line of each sum;
+    // the old values, which only the bracket's ends read, behind them.
     double m_time = 0;
+    double m_cost = 0;
     double m_workingArea = 0;
+    double m_avgWorkingArea = 0;
+    TObjectType m_objectType = TObjectType::otAllObjects;
     TWorkType m_workType = TWorkType::wtAllTypes;
+    TPeriodType m_periodType = TPeriodType::ptNone;
     // The plan-type sums' plan type, kept here so that the lists compare keys without a cast;
     // ptNoPlanType for the plain sums.
     TPlanType m_planType = TPlanType::ptNoPlanType;
     bool m_calcWriting = false;
+    double m_oldTime = -1;
+    double m_oldCost = 0;
+    double m_oldWorkingArea = 0;
+    double m_oldAvgWorkingArea = 0;
 
     friend class TTimeCostList;
     friend class TTimeCostPT;
