@@ -742,7 +742,9 @@ bool TBaseObject::Update()
     }
     if (GetUpdating())
         m_updatePending = true;
-    if (m_oid == -1 || GetState() != TBaseState{S::bsLoaded} || (m_userID.isEmpty() && publishesUserID()))
+    // The class first: it is known from the object's first cache line, and the sums, written most
+    // often, publish no user ID, so that their writes never read the user ID's line.
+    if (m_oid == -1 || GetState() != TBaseState{S::bsLoaded} || (publishesUserID() && m_userID.isEmpty()))
         return false;
     IncludeState(S::bsUpdating);
     const auto finish = OnScopeExit([this] { ExcludeState(S::bsUpdating); });
