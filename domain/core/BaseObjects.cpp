@@ -18,6 +18,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <typeinfo>
 #include <utility>
 #include <unordered_map>
 #include <vector>
@@ -264,7 +265,7 @@ struct TBaseObject::TRareFields {
 };
 
 TBaseObject::TBaseObject(TBaseObject *AOwner, std::int32_t AOID)
-    : TCustomPersistent(AOwner), m_uniqueIDSecond(UniqueIDSecondForLater()), m_oid(AOID)
+    : TCustomPersistent(AOwner), m_oid(AOID), m_uniqueIDSecond(UniqueIDSecondForLater())
 {
     // Drawn now only under a pinned clock or scripted draws, which count on the order of the draws.
     if (m_uniqueIDSecond == 0)
@@ -366,19 +367,19 @@ bool TBaseObject::SortProperty(const QString &Name)
 
 bool TBaseObject::publishesUserID() const
 {
-    // Asked at every write: the answer is kept per class, looking the property up by name only
-    // when a class is first seen. One word per entry, the class address with the answer in bit 0
-    // (class records are aligned), so that threads share the table without a lock; a thread that
-    // finds another class in the entry just looks the property up itself.
+    // Asked at every write: the answer is kept per dynamic type (read from the object without a
+    // call), looking the property up by name only when a type is first seen. One word per entry,
+    // the type record's address with the answer in bit 0 (type records are aligned), so that
+    // threads share the table without a lock; a thread that finds another type in the entry just
+    // looks the property up itself.
     static std::array<std::atomic<std::uintptr_t>, 64> known{};
-    const TClassInfo *cls = ClassType();
-    const auto address = reinterpret_cast<std::uintptr_t>(cls);
+    const auto address = reinterpret_cast<std::uintptr_t>(&typeid(*this));
     std::atomic<std::uintptr_t> &entry = known[(address >> 4) % known.size()];
     const std::uintptr_t held = entry.load(std::memory_order_relaxed);
     if ((held & ~std::uintptr_t(1)) == address)
         return (held & 1u) != 0;
-    static_assert(alignof(TClassInfo) > 1, "bit 0 of a class record's address carries the answer");
-    const bool publishes = cls->FindProperty(QStringLiteral("UserID")) != nullptr;
+    static_assert(alignof(std::type_info) > 1, "bit 0 of a type record's address carries the answer");
+    const bool publishes = ClassType()->FindProperty(QStringLiteral("UserID")) != nullptr;
     entry.store(address | (publishes ? 1u : 0u), std::memory_order_relaxed);
     return publishes;
 }
@@ -741,25 +742,15 @@ bool TBaseObject::Update()
     }
     if (GetUpdating())
         m_updatePending = true;
-    if (m_oid == -1 || GetState() != TBaseState{S::bsLoaded} || (m_userID.isEmpty() && publishesUserID()))
+    // The class first: it is known from the object's first cache line, and the sums, written most
+    // often, publish no user ID, so that their writes never read the user ID's line.
+    if (m_oid == -1 || GetState() != TBaseState{S::bsLoaded} || (publishesUserID() && m_userID.isEmpty()))
         return false;
     IncludeState(S::bsUpdating);
     const auto finish = OnScopeExit([this] { ExcludeState(S::bsUpdating); });
     WrapMapperCall(QStringLiteral("Error updating "), QStringLiteral(" in PD."), [&] { GetProxyBase().Update(this); });
     IncludeState(S::bsLoaded);
     return true;
-}
-
-void TBaseObject::BeginUpdate()
-{
-    if (GetUpdating()) {
-        ++m_updateCount;
-        return;
-    }
-    Init();
-    m_updatePending = false;
-    m_updateCount = 1;
-    IncludeState(S::bsUpdating);
 }
 
 void TBaseObject::EndUpdate()
@@ -772,13 +763,6 @@ void TBaseObject::EndUpdate()
         m_updatePending = false;
         Update();
     }
-}
-
-bool TBaseObject::CloseUpdate()
-{
-    m_updateCount = 0;
-    ExcludeState(S::bsUpdating);
-    return std::exchange(m_updatePending, false);
 }
 
 void TBaseObject::Reload()

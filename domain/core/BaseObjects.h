@@ -48,6 +48,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -339,11 +340,28 @@ public:
     // Write-through: hands the object to the mapper when its state is exactly {bsLoaded}; true when
     // handed over; raises EBaseError "Error updating …" on a mapper failure.
     virtual bool Update();
-    void BeginUpdate();
+    // Opens the update bracket, or nests it one deeper. Inline, as are the two closings below it:
+    // every sum of a recalculated level's ancestors opens and closes one.
+    void BeginUpdate()
+    {
+        if (GetUpdating()) {
+            ++m_updateCount;
+            return;
+        }
+        Init();
+        m_updatePending = false;
+        m_updateCount = 1;
+        IncludeState(TBaseStateMember::bsUpdating);
+    }
     // At the outermost level writes once when a change happened inside the bracket.
     void EndUpdate();
     // Leaves the update bracket at once without writing; true when a change was pending.
-    bool CloseUpdate();
+    bool CloseUpdate()
+    {
+        m_updateCount = 0;
+        ExcludeState(TBaseStateMember::bsUpdating);
+        return std::exchange(m_updatePending, false);
+    }
     // Forgets the loaded state (only when loaded); the next getter reads the row again.
     void Reload();
     // Releases the references and lets the mapper reset the published values.
@@ -435,6 +453,9 @@ protected:
         if (GetState().Empty())
             const_cast<TBaseObject *>(this)->Init();
     }
+    // What the base Update does inside the update bracket, without the call: marks the write for
+    // the bracket's end. Only for an object that is updating and whose class keeps the base Update.
+    void MarkUpdatePending() { m_updatePending = true; }
     // True when this object is exactly a TBaseObject (probes and anonymous placeholders).
     bool IsPlainBaseObject() const { return ClassType() == &TBaseObject::StaticClassInfo(); }
     // Sets a string field with write-through (loads first, writes only on a change).
@@ -464,8 +485,20 @@ private:
     }
     void drawUniqueIDOf() const;
 
-    // Eight-byte members first, then the smaller ones, so that padding stays small: every loaded
-    // row becomes one of these.
+    // What every write and every update bracket reads comes first, in the object's first cache
+    // line with the base's state: the key, the bracket's count and mark, and the user ID that a
+    // write asks for (a recalculation writes tens of sums). Then the eight-byte members, the
+    // smaller ones last, so that padding stays small: every loaded row becomes one of these.
+    std::int32_t m_oid = 0;
+    int m_updateCount = 0;
+    bool m_updatePending = false;
+    bool m_importInProgress = false;
+    bool m_registeret = false;
+    bool m_reloading = false;
+    bool m_emptyInstance = false;
+    bool m_calcRelatedChangesMade = false;
+    bool m_registerCalcRelatedChanges = false;
+    QString m_userID;
     TDateTime m_changeDateTime = 0;
     TDateTime m_createDateTime = 0;
     TBaseList *m_ownerList = nullptr;
@@ -474,23 +507,13 @@ private:
     // links just its owner, so that costs no block), else a TNotifyLinks address with bit 0 set.
     std::uintptr_t m_links = 0;
     std::unique_ptr<TRareFields> m_rare;
-    QString m_userID;
     QString m_text;
     mutable QString m_uniqueID;
     // The UTC second of the unique ID not drawn yet; 0 once drawn or set.
     mutable std::int64_t m_uniqueIDSecond = 0;
-    std::int32_t m_oid = 0;
     int m_initCount = 0;
-    int m_updateCount = 0;
     TAttentionStates m_attentionStates;
     TInternalMarkingTypes m_internalMarking;
-    bool m_importInProgress = false;
-    bool m_registeret = false;
-    bool m_reloading = false;
-    bool m_emptyInstance = false;
-    bool m_updatePending = false;
-    bool m_calcRelatedChangesMade = false;
-    bool m_registerCalcRelatedChanges = false;
 };
 
 // Base of the grid objects.

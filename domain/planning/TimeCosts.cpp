@@ -172,7 +172,7 @@ void TTimeCost::SetTime(double V)
     if (V == m_time)
         return;
     m_time = V;
-    Update();
+    valueChanged();
 }
 
 void TTimeCost::SetCost(double V)
@@ -181,7 +181,7 @@ void TTimeCost::SetCost(double V)
     if (V == m_cost)
         return;
     m_cost = V;
-    Update();
+    valueChanged();
 }
 
 void TTimeCost::SetWorkingArea(double V)
@@ -190,7 +190,7 @@ void TTimeCost::SetWorkingArea(double V)
     if (V == m_workingArea)
         return;
     m_workingArea = V;
-    Update();
+    valueChanged();
 }
 
 void TTimeCost::SetAvgWorkingArea(double V)
@@ -199,31 +199,19 @@ void TTimeCost::SetAvgWorkingArea(double V)
     if (V == m_avgWorkingArea)
         return;
     m_avgWorkingArea = V;
-    Update();
+    valueChanged();
 }
-
-namespace {
-
-// Update for a changed sum. Inside a calculation bracket Update only marks the sum for the
-// bracket's end, so a sum marked already is not asked again (every ancestor's sums are moved twice
-// per recalculation).
-void markChanged(TTimeCost &Sum)
-{
-    if (!(Sum.GetUpdating() && Sum.GetUpdatePending()))
-        Sum.Update();
-}
-
-} // namespace
 
 // One write for the four values, which the four setters would each do: the sums of every ancestor
 // move at every recalculation.
-[[gnu::always_inline]] inline void TTimeCost::moveBy(const TTimeCost &Other, double Sign)
+template <bool Subtract> [[gnu::always_inline]] inline void TTimeCost::moveBy(const TTimeCost &Other)
 {
     // Without branches until it is known whether anything moved; a value that compares equal
     // stays as it was (0 stays 0, not -0).
-    const double time = m_time + Sign * Other.m_time, cost = m_cost + Sign * Other.m_cost;
-    const double work = m_workingArea + Sign * Other.m_workingArea;
-    const double avg = m_avgWorkingArea + Sign * Other.m_avgWorkingArea;
+    const auto move = [](double Own, double By) { return Subtract ? Own - By : Own + By; };
+    const double time = move(m_time, Other.m_time), cost = move(m_cost, Other.m_cost);
+    const double work = move(m_workingArea, Other.m_workingArea);
+    const double avg = move(m_avgWorkingArea, Other.m_avgWorkingArea);
     const bool t = time != m_time, c = cost != m_cost, w = work != m_workingArea, a = avg != m_avgWorkingArea;
     if (!(t | c | w | a))
         return;
@@ -231,7 +219,7 @@ void markChanged(TTimeCost &Sum)
     m_cost = c ? cost : m_cost;
     m_workingArea = w ? work : m_workingArea;
     m_avgWorkingArea = a ? avg : m_avgWorkingArea;
-    markChanged(*this);
+    valueChanged();
 }
 
 void TTimeCost::AddValue(const TTimeCost *Other)
@@ -240,7 +228,7 @@ void TTimeCost::AddValue(const TTimeCost *Other)
         return;
     EnsureInit();
     Other->EnsureInit();
-    moveBy(*Other, 1);
+    moveBy<false>(*Other);
 }
 
 void TTimeCost::SubtractValue(const TTimeCost *Other)
@@ -249,7 +237,7 @@ void TTimeCost::SubtractValue(const TTimeCost *Other)
         return;
     EnsureInit();
     Other->EnsureInit();
-    moveBy(*Other, -1);
+    moveBy<true>(*Other);
 }
 
 bool TTimeCost::IsNormalTime() const
@@ -951,11 +939,12 @@ TTimeCost *TTimeCostList::search(std::uint32_t Key, std::uint32_t Mask)
     if (RawItems().empty())
         return nullptr;
     placePending();
-    if (GetNeedSort())
+    if (GetNeedSort()) {
         m_keysValid = false; // the sort below may move items
-    SortList();
-    if (GetNeedSort() && !GetInitializing() && !GetDestroying())
-        sortUnloaded();
+        SortList();
+        if (GetNeedSort() && !GetInitializing() && !GetDestroying())
+            sortUnloaded();
+    }
     if (GetNeedSort()) {
         // Not sortable now (loading): look through the list.
         for (TBaseObject *o : RawItems())
@@ -1284,7 +1273,7 @@ private:
 
 } // namespace
 
-int TTimeCostList::moveSumsByKeys(TTimeCostList &Other, TPlanType Plan, bool Subtract)
+template <bool Subtract> int TTimeCostList::moveSumsByKeys(TTimeCostList &Other, TPlanType Plan)
 {
     if (&Other == this || GetNeedSort() || Other.GetNeedSort())
         return -1;
@@ -1295,15 +1284,12 @@ int TTimeCostList::moveSumsByKeys(TTimeCostList &Other, TPlanType Plan, bool Sub
     const std::vector<TBaseObject *> &mine = m_items, &theirs = Other.m_items;
     const std::vector<std::uint32_t> &myKeys = m_keys, &theirKeys = Other.m_keys;
     const std::size_t myCount = mine.size(), theirCount = theirs.size();
-    const double sign = Subtract ? -1 : 1;
     // Keys in step with the items of both lists and in order: the counterpart of each sum is found
     // by walking forward, one comparison of numbers per sum passed. What the walk cannot do (read
     // a sum, add a missing counterpart, follow a list that a write outside a calculation bracket
     // changed) stops it, and the long way goes on from there.
     std::size_t at = 0;
     for (std::size_t i = 0; i < theirCount; ++i) {
-        if (mine.size() != myCount || theirs.size() != theirCount)
-            return int(i);
         const auto *item = static_cast<const TTimeCost *>(theirs[i]);
         if (item->GetState().Empty())
             return int(i);
@@ -1313,15 +1299,21 @@ int TTimeCostList::moveSumsByKeys(TTimeCostList &Other, TPlanType Plan, bool Sub
         while (at < myCount && myKeys[at] < key)
             ++at;
         if (at == myCount || myKeys[at] != key) {
-            if (Subtract)
+            if constexpr (Subtract)
                 continue;
             return int(i);
         }
         auto *own = static_cast<TTimeCost *>(mine[at]);
         if (own->GetState().Empty())
             return int(i);
-        if (!Subtract || own->m_time > 0)
-            own->moveBy(*item, sign);
+        if (Subtract && !(own->m_time > 0))
+            continue;
+        // Inside a calculation bracket a move only marks the sum; outside it the sum is written,
+        // and the write may change either list.
+        const bool writes = !own->GetUpdating();
+        own->moveBy<Subtract>(*item);
+        if (writes && (mine.size() != myCount || theirs.size() != theirCount))
+            return int(i + 1);
     }
     return int(theirCount);
 }
@@ -1335,7 +1327,7 @@ void TTimeCostPTList::AddSums(TTimeCostPTList &Other, TPlanType Plan)
     const auto key = [](const TTimeCost &S) {
         return packKey(S.GetObjectType(), S.GetWorkType(), S.GetPeriodType(), planOf(S));
     };
-    const int done = moveSumsByKeys(Other, Plan, false);
+    const int done = moveSumsByKeys<false>(Other, Plan);
     if (done >= n)
         return;
     TCounterparts mine(*this, Other, key, [this](const TTimeCost &Probe) { return findByKey(Probe); });
@@ -1364,7 +1356,7 @@ void TTimeCostPTList::SubtractSums(TTimeCostPTList &Other, TPlanType Plan)
     const auto key = [](const TTimeCost &S) {
         return packKey(S.GetObjectType(), S.GetWorkType(), S.GetPeriodType(), planOf(S));
     };
-    const int done = moveSumsByKeys(Other, Plan, true);
+    const int done = moveSumsByKeys<true>(Other, Plan);
     if (done >= n)
         return;
     TCounterparts mine(*this, Other, key, [this](const TTimeCost &Probe) { return findByKey(Probe); });

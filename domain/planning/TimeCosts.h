@@ -99,6 +99,14 @@ public:
     bool GetCalcWriting() const { return m_calcWriting; }
 
     void AssignTo(TBaseObject *Source) override;
+    // A sum loads and writes as every object does; final, so that its own calls (every setter,
+    // every move of a recalculation) need no look-up and the load test stays inline.
+    void Init() final
+    {
+        if (GetState().Empty())
+            TBaseObject::Init();
+    }
+    bool Update() final { return TBaseObject::Update(); }
 
 protected:
     ~TTimeCost() override;
@@ -110,24 +118,35 @@ protected:
     double avgWorkingAreaField() const { return m_avgWorkingArea; }
 
 private:
-    // Own values plus Sign x Other's (Other read as it stands), marked changed when one moved.
-    void moveBy(const TTimeCost &Other, double Sign);
+    // Own values plus (Subtract: minus) Other's, read as they stand; marked changed when one moved.
+    template <bool Subtract> void moveBy(const TTimeCost &Other);
+    // Update for a changed value: inside a calculation bracket only the mark for its end, which
+    // is all the base Update does there.
+    void valueChanged()
+    {
+        if (GetUpdating())
+            MarkUpdatePending();
+        else
+            Update();
+    }
 
-    double m_avgWorkingArea = 0;
-    double m_cost = 0;
-    TObjectType m_objectType = TObjectType::otAllObjects;
-    double m_oldAvgWorkingArea = 0;
-    double m_oldCost = 0;
-    double m_oldTime = -1;
-    double m_oldWorkingArea = 0;
-    TPeriodType m_periodType = TPeriodType::ptNone;
+    // The four values and the keys together, so that a move reads one cache line of each sum;
+    // the old values, which only the bracket's ends read, behind them.
     double m_time = 0;
+    double m_cost = 0;
     double m_workingArea = 0;
+    double m_avgWorkingArea = 0;
+    TObjectType m_objectType = TObjectType::otAllObjects;
     TWorkType m_workType = TWorkType::wtAllTypes;
+    TPeriodType m_periodType = TPeriodType::ptNone;
     // The plan-type sums' plan type, kept here so that the lists compare keys without a cast;
     // ptNoPlanType for the plain sums.
     TPlanType m_planType = TPlanType::ptNoPlanType;
     bool m_calcWriting = false;
+    double m_oldTime = -1;
+    double m_oldCost = 0;
+    double m_oldWorkingArea = 0;
+    double m_oldAvgWorkingArea = 0;
 
     friend class TTimeCostList;
     friend class TTimeCostPT;
@@ -377,7 +396,7 @@ protected:
     // values in place. Answers how many of Other's items it took: all, or those before the first
     // it cannot take (a sum still to be read, a counterpart to add, a list changed meanwhile); -1,
     // with nothing changed, for a list out of order or the same list.
-    int moveSumsByKeys(TTimeCostList &Other, TPlanType Plan, bool Subtract);
+    template <bool Subtract> int moveSumsByKeys(TTimeCostList &Other, TPlanType Plan);
 
 private:
     // Moves the item at Index to its key's place among the others, which are in order; its new index.

@@ -404,6 +404,42 @@ TEST_F(TimeCostsTest, MovesBetweenListsHoldingEveryKeyAddOnlyTimedSumsOfThePlanT
     EXPECT_EQ(values(lines[0]), std::tuple(60.0, 5.0, 2.0, 1.0));
 }
 
+TEST_F(TimeCostsTest, ARecalculationWritesEachChangedAncestorTotalOnceAtTheEndOfItsBracket)
+{
+    // Outside a bracket every move writes the total at once; inside one (subtract, new sums, add)
+    // the moves only mark it, and its end writes the totals that changed, once, and leaves the
+    // others unwritten.
+    TCustomer *customer = storedCustomer();
+    TLevel *floor = stored(customer, LT::ltFloor);
+    TLevel *room = stored(floor, LT::ltRoom);
+    TLevelSum *changing = sum(room, O::otFloor, W::wtCleaning, P::ptPeriod1, 60);
+    sum(room, O::otWall, W::wtCleaning, P::ptPeriod1, 30);
+    const auto total = [](TLevel *Level, O Object) {
+        return Level->GetSumTotalList()->GetSum(Object, W::wtCleaning, P::ptPeriod1, T::ptPlanType0);
+    };
+    room->AddTotals(T::ptAllPlanTypes, false);
+    for (TLevel *ancestor : {floor, static_cast<TLevel *>(customer)}) {
+        SCOPED_TRACE(qPrintable(ancestor->GetUserID()));
+        ASSERT_NE(total(ancestor, O::otFloor), nullptr);
+        EXPECT_EQ(writesOf(total(ancestor, O::otFloor)), 1);
+    }
+
+    room->SubtractTotals(T::ptAllPlanTypes, true);
+    changing->SetTime(90);
+    for (TLevel *ancestor : {floor, static_cast<TLevel *>(customer)}) {
+        EXPECT_TRUE(total(ancestor, O::otFloor)->GetUpdatePending());
+        EXPECT_EQ(writesOf(total(ancestor, O::otFloor)), 1);
+    }
+    room->AddTotals(T::ptAllPlanTypes, true);
+    for (TLevel *ancestor : {floor, static_cast<TLevel *>(customer)}) {
+        SCOPED_TRACE(qPrintable(ancestor->GetUserID()));
+        EXPECT_EQ(total(ancestor, O::otFloor)->GetTime(), 90);
+        EXPECT_EQ(writesOf(total(ancestor, O::otFloor)), 2);
+        EXPECT_EQ(total(ancestor, O::otWall)->GetTime(), 30);
+        EXPECT_EQ(writesOf(total(ancestor, O::otWall)), 1);
+    }
+}
+
 TEST_F(TimeCostsTest, ProductionAreasFollowTheValuesAsTheyStandAfterClearingAndCopying)
 {
     // A work plan's sum derives its production areas itself: 6000 / time x area.
