@@ -15,6 +15,7 @@
 #include "domain/planning/WeekPlannings.h"
 #include "persistence/data/ParadoxManager.h"
 #include "persistence/data/SqliteEngine.h"
+#include "persistence/data/SqliteRowSet.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
 #include "persistence/mapping/RowMoves.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <functional>
 #include <numeric>
 #include <span>
 #include <unordered_map>
@@ -54,9 +56,12 @@ std::int64_t keyOf(std::int32_t Owner, int Type = 0)
     return std::int64_t(std::uint64_t(std::uint32_t(Owner)) << 32 | std::uint32_t(Type));
 }
 
-// The rows of one select, sorted by their owner's key: each owner's rows are one run.
+// The rows of one select, sorted by their owner's key: each owner's rows are one run. The levels
+// and their department slots come in a result table; the rows of the parts, the bulk of the reads,
+// in a row set.
+template <class TTable>
 struct TOwnedRows {
-    TDataBaseTable Table;
+    TTable Table;
     std::vector<int> Order;                                      // 0 … rows - 1
     std::unordered_map<std::int64_t, std::pair<int, int>> Runs; // key: first row, count
     std::unordered_set<std::int64_t> Taken;
@@ -107,7 +112,7 @@ struct TPart {
     int Reads = 0;
     bool Failed = false;
     // The relation kinds of one column layout share one table.
-    std::array<std::shared_ptr<TOwnedRows>, kKindCount> Rows;
+    std::array<std::shared_ptr<TOwnedRows<TSqliteRowSet>>, kKindCount> Rows;
     // Owners of the sub-lines and the week plannings read with the part.
     std::unordered_set<std::int32_t> Lines, SubLines, Sums;
     // The keys whose rows were handed out, by kind: kept when the rows are let go, so that a part
@@ -153,6 +158,9 @@ QString quoted(const QString &Table, const char *Column)
     return QLatin1Char('"') + Table + QStringLiteral("\".\"") + QLatin1String(Column) + QLatin1Char('"');
 }
 
+// The file store of a mapper the scope reads (the scope is open on the file store only).
+TParadoxInterface &store(TProxyObject &Mapper) { return static_cast<TParadoxInterface &>(Mapper.GetDataManager()); }
+
 } // namespace
 
 class TCustomerRows::TImpl {
@@ -197,8 +205,11 @@ public:
         // A table is checked (and mended) on its first use, which writes: before any read transaction.
         Levels.GetDataManager().GetDataSet(&Levels);
         for (TProxyObject *mapper : m_mappers)
-            if (mapper)
+            if (mapper) {
+                if (!dynamic_cast<TParadoxInterface *>(&mapper->GetDataManager()))
+                    throw EDBError(QStringLiteral("The customer's rows are read from the file store only"));
                 mapper->GetDataManager().GetDataSet(mapper);
+            }
 
         {
             TReadTransaction read(Levels);
@@ -231,7 +242,10 @@ public:
     {
         if (!m_levelRow.count(Parent) || !m_levelRows.Take(Parent))
             return false;
-        return fill(Mapper, List, m_levelRows.RowsOf(Parent), m_levelRows.Table, Found);
+        const TDataBaseTable &table = m_levelRows.Table;
+        return fill(Mapper, List, m_levelRows.RowsOf(Parent), [&](int Row) {
+            MoveRowIntoAttributes(Mapper.Attributes(), table.Row(Row).Values, table.FieldCount(), Mapper.GetDataManager());
+        }, Found);
     }
 
     bool Level(TProxyObject &Mapper, TLevel &Level, bool &Found)
@@ -250,7 +264,7 @@ public:
         if (&Mapper != m_mappers[kDepartments])
             return false;
         const std::int32_t oid = Level.GetOID();
-        TOwnedRows *rows = &m_departmentRows;
+        TOwnedRows<TDataBaseTable> *rows = &m_departmentRows;
         if (!m_levelRow.count(oid) || !rows->Take(oid))
             return false;
         const int type = rows->Table.FieldIndexByName(QStringLiteral("DepartmentType"));
@@ -292,23 +306,26 @@ public:
                 }
             }
         }
-        TOwnedRows *rows = part ? part->Rows[std::size_t(kind)].get() : nullptr;
+        TOwnedRows<TSqliteRowSet> *rows = part ? part->Rows[std::size_t(kind)].get() : nullptr;
         if (!rows || !part->Taken[std::size_t(kind)].insert(keyOf(Owner, type)).second)
             return false;
-        return fill(Mapper, List, rows->RowsOf(Owner, type), rows->Table, Found);
+        const TSqliteRowSet &table = rows->Table;
+        return fill(Mapper, List, rows->RowsOf(Owner, type), [&](int Row) {
+            table.MoveRow(Row, Mapper.Attributes(), Mapper.GetDataManager());
+        }, Found);
     }
 
 private:
     // Loads List from Rows of Table as the mapper's own select would; an owner without rows
     // leaves the list empty, as an empty select does.
-    static bool fill(TProxyObject &Mapper, TBaseList &List, std::span<const int> Rows, const TDataBaseTable &Table,
+    static bool fill(TProxyObject &Mapper, TBaseList &List, std::span<const int> Rows, const std::function<void(int)> &MoveRow,
                      bool &Found)
     {
         Found = false;
         if (Rows.empty())
             return true;
         Mapper.Attributes().ClearValues();
-        Found = Mapper.InitListFromRows(&List, Table, Rows);
+        Found = Mapper.InitListFromRows(&List, Rows, MoveRow);
         return true;
     }
 
@@ -379,9 +396,12 @@ private:
                                     const QString &TypeColumn = {}) {
                 TProxyObject *mapper = m_mappers[std::size_t(Kind)];
                 if (!mapper)
-                    return std::shared_ptr<TOwnedRows>();
-                auto rows = std::make_shared<TOwnedRows>();
-                mapper->SelectAllWhere(Join, Where + QStringLiteral("ORDER BY ") + Order, rows->Table);
+                    return std::shared_ptr<TOwnedRows<TSqliteRowSet>>();
+                auto rows = std::make_shared<TOwnedRows<TSqliteRowSet>>();
+                {
+                    TMapperLock lock(*mapper);
+                    store(*mapper).SelectRowsWhere(mapper, Join, Where + QStringLiteral("ORDER BY ") + Order, rows->Table);
+                }
                 ++m_statements;
                 rows->Group(QStringLiteral("OwnerIDX"), TypeColumn);
                 part.Rows[std::size_t(Kind)] = rows;
@@ -413,7 +433,7 @@ private:
             };
             const int level = Ord(TDBType::dbLevel), relation = Ord(TDBType::dbRelation);
             for (const std::vector<int> &types : m_layouts) {
-                const std::shared_ptr<TOwnedRows> own =
+                const std::shared_ptr<TOwnedRows<TSqliteRowSet>> own =
                     select(kLines + types.front() - 1, QString(),
                            QStringLiteral("%1 = %2 AND ").arg(quoted(lines, "DBType")).arg(level) + ofTypes(types)
                                + quoted(lines, "OwnerIDX") + in,
@@ -424,9 +444,9 @@ private:
                     own->CollectKeys(QStringLiteral("IDX"), part.Lines);
             }
             const auto subSelect = [&](int Kinds, const QString &Join, const QString &Owners) {
-                std::vector<std::shared_ptr<TOwnedRows>> tables;
+                std::vector<std::shared_ptr<TOwnedRows<TSqliteRowSet>>> tables;
                 for (const std::vector<int> &types : m_layouts) {
-                    const std::shared_ptr<TOwnedRows> subs =
+                    const std::shared_ptr<TOwnedRows<TSqliteRowSet>> subs =
                         select(Kinds + types.front() - 1, Join,
                                QStringLiteral("%1 = %2 AND ").arg(quoted(lines, "DBType")).arg(relation) + ofTypes(types) + Owners,
                                order, QStringLiteral("ObjectType"));
@@ -483,8 +503,8 @@ private:
     std::unordered_map<const TProxyObject *, int> m_kindOf;       // plans, sums, totals, week plannings, departments
     std::unordered_map<const TProxyObject *, int> m_relationType; // relation mappers: their object type
     std::vector<std::vector<int>> m_layouts;                      // object types by column layout
-    TOwnedRows m_levelRows;                                       // runs by Previous
-    TOwnedRows m_departmentRows;
+    TOwnedRows<TDataBaseTable> m_levelRows;                       // runs by Previous
+    TOwnedRows<TDataBaseTable> m_departmentRows;
     std::unordered_map<std::int32_t, int> m_levelRow;             // level OID: its row
     std::unordered_set<std::int32_t> m_takenLevels;
     std::vector<TPart> m_parts;

@@ -649,12 +649,19 @@ bool TProxyObject::InitList(TBaseList *List)
 
 bool TProxyObject::InitListFromRows(TBaseList *List, const TDataBaseTable &Rows, std::span<const int> RowIndexes)
 {
+    return InitListFromRows(List, RowIndexes, [&](int Row) {
+        MoveRowIntoAttributes(*m_attributes, Rows.Row(Row).Values, Rows.FieldCount(), GetDataManager());
+    });
+}
+
+bool TProxyObject::InitListFromRows(TBaseList *List, std::span<const int> RowIndexes, const std::function<void(int)> &MoveRow)
+{
     DoBeforInitList(List);
     const auto restore = OnScopeExit([this, old = m_loadingList] { m_loadingList = old; });
     m_loadingList = List;
     SetForeingKeys(List);
     for (const int row : RowIndexes) {
-        MoveRowIntoAttributes(*m_attributes, Rows.Row(row).Values, Rows.FieldCount(), GetDataManager());
+        MoveRow(row);
         AddElement();
     }
     return !RowIndexes.empty();

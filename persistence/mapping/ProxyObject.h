@@ -249,6 +249,8 @@ public:
     // declaration order, as SelectAllWhere gives them): each of the given rows is moved as a row
     // of the list's own select would be. True when a row was given.
     bool InitListFromRows(TBaseList *List, const TDataBaseTable &Rows, std::span<const int> RowIndexes);
+    // The same for rows held elsewhere: MoveRow moves the row of the index given into the attributes.
+    bool InitListFromRows(TBaseList *List, std::span<const int> RowIndexes, const std::function<void(int)> &MoveRow);
     // Loads List from Rows, a cursor this mapper opened on its table: the current row and the ones
     // after it while InList answers true for the row in the attributes, each moved as a row of the
     // list's own select would be. Rows is left on the first row that does not belong, or past the
