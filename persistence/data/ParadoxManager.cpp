@@ -582,7 +582,8 @@ QString TParadoxInterface::selectSql(TProxyObject *mapper, const QStringList &co
     return sql;
 }
 
-void TParadoxInterface::SelectRowsWhere(TProxyObject *mapper, const QString &join, const QString &where, TSqliteRowSet &Rows)
+void TParadoxInterface::SelectRowsWhere(TProxyObject *mapper, const QString &join, const QString &where, TSqliteRowSet &Rows,
+                                        const QVariantList &params)
 {
     GetDataSet(mapper);
     Rows = TSqliteRowSet();
@@ -596,6 +597,7 @@ void TParadoxInterface::SelectRowsWhere(TProxyObject *mapper, const QString &joi
     }
     try {
         TSqliteStatement query(connectionOf(mapper), selectSql(mapper, columns, false, join, where));
+        query.BindAll(params);
         sqlite3_stmt *statement = query.Handle();
         const int count = Rows.ColumnCount();
         while (query.Step()) {

@@ -75,7 +75,8 @@ public:
     // As SelectAllWhere of every column (no selected fields, no DISTINCT), the rows held as they are
     // stored in Rows (its columns are the mapper's attributes in their order, each with its move);
     // raises EDBError as SelectAllWhere does.
-    void SelectRowsWhere(TProxyObject *mapper, const QString &join, const QString &where, TSqliteRowSet &Rows);
+    void SelectRowsWhere(TProxyObject *mapper, const QString &join, const QString &where, TSqliteRowSet &Rows,
+                         const QVariantList &params = {});
     // Streams the rows from the statement: no result table is held.
     std::unique_ptr<TRowCursor> OpenRows(TProxyObject *mapper, const QString &where, const QVariantList &params) override;
     void DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params = {}) override;

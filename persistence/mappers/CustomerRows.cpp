@@ -5,7 +5,6 @@
 #include "persistence/mappers/MethodProxy.h"
 
 #include "domain/core/ClassCast.h"
-#include "domain/core/DataBaseTable.h"
 #include "domain/core/ProcessVariables.h"
 #include "domain/levels/Departments.h"
 #include "domain/levels/Levels.h"
@@ -18,12 +17,10 @@
 #include "persistence/data/SqliteRowSet.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
-#include "persistence/mapping/RowMoves.h"
 
 #include <algorithm>
 #include <array>
 #include <deque>
-#include <functional>
 #include <numeric>
 #include <span>
 #include <unordered_map>
@@ -56,12 +53,35 @@ std::int64_t keyOf(std::int32_t Owner, int Type = 0)
     return std::int64_t(std::uint64_t(std::uint32_t(Owner)) << 32 | std::uint32_t(Type));
 }
 
-// The rows of one select, sorted by their owner's key: each owner's rows are one run. The levels
-// and their department slots come in a result table; the rows of the parts, the bulk of the reads,
-// in a row set.
-template <class TTable>
+// A set of OIDs filled once and then asked many times: a sorted array, sorted at the first question.
+class TKeySet {
+public:
+    void Add(std::int32_t Key)
+    {
+        m_keys.push_back(Key);
+        m_sorted = false;
+    }
+    bool Contains(std::int32_t Key)
+    {
+        if (!m_sorted) {
+            std::sort(m_keys.begin(), m_keys.end());
+            m_keys.erase(std::unique(m_keys.begin(), m_keys.end()), m_keys.end());
+            m_sorted = true;
+        }
+        return std::binary_search(m_keys.begin(), m_keys.end(), Key);
+    }
+    bool Empty() const { return m_keys.empty(); }
+    void Clear() { m_keys.clear(); }
+    const std::vector<std::int32_t> &Keys() const { return m_keys; }
+
+private:
+    std::vector<std::int32_t> m_keys;
+    bool m_sorted = true;
+};
+
+// The rows of one select, sorted by their owner's key: each owner's rows are one run.
 struct TOwnedRows {
-    TTable Table;
+    TSqliteRowSet Table;
     std::vector<int> Order;                                      // 0 … rows - 1
     std::unordered_map<std::int64_t, std::pair<int, int>> Runs; // key: first row, count
     std::unordered_set<std::int64_t> Taken;
@@ -75,6 +95,7 @@ struct TOwnedRows {
         const int type = TypeColumn.isEmpty() ? -1 : Table.FieldIndexByName(TypeColumn);
         if (column < 0)
             return;
+        Runs.reserve(std::size_t(Table.RowCount()));
         const auto key = [&](int Row) {
             return keyOf(Table.GetFieldAsInteger(Row, column), type < 0 ? 0 : Table.GetFieldAsInteger(Row, type));
         };
@@ -97,11 +118,11 @@ struct TOwnedRows {
     // Marks the rows of (Owner, Type) handed out; false when they were already.
     bool Take(std::int32_t Owner, int Type = 0) { return Taken.insert(keyOf(Owner, Type)).second; }
     // The keys (column Column) of every row.
-    void CollectKeys(const QString &Column, std::unordered_set<std::int32_t> &Keys) const
+    void CollectKeys(const QString &Column, TKeySet &Keys) const
     {
         const int column = Table.FieldIndexByName(Column);
         for (int r = 0, n = column < 0 ? 0 : Table.RowCount(); r < n; ++r)
-            Keys.insert(Table.GetFieldAsInteger(r, column));
+            Keys.Add(Table.GetFieldAsInteger(r, column));
     }
 };
 
@@ -112,9 +133,9 @@ struct TPart {
     int Reads = 0;
     bool Failed = false;
     // The relation kinds of one column layout share one table.
-    std::array<std::shared_ptr<TOwnedRows<TSqliteRowSet>>, kKindCount> Rows;
+    std::array<std::shared_ptr<TOwnedRows>, kKindCount> Rows;
     // Owners of the sub-lines and the week plannings read with the part.
-    std::unordered_set<std::int32_t> Lines, SubLines, Sums;
+    TKeySet Lines, SubLines, Sums;
     // The keys whose rows were handed out, by kind: kept when the rows are let go, so that a part
     // read again hands out only what it has not handed out before.
     std::array<std::unordered_set<std::int64_t>, kKindCount> Taken;
@@ -158,8 +179,13 @@ QString quoted(const QString &Table, const char *Column)
     return QLatin1Char('"') + Table + QStringLiteral("\".\"") + QLatin1String(Column) + QLatin1Char('"');
 }
 
-// The file store of a mapper the scope reads (the scope is open on the file store only).
-TParadoxInterface &store(TProxyObject &Mapper) { return static_cast<TParadoxInterface &>(Mapper.GetDataManager()); }
+// The rows of Mapper's select, held as stored (the scope is open on the file store only).
+void selectRows(TProxyObject &Mapper, const QString &Join, const QString &Where, TSqliteRowSet &Rows,
+                const QVariantList &Params = {})
+{
+    TMapperLock lock(Mapper);
+    static_cast<TParadoxInterface &>(Mapper.GetDataManager()).SelectRowsWhere(&Mapper, Join, Where, Rows, Params);
+}
 
 } // namespace
 
@@ -214,16 +240,16 @@ public:
         {
             TReadTransaction read(Levels);
             const QString ofCustomer = QStringLiteral("(\"Levels\".\"CustomerIDX\" = ? OR \"Levels\".\"IDX\" = ?)\r\n");
-            m_levels.SelectAllWhere(QString(), ofCustomer + QStringLiteral("ORDER BY \"Levels\".\"Previous\", \"Levels\".\"IDX\""),
-                                    m_levelRows.Table, {CustomerOID, CustomerOID});
+            selectRows(m_levels, QString(), ofCustomer + QStringLiteral("ORDER BY \"Levels\".\"Previous\", \"Levels\".\"IDX\""),
+                       m_levelRows.Table, {CustomerOID, CustomerOID});
             ++m_statements;
             // The department slots come with the levels: a level reads them when it is first
             // used, which (sorting a list) may come long before its part of the tree is walked.
             if (TProxyObject *departments = m_mappers[kDepartments]) {
-                departments->SelectAllWhere(
-                    QStringLiteral("INNER JOIN \"Levels\" ON \"LevelDepartment\".\"OwnerIDX\" = \"Levels\".\"IDX\""),
-                    ofCustomer + QStringLiteral("ORDER BY \"LevelDepartment\".\"OwnerIDX\", \"LevelDepartment\".\"DepartmentType\""),
-                    m_departmentRows.Table, {CustomerOID, CustomerOID});
+                selectRows(*departments,
+                           QStringLiteral("INNER JOIN \"Levels\" ON \"LevelDepartment\".\"OwnerIDX\" = \"Levels\".\"IDX\""),
+                           ofCustomer + QStringLiteral("ORDER BY \"LevelDepartment\".\"OwnerIDX\", \"LevelDepartment\".\"DepartmentType\""),
+                           m_departmentRows.Table, {CustomerOID, CustomerOID});
                 ++m_statements;
                 m_departmentRows.Group(QStringLiteral("OwnerIDX"));
             }
@@ -242,10 +268,7 @@ public:
     {
         if (!m_levelRow.count(Parent) || !m_levelRows.Take(Parent))
             return false;
-        const TDataBaseTable &table = m_levelRows.Table;
-        return fill(Mapper, List, m_levelRows.RowsOf(Parent), [&](int Row) {
-            MoveRowIntoAttributes(Mapper.Attributes(), table.Row(Row).Values, table.FieldCount(), Mapper.GetDataManager());
-        }, Found);
+        return fill(Mapper, List, m_levelRows.RowsOf(Parent), m_levelRows.Table, Found);
     }
 
     bool Level(TProxyObject &Mapper, TLevel &Level, bool &Found)
@@ -264,7 +287,7 @@ public:
         if (&Mapper != m_mappers[kDepartments])
             return false;
         const std::int32_t oid = Level.GetOID();
-        TOwnedRows<TDataBaseTable> *rows = &m_departmentRows;
+        TOwnedRows *rows = &m_departmentRows;
         if (!m_levelRow.count(oid) || !rows->Take(oid))
             return false;
         const int type = rows->Table.FieldIndexByName(QStringLiteral("DepartmentType"));
@@ -306,34 +329,33 @@ public:
                 }
             }
         }
-        TOwnedRows<TSqliteRowSet> *rows = part ? part->Rows[std::size_t(kind)].get() : nullptr;
+        TOwnedRows *rows = part ? part->Rows[std::size_t(kind)].get() : nullptr;
         if (!rows || !part->Taken[std::size_t(kind)].insert(keyOf(Owner, type)).second)
             return false;
-        const TSqliteRowSet &table = rows->Table;
-        return fill(Mapper, List, rows->RowsOf(Owner, type), [&](int Row) {
-            table.MoveRow(Row, Mapper.Attributes(), Mapper.GetDataManager());
-        }, Found);
+        return fill(Mapper, List, rows->RowsOf(Owner, type), rows->Table, Found);
     }
 
 private:
     // Loads List from Rows of Table as the mapper's own select would; an owner without rows
     // leaves the list empty, as an empty select does.
-    static bool fill(TProxyObject &Mapper, TBaseList &List, std::span<const int> Rows, const std::function<void(int)> &MoveRow,
+    static bool fill(TProxyObject &Mapper, TBaseList &List, std::span<const int> Rows, const TSqliteRowSet &Table,
                      bool &Found)
     {
         Found = false;
         if (Rows.empty())
             return true;
         Mapper.Attributes().ClearValues();
-        Found = Mapper.InitListFromRows(&List, Rows, MoveRow);
+        Found = Mapper.InitListFromRows(&List, Rows, [&](int Row) {
+            Table.MoveRow(Row, Mapper.Attributes(), Mapper.GetDataManager());
+        });
         return true;
     }
 
     // Moves row Row of Table (this mapper's columns in declaration order) into the attributes.
-    static void moveRow(TProxyObject &Mapper, const TDataBaseTable &Table, int Row)
+    static void moveRow(TProxyObject &Mapper, const TSqliteRowSet &Table, int Row)
     {
         Mapper.Attributes().ClearValues();
-        MoveRowIntoAttributes(Mapper.Attributes(), Table.Row(Row).Values, Table.FieldCount(), Mapper.GetDataManager());
+        Table.MoveRow(Row, Mapper.Attributes(), Mapper.GetDataManager());
     }
 
     // The customer's tree depth first from the customer, cut into parts of m_partLevels levels: the
@@ -365,10 +387,10 @@ private:
     }
 
     // The read part whose rows hold the owner Owner in Set (sums, lines).
-    TPart *partHolding(std::unordered_set<std::int32_t> TPart::*Set, std::int32_t Owner)
+    TPart *partHolding(TKeySet TPart::*Set, std::int32_t Owner)
     {
         for (const int p : m_read)
-            if ((m_parts[std::size_t(p)].*Set).count(Owner))
+            if ((m_parts[std::size_t(p)].*Set).Contains(Owner))
                 return &m_parts[std::size_t(p)];
         return nullptr;
     }
@@ -396,12 +418,9 @@ private:
                                     const QString &TypeColumn = {}) {
                 TProxyObject *mapper = m_mappers[std::size_t(Kind)];
                 if (!mapper)
-                    return std::shared_ptr<TOwnedRows<TSqliteRowSet>>();
-                auto rows = std::make_shared<TOwnedRows<TSqliteRowSet>>();
-                {
-                    TMapperLock lock(*mapper);
-                    store(*mapper).SelectRowsWhere(mapper, Join, Where + QStringLiteral("ORDER BY ") + Order, rows->Table);
-                }
+                    return std::shared_ptr<TOwnedRows>();
+                auto rows = std::make_shared<TOwnedRows>();
+                selectRows(*mapper, Join, Where + QStringLiteral("ORDER BY ") + Order, rows->Table);
                 ++m_statements;
                 rows->Group(QStringLiteral("OwnerIDX"), TypeColumn);
                 part.Rows[std::size_t(Kind)] = rows;
@@ -433,7 +452,7 @@ private:
             };
             const int level = Ord(TDBType::dbLevel), relation = Ord(TDBType::dbRelation);
             for (const std::vector<int> &types : m_layouts) {
-                const std::shared_ptr<TOwnedRows<TSqliteRowSet>> own =
+                const std::shared_ptr<TOwnedRows> own =
                     select(kLines + types.front() - 1, QString(),
                            QStringLiteral("%1 = %2 AND ").arg(quoted(lines, "DBType")).arg(level) + ofTypes(types)
                                + quoted(lines, "OwnerIDX") + in,
@@ -444,9 +463,9 @@ private:
                     own->CollectKeys(QStringLiteral("IDX"), part.Lines);
             }
             const auto subSelect = [&](int Kinds, const QString &Join, const QString &Owners) {
-                std::vector<std::shared_ptr<TOwnedRows<TSqliteRowSet>>> tables;
+                std::vector<std::shared_ptr<TOwnedRows>> tables;
                 for (const std::vector<int> &types : m_layouts) {
-                    const std::shared_ptr<TOwnedRows<TSqliteRowSet>> subs =
+                    const std::shared_ptr<TOwnedRows> subs =
                         select(Kinds + types.front() - 1, Join,
                                QStringLiteral("%1 = %2 AND ").arg(quoted(lines, "DBType")).arg(relation) + ofTypes(types) + Owners,
                                order, QStringLiteral("ObjectType"));
@@ -463,9 +482,9 @@ private:
                                               QStringLiteral("\"Lines\".\"DBType\" = %1 AND \"Lines\".\"OwnerIDX\"").arg(level) + in))
                 subs->CollectKeys(QStringLiteral("IDX"), part.SubLines);
             // The lines of lines are few: their own lines are read only when there are any.
-            if (!part.SubLines.empty()) {
+            if (!part.SubLines.Empty()) {
                 QStringList owners;
-                for (const std::int32_t oid : part.SubLines)
+                for (const std::int32_t oid : part.SubLines.Keys())
                     owners << QString::number(oid);
                 subSelect(kSubSubLines, QString(),
                           quoted(lines, "OwnerIDX") + QStringLiteral(" IN (") + owners.join(QLatin1Char(',')) + QStringLiteral(")\r\n"));
@@ -473,9 +492,9 @@ private:
         } catch (const std::exception &) {
             // The failure is logged by the store; the part's loads select as before.
             part.Rows = {};
-            part.Lines.clear();
-            part.SubLines.clear();
-            part.Sums.clear();
+            part.Lines.Clear();
+            part.SubLines.Clear();
+            part.Sums.Clear();
             part.Failed = true;
             return nullptr;
         }
@@ -488,9 +507,9 @@ private:
             TPart &old = m_parts[std::size_t(m_read.front())];
             old.State = TPart::sLetGo;
             old.Rows = {};
-            old.Lines.clear();
-            old.SubLines.clear();
-            old.Sums.clear();
+            old.Lines.Clear();
+            old.SubLines.Clear();
+            old.Sums.Clear();
             m_read.pop_front();
         }
         return &part;
@@ -503,8 +522,8 @@ private:
     std::unordered_map<const TProxyObject *, int> m_kindOf;       // plans, sums, totals, week plannings, departments
     std::unordered_map<const TProxyObject *, int> m_relationType; // relation mappers: their object type
     std::vector<std::vector<int>> m_layouts;                      // object types by column layout
-    TOwnedRows<TDataBaseTable> m_levelRows;                       // runs by Previous
-    TOwnedRows<TDataBaseTable> m_departmentRows;
+    TOwnedRows m_levelRows;                                       // runs by Previous
+    TOwnedRows m_departmentRows;
     std::unordered_map<std::int32_t, int> m_levelRow;             // level OID: its row
     std::unordered_set<std::int32_t> m_takenLevels;
     std::vector<TPart> m_parts;
@@ -551,7 +570,7 @@ bool TCustomerRows::InitList(TProxyObject &Mapper, TCustomPersistent *Obj, bool 
     TBaseObject *owner = list ? list->OwnerRef() : nullptr;
     if (!owner)
         return false;
-    if (dynamic_cast<TLevelProxy *>(&Mapper))
+    if (ClassCast<TLevelProxy>(&Mapper))
         return open->Children(Mapper, *list, owner->GetOID(), Found);
     return open->OwnedList(Mapper, *list, owner->GetOID(), Found);
 }

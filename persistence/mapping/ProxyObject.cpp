@@ -647,13 +647,6 @@ bool TProxyObject::InitList(TBaseList *List)
     return GetDataManager().InitList(this);
 }
 
-bool TProxyObject::InitListFromRows(TBaseList *List, const TDataBaseTable &Rows, std::span<const int> RowIndexes)
-{
-    return InitListFromRows(List, RowIndexes, [&](int Row) {
-        MoveRowIntoAttributes(*m_attributes, Rows.Row(Row).Values, Rows.FieldCount(), GetDataManager());
-    });
-}
-
 bool TProxyObject::InitListFromRows(TBaseList *List, std::span<const int> RowIndexes, const std::function<void(int)> &MoveRow)
 {
     DoBeforInitList(List);
