@@ -3,6 +3,7 @@
 #include "domain/core/DataBaseTable.h"
 #include "persistence/data/SelectedAttributes.h"
 #include "persistence/data/SessionPresence.h"
+#include "persistence/data/SqliteRowSet.h"
 #include "persistence/data/SqliteTable.h"
 #include "domain/core/ClassCast.h"
 #include "persistence/mapping/ProxyObject.h"
@@ -549,14 +550,8 @@ void TParadoxInterface::SelectAllWhere(TProxyObject *mapper, const QString &join
         for (const QString &name : table->SelectFields)
             columns << TSqliteDialect::Quote(name);
     }
-    QString sql = (table->Distinct ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT "))
-        + columns.join(QLatin1String(", ")) + QStringLiteral("\nFROM ") + TSqliteDialect::Quote(mapper->GetTableName());
-    if (!join.isEmpty())
-        sql += QLatin1Char('\n') + join;
-    if (!where.isEmpty())
-        sql += QStringLiteral("\nWHERE ") + WithStoredBooleans(where);
     try {
-        TSqliteStatement query(connectionOf(mapper), sql);
+        TSqliteStatement query(connectionOf(mapper), selectSql(mapper, columns, table->Distinct, join, where));
         query.BindAll(params);
         for (const TCustomAttribute *a : described)
             table->AddField(a->Name(), int(a->GetFieldType()));
@@ -569,6 +564,65 @@ void TParadoxInterface::SelectAllWhere(TProxyObject *mapper, const QString &join
             TRowFields &cells = table->AddRow().Values;
             for (int c = 0; c < columnCount; ++c)
                 query.ReadColumn(c, types[std::size_t(c)], cells[std::size_t(c)].Value, previous[std::size_t(c)]);
+        }
+    } catch (const std::exception &e) {
+        HandleError(e, mapper, nullptr, 7, QStringLiteral("Error initializing"));
+    }
+}
+
+QString TParadoxInterface::selectSql(TProxyObject *mapper, const QStringList &columns, bool distinct, const QString &join,
+                                     const QString &where) const
+{
+    QString sql = (distinct ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT "))
+        + columns.join(QLatin1String(", ")) + QStringLiteral("\nFROM ") + TSqliteDialect::Quote(mapper->GetTableName());
+    if (!join.isEmpty())
+        sql += QLatin1Char('\n') + join;
+    if (!where.isEmpty())
+        sql += QStringLiteral("\nWHERE ") + WithStoredBooleans(where);
+    return sql;
+}
+
+void TParadoxInterface::SelectRowsWhere(TProxyObject *mapper, const QString &join, const QString &where, TSqliteRowSet &Rows,
+                                        const QVariantList &params)
+{
+    GetDataSet(mapper);
+    Rows = TSqliteRowSet();
+    TAttributeList &attributes = mapper->Attributes();
+    attributes.SetQuotes(QString(), QString());
+    QStringList columns;
+    for (int i = 0; i < attributes.GetCount(); ++i) {
+        const TCustomAttribute *a = attributes.GetItem(i);
+        columns << TSqliteDialect::Quote(mapper->GetTableName()) + QLatin1Char('.') + TSqliteDialect::Quote(a->Name());
+        Rows.AddColumn(a->Name(), TSqliteTable::MoveOf(*a, a->GetFieldType()));
+    }
+    try {
+        TSqliteStatement query(connectionOf(mapper), selectSql(mapper, columns, false, join, where));
+        query.BindAll(params);
+        sqlite3_stmt *statement = query.Handle();
+        const int count = Rows.ColumnCount();
+        while (query.Step()) {
+            Rows.AddRow();
+            for (int c = 0; c < count; ++c) {
+                // Each column is read as the result table's cell would be, into its own kind.
+                switch (Rows.MoveOf(c)) {
+                case TSqliteTable::TColumnMove::Integer:
+                case TSqliteTable::TColumnMove::Boolean:
+                    Rows.SetInteger(sqlite3_column_int64(statement, c));
+                    break;
+                case TSqliteTable::TColumnMove::Float:
+                    Rows.SetFloat(sqlite3_column_double(statement, c));
+                    break;
+                case TSqliteTable::TColumnMove::Text: {
+                    const bool null = sqlite3_column_type(statement, c) == SQLITE_NULL;
+                    const unsigned char *text = null ? nullptr : sqlite3_column_text(statement, c);
+                    Rows.SetText(text, null ? 0 : sqlite3_column_bytes(statement, c), null);
+                    break;
+                }
+                case TSqliteTable::TColumnMove::Field:
+                    Rows.SetVariant(query.Column(c, attributes.GetItem(c)->GetFieldType()));
+                    break;
+                }
+            }
         }
     } catch (const std::exception &e) {
         HandleError(e, mapper, nullptr, 7, QStringLiteral("Error initializing"));

@@ -15,6 +15,7 @@
 
 namespace kv {
 
+class TSqliteRowSet;
 class TSqliteTable;
 class TSessionPresence;
 class TDBInfoSettings;
@@ -71,6 +72,11 @@ public:
     void Select(TProxyObject *mapper, const QStringList &fieldNames, QStringList &values) override;
     void SelectAllWhere(TProxyObject *mapper, const QString &join, const QString &where, TDataBaseTable *table,
                         const QVariantList &params = {}) override;
+    // As SelectAllWhere of every column (no selected fields, no DISTINCT), the rows held as they are
+    // stored in Rows (its columns are the mapper's attributes in their order, each with its move);
+    // raises EDBError as SelectAllWhere does.
+    void SelectRowsWhere(TProxyObject *mapper, const QString &join, const QString &where, TSqliteRowSet &Rows,
+                         const QVariantList &params = {});
     // Streams the rows from the statement: no result table is held.
     std::unique_ptr<TRowCursor> OpenRows(TProxyObject *mapper, const QString &where, const QVariantList &params) override;
     void DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params = {}) override;
@@ -123,6 +129,9 @@ private:
     // SQLite's quick check, once per database folder in this session; EDBError when damaged.
     void checkIntegrity(TSqliteConnection &connection);
     TSqliteConnection &connectionOf(TProxyObject *mapper);
+    // The select of columns (quoted) from the mapper's table with join and where.
+    QString selectSql(TProxyObject *mapper, const QStringList &columns, bool distinct, const QString &join,
+                      const QString &where) const;
     static TSqliteConnection &sqlite(TDBConnection *connection);
     TSqliteTable *tableOf(TProxyObject *mapper);
     void prepareDataSet(TProxyObject *mapper);

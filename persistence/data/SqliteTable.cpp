@@ -238,9 +238,14 @@ int TSqliteTable::DeleteWhere(const TCustomAttributeList &criteria)
 
 TSqliteTable::TColumnMove TSqliteTable::MoveOf(const TCustomAttribute &attribute, int field) const
 {
+    return MoveOf(attribute, Fields(field).DataType());
+}
+
+TSqliteTable::TColumnMove TSqliteTable::MoveOf(const TCustomAttribute &attribute, TFieldType type)
+{
     // Only the plain kinds: a kind of their own may read a variant its own way.
     const std::type_info &kind = typeid(attribute);
-    switch (TSqliteDialect::StorageOf(Fields(field).DataType())) {
+    switch (TSqliteDialect::StorageOf(type)) {
     case TStorage::Integer:
         return kind == typeid(TIntegerAttribute) ? TColumnMove::Integer : TColumnMove::Field;
     case TStorage::Real:

@@ -54,6 +54,8 @@ public:
     enum class TColumnMove : std::uint8_t { Field, Integer, Float, Text, Boolean };
     // The move for an attribute read from the field at that position.
     TColumnMove MoveOf(const TCustomAttribute &attribute, int field) const;
+    // The move for an attribute read from a column of that field type.
+    static TColumnMove MoveOf(const TCustomAttribute &attribute, TFieldType type);
     // Moves the value of the current row's column into attribute (the field at that position for a
     // Field move); raises what the attribute raises for a value it cannot take.
     void MoveColumn(const TSqliteStatement &row, int column, int field, TColumnMove move, TCustomAttribute &attribute);

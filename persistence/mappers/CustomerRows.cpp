@@ -5,7 +5,6 @@
 #include "persistence/mappers/MethodProxy.h"
 
 #include "domain/core/ClassCast.h"
-#include "domain/core/DataBaseTable.h"
 #include "domain/core/ProcessVariables.h"
 #include "domain/levels/Departments.h"
 #include "domain/levels/Levels.h"
@@ -15,9 +14,9 @@
 #include "domain/planning/WeekPlannings.h"
 #include "persistence/data/ParadoxManager.h"
 #include "persistence/data/SqliteEngine.h"
+#include "persistence/data/SqliteRowSet.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
-#include "persistence/mapping/RowMoves.h"
 
 #include <algorithm>
 #include <array>
@@ -54,9 +53,35 @@ std::int64_t keyOf(std::int32_t Owner, int Type = 0)
     return std::int64_t(std::uint64_t(std::uint32_t(Owner)) << 32 | std::uint32_t(Type));
 }
 
+// A set of OIDs filled once and then asked many times: a sorted array, sorted at the first question.
+class TKeySet {
+public:
+    void Add(std::int32_t Key)
+    {
+        m_keys.push_back(Key);
+        m_sorted = false;
+    }
+    bool Contains(std::int32_t Key)
+    {
+        if (!m_sorted) {
+            std::sort(m_keys.begin(), m_keys.end());
+            m_keys.erase(std::unique(m_keys.begin(), m_keys.end()), m_keys.end());
+            m_sorted = true;
+        }
+        return std::binary_search(m_keys.begin(), m_keys.end(), Key);
+    }
+    bool Empty() const { return m_keys.empty(); }
+    void Clear() { m_keys.clear(); }
+    const std::vector<std::int32_t> &Keys() const { return m_keys; }
+
+private:
+    std::vector<std::int32_t> m_keys;
+    bool m_sorted = true;
+};
+
 // The rows of one select, sorted by their owner's key: each owner's rows are one run.
 struct TOwnedRows {
-    TDataBaseTable Table;
+    TSqliteRowSet Table;
     std::vector<int> Order;                                      // 0 … rows - 1
     std::unordered_map<std::int64_t, std::pair<int, int>> Runs; // key: first row, count
     std::unordered_set<std::int64_t> Taken;
@@ -70,6 +95,7 @@ struct TOwnedRows {
         const int type = TypeColumn.isEmpty() ? -1 : Table.FieldIndexByName(TypeColumn);
         if (column < 0)
             return;
+        Runs.reserve(std::size_t(Table.RowCount()));
         const auto key = [&](int Row) {
             return keyOf(Table.GetFieldAsInteger(Row, column), type < 0 ? 0 : Table.GetFieldAsInteger(Row, type));
         };
@@ -92,11 +118,11 @@ struct TOwnedRows {
     // Marks the rows of (Owner, Type) handed out; false when they were already.
     bool Take(std::int32_t Owner, int Type = 0) { return Taken.insert(keyOf(Owner, Type)).second; }
     // The keys (column Column) of every row.
-    void CollectKeys(const QString &Column, std::unordered_set<std::int32_t> &Keys) const
+    void CollectKeys(const QString &Column, TKeySet &Keys) const
     {
         const int column = Table.FieldIndexByName(Column);
         for (int r = 0, n = column < 0 ? 0 : Table.RowCount(); r < n; ++r)
-            Keys.insert(Table.GetFieldAsInteger(r, column));
+            Keys.Add(Table.GetFieldAsInteger(r, column));
     }
 };
 
@@ -109,7 +135,7 @@ struct TPart {
     // The relation kinds of one column layout share one table.
     std::array<std::shared_ptr<TOwnedRows>, kKindCount> Rows;
     // Owners of the sub-lines and the week plannings read with the part.
-    std::unordered_set<std::int32_t> Lines, SubLines, Sums;
+    TKeySet Lines, SubLines, Sums;
     // The keys whose rows were handed out, by kind: kept when the rows are let go, so that a part
     // read again hands out only what it has not handed out before.
     std::array<std::unordered_set<std::int64_t>, kKindCount> Taken;
@@ -151,6 +177,14 @@ private:
 QString quoted(const QString &Table, const char *Column)
 {
     return QLatin1Char('"') + Table + QStringLiteral("\".\"") + QLatin1String(Column) + QLatin1Char('"');
+}
+
+// The rows of Mapper's select, held as stored (the scope is open on the file store only).
+void selectRows(TProxyObject &Mapper, const QString &Join, const QString &Where, TSqliteRowSet &Rows,
+                const QVariantList &Params = {})
+{
+    TMapperLock lock(Mapper);
+    static_cast<TParadoxInterface &>(Mapper.GetDataManager()).SelectRowsWhere(&Mapper, Join, Where, Rows, Params);
 }
 
 } // namespace
@@ -197,22 +231,25 @@ public:
         // A table is checked (and mended) on its first use, which writes: before any read transaction.
         Levels.GetDataManager().GetDataSet(&Levels);
         for (TProxyObject *mapper : m_mappers)
-            if (mapper)
+            if (mapper) {
+                if (!dynamic_cast<TParadoxInterface *>(&mapper->GetDataManager()))
+                    throw EDBError(QStringLiteral("The customer's rows are read from the file store only"));
                 mapper->GetDataManager().GetDataSet(mapper);
+            }
 
         {
             TReadTransaction read(Levels);
             const QString ofCustomer = QStringLiteral("(\"Levels\".\"CustomerIDX\" = ? OR \"Levels\".\"IDX\" = ?)\r\n");
-            m_levels.SelectAllWhere(QString(), ofCustomer + QStringLiteral("ORDER BY \"Levels\".\"Previous\", \"Levels\".\"IDX\""),
-                                    m_levelRows.Table, {CustomerOID, CustomerOID});
+            selectRows(m_levels, QString(), ofCustomer + QStringLiteral("ORDER BY \"Levels\".\"Previous\", \"Levels\".\"IDX\""),
+                       m_levelRows.Table, {CustomerOID, CustomerOID});
             ++m_statements;
             // The department slots come with the levels: a level reads them when it is first
             // used, which (sorting a list) may come long before its part of the tree is walked.
             if (TProxyObject *departments = m_mappers[kDepartments]) {
-                departments->SelectAllWhere(
-                    QStringLiteral("INNER JOIN \"Levels\" ON \"LevelDepartment\".\"OwnerIDX\" = \"Levels\".\"IDX\""),
-                    ofCustomer + QStringLiteral("ORDER BY \"LevelDepartment\".\"OwnerIDX\", \"LevelDepartment\".\"DepartmentType\""),
-                    m_departmentRows.Table, {CustomerOID, CustomerOID});
+                selectRows(*departments,
+                           QStringLiteral("INNER JOIN \"Levels\" ON \"LevelDepartment\".\"OwnerIDX\" = \"Levels\".\"IDX\""),
+                           ofCustomer + QStringLiteral("ORDER BY \"LevelDepartment\".\"OwnerIDX\", \"LevelDepartment\".\"DepartmentType\""),
+                           m_departmentRows.Table, {CustomerOID, CustomerOID});
                 ++m_statements;
                 m_departmentRows.Group(QStringLiteral("OwnerIDX"));
             }
@@ -301,22 +338,24 @@ public:
 private:
     // Loads List from Rows of Table as the mapper's own select would; an owner without rows
     // leaves the list empty, as an empty select does.
-    static bool fill(TProxyObject &Mapper, TBaseList &List, std::span<const int> Rows, const TDataBaseTable &Table,
+    static bool fill(TProxyObject &Mapper, TBaseList &List, std::span<const int> Rows, const TSqliteRowSet &Table,
                      bool &Found)
     {
         Found = false;
         if (Rows.empty())
             return true;
         Mapper.Attributes().ClearValues();
-        Found = Mapper.InitListFromRows(&List, Table, Rows);
+        Found = Mapper.InitListFromRows(&List, Rows, [&](int Row) {
+            Table.MoveRow(Row, Mapper.Attributes(), Mapper.GetDataManager());
+        });
         return true;
     }
 
     // Moves row Row of Table (this mapper's columns in declaration order) into the attributes.
-    static void moveRow(TProxyObject &Mapper, const TDataBaseTable &Table, int Row)
+    static void moveRow(TProxyObject &Mapper, const TSqliteRowSet &Table, int Row)
     {
         Mapper.Attributes().ClearValues();
-        MoveRowIntoAttributes(Mapper.Attributes(), Table.Row(Row).Values, Table.FieldCount(), Mapper.GetDataManager());
+        Table.MoveRow(Row, Mapper.Attributes(), Mapper.GetDataManager());
     }
 
     // The customer's tree depth first from the customer, cut into parts of m_partLevels levels: the
@@ -348,10 +387,10 @@ private:
     }
 
     // The read part whose rows hold the owner Owner in Set (sums, lines).
-    TPart *partHolding(std::unordered_set<std::int32_t> TPart::*Set, std::int32_t Owner)
+    TPart *partHolding(TKeySet TPart::*Set, std::int32_t Owner)
     {
         for (const int p : m_read)
-            if ((m_parts[std::size_t(p)].*Set).count(Owner))
+            if ((m_parts[std::size_t(p)].*Set).Contains(Owner))
                 return &m_parts[std::size_t(p)];
         return nullptr;
     }
@@ -381,7 +420,7 @@ private:
                 if (!mapper)
                     return std::shared_ptr<TOwnedRows>();
                 auto rows = std::make_shared<TOwnedRows>();
-                mapper->SelectAllWhere(Join, Where + QStringLiteral("ORDER BY ") + Order, rows->Table);
+                selectRows(*mapper, Join, Where + QStringLiteral("ORDER BY ") + Order, rows->Table);
                 ++m_statements;
                 rows->Group(QStringLiteral("OwnerIDX"), TypeColumn);
                 part.Rows[std::size_t(Kind)] = rows;
@@ -443,9 +482,9 @@ private:
                                               QStringLiteral("\"Lines\".\"DBType\" = %1 AND \"Lines\".\"OwnerIDX\"").arg(level) + in))
                 subs->CollectKeys(QStringLiteral("IDX"), part.SubLines);
             // The lines of lines are few: their own lines are read only when there are any.
-            if (!part.SubLines.empty()) {
+            if (!part.SubLines.Empty()) {
                 QStringList owners;
-                for (const std::int32_t oid : part.SubLines)
+                for (const std::int32_t oid : part.SubLines.Keys())
                     owners << QString::number(oid);
                 subSelect(kSubSubLines, QString(),
                           quoted(lines, "OwnerIDX") + QStringLiteral(" IN (") + owners.join(QLatin1Char(',')) + QStringLiteral(")\r\n"));
@@ -453,9 +492,9 @@ private:
         } catch (const std::exception &) {
             // The failure is logged by the store; the part's loads select as before.
             part.Rows = {};
-            part.Lines.clear();
-            part.SubLines.clear();
-            part.Sums.clear();
+            part.Lines.Clear();
+            part.SubLines.Clear();
+            part.Sums.Clear();
             part.Failed = true;
             return nullptr;
         }
@@ -468,9 +507,9 @@ private:
             TPart &old = m_parts[std::size_t(m_read.front())];
             old.State = TPart::sLetGo;
             old.Rows = {};
-            old.Lines.clear();
-            old.SubLines.clear();
-            old.Sums.clear();
+            old.Lines.Clear();
+            old.SubLines.Clear();
+            old.Sums.Clear();
             m_read.pop_front();
         }
         return &part;
@@ -531,7 +570,7 @@ bool TCustomerRows::InitList(TProxyObject &Mapper, TCustomPersistent *Obj, bool 
     TBaseObject *owner = list ? list->OwnerRef() : nullptr;
     if (!owner)
         return false;
-    if (dynamic_cast<TLevelProxy *>(&Mapper))
+    if (ClassCast<TLevelProxy>(&Mapper))
         return open->Children(Mapper, *list, owner->GetOID(), Found);
     return open->OwnedList(Mapper, *list, owner->GetOID(), Found);
 }

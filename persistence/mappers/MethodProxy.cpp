@@ -802,9 +802,10 @@ int TObjectRelationProxy::GetRelationType(const TCustomPersistent *Obj, bool OfO
 
 int TObjectRelationProxy::GetCustomObjectType(const TCustomPersistent *Obj)
 {
-    if (auto *relation = dynamic_cast<const TBaseRelation *>(Obj))
+    // By the class chain: a failed dynamic_cast across the libraries compares type names.
+    if (auto *relation = ClassCast<const TBaseRelation>(Obj))
         return Ord(relation->GetObjectType());
-    if (auto *list = dynamic_cast<const TRelationList *>(Obj))
+    if (auto *list = ClassCast<const TRelationList>(Obj))
         return Ord(list->GetObjectType());
     return 0;
 }

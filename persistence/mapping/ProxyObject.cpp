@@ -647,14 +647,14 @@ bool TProxyObject::InitList(TBaseList *List)
     return GetDataManager().InitList(this);
 }
 
-bool TProxyObject::InitListFromRows(TBaseList *List, const TDataBaseTable &Rows, std::span<const int> RowIndexes)
+bool TProxyObject::InitListFromRows(TBaseList *List, std::span<const int> RowIndexes, const std::function<void(int)> &MoveRow)
 {
     DoBeforInitList(List);
     const auto restore = OnScopeExit([this, old = m_loadingList] { m_loadingList = old; });
     m_loadingList = List;
     SetForeingKeys(List);
     for (const int row : RowIndexes) {
-        MoveRowIntoAttributes(*m_attributes, Rows.Row(row).Values, Rows.FieldCount(), GetDataManager());
+        MoveRow(row);
         AddElement();
     }
     return !RowIndexes.empty();

@@ -246,9 +246,9 @@ public:
     // Loads the owner's rows into List; true when a row was found.
     bool InitList(TBaseList *List);
     // Loads List from rows read beforehand by one select of this mapper's table (every column in
-    // declaration order, as SelectAllWhere gives them): each of the given rows is moved as a row
-    // of the list's own select would be. True when a row was given.
-    bool InitListFromRows(TBaseList *List, const TDataBaseTable &Rows, std::span<const int> RowIndexes);
+    // declaration order, as SelectAllWhere gives them): MoveRow moves each of the given rows into
+    // the attributes as a row of the list's own select would be moved. True when a row was given.
+    bool InitListFromRows(TBaseList *List, std::span<const int> RowIndexes, const std::function<void(int)> &MoveRow);
     // Loads List from Rows, a cursor this mapper opened on its table: the current row and the ones
     // after it while InList answers true for the row in the attributes, each moved as a row of the
     // list's own select would be. Rows is left on the first row that does not belong, or past the

@@ -2,6 +2,8 @@
 #include "persistence/data/ParadoxManager.h"
 #include "persistence/data/SqliteDialect.h"
 #include "persistence/data/SqliteEngine.h"
+#include "persistence/data/SqliteRowSet.h"
+#include "persistence/mapping/RowMoves.h"
 #include "persistence/data/tests/SampleMapper.h"
 #include "persistence/settings/DBInfoSettings.h"
 #include "platform/tests/support/EnvironmentGuard.h"
@@ -54,6 +56,32 @@ protected:
     {
         db->SetUserPath(userPath);
         db->SetDataPath(dataPath);
+    }
+    // A room mapper with a column of every plain kind (a date, a small integer and a currency as
+    // well) and rows of building 7 in every stored form: NULL, another storage class, a value out
+    // of range, texts beyond ASCII, repeated texts.
+    TSqliteConnection &storeRowsOfEveryForm()
+    {
+        open();
+        mapper = std::make_unique<TSampleMapper>(list.get());
+        mapper->Attributes().AddAttribute(QStringLiteral("Visited"), TFieldType::ftDateTime);
+        mapper->Attributes().AddAttribute(QStringLiteral("Count"), TFieldType::ftSmallint);
+        mapper->Attributes().AddAttribute(QStringLiteral("Price"), TFieldType::ftCurrency);
+        mapper->IncludeOption(TProxyOption::poAllAttribute);
+        db->VerifyTable(mapper.get(), nullptr);
+        auto &connection = static_cast<TSqliteConnection &>(*db->GetDatabase());
+        const QString insert = QStringLiteral(
+            "INSERT INTO \"Rooms\" (\"BuildingIDX\", \"Name\", \"Size\", \"Active\", \"Note\", \"Visited\", \"Count\", \"Price\") "
+            "VALUES (7, %1)");
+        for (const char *values : {
+                 "'A', 2.5, 1, 'note', 45000.25, 3, 12.75",           // plain values
+                 "NULL, NULL, NULL, NULL, NULL, NULL, NULL",           // every column NULL
+                 "'B', '7.5', 2, '', '45001', 2.9, 'x'",               // other storage classes
+                 "42, -0.0, 0, 'Zürich ✓', 1e300, 3000000000, -1",     // a number as name, a count out of range
+                 "'C', 1e-300, -1, '∑', -693594, -32768, 0",           // extremes
+             })
+            connection.Execute(insert.arg(QString::fromUtf8(values)));
+        return connection;
     }
     void insertRoom(TSampleMapper &m, const QString &name, int building, double size)
     {
@@ -221,26 +249,7 @@ TEST_F(ParadoxInterfaceTest, SelectedTextsEqualToTheRowBeforeReadBackAsStored)
 // ASCII) must give the attribute what the variant gave it, row after row.
 TEST_F(ParadoxInterfaceTest, ListLoadsGiveEachAttributeWhatTheRowsVariantGives)
 {
-    open();
-    mapper = std::make_unique<TSampleMapper>(list.get());
-    // One column of every plain kind: a date, a small integer and a currency as well.
-    mapper->Attributes().AddAttribute(QStringLiteral("Visited"), TFieldType::ftDateTime);
-    mapper->Attributes().AddAttribute(QStringLiteral("Count"), TFieldType::ftSmallint);
-    mapper->Attributes().AddAttribute(QStringLiteral("Price"), TFieldType::ftCurrency);
-    mapper->IncludeOption(TProxyOption::poAllAttribute);
-    db->VerifyTable(mapper.get(), nullptr);
-    auto &connection = static_cast<TSqliteConnection &>(*db->GetDatabase());
-    const QString insert = QStringLiteral(
-        "INSERT INTO \"Rooms\" (\"BuildingIDX\", \"Name\", \"Size\", \"Active\", \"Note\", \"Visited\", \"Count\", \"Price\") "
-        "VALUES (7, %1)");
-    for (const char *values : {
-             "'A', 2.5, 1, 'note', 45000.25, 3, 12.75",           // plain values
-             "NULL, NULL, NULL, NULL, NULL, NULL, NULL",           // every column NULL
-             "'B', '7.5', 2, '', '45001', 2.9, 'x'",               // other storage classes
-             "42, -0.0, 0, 'Zürich ✓', 1e300, 3000000000, -1",     // a number as name, a count out of range
-             "'C', 1e-300, -1, '∑', -693594, -32768, 0",           // extremes
-         })
-        connection.Execute(insert.arg(QString::fromUtf8(values)));
+    TSqliteConnection &connection = storeRowsOfEveryForm();
 
     // The variant path on a copy of the declaration, fed the same rows in the load's order.
     TAttributeList expected;
@@ -277,6 +286,42 @@ TEST_F(ParadoxInterfaceTest, ListLoadsGiveEachAttributeWhatTheRowsVariantGives)
     EXPECT_EQ(loaded, 5);
     EXPECT_EQ(raised, 1); // the count out of range, which the load logs and skips
     EXPECT_FALSE(rows.Step());
+}
+
+// Rows held as stored and moved later must give each attribute what the result table's variants
+// give it through the same moves, row after row, and read the same integer keys.
+TEST_F(ParadoxInterfaceTest, HeldRowsGiveEachAttributeWhatTheResultTablesVariantsGive)
+{
+    storeRowsOfEveryForm();
+    for (int r = 0; r < 2; ++r) // the same texts twice over: later rows share the earlier strings
+        insertRoom(*mapper, QStringLiteral("Zürich ✓"), 7, 1.5);
+    const QString where = QStringLiteral("\"BuildingIDX\" = 7 ORDER BY \"Name\", \"IDX\"");
+    TDataBaseTable table;
+    db->SelectAllWhere(mapper.get(), QString(), where, &table);
+    TSqliteRowSet held;
+    db->SelectRowsWhere(mapper.get(), QString(), where, held);
+    ASSERT_EQ(held.RowCount(), 7);
+    ASSERT_EQ(held.RowCount(), table.RowCount());
+    ASSERT_EQ(held.ColumnCount(), table.FieldCount());
+
+    TAttributeList expected;
+    const TAttributeList &declared = mapper->Attributes();
+    for (int i = 0; i < declared.GetCount(); ++i)
+        expected.AddAttribute(declared.GetItem(i)->Name(), declared.GetItem(i)->GetFieldType(), declared.GetItem(i)->GetSize());
+    for (int r = 0; r < held.RowCount(); ++r) {
+        MoveRowIntoAttributes(expected, table.Row(r).Values, table.FieldCount(), *db);
+        held.MoveRow(r, mapper->Attributes(), *db);
+        for (int i = 0; i < expected.GetCount(); ++i) {
+            const QString name = expected.GetItem(i)->Name();
+            const QVariant w = expected.GetItem(i)->GetValue(), g = mapper->Attributes().GetItem(i)->GetValue();
+            EXPECT_EQ(g.metaType(), w.metaType()) << "row " << r << ", " << qPrintable(name);
+            EXPECT_EQ(g, w) << "row " << r << ", " << qPrintable(name);
+            EXPECT_EQ(g.isNull(), w.isNull()) << "row " << r << ", " << qPrintable(name);
+            if (expected.GetItem(i)->GetFieldType() == TFieldType::ftInteger || name == QLatin1String("IDX"))
+                EXPECT_EQ(held.GetFieldAsInteger(r, i), table.GetFieldAsInteger(r, i)) << "row " << r << ", " << qPrintable(name);
+        }
+    }
+    EXPECT_EQ(held.FieldIndexByName(QStringLiteral("BuildingIDX")), table.FieldIndexByName(QStringLiteral("BuildingIDX")));
 }
 
 TEST_F(ParadoxInterfaceTest, ReadOnlyDatabaseRaisesWriteProtectionAndLogsTheRecord)

@@ -1,0 +1,72 @@
+#pragma once
+// The rows of one select on the file store, held as their columns store them, for a reader that
+// hands them out later and in another order than they came (a whole customer's tree read a part
+// at a time while its levels load). Numbers stay numbers and a text repeated row after row is one
+// shared string, so that filling, holding and freeing the rows costs much less than a result
+// table of variants. A row moves into the mapper's attributes as a list load moves a statement's
+// row: the plain kinds straight from their values, the others through the variant of the field.
+//
+// Ownership: the set owns its values and refers to nothing it was read for; the attribute list a
+// row moves into is the caller's.
+
+#include "persistence/data/SqliteTable.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <vector>
+
+namespace kv {
+
+class TAttributeList;
+class TDataInterface;
+
+class TSqliteRowSet {
+public:
+    int RowCount() const { return m_rows; }
+    int ColumnCount() const { return int(m_columns.size()); }
+    // Position of the column named exactly Name (case-sensitive); -1 when none.
+    int FieldIndexByName(const QString &Name) const;
+    // The value as an int (the set's keys): an integer column's 0 for NULL and outside the int
+    // range, as a result table's GetFieldAsInteger reads it; other columns as their variant converts.
+    int GetFieldAsInteger(int Row, int Column) const;
+    // Moves row Row into Attributes (column i into attribute i, the order the set was read in); a
+    // value an attribute refuses is logged to Log and the rest of the row still moves.
+    void MoveRow(int Row, TAttributeList &Attributes, TDataInterface &Log) const;
+
+    // Filling, by the store that runs the select: the columns first, then the rows column by column.
+    void AddColumn(const QString &Name, TSqliteTable::TColumnMove Move);
+    TSqliteTable::TColumnMove MoveOf(int Column) const { return m_columns[std::size_t(Column)].Move; }
+    // Starts a row; each Set* call then gives the next column's value, in column order.
+    void AddRow();
+    void SetInteger(qlonglong Value) { m_cells.push_back({.Int = Value}); }
+    void SetFloat(double Value) { m_cells.push_back({.Real = Value}); }
+    // A text column's value; Null for NULL. A text equal to the column's previous one shares it.
+    void SetText(const unsigned char *Text, int Bytes, bool Null);
+    // A column that moves through the field's variant.
+    void SetVariant(QVariant Value);
+
+private:
+    struct TColumn {
+        QString Name;
+        TSqliteTable::TColumnMove Move;
+        std::size_t LastText = 0; // the column's previous text (index into m_texts); 0 for none
+    };
+    // One value: the number of an Integer, Boolean or Float move, else the index of its text
+    // (0: NULL) or of its variant.
+    union TCell {
+        qlonglong Int;
+        double Real;
+        std::size_t Index;
+    };
+    const TCell &cell(int Row, int Column) const { return m_cells[std::size_t(Row) * m_columns.size() + std::size_t(Column)]; }
+
+    std::vector<TColumn> m_columns;
+    std::vector<TCell> m_cells; // row after row
+    std::vector<QString> m_texts{QString()};
+    std::vector<QVariant> m_variants;
+    int m_rows = 0;
+};
+
+} // namespace kv
