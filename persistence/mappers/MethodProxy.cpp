@@ -388,9 +388,9 @@ bool TSimpleObjectProxy::InitSetWide(TBaseList &List, const TSetKey &Key, std::i
     // The list loaded here goes first (as no list to hand rows to), so that a list sharing its
     // key reads its own select.
     std::vector<std::pair<TSetKey, TBaseList *>> others{{Key, nullptr}};
-    OtherLists([&](TBaseList &Other, const TSetKey &OtherKey) {
+    OtherLists([&](TBaseList &Other, TSetKey &&OtherKey) {
         if (&Other != &List)
-            others.emplace_back(OtherKey, &Other);
+            others.emplace_back(std::move(OtherKey), &Other);
     });
     std::vector<TBaseList *> sharing;
     TKeyPositions byKey(others, others.size());
@@ -408,9 +408,10 @@ bool TSimpleObjectProxy::InitSetWide(TBaseList &List, const TSetKey &Key, std::i
     const auto reserveAfter = [&] {
         if (++loaded != probe || loaded >= others.size())
             return;
-        const std::size_t made = std::size_t(map.Count()) - before;
-        if (made > loaded)
-            map.Reserve(made * (others.size() - loaded) / loaded);
+        // (Objects freed on the way may leave fewer than before: then nothing is told.)
+        const std::size_t now = std::size_t(map.Count());
+        if (now > before + loaded)
+            map.Reserve((now - before) * (others.size() - loaded) / loaded);
     };
     TSetRows rows(*this, SetOID, KeyColumns, Order);
     m_setRows = &rows;

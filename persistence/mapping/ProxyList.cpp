@@ -212,6 +212,7 @@ TProxyList::~TProxyList()
 {
     EndAutoUpdate();
     m_layers.clear();
+    m_lastFound.store(nullptr);
     m_byObjectClass.clear();
     m_byListClass.clear();
     while (!m_mappers.empty())
@@ -239,11 +240,17 @@ void TProxyList::Add(std::unique_ptr<TProxyObject> Mapper)
 
 TProxyBase *TProxyList::GetProxy(const TClassInfo *AClass)
 {
+    if (const TRegistration *last = m_lastFound.load(std::memory_order_acquire); last && last->first == AClass)
+        return last->second;
+    const TRegistration *found = nullptr;
     if (const auto it = m_byObjectClass.find(AClass); it != m_byObjectClass.end())
-        return it->second;
-    if (const auto it = m_byListClass.find(AClass); it != m_byListClass.end())
-        return it->second;
-    return nullptr;
+        found = &*it;
+    else if (const auto it = m_byListClass.find(AClass); it != m_byListClass.end())
+        found = &*it;
+    if (!found)
+        return nullptr;
+    m_lastFound.store(found, std::memory_order_release);
+    return found->second;
 }
 
 TProxyBase *TProxyList::GetProxyByName(const QString &AClassName)

@@ -435,6 +435,10 @@ TEST_F(MapperListTest, LookupsByClassAndName)
 {
     EXPECT_EQ(list.GetProxy(&TRoomItem::StaticClassInfo()), mapper);
     EXPECT_EQ(list.GetProxy(&TRoomItemList::StaticClassInfo()), mapper); // the first registered keeps it
+    // Asked in turn, each class gets its own mapper, and a class of none gets none.
+    EXPECT_EQ(list.GetProxy(&TSiteItem::StaticClassInfo()), siteMapper);
+    EXPECT_EQ(list.GetProxy(&TRoomItem::StaticClassInfo()), mapper);
+    EXPECT_EQ(list.GetProxy(&TBaseObject::StaticClassInfo()), nullptr);
     EXPECT_EQ(list.GetProxyByName("TSiteItem"), siteMapper);
     EXPECT_EQ(list.GetProxyByName("TRoomItemList"), nullptr);
     EXPECT_EQ(list.GetProxyByName("TNothing"), nullptr);
