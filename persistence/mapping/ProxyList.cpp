@@ -232,6 +232,8 @@ void TProxyList::Add(std::unique_ptr<TProxyObject> Mapper)
     TProxyObject *m = Mapper.get();
     m_mappers.push_back(std::move(Mapper));
     m->Setup();
+    // A class found among the list classes may now have a mapper of its objects, which wins.
+    m_lastFound.store(nullptr, std::memory_order_release);
     if (m->GetObjectClass())
         m_byObjectClass.emplace(m->GetObjectClass(), m);
     if (m->GetListClass())

@@ -239,8 +239,8 @@ private:
     std::unordered_map<const TClassInfo *, TProxyObject *> m_byObjectClass;
     std::unordered_map<const TClassInfo *, TProxyObject *> m_byListClass; // the first registered keeps it
     // The entry of either map GetProxy found last: every object made asks once for the mapper of
-    // its class, nearly always the class asked for before. Entries are only ever added, and an
-    // entry stays where it is while its map grows, so the one held is never stale.
+    // its class, nearly always the class asked for before. An entry stays where it is while its
+    // map grows and is never changed; Add forgets it, as a new mapper may answer its class first.
     using TRegistration = std::pair<const TClassInfo *const, TProxyObject *>;
     std::atomic<const TRegistration *> m_lastFound{nullptr};
     TDataInterface *m_dataInterface;
