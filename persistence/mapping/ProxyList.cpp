@@ -212,7 +212,8 @@ TProxyList::~TProxyList()
 {
     EndAutoUpdate();
     m_layers.clear();
-    m_lastFound.store(nullptr);
+    for (std::atomic<const TRegistration *> &recent : m_recentFound)
+        recent.store(nullptr);
     m_byObjectClass.clear();
     m_byListClass.clear();
     while (!m_mappers.empty())
@@ -233,7 +234,8 @@ void TProxyList::Add(std::unique_ptr<TProxyObject> Mapper)
     m_mappers.push_back(std::move(Mapper));
     m->Setup();
     // A class found among the list classes may now have a mapper of its objects, which wins.
-    m_lastFound.store(nullptr, std::memory_order_release);
+    for (std::atomic<const TRegistration *> &recent : m_recentFound)
+        recent.store(nullptr, std::memory_order_release);
     if (m->GetObjectClass())
         m_byObjectClass.emplace(m->GetObjectClass(), m);
     if (m->GetListClass())
@@ -242,7 +244,10 @@ void TProxyList::Add(std::unique_ptr<TProxyObject> Mapper)
 
 TProxyBase *TProxyList::GetProxy(const TClassInfo *AClass)
 {
-    if (const TRegistration *last = m_lastFound.load(std::memory_order_acquire); last && last->first == AClass)
+    // Class descriptions are static objects apart from each other: the bits of their addresses
+    // above the lowest few tell them apart.
+    std::atomic<const TRegistration *> &recent = m_recentFound[(reinterpret_cast<std::uintptr_t>(AClass) >> 5) % kRecentFound];
+    if (const TRegistration *last = recent.load(std::memory_order_acquire); last && last->first == AClass)
         return last->second;
     const TRegistration *found = nullptr;
     if (const auto it = m_byObjectClass.find(AClass); it != m_byObjectClass.end())
@@ -251,7 +256,7 @@ TProxyBase *TProxyList::GetProxy(const TClassInfo *AClass)
         found = &*it;
     if (!found)
         return nullptr;
-    m_lastFound.store(found, std::memory_order_release);
+    recent.store(found, std::memory_order_release);
     return found->second;
 }
 
