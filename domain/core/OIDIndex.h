@@ -65,8 +65,11 @@ private:
     std::size_t mask() const { return std::size_t(m_capacity) - 1; }
     std::size_t home(std::int32_t OID) const
     {
-        // Fibonacci hashing: consecutive OIDs spread over the array instead of filling one run.
-        return std::size_t((std::uint64_t(std::uint32_t(OID)) * 0x9E3779B97F4A7C15ull) >> m_shift) & mask();
+        // Runs of 16 consecutive OIDs keep their order side by side (a load registers rows in runs,
+        // and neighbours share cache lines); the runs themselves are spread by Fibonacci hashing.
+        const std::uint64_t run = std::uint64_t(std::uint32_t(OID) >> 4) * 0x9E3779B97F4A7C15ull;
+        // (Two shifts: the array of one run needs all 64 bits shifted out.)
+        return ((std::size_t((run >> (m_shift + 3)) >> 1) << 4) | (std::uint32_t(OID) & 15u)) & mask();
     }
     void rehash(std::size_t Capacity);
     void releaseArray();

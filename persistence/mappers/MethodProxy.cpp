@@ -388,22 +388,37 @@ bool TSimpleObjectProxy::InitSetWide(TBaseList &List, const TSetKey &Key, std::i
     // The list loaded here goes first (as no list to hand rows to), so that a list sharing its
     // key reads its own select.
     std::vector<std::pair<TSetKey, TBaseList *>> others{{Key, nullptr}};
-    OtherLists([&](TBaseList &Other, const TSetKey &OtherKey) {
+    OtherLists([&](TBaseList &Other, TSetKey &&OtherKey) {
         if (&Other != &List)
-            others.emplace_back(OtherKey, &Other);
+            others.emplace_back(std::move(OtherKey), &Other);
     });
     std::vector<TBaseList *> sharing;
     TKeyPositions byKey(others, others.size());
     for (std::size_t i = 0; i < others.size(); ++i)
         if (!byKey.Insert(i))
             sharing.push_back(std::exchange(others[i].second, nullptr));
-    // Room for an object per list the rows are to reach (nearly every list has rows).
-    GetObjectList().Reserve(others.size());
+    // Room for an object per list the rows are to reach (nearly every list has rows); once the
+    // first lists are in, their rows per list tell the room the others need, so that the identity
+    // map grows once rather than doubling its way up.
+    TProxyObjectList &map = GetObjectList();
+    map.Reserve(others.size());
+    const std::size_t before = std::size_t(map.Count());
+    const std::size_t probe = std::max<std::size_t>(16, others.size() / 64);
+    std::size_t loaded = 0;
+    const auto reserveAfter = [&] {
+        if (++loaded != probe || loaded >= others.size())
+            return;
+        // (Objects freed on the way may leave fewer than before: then nothing is told.)
+        const std::size_t now = std::size_t(map.Count());
+        if (now > before + loaded)
+            map.Reserve((now - before) * (others.size() - loaded) / loaded);
+    };
     TSetRows rows(*this, SetOID, KeyColumns, Order);
     m_setRows = &rows;
     const auto done = OnScopeExit([this] { m_setRows = nullptr; });
     bool found = false;
     TSetKey key;
+    std::size_t next = 1; // past the list loaded here
     while (rows.OnRow()) {
         if (!rows.KeyOf(key)) {
             rows.Skip();
@@ -411,11 +426,18 @@ bool TSimpleObjectProxy::InitSetWide(TBaseList &List, const TSetKey &Key, std::i
         }
         if (key == Key) {
             found = rows.Take(List, Key) || found;
+            reserveAfter();
             continue;
         }
-        if (const std::size_t at = byKey.Find(key); at != TKeyPositions::npos)
-            if (TBaseList *other = std::exchange(others[at].second, nullptr))
+        // The rows mostly reach the lists in the order they were named: the one after the list
+        // loaded last is asked before the table (a list not loaded yet is the one its key holds).
+        const bool nextInLine = next < others.size() && others[next].second && others[next].first == key;
+        if (const std::size_t at = nextInLine ? next : byKey.Find(key); at != TKeyPositions::npos)
+            if (TBaseList *other = std::exchange(others[at].second, nullptr)) {
+                next = at + 1;
                 rows.Hand(*other);
+                reserveAfter();
+            }
         // Rows that no list took (no list has their key, or it was loaded already).
         if (rows.OnRow() && rows.Matches(key))
             rows.Skip();

@@ -50,8 +50,9 @@ public:
 protected:
     // The rows of one set, streamed from one select ordered by the key columns of a list.
     class TSetRows;
-    // Calls the visitor with each list the set-wide load is to fill and the list's key.
-    using TListVisitor = std::function<void(TBaseList &, const TSetKey &)>;
+    // Calls the visitor with each list the set-wide load is to fill and the list's key (which the
+    // visitor keeps).
+    using TListVisitor = std::function<void(TBaseList &, TSetKey &&)>;
     // Loads List, whose key (the texts of KeyColumns its own select compares) is Key, and the
     // lists OtherLists names (the set's other lists of this mapper) from one select of the set's
     // rows ordered by Order: one scan of the table for a whole set, not one select per list. Each

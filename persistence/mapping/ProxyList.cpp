@@ -212,6 +212,8 @@ TProxyList::~TProxyList()
 {
     EndAutoUpdate();
     m_layers.clear();
+    for (std::atomic<const TRegistration *> &recent : m_recentFound)
+        recent.store(nullptr);
     m_byObjectClass.clear();
     m_byListClass.clear();
     while (!m_mappers.empty())
@@ -231,6 +233,9 @@ void TProxyList::Add(std::unique_ptr<TProxyObject> Mapper)
     TProxyObject *m = Mapper.get();
     m_mappers.push_back(std::move(Mapper));
     m->Setup();
+    // A class found among the list classes may now have a mapper of its objects, which wins.
+    for (std::atomic<const TRegistration *> &recent : m_recentFound)
+        recent.store(nullptr, std::memory_order_release);
     if (m->GetObjectClass())
         m_byObjectClass.emplace(m->GetObjectClass(), m);
     if (m->GetListClass())
@@ -239,11 +244,20 @@ void TProxyList::Add(std::unique_ptr<TProxyObject> Mapper)
 
 TProxyBase *TProxyList::GetProxy(const TClassInfo *AClass)
 {
+    // Class descriptions are static objects apart from each other: the bits of their addresses
+    // above the lowest few tell them apart.
+    std::atomic<const TRegistration *> &recent = m_recentFound[(reinterpret_cast<std::uintptr_t>(AClass) >> 5) % kRecentFound];
+    if (const TRegistration *last = recent.load(std::memory_order_acquire); last && last->first == AClass)
+        return last->second;
+    const TRegistration *found = nullptr;
     if (const auto it = m_byObjectClass.find(AClass); it != m_byObjectClass.end())
-        return it->second;
-    if (const auto it = m_byListClass.find(AClass); it != m_byListClass.end())
-        return it->second;
-    return nullptr;
+        found = &*it;
+    else if (const auto it = m_byListClass.find(AClass); it != m_byListClass.end())
+        found = &*it;
+    if (!found)
+        return nullptr;
+    recent.store(found, std::memory_order_release);
+    return found->second;
 }
 
 TProxyBase *TProxyList::GetProxyByName(const QString &AClassName)

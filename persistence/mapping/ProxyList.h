@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QThread>
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <unordered_map>
@@ -238,6 +239,13 @@ private:
     std::vector<std::unique_ptr<TProxyObject>> m_mappers; // registration order
     std::unordered_map<const TClassInfo *, TProxyObject *> m_byObjectClass;
     std::unordered_map<const TClassInfo *, TProxyObject *> m_byListClass; // the first registered keeps it
+    // The entries of either map GetProxy found lately, by their class's address: every object and
+    // list made asks once for the mapper of its class, a load's few classes in turn. An entry stays
+    // where it is while its map grows and is never changed; Add forgets them, as a new mapper may
+    // answer a class first.
+    using TRegistration = std::pair<const TClassInfo *const, TProxyObject *>;
+    static constexpr std::size_t kRecentFound = 8;
+    std::array<std::atomic<const TRegistration *>, kRecentFound> m_recentFound{};
     TDataInterface *m_dataInterface;
     TCustomPersistent *m_pending = nullptr;
     std::unique_ptr<TUpdateReceiver> m_receiver;

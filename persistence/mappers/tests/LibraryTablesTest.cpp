@@ -504,6 +504,42 @@ TEST_P(LibraryTablesTest, SetWideLoadGivesEachObjectAndMethodItsOwnRows)
     }
 }
 
+// The rows of a set-wide load skip the lists without rows (object AA, method A/M3): the list next
+// in the set's order is not the one the following rows belong to.
+TEST_P(LibraryTablesTest, SetWideLoadPassesOverListsWithoutRows)
+{
+    auto *set = newSet<TFloorObjectSet>(TFloorObjectSet::StaticClassInfo(), "F");
+    for (const char *id : {"A", "AA", "B"})
+        set->GetObjectList()->Add(TFloorObject::StaticClassInfo())->SetUserID(QLatin1String(id));
+    db.List->Update(nullptr);
+    for (const auto &[objectID, methodID, factor] :
+         std::vector<std::tuple<const char *, const char *, int>>{{"A", "M1", 1}, {"A", "M3", 0}, {"B", "M2", 2}}) {
+        auto *method = static_cast<TObjectMethod *>(item(set->GetObjectList(), objectID)->GetObjectMethodList()->Add());
+        method->SetUserID(QLatin1String(methodID));
+        if (factor != 0) {
+            auto *freq = static_cast<TObjectFreq *>(method->GetTObjectFreqList()->Add());
+            freq->SetUserID("D1");
+            freq->SetMultiplyDivide(factor);
+        }
+        db.List->Update(nullptr);
+    }
+    const std::int32_t setOID = set->GetOID();
+    db.Reload();
+
+    TCustomObjectList *objects = loadSet(TFloorObjectSet::StaticClassInfo(), setOID)->GetObjectList();
+    TObjectMethodList *first = item(objects, "A")->GetObjectMethodList();
+    ASSERT_EQ(first->GetCount(), 2);
+    EXPECT_EQ(item(objects, "AA")->GetObjectMethodList()->GetCount(), 0);
+    TObjectMethodList *last = item(objects, "B")->GetObjectMethodList();
+    ASSERT_EQ(last->GetCount(), 1);
+    EXPECT_EQ(last->GetItems(0)->GetUserID(), QStringLiteral("M2"));
+    ASSERT_EQ(first->FindItem(QStringLiteral("M1"))->GetTObjectFreqList()->GetCount(), 1);
+    EXPECT_EQ(first->FindItem(QStringLiteral("M3"))->GetTObjectFreqList()->GetCount(), 0);
+    TObjectFreqList *freqs = last->GetItems(0)->GetTObjectFreqList();
+    ASSERT_EQ(freqs->GetCount(), 1);
+    EXPECT_EQ(freqs->GetItems(0)->GetMultiplyDivide(), 2);
+}
+
 TEST_P(LibraryTablesTest, ObjectOfAnObjectMethodIsFoundAmongTheTrailingGroups)
 {
     auto *set = newSet<TWallObjectSet>(TWallObjectSet::StaticClassInfo(), "W");

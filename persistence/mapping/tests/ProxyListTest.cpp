@@ -435,6 +435,10 @@ TEST_F(MapperListTest, LookupsByClassAndName)
 {
     EXPECT_EQ(list.GetProxy(&TRoomItem::StaticClassInfo()), mapper);
     EXPECT_EQ(list.GetProxy(&TRoomItemList::StaticClassInfo()), mapper); // the first registered keeps it
+    // Asked in turn, each class gets its own mapper, and a class of none gets none.
+    EXPECT_EQ(list.GetProxy(&TSiteItem::StaticClassInfo()), siteMapper);
+    EXPECT_EQ(list.GetProxy(&TRoomItem::StaticClassInfo()), mapper);
+    EXPECT_EQ(list.GetProxy(&TBaseObject::StaticClassInfo()), nullptr);
     EXPECT_EQ(list.GetProxyByName("TSiteItem"), siteMapper);
     EXPECT_EQ(list.GetProxyByName("TRoomItemList"), nullptr);
     EXPECT_EQ(list.GetProxyByName("TNothing"), nullptr);
@@ -445,6 +449,12 @@ TEST_F(MapperListTest, LookupsByClassAndName)
     EXPECT_EQ(empty, mapper->GetEmpty());
     EXPECT_EQ(empty->GetOID(), -1);
     EXPECT_FALSE(empty->GetPersistent());
+    // A class found as a list class answers the mapper registered later for its objects.
+    EXPECT_EQ(list.GetProxy(&TRoomItemList::StaticClassInfo()), mapper);
+    auto lists = std::make_unique<TRecordingMapper>(&list, &TRoomItemList::StaticClassInfo());
+    TRecordingMapper *listMapper = lists.get();
+    list.Add(std::move(lists));
+    EXPECT_EQ(list.GetProxy(&TRoomItemList::StaticClassInfo()), listMapper);
 }
 
 TEST_F(MapperListTest, ResetFreesObjectsLastMapperFirst)
