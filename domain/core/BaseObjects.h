@@ -473,6 +473,9 @@ private:
     // The linked partners: 0 for none, the partner itself when it is the only one (a loaded row
     // links just its owner, so that costs no block), else a TNotifyLinks address with bit 0 set.
     std::uintptr_t m_links = 0;
+    // The back slot: the object whose many-link table holds this one, at m_linkPos (a table
+    // past a few partners asks its partners where they stand rather than hashing them).
+    TBaseObject *m_linkHost = nullptr;
     std::unique_ptr<TRareFields> m_rare;
     QString m_userID;
     QString m_text;
@@ -482,6 +485,7 @@ private:
     std::int32_t m_oid = 0;
     int m_initCount = 0;
     int m_updateCount = 0;
+    std::uint32_t m_linkPos = 0;
     TAttentionStates m_attentionStates;
     TInternalMarkingTypes m_internalMarking;
     bool m_importInProgress = false;
