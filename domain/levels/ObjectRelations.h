@@ -211,6 +211,8 @@ private:
     TObjectBaseSet *findObjectSet();
     void bind();
     TObjectMethod *findObjectMethod(TBaseObject *Related);
+    // The frequency profile of the service information in force; nullptr when none.
+    TFreqProfile *freqProfile();
     TObjectFreq *findFreq(TObjectMethod *Method);
     // Const forms of the getters for the published properties.
     TBaseObject *relationForStream() const;
