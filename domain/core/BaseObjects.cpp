@@ -154,8 +154,6 @@ struct TBaseObject::TNotifyLinks {
         if (!p->m_linkHost || p->m_linkHost == host) {
             p->m_linkHost = host;
             p->m_linkPos = std::uint32_t(i);
-            if (pos)
-                pos->erase(p);
             return;
         }
         if (!pos)
@@ -198,8 +196,13 @@ struct TBaseObject::TNotifyLinks {
     {
         order = Partners();
         if (hashed)
-            for (std::size_t i = 0; i < order.size(); ++i)
-                place(order[i], i);
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                TBaseObject *p = order[i];
+                // A hashed partner whose slot came free meanwhile moves to its slot.
+                if (pos && (!p->m_linkHost || p->m_linkHost == host))
+                    pos->erase(p);
+                place(p, i);
+            }
     }
     // The table goes: the partners still in it no longer name it.
     void release()
