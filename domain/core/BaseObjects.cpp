@@ -300,7 +300,7 @@ struct TBaseObject::TRareFields {
 };
 
 TBaseObject::TBaseObject(TBaseObject *AOwner, std::int32_t AOID)
-    : TCustomPersistent(AOwner), m_uniqueIDSecond(UniqueIDSecondForLater()), m_oid(AOID)
+    : TCustomPersistent(AOwner), m_oid(AOID), m_uniqueIDSecond(UniqueIDSecondForLater())
 {
     // Drawn now only under a pinned clock or scripted draws, which count on the order of the draws.
     if (m_uniqueIDSecond == 0)

@@ -464,30 +464,9 @@ private:
     }
     void drawUniqueIDOf() const;
 
-    // Eight-byte members first, then the smaller ones, so that padding stays small: every loaded
-    // row becomes one of these.
-    TDateTime m_changeDateTime = 0;
-    TDateTime m_createDateTime = 0;
-    TBaseList *m_ownerList = nullptr;
-    TBaseObject *m_currentParent = nullptr;
-    // The linked partners: 0 for none, the partner itself when it is the only one (a loaded row
-    // links just its owner, so that costs no block), else a TNotifyLinks address with bit 0 set.
-    std::uintptr_t m_links = 0;
-    // The back slot: the object whose many-link table holds this one, at m_linkPos (a table
-    // past a few partners asks its partners where they stand rather than hashing them).
-    TBaseObject *m_linkHost = nullptr;
-    std::unique_ptr<TRareFields> m_rare;
-    QString m_userID;
-    QString m_text;
-    mutable QString m_uniqueID;
-    // The UTC second of the unique ID not drawn yet; 0 once drawn or set.
-    mutable std::int64_t m_uniqueIDSecond = 0;
-    std::int32_t m_oid = 0;
-    int m_initCount = 0;
-    int m_updateCount = 0;
-    std::uint32_t m_linkPos = 0;
-    TAttentionStates m_attentionStates;
-    TInternalMarkingTypes m_internalMarking;
+    // Every loaded row becomes one of these, and a bulk load's first reads of its objects touch
+    // few of their fields: those come first, so that they share the cache lines of the state and
+    // the owner (the flags fill the base's tail padding), and the rest follow.
     bool m_importInProgress = false;
     bool m_registeret = false;
     bool m_reloading = false;
@@ -495,6 +474,28 @@ private:
     bool m_updatePending = false;
     bool m_calcRelatedChangesMade = false;
     bool m_registerCalcRelatedChanges = false;
+    // The linked partners: 0 for none, the partner itself when it is the only one (a loaded row
+    // links just its owner, so that costs no block), else a TNotifyLinks address with bit 0 set.
+    std::uintptr_t m_links = 0;
+    // The back slot: the object whose many-link table holds this one, at m_linkPos (a table
+    // past a few partners asks its partners where they stand rather than hashing them).
+    TBaseObject *m_linkHost = nullptr;
+    QString m_userID;
+    TBaseList *m_ownerList = nullptr;
+    std::int32_t m_oid = 0;
+    int m_initCount = 0;
+    int m_updateCount = 0;
+    std::uint32_t m_linkPos = 0;
+    TBaseObject *m_currentParent = nullptr;
+    std::unique_ptr<TRareFields> m_rare;
+    TDateTime m_changeDateTime = 0;
+    TDateTime m_createDateTime = 0;
+    QString m_text;
+    mutable QString m_uniqueID;
+    // The UTC second of the unique ID not drawn yet; 0 once drawn or set.
+    mutable std::int64_t m_uniqueIDSecond = 0;
+    TAttentionStates m_attentionStates;
+    TInternalMarkingTypes m_internalMarking;
 };
 
 // Base of the grid objects.
