@@ -699,7 +699,8 @@ private:
 // Made before any code runs, so that asking costs no check of a first use.
 constinit TSharedLookups sharedLookups;
 
-TSharedLookups *TSharedLookups::Current()
+// Asked several times for every line read: made part of each asking function.
+[[gnu::always_inline]] inline TSharedLookups *TSharedLookups::Current()
 {
     const std::thread::id self = std::this_thread::get_id();
     std::thread::id owner = s_owner.load(std::memory_order_relaxed);
