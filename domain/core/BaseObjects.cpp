@@ -34,9 +34,10 @@ KV_IMPLEMENT_CLASS(TBaseObject, TCustomPersistent, KV_FACTORY(TBaseObject),
 KV_IMPLEMENT_CLASS(TBaseObjectEx, TBaseObject, KV_FACTORY(TBaseObjectEx))
 KV_IMPLEMENT_CLASS(TSingleObject, TBaseObject, KV_FACTORY(TSingleObject))
 
-// The mutual links of one object: link order kept for the last-to-first walk, a hash for
-// membership so that an owner with thousands of children links and unlinks in constant time.
-// Removed entries leave a gap until the next compaction, which never runs during a walk.
+// The mutual links of one object: link order kept for the last-to-first walk, the partners' back
+// slots (and a hash for the rest) for membership, so that an owner with thousands of children
+// links and unlinks in constant time. Removed entries leave a gap until the next compaction, which
+// never runs during a walk.
 std::atomic<std::uint64_t> BindingEpochCounter{1};
 
 namespace {
@@ -102,13 +103,17 @@ private:
 } // namespace
 
 struct TBaseObject::TNotifyLinks {
-    // Most objects link a few partners, found by a scan; past kHashFrom live links (a library
-    // object that every line refers to) their positions are hashed.
+    // Most objects link a few partners, found by a scan. Past kHashFrom live links (a library
+    // object that every line refers to) a partner's position is found in one step: each object
+    // carries one back slot naming the many-link table that holds it and where, and only partners
+    // whose slot another table took go into a hash. So a line linking the object it names reads
+    // its own slot rather than a table shared by thousands of lines, and links without a block.
     static constexpr std::size_t kHashFrom = 16;
     static constexpr std::size_t npos = std::size_t(-1);
+    explicit TNotifyLinks(TBaseObject *AHost) : host(AHost) {}
+    TBaseObject *const host; // the object whose links these are
     TLinkOrder order; // link order; nullptr where a link was removed
-    // Made when the links pass kHashFrom: every loaded row links its owner, so the few-link
-    // case carries no table of its own.
+    // The positions of the partners whose back slot names another table; made on the first.
     std::unique_ptr<std::unordered_map<TBaseObject *, std::size_t>> pos;
     std::size_t live = 0;
     bool hashed = false;
@@ -121,6 +126,10 @@ struct TBaseObject::TNotifyLinks {
         if (!p)
             return npos;
         if (hashed) {
+            if (p->m_linkHost == host && p->m_linkPos < order.size() && order[p->m_linkPos] == p)
+                return p->m_linkPos;
+            if (!pos)
+                return npos;
             const auto it = pos->find(p);
             return it == pos->end() ? npos : it->second;
         }
@@ -139,21 +148,33 @@ struct TBaseObject::TNotifyLinks {
         return true;
     }
     bool empty() const { return live == 0; }
+    // Records that p stands at position i of a hashed table: in its back slot when that is free
+    // or names this table already, else in the hash. Each partner is found in exactly one of them.
+    void place(TBaseObject *p, std::size_t i)
+    {
+        if (!p->m_linkHost || p->m_linkHost == host) {
+            p->m_linkHost = host;
+            p->m_linkPos = std::uint32_t(i);
+            return;
+        }
+        if (!pos)
+            pos = std::make_unique<std::unordered_map<TBaseObject *, std::size_t>>();
+        (*pos)[p] = i;
+    }
     void add(TBaseObject *p)
     {
         if (walking == 0 && order.size() > 2 * live + 16)
             compact();
         if (hashed)
-            (*pos)[p] = order.size();
+            place(p, order.size());
         order.push_back(p);
         ++live;
         last = p;
         if (!hashed && live > kHashFrom) {
             hashed = true;
-            pos = std::make_unique<std::unordered_map<TBaseObject *, std::size_t>>();
             for (std::size_t i = 0; i < order.size(); ++i)
                 if (order[i])
-                    (*pos)[order[i]] = i;
+                    place(order[i], i);
         }
     }
     void remove(TBaseObject *p)
@@ -164,7 +185,9 @@ struct TBaseObject::TNotifyLinks {
         if (i == npos)
             return;
         order[i] = nullptr;
-        if (hashed)
+        if (p->m_linkHost == host && p->m_linkPos == i)
+            p->m_linkHost = nullptr;
+        else if (hashed)
             pos->erase(p);
         --live;
         while (!order.empty() && !order.back())
@@ -174,8 +197,21 @@ struct TBaseObject::TNotifyLinks {
     {
         order = Partners();
         if (hashed)
-            for (std::size_t i = 0; i < order.size(); ++i)
-                (*pos)[order[i]] = i;
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                TBaseObject *p = order[i];
+                // A hashed partner whose slot came free meanwhile moves to its slot.
+                if (pos && (!p->m_linkHost || p->m_linkHost == host))
+                    pos->erase(p);
+                place(p, i);
+            }
+    }
+    // The table goes: the partners still in it no longer name it.
+    void release()
+    {
+        if (hashed)
+            for (TBaseObject *p : order)
+                if (p && p->m_linkHost == host)
+                    p->m_linkHost = nullptr;
     }
     std::vector<TBaseObject *> Partners() const
     {
@@ -895,7 +931,7 @@ TBaseObject::TNotifyLinks &TBaseObject::ensureLinkTable()
 {
     if (TNotifyLinks *table = linkTable())
         return *table;
-    auto table = std::make_unique<TNotifyLinks>();
+    auto table = std::make_unique<TNotifyLinks>(this);
     if (m_links)
         table->add(reinterpret_cast<TBaseObject *>(m_links));
     m_links = reinterpret_cast<std::uintptr_t>(table.release()) | 1u;
@@ -904,7 +940,10 @@ TBaseObject::TNotifyLinks &TBaseObject::ensureLinkTable()
 
 void TBaseObject::dropLinkTable()
 {
-    delete linkTable();
+    if (TNotifyLinks *table = linkTable()) {
+        table->release();
+        delete table;
+    }
     m_links = 0;
 }
 

@@ -485,33 +485,38 @@ private:
     }
     void drawUniqueIDOf() const;
 
-    // What every write and every update bracket reads comes first, in the object's first cache
-    // line with the base's state: the key, the bracket's count and mark, and the user ID that a
-    // write asks for (a recalculation writes tens of sums). Then the eight-byte members, the
-    // smaller ones last, so that padding stays small: every loaded row becomes one of these.
-    std::int32_t m_oid = 0;
-    int m_updateCount = 0;
-    bool m_updatePending = false;
+    // Every loaded row becomes one of these, and what a bulk load's first reads and every write
+    // and update bracket touch comes first, in the cache lines of the base's state: the flags fill
+    // the base's tail padding, then the key, the bracket's count, the links and the user ID that a
+    // write asks for (a recalculation writes tens of sums). The rest follow, paired so that padding
+    // stays small.
     bool m_importInProgress = false;
     bool m_registeret = false;
     bool m_reloading = false;
     bool m_emptyInstance = false;
+    bool m_updatePending = false;
     bool m_calcRelatedChangesMade = false;
     bool m_registerCalcRelatedChanges = false;
-    QString m_userID;
-    TDateTime m_changeDateTime = 0;
-    TDateTime m_createDateTime = 0;
-    TBaseList *m_ownerList = nullptr;
-    TBaseObject *m_currentParent = nullptr;
+    std::int32_t m_oid = 0;
+    int m_updateCount = 0;
     // The linked partners: 0 for none, the partner itself when it is the only one (a loaded row
     // links just its owner, so that costs no block), else a TNotifyLinks address with bit 0 set.
     std::uintptr_t m_links = 0;
+    // The back slot: the object whose many-link table holds this one, at m_linkPos (a table
+    // past a few partners asks its partners where they stand rather than hashing them).
+    TBaseObject *m_linkHost = nullptr;
+    QString m_userID;
+    TBaseList *m_ownerList = nullptr;
+    int m_initCount = 0;
+    std::uint32_t m_linkPos = 0;
+    TBaseObject *m_currentParent = nullptr;
     std::unique_ptr<TRareFields> m_rare;
+    TDateTime m_changeDateTime = 0;
+    TDateTime m_createDateTime = 0;
     QString m_text;
     mutable QString m_uniqueID;
     // The UTC second of the unique ID not drawn yet; 0 once drawn or set.
     mutable std::int64_t m_uniqueIDSecond = 0;
-    int m_initCount = 0;
     TAttentionStates m_attentionStates;
     TInternalMarkingTypes m_internalMarking;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <ctime>
 #include <iterator>
 #include <limits>
 #include <mutex>
@@ -243,6 +244,22 @@ void StampOfSecond(TUniqueIDState &state, qint64 Second, char16_t *Out)
 
 qint64 CurrentSecond()
 {
+#ifdef CLOCK_REALTIME_COARSE
+    // Every object made asks for the second: the coarse clock answers without reading the time
+    // counter, at a fraction of the cost. It stands at the last clock tick, so it trails the
+    // precise clock by about a tick: while it shows a time well before the end of its second (by
+    // more than many ticks) the precise clock shows that second too; near the end of a second the
+    // precise clock is asked.
+    constexpr long kTrailNs = 50'000'000;
+    static const bool fine = [] {
+        timespec resolution{};
+        return clock_getres(CLOCK_REALTIME_COARSE, &resolution) == 0 && resolution.tv_sec == 0 &&
+               resolution.tv_nsec <= kTrailNs / 5;
+    }();
+    timespec now{};
+    if (fine && clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0 && now.tv_nsec < 1'000'000'000L - kTrailNs)
+        return qint64(now.tv_sec);
+#endif
     return QDateTime::currentMSecsSinceEpoch() / 1000;
 }
 

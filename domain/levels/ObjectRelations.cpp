@@ -419,7 +419,11 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, TBaseO
         relation->SetOwnerList(List);
         if (relation->OwnerRef() != List->OwnerRef())
             relation->SetOwner(List->OwnerRef());
-        relation->SetUserIDEx(textAt(T, Row, C.IDTxt));
+        // The cell's text is shared as it stands rather than through a copy.
+        if (const QString *id = C.IDTxt >= 0 ? plainCell<QString>(T, Row, C.IDTxt) : nullptr)
+            relation->SetUserIDEx(*id);
+        else
+            relation->SetUserIDEx(textAt(T, Row, C.IDTxt));
         TBaseRelation::TRowValues v;
         v.PlanType = checkedEnum(intAt(T, Row, C.PlanType, int(v.PlanType)), v.PlanType);
         v.ItemType = checkedEnum(intAt(T, Row, C.ItemType), v.ItemType);
@@ -488,16 +492,7 @@ class TSharedLookups {
 public:
     // The look-ups, emptied when the epoch moved since they were made; nullptr on any thread but
     // the first to ask (the domain's objects live on one thread; others look up as before).
-    static TSharedLookups *Current()
-    {
-        static const std::thread::id owner = std::this_thread::get_id();
-        static TSharedLookups kept;
-        if (std::this_thread::get_id() != owner)
-            return nullptr;
-        if (kept.m_epoch != BindingEpoch())
-            kept.reset();
-        return &kept;
-    }
+    static TSharedLookups *Current();
 
     // The object set or the frequency profile of the lines of Owner and Type, as Find finds it.
     template <typename Find> static TObjectBaseSet *ObjectSet(TBaseObject *Owner, TObjectType Type, Find &&find)
@@ -521,7 +516,7 @@ public:
             return List ? List->GetItemByID(UserID) : nullptr;
         const std::vector<TBaseObject *> &items = List->RawItems();
         const std::uint64_t hash = hashOf(List, UserID);
-        TItemSlot *slot = kept->m_items.Find(hash, [&](const TItemSlot &S) { return S.List == List && S.UserID == UserID; });
+        TItemSlot *slot = kept->m_items.Find(hash, [&](const TItemSlot &S) { return S.List == List && sameText(S.UserID, UserID); });
         if (slot && orderedByUserID(*List) && (!slot->Item || (slot->At < items.size() && items[slot->At] == slot->Item)))
             return slot->Item;
         const std::uint64_t epoch = BindingEpoch();
@@ -552,24 +547,23 @@ public:
         return method;
     }
 
-    // The frequency of Profile (named ID) in Method's list as Find finds it (the first of that
-    // ID). Only an ID that no frequency or just one carries is kept, so that the list's order is
-    // no part of the answer.
-    template <typename Find>
-    static TObjectFreq *Freq(TObjectMethod *Method, TFreqProfile *Profile, const QString &ID, Find &&find)
+    // The frequency of Profile in Method's list as Find finds it (the first of the profile's ID).
+    // Only an ID that no frequency or just one carries is kept, so that the list's order is no
+    // part of the answer.
+    template <typename Find> static TObjectFreq *Freq(TObjectMethod *Method, TFreqProfile *Profile, Find &&find)
     {
         TSharedLookups *kept = Current();
         TObjectFreqList *list = Method->GetTObjectFreqList();
         int matches = 0;
         if (!kept)
-            return find(list, ID, matches);
+            return find(list, matches);
         const std::uint64_t hash = hashOf(Method, Profile);
         if (const TPairSlot<TObjectFreq> *slot =
                 kept->m_freqs.Find(hash, [&](const auto &S) { return S.Key == Method && S.Profile == Profile; });
             slot && !list->GetNeedSort())
             return slot->Answer;
         const std::uint64_t epoch = BindingEpoch();
-        TObjectFreq *freq = find(list, ID, matches);
+        TObjectFreq *freq = find(list, matches);
         if (BindingEpoch() == epoch && matches <= 1)
             kept->m_freqs.Insert({hash, Method, Profile, freq});
         return freq;
@@ -654,6 +648,11 @@ private:
             Last = {Owner, Type, answer, true};
         return answer;
     }
+    // QString's equality, compared in place: every line's look-up confirms its hit so.
+    static bool sameText(const QString &A, const QString &B)
+    {
+        return A.size() == B.size() && std::equal(A.constData(), A.constData() + A.size(), B.constData());
+    }
     static bool orderedByUserID(TBaseList &List)
     {
         return List.GetSortType() == TBaseList::stUserID && !List.GetNeedSort() && !List.GetOnCompare();
@@ -687,6 +686,9 @@ private:
         m_freqs.Clear();
     }
 
+    // The thread the look-ups stay with: none until the first asks.
+    static inline std::atomic<std::thread::id> s_owner{};
+
     std::uint64_t m_epoch = 0;
     TByOwner<TObjectBaseSet> m_set;
     TByOwner<TFreqProfile> m_profile;
@@ -694,6 +696,21 @@ private:
     TTable<TPairSlot<TObjectMethod>> m_methods;
     TTable<TPairSlot<TObjectFreq>> m_freqs;
 };
+
+// Made before any code runs, so that asking costs no check of a first use.
+constinit TSharedLookups sharedLookups;
+
+// Asked several times for every line read: made part of each asking function.
+[[gnu::always_inline]] inline TSharedLookups *TSharedLookups::Current()
+{
+    const std::thread::id self = std::this_thread::get_id();
+    std::thread::id owner = s_owner.load(std::memory_order_relaxed);
+    if (owner != self && (owner != std::thread::id() || !s_owner.compare_exchange_strong(owner, self)))
+        return nullptr;
+    if (sharedLookups.m_epoch != BindingEpoch())
+        sharedLookups.reset();
+    return &sharedLookups;
+}
 
 } // namespace
 
@@ -1050,7 +1067,7 @@ TServiceInfo *TBaseRelation::GetServiceInfo()
     return nullptr;
 }
 
-QString TBaseRelation::GetFreqID()
+TFreqProfile *TBaseRelation::freqProfile()
 {
     // As the object set: the profile found holds until a link on the way changes.
     if (m_freqProfileEpoch != BindingEpoch()) {
@@ -1060,7 +1077,13 @@ QString TBaseRelation::GetFreqID()
         });
         m_freqProfileEpoch = BindingEpoch();
     }
-    return m_freqProfile ? m_freqProfile->GetUserID() : QString();
+    return m_freqProfile;
+}
+
+QString TBaseRelation::GetFreqID()
+{
+    TFreqProfile *profile = freqProfile();
+    return profile ? profile->GetUserID() : QString();
 }
 
 TObjectFreq *TBaseRelation::GetFreq()
@@ -1083,10 +1106,15 @@ TObjectFreq *TBaseRelation::GetFreq()
 
 TObjectFreq *TBaseRelation::findFreq(TObjectMethod *Method)
 {
-    const QString id = GetFreqID();
-    if (id.isEmpty())
+    TFreqProfile *profile = freqProfile();
+    if (!profile)
         return nullptr;
-    return TSharedLookups::Freq(Method, m_freqProfile, id, [](TObjectFreqList *List, const QString &ID, int &Matches) {
+    // The profile's ID is read only when the frequency is looked up: a kept answer stands for it,
+    // as a change of the ID moves the binding epoch.
+    return TSharedLookups::Freq(Method, profile, [profile](TObjectFreqList *List, int &Matches) -> TObjectFreq * {
+        const QString ID = profile->GetUserID();
+        if (ID.isEmpty())
+            return nullptr;
         for (int i = 0, n = List->GetCount(); i < n; ++i)
             if (auto *freq = static_cast<TObjectFreq *>(List->GetItem(i)); freq && freq->GetUserID() == ID) {
                 Matches = 1;
@@ -1378,7 +1406,10 @@ void TBaseRelation::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner && Partner == m_relation) {
         m_linkedRelation = nullptr;
-        ChangeAssociation(m_relation, Partner, Operation, GetObjectSet());
+        // Only a removal or a placeholder that received data changes the association: the link
+        // made by every binding (opInsert) needs no object set.
+        if (Operation == TOperation::opRemove || Operation == TOperation::opAccChange)
+            ChangeAssociation(m_relation, Partner, Operation, GetObjectSet());
     }
     TBaseObject::Notification(Partner, Operation);
 }

@@ -211,6 +211,8 @@ private:
     TObjectBaseSet *findObjectSet();
     void bind();
     TObjectMethod *findObjectMethod(TBaseObject *Related);
+    // The frequency profile of the service information in force; nullptr when none.
+    TFreqProfile *freqProfile();
     TObjectFreq *findFreq(TObjectMethod *Method);
     // Const forms of the getters for the published properties.
     TBaseObject *relationForStream() const;
@@ -238,13 +240,13 @@ private:
     TFreqPeriodType m_freqPeriodType = TFreqPeriodType::fptNoPeriodType;
     std::int32_t m_multiplyDivide = 0;
     TPeriodType m_localFreqPeriodConnection = TPeriodType::ptNone;
+    TItemType m_itemType = TItemType::itNone; // chooses the list the line binds into
     TBaseObject *m_linkedRelation = nullptr; // the library object the last binding linked
     // The object set and the frequency profile as last found, kept likewise.
     std::uint64_t m_objectSetEpoch = 0;
     TObjectBaseSet *m_objectSet = nullptr;
     std::uint64_t m_freqProfileEpoch = 0;
     TFreqProfile *m_freqProfile = nullptr;
-    TItemType m_itemType = TItemType::itNone;
     double m_amount = 0;
     TParameterType m_parameterType = TParameterType::ptAmount;
     TParameterType m_parameterType2 = TParameterType::ptAmount;

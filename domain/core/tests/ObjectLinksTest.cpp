@@ -64,6 +64,82 @@ TEST_F(ObjectLinks, ManyLinksKeepTheirOrderThroughRemovalsAndRelinking)
         EXPECT_EQ(p->NotifyCount(), 0) << p->GetUserID().toStdString();
 }
 
+TEST_F(ObjectLinks, PartnersOfSeveralManyLinkHubsAreFoundInEach)
+{
+    // An object tells the one many-link table it stands in where it stands; the other hubs that
+    // hold it find it apart from that. Through removals, re-links, compactions and a hub freed,
+    // every hub must find each partner where it stands: no lost, doubled or wrongly dropped link.
+    TTestItem *first = storedItem("FIRST");
+    TTestItem *second = storedItem("SECOND");
+    std::vector<TBaseObject *> partners, inFirst, inSecond;
+    for (int i = 0; i < 40; ++i) {
+        partners.push_back(storedItem(QStringLiteral("P%1").arg(i)));
+        first->FreeNotification(partners.back());
+        second->FreeNotification(partners.back());
+    }
+    inFirst = inSecond = partners;
+    const auto unlink = [](TBaseObject *Hub, std::vector<TBaseObject *> &Linked, TBaseObject *P) {
+        Hub->RemoveFreeNotification(P);
+        Linked.erase(std::find(Linked.begin(), Linked.end(), P));
+    };
+    const auto link = [](TBaseObject *Hub, std::vector<TBaseObject *> &Linked, TBaseObject *P) {
+        Hub->FreeNotification(P);
+        Hub->FreeNotification(P); // linked already: no second link
+        Linked.push_back(P);
+    };
+    for (int i = 0; i < 40; i += 4)
+        unlink(first, inFirst, partners[std::size_t(i)]);
+    link(first, inFirst, partners[0]);
+    link(first, inFirst, partners[4]);
+    EXPECT_EQ(first->NotifyList(), inFirst);
+    // Most links of the second hub go, so that its next link compacts it; then one more goes.
+    for (int i = 5; i < 35; ++i)
+        unlink(second, inSecond, partners[std::size_t(i)]);
+    link(second, inSecond, partners[10]);
+    unlink(second, inSecond, partners[36]);
+    unlink(second, inSecond, partners[2]);
+    EXPECT_EQ(second->NotifyList(), inSecond);
+    EXPECT_EQ(first->NotifyList(), inFirst);
+    // The first hub goes; the second holds all partners again, then few, and is compacted; then
+    // some partners leave it for a third hub and come back.
+    first->Free();
+    for (TBaseObject *p : partners)
+        if (std::find(inSecond.begin(), inSecond.end(), p) == inSecond.end())
+            link(second, inSecond, p);
+    const std::vector<TBaseObject *> keep{partners[0], partners[1], partners[3], partners[4], partners[10], inSecond.back()};
+    for (TBaseObject *p : partners)
+        if (std::find(keep.begin(), keep.end(), p) == keep.end())
+            unlink(second, inSecond, p);
+    link(second, inSecond, partners[20]);
+    EXPECT_EQ(second->NotifyList(), inSecond);
+    TTestItem *third = storedItem("THIRD");
+    std::vector<TBaseObject *> inThird;
+    for (int i = 21; i < 40; ++i)
+        link(third, inThird, partners[std::size_t(i)]);
+    for (const int i : {0, 4, 10}) {
+        unlink(second, inSecond, partners[std::size_t(i)]);
+        link(third, inThird, partners[std::size_t(i)]);
+    }
+    for (const int i : {0, 4, 10})
+        link(second, inSecond, partners[std::size_t(i)]);
+    EXPECT_EQ(second->NotifyList(), inSecond);
+    EXPECT_EQ(third->NotifyList(), inThird);
+    for (TBaseObject *p : partners) {
+        std::vector<TBaseObject *> hubs;
+        for (TBaseObject *hub : {static_cast<TBaseObject *>(second), static_cast<TBaseObject *>(third)})
+            if (const std::vector<TBaseObject *> list = hub->NotifyList(); std::find(list.begin(), list.end(), p) != list.end())
+                hubs.push_back(hub);
+        std::vector<TBaseObject *> own = p->NotifyList();
+        std::sort(own.begin(), own.end());
+        std::sort(hubs.begin(), hubs.end());
+        EXPECT_EQ(own, hubs) << p->GetUserID().toStdString();
+    }
+    second->Free();
+    third->Free();
+    for (TBaseObject *p : partners)
+        EXPECT_EQ(p->NotifyCount(), 0) << p->GetUserID().toStdString();
+}
+
 TEST_F(ObjectLinks, DestroyingTheOwnerClearsTheOwnerReference)
 {
     TTestItem *owner = storedItem("OWNER");

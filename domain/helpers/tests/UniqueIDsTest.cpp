@@ -156,6 +156,20 @@ TEST(UniqueIDsDraws, OnlyTheDefaultClockAndGeneratorDrawLater)
     EXPECT_NE(UniqueIDSecondForLater(), 0);
 }
 
+TEST(UniqueIDsDraws, TheSecondForLaterIsTheClocksSecondAlsoAtASecondsTurn)
+{
+    // Asked again and again through the turn of a second (and a while after it), the second is
+    // always one the precise clock showed around the call: never the second before the turn once
+    // the turn has passed.
+    const qint64 start = QDateTime::currentMSecsSinceEpoch();
+    for (qint64 before = start; before < (start / 1000 + 1) * 1000 + 200;) {
+        const std::int64_t second = UniqueIDSecondForLater();
+        const qint64 after = QDateTime::currentMSecsSinceEpoch();
+        ASSERT_TRUE(second >= before / 1000 && second <= after / 1000) << before << " " << second << " " << after;
+        before = QDateTime::currentMSecsSinceEpoch();
+    }
+}
+
 TEST(UniqueIDsDraws, BlockedWordsNeverAppearInAMillionDraws)
 {
     SeedUniqueIDRandom(20240303);
