@@ -462,18 +462,10 @@ void TSqliteStatement::ReadColumn(int column, TFieldType fieldType, QVariant &Ta
     const int bytes = sqlite3_value_bytes(value);
     // Sorted selects repeat their key texts row after row (owner IDs, profile IDs): an ASCII text
     // equal to the one before shares its string.
-    if (Previous.typeId() == QMetaType::QString) {
-        const QString &before = *static_cast<const QString *>(Previous.constData());
-        if (before.size() == bytes) {
-            const char16_t *chars = reinterpret_cast<const char16_t *>(before.constData());
-            int i = 0;
-            while (i < bytes && text[i] < 0x80 && chars[i] == text[i])
-                ++i;
-            if (i == bytes) {
-                Target = Previous;
-                return;
-            }
-        }
+    if (Previous.typeId() == QMetaType::QString
+        && IsSameAsciiText(*static_cast<const QString *>(Previous.constData()), text, bytes)) {
+        Target = Previous;
+        return;
     }
     Target = QVariant(QString::fromUtf8(reinterpret_cast<const char *>(text), bytes));
     Previous = Target;

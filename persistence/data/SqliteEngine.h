@@ -20,6 +20,19 @@ namespace kv {
 // The engine reports a write to a read-only file with the text the error handling recognises.
 inline constexpr const char *kReadOnlyDataSetText = "Cannot modify a read-only dataset";
 
+// Whether Bytes UTF-8 bytes from a row are ASCII and spell Text: sorted selects repeat their key
+// texts row after row, and a repeat can share the string read before instead of decoding anew.
+inline bool IsSameAsciiText(const QString &Text, const unsigned char *Utf8, int Bytes)
+{
+    if (Text.size() != Bytes)
+        return false;
+    const char16_t *chars = reinterpret_cast<const char16_t *>(Text.constData());
+    int i = 0;
+    while (i < Bytes && Utf8[i] < 0x80 && chars[i] == Utf8[i])
+        ++i;
+    return i == Bytes;
+}
+
 // One open SQLite database: the tables file of a database folder. A connection belongs to one thread
 // (the main thread's data lock serialises its use), so SQLite's own per-call locking is off.
 class TSqliteConnection : public TDBConnection {

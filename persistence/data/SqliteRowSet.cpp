@@ -1,6 +1,7 @@
 #include "persistence/data/SqliteRowSet.h"
 
 #include "persistence/data/DataManagerBase.h"
+#include "persistence/data/SqliteEngine.h"
 #include "persistence/mapping/Attributes.h"
 #include "platform/rtl/Exception.h"
 
@@ -88,18 +89,9 @@ void TSqliteRowSet::SetText(const unsigned char *Text, int Bytes, bool Null)
     }
     // Sorted selects repeat their key texts row after row (owner and profile IDs): an ASCII text
     // equal to the column's previous one shares its string.
-    if (column.LastText != 0) {
-        const QString &before = m_texts[column.LastText];
-        if (before.size() == Bytes) {
-            const char16_t *chars = reinterpret_cast<const char16_t *>(before.constData());
-            int i = 0;
-            while (i < Bytes && Text[i] < 0x80 && chars[i] == Text[i])
-                ++i;
-            if (i == Bytes) {
-                m_cells.push_back({.Index = column.LastText});
-                return;
-            }
-        }
+    if (column.LastText != 0 && IsSameAsciiText(m_texts[column.LastText], Text, Bytes)) {
+        m_cells.push_back({.Index = column.LastText});
+        return;
     }
     column.LastText = m_texts.size();
     m_texts.push_back(QString::fromUtf8(reinterpret_cast<const char *>(Text), Bytes));
