@@ -9,6 +9,7 @@
 #include "domain/core/Proxies.h"
 #include "domain/core/TreeModifyers.h"
 #include "domain/levels/Adresses.h"
+#include "domain/levels/BulkPool.h"
 #include "domain/levels/Contacts.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelAttachments.h"
@@ -88,6 +89,16 @@ bool takeMadeOnUse(std::uint8_t &Flags, std::uint8_t Flag)
 }
 
 } // namespace
+
+void *TLevel::operator new(std::size_t Size)
+{
+    return TBulkPool::Take(Size);
+}
+
+void TLevel::operator delete(void *Block, std::size_t Size) noexcept
+{
+    TBulkPool::Give(Block, Size);
+}
 
 TLevel::TLevel(TBaseObject *AOwner, std::int32_t AOID) : TDepartmentRelation(AOwner, AOID) {}
 

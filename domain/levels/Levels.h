@@ -71,6 +71,10 @@ class TLevel : public TDepartmentRelation {
 public:
     explicit TLevel(TBaseObject *AOwner = nullptr, std::int32_t AOID = 0);
 
+    // From the bulk pool, as the relation lines: a tree load makes levels by the ten thousand.
+    static void *operator new(std::size_t Size);
+    static void operator delete(void *Block, std::size_t Size) noexcept;
+
     // --- Kind and tree ----------------------------------------------------------------------------
     // Loads while the kind is still ltNone.
     TLevelType GetLevelType() const;

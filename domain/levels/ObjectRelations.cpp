@@ -10,6 +10,7 @@
 #include "domain/core/TextOrder.h"
 #include "domain/helpers/TextHelpers.h"
 #include "domain/levels/Customers.h"
+#include "domain/levels/BulkPool.h"
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/ObjectTimes.h"
 #include "domain/levels/Relations.h"
@@ -716,128 +717,25 @@ constinit TSharedLookups sharedLookups;
 
 // --- TBaseRelation -------------------------------------------------------------------------------
 
-namespace {
-
-// Under the address sanitizer every line is a heap block of its own, so that a line leaked or used
-// after it was freed is reported.
-#if defined(__SANITIZE_ADDRESS__)
-#define KV_HEAP_LINES 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KV_HEAP_LINES 1
-#endif
-#endif
-#ifdef KV_HEAP_LINES
-constexpr bool kPooledLines = false;
-#undef KV_HEAP_LINES
-#else
-constexpr bool kPooledLines = true;
-#endif
-
-// Blocks of the sizes of the relation classes, cut in order from large chunks; a freed block is
-// reused by the next line of its size (one free list per size, in steps of 16 bytes). Once every
-// block is free (the lines of a customer or a tree closed) the chunks are cut in order again from
-// the first, so that the lines of the next load lie in the order they are made rather than in the
-// order the last ones were freed. The chunks are kept for the next load and never freed: a line
-// freed late at exit still gives its block back.
-class TLinePool {
-public:
-    void *Take(std::size_t Size)
-    {
-        const std::size_t steps = (Size + kStep - 1) / kStep;
-        if (steps >= kSizes)
-            return ::operator new(Size);
-        std::lock_guard lock(m_lock);
-        if (TFree *block = m_free[steps]) {
-            m_free[steps] = block->Next;
-            ++m_live;
-            return block;
-        }
-        const std::size_t bytes = steps * kStep;
-        if (m_left < bytes) {
-            if (m_chunk + 1 >= m_chunks.size())
-                m_chunks.push_back(std::make_unique_for_overwrite<std::max_align_t[]>(kChunk / sizeof(std::max_align_t)));
-            ++m_chunk;
-            m_next = reinterpret_cast<unsigned char *>(m_chunks[m_chunk].get());
-            m_left = kChunk;
-        }
-        void *block = m_next;
-        m_next += bytes;
-        m_left -= bytes;
-        ++m_live;
-        return block;
-    }
-    void Give(void *Block, std::size_t Size) noexcept
-    {
-        const std::size_t steps = (Size + kStep - 1) / kStep;
-        if (steps >= kSizes) {
-            ::operator delete(Block);
-            return;
-        }
-        std::lock_guard lock(m_lock);
-        m_free[steps] = ::new (Block) TFree{m_free[steps]};
-        if (--m_live == 0) {
-            m_free.fill(nullptr);
-            m_chunk = std::size_t(-1);
-            m_left = 0;
-        }
-    }
-
-private:
-    struct TFree {
-        TFree *Next;
-    };
-    static constexpr std::size_t kStep = alignof(std::max_align_t);
-    static constexpr std::size_t kSizes = 1024 / kStep;
-    // Above the largest mapping threshold of the heap: the chunks are mapped apart from the heap
-    // (pages are taken as they are first cut), so that the lines they hold for good never stand
-    // between the heap's free space and its top, which the heap gives back and takes again.
-    static constexpr std::size_t kChunk = 32 * 1024 * 1024;
-    // Held for a few stores per line: an exchange to take and a store to give back, where a mutex
-    // pays two atomic operations and a call into the thread library. Lines are made and freed on
-    // the domain's thread; another one waits its turn.
-    class TSpinLock {
-    public:
-        void lock()
-        {
-            while (m_held.test_and_set(std::memory_order_acquire))
-                std::this_thread::yield();
-        }
-        void unlock() { m_held.clear(std::memory_order_release); }
-
-    private:
-        std::atomic_flag m_held = ATOMIC_FLAG_INIT;
-    };
-    TSpinLock m_lock;
-    std::array<TFree *, kSizes> m_free{};
-    std::vector<std::unique_ptr<std::max_align_t[]>> m_chunks;
-    std::size_t m_chunk = std::size_t(-1); // the chunk being cut
-    unsigned char *m_next = nullptr;
-    std::size_t m_left = 0;
-    std::size_t m_live = 0;
-};
-
-TLinePool &linePool()
-{
-    static auto *pool = new TLinePool;
-    return *pool;
-}
-
-} // namespace
 
 void *TBaseRelation::operator new(std::size_t Size)
 {
-    return kPooledLines ? linePool().Take(Size) : ::operator new(Size);
+    return TBulkPool::Take(Size);
 }
 
 void TBaseRelation::operator delete(void *Block, std::size_t Size) noexcept
 {
-    if (!Block)
-        return;
-    if (kPooledLines)
-        linePool().Give(Block, Size);
-    else
-        ::operator delete(Block);
+    TBulkPool::Give(Block, Size);
+}
+
+void *TRelationList::operator new(std::size_t Size)
+{
+    return TBulkPool::Take(Size);
+}
+
+void TRelationList::operator delete(void *Block, std::size_t Size) noexcept
+{
+    TBulkPool::Give(Block, Size);
 }
 
 TBaseRelation::TBaseRelation(TBaseObject *AOwner, std::int32_t AOID) : TBaseObject(AOwner, AOID) {}

@@ -37,9 +37,8 @@ class TBaseRelation : public TBaseObject {
 public:
     explicit TBaseRelation(TBaseObject *AOwner = nullptr, std::int32_t AOID = 0);
 
-    // Lines of every relation class are cut side by side from one pool: a bulk load makes them by
-    // the hundred thousand, and the heap spends more on finding room for each than the load on
-    // filling it.
+    // Lines of every relation class are cut side by side from the bulk pool (a bulk load makes
+    // them by the hundred thousand).
     static void *operator new(std::size_t Size);
     static void operator delete(void *Block, std::size_t Size) noexcept;
 
@@ -303,6 +302,10 @@ class TRelationList : public TBaseList {
     KV_CLASS(TRelationList)
 public:
     using TBaseList::TBaseList;
+
+    // From the bulk pool, as the lines: a bulk load makes up to seven lists per level.
+    static void *operator new(std::size_t Size);
+    static void operator delete(void *Block, std::size_t Size) noexcept;
 
     TBaseRelation *GetItems(int Index) { return static_cast<TBaseRelation *>(GetItem(Index)); }
     // Object type of the list class (0 for a plain list).

@@ -1,0 +1,67 @@
+#include "domain/levels/BulkPool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace kv::test {
+namespace {
+
+struct TBlock {
+    unsigned char *Data;
+    std::size_t Size;
+    unsigned char Mark;
+};
+
+// Every block still holds its own mark in every byte: no two live blocks share a byte.
+void expectIntact(const std::vector<TBlock> &Blocks)
+{
+    for (const TBlock &b : Blocks)
+        for (std::size_t i = 0; i < b.Size; ++i)
+            if (b.Data[i] != b.Mark) {
+                ADD_FAILURE() << "block of " << b.Size << " bytes overwritten at " << i;
+                return;
+            }
+}
+
+// The sizes of the pooled classes and their neighbours, the last step of the pooled sizes and
+// blocks above them (a customer), taken and given back by turns as a user frees objects one by one.
+TEST(BulkPool, LiveBlocksOfMixedSizesNeverOverlapAndStayAligned)
+{
+    const std::size_t sizes[] = {8, 16, 17, 224, 392, 400, 1008, 1009, 1024, 3632};
+    std::vector<TBlock> live;
+    unsigned char mark = 1;
+    auto take = [&](std::size_t Size) {
+        auto *data = static_cast<unsigned char *>(TBulkPool::Take(Size));
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(data) % alignof(std::max_align_t), 0u) << Size;
+        std::memset(data, mark, Size);
+        live.push_back({data, Size, mark});
+        mark = mark == 255 ? 1 : mark + 1;
+    };
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t s : sizes)
+            take(s);
+    expectIntact(live);
+    // Every other block back, then as many again: the freed ones are taken anew.
+    std::vector<TBlock> kept;
+    for (std::size_t i = 0; i < live.size(); ++i)
+        if (i % 2)
+            TBulkPool::Give(live[i].Data, live[i].Size);
+        else
+            kept.push_back(live[i]);
+    live = kept;
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t s : sizes)
+            take(s);
+    expectIntact(live);
+    for (const TBlock &b : live)
+        TBulkPool::Give(b.Data, b.Size);
+    TBulkPool::Give(nullptr, 16); // ignored
+}
+
+} // namespace
+} // namespace kv::test
