@@ -75,7 +75,8 @@ private:
 class TFloorRelationList : public TRelationList {
     KV_CLASS(TFloorRelationList)
 public:
-    using TRelationList::TRelationList;
+    // As the relation kinds: the factory does not zero the list first.
+    explicit TFloorRelationList(TBaseObject *AOwner = nullptr) : TRelationList(AOwner) {}
 
     TFloorRelation *GetItems(int Index) { return static_cast<TFloorRelation *>(GetItem(Index)); }
 

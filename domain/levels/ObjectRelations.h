@@ -279,7 +279,9 @@ private:
     class Class : public TBaseRelation {                                                           \
         KV_CLASS(Class)                                                                            \
     public:                                                                                        \
-        using TBaseRelation::TBaseRelation;                                                        \
+        /* Its own constructor: a factory's value-initialization then does not first zero the */   \
+        /* whole line, which a bulk load pays for in memory written. */                            \
+        explicit Class(TBaseObject *AOwner = nullptr, std::int32_t AOID = 0) : TBaseRelation(AOwner, AOID) {} \
         TObjectType GetObjectType() const override;                                                \
         const TClassInfo *GetObjectClass() const override;                                         \
         const TClassInfo *GetGrpObjClass() const override;                                         \
@@ -369,7 +371,8 @@ protected:
     class List : public Base {                                                                     \
         KV_CLASS(List)                                                                             \
     public:                                                                                        \
-        using Base::Base;                                                                          \
+        /* As the relation kinds: the factory does not zero the list first. */                     \
+        explicit List(TBaseObject *AOwner = nullptr) : Base(AOwner) {}                             \
         Relation *GetItems(int Index) { return reinterpret_cast<Relation *>(GetItem(Index)); }     \
                                                                                                    \
     protected:                                                                                     \
@@ -379,7 +382,8 @@ protected:
 class TInventoryRelationList : public TWrapperRelationList {
     KV_CLASS(TInventoryRelationList)
 public:
-    using TWrapperRelationList::TWrapperRelationList;
+    // As the relation kinds: the factory does not zero the list first.
+    explicit TInventoryRelationList(TBaseObject *AOwner = nullptr) : TWrapperRelationList(AOwner) {}
     TInventoryRelation *GetItems(int Index) { return static_cast<TInventoryRelation *>(GetItem(Index)); }
     using TRelationList::FindItem;
     // The first line of UserID (ignoring case), whatever its plan type or period.

@@ -438,6 +438,60 @@ TEST_F(RelationBinding, APlainLineHasNoSubListAndCopiesWithoutPlanType)
     EXPECT_EQ(plain->GetItemType(), TItemType::itObject);
 }
 
+// Every kind of line and line list is made by its factory without being zeroed first: each starts
+// from its own defaults, also in the block a used one of its kind left (the bulk pool hands that
+// block out again; the address sanitizer fills a new block with garbage).
+TEST_F(RelationBinding, FactoryMadeLinesAndListsStartFromTheirDefaults)
+{
+    for (int type = int(TObjectType::otInventory); type <= int(TObjectType::otOutdoor); ++type) {
+        const TClassInfo &lineClass = TRelationList::RelationClassOf(TObjectType(type));
+        const TClassInfo &listClass = *TRelationList::ListClassOf(TObjectType(type));
+        SCOPED_TRACE(lineClass.ClassName.toStdString());
+        {
+            TOwned<TBaseObject> used = MakeObjectOf(&lineClass);
+            auto *line = static_cast<TBaseRelation *>(used.get());
+            line->SetPersistent(false);
+            TBaseRelation::TRowValues v;
+            v.PlanType = TPlanType::ptPlanType2;
+            v.ItemType = TItemType::itMethod;
+            v.Amount = 7;
+            v.LockedAmountFactor = true;
+            v.UseLocalFreq = true;
+            v.MultiplyDivide = 3;
+            v.DefaultTagged = false;
+            v.NoConfirmation = true;
+            line->LoadValues(v);
+            line->SetRelationIndex(9);
+            const TOwned<TRelationList> usedLines(static_cast<TRelationList *>(listClass.Factory()));
+            usedLines->SetNeedSort(false);
+            usedLines->SetContextCustomer(line);
+        }
+        TOwned<TBaseObject> made = MakeObjectOf(&lineClass);
+        auto *line = static_cast<TBaseRelation *>(made.get());
+        line->SetPersistent(false);
+        EXPECT_EQ(line->GetOID(), 0);
+        EXPECT_EQ(line->OwnerRef(), nullptr);
+        EXPECT_EQ(line->RelationRef(), nullptr);
+        EXPECT_EQ(line->RelationListRef(), nullptr);
+        EXPECT_EQ(line->GetPlanType(), TPlanType::ptAllPlanTypes);
+        EXPECT_EQ(line->GetItemType(), TItemType::itNone);
+        EXPECT_EQ(line->GetAmount(), 0);
+        EXPECT_FALSE(line->GetLockedAmountFactor());
+        EXPECT_FALSE(line->GetUseLocalFreq());
+        EXPECT_EQ(line->GetMultiplyDivide(), 0);
+        EXPECT_TRUE(line->GetDefaultTagged());
+        EXPECT_FALSE(line->GetNoConfirmation());
+        EXPECT_EQ(line->GetRelationIndex(), 0);
+        EXPECT_TRUE(line->GetFormula().isEmpty());
+        const TOwned<TRelationList> lines(static_cast<TRelationList *>(listClass.Factory()));
+        EXPECT_EQ(lines->OwnerRef(), nullptr);
+        EXPECT_TRUE(lines->RawItems().empty());
+        EXPECT_EQ(lines->GetActiveIndex(), -1);
+        EXPECT_TRUE(lines->GetNeedSort());
+        EXPECT_EQ(lines->GetContextCustomer(), nullptr);
+    }
+}
+
 // Each owner kind makes its own sum lists on first use, owned by it; the base kind keeps none.
 TEST_F(RelationBinding, EachOwnerKindMakesItsOwnSumLists)
 {
