@@ -314,7 +314,9 @@ TEST_F(CalcRoomTest, TheCustomersRowIsWrittenOnlyWhenTheRunChangesIt)
         recalculate();
         EXPECT_EQ(writes.Writes(), 0) << writes.Log.toStdString();
     }
-    const T active = customer->GetActivePlanType();
+    // A plan type other than the last one the run calculates.
+    customer->SetActivePlanType(T::ptPlanType0);
+    db.List->Update(nullptr);
     const double netto = customer->GetAreaTotalNetto();
     db.Execute(QStringLiteral("UPDATE \"Levels\" SET \"AreaTotalNetto\" = 1 WHERE \"IDX\" = ?"), {customerOID});
     logOn();
@@ -322,7 +324,7 @@ TEST_F(CalcRoomTest, TheCustomersRowIsWrittenOnlyWhenTheRunChangesIt)
     recalculate();
     logOn();
     EXPECT_DOUBLE_EQ(customer->GetAreaTotalNetto(), netto);
-    EXPECT_EQ(customer->GetActivePlanType(), active);
+    EXPECT_EQ(customer->GetActivePlanType(), T::ptPlanType0);
 }
 
 TEST_F(CalcRoomTest, SavingOneRoomWithTotalsMovesTheTotalsUpTheTree)
