@@ -783,10 +783,12 @@ bool TCalcRoom::recalculateLevel(TLevel &Level, TPlanTypes PlanTypes)
     if (!accepted(&Level, TCalcState::csRecalculate, true))
         return false;
     TCustomer *customer = Level.GetCustomerLevel();
+    // The customer is in its update bracket for the whole run: switching its plan type for each
+    // calculation and back leaves its row unwritten.
     const PT remembered = customer ? customer->GetActivePlanType() : PT::ptNoPlanType;
     const auto finally = [&] {
         if (customer)
-            customer->SetActivePlanType(remembered);
+            customer->SwitchActivePlanType(remembered);
         if (GetAcceptWriteToTestFile()) {
             writeLevelPath(Level);
             WriteTraceRows();
@@ -802,7 +804,7 @@ bool TCalcRoom::recalculateLevel(TLevel &Level, TPlanTypes PlanTypes)
             if (!PlanTypes.Contains(planType))
                 continue;
             if (customer)
-                customer->SetActivePlanType(planType);
+                customer->SwitchActivePlanType(planType);
             TPlan *plan = Level.GetPlanList()->FindPlan(planType);
             if (plan)
                 plan->BeginUpdate();

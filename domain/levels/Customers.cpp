@@ -201,6 +201,16 @@ template <typename T> void TCustomer::setRecalcField(T &Field, T Value)
 
 TPlanType TCustomer::GetActivePlanType() const { EnsureInit(); return m_activePlanType; }
 void TCustomer::SetActivePlanType(TPlanType Value) { setPlainField(m_activePlanType, Value); }
+
+void TCustomer::SwitchActivePlanType(TPlanType Value)
+{
+    if (!GetUpdating() || m_defaultCustomer) {
+        SetActivePlanType(Value);
+        return;
+    }
+    // Changes made meanwhile are written when the bracket closes, with the plan type given back.
+    m_activePlanType = Value;
+}
 std::int32_t TCustomer::GetPlanTypeAmountUsed() const { EnsureInit(); return m_planTypeAmountUsed; }
 void TCustomer::SetPlanTypeAmountUsed(std::int32_t Value) { setPlainField(m_planTypeAmountUsed, Value); }
 

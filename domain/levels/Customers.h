@@ -76,6 +76,11 @@ public:
     // --- Plan types -----------------------------------------------------------------------------
     TPlanType GetActivePlanType() const;
     void SetActivePlanType(TPlanType Value);
+    // Sets the active plan type for a calculation that gives the previous one back before the
+    // customer's update bracket closes: inside the bracket the switch alone leaves no write
+    // pending, since the row keeps the value given back. Outside a bracket, and for the default
+    // customer (written at each change), it is SetActivePlanType.
+    void SwitchActivePlanType(TPlanType Value);
     std::int32_t GetPlanTypeAmountUsed() const;
     void SetPlanTypeAmountUsed(std::int32_t Value);
     // ptPlanType0 needs PlanTypeAmountUsed 1, ptPlanType4 needs 5; the two special values pass.

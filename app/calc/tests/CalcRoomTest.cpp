@@ -296,10 +296,35 @@ TEST_F(CalcRoomTest, ASecondUnchangedRunWritesNoSumTotalDepartmentOrPlanningRow)
     logOn();
     TSqliteWriteCounter writes(db.Connection());
     recalculate();
-    // Only the customer's own row may be written (its active plan type goes and comes back).
+    // Only the customer's own row may be written, for a change the run made to it.
     const QStringList offending = writes.WritesTo(
         QStringLiteral("LEVELSUM|LEVELTOTALSUM|DEPARTMENTSUM|DEPARTMENTTOTALSUM|WEEKPLANNING[A-Z]*|PLAN|CUSTOMERPLAN"));
     EXPECT_TRUE(offending.isEmpty()) << offending.join(QLatin1Char('\n')).toStdString();
+}
+
+// The run switches the customer's plan type for each calculation and back: that alone writes no
+// row, while a change the run makes to the customer (its area totals) is still stored, with the
+// plan type it had before.
+TEST_F(CalcRoomTest, TheCustomersRowIsWrittenOnlyWhenTheRunChangesIt)
+{
+    recalculate();
+    logOn();
+    {
+        TSqliteWriteCounter writes(db.Connection());
+        recalculate();
+        EXPECT_EQ(writes.Writes(), 0) << writes.Log.toStdString();
+    }
+    // A plan type other than the last one the run calculates.
+    customer->SetActivePlanType(T::ptPlanType0);
+    db.List->Update(nullptr);
+    const double netto = customer->GetAreaTotalNetto();
+    db.Execute(QStringLiteral("UPDATE \"Levels\" SET \"AreaTotalNetto\" = 1 WHERE \"IDX\" = ?"), {customerOID});
+    logOn();
+    ASSERT_DOUBLE_EQ(customer->GetAreaTotalNetto(), 1);
+    recalculate();
+    logOn();
+    EXPECT_DOUBLE_EQ(customer->GetAreaTotalNetto(), netto);
+    EXPECT_EQ(customer->GetActivePlanType(), T::ptPlanType0);
 }
 
 TEST_F(CalcRoomTest, SavingOneRoomWithTotalsMovesTheTotalsUpTheTree)
