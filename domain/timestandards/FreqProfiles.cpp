@@ -147,6 +147,14 @@ void TObjectFreq::LoadFreqProfile(TFreqProfile *Value)
         FreeNotification(Value);
 }
 
+void TObjectFreq::LoadFields(bool Locked, std::int32_t MultiplyDivide, TFreqPeriodType FrequencyType, TPeriodType PeriodType)
+{
+    m_locked = Locked;
+    m_multiplyDivide = MultiplyDivide;
+    m_frequencyType = FrequencyType;
+    m_periodType = PeriodType;
+}
+
 void TObjectFreq::SetFrequencyType(TFreqPeriodType Value) { Init(); if (assignChanged(m_frequencyType, Value)) Update(); }
 void TObjectFreq::SetLocked(bool Value) { Init(); if (assignChanged(m_locked, Value)) Update(); }
 void TObjectFreq::SetMultiplyDivide(std::int32_t Value) { Init(); if (assignChanged(m_multiplyDivide, Value)) Update(); }

@@ -89,8 +89,9 @@ public:
     void SetMultiplyDivide(std::int32_t Value);
     TPeriodType GetPeriodType() const { EnsureInit(); return m_periodType; }
     void SetPeriodType(TPeriodType Value);
-    // The loader's direct store of the profile (inside BeginInit/EndInit).
+    // The loader's direct stores (inside BeginInit/EndInit).
     void LoadFreqProfile(TFreqProfile *Value);
+    void LoadFields(bool Locked, std::int32_t MultiplyDivide, TFreqPeriodType FrequencyType, TPeriodType PeriodType);
 
     void AssignTo(TBaseObject *Source) override;
     void Notification(TBaseObject *Partner, TOperation Operation) override;

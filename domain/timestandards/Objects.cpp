@@ -2,6 +2,7 @@
 
 #include "domain/core/AssignChanged.h"
 #include "domain/core/BindingEpoch.h"
+#include "domain/core/ClassCast.h"
 
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
@@ -497,7 +498,7 @@ void TGroupObject::AssignTo(TBaseObject *Source)
 int TCustomObjectList::Add(TBaseObject *Item, bool APrepare)
 {
     const int pos = TBaseList::Add(Item, APrepare);
-    if (auto *group = dynamic_cast<TGroupObject *>(Item))
+    if (auto *group = ClassCast<TGroupObject>(Item))
         m_groups.push_back(group);
     return pos;
 }
@@ -532,7 +533,7 @@ void TCustomObjectList::DeleteAll()
 void TCustomObjectList::Notify(TBaseObject *Item, TListNotification Action)
 {
     if (Action == TListNotification::lnDeleted)
-        if (auto *group = dynamic_cast<TGroupObject *>(Item))
+        if (auto *group = ClassCast<TGroupObject>(Item))
             DeleteGroupObj(group);
     TBaseList::Notify(Item, Action);
 }

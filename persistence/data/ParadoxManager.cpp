@@ -3,6 +3,7 @@
 #include "domain/core/DataBaseTable.h"
 #include "persistence/data/SelectedAttributes.h"
 #include "persistence/data/SessionPresence.h"
+#include "persistence/data/SqliteColumnMoves.h"
 #include "persistence/data/SqliteRowSet.h"
 #include "persistence/data/SqliteTable.h"
 #include "domain/core/ClassCast.h"
@@ -641,10 +642,11 @@ public:
         int Field;  // in the table
         TSqliteTable::TColumnMove Kind;
     };
+    // Moves[i] reads select column i.
     TSqliteRowCursor(TDataInterface &Data, TProxyObject &Mapper, TSqliteTable &Table, TSqliteConnection &Connection,
                      const QString &Sql, std::vector<TMove> Moves, std::vector<int> ColumnOf)
         : m_data(Data), m_mapper(Mapper), m_table(Table), m_query(Connection, Sql), m_moves(std::move(Moves)),
-          m_columnOf(std::move(ColumnOf)), m_previous(m_moves.size())
+          m_columnOf(std::move(ColumnOf)), m_previous(m_moves.size()), m_textNull(m_moves.size(), true)
     {
     }
     TSqliteStatement &Query() { return m_query; }
@@ -652,7 +654,12 @@ public:
     bool IsNull(int Attribute) const override
     {
         const int column = Attribute >= 0 && std::size_t(Attribute) < m_columnOf.size() ? m_columnOf[std::size_t(Attribute)] : -1;
-        return column < 0 || m_query.ColumnIsNull(column);
+        if (column < 0)
+            return true;
+        // A text column told its NULL when it was moved (the key columns a set-wide load asks for).
+        if (m_moves[std::size_t(column)].Kind == TSqliteTable::TColumnMove::Text)
+            return m_textNull[std::size_t(column)];
+        return m_query.ColumnIsNull(column);
     }
 
 protected:
@@ -664,14 +671,18 @@ protected:
         } catch (const std::exception &e) {
             m_data.HandleError(e, &m_mapper, nullptr, 7, QStringLiteral("Error initializing"));
         }
-        if (!row)
+        if (!row) {
+            // Past the last row every column reads NULL, as the statement answers then.
+            std::fill(m_textNull.begin(), m_textNull.end(), true);
             return false;
+        }
+        sqlite3_stmt *statement = m_query.Handle();
         for (std::size_t i = 0; i < m_moves.size(); ++i) {
             const TMove &move = m_moves[i];
             try {
                 if (move.Kind == TSqliteTable::TColumnMove::Text) {
-                    move.Attribute->SetAsString(textOf(move.Column, m_previous[i]));
-                } else {
+                    move.Attribute->SetAsString(textOf(statement, i));
+                } else if (!sqlitemoves::MoveTyped(statement, move.Column, move.Kind, *move.Attribute)) {
                     m_table.MoveColumn(m_query, move.Column, move.Field, move.Kind, *move.Attribute);
                 }
             } catch (const std::exception &e) {
@@ -691,28 +702,23 @@ private:
         std::array<QString, kSlots> Texts;
     };
 
-    // The column's text (a null text for NULL).
-    const QString &textOf(int Column, TRecentTexts &Recent) const
+    // The text of select column Column (a null text for NULL), noting whether it was NULL.
+    const QString &textOf(sqlite3_stmt *Statement, std::size_t Column)
     {
         static const QString null;
-        sqlite3_stmt *statement = m_query.Handle();
-        if (sqlite3_column_type(statement, Column) == SQLITE_NULL)
+        const sqlitemoves::TColumnText value = sqlitemoves::TextOf(Statement, int(Column));
+        m_textNull[Column] = value.Text == nullptr;
+        if (!value.Text)
             return null;
-        const auto *text = sqlite3_column_text(statement, Column);
-        const int bytes = sqlite3_column_bytes(statement, Column);
+        const auto *text = reinterpret_cast<const unsigned char *>(value.Text);
+        const int bytes = value.Bytes;
         std::size_t h = std::size_t(bytes);
         for (int i = 0; i < bytes; ++i)
             h = h * 31u + text[i];
-        QString &slot = Recent.Texts[(h ^ (h >> 7)) % TRecentTexts::kSlots];
-        if (!slot.isNull() && slot.size() == bytes) {
-            const char16_t *chars = reinterpret_cast<const char16_t *>(slot.constData());
-            int i = 0;
-            while (i < bytes && text[i] < 0x80 && chars[i] == text[i])
-                ++i;
-            if (i == bytes)
-                return slot;
-        }
-        slot = QString::fromUtf8(reinterpret_cast<const char *>(text), bytes);
+        QString &slot = m_previous[Column].Texts[(h ^ (h >> 7)) % TRecentTexts::kSlots];
+        if (!slot.isNull() && IsSameAsciiText(slot, text, bytes))
+            return slot;
+        slot = QString::fromUtf8(value.Text, bytes);
         return slot;
     }
 
@@ -723,6 +729,7 @@ private:
     std::vector<TMove> m_moves;
     std::vector<int> m_columnOf; // attribute position to select column; -1 when not selected
     std::vector<TRecentTexts> m_previous; // per move: the texts it gave lately
+    std::vector<bool> m_textNull;         // per move: whether its text column holds NULL in this row
 };
 
 } // namespace

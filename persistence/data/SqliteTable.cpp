@@ -1,5 +1,6 @@
 #include "persistence/data/SqliteTable.h"
 
+#include "persistence/data/SqliteColumnMoves.h"
 #include "persistence/mapping/Attributes.h"
 #include "platform/rtl/ScopeGuard.h"
 
@@ -263,27 +264,8 @@ TSqliteTable::TColumnMove TSqliteTable::MoveOf(const TCustomAttribute &attribute
 void TSqliteTable::MoveColumn(const TSqliteStatement &row, int column, int field, TColumnMove move,
                               TCustomAttribute &attribute)
 {
-    // Each typed move gives the attribute what SetValue would make of the field's variant: NULL
-    // reads as the kind's zero (a null text), an integer out of range raises as its conversion does.
-    switch (move) {
-    case TColumnMove::Integer:
-        if (const qlonglong v = row.ColumnInt64(column); std::in_range<int>(v))
-            attribute.SetAsInteger(int(v));
-        else
-            attribute.SetAsFloat(double(v));
+    if (sqlitemoves::MoveTyped(row.Handle(), column, move, attribute))
         return;
-    case TColumnMove::Float:
-        attribute.SetAsFloat(row.ColumnDouble(column));
-        return;
-    case TColumnMove::Text:
-        attribute.SetAsString(row.ColumnIsNull(column) ? QString() : row.ColumnText(column));
-        return;
-    case TColumnMove::Boolean:
-        attribute.SetAsBoolean(row.ColumnInt64(column) != 0);
-        return;
-    case TColumnMove::Field:
-        break;
-    }
     TField &f = Fields(field);
     f.Load(row.Column(column, f.DataType()));
     attribute.GetFieldValue(f);

@@ -631,11 +631,10 @@ void TObjectFreqProxy::GetValues(TCustomPersistent *Obj)
         return;
     const TAttributeList &a = Attributes();
     setOID(*freq, *a.GetItem(fIDX));
-    freq->SetLocked(a.GetItem(fLocked)->GetAsBoolean());
-    freq->SetMultiplyDivide(a.GetItem(fMultiplyDivide)->GetAsInteger());
+    freq->LoadFields(a.GetItem(fLocked)->GetAsBoolean(), a.GetItem(fMultiplyDivide)->GetAsInteger(),
+                     enumOf(a.GetItem(fFrequencyType)->GetAsInteger(), TFreqPeriodType::fptNoPeriodType),
+                     enumOf(a.GetItem(fFreqPeriodType)->GetAsInteger(), TPeriodType::ptNone));
     freq->SetUserID(a.GetItem(fFreqProfileID)->GetAsString());
-    freq->SetFrequencyType(enumOf(a.GetItem(fFrequencyType)->GetAsInteger(), TFreqPeriodType::fptNoPeriodType));
-    freq->SetPeriodType(enumOf(a.GetItem(fFreqPeriodType)->GetAsInteger(), TPeriodType::ptNone));
     GetOwner(freq, a.GetItem(fSetID)->GetAsInteger());
 }
 

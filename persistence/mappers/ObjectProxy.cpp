@@ -1,5 +1,6 @@
 #include "persistence/mappers/ObjectProxy.h"
 
+#include "domain/core/ClassCast.h"
 #include "persistence/mapping/ProxyList.h"
 
 #include "domain/timestandards/Methods.h"
@@ -346,7 +347,7 @@ KV_OBJECT_PROXY_CLASSES(TOutdoorObjectProxy, O::otOutdoor)
 
 void TCustomObjectProxy::GetValues(TCustomPersistent *Obj)
 {
-    auto *object = dynamic_cast<TCustomObject *>(Obj);
+    auto *object = ClassCast<TCustomObject>(Obj);
     if (!object)
         return;
     const TAttributeList &a = Attributes();

@@ -203,6 +203,31 @@ TEST_P(MapperTest, RowsReadOneByOneAreTheRowsOfTheResultTable)
     EXPECT_FALSE(rows->OnRow());
 }
 
+// Whether a text column holds NULL is told for the row the cursor is on: NULL, a text, NULL again
+// and an empty text, each row answering for itself.
+TEST_P(MapperTest, RowCursorTellsTheNullOfATextColumnForEachRow)
+{
+    if (Env().Memory())
+        GTEST_SKIP() << "the memory tables run no statements";
+    for (int row = 0; row < 4; ++row)
+        Env().StoreItemRow("A", row == 1 ? "text" : "", row);
+    Env().Items->DirectSQLStatement(R"(UPDATE "Items" SET "Text" = NULL WHERE "OwnerIDX" IN (0, 2))", {});
+    TAttributeList &attributes = Env().Items->Attributes();
+    const int text = attributes.IndexOfName("Text");
+    const int owner = attributes.IndexOfName("OwnerIDX");
+    ASSERT_GE(text, 0);
+    ASSERT_GE(owner, 0);
+    const std::unique_ptr<TRowCursor> rows =
+        Env().Items->GetDataManager().OpenRows(Env().Items, R"("UserID" = ?)", {QString("A")});
+    int read = 0;
+    while (rows->Next()) {
+        const int row = attributes.GetItem(owner)->GetAsInteger();
+        EXPECT_EQ(rows->IsNull(text), row % 2 == 0) << "row " << row;
+        ++read;
+    }
+    EXPECT_EQ(read, 4);
+}
+
 TEST_F(MemoryMapperTest, StatementsAndParametersReachTheInterfaceApart)
 {
     TDataBaseTable table;
