@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -311,7 +312,43 @@ void TTimeCost::ClearSums()
         Update();
 }
 
+// The writes at the end of one list's calculation bracket, in the order they were asked for, handed
+// to the store together (up to 16 in one call): a recalculation writes most sums of every ancestor,
+// and one call per level instead of one per sum spares the store a round per row.
+class TSumWrites {
+public:
+    TSumWrites() = default;
+    TSumWrites(const TSumWrites &) = delete;
+    TSumWrites &operator=(const TSumWrites &) = delete;
+
+    void add(TTimeCost &Sum)
+    {
+        if (m_count == m_sums.size())
+            flush();
+        m_sums[m_count++] = &Sum;
+    }
+    // Writes what was gathered; raises as the writes do (nothing is gathered then).
+    void flush()
+    {
+        if (m_count == 0)
+            return;
+        const std::span<TBaseObject *const> due(m_sums.data(), std::exchange(m_count, 0));
+        TBaseObject::UpdateAll(due);
+    }
+
+private:
+    std::array<TBaseObject *, 16> m_sums{};
+    std::size_t m_count = 0;
+};
+
 void TTimeCost::EndCalc()
+{
+    TSumWrites writes;
+    TTimeCost::closeCalc(writes);
+    writes.flush();
+}
+
+void TTimeCost::closeCalc(TSumWrites &Writes)
 {
     if (GetUpdateCount() > 1) {
         EndUpdate();
@@ -321,12 +358,20 @@ void TTimeCost::EndCalc()
     if (pending) {
         if (ValuesChanged()) {
             m_calcWriting = true; // until the next bracket: the write may be flushed later
-            Update();
-        } else if (!AnyData())
+            if (GetOID() > 0) {
+                Writes.add(*this);
+                return;
+            }
+            Writes.flush();
+            Update(); // a new sum is inserted at once: it gets its key here
+        } else if (!AnyData()) {
+            Writes.flush();
             Delete();
+        }
     } else if (AnyOldData()) {
         RestoreOldValues();
     } else if (m_oldTime != -1) {
+        Writes.flush();
         Delete();
     }
 }
@@ -567,6 +612,12 @@ void TLevelSum::EndCalc()
     }
     plannings->EndCalc();
     TLevelTotalSum::EndCalc();
+}
+
+void TLevelSum::closeCalc(TSumWrites &Writes)
+{
+    Writes.flush();
+    EndCalc();
 }
 
 void TLevelSum::AddChild(TBaseObject *Child)
@@ -1093,10 +1144,12 @@ void TTimeCostList::EndCalc()
     if (m_calcCount <= 0 || --m_calcCount > 0)
         return;
     placePending();
+    TSumWrites writes;
     // From the last item: an item may delete itself.
     for (int i = int(RawItems().size()) - 1; i >= 0; --i)
         if (i < int(RawItems().size()))
-            static_cast<TTimeCost *>(RawItems()[std::size_t(i)])->EndCalc();
+            static_cast<TTimeCost *>(RawItems()[std::size_t(i)])->closeCalc(writes);
+    writes.flush();
     if (CloseUpdateState())
         Update();
 }

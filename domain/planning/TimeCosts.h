@@ -21,6 +21,7 @@ class TDataBaseTable;
 class TDepartment;
 class TImportModifyer;
 class TLevel;
+class TSumWrites;
 class TWeekPlanning;
 class TWeekPlanningList;
 class TWorkPlan;
@@ -110,6 +111,10 @@ public:
 
 protected:
     ~TTimeCost() override;
+    // EndCalc inside the end of the owning list's bracket: a stored sum's write joins Writes, which
+    // the list hands to the store together; anything else the end does to the store (an insert, a
+    // delete) sends what Writes holds first, so that the store sees the order EndCalc would give.
+    virtual void closeCalc(TSumWrites &Writes);
     // The owning sum list keeps its order when a key changes.
     void KeyChanged();
     // The plain values; the kinds that compute production areas of their own use them.
@@ -252,6 +257,8 @@ public:
 
 protected:
     ~TLevelSum() override;
+    // The week plannings' writes come between: the sum ends on its own.
+    void closeCalc(TSumWrites &Writes) override;
 
 private:
     void linkWorkPlan(TWorkPlan *Value);

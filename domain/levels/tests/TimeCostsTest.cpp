@@ -440,6 +440,89 @@ TEST_F(TimeCostsTest, ARecalculationWritesEachChangedAncestorTotalOnceAtTheEndOf
     }
 }
 
+// The stored totals of a floor, each with its time: floor, wall, ceiling and window cleaning in
+// key order, written outside a bracket.
+class BracketEndTest : public TimeCostsTest {
+protected:
+    BracketEndTest()
+    {
+        floor = stored(storedCustomer(), LT::ltFloor);
+        for (O object : {O::otFloor, O::otWall, O::otCeiling, O::otWindow}) {
+            sums.push_back(floor->GetSumTotalList()->GetOrAddSum(object, W::wtCleaning, P::ptPeriod1, T::ptPlanType0));
+            sums.back()->SetTime(10);
+        }
+        mappers.Update(nullptr);
+        store().ClearCalls();
+    }
+    TMemoryProxy &store() { return proxy(TLevelTotalSum::StaticClassInfo()); }
+    // The writes and deletes the store was asked for since, in order, as indexes into sums.
+    std::vector<std::pair<QString, int>> storeCalls()
+    {
+        std::vector<std::pair<QString, int>> calls;
+        for (const TProxyCall &call : store().Calls())
+            if (const auto at = std::find(sums.begin(), sums.end(), call.Obj);
+                at != sums.end() && (call.Op == QLatin1String("Update") || call.Op == QLatin1String("DeleteInstance")))
+                calls.emplace_back(call.Op, int(at - sums.begin()));
+        return calls;
+    }
+
+    TLevel *floor = nullptr;
+    std::vector<TTimeCostPT *> sums;
+};
+
+TEST_F(BracketEndTest, ChangedSumsAreWrittenTogetherOnceEveryOneHasEndedInTheOrderOfTheirEnds)
+{
+    // The end goes from the last sum to the first. A stored sum that changed waits for the ends of
+    // the others and is written with them; a delete on the way sends what waits first, so that
+    // the store sees the order single ends would give.
+    TLevelTotalSumList *totals = floor->GetSumTotalList();
+    sums[1]->SetTime(0); // stored at zero: the next bracket that leaves it so deletes it
+    store().ClearCalls();
+    totals->BeginCalc(false);
+    for (int changed : {0, 2, 3})
+        sums[std::size_t(changed)]->SetTime(20);
+    std::vector<bool> openAtFirstWrite; // which sums had not ended their bracket yet
+    store().SetOnCall([&](const TProxyCall &Call) {
+        if (Call.Op == QLatin1String("Update") && openAtFirstWrite.empty())
+            for (TTimeCostPT *sum : sums)
+                openAtFirstWrite.push_back(sum->GetUpdateCount() > 0);
+    });
+    totals->EndCalc();
+    store().SetOnCall({});
+    const std::vector<std::pair<QString, int>> expected{
+        {QStringLiteral("Update"), 3}, {QStringLiteral("Update"), 2}, {QStringLiteral("DeleteInstance"), 1},
+        {QStringLiteral("Update"), 0}};
+    EXPECT_EQ(storeCalls(), expected);
+    // The first write came once the deleted sum and the two behind it had ended.
+    EXPECT_EQ(openAtFirstWrite, std::vector<bool>({true, false, false, false}));
+    EXPECT_EQ(totals->GetTime(O::otWindow, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), 20);
+    EXPECT_EQ(totals->GetSum(O::otWall, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), nullptr);
+}
+
+TEST_F(BracketEndTest, AFailedWriteAtTheEndRaisesAndLeavesNoSumInTheBracket)
+{
+    TLevelTotalSumList *totals = floor->GetSumTotalList();
+    totals->BeginCalc(false);
+    for (TTimeCostPT *sum : sums)
+        sum->SetTime(20);
+    store().FailNext(QStringLiteral("Update"), QStringLiteral("disk full"));
+    try {
+        totals->EndCalc();
+        ADD_FAILURE() << "the failed write was not raised";
+    } catch (const EBaseError &e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Error updating "))) << qPrintable(e.Message());
+    }
+    for (TTimeCostPT *sum : sums) {
+        EXPECT_FALSE(sum->GetUpdating());
+        EXPECT_EQ(sum->GetTime(), 20);
+    }
+    // The sums write again as any other: the next change of one is written at once.
+    store().ClearCalls();
+    sums[0]->SetTime(30);
+    mappers.Update(nullptr);
+    EXPECT_EQ(writesOf(sums[0]), 1);
+}
+
 TEST_F(TimeCostsTest, ProductionAreasFollowTheValuesAsTheyStandAfterClearingAndCopying)
 {
     // A work plan's sum derives its production areas itself: 6000 / time x area.
