@@ -765,6 +765,9 @@ void TLevel::SubtractTotals(TPlanType Plan, bool Recalc)
 {
     if (TBaseObject *owner = OwnerRef(); owner && owner->GetOID() >= 0 && !owner->GetDestroying()) {
         TTimeCostPTList &mine = totalsView();
+        // Read once per ancestor, first after a while: the first ancestor's bracket opening covers
+        // the wait.
+        mine.PrefetchItems();
         for (TLevel *a = GetParentLevel(); a && a->GetOID() >= 0; a = a->GetParentLevel()) {
             if (Recalc)
                 a->GetSumTotalList()->BeginCalc(false);

@@ -967,6 +967,16 @@ void TTimeCostList::KeyChanged(TTimeCost *Item)
         placeSorted(at);
 }
 
+void TTimeCostList::PrefetchItems() const
+{
+    __builtin_prefetch(m_keys.data());
+    for (const TBaseObject *o : m_items) {
+        const auto *sum = static_cast<const TTimeCost *>(o);
+        __builtin_prefetch(sum);
+        __builtin_prefetch(&sum->m_time);
+    }
+}
+
 void TTimeCostList::sortUnloaded()
 {
     // The base sorts loaded lists only. A list that is not loaded after Init has nothing to read

@@ -367,6 +367,10 @@ public:
     void EndCalc();
     int CalcCount() const { return m_calcCount; }
 
+    // Asks the cache for the lines of every item that a move of the list's sums reads (state and
+    // values), so that the misses of a list not read lately overlap instead of coming one by one.
+    void PrefetchItems() const;
+
     // A sum's key changed: keeps the order without a full sort.
     void KeyChanged(TTimeCost *Item);
     int GetCount() override;
