@@ -769,9 +769,14 @@ void TLevel::SubtractTotals(TPlanType Plan, bool Recalc)
         // the wait.
         mine.PrefetchItems();
         for (TLevel *a = GetParentLevel(); a && a->GetOID() >= 0; a = a->GetParentLevel()) {
+            TLevelTotalSumList &totals = a->totalsView();
+            if (Recalc && &totals == a->GetSumTotalList()) {
+                totals.BeginCalcSubtracting(mine, Plan);
+                continue;
+            }
             if (Recalc)
                 a->GetSumTotalList()->BeginCalc(false);
-            a->totalsView().SubtractSums(mine, Plan);
+            totals.SubtractSums(mine, Plan);
         }
     }
     forLinkedDepartments(*this, [&](TDepartment &dep) { dep.SubtractTotals(*GetSumList(), Plan, Recalc); });

@@ -440,6 +440,88 @@ TEST_F(TimeCostsTest, ARecalculationWritesEachChangedAncestorTotalOnceAtTheEndOf
     }
 }
 
+// Opening a list's bracket and subtracting another list in one walk leaves each sum as the two
+// steps one after the other do: the values, the bracket and its marks, and after the end the same
+// writes and deletes. Keys on one side only, sums without time on either side, another plan type,
+// a bracket already open; totals (opened inline) and a level's own sums (opened by their kind).
+TEST_F(TimeCostsTest, OpeningWhileSubtractingLeavesTheSumsAsOpeningThenSubtracting)
+{
+    struct Line { O Object; P Period; T Plan; double Time, Cost; };
+    // What the receiving list holds, and what is taken out of it.
+    const std::vector<Line> held{
+        {O::otFloor, P::ptPeriod1, T::ptPlanType0, 100, 10}, {O::otFloor, P::ptPeriod2, T::ptPlanType0, 50, 5},
+        {O::otWall, P::ptPeriod1, T::ptPlanType0, 0, 4},      // no time: not lowered, emptied at the end
+        {O::otWall, P::ptPeriod1, T::ptPlanType1, 70, 7},     {O::otCeiling, P::ptPeriod1, T::ptPlanType0, 30, 3},
+        {O::otOutdoor, P::ptPeriod1, T::ptPlanType0, 20, 2}};
+    const std::vector<Line> leaving{
+        {O::otAllObjects, P::ptPeriod1, T::ptPlanType0, 5, 1}, // before every held key
+        {O::otFloor, P::ptPeriod1, T::ptPlanType0, 100, 10},   // all of it: the sum is emptied
+        {O::otFloor, P::ptPeriod2, T::ptPlanType0, 20, 2},      {O::otWall, P::ptPeriod1, T::ptPlanType0, 9, 9},
+        {O::otWall, P::ptPeriod1, T::ptPlanType1, 10, 1},       {O::otCeiling, P::ptPeriod1, T::ptPlanType0, 0, 3},
+        {O::otInventory, P::ptPeriod1, T::ptPlanType0, 8, 8}, // between held keys
+        {O::otOutdoor, P::ptPeriod1, T::ptPlanType0, 5, 1},     {O::otSuppTime, P::ptPeriod1, T::ptPlanType0, 6, 6}};
+    struct Case { const char *Name; T Plan; bool Nested; bool OwnSums; };
+    const Case cases[] = {
+        {"every plan type", T::ptAllPlanTypes, false, false}, {"one plan type", T::ptPlanType1, false, false},
+        {"a bracket already open", T::ptAllPlanTypes, true, false}, {"a level's own sums", T::ptAllPlanTypes, false, true}};
+    using TState = std::tuple<int, int, double, double, double, double, int, bool>;
+    const auto state = [](TTimeCostPTList &List) {
+        std::vector<TState> all;
+        for (int i = 0; i < List.GetCount(); ++i) {
+            TTimeCostPT *s = List.GetItems(i);
+            all.emplace_back(Ord(s->GetObjectType()) * 100 + Ord(s->GetPeriodType()), Ord(s->GetPlanType()), s->GetTime(),
+                             s->GetCost(), s->GetOldTime(), s->GetOldCost(), s->GetUpdateCount(), s->GetUpdatePending());
+        }
+        return all;
+    };
+    TCustomer *customer = storedCustomer();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Two floors alike, each with a room that leaves: one by the walk, one by the two steps.
+        std::vector<std::vector<TState>> opened, ended;
+        std::vector<std::vector<int>> writes;
+        for (bool together : {true, false}) {
+            TLevel *floor = stored(customer, LT::ltFloor);
+            TLevel *room = stored(floor, LT::ltRoom);
+            TLevel *other = stored(floor, LT::ltRoom);
+            TTimeCostPTList &list = c.OwnSums ? *static_cast<TTimeCostPTList *>(other->GetSumList())
+                                              : *static_cast<TTimeCostPTList *>(floor->GetSumTotalList());
+            std::vector<TTimeCostPT *> sums;
+            for (const Line &l : held) {
+                sums.push_back(list.GetOrAddSum(l.Object, W::wtCleaning, l.Period, l.Plan));
+                sums.back()->SetTime(l.Time);
+                sums.back()->SetCost(l.Cost);
+            }
+            for (const Line &l : leaving)
+                sum(room, l.Object, W::wtCleaning, l.Period, l.Time, l.Plan)->SetCost(l.Cost);
+            mappers.Update(nullptr);
+            if (c.Nested)
+                list.BeginCalc(false);
+            if (together) {
+                list.BeginCalcSubtracting(*room->GetSumList(), c.Plan);
+            } else {
+                list.BeginCalc(false);
+                list.SubtractSums(*room->GetSumList(), c.Plan);
+            }
+            opened.push_back(state(list));
+            for (TTimeCostPT *s : sums)
+                s->SetCost(s->GetCost() + 1); // a change in the bracket, as a recalculation makes
+            list.EndCalc();
+            if (c.Nested)
+                list.EndCalc();
+            mappers.Update(nullptr);
+            ended.push_back(state(list));
+            writes.emplace_back();
+            for (int i = 0; i < list.GetCount(); ++i)
+                writes.back().push_back(writesOf(list.GetItems(i)));
+        }
+        EXPECT_EQ(opened[0], opened[1]);
+        EXPECT_EQ(ended[0], ended[1]);
+        EXPECT_EQ(writes[0], writes[1]);
+        EXPECT_FALSE(opened[0].empty());
+    }
+}
+
 // The stored totals of a floor, each with its time: floor, wall, ceiling and window cleaning in
 // key order, written outside a bracket.
 class BracketEndTest : public TimeCostsTest {
