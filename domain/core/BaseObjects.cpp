@@ -778,15 +778,63 @@ bool TBaseObject::Update()
     }
     if (GetUpdating())
         m_updatePending = true;
-    // The class first: it is known from the object's first cache line, and the sums, written most
-    // often, publish no user ID, so that their writes never read the user ID's line.
-    if (m_oid == -1 || GetState() != TBaseState{S::bsLoaded} || (publishesUserID() && m_userID.isEmpty()))
+    if (!writableNow())
         return false;
     IncludeState(S::bsUpdating);
     const auto finish = OnScopeExit([this] { ExcludeState(S::bsUpdating); });
     WrapMapperCall(QStringLiteral("Error updating "), QStringLiteral(" in PD."), [&] { GetProxyBase().Update(this); });
     IncludeState(S::bsLoaded);
     return true;
+}
+
+bool TBaseObject::writableNow() const
+{
+    // The class first: it is known from the object's first cache line, and the sums, written most
+    // often, publish no user ID, so that their writes never read the user ID's line.
+    return m_oid != -1 && GetState() == TBaseState{S::bsLoaded} && !(publishesUserID() && m_userID.isEmpty());
+}
+
+void TBaseObject::UpdateAll(std::span<TBaseObject *const> Objects)
+{
+    for (std::size_t i = 0, n = Objects.size(); i < n;) {
+        TBaseObject *first = Objects[i];
+        if (!first->writableNow()) {
+            first->Update(); // what Update does to an object it does not hand over
+            ++i;
+            continue;
+        }
+        // A run: the objects after the first that share its mapper and can be written now. One of
+        // the first's class (as the rows of one list are) needs only its own state and user ID read.
+        TProxyBase &proxy = first->GetProxyBase();
+        const std::type_info &type = typeid(*first);
+        const bool needsUserID = first->publishesUserID();
+        std::size_t end = i + 1;
+        for (; end < n; ++end) {
+            const TBaseObject &o = *Objects[end];
+            const bool writable = &typeid(o) == &type ? o.m_oid != -1 && o.GetState() == TBaseState{S::bsLoaded} &&
+                                                            !(needsUserID && o.m_userID.isEmpty())
+                                                      : o.writableNow();
+            if (!writable || &o.GetProxyBase() != &proxy)
+                break;
+        }
+        // Each object of the run is in its write state for the whole call, as Update keeps it
+        // during its own.
+        const std::span<TBaseObject *const> run = Objects.subspan(i, end - i);
+        for (TBaseObject *o : run)
+            o->IncludeState(S::bsUpdating);
+        bool written = false;
+        const auto finish = OnScopeExit([run, &written] {
+            for (TBaseObject *o : run) {
+                o->ExcludeState(S::bsUpdating);
+                if (written)
+                    o->IncludeState(S::bsLoaded);
+            }
+        });
+        first->WrapMapperCall(QStringLiteral("Error updating "), QStringLiteral(" in PD."),
+                              [&] { proxy.UpdateBatch(run); });
+        written = true;
+        i = end;
+    }
 }
 
 void TBaseObject::EndUpdate()

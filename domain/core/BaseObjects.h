@@ -48,6 +48,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -340,6 +341,9 @@ public:
     // Write-through: hands the object to the mapper when its state is exactly {bsLoaded}; true when
     // handed over; raises EBaseError "Error updating …" on a mapper failure.
     virtual bool Update();
+    // Update of each of Objects (of classes that keep the base Update), in order, handing the runs
+    // of objects that share a mapper to it in one call; raises as Update does.
+    static void UpdateAll(std::span<TBaseObject *const> Objects);
     // Opens the update bracket, or nests it one deeper. Inline, as are the two closings below it:
     // every sum of a recalculated level's ancestors opens and closes one.
     void BeginUpdate()
@@ -475,6 +479,8 @@ private:
     // Drops the owner link (the owner is never owned by its child).
     void releaseOwner();
     bool publishesUserID() const;
+    // Update would hand the object to its mapper now.
+    bool writableNow() const;
     QString rareText(TRareText Which) const;
     void setRareText(TRareText Which, const QString &Value);
     // Draws the unique ID stamped at construction if nobody set one since.

@@ -1,5 +1,6 @@
 #include "domain/core/Proxies.h"
 
+#include "domain/core/BaseObjects.h"
 #include "domain/core/PDInterface.h"
 #include "platform/typinfo/ClassRegistrations.h"
 
@@ -77,6 +78,13 @@ void TProxyBase::Select(const QString &, QStringList &) {}
 void TProxyBase::SelectAllWhere(const QString &, const QString &, TDataBaseTable &) {}
 void TProxyBase::DirectSQLStatement(const QString &) {}
 void TProxyBase::Update(TCustomPersistent *) {}
+
+void TProxyBase::UpdateBatch(std::span<TBaseObject *const> Objs)
+{
+    for (TBaseObject *obj : Objs)
+        Update(obj);
+}
+
 void TProxyBase::UpdateItem(TContainerList *, TBaseObject *) {}
 void TProxyBase::RegisterSubject(TBaseObject *) {}
 void TProxyBase::UnRegisterSubject(TBaseObject *) {}

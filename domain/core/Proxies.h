@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace kv {
@@ -94,6 +95,9 @@ public:
     virtual void DirectSQLStatement(const QString &AStatement);
     // Hands Obj to the mapper list for writing; nullptr flushes.
     virtual void Update(TCustomPersistent *Obj);
+    // Hands Objs to the mapper list for writing, in order, as one Update each would: the rows a
+    // calculation changed in one list come in one call. A loop over Update here.
+    virtual void UpdateBatch(std::span<TBaseObject *const> Objs);
     // Writes the extra values of Item's link row.
     virtual void UpdateItem(TContainerList *Container, TBaseObject *Item);
     // Registers Obj in the identity map by OID and user ID (sets Registeret).

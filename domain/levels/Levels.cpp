@@ -776,10 +776,18 @@ void TLevel::SubtractTotals(TPlanType Plan, bool Recalc)
 {
     if (TBaseObject *owner = OwnerRef(); owner && owner->GetOID() >= 0 && !owner->GetDestroying()) {
         TTimeCostPTList &mine = totalsView();
+        // Read once per ancestor, first after a while: the first ancestor's bracket opening covers
+        // the wait.
+        mine.PrefetchItems();
         for (TLevel *a = GetParentLevel(); a && a->GetOID() >= 0; a = a->GetParentLevel()) {
+            TLevelTotalSumList &totals = a->totalsView();
+            if (Recalc && &totals == a->GetSumTotalList()) {
+                totals.BeginCalcSubtracting(mine, Plan);
+                continue;
+            }
             if (Recalc)
                 a->GetSumTotalList()->BeginCalc(false);
-            a->totalsView().SubtractSums(mine, Plan);
+            totals.SubtractSums(mine, Plan);
         }
     }
     forLinkedDepartments(*this, [&](TDepartment &dep) { dep.SubtractTotals(*GetSumList(), Plan, Recalc); });

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -288,21 +289,6 @@ void TTimeCost::RestoreOldValues()
     m_avgWorkingArea = m_oldAvgWorkingArea;
 }
 
-void TTimeCost::BeginCalc(bool Clear)
-{
-    const bool outer = !GetUpdating();
-    BeginUpdate();
-    if (!outer)
-        return;
-    m_calcWriting = false;
-    m_oldTime = m_time;
-    m_oldCost = m_cost;
-    m_oldWorkingArea = m_workingArea;
-    m_oldAvgWorkingArea = m_avgWorkingArea;
-    if (Clear)
-        m_time = m_cost = m_workingArea = m_avgWorkingArea = 0;
-}
-
 void TTimeCost::ClearSums()
 {
     Init();
@@ -311,7 +297,43 @@ void TTimeCost::ClearSums()
         Update();
 }
 
+// The writes at the end of one list's calculation bracket, in the order they were asked for, handed
+// to the store together (up to 16 in one call): a recalculation writes most sums of every ancestor,
+// and one call per level instead of one per sum spares the store a round per row.
+class TSumWrites {
+public:
+    TSumWrites() = default;
+    TSumWrites(const TSumWrites &) = delete;
+    TSumWrites &operator=(const TSumWrites &) = delete;
+
+    void add(TTimeCost &Sum)
+    {
+        if (m_count == m_sums.size())
+            flush();
+        m_sums[m_count++] = &Sum;
+    }
+    // Writes what was gathered; raises as the writes do (nothing is gathered then).
+    void flush()
+    {
+        if (m_count == 0)
+            return;
+        const std::span<TBaseObject *const> due(m_sums.data(), std::exchange(m_count, 0));
+        TBaseObject::UpdateAll(due);
+    }
+
+private:
+    std::array<TBaseObject *, 16> m_sums{};
+    std::size_t m_count = 0;
+};
+
 void TTimeCost::EndCalc()
+{
+    TSumWrites writes;
+    TTimeCost::closeCalc(writes);
+    writes.flush();
+}
+
+void TTimeCost::closeCalc(TSumWrites &Writes)
 {
     if (GetUpdateCount() > 1) {
         EndUpdate();
@@ -321,12 +343,20 @@ void TTimeCost::EndCalc()
     if (pending) {
         if (ValuesChanged()) {
             m_calcWriting = true; // until the next bracket: the write may be flushed later
-            Update();
-        } else if (!AnyData())
+            if (GetOID() > 0) {
+                Writes.add(*this);
+                return;
+            }
+            Writes.flush();
+            Update(); // a new sum is inserted at once: it gets its key here
+        } else if (!AnyData()) {
+            Writes.flush();
             Delete();
+        }
     } else if (AnyOldData()) {
         RestoreOldValues();
     } else if (m_oldTime != -1) {
+        Writes.flush();
         Delete();
     }
 }
@@ -567,6 +597,12 @@ void TLevelSum::EndCalc()
     }
     plannings->EndCalc();
     TLevelTotalSum::EndCalc();
+}
+
+void TLevelSum::closeCalc(TSumWrites &Writes)
+{
+    Writes.flush();
+    EndCalc();
 }
 
 void TLevelSum::AddChild(TBaseObject *Child)
@@ -916,6 +952,16 @@ void TTimeCostList::KeyChanged(TTimeCost *Item)
         placeSorted(at);
 }
 
+void TTimeCostList::PrefetchItems() const
+{
+    __builtin_prefetch(m_keys.data());
+    for (const TBaseObject *o : m_items) {
+        const auto *sum = static_cast<const TTimeCost *>(o);
+        __builtin_prefetch(sum);
+        __builtin_prefetch(&sum->m_time);
+    }
+}
+
 void TTimeCostList::sortUnloaded()
 {
     // The base sorts loaded lists only. A list that is not loaded after Init has nothing to read
@@ -1093,10 +1139,12 @@ void TTimeCostList::EndCalc()
     if (m_calcCount <= 0 || --m_calcCount > 0)
         return;
     placePending();
+    TSumWrites writes;
     // From the last item: an item may delete itself.
     for (int i = int(RawItems().size()) - 1; i >= 0; --i)
         if (i < int(RawItems().size()))
-            static_cast<TTimeCost *>(RawItems()[std::size_t(i)])->EndCalc();
+            static_cast<TTimeCost *>(RawItems()[std::size_t(i)])->closeCalc(writes);
+    writes.flush();
     if (CloseUpdateState())
         Update();
 }
@@ -1352,22 +1400,105 @@ void TTimeCostPTList::SubtractSums(TTimeCostPTList &Other, TPlanType Plan)
     const int n = Other.GetCount();
     placePending();
     SortList();
+    const int done = moveSumsByKeys<true>(Other, Plan);
+    if (done < n)
+        subtractFrom(Other, Plan, std::max(done, 0), n);
+}
+
+void TTimeCostPTList::subtractFrom(TTimeCostPTList &Other, TPlanType Plan, int From, int Count)
+{
     // keyOf's order, without its virtual call: every item of these lists is a TTimeCostPT.
     const auto key = [](const TTimeCost &S) {
         return packKey(S.GetObjectType(), S.GetWorkType(), S.GetPeriodType(), planOf(S));
     };
-    const int done = moveSumsByKeys<true>(Other, Plan);
-    if (done >= n)
-        return;
     TCounterparts mine(*this, Other, key, [this](const TTimeCost &Probe) { return findByKey(Probe); });
     TItemsInPlace others(Other, &Other != this); // the loop changes this list only
-    for (int i = std::max(done, 0); i < n; ++i) {
+    for (int i = From; i < Count; ++i) {
         auto *item = static_cast<TTimeCostPT *>(others.item(i));
         if (item->GetTime() <= 0 || !planMatches(item->GetPlanType(), Plan))
             continue;
         if (TTimeCost *own = mine.find(*item); own && own->GetTime() > 0)
             own->SubtractValue(item);
     }
+}
+
+void TTimeCostPTList::BeginCalcSubtracting(TTimeCostPTList &Other, TPlanType Plan)
+{
+    if (CalcCount() > 0 || &Other == this) {
+        BeginCalc(false);
+        SubtractSums(Other, Plan);
+        return;
+    }
+    // What BeginCalc and SubtractSums do first: both lists read, in order, their new sums placed.
+    Init();
+    const int n = GetCount();
+    const int count = Other.GetCount();
+    placePending();
+    if (GetNeedSort() || Other.GetNeedSort()) {
+        BeginCalc(false);
+        SubtractSums(Other, Plan);
+        return;
+    }
+    const int done = openSubtractingByKeys(Other, Plan, n, count);
+    if (done < count)
+        subtractFrom(Other, Plan, done, count);
+}
+
+int TTimeCostList::openSubtractingByKeys(TTimeCostList &Other, TPlanType Plan, int Count, int OtherCount)
+{
+    if (!keysInStep())
+        syncKeys();
+    if (!Other.keysInStep())
+        Other.syncKeys();
+    const std::vector<TBaseObject *> &theirs = Other.m_items;
+    const std::vector<std::uint32_t> &myKeys = m_keys, &theirKeys = Other.m_keys;
+    const auto theirCount = std::size_t(OtherCount);
+    // Opening a sum changes its values only when Clear, which it is not here: each item is opened
+    // and then lowered by Other's items of its key, which is what the two walks one after the
+    // other give. Other's items are passed in key order beside; one still to be read, or a list
+    // that an opening changed, ends the walk beside, and the long way takes Other's items on from
+    // there once every item is open.
+    TItemsInPlace items(*this, true);
+    std::size_t at = 0;
+    bool beside = true;
+    for (int i = 0; i < Count; ++i) {
+        // A sum still to be read may change its key when read: the walk beside ends before it.
+        beside = beside && !m_items[std::size_t(i)]->GetState().Empty();
+        if (!beside) {
+            items.item(i)->BeginCalc(false);
+            continue;
+        }
+        auto *own = static_cast<TTimeCost *>(m_items[std::size_t(i)]);
+        // The totals' opening inline, without the call that would make the walk keep its place in
+        // memory; the kinds that open more than their values (the level sums) through their own.
+        if (&typeid(*own) == &typeid(TLevelTotalSum)) {
+            own->openCalc(false);
+        } else {
+            own->BeginCalc(false);
+            beside = m_items.size() == std::size_t(Count) && m_items[std::size_t(i)] == own && !GetNeedSort() &&
+                     theirs.size() == theirCount;
+            if (!beside)
+                continue;
+        }
+        const std::uint32_t key = myKeys[std::size_t(i)];
+        for (; at < theirCount && theirKeys[at] <= key; ++at) {
+            const auto *item = static_cast<const TTimeCost *>(theirs[at]);
+            if (item->GetState().Empty()) {
+                beside = false;
+                break;
+            }
+            if (theirKeys[at] == key && item->m_time > 0 && planMatches(item->m_planType, Plan) && own->m_time > 0)
+                own->moveBy<true>(*item);
+        }
+    }
+    OpenUpdateState();
+    m_calcCount = 1;
+    // Other's items behind the last key have no counterpart; one still to be read is left to the
+    // long way, which reads it.
+    if (beside)
+        while (at < theirCount && !theirs[at]->GetState().Empty())
+            ++at;
+    return int(at);
 }
 
 void TTimeCostPTList::ClearSums(TPlanType Plan)

@@ -21,6 +21,7 @@ class TDataBaseTable;
 class TDepartment;
 class TImportModifyer;
 class TLevel;
+class TSumWrites;
 class TWeekPlanning;
 class TWeekPlanningList;
 class TWorkPlan;
@@ -89,7 +90,7 @@ public:
 
     // Calculation bracket: nested brackets count; only the outermost BeginCalc takes the old
     // values and only the outermost EndCalc writes, keeps, restores or deletes the sum.
-    virtual void BeginCalc(bool Clear);
+    virtual void BeginCalc(bool Clear) { openCalc(Clear); }
     virtual void ClearSums();
     virtual void EndCalc();
     // The outermost EndCalc would delete the sum now.
@@ -110,6 +111,10 @@ public:
 
 protected:
     ~TTimeCost() override;
+    // EndCalc inside the end of the owning list's bracket: a stored sum's write joins Writes, which
+    // the list hands to the store together; anything else the end does to the store (an insert, a
+    // delete) sends what Writes holds first, so that the store sees the order EndCalc would give.
+    virtual void closeCalc(TSumWrites &Writes);
     // The owning sum list keeps its order when a key changes.
     void KeyChanged();
     // The plain values; the kinds that compute production areas of their own use them.
@@ -118,6 +123,21 @@ protected:
     double avgWorkingAreaField() const { return m_avgWorkingArea; }
 
 private:
+    // The bracket opening of every kind but the level sums', which open their week plannings too.
+    void openCalc(bool Clear)
+    {
+        const bool outer = !GetUpdating();
+        BeginUpdate();
+        if (!outer)
+            return;
+        m_calcWriting = false;
+        m_oldTime = m_time;
+        m_oldCost = m_cost;
+        m_oldWorkingArea = m_workingArea;
+        m_oldAvgWorkingArea = m_avgWorkingArea;
+        if (Clear)
+            m_time = m_cost = m_workingArea = m_avgWorkingArea = 0;
+    }
     // Own values plus (Subtract: minus) Other's, read as they stand; marked changed when one moved.
     template <bool Subtract> void moveBy(const TTimeCost &Other);
     // Update for a changed value: inside a calculation bracket only the mark for its end, which
@@ -252,6 +272,8 @@ public:
 
 protected:
     ~TLevelSum() override;
+    // The week plannings' writes come between: the sum ends on its own.
+    void closeCalc(TSumWrites &Writes) override;
 
 private:
     void linkWorkPlan(TWorkPlan *Value);
@@ -360,6 +382,10 @@ public:
     void EndCalc();
     int CalcCount() const { return m_calcCount; }
 
+    // Asks the cache for the lines of every item that a move of the list's sums reads (state and
+    // values), so that the misses of a list not read lately overlap instead of coming one by one.
+    void PrefetchItems() const;
+
     // A sum's key changed: keeps the order without a full sort.
     void KeyChanged(TTimeCost *Item);
     int GetCount() override;
@@ -397,6 +423,11 @@ protected:
     // it cannot take (a sum still to be read, a counterpart to add, a list changed meanwhile); -1,
     // with nothing changed, for a list out of order or the same list.
     template <bool Subtract> int moveSumsByKeys(TTimeCostList &Other, TPlanType Plan);
+    // Opens the bracket of a list that has none open, reading and sorting done (Count items), and
+    // subtracts Other's items (OtherCount, in order) of plan type Plan with time above 0 from
+    // their counterparts with time above 0 on the way. Answers how many of Other's items it took,
+    // in order; the rest are left to the long way.
+    int openSubtractingByKeys(TTimeCostList &Other, TPlanType Plan, int Count, int OtherCount);
 
 private:
     // Moves the item at Index to its key's place among the others, which are in order; its new index.
@@ -471,6 +502,10 @@ public:
     // Other's items of plan type Plan with time above 0 subtracted from their counterparts (only
     // what AddSums would have added, so totals keep no cost of a zero-time sum).
     void SubtractSums(TTimeCostPTList &Other, TPlanType Plan);
+    // BeginCalc(false), then SubtractSums(Other, Plan): where both lists are in order, by one walk
+    // that opens each item and lowers it by its counterparts, as a recalculation does to every
+    // ancestor's totals.
+    void BeginCalcSubtracting(TTimeCostPTList &Other, TPlanType Plan);
     virtual void ClearSums(TPlanType Plan);
     // Deletes every item of exactly this plan type; false when a deletion raised.
     bool DeleteWithPlanType(TPlanType Plan);
@@ -478,6 +513,10 @@ public:
 protected:
     ~TTimeCostPTList() override = default;
     std::uint32_t keyOf(const TTimeCost &Sum) const override;
+
+private:
+    // SubtractSums' long way for Other's items from From on (Count: Other's count when it began).
+    void subtractFrom(TTimeCostPTList &Other, TPlanType Plan, int From, int Count);
 };
 
 class TLevelTotalSumList : public TTimeCostPTList {

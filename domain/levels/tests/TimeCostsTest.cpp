@@ -440,6 +440,171 @@ TEST_F(TimeCostsTest, ARecalculationWritesEachChangedAncestorTotalOnceAtTheEndOf
     }
 }
 
+// Opening a list's bracket and subtracting another list in one walk leaves each sum as the two
+// steps one after the other do: the values, the bracket and its marks, and after the end the same
+// writes and deletes. Keys on one side only, sums without time on either side, another plan type,
+// a bracket already open; totals (opened inline) and a level's own sums (opened by their kind).
+TEST_F(TimeCostsTest, OpeningWhileSubtractingLeavesTheSumsAsOpeningThenSubtracting)
+{
+    struct Line { O Object; P Period; T Plan; double Time, Cost; };
+    // What the receiving list holds, and what is taken out of it.
+    const std::vector<Line> held{
+        {O::otFloor, P::ptPeriod1, T::ptPlanType0, 100, 10}, {O::otFloor, P::ptPeriod2, T::ptPlanType0, 50, 5},
+        {O::otWall, P::ptPeriod1, T::ptPlanType0, 0, 4},      // no time: not lowered, emptied at the end
+        {O::otWall, P::ptPeriod1, T::ptPlanType1, 70, 7},     {O::otCeiling, P::ptPeriod1, T::ptPlanType0, 30, 3},
+        {O::otOutdoor, P::ptPeriod1, T::ptPlanType0, 20, 2}};
+    const std::vector<Line> leaving{
+        {O::otAllObjects, P::ptPeriod1, T::ptPlanType0, 5, 1}, // before every held key
+        {O::otFloor, P::ptPeriod1, T::ptPlanType0, 100, 10},   // all of it: the sum is emptied
+        {O::otFloor, P::ptPeriod2, T::ptPlanType0, 20, 2},      {O::otWall, P::ptPeriod1, T::ptPlanType0, 9, 9},
+        {O::otWall, P::ptPeriod1, T::ptPlanType1, 10, 1},       {O::otCeiling, P::ptPeriod1, T::ptPlanType0, 0, 3},
+        {O::otInventory, P::ptPeriod1, T::ptPlanType0, 8, 8}, // between held keys
+        {O::otOutdoor, P::ptPeriod1, T::ptPlanType0, 5, 1},     {O::otSuppTime, P::ptPeriod1, T::ptPlanType0, 6, 6}};
+    struct Case { const char *Name; T Plan; bool Nested; bool OwnSums; };
+    const Case cases[] = {
+        {"every plan type", T::ptAllPlanTypes, false, false}, {"one plan type", T::ptPlanType1, false, false},
+        {"a bracket already open", T::ptAllPlanTypes, true, false}, {"a level's own sums", T::ptAllPlanTypes, false, true}};
+    using TState = std::tuple<int, int, double, double, double, double, int, bool>;
+    const auto state = [](TTimeCostPTList &List) {
+        std::vector<TState> all;
+        for (int i = 0; i < List.GetCount(); ++i) {
+            TTimeCostPT *s = List.GetItems(i);
+            all.emplace_back(Ord(s->GetObjectType()) * 100 + Ord(s->GetPeriodType()), Ord(s->GetPlanType()), s->GetTime(),
+                             s->GetCost(), s->GetOldTime(), s->GetOldCost(), s->GetUpdateCount(), s->GetUpdatePending());
+        }
+        return all;
+    };
+    TCustomer *customer = storedCustomer();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Two floors alike, each with a room that leaves: one by the walk, one by the two steps.
+        std::vector<std::vector<TState>> opened, ended;
+        std::vector<std::vector<int>> writes;
+        for (bool together : {true, false}) {
+            TLevel *floor = stored(customer, LT::ltFloor);
+            TLevel *room = stored(floor, LT::ltRoom);
+            TLevel *other = stored(floor, LT::ltRoom);
+            TTimeCostPTList &list = c.OwnSums ? *static_cast<TTimeCostPTList *>(other->GetSumList())
+                                              : *static_cast<TTimeCostPTList *>(floor->GetSumTotalList());
+            std::vector<TTimeCostPT *> sums;
+            for (const Line &l : held) {
+                sums.push_back(list.GetOrAddSum(l.Object, W::wtCleaning, l.Period, l.Plan));
+                sums.back()->SetTime(l.Time);
+                sums.back()->SetCost(l.Cost);
+            }
+            for (const Line &l : leaving)
+                sum(room, l.Object, W::wtCleaning, l.Period, l.Time, l.Plan)->SetCost(l.Cost);
+            mappers.Update(nullptr);
+            if (c.Nested)
+                list.BeginCalc(false);
+            if (together) {
+                list.BeginCalcSubtracting(*room->GetSumList(), c.Plan);
+            } else {
+                list.BeginCalc(false);
+                list.SubtractSums(*room->GetSumList(), c.Plan);
+            }
+            opened.push_back(state(list));
+            for (TTimeCostPT *s : sums)
+                s->SetCost(s->GetCost() + 1); // a change in the bracket, as a recalculation makes
+            list.EndCalc();
+            if (c.Nested)
+                list.EndCalc();
+            mappers.Update(nullptr);
+            ended.push_back(state(list));
+            writes.emplace_back();
+            for (int i = 0; i < list.GetCount(); ++i)
+                writes.back().push_back(writesOf(list.GetItems(i)));
+        }
+        EXPECT_EQ(opened[0], opened[1]);
+        EXPECT_EQ(ended[0], ended[1]);
+        EXPECT_EQ(writes[0], writes[1]);
+        EXPECT_FALSE(opened[0].empty());
+    }
+}
+
+// The stored totals of a floor, each with its time: floor, wall, ceiling and window cleaning in
+// key order, written outside a bracket.
+class BracketEndTest : public TimeCostsTest {
+protected:
+    BracketEndTest()
+    {
+        floor = stored(storedCustomer(), LT::ltFloor);
+        for (O object : {O::otFloor, O::otWall, O::otCeiling, O::otWindow}) {
+            sums.push_back(floor->GetSumTotalList()->GetOrAddSum(object, W::wtCleaning, P::ptPeriod1, T::ptPlanType0));
+            sums.back()->SetTime(10);
+        }
+        mappers.Update(nullptr);
+        store().ClearCalls();
+    }
+    TMemoryProxy &store() { return proxy(TLevelTotalSum::StaticClassInfo()); }
+    // The writes and deletes the store was asked for since, in order, as indexes into sums.
+    std::vector<std::pair<QString, int>> storeCalls()
+    {
+        std::vector<std::pair<QString, int>> calls;
+        for (const TProxyCall &call : store().Calls())
+            if (const auto at = std::find(sums.begin(), sums.end(), call.Obj);
+                at != sums.end() && (call.Op == QLatin1String("Update") || call.Op == QLatin1String("DeleteInstance")))
+                calls.emplace_back(call.Op, int(at - sums.begin()));
+        return calls;
+    }
+
+    TLevel *floor = nullptr;
+    std::vector<TTimeCostPT *> sums;
+};
+
+TEST_F(BracketEndTest, ChangedSumsAreWrittenTogetherOnceEveryOneHasEndedInTheOrderOfTheirEnds)
+{
+    // The end goes from the last sum to the first. A stored sum that changed waits for the ends of
+    // the others and is written with them; a delete on the way sends what waits first, so that
+    // the store sees the order single ends would give.
+    TLevelTotalSumList *totals = floor->GetSumTotalList();
+    sums[1]->SetTime(0); // stored at zero: the next bracket that leaves it so deletes it
+    store().ClearCalls();
+    totals->BeginCalc(false);
+    for (int changed : {0, 2, 3})
+        sums[std::size_t(changed)]->SetTime(20);
+    std::vector<bool> openAtFirstWrite; // which sums had not ended their bracket yet
+    store().SetOnCall([&](const TProxyCall &Call) {
+        if (Call.Op == QLatin1String("Update") && openAtFirstWrite.empty())
+            for (TTimeCostPT *sum : sums)
+                openAtFirstWrite.push_back(sum->GetUpdateCount() > 0);
+    });
+    totals->EndCalc();
+    store().SetOnCall({});
+    const std::vector<std::pair<QString, int>> expected{
+        {QStringLiteral("Update"), 3}, {QStringLiteral("Update"), 2}, {QStringLiteral("DeleteInstance"), 1},
+        {QStringLiteral("Update"), 0}};
+    EXPECT_EQ(storeCalls(), expected);
+    // The first write came once the deleted sum and the two behind it had ended.
+    EXPECT_EQ(openAtFirstWrite, std::vector<bool>({true, false, false, false}));
+    EXPECT_EQ(totals->GetTime(O::otWindow, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), 20);
+    EXPECT_EQ(totals->GetSum(O::otWall, W::wtCleaning, P::ptPeriod1, T::ptPlanType0), nullptr);
+}
+
+TEST_F(BracketEndTest, AFailedWriteAtTheEndRaisesAndLeavesNoSumInTheBracket)
+{
+    TLevelTotalSumList *totals = floor->GetSumTotalList();
+    totals->BeginCalc(false);
+    for (TTimeCostPT *sum : sums)
+        sum->SetTime(20);
+    store().FailNext(QStringLiteral("Update"), QStringLiteral("disk full"));
+    try {
+        totals->EndCalc();
+        ADD_FAILURE() << "the failed write was not raised";
+    } catch (const EBaseError &e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Error updating "))) << qPrintable(e.Message());
+    }
+    for (TTimeCostPT *sum : sums) {
+        EXPECT_FALSE(sum->GetUpdating());
+        EXPECT_EQ(sum->GetTime(), 20);
+    }
+    // The sums write again as any other: the next change of one is written at once.
+    store().ClearCalls();
+    sums[0]->SetTime(30);
+    mappers.Update(nullptr);
+    EXPECT_EQ(writesOf(sums[0]), 1);
+}
+
 TEST_F(TimeCostsTest, ProductionAreasFollowTheValuesAsTheyStandAfterClearingAndCopying)
 {
     // A work plan's sum derives its production areas itself: 6000 / time x area.

@@ -104,10 +104,13 @@ void TNullProxy::Update(TCustomPersistent *Obj)
 {
     if (!Obj || !isObject(*Obj))
         return; // lists write nothing
-    auto *obj = static_cast<TBaseObject *>(Obj);
-    m_list->UpdateObject(obj, this);
-    if (obj->GetOID() == 0)
-        m_list->UpdateObject(nullptr); // a new object is inserted at once and gets its key
+    handOver(static_cast<TBaseObject *>(Obj));
+}
+
+void TNullProxy::UpdateBatch(std::span<TBaseObject *const> Objs)
+{
+    for (TBaseObject *obj : Objs)
+        handOver(obj);
 }
 
 void TNullProxy::Write(TBaseObject *Obj)

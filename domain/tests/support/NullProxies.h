@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,6 +36,7 @@ public:
     void DeleteInstance(TCustomPersistent *Obj) override;
     void DestroyInstance(TBaseObject *Obj) override;
     void Update(TCustomPersistent *Obj) override;
+    void UpdateBatch(std::span<TBaseObject *const> Objs) override;
     void RegisterSubject(TBaseObject *Obj) override;
     void UnRegisterSubject(TBaseObject *Obj) override;
 
@@ -46,6 +48,8 @@ public:
 
 private:
     TBaseObject *newObject(std::int32_t AOID);
+    // Obj to the mapper list's write-behind (inline: it is all a write costs here).
+    inline void handOver(TBaseObject *Obj);
     // Obj is an object, not a list: the type asked about last is remembered, since a mapper is
     // asked about the same type again and again.
     bool isObject(const TCustomPersistent &Obj);
@@ -105,6 +109,13 @@ inline void TNullProxyList::UpdateObject(TBaseObject *Obj, TNullProxy *Proxy)
         m_pending = Obj;
         m_pendingProxy = Proxy;
     }
+}
+
+[[gnu::always_inline]] inline void TNullProxy::handOver(TBaseObject *Obj)
+{
+    m_list->UpdateObject(Obj, this);
+    if (Obj->GetOID() == 0)
+        m_list->UpdateObject(nullptr); // a new object is inserted at once and gets its key
 }
 
 } // namespace kv::test
