@@ -1,4 +1,5 @@
 #include "domain/levels/tests/RelationFixture.h"
+#include "domain/core/ClassCast.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 
@@ -826,6 +827,35 @@ TEST_F(RelationLoading, LinesReadInBulkAreFoundByOIDAndEmptyListsAskNoMapper)
         EXPECT_EQ(proxy(*cls).CallCount(QStringLiteral("Init")), 0);
     facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
     facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
+}
+
+// A floor line read in bulk takes its floor type whatever kinds of line came before it, in its
+// owner or in an owner read earlier; the other kinds have none to take.
+TEST_F(RelationLoading, FloorLinesReadInBulkTakeTheirFloorTypeAfterLinesOfOtherKinds)
+{
+    TPDInterface *facade = TPDList::GetInstance();
+    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) =
+        MakeTable(kColumns, {{12, 6, 1, 1, QStringLiteral("I6"), 1, 1, 1, 0},
+                             {13, 6, 2, 1, QStringLiteral("F6"), 1, 1, 1, 0},
+                             {14, 7, 2, 1, QStringLiteral("F7"), 1, 1, 2, 0},
+                             {15, 7, 3, 1, QStringLiteral("W7"), 1, 1, 2, 0},
+                             {16, 8, 3, 1, QStringLiteral("W8"), 1, 1, 3, 0},
+                             {17, 8, 2, 1, QStringLiteral("F8"), 1, 1, 3, 0}});
+    facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
+    const std::pair<int, TModelFloorType> owners[] = {
+        {6, TModelFloorType::mftFloor}, {7, TModelFloorType::mftNormalMet1P1}, {8, TModelFloorType::mftNormalMet2P1}};
+    for (const auto &[oid, floorType] : owners) {
+        auto *owner = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, 0));
+        owner->SetOIDEx(oid);
+        TFloorRelationList *floors = owner->GetFloorRelationList();
+        ASSERT_NE(floors, nullptr);
+        ASSERT_EQ(floors->GetCount(), 1) << oid;
+        auto *floor = ClassCast<TFloorRelation>(floors->GetItems(0));
+        ASSERT_NE(floor, nullptr) << oid;
+        EXPECT_EQ(floor->GetFloorRelatedType(), floorType) << oid;
+        EXPECT_EQ(owner->GetInventoryRelationList()->GetCount() + owner->GetWallRelationList()->GetCount(), 1) << oid;
+    }
+    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
 }
 
 TEST_F(RelationLoading, OnParadoxEachListLoadsItselfThroughItsMapper)
