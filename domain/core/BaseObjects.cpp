@@ -470,6 +470,12 @@ void TBaseObject::SetUserID(const QString &Value)
     m_userID = Value;
     if (m_oid >= 0 && (GetLoaded() || GetInitializing()) && GetPersistent()) {
         Update();
+        // A load sets the user ID of every object it makes, each already registered by its OID.
+        if (oldUserID.isEmpty() && m_registeret && GetInitializing()) {
+            GetProxyBase().RegisterLoadedUserID(this);
+            DoUserIDChange();
+            return;
+        }
         GetProxyBase().RegisterSubject(this);
     }
     if (m_registeret)

@@ -66,6 +66,13 @@ bool TProxyBase::Init(TCustomPersistent *) { return true; }
 bool TProxyBase::ObjectExists(std::int32_t) { return false; }
 void TProxyBase::ChangeOID(TBaseObject *, std::int32_t) {}
 void TProxyBase::ChangeUserID(TBaseObject *, const QString &) {}
+
+void TProxyBase::RegisterLoadedUserID(TBaseObject *Obj)
+{
+    RegisterSubject(Obj);
+    if (Obj->GetRegisteret())
+        ChangeUserID(Obj, QString());
+}
 void TProxyBase::Clear(TBaseObject *) {}
 void TProxyBase::DeleteInstance(TCustomPersistent *) {}
 void TProxyBase::DeleteItem(TContainerList *, TBaseObject *) {}

@@ -71,6 +71,9 @@ public:
     virtual void ChangeOID(TBaseObject *Obj, std::int32_t AOldOID);
     // Re-keys Obj's user-ID registration.
     virtual void ChangeUserID(TBaseObject *Obj, const QString &AOldUserID);
+    // Registers the first user ID of Obj, registered by OID and being filled from its row: what
+    // RegisterSubject and then ChangeUserID from no user ID do, which a mapper does in one step.
+    virtual void RegisterLoadedUserID(TBaseObject *Obj);
     // Resets Obj's published properties to empty values and its OID to -1.
     virtual void Clear(TBaseObject *Obj);
     // Deletes an object's row, or all rows belonging to a list's owner.

@@ -194,6 +194,26 @@ void TProxyObjectList::ChangeUserID(const QString &oldUserID, TBaseObject *obj)
     m_saved.Insert(codeOf(obj), obj);
 }
 
+void TProxyObjectList::AddLoadedUserID(TBaseObject *obj)
+{
+    const std::int32_t oid = obj->GetOID();
+    if (oid <= 0 || obj->GetEmptyInstance() || m_hash.Find(oid) != obj) {
+        Add(obj);
+        ChangeUserID(QString(), obj);
+        return;
+    }
+    // In the OID index already: only its user-ID entry is missing, and it waits as Add's would.
+    m_justIndexed = nullptr;
+    if (!m_owner->m_newInstances.isEmpty())
+        m_owner->m_newInstances.remove(obj);
+    if (!obj->GetUserIDEx().isEmpty() && publishesUserID(obj)) {
+        TUserIDCode code = codeOf(obj);
+        if (!m_unsaved.Empty())
+            m_unsaved.Erase(code, obj);
+        m_pending.push_back({std::move(code), obj});
+    }
+}
+
 TBaseObject *TProxyObjectList::Find(std::int32_t oid) const
 {
     return m_hash.Find(oid);
@@ -382,6 +402,8 @@ void TProxyObject::UnRegisterSubject(TBaseObject *Obj)
 }
 
 void TProxyObject::ChangeOID(TBaseObject *Obj, std::int32_t AOldOID) { GetObjectList().ChangeOID(AOldOID, Obj); }
+
+void TProxyObject::RegisterLoadedUserID(TBaseObject *Obj) { GetObjectList().AddLoadedUserID(Obj); }
 
 void TProxyObject::ChangeUserID(TBaseObject *Obj, const QString &AOldUserID)
 {

@@ -80,6 +80,9 @@ public:
     void ChangeOID(std::int32_t oldOID, TBaseObject *obj);
     // Moves a registered obj from the code of (oldUserID, its owner) to its current code.
     void ChangeUserID(const QString &oldUserID, TBaseObject *obj);
+    // Add and then ChangeUserID from no user ID, for an obj being filled whose first user ID was
+    // just set.
+    void AddLoadedUserID(TBaseObject *obj);
     // The object of that OID; nullptr when none.
     TBaseObject *Find(std::int32_t oid) const;
     // The object under the code of (userID, owner) in the saved or the unsaved index; nullptr when none.
@@ -152,6 +155,7 @@ public:
     bool ObjectExists(std::int32_t AOID) override;
     void ChangeOID(TBaseObject *Obj, std::int32_t AOldOID) override;
     void ChangeUserID(TBaseObject *Obj, const QString &AOldUserID) override;
+    void RegisterLoadedUserID(TBaseObject *Obj) override;
     void Clear(TBaseObject *Obj) override;
     void DeleteInstance(TCustomPersistent *Obj) override;
     void DeleteItem(TContainerList *Container, TBaseObject *Item) override;

@@ -389,6 +389,38 @@ TEST_F(MapperListTest, IdentityMapReturnsTheLoadedObjectAndIgnoresCase)
     room->Free();
 }
 
+// A load files each object it makes under its first user ID in one step: found by it (in any case,
+// only under its owner) after the load, and re-keyed when it is changed later. So is one a load
+// re-reads whose user ID the row changed.
+TEST_F(MapperListTest, AUserIDSetWhileLoadingFilesTheObjectUnderIt)
+{
+    TBaseObject *owner = stored(7, "Site", nullptr, siteMapper);
+    auto load = [&](std::int32_t oid, const QString &userID) {
+        TBaseObject *o = mapper->CreateInstance(oid);
+        o->BeginInit();
+        o->SetOwner(owner);
+        o->SetUserID(userID);
+        o->EndInit();
+        o->SetLoaded(true);
+        return o;
+    };
+    TBaseObject *room = load(50, "ef");
+    TBaseObject *next = load(51, "gh");
+    EXPECT_EQ(mapper->FindSubject("EF", owner), room);
+    EXPECT_EQ(mapper->FindSubject("gh", owner), next);
+    EXPECT_EQ(mapper->FindSubject("ef", nullptr), nullptr);
+    EXPECT_EQ(mapper->FindSubject(50), room);
+    EXPECT_TRUE(mapper->Writes.empty()); // filling an object writes nothing
+
+    room->SetUserID("ij");
+    EXPECT_EQ(mapper->FindSubject("ef", owner), nullptr);
+    EXPECT_EQ(mapper->FindSubject("IJ", owner), room);
+
+    EXPECT_EQ(load(51, "kl"), next);
+    EXPECT_EQ(mapper->FindSubject("gh", owner), nullptr);
+    EXPECT_EQ(mapper->FindSubject("KL", owner), next);
+}
+
 // The placeholder a field holds is released after the field names the object it resolved to: its
 // release must not reach the holder while the field still points at it (that made a second
 // placeholder, which the resolved object then overwrote).
