@@ -124,12 +124,17 @@ void TProxyObjectList::Add(TBaseObject *obj)
         m_owner->m_newInstances.remove(obj); // the OID index owns it now
     obj->SetRegisteret(true);
     if ((obj->GetLoaded() || obj->GetInitializing()) && !obj->GetUserIDEx().isEmpty() && publishesUserID(obj)) {
-        TUserIDCode code = codeOf(obj);
-        if (!m_unsaved.Empty())
-            m_unsaved.Erase(code, obj);
-        m_pending.push_back({std::move(code), obj});
+        queueUserID(obj);
         m_justIndexed = obj;
     }
+}
+
+void TProxyObjectList::queueUserID(TBaseObject *obj)
+{
+    TUserIDCode code = codeOf(obj);
+    if (!m_unsaved.Empty())
+        m_unsaved.Erase(code, obj);
+    m_pending.push_back({std::move(code), obj});
 }
 
 void TProxyObjectList::indexPending() const
@@ -206,12 +211,8 @@ void TProxyObjectList::AddLoadedUserID(TBaseObject *obj)
     m_justIndexed = nullptr;
     if (!m_owner->m_newInstances.isEmpty())
         m_owner->m_newInstances.remove(obj);
-    if (!obj->GetUserIDEx().isEmpty() && publishesUserID(obj)) {
-        TUserIDCode code = codeOf(obj);
-        if (!m_unsaved.Empty())
-            m_unsaved.Erase(code, obj);
-        m_pending.push_back({std::move(code), obj});
-    }
+    if (!obj->GetUserIDEx().isEmpty() && publishesUserID(obj))
+        queueUserID(obj);
 }
 
 TBaseObject *TProxyObjectList::Find(std::int32_t oid) const

@@ -117,6 +117,8 @@ private:
         TBaseObject *Obj;
     };
     void indexPending() const;
+    // A stored object's user-ID entry, left waiting in m_pending (its unsaved entry dropped).
+    void queueUserID(TBaseObject *obj);
 
     TOIDIndex m_hash;
     mutable TUserIDCodeIndex m_saved;
