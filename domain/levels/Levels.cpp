@@ -9,7 +9,7 @@
 #include "domain/core/Proxies.h"
 #include "domain/core/TreeModifyers.h"
 #include "domain/levels/Adresses.h"
-#include "domain/levels/BulkPool.h"
+#include "domain/core/BulkPool.h"
 #include "domain/levels/Contacts.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelAttachments.h"

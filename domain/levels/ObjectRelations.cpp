@@ -10,7 +10,7 @@
 #include "domain/core/TextOrder.h"
 #include "domain/helpers/TextHelpers.h"
 #include "domain/levels/Customers.h"
-#include "domain/levels/BulkPool.h"
+#include "domain/core/BulkPool.h"
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/ObjectTimes.h"
 #include "domain/levels/Relations.h"

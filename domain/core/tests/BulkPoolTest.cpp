@@ -1,4 +1,4 @@
-#include "domain/levels/BulkPool.h"
+#include "domain/core/BulkPool.h"
 
 #include <gtest/gtest.h>
 
