@@ -668,6 +668,7 @@ void TLevelList::LoadLevelsFromDbTable(TLevelListLoadType LoadType)
     dbDoNotInitList = true;
     dbDoNotUpdate = true;
     DisplayMess(loading, 75, LoadType);
+    const TRelationLoadScope lines; // every level's lines, of every kind, through the same mappers
     AddLevelToLevelList(*tables, P, LoadType);
     DisplayMess(loading, 100, LoadType);
     std::this_thread::sleep_for(std::chrono::milliseconds(10)); // lets the status window show the last step

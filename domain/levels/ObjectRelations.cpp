@@ -363,11 +363,73 @@ private:
 
 } // namespace
 
+void TRelationKindMappers::Bind()
+{
+    if (TProxyListBase *list = ProcessProxyList(); list != m_list) {
+        m_slots.fill(TSlot{});
+        m_list = list;
+    }
+}
+
+TRelationKindMappers::TSlot &TRelationKindMappers::slotOf(const TClassInfo &Class)
+{
+    if (m_slots[m_last].Class == &Class)
+        return m_slots[m_last];
+    m_last = 0;
+    while (m_last + 1 < m_slots.size() && m_slots[m_last].Class && m_slots[m_last].Class != &Class)
+        ++m_last;
+    TSlot &slot = m_slots[m_last];
+    if (slot.Class != &Class) // a free slot, or the last one taken over
+        slot = TSlot{&Class};
+    return slot;
+}
+
+TProxyBase &TRelationKindMappers::MapperOf(const TClassInfo &Class)
+{
+    TSlot &slot = slotOf(Class);
+    if (!slot.Mapper)
+        slot.Mapper = &TBaseObject::GetProxy(Class);
+    return *slot.Mapper;
+}
+
+TFloorRelation *TRelationKindMappers::AsFloor(const TClassInfo &Class, TBaseRelation *Relation)
+{
+    TSlot &slot = slotOf(Class);
+    if (const TClassInfo *made = Relation->ClassType(); made != slot.Made) {
+        slot.Made = made;
+        slot.Floor = ClassCast<TFloorRelation>(Relation) != nullptr;
+    }
+    return slot.Floor ? static_cast<TFloorRelation *>(Relation) : nullptr;
+}
+
+namespace {
+thread_local TRelationLoadScope *t_loadScope = nullptr;
+} // namespace
+
+TRelationLoadScope::TRelationLoadScope() : m_outer(t_loadScope)
+{
+    t_loadScope = this;
+}
+
+TRelationLoadScope::~TRelationLoadScope()
+{
+    t_loadScope = m_outer;
+}
+
+TRelationKindMappers *TRelationLoadScope::Current()
+{
+    return t_loadScope ? &t_loadScope->m_mappers : nullptr;
+}
+
 // Reads rows of a table of lines into new relations, each inside its init bracket so that nothing
-// is written. The mapper of a relation class is looked up once per load rather than per line.
+// is written. The mappers are those of the load scope that stands, else the loader's own.
 class TRelationRowLoader {
 public:
-    TRelationRowLoader(const TDataBaseTable &T, const TRelationColumns &C) : m_table(T), m_columns(C) {}
+    TRelationRowLoader(const TDataBaseTable &T, const TRelationColumns &C)
+        : m_table(T), m_columns(C), m_mappers(TRelationLoadScope::Current() ? *TRelationLoadScope::Current() : m_own)
+    {
+        m_mappers.Bind();
+    }
 
     // The relation of Class for Owner in List read from Row. SubLines, when given, fills the
     // relation's own sub-list.
@@ -378,34 +440,18 @@ private:
     // As TBaseObject::CreateInstance, with the mapper kept.
     TBaseRelation *create(const TClassInfo &Class, TBaseObject *Owner, std::int32_t OID)
     {
-        if (&Class != m_class) {
-            m_proxy = &TBaseObject::GetProxy(Class);
-            m_class = &Class;
-        }
         // No move of the binding epoch: nothing can have looked up a line just made, and its
         // EndInit moves the epoch before it joins its list.
-        auto *relation = static_cast<TBaseRelation *>(m_proxy->CreateInstance(OID));
+        auto *relation = static_cast<TBaseRelation *>(m_mappers.MapperOf(Class).CreateInstance(OID));
         if (relation)
             relation->linkOwner(Owner);
         return relation;
     }
 
-    // The relation as a floor line, or nullptr; asked once per class.
-    TFloorRelation *asFloor(TBaseRelation *Relation)
-    {
-        if (const TClassInfo *cls = Relation->ClassType(); cls != m_made) {
-            m_made = cls;
-            m_floor = ClassCast<TFloorRelation>(Relation) != nullptr;
-        }
-        return m_floor ? static_cast<TFloorRelation *>(Relation) : nullptr;
-    }
-
     const TDataBaseTable &m_table;
     const TRelationColumns &m_columns;
-    const TClassInfo *m_class = nullptr;
-    TProxyBase *m_proxy = nullptr;
-    const TClassInfo *m_made = nullptr; // the class of the relation last made
-    bool m_floor = false;
+    TRelationKindMappers m_own;
+    TRelationKindMappers &m_mappers;
 };
 
 TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, TBaseObject *Owner, TRelationList *List,
@@ -451,7 +497,7 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, TBaseO
         v.NoConfirmation = boolAt(T, Row, C.NoConfirmation);
         v.Priority = checkedEnum(intAt(T, Row, C.Priority), v.Priority);
         relation->storeValues(v);
-        if (TFloorRelation *floor = asFloor(relation))
+        if (TFloorRelation *floor = m_mappers.AsFloor(Class, relation))
             floor->LoadFloorRelatedType(checkedEnum(intAt(T, Row, C.FloorRelatedType), TModelFloorType::mftNo));
         // Most lines have no sub-lines: their list is made only when there are some (or it is
         // there already), else on first use, empty and loaded.

@@ -402,6 +402,51 @@ KV_RELATION_LIST_KIND(TOutdoorRelationList, TWrapperRelationList, TOutdoorRelati
 class TFloorRelation;
 class TFloorRelationList;
 class TInventoryRelationList;
+class TProxyListBase;
+
+// The mapper of each relation class and whether the lines it makes are floor lines, found once
+// per class: the lines of one owner come ordered by kind, so the kind changes from line to line.
+class TRelationKindMappers {
+public:
+    // Follows the process's mapper list: one set since is another database, whose mappers are
+    // found anew. A reader of lines calls it before it reads.
+    void Bind();
+    // The mapper of Class in the mapper list of the last Bind.
+    TProxyBase &MapperOf(const TClassInfo &Class);
+    // Relation as a floor line, or nullptr; asked once per class Class's mapper made.
+    TFloorRelation *AsFloor(const TClassInfo &Class, TBaseRelation *Relation);
+
+private:
+    struct TSlot {
+        const TClassInfo *Class = nullptr;
+        TProxyBase *Mapper = nullptr;
+        const TClassInfo *Made = nullptr; // the class of the line last made, and whether it is a floor line
+        bool Floor = false;
+    };
+    TSlot &slotOf(const TClassInfo &Class);
+
+    std::array<TSlot, 8> m_slots{}; // the seven kinds and the plain line
+    std::size_t m_last = 0; // the slot last asked for
+    TProxyListBase *m_list = nullptr;
+};
+
+// While one stands on a thread, the bulk reads of lines there share its mappers: a tree load reads
+// the lines of many thousand owners, each a few lines of every kind. The innermost scope serves;
+// the caller keeps it on its stack.
+class TRelationLoadScope {
+public:
+    TRelationLoadScope();
+    ~TRelationLoadScope();
+    TRelationLoadScope(const TRelationLoadScope &) = delete;
+    TRelationLoadScope &operator=(const TRelationLoadScope &) = delete;
+
+    // The mappers of the innermost scope on this thread; nullptr when none stands.
+    static TRelationKindMappers *Current();
+
+private:
+    TRelationKindMappers m_mappers;
+    TRelationLoadScope *m_outer;
+};
 
 // The owner of relation lines: levels, departments, relations, model rooms and work plans.
 class TObjectRelation : public TGridObject {

@@ -158,7 +158,7 @@ struct TPlainTree {
     std::unordered_map<std::int32_t, std::vector<std::int32_t>> Children;
 };
 
-TPlainTree loadPlain(const TTree &Tree)
+[[gnu::noinline]] TPlainTree loadPlain(const TTree &Tree)
 {
     TPlainTree plain;
     const TDataBaseTable &t = Tree.Levels;

@@ -858,6 +858,91 @@ TEST_F(RelationLoading, FloorLinesReadInBulkTakeTheirFloorTypeAfterLinesOfOtherK
     facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
 }
 
+// The kept mapper of a kind is the process's mapper of that kind, also after the process took
+// another mapper list; the kept floor answer is the answer for the class last made, whatever
+// kinds came in between.
+TEST_F(RelationLoading, KindMappersFollowTheProcessMapperListAndTheClassMade)
+{
+    TRelationKindMappers kinds;
+    kinds.Bind();
+    const TClassInfo &floors = TFloorRelation::StaticClassInfo();
+    const TClassInfo &walls = TWallRelation::StaticClassInfo();
+    EXPECT_EQ(&kinds.MapperOf(floors), &proxy(floors));
+    EXPECT_EQ(&kinds.MapperOf(walls), &proxy(walls));
+
+    TMemoryProxyList other;
+    other.AddProxy(floors, &TFloorRelationList::StaticClassInfo());
+    other.AddProxy(walls, &TWallRelationList::StaticClassInfo());
+    SetProcessProxyList(&other);
+    kinds.Bind();
+    EXPECT_EQ(&kinds.MapperOf(floors), other.GetProxy(&floors));
+    EXPECT_EQ(&kinds.MapperOf(walls), other.GetProxy(&walls));
+    SetProcessProxyList(&mappers);
+    kinds.Bind();
+    EXPECT_EQ(&kinds.MapperOf(floors), &proxy(floors));
+
+    const TOwned<TBaseObject> madeFloor = MakeObjectOf(&floors), madeWall = MakeObjectOf(&walls);
+    auto *floor = static_cast<TBaseRelation *>(madeFloor.get()), *wall = static_cast<TBaseRelation *>(madeWall.get());
+    floor->SetPersistent(false);
+    wall->SetPersistent(false);
+    EXPECT_EQ(kinds.AsFloor(floors, floor), floor);
+    EXPECT_EQ(kinds.AsFloor(walls, wall), nullptr);
+    // A mapper of the floor kind that made another class: that line is no floor line.
+    EXPECT_EQ(kinds.AsFloor(floors, wall), nullptr);
+    EXPECT_EQ(kinds.AsFloor(floors, floor), floor);
+}
+
+// The innermost load scope serves its thread; an inner scope's end brings the outer one back.
+TEST_F(RelationLoading, LoadScopesNest)
+{
+    EXPECT_EQ(TRelationLoadScope::Current(), nullptr);
+    {
+        const TRelationLoadScope outer;
+        TRelationKindMappers *kept = TRelationLoadScope::Current();
+        ASSERT_NE(kept, nullptr);
+        {
+            const TRelationLoadScope inner;
+            EXPECT_NE(TRelationLoadScope::Current(), kept);
+        }
+        EXPECT_EQ(TRelationLoadScope::Current(), kept);
+    }
+    EXPECT_EQ(TRelationLoadScope::Current(), nullptr);
+}
+
+// Lines read in bulk under one scope across owners: each line is made by the mapper of its kind
+// and a floor line takes its floor type, whatever kinds and owners came before it.
+TEST_F(RelationLoading, LinesOfAlternatingKindsUnderOneScopeComeFromTheirOwnMappers)
+{
+    TPDInterface *facade = TPDList::GetInstance();
+    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) =
+        MakeTable(kColumns, {{12, 6, 1, 1, QStringLiteral("I6"), 1, 1, 1, 0},
+                             {13, 6, 2, 1, QStringLiteral("F6"), 1, 1, 1, 0},
+                             {14, 6, 3, 1, QStringLiteral("W6"), 1, 1, 1, 0},
+                             {15, 7, 2, 1, QStringLiteral("F7"), 1, 1, 2, 0},
+                             {16, 7, 3, 1, QStringLiteral("W7"), 1, 1, 2, 0},
+                             {17, 8, 3, 1, QStringLiteral("W8"), 1, 1, 3, 0},
+                             {18, 8, 2, 1, QStringLiteral("F8"), 1, 1, 3, 0}});
+    facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
+    const TRelationLoadScope scope;
+    const std::pair<int, TModelFloorType> owners[] = {
+        {6, TModelFloorType::mftFloor}, {7, TModelFloorType::mftNormalMet1P1}, {8, TModelFloorType::mftNormalMet2P1}};
+    for (const auto &[oid, floorType] : owners) {
+        auto *owner = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, 0));
+        owner->SetOIDEx(oid);
+        TFloorRelationList *floors = owner->GetFloorRelationList();
+        ASSERT_EQ(floors->GetCount(), 1) << oid;
+        auto *floor = ClassCast<TFloorRelation>(floors->GetItems(0));
+        ASSERT_NE(floor, nullptr) << oid;
+        EXPECT_EQ(floor->GetFloorRelatedType(), floorType) << oid;
+        EXPECT_EQ(proxy(TFloorRelation::StaticClassInfo()).FindSubject(floor->GetOID()), floor) << oid;
+        TWallRelationList *walls = owner->GetWallRelationList();
+        ASSERT_EQ(walls->GetCount(), 1) << oid;
+        EXPECT_EQ(walls->GetItems(0)->ClassType(), &TWallRelation::StaticClassInfo()) << oid;
+        EXPECT_EQ(proxy(TWallRelation::StaticClassInfo()).FindSubject(walls->GetItems(0)->GetOID()), walls->GetItems(0)) << oid;
+    }
+    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
+}
+
 TEST_F(RelationLoading, OnParadoxEachListLoadsItselfThroughItsMapper)
 {
     CurrConnectionType = TConnectionType::ctParadox;
