@@ -7,6 +7,7 @@
 
 #include "domain/core/BTree.h"
 #include "domain/core/BaseObjects.h"
+#include "domain/core/BulkAllocator.h"
 #include "domain/core/OIDIndex.h"
 
 #include <QString>
@@ -35,6 +36,10 @@ private:
 class TBaseList : public TCustomPersistent {
     KV_CLASS(TBaseList)
 public:
+    // The item sequence; its array comes from the bulk pool (a tree load makes seven small lists
+    // per level).
+    using TItems = std::vector<TBaseObject *, TBulkAllocator<TBaseObject *>>;
+
     // An empty list of AOwner (not owned; the owner must outlive its lists).
     explicit TBaseList(TBaseObject *AOwner = nullptr);
 
@@ -180,7 +185,7 @@ public:
     // The index from OID to item.
     const TOIDIndex &GetOIDIndex() const { return m_oidIndex; }
     // Raw item sequence (no load, no sort).
-    const std::vector<TBaseObject *> &RawItems() const { return m_items; }
+    const TItems &RawItems() const { return m_items; }
 
 protected:
     // Marks the list destroying; frees the index, never the items.
@@ -198,7 +203,7 @@ protected:
     int compareItems(TBaseObject *a, TBaseObject *b) { return m_compare(a, b); }
     bool ensureLoadedFor() const;
 
-    std::vector<TBaseObject *> m_items;
+    TItems m_items;
     TOIDIndex m_oidIndex;
 
 private:

@@ -38,7 +38,7 @@ void RunListInTransaction(TBaseList &List, const std::function<void()> &Work)
     // is logged, the transaction's own failure is the one raised.
     const auto readAgain = OnScopeFailure([&] {
         try {
-            const std::vector<TBaseObject *> items = List.RawItems();
+            const std::vector<TBaseObject *> items(List.RawItems().begin(), List.RawItems().end());
             for (TBaseObject *item : items) {
                 const auto it = old.find(item);
                 if (it != old.end() && it->second == item->GetOID()) {

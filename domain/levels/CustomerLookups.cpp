@@ -303,7 +303,7 @@ template <typename Leaf> void walkLeaves(TLevelList *List, bool &Settled, Leaf L
     List->GetCount();
     if (!List->GetLoaded() || List->GetNeedSort())
         Settled = false;
-    const std::vector<TBaseObject *> &items = List->RawItems();
+    const TBaseList::TItems &items = List->RawItems();
     for (std::size_t i = 0; i < items.size(); ++i) {
         auto *level = static_cast<TLevel *>(items[i]);
         if (level->GetState().Empty()) {

@@ -561,7 +561,7 @@ public:
         TSharedLookups *kept = List && !UserID.isEmpty() ? Current() : nullptr;
         if (!kept)
             return List ? List->GetItemByID(UserID) : nullptr;
-        const std::vector<TBaseObject *> &items = List->RawItems();
+        const TBaseList::TItems &items = List->RawItems();
         const std::uint64_t hash = hashOf(List, UserID);
         TItemSlot *slot = kept->m_items.Find(hash, [&](const TItemSlot &S) { return S.List == List && sameText(S.UserID, UserID); });
         if (slot && orderedByUserID(*List) && (!slot->Item || (slot->At < items.size() && items[slot->At] == slot->Item)))
@@ -1064,7 +1064,7 @@ TObjectFreq *TBaseRelation::findFreq(TObjectMethod *Method)
                 Matches = 1;
                 // Whether another carries the ID too, from the items as they stand: one that
                 // would load to tell leaves the answer unkept rather than being loaded.
-                const std::vector<TBaseObject *> &items = List->RawItems();
+                const TBaseList::TItems &items = List->RawItems();
                 for (std::size_t j = std::size_t(i) + 1; j < items.size() && Matches == 1; ++j)
                     if (TBaseObject *other = items[j];
                         other && ((other->GetState().Empty() && other->GetOID() > 0) || other->GetUserID() == ID))
@@ -1760,6 +1760,7 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
                 l->EndInit();
     });
     TRelationRowLoader loader(Lines, columns);
+    unsigned filled = 0; // the kinds read, one bit each
     for (int row = rows.First; row < rows.End; ++row) {
         const int type = intAt(Lines, row, columns.ObjectType);
         // A row of an unknown object type belongs to no list.
@@ -1773,6 +1774,21 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
         }
         loader.Read(row, TRelationList::RelationClassOf(TObjectType(type)), this, target, subIndex ? &SubLines : nullptr,
                     subIndex);
+        filled |= 1u << (type - 1);
+    }
+    // The rows come by kind and key, and a kind's few lines mostly stand in user-ID order already:
+    // one pass of the list's own comparison tells, as the sort's first check would, and the list
+    // is then left unsorted rather than handed to the sort.
+    for (int type = 1; type <= 7; ++type) {
+        TRelationList *list = m_lists[std::size_t(type) - 1].get();
+        if (!(filled & (1u << (type - 1))) || list->GetSortType() != TBaseList::stUserID || list->GetOnCompare())
+            continue;
+        const TBaseList::TItems &items = list->RawItems();
+        bool inOrder = true;
+        for (std::size_t i = 1; i < items.size() && inOrder; ++i)
+            inOrder = list->UserIDCompare(items[i - 1], items[i]) <= 0;
+        if (inOrder)
+            list->SetNeedSort(false);
     }
 }
 

@@ -1112,7 +1112,7 @@ public:
 
 private:
     TTimeCostList &m_list;
-    const std::vector<TBaseObject *> &m_items;
+    const TBaseList::TItems &m_items;
     std::size_t m_size;
     bool m_inPlace;
 };
@@ -1310,7 +1310,7 @@ public:
     }
 
 private:
-    const std::vector<TBaseObject *> &m_items;
+    const TBaseList::TItems &m_items;
     Key m_key;
     Search m_search;
     std::size_t m_size;
@@ -1329,7 +1329,7 @@ template <bool Subtract> int TTimeCostList::moveSumsByKeys(TTimeCostList &Other,
         syncKeys();
     if (!Other.keysInStep())
         Other.syncKeys();
-    const std::vector<TBaseObject *> &mine = m_items, &theirs = Other.m_items;
+    const TItems &mine = m_items, &theirs = Other.m_items;
     const std::vector<std::uint32_t> &myKeys = m_keys, &theirKeys = Other.m_keys;
     const std::size_t myCount = mine.size(), theirCount = theirs.size();
     // Keys in step with the items of both lists and in order: the counterpart of each sum is found
@@ -1450,7 +1450,7 @@ int TTimeCostList::openSubtractingByKeys(TTimeCostList &Other, TPlanType Plan, i
         syncKeys();
     if (!Other.keysInStep())
         Other.syncKeys();
-    const std::vector<TBaseObject *> &theirs = Other.m_items;
+    const TItems &theirs = Other.m_items;
     const std::vector<std::uint32_t> &myKeys = m_keys, &theirKeys = Other.m_keys;
     const auto theirCount = std::size_t(OtherCount);
     // Opening a sum changes its values only when Clear, which it is not here: each item is opened
@@ -1642,7 +1642,7 @@ void ImportReplacingItems(TBaseList &List, TImportModifyer &Modifyer, bool Delet
     std::vector<TBaseObject *> old;
     if (DeleteFirst) {
         List.GetCount(); // read the stored items first
-        old = List.RawItems();
+        old.assign(List.RawItems().begin(), List.RawItems().end());
         for (TBaseObject *item : old)
             List.Remove(item);
     }

@@ -244,7 +244,7 @@ TObjectFreqColumns::TObjectFreqColumns(const TDataBaseTable &Table)
 
 bool TUserIDLookup::unchanged(const TBaseList &List) const
 {
-    const std::vector<TBaseObject *> &items = List.RawItems();
+    const TBaseList::TItems &items = List.RawItems();
     if (&List != m_list || items != m_items)
         return false;
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -256,7 +256,7 @@ bool TUserIDLookup::unchanged(const TBaseList &List) const
 void TUserIDLookup::remember(const TBaseList &List)
 {
     m_list = &List;
-    m_items = List.RawItems();
+    m_items.assign(List.RawItems().begin(), List.RawItems().end());
     m_ids.clear();
     for (TBaseObject *item : m_items)
         m_ids.push_back(item->GetUserIDEx());

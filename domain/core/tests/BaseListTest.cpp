@@ -205,6 +205,36 @@ TEST_F(BaseList, ChildrenOfANewOwnerAreNeverRead)
     EXPECT_EQ(items.CallCount("Init", list.get()), 0);
 }
 
+// Lists of one to several hundred items (their item arrays pooled while small, from the heap
+// beyond): items added one by one keep their order as the array grows, and so do the others when
+// items leave from the front, the middle and the end.
+TEST_F(BaseList, ItemsKeepTheirOrderThroughGrowthAndRemoval)
+{
+    for (const int count : {1, 2, 3, 17, 130, 300}) {
+        SCOPED_TRACE(count);
+        TTestItem *owner = storedItem("OWNER");
+        TOwned<TTestItemList> list(new TTestItemList(owner));
+        ASSERT_EQ(list->GetCount(), 0); // loaded, so that the items stored below are not read again
+        std::vector<TBaseObject *> expected;
+        for (int i = 0; i < count; ++i) {
+            TTestItem *item = storedItem(QStringLiteral("I%1").arg(i, 4, 10, QLatin1Char('0')), {}, owner->GetOID());
+            list->TBaseList::Add(item, false);
+            expected.push_back(item);
+            ASSERT_EQ(list->RawItems(), expected);
+        }
+        for (const std::size_t at : {std::size_t(0), expected.size() / 2, expected.size() - 1}) {
+            if (expected.empty())
+                break;
+            const std::size_t i = std::min(at, expected.size() - 1);
+            list->Remove(expected[i]);
+            expected.erase(expected.begin() + std::ptrdiff_t(i));
+            EXPECT_EQ(list->RawItems(), expected);
+        }
+        for (TBaseObject *item : expected)
+            EXPECT_EQ(list->GetItemByID(item->GetOID(), true), item);
+    }
+}
+
 TEST_F(BaseList, ClearDropsItemsWithoutFreeingThem)
 {
     TTestItemList *list = listOf({"a", "b"});

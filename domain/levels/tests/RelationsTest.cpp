@@ -858,6 +858,50 @@ TEST_F(RelationLoading, FloorLinesReadInBulkTakeTheirFloorTypeAfterLinesOfOtherK
     facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
 }
 
+// Lines read in bulk stand in their list's order after the read, whichever order the rows came in:
+// by user ID, then the other keys of the comparison, and for floor lines their floor type.
+TEST_F(RelationLoading, LinesReadInBulkStandInTheirListsOrder)
+{
+    struct TCase {
+        const char *Name;
+        std::vector<std::vector<QVariant>> Rows; // of owner 6
+        std::vector<std::int32_t> Order;         // the OIDs of the kind's list, in order
+        TObjectType Kind;
+    };
+    const TCase cases[] = {
+        {"in order", {{11, 6, 1, 1, "A", 1, 1, 0, 0}, {12, 6, 1, 1, "B", 1, 1, 0, 0}, {13, 6, 1, 1, "c", 1, 1, 0, 0}}, {11, 12, 13},
+         TObjectType::otInventory},
+        {"reversed", {{11, 6, 1, 1, "C", 1, 1, 0, 0}, {12, 6, 1, 1, "b", 1, 1, 0, 0}, {13, 6, 1, 1, "A", 1, 1, 0, 0}}, {13, 12, 11},
+         TObjectType::otInventory},
+        {"last out of place", {{11, 6, 3, 1, "A", 1, 1, 0, 0}, {12, 6, 3, 1, "C", 1, 1, 0, 0}, {13, 6, 3, 1, "B", 1, 1, 0, 0}}, {11, 13, 12},
+         TObjectType::otWall},
+        {"same user ID, plan types", {{11, 6, 1, 1, "A", 3, 1, 0, 0}, {12, 6, 1, 1, "A", 2, 1, 0, 0}}, {12, 11},
+         TObjectType::otInventory},
+        {"same user ID, floor types", {{11, 6, 2, 1, "F", 1, 1, 3, 0}, {12, 6, 2, 1, "F", 1, 1, 1, 0}}, {12, 11},
+         TObjectType::otFloor},
+    };
+    TPDInterface *facade = TPDList::GetInstance();
+    std::int32_t owner = 6;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::vector<QVariant>> rows = c.Rows;
+        for (auto &row : rows) { // each case its own owner and keys
+            row[0] = row[0].toInt() + 100 * owner;
+            row[1] = owner;
+        }
+        facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = MakeTable(kColumns, rows);
+        facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
+        auto *level = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, 0));
+        level->SetOIDEx(owner);
+        TRelationList *list = level->ObjectRelationList(c.Kind);
+        ASSERT_EQ(list->GetCount(), int(c.Order.size()));
+        for (std::size_t i = 0; i < c.Order.size(); ++i)
+            EXPECT_EQ(list->GetItems(int(i))->GetOID(), c.Order[i] + 100 * owner) << i;
+        ++owner;
+    }
+    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
+}
+
 // The kept mapper of a kind is the process's mapper of that kind, also after the process took
 // another mapper list; the kept floor answer is the answer for the class last made, whatever
 // kinds came in between.

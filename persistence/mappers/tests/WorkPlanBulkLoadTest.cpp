@@ -299,7 +299,7 @@ TEST_F(WorkPlanBulkLoad, AFailureWhilePlansAreBuiltLeavesNoPlanTwiceAfterTheRetr
 
     list->LoadWorkPlansFromDbTable();
     EXPECT_TRUE(list->GetLoaded());
-    std::vector<TBaseObject *> items = list->RawItems();
+    std::vector<TBaseObject *> items(list->RawItems().begin(), list->RawItems().end());
     ASSERT_EQ(items.size(), std::size_t(PlanCount));
     std::sort(items.begin(), items.end());
     EXPECT_EQ(std::adjacent_find(items.begin(), items.end()), items.end());
