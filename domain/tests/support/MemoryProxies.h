@@ -137,7 +137,8 @@ private:
     // The identity map: stored keys (above 0) only, the first object of a key stays. Keys come in
     // runs (rows are keyed in order), so they are kept in pages of consecutive keys: the entries
     // of a load stay where they were made as it grows, and a look-up in the page of the last one
-    // is an index.
+    // is an index. The pages are small: the classes of one table (the kinds of relation lines)
+    // share its keys, so each mapper holds only every few keys of a run.
     class TOIDMap {
     public:
         TBaseObject *Find(std::int32_t Key) const
@@ -156,7 +157,7 @@ private:
         void Clear();
 
     private:
-        static constexpr int kPageBits = 9;
+        static constexpr int kPageBits = 6;
         static constexpr std::size_t kPageMask = (std::size_t(1) << kPageBits) - 1;
         using TPage = std::array<TBaseObject *, std::size_t(1) << kPageBits>;
         TPage *pageOf(std::int32_t Key) const;
