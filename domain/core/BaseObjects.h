@@ -241,6 +241,8 @@ public:
     // Changes the user ID (a change of a-z letter case alone is ignored), writes, re-registers.
     virtual void SetUserID(const QString &Value);
     QString GetUserIDEx() const { return m_userID; }
+    // The user ID as it stands, without a copy and without loading.
+    const QString &UserIDRef() const { return m_userID; }
     void SetUserIDEx(const QString &Value) { m_userID = Value; }
     virtual QString GetText() const;
     virtual void SetText(const QString &Value);

@@ -1483,8 +1483,11 @@ TBaseObject *TRelationList::GetItemByItem(const TBaseObject *Item)
 int TRelationList::compareRelationKeys(TBaseRelation *A, TBaseRelation *B)
 {
     // ASCII user IDs (nearly all) keep their case-blind order when upper-cased: they are compared
-    // in one pass, without two upper-case copies per comparison.
-    const QString idA = A->GetUserID(), idB = B->GetUserID();
+    // in one pass, without two upper-case copies per comparison. They are read where they stand,
+    // as GetUserID (which the relation kinds keep) answers them; an empty one is loaded first.
+    QString loadedA, loadedB;
+    const QString &idA = A->UserIDRef().isEmpty() ? (loadedA = A->GetUserID()) : A->UserIDRef();
+    const QString &idB = B->UserIDRef().isEmpty() ? (loadedB = B->GetUserID()) : B->UserIDRef();
     int byID = 0;
     if (!AsciiTextOrder(idA, idB, byID))
         byID = CompareTextEx(idA.toUpper(), idB.toUpper());
