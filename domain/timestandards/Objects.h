@@ -33,6 +33,9 @@ public:
     static void *operator new(std::size_t Size);
     static void operator delete(void *Block, std::size_t Size) noexcept;
 
+    // GetUserID is the base one: lists compare the stored user ID in place.
+    const QString *StoredUserID() const override { return &LoadedUserID(); }
+
     // The object's methods, made on first read.
     TObjectMethodList *GetObjectMethodList() const;
     // The base object method (made on first read when the object has none).
