@@ -46,6 +46,16 @@ int compareTexts(const QString &a, const QString &b)
     return CompareTextEx(a.toUpper(), b.toUpper());
 }
 
+// The user ID an item is ordered by: in place where its class keeps GetUserID's answer as it is
+// stored, else GetUserID's answer held in Scratch.
+const QString &orderUserID(const TBaseObject *Item, QString &Scratch)
+{
+    if (const QString *stored = Item->StoredUserID())
+        return *stored;
+    Scratch = Item->GetUserID();
+    return Scratch;
+}
+
 } // namespace
 
 // --- Construction, loading -----------------------------------------------------------------------
@@ -381,14 +391,16 @@ int TBaseList::UserIDCompare(TBaseObject *Item1, TBaseObject *Item2)
 {
     if (!Item1 || !Item2)
         return Item1 == Item2 ? 0 : (Item1 ? 1 : -1);
-    return compareTexts(Item1->GetUserID(), Item2->GetUserID());
+    QString held1, held2;
+    return compareTexts(orderUserID(Item1, held1), orderUserID(Item2, held2));
 }
 
 int TBaseList::DecendingUserIDCompare(TBaseObject *Item1, TBaseObject *Item2)
 {
     if (!Item1 || !Item2)
         return Item1 == Item2 ? 0 : (Item1 ? -1 : 1);
-    return compareTexts(Item2->GetUserID(), Item1->GetUserID());
+    QString held1, held2;
+    return compareTexts(orderUserID(Item2, held2), orderUserID(Item1, held1));
 }
 
 int TBaseList::TextCompare(TBaseObject *Item1, TBaseObject *Item2)

@@ -452,6 +452,11 @@ void TBaseObject::SetOID(std::int32_t Value)
 
 QString TBaseObject::GetUserID() const
 {
+    return LoadedUserID();
+}
+
+const QString &TBaseObject::LoadedUserID() const
+{
     if (m_userID.isEmpty())
         EnsureInit();
     return m_userID;

@@ -241,8 +241,11 @@ public:
     // Changes the user ID (a change of a-z letter case alone is ignored), writes, re-registers.
     virtual void SetUserID(const QString &Value);
     QString GetUserIDEx() const { return m_userID; }
-    // The user ID as it stands, without a copy and without loading.
-    const QString &UserIDRef() const { return m_userID; }
+    // The user ID in place for comparisons, which would otherwise copy GetUserID's answer twice
+    // per step; nullptr (ask GetUserID) unless a class whose GetUserID is the base one says so.
+    virtual const QString *StoredUserID() const { return nullptr; }
+    // What the base GetUserID answers, in place (loads first when empty).
+    const QString &LoadedUserID() const;
     void SetUserIDEx(const QString &Value) { m_userID = Value; }
     virtual QString GetText() const;
     virtual void SetText(const QString &Value);

@@ -1484,10 +1484,9 @@ int TRelationList::compareRelationKeys(TBaseRelation *A, TBaseRelation *B)
 {
     // ASCII user IDs (nearly all) keep their case-blind order when upper-cased: they are compared
     // in one pass, without two upper-case copies per comparison. They are read where they stand,
-    // as GetUserID (which the relation kinds keep) answers them; an empty one is loaded first.
-    QString loadedA, loadedB;
-    const QString &idA = A->UserIDRef().isEmpty() ? (loadedA = A->GetUserID()) : A->UserIDRef();
-    const QString &idB = B->UserIDRef().isEmpty() ? (loadedB = B->GetUserID()) : B->UserIDRef();
+    // as GetUserID (which the relation kinds keep) answers them.
+    const QString &idA = A->LoadedUserID();
+    const QString &idB = B->LoadedUserID();
     int byID = 0;
     if (!AsciiTextOrder(idA, idB, byID))
         byID = CompareTextEx(idA.toUpper(), idB.toUpper());

@@ -1,5 +1,6 @@
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/core/AssignChanged.h"
+#include "domain/core/BulkPool.h"
 
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
@@ -108,6 +109,16 @@ void TFreqProfileList::AddFreqProfileFromDbTable(TDataBaseTable &Table, TBaseLis
 
 // --- TObjectFreq ---------------------------------------------------------------------------------
 
+void *TObjectFreq::operator new(std::size_t Size)
+{
+    return TBulkPool::Take(Size);
+}
+
+void TObjectFreq::operator delete(void *Block, std::size_t Size) noexcept
+{
+    TBulkPool::Give(Block, Size);
+}
+
 TObjectFreq::~TObjectFreq()
 {
     FreeObject(m_freqProfile);
@@ -210,6 +221,16 @@ void TObjectFreq::ClearAssociations()
 }
 
 // --- TObjectFreqList -----------------------------------------------------------------------------
+
+void *TObjectFreqList::operator new(std::size_t Size)
+{
+    return TBulkPool::Take(Size);
+}
+
+void TObjectFreqList::operator delete(void *Block, std::size_t Size) noexcept
+{
+    TBulkPool::Give(Block, Size);
+}
 
 TObjectFreq *TObjectFreqList::FindItem(const TFreqProfile *Profile)
 {

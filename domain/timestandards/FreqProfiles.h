@@ -7,6 +7,8 @@
 #include "domain/timestandards/ObjectSetRef.h"
 #include "domain/vocabulary/DomainEnums.h"
 
+#include <cstddef>
+
 namespace kv {
 
 class TDataBaseTable;
@@ -74,6 +76,12 @@ class TObjectFreq : public TObjectsetRef {
 public:
     using TObjectsetRef::TObjectsetRef;
 
+    // From the bulk pool: a library load makes frequencies by the ten thousand, and the pool keeps
+    // their blocks for the next load rather than the heap handing its pages back and taking them
+    // again.
+    static void *operator new(std::size_t Size);
+    static void operator delete(void *Block, std::size_t Size) noexcept;
+
     // The profile, resolved within the object set.
     TFreqProfile *GetFreqProfile() const;
     // Sets the profile and takes its user ID (empty for nullptr).
@@ -116,6 +124,12 @@ class TObjectFreqList : public TBaseList {
     KV_CLASS(TObjectFreqList)
 public:
     using TBaseList::TBaseList;
+
+    // From the bulk pool: a library load makes frequency lists by the ten thousand, and the pool keeps
+    // their blocks for the next load rather than the heap handing its pages back and taking them
+    // again.
+    static void *operator new(std::size_t Size);
+    static void operator delete(void *Block, std::size_t Size) noexcept;
 
     TObjectFreq *GetItems(int Index) { return static_cast<TObjectFreq *>(GetItem(Index)); }
     // The frequency of Profile (by user ID); nullptr for nullptr or when none.

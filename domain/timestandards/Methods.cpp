@@ -1,5 +1,6 @@
 #include "domain/timestandards/Methods.h"
 
+#include "domain/core/BulkPool.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
@@ -14,9 +15,6 @@
 #include "platform/rtl/ScopeGuard.h"
 
 #include <cstddef>
-#include <mutex>
-#include <new>
-#include <vector>
 
 namespace kv {
 
@@ -62,47 +60,6 @@ QString standardMethodText()
 {
     return TPDList::GetInstance()->TranslateText(ResourceString("Standard Method"));
 }
-
-// Blocks of one size cut in order from large chunks and reused last-freed first. Never freed as a
-// whole: an object freed late at exit still gives its block back.
-class TBlockPool {
-public:
-    explicit TBlockPool(std::size_t Block)
-        : m_block((Block + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t))
-    {
-    }
-
-    void *Take()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_free) {
-            TFree *block = m_free;
-            m_free = block->Next;
-            return block;
-        }
-        if (m_chunks.empty() || m_used == kChunk) {
-            m_chunks.push_back(std::make_unique<std::max_align_t[]>(kChunk * m_block / sizeof(std::max_align_t)));
-            m_used = 0;
-        }
-        return reinterpret_cast<unsigned char *>(m_chunks.back().get()) + m_block * m_used++;
-    }
-    void Give(void *Block)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_free = ::new (Block) TFree{m_free};
-    }
-
-private:
-    struct TFree {
-        TFree *Next;
-    };
-    static constexpr std::size_t kChunk = 1024;
-    const std::size_t m_block;
-    std::mutex m_mutex;
-    std::vector<std::unique_ptr<std::max_align_t[]>> m_chunks;
-    std::size_t m_used = 0;
-    TFree *m_free = nullptr;
-};
 
 const TClassInfo &furnishClass(int TimeSet)
 {
@@ -205,43 +162,14 @@ void TMethodList::AddMethodFromDbTable(TDataBaseTable &Table, int Row)
 
 // --- TObjectMethod -------------------------------------------------------------------------------
 
-namespace {
-
-// Under the address sanitizer every method is a heap block of its own, so that a method leaked or
-// used after it was freed is reported.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooledMethods = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooledMethods = false;
-#else
-constexpr bool kPooledMethods = true;
-#endif
-#else
-constexpr bool kPooledMethods = true;
-#endif
-
-TBlockPool &methodPool()
-{
-    static auto *pool = new TBlockPool(sizeof(TObjectMethod));
-    return *pool;
-}
-
-} // namespace
-
 void *TObjectMethod::operator new(std::size_t Size)
 {
-    if (kPooledMethods && Size == sizeof(TObjectMethod))
-        return methodPool().Take();
-    return ::operator new(Size);
+    return TBulkPool::Take(Size);
 }
 
 void TObjectMethod::operator delete(void *Block, std::size_t Size) noexcept
 {
-    if (kPooledMethods && Size == sizeof(TObjectMethod))
-        methodPool().Give(Block);
-    else
-        ::operator delete(Block);
+    TBulkPool::Give(Block, Size);
 }
 
 TObjectMethod::~TObjectMethod()
@@ -561,6 +489,16 @@ void TObjectMethod::DoReload()
 }
 
 // --- TObjectMethodList ---------------------------------------------------------------------------
+
+void *TObjectMethodList::operator new(std::size_t Size)
+{
+    return TBulkPool::Take(Size);
+}
+
+void TObjectMethodList::operator delete(void *Block, std::size_t Size) noexcept
+{
+    TBulkPool::Give(Block, Size);
+}
 
 TObjectMethod *TObjectMethodList::FindItem(const TMethod *Method)
 {

@@ -72,8 +72,9 @@ class TObjectMethod : public TObjectsetRef {
 public:
     using TObjectsetRef::TObjectsetRef;
 
-    // Object methods are cut side by side from large blocks in the order they are made, so that a
-    // calculation walking them reads memory in one stream.
+    // From the bulk pool: object methods are cut side by side in the order they are made, so that a
+    // calculation walking them reads memory in one stream, and their blocks are kept for the next
+    // load.
     static void *operator new(std::size_t Size);
     static void operator delete(void *Block, std::size_t Size) noexcept;
 
@@ -193,6 +194,12 @@ class TObjectMethodList : public TBaseList {
     KV_CLASS(TObjectMethodList)
 public:
     using TBaseList::TBaseList;
+
+    // From the bulk pool: a library load makes method lists by the ten thousand, and the pool keeps
+    // their blocks for the next load rather than the heap handing its pages back and taking them
+    // again.
+    static void *operator new(std::size_t Size);
+    static void operator delete(void *Block, std::size_t Size) noexcept;
 
     TObjectMethod *GetItems(int Index) { return static_cast<TObjectMethod *>(GetItem(Index)); }
     // The item for Method (by user ID); nullptr for nullptr or when none.

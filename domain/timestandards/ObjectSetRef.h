@@ -17,6 +17,8 @@ public:
     TObjectBaseSet *GetObjectSet() const;
     // The object class of the set's kind; TInventoryObject for an inventory set or no set at all.
     const TClassInfo &GetObjectClass() const;
+    // GetUserID is the base one: lists compare the stored user ID in place.
+    const QString *StoredUserID() const override { return &LoadedUserID(); }
 
 protected:
     ~TObjectsetRef() override = default;

@@ -1,6 +1,7 @@
 #include "domain/timestandards/Objects.h"
 
 #include "domain/core/AssignChanged.h"
+#include "domain/core/BulkPool.h"
 #include "domain/core/BindingEpoch.h"
 #include "domain/core/ClassCast.h"
 
@@ -131,6 +132,16 @@ struct TColumns {
 } // namespace
 
 // --- TCustomObject -------------------------------------------------------------------------------
+
+void *TCustomObject::operator new(std::size_t Size)
+{
+    return TBulkPool::Take(Size);
+}
+
+void TCustomObject::operator delete(void *Block, std::size_t Size) noexcept
+{
+    TBulkPool::Give(Block, Size);
+}
 
 TCustomObject::~TCustomObject() = default;
 

@@ -9,6 +9,7 @@
 #include "domain/vocabulary/DomainEnums.h"
 
 #include <array>
+#include <cstddef>
 
 namespace kv {
 
@@ -25,6 +26,15 @@ class TCustomObject : public TGridObject {
     KV_CLASS(TCustomObject)
 public:
     using TGridObject::TGridObject;
+
+    // From the bulk pool: a library load makes objects by the ten thousand, and the pool keeps
+    // their blocks for the next load rather than the heap handing its pages back and taking them
+    // again.
+    static void *operator new(std::size_t Size);
+    static void operator delete(void *Block, std::size_t Size) noexcept;
+
+    // GetUserID is the base one: lists compare the stored user ID in place.
+    const QString *StoredUserID() const override { return &LoadedUserID(); }
 
     // The object's methods, made on first read.
     TObjectMethodList *GetObjectMethodList() const;

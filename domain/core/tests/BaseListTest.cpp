@@ -32,6 +32,27 @@ protected:
     TOwned<TTestItemList> m_list;
 };
 
+// An item answering another user ID than the stored one (as a calendar answers its number).
+class TRenamedItem : public TBaseObject {
+public:
+    using TBaseObject::TBaseObject;
+    QString GetUserID() const override { return Shown; }
+    QString Shown;
+
+protected:
+    ~TRenamedItem() override = default;
+};
+
+// An item whose class lets lists compare its stored user ID in place.
+class TInPlaceItem : public TBaseObject {
+public:
+    using TBaseObject::TBaseObject;
+    const QString *StoredUserID() const override { return &LoadedUserID(); }
+
+protected:
+    ~TInPlaceItem() override = default;
+};
+
 } // namespace
 
 TEST_F(BaseList, SortTypesOrderTheItems)
@@ -281,4 +302,28 @@ TEST_F(BaseList, ContainerDropsLinkRowsAndDestroyedObjects)
     EXPECT_EQ(group->RawItems().size(), 0u);
     EXPECT_EQ(group->GetItemByID(std::int32_t(1), true), nullptr);
     EXPECT_FALSE(own->ItemExists(a));
+}
+
+// Stored user IDs compared in place and GetUserID's answers where a class gives another one: the
+// order is that of the answers, letter case aside, both ways.
+TEST_F(BaseList, UserIDOrderFollowsWhatEachClassAnswers)
+{
+    auto list = MakeOwned<TBaseList>(nullptr);
+    auto inPlace = MakeOwned<TInPlaceItem>();
+    inPlace->SetUserIDEx(QStringLiteral("abc"));
+    auto renamed = MakeOwned<TRenamedItem>();
+    renamed->SetUserIDEx(QStringLiteral("AAA"));
+    renamed->Shown = QStringLiteral("ABD");
+    auto plain = MakeOwned<TBaseObject>();
+    plain->SetUserIDEx(QStringLiteral("ABC"));
+    const struct {
+        TBaseObject *a, *b;
+        int order;
+    } cases[] = {{inPlace.get(), renamed.get(), -1}, {renamed.get(), inPlace.get(), 1}, {inPlace.get(), plain.get(), 0},
+                 {plain.get(), renamed.get(), -1},   {renamed.get(), plain.get(), 1},   {inPlace.get(), nullptr, 1}};
+    auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (const auto &c : cases) {
+        EXPECT_EQ(sign(list->UserIDCompare(c.a, c.b)), c.order);
+        EXPECT_EQ(sign(list->DecendingUserIDCompare(c.a, c.b)), -c.order);
+    }
 }

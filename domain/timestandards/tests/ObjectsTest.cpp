@@ -23,6 +23,21 @@ public:
 
 using Objects = TimeStandardTest;
 
+// Lists order these classes by the stored user ID in place: each must answer GetUserID with it.
+TEST_F(Objects, ClassesComparedInPlaceAnswerTheStoredUserID)
+{
+    const TClassInfo *classes[] = {&TObjectFreq::StaticClassInfo(), &TObjectMethod::StaticClassInfo(),
+                                   &TFloorObject::StaticClassInfo(), &TWallObject::StaticClassInfo(),
+                                   &TWallGroup::StaticClassInfo()};
+    for (const TClassInfo *cls : classes) {
+        TOwned<TBaseObject> made = MakeObjectOf(cls);
+        made->SetUserIDEx(QStringLiteral("w1"));
+        const QString *stored = made->StoredUserID();
+        ASSERT_NE(stored, nullptr) << cls->ClassName.toStdString();
+        EXPECT_EQ(*stored, made->GetUserID()) << cls->ClassName.toStdString();
+    }
+}
+
 TEST_F(Objects, BulkLoadOfAFloorSet)
 {
     auto *set = make<TFloorObjectSet>();
