@@ -115,7 +115,7 @@ void TNullProxy::UpdateBatch(std::span<TBaseObject *const> Objs)
 
 void TNullProxy::Write(TBaseObject *Obj)
 {
-    if (const std::int32_t oid = Obj->GetOID(); oid == 0) {
+    if (const std::int32_t oid = Obj->TBaseObject::GetOID(); oid == 0) {
         GiveKey(Obj, ++m_lastOID);
         RegisterSubject(Obj);
     } else if (oid > m_lastOID) {

@@ -114,7 +114,7 @@ inline void TNullProxyList::UpdateObject(TBaseObject *Obj, TNullProxy *Proxy)
 [[gnu::always_inline]] inline void TNullProxy::handOver(TBaseObject *Obj)
 {
     m_list->UpdateObject(Obj, this);
-    if (Obj->GetOID() == 0)
+    if (Obj->TBaseObject::GetOID() == 0) // the key without the virtual call, which no class overrides
         m_list->UpdateObject(nullptr); // a new object is inserted at once and gets its key
 }
 
