@@ -772,6 +772,23 @@ void TBaseObject::EndInit()
     BindingChanged();
 }
 
+namespace {
+
+// The texts around a failed write's message, made once: every write hands them on.
+const QString &updatingPrefix()
+{
+    static const QString text = QStringLiteral("Error updating ");
+    return text;
+}
+
+const QString &inPDSuffix()
+{
+    static const QString text = QStringLiteral(" in PD.");
+    return text;
+}
+
+} // namespace
+
 bool TBaseObject::Update()
 {
     if (GetState().Empty()) {
@@ -788,7 +805,7 @@ bool TBaseObject::Update()
         return false;
     IncludeState(S::bsUpdating);
     const auto finish = OnScopeExit([this] { ExcludeState(S::bsUpdating); });
-    WrapMapperCall(QStringLiteral("Error updating "), QStringLiteral(" in PD."), [&] { GetProxyBase().Update(this); });
+    WrapMapperCall(updatingPrefix(), inPDSuffix(), [&] { GetProxyBase().Update(this); });
     IncludeState(S::bsLoaded);
     return true;
 }
@@ -840,7 +857,7 @@ void TBaseObject::UpdateAll(std::span<TBaseObject *const> Objects)
             o.IncludeState(S::bsUpdating);
         }
         const std::span<TBaseObject *const> run = Objects.subspan(i, end - i);
-        first->WrapMapperCall(QStringLiteral("Error updating "), QStringLiteral(" in PD."),
+        first->WrapMapperCall(updatingPrefix(), inPDSuffix(),
                               [&] { proxy.UpdateBatch(run); });
         written = true;
         i = end;

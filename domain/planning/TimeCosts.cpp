@@ -342,7 +342,7 @@ public:
     }
 
 private:
-    std::array<TBaseObject *, 16> m_sums{};
+    std::array<TBaseObject *, 16> m_sums; // only the first m_count are read
     std::size_t m_count = 0;
 };
 
