@@ -737,11 +737,22 @@ bool TLevel::hasChildLevels() const
     return GetLevelList()->GetCount() > 0;
 }
 
+namespace {
+
+// The view of totalsView, with whether Level has children already asked.
+TLevelTotalSumList &totalsViewOf(const TLevel &Level, bool HasChildLevels)
+{
+    if (!dbLoadingListFromDbTable && !HasChildLevels)
+        return *Level.GetSumList();
+    return *Level.GetSumTotalList();
+}
+
+} // namespace
+
 TLevelTotalSumList &TLevel::totalsView() const
 {
-    if (!dbLoadingListFromDbTable && !hasChildLevels())
-        return *GetSumList();
-    return *GetSumTotalList();
+    // While a list is loaded from its table the children are not asked for.
+    return totalsViewOf(*this, dbLoadingListFromDbTable || hasChildLevels());
 }
 
 namespace {
@@ -758,10 +769,13 @@ template <typename Visit> void forLinkedDepartments(const TLevel &Level, Visit v
 
 void TLevel::AddTotals(TPlanType Plan, bool Recalc)
 {
-    if (Recalc && hasChildLevels())
+    // A recalculation asks for the children once: the list is read and counted by then, and
+    // nothing below adds or takes away a child.
+    const bool parent = Recalc && hasChildLevels();
+    if (parent)
         GetSumTotalList()->AddSums(*GetSumList(), Plan);
     if (TBaseObject *owner = OwnerRef(); owner && owner->GetOID() >= 0) {
-        TTimeCostPTList &mine = totalsView();
+        TTimeCostPTList &mine = Recalc ? totalsViewOf(*this, parent) : totalsView();
         for (TLevel *a = GetParentLevel(); a && a->GetOID() >= 0; a = a->GetParentLevel()) {
             a->totalsView().AddSums(mine, Plan);
             if (Recalc)
@@ -774,8 +788,10 @@ void TLevel::AddTotals(TPlanType Plan, bool Recalc)
 
 void TLevel::SubtractTotals(TPlanType Plan, bool Recalc)
 {
+    // As in AddTotals: a recalculation asks for the children once.
+    const bool parent = Recalc && hasChildLevels();
     if (TBaseObject *owner = OwnerRef(); owner && owner->GetOID() >= 0 && !owner->GetDestroying()) {
-        TTimeCostPTList &mine = totalsView();
+        TTimeCostPTList &mine = Recalc ? totalsViewOf(*this, parent) : totalsView();
         // Read once per ancestor, first after a while: the first ancestor's bracket opening covers
         // the wait.
         mine.PrefetchItems();
@@ -792,7 +808,7 @@ void TLevel::SubtractTotals(TPlanType Plan, bool Recalc)
     }
     forLinkedDepartments(*this, [&](TDepartment &dep) { dep.SubtractTotals(*GetSumList(), Plan, Recalc); });
     GetWorkPlanList()->SubtractTotals(Recalc);
-    if (Recalc && hasChildLevels())
+    if (parent)
         GetSumTotalList()->SubtractSums(*GetSumList(), Plan);
 }
 
