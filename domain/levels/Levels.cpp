@@ -26,6 +26,7 @@
 #include "platform/rtl/ScopeGuard.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kv {
 
@@ -757,13 +758,28 @@ TLevelTotalSumList &TLevel::totalsView() const
 
 namespace {
 
-// Departments A to J in order, each that is set and stored or new (not a placeholder).
-template <typename Visit> void forLinkedDepartments(const TLevel &Level, Visit visit)
-{
-    for (int t = 1; t <= DepartmentDimensionCount; ++t)
-        if (auto *dep = dynamic_cast<TDepartment *>(Level.DepartmentRef(EnumValue<TDepartmentType>(t))); dep && dep->GetOID() != -1)
-            visit(*dep);
-}
+// Departments A to J in order, each that is set and stored or new (not a placeholder). Read before
+// the walk up the tree and visited after it: the wait for the level's slots, which a recalculation
+// finds out of the cache, then runs beside the walk's own waits instead of after them.
+class TLinkedDepartments {
+public:
+    explicit TLinkedDepartments(const TLevel &Level)
+    {
+        for (int t = 1; t <= DepartmentDimensionCount; ++t)
+            if (auto *dep = dynamic_cast<TDepartment *>(Level.DepartmentRef(EnumValue<TDepartmentType>(t)));
+                dep && dep->GetOID() != -1)
+                m_deps[m_count++] = dep;
+    }
+    template <typename Visit> void forEach(Visit visit) const
+    {
+        for (std::size_t i = 0; i < m_count; ++i)
+            visit(*m_deps[i]);
+    }
+
+private:
+    std::array<TDepartment *, DepartmentDimensionCount> m_deps; // only the first m_count are read
+    std::size_t m_count = 0;
+};
 
 } // namespace
 
@@ -774,6 +790,7 @@ void TLevel::AddTotals(TPlanType Plan, bool Recalc)
     const bool parent = Recalc && hasChildLevels();
     if (parent)
         GetSumTotalList()->AddSums(*GetSumList(), Plan);
+    const TLinkedDepartments departments(*this);
     if (TBaseObject *owner = OwnerRef(); owner && owner->GetOID() >= 0) {
         TTimeCostPTList &mine = Recalc ? totalsViewOf(*this, parent) : totalsView();
         for (TLevel *a = GetParentLevel(); a && a->GetOID() >= 0; a = a->GetParentLevel()) {
@@ -782,7 +799,7 @@ void TLevel::AddTotals(TPlanType Plan, bool Recalc)
                 a->GetSumTotalList()->EndCalc();
         }
     }
-    forLinkedDepartments(*this, [&](TDepartment &dep) { dep.AddTotals(*GetSumList(), Plan, Recalc); });
+    departments.forEach([&](TDepartment &dep) { dep.AddTotals(*GetSumList(), Plan, Recalc); });
     GetWorkPlanList()->AddTotals(Recalc);
 }
 
@@ -790,6 +807,7 @@ void TLevel::SubtractTotals(TPlanType Plan, bool Recalc)
 {
     // As in AddTotals: a recalculation asks for the children once.
     const bool parent = Recalc && hasChildLevels();
+    const TLinkedDepartments departments(*this);
     if (TBaseObject *owner = OwnerRef(); owner && owner->GetOID() >= 0 && !owner->GetDestroying()) {
         TTimeCostPTList &mine = Recalc ? totalsViewOf(*this, parent) : totalsView();
         // Read once per ancestor, first after a while: the first ancestor's bracket opening covers
@@ -806,7 +824,7 @@ void TLevel::SubtractTotals(TPlanType Plan, bool Recalc)
             totals.SubtractSums(mine, Plan);
         }
     }
-    forLinkedDepartments(*this, [&](TDepartment &dep) { dep.SubtractTotals(*GetSumList(), Plan, Recalc); });
+    departments.forEach([&](TDepartment &dep) { dep.SubtractTotals(*GetSumList(), Plan, Recalc); });
     GetWorkPlanList()->SubtractTotals(Recalc);
     if (parent)
         GetSumTotalList()->SubtractSums(*GetSumList(), Plan);
