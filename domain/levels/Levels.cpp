@@ -806,8 +806,8 @@ void TLevel::AddTotals(TPlanType Plan, bool Recalc)
 void TLevel::SubtractTotals(TPlanType Plan, bool Recalc)
 {
     // As in AddTotals: a recalculation asks for the children once.
-    const bool parent = Recalc && hasChildLevels();
     const TLinkedDepartments departments(*this);
+    const bool parent = Recalc && hasChildLevels();
     if (TBaseObject *owner = OwnerRef(); owner && owner->GetOID() >= 0 && !owner->GetDestroying()) {
         TTimeCostPTList &mine = Recalc ? totalsViewOf(*this, parent) : totalsView();
         // Read once per ancestor, first after a while: the first ancestor's bracket opening covers
