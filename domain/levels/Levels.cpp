@@ -807,6 +807,8 @@ void TLevel::SubtractTotals(TPlanType Plan, bool Recalc)
 {
     // As in AddTotals: a recalculation asks for the children once.
     const TLinkedDepartments departments(*this);
+    // The work plans come last: their list is fetched now, beside the walk's waits.
+    __builtin_prefetch(GetWorkPlanList());
     const bool parent = Recalc && hasChildLevels();
     if (TBaseObject *owner = OwnerRef(); owner && owner->GetOID() >= 0 && !owner->GetDestroying()) {
         TTimeCostPTList &mine = Recalc ? totalsViewOf(*this, parent) : totalsView();
