@@ -777,6 +777,23 @@ void TBaseObject::EndInit()
     BindingChanged();
 }
 
+namespace {
+
+// The texts around a failed write's message, made once: every write hands them on.
+const QString &updatingPrefix()
+{
+    static const QString text = QStringLiteral("Error updating ");
+    return text;
+}
+
+const QString &inPDSuffix()
+{
+    static const QString text = QStringLiteral(" in PD.");
+    return text;
+}
+
+} // namespace
+
 bool TBaseObject::Update()
 {
     if (GetState().Empty()) {
@@ -793,7 +810,7 @@ bool TBaseObject::Update()
         return false;
     IncludeState(S::bsUpdating);
     const auto finish = OnScopeExit([this] { ExcludeState(S::bsUpdating); });
-    WrapMapperCall(QStringLiteral("Error updating "), QStringLiteral(" in PD."), [&] { GetProxyBase().Update(this); });
+    WrapMapperCall(updatingPrefix(), inPDSuffix(), [&] { GetProxyBase().Update(this); });
     IncludeState(S::bsLoaded);
     return true;
 }
@@ -809,39 +826,43 @@ void TBaseObject::UpdateAll(std::span<TBaseObject *const> Objects)
 {
     for (std::size_t i = 0, n = Objects.size(); i < n;) {
         TBaseObject *first = Objects[i];
-        if (!first->writableNow()) {
+        // writableNow, with the class's answer kept for the run.
+        const bool needsUserID = first->publishesUserID();
+        if (first->m_oid == -1 || first->GetState() != TBaseState{S::bsLoaded} ||
+            (needsUserID && first->m_userID.isEmpty())) {
             first->Update(); // what Update does to an object it does not hand over
             ++i;
             continue;
         }
         // A run: the objects after the first that share its mapper and can be written now. One of
-        // the first's class (as the rows of one list are) needs only its own state and user ID read.
+        // the first's class (as the rows of one list are) needs only its own state, user ID and
+        // cached mapper read. Each object of the run is in its write state for the whole call, as
+        // Update keeps it during its own: it enters it as it joins.
         TProxyBase &proxy = first->GetProxyBase();
         const std::type_info &type = typeid(*first);
-        const bool needsUserID = first->publishesUserID();
+        const std::size_t from = i;
         std::size_t end = i + 1;
-        for (; end < n; ++end) {
-            const TBaseObject &o = *Objects[end];
-            const bool writable = &typeid(o) == &type ? o.m_oid != -1 && o.GetState() == TBaseState{S::bsLoaded} &&
-                                                            !(needsUserID && o.m_userID.isEmpty())
-                                                      : o.writableNow();
-            if (!writable || &o.GetProxyBase() != &proxy)
-                break;
-        }
-        // Each object of the run is in its write state for the whole call, as Update keeps it
-        // during its own.
-        const std::span<TBaseObject *const> run = Objects.subspan(i, end - i);
-        for (TBaseObject *o : run)
-            o->IncludeState(S::bsUpdating);
         bool written = false;
-        const auto finish = OnScopeExit([run, &written] {
-            for (TBaseObject *o : run) {
+        first->IncludeState(S::bsUpdating);
+        const auto finish = OnScopeExit([&Objects, from, &end, &written] {
+            for (TBaseObject *o : Objects.subspan(from, end - from)) {
                 o->ExcludeState(S::bsUpdating);
                 if (written)
                     o->IncludeState(S::bsLoaded);
             }
         });
-        first->WrapMapperCall(QStringLiteral("Error updating "), QStringLiteral(" in PD."),
+        for (; end < n; ++end) {
+            TBaseObject &o = *Objects[end];
+            const bool sameClass = &typeid(o) == &type;
+            const bool writable = sameClass ? o.m_oid != -1 && o.GetState() == TBaseState{S::bsLoaded} &&
+                                                  !(needsUserID && o.m_userID.isEmpty())
+                                            : o.writableNow();
+            if (!writable || (!(sameClass && o.cachedProxy() == &proxy) && &o.GetProxyBase() != &proxy))
+                break;
+            o.IncludeState(S::bsUpdating);
+        }
+        const std::span<TBaseObject *const> run = Objects.subspan(i, end - i);
+        first->WrapMapperCall(updatingPrefix(), inPDSuffix(),
                               [&] { proxy.UpdateBatch(run); });
         written = true;
         i = end;

@@ -26,6 +26,7 @@
 #include "platform/rtl/ScopeGuard.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kv {
 
@@ -737,45 +738,80 @@ bool TLevel::hasChildLevels() const
     return GetLevelList()->GetCount() > 0;
 }
 
+namespace {
+
+// The view of totalsView, with whether Level has children already asked.
+TLevelTotalSumList &totalsViewOf(const TLevel &Level, bool HasChildLevels)
+{
+    if (!dbLoadingListFromDbTable && !HasChildLevels)
+        return *Level.GetSumList();
+    return *Level.GetSumTotalList();
+}
+
+} // namespace
+
 TLevelTotalSumList &TLevel::totalsView() const
 {
-    if (!dbLoadingListFromDbTable && !hasChildLevels())
-        return *GetSumList();
-    return *GetSumTotalList();
+    // While a list is loaded from its table the children are not asked for.
+    return totalsViewOf(*this, dbLoadingListFromDbTable || hasChildLevels());
 }
 
 namespace {
 
-// Departments A to J in order, each that is set and stored or new (not a placeholder).
-template <typename Visit> void forLinkedDepartments(const TLevel &Level, Visit visit)
-{
-    for (int t = 1; t <= DepartmentDimensionCount; ++t)
-        if (auto *dep = dynamic_cast<TDepartment *>(Level.DepartmentRef(EnumValue<TDepartmentType>(t))); dep && dep->GetOID() != -1)
-            visit(*dep);
-}
+// Departments A to J in order, each that is set and stored or new (not a placeholder). Read before
+// the walk up the tree and visited after it: the wait for the level's slots, which a recalculation
+// finds out of the cache, then runs beside the walk's own waits instead of after them.
+class TLinkedDepartments {
+public:
+    explicit TLinkedDepartments(const TLevel &Level)
+    {
+        for (int t = 1; t <= DepartmentDimensionCount; ++t)
+            if (auto *dep = dynamic_cast<TDepartment *>(Level.DepartmentRef(EnumValue<TDepartmentType>(t)));
+                dep && dep->GetOID() != -1)
+                m_deps[m_count++] = dep;
+    }
+    template <typename Visit> void forEach(Visit visit) const
+    {
+        for (std::size_t i = 0; i < m_count; ++i)
+            visit(*m_deps[i]);
+    }
+
+private:
+    std::array<TDepartment *, DepartmentDimensionCount> m_deps; // only the first m_count are read
+    std::size_t m_count = 0;
+};
 
 } // namespace
 
 void TLevel::AddTotals(TPlanType Plan, bool Recalc)
 {
-    if (Recalc && hasChildLevels())
+    // A recalculation asks for the children once: the list is read and counted by then, and
+    // nothing below adds or takes away a child.
+    const bool parent = Recalc && hasChildLevels();
+    if (parent)
         GetSumTotalList()->AddSums(*GetSumList(), Plan);
+    const TLinkedDepartments departments(*this);
     if (TBaseObject *owner = OwnerRef(); owner && owner->GetOID() >= 0) {
-        TTimeCostPTList &mine = totalsView();
+        TTimeCostPTList &mine = Recalc ? totalsViewOf(*this, parent) : totalsView();
         for (TLevel *a = GetParentLevel(); a && a->GetOID() >= 0; a = a->GetParentLevel()) {
             a->totalsView().AddSums(mine, Plan);
             if (Recalc)
                 a->GetSumTotalList()->EndCalc();
         }
     }
-    forLinkedDepartments(*this, [&](TDepartment &dep) { dep.AddTotals(*GetSumList(), Plan, Recalc); });
+    departments.forEach([&](TDepartment &dep) { dep.AddTotals(*GetSumList(), Plan, Recalc); });
     GetWorkPlanList()->AddTotals(Recalc);
 }
 
 void TLevel::SubtractTotals(TPlanType Plan, bool Recalc)
 {
+    // As in AddTotals: a recalculation asks for the children once.
+    const TLinkedDepartments departments(*this);
+    // The work plans come last: their list is fetched now, beside the walk's waits.
+    __builtin_prefetch(GetWorkPlanList());
+    const bool parent = Recalc && hasChildLevels();
     if (TBaseObject *owner = OwnerRef(); owner && owner->GetOID() >= 0 && !owner->GetDestroying()) {
-        TTimeCostPTList &mine = totalsView();
+        TTimeCostPTList &mine = Recalc ? totalsViewOf(*this, parent) : totalsView();
         // Read once per ancestor, first after a while: the first ancestor's bracket opening covers
         // the wait.
         mine.PrefetchItems();
@@ -790,9 +826,9 @@ void TLevel::SubtractTotals(TPlanType Plan, bool Recalc)
             totals.SubtractSums(mine, Plan);
         }
     }
-    forLinkedDepartments(*this, [&](TDepartment &dep) { dep.SubtractTotals(*GetSumList(), Plan, Recalc); });
+    departments.forEach([&](TDepartment &dep) { dep.SubtractTotals(*GetSumList(), Plan, Recalc); });
     GetWorkPlanList()->SubtractTotals(Recalc);
-    if (Recalc && hasChildLevels())
+    if (parent)
         GetSumTotalList()->SubtractSums(*GetSumList(), Plan);
 }
 

@@ -1,5 +1,6 @@
 #include "domain/planning/TimeCosts.h"
 
+#include "domain/core/BulkPool.h"
 #include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
@@ -116,6 +117,16 @@ bool DecodeTimeCostType(std::int32_t Key, TObjectType &ObjectType, TWorkType &Wo
 // --- TTimeCost -----------------------------------------------------------------------------------
 
 TTimeCost::TTimeCost(TBaseObject *AOwner, std::int32_t AOID) : TBaseObject(AOwner, AOID) {}
+
+void *TTimeCost::operator new(std::size_t Size)
+{
+    return TBulkPool::Take(Size);
+}
+
+void TTimeCost::operator delete(void *Block, std::size_t Size) noexcept
+{
+    TBulkPool::Give(Block, Size);
+}
 
 TTimeCost::~TTimeCost() = default;
 
@@ -270,15 +281,24 @@ bool TTimeCost::CompareFloat(double A, double B)
     return std::strcmp(pa, pb) == 0;
 }
 
-bool TTimeCost::ValuesChanged() const
+namespace {
+
+// Equal values compare alike without the call (most values of a recalculated sum are), and values
+// too far apart to print alike differ without it (most of the others). Inline: every sum of every
+// recalculated ancestor asks at its bracket's end.
+[[gnu::always_inline]] inline bool printsOtherwise(double A, double B)
 {
-    // Equal values compare alike without the call (most values of a recalculated sum are), and
-    // values too far apart to print alike differ without it (most of the others).
-    const auto differs = [](double A, double B) {
-        return A != B && (std::fabs(A - B) > 2e-7 || !CompareFloat(A, B));
-    };
-    return differs(m_time, m_oldTime) || differs(m_cost, m_oldCost) || differs(m_workingArea, m_oldWorkingArea) ||
-           differs(m_avgWorkingArea, m_oldAvgWorkingArea);
+    return A != B && (std::fabs(A - B) > 2e-7 || !TTimeCost::CompareFloat(A, B));
+}
+
+} // namespace
+
+bool TTimeCost::ValuesChanged() const { return valuesMoved(); }
+
+[[gnu::always_inline]] inline bool TTimeCost::valuesMoved() const
+{
+    return printsOtherwise(m_time, m_oldTime) || printsOtherwise(m_cost, m_oldCost) ||
+           printsOtherwise(m_workingArea, m_oldWorkingArea) || printsOtherwise(m_avgWorkingArea, m_oldAvgWorkingArea);
 }
 
 void TTimeCost::RestoreOldValues()
@@ -322,7 +342,7 @@ public:
     }
 
 private:
-    std::array<TBaseObject *, 16> m_sums{};
+    std::array<TBaseObject *, 16> m_sums; // only the first m_count are read
     std::size_t m_count = 0;
 };
 
@@ -333,7 +353,9 @@ void TTimeCost::EndCalc()
     writes.flush();
 }
 
-void TTimeCost::closeCalc(TSumWrites &Writes)
+void TTimeCost::closeCalc(TSumWrites &Writes) { closePlain(Writes); }
+
+[[gnu::always_inline]] inline void TTimeCost::closePlain(TSumWrites &Writes)
 {
     if (GetUpdateCount() > 1) {
         EndUpdate();
@@ -341,9 +363,10 @@ void TTimeCost::closeCalc(TSumWrites &Writes)
     }
     const bool pending = CloseUpdate();
     if (pending) {
-        if (ValuesChanged()) {
+        if (valuesMoved()) {
             m_calcWriting = true; // until the next bracket: the write may be flushed later
-            if (GetOID() > 0) {
+            // The key without the virtual call, which no class overrides.
+            if (TBaseObject::GetOID() > 0) {
                 Writes.add(*this);
                 return;
             }
@@ -1140,10 +1163,16 @@ void TTimeCostList::EndCalc()
         return;
     placePending();
     TSumWrites writes;
-    // From the last item: an item may delete itself.
+    // From the last item: an item may delete itself. The totals, which end as every plain sum
+    // does, without the virtual call, so that the end of each runs inline.
     for (int i = int(RawItems().size()) - 1; i >= 0; --i)
-        if (i < int(RawItems().size()))
-            static_cast<TTimeCost *>(RawItems()[std::size_t(i)])->closeCalc(writes);
+        if (i < int(RawItems().size())) {
+            auto *sum = static_cast<TTimeCost *>(RawItems()[std::size_t(i)]);
+            if (&typeid(*sum) == &typeid(TLevelTotalSum))
+                sum->closePlain(writes);
+            else
+                sum->closeCalc(writes);
+        }
     writes.flush();
     if (CloseUpdateState())
         Update();

@@ -48,6 +48,9 @@ class TTimeCost : public TBaseObject {
     KV_CLASS(TTimeCost)
 public:
     explicit TTimeCost(TBaseObject *AOwner = nullptr, std::int32_t AOID = 0);
+    // Sums are made by the ten thousand, a list's one after another: their blocks side by side.
+    static void *operator new(std::size_t Size);
+    static void operator delete(void *Block, std::size_t Size) noexcept;
 
     TObjectType GetObjectType() const { return m_objectType; }
     void SetObjectType(TObjectType V);
@@ -138,6 +141,10 @@ private:
         if (Clear)
             m_time = m_cost = m_workingArea = m_avgWorkingArea = 0;
     }
+    // closeCalc of the plain kinds, inline where the list ends its items.
+    void closePlain(TSumWrites &Writes);
+    // ValuesChanged, inline.
+    bool valuesMoved() const;
     // Own values plus (Subtract: minus) Other's, read as they stand; marked changed when one moved.
     template <bool Subtract> void moveBy(const TTimeCost &Other);
     // Update for a changed value: inside a calculation bracket only the mark for its end, which

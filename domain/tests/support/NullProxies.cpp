@@ -109,13 +109,28 @@ void TNullProxy::Update(TCustomPersistent *Obj)
 
 void TNullProxy::UpdateBatch(std::span<TBaseObject *const> Objs)
 {
-    for (TBaseObject *obj : Objs)
-        handOver(obj);
+    // As handing each over in turn. Once one waits in the write-behind, each stored object after
+    // it (another one) writes the one before and waits in its place: a stretch of those is written
+    // here straight, the write-behind set once at its end.
+    const std::size_t n = Objs.size();
+    for (std::size_t i = 0; i < n;) {
+        TBaseObject *waiting = Objs[i++];
+        handOver(waiting);
+        if (!m_list->Pends(waiting, this))
+            continue;
+        std::size_t end = i;
+        while (end < n && Objs[end] != Objs[end - 1] && Objs[end]->TBaseObject::GetOID() > 0)
+            ++end;
+        for (std::size_t k = i; k < end; ++k)
+            Write(Objs[k - 1]); // a stored object: the key is only noted
+        m_list->PassedOn(Objs[end - 1], this, std::int64_t(end - i));
+        i = end;
+    }
 }
 
 void TNullProxy::Write(TBaseObject *Obj)
 {
-    if (const std::int32_t oid = Obj->GetOID(); oid == 0) {
+    if (const std::int32_t oid = Obj->TBaseObject::GetOID(); oid == 0) {
         GiveKey(Obj, ++m_lastOID);
         RegisterSubject(Obj);
     } else if (oid > m_lastOID) {

@@ -86,6 +86,19 @@ public:
     // Update of an object (a mapper has told it from a list already); Proxy, when known, is the
     // object's mapper.
     void UpdateObject(TBaseObject *Obj, TNullProxy *Proxy = nullptr);
+    // Obj waits for its write, handed over by Proxy.
+    bool Pends(const TBaseObject *Obj, const TNullProxy *Proxy) const
+    {
+        return m_pending == Obj && m_pendingProxy == Proxy;
+    }
+    // What Count more updates through Proxy leave when each wrote the one waiting before it: Count
+    // writes more, Last waiting.
+    void PassedOn(TBaseObject *Last, TNullProxy *Proxy, std::int64_t Count)
+    {
+        m_writes += Count;
+        m_pending = Last;
+        m_pendingProxy = Proxy;
+    }
 
 private:
     std::vector<std::unique_ptr<TNullProxy>> m_proxies;
@@ -114,7 +127,7 @@ inline void TNullProxyList::UpdateObject(TBaseObject *Obj, TNullProxy *Proxy)
 [[gnu::always_inline]] inline void TNullProxy::handOver(TBaseObject *Obj)
 {
     m_list->UpdateObject(Obj, this);
-    if (Obj->GetOID() == 0)
+    if (Obj->TBaseObject::GetOID() == 0) // the key without the virtual call, which no class overrides
         m_list->UpdateObject(nullptr); // a new object is inserted at once and gets its key
 }
 
