@@ -18,9 +18,6 @@ namespace {
 constexpr int RowPeriodOrder[] = {1, 2, 10, 11, 12, 13, 14, 15, 16, 3, 4, 17, 18, 19, 20, 21,
                                   22, 23, 5, 6, 24, 25, 26, 27, 28, 29, 30, 7, 8, 9};
 
-// What NearZeroSetToZero takes to 0, for the row loop, which asks it 30 times a row.
-constexpr bool nearZero(double X) { return X > -0.0000001 && X < 0.0000001; }
-
 } // namespace
 
 // --- TCalcSums -----------------------------------------------------------------------------------
@@ -77,9 +74,9 @@ void TCalcSums::Calculate()
         for (int p : RowPeriodOrder) {
             // AddSum's checks once for the four keys, in line: most periods of a row have no time.
             const double time = row->Times[std::size_t(p)];
-            if (nearZero(time))
+            if (NearZeroSetResToZero(time) == 0)
                 continue;
-            const double cost = nearZero(row->Costs[std::size_t(p)]) ? 0.0 : row->Costs[std::size_t(p)];
+            const double cost = NearZeroSetResToZero(row->Costs[std::size_t(p)]);
             const TPeriodType period = TPeriodType(p);
             book(keyOf(period, object, work), period, object, work, time, cost);
             book(keyOf(period, TObjectType::otAllObjects, work), period, TObjectType::otAllObjects, work, time, cost);
