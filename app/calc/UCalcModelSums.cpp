@@ -24,8 +24,8 @@ constexpr int RowPeriodOrder[] = {1, 2, 10, 11, 12, 13, 14, 15, 16, 3, 4, 17, 18
 
 TCalcSumItem *TCalcSums::Find(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const
 {
-    const auto it = m_index.find(keyOf(PeriodType, ObjectType, WorkType));
-    return it == m_index.end() ? nullptr : m_items[std::size_t(it->second)].get();
+    const int at = m_index.empty() ? -1 : m_index[keyOf(PeriodType, ObjectType, WorkType)];
+    return at < 0 ? nullptr : m_items[std::size_t(at)].get();
 }
 
 void TCalcSums::AddSum(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType, double Time, double Cost)
@@ -37,15 +37,20 @@ void TCalcSums::AddSum(TPeriodType PeriodType, TObjectType ObjectType, TWorkType
     book(keyOf(PeriodType, ObjectType, WorkType), PeriodType, ObjectType, WorkType, Time, Cost);
 }
 
-void TCalcSums::book(int Key, TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType, double Time, double Cost)
+void TCalcSums::book(std::size_t Key, TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType, double Time,
+                     double Cost)
 {
-    const auto [it, added] = m_index.try_emplace(Key, int(m_items.size()));
-    if (!added) {
-        TCalcSumItem &item = *m_items[std::size_t(it->second)];
+    if (m_index.empty())
+        m_index.assign(kKeys, -1);
+    int &at = m_index[Key];
+    if (at >= 0) {
+        TCalcSumItem &item = *m_items[std::size_t(at)];
         item.Time += Time;
         item.Cost += Cost;
         return;
     }
+    at = int(m_items.size());
+    m_keys.push_back(Key);
     auto item = std::make_unique<TCalcSumItem>();
     item->PeriodType = PeriodType;
     item->ObjectType = ObjectType;
@@ -57,8 +62,10 @@ void TCalcSums::book(int Key, TPeriodType PeriodType, TObjectType ObjectType, TW
 
 void TCalcSums::Clear()
 {
+    for (const std::size_t key : m_keys)
+        m_index[key] = -1;
+    m_keys.clear();
     m_items.clear();
-    m_index.clear();
 }
 
 void TCalcSums::Calculate()
