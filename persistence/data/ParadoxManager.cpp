@@ -44,6 +44,19 @@ QString messageOf(const std::exception &e)
     return ours ? ours->Message() : QString::fromUtf8(e.what());
 }
 
+// Everything of a declaration a structure check compares with the file: two mappers of one table
+// with other columns (the relation kinds) are checked each.
+QString declarationText(const TTableDef &table)
+{
+    QString text = table.Name;
+    for (const TColumnDef &c : table.Columns)
+        text += QStringLiteral("|%1 %2 %3 %4%5").arg(c.Name).arg(int(c.FieldType)).arg(c.Size).arg(int(c.IsKey)).arg(int(c.IsForeignKey));
+    text += QStringLiteral("|keys ") + table.KeyNames.join(QLatin1Char(','));
+    for (const TIndexDef &index : table.Indexes)
+        text += QStringLiteral("|index %1 ").arg(index.Name) + index.Columns.join(QLatin1Char(','));
+    return text;
+}
+
 } // namespace
 
 TParadoxInterface::TParadoxInterface()
@@ -213,6 +226,26 @@ void TParadoxInterface::CheckTable(TProxyObject *mapper, TDBConnection *connecti
     TSqliteConnection &c = connection ? sqlite(connection) : connectionOf(mapper);
     if (!c.TableExists(mapper->GetTableName()))
         synchronize(mapper, &c);
+}
+
+void TParadoxInterface::VerifyTable(TProxyObject *mapper, TDBConnection *connection)
+{
+    if (mapper->GetVerified() || mapper->GetTableName().isEmpty())
+        return;
+    TSqliteConnection &c = connection ? sqlite(connection) : connectionOf(mapper);
+    if (m_verifying || !c.Connected()) {
+        TDataInterface::VerifyTable(mapper, connection);
+        return;
+    }
+    const QString declaration = declarationText(TableDefOf(mapper->Attributes()));
+    if (c.WasChecked(declaration)) {
+        mapper->SetVerified(true);
+        if (TSqliteTable *table = tableOf(mapper); table && table->Active())
+            table->Refresh(mapper->Attributes());
+        return;
+    }
+    TDataInterface::VerifyTable(mapper, connection);
+    c.MarkChecked(declaration);
 }
 
 void TParadoxInterface::CheckFields(TProxyObject *mapper, TDBConnection *connection)
