@@ -536,14 +536,10 @@ private:
                 }
                 return tables;
             };
-            // The owners as a list of the part's line keys, not a join: joined, SQLite searches every
-            // relation-owned line of the store by its owner kind alone and probes each one's owner.
-            for (const auto &subs : subSelect(kSubLines, QString(),
-                                              quoted(lines, "OwnerIDX")
-                                                  + QStringLiteral(" IN (SELECT \"Lines\".\"IDX\" FROM \"ObjectRelations\" \"Lines\" "
-                                                                   "WHERE \"Lines\".\"DBType\" = %1 AND \"Lines\".\"OwnerIDX\"")
-                                                        .arg(level)
-                                                  + in + QStringLiteral(")\r\n")))
+            for (const auto &subs : subSelect(kSubLines,
+                                              QStringLiteral("INNER JOIN \"ObjectRelations\" \"Lines\" ON ") + quoted(lines, "OwnerIDX")
+                                                  + QStringLiteral(" = \"Lines\".\"IDX\""),
+                                              QStringLiteral("\"Lines\".\"DBType\" = %1 AND \"Lines\".\"OwnerIDX\"").arg(level) + in))
                 subs->CollectKeys(QStringLiteral("IDX"), part.SubLines);
             // The lines of lines are few: their own lines are read only when there are any.
             if (!part.SubLines.Empty()) {

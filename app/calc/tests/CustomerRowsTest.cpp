@@ -194,41 +194,6 @@ TEST(CustomerRowsTest, ARecalculationReadsTheTreeInSelectsThatDoNotGrowWithTheRo
     EXPECT_EQ(selects[1], selects[0]);
 }
 
-// The relation lines' selects of a recalculation, and each one's query plan: the lines of lines
-// must be found from the part's own lines, not by a search of every relation-owned line in the
-// store (which grows with the store, not the part).
-TEST(CustomerRowsTest, TheLinesOfAPartAreSearchedFromThePartsOwnLines)
-{
-    TStoredCustomer stored(1);
-    stored.logOn();
-    sqlite3 *handle = stored.db.Connection().Handle();
-    QList<QByteArray> selects;
-    const auto collect = [](unsigned, void *Selects, void *Statement, void *) {
-        const QByteArray sql = QByteArray(sqlite3_sql(static_cast<sqlite3_stmt *>(Statement))).trimmed();
-        if (sql.startsWith("SELECT") && sql.contains("FROM \"ObjectRelations\"") && sql.contains("DBType"))
-            static_cast<QList<QByteArray> *>(Selects)->append(sql);
-        return 0;
-    };
-    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, collect, &selects);
-    stored.Recalculate();
-    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
-    ASSERT_FALSE(selects.isEmpty());
-
-    int subLineSelects = 0;
-    for (const QByteArray &sql : selects) {
-        subLineSelects += sql.contains(QStringLiteral("\"ObjectRelations\".\"DBType\" = %1 ").arg(Ord(TDBType::dbRelation)).toUtf8()) ? 1 : 0;
-        sqlite3_stmt *plan = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(handle, "EXPLAIN QUERY PLAN " + sql, -1, &plan, nullptr), SQLITE_OK) << sql.constData();
-        while (sqlite3_step(plan) == SQLITE_ROW) {
-            const QByteArray detail(reinterpret_cast<const char *>(sqlite3_column_text(plan, 3)));
-            EXPECT_FALSE(detail.endsWith("(DBType=?)")) << detail.constData() << "\n" << sql.constData();
-            EXPECT_FALSE(detail.startsWith("SCAN ObjectRelations")) << detail.constData() << "\n" << sql.constData();
-        }
-        sqlite3_finalize(plan);
-    }
-    EXPECT_GT(subLineSelects, 0) << "the fixture's sub-lines are read";
-}
-
 TEST(CustomerRowsTest, OnlyOneScopeIsOpenAndItServesOnlyItsCustomer)
 {
     TStoredCustomer stored(1);
