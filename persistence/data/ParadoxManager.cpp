@@ -48,12 +48,17 @@ QString messageOf(const std::exception &e)
 // with other columns (the relation kinds) are checked each.
 QString declarationText(const TTableDef &table)
 {
+    // Made at every log-on for every mapper: plain appends, no formatting.
     QString text = table.Name;
-    for (const TColumnDef &c : table.Columns)
-        text += QStringLiteral("|%1 %2 %3 %4%5").arg(c.Name).arg(int(c.FieldType)).arg(c.Size).arg(int(c.IsKey)).arg(int(c.IsForeignKey));
+    for (const TColumnDef &c : table.Columns) {
+        text += QLatin1Char('|') + c.Name + QLatin1Char(' ') + QString::number(int(c.FieldType)) + QLatin1Char(' ')
+                + QString::number(c.Size);
+        text += QLatin1Char(c.IsKey ? 'k' : '-');
+        text += QLatin1Char(c.IsForeignKey ? 'f' : '-');
+    }
     text += QStringLiteral("|keys ") + table.KeyNames.join(QLatin1Char(','));
     for (const TIndexDef &index : table.Indexes)
-        text += QStringLiteral("|index %1 ").arg(index.Name) + index.Columns.join(QLatin1Char(','));
+        text += QStringLiteral("|index ") + index.Name + QLatin1Char(' ') + index.Columns.join(QLatin1Char(','));
     return text;
 }
 
