@@ -889,6 +889,13 @@ double TCalcModel::GetAltCalcFactor(TPeriodType PeriodType) const
 
 double TCalcModel::altSum(const TAltCalcInfo &Info, bool On, TPeriodType PeriodType, bool Costs) const
 {
+    // Only the periods, their trims, the periodic and the spring cleanings have alternative sums:
+    // the others are answered before the cleaning-day factor is looked up.
+    switch (PeriodType) {
+    case P::ptPeriod1: case P::ptPeriod1Trim: case P::ptPeriod2: case P::ptPeriod2Trim: case P::ptPeriod3:
+    case P::ptPeriod3Trim: case P::ptPeriodic1: case P::ptPeriodic2: case P::ptSpring: break;
+    default: return 0;
+    }
     if (m_inActive || !On || GetCleaningDayFactor(TObjectType::otInventory, PeriodType, F::fptDaily) == 0)
         return 0;
     using V = kv::TAltCalcInfo;

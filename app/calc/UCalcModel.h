@@ -133,16 +133,23 @@ public:
     void StoreToLevel(TLevel &Level);
 
 private:
-    static int keyOf(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType)
+    static constexpr std::size_t kKeys =
+        std::size_t(EnumCount<TPeriodType>) * EnumCount<TWorkType> * EnumCount<TObjectType>;
+    static std::size_t keyOf(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType)
     {
-        return Ord(PeriodType) * 1000 + Ord(WorkType) * 10 + Ord(ObjectType);
+        return (std::size_t(Ord(PeriodType)) * EnumCount<TWorkType> + std::size_t(Ord(WorkType))) * EnumCount<TObjectType>
+               + std::size_t(Ord(ObjectType));
     }
     // AddSum past its checks: a time other than 0, a cost already rounded to 0 near 0.
-    void book(int Key, TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType, double Time, double Cost);
+    void book(std::size_t Key, TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType, double Time, double Cost);
 
     TCalcModel &m_model;
     std::vector<std::unique_ptr<TCalcSumItem>> m_items;
-    std::unordered_map<int, int> m_index; // key -> position
+    // Every key's position in m_items, -1 without an item: one array, not a hashed node per key, as
+    // each row of each room books four keys for each period it has time in. Made on first use;
+    // m_keys holds the keys set, in m_items' order, for Clear to reset.
+    std::vector<int> m_index;
+    std::vector<std::size_t> m_keys;
 };
 
 // Which owner (level, basis model, work-plan basis model) a model's rows were taken from.

@@ -18,17 +18,14 @@ namespace {
 constexpr int RowPeriodOrder[] = {1, 2, 10, 11, 12, 13, 14, 15, 16, 3, 4, 17, 18, 19, 20, 21,
                                   22, 23, 5, 6, 24, 25, 26, 27, 28, 29, 30, 7, 8, 9};
 
-// What NearZeroSetToZero takes to 0, for the row loop, which asks it 30 times a row.
-constexpr bool nearZero(double X) { return X > -0.0000001 && X < 0.0000001; }
-
 } // namespace
 
 // --- TCalcSums -----------------------------------------------------------------------------------
 
 TCalcSumItem *TCalcSums::Find(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const
 {
-    const auto it = m_index.find(keyOf(PeriodType, ObjectType, WorkType));
-    return it == m_index.end() ? nullptr : m_items[std::size_t(it->second)].get();
+    const int at = m_index.empty() ? -1 : m_index[keyOf(PeriodType, ObjectType, WorkType)];
+    return at < 0 ? nullptr : m_items[std::size_t(at)].get();
 }
 
 void TCalcSums::AddSum(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType, double Time, double Cost)
@@ -40,15 +37,20 @@ void TCalcSums::AddSum(TPeriodType PeriodType, TObjectType ObjectType, TWorkType
     book(keyOf(PeriodType, ObjectType, WorkType), PeriodType, ObjectType, WorkType, Time, Cost);
 }
 
-void TCalcSums::book(int Key, TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType, double Time, double Cost)
+void TCalcSums::book(std::size_t Key, TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType, double Time,
+                     double Cost)
 {
-    const auto [it, added] = m_index.try_emplace(Key, int(m_items.size()));
-    if (!added) {
-        TCalcSumItem &item = *m_items[std::size_t(it->second)];
+    if (m_index.empty())
+        m_index.assign(kKeys, -1);
+    int &at = m_index[Key];
+    if (at >= 0) {
+        TCalcSumItem &item = *m_items[std::size_t(at)];
         item.Time += Time;
         item.Cost += Cost;
         return;
     }
+    at = int(m_items.size());
+    m_keys.push_back(Key);
     auto item = std::make_unique<TCalcSumItem>();
     item->PeriodType = PeriodType;
     item->ObjectType = ObjectType;
@@ -60,8 +62,10 @@ void TCalcSums::book(int Key, TPeriodType PeriodType, TObjectType ObjectType, TW
 
 void TCalcSums::Clear()
 {
+    for (const std::size_t key : m_keys)
+        m_index[key] = -1;
+    m_keys.clear();
     m_items.clear();
-    m_index.clear();
 }
 
 void TCalcSums::Calculate()
@@ -77,9 +81,9 @@ void TCalcSums::Calculate()
         for (int p : RowPeriodOrder) {
             // AddSum's checks once for the four keys, in line: most periods of a row have no time.
             const double time = row->Times[std::size_t(p)];
-            if (nearZero(time))
+            if (NearZeroSetResToZero(time) == 0)
                 continue;
-            const double cost = nearZero(row->Costs[std::size_t(p)]) ? 0.0 : row->Costs[std::size_t(p)];
+            const double cost = NearZeroSetResToZero(row->Costs[std::size_t(p)]);
             const TPeriodType period = TPeriodType(p);
             book(keyOf(period, object, work), period, object, work, time, cost);
             book(keyOf(period, TObjectType::otAllObjects, work), period, TObjectType::otAllObjects, work, time, cost);

@@ -266,16 +266,6 @@ QString JoiningMemo(const QString &Text, const QString &Separator)
     return result;
 }
 
-void NearZeroSetToZero(double &X)
-{
-    X = NearZeroSetResToZero(X);
-}
-
-double NearZeroSetResToZero(double X)
-{
-    return (X > -0.0000001 && X < 0.0000001) ? 0.0 : X;
-}
-
 double DivideWithoutError(double Dividend, double Divisor)
 {
     return Divisor == 0.0 ? 0.0 : Dividend / Divisor;

@@ -58,10 +58,11 @@ QString SplittingMemo(const QString &Text, const QString &Separator);
 // The reverse of SplittingMemo: Text cut at each Separator and joined with CR LF.
 QString JoiningMemo(const QString &Text, const QString &Separator);
 
+// 0 when -0.0000001 < X < 0.0000001, X otherwise. Inline, as is the next: the calculation asks
+// them for every sum of every row.
+constexpr double NearZeroSetResToZero(double X) { return (X > -0.0000001 && X < 0.0000001) ? 0.0 : X; }
 // X set to 0 when -0.0000001 < X < 0.0000001.
-void NearZeroSetToZero(double &X);
-// 0 when -0.0000001 < X < 0.0000001, X otherwise.
-double NearZeroSetResToZero(double X);
+constexpr void NearZeroSetToZero(double &X) { X = NearZeroSetResToZero(X); }
 // Dividend / Divisor; 0 when Divisor is 0.
 double DivideWithoutError(double Dividend, double Divisor);
 

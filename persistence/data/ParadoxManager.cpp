@@ -44,6 +44,24 @@ QString messageOf(const std::exception &e)
     return ours ? ours->Message() : QString::fromUtf8(e.what());
 }
 
+// Everything of a declaration a structure check compares with the file: two mappers of one table
+// with other columns (the relation kinds) are checked each.
+QString declarationText(const TTableDef &table)
+{
+    // Made at every log-on for every mapper: plain appends, no formatting.
+    QString text = table.Name;
+    for (const TColumnDef &c : table.Columns) {
+        text += QLatin1Char('|') + c.Name + QLatin1Char(' ') + QString::number(int(c.FieldType)) + QLatin1Char(' ')
+                + QString::number(c.Size);
+        text += QLatin1Char(c.IsKey ? 'k' : '-');
+        text += QLatin1Char(c.IsForeignKey ? 'f' : '-');
+    }
+    text += QStringLiteral("|keys ") + table.KeyNames.join(QLatin1Char(','));
+    for (const TIndexDef &index : table.Indexes)
+        text += QStringLiteral("|index ") + index.Name + QLatin1Char(' ') + index.Columns.join(QLatin1Char(','));
+    return text;
+}
+
 } // namespace
 
 TParadoxInterface::TParadoxInterface()
@@ -213,6 +231,26 @@ void TParadoxInterface::CheckTable(TProxyObject *mapper, TDBConnection *connecti
     TSqliteConnection &c = connection ? sqlite(connection) : connectionOf(mapper);
     if (!c.TableExists(mapper->GetTableName()))
         synchronize(mapper, &c);
+}
+
+void TParadoxInterface::VerifyTable(TProxyObject *mapper, TDBConnection *connection)
+{
+    if (mapper->GetVerified() || mapper->GetTableName().isEmpty())
+        return;
+    TSqliteConnection &c = connection ? sqlite(connection) : connectionOf(mapper);
+    if (m_verifying || !c.Connected()) {
+        TDataInterface::VerifyTable(mapper, connection);
+        return;
+    }
+    const QString declaration = declarationText(TableDefOf(mapper->Attributes()));
+    if (c.WasChecked(declaration)) {
+        mapper->SetVerified(true);
+        if (TSqliteTable *table = tableOf(mapper); table && table->Active())
+            table->Refresh(mapper->Attributes());
+        return;
+    }
+    TDataInterface::VerifyTable(mapper, connection);
+    c.MarkChecked(declaration);
 }
 
 void TParadoxInterface::CheckFields(TProxyObject *mapper, TDBConnection *connection)

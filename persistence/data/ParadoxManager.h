@@ -49,6 +49,10 @@ public:
     void CheckFields(TProxyObject *mapper, TDBConnection *connection) override;
     void CheckIndex(TProxyObject *mapper, TDBConnection *connection) override;
     void CheckTable(TProxyObject *mapper, TDBConnection *connection) override;
+    // A declaration checked on the connection since the file's structure last changed is not
+    // checked again (the mappers forget they were verified at each log-on); a whole-database
+    // verification checks every table.
+    void VerifyTable(TProxyObject *mapper, TDBConnection *connection) override;
     // Opens the customer database at path, checks its version (errors ignored here) and logs on.
     void SetDataPath(const QString &path) override;
     // Opens the user database at path (nothing but closing when the folder is missing) and checks its

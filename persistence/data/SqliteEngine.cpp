@@ -89,6 +89,8 @@ void TSqliteConnection::Close()
         return;
     sqlite3_finalize(m_schemaVersion);
     m_schemaVersion = nullptr;
+    m_checked.clear();
+    m_checkedAt = -1;
     for (sqlite3_stmt *&st : m_control) {
         sqlite3_finalize(st);
         st = nullptr;
@@ -127,6 +129,21 @@ int TSqliteConnection::SchemaVersion()
     if (rc != SQLITE_ROW)
         RaiseLastError(QStringLiteral("PRAGMA schema_version"));
     return version;
+}
+
+bool TSqliteConnection::WasChecked(const QString &declaration)
+{
+    return SchemaVersion() == m_checkedAt && m_checked.contains(declaration);
+}
+
+void TSqliteConnection::MarkChecked(const QString &declaration)
+{
+    const int version = SchemaVersion();
+    if (version != m_checkedAt) {
+        m_checked.clear();
+        m_checkedAt = version;
+    }
+    m_checked.insert(declaration);
 }
 
 void TSqliteConnection::BeginBatchMarked(bool undoable)

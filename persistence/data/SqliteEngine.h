@@ -6,6 +6,7 @@
 
 #include "persistence/data/DataSet.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -76,6 +77,11 @@ public:
     [[noreturn]] void RaiseLastError(const QString &context) const;
     // The file's schema version, which every structure change by any user advances. Raises EDBError.
     int SchemaVersion();
+    // Whether a table declaration (its text) was checked against this connection's file since the
+    // file's structure last changed, by this connection or another; MarkChecked records one. Closing
+    // forgets them: the structure checks of each log-on then ask the file only for what changed.
+    bool WasChecked(const QString &declaration);
+    void MarkChecked(const QString &declaration);
     // Brackets a run of writes committed as one transaction: the first write inside begins it (so a
     // connection that is not written takes no lock) and the outermost EndBatch commits it. Each
     // TSqliteTransaction inside is a savepoint, undone alone when it fails. EndBatch raises EDBError
@@ -98,6 +104,8 @@ private:
     QString m_folder;
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_schemaVersion = nullptr; // kept prepared: asked on every refresh
+    QSet<QString> m_checked;                  // declarations checked at m_checkedAt
+    int m_checkedAt = -1;                     // the schema version they were checked at
     sqlite3_stmt *m_control[3] = {};          // SAVEPOINT, RELEASE, ROLLBACK TO, kept prepared
     int m_batchDepth = 0;
     bool m_batchOpen = false; // the batch's transaction has begun

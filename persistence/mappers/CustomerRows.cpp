@@ -20,11 +20,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <deque>
+#include <limits>
 #include <numeric>
 #include <span>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -79,12 +81,62 @@ private:
     bool m_sorted = true;
 };
 
+// Keys marked once each, in one flat array probed linearly: a walk asks for tens of thousands of
+// owners, most of them without rows, and a node of its own per key costs more than the question.
+class TMarks {
+public:
+    // Marks Key; false when it was marked already.
+    bool Mark(std::int64_t Key)
+    {
+        if (Key == kFree)
+            return !std::exchange(m_freeKeyMarked, true);
+        if ((m_count + 1) * 2 > m_slots.size())
+            grow();
+        for (std::size_t i = home(Key);; i = (i + 1) & (m_slots.size() - 1)) {
+            if (m_slots[i] == Key)
+                return false;
+            if (m_slots[i] == kFree) {
+                m_slots[i] = Key;
+                ++m_count;
+                return true;
+            }
+        }
+    }
+
+private:
+    static constexpr std::int64_t kFree = std::numeric_limits<std::int64_t>::min();
+    // Fibonacci hashing: the owner sits in the high half of a key, the object type in the low.
+    std::size_t home(std::int64_t Key) const
+    {
+        return std::size_t((std::uint64_t(Key) * 0x9E3779B97F4A7C15ull) >> m_shift);
+    }
+    void grow()
+    {
+        std::vector<std::int64_t> old(m_slots.empty() ? 64 : m_slots.size() * 2, kFree);
+        old.swap(m_slots);
+        m_shift = 64 - std::countr_zero(m_slots.size());
+        m_count = 0;
+        for (const std::int64_t key : old)
+            if (key != kFree)
+                Mark(key);
+    }
+
+    std::vector<std::int64_t> m_slots; // a power of two in size, at most half full
+    std::size_t m_count = 0;
+    int m_shift = 64;
+    bool m_freeKeyMarked = false;
+};
+
 // The rows of one select, sorted by their owner's key: each owner's rows are one run.
 struct TOwnedRows {
+    struct TRun {
+        std::int64_t Key;
+        int First, Count;
+    };
     TSqliteRowSet Table;
-    std::vector<int> Order;                                      // 0 … rows - 1
-    std::unordered_map<std::int64_t, std::pair<int, int>> Runs; // key: first row, count
-    std::unordered_set<std::int64_t> Taken;
+    std::vector<int> Order; // 0 … rows - 1
+    std::vector<TRun> Runs; // by key
+    TMarks Taken;
 
     // Runs by OwnerColumn, and by TypeColumn within an owner when one is named.
     void Group(const QString &OwnerColumn, const QString &TypeColumn = {})
@@ -95,7 +147,6 @@ struct TOwnedRows {
         const int type = TypeColumn.isEmpty() ? -1 : Table.FieldIndexByName(TypeColumn);
         if (column < 0)
             return;
-        Runs.reserve(std::size_t(Table.RowCount()));
         const auto key = [&](int Row) {
             return keyOf(Table.GetFieldAsInteger(Row, column), type < 0 ? 0 : Table.GetFieldAsInteger(Row, type));
         };
@@ -104,19 +155,28 @@ struct TOwnedRows {
             int end = r + 1;
             while (end < n && key(end) == k)
                 ++end;
-            Runs.emplace(k, std::pair{r, end - r});
+            Runs.push_back({k, r, end - r});
             r = end;
+        }
+        // The select's order is the keys' order, but for a negative type, which would sort after
+        // the owner's others: then the runs are sorted here, and of two runs of one key the first counts.
+        const auto byKey = [](const TRun &A, const TRun &B) { return A.Key < B.Key; };
+        if (!std::is_sorted(Runs.begin(), Runs.end(), byKey)) {
+            std::stable_sort(Runs.begin(), Runs.end(), byKey);
+            Runs.erase(std::unique(Runs.begin(), Runs.end(), [](const TRun &A, const TRun &B) { return A.Key == B.Key; }),
+                       Runs.end());
         }
     }
     std::span<const int> RowsOf(std::int32_t Owner, int Type = 0) const
     {
-        const auto it = Runs.find(keyOf(Owner, Type));
-        if (it == Runs.end())
+        const std::int64_t k = keyOf(Owner, Type);
+        const auto it = std::lower_bound(Runs.begin(), Runs.end(), k, [](const TRun &R, std::int64_t K) { return R.Key < K; });
+        if (it == Runs.end() || it->Key != k)
             return {};
-        return std::span<const int>(Order).subspan(std::size_t(it->second.first), std::size_t(it->second.second));
+        return std::span<const int>(Order).subspan(std::size_t(it->First), std::size_t(it->Count));
     }
     // Marks the rows of (Owner, Type) handed out; false when they were already.
-    bool Take(std::int32_t Owner, int Type = 0) { return Taken.insert(keyOf(Owner, Type)).second; }
+    bool Take(std::int32_t Owner, int Type = 0) { return Taken.Mark(keyOf(Owner, Type)); }
     // The keys (column Column) of every row.
     void CollectKeys(const QString &Column, TKeySet &Keys) const
     {
@@ -138,7 +198,7 @@ struct TPart {
     TKeySet Lines, SubLines, Sums;
     // The keys whose rows were handed out, by kind: kept when the rows are let go, so that a part
     // read again hands out only what it has not handed out before.
-    std::array<std::unordered_set<std::int64_t>, kKindCount> Taken;
+    std::array<TMarks, kKindCount> Taken;
 };
 
 // A read transaction on the customer database unless one is open already (the writes' own).
@@ -274,7 +334,7 @@ public:
     bool Level(TProxyObject &Mapper, TLevel &Level, bool &Found)
     {
         const auto it = m_levelRow.find(Level.GetOID());
-        if (it == m_levelRow.end() || !m_takenLevels.insert(Level.GetOID()).second)
+        if (it == m_levelRow.end() || !m_takenLevels.Mark(Level.GetOID()))
             return false;
         moveRow(Mapper, m_levelRows.Table, it->second);
         Mapper.GetValues(&Level);
@@ -330,7 +390,7 @@ public:
             }
         }
         TOwnedRows *rows = part ? part->Rows[std::size_t(kind)].get() : nullptr;
-        if (!rows || !part->Taken[std::size_t(kind)].insert(keyOf(Owner, type)).second)
+        if (!rows || !part->Taken[std::size_t(kind)].Mark(keyOf(Owner, type)))
             return false;
         return fill(Mapper, List, rows->RowsOf(Owner, type), rows->Table, Found);
     }
@@ -364,11 +424,11 @@ private:
     {
         std::vector<std::int32_t> stack{CustomerOID};
         const int idx = m_levelRows.Table.FieldIndexByName(QStringLiteral("IDX"));
-        std::unordered_set<std::int32_t> seen;
+        TMarks seen;
         while (!stack.empty()) {
             const std::int32_t oid = stack.back();
             stack.pop_back();
-            if (!m_levelRow.count(oid) || !seen.insert(oid).second)
+            if (!m_levelRow.count(oid) || !seen.Mark(oid))
                 continue;
             if (m_parts.empty() || m_parts.back().Levels.size() >= m_partLevels)
                 m_parts.emplace_back();
@@ -525,7 +585,7 @@ private:
     TOwnedRows m_levelRows;                                       // runs by Previous
     TOwnedRows m_departmentRows;
     std::unordered_map<std::int32_t, int> m_levelRow;             // level OID: its row
-    std::unordered_set<std::int32_t> m_takenLevels;
+    TMarks m_takenLevels;
     std::vector<TPart> m_parts;
     std::unordered_map<std::int32_t, int> m_partOf;
     std::deque<int> m_read; // parts read, oldest first

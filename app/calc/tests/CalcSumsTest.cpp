@@ -46,6 +46,26 @@ TEST_F(CalcSumsTest, AddSumIgnoresNearZeroTimeAndKeepsFirstInsertOrder)
     EXPECT_EQ(sums.Find(PT::ptPeriod1, OT::otWall, WT::wtTechnical), nullptr);
 }
 
+// A key booked before a Clear or a new Calculate is found again only when booked again, as a new item.
+TEST_F(CalcSumsTest, ClearedSumsForgetTheirKeys)
+{
+    calc::TCalcSums &sums = model.GetCalcSums();
+    sums.AddSum(PT::ptPeriod2, OT::otFloor, WT::wtCleaning, 10, 1);
+    sums.AddSum(PT::ptPeriod1, OT::otWall, WT::wtCleaning, 1, 2);
+    sums.Clear();
+    EXPECT_EQ(sums.Count(), 0);
+    EXPECT_EQ(sums.Find(PT::ptPeriod2, OT::otFloor, WT::wtCleaning), nullptr);
+    EXPECT_EQ(sums.Find(PT::ptPeriod1, OT::otWall, WT::wtCleaning), nullptr);
+    sums.AddSum(PT::ptPeriod1, OT::otWall, WT::wtCleaning, 4, 3);
+    ASSERT_EQ(sums.Count(), 1);
+    EXPECT_EQ(sums.GetItem(0)->Time, 4);
+    EXPECT_EQ(sums.Find(PT::ptPeriod1, OT::otWall, WT::wtCleaning), sums.GetItem(0));
+    // Calculate starts afresh as well: the model has no rows, so nothing is left.
+    sums.Calculate();
+    EXPECT_EQ(sums.Count(), 0);
+    EXPECT_EQ(sums.Find(PT::ptPeriod1, OT::otWall, WT::wtCleaning), nullptr);
+}
+
 TEST_F(CalcSumsTest, CalculateSumsRowsPerKeyAndAllKeys)
 {
     model.SetAreaNetto(12);

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 using namespace kv;
 using namespace kv::test;
 
@@ -148,6 +150,58 @@ TEST_F(ParadoxInterfaceTest, VerifyCreatesTablesAndAddsDeclaredColumnsKeepingRow
     mapper->Set(QStringLiteral("IDX"), 1);
     ASSERT_TRUE(db->InitObject(mapper.get(), true));
     EXPECT_EQ(mapper->Get(QStringLiteral("Name")).toString(), QStringLiteral("Hall"));
+}
+
+// A table checked once is not checked again at the next log-on unless its file's structure
+// changed since, through this connection or another.
+TEST_F(ParadoxInterfaceTest, ATableIsCheckedAgainOnlyWhenTheFilesStructureChangedSince)
+{
+    open();
+    mapper = std::make_unique<TSampleMapper>(list.get());
+    db->VerifyTable(mapper.get(), nullptr);
+    insertRoom(*mapper, QStringLiteral("Hall"), 1, 12.5);
+    auto &c = static_cast<TSqliteConnection &>(*db->GetDatabase());
+    // What a log-on does to the mapper: it forgets its table and that it was verified.
+    const auto logOnAgain = [this] {
+        mapper->SetDataSet(nullptr);
+        mapper->SetVerified(false);
+        db->GetDataSet(mapper.get());
+        EXPECT_TRUE(mapper->GetVerified());
+    };
+    int structureStatements = 0;
+    const auto count = [](unsigned, void *Count, void *Statement, void *) {
+        if (!QByteArray(sqlite3_sql(static_cast<sqlite3_stmt *>(Statement))).contains("schema_version"))
+            ++*static_cast<int *>(Count);
+        return 0;
+    };
+    sqlite3_trace_v2(c.Handle(), SQLITE_TRACE_STMT, count, &structureStatements);
+    logOnAgain();
+    sqlite3_trace_v2(c.Handle(), 0, nullptr, nullptr);
+    EXPECT_EQ(structureStatements, 0) << "an unchanged table is not checked again";
+
+    const struct {
+        const char *Change;
+        bool ByAnotherConnection;
+    } cases[] = {
+        {"DROP INDEX \"Rooms.idxBuildingName\"", false},
+        {"ALTER TABLE \"Rooms\" DROP COLUMN \"Note\"", false},
+        {"DROP INDEX \"Rooms.idxBuildingName\"", true},
+        {"DROP TABLE \"Rooms\"", true},
+    };
+    for (const auto &change : cases) {
+        SCOPED_TRACE(change.Change);
+        if (change.ByAnotherConnection) {
+            TSqliteConnection other(QStringLiteral("other"));
+            other.Open(dataPath);
+            other.Execute(QString::fromUtf8(change.Change));
+        } else {
+            c.Execute(QString::fromUtf8(change.Change));
+        }
+        logOnAgain();
+        const auto columns = TSqliteDialect::StoredColumns(c, QStringLiteral("Rooms"));
+        EXPECT_EQ(columns.size(), 6u);
+        EXPECT_EQ(TSqliteDialect::StoredIndexes(c, QStringLiteral("Rooms")), QStringList{QStringLiteral("idxBuildingName")});
+    }
 }
 
 TEST_F(ParadoxInterfaceTest, InsertUpdateDeleteAndListByOwnerRoundTrip)
