@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <tuple>
 
 namespace kv::test {
 namespace {
@@ -829,35 +831,6 @@ TEST_F(RelationLoading, LinesReadInBulkAreFoundByOIDAndEmptyListsAskNoMapper)
     facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
 }
 
-// A floor line read in bulk takes its floor type whatever kinds of line came before it, in its
-// owner or in an owner read earlier; the other kinds have none to take.
-TEST_F(RelationLoading, FloorLinesReadInBulkTakeTheirFloorTypeAfterLinesOfOtherKinds)
-{
-    TPDInterface *facade = TPDList::GetInstance();
-    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) =
-        MakeTable(kColumns, {{12, 6, 1, 1, QStringLiteral("I6"), 1, 1, 1, 0},
-                             {13, 6, 2, 1, QStringLiteral("F6"), 1, 1, 1, 0},
-                             {14, 7, 2, 1, QStringLiteral("F7"), 1, 1, 2, 0},
-                             {15, 7, 3, 1, QStringLiteral("W7"), 1, 1, 2, 0},
-                             {16, 8, 3, 1, QStringLiteral("W8"), 1, 1, 3, 0},
-                             {17, 8, 2, 1, QStringLiteral("F8"), 1, 1, 3, 0}});
-    facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
-    const std::pair<int, TModelFloorType> owners[] = {
-        {6, TModelFloorType::mftFloor}, {7, TModelFloorType::mftNormalMet1P1}, {8, TModelFloorType::mftNormalMet2P1}};
-    for (const auto &[oid, floorType] : owners) {
-        auto *owner = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, 0));
-        owner->SetOIDEx(oid);
-        TFloorRelationList *floors = owner->GetFloorRelationList();
-        ASSERT_NE(floors, nullptr);
-        ASSERT_EQ(floors->GetCount(), 1) << oid;
-        auto *floor = ClassCast<TFloorRelation>(floors->GetItems(0));
-        ASSERT_NE(floor, nullptr) << oid;
-        EXPECT_EQ(floor->GetFloorRelatedType(), floorType) << oid;
-        EXPECT_EQ(owner->GetInventoryRelationList()->GetCount() + owner->GetWallRelationList()->GetCount(), 1) << oid;
-    }
-    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
-}
-
 // Lines read in bulk stand in their list's order after the read, whichever order the rows came in:
 // by user ID, then the other keys of the comparison, and for floor lines their floor type.
 TEST_F(RelationLoading, LinesReadInBulkStandInTheirListsOrder)
@@ -953,36 +926,46 @@ TEST_F(RelationLoading, LoadScopesNest)
     EXPECT_EQ(TRelationLoadScope::Current(), nullptr);
 }
 
-// Lines read in bulk under one scope across owners: each line is made by the mapper of its kind
-// and a floor line takes its floor type, whatever kinds and owners came before it.
-TEST_F(RelationLoading, LinesOfAlternatingKindsUnderOneScopeComeFromTheirOwnMappers)
+// Lines of alternating kinds read in bulk across owners, inside a tree load's scope and outside
+// one: each line is made by the mapper of its kind and a floor line takes its floor type, whatever
+// kinds and owners came before it.
+TEST_F(RelationLoading, LinesOfAlternatingKindsComeFromTheirOwnMappersWithOrWithoutALoadScope)
 {
     TPDInterface *facade = TPDList::GetInstance();
-    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) =
-        MakeTable(kColumns, {{12, 6, 1, 1, QStringLiteral("I6"), 1, 1, 1, 0},
-                             {13, 6, 2, 1, QStringLiteral("F6"), 1, 1, 1, 0},
-                             {14, 6, 3, 1, QStringLiteral("W6"), 1, 1, 1, 0},
-                             {15, 7, 2, 1, QStringLiteral("F7"), 1, 1, 2, 0},
-                             {16, 7, 3, 1, QStringLiteral("W7"), 1, 1, 2, 0},
-                             {17, 8, 3, 1, QStringLiteral("W8"), 1, 1, 3, 0},
-                             {18, 8, 2, 1, QStringLiteral("F8"), 1, 1, 3, 0}});
-    facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
-    const TRelationLoadScope scope;
-    const std::pair<int, TModelFloorType> owners[] = {
-        {6, TModelFloorType::mftFloor}, {7, TModelFloorType::mftNormalMet1P1}, {8, TModelFloorType::mftNormalMet2P1}};
-    for (const auto &[oid, floorType] : owners) {
-        auto *owner = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, 0));
-        owner->SetOIDEx(oid);
-        TFloorRelationList *floors = owner->GetFloorRelationList();
-        ASSERT_EQ(floors->GetCount(), 1) << oid;
-        auto *floor = ClassCast<TFloorRelation>(floors->GetItems(0));
-        ASSERT_NE(floor, nullptr) << oid;
-        EXPECT_EQ(floor->GetFloorRelatedType(), floorType) << oid;
-        EXPECT_EQ(proxy(TFloorRelation::StaticClassInfo()).FindSubject(floor->GetOID()), floor) << oid;
-        TWallRelationList *walls = owner->GetWallRelationList();
-        ASSERT_EQ(walls->GetCount(), 1) << oid;
-        EXPECT_EQ(walls->GetItems(0)->ClassType(), &TWallRelation::StaticClassInfo()) << oid;
-        EXPECT_EQ(proxy(TWallRelation::StaticClassInfo()).FindSubject(walls->GetItems(0)->GetOID()), walls->GetItems(0)) << oid;
+    for (const bool scoped : {false, true}) {
+        SCOPED_TRACE(scoped ? "in a load scope" : "without a load scope");
+        // Keys of their own per pass: the identity maps keep the first pass's lines.
+        const int k = scoped ? 100 : 0;
+        facade->GetDataBaseTable(TScratchTable::sctLevelRelations) =
+            MakeTable(kColumns, {{k + 12, k + 6, 1, 1, QStringLiteral("I6"), 1, 1, 1, 0},
+                                 {k + 13, k + 6, 2, 1, QStringLiteral("F6"), 1, 1, 1, 0},
+                                 {k + 14, k + 6, 3, 1, QStringLiteral("W6"), 1, 1, 1, 0},
+                                 {k + 15, k + 7, 2, 1, QStringLiteral("F7"), 1, 1, 2, 0},
+                                 {k + 16, k + 7, 3, 1, QStringLiteral("W7"), 1, 1, 2, 0},
+                                 {k + 17, k + 8, 3, 1, QStringLiteral("W8"), 1, 1, 3, 0},
+                                 {k + 18, k + 8, 2, 1, QStringLiteral("F8"), 1, 1, 3, 0}});
+        facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
+        std::optional<TRelationLoadScope> scope;
+        if (scoped)
+            scope.emplace();
+        const std::tuple<int, TModelFloorType, int> owners[] = {{6, TModelFloorType::mftFloor, 1},
+                                                                {7, TModelFloorType::mftNormalMet1P1, 0},
+                                                                {8, TModelFloorType::mftNormalMet2P1, 0}};
+        for (const auto &[oid, floorType, inventory] : owners) {
+            auto *owner = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, 0));
+            owner->SetOIDEx(k + oid);
+            TFloorRelationList *floors = owner->GetFloorRelationList();
+            ASSERT_EQ(floors->GetCount(), 1) << oid;
+            auto *floor = ClassCast<TFloorRelation>(floors->GetItems(0));
+            ASSERT_NE(floor, nullptr) << oid;
+            EXPECT_EQ(floor->GetFloorRelatedType(), floorType) << oid;
+            EXPECT_EQ(proxy(TFloorRelation::StaticClassInfo()).FindSubject(floor->GetOID()), floor) << oid;
+            TWallRelationList *walls = owner->GetWallRelationList();
+            ASSERT_EQ(walls->GetCount(), 1) << oid;
+            EXPECT_EQ(walls->GetItems(0)->ClassType(), &TWallRelation::StaticClassInfo()) << oid;
+            EXPECT_EQ(proxy(TWallRelation::StaticClassInfo()).FindSubject(walls->GetItems(0)->GetOID()), walls->GetItems(0)) << oid;
+            EXPECT_EQ(owner->GetInventoryRelationList()->GetCount(), inventory) << oid;
+        }
     }
     facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
 }
