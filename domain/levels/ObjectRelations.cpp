@@ -141,7 +141,10 @@ template <typename V> const V *plainCell(const TDataBaseTable &T, int Row, int C
     if (std::size_t(Col) >= values.size())
         return nullptr;
     const QVariant &v = values[std::size_t(Col)].Value;
-    return v.metaType() == QMetaType::fromType<V>() ? static_cast<const V *>(v.constData()) : nullptr;
+    // The cell's type descriptor is read in place: QVariant::metaType is a library call, paid for
+    // every cell of every line. A cell of the type under another descriptor is read by the table.
+    return v.data_ptr().typeInterface() == QMetaType::fromType<V>().iface() ? static_cast<const V *>(v.constData())
+                                                                             : nullptr;
 }
 inline int intAt(const TDataBaseTable &T, int Row, int Col, int Default = 0)
 {
@@ -489,11 +492,13 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, TBaseO
             if (Col >= 0)
                 Value = textAt(T, Row, Col);
         };
-        seldomText(v.Formula, C.Formula);
-        seldomText(v.Tagging, C.Tagging);
+        if (std::max({C.Formula, C.Tagging, C.Grouped1, C.Grouped2}) >= 0) {
+            seldomText(v.Formula, C.Formula);
+            seldomText(v.Tagging, C.Tagging);
+            seldomText(v.Grouped1, C.Grouped1);
+            seldomText(v.Grouped2, C.Grouped2);
+        }
         v.DefaultTagged = boolAt(T, Row, C.DefaultTagged, true);
-        seldomText(v.Grouped1, C.Grouped1);
-        seldomText(v.Grouped2, C.Grouped2);
         v.NoConfirmation = boolAt(T, Row, C.NoConfirmation);
         v.Priority = checkedEnum(intAt(T, Row, C.Priority), v.Priority);
         relation->storeValues(v);
