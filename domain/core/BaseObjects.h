@@ -358,9 +358,7 @@ public:
             return;
         }
         Init();
-        m_updatePending = false;
-        m_updateCount = 1;
-        IncludeState(TBaseStateMember::bsUpdating);
+        OpenUpdate();
     }
     // At the outermost level writes once when a change happened inside the bracket.
     void EndUpdate();
@@ -465,6 +463,14 @@ protected:
     // What the base Update does inside the update bracket, without the call: marks the write for
     // the bracket's end. Only for an object that is updating and whose class keeps the base Update.
     void MarkUpdatePending() { m_updatePending = true; }
+    // The outermost BeginUpdate after its Init, for a class that calls its own (final) Init first
+    // and so spares the virtual call: opens the bracket of an object outside one.
+    void OpenUpdate()
+    {
+        m_updatePending = false;
+        m_updateCount = 1;
+        IncludeState(TBaseStateMember::bsUpdating);
+    }
     // True when this object is exactly a TBaseObject (probes and anonymous placeholders).
     bool IsPlainBaseObject() const { return ClassType() == &TBaseObject::StaticClassInfo(); }
     // Sets a string field with write-through (loads first, writes only on a change).

@@ -129,10 +129,14 @@ private:
     // The bracket opening of every kind but the level sums', which open their week plannings too.
     void openCalc(bool Clear)
     {
-        const bool outer = !GetUpdating();
-        BeginUpdate();
-        if (!outer)
+        if (GetUpdating()) {
+            BeginUpdate(); // nested: only counts
             return;
+        }
+        // BeginUpdate's opening with the sum's own Init, which is final, so that opening every
+        // sum of a list makes no virtual call.
+        Init();
+        OpenUpdate();
         m_calcWriting = false;
         m_oldTime = m_time;
         m_oldCost = m_cost;
