@@ -30,11 +30,6 @@ TDepartmentRelation::~TDepartmentRelation()
         FreeObject(dep);
 }
 
-TBaseObject *TDepartmentRelation::DepartmentRef(TDepartmentType Type) const
-{
-    return validType(Type) ? m_deps[std::size_t(Ord(Type) - 1)] : nullptr;
-}
-
 void TDepartmentRelation::InitDep(TDepartmentType Type) const
 {
     TRef &slot = m_deps[std::size_t(Ord(Type) - 1)];

@@ -46,8 +46,12 @@ public:
     TDepartmentTypeSet GetDepartmentChangedSet() const { return m_changed; }
     void SetDepartmentChangedSet(TDepartmentTypeSet Value) { m_changed = Value; }
     bool GetDepartmentChanged() const { return !m_changed.Empty(); }
-    // The slot as stored, without loading or placeholders.
-    TBaseObject *DepartmentRef(TDepartmentType Type) const;
+    // The slot as stored, without loading or placeholders. Inline: a recalculation reads all ten
+    // slots of the level twice.
+    TBaseObject *DepartmentRef(TDepartmentType Type) const
+    {
+        return validType(Type) ? m_deps[std::size_t(Ord(Type) - 1)].get() : nullptr;
+    }
     // The loaders' direct store of a slot (no change hook, no write).
     void LoadDepartment(TDepartmentType Type, TDepartment *Value);
 

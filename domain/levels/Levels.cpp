@@ -170,7 +170,7 @@ void TLevel::SetLevelType(TLevelType Value)
     }
 }
 
-TLevelList *TLevel::GetLevelList() const
+TLevelList *TLevel::levelListMadeOrLoaded() const
 {
     if (!m_levelList) {
         m_levelList = MakeOwned<TLevelList>(const_cast<TLevel *>(this));

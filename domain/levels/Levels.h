@@ -9,6 +9,7 @@
 // the levels, addresses and contacts in them belong to their mappers' identity maps. References
 // (basis models, hygienic room type, hygiene profiles, inspector, records) are notification links.
 
+#include "domain/core/ProcessVariables.h"
 #include "domain/levels/Departments.h"
 #include "domain/timestandards/UObjectWorkType.h"
 #include "domain/vocabulary/InspectionEnums.h"
@@ -86,8 +87,14 @@ public:
     // The parent as a level; nullptr for a top level or a non-level owner.
     TLevel *GetParentLevel() const;
     // The child levels, made on first use; on a SQL Server connection an unloaded list loads the
-    // children in bulk (unless a bulk load runs or an import fills the level).
-    TLevelList *GetLevelList() const;
+    // children in bulk (unless a bulk load runs or an import fills the level). Inline where the
+    // list is there and no connection loads it: a recalculation asks each ancestor.
+    TLevelList *GetLevelList() const
+    {
+        if (m_levelList && CurrConnectionType != TConnectionType::ctSQLServer)
+            return m_levelList.get();
+        return levelListMadeOrLoaded();
+    }
     TLevelList *LevelListRef() const { return m_levelList.get(); }
     // The customer level above (or this level); nullptr when none.
     TCustomer *GetCustomerLevel();
@@ -604,6 +611,8 @@ private:
     // The subtree totals' area of that kind in period 1-3 (0 for other periods).
     double totalsArea(int Period, TAreaType Area);
     bool hasChildLevels() const;
+    // GetLevelList where the list is still to be made or a connection may load it.
+    TLevelList *levelListMadeOrLoaded() const;
     template <typename T> void setField(T &Field, const T &Value);
     void setBool(bool &Field, bool Value) { setField(Field, Value); }
     // The loader's direct stores: a basis model by user ID (resolved on first read), a record.

@@ -1701,17 +1701,15 @@ TFloorRelation *TObjectRelation::GetFloorRelation()
     return floor ? floor->GetFloorRelation() : nullptr;
 }
 
-TTimeCostList *TObjectRelation::GetSums() const
+TTimeCostList *TObjectRelation::makeSums() const
 {
-    if (!m_sums)
-        m_sums = const_cast<TObjectRelation *>(this)->InitSums();
+    m_sums = const_cast<TObjectRelation *>(this)->InitSums();
     return m_sums.get();
 }
 
-TTimeCostList *TObjectRelation::TotalSumsRef() const
+TTimeCostList *TObjectRelation::makeTotalSums() const
 {
-    if (!m_totalSums)
-        m_totalSums = const_cast<TObjectRelation *>(this)->InitTotalSums();
+    m_totalSums = const_cast<TObjectRelation *>(this)->InitTotalSums();
     return m_totalSums.get();
 }
 

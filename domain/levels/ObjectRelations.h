@@ -478,8 +478,9 @@ public:
     bool GetLoadingRelations() const { return m_loading; }
 
     // The owner's sums and total sums (owned), made on first use by InitSums / InitTotalSums;
-    // nullptr for an owner kind that keeps none.
-    TTimeCostList *GetSums() const;
+    // nullptr for an owner kind that keeps none. Inline once made: a recalculation asks the room
+    // and each ancestor for them again and again.
+    TTimeCostList *GetSums() const { return m_sums ? m_sums.get() : makeSums(); }
     virtual TTimeCostList *GetTotalSums() const;
 
     // Loads all seven lists from the scratch tables (or, for a model room, its own two queries).
@@ -498,9 +499,12 @@ protected:
     virtual TOwned<TTimeCostList> InitSums();
     virtual TOwned<TTimeCostList> InitTotalSums();
     // The total list itself, whatever GetTotalSums answers for the owner kind.
-    TTimeCostList *TotalSumsRef() const;
+    TTimeCostList *TotalSumsRef() const { return m_totalSums ? m_totalSums.get() : makeTotalSums(); }
 
 private:
+    // GetSums and TotalSumsRef the first time.
+    TTimeCostList *makeSums() const;
+    TTimeCostList *makeTotalSums() const;
     TRelationList *list(TObjectType Type);
     // Makes the list of Type (this owner's), which then no longer counts as loaded empty.
     TRelationList *makeList(TObjectType Type);

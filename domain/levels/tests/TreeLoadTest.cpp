@@ -172,30 +172,44 @@ TEST_F(TreeLoadTest, OneSelectPerTableWhateverTheTreeSize)
 TEST_F(TreeLoadTest, FloorsLoadTheirRoomsOnFirstRead)
 {
     TTreeFixture tree = makeTree(2);
-    const std::int32_t floorOID = tree.Floors[0];
+    const std::vector<std::int32_t> floors = tree.Floors;
     install(tree);
     auto *list = static_cast<TLevelList *>(TPDList::GetInstance()->GetLevelList());
-    TLevel *floor = list->GetLevel(floorOID);
-    ASSERT_NE(floor, nullptr);
-    EXPECT_TRUE(!floor->LevelListRef() || !floor->LevelListRef()->GetLoaded());
-    TLevel *customer = list->GetItems(0)->GetLevelList()->GetItems(0);
-    EXPECT_NE(dynamic_cast<TCustomer *>(customer), nullptr);
-    TLevel *building = customer->LevelListRef()->GetItems(0);
-    EXPECT_TRUE(building->LevelListRef()->GetLoaded());
+    // The floor's room list not made yet, or made while the file type was open and so not read:
+    // either is read in bulk on the first read on the server type.
+    for (const bool madeBefore : {false, true}) {
+        SCOPED_TRACE(madeBefore ? "list made before" : "list not made");
+        const std::int32_t floorOID = floors[madeBefore ? 1 : 0];
+        TLevel *floor = list->GetLevel(floorOID);
+        ASSERT_NE(floor, nullptr);
+        EXPECT_TRUE(!floor->LevelListRef() || !floor->LevelListRef()->GetLoaded());
+        if (madeBefore) {
+            CurrConnectionType = TConnectionType::ctParadox;
+            ASSERT_NE(floor->GetLevelList(), nullptr);
+            CurrConnectionType = TConnectionType::ctSQLServer;
+            ASSERT_NE(floor->LevelListRef(), nullptr);
+            EXPECT_FALSE(floor->LevelListRef()->GetLoaded());
+        }
+        TLevel *customer = list->GetItems(0)->GetLevelList()->GetItems(madeBefore ? 1 : 0);
+        EXPECT_NE(dynamic_cast<TCustomer *>(customer), nullptr);
+        TLevel *building = customer->LevelListRef()->GetItems(0);
+        EXPECT_TRUE(building->LevelListRef()->GetLoaded());
 
-    const QString roomsWhere = QStringLiteral("(\"Levels\".Previous = %1)").arg(floorOID) + CRLF +
-                               QStringLiteral("Order by Previous, IDX");
-    proxy(TLevel::StaticClassInfo())
-        .SetFixtureTable(roomsWhere, MakeTable({"IDX", "LevelType", "Previous", "UserIndex", "Name", "AreaNetto"},
-                                               {{floorOID + 1, 14, floorOID, "R1", "Room 1", 12.0},
-                                                {floorOID + 2, 14, floorOID, "R2", "Room 2", 8.0}}));
-    ClearAllCalls();
-    TLevelList *rooms = floor->GetLevelList();
-    EXPECT_EQ(proxy(TLevel::StaticClassInfo()).Calls().front().Where, roomsWhere);
-    ASSERT_EQ(rooms->GetCount(), 2);
-    EXPECT_NE(dynamic_cast<TRoom *>(rooms->GetItems(0)), nullptr);
-    EXPECT_DOUBLE_EQ(rooms->GetItems(0)->GetAreaNetto(), 12);
-    EXPECT_TRUE(rooms->GetItems(0)->GetLevelList()->GetLoaded()); // no children in the database
+        const QString roomsWhere = QStringLiteral("(\"Levels\".Previous = %1)").arg(floorOID) + CRLF +
+                                   QStringLiteral("Order by Previous, IDX");
+        proxy(TLevel::StaticClassInfo())
+            .SetFixtureTable(roomsWhere, MakeTable({"IDX", "LevelType", "Previous", "UserIndex", "Name", "AreaNetto"},
+                                                   {{floorOID + 1, 14, floorOID, "R1", "Room 1", 12.0},
+                                                    {floorOID + 2, 14, floorOID, "R2", "Room 2", 8.0}}));
+        ClearAllCalls();
+        TLevelList *rooms = floor->GetLevelList();
+        ASSERT_FALSE(proxy(TLevel::StaticClassInfo()).Calls().empty());
+        EXPECT_EQ(proxy(TLevel::StaticClassInfo()).Calls().front().Where, roomsWhere);
+        ASSERT_EQ(rooms->GetCount(), 2);
+        EXPECT_NE(dynamic_cast<TRoom *>(rooms->GetItems(0)), nullptr);
+        EXPECT_DOUBLE_EQ(rooms->GetItems(0)->GetAreaNetto(), 12);
+        EXPECT_TRUE(rooms->GetItems(0)->GetLevelList()->GetLoaded()); // no children in the database
+    }
 }
 
 TEST_F(TreeLoadTest, AFloorWithPartsAndRoomsSideBySideReadsItsRoomsOnFirstRead)
