@@ -335,16 +335,25 @@ TDays TCleaningDays::MoveDaysToPgmDays(TDays Days, TDays Positions, int Count)
     return result;
 }
 
-TDays TCleaningDays::MoveDaysToPeriodType(TPeriodType T, TDays Positions) const
+namespace {
+
+// MoveDaysToPeriodType on a profile already looked up: a key's three day sets share one look-up.
+TDays movedToPeriodType(const TPeriodProfile *Profile, TPeriodType T, TDays Positions)
 {
     TDays result;
-    const TPeriodProfile *profile = GetPeriodProfile();
-    if (!profile)
+    if (!Profile)
         return result;
     for (int i = 0; i < EnumCount<TDay>; ++i)
         if (Positions.Contains(day(i)))
-            result.Include(profile->GetActiveDayNo(day(i), T));
+            result.Include(Profile->GetActiveDayNo(day(i), T));
     return result;
+}
+
+} // namespace
+
+TDays TCleaningDays::MoveDaysToPeriodType(TPeriodType T, TDays Positions) const
+{
+    return movedToPeriodType(GetPeriodProfile(), T, Positions);
 }
 
 bool TCleaningDays::DaysInPeriodType(TPeriodType T, TDays Days) const
@@ -404,10 +413,10 @@ void TCleaningDays::SetAsPgmKey(TBaseObject *AOwner, TPeriodType T)
         const TDays key = keyDays(n, c);
         const TDays floorDays = MoveDaysToPgmDays(key, f > 0 ? keyDays(c, f) : TDays(), c);
         const TDays inventoryDays = MoveDaysToPgmDays(key, i > 0 ? keyDays(c, i) : TDays(), c);
-        SetDays(T, MoveDaysToPeriodType(T, key));
+        SetDays(T, movedToPeriodType(profile, T, key));
         SetWeekStart(today(), T);
-        SetThoFlo(T, MoveDaysToPeriodType(T, floorDays));
-        SetThoInv(T, MoveDaysToPeriodType(T, inventoryDays));
+        SetThoFlo(T, movedToPeriodType(profile, T, floorDays));
+        SetThoInv(T, movedToPeriodType(profile, T, inventoryDays));
     }
     EndUpdate();
 }
@@ -444,10 +453,10 @@ void TCleaningDays::SetAsDefaultPgmKey(TPeriodType T)
         inventoryDays = defaultDays(n, i);
         floorDays = nested(inventoryDays, i, f);
     }
-    SetDays(T, MoveDaysToPeriodType(T, cleaning));
+    SetDays(T, movedToPeriodType(profile, T, cleaning));
     SetWeekStartDate(T, today());
-    SetThoFlo(T, MoveDaysToPeriodType(T, floorDays));
-    SetThoInv(T, MoveDaysToPeriodType(T, inventoryDays));
+    SetThoFlo(T, movedToPeriodType(profile, T, floorDays));
+    SetThoInv(T, movedToPeriodType(profile, T, inventoryDays));
 }
 
 void TCleaningDays::CheckOrSetAsPgmKey(TBaseObject *AOwner)
