@@ -1,5 +1,6 @@
 #include "domain/timestandards/CleaningDays.h"
 
+#include "domain/core/ClassCast.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
 #include "domain/helpers/DateRanges.h"
@@ -169,7 +170,7 @@ bool TCleaningDays::AnyData() const
 
 void TCleaningDays::AssignTo(TBaseObject *Source)
 {
-    if (auto *src = dynamic_cast<TCleaningDays *>(Source)) {
+    if (auto *src = ClassCast<TCleaningDays>(Source)) {
         for (TPeriodType t : kPeriods)
             AssignPart(*src, t);
     }
@@ -181,8 +182,8 @@ void TCleaningDays::AssignTo(TBaseObject *Source)
 TPeriodProfile *TCleaningDays::GetPeriodProfile() const
 {
     TBaseObject *plan = GetOwner();
-    auto *level = plan ? dynamic_cast<TGridObject *>(plan->GetOwner()) : nullptr;
-    auto *customer = level ? dynamic_cast<TCustomer *>(level->GetCustomer()) : nullptr;
+    auto *level = plan ? ClassCast<TGridObject>(plan->GetOwner()) : nullptr;
+    auto *customer = level ? ClassCast<TCustomer>(level->GetCustomer()) : nullptr;
     return customer ? customer->GetPeriodProfile() : nullptr;
 }
 
@@ -369,7 +370,7 @@ TDays keyDays(int N, int C)
 {
     if (C <= 0)
         return {};
-    if (auto *keys = dynamic_cast<TProgramKeyList *>(TPDList::GetInstance()->GetProgramKeyList()))
+    if (auto *keys = ClassCast<TProgramKeyList>(TPDList::GetInstance()->GetProgramKeyList()))
         return keys->KeyDays(N, C);
     return TProgramKey::DefaultDays(N, C);
 }
@@ -381,7 +382,7 @@ TDays defaultDays(int N, int C)
 
 TProgramInfo *programOf(TBaseObject *Owner)
 {
-    auto *relation = dynamic_cast<TRelation *>(Owner);
+    auto *relation = ClassCast<TRelation>(Owner);
     return relation ? relation->GetProgramInfo() : nullptr;
 }
 
