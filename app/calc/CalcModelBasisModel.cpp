@@ -6,6 +6,7 @@
 #include "app/calc/UCalcModel.h"
 
 #include "app/shell/StdFunctions.h"
+#include "domain/core/ClassCast.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/ObjectRelations.h"
@@ -69,7 +70,7 @@ TElementInput rowOf(TBaseRelation &Line, TObjectType ObjectType)
 {
     TElementInput in;
     in.ItemType = Line.GetItemType();
-    if (auto *floor = dynamic_cast<TFloorRelation *>(&Line))
+    if (auto *floor = ClassCast<TFloorRelation>(&Line))
         in.ModelFloorType = floor->GetFloorRelatedType();
     in.LocPeriodType = Line.GetLocalFreqPeriodConnection();
     in.LocFreqPeriodType = Line.GetFreqPeriodType();

@@ -1,5 +1,6 @@
 #include "domain/levels/Departments.h"
 
+#include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/Proxies.h"
 #include "domain/levels/Customers.h"
@@ -46,7 +47,7 @@ TDepartment *TDepartmentRelation::Department(TDepartmentType Type) const
     if (!validType(Type))
         return nullptr;
     InitDep(Type);
-    return dynamic_cast<TDepartment *>(m_deps[std::size_t(Ord(Type) - 1)].get());
+    return ClassCast<TDepartment>(m_deps[std::size_t(Ord(Type) - 1)].get());
 }
 
 void TDepartmentRelation::SetDepartment(TDepartmentType Type, TDepartment *Value)

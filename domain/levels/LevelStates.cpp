@@ -197,9 +197,10 @@ TPeriodTypes TLevel::UsedTrimRoundsAsPeriodTypes()
     if (!customer)
         return {};
     TPeriodTypes result = customer->UsedTrimRoundsAsPeriodTypes();
+    const TTrimInfo *rounds = GetUsedTrimRounds();
     for (int p = 0; p <= 30; ++p) {
         int period = 0, round = 0;
-        if (TrimRoundOf(TPeriodType(p), period, round) && !GetUsedTrimRounds()->GetRound(period, round))
+        if (TrimRoundOf(TPeriodType(p), period, round) && !rounds->GetRound(period, round))
             result.Exclude(TPeriodType(p));
     }
     return result;

@@ -1,6 +1,7 @@
 #include "domain/planning/PlanTypes.h"
 
 #include "domain/core/AssignChanged.h"
+#include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/levels/Customers.h"
@@ -88,10 +89,10 @@ TDay dayAt(int Ordinal) { return EnumValue<TDay>(Ordinal); }
 // The customer above Owner; nullptr when Owner is no grid object, has a negative OID or no customer.
 TCustomer *customerOf(TBaseObject *Owner)
 {
-    auto *grid = dynamic_cast<TGridObject *>(Owner);
+    auto *grid = ClassCast<TGridObject>(Owner);
     if (!grid || grid->GetOID() < 0)
         return nullptr;
-    return dynamic_cast<TCustomer *>(grid->GetCustomer());
+    return ClassCast<TCustomer>(grid->GetCustomer());
 }
 
 // Missing items first, then ascending plan types.
@@ -207,7 +208,7 @@ void TPlan::ModifyChildren(TCustomModifyer &Modifyer)
 
 TPeriodProfile *TPlan::GetPeriodProfile() const
 {
-    auto *level = dynamic_cast<TLevel *>(GetOwner());
+    auto *level = ClassCast<TLevel>(GetOwner());
     TCustomer *customer = level ? level->GetCustomerLevel() : nullptr;
     return customer ? customer->GetPeriodProfile() : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "domain/timestandards/CleaningDays.h"
 
+#include "domain/core/ClassCast.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
 #include "domain/helpers/DateRanges.h"
@@ -169,7 +170,7 @@ bool TCleaningDays::AnyData() const
 
 void TCleaningDays::AssignTo(TBaseObject *Source)
 {
-    if (auto *src = dynamic_cast<TCleaningDays *>(Source)) {
+    if (auto *src = ClassCast<TCleaningDays>(Source)) {
         for (TPeriodType t : kPeriods)
             AssignPart(*src, t);
     }
@@ -181,8 +182,8 @@ void TCleaningDays::AssignTo(TBaseObject *Source)
 TPeriodProfile *TCleaningDays::GetPeriodProfile() const
 {
     TBaseObject *plan = GetOwner();
-    auto *level = plan ? dynamic_cast<TGridObject *>(plan->GetOwner()) : nullptr;
-    auto *customer = level ? dynamic_cast<TCustomer *>(level->GetCustomer()) : nullptr;
+    auto *level = plan ? ClassCast<TGridObject>(plan->GetOwner()) : nullptr;
+    auto *customer = level ? ClassCast<TCustomer>(level->GetCustomer()) : nullptr;
     return customer ? customer->GetPeriodProfile() : nullptr;
 }
 
@@ -335,16 +336,25 @@ TDays TCleaningDays::MoveDaysToPgmDays(TDays Days, TDays Positions, int Count)
     return result;
 }
 
-TDays TCleaningDays::MoveDaysToPeriodType(TPeriodType T, TDays Positions) const
+namespace {
+
+// MoveDaysToPeriodType on a profile already looked up: a key's three day sets share one look-up.
+TDays movedToPeriodType(const TPeriodProfile *Profile, TPeriodType T, TDays Positions)
 {
     TDays result;
-    const TPeriodProfile *profile = GetPeriodProfile();
-    if (!profile)
+    if (!Profile)
         return result;
     for (int i = 0; i < EnumCount<TDay>; ++i)
         if (Positions.Contains(day(i)))
-            result.Include(profile->GetActiveDayNo(day(i), T));
+            result.Include(Profile->GetActiveDayNo(day(i), T));
     return result;
+}
+
+} // namespace
+
+TDays TCleaningDays::MoveDaysToPeriodType(TPeriodType T, TDays Positions) const
+{
+    return movedToPeriodType(GetPeriodProfile(), T, Positions);
 }
 
 bool TCleaningDays::DaysInPeriodType(TPeriodType T, TDays Days) const
@@ -360,7 +370,7 @@ TDays keyDays(int N, int C)
 {
     if (C <= 0)
         return {};
-    if (auto *keys = dynamic_cast<TProgramKeyList *>(TPDList::GetInstance()->GetProgramKeyList()))
+    if (auto *keys = ClassCast<TProgramKeyList>(TPDList::GetInstance()->GetProgramKeyList()))
         return keys->KeyDays(N, C);
     return TProgramKey::DefaultDays(N, C);
 }
@@ -372,7 +382,7 @@ TDays defaultDays(int N, int C)
 
 TProgramInfo *programOf(TBaseObject *Owner)
 {
-    auto *relation = dynamic_cast<TRelation *>(Owner);
+    auto *relation = ClassCast<TRelation>(Owner);
     return relation ? relation->GetProgramInfo() : nullptr;
 }
 
@@ -404,10 +414,10 @@ void TCleaningDays::SetAsPgmKey(TBaseObject *AOwner, TPeriodType T)
         const TDays key = keyDays(n, c);
         const TDays floorDays = MoveDaysToPgmDays(key, f > 0 ? keyDays(c, f) : TDays(), c);
         const TDays inventoryDays = MoveDaysToPgmDays(key, i > 0 ? keyDays(c, i) : TDays(), c);
-        SetDays(T, MoveDaysToPeriodType(T, key));
+        SetDays(T, movedToPeriodType(profile, T, key));
         SetWeekStart(today(), T);
-        SetThoFlo(T, MoveDaysToPeriodType(T, floorDays));
-        SetThoInv(T, MoveDaysToPeriodType(T, inventoryDays));
+        SetThoFlo(T, movedToPeriodType(profile, T, floorDays));
+        SetThoInv(T, movedToPeriodType(profile, T, inventoryDays));
     }
     EndUpdate();
 }
@@ -444,10 +454,10 @@ void TCleaningDays::SetAsDefaultPgmKey(TPeriodType T)
         inventoryDays = defaultDays(n, i);
         floorDays = nested(inventoryDays, i, f);
     }
-    SetDays(T, MoveDaysToPeriodType(T, cleaning));
+    SetDays(T, movedToPeriodType(profile, T, cleaning));
     SetWeekStartDate(T, today());
-    SetThoFlo(T, MoveDaysToPeriodType(T, floorDays));
-    SetThoInv(T, MoveDaysToPeriodType(T, inventoryDays));
+    SetThoFlo(T, movedToPeriodType(profile, T, floorDays));
+    SetThoInv(T, movedToPeriodType(profile, T, inventoryDays));
 }
 
 void TCleaningDays::CheckOrSetAsPgmKey(TBaseObject *AOwner)

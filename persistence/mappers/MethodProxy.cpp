@@ -925,7 +925,7 @@ KV_RELATION_PROXY_CLASSES(TOutdoorRelationProxy, TOutdoorRelation, false)
 
 void TObjectRelationProxy::GetValues(TCustomPersistent *Obj)
 {
-    auto *relation = dynamic_cast<TBaseRelation *>(Obj);
+    auto *relation = ClassCast<TBaseRelation>(Obj);
     if (!relation)
         return;
     const TAttributeList &a = Attributes();
@@ -956,7 +956,7 @@ void TObjectRelationProxy::GetValues(TCustomPersistent *Obj)
     v.Priority = enumOf(integer(c) & 0xFF, TPriority::priorityNone);
     relation->LoadValues(v);
     relation->SetUserID(text(rIDTxt));
-    if (auto *floor = dynamic_cast<TFloorRelation *>(relation); floor && m_floorRelated)
+    if (auto *floor = ClassCast<TFloorRelation>(relation); floor && m_floorRelated)
         floor->LoadFloorRelatedType(enumOf(integer(rAppended), TModelFloorType::mftNo));
 }
 

@@ -28,9 +28,13 @@ TMapperFactory &mapperFactory()
     return factory;
 }
 
+// Each queue holds an object once, and the one asked for was mostly queued last: searched from
+// the back, the write of a recalculation's unstored plans no longer walks the whole queue.
 void eraseFrom(std::vector<TCustomPersistent *> &v, const TCustomPersistent *obj)
 {
-    v.erase(std::remove(v.begin(), v.end(), obj), v.end());
+    const auto last = std::find(v.rbegin(), v.rend(), obj);
+    if (last != v.rend())
+        v.erase(std::next(last).base());
 }
 
 } // namespace

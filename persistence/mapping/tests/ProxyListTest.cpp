@@ -263,6 +263,39 @@ TEST_F(MapperListTest, TransactionWritesLastSavedFirstAndEachObjectOnce)
     EXPECT_FALSE(list.GetInTransaction());
 }
 
+// A deleted object leaves the transaction's queue wherever it stands in it; the others are written
+// as they were queued, last first.
+TEST_F(MapperListTest, ADeletedObjectLeavesTheTransactionQueueAndTheOthersKeepTheirOrder)
+{
+    struct TCase {
+        const char *Deleted;
+        std::vector<QString> Written;
+    };
+    const TCase cases[] = {
+        {"A", {"D", "C", "B"}},
+        {"B", {"D", "C", "A"}},
+        {"C", {"D", "B", "A"}},
+        {"D", {"C", "B", "A"}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Deleted);
+        mapper->Writes.clear();
+        // Fresh objects for each case: the identity map keeps those of the cases before.
+        const std::int32_t firstOID = 10 * std::int32_t(&c - cases + 1);
+        std::vector<TBaseObject *> queued;
+        for (const char *id : {"A", "B", "C", "D"})
+            queued.push_back(stored(firstOID + std::int32_t(queued.size()), QLatin1String(id)));
+        list.BeginTransaction();
+        for (TBaseObject *o : queued)
+            list.Update(o);
+        for (TBaseObject *o : queued)
+            if (o->GetUserIDEx() == QLatin1String(c.Deleted))
+                list.Delete(o);
+        list.EndTransaction();
+        EXPECT_EQ(mapper->Writes, c.Written);
+    }
+}
+
 TEST_F(MapperListTest, NestedLayersEndInnerFirstAndEndTransactionsDiscards)
 {
     TBaseObject *a = stored(1, "A");
