@@ -505,6 +505,50 @@ TEST_F(MapperListTest, ResetFreesObjectsLastMapperFirst)
     EXPECT_EQ(siteMapper->FindSubject(9), nullptr); // freed: the leak check of the sanitizer build agrees
 }
 
+// A reset empties the identity map in place for the next load: nothing of the objects it freed is
+// found afterwards, by OID or by user ID, whether an object was filed, still waited for its
+// user-ID entry, or had its OID changed without the map being told; the next load's objects are
+// found under the same keys.
+TEST_F(MapperListTest, AResetMapperFindsOnlyTheNextLoadsObjects)
+{
+    TBaseObject *owner = stored(7, "Site", nullptr, siteMapper);
+    const struct {
+        std::int32_t OID;
+        QString UserID;
+        std::int32_t MovedTo; // 0: not moved
+        bool LookedUp;        // its user-ID entry made by a look-up before the reset
+    } rows[] = {
+        {42, "ab", 0, true},
+        {43, "cd", 0, false},
+        {44, "ef", 77, false},
+        {45, "gh", 78, true},
+    };
+    for (const auto &r : rows) {
+        TBaseObject *o = stored(r.OID, r.UserID, owner);
+        if (r.LookedUp)
+            EXPECT_EQ(mapper->FindSubject(r.UserID, owner), o);
+        if (r.MovedTo)
+            o->SetOIDEx(r.MovedTo);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        mapper->Reset(true);
+        EXPECT_EQ(mapper->GetObjectList().Count(), 0);
+        for (const auto &r : rows) {
+            EXPECT_EQ(mapper->FindSubject(r.OID), nullptr) << r.OID;
+            EXPECT_EQ(mapper->FindSubject(r.MovedTo), nullptr) << r.OID;
+            EXPECT_EQ(mapper->FindSubject(r.UserID, owner), nullptr) << r.OID;
+        }
+        std::vector<TBaseObject *> next;
+        for (const auto &r : rows)
+            next.push_back(stored(r.OID, r.UserID, owner));
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            EXPECT_EQ(mapper->FindSubject(rows[i].OID), next[i]);
+            EXPECT_EQ(mapper->FindSubject(rows[i].UserID, owner), next[i]);
+        }
+    }
+}
+
 class MapperListStorageTest : public test::MapperEnvTest {
 protected:
     // A stored item row, loaded through the mapper.
