@@ -238,15 +238,11 @@ void TProxyObjectList::Clear(bool freeObjects)
 {
     m_justIndexed = nullptr;
     try {
-        const std::vector<TBaseObject *> objects = m_hash.Objects();
+        const std::vector<TBaseObject *> objects = freeObjects ? m_hash.Objects() : std::vector<TBaseObject *>{};
         // The index keeps its array and the waiting codes their room for the next load of as many
         // rows: a large block given back is mapped afresh, and faulting its pages in cost a reload
-        // more than filling them. An object whose OID moved without the index leaves an entry, and
-        // then the index is emptied with its array.
-        for (const TBaseObject *obj : objects)
-            m_hash.Erase(obj->GetOID());
-        if (m_hash.Size() != 0)
-            m_hash.Clear();
+        // more than filling them.
+        m_hash.ClearEntries();
         m_pending.clear();
         m_saved.Clear();
         m_unsaved.Clear();
