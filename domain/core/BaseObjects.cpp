@@ -2,6 +2,7 @@
 
 #include "domain/core/BaseLists.h"
 #include "domain/core/BindingEpoch.h"
+#include "domain/core/BulkAllocator.h"
 #include "domain/core/PDInterface.h"
 #include "domain/core/Proxies.h"
 #include "domain/core/TreeModifyers.h"
@@ -44,6 +45,7 @@ namespace {
 
 // The link order of one object: the first few partners (an object's owner, an owner's first
 // children) inline, so that linking a freshly loaded object allocates nothing beyond its links.
+// Longer orders lie in the bulk pool with their tables (TNotifyLinks).
 class TLinkOrder {
 public:
     std::size_t size() const { return m_onHeap ? m_heap.size() : m_size; }
@@ -74,7 +76,7 @@ public:
     TLinkOrder &operator=(const std::vector<TBaseObject *> &Items)
     {
         if (m_onHeap) {
-            m_heap = Items;
+            m_heap.assign(Items.begin(), Items.end());
             return *this;
         }
         if (Items.size() <= kInline) {
@@ -82,7 +84,7 @@ public:
             m_size = Items.size();
             return *this;
         }
-        m_heap = Items;
+        m_heap.assign(Items.begin(), Items.end());
         m_onHeap = true;
         return *this;
     }
@@ -97,7 +99,7 @@ private:
     TBaseObject *m_inline[kInline] = {};
     std::size_t m_size = 0; // of m_inline, while not on the heap
     bool m_onHeap = false;
-    std::vector<TBaseObject *> m_heap;
+    std::vector<TBaseObject *, TBulkAllocator<TBaseObject *>> m_heap;
 };
 
 } // namespace
@@ -111,6 +113,11 @@ struct TBaseObject::TNotifyLinks {
     static constexpr std::size_t kHashFrom = 16;
     static constexpr std::size_t npos = std::size_t(-1);
     explicit TNotifyLinks(TBaseObject *AHost) : host(AHost) {}
+    // A loaded method or object links its owner and its children, so a load makes tables by the
+    // ten thousand and a reset frees them all: in the pool, whose chunks stay mapped, the next
+    // load does not fault their pages in again as it does for heap blocks the heap gave back.
+    static void *operator new(std::size_t Size) { return TBulkPool::Take(Size); }
+    static void operator delete(void *Block, std::size_t Size) noexcept { TBulkPool::Give(Block, Size); }
     TBaseObject *const host; // the object whose links these are
     TLinkOrder order; // link order; nullptr where a link was removed
     // The positions of the partners whose back slot names another table; made on the first.

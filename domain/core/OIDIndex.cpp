@@ -130,6 +130,15 @@ void TOIDIndex::Clear()
     m_count = 0;
 }
 
+void TOIDIndex::ClearEntries()
+{
+    if (m_capacity == 0)
+        m_inline = {};
+    else
+        std::fill(m_slots, m_slots + m_capacity, TSlot{});
+    m_count = 0;
+}
+
 std::vector<TBaseObject *> TOIDIndex::Objects() const
 {
     std::vector<TSlot> held;

@@ -47,6 +47,8 @@ public:
     std::size_t Size() const { return m_count; }
     // Drops every entry and the array.
     void Clear();
+    // Drops every entry and keeps the array, for as many entries again.
+    void ClearEntries();
     // The objects held, by ascending OID.
     std::vector<TBaseObject *> Objects() const;
 

@@ -250,9 +250,12 @@ struct TSetKeyHash {
 class TKeyPositions {
 public:
     static constexpr std::size_t npos = std::size_t(-1);
-    TKeyPositions(const std::vector<std::pair<TSimpleObjectProxy::TSetKey, TBaseList *>> &Lists, std::size_t Count)
-        : m_lists(Lists), m_slots(std::bit_ceil(std::max<std::size_t>(16, 2 * Count)), npos)
+    // Slots is the table's room (its contents are replaced).
+    TKeyPositions(const std::vector<std::pair<TSimpleObjectProxy::TSetKey, TBaseList *>> &Lists, std::size_t Count,
+                  std::vector<std::size_t> &Slots)
+        : m_lists(Lists), m_slots(Slots)
     {
+        m_slots.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * Count)), npos);
     }
     // Stores position I under its key unless the key is held; false when it was held.
     bool Insert(std::size_t I) { return take(m_lists[I].first, I) == I; }
@@ -279,7 +282,7 @@ private:
     }
 
     const std::vector<std::pair<TSimpleObjectProxy::TSetKey, TBaseList *>> &m_lists;
-    std::vector<std::size_t> m_slots;
+    std::vector<std::size_t> &m_slots;
 };
 
 } // namespace
@@ -387,13 +390,21 @@ bool TSimpleObjectProxy::InitSetWide(TBaseList &List, const TSetKey &Key, std::i
     // named before it reads its own select afterwards, as its rows went to the first.
     // The list loaded here goes first (as no list to hand rows to), so that a list sharing its
     // key reads its own select.
-    std::vector<std::pair<TSetKey, TBaseList *>> others{{Key, nullptr}};
+    // (In the room the last load left; a load nested in this one while it runs makes its own.)
+    std::vector<std::pair<TSetKey, TBaseList *>> others = std::exchange(m_listRoom, {});
+    std::vector<std::size_t> keySlots = std::exchange(m_keySlotRoom, {});
+    const auto keepRoom = OnScopeExit([&] {
+        others.clear();
+        m_listRoom = std::move(others);
+        m_keySlotRoom = std::move(keySlots);
+    });
+    others.emplace_back(Key, nullptr);
     OtherLists([&](TBaseList &Other, TSetKey &&OtherKey) {
         if (&Other != &List)
             others.emplace_back(std::move(OtherKey), &Other);
     });
     std::vector<TBaseList *> sharing;
-    TKeyPositions byKey(others, others.size());
+    TKeyPositions byKey(others, others.size(), keySlots);
     for (std::size_t i = 0; i < others.size(); ++i)
         if (!byKey.Insert(i))
             sharing.push_back(std::exchange(others[i].second, nullptr));

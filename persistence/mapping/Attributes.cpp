@@ -387,7 +387,15 @@ void TStringAttribute::SetAsFloat(double value) { m_value = AttrFloatToText(valu
 void TStringAttribute::SetAsBoolean(bool value) { m_value = value ? QStringLiteral("True") : QStringLiteral("False"); m_changed = true; }
 int TStringAttribute::GetAsInteger() const { return textToInt(m_value); }
 void TStringAttribute::SetAsInteger(int value) { m_value = QString::number(value); m_changed = true; }
-void TStringAttribute::SetAsString(const QString &value) { m_value = value; m_changed = true; }
+void TStringAttribute::SetAsString(const QString &value)
+{
+    // A cursor hands the text a column held in the row before again (owner and profile IDs row
+    // after row): the same characters in place need no copy, whose two reference counts cost a
+    // bulk load more than the test. An empty text is taken, as it may be null or not.
+    if (value.isEmpty() || value.constData() != m_value.constData() || value.size() != m_value.size())
+        m_value = value;
+    m_changed = true;
+}
 void TStringAttribute::Clear()
 {
     m_value = m_nullValueSet ? m_nullValue.toString() : QString();

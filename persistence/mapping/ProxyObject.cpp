@@ -239,14 +239,18 @@ void TProxyObjectList::Clear(bool freeObjects)
     m_justIndexed = nullptr;
     try {
         const std::vector<TBaseObject *> objects = freeObjects ? m_hash.Objects() : std::vector<TBaseObject *>{};
-        m_hash.Clear();
+        // The index keeps its array and the waiting codes their room for the next load of as many
+        // rows: a large block given back is mapped afresh, and faulting its pages in cost a reload
+        // more than filling them.
+        m_hash.ClearEntries();
         m_pending.clear();
         m_saved.Clear();
         m_unsaved.Clear();
-        for (TBaseObject *obj : objects) {
-            obj->SetPersistent(false);
-            obj->Free();
-        }
+        if (freeObjects)
+            for (TBaseObject *obj : objects) {
+                obj->SetPersistent(false);
+                obj->Free();
+            }
     } catch (const std::exception &e) {
         qWarning("%s", qPrintable(QStringLiteral("Error clearing: ") + m_owner->ClassName() + QLatin1Char(' ') + messageOf(e)));
     }
@@ -1064,10 +1068,10 @@ void TProxyObject::Reset(bool FreeObjects)
         if (!m_mapperList || !m_mapperList->ParkEmptyInstance(e))
             e->Free();
     }
-    if (m_objectList) {
-        std::unique_ptr<TProxyObjectList> map = std::move(m_objectList);
-        map->Clear(FreeObjects);
-    }
+    // Emptied in place, so that its room serves the next load; an object freed on the way finds
+    // nothing of itself left in it.
+    if (m_objectList)
+        m_objectList->Clear(FreeObjects);
     QSet<TBaseObject *> unsaved;
     unsaved.swap(m_newInstances);
     if (FreeObjects)

@@ -455,7 +455,7 @@ TEST_P(LibraryTablesTest, FrequenciesOfEqualProfileIDsStayWithTheirSets)
 
 // The first method list used loads the lists of the whole set from one read of each table; each
 // object and method still gets exactly its own rows ("A"/"BX" and "AB"/"X" name the same text run
-// together), and an object without rows gets an empty list.
+// together), and an object without rows gets an empty list; so again in a load after a reload.
 TEST_P(LibraryTablesTest, SetWideLoadGivesEachObjectAndMethodItsOwnRows)
 {
     auto *set = newSet<TFloorObjectSet>(TFloorObjectSet::StaticClassInfo(), "F");
@@ -475,31 +475,34 @@ TEST_P(LibraryTablesTest, SetWideLoadGivesEachObjectAndMethodItsOwnRows)
         db.List->Update(nullptr);
     }
     const std::int32_t setOID = set->GetOID();
-    db.Reload();
-
-    TCustomObjectList *objects = loadSet(TFloorObjectSet::StaticClassInfo(), setOID)->GetObjectList();
-    TCustomObject *ab = item(objects, "AB");
-    ASSERT_NE(ab, nullptr);
-    ASSERT_NE(ab->GetObjectMethodList()->FindItem(QStringLiteral("X")), nullptr);
-    EXPECT_TRUE(item(objects, "A")->GetObjectMethodList()->GetLoaded());
-    EXPECT_EQ(item(objects, "C")->GetObjectMethodList()->GetCount(), 0);
-    EXPECT_EQ(item(objects, "A")->GetObjectMethodList()->GetCount(), 1);
-    // AB holds only its own methods.
-    EXPECT_EQ(ab->GetObjectMethodList()->FindItem(QStringLiteral("BX")), nullptr);
-    for (const auto &[objectID, methodID, freqs] : rows) {
-        TObjectMethod *method = item(objects, objectID)->GetObjectMethodList()->FindItem(QLatin1String(methodID));
-        ASSERT_NE(method, nullptr) << objectID << "/" << methodID;
-        EXPECT_EQ(method->OwnerRef(), item(objects, objectID));
-        TObjectFreqList *loaded = method->GetTObjectFreqList();
-        ASSERT_EQ(loaded->GetCount(), int(freqs.size())) << objectID << "/" << methodID;
-        for (const auto &[profile, factor] : freqs) {
-            TObjectFreq *freq = nullptr;
-            for (int i = 0; i < loaded->GetCount(); ++i)
-                if (loaded->GetItems(i)->GetUserID() == QLatin1String(profile))
-                    freq = loaded->GetItems(i);
-            ASSERT_NE(freq, nullptr) << objectID << "/" << methodID << "/" << profile;
-            EXPECT_EQ(freq->GetMultiplyDivide(), factor);
-            EXPECT_EQ(freq->OwnerRef(), method);
+    // Twice: the second load runs in the room the first left its mappers.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        db.Reload();
+        TCustomObjectList *objects = loadSet(TFloorObjectSet::StaticClassInfo(), setOID)->GetObjectList();
+        TCustomObject *ab = item(objects, "AB");
+        ASSERT_NE(ab, nullptr);
+        ASSERT_NE(ab->GetObjectMethodList()->FindItem(QStringLiteral("X")), nullptr);
+        EXPECT_TRUE(item(objects, "A")->GetObjectMethodList()->GetLoaded());
+        EXPECT_EQ(item(objects, "C")->GetObjectMethodList()->GetCount(), 0);
+        EXPECT_EQ(item(objects, "A")->GetObjectMethodList()->GetCount(), 1);
+        // AB holds only its own methods.
+        EXPECT_EQ(ab->GetObjectMethodList()->FindItem(QStringLiteral("BX")), nullptr);
+        for (const auto &[objectID, methodID, freqs] : rows) {
+            TObjectMethod *method = item(objects, objectID)->GetObjectMethodList()->FindItem(QLatin1String(methodID));
+            ASSERT_NE(method, nullptr) << objectID << "/" << methodID;
+            EXPECT_EQ(method->OwnerRef(), item(objects, objectID));
+            TObjectFreqList *loaded = method->GetTObjectFreqList();
+            ASSERT_EQ(loaded->GetCount(), int(freqs.size())) << objectID << "/" << methodID;
+            for (const auto &[profile, factor] : freqs) {
+                TObjectFreq *freq = nullptr;
+                for (int i = 0; i < loaded->GetCount(); ++i)
+                    if (loaded->GetItems(i)->GetUserID() == QLatin1String(profile))
+                        freq = loaded->GetItems(i);
+                ASSERT_NE(freq, nullptr) << objectID << "/" << methodID << "/" << profile;
+                EXPECT_EQ(freq->GetMultiplyDivide(), factor);
+                EXPECT_EQ(freq->OwnerRef(), method);
+            }
         }
     }
 }

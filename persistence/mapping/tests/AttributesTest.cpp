@@ -175,6 +175,38 @@ TEST(Conversions, BadTextRaisesAndBlobIgnoresNumbers)
     EXPECT_FALSE(b->GetValueChange());
 }
 
+// A text column given the text it holds in place keeps it; any other text, a shorter one over the
+// same characters or an empty one of the other nullness included, replaces it.
+TEST(Conversions, TextColumnTakesEachTextItIsGiven)
+{
+    const QString whole = QStringLiteral("ABCD");
+    const QString prefix = QString::fromRawData(whole.constData(), 2);
+    const QString empty = QStringLiteral("");
+    const struct {
+        const char *Name;
+        QString Before, After;
+    } cases[] = {
+        {"SameText", whole, whole},
+        {"EqualTextElsewhere", whole, QStringLiteral("ABCD")},
+        {"PrefixInPlace", whole, prefix},
+        {"WholeOverItsPrefix", prefix, whole},
+        {"EmptyAfterNull", QString(), empty},
+        {"NullAfterEmpty", empty, QString()},
+    };
+    for (const auto &c : cases) {
+        AttrList l;
+        auto *text = dynamic_cast<TStringAttribute *>(l.add(FT::ftString));
+        ASSERT_NE(text, nullptr);
+        text->SetAsString(c.Before);
+        text->SetValueChange(false);
+        text->SetAsString(c.After);
+        EXPECT_EQ(text->Text(), c.After) << c.Name;
+        EXPECT_EQ(text->Text().size(), c.After.size()) << c.Name;
+        EXPECT_EQ(text->Text().isNull(), c.After.isNull()) << c.Name;
+        EXPECT_TRUE(text->GetValueChange()) << c.Name;
+    }
+}
+
 class TBlobSample : public TObject {
     KV_CLASS(TBlobSample)
 public:

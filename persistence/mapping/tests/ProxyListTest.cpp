@@ -538,6 +538,58 @@ TEST_F(MapperListTest, ResetFreesObjectsLastMapperFirst)
     EXPECT_EQ(siteMapper->FindSubject(9), nullptr); // freed: the leak check of the sanitizer build agrees
 }
 
+// A reset empties the identity map in place for the next load: nothing of the objects it freed is
+// found afterwards, by OID or by user ID, whether an object was filed, still waited for its
+// user-ID entry, or had its OID changed without the map being told; the next load's objects are
+// found under the same keys. With a few objects and with more than the map holds inline.
+TEST_F(MapperListTest, AResetMapperFindsOnlyTheNextLoadsObjects)
+{
+    TBaseObject *owner = stored(7, "Site", nullptr, siteMapper);
+    struct TRow {
+        std::int32_t OID;
+        QString UserID;
+        std::int32_t MovedTo; // 0: not moved
+        bool LookedUp;        // its user-ID entry made by a look-up before the reset
+    };
+    std::vector<TRow> few{
+        {42, "ab", 0, true},
+        {43, "cd", 0, false},
+        {44, "ef", 77, false},
+        {45, "gh", 78, true},
+    };
+    std::vector<TRow> many = few;
+    for (int i = 0; i < 40; ++i)
+        many.push_back({100 + i, QStringLiteral("p%1").arg(i), i % 7 == 0 ? 300 + i : 0, i % 3 == 0});
+    for (const std::vector<TRow> *rows : {&few, &many}) {
+        SCOPED_TRACE(rows->size());
+        for (const TRow &r : *rows) {
+            TBaseObject *o = stored(r.OID, r.UserID, owner);
+            if (r.LookedUp)
+                EXPECT_EQ(mapper->FindSubject(r.UserID, owner), o);
+            if (r.MovedTo)
+                o->SetOIDEx(r.MovedTo);
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass);
+            mapper->Reset(true);
+            EXPECT_EQ(mapper->GetObjectList().Count(), 0);
+            for (const TRow &r : *rows) {
+                EXPECT_EQ(mapper->FindSubject(r.OID), nullptr) << r.OID;
+                EXPECT_EQ(mapper->FindSubject(r.MovedTo), nullptr) << r.OID;
+                EXPECT_EQ(mapper->FindSubject(r.UserID, owner), nullptr) << r.OID;
+            }
+            std::vector<TBaseObject *> next;
+            for (const TRow &r : *rows)
+                next.push_back(stored(r.OID, r.UserID, owner));
+            for (std::size_t i = 0; i < rows->size(); ++i) {
+                EXPECT_EQ(mapper->FindSubject((*rows)[i].OID), next[i]);
+                EXPECT_EQ(mapper->FindSubject((*rows)[i].UserID, owner), next[i]);
+            }
+        }
+        mapper->Reset(true);
+    }
+}
+
 class MapperListStorageTest : public test::MapperEnvTest {
 protected:
     // A stored item row, loaded through the mapper.
