@@ -228,7 +228,24 @@ public:
         return search(T, Owner);
     }
 
+    // Asks for the cells of the run after the one last found, which the next owner of a load in
+    // row order reads: they arrive while the lines of this one are made.
+    void PrefetchNext(const TDataBaseTable &T) const
+    {
+        if (!m_runsKept || m_hint >= m_runs.size())
+            return;
+        const int first = m_runs[m_hint].First;
+        const int end = std::min(m_hint + 1 < m_runs.size() ? m_runs[m_hint + 1].First : T.RowCount(), first + kPrefetchRows);
+        for (int r = first; r < end; ++r) {
+            const TRowFields &cells = T.Row(r).Values;
+            const auto *p = reinterpret_cast<const char *>(cells.begin()), *e = reinterpret_cast<const char *>(cells.end());
+            for (; p < e; p += 64)
+                __builtin_prefetch(p);
+        }
+    }
+
 private:
+    static constexpr int kPrefetchRows = 32, kScanAhead = 16;
     // Below this many rows a search is as quick as keeping the runs.
     static constexpr int kIndexFrom = 64;
     struct TRun {
@@ -315,7 +332,9 @@ private:
         const auto runs = [&] {
             m_runs.clear();
             m_hint = 0;
-            for (int r = 0; r < T.RowCount(); ++r) {
+            for (int r = 0, n = T.RowCount(); r < n; ++r) {
+                if (r + kScanAhead < n) // the rows' cells lie apart; the pass waits for each otherwise
+                    __builtin_prefetch(T.Row(r + kScanAhead).Values.begin() + m_ownerCol);
                 const std::int32_t *o = ownerAt(T, r);
                 if (!o)
                     return NotPlain;
@@ -1749,13 +1768,19 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
         return;
     TLineTable &lines = TLineTable::Of(Lines);
     const TRowRange rows = lines.RowsOf(Lines, GetOID());
+    lines.PrefetchNext(Lines);
     const TRelationColumns &columns = lines.Columns();
     TLineTable *subIndex = SubLines.RowCount() > 0 ? &TLineTable::Of(SubLines) : nullptr;
     // The lines of each kind are counted first, so that each list takes room for them at once.
     std::array<int, 7> kinds{};
-    for (int row = rows.First; row < rows.End; ++row)
+    // The lines made share the user ID texts, whose counts lie beside their characters: these are
+    // asked for meanwhile.
+    for (int row = rows.First; row < rows.End; ++row) {
         if (const int type = intAt(Lines, row, columns.ObjectType); validObjectType(type))
             ++kinds[std::size_t(type) - 1];
+        if (const QString *id = columns.IDTxt >= 0 ? plainCell<QString>(Lines, row, columns.IDTxt) : nullptr)
+            __builtin_prefetch(id->constData(), 1);
+    }
     for (TOwned<TRelationList> &l : m_lists)
         if (l)
             l->BeginInit();
