@@ -9,7 +9,7 @@
 #include "domain/core/Proxies.h"
 #include "domain/core/TreeModifyers.h"
 #include "domain/levels/Adresses.h"
-#include "domain/core/BulkPool.h"
+#include "domain/core/BulkPooled.h"
 #include "domain/levels/Contacts.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelAttachments.h"
@@ -91,15 +91,7 @@ bool takeMadeOnUse(std::uint8_t &Flags, std::uint8_t Flag)
 
 } // namespace
 
-void *TLevel::operator new(std::size_t Size)
-{
-    return TBulkPool::Take(Size);
-}
-
-void TLevel::operator delete(void *Block, std::size_t Size) noexcept
-{
-    TBulkPool::Give(Block, Size);
-}
+KV_BULK_POOLED(TLevel)
 
 TLevel::TLevel(TBaseObject *AOwner, std::int32_t AOID) : TDepartmentRelation(AOwner, AOID) {}
 
@@ -766,8 +758,7 @@ public:
     explicit TLinkedDepartments(const TLevel &Level)
     {
         for (int t = 1; t <= DepartmentDimensionCount; ++t)
-            if (auto *dep = dynamic_cast<TDepartment *>(Level.DepartmentRef(EnumValue<TDepartmentType>(t)));
-                dep && dep->GetOID() != -1)
+            if (auto *dep = ClassCast<TDepartment>(Level.DepartmentRef(EnumValue<TDepartmentType>(t))); dep && dep->GetOID() != -1)
                 m_deps[m_count++] = dep;
     }
     template <typename Visit> void forEach(Visit visit) const

@@ -10,7 +10,7 @@
 #include "domain/core/TextOrder.h"
 #include "domain/helpers/TextHelpers.h"
 #include "domain/levels/Customers.h"
-#include "domain/core/BulkPool.h"
+#include "domain/core/BulkPooled.h"
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/ObjectTimes.h"
 #include "domain/levels/Relations.h"
@@ -788,25 +788,9 @@ constinit TSharedLookups sharedLookups;
 // --- TBaseRelation -------------------------------------------------------------------------------
 
 
-void *TBaseRelation::operator new(std::size_t Size)
-{
-    return TBulkPool::Take(Size);
-}
+KV_BULK_POOLED(TBaseRelation)
 
-void TBaseRelation::operator delete(void *Block, std::size_t Size) noexcept
-{
-    TBulkPool::Give(Block, Size);
-}
-
-void *TRelationList::operator new(std::size_t Size)
-{
-    return TBulkPool::Take(Size);
-}
-
-void TRelationList::operator delete(void *Block, std::size_t Size) noexcept
-{
-    TBulkPool::Give(Block, Size);
-}
+KV_BULK_POOLED(TRelationList)
 
 TBaseRelation::TBaseRelation(TBaseObject *AOwner, std::int32_t AOID) : TBaseObject(AOwner, AOID) {}
 

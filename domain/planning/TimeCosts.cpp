@@ -1,6 +1,6 @@
 #include "domain/planning/TimeCosts.h"
 
-#include "domain/core/BulkPool.h"
+#include "domain/core/BulkPooled.h"
 #include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
@@ -118,15 +118,7 @@ bool DecodeTimeCostType(std::int32_t Key, TObjectType &ObjectType, TWorkType &Wo
 
 TTimeCost::TTimeCost(TBaseObject *AOwner, std::int32_t AOID) : TBaseObject(AOwner, AOID) {}
 
-void *TTimeCost::operator new(std::size_t Size)
-{
-    return TBulkPool::Take(Size);
-}
-
-void TTimeCost::operator delete(void *Block, std::size_t Size) noexcept
-{
-    TBulkPool::Give(Block, Size);
-}
+KV_BULK_POOLED(TTimeCost)
 
 TTimeCost::~TTimeCost() = default;
 

@@ -1,6 +1,6 @@
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/core/AssignChanged.h"
-#include "domain/core/BulkPool.h"
+#include "domain/core/BulkPooled.h"
 
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
@@ -109,15 +109,7 @@ void TFreqProfileList::AddFreqProfileFromDbTable(TDataBaseTable &Table, TBaseLis
 
 // --- TObjectFreq ---------------------------------------------------------------------------------
 
-void *TObjectFreq::operator new(std::size_t Size)
-{
-    return TBulkPool::Take(Size);
-}
-
-void TObjectFreq::operator delete(void *Block, std::size_t Size) noexcept
-{
-    TBulkPool::Give(Block, Size);
-}
+KV_BULK_POOLED(TObjectFreq)
 
 TObjectFreq::~TObjectFreq()
 {
@@ -222,15 +214,7 @@ void TObjectFreq::ClearAssociations()
 
 // --- TObjectFreqList -----------------------------------------------------------------------------
 
-void *TObjectFreqList::operator new(std::size_t Size)
-{
-    return TBulkPool::Take(Size);
-}
-
-void TObjectFreqList::operator delete(void *Block, std::size_t Size) noexcept
-{
-    TBulkPool::Give(Block, Size);
-}
+KV_BULK_POOLED(TObjectFreqList)
 
 TObjectFreq *TObjectFreqList::FindItem(const TFreqProfile *Profile)
 {

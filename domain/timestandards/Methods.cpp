@@ -1,6 +1,6 @@
 #include "domain/timestandards/Methods.h"
 
-#include "domain/core/BulkPool.h"
+#include "domain/core/BulkPooled.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
@@ -162,15 +162,7 @@ void TMethodList::AddMethodFromDbTable(TDataBaseTable &Table, int Row)
 
 // --- TObjectMethod -------------------------------------------------------------------------------
 
-void *TObjectMethod::operator new(std::size_t Size)
-{
-    return TBulkPool::Take(Size);
-}
-
-void TObjectMethod::operator delete(void *Block, std::size_t Size) noexcept
-{
-    TBulkPool::Give(Block, Size);
-}
+KV_BULK_POOLED(TObjectMethod)
 
 TObjectMethod::~TObjectMethod()
 {
@@ -490,15 +482,7 @@ void TObjectMethod::DoReload()
 
 // --- TObjectMethodList ---------------------------------------------------------------------------
 
-void *TObjectMethodList::operator new(std::size_t Size)
-{
-    return TBulkPool::Take(Size);
-}
-
-void TObjectMethodList::operator delete(void *Block, std::size_t Size) noexcept
-{
-    TBulkPool::Give(Block, Size);
-}
+KV_BULK_POOLED(TObjectMethodList)
 
 TObjectMethod *TObjectMethodList::FindItem(const TMethod *Method)
 {

@@ -1,7 +1,7 @@
 #include "domain/timestandards/Objects.h"
 
 #include "domain/core/AssignChanged.h"
-#include "domain/core/BulkPool.h"
+#include "domain/core/BulkPooled.h"
 #include "domain/core/BindingEpoch.h"
 #include "domain/core/ClassCast.h"
 
@@ -133,15 +133,7 @@ struct TColumns {
 
 // --- TCustomObject -------------------------------------------------------------------------------
 
-void *TCustomObject::operator new(std::size_t Size)
-{
-    return TBulkPool::Take(Size);
-}
-
-void TCustomObject::operator delete(void *Block, std::size_t Size) noexcept
-{
-    TBulkPool::Give(Block, Size);
-}
+KV_BULK_POOLED(TCustomObject)
 
 TCustomObject::~TCustomObject() = default;
 

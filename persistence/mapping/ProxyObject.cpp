@@ -246,11 +246,10 @@ void TProxyObjectList::Clear(bool freeObjects)
         m_pending.clear();
         m_saved.Clear();
         m_unsaved.Clear();
-        if (freeObjects)
-            for (TBaseObject *obj : objects) {
-                obj->SetPersistent(false);
-                obj->Free();
-            }
+        for (TBaseObject *obj : objects) {
+            obj->SetPersistent(false);
+            obj->Free();
+        }
     } catch (const std::exception &e) {
         qWarning("%s", qPrintable(QStringLiteral("Error clearing: ") + m_owner->ClassName() + QLatin1Char(' ') + messageOf(e)));
     }
