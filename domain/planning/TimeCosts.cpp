@@ -22,6 +22,7 @@
 #include <cstring>
 #include <span>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace kv {
@@ -210,19 +211,33 @@ void TTimeCost::SetAvgWorkingArea(double V)
 // move at every recalculation.
 template <bool Subtract> [[gnu::always_inline]] inline void TTimeCost::moveBy(const TTimeCost &Other)
 {
-    // Without branches until it is known whether anything moved; a value that compares equal
-    // stays as it was (0 stays 0, not -0).
-    const auto move = [](double Own, double By) { return Subtract ? Own - By : Own + By; };
-    const double time = move(m_time, Other.m_time), cost = move(m_cost, Other.m_cost);
-    const double work = move(m_workingArea, Other.m_workingArea);
-    const double avg = move(m_avgWorkingArea, Other.m_avgWorkingArea);
-    const bool t = time != m_time, c = cost != m_cost, w = work != m_workingArea, a = avg != m_avgWorkingArea;
-    if (!(t | c | w | a))
+    const double by[4] = {Other.m_time, Other.m_cost, Other.m_workingArea, Other.m_avgWorkingArea};
+    moveBy<Subtract>(by);
+}
+
+template <bool Subtract> [[gnu::always_inline]] inline void TTimeCost::moveBy(const double (&By)[4])
+{
+    // Two values at a time and without branches until it is known whether anything moved; a value
+    // that compares equal stays as it was (0 stays 0, not -0).
+    using TPair = double __attribute__((vector_size(16)));
+    const TPair timeCost{m_time, m_cost}, areas{m_workingArea, m_avgWorkingArea};
+    const TPair byTimeCost{By[0], By[1]}, byAreas{By[2], By[3]};
+    const TPair movedTimeCost = Subtract ? timeCost - byTimeCost : timeCost + byTimeCost;
+    const TPair movedAreas = Subtract ? areas - byAreas : areas + byAreas;
+    const auto timeCostMoved = movedTimeCost != timeCost, areasMoved = movedAreas != areas;
+    using TMask = std::remove_const_t<decltype(timeCostMoved)>;
+    const TMask any = timeCostMoved | areasMoved;
+    if (!(any[0] | any[1]))
         return;
-    m_time = t ? time : m_time;
-    m_cost = c ? cost : m_cost;
-    m_workingArea = w ? work : m_workingArea;
-    m_avgWorkingArea = a ? avg : m_avgWorkingArea;
+    const auto pick = [](TPair Moved, TPair Own, TMask Mask) {
+        return TPair((TMask(Moved) & Mask) | (TMask(Own) & ~Mask));
+    };
+    const TPair newTimeCost = pick(movedTimeCost, timeCost, timeCostMoved);
+    const TPair newAreas = pick(movedAreas, areas, areasMoved);
+    m_time = newTimeCost[0];
+    m_cost = newTimeCost[1];
+    m_workingArea = newAreas[0];
+    m_avgWorkingArea = newAreas[1];
     valueChanged();
 }
 

@@ -151,6 +151,8 @@ private:
     bool valuesMoved() const;
     // Own values plus (Subtract: minus) Other's, read as they stand; marked changed when one moved.
     template <bool Subtract> void moveBy(const TTimeCost &Other);
+    // The same with the four values given (time, cost, working area, average working area).
+    template <bool Subtract> void moveBy(const double (&By)[4]);
     // Update for a changed value: inside a calculation bracket only the mark for its end, which
     // is all the base Update does there.
     void valueChanged()
