@@ -250,8 +250,7 @@ void TCalcModel::LoadRelationList(TDBType Kind, TObjectType ObjectType, TRelatio
         return;
     const TDBType kind = Target != TDBType::dbNone ? Target : Kind;
     // ParentRow: the OID the rows of List hang under (0 at the top).
-    std::function<void(TRelationList &, bool, std::int32_t)> load = [&](TRelationList &Lines, bool Parent,
-                                                                        std::int32_t ParentRow) {
+    const auto load = [&](const auto &Self, TRelationList &Lines, bool Parent, std::int32_t ParentRow) -> void {
         for (int i = 0; i < Lines.GetCount(); ++i) {
             TBaseRelation *line = Lines.GetItems(i);
             if (!line || !planTypeLoaded(line->GetPlanType(), m_selectedPlanType))
@@ -274,7 +273,7 @@ void TCalcModel::LoadRelationList(TDBType Kind, TObjectType ObjectType, TRelatio
             m_elements->AddElement(in);
             if (in.ItemType != TItemType::itMethod)
                 if (TRelationList *children = line->GetRelationList())
-                    load(*children, true, in.OID);
+                    Self(Self, *children, true, in.OID);
         }
     };
     // A list loaded on its own under a parent line hangs under that line.
@@ -282,7 +281,7 @@ void TCalcModel::LoadRelationList(TDBType Kind, TObjectType ObjectType, TRelatio
     if (HasParent)
         if (auto *owner = dynamic_cast<TBaseRelation *>(List->GetOwner()))
             parentRow = owner->GetOID();
-    load(*List, HasParent, parentRow);
+    load(load, *List, HasParent, parentRow);
 }
 
 void TCalcModel::LoadElementsFromBasisModel(TBasisModel *Model)

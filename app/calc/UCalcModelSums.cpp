@@ -76,6 +76,13 @@ void TCalcSums::Calculate()
         const TCalcElement *row = rows.GetElement(i);
         if (!row || row->ItemType == TItemType::itHeader)
             continue;
+        // Most rows have time in a few periods or in none: a row without any is passed over after
+        // one walk over its times that needs no branch per period.
+        bool anyTime = false;
+        for (std::size_t p = 1; p < row->Times.size(); ++p)
+            anyTime |= NearZeroSetResToZero(row->Times[p]) != 0;
+        if (!anyTime)
+            continue;
         const TObjectType object = row->ObjectType;
         const TWorkType work = row->WorkType;
         for (int p : RowPeriodOrder) {

@@ -239,6 +239,21 @@ QString quoted(const QString &Table, const char *Column)
     return QLatin1Char('"') + Table + QStringLiteral("\".\"") + QLatin1String(Column) + QLatin1Char('"');
 }
 
+// Keys as a JSON array, "[1,2,3]", for json_each.
+QString jsonArrayOf(const std::vector<std::int32_t> &Keys)
+{
+    QString json;
+    json.reserve(qsizetype(Keys.size()) * 8 + 2);
+    json += QLatin1Char('[');
+    for (std::size_t i = 0; i < Keys.size(); ++i) {
+        if (i > 0)
+            json += QLatin1Char(',');
+        json += QString::number(Keys[i]);
+    }
+    json += QLatin1Char(']');
+    return json;
+}
+
 // The rows of Mapper's select, held as stored (the scope is open on the file store only).
 void selectRows(TProxyObject &Mapper, const QString &Join, const QString &Where, TSqliteRowSet &Rows,
                 const QVariantList &Params = {})
@@ -467,20 +482,20 @@ private:
             return nullptr;
         ++part.Reads;
         part.State = TPart::sLetGo;
-        QStringList keys;
-        keys.reserve(qsizetype(part.Levels.size()));
-        for (const std::int32_t oid : part.Levels)
-            keys << QString::number(oid);
-        const QString in = QStringLiteral(" IN (") + keys.join(QLatin1Char(',')) + QStringLiteral(")\r\n");
+        // The part's OIDs are one bound JSON array: a statement with hundreds of literals costs
+        // more to parse than its rows cost to read.
+        const QVariantList levels{jsonArrayOf(part.Levels)};
+        const QString in = QStringLiteral(" IN (SELECT \"value\" FROM json_each(?))\r\n");
         try {
             TReadTransaction transaction(m_levels);
             const auto select = [&](int Kind, const QString &Join, const QString &Where, const QString &Order,
-                                    const QString &TypeColumn = {}) {
+                                    const QString &TypeColumn = {}, const QVariantList &Keys = {}) {
                 TProxyObject *mapper = m_mappers[std::size_t(Kind)];
                 if (!mapper)
                     return std::shared_ptr<TOwnedRows>();
                 auto rows = std::make_shared<TOwnedRows>();
-                selectRows(*mapper, Join, Where + QStringLiteral("ORDER BY ") + Order, rows->Table);
+                selectRows(*mapper, Join, Where + QStringLiteral("ORDER BY ") + Order, rows->Table,
+                           Keys.isEmpty() ? levels : Keys);
                 ++m_statements;
                 rows->Group(QStringLiteral("OwnerIDX"), TypeColumn);
                 part.Rows[std::size_t(Kind)] = rows;
@@ -522,13 +537,13 @@ private:
                 if (own)
                     own->CollectKeys(QStringLiteral("IDX"), part.Lines);
             }
-            const auto subSelect = [&](int Kinds, const QString &Join, const QString &Owners) {
+            const auto subSelect = [&](int Kinds, const QString &Join, const QString &Owners, const QVariantList &Keys) {
                 std::vector<std::shared_ptr<TOwnedRows>> tables;
                 for (const std::vector<int> &types : m_layouts) {
                     const std::shared_ptr<TOwnedRows> subs =
                         select(Kinds + types.front() - 1, Join,
                                QStringLiteral("%1 = %2 AND ").arg(quoted(lines, "DBType")).arg(relation) + ofTypes(types) + Owners,
-                               order, QStringLiteral("ObjectType"));
+                               order, QStringLiteral("ObjectType"), Keys);
                     for (const int t : types)
                         part.Rows[std::size_t(Kinds + t - 1)] = subs;
                     if (subs)
@@ -539,16 +554,13 @@ private:
             for (const auto &subs : subSelect(kSubLines,
                                               QStringLiteral("INNER JOIN \"ObjectRelations\" \"Lines\" ON ") + quoted(lines, "OwnerIDX")
                                                   + QStringLiteral(" = \"Lines\".\"IDX\""),
-                                              QStringLiteral("\"Lines\".\"DBType\" = %1 AND \"Lines\".\"OwnerIDX\"").arg(level) + in))
+                                              QStringLiteral("\"Lines\".\"DBType\" = %1 AND \"Lines\".\"OwnerIDX\"").arg(level) + in,
+                                              levels))
                 subs->CollectKeys(QStringLiteral("IDX"), part.SubLines);
             // The lines of lines are few: their own lines are read only when there are any.
-            if (!part.SubLines.Empty()) {
-                QStringList owners;
-                for (const std::int32_t oid : part.SubLines.Keys())
-                    owners << QString::number(oid);
-                subSelect(kSubSubLines, QString(),
-                          quoted(lines, "OwnerIDX") + QStringLiteral(" IN (") + owners.join(QLatin1Char(',')) + QStringLiteral(")\r\n"));
-            }
+            if (!part.SubLines.Empty())
+                subSelect(kSubSubLines, QString(), quoted(lines, "OwnerIDX") + in,
+                          QVariantList{jsonArrayOf(part.SubLines.Keys())});
         } catch (const std::exception &) {
             // The failure is logged by the store; the part's loads select as before.
             part.Rows = {};

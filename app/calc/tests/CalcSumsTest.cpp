@@ -124,6 +124,30 @@ TEST_F(CalcSumsTest, CalculateRoundsRowValuesNearZeroLikeAddSum)
     }
 }
 
+// A row's time is summed in whichever of the 30 periods it lies; the row's slot 0 is no period, and
+// a row with nothing beyond 1e-7 of 0 books nothing.
+TEST_F(CalcSumsTest, CalculateFindsARowsTimeInWhicheverPeriodItLies)
+{
+    calc::TCalcElement &r = row(OT::otWall, WT::wtCleaning, 1, 0, 0);
+    calc::TCalcSums &sums = model.GetCalcSums();
+    for (int p = 1; p <= 30; ++p) {
+        SCOPED_TRACE(p);
+        r.Times.fill(5e-8);
+        r.Costs.fill(0);
+        r.Times[0] = 7;
+        sums.Calculate();
+        EXPECT_EQ(sums.Count(), 0);
+        r.Times[std::size_t(p)] = 2;
+        r.Costs[std::size_t(p)] = 3;
+        sums.Calculate();
+        EXPECT_EQ(sums.Count(), 4);
+        const calc::TCalcSumItem *item = sums.Find(PT(p), OT::otWall, WT::wtCleaning);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->Time, 2);
+        EXPECT_EQ(item->Cost, 3);
+    }
+}
+
 TEST_F(CalcSumsTest, OwnerListAnswersPerKind)
 {
     calc::TOwnerDBsList &owners = model.GetOwnerDBs();
