@@ -14,6 +14,7 @@
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/ObjectTimes.h"
 #include "domain/levels/Relations.h"
+#include "domain/levels/TableCells.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
@@ -38,6 +39,7 @@
 namespace kv {
 
 using B = TBaseRelation;
+using namespace cells;
 
 KV_IMPLEMENT_CLASS(TBaseRelation, TBaseObject, KV_FACTORY(TBaseRelation),
                    kv::Published<B, QString, const QString &>("UserID", &B::GetUserID, &B::SetUserID),
@@ -132,48 +134,6 @@ struct TRelationColumns {
         MultiplyDivide, FreqPeriodType, LocalFreqPeriodConnection, ObjectType, ParameterType2, FloorRelatedType,
         Formula, Tagging, DefaultTagged, Grouped1, Grouped2, NoConfirmation, Priority;
 };
-
-// Most cells of a loaded row hold the column's plain type: they are read in place, the rest as the
-// table reads them.
-template <typename V> const V *plainCell(const TDataBaseTable &T, int Row, int Col)
-{
-    const auto &values = T.Row(Row).Values;
-    if (std::size_t(Col) >= values.size())
-        return nullptr;
-    const QVariant &v = values[std::size_t(Col)].Value;
-    // The cell's type descriptor is read in place: QVariant::metaType is a library call, paid for
-    // every cell of every line. A cell of the type under another descriptor is read by the table.
-    return v.data_ptr().typeInterface() == QMetaType::fromType<V>().iface() ? static_cast<const V *>(v.constData())
-                                                                             : nullptr;
-}
-inline int intAt(const TDataBaseTable &T, int Row, int Col, int Default = 0)
-{
-    if (Col < 0)
-        return Default;
-    const int *cell = plainCell<int>(T, Row, Col);
-    return cell ? *cell : T.GetFieldAsInteger(Row, Col);
-}
-inline bool boolAt(const TDataBaseTable &T, int Row, int Col, bool Default = false)
-{
-    if (Col < 0)
-        return Default;
-    const bool *cell = plainCell<bool>(T, Row, Col);
-    return cell ? *cell : T.GetFieldAsBoolean(Row, Col);
-}
-inline double floatAt(const TDataBaseTable &T, int Row, int Col)
-{
-    if (Col < 0)
-        return 0;
-    const double *cell = plainCell<double>(T, Row, Col);
-    return cell ? *cell : T.GetFieldAsFloat(Row, Col);
-}
-inline QString textAt(const TDataBaseTable &T, int Row, int Col)
-{
-    if (Col < 0)
-        return QString();
-    const QString *cell = plainCell<QString>(T, Row, Col);
-    return cell ? *cell : T.GetFieldAsString(Row, Col);
-}
 
 // The rows of one owner in a table of lines: [First, End), empty when it has none.
 struct TRowRange {
