@@ -18,6 +18,7 @@
 #include "domain/levels/ObjectRelations.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/levels/Rooms.h"
+#include "domain/levels/TableCells.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/WeekPlannings.h"
 #include "domain/timestandards/BasisModels.h"
@@ -713,10 +714,10 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
             columns.push_back(t.FieldIndexByName(QLatin1String(name)));
     // A column the mapper did not select reads as the empty value, without asking the table.
     auto col = [&](TLevelColumn Column) { return columns[std::size_t(Column)]; };
-    auto integer = [&](TLevelColumn Column) { const int c = col(Column); return c < 0 ? 0 : t.GetFieldAsInteger(Row, c); };
-    auto text = [&](TLevelColumn Column) { const int c = col(Column); return c < 0 ? QString() : t.GetFieldAsString(Row, c); };
-    auto real = [&](TLevelColumn Column) { const int c = col(Column); return c < 0 ? 0.0 : t.GetFieldAsFloat(Row, c); };
-    auto flag = [&](TLevelColumn Column) { const int c = col(Column); return c >= 0 && t.GetFieldAsBoolean(Row, c); };
+    auto integer = [&](TLevelColumn Column) { return cells::intAt(t, Row, col(Column)); };
+    auto text = [&](TLevelColumn Column) { return cells::textAt(t, Row, col(Column)); };
+    auto real = [&](TLevelColumn Column) { return cells::floatAt(t, Row, col(Column)); };
+    auto flag = [&](TLevelColumn Column) { return cells::boolAt(t, Row, col(Column)); };
     auto dateTime = [&](TLevelColumn Column) { const int c = col(Column); return c < 0 ? 0.0 : t.GetFieldAsDateTime(Row, c); };
 
     const std::int32_t idx = integer(lcIDX);

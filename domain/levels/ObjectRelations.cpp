@@ -14,6 +14,7 @@
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/ObjectTimes.h"
 #include "domain/levels/Relations.h"
+#include "domain/levels/TableCells.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
@@ -38,6 +39,7 @@
 namespace kv {
 
 using B = TBaseRelation;
+using namespace cells;
 
 KV_IMPLEMENT_CLASS(TBaseRelation, TBaseObject, KV_FACTORY(TBaseRelation),
                    kv::Published<B, QString, const QString &>("UserID", &B::GetUserID, &B::SetUserID),
@@ -132,48 +134,6 @@ struct TRelationColumns {
         MultiplyDivide, FreqPeriodType, LocalFreqPeriodConnection, ObjectType, ParameterType2, FloorRelatedType,
         Formula, Tagging, DefaultTagged, Grouped1, Grouped2, NoConfirmation, Priority;
 };
-
-// Most cells of a loaded row hold the column's plain type: they are read in place, the rest as the
-// table reads them.
-template <typename V> const V *plainCell(const TDataBaseTable &T, int Row, int Col)
-{
-    const auto &values = T.Row(Row).Values;
-    if (std::size_t(Col) >= values.size())
-        return nullptr;
-    const QVariant &v = values[std::size_t(Col)].Value;
-    // The cell's type descriptor is read in place: QVariant::metaType is a library call, paid for
-    // every cell of every line. A cell of the type under another descriptor is read by the table.
-    return v.data_ptr().typeInterface() == QMetaType::fromType<V>().iface() ? static_cast<const V *>(v.constData())
-                                                                             : nullptr;
-}
-inline int intAt(const TDataBaseTable &T, int Row, int Col, int Default = 0)
-{
-    if (Col < 0)
-        return Default;
-    const int *cell = plainCell<int>(T, Row, Col);
-    return cell ? *cell : T.GetFieldAsInteger(Row, Col);
-}
-inline bool boolAt(const TDataBaseTable &T, int Row, int Col, bool Default = false)
-{
-    if (Col < 0)
-        return Default;
-    const bool *cell = plainCell<bool>(T, Row, Col);
-    return cell ? *cell : T.GetFieldAsBoolean(Row, Col);
-}
-inline double floatAt(const TDataBaseTable &T, int Row, int Col)
-{
-    if (Col < 0)
-        return 0;
-    const double *cell = plainCell<double>(T, Row, Col);
-    return cell ? *cell : T.GetFieldAsFloat(Row, Col);
-}
-inline QString textAt(const TDataBaseTable &T, int Row, int Col)
-{
-    if (Col < 0)
-        return QString();
-    const QString *cell = plainCell<QString>(T, Row, Col);
-    return cell ? *cell : T.GetFieldAsString(Row, Col);
-}
 
 // The rows of one owner in a table of lines: [First, End), empty when it has none.
 struct TRowRange {
@@ -397,6 +357,11 @@ TRelationKindMappers::TSlot &TRelationKindMappers::slotOf(const TClassInfo &Clas
 {
     if (m_slots[m_last].Class == &Class)
         return m_slots[m_last];
+    // An owner's lines come by kind: the next kind mostly stands in the slot after the last one.
+    if (const std::size_t next = m_last + 1 < m_slots.size() ? m_last + 1 : 0; m_slots[next].Class == &Class) {
+        m_last = next;
+        return m_slots[next];
+    }
     m_last = 0;
     while (m_last + 1 < m_slots.size() && m_slots[m_last].Class && m_slots[m_last].Class != &Class)
         ++m_last;
@@ -406,22 +371,30 @@ TRelationKindMappers::TSlot &TRelationKindMappers::slotOf(const TClassInfo &Clas
     return slot;
 }
 
+TProxyBase &TRelationKindMappers::mapperOf(TSlot &Slot)
+{
+    if (!Slot.Mapper)
+        Slot.Mapper = &TBaseObject::GetProxy(*Slot.Class);
+    return *Slot.Mapper;
+}
+
+TFloorRelation *TRelationKindMappers::asFloor(TSlot &Slot, TBaseRelation *Relation)
+{
+    if (const TClassInfo *made = Relation->ClassType(); made != Slot.Made) {
+        Slot.Made = made;
+        Slot.Floor = ClassCast<TFloorRelation>(Relation) != nullptr;
+    }
+    return Slot.Floor ? static_cast<TFloorRelation *>(Relation) : nullptr;
+}
+
 TProxyBase &TRelationKindMappers::MapperOf(const TClassInfo &Class)
 {
-    TSlot &slot = slotOf(Class);
-    if (!slot.Mapper)
-        slot.Mapper = &TBaseObject::GetProxy(Class);
-    return *slot.Mapper;
+    return mapperOf(slotOf(Class));
 }
 
 TFloorRelation *TRelationKindMappers::AsFloor(const TClassInfo &Class, TBaseRelation *Relation)
 {
-    TSlot &slot = slotOf(Class);
-    if (const TClassInfo *made = Relation->ClassType(); made != slot.Made) {
-        slot.Made = made;
-        slot.Floor = ClassCast<TFloorRelation>(Relation) != nullptr;
-    }
-    return slot.Floor ? static_cast<TFloorRelation *>(Relation) : nullptr;
+    return asFloor(slotOf(Class), Relation);
 }
 
 namespace {
@@ -460,11 +433,11 @@ public:
 
 private:
     // As TBaseObject::CreateInstance, with the mapper kept.
-    TBaseRelation *create(const TClassInfo &Class, TBaseObject *Owner, std::int32_t OID)
+    TBaseRelation *create(TRelationKindMappers::TSlot &Kind, TBaseObject *Owner, std::int32_t OID)
     {
         // No move of the binding epoch: nothing can have looked up a line just made, and its
         // EndInit moves the epoch before it joins its list.
-        auto *relation = static_cast<TBaseRelation *>(m_mappers.MapperOf(Class).CreateInstance(OID));
+        auto *relation = static_cast<TBaseRelation *>(TRelationKindMappers::mapperOf(Kind).CreateInstance(OID));
         if (relation)
             relation->linkOwner(Owner);
         return relation;
@@ -481,7 +454,8 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, TBaseO
 {
     const TDataBaseTable &T = m_table;
     const TRelationColumns &C = m_columns;
-    TBaseRelation *relation = create(Class, Owner, intAt(T, Row, C.IDX));
+    TRelationKindMappers::TSlot &kind = m_mappers.slotOf(Class);
+    TBaseRelation *relation = create(kind, Owner, intAt(T, Row, C.IDX));
     relation->BeginInit();
     {
         const auto finish = OnScopeExit([relation] { relation->EndInit(); });
@@ -521,7 +495,7 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, TBaseO
         v.NoConfirmation = boolAt(T, Row, C.NoConfirmation);
         v.Priority = checkedEnum(intAt(T, Row, C.Priority), v.Priority);
         relation->storeValues(v);
-        if (TFloorRelation *floor = m_mappers.AsFloor(Class, relation))
+        if (TFloorRelation *floor = TRelationKindMappers::asFloor(kind, relation))
             floor->LoadFloorRelatedType(checkedEnum(intAt(T, Row, C.FloorRelatedType), TModelFloorType::mftNo));
         // Most lines have no sub-lines: their list is made only when there are some (or it is
         // there already), else on first use, empty and loaded.
@@ -1302,11 +1276,14 @@ void TBaseRelation::storeValues(const TRowValues &V)
     m_freqPeriodType = V.FreqPeriodType;
     m_localFreqPeriodConnection = V.LocalFreqPeriodConnection;
     m_parameterType2 = V.ParameterType2;
-    storeSeldom(&TSeldomFields::Formula, V.Formula);
-    storeSeldom(&TSeldomFields::Tagging, V.Tagging);
+    // Most lines have none of the seldom texts, and no room kept for them: one test for all four.
+    if (m_seldom || !(V.Formula.isEmpty() && V.Tagging.isEmpty() && V.Grouped1.isEmpty() && V.Grouped2.isEmpty())) {
+        storeSeldom(&TSeldomFields::Formula, V.Formula);
+        storeSeldom(&TSeldomFields::Tagging, V.Tagging);
+        storeSeldom(&TSeldomFields::Grouped1, V.Grouped1);
+        storeSeldom(&TSeldomFields::Grouped2, V.Grouped2);
+    }
     m_defaultTagged = V.DefaultTagged;
-    storeSeldom(&TSeldomFields::Grouped1, V.Grouped1);
-    storeSeldom(&TSeldomFields::Grouped2, V.Grouped2);
     m_noConfirmation = V.NoConfirmation;
     m_priority = V.Priority;
 }
@@ -1775,6 +1752,7 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
     });
     TRelationRowLoader loader(Lines, columns);
     unsigned filled = 0; // the kinds read, one bit each
+    std::array<const TClassInfo *, 7> classes{}; // of each kind, found at its first line
     for (int row = rows.First; row < rows.End; ++row) {
         const int type = intAt(Lines, row, columns.ObjectType);
         // A row of an unknown object type belongs to no list.
@@ -1786,8 +1764,10 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
             target->BeginInit();
             target->ReserveLoaded(kinds[std::size_t(type) - 1]);
         }
-        loader.Read(row, TRelationList::RelationClassOf(TObjectType(type)), this, target, subIndex ? &SubLines : nullptr,
-                    subIndex);
+        const TClassInfo *&cls = classes[std::size_t(type) - 1];
+        if (!cls)
+            cls = &TRelationList::RelationClassOf(TObjectType(type));
+        loader.Read(row, *cls, this, target, subIndex ? &SubLines : nullptr, subIndex);
         filled |= 1u << (type - 1);
     }
     // The rows come by kind and key, and a kind's few lines mostly stand in user-ID order already:

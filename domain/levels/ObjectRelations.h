@@ -417,6 +417,7 @@ public:
     TFloorRelation *AsFloor(const TClassInfo &Class, TBaseRelation *Relation);
 
 private:
+    friend class TRelationRowLoader; // one slot per line for both answers
     struct TSlot {
         const TClassInfo *Class = nullptr;
         TProxyBase *Mapper = nullptr;
@@ -424,6 +425,8 @@ private:
         bool Floor = false;
     };
     TSlot &slotOf(const TClassInfo &Class);
+    static TProxyBase &mapperOf(TSlot &Slot);
+    static TFloorRelation *asFloor(TSlot &Slot, TBaseRelation *Relation);
 
     std::array<TSlot, 8> m_slots{}; // the seven kinds and the plain line
     std::size_t m_last = 0; // the slot last asked for

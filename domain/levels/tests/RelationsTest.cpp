@@ -897,6 +897,10 @@ TEST_F(RelationLoading, KindMappersFollowTheProcessMapperListAndTheClassMade)
     SetProcessProxyList(&mappers);
     kinds.Bind();
     EXPECT_EQ(&kinds.MapperOf(floors), &proxy(floors));
+    // Kinds in the order of one owner's lines, again for the next owner, then out of that order.
+    const TClassInfo &ceilings = TCeilingRelation::StaticClassInfo();
+    for (const TClassInfo *kind : {&floors, &walls, &ceilings, &floors, &walls, &ceilings, &ceilings, &walls, &floors, &ceilings, &floors})
+        EXPECT_EQ(&kinds.MapperOf(*kind), &proxy(*kind)) << kind->ClassName.toStdString();
 
     const TOwned<TBaseObject> madeFloor = MakeObjectOf(&floors), madeWall = MakeObjectOf(&walls);
     auto *floor = static_cast<TBaseRelation *>(madeFloor.get()), *wall = static_cast<TBaseRelation *>(madeWall.get());

@@ -275,32 +275,56 @@ QString shape(TLevelList &List)
     return parts.join(QLatin1Char(','));
 }
 
-TEST_F(TreeLoadTest, ParentKeysAsIntegersWideIntegersOrTextsBuildTheSameTree)
+// Each level's kind, user ID, name, area and address state, depth first in list order.
+QString values(TLevelList &List)
 {
-    // Drivers deliver integer columns as int, as 64-bit integers or, untyped, as texts.
+    QStringList parts;
+    for (TBaseObject *item : List.RawItems()) {
+        auto *level = static_cast<TLevel *>(item);
+        parts << QStringLiteral("%1:%2:%3:%4:%5:%6")
+                     .arg(level->GetOID())
+                     .arg(Ord(level->GetLevelType()))
+                     .arg(level->GetUserID(), level->GetText())
+                     .arg(level->GetAreaTotalNetto())
+                     .arg(Ord(level->GetAdressDataExist()));
+        if (TLevelList *children = level->LevelListRef())
+            parts << values(*children);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+TEST_F(TreeLoadTest, CellsAsIntegersWideIntegersOrTextsBuildTheSameTree)
+{
+    // Drivers deliver integer columns as int, as 64-bit integers or, untyped, as texts (and then
+    // the floating-point columns too).
     enum TKeyKind { kInt, kWide, kText };
+    QString expected;
     for (TKeyKind kind : {kInt, kWide, kText}) {
         SCOPED_TRACE(int(kind));
         ClearAllCalls();
         TTreeFixture tree = makeTree(2);
-        for (TDataBaseTable *table : {&tree.Levels, &tree.Parents}) {
-            const int col = table->FieldIndexByName(QStringLiteral("Previous"));
-            for (int r = 0; r < table->RowCount(); ++r) {
-                const int key = table->GetFieldAsInteger(r, col);
-                if (kind == kWide)
-                    table->SetField(r, col, QVariant(qlonglong(key)));
-                else if (kind == kText)
-                    table->SetField(r, col, QVariant(QString::number(key)));
-            }
-        }
+        for (TDataBaseTable *table : {&tree.Levels, &tree.Parents})
+            for (int col = 0; col < table->FieldCount(); ++col)
+                for (int r = 0; r < table->RowCount(); ++r) {
+                    const QVariant cell = table->GetField(r, col);
+                    if (cell.typeId() == QMetaType::Int && kind == kWide)
+                        table->SetField(r, col, QVariant(qlonglong(cell.toInt())));
+                    else if ((cell.typeId() == QMetaType::Int || cell.typeId() == QMetaType::Double) && kind == kText)
+                        table->SetField(r, col, QVariant(cell.toString()));
+                }
         install(tree);
         TOwned<TLevelList> list = MakeOwned<TLevelList>();
         list->LoadLevelsFromDbTable(TLevelListLoadType::ltProblemDomainLoad);
         // Floors 4 and 9 have stored rooms, which the whole-tree load leaves for their first read.
         EXPECT_EQ(shape(*list).toStdString(), "1(2(3(4?)),7(8(9?)))");
+        const QString read = values(*list);
+        if (kind == kInt)
+            expected = read;
+        EXPECT_EQ(read.toStdString(), expected.toStdString());
         list->Clear();
         mappers.Reset(true, true);
     }
+    EXPECT_EQ(expected.section(QLatin1Char(' '), 1, 1).toStdString(), "2:5:C0:Customer:30:2");
 }
 
 TEST_F(TreeLoadTest, AddressesOnlyForLevelsThatHaveThem)

@@ -35,7 +35,7 @@ QVariant emptyValue(TTypeKind kind)
 } // namespace
 
 TMemoryProxy::TMemoryProxy(TMemoryProxyList *AProxyList, const TClassInfo &AObjectClass, const TClassInfo *AListClass)
-    : TProxyBase(AProxyList), m_list(AProxyList)
+    : TProxyBase(AProxyList), m_list(AProxyList), m_byOID(AProxyList ? &AProxyList->m_oidPages : nullptr)
 {
     SetObjectClass(&AObjectClass);
     SetListClass(AListClass);
@@ -141,7 +141,14 @@ int TMemoryProxy::CallCount(const QString &Op, const void *Obj) const
 
 TBaseObject *TMemoryProxy::newObject(std::int32_t AOID)
 {
-    TBaseObject *obj = MakeObjectOf(GetObjectClass()).release(); // the identity map takes it
+    // The class is checked once, not for each of the many thousand objects of a load.
+    const TClassInfo *cls = GetObjectClass();
+    if (cls != m_madeClass) {
+        m_madeClass = cls;
+        // What MakeObjectOf makes: an object of a TBaseObject class with a factory.
+        m_factory = cls && cls->Factory && cls->InheritsFrom(&TBaseObject::StaticClassInfo()) ? cls->Factory : nullptr;
+    }
+    TBaseObject *obj = m_factory ? static_cast<TBaseObject *>(m_factory()) : nullptr; // the identity map takes it
     if (!obj)
         throw Exception(QStringLiteral("Cannot create ") + GetObjectClass()->ClassName);
     obj->SetOIDEx(AOID);
@@ -454,32 +461,47 @@ void TMemoryProxy::HandOverFixtureTable(const QString &AWhere, TDataBaseTable Ta
     m_handOverByWhere[AWhere] = std::make_unique<TDataBaseTable>(std::move(Table));
 }
 
-TMemoryProxy::TOIDMap::TPage *TMemoryProxy::TOIDMap::pageOf(std::int32_t Key) const
+TOIDPages::TEntry *TOIDPages::findPage(std::int32_t Key) const
 {
     if (Key <= 0)
         return nullptr;
-    const std::int32_t page = Key >> kPageBits;
-    if (page != m_lastPage) {
-        TPage *const *found = m_pages.Find(page + 1);
-        if (!found)
-            return nullptr;
-        m_lastPage = page;
-        m_last = *found;
-    }
-    return m_last;
+    TPage *const *found = m_pages.Find((Key >> kPageBits) + 1);
+    if (!found)
+        return nullptr;
+    m_lastPage = Key >> kPageBits;
+    m_last = *found;
+    return &(*m_last)[std::size_t(Key) & kPageMask];
+}
+
+TOIDPages::TEntry &TOIDPages::addPage(std::int32_t Key)
+{
+    m_owned.push_back(std::make_unique<TPage>());
+    TPage *page = m_owned.back().get();
+    m_pages.Insert((Key >> kPageBits) + 1, page);
+    m_lastPage = Key >> kPageBits;
+    m_last = page;
+    return (*page)[std::size_t(Key) & kPageMask];
+}
+
+TMemoryProxy::TOIDMap::TOIDMap(TOIDPages *Shared)
+    : m_ownPages(Shared ? nullptr : std::make_unique<TOIDPages>()), m_pages(Shared ? Shared : m_ownPages.get())
+{
 }
 
 TBaseObject *&TMemoryProxy::TOIDMap::Slot(std::int32_t Key)
 {
-    TPage *page = pageOf(Key);
-    if (!page) {
-        m_owned.push_back(std::make_unique<TPage>());
-        page = m_owned.back().get();
-        m_pages.Insert((Key >> kPageBits) + 1, page);
-        m_lastPage = Key >> kPageBits;
-        m_last = page;
+    TOIDPages::TEntry &entry = m_pages->Slot(Key);
+    if (entry.Holder == this)
+        return entry.Obj;
+    if (!m_overflow.empty())
+        if (const auto it = m_overflow.find(Key); it != m_overflow.end())
+            return it->second;
+    if (!entry.Holder) {
+        entry.Holder = this;
+        m_held.push_back(Key);
+        return entry.Obj;
     }
-    return (*page)[std::size_t(Key) & kPageMask];
+    return m_overflow[Key];
 }
 
 bool TMemoryProxy::TOIDMap::Insert(std::int32_t Key, TBaseObject *Obj)
@@ -493,12 +515,21 @@ bool TMemoryProxy::TOIDMap::Insert(std::int32_t Key, TBaseObject *Obj)
     return true;
 }
 
+void TMemoryProxy::TOIDMap::Erase(std::int32_t Key)
+{
+    if (TOIDPages::TEntry *entry = m_pages->Find(Key); entry && entry->Holder == this)
+        *entry = {}; // free for any map of the list
+    else if (!m_overflow.empty())
+        m_overflow.erase(Key);
+}
+
 void TMemoryProxy::TOIDMap::Clear()
 {
-    m_pages.Clear();
-    m_owned.clear();
-    m_lastPage = -1;
-    m_last = nullptr;
+    for (const std::int32_t key : m_held)
+        if (TOIDPages::TEntry *entry = m_pages->Find(key); entry && entry->Holder == this)
+            *entry = {};
+    m_held.clear();
+    m_overflow.clear();
 }
 
 void TMemoryProxy::TOwnedObjects::index()

@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace kv::test {
@@ -35,6 +36,46 @@ struct TProxyCall {
 };
 
 class TMemoryProxyList;
+
+// The identity maps of one mapper list in one set of pages of consecutive keys: keys come in runs
+// (rows are keyed in order), and the classes of one table (the kinds of relation lines) share its
+// keys, so that pages of each mapper's own would hold only every few keys of a run. An entry names
+// the map that holds it; a key held by one map is held by any other in its own overflow.
+class TOIDPages {
+public:
+    struct TEntry {
+        const void *Holder = nullptr; // the map that holds the key; nullptr: free
+        TBaseObject *Obj = nullptr;
+    };
+    // The entry of Key; nullptr when its page was never made (and for keys up to 0).
+    TEntry *Find(std::int32_t Key) const
+    {
+        if (Key > 0 && Key >> kPageBits == m_lastPage)
+            return &(*m_last)[std::size_t(Key) & kPageMask];
+        return findPage(Key);
+    }
+    // The entry of Key, its page made when there is none; Key above 0. Entries stay where they
+    // are while pages are added.
+    TEntry &Slot(std::int32_t Key)
+    {
+        if (TEntry *entry = Find(Key))
+            return *entry;
+        return addPage(Key);
+    }
+
+private:
+    static constexpr int kPageBits = 6;
+    static constexpr std::size_t kPageMask = (std::size_t(1) << kPageBits) - 1;
+    using TPage = std::array<TEntry, std::size_t(1) << kPageBits>;
+
+    TFlatTable<std::int32_t, TPage *> m_pages; // by page number + 1 (0 marks a free slot)
+    std::vector<std::unique_ptr<TPage>> m_owned;
+    mutable std::int32_t m_lastPage = -1;
+    mutable TPage *m_last = nullptr;
+
+    TEntry *findPage(std::int32_t Key) const;
+    TEntry &addPage(std::int32_t Key);
+};
 
 class TMemoryProxy : public TProxyBase {
 public:
@@ -131,41 +172,37 @@ private:
     void readRow(TBaseObject *Obj, const QVariantMap &Row);
 
     TMemoryProxyList *m_list;
+    const TClassInfo *m_madeClass = nullptr; // the class newObject checked, and its factory (nullptr: none)
+    TObjectFactory m_factory = nullptr;
     QHash<std::int32_t, QVariantMap> m_rows;
     std::set<std::int32_t> m_rowKeys; // m_rows' keys in order: AddRow's next key without a scan
     std::set<std::pair<std::int32_t, std::int32_t>> m_links;
-    // The identity map: stored keys (above 0) only, the first object of a key stays. Keys come in
-    // runs (rows are keyed in order), so they are kept in pages of consecutive keys: the entries
-    // of a load stay where they were made as it grows, and a look-up in the page of the last one
-    // is an index. The pages are small: the classes of one table (the kinds of relation lines)
-    // share its keys, so each mapper holds only every few keys of a run.
+    // The identity map: stored keys (above 0) only, the first object of a key stays. Its entries
+    // lie in the pages the mappers of its list share (its own pages without a list).
     class TOIDMap {
     public:
+        explicit TOIDMap(TOIDPages *Shared);
         TBaseObject *Find(std::int32_t Key) const
         {
-            TPage *page = pageOf(Key);
-            return page ? (*page)[std::size_t(Key) & kPageMask] : nullptr;
+            if (const TOIDPages::TEntry *entry = m_pages->Find(Key); entry && entry->Holder == this)
+                return entry->Obj;
+            if (m_overflow.empty())
+                return nullptr;
+            const auto it = m_overflow.find(Key);
+            return it == m_overflow.end() ? nullptr : it->second;
         }
-        // The entry of Key, made empty when there is none; Key above 0.
+        // The entry of Key, made empty when there is none; Key above 0. It stays where it is while
+        // other keys are added.
         TBaseObject *&Slot(std::int32_t Key);
         bool Insert(std::int32_t Key, TBaseObject *Obj);
-        void Erase(std::int32_t Key)
-        {
-            if (TPage *page = pageOf(Key))
-                (*page)[std::size_t(Key) & kPageMask] = nullptr;
-        }
+        void Erase(std::int32_t Key);
         void Clear();
 
     private:
-        static constexpr int kPageBits = 6;
-        static constexpr std::size_t kPageMask = (std::size_t(1) << kPageBits) - 1;
-        using TPage = std::array<TBaseObject *, std::size_t(1) << kPageBits>;
-        TPage *pageOf(std::int32_t Key) const;
-
-        TFlatTable<std::int32_t, TPage *> m_pages; // by page number + 1 (0 marks a free slot)
-        std::vector<std::unique_ptr<TPage>> m_owned;
-        mutable std::int32_t m_lastPage = -1;
-        mutable TPage *m_last = nullptr;
+        std::unique_ptr<TOIDPages> m_ownPages; // without a mapper list
+        TOIDPages *m_pages;
+        std::vector<std::int32_t> m_held; // the keys taken in shared entries, for Clear
+        std::unordered_map<std::int32_t, TBaseObject *> m_overflow; // keys another map holds there
     };
     TOIDMap m_byOID;
     // Everything made with AOID >= 0 and not yet destroyed, in the order made. A load makes
@@ -263,6 +300,8 @@ public:
     void Delete(TCustomPersistent *Obj);
 
 private:
+    friend class TMemoryProxy; // its identity map lies in the shared pages
+    TOIDPages m_oidPages; // before the mappers, whose maps clear their entries as they go
     std::vector<std::unique_ptr<TMemoryProxy>> m_proxies;
     TFlatTable<const TClassInfo *, TMemoryProxy *> m_byClass; // GetProxy's answers so far (nullptr: none)
     TCustomPersistent *m_pending = nullptr;

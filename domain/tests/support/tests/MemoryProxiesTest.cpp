@@ -122,6 +122,59 @@ TEST_F(MemoryProxiesTest, TheIdentityMapFindsEveryKeyAcrossPagesAndFollowsKeyCha
     EXPECT_NE(items.CreateInstance(1023), made[1023]); // the key is free again: a new object
 }
 
+// The mappers of one list keep their identity maps in the same pages: a key two mappers hold is
+// each one's own object, in either order of making, found, dropped, made again and reset apart; a
+// mapper without a list keeps its own.
+TEST_F(MemoryProxiesTest, MappersOfOneListHoldTheSameKeysApart)
+{
+    TMemoryProxy &holders = mappers.AddProxy(TTestHolder::StaticClassInfo());
+    TMemoryProxy alone(nullptr, TTestItem::StaticClassInfo(), nullptr);
+    const struct {
+        std::int32_t Key;
+        bool ItemsFirst;
+    } cases[] = {{7, true}, {8, false}, {63, true}, {64, false}, {70000, true}, {70001, false}};
+    std::map<std::int32_t, std::pair<TBaseObject *, TBaseObject *>> made; // the item, the holder
+    for (const auto &c : cases) {
+        TBaseObject *first = (c.ItemsFirst ? items : holders).CreateInstance(c.Key);
+        TBaseObject *second = (c.ItemsFirst ? holders : items).CreateInstance(c.Key);
+        made[c.Key] = c.ItemsFirst ? std::pair{first, second} : std::pair{second, first};
+    }
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Key);
+        const auto [item, holder] = made[c.Key];
+        EXPECT_TRUE(dynamic_cast<TTestItem *>(item));
+        EXPECT_TRUE(dynamic_cast<TTestHolder *>(holder));
+        EXPECT_EQ(items.FindSubject(c.Key), item);
+        EXPECT_EQ(holders.FindSubject(c.Key), holder);
+        EXPECT_EQ(alone.FindSubject(c.Key), nullptr);
+    }
+
+    // Dropped by the mapper that made it first, then by the other: the other keeps its own.
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Key);
+        const auto [item, holder] = made[c.Key];
+        (c.ItemsFirst ? items : holders).UnRegisterSubject(c.ItemsFirst ? item : holder);
+        EXPECT_EQ(items.FindSubject(c.Key), c.ItemsFirst ? nullptr : item);
+        EXPECT_EQ(holders.FindSubject(c.Key), c.ItemsFirst ? holder : nullptr);
+        (c.ItemsFirst ? items : holders).RegisterSubject(c.ItemsFirst ? item : holder);
+        EXPECT_EQ(items.FindSubject(c.Key), item);
+        EXPECT_EQ(holders.FindSubject(c.Key), holder);
+    }
+    TBaseObject *own = alone.CreateInstance(7);
+    EXPECT_EQ(alone.FindSubject(7), own);
+    EXPECT_EQ(items.FindSubject(7), made[7].first);
+
+    holders.ResetObjects(true);
+    for (const auto &c : cases) {
+        EXPECT_EQ(holders.FindSubject(c.Key), nullptr) << c.Key;
+        EXPECT_EQ(items.FindSubject(c.Key), made[c.Key].first) << c.Key;
+    }
+    TBaseObject *again = holders.CreateInstance(8);
+    EXPECT_TRUE(dynamic_cast<TTestHolder *>(again));
+    EXPECT_EQ(items.FindSubject(8), made[8].first);
+    EXPECT_EQ(alone.FindSubject(7), own);
+}
+
 // The call log in order and counted, past the size of its blocks.
 TEST_F(MemoryProxiesTest, TheCallLogKeepsEveryCallInOrderPastItsBlocks)
 {
