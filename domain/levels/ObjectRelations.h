@@ -223,25 +223,8 @@ private:
         return const_cast<TBaseRelation *>(this)->GetFreqText(Kind);
     }
 
-    // What the bulk loads store comes first, so that a loaded line fills as few cache lines as
-    // it can.
     TRef m_relation; // association: a library object or a placeholder
-    bool m_useLocalFreq = false;
-    TFreqPeriodType m_freqPeriodType = TFreqPeriodType::fptNoPeriodType;
-    std::int32_t m_multiplyDivide = 0;
-    TPeriodType m_localFreqPeriodConnection = TPeriodType::ptNone;
-    TItemType m_itemType = TItemType::itNone; // chooses the list the line binds into
     double m_amount = 0;
-    TParameterType m_parameterType = TParameterType::ptAmount;
-    TParameterType m_parameterType2 = TParameterType::ptAmount;
-    bool m_lockedAmountFactor = false;
-    TRoundType m_roundType = TRoundType::rtNotRounded;
-    TPlanType m_planType = TPlanType::ptAllPlanTypes;
-    std::int32_t m_relationIndex = 0;
-    bool m_defaultTagged = true;
-    bool m_noConfirmation = false;
-    bool m_subLinesLoaded = false;
-    TPriority m_priority = TPriority::priorityNone;
     // What few lines carry, made when the first of it is set: most lines are loaded in bulk with
     // none of it, and a line's size is what a bulk load pays for in memory.
     struct TSeldomFields {
@@ -267,7 +250,23 @@ private:
     };
     std::unique_ptr<TLookups, TLookupsDeleter> m_lookups;
     TLookups &lookups();
-
+    // The small fields last and side by side: the floor line's own then fill the padding after
+    // them rather than a word of their own.
+    std::int32_t m_multiplyDivide = 0;
+    std::int32_t m_relationIndex = 0;
+    TParameterType m_parameterType = TParameterType::ptAmount;
+    TParameterType m_parameterType2 = TParameterType::ptAmount;
+    bool m_useLocalFreq = false;
+    TFreqPeriodType m_freqPeriodType = TFreqPeriodType::fptNoPeriodType;
+    TPeriodType m_localFreqPeriodConnection = TPeriodType::ptNone;
+    TItemType m_itemType = TItemType::itNone; // chooses the list the line binds into
+    bool m_lockedAmountFactor = false;
+    TRoundType m_roundType = TRoundType::rtNotRounded;
+    TPlanType m_planType = TPlanType::ptAllPlanTypes;
+    bool m_defaultTagged = true;
+    bool m_noConfirmation = false;
+    bool m_subLinesLoaded = false;
+    TPriority m_priority = TPriority::priorityNone;
 };
 
 #define KV_RELATION_KIND(Class)                                                                    \

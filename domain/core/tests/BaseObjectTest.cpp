@@ -89,6 +89,51 @@ TEST_F(BaseObject, TenChangesInNestedBracketsWriteOnce)
     EXPECT_EQ(items.Rows().value(a->GetOID()).value("Text").toString(), "t");
 }
 
+// The life-cycle state, the attention states and the internal marking are each kept in no more
+// bits than their members need: every member alone, and all at once, reads back as set, and the
+// same set again writes nothing.
+TEST_F(BaseObject, EachSetOfAnObjectKeepsEveryMember)
+{
+    TTestItem *a = storedItem("A");
+    a->GetText();
+    TAttentionStates allAttention;
+    for (int m = 0; m < EnumCount<TAttentionState>; ++m) {
+        const TAttentionStates one{TAttentionState(m)};
+        a->SetAttentionStates(one);
+        EXPECT_EQ(a->GetAttentionStates(), one) << m;
+        allAttention += one;
+    }
+    a->SetAttentionStates(allAttention);
+    EXPECT_EQ(a->GetAttentionStates(), allAttention);
+    TInternalMarkingTypes allMarking;
+    for (int m = 0; m < EnumCount<TInternalMarkingType>; ++m) {
+        const TInternalMarkingTypes one{TInternalMarkingType(m)};
+        a->SetInternalMarking(one);
+        EXPECT_EQ(a->GetInternalMarking(), one) << m;
+        allMarking += one;
+    }
+    a->SetInternalMarking(allMarking);
+    EXPECT_EQ(a->GetInternalMarking(), allMarking);
+    items.ClearCalls();
+    a->SetAttentionStates(allAttention);
+    EXPECT_EQ(items.CallCount("Update"), 0);
+
+    const TBaseState stored = a->GetState();
+    TBaseState allState;
+    for (int m = 0; m <= int(TBaseStateMember::bsClearing); ++m) {
+        const auto member = TBaseStateMember(m);
+        a->SetState({member});
+        EXPECT_EQ(a->GetState(), TBaseState{member}) << m;
+        EXPECT_TRUE(a->HasState(member)) << m;
+        a->ExcludeState(member);
+        EXPECT_TRUE(a->GetState().Empty()) << m;
+        allState.Include(member);
+    }
+    a->SetState(allState);
+    EXPECT_EQ(a->GetState(), allState);
+    a->SetState(stored);
+}
+
 TEST_F(BaseObject, UnchangedValuesAndCaseOnlyUserIDChangesWriteNothing)
 {
     TTestItem *a = storedItem("ABC", "same");
