@@ -117,14 +117,7 @@ TEST_F(RelationBinding, TheFrequencyInForce)
 TEST_F(RelationBinding, WhicheverReadComesFirstEachLineAnswersForItself)
 {
     makeCustomer();
-    auto *week = static_cast<TFreqProfile *>(invSet->GetFreqProfileList()->Add());
-    week->SetUserID(QStringLiteral("WEEK"));
-    auto *freq = static_cast<TObjectFreq *>(desk->GetBaseMethod()->GetTObjectFreqList()->Add());
-    freq->SetFreqProfile(week);
-    freq->SetMultiplyDivide(3);
-    auto *info = static_cast<TServiceInfo *>(TBaseObject::CreateInstance(TServiceInfo::StaticClassInfo(), level, 0));
-    level->SetServiceInfo(info);
-    info->SetFreqProfile(TObjectType::otInventory, week);
+    TObjectFreq *freq = deskWeekly(3);
     flush();
 
     using TRead = std::function<void(TBaseRelation *)>;
@@ -257,16 +250,9 @@ TEST_F(RelationBinding, RepeatedReadsFollowEveryChangeOnTheWay)
 TEST_F(RelationBinding, KeptReadsSeeListsGainAndLoseTheirItems)
 {
     makeCustomer();
-    auto *week = static_cast<TFreqProfile *>(invSet->GetFreqProfileList()->Add());
-    week->SetUserID(QStringLiteral("WEEK"));
+    TObjectFreq *freq = deskWeekly(3);
     auto *wax = static_cast<TMethod *>(invSet->GetMethodList()->Add());
     wax->SetUserID(QStringLiteral("WAX"));
-    auto *freq = static_cast<TObjectFreq *>(desk->GetBaseMethod()->GetTObjectFreqList()->Add());
-    freq->SetFreqProfile(week);
-    freq->SetMultiplyDivide(3);
-    auto *info = static_cast<TServiceInfo *>(TBaseObject::CreateInstance(TServiceInfo::StaticClassInfo(), level, 0));
-    level->SetServiceInfo(info);
-    info->SetFreqProfile(TObjectType::otInventory, week);
     // DESK's method WAX, made and named before it joins DESK's list.
     auto *deskWax = static_cast<TObjectMethod *>(TBaseObject::CreateInstance(TObjectMethod::StaticClassInfo(), desk, 0));
     deskWax->SetMethod(wax);
