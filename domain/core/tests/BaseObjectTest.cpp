@@ -89,6 +89,22 @@ TEST_F(BaseObject, TenChangesInNestedBracketsWriteOnce)
     EXPECT_EQ(items.Rows().value(a->GetOID()).value("Text").toString(), "t");
 }
 
+// Sets each member of E alone, then all at once, through Set and reads each back through Get;
+// answers the set of all.
+template <typename E, typename TSetter, typename TGetter> TSet<E> setEachMemberThenAll(TBaseObject *A, TSetter Set, TGetter Get)
+{
+    TSet<E> all;
+    for (int m = 0; m < EnumCount<E>; ++m) {
+        const TSet<E> one{E(m)};
+        (A->*Set)(one);
+        EXPECT_EQ((A->*Get)(), one) << m;
+        all += one;
+    }
+    (A->*Set)(all);
+    EXPECT_EQ((A->*Get)(), all);
+    return all;
+}
+
 // The life-cycle state, the attention states and the internal marking are each kept in no more
 // bits than their members need: every member alone, and all at once, reads back as set, and the
 // same set again writes nothing.
@@ -96,24 +112,9 @@ TEST_F(BaseObject, EachSetOfAnObjectKeepsEveryMember)
 {
     TTestItem *a = storedItem("A");
     a->GetText();
-    TAttentionStates allAttention;
-    for (int m = 0; m < EnumCount<TAttentionState>; ++m) {
-        const TAttentionStates one{TAttentionState(m)};
-        a->SetAttentionStates(one);
-        EXPECT_EQ(a->GetAttentionStates(), one) << m;
-        allAttention += one;
-    }
-    a->SetAttentionStates(allAttention);
-    EXPECT_EQ(a->GetAttentionStates(), allAttention);
-    TInternalMarkingTypes allMarking;
-    for (int m = 0; m < EnumCount<TInternalMarkingType>; ++m) {
-        const TInternalMarkingTypes one{TInternalMarkingType(m)};
-        a->SetInternalMarking(one);
-        EXPECT_EQ(a->GetInternalMarking(), one) << m;
-        allMarking += one;
-    }
-    a->SetInternalMarking(allMarking);
-    EXPECT_EQ(a->GetInternalMarking(), allMarking);
+    const TAttentionStates allAttention =
+        setEachMemberThenAll<TAttentionState>(a, &TBaseObject::SetAttentionStates, &TBaseObject::GetAttentionStates);
+    setEachMemberThenAll<TInternalMarkingType>(a, &TBaseObject::SetInternalMarking, &TBaseObject::GetInternalMarking);
     items.ClearCalls();
     a->SetAttentionStates(allAttention);
     EXPECT_EQ(items.CallCount("Update"), 0);
