@@ -448,7 +448,7 @@ void TBaseObject::SetOID(std::int32_t Value)
     m_oid = Value;
     BindingChanged();
     if (m_uniqueIDSecond != 0 || !m_uniqueID.isEmpty())
-        m_attentionStates.Include(TAttentionState::asUniqueIDPossibleNotUnique);
+        m_attentionStates |= std::uint32_t(TAttentionStates{TAttentionState::asUniqueIDPossibleNotUnique}.Bits());
     else
         m_uniqueID = GetUniqueIDStr19();
     if (!IsPlainBaseObject() && !m_emptyInstance && GetPersistent())
@@ -669,15 +669,15 @@ void TBaseObject::SetOnNotification(TNotificationEvent Value)
 TAttentionStates TBaseObject::GetAttentionStates() const
 {
     EnsureInit();
-    return m_attentionStates;
+    return TAttentionStates::FromBits(m_attentionStates);
 }
 
 void TBaseObject::SetAttentionStates(TAttentionStates Value)
 {
     Init();
-    if (m_attentionStates == Value)
+    if (m_attentionStates == Value.Bits())
         return;
-    m_attentionStates = Value;
+    m_attentionStates = std::uint32_t(Value.Bits());
     Update();
 }
 

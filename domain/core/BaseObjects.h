@@ -131,14 +131,14 @@ public:
     std::int32_t GetExchangeIndex() const { return m_exchangeIndex; }
     void SetExchangeIndex(std::int32_t Value) { m_exchangeIndex = Value; }
 
-    TBaseState GetState() const { return m_state; }
-    void SetState(TBaseState Value) { m_state = Value; }
-    void ClearState() { m_state = {}; }
-    bool HasState(TBaseStateMember m) const { return m_state.Contains(m); }
-    void IncludeState(TBaseStateMember m) { m_state.Include(m); }
-    void ExcludeState(TBaseStateMember m) { m_state.Exclude(m); }
+    TBaseState GetState() const { return TBaseState::FromBits(m_state); }
+    void SetState(TBaseState Value) { m_state = std::uint8_t(Value.Bits()); }
+    void ClearState() { m_state = 0; }
+    bool HasState(TBaseStateMember m) const { return (m_state & stateBit(m)) != 0; }
+    void IncludeState(TBaseStateMember m) { m_state |= stateBit(m); }
+    void ExcludeState(TBaseStateMember m) { m_state &= std::uint8_t(~stateBit(m)); }
     // Persistent = bsNotPersistent absent.
-    bool GetPersistent() const { return !m_state.Contains(TBaseStateMember::bsNotPersistent); }
+    bool GetPersistent() const { return !HasState(TBaseStateMember::bsNotPersistent); }
     void SetPersistent(bool Value);
     bool GetInitializing() const { return HasState(TBaseStateMember::bsInitializing); }
     bool GetUpdating() const { return HasState(TBaseStateMember::bsUpdating); }
@@ -181,12 +181,16 @@ protected:
 
 private:
     static inline std::uint64_t s_ownerLinkStamp = 1;
-    void setMember(TBaseStateMember m, bool on) { on ? m_state.Include(m) : m_state.Exclude(m); }
+    void setMember(TBaseStateMember m, bool on) { on ? IncludeState(m) : ExcludeState(m); }
+    static constexpr std::uint8_t stateBit(TBaseStateMember m) { return std::uint8_t(1u << unsigned(m)); }
+    static_assert(unsigned(TBaseStateMember::bsClearing) < 8, "the state is kept in one byte");
 
-    // The pointer first, the small members together: every object and list carries these.
+    // The pointer first, the small members together: every object and list carries these, and
+    // the state in the one byte its members need (bit n for member n) rather than a whole set's
+    // eight, so that what follows starts a word earlier.
     mutable TProxyBase *m_proxy = nullptr;
     std::int32_t m_exchangeIndex = 0;
-    TBaseState m_state;
+    std::uint8_t m_state = 0;
     bool m_destructionDone = false;
 };
 
@@ -302,8 +306,8 @@ public:
     QString GetLinkRef3() const;
     virtual void SetLinkRef3(const QString &Value);
     // Read and written without loading or writing.
-    TInternalMarkingTypes GetInternalMarking() const { return m_internalMarking; }
-    void SetInternalMarking(TInternalMarkingTypes Value) { m_internalMarking = Value; }
+    TInternalMarkingTypes GetInternalMarking() const { return TInternalMarkingTypes::FromBits(m_internalMarking); }
+    void SetInternalMarking(TInternalMarkingTypes Value) { m_internalMarking = std::uint16_t(Value.Bits()); }
     // True when the class publishes InternalMarking.
     bool InternalMarkingIsAvailable() const;
 
@@ -514,6 +518,9 @@ private:
     bool m_updatePending = false;
     bool m_calcRelatedChangesMade = false;
     bool m_registerCalcRelatedChanges = false;
+    // The two sets in the bits their members need (bit n for member n), in the padding.
+    std::uint16_t m_internalMarking = 0;
+    static_assert(EnumCount<TInternalMarkingType> <= 16 && EnumCount<TAttentionState> <= 32);
     std::int32_t m_oid = 0;
     int m_updateCount = 0;
     // The linked partners: 0 for none, the partner itself when it is the only one (a loaded row
@@ -534,8 +541,7 @@ private:
     mutable QString m_uniqueID;
     // The UTC second of the unique ID not drawn yet; 0 once drawn or set.
     mutable std::int64_t m_uniqueIDSecond = 0;
-    TAttentionStates m_attentionStates;
-    TInternalMarkingTypes m_internalMarking;
+    std::uint32_t m_attentionStates = 0;
 };
 
 // Base of the grid objects.

@@ -136,13 +136,29 @@ void TCustomer::setBool(int I, bool Value)
     Update();
 }
 
+TCustomer::TTexts &TCustomer::texts()
+{
+    if (!m_texts)
+        m_texts = std::make_unique<TTexts>();
+    return *m_texts;
+}
+
 QString TCustomer::getText(int I) const
 {
     EnsureInit();
-    return m_texts[std::size_t(I)];
+    return m_texts ? (*m_texts)[std::size_t(I)] : QString();
 }
 
-void TCustomer::setText(int I, const QString &Value) { SetStringField(m_texts[std::size_t(I)], Value); }
+void TCustomer::setText(int I, const QString &Value)
+{
+    // An empty text on a customer without texts changes nothing (once loaded, as a set loads).
+    if (Value.isEmpty() && !m_texts) {
+        Init();
+        if (!m_texts)
+            return;
+    }
+    SetStringField(texts()[std::size_t(I)], Value);
+}
 
 #define KV_X(Name)                                                                                 \
     bool TCustomer::Get##Name() const { return getBool(bi##Name); }                               \
@@ -349,7 +365,7 @@ KV_PLAIN(std::int32_t, TrimRoundGraphicsColorBackground, m_trimRoundColorBackgro
 QString TCustomer::GetBasisRoundGraphicsText() const
 {
     EnsureInit();
-    QString &text = const_cast<TCustomer *>(this)->m_texts[tiBasisRoundGraphicsText];
+    QString &text = const_cast<TCustomer *>(this)->texts()[tiBasisRoundGraphicsText];
     if (text.isEmpty())
         text = TPDList::GetInstance()->TranslateText(QStringLiteral("B"));
     return text;
@@ -528,10 +544,11 @@ void TCustomer::AssignCustomer(TBaseObject *Source)
         m_freqSplitMD[i] = src->m_freqSplitMD[i];
         m_freqSplitFPT[i] = src->m_freqSplitFPT[i];
     }
+    TTexts &own = texts();
     for (int i = 0; i < TextCount; ++i)
-        m_texts[std::size_t(i)] = src->getText(i);
+        own[std::size_t(i)] = src->getText(i);
     for (int n = 1; n <= 5; ++n)
-        m_texts[std::size_t(tiContactName1 + n - 1)] = src->GetContactName(n); // as the source shows them
+        own[std::size_t(tiContactName1 + n - 1)] = src->GetContactName(n); // as the source shows them
     m_calcCommonAreaOnType = src->GetCalcCommonAreaOnType();
     m_calcCommonAreaType = src->GetCalcCommonAreaType();
     m_productionType = src->GetProductionType();
@@ -543,7 +560,7 @@ void TCustomer::AssignCustomer(TBaseObject *Source)
             for (int r = 1; r <= 8; ++r)
                 GetUsedTrimRounds()->SetRound(p, r, src->GetUsedTrimRounds()->GetRound(p, r));
     m_basisRoundShownInfo = src->GetBasisRoundGraphicsShownInfo();
-    m_texts[tiBasisRoundGraphicsText] = src->GetBasisRoundGraphicsText();
+    own[tiBasisRoundGraphicsText] = src->GetBasisRoundGraphicsText();
     m_basisRoundColorText = src->GetBasisRoundGraphicsColorText();
     m_basisRoundColorBackground = src->GetBasisRoundGraphicsColorBackground();
     m_trimRoundShownInfo = src->GetTrimRoundGraphicsShownInfo();

@@ -347,7 +347,11 @@ private:
     TDepartmentList *depList(TDepartmentType Type) const;
 
     std::array<bool, BoolCount> m_bools{};
-    std::array<QString, TextCount> m_texts;
+    // The customer's own texts, made when the first is set or copied: a tree load makes every
+    // customer of the tree, most of which are never opened, and the texts are two thirds of one.
+    using TTexts = std::array<QString, TextCount>;
+    std::unique_ptr<TTexts> m_texts;
+    TTexts &texts();
     TPlanType m_activePlanType = TPlanType::ptPlanType0;
     std::int32_t m_planTypeAmountUsed = 0;
     TBaseObject *m_calendarProfile = nullptr; // linked, not owned

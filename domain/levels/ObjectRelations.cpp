@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <thread>
 #include <unordered_map>
@@ -768,6 +769,35 @@ KV_BULK_POOLED(TRelationList)
 
 TBaseRelation::TBaseRelation(TBaseObject *AOwner, std::int32_t AOID) : TBaseObject(AOwner, AOID) {}
 
+struct TBaseRelation::TLookups {
+    std::uint64_t BoundEpoch = 0; // the binding epoch the last binding ended in
+    TBaseObject *LinkedRelation = nullptr; // the library object the last binding linked
+    std::uint64_t ObjectMethodEpoch = 0;
+    TBaseObject *ObjectMethodRelation = nullptr; // the reference the object method was found for
+    TObjectMethod *ObjectMethod = nullptr;
+    std::uint64_t FreqEpoch = 0;
+    TObjectMethod *FreqMethod = nullptr; // the object method the frequency was found in
+    TObjectFreq *Freq = nullptr;
+    std::uint64_t ObjectSetEpoch = 0;
+    TObjectBaseSet *ObjectSet = nullptr;
+    std::uint64_t FreqProfileEpoch = 0;
+    TFreqProfile *FreqProfile = nullptr;
+};
+
+// From the bulk pool, as the lines: a recalculation looks up every line of a tree.
+void TBaseRelation::TLookupsDeleter::operator()(TLookups *Lookups) const noexcept
+{
+    Lookups->~TLookups();
+    TBulkPool::Give(Lookups, sizeof(TLookups));
+}
+
+TBaseRelation::TLookups &TBaseRelation::lookups()
+{
+    if (!m_lookups)
+        m_lookups.reset(::new (TBulkPool::Take(sizeof(TLookups))) TLookups);
+    return *m_lookups;
+}
+
 TBaseRelation::~TBaseRelation()
 {
     m_relationList.reset();
@@ -809,11 +839,12 @@ TObjectBaseSet *TBaseRelation::ExtractObjectSet(TBaseObject *Source) const
 TObjectBaseSet *TBaseRelation::GetObjectSet()
 {
     // The walk to the set passes several links; its answer holds until one of them changes.
-    if (m_objectSetEpoch != BindingEpoch()) {
-        m_objectSet = TSharedLookups::ObjectSet(GetOwner(), GetObjectType(), [this] { return findObjectSet(); });
-        m_objectSetEpoch = BindingEpoch();
+    TLookups &kept = lookups();
+    if (kept.ObjectSetEpoch != BindingEpoch()) {
+        kept.ObjectSet = TSharedLookups::ObjectSet(GetOwner(), GetObjectType(), [this] { return findObjectSet(); });
+        kept.ObjectSetEpoch = BindingEpoch();
     }
-    return m_objectSet;
+    return kept.ObjectSet;
 }
 
 TObjectBaseSet *TBaseRelation::findObjectSet()
@@ -832,10 +863,10 @@ void TBaseRelation::InitRelation()
 {
     // Nothing the binding reads has changed since it last ran (and the line needs no loading):
     // it would find what it found then.
-    if (m_boundEpoch == BindingEpoch() && !GetState().Empty())
+    if (m_lookups && m_lookups->BoundEpoch == BindingEpoch() && !GetState().Empty())
         return;
     bind();
-    m_boundEpoch = BindingEpoch();
+    lookups().BoundEpoch = BindingEpoch();
 }
 
 void TBaseRelation::bind()
@@ -845,7 +876,7 @@ void TBaseRelation::bind()
     const TClassInfo *cls = bindingClass();
     if (set && set->GetOID() >= 0 && cls) {
         // A line still bound to the set's object it was linked with needs no new look-up.
-        if (m_relation && m_relation == m_linkedRelation && m_relation->GetOID() != -1 &&
+        if (m_relation && m_relation == lookups().LinkedRelation && m_relation->GetOID() != -1 &&
             !m_relation->GetEmptyInstance() && m_relation->OwnerRef() == set)
             return;
         // An unbound line, or one bound into another set, looks its object up in the set's sorted
@@ -861,7 +892,7 @@ void TBaseRelation::bind()
         if (!m_relation && !GetUserIDEx().isEmpty())
             m_relation = CreateEmptyObject(cls, GetUserIDEx());
         CreateAssociation(*cls, m_relation, set);
-        m_linkedRelation = m_relation && !m_relation->GetEmptyInstance() ? m_relation : nullptr;
+        lookups().LinkedRelation = m_relation && !m_relation->GetEmptyInstance() ? m_relation : nullptr;
     } else if (!m_relation) {
         m_relation = CreateEmptyObject(m_itemType == TItemType::itMethod ? &TMethod::StaticClassInfo() : nullptr,
                                        GetUserIDEx());
@@ -957,12 +988,14 @@ TObjectMethod *TBaseRelation::GetObjectMethod()
     // The epoch is taken before the look-up: one that loads or links on its way is made again at
     // the next read, whose answer then holds.
     const std::uint64_t epoch = BindingEpoch();
-    if (m_objectMethodEpoch != epoch || m_objectMethodRelation != related) {
-        m_objectMethod = findObjectMethod(related);
-        m_objectMethodRelation = related;
-        m_objectMethodEpoch = epoch;
+    TLookups &kept = lookups();
+    if (kept.ObjectMethodEpoch != epoch || kept.ObjectMethodRelation != related) {
+        TObjectMethod *method = findObjectMethod(related);
+        kept.ObjectMethod = method;
+        kept.ObjectMethodRelation = related;
+        kept.ObjectMethodEpoch = epoch;
     }
-    return m_objectMethod;
+    return kept.ObjectMethod;
 }
 
 TObjectMethod *TBaseRelation::findObjectMethod(TBaseObject *Related)
@@ -996,14 +1029,15 @@ TServiceInfo *TBaseRelation::GetServiceInfo()
 TFreqProfile *TBaseRelation::freqProfile()
 {
     // As the object set: the profile found holds until a link on the way changes.
-    if (m_freqProfileEpoch != BindingEpoch()) {
-        m_freqProfile = TSharedLookups::FreqProfile(GetOwner(), GetObjectType(), [this] {
+    TLookups &kept = lookups();
+    if (kept.FreqProfileEpoch != BindingEpoch()) {
+        kept.FreqProfile = TSharedLookups::FreqProfile(GetOwner(), GetObjectType(), [this] {
             TServiceInfo *info = GetServiceInfo();
             return info ? info->GetFreqProfile(GetObjectType()) : nullptr;
         });
-        m_freqProfileEpoch = BindingEpoch();
+        kept.FreqProfileEpoch = BindingEpoch();
     }
-    return m_freqProfile;
+    return kept.FreqProfile;
 }
 
 QString TBaseRelation::GetFreqID()
@@ -1017,17 +1051,20 @@ TObjectFreq *TBaseRelation::GetFreq()
     // Nothing changed since the last read: the binding, the object method and the frequency it
     // found all stand (what the three steps below would each confirm).
     const std::uint64_t now = BindingEpoch();
-    if (m_freqEpoch == now && m_objectMethodEpoch == now && m_boundEpoch == now && !GetState().Empty() &&
-        m_objectMethodRelation == m_relation && m_freqMethod == m_objectMethod)
-        return m_freq;
+    if (const TLookups *kept = m_lookups.get(); kept && kept->FreqEpoch == now && kept->ObjectMethodEpoch == now &&
+        kept->BoundEpoch == now && !GetState().Empty() && kept->ObjectMethodRelation == m_relation &&
+        kept->FreqMethod == kept->ObjectMethod)
+        return kept->Freq;
     TObjectMethod *method = GetObjectMethod();
     const std::uint64_t epoch = BindingEpoch();
-    if (m_freqEpoch != epoch || m_freqMethod != method) {
-        m_freq = method ? findFreq(method) : nullptr;
-        m_freqMethod = method;
-        m_freqEpoch = epoch;
+    TLookups &kept = lookups();
+    if (kept.FreqEpoch != epoch || kept.FreqMethod != method) {
+        TObjectFreq *freq = method ? findFreq(method) : nullptr;
+        kept.Freq = freq;
+        kept.FreqMethod = method;
+        kept.FreqEpoch = epoch;
     }
-    return m_freq;
+    return kept.Freq;
 }
 
 TObjectFreq *TBaseRelation::findFreq(TObjectMethod *Method)
@@ -1334,7 +1371,8 @@ void TBaseRelation::Assign(TBaseObject *Source)
 void TBaseRelation::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner && Partner == m_relation) {
-        m_linkedRelation = nullptr;
+        if (m_lookups)
+            m_lookups->LinkedRelation = nullptr;
         // Only a removal or a placeholder that received data changes the association: the link
         // made by every binding (opInsert) needs no object set.
         if (Operation == TOperation::opRemove || Operation == TOperation::opAccChange)
@@ -1348,14 +1386,15 @@ void TBaseRelation::DropReference(TBaseObject *Partner)
     TBaseObject::DropReference(Partner);
     if (Partner == m_relation)
         m_relation = nullptr;
-    if (Partner == m_linkedRelation)
-        m_linkedRelation = nullptr;
+    if (m_lookups && Partner == m_lookups->LinkedRelation)
+        m_lookups->LinkedRelation = nullptr;
 }
 
 void TBaseRelation::ClearAssociations()
 {
     TBaseObject::ClearAssociations();
-    m_linkedRelation = nullptr;
+    if (m_lookups)
+        m_lookups->LinkedRelation = nullptr;
     FreeObject(m_relation);
 }
 

@@ -223,40 +223,8 @@ private:
         return const_cast<TBaseRelation *>(this)->GetFreqText(Kind);
     }
 
-    // What a read of the related object, the object method and the frequency in force touches
-    // comes first, so that it shares the cache lines of the object's state.
     TRef m_relation; // association: a library object or a placeholder
-    std::uint64_t m_boundEpoch = 0; // the binding epoch the last binding ended in
-    // The object method behind the reference and its frequency under the profile in force, kept
-    // while no link changed (a list's membership counts as a link).
-    std::uint64_t m_objectMethodEpoch = 0;
-    TBaseObject *m_objectMethodRelation = nullptr; // the reference the object method was found for
-    TObjectMethod *m_objectMethod = nullptr;
-    std::uint64_t m_freqEpoch = 0;
-    TObjectMethod *m_freqMethod = nullptr; // the object method the frequency was found in
-    TObjectFreq *m_freq = nullptr;
-    bool m_useLocalFreq = false;
-    TFreqPeriodType m_freqPeriodType = TFreqPeriodType::fptNoPeriodType;
-    std::int32_t m_multiplyDivide = 0;
-    TPeriodType m_localFreqPeriodConnection = TPeriodType::ptNone;
-    TItemType m_itemType = TItemType::itNone; // chooses the list the line binds into
-    TBaseObject *m_linkedRelation = nullptr; // the library object the last binding linked
-    // The object set and the frequency profile as last found, kept likewise.
-    std::uint64_t m_objectSetEpoch = 0;
-    TObjectBaseSet *m_objectSet = nullptr;
-    std::uint64_t m_freqProfileEpoch = 0;
-    TFreqProfile *m_freqProfile = nullptr;
     double m_amount = 0;
-    TParameterType m_parameterType = TParameterType::ptAmount;
-    TParameterType m_parameterType2 = TParameterType::ptAmount;
-    bool m_lockedAmountFactor = false;
-    TRoundType m_roundType = TRoundType::rtNotRounded;
-    TPlanType m_planType = TPlanType::ptAllPlanTypes;
-    std::int32_t m_relationIndex = 0;
-    bool m_defaultTagged = true;
-    bool m_noConfirmation = false;
-    bool m_subLinesLoaded = false;
-    TPriority m_priority = TPriority::priorityNone;
     // What few lines carry, made when the first of it is set: most lines are loaded in bulk with
     // none of it, and a line's size is what a bulk load pays for in memory.
     struct TSeldomFields {
@@ -272,7 +240,33 @@ private:
     void setSeldom(QString TSeldomFields::*Field, const QString &Value);
     TOwned<TRelationList> m_relationList;
     std::unique_ptr<TObjectTime> m_time;
-
+    // What the look-ups of the related object, its object method and frequency, the object set
+    // and the frequency profile found, each kept while the binding epoch stands (a list's
+    // membership counts as a link). Made by the first look-up: a bulk load makes lines by the
+    // hundred thousand that nothing looks up yet, and a line's size is what it pays in memory.
+    struct TLookups;
+    struct TLookupsDeleter {
+        void operator()(TLookups *Lookups) const noexcept;
+    };
+    std::unique_ptr<TLookups, TLookupsDeleter> m_lookups;
+    TLookups &lookups();
+    // The small fields last and side by side: the floor line's own then fill the padding after
+    // them rather than a word of their own.
+    std::int32_t m_multiplyDivide = 0;
+    std::int32_t m_relationIndex = 0;
+    TParameterType m_parameterType = TParameterType::ptAmount;
+    TParameterType m_parameterType2 = TParameterType::ptAmount;
+    bool m_useLocalFreq = false;
+    TFreqPeriodType m_freqPeriodType = TFreqPeriodType::fptNoPeriodType;
+    TPeriodType m_localFreqPeriodConnection = TPeriodType::ptNone;
+    TItemType m_itemType = TItemType::itNone; // chooses the list the line binds into
+    bool m_lockedAmountFactor = false;
+    TRoundType m_roundType = TRoundType::rtNotRounded;
+    TPlanType m_planType = TPlanType::ptAllPlanTypes;
+    bool m_defaultTagged = true;
+    bool m_noConfirmation = false;
+    bool m_subLinesLoaded = false;
+    TPriority m_priority = TPriority::priorityNone;
 };
 
 #define KV_RELATION_KIND(Class)                                                                    \

@@ -89,6 +89,52 @@ TEST_F(BaseObject, TenChangesInNestedBracketsWriteOnce)
     EXPECT_EQ(items.Rows().value(a->GetOID()).value("Text").toString(), "t");
 }
 
+// Sets each member of E alone, then all at once, through Set and reads each back through Get;
+// answers the set of all.
+template <typename E, typename TSetter, typename TGetter> TSet<E> setEachMemberThenAll(TBaseObject *A, TSetter Set, TGetter Get)
+{
+    TSet<E> all;
+    for (int m = 0; m < EnumCount<E>; ++m) {
+        const TSet<E> one{E(m)};
+        (A->*Set)(one);
+        EXPECT_EQ((A->*Get)(), one) << m;
+        all += one;
+    }
+    (A->*Set)(all);
+    EXPECT_EQ((A->*Get)(), all);
+    return all;
+}
+
+// The life-cycle state, the attention states and the internal marking are each kept in no more
+// bits than their members need: every member alone, and all at once, reads back as set, and the
+// same set again writes nothing.
+TEST_F(BaseObject, EachSetOfAnObjectKeepsEveryMember)
+{
+    TTestItem *a = storedItem("A");
+    a->GetText();
+    const TAttentionStates allAttention =
+        setEachMemberThenAll<TAttentionState>(a, &TBaseObject::SetAttentionStates, &TBaseObject::GetAttentionStates);
+    setEachMemberThenAll<TInternalMarkingType>(a, &TBaseObject::SetInternalMarking, &TBaseObject::GetInternalMarking);
+    items.ClearCalls();
+    a->SetAttentionStates(allAttention);
+    EXPECT_EQ(items.CallCount("Update"), 0);
+
+    const TBaseState stored = a->GetState();
+    TBaseState allState;
+    for (int m = 0; m <= int(TBaseStateMember::bsClearing); ++m) {
+        const auto member = TBaseStateMember(m);
+        a->SetState({member});
+        EXPECT_EQ(a->GetState(), TBaseState{member}) << m;
+        EXPECT_TRUE(a->HasState(member)) << m;
+        a->ExcludeState(member);
+        EXPECT_TRUE(a->GetState().Empty()) << m;
+        allState.Include(member);
+    }
+    a->SetState(allState);
+    EXPECT_EQ(a->GetState(), allState);
+    a->SetState(stored);
+}
+
 TEST_F(BaseObject, UnchangedValuesAndCaseOnlyUserIDChangesWriteNothing)
 {
     TTestItem *a = storedItem("ABC", "same");

@@ -5,6 +5,8 @@
 #include "domain/core/CollectionModifyers.h"
 #include "domain/levels/WorkPlans.h"
 
+#include <tuple>
+
 namespace kv::test {
 namespace {
 
@@ -57,6 +59,42 @@ TEST_F(CustomersTest, NewCustomerDefaults)
     customer->SetUseOwnContactNames(true);
     EXPECT_EQ(customer->GetContactName3(), QStringLiteral("Caretaker"));
     customer->Free();
+}
+
+// A customer's texts are made with the first one set: until then each reads empty and an empty
+// one set writes nothing; a copy carries them over, and a copy of a customer without any empties
+// the copy's.
+TEST_F(CustomersTest, TextsReadEmptyUntilSetAndCopyAlong)
+{
+    using TGet = QString (TCustomer::*)() const;
+    using TSet = void (TCustomer::*)(const QString &);
+    const std::tuple<const char *, TGet, TSet> texts[] = {
+        {"Consultant", &TCustomer::GetConsultant, &TCustomer::SetConsultant},
+        {"PlanTypeName0", &TCustomer::GetPlanTypeName0, &TCustomer::SetPlanTypeName0},
+        {"TrimRoundGraphicsTextAfter", &TCustomer::GetTrimRoundGraphicsTextAfter, &TCustomer::SetTrimRoundGraphicsTextAfter},
+    };
+    for (const auto &[name, get, set] : texts) {
+        SCOPED_TRACE(name);
+        auto *customer = static_cast<TCustomer *>(topLevel(LT::ltCustomer));
+        auto *copy = static_cast<TCustomer *>(topLevel(LT::ltCustomer));
+        mappers.Update(nullptr);
+        auto *blank = make<TCustomer>(); // in no list and never written: no text asked for yet
+        EXPECT_EQ((customer->*get)(), QString());
+        const int before = writesOf(customer);
+        (customer->*set)(QString());
+        EXPECT_EQ(writesOf(customer), before);
+        (customer->*set)(QStringLiteral("Hansen"));
+        EXPECT_EQ(writesOf(customer), before + 1);
+        EXPECT_EQ((customer->*get)(), QStringLiteral("Hansen"));
+        (customer->*set)(QStringLiteral("Hansen"));
+        EXPECT_EQ(writesOf(customer), before + 1);
+
+        copy->AssignCustomer(customer);
+        EXPECT_EQ((copy->*get)(), QStringLiteral("Hansen"));
+        copy->AssignCustomer(blank);
+        EXPECT_EQ((copy->*get)(), QString());
+        EXPECT_EQ((blank->*get)(), QString());
+    }
 }
 
 TEST_F(CustomersTest, FreqSplitMarksPlansRoundsPerYearOnlySaves)

@@ -117,6 +117,21 @@ protected:
         flush();
     }
 
+    // DESK Times a week under the profile WEEK, which the level's service information names for
+    // inventory; answers DESK's frequency.
+    TObjectFreq *deskWeekly(int Times)
+    {
+        auto *week = static_cast<TFreqProfile *>(invSet->GetFreqProfileList()->Add());
+        week->SetUserID(QStringLiteral("WEEK"));
+        auto *freq = static_cast<TObjectFreq *>(desk->GetBaseMethod()->GetTObjectFreqList()->Add());
+        freq->SetFreqProfile(week);
+        freq->SetMultiplyDivide(Times);
+        auto *info = static_cast<TServiceInfo *>(TBaseObject::CreateInstance(TServiceInfo::StaticClassInfo(), level, 0));
+        level->SetServiceInfo(info);
+        info->SetFreqProfile(TObjectType::otInventory, week);
+        return freq;
+    }
+
     // A new line of the inventory list of Owner, bound to UserID as an object.
     TBaseRelation *newLine(TObjectRelation *Owner, const QString &UserID)
     {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <tuple>
+#include <vector>
 
 namespace kv::test {
 namespace {
@@ -110,6 +111,55 @@ TEST_F(RelationBinding, TheFrequencyInForce)
     inForce();
 }
 
+// What a line's look-ups found is kept apart from its stored fields and made by its first look-up:
+// lines made side by side and read only afterwards, as a bulk load leaves them, answer alike
+// whichever read comes first, and none answers from what another line found.
+TEST_F(RelationBinding, WhicheverReadComesFirstEachLineAnswersForItself)
+{
+    makeCustomer();
+    TObjectFreq *freq = deskWeekly(3);
+    flush();
+
+    using TRead = std::function<void(TBaseRelation *)>;
+    const std::pair<const char *, TRead> firstReads[] = {
+        {"relation", [](TBaseRelation *L) { L->GetRelation(); }},
+        {"object set", [](TBaseRelation *L) { L->GetObjectSet(); }},
+        {"object method", [](TBaseRelation *L) { L->GetObjectMethod(); }},
+        {"frequency", [](TBaseRelation *L) { L->GetFreq(); }},
+        {"frequency profile", [](TBaseRelation *L) { L->GetFreqID(); }},
+        {"frequency in force", [](TBaseRelation *L) { L->GetActiveFreq(); }},
+    };
+    // A line named like no object, between the others: its answers must not leak to them.
+    TBaseRelation *stranger = newLine(level, QStringLiteral("LAMP"));
+    std::vector<TBaseRelation *> lines;
+    for (std::size_t i = 0; i < std::size(firstReads); ++i)
+        lines.push_back(newLine(level, QStringLiteral("DESK")));
+    EXPECT_NE(stranger->GetObjectMethod(), desk->GetBaseMethod());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(firstReads[i].first);
+        TBaseRelation *line = lines[i];
+        firstReads[i].second(line);
+        EXPECT_EQ(line->GetRelation(), desk);
+        EXPECT_EQ(line->GetObjectSet(), invSet);
+        EXPECT_EQ(line->GetObjectMethod(), desk->GetBaseMethod());
+        EXPECT_EQ(line->GetFreq(), freq);
+        EXPECT_EQ(line->GetFreqID(), QStringLiteral("WEEK"));
+        EXPECT_EQ(line->GetActiveMultiplyDivide(), 3);
+    }
+    EXPECT_EQ(stranger->GetRelation()->GetOID(), -1);
+    EXPECT_EQ(stranger->GetFreq(), nullptr);
+
+    // The related object gone, every line answers a placeholder of its own user ID.
+    desk->Delete();
+    desk = nullptr;
+    for (TBaseRelation *line : lines) {
+        ASSERT_NE(line->GetRelation(), nullptr);
+        EXPECT_EQ(line->GetRelation()->GetOID(), -1);
+        EXPECT_EQ(line->GetRelation()->GetUserIDEx(), QStringLiteral("DESK"));
+        EXPECT_EQ(line->GetFreq(), nullptr);
+    }
+}
+
 // Formula, tagging and the two group texts: each set writes once when it changes and never when it
 // does not; the change event of the related object fires on SetRelation.
 TEST_F(RelationBinding, TheTextsOfALineAndItsChangeEvent)
@@ -200,16 +250,9 @@ TEST_F(RelationBinding, RepeatedReadsFollowEveryChangeOnTheWay)
 TEST_F(RelationBinding, KeptReadsSeeListsGainAndLoseTheirItems)
 {
     makeCustomer();
-    auto *week = static_cast<TFreqProfile *>(invSet->GetFreqProfileList()->Add());
-    week->SetUserID(QStringLiteral("WEEK"));
+    TObjectFreq *freq = deskWeekly(3);
     auto *wax = static_cast<TMethod *>(invSet->GetMethodList()->Add());
     wax->SetUserID(QStringLiteral("WAX"));
-    auto *freq = static_cast<TObjectFreq *>(desk->GetBaseMethod()->GetTObjectFreqList()->Add());
-    freq->SetFreqProfile(week);
-    freq->SetMultiplyDivide(3);
-    auto *info = static_cast<TServiceInfo *>(TBaseObject::CreateInstance(TServiceInfo::StaticClassInfo(), level, 0));
-    level->SetServiceInfo(info);
-    info->SetFreqProfile(TObjectType::otInventory, week);
     // DESK's method WAX, made and named before it joins DESK's list.
     auto *deskWax = static_cast<TObjectMethod *>(TBaseObject::CreateInstance(TObjectMethod::StaticClassInfo(), desk, 0));
     deskWax->SetMethod(wax);
