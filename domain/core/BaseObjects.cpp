@@ -362,12 +362,17 @@ void TBaseObject::destroyProtocol(bool fullClass)
         std::rethrow_exception(failure);
 }
 
+TObjectFactory ObjectFactoryOf(const TClassInfo *AClass)
+{
+    return AClass && AClass->Factory && AClass->InheritsFrom(&TBaseObject::StaticClassInfo()) ? AClass->Factory
+                                                                                                : nullptr;
+}
+
 TOwned<TBaseObject> MakeObjectOf(const TClassInfo *AClass)
 {
-    if (!AClass || !AClass->Factory || !AClass->InheritsFrom(&TBaseObject::StaticClassInfo()))
-        return nullptr;
+    const TObjectFactory factory = ObjectFactoryOf(AClass);
     // The factory of a TBaseObject class makes an object of that class.
-    return TOwned<TBaseObject>(static_cast<TBaseObject *>(AClass->Factory()));
+    return TOwned<TBaseObject>(factory ? static_cast<TBaseObject *>(factory()) : nullptr);
 }
 
 TProxyBase &TBaseObject::GetProxy(const TClassInfo &AClass)
@@ -448,7 +453,7 @@ void TBaseObject::SetOID(std::int32_t Value)
     m_oid = Value;
     BindingChanged();
     if (m_uniqueIDSecond != 0 || !m_uniqueID.isEmpty())
-        m_attentionStates |= std::uint32_t(TAttentionStates{TAttentionState::asUniqueIDPossibleNotUnique}.Bits());
+        m_attentionStates.Include(TAttentionState::asUniqueIDPossibleNotUnique);
     else
         m_uniqueID = GetUniqueIDStr19();
     if (!IsPlainBaseObject() && !m_emptyInstance && GetPersistent())
@@ -669,15 +674,15 @@ void TBaseObject::SetOnNotification(TNotificationEvent Value)
 TAttentionStates TBaseObject::GetAttentionStates() const
 {
     EnsureInit();
-    return TAttentionStates::FromBits(m_attentionStates);
+    return TAttentionStates::FromBits(m_attentionStates.Bits());
 }
 
 void TBaseObject::SetAttentionStates(TAttentionStates Value)
 {
     Init();
-    if (m_attentionStates == Value.Bits())
+    if (m_attentionStates.Bits() == Value.Bits())
         return;
-    m_attentionStates = std::uint32_t(Value.Bits());
+    m_attentionStates = decltype(m_attentionStates)::FromBits(Value.Bits());
     Update();
 }
 

@@ -131,12 +131,12 @@ public:
     std::int32_t GetExchangeIndex() const { return m_exchangeIndex; }
     void SetExchangeIndex(std::int32_t Value) { m_exchangeIndex = Value; }
 
-    TBaseState GetState() const { return TBaseState::FromBits(m_state); }
-    void SetState(TBaseState Value) { m_state = std::uint8_t(Value.Bits()); }
-    void ClearState() { m_state = 0; }
-    bool HasState(TBaseStateMember m) const { return (m_state & stateBit(m)) != 0; }
-    void IncludeState(TBaseStateMember m) { m_state |= stateBit(m); }
-    void ExcludeState(TBaseStateMember m) { m_state &= std::uint8_t(~stateBit(m)); }
+    TBaseState GetState() const { return TBaseState::FromBits(m_state.Bits()); }
+    void SetState(TBaseState Value) { m_state = TCompactState::FromBits(Value.Bits()); }
+    void ClearState() { m_state = {}; }
+    bool HasState(TBaseStateMember m) const { return m_state.Contains(m); }
+    void IncludeState(TBaseStateMember m) { m_state.Include(m); }
+    void ExcludeState(TBaseStateMember m) { m_state.Exclude(m); }
     // Persistent = bsNotPersistent absent.
     bool GetPersistent() const { return !HasState(TBaseStateMember::bsNotPersistent); }
     void SetPersistent(bool Value);
@@ -182,7 +182,7 @@ protected:
 private:
     static inline std::uint64_t s_ownerLinkStamp = 1;
     void setMember(TBaseStateMember m, bool on) { on ? IncludeState(m) : ExcludeState(m); }
-    static constexpr std::uint8_t stateBit(TBaseStateMember m) { return std::uint8_t(1u << unsigned(m)); }
+    using TCompactState = TSet<TBaseStateMember, std::uint8_t>;
     static_assert(unsigned(TBaseStateMember::bsClearing) < 8, "the state is kept in one byte");
 
     // The pointer first, the small members together: every object and list carries these, and
@@ -190,7 +190,7 @@ private:
     // eight, so that what follows starts a word earlier.
     mutable TProxyBase *m_proxy = nullptr;
     std::int32_t m_exchangeIndex = 0;
-    std::uint8_t m_state = 0;
+    TCompactState m_state;
     bool m_destructionDone = false;
 };
 
@@ -306,8 +306,8 @@ public:
     QString GetLinkRef3() const;
     virtual void SetLinkRef3(const QString &Value);
     // Read and written without loading or writing.
-    TInternalMarkingTypes GetInternalMarking() const { return TInternalMarkingTypes::FromBits(m_internalMarking); }
-    void SetInternalMarking(TInternalMarkingTypes Value) { m_internalMarking = std::uint16_t(Value.Bits()); }
+    TInternalMarkingTypes GetInternalMarking() const { return TInternalMarkingTypes::FromBits(m_internalMarking.Bits()); }
+    void SetInternalMarking(TInternalMarkingTypes Value) { m_internalMarking = decltype(m_internalMarking)::FromBits(Value.Bits()); }
     // True when the class publishes InternalMarking.
     bool InternalMarkingIsAvailable() const;
 
@@ -519,7 +519,7 @@ private:
     bool m_calcRelatedChangesMade = false;
     bool m_registerCalcRelatedChanges = false;
     // The two sets in the bits their members need (bit n for member n), in the padding.
-    std::uint16_t m_internalMarking = 0;
+    TSet<TInternalMarkingType, std::uint16_t> m_internalMarking;
     static_assert(EnumCount<TInternalMarkingType> <= 16 && EnumCount<TAttentionState> <= 32);
     std::int32_t m_oid = 0;
     int m_updateCount = 0;
@@ -541,7 +541,7 @@ private:
     mutable QString m_uniqueID;
     // The UTC second of the unique ID not drawn yet; 0 once drawn or set.
     mutable std::int64_t m_uniqueIDSecond = 0;
-    std::uint32_t m_attentionStates = 0;
+    TSet<TAttentionState, std::uint32_t> m_attentionStates;
 };
 
 // Base of the grid objects.
@@ -576,8 +576,10 @@ private:
 
 static_assert(FreedByFreeOnly<TBaseObject> && FreedByFreeOnly<TBaseObjectEx> && FreedByFreeOnly<TSingleObject>);
 
-// A new object of AClass made by its factory (the caller owns it); nullptr when AClass has no
-// factory or is no TBaseObject class.
+// The factory that makes objects of AClass; nullptr when AClass has none or is no TBaseObject class.
+TObjectFactory ObjectFactoryOf(const TClassInfo *AClass);
+// A new object of AClass made by its factory (the caller owns it); nullptr when ObjectFactoryOf
+// has none.
 TOwned<TBaseObject> MakeObjectOf(const TClassInfo *AClass);
 
 template <typename F>

@@ -145,8 +145,7 @@ TBaseObject *TMemoryProxy::newObject(std::int32_t AOID)
     const TClassInfo *cls = GetObjectClass();
     if (cls != m_madeClass) {
         m_madeClass = cls;
-        // What MakeObjectOf makes: an object of a TBaseObject class with a factory.
-        m_factory = cls && cls->Factory && cls->InheritsFrom(&TBaseObject::StaticClassInfo()) ? cls->Factory : nullptr;
+        m_factory = ObjectFactoryOf(cls);
     }
     TBaseObject *obj = m_factory ? static_cast<TBaseObject *>(m_factory()) : nullptr; // the identity map takes it
     if (!obj)
