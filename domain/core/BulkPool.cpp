@@ -41,23 +41,17 @@ public:
         if (steps >= kSizes)
             return ::operator new(Size);
         std::lock_guard lock(m_lock);
+        ++m_live;
         if (TFree *block = m_free[steps]) {
             m_free[steps] = block->Next;
-            ++m_live;
             return block;
         }
         const std::size_t bytes = steps * kStep;
-        if (m_left < bytes) {
-            if (m_chunk + 1 >= m_chunks.size())
-                m_chunks.push_back(std::make_unique_for_overwrite<std::max_align_t[]>(kChunk / sizeof(std::max_align_t)));
-            ++m_chunk;
-            m_next = reinterpret_cast<unsigned char *>(m_chunks[m_chunk].get());
-            m_left = kChunk;
-        }
+        if (m_left < bytes)
+            nextChunk();
         void *block = m_next;
         m_next += bytes;
         m_left -= bytes;
-        ++m_live;
         return block;
     }
     void Give(void *Block, std::size_t Size) noexcept
@@ -77,6 +71,16 @@ public:
     }
 
 private:
+    // Apart from Take, whose every call would otherwise pay for the registers this path needs.
+    [[gnu::noinline]] void nextChunk()
+    {
+        if (m_chunk + 1 >= m_chunks.size())
+            m_chunks.push_back(std::make_unique_for_overwrite<std::max_align_t[]>(kChunk / sizeof(std::max_align_t)));
+        ++m_chunk;
+        m_next = reinterpret_cast<unsigned char *>(m_chunks[m_chunk].get());
+        m_left = kChunk;
+    }
+
     struct TFree {
         TFree *Next;
     };
@@ -110,10 +114,18 @@ private:
     std::size_t m_live = 0;
 };
 
+// Made before any dynamic initialization and never destroyed (see the ownership note), so that
+// no call asks whether it is made yet.
+union TPoolHolder {
+    constexpr TPoolHolder() : Pool() {}
+    ~TPoolHolder() {}
+    TBlockChunks Pool;
+};
+constinit TPoolHolder g_pool;
+
 TBlockChunks &chunks()
 {
-    static auto *pool = new TBlockChunks;
-    return *pool;
+    return g_pool.Pool;
 }
 
 } // namespace

@@ -234,9 +234,9 @@ private:
     public:
         void push_back(const TCallRecord &Record)
         {
-            if (m_size == m_blocks.size() * kBlock)
-                m_blocks.push_back(std::make_unique_for_overwrite<TCallRecord[]>(kBlock));
-            m_blocks[m_size / kBlock][m_size % kBlock] = Record;
+            if (m_next == m_blockEnd)
+                addBlock();
+            *m_next++ = Record;
             ++m_size;
         }
         const TCallRecord &operator[](std::size_t I) const { return m_blocks[I / kBlock][I % kBlock]; }
@@ -245,6 +245,7 @@ private:
         {
             m_blocks.clear();
             m_size = 0;
+            m_next = m_blockEnd = nullptr;
         }
         // The number of records for which Match holds.
         template <typename F> int count(F &&Match) const
@@ -256,9 +257,16 @@ private:
         }
 
     private:
+        void addBlock()
+        {
+            m_blocks.push_back(std::make_unique_for_overwrite<TCallRecord[]>(kBlock));
+            m_next = m_blocks.back().get();
+            m_blockEnd = m_next + kBlock;
+        }
         static constexpr std::size_t kBlock = 4096;
         std::vector<std::unique_ptr<TCallRecord[]>> m_blocks;
         std::size_t m_size = 0;
+        TCallRecord *m_next = nullptr, *m_blockEnd = nullptr; // where the next record goes in the last block
     };
     TCallLog m_log;
     std::vector<std::pair<QString, QString>> m_callTexts; // join and condition of the calls that have them
