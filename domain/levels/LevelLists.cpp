@@ -29,8 +29,10 @@
 #include <chrono>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 namespace kv {
 
@@ -111,9 +113,18 @@ TKeyCell integerKey(const QVariant &Value, std::int32_t &Key)
 // cells that are not plain integers keep the table's own search.
 struct TLevelListDBTables::TKeyIndex {
     enum class TState { Unbuilt, Built, Unusable };
+    // Where the rows of one parent key lie in ChildOrder: [First, End).
+    struct TRun {
+        int First = 0, End = 0;
+    };
     TState ChildState = TState::Unbuilt;
-    // Built: every key of table 1; Unusable: the keys searched so far.
-    std::unordered_map<std::int32_t, std::vector<int>> Children;
+    // Built: the rows of table 1 by parent key, each key's rows together and in table order, and
+    // where each key's rows lie (the rows of a load mostly come ordered by parent already, so a key
+    // is looked up once per run of rows rather than once per row).
+    std::vector<int> ChildOrder;
+    std::unordered_map<std::int32_t, TRun> ChildRuns;
+    // Unusable: the keys searched so far.
+    std::unordered_map<std::int32_t, std::vector<int>> Searched;
     TState ParentState = TState::Unbuilt;
     const TDataBaseTable *Parents = nullptr; // the table ParentFlags describes
     std::unordered_map<std::int32_t, std::uint8_t> ParentFlags; // bit 0 a child, bit 1 a room or room part
@@ -126,15 +137,35 @@ struct TLevelListDBTables::TKeyIndex {
         const int col = Levels.FieldIndexByName(QStringLiteral("Previous"));
         if (col < 0)
             return; // no row has a parent key
-        Children.reserve(std::size_t(Levels.RowCount()));
-        for (int r = 0, n = Levels.RowCount(); r < n; ++r) {
+        const int n = Levels.RowCount();
+        std::vector<TRun *> runOf(std::size_t(n), nullptr); // nullptr: a row without a parent key
+        ChildRuns.reserve(std::size_t(n));
+        TRun *run = nullptr;
+        std::int32_t runKey = 0;
+        for (int r = 0; r < n; ++r) {
             std::int32_t key = 0;
             switch (integerKey(Levels.Row(r).Values[std::size_t(col)].Value, key)) {
-            case TKeyCell::Key: Children[key].push_back(r); break;
+            case TKeyCell::Key:
+                if (!run || key != runKey) {
+                    run = &ChildRuns[key];
+                    runKey = key;
+                }
+                ++run->End; // counted here, placed below
+                runOf[std::size_t(r)] = run;
+                break;
             case TKeyCell::None: break;
-            case TKeyCell::Other: Children.clear(); ChildState = TState::Unusable; return;
+            case TKeyCell::Other: ChildRuns.clear(); ChildState = TState::Unusable; return;
             }
         }
+        int next = 0;
+        for (auto &[key, keyRun] : ChildRuns) {
+            keyRun.First = next;
+            next += std::exchange(keyRun.End, next);
+        }
+        ChildOrder.resize(std::size_t(next));
+        for (int r = 0; r < n; ++r)
+            if (TRun *keyRun = runOf[std::size_t(r)])
+                ChildOrder[std::size_t(keyRun->End++)] = r;
     }
 
     // Worth a pass over Parents when the load builds a good share of its levels: a floor's rooms
@@ -182,19 +213,23 @@ TLevelListDBTables::TLevelListDBTables() : m_index(std::make_unique<TKeyIndex>()
 
 TLevelListDBTables::~TLevelListDBTables() = default;
 
-const std::vector<int> &TLevelListDBTables::ChildRows(std::int32_t Parent)
+std::span<const int> TLevelListDBTables::ChildRows(std::int32_t Parent)
 {
-    static const std::vector<int> none;
     TKeyIndex &index = *m_index;
     TDataBaseTable &levels = Table(1);
     if (index.ChildState == TKeyIndex::TState::Unbuilt)
         index.buildChildren(levels);
-    if (const auto it = index.Children.find(Parent); it != index.Children.end())
+    if (index.ChildState == TKeyIndex::TState::Built) {
+        const auto it = index.ChildRuns.find(Parent);
+        if (it == index.ChildRuns.end())
+            return {};
+        return std::span<const int>(index.ChildOrder).subspan(std::size_t(it->second.First),
+                                                                std::size_t(it->second.End - it->second.First));
+    }
+    if (const auto it = index.Searched.find(Parent); it != index.Searched.end())
         return it->second;
-    if (index.ChildState == TKeyIndex::TState::Built)
-        return none;
     // Map entries keep their place while others are added, so a caller may go on iterating.
-    std::vector<int> &rows = index.Children[Parent];
+    std::vector<int> &rows = index.Searched[Parent];
     const QString previous = QStringLiteral("Previous");
     for (int r = levels.FindFirstRow(Parent, {}, {}, previous); r >= 0; r = levels.FindNextRow(r, Parent, {}, {}, previous))
         rows.push_back(r);

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace kv {
@@ -27,9 +28,9 @@ public:
     void SetShared(int Number, TDataBaseTable *Table) { m_shared[std::size_t(Number)] = Table; }
     // Positions of the columns the loader reads from table 1, found once per load (empty until then).
     std::vector<int> &LevelColumns() { return m_levelColumns; }
-    // The rows of table 1 whose Previous is Parent, in the order the loader builds them. The
-    // reference stays valid for the load.
-    const std::vector<int> &ChildRows(std::int32_t Parent);
+    // The rows of table 1 whose Previous is Parent, in the order the loader builds them; the rows
+    // answered stay valid for the load.
+    std::span<const int> ChildRows(std::int32_t Parent);
     // What the parents table Parents says of the level OID: that it has children at all, that
     // some of them are rooms or room parts.
     bool HasChildren(TDataBaseTable &Parents, std::int32_t OID);
