@@ -417,6 +417,10 @@ TRelationKindMappers *TRelationLoadScope::Current()
     return t_loadScope ? &t_loadScope->m_mappers : nullptr;
 }
 
+namespace {
+const TBaseRelation::TRowValues kRowDefaults{}; // what a row's missing or unknown values become
+} // namespace
+
 // Reads rows of a table of lines into new relations, each inside its init bracket so that nothing
 // is written. The mappers are those of the load scope that stands, else the loader's own.
 class TRelationRowLoader {
@@ -446,6 +450,7 @@ private:
 
     const TDataBaseTable &m_table;
     const TRelationColumns &m_columns;
+    TBaseRelation::TRowValues m_values; // the row being read
     TRelationKindMappers m_own;
     TRelationKindMappers &m_mappers;
 };
@@ -468,19 +473,22 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, TBaseO
             relation->SetUserIDEx(*id);
         else
             relation->SetUserIDEx(textAt(T, Row, C.IDTxt));
-        TBaseRelation::TRowValues v;
-        v.PlanType = checkedEnum(intAt(T, Row, C.PlanType, int(v.PlanType)), v.PlanType);
-        v.ItemType = checkedEnum(intAt(T, Row, C.ItemType), v.ItemType);
+        // One record serves every row: each field is set anew from the row, the defaults taken from
+        // a fresh record; the seldom texts are set for every row by a table that has their columns.
+        TBaseRelation::TRowValues &v = m_values;
+        const TBaseRelation::TRowValues &d = kRowDefaults;
+        v.PlanType = checkedEnum(intAt(T, Row, C.PlanType, int(d.PlanType)), d.PlanType);
+        v.ItemType = checkedEnum(intAt(T, Row, C.ItemType), d.ItemType);
         v.Amount = floatAt(T, Row, C.Amount);
         v.LockedAmountFactor = boolAt(T, Row, C.LockedAmountFactor);
         v.ParameterType = checkedEnum(intAt(T, Row, C.ParameterType, int(relation->GetParameterTypeEx())),
                                       relation->GetParameterTypeEx());
-        v.RoundType = checkedEnum(intAt(T, Row, C.RoundType), v.RoundType);
+        v.RoundType = checkedEnum(intAt(T, Row, C.RoundType), d.RoundType);
         v.UseLocalFreq = boolAt(T, Row, C.UseLocalFreq);
         v.MultiplyDivide = intAt(T, Row, C.MultiplyDivide);
-        v.FreqPeriodType = checkedEnum(intAt(T, Row, C.FreqPeriodType), v.FreqPeriodType);
-        v.LocalFreqPeriodConnection = checkedEnum(intAt(T, Row, C.LocalFreqPeriodConnection), v.LocalFreqPeriodConnection);
-        v.ParameterType2 = checkedEnum(intAt(T, Row, C.ParameterType2), v.ParameterType2);
+        v.FreqPeriodType = checkedEnum(intAt(T, Row, C.FreqPeriodType), d.FreqPeriodType);
+        v.LocalFreqPeriodConnection = checkedEnum(intAt(T, Row, C.LocalFreqPeriodConnection), d.LocalFreqPeriodConnection);
+        v.ParameterType2 = checkedEnum(intAt(T, Row, C.ParameterType2), d.ParameterType2);
         // The seldom texts are read only from the columns a table has: most have none of them.
         const auto seldomText = [&](QString &Value, int Col) {
             if (Col >= 0)
@@ -494,7 +502,7 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, TBaseO
         }
         v.DefaultTagged = boolAt(T, Row, C.DefaultTagged, true);
         v.NoConfirmation = boolAt(T, Row, C.NoConfirmation);
-        v.Priority = checkedEnum(intAt(T, Row, C.Priority), v.Priority);
+        v.Priority = checkedEnum(intAt(T, Row, C.Priority), d.Priority);
         relation->storeValues(v);
         if (TFloorRelation *floor = TRelationKindMappers::asFloor(kind, relation))
             floor->LoadFloorRelatedType(checkedEnum(intAt(T, Row, C.FloorRelatedType), TModelFloorType::mftNo));
