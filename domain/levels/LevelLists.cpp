@@ -772,6 +772,12 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
     const bool isNew = !level;
     if (!level)
         level = static_cast<TLevel *>(proxy.CreateInstance(idx));
+    // The record of table Number keyed by the row's Key column; a key up to 0 names none, which
+    // the record's table is not asked for.
+    auto record = [&](auto Add, int Number, TLevelColumn Key) -> TBaseObject * {
+        const std::int32_t key = integer(Key);
+        return key > 0 ? Add(Tables.Table(Number), key, level) : nullptr;
+    };
 
     level->BeginInit();
     bool hasChildren = false;
@@ -810,8 +816,8 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
         level->m_cobt = flag(lcCalcObjectBasedTime);
         level->m_cabt = flag(lcCalcAreaBasedTime);
         level->m_csbt = flag(lcCalcSimpleBasedTime);
-        level->loadRecord(level->m_parameterInfo, TParameterInfo::AddParameterInfoFromDBTable(Tables.Table(12), integer(lcParameterInfoIDX), level));
-        level->loadRecord(level->m_isoInfo, TISOInfo::AddISOInfoFromDBTable(Tables.Table(14), integer(lcISOInfoIDX), level));
+        level->loadRecord(level->m_parameterInfo, record(&TParameterInfo::AddParameterInfoFromDBTable, 12, lcParameterInfoIDX));
+        level->loadRecord(level->m_isoInfo, record(&TISOInfo::AddISOInfoFromDBTable, 14, lcISOInfoIDX));
         level->SetCreateDateTime(dateTime(lcInsertDateTime));
         level->SetChangeDateTime(dateTime(lcChangeDateTime));
         level->m_sortIndex = integer(lcSortIndex);
@@ -823,9 +829,9 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
         level->m_contactDataExist = dataExistOf(integer(lcContactDataExist));
         level->m_drawingDataExist = dataExistOf(integer(lcDrawingDataExist));
         level->m_extDrawingDataExist = dataExistOf(integer(lcExtDrawingDataExist));
-        level->loadRecord(level->m_usedTrimRounds, TTrimInfo::AddTrimInfoFromDBTable(Tables.Table(15), integer(lcUsedTrimInfoIDX), level));
-        level->loadRecord(level->m_doStdOnTrimRounds, TTrimInfo2::AddTrimInfoFromDBTable(Tables.Table(16), integer(lcDoStdTrimInfoIDX), level));
-        level->loadRecord(level->m_wpParameterInfo, TWPParameterInfo::AddWPParameterInfoFromDBTable(Tables.Table(13), integer(lcWPParameterInfoIDX), level));
+        level->loadRecord(level->m_usedTrimRounds, record(&TTrimInfo::AddTrimInfoFromDBTable, 15, lcUsedTrimInfoIDX));
+        level->loadRecord(level->m_doStdOnTrimRounds, record(&TTrimInfo2::AddTrimInfoFromDBTable, 16, lcDoStdTrimInfoIDX));
+        level->loadRecord(level->m_wpParameterInfo, record(&TWPParameterInfo::AddWPParameterInfoFromDBTable, 13, lcWPParameterInfoIDX));
         level->m_hygienicRoomTypeIDX = integer(lcHygienicRoomTypeIDX);
         level->m_height = real(lcHeight);
         level->m_wallPercentage = real(lcWallPercentage);
