@@ -918,7 +918,7 @@ std::vector<double> TCalcElements::GetMaxAvgDailyFactors(const std::vector<TFact
     const auto inRange = [](const TFactorKey &K) {
         return Ord(K.ObjectType) >= 0 && Ord(K.ObjectType) < Objects && Ord(K.WorkType) >= 0 && Ord(K.WorkType) < Works;
     };
-    // Whether an object type has a work type, asked once per pair (the answer is a list made anew).
+    // Whether an object type has a work type, asked once per pair.
     std::array<signed char, Objects * Works> has;
     has.fill(-1);
     const auto counts = [&](const TFactorKey &K) {
