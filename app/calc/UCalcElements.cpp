@@ -297,6 +297,8 @@ void TCalcElements::prefetchRowsAhead(int Index, bool TimeMode) const
 
 void TCalcElements::InitElements()
 {
+    for (std::unique_ptr<TCalcElement> &row : m_rows)
+        m_spareRows.push_back(std::move(row));
     m_rows.clear();
     m_deleted.clear();
     AddSectionRows();
@@ -309,11 +311,23 @@ void TCalcElements::Reset()
     InitElements();
 }
 
+std::unique_ptr<TCalcElement> TCalcElements::newRow()
+{
+    if (m_spareRows.empty())
+        return std::make_unique<TCalcElement>(this);
+    std::unique_ptr<TCalcElement> row = std::move(m_spareRows.back());
+    m_spareRows.pop_back();
+    row->m_owner = this;
+    row->InitValues();
+    row->m_occurrenceHints.fill(TCalcElement::kNoHint);
+    return row;
+}
+
 void TCalcElements::AddSectionRows()
 {
     for (TObjectType type : SectionOrder)
         for (TItemType item : {TItemType::itHeader, TItemType::itSpace}) {
-            auto row = std::make_unique<TCalcElement>(this);
+            std::unique_ptr<TCalcElement> row = newRow();
             row->ItemType = item;
             row->ObjectType = type;
             row->OID = 0;
@@ -404,7 +418,7 @@ void TCalcElements::PutElement(bool Insert, int Index, const TElementInput &Inpu
     if (Insert) {
         if (Index < 0 || Index > Count())
             return;
-        row = m_rows.insert(m_rows.begin() + Index, std::make_unique<TCalcElement>(this))->get();
+        row = m_rows.insert(m_rows.begin() + Index, newRow())->get();
     } else if (!(row = GetElement(Index))) {
         return;
     }
@@ -904,7 +918,7 @@ std::vector<double> TCalcElements::GetMaxAvgDailyFactors(const std::vector<TFact
     const auto inRange = [](const TFactorKey &K) {
         return Ord(K.ObjectType) >= 0 && Ord(K.ObjectType) < Objects && Ord(K.WorkType) >= 0 && Ord(K.WorkType) < Works;
     };
-    // Whether an object type has a work type, asked once per pair (the answer is a list made anew).
+    // Whether an object type has a work type, asked once per pair.
     std::array<signed char, Objects * Works> has;
     has.fill(-1);
     const auto counts = [&](const TFactorKey &K) {

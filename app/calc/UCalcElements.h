@@ -118,8 +118,9 @@ private:
     std::int32_t m_globalFreqCount = 0;
     TFreqPeriodType m_globalFreqKind = TFreqPeriodType::fptNoPeriodType;
     // Per period state 0 to 9: where the model last found this row's occurrences (only a hint).
-    std::array<std::uint16_t, 10> m_occurrenceHints{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
-                                                    0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    static constexpr std::uint16_t kNoHint = 0xFFFF;
+    std::array<std::uint16_t, 10> m_occurrenceHints{kNoHint, kNoHint, kNoHint, kNoHint, kNoHint,
+                                                    kNoHint, kNoHint, kNoHint, kNoHint, kNoHint};
 };
 
 // The inputs of one row as the adders and loaders give them.
@@ -359,8 +360,14 @@ private:
     // GetAmount of Row with its owner's index already looked up (-1: none).
     double rowAmount(const TCalcElement &Row, int Owner) const;
 
+    // A row as a new one is: one a reset let go, made fresh, or else a new one.
+    std::unique_ptr<TCalcElement> newRow();
+
     TCalcModel *m_model;
     std::vector<std::unique_ptr<TCalcElement>> m_rows;
+    // The rows of the last reset: a customer recalculation resets the model for every level and
+    // plan type, and a row is a kilobyte in the heap.
+    std::vector<std::unique_ptr<TCalcElement>> m_spareRows;
     std::vector<TDeletedRecord> m_deleted;
     std::int32_t m_newRecCounter = -1;
     std::int32_t m_floorPos = -1;

@@ -64,7 +64,7 @@ void restoreOldValues(TTimeCostPTList &List)
 }
 
 // TSFObjFuncs::ObjectTypeHasWorkType from a table made once: the sums of every level and
-// department ask it per key, and it builds a list per question.
+// department ask it per key, and the table is a read where the question is a call into the shell.
 bool hasWorkType(int ObjectType, int WorkType)
 {
     constexpr int kObjectTypes = 8, kWorkTypes = 12;

@@ -134,7 +134,11 @@ bool TSFObjFuncs::ObjectTypeHasWorkType(int ObjectType, int WorkType)
 {
     if (ObjectType < 0 || ObjectType >= EnumCount<TObjectType>)
         return false;
-    return WorkType == 0 || AllowedWorkTypes(ObjectType).contains(WorkType);
+    if (WorkType == 0)
+        return true;
+    // Whether AllowedWorkTypes holds it, without making the list: the sums ask it per key.
+    return WorkType > 0 && WorkType < WorkTypeCount &&
+           (ObjectType == 0 || ValidObjectWorkTypes(TObjectType(ObjectType)).Contains(TWorkType(WorkType)));
 }
 
 void TSFObjFuncs::FillWorkTypeNames(QStringList &Strings, int ObjectType)

@@ -127,6 +127,56 @@ TEST_F(CalcElementsTest, ANewCollectionHoldsTheSectionRows)
     EXPECT_EQ(TCalcElements::StaticClassInfo().FindProperty(QStringLiteral("FloorPos"))->Get(rows()).toInt(), -1);
 }
 
+// A reset collection makes its rows again from those it let go: nothing a row held before
+// (names, amounts, frequencies, times) shows in the rows of the next level.
+TEST_F(CalcElementsTest, RowsAfterAResetHoldNothingOfTheRowsBefore)
+{
+    const auto fill = [this] {
+        for (const char *id : {"DESK", "CHAIR", "LAMP"})
+            add(IT::itObject, OT::otInventory, QLatin1String(id));
+        add(IT::itObject, OT::otFloor, QStringLiteral("CARPET"));
+    };
+    const std::vector<const TPropInfo *> &props = TCalcElement::StaticClassInfo().Properties();
+    const auto published = [&] {
+        std::vector<QVariantList> rowValues;
+        for (int i = 0; i < rows().Count(); ++i) {
+            QVariantList values;
+            for (const TPropInfo *p : props)
+                values << p->Get(*rows().GetElement(i));
+            rowValues.push_back(values);
+        }
+        return rowValues;
+    };
+    fill();
+    const std::vector<QVariantList> fresh = published();
+    for (int i = 0; i < rows().Count(); ++i) {
+        TCalcElement &row = *rows().GetElement(i);
+        for (const TPropInfo *p : props) {
+            if (p->ReadOnly())
+                continue;
+            switch (p->Kind) {
+            case TTypeKind::tkFloat: p->Set(row, 7.25); break;
+            case TTypeKind::tkString: p->Set(row, QStringLiteral("stale")); break;
+            case TTypeKind::tkBoolean: p->Set(row, true); break;
+            case TTypeKind::tkInteger: case TTypeKind::tkEnumeration: p->Set(row, 1); break;
+            default: break;
+            }
+        }
+        row.CustomObject = reinterpret_cast<TCustomObject *>(&row);
+    }
+    rows().Reset();
+    fill();
+    const std::vector<QVariantList> again = published();
+    ASSERT_EQ(again.size(), fresh.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i)
+        for (std::size_t k = 0; k < props.size(); ++k)
+            EXPECT_EQ(again[i][qsizetype(k)], fresh[i][qsizetype(k)])
+                << "row " << i << ", " << props[k]->Name.toStdString() << ": "
+                << again[i][qsizetype(k)].toString().toStdString();
+    for (int i = 0; i < rows().Count(); ++i)
+        EXPECT_EQ(rows().GetElement(i)->CustomObject, nullptr) << i;
+}
+
 TEST_F(CalcElementsTest, RowsTakeTheirPlaceInTheirSection)
 {
     add(IT::itObject, OT::otFloor, QStringLiteral("10"));

@@ -149,6 +149,12 @@ TEST(SFObjFuncs, WorkTypesPerObjectType)
     EXPECT_TRUE(TSFObjFuncs::ObjectTypeHasWorkType(3, 0));
     EXPECT_FALSE(TSFObjFuncs::ObjectTypeHasWorkType(3, 3));
     EXPECT_FALSE(TSFObjFuncs::ObjectTypeHasWorkType(8, 0));
+    // Every pair, out-of-range values included, answers what the allowed list holds.
+    for (int o = -1; o <= 8; ++o)
+        for (int w = -1; w <= 12; ++w)
+            EXPECT_EQ(TSFObjFuncs::ObjectTypeHasWorkType(o, w),
+                      o >= 0 && o < 8 && (w == 0 || TSFObjFuncs::AllowedWorkTypes(o).contains(w)))
+                << o << ", " << w;
     QStringList names;
     TSFObjFuncs::FillWorkTypeNames(names, 0);
     EXPECT_EQ(names.size(), 12);
