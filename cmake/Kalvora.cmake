@@ -31,6 +31,24 @@ find_program(KALVORA_LLD ld.lld)
 if(KALVORA_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
+
+# Optimised builds without sanitizers (the program, the benchmarks): the domain's work crosses seven shared
+# libraries, and every call to an exported function went through a PLT stub, even inside the library that
+# defines it. No library is meant to replace another's functions, so each calls its own directly; inline
+# functions a library kept out of line are its own copies (their static locals stay shared); calls into the
+# other libraries load the address from the GOT, bound at start, instead of jumping through a stub.
+set(KALVORA_OPTIMISED 0)
+if(NOT KALVORA_SANITIZE AND NOT KALVORA_FUZZ)
+  set(KALVORA_OPTIMISED $<CONFIG:Release,RelWithDebInfo>)
+endif()
+add_compile_options("$<${KALVORA_OPTIMISED}:-fno-semantic-interposition;-fvisibility-inlines-hidden;-fno-plt>")
+add_link_options("$<${KALVORA_OPTIMISED}:LINKER:-z,now>")
+# With clang and lld each shared library is also optimised whole (ThinLTO, see add_kalvora_library), so that
+# its many small functions inline across its units.
+set(KALVORA_THIN_LTO OFF)
+if(KALVORA_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(KALVORA_THIN_LTO ON)
+endif()
 if(KALVORA_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "KALVORA_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
 endif()
@@ -164,6 +182,12 @@ function(add_kalvora_library name kind)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
   kalvora_use_pch(${name} kalvora_pch)
+  # The cache lets a relink recompile only the units that changed.
+  if(KALVORA_THIN_LTO AND kind STREQUAL "SHARED")
+    target_compile_options(${name} PRIVATE $<${KALVORA_OPTIMISED}:-flto=thin>)
+    target_link_options(${name} PRIVATE
+      "$<${KALVORA_OPTIMISED}:-flto=thin;LINKER:--thinlto-cache-dir=${CMAKE_BINARY_DIR}/thinlto-cache>")
+  endif()
 endfunction()
 
 # add_kalvora_sources(<target> <file> ...): adds sources of one area to a library declared elsewhere.
