@@ -28,7 +28,6 @@ namespace {
 const char *const kMissingObject = "<< The object do not exists! >>";
 
 // One of the list's comparisons as a plain function (the virtual call still picks a subclass's).
-using TListCompare = int (*)(TBaseList *, TBaseObject *, TBaseObject *);
 template <int (TBaseList::*Method)(TBaseObject *, TBaseObject *)>
 int callCompare(TBaseList *List, TBaseObject *A, TBaseObject *B)
 {
@@ -189,20 +188,20 @@ TBaseObject *TBaseList::GetItemByID(const QString &UserID)
     SetSortType(stUserID);
     PrepareCompare();
     TBaseObject *found = nullptr;
-    if (m_compare) {
+    if (HasComparison()) {
         TOwned<TBaseObject> spare;
         TBaseObject *probe = probeFor(UserID, spare);
-        const auto release = OnScopeExit([this, &spare] { if (!spare) m_probeInUse = false; });
+        const auto release = OnScopeExit([this, &spare] { releaseProbe(spare); });
         int L = 0, R = int(m_items.size()) - 1;
         // Binary search: the found item has that user ID, not necessarily the first of several.
         while (!found) {
             if (L >= R) {
-                if (L == R && m_compare(probe, m_items[std::size_t(L)]) == 0)
+                if (L == R && compareItems(probe, m_items[std::size_t(L)]) == 0)
                     found = m_items[std::size_t(L)];
                 break;
             }
             const int mid = L + (R - L) / 2;
-            const int c = m_compare(probe, m_items[std::size_t(mid)]);
+            const int c = compareItems(probe, m_items[std::size_t(mid)]);
             if (c == 0)
                 found = m_items[std::size_t(mid)];
             else if (c < 0)
@@ -249,48 +248,55 @@ QString TBaseList::GetName(std::int32_t AOID)
 
 bool TBaseList::FindFirst(const QString &UserID)
 {
-    m_activeIndex = -1;
+    setActiveIndex(-1);
     TBaseObject *item = GetItemByID(UserID);
     if (!item)
         return false;
     int idx = int(std::find(m_items.begin(), m_items.end(), item) - m_items.begin());
     PrepareCompare();
-    if (m_compare)
-        while (idx > 0 && m_compare(m_items[std::size_t(idx - 1)], m_items[std::size_t(idx)]) == 0)
+    if (HasComparison())
+        while (idx > 0 && compareItems(m_items[std::size_t(idx - 1)], m_items[std::size_t(idx)]) == 0)
             --idx;
     FinalizeCompare();
-    m_activeIndex = idx;
+    setActiveIndex(idx);
     return true;
 }
 
 TBaseObject *TBaseList::GetActiveItem()
 {
-    return m_activeIndex >= 0 && m_activeIndex < int(m_items.size()) ? m_items[std::size_t(m_activeIndex)] : nullptr;
+    const int a = GetActiveIndex();
+    return a >= 0 && a < int(m_items.size()) ? m_items[std::size_t(a)] : nullptr;
 }
 
 void TBaseList::Next()
 {
     Init();
-    if (m_activeIndex < 0)
+    if (GetActiveIndex() < 0)
         return;
     PrepareCompare();
-    const std::size_t a = std::size_t(m_activeIndex);
-    if (m_compare && a + 1 < m_items.size() && m_compare(m_items[a + 1], m_items[a]) == 0)
-        ++m_activeIndex;
+    const std::size_t a = std::size_t(m_extras->ActiveIndex);
+    if (HasComparison() && a + 1 < m_items.size() && compareItems(m_items[a + 1], m_items[a]) == 0)
+        ++m_extras->ActiveIndex;
     else
-        m_activeIndex = -1;
+        m_extras->ActiveIndex = -1;
     FinalizeCompare();
 }
 
 void TBaseList::Prew()
 {
     Init();
-    const int a = m_activeIndex;
+    const int a = GetActiveIndex();
     if (a > 0 && a < int(m_items.size()) &&
         m_items[std::size_t(a - 1)]->GetUserID().compare(m_items[std::size_t(a)]->GetUserID(), Qt::CaseInsensitive) == 0)
-        --m_activeIndex;
+        --m_extras->ActiveIndex;
     else
-        m_activeIndex = -1;
+        setActiveIndex(-1);
+}
+
+void TBaseList::setActiveIndex(int Value)
+{
+    if (Value >= 0 || m_extras)
+        extras().ActiveIndex = Value;
 }
 
 int TBaseList::UserIDIndex(TBaseObject *Item)
@@ -300,7 +306,7 @@ int TBaseList::UserIDIndex(TBaseObject *Item)
         return -1;
     if (GetActiveItem() == Item)
         Next();
-    return m_activeIndex;
+    return GetActiveIndex();
 }
 
 TBaseObject *TBaseList::FindUniqID(const QString &Text)
@@ -431,19 +437,30 @@ void TBaseList::SetSortType(int T)
         SortList();
 }
 
+const TCompareEvent &TBaseList::GetOnCompare() const
+{
+    static const TCompareEvent none;
+    return m_extras ? m_extras->Compare : none;
+}
+
 void TBaseList::SetOnCompare(TCompareEvent Event)
 {
-    m_compare = std::move(Event);
-    m_compareTemporary = false;
-    m_sortType = m_compare ? stOnCompare : stUserID;
+    m_sortType = Event ? stOnCompare : stUserID;
+    setAssignedCompare(std::move(Event));
     m_needSort = true;
+}
+
+void TBaseList::setAssignedCompare(TCompareEvent Event)
+{
+    m_sortCompare = nullptr;
+    if (Event || m_extras)
+        extras().Compare = std::move(Event);
 }
 
 void TBaseList::PrepareCompare()
 {
-    if (m_compare)
+    if (HasComparison())
         return;
-    // A plain function and the list fit in the event's own storage: a sort allocates nothing.
     TListCompare method = nullptr;
     switch (m_sortType) {
     case stUserID: method = &callCompare<&TBaseList::UserIDCompare>; break;
@@ -456,18 +473,13 @@ void TBaseList::PrepareCompare()
     case stDecendingUniqueID: method = &callCompare<&TBaseList::DecendingUniqueIDCompare>; break;
     default: break; // 2 without an event, or an unknown type: no comparison
     }
-    if (method) {
-        m_compare = [this, method](TBaseObject *a, TBaseObject *b) { return method(this, a, b); };
-        m_compareTemporary = true;
-    }
+    m_sortCompare = method;
 }
 
 void TBaseList::FinalizeCompare()
 {
-    if (m_compareTemporary && !m_keepCompare) {
-        m_compare = nullptr;
-        m_compareTemporary = false;
-    }
+    if (!m_keepCompare)
+        m_sortCompare = nullptr;
     m_needSort = false;
 }
 
@@ -478,7 +490,7 @@ void TBaseList::SortList()
         return;
     if (m_items.size() > 1) {
         PrepareCompare();
-        if (m_compare && !inOrder())
+        if (HasComparison() && !inOrder())
             QuickSort(0, int(m_items.size()) - 1);
         FinalizeCompare();
     } else {
@@ -499,11 +511,10 @@ void TBaseList::SortList(TSortDirector *Director)
 {
     if (!Director)
         return;
-    m_compare = [Director](TBaseObject *a, TBaseObject *b) { return Director->Sort(a, b); };
-    m_compareTemporary = false;
+    setAssignedCompare([Director](TBaseObject *a, TBaseObject *b) { return Director->Sort(a, b); });
     if (m_items.size() > 1)
         QuickSort(0, int(m_items.size()) - 1);
-    m_compare = nullptr;
+    setAssignedCompare(nullptr);
     if (Director->GetFreeAfterSort())
         delete Director;
 }
@@ -544,26 +555,33 @@ TBaseObject *TBaseList::CreateCompareObject(const QString &UserID)
 
 TBaseObject *TBaseList::probeFor(const QString &UserID, TOwned<TBaseObject> &Spare)
 {
-    if (m_probeInUse) {
+    TListExtras &x = extras();
+    if (x.ProbeInUse) {
         Spare.reset(CreateCompareObject(UserID));
         return Spare.get();
     }
-    if (m_probe)
-        m_probe->SetUserIDEx(UserID);
+    if (x.Probe)
+        x.Probe->SetUserIDEx(UserID);
     else
-        m_probe.reset(CreateCompareObject(UserID));
-    m_probeInUse = true;
-    return m_probe.get();
+        x.Probe.reset(CreateCompareObject(UserID));
+    x.ProbeInUse = true;
+    return x.Probe.get();
+}
+
+void TBaseList::releaseProbe(const TOwned<TBaseObject> &Spare)
+{
+    if (!Spare)
+        m_extras->ProbeInUse = false;
 }
 
 int TBaseList::DoCompare(const QString &UserID, TBaseObject *Item)
 {
-    if (!m_compare)
+    if (!HasComparison())
         return -1;
     TOwned<TBaseObject> spare;
     TBaseObject *probe = probeFor(UserID, spare);
-    const auto release = OnScopeExit([this, &spare] { if (!spare) m_probeInUse = false; });
-    return m_compare(probe, Item);
+    const auto release = OnScopeExit([this, &spare] { releaseProbe(spare); });
+    return compareItems(probe, Item);
 }
 
 // --- Changing the list ---------------------------------------------------------------------------
@@ -784,22 +802,32 @@ void TBaseList::EndUpdate()
 const TChangeEvent &TBaseList::GetOnChange() const
 {
     static const TChangeEvent none;
-    return m_onChange ? *m_onChange : none;
+    return m_extras ? m_extras->OnChange : none;
 }
 
 void TBaseList::SetOnChange(TChangeEvent Event)
 {
-    if (!Event && !m_onChange)
-        return;
-    if (!m_onChange)
-        m_onChange = std::make_unique<TChangeEvent>();
-    *m_onChange = std::move(Event);
+    if (Event || m_extras)
+        extras().OnChange = std::move(Event);
+}
+
+void TBaseList::SetContextCustomer(TBaseObject *Value)
+{
+    if (Value || m_extras)
+        extras().ContextCustomer = Value;
+}
+
+TBaseList::TListExtras &TBaseList::extras()
+{
+    if (!m_extras)
+        m_extras = std::make_unique<TListExtras>();
+    return *m_extras;
 }
 
 void TBaseList::DoChange(TListNotification Action, TBaseObject *Item)
 {
-    if (m_onChange && *m_onChange)
-        (*m_onChange)(Action, Item);
+    if (m_extras && m_extras->OnChange)
+        m_extras->OnChange(Action, Item);
     m_needSort = true;
 }
 

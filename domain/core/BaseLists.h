@@ -150,7 +150,7 @@ public:
     void Next();
     // Moves back when the previous item has the same user ID (ignoring case); -1 otherwise.
     void Prew();
-    int GetActiveIndex() const { return m_activeIndex; }
+    int GetActiveIndex() const { return m_extras ? m_extras->ActiveIndex : -1; }
     // The first pair (A before B) of items with equal non-empty unique IDs; false when none.
     bool LocateEqualUniqueIDs(TBaseObject *&A, TBaseObject *&B);
     // The next free user ID N steps past the highest one; "??" for an empty list.
@@ -163,14 +163,19 @@ public:
     int GetSortType() const { return m_sortType; }
     // Sets the sort type and sorts now when it changed.
     void SetSortType(int T);
-    const TCompareEvent &GetOnCompare() const { return m_compare; }
+    // The assigned comparison (a caller's event); an empty one when none is assigned, also while
+    // the sort type's own comparison is in use.
+    const TCompareEvent &GetOnCompare() const;
     // Caller's comparison: sort type 2 while assigned, 0 when cleared.
     void SetOnCompare(TCompareEvent Event);
+    // True while a comparison is in place: an assigned one, or the sort type's own between
+    // PrepareCompare and FinalizeCompare (or kept by StartNilCompare).
+    bool HasComparison() const { return m_sortCompare || (m_extras && m_extras->Compare); }
     // The change event; an empty one when none is set.
     const TChangeEvent &GetOnChange() const;
     void SetOnChange(TChangeEvent Event);
-    TBaseObject *GetContextCustomer() const { return m_contextCustomer; }
-    void SetContextCustomer(TBaseObject *Value) { m_contextCustomer = Value; }
+    TBaseObject *GetContextCustomer() const { return m_extras ? m_extras->ContextCustomer : nullptr; }
+    void SetContextCustomer(TBaseObject *Value);
     // Selects the sort type's comparison (temporary) when none is assigned.
     void PrepareCompare();
     // The next FinalizeCompare keeps / clears the comparison.
@@ -198,11 +203,21 @@ protected:
     void AddToBTree(TBaseObject *Item);
     TBaseObject *FindUserID(const QString &UserID, int L, int R);
     void QuickSort(int L, int R);
-    // True when the items already follow m_compare.
+    // True when the items already follow the comparison in place.
     bool inOrder();
-    int compareItems(TBaseObject *a, TBaseObject *b) { return m_compare(a, b); }
+    // The comparison in place (only while HasComparison).
+    int compareItems(TBaseObject *a, TBaseObject *b)
+    {
+        return m_sortCompare ? m_sortCompare(this, a, b) : m_extras->Compare(a, b);
+    }
     bool ensureLoadedFor() const;
 
+private:
+    // The two flags every sort and write asks for fill the base's tail padding.
+    bool m_needSort = true;
+    bool m_updatePending = false;
+
+protected:
     TItems m_items;
     TOIDIndex m_oidIndex;
 
@@ -214,21 +229,33 @@ private:
     QString advance(QString ID, int N) const;
     // The kept probe carrying UserID; a nested search gets a fresh one in Spare.
     TBaseObject *probeFor(const QString &UserID, TOwned<TBaseObject> &Spare);
+    // Marks the kept probe free again after a search that used it (Spare empty).
+    void releaseProbe(const TOwned<TBaseObject> &Spare);
+    void setActiveIndex(int Value);
+    void setAssignedCompare(TCompareEvent Event);
 
-    int m_activeIndex = -1;
-    bool m_needSort = true;
-    // Made when an event is set: most lists never get one.
-    std::unique_ptr<TChangeEvent> m_onChange;
-    TCompareEvent m_compare;
-    bool m_compareTemporary = false;
-    bool m_keepCompare = false;
+    // One of the list's comparisons as a plain function (the virtual call still picks a subclass's).
+    using TListCompare = int (*)(TBaseList *, TBaseObject *, TBaseObject *);
+    // What few lists use, made when first set: a tree load makes seven lists per level that are
+    // neither searched nor watched, and a list's size is what it pays for in memory.
+    struct TListExtras {
+        // The assigned comparison: a caller's event, or a director's while it sorts.
+        TCompareEvent Compare;
+        TChangeEvent OnChange;
+        // The search probe, made by the first search by user ID and kept for the next ones.
+        TOwned<TBaseObject> Probe;
+        bool ProbeInUse = false;
+        int ActiveIndex = -1;
+        TBaseObject *ContextCustomer = nullptr;
+    };
+    TListExtras &extras();
+
+    // The sort type's own comparison while PrepareCompare has made it (temporary).
+    TListCompare m_sortCompare = nullptr;
+    std::unique_ptr<TListExtras> m_extras;
     int m_sortType = 0;
-    TBaseObject *m_contextCustomer = nullptr;
     int m_updateCount = 0;
-    bool m_updatePending = false;
-    // The search probe, made by the first search by user ID and kept for the next ones.
-    TOwned<TBaseObject> m_probe;
-    bool m_probeInUse = false;
+    bool m_keepCompare = false;
 };
 
 // Per-link values of one container reference; subclasses add fields.

@@ -575,6 +575,7 @@ private:
 };
 
 static_assert(FreedByFreeOnly<TBaseObject> && FreedByFreeOnly<TBaseObjectEx> && FreedByFreeOnly<TSingleObject>);
+static_assert(alignof(TBaseObject) > 1, "a TRef keeps its ownership in the lowest bit of the address");
 
 // The factory that makes objects of AClass; nullptr when AClass has none or is no TBaseObject class.
 TObjectFactory ObjectFactoryOf(const TClassInfo *AClass);

@@ -40,7 +40,6 @@ void TOIDIndex::rehash(std::size_t Capacity)
     }
     m_slots = new TSlot[Capacity]();
     m_capacity = std::uint32_t(Capacity);
-    m_shift = 64u - unsigned(std::countr_zero(Capacity));
     for (const TSlot &s : old) {
         std::size_t i = home(s.Key);
         while (m_slots[i].Key != 0)
@@ -126,7 +125,6 @@ TBaseObject *TOIDIndex::Erase(std::int32_t OID)
 void TOIDIndex::Clear()
 {
     releaseArray();
-    m_shift = 64;
     m_count = 0;
 }
 

@@ -4,6 +4,7 @@
 // past them one flat array with linear probing, so that registering an object is one hashed store
 // and no allocation once reserved. The index owns nothing.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -70,8 +71,11 @@ private:
         // Runs of 16 consecutive OIDs keep their order side by side (a load registers rows in runs,
         // and neighbours share cache lines); the runs themselves are spread by Fibonacci hashing.
         const std::uint64_t run = std::uint64_t(std::uint32_t(OID) >> 4) * 0x9E3779B97F4A7C15ull;
-        // (Two shifts: the array of one run needs all 64 bits shifted out.)
-        return ((std::size_t((run >> (m_shift + 3)) >> 1) << 4) | (std::uint32_t(OID) & 15u)) & mask();
+        // The product's top bits place the run in the array (two shifts: the array of one run
+        // needs all 64 bits shifted out). The shift is worked out rather than kept: every list
+        // carries an index, and a list's size is what a tree load pays for in memory.
+        const unsigned shift = 64u - unsigned(std::countr_zero(m_capacity));
+        return ((std::size_t((run >> (shift + 3)) >> 1) << 4) | (std::uint32_t(OID) & 15u)) & mask();
     }
     void rehash(std::size_t Capacity);
     void releaseArray();
@@ -82,7 +86,6 @@ private:
     };
     std::uint32_t m_capacity = 0; // slots of the array; 0 while the entries are inline
     std::uint32_t m_count = 0;
-    std::uint32_t m_shift = 64;
 };
 
 } // namespace kv

@@ -11,6 +11,7 @@
 // otherwise only drops the link.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace kv {
@@ -64,35 +65,40 @@ public:
     TRef(const TRef &) = delete;
     TRef &operator=(const TRef &) = delete;
 
-    TBaseObject *get() const { return m_obj; }
-    operator TBaseObject *() const { return m_obj; }
-    TBaseObject *operator->() const { return m_obj; }
+    TBaseObject *get() const { return reinterpret_cast<TBaseObject *>(m_bits & ~OwnedBit); }
+    operator TBaseObject *() const { return get(); }
+    TBaseObject *operator->() const { return get(); }
     // The object as a subclass pointer (static_cast<T *>(field)).
-    template <typename T> explicit operator T *() const { return static_cast<T *>(m_obj); }
-    bool Owns() const { return m_owned; }
+    template <typename T> explicit operator T *() const { return static_cast<T *>(get()); }
+    bool Owns() const { return (m_bits & OwnedBit) != 0; }
 
     // A view of Obj.
-    TRef &operator=(TBaseObject *Obj) { m_obj = Obj; m_owned = false; return *this; }
+    TRef &operator=(TBaseObject *Obj)
+    {
+        m_bits = reinterpret_cast<std::uintptr_t>(Obj);
+        return *this;
+    }
     // Value's object, owned when Value owned it.
     TRef &operator=(TRefValue &&Value) noexcept
     {
-        m_obj = Value.m_obj;
-        m_owned = Value.m_owned;
+        m_bits = reinterpret_cast<std::uintptr_t>(Value.m_obj) | (Value.m_owned ? OwnedBit : 0);
         Value.forget();
         return *this;
     }
     // Empties the field and hands over what it named, with its ownership.
     TRefValue Take() noexcept
     {
-        TRefValue v(m_obj, m_owned);
-        m_obj = nullptr;
-        m_owned = false;
+        TRefValue v(get(), Owns());
+        m_bits = 0;
         return v;
     }
 
 private:
-    TBaseObject *m_obj = nullptr;
-    bool m_owned = false;
+    // The address with its lowest bit set when the field owns the object (objects lie on word
+    // boundaries, so the bit is free): a level holds two dozen fields, and a word each is what
+    // a tree load of thousands of levels pays for in memory.
+    static constexpr std::uintptr_t OwnedBit = 1;
+    std::uintptr_t m_bits = 0;
 };
 
 } // namespace kv

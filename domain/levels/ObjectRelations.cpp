@@ -709,7 +709,7 @@ private:
     }
     static bool orderedByUserID(TBaseList &List)
     {
-        return List.GetSortType() == TBaseList::stUserID && !List.GetNeedSort() && !List.GetOnCompare();
+        return List.GetSortType() == TBaseList::stUserID && !List.GetNeedSort() && !List.HasComparison();
     }
     static std::uint64_t mix(std::uint64_t H)
     {
@@ -1822,7 +1822,7 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
     // is then left unsorted rather than handed to the sort.
     for (int type = 1; type <= 7; ++type) {
         TRelationList *list = m_lists[std::size_t(type) - 1].get();
-        if (!(filled & (1u << (type - 1))) || list->GetSortType() != TBaseList::stUserID || list->GetOnCompare())
+        if (!(filled & (1u << (type - 1))) || list->GetSortType() != TBaseList::stUserID || list->HasComparison())
             continue;
         const TBaseList::TItems &items = list->RawItems();
         bool inOrder = true;

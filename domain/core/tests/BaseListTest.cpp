@@ -90,7 +90,7 @@ TEST_F(BaseList, AListIsSortedOnceUntilItChanges)
         EXPECT_EQ(list->GetItem(0), added);
         EXPECT_FALSE(list->GetNeedSort());
         // A comparison made for the sort is not kept past it.
-        EXPECT_FALSE(list->GetOnCompare());
+        EXPECT_FALSE(list->HasComparison());
     }
 }
 
@@ -165,6 +165,41 @@ TEST_F(BaseList, FindFirstAndNextWalkEqualUserIDs)
     EXPECT_EQ(list->GetActiveIndex(), -1);
     TBaseObject *other = list->GetItem(1);
     EXPECT_EQ(list->UserIDIndex(other), 2);
+}
+
+// The search position, the context customer and the events a list holds once they are set go
+// again with an empty value: a miss after a hit leaves no active item, and a cleared change event
+// is not called.
+TEST_F(BaseList, AnEmptyValueClearsWhatWasSetBefore)
+{
+    TTestItemList *list = listOf({"a", "b"});
+    TBaseObject *a = list->GetItem(0);
+    int changes = 0;
+    list->SetOnChange([&](TListNotification, TBaseObject *) { ++changes; });
+    list->SetContextCustomer(a);
+    ASSERT_TRUE(list->FindFirst("b"));
+    EXPECT_EQ(list->GetActiveIndex(), 1);
+
+    EXPECT_FALSE(list->FindFirst("zz"));
+    EXPECT_EQ(list->GetActiveIndex(), -1);
+    EXPECT_EQ(list->GetActiveItem(), nullptr);
+    EXPECT_EQ(list->GetContextCustomer(), a);
+    list->SetContextCustomer(nullptr);
+    EXPECT_EQ(list->GetContextCustomer(), nullptr);
+
+    list->SetOnCompare([](TBaseObject *x, TBaseObject *y) { return y->GetUserID().compare(x->GetUserID()); });
+    EXPECT_TRUE(list->HasComparison());
+    EXPECT_EQ(list->GetItem(0), list->GetItemByID(QStringLiteral("b")));
+    list->SetOnCompare({});
+    EXPECT_FALSE(list->HasComparison());
+    EXPECT_FALSE(list->GetOnCompare());
+
+    list->Add(storedItem("c"), false);
+    EXPECT_EQ(changes, 1);
+    list->SetOnChange({});
+    EXPECT_FALSE(list->GetOnChange());
+    list->Add(storedItem("d"), false);
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(BaseList, FindViaUniqueIDContinuesAfterTheHit)
