@@ -85,8 +85,8 @@ struct TCustomerDb {
         db.Execute(QStringLiteral("PRAGMA synchronous = FULL"));
     }
 
-    // From a fresh log-on; adds the run's figures to State's counters.
-    void Recalculate(benchmark::State &State)
+    // From a fresh log-on; reports the run's time and figures to State, when given.
+    void Recalculate(benchmark::State *State)
     {
         db.Reload();
         sqlite3 *handle = db.Connection().Handle();
@@ -103,17 +103,19 @@ struct TCustomerDb {
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         sqlite3_trace_v2(handle, 0, nullptr, nullptr);
-        State.SetIterationTime(seconds);
-        State.counters["us_per_room"] = seconds * 1e6 / Rooms;
-        State.counters["select_per_room"] = counts.Select / Rooms;
-        State.counters["insert_per_room"] = counts.Insert / Rooms;
-        State.counters["update_per_room"] = counts.Update / Rooms;
-        State.counters["delete_per_room"] = counts.Delete / Rooms;
-        State.counters["other_per_room"] = counts.Other / Rooms;
-        State.counters["statements"] = counts.Select + counts.Insert + counts.Update + counts.Delete + counts.Other;
-        State.counters["rows_written"] = double(sqlite3_total_changes64(handle) - changesBefore);
-        State.counters["peak_MiB"] = peakMiB();
         ++Runs;
+        if (!State)
+            return;
+        State->SetIterationTime(seconds);
+        State->counters["us_per_room"] = seconds * 1e6 / Rooms;
+        State->counters["select_per_room"] = counts.Select / Rooms;
+        State->counters["insert_per_room"] = counts.Insert / Rooms;
+        State->counters["update_per_room"] = counts.Update / Rooms;
+        State->counters["delete_per_room"] = counts.Delete / Rooms;
+        State->counters["other_per_room"] = counts.Other / Rooms;
+        State->counters["statements"] = counts.Select + counts.Insert + counts.Update + counts.Delete + counts.Other;
+        State->counters["rows_written"] = double(sqlite3_total_changes64(handle) - changesBefore);
+        State->counters["peak_MiB"] = peakMiB();
     }
 
     test::TMapperDatabase db;
@@ -142,7 +144,7 @@ void BM_RecalculateCustomerFirstRun(benchmark::State &State)
             State.SkipWithError("the first run of this customer is over");
             break;
         }
-        c.Recalculate(State);
+        c.Recalculate(&State);
     }
 }
 
@@ -151,9 +153,9 @@ void BM_RecalculateCustomerUnchanged(benchmark::State &State)
 {
     TCustomerDb &c = customerOf(int(State.range(0)));
     if (c.Runs == 0)
-        c.Recalculate(State);
+        c.Recalculate(nullptr); // the first run stores everything; its time is not this benchmark's
     for (auto _ : State)
-        c.Recalculate(State);
+        c.Recalculate(&State);
 }
 
 // The rows the unchanged run reads, stepped through with every column read once.
