@@ -225,7 +225,13 @@ TEST(TextOrder, AsciiOrderIsTheGeneralTextOrder)
             ASSERT_TRUE(kv::AsciiTextOrder(a, b, order));
             EXPECT_EQ(order, sign(kv::CompareTextEx(a, b))) << qPrintable(a) << " / " << qPrintable(b);
         }
-    int order = 7;
-    EXPECT_FALSE(kv::AsciiTextOrder(QString::fromUtf8("\xC3\xA4"), QStringLiteral("a"), order));
-    EXPECT_FALSE(kv::AsciiTextOrder(QStringLiteral("a"), QString::fromUtf8("\xC3\xA4"), order));
+    // A text with a character beyond ASCII anywhere, in either text, also after the first
+    // difference, is left to CompareTextEx.
+    const char *beyond[][2] = {{"\xC3\xA4", "a"}, {"a", "\xC3\xA4"}, {"b", "a\xC3\xA4"},
+                               {"abc\xC3\xA4", "abd"}, {"P0", "P1\xE2\x82\xAC"}};
+    for (const auto &pair : beyond) {
+        int order = 7;
+        EXPECT_FALSE(kv::AsciiTextOrder(QString::fromUtf8(pair[0]), QString::fromUtf8(pair[1]), order))
+            << pair[0] << " / " << pair[1];
+    }
 }
