@@ -293,18 +293,23 @@ private:
         const auto runs = [&] {
             m_runs.clear();
             m_hint = 0;
+            // The column and the last run's owner are held here: the runs' appends would have
+            // them read again for every row.
+            const int col = m_ownerCol;
+            std::int32_t last = 0;
             for (int r = 0, n = T.RowCount(); r < n; ++r) {
                 if (r + kScanAhead < n) // the rows' cells lie apart; the pass waits for each otherwise
-                    __builtin_prefetch(T.Row(r + kScanAhead).Values.begin() + m_ownerCol);
-                const std::int32_t *o = ownerAt(T, r);
+                    __builtin_prefetch(T.Row(r + kScanAhead).Values.begin() + col);
+                const std::int32_t *o = TRowCells(T, r).Plain<int>(col);
                 if (!o)
                     return NotPlain;
-                if (!m_runs.empty() && *o <= m_runs.back().Owner) {
-                    if (*o < m_runs.back().Owner)
+                if (r > 0 && *o <= last) {
+                    if (*o < last)
                         return OutOfOrder;
                     continue;
                 }
                 m_runs.push_back({*o, r});
+                last = *o;
             }
             return Done;
         };
@@ -379,12 +384,16 @@ TProxyBase &TRelationKindMappers::mapperOf(TSlot &Slot)
     return *Slot.Mapper;
 }
 
-TFloorRelation *TRelationKindMappers::asFloor(TSlot &Slot, TBaseRelation *Relation)
+void TRelationKindMappers::learnMade(TSlot &Slot, const TClassInfo *Made, TBaseRelation *Relation)
 {
-    if (const TClassInfo *made = Relation->ClassType(); made != Slot.Made) {
-        Slot.Made = made;
-        Slot.Floor = ClassCast<TFloorRelation>(Relation) != nullptr;
-    }
+    Slot.Made = Made;
+    Slot.Floor = ClassCast<TFloorRelation>(Relation) != nullptr;
+}
+
+inline TFloorRelation *TRelationKindMappers::asFloor(TSlot &Slot, TBaseRelation *Relation)
+{
+    if (const TClassInfo *made = Relation->ClassType(); made != Slot.Made)
+        learnMade(Slot, made, Relation);
     return Slot.Floor ? static_cast<TFloorRelation *>(Relation) : nullptr;
 }
 
@@ -450,7 +459,6 @@ private:
 
     const TDataBaseTable &m_table;
     const TRelationColumns &m_columns;
-    TBaseRelation::TRowValues m_values; // the row being read
     TRelationKindMappers m_own;
     TRelationKindMappers &m_mappers;
 };
@@ -461,7 +469,8 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, TBaseO
     const TDataBaseTable &T = m_table;
     const TRelationColumns &C = m_columns;
     TRelationKindMappers::TSlot &kind = m_mappers.slotOf(Class);
-    TBaseRelation *relation = create(kind, Owner, intAt(T, Row, C.IDX));
+    const TRowCells cells(T, Row);
+    TBaseRelation *relation = create(kind, Owner, cells.Int(C.IDX));
     relation->BeginInit();
     {
         const auto finish = OnScopeExit([relation] { relation->EndInit(); });
@@ -469,43 +478,35 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, TBaseO
         if (relation->OwnerRef() != List->OwnerRef())
             relation->SetOwner(List->OwnerRef());
         // The cell's text is shared as it stands rather than through a copy.
-        if (const QString *id = C.IDTxt >= 0 ? plainCell<QString>(T, Row, C.IDTxt) : nullptr)
+        if (const QString *id = C.IDTxt >= 0 ? cells.Plain<QString>(C.IDTxt) : nullptr)
             relation->SetUserIDEx(*id);
         else
-            relation->SetUserIDEx(textAt(T, Row, C.IDTxt));
-        // One record serves every row: each field is set anew from the row, the defaults taken from
-        // a fresh record; the seldom texts are set for every row by a table that has their columns.
-        TBaseRelation::TRowValues &v = m_values;
+            relation->SetUserIDEx(cells.Text(C.IDTxt));
+        // The row's values go straight into the line's fields: no record between them, filled and
+        // then copied for every line. Each field is set anew from the row, else from the defaults.
+        TBaseRelation &r = *relation;
         const TBaseRelation::TRowValues &d = kRowDefaults;
-        v.PlanType = checkedEnum(intAt(T, Row, C.PlanType, int(d.PlanType)), d.PlanType);
-        v.ItemType = checkedEnum(intAt(T, Row, C.ItemType), d.ItemType);
-        v.Amount = floatAt(T, Row, C.Amount);
-        v.LockedAmountFactor = boolAt(T, Row, C.LockedAmountFactor);
-        v.ParameterType = checkedEnum(intAt(T, Row, C.ParameterType, int(relation->GetParameterTypeEx())),
-                                      relation->GetParameterTypeEx());
-        v.RoundType = checkedEnum(intAt(T, Row, C.RoundType), d.RoundType);
-        v.UseLocalFreq = boolAt(T, Row, C.UseLocalFreq);
-        v.MultiplyDivide = intAt(T, Row, C.MultiplyDivide);
-        v.FreqPeriodType = checkedEnum(intAt(T, Row, C.FreqPeriodType), d.FreqPeriodType);
-        v.LocalFreqPeriodConnection = checkedEnum(intAt(T, Row, C.LocalFreqPeriodConnection), d.LocalFreqPeriodConnection);
-        v.ParameterType2 = checkedEnum(intAt(T, Row, C.ParameterType2), d.ParameterType2);
-        // The seldom texts are read only from the columns a table has: most have none of them.
-        const auto seldomText = [&](QString &Value, int Col) {
-            if (Col >= 0)
-                Value = textAt(T, Row, Col);
-        };
-        if (std::max({C.Formula, C.Tagging, C.Grouped1, C.Grouped2}) >= 0) {
-            seldomText(v.Formula, C.Formula);
-            seldomText(v.Tagging, C.Tagging);
-            seldomText(v.Grouped1, C.Grouped1);
-            seldomText(v.Grouped2, C.Grouped2);
-        }
-        v.DefaultTagged = boolAt(T, Row, C.DefaultTagged, true);
-        v.NoConfirmation = boolAt(T, Row, C.NoConfirmation);
-        v.Priority = checkedEnum(intAt(T, Row, C.Priority), d.Priority);
-        relation->storeValues(v);
+        r.m_planType = checkedEnum(cells.Int(C.PlanType, int(d.PlanType)), d.PlanType);
+        r.m_itemType = checkedEnum(cells.Int(C.ItemType), d.ItemType);
+        r.m_amount = cells.Float(C.Amount);
+        r.m_lockedAmountFactor = cells.Bool(C.LockedAmountFactor);
+        r.m_parameterType = checkedEnum(cells.Int(C.ParameterType, int(r.m_parameterType)), r.m_parameterType);
+        r.m_roundType = checkedEnum(cells.Int(C.RoundType), d.RoundType);
+        r.m_useLocalFreq = cells.Bool(C.UseLocalFreq);
+        r.m_multiplyDivide = cells.Int(C.MultiplyDivide);
+        r.m_freqPeriodType = checkedEnum(cells.Int(C.FreqPeriodType), d.FreqPeriodType);
+        r.m_localFreqPeriodConnection = checkedEnum(cells.Int(C.LocalFreqPeriodConnection), d.LocalFreqPeriodConnection);
+        r.m_parameterType2 = checkedEnum(cells.Int(C.ParameterType2), d.ParameterType2);
+        // The seldom texts are read only from the columns a table has: most have none of them, and
+        // a line without them then needs none stored.
+        if (r.m_seldom || std::max({C.Formula, C.Tagging, C.Grouped1, C.Grouped2}) >= 0)
+            r.storeSeldomTexts(cells.Text(C.Formula), cells.Text(C.Tagging), cells.Text(C.Grouped1),
+                               cells.Text(C.Grouped2));
+        r.m_defaultTagged = cells.Bool(C.DefaultTagged, true);
+        r.m_noConfirmation = cells.Bool(C.NoConfirmation);
+        r.m_priority = checkedEnum(cells.Int(C.Priority), d.Priority);
         if (TFloorRelation *floor = TRelationKindMappers::asFloor(kind, relation))
-            floor->LoadFloorRelatedType(checkedEnum(intAt(T, Row, C.FloorRelatedType), TModelFloorType::mftNo));
+            floor->LoadFloorRelatedType(checkedEnum(cells.Int(C.FloorRelatedType), TModelFloorType::mftNo));
         // Most lines have no sub-lines: their list is made only when there are some (or it is
         // there already), else on first use, empty and loaded.
         const bool hasSubLines = SubLines && !SubIndex->RowsOf(*SubLines, relation->GetOID()).empty();
@@ -529,6 +530,24 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, TBaseO
 }
 
 namespace {
+
+// The relation and list classes of the object types 1 … 7 (TRelationList::RelationClassOf and
+// ListClassOf), found once: a bulk load asks for them at every owner's lines of every kind.
+struct TKindClasses {
+    std::array<const TClassInfo *, 7> Relation{}, List{};
+};
+const TKindClasses &kindClasses()
+{
+    static const TKindClasses classes = [] {
+        TKindClasses found;
+        for (int t = int(TObjectType::otInventory); t <= int(TObjectType::otOutdoor); ++t) {
+            found.Relation[std::size_t(t) - 1] = &TRelationList::RelationClassOf(TObjectType(t));
+            found.List[std::size_t(t) - 1] = TRelationList::ListClassOf(TObjectType(t));
+        }
+        return found;
+    }();
+    return classes;
+}
 
 TCustomer *customerOf(TBaseObject *Obj)
 {
@@ -1302,13 +1321,19 @@ void B::SetNoConfirmation(bool Value) { setField(m_noConfirmation, Value); }
 TPriority B::GetPriority() const { EnsureInit(); return m_priority; }
 void B::SetPriority(TPriority Value) { setField(m_priority, Value); }
 
-void TBaseRelation::LoadValues(const TRowValues &V)
+void TBaseRelation::storeSeldomTexts(const QString &Formula, const QString &Tagging, const QString &Grouped1,
+                                     const QString &Grouped2)
 {
-    storeValues(V);
-    BindingChanged();
+    // Most lines have none of the seldom texts, and no room kept for them: one test for all four.
+    if (m_seldom || !(Formula.isEmpty() && Tagging.isEmpty() && Grouped1.isEmpty() && Grouped2.isEmpty())) {
+        storeSeldom(&TSeldomFields::Formula, Formula);
+        storeSeldom(&TSeldomFields::Tagging, Tagging);
+        storeSeldom(&TSeldomFields::Grouped1, Grouped1);
+        storeSeldom(&TSeldomFields::Grouped2, Grouped2);
+    }
 }
 
-void TBaseRelation::storeValues(const TRowValues &V)
+void TBaseRelation::LoadValues(const TRowValues &V)
 {
     m_planType = V.PlanType;
     m_itemType = V.ItemType;
@@ -1321,16 +1346,11 @@ void TBaseRelation::storeValues(const TRowValues &V)
     m_freqPeriodType = V.FreqPeriodType;
     m_localFreqPeriodConnection = V.LocalFreqPeriodConnection;
     m_parameterType2 = V.ParameterType2;
-    // Most lines have none of the seldom texts, and no room kept for them: one test for all four.
-    if (m_seldom || !(V.Formula.isEmpty() && V.Tagging.isEmpty() && V.Grouped1.isEmpty() && V.Grouped2.isEmpty())) {
-        storeSeldom(&TSeldomFields::Formula, V.Formula);
-        storeSeldom(&TSeldomFields::Tagging, V.Tagging);
-        storeSeldom(&TSeldomFields::Grouped1, V.Grouped1);
-        storeSeldom(&TSeldomFields::Grouped2, V.Grouped2);
-    }
+    storeSeldomTexts(V.Formula, V.Tagging, V.Grouped1, V.Grouped2);
     m_defaultTagged = V.DefaultTagged;
     m_noConfirmation = V.NoConfirmation;
     m_priority = V.Priority;
+    BindingChanged();
 }
 
 // Copies, notifications, walks -----------------------------------------------------------------------
@@ -1658,7 +1678,7 @@ TRelationList *TObjectRelation::list(TObjectType Type)
 TRelationList *TObjectRelation::makeList(TObjectType Type)
 {
     TOwned<TRelationList> &slot = m_lists[std::size_t(Type) - 1];
-    slot.reset(static_cast<TRelationList *>(TRelationList::ListClassOf(Type)->Factory()));
+    slot.reset(static_cast<TRelationList *>(kindClasses().List[std::size_t(Type) - 1]->Factory()));
     slot->SetOwner(this);
     m_emptyLoaded &= std::uint8_t(~(1u << (int(Type) - 1)));
     return slot.get();
@@ -1780,13 +1800,25 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
     const TRelationColumns &columns = lines.Columns();
     TLineTable *subIndex = SubLines.RowCount() > 0 ? &TLineTable::Of(SubLines) : nullptr;
     // The lines of each kind are counted first, so that each list takes room for them at once.
+    // The object types of an owner's first rows are kept for the second pass (0 for an unknown
+    // one), which then reads no cell of its own for them.
     std::array<int, 7> kinds{};
+    constexpr int kTypesKept = 32;
+    std::array<std::int8_t, kTypesKept> typesKept;
+    const auto typeAt = [&](const TRowCells &Cells) {
+        const int type = Cells.Int(columns.ObjectType);
+        return validObjectType(type) ? type : 0;
+    };
     // The lines made share the user ID texts, whose counts lie beside their characters: these are
     // asked for meanwhile.
     for (int row = rows.First; row < rows.End; ++row) {
-        if (const int type = intAt(Lines, row, columns.ObjectType); validObjectType(type))
+        const TRowCells cells(Lines, row);
+        const int type = typeAt(cells);
+        if (type)
             ++kinds[std::size_t(type) - 1];
-        if (const QString *id = columns.IDTxt >= 0 ? plainCell<QString>(Lines, row, columns.IDTxt) : nullptr)
+        if (row - rows.First < kTypesKept)
+            typesKept[std::size_t(row - rows.First)] = std::int8_t(type);
+        if (const QString *id = columns.IDTxt >= 0 ? cells.Plain<QString>(columns.IDTxt) : nullptr)
             __builtin_prefetch(id->constData(), 1);
     }
     for (TOwned<TRelationList> &l : m_lists)
@@ -1799,11 +1831,10 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
     });
     TRelationRowLoader loader(Lines, columns);
     unsigned filled = 0; // the kinds read, one bit each
-    std::array<const TClassInfo *, 7> classes{}; // of each kind, found at its first line
     for (int row = rows.First; row < rows.End; ++row) {
-        const int type = intAt(Lines, row, columns.ObjectType);
+        const int type = row - rows.First < kTypesKept ? typesKept[std::size_t(row - rows.First)] : typeAt(TRowCells(Lines, row));
         // A row of an unknown object type belongs to no list.
-        if (!validObjectType(type))
+        if (!type)
             continue;
         TRelationList *target = m_lists[std::size_t(type) - 1].get();
         if (!target) {
@@ -1811,10 +1842,7 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
             target->BeginInit();
             target->ReserveLoaded(kinds[std::size_t(type) - 1]);
         }
-        const TClassInfo *&cls = classes[std::size_t(type) - 1];
-        if (!cls)
-            cls = &TRelationList::RelationClassOf(TObjectType(type));
-        loader.Read(row, *cls, this, target, subIndex ? &SubLines : nullptr, subIndex);
+        loader.Read(row, *kindClasses().Relation[std::size_t(type) - 1], this, target, subIndex ? &SubLines : nullptr, subIndex);
         filled |= 1u << (type - 1);
     }
     // The rows come by kind and key, and a kind's few lines mostly stand in user-ID order already:

@@ -203,8 +203,6 @@ protected:
 
 private:
     friend class TRelationRowLoader; // the bulk loads' direct stores
-    // LoadValues' stores without moving the binding epoch, for a loader whose EndInit moves it.
-    void storeValues(const TRowValues &Values);
     const TClassInfo *bindingClass() const;
     TBaseObject *searchOwner() const;
     TObjectBaseSet *findObjectSet();
@@ -236,6 +234,9 @@ private:
     QString seldomText(QString TSeldomFields::*Field) const;
     // Stores a text without a write; an empty one on a line without the fields makes none.
     void storeSeldom(QString TSeldomFields::*Field, const QString &Value);
+    // The four seldom texts as storeSeldom stores them; a line without the fields makes none when all
+    // four are empty.
+    void storeSeldomTexts(const QString &Formula, const QString &Tagging, const QString &Grouped1, const QString &Grouped2);
     // As setField.
     void setSeldom(QString TSeldomFields::*Field, const QString &Value);
     TOwned<TRelationList> m_relationList;
@@ -420,7 +421,9 @@ private:
     };
     TSlot &slotOf(const TClassInfo &Class);
     static TProxyBase &mapperOf(TSlot &Slot);
-    static TFloorRelation *asFloor(TSlot &Slot, TBaseRelation *Relation);
+    // Inline, as the loaders ask it for every line: the class's answer is found once per class made.
+    static inline TFloorRelation *asFloor(TSlot &Slot, TBaseRelation *Relation);
+    static void learnMade(TSlot &Slot, const TClassInfo *Made, TBaseRelation *Relation);
 
     std::array<TSlot, 8> m_slots{}; // the seven kinds and the plain line
     std::size_t m_last = 0; // the slot last asked for

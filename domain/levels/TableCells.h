@@ -12,45 +12,81 @@
 
 namespace kv::cells {
 
-// The cell itself when it holds a V under V's own type descriptor; nullptr otherwise.
+// The cells of one row, found once for all of them a loader reads: the row's place is then not
+// looked up again for every cell.
+class TRowCells {
+public:
+    TRowCells(const TDataBaseTable &T, int Row) : m_table(T), m_row(Row), m_cells(T.Row(Row).Values.begin()),
+                                                  m_count(T.Row(Row).Values.size()) {}
+
+    // The cell itself when it holds a V under V's own type descriptor; nullptr otherwise.
+    template <typename V> const V *Plain(int Col) const
+    {
+        if (std::size_t(Col) >= m_count)
+            return nullptr;
+        const QVariant &v = m_cells[std::size_t(Col)].Value;
+        // The cell's type descriptor is read in place: QVariant::metaType is a library call, paid
+        // for every cell of every line. A cell of the type under another descriptor is read by the
+        // table.
+        return v.data_ptr().typeInterface() == QMetaType::fromType<V>().iface() ? static_cast<const V *>(v.constData())
+                                                                                 : nullptr;
+    }
+    int Int(int Col, int Default = 0) const
+    {
+        if (Col < 0)
+            return Default;
+        const int *cell = Plain<int>(Col);
+        return cell ? *cell : m_table.GetFieldAsInteger(m_row, Col);
+    }
+    bool Bool(int Col, bool Default = false) const
+    {
+        if (Col < 0)
+            return Default;
+        const bool *cell = Plain<bool>(Col);
+        return cell ? *cell : m_table.GetFieldAsBoolean(m_row, Col);
+    }
+    double Float(int Col) const
+    {
+        if (Col < 0)
+            return 0;
+        const double *cell = Plain<double>(Col);
+        return cell ? *cell : m_table.GetFieldAsFloat(m_row, Col);
+    }
+    QString Text(int Col) const
+    {
+        if (Col < 0)
+            return QString();
+        const QString *cell = Plain<QString>(Col);
+        return cell ? *cell : m_table.GetFieldAsString(m_row, Col);
+    }
+
+private:
+    const TDataBaseTable &m_table;
+    int m_row;
+    const TDatabaseField *m_cells;
+    std::size_t m_count;
+};
+
+// The same for a single cell.
 template <typename V> inline const V *plainCell(const TDataBaseTable &T, int Row, int Col)
 {
-    const auto &values = T.Row(Row).Values;
-    if (std::size_t(Col) >= values.size())
-        return nullptr;
-    const QVariant &v = values[std::size_t(Col)].Value;
-    // The cell's type descriptor is read in place: QVariant::metaType is a library call, paid for
-    // every cell of every line. A cell of the type under another descriptor is read by the table.
-    return v.data_ptr().typeInterface() == QMetaType::fromType<V>().iface() ? static_cast<const V *>(v.constData())
-                                                                             : nullptr;
+    return TRowCells(T, Row).Plain<V>(Col);
 }
 inline int intAt(const TDataBaseTable &T, int Row, int Col, int Default = 0)
 {
-    if (Col < 0)
-        return Default;
-    const int *cell = plainCell<int>(T, Row, Col);
-    return cell ? *cell : T.GetFieldAsInteger(Row, Col);
+    return TRowCells(T, Row).Int(Col, Default);
 }
 inline bool boolAt(const TDataBaseTable &T, int Row, int Col, bool Default = false)
 {
-    if (Col < 0)
-        return Default;
-    const bool *cell = plainCell<bool>(T, Row, Col);
-    return cell ? *cell : T.GetFieldAsBoolean(Row, Col);
+    return TRowCells(T, Row).Bool(Col, Default);
 }
 inline double floatAt(const TDataBaseTable &T, int Row, int Col)
 {
-    if (Col < 0)
-        return 0;
-    const double *cell = plainCell<double>(T, Row, Col);
-    return cell ? *cell : T.GetFieldAsFloat(Row, Col);
+    return TRowCells(T, Row).Float(Col);
 }
 inline QString textAt(const TDataBaseTable &T, int Row, int Col)
 {
-    if (Col < 0)
-        return QString();
-    const QString *cell = plainCell<QString>(T, Row, Col);
-    return cell ? *cell : T.GetFieldAsString(Row, Col);
+    return TRowCells(T, Row).Text(Col);
 }
 
 } // namespace kv::cells

@@ -874,6 +874,92 @@ TEST_F(RelationLoading, LinesReadInBulkAreFoundByOIDAndEmptyListsAskNoMapper)
     facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
 }
 
+// Every column of a row reaches its own field of the line read in bulk. A line read again (the
+// mapper answers the line it made) takes every value anew: a column the second table lacks gives
+// the default, the basis the line's own, and texts it carried are emptied.
+TEST_F(RelationLoading, EachColumnOfARowReachesItsFieldAndALineReadAgainTakesTheDefaults)
+{
+    const QStringList all = {"IDX", "OwnerIDX", "ObjectType", "IDTxt", "PlanType", "ItemType", "Amount",
+                             "LockedAmountFactor", "ParameterType", "RoundType", "UseLocalFreq", "MultiplyDivide",
+                             "FreqPeriodType", "LocalFreqPeriodConnection", "ParameterType2", "FloorRelatedType",
+                             "Formula", "Tagging", "DefaultTagged", "Grouped1", "Grouped2", "NoConfirmation", "Priority"};
+    struct TExpected {
+        TPlanType PlanType;
+        TItemType ItemType;
+        double Amount;
+        bool LockedAmountFactor;
+        TParameterType ParameterType;
+        TRoundType RoundType;
+        bool UseLocalFreq;
+        std::int32_t MultiplyDivide;
+        TFreqPeriodType FreqPeriodType;
+        TPeriodType LocalFreqPeriodConnection;
+        TParameterType ParameterType2;
+        QString Formula, Tagging;
+        bool DefaultTagged;
+        QString Grouped1, Grouped2;
+        bool NoConfirmation;
+        TPriority Priority;
+    };
+    const TExpected full{TPlanType::ptPlanType1, TItemType::itGroup, 2.5, true, TParameterType(4), TRoundType::rtAlwaysUp,
+                         true, 6, TFreqPeriodType::fptMonthly, TPeriodType::ptPeriod3, TParameterType(9),
+                         QStringLiteral("2*A"), QStringLiteral("TAG"), false, QStringLiteral("G1"), QStringLiteral("G2"),
+                         true, TPriority::priority2};
+    const TExpected reread{TPlanType::ptAllPlanTypes, TItemType::itNone, 0, false, full.ParameterType,
+                           TRoundType::rtNotRounded, false, 0, TFreqPeriodType::fptNoPeriodType, TPeriodType::ptNone,
+                           TParameterType::ptAmount, QString(), QString(), true, QString(), QString(), false,
+                           TPriority::priorityNone};
+    const auto check = [](TBaseRelation *Line, const TExpected &E) {
+        ASSERT_NE(Line, nullptr);
+        EXPECT_EQ(Line->GetUserID(), QStringLiteral("W"));
+        EXPECT_EQ(Line->GetPlanType(), E.PlanType);
+        EXPECT_EQ(Line->GetItemType(), E.ItemType);
+        EXPECT_DOUBLE_EQ(Line->GetAmount(), E.Amount);
+        EXPECT_EQ(Line->GetLockedAmountFactor(), E.LockedAmountFactor);
+        EXPECT_EQ(Line->GetParameterType(), E.ParameterType);
+        EXPECT_EQ(Line->GetRoundType(), E.RoundType);
+        EXPECT_EQ(Line->GetUseLocalFreq(), E.UseLocalFreq);
+        EXPECT_EQ(Line->GetMultiplyDivide(), E.MultiplyDivide);
+        EXPECT_EQ(Line->GetFreqPeriodType(), E.FreqPeriodType);
+        EXPECT_EQ(Line->GetLocalFreqPeriodConnection(), E.LocalFreqPeriodConnection);
+        EXPECT_EQ(Line->GetParameterType2(), E.ParameterType2);
+        EXPECT_EQ(Line->GetFormula(), E.Formula);
+        EXPECT_EQ(Line->GetTagging(), E.Tagging);
+        EXPECT_EQ(Line->GetDefaultTagged(), E.DefaultTagged);
+        EXPECT_EQ(Line->GetGrouped1(), E.Grouped1);
+        EXPECT_EQ(Line->GetGrouped2(), E.Grouped2);
+        EXPECT_EQ(Line->GetNoConfirmation(), E.NoConfirmation);
+        EXPECT_EQ(Line->GetPriority(), E.Priority);
+    };
+    TPDInterface *facade = TPDList::GetInstance();
+    facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
+    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) =
+        MakeTable(all, {{41, 6, 3, QStringLiteral("W"), 3, 3, 2.5, true, 4, 3, true, 6, 5, 5, 9, 0,
+                         QStringLiteral("2*A"), QStringLiteral("TAG"), false, QStringLiteral("G1"), QStringLiteral("G2"),
+                         true, 2}});
+    auto *first = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, 0));
+    first->SetOIDEx(6);
+    ASSERT_EQ(first->GetWallRelationList()->GetCount(), 1);
+    TBaseRelation *line = first->GetWallRelationList()->GetItems(0);
+    {
+        SCOPED_TRACE("every column");
+        check(line, full);
+    }
+
+    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) =
+        MakeTable({"IDX", "OwnerIDX", "ObjectType", "IDTxt"}, {{41, 7, 3, QStringLiteral("W")}});
+    auto *second = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, 0));
+    second->SetOIDEx(7);
+    ASSERT_EQ(second->GetWallRelationList()->GetCount(), 1);
+    EXPECT_EQ(second->GetWallRelationList()->GetItems(0), line);
+    {
+        SCOPED_TRACE("read again without the columns");
+        check(line, reread);
+    }
+    first->GetWallRelationList()->Remove(line);
+    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
+}
+
 // Lines read in bulk stand in their list's order after the read, whichever order the rows came in:
 // by user ID, then the other keys of the comparison, and for floor lines their floor type.
 TEST_F(RelationLoading, LinesReadInBulkStandInTheirListsOrder)
