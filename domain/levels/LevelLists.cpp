@@ -707,7 +707,12 @@ void TLevelList::LoadLevelsFromDbTable(TLevelListLoadType LoadType)
     const TRelationLoadScope lines; // every level's lines, of every kind, through the same mappers
     AddLevelToLevelList(*tables, P, LoadType);
     DisplayMess(loading, 100, LoadType);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10)); // lets the status window show the last step
+    // The status window shows the last step for 10 ms; the result tables, which nothing reads once
+    // the tree is built, are freed within that time rather than after it.
+    const auto shown = std::chrono::steady_clock::now();
+    m_tables = nullptr;
+    tables.reset();
+    std::this_thread::sleep_until(shown + std::chrono::milliseconds(10));
 }
 
 void TLevelList::ReadLevelParents(TProxyBase &Levels, TDataBaseTable &Parents)
