@@ -472,8 +472,13 @@ TOIDPages::TEntry *TOIDPages::findPage(std::int32_t Key) const
 
 TOIDPages::TEntry &TOIDPages::addPage(std::int32_t Key)
 {
-    m_owned.push_back(std::make_unique<TPage>());
-    TPage *page = m_owned.back().get();
+    if (m_nextPage == m_blockEnd) {
+        const std::size_t pages = std::min(kLargestBlock, kFirstBlock << std::min<std::size_t>(m_blocks.size(), 8));
+        m_blocks.push_back(std::make_unique<TPage[]>(pages));
+        m_nextPage = m_blocks.back().get();
+        m_blockEnd = m_nextPage + pages;
+    }
+    TPage *page = m_nextPage++;
     m_pages.Insert((Key >> kPageBits) + 1, page);
     m_lastPage = Key >> kPageBits;
     m_last = page;

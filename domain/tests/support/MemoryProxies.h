@@ -71,7 +71,11 @@ private:
     using TPage = std::array<TEntry, std::size_t(1) << kPageBits>;
 
     TFlatTable<std::int32_t, TPage *> m_pages; // by page number + 1 (0 marks a free slot)
-    std::vector<std::unique_ptr<TPage>> m_owned;
+    // The pages in blocks of a few first, then of many: a load makes thousands of pages, each of
+    // which would otherwise be a heap block of its own.
+    std::vector<std::unique_ptr<TPage[]>> m_blocks;
+    TPage *m_nextPage = nullptr, *m_blockEnd = nullptr; // the pages of the last block not given out yet
+    static constexpr std::size_t kFirstBlock = 4, kLargestBlock = 64;
     mutable std::int32_t m_lastPage = -1;
     mutable TPage *m_last = nullptr;
 

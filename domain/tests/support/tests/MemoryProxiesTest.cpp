@@ -120,6 +120,16 @@ TEST_F(MemoryProxiesTest, TheIdentityMapFindsEveryKeyAcrossPagesAndFollowsKeyCha
     EXPECT_EQ(items.FindSubject(1023), nullptr);
     EXPECT_EQ(items.FindSubject(1024), made[1024]);
     EXPECT_NE(items.CreateInstance(1023), made[1023]); // the key is free again: a new object
+
+    // A key in each of a few hundred pages, more than the first blocks of pages hold: each key
+    // its own object.
+    std::vector<std::int32_t> spread;
+    for (std::int32_t page = 2000; page < 2300; ++page)
+        spread.push_back(page * 64 + page % 64);
+    for (std::int32_t key : spread)
+        EXPECT_EQ(items.CreateInstance(key)->GetOID(), key);
+    for (std::int32_t key : spread)
+        ASSERT_EQ(items.FindSubject(key)->GetOID(), key);
 }
 
 // The mappers of one list keep their identity maps in the same pages: a key two mappers hold is
