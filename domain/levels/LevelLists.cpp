@@ -1,6 +1,7 @@
 #include "domain/levels/LevelLists.h"
 
 #include "domain/core/BindingEpoch.h"
+#include "domain/core/BulkPooled.h"
 #include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/PDInterface.h"
@@ -37,6 +38,8 @@
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TLevelList, TBaseList, KV_FACTORY(TLevelList))
+
+KV_BULK_POOLED(TLevelList)
 
 namespace {
 
