@@ -1,6 +1,7 @@
 #include "domain/levels/LevelLists.h"
 
 #include "domain/core/BindingEpoch.h"
+#include "domain/core/BulkPooled.h"
 #include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/PDInterface.h"
@@ -37,6 +38,8 @@
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TLevelList, TBaseList, KV_FACTORY(TLevelList))
+
+KV_BULK_POOLED(TLevelList)
 
 namespace {
 
@@ -707,7 +710,12 @@ void TLevelList::LoadLevelsFromDbTable(TLevelListLoadType LoadType)
     const TRelationLoadScope lines; // every level's lines, of every kind, through the same mappers
     AddLevelToLevelList(*tables, P, LoadType);
     DisplayMess(loading, 100, LoadType);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10)); // lets the status window show the last step
+    // The status window shows the last step for 10 ms; the result tables, which nothing reads once
+    // the tree is built, are freed within that time rather than after it.
+    const auto shown = std::chrono::steady_clock::now();
+    m_tables = nullptr;
+    tables.reset();
+    std::this_thread::sleep_until(shown + std::chrono::milliseconds(10));
 }
 
 void TLevelList::ReadLevelParents(TProxyBase &Levels, TDataBaseTable &Parents)

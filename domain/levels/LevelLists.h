@@ -9,6 +9,7 @@
 #include "domain/vocabulary/StateEnums.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -48,6 +49,10 @@ class TLevelList : public TBaseList {
     KV_CLASS(TLevelList)
 public:
     using TBaseList::TBaseList;
+
+    // From the bulk pool, as the levels: a tree load makes a list for every level with children.
+    static void *operator new(std::size_t Size);
+    static void operator delete(void *Block, std::size_t Size) noexcept;
 
     TLevel *GetItems(int Index);
     void SetItems(int Index, TLevel *Item) { SetItem(Index, reinterpret_cast<TBaseObject *>(Item)); }

@@ -2,7 +2,10 @@
 
 #include "domain/drawings/LevelDrawing.h"
 #include "domain/levels/tests/LevelTreeFixture.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/ui/Ports.h"
 
+#include <chrono>
 #include <map>
 
 namespace kv::test {
@@ -403,6 +406,51 @@ TEST_F(TreeLoadTest, WhatALevelHasNothingStoredForAnswersLoadedAndEmptyWithoutAR
                                   &TLevelDrawing::StaticClassInfo(), &TPlan::StaticClassInfo()})
         for (const char *op : {"Init", "Select", "SelectAllWhere"})
             EXPECT_EQ(proxy(*cls).CallCount(QLatin1String(op)), 0) << cls->ClassName.toStdString() << " " << op;
+}
+
+// The last step stays on the status window for at least 10 ms from its post, and the load's result
+// tables are freed within that time rather than after it.
+TEST_F(TreeLoadTest, TheLastStepStaysShownWhileTheResultTablesAreFreed)
+{
+    TTreeFixture tree = makeTree(2);
+    // A text of a column the load does not read: besides this copy only the levels table holds it.
+    const QString unread = QStringLiteral("unread %1").arg(1);
+    const int col = tree.Levels.FieldCount();
+    tree.Levels.AddField(QStringLiteral("Unread"), 0);
+    for (int r = 0; r < tree.Levels.RowCount(); ++r)
+        tree.Levels.SetField(r, col, unread);
+    proxy(TLevel::StaticClassInfo()).HandOverFixtureTable(C + QStringLiteral("Order by Previous, IDX"), std::move(tree.Levels));
+    TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctLevelParents) = std::move(tree.Parents);
+
+    struct TPost {
+        QString Text;
+        std::chrono::steady_clock::time_point At;
+        bool TablesFreed;
+    };
+    class TStampingSink : public IStatusSink {
+    public:
+        explicit TStampingSink(const QString &Probe) : m_probe(Probe) {}
+        void PostStatus(int, const QString &Text, int) override
+        {
+            Posts.push_back({Text, std::chrono::steady_clock::now(), m_probe.isDetached()});
+        }
+        std::vector<TPost> Posts;
+
+    private:
+        const QString &m_probe;
+    } sink(unread);
+    SetStatusSink(&sink);
+    const auto restore = OnScopeExit([] { SetStatusSink(nullptr); });
+
+    TOwned<TLevelList> list = MakeOwned<TLevelList>();
+    list->LoadLevelsFromDbTable(TLevelListLoadType::ltProblemDomainLoad);
+    ASSERT_GE(sink.Posts.size(), 2u);
+    const TPost &last = sink.Posts[sink.Posts.size() - 2], &cleared = sink.Posts.back();
+    EXPECT_TRUE(last.Text.endsWith(QStringLiteral("100%"))) << last.Text.toStdString();
+    EXPECT_FALSE(last.TablesFreed);
+    EXPECT_TRUE(cleared.Text.isEmpty());
+    EXPECT_TRUE(cleared.TablesFreed);
+    EXPECT_GE(cleared.At - last.At, std::chrono::milliseconds(10));
 }
 
 TEST_F(TreeLoadTest, FlagsComeBackAfterAFailingSelect)

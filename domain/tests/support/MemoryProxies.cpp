@@ -88,16 +88,15 @@ void TMemoryProxy::record(TCallOp op, const void *obj, const QString &join, cons
 void TMemoryProxy::afterRecord(TCallOp op)
 {
     if (m_onCall)
-        m_onCall(callAt(m_log.size() - 1));
+        m_onCall(callOf(m_log.back()));
     if (m_failOp == op) {
         m_failOp = TCallOp::None;
         throw Exception(m_failMessage);
     }
 }
 
-TProxyCall TMemoryProxy::callAt(std::size_t i) const
+TProxyCall TMemoryProxy::callOf(const TCallRecord &r) const
 {
-    const TCallRecord &r = m_log[i];
     TProxyCall call{opName(std::size_t(r.Op)), r.Obj, {}, {}};
     if (r.Texts >= 0) {
         call.Join = m_callTexts[std::size_t(r.Texts)].first;
@@ -109,8 +108,7 @@ TProxyCall TMemoryProxy::callAt(std::size_t i) const
 const std::vector<TProxyCall> &TMemoryProxy::Calls() const
 {
     m_calls.reserve(m_log.size());
-    for (std::size_t i = m_calls.size(); i < m_log.size(); ++i)
-        m_calls.push_back(callAt(i));
+    m_log.visitFrom(m_calls.size(), [this](const TCallRecord &r) { m_calls.push_back(callOf(r)); });
     return m_calls;
 }
 
@@ -474,8 +472,13 @@ TOIDPages::TEntry *TOIDPages::findPage(std::int32_t Key) const
 
 TOIDPages::TEntry &TOIDPages::addPage(std::int32_t Key)
 {
-    m_owned.push_back(std::make_unique<TPage>());
-    TPage *page = m_owned.back().get();
+    if (m_nextPage == m_blockEnd) {
+        const std::size_t pages = std::min(kLargestBlock, kFirstBlock << std::min<std::size_t>(m_blocks.size(), 8));
+        m_blocks.push_back(std::make_unique<TPage[]>(pages));
+        m_nextPage = m_blocks.back().get();
+        m_blockEnd = m_nextPage + pages;
+    }
+    TPage *page = m_nextPage++;
     m_pages.Insert((Key >> kPageBits) + 1, page);
     m_lastPage = Key >> kPageBits;
     m_last = page;

@@ -16,9 +16,11 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -69,7 +71,11 @@ private:
     using TPage = std::array<TEntry, std::size_t(1) << kPageBits>;
 
     TFlatTable<std::int32_t, TPage *> m_pages; // by page number + 1 (0 marks a free slot)
-    std::vector<std::unique_ptr<TPage>> m_owned;
+    // The pages in blocks of a few first, then of many: a load makes thousands of pages, each of
+    // which would otherwise be a heap block of its own.
+    std::vector<std::unique_ptr<TPage[]>> m_blocks;
+    TPage *m_nextPage = nullptr, *m_blockEnd = nullptr; // the pages of the last block not given out yet
+    static constexpr std::size_t kFirstBlock = 4, kLargestBlock = 64;
     mutable std::int32_t m_lastPage = -1;
     mutable TPage *m_last = nullptr;
 
@@ -166,7 +172,7 @@ private:
     void record(TCallOp op, const void *obj);
     void record(TCallOp op, const void *obj, const QString &join, const QString &where);
     void afterRecord(TCallOp op);
-    TProxyCall callAt(std::size_t i) const;
+    TProxyCall callOf(const TCallRecord &r) const;
     TBaseObject *newObject(std::int32_t AOID);
     void putRow(std::int32_t Key, const QVariantMap &Row);
     void readRow(TBaseObject *Obj, const QVariantMap &Row);
@@ -229,44 +235,79 @@ private:
     TOwnedObjects m_owned;
     TBaseObject *m_empty = nullptr;
     // The calls in order, in blocks that stay where they are: a load records hundreds of
-    // thousands, which a growing array would copy again at every doubling.
+    // thousands, which a growing array would copy again at every doubling. A call like the one
+    // before it (a load's run of CreateInstance) only counts one more in that call's entry.
     class TCallLog {
     public:
         void push_back(const TCallRecord &Record)
         {
+            ++m_size;
+            if (m_last && m_last->More != kMostMore && m_last->Record.Obj == Record.Obj &&
+                m_last->Record.Texts == Record.Texts && m_last->Record.Op == Record.Op) {
+                ++m_last->More;
+                return;
+            }
             if (m_next == m_blockEnd)
                 addBlock();
-            *m_next++ = Record;
-            ++m_size;
+            m_last = m_next++;
+            *m_last = TEntry{Record, 0};
         }
-        const TCallRecord &operator[](std::size_t I) const { return m_blocks[I / kBlock][I % kBlock]; }
+        // The last record; the log is not empty.
+        const TCallRecord &back() const { return m_last->Record; }
         std::size_t size() const { return m_size; }
         void clear()
         {
             m_blocks.clear();
             m_size = 0;
-            m_next = m_blockEnd = nullptr;
+            m_next = m_blockEnd = m_last = nullptr;
+        }
+        // Calls Visit with every record from position From on, in order.
+        template <typename F> void visitFrom(std::size_t From, F &&Visit) const
+        {
+            std::size_t at = 0;
+            forEachEntry([&](const TEntry &e) {
+                const std::size_t end = at + e.More + std::size_t(1);
+                for (std::size_t i = std::max(at, From); i < end; ++i)
+                    Visit(e.Record);
+                at = end;
+            });
         }
         // The number of records for which Match holds.
         template <typename F> int count(F &&Match) const
         {
             int n = 0;
-            for (std::size_t i = 0; i < m_size; ++i)
-                n += Match((*this)[i]) ? 1 : 0;
+            forEachEntry([&](const TEntry &e) {
+                if (Match(e.Record))
+                    n += int(e.More) + 1;
+            });
             return n;
         }
 
     private:
+        struct TEntry {
+            TCallRecord Record;
+            std::uint32_t More; // the records like Record that follow it
+        };
+        static constexpr std::uint32_t kMostMore = std::numeric_limits<std::uint32_t>::max();
+        template <typename F> void forEachEntry(F &&Visit) const
+        {
+            for (const auto &block : m_blocks) {
+                const TEntry *end = block.get() == m_blocks.back().get() ? m_next : block.get() + kBlock;
+                for (const TEntry *e = block.get(); e != end; ++e)
+                    Visit(*e);
+            }
+        }
         void addBlock()
         {
-            m_blocks.push_back(std::make_unique_for_overwrite<TCallRecord[]>(kBlock));
+            m_blocks.push_back(std::make_unique_for_overwrite<TEntry[]>(kBlock));
             m_next = m_blocks.back().get();
             m_blockEnd = m_next + kBlock;
         }
         static constexpr std::size_t kBlock = 4096;
-        std::vector<std::unique_ptr<TCallRecord[]>> m_blocks;
+        std::vector<std::unique_ptr<TEntry[]>> m_blocks;
         std::size_t m_size = 0;
-        TCallRecord *m_next = nullptr, *m_blockEnd = nullptr; // where the next record goes in the last block
+        TEntry *m_next = nullptr, *m_blockEnd = nullptr; // where the next entry goes in the last block
+        TEntry *m_last = nullptr;                        // the entry of the last record
     };
     TCallLog m_log;
     std::vector<std::pair<QString, QString>> m_callTexts; // join and condition of the calls that have them

@@ -120,6 +120,16 @@ TEST_F(MemoryProxiesTest, TheIdentityMapFindsEveryKeyAcrossPagesAndFollowsKeyCha
     EXPECT_EQ(items.FindSubject(1023), nullptr);
     EXPECT_EQ(items.FindSubject(1024), made[1024]);
     EXPECT_NE(items.CreateInstance(1023), made[1023]); // the key is free again: a new object
+
+    // A key in each of a few hundred pages, more than the first blocks of pages hold: each key
+    // its own object.
+    std::vector<std::int32_t> spread;
+    for (std::int32_t page = 2000; page < 2300; ++page)
+        spread.push_back(page * 64 + page % 64);
+    for (std::int32_t key : spread)
+        EXPECT_EQ(items.CreateInstance(key)->GetOID(), key);
+    for (std::int32_t key : spread)
+        ASSERT_EQ(items.FindSubject(key)->GetOID(), key);
 }
 
 // The mappers of one list keep their identity maps in the same pages: a key two mappers hold is
@@ -198,6 +208,51 @@ TEST_F(MemoryProxiesTest, TheCallLogKeepsEveryCallInOrderPastItsBlocks)
     items.CreateInstance(objects + 1);
     ASSERT_EQ(items.Calls().size(), 1u);
     EXPECT_EQ(items.Calls()[0].Op, QStringLiteral("CreateInstance"));
+}
+
+// Calls like the one before them are recorded together, yet read back one by one and in order:
+// read in the middle of such a run that then goes on, and past the log's blocks of distinct calls.
+TEST_F(MemoryProxiesTest, RepeatedCallsReadBackOneByOneInOrder)
+{
+    std::vector<std::pair<QString, const void *>> expected;
+    std::vector<std::pair<QString, const void *>> hooked; // what the hook saw of each call as it came
+    items.SetOnCall([&](const TProxyCall &Call) { hooked.emplace_back(Call.Op, Call.Obj); });
+    auto create = [&](int From, int To) {
+        for (int key = From; key <= To; ++key) {
+            items.CreateInstance(key);
+            expected.emplace_back(QStringLiteral("CreateInstance"), nullptr);
+        }
+    };
+    auto touch = [&](int From, int To, int Times) {
+        for (int key = From; key <= To; ++key)
+            for (int t = 0; t < Times; ++t) {
+                TBaseObject *obj = items.FindSubject(key);
+                items.ChangeUserID(obj, QString());
+                expected.emplace_back(QStringLiteral("ChangeUserID"), obj);
+            }
+    };
+    auto readBack = [&](const char *Phase) {
+        SCOPED_TRACE(Phase);
+        const std::vector<TProxyCall> &calls = items.Calls();
+        ASSERT_EQ(calls.size(), expected.size());
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            ASSERT_EQ(std::make_pair(calls[i].Op, calls[i].Obj), expected[i]) << i;
+        EXPECT_EQ(hooked, expected);
+    };
+    create(1, 10);
+    readBack("a run of creations");
+    create(11, 20);
+    readBack("the run gone on after a read");
+    touch(1, 5000, 1);
+    readBack("distinct calls past a block");
+    touch(7, 8, 3);
+    create(5001, 5003);
+    readBack("runs of one object's calls");
+    EXPECT_EQ(items.CallCount(QStringLiteral("CreateInstance")), 23);
+    EXPECT_EQ(items.CallCount(QStringLiteral("ChangeUserID")), 5006);
+    EXPECT_EQ(items.CallCount(QStringLiteral("ChangeUserID"), items.FindSubject(7)), 4);
+    EXPECT_EQ(items.CallCount(QStringLiteral("ChangeUserID"), items.FindSubject(9)), 1);
+    items.SetOnCall({});
 }
 
 } // namespace
