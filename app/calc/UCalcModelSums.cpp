@@ -108,8 +108,9 @@ void TCalcSums::Calculate()
     };
     for (int p = 1; p <= 30; ++p) {
         const TPeriodType period = TPeriodType(p);
-        addAlternative(period, m_model.GetAreaBasedTime(period), m_model.GetAreaBasedCost(period));
-        addAlternative(period, m_model.GetSimpleBasedTime(period), m_model.GetSimpleBasedCost(period));
+        const TCalcModel::TAltSums alt = m_model.GetAltSums(period);
+        addAlternative(period, alt.AreaTime, alt.AreaCost);
+        addAlternative(period, alt.SimpleTime, alt.SimpleCost);
     }
     // The average working areas' factors of all items in one walk over the rows.
     std::vector<TCalcElements::TFactorKey> keys;
