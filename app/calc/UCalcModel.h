@@ -23,6 +23,7 @@
 #include <QString>
 
 #include <array>
+#include <span>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -117,8 +118,9 @@ public:
     TCalcSums(const TCalcSums &) = delete;
     TCalcSums &operator=(const TCalcSums &) = delete;
 
-    int Count() const { return int(m_items.size()); }
-    TCalcSumItem *GetItem(int Index) const { return m_items.at(std::size_t(Index)).get(); }
+    int Count() const { return int(m_count); }
+    // Raises std::out_of_range for an index not below Count.
+    TCalcSumItem *GetItem(int Index) const;
     // The item of the key; nullptr when none.
     TCalcSumItem *Find(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
     // Adds time and cost to the key's item (made when missing); nothing for a time within 1e-7 of 0.
@@ -143,8 +145,14 @@ private:
     // AddSum past its checks: a time other than 0, a cost already rounded to 0 near 0.
     void book(std::size_t Key, TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType, double Time, double Cost);
 
+    // The items in use, the first m_count of m_items.
+    std::span<const std::unique_ptr<TCalcSumItem>> used() const { return {m_items.data(), m_count}; }
+
     TCalcModel &m_model;
+    // Clear keeps the items for the next calculation, which books about as many keys: each room
+    // of a recalculation is calculated once per plan type.
     std::vector<std::unique_ptr<TCalcSumItem>> m_items;
+    std::size_t m_count = 0;
     // Every key's position in m_items, -1 without an item: one array, not a hashed node per key, as
     // each row of each room books four keys for each period it has time in. Made on first use;
     // m_keys holds the keys set, in m_items' order, for Clear to reset.
