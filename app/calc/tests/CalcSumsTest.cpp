@@ -158,6 +158,19 @@ TEST_F(CalcSumsTest, CalculateFindsARowsTimeInWhicheverPeriodItLies)
         EXPECT_EQ(item->Time, 2);
         EXPECT_EQ(item->Cost, 3);
     }
+    // Time in every period: the keys come each period with its trim rounds, then the periodic and
+    // spring cleanings, every period's four keys together and with its own time.
+    for (int p = 1; p <= 30; ++p)
+        r.Times[std::size_t(p)] = 100 + p;
+    sums.Calculate();
+    const int order[] = {1, 2, 10, 11, 12, 13, 14, 15, 16, 3, 4, 17, 18, 19, 20, 21,
+                         22, 23, 5, 6, 24, 25, 26, 27, 28, 29, 30, 7, 8, 9};
+    ASSERT_EQ(sums.Count(), 4 * 30);
+    for (int k = 0; k < 4 * 30; ++k) {
+        const calc::TCalcSumItem &item = *sums.GetItem(k);
+        EXPECT_EQ(Ord(item.PeriodType), order[k / 4]) << k;
+        EXPECT_EQ(item.Time, 100 + order[k / 4]) << k;
+    }
 }
 
 TEST_F(CalcSumsTest, OwnerListAnswersPerKind)
