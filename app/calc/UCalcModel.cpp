@@ -887,20 +887,31 @@ double TCalcModel::GetAltCalcFactor(TPeriodType PeriodType) const
     return f;
 }
 
-double TCalcModel::altSum(const TAltCalcInfo &Info, bool On, TPeriodType PeriodType, bool Costs) const
+bool TCalcModel::altPeriodOpen(TPeriodType PeriodType) const
 {
     // Only the periods, their trims, the periodic and the spring cleanings have alternative sums:
     // the others are answered before the cleaning-day factor is looked up.
     switch (PeriodType) {
     case P::ptPeriod1: case P::ptPeriod1Trim: case P::ptPeriod2: case P::ptPeriod2Trim: case P::ptPeriod3:
     case P::ptPeriod3Trim: case P::ptPeriodic1: case P::ptPeriodic2: case P::ptSpring: break;
-    default: return 0;
+    default: return false;
     }
-    if (m_inActive || !On || GetCleaningDayFactor(TObjectType::otInventory, PeriodType, F::fptDaily) == 0)
-        return 0;
+    return !m_inActive && GetCleaningDayFactor(TObjectType::otInventory, PeriodType, F::fptDaily) != 0;
+}
+
+double TCalcModel::altValue(const TAltCalcInfo &Info, TPeriodType PeriodType, bool Costs,
+                            TAltOccurrences &Occurrences) const
+{
     using V = kv::TAltCalcInfo;
     const auto v = [&](V::TValue Time, V::TValue Cost) { return Info.GetValue(Costs ? Cost : Time); };
-    const auto occ = [&](int Category) { return GetAltOccurrences(PeriodType, Category); };
+    const auto occ = [&](int Category) {
+        const unsigned bit = 1u << Category;
+        if (!(Occurrences.Known & bit)) {
+            Occurrences.Value[std::size_t(Category)] = GetAltOccurrences(PeriodType, Category);
+            Occurrences.Known |= bit;
+        }
+        return Occurrences.Value[std::size_t(Category)];
+    };
     switch (PeriodType) {
     case P::ptPeriod1:
         return v(V::avDailyP1Time, V::avDailyP1Cost) * occ(0) + v(V::avWeeklyP1Time, V::avWeeklyP1Cost) * occ(1) +
@@ -919,6 +930,45 @@ double TCalcModel::altSum(const TAltCalcInfo &Info, bool On, TPeriodType PeriodT
     case P::ptSpring: return v(V::avSpringTime, V::avSpringCost) * occ(0);
     default: return 0;
     }
+}
+
+double TCalcModel::altSum(const TAltCalcInfo &Info, bool On, TPeriodType PeriodType, bool Costs) const
+{
+    if (!On || !altPeriodOpen(PeriodType))
+        return 0;
+    TAltOccurrences occurrences;
+    return altValue(Info, PeriodType, Costs, occurrences);
+}
+
+TCalcModel::TAltSums TCalcModel::GetAltSums(TPeriodType PeriodType) const
+{
+    TAltSums sums;
+    if (!(m_calcAreaBasedTime || m_calcSimpleBasedTime) || !altPeriodOpen(PeriodType))
+        return sums;
+    TAltOccurrences occurrences;
+    double factor = 0;
+    bool factorKnown = false;
+    // The sum times the factor chain, the chain worked out for the first sum other than 0.
+    const auto scaled = [&](double Sum) {
+        if (!factorKnown) {
+            factor = GetAltCalcFactor(PeriodType);
+            factorKnown = true;
+        }
+        return Sum * factor;
+    };
+    if (m_calcAreaBasedTime) {
+        const double time = altValue(*m_areaCalcInfo, PeriodType, false, occurrences);
+        sums.AreaTime = time != 0 ? scaled(time) * m_areaNetto : 0;
+        const double cost = altValue(*m_areaCalcInfo, PeriodType, true, occurrences);
+        sums.AreaCost = cost != 0 ? scaled(cost) * m_areaNetto / 100 : 0;
+    }
+    if (m_calcSimpleBasedTime) {
+        const double time = altValue(*m_simpleCalcInfo, PeriodType, false, occurrences);
+        sums.SimpleTime = time != 0 ? scaled(time) : 0;
+        const double cost = altValue(*m_simpleCalcInfo, PeriodType, true, occurrences);
+        sums.SimpleCost = cost != 0 ? scaled(cost) / 100 : 0;
+    }
+    return sums;
 }
 
 double TCalcModel::GetAreaBasedTime(TPeriodType PeriodType) const

@@ -23,6 +23,7 @@
 #include <QString>
 
 #include <array>
+#include <span>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -117,8 +118,9 @@ public:
     TCalcSums(const TCalcSums &) = delete;
     TCalcSums &operator=(const TCalcSums &) = delete;
 
-    int Count() const { return int(m_items.size()); }
-    TCalcSumItem *GetItem(int Index) const { return m_items.at(std::size_t(Index)).get(); }
+    int Count() const { return int(m_count); }
+    // Raises std::out_of_range for an index not below Count.
+    TCalcSumItem *GetItem(int Index) const;
     // The item of the key; nullptr when none.
     TCalcSumItem *Find(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const;
     // Adds time and cost to the key's item (made when missing); nothing for a time within 1e-7 of 0.
@@ -143,8 +145,14 @@ private:
     // AddSum past its checks: a time other than 0, a cost already rounded to 0 near 0.
     void book(std::size_t Key, TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType, double Time, double Cost);
 
+    // The items in use, the first m_count of m_items.
+    std::span<const std::unique_ptr<TCalcSumItem>> used() const { return {m_items.data(), m_count}; }
+
     TCalcModel &m_model;
+    // Clear keeps the items for the next calculation, which books about as many keys: each room
+    // of a recalculation is calculated once per plan type.
     std::vector<std::unique_ptr<TCalcSumItem>> m_items;
+    std::size_t m_count = 0;
     // Every key's position in m_items, -1 without an item: one array, not a hashed node per key, as
     // each row of each room books four keys for each period it has time in. Made on first use;
     // m_keys holds the keys set, in m_items' order, for Clear to reset.
@@ -550,6 +558,12 @@ public:
     double GetAreaBasedCost(TPeriodType PeriodType) const;
     double GetSimpleBasedTime(TPeriodType PeriodType) const;
     double GetSimpleBasedCost(TPeriodType PeriodType) const;
+    // The four above at once, equal to them: the period's checks, occurrences and factor chain are
+    // worked out once for all four, as the sums of each calculation take every period's.
+    struct TAltSums {
+        double AreaTime = 0, AreaCost = 0, SimpleTime = 0, SimpleCost = 0;
+    };
+    TAltSums GetAltSums(TPeriodType PeriodType) const;
     // The factor chain of the alternative calculations (booked on inventory and cleaning).
     double GetAltCalcFactor(TPeriodType PeriodType) const;
     // Occurrences per day x 100 of an alternative category (0 daily, 1 weekly, 2 thorough, 3 trim).
@@ -780,6 +794,16 @@ private:
     // The alternative sum of PeriodType from Info, 0 unless the model is active, On and the
     // inventory cleans daily in that period.
     double altSum(const TAltCalcInfo &Info, bool On, TPeriodType PeriodType, bool Costs) const;
+    // Whether PeriodType is one with alternative sums, the model active and the inventory cleaning
+    // daily in it (the part of altSum's checks that Info and On leave alone).
+    bool altPeriodOpen(TPeriodType PeriodType) const;
+    // GetAltOccurrences of one period, each category worked out on its first use.
+    struct TAltOccurrences {
+        std::array<double, 4> Value{};
+        unsigned Known = 0;
+    };
+    // altSum of a period altPeriodOpen answered true for.
+    double altValue(const TAltCalcInfo &Info, TPeriodType PeriodType, bool Costs, TAltOccurrences &Occurrences) const;
     double rawOccurrences(TFreqPeriodType Kind, TPeriodType State, double Count, TObjectType ObjectType,
                           TModelFloorType ModelFloorType, double &Extra) const;
 

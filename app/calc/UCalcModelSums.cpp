@@ -9,6 +9,8 @@
 #include "domain/timestandards/ObjWorkTypeFreqs.h"
 #include "platform/rtl/ScopeGuard.h"
 
+#include <stdexcept>
+
 namespace kv::calc {
 
 namespace {
@@ -49,15 +51,24 @@ void TCalcSums::book(std::size_t Key, TPeriodType PeriodType, TObjectType Object
         item.Cost += Cost;
         return;
     }
-    at = int(m_items.size());
+    at = int(m_count);
     m_keys.push_back(Key);
-    auto item = std::make_unique<TCalcSumItem>();
-    item->PeriodType = PeriodType;
-    item->ObjectType = ObjectType;
-    item->WorkType = WorkType;
-    item->Time = Time;
-    item->Cost = Cost;
-    m_items.push_back(std::move(item));
+    if (m_count == m_items.size())
+        m_items.push_back(std::make_unique<TCalcSumItem>());
+    TCalcSumItem &item = *m_items[m_count++];
+    item = TCalcSumItem();
+    item.PeriodType = PeriodType;
+    item.ObjectType = ObjectType;
+    item.WorkType = WorkType;
+    item.Time = Time;
+    item.Cost = Cost;
+}
+
+TCalcSumItem *TCalcSums::GetItem(int Index) const
+{
+    if (Index < 0 || std::size_t(Index) >= m_count)
+        throw std::out_of_range("TCalcSums::GetItem");
+    return m_items[std::size_t(Index)].get();
 }
 
 void TCalcSums::Clear()
@@ -65,7 +76,7 @@ void TCalcSums::Clear()
     for (const std::size_t key : m_keys)
         m_index[key] = -1;
     m_keys.clear();
-    m_items.clear();
+    m_count = 0;
 }
 
 void TCalcSums::Calculate()
@@ -108,13 +119,14 @@ void TCalcSums::Calculate()
     };
     for (int p = 1; p <= 30; ++p) {
         const TPeriodType period = TPeriodType(p);
-        addAlternative(period, m_model.GetAreaBasedTime(period), m_model.GetAreaBasedCost(period));
-        addAlternative(period, m_model.GetSimpleBasedTime(period), m_model.GetSimpleBasedCost(period));
+        const TCalcModel::TAltSums alt = m_model.GetAltSums(period);
+        addAlternative(period, alt.AreaTime, alt.AreaCost);
+        addAlternative(period, alt.SimpleTime, alt.SimpleCost);
     }
     // The average working areas' factors of all items in one walk over the rows.
     std::vector<TCalcElements::TFactorKey> keys;
     std::vector<TCalcSumItem *> withArea;
-    for (const auto &item : m_items) {
+    for (const auto &item : used()) {
         item->WorkingArea = m_model.GetWorkingArea(item->Time);
         if (item->WorkingArea != 0) {
             keys.push_back({item->PeriodType, item->ObjectType, item->WorkType});
@@ -134,7 +146,7 @@ void TCalcSums::StoreToLevel(TLevel &Level, const TObjWorkTypeFreqList &Frequenc
     sums.ClearSums(plan);
     {
         const auto close = OnScopeExit([&sums] { sums.EndCalc(); });
-        for (const auto &item : m_items) {
+        for (const auto &item : used()) {
             if (item->Time == 0)
                 continue;
             auto *sum = static_cast<TLevelSum *>(sums.GetSum(item->ObjectType, item->WorkType, item->PeriodType, plan));

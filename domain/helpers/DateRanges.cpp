@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 namespace kv {
 
@@ -414,7 +416,19 @@ TPeriodRangeUserDefinedDateType StrToPeriodRangeUserDefinedDateType(const QStrin
 
 TDateTime GetStartOfWeekDate(TDateTime Date)
 {
-    return IncDay(DayStart(Date), 1 - DayOfTheWeek(Date));
+    // A recalculation keys every plan's cleaning days to today's week, thousands of times for the
+    // same day: the last answer is kept, for the very same value (bit for bit).
+    thread_local std::uint64_t lastDate = 0;
+    thread_local TDateTime lastStart = 0;
+    thread_local bool known = false;
+    const auto bits = std::bit_cast<std::uint64_t>(Date);
+    if (known && bits == lastDate)
+        return lastStart;
+    const TDateTime start = IncDay(DayStart(Date), 1 - DayOfTheWeek(Date));
+    lastDate = bits;
+    lastStart = start;
+    known = true;
+    return start;
 }
 
 TDateTime GetStartOfWeekDate(TDateTime Date, int Days, int Weeks)

@@ -85,6 +85,52 @@ TEST_F(CalcResultsTest, AlternativeCostsAreScaledWhateverTheirSign)
     EXPECT_EQ(bare.GetAltOccurrences(PT::ptSpring, 0), 0);
 }
 
+// The four alternative sums taken together are the four taken one by one, for every period,
+// with either calculation switched off and for an inactive model.
+TEST_F(CalcResultsTest, TheAlternativeSumsTogetherAreTheSumsOneByOne)
+{
+    model.SetAreaNetto(40);
+    model.SetFactorInv(150);
+    model.SetWorkSpeedCleaning(80);
+    // Every value its own, so that a value or an occurrence taken for another shows.
+    for (int v = 0; v < kv::TAltCalcInfo::ValueCount; ++v) {
+        model.GetAreaCalcInfo().SetValue(kv::TAltCalcInfo::TValue(v), 1 + v);
+        model.GetSimpleCalcInfo().SetValue(kv::TAltCalcInfo::TValue(v), 100 - 3 * v);
+    }
+    struct Case {
+        bool area, simple, inactive;
+    };
+    for (const Case &c : {Case{true, true, false}, Case{true, false, false}, Case{false, true, false},
+                          Case{false, false, false}, Case{true, true, true}}) {
+        model.SetCalcAreaBasedTime(c.area);
+        model.SetCalcSimpleBasedTime(c.simple);
+        model.SetInActive(c.inactive);
+        int withTime = 0;
+        for (int p = 0; p <= 30; ++p) {
+            const auto period = PT(p);
+            const calc::TCalcModel::TAltSums sums = model.GetAltSums(period);
+            const auto at = testing::Message() << "case " << c.area << c.simple << c.inactive << " period " << p;
+            EXPECT_EQ(sums.AreaTime, model.GetAreaBasedTime(period)) << at;
+            EXPECT_EQ(sums.AreaCost, model.GetAreaBasedCost(period)) << at;
+            EXPECT_EQ(sums.SimpleTime, model.GetSimpleBasedTime(period)) << at;
+            EXPECT_EQ(sums.SimpleCost, model.GetSimpleBasedCost(period)) << at;
+            withTime += sums.AreaTime != 0 || sums.SimpleTime != 0;
+        }
+        EXPECT_EQ(withTime > 0, (c.area || c.simple) && !c.inactive);
+    }
+    // Period 1 from its three categories, each with its own occurrences.
+    model.SetCalcSimpleBasedTime(true);
+    model.SetInActive(false);
+    using V = kv::TAltCalcInfo;
+    const calc::TAltCalcInfo &simple = model.GetSimpleCalcInfo();
+    const auto occ = [&](int Category) { return model.GetAltOccurrences(PT::ptPeriod1, Category); };
+    ASSERT_NE(occ(1), occ(2));
+    EXPECT_DOUBLE_EQ(model.GetAltSums(PT::ptPeriod1).SimpleTime,
+                     (simple.GetValue(V::avDailyP1Time) * occ(0) + simple.GetValue(V::avWeeklyP1Time) * occ(1) +
+                      simple.GetValue(V::avThoroughP1Time) * occ(2)) *
+                         model.GetAltCalcFactor(PT::ptPeriod1));
+}
+
 TEST_F(CalcResultsTest, ProductionFigures)
 {
     model.SetAreaNetto(100);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace kv::test {
 namespace {
 
@@ -52,13 +54,23 @@ TEST_F(CalcSumsTest, ClearedSumsForgetTheirKeys)
     calc::TCalcSums &sums = model.GetCalcSums();
     sums.AddSum(PT::ptPeriod2, OT::otFloor, WT::wtCleaning, 10, 1);
     sums.AddSum(PT::ptPeriod1, OT::otWall, WT::wtCleaning, 1, 2);
+    sums.GetItem(0)->WorkingArea = sums.GetItem(0)->AvgWorkingArea = 7;
     sums.Clear();
     EXPECT_EQ(sums.Count(), 0);
+    EXPECT_THROW(sums.GetItem(0), std::out_of_range);
     EXPECT_EQ(sums.Find(PT::ptPeriod2, OT::otFloor, WT::wtCleaning), nullptr);
     EXPECT_EQ(sums.Find(PT::ptPeriod1, OT::otWall, WT::wtCleaning), nullptr);
     sums.AddSum(PT::ptPeriod1, OT::otWall, WT::wtCleaning, 4, 3);
     ASSERT_EQ(sums.Count(), 1);
-    EXPECT_EQ(sums.GetItem(0)->Time, 4);
+    EXPECT_THROW(sums.GetItem(1), std::out_of_range);
+    // The new item has its own key and values only, nothing of what an item before the Clear had.
+    const calc::TCalcSumItem &item = *sums.GetItem(0);
+    EXPECT_EQ(item.PeriodType, PT::ptPeriod1);
+    EXPECT_EQ(item.ObjectType, OT::otWall);
+    EXPECT_EQ(item.Time, 4);
+    EXPECT_EQ(item.Cost, 3);
+    EXPECT_EQ(item.WorkingArea, 0);
+    EXPECT_EQ(item.AvgWorkingArea, 0);
     EXPECT_EQ(sums.Find(PT::ptPeriod1, OT::otWall, WT::wtCleaning), sums.GetItem(0));
     // Calculate starts afresh as well: the model has no rows, so nothing is left.
     sums.Calculate();
@@ -145,6 +157,19 @@ TEST_F(CalcSumsTest, CalculateFindsARowsTimeInWhicheverPeriodItLies)
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->Time, 2);
         EXPECT_EQ(item->Cost, 3);
+    }
+    // Time in every period: the keys come each period with its trim rounds, then the periodic and
+    // spring cleanings, every period's four keys together and with its own time.
+    for (int p = 1; p <= 30; ++p)
+        r.Times[std::size_t(p)] = 100 + p;
+    sums.Calculate();
+    const int order[] = {1, 2, 10, 11, 12, 13, 14, 15, 16, 3, 4, 17, 18, 19, 20, 21,
+                         22, 23, 5, 6, 24, 25, 26, 27, 28, 29, 30, 7, 8, 9};
+    ASSERT_EQ(sums.Count(), 4 * 30);
+    for (int k = 0; k < 4 * 30; ++k) {
+        const calc::TCalcSumItem &item = *sums.GetItem(k);
+        EXPECT_EQ(Ord(item.PeriodType), order[k / 4]) << k;
+        EXPECT_EQ(item.Time, 100 + order[k / 4]) << k;
     }
 }
 

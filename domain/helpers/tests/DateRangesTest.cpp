@@ -93,6 +93,26 @@ TEST(WeekStartTest, LocaleDecidesFirstDay)
     EXPECT_EQ(GetStartOfWeekDate(kWednesday, 2, -1), Start({2024, 2, 28}));
 }
 
+// Asked again and again, for the same day, other days of its week and days of other weeks, in
+// turn: each answer is the Monday of the day asked for.
+TEST(DateRangesTest, TheWeekStartFollowsEveryDayAskedFor)
+{
+    struct Case {
+        TDateTime date;
+        Day monday;
+    };
+    const Case cases[] = {{kWednesday, {2024, 3, 4}},
+                          {kWednesday, {2024, 3, 4}},
+                          {kSunday, {2024, 3, 4}},
+                          {Start({2024, 3, 11}) + 0.75, {2024, 3, 11}},
+                          {kWednesday, {2024, 3, 4}},
+                          {Start({2024, 3, 3}), {2024, 2, 26}},
+                          {Start({2024, 3, 3}), {2024, 2, 26}},
+                          {Start({2025, 1, 1}), {2024, 12, 30}}};
+    for (const Case &c : cases)
+        EXPECT_EQ(GetStartOfWeekDate(c.date), Start(c.monday)) << Show(c.date).toStdString();
+}
+
 TEST(DateRangesTest, WednesdayWithMondayWeekStart)
 {
     const WeekStartScope scope(true);
