@@ -442,10 +442,34 @@ public:
         TOwnedRows *rows = part ? part->Rows[std::size_t(kind)].get() : nullptr;
         if (!rows || !part->Taken[std::size_t(kind)].Mark(keyOf(Owner, type)))
             return false;
-        return fill(Mapper, List, rows->RowsOf(Owner, type), rows->Table, Found);
+        fill(Mapper, List, rows->RowsOf(Owner, type), rows->Table, Found);
+        if (kind >= kLines && kind < kSubLines)
+            markLinesWithoutSubLines(*part, List, type);
+        return true;
     }
 
 private:
+    // The lines of List, just loaded, whose sub-lines the part read and found none: their lists are
+    // handed out here, empty, as their own loads would take them from the part, so that the lists
+    // are made loaded and empty on first use rather than asking for them one line at a time.
+    static void markLinesWithoutSubLines(TPart &Part, TBaseList &List, int Type)
+    {
+        const std::size_t kind = std::size_t(kSubLines + Type - 1);
+        const TOwnedRows *subs = Part.Rows[kind].get();
+        if (!subs)
+            return;
+        for (TBaseObject *item : List.RawItems()) {
+            auto *line = ClassCast<TBaseRelation>(item);
+            if (!line || line->RelationListRef() || Ord(line->GetObjectType()) != Type)
+                continue;
+            const std::int32_t oid = line->GetOID();
+            if (oid <= 0 || !Part.Lines.Contains(oid) || !subs->RowsOf(oid, Type).empty())
+                continue;
+            if (Part.Taken[kind].Mark(keyOf(oid, Type)))
+                line->MarkSubLinesLoaded();
+        }
+    }
+
     // Loads List from Rows of Table as the mapper's own select would; an owner without rows
     // leaves the list empty, as an empty select does.
     static bool fill(TProxyObject &Mapper, TBaseList &List, std::span<const int> Rows, const TSqliteRowSet &Table,
