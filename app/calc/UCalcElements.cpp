@@ -167,9 +167,9 @@ TFreqPeriodType TCalcElement::GetFreqPeriodTypeConnection() const
     return UseLocalFreq ? LocFreqPeriodType : m_globalFreqKind;
 }
 
-void TCalcElement::SetGlobalFreq(const QString &Text, std::int32_t Count, TFreqPeriodType Kind)
+void TCalcElement::SetGlobalFreq(QString Text, std::int32_t Count, TFreqPeriodType Kind)
 {
-    GlobalFreqText = Text;
+    GlobalFreqText = std::move(Text);
     m_globalFreqCount = Count;
     m_globalFreqKind = Kind;
 }
@@ -385,13 +385,14 @@ void TCalcElements::PutElementFromBasisSet(bool Insert, int Index, const TElemen
 {
     if (!m_model)
         return PutElement(Insert, Index, Input);
+    // The texts move to the lookup and back: every one of them is set again below.
     TElementInput in = Input;
     TBasisSetItem item;
-    item.Name = in.NameText;
-    item.UnitText = in.UnitText;
+    item.Name = std::move(in.NameText);
+    item.UnitText = std::move(in.UnitText);
     item.WorkType = in.WorkType;
     item.Cost = in.Cost;
-    item.FreqText = in.GlobalFreqText;
+    item.FreqText = std::move(in.GlobalFreqText);
     item.FreqCount = in.GlobalFreqCount;
     item.FreqKind = in.GlobalFreqKind;
     item.PeriodType = in.GlobalPeriodType;
@@ -400,19 +401,19 @@ void TCalcElements::PutElementFromBasisSet(bool Insert, int Index, const TElemen
         in.UnitText.clear();
     } else {
         m_model->LookupObjectTime(in.ObjectType, in.IDText, item, in.Time);
-        in.UnitText = item.UnitText;
+        in.UnitText = std::move(item.UnitText);
     }
-    in.NameText = item.Name;
+    in.NameText = std::move(item.Name);
     in.WorkType = item.WorkType;
     in.Cost = item.Cost;
-    in.GlobalFreqText = item.FreqText;
+    in.GlobalFreqText = std::move(item.FreqText);
     in.GlobalFreqCount = item.FreqCount;
     in.GlobalFreqKind = item.FreqKind;
     in.GlobalPeriodType = item.PeriodType;
-    PutElement(Insert, Index, in);
+    PutElement(Insert, Index, std::move(in));
 }
 
-void TCalcElements::PutElement(bool Insert, int Index, const TElementInput &Input)
+void TCalcElements::PutElement(bool Insert, int Index, TElementInput Input)
 {
     TCalcElement *row = nullptr;
     if (Insert) {
@@ -430,11 +431,11 @@ void TCalcElements::PutElement(bool Insert, int Index, const TElementInput &Inpu
     row->RelationIndex = Input.RelationIndex;
     row->New = Input.New;
     row->Locked = Input.Locked;
-    row->IDText = Input.IDText;
-    row->NameText = Input.NameText;
-    row->UnitText = Input.UnitText;
+    row->IDText = std::move(Input.IDText);
+    row->NameText = std::move(Input.NameText);
+    row->UnitText = std::move(Input.UnitText);
     row->Amount = Input.Amount;
-    row->Formula = Input.Formula;
+    row->Formula = std::move(Input.Formula);
     row->LockedAmountFactor = Input.LockedAmountFactor;
     row->ParameterA = Input.ParameterA;
     row->ParameterB = Input.ParameterB;
@@ -444,7 +445,7 @@ void TCalcElements::PutElement(bool Insert, int Index, const TElementInput &Inpu
     row->LocFreqPeriodType = Input.LocFreqPeriodType;
     row->LocPeriodType = Input.LocPeriodType;
     if (Input.GlobalFreqKind != FK::fptNoPeriodType || Input.GlobalFreqCount != 0 || Input.GlobalFreqText.isEmpty())
-        row->SetGlobalFreq(Input.GlobalFreqText, Input.GlobalFreqCount, Input.GlobalFreqKind);
+        row->SetGlobalFreq(std::move(Input.GlobalFreqText), Input.GlobalFreqCount, Input.GlobalFreqKind);
     else
         row->SetGlobalFreqText(Input.GlobalFreqText);
     row->GlobalPeriodType = Input.GlobalPeriodType;

@@ -60,7 +60,7 @@ public:
     TFreqPeriodType GetFreqPeriodTypeConnection() const;
     // The basis-set frequency: the text as shown, with its count and kind as looked up, so the
     // calculation neither parses nor depends on the active user's frequency letters.
-    void SetGlobalFreq(const QString &Text, std::int32_t Count, TFreqPeriodType Kind);
+    void SetGlobalFreq(QString Text, std::int32_t Count, TFreqPeriodType Kind);
     // A text alone (a loaded row) is read once here.
     void SetGlobalFreqText(const QString &Text);
     std::int32_t GetGlobalFreqCount() const { return m_globalFreqCount; }
@@ -195,7 +195,7 @@ public:
     // lookup gives for the object (a method: under its owner row's object) where it gives them.
     void PutElementFromBasisSet(bool Insert, int Index, const TElementInput &Input);
     // Inserts at Index (Insert) or overwrites the row there; a floor object row sets FloorPos.
-    void PutElement(bool Insert, int Index, const TElementInput &Input);
+    void PutElement(bool Insert, int Index, TElementInput Input);
 
     // --- Model floor --------------------------------------------------------------------------
     int AddModelFloor(const QString &IDText, TDBType DBType);

@@ -55,32 +55,6 @@ std::int64_t keyOf(std::int32_t Owner, int Type = 0)
     return std::int64_t(std::uint64_t(std::uint32_t(Owner)) << 32 | std::uint32_t(Type));
 }
 
-// A set of OIDs filled once and then asked many times: a sorted array, sorted at the first question.
-class TKeySet {
-public:
-    void Add(std::int32_t Key)
-    {
-        m_keys.push_back(Key);
-        m_sorted = false;
-    }
-    bool Contains(std::int32_t Key)
-    {
-        if (!m_sorted) {
-            std::sort(m_keys.begin(), m_keys.end());
-            m_keys.erase(std::unique(m_keys.begin(), m_keys.end()), m_keys.end());
-            m_sorted = true;
-        }
-        return std::binary_search(m_keys.begin(), m_keys.end(), Key);
-    }
-    bool Empty() const { return m_keys.empty(); }
-    void Clear() { m_keys.clear(); }
-    const std::vector<std::int32_t> &Keys() const { return m_keys; }
-
-private:
-    std::vector<std::int32_t> m_keys;
-    bool m_sorted = true;
-};
-
 // Keys marked once each, in one flat array probed linearly: a walk asks for tens of thousands of
 // owners, most of them without rows, and a node of its own per key costs more than the question.
 class TMarks {
@@ -103,6 +77,31 @@ public:
         }
     }
 
+    // Whether Key is marked.
+    bool Has(std::int64_t Key) const
+    {
+        if (Key == kFree)
+            return m_freeKeyMarked;
+        if (m_slots.empty())
+            return false;
+        for (std::size_t i = home(Key);; i = (i + 1) & (m_slots.size() - 1)) {
+            if (m_slots[i] == Key)
+                return true;
+            if (m_slots[i] == kFree)
+                return false;
+        }
+    }
+    void Clear() { *this = TMarks(); }
+    // Room for Keys keys without growing.
+    void Reserve(std::size_t Keys)
+    {
+        std::size_t size = m_slots.empty() ? 64 : m_slots.size();
+        while ((Keys + 1) * 2 > size)
+            size *= 2;
+        if (size != m_slots.size())
+            rehash(size);
+    }
+
 private:
     static constexpr std::int64_t kFree = std::numeric_limits<std::int64_t>::min();
     // Fibonacci hashing: the owner sits in the high half of a key, the object type in the low.
@@ -110,9 +109,10 @@ private:
     {
         return std::size_t((std::uint64_t(Key) * 0x9E3779B97F4A7C15ull) >> m_shift);
     }
-    void grow()
+    void grow() { rehash(m_slots.empty() ? 64 : m_slots.size() * 2); }
+    void rehash(std::size_t Size)
     {
-        std::vector<std::int64_t> old(m_slots.empty() ? 64 : m_slots.size() * 2, kFree);
+        std::vector<std::int64_t> old(Size, kFree);
         old.swap(m_slots);
         m_shift = 64 - std::countr_zero(m_slots.size());
         m_count = 0;
@@ -125,6 +125,41 @@ private:
     std::size_t m_count = 0;
     int m_shift = 64;
     bool m_freeKeyMarked = false;
+};
+
+// A set of OIDs filled once and then asked many times, every line's sub-lines once: the keys in
+// the order they came, and marked in a flat table at the first question.
+class TKeySet {
+public:
+    void Add(std::int32_t Key)
+    {
+        m_keys.push_back(Key);
+        m_marked = false;
+    }
+    bool Contains(std::int32_t Key)
+    {
+        if (!m_marked) {
+            m_marks.Clear();
+            m_marks.Reserve(m_keys.size());
+            for (const std::int32_t key : m_keys)
+                m_marks.Mark(key);
+            m_marked = true;
+        }
+        return m_marks.Has(Key);
+    }
+    bool Empty() const { return m_keys.empty(); }
+    void Clear()
+    {
+        m_keys.clear();
+        m_marks.Clear();
+        m_marked = true;
+    }
+    const std::vector<std::int32_t> &Keys() const { return m_keys; }
+
+private:
+    std::vector<std::int32_t> m_keys;
+    TMarks m_marks;
+    bool m_marked = true;
 };
 
 // The rows of one select, sorted by their owner's key: each owner's rows are one run.
@@ -407,10 +442,34 @@ public:
         TOwnedRows *rows = part ? part->Rows[std::size_t(kind)].get() : nullptr;
         if (!rows || !part->Taken[std::size_t(kind)].Mark(keyOf(Owner, type)))
             return false;
-        return fill(Mapper, List, rows->RowsOf(Owner, type), rows->Table, Found);
+        fill(Mapper, List, rows->RowsOf(Owner, type), rows->Table, Found);
+        if (kind >= kLines && kind < kSubLines)
+            markLinesWithoutSubLines(*part, List, type);
+        return true;
     }
 
 private:
+    // The lines of List, just loaded, whose sub-lines the part read and found none: their lists are
+    // handed out here, empty, as their own loads would take them from the part, so that the lists
+    // are made loaded and empty on first use rather than asking for them one line at a time.
+    static void markLinesWithoutSubLines(TPart &Part, TBaseList &List, int Type)
+    {
+        const std::size_t kind = std::size_t(kSubLines + Type - 1);
+        const TOwnedRows *subs = Part.Rows[kind].get();
+        if (!subs)
+            return;
+        for (TBaseObject *item : List.RawItems()) {
+            auto *line = ClassCast<TBaseRelation>(item);
+            if (!line || line->RelationListRef() || Ord(line->GetObjectType()) != Type)
+                continue;
+            const std::int32_t oid = line->GetOID();
+            if (oid <= 0 || !Part.Lines.Contains(oid) || !subs->RowsOf(oid, Type).empty())
+                continue;
+            if (Part.Taken[kind].Mark(keyOf(oid, Type)))
+                line->MarkSubLinesLoaded();
+        }
+    }
+
     // Loads List from Rows of Table as the mapper's own select would; an owner without rows
     // leaves the list empty, as an empty select does.
     static bool fill(TProxyObject &Mapper, TBaseList &List, std::span<const int> Rows, const TSqliteRowSet &Table,

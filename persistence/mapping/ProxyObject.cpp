@@ -673,7 +673,7 @@ bool TProxyObject::InitList(TBaseList *List)
     return GetDataManager().InitList(this);
 }
 
-bool TProxyObject::InitListFromRows(TBaseList *List, std::span<const int> RowIndexes, const std::function<void(int)> &MoveRow)
+bool TProxyObject::InitListFromRows(TBaseList *List, std::span<const int> RowIndexes, TRowMove MoveRow)
 {
     DoBeforInitList(List);
     const auto restore = OnScopeExit([this, old = m_loadingList] { m_loadingList = old; });

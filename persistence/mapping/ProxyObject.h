@@ -54,6 +54,22 @@ private:
     bool (*m_call)(const void *);
 };
 
+// A move of row Row into the attributes, borrowed for one call like TRowTest: it runs once per row.
+class TRowMove {
+public:
+    template <typename F>
+        requires(!std::same_as<std::remove_cvref_t<F>, TRowMove>)
+    TRowMove(const F &Move) // NOLINT(google-explicit-constructor): a lambda is passed as it is
+        : m_move(&Move), m_call([](const void *M, int Row) { (*static_cast<const F *>(M))(Row); })
+    {
+    }
+    void operator()(int Row) const { m_call(m_move, Row); }
+
+private:
+    const void *m_move;
+    void (*m_call)(const void *, int);
+};
+
 // Options of a mapper (values above 7 are ignored).
 enum class TProxyOption : std::uint8_t {
     poListLoadAll = 0,    // a list load reads every row of the table
@@ -254,7 +270,7 @@ public:
     // Loads List from rows read beforehand by one select of this mapper's table (every column in
     // declaration order, as SelectAllWhere gives them): MoveRow moves each of the given rows into
     // the attributes as a row of the list's own select would be moved. True when a row was given.
-    bool InitListFromRows(TBaseList *List, std::span<const int> RowIndexes, const std::function<void(int)> &MoveRow);
+    bool InitListFromRows(TBaseList *List, std::span<const int> RowIndexes, TRowMove MoveRow);
     // Loads List from Rows, a cursor this mapper opened on its table: the current row and the ones
     // after it while InList answers true for the row in the attributes, each moved as a row of the
     // list's own select would be. Rows is left on the first row that does not belong, or past the

@@ -45,14 +45,15 @@ private:
     sqlite3 *m_db;
 };
 
-// A stored customer of Buildings buildings whose lines have sub-lines, recalculated once so that
-// its sums, totals and week plannings are stored too.
+// A stored customer of Buildings buildings whose lines have sub-lines (every other line of a
+// room), recalculated once so that its sums, totals and week plannings are stored too.
 struct TStoredCustomer {
-    explicit TStoredCustomer(int Buildings)
+    explicit TStoredCustomer(int Buildings, int LinesPerRoom = TRoomCustomerShape().LinesPerRoom)
     {
         TRoomCustomer builder(db);
         TRoomCustomerShape shape;
         shape.Buildings = Buildings;
+        shape.LinesPerRoom = LinesPerRoom;
         CustomerOID = builder.Build(shape);
         db.Reload();
         addSubLines();
@@ -192,6 +193,31 @@ TEST(CustomerRowsTest, ARecalculationReadsTheTreeInSelectsThatDoNotGrowWithTheRo
     }
     // Twice the levels, lines and sums, read by the same selects.
     EXPECT_EQ(selects[1], selects[0]);
+}
+
+TEST(CustomerRowsTest, TheSubLinesOfALevelsLinesAreHandedOutOnceWithOrWithoutRows)
+{
+    TStoredCustomer stored(1, 8); // two lines of each kind a room: the first gets a sub-line
+    stored.logOn();
+    const TCustomerRows rows(stored.db.List.get(), stored.CustomerOID, 1);
+    TLevel *room = stored.Customer;
+    while (room->GetLevelList()->GetCount() > 0)
+        room = room->GetLevelList()->GetItems(0);
+    int withSubLines = 0, without = 0;
+    for (int t = 1; t <= 7; ++t) {
+        TRelationList *lines = room->ObjectRelationList(TObjectType(t));
+        TProxyObject &mapper = stored.db.MapperOf(TRelationList::RelationClassOf(TObjectType(t)));
+        for (int i = 0, n = lines ? lines->GetCount() : 0; i < n; ++i) {
+            TRelationList *subs = static_cast<TBaseRelation *>(lines->GetItem(i))->GetRelationList();
+            ASSERT_NE(subs, nullptr);
+            (subs->GetCount() > 0 ? withSubLines : without) += 1;
+            // The part is still held: a second load of the same lines selects.
+            bool found = false;
+            EXPECT_FALSE(TCustomerRows::InitList(mapper, subs, found)) << "type " << t << ", line " << i;
+        }
+    }
+    EXPECT_GT(withSubLines, 0);
+    EXPECT_GT(without, 0);
 }
 
 TEST(CustomerRowsTest, OnlyOneScopeIsOpenAndItServesOnlyItsCustomer)
