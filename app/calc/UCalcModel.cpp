@@ -932,14 +932,6 @@ double TCalcModel::altValue(const TAltCalcInfo &Info, TPeriodType PeriodType, bo
     }
 }
 
-double TCalcModel::altSum(const TAltCalcInfo &Info, bool On, TPeriodType PeriodType, bool Costs) const
-{
-    if (!On || !altPeriodOpen(PeriodType))
-        return 0;
-    TAltOccurrences occurrences;
-    return altValue(Info, PeriodType, Costs, occurrences);
-}
-
 TCalcModel::TAltSums TCalcModel::GetAltSums(TPeriodType PeriodType) const
 {
     TAltSums sums;
@@ -971,30 +963,11 @@ TCalcModel::TAltSums TCalcModel::GetAltSums(TPeriodType PeriodType) const
     return sums;
 }
 
-double TCalcModel::GetAreaBasedTime(TPeriodType PeriodType) const
-{
-    const double s = altSum(*m_areaCalcInfo, m_calcAreaBasedTime, PeriodType, false);
-    return s != 0 ? s * GetAltCalcFactor(PeriodType) * m_areaNetto : 0;
-}
-
+double TCalcModel::GetAreaBasedTime(TPeriodType PeriodType) const { return GetAltSums(PeriodType).AreaTime; }
 // A negative alternative cost is scaled like a positive one, so a credit keeps its size per area.
-double TCalcModel::GetAreaBasedCost(TPeriodType PeriodType) const
-{
-    const double s = altSum(*m_areaCalcInfo, m_calcAreaBasedTime, PeriodType, true);
-    return s != 0 ? s * GetAltCalcFactor(PeriodType) * m_areaNetto / 100 : 0;
-}
-
-double TCalcModel::GetSimpleBasedTime(TPeriodType PeriodType) const
-{
-    const double s = altSum(*m_simpleCalcInfo, m_calcSimpleBasedTime, PeriodType, false);
-    return s != 0 ? s * GetAltCalcFactor(PeriodType) : 0;
-}
-
-double TCalcModel::GetSimpleBasedCost(TPeriodType PeriodType) const
-{
-    const double s = altSum(*m_simpleCalcInfo, m_calcSimpleBasedTime, PeriodType, true);
-    return s != 0 ? s * GetAltCalcFactor(PeriodType) / 100 : 0;
-}
+double TCalcModel::GetAreaBasedCost(TPeriodType PeriodType) const { return GetAltSums(PeriodType).AreaCost; }
+double TCalcModel::GetSimpleBasedTime(TPeriodType PeriodType) const { return GetAltSums(PeriodType).SimpleTime; }
+double TCalcModel::GetSimpleBasedCost(TPeriodType PeriodType) const { return GetAltSums(PeriodType).SimpleCost; }
 
 double TCalcModel::GetWorkingArea(double Time) const { return Time > 0 ? m_areaNetto : 0; }
 

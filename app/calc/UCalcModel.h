@@ -23,11 +23,11 @@
 #include <QString>
 
 #include <array>
-#include <span>
 #include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -558,8 +558,8 @@ public:
     double GetAreaBasedCost(TPeriodType PeriodType) const;
     double GetSimpleBasedTime(TPeriodType PeriodType) const;
     double GetSimpleBasedCost(TPeriodType PeriodType) const;
-    // The four above at once, equal to them: the period's checks, occurrences and factor chain are
-    // worked out once for all four, as the sums of each calculation take every period's.
+    // The four above at once: the period's checks, occurrences and factor chain are worked out once
+    // for all four, as the sums of each calculation take every period's.
     struct TAltSums {
         double AreaTime = 0, AreaCost = 0, SimpleTime = 0, SimpleCost = 0;
     };
@@ -791,18 +791,15 @@ private:
     double reelDays(int Period, int Code) const;
     // The profile's days of period 0-2 (0 without a profile).
     double periodDays(int Period) const;
-    // The alternative sum of PeriodType from Info, 0 unless the model is active, On and the
-    // inventory cleans daily in that period.
-    double altSum(const TAltCalcInfo &Info, bool On, TPeriodType PeriodType, bool Costs) const;
     // Whether PeriodType is one with alternative sums, the model active and the inventory cleaning
-    // daily in it (the part of altSum's checks that Info and On leave alone).
+    // daily in it.
     bool altPeriodOpen(TPeriodType PeriodType) const;
     // GetAltOccurrences of one period, each category worked out on its first use.
     struct TAltOccurrences {
         std::array<double, 4> Value{};
         unsigned Known = 0;
     };
-    // altSum of a period altPeriodOpen answered true for.
+    // The alternative sum of Info in a period altPeriodOpen answered true for.
     double altValue(const TAltCalcInfo &Info, TPeriodType PeriodType, bool Costs, TAltOccurrences &Occurrences) const;
     double rawOccurrences(TFreqPeriodType Kind, TPeriodType State, double Count, TObjectType ObjectType,
                           TModelFloorType ModelFloorType, double &Extra) const;

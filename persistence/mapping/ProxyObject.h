@@ -37,38 +37,27 @@ class TBaseList;
 class TProxyList;
 class TProxyObject;
 
-// A test of the current row, borrowed for one call (a lambda of the caller, never stored): it is
-// asked once per row, so it is called through a plain function pointer.
-class TRowTest {
+// A call of the caller's lambda, borrowed for one call and never stored: it runs once per row, so
+// it goes through a plain function pointer rather than a std::function.
+template <typename Signature> class TBorrowedCall;
+template <typename R, typename... Args> class TBorrowedCall<R(Args...)> {
 public:
     template <typename F>
-        requires(!std::same_as<std::remove_cvref_t<F>, TRowTest>)
-    TRowTest(const F &Test) // NOLINT(google-explicit-constructor): a lambda is passed as it is
-        : m_test(&Test), m_call([](const void *T) { return bool((*static_cast<const F *>(T))()); })
+        requires(!std::same_as<std::remove_cvref_t<F>, TBorrowedCall>)
+    TBorrowedCall(const F &Call) // NOLINT(google-explicit-constructor): a lambda is passed as it is
+        : m_target(&Call), m_call([](const void *T, Args... A) { return R((*static_cast<const F *>(T))(A...)); })
     {
     }
-    bool operator()() const { return m_call(m_test); }
+    R operator()(Args... A) const { return m_call(m_target, A...); }
 
 private:
-    const void *m_test;
-    bool (*m_call)(const void *);
+    const void *m_target;
+    R (*m_call)(const void *, Args...);
 };
-
-// A move of row Row into the attributes, borrowed for one call like TRowTest: it runs once per row.
-class TRowMove {
-public:
-    template <typename F>
-        requires(!std::same_as<std::remove_cvref_t<F>, TRowMove>)
-    TRowMove(const F &Move) // NOLINT(google-explicit-constructor): a lambda is passed as it is
-        : m_move(&Move), m_call([](const void *M, int Row) { (*static_cast<const F *>(M))(Row); })
-    {
-    }
-    void operator()(int Row) const { m_call(m_move, Row); }
-
-private:
-    const void *m_move;
-    void (*m_call)(const void *, int);
-};
+// A test of the current row.
+using TRowTest = TBorrowedCall<bool()>;
+// A move of row Row into the attributes.
+using TRowMove = TBorrowedCall<void(int)>;
 
 // Options of a mapper (values above 7 are ignored).
 enum class TProxyOption : std::uint8_t {
