@@ -23,6 +23,7 @@
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/ProgramInfos.h"
 #include "domain/timestandards/ServiceInfos.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -270,10 +271,12 @@ void TCalcModel::LoadRelationList(TDBType Kind, TObjectType ObjectType, TRelatio
             } else {
                 in.OID = line->GetOID();
             }
-            m_elements->AddElement(in);
-            if (in.ItemType != TItemType::itMethod)
+            const TItemType item = in.ItemType;
+            const std::int32_t oid = in.OID;
+            m_elements->AddElement(std::move(in));
+            if (item != TItemType::itMethod)
                 if (TRelationList *children = line->GetRelationList())
-                    Self(Self, *children, true, in.OID);
+                    Self(Self, *children, true, oid);
         }
     };
     // A list loaded on its own under a parent line hangs under that line.
@@ -281,6 +284,9 @@ void TCalcModel::LoadRelationList(TDBType Kind, TObjectType ObjectType, TRelatio
     if (HasParent)
         if (auto *owner = dynamic_cast<TBaseRelation *>(List->GetOwner()))
             parentRow = owner->GetOID();
+    // The lines come in their list's order: each object's place is searched from the last one's.
+    m_elements->BeginOrderedAdds();
+    const auto ordered = OnScopeExit([this] { m_elements->EndOrderedAdds(); });
     load(load, *List, HasParent, parentRow);
 }
 

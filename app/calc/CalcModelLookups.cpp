@@ -71,12 +71,17 @@ void TCalcModel::SetKeepLookups(bool Value)
 
 bool TCalcModel::LookupObject(TObjectType ObjectType, const QString &ObjectID, TBasisSetItem &Item) const
 {
-    TObjectBaseSet *set = objectSetOf(m_basisSet, ObjectType);
+    return lookupObject(objectSetOf(m_basisSet, ObjectType), ObjectType, ObjectID, Item);
+}
+
+bool TCalcModel::lookupObject(TObjectBaseSet *Set, TObjectType ObjectType, const QString &ObjectID,
+                              TBasisSetItem &Item) const
+{
     if (ObjectID.isEmpty()) {
         Item.Name.clear();
         return true;
     }
-    if (!set)
+    if (!Set)
         return false;
     const TFreqProfile *profile = GetFreqProfile(ObjectType);
     std::vector<TLookupEntry> *kept = nullptr;
@@ -92,7 +97,7 @@ bool TCalcModel::LookupObject(TObjectType ObjectType, const QString &ObjectID, T
                 return true;
             }
     }
-    TCustomObject *object = findObject(*set, ObjectID);
+    TCustomObject *object = findObject(*Set, ObjectID);
     if (!object) {
         Item.IsGroup = false;
         Item.Object = nullptr;
@@ -147,8 +152,10 @@ double timeOfSet(int TimeSet, const TBasisSetItem &Item)
 bool TCalcModel::LookupObjectTime(TObjectType ObjectType, const QString &ObjectID, TBasisSetItem &Item,
                                   double &Time) const
 {
-    const bool found = LookupObject(ObjectType, ObjectID, Item);
-    if (!ObjectID.isEmpty() && objectSetOf(m_basisSet, ObjectType))
+    // The object set is looked up once for both.
+    TObjectBaseSet *set = objectSetOf(m_basisSet, ObjectType);
+    const bool found = lookupObject(set, ObjectType, ObjectID, Item);
+    if (!ObjectID.isEmpty() && set)
         Time = timeOfSet(m_elements->GetTimeSetID(ObjectType), Item);
     return found;
 }

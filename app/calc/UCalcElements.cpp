@@ -297,6 +297,7 @@ void TCalcElements::prefetchRowsAhead(int Index, bool TimeMode) const
 
 void TCalcElements::InitElements()
 {
+    m_lastPlaced = nullptr;
     for (std::unique_ptr<TCalcElement> &row : m_rows)
         m_spareRows.push_back(std::move(row));
     m_rows.clear();
@@ -345,9 +346,14 @@ int TCalcElements::placeOf(const TElementInput &Input) const
     case TItemType::itObject:
     case TItemType::itGroup: {
         int i = 0;
-        while (i < n && !(m_rows[std::size_t(i)]->ItemType == TItemType::itHeader &&
-                          m_rows[std::size_t(i)]->ObjectType == Input.ObjectType))
-            ++i;
+        if (m_lastPlaced && m_lastPlacedIndex < n && m_rows[std::size_t(m_lastPlacedIndex)].get() == m_lastPlaced &&
+            m_lastPlaced->ObjectType == Input.ObjectType && CompareTextEx(Input.IDText, m_lastPlaced->IDText) >= 0) {
+            i = m_lastPlacedIndex;
+        } else {
+            while (i < n && !(m_rows[std::size_t(i)]->ItemType == TItemType::itHeader &&
+                              m_rows[std::size_t(i)]->ObjectType == Input.ObjectType))
+                ++i;
+        }
         for (++i; i < n; ++i) {
             const TCalcElement &row = *m_rows[std::size_t(i)];
             if ((row.ItemType == TItemType::itObject && CompareTextEx(Input.IDText, row.IDText) < 0) ||
@@ -371,22 +377,44 @@ int TCalcElements::placeOf(const TElementInput &Input) const
     }
 }
 
-int TCalcElements::AddElement(const TElementInput &Input)
+void TCalcElements::BeginOrderedAdds()
+{
+    m_orderedAdds = true;
+    m_lastPlaced = nullptr;
+}
+
+void TCalcElements::EndOrderedAdds()
+{
+    m_orderedAdds = false;
+    m_lastPlaced = nullptr;
+}
+
+int TCalcElements::AddElement(TElementInput Input)
 {
     if (Input.ModelFloorType != TModelFloorType::mftNo)
         DeleteModelFloorRow(Input.ModelFloorType);
     const int index = placeOf(Input);
-    if (index >= 0)
-        PutElementFromBasisSet(true, index, Input);
+    if (index < 0)
+        return index;
+    const bool placedBySearch = Input.ItemType == TItemType::itObject || Input.ItemType == TItemType::itGroup;
+    putFromBasisSet(true, index, Input);
+    if (m_orderedAdds && placedBySearch) {
+        m_lastPlaced = m_rows[std::size_t(index)].get();
+        m_lastPlacedIndex = index;
+    }
     return index;
 }
 
-void TCalcElements::PutElementFromBasisSet(bool Insert, int Index, const TElementInput &Input)
+void TCalcElements::PutElementFromBasisSet(bool Insert, int Index, TElementInput Input)
+{
+    putFromBasisSet(Insert, Index, Input);
+}
+
+void TCalcElements::putFromBasisSet(bool Insert, int Index, TElementInput &in)
 {
     if (!m_model)
-        return PutElement(Insert, Index, Input);
+        return putElement(Insert, Index, in);
     // The texts move to the lookup and back: every one of them is set again below.
-    TElementInput in = Input;
     TBasisSetItem item;
     item.Name = std::move(in.NameText);
     item.UnitText = std::move(in.UnitText);
@@ -410,12 +438,16 @@ void TCalcElements::PutElementFromBasisSet(bool Insert, int Index, const TElemen
     in.GlobalFreqCount = item.FreqCount;
     in.GlobalFreqKind = item.FreqKind;
     in.GlobalPeriodType = item.PeriodType;
-    PutElement(Insert, Index, std::move(in));
+    putElement(Insert, Index, in);
 }
 
-void TCalcElements::PutElement(bool Insert, int Index, TElementInput Input)
+void TCalcElements::PutElement(bool Insert, int Index, TElementInput Input) { putElement(Insert, Index, Input); }
+
+void TCalcElements::putElement(bool Insert, int Index, TElementInput &Input)
 {
     TCalcElement *row = nullptr;
+    if (!Insert)
+        m_lastPlaced = nullptr; // a row rewritten may be one the last search passed
     if (Insert) {
         if (Index < 0 || Index > Count())
             return;
@@ -556,6 +588,7 @@ void TCalcElements::DeleteElement(int Index)
 
 void TCalcElements::RemoveRow(int Index)
 {
+    m_lastPlaced = nullptr;
     if (Index >= 0 && Index < Count())
         m_rows.erase(m_rows.begin() + Index);
 }

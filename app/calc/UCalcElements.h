@@ -190,12 +190,16 @@ public:
     void AddSectionRows();
     void NextNewRecID() { --m_newRecCounter; }
     // Inserts the row at its place in its section, filled from the basis set; its index or -1.
-    int AddElement(const TElementInput &Input);
+    int AddElement(TElementInput Input);
     // PutElement with the name, unit text, unit time, cost, work type and frequency the model's
     // lookup gives for the object (a method: under its owner row's object) where it gives them.
-    void PutElementFromBasisSet(bool Insert, int Index, const TElementInput &Input);
+    void PutElementFromBasisSet(bool Insert, int Index, TElementInput Input);
     // Inserts at Index (Insert) or overwrites the row there; a floor object row sets FloorPos.
     void PutElement(bool Insert, int Index, TElementInput Input);
+    // Between these, AddElement may start the search for an object or group row's place after the
+    // row of its section it placed last: the rows must change through AddElement alone meanwhile.
+    void BeginOrderedAdds();
+    void EndOrderedAdds();
 
     // --- Model floor --------------------------------------------------------------------------
     int AddModelFloor(const QString &IDText, TDBType DBType);
@@ -350,6 +354,9 @@ private:
     void writeTaskRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element,
                       const TTaskRowLook &Look) const;
     int placeOf(const TElementInput &Input) const;
+    // PutElementFromBasisSet and PutElement on an input they may take the texts from.
+    void putFromBasisSet(bool Insert, int Index, TElementInput &Input);
+    void putElement(bool Insert, int Index, TElementInput &Input);
     // The row a method or group-object row at Index hangs under (its RelationIndex); -1 when none.
     int ownerIndex(int Index) const;
     // The row whose locked-amount flag and parameters the row at Index takes (itself, or the
@@ -372,6 +379,12 @@ private:
     std::int32_t m_newRecCounter = -1;
     std::int32_t m_floorPos = -1;
     std::int32_t m_recOffset = 0;
+    // While ordered adds are on: the object or group row AddElement placed last, and its index.
+    // Its search passed every row of its section before it, so a text that does not sort before
+    // its text passes them too (CompareTextEx is a total order).
+    bool m_orderedAdds = false;
+    const TCalcElement *m_lastPlaced = nullptr;
+    int m_lastPlacedIndex = -1;
     TTextWidthFunction m_textWidth;
     // HasShownTime of the rows, found as they are asked for in the order of the rows: a row's
     // times are read once, when it or a row it hangs under is asked for, so that a writer reads

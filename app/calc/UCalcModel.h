@@ -45,6 +45,7 @@ class TFloorObject;
 class TFreqProfile;
 class TLevel;
 class TLevelSumList;
+class TObjectBaseSet;
 class TObjectRelation;
 class TObjWorkTypeFreqList;
 class TParameterInfo;
@@ -940,6 +941,8 @@ private:
     };
     bool m_keepLookups = false;
     mutable std::unordered_map<QString, std::vector<TLookupEntry>> m_lookups;
+    // LookupObject in the object set already found for ObjectType (nullptr: none).
+    bool lookupObject(TObjectBaseSet *Set, TObjectType ObjectType, const QString &ObjectID, TBasisSetItem &Item) const;
 
     bool m_acceptWriteToTestFile = false, m_writeToSameTestFile = false;
     QString m_testTextFile;

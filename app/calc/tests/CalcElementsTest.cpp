@@ -202,6 +202,83 @@ TEST_F(CalcElementsTest, RowsTakeTheirPlaceInTheirSection)
     EXPECT_EQ(rows().GetNewRecCounter(), -1);
 }
 
+// With ordered adds on, each row takes the place it takes without them: texts in any order, ties,
+// digit-led texts, sections taking turns, and rows inserted, rewritten or removed in between.
+TEST_F(CalcElementsTest, OrderedAddsPlaceEachRowWhereItGoesWithoutThem)
+{
+    enum class TStep { Object, Group, MethodUnderFirst, RewriteFirst, RemoveFirst };
+    struct TAdd {
+        TStep Step;
+        OT Type;
+        const char *ID;
+    };
+    using S = TStep;
+    const OT F = OT::otFloor, W = OT::otWall;
+    const struct {
+        const char *Name;
+        std::vector<TAdd> Steps;
+    } cases[] = {
+        {"ascending", {{S::Object, F, "A"}, {S::Object, F, "B"}, {S::Object, F, "C"}, {S::Object, F, "D"}}},
+        {"descending", {{S::Object, F, "D"}, {S::Object, F, "C"}, {S::Object, F, "B"}, {S::Object, F, "A"}}},
+        {"mixed", {{S::Object, F, "B"}, {S::Object, F, "D"}, {S::Object, F, "A"}, {S::Object, F, "C"}, {S::Object, F, "E"}}},
+        {"ties", {{S::Object, F, "a"}, {S::Object, F, "A"}, {S::Object, F, "b"}, {S::Object, F, "B"}, {S::Object, F, "a"}}},
+        {"digits", {{S::Object, F, "9"}, {S::Object, F, "10"}, {S::Object, F, "5"}, {S::Object, F, "100"}, {S::Object, F, "A"}, {S::Object, F, " x"}}},
+        {"sections in turn", {{S::Object, F, "B"}, {S::Object, W, "A"}, {S::Object, F, "C"}, {S::Object, W, "B"}, {S::Object, F, "A"}}},
+        {"groups", {{S::Object, W, "B"}, {S::Group, W, "C"}, {S::Object, W, "D"}, {S::Group, W, "A"}, {S::Object, W, "E"}}},
+        {"method before the last", {{S::Object, F, "A"}, {S::Object, F, "C"}, {S::MethodUnderFirst, F, "m"}, {S::Object, F, "D"}, {S::Object, F, "B"}}},
+        {"rewritten before the last", {{S::Object, F, "A"}, {S::Object, F, "C"}, {S::RewriteFirst, F, "Z"}, {S::Object, F, "D"}}},
+        {"removed before the last", {{S::Object, F, "A"}, {S::Object, F, "C"}, {S::RemoveFirst, F, ""}, {S::Object, F, "D"}, {S::Object, F, "B"}}},
+    };
+    const auto firstObject = [this](OT Type) {
+        for (int i = 0; i < rows().Count(); ++i)
+            if (rows().GetElement(i)->ObjectType == Type && rows().GetElement(i)->ItemType == IT::itObject)
+                return i;
+        return -1;
+    };
+    const auto layout = [&](const std::vector<TAdd> &Steps, bool Ordered) {
+        rows().Reset();
+        if (Ordered)
+            rows().BeginOrderedAdds();
+        for (const TAdd &a : Steps) {
+            const QString id = QString::fromLatin1(a.ID);
+            switch (a.Step) {
+            case S::Object: add(IT::itObject, a.Type, id); break;
+            case S::Group: add(IT::itGroup, a.Type, id); break;
+            case S::MethodUnderFirst: add(IT::itMethod, a.Type, id, rows().OIDAt(firstObject(a.Type))); break;
+            case S::RewriteFirst: {
+                const int at = firstObject(a.Type);
+                TElementInput in;
+                in.ItemType = IT::itObject;
+                in.ObjectType = a.Type;
+                in.OID = rows().OIDAt(at);
+                in.IDText = id;
+                rows().PutElement(false, at, in);
+                break;
+            }
+            case S::RemoveFirst: rows().DeleteElement(firstObject(a.Type)); break;
+            }
+        }
+        if (Ordered)
+            rows().EndOrderedAdds();
+        QStringList out;
+        for (int i = 0; i < rows().Count(); ++i) {
+            const TCalcElement &row = *rows().GetElement(i);
+            out << QStringLiteral("%1 %2 %3").arg(Ord(row.ObjectType)).arg(Ord(row.ItemType)).arg(row.IDText);
+        }
+        return out;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(layout(c.Steps, true), layout(c.Steps, false));
+    }
+    // The shortcut ends with the ordered adds: a rewrite after them is not seen through it.
+    layout({{S::Object, F, "A"}, {S::Object, F, "C"}}, true);
+    TCalcElement &first = *rows().GetElement(firstObject(F));
+    first.IDText = QStringLiteral("Z");
+    add(IT::itObject, F, QStringLiteral("D"));
+    EXPECT_EQ(ids(F), (QStringList{"D", "Z", "C"}));
+}
+
 TEST_F(CalcElementsTest, ModelFloorRows)
 {
     EXPECT_EQ(rows().AddFloorMethod(MF::mftNormalMet1P1, QStringLiteral("N"), TDBType::dbBasisModel), -1);
