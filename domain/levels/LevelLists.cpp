@@ -44,6 +44,7 @@ KV_BULK_POOLED(TLevelList)
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
+const QString kNoText; // what a column the mapper did not select reads as
 
 QString joinOnLevels(const char *Table)
 {
@@ -730,7 +731,13 @@ bool TLevelList::AddLevelToLevelList(TLevelListDBTables &Tables, std::int32_t Pa
 {
     BeginInit();
     auto endInit = OnScopeExit([this] { EndInit(); });
-    for (const int r : Tables.ChildRows(ParentOID)) {
+    const std::span<const int> rows = Tables.ChildRows(ParentOID);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        // The rows of siblings lie apart in the table: the next one's cells are asked for while
+        // this level and its lines are built.
+        if (i + 1 < rows.size())
+            cells::prefetchRow(Tables.Table(1), rows[i + 1]);
+        const int r = rows[i];
         TLevel *level = CreateLevelFromDbTable(Tables, r, LoadType);
         if (level && !Tables.ChildRows(level->GetOID()).empty()) {
             TLevelList *children = level->GetLevelList();
@@ -755,12 +762,25 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
     if (columns.empty()) // by name once per load, not once per level and column
         for (const char *name : kLevelColumnNames)
             columns.push_back(t.FieldIndexByName(QLatin1String(name)));
-    // A column the mapper did not select reads as the empty value, without asking the table.
+    // A column the mapper did not select reads as the empty value, without asking the table. The
+    // row's cells are found once for all of them.
+    const cells::TRowCells row(t, Row);
     auto col = [&](TLevelColumn Column) { return columns[std::size_t(Column)]; };
-    auto integer = [&](TLevelColumn Column) { return cells::intAt(t, Row, col(Column)); };
-    auto text = [&](TLevelColumn Column) { return cells::textAt(t, Row, col(Column)); };
-    auto real = [&](TLevelColumn Column) { return cells::floatAt(t, Row, col(Column)); };
-    auto flag = [&](TLevelColumn Column) { return cells::boolAt(t, Row, col(Column)); };
+    auto integer = [&](TLevelColumn Column) { return row.Int(col(Column)); };
+    auto text = [&](TLevelColumn Column) { return row.Text(col(Column)); };
+    auto real = [&](TLevelColumn Column) { return row.Float(col(Column)); };
+    auto flag = [&](TLevelColumn Column) { return row.Bool(col(Column)); };
+    // A text for a setter that copies it: the cell's own when it holds one, rather than a copy
+    // made and dropped around the setter's (each a count changed on the text's header).
+    QString scratch;
+    auto textRef = [&](TLevelColumn Column) -> const QString & {
+        const int c = col(Column);
+        if (c < 0)
+            return kNoText;
+        if (const QString *cell = row.Plain<QString>(c))
+            return *cell;
+        return scratch = t.GetFieldAsString(Row, c);
+    };
     auto dateTime = [&](TLevelColumn Column) { const int c = col(Column); return c < 0 ? 0.0 : t.GetFieldAsDateTime(Row, c); };
 
     const std::int32_t idx = integer(lcIDX);
@@ -793,7 +813,7 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
     try {
         level->SetOwner(newOwner);
         level->SetOwnerList(this);
-        level->SetUserIDEx(text(lcUserIndex));
+        level->SetUserIDEx(textRef(lcUserIndex));
         level->SetLevelType(type);
         hasChildren = Tables.HasChildren(facade.GetDataBaseTable(TScratchTable::sctLevelParents), idx);
         auto *customer = ClassCast<TCustomer>(level);
@@ -803,10 +823,10 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
         // The level initializes: its setters would only store (no write, no roll-up, no icons),
         // so the plain fields are stored directly.
         level->m_userNumber = text(lcUserNumber);
-        level->SetTextEx(text(lcName));
+        level->SetTextEx(textRef(lcName));
         level->m_shortName = text(lcShortName);
         level->m_note = text(lcNote);
-        level->SetComment(text(lcComment));
+        level->SetComment(textRef(lcComment));
         level->m_areaBrutto = real(lcAreaBrutto);
         level->m_areaNetto = real(lcAreaNetto);
         level->m_areaTotalNetto = real(lcAreaTotalNetto);
@@ -815,7 +835,7 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
         level->LoadFurnishLevel(std::int8_t(integer(lcFurnishLevel)));
         TCustomer *owningCustomer = level->GetCustomerLevel();
         if (owningCustomer) {
-            level->LoadBasisModelID(text(lcBasisModelID), false);
+            level->LoadBasisModelID(textRef(lcBasisModelID), false);
             level->m_customerIDX = owningCustomer->GetOID();
         }
         level->m_idfip1 = flag(lcInclDailyFreqInPeriod1);
@@ -844,10 +864,10 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
         level->m_height = real(lcHeight);
         level->m_wallPercentage = real(lcWallPercentage);
         level->m_windowPercentage = real(lcWindowPercentage);
-        level->SetUniqueIDInternally(text(lcUniqueID));
+        level->SetUniqueIDInternally(textRef(lcUniqueID));
         level->m_ctbt = !flag(lcDontCalcTrimBasedTime);
         if (owningCustomer)
-            level->LoadBasisModelID(text(lcWPBasisModelID), true);
+            level->LoadBasisModelID(textRef(lcWPBasisModelID), true);
         level->SetAttentionStates(TAttentionStates::FromBits(std::uint64_t(integer(lcAttentionStates))));
         level->m_calcCustomerCosts = !flag(lcExcludeCustomerCosts);
         level->m_calcWorkPlanCosts = !flag(lcExcludeWorkPlanCosts);

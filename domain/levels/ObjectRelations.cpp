@@ -197,12 +197,8 @@ public:
             return;
         const int first = m_runs[m_hint].First;
         const int end = std::min(m_hint + 1 < m_runs.size() ? m_runs[m_hint + 1].First : T.RowCount(), first + kPrefetchRows);
-        for (int r = first; r < end; ++r) {
-            const TRowFields &cells = T.Row(r).Values;
-            const auto *p = reinterpret_cast<const char *>(cells.begin()), *e = reinterpret_cast<const char *>(cells.end());
-            for (; p < e; p += 64)
-                __builtin_prefetch(p);
-        }
+        for (int r = first; r < end; ++r)
+            prefetchRow(T, r);
     }
 
 private:
@@ -435,7 +431,7 @@ const TBaseRelation::TRowValues kRowDefaults{}; // what a row's missing or unkno
 class TRelationRowLoader {
 public:
     TRelationRowLoader(const TDataBaseTable &T, const TRelationColumns &C)
-        : m_table(T), m_columns(C), m_mappers(TRelationLoadScope::Current() ? *TRelationLoadScope::Current() : m_own)
+        : m_table(T), m_columns(C), m_mappers(mappersFor(TRelationLoadScope::Current()))
     {
         m_mappers.Bind();
     }
@@ -457,9 +453,13 @@ private:
         return relation;
     }
 
+    // The scope's mappers, else the loader's own, made only then: a tree load makes a loader for
+    // every owner, each under the load's scope.
+    TRelationKindMappers &mappersFor(TRelationKindMappers *Scope) { return Scope ? *Scope : m_own.emplace(); }
+
     const TDataBaseTable &m_table;
     const TRelationColumns &m_columns;
-    TRelationKindMappers m_own;
+    std::optional<TRelationKindMappers> m_own;
     TRelationKindMappers &m_mappers;
 };
 

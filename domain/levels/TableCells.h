@@ -72,21 +72,14 @@ template <typename V> inline const V *plainCell(const TDataBaseTable &T, int Row
 {
     return TRowCells(T, Row).Plain<V>(Col);
 }
-inline int intAt(const TDataBaseTable &T, int Row, int Col, int Default = 0)
+
+// Asks for the cells of Row ahead of their reads.
+inline void prefetchRow(const TDataBaseTable &T, int Row)
 {
-    return TRowCells(T, Row).Int(Col, Default);
-}
-inline bool boolAt(const TDataBaseTable &T, int Row, int Col, bool Default = false)
-{
-    return TRowCells(T, Row).Bool(Col, Default);
-}
-inline double floatAt(const TDataBaseTable &T, int Row, int Col)
-{
-    return TRowCells(T, Row).Float(Col);
-}
-inline QString textAt(const TDataBaseTable &T, int Row, int Col)
-{
-    return TRowCells(T, Row).Text(Col);
+    const TRowFields &cells = T.Row(Row).Values;
+    const auto *p = reinterpret_cast<const char *>(cells.begin()), *e = reinterpret_cast<const char *>(cells.end());
+    for (; p < e; p += 64)
+        __builtin_prefetch(p);
 }
 
 } // namespace kv::cells

@@ -299,10 +299,10 @@ QString values(TLevelList &List)
 TEST_F(TreeLoadTest, CellsAsIntegersWideIntegersOrTextsBuildTheSameTree)
 {
     // Drivers deliver integer columns as int, as 64-bit integers or, untyped, as texts (and then
-    // the floating-point columns too).
-    enum TKeyKind { kInt, kWide, kText };
+    // the floating-point columns too); some deliver text columns as byte strings.
+    enum TKeyKind { kInt, kWide, kText, kBytes };
     QString expected;
-    for (TKeyKind kind : {kInt, kWide, kText}) {
+    for (TKeyKind kind : {kInt, kWide, kText, kBytes}) {
         SCOPED_TRACE(int(kind));
         ClearAllCalls();
         TTreeFixture tree = makeTree(2);
@@ -314,6 +314,8 @@ TEST_F(TreeLoadTest, CellsAsIntegersWideIntegersOrTextsBuildTheSameTree)
                         table->SetField(r, col, QVariant(qlonglong(cell.toInt())));
                     else if ((cell.typeId() == QMetaType::Int || cell.typeId() == QMetaType::Double) && kind == kText)
                         table->SetField(r, col, QVariant(cell.toString()));
+                    else if (cell.typeId() == QMetaType::QString && kind == kBytes)
+                        table->SetField(r, col, QVariant(cell.toString().toUtf8()));
                 }
         install(tree);
         TOwned<TLevelList> list = MakeOwned<TLevelList>();
