@@ -35,34 +35,33 @@ public:
     // value an attribute refuses is logged to Log and the rest of the row still moves.
     void MoveRow(int Row, TAttributeList &Attributes, TDataInterface &Log) const;
 
-    // Filling, by the store that runs the select: the columns first, then the rows column by column.
-    void AddColumn(const QString &Name, TSqliteTable::TColumnMove Move);
-    TSqliteTable::TColumnMove MoveOf(int Column) const { return m_columns[std::size_t(Column)].Move; }
-    // Starts a row; each Set* call then gives the next column's value, in column order.
-    void AddRow();
-    void SetInteger(qlonglong Value) { m_cells.push_back({.Int = Value}); }
-    void SetFloat(double Value) { m_cells.push_back({.Real = Value}); }
-    // A text column's value; Null for NULL. A text equal to the column's previous one shares it.
-    void SetText(const unsigned char *Text, int Bytes, bool Null);
-    // A column that moves through the field's variant.
-    void SetVariant(QVariant Value);
+    // Filling, by the store that runs the select: the columns first (FieldType is what a column
+    // of the Field move is read as), then the rows.
+    void AddColumn(const QString &Name, TSqliteTable::TColumnMove Move, TFieldType FieldType);
+    TSqliteTable::TColumnMove MoveOf(int Column) const { return m_moves[std::size_t(Column)]; }
+    // Appends Statement's current row, column i into column i, each into its own kind.
+    void AddRow(const TSqliteStatement &Statement);
 
 private:
     struct TColumn {
         QString Name;
-        TSqliteTable::TColumnMove Move;
+        TFieldType FieldType;
         std::size_t LastText = 0; // the column's previous text (index into m_texts); 0 for none
     };
     // One value: the number of an Integer, Boolean or Float move, else the index of its text
     // (0: NULL) or of its variant.
     union TCell {
+        TCell() {} // a row's cells are written as its columns are read: nothing to clear first
         qlonglong Int;
         double Real;
         std::size_t Index;
     };
     const TCell &cell(int Row, int Column) const { return m_cells[std::size_t(Row) * m_columns.size() + std::size_t(Column)]; }
+    // Column's text; Null for NULL. A text equal to the column's previous one shares it.
+    std::size_t textIndex(std::size_t Column, const unsigned char *Text, int Bytes, bool Null);
 
     std::vector<TColumn> m_columns;
+    std::vector<TSqliteTable::TColumnMove> m_moves; // by column, apart: every cell of a row looks its move up
     std::vector<TCell> m_cells; // row after row
     std::vector<QString> m_texts{QString()};
     std::vector<QVariant> m_variants;
