@@ -22,19 +22,16 @@ int TSqliteRowSet::FieldIndexByName(const QString &Name) const
     return -1;
 }
 
-int TSqliteRowSet::GetFieldAsInteger(int Row, int Column) const
+int TSqliteRowSet::convertedInteger(int Row, int Column) const
 {
-    if (Row < 0 || Row >= m_rows || Column < 0 || Column >= ColumnCount())
-        return 0;
     const TCell &value = cell(Row, Column);
     switch (MoveOf(Column)) {
-    case M::Integer:
-    case M::Boolean:
-        return std::in_range<int>(value.Int) ? int(value.Int) : 0;
     case M::Float:
         return QVariant(value.Real).toInt();
     case M::Text:
         return m_texts[value.Index].toInt();
+    case M::Integer:
+    case M::Boolean:
     case M::Field:
         break;
     }
@@ -107,9 +104,13 @@ void TSqliteRowSet::AddRow(const TSqliteStatement &Statement)
             row[c].Real = sqlite3_column_double(statement, column);
             break;
         case M::Text: {
-            const bool null = sqlite3_column_type(statement, column) == SQLITE_NULL;
-            const unsigned char *text = null ? nullptr : sqlite3_column_text(statement, column);
-            row[c].Index = textIndex(c, text, null ? 0 : sqlite3_column_bytes(statement, column), null);
+            // NULL is text 0; most text columns of a row are NULL.
+            if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
+                row[c].Index = 0;
+                break;
+            }
+            const unsigned char *text = sqlite3_column_text(statement, column);
+            row[c].Index = textIndex(c, text, sqlite3_column_bytes(statement, column));
             break;
         }
         case M::Field:
@@ -120,10 +121,8 @@ void TSqliteRowSet::AddRow(const TSqliteStatement &Statement)
     }
 }
 
-std::size_t TSqliteRowSet::textIndex(std::size_t Column, const unsigned char *Text, int Bytes, bool Null)
+std::size_t TSqliteRowSet::textIndex(std::size_t Column, const unsigned char *Text, int Bytes)
 {
-    if (Null)
-        return 0;
     TColumn &column = m_columns[Column];
     // Sorted selects repeat their key texts row after row (owner and profile IDs): an ASCII text
     // equal to the column's previous one shares its string.

@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -30,7 +31,17 @@ public:
     int FieldIndexByName(const QString &Name) const;
     // The value as an int (the set's keys): an integer column's 0 for NULL and outside the int
     // range, as a result table's GetFieldAsInteger reads it; other columns as their variant converts.
-    int GetFieldAsInteger(int Row, int Column) const;
+    int GetFieldAsInteger(int Row, int Column) const
+    {
+        // The keys are integer columns, asked for row after row: those are read here.
+        if (Row < 0 || Row >= m_rows || Column < 0 || Column >= ColumnCount())
+            return 0;
+        const TSqliteTable::TColumnMove move = m_moves[std::size_t(Column)];
+        if (move != TSqliteTable::TColumnMove::Integer && move != TSqliteTable::TColumnMove::Boolean)
+            return convertedInteger(Row, Column);
+        const qlonglong value = cell(Row, Column).Int;
+        return std::in_range<int>(value) ? int(value) : 0;
+    }
     // Moves row Row into Attributes (column i into attribute i, the order the set was read in); a
     // value an attribute refuses is logged to Log and the rest of the row still moves.
     void MoveRow(int Row, TAttributeList &Attributes, TDataInterface &Log) const;
@@ -57,8 +68,10 @@ private:
         std::size_t Index;
     };
     const TCell &cell(int Row, int Column) const { return m_cells[std::size_t(Row) * m_columns.size() + std::size_t(Column)]; }
-    // Column's text; Null for NULL. A text equal to the column's previous one shares it.
-    std::size_t textIndex(std::size_t Column, const unsigned char *Text, int Bytes, bool Null);
+    // The value of a column that is not an integer one, as its variant converts it.
+    int convertedInteger(int Row, int Column) const;
+    // Column's text, not NULL. A text equal to the column's previous one shares it.
+    std::size_t textIndex(std::size_t Column, const unsigned char *Text, int Bytes);
 
     std::vector<TColumn> m_columns;
     std::vector<TSqliteTable::TColumnMove> m_moves; // by column, apart: every cell of a row looks its move up
