@@ -386,16 +386,16 @@ bool TParadoxInterface::InitList(TProxyObject *mapper)
             TSqliteTable::TColumnMove Kind;
         };
         TAttributeList &attributes = mapper->Attributes();
+        // The table's column names differ in more than case: the position the table keeps for
+        // the mapper's layout is the one column of each name.
+        const std::vector<int> &positions = table->FieldPositions(attributes);
         std::vector<TMove> moves;
         std::vector<int> fields;
         for (int i = 0; i < attributes.GetCount(); ++i) {
             TCustomAttribute *a = attributes.GetItem(i);
             if (!allColumns && !a->GetDirectLoad())
                 continue;
-            int field = -1;
-            for (int f = 0; f < table->FieldCount(); ++f)
-                if (table->Fields(f).FieldName().compare(a->Name(), Qt::CaseInsensitive) == 0)
-                    field = f;
+            const int field = positions[std::size_t(i)];
             if (field < 0) {
                 moves.push_back({a, -1, -1, TSqliteTable::TColumnMove::Field});
                 continue;
@@ -632,37 +632,13 @@ void TParadoxInterface::SelectRowsWhere(TProxyObject *mapper, const QString &joi
     for (int i = 0; i < attributes.GetCount(); ++i) {
         const TCustomAttribute *a = attributes.GetItem(i);
         columns << TSqliteDialect::Quote(mapper->GetTableName()) + QLatin1Char('.') + TSqliteDialect::Quote(a->Name());
-        Rows.AddColumn(a->Name(), TSqliteTable::MoveOf(*a, a->GetFieldType()));
+        Rows.AddColumn(a->Name(), TSqliteTable::MoveOf(*a, a->GetFieldType()), a->GetFieldType());
     }
     try {
         TSqliteStatement query(connectionOf(mapper), selectSql(mapper, columns, false, join, where));
         query.BindAll(params);
-        sqlite3_stmt *statement = query.Handle();
-        const int count = Rows.ColumnCount();
-        while (query.Step()) {
-            Rows.AddRow();
-            for (int c = 0; c < count; ++c) {
-                // Each column is read as the result table's cell would be, into its own kind.
-                switch (Rows.MoveOf(c)) {
-                case TSqliteTable::TColumnMove::Integer:
-                case TSqliteTable::TColumnMove::Boolean:
-                    Rows.SetInteger(sqlite3_column_int64(statement, c));
-                    break;
-                case TSqliteTable::TColumnMove::Float:
-                    Rows.SetFloat(sqlite3_column_double(statement, c));
-                    break;
-                case TSqliteTable::TColumnMove::Text: {
-                    const bool null = sqlite3_column_type(statement, c) == SQLITE_NULL;
-                    const unsigned char *text = null ? nullptr : sqlite3_column_text(statement, c);
-                    Rows.SetText(text, null ? 0 : sqlite3_column_bytes(statement, c), null);
-                    break;
-                }
-                case TSqliteTable::TColumnMove::Field:
-                    Rows.SetVariant(query.Column(c, attributes.GetItem(c)->GetFieldType()));
-                    break;
-                }
-            }
-        }
+        while (query.Step())
+            Rows.AddRow(query);
     } catch (const std::exception &e) {
         HandleError(e, mapper, nullptr, 7, QStringLiteral("Error initializing"));
     }

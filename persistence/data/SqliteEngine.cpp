@@ -7,6 +7,9 @@
 
 #include <sqlite3.h>
 
+#include <iterator>
+#include <utility>
+
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TSqliteConnection, TDBConnection, nullptr)
@@ -87,6 +90,7 @@ void TSqliteConnection::Close()
 {
     if (!m_db)
         return;
+    dropKept();
     sqlite3_finalize(m_schemaVersion);
     m_schemaVersion = nullptr;
     m_checked.clear();
@@ -99,6 +103,53 @@ void TSqliteConnection::Close()
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_folder.clear();
+}
+
+sqlite3_stmt *TSqliteConnection::takeKept(const QString &sql)
+{
+    for (auto it = m_kept.rbegin(); it != m_kept.rend(); ++it)
+        if (it->Sql == sql) {
+            sqlite3_stmt *statement = it->Statement;
+            m_kept.erase(std::next(it).base());
+            return statement;
+        }
+    return nullptr;
+}
+
+void TSqliteConnection::keep(const QString &sql, sqlite3_stmt *statement)
+{
+    // Only a statement of this open file that reads: a write keeps no lock when reset either, but
+    // the writes have their own kept statements (TSqliteTable), and a structure change is run once.
+    if (!m_db || sqlite3_db_handle(statement) != m_db || !sqlite3_stmt_readonly(statement)) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    sqlite3_reset(statement); // ends its read; a failure was raised by the step that met it
+    sqlite3_clear_bindings(statement);
+    if (m_kept.size() >= kKeptStatements) {
+        sqlite3_finalize(m_kept.front().Statement);
+        m_kept.erase(m_kept.begin());
+    }
+    m_kept.push_back({sql, statement});
+}
+
+void TSqliteConnection::dropKept()
+{
+    for (const TKeptStatement &kept : m_kept)
+        sqlite3_finalize(kept.Statement);
+    m_kept.clear();
+}
+
+void TSqliteConnection::raiseKeptStepFailure(const QString &sql) const
+{
+    const QString stepped = ErrorText(m_db, sqlite3_errcode(m_db), m_folder);
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *fresh = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &fresh, nullptr);
+    sqlite3_finalize(fresh);
+    if (rc != SQLITE_OK)
+        RaiseLastError(sql);
+    throw EDBError(stepped); // what RaiseLastError raised for the step
 }
 
 void TSqliteConnection::Execute(const QString &sql, const QVariantList &params)
@@ -251,16 +302,25 @@ void TSqliteConnection::RaiseLastError(const QString &context) const
     throw EDBError(context.isEmpty() || text == QLatin1String(kReadOnlyDataSetText) ? text : text + QStringLiteral(" in: ") + context);
 }
 
-TSqliteStatement::TSqliteStatement(TSqliteConnection &connection, const QString &sql) : m_connection(connection)
+TSqliteStatement::TSqliteStatement(TSqliteConnection &connection, const QString &sql) : m_connection(connection), m_sql(sql)
 {
     if (!connection.Handle())
         throw EDBError(QStringLiteral("The database %1 is not open").arg(connection.Name()));
+    m_stmt = connection.takeKept(sql);
+    if (m_stmt) {
+        m_keptUnstepped = true;
+        return;
+    }
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(connection.Handle(), text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK)
         connection.RaiseLastError(sql);
 }
 
-TSqliteStatement::~TSqliteStatement() { sqlite3_finalize(m_stmt); }
+TSqliteStatement::~TSqliteStatement()
+{
+    if (m_stmt)
+        m_connection.keep(m_sql, m_stmt);
+}
 
 void TSqliteStatement::Bind(int index, const QVariant &value)
 {
@@ -402,10 +462,13 @@ void TSqliteStatement::BindAll(const QVariantList &values)
 bool TSqliteStatement::Step()
 {
     const int rc = sqlite3_step(m_stmt);
+    const bool kept = std::exchange(m_keptUnstepped, false);
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
         return false;
+    if (kept)
+        m_connection.raiseKeptStepFailure(m_sql);
     m_connection.RaiseLastError(QString());
 }
 

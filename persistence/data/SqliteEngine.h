@@ -95,6 +95,24 @@ public:
     void RollbackBatch();
 
 private:
+    // Read statements are kept prepared once they are done: the same select runs again and again
+    // (every part of a tree read, every list of a kind), and preparing it costs more than its rows.
+    // A kept statement is handed out to one user at a time; a text in use is prepared anew.
+    static constexpr std::size_t kKeptStatements = 32;
+    struct TKeptStatement {
+        QString Sql;
+        sqlite3_stmt *Statement;
+    };
+    // The kept statement of sql, now the caller's; nullptr when none is kept.
+    sqlite3_stmt *takeKept(const QString &sql);
+    // Keeps statement (reset, its values cleared) for the next user of sql, or finalizes it.
+    void keep(const QString &sql, sqlite3_stmt *statement);
+    void dropKept();
+    // Raises the failure of the first step of a kept statement of sql: a statement kept from
+    // before a structure change is prepared again by that step, and when that fails, the failure
+    // is the one preparing sql anew raises.
+    [[noreturn]] void raiseKeptStepFailure(const QString &sql) const;
+
     void open(const QString &folder, bool create);
     void BeginBatchMarked(bool undoable);
     // Leaves the innermost bracket: commits at the outermost.
@@ -112,13 +130,17 @@ private:
     // Per open bracket, innermost last: 0 a plain batch, 1 an undoable one begun before the
     // transaction (its undo is the whole transaction), 2 an undoable one holding a savepoint.
     std::vector<int> m_batchMarks;
+    std::vector<TKeptStatement> m_kept; // the most recently kept last
     friend class TSqliteTransaction;
+    friend class TSqliteStatement;
 };
 
-// One prepared statement; finalized when destroyed.
+// One prepared statement; finalized when destroyed, or kept prepared by its connection when it
+// only reads.
 class TSqliteStatement {
 public:
-    // Prepares sql on the connection; raises EDBError on failure.
+    // Prepares sql on the connection (or takes the connection's kept statement of it); raises
+    // EDBError on failure, for a kept statement at its first step.
     TSqliteStatement(TSqliteConnection &connection, const QString &sql);
     ~TSqliteStatement();
     TSqliteStatement(const TSqliteStatement &) = delete;
@@ -155,6 +177,8 @@ public:
 private:
     TSqliteConnection &m_connection;
     sqlite3_stmt *m_stmt = nullptr;
+    QString m_sql;
+    bool m_keptUnstepped = false; // taken from the connection's kept statements, not stepped since
 };
 
 // A write transaction that rolls back when destroyed without Commit. BEGIN IMMEDIATE takes the

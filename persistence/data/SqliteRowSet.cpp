@@ -5,6 +5,9 @@
 #include "persistence/mapping/Attributes.h"
 #include "platform/rtl/Exception.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <utility>
 
 namespace kv {
@@ -19,19 +22,16 @@ int TSqliteRowSet::FieldIndexByName(const QString &Name) const
     return -1;
 }
 
-int TSqliteRowSet::GetFieldAsInteger(int Row, int Column) const
+int TSqliteRowSet::convertedInteger(int Row, int Column) const
 {
-    if (Row < 0 || Row >= m_rows || Column < 0 || Column >= ColumnCount())
-        return 0;
     const TCell &value = cell(Row, Column);
     switch (MoveOf(Column)) {
-    case M::Integer:
-    case M::Boolean:
-        return std::in_range<int>(value.Int) ? int(value.Int) : 0;
     case M::Float:
         return QVariant(value.Real).toInt();
     case M::Text:
         return m_texts[value.Index].toInt();
+    case M::Integer:
+    case M::Boolean:
     case M::Field:
         break;
     }
@@ -42,12 +42,14 @@ void TSqliteRowSet::MoveRow(int Row, TAttributeList &Attributes, TDataInterface 
 {
     // Each typed move gives the attribute what SetValue makes of the variant a result table holds
     // for the value (the plain kinds only, see TSqliteTable::MoveOf).
-    const int columns = std::min(Attributes.GetCount(), ColumnCount());
-    for (int c = 0; c < columns; ++c) {
-        TCustomAttribute *a = Attributes.GetItem(c);
-        const TCell &value = cell(Row, c);
+    const std::size_t columns = std::min(std::size_t(Attributes.GetCount()), m_columns.size());
+    const TCell *row = m_cells.data() + std::size_t(Row) * m_columns.size();
+    const M *moves = m_moves.data();
+    for (std::size_t c = 0; c < columns; ++c) {
+        TCustomAttribute *a = Attributes.GetItem(int(c));
+        const TCell value = row[c];
         try {
-            switch (MoveOf(c)) {
+            switch (moves[c]) {
             case M::Integer:
                 if (std::in_range<int>(value.Int))
                     a->SetAsInteger(int(value.Int));
@@ -76,32 +78,59 @@ void TSqliteRowSet::MoveRow(int Row, TAttributeList &Attributes, TDataInterface 
     }
 }
 
-void TSqliteRowSet::AddColumn(const QString &Name, TSqliteTable::TColumnMove Move) { m_columns.push_back({Name, Move}); }
-
-void TSqliteRowSet::AddRow() { ++m_rows; }
-
-void TSqliteRowSet::SetText(const unsigned char *Text, int Bytes, bool Null)
+void TSqliteRowSet::AddColumn(const QString &Name, TSqliteTable::TColumnMove Move, TFieldType FieldType)
 {
-    TColumn &column = m_columns[m_cells.size() % m_columns.size()];
-    if (Null) {
-        m_cells.push_back({.Index = 0});
-        return;
-    }
-    // Sorted selects repeat their key texts row after row (owner and profile IDs): an ASCII text
-    // equal to the column's previous one shares its string.
-    if (column.LastText != 0 && IsSameAsciiText(m_texts[column.LastText], Text, Bytes)) {
-        m_cells.push_back({.Index = column.LastText});
-        return;
-    }
-    column.LastText = m_texts.size();
-    m_texts.push_back(QString::fromUtf8(reinterpret_cast<const char *>(Text), Bytes));
-    m_cells.push_back({.Index = column.LastText});
+    m_columns.push_back({Name, FieldType});
+    m_moves.push_back(Move);
 }
 
-void TSqliteRowSet::SetVariant(QVariant Value)
+void TSqliteRowSet::AddRow(const TSqliteStatement &Statement)
 {
-    m_cells.push_back({.Index = m_variants.size()});
-    m_variants.push_back(std::move(Value));
+    sqlite3_stmt *statement = Statement.Handle();
+    const std::size_t width = m_columns.size(), at = m_cells.size();
+    m_cells.resize(at + width);
+    TCell *row = m_cells.data() + at;
+    const M *moves = m_moves.data();
+    ++m_rows;
+    for (std::size_t c = 0; c < width; ++c) {
+        // Each column is read as the result table's cell would be, into its own kind.
+        const int column = int(c);
+        switch (moves[c]) {
+        case M::Integer:
+        case M::Boolean:
+            row[c].Int = sqlite3_column_int64(statement, column);
+            break;
+        case M::Float:
+            row[c].Real = sqlite3_column_double(statement, column);
+            break;
+        case M::Text: {
+            // NULL is text 0; most text columns of a row are NULL.
+            if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
+                row[c].Index = 0;
+                break;
+            }
+            const unsigned char *text = sqlite3_column_text(statement, column);
+            row[c].Index = textIndex(c, text, sqlite3_column_bytes(statement, column));
+            break;
+        }
+        case M::Field:
+            row[c].Index = m_variants.size();
+            m_variants.push_back(Statement.Column(column, m_columns[c].FieldType));
+            break;
+        }
+    }
+}
+
+std::size_t TSqliteRowSet::textIndex(std::size_t Column, const unsigned char *Text, int Bytes)
+{
+    TColumn &column = m_columns[Column];
+    // Sorted selects repeat their key texts row after row (owner and profile IDs): an ASCII text
+    // equal to the column's previous one shares its string.
+    if (column.LastText != 0 && IsSameAsciiText(m_texts[column.LastText], Text, Bytes))
+        return column.LastText;
+    column.LastText = m_texts.size();
+    m_texts.push_back(QString::fromUtf8(reinterpret_cast<const char *>(Text), Bytes));
+    return column.LastText;
 }
 
 } // namespace kv

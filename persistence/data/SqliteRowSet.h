@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -30,39 +31,50 @@ public:
     int FieldIndexByName(const QString &Name) const;
     // The value as an int (the set's keys): an integer column's 0 for NULL and outside the int
     // range, as a result table's GetFieldAsInteger reads it; other columns as their variant converts.
-    int GetFieldAsInteger(int Row, int Column) const;
+    int GetFieldAsInteger(int Row, int Column) const
+    {
+        // The keys are integer columns, asked for row after row: those are read here.
+        if (Row < 0 || Row >= m_rows || Column < 0 || Column >= ColumnCount())
+            return 0;
+        const TSqliteTable::TColumnMove move = m_moves[std::size_t(Column)];
+        if (move != TSqliteTable::TColumnMove::Integer && move != TSqliteTable::TColumnMove::Boolean)
+            return convertedInteger(Row, Column);
+        const qlonglong value = cell(Row, Column).Int;
+        return std::in_range<int>(value) ? int(value) : 0;
+    }
     // Moves row Row into Attributes (column i into attribute i, the order the set was read in); a
     // value an attribute refuses is logged to Log and the rest of the row still moves.
     void MoveRow(int Row, TAttributeList &Attributes, TDataInterface &Log) const;
 
-    // Filling, by the store that runs the select: the columns first, then the rows column by column.
-    void AddColumn(const QString &Name, TSqliteTable::TColumnMove Move);
-    TSqliteTable::TColumnMove MoveOf(int Column) const { return m_columns[std::size_t(Column)].Move; }
-    // Starts a row; each Set* call then gives the next column's value, in column order.
-    void AddRow();
-    void SetInteger(qlonglong Value) { m_cells.push_back({.Int = Value}); }
-    void SetFloat(double Value) { m_cells.push_back({.Real = Value}); }
-    // A text column's value; Null for NULL. A text equal to the column's previous one shares it.
-    void SetText(const unsigned char *Text, int Bytes, bool Null);
-    // A column that moves through the field's variant.
-    void SetVariant(QVariant Value);
+    // Filling, by the store that runs the select: the columns first (FieldType is what a column
+    // of the Field move is read as), then the rows.
+    void AddColumn(const QString &Name, TSqliteTable::TColumnMove Move, TFieldType FieldType);
+    TSqliteTable::TColumnMove MoveOf(int Column) const { return m_moves[std::size_t(Column)]; }
+    // Appends Statement's current row, column i into column i, each into its own kind.
+    void AddRow(const TSqliteStatement &Statement);
 
 private:
     struct TColumn {
         QString Name;
-        TSqliteTable::TColumnMove Move;
+        TFieldType FieldType;
         std::size_t LastText = 0; // the column's previous text (index into m_texts); 0 for none
     };
     // One value: the number of an Integer, Boolean or Float move, else the index of its text
     // (0: NULL) or of its variant.
     union TCell {
+        TCell() {} // a row's cells are written as its columns are read: nothing to clear first
         qlonglong Int;
         double Real;
         std::size_t Index;
     };
     const TCell &cell(int Row, int Column) const { return m_cells[std::size_t(Row) * m_columns.size() + std::size_t(Column)]; }
+    // The value of a column that is not an integer one, as its variant converts it.
+    int convertedInteger(int Row, int Column) const;
+    // Column's text, not NULL. A text equal to the column's previous one shares it.
+    std::size_t textIndex(std::size_t Column, const unsigned char *Text, int Bytes);
 
     std::vector<TColumn> m_columns;
+    std::vector<TSqliteTable::TColumnMove> m_moves; // by column, apart: every cell of a row looks its move up
     std::vector<TCell> m_cells; // row after row
     std::vector<QString> m_texts{QString()};
     std::vector<QVariant> m_variants;

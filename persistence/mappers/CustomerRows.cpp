@@ -185,13 +185,12 @@ struct TOwnedRows {
         const auto key = [&](int Row) {
             return keyOf(Table.GetFieldAsInteger(Row, column), type < 0 ? 0 : Table.GetFieldAsInteger(Row, type));
         };
-        for (int r = 0, n = Table.RowCount(); r < n;) {
+        // Each row's key is read once: a run ends at the first row of another key, which starts the next.
+        for (int r = 0, n = Table.RowCount(); r < n; ++r) {
             const std::int64_t k = key(r);
-            int end = r + 1;
-            while (end < n && key(end) == k)
-                ++end;
-            Runs.push_back({k, r, end - r});
-            r = end;
+            if (Runs.empty() || Runs.back().Key != k)
+                Runs.push_back({k, r, 0});
+            ++Runs.back().Count;
         }
         // The select's order is the keys' order, but for a negative type, which would sort after
         // the owner's others: then the runs are sorted here, and of two runs of one key the first counts.

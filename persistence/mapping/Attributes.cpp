@@ -474,7 +474,8 @@ void TBooleanAttribute::SetAsDateTime(double value) { m_value = value > 0; m_cha
 void TBooleanAttribute::SetAsFloat(double value) { m_value = value > 0; m_changed = true; }
 bool TBooleanAttribute::GetAsBoolean() const
 {
-    if (m_value == variantToBool(m_nullValue) && !m_defaultValue.isNull())
+    // Most columns declare no default: that is asked first, as it is cheaper than the null value.
+    if (!m_defaultValue.isNull() && m_value == variantToBool(m_nullValue))
         return variantToBool(m_defaultValue);
     return m_value;
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <functional>
 #include <limits>
 #include <vector>
@@ -213,4 +215,103 @@ TEST(SqliteDialectTest, TypedFieldsReadAsTheVariantOfTheirType)
     f.SetAsVariant(QVariant());
     EXPECT_TRUE(f.IsNull());
     EXPECT_TRUE(f.Modified());
+}
+
+namespace {
+
+// Counts the statements the connection starts, as SQLite's statement trace reports them.
+int traceStart(unsigned, void *Count, void *, void *)
+{
+    ++*static_cast<int *>(Count);
+    return 0;
+}
+
+QString failureOf(const std::function<void()> &Run)
+{
+    try {
+        Run();
+    } catch (const EDBError &e) {
+        return e.Message();
+    }
+    return QStringLiteral("(nothing raised)");
+}
+
+} // namespace
+
+// A read statement that is done is kept prepared for the next select of the same text: that one
+// starts as a new statement, without the values bound before and without holding the read it
+// was left in, and a text still in use is prepared apart.
+TEST(SqliteDialectTest, KeptSelectRunsAgainAsAFreshOneWould)
+{
+    QTemporaryDir dir;
+    TSqliteConnection c(QStringLiteral("Customer"));
+    c.Create(dir.path());
+    TSqliteDialect::Synchronize(c, departments());
+    for (const char *name : {"A", "B", "C"})
+        c.Execute(QStringLiteral("INSERT INTO Departments (Name, CustomerIDX) VALUES (?, 7)"), {QLatin1String(name)});
+    int started = 0;
+    sqlite3_trace_v2(c.Handle(), SQLITE_TRACE_STMT, &traceStart, &started);
+    const QString select = QStringLiteral("SELECT Name, ?2 IS NULL FROM Departments WHERE CustomerIDX = ?1 ORDER BY IDX");
+    sqlite3_stmt *first = nullptr;
+    {
+        TSqliteStatement s(c, select);
+        s.BindAll({7, 1});
+        ASSERT_TRUE(s.Step()); // left in the middle of its rows
+        EXPECT_EQ(s.ColumnText(0), QStringLiteral("A"));
+        first = s.Handle();
+    }
+    // Another user writes while the statement is kept: it holds no read of the file.
+    TSqliteConnection other(QStringLiteral("Other"));
+    other.Open(dir.path());
+    sqlite3_busy_timeout(other.Handle(), 0);
+    EXPECT_NO_THROW(other.Execute(QStringLiteral("INSERT INTO Departments (Name, CustomerIDX) VALUES ('D', 7)")));
+    {
+        TSqliteStatement s(c, select);
+        EXPECT_EQ(s.Handle(), first);
+        s.Bind(1, 7); // ?2 is not bound this time: NULL, as in a statement prepared anew
+        QStringList names;
+        while (s.Step()) {
+            names << s.ColumnText(0);
+            EXPECT_EQ(s.ColumnInt64(1), 1);
+        }
+        EXPECT_EQ(names, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}));
+        TSqliteStatement nested(c, select); // the kept one is in use
+        EXPECT_NE(nested.Handle(), first);
+        nested.Bind(1, 7);
+        EXPECT_TRUE(nested.Step());
+    }
+    EXPECT_EQ(started, 3); // each run of a kept statement is a statement of its own
+    sqlite3_trace_v2(c.Handle(), 0, nullptr, nullptr);
+}
+
+// A kept statement fails as a statement prepared anew fails: after a structure change its first
+// step prepares it again (a column added shows, a table dropped raises what preparing raises),
+// and a step that fails for its values raises what that step raises.
+TEST(SqliteDialectTest, KeptSelectFailsAsAFreshOneWould)
+{
+    QTemporaryDir dir;
+    TSqliteConnection c(QStringLiteral("Customer"));
+    c.Create(dir.path());
+    TSqliteDialect::Synchronize(c, departments());
+    const QString all = QStringLiteral("SELECT * FROM Departments");
+    const QString overflow = QStringLiteral("SELECT abs(?1)");
+    const auto run = [&c](const QString &Sql, const QVariantList &Values) {
+        TSqliteStatement s(c, Sql);
+        s.BindAll(Values);
+        s.Step();
+        return s.ColumnCount();
+    };
+    const QVariantList lowest{std::numeric_limits<qlonglong>::min()};
+    const QString stepFailure = failureOf([&] { run(overflow, lowest); });
+    EXPECT_TRUE(stepFailure.startsWith(QStringLiteral("integer overflow"))) << qPrintable(stepFailure);
+    EXPECT_EQ(failureOf([&] { run(overflow, lowest); }), stepFailure); // kept, and failing the same
+    EXPECT_EQ(run(all, {}), 4);
+    c.Execute(QStringLiteral("ALTER TABLE Departments ADD COLUMN Note VARCHAR(10)"));
+    EXPECT_EQ(run(all, {}), 5);
+    c.Execute(QStringLiteral("DROP TABLE Departments"));
+    TSqliteConnection fresh(QStringLiteral("Fresh"));
+    fresh.Open(dir.path());
+    const QString prepareFailure = failureOf([&] { TSqliteStatement s(fresh, all); });
+    EXPECT_TRUE(prepareFailure.contains(QStringLiteral("no such table"))) << qPrintable(prepareFailure);
+    EXPECT_EQ(failureOf([&] { run(all, {}); }), prepareFailure);
 }
