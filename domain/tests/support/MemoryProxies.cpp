@@ -485,6 +485,16 @@ TOIDPages::TEntry &TOIDPages::addPage(std::int32_t Key)
     return (*page)[std::size_t(Key) & kPageMask];
 }
 
+void TOIDPages::Release(std::int32_t Page, const void *Holder)
+{
+    TPage *const *found = m_pages.Find(Page + 1);
+    if (!found)
+        return;
+    for (TEntry &entry : **found)
+        if (entry.Holder == Holder)
+            entry = {};
+}
+
 TMemoryProxy::TOIDMap::TOIDMap(TOIDPages *Shared)
     : m_ownPages(Shared ? nullptr : std::make_unique<TOIDPages>()), m_pages(Shared ? Shared : m_ownPages.get())
 {
@@ -500,7 +510,8 @@ TBaseObject *&TMemoryProxy::TOIDMap::Slot(std::int32_t Key)
             return it->second;
     if (!entry.Holder) {
         entry.Holder = this;
-        m_held.push_back(Key);
+        if (const std::int32_t page = TOIDPages::PageOf(Key); m_heldPages.empty() || m_heldPages.back() != page)
+            m_heldPages.push_back(page);
         return entry.Obj;
     }
     return m_overflow[Key];
@@ -527,21 +538,28 @@ void TMemoryProxy::TOIDMap::Erase(std::int32_t Key)
 
 void TMemoryProxy::TOIDMap::Clear()
 {
-    for (const std::int32_t key : m_held)
-        if (TOIDPages::TEntry *entry = m_pages->Find(key); entry && entry->Holder == this)
-            *entry = {};
-    m_held.clear();
+    for (const std::int32_t page : m_heldPages)
+        m_pages->Release(page, this);
+    m_heldPages.clear();
     m_overflow.clear();
 }
 
 void TMemoryProxy::TOwnedObjects::index()
 {
     // Kept once each: an address made again after its object was freed unseen is one entry.
-    std::vector<TBaseObject *> objects = std::move(m_objects);
+    const std::vector<TBaseObject *> held = objects();
     m_objects.clear();
     m_indexed = true;
-    for (TBaseObject *obj : objects)
+    for (TBaseObject *obj : held)
         Add(obj);
+}
+
+std::vector<TBaseObject *> TMemoryProxy::TOwnedObjects::objects() const
+{
+    std::vector<TBaseObject *> held;
+    held.reserve(m_objects.size());
+    m_objects.forEach([&](TBaseObject *obj) { held.push_back(obj); });
+    return held;
 }
 
 void TMemoryProxy::TOwnedObjects::Remove(TBaseObject *Obj)
@@ -565,11 +583,11 @@ std::vector<TBaseObject *> TMemoryProxy::TOwnedObjects::Take()
 {
     if (!m_indexed)
         index();
-    std::vector<TBaseObject *> objects = std::move(m_objects);
+    std::vector<TBaseObject *> held = objects();
     m_objects.clear();
     m_at.Clear();
     m_indexed = false;
-    return objects;
+    return held;
 }
 
 // --- TMemoryProxyList ------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "domain/core/BaseObjects.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/Proxies.h"
+#include "domain/tests/support/BlockArray.h"
 #include "domain/tests/support/FlatTable.h"
 
 #include <QHash>
@@ -64,6 +65,10 @@ public:
             return *entry;
         return addPage(Key);
     }
+    // The page number of Key (Key above 0).
+    static std::int32_t PageOf(std::int32_t Key) { return Key >> kPageBits; }
+    // Frees the entries of page Page that Holder holds.
+    void Release(std::int32_t Page, const void *Holder);
 
 private:
     static constexpr int kPageBits = 6;
@@ -207,13 +212,15 @@ private:
     private:
         std::unique_ptr<TOIDPages> m_ownPages; // without a mapper list
         TOIDPages *m_pages;
-        std::vector<std::int32_t> m_held; // the keys taken in shared entries, for Clear
+        // The pages of the keys taken in shared entries, for Clear: a load takes keys in order, so
+        // a page once for a run of its keys rather than every key.
+        std::vector<std::int32_t> m_heldPages;
         std::unordered_map<std::int32_t, TBaseObject *> m_overflow; // keys another map holds there
     };
     TOIDMap m_byOID;
     // Everything made with AOID >= 0 and not yet destroyed, in the order made. A load makes
     // hundreds of thousands and frees none, so the positions that removal needs are indexed only
-    // from the first removal on.
+    // from the first removal on, and the objects lie in blocks that growing does not copy.
     class TOwnedObjects {
     public:
         void Add(TBaseObject *Obj)
@@ -228,7 +235,8 @@ private:
 
     private:
         void index();
-        std::vector<TBaseObject *> m_objects;
+        std::vector<TBaseObject *> objects() const;
+        TBlockArray<TBaseObject *, 4096> m_objects;
         TFlatTable<TBaseObject *, std::size_t> m_at; // position in m_objects, once m_indexed
         bool m_indexed = false;
     };
@@ -242,30 +250,29 @@ private:
         void push_back(const TCallRecord &Record)
         {
             ++m_size;
-            if (m_last && m_last->More != kMostMore && m_last->Record.Obj == Record.Obj &&
-                m_last->Record.Texts == Record.Texts && m_last->Record.Op == Record.Op) {
-                ++m_last->More;
-                return;
+            if (!m_entries.empty()) {
+                TEntry &last = m_entries.back();
+                if (last.More != kMostMore && last.Record.Obj == Record.Obj && last.Record.Texts == Record.Texts &&
+                    last.Record.Op == Record.Op) {
+                    ++last.More;
+                    return;
+                }
             }
-            if (m_next == m_blockEnd)
-                addBlock();
-            m_last = m_next++;
-            *m_last = TEntry{Record, 0};
+            m_entries.push_back(TEntry{Record, 0});
         }
         // The last record; the log is not empty.
-        const TCallRecord &back() const { return m_last->Record; }
+        const TCallRecord &back() const { return m_entries.back().Record; }
         std::size_t size() const { return m_size; }
         void clear()
         {
-            m_blocks.clear();
+            m_entries.clear();
             m_size = 0;
-            m_next = m_blockEnd = m_last = nullptr;
         }
         // Calls Visit with every record from position From on, in order.
         template <typename F> void visitFrom(std::size_t From, F &&Visit) const
         {
             std::size_t at = 0;
-            forEachEntry([&](const TEntry &e) {
+            m_entries.forEach([&](const TEntry &e) {
                 const std::size_t end = at + e.More + std::size_t(1);
                 for (std::size_t i = std::max(at, From); i < end; ++i)
                     Visit(e.Record);
@@ -276,7 +283,7 @@ private:
         template <typename F> int count(F &&Match) const
         {
             int n = 0;
-            forEachEntry([&](const TEntry &e) {
+            m_entries.forEach([&](const TEntry &e) {
                 if (Match(e.Record))
                     n += int(e.More) + 1;
             });
@@ -289,25 +296,8 @@ private:
             std::uint32_t More; // the records like Record that follow it
         };
         static constexpr std::uint32_t kMostMore = std::numeric_limits<std::uint32_t>::max();
-        template <typename F> void forEachEntry(F &&Visit) const
-        {
-            for (const auto &block : m_blocks) {
-                const TEntry *end = block.get() == m_blocks.back().get() ? m_next : block.get() + kBlock;
-                for (const TEntry *e = block.get(); e != end; ++e)
-                    Visit(*e);
-            }
-        }
-        void addBlock()
-        {
-            m_blocks.push_back(std::make_unique_for_overwrite<TEntry[]>(kBlock));
-            m_next = m_blocks.back().get();
-            m_blockEnd = m_next + kBlock;
-        }
-        static constexpr std::size_t kBlock = 4096;
-        std::vector<std::unique_ptr<TEntry[]>> m_blocks;
+        TBlockArray<TEntry, 4096> m_entries;
         std::size_t m_size = 0;
-        TEntry *m_next = nullptr, *m_blockEnd = nullptr; // where the next entry goes in the last block
-        TEntry *m_last = nullptr;                        // the entry of the last record
     };
     TCallLog m_log;
     std::vector<std::pair<QString, QString>> m_callTexts; // join and condition of the calls that have them
