@@ -58,7 +58,8 @@ public:
     }
 
 private:
-    void nextBlock()
+    // Out of line, so that push_back stays small enough to inline at the callers of a load.
+    [[gnu::noinline]] void nextBlock()
     {
         const std::size_t b = m_size / N; // the block the next item opens
         if (b == m_blocks.size())

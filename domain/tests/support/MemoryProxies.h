@@ -43,49 +43,72 @@ class TMemoryProxyList;
 // The identity maps of one mapper list in one set of pages of consecutive keys: keys come in runs
 // (rows are keyed in order), and the classes of one table (the kinds of relation lines) share its
 // keys, so that pages of each mapper's own would hold only every few keys of a run. An entry names
-// the map that holds it; a key held by one map is held by any other in its own overflow.
+// the map that holds it by the number the map joined with; a key held by one map is held by any
+// other in its own overflow.
 class TOIDPages {
 public:
+    // The entry of one key: the number of the map that holds it (0: free) and its object; both
+    // nullptr when the key's page was never made.
     struct TEntry {
-        const void *Holder = nullptr; // the map that holds the key; nullptr: free
-        TBaseObject *Obj = nullptr;
+        std::uint16_t *Holder = nullptr;
+        TBaseObject **Obj = nullptr;
+        explicit operator bool() const { return Holder != nullptr; }
     };
-    // The entry of Key; nullptr when its page was never made (and for keys up to 0).
-    TEntry *Find(std::int32_t Key) const
+    // The entry of Key; empty when its page was never made (and for keys up to 0).
+    TEntry Find(std::int32_t Key) const
     {
-        if (Key > 0 && Key >> kPageBits == m_lastPage)
-            return &(*m_last)[std::size_t(Key) & kPageMask];
-        return findPage(Key);
+        if (Key <= 0)
+            return {};
+        TPage *page = pageAt(std::size_t(Key) >> kPageBits);
+        if (!page)
+            return {};
+        const std::size_t i = std::size_t(Key) & kPageMask;
+        return {&page->Holders[i], &page->Objects[i]};
     }
     // The entry of Key, its page made when there is none; Key above 0. Entries stay where they
     // are while pages are added.
-    TEntry &Slot(std::int32_t Key)
+    TEntry Slot(std::int32_t Key)
     {
-        if (TEntry *entry = Find(Key))
-            return *entry;
+        if (const TEntry entry = Find(Key))
+            return entry;
         return addPage(Key);
     }
+    // The number of a new map (from 1); throws std::length_error past the numbers an entry holds.
+    std::uint16_t Join();
     // The page number of Key (Key above 0).
     static std::int32_t PageOf(std::int32_t Key) { return Key >> kPageBits; }
-    // Frees the entries of page Page that Holder holds.
-    void Release(std::int32_t Page, const void *Holder);
+    // Frees the entries of page Page that map Holder holds.
+    void Release(std::int32_t Page, std::uint16_t Holder);
 
 private:
     static constexpr int kPageBits = 6;
     static constexpr std::size_t kPageMask = (std::size_t(1) << kPageBits) - 1;
-    using TPage = std::array<TEntry, std::size_t(1) << kPageBits>;
+    // The objects and their holders' numbers apart: two bytes of a page a key rather than a
+    // pointer's eight, so that a load zeroes and touches less of them.
+    struct TPage {
+        TBaseObject *Objects[std::size_t(1) << kPageBits];
+        std::uint16_t Holders[std::size_t(1) << kPageBits];
+    };
+    std::uint16_t m_maps = 0;
 
-    TFlatTable<std::int32_t, TPage *> m_pages; // by page number + 1 (0 marks a free slot)
+    // The pages by number, in two steps: a run of keys finds its page in two reads, without a
+    // hash. Each part of the directory covers kDirBits bits of keys and is made on first use.
+    static constexpr int kDirBits = 16;
+    static constexpr std::size_t kDirMask = (std::size_t(1) << (kDirBits - kPageBits)) - 1;
+    using TDirPart = std::array<TPage *, kDirMask + 1>;
+    std::vector<std::unique_ptr<TDirPart>> m_dir;
+    TPage *pageAt(std::size_t Page) const
+    {
+        const std::size_t top = Page >> (kDirBits - kPageBits);
+        return top < m_dir.size() && m_dir[top] ? (*m_dir[top])[Page & kDirMask] : nullptr;
+    }
     // The pages in blocks of a few first, then of many: a load makes thousands of pages, each of
     // which would otherwise be a heap block of its own.
     std::vector<std::unique_ptr<TPage[]>> m_blocks;
     TPage *m_nextPage = nullptr, *m_blockEnd = nullptr; // the pages of the last block not given out yet
     static constexpr std::size_t kFirstBlock = 4, kLargestBlock = 64;
-    mutable std::int32_t m_lastPage = -1;
-    mutable TPage *m_last = nullptr;
 
-    TEntry *findPage(std::int32_t Key) const;
-    TEntry &addPage(std::int32_t Key);
+    TEntry addPage(std::int32_t Key);
 };
 
 class TMemoryProxy : public TProxyBase {
@@ -195,8 +218,8 @@ private:
         explicit TOIDMap(TOIDPages *Shared);
         TBaseObject *Find(std::int32_t Key) const
         {
-            if (const TOIDPages::TEntry *entry = m_pages->Find(Key); entry && entry->Holder == this)
-                return entry->Obj;
+            if (const TOIDPages::TEntry entry = m_pages->Find(Key); entry && *entry.Holder == m_id)
+                return *entry.Obj;
             if (m_overflow.empty())
                 return nullptr;
             const auto it = m_overflow.find(Key);
@@ -204,14 +227,37 @@ private:
         }
         // The entry of Key, made empty when there is none; Key above 0. It stays where it is while
         // other keys are added.
-        TBaseObject *&Slot(std::int32_t Key);
+        TBaseObject *&Slot(std::int32_t Key)
+        {
+            // A load's case, inline: the key's page is made, and no other map holds a key here.
+            if (m_overflow.empty())
+                if (const TOIDPages::TEntry entry = m_pages->Find(Key)) {
+                    if (*entry.Holder == m_id)
+                        return *entry.Obj;
+                    if (!*entry.Holder)
+                        return take(entry, Key);
+                }
+            return slot(Key);
+        }
         bool Insert(std::int32_t Key, TBaseObject *Obj);
         void Erase(std::int32_t Key);
         void Clear();
 
     private:
+        TBaseObject *&slot(std::int32_t Key);
+        // Entry, free, becomes Key's entry of this map.
+        TBaseObject *&take(TOIDPages::TEntry Entry, std::int32_t Key)
+        {
+            *Entry.Holder = m_id;
+            if (const std::int32_t page = TOIDPages::PageOf(Key); m_heldPages.empty() || m_heldPages.back() != page)
+                notePage(page);
+            return *Entry.Obj;
+        }
+        // Out of line: a run of keys notes its page once.
+        [[gnu::noinline]] void notePage(std::int32_t Page) { m_heldPages.push_back(Page); }
         std::unique_ptr<TOIDPages> m_ownPages; // without a mapper list
         TOIDPages *m_pages;
+        std::uint16_t m_id; // this map's number in m_pages
         // The pages of the keys taken in shared entries, for Clear: a load takes keys in order, so
         // a page once for a run of its keys rather than every key.
         std::vector<std::int32_t> m_heldPages;
@@ -225,9 +271,10 @@ private:
     public:
         void Add(TBaseObject *Obj)
         {
-            if (m_indexed && !m_at.Insert(Obj, m_objects.size()))
-                return; // held already
-            m_objects.push_back(Obj);
+            if (m_indexed)
+                addIndexed(Obj);
+            else
+                m_objects.push_back(Obj);
         }
         void Remove(TBaseObject *Obj);
         // Every object held, each once; the set is empty afterwards.
@@ -235,6 +282,7 @@ private:
 
     private:
         void index();
+        void addIndexed(TBaseObject *Obj);
         std::vector<TBaseObject *> objects() const;
         TBlockArray<TBaseObject *, 4096> m_objects;
         TFlatTable<TBaseObject *, std::size_t> m_at; // position in m_objects, once m_indexed
