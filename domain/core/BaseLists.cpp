@@ -833,7 +833,9 @@ void TBaseList::DoChange(TListNotification Action, TBaseObject *Item)
 
 void TBaseList::Notify(TBaseObject *Item, TListNotification Action)
 {
-    WrapMapperCall(QStringLiteral("Error Notify "), QStringLiteral(" in PD."), [&] {
+    // Made once: a load notifies once per line it adds, and the texts are read only on a failure.
+    static const QString prefix = QStringLiteral("Error Notify "), suffix = QStringLiteral(" in PD.");
+    WrapMapperCall(prefix, suffix, [&] {
         DoChange(Action, Item);
         if (Action == TListNotification::lnDeleted && GetPersistent() && (!m_owner || m_owner->GetPersistent()) &&
             Item && Item->GetPersistent())

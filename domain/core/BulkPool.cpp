@@ -85,7 +85,10 @@ private:
         TFree *Next;
     };
     static constexpr std::size_t kStep = alignof(std::max_align_t);
-    static constexpr std::size_t kSizes = 1024 / kStep;
+    // Up to the customers, the largest levels: a heap block of their size is a large one, whose
+    // every request first merges the heap's small free blocks, so a load of thousands of
+    // customers paid for that once per customer.
+    static constexpr std::size_t kSizes = 2048 / kStep;
     // Above the largest mapping threshold of the heap: the chunks are mapped apart from the heap
     // (pages are taken as they are first cut), so that the objects they hold never stand
     // between the heap's free space and its top, which the heap gives back and takes again.

@@ -27,11 +27,12 @@ void expectIntact(const std::vector<TBlock> &Blocks)
             }
 }
 
-// The sizes of the pooled classes and their neighbours, the last step of the pooled sizes and
-// blocks above them (a customer), taken and given back by turns as a user frees objects one by one.
+// The sizes of the pooled classes (a customer's 1304 among them) and their neighbours, the last
+// step of the pooled sizes and blocks above them, taken and given back by turns as a user frees
+// objects one by one.
 TEST(BulkPool, LiveBlocksOfMixedSizesNeverOverlapAndStayAligned)
 {
-    const std::size_t sizes[] = {8, 16, 17, 224, 392, 400, 1008, 1009, 1024, 3632};
+    const std::size_t sizes[] = {8, 16, 17, 224, 392, 400, 1008, 1009, 1024, 1304, 2032, 2033, 3632};
     std::vector<TBlock> live;
     unsigned char mark = 1;
     auto take = [&](std::size_t Size) {

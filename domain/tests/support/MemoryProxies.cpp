@@ -7,6 +7,8 @@
 #include "platform/rtl/DateUtils.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 namespace kv::test {
 
@@ -458,19 +460,14 @@ void TMemoryProxy::HandOverFixtureTable(const QString &AWhere, TDataBaseTable Ta
     m_handOverByWhere[AWhere] = std::make_unique<TDataBaseTable>(std::move(Table));
 }
 
-TOIDPages::TEntry *TOIDPages::findPage(std::int32_t Key) const
+std::uint16_t TOIDPages::Join()
 {
-    if (Key <= 0)
-        return nullptr;
-    TPage *const *found = m_pages.Find((Key >> kPageBits) + 1);
-    if (!found)
-        return nullptr;
-    m_lastPage = Key >> kPageBits;
-    m_last = *found;
-    return &(*m_last)[std::size_t(Key) & kPageMask];
+    if (m_maps == std::numeric_limits<std::uint16_t>::max())
+        throw std::length_error("too many identity maps in one set of pages");
+    return ++m_maps;
 }
 
-TOIDPages::TEntry &TOIDPages::addPage(std::int32_t Key)
+TOIDPages::TEntry TOIDPages::addPage(std::int32_t Key)
 {
     if (m_nextPage == m_blockEnd) {
         const std::size_t pages = std::min(kLargestBlock, kFirstBlock << std::min<std::size_t>(m_blocks.size(), 8));
@@ -478,31 +475,43 @@ TOIDPages::TEntry &TOIDPages::addPage(std::int32_t Key)
         m_nextPage = m_blocks.back().get();
         m_blockEnd = m_nextPage + pages;
     }
+    const std::size_t top = std::size_t(Key) >> kDirBits;
+    if (top >= m_dir.size())
+        m_dir.resize(top + 1);
+    if (!m_dir[top])
+        m_dir[top] = std::make_unique<TDirPart>(); // every page of the part not made yet
     TPage *page = m_nextPage++;
-    m_pages.Insert((Key >> kPageBits) + 1, page);
-    m_lastPage = Key >> kPageBits;
-    m_last = page;
-    return (*page)[std::size_t(Key) & kPageMask];
+    (*m_dir[top])[(std::size_t(Key) >> kPageBits) & kDirMask] = page;
+    const std::size_t i = std::size_t(Key) & kPageMask;
+    return {&page->Holders[i], &page->Objects[i]};
+}
+
+void TOIDPages::Release(std::int32_t Page, std::uint16_t Holder)
+{
+    if (TPage *page = pageAt(std::size_t(Page)))
+        for (std::size_t i = 0; i <= kPageMask; ++i)
+            if (page->Holders[i] == Holder) {
+                page->Holders[i] = 0;
+                page->Objects[i] = nullptr;
+            }
 }
 
 TMemoryProxy::TOIDMap::TOIDMap(TOIDPages *Shared)
-    : m_ownPages(Shared ? nullptr : std::make_unique<TOIDPages>()), m_pages(Shared ? Shared : m_ownPages.get())
+    : m_ownPages(Shared ? nullptr : std::make_unique<TOIDPages>()), m_pages(Shared ? Shared : m_ownPages.get()),
+      m_id(m_pages->Join())
 {
 }
 
-TBaseObject *&TMemoryProxy::TOIDMap::Slot(std::int32_t Key)
+TBaseObject *&TMemoryProxy::TOIDMap::slot(std::int32_t Key)
 {
-    TOIDPages::TEntry &entry = m_pages->Slot(Key);
-    if (entry.Holder == this)
-        return entry.Obj;
+    const TOIDPages::TEntry entry = m_pages->Slot(Key);
+    if (*entry.Holder == m_id)
+        return *entry.Obj;
     if (!m_overflow.empty())
         if (const auto it = m_overflow.find(Key); it != m_overflow.end())
             return it->second;
-    if (!entry.Holder) {
-        entry.Holder = this;
-        m_held.push_back(Key);
-        return entry.Obj;
-    }
+    if (!*entry.Holder)
+        return take(entry, Key);
     return m_overflow[Key];
 }
 
@@ -519,29 +528,44 @@ bool TMemoryProxy::TOIDMap::Insert(std::int32_t Key, TBaseObject *Obj)
 
 void TMemoryProxy::TOIDMap::Erase(std::int32_t Key)
 {
-    if (TOIDPages::TEntry *entry = m_pages->Find(Key); entry && entry->Holder == this)
-        *entry = {}; // free for any map of the list
+    if (const TOIDPages::TEntry entry = m_pages->Find(Key); entry && *entry.Holder == m_id) {
+        *entry.Holder = 0; // free for any map of the list
+        *entry.Obj = nullptr;
+    }
     else if (!m_overflow.empty())
         m_overflow.erase(Key);
 }
 
 void TMemoryProxy::TOIDMap::Clear()
 {
-    for (const std::int32_t key : m_held)
-        if (TOIDPages::TEntry *entry = m_pages->Find(key); entry && entry->Holder == this)
-            *entry = {};
-    m_held.clear();
+    for (const std::int32_t page : m_heldPages)
+        m_pages->Release(page, m_id);
+    m_heldPages.clear();
     m_overflow.clear();
 }
 
 void TMemoryProxy::TOwnedObjects::index()
 {
     // Kept once each: an address made again after its object was freed unseen is one entry.
-    std::vector<TBaseObject *> objects = std::move(m_objects);
+    const std::vector<TBaseObject *> held = objects();
     m_objects.clear();
     m_indexed = true;
-    for (TBaseObject *obj : objects)
+    for (TBaseObject *obj : held)
         Add(obj);
+}
+
+void TMemoryProxy::TOwnedObjects::addIndexed(TBaseObject *Obj)
+{
+    if (m_at.Insert(Obj, m_objects.size())) // else held already
+        m_objects.push_back(Obj);
+}
+
+std::vector<TBaseObject *> TMemoryProxy::TOwnedObjects::objects() const
+{
+    std::vector<TBaseObject *> held;
+    held.reserve(m_objects.size());
+    m_objects.forEach([&](TBaseObject *obj) { held.push_back(obj); });
+    return held;
 }
 
 void TMemoryProxy::TOwnedObjects::Remove(TBaseObject *Obj)
@@ -565,11 +589,11 @@ std::vector<TBaseObject *> TMemoryProxy::TOwnedObjects::Take()
 {
     if (!m_indexed)
         index();
-    std::vector<TBaseObject *> objects = std::move(m_objects);
+    std::vector<TBaseObject *> held = objects();
     m_objects.clear();
     m_at.Clear();
     m_indexed = false;
-    return objects;
+    return held;
 }
 
 // --- TMemoryProxyList ------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "domain/core/BaseObjects.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/Proxies.h"
+#include "domain/tests/support/BlockArray.h"
 #include "domain/tests/support/FlatTable.h"
 
 #include <QHash>
@@ -42,45 +43,72 @@ class TMemoryProxyList;
 // The identity maps of one mapper list in one set of pages of consecutive keys: keys come in runs
 // (rows are keyed in order), and the classes of one table (the kinds of relation lines) share its
 // keys, so that pages of each mapper's own would hold only every few keys of a run. An entry names
-// the map that holds it; a key held by one map is held by any other in its own overflow.
+// the map that holds it by the number the map joined with; a key held by one map is held by any
+// other in its own overflow.
 class TOIDPages {
 public:
+    // The entry of one key: the number of the map that holds it (0: free) and its object; both
+    // nullptr when the key's page was never made.
     struct TEntry {
-        const void *Holder = nullptr; // the map that holds the key; nullptr: free
-        TBaseObject *Obj = nullptr;
+        std::uint16_t *Holder = nullptr;
+        TBaseObject **Obj = nullptr;
+        explicit operator bool() const { return Holder != nullptr; }
     };
-    // The entry of Key; nullptr when its page was never made (and for keys up to 0).
-    TEntry *Find(std::int32_t Key) const
+    // The entry of Key; empty when its page was never made (and for keys up to 0).
+    TEntry Find(std::int32_t Key) const
     {
-        if (Key > 0 && Key >> kPageBits == m_lastPage)
-            return &(*m_last)[std::size_t(Key) & kPageMask];
-        return findPage(Key);
+        if (Key <= 0)
+            return {};
+        TPage *page = pageAt(std::size_t(Key) >> kPageBits);
+        if (!page)
+            return {};
+        const std::size_t i = std::size_t(Key) & kPageMask;
+        return {&page->Holders[i], &page->Objects[i]};
     }
     // The entry of Key, its page made when there is none; Key above 0. Entries stay where they
     // are while pages are added.
-    TEntry &Slot(std::int32_t Key)
+    TEntry Slot(std::int32_t Key)
     {
-        if (TEntry *entry = Find(Key))
-            return *entry;
+        if (const TEntry entry = Find(Key))
+            return entry;
         return addPage(Key);
     }
+    // The number of a new map (from 1); throws std::length_error past the numbers an entry holds.
+    std::uint16_t Join();
+    // The page number of Key (Key above 0).
+    static std::int32_t PageOf(std::int32_t Key) { return Key >> kPageBits; }
+    // Frees the entries of page Page that map Holder holds.
+    void Release(std::int32_t Page, std::uint16_t Holder);
 
 private:
     static constexpr int kPageBits = 6;
     static constexpr std::size_t kPageMask = (std::size_t(1) << kPageBits) - 1;
-    using TPage = std::array<TEntry, std::size_t(1) << kPageBits>;
+    // The objects and their holders' numbers apart: two bytes of a page a key rather than a
+    // pointer's eight, so that a load zeroes and touches less of them.
+    struct TPage {
+        TBaseObject *Objects[std::size_t(1) << kPageBits];
+        std::uint16_t Holders[std::size_t(1) << kPageBits];
+    };
+    std::uint16_t m_maps = 0;
 
-    TFlatTable<std::int32_t, TPage *> m_pages; // by page number + 1 (0 marks a free slot)
+    // The pages by number, in two steps: a run of keys finds its page in two reads, without a
+    // hash. Each part of the directory covers kDirBits bits of keys and is made on first use.
+    static constexpr int kDirBits = 16;
+    static constexpr std::size_t kDirMask = (std::size_t(1) << (kDirBits - kPageBits)) - 1;
+    using TDirPart = std::array<TPage *, kDirMask + 1>;
+    std::vector<std::unique_ptr<TDirPart>> m_dir;
+    TPage *pageAt(std::size_t Page) const
+    {
+        const std::size_t top = Page >> (kDirBits - kPageBits);
+        return top < m_dir.size() && m_dir[top] ? (*m_dir[top])[Page & kDirMask] : nullptr;
+    }
     // The pages in blocks of a few first, then of many: a load makes thousands of pages, each of
     // which would otherwise be a heap block of its own.
     std::vector<std::unique_ptr<TPage[]>> m_blocks;
     TPage *m_nextPage = nullptr, *m_blockEnd = nullptr; // the pages of the last block not given out yet
     static constexpr std::size_t kFirstBlock = 4, kLargestBlock = 64;
-    mutable std::int32_t m_lastPage = -1;
-    mutable TPage *m_last = nullptr;
 
-    TEntry *findPage(std::int32_t Key) const;
-    TEntry &addPage(std::int32_t Key);
+    TEntry addPage(std::int32_t Key);
 };
 
 class TMemoryProxy : public TProxyBase {
@@ -190,8 +218,8 @@ private:
         explicit TOIDMap(TOIDPages *Shared);
         TBaseObject *Find(std::int32_t Key) const
         {
-            if (const TOIDPages::TEntry *entry = m_pages->Find(Key); entry && entry->Holder == this)
-                return entry->Obj;
+            if (const TOIDPages::TEntry entry = m_pages->Find(Key); entry && *entry.Holder == m_id)
+                return *entry.Obj;
             if (m_overflow.empty())
                 return nullptr;
             const auto it = m_overflow.find(Key);
@@ -199,28 +227,54 @@ private:
         }
         // The entry of Key, made empty when there is none; Key above 0. It stays where it is while
         // other keys are added.
-        TBaseObject *&Slot(std::int32_t Key);
+        TBaseObject *&Slot(std::int32_t Key)
+        {
+            // A load's case, inline: the key's page is made, and no other map holds a key here.
+            if (m_overflow.empty())
+                if (const TOIDPages::TEntry entry = m_pages->Find(Key)) {
+                    if (*entry.Holder == m_id)
+                        return *entry.Obj;
+                    if (!*entry.Holder)
+                        return take(entry, Key);
+                }
+            return slot(Key);
+        }
         bool Insert(std::int32_t Key, TBaseObject *Obj);
         void Erase(std::int32_t Key);
         void Clear();
 
     private:
+        TBaseObject *&slot(std::int32_t Key);
+        // Entry, free, becomes Key's entry of this map.
+        TBaseObject *&take(TOIDPages::TEntry Entry, std::int32_t Key)
+        {
+            *Entry.Holder = m_id;
+            if (const std::int32_t page = TOIDPages::PageOf(Key); m_heldPages.empty() || m_heldPages.back() != page)
+                notePage(page);
+            return *Entry.Obj;
+        }
+        // Out of line: a run of keys notes its page once.
+        [[gnu::noinline]] void notePage(std::int32_t Page) { m_heldPages.push_back(Page); }
         std::unique_ptr<TOIDPages> m_ownPages; // without a mapper list
         TOIDPages *m_pages;
-        std::vector<std::int32_t> m_held; // the keys taken in shared entries, for Clear
+        std::uint16_t m_id; // this map's number in m_pages
+        // The pages of the keys taken in shared entries, for Clear: a load takes keys in order, so
+        // a page once for a run of its keys rather than every key.
+        std::vector<std::int32_t> m_heldPages;
         std::unordered_map<std::int32_t, TBaseObject *> m_overflow; // keys another map holds there
     };
     TOIDMap m_byOID;
     // Everything made with AOID >= 0 and not yet destroyed, in the order made. A load makes
     // hundreds of thousands and frees none, so the positions that removal needs are indexed only
-    // from the first removal on.
+    // from the first removal on, and the objects lie in blocks that growing does not copy.
     class TOwnedObjects {
     public:
         void Add(TBaseObject *Obj)
         {
-            if (m_indexed && !m_at.Insert(Obj, m_objects.size()))
-                return; // held already
-            m_objects.push_back(Obj);
+            if (m_indexed)
+                addIndexed(Obj);
+            else
+                m_objects.push_back(Obj);
         }
         void Remove(TBaseObject *Obj);
         // Every object held, each once; the set is empty afterwards.
@@ -228,7 +282,9 @@ private:
 
     private:
         void index();
-        std::vector<TBaseObject *> m_objects;
+        void addIndexed(TBaseObject *Obj);
+        std::vector<TBaseObject *> objects() const;
+        TBlockArray<TBaseObject *, 4096> m_objects;
         TFlatTable<TBaseObject *, std::size_t> m_at; // position in m_objects, once m_indexed
         bool m_indexed = false;
     };
@@ -242,30 +298,29 @@ private:
         void push_back(const TCallRecord &Record)
         {
             ++m_size;
-            if (m_last && m_last->More != kMostMore && m_last->Record.Obj == Record.Obj &&
-                m_last->Record.Texts == Record.Texts && m_last->Record.Op == Record.Op) {
-                ++m_last->More;
-                return;
+            if (!m_entries.empty()) {
+                TEntry &last = m_entries.back();
+                if (last.More != kMostMore && last.Record.Obj == Record.Obj && last.Record.Texts == Record.Texts &&
+                    last.Record.Op == Record.Op) {
+                    ++last.More;
+                    return;
+                }
             }
-            if (m_next == m_blockEnd)
-                addBlock();
-            m_last = m_next++;
-            *m_last = TEntry{Record, 0};
+            m_entries.push_back(TEntry{Record, 0});
         }
         // The last record; the log is not empty.
-        const TCallRecord &back() const { return m_last->Record; }
+        const TCallRecord &back() const { return m_entries.back().Record; }
         std::size_t size() const { return m_size; }
         void clear()
         {
-            m_blocks.clear();
+            m_entries.clear();
             m_size = 0;
-            m_next = m_blockEnd = m_last = nullptr;
         }
         // Calls Visit with every record from position From on, in order.
         template <typename F> void visitFrom(std::size_t From, F &&Visit) const
         {
             std::size_t at = 0;
-            forEachEntry([&](const TEntry &e) {
+            m_entries.forEach([&](const TEntry &e) {
                 const std::size_t end = at + e.More + std::size_t(1);
                 for (std::size_t i = std::max(at, From); i < end; ++i)
                     Visit(e.Record);
@@ -276,7 +331,7 @@ private:
         template <typename F> int count(F &&Match) const
         {
             int n = 0;
-            forEachEntry([&](const TEntry &e) {
+            m_entries.forEach([&](const TEntry &e) {
                 if (Match(e.Record))
                     n += int(e.More) + 1;
             });
@@ -289,25 +344,8 @@ private:
             std::uint32_t More; // the records like Record that follow it
         };
         static constexpr std::uint32_t kMostMore = std::numeric_limits<std::uint32_t>::max();
-        template <typename F> void forEachEntry(F &&Visit) const
-        {
-            for (const auto &block : m_blocks) {
-                const TEntry *end = block.get() == m_blocks.back().get() ? m_next : block.get() + kBlock;
-                for (const TEntry *e = block.get(); e != end; ++e)
-                    Visit(*e);
-            }
-        }
-        void addBlock()
-        {
-            m_blocks.push_back(std::make_unique_for_overwrite<TEntry[]>(kBlock));
-            m_next = m_blocks.back().get();
-            m_blockEnd = m_next + kBlock;
-        }
-        static constexpr std::size_t kBlock = 4096;
-        std::vector<std::unique_ptr<TEntry[]>> m_blocks;
+        TBlockArray<TEntry, 4096> m_entries;
         std::size_t m_size = 0;
-        TEntry *m_next = nullptr, *m_blockEnd = nullptr; // where the next entry goes in the last block
-        TEntry *m_last = nullptr;                        // the entry of the last record
     };
     TCallLog m_log;
     std::vector<std::pair<QString, QString>> m_callTexts; // join and condition of the calls that have them
