@@ -3,6 +3,7 @@
 #include "domain/core/BaseLists.h"
 #include "domain/core/BindingEpoch.h"
 #include "domain/core/BulkAllocator.h"
+#include "domain/core/LinkPositions.h"
 #include "domain/core/PDInterface.h"
 #include "domain/core/Proxies.h"
 #include "domain/core/TreeModifyers.h"
@@ -21,7 +22,6 @@
 #include <new>
 #include <typeinfo>
 #include <utility>
-#include <unordered_map>
 #include <vector>
 
 namespace kv {
@@ -120,8 +120,8 @@ struct TBaseObject::TNotifyLinks {
     static void operator delete(void *Block, std::size_t Size) noexcept { TBulkPool::Give(Block, Size); }
     TBaseObject *const host; // the object whose links these are
     TLinkOrder order; // link order; nullptr where a link was removed
-    // The positions of the partners whose back slot names another table; made on the first.
-    std::unique_ptr<std::unordered_map<TBaseObject *, std::size_t>> pos;
+    // The positions of the partners whose back slot names another table.
+    internal::TLinkPositions pos;
     std::size_t live = 0;
     bool hashed = false;
     int walking = 0;
@@ -135,10 +135,7 @@ struct TBaseObject::TNotifyLinks {
         if (hashed) {
             if (p->m_linkHost == host && p->m_linkPos < order.size() && order[p->m_linkPos] == p)
                 return p->m_linkPos;
-            if (!pos)
-                return npos;
-            const auto it = pos->find(p);
-            return it == pos->end() ? npos : it->second;
+            return pos.Find(p);
         }
         for (std::size_t i = order.size(); i-- > 0;)
             if (order[i] == p)
@@ -164,9 +161,7 @@ struct TBaseObject::TNotifyLinks {
             p->m_linkPos = std::uint32_t(i);
             return;
         }
-        if (!pos)
-            pos = std::make_unique<std::unordered_map<TBaseObject *, std::size_t>>();
-        (*pos)[p] = i;
+        pos.Set(p, i);
     }
     void add(TBaseObject *p)
     {
@@ -195,7 +190,7 @@ struct TBaseObject::TNotifyLinks {
         if (p->m_linkHost == host && p->m_linkPos == i)
             p->m_linkHost = nullptr;
         else if (hashed)
-            pos->erase(p);
+            pos.Erase(p);
         --live;
         while (!order.empty() && !order.back())
             order.pop_back();
@@ -207,8 +202,8 @@ struct TBaseObject::TNotifyLinks {
             for (std::size_t i = 0; i < order.size(); ++i) {
                 TBaseObject *p = order[i];
                 // A hashed partner whose slot came free meanwhile moves to its slot.
-                if (pos && (!p->m_linkHost || p->m_linkHost == host))
-                    pos->erase(p);
+                if (!p->m_linkHost || p->m_linkHost == host)
+                    pos.Erase(p);
                 place(p, i);
             }
     }

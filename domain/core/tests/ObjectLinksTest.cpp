@@ -140,6 +140,51 @@ TEST_F(ObjectLinks, PartnersOfSeveralManyLinkHubsAreFoundInEach)
         EXPECT_EQ(p->NotifyCount(), 0) << p->GetUserID().toStdString();
 }
 
+TEST_F(ObjectLinks, AHubFindsHundredsOfPartnersWhoseBackSlotsNameAnotherHub)
+{
+    // Every partner's back slot names the first hub, so the second finds each of them by its
+    // address alone (a library object that the lines of many rooms name). Through removals in a
+    // scattered order, re-links and links of partners it holds already, each partner must be
+    // found exactly once: a lost one would be linked twice, a stale one never let go.
+    TTestItem *first = storedItem("FIRST");
+    TTestItem *second = storedItem("SECOND");
+    constexpr int n = 300;
+    std::vector<TBaseObject *> partners;
+    for (int i = 0; i < n; ++i) {
+        partners.push_back(storedItem(QStringLiteral("P%1").arg(i)));
+        first->FreeNotification(partners.back());
+    }
+    for (TBaseObject *p : partners)
+        second->FreeNotification(p);
+    std::vector<TBaseObject *> inSecond = partners;
+    for (int k = 0; k < n; ++k) {
+        TBaseObject *p = partners[std::size_t(k * 7 % n)];
+        if (k % 5 == 4) {
+            second->FreeNotification(p); // linked already: no second link
+            continue;
+        }
+        second->RemoveFreeNotification(p);
+        inSecond.erase(std::find(inSecond.begin(), inSecond.end(), p));
+        if (k % 3 == 0) {
+            second->FreeNotification(p);
+            inSecond.push_back(p);
+        }
+    }
+    EXPECT_EQ(second->NotifyList(), inSecond);
+    for (TBaseObject *p : inSecond)
+        second->FreeNotification(p);
+    EXPECT_EQ(second->NotifyList(), inSecond);
+    EXPECT_EQ(first->NotifyList(), partners);
+    for (TBaseObject *p : partners) {
+        const bool held = std::find(inSecond.begin(), inSecond.end(), p) != inSecond.end();
+        EXPECT_EQ(p->NotifyCount(), held ? 2 : 1) << p->GetUserID().toStdString();
+    }
+    second->Free();
+    EXPECT_EQ(first->NotifyList(), partners);
+    for (TBaseObject *p : partners)
+        EXPECT_EQ(p->NotifyList(), std::vector<TBaseObject *>{first}) << p->GetUserID().toStdString();
+}
+
 TEST_F(ObjectLinks, DestroyingTheOwnerClearsTheOwnerReference)
 {
     TTestItem *owner = storedItem("OWNER");
