@@ -3,6 +3,7 @@
 #include "persistence/mappers/DepartmentProxy.h"
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/MethodProxy.h"
+#include "persistence/mappers/OwnerKeys.h"
 
 #include "domain/core/ClassCast.h"
 #include "domain/core/ProcessVariables.h"
@@ -20,9 +21,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <deque>
-#include <limits>
 #include <numeric>
 #include <span>
 #include <unordered_map>
@@ -49,118 +48,9 @@ enum TKind : int {
     kKindCount = kSubSubLines + kRelationTypes
 };
 
-// The key of an owner's rows: its OID, with the object type for the relation tables.
-std::int64_t keyOf(std::int32_t Owner, int Type = 0)
-{
-    return std::int64_t(std::uint64_t(std::uint32_t(Owner)) << 32 | std::uint32_t(Type));
-}
-
-// Keys marked once each, in one flat array probed linearly: a walk asks for tens of thousands of
-// owners, most of them without rows, and a node of its own per key costs more than the question.
-class TMarks {
-public:
-    // Marks Key; false when it was marked already.
-    bool Mark(std::int64_t Key)
-    {
-        if (Key == kFree)
-            return !std::exchange(m_freeKeyMarked, true);
-        if ((m_count + 1) * 2 > m_slots.size())
-            grow();
-        for (std::size_t i = home(Key);; i = (i + 1) & (m_slots.size() - 1)) {
-            if (m_slots[i] == Key)
-                return false;
-            if (m_slots[i] == kFree) {
-                m_slots[i] = Key;
-                ++m_count;
-                return true;
-            }
-        }
-    }
-
-    // Whether Key is marked.
-    bool Has(std::int64_t Key) const
-    {
-        if (Key == kFree)
-            return m_freeKeyMarked;
-        if (m_slots.empty())
-            return false;
-        for (std::size_t i = home(Key);; i = (i + 1) & (m_slots.size() - 1)) {
-            if (m_slots[i] == Key)
-                return true;
-            if (m_slots[i] == kFree)
-                return false;
-        }
-    }
-    void Clear() { *this = TMarks(); }
-    // Room for Keys keys without growing.
-    void Reserve(std::size_t Keys)
-    {
-        std::size_t size = m_slots.empty() ? 64 : m_slots.size();
-        while ((Keys + 1) * 2 > size)
-            size *= 2;
-        if (size != m_slots.size())
-            rehash(size);
-    }
-
-private:
-    static constexpr std::int64_t kFree = std::numeric_limits<std::int64_t>::min();
-    // Fibonacci hashing: the owner sits in the high half of a key, the object type in the low.
-    std::size_t home(std::int64_t Key) const
-    {
-        return std::size_t((std::uint64_t(Key) * 0x9E3779B97F4A7C15ull) >> m_shift);
-    }
-    void grow() { rehash(m_slots.empty() ? 64 : m_slots.size() * 2); }
-    void rehash(std::size_t Size)
-    {
-        std::vector<std::int64_t> old(Size, kFree);
-        old.swap(m_slots);
-        m_shift = 64 - std::countr_zero(m_slots.size());
-        m_count = 0;
-        for (const std::int64_t key : old)
-            if (key != kFree)
-                Mark(key);
-    }
-
-    std::vector<std::int64_t> m_slots; // a power of two in size, at most half full
-    std::size_t m_count = 0;
-    int m_shift = 64;
-    bool m_freeKeyMarked = false;
-};
-
-// A set of OIDs filled once and then asked many times, every line's sub-lines once: the keys in
-// the order they came, and marked in a flat table at the first question.
-class TKeySet {
-public:
-    void Add(std::int32_t Key)
-    {
-        m_keys.push_back(Key);
-        m_marked = false;
-    }
-    bool Contains(std::int32_t Key)
-    {
-        if (!m_marked) {
-            m_marks.Clear();
-            m_marks.Reserve(m_keys.size());
-            for (const std::int32_t key : m_keys)
-                m_marks.Mark(key);
-            m_marked = true;
-        }
-        return m_marks.Has(Key);
-    }
-    bool Empty() const { return m_keys.empty(); }
-    void Clear()
-    {
-        m_keys.clear();
-        m_marks.Clear();
-        m_marked = true;
-    }
-    const std::vector<std::int32_t> &Keys() const { return m_keys; }
-
-private:
-    std::vector<std::int32_t> m_keys;
-    TMarks m_marks;
-    bool m_marked = true;
-};
+using internal::keyOf;
+using internal::TKeySet;
+using internal::TMarks;
 
 // The rows of one select, sorted by their owner's key: each owner's rows are one run.
 struct TOwnedRows {
