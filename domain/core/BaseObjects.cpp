@@ -152,11 +152,22 @@ struct TBaseObject::TNotifyLinks {
         return true;
     }
     bool empty() const { return live == 0; }
-    // Records that p stands at position i of a hashed table: in its back slot when that is free
-    // or names this table already, else in the hash. Each partner is found in exactly one of them.
+    // Records that p stands at position i of a hashed table: in its back slot when that is free,
+    // names this table already or names a smaller table, else in the positions. Each partner is
+    // found in exactly one of them. A line's slot goes to the library object it names rather than
+    // to its room: the room's few positions stay in the cache while the room loads, the library
+    // object's thousands would be probed once per line at random.
     void place(TBaseObject *p, std::size_t i)
     {
         if (!p->m_linkHost || p->m_linkHost == host) {
+            p->m_linkHost = host;
+            p->m_linkPos = std::uint32_t(i);
+            return;
+        }
+        if (TNotifyLinks *other = p->m_linkHost->linkTable(); other && other->live < live
+            && p->m_linkPos < other->order.size() && other->order[p->m_linkPos] == p) {
+            other->pos.Set(p, p->m_linkPos);
+            pos.Erase(p);
             p->m_linkHost = host;
             p->m_linkPos = std::uint32_t(i);
             return;

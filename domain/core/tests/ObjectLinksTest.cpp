@@ -140,49 +140,77 @@ TEST_F(ObjectLinks, PartnersOfSeveralManyLinkHubsAreFoundInEach)
         EXPECT_EQ(p->NotifyCount(), 0) << p->GetUserID().toStdString();
 }
 
-TEST_F(ObjectLinks, AHubFindsHundredsOfPartnersWhoseBackSlotsNameAnotherHub)
+TEST_F(ObjectLinks, ALibraryHubAndTheRoomHubsOfItsPartnersEachFindEveryPartner)
 {
-    // Every partner's back slot names the first hub, so the second finds each of them by its
-    // address alone (a library object that the lines of many rooms name). Through removals in a
-    // scattered order, re-links and links of partners it holds already, each partner must be
-    // found exactly once: a lost one would be linked twice, a stale one never let go.
-    TTestItem *first = storedItem("FIRST");
-    TTestItem *second = storedItem("SECOND");
-    constexpr int n = 300;
+    // Lines linked by their rooms first (hubs of twenty, past the scan) and then by the library
+    // object they name (a hub of hundreds): each partner stands in the back slot of one hub and
+    // apart in the others, and the slot moves to the larger hub. Through removals in a scattered
+    // order, re-links and links of partners held already, every hub must find each partner exactly
+    // once: a lost one would be linked twice, a stale one never let go.
+    constexpr int rooms = 15, perRoom = 20, n = rooms * perRoom;
+    std::vector<TTestItem *> roomHubs;
+    std::vector<std::vector<TBaseObject *>> inRoom(rooms);
     std::vector<TBaseObject *> partners;
-    for (int i = 0; i < n; ++i) {
-        partners.push_back(storedItem(QStringLiteral("P%1").arg(i)));
-        first->FreeNotification(partners.back());
+    for (int r = 0; r < rooms; ++r) {
+        roomHubs.push_back(storedItem(QStringLiteral("ROOM%1").arg(r)));
+        for (int i = 0; i < perRoom; ++i) {
+            partners.push_back(storedItem(QStringLiteral("P%1").arg(partners.size())));
+            roomHubs.back()->FreeNotification(partners.back());
+            inRoom[std::size_t(r)].push_back(partners.back());
+        }
     }
+    TTestItem *library = storedItem("LIBRARY");
     for (TBaseObject *p : partners)
-        second->FreeNotification(p);
-    std::vector<TBaseObject *> inSecond = partners;
+        library->FreeNotification(p);
+    std::vector<TBaseObject *> inLibrary = partners;
+    const auto roomOf = [&](int Partner) { return std::size_t(Partner / perRoom); };
     for (int k = 0; k < n; ++k) {
-        TBaseObject *p = partners[std::size_t(k * 7 % n)];
+        const int at = k * 7 % n;
+        TBaseObject *p = partners[std::size_t(at)];
         if (k % 5 == 4) {
-            second->FreeNotification(p); // linked already: no second link
+            library->FreeNotification(p); // linked already: no second link
+            roomHubs[roomOf(at)]->FreeNotification(p);
             continue;
         }
-        second->RemoveFreeNotification(p);
-        inSecond.erase(std::find(inSecond.begin(), inSecond.end(), p));
+        // Every other partner leaves the library, every third leaves its room; some come back.
+        if (k % 2 == 0) {
+            library->RemoveFreeNotification(p);
+            inLibrary.erase(std::find(inLibrary.begin(), inLibrary.end(), p));
+        }
         if (k % 3 == 0) {
-            second->FreeNotification(p);
-            inSecond.push_back(p);
+            roomHubs[roomOf(at)]->RemoveFreeNotification(p);
+            auto &room = inRoom[roomOf(at)];
+            room.erase(std::find(room.begin(), room.end(), p));
+        }
+        if (k % 4 == 0) {
+            library->FreeNotification(p);
+            inLibrary.push_back(p);
         }
     }
-    EXPECT_EQ(second->NotifyList(), inSecond);
-    for (TBaseObject *p : inSecond)
-        second->FreeNotification(p);
-    EXPECT_EQ(second->NotifyList(), inSecond);
-    EXPECT_EQ(first->NotifyList(), partners);
-    for (TBaseObject *p : partners) {
-        const bool held = std::find(inSecond.begin(), inSecond.end(), p) != inSecond.end();
-        EXPECT_EQ(p->NotifyCount(), held ? 2 : 1) << p->GetUserID().toStdString();
+    EXPECT_EQ(library->NotifyList(), inLibrary);
+    for (int r = 0; r < rooms; ++r)
+        EXPECT_EQ(roomHubs[std::size_t(r)]->NotifyList(), inRoom[std::size_t(r)]) << "room " << r;
+    for (TBaseObject *p : inLibrary)
+        library->FreeNotification(p);
+    EXPECT_EQ(library->NotifyList(), inLibrary);
+    for (int i = 0; i < n; ++i) {
+        TBaseObject *p = partners[std::size_t(i)];
+        const auto &room = inRoom[roomOf(i)];
+        const int held = int(std::count(inLibrary.begin(), inLibrary.end(), p) + std::count(room.begin(), room.end(), p));
+        EXPECT_EQ(p->NotifyCount(), held) << p->GetUserID().toStdString();
     }
-    second->Free();
-    EXPECT_EQ(first->NotifyList(), partners);
+    // The library goes: the rooms still find each of their partners, and let each go once.
+    library->Free();
+    for (int r = 0; r < rooms; ++r) {
+        EXPECT_EQ(roomHubs[std::size_t(r)]->NotifyList(), inRoom[std::size_t(r)]) << "room " << r;
+        for (TBaseObject *p : inRoom[std::size_t(r)]) {
+            roomHubs[std::size_t(r)]->FreeNotification(p);
+            roomHubs[std::size_t(r)]->RemoveFreeNotification(p);
+        }
+        EXPECT_EQ(roomHubs[std::size_t(r)]->NotifyCount(), 0) << "room " << r;
+    }
     for (TBaseObject *p : partners)
-        EXPECT_EQ(p->NotifyList(), std::vector<TBaseObject *>{first}) << p->GetUserID().toStdString();
+        EXPECT_EQ(p->NotifyCount(), 0) << p->GetUserID().toStdString();
 }
 
 TEST_F(ObjectLinks, DestroyingTheOwnerClearsTheOwnerReference)
