@@ -99,6 +99,19 @@ protected:
                 time += sumOf(*room->GetSumList(), Period, Plan);
         return time;
     }
+    // Type's department holds, in its sums and its totals, the time of the rooms in it (some).
+    void expectDepartmentSumsItsRooms(TDepartmentType Type)
+    {
+        SCOPED_TRACE(Ord(Type));
+        for (T plan : kPlans)
+            for (P period : kPeriods) {
+                const double expected = roomsOfDepartment(Type, period, plan);
+                if (period == P::ptPeriod1)
+                    EXPECT_GT(expected, 0);
+                EXPECT_NEAR(sumOf(*department(Type)->GetSumList(), period, plan), expected, 1e-6);
+                EXPECT_NEAR(sumOf(*department(Type)->GetSumTotalList(), period, plan), expected, 1e-6);
+            }
+    }
     TLevel *roomAt(int Index) { return rooms().at(std::size_t(Index)); }
     // The level sums of every room, by room and key.
     std::map<std::pair<std::int32_t, std::int32_t>, double> roomSums()
@@ -151,14 +164,7 @@ TEST_F(CalcRoomTest, TotalsDepartmentsAndAreasAddUpThroughTheTree)
             }
     }
     for (auto type : {TDepartmentType::dtDepA, TDepartmentType::dtDepB})
-        for (T plan : kPlans)
-            for (P period : kPeriods) {
-                const double expected = roomsOfDepartment(type, period, plan);
-                if (period == P::ptPeriod1)
-                    EXPECT_GT(expected, 0);
-                EXPECT_NEAR(sumOf(*department(type)->GetSumList(), period, plan), expected, 1e-6);
-                EXPECT_NEAR(sumOf(*department(type)->GetSumTotalList(), period, plan), expected, 1e-6);
-            }
+        expectDepartmentSumsItsRooms(type);
     double netto = 0, brutto = 0;
     for (TLevel *room : rooms()) {
         netto += room->GetAreaNetto();
@@ -189,18 +195,8 @@ TEST_F(CalcRoomAllDepartmentsTest, EachDimensionsDepartmentSumsItsOwnRooms)
 {
     recalculate();
     logOn();
-    for (int d = 1; d <= 10; ++d) {
-        const auto type = TDepartmentType(d);
-        SCOPED_TRACE(d);
-        for (T plan : kPlans)
-            for (P period : kPeriods) {
-                const double expected = roomsOfDepartment(type, period, plan);
-                if (period == P::ptPeriod1)
-                    EXPECT_GT(expected, 0);
-                EXPECT_NEAR(sumOf(*department(type)->GetSumList(), period, plan), expected, 1e-6);
-                EXPECT_NEAR(sumOf(*department(type)->GetSumTotalList(), period, plan), expected, 1e-6);
-            }
-    }
+    for (int d = 1; d <= 10; ++d)
+        expectDepartmentSumsItsRooms(TDepartmentType(d));
     // The dimensions' rooms differ, so a department of the wrong dimension would be seen.
     EXPECT_NE(roomsOfDepartment(TDepartmentType::dtDepC, P::ptPeriod1, T::ptPlanType0),
               roomsOfDepartment(TDepartmentType::dtDepD, P::ptPeriod1, T::ptPlanType0));
