@@ -159,6 +159,9 @@ private:
     // m_keys holds the keys set, in m_items' order, for Clear to reset.
     std::vector<int> m_index;
     std::vector<std::size_t> m_keys;
+    // Calculate's keys with a working area and their items, kept for the next calculation.
+    std::vector<TCalcElements::TFactorKey> m_factorKeys;
+    std::vector<TCalcSumItem *> m_withArea;
 };
 
 // Which owner (level, basis model, work-plan basis model) a model's rows were taken from.

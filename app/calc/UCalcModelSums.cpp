@@ -9,6 +9,9 @@
 #include "domain/timestandards/ObjWorkTypeFreqs.h"
 #include "platform/rtl/ScopeGuard.h"
 
+#include <bit>
+#include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace kv::calc {
@@ -16,9 +19,29 @@ namespace kv::calc {
 namespace {
 
 // The period types in the order the rows' results are summed: each period, its trim rounds, then
-// the periodic and spring cleanings.
-constexpr int RowPeriodOrder[] = {1, 2, 10, 11, 12, 13, 14, 15, 16, 3, 4, 17, 18, 19, 20, 21,
-                                  22, 23, 5, 6, 24, 25, 26, 27, 28, 29, 30, 7, 8, 9};
+// the periodic and spring cleanings. Each group ascends, so the groups as bit masks of period types
+// give that order when each mask's bits are taken from the lowest.
+constexpr std::uint64_t periodBits(std::initializer_list<int> Periods)
+{
+    std::uint64_t bits = 0;
+    for (int p : Periods)
+        bits |= std::uint64_t(1) << p;
+    return bits;
+}
+constexpr std::uint64_t RowPeriodGroups[] = {
+    periodBits({1, 2, 10, 11, 12, 13, 14, 15, 16}), periodBits({3, 4, 17, 18, 19, 20, 21, 22, 23}),
+    periodBits({5, 6, 24, 25, 26, 27, 28, 29, 30}), periodBits({7, 8, 9})};
+static_assert((RowPeriodGroups[0] | RowPeriodGroups[1] | RowPeriodGroups[2] | RowPeriodGroups[3]) ==
+              (((std::uint64_t(1) << 31) - 1) & ~std::uint64_t(1)));
+
+// The period types 1-30 of Values that are not within 1e-7 of 0 (NaN counts), as bits.
+std::uint64_t periodsWithValues(const TPeriodValues &Values)
+{
+    std::uint64_t bits = 0;
+    for (std::size_t p = 1; p < Values.size(); ++p)
+        bits |= std::uint64_t(NearZeroSetResToZero(Values[p]) != 0) << p;
+    return bits;
+}
 
 } // namespace
 
@@ -87,28 +110,27 @@ void TCalcSums::Calculate()
         const TCalcElement *row = rows.GetElement(i);
         if (!row || row->ItemType == TItemType::itHeader)
             continue;
-        // Most rows have time in a few periods or in none: a row without any is passed over after
-        // one walk over its times that needs no branch per period.
-        bool anyTime = false;
-        for (std::size_t p = 1; p < row->Times.size(); ++p)
-            anyTime |= NearZeroSetResToZero(row->Times[p]) != 0;
-        if (!anyTime)
+        // Most rows have time in a few periods or in none: one walk over the times without a branch
+        // per period finds them, and only those are visited.
+        const std::uint64_t withTime = periodsWithValues(row->Times);
+        if (withTime == 0)
             continue;
         const TObjectType object = row->ObjectType;
         const TWorkType work = row->WorkType;
-        for (int p : RowPeriodOrder) {
-            // AddSum's checks once for the four keys, in line: most periods of a row have no time.
-            const double time = row->Times[std::size_t(p)];
-            if (NearZeroSetResToZero(time) == 0)
-                continue;
-            const double cost = NearZeroSetResToZero(row->Costs[std::size_t(p)]);
-            const TPeriodType period = TPeriodType(p);
-            book(keyOf(period, object, work), period, object, work, time, cost);
-            book(keyOf(period, TObjectType::otAllObjects, work), period, TObjectType::otAllObjects, work, time, cost);
-            book(keyOf(period, object, TWorkType::wtAllTypes), period, object, TWorkType::wtAllTypes, time, cost);
-            book(keyOf(period, TObjectType::otAllObjects, TWorkType::wtAllTypes), period, TObjectType::otAllObjects,
-                 TWorkType::wtAllTypes, time, cost);
-        }
+        for (const std::uint64_t group : RowPeriodGroups)
+            for (std::uint64_t due = withTime & group; due != 0; due &= due - 1) {
+                // AddSum's checks once for the four keys, in line.
+                const auto p = std::size_t(std::countr_zero(due));
+                const double time = row->Times[p];
+                const double cost = NearZeroSetResToZero(row->Costs[p]);
+                const TPeriodType period = TPeriodType(p);
+                book(keyOf(period, object, work), period, object, work, time, cost);
+                book(keyOf(period, TObjectType::otAllObjects, work), period, TObjectType::otAllObjects, work, time,
+                     cost);
+                book(keyOf(period, object, TWorkType::wtAllTypes), period, object, TWorkType::wtAllTypes, time, cost);
+                book(keyOf(period, TObjectType::otAllObjects, TWorkType::wtAllTypes), period,
+                     TObjectType::otAllObjects, TWorkType::wtAllTypes, time, cost);
+            }
     }
     // The alternative calculations are booked on inventory cleaning.
     const auto addAlternative = [this](TPeriodType P, double Time, double Cost) {
@@ -124,8 +146,10 @@ void TCalcSums::Calculate()
         addAlternative(period, alt.SimpleTime, alt.SimpleCost);
     }
     // The average working areas' factors of all items in one walk over the rows.
-    std::vector<TCalcElements::TFactorKey> keys;
-    std::vector<TCalcSumItem *> withArea;
+    std::vector<TCalcElements::TFactorKey> &keys = m_factorKeys;
+    std::vector<TCalcSumItem *> &withArea = m_withArea;
+    keys.clear();
+    withArea.clear();
     for (const auto &item : used()) {
         item->WorkingArea = m_model.GetWorkingArea(item->Time);
         if (item->WorkingArea != 0) {

@@ -818,7 +818,7 @@ bool TCalcRoom::recalculateLevel(TLevel &Level, TPlanTypes PlanTypes)
             SetSelectedPlanType(planType);
             SetCalcOnChange(true);
             SaveTimes(false);
-            calcDepartments(Level, planType);
+            calcDepartments(Level, planType, true);
         }
         if (finished)
             updateAreaTotals(Level);
@@ -830,11 +830,11 @@ bool TCalcRoom::recalculateLevel(TLevel &Level, TPlanTypes PlanTypes)
     return finished;
 }
 
-void TCalcRoom::calcDepartments(TLevel &Level, TPlanType PlanType)
+void TCalcRoom::calcDepartments(TLevel &Level, TPlanType PlanType, bool Loaded)
 {
     try {
-        for (TDepartmentType type : kDepartmentTypes)
-            addSumsToDepartment(Level, Level.Department(type), PlanType);
+        for (int d = 0; d < int(std::size(kDepartmentTypes)); ++d)
+            addSumsToDepartment(Level, Loaded ? GetDepartment(d + 1) : Level.Department(kDepartmentTypes[d]), PlanType);
     } catch (const Exception &E) {
         RaiseRecalcError(E, QStringLiteral("Error calculate departments times"), &Level);
     }
@@ -872,7 +872,7 @@ void TCalcRoom::addLockedSubtreeToDepartments(TLevel &Level, TPlanTypes PlanType
 {
     for (PT plan : kPlanTypes)
         if (PlanTypes.Contains(plan))
-            calcDepartments(Level, plan);
+            calcDepartments(Level, plan, false);
     TLevelList *children = Level.GetLevelList();
     for (int i = 0; i < children->GetCount(); ++i)
         addLockedSubtreeToDepartments(*children->GetItems(i), PlanTypes);

@@ -104,7 +104,8 @@ private:
     void endDepartmentSums(TDepartmentList *List, TPlanTypes PlanTypes);
     void totalDepartment(TDepartment &Department, TPlanType PlanType);
     // Adds the level's stored sums of PlanType to each of its own departments A to J.
-    void calcDepartments(TLevel &Level, TPlanType PlanType);
+    // Loaded: the departments LoadLevel read for Level (A to J) instead of asking the level again.
+    void calcDepartments(TLevel &Level, TPlanType PlanType, bool Loaded);
     void addSumsToDepartment(TLevel &Level, TDepartment *Department, TPlanType PlanType);
     // A locked level and its subtree keep their sums; they still count in their departments.
     void addLockedSubtreeToDepartments(TLevel &Level, TPlanTypes PlanTypes);

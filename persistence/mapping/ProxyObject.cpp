@@ -879,10 +879,14 @@ void TProxyObject::Update(TCustomPersistent *Obj)
         UpdateList(list);
         return;
     }
-    SendUpdate(Obj);
-    TUpdateType kind = TUpdateType::utUpdate;
     auto *o = ClassCast<TBaseObject>(Obj);
-    if (o && o->GetOID() == 0) {
+    const bool isNew = o && o->GetOID() == 0;
+    // Inside a transaction a new object is written below at once, which takes it off the
+    // transaction's queue: queueing it first would only be undone.
+    if (!isNew || !m_mapperList || !m_mapperList->CurrentLayer())
+        SendUpdate(Obj);
+    TUpdateType kind = TUpdateType::utUpdate;
+    if (isNew) {
         o->SetLoaded(true);
         // A new object is inserted at once, inside a transaction too: rows made after it (its
         // children, lines under it) need its key.

@@ -33,10 +33,11 @@ constexpr P kPeriods[] = {P::ptPeriod1, P::ptPeriod1Trim, P::ptPeriod2};
 
 class CalcRoomTest : public testing::Test {
 protected:
-    CalcRoomTest()
+    CalcRoomTest() : CalcRoomTest(TRoomCustomerShape{}) {}
+    explicit CalcRoomTest(const TRoomCustomerShape &Shape)
     {
         TRoomCustomer builder(db);
-        customerOID = builder.Build({});
+        customerOID = builder.Build(Shape);
         logOn();
     }
 
@@ -98,6 +99,19 @@ protected:
                 time += sumOf(*room->GetSumList(), Period, Plan);
         return time;
     }
+    // Type's department holds, in its sums and its totals, the time of the rooms in it (some).
+    void expectDepartmentSumsItsRooms(TDepartmentType Type)
+    {
+        SCOPED_TRACE(Ord(Type));
+        for (T plan : kPlans)
+            for (P period : kPeriods) {
+                const double expected = roomsOfDepartment(Type, period, plan);
+                if (period == P::ptPeriod1)
+                    EXPECT_GT(expected, 0);
+                EXPECT_NEAR(sumOf(*department(Type)->GetSumList(), period, plan), expected, 1e-6);
+                EXPECT_NEAR(sumOf(*department(Type)->GetSumTotalList(), period, plan), expected, 1e-6);
+            }
+    }
     TLevel *roomAt(int Index) { return rooms().at(std::size_t(Index)); }
     // The level sums of every room, by room and key.
     std::map<std::pair<std::int32_t, std::int32_t>, double> roomSums()
@@ -150,14 +164,7 @@ TEST_F(CalcRoomTest, TotalsDepartmentsAndAreasAddUpThroughTheTree)
             }
     }
     for (auto type : {TDepartmentType::dtDepA, TDepartmentType::dtDepB})
-        for (T plan : kPlans)
-            for (P period : kPeriods) {
-                const double expected = roomsOfDepartment(type, period, plan);
-                if (period == P::ptPeriod1)
-                    EXPECT_GT(expected, 0);
-                EXPECT_NEAR(sumOf(*department(type)->GetSumList(), period, plan), expected, 1e-6);
-                EXPECT_NEAR(sumOf(*department(type)->GetSumTotalList(), period, plan), expected, 1e-6);
-            }
+        expectDepartmentSumsItsRooms(type);
     double netto = 0, brutto = 0;
     for (TLevel *room : rooms()) {
         netto += room->GetAreaNetto();
@@ -169,6 +176,30 @@ TEST_F(CalcRoomTest, TotalsDepartmentsAndAreasAddUpThroughTheTree)
                      roomAt(0)->GetAreaNetto() + roomAt(1)->GetAreaNetto() + roomAt(2)->GetAreaNetto());
     EXPECT_FALSE(customer->GetNeedsRecalc());
     expectNoListOpen();
+}
+
+// A customer with a department of each of the ten dimensions, the rooms in different ones.
+class CalcRoomAllDepartmentsTest : public CalcRoomTest {
+protected:
+    CalcRoomAllDepartmentsTest() : CalcRoomTest(tenDepartments()) {}
+    static TRoomCustomerShape tenDepartments()
+    {
+        TRoomCustomerShape shape;
+        shape.Departments = 10;
+        return shape;
+    }
+};
+
+// Each dimension's department gets the sums of exactly the rooms that are in it.
+TEST_F(CalcRoomAllDepartmentsTest, EachDimensionsDepartmentSumsItsOwnRooms)
+{
+    recalculate();
+    logOn();
+    for (int d = 1; d <= 10; ++d)
+        expectDepartmentSumsItsRooms(TDepartmentType(d));
+    // The dimensions' rooms differ, so a department of the wrong dimension would be seen.
+    EXPECT_NE(roomsOfDepartment(TDepartmentType::dtDepC, P::ptPeriod1, T::ptPlanType0),
+              roomsOfDepartment(TDepartmentType::dtDepD, P::ptPeriod1, T::ptPlanType0));
 }
 
 TEST_F(CalcRoomTest, ALockedRoomKeepsItsSumsAndStillCountsInItsDepartments)

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace kv::test {
 namespace {
@@ -171,6 +174,57 @@ TEST_F(CalcSumsTest, CalculateFindsARowsTimeInWhicheverPeriodItLies)
         EXPECT_EQ(Ord(item.PeriodType), order[k / 4]) << k;
         EXPECT_EQ(item.Time, 100 + order[k / 4]) << k;
     }
+}
+
+// Rows with time in a few scattered periods: each row's periods come in the period order (a
+// period, its trim rounds, then periodic and spring), row after row, and a NaN time is booked as
+// any time beyond 1e-7 of 0 is.
+TEST_F(CalcSumsTest, CalculateBooksEachRowsPeriodsInPeriodOrderRowAfterRow)
+{
+    struct Line { OT Object; WT Work; std::vector<std::pair<int, double>> Times; };
+    const Line lines[] = {
+        {OT::otFloor, WT::wtCleaning, {{9, 1}, {24, 2}, {2, 3}, {17, 4}, {30, 5}}},
+        {OT::otWall, WT::wtTechnical, {{8, 6}, {1, 7}, {16, 8}, {5, 5e-8}, {3, std::nan("")}}},
+        {OT::otWindow, WT::wtCleaning, {{7, 9}, {23, 10}, {10, 11}}},
+    };
+    for (const Line &l : lines) {
+        calc::TCalcElement &r = row(l.Object, l.Work, 0, 0, 0);
+        for (const auto &[period, time] : l.Times) {
+            r.Times[std::size_t(period)] = time;
+            r.Costs[std::size_t(period)] = 2 * time;
+        }
+    }
+    calc::TCalcSums &sums = model.GetCalcSums();
+    sums.Calculate();
+    // The first key each row books for a period, in booking order (the alternatives book nothing).
+    struct Key { int Period; OT Object; WT Work; double Time; };
+    const Key booked[] = {{2, OT::otFloor, WT::wtCleaning, 3},  {17, OT::otFloor, WT::wtCleaning, 4},
+                          {24, OT::otFloor, WT::wtCleaning, 2}, {30, OT::otFloor, WT::wtCleaning, 5},
+                          {9, OT::otFloor, WT::wtCleaning, 1},  {1, OT::otWall, WT::wtTechnical, 7},
+                          {16, OT::otWall, WT::wtTechnical, 8}, {3, OT::otWall, WT::wtTechnical, std::nan("")},
+                          {8, OT::otWall, WT::wtTechnical, 6},  {10, OT::otWindow, WT::wtCleaning, 11},
+                          {23, OT::otWindow, WT::wtCleaning, 10}, {7, OT::otWindow, WT::wtCleaning, 9}};
+    std::vector<const calc::TCalcSumItem *> own;
+    for (int i = 0; i < sums.Count(); ++i)
+        if (sums.GetItem(i)->ObjectType != OT::otAllObjects && sums.GetItem(i)->WorkType != WT::wtAllTypes)
+            own.push_back(sums.GetItem(i));
+    ASSERT_EQ(own.size(), std::size(booked));
+    for (std::size_t k = 0; k < own.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(Ord(own[k]->PeriodType), booked[k].Period);
+        EXPECT_EQ(own[k]->ObjectType, booked[k].Object);
+        EXPECT_EQ(own[k]->WorkType, booked[k].Work);
+        if (std::isnan(booked[k].Time)) {
+            EXPECT_TRUE(std::isnan(own[k]->Time));
+        } else {
+            EXPECT_EQ(own[k]->Time, booked[k].Time);
+            EXPECT_EQ(own[k]->Cost, 2 * booked[k].Time);
+        }
+    }
+    // Period 5's time near 0 booked nothing; each row's own key sits before its "all" keys.
+    EXPECT_EQ(sums.Find(PT(5), OT::otWall, WT::wtTechnical), nullptr);
+    EXPECT_EQ(sums.GetItem(0), sums.Find(PT(2), OT::otFloor, WT::wtCleaning));
+    EXPECT_EQ(sums.GetItem(1), sums.Find(PT(2), OT::otAllObjects, WT::wtCleaning));
 }
 
 TEST_F(CalcSumsTest, OwnerListAnswersPerKind)

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -117,7 +118,7 @@ public:
         if (OnWrite)
             OnWrite(o);
         Writes.push_back(o->GetUserIDEx());
-        if (o->GetOID() == 0)
+        if (o->GetOID() == 0 && !Unstored.contains(o->GetUserIDEx()))
             o->SetOIDEx(NextOID++);
     }
     void Reset(bool FreeObjects) override
@@ -128,6 +129,8 @@ public:
     std::vector<QString> Writes;
     std::function<void(TBaseObject *)> OnWrite;
     std::int32_t NextOID = 100;
+    // New objects of these user IDs get no key when written, as an empty record gets no row.
+    QSet<QString> Unstored;
 
 private:
     const TClassInfo *m_cls;
@@ -261,6 +264,32 @@ TEST_F(MapperListTest, TransactionWritesLastSavedFirstAndEachObjectOnce)
     list.EndTransaction();
     EXPECT_EQ(mapper->Writes, std::vector<QString>({"A", "C", "B", "A"}));
     EXPECT_FALSE(list.GetInTransaction());
+}
+
+// Inside a transaction a new object is written at once on each save: one that gets its key is not
+// written again at the end, one that stays unstored (an empty record) is written again there, last
+// saved first with the queued stored objects.
+TEST_F(MapperListTest, NewObjectsSavedInATransactionAreWrittenAtOnceAndTheUnstoredAgainAtItsEnd)
+{
+    TBaseObject *a = stored(1, "A");
+    TBaseObject *b = stored(2, "B");
+    const auto fresh = [this](const char *UserID) {
+        TBaseObject *o = mapper->CreateInstance(0);
+        o->SetUserIDEx(QLatin1String(UserID));
+        return o;
+    };
+    mapper->Unstored = {QStringLiteral("E")};
+    TBaseObject *e = fresh("E");
+    TBaseObject *s = fresh("S");
+    list.BeginTransaction();
+    for (TBaseObject *o : {a, e, b, s, e})
+        mapper->Update(o);
+    EXPECT_EQ(mapper->Writes, std::vector<QString>({"E", "S", "E"}));
+    EXPECT_EQ(s->GetOID(), 100);
+    EXPECT_EQ(e->GetOID(), 0);
+    list.EndTransaction();
+    EXPECT_EQ(mapper->Writes, std::vector<QString>({"E", "S", "E", "E", "B", "A"}));
+    EXPECT_EQ(notified.back(), std::make_pair(s, TUpdateType::utInsert));
 }
 
 // A deleted object leaves the transaction's queue wherever it stands in it; the others are written
