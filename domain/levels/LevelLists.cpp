@@ -670,6 +670,7 @@ void TLevelList::LoadLevelsFromDbTable(TLevelListLoadType LoadType)
 {
     TBusyCursor busy;
     TLoadingFlagsGuard flags; // the earlier values come back on every exit
+    const TBulkPool::THold pool; // the tree's objects are made by the hundred thousand
     dbLoadingListFromDbTable = true;
     auto tables = std::make_unique<TLevelListDBTables>();
     m_tables = tables.get();
