@@ -1,9 +1,11 @@
 #include "domain/core/BulkPool.h"
 
+#include <QThread>
+
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <thread>
 #include <vector>
@@ -40,7 +42,7 @@ public:
         const std::size_t steps = (Size + kStep - 1) / kStep;
         if (steps >= kSizes)
             return ::operator new(Size);
-        std::lock_guard lock(m_lock);
+        const TGuard guard(m_lock);
         ++m_live;
         if (TFree *block = m_free[steps]) {
             m_free[steps] = block->Next;
@@ -54,6 +56,9 @@ public:
         m_left -= bytes;
         return block;
     }
+    // The hold of TBulkPool::THold.
+    void Hold() { m_lock.hold(); }
+    void Release() { m_lock.release(); }
     void Give(void *Block, std::size_t Size) noexcept
     {
         const std::size_t steps = (Size + kStep - 1) / kStep;
@@ -61,7 +66,7 @@ public:
             ::operator delete(Block);
             return;
         }
-        std::lock_guard lock(m_lock);
+        const TGuard guard(m_lock);
         m_free[steps] = ::new (Block) TFree{m_free[steps]};
         if (--m_live == 0) {
             m_free.fill(nullptr);
@@ -95,18 +100,77 @@ private:
     static constexpr std::size_t kChunk = 32 * 1024 * 1024;
     // Held for a few stores per block: an exchange to take and a store to give back, where a mutex
     // pays two atomic operations and a call into the thread library. The pooled objects are made and
-    // freed on the domain's thread; another one waits its turn.
+    // freed on the domain's thread; another one waits its turn. A thread that holds the pool (a hold
+    // around a bulk load) takes and gives without the lock's atomic operation, which waits for the
+    // stores of the object made before.
     class TSpinLock {
     public:
+        bool heldHere() const { return m_holder.load(std::memory_order_relaxed) == QThread::currentThreadId(); }
         void lock()
         {
-            while (m_held.test_and_set(std::memory_order_acquire))
-                std::this_thread::yield();
+            const void *none = nullptr;
+            if (!m_holder.compare_exchange_weak(none, QThread::currentThreadId(), std::memory_order_acquire,
+                                                std::memory_order_relaxed))
+                wait();
         }
-        void unlock() { m_held.clear(std::memory_order_release); }
+        void unlock() { m_holder.store(nullptr, std::memory_order_release); }
+        // The holds of TBulkPool::THold, nested.
+        void hold()
+        {
+            if (heldHere()) {
+                ++m_depth;
+                return;
+            }
+            lock();
+            m_depth = 1;
+        }
+        void release()
+        {
+            if (--m_depth == 0)
+                unlock();
+        }
 
     private:
-        std::atomic_flag m_held = ATOMIC_FLAG_INIT;
+        // Apart from lock, whose every call would otherwise pay for the registers the wait needs.
+        [[gnu::noinline]] void wait()
+        {
+            const void *const self = QThread::currentThreadId();
+            for (unsigned tries = 0;; ++tries) {
+                // A hold may last a whole load: past a few turns the waiter sleeps between them.
+                if (tries < kYields)
+                    std::this_thread::yield();
+                else
+                    std::this_thread::sleep_for(std::chrono::microseconds(50));
+                const void *none = nullptr;
+                if (m_holder.compare_exchange_weak(none, self, std::memory_order_acquire, std::memory_order_relaxed))
+                    return;
+            }
+        }
+        static constexpr unsigned kYields = 64;
+        // The holding thread's id (only that thread can have stored it, so a thread finds its own
+        // id here only while it holds); nullptr: free.
+        std::atomic<const void *> m_holder{nullptr};
+        unsigned m_depth = 0; // the nesting of holds; read and written by the holder only
+    };
+    // Takes the lock for a take or give, unless this thread holds the pool.
+    class TGuard {
+    public:
+        explicit TGuard(TSpinLock &Lock) : m_lock(Lock), m_held(Lock.heldHere())
+        {
+            if (!m_held)
+                m_lock.lock();
+        }
+        ~TGuard()
+        {
+            if (!m_held)
+                m_lock.unlock();
+        }
+        TGuard(const TGuard &) = delete;
+        TGuard &operator=(const TGuard &) = delete;
+
+    private:
+        TSpinLock &m_lock;
+        const bool m_held;
     };
     TSpinLock m_lock;
     std::array<TFree *, kSizes> m_free{};
@@ -136,6 +200,18 @@ TBlockChunks &chunks()
 void *TBulkPool::Take(std::size_t Size)
 {
     return kPooled ? chunks().Take(Size) : ::operator new(Size);
+}
+
+TBulkPool::THold::THold()
+{
+    if (kPooled)
+        chunks().Hold();
+}
+
+TBulkPool::THold::~THold()
+{
+    if (kPooled)
+        chunks().Release();
 }
 
 void TBulkPool::Give(void *Block, std::size_t Size) noexcept

@@ -20,6 +20,16 @@ public:
     static void *Take(std::size_t Size);
     // Gives back a block Take made for Size bytes; nullptr is ignored.
     static void Give(void *Block, std::size_t Size) noexcept;
+
+    // While one stands, its thread holds the pool: a bulk load takes a block for every object it
+    // makes, and the lock of each take waits for the stores of the object before it. Other threads
+    // wait their turn until the hold ends. Holds nest.
+    struct THold {
+        THold();
+        ~THold();
+        THold(const THold &) = delete;
+        void operator=(const THold &) = delete;
+    };
 };
 
 } // namespace kv

@@ -27,6 +27,8 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
 #include <iterator>
 #include <limits>
@@ -110,6 +112,74 @@ TKeyCell integerKey(const QVariant &Value, std::int32_t &Key)
     }
 }
 
+// Integer keys to small values in one flat array with linear probing: the index below holds an
+// entry for every level with children, and a node-based map made a heap block for each of them, so
+// that a tree of thousands of customers paid for as many blocks again on every load.
+template <typename V> class TKeyTable {
+public:
+    // Room for Count keys without growing.
+    void reserve(std::size_t Count)
+    {
+        if (2 * Count > m_slots.size())
+            rehash(std::bit_ceil(std::max<std::size_t>(16, 2 * Count)));
+    }
+    // The value of Key, a value-initialized one added when there is none.
+    V &operator[](std::int32_t Key)
+    {
+        if (2 * (m_count + 1) > m_slots.size())
+            rehash(std::max<std::size_t>(16, 2 * m_slots.size()));
+        TSlot &slot = m_slots[place(Key)];
+        if (!slot.Used) {
+            slot = TSlot{Key, true, V{}};
+            ++m_count;
+        }
+        return slot.Value;
+    }
+    // The value of Key; nullptr when there is none.
+    V *find(std::int32_t Key)
+    {
+        if (m_count == 0)
+            return nullptr;
+        TSlot &slot = m_slots[place(Key)];
+        return slot.Used ? &slot.Value : nullptr;
+    }
+    const V *find(std::int32_t Key) const { return const_cast<TKeyTable *>(this)->find(Key); }
+    void clear()
+    {
+        m_slots.clear();
+        m_count = 0;
+    }
+
+private:
+    struct TSlot {
+        std::int32_t Key = 0;
+        bool Used = false;
+        V Value{};
+    };
+    // The slot that holds Key, else the free one where it belongs; the array is never full.
+    std::size_t place(std::int32_t Key) const
+    {
+        // Runs of 16 consecutive keys side by side (a load asks for the children of its levels
+        // mostly in key order); the runs spread by Fibonacci hashing.
+        const std::size_t mask = m_slots.size() - 1;
+        const std::uint64_t run = std::uint64_t(std::uint32_t(Key) >> 4) * 0x9E3779B97F4A7C15ull;
+        std::size_t i = ((std::size_t(run >> 40) << 4) | (std::uint32_t(Key) & 15u)) & mask;
+        while (m_slots[i].Used && m_slots[i].Key != Key)
+            i = (i + 1) & mask;
+        return i;
+    }
+    void rehash(std::size_t Capacity)
+    {
+        std::vector<TSlot> old(Capacity);
+        old.swap(m_slots);
+        for (const TSlot &slot : old)
+            if (slot.Used)
+                m_slots[place(slot.Key)] = slot;
+    }
+    std::vector<TSlot> m_slots; // empty, or a power of two of them
+    std::size_t m_count = 0;
+};
+
 } // namespace
 
 // The load asks each level for its child rows and for what the parents table says of it: tens of
@@ -119,19 +189,19 @@ struct TLevelListDBTables::TKeyIndex {
     enum class TState { Unbuilt, Built, Unusable };
     // Where the rows of one parent key lie in ChildOrder: [First, End).
     struct TRun {
-        int First = 0, End = 0;
+        int First = -1, End = 0; // First -1: not placed yet
     };
     TState ChildState = TState::Unbuilt;
     // Built: the rows of table 1 by parent key, each key's rows together and in table order, and
     // where each key's rows lie (the rows of a load mostly come ordered by parent already, so a key
     // is looked up once per run of rows rather than once per row).
     std::vector<int> ChildOrder;
-    std::unordered_map<std::int32_t, TRun> ChildRuns;
+    TKeyTable<TRun> ChildRuns;
     // Unusable: the keys searched so far.
     std::unordered_map<std::int32_t, std::vector<int>> Searched;
     TState ParentState = TState::Unbuilt;
     const TDataBaseTable *Parents = nullptr; // the table ParentFlags describes
-    std::unordered_map<std::int32_t, std::uint8_t> ParentFlags; // bit 0 a child, bit 1 a room or room part
+    TKeyTable<std::uint8_t> ParentFlags; // bit 0 a child, bit 1 a room or room part
 
     static constexpr std::uint8_t kChild = 1, kRoom = 2;
 
@@ -142,34 +212,42 @@ struct TLevelListDBTables::TKeyIndex {
         if (col < 0)
             return; // no row has a parent key
         const int n = Levels.RowCount();
-        std::vector<TRun *> runOf(std::size_t(n), nullptr); // nullptr: a row without a parent key
-        ChildRuns.reserve(std::size_t(n));
-        TRun *run = nullptr;
-        std::int32_t runKey = 0;
+        // The runs of rows of one key in table order (key, rows), and each row's run (-1: a row
+        // without a parent key); the table is keyed once all runs are known.
+        std::vector<std::pair<std::int32_t, int>> runs;
+        std::vector<int> runOf(std::size_t(n), -1);
         for (int r = 0; r < n; ++r) {
             std::int32_t key = 0;
             switch (integerKey(Levels.Row(r).Values[std::size_t(col)].Value, key)) {
             case TKeyCell::Key:
-                if (!run || key != runKey) {
-                    run = &ChildRuns[key];
-                    runKey = key;
-                }
-                ++run->End; // counted here, placed below
-                runOf[std::size_t(r)] = run;
+                if (runs.empty() || key != runs.back().first)
+                    runs.emplace_back(key, 0);
+                ++runs.back().second;
+                runOf[std::size_t(r)] = int(runs.size()) - 1;
                 break;
             case TKeyCell::None: break;
-            case TKeyCell::Other: ChildRuns.clear(); ChildState = TState::Unusable; return;
+            case TKeyCell::Other: ChildState = TState::Unusable; return;
             }
         }
+        ChildRuns.reserve(runs.size());
+        for (const auto &[key, rows] : runs)
+            ChildRuns[key].End += rows; // counted here, placed below
+        // No key is added from here on, so the entries stay where they are. The keys' rows are
+        // placed in the order the keys first come, so that children asked for in table order lie
+        // one after the other.
+        std::vector<TRun *> runAt(runs.size());
         int next = 0;
-        for (auto &[key, keyRun] : ChildRuns) {
-            keyRun.First = next;
-            next += std::exchange(keyRun.End, next);
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            TRun *keyRun = runAt[i] = ChildRuns.find(runs[i].first);
+            if (keyRun->First < 0) {
+                keyRun->First = next;
+                next += std::exchange(keyRun->End, next);
+            }
         }
         ChildOrder.resize(std::size_t(next));
         for (int r = 0; r < n; ++r)
-            if (TRun *keyRun = runOf[std::size_t(r)])
-                ChildOrder[std::size_t(keyRun->End++)] = r;
+            if (const int run = runOf[std::size_t(r)]; run >= 0)
+                ChildOrder[std::size_t(runAt[std::size_t(run)]->End++)] = r;
     }
 
     // Worth a pass over Parents when the load builds a good share of its levels: a floor's rooms
@@ -187,7 +265,6 @@ struct TLevelListDBTables::TKeyIndex {
         const int kind = Parents.FieldIndexByName(QStringLiteral("LevelType"));
         if (col < 0)
             return true;
-        ParentFlags.reserve(std::size_t(Parents.RowCount()));
         for (int r = 0, n = Parents.RowCount(); r < n; ++r) {
             std::int32_t key = 0;
             switch (integerKey(Parents.Row(r).Values[std::size_t(col)].Value, key)) {
@@ -203,8 +280,8 @@ struct TLevelListDBTables::TKeyIndex {
 
     std::uint8_t parentFlags(std::int32_t OID) const
     {
-        const auto it = ParentFlags.find(OID);
-        return it == ParentFlags.end() ? 0 : it->second;
+        const std::uint8_t *flags = ParentFlags.find(OID);
+        return flags ? *flags : 0;
     }
 };
 
@@ -224,11 +301,10 @@ std::span<const int> TLevelListDBTables::ChildRows(std::int32_t Parent)
     if (index.ChildState == TKeyIndex::TState::Unbuilt)
         index.buildChildren(levels);
     if (index.ChildState == TKeyIndex::TState::Built) {
-        const auto it = index.ChildRuns.find(Parent);
-        if (it == index.ChildRuns.end())
+        const TKeyIndex::TRun *run = index.ChildRuns.find(Parent);
+        if (!run)
             return {};
-        return std::span<const int>(index.ChildOrder).subspan(std::size_t(it->second.First),
-                                                                std::size_t(it->second.End - it->second.First));
+        return std::span<const int>(index.ChildOrder).subspan(std::size_t(run->First), std::size_t(run->End - run->First));
     }
     if (const auto it = index.Searched.find(Parent); it != index.Searched.end())
         return it->second;
@@ -594,6 +670,7 @@ void TLevelList::LoadLevelsFromDbTable(TLevelListLoadType LoadType)
 {
     TBusyCursor busy;
     TLoadingFlagsGuard flags; // the earlier values come back on every exit
+    const TBulkPool::THold pool; // the tree's objects are made by the hundred thousand
     dbLoadingListFromDbTable = true;
     auto tables = std::make_unique<TLevelListDBTables>();
     m_tables = tables.get();

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace kv::test {
@@ -62,6 +63,68 @@ TEST(BulkPool, LiveBlocksOfMixedSizesNeverOverlapAndStayAligned)
     for (const TBlock &b : live)
         TBulkPool::Give(b.Data, b.Size);
     TBulkPool::Give(nullptr, 16); // ignored
+}
+
+// Threads take, fill and give back blocks side by side while one of them holds the pool for runs
+// of its own work (nested holds among them): every block keeps its own mark until it is given
+// back, and every thread gets its turn (a hold never released would leave the others waiting).
+TEST(BulkPool, HoldsKeepBlocksOfOtherThreadsApartAndEndForEveryWaiter)
+{
+    constexpr int kThreads = 4, kRounds = 300, kBlocks = 24;
+    const std::size_t sizes[] = {16, 144, 272, 280, 800, 1304};
+    std::vector<int> damaged(kThreads, 0);
+    auto work = [&](int Thread) {
+        std::vector<TBlock> live;
+        for (int round = 0; round < kRounds; ++round) {
+            auto fill = [&] {
+                for (int i = 0; i < kBlocks; ++i) {
+                    const std::size_t size = sizes[std::size_t(i + round + Thread) % std::size(sizes)];
+                    auto *data = static_cast<unsigned char *>(TBulkPool::Take(size));
+                    const auto mark = static_cast<unsigned char>(1 + (Thread * 61 + round * 7 + i) % 250);
+                    std::memset(data, mark, size);
+                    live.push_back({data, size, mark});
+                }
+            };
+            auto check = [&] {
+                for (const TBlock &b : live)
+                    for (std::size_t i = 0; i < b.Size; ++i)
+                        if (b.Data[i] != b.Mark) {
+                            ++damaged[std::size_t(Thread)];
+                            break;
+                        }
+            };
+            if (Thread == 0 && round % 3 != 2) {
+                const TBulkPool::THold hold;
+                fill();
+                if (round % 3 == 1) {
+                    const TBulkPool::THold nested;
+                    fill();
+                }
+                check();
+            } else {
+                fill();
+                std::this_thread::yield(); // the others write their blocks meanwhile
+                check();
+            }
+            // Half back at once, the rest in the next round: the freed blocks are taken anew.
+            std::vector<TBlock> kept;
+            for (std::size_t i = 0; i < live.size(); ++i)
+                if ((i + std::size_t(round)) % 2)
+                    TBulkPool::Give(live[i].Data, live[i].Size);
+                else
+                    kept.push_back(live[i]);
+            live.swap(kept);
+        }
+        for (const TBlock &b : live)
+            TBulkPool::Give(b.Data, b.Size);
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back(work, t);
+    for (std::thread &t : threads)
+        t.join();
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(damaged[std::size_t(t)], 0) << "thread " << t;
 }
 
 } // namespace

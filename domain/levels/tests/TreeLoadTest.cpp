@@ -475,5 +475,66 @@ TEST_F(TreeLoadTest, ParadoxTypeSendsNoBulkSelect)
     EXPECT_TRUE(selects().empty());
 }
 
+// The load's index of child rows and of the parents table answers what a search of the tables
+// answers: for keys in runs and apart, 0 and negative keys, keys that share a hash slot, rows
+// without a key, parents past the first growth of the index and keys that are nowhere.
+TEST(LevelListDBTables, ChildRowsAndParentFlagsMatchASearchOfTheTables)
+{
+    struct TCase {
+        const char *Name;
+        std::vector<QVariant> Previous; // table 1's parent keys, row by row
+    };
+    std::vector<QVariant> many;
+    for (int k = 0; k < 300; ++k)
+        many.push_back(QVariant((k * 37) % 97 - 20)); // keys coming back far apart
+    std::vector<QVariant> sharing;
+    for (int k = 0; k < 40; ++k)
+        sharing.push_back(QVariant((k % 8) << 16)); // 0 and multiples of a large power of two
+    const TCase cases[] = {
+        {"runs in order", {0, 1, 1, 1, 2, 2, 5}},
+        {"a key in runs apart", {5, 5, 7, 5, 7, 7, 5}},
+        {"negative and empty cells", {-3, QVariant(), -3, 0, QVariant(), 4, -3}},
+        {"one key", {9}},
+        {"many keys", many},
+        {"keys sharing slots", sharing},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLevelListDBTables tables;
+        TDataBaseTable &levels = tables.Table(1);
+        levels.AddField(QStringLiteral("Previous"), 0);
+        TDataBaseTable parents;
+        parents.AddField(QStringLiteral("Previous"), 0);
+        parents.AddField(QStringLiteral("LevelType"), 0);
+        std::map<std::int32_t, std::vector<int>> expected;
+        std::map<std::int32_t, int> deepest; // the largest kind of a key's children
+        for (std::size_t r = 0; r < c.Previous.size(); ++r) {
+            levels.AddRow();
+            levels.SetField(int(r), 0, c.Previous[r]);
+            parents.AddRow();
+            parents.SetField(int(r), 0, c.Previous[r]);
+            const int kind = 8 + int(r % 7); // rooms (14) and room parts now and then
+            parents.SetField(int(r), 1, kind);
+            if (c.Previous[r].isValid()) {
+                const std::int32_t key = c.Previous[r].toInt();
+                expected[key].push_back(int(r));
+                deepest[key] = std::max(deepest[key], kind);
+            }
+        }
+        std::vector<std::int32_t> asked = {-1000, 3, 1 << 16, 12345};
+        for (const auto &[key, rows] : expected)
+            asked.push_back(key);
+        for (std::int32_t key : asked) {
+            const std::span<const int> rows = tables.ChildRows(key);
+            const auto it = expected.find(key);
+            EXPECT_EQ(std::vector<int>(rows.begin(), rows.end()), it == expected.end() ? std::vector<int>{} : it->second)
+                << "children of " << key;
+            EXPECT_EQ(tables.HasChildren(parents, key), it != expected.end()) << key;
+            EXPECT_EQ(tables.HasRoomsBelow(parents, key), it != expected.end() && deepest[key] >= Ord(TLevelType::ltRoom))
+                << key;
+        }
+    }
+}
+
 } // namespace
 } // namespace kv::test
