@@ -325,6 +325,10 @@ TEST_F(TreeLoadTest, CellsAsIntegersWideIntegersOrTextsBuildTheSameTree)
         const QString read = values(*list);
         if (kind == kInt)
             expected = read;
+        // The customers' rows are asked for by the same keys, whatever kind of cells named them.
+        const std::vector<TProxyCall> &customers = proxy(TCustomer::StaticClassInfo()).Calls();
+        ASSERT_FALSE(customers.empty());
+        EXPECT_EQ(customers.front().Where.toStdString(), (QStringLiteral("OwnerIDX in (2,7)") + CRLF + QStringLiteral("Order by OwnerIDX")).toStdString());
         EXPECT_EQ(read.toStdString(), expected.toStdString());
         list->Clear();
         mappers.Reset(true, true);
