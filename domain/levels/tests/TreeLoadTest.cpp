@@ -6,6 +6,7 @@
 #include "platform/ui/Ports.h"
 
 #include <chrono>
+#include <limits>
 #include <map>
 
 namespace kv::test {
@@ -334,6 +335,52 @@ TEST_F(TreeLoadTest, CellsAsIntegersWideIntegersOrTextsBuildTheSameTree)
         mappers.Reset(true, true);
     }
     EXPECT_EQ(expected.section(QLatin1Char(' '), 1, 1).toStdString(), "2:5:C0:Customer:30:2");
+}
+
+TEST_F(TreeLoadTest, LevelKeysInARowFarApartOrAtTheTopOfTheRangeBuildTheSameTree)
+{
+    // The keys of the tree above, each moved by a case: numbered in a row, spread far apart, close
+    // under the largest key. 0 stays the country's "no parent".
+    const struct {
+        const char *Name;
+        std::int64_t Stride, Offset;
+    } cases[] = {{"in a row", 1, 0}, {"far apart", 1000003, 0}, {"at the top", 1, std::numeric_limits<std::int32_t>::max() - 16}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClearAllCalls();
+        const auto moved = [&](std::int64_t Key) { return Key > 0 ? std::int32_t(Key * c.Stride + c.Offset) : std::int32_t(Key); };
+        TTreeFixture tree = makeTree(2);
+        for (TDataBaseTable *table : {&tree.Levels, &tree.Parents})
+            for (const char *name : {"IDX", "Previous", "CustomerIDX"})
+                if (const int col = table->FieldIndexByName(QLatin1String(name)); col >= 0)
+                    for (int r = 0; r < table->RowCount(); ++r)
+                        table->SetField(r, col, moved(table->GetFieldAsInteger(r, col)));
+        install(tree);
+        TOwned<TLevelList> list = MakeOwned<TLevelList>();
+        list->LoadLevelsFromDbTable(TLevelListLoadType::ltProblemDomainLoad);
+        QString expected;
+        for (QChar ch : QStringLiteral("1(2(3(4?)),7(8(9?)))")) // the keys of the tree are single digits
+            expected += ch.isDigit() ? QString::number(moved(ch.digitValue())) : QString(ch);
+        EXPECT_EQ(shape(*list).toStdString(), expected.toStdString());
+        list->Clear();
+        mappers.Reset(true, true);
+    }
+}
+
+TEST_F(TreeLoadTest, RowsThatNameNoParentBuildNoLevel)
+{
+    // Empty parent cells give no key at all, in the levels' rows and in the parents table alike.
+    TTreeFixture tree = makeTree(2);
+    for (TDataBaseTable *table : {&tree.Levels, &tree.Parents}) {
+        const int col = table->FieldIndexByName(QStringLiteral("Previous"));
+        for (int r = 0; r < table->RowCount(); ++r)
+            table->SetField(r, col, QVariant());
+    }
+    install(tree);
+    TOwned<TLevelList> list = MakeOwned<TLevelList>();
+    ASSERT_NO_THROW(list->LoadLevelsFromDbTable(TLevelListLoadType::ltProblemDomainLoad));
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_TRUE(list->GetLoaded());
 }
 
 TEST_F(TreeLoadTest, AddressesOnlyForLevelsThatHaveThem)
