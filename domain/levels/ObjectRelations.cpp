@@ -34,6 +34,7 @@
 #include <new>
 #include <optional>
 #include <thread>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -1616,7 +1617,8 @@ void TRelationList::AppendLoaded(TBaseObject *Item)
 void TRelationList::appendRead(TBaseObject *Item)
 {
     m_items.push_back(Item);
-    Notify(Item, TListNotification::lnAdded);
+    if (!m_freshLoad)
+        Notify(Item, TListNotification::lnAdded);
     m_oidIndexBehind = true;
 }
 
@@ -1790,6 +1792,17 @@ void TObjectRelation::SetFurnishLevel(std::int8_t Value)
     Update();
 }
 
+namespace {
+// The lists a bulk load makes take TBaseList's own notice of an added line, which a fresh list
+// answers by nothing but marking its order stale (so their loads leave it out).
+template <typename List> constexpr bool kBaseNotices =
+    std::is_same_v<decltype(&List::Notify), void (TBaseList::*)(TBaseObject *, TListNotification)> &&
+    std::is_same_v<decltype(&List::DoChange), void (TBaseList::*)(TListNotification, TBaseObject *)>;
+static_assert(kBaseNotices<TInventoryRelationList> && kBaseNotices<TFloorRelationList> && kBaseNotices<TWallRelationList> &&
+              kBaseNotices<TCeilingRelationList> && kBaseNotices<TSuppTimeRelationList> &&
+              kBaseNotices<TWindowRelationList> && kBaseNotices<TOutdoorRelationList>);
+} // namespace
+
 void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
 {
     if (Lines.RowCount() == 0)
@@ -1826,8 +1839,10 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
             l->BeginInit();
     const auto finish = OnScopeExit([this] {
         for (TOwned<TRelationList> &l : m_lists)
-            if (l)
+            if (l) {
+                l->m_freshLoad = false;
                 l->EndInit();
+            }
     });
     TRelationRowLoader loader(Lines, columns);
     unsigned filled = 0; // the kinds read, one bit each
@@ -1839,6 +1854,7 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
         TRelationList *target = m_lists[std::size_t(type) - 1].get();
         if (!target) {
             target = makeList(TObjectType(type));
+            target->m_freshLoad = target->GetNeedSort() && !target->GetOnChange();
             target->BeginInit();
             target->ReserveLoaded(kinds[std::size_t(type) - 1]);
         }

@@ -342,11 +342,15 @@ protected:
 
 private:
     friend class TRelationRowLoader;
+    friend class TObjectRelation; // marks the lists its bulk load makes
     // AppendLoaded for a line whose EndInit just moved the binding epoch: no reader can have run
     // since, so the membership needs no move of its own.
     void appendRead(TBaseObject *Item);
 
     bool m_oidIndexBehind = false; // lines appended by AppendLoaded are not in the OID index yet
+    // Set while a bulk load fills a list it has just made, with no change handler and its order
+    // stale from the start: each line's notice would do nothing, and is not sent.
+    bool m_freshLoad = false;
 };
 
 // Lists of the kinds whose lines may be wrapped into groups; InitWrapper is their hook after load.

@@ -874,6 +874,39 @@ TEST_F(RelationLoading, LinesReadInBulkAreFoundByOIDAndEmptyListsAskNoMapper)
     facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
 }
 
+// A list the bulk load makes is read in user-ID order however its rows came, and one that stands
+// already tells its change handler of every line a later load adds, in row order.
+TEST_F(RelationLoading, ListsMadeByALoadKeepTheirOrderAndStandingListsTellOfEveryLine)
+{
+    TPDInterface *facade = TPDList::GetInstance();
+    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) =
+        MakeTable(kColumns, {{11, 6, 1, 1, QStringLiteral("B"), 1, 1, 0, 0}, {12, 6, 1, 1, QStringLiteral("A"), 1, 1, 0, 0},
+                             {13, 6, 6, 1, QStringLiteral("C"), 1, 1, 0, 0}, {14, 6, 6, 1, QStringLiteral("D"), 1, 1, 0, 0}});
+    auto *owner = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, 0));
+    owner->SetOIDEx(6);
+    TInventoryRelationList *inventory = owner->GetInventoryRelationList();
+    TWindowRelationList *window = owner->GetWindowRelationList();
+    EXPECT_TRUE(inventory->GetNeedSort()); // B before A
+    EXPECT_FALSE(window->GetNeedSort());
+    ASSERT_EQ(inventory->GetCount(), 2);
+    EXPECT_EQ(inventory->GetItems(0)->GetUserID(), QStringLiteral("A"));
+    EXPECT_EQ(inventory->GetItems(1)->GetUserID(), QStringLiteral("B"));
+
+    QStringList told;
+    for (TRelationList *list : {static_cast<TRelationList *>(inventory), static_cast<TRelationList *>(window)})
+        list->SetOnChange([&told](TListNotification Action, TBaseObject *Item) {
+            told.append(QString::number(int(Action)) + static_cast<TBaseRelation *>(Item)->GetUserIDEx());
+        });
+    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) =
+        MakeTable(kColumns, {{21, 6, 6, 1, QStringLiteral("F"), 1, 1, 0, 0}, {22, 6, 1, 1, QStringLiteral("E"), 1, 1, 0, 0},
+                             {23, 6, 6, 1, QStringLiteral("G"), 1, 1, 0, 0}});
+    owner->AddObjectRelationsFromDBTable();
+    EXPECT_EQ(told, (QStringList{"0F", "0E", "0G"}));
+    EXPECT_EQ(inventory->GetCount(), 3);
+    EXPECT_EQ(window->GetCount(), 4);
+    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
+}
+
 // Every column of a row reaches its own field of the line read in bulk. A line read again (the
 // mapper answers the line it made) takes every value anew: a column the second table lacks gives
 // the default, the basis the line's own, and texts it carried are emptied.
