@@ -374,6 +374,22 @@ TRelationKindMappers::TSlot &TRelationKindMappers::slotOf(const TClassInfo &Clas
     return slot;
 }
 
+TRelationKindMappers::TSlot &TRelationKindMappers::learnKind(const TClassInfo &Class, std::size_t Kind)
+{
+    TSlot &found = slotOf(Class);
+    m_byKind[Kind] = std::uint8_t(&found - m_slots.data());
+    return found;
+}
+
+// Inline, as the loaders ask it for every line.
+inline TRelationKindMappers::TSlot &TRelationKindMappers::slotOf(const TClassInfo &Class, std::size_t Kind)
+{
+    // A class holds one slot at most, so the slot that holds it is the one slotOf would find.
+    if (TSlot &hinted = m_slots[m_byKind[Kind]]; hinted.Class == &Class)
+        return hinted;
+    return learnKind(Class, Kind);
+}
+
 TProxyBase &TRelationKindMappers::mapperOf(TSlot &Slot)
 {
     if (!Slot.Mapper)
@@ -437,9 +453,9 @@ public:
         m_mappers.Bind();
     }
 
-    // The relation of Class for Owner in List read from Row. SubLines, when given, fills the
-    // relation's own sub-list.
-    TBaseRelation *Read(int Row, const TClassInfo &Class, TBaseObject *Owner, TRelationList *List,
+    // The relation of Class (of object type Kind, 0 for none of the seven) for Owner in List read
+    // from Row. SubLines, when given, fills the relation's own sub-list.
+    TBaseRelation *Read(int Row, const TClassInfo &Class, std::size_t Kind, TBaseObject *Owner, TRelationList *List,
                         TDataBaseTable *SubLines, TLineTable *SubIndex);
 
 private:
@@ -464,12 +480,12 @@ private:
     TRelationKindMappers &m_mappers;
 };
 
-TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, TBaseObject *Owner, TRelationList *List,
-                                        TDataBaseTable *SubLines, TLineTable *SubIndex)
+TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, std::size_t Kind, TBaseObject *Owner,
+                                        TRelationList *List, TDataBaseTable *SubLines, TLineTable *SubIndex)
 {
     const TDataBaseTable &T = m_table;
     const TRelationColumns &C = m_columns;
-    TRelationKindMappers::TSlot &kind = m_mappers.slotOf(Class);
+    TRelationKindMappers::TSlot &kind = m_mappers.slotOf(Class, Kind);
     const TRowCells cells(T, Row);
     TBaseRelation *relation = create(kind, Owner, cells.Int(C.IDX));
     relation->BeginInit();
@@ -1594,10 +1610,11 @@ void TRelationList::AddRelationFromDBTable(std::int32_t OwnerIDX, TObjectType Ob
         TLineTable &lines = TLineTable::Of(Table);
         const TRowRange rows = lines.RowsOf(Table, OwnerIDX);
         const TClassInfo &cls = RelationClassOf(ObjectType);
+        const std::size_t kind = validObjectType(int(ObjectType)) ? std::size_t(ObjectType) : 0;
         TRelationRowLoader loader(Table, lines.Columns());
         ReserveLoaded(rows.End - rows.First);
         for (int row = rows.First; row < rows.End; ++row)
-            loader.Read(row, cls, OwnerRef(), this, nullptr, nullptr);
+            loader.Read(row, cls, kind, OwnerRef(), this, nullptr, nullptr);
     }
     SetLoaded(true);
 }
@@ -1801,6 +1818,14 @@ template <typename List> constexpr bool kBaseNotices =
 static_assert(kBaseNotices<TInventoryRelationList> && kBaseNotices<TFloorRelationList> && kBaseNotices<TWallRelationList> &&
               kBaseNotices<TCeilingRelationList> && kBaseNotices<TSuppTimeRelationList> &&
               kBaseNotices<TWindowRelationList> && kBaseNotices<TOutdoorRelationList>);
+// Their order check calls the comparison of the kind's list class by name: the floor list's own,
+// the relation list's for the others.
+template <typename List, typename Owner> constexpr bool kComparesAs =
+    std::is_same_v<decltype(&List::UserIDCompare), int (Owner::*)(TBaseObject *, TBaseObject *)>;
+static_assert(kComparesAs<TFloorRelationList, TFloorRelationList> && kComparesAs<TInventoryRelationList, TRelationList> &&
+              kComparesAs<TWallRelationList, TRelationList> && kComparesAs<TCeilingRelationList, TRelationList> &&
+              kComparesAs<TSuppTimeRelationList, TRelationList> && kComparesAs<TWindowRelationList, TRelationList> &&
+              kComparesAs<TOutdoorRelationList, TRelationList>);
 } // namespace
 
 void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
@@ -1845,6 +1870,7 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
             }
     });
     TRelationRowLoader loader(Lines, columns);
+    const TKindClasses &classes = kindClasses();
     unsigned filled = 0; // the kinds read, one bit each
     for (int row = rows.First; row < rows.End; ++row) {
         const int type = row - rows.First < kTypesKept ? typesKept[std::size_t(row - rows.First)] : typeAt(TRowCells(Lines, row));
@@ -1858,7 +1884,8 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
             target->BeginInit();
             target->ReserveLoaded(kinds[std::size_t(type) - 1]);
         }
-        loader.Read(row, *kindClasses().Relation[std::size_t(type) - 1], this, target, subIndex ? &SubLines : nullptr, subIndex);
+        loader.Read(row, *classes.Relation[std::size_t(type) - 1], std::size_t(type), this, target,
+                    subIndex ? &SubLines : nullptr, subIndex);
         filled |= 1u << (type - 1);
     }
     // The rows come by kind and key, and a kind's few lines mostly stand in user-ID order already:
@@ -1869,9 +1896,13 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
         if (!(filled & (1u << (type - 1))) || list->GetSortType() != TBaseList::stUserID || list->HasComparison())
             continue;
         const TBaseList::TItems &items = list->RawItems();
+        // The list's class is the kind's own, so its comparison is called as such (no dispatch
+        // per pair).
+        auto *floor = type == int(TObjectType::otFloor) ? static_cast<TFloorRelationList *>(list) : nullptr;
         bool inOrder = true;
         for (std::size_t i = 1; i < items.size() && inOrder; ++i)
-            inOrder = list->UserIDCompare(items[i - 1], items[i]) <= 0;
+            inOrder = (floor ? floor->TFloorRelationList::UserIDCompare(items[i - 1], items[i])
+                             : list->TRelationList::UserIDCompare(items[i - 1], items[i])) <= 0;
         if (inOrder)
             list->SetNeedSort(false);
     }

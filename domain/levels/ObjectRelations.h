@@ -424,6 +424,11 @@ private:
         bool Floor = false;
     };
     TSlot &slotOf(const TClassInfo &Class);
+    // slotOf for a class its caller also names by a kind (below 8, always the same for the class):
+    // the slot found last for that kind when it still holds the class, else as slotOf. The lines of
+    // one owner come by kind, and their kinds change from line to line.
+    inline TSlot &slotOf(const TClassInfo &Class, std::size_t Kind);
+    TSlot &learnKind(const TClassInfo &Class, std::size_t Kind);
     static TProxyBase &mapperOf(TSlot &Slot);
     // Inline, as the loaders ask it for every line: the class's answer is found once per class made.
     static inline TFloorRelation *asFloor(TSlot &Slot, TBaseRelation *Relation);
@@ -431,6 +436,7 @@ private:
 
     std::array<TSlot, 8> m_slots{}; // the seven kinds and the plain line
     std::size_t m_last = 0; // the slot last asked for
+    std::array<std::uint8_t, 8> m_byKind{}; // the slot last found for each kind
     TProxyListBase *m_list = nullptr;
 };
 
