@@ -26,13 +26,15 @@ struct TUniqueIDState {
     TUniqueIDRandom Random;
     std::mt19937 Generator{std::random_device{}()};
     std::int32_t LastUniqueID = 0;
-    // A clock or a random source is set; read without the lock by UniqueIDSecondForLater.
-    std::atomic<bool> Replaced{false};
     qint64 StampSecond = -1; // the UTC second Stamp stands for
     char16_t Stamp[12] = {};
     qint64 OffsetQuarter = -1; // the quarter-hour of UTC time OffsetSecs holds for
     int OffsetSecs = 0;
 };
+
+// A clock or a random source is set; read without the lock by UniqueIDSecondForLater, which every
+// object made asks, so it stands apart from the state (no guard of a local static to pass).
+std::atomic<bool> g_sourceReplaced{false};
 
 TUniqueIDState &State()
 {
@@ -197,14 +199,14 @@ void SetUniqueIDClock(TUniqueIDClock clock)
 {
     std::lock_guard<std::mutex> guard(State().Lock);
     State().Clock = std::move(clock);
-    State().Replaced = State().Clock || State().Random;
+    g_sourceReplaced = State().Clock || State().Random;
 }
 
 void SetUniqueIDRandom(TUniqueIDRandom random)
 {
     std::lock_guard<std::mutex> guard(State().Lock);
     State().Random = std::move(random);
-    State().Replaced = State().Clock || State().Random;
+    g_sourceReplaced = State().Clock || State().Random;
 }
 
 void SeedUniqueIDRandom(std::uint32_t seed)
@@ -242,6 +244,18 @@ void StampOfSecond(TUniqueIDState &state, qint64 Second, char16_t *Out)
     std::copy_n(state.Stamp, 12, Out);
 }
 
+#ifdef CLOCK_REALTIME_COARSE
+constexpr long kTrailNs = 50'000'000;
+// The coarse clock ticks finely enough to stand for the precise one (see CurrentSecond); asked once
+// at start-up rather than behind a guard at every call. Read before that (false), the precise clock
+// answers.
+const bool g_coarseClockFine = [] {
+    timespec resolution{};
+    return clock_getres(CLOCK_REALTIME_COARSE, &resolution) == 0 && resolution.tv_sec == 0 &&
+           resolution.tv_nsec <= kTrailNs / 5;
+}();
+#endif
+
 qint64 CurrentSecond()
 {
 #ifdef CLOCK_REALTIME_COARSE
@@ -250,14 +264,8 @@ qint64 CurrentSecond()
     // precise clock by about a tick: while it shows a time well before the end of its second (by
     // more than many ticks) the precise clock shows that second too; near the end of a second the
     // precise clock is asked.
-    constexpr long kTrailNs = 50'000'000;
-    static const bool fine = [] {
-        timespec resolution{};
-        return clock_getres(CLOCK_REALTIME_COARSE, &resolution) == 0 && resolution.tv_sec == 0 &&
-               resolution.tv_nsec <= kTrailNs / 5;
-    }();
     timespec now{};
-    if (fine && clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0 && now.tv_nsec < 1'000'000'000L - kTrailNs)
+    if (g_coarseClockFine && clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0 && now.tv_nsec < 1'000'000'000L - kTrailNs)
         return qint64(now.tv_sec);
 #endif
     return QDateTime::currentMSecsSinceEpoch() / 1000;
@@ -349,7 +357,7 @@ QString GetUniqueIDStr19()
 
 std::int64_t UniqueIDSecondForLater()
 {
-    return State().Replaced.load(std::memory_order_relaxed) ? 0 : CurrentSecond();
+    return g_sourceReplaced.load(std::memory_order_relaxed) ? 0 : CurrentSecond();
 }
 
 QString GetUniqueIDStr19Of(std::int64_t Second)

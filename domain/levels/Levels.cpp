@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 namespace kv {
 
@@ -1261,8 +1262,49 @@ void TLevel::DoReload()
     TDepartmentRelation::DoReload();
 }
 
+namespace {
+
+// What a partner of that class joining or leaving does to a level's icons.
+enum class TIconMove { None, Icon, StateIcon };
+
+TIconMove iconMoveOf(const TClassInfo *Class)
+{
+    // Asked for the owner of every level linked, of a few classes only, and a class's parents never
+    // change: the last two classes that move no icon are kept.
+    static std::atomic<const TClassInfo *> still{nullptr}, stillBefore{nullptr};
+    constexpr auto relaxed = std::memory_order_relaxed;
+    if (Class == still.load(relaxed) || Class == stillBefore.load(relaxed))
+        return TIconMove::None;
+    static const TClassInfo *const drawing = &TExternalDrawing::StaticClassInfo();
+    static const TClassInfo *const adress = &TAdress::StaticClassInfo();
+    static const TClassInfo *const contact = &TContact::StaticClassInfo();
+    bool isDrawing = false, isEntry = false;
+    for (const TClassInfo *c = Class; c; c = c->Parent) {
+        isDrawing = isDrawing || c == drawing;
+        isEntry = isEntry || c == adress || c == contact;
+    }
+    if (isDrawing)
+        return TIconMove::Icon;
+    if (isEntry)
+        return TIconMove::StateIcon;
+    stillBefore.store(still.load(relaxed), relaxed);
+    still.store(Class, relaxed);
+    return TIconMove::None;
+}
+
+} // namespace
+
 void TLevel::Notification(TBaseObject *Partner, TOperation Operation)
 {
+    // Every child and line made under a level, and the owner of every level, tell it that they were
+    // linked. That concerns the level only when the partner is a field that answers it below, moves
+    // an icon, or when someone listens to the notifications; the other fields and the bases do nothing
+    // on a link.
+    if (Operation == TOperation::opInsert && Partner && Partner != m_basisModel && Partner != m_wpBasisModel &&
+        Partner != m_nirProfiles[0] && Partner != m_nirProfiles[1] && Partner != m_nirProfiles[2] &&
+        Partner != m_inspector && Partner != m_drawing &&
+        (Partner->GetInitializing() || iconMoveOf(Partner->ClassType()) == TIconMove::None) && !GetOnNotification())
+        return;
     if (Partner) {
         if (Partner == m_basisModel)
             ChangeAssociation(m_basisModel, Partner, Operation, GetActiveBasisSet());
@@ -1301,18 +1343,11 @@ void TLevel::Notification(TBaseObject *Partner, TOperation Operation)
         } else if (!Partner->GetInitializing()) {
             // Every child joining or leaving passes here (and every level's owner as it is linked):
             // one walk of the partner's class table answers which icon it moves, if any.
-            static const TClassInfo *const drawing = &TExternalDrawing::StaticClassInfo();
-            static const TClassInfo *const adress = &TAdress::StaticClassInfo();
-            static const TClassInfo *const contact = &TContact::StaticClassInfo();
-            bool isDrawing = false, isEntry = false;
-            for (const TClassInfo *c = Partner->ClassType(); c; c = c->Parent) {
-                isDrawing = isDrawing || c == drawing;
-                isEntry = isEntry || c == adress || c == contact;
+            switch (iconMoveOf(Partner->ClassType())) {
+            case TIconMove::Icon: IconUpdate(); break;
+            case TIconMove::StateIcon: StateIconUpdate(); break;
+            case TIconMove::None: break;
             }
-            if (isDrawing)
-                IconUpdate();
-            else if (isEntry)
-                StateIconUpdate();
         }
     }
     TDepartmentRelation::Notification(Partner, Operation);

@@ -171,6 +171,47 @@ TEST_F(LevelsTest, StateIconCountsCommentAddressesAndContacts)
     EXPECT_EQ(level->GetStateIconType(), 5);
 }
 
+TEST_F(LevelsTest, APartnerLinkedToALevelMovesItsStateIconOnlyAsAnEntryAndAlwaysReachesTheHandler)
+{
+    // The level's comment is set while it initializes, so the state icon it answered before stays
+    // until a partner's link has it worked out again.
+    enum class TPartner { Level, Room, Adress, Contact };
+    struct Case { TPartner partner; bool initializing, handler; int stateIcon; };
+    // Entries of the same class twice running: the second finds the class asked before.
+    const Case cases[] = {{TPartner::Level, false, false, -1}, {TPartner::Room, false, false, -1},
+                          {TPartner::Adress, false, false, 1},  {TPartner::Adress, false, false, 1},
+                          {TPartner::Contact, false, false, 1}, {TPartner::Contact, true, false, -1},
+                          {TPartner::Level, true, true, -1},    {TPartner::Level, false, true, -1}};
+    for (const Case &c : cases) {
+        const int n = int(&c - cases);
+        TLevel *level = topLevel(LT::ltBuilding);
+        ASSERT_EQ(level->GetStateIconType(), -1) << n;
+        level->BeginInit();
+        level->SetComment(QStringLiteral("check the door"));
+        level->EndInit();
+        std::vector<TOperation> handled;
+        if (c.handler)
+            level->SetOnNotification([&](TBaseObject *, TOperation Operation) { handled.push_back(Operation); });
+        TOwned<TBaseObject> entry;
+        TBaseObject *partner = nullptr;
+        switch (c.partner) {
+        case TPartner::Level: partner = topLevel(LT::ltBuilding); break;
+        case TPartner::Room: partner = topLevel(LT::ltRoom); break;
+        case TPartner::Adress: partner = (entry = MakeOwned<TAdress>()).get(); break;
+        case TPartner::Contact: partner = (entry = MakeOwned<TContact>()).get(); break;
+        }
+        if (c.initializing)
+            partner->BeginInit();
+        level->FreeNotification(partner);
+        EXPECT_EQ(level->GetStateIconType(), c.stateIcon) << n;
+        EXPECT_EQ(handled, c.handler ? std::vector<TOperation>{TOperation::opInsert} : std::vector<TOperation>{}) << n;
+        if (c.initializing)
+            partner->EndInit();
+        level->SetOnNotification({});
+        level->RemoveFreeNotification(partner);
+    }
+}
+
 TEST_F(LevelsTest, AnyAddressesReadsNothingWhileKnownEmpty)
 {
     TLevel *level = topLevel(LT::ltRoom);

@@ -7,6 +7,7 @@
 #include "platform/rtl/DateUtils.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -139,7 +140,8 @@ int TMemoryProxy::CallCount(const QString &Op, const void *Obj) const
     return m_log.count([&](const TCallRecord &c) { return std::size_t(c.Op) == op && c.Obj == Obj; });
 }
 
-TBaseObject *TMemoryProxy::newObject(std::int32_t AOID)
+// Inline in CreateInstance, which makes every object of a load.
+[[gnu::always_inline]] inline TBaseObject *TMemoryProxy::newObject(std::int32_t AOID)
 {
     // The class is checked once, not for each of the many thousand objects of a load.
     const TClassInfo *cls = GetObjectClass();
@@ -471,9 +473,13 @@ TOIDPages::TEntry TOIDPages::addPage(std::int32_t Key)
 {
     if (m_nextPage == m_blockEnd) {
         const std::size_t pages = std::min(kLargestBlock, kFirstBlock << std::min<std::size_t>(m_blocks.size(), 8));
-        m_blocks.push_back(std::make_unique<TPage[]>(pages));
+        // Only the holders start cleared: an object slot is written when its key is taken, so a
+        // load does not write every slot twice.
+        m_blocks.push_back(std::make_unique_for_overwrite<TPage[]>(pages));
         m_nextPage = m_blocks.back().get();
         m_blockEnd = m_nextPage + pages;
+        for (TPage *page = m_nextPage; page != m_blockEnd; ++page)
+            std::fill(std::begin(page->Holders), std::end(page->Holders), std::uint16_t(0));
     }
     const std::size_t top = std::size_t(Key) >> kDirBits;
     if (top >= m_dir.size())

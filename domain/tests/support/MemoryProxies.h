@@ -84,7 +84,8 @@ private:
     static constexpr int kPageBits = 6;
     static constexpr std::size_t kPageMask = (std::size_t(1) << kPageBits) - 1;
     // The objects and their holders' numbers apart: two bytes of a page a key rather than a
-    // pointer's eight, so that a load zeroes and touches less of them.
+    // pointer's eight, so that a load zeroes and touches less of them. An object slot holds a
+    // value only while its holder is set.
     struct TPage {
         TBaseObject *Objects[std::size_t(1) << kPageBits];
         std::uint16_t Holders[std::size_t(1) << kPageBits];
@@ -245,13 +246,14 @@ private:
 
     private:
         TBaseObject *&slot(std::int32_t Key);
-        // Entry, free, becomes Key's entry of this map.
+        // Entry, free, becomes Key's entry of this map, empty (a free entry's object slot is
+        // undefined).
         TBaseObject *&take(TOIDPages::TEntry Entry, std::int32_t Key)
         {
             *Entry.Holder = m_id;
             if (const std::int32_t page = TOIDPages::PageOf(Key); m_heldPages.empty() || m_heldPages.back() != page)
                 notePage(page);
-            return *Entry.Obj;
+            return *Entry.Obj = nullptr;
         }
         // Out of line: a run of keys notes its page once.
         [[gnu::noinline]] void notePage(std::int32_t Page) { m_heldPages.push_back(Page); }
