@@ -42,11 +42,12 @@ void TSqliteRowSet::MoveRow(int Row, TAttributeList &Attributes, TDataInterface 
 {
     // Each typed move gives the attribute what SetValue makes of the variant a result table holds
     // for the value (the plain kinds only, see TSqliteTable::MoveOf).
-    const std::size_t columns = std::min(std::size_t(Attributes.GetCount()), m_columns.size());
+    const std::span<TCustomAttribute *const> attributes = Attributes.Items();
+    const std::size_t columns = std::min(attributes.size(), m_columns.size());
     const TCell *row = m_cells.data() + std::size_t(Row) * m_columns.size();
     const M *moves = m_moves.data();
     for (std::size_t c = 0; c < columns; ++c) {
-        TCustomAttribute *a = Attributes.GetItem(int(c));
+        TCustomAttribute *a = attributes[c];
         const TCell value = row[c];
         try {
             switch (moves[c]) {

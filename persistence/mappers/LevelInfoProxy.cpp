@@ -7,6 +7,7 @@
 #include "domain/timestandards/ObjectWorkTypes.h"
 #include "domain/timestandards/WTSPInfos.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kv {
@@ -144,6 +145,14 @@ void TCleaningDaysProxy::SetValues(TCustomPersistent *Obj)
         a.GetItem(cP1ThoInv + p)->SetAsInteger(DaysToInt(days->GetThoInv(period)));
     }
     a.GetItem(cCleaningDaysIDX)->SetAsInteger(days->GetOID());
+}
+
+bool TCleaningDaysProxy::HoldsNoRow(TCustomPersistent *Obj)
+{
+    const auto *days = dynamic_cast<const TCleaningDays *>(Obj);
+    if (!days)
+        return false;
+    return std::ranges::all_of(kPeriods, [days](TPeriodType T) { return DaysToInt(days->GetDays(T)) == 0; });
 }
 
 void TPeriodTotalInfoProxy::SetProperties()

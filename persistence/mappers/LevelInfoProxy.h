@@ -38,6 +38,8 @@ public:
     void SetProperties() override;
     void GetValues(TCustomPersistent *Obj) override;
     void SetValues(TCustomPersistent *Obj) override;
+    // No cleaning day in any of the three periods.
+    bool HoldsNoRow(TCustomPersistent *Obj) override;
 };
 
 class TPeriodTotalInfoProxy : public TProxyNotifyer {

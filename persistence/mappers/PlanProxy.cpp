@@ -224,6 +224,21 @@ void TPlanProxy::SetValues(TCustomPersistent *Obj)
     a.GetItem(pTagging)->SetAsString(plan->GetTagging());
 }
 
+bool TPlanProxy::HoldsNoRow(TCustomPersistent *Obj)
+{
+    // The columns with a null value, read as SetValues reads them; the two area references are
+    // never filled.
+    const auto *plan = dynamic_cast<const TPlan *>(Obj);
+    if (!plan)
+        return false;
+    TProxyList *list = GetMapperList();
+    return StoredRecordOID(list, *plan, &TPlan::GetServiceInfo) == -1
+           && StoredRecordOID(list, *plan, &TPlan::GetProgramInfo) == -1
+           && StoredRecordOID(list, *plan, &TPlan::GetFactorInfo) == -1
+           && StoredRecordOID(list, *plan, &TPlan::GetCleaningDays) == -1 && !plan->GetInActive()
+           && plan->GetTagging().isEmpty();
+}
+
 void TPlanProxy::InitValues(TBaseObject *Obj)
 {
     TProxyNotifyer::InitValues(Obj);

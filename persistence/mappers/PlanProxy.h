@@ -39,6 +39,8 @@ public:
     void SetProperties() override;
     void GetValues(TCustomPersistent *Obj) override;
     void SetValues(TCustomPersistent *Obj) override;
+    // No stored record, not inactive and no tagging text.
+    bool HoldsNoRow(TCustomPersistent *Obj) override;
     // The base, then the plan type from its direct-load column.
     void InitValues(TBaseObject *Obj) override;
     // A level's list from the open customer scope (CustomerRows.h), else selected.

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace kv {
@@ -353,6 +354,8 @@ public:
         return m_items[std::size_t(index)];
     }
     TCustomAttribute *operator[](int index) const { return GetItem(index); }
+    // The attributes in their order, for a walk over a whole row.
+    std::span<TCustomAttribute *const> Items() const { return m_items; }
     int IndexOf(const TCustomAttribute *attribute) const;
     // First attribute of that column name (case-sensitive), nullptr when none.
     TCustomAttribute *AttByName(const QString &name) const;

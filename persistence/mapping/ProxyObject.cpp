@@ -905,6 +905,12 @@ void TProxyObject::InternalUpdate(TCustomPersistent *Obj)
     if (!Obj->GetLoaded() || !Validate(Obj))
         return;
     auto *o = ClassCast<TBaseObject>(Obj);
+    // A new object with an empty row has nothing to insert or delete: it only takes the stamp.
+    // Unstored plans and their cleaning days come here several times in every recalculation.
+    if (o && o->GetOID() == 0 && HoldsNoRow(Obj)) {
+        o->SetChangeDateTime(Now());
+        return;
+    }
     m_attributes->ClearValues();
     if (o)
         o->SetChangeDateTime(Now());

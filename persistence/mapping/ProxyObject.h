@@ -228,6 +228,9 @@ public:
     virtual const TClassInfo *GetObjectType(int) { return GetObjectClass(); }
     virtual QVariant GetOID(TCustomPersistent *Obj);
     virtual bool IsEmpty(TCustomPersistent *Obj);
+    // The row of Obj would be empty (IsEmpty once SetValues has filled the columns), told from the
+    // object alone; false where only the columns tell. A new object found empty so costs no column work.
+    virtual bool HoldsNoRow(TCustomPersistent *) { return false; }
     // Columns to published properties; raises Exception "Error writing …" on failure.
     virtual void GetValues(TCustomPersistent *Obj);
     // Writes one object now (the mapper list and transactions call it).

@@ -338,6 +338,74 @@ TEST_P(PlanningTablesTest, PlanWithoutRecordsOrTextIsNotStoredAndExportsZeroRefe
     EXPECT_EQ(row("Plan", plan->GetOID(), "Tagging").toString(), QStringLiteral("kept"));
 }
 
+// A plan and its cleaning days tell an empty row from themselves, as their filled columns would;
+// a new one found empty is only stamped, and inserted once it holds something.
+TEST_P(PlanningTablesTest, PlanAndCleaningDaysTellAnEmptyRowAsTheirColumnsDo)
+{
+    TProxyObject &plans = db.MapperOf(TPlan::StaticClassInfo());
+    TProxyObject &dayRecords = db.MapperOf(TCleaningDays::StaticClassInfo());
+    const auto columnsEmpty = [](TProxyObject &Mapper, TCustomPersistent *Obj) {
+        Mapper.Attributes().ClearValues();
+        Mapper.SetValues(Obj);
+        return Mapper.Attributes().IsEmpty();
+    };
+    using TFill = void (*)(TPlan &, TCleaningDays &, TMapperStore &);
+    struct Case {
+        const char *Name;
+        TFill Fill;
+        bool PlanEmpty, DaysEmpty;
+    };
+    const Case cases[] = {
+        {"nothing", [](TPlan &, TCleaningDays &, TMapperStore &) {}, true, true},
+        {"plan type", [](TPlan &p, TCleaningDays &, TMapperStore &) { p.SetPlanType(T::ptPlanType3); }, true, true},
+        {"tagging", [](TPlan &p, TCleaningDays &, TMapperStore &) { p.SetTagging(QStringLiteral("t")); }, false, true},
+        {"inactive", [](TPlan &p, TCleaningDays &, TMapperStore &) { p.SetInActive(true); }, false, true},
+        {"week start and thorough days",
+         [](TPlan &, TCleaningDays &d, TMapperStore &) {
+             d.SetWeekStartDate(P::ptPeriod2, 45000.0);
+             d.SetThoFlo(P::ptPeriod1, TDays{TDay::d03});
+             d.SetThoInv(P::ptPeriod3, TDays{TDay::d04});
+         },
+         true, true},
+        {"unstored period 3 days",
+         [](TPlan &, TCleaningDays &d, TMapperStore &) {
+             d.BeginInit();
+             d.SetDays(P::ptPeriod3, TDays{TDay::d02});
+             d.EndInit();
+         },
+         true, false},
+        {"stored cleaning days",
+         [](TPlan &, TCleaningDays &d, TMapperStore &Db) {
+             d.SetDays(P::ptPeriod1, TDays{TDay::d31});
+             Db.List->Update(nullptr);
+         },
+         false, false},
+    };
+    for (const Case &c : cases) {
+        auto *plan = make<TPlan>(room);
+        auto *days = make<TCleaningDays>();
+        plan->SetCleaningDays(days);
+        c.Fill(*plan, *days, db);
+        EXPECT_EQ(plans.HoldsNoRow(plan), c.PlanEmpty) << c.Name;
+        EXPECT_EQ(columnsEmpty(plans, plan), c.PlanEmpty) << c.Name;
+        EXPECT_EQ(dayRecords.HoldsNoRow(days), c.DaysEmpty) << c.Name;
+        EXPECT_EQ(columnsEmpty(dayRecords, days), c.DaysEmpty) << c.Name;
+    }
+
+    auto *plan = make<TPlan>(room);
+    plan->SetChangeDateTime(0);
+    const int before = db.Count("Plan");
+    plan->SetPlanType(T::ptPlanType1);
+    db.List->Update(nullptr);
+    EXPECT_EQ(plan->GetOID(), 0);
+    EXPECT_NE(plan->GetChangeDateTime(), 0);
+    EXPECT_EQ(db.Count("Plan"), before);
+    plan->SetTagging(QStringLiteral("now stored"));
+    db.List->Update(nullptr);
+    ASSERT_GT(plan->GetOID(), 0);
+    EXPECT_EQ(row("Plan", plan->GetOID(), "PlanType").toInt(), Ord(T::ptPlanType1));
+}
+
 TEST_P(PlanningTablesTest, WorkPlanRoundsRecordWithOnlyRoundOneIsNotStored)
 {
     TWorkPlan *plan = workPlan("WP1");
