@@ -831,11 +831,17 @@ void TBaseList::DoChange(TListNotification Action, TBaseObject *Item)
     m_needSort = true;
 }
 
+namespace {
+
+// Made once, at start-up rather than behind a guard: a load notifies once per line it adds, and
+// the texts are read only on a failure.
+const QString kNotifyFailurePrefix = QStringLiteral("Error Notify "), kNotifyFailureSuffix = QStringLiteral(" in PD.");
+
+} // namespace
+
 void TBaseList::Notify(TBaseObject *Item, TListNotification Action)
 {
-    // Made once: a load notifies once per line it adds, and the texts are read only on a failure.
-    static const QString prefix = QStringLiteral("Error Notify "), suffix = QStringLiteral(" in PD.");
-    WrapMapperCall(prefix, suffix, [&] {
+    WrapMapperCall(kNotifyFailurePrefix, kNotifyFailureSuffix, [&] {
         DoChange(Action, Item);
         if (Action == TListNotification::lnDeleted && GetPersistent() && (!m_owner || m_owner->GetPersistent()) &&
             Item && Item->GetPersistent())

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 using namespace kv;
 using namespace kv::test;
 
@@ -200,6 +203,24 @@ TEST_F(BaseList, AnEmptyValueClearsWhatWasSetBefore)
     EXPECT_FALSE(list->GetOnChange());
     list->Add(storedItem("d"), false);
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(BaseList, AFailingChangeHandlerIsReportedWithTheListsClassAndItsMessage)
+{
+    struct Case { std::function<void()> fail; const char *message; };
+    const Case cases[] = {{[] { throw Exception(QStringLiteral("boom")); }, "boom"},
+                          {[] { throw std::runtime_error("no room"); }, "no room"}};
+    for (const Case &c : cases) {
+        TTestItemList *list = listOf({"a"});
+        list->SetOnChange([&](TListNotification, TBaseObject *) { c.fail(); });
+        try {
+            list->Add(storedItem("b"), false);
+            ADD_FAILURE() << c.message << ": no failure reported";
+        } catch (const EBaseError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Error Notify TTestItemList in PD.\n\rWith the message: ") + QLatin1String(c.message));
+        }
+        list->SetOnChange({});
+    }
 }
 
 TEST_F(BaseList, FindViaUniqueIDContinuesAfterTheHit)
