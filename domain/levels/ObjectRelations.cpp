@@ -129,12 +129,14 @@ struct TRelationColumns {
           DefaultTagged(T.FieldIndexByName(QStringLiteral("DefaultTagged"))),
           Grouped1(T.FieldIndexByName(QStringLiteral("Grouped1"))), Grouped2(T.FieldIndexByName(QStringLiteral("Grouped2"))),
           NoConfirmation(T.FieldIndexByName(QStringLiteral("NoConfirmation"))),
-          Priority(T.FieldIndexByName(QStringLiteral("Priority")))
+          Priority(T.FieldIndexByName(QStringLiteral("Priority"))),
+          SeldomTexts(std::max({Formula, Tagging, Grouped1, Grouped2}) >= 0)
     {
     }
     int IDX, PlanType, ItemType, IDTxt, Amount, LockedAmountFactor, ParameterType, RoundType, UseLocalFreq,
         MultiplyDivide, FreqPeriodType, LocalFreqPeriodConnection, ObjectType, ParameterType2, FloorRelatedType,
         Formula, Tagging, DefaultTagged, Grouped1, Grouped2, NoConfirmation, Priority;
+    bool SeldomTexts; // the table has one of the four seldom text columns at least
 };
 
 // The rows of one owner in a table of lines: [First, End), empty when it has none.
@@ -516,7 +518,7 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, std::s
         r.m_parameterType2 = checkedEnum(cells.Int(C.ParameterType2), d.ParameterType2);
         // The seldom texts are read only from the columns a table has: most have none of them, and
         // a line without them then needs none stored.
-        if (r.m_seldom || std::max({C.Formula, C.Tagging, C.Grouped1, C.Grouped2}) >= 0)
+        if (r.m_seldom || C.SeldomTexts)
             r.storeSeldomTexts(cells.Text(C.Formula), cells.Text(C.Tagging), cells.Text(C.Grouped1),
                                cells.Text(C.Grouped2));
         r.m_defaultTagged = cells.Bool(C.DefaultTagged, true);
