@@ -474,15 +474,28 @@ QString TDataBaseTable::MakeIDXListStr(const QString &fieldName, const QString &
     const int filter = filterField.isEmpty() ? -1 : FieldIndexByName(filterField);
     if (!filterField.isEmpty() && filter < 0)
         return {};
-    QStringList ids;
+    // A whole tree's levels are listed on every load: the cells are compared where they lie, not
+    // through a copy of each, and the list is written as it goes.
+    const QVariant missing = QString(); // what GetField answers for a cell a short row lacks
+    qlonglong wanted = 0;
+    const bool integerFilter = filter >= 0 && plainInteger(filterValue, wanted);
+    QString ids;
     for (int r = 0; r < RowCount(); ++r) {
-        if (filter >= 0 && CompareValues(GetField(r, filter), filterValue) != 0)
-            continue;
+        if (filter >= 0) {
+            const QVariant *cell = valueAt(r, filter);
+            qlonglong value = 0;
+            if (integerFilter && cell && plainInteger(*cell, value) ? value != wanted
+                                                                    : CompareValues(cell ? *cell : missing, filterValue) != 0)
+                continue;
+        }
         const int id = GetFieldAsInteger(r, col);
-        if (id > 0)
-            ids << QString::number(id);
+        if (id <= 0)
+            continue;
+        if (!ids.isEmpty())
+            ids += QLatin1Char(',');
+        ids += QString::number(id);
     }
-    return ids.join(QLatin1Char(','));
+    return ids;
 }
 
 } // namespace kv

@@ -113,32 +113,6 @@ TKeyCell integerKey(const QVariant &Value, std::int32_t &Key)
     }
 }
 
-// The keys of the rows of kind Kind in table 1, as MakeIDXListStr("IDX", "LevelType", Kind) lists
-// them: a whole tree's levels are filtered once per load, and their integer cells are read in
-// place rather than each compared through a variant made for it.
-QString idxListOfKind(const TDataBaseTable &Levels, int Kind)
-{
-    const int col = Levels.FieldIndexByName(QStringLiteral("IDX"));
-    const int kind = Levels.FieldIndexByName(QStringLiteral("LevelType"));
-    if (col < 0 || kind < 0)
-        return {};
-    const QVariant wanted(Kind);
-    QString list;
-    for (int r = 0, n = Levels.RowCount(); r < n; ++r) {
-        const cells::TRowCells row(Levels, r);
-        const int *cell = row.Plain<int>(kind);
-        if (cell ? *cell != Kind : TDataBaseTable::CompareValues(Levels.GetField(r, kind), wanted) != 0)
-            continue;
-        const int id = row.Int(col);
-        if (id <= 0)
-            continue;
-        if (!list.isEmpty())
-            list += QLatin1Char(',');
-        list += QString::number(id);
-    }
-    return list;
-}
-
 // Integer keys to small values in one flat array with linear probing: the index below holds an
 // entry for every level with children, and a node-based map made a heap block for each of them, so
 // that a tree of thousands of customers paid for as many blocks again on every load.
@@ -741,7 +715,7 @@ void TLevelList::LoadLevelsFromDbTable(TLevelListLoadType LoadType)
         return;
 
     DisplayMess(loading, 12, LoadType);
-    const QString customers = idxListOfKind(levels, Ord(TLevelType::ltCustomer));
+    const QString customers = levels.MakeIDXListStr(QStringLiteral("IDX"), QStringLiteral("LevelType"), Ord(TLevelType::ltCustomer));
     if (LoadType == TLevelListLoadType::ltProblemDomainLoad && !customers.isEmpty()) {
         const QString in = QStringLiteral("OwnerIDX in (") + customers + QLatin1Char(')') + CRLF;
         select(TCustomer::StaticClassInfo(), QString(), in + byOwner, 3);
