@@ -18,10 +18,13 @@
 #include <QFile>
 
 #include <chrono>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,7 +89,8 @@ struct TCustomerDb {
     }
 
     // From a fresh log-on; reports the run's time and figures to State, when given.
-    void Recalculate(benchmark::State *State)
+    // Answers the run's time in seconds.
+    double Recalculate(benchmark::State *State)
     {
         db.Reload();
         sqlite3 *handle = db.Connection().Handle();
@@ -95,17 +99,15 @@ struct TCustomerDb {
         const long long changesBefore = sqlite3_total_changes64(handle);
         resetPeak();
         const auto start = std::chrono::steady_clock::now();
-        {
-            auto *customer = static_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(CustomerOID));
-            calc::TCalcRoom model(customer);
-            model.RecalculateCustomer(TPlanTypes{TPlanType::ptPlanType0, TPlanType::ptPlanType1}, {});
-            db.List->Update(nullptr);
-        }
+        if (Runs == 0)
+            run();
+        else
+            runAgain();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         sqlite3_trace_v2(handle, 0, nullptr, nullptr);
         ++Runs;
         if (!State)
-            return;
+            return seconds;
         State->SetIterationTime(seconds);
         State->counters["us_per_room"] = seconds * 1e6 / Rooms;
         State->counters["select_per_room"] = counts.Select / Rooms;
@@ -116,7 +118,20 @@ struct TCustomerDb {
         State->counters["statements"] = counts.Select + counts.Insert + counts.Update + counts.Delete + counts.Other;
         State->counters["rows_written"] = double(sqlite3_total_changes64(handle) - changesBefore);
         State->counters["peak_MiB"] = peakMiB();
+        return seconds;
     }
+
+    // What is timed. The runs after the first go through a function of their own, which a profiler
+    // can be told to count alone (valgrind --tool=callgrind --collect-atstart=no
+    // --toggle-collect='*TCustomerDb::runAgain*').
+    void run()
+    {
+        auto *customer = static_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(CustomerOID));
+        calc::TCalcRoom model(customer);
+        model.RecalculateCustomer(TPlanTypes{TPlanType::ptPlanType0, TPlanType::ptPlanType1}, {});
+        db.List->Update(nullptr);
+    }
+    [[gnu::noinline]] void runAgain() { run(); }
 
     test::TMapperDatabase db;
     int Rooms;
@@ -158,35 +173,79 @@ void BM_RecalculateCustomerUnchanged(benchmark::State &State)
         c.Recalculate(&State);
 }
 
-// The rows the unchanged run reads, stepped through with every column read once.
+// The rows the unchanged run reads, stepped through with every column read once; answers the
+// rows read.
+double bareRead(sqlite3 *Handle)
+{
+    const char *tables[] = {"Levels", "LevelDepartment", "Plan", "CustomerInfo", "CustomerPlan", "ServiceInfo",
+                            "PgmInfo", "TrimInfo", "ObjectRelations", "LevelSum", "LevelTotalSum", "WeekPlanning",
+                            "Departments", "DepartmentSum", "DepartmentTotalSum"};
+    double rows = 0, sink = 0;
+    for (const char *table : tables) {
+        sqlite3_stmt *s = nullptr;
+        const std::string sql = std::string("SELECT * FROM \"") + table + "\"";
+        if (sqlite3_prepare_v2(Handle, sql.c_str(), -1, &s, nullptr) != SQLITE_OK)
+            continue;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            ++rows;
+            for (int i = 0, n = sqlite3_column_count(s); i < n; ++i)
+                sink += double(sqlite3_column_bytes(s, i)) + sqlite3_column_double(s, i);
+        }
+        sqlite3_finalize(s);
+    }
+    benchmark::DoNotOptimize(sink);
+    return rows;
+}
+
+double secondsOf(const std::function<void()> &Run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    Run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_BareReadOfTheSameRows(benchmark::State &State)
 {
     TCustomerDb &c = customerOf(int(State.range(0)));
     sqlite3 *handle = c.db.Connection().Handle();
-    const char *tables[] = {"Levels", "LevelDepartment", "Plan", "CustomerInfo", "CustomerPlan", "ServiceInfo",
-                            "PgmInfo", "TrimInfo", "ObjectRelations", "LevelSum", "LevelTotalSum", "WeekPlanning",
-                            "Departments", "DepartmentSum", "DepartmentTotalSum"};
     for (auto _ : State) {
-        const auto start = std::chrono::steady_clock::now();
-        double rows = 0, sink = 0;
-        for (const char *table : tables) {
-            sqlite3_stmt *s = nullptr;
-            const std::string sql = std::string("SELECT * FROM \"") + table + "\"";
-            if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &s, nullptr) != SQLITE_OK)
-                continue;
-            while (sqlite3_step(s) == SQLITE_ROW) {
-                ++rows;
-                for (int i = 0, n = sqlite3_column_count(s); i < n; ++i)
-                    sink += double(sqlite3_column_bytes(s, i)) + sqlite3_column_double(s, i);
-            }
-            sqlite3_finalize(s);
-        }
-        benchmark::DoNotOptimize(sink);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double rows = 0;
+        const double seconds = secondsOf([&] { rows = bareRead(handle); });
         State.SetIterationTime(seconds);
         State.counters["rows_read"] = rows;
         State.counters["us_per_room"] = seconds * 1e6 / c.Rooms;
     }
+}
+
+// The unchanged run and the bare read back to back in every round, taking turns at going first:
+// the cores of a shared machine change speed from one second to the next, so the ratio is read per
+// round and the median of the rounds reported ("ratio").
+void BM_UnchangedAgainstBareRead(benchmark::State &State)
+{
+    TCustomerDb &c = customerOf(int(State.range(0)));
+    if (c.Runs == 0)
+        c.Recalculate(nullptr);
+    std::vector<double> run, bare, ratios;
+    for (auto _ : State) {
+        const auto bareSeconds = [&] { return secondsOf([&] { bareRead(c.db.Connection().Handle()); }); };
+        const bool bareFirst = ratios.size() % 2 == 0;
+        double b = bareFirst ? bareSeconds() : 0;
+        const double r = c.Recalculate(nullptr);
+        if (!bareFirst)
+            b = bareSeconds();
+        State.SetIterationTime(r);
+        run.push_back(r);
+        bare.push_back(b);
+        ratios.push_back(r / b);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    State.counters["ratio"] = median(ratios);
+    State.counters["ratio_max"] = ratios.empty() ? 0.0 : *std::max_element(ratios.begin(), ratios.end());
+    State.counters["run_ms"] = median(run) * 1e3;
+    State.counters["bare_ms"] = median(bare) * 1e3;
 }
 // In this order: the unchanged run and the bare read use the customer the first run stored.
 #define KV_CUSTOMER_BENCHMARKS(Buildings)                                                          \
@@ -194,6 +253,7 @@ void BM_BareReadOfTheSameRows(benchmark::State &State)
     BENCHMARK(BM_RecalculateCustomerUnchanged)->Arg(Buildings)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond); \
     BENCHMARK(BM_BareReadOfTheSameRows)->Arg(Buildings)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 KV_CUSTOMER_BENCHMARKS(1)
+BENCHMARK(BM_UnchangedAgainstBareRead)->Arg(1)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 KV_CUSTOMER_BENCHMARKS(2) // a first look at the growth, where the larger customers take too long
 KV_CUSTOMER_BENCHMARKS(10)
 KV_CUSTOMER_BENCHMARKS(20)

@@ -29,7 +29,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -182,5 +187,68 @@ void BM_LoadTreePlain(benchmark::State &state)
         benchmark::DoNotOptimize(loadPlain(tree));
 }
 BENCHMARK(BM_LoadTreePlain)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Both loads of one tree back to back in every round, taking turns at going first. The cores of a
+// shared machine change speed from one second to the next, so runs far apart in time give ratios
+// that tell more of the machine than of the load: the ratio is read per round, and the median of
+// the rounds reported ("ratio"), with the median times of each side.
+void BM_LoadTreeAgainstPlain(benchmark::State &state)
+{
+    using clock = std::chrono::steady_clock;
+    const auto faults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_minflt + usage.ru_majflt);
+    };
+    std::vector<double> domain, plain, ratios;
+    double domainFaults = 0, plainFaults = 0;
+    for (auto _ : state) {
+        // Each side reads a tree made just before it runs, so that neither finds its cells warmer.
+        double domainSeconds = 0, plainSeconds = 0;
+        const auto timePlain = [&] {
+            const TTree tree = makeTree(int(state.range(0)));
+            const double faultsBefore = faults();
+            const auto start = clock::now();
+            TPlainTree built = loadPlain(tree);
+            plainSeconds = std::chrono::duration<double>(clock::now() - start).count();
+            plainFaults += faults() - faultsBefore;
+            benchmark::DoNotOptimize(built);
+            return built; // freed outside the time, as the load's tree is
+        };
+        TPlainTree built;
+        const bool plainFirst = ratios.size() % 2 == 0;
+        if (plainFirst)
+            built = timePlain();
+        {
+            TEnv env(makeTree(int(state.range(0))));
+            env.list = MakeOwned<TLevelList>();
+            const double faultsBefore = faults();
+            const auto start = clock::now();
+            env.list->LoadLevelsFromDbTable(TLevelListLoadType::ltProblemDomainLoad);
+            domainSeconds = std::chrono::duration<double>(clock::now() - start).count();
+            domainFaults += faults() - faultsBefore;
+            if (env.list->GetCount() == 0)
+                state.SkipWithError("the tree was not built");
+        }
+        if (!plainFirst)
+            built = timePlain();
+        state.SetIterationTime(domainSeconds);
+        domain.push_back(domainSeconds);
+        plain.push_back(plainSeconds);
+        ratios.push_back(domainSeconds / plainSeconds);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["ratio"] = median(ratios);
+    state.counters["ratio_max"] = ratios.empty() ? 0.0 : *std::max_element(ratios.begin(), ratios.end());
+    state.counters["domain_ms"] = median(domain) * 1e3;
+    state.counters["plain_ms"] = median(plain) * 1e3;
+    // Pages touched for the first time: their faults cost time that no instruction count shows.
+    state.counters["domain_page_faults"] = domainFaults / double(std::max<std::size_t>(1, ratios.size()));
+    state.counters["plain_page_faults"] = plainFaults / double(std::max<std::size_t>(1, ratios.size()));
+}
+BENCHMARK(BM_LoadTreeAgainstPlain)->Arg(50)->Arg(5000)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
