@@ -15,6 +15,12 @@
 
 #include <sqlite3.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#endif
+
 #include <QFile>
 
 #include <chrono>
@@ -99,10 +105,12 @@ struct TCustomerDb {
         const long long changesBefore = sqlite3_total_changes64(handle);
         resetPeak();
         const auto start = std::chrono::steady_clock::now();
-        if (Runs == 0)
+        if (Runs == 0) {
             run();
-        else
+        } else {
+            CALLGRIND_START_INSTRUMENTATION; // nothing outside valgrind
             runAgain();
+        }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         sqlite3_trace_v2(handle, 0, nullptr, nullptr);
         ++Runs;
@@ -121,9 +129,9 @@ struct TCustomerDb {
         return seconds;
     }
 
-    // What is timed. The runs after the first go through a function of their own, which a profiler
-    // can be told to count alone (valgrind --tool=callgrind --collect-atstart=no
-    // --toggle-collect='*TCustomerDb::runAgain*').
+    // What is timed. The runs after the first go through a function of their own, which callgrind
+    // can count alone, building the customer at full speed before it: valgrind --tool=callgrind
+    // --instr-atstart=no --collect-atstart=no --toggle-collect='*TCustomerDb::runAgain*'.
     void run()
     {
         auto *customer = static_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(CustomerOID));
