@@ -105,13 +105,15 @@ void TSqliteRowSet::AddRow(const TSqliteStatement &Statement)
             row[c].Real = sqlite3_column_double(statement, column);
             break;
         case M::Text: {
-            // NULL is text 0; most text columns of a row are NULL.
-            if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
+            // NULL is text 0; most text columns of a row are NULL. The cell's value is asked for
+            // once: its type, characters and length then come without the statement's checks.
+            sqlite3_value *value = sqlite3_column_value(statement, column);
+            if (sqlite3_value_type(value) == SQLITE_NULL) {
                 row[c].Index = 0;
                 break;
             }
-            const unsigned char *text = sqlite3_column_text(statement, column);
-            row[c].Index = textIndex(c, text, sqlite3_column_bytes(statement, column));
+            const unsigned char *text = sqlite3_value_text(value);
+            row[c].Index = textIndex(c, text, sqlite3_value_bytes(value));
             break;
         }
         case M::Field:

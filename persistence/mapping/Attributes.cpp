@@ -475,7 +475,7 @@ void TBooleanAttribute::SetAsFloat(double value) { m_value = value > 0; m_change
 bool TBooleanAttribute::GetAsBoolean() const
 {
     // Most columns declare no default: that is asked first, as it is cheaper than the null value.
-    if (!m_defaultValue.isNull() && m_value == variantToBool(m_nullValue))
+    if (m_hasDefault && m_value == variantToBool(m_nullValue))
         return variantToBool(m_defaultValue);
     return m_value;
 }

@@ -126,7 +126,11 @@ public:
     const QVariant &GetNullValue() const { return m_nullValue; }
     bool GetNullValueSet() const { return m_nullValueSet; }
     const QVariant &DefaultValue() const { return m_defaultValue; }
-    void SetDefaultValue(const QVariant &value) { m_defaultValue = value; }
+    void SetDefaultValue(const QVariant &value)
+    {
+        m_defaultValue = value;
+        m_hasDefault = !value.isNull();
+    }
     TAttributeList *GetList() const { return m_list; }
 
 protected:
@@ -143,6 +147,7 @@ protected:
     QString m_propertyName;
     mutable int m_hashCode = 0;
     QVariant m_defaultValue;
+    bool m_hasDefault = false; // m_defaultValue is not null: a boolean read row after row asks it
 };
 
 // An attribute of a TAttributeList: keeps the list's sub-lists in step with its flags.

@@ -306,6 +306,24 @@ TEST(Conversions, BooleanDefaultAnswersWhileEmpty)
     EXPECT_TRUE(f->IsNull());
 }
 
+// A default given, replaced or taken away later (a null variant of any kind is none) decides the
+// empty value's answer as the variant it holds at that time does.
+TEST(Conversions, BooleanDefaultFollowsEachChangeOfIt)
+{
+    TAttributeList list;
+    TCustomAttribute *a = list.GetItem(list.AddAttributeBoolDefaultTrue("Visible"));
+    const QVariant defaults[] = {QVariant(false), QVariant(),       QVariant(true),  QVariant(QString()),
+                                 QVariant(true),  QVariant(QMetaType::fromType<bool>()), QVariant(1)};
+    for (const QVariant &d : defaults) {
+        a->SetDefaultValue(d);
+        for (const bool value : {false, true}) {
+            a->SetAsBoolean(value);
+            const bool expected = !d.isNull() && !value ? d.toBool() : value; // the null value is false
+            EXPECT_EQ(a->GetAsBoolean(), expected) << qPrintable(d.toString()) << " " << value;
+        }
+    }
+}
+
 TEST(Conversions, ConvertValueDefUsesTheDefault)
 {
     EXPECT_EQ(ConvertValue("12", FT::ftSmallint), 12);
