@@ -359,6 +359,33 @@ private:
         }
     }
 
+    // Each level of Part asks once for its list of each kind, each sum for its plannings and each
+    // line for its sub-lines: their marks get that room at once instead of growing as they come.
+    static void reserveMarks(TPart &Part)
+    {
+        // The rows of Type in Rows (the lines of one kind: each asks for its own lines).
+        const auto rowsOfType = [](const TOwnedRows *Rows, int Type) {
+            std::size_t count = 0;
+            if (Rows)
+                for (const TOwnedRows::TRun &run : Rows->Runs)
+                    if (std::uint32_t(run.Key) == std::uint32_t(Type))
+                        count += std::size_t(run.Count);
+            return count;
+        };
+        for (int k = 0; k < kKindCount; ++k) {
+            if (!Part.Rows[std::size_t(k)])
+                continue;
+            std::size_t owners = Part.Levels.size();
+            if (k == kWeekPlannings)
+                owners = Part.Rows[kSums] ? std::size_t(Part.Rows[kSums]->Table.RowCount()) : 0;
+            else if (k >= kSubSubLines)
+                owners = rowsOfType(Part.Rows[std::size_t(k - kSubSubLines + kSubLines)].get(), k - kSubSubLines + 1);
+            else if (k >= kSubLines)
+                owners = rowsOfType(Part.Rows[std::size_t(k - kSubLines + kLines)].get(), k - kSubLines + 1);
+            Part.Taken[std::size_t(k)].Reserve(owners);
+        }
+    }
+
     // Loads List from Rows of Table as the mapper's own select would; an owner without rows
     // leaves the list empty, as an empty select does.
     static bool fill(TProxyObject &Mapper, TBaseList &List, std::span<const int> Rows, const TSqliteRowSet &Table,
@@ -520,6 +547,7 @@ private:
         }
         if (const auto &sums = part.Rows[kSums])
             sums->CollectKeys(QStringLiteral("IDX"), part.Sums);
+        reserveMarks(part);
         part.State = TPart::sRead;
         m_read.push_back(Number);
         // The tree is walked depth first: what lies two parts back is seldom asked again.

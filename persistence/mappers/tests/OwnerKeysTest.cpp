@@ -90,12 +90,18 @@ TEST(OwnerKeys, MarksAreTakenOnceForEveryOwnerAndTypeHoweverTheyLie)
         SCOPED_TRACE(layout.Name);
         for (const int type : {0, 3, 7, -1}) {
             TMarks marks;
+            TMarks reserved; // given its room before the first mark, as a part's marks are
+            reserved.Reserve(layout.Keys.size());
             std::set<std::int64_t> model;
-            for (const std::int32_t k : layout.Keys)
-                ASSERT_EQ(marks.Mark(keyOf(k, type)), model.insert(keyOf(k, type)).second) << k << "/" << type;
+            for (const std::int32_t k : layout.Keys) {
+                const bool first = model.insert(keyOf(k, type)).second;
+                ASSERT_EQ(marks.Mark(keyOf(k, type)), first) << k << "/" << type;
+                ASSERT_EQ(reserved.Mark(keyOf(k, type)), first) << "reserved: " << k << "/" << type;
+            }
             for (const std::int32_t p : probesOf(layout.Keys)) {
                 ASSERT_EQ(marks.Has(keyOf(p, type)), model.count(keyOf(p, type)) == 1) << p << "/" << type;
                 ASSERT_EQ(marks.Has(keyOf(p, type + 1)), false) << p << "/" << type + 1;
+                ASSERT_EQ(reserved.Has(keyOf(p, type)), model.count(keyOf(p, type)) == 1) << "reserved: " << p << "/" << type;
             }
             marks.Reserve(model.size() * 4);
             for (const std::int64_t k : model)
