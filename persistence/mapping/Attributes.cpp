@@ -391,8 +391,10 @@ void TStringAttribute::SetAsString(const QString &value)
 {
     // A cursor hands the text a column held in the row before again (owner and profile IDs row
     // after row): the same characters in place need no copy, whose two reference counts cost a
-    // bulk load more than the test. An empty text is taken, as it may be null or not.
-    if (value.isEmpty() || value.constData() != m_value.constData() || value.size() != m_value.size())
+    // bulk load more than the test. An empty text is taken, as it may be null or not, but for a
+    // null one over a null one (most text columns of most rows): that leaves nothing to copy.
+    if (value.isNull() ? !m_value.isNull()
+                       : value.isEmpty() || value.constData() != m_value.constData() || value.size() != m_value.size())
         m_value = value;
     m_changed = true;
 }

@@ -192,6 +192,10 @@ TEST(Conversions, TextColumnTakesEachTextItIsGiven)
         {"WholeOverItsPrefix", prefix, whole},
         {"EmptyAfterNull", QString(), empty},
         {"NullAfterEmpty", empty, QString()},
+        {"NullAfterNull", QString(), QString()},
+        {"NullAfterText", whole, QString()},
+        {"TextAfterNull", QString(), whole},
+        {"EmptyAfterEmpty", empty, QStringLiteral("")},
     };
     for (const auto &c : cases) {
         AttrList l;
