@@ -31,7 +31,6 @@ std::unique_ptr<TObjWorkTypeFreqList> TCalcModel::GetObjWorkTypeFreqList()
             const double amount = rows.GetAmount(i);
             const bool locked = rows.GetLockedAmountFactor(i);
             const TParameterType a = rows.GetParameterA(i);
-            const TParameterType b = rows.GetParameterB(i);
             if (isFramingRow(row))
                 continue;
             std::int32_t count = 0;
@@ -40,9 +39,14 @@ std::unique_ptr<TObjWorkTypeFreqList> TCalcModel::GetObjWorkTypeFreqList()
             const auto add = [&](TPeriodType State) {
                 if (!OkToAddFreqToList(kind, count))
                     return;
-                double extra = 0, raw = 0, rawExtra = 0;
-                const double o = CalcPeriodOccurrences(kind, State, count, row.ObjectType, row.WorkType, a, b, locked,
-                                                       row.ModelFloorType, extra, raw, rawExtra);
+                // The row's calculation left where it found its occurrences: mostly the entry
+                // this list's key is cached in too.
+                const auto s = std::size_t(Ord(State));
+                std::uint16_t noHint = TCalcElement::kNoHint;
+                std::uint16_t &hint = s < row.m_occurrenceHints.size() ? row.m_occurrenceHints[s] : noHint;
+                const TOccurrences v = RowOccurrences(kind, State, count, row.ObjectType, row.WorkType, a, locked,
+                                                      row.ModelFloorType, hint);
+                const double o = v.Occurrences, extra = v.Extra;
                 if (o == 0 && extra == 0)
                     return;
                 TObjWorkTypeFreq &entry = *list->FindOrAdd(row.ObjectType, row.WorkType, count, State, kind);

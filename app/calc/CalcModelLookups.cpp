@@ -67,11 +67,29 @@ void TCalcModel::SetKeepLookups(bool Value)
 {
     m_keepLookups = Value;
     m_lookups.clear();
+    m_keptObjectSets = {};
+    m_keptDepartments.clear();
+}
+
+TObjectBaseSet *TCalcModel::objectSet(TObjectType ObjectType) const
+{
+    const auto t = std::size_t(Ord(ObjectType));
+    if (!m_keepLookups || t >= m_keptObjectSets.Sets.size())
+        return objectSetOf(m_basisSet, ObjectType);
+    TKeptObjectSets &kept = m_keptObjectSets;
+    if (kept.BasisSet != m_basisSet)
+        kept = {m_basisSet, 0, {}};
+    const auto bit = std::uint8_t(1u << t);
+    if (!(kept.Known & bit)) {
+        kept.Sets[t] = objectSetOf(m_basisSet, ObjectType);
+        kept.Known |= bit;
+    }
+    return kept.Sets[t];
 }
 
 bool TCalcModel::LookupObject(TObjectType ObjectType, const QString &ObjectID, TBasisSetItem &Item) const
 {
-    return lookupObject(objectSetOf(m_basisSet, ObjectType), ObjectType, ObjectID, Item);
+    return lookupObject(objectSet(ObjectType), ObjectType, ObjectID, Item);
 }
 
 bool TCalcModel::lookupObject(TObjectBaseSet *Set, TObjectType ObjectType, const QString &ObjectID,
@@ -122,7 +140,7 @@ bool TCalcModel::LookupObjectMethod(TObjectType ObjectType, const QString &Objec
 {
     Item.MethodOID = -1;
     setMissing(Item);
-    TObjectBaseSet *set = objectSetOf(m_basisSet, ObjectType);
+    TObjectBaseSet *set = objectSet(ObjectType);
     if (ObjectID.isEmpty()) {
         Item.Name.clear();
         return true;
@@ -153,7 +171,7 @@ bool TCalcModel::LookupObjectTime(TObjectType ObjectType, const QString &ObjectI
                                   double &Time) const
 {
     // The object set is looked up once for both.
-    TObjectBaseSet *set = objectSetOf(m_basisSet, ObjectType);
+    TObjectBaseSet *set = objectSet(ObjectType);
     const bool found = lookupObject(set, ObjectType, ObjectID, Item);
     if (!ObjectID.isEmpty() && set)
         Time = timeOfSet(m_elements->GetTimeSetID(ObjectType), Item);
@@ -164,7 +182,7 @@ bool TCalcModel::LookupObjectMethodTime(TObjectType ObjectType, const QString &O
                                         TBasisSetItem &Item, double &Time) const
 {
     const bool found = LookupObjectMethod(ObjectType, ObjectID, MethodID, Item);
-    if (!ObjectID.isEmpty() && objectSetOf(m_basisSet, ObjectType))
+    if (!ObjectID.isEmpty() && objectSet(ObjectType))
         Time = timeOfSet(m_elements->GetTimeSetID(ObjectType), Item);
     return found;
 }

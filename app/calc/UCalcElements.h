@@ -114,6 +114,7 @@ public:
 
 private:
     friend class TCalcElements;
+    friend class TCalcModel; // its frequency lists start from the occurrence hints
     TCalcElements *m_owner;
     std::int32_t m_globalFreqCount = 0;
     TFreqPeriodType m_globalFreqKind = TFreqPeriodType::fptNoPeriodType;

@@ -325,6 +325,24 @@ double TCalcModel::GetDepartmentSuppFactor(int Department, TObjectType ObjectTyp
     return GetDepartment(Department) ? 1 + GetDepartmentSupp(Department, ObjectType) / 100 : 1;
 }
 
+double TCalcModel::departmentSuppFactor(int Department, TObjectType ObjectType) const
+{
+    const TDepartment *department = GetDepartment(Department);
+    const auto t = std::size_t(Ord(ObjectType));
+    if (!m_keepLookups || !department || t >= 8)
+        return GetDepartmentSuppFactor(Department, ObjectType);
+    auto kept = std::find_if(m_keptDepartments.begin(), m_keptDepartments.end(),
+                             [department](const TKeptDepartment &K) { return K.Department == department; });
+    if (kept == m_keptDepartments.end())
+        kept = m_keptDepartments.insert(m_keptDepartments.end(), TKeptDepartment{department, 0, {}});
+    const auto bit = std::uint8_t(1u << t);
+    if (!(kept->Known & bit)) {
+        kept->Factors[t] = GetDepartmentSuppFactor(Department, ObjectType);
+        kept->Known |= bit;
+    }
+    return kept->Factors[t];
+}
+
 double TCalcModel::GetObjectsAreaFactor(TParameterType ParameterA, bool LockedAmount) const
 {
     if (m_calcObjectsAreaBased && m_areaNetto != m_areaNettoBM && ParameterA != TParameterType::ptAreaBased
@@ -624,7 +642,7 @@ void TCalcModel::fillFactorChain(TObjectType ObjectType, TWorkType WorkType, TFa
         add(room);
     for (int d = 1; d <= 10; ++d)
         if (m_departments[std::size_t(d - 1)])
-            if (const double department = GetDepartmentSuppFactor(d, ObjectType); department != 1)
+            if (const double department = departmentSuppFactor(d, ObjectType); department != 1)
                 add(department);
     if (m_includeFactorWorkspeed)
         if (const std::int32_t speed = GetWorkSpeed(WorkType); speed != 100)

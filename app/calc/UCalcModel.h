@@ -623,8 +623,9 @@ public:
                                 TBasisSetItem &Item, double &Time) const;
     // While Value is true the objects LookupObject finds (with a base method) are kept per object
     // type, ID, furnish level, profile and basis set, so that the rows of many levels sharing a
-    // library look each up once; for a run in which the library does not change (a customer
-    // recalculation). False forgets them.
+    // library look each up once, and so are the basis set's object sets and the departments'
+    // work-time supplements; for a run in which neither the library nor the departments change
+    // (a customer recalculation). False forgets them.
     void SetKeepLookups(bool Value);
 
     // --- Basis models and relation lines (CalcModelBasisModel.cpp) -----------------------------
@@ -944,6 +945,23 @@ private:
     };
     bool m_keepLookups = false;
     mutable std::unordered_map<QString, std::vector<TLookupEntry>> m_lookups;
+    // The basis set's object set of ObjectType (nullptr: none); kept while SetKeepLookups holds.
+    TObjectBaseSet *objectSet(TObjectType ObjectType) const;
+    struct TKeptObjectSets {
+        const TBasisSet *BasisSet = nullptr;
+        std::uint8_t Known = 0; // a bit per object type
+        std::array<TObjectBaseSet *, 8> Sets{};
+    };
+    mutable TKeptObjectSets m_keptObjectSets;
+    // GetDepartmentSuppFactor for the factor chains; while SetKeepLookups holds each department's
+    // factor of an object type is read once: a customer's levels share a few departments.
+    double departmentSuppFactor(int Department, TObjectType ObjectType) const;
+    struct TKeptDepartment {
+        const TDepartment *Department = nullptr;
+        std::uint8_t Known = 0; // a bit per object type
+        std::array<double, 8> Factors{};
+    };
+    mutable std::vector<TKeptDepartment> m_keptDepartments;
     // LookupObject in the object set already found for ObjectType (nullptr: none).
     bool lookupObject(TObjectBaseSet *Set, TObjectType ObjectType, const QString &ObjectID, TBasisSetItem &Item) const;
 

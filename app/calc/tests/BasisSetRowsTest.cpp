@@ -200,6 +200,75 @@ TEST_F(BasisSetRows, KeptLookupsAnswerAsFreshOnesForEveryFurnishLevelProfileAndT
     model.SetKeepLookups(false);
 }
 
+// The object sets kept with the lookups belong to the basis set they came from: a model that
+// changes basis set meanwhile answers from the new one's sets, as without keeping.
+TEST_F(BasisSetRows, KeptObjectSetsFollowTheBasisSet)
+{
+    auto *other = make<TBasisSet>();
+    auto *otherFloors = make<TFloorObjectSet>();
+    other->SetObjectSet(OT::otFloor, otherFloors);
+    other->SetTimeID(OT::otFloor, 1);
+    TCustomObject *otherCarpet =
+        object(*otherFloors, TFloorObject::StaticClassInfo(), QStringLiteral("CARPET"), QStringLiteral("Other carpet"));
+    otherCarpet->GetBaseMethod()->SetTime1(5);
+    TObjectMethod *otherWet = method(*otherCarpet, *otherFloors, QStringLiteral("WET"), 4, TWorkType::wtCleaning);
+    auto *bare = make<TBasisSet>(); // no object sets
+
+    struct TAnswer {
+        bool Object = false, Method = false;
+        QString Name, MethodName;
+        double Time = -1, MethodTime = -1;
+        std::int32_t MethodOID = 0;
+    };
+    const auto ask = [&](TBasisSet *Basis) {
+        model.SetBasisSet(Basis);
+        TAnswer a;
+        TBasisSetItem item, methodItem;
+        a.Object = model.LookupObjectTime(OT::otFloor, QStringLiteral("CARPET"), item, a.Time);
+        a.Name = item.Name;
+        a.Method = model.LookupObjectMethodTime(OT::otFloor, QStringLiteral("CARPET"), QStringLiteral("WET"),
+                                                methodItem, a.MethodTime);
+        a.MethodName = methodItem.Name;
+        a.MethodOID = methodItem.MethodOID;
+        return a;
+    };
+    TBasisSet *const order[] = {basis, other, bare, nullptr, other, basis, bare, basis};
+    std::vector<TAnswer> fresh;
+    for (TBasisSet *b : order)
+        fresh.push_back(ask(b));
+    ASSERT_EQ(fresh[0].Time, 20);
+    ASSERT_EQ(fresh[1].Time, 5);
+    ASSERT_EQ(fresh[1].MethodOID, otherWet->GetOID());
+    ASSERT_FALSE(fresh[2].Object);
+
+    model.SetKeepLookups(true);
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < std::size(order); ++i) {
+            const TAnswer a = ask(order[i]);
+            const TAnswer &f = fresh[i];
+            EXPECT_EQ(a.Object, f.Object) << round << ' ' << i;
+            EXPECT_EQ(a.Method, f.Method) << round << ' ' << i;
+            EXPECT_EQ(a.Name, f.Name) << round << ' ' << i;
+            EXPECT_EQ(a.MethodName, f.MethodName) << round << ' ' << i;
+            EXPECT_EQ(a.Time, f.Time) << round << ' ' << i;
+            EXPECT_EQ(a.MethodTime, f.MethodTime) << round << ' ' << i;
+            EXPECT_EQ(a.MethodOID, f.MethodOID) << round << ' ' << i;
+        }
+    model.SetKeepLookups(false);
+
+    // Forgotten with the lookups: a set given to the basis set afterwards is found.
+    model.SetBasisSet(bare);
+    model.SetKeepLookups(true);
+    TBasisSetItem item;
+    EXPECT_FALSE(model.LookupObject(OT::otFloor, QStringLiteral("CARPET"), item));
+    model.SetKeepLookups(false);
+    bare->SetObjectSet(OT::otFloor, otherFloors);
+    model.SetKeepLookups(true);
+    EXPECT_TRUE(model.LookupObject(OT::otFloor, QStringLiteral("CARPET"), item));
+    EXPECT_EQ(item.Name, QStringLiteral("Other carpet"));
+    model.SetKeepLookups(false);
+}
+
 TEST_F(BasisSetRows, AMethodIsLookedUpUnderItsObject)
 {
     TBasisSetItem item;

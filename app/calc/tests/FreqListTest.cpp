@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kv::test {
 namespace {
 
@@ -103,6 +105,47 @@ TEST_F(FreqListTest, TheLastRowOfAKeyGivesItsOccurrences)
     const std::unique_ptr<TObjWorkTypeFreqList> list = model.GetObjWorkTypeFreqList();
     ASSERT_EQ(list->Count(), 1);
     EXPECT_DOUBLE_EQ(list->GetItems(0)->FreqValue, occ(K::fptWeekly, PT::ptPeriod1, 1, OT::otInventory) * 2);
+}
+
+// A calculation leaves each row where it found its occurrences; a list made after the inputs or
+// the row changed must not take what those entries held.
+TEST_F(FreqListTest, OccurrencesOfAnEarlierCalculationDoNotLeakIntoTheList)
+{
+    calc::TCalcElement &weekly = row(OT::otInventory, WT::wtCleaning, K::fptWeekly, 2, PT::ptNone, 10, 1, 1);
+    calc::TCalcElement &daily = row(OT::otInventory, WT::wtCleaning, K::fptDaily, -2, PT::ptPeriod1, 5, 0, 1);
+    calc::TCalcElement &wall = row(OT::otWall, WT::wtCleaning, K::fptWeekly, 1, PT::ptPeriod2, 5, 0, 1);
+    const auto expectFresh = [&](const char *Step) {
+        const std::unique_ptr<TObjWorkTypeFreqList> list = model.GetObjWorkTypeFreqList();
+        for (int i = 0; i < list->Count(); ++i) {
+            const TObjWorkTypeFreq &e = *list->GetItems(i);
+            double extra = 0;
+            EXPECT_DOUBLE_EQ(e.FreqValue, occ(e.FreqPeriodType, e.PeriodType, e.MultiplyDivide, e.ObjectType, &extra))
+                << Step << ' ' << i;
+            EXPECT_DOUBLE_EQ(e.ExtraFreqValue, extra) << Step << ' ' << i;
+        }
+        return list->Count();
+    };
+    const struct {
+        const char *Step;
+        std::function<void()> Change;
+    } steps[] = {
+        {"first", [] {}},
+        {"factor", [&] { model.SetFactorInv(150); }},
+        {"count", [&] { weekly.LocFreqMultiDiv = 3; }},
+        {"kind", [&] { daily.LocFreqPeriodType = K::fptWeekly; }},
+        {"state", [&] { wall.LocPeriodType = PT::ptPeriod3; }},
+        {"wall factor", [&] { model.SetFactorWal(50); }},
+    };
+    for (const auto &step : steps) {
+        step.Change();
+        model.Recalculate(true); // leaves the hints of the inputs as they are now
+        EXPECT_GT(expectFresh(step.Step), 0);
+    }
+    // And a change after the calculation, before the list.
+    model.Recalculate(true);
+    model.SetFactorInv(80);
+    weekly.LocFreqMultiDiv = 1;
+    expectFresh("after");
 }
 
 TEST_F(FreqListTest, FillingTakesTheGivenPairsWithoutTheAmount)

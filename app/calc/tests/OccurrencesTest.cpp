@@ -60,6 +60,70 @@ TEST_F(Occurrences, ValuesPerDayOfTheYear)
     EXPECT_EQ(occurrences(bare, K::fptPeriodic1, S::ptPeriodic1, 2).o, 0);
 }
 
+// The department supplements kept with the lookups belong to the department, not to its slot: a
+// model whose departments change between calculations answers as one that keeps nothing.
+TEST_F(Occurrences, KeptDepartmentSupplementsFollowTheDepartments)
+{
+    const auto department = [this](double Inventory, double Floor) {
+        auto *d = make<TDepartment>();
+        d->GetWTSPInfo()->SetInventory(Inventory);
+        d->GetWTSPInfo()->SetFloor(Floor);
+        return d;
+    };
+    TDepartment *a = department(20, 10), *b = department(5, 0), *c = department(0, 40);
+    using TSlots = std::array<TDepartment *, 10>;
+    TSlots aAndJ{};
+    aAndJ[0] = a;
+    aAndJ[9] = b;
+    const TSlots cases[] = {{a}, {b}, {nullptr, a}, {a, b}, {b, a, c}, {c, c}, {}, aAndJ, {b}, {a, b, c}};
+    const auto set = [this](const TSlots &Slots) {
+        model.SetDepartmentA(Slots[0]);
+        model.SetDepartmentB(Slots[1]);
+        model.SetDepartmentC(Slots[2]);
+        model.SetDepartmentD(Slots[3]);
+        model.SetDepartmentE(Slots[4]);
+        model.SetDepartmentF(Slots[5]);
+        model.SetDepartmentG(Slots[6]);
+        model.SetDepartmentH(Slots[7]);
+        model.SetDepartmentI(Slots[8]);
+        model.SetDepartmentJ(Slots[9]);
+    };
+    const auto answers = [this] {
+        std::vector<double> v;
+        for (O type : {O::otInventory, O::otFloor, O::otWall})
+            v.push_back(occurrences(K::fptWeekly, S::ptPeriod1, 2, type).o);
+        return v;
+    };
+    std::vector<std::vector<double>> fresh;
+    for (const TSlots &departments : cases) {
+        set(departments);
+        fresh.push_back(answers());
+    }
+    ASSERT_NE(fresh[0], fresh[1]);
+    ASSERT_NE(fresh[2], fresh[6]);
+
+    model.SetKeepLookups(true);
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            set(cases[i]);
+            EXPECT_EQ(answers(), fresh[i]) << round << ' ' << i;
+        }
+    model.SetKeepLookups(false);
+
+    // Forgotten with the lookups: a supplement changed afterwards counts.
+    set(cases[0]);
+    model.SetKeepLookups(true);
+    const std::vector<double> before = answers();
+    model.SetKeepLookups(false);
+    a->GetWTSPInfo()->SetInventory(30);
+    const std::vector<double> changed = answers();
+    EXPECT_NE(changed, before);
+    model.SetKeepLookups(true);
+    EXPECT_EQ(answers(), changed);
+    model.SetKeepLookups(false);
+    set({});
+}
+
 TEST_F(Occurrences, KindsInThePeriodStates)
 {
     struct Case {
