@@ -389,7 +389,15 @@ void TCalcElements::EndOrderedAdds()
     m_lastPlaced = nullptr;
 }
 
-int TCalcElements::AddElement(TElementInput Input)
+int TCalcElements::AddElement(const TElementInput &Input)
+{
+    TElementInput own = Input;
+    return addElement(own);
+}
+
+int TCalcElements::AddElement(TElementInput &&Input) { return addElement(Input); }
+
+int TCalcElements::addElement(TElementInput &Input)
 {
     if (Input.ModelFloorType != TModelFloorType::mftNo)
         DeleteModelFloorRow(Input.ModelFloorType);

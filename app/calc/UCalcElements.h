@@ -191,7 +191,9 @@ public:
     void AddSectionRows();
     void NextNewRecID() { --m_newRecCounter; }
     // Inserts the row at its place in its section, filled from the basis set; its index or -1.
-    int AddElement(TElementInput Input);
+    int AddElement(const TElementInput &Input);
+    // The same, taking the input's texts.
+    int AddElement(TElementInput &&Input);
     // PutElement with the name, unit text, unit time, cost, work type and frequency the model's
     // lookup gives for the object (a method: under its owner row's object) where it gives them.
     void PutElementFromBasisSet(bool Insert, int Index, TElementInput Input);
@@ -355,6 +357,8 @@ private:
     void writeTaskRow(TXLSheet &Sheet, int Index, bool TimeMode, const TCalcElement &Element,
                       const TTaskRowLook &Look) const;
     int placeOf(const TElementInput &Input) const;
+    // AddElement on an input it may take the texts from.
+    int addElement(TElementInput &Input);
     // PutElementFromBasisSet and PutElement on an input they may take the texts from.
     void putFromBasisSet(bool Insert, int Index, TElementInput &Input);
     void putElement(bool Insert, int Index, TElementInput &Input);

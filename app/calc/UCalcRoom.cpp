@@ -18,6 +18,7 @@
 #include "persistence/mapping/ProxyList.h"
 #include "platform/rtl/ScopeGuard.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <exception>
@@ -273,21 +274,34 @@ void TCalcRoom::applyPlanType(TPlanType PlanType)
 
 namespace {
 
-// TLevel::AccuFactor of the object types 1-7 at once: each level up the tree reads its factor
-// record once instead of once per object type, and the product is taken in the same order.
-std::array<double, 8> accuFactors(TLevel &Level)
+constexpr int kMaxFactorDepth = 32;
+
+// The factors of the object types 1-7 of Level's own record, as parts (100 % is 1).
+std::array<double, 8> ownFactors(TLevel &Level)
 {
-    constexpr int kMaxDepth = 32;
-    std::array<std::array<double, 8>, kMaxDepth> own; // rows 0 … depth - 1 are written before use
-    int depth = 0;
-    bool top = false; // whether the last level read is a customer (its factor counts)
-    for (TLevel *level = &Level; level && depth < kMaxDepth;) {
-        const TFactorInfo *factors = level->GetFactorInfo();
-        for (int t = 1; t <= 7; ++t)
-            own[std::size_t(depth)][std::size_t(t)] = (factors ? double(factors->GetFactor(TObjectType(t))) : 100) / 100;
-        ++depth;
+    std::array<double, 8> own{};
+    const TFactorInfo *factors = Level.GetFactorInfo();
+    for (int t = 1; t <= 7; ++t)
+        own[std::size_t(t)] = (factors ? double(factors->GetFactor(TObjectType(t))) : 100) / 100;
+    return own;
+}
+
+// The walk of TLevel::AccuFactor for the object types 1-7 at once, reading at most MaxDepth
+// levels up from Level: each level's factor record is read once instead of once per object type,
+// and the product is taken in the same order (the * 100 left out).
+struct TFactorWalk {
+    std::array<double, 8> Product{};
+    int Depth = 0;    // the levels read
+    bool Top = false; // whether the last level read is a customer (its factor counts)
+};
+TFactorWalk walkFactors(TLevel &Level, int MaxDepth)
+{
+    std::array<std::array<double, 8>, kMaxFactorDepth> own; // rows 0 … Depth - 1 are written before use
+    TFactorWalk walk;
+    for (TLevel *level = &Level; level && walk.Depth < MaxDepth;) {
+        own[std::size_t(walk.Depth++)] = ownFactors(*level);
         if (Ord(level->GetLevelType()) <= Ord(TLevelType::ltCustomer)) {
-            top = true;
+            walk.Top = true;
             break;
         }
         TLevel *owner = level->GetParentLevel();
@@ -295,30 +309,67 @@ std::array<double, 8> accuFactors(TLevel &Level)
             break;
         level = owner;
     }
-    std::array<double, 8> result{};
-    if (depth == kMaxDepth && !top) {
-        // Deeper than any tree: each type's own walk.
-        for (int t = 1; t <= 7; ++t)
-            result[std::size_t(t)] = Level.AccuFactor(TObjectType(t), TPlanType::ptNoPlanType);
-        return result;
-    }
     for (int t = 1; t <= 7; ++t) {
         // A customer's own factor, else 1 above the highest stored level, times each level below.
-        double product = top ? own[std::size_t(depth - 1)][std::size_t(t)] : 1;
-        for (int d = depth - 2; d >= 0; --d)
+        double product = walk.Top ? own[std::size_t(walk.Depth - 1)][std::size_t(t)] : 1;
+        for (int d = walk.Depth - 2; d >= 0; --d)
             product = product * own[std::size_t(d)][std::size_t(t)];
-        result[std::size_t(t)] = product * 100;
+        walk.Product[std::size_t(t)] = product;
     }
+    return walk;
+}
+
+// TLevel::AccuFactor of the object types 1-7 at once.
+std::array<double, 8> accuFactors(TLevel &Level)
+{
+    const TFactorWalk walk = walkFactors(Level, kMaxFactorDepth);
+    std::array<double, 8> result{};
+    for (int t = 1; t <= 7; ++t)
+        result[std::size_t(t)] = walk.Depth == kMaxFactorDepth && !walk.Top
+                                     ? Level.AccuFactor(TObjectType(t), TPlanType::ptNoPlanType) // deeper than any tree
+                                     : walk.Product[std::size_t(t)] * 100;
     return result;
 }
 
 } // namespace
 
+std::array<double, 8> TCalcRoom::levelFactors(TLevel &Level)
+{
+    TCustomer *customer = Level.GetCustomerLevel();
+    if (!m_keepProducts || !customer)
+        return accuFactors(Level);
+    // The walk from Level is Level's own factors, then the walk from its stored parent: the
+    // parent's product, taken once per plan type, times Level's own gives the same product.
+    const std::array<double, 8> own = ownFactors(Level);
+    if (Ord(Level.GetLevelType()) <= Ord(TLevelType::ltCustomer))
+        return accuFactors(Level);
+    TLevel *owner = Level.GetParentLevel();
+    if (!owner || owner->GetOID() < 0)
+        return accuFactors(Level);
+    const TPlanType active = customer->GetActivePlanType();
+    auto kept = std::find_if(m_keptProducts.rbegin(), m_keptProducts.rend(), [&](const TKeptProduct &K) {
+        return K.Level == owner && K.ActivePlanType == active;
+    });
+    if (kept == m_keptProducts.rend()) {
+        // Level is one more level: the parent's walk may read one level fewer than Level's, and
+        // a walk that reads all of them may have been cut.
+        const TFactorWalk walk = walkFactors(*owner, kMaxFactorDepth - 2);
+        m_keptProducts.push_back({owner, active, walk.Top || walk.Depth < kMaxFactorDepth - 2, walk.Product});
+        kept = m_keptProducts.rbegin();
+    }
+    if (!kept->Complete)
+        return accuFactors(Level);
+    std::array<double, 8> result{};
+    for (int t = 1; t <= 7; ++t)
+        result[std::size_t(t)] = kept->Product[std::size_t(t)] * own[std::size_t(t)] * 100;
+    return result;
+}
+
 void TCalcRoom::applyLevelFactors()
 {
     using O = TObjectType;
     const PT plan = GetSelectedPlanType();
-    const std::array<double, 8> factors = accuFactors(*m_level);
+    const std::array<double, 8> factors = levelFactors(*m_level);
     const auto of = [&factors](O Type) { return factors[std::size_t(Ord(Type))]; };
     SetFactorFlo(of(O::otFloor));
     SetFactorInv(of(O::otInventory));
@@ -581,9 +632,16 @@ void TCalcRoom::RecalculateCustomer(TPlanTypes PlanTypes, TPlanTypes ResetPlanTy
         if (TDepartmentList *list = customer->DepartmentList(type))
             list->GetCount();
     customer->BeginUpdate();
-    // The library stays as it is while the customer is worked through: its lookups are kept.
+    // The library stays as it is while the customer is worked through: its lookups are kept, and
+    // so are the factor products of the levels above the rooms.
     SetKeepLookups(true);
-    const auto forgetLookups = OnScopeExit([this] { SetKeepLookups(false); });
+    m_keepProducts = true;
+    m_keptProducts.clear();
+    const auto forgetLookups = OnScopeExit([this] {
+        SetKeepLookups(false);
+        m_keepProducts = false;
+        m_keptProducts.clear();
+    });
     m_runComplete = true;
     m_openDepartments.clear();
     std::exception_ptr failure;

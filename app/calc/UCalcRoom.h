@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
@@ -92,6 +93,8 @@ private:
 
     void applyPlanType(TPlanType PlanType);
     void applyLevelFactors();
+    // The accumulated factors of the level's object types 1-7 (index 0 unused).
+    std::array<double, 8> levelFactors(TLevel &Level);
     void loadLevelElements();
     void rebuildTotals();
     void storeSums();
@@ -125,6 +128,17 @@ private:
     bool m_runComplete = true;
     std::unordered_set<const TDepartment *> m_openDepartments;
     TWriteBatch *m_batch = nullptr;
+    // While a customer is recalculated, the factor products of the levels above its rooms, by
+    // level and active plan type: every room of a floor, in every plan type it is worked through
+    // for, multiplies its own factors into the same products, and the run changes no factor.
+    struct TKeptProduct {
+        const TLevel *Level = nullptr;
+        TPlanType ActivePlanType = TPlanType::ptNoPlanType;
+        bool Complete = false; // false: the chain above is too deep to be kept
+        std::array<double, 8> Product{};
+    };
+    bool m_keepProducts = false;
+    std::vector<TKeptProduct> m_keptProducts;
 };
 
 } // namespace kv::calc

@@ -307,6 +307,52 @@ TEST_F(CalcElementsTest, ModelFloorRows)
     EXPECT_EQ(rows().Count(), 14);
 }
 
+// An input handed over gives the row a copied one gives, and a copied one stays as it was.
+TEST_F(CalcElementsTest, AnInputHandedOverGivesTheRowACopyGives)
+{
+    const auto input = [](IT Item, OT Type, const char *ID, std::int32_t OID, std::int32_t Relation) {
+        TElementInput in;
+        in.DBType = TDBType::dbLevel;
+        in.ItemType = Item;
+        in.ObjectType = Type;
+        in.IDText = QLatin1String(ID);
+        in.NameText = QStringLiteral("name of ") + QLatin1String(ID);
+        in.UnitText = QStringLiteral("m2");
+        in.Formula = QStringLiteral("A*2");
+        in.GlobalFreqText = QStringLiteral("2W");
+        in.OID = OID;
+        in.RelationIndex = Relation;
+        in.Amount = OID;
+        return in;
+    };
+    const TElementInput inputs[] = {input(IT::itObject, OT::otWall, "B", 1, 0), input(IT::itObject, OT::otWall, "A", 2, 0),
+                                    input(IT::itMethod, OT::otWall, "M", 3, 2), input(IT::itGroup, OT::otFloor, "G", 4, 0),
+                                    input(IT::itGrpObj, OT::otFloor, "GO", 5, 4)};
+    RatedModel copied, handed;
+    for (const TElementInput &in : inputs) {
+        const TElementInput before = in;
+        const int a = copied.GetElements().AddElement(in);
+        EXPECT_EQ(in.IDText, before.IDText);
+        EXPECT_EQ(in.NameText, before.NameText);
+        EXPECT_EQ(in.GlobalFreqText, before.GlobalFreqText);
+        TElementInput moved = in;
+        EXPECT_EQ(handed.GetElements().AddElement(std::move(moved)), a);
+    }
+    ASSERT_EQ(copied.GetElements().Count(), handed.GetElements().Count());
+    for (int i = 0; i < copied.GetElements().Count(); ++i) {
+        const TCalcElement &x = *copied.GetElements().GetElement(i), &y = *handed.GetElements().GetElement(i);
+        EXPECT_EQ(x.OID, y.OID) << i;
+        EXPECT_EQ(x.ItemType, y.ItemType) << i;
+        EXPECT_EQ(x.IDText, y.IDText) << i;
+        EXPECT_EQ(x.NameText, y.NameText) << i;
+        EXPECT_EQ(x.UnitText, y.UnitText) << i;
+        EXPECT_EQ(x.Formula, y.Formula) << i;
+        EXPECT_EQ(x.GlobalFreqText, y.GlobalFreqText) << i;
+        EXPECT_EQ(x.Amount, y.Amount) << i;
+        EXPECT_EQ(x.RelationIndex, y.RelationIndex) << i;
+    }
+}
+
 TEST_F(CalcElementsTest, DeletingAStoredRowRemembersIt)
 {
     TElementInput stored;

@@ -421,6 +421,75 @@ TEST_F(CalcRoomTest, TheRoomModelTakesTheFactorsOfEveryLevelUpTheTree)
     }
 }
 
+// A run keeps the factor products of the levels above the rooms: each room, in each plan type,
+// still gets the product of its own path's factors of that plan type.
+TEST_F(CalcRoomTest, EveryRoomOfARunTakesTheFactorsOfItsOwnPathInEachPlanType)
+{
+    // Every level and plan type its own factors; one per object type and level position.
+    const std::vector<TLevel *> all = levels();
+    const auto factorOf = [&](TLevel *Level, T Plan, O Type) {
+        if (Level->GetLevelType() == TLevelType::ltCustomer && Plan == T::ptPlanType0)
+            return 100; // a customer at 100 %: a product that drops it would not show
+        const auto at = std::size_t(std::find(all.begin(), all.end(), Level) - all.begin());
+        return 80 + int((at * 7 + std::size_t(Ord(Type)) * 3 + (Plan == T::ptPlanType1 ? 11 : 0)) % 45);
+    };
+    const auto setFactors = [&](bool Plain) {
+        const T active = customer->GetActivePlanType();
+        for (T plan : kPlans) {
+            customer->SwitchActivePlanType(plan);
+            for (TLevel *level : all) {
+                TFactorInfo *f = level->GetFactorInfo();
+                const auto of = [&](O Type) { return Plain ? 100 : factorOf(level, plan, Type); };
+                f->SetInventory(of(O::otInventory));
+                f->SetFloor(of(O::otFloor));
+                f->SetWall(of(O::otWall));
+                f->SetCeiling(of(O::otCeiling));
+                f->SetSupplementaryTime(of(O::otSuppTime));
+                f->SetWindow(of(O::otWindow));
+                f->SetOutdoor(of(O::otOutdoor));
+            }
+        }
+        customer->SwitchActivePlanType(active);
+    };
+    setFactors(true);
+    recalculate();
+    const auto plain = roomSums();
+    setFactors(false);
+    recalculate();
+    const auto factored = roomSums();
+    ASSERT_EQ(factored.size(), plain.size());
+
+    // The plain path: a room model given the room alone walks the whole path.
+    const auto factorOfRoom = [&](TLevel *Room, T Plan, O Type) {
+        const T active = customer->GetActivePlanType();
+        customer->SwitchActivePlanType(Plan);
+        calc::TCalcRoom model(customer);
+        model.AssignLevel(Room);
+        customer->SwitchActivePlanType(active);
+        switch (Type) {
+        case O::otFloor: return model.GetFactorFlo();
+        case O::otInventory: return model.GetFactorInv();
+        case O::otWall: return model.GetFactorWal();
+        default: return model.GetFactorWin();
+        }
+    };
+    int compared = 0;
+    for (TLevel *room : rooms())
+        for (T plan : kPlans)
+            for (O type : {O::otFloor, O::otInventory, O::otWall, O::otWindow}) {
+                const auto key = std::make_pair(room->GetOID(), EncodeTimeCostType(type, W::wtAllTypes, P::ptPeriod1, plan));
+                const auto base = plain.find(key);
+                if (base == plain.end())
+                    continue;
+                ASSERT_GT(base->second, 0);
+                const double expected = base->second * factorOfRoom(room, plan, type) / 100;
+                EXPECT_NEAR(factored.at(key), expected, 1e-9 * expected)
+                    << room->GetUserID().toStdString() << ' ' << Ord(plan) << ' ' << Ord(type);
+                ++compared;
+            }
+    EXPECT_GT(compared, 2 * int(rooms().size()));
+}
+
 TEST_F(CalcRoomTest, TheCustomersAndTheDepartmentsRatesPriceTheRoomsTime)
 {
     // Rates for floor cleaning in period 1 only: the customer's rate 1, department A's rate 2 and
