@@ -156,8 +156,9 @@ struct TBaseObject::TNotifyLinks {
     // names this table already or names a smaller table, else in the positions. Each partner is
     // found in exactly one of them. A line's slot goes to the library object it names rather than
     // to its room: the room's few positions stay in the cache while the room loads, the library
-    // object's thousands would be probed once per line at random.
-    void place(TBaseObject *p, std::size_t i)
+    // object's thousands would be probed once per line at random. Held tells whether p may stand in
+    // the positions already (a compaction places its partners again); a new partner does not.
+    void place(TBaseObject *p, std::size_t i, bool held)
     {
         if (!p->m_linkHost || p->m_linkHost == host) {
             p->m_linkHost = host;
@@ -167,7 +168,8 @@ struct TBaseObject::TNotifyLinks {
         if (TNotifyLinks *other = p->m_linkHost->linkTable(); other && other->live < live
             && p->m_linkPos < other->order.size() && other->order[p->m_linkPos] == p) {
             other->pos.Set(p, p->m_linkPos);
-            pos.Erase(p);
+            if (held)
+                pos.Erase(p);
             p->m_linkHost = host;
             p->m_linkPos = std::uint32_t(i);
             return;
@@ -179,7 +181,7 @@ struct TBaseObject::TNotifyLinks {
         if (walking == 0 && order.size() > 2 * live + 16)
             compact();
         if (hashed)
-            place(p, order.size());
+            place(p, order.size(), false);
         order.push_back(p);
         ++live;
         last = p;
@@ -187,7 +189,7 @@ struct TBaseObject::TNotifyLinks {
             hashed = true;
             for (std::size_t i = 0; i < order.size(); ++i)
                 if (order[i])
-                    place(order[i], i);
+                    place(order[i], i, false);
         }
     }
     void remove(TBaseObject *p)
@@ -215,7 +217,7 @@ struct TBaseObject::TNotifyLinks {
                 // A hashed partner whose slot came free meanwhile moves to its slot.
                 if (!p->m_linkHost || p->m_linkHost == host)
                     pos.Erase(p);
-                place(p, i);
+                place(p, i, true);
             }
     }
     // The table goes: the partners still in it no longer name it.

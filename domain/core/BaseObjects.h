@@ -347,6 +347,9 @@ public:
     void Init() override;
     void BeginInit();
     void EndInit();
+    // True outside any load and BeginInit/EndInit bracket: a bracket opened now and closed again
+    // leaves the object as it was, only the binding epoch moves.
+    bool OutsideInit() const { return !GetInitializing() && m_initCount == 0; }
     // Write-through: hands the object to the mapper when its state is exactly {bsLoaded}; true when
     // handed over; raises EBaseError "Error updating …" on a mapper failure.
     virtual bool Update();
@@ -485,7 +488,10 @@ private:
     // Fields most objects never set, made on their first write (a load of empty columns makes none).
     struct TRareFields;
     enum TRareText : int { rtComment, rtShortNote, rtActionHistory, rtLinkRef1, rtLinkRef2, rtLinkRef3, rtCount };
-    void linkPartner(TBaseObject *Partner);
+    // Out of line, so that FreeNotification stays one comparison in its callers: most of its calls
+    // find the partner linked already, and the inlined table work made each of them save and
+    // restore registers for nothing.
+    [[gnu::noinline]] void linkPartner(TBaseObject *Partner);
     // The links as a table (made from the sole partner when there is one); nullptr when m_links is 0.
     TNotifyLinks *linkTable() const;
     TNotifyLinks &ensureLinkTable();

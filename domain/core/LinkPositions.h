@@ -98,7 +98,9 @@ private:
         const std::uint64_t product = std::uint64_t(reinterpret_cast<std::uintptr_t>(P)) * 0x9E3779B97F4A7C15ull;
         return std::size_t(product >> (64 - std::countr_zero(m_size)));
     }
-    void rehash(std::size_t Size)
+    // Out of line: a table grows a few times in its life, and inlined here it made every Set save
+    // and restore the registers of the copy loop.
+    [[gnu::noinline]] void rehash(std::size_t Size)
     {
         TSlot *old = m_slots;
         const std::uint32_t oldSize = m_size;

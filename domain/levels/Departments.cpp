@@ -36,6 +36,10 @@ void TDepartmentRelation::InitDep(TDepartmentType Type) const
     TRef &slot = m_deps[std::size_t(Ord(Type) - 1)];
     const_cast<TDepartmentRelation *>(this)->CreateAggregation(TDepartment::StaticClassInfo(), slot, false);
     if (auto *dep = dynamic_cast<TDepartment *>(slot.get())) {
+        // Asked for every line and sum of a room: a department that has the type already, outside
+        // a load, is left as it is, so that the binding epoch does not move for nothing.
+        if (dep->HoldsDepType(Type) && dep->OutsideInit())
+            return;
         dep->BeginInit();
         dep->LoadDepType(Type);
         dep->EndInit();
@@ -151,6 +155,11 @@ void TDepartment::LoadDepType(TDepartmentType Value)
     m_depType = Value;
     if (m_subList)
         m_subList->SetDepType(Value);
+}
+
+bool TDepartment::HoldsDepType(TDepartmentType Value) const
+{
+    return m_depType == Value && (!m_subList || m_subList->GetDepType() == Value);
 }
 
 TDepartmentList *TDepartment::GetDepartmentList() const

@@ -91,6 +91,8 @@ public:
     void SetDepType(TDepartmentType Value);
     // The loaders' direct store of the type (sub-list included).
     void LoadDepType(TDepartmentType Value);
+    // True when LoadDepType(Value) would change nothing (the type as stored, without loading).
+    bool HoldsDepType(TDepartmentType Value) const;
     // Sub-departments, made on first read with the department's type.
     TDepartmentList *GetDepartmentList() const;
     TDepartmentList *DepartmentListRef() const { return m_subList.get(); }

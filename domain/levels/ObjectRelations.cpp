@@ -700,12 +700,16 @@ private:
             m_slots[i] = std::move(Entry);
             ++m_count;
         }
+        // Empties the used slots only: the epoch moves thousands of times in a load, and a table
+        // holds a few answers each time, so that filling every slot (releasing its user ID) cost
+        // more than the answers saved.
         void Clear()
         {
-            if (m_count == 0)
-                return;
-            std::fill(m_slots.begin(), m_slots.end(), Slot{});
-            m_count = 0;
+            for (std::size_t i = 0; m_count > 0 && i < m_slots.size(); ++i)
+                if (m_slots[i].Hash != 0) {
+                    m_slots[i] = Slot{};
+                    --m_count;
+                }
         }
 
     private:

@@ -213,6 +213,57 @@ TEST_F(ObjectLinks, ALibraryHubAndTheRoomHubsOfItsPartnersEachFindEveryPartner)
         EXPECT_EQ(p->NotifyCount(), 0) << p->GetUserID().toStdString();
 }
 
+// A room hub whose partners' back slots went to the library hub holds them in its positions; when
+// it then compacts (after many removals, on the next link) it places them again, while partners
+// new to it are placed without being held before. Either way each hub finds every partner once.
+TEST_F(ObjectLinks, AHubCompactingPartnersHeldApartAndNewOnesFindsEachOnce)
+{
+    TTestItem *room = storedItem("ROOM");
+    TTestItem *library = storedItem("LIBRARY");
+    std::vector<TBaseObject *> partners;
+    for (int i = 0; i < 60; ++i) {
+        partners.push_back(storedItem(QStringLiteral("P%1").arg(i)));
+        room->FreeNotification(partners.back());
+    }
+    for (int i = 0; i < 200; ++i)
+        library->FreeNotification(i < 60 ? partners[std::size_t(i)] : storedItem(QStringLiteral("L%1").arg(i)));
+    std::vector<TBaseObject *> inRoom;
+    for (int i = 0; i < 60; ++i) {
+        if (i % 4 == 3)
+            inRoom.push_back(partners[std::size_t(i)]);
+        else
+            room->RemoveFreeNotification(partners[std::size_t(i)]);
+    }
+    // New partners after the removals: the first of them compacts the room's table.
+    for (int i = 0; i < 30; ++i) {
+        TBaseObject *p = storedItem(QStringLiteral("N%1").arg(i));
+        room->FreeNotification(p);
+        if (i % 2 == 0)
+            library->FreeNotification(p);
+        inRoom.push_back(p);
+    }
+    EXPECT_EQ(room->NotifyList(), inRoom);
+    // Linked already, asked from either side: no second link anywhere.
+    for (TBaseObject *p : inRoom) {
+        room->FreeNotification(p);
+        p->FreeNotification(room);
+    }
+    EXPECT_EQ(room->NotifyList(), inRoom);
+    EXPECT_EQ(library->NotifyCount(), 215);
+    const std::vector<TBaseObject *> inLibrary = library->NotifyList();
+    for (TBaseObject *p : inRoom) {
+        const bool linked = std::count(inLibrary.begin(), inLibrary.end(), p) > 0;
+        EXPECT_EQ(p->NotifyCount(), linked ? 2 : 1) << p->GetUserID().toStdString();
+    }
+    for (TBaseObject *p : inRoom)
+        room->RemoveFreeNotification(p);
+    EXPECT_EQ(room->NotifyCount(), 0);
+    EXPECT_EQ(library->NotifyCount(), 215);
+    library->Free();
+    for (TBaseObject *p : partners)
+        EXPECT_EQ(p->NotifyCount(), 0) << p->GetUserID().toStdString();
+}
+
 TEST_F(ObjectLinks, DestroyingTheOwnerClearsTheOwnerReference)
 {
     TTestItem *owner = storedItem("OWNER");

@@ -22,6 +22,40 @@ using P = TPeriodType;
 
 class LevelSumsTest : public LevelViewsTest {};
 
+// A level's department of a kind is the one it names, else the shared empty one; either way it
+// answers with the kind asked for, its sub-list too, asked in turns, after its kind was changed
+// behind the level's back, and inside a load bracket (which it leaves open).
+TEST_F(LevelSumsTest, EachDepartmentAskedCarriesTheKindAskedFor)
+{
+    using D = TDepartmentType;
+    TCustomer *customer = storedCustomer();
+    TLevel *room = stored(stored(customer, LT::ltBuilding), LT::ltRoom);
+    TDepartment *depA = department(customer, D::dtDepA, QStringLiteral("DA"));
+    depA->GetDepartmentList();
+    room->LoadDepartment(D::dtDepA, depA);
+    const auto expectKind = [&](D Type, const char *When) {
+        TDepartment *dep = room->Department(Type);
+        ASSERT_NE(dep, nullptr) << When;
+        EXPECT_EQ(dep == depA, Type == D::dtDepA) << When;
+        EXPECT_EQ(dep->GetEmptyInstance(), Type != D::dtDepA) << When;
+        EXPECT_EQ(dep->GetDepType(), Type) << When;
+        if (TDepartmentList *sub = dep->DepartmentListRef())
+            EXPECT_EQ(sub->GetDepType(), Type) << When;
+    };
+    for (D type : {D::dtDepA, D::dtDepB, D::dtDepA, D::dtDepA, D::dtDepC, D::dtDepB, D::dtDepB})
+        expectKind(type, "in turns");
+    depA->LoadDepType(D::dtDepB);
+    expectKind(D::dtDepA, "after the department's kind changed");
+    depA->DepartmentListRef()->SetDepType(D::dtDepC);
+    expectKind(D::dtDepA, "after the sub-list's kind changed");
+    depA->BeginInit();
+    expectKind(D::dtDepA, "inside a load bracket");
+    EXPECT_TRUE(depA->GetInitializing());
+    depA->EndInit();
+    EXPECT_FALSE(depA->GetInitializing());
+    EXPECT_EQ(room->Department(D::dtNone), nullptr);
+}
+
 TEST_F(LevelSumsTest, StatesAndFactorsThroughTheTree)
 {
     TCustomer *customer = storedCustomer();

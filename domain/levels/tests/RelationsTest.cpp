@@ -283,6 +283,45 @@ TEST_F(RelationBinding, KeptReadsSeeListsGainAndLoseTheirItems)
     EXPECT_EQ(line->GetActiveMultiplyDivide(), 0);
 }
 
+// The objects that many lines of a library name are kept by user ID while the binding stands, in
+// a table that outgrows its first size; each change lets all of them go. Rounds of renames (two
+// objects swap their IDs, one takes an ID that sorts where its old one stood, so that a kept
+// answer would still stand in its place) must leave every look-up as a search of the list finds.
+TEST_F(RelationBinding, KeptObjectsOfManyIDsAreLetGoOnEveryChange)
+{
+    makeCustomer();
+    constexpr int n = 48;
+    const auto id = [](int I) { return QStringLiteral("O%1").arg(I, 2, 10, QLatin1Char('0')); };
+    std::vector<TCustomObject *> objects;
+    for (int i = 0; i < n; ++i) {
+        objects.push_back(invSet->GetObjectList()->Add(TInventoryObject::StaticClassInfo()));
+        objects.back()->SetUserID(id(i));
+    }
+    flush();
+    std::vector<TBaseRelation *> lines;
+    for (int i = 0; i < n; ++i)
+        lines.push_back(newLine(level, id(i)));
+    const auto expectFound = [&](int Round) {
+        for (int pass = 0; pass < 2; ++pass) // the second pass with what the first kept
+            for (TBaseRelation *line : lines)
+                EXPECT_EQ(line->FindRelatedObject(), invSet->GetObjectList()->GetItemByID(line->GetUserID()))
+                    << "round " << Round << ", pass " << pass << ", line " << line->GetUserID().toStdString();
+    };
+    expectFound(0);
+    for (int round = 1; round <= 6; ++round) {
+        TCustomObject *a = objects[std::size_t(round * 5 % n)];
+        TCustomObject *b = objects[std::size_t(round * 11 % n)];
+        const QString idA = a->GetUserID(), idB = b->GetUserID();
+        a->SetUserID(QStringLiteral("SWAP"));
+        b->SetUserID(idA);
+        a->SetUserID(idB);
+        TCustomObject *c = objects[std::size_t(round * 7 % n)];
+        c->SetUserID(c->GetUserID() + QStringLiteral("X"));
+        flush();
+        expectFound(round);
+    }
+}
+
 // The first reads of the lines of one library share what they look up: the object set and the
 // service profile of an owner, the object of a user ID, the frequency of a method under a profile.
 // Each case reads one line, changes what a second line's first read depends on, and expects the
