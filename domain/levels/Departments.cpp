@@ -36,8 +36,9 @@ void TDepartmentRelation::InitDep(TDepartmentType Type) const
     TRef &slot = m_deps[std::size_t(Ord(Type) - 1)];
     const_cast<TDepartmentRelation *>(this)->CreateAggregation(TDepartment::StaticClassInfo(), slot, false);
     if (auto *dep = dynamic_cast<TDepartment *>(slot.get())) {
-        // Asked for every line and sum of a room: a department that has the type already, outside
-        // a load, is left as it is, so that the binding epoch does not move for nothing.
+        // Asked for each kind whenever a level is recalculated: a department that has the type
+        // already, outside a load, is left as it is, so that the binding epoch (and with it what
+        // the lines keep of their look-ups) does not move for nothing.
         if (dep->HoldsDepType(Type) && dep->OutsideInit())
             return;
         dep->BeginInit();
