@@ -67,6 +67,8 @@ void TCalcModel::SetKeepLookups(bool Value)
 {
     m_keepLookups = Value;
     m_lookups.clear();
+    m_lastLookupID = nullptr;
+    m_lastLookups = nullptr;
     m_keptObjectSets = {};
     m_keptDepartments.clear();
 }
@@ -104,7 +106,12 @@ bool TCalcModel::lookupObject(TObjectBaseSet *Set, TObjectType ObjectType, const
     const TFreqProfile *profile = GetFreqProfile(ObjectType);
     std::vector<TLookupEntry> *kept = nullptr;
     if (m_keepLookups) {
-        kept = &m_lookups[ObjectID];
+        if (!m_lastLookupID || *m_lastLookupID != ObjectID) {
+            const auto entry = m_lookups.try_emplace(ObjectID).first;
+            m_lastLookupID = &entry->first;
+            m_lastLookups = &entry->second;
+        }
+        kept = m_lastLookups;
         for (const TLookupEntry &entry : *kept)
             if (entry.ObjectType == ObjectType && entry.FurnishLevel == m_furnishLevel && entry.Profile == profile &&
                 entry.BasisSet == m_basisSet) {

@@ -984,15 +984,19 @@ std::vector<double> TCalcElements::GetMaxAvgDailyFactors(const std::vector<TFact
                 grouped[std::size_t(next[std::size_t(slotOf(Keys[i].ObjectType, Keys[i].WorkType))]++)] = int(i);
     }
     // Where the walk for a requested object type ends: at its first row past the type's section.
+    // The first row past a section never comes after the first row past an earlier section, so
+    // one walk finds them by section rank: ranks 1 … passed have theirs.
     const int n = int(m_rows.size());
+    constexpr int Ranks = int(SectionOrder.size());
+    std::array<int, Ranks + 1> endOfRank;
+    endOfRank.fill(n);
+    for (int i = 0, passed = 0; i < n && passed < Ranks; ++i)
+        for (const int rank = sectionRank(m_rows[std::size_t(i)]->ObjectType); passed < Ranks && rank > passed + 1;)
+            endOfRank[std::size_t(++passed)] = i;
     std::array<int, Objects> end;
     end.fill(n);
     for (int o = 1; o < Objects; ++o)
-        for (int i = 0; i < n; ++i)
-            if (IsPastObjectType(m_rows[std::size_t(i)]->ObjectType, TObjectType(o))) {
-                end[std::size_t(o)] = i;
-                break;
-            }
+        end[std::size_t(o)] = endOfRank[std::size_t(sectionRank(TObjectType(o)))];
     for (int i = 0; i < n; ++i) {
         const TCalcElement &row = *m_rows[std::size_t(i)];
         const int o = Ord(row.ObjectType), w = Ord(row.WorkType);

@@ -945,6 +945,10 @@ private:
     };
     bool m_keepLookups = false;
     mutable std::unordered_map<QString, std::vector<TLookupEntry>> m_lookups;
+    // The entry of m_lookups asked last, by its key: the lines of a list mostly repeat an ID, and
+    // comparing it is cheaper than hashing it (an entry's place stays while the map grows).
+    mutable const QString *m_lastLookupID = nullptr;
+    mutable std::vector<TLookupEntry> *m_lastLookups = nullptr;
     // The basis set's object set of ObjectType (nullptr: none); kept while SetKeepLookups holds.
     TObjectBaseSet *objectSet(TObjectType ObjectType) const;
     struct TKeptObjectSets {

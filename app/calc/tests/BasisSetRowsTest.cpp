@@ -200,6 +200,40 @@ TEST_F(BasisSetRows, KeptLookupsAnswerAsFreshOnesForEveryFurnishLevelProfileAndT
     model.SetKeepLookups(false);
 }
 
+// Kept lookups by ID, asked in runs of one ID and between many others (the kept map grows and
+// rehashes meanwhile): each answers as a fresh lookup of its ID does.
+TEST_F(BasisSetRows, KeptLookupsAnswerForTheirIDBetweenManyOthers)
+{
+    auto *rug = object(*floors, TFloorObject::StaticClassInfo(), QStringLiteral("RUG"), QStringLiteral("Rug"));
+    rug->GetBaseMethod()->SetTime2(7);
+    std::vector<QString> order;
+    for (int i = 0; i < 300; ++i) {
+        order.push_back(i % 3 == 0 ? QStringLiteral("CARPET") : QStringLiteral("RUG"));
+        order.push_back(order.back());
+        order.push_back(QStringLiteral("NOPE%1").arg(i));
+    }
+    const auto ask = [&](const QString &ID, TBasisSetItem &Item) {
+        double time = -1;
+        const bool found = model.LookupObjectTime(OT::otFloor, ID, Item, time);
+        return std::make_pair(found, time);
+    };
+    std::vector<std::pair<bool, double>> fresh;
+    std::vector<QString> names;
+    for (const QString &id : order) {
+        TBasisSetItem item;
+        fresh.push_back(ask(id, item));
+        names.push_back(item.Name);
+    }
+    model.SetKeepLookups(true);
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            TBasisSetItem item;
+            EXPECT_EQ(ask(order[i], item), fresh[i]) << round << ' ' << i;
+            EXPECT_EQ(item.Name, names[i]) << round << ' ' << i;
+        }
+    model.SetKeepLookups(false);
+}
+
 // The object sets kept with the lookups belong to the basis set they came from: a model that
 // changes basis set meanwhile answers from the new one's sets, as without keeping.
 TEST_F(BasisSetRows, KeptObjectSetsFollowTheBasisSet)

@@ -493,6 +493,34 @@ TEST_F(CalcElementsTest, TheFactorsOfManyKeysAreTheFactorsOfEachKey)
     EXPECT_GT(nonZero, 100);
 }
 
+// Each section's walk ends at the first row of a later section, also of the section right after
+// it: a row of a section that comes after such a row is not its section's any more.
+TEST_F(CalcElementsTest, EachSectionsFactorsEndAtTheFirstRowOfALaterSection)
+{
+    // In section order: floor, inventory, wall, ceiling, window, supplementary time, outdoor.
+    const OT order[] = {OT::otInventory, OT::otFloor,   OT::otWall,     OT::otFloor,    OT::otInventory,
+                        OT::otCeiling,   OT::otWall,    OT::otWindow,   OT::otCeiling,  OT::otSuppTime,
+                        OT::otWindow,    OT::otOutdoor, OT::otSuppTime, OT::otOutdoor};
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        // Placed in order in the floor section, then given their types.
+        TCalcElement &r = *rows().GetElement(add(IT::itObject, OT::otFloor, QStringLiteral("F%1").arg(i, 2, 10, QChar('0'))));
+        r.ObjectType = order[i];
+        r.WorkType = TWorkType::wtCleaning;
+        r.AvgDailyFactors[1] = 0.1 + 0.01 * double(i);
+    }
+    std::vector<TCalcElements::TFactorKey> keys;
+    for (int o = 0; o < 8; ++o)
+        for (TWorkType w : {TWorkType::wtAllTypes, TWorkType::wtCleaning})
+            keys.push_back({PT::ptPeriod1, OT(o), w});
+    const std::vector<double> factors = rows().GetMaxAvgDailyFactors(keys);
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        EXPECT_EQ(factors[k], rows().GetMaxAvgDailyFactor(keys[k].PeriodType, keys[k].ObjectType, keys[k].WorkType))
+            << Ord(keys[k].ObjectType) << " " << Ord(keys[k].WorkType);
+    // The second floor row comes after an inventory row: the floor's walk ended at the first.
+    EXPECT_DOUBLE_EQ(rows().GetMaxAvgDailyFactor(PT::ptPeriod1, OT::otFloor, TWorkType::wtCleaning), 0);
+    EXPECT_DOUBLE_EQ(rows().GetMaxAvgDailyFactor(PT::ptPeriod1, OT::otInventory, TWorkType::wtCleaning), 0.1);
+}
+
 TEST_F(CalcElementsTest, PeriodConnectionSelectsThePeriods)
 {
     struct Case {
