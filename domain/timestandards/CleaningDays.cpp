@@ -12,7 +12,7 @@
 #include "platform/rtl/ScopeGuard.h"
 
 #include <cmath>
-#include <vector>
+#include <array>
 
 namespace kv {
 
@@ -325,13 +325,17 @@ void TCleaningDays::ShiftRight(TPeriodType T, int Count) { ShiftRightCleanDays(T
 
 TDays TCleaningDays::MoveDaysToPgmDays(TDays Days, TDays Positions, int Count)
 {
-    std::vector<int> members;
-    for (int d = 0; d < EnumCount<TDay> && int(members.size()) < Count; ++d)
-        if (Days.Contains(day(d)))
-            members.push_back(d);
     TDays result;
-    for (int k = 0; k < EnumCount<TDay>; ++k)
-        if (Positions.Contains(day(k)) && k < int(members.size()))
+    // Most programmes have no thorough days: every new plan's key passes here with none to place.
+    if (Positions.Empty() || Count <= 0)
+        return result;
+    std::array<int, EnumCount<TDay>> members{};
+    int found = 0;
+    for (int d = 0; d < EnumCount<TDay> && found < Count; ++d)
+        if (Days.Contains(day(d)))
+            members[std::size_t(found++)] = d;
+    for (int k = 0; k < found; ++k)
+        if (Positions.Contains(day(k)))
             result.Include(day(members[std::size_t(k)]));
     return result;
 }
@@ -342,7 +346,7 @@ namespace {
 TDays movedToPeriodType(const TPeriodProfile *Profile, TPeriodType T, TDays Positions)
 {
     TDays result;
-    if (!Profile)
+    if (!Profile || Positions.Empty())
         return result;
     for (int i = 0; i < EnumCount<TDay>; ++i)
         if (Positions.Contains(day(i)))

@@ -1,5 +1,7 @@
 #include "domain/timestandards/tests/PlanningFixture.h"
 
+#include <vector>
+
 namespace kv::test {
 namespace {
 
@@ -68,6 +70,49 @@ TEST_F(CleaningDaysTest, OnlyPeriodsThatDoNotMatchTheProgrammeAreRegenerated)
     EXPECT_TRUE(record->GetP1Days().Empty());
     EXPECT_TRUE(record->GetP1ThoFlo().Empty());
     EXPECT_EQ(keys->GetCount(), 406);
+}
+
+// The day sets of a key, from the plain rule member by member, against the record's placing: the
+// cases with nothing to place (no positions, no count) included.
+TEST_F(CleaningDaysTest, KeyPositionsArePlacedAsTheMemberByMemberRulePlacesThem)
+{
+    constexpr int n = EnumCount<TDay>;
+    const auto plainPgmDays = [](TDays Days, TDays Positions, int Count) {
+        std::vector<int> members;
+        for (int d = 0; d < n; ++d)
+            if (Days.Contains(EnumValue<TDay>(d)) && int(members.size()) < Count)
+                members.push_back(d);
+        TDays result;
+        for (int k = 0; k < int(members.size()); ++k)
+            if (Positions.Contains(EnumValue<TDay>(k)))
+                result.Include(EnumValue<TDay>(members[std::size_t(k)]));
+        return result;
+    };
+    const auto plainPeriodDays = [this](TPeriodType T, TDays Positions) {
+        TDays result;
+        for (int d = 0; d < n; ++d)
+            if (Positions.Contains(EnumValue<TDay>(d)))
+                result.Include(profile->GetActiveDayNo(EnumValue<TDay>(d), T));
+        return result;
+    };
+    const std::uint64_t all = (std::uint64_t(1) << n) - 1;
+    std::vector<TDays> sets = {TDays(), TDays::FromBits(all), days({D::d01}), days({D::d31}),
+                               days({D::d01, D::d03, D::d05}), days({D::d02, D::d06, D::d07, D::d28})};
+    std::uint64_t seed = 0x9E3779B97F4A7C15u;
+    for (int k = 0; k < 24; ++k) {
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        sets.push_back(TDays::FromBits((seed >> 17) & all));
+    }
+    for (TDays members : sets)
+        for (TDays positions : sets) {
+            for (int count : {-1, 0, 1, 2, 3, 5, 7, 14, 31, 40})
+                EXPECT_EQ(TCleaningDays::MoveDaysToPgmDays(members, positions, count),
+                          plainPgmDays(members, positions, count))
+                    << members.Bits() << " " << positions.Bits() << " " << count;
+        }
+    for (TDays positions : sets)
+        for (TPeriodType t : {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3})
+            EXPECT_EQ(record->MoveDaysToPeriodType(t, positions), plainPeriodDays(t, positions)) << positions.Bits();
 }
 
 TEST_F(CleaningDaysTest, DateTestsStepWholeCyclesBothWays)
