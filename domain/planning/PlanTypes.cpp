@@ -276,8 +276,9 @@ void TPlan::CheckOrSetAsPgmKey()
             GetIntValues(t, days, thoFlo, thoInv, weekStart);
             keep = counts.Days == days && counts.ThoFlo == thoFlo && counts.ThoInv == thoInv && weekStart != 0;
         }
+        // SetAsPgmKey without its profile test: the profile was found above.
         if (!keep)
-            SetAsPgmKey(t);
+            GetCleaningDays()->SetAsPgmKey(this, t);
     }
 }
 

@@ -11,8 +11,8 @@
 #include "domain/timestandards/ProgramInfos.h"
 #include "platform/rtl/ScopeGuard.h"
 
-#include <cmath>
 #include <array>
+#include <cmath>
 
 namespace kv {
 
