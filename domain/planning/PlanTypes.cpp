@@ -265,7 +265,9 @@ void TPlan::CheckOrSetAsPgmKey()
     if (!profile)
         return;
     for (TPeriodType t : {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3}) {
-        bool keep = DaysInPeriodType(t, GetDays(t));
+        // Looked up once per period, not once per question: a written key can swap in a new record.
+        TCleaningDays *record = GetCleaningDays();
+        bool keep = DaysInPeriodType(t, record->GetDays(t));
         if (keep) {
             std::int8_t c = 0, f = 0, i = 0;
             GetProgramInfo()->GetValuesRev(t, c, f, i);
@@ -273,12 +275,12 @@ void TPlan::CheckOrSetAsPgmKey()
             const TPgmCodes counts = FitPgmCodes(PgmPeriodDayCount(profile->GetDays(t)), c, f, i);
             int days = 0, thoFlo = 0, thoInv = 0;
             TDateTime weekStart = 0;
-            GetIntValues(t, days, thoFlo, thoInv, weekStart);
+            record->GetIntValues(t, days, thoFlo, thoInv, weekStart);
             keep = counts.Days == days && counts.ThoFlo == thoFlo && counts.ThoInv == thoInv && weekStart != 0;
         }
         // SetAsPgmKey without its profile test: the profile was found above.
         if (!keep)
-            GetCleaningDays()->SetAsPgmKey(this, t);
+            record->SetAsPgmKey(this, t);
     }
 }
 

@@ -146,6 +146,51 @@ TEST_F(Plans, KeptProgrammeKeysStayAndStaleOnesAreRewritten)
     EXPECT_EQ(record->GetP1Days().Count(), 3);
 }
 
+// A plan made in memory reads the shared empty record: the check writes its three keys into a record
+// of its own, with the cleaning days and writes of three separate key writes, and leaves the empty
+// record as it was.
+TEST_F(Plans, AnUnsavedPlansKeysGoIntoARecordOfItsOwnAsSeparateKeyWritesPutThem)
+{
+    weekProfile();
+    SetCleaningDaysClock([] { return EncodeDate(2026, 12, 16); });
+    TPlan *checked = unsavedPlan(PT::ptPlanType0);
+    TPlan *plain = unsavedPlan(PT::ptPlanType1);
+    for (TPlan *plan : {checked, plain}) {
+        ASSERT_TRUE(plan->GetCleaningDays()->GetEmptyInstance());
+        // Each through the plan: the first value swaps in a programme of the plan's own.
+        plan->GetProgramInfo()->SetValues(P::ptPeriod1, 3, 1, 1);
+        plan->GetProgramInfo()->SetValues(P::ptPeriod2, 1, -1, -1);
+        plan->GetProgramInfo()->SetValues(P::ptPeriod3, 2, 1, -1);
+    }
+    for (TPeriodType t : {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3})
+        plain->SetAsPgmKey(t);
+    checked->CheckOrSetAsPgmKey();
+
+    TCleaningDays *got = checked->GetCleaningDays();
+    TCleaningDays *expected = plain->GetCleaningDays();
+    ASSERT_FALSE(got->GetEmptyInstance());
+    ASSERT_FALSE(expected->GetEmptyInstance());
+    EXPECT_NE(got, expected);
+    EXPECT_EQ(got->GetOwner(), checked);
+    EXPECT_EQ(got->GetP1Days().Count(), 3);
+    EXPECT_EQ(got->GetP2Days().Count(), 1);
+    for (TPeriodType t : {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3}) {
+        EXPECT_EQ(got->GetDays(t), expected->GetDays(t)) << int(t);
+        EXPECT_EQ(got->GetWeekStartDate(t), EncodeDate(2026, 12, 14)) << int(t);
+        EXPECT_EQ(expected->GetWeekStartDate(t), EncodeDate(2026, 12, 14)) << int(t);
+    }
+    const TMemoryProxy &records = proxy(TCleaningDays::StaticClassInfo());
+    EXPECT_EQ(records.CallCount(QStringLiteral("Update"), got), records.CallCount(QStringLiteral("Update"), expected));
+
+    TCleaningDays *shared = unsavedPlan(PT::ptPlanType2)->GetCleaningDays();
+    ASSERT_TRUE(shared->GetEmptyInstance());
+    for (TPeriodType t : {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3}) {
+        EXPECT_TRUE(shared->GetDays(t).Empty()) << int(t);
+        EXPECT_TRUE(shared->GetThoFlo(t).Empty()) << int(t);
+        EXPECT_EQ(shared->GetWeekStartDate(t), 0) << int(t);
+    }
+}
+
 TEST_F(Plans, ASecondUnsavedPlanOfATypeReplacesTheFirstAStoredOneStays)
 {
     TPlanList *plans = level->GetPlanList();
