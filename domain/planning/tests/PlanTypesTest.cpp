@@ -157,10 +157,13 @@ TEST_F(Plans, AnUnsavedPlansKeysGoIntoARecordOfItsOwnAsSeparateKeyWritesPutThem)
     TPlan *plain = unsavedPlan(PT::ptPlanType1);
     for (TPlan *plan : {checked, plain}) {
         ASSERT_TRUE(plan->GetCleaningDays()->GetEmptyInstance());
-        // Each through the plan: the first value swaps in a programme of the plan's own.
-        plan->GetProgramInfo()->SetValues(P::ptPeriod1, 3, 1, 1);
-        plan->GetProgramInfo()->SetValues(P::ptPeriod2, 1, -1, -1);
-        plan->GetProgramInfo()->SetValues(P::ptPeriod3, 2, 1, -1);
+        // A first value swaps in a programme of the plan's own; the values then go to that one.
+        plan->GetProgramInfo()->SetDays(P::ptPeriod1, 3);
+        TProgramInfo *program = plan->GetProgramInfo();
+        ASSERT_FALSE(program->GetEmptyInstance());
+        program->SetValues(P::ptPeriod1, 3, 1, 1);
+        program->SetValues(P::ptPeriod2, 1, -1, -1);
+        program->SetValues(P::ptPeriod3, 2, 1, -1);
     }
     for (TPeriodType t : {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3})
         plain->SetAsPgmKey(t);
@@ -174,8 +177,11 @@ TEST_F(Plans, AnUnsavedPlansKeysGoIntoARecordOfItsOwnAsSeparateKeyWritesPutThem)
     EXPECT_EQ(got->GetOwner(), checked);
     EXPECT_EQ(got->GetP1Days().Count(), 3);
     EXPECT_EQ(got->GetP2Days().Count(), 1);
+    EXPECT_EQ(got->GetP1ThoFlo().Count(), 1);
     for (TPeriodType t : {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3}) {
         EXPECT_EQ(got->GetDays(t), expected->GetDays(t)) << int(t);
+        EXPECT_EQ(got->GetThoFlo(t), expected->GetThoFlo(t)) << int(t);
+        EXPECT_EQ(got->GetThoInv(t), expected->GetThoInv(t)) << int(t);
         EXPECT_EQ(got->GetWeekStartDate(t), EncodeDate(2026, 12, 14)) << int(t);
         EXPECT_EQ(expected->GetWeekStartDate(t), EncodeDate(2026, 12, 14)) << int(t);
     }
