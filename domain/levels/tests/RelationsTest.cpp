@@ -462,6 +462,134 @@ TEST_F(RelationBinding, FirstReadsOfManyLinesFollowEachChangeBetweenThem)
     }
 }
 
+// A line read before keeps the link it made; after each change it must answer as a line made
+// after the change and read for the first time (the same library object, or a placeholder of the
+// same name), whether the change moved a link, a name, a list's membership or freed the object.
+// Only a link that still stands outlives a change of names: the line follows its object through a
+// rename, and keeps it when its owner has no object set to look in.
+TEST_F(RelationBinding, ALineReadAgainAnswersAsAFreshLineWould)
+{
+    struct TWorld {
+        TInventoryObjectSet *Set;
+        TCustomObject *Desk, *Lamp;
+        TMethod *Wax;
+        TCustomer *Customer;
+        TLevel *Room;
+    };
+    int worlds = 0;
+    const auto build = [&] {
+        TWorld w{};
+        w.Set = make<TInventoryObjectSet>();
+        w.Set->SetUserID(QStringLiteral("INV%1").arg(worlds));
+        w.Desk = w.Set->GetObjectList()->Add(TInventoryObject::StaticClassInfo());
+        w.Desk->SetUserID(QStringLiteral("DESK"));
+        w.Lamp = w.Set->GetObjectList()->Add(TInventoryObject::StaticClassInfo());
+        w.Lamp->SetUserID(QStringLiteral("LAMP"));
+        w.Wax = static_cast<TMethod *>(w.Set->GetMethodList()->Add());
+        w.Wax->SetUserID(QStringLiteral("DESK")); // a method of the object's name
+        auto *basis = make<TBasisSet>();
+        basis->SetUserID(QStringLiteral("BS%1").arg(worlds));
+        basis->SetInvObjectSet(w.Set);
+        w.Customer = make<TCustomer>();
+        w.Customer->SetUserID(QStringLiteral("C%1").arg(worlds));
+        w.Customer->SetBasisSet(basis);
+        w.Room = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), w.Customer, 0));
+        w.Room->SetOIDEx(910000 + worlds++);
+        flush();
+        return w;
+    };
+    struct TCase {
+        const char *Change;
+        // Changes the world or the line read before; answers the owner a fresh line is made under.
+        std::function<TLevel *(TWorld &, TBaseRelation &)> Make;
+        bool KeepsDesk = false; // the line stays with DESK's object rather than answering as a fresh one
+    };
+    const TCase cases[] = {
+        {"nothing", [](TWorld &w, TBaseRelation &) { return w.Room; }},
+        {"the line names another object",
+         [](TWorld &w, TBaseRelation &L) {
+             L.SetUserID(QStringLiteral("LAMP"));
+             return w.Room;
+         }},
+        {"the line names no object",
+         [](TWorld &w, TBaseRelation &L) {
+             L.SetUserID(QStringLiteral("CHAIR"));
+             return w.Room;
+         }},
+        {"the line names a method",
+         [](TWorld &w, TBaseRelation &L) {
+             L.SetItemType(TItemType::itMethod);
+             return w.Room;
+         }},
+        {"the object is renamed",
+         [](TWorld &w, TBaseRelation &) {
+             w.Desk->SetUserID(QStringLiteral("DESK2"));
+             return w.Room;
+         },
+         true},
+        {"another object takes the name",
+         [](TWorld &w, TBaseRelation &) {
+             w.Desk->SetUserID(QStringLiteral("DESK2"));
+             w.Lamp->SetUserID(QStringLiteral("DESK"));
+             return w.Room;
+         },
+         true},
+        {"the object leaves its list",
+         [](TWorld &w, TBaseRelation &) {
+             w.Set->GetObjectList()->Remove(w.Desk);
+             return w.Room;
+         }},
+        {"the object is freed",
+         [](TWorld &w, TBaseRelation &) {
+             w.Desk->Delete();
+             w.Desk = nullptr;
+             return w.Room;
+         }},
+        {"the customer takes another basis set",
+         [&](TWorld &w, TBaseRelation &) {
+             TWorld other = build();
+             w.Customer->SetBasisSet(other.Customer->GetBasisSet());
+             return w.Room;
+         }},
+        {"the customer loses its basis set",
+         [](TWorld &w, TBaseRelation &) {
+             w.Customer->SetBasisSet(nullptr);
+             return w.Room;
+         },
+         true},
+        {"the line moves to a room of another customer",
+         [&](TWorld &, TBaseRelation &L) {
+             TWorld other = build();
+             L.SetOwner(other.Room);
+             return other.Room;
+         }},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Change);
+        TWorld w = build();
+        TBaseRelation *line = newLine(w.Room, QStringLiteral("DESK"));
+        ASSERT_EQ(line->GetRelation(), w.Desk);
+        ASSERT_EQ(line->GetRelation(), w.Desk); // the kept link
+        TLevel *owner = c.Make(w, *line);
+        flush();
+        TBaseRelation *fresh = newLine(owner, line->GetUserIDEx());
+        fresh->SetItemType(line->GetItemType());
+        TBaseObject *expected = c.KeepsDesk ? w.Desk : fresh->GetRelation();
+        for (int read = 0; read < 2; ++read) {
+            TBaseObject *related = line->GetRelation();
+            ASSERT_NE(related, nullptr);
+            ASSERT_NE(expected, nullptr);
+            if (expected->GetOID() == -1) {
+                EXPECT_EQ(related->GetOID(), -1) << "read " << read;
+                EXPECT_EQ(related->GetUserIDEx(), expected->GetUserIDEx()) << "read " << read;
+            } else {
+                EXPECT_EQ(related, expected) << "read " << read;
+            }
+            EXPECT_EQ(line->FindRelatedObject(), fresh->FindRelatedObject()) << "read " << read;
+        }
+    }
+}
+
 TEST_F(RelationBinding, TheFrequencyTextsFollowTheActiveUsersSymbols)
 {
     mappers.AddProxy(TUser::StaticClassInfo(), &TUserList::StaticClassInfo());
