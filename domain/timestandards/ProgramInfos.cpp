@@ -232,6 +232,15 @@ void TProgramInfo::GetValuesRev(TPeriodType T, std::int8_t &Days, std::int8_t &T
 
 void TProgramInfo::SetValues(TPeriodType T, std::int8_t Days, std::int8_t ThoFlo, std::int8_t ThoInv)
 {
+    // On the shared empty record the first value swaps a record of the owner's own in: the three go
+    // in as one change, or the other two would stay on the record every other owner reads.
+    const bool shared = GetEmptyInstance();
+    if (shared)
+        BeginUpdate();
+    const auto done = OnScopeExit([this, shared] {
+        if (shared)
+            EndUpdate();
+    });
     SetDays(T, Days);
     SetThoFlo(T, ThoFlo);
     SetThoInv(T, ThoInv);

@@ -3,6 +3,8 @@
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
 
+#include <array>
+
 namespace kv::test {
 namespace {
 
@@ -195,6 +197,37 @@ TEST_F(Plans, AnUnsavedPlansKeysGoIntoARecordOfItsOwnAsSeparateKeyWritesPutThem)
         EXPECT_TRUE(shared->GetThoFlo(t).Empty()) << int(t);
         EXPECT_EQ(shared->GetWeekStartDate(t), 0) << int(t);
     }
+}
+
+// A plan that reads the shared empty programme takes all three codes given at once into a record of
+// its own, and the shared record keeps what every other plan without a programme reads.
+TEST_F(Plans, CodesGivenToTheSharedProgrammeAllGoToTheAskingPlansOwnRecord)
+{
+    TPlan *plan = unsavedPlan(PT::ptPlanType0);
+    TProgramInfo *shared = plan->GetProgramInfo();
+    ASSERT_TRUE(shared->GetEmptyInstance());
+    std::array<std::int8_t, 3> before{};
+    shared->GetValues(P::ptPeriod1, before[0], before[1], before[2]);
+
+    shared->SetValues(P::ptPeriod1, 3, 2, 1);
+    TProgramInfo *own = plan->GetProgramInfo();
+    ASSERT_NE(own, shared);
+    EXPECT_FALSE(own->GetEmptyInstance());
+    std::array<std::int8_t, 3> got{};
+    own->GetValues(P::ptPeriod1, got[0], got[1], got[2]);
+    EXPECT_EQ(got, (std::array<std::int8_t, 3>{3, 2, 1}));
+
+    TProgramInfo *other = unsavedPlan(PT::ptPlanType1)->GetProgramInfo();
+    ASSERT_TRUE(other->GetEmptyInstance());
+    std::array<std::int8_t, 3> after{};
+    other->GetValues(P::ptPeriod1, after[0], after[1], after[2]);
+    EXPECT_EQ(after, before);
+
+    // A record of its own takes each code as before.
+    own->SetValues(P::ptPeriod1, 4, 1, 0);
+    own->GetValues(P::ptPeriod1, got[0], got[1], got[2]);
+    EXPECT_EQ(got, (std::array<std::int8_t, 3>{4, 1, 0}));
+    EXPECT_EQ(plan->GetProgramInfo(), own);
 }
 
 TEST_F(Plans, ASecondUnsavedPlanOfATypeReplacesTheFirstAStoredOneStays)
