@@ -933,7 +933,7 @@ void TBaseRelation::bind()
         // lists before it would need a placeholder for the mapper to resolve.
         if (!m_relation || (m_relation->GetOID() == -1 && !m_relation->GetEmptyInstance()) ||
             m_relation->OwnerRef() != set) {
-            TBaseObject *found = findRelatedIn(set);
+            TBaseObject *found = FindRelatedObject();
             if (found && found->InheritsFrom(*cls)) {
                 FreeObject(m_relation);
                 m_relation = found;
@@ -977,18 +977,14 @@ void TBaseRelation::SetRelation(TBaseObject *Value)
 
 TBaseObject *TBaseRelation::FindRelatedObject()
 {
-    return findRelatedIn(GetObjectSet());
-}
-
-TBaseObject *TBaseRelation::findRelatedIn(TObjectBaseSet *Set)
-{
-    if (!Set || Set->GetOID() < 0)
+    TObjectBaseSet *set = GetObjectSet();
+    if (!set || set->GetOID() < 0)
         return nullptr;
     switch (GetItemType()) {
     case TItemType::itObject:
     case TItemType::itGroup:
-    case TItemType::itGrpObj: return TSharedLookups::ItemByID(Set->GetObjectList(), GetUserID());
-    case TItemType::itMethod: return TSharedLookups::ItemByID(Set->GetMethodList(), GetUserID());
+    case TItemType::itGrpObj: return TSharedLookups::ItemByID(set->GetObjectList(), GetUserID());
+    case TItemType::itMethod: return TSharedLookups::ItemByID(set->GetMethodList(), GetUserID());
     default: return nullptr;
     }
 }

@@ -206,8 +206,6 @@ private:
     const TClassInfo *bindingClass() const;
     TBaseObject *searchOwner() const;
     TObjectBaseSet *findObjectSet();
-    // FindRelatedObject in Set, the line's object set as GetObjectSet found it.
-    TBaseObject *findRelatedIn(TObjectBaseSet *Set);
     void bind();
     TObjectMethod *findObjectMethod(TBaseObject *Related);
     // The frequency profile of the service information in force; nullptr when none.
