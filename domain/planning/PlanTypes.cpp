@@ -267,6 +267,13 @@ void TPlan::CheckOrSetAsPgmKey()
     for (TPeriodType t : {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3}) {
         // Looked up once per period, not once per question: a written key can swap in a new record.
         TCleaningDays *record = GetCleaningDays();
+        // A period without a week start takes a new key whatever its days and counts: the key
+        // write reads the programme then (a new plan's three periods all come here). A record of
+        // another owner keeps the full test, which reads this plan's own programme.
+        if (record->GetWeekStartDate(t) == 0 && (record->GetEmptyInstance() || record->OwnerRef() == this)) {
+            record->SetAsPgmKey(this, t);
+            continue;
+        }
         bool keep = DaysInPeriodType(t, record->GetDays(t));
         if (keep) {
             std::int8_t c = 0, f = 0, i = 0;

@@ -2,6 +2,7 @@
 
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
+#include "domain/timestandards/ProgramCodes.h"
 
 #include <array>
 
@@ -196,6 +197,113 @@ TEST_F(Plans, AnUnsavedPlansKeysGoIntoARecordOfItsOwnAsSeparateKeyWritesPutThem)
         EXPECT_TRUE(shared->GetDays(t).Empty()) << int(t);
         EXPECT_TRUE(shared->GetThoFlo(t).Empty()) << int(t);
         EXPECT_EQ(shared->GetWeekStartDate(t), 0) << int(t);
+    }
+}
+
+// The check against the rule as stated, period by period: kept when the days lie in the period, the
+// counts are what a key of the programme makes and there is a week start, else a key write. Each
+// case sets up two plans alike, checks one and puts the other through the rule; the records, their
+// writes and the shared empty record must come out the same.
+TEST_F(Plans, TheKeyCheckKeepsAndRewritesThePeriodsTheRuleDoes)
+{
+    weekProfile();
+    SetCleaningDaysClock([] { return EncodeDate(2026, 12, 17); });
+    const TDateTime stamp = EncodeDate(2026, 11, 30);
+    const auto rule = [](TPlan *Plan) {
+        const TPeriodProfile *profile = Plan->GetPeriodProfile();
+        for (TPeriodType t : {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3}) {
+            TCleaningDays *record = Plan->GetCleaningDays();
+            bool keep = Plan->DaysInPeriodType(t, record->GetDays(t));
+            if (keep) {
+                std::int8_t c = 0, f = 0, i = 0;
+                Plan->GetProgramInfo()->GetValuesRev(t, c, f, i);
+                const TPgmCodes counts = FitPgmCodes(PgmPeriodDayCount(profile->GetDays(t)), c, f, i);
+                int days = 0, thoFlo = 0, thoInv = 0;
+                TDateTime weekStart = 0;
+                record->GetIntValues(t, days, thoFlo, thoInv, weekStart);
+                keep = counts.Days == days && counts.ThoFlo == thoFlo && counts.ThoInv == thoInv && weekStart != 0;
+            }
+            if (!keep)
+                Plan->SetAsPgmKey(t);
+        }
+    };
+    struct TPeriodCase {
+        std::int8_t c, f, i; // the programme's codes
+        TDays days, thoFlo;  // the record's days before the check
+        bool weekStart;      // whether the record has a week start before
+    };
+    struct TCase {
+        const char *name;
+        bool shared;         // the plan reads the shared empty cleaning days (and programme)
+        std::array<TPeriodCase, 3> periods;
+    };
+    const TDays twoDays = days({D::d02, D::d05}), weekend = days({D::d06, D::d07}), saturday = days({D::d06});
+    const TCase cases[] = {
+        {"fresh record, codes in every period", false,
+         {{{2, 1, -1, {}, {}, false}, {1, -1, -1, {}, {}, false}, {-1, -1, -1, {}, {}, false}}}},
+        {"placed days that fit, with and without week start", false,
+         {{{2, 1, -1, twoDays, days({D::d05}), true}, {2, -1, -1, weekend, {}, false}, {0, 0, 0, {}, {}, true}}}},
+        {"counts that differ and days outside the period", false,
+         {{{3, 1, -1, twoDays, days({D::d05}), true}, {1, -1, -1, days({D::d01}), {}, true}, {0, 0, 0, saturday, {}, false}}}},
+        {"no codes at all: kept only with a week start", false,
+         {{{0, 0, 0, {}, {}, true}, {0, 0, 0, {}, {}, false}, {-1, -1, -1, {}, {}, true}}}},
+        {"a new plan on the shared records", true,
+         {{{0, 0, 0, {}, {}, false}, {0, 0, 0, {}, {}, false}, {0, 0, 0, {}, {}, false}}}},
+    };
+    std::int32_t roomOID = 910000;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        // A room of its own for each case: its plans start without records of their own.
+        level = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), customer, 0));
+        level->SetOIDEx(roomOID += 10);
+        flush();
+        TPlan *checked = c.shared ? unsavedPlan(PT::ptPlanType0) : newPlan(PT::ptPlanType0);
+        TPlan *plain = c.shared ? unsavedPlan(PT::ptPlanType1) : newPlan(PT::ptPlanType1);
+        for (TPlan *plan : {checked, plain}) {
+            ASSERT_EQ(plan->GetCleaningDays()->GetEmptyInstance(), c.shared);
+            if (c.shared)
+                continue;
+            for (int p = 0; p < 3; ++p) {
+                const TPeriodType t = EnumValue<P>(Ord(P::ptPeriod1) + 2 * p);
+                const TPeriodCase &pc = c.periods[std::size_t(p)];
+                plan->GetProgramInfo()->SetValues(t, pc.c, pc.f, pc.i);
+                TCleaningDays *record = plan->GetCleaningDays();
+                record->SetDays(t, pc.days);
+                record->SetThoFlo(t, pc.thoFlo);
+                record->SetWeekStartDate(t, pc.weekStart ? stamp : 0);
+            }
+        }
+        const TMemoryProxy &records = proxy(TCleaningDays::StaticClassInfo());
+        const TMemoryProxy &plans = proxy(TPlan::StaticClassInfo());
+        const int checkedWrites = records.CallCount(QStringLiteral("Update"), checked->GetCleaningDays());
+        const int plainWrites = records.CallCount(QStringLiteral("Update"), plain->GetCleaningDays());
+        const int checkedPlanWrites = plans.CallCount(QStringLiteral("Update"), checked);
+        const int plainPlanWrites = plans.CallCount(QStringLiteral("Update"), plain);
+        checked->CheckOrSetAsPgmKey();
+        rule(plain);
+
+        TCleaningDays *got = checked->GetCleaningDays();
+        TCleaningDays *expected = plain->GetCleaningDays();
+        EXPECT_FALSE(got->GetEmptyInstance());
+        EXPECT_EQ(got->GetEmptyInstance(), expected->GetEmptyInstance());
+        EXPECT_EQ(got->GetOwner(), checked);
+        for (TPeriodType t : {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3}) {
+            EXPECT_EQ(got->GetDays(t), expected->GetDays(t)) << int(t);
+            EXPECT_EQ(got->GetThoFlo(t), expected->GetThoFlo(t)) << int(t);
+            EXPECT_EQ(got->GetThoInv(t), expected->GetThoInv(t)) << int(t);
+            EXPECT_EQ(got->GetWeekStartDate(t), expected->GetWeekStartDate(t)) << int(t);
+        }
+        EXPECT_EQ(records.CallCount(QStringLiteral("Update"), got) - (c.shared ? 0 : checkedWrites),
+                  records.CallCount(QStringLiteral("Update"), expected) - (c.shared ? 0 : plainWrites));
+        EXPECT_EQ(plans.CallCount(QStringLiteral("Update"), checked) - checkedPlanWrites,
+                  plans.CallCount(QStringLiteral("Update"), plain) - plainPlanWrites);
+
+        TCleaningDays *empty = unsavedPlan(PT::ptPlanType2)->GetCleaningDays();
+        ASSERT_TRUE(empty->GetEmptyInstance());
+        for (TPeriodType t : {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3}) {
+            EXPECT_TRUE(empty->GetDays(t).Empty()) << int(t);
+            EXPECT_EQ(empty->GetWeekStartDate(t), 0) << int(t);
+        }
     }
 }
 
