@@ -170,9 +170,17 @@ bool TCleaningDays::AnyData() const
 
 void TCleaningDays::AssignTo(TBaseObject *Source)
 {
+    // AssignPart of the three periods, by index: the same reads and writes in the same order,
+    // without picking the period's sets again for every value (each new plan's record is copied
+    // twice, into the plan's own record and back to the defaults on the shared one).
     if (auto *src = ClassCast<TCleaningDays>(Source)) {
-        for (TPeriodType t : kPeriods)
-            AssignPart(*src, t);
+        for (int p = 0; p < 3; ++p) {
+            setDays(m_days, p, src->days(src->m_days, p));
+            setDays(m_thoFlo, p, src->days(src->m_thoFlo, p));
+            setDays(m_thoInv, p, src->days(src->m_thoInv, p));
+            src->EnsureInit();
+            setWeekStart(p, src->m_weekStart[std::size_t(p)]);
+        }
     }
     TSingleObject::AssignTo(Source);
 }

@@ -1,5 +1,6 @@
 #include "domain/timestandards/tests/PlanningFixture.h"
 
+#include <array>
 #include <vector>
 
 namespace kv::test {
@@ -189,6 +190,74 @@ TEST_F(CleaningDaysTest, PeriodSelectionAndCodes)
     record->SetP2Days(days({D::d02}));
     EXPECT_EQ(record->GetCleanDayPeriodIDAndWeek(TDayInWeek::dwTuesday), 2);
     EXPECT_EQ(record->GetCleanDayPeriodIDAndWeek(TDayInWeek::dwFriday), 0);
+}
+
+// Copying a record as AssignPart copies each period: every value that differs is set through its
+// setter, so that a copy outside an update bracket writes once per changed value, and one inside
+// Assign writes once. Two records alike take the copy by each way.
+TEST_F(CleaningDaysTest, ACopyTakesEveryPeriodAsThePartCopyTakesIt)
+{
+    struct TState {
+        std::array<TDays, 3> days, thoFlo, thoInv;
+        std::array<TDateTime, 3> weekStart;
+    };
+    const TDateTime monday = EncodeDate(2024, 1, 8);
+    const TDays weekdays = days({D::d01, D::d02, D::d03, D::d04, D::d05});
+    const TState empty{};
+    const TState full{{weekdays, days({D::d06}), days({D::d13, D::d14})},
+                      {days({D::d01}), days({D::d06}), {}},
+                      {days({D::d05}), {}, days({D::d14})},
+                      {monday, monday + 7, monday - 7}};
+    TState onlyWeekStart{};
+    onlyWeekStart.weekStart[1] = monday;
+    TState mixed = full;
+    mixed.days[2] = days({D::d20});
+    mixed.thoInv[0] = {};
+    mixed.weekStart[0] = 0;
+    const struct {
+        const char *name;
+        const TState &source, &target;
+    } cases[] = {{"into an empty record", full, empty}, {"back to the defaults", empty, full},
+                 {"one week start", onlyWeekStart, empty}, {"some values differ", mixed, full},
+                 {"all values equal", full, full}};
+    const auto fill = [](TCleaningDays *Record, const TState &State) {
+        for (int p = 0; p < 3; ++p) {
+            const TPeriodType t = EnumValue<P>(Ord(P::ptPeriod1) + 2 * p);
+            Record->SetDays(t, State.days[std::size_t(p)]);
+            Record->SetThoFlo(t, State.thoFlo[std::size_t(p)]);
+            Record->SetThoInv(t, State.thoInv[std::size_t(p)]);
+            Record->SetWeekStartDate(t, State.weekStart[std::size_t(p)]);
+        }
+    };
+    const auto made = [&](const TState &State) {
+        auto *r = static_cast<TCleaningDays *>(TBaseObject::CreateInstance(TCleaningDays::StaticClassInfo(), plan, 0));
+        fill(r, State);
+        return r;
+    };
+    const TMemoryProxy &records = proxy(TCleaningDays::StaticClassInfo());
+    const auto writes = [&](TCleaningDays *Record) { return records.CallCount(QStringLiteral("Update"), Record); };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TCleaningDays *source = made(c.source);
+        TCleaningDays *copied = made(c.target);
+        TCleaningDays *parted = made(c.target);
+        TCleaningDays *assigned = made(c.target);
+        const int copiedBefore = writes(copied), partedBefore = writes(parted), assignedBefore = writes(assigned);
+        copied->AssignTo(source);
+        for (TPeriodType t : {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3})
+            parted->AssignPart(*source, t);
+        assigned->Assign(source);
+        for (TPeriodType t : {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3}) {
+            for (TCleaningDays *r : {copied, parted, assigned}) {
+                EXPECT_EQ(r->GetDays(t), source->GetDays(t)) << int(t);
+                EXPECT_EQ(r->GetThoFlo(t), source->GetThoFlo(t)) << int(t);
+                EXPECT_EQ(r->GetThoInv(t), source->GetThoInv(t)) << int(t);
+                EXPECT_EQ(r->GetWeekStartDate(t), source->GetWeekStartDate(t)) << int(t);
+            }
+        }
+        EXPECT_EQ(writes(copied) - copiedBefore, writes(parted) - partedBefore);
+        EXPECT_EQ(writes(assigned) - assignedBefore, 1);
+    }
 }
 
 TEST_F(CleaningDaysTest, LoadingFromARowTakesTheMappersInstance)
