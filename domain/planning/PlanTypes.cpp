@@ -264,20 +264,21 @@ void TPlan::CheckOrSetAsPgmKey()
     const TPeriodProfile *profile = GetPeriodProfile();
     if (!profile)
         return;
+    // The programme is looked up once: a key write reads it but never replaces it.
+    TProgramInfo *program = nullptr;
+    const auto programme = [&] { return program ? program : (program = GetProgramInfo()); };
     for (TPeriodType t : {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3}) {
         // Looked up once per period, not once per question: a written key can swap in a new record.
         TCleaningDays *record = GetCleaningDays();
-        // A period without a week start takes a new key whatever its days and counts: the key
-        // write reads the programme then (a new plan's three periods all come here). A record of
-        // another owner keeps the full test, which reads this plan's own programme.
-        if (record->GetWeekStartDate(t) == 0 && (record->GetEmptyInstance() || record->OwnerRef() == this)) {
-            record->SetAsPgmKey(this, t);
-            continue;
-        }
-        bool keep = DaysInPeriodType(t, record->GetDays(t));
+        // The plan's own record, or the shared one that the key write links to the plan: the
+        // record would find the plan's profile and programme, the key write takes them from here.
+        const bool ours = record->GetEmptyInstance() || record->OwnerRef() == this;
+        // A period without a week start takes a new key whatever its days and counts (a new plan's
+        // three periods all do): the programme is read by the key write then.
+        bool keep = !(ours && record->GetWeekStartDate(t) == 0) && DaysInPeriodType(t, record->GetDays(t));
         if (keep) {
             std::int8_t c = 0, f = 0, i = 0;
-            GetProgramInfo()->GetValuesRev(t, c, f, i);
+            programme()->GetValuesRev(t, c, f, i);
             // The counts the key would be made of: fitted to the period as SetAsPgmKey fits them.
             const TPgmCodes counts = FitPgmCodes(PgmPeriodDayCount(profile->GetDays(t)), c, f, i);
             int days = 0, thoFlo = 0, thoInv = 0;
@@ -285,8 +286,12 @@ void TPlan::CheckOrSetAsPgmKey()
             record->GetIntValues(t, days, thoFlo, thoInv, weekStart);
             keep = counts.Days == days && counts.ThoFlo == thoFlo && counts.ThoInv == thoInv && weekStart != 0;
         }
+        if (keep)
+            continue;
         // SetAsPgmKey without its profile test: the profile was found above.
-        if (!keep)
+        if (ours)
+            record->SetAsPgmKey(this, t, *profile, programme());
+        else
             record->SetAsPgmKey(this, t);
     }
 }

@@ -400,7 +400,14 @@ TProgramInfo *programOf(TBaseObject *Owner)
 
 } // namespace
 
-void TCleaningDays::SetAsPgmKey(TBaseObject *AOwner, TPeriodType T)
+void TCleaningDays::SetAsPgmKey(TBaseObject *AOwner, TPeriodType T) { setAsPgmKey(AOwner, T, nullptr, nullptr); }
+
+void TCleaningDays::SetAsPgmKey(TBaseObject *AOwner, TPeriodType T, const TPeriodProfile &Profile, TProgramInfo *Program)
+{
+    setAsPgmKey(AOwner, T, &Profile, Program);
+}
+
+void TCleaningDays::setAsPgmKey(TBaseObject *AOwner, TPeriodType T, const TPeriodProfile *Profile, TProgramInfo *Program)
 {
     BeginUpdate();
     const bool borrowed = GetEmptyInstance();
@@ -410,11 +417,11 @@ void TCleaningDays::SetAsPgmKey(TBaseObject *AOwner, TPeriodType T)
     });
     if (borrowed)
         linkOwner(AOwner);
-    const TPeriodProfile *profile = GetPeriodProfile();
+    const TPeriodProfile *profile = Profile ? Profile : GetPeriodProfile();
     if (profile) {
         const int n = int(std::trunc(profile->GetDays(T)));
         std::int8_t c = 0, f = 0, i = 0;
-        if (TProgramInfo *program = programOf(GetOwner())) {
+        if (TProgramInfo *program = Profile ? Program : programOf(GetOwner())) {
             // Codes beyond the period (more days than it has, thorough days beyond the cleaning
             // days) are fitted to it first, as the programme editor fits them.
             program->GetValues(T, c, f, i);

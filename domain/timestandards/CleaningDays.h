@@ -15,6 +15,7 @@ namespace kv {
 
 class TDataBaseTable;
 class TPeriodProfile;
+class TProgramInfo;
 
 // The clock "today" comes from when days are generated; an empty clock restores the system date.
 using TCleaningDaysClock = std::function<TDateTime()>;
@@ -104,6 +105,9 @@ public:
     bool DaysInPeriodType(TPeriodType PeriodType, TDays Days) const;
     // Generates the period's days from the owning relation's programme and the programme keys.
     void SetAsPgmKey(TBaseObject *AOwner, TPeriodType PeriodType);
+    // The same with the period profile and programme the caller has found: what this record,
+    // linked to AOwner, would find (AOwner's customer's profile and AOwner's programme).
+    void SetAsPgmKey(TBaseObject *AOwner, TPeriodType PeriodType, const TPeriodProfile &Profile, TProgramInfo *Program);
     // The same from the default patterns, with nested thorough sets.
     void SetAsDefaultPgmKey(TPeriodType PeriodType);
     // Regenerates each period whose days do not match the owner's programme.
@@ -158,6 +162,8 @@ private:
     // Moves each member of Days Count times (at least once) by Step until it lands in Targets.
     static TDays shift(TDays Days, TDays Targets, int Count, void (*Step)(TDay &));
     std::int8_t periodIDAndWeek(const TDaySets &Sets, TDayInWeek Weekday) const;
+    // SetAsPgmKey; without a Profile the profile and programme are looked up through the owner.
+    void setAsPgmKey(TBaseObject *AOwner, TPeriodType PeriodType, const TPeriodProfile *Profile, TProgramInfo *Program);
 
     TDaySets m_days{};
     TDaySets m_thoFlo{};

@@ -232,23 +232,31 @@ TEST_F(Plans, TheKeyCheckKeepsAndRewritesThePeriodsTheRuleDoes)
         TDays days, thoFlo;  // the record's days before the check
         bool weekStart;      // whether the record has a week start before
     };
+    // What the plans read before the check: records of their own, the shared empty cleaning days
+    // with a programme of their own (the codes given), both shared (no codes), or a record of their
+    // own with the shared programme (no codes).
+    enum class TRecords { Own, SharedDays, Shared, SharedProgramme };
     struct TCase {
         const char *name;
-        bool shared;         // the plan reads the shared empty cleaning days (and programme)
+        TRecords records;
         std::array<TPeriodCase, 3> periods;
     };
     const TDays twoDays = days({D::d02, D::d05}), weekend = days({D::d06, D::d07}), saturday = days({D::d06});
     const TCase cases[] = {
-        {"fresh record, codes in every period", false,
+        {"fresh record, codes in every period", TRecords::Own,
          {{{2, 1, -1, {}, {}, false}, {1, -1, -1, {}, {}, false}, {-1, -1, -1, {}, {}, false}}}},
-        {"placed days that fit, with and without week start", false,
+        {"placed days that fit, with and without week start", TRecords::Own,
          {{{2, 1, -1, twoDays, days({D::d05}), true}, {2, -1, -1, weekend, {}, false}, {0, 0, 0, {}, {}, true}}}},
-        {"counts that differ and days outside the period", false,
+        {"counts that differ and days outside the period", TRecords::Own,
          {{{3, 1, -1, twoDays, days({D::d05}), true}, {1, -1, -1, days({D::d01}), {}, true}, {0, 0, 0, saturday, {}, false}}}},
-        {"no codes at all: kept only with a week start", false,
+        {"no codes at all: kept only with a week start", TRecords::Own,
          {{{0, 0, 0, {}, {}, true}, {0, 0, 0, {}, {}, false}, {-1, -1, -1, {}, {}, true}}}},
-        {"a new plan on the shared records", true,
+        {"a new plan on the shared records", TRecords::Shared,
          {{{0, 0, 0, {}, {}, false}, {0, 0, 0, {}, {}, false}, {0, 0, 0, {}, {}, false}}}},
+        {"the shared cleaning days with codes of the plan's own", TRecords::SharedDays,
+         {{{3, 1, 1, {}, {}, false}, {1, 1, -1, {}, {}, false}, {2, -1, -1, {}, {}, false}}}},
+        {"days of the plan's own with the shared programme", TRecords::SharedProgramme,
+         {{{0, 0, 0, twoDays, {}, true}, {0, 0, 0, {}, {}, true}, {0, 0, 0, saturday, {}, false}}}},
     };
     std::int32_t roomOID = 910000;
     for (const TCase &c : cases) {
@@ -257,21 +265,28 @@ TEST_F(Plans, TheKeyCheckKeepsAndRewritesThePeriodsTheRuleDoes)
         level = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), customer, 0));
         level->SetOIDEx(roomOID += 10);
         flush();
-        TPlan *checked = c.shared ? unsavedPlan(PT::ptPlanType0) : newPlan(PT::ptPlanType0);
-        TPlan *plain = c.shared ? unsavedPlan(PT::ptPlanType1) : newPlan(PT::ptPlanType1);
+        const bool own = c.records == TRecords::Own;
+        const bool sharedDays = c.records == TRecords::SharedDays || c.records == TRecords::Shared;
+        TPlan *checked = own ? newPlan(PT::ptPlanType0) : unsavedPlan(PT::ptPlanType0);
+        TPlan *plain = own ? newPlan(PT::ptPlanType1) : unsavedPlan(PT::ptPlanType1);
         for (TPlan *plan : {checked, plain}) {
-            ASSERT_EQ(plan->GetCleaningDays()->GetEmptyInstance(), c.shared);
-            if (c.shared)
-                continue;
+            if (c.records == TRecords::SharedProgramme)
+                plan->SetCleaningDays(static_cast<TCleaningDays *>(
+                    TBaseObject::CreateInstance(TCleaningDays::StaticClassInfo(), plan, 0)));
             for (int p = 0; p < 3; ++p) {
                 const TPeriodType t = EnumValue<P>(Ord(P::ptPeriod1) + 2 * p);
                 const TPeriodCase &pc = c.periods[std::size_t(p)];
-                plan->GetProgramInfo()->SetValues(t, pc.c, pc.f, pc.i);
+                if (own || c.records == TRecords::SharedDays)
+                    plan->GetProgramInfo()->SetValues(t, pc.c, pc.f, pc.i);
+                if (sharedDays)
+                    continue;
                 TCleaningDays *record = plan->GetCleaningDays();
                 record->SetDays(t, pc.days);
                 record->SetThoFlo(t, pc.thoFlo);
                 record->SetWeekStartDate(t, pc.weekStart ? stamp : 0);
             }
+            ASSERT_EQ(plan->GetCleaningDays()->GetEmptyInstance(), sharedDays);
+            ASSERT_EQ(plan->GetProgramInfo()->GetEmptyInstance(), !own && c.records != TRecords::SharedDays);
         }
         const TMemoryProxy &records = proxy(TCleaningDays::StaticClassInfo());
         const TMemoryProxy &plans = proxy(TPlan::StaticClassInfo());
@@ -293,8 +308,8 @@ TEST_F(Plans, TheKeyCheckKeepsAndRewritesThePeriodsTheRuleDoes)
             EXPECT_EQ(got->GetThoInv(t), expected->GetThoInv(t)) << int(t);
             EXPECT_EQ(got->GetWeekStartDate(t), expected->GetWeekStartDate(t)) << int(t);
         }
-        EXPECT_EQ(records.CallCount(QStringLiteral("Update"), got) - (c.shared ? 0 : checkedWrites),
-                  records.CallCount(QStringLiteral("Update"), expected) - (c.shared ? 0 : plainWrites));
+        EXPECT_EQ(records.CallCount(QStringLiteral("Update"), got) - (sharedDays ? 0 : checkedWrites),
+                  records.CallCount(QStringLiteral("Update"), expected) - (sharedDays ? 0 : plainWrites));
         EXPECT_EQ(plans.CallCount(QStringLiteral("Update"), checked) - checkedPlanWrites,
                   plans.CallCount(QStringLiteral("Update"), plain) - plainPlanWrites);
 

@@ -73,6 +73,69 @@ TEST_F(CleaningDaysTest, OnlyPeriodsThatDoNotMatchTheProgrammeAreRegenerated)
     EXPECT_EQ(keys->GetCount(), 406);
 }
 
+// A key written with the profile and programme the caller found is the key the record finds for
+// itself: the same days, week start and writes, on a record of the plan's own and on the shared
+// empty one, which goes back as it was.
+TEST_F(CleaningDaysTest, AKeyWithTheProfileAndProgrammeFoundIsTheKeyTheRecordFinds)
+{
+    SetCleaningDaysClock([] { return EncodeDate(2024, 1, 11); });
+    auto *other = static_cast<TRelation *>(TBaseObject::CreateInstance(TRelation::StaticClassInfo(), level, 0));
+    other->SetOIDEx(800001);
+    other->SetProgramInfo(static_cast<TProgramInfo *>(TBaseObject::CreateInstance(TProgramInfo::StaticClassInfo(), other, 0)));
+    other->SetCleaningDays(static_cast<TCleaningDays *>(TBaseObject::CreateInstance(TCleaningDays::StaticClassInfo(), other, 0)));
+    flush();
+    const struct {
+        std::int8_t c, f, i;
+    } codes[] = {{3, 1, 1}, {5, 2, -1}, {0, 0, 0}, {7, 9, 3}, {-2, 1, 1}, {1, -1, -1}};
+    const TMemoryProxy &records = proxy(TCleaningDays::StaticClassInfo());
+    const auto writes = [&](TCleaningDays *Record) { return records.CallCount(QStringLiteral("Update"), Record); };
+    for (const auto &k : codes) {
+        SCOPED_TRACE(testing::Message() << int(k.c) << "." << int(k.f) << "." << int(k.i));
+        for (TPeriodType t : {P::ptPeriod1, P::ptPeriod2, P::ptPeriod3}) {
+            plan->GetProgramInfo()->SetValues(t, k.c, k.f, k.i);
+            other->GetProgramInfo()->SetValues(t, k.c, k.f, k.i);
+            TCleaningDays *found = plan->GetCleaningDays();
+            TCleaningDays *given = other->GetCleaningDays();
+            const int foundBefore = writes(found), givenBefore = writes(given);
+            found->SetAsPgmKey(plan, t);
+            given->SetAsPgmKey(other, t, *profile, other->GetProgramInfo());
+            EXPECT_EQ(given->GetDays(t), found->GetDays(t)) << int(t);
+            EXPECT_EQ(given->GetThoFlo(t), found->GetThoFlo(t)) << int(t);
+            EXPECT_EQ(given->GetThoInv(t), found->GetThoInv(t)) << int(t);
+            EXPECT_EQ(given->GetWeekStartDate(t), found->GetWeekStartDate(t)) << int(t);
+            EXPECT_EQ(writes(given) - givenBefore, writes(found) - foundBefore) << int(t);
+        }
+    }
+
+    // Two plans on the shared empty record: each takes a record of its own with the same key (the
+    // record is asked for through the plan right before, which makes the plan the one it tells).
+    const auto unsaved = [&](std::int32_t OID) {
+        auto *r = static_cast<TRelation *>(TBaseObject::CreateInstance(TRelation::StaticClassInfo(), level, 0));
+        r->SetOIDEx(OID);
+        flush();
+        r->GetProgramInfo()->SetValues(P::ptPeriod1, 2, 1, -1);
+        return r;
+    };
+    TRelation *first = unsaved(800002), *second = unsaved(800003);
+    TCleaningDays *shared = first->GetCleaningDays();
+    ASSERT_TRUE(shared->GetEmptyInstance());
+    ASSERT_EQ(second->GetCleaningDays(), shared);
+    first->GetCleaningDays()->SetAsPgmKey(first, P::ptPeriod1);
+    second->GetCleaningDays()->SetAsPgmKey(second, P::ptPeriod1, *profile, second->GetProgramInfo());
+    TCleaningDays *found = first->GetCleaningDays(), *given = second->GetCleaningDays();
+    ASSERT_NE(found, shared);
+    ASSERT_NE(given, shared);
+    EXPECT_EQ(given->GetOwner(), second);
+    EXPECT_EQ(given->GetP1Days(), found->GetP1Days());
+    EXPECT_EQ(given->GetP1Days().Count(), 2);
+    EXPECT_EQ(given->GetP1ThoFlo(), found->GetP1ThoFlo());
+    EXPECT_EQ(given->GetP1WeekStartDate(), EncodeDate(2024, 1, 8));
+    EXPECT_EQ(found->GetP1WeekStartDate(), EncodeDate(2024, 1, 8));
+    EXPECT_EQ(writes(given), writes(found));
+    EXPECT_TRUE(shared->GetP1Days().Empty());
+    EXPECT_EQ(shared->GetP1WeekStartDate(), 0);
+}
+
 // The day sets of a key, from the plain rule member by member, against the record's placing: the
 // cases with nothing to place (no positions, no count) included.
 TEST_F(CleaningDaysTest, KeyPositionsArePlacedAsTheMemberByMemberRulePlacesThem)
