@@ -217,9 +217,11 @@ void TProgramInfo::SetThoInv(TPeriodType T, std::int8_t V) { if (TPgmCode *c = c
 
 void TProgramInfo::GetValues(TPeriodType T, std::int8_t &Days, std::int8_t &ThoFlo, std::int8_t &ThoInv) const
 {
-    Days = GetDays(T);
-    ThoFlo = GetThoFlo(T);
-    ThoInv = GetThoInv(T);
+    // GetDays, GetThoFlo and GetThoInv with the period's code picked once.
+    const TPgmCode *c = code(T);
+    Days = c ? c->GetDays() : 0;
+    ThoFlo = c ? c->GetThoFlo() : 0;
+    ThoInv = c ? c->GetThoInv() : 0;
 }
 
 void TProgramInfo::GetValuesRev(TPeriodType T, std::int8_t &Days, std::int8_t &ThoFlo, std::int8_t &ThoInv) const

@@ -68,6 +68,32 @@ TEST_F(ProgramTexts, WithoutActiveUserPartsReadAsZeroAndShowAsQuestionMarks)
     EXPECT_EQ(StringToPgmPart(QStringLiteral("3")), 0);
 }
 
+// The values of a period type are its three codes as read one by one: every type, the trims of a
+// period reading the period, the others none.
+TEST_F(ProgramTexts, TheValuesOfEveryPeriodTypeAreItsThreeCodes)
+{
+    auto *info = static_cast<TProgramInfo *>(TBaseObject::CreateInstance(TProgramInfo::StaticClassInfo(), nullptr, 0));
+    info->SetValues(TPeriodType::ptPeriod1, 3, 1, -2);
+    info->SetValues(TPeriodType::ptPeriod2, -7, 2, 1);
+    info->SetValues(TPeriodType::ptPeriod3, 5, -1, -12);
+    for (int t = 0; t < EnumCount<TPeriodType>; ++t) {
+        const TPeriodType type = EnumValue<TPeriodType>(t);
+        std::int8_t d = 99, f = 99, i = 99;
+        info->GetValues(type, d, f, i);
+        EXPECT_EQ((Codes{d, f, i}), (Codes{info->GetDays(type), info->GetThoFlo(type), info->GetThoInv(type)})) << t;
+        info->GetValuesRev(type, d, f, i);
+        const auto rev = [](std::int8_t V) { return V <= -1 && V >= -12 ? 0 : int(V); };
+        EXPECT_EQ((Codes{d, f, i}),
+                  (Codes{rev(info->GetDays(type)), rev(info->GetThoFlo(type)), rev(info->GetThoInv(type))})) << t;
+    }
+    std::int8_t d = 0, f = 0, i = 0;
+    info->GetValues(TPeriodType::ptPeriod2Trim, d, f, i);
+    EXPECT_EQ((Codes{d, f, i}), (Codes{-7, 2, 1}));
+    info->GetValues(TPeriodType::ptNone, d, f, i);
+    EXPECT_EQ((Codes{d, f, i}), (Codes{0, 0, 0}));
+    info->Free();
+}
+
 TEST_F(ProgramTexts, ValuesJoinsAndPriorities)
 {
     activeUser();
