@@ -492,6 +492,9 @@ private:
     // find the partner linked already, and the inlined table work made each of them save and
     // restore registers for nothing.
     [[gnu::noinline]] void linkPartner(TBaseObject *Partner);
+    // Adds Partner (not this, not nullptr, not the sole partner) to this object's links alone;
+    // false when it is linked already.
+    bool addLink(TBaseObject *Partner);
     // The links as a table (made from the sole partner when there is one); nullptr when m_links is 0.
     TNotifyLinks *linkTable() const;
     TNotifyLinks &ensureLinkTable();
