@@ -697,19 +697,20 @@ private:
             std::size_t i = Entry.Hash & m_mask;
             while (m_slots[i].Hash != 0)
                 i = (i + 1) & m_mask;
+            m_used.push_back(i);
             m_slots[i] = std::move(Entry);
             ++m_count;
         }
-        // Empties the used slots only: the epoch moves thousands of times in a load, and a table
-        // holds a few answers each time, so that filling every slot (releasing its user ID) cost
-        // more than the answers saved.
+        // Empties the used slots only, found from their list: the epoch moves thousands of times
+        // in a load and a table holds a few answers each time, so that filling every slot
+        // (releasing its user ID) cost more than the answers saved, and so did a scan for them
+        // (as long as the slots before the last used one).
         void Clear()
         {
-            for (std::size_t i = 0; m_count > 0 && i < m_slots.size(); ++i)
-                if (m_slots[i].Hash != 0) {
-                    m_slots[i] = Slot{};
-                    --m_count;
-                }
+            for (const std::size_t i : m_used)
+                m_slots[i] = Slot{};
+            m_used.clear();
+            m_count = 0;
         }
 
     private:
@@ -719,11 +720,13 @@ private:
             std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(size));
             m_mask = m_slots.size() - 1;
             m_count = 0;
+            m_used.clear();
             for (Slot &s : old)
                 if (s.Hash != 0)
                     Insert(std::move(s));
         }
         std::vector<Slot> m_slots;
+        std::vector<std::size_t> m_used; // the indices of the slots in use
         std::size_t m_mask = 0;
         std::size_t m_count = 0;
     };
