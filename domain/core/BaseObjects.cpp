@@ -156,7 +156,8 @@ struct TBaseObject::TNotifyLinks {
     // to its room: the room's few positions stay in the cache while the room loads, the library
     // object's thousands would be probed once per line at random. Held tells whether p may stand in
     // the positions already (a compaction places its partners again); a new partner does not.
-    void place(TBaseObject *p, std::size_t i, bool held)
+    // Made part of its callers: a many-link table places every partner it takes.
+    [[gnu::always_inline]] void place(TBaseObject *p, std::size_t i, bool held)
     {
         if (!p->m_linkHost || p->m_linkHost == host) {
             p->m_linkHost = host;
@@ -174,7 +175,19 @@ struct TBaseObject::TNotifyLinks {
         }
         pos.Set(p, i);
     }
+    // A table of a few partners, nothing to compact and no hash to make, just appends (inline, as
+    // most links are to such tables); the rest goes out of line.
     void add(TBaseObject *p)
+    {
+        if (hashed || live >= kHashFrom || (walking == 0 && order.size() > 2 * live + 16)) {
+            addSlow(p);
+            return;
+        }
+        order.push_back(p);
+        ++live;
+        last = p;
+    }
+    [[gnu::noinline]] void addSlow(TBaseObject *p)
     {
         if (walking == 0 && order.size() > 2 * live + 16)
             compact();
