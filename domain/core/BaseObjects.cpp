@@ -1074,7 +1074,9 @@ int TBaseObject::NotifyCount() const
     return m_links ? 1 : 0;
 }
 
-bool TBaseObject::addLink(TBaseObject *Partner)
+// Made part of linkPartner, which asks it for both sides: half of the calls find the partner
+// linked already, and the call cost as much as the answer.
+[[gnu::always_inline]] inline bool TBaseObject::addLink(TBaseObject *Partner)
 {
     if (!m_links) {
         m_links = reinterpret_cast<std::uintptr_t>(Partner);
