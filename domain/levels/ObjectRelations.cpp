@@ -983,11 +983,13 @@ TBaseObject *TBaseRelation::FindRelatedObject()
     TObjectBaseSet *set = GetObjectSet();
     if (!set || set->GetOID() < 0)
         return nullptr;
+    // The user ID where it stands, as GetUserID (which the relation kinds keep) answers it: every
+    // line's first binding asks, and a copy cost as much as the kept answer.
     switch (GetItemType()) {
     case TItemType::itObject:
     case TItemType::itGroup:
-    case TItemType::itGrpObj: return TSharedLookups::ItemByID(set->GetObjectList(), GetUserID());
-    case TItemType::itMethod: return TSharedLookups::ItemByID(set->GetMethodList(), GetUserID());
+    case TItemType::itGrpObj: return TSharedLookups::ItemByID(set->GetObjectList(), LoadedUserID());
+    case TItemType::itMethod: return TSharedLookups::ItemByID(set->GetMethodList(), LoadedUserID());
     default: return nullptr;
     }
 }
