@@ -779,6 +779,11 @@ void TBaseObject::Init()
 {
     if (!GetState().Empty() || m_oid <= 0)
         return;
+    loadFromMapper();
+}
+
+void TBaseObject::loadFromMapper()
+{
     IncludeState(S::bsInitializing);
     // Loaded also after a failure, so that a failing row is not read again at every getter.
     const auto finish = OnScopeExit([this] {

@@ -499,6 +499,9 @@ private:
     TNotifyLinks *linkTable() const;
     TNotifyLinks &ensureLinkTable();
     void dropLinkTable();
+    // The load of Init, apart: nearly every call of Init finds the object loaded, and the frame of
+    // the load with its failure handling cost more than that test.
+    [[gnu::noinline]] void loadFromMapper();
     void destroyProtocol(bool fullClass);
     // Drops the owner link (the owner is never owned by its child).
     void releaseOwner();
