@@ -844,11 +844,16 @@ bool TBaseObject::Update()
         m_updatePending = true;
     if (!writableNow())
         return false;
+    handToMapper();
+    return true;
+}
+
+void TBaseObject::handToMapper()
+{
     IncludeState(S::bsUpdating);
     const auto finish = OnScopeExit([this] { ExcludeState(S::bsUpdating); });
     WrapMapperCall(updatingPrefix(), inPDSuffix(), [&] { GetProxyBase().Update(this); });
     IncludeState(S::bsLoaded);
-    return true;
 }
 
 bool TBaseObject::writableNow() const

@@ -502,6 +502,8 @@ private:
     // The load of Init, apart: nearly every call of Init finds the object loaded, and the frame of
     // the load with its failure handling cost more than that test.
     [[gnu::noinline]] void loadFromMapper();
+    // The same for Update's write: most calls find nothing to write.
+    [[gnu::noinline]] void handToMapper();
     void destroyProtocol(bool fullClass);
     // Drops the owner link (the owner is never owned by its child).
     void releaseOwner();
