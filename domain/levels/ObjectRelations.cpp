@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -768,11 +769,22 @@ private:
         return mix(std::uint64_t(reinterpret_cast<std::uintptr_t>(A)) * 0x9E3779B97F4A7C15ull ^
                    std::uint64_t(reinterpret_cast<std::uintptr_t>(B)));
     }
+    // Four characters a step (every line's first binding hashes its user ID): each step is a
+    // bijection of the state, so that texts of one length never meet before the final mix.
     static std::uint64_t hashOf(const void *List, const QString &Text)
     {
-        std::uint64_t h = 0xcbf29ce484222325ull ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(List));
-        for (const QChar c : Text)
-            h = (h ^ c.unicode()) * 0x100000001b3ull;
+        const QChar *chars = Text.constData();
+        const qsizetype n = Text.size();
+        std::uint64_t h = (0xcbf29ce484222325ull ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(List))) + std::uint64_t(n);
+        qsizetype i = 0;
+        for (; i + 4 <= n; i += 4) {
+            std::uint64_t word;
+            static_assert(sizeof(QChar) * 4 == sizeof(word));
+            std::memcpy(&word, chars + i, sizeof(word));
+            h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+        }
+        for (; i < n; ++i)
+            h = (h ^ chars[i].unicode()) * 0x100000001b3ull;
         return mix(h);
     }
     void reset()
