@@ -607,3 +607,46 @@ TEST_F(ObjectLinks, LinkingTellsEachNewPartnerOnceInTheOrderOfTheLinks)
         EXPECT_EQ(partner->NotifyCount(), 0);
     }
 }
+
+TEST_F(ObjectLinks, PartnersLinkedDuringAWalkGrowTheOrderWithoutLosingTheWalk)
+{
+    // A partner told of a change links more partners to the object walking its links: the link
+    // order grows under the walk (from the few held inline into the pool, and again there). The
+    // walk still tells each partner it started with once, last to first, and the new ones stay
+    // linked after them in link order.
+    for (const int before : {1, 3, 4, 9, 20}) {
+        SCOPED_TRACE(before);
+        TTestItem *hub = storedItem("HUB");
+        std::vector<TBaseObject *> partners;
+        std::vector<TBaseObject *> told;
+        for (int i = 0; i < before; ++i) {
+            auto *p = storedItem(QStringLiteral("P%1").arg(i));
+            partners.push_back(p);
+            hub->FreeNotification(p);
+        }
+        std::vector<TBaseObject *> added;
+        for (TBaseObject *p : partners)
+            static_cast<TTestItem *>(p)->SetOnNotification([&, p](TBaseObject *, TOperation op) {
+                if (op != TOperation::opUserIDChange)
+                    return;
+                told.push_back(p);
+                for (int k = 0; k < 7; ++k) {
+                    auto *q = storedItem(QStringLiteral("N%1").arg(added.size()));
+                    added.push_back(q);
+                    hub->FreeNotification(q);
+                }
+            });
+        hub->NotifyObjects(TOperation::opUserIDChange);
+        EXPECT_EQ(told, std::vector<TBaseObject *>(partners.rbegin(), partners.rend()));
+        std::vector<TBaseObject *> expected = partners;
+        expected.insert(expected.end(), added.begin(), added.end());
+        EXPECT_EQ(hub->NotifyList(), expected);
+        for (TBaseObject *q : added)
+            EXPECT_EQ(q->NotifyList(), std::vector<TBaseObject *>{hub});
+        for (TBaseObject *p : partners)
+            static_cast<TTestItem *>(p)->SetOnNotification({});
+        hub->Free();
+        for (TBaseObject *p : expected)
+            EXPECT_EQ(p->NotifyCount(), 0);
+    }
+}
