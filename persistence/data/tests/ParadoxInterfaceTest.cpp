@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -201,6 +203,61 @@ TEST_F(ParadoxInterfaceTest, ATableIsCheckedAgainOnlyWhenTheFilesStructureChange
         const auto columns = TSqliteDialect::StoredColumns(c, QStringLiteral("Rooms"));
         EXPECT_EQ(columns.size(), 6u);
         EXPECT_EQ(TSqliteDialect::StoredIndexes(c, QStringLiteral("Rooms")), QStringList{QStringLiteral("idxBuildingName")});
+    }
+}
+
+// A declaration that differs from the checked one in any part the check compares (a size by a
+// digit, a type, a key mark, an index's columns or name, a column fewer) is checked at the next
+// log-on, though the file did not change since.
+TEST_F(ParadoxInterfaceTest, ADeclarationOtherThanTheCheckedOneIsCheckedAgain)
+{
+    open();
+    mapper = std::make_unique<TSampleMapper>(list.get());
+    db->VerifyTable(mapper.get(), nullptr);
+    auto &c = static_cast<TSqliteConnection &>(*db->GetDatabase());
+    // The structure checks of a log-on of Mapper: a check reads the file's indexes, which opening
+    // the table for another mapper does not.
+    const auto logOn = [&](TProxyObject &Mapper) {
+        int statements = 0;
+        const auto count = [](unsigned, void *Count, void *Statement, void *) {
+            if (QByteArray(sqlite3_sql(static_cast<sqlite3_stmt *>(Statement))).contains("pragma_index_list"))
+                ++*static_cast<int *>(Count);
+            return 0;
+        };
+        Mapper.SetDataSet(nullptr);
+        Mapper.SetVerified(false);
+        sqlite3_trace_v2(c.Handle(), SQLITE_TRACE_STMT, count, &statements);
+        db->GetDataSet(&Mapper);
+        sqlite3_trace_v2(c.Handle(), 0, nullptr, nullptr);
+        EXPECT_TRUE(Mapper.GetVerified());
+        return statements;
+    };
+    const auto column = [](TAttributeList &A, const char *Name) { return A.AttByName(QLatin1String(Name)); };
+    const struct {
+        const char *Change;
+        bool WithNote;
+        std::function<void(TAttributeList &)> Apply;
+    } cases[] = {
+        {"a size a digit shorter", true, [&](TAttributeList &A) { column(A, "Name")->SetSize(5); }},
+        {"a size a digit longer", true, [&](TAttributeList &A) { column(A, "Name")->SetSize(500); }},
+        {"another type", true, [&](TAttributeList &A) { column(A, "Size")->SetFieldType(TFieldType::ftCurrency); }},
+        {"a foreign key more", true, [&](TAttributeList &A) { column(A, "Size")->SetForeinKey(true); }},
+        {"the index's columns the other way round", true,
+         [&](TAttributeList &A) {
+             TAttributeView &index = A.IndexList().GetItem(0)->Attributes();
+             index.SetItem(0, column(A, "Name"));
+             index.SetItem(1, column(A, "BuildingIDX"));
+         }},
+        {"another index name", true, [](TAttributeList &A) { A.IndexList().GetItem(0)->Name = QStringLiteral("idxBuilding"); }},
+        {"a column fewer", false, [](TAttributeList &) {}},
+    };
+    for (const auto &change : cases) {
+        SCOPED_TRACE(change.Change);
+        logOn(*mapper); // the table as first declared is the checked one again
+        ASSERT_EQ(logOn(*mapper), 0);
+        TSampleMapper changed(list.get(), change.WithNote);
+        change.Apply(changed.Attributes());
+        EXPECT_GT(logOn(changed), 0);
     }
 }
 
