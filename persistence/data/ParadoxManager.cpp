@@ -668,9 +668,11 @@ void TParadoxInterface::SelectRowsWhere(TProxyObject *mapper, const QString &joi
     TAttributeList &attributes = mapper->Attributes();
     attributes.SetQuotes(QString(), QString());
     QStringList columns;
+    columns.reserve(attributes.GetCount());
+    const QString table = TSqliteDialect::Quote(mapper->GetTableName()) + QLatin1Char('.');
     for (int i = 0; i < attributes.GetCount(); ++i) {
         const TCustomAttribute *a = attributes.GetItem(i);
-        columns << TSqliteDialect::Quote(mapper->GetTableName()) + QLatin1Char('.') + TSqliteDialect::Quote(a->Name());
+        columns << table + TSqliteDialect::Quote(a->Name());
         Rows.AddColumn(a->Name(), TSqliteTable::MoveOf(*a, a->GetFieldType()), a->GetFieldType());
     }
     try {
