@@ -822,7 +822,8 @@ int TObjectRelationProxy::GetRelationType(const TCustomPersistent *Obj, bool OfO
     if (!subject)
         return 0;
     const TClassInfo *cls = subject->ClassType();
-    const std::pair<const TClassInfo *, TDBType> kinds[] = {
+    // Asked for every list a load fills and every line written: the classes are looked up once.
+    static const std::pair<const TClassInfo *, TDBType> kinds[] = {
         {&TLevel::StaticClassInfo(), TDBType::dbLevel},       {&TBasisModel::StaticClassInfo(), TDBType::dbBasisModel},
         {&TBaseRelation::StaticClassInfo(), TDBType::dbRelation}, {&TWorkPlan::StaticClassInfo(), TDBType::dbWorkPlan},
         {&TCustomObject::StaticClassInfo(), TDBType::dbObject}};
