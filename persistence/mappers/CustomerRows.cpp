@@ -394,17 +394,22 @@ private:
         Found = false;
         if (Rows.empty())
             return true;
-        Mapper.Attributes().ClearValues();
-        Found = Mapper.InitListFromRows(&List, Rows, [&](int Row) {
-            Table.MoveRow(Row, Mapper.Attributes(), Mapper.GetDataManager());
-        });
+        // A first row that sets every attribute leaves them as clearing and keying them before it
+        // would: tens of columns a list, thousands of lists a walk.
+        const bool whole = Table.MovesWhole(Rows.front(), Mapper.Attributes());
+        if (!whole)
+            Mapper.Attributes().ClearValues();
+        Found = Mapper.InitListFromRows(
+            &List, Rows, [&](int Row) { Table.MoveRow(Row, Mapper.Attributes(), Mapper.GetDataManager()); }, whole);
         return true;
     }
 
-    // Moves row Row of Table (this mapper's columns in declaration order) into the attributes.
+    // Moves row Row of Table (this mapper's columns in declaration order) into the attributes,
+    // cleared first unless the row sets every one.
     static void moveRow(TProxyObject &Mapper, const TSqliteRowSet &Table, int Row)
     {
-        Mapper.Attributes().ClearValues();
+        if (!Table.MovesWhole(Row, Mapper.Attributes()))
+            Mapper.Attributes().ClearValues();
         Table.MoveRow(Row, Mapper.Attributes(), Mapper.GetDataManager());
     }
 

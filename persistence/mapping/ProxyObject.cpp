@@ -673,12 +673,14 @@ bool TProxyObject::InitList(TBaseList *List)
     return GetDataManager().InitList(this);
 }
 
-bool TProxyObject::InitListFromRows(TBaseList *List, std::span<const int> RowIndexes, TRowMove MoveRow)
+bool TProxyObject::InitListFromRows(TBaseList *List, std::span<const int> RowIndexes, TRowMove MoveRow, bool WholeRows)
 {
     DoBeforInitList(List);
     const auto restore = OnScopeExit([this, old = m_loadingList] { m_loadingList = old; });
     m_loadingList = List;
-    SetForeingKeys(List);
+    // The keys would be overwritten by the first row, and nothing reads them before it.
+    if (!WholeRows || RowIndexes.empty())
+        SetForeingKeys(List);
     for (const int row : RowIndexes) {
         MoveRow(row);
         AddElement();

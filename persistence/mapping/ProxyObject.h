@@ -261,8 +261,10 @@ public:
     bool InitList(TBaseList *List);
     // Loads List from rows read beforehand by one select of this mapper's table (every column in
     // declaration order, as SelectAllWhere gives them): MoveRow moves each of the given rows into
-    // the attributes as a row of the list's own select would be moved. True when a row was given.
-    bool InitListFromRows(TBaseList *List, std::span<const int> RowIndexes, TRowMove MoveRow);
+    // the attributes as a row of the list's own select would be moved. With WholeRows the first
+    // row sets every attribute, none refusing its value, so the owner's keys are not set before
+    // it (the caller need not clear the attributes either). True when a row was given.
+    bool InitListFromRows(TBaseList *List, std::span<const int> RowIndexes, TRowMove MoveRow, bool WholeRows = false);
     // Loads List from Rows, a cursor this mapper opened on its table: the current row and the ones
     // after it while InList answers true for the row in the attributes, each moved as a row of the
     // list's own select would be. Rows is left on the first row that does not belong, or past the

@@ -435,6 +435,75 @@ TEST_F(ParadoxInterfaceTest, HeldRowsGiveEachAttributeWhatTheResultTablesVariant
     EXPECT_EQ(held.FieldIndexByName(QStringLiteral("BuildingIDX")), table.FieldIndexByName(QStringLiteral("BuildingIDX")));
 }
 
+// A held row answered for as moving whole leaves the attributes as clearing them and then moving
+// it does, whatever they held before (another row, other values); a row with a value an attribute
+// refuses, or any row once the declaration changed, is not answered for.
+TEST_F(ParadoxInterfaceTest, AHeldRowMovedWholeLeavesTheAttributesAsAClearedMoveDoes)
+{
+    storeRowsOfEveryForm();
+    TSqliteRowSet held;
+    db->SelectRowsWhere(mapper.get(), QString(), QStringLiteral("\"BuildingIDX\" = 7 ORDER BY \"IDX\""), held);
+    ASSERT_EQ(held.RowCount(), 5);
+    TAttributeList &attributes = mapper->Attributes();
+    // Each attribute's value, whether it is null and whether it changed.
+    const auto state = [&] {
+        QStringList s;
+        for (int i = 0; i < attributes.GetCount(); ++i) {
+            const TCustomAttribute *a = attributes.GetItem(i);
+            s << a->Name() + QLatin1Char('=') + a->GetValue().toString() + QLatin1String(a->IsNull() ? " null" : "")
+                    + QLatin1String(a->GetValueChange() ? " changed" : "");
+        }
+        return s;
+    };
+    // The attributes as row Before left them, or holding values of no row (-1) or cleared (-2).
+    const auto leave = [&](int Before) {
+        attributes.ClearValues();
+        if (Before >= 0)
+            held.MoveRow(Before, attributes, *db);
+        else if (Before == -1)
+            for (int i = 0; i < attributes.GetCount(); ++i)
+                attributes.GetItem(i)->SetAsInteger(1);
+    };
+    int refused = 0;
+    for (int r = 0; r < held.RowCount(); ++r) {
+        const bool whole = held.MovesWhole(r, attributes);
+        refused += whole ? 0 : 1;
+        for (int before = -2; before < held.RowCount(); ++before) {
+            SCOPED_TRACE(QStringLiteral("row %1 after %2").arg(r).arg(before).toStdString());
+            leave(before);
+            attributes.ClearValues();
+            held.MoveRow(r, attributes, *db);
+            const QStringList cleared = state();
+            leave(before);
+            held.MoveRow(r, attributes, *db);
+            if (whole)
+                EXPECT_EQ(state(), cleared);
+            else if (before == -1)
+                EXPECT_NE(state(), cleared) << "the refused value keeps what was there";
+        }
+    }
+    EXPECT_EQ(refused, 1); // the count beyond the int range
+
+    // Another mapper's list of the same columns shares the set: answered for alike while each
+    // attribute is of the kind its column's move was chosen for, else not at all.
+    const auto copyOf = [&](const char *OtherKindFor) {
+        auto copy = std::make_unique<TAttributeList>();
+        for (int i = 0; i < attributes.GetCount(); ++i) {
+            const TCustomAttribute *a = attributes.GetItem(i);
+            const bool other = a->Name() == QLatin1String(OtherKindFor);
+            copy->AddAttribute(a->Name(), other ? TFieldType::ftInteger : a->GetFieldType(), a->GetSize());
+        }
+        return copy;
+    };
+    for (int r = 0; r < held.RowCount(); ++r) {
+        EXPECT_EQ(held.MovesWhole(r, *copyOf("")), held.MovesWhole(r, attributes)) << "row " << r;
+        EXPECT_FALSE(held.MovesWhole(r, *copyOf("Name"))) << "row " << r; // a text into an integer
+    }
+    attributes.AddAttribute(QStringLiteral("Extra"), TFieldType::ftInteger);
+    for (int r = 0; r < held.RowCount(); ++r)
+        EXPECT_FALSE(held.MovesWhole(r, attributes)) << "row " << r;
+}
+
 TEST_F(ParadoxInterfaceTest, ReadOnlyDatabaseRaisesWriteProtectionAndLogsTheRecord)
 {
     open();
