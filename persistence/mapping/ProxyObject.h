@@ -122,8 +122,9 @@ private:
         TBaseObject *Obj;
     };
     void indexPending() const;
-    // A stored object's user-ID entry, left waiting in m_pending (its unsaved entry dropped).
-    void queueUserID(TBaseObject *obj);
+    // A stored object's user-ID entry under userID (its own), left waiting in m_pending (its
+    // unsaved entry dropped).
+    void queueUserID(TBaseObject *obj, QString userID);
 
     TOIDIndex m_hash;
     mutable TUserIDCodeIndex m_saved;
@@ -199,7 +200,7 @@ public:
     // "<owner OID>:<USERID><suffix>", or "X:<USERID><suffix>" without owner (the text of UserIDCode).
     QString UserIDStrCode(const QString &UserID, TBaseObject *Owner) { return UserIDCode(UserID, Owner).ToString(); }
     // The identity map's code of UserID under Owner, the user ID shared rather than copied.
-    TUserIDCode UserIDCode(const QString &UserID, TBaseObject *Owner);
+    TUserIDCode UserIDCode(QString UserID, TBaseObject *Owner);
     // What a mapper appends to the user ID in its codes (mappers that share one identity map tell
     // their kinds apart by it); static text, empty here.
     virtual QLatin1StringView UserIDCodeSuffix(TBaseObject *Owner);
