@@ -327,6 +327,9 @@ public:
                     part = partHolding(&TPart::SubLines, Owner);
                 }
             }
+        } else if (ClassCast<TLevelProxy>(&Mapper)) {
+            // None of the mappers above is a level mapper: asked after them, as most loads are theirs.
+            return Children(Mapper, List, Owner, Found);
         }
         TOwnedRows *rows = part ? part->Rows[std::size_t(kind)].get() : nullptr;
         if (!rows || !part->Taken[std::size_t(kind)].Mark(keyOf(Owner, type)))
@@ -399,8 +402,15 @@ private:
         const bool whole = Table.MovesWhole(Rows.front(), Mapper.Attributes());
         if (!whole)
             Mapper.Attributes().ClearValues();
+        TDataInterface *log = nullptr; // asked for once, at the first row, as each row asked before
         Found = Mapper.InitListFromRows(
-            &List, Rows, [&](int Row) { Table.MoveRow(Row, Mapper.Attributes(), Mapper.GetDataManager()); }, whole);
+            &List, Rows,
+            [&](int Row) {
+                if (!log)
+                    log = &Mapper.GetDataManager();
+                Table.MoveRow(Row, Mapper.Attributes(), *log);
+            },
+            whole);
         return true;
     }
 
@@ -623,8 +633,6 @@ bool TCustomerRows::InitList(TProxyObject &Mapper, TCustomPersistent *Obj, bool 
     TBaseObject *owner = list ? list->OwnerRef() : nullptr;
     if (!owner)
         return false;
-    if (ClassCast<TLevelProxy>(&Mapper))
-        return open->Children(Mapper, *list, owner->GetOID(), Found);
     return open->OwnedList(Mapper, *list, owner->GetOID(), Found);
 }
 
