@@ -732,6 +732,22 @@ TParameterType TCalcElements::GetParameterB(int Index) const
     return row ? row->ParameterB : TParameterType::ptAmount;
 }
 
+TCalcElements::TRowInputs TCalcElements::GetRowInputs(int Index) const
+{
+    TRowInputs inputs;
+    const TCalcElement *row = GetElement(Index);
+    if (!row)
+        return inputs;
+    const int owner = isOwned(*row) ? ownerIndex(Index) : -1;
+    inputs.Amount = rowAmount(*row, owner);
+    if (const TCalcElement *params = isOwned(*row) ? GetElement(owner) : row) {
+        inputs.LockedAmountFactor = params->LockedAmountFactor;
+        inputs.ParameterA = params->ParameterA;
+        inputs.ParameterB = params->ParameterB;
+    }
+    return inputs;
+}
+
 double TCalcElements::modelValue(TParameterType Type, bool &Has, bool Shown) const
 {
     Has = m_model != nullptr;
@@ -1046,11 +1062,8 @@ void TCalcElements::CalcElementAt(int Index)
     if (Ord(row->ItemType) >= 1 && Ord(row->ItemType) <= 4) {
         if (row->ModelFloorType == TModelFloorType::mftFloor)
             row->Amount = 1;
-        // The owner gives both the parameters and the amount: look for it once.
-        const int owner = isOwned(*row) ? ownerIndex(Index) : -1;
-        const TCalcElement *params = isOwned(*row) ? GetElement(owner) : row;
-        CalcElement(params && params->LockedAmountFactor, params ? params->ParameterA : TParameterType::ptAmount,
-                    rowAmount(*row, owner), params ? params->ParameterB : TParameterType::ptAmount, *row);
+        const TRowInputs inputs = GetRowInputs(Index);
+        CalcElement(inputs.LockedAmountFactor, inputs.ParameterA, inputs.Amount, inputs.ParameterB, *row);
     } else {
         ClearResults(*row);
     }

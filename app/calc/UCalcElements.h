@@ -233,6 +233,15 @@ public:
     bool GetLockedAmountFactor(int Index) const;
     TParameterType GetParameterA(int Index) const;
     TParameterType GetParameterB(int Index) const;
+    // GetAmount, GetLockedAmountFactor, GetParameterA and GetParameterB of the row at Index, with
+    // its owner looked up once for all four (an index outside the rows gives what they give).
+    struct TRowInputs {
+        double Amount = 0;
+        bool LockedAmountFactor = false;
+        TParameterType ParameterA = TParameterType::ptAmount;
+        TParameterType ParameterB = TParameterType::ptAmount;
+    };
+    TRowInputs GetRowInputs(int Index) const;
     double CalcAmount(TParameterType ParameterA, TParameterType ParameterB, double Amount, TRoundType RoundType) const;
     // As CalcAmount with areas and lengths in the user's units.
     double CalcShownAmount(TParameterType ParameterA, TParameterType ParameterB, double Amount,

@@ -415,6 +415,54 @@ TEST_F(CalcElementsTest, AmountsByTheParameterTable)
     EXPECT_EQ(rows().GetParameterA(member), PA::ptAmount);
 }
 
+TEST_F(CalcElementsTest, TheInputsOfARowAtOnceAreThoseAskedOneByOne)
+{
+    rated.SetAreaNetto(50);
+    rated.SetParam1Value(3);
+    // Owners with parameters and locks of their own, rows under them, an owner that follows its
+    // method, a lost owner, a header and indexes outside the rows.
+    const int object = add(IT::itObject, OT::otInventory, QStringLiteral("O"));
+    TCalcElement &o = *rows().GetElement(object);
+    o.Amount = 4;
+    o.ParameterA = PA::ptAreaBased;
+    o.ParameterB = PA::ptParameter1;
+    o.RoundType = TRoundType::rtAlwaysUp;
+    add(IT::itMethod, OT::otInventory, QStringLiteral("M"), o.OID);
+    const int group = add(IT::itGroup, OT::otInventory, QStringLiteral("G"));
+    TCalcElement &g = *rows().GetElement(group);
+    g.Amount = 3;
+    g.LockedAmountFactor = true;
+    g.ParameterA = PA::ptParameter1;
+    const std::int32_t groupOID = g.OID;
+    TCalcElement &member = *rows().GetElement(add(IT::itGrpObj, OT::otInventory, QStringLiteral("g"), groupOID));
+    member.Amount = 2;
+    member.ParameterA = PA::ptAreaBased; // its own parameters count for its own amount only
+    add(IT::itMethod, OT::otInventory, QStringLiteral("m"), member.OID);
+    const int lost = add(IT::itMethod, OT::otInventory, QStringLiteral("L"), groupOID);
+    rows().GetElement(lost)->RelationIndex = -99;
+    TCalcElement &early = *rows().GetElement(add(IT::itMethod, OT::otInventory, QStringLiteral("E"), o.OID));
+    TCalcElement &later = *rows().GetElement(add(IT::itObject, OT::otWall, QStringLiteral("W")));
+    later.Amount = 5;
+    later.LockedAmountFactor = true;
+    early.RelationIndex = later.OID;
+    ASSERT_LT(rows().IndexOfOID(early.OID), rows().IndexOfOID(later.OID)) << "the owner follows its method";
+
+    for (int i = -1; i <= rows().Count(); ++i) {
+        const TCalcElements::TRowInputs in = rows().GetRowInputs(i);
+        EXPECT_EQ(in.Amount, rows().GetAmount(i)) << i;
+        EXPECT_EQ(in.LockedAmountFactor, rows().GetLockedAmountFactor(i)) << i;
+        EXPECT_EQ(in.ParameterA, rows().GetParameterA(i)) << i;
+        EXPECT_EQ(in.ParameterB, rows().GetParameterB(i)) << i;
+    }
+    const TCalcElements::TRowInputs under = rows().GetRowInputs(rows().IndexOfOID(member.OID));
+    EXPECT_EQ(under.Amount, 2 * 50 * 3 * 3) << "the member's amount times its group's";
+    EXPECT_TRUE(under.LockedAmountFactor);
+    EXPECT_EQ(under.ParameterA, PA::ptParameter1);
+    const TCalcElements::TRowInputs before = rows().GetRowInputs(rows().IndexOfOID(early.OID));
+    EXPECT_EQ(before.Amount, 5);
+    EXPECT_TRUE(before.LockedAmountFactor);
+}
+
 TEST_F(CalcElementsTest, SumsAndTheLargestDailyFactor)
 {
     const auto row = [this](OT Type, TPlanType Plan, double Time, double Cost) -> TCalcElement & {
