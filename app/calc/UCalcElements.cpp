@@ -324,6 +324,21 @@ std::unique_ptr<TCalcElement> TCalcElements::newRow()
     return row;
 }
 
+std::unique_ptr<TCalcElement> TCalcElements::newRowToPut()
+{
+    if (m_spareRows.empty())
+        return std::make_unique<TCalcElement>(this);
+    std::unique_ptr<TCalcElement> row = std::move(m_spareRows.back());
+    m_spareRows.pop_back();
+    row->m_owner = this;
+    row->ClearTimes();
+    row->ClearCosts();
+    row->ClearAvgDailyFactors();
+    row->Priority = TPriority::priorityNone;
+    row->m_occurrenceHints.fill(TCalcElement::kNoHint);
+    return row;
+}
+
 void TCalcElements::AddSectionRows()
 {
     for (TObjectType type : SectionOrder)
@@ -459,7 +474,7 @@ void TCalcElements::putElement(bool Insert, int Index, TElementInput &Input)
     if (Insert) {
         if (Index < 0 || Index > Count())
             return;
-        row = m_rows.insert(m_rows.begin() + Index, newRow())->get();
+        row = m_rows.insert(m_rows.begin() + Index, newRowToPut())->get();
     } else if (!(row = GetElement(Index))) {
         return;
     }

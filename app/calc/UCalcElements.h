@@ -383,6 +383,9 @@ private:
 
     // A row as a new one is: one a reset let go, made fresh, or else a new one.
     std::unique_ptr<TCalcElement> newRow();
+    // The same for putElement to fill: of a row a reset let go only what putElement does not
+    // write is made fresh (the results, the priority and the occurrence hints).
+    std::unique_ptr<TCalcElement> newRowToPut();
 
     TCalcModel *m_model;
     std::vector<std::unique_ptr<TCalcElement>> m_rows;
