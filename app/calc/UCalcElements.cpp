@@ -260,7 +260,7 @@ TCalcElements::~TCalcElements() = default;
 
 TCalcElement *TCalcElements::GetElement(int Index) const
 {
-    return Index >= 0 && Index < Count() ? m_rows[std::size_t(Index)].get() : nullptr;
+    return Index >= 0 && Index < Count() ? m_rows[std::size_t(Index)] : nullptr;
 }
 
 namespace {
@@ -298,8 +298,7 @@ void TCalcElements::prefetchRowsAhead(int Index, bool TimeMode) const
 void TCalcElements::InitElements()
 {
     m_lastPlaced = nullptr;
-    for (std::unique_ptr<TCalcElement> &row : m_rows)
-        m_spareRows.push_back(std::move(row));
+    m_spareRows.insert(m_spareRows.end(), m_rows.begin(), m_rows.end());
     m_rows.clear();
     m_deleted.clear();
     AddSectionRows();
@@ -312,24 +311,32 @@ void TCalcElements::Reset()
     InitElements();
 }
 
-std::unique_ptr<TCalcElement> TCalcElements::newRow()
+TCalcElement *TCalcElements::takeRow()
 {
-    if (m_spareRows.empty())
-        return std::make_unique<TCalcElement>(this);
-    std::unique_ptr<TCalcElement> row = std::move(m_spareRows.back());
+    if (m_spareRows.empty()) {
+        // Room for every row among the spare ones: letting rows go never allocates.
+        if (m_spareRows.capacity() < m_ownRows.size() + 1)
+            m_spareRows.reserve(2 * (m_ownRows.size() + 1));
+        m_ownRows.push_back(std::make_unique<TCalcElement>(this));
+        return m_ownRows.back().get();
+    }
+    TCalcElement *row = m_spareRows.back();
     m_spareRows.pop_back();
+    return row;
+}
+
+TCalcElement *TCalcElements::newRow()
+{
+    TCalcElement *row = takeRow();
     row->m_owner = this;
     row->InitValues();
     row->m_occurrenceHints.fill(TCalcElement::kNoHint);
     return row;
 }
 
-std::unique_ptr<TCalcElement> TCalcElements::newRowToPut()
+TCalcElement *TCalcElements::newRowToPut()
 {
-    if (m_spareRows.empty())
-        return std::make_unique<TCalcElement>(this);
-    std::unique_ptr<TCalcElement> row = std::move(m_spareRows.back());
-    m_spareRows.pop_back();
+    TCalcElement *row = takeRow();
     row->m_owner = this;
     row->ClearTimes();
     row->ClearCosts();
@@ -343,14 +350,14 @@ void TCalcElements::AddSectionRows()
 {
     for (TObjectType type : SectionOrder)
         for (TItemType item : {TItemType::itHeader, TItemType::itSpace}) {
-            std::unique_ptr<TCalcElement> row = newRow();
+            TCalcElement *row = newRow();
             row->ItemType = item;
             row->ObjectType = type;
             row->OID = 0;
             row->RelationIndex = 0;
             row->Locked = true;
             row->LocFreqMultiDiv = 0;
-            m_rows.push_back(std::move(row));
+            m_rows.push_back(row);
         }
 }
 
@@ -361,7 +368,7 @@ int TCalcElements::placeOf(const TElementInput &Input) const
     case TItemType::itObject:
     case TItemType::itGroup: {
         int i = 0;
-        if (m_lastPlaced && m_lastPlacedIndex < n && m_rows[std::size_t(m_lastPlacedIndex)].get() == m_lastPlaced &&
+        if (m_lastPlaced && m_lastPlacedIndex < n && m_rows[std::size_t(m_lastPlacedIndex)] == m_lastPlaced &&
             m_lastPlaced->ObjectType == Input.ObjectType && CompareTextEx(Input.IDText, m_lastPlaced->IDText) >= 0) {
             i = m_lastPlacedIndex;
         } else {
@@ -422,7 +429,7 @@ int TCalcElements::addElement(TElementInput &Input)
     const bool placedBySearch = Input.ItemType == TItemType::itObject || Input.ItemType == TItemType::itGroup;
     putFromBasisSet(true, index, Input);
     if (m_orderedAdds && placedBySearch) {
-        m_lastPlaced = m_rows[std::size_t(index)].get();
+        m_lastPlaced = m_rows[std::size_t(index)];
         m_lastPlacedIndex = index;
     }
     return index;
@@ -474,7 +481,7 @@ void TCalcElements::putElement(bool Insert, int Index, TElementInput &Input)
     if (Insert) {
         if (Index < 0 || Index > Count())
             return;
-        row = m_rows.insert(m_rows.begin() + Index, newRowToPut())->get();
+        row = *m_rows.insert(m_rows.begin() + Index, newRowToPut());
     } else if (!(row = GetElement(Index))) {
         return;
     }
@@ -612,8 +619,10 @@ void TCalcElements::DeleteElement(int Index)
 void TCalcElements::RemoveRow(int Index)
 {
     m_lastPlaced = nullptr;
-    if (Index >= 0 && Index < Count())
+    if (Index >= 0 && Index < Count()) {
+        m_spareRows.push_back(m_rows[std::size_t(Index)]);
         m_rows.erase(m_rows.begin() + Index);
+    }
 }
 
 void TCalcElements::DeleteElementsOfDBType(TDBType DBType)
@@ -1390,7 +1399,7 @@ void TCalcElements::ChangeElementAndMethods(int Index, const QString &IDText, do
     const TCalcElement *last = GetElement(Index);
     for (int j = Index + 1; last && last->ItemType == TItemType::itGrpObj && j < Count(); ++j) {
         PutElementFromBasisSet(false, j, inputOf(*m_rows[std::size_t(j)]));
-        last = m_rows[std::size_t(j)].get();
+        last = m_rows[std::size_t(j)];
     }
 }
 

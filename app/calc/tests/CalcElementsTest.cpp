@@ -177,6 +177,81 @@ TEST_F(CalcElementsTest, RowsAfterAResetHoldNothingOfTheRowsBefore)
         EXPECT_EQ(rows().GetElement(i)->CustomObject, nullptr) << i;
 }
 
+TEST_F(CalcElementsTest, RowsAddedAfterRemovalsHoldNothingOfTheRemovedRows)
+{
+    const auto put = [](TCalcElements &Rows, IT Item, OT Type, const char *ID, std::int32_t OID,
+                        std::int32_t Relation, TDBType Kind = TDBType::dbLevel) {
+        TElementInput in;
+        in.DBType = Kind;
+        in.ItemType = Item;
+        in.ObjectType = Type;
+        in.IDText = QLatin1String(ID);
+        in.OID = OID;
+        in.RelationIndex = Relation;
+        return Rows.AddElement(in);
+    };
+    const auto fill = [&](TCalcElements &Rows) {
+        put(Rows, IT::itObject, OT::otWall, "PANEL", 50, 0);
+        put(Rows, IT::itMethod, OT::otWall, "WASH", 51, 50);
+        put(Rows, IT::itObject, OT::otInventory, "DESK", 52, 0);
+        Rows.AddModelFloor(QStringLiteral("FLOOR"), TDBType::dbLevel);
+    };
+    const std::vector<const TPropInfo *> &props = TCalcElement::StaticClassInfo().Properties();
+    const auto published = [&](const TCalcElements &Rows) {
+        std::vector<QVariantList> out;
+        for (int i = 0; i < Rows.Count(); ++i) {
+            QVariantList values;
+            for (const TPropInfo *p : props)
+                values << p->Get(*Rows.GetElement(i));
+            out.push_back(values);
+        }
+        return out;
+    };
+    // Rows removed one by one, with the rows under them and by owner kind, each full of values.
+    const int desk = put(rows(), IT::itObject, OT::otInventory, "CHAIR", 10, 0);
+    put(rows(), IT::itMethod, OT::otInventory, "DUST", 11, 10);
+    put(rows(), IT::itObject, OT::otFloor, "CARPET", 12, 0, TDBType::dbBasisModel);
+    put(rows(), IT::itObject, OT::otWall, "TILE", 13, 0);
+    ASSERT_GE(desk, 0);
+    for (int i = 0; i < rows().Count(); ++i) {
+        TCalcElement &row = *rows().GetElement(i);
+        if (Ord(row.ItemType) < 1 || Ord(row.ItemType) > 4)
+            continue;
+        for (const TPropInfo *p : props) {
+            if (p->ReadOnly() || p->Name == QLatin1String("ItemType") || p->Name == QLatin1String("OID") ||
+                p->Name == QLatin1String("RelationIndex") || p->Name == QLatin1String("DBType"))
+                continue;
+            switch (p->Kind) {
+            case TTypeKind::tkFloat: p->Set(row, 7.25); break;
+            case TTypeKind::tkString: p->Set(row, QStringLiteral("stale")); break;
+            case TTypeKind::tkBoolean: p->Set(row, true); break;
+            case TTypeKind::tkInteger: case TTypeKind::tkEnumeration: p->Set(row, 1); break;
+            default: break;
+            }
+        }
+        row.CustomObject = reinterpret_cast<TCustomObject *>(&row);
+    }
+    rows().DeleteElement(rows().IndexOfOID(10));
+    rows().DeleteElementsOfDBType(TDBType::dbBasisModel);
+    rows().RemoveRow(rows().IndexOfOID(13));
+    ASSERT_EQ(rows().Count(), 14) << "the section rows are left";
+
+    fill(rows());
+    RatedModel fresh;
+    fill(fresh.GetElements());
+    const std::vector<QVariantList> again = published(rows()), expected = published(fresh.GetElements());
+    ASSERT_EQ(again.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        for (std::size_t k = 0; k < props.size(); ++k)
+            EXPECT_EQ(again[i][qsizetype(k)], expected[i][qsizetype(k)])
+                << "row " << i << ", " << props[k]->Name.toStdString() << ": "
+                << again[i][qsizetype(k)].toString().toStdString();
+    for (int i = 0; i < rows().Count(); ++i) {
+        EXPECT_EQ(rows().GetElement(i)->CustomObject, nullptr) << i;
+        EXPECT_EQ(rows().GetElement(i)->GetOwner(), &rows()) << i;
+    }
+}
+
 TEST_F(CalcElementsTest, RowsTakeTheirPlaceInTheirSection)
 {
     add(IT::itObject, OT::otFloor, QStringLiteral("10"));
