@@ -444,6 +444,10 @@ void TCalcElements::putFromBasisSet(bool Insert, int Index, TElementInput &in)
 {
     if (!m_model)
         return putElement(Insert, Index, in);
+    if (in.ItemType != TItemType::itMethod) {
+        m_model->LookupObjectTimeOf(in);
+        return putElement(Insert, Index, in);
+    }
     // The texts move to the lookup and back: every one of them is set again below.
     TBasisSetItem item;
     item.Name = std::move(in.NameText);
@@ -454,13 +458,8 @@ void TCalcElements::putFromBasisSet(bool Insert, int Index, TElementInput &in)
     item.FreqCount = in.GlobalFreqCount;
     item.FreqKind = in.GlobalFreqKind;
     item.PeriodType = in.GlobalPeriodType;
-    if (in.ItemType == TItemType::itMethod) {
-        m_model->LookupObjectMethodTime(in.ObjectType, GetIDTextOfOID(in.RelationIndex), in.IDText, item, in.Time);
-        in.UnitText.clear();
-    } else {
-        m_model->LookupObjectTime(in.ObjectType, in.IDText, item, in.Time);
-        in.UnitText = std::move(item.UnitText);
-    }
+    m_model->LookupObjectMethodTime(in.ObjectType, GetIDTextOfOID(in.RelationIndex), in.IDText, item, in.Time);
+    in.UnitText.clear();
     in.NameText = std::move(item.Name);
     in.WorkType = item.WorkType;
     in.Cost = item.Cost;

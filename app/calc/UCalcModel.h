@@ -615,6 +615,10 @@ public:
     // The same, and Time the unit time of the basis set's time set for ObjectType (written only
     // when the times were).
     bool LookupObjectTime(TObjectType ObjectType, const QString &ObjectID, TBasisSetItem &Item, double &Time) const;
+    // LookupObjectTime for the object of a row's input (its object type and ID text): the name,
+    // unit text, work type, cost, frequency, period type and unit time written go to Input, whose
+    // own values stand where nothing is written.
+    void LookupObjectTimeOf(TElementInput &Input) const;
     // The method MethodID of that object. Starts from the missing-object values; an empty object
     // ID clears the name (true); without an object set, an unknown object or method: false.
     bool LookupObjectMethod(TObjectType ObjectType, const QString &ObjectID, const QString &MethodID,
@@ -968,6 +972,11 @@ private:
     mutable std::vector<TKeptDepartment> m_keptDepartments;
     // LookupObject in the object set already found for ObjectType (nullptr: none).
     bool lookupObject(TObjectBaseSet *Set, TObjectType ObjectType, const QString &ObjectID, TBasisSetItem &Item) const;
+    // While SetKeepLookups holds: the kept lookup of ObjectID (not empty) for ObjectType and the
+    // model's furnish level, profile and basis set, nullptr when there is none yet; Entries
+    // becomes the ID's entries, where a lookup keeps what it finds.
+    const TBasisSetItem *keptObject(TObjectType ObjectType, const QString &ObjectID,
+                                    std::vector<TLookupEntry> *&Entries) const;
 
     bool m_acceptWriteToTestFile = false, m_writeToSameTestFile = false;
     QString m_testTextFile;
