@@ -1010,9 +1010,14 @@ std::vector<double> TCalcElements::GetMaxAvgDailyFactors(const std::vector<TFact
             h = TSFObjFuncs::ObjectTypeHasWorkType(Ord(K.ObjectType), Ord(K.WorkType)) ? 1 : 0;
         return h == 1;
     };
+    // The periods 1-30 asked for: a factor of another period is 0.
+    std::uint64_t asked = 0;
     for (const TFactorKey &k : Keys)
-        if (counts(k))
+        if (counts(k)) {
             ++first[std::size_t(slotOf(k.ObjectType, k.WorkType)) + 1];
+            if (Ord(k.PeriodType) >= 1 && Ord(k.PeriodType) <= 30)
+                asked |= std::uint64_t(1) << Ord(k.PeriodType);
+        }
     for (std::size_t i = 1; i < first.size(); ++i)
         first[i] += first[i - 1];
     std::vector<int> grouped(std::size_t(first.back()));
@@ -1038,6 +1043,12 @@ std::vector<double> TCalcElements::GetMaxAvgDailyFactors(const std::vector<TFact
         end[std::size_t(o)] = endOfRank[std::size_t(sectionRank(TObjectType(o)))];
     for (int i = 0; i < n; ++i) {
         const TCalcElement &row = *m_rows[std::size_t(i)];
+        // The maxima start at 0: a row without a factor above 0 in a period asked for leaves them.
+        bool raises = false;
+        for (std::uint64_t bits = asked; bits != 0 && !raises; bits &= bits - 1)
+            raises = row.AvgDailyFactors[std::size_t(std::countr_zero(bits))] > 0;
+        if (!raises)
+            continue;
         const int o = Ord(row.ObjectType), w = Ord(row.WorkType);
         const bool counted = Ord(row.ItemType) >= 1 && Ord(row.ItemType) <= 4;
         const TFreqPeriodType kind = counted ? row.GetFreqPeriodTypeConnection() : TFreqPeriodType();

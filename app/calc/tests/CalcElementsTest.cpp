@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace kv::test {
 namespace {
 
@@ -618,6 +620,42 @@ TEST_F(CalcElementsTest, TheFactorsOfManyKeysAreTheFactorsOfEachKey)
 
 // Each section's walk ends at the first row of a later section, also of the section right after
 // it: a row of a section that comes after such a row is not its section's any more.
+// A few keys ask a few periods: rows whose factors there are 0, -0, below 0 or not a number, or
+// whose factors lie in other periods only, leave the maxima as one key's walk leaves them.
+TEST_F(CalcElementsTest, TheFactorsOfAFewKeysAreThoseOfEachKeyWhateverTheRowsHoldElsewhere)
+{
+    const K kinds[] = {K::fptWeeklyLight, K::fptWeeklyThorough, K::fptWeekly};
+    const double odd[] = {0.0, -0.0, -0.5, std::numeric_limits<double>::quiet_NaN(), 0.25, 1.5};
+    unsigned seed = 11;
+    const auto next = [&seed](unsigned N) { seed = seed * 1103515245u + 12345u; return int((seed >> 16) % N); };
+    for (int i = 0; i < 48; ++i) {
+        TCalcElement &r = *rows().GetElement(add(IT::itObject, OT::otInventory, QStringLiteral("I%1").arg(i)));
+        r.WorkType = TWorkType(next(3) == 0 ? 0 : 1 + next(2));
+        r.UseLocalFreq = true;
+        r.LocFreqPeriodType = kinds[next(3)];
+        // Most rows have factors only in the periods no key asks (4-8, 10-30).
+        const bool asked = next(3) == 0;
+        for (int p = 1; p <= 30; ++p) {
+            const bool keyPeriod = p == 1 || p == 3 || p == 9;
+            r.AvgDailyFactors[std::size_t(p)] = keyPeriod && !asked ? odd[next(4)] : odd[next(6)];
+        }
+    }
+    std::vector<TCalcElements::TFactorKey> keys;
+    for (const PT p : {PT::ptPeriod1, PT::ptPeriod2, PT::ptSpring, PT::ptNone, EnumValue<PT>(31)})
+        for (const OT o : {OT::otAllObjects, OT::otInventory, OT::otWall})
+            for (const TWorkType w : {TWorkType::wtAllTypes, TWorkType::wtCleaning})
+                keys.push_back({p, o, w});
+    const std::vector<double> factors = rows().GetMaxAvgDailyFactors(keys);
+    ASSERT_EQ(factors.size(), keys.size());
+    int nonZero = 0;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const double one = rows().GetMaxAvgDailyFactor(keys[k].PeriodType, keys[k].ObjectType, keys[k].WorkType);
+        EXPECT_EQ(factors[k], one) << Ord(keys[k].PeriodType) << " " << Ord(keys[k].ObjectType) << " " << Ord(keys[k].WorkType);
+        nonZero += one != 0;
+    }
+    EXPECT_GT(nonZero, 8);
+}
+
 TEST_F(CalcElementsTest, EachSectionsFactorsEndAtTheFirstRowOfALaterSection)
 {
     // In section order: floor, inventory, wall, ceiling, window, supplementary time, outdoor.
