@@ -788,6 +788,11 @@ public:
     virtual void AddTraceColumns(TPeriodTypes PeriodTypes, TObjectType ObjectType, TWorkType WorkType,
                                  TPlanType PlanType, bool AddEmpty);
 
+protected:
+    // Work inside the caches of one recalculation (withRecalcCaches), for a descendant whose
+    // calculation and the steps after it read inputs that do not change meanwhile.
+    void WithRecalcCaches(const std::function<void()> &Work) { withRecalcCaches(Work); }
+
 private:
     template <typename T> void setInput(T &Field, const T &Value)
     {
