@@ -28,17 +28,19 @@ std::unique_ptr<TObjWorkTypeFreqList> TCalcModel::GetObjWorkTypeFreqList()
             TCalcElement &row = *rows.GetElement(i);
             if (row.ModelFloorType == TModelFloorType::mftFloor)
                 row.Amount = 1;
-            const double amount = rows.GetAmount(i);
-            const bool locked = rows.GetLockedAmountFactor(i);
-            const TParameterType a = rows.GetParameterA(i);
             if (isFramingRow(row))
                 continue;
             std::int32_t count = 0;
             TFreqPeriodType kind = TFreqPeriodType::fptNoPeriodType;
             row.GetFreqValues(count, kind);
+            // A frequency the list does not take is passed over before the row's owner is sought.
+            if (!OkToAddFreqToList(kind, count))
+                continue;
+            const TCalcElements::TRowInputs inputs = rows.GetRowInputs(i);
+            const double amount = inputs.Amount;
+            const bool locked = inputs.LockedAmountFactor;
+            const TParameterType a = inputs.ParameterA;
             const auto add = [&](TPeriodType State) {
-                if (!OkToAddFreqToList(kind, count))
-                    return;
                 // The row's calculation left where it found its occurrences: mostly the entry
                 // this list's key is cached in too.
                 const auto s = std::size_t(Ord(State));
@@ -79,9 +81,10 @@ void TCalcModel::FillObjWorkTypeFreqList(TObjWorkTypeFreqList *List, const TObjW
         const TCalcElement &row = *rows.GetElement(i);
         if (isFramingRow(row) || row.ModelFloorType != TModelFloorType::mftNo)
             continue;
-        const bool locked = rows.GetLockedAmountFactor(i);
-        const TParameterType a = rows.GetParameterA(i);
-        const TParameterType b = rows.GetParameterB(i);
+        const TCalcElements::TRowInputs inputs = rows.GetRowInputs(i);
+        const bool locked = inputs.LockedAmountFactor;
+        const TParameterType a = inputs.ParameterA;
+        const TParameterType b = inputs.ParameterB;
         TPeriodType state = row.GetFreqPeriodConnection();
         if (state == TPeriodType::ptNone)
             state = DefaultState;

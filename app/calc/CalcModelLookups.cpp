@@ -105,23 +105,14 @@ bool TCalcModel::lookupObject(TObjectBaseSet *Set, TObjectType ObjectType, const
         return false;
     const TFreqProfile *profile = GetFreqProfile(ObjectType);
     std::vector<TLookupEntry> *kept = nullptr;
-    if (m_keepLookups) {
-        if (!m_lastLookupID || *m_lastLookupID != ObjectID) {
-            const auto entry = m_lookups.try_emplace(ObjectID).first;
-            m_lastLookupID = &entry->first;
-            m_lastLookups = &entry->second;
+    if (m_keepLookups)
+        if (const TBasisSetItem *found = keptObject(ObjectType, ObjectID, kept)) {
+            // Every field a found object with a base method writes; the method OID is left.
+            const std::int32_t methodOID = Item.MethodOID;
+            Item = *found;
+            Item.MethodOID = methodOID;
+            return true;
         }
-        kept = m_lastLookups;
-        for (const TLookupEntry &entry : *kept)
-            if (entry.ObjectType == ObjectType && entry.FurnishLevel == m_furnishLevel && entry.Profile == profile &&
-                entry.BasisSet == m_basisSet) {
-                // Every field a found object with a base method writes; the method OID is left.
-                const std::int32_t methodOID = Item.MethodOID;
-                Item = entry.Item;
-                Item.MethodOID = methodOID;
-                return true;
-            }
-    }
     TCustomObject *object = findObject(*Set, ObjectID);
     if (!object) {
         Item.IsGroup = false;
@@ -140,6 +131,23 @@ bool TCalcModel::lookupObject(TObjectBaseSet *Set, TObjectType ObjectType, const
             kept->push_back({ObjectType, m_furnishLevel, profile, m_basisSet, Item});
     }
     return true;
+}
+
+const TBasisSetItem *TCalcModel::keptObject(TObjectType ObjectType, const QString &ObjectID,
+                                            std::vector<TLookupEntry> *&Entries) const
+{
+    if (!m_lastLookupID || *m_lastLookupID != ObjectID) {
+        const auto entry = m_lookups.try_emplace(ObjectID).first;
+        m_lastLookupID = &entry->first;
+        m_lastLookups = &entry->second;
+    }
+    Entries = m_lastLookups;
+    const TFreqProfile *profile = GetFreqProfile(ObjectType);
+    for (const TLookupEntry &entry : *Entries)
+        if (entry.ObjectType == ObjectType && entry.FurnishLevel == m_furnishLevel && entry.Profile == profile &&
+            entry.BasisSet == m_basisSet)
+            return &entry.Item;
+    return nullptr;
 }
 
 bool TCalcModel::LookupObjectMethod(TObjectType ObjectType, const QString &ObjectID, const QString &MethodID,
@@ -183,6 +191,47 @@ bool TCalcModel::LookupObjectTime(TObjectType ObjectType, const QString &ObjectI
     if (!ObjectID.isEmpty() && set)
         Time = timeOfSet(m_elements->GetTimeSetID(ObjectType), Item);
     return found;
+}
+
+void TCalcModel::LookupObjectTimeOf(TElementInput &Input) const
+{
+    // A kept object's values go to the input as they are; any other lookup writes an item that
+    // starts from the input's values.
+    TObjectBaseSet *set = objectSet(Input.ObjectType);
+    std::vector<TLookupEntry> *entries = nullptr;
+    if (const TBasisSetItem *kept = m_keepLookups && set && !Input.IDText.isEmpty()
+                                        ? keptObject(Input.ObjectType, Input.IDText, entries)
+                                        : nullptr) {
+        Input.NameText = kept->Name;
+        Input.UnitText = kept->UnitText;
+        Input.WorkType = kept->WorkType;
+        Input.Cost = kept->Cost;
+        Input.GlobalFreqText = kept->FreqText;
+        Input.GlobalFreqCount = kept->FreqCount;
+        Input.GlobalFreqKind = kept->FreqKind;
+        Input.GlobalPeriodType = kept->PeriodType;
+        Input.Time = timeOfSet(m_elements->GetTimeSetID(Input.ObjectType), *kept);
+        return;
+    }
+    // The texts move to the lookup and back: every one of them is set again below.
+    TBasisSetItem item;
+    item.Name = std::move(Input.NameText);
+    item.UnitText = std::move(Input.UnitText);
+    item.WorkType = Input.WorkType;
+    item.Cost = Input.Cost;
+    item.FreqText = std::move(Input.GlobalFreqText);
+    item.FreqCount = Input.GlobalFreqCount;
+    item.FreqKind = Input.GlobalFreqKind;
+    item.PeriodType = Input.GlobalPeriodType;
+    LookupObjectTime(Input.ObjectType, Input.IDText, item, Input.Time);
+    Input.NameText = std::move(item.Name);
+    Input.UnitText = std::move(item.UnitText);
+    Input.WorkType = item.WorkType;
+    Input.Cost = item.Cost;
+    Input.GlobalFreqText = std::move(item.FreqText);
+    Input.GlobalFreqCount = item.FreqCount;
+    Input.GlobalFreqKind = item.FreqKind;
+    Input.GlobalPeriodType = item.PeriodType;
 }
 
 bool TCalcModel::LookupObjectMethodTime(TObjectType ObjectType, const QString &ObjectID, const QString &MethodID,

@@ -88,7 +88,7 @@ bool TCalcElements::HasShownTime(int Index) const
     if (hasShownTime(*row))
         return true;
     for (int i = Index + 1; i < Count(); ++i) {
-        const TCalcElement *later = m_rows[std::size_t(i)].get();
+        const TCalcElement *later = m_rows[std::size_t(i)];
         if (later->RelationIndex == row->OID && hasShownTime(*later))
             return true;
     }
@@ -211,7 +211,7 @@ TPeriodTypes TCalcElements::GetTimePeriodTypes(int Index) const
         return {};
     TPeriodTypes result = timePeriodTypes(*row);
     for (int i = Index + 1; i < Count(); ++i) {
-        const TCalcElement *next = m_rows[std::size_t(i)].get();
+        const TCalcElement *next = m_rows[std::size_t(i)];
         if (next->RelationIndex != row->OID)
             break;
         result += timePeriodTypes(*next);

@@ -260,7 +260,7 @@ TCalcElements::~TCalcElements() = default;
 
 TCalcElement *TCalcElements::GetElement(int Index) const
 {
-    return Index >= 0 && Index < Count() ? m_rows[std::size_t(Index)].get() : nullptr;
+    return Index >= 0 && Index < Count() ? m_rows[std::size_t(Index)] : nullptr;
 }
 
 namespace {
@@ -298,8 +298,7 @@ void TCalcElements::prefetchRowsAhead(int Index, bool TimeMode) const
 void TCalcElements::InitElements()
 {
     m_lastPlaced = nullptr;
-    for (std::unique_ptr<TCalcElement> &row : m_rows)
-        m_spareRows.push_back(std::move(row));
+    m_spareRows.insert(m_spareRows.end(), m_rows.begin(), m_rows.end());
     m_rows.clear();
     m_deleted.clear();
     AddSectionRows();
@@ -312,14 +311,37 @@ void TCalcElements::Reset()
     InitElements();
 }
 
-std::unique_ptr<TCalcElement> TCalcElements::newRow()
+TCalcElement *TCalcElements::takeRow()
 {
-    if (m_spareRows.empty())
-        return std::make_unique<TCalcElement>(this);
-    std::unique_ptr<TCalcElement> row = std::move(m_spareRows.back());
+    if (m_spareRows.empty()) {
+        // Room for every row among the spare ones: letting rows go never allocates.
+        if (m_spareRows.capacity() < m_ownRows.size() + 1)
+            m_spareRows.reserve(2 * (m_ownRows.size() + 1));
+        m_ownRows.push_back(std::make_unique<TCalcElement>(this));
+        return m_ownRows.back().get();
+    }
+    TCalcElement *row = m_spareRows.back();
     m_spareRows.pop_back();
+    return row;
+}
+
+TCalcElement *TCalcElements::newRow()
+{
+    TCalcElement *row = takeRow();
     row->m_owner = this;
     row->InitValues();
+    row->m_occurrenceHints.fill(TCalcElement::kNoHint);
+    return row;
+}
+
+TCalcElement *TCalcElements::newRowToPut()
+{
+    TCalcElement *row = takeRow();
+    row->m_owner = this;
+    row->ClearTimes();
+    row->ClearCosts();
+    row->ClearAvgDailyFactors();
+    row->Priority = TPriority::priorityNone;
     row->m_occurrenceHints.fill(TCalcElement::kNoHint);
     return row;
 }
@@ -328,14 +350,14 @@ void TCalcElements::AddSectionRows()
 {
     for (TObjectType type : SectionOrder)
         for (TItemType item : {TItemType::itHeader, TItemType::itSpace}) {
-            std::unique_ptr<TCalcElement> row = newRow();
+            TCalcElement *row = newRow();
             row->ItemType = item;
             row->ObjectType = type;
             row->OID = 0;
             row->RelationIndex = 0;
             row->Locked = true;
             row->LocFreqMultiDiv = 0;
-            m_rows.push_back(std::move(row));
+            m_rows.push_back(row);
         }
 }
 
@@ -346,7 +368,7 @@ int TCalcElements::placeOf(const TElementInput &Input) const
     case TItemType::itObject:
     case TItemType::itGroup: {
         int i = 0;
-        if (m_lastPlaced && m_lastPlacedIndex < n && m_rows[std::size_t(m_lastPlacedIndex)].get() == m_lastPlaced &&
+        if (m_lastPlaced && m_lastPlacedIndex < n && m_rows[std::size_t(m_lastPlacedIndex)] == m_lastPlaced &&
             m_lastPlaced->ObjectType == Input.ObjectType && CompareTextEx(Input.IDText, m_lastPlaced->IDText) >= 0) {
             i = m_lastPlacedIndex;
         } else {
@@ -407,7 +429,7 @@ int TCalcElements::addElement(TElementInput &Input)
     const bool placedBySearch = Input.ItemType == TItemType::itObject || Input.ItemType == TItemType::itGroup;
     putFromBasisSet(true, index, Input);
     if (m_orderedAdds && placedBySearch) {
-        m_lastPlaced = m_rows[std::size_t(index)].get();
+        m_lastPlaced = m_rows[std::size_t(index)];
         m_lastPlacedIndex = index;
     }
     return index;
@@ -422,6 +444,10 @@ void TCalcElements::putFromBasisSet(bool Insert, int Index, TElementInput &in)
 {
     if (!m_model)
         return putElement(Insert, Index, in);
+    if (in.ItemType != TItemType::itMethod) {
+        m_model->LookupObjectTimeOf(in);
+        return putElement(Insert, Index, in);
+    }
     // The texts move to the lookup and back: every one of them is set again below.
     TBasisSetItem item;
     item.Name = std::move(in.NameText);
@@ -432,13 +458,8 @@ void TCalcElements::putFromBasisSet(bool Insert, int Index, TElementInput &in)
     item.FreqCount = in.GlobalFreqCount;
     item.FreqKind = in.GlobalFreqKind;
     item.PeriodType = in.GlobalPeriodType;
-    if (in.ItemType == TItemType::itMethod) {
-        m_model->LookupObjectMethodTime(in.ObjectType, GetIDTextOfOID(in.RelationIndex), in.IDText, item, in.Time);
-        in.UnitText.clear();
-    } else {
-        m_model->LookupObjectTime(in.ObjectType, in.IDText, item, in.Time);
-        in.UnitText = std::move(item.UnitText);
-    }
+    m_model->LookupObjectMethodTime(in.ObjectType, GetIDTextOfOID(in.RelationIndex), in.IDText, item, in.Time);
+    in.UnitText.clear();
     in.NameText = std::move(item.Name);
     in.WorkType = item.WorkType;
     in.Cost = item.Cost;
@@ -459,7 +480,7 @@ void TCalcElements::putElement(bool Insert, int Index, TElementInput &Input)
     if (Insert) {
         if (Index < 0 || Index > Count())
             return;
-        row = m_rows.insert(m_rows.begin() + Index, newRow())->get();
+        row = *m_rows.insert(m_rows.begin() + Index, newRowToPut());
     } else if (!(row = GetElement(Index))) {
         return;
     }
@@ -597,8 +618,10 @@ void TCalcElements::DeleteElement(int Index)
 void TCalcElements::RemoveRow(int Index)
 {
     m_lastPlaced = nullptr;
-    if (Index >= 0 && Index < Count())
+    if (Index >= 0 && Index < Count()) {
+        m_spareRows.push_back(m_rows[std::size_t(Index)]);
         m_rows.erase(m_rows.begin() + Index);
+    }
 }
 
 void TCalcElements::DeleteElementsOfDBType(TDBType DBType)
@@ -730,6 +753,22 @@ TParameterType TCalcElements::GetParameterB(int Index) const
 {
     const TCalcElement *row = parameterRow(Index);
     return row ? row->ParameterB : TParameterType::ptAmount;
+}
+
+TCalcElements::TRowInputs TCalcElements::GetRowInputs(int Index) const
+{
+    TRowInputs inputs;
+    const TCalcElement *row = GetElement(Index);
+    if (!row)
+        return inputs;
+    const int owner = isOwned(*row) ? ownerIndex(Index) : -1;
+    inputs.Amount = rowAmount(*row, owner);
+    if (const TCalcElement *params = isOwned(*row) ? GetElement(owner) : row) {
+        inputs.LockedAmountFactor = params->LockedAmountFactor;
+        inputs.ParameterA = params->ParameterA;
+        inputs.ParameterB = params->ParameterB;
+    }
+    return inputs;
 }
 
 double TCalcElements::modelValue(TParameterType Type, bool &Has, bool Shown) const
@@ -971,9 +1010,14 @@ std::vector<double> TCalcElements::GetMaxAvgDailyFactors(const std::vector<TFact
             h = TSFObjFuncs::ObjectTypeHasWorkType(Ord(K.ObjectType), Ord(K.WorkType)) ? 1 : 0;
         return h == 1;
     };
+    // The periods 1-30 asked for: a factor of another period is 0.
+    std::uint64_t asked = 0;
     for (const TFactorKey &k : Keys)
-        if (counts(k))
+        if (counts(k)) {
             ++first[std::size_t(slotOf(k.ObjectType, k.WorkType)) + 1];
+            if (Ord(k.PeriodType) >= 1 && Ord(k.PeriodType) <= 30)
+                asked |= std::uint64_t(1) << Ord(k.PeriodType);
+        }
     for (std::size_t i = 1; i < first.size(); ++i)
         first[i] += first[i - 1];
     std::vector<int> grouped(std::size_t(first.back()));
@@ -999,6 +1043,12 @@ std::vector<double> TCalcElements::GetMaxAvgDailyFactors(const std::vector<TFact
         end[std::size_t(o)] = endOfRank[std::size_t(sectionRank(TObjectType(o)))];
     for (int i = 0; i < n; ++i) {
         const TCalcElement &row = *m_rows[std::size_t(i)];
+        // The maxima start at 0: a row without a factor above 0 in a period asked for leaves them.
+        bool raises = false;
+        for (std::uint64_t bits = asked; bits != 0 && !raises; bits &= bits - 1)
+            raises = row.AvgDailyFactors[std::size_t(std::countr_zero(bits))] > 0;
+        if (!raises)
+            continue;
         const int o = Ord(row.ObjectType), w = Ord(row.WorkType);
         const bool counted = Ord(row.ItemType) >= 1 && Ord(row.ItemType) <= 4;
         const TFreqPeriodType kind = counted ? row.GetFreqPeriodTypeConnection() : TFreqPeriodType();
@@ -1046,11 +1096,8 @@ void TCalcElements::CalcElementAt(int Index)
     if (Ord(row->ItemType) >= 1 && Ord(row->ItemType) <= 4) {
         if (row->ModelFloorType == TModelFloorType::mftFloor)
             row->Amount = 1;
-        // The owner gives both the parameters and the amount: look for it once.
-        const int owner = isOwned(*row) ? ownerIndex(Index) : -1;
-        const TCalcElement *params = isOwned(*row) ? GetElement(owner) : row;
-        CalcElement(params && params->LockedAmountFactor, params ? params->ParameterA : TParameterType::ptAmount,
-                    rowAmount(*row, owner), params ? params->ParameterB : TParameterType::ptAmount, *row);
+        const TRowInputs inputs = GetRowInputs(Index);
+        CalcElement(inputs.LockedAmountFactor, inputs.ParameterA, inputs.Amount, inputs.ParameterB, *row);
     } else {
         ClearResults(*row);
     }
@@ -1362,7 +1409,7 @@ void TCalcElements::ChangeElementAndMethods(int Index, const QString &IDText, do
     const TCalcElement *last = GetElement(Index);
     for (int j = Index + 1; last && last->ItemType == TItemType::itGrpObj && j < Count(); ++j) {
         PutElementFromBasisSet(false, j, inputOf(*m_rows[std::size_t(j)]));
-        last = m_rows[std::size_t(j)].get();
+        last = m_rows[std::size_t(j)];
     }
 }
 

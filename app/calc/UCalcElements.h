@@ -233,6 +233,15 @@ public:
     bool GetLockedAmountFactor(int Index) const;
     TParameterType GetParameterA(int Index) const;
     TParameterType GetParameterB(int Index) const;
+    // GetAmount, GetLockedAmountFactor, GetParameterA and GetParameterB of the row at Index, with
+    // its owner looked up once for all four (an index outside the rows gives what they give).
+    struct TRowInputs {
+        double Amount = 0;
+        bool LockedAmountFactor = false;
+        TParameterType ParameterA = TParameterType::ptAmount;
+        TParameterType ParameterB = TParameterType::ptAmount;
+    };
+    TRowInputs GetRowInputs(int Index) const;
     double CalcAmount(TParameterType ParameterA, TParameterType ParameterB, double Amount, TRoundType RoundType) const;
     // As CalcAmount with areas and lengths in the user's units.
     double CalcShownAmount(TParameterType ParameterA, TParameterType ParameterB, double Amount,
@@ -372,14 +381,23 @@ private:
     // GetAmount of Row with its owner's index already looked up (-1: none).
     double rowAmount(const TCalcElement &Row, int Owner) const;
 
-    // A row as a new one is: one a reset let go, made fresh, or else a new one.
-    std::unique_ptr<TCalcElement> newRow();
+    // A row as a new one is: a spare one made fresh, or else a new one.
+    TCalcElement *newRow();
+    // The same for putElement to fill: of a spare row only what putElement does not write is
+    // made fresh (the results, the priority and the occurrence hints).
+    TCalcElement *newRowToPut();
+    // A spare row as it was let go, or else a new one.
+    TCalcElement *takeRow();
 
     TCalcModel *m_model;
-    std::vector<std::unique_ptr<TCalcElement>> m_rows;
-    // The rows of the last reset: a customer recalculation resets the model for every level and
-    // plan type, and a row is a kilobyte in the heap.
-    std::vector<std::unique_ptr<TCalcElement>> m_spareRows;
+    // Every row the collection made, in m_rows or spare: the collection owns them all, the two
+    // lists below hold them by pointer, so that an insert or removal moves plain pointers.
+    std::vector<std::unique_ptr<TCalcElement>> m_ownRows;
+    // The rows in their order.
+    std::vector<TCalcElement *> m_rows;
+    // The rows let go by the last reset and removed since: a customer recalculation resets the
+    // model for every level and plan type, and a row is a kilobyte in the heap.
+    std::vector<TCalcElement *> m_spareRows;
     std::vector<TDeletedRecord> m_deleted;
     std::int32_t m_newRecCounter = -1;
     std::int32_t m_floorPos = -1;

@@ -615,6 +615,10 @@ public:
     // The same, and Time the unit time of the basis set's time set for ObjectType (written only
     // when the times were).
     bool LookupObjectTime(TObjectType ObjectType, const QString &ObjectID, TBasisSetItem &Item, double &Time) const;
+    // LookupObjectTime for the object of a row's input (its object type and ID text): the name,
+    // unit text, work type, cost, frequency, period type and unit time written go to Input, whose
+    // own values stand where nothing is written.
+    void LookupObjectTimeOf(TElementInput &Input) const;
     // The method MethodID of that object. Starts from the missing-object values; an empty object
     // ID clears the name (true); without an object set, an unknown object or method: false.
     bool LookupObjectMethod(TObjectType ObjectType, const QString &ObjectID, const QString &MethodID,
@@ -783,6 +787,11 @@ public:
     // Columns a descendant adds to a trace row; nothing here.
     virtual void AddTraceColumns(TPeriodTypes PeriodTypes, TObjectType ObjectType, TWorkType WorkType,
                                  TPlanType PlanType, bool AddEmpty);
+
+protected:
+    // Work inside the caches of one recalculation (withRecalcCaches), for a descendant whose
+    // calculation and the steps after it read inputs that do not change meanwhile.
+    void WithRecalcCaches(const std::function<void()> &Work) { withRecalcCaches(Work); }
 
 private:
     template <typename T> void setInput(T &Field, const T &Value)
@@ -968,6 +977,11 @@ private:
     mutable std::vector<TKeptDepartment> m_keptDepartments;
     // LookupObject in the object set already found for ObjectType (nullptr: none).
     bool lookupObject(TObjectBaseSet *Set, TObjectType ObjectType, const QString &ObjectID, TBasisSetItem &Item) const;
+    // While SetKeepLookups holds: the kept lookup of ObjectID (not empty) for ObjectType and the
+    // model's furnish level, profile and basis set, nullptr when there is none yet; Entries
+    // becomes the ID's entries, where a lookup keeps what it finds.
+    const TBasisSetItem *keptObject(TObjectType ObjectType, const QString &ObjectID,
+                                    std::vector<TLookupEntry> *&Entries) const;
 
     bool m_acceptWriteToTestFile = false, m_writeToSameTestFile = false;
     QString m_testTextFile;

@@ -874,8 +874,12 @@ bool TCalcRoom::recalculateLevel(TLevel &Level, TPlanTypes PlanTypes)
             SetSelectedPlanType(planType);
             LoadLevel(&Level, true);
             SetSelectedPlanType(planType);
-            SetCalcOnChange(true);
-            SaveTimes(false);
+            // The rows' calculation and the frequencies of the sums it stores read the same
+            // inputs: their occurrences, rates and factors are worked out once for both.
+            WithRecalcCaches([this] {
+                SetCalcOnChange(true);
+                SaveTimes(false);
+            });
             calcDepartments(Level, planType, true);
         }
         if (finished)

@@ -48,58 +48,56 @@ namespace {
 // Longer orders lie in the bulk pool with their tables (TNotifyLinks).
 class TLinkOrder {
 public:
-    std::size_t size() const { return m_onHeap ? m_heap.size() : m_size; }
-    bool empty() const { return size() == 0; }
-    TBaseObject *&operator[](std::size_t i) { return data()[i]; }
-    TBaseObject *operator[](std::size_t i) const { return data()[i]; }
-    TBaseObject *back() const { return data()[size() - 1]; }
+    TLinkOrder() = default;
+    TLinkOrder(const TLinkOrder &) = delete;
+    TLinkOrder &operator=(const TLinkOrder &) = delete;
+    ~TLinkOrder()
+    {
+        if (m_data != m_inline)
+            TBulkAllocator<TBaseObject *>().deallocate(m_data, m_capacity);
+    }
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    TBaseObject *&operator[](std::size_t i) { return m_data[i]; }
+    TBaseObject *operator[](std::size_t i) const { return m_data[i]; }
+    TBaseObject *back() const { return m_data[m_size - 1]; }
     void push_back(TBaseObject *p)
     {
-        if (!m_onHeap) {
-            if (m_size < kInline) {
-                m_inline[m_size++] = p;
-                return;
-            }
-            m_heap.reserve(2 * kInline);
-            m_heap.assign(m_inline, m_inline + m_size);
-            m_onHeap = true;
-        }
-        m_heap.push_back(p);
+        if (m_size == m_capacity)
+            grow(m_capacity * 2);
+        m_data[m_size++] = p;
     }
-    void pop_back()
-    {
-        if (m_onHeap)
-            m_heap.pop_back();
-        else
-            --m_size;
-    }
+    void pop_back() { --m_size; }
     TLinkOrder &operator=(const std::vector<TBaseObject *> &Items)
     {
-        if (m_onHeap) {
-            m_heap.assign(Items.begin(), Items.end());
-            return *this;
-        }
-        if (Items.size() <= kInline) {
-            std::copy(Items.begin(), Items.end(), m_inline);
-            m_size = Items.size();
-            return *this;
-        }
-        m_heap.assign(Items.begin(), Items.end());
-        m_onHeap = true;
+        if (Items.size() > m_capacity)
+            grow(Items.size());
+        std::copy(Items.begin(), Items.end(), m_data);
+        m_size = Items.size();
         return *this;
     }
-    TBaseObject *const *begin() const { return data(); }
-    TBaseObject *const *end() const { return data() + size(); }
+    TBaseObject *const *begin() const { return m_data; }
+    TBaseObject *const *end() const { return m_data + m_size; }
 
 private:
     static constexpr std::size_t kInline = 4;
-    TBaseObject **data() { return m_onHeap ? m_heap.data() : m_inline; }
-    TBaseObject *const *data() const { return m_onHeap ? m_heap.data() : m_inline; }
+    // One pointer and size whether inline or in the pool: every link asks for the size and an
+    // item, and asked through a form flag each cost a branch. The storage only grows (as the
+    // vector it replaces did).
+    [[gnu::noinline]] void grow(std::size_t Capacity)
+    {
+        TBaseObject **data = TBulkAllocator<TBaseObject *>().allocate(Capacity);
+        std::copy(m_data, m_data + m_size, data);
+        if (m_data != m_inline)
+            TBulkAllocator<TBaseObject *>().deallocate(m_data, m_capacity);
+        m_data = data;
+        m_capacity = Capacity;
+    }
 
+    TBaseObject **m_data = m_inline;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = kInline;
     TBaseObject *m_inline[kInline] = {};
-    std::size_t m_size = 0; // of m_inline, while not on the heap
-    bool m_onHeap = false;
-    std::vector<TBaseObject *, TBulkAllocator<TBaseObject *>> m_heap;
 };
 
 } // namespace
@@ -158,7 +156,8 @@ struct TBaseObject::TNotifyLinks {
     // to its room: the room's few positions stay in the cache while the room loads, the library
     // object's thousands would be probed once per line at random. Held tells whether p may stand in
     // the positions already (a compaction places its partners again); a new partner does not.
-    void place(TBaseObject *p, std::size_t i, bool held)
+    // Made part of its callers: a many-link table places every partner it takes.
+    [[gnu::always_inline]] void place(TBaseObject *p, std::size_t i, bool held)
     {
         if (!p->m_linkHost || p->m_linkHost == host) {
             p->m_linkHost = host;
@@ -176,7 +175,19 @@ struct TBaseObject::TNotifyLinks {
         }
         pos.Set(p, i);
     }
+    // A table of a few partners, nothing to compact and no hash to make, just appends (inline, as
+    // most links are to such tables); the rest goes out of line.
     void add(TBaseObject *p)
+    {
+        if (hashed || live >= kHashFrom || (walking == 0 && order.size() > 2 * live + 16)) {
+            addSlow(p);
+            return;
+        }
+        order.push_back(p);
+        ++live;
+        last = p;
+    }
+    [[gnu::noinline]] void addSlow(TBaseObject *p)
     {
         if (walking == 0 && order.size() > 2 * live + 16)
             compact();
@@ -768,6 +779,11 @@ void TBaseObject::Init()
 {
     if (!GetState().Empty() || m_oid <= 0)
         return;
+    loadFromMapper();
+}
+
+void TBaseObject::loadFromMapper()
+{
     IncludeState(S::bsInitializing);
     // Loaded also after a failure, so that a failing row is not read again at every getter.
     const auto finish = OnScopeExit([this] {
@@ -828,11 +844,16 @@ bool TBaseObject::Update()
         m_updatePending = true;
     if (!writableNow())
         return false;
+    handToMapper();
+    return true;
+}
+
+void TBaseObject::handToMapper()
+{
     IncludeState(S::bsUpdating);
     const auto finish = OnScopeExit([this] { ExcludeState(S::bsUpdating); });
     WrapMapperCall(updatingPrefix(), inPDSuffix(), [&] { GetProxyBase().Update(this); });
     IncludeState(S::bsLoaded);
-    return true;
 }
 
 bool TBaseObject::writableNow() const
@@ -1063,22 +1084,43 @@ int TBaseObject::NotifyCount() const
     return m_links ? 1 : 0;
 }
 
+// Made part of linkPartner, which asks it for both sides: half of the calls find the partner
+// linked already, and the call cost as much as the answer.
+[[gnu::always_inline]] inline bool TBaseObject::addLink(TBaseObject *Partner)
+{
+    if (!m_links) {
+        m_links = reinterpret_cast<std::uintptr_t>(Partner);
+        return true;
+    }
+    // A sole partner other than this one (the callers' inline test passed), or a table.
+    TNotifyLinks *table = linkTable();
+    if (table && table->contains(Partner))
+        return false;
+    ensureLinkTable().add(Partner);
+    return true;
+}
+
 void TBaseObject::linkPartner(TBaseObject *Partner)
 {
     if (!Partner || Partner == this)
         return;
     static_assert(alignof(TBaseObject) > 1, "bit 0 of a partner's address tags the link table");
-    if (!m_links) {
-        m_links = reinterpret_cast<std::uintptr_t>(Partner);
-    } else {
-        // A sole partner other than this one (the inline test passed), or a table.
-        TNotifyLinks *table = linkTable();
-        if (table && table->contains(Partner))
-            return;
-        ensureLinkTable().add(Partner);
-    }
+    // The partner's FreeNotification back to this object and this object's to the partner again,
+    // written out: a new pair's link then costs one call, not three. The order of the links and
+    // notifications is the nested calls' own (a handler may have dropped a link meanwhile).
+    if (!addLink(Partner))
+        return;
     Partner->Notification(this, TOperation::opInsert);
-    Partner->FreeNotification(this);
+    if (Partner->m_links == reinterpret_cast<std::uintptr_t>(this) || !Partner->addLink(this))
+        return;
+    Notification(Partner, TOperation::opInsert);
+    if (m_links == reinterpret_cast<std::uintptr_t>(Partner))
+        return;
+    // What contains answers at once (the partner just added is the one asked for last); anything
+    // else goes the full way.
+    if (const TNotifyLinks *table = linkTable(); table && table->last == Partner)
+        return;
+    linkPartner(Partner);
 }
 
 void TBaseObject::RemoveNotification(TBaseObject *Partner)

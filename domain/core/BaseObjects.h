@@ -492,10 +492,18 @@ private:
     // find the partner linked already, and the inlined table work made each of them save and
     // restore registers for nothing.
     [[gnu::noinline]] void linkPartner(TBaseObject *Partner);
+    // Adds Partner (not this, not nullptr, not the sole partner) to this object's links alone;
+    // false when it is linked already.
+    bool addLink(TBaseObject *Partner);
     // The links as a table (made from the sole partner when there is one); nullptr when m_links is 0.
     TNotifyLinks *linkTable() const;
     TNotifyLinks &ensureLinkTable();
     void dropLinkTable();
+    // The load of Init, apart: nearly every call of Init finds the object loaded, and the frame of
+    // the load with its failure handling cost more than that test.
+    [[gnu::noinline]] void loadFromMapper();
+    // The same for Update's write: most calls find nothing to write.
+    [[gnu::noinline]] void handToMapper();
     void destroyProtocol(bool fullClass);
     // Drops the owner link (the owner is never owned by its child).
     void releaseOwner();

@@ -89,7 +89,9 @@ private:
         const TBaseObject *Key = nullptr;
         std::size_t Pos = 0;
     };
-    static constexpr std::size_t kFirstSize = 16;
+    // A room's table holds its lines here (each line's slot goes to the library object it names):
+    // a few dozen, so that a first block of 16 grew twice on the way, copying what it held.
+    static constexpr std::size_t kFirstSize = 32;
     std::size_t mask() const { return std::size_t(m_size) - 1; }
     std::size_t next(std::size_t I) const { return (I + 1) & mask(); }
     // Fibonacci hashing of the address: the top bits of the product for a block of 2^k slots.

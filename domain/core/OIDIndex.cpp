@@ -27,25 +27,32 @@ void TOIDIndex::releaseArray()
 
 void TOIDIndex::rehash(std::size_t Capacity)
 {
-    std::vector<TSlot> old;
-    old.reserve(m_count);
-    if (m_capacity == 0) { // the inline entries move into the first array
-        for (std::size_t i = 0; i < m_count; ++i)
-            old.push_back({m_inline.Keys[i], m_inline.Objs[i]});
-    } else {
-        for (std::size_t i = 0; i < m_capacity; ++i)
-            if (m_slots[i].Key != 0)
-                old.push_back(m_slots[i]);
-        delete[] m_slots;
-    }
-    m_slots = new TSlot[Capacity]();
-    m_capacity = std::uint32_t(Capacity);
-    for (const TSlot &s : old) {
-        std::size_t i = home(s.Key);
+    // The entries move straight from where they are, in the order they stand there: a list of 30
+    // lines grows three times while it loads, and a copy of its entries cost a heap block each
+    // time. The new array is made first, so that a failure leaves the index as it was.
+    TSlot *fresh = new TSlot[Capacity]();
+    const auto place = [this](std::int32_t Key, TBaseObject *Obj) {
+        std::size_t i = home(Key);
         while (m_slots[i].Key != 0)
             i = (i + 1) & mask();
-        m_slots[i] = s;
+        m_slots[i] = {Key, Obj};
+    };
+    if (m_capacity == 0) { // the inline entries move into the first array
+        const TInline held = m_inline;
+        m_slots = fresh;
+        m_capacity = std::uint32_t(Capacity);
+        for (std::size_t i = 0; i < m_count; ++i)
+            place(held.Keys[i], held.Objs[i]);
+        return;
     }
+    TSlot *old = m_slots;
+    const std::size_t oldCapacity = m_capacity;
+    m_slots = fresh;
+    m_capacity = std::uint32_t(Capacity);
+    for (std::size_t i = 0; i < oldCapacity; ++i)
+        if (old[i].Key != 0)
+            place(old[i].Key, old[i].Obj);
+    delete[] old;
 }
 
 void TOIDIndex::Reserve(std::size_t Count)

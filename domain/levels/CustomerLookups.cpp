@@ -210,15 +210,7 @@ void TCustomer::SetTrimRoundUsed(TPeriodType BasePeriod, int Round, bool Value)
 
 TPeriodTypes TCustomer::UsedTrimRoundsAsPeriodTypes() const
 {
-    // The record is bound once for the 24 rounds, not once per round.
-    const TTrimInfo *rounds = GetUsedTrimRounds();
-    TPeriodTypes result;
-    for (int p = 0; p <= 30; ++p) {
-        int period = 0, round = 0;
-        if (TrimRoundOf(TPeriodType(p), period, round) && rounds->GetRound(period, round))
-            result.Include(TPeriodType(p));
-    }
-    return result;
+    return trimRoundsOn(*GetUsedTrimRounds());
 }
 
 int TCustomer::UsedTrimRound(TTrimRoundType TrimRound) const

@@ -31,28 +31,28 @@ TDepartmentRelation::~TDepartmentRelation()
         FreeObject(dep);
 }
 
-void TDepartmentRelation::InitDep(TDepartmentType Type) const
+TDepartment *TDepartmentRelation::InitDep(TDepartmentType Type) const
 {
+    // Each of the ten kinds is asked for at every level load: the class record is found once, and
+    // the slot is cast by the class table, not by comparing type names across the libraries.
+    static const TClassInfo &departmentClass = TDepartment::StaticClassInfo();
     TRef &slot = m_deps[std::size_t(Ord(Type) - 1)];
-    const_cast<TDepartmentRelation *>(this)->CreateAggregation(TDepartment::StaticClassInfo(), slot, false);
-    if (auto *dep = dynamic_cast<TDepartment *>(slot.get())) {
-        // Asked for each kind whenever a level is recalculated: a department that has the type
-        // already, outside a load, is left as it is, so that the binding epoch (and with it what
-        // the lines keep of their look-ups) does not move for nothing.
-        if (dep->HoldsDepType(Type) && dep->OutsideInit())
-            return;
+    const_cast<TDepartmentRelation *>(this)->CreateAggregation(departmentClass, slot, false);
+    auto *dep = ClassCast<TDepartment>(slot.get());
+    // Asked for each kind whenever a level is recalculated: a department that has the type
+    // already, outside a load, is left as it is, so that the binding epoch (and with it what
+    // the lines keep of their look-ups) does not move for nothing.
+    if (dep && !(dep->HoldsDepType(Type) && dep->OutsideInit())) {
         dep->BeginInit();
         dep->LoadDepType(Type);
         dep->EndInit();
     }
+    return dep;
 }
 
 TDepartment *TDepartmentRelation::Department(TDepartmentType Type) const
 {
-    if (!validType(Type))
-        return nullptr;
-    InitDep(Type);
-    return ClassCast<TDepartment>(m_deps[std::size_t(Ord(Type) - 1)].get());
+    return validType(Type) ? InitDep(Type) : nullptr;
 }
 
 void TDepartmentRelation::SetDepartment(TDepartmentType Type, TDepartment *Value)

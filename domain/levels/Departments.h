@@ -68,8 +68,9 @@ public:
 
 protected:
     ~TDepartmentRelation() override;
-    // Reads slot Type: an unset slot gives the empty placeholder, a stored one is fetched.
-    void InitDep(TDepartmentType Type) const;
+    // Reads slot Type (A-J) and returns its department: an unset slot gives the empty placeholder,
+    // a stored one is fetched; nullptr when the slot holds no department.
+    TDepartment *InitDep(TDepartmentType Type) const;
 
 private:
     static bool validType(TDepartmentType Type)

@@ -189,21 +189,32 @@ bool TLevel::GetTimeRepresentationSimpleBased()
 
 // --- Trim rounds ------------------------------------------------------------------------------------
 
+using detail::TrimPeriodType;
 using detail::TrimRoundOf;
+
+TPeriodTypes TLevel::trimRoundsOn(const TTrimInfo &Rounds)
+{
+    // Walks the rounds, not the period types: with both bounds fixed the compiler resolves every
+    // period type and index, and Rounds is bound once for the 24 rounds.
+    TPeriodTypes result;
+    int period = 0;
+    for (TPeriodType base : {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3}) {
+        ++period;
+        for (int round = 1; round <= 8; ++round)
+            if (Rounds.GetRound(period, round))
+                result.Include(TrimPeriodType(base, round));
+    }
+    return result;
+}
 
 TPeriodTypes TLevel::UsedTrimRoundsAsPeriodTypes()
 {
     TCustomer *customer = GetCustomerLevel();
     if (!customer)
         return {};
-    TPeriodTypes result = customer->UsedTrimRoundsAsPeriodTypes();
-    const TTrimInfo *rounds = GetUsedTrimRounds();
-    for (int p = 0; p <= 30; ++p) {
-        int period = 0, round = 0;
-        if (TrimRoundOf(TPeriodType(p), period, round) && !rounds->GetRound(period, round))
-            result.Exclude(TPeriodType(p));
-    }
-    return result;
+    // The customer's record is read before the level's: either may be loaded on the way.
+    const TPeriodTypes used = customer->UsedTrimRoundsAsPeriodTypes();
+    return used * trimRoundsOn(*GetUsedTrimRounds());
 }
 
 bool TLevel::UsedTrimRoundOverAll(TPeriodType PeriodType, TTrimRoundType TrimRound)

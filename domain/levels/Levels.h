@@ -602,6 +602,8 @@ protected:
     TOwned<TTimeCostList> InitTotalSums() override;
     // A level-typed link field: nullptr stays nullptr, a partner is linked.
     void setLink(TRef &Ref, TBaseObject *Value);
+    // The trim period types whose switch is on in Rounds.
+    static TPeriodTypes trimRoundsOn(const TTrimInfo &Rounds);
 
 private:
     friend class TLevelList;

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -697,19 +698,20 @@ private:
             std::size_t i = Entry.Hash & m_mask;
             while (m_slots[i].Hash != 0)
                 i = (i + 1) & m_mask;
+            m_used.push_back(i);
             m_slots[i] = std::move(Entry);
             ++m_count;
         }
-        // Empties the used slots only: the epoch moves thousands of times in a load, and a table
-        // holds a few answers each time, so that filling every slot (releasing its user ID) cost
-        // more than the answers saved.
+        // Empties the used slots only, found from their list: the epoch moves thousands of times
+        // in a load and a table holds a few answers each time, so that filling every slot
+        // (releasing its user ID) cost more than the answers saved, and so did a scan for them
+        // (as long as the slots before the last used one).
         void Clear()
         {
-            for (std::size_t i = 0; m_count > 0 && i < m_slots.size(); ++i)
-                if (m_slots[i].Hash != 0) {
-                    m_slots[i] = Slot{};
-                    --m_count;
-                }
+            for (const std::size_t i : m_used)
+                m_slots[i] = Slot{};
+            m_used.clear();
+            m_count = 0;
         }
 
     private:
@@ -719,11 +721,13 @@ private:
             std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(size));
             m_mask = m_slots.size() - 1;
             m_count = 0;
+            m_used.clear();
             for (Slot &s : old)
                 if (s.Hash != 0)
                     Insert(std::move(s));
         }
         std::vector<Slot> m_slots;
+        std::vector<std::size_t> m_used; // the indices of the slots in use
         std::size_t m_mask = 0;
         std::size_t m_count = 0;
     };
@@ -765,11 +769,22 @@ private:
         return mix(std::uint64_t(reinterpret_cast<std::uintptr_t>(A)) * 0x9E3779B97F4A7C15ull ^
                    std::uint64_t(reinterpret_cast<std::uintptr_t>(B)));
     }
+    // Four characters a step (every line's first binding hashes its user ID): each step is a
+    // bijection of the state, so that texts of one length never meet before the final mix.
     static std::uint64_t hashOf(const void *List, const QString &Text)
     {
-        std::uint64_t h = 0xcbf29ce484222325ull ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(List));
-        for (const QChar c : Text)
-            h = (h ^ c.unicode()) * 0x100000001b3ull;
+        const QChar *chars = Text.constData();
+        const qsizetype n = Text.size();
+        std::uint64_t h = (0xcbf29ce484222325ull ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(List))) + std::uint64_t(n);
+        qsizetype i = 0;
+        for (; i + 4 <= n; i += 4) {
+            std::uint64_t word;
+            static_assert(sizeof(QChar) * 4 == sizeof(word));
+            std::memcpy(&word, chars + i, sizeof(word));
+            h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+        }
+        for (; i < n; ++i)
+            h = (h ^ chars[i].unicode()) * 0x100000001b3ull;
         return mix(h);
     }
     void reset()
@@ -980,11 +995,13 @@ TBaseObject *TBaseRelation::FindRelatedObject()
     TObjectBaseSet *set = GetObjectSet();
     if (!set || set->GetOID() < 0)
         return nullptr;
+    // The user ID where it stands, as GetUserID (which the relation kinds keep) answers it: every
+    // line's first binding asks, and a copy cost as much as the kept answer.
     switch (GetItemType()) {
     case TItemType::itObject:
     case TItemType::itGroup:
-    case TItemType::itGrpObj: return TSharedLookups::ItemByID(set->GetObjectList(), GetUserID());
-    case TItemType::itMethod: return TSharedLookups::ItemByID(set->GetMethodList(), GetUserID());
+    case TItemType::itGrpObj: return TSharedLookups::ItemByID(set->GetObjectList(), LoadedUserID());
+    case TItemType::itMethod: return TSharedLookups::ItemByID(set->GetMethodList(), LoadedUserID());
     default: return nullptr;
     }
 }

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <vector>
 
 namespace kv {
@@ -44,21 +45,59 @@ QString messageOf(const std::exception &e)
     return ours ? ours->Message() : QString::fromUtf8(e.what());
 }
 
+// Appends Value in decimal, as QString::number writes it.
+void appendNumber(QString &Text, int Value)
+{
+    char digits[16];
+    const char *end = std::to_chars(digits, digits + sizeof digits, Value).ptr;
+    Text += QLatin1StringView(digits, end - digits);
+}
+
+void appendJoined(QString &Text, const QStringList &Items)
+{
+    for (qsizetype i = 0; i < Items.size(); ++i) {
+        if (i > 0)
+            Text += QLatin1Char(',');
+        Text += Items[i];
+    }
+}
+
 // Everything of a declaration a structure check compares with the file: two mappers of one table
 // with other columns (the relation kinds) are checked each.
 QString declarationText(const TTableDef &table)
 {
-    // Made at every log-on for every mapper: plain appends, no formatting.
-    QString text = table.Name;
+    // Made at every log-on for every mapper: appended in place, into room taken once.
+    qsizetype size = table.Name.size() + 8;
+    for (const TColumnDef &c : table.Columns)
+        size += c.Name.size() + 16;
+    for (const QString &key : table.KeyNames)
+        size += key.size() + 1;
+    for (const TIndexDef &index : table.Indexes) {
+        size += index.Name.size() + 9;
+        for (const QString &column : index.Columns)
+            size += column.size() + 1;
+    }
+    QString text;
+    text.reserve(size);
+    text += table.Name;
     for (const TColumnDef &c : table.Columns) {
-        text += QLatin1Char('|') + c.Name + QLatin1Char(' ') + QString::number(int(c.FieldType)) + QLatin1Char(' ')
-                + QString::number(c.Size);
+        text += QLatin1Char('|');
+        text += c.Name;
+        text += QLatin1Char(' ');
+        appendNumber(text, int(c.FieldType));
+        text += QLatin1Char(' ');
+        appendNumber(text, c.Size);
         text += QLatin1Char(c.IsKey ? 'k' : '-');
         text += QLatin1Char(c.IsForeignKey ? 'f' : '-');
     }
-    text += QStringLiteral("|keys ") + table.KeyNames.join(QLatin1Char(','));
-    for (const TIndexDef &index : table.Indexes)
-        text += QStringLiteral("|index ") + index.Name + QLatin1Char(' ') + index.Columns.join(QLatin1Char(','));
+    text += QLatin1StringView("|keys ");
+    appendJoined(text, table.KeyNames);
+    for (const TIndexDef &index : table.Indexes) {
+        text += QLatin1StringView("|index ");
+        text += index.Name;
+        text += QLatin1Char(' ');
+        appendJoined(text, index.Columns);
+    }
     return text;
 }
 
@@ -629,9 +668,11 @@ void TParadoxInterface::SelectRowsWhere(TProxyObject *mapper, const QString &joi
     TAttributeList &attributes = mapper->Attributes();
     attributes.SetQuotes(QString(), QString());
     QStringList columns;
+    columns.reserve(attributes.GetCount());
+    const QString table = TSqliteDialect::Quote(mapper->GetTableName()) + QLatin1Char('.');
     for (int i = 0; i < attributes.GetCount(); ++i) {
         const TCustomAttribute *a = attributes.GetItem(i);
-        columns << TSqliteDialect::Quote(mapper->GetTableName()) + QLatin1Char('.') + TSqliteDialect::Quote(a->Name());
+        columns << table + TSqliteDialect::Quote(a->Name());
         Rows.AddColumn(a->Name(), TSqliteTable::MoveOf(*a, a->GetFieldType()), a->GetFieldType());
     }
     try {

@@ -8,6 +8,16 @@ namespace kv {
 
 QString TSqliteDialect::Quote(const QString &identifier)
 {
+    // Every select quotes each of its columns: a name without a quote (all of ours) is only
+    // wrapped, into room taken once.
+    if (!identifier.contains(QLatin1Char('"'))) {
+        QString q;
+        q.reserve(identifier.size() + 2);
+        q += QLatin1Char('"');
+        q += identifier;
+        q += QLatin1Char('"');
+        return q;
+    }
     QString q = identifier;
     q.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + q + QLatin1Char('"');

@@ -79,8 +79,37 @@ void TSqliteRowSet::MoveRow(int Row, TAttributeList &Attributes, TDataInterface 
     }
 }
 
+bool TSqliteRowSet::MovesWhole(int Row, const TAttributeList &Attributes) const
+{
+    if (Row < 0 || Row >= m_rows || !takesEveryColumn(Attributes))
+        return false;
+    // An integer attribute refuses a number beyond the int range (MoveRow hands it as a float).
+    const TCell *row = m_cells.data() + std::size_t(Row) * m_columns.size();
+    return std::all_of(m_integerColumns.begin(), m_integerColumns.end(),
+                       [row](std::size_t C) { return std::in_range<int>(row[C].Int); });
+}
+
+bool TSqliteRowSet::takesEveryColumn(const TAttributeList &Attributes) const
+{
+    // Asked for every list a part's rows fill: the answer is kept per list and layout (the mappers
+    // of one column layout share a set).
+    const std::uint64_t layout = Attributes.GetLayout();
+    for (const TTaker &t : m_takers)
+        if (t.List == &Attributes && t.Layout == layout)
+            return t.Takes;
+    const std::span<TCustomAttribute *const> attributes = Attributes.Items();
+    bool takes = attributes.size() == m_columns.size();
+    for (std::size_t c = 0; takes && c < m_columns.size(); ++c)
+        takes = m_moves[c] != M::Field && attributes[c]
+                && TSqliteTable::MoveOf(*attributes[c], m_columns[c].FieldType) == m_moves[c];
+    m_takers.push_back({&Attributes, layout, takes});
+    return takes;
+}
+
 void TSqliteRowSet::AddColumn(const QString &Name, TSqliteTable::TColumnMove Move, TFieldType FieldType)
 {
+    if (Move == M::Integer)
+        m_integerColumns.push_back(m_columns.size());
     m_columns.push_back({Name, FieldType});
     m_moves.push_back(Move);
 }

@@ -45,6 +45,11 @@ public:
     // Moves row Row into Attributes (column i into attribute i, the order the set was read in); a
     // value an attribute refuses is logged to Log and the rest of the row still moves.
     void MoveRow(int Row, TAttributeList &Attributes, TDataInterface &Log) const;
+    // Whether MoveRow of Row sets every attribute of Attributes, none refusing its value: a column
+    // per attribute, each moved by the plain setter of the attribute's own kind (as the columns
+    // were chosen for), no integer beyond the int range. Such a move leaves the attributes as it
+    // would after clearing them first.
+    bool MovesWhole(int Row, const TAttributeList &Attributes) const;
 
     // Filling, by the store that runs the select: the columns first (FieldType is what a column
     // of the Field move is read as), then the rows.
@@ -68,6 +73,8 @@ private:
         std::size_t Index;
     };
     const TCell &cell(int Row, int Column) const { return m_cells[std::size_t(Row) * m_columns.size() + std::size_t(Column)]; }
+    // Every column's move is the one chosen for the kind of its attribute in Attributes.
+    bool takesEveryColumn(const TAttributeList &Attributes) const;
     // The value of a column that is not an integer one, as its variant converts it.
     int convertedInteger(int Row, int Column) const;
     // Column's text, not NULL. A text equal to the column's previous one shares it.
@@ -75,10 +82,18 @@ private:
 
     std::vector<TColumn> m_columns;
     std::vector<TSqliteTable::TColumnMove> m_moves; // by column, apart: every cell of a row looks its move up
+    std::vector<std::size_t> m_integerColumns;      // the columns of the Integer move
     std::vector<TCell> m_cells; // row after row
     std::vector<QString> m_texts{QString()};
     std::vector<QVariant> m_variants;
     int m_rows = 0;
+    // The attribute lists takesEveryColumn answered for, each at the layout it had then.
+    struct TTaker {
+        const TAttributeList *List;
+        std::uint64_t Layout;
+        bool Takes;
+    };
+    mutable std::vector<TTaker> m_takers;
 };
 
 } // namespace kv

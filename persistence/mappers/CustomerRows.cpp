@@ -327,6 +327,9 @@ public:
                     part = partHolding(&TPart::SubLines, Owner);
                 }
             }
+        } else if (ClassCast<TLevelProxy>(&Mapper)) {
+            // None of the mappers above is a level mapper: asked after them, as most loads are theirs.
+            return Children(Mapper, List, Owner, Found);
         }
         TOwnedRows *rows = part ? part->Rows[std::size_t(kind)].get() : nullptr;
         if (!rows || !part->Taken[std::size_t(kind)].Mark(keyOf(Owner, type)))
@@ -394,17 +397,29 @@ private:
         Found = false;
         if (Rows.empty())
             return true;
-        Mapper.Attributes().ClearValues();
-        Found = Mapper.InitListFromRows(&List, Rows, [&](int Row) {
-            Table.MoveRow(Row, Mapper.Attributes(), Mapper.GetDataManager());
-        });
+        // A first row that sets every attribute leaves them as clearing and keying them before it
+        // would: tens of columns a list, thousands of lists a walk.
+        const bool whole = Table.MovesWhole(Rows.front(), Mapper.Attributes());
+        if (!whole)
+            Mapper.Attributes().ClearValues();
+        TDataInterface *log = nullptr; // asked for once, at the first row, as each row asked before
+        Found = Mapper.InitListFromRows(
+            &List, Rows,
+            [&](int Row) {
+                if (!log)
+                    log = &Mapper.GetDataManager();
+                Table.MoveRow(Row, Mapper.Attributes(), *log);
+            },
+            whole);
         return true;
     }
 
-    // Moves row Row of Table (this mapper's columns in declaration order) into the attributes.
+    // Moves row Row of Table (this mapper's columns in declaration order) into the attributes,
+    // cleared first unless the row sets every one.
     static void moveRow(TProxyObject &Mapper, const TSqliteRowSet &Table, int Row)
     {
-        Mapper.Attributes().ClearValues();
+        if (!Table.MovesWhole(Row, Mapper.Attributes()))
+            Mapper.Attributes().ClearValues();
         Table.MoveRow(Row, Mapper.Attributes(), Mapper.GetDataManager());
     }
 
@@ -618,8 +633,6 @@ bool TCustomerRows::InitList(TProxyObject &Mapper, TCustomPersistent *Obj, bool 
     TBaseObject *owner = list ? list->OwnerRef() : nullptr;
     if (!owner)
         return false;
-    if (ClassCast<TLevelProxy>(&Mapper))
-        return open->Children(Mapper, *list, owner->GetOID(), Found);
     return open->OwnedList(Mapper, *list, owner->GetOID(), Found);
 }
 

@@ -822,7 +822,8 @@ int TObjectRelationProxy::GetRelationType(const TCustomPersistent *Obj, bool OfO
     if (!subject)
         return 0;
     const TClassInfo *cls = subject->ClassType();
-    const std::pair<const TClassInfo *, TDBType> kinds[] = {
+    // Asked for every list a load fills and every line written: the classes are looked up once.
+    static const std::pair<const TClassInfo *, TDBType> kinds[] = {
         {&TLevel::StaticClassInfo(), TDBType::dbLevel},       {&TBasisModel::StaticClassInfo(), TDBType::dbBasisModel},
         {&TBaseRelation::StaticClassInfo(), TDBType::dbRelation}, {&TWorkPlan::StaticClassInfo(), TDBType::dbWorkPlan},
         {&TCustomObject::StaticClassInfo(), TDBType::dbObject}};
@@ -940,15 +941,28 @@ void TObjectRelationProxy::GetValues(TCustomPersistent *Obj)
     if (!relation)
         return;
     const TAttributeList &a = Attributes();
-    auto integer = [&](int C) { return a.GetItem(C)->GetAsInteger(); };
-    auto text = [&](int C) { return a.GetItem(C)->GetAsString(); };
-    auto flag = [&](int C) { return a.GetItem(C)->GetAsBoolean(); };
+    // Every line loaded is read here: with all the columns it reads declared, their places need
+    // no check each; else each is checked as it is read (and the first one missing raises).
+    const std::span<TCustomAttribute *const> items = a.Items();
+    const int c0 = rAppended + (m_floorRelated ? 1 : 0);
+    if (items.size() >= std::size_t(c0 + 8))
+        readLine(*relation, [items](int C) { return items[std::size_t(C)]; });
+    else
+        readLine(*relation, [&a](int C) { return a.GetItem(C); });
+}
+
+template <typename At> void TObjectRelationProxy::readLine(TBaseRelation &Line, At Column)
+{
+    TBaseRelation *relation = &Line;
+    auto integer = [&](int C) { return Column(C)->GetAsInteger(); };
+    auto text = [&](int C) { return Column(C)->GetAsString(); };
+    auto flag = [&](int C) { return Column(C)->GetAsBoolean(); };
     GetOwner(relation, integer(rOwnerIDX), integer(rDBType));
-    setOID(*relation, *a.GetItem(rIDX));
+    setOID(*relation, *Column(rIDX));
     TBaseRelation::TRowValues v;
     v.PlanType = enumOf(integer(rPlanType), TPlanType::ptAllPlanTypes);
     v.ItemType = enumOf(integer(rItemType), TItemType::itNone);
-    v.Amount = a.GetItem(rAmount)->GetAsFloat();
+    v.Amount = Column(rAmount)->GetAsFloat();
     v.LockedAmountFactor = flag(rLockedAmountFactor);
     v.ParameterType = enumOf(integer(rParameterType) & 0xFFFF, TParameterType::ptAmount);
     v.RoundType = enumOf(integer(rRoundType), TRoundType::rtNotRounded);

@@ -14,6 +14,7 @@
 
 namespace kv {
 
+class TBaseRelation;
 class TCustomObject;
 
 // The catalogue of a set; its "_STD" row is the catalogue's base method, never one of its items.
@@ -176,6 +177,9 @@ protected:
     void SetRelationClasses(const TClassInfo &Object, const TClassInfo &List, bool FloorRelated);
 
 private:
+    // GetValues's reading of Line from the columns, column C being Column(C).
+    template <typename At> void readLine(TBaseRelation &Line, At Column);
+
     bool m_floorRelated = false;
 };
 

@@ -98,24 +98,29 @@ TBaseObject *TTimeCostProxy::AddElement()
     return TProxyNotifyer::AddElement();
 }
 
+void TTimeCostProxy::UnpackTypes(std::int32_t Value, TObjectType &ObjectType, TWorkType &WorkType, TPeriodType &PeriodType)
+{
+    OWPPToTypes(Value, ObjectType, WorkType, PeriodType);
+}
+
 TObjectType TTimeCostProxy::GetCustomObjectType(std::int32_t Value)
 {
     TObjectType o; TWorkType w; TPeriodType p;
-    OWPPToTypes(Value, o, w, p);
+    UnpackTypes(Value, o, w, p);
     return o;
 }
 
 TWorkType TTimeCostProxy::GetWorkType(std::int32_t Value)
 {
     TObjectType o; TWorkType w; TPeriodType p;
-    OWPPToTypes(Value, o, w, p);
+    UnpackTypes(Value, o, w, p);
     return w;
 }
 
 TPeriodType TTimeCostProxy::GetPeriodType(std::int32_t Value)
 {
     TObjectType o; TWorkType w; TPeriodType p;
-    OWPPToTypes(Value, o, w, p);
+    UnpackTypes(Value, o, w, p);
     return p;
 }
 
@@ -160,25 +165,10 @@ bool TTimeCostPTProxy::ValidKey(std::int32_t Value)
     return DecodeTimeCostType(Value, o, w, p, t);
 }
 
-TObjectType TTimeCostPTProxy::GetCustomObjectType(std::int32_t Value)
+void TTimeCostPTProxy::UnpackTypes(std::int32_t Value, TObjectType &ObjectType, TWorkType &WorkType, TPeriodType &PeriodType)
 {
-    TObjectType o; TWorkType w; TPeriodType p; TPlanType t;
-    OWPPToTypes(Value, o, w, p, t);
-    return o;
-}
-
-TWorkType TTimeCostPTProxy::GetWorkType(std::int32_t Value)
-{
-    TObjectType o; TWorkType w; TPeriodType p; TPlanType t;
-    OWPPToTypes(Value, o, w, p, t);
-    return w;
-}
-
-TPeriodType TTimeCostPTProxy::GetPeriodType(std::int32_t Value)
-{
-    TObjectType o; TWorkType w; TPeriodType p; TPlanType t;
-    OWPPToTypes(Value, o, w, p, t);
-    return p;
+    TPlanType t;
+    OWPPToTypes(Value, ObjectType, WorkType, PeriodType, t);
 }
 
 std::int32_t TTimeCostPTProxy::PackTypes(const TTimeCost &Sum)
@@ -229,10 +219,13 @@ void TTimeCostProxy::AddAreaColumns(bool DirectLoad)
 void TTimeCostProxy::ReadRoot(TTimeCost &Sum, const TAttributeList &Row)
 {
     GetOwner(&Sum, Row.GetItem(cOwnerIDX)->GetAsInteger());
-    const std::int32_t packed = Row.GetItem(cTimeCostType)->GetAsInteger();
-    Sum.SetPeriodType(GetPeriodType(packed));
-    Sum.SetObjectType(GetCustomObjectType(packed));
-    Sum.SetWorkType(GetWorkType(packed));
+    TObjectType objectType;
+    TWorkType workType;
+    TPeriodType periodType;
+    UnpackTypes(Row.GetItem(cTimeCostType)->GetAsInteger(), objectType, workType, periodType);
+    Sum.SetPeriodType(periodType);
+    Sum.SetObjectType(objectType);
+    Sum.SetWorkType(workType);
     // The time first: the domain derives the production areas when the working areas are set.
     Sum.SetTime(Row.GetItem(cTimeCmin)->GetAsFloat());
     Sum.SetCost(Row.GetItem(cCost)->GetAsFloat());

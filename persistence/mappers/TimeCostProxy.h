@@ -22,10 +22,12 @@ public:
     static std::int32_t GetTimeCostType(TObjectType ObjectType, TWorkType WorkType, TPeriodType PeriodType);
     // Unpacks the plain packing.
     static void OWPPToTypes(std::int32_t Value, TObjectType &ObjectType, TWorkType &WorkType, TPeriodType &PeriodType);
-    // One part of a packed value, unpacked by the packing of this mapper's class.
-    virtual TObjectType GetCustomObjectType(std::int32_t Value);
-    virtual TWorkType GetWorkType(std::int32_t Value);
-    virtual TPeriodType GetPeriodType(std::int32_t Value);
+    // The parts of a packed value, unpacked by the packing of this mapper's class.
+    virtual void UnpackTypes(std::int32_t Value, TObjectType &ObjectType, TWorkType &WorkType, TPeriodType &PeriodType);
+    // One part of a packed value, as UnpackTypes gives it.
+    TObjectType GetCustomObjectType(std::int32_t Value);
+    TWorkType GetWorkType(std::int32_t Value);
+    TPeriodType GetPeriodType(std::int32_t Value);
     // The packed value of Sum by the packing of this mapper's class.
     virtual std::int32_t PackTypes(const TTimeCost &Sum);
     // Every part of a packed value lies in its range (a damaged row is skipped, not read).
@@ -70,9 +72,7 @@ public:
     static void OWPPToTypes(std::int32_t Value, TObjectType &ObjectType, TWorkType &WorkType, TPeriodType &PeriodType,
                             TPlanType &PlanType);
     static TPlanType GetPlanType(std::int32_t Value);
-    TObjectType GetCustomObjectType(std::int32_t Value) override;
-    TWorkType GetWorkType(std::int32_t Value) override;
-    TPeriodType GetPeriodType(std::int32_t Value) override;
+    void UnpackTypes(std::int32_t Value, TObjectType &ObjectType, TWorkType &WorkType, TPeriodType &PeriodType) override;
     std::int32_t PackTypes(const TTimeCost &Sum) override;
     bool ValidKey(std::int32_t Value) override;
     void InitObject(TTimeCost &Sum, const TAttributeList &Row) override;

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -277,7 +278,7 @@ void TCustomAttribute::SetPropertyName(const QString &name)
 {
     m_propertyName = name;
     if (m_list)
-        ++m_list->m_layout;
+        m_list->m_layout = TCustomAttributeList::nextLayout();
 }
 
 void TCustomAttribute::SetFieldType(TFieldType fieldType)
@@ -553,9 +554,15 @@ void TBlobAttribute::GetFieldValue(const TField &field)
 
 void TCustomAttributeList::Clear()
 {
-    ++m_layout;
+    m_layout = nextLayout();
     m_selectCache.clear();
     m_items.clear();
+}
+
+std::uint64_t TCustomAttributeList::nextLayout()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 void TCustomAttributeList::raiseOutOfBounds(int index)
@@ -565,26 +572,26 @@ void TCustomAttributeList::raiseOutOfBounds(int index)
 
 void TCustomAttributeList::extract(const TCustomAttribute *attribute)
 {
-    ++m_layout;
+    m_layout = nextLayout();
     m_items.erase(std::remove(m_items.begin(), m_items.end(), attribute), m_items.end());
 }
 
 void TAttributeView::SetItem(int index, TCustomAttribute *attribute)
 {
     GetItem(index);
-    ++m_layout;
+    m_layout = nextLayout();
     m_items[size_t(index)] = attribute;
 }
 
 void TAttributeView::SetCount(int count)
 {
-    ++m_layout;
+    m_layout = nextLayout();
     m_items.resize(size_t(std::max(count, 0)), nullptr);
 }
 
 int TAttributeView::Add(TCustomAttribute *attribute)
 {
-    ++m_layout;
+    m_layout = nextLayout();
     m_items.push_back(attribute);
     return GetCount() - 1;
 }
@@ -593,7 +600,7 @@ int TAttributeView::Remove(TCustomAttribute *attribute)
 {
     const int i = IndexOf(attribute);
     if (i >= 0) {
-        ++m_layout;
+        m_layout = nextLayout();
         m_items.erase(m_items.begin() + i);
     }
     return i;
@@ -602,7 +609,7 @@ int TAttributeView::Remove(TCustomAttribute *attribute)
 void TAttributeView::Delete(int index)
 {
     GetItem(index);
-    ++m_layout;
+    m_layout = nextLayout();
     m_items.erase(m_items.begin() + index);
 }
 
@@ -755,14 +762,14 @@ void TAttributeList::freeAttributes()
     while (!m_items.empty()) {
         const std::unique_ptr<TCustomAttribute> a(m_items.back());
         m_items.pop_back();
-        ++m_layout;
+        m_layout = nextLayout();
     }
 }
 
 void TAttributeList::Delete(int index)
 {
     const std::unique_ptr<TCustomAttribute> a(GetItem(index));
-    ++m_layout;
+    m_layout = nextLayout();
     m_items.erase(m_items.begin() + index);
 }
 
@@ -797,7 +804,7 @@ int TAttributeList::AddAttribute(const QString &name, TFieldType fieldType, int 
     std::unique_ptr<TCustomAttribute> a = CreateAttribute(fieldType, this);
     TCustomAttribute *raw = a.get();
     m_items.push_back(a.release()); // this list owns it now
-    ++m_layout;
+    m_layout = nextLayout();
     const int index = GetCount() - 1;
     raw->SetPropertyName(name);
     raw->SetName(name);

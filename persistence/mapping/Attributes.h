@@ -377,6 +377,7 @@ public:
 
     // Changes whenever attributes are added, removed, replaced or bound to other properties, so
     // that what was derived from the layout (a mapper's property binding) knows when to rebuild.
+    // No two lists share a value: one made where a freed one was is not taken for it.
     std::uint64_t GetLayout() const { return m_layout; }
     const QString &LeftQuote() const { return m_leftQuote; }
     const QString &RightQuote() const { return m_rightQuote; }
@@ -391,12 +392,14 @@ protected:
     void extract(const TCustomAttribute *attribute);
     // Raises the out-of-bounds Exception of GetItem (kept out of the inline path).
     [[noreturn]] static void raiseOutOfBounds(int index);
+    // A layout value no list had before.
+    static std::uint64_t nextLayout();
     friend class TAttribute;
     friend class TCustomAttribute;
     friend class TIndexList;
 
     std::vector<TCustomAttribute *> m_items;
-    std::uint64_t m_layout = 0;
+    std::uint64_t m_layout = nextLayout();
     mutable QString m_selectCache;
     QString m_leftQuote = QStringLiteral("\"");
     QString m_rightQuote = QStringLiteral("\"");

@@ -123,15 +123,16 @@ void TProxyObjectList::Add(TBaseObject *obj)
     if (!m_owner->m_newInstances.isEmpty())
         m_owner->m_newInstances.remove(obj); // the OID index owns it now
     obj->SetRegisteret(true);
-    if ((obj->GetLoaded() || obj->GetInitializing()) && !obj->GetUserIDEx().isEmpty() && publishesUserID(obj)) {
-        queueUserID(obj);
-        m_justIndexed = obj;
-    }
+    if (obj->GetLoaded() || obj->GetInitializing())
+        if (QString userID = obj->GetUserIDEx(); !userID.isEmpty() && publishesUserID(obj)) {
+            queueUserID(obj, std::move(userID));
+            m_justIndexed = obj;
+        }
 }
 
-void TProxyObjectList::queueUserID(TBaseObject *obj)
+void TProxyObjectList::queueUserID(TBaseObject *obj, QString userID)
 {
-    TUserIDCode code = codeOf(obj);
+    TUserIDCode code = m_owner->UserIDCode(std::move(userID), obj->OwnerRef());
     if (!m_unsaved.Empty())
         m_unsaved.Erase(code, obj);
     m_pending.push_back({std::move(code), obj});
@@ -211,8 +212,8 @@ void TProxyObjectList::AddLoadedUserID(TBaseObject *obj)
     m_justIndexed = nullptr;
     if (!m_owner->m_newInstances.isEmpty())
         m_owner->m_newInstances.remove(obj);
-    if (!obj->GetUserIDEx().isEmpty() && publishesUserID(obj))
-        queueUserID(obj);
+    if (QString userID = obj->GetUserIDEx(); !userID.isEmpty() && publishesUserID(obj))
+        queueUserID(obj, std::move(userID));
 }
 
 TBaseObject *TProxyObjectList::Find(std::int32_t oid) const
@@ -420,18 +421,14 @@ void TProxyObject::ChangeUserID(TBaseObject *Obj, const QString &AOldUserID)
     Update(nullptr);
 }
 
-TUserIDCode TProxyObject::UserIDCode(const QString &UserID, TBaseObject *Owner)
+TUserIDCode TProxyObject::UserIDCode(QString UserID, TBaseObject *Owner)
 {
     // Runs for every registration and look-up by user ID: an ASCII user ID (nearly all) is shared
     // as it is, since the index compares letters case-blind; another is upper-cased as the written
     // code has it (toUpper may lengthen it, which folding alone would not match).
-    TUserIDCode code;
-    if (Owner)
-        code.Owner = Owner->GetOID();
+    const std::int64_t owner = Owner ? std::int64_t(Owner->GetOID()) : TUserIDCode::NoOwner;
     const bool ascii = std::all_of(UserID.cbegin(), UserID.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    code.Text = ascii ? UserID : UserID.toUpper();
-    code.Suffix = UserIDCodeSuffix(Owner);
-    return code;
+    return TUserIDCode{owner, ascii ? std::move(UserID) : UserID.toUpper(), UserIDCodeSuffix(Owner)};
 }
 
 QLatin1StringView TProxyObject::UserIDCodeSuffix(TBaseObject *)
@@ -673,12 +670,14 @@ bool TProxyObject::InitList(TBaseList *List)
     return GetDataManager().InitList(this);
 }
 
-bool TProxyObject::InitListFromRows(TBaseList *List, std::span<const int> RowIndexes, TRowMove MoveRow)
+bool TProxyObject::InitListFromRows(TBaseList *List, std::span<const int> RowIndexes, TRowMove MoveRow, bool WholeRows)
 {
     DoBeforInitList(List);
     const auto restore = OnScopeExit([this, old = m_loadingList] { m_loadingList = old; });
     m_loadingList = List;
-    SetForeingKeys(List);
+    // The keys would be overwritten by the first row, and nothing reads them before it.
+    if (!WholeRows || RowIndexes.empty())
+        SetForeingKeys(List);
     for (const int row : RowIndexes) {
         MoveRow(row);
         AddElement();

@@ -122,8 +122,9 @@ private:
         TBaseObject *Obj;
     };
     void indexPending() const;
-    // A stored object's user-ID entry, left waiting in m_pending (its unsaved entry dropped).
-    void queueUserID(TBaseObject *obj);
+    // A stored object's user-ID entry under userID (its own), left waiting in m_pending (its
+    // unsaved entry dropped).
+    void queueUserID(TBaseObject *obj, QString userID);
 
     TOIDIndex m_hash;
     mutable TUserIDCodeIndex m_saved;
@@ -199,7 +200,7 @@ public:
     // "<owner OID>:<USERID><suffix>", or "X:<USERID><suffix>" without owner (the text of UserIDCode).
     QString UserIDStrCode(const QString &UserID, TBaseObject *Owner) { return UserIDCode(UserID, Owner).ToString(); }
     // The identity map's code of UserID under Owner, the user ID shared rather than copied.
-    TUserIDCode UserIDCode(const QString &UserID, TBaseObject *Owner);
+    TUserIDCode UserIDCode(QString UserID, TBaseObject *Owner);
     // What a mapper appends to the user ID in its codes (mappers that share one identity map tell
     // their kinds apart by it); static text, empty here.
     virtual QLatin1StringView UserIDCodeSuffix(TBaseObject *Owner);
@@ -261,8 +262,10 @@ public:
     bool InitList(TBaseList *List);
     // Loads List from rows read beforehand by one select of this mapper's table (every column in
     // declaration order, as SelectAllWhere gives them): MoveRow moves each of the given rows into
-    // the attributes as a row of the list's own select would be moved. True when a row was given.
-    bool InitListFromRows(TBaseList *List, std::span<const int> RowIndexes, TRowMove MoveRow);
+    // the attributes as a row of the list's own select would be moved. With WholeRows the first
+    // row sets every attribute, none refusing its value, so the owner's keys are not set before
+    // it (the caller need not clear the attributes either). True when a row was given.
+    bool InitListFromRows(TBaseList *List, std::span<const int> RowIndexes, TRowMove MoveRow, bool WholeRows = false);
     // Loads List from Rows, a cursor this mapper opened on its table: the current row and the ones
     // after it while InList answers true for the row in the attributes, each moved as a row of the
     // list's own select would be. Rows is left on the first row that does not belong, or past the

@@ -200,6 +200,78 @@ TEST_F(BasisSetRows, KeptLookupsAnswerAsFreshOnesForEveryFurnishLevelProfileAndT
     model.SetKeepLookups(false);
 }
 
+// Rows added while the lookups are kept take what rows added without keeping take, from the
+// lookup that keeps and from the kept one, also where the lookup writes nothing of its own.
+TEST_F(BasisSetRows, RowsAddedWhileLookupsAreKeptAreThoseAddedWithout)
+{
+    struct TCase {
+        std::int8_t FurnishLevel;
+        TFreqProfile *Profile;
+        IT Item;
+        OT Type;
+        const char *ID;
+    };
+    const TCase cases[] = {{5, floorWeekly, IT::itObject, OT::otFloor, "CARPET"},
+                           {3, floorWeekly, IT::itObject, OT::otFloor, "CARPET"},
+                           {3, floorDaily, IT::itObject, OT::otFloor, "CARPET"},
+                           {5, floorWeekly, IT::itObject, OT::otFloor, "NOPE"},
+                           {5, floorWeekly, IT::itObject, OT::otFloor, ""},
+                           {5, floorWeekly, IT::itObject, OT::otCeiling, "CARPET"}, // no object set
+                           {5, floorWeekly, IT::itMethod, OT::otFloor, "WET"}};
+    struct TRow {
+        QString Name, Unit, Freq;
+        TWorkType Work;
+        double Cost, Time;
+        std::int32_t Count;
+        K Kind;
+        PT Period;
+        bool operator==(const TRow &) const = default;
+    };
+    const int owner = add(IT::itObject, OT::otFloor, QStringLiteral("CARPET"));
+    const std::int32_t ownerOID = rowOf(owner).OID;
+    const auto addRow = [&](const TCase &Case) {
+        model.SetFurnishLevel(Case.FurnishLevel);
+        model.SetFloFreqID(Case.Profile);
+        calc::TCalcElements &rows = model.GetElements();
+        rows.NextNewRecID();
+        // An input with values of its own, for the lookups that leave them.
+        TElementInput in;
+        in.DBType = TDBType::dbBasisModel;
+        in.ItemType = Case.Item;
+        in.ObjectType = Case.Type;
+        in.IDText = QLatin1String(Case.ID);
+        in.NameText = QStringLiteral("own name");
+        in.UnitText = QStringLiteral("own unit");
+        in.GlobalFreqText = QStringLiteral("3W");
+        in.GlobalFreqCount = 3;
+        in.GlobalFreqKind = K::fptWeekly;
+        in.GlobalPeriodType = PT::ptPeriod2;
+        in.WorkType = TWorkType::wtService;
+        in.Cost = 4;
+        in.Time = 6;
+        in.OID = rows.GetNewRecCounter();
+        in.RelationIndex = Case.Item == IT::itMethod ? ownerOID : 0;
+        const int index = rows.AddElement(in);
+        EXPECT_GE(index, 0) << Case.ID;
+        const TCalcElement &r = rowOf(index);
+        return TRow{r.NameText, r.UnitText, r.GlobalFreqText, r.WorkType, r.Cost, r.Time,
+                    r.GetGlobalFreqCount(), r.GetGlobalFreqKind(), r.GlobalPeriodType};
+    };
+    std::vector<TRow> fresh;
+    for (const TCase &c : cases)
+        fresh.push_back(addRow(c));
+    ASSERT_EQ(fresh[0].Name, QStringLiteral("Carpet"));
+    ASSERT_EQ(fresh[5].Name, QStringLiteral("own name")) << "without an object set nothing is written";
+    ASSERT_NE(fresh[0].Time, fresh[1].Time) << "the furnish level counts";
+
+    model.SetKeepLookups(true);
+    // The first round looks up and keeps, the second answers from what the first kept.
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+            EXPECT_TRUE(addRow(cases[i]) == fresh[i]) << round << ' ' << i;
+    model.SetKeepLookups(false);
+}
+
 // Kept lookups by ID, asked in runs of one ID and between many others (the kept map grows and
 // rehashes meanwhile): each answers as a fresh lookup of its ID does.
 TEST_F(BasisSetRows, KeptLookupsAnswerForTheirIDBetweenManyOthers)

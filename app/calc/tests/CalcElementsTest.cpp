@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace kv::test {
 namespace {
 
@@ -175,6 +177,81 @@ TEST_F(CalcElementsTest, RowsAfterAResetHoldNothingOfTheRowsBefore)
                 << again[i][qsizetype(k)].toString().toStdString();
     for (int i = 0; i < rows().Count(); ++i)
         EXPECT_EQ(rows().GetElement(i)->CustomObject, nullptr) << i;
+}
+
+TEST_F(CalcElementsTest, RowsAddedAfterRemovalsHoldNothingOfTheRemovedRows)
+{
+    const auto put = [](TCalcElements &Rows, IT Item, OT Type, const char *ID, std::int32_t OID,
+                        std::int32_t Relation, TDBType Kind = TDBType::dbLevel) {
+        TElementInput in;
+        in.DBType = Kind;
+        in.ItemType = Item;
+        in.ObjectType = Type;
+        in.IDText = QLatin1String(ID);
+        in.OID = OID;
+        in.RelationIndex = Relation;
+        return Rows.AddElement(in);
+    };
+    const auto fill = [&](TCalcElements &Rows) {
+        put(Rows, IT::itObject, OT::otWall, "PANEL", 50, 0);
+        put(Rows, IT::itMethod, OT::otWall, "WASH", 51, 50);
+        put(Rows, IT::itObject, OT::otInventory, "DESK", 52, 0);
+        Rows.AddModelFloor(QStringLiteral("FLOOR"), TDBType::dbLevel);
+    };
+    const std::vector<const TPropInfo *> &props = TCalcElement::StaticClassInfo().Properties();
+    const auto published = [&](const TCalcElements &Rows) {
+        std::vector<QVariantList> out;
+        for (int i = 0; i < Rows.Count(); ++i) {
+            QVariantList values;
+            for (const TPropInfo *p : props)
+                values << p->Get(*Rows.GetElement(i));
+            out.push_back(values);
+        }
+        return out;
+    };
+    // Rows removed one by one, with the rows under them and by owner kind, each full of values.
+    const int desk = put(rows(), IT::itObject, OT::otInventory, "CHAIR", 10, 0);
+    put(rows(), IT::itMethod, OT::otInventory, "DUST", 11, 10);
+    put(rows(), IT::itObject, OT::otFloor, "CARPET", 12, 0, TDBType::dbBasisModel);
+    put(rows(), IT::itObject, OT::otWall, "TILE", 13, 0);
+    ASSERT_GE(desk, 0);
+    for (int i = 0; i < rows().Count(); ++i) {
+        TCalcElement &row = *rows().GetElement(i);
+        if (Ord(row.ItemType) < 1 || Ord(row.ItemType) > 4)
+            continue;
+        for (const TPropInfo *p : props) {
+            if (p->ReadOnly() || p->Name == QLatin1String("ItemType") || p->Name == QLatin1String("OID") ||
+                p->Name == QLatin1String("RelationIndex") || p->Name == QLatin1String("DBType"))
+                continue;
+            switch (p->Kind) {
+            case TTypeKind::tkFloat: p->Set(row, 7.25); break;
+            case TTypeKind::tkString: p->Set(row, QStringLiteral("stale")); break;
+            case TTypeKind::tkBoolean: p->Set(row, true); break;
+            case TTypeKind::tkInteger: case TTypeKind::tkEnumeration: p->Set(row, 1); break;
+            default: break;
+            }
+        }
+        row.CustomObject = reinterpret_cast<TCustomObject *>(&row);
+    }
+    rows().DeleteElement(rows().IndexOfOID(10));
+    rows().DeleteElementsOfDBType(TDBType::dbBasisModel);
+    rows().RemoveRow(rows().IndexOfOID(13));
+    ASSERT_EQ(rows().Count(), 14) << "the section rows are left";
+
+    fill(rows());
+    RatedModel fresh;
+    fill(fresh.GetElements());
+    const std::vector<QVariantList> again = published(rows()), expected = published(fresh.GetElements());
+    ASSERT_EQ(again.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        for (std::size_t k = 0; k < props.size(); ++k)
+            EXPECT_EQ(again[i][qsizetype(k)], expected[i][qsizetype(k)])
+                << "row " << i << ", " << props[k]->Name.toStdString() << ": "
+                << again[i][qsizetype(k)].toString().toStdString();
+    for (int i = 0; i < rows().Count(); ++i) {
+        EXPECT_EQ(rows().GetElement(i)->CustomObject, nullptr) << i;
+        EXPECT_EQ(rows().GetElement(i)->GetOwner(), &rows()) << i;
+    }
 }
 
 TEST_F(CalcElementsTest, RowsTakeTheirPlaceInTheirSection)
@@ -415,6 +492,54 @@ TEST_F(CalcElementsTest, AmountsByTheParameterTable)
     EXPECT_EQ(rows().GetParameterA(member), PA::ptAmount);
 }
 
+TEST_F(CalcElementsTest, TheInputsOfARowAtOnceAreThoseAskedOneByOne)
+{
+    rated.SetAreaNetto(50);
+    rated.SetParam1Value(3);
+    // Owners with parameters and locks of their own, rows under them, an owner that follows its
+    // method, a lost owner, a header and indexes outside the rows.
+    const int object = add(IT::itObject, OT::otInventory, QStringLiteral("O"));
+    TCalcElement &o = *rows().GetElement(object);
+    o.Amount = 4;
+    o.ParameterA = PA::ptAreaBased;
+    o.ParameterB = PA::ptParameter1;
+    o.RoundType = TRoundType::rtAlwaysUp;
+    add(IT::itMethod, OT::otInventory, QStringLiteral("M"), o.OID);
+    const int group = add(IT::itGroup, OT::otInventory, QStringLiteral("G"));
+    TCalcElement &g = *rows().GetElement(group);
+    g.Amount = 3;
+    g.LockedAmountFactor = true;
+    g.ParameterA = PA::ptParameter1;
+    const std::int32_t groupOID = g.OID;
+    TCalcElement &member = *rows().GetElement(add(IT::itGrpObj, OT::otInventory, QStringLiteral("g"), groupOID));
+    member.Amount = 2;
+    member.ParameterA = PA::ptAreaBased; // its own parameters count for its own amount only
+    add(IT::itMethod, OT::otInventory, QStringLiteral("m"), member.OID);
+    const int lost = add(IT::itMethod, OT::otInventory, QStringLiteral("L"), groupOID);
+    rows().GetElement(lost)->RelationIndex = -99;
+    TCalcElement &early = *rows().GetElement(add(IT::itMethod, OT::otInventory, QStringLiteral("E"), o.OID));
+    TCalcElement &later = *rows().GetElement(add(IT::itObject, OT::otWall, QStringLiteral("W")));
+    later.Amount = 5;
+    later.LockedAmountFactor = true;
+    early.RelationIndex = later.OID;
+    ASSERT_LT(rows().IndexOfOID(early.OID), rows().IndexOfOID(later.OID)) << "the owner follows its method";
+
+    for (int i = -1; i <= rows().Count(); ++i) {
+        const TCalcElements::TRowInputs in = rows().GetRowInputs(i);
+        EXPECT_EQ(in.Amount, rows().GetAmount(i)) << i;
+        EXPECT_EQ(in.LockedAmountFactor, rows().GetLockedAmountFactor(i)) << i;
+        EXPECT_EQ(in.ParameterA, rows().GetParameterA(i)) << i;
+        EXPECT_EQ(in.ParameterB, rows().GetParameterB(i)) << i;
+    }
+    const TCalcElements::TRowInputs under = rows().GetRowInputs(rows().IndexOfOID(member.OID));
+    EXPECT_EQ(under.Amount, 2 * 50 * 3 * 3) << "the member's amount times its group's";
+    EXPECT_TRUE(under.LockedAmountFactor);
+    EXPECT_EQ(under.ParameterA, PA::ptParameter1);
+    const TCalcElements::TRowInputs before = rows().GetRowInputs(rows().IndexOfOID(early.OID));
+    EXPECT_EQ(before.Amount, 5);
+    EXPECT_TRUE(before.LockedAmountFactor);
+}
+
 TEST_F(CalcElementsTest, SumsAndTheLargestDailyFactor)
 {
     const auto row = [this](OT Type, TPlanType Plan, double Time, double Cost) -> TCalcElement & {
@@ -495,6 +620,42 @@ TEST_F(CalcElementsTest, TheFactorsOfManyKeysAreTheFactorsOfEachKey)
 
 // Each section's walk ends at the first row of a later section, also of the section right after
 // it: a row of a section that comes after such a row is not its section's any more.
+// A few keys ask a few periods: rows whose factors there are 0, -0, below 0 or not a number, or
+// whose factors lie in other periods only, leave the maxima as one key's walk leaves them.
+TEST_F(CalcElementsTest, TheFactorsOfAFewKeysAreThoseOfEachKeyWhateverTheRowsHoldElsewhere)
+{
+    const K kinds[] = {K::fptWeeklyLight, K::fptWeeklyThorough, K::fptWeekly};
+    const double odd[] = {0.0, -0.0, -0.5, std::numeric_limits<double>::quiet_NaN(), 0.25, 1.5};
+    unsigned seed = 11;
+    const auto next = [&seed](unsigned N) { seed = seed * 1103515245u + 12345u; return int((seed >> 16) % N); };
+    for (int i = 0; i < 48; ++i) {
+        TCalcElement &r = *rows().GetElement(add(IT::itObject, OT::otInventory, QStringLiteral("I%1").arg(i)));
+        r.WorkType = TWorkType(next(3) == 0 ? 0 : 1 + next(2));
+        r.UseLocalFreq = true;
+        r.LocFreqPeriodType = kinds[next(3)];
+        // Most rows have factors only in the periods no key asks (4-8, 10-30).
+        const bool asked = next(3) == 0;
+        for (int p = 1; p <= 30; ++p) {
+            const bool keyPeriod = p == 1 || p == 3 || p == 9;
+            r.AvgDailyFactors[std::size_t(p)] = keyPeriod && !asked ? odd[next(4)] : odd[next(6)];
+        }
+    }
+    std::vector<TCalcElements::TFactorKey> keys;
+    for (const PT p : {PT::ptPeriod1, PT::ptPeriod2, PT::ptSpring, PT::ptNone, EnumValue<PT>(31)})
+        for (const OT o : {OT::otAllObjects, OT::otInventory, OT::otWall})
+            for (const TWorkType w : {TWorkType::wtAllTypes, TWorkType::wtCleaning})
+                keys.push_back({p, o, w});
+    const std::vector<double> factors = rows().GetMaxAvgDailyFactors(keys);
+    ASSERT_EQ(factors.size(), keys.size());
+    int nonZero = 0;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const double one = rows().GetMaxAvgDailyFactor(keys[k].PeriodType, keys[k].ObjectType, keys[k].WorkType);
+        EXPECT_EQ(factors[k], one) << Ord(keys[k].PeriodType) << " " << Ord(keys[k].ObjectType) << " " << Ord(keys[k].WorkType);
+        nonZero += one != 0;
+    }
+    EXPECT_GT(nonZero, 8);
+}
+
 TEST_F(CalcElementsTest, EachSectionsFactorsEndAtTheFirstRowOfALaterSection)
 {
     // In section order: floor, inventory, wall, ceiling, window, supplementary time, outdoor.

@@ -148,6 +148,89 @@ TEST_F(FreqListTest, OccurrencesOfAnEarlierCalculationDoNotLeakIntoTheList)
     expectFresh("after");
 }
 
+// A model that makes its list within the caches its rows were calculated in.
+class SharedCachesModel : public calc::TCalcModel {
+public:
+    using TCalcModel::WithRecalcCaches;
+};
+
+// The list made within the rows' calculation takes the occurrences that calculation found for
+// other questions (moved rare frequencies, model floor rows, locked and area-based rows): each
+// entry is the entry of a list made on its own.
+TEST_F(FreqListTest, AListMadeWithinTheRowsCalculationIsTheListMadeOnItsOwn)
+{
+    SharedCachesModel m;
+    withCalendar(m);
+    m.SetSplitFactorSpringClean(0.003);
+    m.SetRoundsPerYearFactorSpringClean(0.5);
+    m.SetFactorInv(150);
+    m.SetCalcObjectsAreaBased(true);
+    m.SetAreaNetto(10);
+    m.SetAreaNettoBM(20);
+    struct TCase {
+        OT Type;
+        WT Work;
+        K Kind;
+        int Count;
+        PT Connection;
+        bool Locked;
+        TParameterType Parameter;
+    };
+    const TCase cases[] = {
+        {OT::otInventory, WT::wtCleaning, K::fptWeekly, 2, PT::ptNone, false, TParameterType::ptAmount},
+        {OT::otInventory, WT::wtCleaning, K::fptWeekly, 2, PT::ptPeriod1, true, TParameterType::ptAmount},
+        {OT::otInventory, WT::wtCleaning, K::fptWeekly, 2, PT::ptPeriod1, false, TParameterType::ptAreaBased},
+        {OT::otInventory, WT::wtService, K::fptDaily, -2, PT::ptPeriod1, false, TParameterType::ptAmount},
+        {OT::otInventory, WT::wtCleaning, K::fptYearly, -2, PT::ptNone, false, TParameterType::ptAmount}, // spring
+        {OT::otWall, WT::wtCleaning, K::fptMonthly, 2, PT::ptPeriod2, false, TParameterType::ptAmount},
+        {OT::otWall, WT::wtCleaning, K::fptWeeklyThorough, 1, PT::ptPeriod3, false, TParameterType::ptAmount},
+    };
+    calc::TCalcElements &rows = m.GetElements();
+    for (const TCase &c : cases) {
+        rows.NextNewRecID();
+        calc::TElementInput in;
+        in.ItemType = TItemType::itObject;
+        in.ObjectType = c.Type;
+        in.IDText = QString::number(-rows.GetNewRecCounter());
+        in.OID = rows.GetNewRecCounter();
+        calc::TCalcElement &r = *rows.GetElement(rows.AddElement(in));
+        r.WorkType = c.Work;
+        r.UseLocalFreq = true;
+        r.LocFreqPeriodType = c.Kind;
+        r.LocFreqMultiDiv = c.Count;
+        r.LocPeriodType = c.Connection;
+        r.LockedAmountFactor = c.Locked;
+        r.ParameterA = c.Parameter;
+        r.Time = 10;
+        r.Cost = 2;
+        r.Amount = 3;
+    }
+    rows.AddModelFloor(QStringLiteral("FLOOR"), TDBType::dbBasisModel);
+    rows.AddFloorMethod(TModelFloorType::mftNormalMet1P1, QStringLiteral("SWEEP"), TDBType::dbBasisModel);
+
+    m.Recalculate(true);
+    const std::unique_ptr<TObjWorkTypeFreqList> alone = m.GetObjWorkTypeFreqList();
+    std::unique_ptr<TObjWorkTypeFreqList> within;
+    m.WithRecalcCaches([&] {
+        m.Recalculate(true);
+        within = m.GetObjWorkTypeFreqList();
+    });
+    ASSERT_GE(alone->Count(), 5);
+    ASSERT_EQ(within->Count(), alone->Count());
+    for (int i = 0; i < alone->Count(); ++i) {
+        const TObjWorkTypeFreq &a = *alone->GetItems(i), &w = *within->GetItems(i);
+        EXPECT_EQ(w.ObjectType, a.ObjectType) << i;
+        EXPECT_EQ(w.WorkType, a.WorkType) << i;
+        EXPECT_EQ(w.MultiplyDivide, a.MultiplyDivide) << i;
+        EXPECT_EQ(w.PeriodType, a.PeriodType) << i;
+        EXPECT_EQ(w.FreqPeriodType, a.FreqPeriodType) << i;
+        EXPECT_EQ(w.TimeSum, a.TimeSum) << i;
+        EXPECT_EQ(w.CostSum, a.CostSum) << i;
+        EXPECT_EQ(w.FreqValue, a.FreqValue) << i;
+        EXPECT_EQ(w.ExtraFreqValue, a.ExtraFreqValue) << i;
+    }
+}
+
 TEST_F(FreqListTest, FillingTakesTheGivenPairsWithoutTheAmount)
 {
     row(OT::otInventory, WT::wtCleaning, K::fptWeekly, 2, PT::ptNone, 10, 1, 3);

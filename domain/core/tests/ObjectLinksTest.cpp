@@ -529,3 +529,124 @@ TEST_F(ObjectLinks, ASoleLinkAndALinkTableBehaveAlike)
         mappers.Failures.clear();
     }
 }
+
+TEST_F(ObjectLinks, LinkingTellsEachNewPartnerOnceInTheOrderOfTheLinks)
+{
+    // Who hears opInsert from whom, and in which order, when one side links: the partner first,
+    // then the side that linked; a side that holds the other already hears nothing. A handler
+    // that drops a link while it is told is linked again by the same call. Sole partners, small
+    // tables and many-link tables alike.
+    struct TCase {
+        const char *Name;
+        int HubPartners; // partners linked to the hub before
+        bool PartnerHoldsHub; // the partner holds the hub already (one-sided link)
+        bool HubHoldsPartner; // the hub holds the partner already
+        bool HubDropsOnInsert; // the hub drops its link to the partner when told of it
+    };
+    const TCase cases[] = {
+        {"fresh, sole", 0, false, false, false},
+        {"fresh, small table", 3, false, false, false},
+        {"fresh, many-link table", 40, false, false, false},
+        {"partner holds the hub, sole", 0, true, false, false},
+        {"partner holds the hub, table", 20, true, false, false},
+        {"hub holds the partner", 5, false, true, false},
+        {"hub holds the partner, many-link table", 40, false, true, false},
+        {"hub drops while told, sole", 0, false, false, true},
+        {"hub drops while told, table", 3, false, false, true},
+        {"hub drops while told, many-link table", 40, false, false, true},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTestItem *hub = storedItem("HUB");
+        for (int i = 0; i < c.HubPartners; ++i)
+            hub->FreeNotification(storedItem(QStringLiteral("P%1").arg(i)));
+        TTestItem *partner = storedItem("NEW");
+        if (c.PartnerHoldsHub) {
+            partner->FreeNotification(hub);
+            hub->RemoveNotification(partner);
+        }
+        if (c.HubHoldsPartner) {
+            hub->FreeNotification(partner);
+            partner->RemoveNotification(hub);
+        }
+        std::vector<std::pair<TBaseObject *, TBaseObject *>> told; // (told, by)
+        bool dropped = false;
+        hub->SetOnNotification([&](TBaseObject *By, TOperation op) {
+            if (op != TOperation::opInsert)
+                return;
+            told.emplace_back(hub, By);
+            if (c.HubDropsOnInsert && !dropped) {
+                dropped = true;
+                hub->RemoveNotification(By);
+            }
+        });
+        partner->SetOnNotification([&](TBaseObject *By, TOperation op) {
+            if (op == TOperation::opInsert)
+                told.emplace_back(partner, By);
+        });
+        const int hubBefore = hub->NotifyCount();
+        hub->FreeNotification(partner);
+        std::vector<std::pair<TBaseObject *, TBaseObject *>> expected;
+        if (!c.HubHoldsPartner) {
+            expected.emplace_back(partner, hub);
+            if (!c.PartnerHoldsHub)
+                expected.emplace_back(hub, partner);
+            if (c.HubDropsOnInsert)
+                expected.emplace_back(partner, hub); // linked again, the partner told again
+        }
+        EXPECT_EQ(told, expected);
+        EXPECT_EQ(hub->NotifyCount(), hubBefore + (c.HubHoldsPartner ? 0 : 1));
+        const std::vector<TBaseObject *> hubLinks = hub->NotifyList();
+        EXPECT_EQ(std::count(hubLinks.begin(), hubLinks.end(), partner), 1);
+        EXPECT_EQ(hubLinks.back(), partner);
+        // The hub holding the partner before is the one case that stays one-sided.
+        EXPECT_EQ(partner->NotifyList(), c.HubHoldsPartner ? std::vector<TBaseObject *>{} : std::vector<TBaseObject *>{hub});
+        hub->SetOnNotification({});
+        partner->SetOnNotification({});
+        hub->Free();
+        EXPECT_EQ(partner->NotifyCount(), 0);
+    }
+}
+
+TEST_F(ObjectLinks, PartnersLinkedDuringAWalkGrowTheOrderWithoutLosingTheWalk)
+{
+    // A partner told of a change links more partners to the object walking its links: the link
+    // order grows under the walk (from the few held inline into the pool, and again there). The
+    // walk still tells each partner it started with once, last to first, and the new ones stay
+    // linked after them in link order.
+    for (const int before : {1, 3, 4, 9, 20}) {
+        SCOPED_TRACE(before);
+        TTestItem *hub = storedItem("HUB");
+        std::vector<TBaseObject *> partners;
+        std::vector<TBaseObject *> told;
+        for (int i = 0; i < before; ++i) {
+            auto *p = storedItem(QStringLiteral("P%1").arg(i));
+            partners.push_back(p);
+            hub->FreeNotification(p);
+        }
+        std::vector<TBaseObject *> added;
+        for (TBaseObject *p : partners)
+            static_cast<TTestItem *>(p)->SetOnNotification([&, p](TBaseObject *, TOperation op) {
+                if (op != TOperation::opUserIDChange)
+                    return;
+                told.push_back(p);
+                for (int k = 0; k < 7; ++k) {
+                    auto *q = storedItem(QStringLiteral("N%1").arg(added.size()));
+                    added.push_back(q);
+                    hub->FreeNotification(q);
+                }
+            });
+        hub->NotifyObjects(TOperation::opUserIDChange);
+        EXPECT_EQ(told, std::vector<TBaseObject *>(partners.rbegin(), partners.rend()));
+        std::vector<TBaseObject *> expected = partners;
+        expected.insert(expected.end(), added.begin(), added.end());
+        EXPECT_EQ(hub->NotifyList(), expected);
+        for (TBaseObject *q : added)
+            EXPECT_EQ(q->NotifyList(), std::vector<TBaseObject *>{hub});
+        for (TBaseObject *p : partners)
+            static_cast<TTestItem *>(p)->SetOnNotification({});
+        hub->Free();
+        for (TBaseObject *p : expected)
+            EXPECT_EQ(p->NotifyCount(), 0);
+    }
+}

@@ -3,6 +3,8 @@
 
 #include "domain/levels/tests/LevelViewsFixture.h"
 
+#include "domain/levels/TrimRounds.h"
+#include "domain/planning/TrimInfos.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
 
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +48,58 @@ TEST_F(CustomerLookupsTest, TrimRoundsAcrossTheActivePeriods)
     EXPECT_EQ(customer->GetTrimRoundP3R8Name(), QStringLiteral("Last"));
     EXPECT_EQ(customer->GetTrimRoundName(P::ptPeriod1, 9), QString());
     EXPECT_EQ(customer->GetTrimRoundName(P::ptPeriodic1), QString());
+}
+
+// The used trim rounds as period types, of the customer and of a level below it, answer as the
+// rounds asked one period type at a time: each round alone on, each alone off, and mixed switches,
+// set on either record between two questions.
+TEST_F(CustomerLookupsTest, UsedTrimRoundsAsPeriodTypesFollowEverySwitch)
+{
+    TCustomer *customer = storedCustomer();
+    TLevel *room = stored(customer, LT::ltRoom);
+    const auto plainCustomer = [&] {
+        TPeriodTypes result;
+        for (int p = 0; p <= 30; ++p)
+            if (customer->GetTrimRoundUsed(TPeriodType(p)))
+                result.Include(TPeriodType(p));
+        return result;
+    };
+    const auto plainRoom = [&] {
+        TPeriodTypes result;
+        for (int p = 0; p <= 30; ++p) {
+            int period = 0, round = 0;
+            if (detail::TrimRoundOf(TPeriodType(p), period, round) && customer->GetTrimRoundUsed(TPeriodType(p))
+                && room->GetUsedTrimRounds()->GetRound(period, round))
+                result.Include(TPeriodType(p));
+        }
+        return result;
+    };
+    const auto expectPlain = [&](const std::string &When) {
+        EXPECT_EQ(customer->UsedTrimRoundsAsPeriodTypes(), plainCustomer()) << When;
+        EXPECT_EQ(room->UsedTrimRoundsAsPeriodTypes(), plainRoom()) << When;
+    };
+    expectPlain("at the defaults");
+    EXPECT_EQ(customer->UsedTrimRoundsAsPeriodTypes().Count(), TTrimInfo::RoundCount);
+    for (TLevel *level : {static_cast<TLevel *>(customer), room})
+        for (bool on : {true, false})
+            for (int period = 1; period <= 3; ++period)
+                for (int round = 1; round <= 8; ++round) {
+                    const std::string when = std::string(level == room ? "room" : "customer") + " P"
+                                           + std::to_string(period) + "R" + std::to_string(round)
+                                           + (on ? " alone on" : " alone off");
+                    for (int p = 1; p <= 3; ++p)
+                        for (int r = 1; r <= 8; ++r)
+                            level->GetUsedTrimRounds()->SetRound(p, r, !on);
+                    expectPlain(when + " (before)");
+                    level->GetUsedTrimRounds()->SetRound(period, round, on);
+                    expectPlain(when);
+                }
+    std::mt19937 random(7);
+    for (int step = 0; step < 60; ++step) {
+        TLevel *level = random() % 2 ? static_cast<TLevel *>(customer) : room;
+        level->GetUsedTrimRounds()->SetRound(int(random() % 3) + 1, int(random() % 8) + 1, random() % 2 == 0);
+        expectPlain("mixed, step " + std::to_string(step));
+    }
 }
 
 TEST_F(CustomerLookupsTest, TextsAndSwitches)

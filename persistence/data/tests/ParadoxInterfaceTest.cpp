@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -204,6 +206,61 @@ TEST_F(ParadoxInterfaceTest, ATableIsCheckedAgainOnlyWhenTheFilesStructureChange
     }
 }
 
+// A declaration that differs from the checked one in any part the check compares (a size by a
+// digit, a type, a key mark, an index's columns or name, a column fewer) is checked at the next
+// log-on, though the file did not change since.
+TEST_F(ParadoxInterfaceTest, ADeclarationOtherThanTheCheckedOneIsCheckedAgain)
+{
+    open();
+    mapper = std::make_unique<TSampleMapper>(list.get());
+    db->VerifyTable(mapper.get(), nullptr);
+    auto &c = static_cast<TSqliteConnection &>(*db->GetDatabase());
+    // The structure checks of a log-on of Mapper: a check reads the file's indexes, which opening
+    // the table for another mapper does not.
+    const auto logOn = [&](TProxyObject &Mapper) {
+        int statements = 0;
+        const auto count = [](unsigned, void *Count, void *Statement, void *) {
+            if (QByteArray(sqlite3_sql(static_cast<sqlite3_stmt *>(Statement))).contains("pragma_index_list"))
+                ++*static_cast<int *>(Count);
+            return 0;
+        };
+        Mapper.SetDataSet(nullptr);
+        Mapper.SetVerified(false);
+        sqlite3_trace_v2(c.Handle(), SQLITE_TRACE_STMT, count, &statements);
+        db->GetDataSet(&Mapper);
+        sqlite3_trace_v2(c.Handle(), 0, nullptr, nullptr);
+        EXPECT_TRUE(Mapper.GetVerified());
+        return statements;
+    };
+    const auto column = [](TAttributeList &A, const char *Name) { return A.AttByName(QLatin1String(Name)); };
+    const struct {
+        const char *Change;
+        bool WithNote;
+        std::function<void(TAttributeList &)> Apply;
+    } cases[] = {
+        {"a size a digit shorter", true, [&](TAttributeList &A) { column(A, "Name")->SetSize(5); }},
+        {"a size a digit longer", true, [&](TAttributeList &A) { column(A, "Name")->SetSize(500); }},
+        {"another type", true, [&](TAttributeList &A) { column(A, "Size")->SetFieldType(TFieldType::ftCurrency); }},
+        {"a foreign key more", true, [&](TAttributeList &A) { column(A, "Size")->SetForeinKey(true); }},
+        {"the index's columns the other way round", true,
+         [&](TAttributeList &A) {
+             TAttributeView &index = A.IndexList().GetItem(0)->Attributes();
+             index.SetItem(0, column(A, "Name"));
+             index.SetItem(1, column(A, "BuildingIDX"));
+         }},
+        {"another index name", true, [](TAttributeList &A) { A.IndexList().GetItem(0)->Name = QStringLiteral("idxBuilding"); }},
+        {"a column fewer", false, [](TAttributeList &) {}},
+    };
+    for (const auto &change : cases) {
+        SCOPED_TRACE(change.Change);
+        logOn(*mapper); // the table as first declared is the checked one again
+        ASSERT_EQ(logOn(*mapper), 0);
+        TSampleMapper changed(list.get(), change.WithNote);
+        change.Apply(changed.Attributes());
+        EXPECT_GT(logOn(changed), 0);
+    }
+}
+
 TEST_F(ParadoxInterfaceTest, InsertUpdateDeleteAndListByOwnerRoundTrip)
 {
     open();
@@ -376,6 +433,75 @@ TEST_F(ParadoxInterfaceTest, HeldRowsGiveEachAttributeWhatTheResultTablesVariant
         }
     }
     EXPECT_EQ(held.FieldIndexByName(QStringLiteral("BuildingIDX")), table.FieldIndexByName(QStringLiteral("BuildingIDX")));
+}
+
+// A held row answered for as moving whole leaves the attributes as clearing them and then moving
+// it does, whatever they held before (another row, other values); a row with a value an attribute
+// refuses, or any row once the declaration changed, is not answered for.
+TEST_F(ParadoxInterfaceTest, AHeldRowMovedWholeLeavesTheAttributesAsAClearedMoveDoes)
+{
+    storeRowsOfEveryForm();
+    TSqliteRowSet held;
+    db->SelectRowsWhere(mapper.get(), QString(), QStringLiteral("\"BuildingIDX\" = 7 ORDER BY \"IDX\""), held);
+    ASSERT_EQ(held.RowCount(), 5);
+    TAttributeList &attributes = mapper->Attributes();
+    // Each attribute's value, whether it is null and whether it changed.
+    const auto state = [&] {
+        QStringList s;
+        for (int i = 0; i < attributes.GetCount(); ++i) {
+            const TCustomAttribute *a = attributes.GetItem(i);
+            s << a->Name() + QLatin1Char('=') + a->GetValue().toString() + QLatin1String(a->IsNull() ? " null" : "")
+                    + QLatin1String(a->GetValueChange() ? " changed" : "");
+        }
+        return s;
+    };
+    // The attributes as row Before left them, or holding values of no row (-1) or cleared (-2).
+    const auto leave = [&](int Before) {
+        attributes.ClearValues();
+        if (Before >= 0)
+            held.MoveRow(Before, attributes, *db);
+        else if (Before == -1)
+            for (int i = 0; i < attributes.GetCount(); ++i)
+                attributes.GetItem(i)->SetAsInteger(1);
+    };
+    int refused = 0;
+    for (int r = 0; r < held.RowCount(); ++r) {
+        const bool whole = held.MovesWhole(r, attributes);
+        refused += whole ? 0 : 1;
+        for (int before = -2; before < held.RowCount(); ++before) {
+            SCOPED_TRACE(QStringLiteral("row %1 after %2").arg(r).arg(before).toStdString());
+            leave(before);
+            attributes.ClearValues();
+            held.MoveRow(r, attributes, *db);
+            const QStringList cleared = state();
+            leave(before);
+            held.MoveRow(r, attributes, *db);
+            if (whole)
+                EXPECT_EQ(state(), cleared);
+            else if (before == -1)
+                EXPECT_NE(state(), cleared) << "the refused value keeps what was there";
+        }
+    }
+    EXPECT_EQ(refused, 1); // the count beyond the int range
+
+    // Another mapper's list of the same columns shares the set: answered for alike while each
+    // attribute is of the kind its column's move was chosen for, else not at all.
+    const auto copyOf = [&](const char *OtherKindFor) {
+        auto copy = std::make_unique<TAttributeList>();
+        for (int i = 0; i < attributes.GetCount(); ++i) {
+            const TCustomAttribute *a = attributes.GetItem(i);
+            const bool other = a->Name() == QLatin1String(OtherKindFor);
+            copy->AddAttribute(a->Name(), other ? TFieldType::ftInteger : a->GetFieldType(), a->GetSize());
+        }
+        return copy;
+    };
+    for (int r = 0; r < held.RowCount(); ++r) {
+        EXPECT_EQ(held.MovesWhole(r, *copyOf("")), held.MovesWhole(r, attributes)) << "row " << r;
+        EXPECT_FALSE(held.MovesWhole(r, *copyOf("Name"))) << "row " << r; // a text into an integer
+    }
+    attributes.AddAttribute(QStringLiteral("Extra"), TFieldType::ftInteger);
+    for (int r = 0; r < held.RowCount(); ++r)
+        EXPECT_FALSE(held.MovesWhole(r, attributes)) << "row " << r;
 }
 
 TEST_F(ParadoxInterfaceTest, ReadOnlyDatabaseRaisesWriteProtectionAndLogsTheRecord)

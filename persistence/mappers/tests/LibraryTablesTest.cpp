@@ -688,6 +688,25 @@ TEST_P(RelationTablesTest, AppendedColumnsRoundTripInEveryKindFloorIncluded)
     EXPECT_EQ(w->GetPriority(), TPriority::priority2);
 }
 
+// A line is read from a column list short of the columns it reads as each column's checked read
+// reads it: the first one missing raises, for the floor lines' longer list too.
+TEST_P(RelationTablesTest, ALineReadFromAColumnListShortOfItsColumnsRaises)
+{
+    TWallRelationProxy walls(db.List.get());
+    TFloorRelationProxy floors(db.List.get());
+    for (TObjectRelationProxy *mapper : {static_cast<TObjectRelationProxy *>(&walls), static_cast<TObjectRelationProxy *>(&floors)}) {
+        SCOPED_TRACE(mapper->ClassName().toStdString());
+        mapper->Setup();
+        TAttributeList &columns = mapper->Attributes();
+        columns.ClearValues();
+        const TOwned<TBaseObject> whole = MakeObjectOf(mapper->GetObjectClass());
+        EXPECT_NO_THROW(mapper->GetValues(whole.get()));
+        columns.Delete(columns.GetCount() - 1);
+        const TOwned<TBaseObject> cut = MakeObjectOf(mapper->GetObjectClass());
+        EXPECT_THROW(mapper->GetValues(cut.get()), Exception);
+    }
+}
+
 TEST_P(RelationTablesTest, RelationWithoutStoredOwnerOrUserIDIsNotWritten)
 {
     auto &mapper = static_cast<TObjectRelationProxy &>(db.MapperOf(TWallRelation::StaticClassInfo()));
