@@ -213,7 +213,13 @@ void TCalcModel::LookupObjectTimeOf(TElementInput &Input) const
         Input.Time = timeOfSet(m_elements->GetTimeSetID(Input.ObjectType), *kept);
         return;
     }
-    // The texts move to the lookup and back: every one of them is set again below.
+    TBasisSetItem item = TakeLookupItem(Input);
+    LookupObjectTime(Input.ObjectType, Input.IDText, item, Input.Time);
+    PutLookupItem(std::move(item), Input);
+}
+
+TBasisSetItem TakeLookupItem(TElementInput &Input)
+{
     TBasisSetItem item;
     item.Name = std::move(Input.NameText);
     item.UnitText = std::move(Input.UnitText);
@@ -223,15 +229,19 @@ void TCalcModel::LookupObjectTimeOf(TElementInput &Input) const
     item.FreqCount = Input.GlobalFreqCount;
     item.FreqKind = Input.GlobalFreqKind;
     item.PeriodType = Input.GlobalPeriodType;
-    LookupObjectTime(Input.ObjectType, Input.IDText, item, Input.Time);
-    Input.NameText = std::move(item.Name);
-    Input.UnitText = std::move(item.UnitText);
-    Input.WorkType = item.WorkType;
-    Input.Cost = item.Cost;
-    Input.GlobalFreqText = std::move(item.FreqText);
-    Input.GlobalFreqCount = item.FreqCount;
-    Input.GlobalFreqKind = item.FreqKind;
-    Input.GlobalPeriodType = item.PeriodType;
+    return item;
+}
+
+void PutLookupItem(TBasisSetItem &&Item, TElementInput &Input)
+{
+    Input.NameText = std::move(Item.Name);
+    Input.UnitText = std::move(Item.UnitText);
+    Input.WorkType = Item.WorkType;
+    Input.Cost = Item.Cost;
+    Input.GlobalFreqText = std::move(Item.FreqText);
+    Input.GlobalFreqCount = Item.FreqCount;
+    Input.GlobalFreqKind = Item.FreqKind;
+    Input.GlobalPeriodType = Item.PeriodType;
 }
 
 bool TCalcModel::LookupObjectMethodTime(TObjectType ObjectType, const QString &ObjectID, const QString &MethodID,

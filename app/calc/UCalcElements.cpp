@@ -448,25 +448,10 @@ void TCalcElements::putFromBasisSet(bool Insert, int Index, TElementInput &in)
         m_model->LookupObjectTimeOf(in);
         return putElement(Insert, Index, in);
     }
-    // The texts move to the lookup and back: every one of them is set again below.
-    TBasisSetItem item;
-    item.Name = std::move(in.NameText);
-    item.UnitText = std::move(in.UnitText);
-    item.WorkType = in.WorkType;
-    item.Cost = in.Cost;
-    item.FreqText = std::move(in.GlobalFreqText);
-    item.FreqCount = in.GlobalFreqCount;
-    item.FreqKind = in.GlobalFreqKind;
-    item.PeriodType = in.GlobalPeriodType;
+    TBasisSetItem item = TakeLookupItem(in);
     m_model->LookupObjectMethodTime(in.ObjectType, GetIDTextOfOID(in.RelationIndex), in.IDText, item, in.Time);
-    in.UnitText.clear();
-    in.NameText = std::move(item.Name);
-    in.WorkType = item.WorkType;
-    in.Cost = item.Cost;
-    in.GlobalFreqText = std::move(item.FreqText);
-    in.GlobalFreqCount = item.FreqCount;
-    in.GlobalFreqKind = item.FreqKind;
-    in.GlobalPeriodType = item.PeriodType;
+    PutLookupItem(std::move(item), in);
+    in.UnitText.clear(); // a method row shows no unit
     putElement(Insert, Index, in);
 }
 

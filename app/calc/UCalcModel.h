@@ -88,6 +88,11 @@ struct TBasisSetItem {
     TPeriodType PeriodType = TPeriodType::ptNone;
 };
 
+// A row input's values as a lookup item, the texts moved out: a lookup writes what it finds over
+// them, and PutLookupItem hands them all back.
+TBasisSetItem TakeLookupItem(TElementInput &Input);
+void PutLookupItem(TBasisSetItem &&Item, TElementInput &Input);
+
 // Object and work type pairs a frequency list takes.
 using TObjWorkTypePairs = std::vector<std::pair<TObjectType, TWorkType>>;
 
