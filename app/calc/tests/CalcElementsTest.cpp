@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 namespace kv::test {
@@ -129,6 +131,23 @@ TEST_F(CalcElementsTest, ANewCollectionHoldsTheSectionRows)
     EXPECT_EQ(TCalcElements::StaticClassInfo().FindProperty(QStringLiteral("FloorPos"))->Get(rows()).toInt(), -1);
 }
 
+// Every published value of Row but those named in Keep set to a stale one, and its object too.
+void makeStale(TCalcElement &Row, std::initializer_list<const char *> Keep = {})
+{
+    for (const TPropInfo *p : TCalcElement::StaticClassInfo().Properties()) {
+        if (p->ReadOnly() || std::any_of(Keep.begin(), Keep.end(), [p](const char *Name) { return p->Name == QLatin1String(Name); }))
+            continue;
+        switch (p->Kind) {
+        case TTypeKind::tkFloat: p->Set(Row, 7.25); break;
+        case TTypeKind::tkString: p->Set(Row, QStringLiteral("stale")); break;
+        case TTypeKind::tkBoolean: p->Set(Row, true); break;
+        case TTypeKind::tkInteger: case TTypeKind::tkEnumeration: p->Set(Row, 1); break;
+        default: break;
+        }
+    }
+    Row.CustomObject = reinterpret_cast<TCustomObject *>(&Row);
+}
+
 // A reset collection makes its rows again from those it let go: nothing a row held before
 // (names, amounts, frequencies, times) shows in the rows of the next level.
 TEST_F(CalcElementsTest, RowsAfterAResetHoldNothingOfTheRowsBefore)
@@ -152,19 +171,7 @@ TEST_F(CalcElementsTest, RowsAfterAResetHoldNothingOfTheRowsBefore)
     fill();
     const std::vector<QVariantList> fresh = published();
     for (int i = 0; i < rows().Count(); ++i) {
-        TCalcElement &row = *rows().GetElement(i);
-        for (const TPropInfo *p : props) {
-            if (p->ReadOnly())
-                continue;
-            switch (p->Kind) {
-            case TTypeKind::tkFloat: p->Set(row, 7.25); break;
-            case TTypeKind::tkString: p->Set(row, QStringLiteral("stale")); break;
-            case TTypeKind::tkBoolean: p->Set(row, true); break;
-            case TTypeKind::tkInteger: case TTypeKind::tkEnumeration: p->Set(row, 1); break;
-            default: break;
-            }
-        }
-        row.CustomObject = reinterpret_cast<TCustomObject *>(&row);
+        makeStale(*rows().GetElement(i));
     }
     rows().Reset();
     fill();
@@ -219,19 +226,7 @@ TEST_F(CalcElementsTest, RowsAddedAfterRemovalsHoldNothingOfTheRemovedRows)
         TCalcElement &row = *rows().GetElement(i);
         if (Ord(row.ItemType) < 1 || Ord(row.ItemType) > 4)
             continue;
-        for (const TPropInfo *p : props) {
-            if (p->ReadOnly() || p->Name == QLatin1String("ItemType") || p->Name == QLatin1String("OID") ||
-                p->Name == QLatin1String("RelationIndex") || p->Name == QLatin1String("DBType"))
-                continue;
-            switch (p->Kind) {
-            case TTypeKind::tkFloat: p->Set(row, 7.25); break;
-            case TTypeKind::tkString: p->Set(row, QStringLiteral("stale")); break;
-            case TTypeKind::tkBoolean: p->Set(row, true); break;
-            case TTypeKind::tkInteger: case TTypeKind::tkEnumeration: p->Set(row, 1); break;
-            default: break;
-            }
-        }
-        row.CustomObject = reinterpret_cast<TCustomObject *>(&row);
+        makeStale(row, {"ItemType", "OID", "RelationIndex", "DBType"});
     }
     rows().DeleteElement(rows().IndexOfOID(10));
     rows().DeleteElementsOfDBType(TDBType::dbBasisModel);
