@@ -131,6 +131,21 @@ TEST_F(CalcElementsTest, ANewCollectionHoldsTheSectionRows)
     EXPECT_EQ(TCalcElements::StaticClassInfo().FindProperty(QStringLiteral("FloorPos"))->Get(rows()).toInt(), -1);
 }
 
+// Checks that the maxima of Keys asked at once are those asked one key at a time; answers how
+// many of them are not 0.
+int factorsOfEachKey(const TCalcElements &Rows, const std::vector<TCalcElements::TFactorKey> &Keys)
+{
+    const std::vector<double> factors = Rows.GetMaxAvgDailyFactors(Keys);
+    EXPECT_EQ(factors.size(), Keys.size());
+    int nonZero = 0;
+    for (std::size_t k = 0; k < Keys.size() && k < factors.size(); ++k) {
+        const double one = Rows.GetMaxAvgDailyFactor(Keys[k].PeriodType, Keys[k].ObjectType, Keys[k].WorkType);
+        EXPECT_EQ(factors[k], one) << Ord(Keys[k].PeriodType) << " " << Ord(Keys[k].ObjectType) << " " << Ord(Keys[k].WorkType);
+        nonZero += one != 0;
+    }
+    return nonZero;
+}
+
 // Every published value of Row but those named in Keep set to a stale one, and its object too.
 void makeStale(TCalcElement &Row, std::initializer_list<const char *> Keep = {})
 {
@@ -602,19 +617,10 @@ TEST_F(CalcElementsTest, TheFactorsOfManyKeysAreTheFactorsOfEachKey)
         for (int w = 0; w < 12; ++w)
             for (int p = 0; p <= 30; ++p)
                 keys.push_back({PT(p), OT(o), TWorkType(w)});
-    const std::vector<double> factors = rows().GetMaxAvgDailyFactors(keys);
-    ASSERT_EQ(factors.size(), keys.size());
-    int nonZero = 0;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        const double one = rows().GetMaxAvgDailyFactor(keys[k].PeriodType, keys[k].ObjectType, keys[k].WorkType);
-        EXPECT_EQ(factors[k], one) << Ord(keys[k].PeriodType) << " " << Ord(keys[k].ObjectType) << " " << Ord(keys[k].WorkType);
-        nonZero += one != 0;
-    }
+    const int nonZero = factorsOfEachKey(rows(), keys);
     EXPECT_GT(nonZero, 100);
 }
 
-// Each section's walk ends at the first row of a later section, also of the section right after
-// it: a row of a section that comes after such a row is not its section's any more.
 // A few keys ask a few periods: rows whose factors there are 0, -0, below 0 or not a number, or
 // whose factors lie in other periods only, leave the maxima as one key's walk leaves them.
 TEST_F(CalcElementsTest, TheFactorsOfAFewKeysAreThoseOfEachKeyWhateverTheRowsHoldElsewhere)
@@ -640,17 +646,12 @@ TEST_F(CalcElementsTest, TheFactorsOfAFewKeysAreThoseOfEachKeyWhateverTheRowsHol
         for (const OT o : {OT::otAllObjects, OT::otInventory, OT::otWall})
             for (const TWorkType w : {TWorkType::wtAllTypes, TWorkType::wtCleaning})
                 keys.push_back({p, o, w});
-    const std::vector<double> factors = rows().GetMaxAvgDailyFactors(keys);
-    ASSERT_EQ(factors.size(), keys.size());
-    int nonZero = 0;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        const double one = rows().GetMaxAvgDailyFactor(keys[k].PeriodType, keys[k].ObjectType, keys[k].WorkType);
-        EXPECT_EQ(factors[k], one) << Ord(keys[k].PeriodType) << " " << Ord(keys[k].ObjectType) << " " << Ord(keys[k].WorkType);
-        nonZero += one != 0;
-    }
+    const int nonZero = factorsOfEachKey(rows(), keys);
     EXPECT_GT(nonZero, 8);
 }
 
+// Each section's walk ends at the first row of a later section, also of the section right after
+// it: a row of a section that comes after such a row is not its section's any more.
 TEST_F(CalcElementsTest, EachSectionsFactorsEndAtTheFirstRowOfALaterSection)
 {
     // In section order: floor, inventory, wall, ceiling, window, supplementary time, outdoor.
