@@ -2,6 +2,7 @@
 
 #include "app/calc/UCalcModel.h"
 
+#include "app/calc/CalcModelPeriodBits.h"
 #include "domain/helpers/TextHelpers.h"
 #include "domain/levels/Levels.h"
 #include "domain/planning/TimeCosts.h"
@@ -33,15 +34,6 @@ constexpr std::uint64_t RowPeriodGroups[] = {
     periodBits({5, 6, 24, 25, 26, 27, 28, 29, 30}), periodBits({7, 8, 9})};
 static_assert((RowPeriodGroups[0] | RowPeriodGroups[1] | RowPeriodGroups[2] | RowPeriodGroups[3]) ==
               (((std::uint64_t(1) << 31) - 1) & ~std::uint64_t(1)));
-
-// The period types 1-30 of Values that are not within 1e-7 of 0 (NaN counts), as bits.
-std::uint64_t periodsWithValues(const TPeriodValues &Values)
-{
-    std::uint64_t bits = 0;
-    for (std::size_t p = 1; p < Values.size(); ++p)
-        bits |= std::uint64_t(NearZeroSetResToZero(Values[p]) != 0) << p;
-    return bits;
-}
 
 } // namespace
 
@@ -112,7 +104,7 @@ void TCalcSums::Calculate()
             continue;
         // Most rows have time in a few periods or in none: one walk over the times without a branch
         // per period finds them, and only those are visited.
-        const std::uint64_t withTime = periodsWithValues(row->Times);
+        const std::uint64_t withTime = internal::PeriodsNotNearZero(row->Times);
         if (withTime == 0)
             continue;
         const TObjectType object = row->ObjectType;

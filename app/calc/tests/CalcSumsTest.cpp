@@ -1,11 +1,17 @@
-// The sums of a calculation model, its owner bookkeeping and the loaded time-and-cost records.
+// The sums of a calculation model, the period bits of its rows, its owner bookkeeping and the
+// loaded time-and-cost records.
 
+#include "app/calc/CalcModelPeriodBits.h"
 #include "app/calc/UTimeCost.h"
 #include "app/calc/tests/CalcFixture.h"
+#include "domain/helpers/TextHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -225,6 +231,50 @@ TEST_F(CalcSumsTest, CalculateBooksEachRowsPeriodsInPeriodOrderRowAfterRow)
     EXPECT_EQ(sums.Find(PT(5), OT::otWall, WT::wtTechnical), nullptr);
     EXPECT_EQ(sums.GetItem(0), sums.Find(PT(2), OT::otFloor, WT::wtCleaning));
     EXPECT_EQ(sums.GetItem(1), sums.Find(PT(2), OT::otAllObjects, WT::wtCleaning));
+}
+
+// The period bits two values a step answer as the plain test of each value does: "not near 0" as
+// NearZeroSetResToZero leaving it other than 0. Each edge value alone in every period, in either
+// place of a pair, with slot 0 never counted; then mixed rows.
+TEST(PeriodBits, AnswerAsTheValuesOneByOne)
+{
+    const auto expectSame = [](const calc::TPeriodValues &Values) {
+        std::uint64_t plain = 0;
+        for (std::size_t p = 1; p < Values.size(); ++p)
+            if (NearZeroSetResToZero(Values[p]) != 0)
+                plain |= std::uint64_t(1) << p;
+        EXPECT_EQ(calc::internal::PeriodsNotNearZero(Values), plain);
+    };
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double edges[] = {0.0, -0.0, 1e-7, -1e-7, std::nextafter(1e-7, 0.0), std::nextafter(-1e-7, 0.0),
+                            std::nextafter(1e-7, 1.0), 5e-8, -9.9e-8, std::numeric_limits<double>::denorm_min(),
+                            -std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+                            std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), inf, -inf,
+                            std::nan(""), -std::nan(""), 1, -3.5};
+    for (const double edge : edges) {
+        SCOPED_TRACE(edge);
+        calc::TPeriodValues values{};
+        values[0] = edge == 0 ? 1 : edge; // slot 0 is no period
+        expectSame(values);
+        for (std::size_t p = 1; p < values.size(); ++p) {
+            SCOPED_TRACE(p);
+            values.fill(0);
+            values[p] = edge;
+            expectSame(values);
+            values.fill(1);
+            values[p] = edge;
+            expectSame(values);
+        }
+    }
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(edges) - 1);
+    for (int n = 0; n < 500; ++n) {
+        calc::TPeriodValues values;
+        for (double &v : values)
+            v = edges[pick(random)];
+        SCOPED_TRACE(n);
+        expectSame(values);
+    }
 }
 
 TEST_F(CalcSumsTest, OwnerListAnswersPerKind)
