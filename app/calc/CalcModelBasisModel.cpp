@@ -274,8 +274,9 @@ void TCalcModel::LoadRelationList(TDBType Kind, TObjectType ObjectType, TRelatio
             const TItemType item = in.ItemType;
             const std::int32_t oid = in.OID;
             m_elements->AddElement(std::move(in));
+            // Most lines have no lines under them: their empty list is passed over here.
             if (item != TItemType::itMethod)
-                if (TRelationList *children = line->GetRelationList())
+                if (TRelationList *children = line->GetRelationList(); children && children->GetCount() > 0)
                     Self(Self, *children, true, oid);
         }
     };
