@@ -866,13 +866,20 @@ int TCalcElements::GetTimeSetID(TObjectType ObjectType) const
 
 namespace {
 
-// The place of an object type's section among the rows; 100 for a type without section.
+// The place of an object type's section among the rows; 100 for a type without section. The rows'
+// walks ask it of every row: the places by type come from a table made from SectionOrder.
+constexpr int kNoSection = 100;
+constexpr auto kSectionRanks = [] {
+    std::array<int, 8> ranks{};
+    ranks.fill(kNoSection);
+    for (std::size_t i = 0; i < SectionOrder.size(); ++i)
+        ranks[std::size_t(Ord(SectionOrder[i]))] = int(i) + 1;
+    return ranks;
+}();
 int sectionRank(TObjectType T)
 {
-    for (std::size_t i = 0; i < SectionOrder.size(); ++i)
-        if (SectionOrder[i] == T)
-            return int(i) + 1;
-    return 100;
+    const auto t = std::size_t(Ord(T));
+    return t < kSectionRanks.size() ? kSectionRanks[t] : kNoSection;
 }
 
 } // namespace
@@ -1012,22 +1019,17 @@ std::vector<double> TCalcElements::GetMaxAvgDailyFactors(const std::vector<TFact
             if (counts(Keys[i]))
                 grouped[std::size_t(next[std::size_t(slotOf(Keys[i].ObjectType, Keys[i].WorkType))]++)] = int(i);
     }
-    // Where the walk for a requested object type ends: at its first row past the type's section.
-    // The first row past a section never comes after the first row past an earlier section, so
-    // one walk finds them by section rank: ranks 1 … passed have theirs.
+    // The walk for a requested object type ends at its first row past the type's section: a row is
+    // past it once any row up to it is, so the highest section rank met so far tells, in the one
+    // walk over the rows.
     const int n = int(m_rows.size());
-    constexpr int Ranks = int(SectionOrder.size());
-    std::array<int, Ranks + 1> endOfRank;
-    endOfRank.fill(n);
-    for (int i = 0, passed = 0; i < n && passed < Ranks; ++i)
-        for (const int rank = sectionRank(m_rows[std::size_t(i)]->ObjectType); passed < Ranks && rank > passed + 1;)
-            endOfRank[std::size_t(++passed)] = i;
-    std::array<int, Objects> end;
-    end.fill(n);
+    std::array<int, Objects> rankOf{};
     for (int o = 1; o < Objects; ++o)
-        end[std::size_t(o)] = endOfRank[std::size_t(sectionRank(TObjectType(o)))];
+        rankOf[std::size_t(o)] = sectionRank(TObjectType(o));
+    int highestRank = 0;
     for (int i = 0; i < n; ++i) {
         const TCalcElement &row = *m_rows[std::size_t(i)];
+        highestRank = std::max(highestRank, sectionRank(row.ObjectType));
         // The maxima start at 0: a row without a factor above 0 in a period asked for leaves them.
         bool raises = false;
         for (std::uint64_t bits = asked; bits != 0 && !raises; bits &= bits - 1)
@@ -1039,7 +1041,7 @@ std::vector<double> TCalcElements::GetMaxAvgDailyFactors(const std::vector<TFact
         const TFreqPeriodType kind = counted ? row.GetFreqPeriodTypeConnection() : TFreqPeriodType();
         const bool light = counted && kind == FK::fptWeeklyLight, thorough = counted && kind == FK::fptWeeklyThorough;
         const auto pass = [&](int O, int W) {
-            if (O < 0 || O >= Objects || W < 0 || W >= Works || (O != 0 && i >= end[std::size_t(O)]))
+            if (O < 0 || O >= Objects || W < 0 || W >= Works || (O != 0 && highestRank > rankOf[std::size_t(O)]))
                 return;
             const int slot = O * Works + W;
             for (int g = first[std::size_t(slot)]; g < first[std::size_t(slot) + 1]; ++g) {

@@ -678,6 +678,25 @@ TEST_F(CalcElementsTest, EachSectionsFactorsEndAtTheFirstRowOfALaterSection)
     EXPECT_DOUBLE_EQ(rows().GetMaxAvgDailyFactor(PT::ptPeriod1, OT::otInventory, TWorkType::wtCleaning), 0.1);
 }
 
+// A row's section is past a requested one by the sections' order; a type without a section (the
+// "all" type, a value beyond the list) comes after every section, and nothing is past "all".
+TEST(CalcElementSections, ARowIsPastTheSectionsBeforeItsOwn)
+{
+    const OT order[] = {OT::otFloor,  OT::otInventory, OT::otWall,   OT::otCeiling,
+                        OT::otWindow, OT::otSuppTime,  OT::otOutdoor};
+    const auto place = [&](OT Type) {
+        const auto at = std::find(std::begin(order), std::end(order), Type);
+        return at == std::end(order) ? int(std::size(order)) : int(at - std::begin(order));
+    };
+    const OT types[] = {OT::otAllObjects, OT::otInventory, OT::otFloor,   OT::otWall, OT::otCeiling,
+                        OT::otSuppTime,   OT::otWindow,    OT::otOutdoor, OT(8),      OT(200)};
+    for (const OT row : types)
+        for (const OT requested : types)
+            EXPECT_EQ(TCalcElements::IsPastObjectType(row, requested),
+                      requested != OT::otAllObjects && place(row) > place(requested))
+                << Ord(row) << " " << Ord(requested);
+}
+
 TEST_F(CalcElementsTest, PeriodConnectionSelectsThePeriods)
 {
     struct Case {
