@@ -357,7 +357,7 @@ TProxyObject *TProxyList::MapperOf(TCustomPersistent *Obj) const
 void TProxyList::WriteObject(TCustomPersistent *Obj)
 {
     const auto freeLinkRecord = OnScopeExit([this, Obj] {
-        if (!m_linkRecords.empty()) // mostly: a recalculation's writes are of plain objects
+        if (!m_linkRecords.empty()) // mostly empty: few writes are of link records
             m_linkRecords.erase(Obj);
     });
     TProxyObject *mapper = MapperOf(Obj);

@@ -71,8 +71,8 @@ public:
     std::vector<TCustomPersistent *> TakeWritten();
 
 private:
-    // The object WriteNow took off the end of the queue and writes, unqueued but still marked, so
-    // that it goes back to the end unmarked and marked again only when the layer is used meanwhile.
+    // Unmarks the object WriteNow took out of the queue and still writes (m_writing), as taking it
+    // out unmarks it on the plain path: first thing in every other use of the layer meanwhile.
     void settleWriting();
     // AddTransaction for the object WriteNow wrote (O its base object, or nullptr).
     void requeue(TCustomPersistent *Obj, const TBaseObject *O);
