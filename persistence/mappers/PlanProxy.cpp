@@ -3,6 +3,7 @@
 #include "persistence/mappers/CustomerRows.h"
 #include "persistence/mappers/MapperHelpers.h"
 
+#include "domain/core/ClassCast.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/Levels.h"
@@ -228,7 +229,7 @@ bool TPlanProxy::HoldsNoRow(TCustomPersistent *Obj)
 {
     // The columns with a null value, read as SetValues reads them; the two area references are
     // never filled.
-    const auto *plan = dynamic_cast<const TPlan *>(Obj);
+    const auto *plan = ClassCast<const TPlan>(Obj);
     if (!plan)
         return false;
     TProxyList *list = GetMapperList();

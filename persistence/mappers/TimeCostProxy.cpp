@@ -218,14 +218,20 @@ void TTimeCostProxy::AddAreaColumns(bool DirectLoad)
 
 void TTimeCostProxy::ReadRoot(TTimeCost &Sum, const TAttributeList &Row)
 {
-    GetOwner(&Sum, Row.GetItem(cOwnerIDX)->GetAsInteger());
     TObjectType objectType;
     TWorkType workType;
     TPeriodType periodType;
     UnpackTypes(Row.GetItem(cTimeCostType)->GetAsInteger(), objectType, workType, periodType);
-    Sum.SetPeriodType(periodType);
-    Sum.SetObjectType(objectType);
-    Sum.SetWorkType(workType);
+    ReadRoot(Sum, Row, objectType, workType, periodType);
+}
+
+void TTimeCostProxy::ReadRoot(TTimeCost &Sum, const TAttributeList &Row, TObjectType ObjectType, TWorkType WorkType,
+                              TPeriodType PeriodType)
+{
+    GetOwner(&Sum, Row.GetItem(cOwnerIDX)->GetAsInteger());
+    Sum.SetPeriodType(PeriodType);
+    Sum.SetObjectType(ObjectType);
+    Sum.SetWorkType(WorkType);
     // The time first: the domain derives the production areas when the working areas are set.
     Sum.SetTime(Row.GetItem(cTimeCmin)->GetAsFloat());
     Sum.SetCost(Row.GetItem(cCost)->GetAsFloat());
@@ -342,8 +348,15 @@ void TLevelSumProxy::GetValues(TCustomPersistent *Obj)
     if (!sum)
         return TTimeCostPTProxy::GetValues(Obj);
     const TAttributeList &a = Attributes();
-    sum->SetPlanType(GetPlanType(a.GetItem(cTimeCostType)->GetAsInteger()));
-    ReadRoot(*sum, a);
+    // The key unpacked once, for the plan type and the root's parts alike (the level sums' packing
+    // is the plan type's, UnpackTypes of this class): thousands of sums a recalculation.
+    TObjectType objectType;
+    TWorkType workType;
+    TPeriodType periodType;
+    TPlanType planType;
+    OWPPToTypes(a.GetItem(cTimeCostType)->GetAsInteger(), objectType, workType, periodType, planType);
+    sum->SetPlanType(planType);
+    ReadRoot(*sum, a, objectType, workType, periodType);
     readOwn(*sum, a, a.GetCount() - 6, false);
 }
 

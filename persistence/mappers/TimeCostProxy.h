@@ -52,6 +52,9 @@ protected:
     void AddAreaColumns(bool DirectLoad);
     // The root's part of InitObject and of GetValues (Row holds the declared columns).
     void ReadRoot(TTimeCost &Sum, const TAttributeList &Row);
+    // The same with the parts of TimeCostType unpacked by the caller, as UnpackTypes gives them.
+    void ReadRoot(TTimeCost &Sum, const TAttributeList &Row, TObjectType ObjectType, TWorkType WorkType,
+                  TPeriodType PeriodType);
     // The four areas from positions From … From + 3 of Row.
     static void ReadAreas(TTimeCost &Sum, const TAttributeList &Row, int From);
     bool HasAreas() const { return m_areas; }

@@ -638,6 +638,46 @@ TEST_P(PlanningTablesTest, EachSumKindPacksByItsOwnPackingAndTotalsFindTheirLeve
     top = MakeOwned<TLevelList>();
 }
 
+// A level sum read back takes every part of its packed key, the periods from 10 on (split over two
+// places of the packing) and each plan type too.
+TEST_P(PlanningTablesTest, LevelSumsReadBackTakeEachPartOfTheirPackedKey)
+{
+    struct TCase {
+        O Object; W Work; P Period; T Plan;
+    };
+    const TCase cases[] = {
+        {O::otFloor, W::wtCleaning, P::ptPeriod1, T::ptPlanType0},
+        {O::otFloor, W::wtCleaning, P(12), T::ptPlanType1},
+        {O::otOutdoor, W::wtOtherWorkType3, P(30), T::ptNoPlanType},
+        {O::otWall, W::wtTechnical, P::ptPeriod3, T::ptPlanType1},
+    };
+    std::vector<std::int32_t> oids;
+    for (const TCase &c : cases) {
+        auto *sum = static_cast<TLevelSum *>(room->GetSumList()->Add());
+        sum->SetObjectType(c.Object);
+        sum->SetWorkType(c.Work);
+        sum->SetPeriodType(c.Period);
+        sum->SetPlanType(c.Plan);
+        sum->SetTime(7);
+        sum->Update();
+        db.List->Update(nullptr);
+        ASSERT_GT(sum->GetOID(), 0);
+        oids.push_back(sum->GetOID());
+    }
+    top->SetPersistent(false);
+    top.reset();
+    db.Reload();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const TCase &c = cases[i];
+        SCOPED_TRACE(oids[i]);
+        auto *loaded = static_cast<TLevelSum *>(db.MapperOf(TLevelSum::StaticClassInfo()).CreateInstance(oids[i]));
+        EXPECT_DOUBLE_EQ(loaded->GetTime(), 7); // loads it
+        EXPECT_EQ(std::tuple(loaded->GetObjectType(), loaded->GetWorkType(), loaded->GetPeriodType(), loaded->GetPlanType()),
+                  std::tuple(c.Object, c.Work, c.Period, c.Plan));
+    }
+    top = MakeOwned<TLevelList>();
+}
+
 // ---- customer plans --------------------------------------------------------------------------------
 
 TEST_P(PlanningTablesTest, CustomerPlanStoresEnumerationsByOrdinal)

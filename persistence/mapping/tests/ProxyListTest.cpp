@@ -292,6 +292,97 @@ TEST_F(MapperListTest, NewObjectsSavedInATransactionAreWrittenAtOnceAndTheUnstor
     EXPECT_EQ(notified.back(), std::make_pair(s, TUpdateType::utInsert));
 }
 
+// An unstored new object saved again while it stands last or nearly last in the queue goes back to
+// the end (behind what its write queued); whatever the layer is asked or told during that write
+// sees it unqueued, as if it had left the queue for the write.
+TEST_F(MapperListTest, AnUnstoredObjectSavedAgainIsQueuedAsIfItHadLeftTheQueueForItsWrite)
+{
+    struct TCase {
+        const char *Name;
+        // Runs during the second write of E; B is stored, not queued before.
+        std::function<void(TBaseObject *E, TBaseObject *B)> During;
+        std::vector<QString> Written;     // by the second save of E
+        std::vector<QString> QueuedAfter; // the layer's queue after it, without C
+        bool Throws = false;
+    };
+    const auto queueOf = [this] {
+        std::vector<QString> ids;
+        for (TCustomPersistent *o : list.CurrentLayer()->Queue())
+            ids.push_back(static_cast<TBaseObject *>(o)->GetUserIDEx());
+        return ids;
+    };
+    std::vector<QString> seenQueue;
+    bool seenQueued = true;
+    const TCase cases[] = {
+        {"nothing", [](TBaseObject *, TBaseObject *) {}, {"E"}, {"A", "E"}},
+        {"another save", [this](TBaseObject *, TBaseObject *B) { list.Update(B); }, {"E"}, {"A", "B", "E"}},
+        {"its own save", [this](TBaseObject *E, TBaseObject *) { list.Update(E); }, {"E"}, {"A", "E"}},
+        {"its own save, then another", [this](TBaseObject *E, TBaseObject *B) { list.Update(E); list.Update(B); },
+         {"E"}, {"A", "E", "B"}},
+        {"its own write", [this](TBaseObject *E, TBaseObject *) { mapper->Update(E); }, {"E", "E"}, {"A", "E"}},
+        {"its deletion", [this](TBaseObject *E, TBaseObject *) { list.Delete(E); }, {"E"}, {"A", "E"}},
+        {"questions", [&](TBaseObject *E, TBaseObject *) { seenQueued = list.CurrentLayer()->Contains(E); seenQueue = queueOf(); },
+         {"E"}, {"A", "E"}},
+        {"a failure", [](TBaseObject *, TBaseObject *) { throw EDBError("locked row"); }, {}, {"A", "E"}, true},
+    };
+    std::int32_t nextOID = 10;
+    // C, when saved after the first save of E, stands behind it in the queue.
+    for (const bool savedBehind : {false, true})
+        for (const TCase &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.Name << (savedBehind ? ", C behind" : ""));
+            TBaseObject *a = stored(nextOID++, "A");
+            TBaseObject *b = stored(nextOID++, "B");
+            TBaseObject *cBehind = stored(nextOID++, "C");
+            mapper->Unstored = {QStringLiteral("E")};
+            TBaseObject *e = mapper->CreateInstance(0);
+            e->SetUserIDEx(QStringLiteral("E"));
+            list.BeginTransaction();
+            list.Update(a);
+            mapper->Update(e);
+            if (savedBehind)
+                list.Update(cBehind);
+            mapper->Writes.clear();
+            int writesOfE = 0;
+            mapper->OnWrite = [&](TBaseObject *o) {
+                if (o == e && ++writesOfE == 1)
+                    c.During(e, b);
+            };
+            if (c.Throws)
+                EXPECT_THROW(mapper->Update(e), EDBError);
+            else
+                mapper->Update(e);
+            mapper->OnWrite = nullptr;
+            EXPECT_EQ(mapper->Writes, c.Written);
+            std::vector<QString> queued = c.QueuedAfter;
+            if (savedBehind)
+                queued.insert(queued.begin() + 1, QStringLiteral("C"));
+            EXPECT_EQ(queueOf(), queued);
+            EXPECT_TRUE(list.CurrentLayer()->Contains(e));
+            mapper->Writes.clear();
+            list.EndTransaction();
+            EXPECT_EQ(mapper->Writes, std::vector<QString>(queued.rbegin(), queued.rend()));
+            EXPECT_EQ(e->GetOID(), 0);
+        }
+    EXPECT_FALSE(seenQueued);
+    EXPECT_EQ(seenQueue, std::vector<QString>({"A", "C"}));
+
+    // Stored by its second write: it leaves the queue.
+    mapper->Writes.clear();
+    TBaseObject *a = stored(1, "A");
+    TBaseObject *e = mapper->CreateInstance(0);
+    e->SetUserIDEx(QStringLiteral("E"));
+    list.BeginTransaction();
+    list.Update(a);
+    mapper->Update(e);
+    mapper->Unstored.clear();
+    mapper->Update(e);
+    EXPECT_GT(e->GetOID(), 0);
+    EXPECT_FALSE(list.CurrentLayer()->Contains(e));
+    EXPECT_EQ(queueOf(), std::vector<QString>({"A"}));
+    list.EndTransaction();
+    EXPECT_EQ(mapper->Writes, std::vector<QString>({"E", "E", "A"}));
+}
+
 // A deleted object leaves the transaction's queue wherever it stands in it; the others are written
 // as they were queued, last first.
 TEST_F(MapperListTest, ADeletedObjectLeavesTheTransactionQueueAndTheOthersKeepTheirOrder)
