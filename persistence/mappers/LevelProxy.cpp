@@ -270,8 +270,10 @@ TBaseObject *TLevelProxy::AddElement()
                                                                 : &TLevel::StaticClassInfo();
     if (cls == own)
         return TProxyNotifyer::AddElement();
-    SetObjectClass(cls);
-    const auto restore = OnScopeExit([this, own] { SetObjectClass(own); });
+    // Twice a room row: registering the classes by name again (folded name, hash, lock) cost
+    // more than making the room.
+    ServeObjectClass(cls);
+    const auto restore = OnScopeExit([this, own] { ServeObjectClass(own); });
     return TProxyNotifyer::AddElement();
 }
 
