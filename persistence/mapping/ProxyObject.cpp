@@ -678,6 +678,8 @@ bool TProxyObject::InitListFromRows(TBaseList *List, std::span<const int> RowInd
     // The keys would be overwritten by the first row, and nothing reads them before it.
     if (!WholeRows || RowIndexes.empty())
         SetForeingKeys(List);
+    if (List)
+        List->Reserve(RowIndexes.size());
     for (const int row : RowIndexes) {
         MoveRow(row);
         AddElement();
