@@ -626,6 +626,14 @@ int TBaseList::Add(TBaseObject *Item, bool APrepare)
     return pos;
 }
 
+void TBaseList::Reserve(std::size_t Count)
+{
+    // The index grows as Add would let it (to the same size), but at once rather than three times
+    // for a room's thirty lines.
+    m_items.reserve(std::max<std::size_t>(m_items.size() + Count, 4));
+    m_oidIndex.Reserve(Count);
+}
+
 TBaseObject *TBaseList::Add()
 {
     Init();

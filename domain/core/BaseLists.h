@@ -139,6 +139,8 @@ public:
     int GetIndex(const TBaseObject *Item);
     // Position >= 0 without sorting.
     bool ItemExists(const TBaseObject *Item) const;
+    // Makes room for Count more items and their OIDs, for a load that knows its row count.
+    void Reserve(std::size_t Count);
     // Removes the position (after the deleted notification); the item is not freed.
     void Delete(int Index);
 

@@ -114,6 +114,10 @@ public:
     const TClassInfo *GetObjectClass() const { return m_objectClass; }
     // Sets the served class and registers it by name.
     void SetObjectClass(const TClassInfo *Value);
+    // Serves Value for a moment without touching the registry: a mapper making one row's object
+    // of a subclass (a level mapper making a room) and then serving its own class again. Only for
+    // classes their library registers (KV_IMPLEMENT_CLASS), which the registry finds either way.
+    void ServeObjectClass(const TClassInfo *Value) { m_objectClass = Value; }
     const TClassInfo *GetListClass() const { return m_listClass; }
     // Sets the list class and registers it by name.
     void SetListClass(const TClassInfo *Value);

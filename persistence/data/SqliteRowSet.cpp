@@ -110,6 +110,10 @@ void TSqliteRowSet::AddColumn(const QString &Name, TSqliteTable::TColumnMove Mov
 {
     if (Move == M::Integer)
         m_integerColumns.push_back(m_columns.size());
+    const M read = Move == M::Boolean ? M::Integer : Move;
+    if (m_readRuns.empty() || m_readRuns.back().Move != read)
+        m_readRuns.push_back({read, m_columns.size(), m_columns.size()});
+    ++m_readRuns.back().To;
     m_columns.push_back({Name, FieldType});
     m_moves.push_back(Move);
 }
@@ -120,34 +124,37 @@ void TSqliteRowSet::AddRow(const TSqliteStatement &Statement)
     const std::size_t width = m_columns.size(), at = m_cells.size();
     m_cells.resize(at + width);
     TCell *row = m_cells.data() + at;
-    const M *moves = m_moves.data();
     ++m_rows;
-    for (std::size_t c = 0; c < width; ++c) {
-        // Each column is read as the result table's cell would be, into its own kind.
-        const int column = int(c);
-        switch (moves[c]) {
+    // Each column is read as the result table's cell would be, into its own kind, in column order.
+    for (const TReadRun &run : m_readRuns) {
+        switch (run.Move) {
         case M::Integer:
         case M::Boolean:
-            row[c].Int = sqlite3_column_int64(statement, column);
+            for (std::size_t c = run.From; c < run.To; ++c)
+                row[c].Int = sqlite3_column_int64(statement, int(c));
             break;
         case M::Float:
-            row[c].Real = sqlite3_column_double(statement, column);
+            for (std::size_t c = run.From; c < run.To; ++c)
+                row[c].Real = sqlite3_column_double(statement, int(c));
             break;
-        case M::Text: {
-            // NULL is text 0; most text columns of a row are NULL. The cell's value is asked for
-            // once: its type, characters and length then come without the statement's checks.
-            sqlite3_value *value = sqlite3_column_value(statement, column);
-            if (sqlite3_value_type(value) == SQLITE_NULL) {
-                row[c].Index = 0;
-                break;
+        case M::Text:
+            for (std::size_t c = run.From; c < run.To; ++c) {
+                // NULL is text 0; most text columns of a row are NULL. The cell's value is asked
+                // for once: its type, characters and length then come without the statement's checks.
+                sqlite3_value *value = sqlite3_column_value(statement, int(c));
+                if (sqlite3_value_type(value) == SQLITE_NULL) {
+                    row[c].Index = 0;
+                    continue;
+                }
+                const unsigned char *text = sqlite3_value_text(value);
+                row[c].Index = textIndex(c, text, sqlite3_value_bytes(value));
             }
-            const unsigned char *text = sqlite3_value_text(value);
-            row[c].Index = textIndex(c, text, sqlite3_value_bytes(value));
             break;
-        }
         case M::Field:
-            row[c].Index = m_variants.size();
-            m_variants.push_back(Statement.Column(column, m_columns[c].FieldType));
+            for (std::size_t c = run.From; c < run.To; ++c) {
+                row[c].Index = m_variants.size();
+                m_variants.push_back(Statement.Column(int(c), m_columns[c].FieldType));
+            }
             break;
         }
     }

@@ -83,6 +83,13 @@ private:
     std::vector<TColumn> m_columns;
     std::vector<TSqliteTable::TColumnMove> m_moves; // by column, apart: every cell of a row looks its move up
     std::vector<std::size_t> m_integerColumns;      // the columns of the Integer move
+    // Neighbouring columns read alike (an integer and a flag are both read as a number), in column
+    // order: a row is read run by run rather than asking each cell's move.
+    struct TReadRun {
+        TSqliteTable::TColumnMove Move;
+        std::size_t From, To;
+    };
+    std::vector<TReadRun> m_readRuns;
     std::vector<TCell> m_cells; // row after row
     std::vector<QString> m_texts{QString()};
     std::vector<QVariant> m_variants;

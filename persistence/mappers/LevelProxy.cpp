@@ -6,6 +6,7 @@
 #include "persistence/mapping/ProxyList.h"
 
 #include "domain/core/BaseLists.h"
+#include "domain/core/ClassCast.h"
 #include "domain/core/ProcessVariables.h"
 #include "domain/drawings/LevelDrawing.h"
 #include "domain/levels/Customers.h"
@@ -234,7 +235,7 @@ TBaseObject *TLevelProxy::CreateInstanceOf(const TClassInfo &Class, std::int32_t
 bool TLevelProxy::Init(TCustomPersistent *Obj)
 {
     const bool found = TProxyNotifyer::Init(Obj);
-    if (found && dynamic_cast<TLevel *>(Obj))
+    if (found && ClassCast<TLevel>(Obj))
         if (TLevelDepartmentProxy *deps = GetDepProxy())
             deps->Init(Obj);
     return found;
@@ -243,7 +244,7 @@ bool TLevelProxy::Init(TCustomPersistent *Obj)
 bool TLevelProxy::DoInit(TCustomPersistent *Obj)
 {
     bool found = false;
-    if (auto *level = dynamic_cast<TLevel *>(Obj)) {
+    if (auto *level = ClassCast<TLevel>(Obj)) {
         if (Validate(Obj) && TCustomerRows::InitLevel(*this, *level, found))
             return found;
     } else if (TCustomerRows::InitList(*this, Obj, found)) {
@@ -255,7 +256,7 @@ bool TLevelProxy::DoInit(TCustomPersistent *Obj)
 void TLevelProxy::InitValues(TBaseObject *Obj)
 {
     TProxyNotifyer::InitValues(Obj);
-    if (auto *level = dynamic_cast<TLevel *>(Obj)) {
+    if (auto *level = ClassCast<TLevel>(Obj)) {
         level->LoadLevelType(enumOf(Attributes().GetItem(cLevelType)->GetAsInteger(), TLevelType::ltNone));
         level->SetTextEx(Attributes().GetItem(cName)->GetAsString());
     }
@@ -270,8 +271,10 @@ TBaseObject *TLevelProxy::AddElement()
                                                                 : &TLevel::StaticClassInfo();
     if (cls == own)
         return TProxyNotifyer::AddElement();
-    SetObjectClass(cls);
-    const auto restore = OnScopeExit([this, own] { SetObjectClass(own); });
+    // Twice a room row: registering the classes by name again (folded name, hash, lock) cost
+    // more than making the room.
+    ServeObjectClass(cls);
+    const auto restore = OnScopeExit([this, own] { ServeObjectClass(own); });
     return TProxyNotifyer::AddElement();
 }
 
@@ -296,7 +299,7 @@ QVariant TLevelProxy::GetOID(TCustomPersistent *Obj)
 
 void TLevelProxy::GetValues(TCustomPersistent *Obj)
 {
-    auto *level = dynamic_cast<TLevel *>(Obj);
+    auto *level = ClassCast<TLevel>(Obj);
     if (!level)
         return;
     const TAttributeList &a = Attributes();

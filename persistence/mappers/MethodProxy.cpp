@@ -838,8 +838,22 @@ int TObjectRelationProxy::GetCustomObjectType(const TCustomPersistent *Obj)
     // By the class chain: a failed dynamic_cast across the libraries compares type names.
     if (auto *relation = ClassCast<const TBaseRelation>(Obj))
         return Ord(relation->GetObjectType());
-    if (auto *list = ClassCast<const TRelationList>(Obj))
-        return Ord(list->GetObjectType());
+    if (auto *list = ClassCast<const TRelationList>(Obj)) {
+        // A list's object type follows from its class alone (TRelationList::GetObjectType): the
+        // classes are looked up once, as every list a load fills asks.
+        constexpr std::size_t kinds = std::size_t(Ord(TObjectType::otOutdoor) - Ord(TObjectType::otInventory) + 1);
+        static const std::array<const TClassInfo *, kinds> lists = [] {
+            std::array<const TClassInfo *, kinds> classes{};
+            for (int t = Ord(TObjectType::otInventory); t <= Ord(TObjectType::otOutdoor); ++t)
+                classes[std::size_t(t - Ord(TObjectType::otInventory))] = TRelationList::ListClassOf(TObjectType(t));
+            return classes;
+        }();
+        const TClassInfo *cls = list->ClassType();
+        for (std::size_t i = 0; i < lists.size(); ++i)
+            if (lists[i] == cls)
+                return Ord(TObjectType::otInventory) + int(i);
+        return Ord(TObjectType::otAllObjects);
+    }
     return 0;
 }
 

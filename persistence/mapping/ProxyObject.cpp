@@ -354,8 +354,12 @@ TBaseObject *TProxyObject::CreateInstance(std::int32_t AOID)
         if (TBaseObject *found = GetObjectList().Find(AOID))
             return found;
     const TClassInfo *cls = GetObjectClass();
+    if (cls != m_madeClass) {
+        m_madeFactory = ObjectFactoryOf(cls);
+        m_madeClass = cls;
+    }
     // The identity map (or the new-object set) takes the object.
-    TBaseObject *obj = MakeObjectOf(cls).release();
+    TBaseObject *obj = m_madeFactory ? static_cast<TBaseObject *>(m_madeFactory()) : nullptr;
     if (!obj)
         throw EBaseError(QStringLiteral("Cannot create an instance of ") + (cls ? cls->ClassName : ClassName()));
     obj->SetOIDEx(AOID);
@@ -678,6 +682,8 @@ bool TProxyObject::InitListFromRows(TBaseList *List, std::span<const int> RowInd
     // The keys would be overwritten by the first row, and nothing reads them before it.
     if (!WholeRows || RowIndexes.empty())
         SetForeingKeys(List);
+    if (List)
+        List->Reserve(RowIndexes.size());
     for (const int row : RowIndexes) {
         MoveRow(row);
         AddElement();

@@ -334,6 +334,10 @@ private:
     std::unique_ptr<TAttributeList> m_attributes;
     std::vector<std::shared_ptr<const TClassBinding>> m_bindings; // one per class moved so far
     TBaseObject *m_emptyInstance = nullptr;
+    // The class CreateInstance made its last object of, and that class's factory (a class's
+    // factory never changes): looking it up walked the class chain once a row.
+    const TClassInfo *m_madeClass = nullptr;
+    TObjectFactory m_madeFactory = nullptr;
     QString m_indexName;
     bool m_verified = false;
     TDataSet *m_dataSet = nullptr;

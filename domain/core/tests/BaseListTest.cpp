@@ -312,6 +312,50 @@ TEST_F(BaseList, ItemsKeepTheirOrderThroughGrowthAndRemoval)
     }
 }
 
+// A load that reserves room for its rows first (fewer than it adds, as many, more, on an empty
+// list and on one holding items) ends with the items, their order and their OIDs found as a list
+// grown item by item does, also after items leave and others come.
+TEST_F(BaseList, AReservedListHoldsAndFindsItsItemsAsAGrownOne)
+{
+    for (const int held : {0, 3}) {
+        for (const int count : {1, 4, 5, 30, 130}) {
+            for (const int reserved : {0, count / 2, count, count * 3}) {
+                SCOPED_TRACE(QStringLiteral("held %1, count %2, reserved %3").arg(held).arg(count).arg(reserved).toStdString());
+                TTestItem *owner = storedItem("OWNER");
+                TOwned<TTestItemList> grown(new TTestItemList(owner)), reservedList(new TTestItemList(owner));
+                ASSERT_EQ(grown->GetCount(), 0);
+                ASSERT_EQ(reservedList->GetCount(), 0);
+                std::vector<TBaseObject *> made;
+                const auto addTo = [&](int n) {
+                    for (int i = 0; i < n; ++i) {
+                        TTestItem *item = storedItem(QStringLiteral("I%1").arg(made.size(), 4, 10, QLatin1Char('0')), {}, owner->GetOID());
+                        made.push_back(item);
+                        grown->TBaseList::Add(item, false);
+                        reservedList->TBaseList::Add(item, false);
+                    }
+                };
+                addTo(held);
+                reservedList->Reserve(std::size_t(reserved));
+                addTo(count);
+                const auto same = [&] {
+                    ASSERT_EQ(reservedList->RawItems(), grown->RawItems());
+                    for (TBaseObject *item : made)
+                        EXPECT_EQ(reservedList->GetItemByID(item->GetOID(), true), grown->GetItemByID(item->GetOID(), true));
+                    EXPECT_EQ(reservedList->GetOIDIndex().Objects(), grown->GetOIDIndex().Objects());
+                };
+                same();
+                for (const std::size_t at : {std::size_t(0), made.size() / 2}) {
+                    TBaseObject *item = made[std::min(at, made.size() - 1)];
+                    grown->Remove(item);
+                    reservedList->Remove(item);
+                }
+                addTo(2);
+                same();
+            }
+        }
+    }
+}
+
 TEST_F(BaseList, ClearDropsItemsWithoutFreeingThem)
 {
     TTestItemList *list = listOf({"a", "b"});

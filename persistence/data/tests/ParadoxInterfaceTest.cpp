@@ -64,13 +64,16 @@ protected:
     // A room mapper with a column of every plain kind (a date, a small integer and a currency as
     // well) and rows of building 7 in every stored form: NULL, another storage class, a value out
     // of range, texts beyond ASCII, repeated texts.
-    TSqliteConnection &storeRowsOfEveryForm()
+    // Extra columns (name, kind) come after those, NULL in every row until a test sets them.
+    TSqliteConnection &storeRowsOfEveryForm(const std::vector<std::pair<QString, TFieldType>> &Extra = {})
     {
         open();
         mapper = std::make_unique<TSampleMapper>(list.get());
         mapper->Attributes().AddAttribute(QStringLiteral("Visited"), TFieldType::ftDateTime);
         mapper->Attributes().AddAttribute(QStringLiteral("Count"), TFieldType::ftSmallint);
         mapper->Attributes().AddAttribute(QStringLiteral("Price"), TFieldType::ftCurrency);
+        for (const auto &[name, kind] : Extra)
+            mapper->Attributes().AddAttribute(name, kind);
         mapper->IncludeOption(TProxyOption::poAllAttribute);
         db->VerifyTable(mapper.get(), nullptr);
         auto &connection = static_cast<TSqliteConnection &>(*db->GetDatabase());
@@ -401,17 +404,14 @@ TEST_F(ParadoxInterfaceTest, ListLoadsGiveEachAttributeWhatTheRowsVariantGives)
 
 // Rows held as stored and moved later must give each attribute what the result table's variants
 // give it through the same moves, row after row, and read the same integer keys.
-TEST_F(ParadoxInterfaceTest, HeldRowsGiveEachAttributeWhatTheResultTablesVariantsGive)
+void expectHeldRowsAsTheResultTable(TParadoxInterface *db, TSampleMapper *mapper, int Rows)
 {
-    storeRowsOfEveryForm();
-    for (int r = 0; r < 2; ++r) // the same texts twice over: later rows share the earlier strings
-        insertRoom(*mapper, QStringLiteral("Zürich ✓"), 7, 1.5);
     const QString where = QStringLiteral("\"BuildingIDX\" = 7 ORDER BY \"Name\", \"IDX\"");
     TDataBaseTable table;
-    db->SelectAllWhere(mapper.get(), QString(), where, &table);
+    db->SelectAllWhere(mapper, QString(), where, &table);
     TSqliteRowSet held;
-    db->SelectRowsWhere(mapper.get(), QString(), where, held);
-    ASSERT_EQ(held.RowCount(), 7);
+    db->SelectRowsWhere(mapper, QString(), where, held);
+    ASSERT_EQ(held.RowCount(), Rows);
     ASSERT_EQ(held.RowCount(), table.RowCount());
     ASSERT_EQ(held.ColumnCount(), table.FieldCount());
 
@@ -433,6 +433,34 @@ TEST_F(ParadoxInterfaceTest, HeldRowsGiveEachAttributeWhatTheResultTablesVariant
         }
     }
     EXPECT_EQ(held.FieldIndexByName(QStringLiteral("BuildingIDX")), table.FieldIndexByName(QStringLiteral("BuildingIDX")));
+}
+
+TEST_F(ParadoxInterfaceTest, HeldRowsGiveEachAttributeWhatTheResultTablesVariantsGive)
+{
+    storeRowsOfEveryForm();
+    for (int r = 0; r < 2; ++r) // the same texts twice over: later rows share the earlier strings
+        insertRoom(*mapper, QStringLiteral("Zürich ✓"), 7, 1.5);
+    expectHeldRowsAsTheResultTable(db.get(), mapper.get(), 7);
+}
+
+// A row is read run by run of neighbouring columns read alike: runs of several integers, a flag
+// between integers, floats, texts and dates side by side read as the columns one by one do.
+TEST_F(ParadoxInterfaceTest, HeldRowsOfNeighbouringColumnsOfAKindGiveWhatTheResultTableGives)
+{
+    TSqliteConnection &connection = storeRowsOfEveryForm({{QStringLiteral("Rank"), TFieldType::ftInteger},
+                                                          {QStringLiteral("Shown"), TFieldType::ftBoolean},
+                                                          {QStringLiteral("Level"), TFieldType::ftInteger},
+                                                          {QStringLiteral("Weight"), TFieldType::ftFloat},
+                                                          {QStringLiteral("Ratio"), TFieldType::ftFloat},
+                                                          {QStringLiteral("Label"), TFieldType::ftString},
+                                                          {QStringLiteral("Remark"), TFieldType::ftMemo},
+                                                          {QStringLiteral("Seen"), TFieldType::ftDateTime},
+                                                          {QStringLiteral("Until"), TFieldType::ftDateTime}});
+    connection.Execute(QStringLiteral("UPDATE \"Rooms\" SET \"Rank\" = \"IDX\" * 3, \"Shown\" = \"IDX\" % 2, "
+                                      "\"Level\" = -\"IDX\", \"Weight\" = \"IDX\" / 4.0, \"Ratio\" = 0.5, "
+                                      "\"Label\" = 'L' || \"IDX\", \"Remark\" = 'same', \"Seen\" = 45000.5, "
+                                      "\"Until\" = \"IDX\" + 45000 WHERE \"IDX\" % 3 <> 1"));
+    expectHeldRowsAsTheResultTable(db.get(), mapper.get(), 5);
 }
 
 // A held row answered for as moving whole leaves the attributes as clearing them and then moving

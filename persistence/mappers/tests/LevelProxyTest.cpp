@@ -138,6 +138,11 @@ TEST_P(LevelTreeTablesTest, TreeComesBackLazilyWithClassesOwnersAndSwitches)
     EXPECT_EQ(static_cast<TLevel *>(rp)->GetLevelType(), LT::ltRoomPart);
     EXPECT_EQ(rp->OwnerRef(), r1);
 
+    // The level mapper made the rooms and the customer of their rows and serves its own class
+    // again; the registry finds each class by name as before.
+    EXPECT_EQ(levels().GetObjectClass(), &TLevel::StaticClassInfo());
+    for (const TClassInfo *cls : {&TLevel::StaticClassInfo(), &TRoom::StaticClassInfo(), &TCustomer::StaticClassInfo()})
+        EXPECT_EQ(TClassRegistry::Find(cls->ClassName.toUpper()), cls);
     // One object per OID, whichever mapper is asked and by which path.
     for (const TClassInfo *cls : {&TLevel::StaticClassInfo(), &TRoom::StaticClassInfo(), &TCustomer::StaticClassInfo()}) {
         EXPECT_EQ(db.MapperOf(*cls).FindSubject(room), r1);

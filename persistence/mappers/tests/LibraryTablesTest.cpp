@@ -726,6 +726,23 @@ TEST_P(RelationTablesTest, RelationWithoutStoredOwnerOrUserIDIsNotWritten)
     EXPECT_EQ(TObjectRelationProxy::GetRelationType(nullptr, true), 0);
 }
 
+// The object kind the mapper files a list's lines under is the kind the list answers for its
+// class, for a list of every kind; a line answers its own.
+TEST_P(RelationTablesTest, ObjectKindOfAListIsWhatTheListAnswers)
+{
+    for (int t = Ord(TObjectType::otInventory); t <= Ord(TObjectType::otOutdoor); ++t) {
+        SCOPED_TRACE(t);
+        TRelationList *list = room->ObjectRelationList(TObjectType(t));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(TObjectRelationProxy::GetCustomObjectType(list), Ord(list->GetObjectType()));
+        EXPECT_EQ(TObjectRelationProxy::GetCustomObjectType(list), t);
+    }
+    TBaseRelation *wall = line(room->GetWallRelationList(), "W1");
+    EXPECT_EQ(TObjectRelationProxy::GetCustomObjectType(wall), Ord(TObjectType::otWall));
+    EXPECT_EQ(TObjectRelationProxy::GetCustomObjectType(room), 0);
+    EXPECT_EQ(TObjectRelationProxy::GetCustomObjectType(nullptr), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Flavours, LibraryTablesTest, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
                          StoreFlavourName);
 INSTANTIATE_TEST_SUITE_P(Flavours, RelationTablesTest, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
