@@ -1848,8 +1848,8 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
         const int type = Cells.Int(columns.ObjectType);
         return validObjectType(type) ? type : 0;
     };
-    // The lines made share the user ID texts, whose counts lie beside their characters: these are
-    // asked for meanwhile.
+    // The lines made share the user ID texts, whose counts change: each text's header, which holds
+    // its count, is asked for meanwhile (its characters may begin on the line after it).
     for (int row = rows.First; row < rows.End; ++row) {
         const TRowCells cells(Lines, row);
         const int type = typeAt(cells);
@@ -1858,7 +1858,7 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
         if (row - rows.First < kTypesKept)
             typesKept[std::size_t(row - rows.First)] = std::int8_t(type);
         if (const QString *id = columns.IDTxt >= 0 ? cells.Plain<QString>(columns.IDTxt) : nullptr)
-            __builtin_prefetch(id->constData(), 1);
+            __builtin_prefetch(id->data_ptr().d, 1);
     }
     for (TOwned<TRelationList> &l : m_lists)
         if (l)
