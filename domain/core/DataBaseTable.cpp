@@ -11,6 +11,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <limits>
 
@@ -70,13 +71,21 @@ bool plainInteger(const QVariant &v, qlonglong &out)
     return plainInteger(v, v.typeId(), out);
 }
 
+// The tables' own numbers for their layouts: a table made where another stood is told apart.
+std::atomic<std::uint64_t> g_tables{0};
+
+std::uint64_t newTableID()
+{
+    return g_tables.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 } // namespace
 
-TDataBaseTable::TDataBaseTable() = default;
+TDataBaseTable::TDataBaseTable() : m_id(newTableID()) {}
 TDataBaseTable::~TDataBaseTable() = default;
 
 TDataBaseTable::TDataBaseTable(TDataBaseTable &&other) noexcept
-    : SelectFields(std::move(other.SelectFields)), Distinct(other.Distinct), m_fields(std::move(other.m_fields)),
+    : SelectFields(std::move(other.SelectFields)), Distinct(other.Distinct), m_id(newTableID()), m_fields(std::move(other.m_fields)),
       m_blocks(std::move(other.m_blocks)), m_blockUsed(other.m_blockUsed), m_blockSize(other.m_blockSize),
       m_reservedRows(other.m_reservedRows), m_rows(std::move(other.m_rows)), m_sorted(other.m_sorted)
 {
@@ -97,6 +106,7 @@ TDataBaseTable &TDataBaseTable::operator=(TDataBaseTable &&other) noexcept
         m_reservedRows = other.m_reservedRows;
         std::copy(std::begin(other.m_sortKeys), std::end(other.m_sortKeys), m_sortKeys);
         m_sorted = other.m_sorted;
+        changed();
         other.Clear();
     }
     return *this;
@@ -110,11 +120,13 @@ void TDataBaseTable::Clear()
     m_reservedRows = 0;
     m_fields.clear();
     m_sorted = false;
+    changed();
 }
 
 void TDataBaseTable::AddField(const QString &name, int fieldType)
 {
     m_fields.push_back(std::make_unique<TDBFieldAttr>(name, fieldType));
+    changed();
     if (!m_rows.empty())
         widenRows();
 }
@@ -141,6 +153,7 @@ void TDataBaseTable::ReserveRows(int count)
 {
     m_reservedRows = size_t(std::max(0, count));
     m_rows.reserve(m_reservedRows);
+    changed();
 }
 
 // Count cells together from the last block, else from a new one: as large as the rows still
@@ -167,6 +180,7 @@ TDataBaseRow &TDataBaseTable::AddRow()
     TDatabaseField *cells = takeCells(width);
     m_rows.push_back(TDataBaseRow(cells, width));
     m_sorted = false;
+    changed();
     return m_rows.back();
 }
 
@@ -380,8 +394,10 @@ void TDataBaseTable::SortDBTable(const QString &f1, const QString &f2, const QSt
     };
     // Stable, so rows with equal keys keep their selected order; rows that came in that order (the
     // selects order by their keys) are only checked.
-    if (!std::is_sorted(m_rows.begin(), m_rows.end(), less))
+    if (!std::is_sorted(m_rows.begin(), m_rows.end(), less)) {
         std::stable_sort(m_rows.begin(), m_rows.end(), less);
+        changed();
+    }
     m_sorted = true;
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -111,6 +112,16 @@ public:
     QStringList SelectFields; // when not empty the mapper selects only these columns
     bool Distinct = false;
 
+    // Stands for the table's rows and columns as they are: it changes with every row or column
+    // added or dropped and every sort or clear (not with the cells' values), and no other table
+    // shows the same one. A reader that keeps what it found out about the rows tells by it that
+    // they still stand where they stood.
+    struct TLayout {
+        std::uint64_t Table = 0, Change = 0;
+        bool operator==(const TLayout &) const = default;
+    };
+    TLayout Layout() const { return {m_id, m_changes}; }
+
     // Position of the first column named exactly Name (case-sensitive); -1 when none.
     int FieldIndexByName(const QString &name) const;
 
@@ -158,6 +169,10 @@ private:
     TDatabaseField *takeCells(std::size_t count);
     void widenRows();
 
+    void changed() { ++m_changes; }
+
+    std::uint64_t m_id; // this table's own, drawn when it is made
+    std::uint64_t m_changes = 0;
     std::vector<std::unique_ptr<TDBFieldAttr>> m_fields;
     // Cell blocks in the order they were made; a row's cells lie together in one of them.
     std::vector<std::unique_ptr<TDatabaseField[]>> m_blocks;

@@ -256,7 +256,9 @@ const bool g_coarseClockFine = [] {
 }();
 #endif
 
-qint64 CurrentSecond()
+// The current second; Lasting, when given, tells whether every reading for the next kTrailNs
+// gives that second too (false near the end of a second, or without the coarse clock).
+qint64 CurrentSecond(bool *Lasting = nullptr)
 {
 #ifdef CLOCK_REALTIME_COARSE
     // Every object made asks for the second: the coarse clock answers without reading the time
@@ -265,11 +267,21 @@ qint64 CurrentSecond()
     // more than many ticks) the precise clock shows that second too; near the end of a second the
     // precise clock is asked.
     timespec now{};
-    if (g_coarseClockFine && clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0 && now.tv_nsec < 1'000'000'000L - kTrailNs)
+    if (g_coarseClockFine && clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0 && now.tv_nsec < 1'000'000'000L - kTrailNs) {
+        if (Lasting)
+            *Lasting = now.tv_nsec < 1'000'000'000L - 2 * kTrailNs;
         return qint64(now.tv_sec);
+    }
 #endif
+    if (Lasting)
+        *Lasting = false;
     return QDateTime::currentMSecsSinceEpoch() / 1000;
 }
+
+// The second of the holds on this thread; 0: none, or none that keeps a second. Read by every
+// object made, so in the thread's static block (the library is loaded with the program) rather
+// than through a look-up call.
+[[gnu::tls_model("initial-exec")]] constinit thread_local std::int64_t t_heldSecond = 0;
 
 // "yymmddhhmmss" of the current time into Out.
 void CurrentStamp12(char16_t *Out)
@@ -357,7 +369,27 @@ QString GetUniqueIDStr19()
 
 std::int64_t UniqueIDSecondForLater()
 {
-    return g_sourceReplaced.load(std::memory_order_relaxed) ? 0 : CurrentSecond();
+    if (g_sourceReplaced.load(std::memory_order_relaxed))
+        return 0;
+    return t_heldSecond != 0 ? t_heldSecond : CurrentSecond();
+}
+
+// The hold keeps a second only while the clock reading it came from lies at least kTrailNs before
+// the end of that second: for that long every reading of CurrentSecond gives the same second, and
+// a hold lasts microseconds (an owner's lines of a bulk load).
+TUniqueIDSecondHold::TUniqueIDSecondHold() : m_outer(t_heldSecond)
+{
+    if (m_outer != 0)
+        return;
+    bool lasting = false;
+    const qint64 second = CurrentSecond(&lasting);
+    if (lasting)
+        t_heldSecond = second;
+}
+
+TUniqueIDSecondHold::~TUniqueIDSecondHold()
+{
+    t_heldSecond = m_outer;
 }
 
 QString GetUniqueIDStr19Of(std::int64_t Second)

@@ -32,6 +32,21 @@ QString GetUniqueIDStr19();
 // with the default clock and generator; 0 while a clock or a random source is set (draw at once then,
 // so that pinned clocks and scripted draws keep their order).
 std::int64_t UniqueIDSecondForLater();
+// While one stands, UniqueIDSecondForLater answers on its thread with the second read when the
+// hold was made, without reading the clock again, as long as every reading would give that second
+// (a reading near the end of a second is not kept: the clock is read at each call then). For runs
+// of objects made within microseconds (one owner's lines of a bulk load); holds nest, the
+// outermost reading stands. A pinned clock or scripted draws still answer 0.
+class TUniqueIDSecondHold {
+public:
+    TUniqueIDSecondHold();
+    ~TUniqueIDSecondHold();
+    TUniqueIDSecondHold(const TUniqueIDSecondHold &) = delete;
+    TUniqueIDSecondHold &operator=(const TUniqueIDSecondHold &) = delete;
+
+private:
+    std::int64_t m_outer; // the second held when this hold was made
+};
 // GetUniqueIDStr19 stamped with the local time of the UTC second Second (from
 // UniqueIDSecondForLater), drawn now.
 QString GetUniqueIDStr19Of(std::int64_t Second);

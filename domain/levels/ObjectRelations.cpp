@@ -9,6 +9,7 @@
 #include "domain/core/Proxies.h"
 #include "domain/core/TextOrder.h"
 #include "domain/helpers/TextHelpers.h"
+#include "domain/helpers/UniqueIDs.h"
 #include "domain/levels/Customers.h"
 #include "domain/core/BulkPooled.h"
 #include "domain/levels/FloorRelations.h"
@@ -150,8 +151,8 @@ struct TRowRange {
 // lie. Every owner of a bulk load searches the same scratch table, and every line the sub-line
 // table: rather than one binary search with value comparisons per owner and per line, the table is
 // sorted by owner once (by the first search, as every search does), its runs of owners are found
-// in one pass, and both are kept while the table stands as it was (the same rows, cells and
-// columns). Each answer is checked against the rows around it, which proves it in a table sorted
+// in one pass, and both are kept while the table stands as it was (its layout: no row or column
+// added, dropped or moved since). Each answer is checked against the rows around it, which proves it in a table sorted
 // by owner; a failed check indexes the table anew. Small tables, and tables whose owner keys are
 // not plain ascending integers, are searched as before.
 class TLineTable {
@@ -214,33 +215,13 @@ private:
         int First;
     };
 
-    bool matches(const TDataBaseTable &T) const
-    {
-        if (m_table != &T || m_rows != T.RowCount() || int(m_fields.size()) != T.FieldCount() || !m_columns)
-            return false;
-        if (m_rows > 0 && (m_firstRow != &T.Row(0) || m_firstCells != T.Row(0).Values.begin() ||
-                           m_lastCells != T.Row(m_rows - 1).Values.begin()))
-            return false;
-        for (int c = 0; c < T.FieldCount(); ++c)
-            if (m_fields[std::size_t(c)].first != &T.Field(c) || m_fields[std::size_t(c)].second != T.Field(c).Name.constData())
-                return false;
-        return true;
-    }
-    // Where T's rows and cells lie now (a sort moves the rows' cells).
-    void keepRows(const TDataBaseTable &T)
-    {
-        m_rows = T.RowCount();
-        m_firstRow = m_rows > 0 ? &T.Row(0) : nullptr;
-        m_firstCells = m_rows > 0 ? T.Row(0).Values.begin() : nullptr;
-        m_lastCells = m_rows > 0 ? T.Row(m_rows - 1).Values.begin() : nullptr;
-    }
+    bool matches(const TDataBaseTable &T) const { return m_table == &T && m_layout == T.Layout() && m_columns; }
+    // The rows as they stand now (a sort moves them).
+    void keepRows(const TDataBaseTable &T) { m_layout = T.Layout(); }
     void reset(const TDataBaseTable &T)
     {
         m_table = &T;
         keepRows(T);
-        m_fields.clear();
-        for (int c = 0; c < T.FieldCount(); ++c)
-            m_fields.emplace_back(&T.Field(c), T.Field(c).Name.constData());
         m_columns.emplace(T);
         m_ownerCol = T.FieldIndexByName(QStringLiteral("OwnerIDX"));
         m_runs.clear();
@@ -337,10 +318,7 @@ private:
     }
 
     const TDataBaseTable *m_table = nullptr;
-    int m_rows = 0;
-    const TDataBaseRow *m_firstRow = nullptr;
-    const TDatabaseField *m_firstCells = nullptr, *m_lastCells = nullptr;
-    std::vector<std::pair<const TDBFieldAttr *, const QChar *>> m_fields; // each column and its name's text
+    TDataBaseTable::TLayout m_layout; // of the rows and columns the state was kept for
     std::optional<TRelationColumns> m_columns;
     int m_ownerCol = -1;
     std::vector<TRun> m_runs; // in row order, so by owner
@@ -1870,8 +1848,8 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
         const int type = Cells.Int(columns.ObjectType);
         return validObjectType(type) ? type : 0;
     };
-    // The lines made share the user ID texts, whose counts lie beside their characters: these are
-    // asked for meanwhile.
+    // The lines made share the user ID texts, whose counts change: each text's header, which holds
+    // its count, is asked for meanwhile (its characters may begin on the line after it).
     for (int row = rows.First; row < rows.End; ++row) {
         const TRowCells cells(Lines, row);
         const int type = typeAt(cells);
@@ -1880,7 +1858,7 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
         if (row - rows.First < kTypesKept)
             typesKept[std::size_t(row - rows.First)] = std::int8_t(type);
         if (const QString *id = columns.IDTxt >= 0 ? cells.Plain<QString>(columns.IDTxt) : nullptr)
-            __builtin_prefetch(id->constData(), 1);
+            __builtin_prefetch(id->data_ptr().d, 1);
     }
     for (TOwned<TRelationList> &l : m_lists)
         if (l)
@@ -1894,6 +1872,8 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
     });
     TRelationRowLoader loader(Lines, columns);
     const TKindClasses &classes = kindClasses();
+    // The owner's lines are made within microseconds: their unique IDs' second is read once.
+    const TUniqueIDSecondHold second;
     unsigned filled = 0; // the kinds read, one bit each
     for (int row = rows.First; row < rows.End; ++row) {
         const int type = row - rows.First < kTypesKept ? typesKept[std::size_t(row - rows.First)] : typeAt(TRowCells(Lines, row));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <random>
 
 using namespace kv;
@@ -210,6 +212,59 @@ TEST(DataBaseTable, RowsKeepTheirValuesThroughBlocksWideningSortingAndMoves)
     EXPECT_EQ(bare.RowCount(), 1);
     EXPECT_TRUE(bare.Row(0).Values.empty());
     EXPECT_EQ(bare.GetField(0, 0), QVariant(QString()));
+}
+
+// A reader that keeps what it found about a table's rows trusts it while the layout stands: every
+// change that adds, drops or moves rows or columns gives a new one, a change of the cells' values
+// or a search that moves nothing keeps it, and a table made where another stood (its rows and
+// columns perhaps where the other's were) is told apart.
+TEST(DataBaseTable, LayoutChangesWithEveryRowOrColumnAddedDroppedOrMoved)
+{
+    std::optional<TDataBaseTable> place(std::in_place);
+    TDataBaseTable &t = *place;
+    const auto fill = [](TDataBaseTable &T) {
+        T.AddField("K", 0);
+        for (int i = 0; i < 4; ++i)
+            T.AddRow().Values[0].Value = i;
+    };
+    fill(t);
+    struct TStep {
+        const char *Name;
+        std::function<void(TDataBaseTable &)> Change;
+        bool Moves;
+    };
+    const TStep steps[] = {
+        {"values set", [](TDataBaseTable &T) { T.SetField(0, 0, -1); T.SetField(0, 0, QVariant(0)); }, false},
+        {"read and searched in order", [](TDataBaseTable &T) { (void)T.GetFieldAsInteger(2, 0); (void)T.FindRow(2, "K"); }, false},
+        {"sorted in order", [](TDataBaseTable &T) { T.SortDBTable("K"); }, false},
+        {"sorted out of order", [](TDataBaseTable &T) { T.SetField(0, 0, 9); T.SortDBTable("K"); }, true},
+        {"searched out of order", [](TDataBaseTable &T) { T.SetField(0, 0, 9); (void)T.FindRow(9, "K"); }, true},
+        {"row added", [](TDataBaseTable &T) { T.AddRow(); }, true},
+        {"rows reserved", [](TDataBaseTable &T) { T.ReserveRows(100); }, true},
+        {"column added", [](TDataBaseTable &T) { T.AddField("L", 0); }, true},
+        {"cleared", [](TDataBaseTable &T) { T.Clear(); }, true},
+        {"refilled alike", [&fill](TDataBaseTable &T) { T.Clear(); fill(T); }, true},
+        {"another moved in", [&fill](TDataBaseTable &T) { TDataBaseTable other; fill(other); T = std::move(other); }, true},
+    };
+    for (const TStep &step : steps) {
+        const TDataBaseTable::TLayout before = t.Layout();
+        step.Change(t);
+        EXPECT_EQ(t.Layout() == before, !step.Moves) << step.Name;
+    }
+    TDataBaseTable source;
+    fill(source);
+    const TDataBaseTable::TLayout given = source.Layout();
+    TDataBaseTable taker(std::move(source));
+    EXPECT_FALSE(taker.Layout() == given);
+    EXPECT_FALSE(source.Layout() == given);
+
+    const TDataBaseTable::TLayout old = place->Layout();
+    const void *where = &*place;
+    place.reset();
+    place.emplace();
+    ASSERT_EQ(static_cast<const void *>(&*place), where);
+    fill(*place);
+    EXPECT_FALSE(place->Layout() == old);
 }
 
 TEST(TextOrder, AsciiOrderIsTheGeneralTextOrder)

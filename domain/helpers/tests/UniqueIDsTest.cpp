@@ -170,6 +170,52 @@ TEST(UniqueIDsDraws, TheSecondForLaterIsTheClocksSecondAlsoAtASecondsTurn)
     }
 }
 
+// A hold answers with the second it read, so it must never keep one that a reading during its
+// short life would not give: made and asked again and again through the turn of a second, nested
+// or not, its answers are seconds the precise clock showed around them; pinned clocks and scripted
+// draws still want the identifier at once.
+TEST(UniqueIDsDraws, AHeldSecondIsTheClocksSecondAlsoAtASecondsTurn)
+{
+    const qint64 start = QDateTime::currentMSecsSinceEpoch();
+    for (qint64 before = start; before < (start / 1000 + 1) * 1000 + 200;) {
+        std::int64_t asked[3] = {};
+        {
+            const TUniqueIDSecondHold outer;
+            asked[0] = UniqueIDSecondForLater();
+            {
+                const TUniqueIDSecondHold inner;
+                asked[1] = UniqueIDSecondForLater();
+            }
+            asked[2] = UniqueIDSecondForLater();
+        }
+        const qint64 after = QDateTime::currentMSecsSinceEpoch();
+        for (const std::int64_t second : asked)
+            ASSERT_TRUE(second >= before / 1000 && second <= after / 1000) << before << " " << second << " " << after;
+        const qint64 free = UniqueIDSecondForLater(); // the hold ended: the clock answers again
+        ASSERT_TRUE(free >= before / 1000 && free <= QDateTime::currentMSecsSinceEpoch() / 1000) << free;
+        before = QDateTime::currentMSecsSinceEpoch();
+    }
+    {
+        const TUniqueIDSecondHold hold;
+        SetUniqueIDClock([] { return EncodeDateTime(2024, 3, 3, 14, 5, 9, 0); });
+        EXPECT_EQ(UniqueIDSecondForLater(), 0);
+        SetUniqueIDClock({});
+        SetUniqueIDRandom([](int) { return 0; });
+        EXPECT_EQ(UniqueIDSecondForLater(), 0);
+        SetUniqueIDRandom({});
+        EXPECT_NE(UniqueIDSecondForLater(), 0);
+    }
+    SetUniqueIDClock([] { return EncodeDateTime(2024, 3, 3, 14, 5, 9, 0); });
+    {
+        const TUniqueIDSecondHold pinned;
+        EXPECT_EQ(UniqueIDSecondForLater(), 0);
+        SetUniqueIDClock({});
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        const std::int64_t second = UniqueIDSecondForLater();
+        EXPECT_TRUE(second >= before && second <= QDateTime::currentSecsSinceEpoch()) << second;
+    }
+}
+
 TEST(UniqueIDsDraws, BlockedWordsNeverAppearInAMillionDraws)
 {
     SeedUniqueIDRandom(20240303);

@@ -854,6 +854,28 @@ TEST_F(RelationLoading, EveryOwnerReadsItsOwnRowsOfALargeScratchTable)
             want.sort();
             EXPECT_EQ(readOwner(layout.FirstOwner + o).second, want) << "changed in place, owner " << layout.FirstOwner + o;
         }
+        // The same table cleared and filled again with as many rows and columns, in owner order,
+        // each owner's run one row later: its cells may lie where the old ones lay.
+        std::vector<std::vector<QVariant>> refill;
+        for (int r = 0; r < lines.RowCount(); ++r)
+            refill.push_back({++idx, layout.FirstOwner + (r + 1) * kOwners / (lines.RowCount() + 1), 1, 1,
+                              QStringLiteral("R%1").arg(r), 1, 1.0, 0, 0});
+        const int rowCount = lines.RowCount();
+        lines.Clear();
+        for (const QString &c : kColumns)
+            lines.AddField(c, 0);
+        std::map<int, QStringList> refilled;
+        for (int r = 0; r < rowCount; ++r) {
+            lines.AddRow();
+            for (std::size_t c = 0; c < refill[std::size_t(r)].size(); ++c)
+                lines.SetField(r, int(c), refill[std::size_t(r)][c]);
+            refilled[refill[std::size_t(r)][1].toInt()].append(refill[std::size_t(r)][4].toString());
+        }
+        for (int o = -1; o <= kOwners + 1; ++o) {
+            QStringList want = refilled[layout.FirstOwner + o];
+            want.sort();
+            EXPECT_EQ(readOwner(layout.FirstOwner + o).second, want) << "refilled in place, owner " << layout.FirstOwner + o;
+        }
     }
     facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
     facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
