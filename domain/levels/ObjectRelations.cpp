@@ -906,8 +906,18 @@ void TBaseRelation::InitRelation()
 {
     // Nothing the binding reads has changed since it last ran (and the line needs no loading):
     // it would find what it found then.
-    if (m_lookups && m_lookups->BoundEpoch == BindingEpoch() && !GetState().Empty())
-        return;
+    if (m_lookups && !GetState().Empty()) {
+        if (m_lookups->BoundEpoch == BindingEpoch())
+            return;
+        // Something moved the epoch, but the line is still linked with the object it found, and
+        // that object still stands in the line's object set: the binding would leave it so
+        // whatever else it reads (a recalculation reads every line once per plan type).
+        if (TBaseObject *related = m_relation; related && related == m_lookups->LinkedRelation &&
+            related->GetOID() != -1 && !related->GetEmptyInstance() && related->OwnerRef() == GetObjectSet()) {
+            m_lookups->BoundEpoch = BindingEpoch();
+            return;
+        }
+    }
     bind();
     lookups().BoundEpoch = BindingEpoch();
 }

@@ -462,6 +462,118 @@ TEST_F(RelationBinding, FirstReadsOfManyLinesFollowEachChangeBetweenThem)
     }
 }
 
+// A line bound and read again after the epoch moved keeps its object only while that object still
+// stands in the line's object set. Each case binds a line, reads it again (kept), changes one
+// source of the binding (or something beside it), and expects the line's next read to answer as
+// a new line of the same owner and user ID does, object for object or placeholder for placeholder.
+TEST_F(RelationBinding, ABoundLineReadAgainFollowsItsObjectItsSetAndItsOwner)
+{
+    struct TWorld {
+        TInventoryObjectSet *Set;
+        TCustomObject *Desk, *Lamp;
+        TBasisSet *Basis;
+        TCustomer *Customer;
+        TLevel *Room;
+    };
+    int worlds = 0;
+    const auto build = [&] {
+        TWorld w{};
+        const int n = worlds++;
+        w.Set = make<TInventoryObjectSet>();
+        w.Set->SetUserID(QStringLiteral("INV%1").arg(n));
+        w.Desk = w.Set->GetObjectList()->Add(TInventoryObject::StaticClassInfo());
+        w.Desk->SetUserID(QStringLiteral("DESK"));
+        w.Lamp = w.Set->GetObjectList()->Add(TInventoryObject::StaticClassInfo());
+        w.Lamp->SetUserID(QStringLiteral("LAMP"));
+        w.Basis = make<TBasisSet>();
+        w.Basis->SetUserID(QStringLiteral("BS%1").arg(n));
+        w.Basis->SetInvObjectSet(w.Set);
+        w.Customer = make<TCustomer>();
+        w.Customer->SetUserID(QStringLiteral("C%1").arg(n));
+        w.Customer->SetBasisSet(w.Basis);
+        w.Room = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), w.Customer, 0));
+        w.Room->SetOIDEx(900000 + n);
+        flush();
+        return w;
+    };
+    struct TCase {
+        const char *Change;
+        // Changes w (other: a second world, its own DESK and LAMP); answers the owner the line
+        // reads under afterwards.
+        std::function<TLevel *(TWorld &w, TWorld &other, TBaseRelation *line)> Make;
+    };
+    const TCase cases[] = {
+        {"nothing", [](TWorld &w, TWorld &, TBaseRelation *) { return w.Room; }},
+        {"another object is renamed",
+         [](TWorld &w, TWorld &, TBaseRelation *) {
+             w.Lamp->SetUserID(QStringLiteral("LAMP2"));
+             return w.Room;
+         }},
+        {"the object is deleted",
+         [](TWorld &w, TWorld &, TBaseRelation *) {
+             w.Desk->Delete();
+             return w.Room;
+         }},
+        {"the customer takes another basis set",
+         [](TWorld &w, TWorld &other, TBaseRelation *) {
+             w.Customer->SetBasisSet(other.Basis);
+             return w.Room;
+         }},
+        {"the basis set takes another object set",
+         [](TWorld &w, TWorld &other, TBaseRelation *) {
+             w.Basis->SetInvObjectSet(other.Set);
+             return w.Room;
+         }},
+        {"the room moves to another customer",
+         [](TWorld &w, TWorld &other, TBaseRelation *) {
+             w.Room->SetOwner(other.Customer);
+             return w.Room;
+         }},
+        {"the line moves to another customer's room",
+         [](TWorld &w, TWorld &other, TBaseRelation *line) {
+             w.Room->GetInventoryRelationList()->Remove(line);
+             other.Room->GetInventoryRelationList()->Add(line, true);
+             return other.Room;
+         }},
+    };
+    // A rename of the linked object keeps the link, as it did before any read was kept.
+    {
+        TWorld w = build();
+        TBaseRelation *line = newLine(w.Room, QStringLiteral("DESK"));
+        flush();
+        ASSERT_EQ(line->GetRelation(), w.Desk);
+        w.Lamp->SetText(QStringLiteral("moves the epoch"));
+        ASSERT_EQ(line->GetRelation(), w.Desk);
+        w.Desk->SetUserID(QStringLiteral("DESK2"));
+        flush();
+        EXPECT_EQ(line->GetRelation(), w.Desk);
+    }
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Change);
+        TWorld w = build();
+        TWorld other = build();
+        TBaseRelation *line = newLine(w.Room, QStringLiteral("DESK"));
+        flush();
+        ASSERT_EQ(line->GetRelation(), w.Desk);
+        other.Lamp->SetText(QStringLiteral("moves the epoch"));
+        ASSERT_EQ(line->GetRelation(), w.Desk); // bound again from what it kept
+        TLevel *owner = c.Make(w, other, line);
+        flush();
+        TBaseObject *related = line->GetRelation();
+        TBaseObject *expected = newLine(owner, line->GetUserID())->GetRelation();
+        ASSERT_NE(related, nullptr);
+        ASSERT_NE(expected, nullptr);
+        if (expected->GetOID() >= 0) {
+            EXPECT_EQ(related, expected);
+        } else {
+            EXPECT_EQ(related->GetOID(), -1);
+            EXPECT_EQ(related->GetUserIDEx(), expected->GetUserIDEx());
+        }
+        if (related->GetOID() >= 0)
+            EXPECT_EQ(line->GetRelation(), related); // and the next read keeps it
+    }
+}
+
 TEST_F(RelationBinding, TheFrequencyTextsFollowTheActiveUsersSymbols)
 {
     mappers.AddProxy(TUser::StaticClassInfo(), &TUserList::StaticClassInfo());
