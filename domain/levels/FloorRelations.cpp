@@ -80,12 +80,6 @@ TFloorRelationList *TFloorRelation::GetFloorRelationList()
     return static_cast<TFloorRelationList *>(GetRelationList());
 }
 
-TModelFloorType TFloorRelation::GetFloorRelatedType() const
-{
-    EnsureInit();
-    return m_floorRelatedType;
-}
-
 void TFloorRelation::SetFloorRelatedType(TModelFloorType Value)
 {
     Init();

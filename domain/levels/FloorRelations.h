@@ -27,7 +27,7 @@ public:
     TRelationList *CreateRelationList() override;
     TFloorRelationList *GetFloorRelationList();
 
-    TModelFloorType GetFloorRelatedType() const;
+    TModelFloorType GetFloorRelatedType() const { EnsureInit(); return m_floorRelatedType; }
     // Stores a changed slot, derives period and frequency kind (method lines only) and writes.
     void SetFloorRelatedType(TModelFloorType Value);
     // The loaders' direct store, with the two derivations.

@@ -1273,31 +1273,20 @@ void TBaseRelation::SetUserID(const QString &Value)
 
 // Stored fields ------------------------------------------------------------------------------------
 
-TItemType B::GetItemType() const { EnsureInit(); return m_itemType; }
 void B::SetItemType(TItemType Value)
 {
     setField(m_itemType, Value);
     BindingChanged(); // the item type chooses the list the line binds into
 }
-double B::GetAmount() const { EnsureInit(); return m_amount; }
 void B::SetAmount(double Value) { setField(m_amount, Value); }
-TParameterType B::GetParameterType() const { EnsureInit(); return m_parameterType; }
 void B::SetParameterType(TParameterType Value) { setField(m_parameterType, Value); }
-TParameterType B::GetParameterType2() const { EnsureInit(); return m_parameterType2; }
 void B::SetParameterType2(TParameterType Value) { setField(m_parameterType2, Value); }
-bool B::GetLockedAmountFactor() const { EnsureInit(); return m_lockedAmountFactor; }
 void B::SetLockedAmountFactor(bool Value) { setField(m_lockedAmountFactor, Value); }
-TRoundType B::GetRoundType() const { EnsureInit(); return m_roundType; }
 void B::SetRoundType(TRoundType Value) { setField(m_roundType, Value); }
-TPlanType B::GetPlanType() const { EnsureInit(); return m_planType; }
 void B::SetPlanType(TPlanType Value) { setField(m_planType, Value); }
-bool B::GetUseLocalFreq() const { EnsureInit(); return m_useLocalFreq; }
 void B::SetUseLocalFreq(bool Value) { setField(m_useLocalFreq, Value); }
-TFreqPeriodType B::GetFreqPeriodType() const { EnsureInit(); return m_freqPeriodType; }
 void B::SetFreqPeriodType(TFreqPeriodType Value) { setField(m_freqPeriodType, Value); }
-std::int32_t B::GetMultiplyDivide() const { EnsureInit(); return m_multiplyDivide; }
 void B::SetMultiplyDivide(std::int32_t Value) { setField(m_multiplyDivide, Value); }
-TPeriodType B::GetLocalFreqPeriodConnection() const { EnsureInit(); return m_localFreqPeriodConnection; }
 void B::SetLocalFreqPeriodConnection(TPeriodType Value) { setField(m_localFreqPeriodConnection, Value); }
 B::TSeldomFields &B::seldom()
 {

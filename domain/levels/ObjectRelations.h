@@ -109,27 +109,28 @@ public:
     TObjectTime *GetTime();
 
     // --- Stored fields (getters load first; setters write on a change) ----------------------------
-    TItemType GetItemType() const;
+    // The getters inline: a calculation reads a dozen of every line, line by line, pass by pass.
+    TItemType GetItemType() const { EnsureInit(); return m_itemType; }
     void SetItemType(TItemType Value);
-    double GetAmount() const;
+    double GetAmount() const { EnsureInit(); return m_amount; }
     void SetAmount(double Value);
-    TParameterType GetParameterType() const;
+    TParameterType GetParameterType() const { EnsureInit(); return m_parameterType; }
     void SetParameterType(TParameterType Value);
-    TParameterType GetParameterType2() const;
+    TParameterType GetParameterType2() const { EnsureInit(); return m_parameterType2; }
     void SetParameterType2(TParameterType Value);
-    bool GetLockedAmountFactor() const;
+    bool GetLockedAmountFactor() const { EnsureInit(); return m_lockedAmountFactor; }
     void SetLockedAmountFactor(bool Value);
-    TRoundType GetRoundType() const;
+    TRoundType GetRoundType() const { EnsureInit(); return m_roundType; }
     void SetRoundType(TRoundType Value);
-    TPlanType GetPlanType() const;
+    TPlanType GetPlanType() const { EnsureInit(); return m_planType; }
     void SetPlanType(TPlanType Value);
-    bool GetUseLocalFreq() const;
+    bool GetUseLocalFreq() const { EnsureInit(); return m_useLocalFreq; }
     void SetUseLocalFreq(bool Value);
-    TFreqPeriodType GetFreqPeriodType() const;
+    TFreqPeriodType GetFreqPeriodType() const { EnsureInit(); return m_freqPeriodType; }
     void SetFreqPeriodType(TFreqPeriodType Value);
-    std::int32_t GetMultiplyDivide() const;
+    std::int32_t GetMultiplyDivide() const { EnsureInit(); return m_multiplyDivide; }
     void SetMultiplyDivide(std::int32_t Value);
-    TPeriodType GetLocalFreqPeriodConnection() const;
+    TPeriodType GetLocalFreqPeriodConnection() const { EnsureInit(); return m_localFreqPeriodConnection; }
     void SetLocalFreqPeriodConnection(TPeriodType Value);
     std::int32_t GetRelationIndex() const { return m_relationIndex; }
     void SetRelationIndex(std::int32_t Value) { m_relationIndex = Value; }
