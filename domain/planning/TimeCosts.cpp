@@ -574,8 +574,13 @@ void TLevelSum::SetWorkPlan(TWorkPlan *Value)
 
 TWeekPlanningList *TLevelSum::GetWeekPlanningList() const
 {
-    if (!m_weekPlannings)
+    if (!m_weekPlannings) {
         m_weekPlannings = MakeOwned<TWeekPlanningList>(const_cast<TLevelSum *>(this));
+        // The mark holds for the list it was given for: a list made again later is read again.
+        if (m_planningsLoaded)
+            m_weekPlannings->SetLoaded(true);
+        m_planningsLoaded = false;
+    }
     return m_weekPlannings.get();
 }
 

@@ -253,6 +253,11 @@ public:
     TWorkPlan *GetNewWorkPlan(const QString &UserID) const;
     // The week plannings of the sum (owned, made on first use).
     TWeekPlanningList *GetWeekPlanningList() const;
+    // The loaders' mark that the sum's plannings were read with it and there are none: the list,
+    // made on first use, is then loaded and empty rather than asking the mapper.
+    void MarkPlanningsLoaded() { m_planningsLoaded = true; }
+    // The list as it stands, without making or loading it.
+    TWeekPlanningList *WeekPlanningListRef() const { return m_weekPlannings.get(); }
     // Time by basis or trim kind of the period type.
     double CalcBasisTrim(TBasisTrimType Type) const;
     // The time (centiminutes) and cost that fall on Date's day: the period averages turned back
@@ -294,6 +299,7 @@ private:
 
     int m_planOrder = 0;
     bool m_clearedInCalc = false;
+    mutable bool m_planningsLoaded = false;
     mutable TOwned<TWeekPlanningList> m_weekPlannings;
     TWorkPlan *m_workPlan = nullptr;
 };

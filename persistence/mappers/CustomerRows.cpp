@@ -337,6 +337,8 @@ public:
         fill(Mapper, List, rows->RowsOf(Owner, type), rows->Table, Found);
         if (kind >= kLines && kind < kSubLines)
             markLinesWithoutSubLines(*part, List, type);
+        else if (kind == kSums)
+            markSumsWithoutPlannings(*part, List);
         return true;
     }
 
@@ -359,6 +361,25 @@ private:
                 continue;
             if (Part.Taken[kind].Mark(keyOf(oid, Type)))
                 line->MarkSubLinesLoaded();
+        }
+    }
+
+    // The sums of List, just loaded, whose week plannings the part read and found none: as for the
+    // lines above, their lists are handed out here, empty, and made loaded on first use.
+    static void markSumsWithoutPlannings(TPart &Part, TBaseList &List)
+    {
+        const TOwnedRows *plannings = Part.Rows[kWeekPlannings].get();
+        if (!plannings)
+            return;
+        for (TBaseObject *item : List.RawItems()) {
+            auto *sum = ClassCast<TLevelSum>(item);
+            if (!sum || sum->WeekPlanningListRef())
+                continue;
+            const std::int32_t oid = sum->GetOID();
+            if (oid <= 0 || !Part.Sums.Contains(oid) || !plannings->RowsOf(oid).empty())
+                continue;
+            if (Part.Taken[kWeekPlannings].Mark(keyOf(oid, 0)))
+                sum->MarkPlanningsLoaded();
         }
     }
 

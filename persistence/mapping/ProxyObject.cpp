@@ -350,9 +350,14 @@ TProxyObjectList &TProxyObject::GetObjectList()
 
 TBaseObject *TProxyObject::CreateInstance(std::int32_t AOID)
 {
-    if (AOID != 0)
-        if (TBaseObject *found = GetObjectList().Find(AOID))
-            return found;
+    if (AOID != 0) {
+        // Taken at the first ask: a nested or later one looks the OID up again.
+        const bool missed = AOID == m_missedOID;
+        m_missedOID = 0;
+        if (!missed)
+            if (TBaseObject *found = GetObjectList().Find(AOID))
+                return found;
+    }
     const TClassInfo *cls = GetObjectClass();
     if (cls != m_madeClass) {
         m_madeFactory = ObjectFactoryOf(cls);
@@ -710,7 +715,13 @@ TBaseObject *TProxyObject::AddElement()
     const TWhereClauseList &keys = m_attributes->KeyList();
     const std::int32_t oid = keys.GetCount() > 0 ? keys.GetItem(0)->GetAsInteger() : 0;
     const TBaseObject *known = oid != 0 ? GetObjectList().Find(oid) : nullptr;
-    TBaseObject *obj = CreateInstance(oid);
+    TBaseObject *obj = nullptr;
+    {
+        // A mapper that makes its objects otherwise (another mapper's map) never takes the mark.
+        m_missedOID = known ? 0 : oid;
+        const auto clear = OnScopeExit([this] { m_missedOID = 0; });
+        obj = CreateInstance(oid);
+    }
     {
         obj->BeginInit();
         const auto finish = OnScopeExit([obj] { obj->EndInit(); });

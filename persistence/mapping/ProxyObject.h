@@ -338,6 +338,9 @@ private:
     // factory never changes): looking it up walked the class chain once a row.
     const TClassInfo *m_madeClass = nullptr;
     TObjectFactory m_madeFactory = nullptr;
+    // The OID AddElement just found no registered object of, while it asks CreateInstance for
+    // one: the base CreateInstance of this mapper then makes it without looking again. 0 otherwise.
+    std::int32_t m_missedOID = 0;
     QString m_indexName;
     bool m_verified = false;
     TDataSet *m_dataSet = nullptr;

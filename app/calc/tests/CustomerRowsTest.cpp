@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <vector>
 
 namespace kv::test {
 namespace {
@@ -218,6 +219,84 @@ TEST(CustomerRowsTest, TheSubLinesOfALevelsLinesAreHandedOutOnceWithOrWithoutRow
     }
     EXPECT_GT(withSubLines, 0);
     EXPECT_GT(without, 0);
+}
+
+// The week plannings of a room's sums, sum by sum: " sum:planning@time …".
+QString planningsText(TLevel &Room)
+{
+    QString text;
+    TLevelSumList *sums = Room.GetSumList();
+    for (int i = 0, n = sums->GetCount(); i < n; ++i) {
+        auto *sum = dynamic_cast<TLevelSum *>(sums->GetItem(i));
+        if (!sum)
+            continue;
+        text += QStringLiteral(" %1:").arg(sum->GetOID());
+        TWeekPlanningList *plannings = sum->GetWeekPlanningList();
+        for (int k = 0, m = plannings->GetCount(); k < m; ++k)
+            text += QStringLiteral("%1@%2,").arg(plannings->GetItem(k)->GetOID()).arg(static_cast<TWeekPlanning *>(plannings->GetItem(k))->GetTime());
+    }
+    return text;
+}
+
+// The first floor's rooms in walk order.
+std::vector<TLevel *> firstRooms(TCustomer &Customer)
+{
+    TLevel *floor = &Customer;
+    while (floor->GetLevelList()->GetCount() > 0 && floor->GetLevelList()->GetItems(0)->GetLevelList()->GetCount() > 0)
+        floor = floor->GetLevelList()->GetItems(0);
+    std::vector<TLevel *> rooms;
+    for (int i = 0; i < floor->GetLevelList()->GetCount(); ++i)
+        rooms.push_back(floor->GetLevelList()->GetItems(i));
+    return rooms;
+}
+
+TEST(CustomerRowsTest, ASumsPlanningsComeFromItsPartAndASumWithoutAnyIsLoadedEmptyWithoutReading)
+{
+    TStoredCustomer stored(1);
+    stored.logOn();
+    std::vector<TLevel *> rooms = firstRooms(*stored.Customer);
+    ASSERT_GE(rooms.size(), std::size_t(3));
+    const QString selected[2] = {planningsText(*rooms[2]), planningsText(*rooms[0])};
+
+    stored.logOn();
+    const TCustomerRows rows(stored.db.List.get(), stored.CustomerOID, 1);
+    rooms = firstRooms(*stored.Customer);
+    // The parts of one room each: the first room's is let go once the third's is read, and read
+    // again when its sums are asked for.
+    for (std::size_t r = 0; r < 3; ++r)
+        rooms[r]->ObjectRelationList(TObjectType(1))->GetCount();
+    TProxyObject &mapper = stored.db.MapperOf(TWeekPlanning::StaticClassInfo());
+    int withPlannings = 0, without = 0;
+    for (const std::size_t r : {std::size_t(2), std::size_t(0)}) {
+        TLevelSumList *sums = rooms[r]->GetSumList();
+        for (int i = 0, n = sums->GetCount(); i < n; ++i) {
+            auto *sum = dynamic_cast<TLevelSum *>(sums->GetItem(i));
+            if (!sum)
+                continue;
+            TWeekPlanningList *plannings = sum->GetWeekPlanningList();
+            if (plannings->GetLoaded()) {
+                TSelectCounter counter(stored.db.Connection());
+                EXPECT_EQ(plannings->GetCount(), 0) << "room " << r << ", sum " << sum->GetOID();
+                EXPECT_EQ(counter.Selects, 0) << "room " << r << ", sum " << sum->GetOID();
+                ++without;
+            } else {
+                EXPECT_GT(plannings->GetCount(), 0) << "room " << r << ", sum " << sum->GetOID();
+                ++withPlannings;
+            }
+            // Handed out once: a second load, a reload of the list too, selects.
+            bool found = false;
+            EXPECT_FALSE(TCustomerRows::InitList(mapper, plannings, found));
+            const int count = plannings->GetCount();
+            TSelectCounter counter(stored.db.Connection());
+            plannings->Reload();
+            EXPECT_EQ(plannings->GetCount(), count);
+            EXPECT_GT(counter.Selects, 0);
+        }
+    }
+    EXPECT_GT(withPlannings, 0);
+    EXPECT_GT(without, 0);
+    EXPECT_EQ(planningsText(*rooms[2]), selected[0]);
+    EXPECT_EQ(planningsText(*rooms[0]), selected[1]);
 }
 
 TEST(CustomerRowsTest, OnlyOneScopeIsOpenAndItServesOnlyItsCustomer)

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace kv::test {
 
 namespace {
@@ -68,6 +70,39 @@ TEST_P(MapperTest, ObservedSavesAndLazyLoad)
     EXPECT_FALSE(Env().Items->ObjectExists(oid + 50));
     item->Delete();
     EXPECT_EQ(seen.back().second, TUpdateType::utDelete);
+}
+
+// A list load takes a registered item as it is and makes the others, each once; the OIDs it made
+// are then found as registered, by a later load and by any ask for them.
+TEST_P(MapperTest, AListLoadMakesEachUnregisteredItemOnceAndTakesTheRegisteredOnes)
+{
+    const std::int32_t ownerOID = Env().StoreItemRow("OWNER", "", 0);
+    const std::int32_t c1 = Env().StoreItemRow("C1", "one", ownerOID);
+    const std::int32_t c2 = Env().StoreItemRow("C2", "two", ownerOID);
+    const std::int32_t c3 = Env().StoreItemRow("C3", "three", ownerOID);
+    TBaseObject *owner = Env().Items->CreateInstance(ownerOID);
+    TBaseObject *registered = Env().Items->CreateInstance(c2);
+    const int before = Env().Items->GetObjectList().Count();
+    TOwned<TTestItemList> list(new TTestItemList(owner));
+    ASSERT_EQ(list->GetCount(), 3);
+    EXPECT_EQ(Env().Items->GetObjectList().Count(), before + 2);
+    std::map<std::int32_t, TBaseObject *> loaded;
+    for (int i = 0; i < 3; ++i)
+        loaded[list->GetItem(i)->GetOID()] = list->GetItem(i);
+    ASSERT_EQ(loaded.size(), 3u);
+    EXPECT_EQ(loaded[c2], registered);
+    for (const std::int32_t oid : {c1, c2, c3}) {
+        EXPECT_EQ(Env().Items->FindSubject(oid), loaded[oid]) << oid;
+        EXPECT_EQ(Env().Items->CreateInstance(oid), loaded[oid]) << oid;
+    }
+    EXPECT_EQ(loaded[c1]->GetText(), "one");
+    EXPECT_EQ(loaded[c3]->GetText(), "three");
+    // Loaded again, the list holds the same items once each.
+    list->Reload();
+    ASSERT_EQ(list->GetCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list->GetItem(i), loaded[list->GetItem(i)->GetOID()]);
+    EXPECT_EQ(Env().Items->GetObjectList().Count(), before + 2);
 }
 
 TEST_P(MapperTest, ValuesFollowAColumnBoundToAnotherPropertyAfterTheFirstLoad)
