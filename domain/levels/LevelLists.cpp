@@ -810,21 +810,30 @@ void TLevelList::ReadLevelParents(TProxyBase &Levels, TDataBaseTable &Parents)
 
 bool TLevelList::AddLevelToLevelList(TLevelListDBTables &Tables, std::int32_t ParentOID, TLevelListLoadType LoadType)
 {
+    return addChildLevels(Tables, ParentOID, Tables.ChildRows(ParentOID), LoadType);
+}
+
+bool TLevelList::addChildLevels(TLevelListDBTables &Tables, std::int32_t ParentOID, std::span<const int> Rows,
+                                TLevelListLoadType LoadType)
+{
     BeginInit();
     auto endInit = OnScopeExit([this] { EndInit(); });
-    const std::span<const int> rows = Tables.ChildRows(ParentOID);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
         // The rows of siblings lie apart in the table: the next one's cells are asked for while
         // this level and its lines are built.
-        if (i + 1 < rows.size())
-            cells::prefetchRow(Tables.Table(1), rows[i + 1]);
-        const int r = rows[i];
+        if (i + 1 < Rows.size())
+            cells::prefetchRow(Tables.Table(1), Rows[i + 1]);
+        const int r = Rows[i];
         TLevel *level = CreateLevelFromDbTable(Tables, r, LoadType);
-        if (level && !Tables.ChildRows(level->GetOID()).empty()) {
+        if (!level)
+            continue;
+        // The child rows found for the test are those the children's build walks: the index
+        // stands through the load, so they are looked up once.
+        if (const std::span<const int> below = Tables.ChildRows(level->GetOID()); !below.empty()) {
             TLevelList *children = level->GetLevelList();
             children->m_tables = &Tables;
             auto clear = OnScopeExit([children] { children->m_tables = nullptr; });
-            children->AddLevelToLevelList(Tables, level->GetOID(), LoadType);
+            children->addChildLevels(Tables, level->GetOID(), below, LoadType);
         }
     }
     // A level with floor parts and rooms side by side got only its parts from the whole-tree load

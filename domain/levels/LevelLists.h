@@ -123,6 +123,10 @@ protected:
     ~TLevelList() override = default;
 
 private:
+    // AddLevelToLevelList with the rows of table 1 under ParentOID found by the caller.
+    bool addChildLevels(TLevelListDBTables &Tables, std::int32_t ParentOID, std::span<const int> Rows,
+                        TLevelListLoadType LoadType);
+
     TLevelListDBTables *m_tables = nullptr;
 };
 

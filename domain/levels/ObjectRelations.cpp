@@ -378,16 +378,21 @@ TProxyBase &TRelationKindMappers::mapperOf(TSlot &Slot)
     return *Slot.Mapper;
 }
 
-void TRelationKindMappers::learnMade(TSlot &Slot, const TClassInfo *Made, TBaseRelation *Relation)
+void TRelationKindMappers::learnMade(TSlot &Slot, const std::type_info &Type, TBaseRelation *Relation)
 {
-    Slot.Made = Made;
-    Slot.Floor = ClassCast<TFloorRelation>(Relation) != nullptr;
+    Slot.MadeType = &Type;
+    if (const TClassInfo *made = Relation->ClassType(); made != Slot.Made) {
+        Slot.Made = made;
+        Slot.Floor = ClassCast<TFloorRelation>(Relation) != nullptr;
+    }
 }
 
 inline TFloorRelation *TRelationKindMappers::asFloor(TSlot &Slot, TBaseRelation *Relation)
 {
-    if (const TClassInfo *made = Relation->ClassType(); made != Slot.Made)
-        learnMade(Slot, made, Relation);
+    // The line's dynamic type fixes its class: the class is asked for (a virtual call, whose target
+    // changes with the kind from line to line) only when the type is not the slot's last one.
+    if (const std::type_info &type = typeid(*Relation); &type != Slot.MadeType)
+        learnMade(Slot, type, Relation);
     return Slot.Floor ? static_cast<TFloorRelation *>(Relation) : nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 namespace kv {
 
@@ -423,6 +424,7 @@ private:
         TProxyBase *Mapper = nullptr;
         const TClassInfo *Made = nullptr; // the class of the line last made, and whether it is a floor line
         bool Floor = false;
+        const std::type_info *MadeType = nullptr; // the dynamic type of the line last made
     };
     TSlot &slotOf(const TClassInfo &Class);
     // slotOf for a class its caller also names by a kind (below 8, always the same for the class):
@@ -433,7 +435,7 @@ private:
     static TProxyBase &mapperOf(TSlot &Slot);
     // Inline, as the loaders ask it for every line: the class's answer is found once per class made.
     static inline TFloorRelation *asFloor(TSlot &Slot, TBaseRelation *Relation);
-    static void learnMade(TSlot &Slot, const TClassInfo *Made, TBaseRelation *Relation);
+    static void learnMade(TSlot &Slot, const std::type_info &Type, TBaseRelation *Relation);
 
     std::array<TSlot, 8> m_slots{}; // the seven kinds and the plain line
     std::size_t m_last = 0; // the slot last asked for

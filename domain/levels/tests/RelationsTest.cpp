@@ -1248,6 +1248,48 @@ TEST_F(RelationLoading, KindMappersFollowTheProcessMapperListAndTheClassMade)
     EXPECT_EQ(kinds.AsFloor(floors, floor), floor);
 }
 
+// Subclasses of a floor line and of a wall line without class information of their own: their
+// class is their base's, their dynamic type is not.
+class TFloorLineSub : public TFloorRelation {
+public:
+    using TFloorRelation::TFloorRelation;
+
+protected:
+    ~TFloorLineSub() override = default;
+};
+class TWallLineSub : public TWallRelation {
+public:
+    using TWallRelation::TWallRelation;
+
+protected:
+    ~TWallLineSub() override = default;
+};
+
+// The floor answer kept for the type last made is the class's answer for every line, whatever
+// types (of one class or of several) a kind's mapper makes one after the other.
+TEST_F(RelationLoading, KindMappersAnswerFloorLinesByClassWhateverTypesComeInTurn)
+{
+    TRelationKindMappers kinds;
+    kinds.Bind();
+    const TClassInfo &floors = TFloorRelation::StaticClassInfo();
+    const TClassInfo &walls = TWallRelation::StaticClassInfo();
+    const TOwned<TBaseObject> madeFloor = MakeObjectOf(&floors), madeWall = MakeObjectOf(&walls);
+    const TOwned<TFloorLineSub> floorSub = MakeOwned<TFloorLineSub>();
+    const TOwned<TWallLineSub> wallSub = MakeOwned<TWallLineSub>();
+    auto *floor = static_cast<TBaseRelation *>(madeFloor.get()), *wall = static_cast<TBaseRelation *>(madeWall.get());
+    for (TBaseRelation *line : {floor, wall, static_cast<TBaseRelation *>(floorSub.get()), static_cast<TBaseRelation *>(wallSub.get())})
+        line->SetPersistent(false);
+    ASSERT_EQ(floorSub->ClassType(), &floors);
+    ASSERT_EQ(wallSub->ClassType(), &walls);
+    const std::vector<TBaseRelation *> lines = {floor, floorSub.get(), floor, wall, wallSub.get(), floorSub.get(),
+                                                wallSub.get(), wallSub.get(), floor, wall, floorSub.get(), floorSub.get()};
+    for (const TClassInfo *kind : {&floors, &walls})
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            TFloorRelation *expected = ClassCast<TFloorRelation>(lines[i]);
+            EXPECT_EQ(kinds.AsFloor(*kind, lines[i]), expected) << kind->ClassName.toStdString() << " line " << i;
+        }
+}
+
 // The innermost load scope serves its thread; an inner scope's end brings the outer one back.
 TEST_F(RelationLoading, LoadScopesNest)
 {
