@@ -140,13 +140,9 @@ TEST(UniqueIDsDraws, DrawnLaterCarryTheLocalTimeOfTheirSecond)
     EXPECT_TRUE(id.left(12) >= now) << id.toStdString();
 }
 
-// Drawing later is for the default clock and generator only: a pinned clock or scripted draws
-// want the identifier at once.
-TEST(UniqueIDsDraws, OnlyTheDefaultClockAndGeneratorDrawLater)
+// A pinned clock or scripted draws answer 0 (draw at once); the default ones again a second.
+static void expectOnlyTheDefaultsDrawLater()
 {
-    const qint64 before = QDateTime::currentSecsSinceEpoch();
-    const std::int64_t later = UniqueIDSecondForLater();
-    EXPECT_TRUE(later >= before && later <= QDateTime::currentSecsSinceEpoch()) << later;
     SetUniqueIDClock([] { return EncodeDateTime(2024, 3, 3, 14, 5, 9, 0); });
     EXPECT_EQ(UniqueIDSecondForLater(), 0);
     SetUniqueIDClock({});
@@ -154,6 +150,16 @@ TEST(UniqueIDsDraws, OnlyTheDefaultClockAndGeneratorDrawLater)
     EXPECT_EQ(UniqueIDSecondForLater(), 0);
     SetUniqueIDRandom({});
     EXPECT_NE(UniqueIDSecondForLater(), 0);
+}
+
+// Drawing later is for the default clock and generator only: a pinned clock or scripted draws
+// want the identifier at once.
+TEST(UniqueIDsDraws, OnlyTheDefaultClockAndGeneratorDrawLater)
+{
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    const std::int64_t later = UniqueIDSecondForLater();
+    EXPECT_TRUE(later >= before && later <= QDateTime::currentSecsSinceEpoch()) << later;
+    expectOnlyTheDefaultsDrawLater();
 }
 
 TEST(UniqueIDsDraws, TheSecondForLaterIsTheClocksSecondAlsoAtASecondsTurn)
@@ -197,13 +203,7 @@ TEST(UniqueIDsDraws, AHeldSecondIsTheClocksSecondAlsoAtASecondsTurn)
     }
     {
         const TUniqueIDSecondHold hold;
-        SetUniqueIDClock([] { return EncodeDateTime(2024, 3, 3, 14, 5, 9, 0); });
-        EXPECT_EQ(UniqueIDSecondForLater(), 0);
-        SetUniqueIDClock({});
-        SetUniqueIDRandom([](int) { return 0; });
-        EXPECT_EQ(UniqueIDSecondForLater(), 0);
-        SetUniqueIDRandom({});
-        EXPECT_NE(UniqueIDSecondForLater(), 0);
+        expectOnlyTheDefaultsDrawLater();
     }
     SetUniqueIDClock([] { return EncodeDateTime(2024, 3, 3, 14, 5, 9, 0); });
     {
