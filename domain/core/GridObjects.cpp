@@ -76,10 +76,13 @@ TBaseObject *TGridObject::GetCustomer()
 {
     if (m_customerFound)
         return m_customer;
+    // The walk stops at the customer, at a placeholder (OID below 0) or at the top; the class test
+    // of the object it stopped at is not made twice.
     TBaseObject *current = this;
-    while (current && !isCustomerObject(current) && current->GetOID() >= 0)
+    bool customer = false;
+    while (current && !(customer = isCustomerObject(current)) && current->GetOID() >= 0)
         current = current->GetOwner();
-    m_customer = current && isCustomerObject(current) && current->GetOID() != -1 ? current : nullptr;
+    m_customer = current && customer && current->GetOID() != -1 ? current : nullptr;
     m_customerFound = true;
     return m_customer;
 }

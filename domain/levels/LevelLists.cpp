@@ -818,6 +818,9 @@ bool TLevelList::addChildLevels(TLevelListDBTables &Tables, std::int32_t ParentO
 {
     BeginInit();
     auto endInit = OnScopeExit([this] { EndInit(); });
+    // The list's items and its OID index take the rows at once rather than growing as they come
+    // (the top of a tree holds thousands of customers).
+    Reserve(Rows.size());
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         // The rows of siblings lie apart in the table: the next one's cells are asked for while
         // this level and its lines are built.
@@ -906,7 +909,7 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
         level->SetUserIDEx(textRef(lcUserIndex));
         level->SetLevelType(type);
         hasChildren = Tables.HasChildren(facade.GetDataBaseTable(TScratchTable::sctLevelParents), idx);
-        auto *customer = ClassCast<TCustomer>(level);
+        TCustomer *customer = TLevel::CustomerOf(level);
         if (customer && LoadType == TLevelListLoadType::ltProblemDomainLoad)
             TCustomer::AssignCustomerInfoFromDbTable(*customer, Tables.Table(3), idx);
 

@@ -188,7 +188,32 @@ TPlanList *TLevel::GetPlanList() const
     return m_planList.get();
 }
 
-TCustomer *TLevel::GetCustomerLevel() { return ClassCast<TCustomer>(GetCustomer()); }
+TCustomer *TLevel::GetCustomerLevel() { return CustomerOf(GetCustomer()); }
+
+TCustomer *TLevel::CustomerOf(TBaseObject *Obj)
+{
+    // A tree load asks this twice for every level it builds, and a walk up a class's parents reads
+    // as many class tables, which the lines built in between have pushed out of the cache. A
+    // class's parents never change: the answer for the customer class and for the last two other
+    // classes asked for is kept.
+    if (!Obj)
+        return nullptr;
+    const TClassInfo *cls = Obj->ClassType();
+    static std::atomic<const TClassInfo *> customer{nullptr}, other{nullptr}, otherBefore{nullptr};
+    constexpr auto relaxed = std::memory_order_relaxed;
+    if (cls == customer.load(relaxed))
+        return static_cast<TCustomer *>(Obj);
+    if (cls == other.load(relaxed) || cls == otherBefore.load(relaxed))
+        return nullptr;
+    auto *found = ClassCast<TCustomer>(Obj);
+    if (found) {
+        customer.store(cls, relaxed);
+    } else {
+        otherBefore.store(other.load(relaxed), relaxed);
+        other.store(cls, relaxed);
+    }
+    return found;
+}
 
 // --- Geometry --------------------------------------------------------------------------------------
 
@@ -1023,10 +1048,14 @@ void TLevel::loadRecord(TRef &Field, TBaseObject *Record)
 
 void TLevel::AssignDepRelationsFromDBTable(TDataBaseTable &Table)
 {
+    // Most levels of a load hold no department yet: only the slots that do are reset.
     for (int t = 1; t <= DepartmentDimensionCount; ++t)
-        LoadDepartment(EnumValue<TDepartmentType>(t), nullptr);
+        if (DepartmentRef(EnumValue<TDepartmentType>(t)))
+            LoadDepartment(EnumValue<TDepartmentType>(t), nullptr);
+    if (Table.RowCount() == 0)
+        return;
     const int cOwner = Table.FieldIndexByName(QStringLiteral("OwnerIDX"));
-    if (cOwner < 0 || Table.RowCount() == 0)
+    if (cOwner < 0)
         return;
     const int cType = Table.FieldIndexByName(QStringLiteral("DepartmentType"));
     const int cDep = Table.FieldIndexByName(QStringLiteral("DepartmentIDX"));

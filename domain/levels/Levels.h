@@ -98,6 +98,8 @@ public:
     TLevelList *LevelListRef() const { return m_levelList.get(); }
     // The customer level above (or this level); nullptr when none.
     TCustomer *GetCustomerLevel();
+    // Obj as a customer (of the customer class or one below it); nullptr otherwise or for nullptr.
+    static TCustomer *CustomerOf(TBaseObject *Obj);
 
     // --- Identification, order and display texts (LevelTexts.cpp) --------------------------------
     // The user number when the customer uses numbers as primary (even when empty), else the user ID.

@@ -235,6 +235,49 @@ TEST_F(CustomersTest, ResettingADepartmentMarksItWithoutSaving)
     EXPECT_FALSE(level->GetDepartmentChanged());
 }
 
+// Every link the level held is reset, whether the table has no columns, no rows, only other
+// levels' rows or this level's; then this level's rows of a dimension set theirs.
+TEST_F(CustomersTest, TheLoadsDepartmentRowsReplaceEveryLinkTheLevelHeld)
+{
+    using DT = TDepartmentType;
+    auto *customer = static_cast<TCustomer *>(topLevel(LT::ltCustomer));
+    // Stored: the rows name the level and the departments by their keys.
+    std::int32_t key = 900;
+    const auto department = [&](DT Type) {
+        TDepartmentList *list = customer->DepartmentList(Type);
+        list->SetLoaded(true);
+        auto *dep = static_cast<TDepartment *>(TBaseObject::CreateInstance(TDepartment::StaticClassInfo(), nullptr, ++key));
+        list->Add(dep, true);
+        return dep;
+    };
+    TDepartment *a = department(DT::dtDepA), *c = department(DT::dtDepC), *e = department(DT::dtDepE);
+    auto *level = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, ++key));
+    level->LoadLevelType(LT::ltBuilding);
+    customer->GetLevelList()->Add(level, true);
+    const std::int32_t own = level->GetOID(), other = own + 1000;
+    const QStringList cols = {"OwnerIDX", "DepartmentType", "DepartmentIDX"};
+    const struct {
+        const char *Name;
+        TDataBaseTable Table;
+        TDepartment *E;
+    } cases[] = {
+        {"no columns", TDataBaseTable(), nullptr},
+        {"no rows", MakeTable(cols, {}), nullptr},
+        {"other levels' rows", MakeTable(cols, {{other, 5, e->GetOID()}, {other, 1, a->GetOID()}}), nullptr},
+        // A type outside A-J is no dimension; C's row names no department of that dimension.
+        {"own rows", MakeTable(cols, {{other, 1, a->GetOID()}, {own, 5, e->GetOID()}, {own, 11, a->GetOID()},
+                                      {own, 0, c->GetOID()}}), e},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.Name);
+        level->LoadDepartment(DT::dtDepA, a);
+        level->LoadDepartment(DT::dtDepC, c);
+        level->AssignDepRelationsFromDBTable(const_cast<TDataBaseTable &>(test.Table));
+        for (int t = 1; t <= DepartmentDimensionCount; ++t)
+            EXPECT_EQ(level->DepartmentRef(EnumValue<DT>(t)), t == Ord(DT::dtDepE) ? test.E : nullptr) << t;
+    }
+}
+
 TEST_F(CustomersTest, DepartmentRowBeforeItsParentLandsUnderIt)
 {
     CurrConnectionType = TConnectionType::ctSQLServer;

@@ -1,5 +1,6 @@
 // Level rules: kinds, area roll-up, icons, new levels in a list, next free user numbers, rooms.
 
+#include "domain/core/ClassCast.h"
 #include "domain/helpers/UniqueIDs.h"
 #include "domain/levels/tests/LevelTreeFixture.h"
 
@@ -303,6 +304,24 @@ TEST_F(LevelsTest, EachLevelFindsTheCustomerAboveIt)
                                                    {looseBuilding, nullptr}, {floor, customer},    {building, customer}};
     for (const auto &[level, expected] : cases)
         EXPECT_EQ(level->GetCustomerLevel(), expected) << level->ClassName().toStdString() << " " << Ord(level->GetLevelType());
+}
+
+// The answer kept for the classes asked for last must be each class's own: asked in turns over
+// more classes than are kept, and for the same object twice in a row.
+TEST_F(LevelsTest, TheCustomerOfAnObjectIsWhatTheClassCastAnswers)
+{
+    TLevel *customer = topLevel(LT::ltCustomer);
+    TLevel *building = customer->GetLevelList()->Add(LT::ltBuilding);
+    TLevel *room = building->GetLevelList()->Add(LT::ltRoom);
+    TOwned<TFloorRelation> line = MakeOwned<TFloorRelation>();
+    TBaseObject *const objects[] = {customer, building, room, line.get(), nullptr};
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < std::size(objects); ++i)
+            for (TBaseObject *object : {objects[i], objects[(i + round) % std::size(objects)], objects[i]})
+                EXPECT_EQ(TLevel::CustomerOf(object), ClassCast<TCustomer>(object))
+                    << (object ? object->ClassName().toStdString() : "nullptr") << " round " << round;
+    EXPECT_EQ(TLevel::CustomerOf(customer), customer);
+    EXPECT_EQ(TLevel::CustomerOf(room), nullptr);
 }
 
 TEST_F(LevelsTest, ContainClassNameWantsQuotes)
