@@ -80,6 +80,20 @@ const char *const kLevelColumnNames[] = {
 };
 static_assert(std::size(kLevelColumnNames) == lcExcludeSpringCleaningCalc + 1);
 
+// The positions in Levels of the columns a level is built from, by name (once per load).
+[[gnu::cold, gnu::noinline]] void findLevelColumns(const TDataBaseTable &Levels, std::vector<int> &Columns)
+{
+    for (const char *name : kLevelColumnNames)
+        Columns.push_back(Levels.FieldIndexByName(QLatin1String(name)));
+}
+
+// The status line of a level that could not be loaded; called from the handler, whose exception
+// gives the text.
+[[gnu::cold, gnu::noinline]] void reportLevelFailure(std::int32_t IDX)
+{
+    SendStatusText(QStringLiteral("Level %1 could not be loaded: %2").arg(IDX).arg(HandledFailureMessage()), StatusPanelLoading);
+}
+
 // Kinds stored in rows: an ordinal outside the enumeration is no kind.
 TLevelType levelTypeOf(int Value)
 {
@@ -337,6 +351,21 @@ bool TLevelListDBTables::HasRoomsBelow(TDataBaseTable &Parents, std::int32_t OID
         if (Parents.GetFieldAsInteger(r, kind) >= Ord(TLevelType::ltRoom))
             return true;
     return false;
+}
+
+TProxyBase &TLevelListDBTables::Proxy(const TClassInfo &Class)
+{
+    for (auto &[cls, proxy] : m_proxies) {
+        if (cls == &Class)
+            return *proxy;
+        if (!cls) {
+            TProxyBase &found = TBaseObject::GetProxy(Class);
+            cls = &Class;
+            proxy = &found;
+            return found;
+        }
+    }
+    return TBaseObject::GetProxy(Class);
 }
 
 TDataBaseTable &TLevelListDBTables::Table(int Number)
@@ -852,9 +881,8 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
 {
     TDataBaseTable &t = Tables.Table(1);
     std::vector<int> &columns = Tables.LevelColumns();
-    if (columns.empty()) // by name once per load, not once per level and column
-        for (const char *name : kLevelColumnNames)
-            columns.push_back(t.FieldIndexByName(QLatin1String(name)));
+    if (columns.empty()) [[unlikely]] // by name once per load, not once per level and column
+        findLevelColumns(t, columns);
     // A column the mapper did not select reads as the empty value, without asking the table. The
     // row's cells are found once for all of them.
     const cells::TRowCells row(t, Row);
@@ -883,7 +911,7 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
     const TClassInfo &cls = type == TLevelType::ltCustomer ? TCustomer::StaticClassInfo()
                             : type == TLevelType::ltRoom   ? TRoom::StaticClassInfo()
                                                            : TLevel::StaticClassInfo();
-    TProxyBase &proxy = TBaseObject::GetProxy(cls);
+    TProxyBase &proxy = Tables.Proxy(cls);
     TPDList &facade = *TPDList::GetInstance();
     auto *level = ClassCast<TLevel>(proxy.FindSubject(idx));
     // A level this list already holds, built and loaded (the whole-tree load built it beside rooms
@@ -1006,8 +1034,7 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
         filled = true;
     } catch (const std::exception &) {
         // One bad level must not stop the tree: it stays unloaded, so its first access reads it.
-        SendStatusText(QStringLiteral("Level %1 could not be loaded: %2").arg(idx).arg(HandledFailureMessage()),
-                       StatusPanelLoading);
+        reportLevelFailure(idx);
     }
     if (filled)
         level->SetLoaded(true);

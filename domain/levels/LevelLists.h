@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -36,9 +37,14 @@ public:
     // some of them are rooms or room parts.
     bool HasChildren(TDataBaseTable &Parents, std::int32_t OID);
     bool HasRoomsBelow(TDataBaseTable &Parents, std::int32_t OID);
+    // The mapper of the level class Class, as TBaseObject::GetProxy answers it (which throws when
+    // there is none); asked of the mappers once per load and class.
+    TProxyBase &Proxy(const TClassInfo &Class);
 
 private:
     struct TKeyIndex;
+    // The mappers asked for so far (a load builds levels of three classes).
+    std::array<std::pair<const TClassInfo *, TProxyBase *>, 3> m_proxies{};
     std::array<std::unique_ptr<TDataBaseTable>, 23> m_owned;
     std::array<TDataBaseTable *, 23> m_shared{};
     std::vector<int> m_levelColumns;

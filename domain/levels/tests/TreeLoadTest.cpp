@@ -1,6 +1,7 @@
 // The bulk load of the level tree on the server type, against the recording in-memory mapper.
 
 #include "domain/drawings/LevelDrawing.h"
+#include "domain/planning/Instructions.h"
 #include "domain/levels/tests/LevelTreeFixture.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
@@ -514,6 +515,50 @@ TEST_F(TreeLoadTest, FlagsComeBackAfterAFailingSelect)
     TOwned<TLevelList> list = MakeOwned<TLevelList>();
     EXPECT_ANY_THROW(list->LoadLevelsFromDbTable(TLevelListLoadType::ltProblemDomainLoad));
     EXPECT_FALSE(dbLoadingListFromDbTable || dbDoNotInitList || dbDoNotUpdate);
+}
+
+// A level whose build fails is reported with the failure's text and stays unloaded, so that its
+// first access reads it; the levels below it and the rest of the tree are built.
+TEST_F(TreeLoadTest, ALevelThatFailsIsReportedAndTheTreeGoesOn)
+{
+    TTreeFixture tree = makeTree(2); // the customers 2 and 7 have addresses
+    install(tree);
+    proxy(TAdress::StaticClassInfo())
+        .SetFixtureTable(MakeTable({"IDX", "OwnerIDX", "Type", "Name", "City"}, {{1, 2, 1, "Main office", "Aarhus"},
+                                                                               {2, 7, 1, "Branch", "Odense"}}));
+    // The first address made is customer 2's.
+    proxy(TAdress::StaticClassInfo()).FailNext(QStringLiteral("CreateInstance"), QStringLiteral("address lost"));
+    class TSink : public IStatusSink {
+    public:
+        void PostStatus(int, const QString &Text, int) override { Texts << Text; }
+        QStringList Texts;
+    } sink;
+    SetStatusSink(&sink);
+    const auto restore = OnScopeExit([] { SetStatusSink(nullptr); });
+    TOwned<TLevelList> list = MakeOwned<TLevelList>();
+    list->LoadLevelsFromDbTable(TLevelListLoadType::ltProblemDomainLoad);
+    EXPECT_EQ(sink.Texts.filter(QStringLiteral("could not be loaded")), QStringList{QStringLiteral("Level 2 could not be loaded: address lost")});
+    EXPECT_EQ(shape(*list).toStdString(), "1(2(3(4?)),7(8(9?)))");
+    const TLevel *failed = list->GetLevel(2), *other = list->GetLevel(7);
+    ASSERT_TRUE(failed && other);
+    EXPECT_FALSE(failed->GetLoaded());
+    EXPECT_TRUE(other->GetLoaded());
+    EXPECT_TRUE(list->GetLevel(3)->GetLoaded());
+    EXPECT_FALSE(dbLoadingListFromDbTable || dbDoNotInitList || dbDoNotUpdate);
+}
+
+// The mappers a load keeps are the classes' own, for more classes than it keeps too; a class
+// without a mapper fails as the plain question does.
+TEST_F(TreeLoadTest, TheLoadAsksEachClassForItsOwnMapper)
+{
+    TLevelListDBTables tables;
+    const TClassInfo *const asked[] = {&TLevel::StaticClassInfo(), &TCustomer::StaticClassInfo(), &TRoom::StaticClassInfo(),
+                                       &TFloorRelation::StaticClassInfo(), &TAdress::StaticClassInfo()};
+    for (int round = 0; round < 2; ++round)
+        for (const TClassInfo *cls : asked)
+            EXPECT_EQ(&tables.Proxy(*cls), &TBaseObject::GetProxy(*cls)) << cls->ClassName.toStdString() << " " << round;
+    EXPECT_ANY_THROW(TBaseObject::GetProxy(TInstruction::StaticClassInfo()));
+    EXPECT_ANY_THROW(tables.Proxy(TInstruction::StaticClassInfo()));
 }
 
 TEST_F(TreeLoadTest, ParadoxTypeSendsNoBulkSelect)
