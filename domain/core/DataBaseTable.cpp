@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <iterator>
 #include <limits>
+#include <string>
 
 namespace kv {
 
@@ -495,7 +497,9 @@ QString TDataBaseTable::MakeIDXListStr(const QString &fieldName, const QString &
     const QVariant missing = QString(); // what GetField answers for a cell a short row lacks
     qlonglong wanted = 0;
     const bool integerFilter = filter >= 0 && plainInteger(filterValue, wanted);
-    QString ids;
+    // The digits are written in place (a list of thousands of customers made a text per key) and
+    // widened to a QString once.
+    std::string ids;
     for (int r = 0; r < RowCount(); ++r) {
         if (filter >= 0) {
             const QVariant *cell = valueAt(r, filter);
@@ -507,11 +511,13 @@ QString TDataBaseTable::MakeIDXListStr(const QString &fieldName, const QString &
         const int id = GetFieldAsInteger(r, col);
         if (id <= 0)
             continue;
-        if (!ids.isEmpty())
-            ids += QLatin1Char(',');
-        ids += QString::number(id);
+        char digits[std::numeric_limits<int>::digits10 + 2];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), id);
+        if (!ids.empty())
+            ids += ',';
+        ids.append(digits, written.ptr);
     }
-    return ids;
+    return ids.empty() ? QString() : QString::fromLatin1(ids.data(), qsizetype(ids.size()));
 }
 
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "domain/levels/WorkSpeeds.h"
 
+#include "domain/core/BulkPooled.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
 
@@ -15,6 +16,7 @@ namespace kv {
         KV_FACTOR_PUBLISHED(Class, OtherWorkType3)
 
 KV_IMPLEMENT_CLASS(TCustomerFactor, TObject, nullptr)
+KV_BULK_POOLED(TCustomerFactor)
 KV_IMPLEMENT_CLASS(TWorkSpeed, TCustomerFactor, KV_FACTORY(TWorkSpeed), KV_FACTOR_TABLE(TWorkSpeed))
 KV_IMPLEMENT_CLASS(TPersonalSupp, TCustomerFactor, KV_FACTORY(TPersonalSupp), KV_FACTOR_TABLE(TPersonalSupp))
 

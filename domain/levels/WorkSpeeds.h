@@ -21,6 +21,11 @@ public:
     // A factor set of AOwner (a customer, department or plan; not owned).
     explicit TCustomerFactor(TDepartmentRelation *AOwner = nullptr) : m_owner(AOwner) {}
 
+    // From the bulk pool: every customer, department and plan carries factor sets, and a tree load
+    // makes customers by the thousand.
+    static void *operator new(std::size_t Size);
+    static void operator delete(void *Block, std::size_t Size) noexcept;
+
     TDepartmentRelation *GetOwner() const { return m_owner; }
     // True when any value differs from the neutral one (loads first).
     virtual bool AnyData() const = 0;

@@ -1,6 +1,7 @@
 #include "domain/planning/Sheets.h"
 
 #include "domain/core/AssignChanged.h"
+#include "domain/core/BulkPooled.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/TreeModifyers.h"
 #include "domain/core/PDInterface.h"
@@ -40,6 +41,7 @@ KV_IMPLEMENT_CLASS(TMasterSystemSheet, TMasterCustomSheet, KV_FACTORY(TMasterSys
                    kv::Published("AutoCreate", &TMasterSystemSheet::GetAutoCreate, &TMasterSystemSheet::SetAutoCreate))
 KV_IMPLEMENT_CLASS(TMasterCustomSheetList, TBaseList, nullptr)
 KV_IMPLEMENT_CLASS(TMasterSheetList, TMasterCustomSheetList, KV_FACTORY(TMasterSheetList))
+KV_BULK_POOLED(TMasterSheetList)
 KV_IMPLEMENT_CLASS(TMasterSystemSheetList, TMasterCustomSheetList, KV_FACTORY(TMasterSystemSheetList))
 
 // --- Sheet ---------------------------------------------------------------------------------------

@@ -217,6 +217,9 @@ class TMasterSheetList : public TMasterCustomSheetList {
     KV_CLASS(TMasterSheetList)
 public:
     using TMasterCustomSheetList::TMasterCustomSheetList;
+    // From the bulk pool: every customer has one, and a tree load makes customers by the thousand.
+    static void *operator new(std::size_t Size);
+    static void operator delete(void *Block, std::size_t Size) noexcept;
     TMasterSheet *GetItems(int Index) { return static_cast<TMasterSheet *>(GetItem(Index)); }
     // For each system sheet with AutoCreate, in list order, a new master sheet copying it.
     void AssignSystemSheet(TBaseList *SystemSheets);

@@ -73,6 +73,9 @@ TEST(DataBaseTable, MakeIDXListStr)
     EXPECT_EQ(t.MakeIDXListStr("K"), "5,7");
     EXPECT_EQ(t.MakeIDXListStr("K", "IDX", 3), "7");
     EXPECT_EQ(makeTable({0, -1}).MakeIDXListStr("K"), QString());
+    EXPECT_TRUE(makeTable({0, -1}).MakeIDXListStr("K").isNull());
+    // Every width of key, the largest included, and a key held as text.
+    EXPECT_EQ(makeTable({2147483647, QString("42"), 1000000, 9, qlonglong(10)}).MakeIDXListStr("K"), "2147483647,42,1000000,9,10");
 }
 
 TEST(DataBaseTable, DigitTextsSortNumerically)
