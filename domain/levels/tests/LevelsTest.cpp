@@ -306,6 +306,32 @@ TEST_F(LevelsTest, EachLevelFindsTheCustomerAboveIt)
         EXPECT_EQ(level->GetCustomerLevel(), expected) << level->ClassName().toStdString() << " " << Ord(level->GetLevelType());
 }
 
+// The walk up stops at a placeholder (a key below 0) and finds no customer there; a customer
+// keyed -1 is none either, one keyed below that is.
+TEST_F(LevelsTest, TheWalkToTheCustomerStopsAtAPlaceholder)
+{
+    const struct {
+        const char *Name;
+        std::int32_t CustomerKey, BuildingKey;
+        bool Found;
+    } cases[] = {{"stored", 0, 0, true},
+                 {"customer keyed -1", -1, 0, false},
+                 {"customer keyed -2", -2, 0, true},
+                 {"placeholder building", 0, -5, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLevel *customer = topLevel(LT::ltCustomer);
+        TLevel *building = customer->GetLevelList()->Add(LT::ltBuilding);
+        TLevel *room = building->GetLevelList()->Add(LT::ltRoom);
+        customer->SetOIDEx(c.CustomerKey);
+        building->SetOIDEx(c.BuildingKey);
+        EXPECT_EQ(room->GetCustomer(), c.Found ? customer : nullptr);
+        EXPECT_EQ(room->GetCustomerLevel(), c.Found ? customer : nullptr);
+        customer->SetOIDEx(0);
+        building->SetOIDEx(0);
+    }
+}
+
 // The answer kept for the classes asked for last must be each class's own: asked in turns over
 // more classes than are kept, and for the same object twice in a row.
 TEST_F(LevelsTest, TheCustomerOfAnObjectIsWhatTheClassCastAnswers)
