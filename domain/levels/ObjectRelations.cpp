@@ -480,6 +480,11 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, std::s
         relation->SetOwnerList(List);
         if (relation->OwnerRef() != List->OwnerRef())
             relation->SetOwner(List->OwnerRef());
+        // The cell's text is shared as it stands rather than through a copy.
+        if (const QString *id = C.IDTxt >= 0 ? cells.Plain<QString>(C.IDTxt) : nullptr)
+            relation->SetUserIDEx(*id);
+        else
+            relation->SetUserIDEx(cells.Text(C.IDTxt));
         // The row's values go straight into the line's fields: no record between them, filled and
         // then copied for every line. Each field is set anew from the row, else from the defaults.
         TBaseRelation &r = *relation;
@@ -503,13 +508,6 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, std::s
         r.m_defaultTagged = cells.Bool(C.DefaultTagged, true);
         r.m_noConfirmation = cells.Bool(C.NoConfirmation);
         r.m_priority = checkedEnum(cells.Int(C.Priority), d.Priority);
-        // The cell's text is shared as it stands rather than through a copy. Its count is raised
-        // by a locked step, which waits for the line's stores before it: it comes after the plain
-        // fields, by when the stores that made the line are mostly done.
-        if (const QString *id = C.IDTxt >= 0 ? cells.Plain<QString>(C.IDTxt) : nullptr)
-            relation->SetUserIDEx(*id);
-        else
-            relation->SetUserIDEx(cells.Text(C.IDTxt));
         if (TFloorRelation *floor = TRelationKindMappers::asFloor(kind, relation))
             floor->LoadFloorRelatedType(checkedEnum(cells.Int(C.FloorRelatedType), TModelFloorType::mftNo));
         // Most lines have no sub-lines: their list is made only when there are some (or it is
