@@ -1210,6 +1210,52 @@ TEST_F(RelationLoading, LinesReadInBulkStandInTheirListsOrder)
     facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
 }
 
+// A line read in bulk takes its row's user ID whatever its cell holds (a text, a number, nothing),
+// next to the fields read around it: its floor type, and its sub-lines with their own user IDs.
+TEST_F(RelationLoading, ALineTakesItsRowsUserIDWhateverTheCellHolds)
+{
+    struct TCase {
+        const char *Name;
+        QVariant UserID;
+        TObjectType Kind;
+        QString Expected;
+        int FloorType;
+    };
+    const TCase cases[] = {
+        {"text", QStringLiteral("DESK"), TObjectType::otInventory, QStringLiteral("DESK"), 0},
+        {"number", 42, TObjectType::otWall, QStringLiteral("42"), 0},
+        {"null", QVariant(), TObjectType::otCeiling, QString(), 0},
+        {"floor line", QStringLiteral("F1"), TObjectType::otFloor, QStringLiteral("F1"), 3},
+    };
+    TPDInterface *facade = TPDList::GetInstance();
+    std::int32_t owner = 60;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::int32_t line = 1000 * owner;
+        facade->GetDataBaseTable(TScratchTable::sctLevelRelations) =
+            MakeTable(kColumns, {{line, owner, int(c.Kind), 1, c.UserID, 1, 1, c.FloorType, 0}});
+        facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) =
+            MakeTable(kColumns, {{line + 1, line, 1, 2, QStringLiteral("SUB"), 1, 1, 0, 0}});
+        auto *level = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, 0));
+        level->SetOIDEx(owner);
+        TRelationList *list = level->ObjectRelationList(c.Kind);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->GetCount(), 1);
+        TBaseRelation *read = list->GetItems(0);
+        EXPECT_EQ(read->GetOID(), line);
+        EXPECT_EQ(read->GetUserIDEx(), c.Expected);
+        if (auto *floor = ClassCast<TFloorRelation>(read))
+            EXPECT_EQ(int(floor->GetFloorRelatedType()), c.FloorType);
+        TRelationList *sub = read->RelationListRef();
+        ASSERT_NE(sub, nullptr);
+        ASSERT_EQ(sub->GetCount(), 1);
+        EXPECT_EQ(sub->GetItems(0)->GetUserIDEx(), QStringLiteral("SUB"));
+        ++owner;
+    }
+    facade->GetDataBaseTable(TScratchTable::sctLevelRelations) = TDataBaseTable();
+    facade->GetDataBaseTable(TScratchTable::sctLevelSubRelations) = TDataBaseTable();
+}
+
 // The kept mapper of a kind is the process's mapper of that kind, also after the process took
 // another mapper list; the kept floor answer is the answer for the class last made, whatever
 // kinds came in between.
