@@ -7,6 +7,7 @@
 
 #include "platform/typinfo/TypInfo.h"
 
+#include <atomic>
 #include <type_traits>
 
 namespace kv {
@@ -36,5 +37,33 @@ template <typename T, typename S> T *ClassCast(S *Obj)
         return dynamic_cast<R *>(Obj);
     }
 }
+
+// The answer of one class test (whether a class is of a kind, which its parents decide and which
+// never changes) kept for the class found of the kind and for the last two other classes asked
+// for: a walk up the tree asks for the same few classes again and again. Safe on any thread; a
+// lost store only costs a test again.
+class TKeptClassTest {
+public:
+    // Test() for Class, unless kept. Class is not nullptr.
+    template <typename Test> bool Ask(const TClassInfo *Class, Test &&test)
+    {
+        constexpr auto relaxed = std::memory_order_relaxed;
+        if (Class == m_of.load(relaxed))
+            return true;
+        if (Class == m_other.load(relaxed) || Class == m_otherBefore.load(relaxed))
+            return false;
+        const bool of = test();
+        if (of) {
+            m_of.store(Class, relaxed);
+        } else {
+            m_otherBefore.store(m_other.load(relaxed), relaxed);
+            m_other.store(Class, relaxed);
+        }
+        return of;
+    }
+
+private:
+    std::atomic<const TClassInfo *> m_of{nullptr}, m_other{nullptr}, m_otherBefore{nullptr};
+};
 
 } // namespace kv

@@ -1,9 +1,8 @@
 #include "domain/core/GridObjects.h"
 
+#include "domain/core/ClassCast.h"
 #include "domain/core/PDInterface.h"
 #include "domain/timestandards/Grids.h"
-
-#include <atomic>
 
 namespace kv {
 
@@ -19,28 +18,14 @@ bool InheritsFromClassName(const TObject *Obj, const QString &ClassName)
 
 namespace {
 
-// Whether Obj is of the customer class or a class below it. A walk up the tree asks for the same
-// few classes again and again, and a class's parents never change: the last customer class and
-// the last two other classes asked for are kept.
+// Whether Obj is of the customer class or a class below it; the answers are kept per class.
 bool isCustomerObject(const TObject *Obj)
 {
     const TClassInfo *cls = Obj ? Obj->ClassType() : nullptr;
     if (!cls)
         return false;
-    static std::atomic<const TClassInfo *> customer{nullptr}, other{nullptr}, otherBefore{nullptr};
-    constexpr auto relaxed = std::memory_order_relaxed;
-    if (cls == customer.load(relaxed))
-        return true;
-    if (cls == other.load(relaxed) || cls == otherBefore.load(relaxed))
-        return false;
-    const bool isCustomer = InheritsFromClassName(Obj, QStringLiteral("TCustomer"));
-    if (isCustomer) {
-        customer.store(cls, relaxed);
-    } else {
-        otherBefore.store(other.load(relaxed), relaxed);
-        other.store(cls, relaxed);
-    }
-    return isCustomer;
+    static TKeptClassTest customer;
+    return customer.Ask(cls, [Obj] { return InheritsFromClassName(Obj, QStringLiteral("TCustomer")); });
 }
 
 // The customer's own pattern list, published by the customer class as "GridList".

@@ -193,26 +193,12 @@ TCustomer *TLevel::GetCustomerLevel() { return CustomerOf(GetCustomer()); }
 TCustomer *TLevel::CustomerOf(TBaseObject *Obj)
 {
     // A tree load asks this twice for every level it builds, and a walk up a class's parents reads
-    // as many class tables, which the lines built in between have pushed out of the cache. A
-    // class's parents never change: the answer for the customer class and for the last two other
-    // classes asked for is kept.
+    // as many class tables, which the lines built in between have pushed out of the cache.
     if (!Obj)
         return nullptr;
-    const TClassInfo *cls = Obj->ClassType();
-    static std::atomic<const TClassInfo *> customer{nullptr}, other{nullptr}, otherBefore{nullptr};
-    constexpr auto relaxed = std::memory_order_relaxed;
-    if (cls == customer.load(relaxed))
-        return static_cast<TCustomer *>(Obj);
-    if (cls == other.load(relaxed) || cls == otherBefore.load(relaxed))
-        return nullptr;
-    auto *found = ClassCast<TCustomer>(Obj);
-    if (found) {
-        customer.store(cls, relaxed);
-    } else {
-        otherBefore.store(other.load(relaxed), relaxed);
-        other.store(cls, relaxed);
-    }
-    return found;
+    static TKeptClassTest customer;
+    return customer.Ask(Obj->ClassType(), [Obj] { return ClassCast<TCustomer>(Obj) != nullptr; }) ? static_cast<TCustomer *>(Obj)
+                                                                                                  : nullptr;
 }
 
 // --- Geometry --------------------------------------------------------------------------------------
