@@ -2,6 +2,9 @@
 
 #include <QThread>
 
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -54,6 +57,10 @@ public:
         void *block = m_next;
         m_next += bytes;
         m_left -= bytes;
+        // The blocks are cut in order and written at once: the lines a little ahead are asked for
+        // now, so that their stores find them rather than each wait for its own.
+        for (const unsigned char *ahead = m_next + std::min(kWriteAhead, m_left); m_asked < ahead; m_asked += 64)
+            __builtin_prefetch(m_asked, 1);
         return block;
     }
     // The hold of TBulkPool::THold.
@@ -79,11 +86,26 @@ private:
     // Apart from Take, whose every call would otherwise pay for the registers this path needs.
     [[gnu::noinline]] void nextChunk()
     {
-        if (m_chunk + 1 >= m_chunks.size())
-            m_chunks.push_back(std::make_unique_for_overwrite<std::max_align_t[]>(kChunk / sizeof(std::max_align_t)));
+        if (m_chunk + 1 >= m_chunks.size()) {
+            m_chunks.reserve(m_chunks.size() + 1); // so that a mapped chunk is never lost to a failed push
+            m_chunks.push_back(mapChunk());
+        }
         ++m_chunk;
-        m_next = reinterpret_cast<unsigned char *>(m_chunks[m_chunk].get());
+        m_next = static_cast<unsigned char *>(m_chunks[m_chunk]);
+        m_asked = m_next;
         m_left = kChunk;
+    }
+
+    // A chunk mapped apart from the heap, in large pages where the system gives them: a tree load
+    // writes and revisits a hundred megabytes of objects, which small pages spread over tens of
+    // thousands of entries of the address cache.
+    static void *mapChunk()
+    {
+        void *chunk = mmap(nullptr, kChunk, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (chunk == MAP_FAILED)
+            throw std::bad_alloc();
+        madvise(chunk, kChunk, MADV_HUGEPAGE); // a hint: small pages serve as well, only slower
+        return chunk;
     }
 
     struct TFree {
@@ -94,10 +116,11 @@ private:
     // every request first merges the heap's small free blocks, so a load of thousands of
     // customers paid for that once per customer.
     static constexpr std::size_t kSizes = 2048 / kStep;
-    // Above the largest mapping threshold of the heap: the chunks are mapped apart from the heap
-    // (pages are taken as they are first cut), so that the objects they hold never stand
-    // between the heap's free space and its top, which the heap gives back and takes again.
+    // The chunks are mapped apart from the heap (pages are taken as they are first cut), so that
+    // the objects they hold never stand between the heap's free space and its top, which the heap
+    // gives back and takes again. A whole number of large pages.
     static constexpr std::size_t kChunk = 32 * 1024 * 1024;
+    static constexpr std::size_t kWriteAhead = 2048;
     // Held for a few stores per block: an exchange to take and a store to give back, where a mutex
     // pays two atomic operations and a call into the thread library. The pooled objects are made and
     // freed on the domain's thread; another one waits its turn. A thread that holds the pool (a hold
@@ -174,9 +197,10 @@ private:
     };
     TSpinLock m_lock;
     std::array<TFree *, kSizes> m_free{};
-    std::vector<std::unique_ptr<std::max_align_t[]>> m_chunks;
+    std::vector<void *> m_chunks; // mapped, never unmapped
     std::size_t m_chunk = std::size_t(-1); // the chunk being cut
     unsigned char *m_next = nullptr;
+    const unsigned char *m_asked = nullptr; // the first line of the chunk not yet asked for
     std::size_t m_left = 0;
     std::size_t m_live = 0;
 };
