@@ -49,6 +49,7 @@ TSummaryChart::TSummaryChart(QWidget *Parent)
     : QWidget(Parent), m_chart(new QChart()), m_series(new QPieSeries()), m_otherText(QStringLiteral("Other"))
 {
     setObjectName(QStringLiteral("ChartSumming"));
+    setAutoFillBackground(true); // it lies over the list view
     m_series->setObjectName(QStringLiteral("ChartSummingPie"));
     m_chart->addSeries(m_series);
     m_view = new QChartView(m_chart, this); // the view owns the chart, the chart the series
