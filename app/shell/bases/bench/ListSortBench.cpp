@@ -51,29 +51,29 @@ struct TShuffledFrame {
     TBenchFrame frame{QStringLiteral("FraBench")};
 };
 
-void BM_FrameColumnClick(benchmark::State &State)
+// Times Sort on the shuffled view, round after round.
+template <typename Sort>
+void TimeSorts(benchmark::State &State, Sort &&SortView)
 {
     TShuffledFrame list;
     for (auto _ : State) {
         State.PauseTiming();
         list.shuffle();
         State.ResumeTiming();
-        CollSort().SortByColumn(list.frame.lvList, 1); // what the header click runs
+        SortView(list.frame.lvList);
     }
     State.SetItemsProcessed(State.iterations() * Rows);
+}
+
+void BM_FrameColumnClick(benchmark::State &State)
+{
+    TimeSorts(State, [](QTreeWidget *View) { CollSort().SortByColumn(View, 1); }); // what the header click runs
 }
 BENCHMARK(BM_FrameColumnClick)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_QtSortItems(benchmark::State &State)
 {
-    TShuffledFrame list;
-    for (auto _ : State) {
-        State.PauseTiming();
-        list.shuffle();
-        State.ResumeTiming();
-        list.frame.lvList->sortItems(1, Qt::AscendingOrder);
-    }
-    State.SetItemsProcessed(State.iterations() * Rows);
+    TimeSorts(State, [](QTreeWidget *View) { View->sortItems(1, Qt::AscendingOrder); });
 }
 BENCHMARK(BM_QtSortItems)->Unit(benchmark::kMillisecond)->Iterations(10);
 
