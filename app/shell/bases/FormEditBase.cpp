@@ -51,8 +51,7 @@ void TFormEditBase::SetStampMask(components::TZVRMemoMask *Mask) { g_stampMask =
 TFormEditBase::TFormEditBase(const QString &Name, QWidget *Owner) : TDialogMainBase(Name, Owner)
 {
     setWindowTitle(QStringLiteral("Edit"));
-    setSizeGripEnabled(false);
-    resize(440, 300);
+    setFixedSize(440, 300); // a dialog border: descendants that add fields set their own size
     PD = new TProblemDomain(this);
     PD->setObjectName(QStringLiteral("PD"));
 
@@ -82,7 +81,7 @@ TFormEditBase::TFormEditBase(const QString &Name, QWidget *Owner) : TDialogMainB
     bitbtnCancel->setObjectName(QStringLiteral("bitbtnCancel"));
     bitbtnCancel->setToolTip(QStringLiteral("Don't save object"));
 
-    auto *fields = new QGridLayout();
+    auto *fields = m_fields = new QGridLayout();
     const auto caption = [this](const QString &Text, QWidget *Buddy) {
         auto *label = new QLabel(Text, this);
         label->setBuddy(Buddy);
@@ -95,7 +94,7 @@ TFormEditBase::TFormEditBase(const QString &Name, QWidget *Owner) : TDialogMainB
     fields->addWidget(caption(QStringLiteral("Comment"), meComment), 2, 0, Qt::AlignTop);
     fields->addWidget(meComment, 2, 1);
     fields->setRowStretch(2, 1);
-    auto *buttons = new QHBoxLayout();
+    auto *buttons = m_buttons = new QHBoxLayout();
     buttons->addWidget(bitbtnHelp);
     buttons->addStretch();
     buttons->addWidget(btnOK);

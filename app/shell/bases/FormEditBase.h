@@ -12,6 +12,8 @@
 
 #include <QString>
 
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -69,6 +71,10 @@ public:
     // The stamp mask every new dialog's comment memo is linked to (not owned; forgotten when it goes).
     static void SetStampMask(components::TZVRMemoMask *Mask);
 
+    // Where descendants put their own fields (rows below the comment) and buttons (before OK).
+    QGridLayout *FieldGrid() const { return m_fields; }
+    QHBoxLayout *ButtonRow() const { return m_buttons; }
+
     QLabel *panelHeader;
     QLineEdit *edtID, *edtName;
     components::TZVRMemo *meComment;
@@ -90,6 +96,8 @@ private:
     bool m_editable = true;
     bool m_showing = false;
     bool m_saving = false;
+    QGridLayout *m_fields;
+    QHBoxLayout *m_buttons;
 };
 
 } // namespace kv

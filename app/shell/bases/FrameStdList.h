@@ -3,8 +3,8 @@
 // the buttons Add, Edit, Delete, Select, Help and Close stacked beside it, the Delete, Undo and Select All
 // commands, a row count, and a summary pie chart that can take the list's place. Its observer keeps
 // the rows in step with every insert, change and delete of the domain objects. Descendants supply
-// EditItem and NewItem and, where needed, their own row texts. The frame owns none of the objects
-// it shows.
+// EditItem and NewItem, name the class of the list's objects on obGen (SetPDClassName) and, where
+// needed, give their own row texts. The frame owns none of the objects it shows.
 //
 // Row layout: each row carries its object. When column 0 has the tag 1 the caption is the object's
 // name and column 1 its user ID; otherwise the caption is the user ID and column 1 the name.
