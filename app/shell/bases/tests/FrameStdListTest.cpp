@@ -240,5 +240,23 @@ TEST_F(ListFrame, ChartValuesComeInTheUsersAreaUnitAndLieOverTheList)
     EXPECT_FALSE(frame.IsChartVisible());
 }
 
+TEST_F(ListFrame, DeletingANewObjectDropsItsInsertSoUndoFindsNothingFreed)
+{
+    frame.PD->GetCommandList().Clear();
+    TBaseObject *made = frame.PD->AddNewObject(*list);
+    made->SetUserID(QStringLiteral("F6"));
+    frame.Reload();
+    frame.UpdateActions();
+    EXPECT_EQ(frame.EditUndo1->text(), "Undo Insert");
+    frame.SelectObject(made);
+    prompt.Answers = {TModalResult::mrYes};
+    frame.EditDelete1->trigger();
+    EXPECT_EQ(list->GetCount(), 5);
+    EXPECT_TRUE(frame.PD->GetCommandList().Empty());
+    frame.EditUndo1->trigger(); // nothing left to undo: no freed object is touched
+    EXPECT_EQ(list->GetCount(), 5);
+    EXPECT_EQ(frame.EditUndo1->text(), "Undo");
+}
+
 } // namespace
 } // namespace kv::test
