@@ -304,25 +304,7 @@ QString TDMTimeFormats::CostStepShortCaption(TCalcPeriod Step) { return caption(
 
 // --- Areas and lengths -----------------------------------------------------------------------------
 
-double TDMTimeFormats::AreaToUnit(TEnterAs Unit, double SquareMetres)
-{
-    if (SquareMetres == 0)
-        return 0;
-    switch (Unit) {
-    case E::eaSqIn:
-        return SquareMetres / SqInM2;
-    case E::eaSqFt:
-    case E::eaFeet:
-        return SquareMetres / SqFtM2;
-    case E::eaSqYd:
-    case E::eaYards:
-        return SquareMetres / SqYdM2;
-    case E::eaHours:
-        return 0;
-    default:
-        return SquareMetres;
-    }
-}
+double TDMTimeFormats::AreaToUnit(TEnterAs Unit, double SquareMetres) { return components::AreaToUnit(Unit, SquareMetres); }
 
 double TDMTimeFormats::AreaFromShownUnit(double Value) const
 {

@@ -89,6 +89,22 @@ const std::array<std::int8_t, UnitCount> &DefaultUnitDecimals()
     return decimals;
 }
 
+double AreaToUnit(TEnterAs Unit, double SquareMetres)
+{
+    constexpr double SqInM2 = 0.00064516, SqFtM2 = 0.09290304, SqYdM2 = 0.83612736;
+    if (SquareMetres == 0)
+        return 0;
+    switch (Unit) {
+    case TEnterAs::eaSqIn: return SquareMetres / SqInM2;
+    case TEnterAs::eaSqFt:
+    case TEnterAs::eaFeet: return SquareMetres / SqFtM2;
+    case TEnterAs::eaSqYd:
+    case TEnterAs::eaYards: return SquareMetres / SqYdM2;
+    case TEnterAs::eaHours: return 0;
+    default: return SquareMetres;
+    }
+}
+
 const std::array<const char *, UnitCount> &DefaultUnitTexts()
 {
     static const std::array<const char *, UnitCount> texts = {"Cmin.", "Min.", "Sec.", "m\u00b2", "Sq In", "Sq Ft",

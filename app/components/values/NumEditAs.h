@@ -37,6 +37,9 @@ TEnterAs CheckedUnit(TEnterAs Current, const TUnitFlags &Flags);
 // The default decimals and texts of the units, in unit order.
 const std::array<std::int8_t, UnitCount> &DefaultUnitDecimals();
 const std::array<const char *, UnitCount> &DefaultUnitTexts();
+// An area in square metres in Unit (square inches, feet or yards, the length units by their squares);
+// 0 in hours, square metres for the other units.
+double AreaToUnit(TEnterAs Unit, double SquareMetres);
 
 class TZVRNumEditAs : public TLinkable {
 public:

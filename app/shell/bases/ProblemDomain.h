@@ -49,6 +49,7 @@ class TObjectBaseSet;
 class TProxyBase;
 
 KV_DECLARE_EXCEPTION(EInvalidCast, Exception)
+KV_DECLARE_EXCEPTION(EPDError, Exception)
 
 // One step of the preload: its progress text, the text of its error box and what it loads (empty
 // while the domain classes it loads come later: such a step sends nothing). Ready, when set, tells
@@ -110,6 +111,28 @@ public:
     ICollector *GetCollector();
     void ResetLists() { m_facade->ResetLists(false); }
     void ConfirmCommands();
+
+    // --- The undo of every window (the facade's command list) -----------------------------------
+    // A new object made by List's parameterless Add and recorded as an undoable insert; nullptr
+    // when the list made none.
+    TBaseObject *AddNewObject(TBaseList &List);
+    // Records an undoable insert of an object made elsewhere.
+    void PushInsertCommand(TBaseObject *Obj);
+    // Records a change of a control's own text, undone by the control.
+    void PushSystemCommand();
+    // True when a command waits on the stack or the focused text control can undo.
+    bool CanUndo();
+    // "Undo" and the newest command's kind ("Undo Insert"); "Undo" alone when there is none.
+    QString UndoCaption();
+    // Takes the newest command off the stack and reverses it in Control (first offered to
+    // Control's observer). Any error comes back as one EPDError "Error undoing!" with its two
+    // explanation lines; the command is gone by then.
+    void Undo(QObject *Control);
+    // Deletes the objects selected in Control, asking first unless NoQuestion; the commands that
+    // refer to a deleted object are dropped. A control without an observer clears its selected
+    // text. An error shows "There seems to be some problems\r\nwith deleting current level!".
+    // True when objects were deleted.
+    bool DeleteSelected(bool NoQuestion, QObject *Control);
 
     // Adds a top-level object to the global list of its class (Add(Obj, true)); an object of any
     // other class is added nowhere. True when a list took it.

@@ -2,6 +2,7 @@
 
 #include "app/components/values/MemoMask.h"
 #include "app/shell/DMTimeFormats.h"
+#include "app/shell/bases/FormEditBase.h"
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "app/shell/mainwindow/MainForm.h"
 #include "persistence/collector/Collector.h"
@@ -16,6 +17,7 @@ TMainProgram::TMainProgram(TStartupParts &Parts)
         m_timeFormats = std::make_unique<TDMTimeFormats>();
         m_main = std::make_unique<TDMNewMain>();
         m_memo = std::make_unique<components::TDMMemo>();
+        TFormEditBase::SetStampMask(&m_memo->ZVRMemoMask());
     };
     Parts.Windows = {[this] {
         m_form = std::make_unique<TMainForm>();

@@ -1,0 +1,17 @@
+#pragma once
+// The empty base of the frames that only show values (sums, factors, a drawing's scale): each
+// shows its values again when asked.
+
+#include <QWidget>
+
+namespace kv {
+
+class TFrameBase : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrameBase(QWidget *Parent = nullptr) : QWidget(Parent) { setProperty("componentOwner", true); }
+    // Shows the frame's values again.
+    virtual void RefreshView() = 0;
+};
+
+} // namespace kv
