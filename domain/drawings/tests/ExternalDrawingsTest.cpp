@@ -22,11 +22,14 @@ TEST_F(ExternalDrawings, ImportReadsDxfFilesOnly)
     EXPECT_EQ(drawing->GetUserID(), fixture);
     EXPECT_EQ(drawing->GetDxfMeasureUnit(), TCAD_DxfUnitsType::DxfMeters);
     EXPECT_EQ(drawing->GetDxfExtMax(), (TCAD_XYRec{1000, 500}));
-    EXPECT_EQ(drawing->GetLayersTable().GetCount(), 3);
+    EXPECT_EQ(drawing->GetLayersTable().GetCount(), 4); // with the undeclared "NOWHERE"
     EXPECT_EQ(drawing->FindLayerID("DOORS"), 2);
     EXPECT_EQ(drawing->FindLayerID("DOORS"), 2);
-    EXPECT_EQ(drawing->FindLayerID("doors"), -1);
+    EXPECT_EQ(drawing->FindLayerID("doors"), 2);
+    EXPECT_EQ(drawing->FindLayerID("Nowhere"), 3);
+    EXPECT_EQ(drawing->FindLayerID("DOOR"), -1);
     EXPECT_EQ(drawing->FindLTypeID("DASHED"), 1);
+    EXPECT_EQ(drawing->FindLTypeID("dashed"), -1);
     EXPECT_FALSE(drawing->GetFileChanged());
 
     QTemporaryDir dir;
