@@ -137,6 +137,12 @@ bool toCount(double v, int &out)
     return true;
 }
 
+// The other side of a mirror: 0 stays 0, as a stored -0 does not survive the text form.
+double flipped(double v)
+{
+    return v == 0 ? 0.0 : -v;
+}
+
 // An angle in [0, 360): the mirror of an angle is only defined there.
 double reducedAngle(double a)
 {
@@ -563,7 +569,7 @@ void TDxfReader::addInsertCopies(TCADList &Table, const TInsert_2 &First, bool M
         return;
     const double angle = m_real[50] * std::numbers::pi / 180.0;
     const double c = std::cos(angle), s = std::sin(angle);
-    const double x = Mirrored ? -First.X1 : First.X1;
+    const double x = Mirrored ? flipped(First.X1) : First.X1;
     for (int r = 0; r < rows; ++r)
         for (int col = r == 0 ? 1 : 0; col < columns; ++col) {
             if (m_insertCopiesLeft <= 0)
@@ -575,7 +581,7 @@ void TDxfReader::addInsertCopies(TCADList &Table, const TInsert_2 &First, bool M
             copy->X1 = x + dx * c - dy * s;
             copy->Y1 = First.Y1 + dx * s + dy * c;
             if (Mirrored)
-                copy->X1 = -copy->X1;
+                copy->X1 = flipped(copy->X1);
         }
 }
 
@@ -647,7 +653,7 @@ void TDxfReader::finishItem()
         auto *c = static_cast<TCircle *>(item);
         c->Radius = g[40];
         if (mirrored)
-            c->X1 = -c->X1;
+            c->X1 = flipped(c->X1);
         break;
     }
     case E::E_ARC: {
@@ -656,7 +662,7 @@ void TDxfReader::finishItem()
         a->StAng = g[50];
         a->EndAng = g[51];
         if (mirrored) {
-            a->X1 = -a->X1;
+            a->X1 = flipped(a->X1);
             const double st = mirroredAngle(a->EndAng);
             a->EndAng = mirroredAngle(a->StAng);
             a->StAng = st;
@@ -687,8 +693,8 @@ void TDxfReader::finishItem()
         if (auto *att = dynamic_cast<TAttrib *>(item))
             att->AttFlag = NormRound32(g[70]);
         if (mirrored) {
-            t->X1 = -t->X1;
-            t->X2 = -t->X2;
+            t->X1 = flipped(t->X1);
+            t->X2 = flipped(t->X2);
             t->Rotate = mirroredAngle(t->Rotate);
         }
         break;
@@ -729,9 +735,9 @@ void TDxfReader::finishItem()
         ins->Rotate = g[50];
         ins->VarAttFollowFlag = NormRound32(g[66]);
         if (mirrored) {
-            ins->X1 = -ins->X1;
-            ins->ScaleX = -ins->ScaleX;
-            ins->Rotate = -ins->Rotate;
+            ins->X1 = flipped(ins->X1);
+            ins->ScaleX = flipped(ins->ScaleX);
+            ins->Rotate = flipped(ins->Rotate);
         }
         if (m_section == S::S_ENTITIES)
             resolveInsert(*ins);
@@ -755,8 +761,8 @@ void TDxfReader::finishItem()
         for (int k = 0; k < 4; ++k)
             v->Groups71To74[static_cast<std::size_t>(k)] = NormRound32(g[71 + k]);
         if (m_polylineMirrored) {
-            v->X1 = -v->X1;
-            v->Krum = -v->Krum;
+            v->X1 = flipped(v->X1);
+            v->Krum = flipped(v->Krum);
             if ((v->Flag & 2) != 0) // a curve-fit tangent is given
                 v->Retn = mirroredAngle(v->Retn);
         }
@@ -782,15 +788,16 @@ void TDxfReader::finishItem()
             v.StWidth = dv.StartWidth;
             v.EndWidth = dv.EndWidth;
             if (lw && mirrored) {
-                v.Krum = -v.Krum;
+                v.Krum = flipped(v.Krum);
+                // "+ 0.0" keeps a 0 from turning into -0.
                 if (m_extrusion[0] != 0) {
                     std::swap(v.X1, v.Y1);
-                    v.Y1 *= m_extrusion[0];
+                    v.Y1 = v.Y1 * m_extrusion[0] + 0.0;
                 }
                 if (m_extrusion[1] != 0)
-                    v.X1 *= -m_extrusion[1];
+                    v.X1 = v.X1 * -m_extrusion[1] + 0.0;
                 if (m_extrusion[2] != 0)
-                    v.X1 *= m_extrusion[2];
+                    v.X1 = v.X1 * m_extrusion[2] + 0.0;
             }
         }
         m_vertices.clear();

@@ -1,7 +1,7 @@
 #pragma once
 // The DXF reader: ASCII DXF read as group-code/value line pairs straight from a device, into the
 // components of a list holder. Unknown groups and entities and values that do not convert are
-// skipped; every count taken from the file is checked against what the file can still hold.
+// skipped; a count taken from the file only bounds what the entity itself holds.
 
 #include "domain/drawings/DxfComponents.h"
 

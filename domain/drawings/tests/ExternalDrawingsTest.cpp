@@ -49,7 +49,7 @@ TEST_F(ExternalDrawings, ImportReadsDxfFilesOnly)
     EXPECT_THROW(list->AddFile(dir.filePath("missing.DXF")), EFOpenError);
 }
 
-const char *const Fixtures[] = {"r12-entities.dxf", "blocks-inserts.dxf", "odd-lines.dxf"};
+const char *const Fixtures[] = {"r12-entities.dxf", "blocks-inserts.dxf", "odd-lines.dxf", "mirrors-grids-codes.dxf"};
 
 TEST_F(ExternalDrawings, StoredDrawingsReadBackAsTheyWereWrittenInBothForms)
 {
