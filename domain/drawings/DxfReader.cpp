@@ -25,7 +25,7 @@ constexpr qsizetype kChunk = 1 << 16;
 constexpr qint64 kProgressEvery = 4096;
 // Copies that the multiple inserts of one file may add: a grid of rows and columns is a few
 // bytes in the file whatever its size, and each copy is a component.
-constexpr qint64 kMaxInsertCopies = 1 << 18;
+constexpr qint64 kMaxInsertCopies = 1 << 16;
 
 bool isBlank(char c)
 {

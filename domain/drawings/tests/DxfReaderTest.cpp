@@ -179,6 +179,18 @@ TEST(DxfReader, HeaderLookaheadAndLineEnds)
     EXPECT_THROW(parseText("0\nSECTION\n2\nENTITIES\n0\nLINE\n5\nZZ\n0\nEOF\n"), EConvertError);
 }
 
+TEST(DxfReader, AGridOfInsertsTakesBoundedMemoryWhateverItsCounts)
+{
+    // 30 000 x 30 000 copies from a few bytes: the file's copies are bounded, the rest is read on.
+    auto p = parseText("0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nTILE\n70\n30000\n71\n30000\n44\n1\n45\n1\n"
+                       "0\nINSERT\n2\nTILE\n70\n2\n0\nLINE\n8\n0\n10\n7\n0\nENDSEC\n0\nEOF\n");
+    const TCADList &e = p->holder.EntitiesTable;
+    ASSERT_EQ(e.GetCount(), 1 + 65536 + 1 + 1);
+    EXPECT_EQ(e.Item<TInsert_2>(65535)->X1, 65535 % 30000);
+    EXPECT_EQ(e.Item<TInsert_2>(65535)->Y1, 65535 / 30000);
+    EXPECT_EQ(e.Item<TLine>(65538)->X1, 7);
+}
+
 TEST(DxfReader, TextEscapes)
 {
     const struct {
