@@ -25,8 +25,9 @@ public:
     using TProgressEvent = std::function<void()>;
     explicit TDxfReader(TListHolder &Holder) : m_holder(Holder) {}
 
-    // Reads the pairs of Device into the holder's tables (which the caller has cleared). A handle
-    // that is no hexadecimal number raises EConvertError.
+    // Reads the pairs of Device into the holder's tables (which the caller has cleared); a layer
+    // that entities name (without case) but the LAYER table lacks is appended with the DXF
+    // defaults at its first use. A handle that is no hexadecimal number raises EConvertError.
     void Parse(QIODevice &Device);
 
     TCAD_DxfUnitsType MeasureUnit = TCAD_DxfUnitsType::DxfUnitless;
