@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace kv {
 
@@ -22,8 +23,9 @@ using S = TCAD_SectionTypes;
 
 constexpr qsizetype kChunk = 1 << 16;
 constexpr qint64 kProgressEvery = 4096;
-// The fewest bytes one more pair can take ("0\n0\n").
-constexpr qint64 kMinPairBytes = 4;
+// Copies that the multiple inserts of one file may add: a grid of rows and columns is a few
+// bytes in the file whatever its size, and each copy is a component.
+constexpr qint64 kMaxInsertCopies = 1 << 16;
 
 bool isBlank(char c)
 {
@@ -94,17 +96,6 @@ QString decodeName(const QByteArray &Raw)
     return s;
 }
 
-bool isCp437Box(int code)
-{
-    switch (code) {
-    case 0x2500: case 0x2502: case 0x250C: case 0x2510: case 0x2514: case 0x2518: case 0x251C: case 0x2524:
-    case 0x252C: case 0x2534: case 0x253C: case 0x2580: case 0x2584: case 0x2588: case 0x258C:
-        return true;
-    default:
-        return (code >= 0x2550 && code <= 0x256C) || (code >= 0x2590 && code <= 0x2593);
-    }
-}
-
 int hexDigit(QChar c)
 {
     const char16_t u = c.unicode();
@@ -124,15 +115,92 @@ E kindOf(QByteArrayView name)
         {"CIRCLE", E::E_CIRCLE},     {"ARC", E::E_ARC},         {"ELLIPSE", E::E_ELLIPSE}, {"TEXT", E::E_TEXT},
         {"BLOCK", E::E_BLOCK},       {"ENDBLK", E::E_ENDBLK},   {"POLYLINE", E::E_POLYLINE},
         {"VERTEX", E::E_VERTEX},     {"SEQEND", E::E_SEQEND},   {"LWPOLYLINE", E::E_LWPOLYLINE},
-        {"MTEXT", E::E_MTEXT},       {"ATTRIB", E::E_ATTRIB},   {"MLINE", E::E_MLINE},     {"INSERT", E::E_INSERT}};
+        {"MTEXT", E::E_MTEXT},       {"ATTRIB", E::E_ATTRIB},   {"MLINE", E::E_MLINE},     {"INSERT", E::E_INSERT},
+        {"MINSERT", E::E_INSERT}};
     return kinds.value(name.toByteArray(), E::E_NONE);
 }
 
 bool storedReal(int code)
 {
     return (code >= 10 && code <= 13) || (code >= 20 && code <= 23) || (code >= 30 && code <= 33)
-           || (code >= 38 && code <= 43) || code == 50 || code == 51 || code == 60 || code == 62 || code == 66
+           || (code >= 38 && code <= 45) || code == 50 || code == 51 || code == 60 || code == 62 || code == 66
            || code == 67 || (code >= 70 && code <= 74);
+}
+
+// A count of the file: a number that rounds into 32 bits, else no count.
+bool toCount(double v, int &out)
+{
+    const std::int64_t r = NormRound(v);
+    if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
+        return false;
+    out = static_cast<int>(r);
+    return true;
+}
+
+// The other side of a mirror: 0 stays 0, as a stored -0 does not survive the text form.
+double flipped(double v)
+{
+    return v == 0 ? 0.0 : -v;
+}
+
+// An angle in [0, 360): the mirror of an angle is only defined there.
+double reducedAngle(double a)
+{
+    a = std::fmod(a, 360.0);
+    return a < 0 ? a + 360.0 : a;
+}
+
+double mirroredAngle(double a)
+{
+    return MirrorAngleInYAxis(reducedAngle(a));
+}
+
+// The code after "%%" at Text[I]: its character (a null QChar for a dropped toggle) and length.
+bool percentCode(const QString &Text, qsizetype I, QChar &Out, int &Length)
+{
+    if (I >= Text.size())
+        return false;
+    Length = 1;
+    switch (Text[I].unicode()) {
+    case u'd': case u'D': Out = QChar(0x00B0); return true;
+    case u'c': case u'C': Out = QChar(0x00D8); return true;
+    case u'p': case u'P': Out = QChar(0x00B1); return true;
+    case u'%': Out = u'%'; return true;
+    case u'u': case u'U': case u'o': case u'O': case u'k': case u'K': Out = QChar(); return true;
+    default: break;
+    }
+    if (I + 2 >= Text.size())
+        return false;
+    int v = 0;
+    for (qsizetype k = I; k < I + 3; ++k) {
+        const char16_t c = Text[k].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        v = v * 10 + (c - u'0');
+    }
+    if (v < 160 || v > 255)
+        return false;
+    Out = QChar(v);
+    Length = 3;
+    return true;
+}
+
+// "\U+xxxx" at Text[I]: the character it names.
+bool unicodeCode(const QString &Text, qsizetype I, QChar &Out)
+{
+    if (I + 6 >= Text.size() || Text[I + 1] != u'U' || Text[I + 2] != u'+')
+        return false;
+    int code = 0;
+    for (qsizetype k = I + 3; k <= I + 6; ++k) {
+        const int d = hexDigit(Text[k]);
+        if (d < 0)
+            return false;
+        code = code * 16 + d;
+    }
+    if (QChar::isSurrogate(static_cast<char32_t>(code)))
+        return false;
+    Out = QChar(code);
+    return true;
 }
 
 } // namespace
@@ -140,42 +208,25 @@ bool storedReal(int code)
 QString DecodeDxfText(const QByteArray &Raw)
 {
     const QString text = decodeName(Raw);
-    // "%%nnn"
-    QString pass1;
-    pass1.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'%' && i + 4 < text.size() && text[i + 1] == u'%' && text[i + 2].isDigit()
-            && text[i + 3].isDigit() && text[i + 4].isDigit() && text[i + 2].unicode() < 128
-            && text[i + 3].unicode() < 128 && text[i + 4].unicode() < 128) {
-            const int v = (text[i + 2].unicode() - '0') * 100 + (text[i + 3].unicode() - '0') * 10
-                          + (text[i + 4].unicode() - '0');
-            if (v >= 160 && v <= 255) {
-                pass1 += QChar(v);
-                i += 4;
-                continue;
-            }
-        }
-        pass1 += text[i];
-    }
-    // "\U+xxxx"
+    if (!text.contains(u'%') && !text.contains(u'\\'))
+        return text;
     QString out;
-    out.reserve(pass1.size());
-    for (qsizetype i = 0; i < pass1.size(); ++i) {
-        if (pass1[i] == u'\\' && i + 6 < pass1.size() && pass1[i + 1] == u'U' && pass1[i + 2] == u'+') {
-            int code = 0;
-            bool hex = true;
-            for (int k = 3; k <= 6 && hex; ++k) {
-                const int d = hexDigit(pass1[i + k]);
-                hex = d >= 0;
-                code = code * 16 + d;
-            }
-            if (hex && ((code >= 0xA0 && code <= 0xFF) || isCp437Box(code))) {
-                out += QChar(code);
-                i += 6;
-                continue;
-            }
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar c;
+        int length = 0;
+        if (text[i] == u'%' && i + 1 < text.size() && text[i + 1] == u'%' && percentCode(text, i + 2, c, length)) {
+            if (!c.isNull())
+                out += c;
+            i += 1 + length;
+            continue;
         }
-        out += pass1[i];
+        if (text[i] == u'\\' && unicodeCode(text, i, c)) {
+            out += c;
+            i += 6;
+            continue;
+        }
+        out += text[i];
     }
     return out;
 }
@@ -220,7 +271,11 @@ bool TDxfReader::nextPair(int &Code, QByteArray &Value)
             OnProgress();
         if (!toInt(code, Code))
             continue;
-        Value = rightTrimmed(value).toByteArray();
+        // A leading chunk of a long text may end in the blank between two words.
+        if (Code == 3)
+            Value = (value.endsWith('\r') ? value.chopped(1) : value).toByteArray();
+        else
+            Value = rightTrimmed(value).toByteArray();
         return true;
     }
 }
@@ -239,7 +294,10 @@ void TDxfReader::Parse(QIODevice &Device)
     m_blockNames.clear();
     m_blockIndex.clear();
     m_layerIndex.clear();
+    m_layerFolded.clear();
     m_ltypeIndex.clear();
+    m_polylineClosed = m_polylineMirrored = false;
+    m_insertCopiesLeft = kMaxInsertCopies;
     clearGroups();
     int code = 0;
     QByteArray value;
@@ -291,6 +349,7 @@ void TDxfReader::startItem(const QByteArray &Name)
     if (m_kind == E::E_LWPOLYLINE || m_kind == E::E_MLINE) {
         m_vertexCounter = 0;
         m_vertexCurrent = -1;
+        m_vertexLimit = 0;
         m_vertices.clear();
     }
 }
@@ -341,19 +400,17 @@ void TDxfReader::vertexGroup(int Code, double Value)
 {
     const bool lw = m_kind == E::E_LWPOLYLINE;
     if (Code == 10 && m_vertexCounter == 0) {
-        // Sized by the count the file gives, but never beyond the pairs the file can still hold.
-        qint64 size = std::max(0, lw ? m_group90 : m_group72);
-        if (!m_device->isSequential())
-            size = std::min<qint64>(size, (m_device->bytesAvailable() + (m_buffer.size() - m_pos)) / kMinPairBytes + 1);
-        else
-            size = std::min<qint64>(size, 1 << 16);
-        m_vertices.assign(static_cast<std::size_t>(size), TCAD_DxfVertex());
+        // The count only bounds the table: it holds no more entries than the entity has vertices.
+        m_vertexLimit = std::max(0, lw ? m_group90 : m_group72);
+        m_vertices.clear();
         m_vertexCurrent = -1;
     }
     const int moveCode = lw ? 10 : 11;
-    if (Code == moveCode && m_vertexCounter < static_cast<int>(m_vertices.size()))
+    if (Code == moveCode && m_vertexCounter < m_vertexLimit) {
+        m_vertices.emplace_back();
         m_vertexCurrent = m_vertexCounter++;
-    if (m_vertexCurrent < 0 || m_vertexCurrent >= static_cast<int>(m_vertices.size()))
+    }
+    if (m_vertexCurrent < 0)
         return;
     TCAD_DxfVertex &v = m_vertices[static_cast<std::size_t>(m_vertexCurrent)];
     switch (Code) {
@@ -377,7 +434,7 @@ void TDxfReader::onGroup(int Code, const QByteArray &Value)
         startItem(trimmed(Value).toByteArray());
         return;
     case 1: m_text1 = Value; return;
-    case 3: m_text3 = Value; return;
+    case 3: m_text3 += Value; return;
     case 2: {
         const QByteArray name = trimmed(Value).toByteArray();
         if (m_section == S::S_NONE) {
@@ -404,7 +461,7 @@ void TDxfReader::onGroup(int Code, const QByteArray &Value)
     case 90: {
         double v = 0;
         if (toReal(Value, v))
-            m_group90 = NormRound32(v);
+            toCount(v, m_group90);
         return;
     }
     case 210: case 220: case 230: {
@@ -430,16 +487,49 @@ void TDxfReader::onGroup(int Code, const QByteArray &Value)
     m_real[Code] = v;
     m_realSet[Code] = true;
     if (Code == 72)
-        m_group72 = NormRound32(v);
+        toCount(v, m_group72);
     if (m_kind == E::E_LWPOLYLINE && (Code == 10 || Code == 20 || Code == 40 || Code == 41 || Code == 42))
         vertexGroup(Code, v);
     else if (m_kind == E::E_MLINE && (Code == 10 || Code == 11 || Code == 21))
         vertexGroup(Code, v);
 }
 
-int TDxfReader::findLayer(const QByteArray &Name)
+void TDxfReader::indexLayer(const QByteArray &Name, int Row)
 {
-    return m_layerIndex.value(Name, -1);
+    const QString folded = decodeName(Name).toCaseFolded();
+    auto first = m_layerFolded.constFind(folded);
+    if (first == m_layerFolded.constEnd())
+        first = m_layerFolded.insert(folded, Row);
+    if (!m_layerIndex.contains(Name))
+        m_layerIndex.insert(Name, *first);
+}
+
+std::uint16_t TDxfReader::layerOf(const QByteArray &Name)
+{
+    // An entity without a layer is on layer "0".
+    const QByteArray &name = Name.isEmpty() ? QByteArrayLiteral("0") : Name;
+    int row = m_layerIndex.value(name, -1);
+    if (row < 0) {
+        const QString folded = decodeName(name).toCaseFolded();
+        row = m_layerFolded.value(folded, -1);
+        if (row < 0) {
+            // A layer the table does not declare is drawn as a layer with the defaults.
+            row = m_holder.LayersTable.GetCount();
+            if (row >= 0xFFFF)
+                return 0xFFFF;
+            auto *layer = static_cast<TLayer *>(m_holder.LayersTable.Add(E::E_LAYER));
+            layer->LID = static_cast<std::uint16_t>(row + 1);
+            layer->LN = decodeName(name);
+            layer->LTID = 0;
+            layer->Flag = 0;
+            layer->ColorNo = 7;
+            layer->Color = AutoCADToColor(7);
+            layer->Status = true;
+            m_layerFolded.insert(folded, row);
+        }
+        m_layerIndex.insert(name, row);
+    }
+    return row < 0xFFFF ? static_cast<std::uint16_t>(row) : 0xFFFF;
 }
 
 int TDxfReader::findLType(const QByteArray &Name)
@@ -469,6 +559,32 @@ void TDxfReader::resolveInsert(TInsert_2 &Insert)
     Insert.BlockEndRow = b.BlockEndRow;
 }
 
+void TDxfReader::addInsertCopies(TCADList &Table, const TInsert_2 &First, bool Mirrored)
+{
+    // Columns along the insert's X axis (44 apart), rows along its Y axis (45 apart), both turned
+    // by its rotation; First is the copy of column 0, row 0.
+    const int columns = std::max(1, NormRound32(m_real[70]));
+    const int rows = std::max(1, NormRound32(m_real[71]));
+    if (columns == 1 && rows == 1)
+        return;
+    const double angle = m_real[50] * std::numbers::pi / 180.0;
+    const double c = std::cos(angle), s = std::sin(angle);
+    const double x = Mirrored ? flipped(First.X1) : First.X1;
+    for (int r = 0; r < rows; ++r)
+        for (int col = r == 0 ? 1 : 0; col < columns; ++col) {
+            if (m_insertCopiesLeft <= 0)
+                return;
+            --m_insertCopiesLeft;
+            auto *copy = static_cast<TInsert_2 *>(Table.Add(E::E_INSERT));
+            First.AssignTo(*copy);
+            const double dx = col * m_real[44], dy = r * m_real[45];
+            copy->X1 = x + dx * c - dy * s;
+            copy->Y1 = First.Y1 + dx * s + dy * c;
+            if (Mirrored)
+                copy->X1 = flipped(copy->X1);
+        }
+}
+
 void TDxfReader::finishItem()
 {
     if (m_kind == E::E_NONE || m_real[60] == 1 || m_real[67] == 1)
@@ -492,7 +608,9 @@ void TDxfReader::finishItem()
         entry->H = hexHandle(m_handle5);
         entry->LN = decodeName(m_name2);
         entry->Flag = toWord(g[70]);
-        if (!index->contains(m_name2))
+        if (index == &m_layerIndex)
+            indexLayer(m_name2, row);
+        else if (!index->contains(m_name2))
             index->insert(m_name2, row);
         if (auto *layer = dynamic_cast<TLayer *>(entry)) {
             layer->LTID = 0;
@@ -514,8 +632,7 @@ void TDxfReader::finishItem()
     TDXFLineType *item = table->Add(m_kind);
     if (!item)
         return;
-    const int layer = findLayer(m_layer8);
-    item->LID = layer < 0 ? 0xFFFF : static_cast<std::uint16_t>(std::min(layer, 0xFFFE));
+    item->LID = layerOf(m_layer8);
     const int ltype = findLType(m_ltype6);
     item->LTID = ltype < 0 ? 0xFFFF : static_cast<std::uint16_t>(std::min(ltype, 0xFFFE));
     item->H = hexHandle(m_handle5);
@@ -536,7 +653,7 @@ void TDxfReader::finishItem()
         auto *c = static_cast<TCircle *>(item);
         c->Radius = g[40];
         if (mirrored)
-            c->X1 = -c->X1;
+            c->X1 = flipped(c->X1);
         break;
     }
     case E::E_ARC: {
@@ -545,9 +662,9 @@ void TDxfReader::finishItem()
         a->StAng = g[50];
         a->EndAng = g[51];
         if (mirrored) {
-            a->X1 = -a->X1;
-            const double st = MirrorAngleInYAxis(a->EndAng);
-            a->EndAng = MirrorAngleInYAxis(a->StAng);
+            a->X1 = flipped(a->X1);
+            const double st = mirroredAngle(a->EndAng);
+            a->EndAng = mirroredAngle(a->StAng);
             a->StAng = st;
         }
         break;
@@ -575,6 +692,11 @@ void TDxfReader::finishItem()
         t->TextStyleName = DecodeDxfText(m_style7);
         if (auto *att = dynamic_cast<TAttrib *>(item))
             att->AttFlag = NormRound32(g[70]);
+        if (mirrored) {
+            t->X1 = flipped(t->X1);
+            t->X2 = flipped(t->X2);
+            t->Rotate = mirroredAngle(t->Rotate);
+        }
         break;
     }
     case E::E_MTEXT: {
@@ -613,18 +735,21 @@ void TDxfReader::finishItem()
         ins->Rotate = g[50];
         ins->VarAttFollowFlag = NormRound32(g[66]);
         if (mirrored) {
-            ins->X1 = -ins->X1;
-            ins->ScaleX = -ins->ScaleX;
-            ins->Rotate = -ins->Rotate;
+            ins->X1 = flipped(ins->X1);
+            ins->ScaleX = flipped(ins->ScaleX);
+            ins->Rotate = flipped(ins->Rotate);
         }
         if (m_section == S::S_ENTITIES)
             resolveInsert(*ins);
+        addInsertCopies(*table, *ins, mirrored);
         break;
     }
     case E::E_POLYLINE: {
         auto *p = static_cast<TPolyline *>(item);
         p->Flag = toWord(g[70]);
         m_polylineClosed = (p->Flag & 1) != 0;
+        // 3D polylines and meshes (8, 16, 64) keep their vertices in world coordinates.
+        m_polylineMirrored = mirrored && (p->Flag & (8 | 16 | 64)) == 0;
         m_polylineLayer = p->LID;
         break;
     }
@@ -635,12 +760,18 @@ void TDxfReader::finishItem()
         v->Flag = toWord(g[70]);
         for (int k = 0; k < 4; ++k)
             v->Groups71To74[static_cast<std::size_t>(k)] = NormRound32(g[71 + k]);
+        if (m_polylineMirrored) {
+            v->X1 = flipped(v->X1);
+            v->Krum = flipped(v->Krum);
+            if ((v->Flag & 2) != 0) // a curve-fit tangent is given
+                v->Retn = mirroredAngle(v->Retn);
+        }
         break;
     }
     case E::E_SEQEND:
         if (m_polylineClosed)
             countClosed(m_polylineLayer);
-        m_polylineClosed = false;
+        m_polylineClosed = m_polylineMirrored = false;
         break;
     case E::E_LWPOLYLINE: case E::E_MLINE: {
         auto *p = static_cast<TVertexLine *>(item);
@@ -657,14 +788,16 @@ void TDxfReader::finishItem()
             v.StWidth = dv.StartWidth;
             v.EndWidth = dv.EndWidth;
             if (lw && mirrored) {
+                v.Krum = flipped(v.Krum);
+                // "+ 0.0" keeps a 0 from turning into -0.
                 if (m_extrusion[0] != 0) {
                     std::swap(v.X1, v.Y1);
-                    v.Y1 *= m_extrusion[0];
+                    v.Y1 = v.Y1 * m_extrusion[0] + 0.0;
                 }
                 if (m_extrusion[1] != 0)
-                    v.X1 *= -m_extrusion[1];
+                    v.X1 = v.X1 * -m_extrusion[1] + 0.0;
                 if (m_extrusion[2] != 0)
-                    v.X1 *= m_extrusion[2];
+                    v.X1 = v.X1 * m_extrusion[2] + 0.0;
             }
         }
         m_vertices.clear();

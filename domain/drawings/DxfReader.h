@@ -1,7 +1,7 @@
 #pragma once
 // The DXF reader: ASCII DXF read as group-code/value line pairs straight from a device, into the
 // components of a list holder. Unknown groups and entities and values that do not convert are
-// skipped; every count taken from the file is checked against what the file can still hold.
+// skipped; a count taken from the file only bounds what the entity itself holds.
 
 #include "domain/drawings/DxfComponents.h"
 
@@ -14,9 +14,10 @@ class QIODevice;
 
 namespace kv {
 
-// A DXF text: valid UTF-8 as such, else Windows-1252; then "%%nnn" (160-255) and "\U+00A0" ...
-// "\U+00FF" give that character and the box escapes "\U+2500" ... "\U+2593" the box character
-// where code page 437 has one.
+// A DXF text: valid UTF-8 as such, else Windows-1252; then its codes, read once from the left:
+// "%%nnn" (160-255) gives that character, "%%d" the degree sign, "%%c" the diameter sign, "%%p"
+// plus-minus, "%%%" a percent sign; the toggles "%%u", "%%o" and "%%k" are dropped; "\U+xxxx"
+// gives that character (not a lone surrogate). Other codes stay as typed.
 QString DecodeDxfText(const QByteArray &Raw);
 
 class TDxfReader {
@@ -24,8 +25,9 @@ public:
     using TProgressEvent = std::function<void()>;
     explicit TDxfReader(TListHolder &Holder) : m_holder(Holder) {}
 
-    // Reads the pairs of Device into the holder's tables (which the caller has cleared). A handle
-    // that is no hexadecimal number raises EConvertError.
+    // Reads the pairs of Device into the holder's tables (which the caller has cleared); a layer
+    // that entities name (without case) but the LAYER table lacks is appended with the DXF
+    // defaults at its first use. A handle that is no hexadecimal number raises EConvertError.
     void Parse(QIODevice &Device);
 
     TCAD_DxfUnitsType MeasureUnit = TCAD_DxfUnitsType::DxfUnitless;
@@ -48,10 +50,11 @@ private:
     void onGroup(int Code, const QByteArray &Value);
     void readHeaderVariable(const QByteArray &Name);
     void vertexGroup(int Code, double Value);
-    TDXFLineType *makeComponent(TCADList &Table, int Row);
     void resolveInsert(TInsert_2 &Insert);
+    void addInsertCopies(TCADList &Table, const TInsert_2 &First, bool Mirrored);
     void countClosed(std::uint16_t LID);
-    int findLayer(const QByteArray &Name);
+    void indexLayer(const QByteArray &Name, int Row);
+    std::uint16_t layerOf(const QByteArray &Name);
     int findLType(const QByteArray &Name);
 
     TListHolder &m_holder;
@@ -79,16 +82,25 @@ private:
     TCAD_DxfVertexTable m_vertices;
     int m_vertexCounter = 0;
     int m_vertexCurrent = -1;
+    // Entries the count of the pending item allows; the table grows by the entity's own vertices.
+    int m_vertexLimit = 0;
 
-    // Name indexes: the first entry of a name wins, as a search from the top would find it.
+    // Name indexes: the first entry of a name wins, as a search from the top would find it. Layer
+    // names match without case: m_layerFolded holds each folded name, m_layerIndex every spelling
+    // met so far.
     QHash<QByteArray, int> m_layerIndex;
+    QHash<QString, int> m_layerFolded;
     QHash<QByteArray, int> m_ltypeIndex;
     QHash<QString, int> m_blockIndex;
     std::vector<TBlockName> m_blockNames;
     QByteArray m_lastBlockName;
     int m_lastBlock = -1;
     bool m_polylineClosed = false;
+    // The vertices of a 2D polyline lie in its own plane and follow its mirror.
+    bool m_polylineMirrored = false;
     std::uint16_t m_polylineLayer = 65535;
+    // Copies of multiple inserts still allowed in this file.
+    qint64 m_insertCopiesLeft = 0;
     qint64 m_pairs = 0;
 };
 

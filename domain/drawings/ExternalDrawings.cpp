@@ -242,7 +242,7 @@ int TExternalDrawing::FindLayerID(const QString &Name) const
         return m_lastLayer;
     const TCADList &layers = GetLayersTable();
     for (int i = 0; i < layers.GetCount(); ++i)
-        if (layers.GetItems(i)->LN == Name) {
+        if (layers.GetItems(i)->GetLN().compare(Name, Qt::CaseInsensitive) == 0) {
             m_lastLayerName = Name;
             return m_lastLayer = i;
         }

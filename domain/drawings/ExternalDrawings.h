@@ -91,8 +91,9 @@ public:
     // The file's modification time, else now.
     static TDateTime ExtractChangeDate(const QString &Path);
 
-    // Index of the first layer (line type) named Name exactly, -1 when none.
+    // Index of the first layer named Name, case aside as in DXF, -1 when none.
     int FindLayerID(const QString &Name) const;
+    // Index of the first line type named Name exactly, -1 when none.
     int FindLTypeID(const QString &Name) const;
 
     // Told every few thousand pairs while a file is read, and for each component of a stored drawing.

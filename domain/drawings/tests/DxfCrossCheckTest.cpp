@@ -1,7 +1,8 @@
 // The DXF reader against dxflib: each well-formed fixture read by both gives the same layers,
 // entities per section with their coordinates, vertices, block names and drawing unit. dxflib
 // hands over raw values, so its entities with extrusion Z below 0 are mirrored by the
-// arbitrary-axis rule here. (dxflib is GPL-2: linked by this test and the benchmark only.)
+// arbitrary-axis rule here, and a layer the table does not declare is appended at its first use
+// (names match without case). (dxflib is GPL-2: linked by this test and the benchmark only.)
 #include "platform/tests/support/TestPaths.h"
 #include "domain/drawings/DxfReader.h"
 
@@ -9,6 +10,7 @@
 #include <dl_dxf.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -88,10 +90,9 @@ public:
     }
     void addText(const DL_TextData &d) override
     {
-        add(QStringLiteral("TEXT %1 %2 %3").arg(xy(d.ipx, d.ipy), num(d.height), DecodeDxfText(QByteArray::fromStdString(d.text))));
+        add(QStringLiteral("TEXT %1 %2 %3").arg(xy(flipped() ? -d.ipx : d.ipx, d.ipy), num(d.height), DecodeDxfText(QByteArray::fromStdString(d.text))));
     }
-    // Value lines lose their trailing blanks in our reader; dxflib keeps them.
-    void addMTextChunk(const std::string &text) override { m_chunks += text.substr(0, text.find_last_not_of(' ') + 1); }
+    void addMTextChunk(const std::string &text) override { m_chunks += text; }
     void addMText(const DL_MTextData &d) override
     {
         add(QStringLiteral("MTEXT %1 %2 %3").arg(xy(d.ipx, d.ipy), num(d.height), DecodeDxfText(QByteArray::fromStdString(m_chunks + d.text))));
@@ -102,8 +103,16 @@ private:
     bool flipped() { return getExtrusion()->getDirection()[2] < 0; }
     void add(const QString &item)
     {
-        const qsizetype layer = Layers.indexOf(QString::fromStdString(getAttributes().getLayer()));
-        Items << QStringLiteral("%1 L%2 %3").arg(m_inBlock ? QStringLiteral("B") : QStringLiteral("E")).arg(layer < 0 ? 65535 : layer).arg(item);
+        QString name = QString::fromStdString(getAttributes().getLayer());
+        if (name.isEmpty())
+            name = QStringLiteral("0");
+        qsizetype layer = Layers.indexOf(QRegularExpression(QRegularExpression::escape(name),
+                                                            QRegularExpression::CaseInsensitiveOption));
+        if (layer < 0) {
+            layer = Layers.size();
+            Layers << name;
+        }
+        Items << QStringLiteral("%1 L%2 %3").arg(m_inBlock ? QStringLiteral("B") : QStringLiteral("E")).arg(layer).arg(item);
     }
     bool m_inBlock = false;
     std::string m_chunks;

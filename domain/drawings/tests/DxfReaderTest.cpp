@@ -47,7 +47,8 @@ TEST(DxfReader, TablesLayersAndEntities)
     ASSERT_EQ(h.LTypeTable.GetCount(), 2);
     EXPECT_EQ(h.LTypeTable.GetItems(1)->LN, "DASHED");
     EXPECT_EQ(h.LTypeTable.GetItems(1)->LID, 2);
-    ASSERT_EQ(h.LayersTable.GetCount(), 3);
+    // The stray line's layer "NOWHERE" is appended.
+    ASSERT_EQ(h.LayersTable.GetCount(), 4);
     auto *walls = h.LayersTable.Item<TLayer>(1);
     ASSERT_NE(walls, nullptr);
     EXPECT_EQ(walls->LN, "WALLS");
@@ -77,7 +78,7 @@ TEST(DxfReader, TablesLayersAndEntities)
     EXPECT_EQ(line->H, 0x2F);
     EXPECT_EQ(line->X2, 1000);
     auto *stray = e.Item<TLine>(1);
-    EXPECT_EQ(stray->LID, 65535);
+    EXPECT_EQ(stray->LID, 3);
     EXPECT_EQ(stray->LTID, 65535);
     EXPECT_EQ((std::array<double, 4>{stray->X1, stray->Y1, stray->X2, stray->Y2}),
               (std::array<double, 4>{1.5, 2.5, 3.5, 4.5}));
@@ -102,8 +103,8 @@ TEST(DxfReader, TablesLayersAndEntities)
     EXPECT_EQ(text->H, 0xA0);
     EXPECT_EQ(text->TextStyleName, "STANDARD");
     auto *mtext = e.Item<TMText>(11);
-    // Values are trimmed on the right, the blank after group 3 too.
-    EXPECT_EQ(mtext->T, QString::fromUtf8("Caf\xc3\xa9\xe2\x94\x80 end"));
+    // Values are trimmed on the right, but not the leading chunks of a long text.
+    EXPECT_EQ(mtext->T, QString::fromUtf8("Caf\xc3\xa9 \xe2\x94\x80 end"));
     EXPECT_EQ(mtext->Rotate, 90);
     EXPECT_EQ(e.Item<TPoint_dxf>(12)->Thickness, 2);
     EXPECT_EQ(e.Item<TEllipse>(13)->Ratio, 0.5);
@@ -151,9 +152,11 @@ TEST(DxfReader, OddInputIsSkippedNotTrusted)
     auto *three = e.Item<TLWPolyline>(0);
     ASSERT_EQ(three->Vertices.Count(), 3);
     EXPECT_EQ(three->Vertices.GetItems(2).X1, 4); // the fourth vertex overwrote the third
-    // A closed polyline on an unknown layer is counted for nobody; the huge count is not trusted.
-    EXPECT_EQ(e.Item<TLWPolyline>(1)->LID, 65535);
-    EXPECT_LT(e.Item<TLWPolyline>(2)->Vertices.Count(), 1000);
+    // A closed polyline on an undeclared layer is counted on the layer appended for it; the huge
+    // count is not trusted.
+    EXPECT_EQ(e.Item<TLWPolyline>(1)->LID, 1);
+    EXPECT_EQ(p->holder.LayersTable.GetItems(1)->LTID, 1);
+    EXPECT_EQ(e.Item<TLWPolyline>(2)->Vertices.Count(), 1);
     EXPECT_EQ(p->holder.LayersTable.GetItems(0)->LTID, 1);
     // Inside an embedded object nothing is read; values that do not convert are not stored.
     EXPECT_EQ(e.Item<TLine>(3)->X1, 0);
@@ -176,6 +179,18 @@ TEST(DxfReader, HeaderLookaheadAndLineEnds)
     EXPECT_THROW(parseText("0\nSECTION\n2\nENTITIES\n0\nLINE\n5\nZZ\n0\nEOF\n"), EConvertError);
 }
 
+TEST(DxfReader, AGridOfInsertsTakesBoundedMemoryWhateverItsCounts)
+{
+    // 30 000 x 30 000 copies from a few bytes: the file's copies are bounded, the rest is read on.
+    auto p = parseText("0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nTILE\n70\n30000\n71\n30000\n44\n1\n45\n1\n"
+                       "0\nINSERT\n2\nTILE\n70\n2\n0\nLINE\n8\n0\n10\n7\n0\nENDSEC\n0\nEOF\n");
+    const TCADList &e = p->holder.EntitiesTable;
+    ASSERT_EQ(e.GetCount(), 1 + 65536 + 1 + 1);
+    EXPECT_EQ(e.Item<TInsert_2>(65535)->X1, 65535 % 30000);
+    EXPECT_EQ(e.Item<TInsert_2>(65535)->Y1, 65535 / 30000);
+    EXPECT_EQ(e.Item<TLine>(65538)->X1, 7);
+}
+
 TEST(DxfReader, TextEscapes)
 {
     const struct {
@@ -184,10 +199,18 @@ TEST(DxfReader, TextEscapes)
     } cases[] = {
         {"%%176", QString(QChar(176))},
         {"a%%160b%%255", QStringLiteral("a") + QChar(160) + "b" + QChar(255)},
-        {"%%159 %%c %%256", "%%159 %%c %%256"},
+        {"%%159 %%256 %%x %%17 %%", "%%159 %%256 %%x %%17 %%"},
+        {"%%c100", QString::fromUtf8("\xc3\x98" "100")},
+        {"%%d%%C%%P%%D%%%", QString::fromUtf8("\xc2\xb0\xc3\x98\xc2\xb1\xc2\xb0%")},
+        {"%%uunder%%U %%oover%%k%%K", "under over"},
+        // One pass from the left: what a code gives is not read again.
+        {"%%%%176", "%%176"},
+        {"%%%%%176", QStringLiteral("%") + QChar(176)},
+        {"\\U+0025%176", "%%176"},
         {"\\U+00E9", QString(QChar(0xE9))},
-        {"\\U+00e9\\U+0041", QString(QChar(0xE9)) + "\\U+0041"},
-        {"\\U+2500\\U+2502\\U+2588\\U+2591\\U+2501", QString::fromUtf8("\xe2\x94\x80\xe2\x94\x82\xe2\x96\x88\xe2\x96\x91") + "\\U+2501"},
+        {"\\U+00e9\\U+0041\\U+20AC\\U+03a9", QString(QChar(0xE9)) + "A" + QChar(0x20AC) + QChar(0x3A9)},
+        {"\\U+2500\\U+2502\\U+2588\\U+2591\\U+2501", QString::fromUtf8("\xe2\x94\x80\xe2\x94\x82\xe2\x96\x88\xe2\x96\x91\xe2\x94\x81")},
+        {"\\U+D800 \\U+00G0 \\u+00E9 \\U+00E", "\\U+D800 \\U+00G0 \\u+00E9 \\U+00E"},
         {"caf\xc3\xa9", QString::fromUtf8("caf\xc3\xa9")},
         {"caf\xe9", QString::fromUtf8("caf\xc3\xa9")},
         {"\x80", QString(QChar(0x20AC))},
