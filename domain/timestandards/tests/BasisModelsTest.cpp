@@ -52,8 +52,9 @@ protected:
                                                [] { return static_cast<TBaseList *>(new THygienicRoomTypeList()); });
         TBaseList *types = TPDList::GetInstance()->GetHygienicRoomTypeList();
         for (int n : {3, 7}) {
-            auto *type = static_cast<THygienicRoomType *>(types->Add());
+            auto *type = new THygienicRoomType(nullptr, n); // never stored: no mapper makes it
             type->SetUserID(QString::number(n));
+            types->Add(type, false);
             type->SetHygienicLevel(n == 7 ? 4 : 1);
         }
         flush();

@@ -164,8 +164,7 @@ TEST_F(DomainDoor, PreloadNumbersOnlyTheStepsThatSucceededAndStepsWithoutLoaderS
     for (const TPreloadStep &step : steps)
         if (!step.Load)
             waiting << step.Text;
-    EXPECT_EQ(waiting, (QStringList{"AdditionalRequirements - OK", "QualityProfiles - OK",
-                                    "NIR Impurities - Loading OK", "NIR Risc Points - Loading OK",
+    EXPECT_EQ(waiting, (QStringList{"AdditionalRequirements - OK", "NIR Impurities - Loading OK", "NIR Risc Points - Loading OK",
                                     "NIR Profiles - Loading OK"}));
 
     // Period profiles fail to load: their step shows its box, the next one takes its number. The

@@ -1,0 +1,149 @@
+#include "domain/quality/SchemeLevelLists.h"
+
+#include "domain/core/BindingEpoch.h"
+#include "domain/helpers/TextHelpers.h"
+#include "domain/levels/Levels.h"
+#include "domain/timestandards/ServiceInfos.h"
+
+#include <cmath>
+#include <vector>
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TBoolValue, TAssociation, KV_FACTORY(TBoolValue))
+KV_IMPLEMENT_CLASS(TSchemeLevelList, TLevelContainerList, KV_FACTORY(TSchemeLevelList))
+
+int TSchemeLevelSort::Sort(TBaseObject *Item1, TBaseObject *Item2)
+{
+    auto *a = dynamic_cast<TLevel *>(Item1);
+    auto *b = dynamic_cast<TLevel *>(Item2);
+    if (!a || !b || a == b)
+        return 0;
+    if (a->GetLevelType() == b->GetLevelType()) {
+        if (a->GetLevelType() >= TLevelType::ltRoomGrp) {
+            const QString numberA = a->GetUserNumber(), numberB = b->GetUserNumber();
+            if (!numberA.isEmpty() && !numberB.isEmpty())
+                return CompareTextEx(numberA, numberB);
+        }
+        return CompareTextEx(a->GetText(), b->GetText());
+    }
+    if (a->IsOwner(b))
+        return -1;
+    if (b->IsOwner(a))
+        return 1;
+    return CompareTextEx(a->GetText(), b->GetText());
+}
+
+TSchemeLevelList::TSchemeLevelList(TBaseObject *AOwner) : TLevelContainerList(AOwner)
+{
+    SetAssociationClass(&TBoolValue::StaticClassInfo());
+    SetSortType(stOnCompare); // no comparison assigned: the entries stay as placed
+}
+
+TLevel *TSchemeLevelList::GetLevel(int Index)
+{
+    return GetItems(Index);
+}
+
+void TSchemeLevelList::SetLevel(int Index, TLevel *Level)
+{
+    SetItem(Index, Level);
+    AddAssociation(Level);
+}
+
+bool TSchemeLevelList::GetLoadAll(int Index)
+{
+    auto *flag = dynamic_cast<TBoolValue *>(Associations().GetItems(GetItem(Index)));
+    return flag && flag->Value;
+}
+
+void TSchemeLevelList::SetLoadAll(int Index, bool Value)
+{
+    TBaseObject *level = GetItem(Index);
+    auto *flag = dynamic_cast<TBoolValue *>(AddAssociation(level));
+    if (!flag || flag->Value == Value)
+        return;
+    flag->Value = Value;
+    if (GetPersistent())
+        UpdateItem(level);
+}
+
+void TSchemeLevelList::Assign(TBaseList *Source)
+{
+    Clear();
+    auto *schemeSource = dynamic_cast<TSchemeLevelList *>(Source);
+    const int n = Source ? Source->GetCount() : 0;
+    for (int i = 0; i < n; ++i) {
+        const int at = Add(Source->GetItem(i), false);
+        if (at >= 0 && schemeSource)
+            SetLoadAll(at, schemeSource->GetLoadAll(i));
+    }
+}
+
+int TSchemeLevelList::CountQualityProfile(const TQualityProfile *Profile)
+{
+    int count = 0;
+    for (int i = 0, n = GetCount(); i < n; ++i)
+        if (TServiceInfo *info = GetLevel(i)->GetServiceInfo(); info && info->GetQualityProfile() == Profile)
+            ++count;
+    return count;
+}
+
+void TSchemeLevelList::Sort()
+{
+    // Bottom-up merge sort over positions: every pass writes each entry exactly once, so the list
+    // is a permutation of itself after any pass, and no scan can run past a run's end.
+    TSchemeLevelSort director;
+    const std::size_t n = m_items.size();
+    TItems from(m_items), to(n);
+    try {
+        for (std::size_t width = 1; width < n; width *= 2) {
+            for (std::size_t left = 0; left < n; left += 2 * width) {
+                const std::size_t mid = std::min(left + width, n), right = std::min(left + 2 * width, n);
+                std::size_t i = left, j = mid, k = left;
+                while (i < mid && j < right)
+                    to[k++] = director.Sort(from[j], from[i]) < 0 ? from[j++] : from[i++];
+                while (i < mid)
+                    to[k++] = from[i++];
+                while (j < right)
+                    to[k++] = from[j++];
+            }
+            from.swap(to);
+            m_items = from;
+            BindingChanged();
+        }
+    } catch (const std::exception &) {
+        // The order of the last whole pass stands.
+    }
+    SetNeedSort(false);
+}
+
+void TSchemeLevelList::ExportItem(TBaseObject *Item, QString &Text)
+{
+    TLevelContainerList::ExportItem(Item, Text);
+    auto *flag = dynamic_cast<TBoolValue *>(Associations().GetItems(Item));
+    Text += flag && flag->Value ? QStringLiteral(":True") : QStringLiteral(":False");
+}
+
+void TSchemeLevelList::ImportItem(TBaseObject *Item, const QString &Text)
+{
+    TLevelContainerList::ImportItem(Item, Text);
+    if (auto *flag = dynamic_cast<TBoolValue *>(AddAssociation(Item)))
+        flag->Value = Text.section(QLatin1Char(':'), -1) == QLatin1String("True");
+}
+
+void TSchemeLevelList::AddingLargeRoomDublets()
+{
+    for (int i = int(m_items.size()) - 1; i >= 0; --i) {
+        auto *level = dynamic_cast<TLevel *>(m_items[std::size_t(i)]);
+        const double area = level ? level->GetAreaNetto() : 0;
+        if (area <= 100)
+            continue;
+        const int more = int(std::trunc(area - 1)) / 100;
+        for (int k = 0; k < more; ++k)
+            m_items.push_back(level);
+    }
+    BindingChanged();
+}
+
+} // namespace kv
