@@ -697,15 +697,14 @@ THygienicRoomTypeList *TSampleCalc::CreateHygienicRoomTypeList() const
     // Built from the table, never stored.
     list->SetPersistent(false);
     list->BeginInit();
-    const auto endInit = OnScopeExit([&list] { list->EndInit(); });
+    const auto endInit = OnScopeExit([made = list.get()] { made->EndInit(); });
     const TClassInfo &cls = THygienicRoomType::StaticClassInfo();
     for (int row = 0; row < HygienicRoomTypeCount; ++row) {
         const THygienicRow &source = kHygienicRoomTypes[std::size_t(row)];
+        // The mapper's identity map holds the type under its code (a second list gets the same
+        // objects); it is never stored.
         auto *type = static_cast<THygienicRoomType *>(TBaseObject::CreateInstance(cls, nullptr, source.Code));
-        // The list alone owns the type: the mapper keeps no object that is never stored.
-        TBaseObject::GetProxy(cls).DestroyInstance(type);
         type->SetPersistent(false);
-        TOwned<THygienicRoomType> held(type);
         type->BeginInit();
         type->SetOwnerList(list.get());
         type->SetUserIDEx(QString::number(source.Code));
@@ -724,7 +723,7 @@ THygienicRoomTypeList *TSampleCalc::CreateHygienicRoomTypeList() const
         type->SetTechInst(v[hvTechInst]);
         type->SetOtherTechInst(v[hvOtherTechInst]);
         type->SetLoaded(true);
-        list->Add(held.release(), false);
+        list->Add(type, false);
         type->EndInit();
     }
     list->SetLoaded(true);

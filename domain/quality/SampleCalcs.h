@@ -9,7 +9,8 @@
 //
 // Ownership: the quality model owns the one calculator (ProcessSampleCalc) and frees it when the
 // domain library is unloaded; the facade's GetSampleCalc hands it out. Lists from
-// CreateHygienicRoomTypeList belong to the caller.
+// CreateHygienicRoomTypeList belong to the caller, their types to the type's mapper (as every
+// object a mapper makes with a key).
 
 #include "domain/vocabulary/InspectionEnums.h"
 
@@ -92,7 +93,7 @@ public:
     virtual int GetHRTTechInst(int CodeOrRow, bool IsRow) const = 0;
     virtual int GetHRTOtherTechInst(int CodeOrRow, bool IsRow) const = 0;
     // A new list of the 60 types in table order, made through the type's mapper and keyed by code
-    // (the caller owns it); raises when no mapper serves the type.
+    // (the caller owns the list, the mapper the types); raises when no mapper serves the type.
     virtual THygienicRoomTypeList *CreateHygienicRoomTypeList() const = 0;
 
     // Whether the counts of a sampled object pass the rules of hygienic level Level.

@@ -4,6 +4,7 @@
 #include "domain/helpers/TextHelpers.h"
 #include "domain/levels/Levels.h"
 #include "domain/timestandards/ServiceInfos.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <cmath>
 #include <vector>
@@ -37,7 +38,20 @@ int TSchemeLevelSort::Sort(TBaseObject *Item1, TBaseObject *Item2)
 TSchemeLevelList::TSchemeLevelList(TBaseObject *AOwner) : TLevelContainerList(AOwner)
 {
     SetAssociationClass(&TBoolValue::StaticClassInfo());
-    SetSortType(stOnCompare); // no comparison assigned: the entries stay as placed
+    // No comparison is assigned to this sort type, so the entries stay as placed; initializing,
+    // the change of sort type neither loads nor sorts.
+    BeginInit();
+    SetSortType(stOnCompare);
+    EndInit();
+}
+
+int TSchemeLevelList::Add(TBaseObject *Level, bool APrepare)
+{
+    if (GetPersistent() || GetInitializing())
+        return TLevelContainerList::Add(Level, APrepare);
+    BeginInit();
+    const auto endInit = OnScopeExit([this] { EndInit(); });
+    return TLevelContainerList::Add(Level, APrepare);
 }
 
 TLevel *TSchemeLevelList::GetLevel(int Index)

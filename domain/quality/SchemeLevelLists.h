@@ -37,6 +37,10 @@ public:
     // Keeps its entries in the order they are added or sorted into (never by user ID).
     explicit TSchemeLevelList(TBaseObject *AOwner = nullptr);
 
+    // Adds a reference (-1 when Level is in the list already); a list that is not stored (a plan's
+    // available rooms, a draw) hands nothing to a mapper.
+    int Add(TBaseObject *Level, bool APrepare) override;
+    using TLevelContainerList::Add;
     TLevel *GetLevel(int Index);
     // Puts Level at Index (its flag is Level's own, false for a level not in the list before).
     void SetLevel(int Index, TLevel *Level);
