@@ -744,8 +744,13 @@ void RegisterSampleCalc()
 {
     TPDList &facade = *TPDList::GetInstance();
     facade.SetSampleCalcFactory(&ProcessSampleCalc);
-    facade.SetListFactory(TGlobalListKind::glHygienicRoomType, [] {
-        return static_cast<TBaseList *>(ProcessSampleCalc()->CreateHygienicRoomTypeList());
+    // Without the type's mapper (no database open) there is no list yet, as for an area not
+    // registered; the facade asks again next time.
+    facade.SetListFactory(TGlobalListKind::glHygienicRoomType, []() -> TBaseList * {
+        TProxyListBase *mappers = ProcessProxyList();
+        if (!mappers || !mappers->GetProxy(&THygienicRoomType::StaticClassInfo()))
+            return nullptr;
+        return ProcessSampleCalc()->CreateHygienicRoomTypeList();
     });
 }
 

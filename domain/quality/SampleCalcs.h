@@ -107,8 +107,9 @@ public:
 
 // The calculator of the process (never nullptr).
 ISampleCalc *ProcessSampleCalc();
-// Registers the calculator with the facade and the facade's hygienic room types over it; done
-// when the domain library loads (again by tests that reset the facade).
+// Registers the calculator with the facade and the facade's hygienic room types over it (no list
+// while no mapper serves the type); done when the domain library loads (again by tests that reset
+// the facade).
 void RegisterSampleCalc();
 
 } // namespace kv

@@ -94,6 +94,10 @@ class HygienicRoomTypes : public QualityTest {};
 TEST_F(HygienicRoomTypes, TheFacadeListHoldsTheSixtyTypesOfTheTable)
 {
     ISampleCalc &calc = *ProcessSampleCalc();
+    // Without mappers there is no list yet.
+    SetProcessProxyList(nullptr);
+    EXPECT_EQ(TPDList::GetInstance()->GetHygienicRoomTypeList(), nullptr);
+    SetProcessProxyList(&mappers);
     TBaseList *list = TPDList::GetInstance()->GetHygienicRoomTypeList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(TPDList::GetInstance()->GetHygienicRoomTypeList(), list);
