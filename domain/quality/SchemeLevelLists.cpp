@@ -14,25 +14,28 @@ namespace kv {
 KV_IMPLEMENT_CLASS(TBoolValue, TAssociation, KV_FACTORY(TBoolValue))
 KV_IMPLEMENT_CLASS(TSchemeLevelList, TLevelContainerList, KV_FACTORY(TSchemeLevelList))
 
-int TSchemeLevelSort::Sort(TBaseObject *Item1, TBaseObject *Item2)
+TSchemeLevelSort::TKey TSchemeLevelSort::KeyOf(TBaseObject *Item)
 {
-    auto *a = dynamic_cast<TLevel *>(Item1);
-    auto *b = dynamic_cast<TLevel *>(Item2);
-    if (!a || !b || a == b)
+    auto *level = dynamic_cast<TLevel *>(Item);
+    if (!level)
+        return {};
+    return {level, level->GetLevelType(), level->GetUserNumber(), level->GetText()};
+}
+
+int TSchemeLevelSort::Compare(const TKey &A, const TKey &B)
+{
+    if (!A.Level || !B.Level || A.Level == B.Level)
         return 0;
-    if (a->GetLevelType() == b->GetLevelType()) {
-        if (a->GetLevelType() >= TLevelType::ltRoomGrp) {
-            const QString numberA = a->GetUserNumber(), numberB = b->GetUserNumber();
-            if (!numberA.isEmpty() && !numberB.isEmpty())
-                return CompareTextEx(numberA, numberB);
-        }
-        return CompareTextEx(a->GetText(), b->GetText());
+    if (A.Type == B.Type) {
+        if (A.Type >= TLevelType::ltRoomGrp && !A.UserNumber.isEmpty() && !B.UserNumber.isEmpty())
+            return CompareTextEx(A.UserNumber, B.UserNumber);
+        return CompareTextEx(A.Text, B.Text);
     }
-    if (a->IsOwner(b))
+    if (A.Level->IsOwner(B.Level))
         return -1;
-    if (b->IsOwner(a))
+    if (B.Level->IsOwner(A.Level))
         return 1;
-    return CompareTextEx(a->GetText(), b->GetText());
+    return CompareTextEx(A.Text, B.Text);
 }
 
 TSchemeLevelList::TSchemeLevelList(TBaseObject *AOwner) : TLevelContainerList(AOwner)
@@ -105,25 +108,33 @@ int TSchemeLevelList::CountQualityProfile(const TQualityProfile *Profile)
 
 void TSchemeLevelList::Sort()
 {
-    // Bottom-up merge sort over positions: every pass writes each entry exactly once, so the list
-    // is a permutation of itself after any pass, and no scan can run past a run's end.
-    TSchemeLevelSort director;
+    // Bottom-up merge sort of positions over keys read once per entry: every pass writes each
+    // position exactly once, so the list is a permutation of itself after any pass whatever the
+    // comparison answers, and no scan can run past a run's end.
     const std::size_t n = m_items.size();
-    TItems from(m_items), to(n);
     try {
+        std::vector<TSchemeLevelSort::TKey> keys;
+        keys.reserve(n);
+        for (TBaseObject *item : m_items)
+            keys.push_back(TSchemeLevelSort::KeyOf(item));
+        std::vector<std::size_t> from(n), to(n);
+        for (std::size_t i = 0; i < n; ++i)
+            from[i] = i;
+        const TItems original(m_items);
         for (std::size_t width = 1; width < n; width *= 2) {
             for (std::size_t left = 0; left < n; left += 2 * width) {
                 const std::size_t mid = std::min(left + width, n), right = std::min(left + 2 * width, n);
                 std::size_t i = left, j = mid, k = left;
                 while (i < mid && j < right)
-                    to[k++] = director.Sort(from[j], from[i]) < 0 ? from[j++] : from[i++];
+                    to[k++] = TSchemeLevelSort::Compare(keys[from[j]], keys[from[i]]) < 0 ? from[j++] : from[i++];
                 while (i < mid)
                     to[k++] = from[i++];
                 while (j < right)
                     to[k++] = from[j++];
             }
             from.swap(to);
-            m_items = from;
+            for (std::size_t p = 0; p < n; ++p)
+                m_items[p] = original[from[p]];
             BindingChanged();
         }
     } catch (const std::exception &) {

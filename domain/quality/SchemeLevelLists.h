@@ -5,6 +5,9 @@
 
 #include "domain/core/BaseLists.h"
 #include "domain/levels/LevelContainerList.h"
+#include "domain/vocabulary/DomainEnums.h"
+
+#include <QString>
 
 namespace kv {
 
@@ -28,7 +31,16 @@ protected:
 class TSchemeLevelSort : public TSortDirector {
 public:
     using TSortDirector::TSortDirector;
-    int Sort(TBaseObject *Item1, TBaseObject *Item2) override;
+    // What the order reads of one entry; Level is nullptr for an entry that is not a level.
+    struct TKey {
+        TLevel *Level = nullptr;
+        TLevelType Type{};
+        QString UserNumber, Text;
+    };
+    static TKey KeyOf(TBaseObject *Item);
+    // Negative, zero or positive as A sorts before, with or after B.
+    static int Compare(const TKey &A, const TKey &B);
+    int Sort(TBaseObject *Item1, TBaseObject *Item2) override { return Compare(KeyOf(Item1), KeyOf(Item2)); }
 };
 
 class TSchemeLevelList : public TLevelContainerList {
