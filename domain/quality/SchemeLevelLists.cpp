@@ -111,7 +111,8 @@ void TSchemeLevelList::Sort()
     // Bottom-up merge sort of positions over keys read once per entry: every pass writes each
     // position exactly once, so the list is a permutation of itself after any pass whatever the
     // comparison answers, and no scan can run past a run's end.
-    const std::size_t n = m_items.size();
+    const std::size_t n = std::size_t(GetCount()); // a stored bowl loads first
+
     try {
         std::vector<TSchemeLevelSort::TKey> keys;
         keys.reserve(n);
@@ -159,7 +160,7 @@ void TSchemeLevelList::ImportItem(TBaseObject *Item, const QString &Text)
 
 void TSchemeLevelList::AddingLargeRoomDublets()
 {
-    for (int i = int(m_items.size()) - 1; i >= 0; --i) {
+    for (int i = GetCount() - 1; i >= 0; --i) {
         auto *level = dynamic_cast<TLevel *>(m_items[std::size_t(i)]);
         const double area = level ? level->GetAreaNetto() : 0;
         if (area <= 100)
