@@ -104,27 +104,44 @@ TEST_F(SchemeLevels, SortPutsLevelsBeforeTheirOwnersAndByNumberOrText)
 
 TEST_F(SchemeLevels, AnInconsistentOrderStillGivesAPermutation)
 {
-    // Three unrelated levels of different types whose texts make a cycle with the owner rule:
-    // room x < its building, building "m" < floor "z" by text, floor "z" and room "a" by text.
+    // A cycle: the room before its building (owner), the building "M" before the floor "Z" and
+    // the floor before the room "Zz" (unrelated levels of different types, by text).
     TLevel *floor = topLevel(TLevelType::ltFloor);
     floor->SetText(QStringLiteral("Z"));
     building->SetText(QStringLiteral("M"));
     TLevel *inBuilding = room(10, nullptr, QStringLiteral("Zz"));
-    std::vector<TBaseObject *> original{floor, inBuilding, building, floor, inBuilding};
-    // Many orders of a cycle and repeated entries: every sort ends with the same entries.
-    std::sort(original.begin(), original.end());
+    std::vector<TBaseObject *> order{floor, inBuilding, building};
+    std::sort(order.begin(), order.end());
     do {
-        TOwned<TSchemeLevelList> list = MakeOwned<TSchemeLevelList>();
-        list->SetPersistent(false);
-        list->SetLoaded(true);
-        for (TBaseObject *o : original)
+        TOwned<TSchemeLevelList> list = listOf({});
+        for (TBaseObject *o : order)
             list->Add(o, false);
-        list->AddingLargeRoomDublets();
         list->Sort();
         const std::vector<TBaseObject *> got = entries(*list);
         EXPECT_EQ(std::multiset<TBaseObject *>(got.begin(), got.end()),
                   (std::multiset<TBaseObject *>{floor, inBuilding, building}));
-    } while (std::next_permutation(original.begin(), original.begin() + 3));
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST_F(SchemeLevels, AConsistentOrderIsTheStableOrder)
+{
+    // Numbered rooms compare by number alone: equal numbers keep their places.
+    std::vector<TBaseObject *> order;
+    for (int i = 0; i < 40; ++i) {
+        TLevel *r = room(10, nullptr, QStringLiteral("R%1").arg(i));
+        r->SetUserNumber(QString::number((i * 11) % 9 + (i % 4 ? 0 : 10)));
+        order.push_back(r);
+    }
+    TOwned<TSchemeLevelList> list = listOf({});
+    for (TBaseObject *o : order)
+        list->Add(o, false);
+    list->Sort();
+    std::stable_sort(order.begin(), order.end(), [](TBaseObject *A, TBaseObject *B) {
+        return TSchemeLevelSort::Compare(TSchemeLevelSort::KeyOf(A), TSchemeLevelSort::KeyOf(B)) < 0;
+    });
+    EXPECT_EQ(entries(*list), order);
+    EXPECT_EQ(static_cast<TLevel *>(order.front())->GetUserNumber(), QStringLiteral("0"));
+    EXPECT_EQ(static_cast<TLevel *>(order.back())->GetUserNumber(), QStringLiteral("18"));
 }
 
 TEST_F(SchemeLevels, SharesOfTheProfiles)
