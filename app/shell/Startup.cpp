@@ -5,6 +5,7 @@
 #include "app/shell/bases/MessageDialog.h"
 #include "domain/core/ProcessVariables.h"
 #include "domain/helpers/ProgramSwitches.h"
+#include "domain/helpers/RandomEngine.h"
 #include "domain/helpers/ShellWidgets.h"
 #include "domain/helpers/TimerTest.h"
 #include "platform/ini/IniFiles.h"
@@ -247,6 +248,8 @@ int RunStartup(TStartupParts &Parts)
         SetClipboardPort(&clipboard);
     }
 
+    // Every draw of the process (inspection rooms, unique identifiers) follows from this one seed.
+    TRandomEngine::Instance().SeedFromClock();
     RestartAfterShutDown = false;
     RepairDBAfterShutDown = false;
     // The SQLite store keeps no engine lock files, so nothing is deleted before the engine settings.

@@ -1,5 +1,7 @@
 #include "domain/helpers/UniqueIDs.h"
 
+#include "domain/helpers/RandomEngine.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QStringView>
@@ -11,7 +13,6 @@
 #include <iterator>
 #include <limits>
 #include <mutex>
-#include <random>
 
 namespace kv {
 
@@ -23,8 +24,6 @@ constexpr const char *kBlockedWords[] = {"PUSSY", "PUZZY"};
 struct TUniqueIDState {
     std::mutex Lock;
     TUniqueIDClock Clock;
-    TUniqueIDRandom Random;
-    std::mt19937 Generator{std::random_device{}()};
     std::int32_t LastUniqueID = 0;
     qint64 StampSecond = -1; // the UTC second Stamp stands for
     char16_t Stamp[12] = {};
@@ -32,9 +31,9 @@ struct TUniqueIDState {
     int OffsetSecs = 0;
 };
 
-// A clock or a random source is set; read without the lock by UniqueIDSecondForLater, which every
-// object made asks, so it stands apart from the state (no guard of a local static to pass).
-std::atomic<bool> g_sourceReplaced{false};
+// A clock is set; read without the lock by UniqueIDSecondForLater, which every object made asks,
+// so it stands apart from the state (no guard of a local static to pass).
+std::atomic<bool> g_clockReplaced{false};
 
 TUniqueIDState &State()
 {
@@ -56,17 +55,7 @@ TDateTime CurrentTime()
 
 int RandomInt(int n)
 {
-    TUniqueIDState &state = State();
-    TUniqueIDRandom random;
-    {
-        std::lock_guard<std::mutex> guard(state.Lock);
-        if (!state.Random) {
-            std::uniform_int_distribution<int> distribution(0, n - 1);
-            return distribution(state.Generator);
-        }
-        random = state.Random;
-    }
-    return random(n);
+    return TRandomEngine::Instance().Uniform(n);
 }
 
 QChar RandomCapital()
@@ -199,20 +188,17 @@ void SetUniqueIDClock(TUniqueIDClock clock)
 {
     std::lock_guard<std::mutex> guard(State().Lock);
     State().Clock = std::move(clock);
-    g_sourceReplaced = State().Clock || State().Random;
+    g_clockReplaced = bool(State().Clock);
 }
 
 void SetUniqueIDRandom(TUniqueIDRandom random)
 {
-    std::lock_guard<std::mutex> guard(State().Lock);
-    State().Random = std::move(random);
-    g_sourceReplaced = State().Clock || State().Random;
+    TRandomEngine::Instance().SetSource(std::move(random));
 }
 
 void SeedUniqueIDRandom(std::uint32_t seed)
 {
-    std::lock_guard<std::mutex> guard(State().Lock);
-    State().Generator.seed(seed);
+    TRandomEngine::Instance().Seed(seed);
 }
 
 namespace {
@@ -333,30 +319,18 @@ QString UniqueIDStr19(qint64 Second)
     QString id(19, Qt::Uninitialized);
     char16_t *text = reinterpret_cast<char16_t *>(id.data());
     TUniqueIDState &state = State();
-    const auto generator = [&state](int n) { return std::uniform_int_distribution<int>(0, n - 1)(state.Generator); };
+    bool stamped = false;
     {
-        // The usual case, the default clock and generator: the stamp and the draws under one lock.
         std::lock_guard<std::mutex> guard(state.Lock);
-        if ((Second != 0 || !state.Clock) && !state.Random) {
+        if (Second != 0 || !state.Clock) {
             StampOfSecond(state, Second != 0 ? Second : CurrentSecond(), text);
-            DrawDigitsAndWord(text + 12, generator);
-            return id;
+            stamped = true;
         }
-        if (Second != 0)
-            StampOfSecond(state, Second, text);
     }
-    if (Second == 0)
+    if (!stamped)
         CurrentStamp12(text);
-    TUniqueIDRandom random;
-    {
-        std::lock_guard<std::mutex> guard(state.Lock);
-        if (!state.Random)
-            DrawDigitsAndWord(text + 12, generator);
-        else
-            random = state.Random;
-    }
-    if (random)
-        DrawDigitsAndWord(text + 12, random);
+    // The digits and the word in one run of the process's engine.
+    TRandomEngine::Instance().Batch([text](auto &&Draw) { DrawDigitsAndWord(text + 12, Draw); });
     return id;
 }
 
@@ -369,7 +343,7 @@ QString GetUniqueIDStr19()
 
 std::int64_t UniqueIDSecondForLater()
 {
-    if (g_sourceReplaced.load(std::memory_order_relaxed))
+    if (g_clockReplaced.load(std::memory_order_relaxed) || TRandomEngine::Instance().Scripted())
         return 0;
     return t_heldSecond != 0 ? t_heldSecond : CurrentSecond();
 }

@@ -2,7 +2,7 @@
 // Identifiers that stay the same when an object is copied between databases, exported or sent to a
 // hand-held device: built from the clock, random digits and a random pronounceable five-letter word.
 // The clock and the random source can be replaced (tests pin them); by default they are the local
-// time and a generator seeded once per process.
+// time and the process's random engine (RandomEngine.h).
 
 #include "platform/rtl/DateUtils.h"
 
@@ -21,9 +21,10 @@ using TUniqueIDRandom = std::function<int(int n)>;
 
 // Replaces the clock used by every routine here; an empty function restores the local time.
 void SetUniqueIDClock(TUniqueIDClock clock);
-// Replaces the random source used by every routine here; an empty function restores the default generator.
+// Replaces the process's random engine by a scripted source (every draw of the process takes it);
+// an empty function restores the engine.
 void SetUniqueIDRandom(TUniqueIDRandom random);
-// Reseeds the default generator (the one used while no random source is set).
+// Reseeds the process's random engine.
 void SeedUniqueIDRandom(std::uint32_t seed);
 
 // "yymmddhhmmss" + two random digits + a five-letter word (19 characters): the UniqueID of new objects.

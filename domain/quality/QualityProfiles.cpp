@@ -6,22 +6,38 @@
 
 namespace kv {
 
-#define KV_QUALITY_IMPLEMENT(Class, Base)                                                          \
+#define KV_QUALITY_IMPLEMENT(Class, Base, ...)                                                     \
     KV_IMPLEMENT_CLASS(Class, Base, KV_FACTORY(Class),                                             \
                        kv::Published("UserID", &Class::GetUserID, &Class::SetUserID),              \
                        kv::Published("Text", &Class::GetText, &Class::SetText),                    \
-                       kv::Published("Comment", &Class::GetComment, &Class::SetComment))
-KV_QUALITY_IMPLEMENT(TQualityProfile, TGridObject)
+                       kv::Published("Comment", &Class::GetComment, &Class::SetComment) __VA_OPT__(,) __VA_ARGS__)
+#define KV_PROFILE_LEVEL(Name) kv::Published(#Name, &TQualityProfile::Get##Name, &TQualityProfile::Set##Name)
+KV_QUALITY_IMPLEMENT(TQualityProfile, TGridObject, kv::Published("AQL", &TQualityProfile::GetAQL, &TQualityProfile::SetAQL),
+                     KV_PROFILE_LEVEL(EquipmentDustLevel), KV_PROFILE_LEVEL(EquipmentSpotLevel),
+                     KV_PROFILE_LEVEL(FloorDustLevel), KV_PROFILE_LEVEL(FloorSpotLevel),
+                     KV_PROFILE_LEVEL(LoftDustLevel), KV_PROFILE_LEVEL(LoftSpotLevel),
+                     KV_PROFILE_LEVEL(WallDustLevel), KV_PROFILE_LEVEL(WallSpotLevel))
+#undef KV_PROFILE_LEVEL
 KV_QUALITY_IMPLEMENT(TAdditionalRequirement, TBaseObject)
 KV_QUALITY_IMPLEMENT(TNIRImpurity, TBaseObject)
 KV_QUALITY_IMPLEMENT(TNIRRiscPoint, TBaseObject)
 KV_QUALITY_IMPLEMENT(TNIRHygieneProfile, TGridObject)
 #undef KV_QUALITY_IMPLEMENT
-KV_IMPLEMENT_CLASS(THygienicRoomType, TBaseObject, KV_FACTORY(THygienicRoomType),
+KV_IMPLEMENT_CLASS(THygienicRoomType, TGridObject, KV_FACTORY(THygienicRoomType),
                    kv::Published("UserID", &THygienicRoomType::GetUserID, &THygienicRoomType::SetUserID),
                    kv::Published("Text", &THygienicRoomType::GetText, &THygienicRoomType::SetText),
-                   kv::Published("HygienicLevel", &THygienicRoomType::GetHygienicLevel,
-                                 &THygienicRoomType::SetHygienicLevel))
+                   kv::Published("HygienicLevel", &THygienicRoomType::GetHygienicLevel, &THygienicRoomType::SetHygienicLevel),
+                   kv::Published("HumanBio", &THygienicRoomType::GetHumanBio, &THygienicRoomType::SetHumanBio),
+                   kv::Published("PatientLight", &THygienicRoomType::GetPatientLight, &THygienicRoomType::SetPatientLight),
+                   kv::Published("Bedside", &THygienicRoomType::GetBedside, &THygienicRoomType::SetBedside),
+                   kv::Published("SinkAndFaucet", &THygienicRoomType::GetSinkAndFaucet, &THygienicRoomType::SetSinkAndFaucet),
+                   kv::Published("Screen", &THygienicRoomType::GetScreen, &THygienicRoomType::SetScreen),
+                   kv::Published("OtherSanitary", &THygienicRoomType::GetOtherSanitary, &THygienicRoomType::SetOtherSanitary),
+                   kv::Published("Grip", &THygienicRoomType::GetGrip, &THygienicRoomType::SetGrip),
+                   kv::Published("Table", &THygienicRoomType::GetTable, &THygienicRoomType::SetTable),
+                   kv::Published("Stands", &THygienicRoomType::GetStands, &THygienicRoomType::SetStands),
+                   kv::Published("TechInst", &THygienicRoomType::GetTechInst, &THygienicRoomType::SetTechInst),
+                   kv::Published("OtherTechInst", &THygienicRoomType::GetOtherTechInst, &THygienicRoomType::SetOtherTechInst))
 KV_IMPLEMENT_CLASS(TQualityProfileList, TBaseList, KV_FACTORY(TQualityProfileList))
 KV_IMPLEMENT_CLASS(TAdditionalRequirementList, TBaseList, KV_FACTORY(TAdditionalRequirementList))
 KV_IMPLEMENT_CLASS(TNIRImpurityList, TBaseList, KV_FACTORY(TNIRImpurityList))
@@ -29,11 +45,14 @@ KV_IMPLEMENT_CLASS(TNIRRiscPointList, TBaseList, KV_FACTORY(TNIRRiscPointList))
 KV_IMPLEMENT_CLASS(TNIRHygieneProfileList, TBaseList, KV_FACTORY(TNIRHygieneProfileList))
 KV_IMPLEMENT_CLASS(THygienicRoomTypeList, TBaseList, KV_FACTORY(THygienicRoomTypeList))
 
-void THygienicRoomType::SetHygienicLevel(std::int32_t Value)
+THygienicRoomType::THygienicRoomType(TBaseObject *AOwner, std::int32_t AOID) : TGridObject(AOwner, AOID)
 {
-    Init();
-    if (assignChanged(m_hygienicLevel, Value))
-        Update();
+    SetPersistent(false);
+}
+
+bool THygienicRoomType::ValidData() const
+{
+    return m_humanBio || std::any_of(m_values.begin(), m_values.end(), [](std::int32_t V) { return V > 0; });
 }
 
 TQualityHygenicConnectionErrorType THygienicRoomType::QualityHygenicConnectionError(std::int32_t LowestLevel) const
@@ -58,6 +77,63 @@ std::int32_t TQualityProfile::GetLowestLevel() const
 {
     EnsureInit();
     return *std::min_element(m_levels.begin(), m_levels.end());
+}
+
+void TQualityProfile::SetAQL(double Value)
+{
+    Init();
+    if (assignChanged(m_aql, Value))
+        Update();
+}
+
+void TQualityProfile::AssignTo(TBaseObject *Source)
+{
+    if (auto *source = dynamic_cast<TQualityProfile *>(Source)) {
+        SetAQL(source->GetAQL());
+        for (int k = 0; k < LevelKindCount; ++k)
+            SetLevel(TLevelKind(k), source->GetLevel(TLevelKind(k)));
+    }
+    TGridObject::AssignTo(Source);
+}
+
+TQualityProfile *TQualityProfileList::GetQualityProfileByID(std::int32_t AOID)
+{
+    return dynamic_cast<TQualityProfile *>(GetItemByID(AOID));
+}
+
+void TQualityProfileList::AddQualityProfileFromDbTable(const TDataBaseTable &Table, TBaseList *List, int Row)
+{
+    auto text = [&](const char *Name) { return Table.GetFieldAsString(Row, Table.FieldIndexByName(QLatin1String(Name))); };
+    auto integer = [&](const char *Name) { return Table.GetFieldAsInteger(Row, Table.FieldIndexByName(QLatin1String(Name))); };
+    const std::int32_t idx = integer("IDX");
+    TBaseList *target = List ? List : this;
+    auto *profile = dynamic_cast<TQualityProfile *>(GetItemByID(idx, true));
+    if (!profile) {
+        profile = static_cast<TQualityProfile *>(
+            TBaseObject::CreateInstance(TQualityProfile::StaticClassInfo(), nullptr, idx));
+        target->BeginInit();
+        target->Add(profile, false);
+        target->EndInit();
+    }
+    profile->BeginInit();
+    profile->SetOwner(target->OwnerRef());
+    profile->SetOwnerList(target);
+    profile->SetOIDEx(idx);
+    profile->SetUserIDEx(text("ID"));
+    profile->SetTextEx(text("Name"));
+    profile->SetComment(text("Comment"));
+    // The stored columns of the levels, in the order of TLevelKind.
+    static constexpr const char *kColumns[TQualityProfile::LevelKindCount] = {
+        "InventoryDustLevel", "InventorySpotLevel", "FloorDustLevel",   "FloorSpotLevel",
+        "WallDustLevel",      "WallSpotLevel",      "CeilingDustLevel", "CeilingSpotLevel"};
+    for (int k = 0; k < TQualityProfile::LevelKindCount; ++k)
+        profile->m_levels[std::size_t(k)] = integer(kColumns[k]);
+    profile->m_aql = Table.GetFieldAsFloat(Row, Table.FieldIndexByName(QStringLiteral("AQL")));
+    profile->SetLinkRef1(text("LinkRef1"));
+    profile->SetLinkRef2(text("LinkRef2"));
+    profile->SetLinkRef3(text("LinkRef3"));
+    profile->EndInit();
+    profile->SetLoaded(true);
 }
 
 } // namespace kv

@@ -754,6 +754,17 @@ void TProblemDomain::preloadRoomGroups()
             set->GetRoomGrpList()->AddRoomGroupFromDbTable(groups, supplements, nullptr, row);
 }
 
+void TProblemDomain::preloadQualityProfiles()
+{
+    TDataBaseTable profiles;
+    mapperOf(TQualityProfile::StaticClassInfo())
+        .SelectAllWhere(QString(), QStringLiteral("SetID >= 0") + CRLF + QStringLiteral("Order by SetID, ID"), profiles);
+    const auto switches = DomainSwitchesOn();
+    for (int row = 0; row < profiles.RowCount(); ++row)
+        if (TBasisSet *set = basisSetOfRow(profiles, row))
+            set->GetQualityProfileList()->AddQualityProfileFromDbTable(profiles, set->GetQualityProfileList(), row);
+}
+
 void TProblemDomain::preloadServiceProfiles()
 {
     TDataBaseTable profiles, programs;
@@ -869,7 +880,8 @@ std::vector<TPreloadStep> TProblemDomain::PreloadSteps()
         S("AdditionalRequirements - OK", "Error PreloadBasisSetAdditionalReqs"),
         S("RoomGroups - OK", "Error PreloadBasisSetRoomGroups", [this] { preloadRoomGroups(); },
           needs({&TRoomGrp::StaticClassInfo(), &TWTSPInfo::StaticClassInfo()})),
-        S("QualityProfiles - OK", "Error PreloadBasisSetQualityProfiles"),
+        S("QualityProfiles - OK", "Error PreloadBasisSetQualityProfiles", [this] { preloadQualityProfiles(); },
+          needs({&TQualityProfile::StaticClassInfo()})),
         S("NIR Impurities - Loading OK", "Error Preload_NIRImpurities"),
         S("NIR Risc Points - Loading OK", "Error Preload_NIRRiscPointsADVANCED"),
         S("NIR Profiles - Loading OK", "Error Preload_NIRHygieneProfiles"),

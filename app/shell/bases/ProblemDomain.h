@@ -202,6 +202,8 @@ private:
     void reserveIdentityMaps(const TObjectTables &Tables);
     void preloadObjectGroups();
     void preloadRoomGroups();
+    // All profiles of all basis sets, each row into its basis set's list.
+    void preloadQualityProfiles();
     void preloadServiceProfiles();
     void preloadBasisModels();
     void preloadSystemGrids();

@@ -183,7 +183,6 @@ TEST_F(Facade, WithoutMapperListNothingIsMade)
     EXPECT_EQ(facade().NewObject(TBaseObject::StaticClassInfo()), nullptr);
     EXPECT_EQ(facade().GetProxy(TBaseObject::StaticClassInfo()), nullptr);
     EXPECT_EQ(facade().GetProxyByName("TBaseObject"), nullptr);
-    EXPECT_EQ(facade().GetSampleCalc(), nullptr);
 }
 
 TEST_F(Facade, ScratchTablesAreSeparateAndReusedUntilReset)

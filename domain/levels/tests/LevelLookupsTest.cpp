@@ -304,7 +304,7 @@ TEST_F(LevelLookupsTest, QualityProfileAgainstTheHygienicRoomType)
     TCustomer *customer = storedCustomer();
     TLevel *room = stored(customer, LT::ltRoom);
     EXPECT_EQ(room->GetQualityHygenicConnectionError(), E::qhcNone); // no hygienic room type
-    auto *type = make<THygienicRoomType>();
+    auto *type = new THygienicRoomType(); // never stored: no mapper makes it
     room->SetHygienicRoomType(type);
     EXPECT_EQ(room->GetQualityHygenicConnectionError(), E::qhcError); // no quality profile
     auto *profile = make<TQualityProfile>();

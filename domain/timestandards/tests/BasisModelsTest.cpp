@@ -52,8 +52,10 @@ protected:
                                                [] { return static_cast<TBaseList *>(new THygienicRoomTypeList()); });
         TBaseList *types = TPDList::GetInstance()->GetHygienicRoomTypeList();
         for (int n : {3, 7}) {
-            auto *type = static_cast<THygienicRoomType *>(types->Add());
+            auto *type = static_cast<THygienicRoomType *>(
+                TBaseObject::CreateInstance(THygienicRoomType::StaticClassInfo(), nullptr, n));
             type->SetUserID(QString::number(n));
+            types->Add(type, false);
             type->SetHygienicLevel(n == 7 ? 4 : 1);
         }
         flush();

@@ -8,6 +8,7 @@
 #include "domain/planning/Instructions.h"
 #include "domain/planning/Sheets.h"
 #include "domain/planning/Teams.h"
+#include "domain/quality/SampleCalcs.h"
 #include "domain/timestandards/TimeStandardLists.h"
 #include "domain/users/Users.h"
 
@@ -23,6 +24,7 @@ struct TPreloadDatabase {
         RegisterDrawingLists();
         RegisterInstructionList();
         RegisterTimeStandardLists();
+        RegisterSampleCalc();
     }
     // Users users marked on line in the user database.
     void Online(int Users)

@@ -87,7 +87,7 @@ TEST_F(PreloadTables, AloneOnlineTheCleaningDeletesAndEveryStepWithMappersReport
     EXPECT_EQ(texts[3].toStdString(), "Preloading tables ... [4/46] Instructions - OK");
     ASSERT_EQ(TPDList::GetInstance()->GetInstructionList()->RawItems().size(), 1u);
     EXPECT_EQ(TPDList::GetInstance()->GetInstructionList()->RawItems().front()->GetText(), "Wipe dry");
-    for (const char *step : {"ObjectSetMethods - OK", "FloorObjects - OK", "Other Objects - OK", "ObjectGroups - OK",
+    for (const char *step : {"HygienicRoomTypes - OK", "ObjectSetMethods - OK", "FloorObjects - OK", "Other Objects - OK", "ObjectGroups - OK",
                              "BasisModels - OK", "LevelPrevious - OK", "CostInfo - OK"})
         EXPECT_EQ(texts.filter(QLatin1String(step)).size(), 1) << step;
     EXPECT_FALSE(dbDoNotInitList || dbDoNotUpdate);

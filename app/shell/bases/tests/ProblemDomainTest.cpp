@@ -3,7 +3,11 @@
 #include "app/shell/bases/ProblemDomain.h"
 
 #include "domain/core/ProcessVariables.h"
+#include "domain/quality/QualityProfiles.h"
+#include "domain/quality/SampleCalcs.h"
+#include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/CalendarProfiles.h"
+#include "domain/tests/support/MemoryProxies.h"
 #include "domain/tests/support/ProcessState.h"
 #include "platform/ui/Ports.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
@@ -164,8 +168,7 @@ TEST_F(DomainDoor, PreloadNumbersOnlyTheStepsThatSucceededAndStepsWithoutLoaderS
     for (const TPreloadStep &step : steps)
         if (!step.Load)
             waiting << step.Text;
-    EXPECT_EQ(waiting, (QStringList{"AdditionalRequirements - OK", "QualityProfiles - OK",
-                                    "NIR Impurities - Loading OK", "NIR Risc Points - Loading OK",
+    EXPECT_EQ(waiting, (QStringList{"AdditionalRequirements - OK", "NIR Impurities - Loading OK", "NIR Risc Points - Loading OK",
                                     "NIR Profiles - Loading OK"}));
 
     // Period profiles fail to load: their step shows its box, the next one takes its number. The
@@ -192,6 +195,66 @@ TEST_F(DomainDoor, PreloadNumbersOnlyTheStepsThatSucceededAndStepsWithoutLoaderS
     EXPECT_FALSE(dbDoNotInitList);
     EXPECT_FALSE(dbDoNotUpdate);
     EXPECT_EQ(status.Posts.back().Text, QStringLiteral("Preloading tables ... [22/46] SystemSheets - OK"));
+}
+
+TEST_F(DomainDoor, HygienicRoomTypesAndQualityProfilesLoadOverTheirMappers)
+{
+    TMemoryProxyList mappers;
+    mappers.AddProxy(THygienicRoomType::StaticClassInfo(), &THygienicRoomTypeList::StaticClassInfo());
+    mappers.AddProxy(TQualityProfile::StaticClassInfo(), &TQualityProfileList::StaticClassInfo());
+    mappers.AddProxy(TBasisSet::StaticClassInfo(), &TBasisSetList::StaticClassInfo());
+    SetProcessProxyList(&mappers);
+    RegisterSampleCalc();
+    TPDList::GetInstance()->SetListFactory(TGlobalListKind::glBasisSet,
+                                           [] { return static_cast<TBaseList *>(new TBasisSetList()); });
+    TBaseList *sets = TPDList::GetInstance()->GetBasisSetList();
+    sets->SetLoaded(true);
+    std::vector<TBasisSet *> set;
+    for (int oid : {1, 2}) {
+        set.push_back(static_cast<TBasisSet *>(TBaseObject::CreateInstance(TBasisSet::StaticClassInfo(), nullptr, oid)));
+        set.back()->SetLoaded(true);
+        sets->Add(set.back(), false);
+    }
+    // All profiles of all basis sets in one table, ordered by set and user ID; set 99 is gone.
+    TDataBaseTable profiles;
+    const QStringList columns{"SetID", "IDX", "ID", "Name", "FloorDustLevel", "AQL"};
+    for (const QString &column : columns)
+        profiles.AddField(column, 0);
+    const QVariantList rows[] = {{1, 11, "A", "Offices", 3, 4.0}, {1, 12, "B", "Toilets", 4, 2.5},
+                                 {2, 21, "A", "Halls", 2, 6.5}, {99, 91, "Z", "Lost", 1, 1.0}};
+    for (const QVariantList &values : rows) {
+        const int row = profiles.RowCount();
+        profiles.AddRow();
+        for (int c = 0; c < values.size(); ++c)
+            profiles.SetField(row, c, values[c]);
+    }
+    static_cast<TMemoryProxy *>(mappers.GetProxy(&TQualityProfile::StaticClassInfo()))->SetFixtureTable(std::move(profiles));
+
+    TProblemDomain pd;
+    pd.PreloadTables();
+    QStringList posted;
+    for (const auto &post : status.Posts)
+        posted << post.Text.section(QLatin1Char(']'), 1).trimmed();
+    EXPECT_EQ(posted, (QStringList{"HygienicRoomTypes - OK", "BasisSets - OK", "QualityProfiles - OK"}));
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+    EXPECT_EQ(TPDList::GetInstance()->GetHygienicRoomTypeList()->GetCount(), HygienicRoomTypeCount);
+    auto texts = [](TQualityProfileList *List) {
+        QStringList out;
+        for (TBaseObject *p : List->RawItems())
+            out << p->GetUserID() + QLatin1Char('=') + p->GetText();
+        return out;
+    };
+    EXPECT_EQ(texts(set[0]->GetQualityProfileList()), (QStringList{"A=Offices", "B=Toilets"}));
+    EXPECT_EQ(texts(set[1]->GetQualityProfileList()), (QStringList{"A=Halls"}));
+    TQualityProfile *halls = set[1]->GetQualityProfileList()->GetQualityProfileByID(21);
+    ASSERT_NE(halls, nullptr);
+    EXPECT_EQ((std::pair{halls->GetFloorDustLevel(), halls->GetAQL()}), (std::pair{2, 6.5}));
+    EXPECT_EQ(halls->GetOwner(), set[1]);
+    EXPECT_FALSE(dbDoNotInitList || dbDoNotUpdate);
+
+    TPDList::GetInstance()->ResetLists(true);
+    SetProcessProxyList(nullptr);
+    mappers.Reset(true, true);
 }
 
 } // namespace
