@@ -103,8 +103,8 @@ struct TEnv {
         test::ResetProcessState();
         RegisterLevelList();
         RegisterDefaultCustomer();
-        for (const auto &[cls, list] : test::LevelTreeMapperClasses())
-            mappers.AddProxy(*cls, list);
+        for (const test::TMapperClass &c : test::LevelTreeMapperClasses())
+            mappers.AddProxy(*c.Class, c.List, c.Table);
         SetProcessProxyList(&mappers);
         CurrConnectionType = TConnectionType::ctSQLServer;
         // The load gets the filled tables themselves: what is measured is building the tree, not

@@ -32,8 +32,8 @@ struct TEnv {
         RegisterLevelList();
         RegisterDefaultCustomer();
         RegisterStaffLists();
-        for (const auto &[cls, list] : test::LevelTreeMapperClasses())
-            mappers.AddProxy(*cls, list);
+        for (const test::TMapperClass &c : test::LevelTreeMapperClasses())
+            mappers.AddProxy(*c.Class, c.List, c.Table);
         for (const auto &[cls, list] : std::vector<std::pair<const TClassInfo *, const TClassInfo *>>{
                  {&TWorkPlan::StaticClassInfo(), nullptr},
                  {&TWorkList::StaticClassInfo(), &TWorkList::StaticClassInfo()},
