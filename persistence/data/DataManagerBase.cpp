@@ -172,6 +172,10 @@ std::unique_ptr<TRowCursor> TDataInterface::OpenRows(TProxyObject *mapper, const
     return rows;
 }
 
+TRowSet::~TRowSet() = default;
+
+std::unique_ptr<TRowSet> TDataInterface::SelectRows(TProxyObject *, const TRowSelect &) { return nullptr; }
+
 std::vector<const TCustomAttribute *> SelectedAttributes(TProxyObject &Mapper, const TDataBaseTable &Table)
 {
     TAttributeList &attributes = Mapper.Attributes();

@@ -81,6 +81,12 @@ public:
     // raises EDBError as SelectAllWhere does.
     void SelectRowsWhere(TProxyObject *mapper, const QString &join, const QString &where, TSqliteRowSet &Rows,
                          const QVariantList &params = {});
+    // The key list is one bound JSON array, read through json_each: a statement with hundreds of
+    // literals costs more to parse than its rows cost to read.
+    std::unique_ptr<TRowSet> SelectRows(TProxyObject *mapper, const TRowSelect &select) override;
+    // A deferred read transaction on the customer database when it has none open.
+    void BeginReadBatch() override;
+    void EndReadBatch() override;
     // Streams the rows from the statement: no result table is held.
     std::unique_ptr<TRowCursor> OpenRows(TProxyObject *mapper, const QString &where, const QVariantList &params) override;
     void DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params = {}) override;
@@ -154,6 +160,8 @@ private:
     std::unique_ptr<TSessionPresence> m_presence;
     int m_recordedUserDBID = 0;
     std::set<QString> m_checkedFolders;
+    int m_readDepth = 0;     // open read brackets
+    bool m_readBegan = false; // the outermost began a transaction
 };
 
 } // namespace kv
