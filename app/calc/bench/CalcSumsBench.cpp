@@ -100,7 +100,7 @@ struct TEnv {
         RegisterLevelList();
         RegisterDefaultCustomer();
         for (const test::TMapperClass &c : test::LevelTreeMapperClasses())
-            mappers.AddProxy(*c.Class, c.List, c.Table);
+            mappers.AddProxy(*c.Class, c.List);
         mappers.AddProxy(TPeriodProfile::StaticClassInfo());
         SetProcessProxyList(&mappers);
         list = MakeOwned<TLevelList>();

@@ -26,7 +26,7 @@ struct TEnv {
         RegisterLevelList();
         RegisterDefaultCustomer();
         for (const test::TMapperClass &c : test::LevelTreeMapperClasses())
-            mappers.AddProxy(*c.Class, c.List, c.Table);
+            mappers.AddProxy(*c.Class, c.List);
         SetProcessProxyList(&mappers);
         list = MakeOwned<TLevelList>();
         list->SetLoaded(true);

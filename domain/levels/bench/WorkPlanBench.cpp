@@ -33,7 +33,7 @@ struct TEnv {
         RegisterDefaultCustomer();
         RegisterStaffLists();
         for (const test::TMapperClass &c : test::LevelTreeMapperClasses())
-            mappers.AddProxy(*c.Class, c.List, c.Table);
+            mappers.AddProxy(*c.Class, c.List);
         for (const auto &[cls, list] : std::vector<std::pair<const TClassInfo *, const TClassInfo *>>{
                  {&TWorkPlan::StaticClassInfo(), nullptr},
                  {&TWorkList::StaticClassInfo(), &TWorkList::StaticClassInfo()},
@@ -103,7 +103,7 @@ struct TEnv {
         return s;
     }
 
-    test::TMemoryProxyList mappers;
+    test::TNullProxyList mappers;
     TOwned<TLevelList> list;
     TCustomer *customer = nullptr;
     TWorkPlan *plan = nullptr;

@@ -128,6 +128,27 @@ void TNullProxy::UpdateBatch(std::span<TBaseObject *const> Objs)
     }
 }
 
+void TNullProxy::HandOverTable(const QString &AWhere, TDataBaseTable Table)
+{
+    m_handOver[AWhere] = std::make_unique<TDataBaseTable>(std::move(Table));
+}
+
+void TNullProxy::SelectAllWhere(const QString &, const QString &AWhere, TDataBaseTable &Table)
+{
+    const auto once = m_handOver.find(AWhere);
+    if (once == m_handOver.end()) {
+        Table.Clear();
+        return;
+    }
+    // What the caller chose to select stays the caller's; rows and columns are the handed-over ones.
+    QStringList selectFields = std::move(Table.SelectFields);
+    const bool distinct = Table.Distinct;
+    Table = std::move(*once->second);
+    m_handOver.erase(once);
+    Table.SelectFields = std::move(selectFields);
+    Table.Distinct = distinct;
+}
+
 void TNullProxy::Write(TBaseObject *Obj)
 {
     if (const std::int32_t oid = Obj->TBaseObject::GetOID(); oid == 0) {
