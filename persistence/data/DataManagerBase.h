@@ -165,9 +165,9 @@ public:
     virtual std::unique_ptr<TRowSet> SelectRows(TProxyObject *mapper, const TRowSelect &select);
     // Bracket reads that are to see one state of the customer database: a read transaction where
     // none is open, else nothing of their own; nested brackets join the outermost. Neither raises
-    // (reads outside a transaction see the state of each statement). Nothing here.
-    virtual void BeginReadBatch() {}
-    virtual void EndReadBatch() {}
+    // (reads outside a transaction see the state of each statement).
+    void BeginReadBatch();
+    void EndReadBatch();
     // Runs a statement on the mapper's database (its values bound from params in order).
     virtual void DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params = {});
     // The number of users working on the customer database.
@@ -254,6 +254,12 @@ public:
     TOnRemoteChange OnRemoteChange;
 
 protected:
+    // A read transaction on the customer database when it has none open; true when one began.
+    // Never raises. The base begins none.
+    virtual bool BeginReadTransaction() { return false; }
+    // Ends the transaction BeginReadTransaction began; never raises.
+    virtual void EndReadTransaction() {}
+
     // The day from which the program writes "5.2.0.0" (31 December 2023, TDateTime whole days).
     static constexpr double kVersion52Day = 45291;
 
@@ -270,6 +276,8 @@ private:
     TConnectionType m_connectionType;
     std::unique_ptr<TDBErrorLog> m_errorLog;
     int m_maxUsers = 0;
+    int m_readDepth = 0;      // open read brackets
+    bool m_readBegan = false; // the outermost began a read transaction
     std::unique_ptr<IChangeManager> m_changeManager;
     std::function<double()> m_today;
 };

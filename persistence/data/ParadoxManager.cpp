@@ -711,22 +711,20 @@ std::unique_ptr<TRowSet> TParadoxInterface::SelectRows(TProxyObject *mapper, con
     return rows;
 }
 
-void TParadoxInterface::BeginReadBatch()
+bool TParadoxInterface::BeginReadTransaction()
 {
-    if (m_readDepth++ > 0 || !m_customer.Connected() || !sqlite3_get_autocommit(m_customer.Handle()))
-        return; // within an open transaction the reads see one state of the file already
+    if (!m_customer.Connected() || !sqlite3_get_autocommit(m_customer.Handle()))
+        return false; // within an open transaction the reads see one state of the file already
     try {
         m_customer.Execute(QStringLiteral("BEGIN"));
-        m_readBegan = true;
+        return true;
     } catch (const std::exception &) {
-        // The reads then see the state of each statement.
+        return false; // the reads then see the state of each statement
     }
 }
 
-void TParadoxInterface::EndReadBatch()
+void TParadoxInterface::EndReadTransaction()
 {
-    if (m_readDepth == 0 || --m_readDepth > 0 || !std::exchange(m_readBegan, false))
-        return;
     try {
         m_customer.Execute(QStringLiteral("COMMIT"));
     } catch (const std::exception &) {

@@ -84,9 +84,6 @@ public:
     // The key list is one bound JSON array, read through json_each: a statement with hundreds of
     // literals costs more to parse than its rows cost to read.
     std::unique_ptr<TRowSet> SelectRows(TProxyObject *mapper, const TRowSelect &select) override;
-    // A deferred read transaction on the customer database when it has none open.
-    void BeginReadBatch() override;
-    void EndReadBatch() override;
     // Streams the rows from the statement: no result table is held.
     std::unique_ptr<TRowCursor> OpenRows(TProxyObject *mapper, const QString &where, const QVariantList &params) override;
     void DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params = {}) override;
@@ -132,6 +129,11 @@ public:
     // Asks whether a database may be updated (folder, backup folder); no question answers no.
     std::function<bool(const QString &folder, const QString &backup)> UpdateDatabaseQuestion;
 
+protected:
+    // A deferred read transaction on the customer database when it has none open.
+    bool BeginReadTransaction() override;
+    void EndReadTransaction() override;
+
 private:
     // Opens the tables file of an existing database folder; refuses (EDBError) a missing or empty
     // file: restore a backup when the information file records the database as created.
@@ -160,8 +162,6 @@ private:
     std::unique_ptr<TSessionPresence> m_presence;
     int m_recordedUserDBID = 0;
     std::set<QString> m_checkedFolders;
-    int m_readDepth = 0;     // open read brackets
-    bool m_readBegan = false; // the outermost began a transaction
 };
 
 } // namespace kv

@@ -817,22 +817,20 @@ std::unique_ptr<TRowSet> TSQLServerInterface::SelectRows(TProxyObject *mapper, c
     return rows;
 }
 
-void TSQLServerInterface::BeginReadBatch()
+bool TSQLServerInterface::BeginReadTransaction()
 {
-    if (m_readDepth++ > 0 || !m_data.Connected() || m_data.BatchDepth() > 0)
-        return;
+    if (!m_data.Connected() || m_data.BatchDepth() > 0)
+        return false; // inside a write batch the batch's transaction holds the reads
     try {
         m_data.Exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
-        m_readBegan = true;
+        return true;
     } catch (const std::exception &) {
-        // The reads then see the state of each statement.
+        return false; // the reads then see the state of each statement
     }
 }
 
-void TSQLServerInterface::EndReadBatch()
+void TSQLServerInterface::EndReadTransaction()
 {
-    if (m_readDepth == 0 || --m_readDepth > 0 || !std::exchange(m_readBegan, false))
-        return;
     try {
         m_data.Exec(QStringLiteral("COMMIT"));
     } catch (const std::exception &) {

@@ -84,10 +84,6 @@ public:
                         const QVariantList &params = {}) override;
     // The key list is one bound integer array, compared by "= ANY".
     std::unique_ptr<TRowSet> SelectRows(TProxyObject *mapper, const TRowSelect &select) override;
-    // A repeatable-read transaction on the customer database outside a write batch; inside one the
-    // batch's transaction holds the reads.
-    void BeginReadBatch() override;
-    void EndReadBatch() override;
     void DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params = {}) override;
     int GetUserCount() override { return 0; }
 
@@ -121,6 +117,10 @@ protected:
     // for the user database, data settings for the customer database).
     QString RecordedVersion(TDatabaseType databaseType) override;
     void RecordVersion(TDatabaseType databaseType, const QString &version) override;
+    // A repeatable-read transaction on the customer database outside a write batch; inside one the
+    // batch's transaction holds the reads.
+    bool BeginReadTransaction() override;
+    void EndReadTransaction() override;
 
 private:
     TPgConnection &connectionOf(TProxyObject *mapper);
@@ -149,8 +149,6 @@ private:
     // made for them go when that bracket is undone (or its commit fails), so they are verified again.
     std::vector<std::pair<TProxyObject *, int>> m_verifiedInBatch;
     void forgetVerifiedFrom(int depth);
-    int m_readDepth = 0;      // open read brackets
-    bool m_readBegan = false; // the outermost began a transaction
     QString m_server;
     TPgLogin m_login;
     QString m_dataPath;

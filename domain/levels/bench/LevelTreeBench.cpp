@@ -19,7 +19,7 @@
 #include "domain/planning/PlanTypes.h"
 #include "domain/levels/Rooms.h"
 #include "domain/planning/TimeCosts.h"
-include "domain/tests/support/NullProxies.h"
+#include "domain/tests/support/NullProxies.h"
 #include "domain/tests/support/ProcessState.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"

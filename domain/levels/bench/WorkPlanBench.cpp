@@ -6,6 +6,7 @@
 #include "domain/levels/LevelWorkPlans.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/levels/tests/LevelTreeClasses.h"
+#include "domain/tests/support/NullProxies.h"
 #include "domain/planning/Personnel.h"
 #include "domain/planning/Teams.h"
 #include "domain/planning/WeekPlannings.h"

@@ -377,16 +377,8 @@ void TMemoryProxy::Select(const QString &AWhere, QStringList &Strings)
 void TMemoryProxy::SelectAllWhere(const QString &AJoin, const QString &AWhere, TDataBaseTable &Table)
 {
     record(QStringLiteral("SelectAllWhere"), &Table, AJoin, AWhere);
-    if (auto once = m_handOverByWhere.find(AWhere); once != m_handOverByWhere.end()) {
-        // What the caller chose to select stays the caller's; rows and columns are the fixture's.
-        QStringList selectFields = std::move(Table.SelectFields);
-        const bool distinct = Table.Distinct;
-        Table = std::move(*once->second);
-        m_handOverByWhere.erase(once);
-        Table.SelectFields = std::move(selectFields);
-        Table.Distinct = distinct;
+    if (TakeHandedOver(m_handOverByWhere, AWhere, Table))
         return;
-    }
     Table.Clear();
     auto exact = m_fixtureByWhere.find(AWhere);
     const TDataBaseTable *source = exact != m_fixtureByWhere.end() ? exact->second.get() : m_fixtureAll.get();

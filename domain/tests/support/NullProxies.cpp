@@ -135,18 +135,8 @@ void TNullProxy::HandOverTable(const QString &AWhere, TDataBaseTable Table)
 
 void TNullProxy::SelectAllWhere(const QString &, const QString &AWhere, TDataBaseTable &Table)
 {
-    const auto once = m_handOver.find(AWhere);
-    if (once == m_handOver.end()) {
+    if (!TakeHandedOver(m_handOver, AWhere, Table))
         Table.Clear();
-        return;
-    }
-    // What the caller chose to select stays the caller's; rows and columns are the handed-over ones.
-    QStringList selectFields = std::move(Table.SelectFields);
-    const bool distinct = Table.Distinct;
-    Table = std::move(*once->second);
-    m_handOver.erase(once);
-    Table.SelectFields = std::move(selectFields);
-    Table.Distinct = distinct;
 }
 
 void TNullProxy::Write(TBaseObject *Obj)

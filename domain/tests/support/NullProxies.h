@@ -70,7 +70,7 @@ private:
     std::unordered_set<TBaseObject *> m_owned;
     std::int32_t m_lastOID = 0;
     TBaseObject *m_empty = nullptr;
-    std::map<QString, std::unique_ptr<TDataBaseTable>> m_handOver; // by condition, handed out once
+    std::map<QString, std::unique_ptr<TDataBaseTable>> m_handOver; // see TakeHandedOver
 };
 
 class TNullProxyList : public TProxyListBase {
