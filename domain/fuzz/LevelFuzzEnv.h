@@ -16,8 +16,8 @@ inline TLevel &FuzzRoom()
         {
             RegisterLevelList();
             RegisterDefaultCustomer();
-            for (const auto &[cls, list] : test::LevelTreeMapperClasses())
-                mappers.AddProxy(*cls, list);
+            for (const test::TMapperClass &c : test::LevelTreeMapperClasses())
+                mappers.AddProxy(*c.Class, c.List, c.Table);
             mappers.AddProxy(test::TTestParameterInfo::StaticClassInfo());
             SetProcessProxyList(&mappers);
             auto *top = MakeOwned<TLevelList>().release();

@@ -172,6 +172,22 @@ std::unique_ptr<TRowCursor> TDataInterface::OpenRows(TProxyObject *mapper, const
     return rows;
 }
 
+TRowSet::~TRowSet() = default;
+
+std::unique_ptr<TRowSet> TDataInterface::SelectRows(TProxyObject *, const TRowSelect &) { return nullptr; }
+
+void TDataInterface::BeginReadBatch()
+{
+    if (m_readDepth++ == 0)
+        m_readBegan = BeginReadTransaction();
+}
+
+void TDataInterface::EndReadBatch()
+{
+    if (m_readDepth > 0 && --m_readDepth == 0 && std::exchange(m_readBegan, false))
+        EndReadTransaction();
+}
+
 std::vector<const TCustomAttribute *> SelectedAttributes(TProxyObject &Mapper, const TDataBaseTable &Table)
 {
     TAttributeList &attributes = Mapper.Attributes();

@@ -6,6 +6,7 @@
 
 #include "domain/vocabulary/StateEnums.h"
 #include "persistence/data/DataSet.h"
+#include "persistence/data/RowSet.h"
 
 #include <QString>
 #include <QStringList>
@@ -158,6 +159,15 @@ public:
     // mapper's declaration; the rows of SelectAllWhere read into a table unless the back end
     // streams them. The cursor holds on to the data interface and the mapper: it ends before them.
     virtual std::unique_ptr<TRowCursor> OpenRows(TProxyObject *mapper, const QString &where, const QVariantList &params);
+    // The rows of the mapper's table that Select reads, every declared column, held for handing
+    // out in any order; the key list is bound as one value. Raises EDBError as SelectAllWhere does;
+    // nullptr from a back end that does not hold rows so (the base).
+    virtual std::unique_ptr<TRowSet> SelectRows(TProxyObject *mapper, const TRowSelect &select);
+    // Bracket reads that are to see one state of the customer database: a read transaction where
+    // none is open, else nothing of their own; nested brackets join the outermost. Neither raises
+    // (reads outside a transaction see the state of each statement).
+    void BeginReadBatch();
+    void EndReadBatch();
     // Runs a statement on the mapper's database (its values bound from params in order).
     virtual void DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params = {});
     // The number of users working on the customer database.
@@ -244,6 +254,12 @@ public:
     TOnRemoteChange OnRemoteChange;
 
 protected:
+    // A read transaction on the customer database when it has none open; true when one began.
+    // Never raises. The base begins none.
+    virtual bool BeginReadTransaction() { return false; }
+    // Ends the transaction BeginReadTransaction began; never raises.
+    virtual void EndReadTransaction() {}
+
     // The day from which the program writes "5.2.0.0" (31 December 2023, TDateTime whole days).
     static constexpr double kVersion52Day = 45291;
 
@@ -260,8 +276,22 @@ private:
     TConnectionType m_connectionType;
     std::unique_ptr<TDBErrorLog> m_errorLog;
     int m_maxUsers = 0;
+    int m_readDepth = 0;      // open read brackets
+    bool m_readBegan = false; // the outermost began a read transaction
     std::unique_ptr<IChangeManager> m_changeManager;
     std::function<double()> m_today;
+};
+
+// A read bracket of a data interface for the scope it lives in.
+class TReadBatch {
+public:
+    explicit TReadBatch(TDataInterface &Data) : m_data(Data) { m_data.BeginReadBatch(); }
+    ~TReadBatch() { m_data.EndReadBatch(); }
+    TReadBatch(const TReadBatch &) = delete;
+    TReadBatch &operator=(const TReadBatch &) = delete;
+
+private:
+    TDataInterface &m_data;
 };
 
 } // namespace kv

@@ -685,6 +685,53 @@ void TParadoxInterface::SelectRowsWhere(TProxyObject *mapper, const QString &joi
     }
 }
 
+std::unique_ptr<TRowSet> TParadoxInterface::SelectRows(TProxyObject *mapper, const TRowSelect &select)
+{
+    QString where = select.Where;
+    QVariantList params = select.Params;
+    if (!select.KeyColumn.isEmpty()) {
+        QString keys;
+        keys.reserve(qsizetype(select.Keys.size()) * 8 + 2);
+        keys += QLatin1Char('[');
+        for (std::size_t i = 0; i < select.Keys.size(); ++i) {
+            if (i > 0)
+                keys += QLatin1Char(',');
+            keys += QString::number(select.Keys[i]);
+        }
+        keys += QLatin1Char(']');
+        if (!where.isEmpty())
+            where = QLatin1Char('(') + where + QStringLiteral(") AND ");
+        where += select.KeyColumn + QStringLiteral(" IN (SELECT \"value\" FROM json_each(?))");
+        params << keys;
+    }
+    if (!select.Order.isEmpty())
+        where += QStringLiteral("\r\nORDER BY ") + select.Order;
+    auto rows = std::make_unique<TSqliteRowSet>();
+    SelectRowsWhere(mapper, select.Join, where, *rows, params);
+    return rows;
+}
+
+bool TParadoxInterface::BeginReadTransaction()
+{
+    if (!m_customer.Connected() || !sqlite3_get_autocommit(m_customer.Handle()))
+        return false; // within an open transaction the reads see one state of the file already
+    try {
+        m_customer.Execute(QStringLiteral("BEGIN"));
+        return true;
+    } catch (const std::exception &) {
+        return false; // the reads then see the state of each statement
+    }
+}
+
+void TParadoxInterface::EndReadTransaction()
+{
+    try {
+        m_customer.Execute(QStringLiteral("COMMIT"));
+    } catch (const std::exception &) {
+        // A read transaction has nothing to lose.
+    }
+}
+
 namespace {
 
 // A select's rows moved from the statement into the mapper's attributes as each row comes: the

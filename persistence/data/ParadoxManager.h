@@ -81,6 +81,9 @@ public:
     // raises EDBError as SelectAllWhere does.
     void SelectRowsWhere(TProxyObject *mapper, const QString &join, const QString &where, TSqliteRowSet &Rows,
                          const QVariantList &params = {});
+    // The key list is one bound JSON array, read through json_each: a statement with hundreds of
+    // literals costs more to parse than its rows cost to read.
+    std::unique_ptr<TRowSet> SelectRows(TProxyObject *mapper, const TRowSelect &select) override;
     // Streams the rows from the statement: no result table is held.
     std::unique_ptr<TRowCursor> OpenRows(TProxyObject *mapper, const QString &where, const QVariantList &params) override;
     void DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params = {}) override;
@@ -125,6 +128,11 @@ public:
     QString LanguageTemplateFolder;
     // Asks whether a database may be updated (folder, backup folder); no question answers no.
     std::function<bool(const QString &folder, const QString &backup)> UpdateDatabaseQuestion;
+
+protected:
+    // A deferred read transaction on the customer database when it has none open.
+    bool BeginReadTransaction() override;
+    void EndReadTransaction() override;
 
 private:
     // Opens the tables file of an existing database folder; refuses (EDBError) a missing or empty

@@ -7,6 +7,7 @@
 #include "persistence/data/PgDialect.h"
 #include "persistence/data/SQLSelector.h"
 #include "persistence/data/SelectedAttributes.h"
+#include "persistence/mapping/Attributes.h"
 #include "persistence/data/Statements.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
@@ -761,6 +762,79 @@ void TSQLServerInterface::SelectAllWhere(TProxyObject *mapper, const QString &jo
         }
     } catch (const std::exception &e) {
         HandleError(e, mapper, nullptr, 7, QStringLiteral("Error initializing"));
+    }
+}
+
+namespace {
+
+// The rows of a select held in a result table, each cell as the server's value for its column.
+class TTableRowSet final : public TRowSet {
+public:
+    TDataBaseTable Table;
+
+    int RowCount() const override { return Table.RowCount(); }
+    int FieldIndexByName(const QString &Name) const override { return Table.FieldIndexByName(Name); }
+    int GetFieldAsInteger(int Row, int Column) const override { return Table.GetFieldAsInteger(Row, Column); }
+    void MoveRow(int Row, TAttributeList &Attributes, TDataInterface &Log) const override
+    {
+        const TRowFields &cells = Table.Row(Row).Values;
+        const int columns = std::min(Attributes.GetCount(), int(cells.size()));
+        for (int c = 0; c < columns; ++c) {
+            if (cells[std::size_t(c)].Value.isNull())
+                continue; // cleared before the move
+            TCustomAttribute *a = Attributes.GetItem(c);
+            try {
+                a->SetValue(cells[std::size_t(c)].Value);
+            } catch (const std::exception &e) {
+                Log.AddErrorToLog(QStringLiteral("Error setting attribut ") + a->Name() + QStringLiteral(", ") + messageOf(e), 3);
+            }
+        }
+    }
+    bool MovesWhole(int, const TAttributeList &) const override { return false; }
+};
+
+} // namespace
+
+std::unique_ptr<TRowSet> TSQLServerInterface::SelectRows(TProxyObject *mapper, const TRowSelect &select)
+{
+    QString where = select.Where;
+    QVariantList params = select.Params;
+    if (!select.KeyColumn.isEmpty()) {
+        QStringList keys;
+        keys.reserve(qsizetype(select.Keys.size()));
+        for (const std::int32_t key : select.Keys)
+            keys << QString::number(key);
+        if (!where.isEmpty())
+            where = QLatin1Char('(') + where + QStringLiteral(") AND ");
+        where += select.KeyColumn + QStringLiteral(" = ANY(CAST(? AS integer[]))");
+        params << QLatin1Char('{') + keys.join(QLatin1Char(',')) + QLatin1Char('}');
+    }
+    if (!select.Order.isEmpty())
+        where += QStringLiteral("\r\nORDER BY ") + select.Order;
+    GetDataSet(mapper);
+    auto rows = std::make_unique<TTableRowSet>();
+    SelectAllWhere(mapper, select.Join, where, &rows->Table, params);
+    return rows;
+}
+
+bool TSQLServerInterface::BeginReadTransaction()
+{
+    if (!m_data.Connected() || m_data.BatchDepth() > 0)
+        return false; // inside a write batch the batch's transaction holds the reads
+    try {
+        m_data.Exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
+        return true;
+    } catch (const std::exception &) {
+        return false; // the reads then see the state of each statement
+    }
+}
+
+void TSQLServerInterface::EndReadTransaction()
+{
+    try {
+        m_data.Exec(QStringLiteral("COMMIT"));
+    } catch (const std::exception &) {
+        // A read transaction has nothing to lose.
     }
 }
 

@@ -82,6 +82,8 @@ public:
     void Select(TProxyObject *mapper, const QStringList &fieldNames, QStringList &values) override;
     void SelectAllWhere(TProxyObject *mapper, const QString &join, const QString &where, TDataBaseTable *table,
                         const QVariantList &params = {}) override;
+    // The key list is one bound integer array, compared by "= ANY".
+    std::unique_ptr<TRowSet> SelectRows(TProxyObject *mapper, const TRowSelect &select) override;
     void DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params = {}) override;
     int GetUserCount() override { return 0; }
 
@@ -115,6 +117,10 @@ protected:
     // for the user database, data settings for the customer database).
     QString RecordedVersion(TDatabaseType databaseType) override;
     void RecordVersion(TDatabaseType databaseType, const QString &version) override;
+    // A repeatable-read transaction on the customer database outside a write batch; inside one the
+    // batch's transaction holds the reads.
+    bool BeginReadTransaction() override;
+    void EndReadTransaction() override;
 
 private:
     TPgConnection &connectionOf(TProxyObject *mapper);

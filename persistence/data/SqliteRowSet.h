@@ -9,6 +9,7 @@
 // Ownership: the set owns its values and refers to nothing it was read for; the attribute list a
 // row moves into is the caller's.
 
+#include "persistence/data/RowSet.h"
 #include "persistence/data/SqliteTable.h"
 
 #include <QString>
@@ -20,18 +21,14 @@
 
 namespace kv {
 
-class TAttributeList;
-class TDataInterface;
-
-class TSqliteRowSet {
+class TSqliteRowSet final : public TRowSet {
 public:
-    int RowCount() const { return m_rows; }
+    int RowCount() const override { return m_rows; }
     int ColumnCount() const { return int(m_columns.size()); }
-    // Position of the column named exactly Name (case-sensitive); -1 when none.
-    int FieldIndexByName(const QString &Name) const;
-    // The value as an int (the set's keys): an integer column's 0 for NULL and outside the int
-    // range, as a result table's GetFieldAsInteger reads it; other columns as their variant converts.
-    int GetFieldAsInteger(int Row, int Column) const
+    int FieldIndexByName(const QString &Name) const override;
+    // An integer column's 0 for NULL and outside the int range, as a result table's
+    // GetFieldAsInteger reads it; other columns as their variant converts.
+    int GetFieldAsInteger(int Row, int Column) const override
     {
         // The keys are integer columns, asked for row after row: those are read here.
         if (Row < 0 || Row >= m_rows || Column < 0 || Column >= ColumnCount())
@@ -42,14 +39,10 @@ public:
         const qlonglong value = cell(Row, Column).Int;
         return std::in_range<int>(value) ? int(value) : 0;
     }
-    // Moves row Row into Attributes (column i into attribute i, the order the set was read in); a
-    // value an attribute refuses is logged to Log and the rest of the row still moves.
-    void MoveRow(int Row, TAttributeList &Attributes, TDataInterface &Log) const;
-    // Whether MoveRow of Row sets every attribute of Attributes, none refusing its value: a column
-    // per attribute, each moved by the plain setter of the attribute's own kind (as the columns
-    // were chosen for), no integer beyond the int range. Such a move leaves the attributes as it
-    // would after clearing them first.
-    bool MovesWhole(int Row, const TAttributeList &Attributes) const;
+    void MoveRow(int Row, TAttributeList &Attributes, TDataInterface &Log) const override;
+    // True when there is a column per attribute, each moved by the plain setter of the attribute's
+    // own kind (as the columns were chosen for), no integer beyond the int range.
+    bool MovesWhole(int Row, const TAttributeList &Attributes) const override;
 
     // Filling, by the store that runs the select: the columns first (FieldType is what a column
     // of the Field move is read as), then the rows.

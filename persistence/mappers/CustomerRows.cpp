@@ -13,9 +13,8 @@
 #include "domain/planning/PlanTypes.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/WeekPlannings.h"
-#include "persistence/data/ParadoxManager.h"
-#include "persistence/data/SqliteEngine.h"
-#include "persistence/data/SqliteRowSet.h"
+#include "persistence/data/DataManagerBase.h"
+#include "persistence/data/RowSet.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
 
@@ -58,7 +57,7 @@ struct TOwnedRows {
         std::int64_t Key;
         int First, Count;
     };
-    TSqliteRowSet Table;
+    std::unique_ptr<TRowSet> Table; // never null once read
     std::vector<int> Order; // 0 … rows - 1
     std::vector<TRun> Runs; // by key
     TMarks Taken;
@@ -66,17 +65,17 @@ struct TOwnedRows {
     // Runs by OwnerColumn, and by TypeColumn within an owner when one is named.
     void Group(const QString &OwnerColumn, const QString &TypeColumn = {})
     {
-        Order.resize(std::size_t(Table.RowCount()));
+        Order.resize(std::size_t(Table->RowCount()));
         std::iota(Order.begin(), Order.end(), 0);
-        const int column = Table.FieldIndexByName(OwnerColumn);
-        const int type = TypeColumn.isEmpty() ? -1 : Table.FieldIndexByName(TypeColumn);
+        const int column = Table->FieldIndexByName(OwnerColumn);
+        const int type = TypeColumn.isEmpty() ? -1 : Table->FieldIndexByName(TypeColumn);
         if (column < 0)
             return;
         const auto key = [&](int Row) {
-            return keyOf(Table.GetFieldAsInteger(Row, column), type < 0 ? 0 : Table.GetFieldAsInteger(Row, type));
+            return keyOf(Table->GetFieldAsInteger(Row, column), type < 0 ? 0 : Table->GetFieldAsInteger(Row, type));
         };
         // Each row's key is read once: a run ends at the first row of another key, which starts the next.
-        for (int r = 0, n = Table.RowCount(); r < n; ++r) {
+        for (int r = 0, n = Table->RowCount(); r < n; ++r) {
             const std::int64_t k = key(r);
             if (Runs.empty() || Runs.back().Key != k)
                 Runs.push_back({k, r, 0});
@@ -104,9 +103,9 @@ struct TOwnedRows {
     // The keys (column Column) of every row.
     void CollectKeys(const QString &Column, TKeySet &Keys) const
     {
-        const int column = Table.FieldIndexByName(Column);
-        for (int r = 0, n = column < 0 ? 0 : Table.RowCount(); r < n; ++r)
-            Keys.Add(Table.GetFieldAsInteger(r, column));
+        const int column = Table->FieldIndexByName(Column);
+        for (int r = 0, n = column < 0 ? 0 : Table->RowCount(); r < n; ++r)
+            Keys.Add(Table->GetFieldAsInteger(r, column));
     }
 };
 
@@ -125,65 +124,20 @@ struct TPart {
     std::array<TMarks, kKindCount> Taken;
 };
 
-// A read transaction on the customer database unless one is open already (the writes' own).
-class TReadTransaction {
-public:
-    explicit TReadTransaction(TProxyObject &Mapper)
-        : m_connection(dynamic_cast<TSqliteConnection *>(Mapper.GetDataManager().GetDatabase()))
-    {
-        if (!m_connection)
-            return;
-        try {
-            m_connection->Execute(QStringLiteral("BEGIN"));
-            m_began = true;
-        } catch (const std::exception &) {
-            // Within an open transaction the reads already see one state of the file.
-        }
-    }
-    ~TReadTransaction()
-    {
-        if (!m_began)
-            return;
-        try {
-            m_connection->Execute(QStringLiteral("COMMIT"));
-        } catch (const std::exception &) {
-            // A read transaction has nothing to lose.
-        }
-    }
-    TReadTransaction(const TReadTransaction &) = delete;
-    TReadTransaction &operator=(const TReadTransaction &) = delete;
-
-private:
-    TSqliteConnection *m_connection;
-    bool m_began = false;
-};
-
 QString quoted(const QString &Table, const char *Column)
 {
     return QLatin1Char('"') + Table + QStringLiteral("\".\"") + QLatin1String(Column) + QLatin1Char('"');
 }
 
-// Keys as a JSON array, "[1,2,3]", for json_each.
-QString jsonArrayOf(const std::vector<std::int32_t> &Keys)
-{
-    QString json;
-    json.reserve(qsizetype(Keys.size()) * 8 + 2);
-    json += QLatin1Char('[');
-    for (std::size_t i = 0; i < Keys.size(); ++i) {
-        if (i > 0)
-            json += QLatin1Char(',');
-        json += QString::number(Keys[i]);
-    }
-    json += QLatin1Char(']');
-    return json;
-}
-
-// The rows of Mapper's select, held as stored (the scope is open on the file store only).
-void selectRows(TProxyObject &Mapper, const QString &Join, const QString &Where, TSqliteRowSet &Rows,
-                const QVariantList &Params = {})
+// The rows of Mapper's select, held for handing out; raises EDBError on a store that does not
+// hold rows so.
+std::unique_ptr<TRowSet> selectRows(TProxyObject &Mapper, const TRowSelect &Select)
 {
     TMapperLock lock(Mapper);
-    static_cast<TParadoxInterface &>(Mapper.GetDataManager()).SelectRowsWhere(&Mapper, Join, Where, Rows, Params);
+    std::unique_ptr<TRowSet> rows = Mapper.GetDataManager().SelectRows(&Mapper, Select);
+    if (!rows)
+        throw EDBError(QStringLiteral("The store does not read the customer's rows in bulk"));
+    return rows;
 }
 
 } // namespace
@@ -230,33 +184,31 @@ public:
         // A table is checked (and mended) on its first use, which writes: before any read transaction.
         Levels.GetDataManager().GetDataSet(&Levels);
         for (TProxyObject *mapper : m_mappers)
-            if (mapper) {
-                if (!dynamic_cast<TParadoxInterface *>(&mapper->GetDataManager()))
-                    throw EDBError(QStringLiteral("The customer's rows are read from the file store only"));
+            if (mapper)
                 mapper->GetDataManager().GetDataSet(mapper);
-            }
 
         {
-            TReadTransaction read(Levels);
-            const QString ofCustomer = QStringLiteral("(\"Levels\".\"CustomerIDX\" = ? OR \"Levels\".\"IDX\" = ?)\r\n");
-            selectRows(m_levels, QString(), ofCustomer + QStringLiteral("ORDER BY \"Levels\".\"Previous\", \"Levels\".\"IDX\""),
-                       m_levelRows.Table, {CustomerOID, CustomerOID});
+            TReadBatch read(Levels.GetDataManager());
+            TRowSelect ofCustomer;
+            ofCustomer.Where = QStringLiteral("\"Levels\".\"CustomerIDX\" = ? OR \"Levels\".\"IDX\" = ?");
+            ofCustomer.Params = {CustomerOID, CustomerOID};
+            ofCustomer.Order = QStringLiteral("\"Levels\".\"Previous\", \"Levels\".\"IDX\"");
+            m_levelRows.Table = selectRows(m_levels, ofCustomer);
             ++m_statements;
             // The department slots come with the levels: a level reads them when it is first
             // used, which (sorting a list) may come long before its part of the tree is walked.
             if (TProxyObject *departments = m_mappers[kDepartments]) {
-                selectRows(*departments,
-                           QStringLiteral("INNER JOIN \"Levels\" ON \"LevelDepartment\".\"OwnerIDX\" = \"Levels\".\"IDX\""),
-                           ofCustomer + QStringLiteral("ORDER BY \"LevelDepartment\".\"OwnerIDX\", \"LevelDepartment\".\"DepartmentType\""),
-                           m_departmentRows.Table, {CustomerOID, CustomerOID});
+                ofCustomer.Join = QStringLiteral("INNER JOIN \"Levels\" ON \"LevelDepartment\".\"OwnerIDX\" = \"Levels\".\"IDX\"");
+                ofCustomer.Order = QStringLiteral("\"LevelDepartment\".\"OwnerIDX\", \"LevelDepartment\".\"DepartmentType\"");
+                m_departmentRows.Table = selectRows(*departments, ofCustomer);
                 ++m_statements;
                 m_departmentRows.Group(QStringLiteral("OwnerIDX"));
             }
         }
         m_levelRows.Group(QStringLiteral("Previous"));
-        const int idx = m_levelRows.Table.FieldIndexByName(QStringLiteral("IDX"));
-        for (int r = 0, n = idx < 0 ? 0 : m_levelRows.Table.RowCount(); r < n; ++r)
-            m_levelRow.emplace(m_levelRows.Table.GetFieldAsInteger(r, idx), r);
+        const int idx = m_levelRows.Table->FieldIndexByName(QStringLiteral("IDX"));
+        for (int r = 0, n = idx < 0 ? 0 : m_levelRows.Table->RowCount(); r < n; ++r)
+            m_levelRow.emplace(m_levelRows.Table->GetFieldAsInteger(r, idx), r);
         formParts(CustomerOID);
     }
 
@@ -267,7 +219,7 @@ public:
     {
         if (!m_levelRow.count(Parent) || !m_levelRows.Take(Parent))
             return false;
-        return fill(Mapper, List, m_levelRows.RowsOf(Parent), m_levelRows.Table, Found);
+        return fill(Mapper, List, m_levelRows.RowsOf(Parent), *m_levelRows.Table, Found);
     }
 
     bool Level(TProxyObject &Mapper, TLevel &Level, bool &Found)
@@ -275,7 +227,7 @@ public:
         const auto it = m_levelRow.find(Level.GetOID());
         if (it == m_levelRow.end() || !m_takenLevels.Mark(Level.GetOID()))
             return false;
-        moveRow(Mapper, m_levelRows.Table, it->second);
+        moveRow(Mapper, *m_levelRows.Table, it->second);
         Mapper.GetValues(&Level);
         Found = true;
         return true;
@@ -289,14 +241,14 @@ public:
         TOwnedRows *rows = &m_departmentRows;
         if (!m_levelRow.count(oid) || !rows->Take(oid))
             return false;
-        const int type = rows->Table.FieldIndexByName(QStringLiteral("DepartmentType"));
+        const int type = rows->Table->FieldIndexByName(QStringLiteral("DepartmentType"));
         Found = false;
         for (const int r : rows->RowsOf(oid)) {
             // The dimensions A to J, as the slot-by-slot reads take them.
-            const int dimension = rows->Table.GetFieldAsInteger(r, type);
+            const int dimension = rows->Table->GetFieldAsInteger(r, type);
             if (dimension < 1 || dimension > DepartmentDimensionCount)
                 continue;
-            moveRow(Mapper, rows->Table, r);
+            moveRow(Mapper, *rows->Table, r);
             Mapper.GetValues(&Level);
             Found = true;
         }
@@ -334,7 +286,7 @@ public:
         TOwnedRows *rows = part ? part->Rows[std::size_t(kind)].get() : nullptr;
         if (!rows || !part->Taken[std::size_t(kind)].Mark(keyOf(Owner, type)))
             return false;
-        fill(Mapper, List, rows->RowsOf(Owner, type), rows->Table, Found);
+        fill(Mapper, List, rows->RowsOf(Owner, type), *rows->Table, Found);
         if (kind >= kLines && kind < kSubLines)
             markLinesWithoutSubLines(*part, List, type);
         else if (kind == kSums)
@@ -401,7 +353,7 @@ private:
                 continue;
             std::size_t owners = Part.Levels.size();
             if (k == kWeekPlannings)
-                owners = Part.Rows[kSums] ? std::size_t(Part.Rows[kSums]->Table.RowCount()) : 0;
+                owners = Part.Rows[kSums] ? std::size_t(Part.Rows[kSums]->Table->RowCount()) : 0;
             else if (k >= kSubSubLines)
                 owners = rowsOfType(Part.Rows[std::size_t(k - kSubSubLines + kSubLines)].get(), k - kSubSubLines + 1);
             else if (k >= kSubLines)
@@ -412,7 +364,7 @@ private:
 
     // Loads List from Rows of Table as the mapper's own select would; an owner without rows
     // leaves the list empty, as an empty select does.
-    static bool fill(TProxyObject &Mapper, TBaseList &List, std::span<const int> Rows, const TSqliteRowSet &Table,
+    static bool fill(TProxyObject &Mapper, TBaseList &List, std::span<const int> Rows, const TRowSet &Table,
                      bool &Found)
     {
         Found = false;
@@ -437,7 +389,7 @@ private:
 
     // Moves row Row of Table (this mapper's columns in declaration order) into the attributes,
     // cleared first unless the row sets every one.
-    static void moveRow(TProxyObject &Mapper, const TSqliteRowSet &Table, int Row)
+    static void moveRow(TProxyObject &Mapper, const TRowSet &Table, int Row)
     {
         if (!Table.MovesWhole(Row, Mapper.Attributes()))
             Mapper.Attributes().ClearValues();
@@ -449,7 +401,7 @@ private:
     void formParts(std::int32_t CustomerOID)
     {
         std::vector<std::int32_t> stack{CustomerOID};
-        const int idx = m_levelRows.Table.FieldIndexByName(QStringLiteral("IDX"));
+        const int idx = m_levelRows.Table->FieldIndexByName(QStringLiteral("IDX"));
         TMarks seen;
         while (!stack.empty()) {
             const std::int32_t oid = stack.back();
@@ -462,7 +414,7 @@ private:
             m_partOf.emplace(oid, int(m_parts.size()) - 1);
             const std::span<const int> children = m_levelRows.RowsOf(oid);
             for (auto r = children.rbegin(); r != children.rend(); ++r)
-                stack.push_back(m_levelRows.Table.GetFieldAsInteger(*r, idx));
+                stack.push_back(m_levelRows.Table->GetFieldAsInteger(*r, idx));
         }
     }
 
@@ -493,27 +445,30 @@ private:
             return nullptr;
         ++part.Reads;
         part.State = TPart::sLetGo;
-        // The part's OIDs are one bound JSON array: a statement with hundreds of literals costs
-        // more to parse than its rows cost to read.
-        const QVariantList levels{jsonArrayOf(part.Levels)};
-        const QString in = QStringLiteral(" IN (SELECT \"value\" FROM json_each(?))\r\n");
         try {
-            TReadTransaction transaction(m_levels);
-            const auto select = [&](int Kind, const QString &Join, const QString &Where, const QString &Order,
-                                    const QString &TypeColumn = {}, const QVariantList &Keys = {}) {
+            TReadBatch transaction(m_levels.GetDataManager());
+            // The rows of Kind whose KeyColumn is one of Keys (the part's levels unless named).
+            const auto select = [&](int Kind, const QString &Join, const QString &Where, const QString &KeyColumn,
+                                    const QString &Order, const QString &TypeColumn = {},
+                                    const std::vector<std::int32_t> *Keys = nullptr) {
                 TProxyObject *mapper = m_mappers[std::size_t(Kind)];
                 if (!mapper)
                     return std::shared_ptr<TOwnedRows>();
+                TRowSelect rowSelect;
+                rowSelect.Join = Join;
+                rowSelect.Where = Where;
+                rowSelect.KeyColumn = KeyColumn;
+                rowSelect.Keys = Keys ? *Keys : part.Levels;
+                rowSelect.Order = Order;
                 auto rows = std::make_shared<TOwnedRows>();
-                selectRows(*mapper, Join, Where + QStringLiteral("ORDER BY ") + Order, rows->Table,
-                           Keys.isEmpty() ? levels : Keys);
+                rows->Table = selectRows(*mapper, rowSelect);
                 ++m_statements;
                 rows->Group(QStringLiteral("OwnerIDX"), TypeColumn);
                 part.Rows[std::size_t(Kind)] = rows;
                 return rows;
             };
             const auto byOwner = [&](int Kind, const QString &Table, const char *Second) {
-                select(Kind, QString(), quoted(Table, "OwnerIDX") + in,
+                select(Kind, QString(), QString(), quoted(Table, "OwnerIDX"),
                        quoted(Table, "OwnerIDX") + QStringLiteral(", ") + quoted(Table, Second));
             };
             byOwner(kPlans, QStringLiteral("Plan"), "IDX");
@@ -522,7 +477,7 @@ private:
             const QString plannings = QStringLiteral("WeekPlanning");
             select(kWeekPlannings,
                    QStringLiteral("INNER JOIN \"LevelSum\" ON ") + quoted(plannings, "OwnerIDX") + QStringLiteral(" = \"LevelSum\".\"IDX\""),
-                   QStringLiteral("\"LevelSum\".\"OwnerIDX\"") + in,
+                   QString(), QStringLiteral("\"LevelSum\".\"OwnerIDX\""),
                    quoted(plannings, "OwnerIDX") + QStringLiteral(", ") + quoted(plannings, "IDX"));
             // The relation kinds whose mappers share a column layout share a select: the lines of
             // the part's levels, the lines of those lines, and of theirs.
@@ -530,31 +485,31 @@ private:
             const QString objectType = quoted(lines, "ObjectType");
             const QString order = quoted(lines, "OwnerIDX") + QStringLiteral(", ") + objectType + QStringLiteral(", ")
                                   + quoted(lines, "IDX");
-            const auto ofTypes = [&objectType](const std::vector<int> &Types) {
+            const auto ofTypes = [&](int DBType, const std::vector<int> &Types) {
                 QStringList list;
                 for (const int t : Types)
                     list << QString::number(t);
-                return objectType + QStringLiteral(" IN (") + list.join(QLatin1Char(',')) + QStringLiteral(") AND ");
+                return QStringLiteral("%1 = %2 AND ").arg(quoted(lines, "DBType")).arg(DBType) + objectType
+                       + QStringLiteral(" IN (") + list.join(QLatin1Char(',')) + QLatin1Char(')');
             };
             const int level = Ord(TDBType::dbLevel), relation = Ord(TDBType::dbRelation);
             for (const std::vector<int> &types : m_layouts) {
-                const std::shared_ptr<TOwnedRows> own =
-                    select(kLines + types.front() - 1, QString(),
-                           QStringLiteral("%1 = %2 AND ").arg(quoted(lines, "DBType")).arg(level) + ofTypes(types)
-                               + quoted(lines, "OwnerIDX") + in,
-                           order, QStringLiteral("ObjectType"));
+                const std::shared_ptr<TOwnedRows> own = select(kLines + types.front() - 1, QString(), ofTypes(level, types),
+                                                               quoted(lines, "OwnerIDX"), order, QStringLiteral("ObjectType"));
                 for (const int t : types)
                     part.Rows[std::size_t(kLines + t - 1)] = own;
                 if (own)
                     own->CollectKeys(QStringLiteral("IDX"), part.Lines);
             }
-            const auto subSelect = [&](int Kinds, const QString &Join, const QString &Owners, const QVariantList &Keys) {
+            const auto subSelect = [&](int Kinds, const QString &Join, const QString &Owners, const QString &KeyColumn,
+                                       const std::vector<std::int32_t> &Keys) {
                 std::vector<std::shared_ptr<TOwnedRows>> tables;
                 for (const std::vector<int> &types : m_layouts) {
+                    QString where = ofTypes(relation, types);
+                    if (!Owners.isEmpty())
+                        where += QStringLiteral(" AND ") + Owners;
                     const std::shared_ptr<TOwnedRows> subs =
-                        select(Kinds + types.front() - 1, Join,
-                               QStringLiteral("%1 = %2 AND ").arg(quoted(lines, "DBType")).arg(relation) + ofTypes(types) + Owners,
-                               order, QStringLiteral("ObjectType"), Keys);
+                        select(Kinds + types.front() - 1, Join, where, KeyColumn, order, QStringLiteral("ObjectType"), &Keys);
                     for (const int t : types)
                         part.Rows[std::size_t(Kinds + t - 1)] = subs;
                     if (subs)
@@ -565,13 +520,12 @@ private:
             for (const auto &subs : subSelect(kSubLines,
                                               QStringLiteral("INNER JOIN \"ObjectRelations\" \"Lines\" ON ") + quoted(lines, "OwnerIDX")
                                                   + QStringLiteral(" = \"Lines\".\"IDX\""),
-                                              QStringLiteral("\"Lines\".\"DBType\" = %1 AND \"Lines\".\"OwnerIDX\"").arg(level) + in,
-                                              levels))
+                                              QStringLiteral("\"Lines\".\"DBType\" = %1").arg(level),
+                                              QStringLiteral("\"Lines\".\"OwnerIDX\""), part.Levels))
                 subs->CollectKeys(QStringLiteral("IDX"), part.SubLines);
             // The lines of lines are few: their own lines are read only when there are any.
             if (!part.SubLines.Empty())
-                subSelect(kSubSubLines, QString(), quoted(lines, "OwnerIDX") + in,
-                          QVariantList{jsonArrayOf(part.SubLines.Keys())});
+                subSelect(kSubSubLines, QString(), QString(), quoted(lines, "OwnerIDX"), part.SubLines.Keys());
         } catch (const std::exception &) {
             // The failure is logged by the store; the part's loads select as before.
             part.Rows = {};
@@ -629,8 +583,6 @@ TCustomerRows::TCustomerRows(TProxyList *List, std::int32_t CustomerOID, std::si
     if (s_open || !levels || CustomerOID <= 0)
         return;
     try {
-        if (!dynamic_cast<TParadoxInterface *>(&levels->GetDataManager()))
-            return;
         m_impl = std::make_unique<TImpl>(*List, *levels, CustomerOID, PartLevels);
     } catch (const std::exception &) {
         m_impl.reset(); // every load selects as before

@@ -45,17 +45,8 @@ TTransactionLayer::TTransactionLayer(TProxyList *mapperList) : m_mapperList(mapp
 
 TTransactionLayer::~TTransactionLayer() = default;
 
-void TTransactionLayer::settleWriting()
-{
-    if (m_writing) {
-        m_queued.remove(m_writing);
-        m_writing = nullptr;
-    }
-}
-
 void TTransactionLayer::AddTransaction(TCustomPersistent *Obj)
 {
-    settleWriting();
     if (!Obj || m_queued.contains(Obj))
         return;
     if (auto *o = ClassCast<TBaseObject>(Obj); o && o->GetEmptyInstance())
@@ -67,7 +58,6 @@ void TTransactionLayer::AddTransaction(TCustomPersistent *Obj)
 void TTransactionLayer::DeleteTransaction(TCustomPersistent *Obj)
 {
     m_mapperList->DataEnterMutex();
-    settleWriting();
     if (m_queued.remove(Obj))
         eraseFrom(m_queue, Obj);
     std::erase_if(m_written, [Obj](const TWritten &w) { return w.Obj == Obj; });
@@ -76,7 +66,6 @@ void TTransactionLayer::DeleteTransaction(TCustomPersistent *Obj)
 
 void TTransactionLayer::ExecuteTransactions()
 {
-    settleWriting();
     while (!m_queue.empty()) {
         TCustomPersistent *obj = m_queue.back();
         if (m_mapperList->HoldsLinkRecord(obj)) {
@@ -102,46 +91,21 @@ void TTransactionLayer::ExecuteTransactions()
 
 void TTransactionLayer::WriteNow(TCustomPersistent *Obj)
 {
-    settleWriting(); // an outer write's object is unqueued from here on
-    // Saved again soon after its last save, the object stands near the end of the queue. Each
-    // recalculation saves a new plan and its cleaning days in turn several times, and they stay
-    // unstored (empty rows): each leaves the queue for its write and goes back to the end keeping
-    // its mark. Farther back only the mark tells whether it is queued.
-    const auto nearEnd = m_queue.end() - std::min<std::ptrdiff_t>(std::ssize(m_queue), 4);
-    if (const auto at = std::find(nearEnd, m_queue.end(), Obj); at != m_queue.end()) {
-        m_queue.erase(at);
-        m_writing = Obj;
-    } else if (m_queued.remove(Obj)) {
+    if (m_queued.remove(Obj))
         eraseFrom(m_queue, Obj);
-    }
     auto *o = ClassCast<TBaseObject>(Obj);
     const std::int32_t before = o ? o->GetOID() : 0;
     {
         // A failed write stays queued, to be written when the layer ends.
-        const auto again = OnScopeFailure([this, Obj, o] { requeue(Obj, o); });
+        const auto requeue = OnScopeFailure([this, Obj] { AddTransaction(Obj); });
         m_mapperList->WriteObject(Obj);
     }
     const std::int32_t after = o ? o->GetOID() : 0;
     if (o && after == 0) {
-        requeue(Obj, o); // not stored yet (its owner has no row yet, or it is empty): later
+        AddTransaction(Obj); // not stored yet (its owner has no row yet, or it is empty): later
         return;
     }
-    settleWriting();
     m_written.push_back({Obj, before == 0 && after > 0, 0});
-}
-
-void TTransactionLayer::requeue(TCustomPersistent *Obj, const TBaseObject *O)
-{
-    if (m_writing != Obj) {
-        AddTransaction(Obj);
-        return;
-    }
-    // Still marked, and nothing was queued meanwhile: what AddTransaction does, without the mark.
-    m_writing = nullptr;
-    if (O && O->GetEmptyInstance())
-        m_queued.remove(Obj);
-    else
-        m_queue.push_back(Obj);
 }
 
 std::vector<TCustomPersistent *> TTransactionLayer::TakeWritten()
@@ -168,7 +132,6 @@ std::vector<TCustomPersistent *> TTransactionLayer::TakeWritten()
 
 std::vector<TCustomPersistent *> TTransactionLayer::TakeQueue()
 {
-    settleWriting();
     std::vector<TCustomPersistent *> rest;
     rest.swap(m_queue);
     m_queued.clear();
@@ -356,10 +319,7 @@ TProxyObject *TProxyList::MapperOf(TCustomPersistent *Obj) const
 
 void TProxyList::WriteObject(TCustomPersistent *Obj)
 {
-    const auto freeLinkRecord = OnScopeExit([this, Obj] {
-        if (!m_linkRecords.empty()) // mostly empty: few writes are of link records
-            m_linkRecords.erase(Obj);
-    });
+    const auto freeLinkRecord = OnScopeExit([this, Obj] { m_linkRecords.erase(Obj); });
     TProxyObject *mapper = MapperOf(Obj);
     if (!mapper)
         throw EDBError(QStringLiteral("No table mapper writes ") + Obj->ClassName());

@@ -57,7 +57,7 @@ public:
     void SetBatch(TDataInterface *Batch, bool Undoable) { m_batch = Batch; m_undoable = Undoable; }
     TDataInterface *Batch() const { return m_batch; }
     bool Undoable() const { return m_undoable; }
-    bool Contains(const TCustomPersistent *Obj) const { return Obj != m_writing && m_queued.contains(Obj); }
+    bool Contains(const TCustomPersistent *Obj) const { return m_queued.contains(Obj); }
     const std::vector<TCustomPersistent *> &Queue() const { return m_queue; }
     // Writes a new object at once, so that it has its key for the rows referring to it (inside the
     // layer's write batch); its later changes are queued as usual.
@@ -71,12 +71,6 @@ public:
     std::vector<TCustomPersistent *> TakeWritten();
 
 private:
-    // Unmarks the object WriteNow took out of the queue and still writes (m_writing), as taking it
-    // out unmarks it on the plain path: first thing in every other use of the layer meanwhile.
-    void settleWriting();
-    // AddTransaction for the object WriteNow wrote (O its base object, or nullptr).
-    void requeue(TCustomPersistent *Obj, const TBaseObject *O);
-
     struct TWritten {
         TCustomPersistent *Obj;
         bool WasNew; // inserted by this write
@@ -89,8 +83,6 @@ private:
     // The queued mark. Each object written in a layer is marked and unmarked once: an
     // open-addressing set does it without a node allocated and freed per object.
     QSet<const TCustomPersistent *> m_queued;
-    // Marked but not in the queue while WriteNow writes it (see settleWriting); else nullptr.
-    const TCustomPersistent *m_writing = nullptr;
     bool m_inTransaction = true;
     TProxyList *m_mapperList;
     TDataInterface *m_batch = nullptr; // whose write batch the layer opened (not owned)

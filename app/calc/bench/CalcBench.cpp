@@ -6,7 +6,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/PeriodProfiles.h"
-#include "domain/tests/support/MemoryProxies.h"
+#include "domain/tests/support/NullProxies.h"
 
 #include <benchmark/benchmark.h>
 
@@ -111,7 +111,7 @@ struct TRoom {
         SetProcessProxyList(nullptr);
     }
 
-    test::TMemoryProxyList mappers;
+    test::TNullProxyList mappers;
     TPeriodProfile *profile = nullptr;
     TCalendarData *calendar = nullptr;
     TRatedModel model;

@@ -99,8 +99,8 @@ struct TEnv {
         test::ResetProcessState();
         RegisterLevelList();
         RegisterDefaultCustomer();
-        for (const auto &[cls, list] : test::LevelTreeMapperClasses())
-            mappers.AddProxy(*cls, list);
+        for (const test::TMapperClass &c : test::LevelTreeMapperClasses())
+            mappers.AddProxy(*c.Class, c.List);
         mappers.AddProxy(TPeriodProfile::StaticClassInfo());
         SetProcessProxyList(&mappers);
         list = MakeOwned<TLevelList>();

@@ -5,6 +5,7 @@
 #include "app/calc/UCalcRoom.h"
 #include "app/calc/tests/RoomCustomer.h"
 #include "persistence/mappers/CustomerRows.h"
+#include "persistence/mappers/tests/PgMapperDatabase.h"
 
 #include "domain/planning/PlanTypes.h"
 #include "domain/planning/TimeCosts.h"
@@ -47,9 +48,12 @@ private:
 };
 
 // A stored customer of Buildings buildings whose lines have sub-lines (every other line of a
-// room), recalculated once so that its sums, totals and week plannings are stored too.
+// room), recalculated once so that its sums, totals and week plannings are stored too; on SQLite
+// unless a flavour is named.
 struct TStoredCustomer {
-    explicit TStoredCustomer(int Buildings, int LinesPerRoom = TRoomCustomerShape().LinesPerRoom)
+    explicit TStoredCustomer(int Buildings, int LinesPerRoom = TRoomCustomerShape().LinesPerRoom,
+                             TStoreFlavour Flavour = TStoreFlavour::sqlite)
+        : store(MakeMapperStore(Flavour)), db(*store)
     {
         TRoomCustomer builder(db);
         TRoomCustomerShape shape;
@@ -63,7 +67,10 @@ struct TStoredCustomer {
     }
     void logOn()
     {
-        db.Reload();
+        if (db.Sqlite())
+            db.Reload();
+        else
+            db.ReloadAsOpened(); // the server type's tree loads read the level parents
         Customer = static_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(CustomerOID));
     }
     void Recalculate()
@@ -98,7 +105,8 @@ struct TStoredCustomer {
         db.List->Update(nullptr);
     }
 
-    TMapperDatabase db;
+    std::unique_ptr<TMapperStore> store;
+    TMapperStore &db;
     std::int32_t CustomerOID = 0;
     TCustomer *Customer = nullptr;
 };
@@ -162,9 +170,15 @@ QString treeText(TCustomer &Customer)
     return text;
 }
 
-TEST(CustomerRowsTest, TheScopesRowsLoadTheTreeAsTheSelectsDoInWholeAndInParts)
+class CustomerRowsOnEitherStore : public testing::TestWithParam<TStoreFlavour> {
+protected:
+    void SetUp() override { KV_SKIP_WITHOUT_SERVER(GetParam()); }
+};
+
+// Both stores read the scope's rows through the data interface, and load the same tree from them.
+TEST_P(CustomerRowsOnEitherStore, TheScopesRowsLoadTheTreeAsTheSelectsDoInWholeAndInParts)
 {
-    TStoredCustomer stored(2);
+    TStoredCustomer stored(2, TRoomCustomerShape().LinesPerRoom, GetParam());
     stored.logOn();
     const QString selected = treeText(*stored.Customer);
     ASSERT_TRUE(selected.contains(QStringLiteral("[sub "))) << "the fixture has sub-lines";
@@ -182,13 +196,16 @@ TEST(CustomerRowsTest, TheScopesRowsLoadTheTreeAsTheSelectsDoInWholeAndInParts)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Flavours, CustomerRowsOnEitherStore, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
+                         StoreFlavourName);
+
 TEST(CustomerRowsTest, ARecalculationReadsTheTreeInSelectsThatDoNotGrowWithTheRooms)
 {
     int selects[2] = {};
     for (int buildings : {1, 2}) {
         TStoredCustomer stored(buildings);
         stored.logOn();
-        TSelectCounter counter(stored.db.Connection());
+        TSelectCounter counter(stored.db.Sqlite()->Connection());
         stored.Recalculate();
         selects[buildings - 1] = counter.Selects;
     }
@@ -275,7 +292,7 @@ TEST(CustomerRowsTest, ASumsPlanningsComeFromItsPartAndASumWithoutAnyIsLoadedEmp
                 continue;
             TWeekPlanningList *plannings = sum->GetWeekPlanningList();
             if (plannings->GetLoaded()) {
-                TSelectCounter counter(stored.db.Connection());
+                TSelectCounter counter(stored.db.Sqlite()->Connection());
                 EXPECT_EQ(plannings->GetCount(), 0) << "room " << r << ", sum " << sum->GetOID();
                 EXPECT_EQ(counter.Selects, 0) << "room " << r << ", sum " << sum->GetOID();
                 ++without;
@@ -287,7 +304,7 @@ TEST(CustomerRowsTest, ASumsPlanningsComeFromItsPartAndASumWithoutAnyIsLoadedEmp
             bool found = false;
             EXPECT_FALSE(TCustomerRows::InitList(mapper, plannings, found));
             const int count = plannings->GetCount();
-            TSelectCounter counter(stored.db.Connection());
+            TSelectCounter counter(stored.db.Sqlite()->Connection());
             plannings->Reload();
             EXPECT_EQ(plannings->GetCount(), count);
             EXPECT_GT(counter.Selects, 0);

@@ -1,5 +1,5 @@
 #pragma once
-// A customer stored in a SQLite customer database for the room calculation: buildings of floors
+// A customer stored in a customer database of either store for the room calculation: buildings of floors
 // of rooms under one customer, a basis set with floor, inventory, wall and window objects (one
 // base method each, with a time at the basis set's time set), a weekday/weekend period profile
 // and a calendar year, plan types 0 and 1, departments A and B, and one basis model. Each room
@@ -38,7 +38,7 @@ struct TRoomCustomerShape {
 
 class TRoomCustomer {
 public:
-    explicit TRoomCustomer(TMapperDatabase &Db) : m_db(Db) {}
+    explicit TRoomCustomer(TMapperStore &Db) : m_db(Db) {}
 
     // Builds and stores the library and the customer; answers the customer's OID.
     std::int32_t Build(const TRoomCustomerShape &Shape)
@@ -217,7 +217,7 @@ private:
         m_db.List->Update(nullptr);
     }
 
-    TMapperDatabase &m_db;
+    TMapperStore &m_db;
     TOwned<TLevelList> m_top;
     TCalendarProfile *m_calendar = nullptr;
     TPeriodProfile *m_period = nullptr;

@@ -1,5 +1,5 @@
 // The bulk load of the level tree on the server type: customers, 20,000 levels above rooms and
-// 200,000 relation lines built from filled result tables of the in-memory mappers; against plain
+// 200,000 relation lines built from filled result tables handed to the null mappers; against plain
 // structs grouped by hash maps on parent and owner.
 
 #include "domain/levels/tests/LevelTreeClasses.h"
@@ -19,7 +19,7 @@
 #include "domain/planning/PlanTypes.h"
 #include "domain/levels/Rooms.h"
 #include "domain/planning/TimeCosts.h"
-#include "domain/tests/support/MemoryProxies.h"
+#include "domain/tests/support/NullProxies.h"
 #include "domain/tests/support/ProcessState.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
@@ -103,15 +103,15 @@ struct TEnv {
         test::ResetProcessState();
         RegisterLevelList();
         RegisterDefaultCustomer();
-        for (const auto &[cls, list] : test::LevelTreeMapperClasses())
-            mappers.AddProxy(*cls, list);
+        for (const test::TMapperClass &c : test::LevelTreeMapperClasses())
+            mappers.AddProxy(*c.Class, c.List);
         SetProcessProxyList(&mappers);
         CurrConnectionType = TConnectionType::ctSQLServer;
         // The load gets the filled tables themselves: what is measured is building the tree, not
         // the mapper copying the cells.
-        proxy(TLevel::StaticClassInfo()).HandOverFixtureTable(C + QStringLiteral("Order by Previous, IDX"), std::move(Tree.Levels));
+        proxy(TLevel::StaticClassInfo()).HandOverTable(C + QStringLiteral("Order by Previous, IDX"), std::move(Tree.Levels));
         proxy(TFloorRelation::StaticClassInfo())
-            .HandOverFixtureTable(QStringLiteral("(\"ObjectRelations\".DBType = 2) and ") + CRLF + C +
+            .HandOverTable(QStringLiteral("(\"ObjectRelations\".DBType = 2) and ") + CRLF + C +
                                  QStringLiteral("Order by OwnerIDX, ObjectType, IDX"),
                              std::move(Tree.Lines));
         TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctLevelParents) = std::move(Tree.Parents);
@@ -124,9 +124,9 @@ struct TEnv {
         mappers.Reset(true, true);
         test::ResetProcessState();
     }
-    test::TMemoryProxy &proxy(const TClassInfo &Class) { return static_cast<test::TMemoryProxy &>(*mappers.GetProxy(&Class)); }
+    test::TNullProxy &proxy(const TClassInfo &Class) { return static_cast<test::TNullProxy &>(*mappers.GetProxy(&Class)); }
 
-    test::TMemoryProxyList mappers;
+    test::TNullProxyList mappers;
     TOwned<TLevelList> list;
 };
 

@@ -15,7 +15,7 @@
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
 #include "domain/timestandards/ServiceInfos.h"
-#include "domain/tests/support/MemoryProxies.h"
+#include "domain/tests/support/NullProxies.h"
 
 #include <benchmark/benchmark.h>
 
@@ -137,7 +137,7 @@ struct TEnv {
         mappers.Update(nullptr);
     }
 
-    test::TMemoryProxyList mappers;
+    test::TNullProxyList mappers;
     TCustomer *customer = nullptr;
     TFreqProfile *weekly = nullptr;
 };

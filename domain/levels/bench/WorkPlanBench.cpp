@@ -6,6 +6,7 @@
 #include "domain/levels/LevelWorkPlans.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/levels/tests/LevelTreeClasses.h"
+#include "domain/tests/support/NullProxies.h"
 #include "domain/planning/Personnel.h"
 #include "domain/planning/Teams.h"
 #include "domain/planning/WeekPlannings.h"
@@ -32,8 +33,8 @@ struct TEnv {
         RegisterLevelList();
         RegisterDefaultCustomer();
         RegisterStaffLists();
-        for (const auto &[cls, list] : test::LevelTreeMapperClasses())
-            mappers.AddProxy(*cls, list);
+        for (const test::TMapperClass &c : test::LevelTreeMapperClasses())
+            mappers.AddProxy(*c.Class, c.List);
         for (const auto &[cls, list] : std::vector<std::pair<const TClassInfo *, const TClassInfo *>>{
                  {&TWorkPlan::StaticClassInfo(), nullptr},
                  {&TWorkList::StaticClassInfo(), &TWorkList::StaticClassInfo()},
@@ -103,7 +104,7 @@ struct TEnv {
         return s;
     }
 
-    test::TMemoryProxyList mappers;
+    test::TNullProxyList mappers;
     TOwned<TLevelList> list;
     TCustomer *customer = nullptr;
     TWorkPlan *plan = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
-// The classes of the level tree that get an in-memory mapper, each object class with its list class.
+// The classes of the level tree that get an in-memory mapper, each object class with its list class
+// and, where classes share one, the table of its rows.
 
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
@@ -30,17 +31,25 @@
 #include "domain/timestandards/ServiceInfos.h"
 #include "domain/timestandards/WTSPInfos.h"
 
-#include <utility>
 #include <vector>
 
 namespace kv::test {
 
-inline std::vector<std::pair<const TClassInfo *, const TClassInfo *>> LevelTreeMapperClasses()
+struct TMapperClass {
+    const TClassInfo *Class;
+    const TClassInfo *List;
+    QString Table; // empty: the class's own
+};
+
+inline std::vector<TMapperClass> LevelTreeMapperClasses()
 {
+    // Levels, rooms and customers are rows of one table, as are the kinds of relation lines: their
+    // keys never meet, and an owner's rows are told apart by the owner's table and key.
+    const QString levels = QStringLiteral("Levels"), lines = QStringLiteral("ObjectRelations");
     return {
-    {&TLevel::StaticClassInfo(), &TLevelList::StaticClassInfo()},
-    {&TCustomer::StaticClassInfo(), nullptr},
-    {&TRoom::StaticClassInfo(), nullptr},
+    {&TLevel::StaticClassInfo(), &TLevelList::StaticClassInfo(), levels},
+    {&TCustomer::StaticClassInfo(), nullptr, levels},
+    {&TRoom::StaticClassInfo(), nullptr, levels},
     {&TDepartment::StaticClassInfo(), &TDepartmentList::StaticClassInfo()},
     {&TDepartmentSum::StaticClassInfo(), &TDepartmentSumList::StaticClassInfo()},
     {&TDepartmentTotalSum::StaticClassInfo(), &TDepartmentTotalSumList::StaticClassInfo()},
@@ -77,18 +86,18 @@ inline std::vector<std::pair<const TClassInfo *, const TClassInfo *>> LevelTreeM
     {&TSystemCell::StaticClassInfo(), &TSystemCellList::StaticClassInfo()},
     {&TGrid::StaticClassInfo(), &TGridList::StaticClassInfo()},
     {&TSection::StaticClassInfo(), &TSectionList::StaticClassInfo()},
-    {&TLevel::StaticClassInfo(), &TSectionLevelList::StaticClassInfo()},
+    {&TLevel::StaticClassInfo(), &TSectionLevelList::StaticClassInfo(), levels},
     {&TSectionLayout::StaticClassInfo(), &TSectionLayoutList::StaticClassInfo()},
     {&TReportDrawing::StaticClassInfo(), &TReportDrawingList::StaticClassInfo()},
     {&TBasisModel::StaticClassInfo(), nullptr},
     {&TBasisSet::StaticClassInfo(), nullptr},
-    {&TFloorRelation::StaticClassInfo(), &TFloorRelationList::StaticClassInfo()},
-    {&TInventoryRelation::StaticClassInfo(), &TInventoryRelationList::StaticClassInfo()},
-    {&TWallRelation::StaticClassInfo(), &TWallRelationList::StaticClassInfo()},
-    {&TCeilingRelation::StaticClassInfo(), &TCeilingRelationList::StaticClassInfo()},
-    {&TSuppTimeRelation::StaticClassInfo(), &TSuppTimeRelationList::StaticClassInfo()},
-    {&TWindowRelation::StaticClassInfo(), &TWindowRelationList::StaticClassInfo()},
-    {&TOutdoorRelation::StaticClassInfo(), &TOutdoorRelationList::StaticClassInfo()},
+    {&TFloorRelation::StaticClassInfo(), &TFloorRelationList::StaticClassInfo(), lines},
+    {&TInventoryRelation::StaticClassInfo(), &TInventoryRelationList::StaticClassInfo(), lines},
+    {&TWallRelation::StaticClassInfo(), &TWallRelationList::StaticClassInfo(), lines},
+    {&TCeilingRelation::StaticClassInfo(), &TCeilingRelationList::StaticClassInfo(), lines},
+    {&TSuppTimeRelation::StaticClassInfo(), &TSuppTimeRelationList::StaticClassInfo(), lines},
+    {&TWindowRelation::StaticClassInfo(), &TWindowRelationList::StaticClassInfo(), lines},
+    {&TOutdoorRelation::StaticClassInfo(), &TOutdoorRelationList::StaticClassInfo(), lines},
     };
 }
 

@@ -39,10 +39,9 @@ protected:
         ResetProcessState();
         RegisterLevelList();
         RegisterDefaultCustomer();
-        for (const auto &[cls, list] : LevelTreeMapperClasses())
-        {
-            mappers.AddProxy(*cls, list);
-            registered.push_back(cls);
+        for (const TMapperClass &c : LevelTreeMapperClasses()) {
+            mappers.AddProxy(*c.Class, c.List, c.Table);
+            registered.push_back(c.Class);
         }
         SetProcessProxyList(&mappers);
     }

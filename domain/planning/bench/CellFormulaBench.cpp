@@ -3,7 +3,7 @@
 // SUM row against a bare loop over the same values.
 
 #include "domain/planning/Sheets.h"
-#include "domain/tests/support/MemoryProxies.h"
+#include "domain/tests/support/NullProxies.h"
 #include "domain/tests/support/ProcessState.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +16,7 @@ namespace {
 using namespace kv;
 
 struct TSheetBed {
-    test::TMemoryProxyList Mappers;
+    test::TNullProxyList Mappers;
     TSheet *Sheet = nullptr;
     TSheetBed()
     {

@@ -37,8 +37,10 @@ QVariant emptyValue(TTypeKind kind)
 
 } // namespace
 
-TMemoryProxy::TMemoryProxy(TMemoryProxyList *AProxyList, const TClassInfo &AObjectClass, const TClassInfo *AListClass)
-    : TProxyBase(AProxyList), m_list(AProxyList), m_byOID(AProxyList ? &AProxyList->m_oidPages : nullptr)
+TMemoryProxy::TMemoryProxy(TMemoryProxyList *AProxyList, const TClassInfo &AObjectClass, const TClassInfo *AListClass,
+                           const QString &ATable)
+    : TProxyBase(AProxyList), m_list(AProxyList), m_table(ATable.isEmpty() ? AObjectClass.ClassName : ATable),
+      m_tableKeys(AProxyList ? &AProxyList->m_tableKeys[m_table] : &m_ownKeys)
 {
     SetObjectClass(&AObjectClass);
     SetListClass(AListClass);
@@ -49,107 +51,37 @@ TMemoryProxy::~TMemoryProxy()
     Reset(true);
 }
 
-namespace {
-
-// The names of TMemoryProxy::TCallOp, in its order.
-const QString &opName(std::size_t Op)
+void TMemoryProxy::record(const QString &op, const void *obj, const QString &join, const QString &where)
 {
-    static const QString names[] = {
-        QStringLiteral("Init"), QStringLiteral("Update"), QStringLiteral("DeleteInstance"), QStringLiteral("Select"),
-        QStringLiteral("SelectAllWhere"), QStringLiteral("DirectSQLStatement"), QStringLiteral("CreateInstance"),
-        QStringLiteral("GetAssociation"), QStringLiteral("ChangeOID"), QStringLiteral("ChangeUserID"),
-        QStringLiteral("Clear"), QStringLiteral("DeleteItem"), QStringLiteral("InsertItem"), QStringLiteral("UpdateItem"),
-        QStringLiteral("DestroyInstance"), QString()};
-    return names[Op];
-}
-
-// The position of the operation named Op among those names; the last (no operation) when none.
-std::size_t opIndex(const QString &Op)
-{
-    std::size_t op = 0;
-    while (!opName(op).isNull() && opName(op) != Op)
-        ++op;
-    return op;
-}
-
-} // namespace
-
-void TMemoryProxy::record(TCallOp op, const void *obj)
-{
-    m_log.push_back(TCallRecord{obj, -1, op});
-    if (m_onCall || m_failOp == op)
-        afterRecord(op);
-}
-
-void TMemoryProxy::record(TCallOp op, const void *obj, const QString &join, const QString &where)
-{
-    m_callTexts.emplace_back(join, where);
-    m_log.push_back(TCallRecord{obj, std::int32_t(m_callTexts.size() - 1), op});
-    afterRecord(op);
-}
-
-void TMemoryProxy::afterRecord(TCallOp op)
-{
+    m_calls.push_back(TProxyCall{op, obj, join, where});
     if (m_onCall)
-        m_onCall(callOf(m_log.back()));
-    if (m_failOp == op) {
-        m_failOp = TCallOp::None;
+        m_onCall(m_calls.back());
+    if (!m_failOp.isEmpty() && m_failOp == op) {
+        m_failOp.clear();
         throw Exception(m_failMessage);
     }
 }
 
-TProxyCall TMemoryProxy::callOf(const TCallRecord &r) const
-{
-    TProxyCall call{opName(std::size_t(r.Op)), r.Obj, {}, {}};
-    if (r.Texts >= 0) {
-        call.Join = m_callTexts[std::size_t(r.Texts)].first;
-        call.Where = m_callTexts[std::size_t(r.Texts)].second;
-    }
-    return call;
-}
-
-const std::vector<TProxyCall> &TMemoryProxy::Calls() const
-{
-    m_calls.reserve(m_log.size());
-    m_log.visitFrom(m_calls.size(), [this](const TCallRecord &r) { m_calls.push_back(callOf(r)); });
-    return m_calls;
-}
-
-void TMemoryProxy::ClearCalls()
-{
-    m_log.clear();
-    m_callTexts.clear();
-    m_calls.clear();
-}
-
 void TMemoryProxy::FailNext(const QString &Op, const QString &Message)
 {
-    m_failOp = TCallOp(opIndex(Op));
+    m_failOp = Op;
     m_failMessage = Message;
 }
 
 int TMemoryProxy::CallCount(const QString &Op) const
 {
-    const std::size_t op = opIndex(Op);
-    return m_log.count([&](const TCallRecord &c) { return std::size_t(c.Op) == op; });
+    return int(std::count_if(m_calls.begin(), m_calls.end(), [&](const TProxyCall &c) { return c.Op == Op; }));
 }
 
 int TMemoryProxy::CallCount(const QString &Op, const void *Obj) const
 {
-    const std::size_t op = opIndex(Op);
-    return m_log.count([&](const TCallRecord &c) { return std::size_t(c.Op) == op && c.Obj == Obj; });
+    return int(std::count_if(m_calls.begin(), m_calls.end(),
+                             [&](const TProxyCall &c) { return c.Op == Op && c.Obj == Obj; }));
 }
 
-// Inline in CreateInstance, which makes every object of a load.
-[[gnu::always_inline]] inline TBaseObject *TMemoryProxy::newObject(std::int32_t AOID)
+TBaseObject *TMemoryProxy::newObject(std::int32_t AOID)
 {
-    // The class is checked once, not for each of the many thousand objects of a load.
-    const TClassInfo *cls = GetObjectClass();
-    if (cls != m_madeClass) {
-        m_madeClass = cls;
-        m_factory = ObjectFactoryOf(cls);
-    }
-    TBaseObject *obj = m_factory ? static_cast<TBaseObject *>(m_factory()) : nullptr; // the identity map takes it
+    TBaseObject *obj = MakeObjectOf(GetObjectClass()).release(); // the identity map takes it
     if (!obj)
         throw Exception(QStringLiteral("Cannot create ") + GetObjectClass()->ClassName);
     obj->SetOIDEx(AOID);
@@ -158,44 +90,40 @@ int TMemoryProxy::CallCount(const QString &Op, const void *Obj) const
 
 TBaseObject *TMemoryProxy::CreateInstance(std::int32_t AOID)
 {
-    record(TCallOp::CreateInstance, nullptr);
-    if (AOID > 0) {
-        // One look-up finds the key's object or the entry a new one takes (what RegisterSubject
-        // does for a new key); the pages stay where they are while the object is made.
-        TBaseObject *&known = m_byOID.Slot(AOID);
-        if (known)
+    record(QStringLiteral("CreateInstance"), nullptr);
+    if (AOID > 0)
+        if (TBaseObject *known = FindSubject(AOID))
             return known;
-        TBaseObject *obj = newObject(AOID);
-        m_owned.Add(obj);
-        known = obj;
-        obj->SetRegisteret(true);
-        return obj;
-    }
     TBaseObject *obj = newObject(AOID);
-    if (AOID == 0) {
+    if (AOID > 0) {
+        m_owned.emplace(obj, m_made++);
+        RegisterSubject(obj);
+    } else if (AOID == 0) {
         obj->SetCreateDateTime(Now());
         obj->SetChangeDateTime(Now());
         obj->IncludeState(S::bsLoaded);
-        m_owned.Add(obj);
+        m_owned.emplace(obj, m_made++);
     }
     return obj;
 }
 
 TBaseObject *TMemoryProxy::FindSubject(std::int32_t AOID)
 {
-    return m_byOID.Find(AOID);
+    const auto it = m_byOID.find(AOID);
+    return it == m_byOID.end() ? nullptr : it->second;
 }
 
 TRefValue TMemoryProxy::GetAssociation(TRefValue &Obj, TBaseObject *AOwner)
 {
-    record(TCallOp::GetAssociation, Obj.get());
+    record(QStringLiteral("GetAssociation"), Obj.get());
     const QString userID = Obj->GetUserIDEx();
     if (userID.isEmpty() || (Obj->GetRegisteret() && (Obj->GetOID() > 0 || !AOwner)))
         return std::move(Obj);
     const std::int32_t ownerOID = AOwner ? AOwner->GetOID() : 0;
+    const QString ownerTable = m_list ? m_list->TableOf(AOwner) : QString();
     for (auto it = m_rows.constBegin(); it != m_rows.constEnd(); ++it)
-        if (it.value().value(QStringLiteral("UserID")).toString() == userID &&
-            it.value().value(QStringLiteral("OwnerIDX")).toInt() == ownerOID && ownerOID >= 0)
+        if (it.value().value(QStringLiteral("UserID")).toString() == userID && ownerOID >= 0 &&
+            ownedBy(it.key(), it.value(), ownerOID, ownerTable))
             return TRefValue::View(CreateInstance(it.key()));
     TBaseObject *placeholder = newObject(-1);
     placeholder->SetPersistent(false);
@@ -222,12 +150,13 @@ void TMemoryProxy::readRow(TBaseObject *Obj, const QVariantMap &Row)
 
 bool TMemoryProxy::Init(TCustomPersistent *Obj)
 {
-    record(TCallOp::Init, Obj);
+    record(QStringLiteral("Init"), Obj);
     if (auto *list = dynamic_cast<TBaseList *>(Obj)) {
         const std::int32_t ownerOID = list->OwnerRef() ? list->OwnerRef()->GetOID() : 0;
+        const QString ownerTable = m_list ? m_list->TableOf(list->OwnerRef()) : QString();
         std::vector<std::int32_t> keys;
         for (auto it = m_rows.constBegin(); it != m_rows.constEnd(); ++it)
-            if (it.value().value(QStringLiteral("OwnerIDX")).toInt() == ownerOID)
+            if (ownedBy(it.key(), it.value(), ownerOID, ownerTable))
                 keys.push_back(it.key());
         std::sort(keys.begin(), keys.end());
         // A list read again keeps the items it holds, as the stored mappers do.
@@ -250,23 +179,23 @@ bool TMemoryProxy::ObjectExists(std::int32_t AOID)
 
 void TMemoryProxy::ChangeOID(TBaseObject *Obj, std::int32_t AOldOID)
 {
-    record(TCallOp::ChangeOID, Obj);
-    if (m_byOID.Find(AOldOID) == Obj)
-        m_byOID.Erase(AOldOID);
+    record(QStringLiteral("ChangeOID"), Obj);
+    if (FindSubject(AOldOID) == Obj)
+        m_byOID.erase(AOldOID);
     if (Obj->GetOID() > 0) {
-        m_byOID.Insert(Obj->GetOID(), Obj);
+        m_byOID.emplace(Obj->GetOID(), Obj);
         Obj->SetRegisteret(true);
     }
 }
 
 void TMemoryProxy::ChangeUserID(TBaseObject *Obj, const QString &)
 {
-    record(TCallOp::ChangeUserID, Obj);
+    record(QStringLiteral("ChangeUserID"), Obj);
 }
 
 void TMemoryProxy::Clear(TBaseObject *Obj)
 {
-    record(TCallOp::Clear, Obj);
+    record(QStringLiteral("Clear"), Obj);
     for (const TPropInfo *p : Obj->ClassType()->Properties())
         if (!isReference(p->Name) && !p->ReadOnly())
             p->Set(*Obj, emptyValue(p->Kind));
@@ -275,7 +204,7 @@ void TMemoryProxy::Clear(TBaseObject *Obj)
 
 void TMemoryProxy::DeleteInstance(TCustomPersistent *Obj)
 {
-    record(TCallOp::DeleteInstance, Obj);
+    record(QStringLiteral("DeleteInstance"), Obj);
     m_list->Delete(Obj); // before the rows go, or a pending item would write its row back
     if (auto *list = dynamic_cast<TBaseList *>(Obj)) {
         const std::int32_t ownerOID = list->OwnerRef() ? list->OwnerRef()->GetOID() : 0;
@@ -284,54 +213,51 @@ void TMemoryProxy::DeleteInstance(TCustomPersistent *Obj)
                 it = it->first == ownerOID ? m_links.erase(it) : std::next(it);
             return;
         }
-        for (auto it = m_rows.begin(); it != m_rows.end();) {
-            if (it.value().value(QStringLiteral("OwnerIDX")).toInt() != ownerOID) {
-                ++it;
-                continue;
-            }
-            m_rowKeys.erase(it.key());
-            it = m_rows.erase(it);
-        }
+        const QString ownerTable = m_list ? m_list->TableOf(list->OwnerRef()) : QString();
+        std::vector<std::int32_t> keys;
+        for (auto it = m_rows.constBegin(); it != m_rows.constEnd(); ++it)
+            if (ownedBy(it.key(), it.value(), ownerOID, ownerTable))
+                keys.push_back(it.key());
+        for (const std::int32_t key : keys)
+            removeRow(key);
         return;
     }
     auto *obj = static_cast<TBaseObject *>(Obj);
     TBaseObject *owner = obj->OwnerRef();
-    if (obj->GetOID() > 0 && (dynamic_cast<TSingleObject *>(obj) || !owner || !owner->GetDeleting())) {
-        m_rows.remove(obj->GetOID());
-        m_rowKeys.erase(obj->GetOID());
-    }
+    if (obj->GetOID() > 0 && (dynamic_cast<TSingleObject *>(obj) || !owner || !owner->GetDeleting()))
+        removeRow(obj->GetOID());
 }
 
 void TMemoryProxy::DeleteItem(TContainerList *Container, TBaseObject *Item)
 {
-    record(TCallOp::DeleteItem, Item);
+    record(QStringLiteral("DeleteItem"), Item);
     const std::int32_t ownerOID = Container->OwnerRef() ? Container->OwnerRef()->GetOID() : 0;
     m_links.erase({ownerOID, Item->GetOID()});
 }
 
 void TMemoryProxy::InsertItem(TContainerList *Container, TBaseObject *Item)
 {
-    record(TCallOp::InsertItem, Item);
+    record(QStringLiteral("InsertItem"), Item);
     const std::int32_t ownerOID = Container->OwnerRef() ? Container->OwnerRef()->GetOID() : 0;
     m_links.insert({ownerOID, Item->GetOID()});
 }
 
 void TMemoryProxy::UpdateItem(TContainerList *, TBaseObject *Item)
 {
-    record(TCallOp::UpdateItem, Item);
+    record(QStringLiteral("UpdateItem"), Item);
 }
 
 void TMemoryProxy::DestroyInstance(TBaseObject *Obj)
 {
     m_list->Update(nullptr);
     UnRegisterSubject(Obj);
-    m_owned.Remove(Obj);
-    record(TCallOp::DestroyInstance, Obj); // after the work: a failure still drops Obj
+    m_owned.erase(Obj);
+    record(QStringLiteral("DestroyInstance"), Obj); // after the work: a failure still drops Obj
 }
 
 void TMemoryProxy::Update(TCustomPersistent *Obj)
 {
-    record(TCallOp::Update, Obj);
+    record(QStringLiteral("Update"), Obj);
     auto *obj = dynamic_cast<TBaseObject *>(Obj);
     if (!obj)
         return; // lists write nothing
@@ -348,11 +274,14 @@ void TMemoryProxy::WriteRow(TBaseObject *Obj)
         if (!isReference(p->Name) && p->Kind != TTypeKind::tkClass)
             row.insert(p->Name, p->Get(*Obj));
     row.insert(QStringLiteral("OwnerIDX"), Obj->OwnerRef() ? Obj->OwnerRef()->GetOID() : 0);
+    const QString ownerTable = m_list ? m_list->TableOf(Obj->OwnerRef()) : QString();
     if (Obj->GetOID() == 0) {
-        GiveKey(Obj, AddRow(row));
+        const std::int32_t key = AddRow(row);
+        m_ownerTables.insert(key, ownerTable);
+        GiveKey(Obj, key);
         RegisterSubject(Obj);
     } else if (Obj->GetOID() > 0 || Obj->GetOID() == -1) { // -1: the one stored row of that key
-        putRow(Obj->GetOID(), row);
+        putRow(Obj->GetOID(), row, ownerTable);
         if (Obj->GetOID() == -1)
             RegisterSubject(Obj);
     }
@@ -360,15 +289,35 @@ void TMemoryProxy::WriteRow(TBaseObject *Obj)
 
 std::int32_t TMemoryProxy::AddRow(const QVariantMap &Values)
 {
-    const std::int32_t oid = m_rowKeys.empty() ? 1 : *m_rowKeys.rbegin() + 1;
+    const std::int32_t oid = m_tableKeys->empty() ? 1 : std::max(*m_tableKeys->rbegin() + 1, 1);
     putRow(oid, Values);
     return oid;
 }
 
-void TMemoryProxy::putRow(std::int32_t Key, const QVariantMap &Row)
+void TMemoryProxy::putRow(std::int32_t Key, const QVariantMap &Row, const QString &OwnerTable)
 {
+    if (!m_rows.contains(Key))
+        m_tableKeys->insert(Key);
     m_rows.insert(Key, Row);
-    m_rowKeys.insert(Key);
+    if (OwnerTable.isNull())
+        m_ownerTables.remove(Key);
+    else
+        m_ownerTables.insert(Key, OwnerTable);
+}
+
+void TMemoryProxy::removeRow(std::int32_t Key)
+{
+    if (m_rows.remove(Key))
+        m_tableKeys->erase(m_tableKeys->find(Key));
+    m_ownerTables.remove(Key);
+}
+
+bool TMemoryProxy::ownedBy(std::int32_t Key, const QVariantMap &Row, std::int32_t OwnerOID, const QString &OwnerTable) const
+{
+    if (Row.value(QStringLiteral("OwnerIDX")).toInt() != OwnerOID)
+        return false;
+    const auto table = m_ownerTables.constFind(Key);
+    return table == m_ownerTables.constEnd() || table.value() == OwnerTable;
 }
 
 void TMemoryProxy::RegisterSubject(TBaseObject *Obj)
@@ -376,14 +325,15 @@ void TMemoryProxy::RegisterSubject(TBaseObject *Obj)
     if (Obj->GetEmptyInstance() || Obj->GetOID() == 0 || Obj->GetOID() < -1 ||
         (Obj->GetOID() == -1 && !Obj->GetPersistent()))
         return;
-    m_byOID.Insert(Obj->GetOID(), Obj); // OID -1 is registered but not indexed: only keys above 0 are
+    if (Obj->GetOID() > 0) // OID -1 is registered but not indexed
+        m_byOID.emplace(Obj->GetOID(), Obj);
     Obj->SetRegisteret(true);
 }
 
 void TMemoryProxy::UnRegisterSubject(TBaseObject *Obj)
 {
-    if (Obj->GetOID() != 0 && m_byOID.Find(Obj->GetOID()) == Obj)
-        m_byOID.Erase(Obj->GetOID());
+    if (Obj->GetOID() != 0 && FindSubject(Obj->GetOID()) == Obj)
+        m_byOID.erase(Obj->GetOID());
     Obj->SetRegisteret(false);
 }
 
@@ -396,10 +346,17 @@ void TMemoryProxy::Reset(bool AFreeObjects)
 void TMemoryProxy::ResetObjects(bool AFreeObjects)
 {
     if (AFreeObjects) {
-        std::vector<TBaseObject *> owned = m_owned.Take();
+        std::vector<std::pair<std::uint64_t, TBaseObject *>> made;
+        for (const auto &[obj, number] : m_owned)
+            made.emplace_back(number, obj);
+        std::sort(made.begin(), made.end());
+        std::vector<TBaseObject *> owned;
+        for (const auto &[number, obj] : made)
+            owned.push_back(obj);
+        m_owned.clear();
         FreeOwned(owned);
     }
-    m_byOID.Clear();
+    m_byOID.clear();
 }
 
 void TMemoryProxy::FreeEmpty()
@@ -413,23 +370,15 @@ void TMemoryProxy::FreeEmpty()
 
 void TMemoryProxy::Select(const QString &AWhere, QStringList &Strings)
 {
-    record(TCallOp::Select, nullptr, QString(), AWhere);
+    record(QStringLiteral("Select"), nullptr, QString(), AWhere);
     Strings = m_fixtureStrings;
 }
 
 void TMemoryProxy::SelectAllWhere(const QString &AJoin, const QString &AWhere, TDataBaseTable &Table)
 {
-    record(TCallOp::SelectAllWhere, &Table, AJoin, AWhere);
-    if (auto once = m_handOverByWhere.find(AWhere); once != m_handOverByWhere.end()) {
-        // What the caller chose to select stays the caller's; rows and columns are the fixture's.
-        QStringList selectFields = std::move(Table.SelectFields);
-        const bool distinct = Table.Distinct;
-        Table = std::move(*once->second);
-        m_handOverByWhere.erase(once);
-        Table.SelectFields = std::move(selectFields);
-        Table.Distinct = distinct;
+    record(QStringLiteral("SelectAllWhere"), &Table, AJoin, AWhere);
+    if (TakeHandedOver(m_handOverByWhere, AWhere, Table))
         return;
-    }
     Table.Clear();
     auto exact = m_fixtureByWhere.find(AWhere);
     const TDataBaseTable *source = exact != m_fixtureByWhere.end() ? exact->second.get() : m_fixtureAll.get();
@@ -444,7 +393,7 @@ void TMemoryProxy::SelectAllWhere(const QString &AJoin, const QString &AWhere, T
 
 void TMemoryProxy::DirectSQLStatement(const QString &AStatement)
 {
-    record(TCallOp::DirectSQLStatement, nullptr, QString(), AStatement);
+    record(QStringLiteral("DirectSQLStatement"), nullptr, QString(), AStatement);
 }
 
 void TMemoryProxy::SetFixtureTable(TDataBaseTable Table)
@@ -462,146 +411,6 @@ void TMemoryProxy::HandOverFixtureTable(const QString &AWhere, TDataBaseTable Ta
     m_handOverByWhere[AWhere] = std::make_unique<TDataBaseTable>(std::move(Table));
 }
 
-std::uint16_t TOIDPages::Join()
-{
-    if (m_maps == std::numeric_limits<std::uint16_t>::max())
-        throw std::length_error("too many identity maps in one set of pages");
-    return ++m_maps;
-}
-
-TOIDPages::TEntry TOIDPages::addPage(std::int32_t Key)
-{
-    if (m_nextPage == m_blockEnd) {
-        const std::size_t pages = std::min(kLargestBlock, kFirstBlock << std::min<std::size_t>(m_blocks.size(), 8));
-        // Only the holders start cleared: an object slot is written when its key is taken, so a
-        // load does not write every slot twice.
-        m_blocks.push_back(std::make_unique_for_overwrite<TPage[]>(pages));
-        m_nextPage = m_blocks.back().get();
-        m_blockEnd = m_nextPage + pages;
-        for (TPage *page = m_nextPage; page != m_blockEnd; ++page)
-            std::fill(std::begin(page->Holders), std::end(page->Holders), std::uint16_t(0));
-    }
-    const std::size_t top = std::size_t(Key) >> kDirBits;
-    if (top >= m_dir.size())
-        m_dir.resize(top + 1);
-    if (!m_dir[top])
-        m_dir[top] = std::make_unique<TDirPart>(); // every page of the part not made yet
-    TPage *page = m_nextPage++;
-    (*m_dir[top])[(std::size_t(Key) >> kPageBits) & kDirMask] = page;
-    const std::size_t i = std::size_t(Key) & kPageMask;
-    return {&page->Holders[i], &page->Objects[i]};
-}
-
-void TOIDPages::Release(std::int32_t Page, std::uint16_t Holder)
-{
-    if (TPage *page = pageAt(std::size_t(Page)))
-        for (std::size_t i = 0; i <= kPageMask; ++i)
-            if (page->Holders[i] == Holder) {
-                page->Holders[i] = 0;
-                page->Objects[i] = nullptr;
-            }
-}
-
-TMemoryProxy::TOIDMap::TOIDMap(TOIDPages *Shared)
-    : m_ownPages(Shared ? nullptr : std::make_unique<TOIDPages>()), m_pages(Shared ? Shared : m_ownPages.get()),
-      m_id(m_pages->Join())
-{
-}
-
-TBaseObject *&TMemoryProxy::TOIDMap::slot(std::int32_t Key)
-{
-    const TOIDPages::TEntry entry = m_pages->Slot(Key);
-    if (*entry.Holder == m_id)
-        return *entry.Obj;
-    if (!m_overflow.empty())
-        if (const auto it = m_overflow.find(Key); it != m_overflow.end())
-            return it->second;
-    if (!*entry.Holder)
-        return take(entry, Key);
-    return m_overflow[Key];
-}
-
-bool TMemoryProxy::TOIDMap::Insert(std::int32_t Key, TBaseObject *Obj)
-{
-    if (Key <= 0 || !Obj)
-        return false;
-    TBaseObject *&slot = Slot(Key);
-    if (slot)
-        return false;
-    slot = Obj;
-    return true;
-}
-
-void TMemoryProxy::TOIDMap::Erase(std::int32_t Key)
-{
-    if (const TOIDPages::TEntry entry = m_pages->Find(Key); entry && *entry.Holder == m_id) {
-        *entry.Holder = 0; // free for any map of the list
-        *entry.Obj = nullptr;
-    }
-    else if (!m_overflow.empty())
-        m_overflow.erase(Key);
-}
-
-void TMemoryProxy::TOIDMap::Clear()
-{
-    for (const std::int32_t page : m_heldPages)
-        m_pages->Release(page, m_id);
-    m_heldPages.clear();
-    m_overflow.clear();
-}
-
-void TMemoryProxy::TOwnedObjects::index()
-{
-    // Kept once each: an address made again after its object was freed unseen is one entry.
-    const std::vector<TBaseObject *> held = objects();
-    m_objects.clear();
-    m_indexed = true;
-    for (TBaseObject *obj : held)
-        Add(obj);
-}
-
-void TMemoryProxy::TOwnedObjects::addIndexed(TBaseObject *Obj)
-{
-    if (m_at.Insert(Obj, m_objects.size())) // else held already
-        m_objects.push_back(Obj);
-}
-
-std::vector<TBaseObject *> TMemoryProxy::TOwnedObjects::objects() const
-{
-    std::vector<TBaseObject *> held;
-    held.reserve(m_objects.size());
-    m_objects.forEach([&](TBaseObject *obj) { held.push_back(obj); });
-    return held;
-}
-
-void TMemoryProxy::TOwnedObjects::Remove(TBaseObject *Obj)
-{
-    if (!m_indexed)
-        index();
-    const std::size_t *at = m_at.Find(Obj);
-    if (!at)
-        return;
-    const std::size_t i = *at;
-    m_at.Erase(Obj);
-    if (i + 1 != m_objects.size()) {
-        m_objects[i] = m_objects.back();
-        m_at.Erase(m_objects[i]);
-        m_at.Insert(m_objects[i], i);
-    }
-    m_objects.pop_back();
-}
-
-std::vector<TBaseObject *> TMemoryProxy::TOwnedObjects::Take()
-{
-    if (!m_indexed)
-        index();
-    std::vector<TBaseObject *> held = objects();
-    m_objects.clear();
-    m_at.Clear();
-    m_indexed = false;
-    return held;
-}
-
 // --- TMemoryProxyList ------------------------------------------------------------------------
 
 TMemoryProxyList::~TMemoryProxyList()
@@ -611,21 +420,25 @@ TMemoryProxyList::~TMemoryProxyList()
         m_proxies.pop_back();
 }
 
-TMemoryProxy &TMemoryProxyList::AddProxy(const TClassInfo &AObjectClass, const TClassInfo *AListClass)
+TMemoryProxy &TMemoryProxyList::AddProxy(const TClassInfo &AObjectClass, const TClassInfo *AListClass,
+                                         const QString &ATable)
 {
-    m_proxies.push_back(std::make_unique<TMemoryProxy>(this, AObjectClass, AListClass));
-    m_byClass.Clear(); // a class asked for before may be served from now on
+    m_proxies.push_back(std::make_unique<TMemoryProxy>(this, AObjectClass, AListClass, ATable));
     return *m_proxies.back();
 }
 
 TProxyBase *TMemoryProxyList::GetProxy(const TClassInfo *AClass)
 {
-    // Every object a load makes asks for its mapper: answer from the cache, not by a search.
-    if (TMemoryProxy *const *known = m_byClass.Find(AClass))
-        return *known;
-    TMemoryProxy *found = FindProxyOf(m_proxies, AClass);
-    m_byClass.Insert(AClass, found); // not for no class: that one is searched every time
-    return found;
+    return FindProxyOf(m_proxies, AClass);
+}
+
+QString TMemoryProxyList::TableOf(const TBaseObject *Obj)
+{
+    if (!Obj)
+        return QString(QLatin1String(""));
+    if (const TMemoryProxy *mapper = FindProxyOf(m_proxies, Obj->ClassType()))
+        return mapper->Table();
+    return Obj->ClassType()->ClassName;
 }
 
 TProxyBase *TMemoryProxyList::GetProxyByName(const QString &AClassName)

@@ -128,6 +128,17 @@ void TNullProxy::UpdateBatch(std::span<TBaseObject *const> Objs)
     }
 }
 
+void TNullProxy::HandOverTable(const QString &AWhere, TDataBaseTable Table)
+{
+    m_handOver[AWhere] = std::make_unique<TDataBaseTable>(std::move(Table));
+}
+
+void TNullProxy::SelectAllWhere(const QString &, const QString &AWhere, TDataBaseTable &Table)
+{
+    if (!TakeHandedOver(m_handOver, AWhere, Table))
+        Table.Clear();
+}
+
 void TNullProxy::Write(TBaseObject *Obj)
 {
     if (const std::int32_t oid = Obj->TBaseObject::GetOID(); oid == 0) {

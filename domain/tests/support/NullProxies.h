@@ -8,9 +8,13 @@
 // CreateInstance(-1) belong to the caller; the empty instance to the mapper.
 
 #include "domain/core/BaseObjects.h"
+#include "domain/core/DataBaseTable.h"
 #include "domain/core/Proxies.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <typeinfo>
@@ -40,6 +44,11 @@ public:
     void RegisterSubject(TBaseObject *Obj) override;
     void UnRegisterSubject(TBaseObject *Obj) override;
 
+    // The next SelectAllWhere for exactly AWhere receives Table, moved (a bulk load fed with its
+    // rows); every other select gets none.
+    void HandOverTable(const QString &AWhere, TDataBaseTable Table);
+    void SelectAllWhere(const QString &AJoin, const QString &AWhere, TDataBaseTable &Table) override;
+
     // The mapper list's write of Obj: a new object gets the next key.
     void Write(TBaseObject *Obj);
     // Frees the identity map (every remaining object when AFreeObjects); the empty instance apart.
@@ -61,6 +70,7 @@ private:
     std::unordered_set<TBaseObject *> m_owned;
     std::int32_t m_lastOID = 0;
     TBaseObject *m_empty = nullptr;
+    std::map<QString, std::unique_ptr<TDataBaseTable>> m_handOver; // see TakeHandedOver
 };
 
 class TNullProxyList : public TProxyListBase {

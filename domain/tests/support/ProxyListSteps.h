@@ -1,11 +1,16 @@
 #pragma once
 // The steps the test mapper lists share: finding a mapper, writing behind by one object, handing
-// a new object its key, resetting the mappers and freeing what a mapper owns.
+// a new object its key, resetting the mappers, freeing what a mapper owns and handing a select a
+// table given for it.
 
 #include "domain/core/BaseObjects.h"
 #include "domain/core/ClassCast.h"
+#include "domain/core/DataBaseTable.h"
+
+#include <QString>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -63,6 +68,25 @@ template <typename C> void FreeOwned(C &Owned)
     Owned.clear();
     for (TBaseObject *obj : objects)
         obj->Free();
+}
+
+// The tables handed over for the next select of a condition, each handed out once.
+using THandedOverTables = std::map<QString, std::unique_ptr<TDataBaseTable>>;
+
+// Moves the table handed over for exactly Where into Table and forgets it; false when there is
+// none. What the caller chose to select stays the caller's; rows and columns are the table's.
+inline bool TakeHandedOver(THandedOverTables &Tables, const QString &Where, TDataBaseTable &Table)
+{
+    const auto once = Tables.find(Where);
+    if (once == Tables.end())
+        return false;
+    QStringList selectFields = std::move(Table.SelectFields);
+    const bool distinct = Table.Distinct;
+    Table = std::move(*once->second);
+    Tables.erase(once);
+    Table.SelectFields = std::move(selectFields);
+    Table.Distinct = distinct;
+    return true;
 }
 
 } // namespace kv::test

@@ -7,7 +7,7 @@
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
-#include "domain/tests/support/MemoryProxies.h"
+#include "domain/tests/support/NullProxies.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,7 +113,7 @@ struct TEnv {
             list->AddObjectFromDbTable(t.Objects, t.Methods, t.Freqs, t.Furnish, list, TObjectType::otFloor, r);
         return set;
     }
-    test::TMemoryProxyList mappers;
+    test::TNullProxyList mappers;
 };
 
 // The baseline: the same rows in plain structs.

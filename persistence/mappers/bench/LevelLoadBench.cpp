@@ -33,7 +33,7 @@ test::TMapperDatabase &database()
 {
     static test::TMapperDatabase *db = [] {
         auto *d = new test::TMapperDatabase(); // lives for the process
-        d->Execute("BEGIN");
+        TSqliteTransaction transaction(d->Connection());
         d->Execute("INSERT INTO \"Levels\" (\"IDX\", \"LevelType\", \"Previous\", \"UserIndex\", \"Name\") "
                    "VALUES (?, 5, 0, 'CU', 'Customer')", {CustomerOID});
         d->Execute("INSERT INTO \"CustomerInfo\" (\"OwnerIDX\", \"ProdFactorDefaultSet\") VALUES (?, 1)", {CustomerOID});
@@ -46,7 +46,7 @@ test::TMapperDatabase &database()
             d->Execute("INSERT INTO \"LevelDepartment\" (\"OwnerIDX\", \"DepartmentIDX\", \"DepartmentType\") "
                        "VALUES (?, -1, 1)", {idx});
         }
-        d->Execute("COMMIT");
+        transaction.Commit();
         return d;
     }();
     return *db;

@@ -28,7 +28,7 @@ test::TMapperDatabase &database()
 {
     static test::TMapperDatabase *db = [] {
         auto *d = new test::TMapperDatabase(); // lives for the process
-        d->Execute("BEGIN");
+        TSqliteTransaction transaction(d->Connection());
         d->Execute("INSERT INTO \"ObjectSets\" (\"IDX\", \"ID\", \"Name\", \"ObjectType\") VALUES (?, 'W', 'Walls', 3)",
                    {SetOID});
         int method = 0, freq = 0;
@@ -50,7 +50,7 @@ test::TMapperDatabase &database()
                                {++freq, f + 1, QStringLiteral("P%1").arg(f), SetOID, object, methodID});
             }
         }
-        d->Execute("COMMIT");
+        transaction.Commit();
         return d;
     }();
     return *db;

@@ -131,9 +131,9 @@ void BM_LevelSumsThroughMappers(benchmark::State &State)
 BENCHMARK(BM_LevelSumsThroughMappers)->Unit(benchmark::kMillisecond);
 
 // The same rows by hand: one prepared INSERT, bound and stepped per sum, in one transaction.
-[[gnu::noinline]] void insertBare(sqlite3 *Handle, sqlite3_stmt *Insert, int N)
+[[gnu::noinline]] void insertBare(TSqliteConnection &Connection, sqlite3_stmt *Insert, int N)
 {
-    sqlite3_exec(Handle, "BEGIN", nullptr, nullptr, nullptr);
+    TSqliteTransaction transaction(Connection);
     for (int i = 0; i < N; ++i) {
         const int packed = (1 + (i / 77) % 30) / 10 * 100000 + (2 + (i / 2310) % 5) * 10000
             + (1 + (i / 77) % 30) % 10 * 1000 + (1 + (i / 7) % 11) * 10 + 1 + i % 7;
@@ -150,7 +150,7 @@ BENCHMARK(BM_LevelSumsThroughMappers)->Unit(benchmark::kMillisecond);
         sqlite3_step(Insert);
         sqlite3_reset(Insert);
     }
-    sqlite3_exec(Handle, "COMMIT", nullptr, nullptr, nullptr);
+    transaction.Commit();
 }
 
 void BM_LevelSumsBareSqlite(benchmark::State &State)
@@ -169,7 +169,7 @@ void BM_LevelSumsBareSqlite(benchmark::State &State)
         db.Execute("DELETE FROM \"LevelSum\"");
         State.ResumeTiming();
         const TThreadUsage before = TThreadUsage::Now();
-        insertBare(handle, insert, n);
+        insertBare(db.Connection(), insert, n);
         usage += before;
         written += n;
     }

@@ -400,7 +400,7 @@ void BM_BarePreparedUpdateLoop(benchmark::State &state)
     int round = 0;
     for (auto _ : state) {
         ++round;
-        sqlite3_exec(f.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        TSqliteTransaction transaction(f.connection());
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(f.handle(), sql.constData(), -1, &st, nullptr);
         for (Room &r : rooms) {
@@ -428,7 +428,7 @@ void BM_BarePreparedUpdateLoop(benchmark::State &state)
             sqlite3_reset(st);
         }
         sqlite3_finalize(st);
-        sqlite3_exec(f.handle(), "COMMIT", nullptr, nullptr, nullptr);
+        transaction.Commit();
     }
     state.SetItemsProcessed(state.iterations() * int64_t(rooms.size()));
 }

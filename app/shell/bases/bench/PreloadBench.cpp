@@ -31,7 +31,7 @@ struct TFixture {
     void fill()
     {
         auto &c = db.Connection();
-        c.Execute(QStringLiteral("BEGIN"));
+        TSqliteTransaction transaction(c);
         int objectIdx = 0, methodIdx = 0, freqIdx = 0;
         for (int s = 1; s <= kSets; ++s) {
             const int type = s % 2 ? 3 : 1; // wall and inventory sets
@@ -57,7 +57,7 @@ struct TFixture {
                 }
             }
         }
-        c.Execute(QStringLiteral("COMMIT"));
+        transaction.Commit();
     }
     // Forgets every loaded object: the next preload reads the tables again.
     void forget()

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace kv::test {
@@ -92,8 +93,8 @@ TEST_F(MemoryProxiesTest, TheResetFreesWhatIsLeftOfTheObjectsMadeEachOnce)
     EXPECT_EQ(items.FindSubject(4), nullptr);
 }
 
-// The identity map keeps keys in pages of consecutive keys: keys at the edges of pages, far apart
-// and at the top of the range are each found, made once, moved by a key change and dropped alone.
+// Keys side by side, far apart and at the top of the range are each found, made once, moved by a
+// key change and dropped alone.
 TEST_F(MemoryProxiesTest, TheIdentityMapFindsEveryKeyAcrossPagesAndFollowsKeyChanges)
 {
     const std::int32_t keys[] = {1, 511, 512, 513, 1023, 1024, 70000, 900000, 2147483647};
@@ -121,8 +122,7 @@ TEST_F(MemoryProxiesTest, TheIdentityMapFindsEveryKeyAcrossPagesAndFollowsKeyCha
     EXPECT_EQ(items.FindSubject(1024), made[1024]);
     EXPECT_NE(items.CreateInstance(1023), made[1023]); // the key is free again: a new object
 
-    // A key in each of a few hundred pages, more than the first blocks of pages hold: each key
-    // its own object.
+    // A few hundred keys spread wide: each key its own object.
     std::vector<std::int32_t> spread;
     for (std::int32_t page = 2000; page < 2300; ++page)
         spread.push_back(page * 64 + page % 64);
@@ -132,9 +132,8 @@ TEST_F(MemoryProxiesTest, TheIdentityMapFindsEveryKeyAcrossPagesAndFollowsKeyCha
         ASSERT_EQ(items.FindSubject(key)->GetOID(), key);
 }
 
-// The mappers of one list keep their identity maps in the same pages: a key two mappers hold is
-// each one's own object, in either order of making, found, dropped, made again and reset apart; a
-// mapper without a list keeps its own.
+// A key two mappers of one list hold is each one's own object, in either order of making, found,
+// dropped, made again and reset apart; a mapper without a list keeps its own.
 TEST_F(MemoryProxiesTest, MappersOfOneListHoldTheSameKeysApart)
 {
     TMemoryProxy &holders = mappers.AddProxy(TTestHolder::StaticClassInfo());
@@ -185,8 +184,8 @@ TEST_F(MemoryProxiesTest, MappersOfOneListHoldTheSameKeysApart)
     EXPECT_EQ(alone.FindSubject(7), own);
 }
 
-// The call log in order and counted, past the size of its blocks.
-TEST_F(MemoryProxiesTest, TheCallLogKeepsEveryCallInOrderPastItsBlocks)
+// The call log in order and counted, over thousands of calls.
+TEST_F(MemoryProxiesTest, TheCallLogKeepsEveryCallInOrder)
 {
     const int objects = 5000;
     for (int i = 1; i <= objects; ++i) {
@@ -210,8 +209,8 @@ TEST_F(MemoryProxiesTest, TheCallLogKeepsEveryCallInOrderPastItsBlocks)
     EXPECT_EQ(items.Calls()[0].Op, QStringLiteral("CreateInstance"));
 }
 
-// Calls like the one before them are recorded together, yet read back one by one and in order:
-// read in the middle of such a run that then goes on, and past the log's blocks of distinct calls.
+// Calls like the one before them read back one by one and in order, also when the log is read in
+// the middle of such a run that then goes on.
 TEST_F(MemoryProxiesTest, RepeatedCallsReadBackOneByOneInOrder)
 {
     std::vector<std::pair<QString, const void *>> expected;
@@ -244,7 +243,7 @@ TEST_F(MemoryProxiesTest, RepeatedCallsReadBackOneByOneInOrder)
     create(11, 20);
     readBack("the run gone on after a read");
     touch(1, 5000, 1);
-    readBack("distinct calls past a block");
+    readBack("distinct calls");
     touch(7, 8, 3);
     create(5001, 5003);
     readBack("runs of one object's calls");
@@ -253,6 +252,52 @@ TEST_F(MemoryProxiesTest, RepeatedCallsReadBackOneByOneInOrder)
     EXPECT_EQ(items.CallCount(QStringLiteral("ChangeUserID"), items.FindSubject(7)), 4);
     EXPECT_EQ(items.CallCount(QStringLiteral("ChangeUserID"), items.FindSubject(9)), 1);
     items.SetOnCall({});
+}
+
+// Rows written by owners of two tables with the same key each go to their own owner's list, as the
+// stored tables keep them apart; the classes of one table number their rows in one sequence.
+TEST_F(MemoryProxiesTest, AnOwnersRowsAreToldApartByItsTableAndKey)
+{
+    TMemoryProxy &holders = mappers.AddProxy(TTestHolder::StaticClassInfo(), nullptr, QStringLiteral("Holders"));
+    TMemoryProxy &sameTable = mappers.AddProxy(TTestRecord::StaticClassInfo(), nullptr, QStringLiteral("Holders"));
+    EXPECT_EQ(holders.AddRow({}), 1);
+    EXPECT_EQ(sameTable.AddRow({}), 2);
+    EXPECT_EQ(holders.AddRow({}), 3);
+    EXPECT_EQ(items.AddRow({}), 1); // a table of its own
+
+    // An item and a holder of key 5: each owner's item written under it.
+    TBaseObject *itemOwner = items.CreateInstance(5);
+    TBaseObject *holderOwner = holders.CreateInstance(5);
+    std::vector<TBaseObject *> written;
+    const auto writeUnder = [&](TBaseObject *Owner, const QString &Name) {
+        TBaseObject *item = items.CreateInstance(0);
+        item->SetOwner(Owner);
+        item->SetUserIDEx(Name);
+        items.WriteRow(item);
+        written.push_back(item);
+        return item->GetOID();
+    };
+    const std::int32_t ofItem = writeUnder(itemOwner, QStringLiteral("of the item"));
+    const std::int32_t ofHolder = writeUnder(holderOwner, QStringLiteral("of the holder"));
+    EXPECT_NE(ofItem, ofHolder);
+    const auto listOf = [&](TBaseObject *Owner) {
+        TOwned<TTestItemList> list = MakeOwned<TTestItemList>(Owner);
+        std::vector<std::int32_t> keys;
+        for (int i = 0; i < list->GetCount(); ++i)
+            keys.push_back(list->GetItem(i)->GetOID());
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    EXPECT_EQ(listOf(itemOwner), std::vector<std::int32_t>{ofItem});
+    EXPECT_EQ(listOf(holderOwner), std::vector<std::int32_t>{ofHolder});
+
+    // A fixture row names its owner's key only: every owner of that key sees it.
+    const std::int32_t fixture = items.AddRow({{QStringLiteral("OwnerIDX"), 5}});
+    EXPECT_EQ(listOf(holderOwner), (std::vector<std::int32_t>{ofHolder, fixture}));
+    for (TBaseObject *item : written) { // the owners may go first
+        item->SetPersistent(false);
+        item->SetOwner(nullptr);
+    }
 }
 
 } // namespace

@@ -72,5 +72,35 @@ TEST(NullProxiesTest, ABatchWritesWhatHandingItsObjectsOverOneByOneWrites)
     }
 }
 
+// A table handed over goes, whole, to the next select of its condition only; the caller's choice of
+// columns stays.
+TEST(NullProxiesTest, AHandedOverTableServesOneSelectOfItsCondition)
+{
+    TNullProxyList mappers;
+    TNullProxy &proxy = mappers.AddProxy(TTestItem::StaticClassInfo());
+    const QString where = QStringLiteral("IDX > 0");
+    TDataBaseTable rows;
+    rows.AddField(QStringLiteral("IDX"), 0);
+    for (int r = 0; r < 3; ++r) {
+        rows.AddRow();
+        rows.SetField(r, 0, r + 1);
+    }
+    proxy.HandOverTable(where, std::move(rows));
+
+    TDataBaseTable other;
+    proxy.SelectAllWhere(QString(), QStringLiteral("IDX > 1"), other);
+    EXPECT_EQ(other.RowCount(), 0);
+    TDataBaseTable first;
+    first.SelectFields = QStringList{QStringLiteral("IDX")};
+    proxy.SelectAllWhere(QString(), where, first);
+    ASSERT_EQ(first.RowCount(), 3);
+    EXPECT_EQ(first.GetFieldAsInteger(2, 0), 3);
+    EXPECT_EQ(first.SelectFields, QStringList{QStringLiteral("IDX")});
+    TDataBaseTable again;
+    proxy.SelectAllWhere(QString(), where, again);
+    EXPECT_EQ(again.RowCount(), 0);
+    mappers.Reset(true, true);
+}
+
 } // namespace
 } // namespace kv::test
