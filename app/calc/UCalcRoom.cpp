@@ -257,6 +257,8 @@ void TCalcRoom::Clear()
 
 void TCalcRoom::SetSelectedPlanType(TPlanType Value)
 {
+    // The level's factors and the end calculation are those of the new plan type.
+    StoreSelectedPlanType(Value);
     applyPlanType(Value);
     TCalcModel::SetSelectedPlanType(Value);
 }
