@@ -164,5 +164,42 @@ TEST_F(BasisSets, ThePeriodProfileShowsTheSetsOwnYearAndReadingWritesNothing)
     EXPECT_EQ(basisSet->GetPeriodProfile()->Source(), periods);
 }
 
+// Customers sharing a period profile each read it with the year figures of their own calendar
+// year, as the calculation reads the day codes; a changed year is in the next read.
+TEST_F(BasisSets, EachCustomerReadsThePeriodProfileWithItsOwnYear)
+{
+    auto *calendar = make<TCalendarProfile>();
+    flush();
+    for (int y : {2024, 2025}) {
+        auto *data = static_cast<TCalendarData *>(calendar->GetCalendarDataList()->Add());
+        data->SetYear(y);
+        data->SetMondayOrdinary(y == 2024 ? 50 : 40);
+    }
+    auto *periods = make<TPeriodProfile>();
+    periods->SetStandardData();
+    auto *other = make<TCustomer>();
+    other->SetUserID(QStringLiteral("C2"));
+    for (TCustomer *c : {customer, other}) {
+        c->SetCalendarProfile(calendar);
+        c->SetPeriodProfile(periods);
+    }
+    customer->SetCalendarYear(2024);
+    other->SetCalendarYear(2025);
+    flush();
+    TPeriodProfile *own = customer->GetPeriodProfile();
+    EXPECT_EQ(own->PeriodDaysPerYear(TPeriodType::ptPeriod1), 50);
+    EXPECT_EQ(other->GetPeriodProfile()->PeriodDaysPerYear(TPeriodType::ptPeriod1), 40);
+    EXPECT_EQ(own->PeriodDaysPerYear(TPeriodType::ptPeriod1), 50); // the other customer's read leaves it
+    EXPECT_DOUBLE_EQ(own->PgmDayValue(-12, TPeriodType::ptPeriod1, false), 5.0 / 50);
+    customer->SetCalendarYear(2025);
+    EXPECT_EQ(customer->GetPeriodProfile()->PeriodDaysPerYear(TPeriodType::ptPeriod1), 40);
+    customer->SetCalendarYear(2030); // a year without calendar data
+    EXPECT_EQ(customer->GetPeriodProfile()->PeriodDaysPerYear(TPeriodType::ptPeriod1), 0);
+    // A customer's view handed to another stands for the profile behind it.
+    other->SetPeriodProfile(customer->GetPeriodProfile());
+    EXPECT_EQ(other->GetPeriodProfile()->Source(), periods);
+    EXPECT_EQ(other->GetPeriodProfile()->PeriodDaysPerYear(TPeriodType::ptPeriod1), 40);
+}
+
 } // namespace
 } // namespace kv::test
