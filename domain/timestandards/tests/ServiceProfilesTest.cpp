@@ -108,7 +108,21 @@ TEST_F(ServiceProfiles, ServiceRecordsLoadWithPlaceholders)
     EXPECT_TRUE(info->AnyData());
 }
 
-using BasisSets = ServiceProfiles;
+class BasisSets : public ServiceProfiles {
+protected:
+    // A stored calendar whose years 2024 and 2025 have 50 and 40 ordinary Mondays.
+    TCalendarProfile *twoYearCalendar()
+    {
+        auto *calendar = make<TCalendarProfile>();
+        flush();
+        for (int y : {2024, 2025}) {
+            auto *data = static_cast<TCalendarData *>(calendar->GetCalendarDataList()->Add());
+            data->SetYear(y);
+            data->SetMondayOrdinary(y == 2024 ? 50 : 40);
+        }
+        return calendar;
+    }
+};
 
 TEST_F(BasisSets, ListLookupsAndTimeSets)
 {
@@ -135,13 +149,7 @@ TEST_F(BasisSets, ListLookupsAndTimeSets)
 
 TEST_F(BasisSets, ThePeriodProfileShowsTheSetsOwnYearAndReadingWritesNothing)
 {
-    auto *calendar = make<TCalendarProfile>();
-    flush();
-    for (int y : {2024, 2025}) {
-        auto *data = static_cast<TCalendarData *>(calendar->GetCalendarDataList()->Add());
-        data->SetYear(y);
-        data->SetMondayOrdinary(y == 2024 ? 50 : 40);
-    }
+    TCalendarProfile *calendar = twoYearCalendar();
     auto *periods = make<TPeriodProfile>();
     periods->SetStandardData();
     basisSet->SetCalendarProfile(calendar);
@@ -168,13 +176,7 @@ TEST_F(BasisSets, ThePeriodProfileShowsTheSetsOwnYearAndReadingWritesNothing)
 // year, as the calculation reads the day codes; a changed year is in the next read.
 TEST_F(BasisSets, EachCustomerReadsThePeriodProfileWithItsOwnYear)
 {
-    auto *calendar = make<TCalendarProfile>();
-    flush();
-    for (int y : {2024, 2025}) {
-        auto *data = static_cast<TCalendarData *>(calendar->GetCalendarDataList()->Add());
-        data->SetYear(y);
-        data->SetMondayOrdinary(y == 2024 ? 50 : 40);
-    }
+    TCalendarProfile *calendar = twoYearCalendar();
     auto *periods = make<TPeriodProfile>();
     periods->SetStandardData();
     auto *other = make<TCustomer>();
