@@ -619,7 +619,7 @@ TEST_F(CalcRoomTest, AYearlyDayCodeCountsTheDaysOfTheCustomersCalendarYear)
     EXPECT_NEAR(floorTime(-9), everyDay * (days / year * 4) / days, 1e-9 * everyDay);
 }
 
-// A negative amount is rounded toward zero after the half is added: -2.5 pieces count as -2.
+// A negative amount is rounded toward zero after the half is added: a desk line of -2.5 counts as -2.
 TEST_F(CalcRoomTest, ARoomRowRoundsANegativeAmountTowardZero)
 {
     auto *desk = static_cast<TBaseRelation *>(roomAt(0)->ObjectRelationList(O::otInventory)->GetItem(0));
