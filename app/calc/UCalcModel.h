@@ -797,6 +797,9 @@ protected:
     // Work inside the caches of one recalculation (withRecalcCaches), for a descendant whose
     // calculation and the steps after it read inputs that do not change meanwhile.
     void WithRecalcCaches(const std::function<void()> &Work) { withRecalcCaches(Work); }
+    // Stores the selected plan type alone, for a descendant that applies it before the setter
+    // recalculates.
+    void StoreSelectedPlanType(TPlanType Value) { m_selectedPlanType = Value; }
 
 private:
     template <typename T> void setInput(T &Field, const T &Value)

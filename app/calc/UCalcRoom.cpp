@@ -257,6 +257,8 @@ void TCalcRoom::Clear()
 
 void TCalcRoom::SetSelectedPlanType(TPlanType Value)
 {
+    // The level's factors and the end calculation are those of the new plan type.
+    StoreSelectedPlanType(Value);
     applyPlanType(Value);
     TCalcModel::SetSelectedPlanType(Value);
 }
@@ -623,8 +625,13 @@ void TCalcRoom::RecalculateCustomer(TPlanTypes PlanTypes, TPlanTypes ResetPlanTy
         return;
     // The tree's rows come in bulk, a few statements per table, before any write of the run.
     const TCustomerRows rows(dynamic_cast<TProxyList *>(ProcessProxyList()), customer->GetOID());
-    // The customer's own lists do not load while it is updating: they are read first.
+    // Everything of the customer's own that the run reads is read before its update bracket
+    // opens: its plans (with its factors), relation lines, sums, customer plans and departments.
     customer->GetLevelList()->GetCount();
+    customer->GetPlanList()->GetCount();
+    for (int t = 1; t <= 7; ++t)
+        if (TRelationList *lines = customer->ObjectRelationList(TObjectType(t)))
+            lines->GetCount();
     customer->GetSumList()->GetCount();
     customer->GetSumTotalList()->GetCount();
     customer->GetCustomerPlanList()->GetCount();

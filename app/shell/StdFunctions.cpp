@@ -50,33 +50,25 @@ double TCalc::RoundByType(TRoundType Type, double Value)
 {
     if (Value == 0)
         return 0;
-    const double sign = Value < 0 ? -1 : 1;
-    const double x = std::fabs(Value);
-    double r;
+    // Each kind adds its part and truncates toward zero, also for a negative value.
     switch (Type) {
     case TRoundType::rtStandard:
-        r = std::trunc(x + 0.5);
-        break;
-    case TRoundType::rtStandardMin1:
-        r = std::trunc(x + 0.5);
-        if (r == 0)
-            r = 1;
-        break;
+        return std::trunc(Value + 0.5);
+    case TRoundType::rtStandardMin1: {
+        const double r = std::trunc(Value + 0.5);
+        return r == 0 ? 1 : r;
+    }
     case TRoundType::rtAlwaysUp:
-        r = std::trunc(x + 0.99999999);
-        break;
+        return std::trunc(Value + 0.99999999);
     case TRoundType::rtAlwaysDown:
-        r = std::trunc(x);
-        break;
-    case TRoundType::rtAlwaysDownMin1:
-        r = std::trunc(x);
-        if (r == 0)
-            r = 1;
-        break;
+        return std::trunc(Value);
+    case TRoundType::rtAlwaysDownMin1: {
+        const double r = std::trunc(Value);
+        return r != 0 ? r : Value > 0 ? 1 : -1;
+    }
     default:
         return Value;
     }
-    return sign * r;
 }
 
 // --- TSFObjFuncs ---------------------------------------------------------------------------------

@@ -34,7 +34,8 @@ class TCalc {
 public:
     // Dividend / Divisor; 0 when the divisor is 0. The divisor comes first.
     static double SafeDivide(double Divisor, double Dividend);
-    // Rounds by the rule of Type, applied to |Value| with the sign put back (so -2.5 always up is -3).
+    // Rounds by the rule of Type: adds the kind's part, then truncates toward zero (so -2.5 is -2
+    // in standard rounding, -2.3 always up is -1); 0 stays 0, an unknown Type leaves Value.
     static double RoundByType(TRoundType Type, double Value);
 };
 

@@ -13,6 +13,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 namespace kv {
@@ -74,8 +75,16 @@ void TBaseList::Init()
     const TBaseState state = GetState();
     if (!(state.Empty() || state == TBaseState{S::bsUpdating}))
         return;
-    if (m_owner && (m_owner->GetUpdating() || m_owner->GetOID() <= 0))
+    // The children of a new or placeholder owner are never read. Inside the owner's update
+    // bracket they load as anywhere else: an empty answer there would pass for a list without
+    // items. Only while the mapper writes the owner itself is the list not read, and nothing may
+    // ask for it then.
+    if (m_owner && m_owner->GetOID() <= 0)
         return;
+    if (m_owner && m_owner->GetUpdating() && m_owner->GetUpdateCount() == 0) {
+        assert(!"a list is asked for while the mapper writes its owner");
+        return;
+    }
     BeginInit();
     const auto finish = OnScopeExit([this] {
         IncludeState(S::bsLoaded);

@@ -270,15 +270,25 @@ void TCustomer::SetCalendarYear(std::int32_t Value) { setRecalcField(m_calendarY
 TPeriodProfile *TCustomer::GetPeriodProfile() const
 {
     EnsureInit();
-    return static_cast<TPeriodProfile *>(m_periodProfile);
+    auto *profile = static_cast<TPeriodProfile *>(m_periodProfile);
+    // Without a calendar the profile's figures stay as they are.
+    if (!profile || !GetCalendarProfile())
+        return profile;
+    // The customer's own view of the shared profile, with the year figures of its calendar year:
+    // without them the monthly and yearly day codes would give no cleaning days.
+    TPeriodProfile *view = profile->ForHolder(this);
+    if (!GetInitializing())
+        view->CalculateDays(GetCalendarData());
+    return view;
 }
 
 void TCustomer::SetPeriodProfile(TPeriodProfile *Value)
 {
     Init();
-    if (Value == m_periodProfile)
+    TBaseObject *stored = Value ? Value->Source() : nullptr;
+    if (stored == m_periodProfile)
         return;
-    setLinked(m_periodProfile, Value);
+    setLinked(m_periodProfile, stored);
     Update();
     AllNeedsRecalc();
 }

@@ -91,7 +91,11 @@ public:
     void SetCalendarProfile(TCalendarProfile *Value);
     std::int32_t GetCalendarYear() const;
     void SetCalendarYear(std::int32_t Value);
+    // The period profile (nullptr without one). With a calendar profile it is the customer's own
+    // view, whose year figures each read outside loading first works out for the calendar data
+    // of CalendarYear.
     TPeriodProfile *GetPeriodProfile() const;
+    // Stores the profile behind Value (a holder's view stands for its profile).
     void SetPeriodProfile(TPeriodProfile *Value);
     // The library of time standards, resolved by user ID; nullptr when none.
     TBasisSet *GetBasisSet() const;

@@ -11,6 +11,7 @@
 #include "domain/planning/PlanTypes.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/ObjectWorkTypes.h"
+#include "domain/timestandards/ProgramInfos.h"
 
 #include <QFile>
 
@@ -543,6 +544,101 @@ TEST_F(CalcRoomTest, TheCustomersAndTheDepartmentsRatesPriceTheRoomsTime)
         pricedTime += priced[i].first;
     }
     EXPECT_GT(pricedTime, 0);
+}
+
+// The customer's own factor is part of every room's product, also in a run right after a log-on,
+// when nothing has read the customer's plans yet.
+TEST_F(CalcRoomTest, TheCustomersOwnFactorReachesItsRoomsInARunRightAfterALogOn)
+{
+    recalculate();
+    logOn();
+    const T active = customer->GetActivePlanType();
+    std::vector<double> plain;
+    for (TLevel *room : rooms())
+        plain.push_back(sumOf(*room->GetSumList(), P::ptPeriod1, active, O::otInventory));
+    customer->GetFactorInfo()->SetInventory(110);
+    db.List->Update(nullptr);
+    logOn();
+    recalculate();
+    logOn();
+    const std::vector<TLevel *> now = rooms();
+    ASSERT_EQ(now.size(), plain.size());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        ASSERT_GT(plain[i], 0);
+        EXPECT_NEAR(sumOf(*now[i]->GetSumList(), P::ptPeriod1, active, O::otInventory), plain[i] * 1.1, 1e-9 * plain[i])
+            << now[i]->GetUserID().toStdString();
+    }
+}
+
+// A room recalculated by itself as the main window does it (bind, the customer's plan type and
+// period profile, recalculate, save) takes the end calculation of the customer's plan type.
+TEST_F(CalcRoomTest, ARoomRecalculatedAloneTakesTheEndCalculationOfItsPlanType)
+{
+    TCustomerPlan *second = customer->GetCustomerPlanList()->FindPlan(T::ptPlanType1);
+    ASSERT_NE(second, nullptr);
+    second->SetEndCalcP1Factor(0.92);
+    second->SetEndCalcP1Active(TEndCalcFactor::ecFactor);
+    db.List->Update(nullptr);
+    const auto recalculateAlone = [this](T Plan) {
+        logOn();
+        customer->SetActivePlanType(Plan);
+        calc::TCalcRoom model(customer);
+        model.SetValidateProgramCode(true);
+        model.AssignLevel(roomAt(0));
+        model.SetPlanType(customer->GetActivePlanType());
+        model.SetPeriodProfile(customer->GetPeriodProfile());
+        model.Recalculate(true);
+        model.SaveTimes(false);
+        db.List->Update(nullptr);
+        logOn();
+        return sumOf(*roomAt(0)->GetSumList(), P::ptPeriod1, Plan);
+    };
+    const double plain = recalculateAlone(T::ptPlanType0);
+    ASSERT_GT(plain, 0);
+    EXPECT_NEAR(recalculateAlone(T::ptPlanType1), 0.92 * plain, 1e-9 * plain);
+}
+
+// A programme that cleans period 1 six or four times a year spreads those days over the cycles of
+// the customer's calendar year: P / Y x 6 (or x 4) days per cycle instead of P.
+TEST_F(CalcRoomTest, AYearlyDayCodeCountsTheDaysOfTheCustomersCalendarYear)
+{
+    const auto floorTime = [this](std::int8_t Days) {
+        roomAt(0)->GetActivePlan()->GetProgramInfo()->SetValues(P::ptPeriod1, Days, -1, -1);
+        db.List->Update(nullptr);
+        logOn();
+        recalculate();
+        logOn();
+        return sumOf(*roomAt(0)->GetSumList(), P::ptPeriod1, customer->GetActivePlanType(), O::otFloor);
+    };
+    // The fixture's year has 50 of each weekday Monday to Friday (Y = 250 days of period 1), its
+    // period 1 five days a week (P = 5): code 5 cleans every day of the period.
+    constexpr double days = 5, year = 250;
+    const double everyDay = floorTime(std::int8_t(days));
+    ASSERT_GT(everyDay, 0);
+    EXPECT_NEAR(floorTime(-8), everyDay * (days / year * 6) / days, 1e-9 * everyDay);
+    EXPECT_NEAR(floorTime(-9), everyDay * (days / year * 4) / days, 1e-9 * everyDay);
+}
+
+// A negative amount is rounded toward zero after the half is added: a desk line of -2.5 counts as -2.
+TEST_F(CalcRoomTest, ARoomRowRoundsANegativeAmountTowardZero)
+{
+    auto *desk = static_cast<TBaseRelation *>(roomAt(0)->ObjectRelationList(O::otInventory)->GetItem(0));
+    desk->SetAmount(-2.5);
+    desk->SetRoundType(TRoundType::rtStandard);
+    db.List->Update(nullptr);
+    logOn();
+    calc::TCalcRoom model(customer);
+    model.AssignLevel(roomAt(0));
+    const calc::TCalcElements &rows = model.GetElements();
+    int desks = 0;
+    for (int i = 0; i < rows.Count(); ++i)
+        if (const calc::TCalcElement &row = *rows.GetElement(i); row.DBType == TDBType::dbLevel &&
+                                                                  row.ObjectType == O::otInventory &&
+                                                                  row.ItemType == TItemType::itObject) {
+            EXPECT_EQ(rows.GetAmount(i), -2);
+            ++desks;
+        }
+    EXPECT_EQ(desks, 1);
 }
 
 } // namespace

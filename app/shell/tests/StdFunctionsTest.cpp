@@ -100,19 +100,37 @@ TEST_F(FrequencyTexts, AnEmptyLetterNeverMatchesAndHugeCountsOverflow)
     EXPECT_THROW(TStdFunctions::ParseFrequencyText(QStringLiteral("99999999999D"), count, kind, text), EIntOverflow);
 }
 
-TEST(Calc, SafeDivideAndRounding)
+TEST(Calc, SafeDivide)
 {
     EXPECT_EQ(TCalc::SafeDivide(0, 5), 0);
     EXPECT_EQ(TCalc::SafeDivide(4, 2), 0.5);
+}
+
+// Every kind adds its part and then truncates toward zero, so a negative value is not rounded as
+// its magnitude is: -2.5 and -2.7 are -2 in standard rounding, -2.3 is -1 when always rounded up.
+TEST(Calc, RoundingTruncatesTowardZeroAfterAddingForBothSigns)
+{
     using R = TRoundType;
     const std::tuple<R, double, double> cases[] = {
-        {R::rtStandardMin1, 0.2, 1},      {R::rtAlwaysDownMin1, -0.3, -1}, {R::rtAlwaysUp, 2.000000001, 2},
-        {R::rtStandard, -2.7, -3},        {R::rtStandardMin1, -0.2, -1},   {R::rtAlwaysUp, -2.5, -3},
-        {R::rtStandard, 2.5, 3},          {R::rtAlwaysDown, -2.7, -2},     {R::rtNotRounded, -2.7, -2.7},
-        {R::rtAlwaysUp, 0, 0},            {R::rtStandardMin1, 0, 0},       {R(9), 1.25, 1.25},
+        {R::rtNotRounded, 2.7, 2.7},         {R::rtNotRounded, -2.7, -2.7},
+        {R::rtStandard, 2.5, 3},             {R::rtStandard, 2.4, 2},
+        {R::rtStandard, -2.5, -2},           {R::rtStandard, -2.7, -2},
+        {R::rtStandard, -2.3, -1},           {R::rtStandard, -0.7, 0},
+        {R::rtStandardMin1, 0.2, 1},         {R::rtStandardMin1, 2.5, 3},
+        {R::rtStandardMin1, -0.3, 1},        {R::rtStandardMin1, -0.7, 1},
+        {R::rtStandardMin1, -2.7, -2},       {R::rtAlwaysUp, 2.3, 3},
+        {R::rtAlwaysUp, 2.000000001, 2},     {R::rtAlwaysUp, -2.3, -1},
+        {R::rtAlwaysUp, -0.5, 0},            {R::rtAlwaysDown, 2.7, 2},
+        {R::rtAlwaysDown, -2.7, -2},         {R::rtAlwaysDownMin1, 0.3, 1},
+        {R::rtAlwaysDownMin1, 2.7, 2},       {R::rtAlwaysDownMin1, -0.3, -1},
+        {R::rtAlwaysDownMin1, -2.7, -2},     {R(9), 1.25, 1.25},
+        {R(9), -1.25, -1.25},
     };
     for (const auto &[type, value, expected] : cases)
         EXPECT_EQ(TCalc::RoundByType(type, value), expected) << int(type) << " " << value;
+    for (R type : {R::rtNotRounded, R::rtStandard, R::rtStandardMin1, R::rtAlwaysUp, R::rtAlwaysDown,
+                   R::rtAlwaysDownMin1})
+        EXPECT_EQ(TCalc::RoundByType(type, 0), 0) << int(type);
 }
 
 TEST(DateFuncs, WeeksAgreeWithQtForEveryDayOf1900To2100)

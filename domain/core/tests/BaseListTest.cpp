@@ -282,6 +282,20 @@ TEST_F(BaseList, ChildrenOfANewOwnerAreNeverRead)
     EXPECT_EQ(items.CallCount("Init", list.get()), 0);
 }
 
+// Inside its owner's update bracket a list loads as anywhere else: answering empty there would
+// look like an owner without children.
+TEST_F(BaseList, ChildrenOfAStoredOwnerLoadInsideItsUpdateBracket)
+{
+    TTestItem *owner = storedItem("OWNER");
+    storedItem("a", {}, owner->GetOID());
+    storedItem("b", {}, owner->GetOID());
+    TOwned<TTestItemList> list(new TTestItemList(owner));
+    owner->BeginUpdate();
+    EXPECT_EQ(list->GetCount(), 2);
+    owner->EndUpdate();
+    EXPECT_EQ(items.CallCount("Init", list.get()), 1);
+}
+
 // Lists of one to several hundred items (their item arrays pooled while small, from the heap
 // beyond): items added one by one keep their order as the array grows, and so do the others when
 // items leave from the front, the middle and the end.

@@ -108,7 +108,21 @@ TEST_F(ServiceProfiles, ServiceRecordsLoadWithPlaceholders)
     EXPECT_TRUE(info->AnyData());
 }
 
-using BasisSets = ServiceProfiles;
+class BasisSets : public ServiceProfiles {
+protected:
+    // A stored calendar whose years 2024 and 2025 have 50 and 40 ordinary Mondays.
+    TCalendarProfile *twoYearCalendar()
+    {
+        auto *calendar = make<TCalendarProfile>();
+        flush();
+        for (int y : {2024, 2025}) {
+            auto *data = static_cast<TCalendarData *>(calendar->GetCalendarDataList()->Add());
+            data->SetYear(y);
+            data->SetMondayOrdinary(y == 2024 ? 50 : 40);
+        }
+        return calendar;
+    }
+};
 
 TEST_F(BasisSets, ListLookupsAndTimeSets)
 {
@@ -135,13 +149,7 @@ TEST_F(BasisSets, ListLookupsAndTimeSets)
 
 TEST_F(BasisSets, ThePeriodProfileShowsTheSetsOwnYearAndReadingWritesNothing)
 {
-    auto *calendar = make<TCalendarProfile>();
-    flush();
-    for (int y : {2024, 2025}) {
-        auto *data = static_cast<TCalendarData *>(calendar->GetCalendarDataList()->Add());
-        data->SetYear(y);
-        data->SetMondayOrdinary(y == 2024 ? 50 : 40);
-    }
+    TCalendarProfile *calendar = twoYearCalendar();
     auto *periods = make<TPeriodProfile>();
     periods->SetStandardData();
     basisSet->SetCalendarProfile(calendar);
@@ -162,6 +170,37 @@ TEST_F(BasisSets, ThePeriodProfileShowsTheSetsOwnYearAndReadingWritesNothing)
     other->CalculateDays(nullptr);
     EXPECT_EQ(basisSet->GetPeriodProfile()->PeriodDaysPerYear(TPeriodType::ptPeriod1), 40);
     EXPECT_EQ(basisSet->GetPeriodProfile()->Source(), periods);
+}
+
+// Customers sharing a period profile each read it with the year figures of their own calendar
+// year, as the calculation reads the day codes; a changed year is in the next read.
+TEST_F(BasisSets, EachCustomerReadsThePeriodProfileWithItsOwnYear)
+{
+    TCalendarProfile *calendar = twoYearCalendar();
+    auto *periods = make<TPeriodProfile>();
+    periods->SetStandardData();
+    auto *other = make<TCustomer>();
+    other->SetUserID(QStringLiteral("C2"));
+    for (TCustomer *c : {customer, other}) {
+        c->SetCalendarProfile(calendar);
+        c->SetPeriodProfile(periods);
+    }
+    customer->SetCalendarYear(2024);
+    other->SetCalendarYear(2025);
+    flush();
+    TPeriodProfile *own = customer->GetPeriodProfile();
+    EXPECT_EQ(own->PeriodDaysPerYear(TPeriodType::ptPeriod1), 50);
+    EXPECT_EQ(other->GetPeriodProfile()->PeriodDaysPerYear(TPeriodType::ptPeriod1), 40);
+    EXPECT_EQ(own->PeriodDaysPerYear(TPeriodType::ptPeriod1), 50); // the other customer's read leaves it
+    EXPECT_DOUBLE_EQ(own->PgmDayValue(-12, TPeriodType::ptPeriod1, false), 5.0 / 50);
+    customer->SetCalendarYear(2025);
+    EXPECT_EQ(customer->GetPeriodProfile()->PeriodDaysPerYear(TPeriodType::ptPeriod1), 40);
+    customer->SetCalendarYear(2030); // a year without calendar data
+    EXPECT_EQ(customer->GetPeriodProfile()->PeriodDaysPerYear(TPeriodType::ptPeriod1), 0);
+    // A customer's view handed to another stands for the profile behind it.
+    other->SetPeriodProfile(customer->GetPeriodProfile());
+    EXPECT_EQ(other->GetPeriodProfile()->Source(), periods);
+    EXPECT_EQ(other->GetPeriodProfile()->PeriodDaysPerYear(TPeriodType::ptPeriod1), 40);
 }
 
 } // namespace
