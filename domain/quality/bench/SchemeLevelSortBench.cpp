@@ -26,8 +26,8 @@ struct TBowl {
     {
         test::ResetProcessState();
         RegisterLevelList();
-        for (const auto &[cls, list] : test::LevelTreeMapperClasses())
-            mappers.AddProxy(*cls, list);
+        for (const test::TMapperClass &c : test::LevelTreeMapperClasses())
+            mappers.AddProxy(*c.Class, c.List, c.Table);
         SetProcessProxyList(&mappers);
         top = MakeOwned<TLevelList>();
         top->SetLoaded(true);
