@@ -3,6 +3,7 @@
 #include "domain/core/BaseLists.h"
 #include "domain/core/BindingEpoch.h"
 #include "domain/core/BulkAllocator.h"
+#include "domain/core/DomainThread.h"
 #include "domain/core/LinkPositions.h"
 #include "domain/core/PDInterface.h"
 #include "domain/core/Proxies.h"
@@ -327,11 +328,9 @@ struct TBaseObject::TRareFields {
 };
 
 TBaseObject::TBaseObject(TBaseObject *AOwner, std::int32_t AOID)
-    : TCustomPersistent(AOwner), m_oid(AOID), m_uniqueIDSecond(UniqueIDSecondForLater())
+    : TCustomPersistent(AOwner), m_oid(AOID), m_uniqueID(GetUniqueIDStr19())
 {
-    // Drawn now only under a pinned clock or scripted draws, which count on the order of the draws.
-    if (m_uniqueIDSecond == 0)
-        m_uniqueID = GetUniqueIDStr19();
+    AssertDomainThread();
 }
 
 TBaseObject::~TBaseObject()
@@ -471,7 +470,7 @@ void TBaseObject::SetOID(std::int32_t Value)
     const std::int32_t oldOID = m_oid;
     m_oid = Value;
     BindingChanged();
-    if (m_uniqueIDSecond != 0 || !m_uniqueID.isEmpty())
+    if (!m_uniqueID.isEmpty())
         m_attentionStates.Include(TAttentionState::asUniqueIDPossibleNotUnique);
     else
         m_uniqueID = GetUniqueIDStr19();
@@ -553,25 +552,13 @@ void TBaseObject::SetStringField(QString &Field, const QString &Value)
 QString TBaseObject::GetUniqueID() const
 {
     EnsureInit();
-    drawUniqueID();
     return m_uniqueID;
 }
 
 void TBaseObject::SetUniqueID(const QString &Value)
 {
     Init();
-    // A load overwrites the identifier nobody has read yet; a change compares with it.
-    if (GetInitializing())
-        m_uniqueIDSecond = 0;
-    else
-        drawUniqueID();
     SetStringField(m_uniqueID, Value);
-}
-
-void TBaseObject::drawUniqueIDOf() const
-{
-    m_uniqueID = GetUniqueIDStr19Of(m_uniqueIDSecond);
-    m_uniqueIDSecond = 0;
 }
 
 void TBaseObject::SetNewUniqueID()
@@ -587,7 +574,6 @@ void TBaseObject::SetNewUniqueIDIfNeeded()
 
 void TBaseObject::SetNewUniqueIDInternally()
 {
-    m_uniqueIDSecond = 0;
     m_uniqueID = GetUniqueIDStr19();
 }
 

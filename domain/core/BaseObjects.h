@@ -262,7 +262,7 @@ public:
     void SetNewUniqueIDIfNeeded();
     // Store a fresh / the given identifier without writing.
     void SetNewUniqueIDInternally();
-    void SetUniqueIDInternally(const QString &Value) { m_uniqueIDSecond = 0; m_uniqueID = Value; }
+    void SetUniqueIDInternally(const QString &Value) { m_uniqueID = Value; }
     // User ID followed by ":" and the user ID of each owner up the chain that publishes UserID.
     QString UniqUserID() const;
     // True when X is found walking up the owner chain (stops at an owner with a negative OID).
@@ -512,13 +512,6 @@ private:
     bool writableNow() const;
     QString rareText(TRareText Which) const;
     void setRareText(TRareText Which, const QString &Value);
-    // Draws the unique ID stamped at construction if nobody set one since.
-    void drawUniqueID() const
-    {
-        if (m_uniqueIDSecond != 0)
-            drawUniqueIDOf();
-    }
-    void drawUniqueIDOf() const;
 
     // Every loaded row becomes one of these, and what a bulk load's first reads and every write
     // and update bracket touch comes first, in the cache lines of the base's state: the flags fill
@@ -552,9 +545,7 @@ private:
     TDateTime m_changeDateTime = 0;
     TDateTime m_createDateTime = 0;
     QString m_text;
-    mutable QString m_uniqueID;
-    // The UTC second of the unique ID not drawn yet; 0 once drawn or set.
-    mutable std::int64_t m_uniqueIDSecond = 0;
+    QString m_uniqueID;
     TSet<TAttentionState, std::uint32_t> m_attentionStates;
 };
 

@@ -1,17 +1,12 @@
 #include "domain/helpers/UniqueIDs.h"
 
-#include <QDate>
-#include <QDateTime>
-#include <QStringView>
-
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <ctime>
 #include <iterator>
 #include <limits>
 #include <mutex>
 #include <random>
+#include <unordered_set>
 
 namespace kv {
 
@@ -22,19 +17,17 @@ constexpr const char *kBlockedWords[] = {"PUSSY", "PUZZY"};
 
 struct TUniqueIDState {
     std::mutex Lock;
-    TUniqueIDClock Clock;
-    TUniqueIDRandom Random;
+    TUniqueIDClock Clock = &Now;
+    TUniqueIDRandom Random; // empty: Generator
     std::mt19937 Generator{std::random_device{}()};
     std::int32_t LastUniqueID = 0;
-    qint64 StampSecond = -1; // the UTC second Stamp stands for
+    // The "yymmddhhmmss" of GetUniqueIDStr19 last drawn, the moment it was worked out for, and the
+    // drawn parts (digits and word, see DrawnKey) of the identifiers drawn with it: two objects
+    // made in one second must not share an identifier.
+    TDateTime StampMoment = std::numeric_limits<double>::quiet_NaN();
     char16_t Stamp[12] = {};
-    qint64 OffsetQuarter = -1; // the quarter-hour of UTC time OffsetSecs holds for
-    int OffsetSecs = 0;
+    std::unordered_set<std::uint32_t> Drawn;
 };
-
-// A clock or a random source is set; read without the lock by UniqueIDSecondForLater, which every
-// object made asks, so it stands apart from the state (no guard of a local static to pass).
-std::atomic<bool> g_sourceReplaced{false};
 
 TUniqueIDState &State()
 {
@@ -42,31 +35,26 @@ TUniqueIDState &State()
     return state;
 }
 
+// A uniform integer 0 … n-1 from the random source, with the state locked.
+int DrawLocked(TUniqueIDState &State, int n)
+{
+    if (State.Random)
+        return State.Random(n);
+    return std::uniform_int_distribution<int>(0, n - 1)(State.Generator);
+}
+
 TDateTime CurrentTime()
 {
-    TUniqueIDClock clock;
-    {
-        std::lock_guard<std::mutex> guard(State().Lock);
-        clock = State().Clock;
-        if (!clock)
-            return Now();
-    }
-    return clock();
+    TUniqueIDState &state = State();
+    const std::lock_guard<std::mutex> guard(state.Lock);
+    return state.Clock();
 }
 
 int RandomInt(int n)
 {
     TUniqueIDState &state = State();
-    TUniqueIDRandom random;
-    {
-        std::lock_guard<std::mutex> guard(state.Lock);
-        if (!state.Random) {
-            std::uniform_int_distribution<int> distribution(0, n - 1);
-            return distribution(state.Generator);
-        }
-        random = state.Random;
-    }
-    return random(n);
+    const std::lock_guard<std::mutex> guard(state.Lock);
+    return DrawLocked(state, n);
 }
 
 QChar RandomCapital()
@@ -84,18 +72,9 @@ QString TwoDigits(int value)
     return QString::number(value).rightJustified(2, u'0');
 }
 
-// "yymmddhhmmss" (or without the seconds, or the date only) of moment. Identifiers are drawn in
-// bursts (one per object of a loaded list) within the same millisecond: the last text is reused.
+// "yymmddhhmmss" (or without the seconds, or the date only) of moment.
 QString ShortStamp(TDateTime moment, bool withTime, bool withSeconds)
 {
-    struct TLast {
-        TDateTime Moment = std::numeric_limits<double>::quiet_NaN();
-        bool WithTime = false, WithSeconds = false;
-        QString Text;
-    };
-    thread_local TLast last;
-    if (moment == last.Moment && withTime == last.WithTime && withSeconds == last.WithSeconds)
-        return last.Text;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
     DecodeDateTime(moment, year, month, day, hour, minute, second, ms);
     QString text = TwoDigits(year % 100) + TwoDigits(month) + TwoDigits(day);
@@ -104,7 +83,6 @@ QString ShortStamp(TDateTime moment, bool withTime, bool withSeconds)
         if (withSeconds)
             text += TwoDigits(second);
     }
-    last = {moment, withTime, withSeconds, text};
     return text;
 }
 
@@ -195,111 +173,34 @@ bool IsCountingChar(QChar c)
 
 } // namespace
 
+// A new source starts a new record of the drawn identifiers: a test that pins both expects its
+// scripted draws whatever an earlier one drew.
 void SetUniqueIDClock(TUniqueIDClock clock)
 {
-    std::lock_guard<std::mutex> guard(State().Lock);
-    State().Clock = std::move(clock);
-    g_sourceReplaced = State().Clock || State().Random;
+    TUniqueIDState &state = State();
+    const std::lock_guard<std::mutex> guard(state.Lock);
+    state.Clock = clock ? std::move(clock) : TUniqueIDClock(&Now);
+    state.Drawn.clear();
 }
 
 void SetUniqueIDRandom(TUniqueIDRandom random)
 {
-    std::lock_guard<std::mutex> guard(State().Lock);
-    State().Random = std::move(random);
-    g_sourceReplaced = State().Clock || State().Random;
+    TUniqueIDState &state = State();
+    const std::lock_guard<std::mutex> guard(state.Lock);
+    state.Random = std::move(random);
+    state.Drawn.clear();
 }
 
 void SeedUniqueIDRandom(std::uint32_t seed)
 {
-    std::lock_guard<std::mutex> guard(State().Lock);
+    const std::lock_guard<std::mutex> guard(State().Lock);
     State().Generator.seed(seed);
 }
 
 namespace {
 
-// "yymmddhhmmss" of the UTC second Second in local time into Out, with the state locked. The text
-// is kept for the second it stands for (every new object asks for one, thousands of times a
-// second), the offset from UTC for a quarter-hour, the finest step at which zones change it.
-void StampOfSecond(TUniqueIDState &state, qint64 Second, char16_t *Out)
-{
-    if (Second != state.StampSecond) {
-        constexpr qint64 kQuarterHour = 15 * 60;
-        constexpr qint64 kDay = 24 * 60 * 60;
-        constexpr qint64 kUnixEpochJulianDay = 2440588;
-        if (Second / kQuarterHour != state.OffsetQuarter) {
-            state.OffsetSecs = QDateTime::fromSecsSinceEpoch(Second).offsetFromUtc();
-            state.OffsetQuarter = Second / kQuarterHour;
-        }
-        const qint64 local = Second + state.OffsetSecs;
-        const qint64 day = local >= 0 ? local / kDay : (local - kDay + 1) / kDay;
-        const int inDay = int(local - day * kDay);
-        const QDate date = QDate::fromJulianDay(kUnixEpochJulianDay + day);
-        const int parts[6] = {date.year() % 100, date.month(), date.day(), inDay / 3600, inDay / 60 % 60, inDay % 60};
-        for (int i = 0; i < 6; ++i) {
-            state.Stamp[2 * i] = char16_t(u'0' + parts[i] / 10);
-            state.Stamp[2 * i + 1] = char16_t(u'0' + parts[i] % 10);
-        }
-        state.StampSecond = Second;
-    }
-    std::copy_n(state.Stamp, 12, Out);
-}
-
-#ifdef CLOCK_REALTIME_COARSE
-constexpr long kTrailNs = 50'000'000;
-// The coarse clock ticks finely enough to stand for the precise one (see CurrentSecond); asked once
-// at start-up rather than behind a guard at every call. Read before that (false), the precise clock
-// answers.
-const bool g_coarseClockFine = [] {
-    timespec resolution{};
-    return clock_getres(CLOCK_REALTIME_COARSE, &resolution) == 0 && resolution.tv_sec == 0 &&
-           resolution.tv_nsec <= kTrailNs / 5;
-}();
-#endif
-
-// The current second; Lasting, when given, tells whether every reading for the next kTrailNs
-// gives that second too (false near the end of a second, or without the coarse clock).
-qint64 CurrentSecond(bool *Lasting = nullptr)
-{
-#ifdef CLOCK_REALTIME_COARSE
-    // Every object made asks for the second: the coarse clock answers without reading the time
-    // counter, at a fraction of the cost. It stands at the last clock tick, so it trails the
-    // precise clock by about a tick: while it shows a time well before the end of its second (by
-    // more than many ticks) the precise clock shows that second too; near the end of a second the
-    // precise clock is asked.
-    timespec now{};
-    if (g_coarseClockFine && clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0 && now.tv_nsec < 1'000'000'000L - kTrailNs) {
-        if (Lasting)
-            *Lasting = now.tv_nsec < 1'000'000'000L - 2 * kTrailNs;
-        return qint64(now.tv_sec);
-    }
-#endif
-    if (Lasting)
-        *Lasting = false;
-    return QDateTime::currentMSecsSinceEpoch() / 1000;
-}
-
-// The second of the holds on this thread; 0: none, or none that keeps a second. Read by every
-// object made, so in the thread's static block (the library is loaded with the program) rather
-// than through a look-up call.
-[[gnu::tls_model("initial-exec")]] constinit thread_local std::int64_t t_heldSecond = 0;
-
-// "yymmddhhmmss" of the current time into Out.
-void CurrentStamp12(char16_t *Out)
-{
-    TUniqueIDState &state = State();
-    {
-        std::lock_guard<std::mutex> guard(state.Lock);
-        if (!state.Clock) {
-            StampOfSecond(state, CurrentSecond(), Out);
-            return;
-        }
-    }
-    const QString stamp = ShortStamp(CurrentTime(), true, true);
-    std::copy_n(reinterpret_cast<const char16_t *>(stamp.utf16()), 12, Out);
-}
-
 // The draws of GetUniqueIDStr19 in their order (two digits, then the word as FiveLetterWord draws
-// it), under one lock with the default generator.
+// it) into Out.
 template <typename Draw> void DrawDigitsAndWord(char16_t *Out, Draw draw)
 {
     static constexpr char16_t vowels[] = u"AEIOUY";
@@ -326,75 +227,45 @@ template <typename Draw> void DrawDigitsAndWord(char16_t *Out, Draw draw)
     }
 }
 
-// GetUniqueIDStr19 stamped with Second, or with the clock when Second is 0.
-QString UniqueIDStr19(qint64 Second)
+// The two digits and five capitals of a drawn identifier as one number (7 + 5 * 5 bits).
+std::uint32_t DrawnKey(const char16_t *DigitsAndWord)
 {
-    // Written in place: this runs for every new object.
-    QString id(19, Qt::Uninitialized);
-    char16_t *text = reinterpret_cast<char16_t *>(id.data());
-    TUniqueIDState &state = State();
-    const auto generator = [&state](int n) { return std::uniform_int_distribution<int>(0, n - 1)(state.Generator); };
-    {
-        // The usual case, the default clock and generator: the stamp and the draws under one lock.
-        std::lock_guard<std::mutex> guard(state.Lock);
-        if ((Second != 0 || !state.Clock) && !state.Random) {
-            StampOfSecond(state, Second != 0 ? Second : CurrentSecond(), text);
-            DrawDigitsAndWord(text + 12, generator);
-            return id;
-        }
-        if (Second != 0)
-            StampOfSecond(state, Second, text);
-    }
-    if (Second == 0)
-        CurrentStamp12(text);
-    TUniqueIDRandom random;
-    {
-        std::lock_guard<std::mutex> guard(state.Lock);
-        if (!state.Random)
-            DrawDigitsAndWord(text + 12, generator);
-        else
-            random = state.Random;
-    }
-    if (random)
-        DrawDigitsAndWord(text + 12, random);
-    return id;
+    std::uint32_t key = std::uint32_t(DigitsAndWord[0] - u'0') * 10 + std::uint32_t(DigitsAndWord[1] - u'0');
+    for (int i = 2; i < 7; ++i)
+        key = key << 5 | std::uint32_t(DigitsAndWord[i] - u'A');
+    return key;
 }
 
 } // namespace
 
 QString GetUniqueIDStr19()
 {
-    return UniqueIDStr19(0);
-}
-
-std::int64_t UniqueIDSecondForLater()
-{
-    if (g_sourceReplaced.load(std::memory_order_relaxed))
-        return 0;
-    return t_heldSecond != 0 ? t_heldSecond : CurrentSecond();
-}
-
-// The hold keeps a second only while the clock reading it came from lies at least kTrailNs before
-// the end of that second: for that long every reading of CurrentSecond gives the same second, and
-// a hold lasts microseconds (an owner's lines of a bulk load).
-TUniqueIDSecondHold::TUniqueIDSecondHold() : m_outer(t_heldSecond)
-{
-    if (m_outer != 0)
-        return;
-    bool lasting = false;
-    const qint64 second = CurrentSecond(&lasting);
-    if (lasting)
-        t_heldSecond = second;
-}
-
-TUniqueIDSecondHold::~TUniqueIDSecondHold()
-{
-    t_heldSecond = m_outer;
-}
-
-QString GetUniqueIDStr19Of(std::int64_t Second)
-{
-    return Second > 0 ? UniqueIDStr19(Second) : UniqueIDStr19(0);
+    // A scripted source may give one draw for ever: past this many clashes the last draw stands.
+    constexpr int kDraws = 64;
+    QString id(19, Qt::Uninitialized);
+    char16_t *text = reinterpret_cast<char16_t *>(id.data());
+    TUniqueIDState &state = State();
+    const std::lock_guard<std::mutex> guard(state.Lock);
+    // Identifiers are drawn in bursts (one per object made) within one clock reading: the stamp
+    // of the last reading is reused.
+    const TDateTime moment = state.Clock();
+    if (moment != state.StampMoment) {
+        // Twelve characters also for a moment outside the years a stamp is made for.
+        const QString stamp = ShortStamp(moment, true, true).leftJustified(12, u'0', true);
+        if (!std::equal(state.Stamp, state.Stamp + 12, reinterpret_cast<const char16_t *>(stamp.utf16()))) {
+            std::copy_n(reinterpret_cast<const char16_t *>(stamp.utf16()), 12, state.Stamp);
+            state.Drawn.clear();
+        }
+        state.StampMoment = moment;
+    }
+    std::copy_n(state.Stamp, 12, text);
+    const auto draw = [&state](int n) { return DrawLocked(state, n); };
+    for (int i = 0; i < kDraws; ++i) {
+        DrawDigitsAndWord(text + 12, draw);
+        if (state.Drawn.insert(DrawnKey(text + 12)).second)
+            break;
+    }
+    return id;
 }
 
 QString GetUniqueIDStr17()
