@@ -113,7 +113,7 @@ struct TBaseObject::TNotifyLinks {
     static constexpr std::size_t npos = std::size_t(-1);
     explicit TNotifyLinks(TBaseObject *AHost) : host(AHost) {}
     // A loaded method or object links its owner and its children, so a load makes tables by the
-    // ten thousand and a reset frees them all: in the pool, whose chunks stay mapped, the next
+    // ten thousand and a reset frees them all: in the pool, whose chunks are kept, the next
     // load does not fault their pages in again as it does for heap blocks the heap gave back.
     static void *operator new(std::size_t Size) { return TBulkPool::Take(Size); }
     static void operator delete(void *Block, std::size_t Size) noexcept { TBulkPool::Give(Block, Size); }
