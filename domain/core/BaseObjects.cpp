@@ -328,7 +328,7 @@ struct TBaseObject::TRareFields {
 };
 
 TBaseObject::TBaseObject(TBaseObject *AOwner, std::int32_t AOID)
-    : TCustomPersistent(AOwner), m_oid(AOID), m_uniqueID(GetUniqueIDStr19())
+    : TCustomPersistent(AOwner), m_oid(AOID), m_uniqueIDMade(UniqueIDNow())
 {
     AssertDomainThread();
 }
@@ -470,7 +470,7 @@ void TBaseObject::SetOID(std::int32_t Value)
     const std::int32_t oldOID = m_oid;
     m_oid = Value;
     BindingChanged();
-    if (!m_uniqueID.isEmpty())
+    if (uniqueIDPending() || !m_uniqueID.isEmpty())
         m_attentionStates.Include(TAttentionState::asUniqueIDPossibleNotUnique);
     else
         m_uniqueID = GetUniqueIDStr19();
@@ -552,13 +552,26 @@ void TBaseObject::SetStringField(QString &Field, const QString &Value)
 QString TBaseObject::GetUniqueID() const
 {
     EnsureInit();
+    if (uniqueIDPending())
+        drawUniqueID();
     return m_uniqueID;
 }
 
 void TBaseObject::SetUniqueID(const QString &Value)
 {
     Init();
+    // A load overwrites the identifier nobody has read yet; a change compares with it.
+    if (GetInitializing())
+        m_uniqueIDMade = kNoMoment;
+    else if (uniqueIDPending())
+        drawUniqueID();
     SetStringField(m_uniqueID, Value);
+}
+
+void TBaseObject::drawUniqueID() const
+{
+    m_uniqueID = GetUniqueIDStr19Made(m_uniqueIDMade);
+    m_uniqueIDMade = kNoMoment;
 }
 
 void TBaseObject::SetNewUniqueID()
@@ -574,6 +587,7 @@ void TBaseObject::SetNewUniqueIDIfNeeded()
 
 void TBaseObject::SetNewUniqueIDInternally()
 {
+    m_uniqueIDMade = kNoMoment;
     m_uniqueID = GetUniqueIDStr19();
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <mutex>
 #include <random>
+#include <map>
 #include <unordered_set>
 
 namespace kv {
@@ -15,18 +16,29 @@ namespace {
 // The five-letter words no identifier may carry.
 constexpr const char *kBlockedWords[] = {"PUSSY", "PUZZY"};
 
+// How long the identifiers drawn for a second stay known: one for a moment longer ago (an object
+// first asked for its identifier long after it was made) takes the stamp of the current time.
+constexpr TDateTime kStampKept = 10.0 / (24 * 60);
+
+// The drawn parts (digits and word, see DrawnKey) of the identifiers of one stamp, and when the
+// first of them was drawn.
+struct TDrawnOfStamp {
+    TDateTime Since = 0;
+    std::unordered_set<std::uint32_t> Keys;
+};
+
 struct TUniqueIDState {
     std::mutex Lock;
     TUniqueIDClock Clock = &Now;
     TUniqueIDRandom Random; // empty: Generator
     std::mt19937 Generator{std::random_device{}()};
     std::int32_t LastUniqueID = 0;
-    // The "yymmddhhmmss" of GetUniqueIDStr19 last drawn, the moment it was worked out for, and the
-    // drawn parts (digits and word, see DrawnKey) of the identifiers drawn with it: two objects
-    // made in one second must not share an identifier.
+    // The "yymmddhhmmss" of the last GetUniqueIDStr19 and the moment it was worked out for.
     TDateTime StampMoment = std::numeric_limits<double>::quiet_NaN();
     char16_t Stamp[12] = {};
-    std::unordered_set<std::uint32_t> Drawn;
+    // The identifiers of GetUniqueIDStr19 by their stamp (as the number it reads), so that two
+    // never match; a stamp is forgotten once no identifier can be drawn with it any more.
+    std::map<std::uint64_t, TDrawnOfStamp> Drawn;
 };
 
 TUniqueIDState &State()
@@ -236,9 +248,40 @@ std::uint32_t DrawnKey(const char16_t *DigitsAndWord)
     return key;
 }
 
+// "yymmddhhmmss" of Moment into Out, with the state locked. Identifiers are drawn in bursts (one
+// per object made) within one clock reading: the stamp of the last moment is reused.
+void StampOf(TUniqueIDState &State, TDateTime Moment, char16_t *Out)
+{
+    if (Moment != State.StampMoment) {
+        // Twelve characters also for a moment outside the years a stamp is made for.
+        const QString stamp = ShortStamp(Moment, true, true).leftJustified(12, u'0', true);
+        std::copy_n(reinterpret_cast<const char16_t *>(stamp.utf16()), 12, State.Stamp);
+        State.StampMoment = Moment;
+    }
+    std::copy_n(State.Stamp, 12, Out);
+}
+
+std::uint64_t StampNumber(const char16_t *Stamp)
+{
+    std::uint64_t number = 0;
+    for (int i = 0; i < 12; ++i)
+        number = number * 10 + std::uint64_t(Stamp[i] - u'0');
+    return number;
+}
+
 } // namespace
 
+TDateTime UniqueIDNow()
+{
+    return CurrentTime();
+}
+
 QString GetUniqueIDStr19()
+{
+    return GetUniqueIDStr19Made(std::numeric_limits<double>::quiet_NaN());
+}
+
+QString GetUniqueIDStr19Made(TDateTime Made)
 {
     // A scripted source may give one draw for ever: past this many clashes the last draw stands.
     constexpr int kDraws = 64;
@@ -246,23 +289,20 @@ QString GetUniqueIDStr19()
     char16_t *text = reinterpret_cast<char16_t *>(id.data());
     TUniqueIDState &state = State();
     const std::lock_guard<std::mutex> guard(state.Lock);
-    // Identifiers are drawn in bursts (one per object made) within one clock reading: the stamp
-    // of the last reading is reused.
-    const TDateTime moment = state.Clock();
-    if (moment != state.StampMoment) {
-        // Twelve characters also for a moment outside the years a stamp is made for.
-        const QString stamp = ShortStamp(moment, true, true).leftJustified(12, u'0', true);
-        if (!std::equal(state.Stamp, state.Stamp + 12, reinterpret_cast<const char16_t *>(stamp.utf16()))) {
-            std::copy_n(reinterpret_cast<const char16_t *>(stamp.utf16()), 12, state.Stamp);
-            state.Drawn.clear();
-        }
-        state.StampMoment = moment;
+    const TDateTime now = state.Clock();
+    StampOf(state, now - Made <= kStampKept ? Made : now, text);
+    const std::uint64_t stamp = StampNumber(text);
+    auto record = state.Drawn.find(stamp);
+    if (record == state.Drawn.end()) {
+        // An identifier with a stamp is drawn at most kStampKept after its second ends, so a
+        // stamp first drawn longer ago than twice that can no longer be drawn.
+        std::erase_if(state.Drawn, [now](const auto &Entry) { return now - Entry.second.Since > 2 * kStampKept; });
+        record = state.Drawn.emplace(stamp, TDrawnOfStamp{now, {}}).first;
     }
-    std::copy_n(state.Stamp, 12, text);
     const auto draw = [&state](int n) { return DrawLocked(state, n); };
     for (int i = 0; i < kDraws; ++i) {
         DrawDigitsAndWord(text + 12, draw);
-        if (state.Drawn.insert(DrawnKey(text + 12)).second)
+        if (record->second.Keys.insert(DrawnKey(text + 12)).second)
             break;
     }
     return id;

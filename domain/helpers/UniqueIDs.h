@@ -27,10 +27,15 @@ void SetUniqueIDRandom(TUniqueIDRandom random);
 // Reseeds the default generator (the one used while no random source is set).
 void SeedUniqueIDRandom(std::uint32_t seed);
 
+// The current time by the clock of these routines.
+TDateTime UniqueIDNow();
 // "yymmddhhmmss" + two random digits + a five-letter word (19 characters): the UniqueID of new objects.
-// Never one drawn before in the same second since the clock or the random source was last set (a
+// Never one drawn before with the same stamp since the clock or the random source was last set (a
 // clash is drawn again; a source that keeps repeating one draw gives up after a few tries).
 QString GetUniqueIDStr19();
+// GetUniqueIDStr19 stamped with Made (a UniqueIDNow reading, for an object made then that draws its
+// identifier later), or with the current time when Made lies more than ten minutes back or is NaN.
+QString GetUniqueIDStr19Made(TDateTime Made);
 // "yymmddhhmmss" + a five-letter word (17 characters).
 QString GetUniqueIDStr17();
 // "yymmddhhmm" + a five-letter word (15 characters).

@@ -208,9 +208,9 @@ TEST_F(BaseObject, RarelySetTextsWriteOnlyRealChanges)
     }
 }
 
-// The unique ID of a new object carries the second it was made in, read later; a load overwrites
-// it, a change outside a load compares with it.
-TEST_F(BaseObject, UniqueIDIsStampedWhenMadeAndKeptUntilSet)
+// The unique ID of a new object carries the second it was made in, though drawn when first read;
+// a load overwrites it unread, a change outside a load compares with it.
+TEST_F(BaseObject, UniqueIDIsStampedWhenMadeAndDrawnWhenFirstRead)
 {
     TDateTime moment = EncodeDateTime(2024, 2, 29, 23, 59, 59, 900);
     SetUniqueIDClock([&moment] { return moment; });
@@ -224,6 +224,10 @@ TEST_F(BaseObject, UniqueIDIsStampedWhenMadeAndKeptUntilSet)
     TOwned<TTestItem> second(new TTestItem(nullptr, 0));
     EXPECT_EQ(second->GetUniqueID().left(12), "240301000001");
     EXPECT_NE(second->GetUniqueID(), id);
+    // First read long after it was made: the time of the read (see GetUniqueIDStr19Made).
+    TOwned<TTestItem> late(new TTestItem(nullptr, 0));
+    moment = EncodeDateTime(2024, 3, 1, 0, 11, 2, 0);
+    EXPECT_EQ(late->GetUniqueID().left(12), "240301001102");
 
     TOwned<TTestItem> loaded(new TTestItem(nullptr, 0));
     loaded->BeginInit();

@@ -158,6 +158,19 @@ TEST_F(UniqueIDsTest, AClashWithinTheSecondIsDrawnAgain)
     Script = babab;
     EXPECT_EQ(GetUniqueIDStr19(), "24030314051007BABAB");
 
+    // Drawn later for a moment of a second already drawn (an object made then, read now), or for
+    // a moment too far back, which takes the stamp of now.
+    Moment = EncodeDateTime(2024, 3, 3, 14, 9, 0, 0);
+    Script = babab;
+    Script.insert(Script.end(), {7, 0, 2, 2, 2, 2, 2});
+    EXPECT_EQ(GetUniqueIDStr19Made(EncodeDateTime(2024, 3, 3, 14, 5, 9, 5)), "24030314050907DIDID");
+    Script = babab;
+    EXPECT_EQ(GetUniqueIDStr19Made(EncodeDateTime(2024, 3, 3, 13, 0, 0, 0)), "24030314090007BABAB");
+    Script = babab;
+    Script.insert(Script.end(), cecec.begin(), cecec.end());
+    EXPECT_EQ(GetUniqueIDStr19(), "24030314090007CECEC");
+    EXPECT_TRUE(Script.empty());
+
     // A source with few values: every identifier of the second is new while there are new ones.
     SetUniqueIDRandom([this](int n) { return std::uniform_int_distribution<int>(0, std::min(n, 2) - 1)(Generator); });
     QSet<QString> drawn;
