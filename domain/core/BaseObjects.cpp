@@ -3,6 +3,7 @@
 #include "domain/core/BaseLists.h"
 #include "domain/core/BindingEpoch.h"
 #include "domain/core/BulkAllocator.h"
+#include "domain/core/DomainThread.h"
 #include "domain/core/LinkPositions.h"
 #include "domain/core/PDInterface.h"
 #include "domain/core/Proxies.h"
@@ -112,7 +113,7 @@ struct TBaseObject::TNotifyLinks {
     static constexpr std::size_t npos = std::size_t(-1);
     explicit TNotifyLinks(TBaseObject *AHost) : host(AHost) {}
     // A loaded method or object links its owner and its children, so a load makes tables by the
-    // ten thousand and a reset frees them all: in the pool, whose chunks stay mapped, the next
+    // ten thousand and a reset frees them all: in the pool, whose chunks are kept, the next
     // load does not fault their pages in again as it does for heap blocks the heap gave back.
     static void *operator new(std::size_t Size) { return TBulkPool::Take(Size); }
     static void operator delete(void *Block, std::size_t Size) noexcept { TBulkPool::Give(Block, Size); }
@@ -327,11 +328,9 @@ struct TBaseObject::TRareFields {
 };
 
 TBaseObject::TBaseObject(TBaseObject *AOwner, std::int32_t AOID)
-    : TCustomPersistent(AOwner), m_oid(AOID), m_uniqueIDSecond(UniqueIDSecondForLater())
+    : TCustomPersistent(AOwner), m_oid(AOID), m_uniqueIDMade(UniqueIDNow())
 {
-    // Drawn now only under a pinned clock or scripted draws, which count on the order of the draws.
-    if (m_uniqueIDSecond == 0)
-        m_uniqueID = GetUniqueIDStr19();
+    AssertDomainThread();
 }
 
 TBaseObject::~TBaseObject()
@@ -471,7 +470,7 @@ void TBaseObject::SetOID(std::int32_t Value)
     const std::int32_t oldOID = m_oid;
     m_oid = Value;
     BindingChanged();
-    if (m_uniqueIDSecond != 0 || !m_uniqueID.isEmpty())
+    if (uniqueIDPending() || !m_uniqueID.isEmpty())
         m_attentionStates.Include(TAttentionState::asUniqueIDPossibleNotUnique);
     else
         m_uniqueID = GetUniqueIDStr19();
@@ -553,7 +552,8 @@ void TBaseObject::SetStringField(QString &Field, const QString &Value)
 QString TBaseObject::GetUniqueID() const
 {
     EnsureInit();
-    drawUniqueID();
+    if (uniqueIDPending())
+        drawUniqueID();
     return m_uniqueID;
 }
 
@@ -562,16 +562,16 @@ void TBaseObject::SetUniqueID(const QString &Value)
     Init();
     // A load overwrites the identifier nobody has read yet; a change compares with it.
     if (GetInitializing())
-        m_uniqueIDSecond = 0;
-    else
+        m_uniqueIDMade = kNoMoment;
+    else if (uniqueIDPending())
         drawUniqueID();
     SetStringField(m_uniqueID, Value);
 }
 
-void TBaseObject::drawUniqueIDOf() const
+void TBaseObject::drawUniqueID() const
 {
-    m_uniqueID = GetUniqueIDStr19Of(m_uniqueIDSecond);
-    m_uniqueIDSecond = 0;
+    m_uniqueID = GetUniqueIDStr19Made(m_uniqueIDMade);
+    m_uniqueIDMade = kNoMoment;
 }
 
 void TBaseObject::SetNewUniqueID()
@@ -587,7 +587,7 @@ void TBaseObject::SetNewUniqueIDIfNeeded()
 
 void TBaseObject::SetNewUniqueIDInternally()
 {
-    m_uniqueIDSecond = 0;
+    m_uniqueIDMade = kNoMoment;
     m_uniqueID = GetUniqueIDStr19();
 }
 

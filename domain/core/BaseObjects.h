@@ -43,10 +43,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <utility>
@@ -262,7 +264,7 @@ public:
     void SetNewUniqueIDIfNeeded();
     // Store a fresh / the given identifier without writing.
     void SetNewUniqueIDInternally();
-    void SetUniqueIDInternally(const QString &Value) { m_uniqueIDSecond = 0; m_uniqueID = Value; }
+    void SetUniqueIDInternally(const QString &Value) { m_uniqueIDMade = kNoMoment; m_uniqueID = Value; }
     // User ID followed by ":" and the user ID of each owner up the chain that publishes UserID.
     QString UniqUserID() const;
     // True when X is found walking up the owner chain (stops at an owner with a negative OID).
@@ -511,14 +513,12 @@ private:
     // Update would hand the object to its mapper now.
     bool writableNow() const;
     QString rareText(TRareText Which) const;
+    // The unique ID is drawn when first read, stamped with the time the object was made: a load
+    // overwrites it unread.
+    static constexpr TDateTime kNoMoment = std::numeric_limits<double>::quiet_NaN();
+    bool uniqueIDPending() const { return !std::isnan(m_uniqueIDMade); }
+    void drawUniqueID() const;
     void setRareText(TRareText Which, const QString &Value);
-    // Draws the unique ID stamped at construction if nobody set one since.
-    void drawUniqueID() const
-    {
-        if (m_uniqueIDSecond != 0)
-            drawUniqueIDOf();
-    }
-    void drawUniqueIDOf() const;
 
     // Every loaded row becomes one of these, and what a bulk load's first reads and every write
     // and update bracket touch comes first, in the cache lines of the base's state: the flags fill
@@ -553,8 +553,8 @@ private:
     TDateTime m_createDateTime = 0;
     QString m_text;
     mutable QString m_uniqueID;
-    // The UTC second of the unique ID not drawn yet; 0 once drawn or set.
-    mutable std::int64_t m_uniqueIDSecond = 0;
+    // When the object was made, while its unique ID is not drawn yet; NaN once drawn or set.
+    mutable TDateTime m_uniqueIDMade = kNoMoment;
     TSet<TAttentionState, std::uint32_t> m_attentionStates;
 };
 

@@ -1,11 +1,11 @@
 #include "domain/drawings/DxfComponents.h"
+#include "domain/core/BulkPooled.h"
 #include "platform/rtl/ScopeGuard.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <new>
 
 namespace kv {
@@ -121,133 +121,7 @@ void TDXFText::assign(QStringView Value)
     m_data = std::move(data);
 }
 
-namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-#define KV_POOL_POISON 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KV_POOL_POISON 1
-#endif
-#endif
-#ifdef KV_POOL_POISON
-extern "C" void __asan_poison_memory_region(void const volatile *addr, std::size_t size);
-extern "C" void __asan_unpoison_memory_region(void const volatile *addr, std::size_t size);
-void poison(void *P, std::size_t N) { __asan_poison_memory_region(P, N); }
-void unpoison(void *P, std::size_t N) { __asan_unpoison_memory_region(P, N); }
-#else
-void poison(void *, std::size_t) {}
-void unpoison(void *, std::size_t) {}
-#endif
-
-// Fixed-size slots in aligned slabs: a slot's slab is found from its address, a slab whose slots
-// are all free is given back at once.
-class TSlotPool {
-public:
-    explicit TSlotPool(std::size_t SlotSize) : m_slot((SlotSize + 7) / 8 * 8), m_perSlab((kSlab - kHead) / m_slot) {}
-
-    void *Allocate()
-    {
-        std::lock_guard lock(m_mutex);
-        if (!m_open) {
-            void *memory = std::aligned_alloc(kSlab, kSlab);
-            if (!memory)
-                throw std::bad_alloc();
-            m_open = ::new (memory) TSlab{};
-            poison(reinterpret_cast<char *>(m_open) + kHead, kSlab - kHead);
-        }
-        TSlab *s = m_open;
-        void *p;
-        if (s->Free) {
-            p = s->Free;
-            unpoison(p, m_slot);
-            s->Free = *static_cast<void **>(p);
-        } else {
-            p = reinterpret_cast<char *>(s) + kHead + s->Bumped++ * m_slot;
-            unpoison(p, m_slot);
-        }
-        ++s->Live;
-        if (!s->Free && s->Bumped == m_perSlab)
-            unlink(s);
-        return p;
-    }
-
-    void Deallocate(void *P) noexcept
-    {
-        std::lock_guard lock(m_mutex);
-        auto *s = reinterpret_cast<TSlab *>(reinterpret_cast<std::uintptr_t>(P) & ~(kSlab - 1));
-        const bool wasFull = !s->Free && s->Bumped == m_perSlab;
-        *static_cast<void **>(P) = s->Free;
-        s->Free = P;
-        poison(P, m_slot);
-        if (--s->Live == 0) {
-            if (!wasFull)
-                unlink(s);
-            unpoison(s, kSlab);
-            std::free(s);
-        } else if (wasFull) {
-            link(s);
-        }
-    }
-
-private:
-    struct TSlab {
-        TSlab *Prev = nullptr;
-        TSlab *Next = nullptr;
-        void *Free = nullptr;
-        std::size_t Live = 0;
-        std::size_t Bumped = 0;
-    };
-    // Slabs above the allocator's mapping threshold: the slack of their alignment is never touched.
-    static constexpr std::size_t kSlab = 1024 * 1024;
-    static constexpr std::size_t kHead = (sizeof(TSlab) + 15) / 16 * 16;
-
-    // m_open heads the slabs that have a free slot.
-    void link(TSlab *S)
-    {
-        S->Prev = nullptr;
-        S->Next = m_open;
-        if (m_open)
-            m_open->Prev = S;
-        m_open = S;
-    }
-    void unlink(TSlab *S)
-    {
-        (S->Prev ? S->Prev->Next : m_open) = S->Next;
-        if (S->Next)
-            S->Next->Prev = S->Prev;
-        S->Prev = S->Next = nullptr;
-    }
-
-    const std::size_t m_slot;
-    const std::size_t m_perSlab;
-    std::mutex m_mutex;
-    TSlab *m_open = nullptr;
-};
-
-TSlotPool &vertexPool()
-{
-    // Never destroyed: vertices of objects destroyed at exit go back to it.
-    static TSlotPool *pool = new TSlotPool(sizeof(TDXFVertex));
-    return *pool;
-}
-
-} // namespace
-
-void *TDXFVertex::operator new(std::size_t Size)
-{
-    return Size == sizeof(TDXFVertex) ? vertexPool().Allocate() : ::operator new(Size);
-}
-
-void TDXFVertex::operator delete(void *P, std::size_t Size) noexcept
-{
-    if (!P)
-        return;
-    if (Size == sizeof(TDXFVertex))
-        vertexPool().Deallocate(P);
-    else
-        ::operator delete(P);
-}
+KV_BULK_POOLED(TDXFVertex)
 
 struct TComponentArena::TBlock {
     TBlock *Next;

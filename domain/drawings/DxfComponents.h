@@ -130,7 +130,7 @@ public:
 struct TDXFVertex : TCollectionItem {
     KV_CLASS(TDXFVertex)
 public:
-    // Vertices come from a pool of large blocks: a drawing has hundreds of thousands of them.
+    // Vertices come from the bulk pool: a drawing has hundreds of thousands of them.
     static void *operator new(std::size_t Size);
     static void operator delete(void *P, std::size_t Size) noexcept;
     double X1 = 0;

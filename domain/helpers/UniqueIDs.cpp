@@ -2,17 +2,13 @@
 
 #include "domain/helpers/RandomEngine.h"
 
-#include <QDate>
-#include <QDateTime>
-#include <QStringView>
-
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <ctime>
 #include <iterator>
 #include <limits>
 #include <mutex>
+#include <map>
+#include <unordered_set>
 
 namespace kv {
 
@@ -21,19 +17,28 @@ namespace {
 // The five-letter words no identifier may carry.
 constexpr const char *kBlockedWords[] = {"PUSSY", "PUZZY"};
 
-struct TUniqueIDState {
-    std::mutex Lock;
-    TUniqueIDClock Clock;
-    std::int32_t LastUniqueID = 0;
-    qint64 StampSecond = -1; // the UTC second Stamp stands for
-    char16_t Stamp[12] = {};
-    qint64 OffsetQuarter = -1; // the quarter-hour of UTC time OffsetSecs holds for
-    int OffsetSecs = 0;
+// How long the identifiers drawn for a second stay known: one for a moment longer ago (an object
+// first asked for its identifier long after it was made) takes the stamp of the current time.
+constexpr TDateTime kStampKept = 10.0 / (24 * 60);
+
+// The drawn parts (digits and word, see DrawnKey) of the identifiers of one stamp, and when the
+// first of them was drawn.
+struct TDrawnOfStamp {
+    TDateTime Since = 0;
+    std::unordered_set<std::uint32_t> Keys;
 };
 
-// A clock is set; read without the lock by UniqueIDSecondForLater, which every object made asks,
-// so it stands apart from the state (no guard of a local static to pass).
-std::atomic<bool> g_clockReplaced{false};
+struct TUniqueIDState {
+    std::mutex Lock;
+    TUniqueIDClock Clock = &Now;
+    std::int32_t LastUniqueID = 0;
+    // The "yymmddhhmmss" of the last GetUniqueIDStr19 and the moment it was worked out for.
+    TDateTime StampMoment = std::numeric_limits<double>::quiet_NaN();
+    char16_t Stamp[12] = {};
+    // The identifiers of GetUniqueIDStr19 by their stamp (as the number it reads), so that two
+    // never match; a stamp is forgotten once no identifier can be drawn with it any more.
+    std::map<std::uint64_t, TDrawnOfStamp> Drawn;
+};
 
 TUniqueIDState &State()
 {
@@ -43,14 +48,9 @@ TUniqueIDState &State()
 
 TDateTime CurrentTime()
 {
-    TUniqueIDClock clock;
-    {
-        std::lock_guard<std::mutex> guard(State().Lock);
-        clock = State().Clock;
-        if (!clock)
-            return Now();
-    }
-    return clock();
+    TUniqueIDState &state = State();
+    const std::lock_guard<std::mutex> guard(state.Lock);
+    return state.Clock();
 }
 
 int RandomInt(int n)
@@ -73,18 +73,9 @@ QString TwoDigits(int value)
     return QString::number(value).rightJustified(2, u'0');
 }
 
-// "yymmddhhmmss" (or without the seconds, or the date only) of moment. Identifiers are drawn in
-// bursts (one per object of a loaded list) within the same millisecond: the last text is reused.
+// "yymmddhhmmss" (or without the seconds, or the date only) of moment.
 QString ShortStamp(TDateTime moment, bool withTime, bool withSeconds)
 {
-    struct TLast {
-        TDateTime Moment = std::numeric_limits<double>::quiet_NaN();
-        bool WithTime = false, WithSeconds = false;
-        QString Text;
-    };
-    thread_local TLast last;
-    if (moment == last.Moment && withTime == last.WithTime && withSeconds == last.WithSeconds)
-        return last.Text;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
     DecodeDateTime(moment, year, month, day, hour, minute, second, ms);
     QString text = TwoDigits(year % 100) + TwoDigits(month) + TwoDigits(day);
@@ -93,7 +84,6 @@ QString ShortStamp(TDateTime moment, bool withTime, bool withSeconds)
         if (withSeconds)
             text += TwoDigits(second);
     }
-    last = {moment, withTime, withSeconds, text};
     return text;
 }
 
@@ -184,16 +174,22 @@ bool IsCountingChar(QChar c)
 
 } // namespace
 
+// A new source starts a new record of the drawn identifiers: a test that pins both expects its
+// scripted draws whatever an earlier one drew.
 void SetUniqueIDClock(TUniqueIDClock clock)
 {
-    std::lock_guard<std::mutex> guard(State().Lock);
-    State().Clock = std::move(clock);
-    g_clockReplaced = bool(State().Clock);
+    TUniqueIDState &state = State();
+    const std::lock_guard<std::mutex> guard(state.Lock);
+    state.Clock = clock ? std::move(clock) : TUniqueIDClock(&Now);
+    state.Drawn.clear();
 }
 
 void SetUniqueIDRandom(TUniqueIDRandom random)
 {
+    TUniqueIDState &state = State();
+    const std::lock_guard<std::mutex> guard(state.Lock);
     TRandomEngine::Instance().SetSource(std::move(random));
+    state.Drawn.clear();
 }
 
 void SeedUniqueIDRandom(std::uint32_t seed)
@@ -203,89 +199,8 @@ void SeedUniqueIDRandom(std::uint32_t seed)
 
 namespace {
 
-// "yymmddhhmmss" of the UTC second Second in local time into Out, with the state locked. The text
-// is kept for the second it stands for (every new object asks for one, thousands of times a
-// second), the offset from UTC for a quarter-hour, the finest step at which zones change it.
-void StampOfSecond(TUniqueIDState &state, qint64 Second, char16_t *Out)
-{
-    if (Second != state.StampSecond) {
-        constexpr qint64 kQuarterHour = 15 * 60;
-        constexpr qint64 kDay = 24 * 60 * 60;
-        constexpr qint64 kUnixEpochJulianDay = 2440588;
-        if (Second / kQuarterHour != state.OffsetQuarter) {
-            state.OffsetSecs = QDateTime::fromSecsSinceEpoch(Second).offsetFromUtc();
-            state.OffsetQuarter = Second / kQuarterHour;
-        }
-        const qint64 local = Second + state.OffsetSecs;
-        const qint64 day = local >= 0 ? local / kDay : (local - kDay + 1) / kDay;
-        const int inDay = int(local - day * kDay);
-        const QDate date = QDate::fromJulianDay(kUnixEpochJulianDay + day);
-        const int parts[6] = {date.year() % 100, date.month(), date.day(), inDay / 3600, inDay / 60 % 60, inDay % 60};
-        for (int i = 0; i < 6; ++i) {
-            state.Stamp[2 * i] = char16_t(u'0' + parts[i] / 10);
-            state.Stamp[2 * i + 1] = char16_t(u'0' + parts[i] % 10);
-        }
-        state.StampSecond = Second;
-    }
-    std::copy_n(state.Stamp, 12, Out);
-}
-
-#ifdef CLOCK_REALTIME_COARSE
-constexpr long kTrailNs = 50'000'000;
-// The coarse clock ticks finely enough to stand for the precise one (see CurrentSecond); asked once
-// at start-up rather than behind a guard at every call. Read before that (false), the precise clock
-// answers.
-const bool g_coarseClockFine = [] {
-    timespec resolution{};
-    return clock_getres(CLOCK_REALTIME_COARSE, &resolution) == 0 && resolution.tv_sec == 0 &&
-           resolution.tv_nsec <= kTrailNs / 5;
-}();
-#endif
-
-// The current second; Lasting, when given, tells whether every reading for the next kTrailNs
-// gives that second too (false near the end of a second, or without the coarse clock).
-qint64 CurrentSecond(bool *Lasting = nullptr)
-{
-#ifdef CLOCK_REALTIME_COARSE
-    // Every object made asks for the second: the coarse clock answers without reading the time
-    // counter, at a fraction of the cost. It stands at the last clock tick, so it trails the
-    // precise clock by about a tick: while it shows a time well before the end of its second (by
-    // more than many ticks) the precise clock shows that second too; near the end of a second the
-    // precise clock is asked.
-    timespec now{};
-    if (g_coarseClockFine && clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0 && now.tv_nsec < 1'000'000'000L - kTrailNs) {
-        if (Lasting)
-            *Lasting = now.tv_nsec < 1'000'000'000L - 2 * kTrailNs;
-        return qint64(now.tv_sec);
-    }
-#endif
-    if (Lasting)
-        *Lasting = false;
-    return QDateTime::currentMSecsSinceEpoch() / 1000;
-}
-
-// The second of the holds on this thread; 0: none, or none that keeps a second. Read by every
-// object made, so in the thread's static block (the library is loaded with the program) rather
-// than through a look-up call.
-[[gnu::tls_model("initial-exec")]] constinit thread_local std::int64_t t_heldSecond = 0;
-
-// "yymmddhhmmss" of the current time into Out.
-void CurrentStamp12(char16_t *Out)
-{
-    TUniqueIDState &state = State();
-    {
-        std::lock_guard<std::mutex> guard(state.Lock);
-        if (!state.Clock) {
-            StampOfSecond(state, CurrentSecond(), Out);
-            return;
-        }
-    }
-    const QString stamp = ShortStamp(CurrentTime(), true, true);
-    std::copy_n(reinterpret_cast<const char16_t *>(stamp.utf16()), 12, Out);
-}
-
 // The draws of GetUniqueIDStr19 in their order (two digits, then the word as FiveLetterWord draws
-// it), under one lock with the default generator.
+// it) into Out.
 template <typename Draw> void DrawDigitsAndWord(char16_t *Out, Draw draw)
 {
     static constexpr char16_t vowels[] = u"AEIOUY";
@@ -312,63 +227,74 @@ template <typename Draw> void DrawDigitsAndWord(char16_t *Out, Draw draw)
     }
 }
 
-// GetUniqueIDStr19 stamped with Second, or with the clock when Second is 0.
-QString UniqueIDStr19(qint64 Second)
+// The two digits and five capitals of a drawn identifier as one number (7 + 5 * 5 bits).
+std::uint32_t DrawnKey(const char16_t *DigitsAndWord)
 {
-    // Written in place: this runs for every new object.
-    QString id(19, Qt::Uninitialized);
-    char16_t *text = reinterpret_cast<char16_t *>(id.data());
-    TUniqueIDState &state = State();
-    bool stamped = false;
-    {
-        std::lock_guard<std::mutex> guard(state.Lock);
-        if (Second != 0 || !state.Clock) {
-            StampOfSecond(state, Second != 0 ? Second : CurrentSecond(), text);
-            stamped = true;
-        }
+    std::uint32_t key = std::uint32_t(DigitsAndWord[0] - u'0') * 10 + std::uint32_t(DigitsAndWord[1] - u'0');
+    for (int i = 2; i < 7; ++i)
+        key = key << 5 | std::uint32_t(DigitsAndWord[i] - u'A');
+    return key;
+}
+
+// "yymmddhhmmss" of Moment into Out, with the state locked. Identifiers are drawn in bursts (one
+// per object made) within one clock reading: the stamp of the last moment is reused.
+void StampOf(TUniqueIDState &State, TDateTime Moment, char16_t *Out)
+{
+    if (Moment != State.StampMoment) {
+        // Twelve characters also for a moment outside the years a stamp is made for.
+        const QString stamp = ShortStamp(Moment, true, true).leftJustified(12, u'0', true);
+        std::copy_n(reinterpret_cast<const char16_t *>(stamp.utf16()), 12, State.Stamp);
+        State.StampMoment = Moment;
     }
-    if (!stamped)
-        CurrentStamp12(text);
-    // The digits and the word in one run of the process's engine.
-    TRandomEngine::Instance().Batch([text](auto &&Draw) { DrawDigitsAndWord(text + 12, Draw); });
-    return id;
+    std::copy_n(State.Stamp, 12, Out);
+}
+
+std::uint64_t StampNumber(const char16_t *Stamp)
+{
+    std::uint64_t number = 0;
+    for (int i = 0; i < 12; ++i)
+        number = number * 10 + std::uint64_t(Stamp[i] - u'0');
+    return number;
 }
 
 } // namespace
 
+TDateTime UniqueIDNow()
+{
+    return CurrentTime();
+}
+
 QString GetUniqueIDStr19()
 {
-    return UniqueIDStr19(0);
+    return GetUniqueIDStr19Made(std::numeric_limits<double>::quiet_NaN());
 }
 
-std::int64_t UniqueIDSecondForLater()
+QString GetUniqueIDStr19Made(TDateTime Made)
 {
-    if (g_clockReplaced.load(std::memory_order_relaxed) || TRandomEngine::Instance().Scripted())
-        return 0;
-    return t_heldSecond != 0 ? t_heldSecond : CurrentSecond();
-}
-
-// The hold keeps a second only while the clock reading it came from lies at least kTrailNs before
-// the end of that second: for that long every reading of CurrentSecond gives the same second, and
-// a hold lasts microseconds (an owner's lines of a bulk load).
-TUniqueIDSecondHold::TUniqueIDSecondHold() : m_outer(t_heldSecond)
-{
-    if (m_outer != 0)
-        return;
-    bool lasting = false;
-    const qint64 second = CurrentSecond(&lasting);
-    if (lasting)
-        t_heldSecond = second;
-}
-
-TUniqueIDSecondHold::~TUniqueIDSecondHold()
-{
-    t_heldSecond = m_outer;
-}
-
-QString GetUniqueIDStr19Of(std::int64_t Second)
-{
-    return Second > 0 ? UniqueIDStr19(Second) : UniqueIDStr19(0);
+    // A scripted source may give one draw for ever: past this many clashes the last draw stands.
+    constexpr int kDraws = 64;
+    QString id(19, Qt::Uninitialized);
+    char16_t *text = reinterpret_cast<char16_t *>(id.data());
+    TUniqueIDState &state = State();
+    const std::lock_guard<std::mutex> guard(state.Lock);
+    const TDateTime now = state.Clock();
+    StampOf(state, now - Made <= kStampKept ? Made : now, text);
+    const std::uint64_t stamp = StampNumber(text);
+    auto record = state.Drawn.find(stamp);
+    if (record == state.Drawn.end()) {
+        // An identifier with a stamp is drawn at most kStampKept after its second ends, so a
+        // stamp first drawn longer ago than twice that can no longer be drawn.
+        std::erase_if(state.Drawn, [now](const auto &Entry) { return now - Entry.second.Since > 2 * kStampKept; });
+        record = state.Drawn.emplace(stamp, TDrawnOfStamp{now, {}}).first;
+    }
+    TRandomEngine::Instance().Batch([&](auto &&Draw) {
+        for (int i = 0; i < kDraws; ++i) {
+            DrawDigitsAndWord(text + 12, Draw);
+            if (record->second.Keys.insert(DrawnKey(text + 12)).second)
+                break;
+        }
+    });
+    return id;
 }
 
 QString GetUniqueIDStr17()

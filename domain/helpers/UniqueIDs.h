@@ -2,7 +2,8 @@
 // Identifiers that stay the same when an object is copied between databases, exported or sent to a
 // hand-held device: built from the clock, random digits and a random pronounceable five-letter word.
 // The clock and the random source can be replaced (tests pin them); by default they are the local
-// time and the process's random engine (RandomEngine.h).
+// time (Now) and the process's random engine (RandomEngine.h). Both are called under the lock of
+// these routines, so they must not call back into them.
 
 #include "platform/rtl/DateUtils.h"
 
@@ -27,30 +28,15 @@ void SetUniqueIDRandom(TUniqueIDRandom random);
 // Reseeds the process's random engine.
 void SeedUniqueIDRandom(std::uint32_t seed);
 
+// The current time by the clock of these routines.
+TDateTime UniqueIDNow();
 // "yymmddhhmmss" + two random digits + a five-letter word (19 characters): the UniqueID of new objects.
+// Never one drawn before with the same stamp since the clock or the random source was last set (a
+// clash is drawn again; a source that keeps repeating one draw gives up after a few tries).
 QString GetUniqueIDStr19();
-// The UTC second a GetUniqueIDStr19 drawn later by GetUniqueIDStr19Of stands for: the current second
-// with the default clock and generator; 0 while a clock or a random source is set (draw at once then,
-// so that pinned clocks and scripted draws keep their order).
-std::int64_t UniqueIDSecondForLater();
-// While one stands, UniqueIDSecondForLater answers on its thread with the second read when the
-// hold was made, without reading the clock again, as long as every reading would give that second
-// (a reading near the end of a second is not kept: the clock is read at each call then). For runs
-// of objects made within microseconds (one owner's lines of a bulk load); holds nest, the
-// outermost reading stands. A pinned clock or scripted draws still answer 0.
-class TUniqueIDSecondHold {
-public:
-    TUniqueIDSecondHold();
-    ~TUniqueIDSecondHold();
-    TUniqueIDSecondHold(const TUniqueIDSecondHold &) = delete;
-    TUniqueIDSecondHold &operator=(const TUniqueIDSecondHold &) = delete;
-
-private:
-    std::int64_t m_outer; // the second held when this hold was made
-};
-// GetUniqueIDStr19 stamped with the local time of the UTC second Second (from
-// UniqueIDSecondForLater), drawn now.
-QString GetUniqueIDStr19Of(std::int64_t Second);
+// GetUniqueIDStr19 stamped with Made (a UniqueIDNow reading, for an object made then that draws its
+// identifier later), or with the current time when Made lies more than ten minutes back or is NaN.
+QString GetUniqueIDStr19Made(TDateTime Made);
 // "yymmddhhmmss" + a five-letter word (17 characters).
 QString GetUniqueIDStr17();
 // "yymmddhhmm" + a five-letter word (15 characters).

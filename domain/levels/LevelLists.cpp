@@ -32,7 +32,6 @@
 #include <chrono>
 #include <iterator>
 #include <limits>
-#include <optional>
 #include <span>
 #include <thread>
 #include <unordered_map>
@@ -700,9 +699,6 @@ void TLevelList::LoadLevelsFromDbTable(TLevelListLoadType LoadType)
 {
     TBusyCursor busy;
     TLoadingFlagsGuard flags; // the earlier values come back on every exit
-    // The tree's objects are made by the hundred thousand; the hold ends before the pause below,
-    // so that other threads wait for the building only.
-    std::optional<TBulkPool::THold> pool(std::in_place);
     dbLoadingListFromDbTable = true;
     auto tables = std::make_unique<TLevelListDBTables>();
     m_tables = tables.get();
@@ -823,7 +819,6 @@ void TLevelList::LoadLevelsFromDbTable(TLevelListLoadType LoadType)
     // The status window shows the last step for 10 ms; the result tables, which nothing reads once
     // the tree is built, are freed within that time rather than after it.
     const auto shown = std::chrono::steady_clock::now();
-    pool.reset();
     m_tables = nullptr;
     tables.reset();
     std::this_thread::sleep_until(shown + std::chrono::milliseconds(10));

@@ -9,7 +9,6 @@
 #include "domain/core/Proxies.h"
 #include "domain/core/TextOrder.h"
 #include "domain/helpers/TextHelpers.h"
-#include "domain/helpers/UniqueIDs.h"
 #include "domain/levels/Customers.h"
 #include "domain/core/BulkPooled.h"
 #include "domain/levels/FloorRelations.h"
@@ -1876,8 +1875,6 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
     });
     TRelationRowLoader loader(Lines, columns);
     const TKindClasses &classes = kindClasses();
-    // The owner's lines are made within microseconds: their unique IDs' second is read once.
-    const TUniqueIDSecondHold second;
     unsigned filled = 0; // the kinds read, one bit each
     for (int row = rows.First; row < rows.End; ++row) {
         const int type = row - rows.First < kTypesKept ? typesKept[std::size_t(row - rows.First)] : typeAt(TRowCells(Lines, row));

@@ -6,9 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
+#include "domain/helpers/UniqueIDs.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 
-#include <chrono>
 #include <thread>
 #include <type_traits>
 
@@ -211,20 +212,22 @@ TEST_F(BaseObject, RarelySetTextsWriteOnlyRealChanges)
 // a load overwrites it unread, a change outside a load compares with it.
 TEST_F(BaseObject, UniqueIDIsStampedWhenMadeAndDrawnWhenFirstRead)
 {
-    const auto stamp = [](qint64 second) {
-        return QDateTime::fromSecsSinceEpoch(second).toString(QStringLiteral("yyMMddHHmmss"));
-    };
-    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    TDateTime moment = EncodeDateTime(2024, 2, 29, 23, 59, 59, 900);
+    SetUniqueIDClock([&moment] { return moment; });
+    const auto restore = OnScopeExit([] { SetUniqueIDClock({}); });
     TOwned<TTestItem> made(new TTestItem(nullptr, 0));
-    const qint64 after = QDateTime::currentSecsSinceEpoch();
-    while (QDateTime::currentSecsSinceEpoch() == after)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    moment = EncodeDateTime(2024, 3, 1, 0, 0, 1, 0);
     const QString id = made->GetUniqueID();
     ASSERT_EQ(id.size(), 19);
-    EXPECT_TRUE(id.left(12) == stamp(before) || id.left(12) == stamp(after)) << id.toStdString();
-    EXPECT_EQ(made->GetUniqueID(), id) << "drawn once";
+    EXPECT_EQ(id.left(12), "240229235959");
+    EXPECT_EQ(made->GetUniqueID(), id);
     TOwned<TTestItem> second(new TTestItem(nullptr, 0));
+    EXPECT_EQ(second->GetUniqueID().left(12), "240301000001");
     EXPECT_NE(second->GetUniqueID(), id);
+    // First read long after it was made: the time of the read (see GetUniqueIDStr19Made).
+    TOwned<TTestItem> late(new TTestItem(nullptr, 0));
+    moment = EncodeDateTime(2024, 3, 1, 0, 11, 2, 0);
+    EXPECT_EQ(late->GetUniqueID().left(12), "240301001102");
 
     TOwned<TTestItem> loaded(new TTestItem(nullptr, 0));
     loaded->BeginInit();
@@ -249,6 +252,22 @@ TEST_F(BaseObject, UniqueIDIsStampedWhenMadeAndDrawnWhenFirstRead)
     EXPECT_EQ(b->GetUniqueID(), "INTERNAL");
     EXPECT_EQ(items.CallCount("Update", b), 0);
 }
+
+#ifndef NDEBUG
+// Domain objects live on the domain's thread (the first that makes one): debug builds report one
+// made on another thread.
+TEST_F(BaseObject, MakingAnObjectOffTheDomainsThreadIsReported)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            TOwned<TTestItem> here(new TTestItem(nullptr, 0));
+            std::thread other([] { TOwned<TTestItem> off(new TTestItem(nullptr, 0)); });
+            other.join();
+        },
+        "off the domain's thread");
+}
+#endif
 
 TEST_F(BaseObject, SetOIDIsIgnoredOnALoadedStoredObject)
 {

@@ -8,6 +8,14 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KV_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV_TEST_ASAN 1
+#endif
+#endif
+
 namespace kv::test {
 namespace {
 
@@ -30,10 +38,10 @@ void expectIntact(const std::vector<TBlock> &Blocks)
 
 // The sizes of the pooled classes (a customer's 1304 among them) and their neighbours, the last
 // step of the pooled sizes and blocks above them, taken and given back by turns as a user frees
-// objects one by one.
+// objects one by one; then all of them, after which the pool cuts its chunks again from the start.
 TEST(BulkPool, LiveBlocksOfMixedSizesNeverOverlapAndStayAligned)
 {
-    const std::size_t sizes[] = {8, 16, 17, 224, 392, 400, 1008, 1009, 1024, 1304, 2032, 2033, 3632};
+    const std::size_t sizes[] = {0, 8, 16, 17, 224, 392, 400, 1008, 1009, 1024, 1304, 2032, 2033, 3632};
     std::vector<TBlock> live;
     unsigned char mark = 1;
     auto take = [&](std::size_t Size) {
@@ -44,88 +52,80 @@ TEST(BulkPool, LiveBlocksOfMixedSizesNeverOverlapAndStayAligned)
         live.push_back({data, Size, mark});
         mark = mark == 255 ? 1 : mark + 1;
     };
-    for (int round = 0; round < 3; ++round)
-        for (std::size_t s : sizes)
-            take(s);
-    expectIntact(live);
-    // Every other block back, then as many again: the freed ones are taken anew.
-    std::vector<TBlock> kept;
-    for (std::size_t i = 0; i < live.size(); ++i)
-        if (i % 2)
-            TBulkPool::Give(live[i].Data, live[i].Size);
-        else
-            kept.push_back(live[i]);
-    live = kept;
-    for (int round = 0; round < 2; ++round)
-        for (std::size_t s : sizes)
-            take(s);
-    expectIntact(live);
-    for (const TBlock &b : live)
-        TBulkPool::Give(b.Data, b.Size);
+    for (int load = 0; load < 2; ++load) {
+        for (int round = 0; round < 3; ++round)
+            for (std::size_t s : sizes)
+                take(s);
+        expectIntact(live);
+        // Every other block back, then as many again: the freed ones are taken anew.
+        std::vector<TBlock> kept;
+        for (std::size_t i = 0; i < live.size(); ++i)
+            if (i % 2)
+                TBulkPool::Give(live[i].Data, live[i].Size);
+            else
+                kept.push_back(live[i]);
+        live = kept;
+        for (int round = 0; round < 2; ++round)
+            for (std::size_t s : sizes)
+                take(s);
+        expectIntact(live);
+        for (const TBlock &b : live)
+            TBulkPool::Give(b.Data, b.Size);
+        live.clear();
+    }
     TBulkPool::Give(nullptr, 16); // ignored
 }
 
-// Threads take, fill and give back blocks side by side while one of them holds the pool for runs
-// of its own work (nested holds among them): every block keeps its own mark until it is given
-// back, and every thread gets its turn (a hold never released would leave the others waiting).
-TEST(BulkPool, HoldsKeepBlocksOfOtherThreadsApartAndEndForEveryWaiter)
+#ifdef KV_TEST_ASAN
+// The sanitizer build runs the pooled path: a block given back, and the room of a chunk not cut
+// yet, are poisoned until the pool hands them out.
+TEST(BulkPool, UseOfABlockGivenBackOrOfRoomNotCutIsReported)
 {
-    constexpr int kThreads = 4, kRounds = 300, kBlocks = 24;
-    const std::size_t sizes[] = {16, 144, 272, 280, 800, 1304};
-    std::vector<int> damaged(kThreads, 0);
-    auto work = [&](int Thread) {
-        std::vector<TBlock> live;
-        for (int round = 0; round < kRounds; ++round) {
-            auto fill = [&] {
-                for (int i = 0; i < kBlocks; ++i) {
-                    const std::size_t size = sizes[std::size_t(i + round + Thread) % std::size(sizes)];
-                    auto *data = static_cast<unsigned char *>(TBulkPool::Take(size));
-                    const auto mark = static_cast<unsigned char>(1 + (Thread * 61 + round * 7 + i) % 250);
-                    std::memset(data, mark, size);
-                    live.push_back({data, size, mark});
-                }
-            };
-            auto check = [&] {
-                for (const TBlock &b : live)
-                    for (std::size_t i = 0; i < b.Size; ++i)
-                        if (b.Data[i] != b.Mark) {
-                            ++damaged[std::size_t(Thread)];
-                            break;
-                        }
-            };
-            if (Thread == 0 && round % 3 != 2) {
-                const TBulkPool::THold hold;
-                fill();
-                if (round % 3 == 1) {
-                    const TBulkPool::THold nested;
-                    fill();
-                }
-                check();
-            } else {
-                fill();
-                std::this_thread::yield(); // the others write their blocks meanwhile
-                check();
-            }
-            // Half back at once, the rest in the next round: the freed blocks are taken anew.
-            std::vector<TBlock> kept;
-            for (std::size_t i = 0; i < live.size(); ++i)
-                if ((i + std::size_t(round)) % 2)
-                    TBulkPool::Give(live[i].Data, live[i].Size);
-                else
-                    kept.push_back(live[i]);
-            live.swap(kept);
-        }
-        for (const TBlock &b : live)
-            TBulkPool::Give(b.Data, b.Size);
+    struct Case {
+        const char *name;
+        void (*use)();
     };
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back(work, t);
-    for (std::thread &t : threads)
-        t.join();
-    for (int t = 0; t < kThreads; ++t)
-        EXPECT_EQ(damaged[std::size_t(t)], 0) << "thread " << t;
+    const Case cases[] = {
+        {"read after give",
+         [] {
+             auto *block = static_cast<volatile unsigned char *>(TBulkPool::Take(48));
+             block[0] = 1;
+             TBulkPool::Give(const_cast<unsigned char *>(block), 48);
+             (void)block[8];
+         }},
+        {"write after all blocks are back",
+         [] {
+             auto *block = static_cast<volatile unsigned char *>(TBulkPool::Take(1304));
+             TBulkPool::Give(const_cast<unsigned char *>(block), 1304);
+             block[1000] = 2;
+         }},
+        {"read past the last block cut",
+         [] {
+             void *keep = TBulkPool::Take(16);
+             auto *block = static_cast<volatile unsigned char *>(TBulkPool::Take(32));
+             (void)block[32];
+             TBulkPool::Give(keep, 16);
+         }},
+    };
+    for (const Case &c : cases)
+        EXPECT_DEATH(c.use(), "use-after-poison") << c.name;
 }
+#endif
+
+#ifndef NDEBUG
+// Blocks are taken on the domain's thread only: debug builds report a take on another thread.
+TEST(BulkPool, ATakeOffTheDomainsThreadIsReported)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            TBulkPool::Give(TBulkPool::Take(64), 64);
+            std::thread other([] { TBulkPool::Give(TBulkPool::Take(64), 64); });
+            other.join();
+        },
+        "off the domain's thread");
+}
+#endif
 
 } // namespace
 } // namespace kv::test

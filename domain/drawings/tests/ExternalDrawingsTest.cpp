@@ -327,11 +327,11 @@ TEST_F(ExternalDrawings, AssignToCopiesEveryPropertyIntoAComponentOfTheSameClass
     EXPECT_THROW(a.AssignTo(line), EPropertyError);
 }
 
-// Components live in their list's blocks and vertices in shared slabs: many of them, removed and
+// Components live in their list's blocks and vertices in the bulk pool: many of them, removed and
 // made again, keep their own values (the sanitizer build also sees any overlap or stale use).
 TEST_F(ExternalDrawings, ManyComponentsAndVerticesKeepTheirValuesThroughRemovalsAndClears)
 {
-    constexpr int Lines = 4000; // several blocks of components and slabs of vertices
+    constexpr int Lines = 4000; // several blocks of components, thousands of vertices
     TCADList list;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -345,7 +345,7 @@ TEST_F(ExternalDrawings, ManyComponentsAndVerticesKeepTheirValuesThroughRemovals
             auto *t = static_cast<TText *>(list.Add(TCAD_EntityTypes::E_TEXT));
             t->TextStyleName = QString(i % 50, QLatin1Char('s'));
         }
-        // Every other polyline loses its middle vertex; vertices freed across slabs are reused.
+        // Every other polyline loses its middle vertex; the freed vertices are reused.
         for (int i = 0; i < Lines; i += 2)
             list.Item<TLWPolyline>(2 * i)->Vertices.Delete(1);
         for (int i = 0; i < Lines; i += 2)

@@ -49,14 +49,12 @@ TEST_F(RandomEngine, AScriptedSourceServesEveryDraw)
     });
     EXPECT_TRUE(engine().Scripted());
     EXPECT_EQ(engine().Uniform(7), 6);
-    EXPECT_EQ(UniqueIDSecondForLater(), 0); // scripted draws are taken at once, in order
     const QString id = GetUniqueIDStr19();
     EXPECT_EQ(id.mid(12, 2), QStringLiteral("99"));
     EXPECT_EQ(asked.front(), 7);
     EXPECT_EQ(asked[1], 100);
     engine().SetSource({});
     EXPECT_FALSE(engine().Scripted());
-    EXPECT_NE(UniqueIDSecondForLater(), 0);
 }
 
 } // namespace

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QRegularExpression>
+#include <QSet>
 
+#include <algorithm>
 #include <deque>
 #include <limits>
 #include <random>
@@ -116,104 +117,71 @@ TEST(UniqueIDsDraws, TheDefaultClockAndGeneratorGiveTheSameForm)
     EXPECT_TRUE(kWord.match(id.mid(14)).hasMatch()) << id.toStdString();
 }
 
-// An identifier drawn later carries the local time of the second it was asked for, across day,
-// leap-day and year ends, and whatever second the stamp cache held before.
-TEST(UniqueIDsDraws, DrawnLaterCarryTheLocalTimeOfTheirSecond)
+// The stamp is the clock's local time cut to the second, across day, leap-day and year ends, and
+// when the clock goes back.
+TEST_F(UniqueIDsTest, IdentifiersCarryTheClocksSecond)
 {
-    const qint64 seconds[] = {
-        QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)).toSecsSinceEpoch(),
-        QDateTime(QDate(2024, 3, 1), QTime(0, 0, 0)).toSecsSinceEpoch(),
-        QDateTime(QDate(2025, 7, 14), QTime(12, 30, 5)).toSecsSinceEpoch(),
-        QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58)).toSecsSinceEpoch(),
-        QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)).toSecsSinceEpoch(),
+    const struct {
+        TDateTime moment;
+        const char *stamp;
+    } cases[] = {
+        {EncodeDateTime(2024, 2, 29, 23, 59, 59, 999), "240229235959"},
+        {EncodeDateTime(2024, 3, 1, 0, 0, 0, 0), "240301000000"},
+        {EncodeDateTime(2025, 7, 14, 12, 30, 5, 1), "250714123005"},
+        {EncodeDateTime(1999, 12, 31, 23, 59, 58, 500), "991231235958"},
+        {EncodeDateTime(2024, 2, 29, 23, 59, 59, 0), "240229235959"},
     };
-    for (const qint64 second : seconds) {
-        const QString id = GetUniqueIDStr19Of(second);
+    for (const auto &c : cases) {
+        Moment = c.moment;
+        const QString id = GetUniqueIDStr19();
         ASSERT_EQ(id.size(), 19);
-        EXPECT_EQ(id.left(12), QDateTime::fromSecsSinceEpoch(second).toString(QStringLiteral("yyMMddHHmmss")));
+        EXPECT_EQ(id.left(12), c.stamp);
         EXPECT_TRUE(id.at(12).isDigit() && id.at(13).isDigit()) << id.toStdString();
         EXPECT_TRUE(kWord.match(id.mid(14)).hasMatch()) << id.toStdString();
     }
-    // The current second still gets its own stamp after the old ones.
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddHHmmss"));
-    const QString id = GetUniqueIDStr19();
-    EXPECT_TRUE(id.left(12) >= now) << id.toStdString();
 }
 
-// A pinned clock or scripted draws answer 0 (draw at once); the default ones again a second.
-static void expectOnlyTheDefaultsDrawLater()
+// Two identifiers drawn in one second never match: a draw that repeats one of that second is
+// drawn again; a new second, or a new random source, starts afresh.
+TEST_F(UniqueIDsTest, AClashWithinTheSecondIsDrawnAgain)
 {
-    SetUniqueIDClock([] { return EncodeDateTime(2024, 3, 3, 14, 5, 9, 0); });
-    EXPECT_EQ(UniqueIDSecondForLater(), 0);
-    SetUniqueIDClock({});
+    const std::deque<int> babab = {7, 0, 0, 0, 0, 0, 0}; // "07", pattern 0, B A B A B
+    const std::deque<int> cecec = {7, 0, 1, 1, 1, 1, 1};
+    Script = babab;
+    EXPECT_EQ(GetUniqueIDStr19(), "24030314050907BABAB");
+    Moment = EncodeDateTime(2024, 3, 3, 14, 5, 9, 987); // the same second
+    Script = babab;
+    Script.insert(Script.end(), cecec.begin(), cecec.end());
+    EXPECT_EQ(GetUniqueIDStr19(), "24030314050907CECEC");
+    EXPECT_TRUE(Script.empty());
+    Moment = EncodeDateTime(2024, 3, 3, 14, 5, 10, 0);
+    Script = babab;
+    EXPECT_EQ(GetUniqueIDStr19(), "24030314051007BABAB");
+
+    // Drawn later for a moment of a second already drawn (an object made then, read now), or for
+    // a moment too far back, which takes the stamp of now.
+    Moment = EncodeDateTime(2024, 3, 3, 14, 9, 0, 0);
+    Script = babab;
+    Script.insert(Script.end(), {7, 0, 2, 2, 2, 2, 2});
+    EXPECT_EQ(GetUniqueIDStr19Made(EncodeDateTime(2024, 3, 3, 14, 5, 9, 5)), "24030314050907DIDID");
+    Script = babab;
+    EXPECT_EQ(GetUniqueIDStr19Made(EncodeDateTime(2024, 3, 3, 13, 0, 0, 0)), "24030314090007BABAB");
+    Script = babab;
+    Script.insert(Script.end(), cecec.begin(), cecec.end());
+    EXPECT_EQ(GetUniqueIDStr19(), "24030314090007CECEC");
+    EXPECT_TRUE(Script.empty());
+
+    // A source with few values: every identifier of the second is new while there are new ones.
+    SetUniqueIDRandom([this](int n) { return std::uniform_int_distribution<int>(0, std::min(n, 2) - 1)(Generator); });
+    QSet<QString> drawn;
+    for (int i = 0; i < 60; ++i) {
+        const QString id = GetUniqueIDStr19();
+        EXPECT_FALSE(drawn.contains(id)) << i << " " << id.toStdString();
+        drawn.insert(id);
+    }
+    // One that gives the same draw for ever ends with a repeat rather than a hang.
     SetUniqueIDRandom([](int) { return 0; });
-    EXPECT_EQ(UniqueIDSecondForLater(), 0);
-    SetUniqueIDRandom({});
-    EXPECT_NE(UniqueIDSecondForLater(), 0);
-}
-
-// Drawing later is for the default clock and generator only: a pinned clock or scripted draws
-// want the identifier at once.
-TEST(UniqueIDsDraws, OnlyTheDefaultClockAndGeneratorDrawLater)
-{
-    const qint64 before = QDateTime::currentSecsSinceEpoch();
-    const std::int64_t later = UniqueIDSecondForLater();
-    EXPECT_TRUE(later >= before && later <= QDateTime::currentSecsSinceEpoch()) << later;
-    expectOnlyTheDefaultsDrawLater();
-}
-
-TEST(UniqueIDsDraws, TheSecondForLaterIsTheClocksSecondAlsoAtASecondsTurn)
-{
-    // Asked again and again through the turn of a second (and a while after it), the second is
-    // always one the precise clock showed around the call: never the second before the turn once
-    // the turn has passed.
-    const qint64 start = QDateTime::currentMSecsSinceEpoch();
-    for (qint64 before = start; before < (start / 1000 + 1) * 1000 + 200;) {
-        const std::int64_t second = UniqueIDSecondForLater();
-        const qint64 after = QDateTime::currentMSecsSinceEpoch();
-        ASSERT_TRUE(second >= before / 1000 && second <= after / 1000) << before << " " << second << " " << after;
-        before = QDateTime::currentMSecsSinceEpoch();
-    }
-}
-
-// A hold answers with the second it read, so it must never keep one that a reading during its
-// short life would not give: made and asked again and again through the turn of a second, nested
-// or not, its answers are seconds the precise clock showed around them; pinned clocks and scripted
-// draws still want the identifier at once.
-TEST(UniqueIDsDraws, AHeldSecondIsTheClocksSecondAlsoAtASecondsTurn)
-{
-    const qint64 start = QDateTime::currentMSecsSinceEpoch();
-    for (qint64 before = start; before < (start / 1000 + 1) * 1000 + 200;) {
-        std::int64_t asked[3] = {};
-        {
-            const TUniqueIDSecondHold outer;
-            asked[0] = UniqueIDSecondForLater();
-            {
-                const TUniqueIDSecondHold inner;
-                asked[1] = UniqueIDSecondForLater();
-            }
-            asked[2] = UniqueIDSecondForLater();
-        }
-        const qint64 after = QDateTime::currentMSecsSinceEpoch();
-        for (const std::int64_t second : asked)
-            ASSERT_TRUE(second >= before / 1000 && second <= after / 1000) << before << " " << second << " " << after;
-        const qint64 free = UniqueIDSecondForLater(); // the hold ended: the clock answers again
-        ASSERT_TRUE(free >= before / 1000 && free <= QDateTime::currentMSecsSinceEpoch() / 1000) << free;
-        before = QDateTime::currentMSecsSinceEpoch();
-    }
-    {
-        const TUniqueIDSecondHold hold;
-        expectOnlyTheDefaultsDrawLater();
-    }
-    SetUniqueIDClock([] { return EncodeDateTime(2024, 3, 3, 14, 5, 9, 0); });
-    {
-        const TUniqueIDSecondHold pinned;
-        EXPECT_EQ(UniqueIDSecondForLater(), 0);
-        SetUniqueIDClock({});
-        const qint64 before = QDateTime::currentSecsSinceEpoch();
-        const std::int64_t second = UniqueIDSecondForLater();
-        EXPECT_TRUE(second >= before && second <= QDateTime::currentSecsSinceEpoch()) << second;
-    }
+    EXPECT_EQ(GetUniqueIDStr19(), GetUniqueIDStr19());
 }
 
 TEST(UniqueIDsDraws, BlockedWordsNeverAppearInAMillionDraws)
