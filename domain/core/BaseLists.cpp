@@ -1,7 +1,6 @@
 #include "domain/core/BaseLists.h"
 #include "domain/core/TextOrder.h"
 
-#include "domain/core/BindingEpoch.h"
 #include "domain/core/Proxies.h"
 #include "domain/helpers/TextHelpers.h"
 #include "domain/core/CollectionModifyers.h"
@@ -152,13 +151,11 @@ TBaseObject *TBaseList::GetItem(int Index)
 void TBaseList::SetItem(int Index, TBaseObject *Item)
 {
     m_items.at(std::size_t(Index)) = Item;
-    BindingChanged();
 }
 
 void TBaseList::SetCount(int N)
 {
     m_items.resize(std::size_t(std::max(0, N)), nullptr);
-    BindingChanged();
 }
 
 int TBaseList::GetIndex(const TBaseObject *Item)
@@ -617,7 +614,6 @@ int TBaseList::Add(TBaseObject *Item, bool APrepare)
     if (m_items.capacity() == 0)
         m_items.reserve(4);
     m_items.push_back(Item);
-    BindingChanged(); // a search through the list may now find Item
     const int pos = int(m_items.size()) - 1;
     Notify(Item, TListNotification::lnAdded);
     AddToBTree(Item);
@@ -647,7 +643,6 @@ void TBaseList::Delete(int Index)
     TBaseObject *item = m_items.at(std::size_t(Index));
     Notify(item, TListNotification::lnDeleted);
     m_items.erase(m_items.begin() + Index);
-    BindingChanged();
     if (item && item->GetOwnerList() == this)
         item->SetOwnerList(nullptr);
 }
@@ -661,7 +656,6 @@ void TBaseList::Remove(TBaseObject *Item)
     auto it = std::find(m_items.begin(), m_items.end(), Item);
     if (it != m_items.end()) {
         m_items.erase(it);
-        BindingChanged();
         if (Item->GetOwnerList() == this)
             Item->SetOwnerList(nullptr);
     }
@@ -674,7 +668,6 @@ void TBaseList::detachItem(TBaseObject *Item)
     auto it = std::find(m_items.begin(), m_items.end(), Item);
     if (it != m_items.end()) {
         m_items.erase(it);
-        BindingChanged();
     }
     Item->SetOwnerList(nullptr);
 }
@@ -702,7 +695,6 @@ void TBaseList::Clear()
             if (item && item->GetOwnerList() == this)
                 item->SetOwnerList(nullptr);
         m_items.clear();
-        BindingChanged();
     }
 }
 
@@ -733,7 +725,6 @@ void TBaseList::DeleteAll()
         }
     }
     m_items.clear();
-    BindingChanged();
 }
 
 void TBaseList::Assign(TBaseList *Source)
