@@ -4,6 +4,10 @@
 
 namespace kv {
 
+thread_local std::uint64_t TLookupScope::s_current = 0;
+thread_local int TLookupScope::s_depth = 0;
+std::atomic<std::uint64_t> TLookupScope::s_opened{0};
+
 TLookupScope::TLookupScope()
 {
     if (s_depth++ == 0)

@@ -44,9 +44,10 @@ public:
 private:
     [[noreturn]] static void repointed(const char *What);
 
-    static inline thread_local std::uint64_t s_current = 0;
-    static inline thread_local int s_depth = 0;
-    static inline std::atomic<std::uint64_t> s_opened{0}; // outermost scopes opened so far
+    // Defined once, in the domain library, for every library that reads them.
+    static thread_local std::uint64_t s_current;
+    static thread_local int s_depth;
+    static std::atomic<std::uint64_t> s_opened; // outermost scopes opened so far
 };
 
 } // namespace kv

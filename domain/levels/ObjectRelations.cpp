@@ -31,14 +31,8 @@
 #include "platform/rtl/ScopeGuard.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstring>
-#include <mutex>
-#include <new>
 #include <optional>
-#include <thread>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 
 namespace kv {

@@ -7,7 +7,6 @@
 //
 // Ownership: plain values.
 
-#include <atomic>
 #include <cstdint>
 
 namespace kv {
@@ -20,7 +19,7 @@ struct TChangeStamp {
 
 class TChangeCounter {
 public:
-    TChangeCounter() : m_id(s_lastID.fetch_add(1, std::memory_order_relaxed) + 1) {}
+    TChangeCounter() : m_id(drawID()) {}
     // A counter stands for one thing: a copy would be another thing with the same stamps.
     TChangeCounter(const TChangeCounter &) = delete;
     TChangeCounter &operator=(const TChangeCounter &) = delete;
@@ -29,7 +28,9 @@ public:
     void Changed() { ++m_changes; }
 
 private:
-    static inline std::atomic<std::uint64_t> s_lastID{0};
+    // A number no counter drew before, in any library of the process.
+    static std::uint64_t drawID();
+
     std::uint64_t m_id;
     std::uint64_t m_changes = 0;
 };

@@ -231,17 +231,10 @@ TEST_F(RelationBinding, RepeatedReadsFollowEveryChangeOnTheWay)
     month->SetUserID(QStringLiteral("M2"));
     EXPECT_EQ(line->GetFreqID(), QStringLiteral("M2"));
 
-    // Another basis set whose inventory set has a DESK of its own.
-    auto *otherSet = make<TInventoryObjectSet>();
-    otherSet->SetUserID(QStringLiteral("INV2"));
-    TCustomObject *otherDesk = otherSet->GetObjectList()->Add(TInventoryObject::StaticClassInfo());
-    otherDesk->SetUserID(QStringLiteral("DESK"));
-    auto *otherBasis = make<TBasisSet>();
-    otherBasis->SetUserID(QStringLiteral("BS2"));
-    otherBasis->SetInvObjectSet(otherSet);
+    const TOtherBasis other = makeOtherBasis();
     flush();
-    customer->SetBasisSet(otherBasis);
-    EXPECT_EQ(line->GetRelation(), otherDesk);
+    customer->SetBasisSet(other.Basis);
+    EXPECT_EQ(line->GetRelation(), other.Desk);
     customer->SetBasisSet(basisSet);
     EXPECT_EQ(line->GetRelation(), desk);
 }
@@ -253,13 +246,7 @@ TEST_F(RelationBinding, AnEditBetweenTwoReadsIsSeenOutsideAScopeAndKeptAnswersEn
 {
     makeCustomer();
     deskWeekly(3);
-    auto *otherSet = make<TInventoryObjectSet>();
-    otherSet->SetUserID(QStringLiteral("INV2"));
-    TCustomObject *otherDesk = otherSet->GetObjectList()->Add(TInventoryObject::StaticClassInfo());
-    otherDesk->SetUserID(QStringLiteral("DESK"));
-    auto *otherBasis = make<TBasisSet>();
-    otherBasis->SetUserID(QStringLiteral("BS2"));
-    otherBasis->SetInvObjectSet(otherSet);
+    const auto [otherBasis, otherSet, otherDesk] = makeOtherBasis();
     flush();
     TBaseRelation *line = newLine(level, QStringLiteral("DESK"));
 
@@ -296,8 +283,7 @@ TEST_F(RelationBinding, ReLinkingInsideAScopeIsReportedByTheDebugBuild)
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     makeCustomer();
-    auto *otherBasis = make<TBasisSet>();
-    otherBasis->SetUserID(QStringLiteral("BS2"));
+    TBasisSet *otherBasis = makeOtherBasis().Basis;
     flush();
     TBaseRelation *line = newLine(level, QStringLiteral("DESK"));
     const auto inScope = [&](const std::function<void()> &Edit) {
