@@ -28,7 +28,6 @@
 #include "platform/ui/Ports.h"
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <iterator>
 #include <limits>
