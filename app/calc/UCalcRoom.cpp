@@ -1,6 +1,7 @@
 #include "app/calc/UCalcRoom.h"
 
 #include "app/shell/StdFunctions.h"
+#include "domain/core/LookupScope.h"
 #include "domain/core/Proxies.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
@@ -638,6 +639,9 @@ void TCalcRoom::RecalculateCustomer(TPlanTypes PlanTypes, TPlanTypes ResetPlanTy
     for (TDepartmentType type : kDepartmentTypes)
         if (TDepartmentList *list = customer->DepartmentList(type))
             list->GetCount();
+    // The tree and the library are read, not re-linked, while the customer is worked through: the
+    // lines keep what they look up for the run.
+    const TLookupScope lookups;
     customer->BeginUpdate();
     // The library stays as it is while the customer is worked through: its lookups are kept, and
     // so are the factor products of the levels above the rooms.

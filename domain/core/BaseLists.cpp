@@ -1,7 +1,6 @@
 #include "domain/core/BaseLists.h"
 #include "domain/core/TextOrder.h"
 
-#include "domain/core/BindingEpoch.h"
 #include "domain/core/Proxies.h"
 #include "domain/helpers/TextHelpers.h"
 #include "domain/core/CollectionModifyers.h"
@@ -161,13 +160,11 @@ TBaseObject *TBaseList::GetItem(int Index)
 void TBaseList::SetItem(int Index, TBaseObject *Item)
 {
     m_items.at(std::size_t(Index)) = Item;
-    BindingChanged();
 }
 
 void TBaseList::SetCount(int N)
 {
     m_items.resize(std::size_t(std::max(0, N)), nullptr);
-    BindingChanged();
 }
 
 int TBaseList::GetIndex(const TBaseObject *Item)
@@ -626,7 +623,6 @@ int TBaseList::Add(TBaseObject *Item, bool APrepare)
     if (m_items.capacity() == 0)
         m_items.reserve(4);
     m_items.push_back(Item);
-    BindingChanged(); // a search through the list may now find Item
     const int pos = int(m_items.size()) - 1;
     Notify(Item, TListNotification::lnAdded);
     AddToBTree(Item);
@@ -656,7 +652,6 @@ void TBaseList::Delete(int Index)
     TBaseObject *item = m_items.at(std::size_t(Index));
     Notify(item, TListNotification::lnDeleted);
     m_items.erase(m_items.begin() + Index);
-    BindingChanged();
     if (item && item->GetOwnerList() == this)
         item->SetOwnerList(nullptr);
 }
@@ -670,7 +665,6 @@ void TBaseList::Remove(TBaseObject *Item)
     auto it = std::find(m_items.begin(), m_items.end(), Item);
     if (it != m_items.end()) {
         m_items.erase(it);
-        BindingChanged();
         if (Item->GetOwnerList() == this)
             Item->SetOwnerList(nullptr);
     }
@@ -683,7 +677,6 @@ void TBaseList::detachItem(TBaseObject *Item)
     auto it = std::find(m_items.begin(), m_items.end(), Item);
     if (it != m_items.end()) {
         m_items.erase(it);
-        BindingChanged();
     }
     Item->SetOwnerList(nullptr);
 }
@@ -711,7 +704,6 @@ void TBaseList::Clear()
             if (item && item->GetOwnerList() == this)
                 item->SetOwnerList(nullptr);
         m_items.clear();
-        BindingChanged();
     }
 }
 
@@ -742,7 +734,6 @@ void TBaseList::DeleteAll()
         }
     }
     m_items.clear();
-    BindingChanged();
 }
 
 void TBaseList::Assign(TBaseList *Source)

@@ -1,7 +1,7 @@
 #include "domain/core/BaseObjects.h"
 
 #include "domain/core/BaseLists.h"
-#include "domain/core/BindingEpoch.h"
+#include "domain/core/LookupScope.h"
 #include "domain/core/BulkAllocator.h"
 #include "domain/core/DomainThread.h"
 #include "domain/core/LinkPositions.h"
@@ -40,8 +40,6 @@ KV_IMPLEMENT_CLASS(TSingleObject, TBaseObject, KV_FACTORY(TSingleObject))
 // slots (and a hash for the rest) for membership, so that an owner with thousands of children
 // links and unlinks in constant time. Removed entries leave a gap until the next compaction, which
 // never runs during a walk.
-std::atomic<std::uint64_t> BindingEpochCounter{1};
-
 namespace {
 
 // The link order of one object: the first few partners (an object's owner, an owner's first
@@ -352,7 +350,6 @@ void TBaseObject::BeforeDestruction()
 
 void TBaseObject::destroyProtocol(bool fullClass)
 {
-    BindingChanged();
     IncludeState(S::bsDestroying);
     std::exception_ptr failure;
     // A registered placeholder (OID -1, indexed by its user ID) is dropped from its mapper as well.
@@ -407,7 +404,6 @@ TBaseObject *TBaseObject::CreateInstance(const TClassInfo &AClass, TBaseObject *
     TBaseObject *obj = GetProxy(AClass).CreateInstance(AOID);
     if (obj)
         obj->linkOwner(AOwner);
-    BindingChanged();
     return obj;
 }
 
@@ -469,7 +465,6 @@ void TBaseObject::SetOID(std::int32_t Value)
     }
     const std::int32_t oldOID = m_oid;
     m_oid = Value;
-    BindingChanged();
     if (uniqueIDPending() || !m_uniqueID.isEmpty())
         m_attentionStates.Include(TAttentionState::asUniqueIDPossibleNotUnique);
     else
@@ -501,7 +496,8 @@ void TBaseObject::SetUserID(const QString &Value)
         && std::equal(m_userID.cbegin(), m_userID.cend(), Value.cbegin(), [&](QChar a, QChar b) { return fold(a) == fold(b); }))
         return;
     const QString oldUserID = m_userID;
-    BindingChanged();
+    if (!oldUserID.isEmpty() && !GetInitializing())
+        TLookupScope::ReportRepointing("a user ID changed");
     m_userID = Value;
     if (m_oid >= 0 && (GetLoaded() || GetInitializing()) && GetPersistent()) {
         Update();
@@ -738,7 +734,6 @@ bool TBaseObject::InternalMarkingIsAvailable() const
 
 void TBaseObject::SetEmptyInstance(bool Value)
 {
-    BindingChanged();
     m_emptyInstance = Value;
     if (Value)
         SetPersistent(false);
@@ -757,9 +752,10 @@ void TBaseObject::SetOwner(TBaseObject *Value)
 {
     if (Value == m_owner)
         return;
+    if (m_owner)
+        TLookupScope::ReportRepointing("an object moved to another owner");
     releaseOwner();
     linkOwner(Value);
-    BindingChanged();
     if (Value)
         FreeNotification(Value);
     Update();
@@ -789,7 +785,6 @@ void TBaseObject::loadFromMapper()
     const auto finish = OnScopeExit([this] {
         IncludeState(S::bsLoaded);
         ExcludeState(S::bsInitializing);
-        BindingChanged();
     });
     WrapMapperCall(QStringLiteral("Error initializing "), QStringLiteral(" in PD."), [&] { GetProxyBase().Init(this); });
 }
@@ -810,7 +805,6 @@ void TBaseObject::EndInit()
         m_initCount = 0;
         ExcludeState(S::bsInitializing);
     }
-    BindingChanged();
 }
 
 namespace {
@@ -835,10 +829,8 @@ bool TBaseObject::Update()
     if (GetState().Empty()) {
         if (m_oid >= 0)
             Init();
-        else if (m_owner) {
+        else if (m_owner)
             m_oid = 0; // a placeholder that received data while owned becomes a new object
-            BindingChanged();
-        }
     }
     if (GetUpdating())
         m_updatePending = true;
@@ -1153,7 +1145,6 @@ void TBaseObject::DropReference(TBaseObject *Partner)
 
 void TBaseObject::NotifyObjects(TOperation Operation)
 {
-    BindingChanged();
     if (!m_links)
         return;
     if (!linkTable()) {
@@ -1245,7 +1236,6 @@ void TBaseObject::releaseOwner()
 {
     if (!m_owner)
         return;
-    BindingChanged();
     if (!m_emptyInstance)
         RemoveFreeNotification(m_owner);
     linkOwner(nullptr);
@@ -1255,7 +1245,6 @@ void TBaseObject::FreeObject(TRef &Ref)
 {
     if (!Ref.get())
         return;
-    BindingChanged();
     // The field is empty before its object goes, so that the object's release cannot reach a field
     // that still names it.
     TRefValue held = Ref.Take();
@@ -1310,23 +1299,18 @@ TRefValue TBaseObject::CreateEmptyObject(const TClassInfo *AClass, const QString
 void TBaseObject::CreateAggregation(const TClassInfo &AClass, TRef &Ref, bool ASetOwner)
 {
     Init();
-    if (!Ref) {
+    if (!Ref)
         Ref = GetProxy(AClass).GetEmpty();
-        BindingChanged();
-    } else if (Ref->m_oid > 0 && !Ref->GetLoaded()) {
+    else if (Ref->m_oid > 0 && !Ref->GetLoaded()) {
         TBaseObject *registered = GetProxy(AClass).CreateInstance(Ref->m_oid);
-        if (registered && registered != Ref) {
-            // Only a stored object has a positive OID: the field names another view.
+        // Only a stored object has a positive OID: the field names another view.
+        if (registered && registered != Ref)
             Ref = registered;
-            BindingChanged();
-        }
     }
     if (!Ref)
         return;
-    if (ASetOwner && !Ref->m_emptyInstance && Ref->m_owner != this) {
+    if (ASetOwner && !Ref->m_emptyInstance && Ref->m_owner != this)
         Ref->linkOwner(this);
-        BindingChanged();
-    }
     Ref->m_currentParent = this;
     FreeNotification(Ref);
 }
@@ -1334,10 +1318,8 @@ void TBaseObject::CreateAggregation(const TClassInfo &AClass, TRef &Ref, bool AS
 void TBaseObject::CreateAssociation(const TClassInfo &AClass, TRef &Ref, TBaseObject *AOwner)
 {
     Init();
-    if (!Ref) {
+    if (!Ref)
         Ref = GetProxy(AClass).GetEmpty();
-        BindingChanged();
-    }
     if (!Ref)
         return;
     if (!Ref->m_emptyInstance && (Ref->m_oid == -1 || (AOwner && Ref->m_owner != AOwner))) {
@@ -1356,7 +1338,6 @@ void TBaseObject::CreateAssociation(const TClassInfo &AClass, TRef &Ref, TBaseOb
             resolved.Release();
             resolved = std::move(held);
         } else if (held) {
-            BindingChanged();
             RemoveFreeNotification(held.get());
         }
         Ref = std::move(resolved);
@@ -1387,11 +1368,12 @@ bool TBaseObject::SetAssociation(TRef &Ref, TRefValue Held, const TChangeEvent &
     TBaseObject *Value = Held.get();
     if (Ref == Value)
         return false;
+    if (Ref && !Ref->m_emptyInstance && Ref->m_oid != -1)
+        TLookupScope::ReportRepointing("a link set to another object");
     if (OnChange)
         OnChange(TListNotification::lnDeleted, Ref);
     FreeObject(Ref);
     Ref = std::move(Held);
-    BindingChanged();
     // The link lets this object drop the reference when Value is destroyed.
     if (Value && !Value->m_emptyInstance)
         FreeNotification(Value);
@@ -1403,8 +1385,6 @@ bool TBaseObject::SetAssociation(TRef &Ref, TRefValue Held, const TChangeEvent &
 
 void TBaseObject::ChangeAggregation(TRef &Ref, TBaseObject *Partner, TOperation Operation, TBaseObject *AOwner)
 {
-    if (Operation == TOperation::opRemove || Operation == TOperation::opAccChange)
-        BindingChanged();
     switch (Operation) {
     case TOperation::opRemove:
         RemoveFreeNotification(Partner);
@@ -1427,8 +1407,6 @@ void TBaseObject::ChangeAggregation(TRef &Ref, TBaseObject *Partner, TOperation 
 
 void TBaseObject::ChangeAssociation(TRef &Ref, TBaseObject *Partner, TOperation Operation, TBaseObject *AOwner)
 {
-    if (Operation == TOperation::opRemove || Operation == TOperation::opAccChange)
-        BindingChanged();
     switch (Operation) {
     case TOperation::opRemove: {
         TRefValue result;

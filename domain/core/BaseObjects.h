@@ -35,6 +35,7 @@
 #include "domain/core/References.h"
 #include "domain/vocabulary/InspectionEnums.h"
 #include "domain/vocabulary/StateEnums.h"
+#include "platform/rtl/ChangeStamp.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Set.h"
@@ -108,7 +109,7 @@ public:
     // The owner as stored, without loading.
     TBaseObject *OwnerRef() const { return m_owner; }
     // Changes whenever any owner link changes anywhere, so that a walk up the owners can be cached.
-    static std::uint64_t OwnerLinkStamp() { return s_ownerLinkStamp; }
+    static TChangeStamp OwnerLinkStamp() { return s_ownerLinks.Stamp(); }
     // True when the object or list holds data worth keeping (loads first).
     virtual bool AnyData() const = 0;
     // True when the selected import line is meant for this object or list; false here.
@@ -177,12 +178,12 @@ protected:
         if (m_owner == Value)
             return;
         m_owner = Value;
-        ++s_ownerLinkStamp;
+        s_ownerLinks.Changed();
     }
     TBaseObject *m_owner = nullptr;
 
 private:
-    static inline std::uint64_t s_ownerLinkStamp = 1;
+    static inline TChangeCounter s_ownerLinks;
     void setMember(TBaseStateMember m, bool on) { on ? IncludeState(m) : ExcludeState(m); }
     using TCompactState = TSet<TBaseStateMember, std::uint8_t>;
     static_assert(unsigned(TBaseStateMember::bsClearing) < 8, "the state is kept in one byte");
@@ -350,7 +351,7 @@ public:
     void BeginInit();
     void EndInit();
     // True outside any load and BeginInit/EndInit bracket: a bracket opened now and closed again
-    // leaves the object as it was, only the binding epoch moves.
+    // leaves the object as it was.
     bool OutsideInit() const { return !GetInitializing() && m_initCount == 0; }
     // Write-through: hands the object to the mapper when its state is exactly {bsLoaded}; true when
     // handed over; raises EBaseError "Error updating …" on a mapper failure.

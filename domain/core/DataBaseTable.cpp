@@ -73,21 +73,13 @@ bool plainInteger(const QVariant &v, qlonglong &out)
     return plainInteger(v, v.typeId(), out);
 }
 
-// The tables' own numbers for their layouts: a table made where another stood is told apart.
-std::atomic<std::uint64_t> g_tables{0};
-
-std::uint64_t newTableID()
-{
-    return g_tables.fetch_add(1, std::memory_order_relaxed) + 1;
-}
-
 } // namespace
 
-TDataBaseTable::TDataBaseTable() : m_id(newTableID()) {}
+TDataBaseTable::TDataBaseTable() = default;
 TDataBaseTable::~TDataBaseTable() = default;
 
 TDataBaseTable::TDataBaseTable(TDataBaseTable &&other) noexcept
-    : SelectFields(std::move(other.SelectFields)), Distinct(other.Distinct), m_id(newTableID()), m_fields(std::move(other.m_fields)),
+    : SelectFields(std::move(other.SelectFields)), Distinct(other.Distinct), m_fields(std::move(other.m_fields)),
       m_blocks(std::move(other.m_blocks)), m_blockUsed(other.m_blockUsed), m_blockSize(other.m_blockSize),
       m_reservedRows(other.m_reservedRows), m_rows(std::move(other.m_rows)), m_sorted(other.m_sorted)
 {

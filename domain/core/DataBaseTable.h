@@ -2,6 +2,7 @@
 // In-memory result table: the rows of one select, read by typed accessors and searched by up to
 // three key columns. Domain lists build their objects from it instead of reading object by object.
 
+#include "platform/rtl/ChangeStamp.h"
 #include "platform/typinfo/TypInfo.h"
 
 #include <QStringList>
@@ -116,11 +117,8 @@ public:
     // added or dropped and every sort or clear (not with the cells' values), and no other table
     // shows the same one. A reader that keeps what it found out about the rows tells by it that
     // they still stand where they stood.
-    struct TLayout {
-        std::uint64_t Table = 0, Change = 0;
-        bool operator==(const TLayout &) const = default;
-    };
-    TLayout Layout() const { return {m_id, m_changes}; }
+    using TLayout = TChangeStamp;
+    TLayout Layout() const { return m_layout.Stamp(); }
 
     // Position of the first column named exactly Name (case-sensitive); -1 when none.
     int FieldIndexByName(const QString &name) const;
@@ -169,10 +167,9 @@ private:
     TDatabaseField *takeCells(std::size_t count);
     void widenRows();
 
-    void changed() { ++m_changes; }
+    void changed() { m_layout.Changed(); }
 
-    std::uint64_t m_id; // this table's own, drawn when it is made
-    std::uint64_t m_changes = 0;
+    TChangeCounter m_layout;
     std::vector<std::unique_ptr<TDBFieldAttr>> m_fields;
     // Cell blocks in the order they were made; a row's cells lie together in one of them.
     std::vector<std::unique_ptr<TDatabaseField[]>> m_blocks;

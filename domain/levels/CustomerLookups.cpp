@@ -2,7 +2,7 @@
 // types and periods, trim-round names and use, inclusion switches by work type, counts and areas
 // of the levels linked to an object, and folder links.
 
-#include "domain/core/BindingEpoch.h"
+#include "domain/core/LookupScope.h"
 #include "domain/core/DomainExceptions.h"
 #include "domain/core/PDInterface.h"
 #include "domain/levels/Customers.h"
@@ -291,7 +291,7 @@ namespace {
 // them. Each list is counted once, which loads and sorts it as GetCount does, and then read in
 // place; a child list is counted only where that can load it or it holds levels, since counting a
 // loaded empty list does nothing (a walk over a customer passes thousands of those). Settled turns
-// false where a later walk could do something else without the binding epoch moving: a level still
+// false where a later walk in the same lookup scope could do something else: a level still
 // in no state (its Init may load it), a list with levels not loaded or left unsorted (its GetCount
 // may load or sort it), a leaf's child list that is not loaded and empty (counted, it may load).
 template <typename Leaf> void walkLeaves(TLevelList *List, bool &Settled, Leaf L)
@@ -333,16 +333,13 @@ std::uint32_t TCustomer::TLeafIndex::PositionOf(TBaseObject *Model)
     return at->second;
 }
 
-// The index stands for the walk while the binding epoch stays where the build left it: the core
-// moves it for every list change, load, key or user ID set, reference released and object freed,
-// and the level code where a walk could change without that (a list left to sort again by a
-// level's kind or re-sorted, a list cleared or reloaded, a level reloaded, a reference dropped).
-// A leaf keeps the models its fields held when the level was last asked, and only when that
-// asking linked them (BaseObjectConnection links each model field it reads, and reads the
-// window-cleaning model only when the basis model did not decide); a field kept empty is asked of
-// the level, so a field that was empty needs no epoch to follow. The count asks the level wherever
-// a model is not settled or the fields cannot decide; the models' own answers (settled, class,
-// user ID) are read afresh at every count.
+// The index stands for the walk inside the lookup scope it was built in (TLookupScope), where
+// nothing re-points a reference; outside a scope every count walks the tree. A leaf keeps the
+// models its fields held when the level was last asked, and only when that asking linked them
+// (BaseObjectConnection links each model field it reads, and reads the window-cleaning model only
+// when the basis model did not decide); a field kept empty is asked of the level. The count asks
+// the level wherever a model is not settled or the fields cannot decide; the models' own answers
+// (settled, class, user ID) are read afresh at every count.
 template <typename Visit>
 void TCustomer::linkedLeaves(detail::TConnectionWalk &Walk, TBaseObject *Obj, TActives Activities, Visit V)
 {
@@ -361,8 +358,10 @@ void TCustomer::linkedLeaves(detail::TConnectionWalk &Walk, TBaseObject *Obj, TA
         Leaf.WPBasisModel = Linked ? 0 : index.PositionOf(Leaf.Level->WPBasisModelRef());
     };
 
-    // A count asked for while one runs (from a level's check) walks the tree as it stands.
-    if (index.Busy || (index.Built && index.Epoch == BindingEpoch() && !index.Usable)) {
+    // A count outside a scope, or asked for while one runs (from a level's check), walks the tree
+    // as it stands.
+    const std::uint64_t scope = TLookupScope::Current();
+    if (scope == 0 || index.Busy || (index.Built && index.Scope == scope && !index.Usable)) {
         bool settled = true;
         walkLeaves(GetLevelList(), settled, [&](TLevel &L) {
             if (inState(L) && L.BaseObjectConnection(Obj))
@@ -372,7 +371,7 @@ void TCustomer::linkedLeaves(detail::TConnectionWalk &Walk, TBaseObject *Obj, TA
     }
     index.Busy = true;
     const auto idle = OnScopeExit([&] { index.Busy = false; });
-    if (!index.Built || index.Epoch != BindingEpoch()) {
+    if (!index.Built || index.Scope != scope) {
         // Built while walking; what the index keeps is read as the walk leaves it.
         index.Built = false;
         index.Leaves.clear();
@@ -400,7 +399,7 @@ void TCustomer::linkedLeaves(detail::TConnectionWalk &Walk, TBaseObject *Obj, TA
             keep(leaf.BasisModel, leaf.Level->BasisModelRef());
             keep(leaf.WPBasisModel, leaf.Level->WPBasisModelRef());
         }
-        index.Epoch = BindingEpoch();
+        index.Scope = scope;
         index.Usable = settled;
         index.Built = true;
         return;
@@ -416,7 +415,6 @@ void TCustomer::linkedLeaves(detail::TConnectionWalk &Walk, TBaseObject *Obj, TA
             a = std::int8_t(detail::SettledModelAnswer(index.Models[Position], Walk));
         return a;
     };
-    const std::uint64_t epoch = index.Epoch;
     for (TLeafIndex::TLeaf &leaf : index.Leaves) {
         TLevel &level = *leaf.Level;
         if (!inState(level))
@@ -424,8 +422,7 @@ void TCustomer::linkedLeaves(detail::TConnectionWalk &Walk, TBaseObject *Obj, TA
         // What BaseObjectConnection's model check finds, from the models' answers: 1 linked, 0 not,
         // -1 the level decides.
         int linked = -1;
-        // Once anything moved the epoch during this count the models may be gone: the level decides.
-        if (const int b = BindingEpoch() == epoch ? answer(leaf.BasisModel) : -2; b != -2) {
+        if (const int b = answer(leaf.BasisModel); b != -2) {
             index.Models[leaf.BasisModel]->SetCurrentParent(&level);
             if (b == 1) {
                 linked = 1;

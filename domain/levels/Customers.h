@@ -412,8 +412,8 @@ private:
         std::unordered_map<const TBaseObject *, std::uint32_t> Positions;
         // Each model's answer for the object being counted (a count's scratch).
         std::vector<std::int8_t> Answers;
-        std::uint64_t Epoch = 0; // the binding epoch the index was built at
-        bool Built = false;      // a build was tried at Epoch
+        std::uint64_t Scope = 0; // the lookup scope the index was built in
+        bool Built = false;      // a build was tried in Scope
         bool Usable = false;     // and the tree let the index stand for the walk
         bool Busy = false;       // a count is reading or building it
         std::uint32_t PositionOf(TBaseObject *Model);

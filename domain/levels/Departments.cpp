@@ -40,8 +40,7 @@ TDepartment *TDepartmentRelation::InitDep(TDepartmentType Type) const
     const_cast<TDepartmentRelation *>(this)->CreateAggregation(departmentClass, slot, false);
     auto *dep = ClassCast<TDepartment>(slot.get());
     // Asked for each kind whenever a level is recalculated: a department that has the type
-    // already, outside a load, is left as it is, so that the binding epoch (and with it what
-    // the lines keep of their look-ups) does not move for nothing.
+    // already, outside a load, is left as it is (no write for nothing).
     if (dep && !(dep->HoldsDepType(Type) && dep->OutsideInit())) {
         dep->BeginInit();
         dep->LoadDepType(Type);

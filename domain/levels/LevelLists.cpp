@@ -1,6 +1,5 @@
 #include "domain/levels/LevelLists.h"
 
-#include "domain/core/BindingEpoch.h"
 #include "domain/core/BulkPooled.h"
 #include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
@@ -24,11 +23,11 @@
 #include "domain/planning/WeekPlannings.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/ServiceInfos.h"
+#include "platform/rtl/HashMap.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <iterator>
 #include <limits>
@@ -126,74 +125,6 @@ TKeyCell integerKey(const QVariant &Value, std::int32_t &Key)
     }
 }
 
-// Integer keys to small values in one flat array with linear probing: the index below holds an
-// entry for every level with children, and a node-based map made a heap block for each of them, so
-// that a tree of thousands of customers paid for as many blocks again on every load.
-template <typename V> class TKeyTable {
-public:
-    // Room for Count keys without growing.
-    void reserve(std::size_t Count)
-    {
-        if (2 * Count > m_slots.size())
-            rehash(std::bit_ceil(std::max<std::size_t>(16, 2 * Count)));
-    }
-    // The value of Key, a value-initialized one added when there is none.
-    V &operator[](std::int32_t Key)
-    {
-        if (2 * (m_count + 1) > m_slots.size())
-            rehash(std::max<std::size_t>(16, 2 * m_slots.size()));
-        TSlot &slot = m_slots[place(Key)];
-        if (!slot.Used) {
-            slot = TSlot{Key, true, V{}};
-            ++m_count;
-        }
-        return slot.Value;
-    }
-    // The value of Key; nullptr when there is none.
-    V *find(std::int32_t Key)
-    {
-        if (m_count == 0)
-            return nullptr;
-        TSlot &slot = m_slots[place(Key)];
-        return slot.Used ? &slot.Value : nullptr;
-    }
-    const V *find(std::int32_t Key) const { return const_cast<TKeyTable *>(this)->find(Key); }
-    void clear()
-    {
-        m_slots.clear();
-        m_count = 0;
-    }
-
-private:
-    struct TSlot {
-        std::int32_t Key = 0;
-        bool Used = false;
-        V Value{};
-    };
-    // The slot that holds Key, else the free one where it belongs; the array is never full.
-    std::size_t place(std::int32_t Key) const
-    {
-        // Runs of 16 consecutive keys side by side (a load asks for the children of its levels
-        // mostly in key order); the runs spread by Fibonacci hashing.
-        const std::size_t mask = m_slots.size() - 1;
-        const std::uint64_t run = std::uint64_t(std::uint32_t(Key) >> 4) * 0x9E3779B97F4A7C15ull;
-        std::size_t i = ((std::size_t(run >> 40) << 4) | (std::uint32_t(Key) & 15u)) & mask;
-        while (m_slots[i].Used && m_slots[i].Key != Key)
-            i = (i + 1) & mask;
-        return i;
-    }
-    void rehash(std::size_t Capacity)
-    {
-        std::vector<TSlot> old(Capacity);
-        old.swap(m_slots);
-        for (const TSlot &slot : old)
-            if (slot.Used)
-                m_slots[place(slot.Key)] = slot;
-    }
-    std::vector<TSlot> m_slots; // empty, or a power of two of them
-    std::size_t m_count = 0;
-};
-
 } // namespace
 
 // The load asks each level for its child rows and for what the parents table says of it: tens of
@@ -210,12 +141,12 @@ struct TLevelListDBTables::TKeyIndex {
     // where each key's rows lie (the rows of a load mostly come ordered by parent already, so a key
     // is looked up once per run of rows rather than once per row).
     std::vector<int> ChildOrder;
-    TKeyTable<TRun> ChildRuns;
+    THashMap<std::int32_t, TRun> ChildRuns;
     // Unusable: the keys searched so far.
     std::unordered_map<std::int32_t, std::vector<int>> Searched;
     TState ParentState = TState::Unbuilt;
     const TDataBaseTable *Parents = nullptr; // the table ParentFlags describes
-    TKeyTable<std::uint8_t> ParentFlags; // bit 0 a child, bit 1 a room or room part
+    THashMap<std::int32_t, std::uint8_t> ParentFlags; // bit 0 a child, bit 1 a room or room part
 
     static constexpr std::uint8_t kChild = 1, kRoom = 2;
 
@@ -243,7 +174,7 @@ struct TLevelListDBTables::TKeyIndex {
             case TKeyCell::Other: ChildState = TState::Unusable; return;
             }
         }
-        ChildRuns.reserve(runs.size());
+        ChildRuns.Reserve(runs.size());
         for (const auto &[key, rows] : runs)
             ChildRuns[key].End += rows; // counted here, placed below
         // No key is added from here on, so the entries stay where they are. The keys' rows are
@@ -252,7 +183,7 @@ struct TLevelListDBTables::TKeyIndex {
         std::vector<TRun *> runAt(runs.size());
         int next = 0;
         for (std::size_t i = 0; i < runs.size(); ++i) {
-            TRun *keyRun = runAt[i] = ChildRuns.find(runs[i].first);
+            TRun *keyRun = runAt[i] = ChildRuns.Find(runs[i].first);
             if (keyRun->First < 0) {
                 keyRun->First = next;
                 next += std::exchange(keyRun->End, next);
@@ -273,7 +204,7 @@ struct TLevelListDBTables::TKeyIndex {
         if (ParentState != TState::Unbuilt && this->Parents == &Parents)
             return ParentState == TState::Built;
         this->Parents = &Parents;
-        ParentFlags.clear();
+        ParentFlags.Clear();
         ParentState = TState::Built;
         const int col = Parents.FieldIndexByName(QStringLiteral("Previous"));
         const int kind = Parents.FieldIndexByName(QStringLiteral("LevelType"));
@@ -286,7 +217,7 @@ struct TLevelListDBTables::TKeyIndex {
                 ParentFlags[key] |= std::uint8_t(kChild | (kind >= 0 && Parents.GetFieldAsInteger(r, kind) >= Ord(TLevelType::ltRoom) ? kRoom : 0));
                 break;
             case TKeyCell::None: break;
-            case TKeyCell::Other: ParentFlags.clear(); ParentState = TState::Unusable; return false;
+            case TKeyCell::Other: ParentFlags.Clear(); ParentState = TState::Unusable; return false;
             }
         }
         return true;
@@ -294,7 +225,7 @@ struct TLevelListDBTables::TKeyIndex {
 
     std::uint8_t parentFlags(std::int32_t OID) const
     {
-        const std::uint8_t *flags = ParentFlags.find(OID);
+        const std::uint8_t *flags = ParentFlags.Find(OID);
         return flags ? *flags : 0;
     }
 };
@@ -315,7 +246,7 @@ std::span<const int> TLevelListDBTables::ChildRows(std::int32_t Parent)
     if (index.ChildState == TKeyIndex::TState::Unbuilt)
         index.buildChildren(levels);
     if (index.ChildState == TKeyIndex::TState::Built) {
-        const TKeyIndex::TRun *run = index.ChildRuns.find(Parent);
+        const TKeyIndex::TRun *run = index.ChildRuns.Find(Parent);
         if (!run)
             return {};
         return std::span<const int>(index.ChildOrder).subspan(std::size_t(run->First), std::size_t(run->End - run->First));
@@ -524,7 +455,6 @@ QString TLevelList::FindNextFreeUserNumber(int Step)
     SetSortType(stUserNumber);
     const QString last = GetItems(GetCount() - 1)->GetUserNumber();
     SetSortType(saved);
-    BindingChanged(); // sorted twice: levels of equal user IDs may have changed places
     bool ok = false;
     const qlonglong value = last.toLongLong(&ok);
     if (ok && QString::number(value) == last)
@@ -656,20 +586,6 @@ void TLevelList::Remove(TBaseObject *Item)
         if (auto *level = dynamic_cast<TLevel *>(Item))
             level->SubtractTotalsFromOwner();
     TBaseList::Remove(Item);
-}
-
-// Both can leave the list unloaded without the core moving the binding epoch (Clear of an empty
-// list, Reload), yet the next count loads it again: a customer's leaf index must not stand for it.
-void TLevelList::Clear()
-{
-    TBaseList::Clear();
-    BindingChanged();
-}
-
-void TLevelList::Reload()
-{
-    TBaseList::Reload();
-    BindingChanged();
 }
 
 // --- Bulk load -------------------------------------------------------------------------------------

@@ -104,9 +104,6 @@ public:
     void DoChange(TListNotification Action, TBaseObject *Item) override;
     // Under a stored owner the level's totals leave the owner's first.
     void Remove(TBaseObject *Item) override;
-    // As the base list's; the binding epoch moves (the next count reads the list again).
-    void Clear() override;
-    void Reload() override;
 
     // The bulk load of LoadType (whole tree above the rooms, one customer, one level's children).
     // A failure of a select or of attaching the levels propagates after the clean-up; the loading

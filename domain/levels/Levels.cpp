@@ -1,6 +1,5 @@
 #include "domain/levels/Levels.h"
 
-#include "domain/core/BindingEpoch.h"
 #include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
@@ -28,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <type_traits>
 
 namespace kv {
 
@@ -157,10 +157,8 @@ void TLevel::SetLevelType(TLevelType Value)
     }
     m_levelType = Value;
     Update();
-    if (TBaseList *list = GetOwnerList()) {
+    if (TBaseList *list = GetOwnerList())
         list->SetNeedSort(true);
-        BindingChanged(); // the next walk sorts the list again
-    }
 }
 
 TLevelList *TLevel::levelListMadeOrLoaded() const
@@ -1270,7 +1268,6 @@ void TLevel::DoDelete(TDeleteModifyer &Modifyer)
 
 void TLevel::DoReload()
 {
-    BindingChanged(); // the next walk loads the level again
     if (m_levelList && m_levelList->GetLoaded())
         for (TBaseObject *child : m_levelList->RawItems())
             child->DoReload();
@@ -1307,6 +1304,17 @@ TIconMove iconMoveOf(const TClassInfo *Class)
     return TIconMove::None;
 }
 
+} // namespace
+
+namespace {
+// The early return of TLevel::Notification leaves the notices of a link out of its bases: each
+// answers one only through the notification handler, which the return checks, or through a field
+// of its own, which a link leaves as it is (ChangeAggregation acts on a removal or a change). A
+// base that takes the notices in a new override must be checked against that return.
+template <typename Class, typename Declaring> constexpr bool kNotifiedIn =
+    std::is_same_v<decltype(&Class::Notification), void (Declaring::*)(TBaseObject *, TOperation)>;
+static_assert(kNotifiedIn<TDepartmentRelation, TDepartmentRelation> && kNotifiedIn<TObjectRelation, TGridObject> &&
+              kNotifiedIn<TGridObject, TGridObject> && kNotifiedIn<TBaseObjectEx, TBaseObject>);
 } // namespace
 
 void TLevel::Notification(TBaseObject *Partner, TOperation Operation)
@@ -1375,10 +1383,8 @@ void TLevel::DropReference(TBaseObject *Partner)
                               &m_wpParameterInfo, &m_isoInfo, &m_usedTrimRounds, &m_doStdOnTrimRounds,
                               &m_serviceInfo, &m_drawing, &m_nirProfiles[0], &m_nirProfiles[1], &m_nirProfiles[2],
                               &m_inspector})
-        if (*ref == Partner) {
+        if (*ref == Partner)
             *ref = nullptr;
-            BindingChanged(); // dropped without FreeObject, which would count it
-        }
 }
 
 void TLevel::AddChild(TBaseObject *Child)

@@ -1,7 +1,7 @@
 #include "domain/levels/ObjectRelations.h"
 
-#include "domain/core/BindingEpoch.h"
 #include "domain/core/ClassCast.h"
+#include "domain/core/LookupScope.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
@@ -26,17 +26,12 @@
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 #include "domain/vocabulary/EnumDecl.h"
+#include "platform/rtl/HashMap.h"
 #include "platform/rtl/ScopeGuard.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstring>
-#include <mutex>
-#include <new>
 #include <optional>
-#include <thread>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 
 namespace kv {
@@ -447,8 +442,6 @@ private:
     // As TBaseObject::CreateInstance, with the mapper kept.
     TBaseRelation *create(TRelationKindMappers::TSlot &Kind, TBaseObject *Owner, std::int32_t OID)
     {
-        // No move of the binding epoch: nothing can have looked up a line just made, and its
-        // EndInit moves the epoch before it joins its list.
         auto *relation = static_cast<TBaseRelation *>(TRelationKindMappers::mapperOf(Kind).CreateInstance(OID));
         if (relation)
             relation->linkOwner(Owner);
@@ -527,7 +520,7 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, std::s
         }
         relation->SetLoaded(true);
     }
-    List->appendRead(relation);
+    List->AppendLoaded(relation);
     return relation;
 }
 
@@ -557,17 +550,24 @@ TCustomer *customerOf(TBaseObject *Obj)
     return grid ? ClassCast<TCustomer>(grid->GetCustomer()) : nullptr;
 }
 
-// What the first reads of many lines look up alike: the lines of one owner share its object set
-// and its service profile, and the lines of a library share its objects, their object methods and
-// their frequencies. A look-up made for one line serves the next while the binding epoch stands,
-// which moves with every link, owner, key, user ID, load and list membership such a look-up reads;
-// an answer is kept only when the epoch did not move while it was found (a look-up that loads or
-// links on its way is made again).
+// What the lines of a lookup scope look up alike: the lines of one owner share its object set and
+// its service profile, and the lines of a library share its objects, their object methods and
+// their frequencies. A look-up made for one line serves the next until the outermost scope closes;
+// outside a scope there are none, and every look-up is made afresh.
 class TSharedLookups {
 public:
-    // The look-ups, emptied when the epoch moved since they were made; nullptr on any thread but
-    // the first to ask (the domain's objects live on one thread; others look up as before).
-    static TSharedLookups *Current();
+    // The look-ups of the scope that stands on this thread (emptied when another opened); nullptr
+    // outside a scope.
+    static TSharedLookups *Current()
+    {
+        const std::uint64_t scope = TLookupScope::Current();
+        if (scope == 0)
+            return nullptr;
+        thread_local TSharedLookups kept;
+        if (kept.m_scope != scope)
+            kept = TSharedLookups(scope);
+        return &kept;
+    }
 
     // The object set or the frequency profile of the lines of Owner and Type, as Find finds it.
     template <typename Find> static TObjectBaseSet *ObjectSet(TBaseObject *Owner, TObjectType Type, Find &&find)
@@ -590,16 +590,15 @@ public:
         if (!kept)
             return List ? List->GetItemByID(UserID) : nullptr;
         const TBaseList::TItems &items = List->RawItems();
-        const std::uint64_t hash = hashOf(List, UserID);
-        TItemSlot *slot = kept->m_items.Find(hash, [&](const TItemSlot &S) { return S.List == List && sameText(S.UserID, UserID); });
-        if (slot && orderedByUserID(*List) && (!slot->Item || (slot->At < items.size() && items[slot->At] == slot->Item)))
-            return slot->Item;
-        const std::uint64_t epoch = BindingEpoch();
+        const TItemKey key{List, UserID};
+        if (const TItemAnswer *answer = kept->m_items.Find(key); answer && orderedByUserID(*List) &&
+            (!answer->Item || (answer->At < items.size() && items[answer->At] == answer->Item)))
+            return answer->Item;
         TBaseObject *item = List->GetItemByID(UserID);
-        if (!slot && BindingEpoch() == epoch && orderedByUserID(*List)) {
+        if (orderedByUserID(*List)) {
             const auto at = std::find(items.begin(), items.end(), item);
             if (!item || at != items.end())
-                kept->m_items.Insert(TItemSlot{hash, List, UserID, item, std::size_t(at - items.begin())});
+                kept->m_items.Insert(key, {item, std::size_t(at - items.begin())});
         }
         return item;
     }
@@ -612,13 +611,11 @@ public:
         bool shared = false;
         if (!kept)
             return find(shared);
-        const std::uint64_t hash = hashOf(Related, nullptr);
-        if (const TPairSlot<TObjectMethod> *slot = kept->m_methods.Find(hash, [&](const auto &S) { return S.Key == Related; }))
-            return slot->Answer;
-        const std::uint64_t epoch = BindingEpoch();
+        if (TObjectMethod *const *method = kept->m_methods.Find(Related))
+            return *method;
         TObjectMethod *method = find(shared);
-        if (shared && BindingEpoch() == epoch)
-            kept->m_methods.Insert({hash, Related, nullptr, method});
+        if (shared)
+            kept->m_methods.Insert(Related, method);
         return method;
     }
 
@@ -632,86 +629,44 @@ public:
         int matches = 0;
         if (!kept)
             return find(list, matches);
-        const std::uint64_t hash = hashOf(Method, Profile);
-        if (const TPairSlot<TObjectFreq> *slot =
-                kept->m_freqs.Find(hash, [&](const auto &S) { return S.Key == Method && S.Profile == Profile; });
-            slot && !list->GetNeedSort())
-            return slot->Answer;
-        const std::uint64_t epoch = BindingEpoch();
+        const TPair key{Method, Profile};
+        if (TObjectFreq *const *freq = kept->m_freqs.Find(key); freq && !list->GetNeedSort())
+            return *freq;
         TObjectFreq *freq = find(list, matches);
-        if (BindingEpoch() == epoch && matches <= 1)
-            kept->m_freqs.Insert({hash, Method, Profile, freq});
+        if (matches <= 1)
+            kept->m_freqs.Insert(key, freq);
         return freq;
     }
 
 private:
-    struct TItemSlot {
-        std::uint64_t Hash = 0;
+    explicit TSharedLookups(std::uint64_t Scope = 0) : m_scope(Scope) {}
+
+    struct TItemKey {
         TBaseList *List = nullptr;
         QString UserID;
+    };
+    struct TItemKeys {
+        static std::size_t Hash(const TItemKey &Key) noexcept
+        {
+            return std::size_t(qHash(Key.UserID)) ^ THashKey<TBaseList *>::Hash(Key.List);
+        }
+        // QString's equality, exact as GetItemByID's search is for the list's own comparison.
+        static bool Same(const TItemKey &A, const TItemKey &B) { return A.List == B.List && A.UserID == B.UserID; }
+    };
+    struct TItemAnswer {
         TBaseObject *Item = nullptr;
-        std::size_t At = 0;
+        std::size_t At = 0; // where Item stood in the list
     };
-    template <typename T> struct TPairSlot {
-        std::uint64_t Hash = 0;
-        const void *Key = nullptr;
-        const void *Profile = nullptr;
-        T *Answer = nullptr;
+    struct TPair {
+        const void *First = nullptr, *Second = nullptr;
+        bool operator==(const TPair &) const = default;
     };
-    // Open addressing on a kept hash (0 marks a free slot): a load's first reads ask it once or
-    // more per line.
-    template <typename Slot> class TTable {
-    public:
-        template <typename Same> Slot *Find(std::uint64_t Hash, Same &&same)
+    struct TPairKeys {
+        static std::size_t Hash(const TPair &Key) noexcept
         {
-            if (m_slots.empty())
-                return nullptr;
-            for (std::size_t i = Hash & m_mask;; i = (i + 1) & m_mask) {
-                if (m_slots[i].Hash == 0)
-                    return nullptr;
-                if (m_slots[i].Hash == Hash && same(m_slots[i]))
-                    return &m_slots[i];
-            }
+            return THashKey<const void *>::Hash(Key.First) * 31 ^ THashKey<const void *>::Hash(Key.Second);
         }
-        void Insert(Slot Entry)
-        {
-            if (2 * (m_count + 1) > m_slots.size())
-                grow();
-            std::size_t i = Entry.Hash & m_mask;
-            while (m_slots[i].Hash != 0)
-                i = (i + 1) & m_mask;
-            m_used.push_back(i);
-            m_slots[i] = std::move(Entry);
-            ++m_count;
-        }
-        // Empties the used slots only, found from their list: the epoch moves thousands of times
-        // in a load and a table holds a few answers each time, so that filling every slot
-        // (releasing its user ID) cost more than the answers saved, and so did a scan for them
-        // (as long as the slots before the last used one).
-        void Clear()
-        {
-            for (const std::size_t i : m_used)
-                m_slots[i] = Slot{};
-            m_used.clear();
-            m_count = 0;
-        }
-
-    private:
-        void grow()
-        {
-            const std::size_t size = m_slots.empty() ? 64 : 2 * m_slots.size();
-            std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(size));
-            m_mask = m_slots.size() - 1;
-            m_count = 0;
-            m_used.clear();
-            for (Slot &s : old)
-                if (s.Hash != 0)
-                    Insert(std::move(s));
-        }
-        std::vector<Slot> m_slots;
-        std::vector<std::size_t> m_used; // the indices of the slots in use
-        std::size_t m_mask = 0;
-        std::size_t m_count = 0;
+        static bool Same(const TPair &A, const TPair &B) { return A == B; }
     };
     template <typename T> struct TByOwner {
         TBaseObject *Owner = nullptr;
@@ -722,88 +677,22 @@ private:
 
     template <typename T, typename Find> T *byOwner(TByOwner<T> &Last, TBaseObject *Owner, TObjectType Type, Find &find)
     {
-        if (Last.Kept && Last.Owner == Owner && Last.Type == Type)
-            return Last.Answer;
-        const std::uint64_t epoch = BindingEpoch();
-        T *answer = find();
-        if (BindingEpoch() == epoch)
-            Last = {Owner, Type, answer, true};
-        return answer;
-    }
-    // QString's equality, compared in place: every line's look-up confirms its hit so.
-    static bool sameText(const QString &A, const QString &B)
-    {
-        return A.size() == B.size() && std::equal(A.constData(), A.constData() + A.size(), B.constData());
+        if (!Last.Kept || Last.Owner != Owner || Last.Type != Type)
+            Last = {Owner, Type, find(), true};
+        return Last.Answer;
     }
     static bool orderedByUserID(TBaseList &List)
     {
         return List.GetSortType() == TBaseList::stUserID && !List.GetNeedSort() && !List.HasComparison();
     }
-    static std::uint64_t mix(std::uint64_t H)
-    {
-        H ^= H >> 33;
-        H *= 0xff51afd7ed558ccdull;
-        H ^= H >> 33;
-        return H | 1; // never the free mark
-    }
-    static std::uint64_t hashOf(const void *A, const void *B)
-    {
-        return mix(std::uint64_t(reinterpret_cast<std::uintptr_t>(A)) * 0x9E3779B97F4A7C15ull ^
-                   std::uint64_t(reinterpret_cast<std::uintptr_t>(B)));
-    }
-    // Four characters a step (every line's first binding hashes its user ID): each step is a
-    // bijection of the state, so that texts of one length never meet before the final mix.
-    static std::uint64_t hashOf(const void *List, const QString &Text)
-    {
-        const QChar *chars = Text.constData();
-        const qsizetype n = Text.size();
-        std::uint64_t h = (0xcbf29ce484222325ull ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(List))) + std::uint64_t(n);
-        qsizetype i = 0;
-        for (; i + 4 <= n; i += 4) {
-            std::uint64_t word;
-            static_assert(sizeof(QChar) * 4 == sizeof(word));
-            std::memcpy(&word, chars + i, sizeof(word));
-            h = (h ^ word) * 0x9E3779B97F4A7C15ull;
-        }
-        for (; i < n; ++i)
-            h = (h ^ chars[i].unicode()) * 0x100000001b3ull;
-        return mix(h);
-    }
-    void reset()
-    {
-        m_epoch = BindingEpoch();
-        m_set = {};
-        m_profile = {};
-        m_items.Clear();
-        m_methods.Clear();
-        m_freqs.Clear();
-    }
 
-    // The thread the look-ups stay with: none until the first asks.
-    static inline std::atomic<std::thread::id> s_owner{};
-
-    std::uint64_t m_epoch = 0;
+    std::uint64_t m_scope = 0; // the scope the look-ups were made in
     TByOwner<TObjectBaseSet> m_set;
     TByOwner<TFreqProfile> m_profile;
-    TTable<TItemSlot> m_items;
-    TTable<TPairSlot<TObjectMethod>> m_methods;
-    TTable<TPairSlot<TObjectFreq>> m_freqs;
+    THashMap<TItemKey, TItemAnswer, TItemKeys> m_items;
+    THashMap<const TBaseObject *, TObjectMethod *> m_methods;
+    THashMap<TPair, TObjectFreq *, TPairKeys> m_freqs;
 };
-
-// Made before any code runs, so that asking costs no check of a first use.
-constinit TSharedLookups sharedLookups;
-
-// Asked several times for every line read: made part of each asking function.
-[[gnu::always_inline]] inline TSharedLookups *TSharedLookups::Current()
-{
-    const std::thread::id self = std::this_thread::get_id();
-    std::thread::id owner = s_owner.load(std::memory_order_relaxed);
-    if (owner != self && (owner != std::thread::id() || !s_owner.compare_exchange_strong(owner, self)))
-        return nullptr;
-    if (sharedLookups.m_epoch != BindingEpoch())
-        sharedLookups.reset();
-    return &sharedLookups;
-}
 
 } // namespace
 
@@ -817,32 +706,32 @@ KV_BULK_POOLED(TRelationList)
 TBaseRelation::TBaseRelation(TBaseObject *AOwner, std::int32_t AOID) : TBaseObject(AOwner, AOID) {}
 
 struct TBaseRelation::TLookups {
-    std::uint64_t BoundEpoch = 0; // the binding epoch the last binding ended in
-    TBaseObject *LinkedRelation = nullptr; // the library object the last binding linked
-    std::uint64_t ObjectMethodEpoch = 0;
+    std::uint64_t Scope = 0; // the lookup scope the answers were found in
+    bool Bound = false;      // the line was bound
+    bool HasObjectSet = false, HasFreqProfile = false, HasObjectMethod = false, HasFreq = false;
+    TObjectBaseSet *ObjectSet = nullptr;
+    TFreqProfile *FreqProfile = nullptr;
     TBaseObject *ObjectMethodRelation = nullptr; // the reference the object method was found for
     TObjectMethod *ObjectMethod = nullptr;
-    std::uint64_t FreqEpoch = 0;
     TObjectMethod *FreqMethod = nullptr; // the object method the frequency was found in
     TObjectFreq *Freq = nullptr;
-    std::uint64_t ObjectSetEpoch = 0;
-    TObjectBaseSet *ObjectSet = nullptr;
-    std::uint64_t FreqProfileEpoch = 0;
-    TFreqProfile *FreqProfile = nullptr;
 };
 
-// From the bulk pool, as the lines: a recalculation looks up every line of a tree.
 void TBaseRelation::TLookupsDeleter::operator()(TLookups *Lookups) const noexcept
 {
-    Lookups->~TLookups();
-    TBulkPool::Give(Lookups, sizeof(TLookups));
+    delete Lookups;
 }
 
-TBaseRelation::TLookups &TBaseRelation::lookups()
+TBaseRelation::TLookups *TBaseRelation::lookups()
 {
+    const std::uint64_t scope = TLookupScope::Current();
+    if (scope == 0)
+        return nullptr;
     if (!m_lookups)
-        m_lookups.reset(::new (TBulkPool::Take(sizeof(TLookups))) TLookups);
-    return *m_lookups;
+        m_lookups.reset(new TLookups);
+    if (m_lookups->Scope != scope)
+        *m_lookups = TLookups{scope};
+    return m_lookups.get();
 }
 
 TBaseRelation::~TBaseRelation()
@@ -885,13 +774,15 @@ TObjectBaseSet *TBaseRelation::ExtractObjectSet(TBaseObject *Source) const
 
 TObjectBaseSet *TBaseRelation::GetObjectSet()
 {
-    // The walk to the set passes several links; its answer holds until one of them changes.
-    TLookups &kept = lookups();
-    if (kept.ObjectSetEpoch != BindingEpoch()) {
-        kept.ObjectSet = TSharedLookups::ObjectSet(GetOwner(), GetObjectType(), [this] { return findObjectSet(); });
-        kept.ObjectSetEpoch = BindingEpoch();
+    // The walk to the set passes several links: inside a lookup scope it is walked once.
+    if (const TLookups *kept = lookups(); kept && kept->HasObjectSet)
+        return kept->ObjectSet;
+    TObjectBaseSet *set = TSharedLookups::ObjectSet(GetOwner(), GetObjectType(), [this] { return findObjectSet(); });
+    if (TLookups *kept = lookups()) {
+        kept->ObjectSet = set;
+        kept->HasObjectSet = true;
     }
-    return kept.ObjectSet;
+    return set;
 }
 
 TObjectBaseSet *TBaseRelation::findObjectSet()
@@ -908,22 +799,12 @@ TObjectBaseSet *TBaseRelation::findObjectSet()
 
 void TBaseRelation::InitRelation()
 {
-    // Nothing the binding reads has changed since it last ran (and the line needs no loading):
-    // it would find what it found then.
-    if (m_lookups && !GetState().Empty()) {
-        if (m_lookups->BoundEpoch == BindingEpoch())
-            return;
-        // Something moved the epoch, but the line is still linked with the object it found, and
-        // that object still stands in the line's object set: the binding would leave it so
-        // whatever else it reads (a recalculation reads every line once per plan type).
-        if (TBaseObject *related = m_relation; related && related == m_lookups->LinkedRelation &&
-            related->GetOID() != -1 && !related->GetEmptyInstance() && related->OwnerRef() == GetObjectSet()) {
-            m_lookups->BoundEpoch = BindingEpoch();
-            return;
-        }
-    }
+    // Inside a lookup scope nothing the binding reads changes: a line bound there stays bound.
+    if (const TLookups *kept = lookups(); kept && kept->Bound && !GetState().Empty())
+        return;
     bind();
-    lookups().BoundEpoch = BindingEpoch();
+    if (TLookups *kept = lookups())
+        kept->Bound = true;
 }
 
 void TBaseRelation::bind()
@@ -932,10 +813,6 @@ void TBaseRelation::bind()
     TObjectBaseSet *set = GetObjectSet();
     const TClassInfo *cls = bindingClass();
     if (set && set->GetOID() >= 0 && cls) {
-        // A line still bound to the set's object it was linked with needs no new look-up.
-        if (m_relation && m_relation == lookups().LinkedRelation && m_relation->GetOID() != -1 &&
-            !m_relation->GetEmptyInstance() && m_relation->OwnerRef() == set)
-            return;
         // An unbound line, or one bound into another set, looks its object up in the set's sorted
         // lists before it would need a placeholder for the mapper to resolve.
         if (!m_relation || (m_relation->GetOID() == -1 && !m_relation->GetEmptyInstance()) ||
@@ -949,7 +826,6 @@ void TBaseRelation::bind()
         if (!m_relation && !GetUserIDEx().isEmpty())
             m_relation = CreateEmptyObject(cls, GetUserIDEx());
         CreateAssociation(*cls, m_relation, set);
-        lookups().LinkedRelation = m_relation && !m_relation->GetEmptyInstance() ? m_relation : nullptr;
     } else if (!m_relation) {
         m_relation = CreateEmptyObject(m_itemType == TItemType::itMethod ? &TMethod::StaticClassInfo() : nullptr,
                                        GetUserIDEx());
@@ -1044,17 +920,15 @@ TCustomObject *TBaseRelation::GetObject()
 TObjectMethod *TBaseRelation::GetObjectMethod()
 {
     TBaseObject *related = GetRelation();
-    // The epoch is taken before the look-up: one that loads or links on its way is made again at
-    // the next read, whose answer then holds.
-    const std::uint64_t epoch = BindingEpoch();
-    TLookups &kept = lookups();
-    if (kept.ObjectMethodEpoch != epoch || kept.ObjectMethodRelation != related) {
-        TObjectMethod *method = findObjectMethod(related);
-        kept.ObjectMethod = method;
-        kept.ObjectMethodRelation = related;
-        kept.ObjectMethodEpoch = epoch;
+    if (const TLookups *kept = lookups(); kept && kept->HasObjectMethod && kept->ObjectMethodRelation == related)
+        return kept->ObjectMethod;
+    TObjectMethod *method = findObjectMethod(related);
+    if (TLookups *kept = lookups()) {
+        kept->ObjectMethod = method;
+        kept->ObjectMethodRelation = related;
+        kept->HasObjectMethod = true;
     }
-    return kept.ObjectMethod;
+    return method;
 }
 
 TObjectMethod *TBaseRelation::findObjectMethod(TBaseObject *Related)
@@ -1087,16 +961,19 @@ TServiceInfo *TBaseRelation::GetServiceInfo()
 
 TFreqProfile *TBaseRelation::freqProfile()
 {
-    // As the object set: the profile found holds until a link on the way changes.
-    TLookups &kept = lookups();
-    if (kept.FreqProfileEpoch != BindingEpoch()) {
-        kept.FreqProfile = TSharedLookups::FreqProfile(GetOwner(), GetObjectType(), [this] {
-            TServiceInfo *info = GetServiceInfo();
-            return info ? info->GetFreqProfile(GetObjectType()) : nullptr;
-        });
-        kept.FreqProfileEpoch = BindingEpoch();
+    // As the object set: walked once inside a lookup scope.
+    const auto find = [this] {
+        TServiceInfo *info = GetServiceInfo();
+        return info ? info->GetFreqProfile(GetObjectType()) : nullptr;
+    };
+    if (const TLookups *kept = lookups(); kept && kept->HasFreqProfile)
+        return kept->FreqProfile;
+    TFreqProfile *profile = TSharedLookups::FreqProfile(GetOwner(), GetObjectType(), find);
+    if (TLookups *kept = lookups()) {
+        kept->FreqProfile = profile;
+        kept->HasFreqProfile = true;
     }
-    return kept.FreqProfile;
+    return profile;
 }
 
 QString TBaseRelation::GetFreqID()
@@ -1107,23 +984,22 @@ QString TBaseRelation::GetFreqID()
 
 TObjectFreq *TBaseRelation::GetFreq()
 {
-    // Nothing changed since the last read: the binding, the object method and the frequency it
-    // found all stand (what the three steps below would each confirm).
-    const std::uint64_t now = BindingEpoch();
-    if (const TLookups *kept = m_lookups.get(); kept && kept->FreqEpoch == now && kept->ObjectMethodEpoch == now &&
-        kept->BoundEpoch == now && !GetState().Empty() && kept->ObjectMethodRelation == m_relation &&
+    // Inside a lookup scope a bound line whose object method and frequency were found hands them
+    // out again (what the three steps below would each confirm).
+    if (const TLookups *kept = m_lookups.get(); kept && kept->Scope != 0 && kept->Scope == TLookupScope::Current() &&
+        kept->HasFreq && kept->Bound && !GetState().Empty() && kept->ObjectMethodRelation == m_relation &&
         kept->FreqMethod == kept->ObjectMethod)
         return kept->Freq;
     TObjectMethod *method = GetObjectMethod();
-    const std::uint64_t epoch = BindingEpoch();
-    TLookups &kept = lookups();
-    if (kept.FreqEpoch != epoch || kept.FreqMethod != method) {
-        TObjectFreq *freq = method ? findFreq(method) : nullptr;
-        kept.Freq = freq;
-        kept.FreqMethod = method;
-        kept.FreqEpoch = epoch;
+    if (const TLookups *kept = lookups(); kept && kept->HasFreq && kept->FreqMethod == method)
+        return kept->Freq;
+    TObjectFreq *freq = method ? findFreq(method) : nullptr;
+    if (TLookups *kept = lookups()) {
+        kept->Freq = freq;
+        kept->FreqMethod = method;
+        kept->HasFreq = true;
     }
-    return kept.Freq;
+    return freq;
 }
 
 TObjectFreq *TBaseRelation::findFreq(TObjectMethod *Method)
@@ -1131,8 +1007,8 @@ TObjectFreq *TBaseRelation::findFreq(TObjectMethod *Method)
     TFreqProfile *profile = freqProfile();
     if (!profile)
         return nullptr;
-    // The profile's ID is read only when the frequency is looked up: a kept answer stands for it,
-    // as a change of the ID moves the binding epoch.
+    // The profile's ID is read only when the frequency is looked up: inside a lookup scope it
+    // does not change.
     return TSharedLookups::Freq(Method, profile, [profile](TObjectFreqList *List, int &Matches) -> TObjectFreq * {
         const QString ID = profile->GetUserID();
         if (ID.isEmpty())
@@ -1277,11 +1153,7 @@ void TBaseRelation::SetUserID(const QString &Value)
 
 // Stored fields ------------------------------------------------------------------------------------
 
-void B::SetItemType(TItemType Value)
-{
-    setField(m_itemType, Value);
-    BindingChanged(); // the item type chooses the list the line binds into
-}
+void B::SetItemType(TItemType Value) { setField(m_itemType, Value); }
 void B::SetAmount(double Value) { setField(m_amount, Value); }
 void B::SetParameterType(TParameterType Value) { setField(m_parameterType, Value); }
 void B::SetParameterType2(TParameterType Value) { setField(m_parameterType2, Value); }
@@ -1371,7 +1243,6 @@ void TBaseRelation::LoadValues(const TRowValues &V)
     m_defaultTagged = V.DefaultTagged;
     m_noConfirmation = V.NoConfirmation;
     m_priority = V.Priority;
-    BindingChanged();
 }
 
 // Copies, notifications, walks -----------------------------------------------------------------------
@@ -1396,7 +1267,6 @@ void TBaseRelation::AssignTo(TBaseObject *Source)
         storeSeldom(&TSeldomFields::Tagging, src->GetTagging());
         m_defaultTagged = src->GetDefaultTagged();
         m_itemType = src->GetItemType();
-        BindingChanged();
         TBaseObject *related = src->GetRelation();
         if (related && related->GetOID() >= 0 && related != m_relation) {
             FreeObject(m_relation);
@@ -1419,13 +1289,11 @@ void TBaseRelation::Assign(TBaseObject *Source)
 
 void TBaseRelation::Notification(TBaseObject *Partner, TOperation Operation)
 {
-    if (Partner && Partner == m_relation) {
-        if (m_lookups)
-            m_lookups->LinkedRelation = nullptr;
-        // Only a removal or a placeholder that received data changes the association: the link
-        // made by every binding (opInsert) needs no object set.
-        if (Operation == TOperation::opRemove || Operation == TOperation::opAccChange)
-            ChangeAssociation(m_relation, Partner, Operation, GetObjectSet());
+    // Only a removal or a placeholder that received data changes the association: the link made
+    // by every binding (opInsert) needs no object set.
+    if (Partner && Partner == m_relation && (Operation == TOperation::opRemove || Operation == TOperation::opAccChange)) {
+        m_lookups.reset(); // what the line found through its related object
+        ChangeAssociation(m_relation, Partner, Operation, GetObjectSet());
     }
     TBaseObject::Notification(Partner, Operation);
 }
@@ -1433,17 +1301,16 @@ void TBaseRelation::Notification(TBaseObject *Partner, TOperation Operation)
 void TBaseRelation::DropReference(TBaseObject *Partner)
 {
     TBaseObject::DropReference(Partner);
-    if (Partner == m_relation)
+    if (Partner == m_relation) {
         m_relation = nullptr;
-    if (m_lookups && Partner == m_lookups->LinkedRelation)
-        m_lookups->LinkedRelation = nullptr;
+        m_lookups.reset();
+    }
 }
 
 void TBaseRelation::ClearAssociations()
 {
     TBaseObject::ClearAssociations();
-    if (m_lookups)
-        m_lookups->LinkedRelation = nullptr;
+    m_lookups.reset();
     FreeObject(m_relation);
 }
 
@@ -1630,12 +1497,6 @@ void TRelationList::ReserveLoaded(int Count)
 }
 
 void TRelationList::AppendLoaded(TBaseObject *Item)
-{
-    BindingChanged(); // a search through the list may now find Item
-    appendRead(Item);
-}
-
-void TRelationList::appendRead(TBaseObject *Item)
 {
     m_items.push_back(Item);
     if (!m_freshLoad)

@@ -44,8 +44,8 @@ public:
     static void operator delete(void *Block, std::size_t Size) noexcept;
 
     // --- The related object -----------------------------------------------------------------------
-    // The library object of the line's user ID, bound again on every call; a placeholder named like
-    // the line when the object set has none.
+    // The library object of the line's user ID, bound again on every call outside a lookup scope
+    // (once inside one); a placeholder named like the line when the object set has none.
     TBaseObject *GetRelation();
     // Points the line at Value (its user ID follows), writes, then DoChangeRelation.
     void SetRelation(TBaseObject *Value);
@@ -243,16 +243,18 @@ private:
     void setSeldom(QString TSeldomFields::*Field, const QString &Value);
     TOwned<TRelationList> m_relationList;
     std::unique_ptr<TObjectTime> m_time;
-    // What the look-ups of the related object, its object method and frequency, the object set
-    // and the frequency profile found, each kept while the binding epoch stands (a list's
-    // membership counts as a link). Made by the first look-up: a bulk load makes lines by the
-    // hundred thousand that nothing looks up yet, and a line's size is what it pays in memory.
+    // What the binding and the look-ups of the object method, the frequency, the object set and
+    // the frequency profile found inside the lookup scope that stands (TLookupScope). Made by the
+    // first look-up in a scope: a bulk load makes lines by the hundred thousand that nothing looks
+    // up yet, and a line's size is what it pays in memory.
     struct TLookups;
     struct TLookupsDeleter {
         void operator()(TLookups *Lookups) const noexcept;
     };
     std::unique_ptr<TLookups, TLookupsDeleter> m_lookups;
-    TLookups &lookups();
+    // The line's look-ups for the scope that stands, emptied when they were made in another;
+    // nullptr outside a scope.
+    TLookups *lookups();
     // The small fields last and side by side: the floor line's own then fill the padding after
     // them rather than a word of their own.
     std::int32_t m_multiplyDivide = 0;
@@ -345,10 +347,6 @@ protected:
 private:
     friend class TRelationRowLoader;
     friend class TObjectRelation; // marks the lists its bulk load makes
-    // AppendLoaded for a line whose EndInit just moved the binding epoch: no reader can have run
-    // since, so the membership needs no move of its own.
-    void appendRead(TBaseObject *Item);
-
     bool m_oidIndexBehind = false; // lines appended by AppendLoaded are not in the OID index yet
     // Set while a bulk load fills a list it has just made, with no change handler and its order
     // stale from the start: each line's notice would do nothing, and is not sent.

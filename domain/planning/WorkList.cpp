@@ -5,6 +5,7 @@
 #include "domain/levels/WorkPlans.h"
 #include "domain/planning/WeekPlannings.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/HashMap.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -26,37 +27,22 @@ TLevel &levelOf(TLevelSum &Item)
     return *level;
 }
 
-// The levels a walk has met: an open-addressing table of pointers sized for the list, so that a
-// walk allocates once; consecutive items of one level skip the lookup.
+// The levels a walk has met, sized for the list so that a walk allocates once; consecutive items
+// of one level skip the look-up.
 class TSeenLevels {
 public:
-    explicit TSeenLevels(int Items)
-    {
-        std::size_t size = 16;
-        while (size < std::size_t(Items) * 2)
-            size *= 2;
-        m_slots.assign(size, nullptr);
-    }
+    explicit TSeenLevels(int Items) { m_seen.Reserve(std::size_t(std::max(Items, 0))); }
     // True when Level was not met before.
     bool insert(const TLevel *Level)
     {
         if (Level == m_last)
             return false;
         m_last = Level;
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = (reinterpret_cast<std::uintptr_t>(Level) >> 4) * 0x9E3779B97F4A7C15ull & mask;;
-             i = (i + 1) & mask) {
-            if (m_slots[i] == Level)
-                return false;
-            if (!m_slots[i]) {
-                m_slots[i] = Level;
-                return true;
-            }
-        }
+        return m_seen.Insert(Level, true).second;
     }
 
 private:
-    std::vector<const TLevel *> m_slots;
+    THashMap<const TLevel *, bool> m_seen;
     const TLevel *m_last = nullptr;
 };
 

@@ -1,6 +1,5 @@
 #include "domain/quality/SchemeLevelLists.h"
 
-#include "domain/core/BindingEpoch.h"
 #include "domain/helpers/TextHelpers.h"
 #include "domain/levels/Levels.h"
 #include "domain/timestandards/ServiceInfos.h"
@@ -136,7 +135,6 @@ void TSchemeLevelList::Sort()
             from.swap(to);
             for (std::size_t p = 0; p < n; ++p)
                 m_items[p] = original[from[p]];
-            BindingChanged();
         }
     } catch (const std::exception &) {
         // The order of the last whole pass stands.
@@ -169,7 +167,6 @@ void TSchemeLevelList::AddingLargeRoomDublets()
         for (int k = 0; k < more; ++k)
             m_items.push_back(level);
     }
-    BindingChanged();
 }
 
 } // namespace kv

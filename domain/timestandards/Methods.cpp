@@ -186,12 +186,12 @@ double TObjectMethod::plainTime(int TimeSet) const
 
 double TObjectMethod::readTime(int TimeSet, int Level)
 {
-    const std::uint64_t before = levelTag(TimeSet);
+    const TLevelTag before = levelTag(TimeSet);
     const double time = refreshTime(TimeSet, Level);
     const unsigned slot = unsigned(Level - 1);
     if (slot >= 9u || unsigned(TimeSet - 1) >= 5u)
         return time;
-    const std::uint64_t now = levelTag(TimeSet);
+    const TLevelTag now = levelTag(TimeSet);
     if (m_levelTag != now) {
         m_levelTag = now;
         forgetLevels();

@@ -9,7 +9,6 @@
 #include "domain/vocabulary/DomainEnums.h"
 
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -80,7 +79,7 @@ public:
 
     // To be told of every change that can alter a time read from objects other than the method
     // itself: furnish-time values and flags, an object set's level step, reloads of either.
-    static void OtherTimesChanged() { s_otherTimesEpoch.fetch_add(1, std::memory_order_relaxed); }
+    static void OtherTimesChanged() { s_otherTimes.Changed(); }
 
     // Time standard of TimeSet (1 … 5) at furnishing Level (1 … 9, 5 plain); 0 outside. A floor
     // method's automatic levels are refreshed (and saved when they changed).
@@ -168,16 +167,18 @@ private:
     // Forgets the kept levels (a field they rest on changed).
     void forgetLevels() const { m_levelKnown = 0; }
     // Names the state the kept levels rest on beyond this method's own fields.
-    static std::uint64_t levelTag(int TimeSet)
-    {
-        return (OwnerLinkStamp() + s_otherTimesEpoch.load(std::memory_order_relaxed)) << 3 | std::uint64_t(TimeSet);
-    }
+    struct TLevelTag {
+        TChangeStamp OwnerLinks, OtherTimes;
+        int TimeSet = 0;
+        bool operator==(const TLevelTag &) const = default;
+    };
+    static TLevelTag levelTag(int TimeSet) { return {OwnerLinkStamp(), s_otherTimes.Stamp(), TimeSet}; }
 
-    static inline std::atomic<std::uint64_t> s_otherTimesEpoch{1};
+    static inline TChangeCounter s_otherTimes;
 
     // The levels 1 … 9 of one time set as last read, good while m_levelTag names the time set and
     // the present state, bit n - 1 of m_levelKnown set for each level n kept.
-    std::uint64_t m_levelTag = 0;
+    TLevelTag m_levelTag;
     mutable std::uint16_t m_levelKnown = 0;
     std::array<double, 9> m_levelTimes{};
     std::array<double, 5> m_time{}; // time sets 1 … 5

@@ -9,7 +9,7 @@ KV_IMPLEMENT_CLASS(TObjectsetRef, TBaseObject, nullptr)
 
 TObjectBaseSet *TObjectsetRef::GetObjectSet() const
 {
-    const std::uint64_t stamp = OwnerLinkStamp();
+    const TChangeStamp stamp = OwnerLinkStamp();
     if (m_setStamp == stamp)
         return m_set;
     TObjectBaseSet *found = nullptr;

@@ -26,7 +26,7 @@ protected:
 private:
     // The last walk's answer, good while no owner link anywhere has changed since.
     mutable TObjectBaseSet *m_set = nullptr;
-    mutable std::uint64_t m_setStamp = 0;
+    mutable TChangeStamp m_setStamp;
 };
 
 } // namespace kv

@@ -2,7 +2,6 @@
 
 #include "domain/core/AssignChanged.h"
 #include "domain/core/BulkPooled.h"
-#include "domain/core/BindingEpoch.h"
 #include "domain/core/ClassCast.h"
 
 #include "domain/core/CollectionModifyers.h"
@@ -388,7 +387,6 @@ void TGroupBaseList::DropMember(TBaseObject *Member)
         return;
     DeleteFromBTree(Member);
     m_items.erase(it);
-    BindingChanged();
     DeleteAssociation(Member);
 }
 

@@ -18,11 +18,11 @@
 #include "domain/timestandards/Objects.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/ProcessVariables.h"
+#include "platform/rtl/HashMap.h"
 #include "platform/rtl/ScopeGuard.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <span>
 
 namespace kv {
@@ -229,61 +229,16 @@ TCustomObject *TSimpleObjectProxy::GetCustomObject(const QString &ObjectID, std:
 
 namespace {
 
-// FNV-1a over the UTF-16 units of both texts, each closed by a unit no text holds, so that
-// ("AB", "X") and ("A", "BX") differ: the keys are short user IDs.
-struct TSetKeyHash {
-    std::size_t operator()(const TSimpleObjectProxy::TSetKey &Key) const noexcept
+// The lists of a set-wide load by their keys (a set has thousands of lists): positions in the
+// caller's vector of keys, the first list of a key holding it.
+struct TSetKeys {
+    static std::size_t Hash(const TSimpleObjectProxy::TSetKey &Key) noexcept
     {
-        std::size_t h = 14695981039346656037ull;
-        for (const QString &part : Key) {
-            for (const QChar c : part)
-                h = (h ^ c.unicode()) * 1099511628211ull;
-            h = (h ^ 0x10000u) * 1099511628211ull;
-        }
-        return h;
+        return std::size_t(qHash(Key[0]) * 31 ^ qHash(Key[1]));
     }
+    static bool Same(const TSimpleObjectProxy::TSetKey &A, const TSimpleObjectProxy::TSetKey &B) { return A == B; }
 };
-
-// The lists of a set-wide load by their keys: one flat table of positions (a set has thousands of
-// lists, and a node per list cost more than the look-ups). Positions are those of the caller's
-// vector of keys; the first list of a key holds it.
-class TKeyPositions {
-public:
-    static constexpr std::size_t npos = std::size_t(-1);
-    // Slots is the table's room (its contents are replaced).
-    TKeyPositions(const std::vector<std::pair<TSimpleObjectProxy::TSetKey, TBaseList *>> &Lists, std::size_t Count,
-                  std::vector<std::size_t> &Slots)
-        : m_lists(Lists), m_slots(Slots)
-    {
-        m_slots.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * Count)), npos);
-    }
-    // Stores position I under its key unless the key is held; false when it was held.
-    bool Insert(std::size_t I) { return take(m_lists[I].first, I) == I; }
-    // The position held for Key; npos when none.
-    std::size_t Find(const TSimpleObjectProxy::TSetKey &Key) const
-    {
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = TSetKeyHash{}(Key) & mask;; i = (i + 1) & mask) {
-            if (m_slots[i] == npos || m_lists[m_slots[i]].first == Key)
-                return m_slots[i];
-        }
-    }
-
-private:
-    std::size_t take(const TSimpleObjectProxy::TSetKey &Key, std::size_t I)
-    {
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = TSetKeyHash{}(Key) & mask;; i = (i + 1) & mask) {
-            if (m_slots[i] == npos)
-                return m_slots[i] = I;
-            if (m_lists[m_slots[i]].first == Key)
-                return m_slots[i];
-        }
-    }
-
-    const std::vector<std::pair<TSimpleObjectProxy::TSetKey, TBaseList *>> &m_lists;
-    std::vector<std::size_t> &m_slots;
-};
+using TKeyPositions = THashMap<TSimpleObjectProxy::TSetKey, std::size_t, TSetKeys>;
 
 } // namespace
 
@@ -392,11 +347,9 @@ bool TSimpleObjectProxy::InitSetWide(TBaseList &List, const TSetKey &Key, std::i
     // key reads its own select.
     // (In the room the last load left; a load nested in this one while it runs makes its own.)
     std::vector<std::pair<TSetKey, TBaseList *>> others = std::exchange(m_listRoom, {});
-    std::vector<std::size_t> keySlots = std::exchange(m_keySlotRoom, {});
     const auto keepRoom = OnScopeExit([&] {
         others.clear();
         m_listRoom = std::move(others);
-        m_keySlotRoom = std::move(keySlots);
     });
     others.emplace_back(Key, nullptr);
     OtherLists([&](TBaseList &Other, TSetKey &&OtherKey) {
@@ -404,9 +357,10 @@ bool TSimpleObjectProxy::InitSetWide(TBaseList &List, const TSetKey &Key, std::i
             others.emplace_back(std::move(OtherKey), &Other);
     });
     std::vector<TBaseList *> sharing;
-    TKeyPositions byKey(others, others.size(), keySlots);
+    TKeyPositions byKey;
+    byKey.Reserve(others.size());
     for (std::size_t i = 0; i < others.size(); ++i)
-        if (!byKey.Insert(i))
+        if (!byKey.Insert(others[i].first, i).second)
             sharing.push_back(std::exchange(others[i].second, nullptr));
     // Room for an object per list the rows are to reach (nearly every list has rows); once the
     // first lists are in, their rows per list tell the room the others need, so that the identity
@@ -443,7 +397,8 @@ bool TSimpleObjectProxy::InitSetWide(TBaseList &List, const TSetKey &Key, std::i
         // The rows mostly reach the lists in the order they were named: the one after the list
         // loaded last is asked before the table (a list not loaded yet is the one its key holds).
         const bool nextInLine = next < others.size() && others[next].second && others[next].first == key;
-        if (const std::size_t at = nextInLine ? next : byKey.Find(key); at != TKeyPositions::npos)
+        const std::size_t *held = nextInLine ? &next : byKey.Find(key);
+        if (const std::size_t at = held ? *held : others.size(); at < others.size())
             if (TBaseList *other = std::exchange(others[at].second, nullptr)) {
                 next = at + 1;
                 rows.Hand(*other);

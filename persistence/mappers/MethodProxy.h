@@ -65,11 +65,10 @@ protected:
 
 private:
     TSetRows *m_setRows = nullptr; // while a set-wide load hands its rows out
-    // The room of the last set-wide load's lists and of their key table (empty while a load uses
-    // it), kept for the next: a set has thousands of lists, and room given back to the heap is
-    // faulted in afresh by the next load.
+    // The room of the last set-wide load's lists (empty while a load uses it), kept for the next:
+    // a set has thousands of lists, and room given back to the heap is faulted in afresh by the
+    // next load.
     std::vector<std::pair<TSetKey, TBaseList *>> m_listRoom;
-    std::vector<std::size_t> m_keySlotRoom;
 };
 
 class TObjectMethodProxy : public TSimpleObjectProxy {

@@ -4,12 +4,11 @@
 //
 // Ownership: plain values.
 
+#include "platform/rtl/HashMap.h"
+
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
-#include <utility>
 #include <vector>
 
 namespace kv::internal {
@@ -20,87 +19,25 @@ inline std::int64_t keyOf(std::int32_t Owner, int Type = 0)
     return std::int64_t(std::uint64_t(std::uint32_t(Owner)) << 32 | std::uint32_t(Type));
 }
 
-// Keys marked once each, in one flat array probed linearly: a walk asks for tens of thousands of
-// owners, most of them without rows, and a node of its own per key costs more than the question.
+// Keys marked once each: a walk asks for tens of thousands of owners, most of them without rows.
 class TMarks {
 public:
     // Marks Key; false when it was marked already.
-    bool Mark(std::int64_t Key)
-    {
-        if (Key == kFree)
-            return !std::exchange(m_freeKeyMarked, true);
-        if ((m_count + 1) * 2 > m_slots.size())
-            grow();
-        for (std::size_t i = home(Key);; i = (i + 1) & (m_slots.size() - 1)) {
-            if (m_slots[i] == Key)
-                return false;
-            if (m_slots[i] == kFree) {
-                m_slots[i] = Key;
-                ++m_count;
-                return true;
-            }
-        }
-    }
-
+    bool Mark(std::int64_t Key) { return m_marked.Insert(Key, true).second; }
     // Whether Key is marked.
-    bool Has(std::int64_t Key) const
-    {
-        if (Key == kFree)
-            return m_freeKeyMarked;
-        if (m_slots.empty())
-            return false;
-        for (std::size_t i = home(Key);; i = (i + 1) & (m_slots.size() - 1)) {
-            if (m_slots[i] == Key)
-                return true;
-            if (m_slots[i] == kFree)
-                return false;
-        }
-    }
-    void Clear() { *this = TMarks(); }
+    bool Has(std::int64_t Key) const { return m_marked.Contains(Key); }
+    void Clear() { m_marked.Clear(); }
     // Room for Keys keys without growing.
-    void Reserve(std::size_t Keys)
-    {
-        std::size_t size = m_slots.empty() ? 64 : m_slots.size();
-        while ((Keys + 1) * 2 > size)
-            size *= 2;
-        if (size != m_slots.size())
-            rehash(size);
-    }
+    void Reserve(std::size_t Keys) { m_marked.Reserve(Keys); }
 
 private:
-    static constexpr std::int64_t kFree = std::numeric_limits<std::int64_t>::min();
-    // The owner sits in the high half of a key, the object type in the low, and one table holds
-    // keys of one type: eight neighbouring owners share a run of eight slots, placed by Fibonacci
-    // hashing. A walk asks for owners in about the order they were stored, and a slot of their own
-    // placed each in another cache line of the table.
-    std::size_t home(std::int64_t Key) const
-    {
-        const std::uint64_t near = (std::uint64_t(Key) >> 32) + std::uint32_t(Key);
-        const auto run = std::size_t(((near >> 3) * 0x9E3779B97F4A7C15ull) >> m_shift) & ~std::size_t(7);
-        return run | std::size_t(near & 7);
-    }
-    void grow() { rehash(m_slots.empty() ? 64 : m_slots.size() * 2); }
-    void rehash(std::size_t Size)
-    {
-        std::vector<std::int64_t> old(Size, kFree);
-        old.swap(m_slots);
-        m_shift = 64 - std::countr_zero(m_slots.size());
-        m_count = 0;
-        for (const std::int64_t key : old)
-            if (key != kFree)
-                Mark(key);
-    }
-
-    std::vector<std::int64_t> m_slots; // a power of two in size, at most half full
-    std::size_t m_count = 0;
-    int m_shift = 64;
-    bool m_freeKeyMarked = false;
+    THashMap<std::int64_t, bool> m_marked;
 };
 
 // A set of OIDs filled once and then asked many times, every line's sub-lines once: the keys in
 // the order they came, marked at the first question in a bitmap over their range when they lie
 // close together (a part's lines were stored one after another: a few kilobytes that stay in the
-// cache, where a probe of a hash table of their keys missed it), else in a flat table.
+// cache, where a probe of a hash table of their keys missed it), else in a hash table.
 class TKeySet {
 public:
     void Add(std::int32_t Key)

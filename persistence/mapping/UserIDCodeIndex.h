@@ -2,8 +2,9 @@
 // The identity map's index from user-ID code (owner OID, user ID and the mapper's suffix; written
 // "<owner OID>:<USERID><suffix>") to object: codes match whatever the case of their letters. The
 // code is held in its parts, the user ID shared with the object, so that registering a loaded
-// object builds no text; one flat array with linear probing, so that it needs no node of its own.
-// The index owns nothing.
+// object builds no text. The index owns nothing.
+
+#include "platform/rtl/HashMap.h"
 
 #include <QLatin1StringView>
 #include <QString>
@@ -11,7 +12,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <vector>
 
 namespace kv {
 
@@ -37,29 +37,27 @@ public:
     static bool Same(const TUserIDCode &A, const TUserIDCode &B);
 
     // The object under Code; nullptr when none.
-    TBaseObject *Find(const TUserIDCode &Code) const;
+    TBaseObject *Find(const TUserIDCode &Code) const
+    {
+        TBaseObject *const *obj = m_codes.Find(Code);
+        return obj ? *obj : nullptr;
+    }
     // Stores Obj under Code unless the code is held already (the first object stays); true when stored.
     bool Insert(TUserIDCode Code, TBaseObject *Obj);
     // Removes Code when Obj is the object under it; true when removed.
     bool Erase(const TUserIDCode &Code, const TBaseObject *Obj);
     // Makes room for Count more codes without growing on the way.
     void Reserve(std::size_t Count);
-    std::size_t Size() const { return m_count; }
-    bool Empty() const { return m_count == 0; }
-    void Clear();
+    std::size_t Size() const { return m_codes.Size(); }
+    bool Empty() const { return m_codes.Empty(); }
+    void Clear() { m_codes.Clear(); }
 
 private:
-    struct TSlot {
-        std::size_t Hash = 0;
-        TUserIDCode Code;
-        TBaseObject *Obj = nullptr; // nullptr: free
+    struct TKeys {
+        static std::size_t Hash(const TUserIDCode &Code) noexcept { return HashOf(Code); }
+        static bool Same(const TUserIDCode &A, const TUserIDCode &B) { return TUserIDCodeIndex::Same(A, B); }
     };
-    // The slot holding Code, or the free slot where its run ends.
-    std::size_t slotOf(const TUserIDCode &Code, std::size_t Hash) const;
-    void rehash(std::size_t Capacity);
-
-    std::vector<TSlot> m_slots;
-    std::size_t m_count = 0;
+    THashMap<TUserIDCode, TBaseObject *, TKeys> m_codes;
 };
 
 } // namespace kv

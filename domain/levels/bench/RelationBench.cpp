@@ -3,6 +3,7 @@
 // structs joined by hash maps on owner and user ID.
 
 #include "domain/core/DataBaseTable.h"
+#include "domain/core/LookupScope.h"
 #include "domain/core/PDInterface.h"
 #include "domain/core/ProcessVariables.h"
 #include "domain/levels/Customers.h"
@@ -194,8 +195,10 @@ void BM_LoadPlain(benchmark::State &state)
 }
 BENCHMARK(BM_LoadPlain)->Unit(benchmark::kMillisecond);
 
+// As a recalculation reads them: inside one lookup scope.
 [[gnu::noinline]] double readAll(const std::vector<TLevel *> &Rooms)
 {
+    const TLookupScope scope;
     double sum = 0;
     for (TLevel *room : Rooms)
         for (TBaseObject *item : room->GetInventoryRelationList()->RawItems()) {
@@ -214,8 +217,8 @@ BENCHMARK(BM_LoadPlain)->Unit(benchmark::kMillisecond);
     return readAll(Rooms);
 }
 
-// The first reads bind every line, the second ones find the lines bound and keep what they looked
-// up; the measured reads are those of a settled library.
+// The first reads bind every line; the measured reads, each pass in a scope of its own, find the
+// lines bound in a settled library and look up, once a pass, what a recalculation reads.
 void BM_ReadDomain(benchmark::State &state)
 {
     TEnv env;

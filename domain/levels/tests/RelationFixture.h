@@ -132,6 +132,24 @@ protected:
         return freq;
     }
 
+    // A second basis set BS2 whose inventory set INV2 has a DESK of its own.
+    struct TOtherBasis {
+        TBasisSet *Basis;
+        TInventoryObjectSet *Set;
+        TCustomObject *Desk;
+    };
+    TOtherBasis makeOtherBasis()
+    {
+        auto *set = make<TInventoryObjectSet>();
+        set->SetUserID(QStringLiteral("INV2"));
+        TCustomObject *otherDesk = set->GetObjectList()->Add(TInventoryObject::StaticClassInfo());
+        otherDesk->SetUserID(QStringLiteral("DESK"));
+        auto *basis = make<TBasisSet>();
+        basis->SetUserID(QStringLiteral("BS2"));
+        basis->SetInvObjectSet(set);
+        return {basis, set, otherDesk};
+    }
+
     // A new line of the inventory list of Owner, bound to UserID as an object.
     TBaseRelation *newLine(TObjectRelation *Owner, const QString &UserID)
     {

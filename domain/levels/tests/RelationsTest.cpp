@@ -1,5 +1,6 @@
 #include "domain/levels/tests/RelationFixture.h"
 #include "domain/core/ClassCast.h"
+#include "domain/core/LookupScope.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 
@@ -230,19 +231,72 @@ TEST_F(RelationBinding, RepeatedReadsFollowEveryChangeOnTheWay)
     month->SetUserID(QStringLiteral("M2"));
     EXPECT_EQ(line->GetFreqID(), QStringLiteral("M2"));
 
-    // Another basis set whose inventory set has a DESK of its own.
-    auto *otherSet = make<TInventoryObjectSet>();
-    otherSet->SetUserID(QStringLiteral("INV2"));
-    TCustomObject *otherDesk = otherSet->GetObjectList()->Add(TInventoryObject::StaticClassInfo());
-    otherDesk->SetUserID(QStringLiteral("DESK"));
-    auto *otherBasis = make<TBasisSet>();
-    otherBasis->SetUserID(QStringLiteral("BS2"));
-    otherBasis->SetInvObjectSet(otherSet);
+    const TOtherBasis other = makeOtherBasis();
     flush();
-    customer->SetBasisSet(otherBasis);
-    EXPECT_EQ(line->GetRelation(), otherDesk);
+    customer->SetBasisSet(other.Basis);
+    EXPECT_EQ(line->GetRelation(), other.Desk);
     customer->SetBasisSet(basisSet);
     EXPECT_EQ(line->GetRelation(), desk);
+}
+
+// Outside a lookup scope each read looks its answer up afresh, so an edit between two reads is seen
+// by the second without anyone telling the line; inside a scope the reads hand out what the first
+// found, and what they kept ends with the scope.
+TEST_F(RelationBinding, AnEditBetweenTwoReadsIsSeenOutsideAScopeAndKeptAnswersEndWithTheirScope)
+{
+    makeCustomer();
+    deskWeekly(3);
+    const auto [otherBasis, otherSet, otherDesk] = makeOtherBasis();
+    flush();
+    TBaseRelation *line = newLine(level, QStringLiteral("DESK"));
+
+    EXPECT_EQ(line->GetObject(), desk);
+    EXPECT_EQ(line->GetActiveMultiplyDivide(), 3);
+    customer->SetBasisSet(otherBasis);
+    EXPECT_EQ(line->GetObject(), otherDesk);
+    EXPECT_EQ(line->GetObjectSet(), otherSet);
+    EXPECT_EQ(line->GetActiveMultiplyDivide(), 0); // the other desk has no frequency
+
+    {
+        const TLookupScope scope;
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_EQ(line->GetObject(), otherDesk) << read;
+            EXPECT_EQ(line->GetObjectSet(), otherSet) << read;
+        }
+    }
+    customer->SetBasisSet(basisSet);
+    EXPECT_EQ(line->GetObject(), desk);
+    EXPECT_EQ(line->GetActiveMultiplyDivide(), 3);
+    {
+        const TLookupScope scope; // a new scope looks up anew: nothing of the last one stands
+        EXPECT_EQ(line->GetObjectSet(), invSet);
+        EXPECT_EQ(line->GetObject(), desk);
+    }
+}
+
+// Inside a lookup scope the domain is read, not re-linked: a change that re-points a reference
+// there is a fault, reported at once by the debug build.
+TEST_F(RelationBinding, ReLinkingInsideAScopeIsReportedByTheDebugBuild)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "reported by the debug build only";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    makeCustomer();
+    TBasisSet *otherBasis = makeOtherBasis().Basis;
+    flush();
+    TBaseRelation *line = newLine(level, QStringLiteral("DESK"));
+    const auto inScope = [&](const std::function<void()> &Edit) {
+        const TLookupScope scope;
+        EXPECT_EQ(line->GetObject(), desk);
+        Edit();
+    };
+    EXPECT_DEATH(inScope([&] { customer->SetBasisSet(otherBasis); }), "re-pointed.*a link set to another object");
+    EXPECT_DEATH(inScope([&] { desk->SetUserID(QStringLiteral("TABLE")); }), "re-pointed.*a user ID changed");
+    EXPECT_DEATH(inScope([&] { line->SetOwner(customer); }), "re-pointed.*an object moved to another owner");
+    // Reading, loading and binding inside a scope are no re-linking.
+    inScope([&] { EXPECT_EQ(newLine(level, QStringLiteral("DESK"))->GetObject(), desk); });
+#endif
 }
 
 // The object method and the frequency a line found are kept between reads; a list that gains or
@@ -283,11 +337,12 @@ TEST_F(RelationBinding, KeptReadsSeeListsGainAndLoseTheirItems)
     EXPECT_EQ(line->GetActiveMultiplyDivide(), 0);
 }
 
-// The objects that many lines of a library name are kept by user ID while the binding stands, in
-// a table that outgrows its first size; each change lets all of them go. Rounds of renames (two
-// objects swap their IDs, one takes an ID that sorts where its old one stood, so that a kept
-// answer would still stand in its place) must leave every look-up as a search of the list finds.
-TEST_F(RelationBinding, KeptObjectsOfManyIDsAreLetGoOnEveryChange)
+// Inside a lookup scope the objects that many lines of a library name are kept by user ID, more
+// of them than a table first holds; the scope's end lets all of them go. Rounds of renames between
+// scopes (two objects swap their IDs, one takes an ID that sorts where its old one stood, so that a
+// kept answer would still stand in its place) must leave every look-up as a search of the list
+// finds.
+TEST_F(RelationBinding, KeptObjectsOfManyIDsAreLetGoWithTheirScope)
 {
     makeCustomer();
     constexpr int n = 48;
@@ -302,6 +357,7 @@ TEST_F(RelationBinding, KeptObjectsOfManyIDsAreLetGoOnEveryChange)
     for (int i = 0; i < n; ++i)
         lines.push_back(newLine(level, id(i)));
     const auto expectFound = [&](int Round) {
+        const TLookupScope scope;
         for (int pass = 0; pass < 2; ++pass) // the second pass with what the first kept
             for (TBaseRelation *line : lines)
                 EXPECT_EQ(line->FindRelatedObject(), invSet->GetObjectList()->GetItemByID(line->GetUserID()))
@@ -462,8 +518,8 @@ TEST_F(RelationBinding, FirstReadsOfManyLinesFollowEachChangeBetweenThem)
     }
 }
 
-// A line bound and read again after the epoch moved keeps its object only while that object still
-// stands in the line's object set. Each case binds a line, reads it again (kept), changes one
+// A line bound and read again after an edit elsewhere keeps its object only while that object
+// still stands in the line's object set. Each case binds a line, reads it again (kept), changes one
 // source of the binding (or something beside it), and expects the line's next read to answer as
 // a new line of the same owner and user ID does, object for object or placeholder for placeholder.
 TEST_F(RelationBinding, ABoundLineReadAgainFollowsItsObjectItsSetAndItsOwner)
@@ -542,7 +598,7 @@ TEST_F(RelationBinding, ABoundLineReadAgainFollowsItsObjectItsSetAndItsOwner)
         TBaseRelation *line = newLine(w.Room, QStringLiteral("DESK"));
         flush();
         ASSERT_EQ(line->GetRelation(), w.Desk);
-        w.Lamp->SetText(QStringLiteral("moves the epoch"));
+        w.Lamp->SetText(QStringLiteral("an edit elsewhere"));
         ASSERT_EQ(line->GetRelation(), w.Desk);
         w.Desk->SetUserID(QStringLiteral("DESK2"));
         flush();
@@ -555,7 +611,7 @@ TEST_F(RelationBinding, ABoundLineReadAgainFollowsItsObjectItsSetAndItsOwner)
         TBaseRelation *line = newLine(w.Room, QStringLiteral("DESK"));
         flush();
         ASSERT_EQ(line->GetRelation(), w.Desk);
-        other.Lamp->SetText(QStringLiteral("moves the epoch"));
+        other.Lamp->SetText(QStringLiteral("an edit elsewhere"));
         ASSERT_EQ(line->GetRelation(), w.Desk); // bound again from what it kept
         TLevel *owner = c.Make(w, other, line);
         flush();
