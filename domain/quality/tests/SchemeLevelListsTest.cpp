@@ -233,8 +233,9 @@ TEST_F(SchemeLevels, ReseedingRepeatsTheDrawAndTheIdentifiersAfterIt)
     TOwned<TSchemeLevelList> from = listOf({});
     for (int i = 0; i < 20; ++i)
         from->Add(room(10 + 30 * i, i % 3 ? p : nullptr), false);
-    SetUniqueIDClock([] { return EncodeDateTime(2026, 12, 28, 3, 4, 5, 0); });
     auto run = [&] {
+        // Pinning the clock anew also forgets the identifiers drawn before, which would be drawn again.
+        SetUniqueIDClock([] { return EncodeDateTime(2026, 12, 28, 3, 4, 5, 0); });
         TRandomEngine::Instance().Seed(20261228);
         TOwned<TSchemeLevelList> drawn = TPrepareList::ExtractLevels(*from, 7);
         return std::pair{entries(*drawn), std::array{GetUniqueIDStr19(), GetUniqueIDStr19()}};
