@@ -50,6 +50,7 @@ public:
     void SetLoading(bool) override {}
     bool CanShowWindow(const QString &) override { return false; }
     void ShowWindow(const QString &) override {}
+    void ChangeUserPassword(std::int32_t) override {}
     bool FirstTime = false;
     int LazyUserSearches = 0;
     QStringList NewPasswords; // pairs of password and verification
