@@ -1,5 +1,6 @@
 #include "app/planning/FindLazyUsers.h"
 
+#include "domain/core/Proxies.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/UserSettingsParts.h"
 #include "domain/users/Users.h"
@@ -80,6 +81,9 @@ bool TLazyUserSearch::Tick()
     ++m_ticks;
     if (m_refresh)
         m_refresh();
+    // Pending writes first: the reloads below would drop them.
+    if (TProxyListBase *mappers = ProcessProxyList())
+        mappers->Update(nullptr);
     const std::int64_t elapsed = m_clock() - m_start;
     bool waiting = false;
     for (TEntry &e : m_entries) {

@@ -2,6 +2,7 @@
 
 #include "app/shell/StdFunctions.h"
 #include "app/shell/UserLogOn.h"
+#include "domain/core/Proxies.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 #include "persistence/settings/AccessLevelsSettings.h"
@@ -26,6 +27,10 @@ std::int32_t TUserAdministration::ActiveUserID() const
 std::vector<TUser *> TUserAdministration::ListedUsers(bool Reload)
 {
     std::vector<TUser *> result;
+    // A write still pending (write-behind) would be lost by reading the row again.
+    if (Reload)
+        if (TProxyListBase *mappers = ProcessProxyList())
+            mappers->Update(nullptr);
     for (int i = 0; i < m_users.GetCount(); ++i) {
         TUser *user = m_users.GetItems(i);
         if (!user || user->GetID() == SettingsTemplateID)

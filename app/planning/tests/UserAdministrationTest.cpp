@@ -224,10 +224,37 @@ TEST_F(UserAdministration, ALevelTheEditorMayNotGiveIsKeptUnlessAnotherIsChosen)
 // The program's own SQLite user database, with the access levels in "AccessLevel.INI".
 using UserAdministrationOnSqlite = TProgramFixture;
 
+// The main window's door, recording what reaches it.
+class TRecordingDoor : public IUserAdministration {
+public:
+    bool Present() const override { return true; }
+    void ShowUserAdministration() override { Calls << QStringLiteral("users"); }
+    void ShowAccessLevelDefinition() override { Calls << QStringLiteral("levels"); }
+    void ChangeUserPassword(std::int32_t ID, bool Administrator) override
+    {
+        Calls << QStringLiteral("password %1 %2").arg(ID).arg(Administrator);
+    }
+    void FindLazyUsers() override { Calls << QStringLiteral("lazy"); }
+    QStringList Calls;
+};
+
 TEST_F(UserAdministrationOnSqlite, RightsAndNewUsersOnTheStoredUserDatabase)
 {
     prompt.DefaultResult = TModalResult::mrOk;
-    ASSERT_EQ(start([&](TMainForm &) {
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  // Without the windows the log-in's password item stays off; with them the menu opens them.
+                  EXPECT_FALSE(Form.CanShowWindow(QStringLiteral("miChangePassword")));
+                  auto door = std::make_unique<TRecordingDoor>();
+                  TRecordingDoor &calls = *door;
+                  Form.Doors().Users = std::move(door);
+                  EXPECT_TRUE(Form.CanShowWindow(QStringLiteral("miChangePassword")));
+                  Form.MenuAction(QStringLiteral("acUserAdministration"))->trigger();
+                  Form.MenuAction(QStringLiteral("acAccessLevelDefinition"))->trigger();
+                  Form.ChangeUserPassword(9999);
+                  Form.FindLazyUsers();
+                  EXPECT_EQ(calls.Calls, (QStringList{QStringLiteral("users"), QStringLiteral("levels"),
+                                                      QStringLiteral("password 9999 0"), QStringLiteral("lazy")}));
+
                   auto *access = dynamic_cast<TParadoxAccessLevelsSettings *>(TSettingsFactory::GetAccess());
                   ASSERT_NE(access, nullptr);
                   TUserList &list = *TUserList::GlobalList();
