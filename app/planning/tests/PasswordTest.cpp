@@ -12,26 +12,13 @@ namespace kv::test {
 namespace {
 
 // The log-in's host as the main window is: the password item goes to the operation.
-class TPasswordHost : public ILogOnHost {
+class TPasswordHost : public TStubLogOnHost {
 public:
-    void RefreshWindow() override {}
-    void UpdateAndFocus() override {}
-    void ApplyUserSettings() override {}
-    void ShowStatusText(int, const QString &) override {}
-    bool OpenCustomerDatabase() override { return true; }
-    void ShowUserDatabasePath() override {}
-    void LoadCurrencyRates() override {}
-    bool GetFirstTimeStart() override { return false; }
-    void ClearFirstTimeStart() override {}
-    void FindLazyUsers() override {}
     bool EnterNewPassword(QString &Password, QString &Verification) override
     {
         return kv::EnterNewPassword(Password, Verification);
     }
-    void Terminate() override {}
-    void SetLoading(bool) override {}
     bool CanShowWindow(const QString &Item) override { return Item == QLatin1String("miChangePassword"); }
-    void ShowWindow(const QString &) override {}
     void ChangeUserPassword(std::int32_t UserID) override { Changed = kv::ChangeUserPassword(UserID, false); }
     bool Changed = false;
 };

@@ -2,6 +2,7 @@
 // Users in memory with an active user, access levels whose store counts its saves, every box
 // recorded and passwords encoded with one iteration.
 #include "app/shell/UserLogOn.h"
+#include "app/shell/tests/LogOnTestSupport.h"
 #include "domain/helpers/ProgramSwitches.h"
 #include "domain/core/PDInterface.h"
 #include "domain/tests/support/MemoryProxies.h"
@@ -33,25 +34,9 @@ class UsersFixture : public testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProcessState();
-        TCollectorFactory::FreeCollector();
-        SetPromptPort(&prompt);
-        TUserIDAndPasswordForm::SetPasswordIterations(1);
-        mappers.AddProxy(TUser::StaticClassInfo(), &TUserList::StaticClassInfo());
-        mappers.AddProxy(TUserNotifyer::StaticClassInfo());
-        SetProcessProxyList(&mappers);
-        RegisterUserList();
+        usersInMemory.Install(prompt);
     }
-    void TearDown() override
-    {
-        SetPromptPort(nullptr);
-        TCollectorFactory::FreeCollector();
-        TPDList::GetInstance()->ResetLists(true);
-        mappers.Reset(true, true);
-        SetProcessProxyList(nullptr);
-        ResetProcessState();
-        TUserIDAndPasswordForm::SetPasswordIterations(TPasswordDigest::DefaultIterations);
-    }
+    void TearDown() override { usersInMemory.Remove(); }
     TUser *addUser(int ID, int Level, const QString &Password = QStringLiteral("secret"), bool Online = false)
     {
         TUser *user = TUserList::AddUser(ID);
@@ -70,11 +55,8 @@ protected:
         return false;
     }
 
-    QTemporaryDir dir;
-    TEnvironmentGuard user{"KALVORA_REGISTRY_USER", QFile::encodeName(dir.filePath(QStringLiteral("user.json")))};
-    TEnvironmentGuard machine{"KALVORA_REGISTRY_MACHINE", QFile::encodeName(dir.filePath(QStringLiteral("machine.json")))};
-    TEnvironmentGuard data{"XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data")))};
-    TMemoryProxyList mappers;
+    TUsersInMemory usersInMemory;
+    QTemporaryDir &dir = usersInMemory.Dir;
     TScriptedPrompt prompt;
     TCountedAccessLevels access;
 };
