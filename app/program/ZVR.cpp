@@ -1,5 +1,7 @@
 // The main program: the start-up sequence with the program's modules and main window.
+#include "app/planning/UserAdministrationDoor.h"
 #include "app/shell/Startup.h"
+#include "app/shell/mainwindow/MainForm.h"
 #include "app/shell/mainwindow/MainProgram.h"
 #include "persistence/mappers/TableMappers.h"
 
@@ -12,5 +14,8 @@ int main(int argc, char **argv)
     kv::RegisterTableMappers();
     kv::TStartupParts parts;
     kv::TMainProgram program(parts);
+    program.OnMainFormCreated = [](kv::TMainForm &Form) {
+        Form.Doors().Users = std::make_unique<kv::TUserAdministrationDoor>(&Form);
+    };
     return kv::RunStartup(parts);
 }

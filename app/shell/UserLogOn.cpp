@@ -46,6 +46,27 @@ const QStringList LaterWindows{QStringLiteral("miSystemInformation"), QStringLit
 
 void TUserIDAndPasswordForm::SetPasswordIterations(int Iterations) { PasswordIterations() = Iterations; }
 
+TNewPasswordCheck CheckNewPassword(const QString &Password, const QString &Verification)
+{
+    if (Password.size() < 3)
+        return TNewPasswordCheck::npTooShort;
+    if (Password != Verification)
+        return TNewPasswordCheck::npMismatch;
+    return TNewPasswordCheck::npOk;
+}
+
+bool AcceptNewPassword(const QString &Password, const QString &Verification)
+{
+    switch (CheckNewPassword(Password, Verification)) {
+    case TNewPasswordCheck::npTooShort: TMessages::PasswordTooShort(); return false;
+    case TNewPasswordCheck::npMismatch: TMessages::PasswordMismatch(); return false;
+    case TNewPasswordCheck::npOk: break;
+    }
+    return true;
+}
+
+QString EncodeUserPassword(const QString &Password) { return TPasswordDigest::Encode(Password, PasswordIterations()); }
+
 TUserIDAndPasswordForm::TUserIDAndPasswordForm(ILogOnHost &Host, QWidget *Owner)
     : TDialogMainBase(QStringLiteral("UserIDAndPasswordForm"), Owner), m_host(Host), m_pd(new TProblemDomain(this))
 {
@@ -148,7 +169,7 @@ void TUserIDAndPasswordForm::buildMenu()
     add(admin, QStringLiteral("miSyncSettings"), QStringLiteral("Syncronization Settings"), [this] { SyncSettings(); });
     add(admin, QStringLiteral("miFindLazyUsers"), QStringLiteral("Find 'lazy users'"), [this] { m_host.FindLazyUsers(); });
     add(admin, QStringLiteral("miChangePassword"), QStringLiteral("Change Pass&word"),
-        [this] { m_host.ShowWindow(QStringLiteral("miChangePassword")); });
+        [this] { m_host.ChangeUserPassword(TypedUserID()); });
     add(admin, QStringLiteral("miResetPassword"), QStringLiteral("Reset password"), [this] { ResetPassword(); });
     // Programs start by absolute path from the program folder, with argument lists; the log-on then fails.
     add(admin, QStringLiteral("DatabaseRepairTool2"), QStringLiteral("Database Repair Tool"), [this] {
@@ -178,10 +199,7 @@ TUserList *TUserIDAndPasswordForm::users() { return m_pd->GetUserList(); }
 
 ICollector &TUserIDAndPasswordForm::collector() { return *m_pd->GetCollector(); }
 
-QString TUserIDAndPasswordForm::encode(const QString &Password)
-{
-    return TPasswordDigest::Encode(Password, PasswordIterations());
-}
+QString TUserIDAndPasswordForm::encode(const QString &Password) { return EncodeUserPassword(Password); }
 
 std::int32_t TUserIDAndPasswordForm::TypedUserID() const { return m_userID->text().toInt(); }
 
@@ -308,14 +326,8 @@ void TUserIDAndPasswordForm::SetNewPassword()
         QString password, verification;
         if (!m_host.EnterNewPassword(password, verification))
             return;
-        if (password.size() < 3) {
-            TMessages::PasswordTooShort();
+        if (!AcceptNewPassword(password, verification))
             continue;
-        }
-        if (password != verification) {
-            TMessages::PasswordMismatch();
-            continue;
-        }
         if (TUser *user = TUserList::GetActiveUser())
             user->SetPassword(encode(password));
         m_password->setText(password);

@@ -53,7 +53,17 @@ public:
     // The item whose window comes later: disabled until the main window offers it.
     virtual bool CanShowWindow(const QString &Item) = 0;
     virtual void ShowWindow(const QString &Item) = 0;
+    // "Change Pass&word" for the typed user: the current password first, three wrong entries end it.
+    virtual void ChangeUserPassword(std::int32_t UserID) = 0;
 };
+
+// The rule for a new password: at least three characters, typed twice alike.
+enum class TNewPasswordCheck { npOk, npTooShort, npMismatch };
+TNewPasswordCheck CheckNewPassword(const QString &Password, const QString &Verification);
+// As CheckNewPassword, showing the length or inconsistency box on a failure; true when accepted.
+bool AcceptNewPassword(const QString &Password, const QString &Verification);
+// The stored form of a password (the iterations that SetPasswordIterations chose).
+QString EncodeUserPassword(const QString &Password);
 
 // An input box: false when cancelled.
 using TInputQuery = std::function<bool(const QString &Caption, const QString &Prompt, QString &Value)>;

@@ -31,7 +31,6 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -689,13 +688,7 @@ void TMainForm::ClearFirstTimeStart()
 
 bool TMainForm::EnterNewPassword(QString &Password, QString &Verification)
 {
-    bool ok = false;
-    Password = QInputDialog::getText(this, QStringLiteral("Password"), QStringLiteral("Password"), QLineEdit::Password, {}, &ok);
-    if (!ok)
-        return false;
-    Verification = QInputDialog::getText(this, QStringLiteral("Password"), QStringLiteral("Verification"),
-                                         QLineEdit::Password, {}, &ok);
-    return ok;
+    return m_doors.Users->EnterNewPassword(Password, Verification);
 }
 
 void TMainForm::Terminate() { QTimer::singleShot(0, this, [this] { close(); }); }
@@ -710,7 +703,11 @@ void TMainForm::SetLoading(bool On)
     }
 }
 
-bool TMainForm::CanShowWindow(const QString &Item) { return Item == QLatin1String("miSelectlanguage"); }
+bool TMainForm::CanShowWindow(const QString &Item)
+{
+    return Item == QLatin1String("miSelectlanguage")
+        || (Item == QLatin1String("miChangePassword") && m_doors.Users->Present());
+}
 
 void TMainForm::ShowWindow(const QString &) {}
 

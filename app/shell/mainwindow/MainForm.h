@@ -192,6 +192,7 @@ public:
         std::unique_ptr<IRecalcViews> RecalcViews = std::make_unique<IRecalcViews>();
         std::unique_ptr<IMasterDataEditors> MasterData = std::make_unique<IMasterDataEditors>();
         std::unique_ptr<IWorkPlanning> WorkPlanning = std::make_unique<IWorkPlanning>();
+        std::unique_ptr<IUserAdministration> Users = std::make_unique<IUserAdministration>();
         std::unique_ptr<ICostSheets> CostSheets = std::make_unique<ICostSheets>();
         std::unique_ptr<IDrawingEngine> Drawing = std::make_unique<IDrawingEngine>();
         std::unique_ptr<IDrawingTools> DrawingTools = std::make_unique<IDrawingTools>();
@@ -217,12 +218,13 @@ public:
     void LoadCurrencyRates() override {}
     bool GetFirstTimeStart() override;
     void ClearFirstTimeStart() override;
-    void FindLazyUsers() override {}
+    void FindLazyUsers() override { m_doors.Users->FindLazyUsers(); }
     bool EnterNewPassword(QString &Password, QString &Verification) override;
     void Terminate() override;
     void SetLoading(bool On) override;
     bool CanShowWindow(const QString &Item) override;
     void ShowWindow(const QString &Item) override;
+    void ChangeUserPassword(std::int32_t UserID) override { m_doors.Users->ChangeUserPassword(UserID, false); }
 
 protected:
     bool event(QEvent *Event) override;

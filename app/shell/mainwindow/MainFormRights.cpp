@@ -96,8 +96,10 @@ void TMainForm::buildMenus()
     menu(QStringLiteral("miEconomy"), QStringLiteral("Ec&onomy"));
     menu(QStringLiteral("miQualityControl"), QStringLiteral("&Quality Control"));
     QMenu *system = menu(QStringLiteral("miSystem"), QStringLiteral("&System"));
-    item(system, QStringLiteral("acUserAdministration"), QStringLiteral("&User Administration ..."));
-    item(system, QStringLiteral("acAccessLevelDefinition"), QStringLiteral("&Access Levels..."));
+    connect(item(system, QStringLiteral("acUserAdministration"), QStringLiteral("&User Administration ...")),
+            &QAction::triggered, this, [this] { m_doors.Users->ShowUserAdministration(); });
+    connect(item(system, QStringLiteral("acAccessLevelDefinition"), QStringLiteral("&Access Levels...")),
+            &QAction::triggered, this, [this] { m_doors.Users->ShowAccessLevelDefinition(); });
     item(system, QStringLiteral("miOptionsDatabaseAndSystem"), QStringLiteral("&Database and System Options ..."));
     item(system, QStringLiteral("miDefaultOptions"), QStringLiteral("&Default Options"));
     menu(QStringLiteral("miHelp"), QStringLiteral("&Help"));

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace kv::calc {
@@ -73,6 +74,21 @@ public:
     virtual ~IWorkPlanning() = default;
     virtual void ReloadPersonnelPage() {}
     virtual void FreePlanFrames() {}
+};
+
+// Users, passwords and access levels.
+class IUserAdministration {
+public:
+    virtual ~IUserAdministration() = default;
+    // False until the windows are there: the log-in's password item stays disabled.
+    virtual bool Present() const { return false; }
+    virtual void ShowUserAdministration() {}
+    virtual void ShowAccessLevelDefinition() {}
+    // The password dialog for that user; the current password is asked unless Administrator.
+    virtual void ChangeUserPassword(std::int32_t, bool) {}
+    virtual void FindLazyUsers() {}
+    // A new password typed twice; false when cancelled.
+    virtual bool EnterNewPassword(QString &, QString &) { return false; }
 };
 
 // Cost sheets and search.

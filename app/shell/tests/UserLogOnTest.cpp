@@ -1,6 +1,7 @@
 // The log-on loop with scripted answers: tries, "[NP]", users on line, automatic log-in and the
 // first user of an empty user database. Users live in memory; the dialog's modal run is scripted.
 #include "app/shell/UserLogOn.h"
+#include "app/shell/tests/LogOnTestSupport.h"
 
 #include "app/shell/SupportCodes.h"
 #include "domain/core/PDInterface.h"
@@ -26,15 +27,8 @@
 namespace kv::test {
 namespace {
 
-class TTestHost : public ILogOnHost {
+class TTestHost : public TStubLogOnHost {
 public:
-    void RefreshWindow() override {}
-    void UpdateAndFocus() override {}
-    void ApplyUserSettings() override {}
-    void ShowStatusText(int, const QString &) override {}
-    bool OpenCustomerDatabase() override { return true; }
-    void ShowUserDatabasePath() override {}
-    void LoadCurrencyRates() override {}
     bool GetFirstTimeStart() override { return FirstTime; }
     void ClearFirstTimeStart() override { FirstTime = false; }
     void FindLazyUsers() override { ++LazyUserSearches; }
@@ -46,10 +40,6 @@ public:
         Verification = NewPasswords.takeFirst();
         return true;
     }
-    void Terminate() override {}
-    void SetLoading(bool) override {}
-    bool CanShowWindow(const QString &) override { return false; }
-    void ShowWindow(const QString &) override {}
     bool FirstTime = false;
     int LazyUserSearches = 0;
     QStringList NewPasswords; // pairs of password and verification
@@ -65,29 +55,13 @@ class LogOn : public testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProcessState();
-        TCollectorFactory::FreeCollector();
-        SetPromptPort(&prompt);
-        TUserIDAndPasswordForm::SetPasswordIterations(1);
-        mappers.AddProxy(TUser::StaticClassInfo(), &TUserList::StaticClassInfo());
-        mappers.AddProxy(TUserNotifyer::StaticClassInfo());
-        SetProcessProxyList(&mappers);
-        RegisterUserList();
+        usersInMemory.Install(prompt);
         TRegistry registry;
         registry.SetRootKey(HKEY_LOCAL_MACHINE);
         ASSERT_TRUE(registry.OpenKey(QStringLiteral("\\SOFTWARE\\Brinlow\\Kalvora"), true));
         registry.WriteString(QStringLiteral("Stored Secret Key"), QStringLiteral("8260"));
     }
-    void TearDown() override
-    {
-        SetPromptPort(nullptr);
-        TCollectorFactory::FreeCollector();
-        TPDList::GetInstance()->ResetLists(true);
-        mappers.Reset(true, true);
-        SetProcessProxyList(nullptr);
-        ResetProcessState();
-        TUserIDAndPasswordForm::SetPasswordIterations(TPasswordDigest::DefaultIterations);
-    }
+    void TearDown() override { usersInMemory.Remove(); }
     TUser *addUser(int ID, const QString &Password, bool Online = false)
     {
         TUser *user = TUserList::AddUser(ID);
@@ -126,11 +100,8 @@ protected:
         return count;
     }
 
-    QTemporaryDir dir;
-    TEnvironmentGuard user{"KALVORA_REGISTRY_USER", QFile::encodeName(dir.filePath(QStringLiteral("user.json")))};
-    TEnvironmentGuard machine{"KALVORA_REGISTRY_MACHINE", QFile::encodeName(dir.filePath(QStringLiteral("machine.json")))};
-    TEnvironmentGuard data{"XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data")))};
-    TMemoryProxyList mappers;
+    TUsersInMemory usersInMemory;
+    QTemporaryDir &dir = usersInMemory.Dir;
     TScriptedPrompt prompt;
     TTestHost host;
     QList<TEntry> entries;
