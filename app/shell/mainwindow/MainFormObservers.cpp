@@ -56,6 +56,7 @@ void TMainForm::createObservers()
     add(QStringLiteral("obRelation"), QStringLiteral("TRelation"), relation);
     add(QStringLiteral("obObjectRelation"), QStringLiteral("TObjectRelation"), relation);
     add(QStringLiteral("PGMInfo"), QStringLiteral("TProgramInfo"), [this](TObject *, TUpdateType) { PGMInfoUpdate(); });
+    createLevelObservers();
 }
 
 shell::TObserver *TMainForm::Observer(const QString &Name) const
@@ -70,6 +71,9 @@ void TMainForm::obAddressUpdate(TObject *Obj)
         return;
     if (TLevel *level = ownerLevel(Obj))
         RefreshNodeState(FindTreeNode(level), false);
+    // The address and contact pages show the stored data.
+    if (!IsBusy(9))
+        RequestPropertyRefresh(true);
 }
 
 void TMainForm::obDrawingUpdate(TObject *Obj)
