@@ -91,9 +91,10 @@ void TMainForm::buildDataPages()
         head->addWidget(button);
     }
     static_cast<QVBoxLayout *>(basis->layout())->insertLayout(0, head);
-    connect(findChild<QToolButton *>(QStringLiteral("sbEnhancedInfo")), &QToolButton::toggled, this, [this](bool Down) {
+    auto *enhanced = findChild<QToolButton *>(QStringLiteral("sbEnhancedInfo"));
+    connect(enhanced, &QToolButton::toggled, this, [this, enhanced](bool Down) {
         auto *graph = findChild<QToolButton *>(QStringLiteral("sbShowGraph"));
-        graph->setEnabled(Down && sender() && static_cast<QWidget *>(sender())->isEnabled());
+        graph->setEnabled(Down && enhanced->isEnabled());
         if (m_basisModelFrame)
             m_basisModelFrame->SetShowChart(Down);
     });

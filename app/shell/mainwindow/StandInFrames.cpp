@@ -37,7 +37,10 @@ void TFramePlainList::SetSubTitle(const QString &Value)
 
 void TFramePlainList::showHeader()
 {
-    pnHeader->setText(m_subTitle.isEmpty() ? m_title : m_title + QLatin1Char('\n') + m_subTitle);
+    // One line: the header is one text line high.
+    QString subTitle = m_subTitle;
+    subTitle.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
+    pnHeader->setText(subTitle.isEmpty() ? m_title : m_title + QStringLiteral("  -  ") + subTitle);
 }
 
 TFrameObjectSetStandIn::TFrameObjectSetStandIn(QWidget *Parent) : QWidget(Parent)

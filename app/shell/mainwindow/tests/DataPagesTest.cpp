@@ -178,6 +178,15 @@ TEST_F(DataPages, KeyFigurePlanAndEconomyPagesMakeTheirFramesForTheFocusedCustom
                   shown.sort();
                   EXPECT_EQ(shown, (QStringList{QStringLiteral("AB=Customer AB/0"), QStringLiteral("CD=Global CD/2")}));
                   EXPECT_NE(Form.FindPersonnelItem(own), nullptr);
+                  // Pictures of the two pages, to look at.
+                  Form.resize(1000, 650);
+                  Form.PageControl_Data()->setCurrentWidget(Form.Page(QStringLiteral("tsPlans")));
+                  Form.findChild<QTabWidget *>(QStringLiteral("PageControl_Plans"))->setCurrentIndex(1);
+                  QTest::qWait(50);
+                  EXPECT_TRUE(Form.grab().save(QDir::current().filePath(QStringLiteral("MainWindowPersonnel.png"))));
+                  Form.ShowModelPage(QStringLiteral("tsBasisModels"));
+                  QTest::qWait(50);
+                  EXPECT_TRUE(Form.grab().save(QDir::current().filePath(QStringLiteral("MainWindowKeyFigures.png"))));
 
                   // Busy reasons stop at 15.
                   const bool before = Form.IsBusy(15);
