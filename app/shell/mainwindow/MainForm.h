@@ -347,6 +347,9 @@ private:
     QIcon levelPicture(int Index) const;
     QIcon statePicture(int Index) const;
     void createObservers();
+    using TObserverHandler = std::function<void(TObject *, TUpdateType)>;
+    // An observer of the window for the domain class, calling OnUpdate.
+    shell::TObserver *addObserver(const QString &Name, const QString &ClassName, TObserverHandler OnUpdate);
     void recalculateRoom(TLevel &Level, int Mode);
     void ApplyEditedFactors();
     void setToolImage(const QString &Name, int Index);

@@ -40,13 +40,8 @@ QString nodeTextOf(TLevel *Level)
 
 void TMainForm::createLevelObservers()
 {
-    using Handler = std::function<void(TObject *, TUpdateType)>;
-    const auto add = [this](const QString &Name, const QString &ClassName, Handler OnUpdate) {
-        auto *observer = new shell::TObserver(this);
-        observer->setObjectName(Name);
-        observer->SetPDClassName(ClassName);
-        observer->OnUpdate = [OnUpdate](QObject *, TObject *Obj, QObject *, TUpdateType Kind) { OnUpdate(Obj, Kind); };
-        return observer;
+    const auto add = [this](const QString &Name, const QString &ClassName, TObserverHandler OnUpdate) {
+        return addObserver(Name, ClassName, std::move(OnUpdate));
     };
     for (const auto &[name, className] : {std::pair{QStringLiteral("obLevel"), QStringLiteral("TLevel")},
                                           std::pair{QStringLiteral("obRoom"), QStringLiteral("TRoom")},

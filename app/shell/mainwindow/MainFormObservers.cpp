@@ -31,18 +31,22 @@ void forEachNode(TLevelTreeModel::TNode *Node, const std::function<void(TLevelTr
 }
 } // namespace
 
+shell::TObserver *TMainForm::addObserver(const QString &Name, const QString &ClassName, TObserverHandler OnUpdate)
+{
+    auto *observer = new shell::TObserver(this);
+    observer->setObjectName(Name);
+    observer->SetPDClassName(ClassName);
+    observer->OnUpdate = [OnUpdate](QObject *, TObject *Obj, QObject *, TUpdateType Kind) { OnUpdate(Obj, Kind); };
+    return observer;
+}
+
 void TMainForm::createObservers()
 {
     // Observers register with the collector; a window made without one has none.
     if (!TCollectorFactory::Existing())
         return;
-    using Handler = std::function<void(TObject *, TUpdateType)>;
-    const auto add = [this](const QString &Name, const QString &ClassName, Handler OnUpdate) {
-        auto *observer = new shell::TObserver(this);
-        observer->setObjectName(Name);
-        observer->SetPDClassName(ClassName);
-        observer->OnUpdate = [OnUpdate](QObject *, TObject *Obj, QObject *, TUpdateType Kind) { OnUpdate(Obj, Kind); };
-    };
+    using Handler = TObserverHandler;
+    const auto add = [this](const QString &Name, const QString &ClassName, Handler OnUpdate) { addObserver(Name, ClassName, OnUpdate); };
     const Handler address = [this](TObject *Obj, TUpdateType) { obAddressUpdate(Obj); };
     add(QStringLiteral("obAddress"), QStringLiteral("TAdress"), address);
     add(QStringLiteral("obContact"), QStringLiteral("TContact"), address);

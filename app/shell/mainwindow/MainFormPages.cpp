@@ -430,6 +430,13 @@ void TMainForm::tsPlansShow()
     if (!m_planListFrame) {
         m_planListFrame = m_doors.WorkPlanning->CreatePlanListFrame(Page(QStringLiteral("TabSheet_WorkPlans")));
         m_planListCustomer.reset();
+        // The frame hears of stored plans only while "Work Plans" shows.
+        shell::TUpdateEvent frameUpdate = m_planListFrame->obGen->OnUpdate;
+        m_planListFrame->obGen->OnUpdate = [this, frameUpdate](QObject *Sender, TObject *Obj, QObject *Associate, TUpdateType Kind) {
+            if (frameUpdate && m_planListFrame && m_pageData->currentWidget() == Page(QStringLiteral("tsPlans"))
+                && m_pagePlans->currentWidget() == Page(QStringLiteral("TabSheet_WorkPlans")))
+                frameUpdate(Sender, Obj, Associate, Kind);
+        };
     }
     PageControl_PlansChange();
 }
