@@ -77,6 +77,24 @@ void TLevelTreeModel::SortChildren(TNode *Parent, const std::function<bool(const
     emit layoutChanged({IndexOf(Parent)});
 }
 
+void TLevelTreeModel::RemoveNode(TNode *Node)
+{
+    TNode *parent = Node ? Node->Parent : nullptr;
+    if (!parent)
+        return;
+    const int row = rowOf(Node);
+    beginRemoveRows(IndexOf(parent), row, row);
+    const std::function<void(const TNode *)> unindex = [&](const TNode *N) {
+        if (m_index.value(N->Data.OID, nullptr) == N)
+            m_index.remove(N->Data.OID);
+        for (const auto &child : N->Children)
+            unindex(child.get());
+    };
+    unindex(Node);
+    parent->Children.erase(parent->Children.begin() + row);
+    endRemoveRows();
+}
+
 void TLevelTreeModel::MoveNode(TNode *Node, TNode *NewParent)
 {
     TNode *old = Node->Parent;

@@ -59,6 +59,8 @@ public:
     TNode *AddChild(TNode *Parent, const TLevelNode &Data, const QString &Text);
     // Sorts the children of Parent (stable).
     void SortChildren(TNode *Parent, const std::function<bool(const TNode *, const TNode *)> &Less);
+    // Frees a node (not the root) with its subtree.
+    void RemoveNode(TNode *Node);
     // Moves Node to the end of NewParent's children.
     void MoveNode(TNode *Node, TNode *NewParent);
     // The node whose level has that OID; nullptr when none is loaded.

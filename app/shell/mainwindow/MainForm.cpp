@@ -40,6 +40,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace kv {
@@ -95,7 +96,9 @@ TMainForm::TMainForm(QWidget *Owner)
     }
     m_doors.Reports->SetActiveDepartmentType(1);
     buildLayout();
+    buildDataPages();
     buildMenus();
+    buildNavigation();
     buildStatusBar();
     FormCreate();
 }
@@ -542,7 +545,9 @@ bool TMainForm::LogOnAndLoad(bool FirstTime)
     ShowStatusText(QStringLiteral("Loading Sets..."));
     m_doors.MasterData->RefreshKeyFigures();
     ShowStatusText(QStringLiteral("Loading default room texts"));
+    BuildRoomTextLayoutMenus();
     ShowStatusText(QStringLiteral("Loading Personnel..."));
+    ReloadPersonnelPage();
     ShowStatusText(QString());
     ShowUserDatabasePath();
     if (QAction *explorer = MenuAction(QStringLiteral("miExplorer")))
@@ -623,11 +628,16 @@ void TMainForm::ClearViews()
     // The preview's level and customer go with the database.
     m_previewCalc->AssignLevel(nullptr);
     m_previewCalc->SetCustomer(nullptr);
-    m_doors.WorkPlanning->FreePlanFrames();
+    // The pages' frames and the personnel list show objects of the database that goes.
+    tsPlansHide();
+    m_personnel->clear();
     m_doors.PropertyPages->ClearPropertyPages();
     m_pageKeyFigures->setCurrentWidget(Page(QStringLiteral("tsBasisModelsEtc")));
     m_pageData->setCurrentWidget(Page(QStringLiteral("TabSheet_Properties")));
-    m_doors.CostSheets->FreeEconomyFrame();
+    CloseListFrame();
+    delete m_objectSetFrame.data();
+    tsEconomyHide();
+    FreeListViewFrame();
     m_dbInfo->raise();
     m_dbInfo->show();
     repaint();
@@ -739,7 +749,7 @@ void TMainForm::FormClose()
     }
     ClearViews();
     LogOffAndRelease();
-    m_doors.WorkPlanning->FreePlanFrames();
+    tsPlansHide();
 }
 
 void TMainForm::LogOffAndRelease()

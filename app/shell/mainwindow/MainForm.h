@@ -11,6 +11,7 @@
 
 #include "app/shell/UserLogOn.h"
 #include "app/shell/bases/FormBase.h"
+#include "app/shell/bases/FrameStdList.h"
 #include "app/shell/bases/Observers.h"
 #include "app/shell/mainwindow/ChangeList.h"
 #include "app/shell/mainwindow/LevelTreeModel.h"
@@ -22,9 +23,11 @@
 #include <array>
 #include <bitset>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -33,6 +36,8 @@ class QTabWidget;
 class QTimer;
 class QToolBar;
 class QTreeView;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace kv::calc {
 class TCalcModel;
@@ -43,7 +48,11 @@ namespace kv {
 
 class TBasisSet;
 class TCustomer;
+class TDefaultRoomTexts;
 class TDirPersistent;
+class TPersonnel;
+class TProxyBase;
+class TRegistry;
 class TLevel;
 class TLevelTreeDelegate;
 class TProblemDomain;
@@ -143,6 +152,89 @@ public:
     // The window's observer of that name ("obAddress", …); nullptr when none.
     shell::TObserver *Observer(const QString &Name) const;
 
+    // --- level observers, navigation and the tree's pop-up items (MainFormNavigation.cpp) -------
+    // A node for an inserted level, only under a parent whose children are loaded; nullptr else.
+    TNode *AddLevelNode(TLevel *Level);
+    void RemoveLevelNode(TLevel *Level);
+    // May a pasted level of the export line's "LevelType" go under Target (none: at the top)?
+    bool CanPasteLevel(TLevel *Target, TProxyBase *Mapper, const QString &Line) const;
+    // The node last focused at that depth; nullptr when none.
+    TNode *GetRememberedNode(int Depth) const;
+    enum class TNavigation { PrevItem, NextItem, PrevGroup, NextGroup, Parent, ChildOrRemembered };
+    // Marks and focuses the target of a navigation button; nothing without a focused node or target.
+    void Navigate(TNavigation Button, bool Shift = false);
+    void SelectNode(TNode *Node);
+    enum class TTreeSort { ByName, ByIndex, ByNumber };
+    void SortTree(TTreeSort Sort);
+    void FullCollapse();
+    void CollapseFocused();
+    // A level is focused and it is a customer or inside one.
+    bool CustomerLevelFocused() const;
+    TNode *SelectCustomerNode(TCustomer *Customer);
+    // The level list of the "Listview" page for the node.
+    void ShowLevelList(TNode *Node);
+
+    // --- key-figure, plan and personnel pages (MainFormPages.cpp) ------------------------------
+    TLevelType GetNewLevelType() const { return m_newLevelType; }
+    void SetNewLevelType(TLevelType Type) { m_newLevelType = Type; }
+    // The level type being edited: NewLevelType while a level is added, else the selected level's.
+    TLevelType EditedLevelType() const;
+    // Replaces the basis-model page's frame by one of the class (empty: none); nothing when the
+    // frame is of that class already.
+    void ShowBasisModelFrame(const QString &ClassName);
+    void CloseListFrame() { ShowBasisModelFrame(QString()); }
+    TFrameStdList *BasisModelFrame() const { return m_basisModelFrame; }
+    QWidget *ObjectSetFrame() const { return m_objectSetFrame; }
+    TFrameStdList *PlanListFrame() const { return m_planListFrame; }
+    TFrameStdList *SheetsFrame() const { return m_sheetsFrame; }
+    QWidget *LevelListFrame() const { return m_levelListFrame; }
+    // The basis-model page's subtitle: the current customer with its first address that holds data.
+    QString BasisModelSubTitle();
+    void PageControl_BasisModelsChange();
+    void PageControl_KeyFiguresChange();
+    void PageControl_PlansChange();
+    // Shows the basis-model page (by page name) on the "Key Figures" page.
+    void ShowModelPage(const QString &PageName);
+    // Shows the object-set frame's page for an object type (1 inventory … 7 outdoor) with its button down.
+    void ShowObjectSetPage(int ObjectType, int Page);
+    void ReloadPersonnelPage();
+    QTreeWidgetItem *AddPersonnelItem(TPersonnel *Person);
+    void UpdatePersonnelItem(TPersonnel *Person);
+    void RemovePersonnelItem(TPersonnel *Person);
+    QTreeWidgetItem *FindPersonnelItem(const TPersonnel *Person) const;
+    QTreeWidget *PersonnelList() const { return m_personnel; }
+    // The basis-model chooser for a basis-model box (a QLineEdit or an editable QComboBox).
+    void cbBasisModelDblClick(QWidget *Box);
+
+    // --- data pages and window helpers ---------------------------------------------------------
+    void tsEconomyShow();
+    void tsEconomyHide();
+    void tsListviewShow();
+    void tsListviewHide();
+    void tsPlansShow();
+    void tsPlansHide();
+    void FreeListViewFrame();
+    void BeginBusyCursor();
+    void EndBusyCursor();
+    void SaveCursor();
+    void RestoreCursor();
+
+    // --- menus and tool bars (MainFormMenus.cpp) -----------------------------------------------
+    void BuildRoomTextLayoutMenus();
+    void CheckRoomTextLayoutByTag(std::int32_t OID);
+    void ChooseRoomTextLayout(QAction *Item);
+    // The set whose item is checked in miSetLayout; nullptr when none.
+    TDefaultRoomTexts *GetSelectedRoomTextLayout() const;
+    QMenu *LayoutMenu(int Which) const { return Which == 0 ? m_setLayout : m_cadTexts; }
+    // The "&Data Properties" text of the focused level; empty when the tree has no focused level.
+    QString DataPropertiesText() const;
+    // The heap status line of the developer menu.
+    static QString HeapStatusText();
+    // Asks, then prints the active window.
+    void PrintScreen();
+    void ReadFormSettings(TRegistry &Registry) override;
+    void WriteFormSettings(TRegistry &Registry) override;
+
     // --- rights ---------------------------------------------------------------------------------
     void ApplyAccessRights();
     bool UserCanWrite() const;
@@ -198,6 +290,7 @@ public:
         std::unique_ptr<IDrawingTools> DrawingTools = std::make_unique<IDrawingTools>();
         std::unique_ptr<IDigitizer> Digitizer = std::make_unique<IDigitizer>();
         std::unique_ptr<IReportGenerator> Reports = std::make_unique<IReportGenerator>();
+        std::unique_ptr<ISettingsDialogs> Settings = std::make_unique<ISettingsDialogs>();
     };
     TDoors &Doors() { return m_doors; }
     // The undo snapshot of the levels an edit is about to change (filled by the undo commands).
@@ -235,6 +328,17 @@ private:
     void buildLayout();
     void buildMenus();
     void buildStatusBar();
+    void buildPageMenus();
+    void buildDataPages();
+    void buildNavigation();
+    void dataPageChanged(int Index);
+    // Step 4 of a focus change: the shown data page follows the new node.
+    void refreshShownDataPage(TNode *Node);
+    void createLevelObservers();
+    void obLevelUpdate(TObject *Obj, TUpdateType Kind);
+    void obPersonnelUpdate(TObject *Obj, TUpdateType Kind);
+    void obDefaultRoomTextsUpdate(TObject *Obj, TUpdateType Kind);
+    void obPlanUpdate(TObject *Obj, TUpdateType Kind);
     QTabWidget *addPages(QTabWidget *Control, const std::vector<std::pair<QString, QString>> &Pages);
     void FormCreate();
     void FormActivate();
@@ -245,6 +349,9 @@ private:
     QIcon levelPicture(int Index) const;
     QIcon statePicture(int Index) const;
     void createObservers();
+    using TObserverHandler = std::function<void(TObject *, TUpdateType)>;
+    // An observer of the window for the domain class, calling OnUpdate.
+    shell::TObserver *addObserver(const QString &Name, const QString &ClassName, TObserverHandler OnUpdate);
     void recalculateRoom(TLevel &Level, int Mode);
     void ApplyEditedFactors();
     void setToolImage(const QString &Name, int Index);
@@ -304,6 +411,22 @@ private:
     bool m_refreshFlag = false;
     bool m_addEnabled = true;
     bool m_addChildEnabled = true;
+    TLevelType m_newLevelType = TLevelType::ltNone;
+    // The frames made on show and freed on hide (children of their pages).
+    QPointer<TFrameStdList> m_basisModelFrame;
+    QString m_basisModelFrameClass;
+    QPointer<QWidget> m_objectSetFrame;
+    QPointer<TFrameStdList> m_planListFrame;
+    // The customer whose plans the plan frame holds, once it holds any.
+    std::optional<TCustomer *> m_planListCustomer;
+    QPointer<TFrameStdList> m_sheetsFrame;
+    QPointer<QWidget> m_levelListFrame;
+    QWidget *m_shownDataPage = nullptr;
+    QTreeWidget *m_personnel = nullptr;
+    QMenu *m_setLayout = nullptr;
+    QMenu *m_cadTexts = nullptr;
+    std::optional<Qt::CursorShape> m_savedCursor;
+    int m_busyCursors = 0;
 };
 
 // The program's main window; nullptr before it is made and after it is freed.

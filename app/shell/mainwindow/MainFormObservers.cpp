@@ -31,18 +31,22 @@ void forEachNode(TLevelTreeModel::TNode *Node, const std::function<void(TLevelTr
 }
 } // namespace
 
+shell::TObserver *TMainForm::addObserver(const QString &Name, const QString &ClassName, TObserverHandler OnUpdate)
+{
+    auto *observer = new shell::TObserver(this);
+    observer->setObjectName(Name);
+    observer->SetPDClassName(ClassName);
+    observer->OnUpdate = [OnUpdate](QObject *, TObject *Obj, QObject *, TUpdateType Kind) { OnUpdate(Obj, Kind); };
+    return observer;
+}
+
 void TMainForm::createObservers()
 {
     // Observers register with the collector; a window made without one has none.
     if (!TCollectorFactory::Existing())
         return;
-    using Handler = std::function<void(TObject *, TUpdateType)>;
-    const auto add = [this](const QString &Name, const QString &ClassName, Handler OnUpdate) {
-        auto *observer = new shell::TObserver(this);
-        observer->setObjectName(Name);
-        observer->SetPDClassName(ClassName);
-        observer->OnUpdate = [OnUpdate](QObject *, TObject *Obj, QObject *, TUpdateType Kind) { OnUpdate(Obj, Kind); };
-    };
+    using Handler = TObserverHandler;
+    const auto add = [this](const QString &Name, const QString &ClassName, Handler OnUpdate) { addObserver(Name, ClassName, OnUpdate); };
     const Handler address = [this](TObject *Obj, TUpdateType) { obAddressUpdate(Obj); };
     add(QStringLiteral("obAddress"), QStringLiteral("TAdress"), address);
     add(QStringLiteral("obContact"), QStringLiteral("TContact"), address);
@@ -56,6 +60,7 @@ void TMainForm::createObservers()
     add(QStringLiteral("obRelation"), QStringLiteral("TRelation"), relation);
     add(QStringLiteral("obObjectRelation"), QStringLiteral("TObjectRelation"), relation);
     add(QStringLiteral("PGMInfo"), QStringLiteral("TProgramInfo"), [this](TObject *, TUpdateType) { PGMInfoUpdate(); });
+    createLevelObservers();
 }
 
 shell::TObserver *TMainForm::Observer(const QString &Name) const
@@ -70,6 +75,9 @@ void TMainForm::obAddressUpdate(TObject *Obj)
         return;
     if (TLevel *level = ownerLevel(Obj))
         RefreshNodeState(FindTreeNode(level), false);
+    // The address and contact pages show the stored data.
+    if (!IsBusy(9))
+        RequestPropertyRefresh(true);
 }
 
 void TMainForm::obDrawingUpdate(TObject *Obj)

@@ -115,6 +115,7 @@ void TMainForm::buildMenus()
     setToolImage(QStringLiteral("toolbtnOptionsDatabase"), m_databaseOptionsImage);
     setToolImage(QStringLiteral("toolbtnOptionsCustomer"), m_customerOptionsImage);
     tool(QStringLiteral("tbPrintPrewiew"), QStringLiteral("Preview"));
+    buildPageMenus();
 }
 
 bool TMainForm::UserCanWrite() const

@@ -144,9 +144,12 @@ void TMainForm::MainTreeChange(TNode *Node)
         const int depth = TLevelTreeModel::Depth(Node);
         if (depth < 16)
             m_rememberedNodes[size_t(depth)] = Node;
+        refreshShownDataPage(Node);
         m_doors.PropertyPages->RefreshLevelProperties(false);
         TCustomer *customer = GetCurrentCustomer();
         m_doors.DrawingTools->BindLevel(Node->Data.Level, customer != before);
+        if (m_pageData->currentWidget() == Page(QStringLiteral("tsListview")))
+            ShowLevelList(Node);
         m_doors.Drawing->RepaintDrawing();
     } catch (const std::exception &e) {
         MessageDlg(QString::fromUtf8(e.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});

@@ -12,13 +12,18 @@
 #include <cstdint>
 #include <optional>
 
+class QWidget;
+
 namespace kv::calc {
 class TCalcRoom;
 }
 
 namespace kv {
 
+class TBaseList;
 class TBaseObject;
+class TBasisSet;
+class TFrameStdList;
 class TLevel;
 class TCustomer;
 
@@ -43,6 +48,11 @@ public:
     virtual void FeedPreviewSwitches(calc::TCalcRoom &) {}
     // The value of the object type's factor spin edit in per cent; none when the edit is empty.
     virtual std::optional<double> FactorEdit(TObjectType) { return std::nullopt; }
+    // The level-list frame of the "Listview" page on Parent (which owns it), with its column-layout
+    // button "btnCols"; until the level catalogue is there, a plain list frame.
+    virtual QWidget *CreateLevelListFrame(QWidget *Parent);
+    // Shows List (none: no list) in a frame of CreateLevelListFrame with Selected as its selected row.
+    virtual void ShowLevelListIn(QWidget &Frame, TBaseList *List, TLevel *Selected);
 };
 
 // Recalculation and the time/cost views.
@@ -66,14 +76,42 @@ public:
     virtual bool ShowBasisSets() { return false; }
     virtual bool ShowObjectSets() { return false; }
     virtual void RefreshKeyFigures() {}
+    // The list frame of the class ("TFrameBasisModels", "TFrameRoomGrpList", …) on Parent, which
+    // owns it; until the editors are there, a plain list frame that shows no list.
+    virtual TFrameStdList *CreateListFrame(const QString &ClassName, QWidget *Parent);
+    // Fills a frame of CreateListFrame with the basis set's objects for the customer (either may be none).
+    virtual void FillListFrame(TFrameStdList &Frame, const QString &ClassName, TBasisSet *BasisSet, TCustomer *Customer);
+    // The object-set frame on Parent (which owns it): its page control "pcObjects" with five pages
+    // and the checkable element buttons "btnInventory", "btnFloor", …
+    virtual QWidget *CreateObjectSetFrame(QWidget *Parent);
+    virtual void SetObjectSetFrameBasisSet(QWidget &, TBasisSet *) {}
+    // The basis-model chooser ("Basis models") for a level type with Selected selected: true and
+    // Chosen on OK.
+    virtual bool ChooseBasisModel(TLevelType, TBasisSet *, TBaseObject * /*Selected*/, TBaseObject *& /*Chosen*/) { return false; }
+    // The frequency-profile list ("Freqency profiles") of an object set's profiles: true and Chosen on OK.
+    virtual bool ChooseFrequencyProfile(TBaseObject * /*ObjectSet*/, const QString & /*Current*/, TBaseObject *& /*Chosen*/)
+    {
+        return false;
+    }
+    // The modal calendar, period and instruction lists.
+    virtual void ShowCalendars() {}
+    virtual void ShowPeriods() {}
+    virtual void ShowInstructions() {}
 };
 
 // Work planning, personnel and teams.
 class IWorkPlanning {
 public:
     virtual ~IWorkPlanning() = default;
+    // The work-plan list frame on Parent (which owns it); a plain list frame until planning is there.
+    virtual TFrameStdList *CreatePlanListFrame(QWidget *Parent);
+    // Loads the customer's work plans into a frame of CreatePlanListFrame.
+    virtual void LoadWorkPlans(TFrameStdList &, TCustomer *) {}
+    // Called after the window filled its personnel list, for what the personnel page adds to it.
     virtual void ReloadPersonnelPage() {}
-    virtual void FreePlanFrames() {}
+    virtual void FillTeamList() {}
+    // The password change of the active user.
+    virtual void ChangeUserPassword() {}
 };
 
 // Users, passwords and access levels.
@@ -95,7 +133,20 @@ public:
 class ICostSheets {
 public:
     virtual ~ICostSheets() = default;
-    virtual void FreeEconomyFrame() {}
+    // The sheets frame of the "Economy" page on Parent (which owns it), with its extra button
+    // "Button1"; a plain list frame until the sheets are there.
+    virtual TFrameStdList *CreateSheetsFrame(QWidget *Parent);
+    // The modal economy list editor of the class ("TFormMaterials", …) for its global list.
+    virtual void ShowEconomyEditor(const QString & /*ClassName*/, TBaseList *) {}
+};
+
+// The option and download dialogs of the help and system menus.
+class ISettingsDialogs {
+public:
+    virtual ~ISettingsDialogs() = default;
+    virtual void ShowDefaultUserOptions() {}
+    virtual void ShowDefaultCustomerOptions() {}
+    virtual void ShowDownload() {}
 };
 
 // The floor-plan drawing engine.
@@ -122,6 +173,10 @@ class IDigitizer {
 public:
     virtual ~IDigitizer() = default;
     virtual void Switch(bool) {}
+    // Switches it on when off and off when on.
+    virtual void Toggle() {}
+    // Its serial port is open.
+    virtual bool PortOpen() { return false; }
 };
 
 // The report generator behind the library wrapper.

@@ -179,6 +179,9 @@ TEST_F(LevelTree, ExpandingLoadsOneTierAheadAndThePictureIsSaved)
                       collector->NotifyObservers(address.get(), TUpdateType::utUpdate);
                   }
                   EXPECT_EQ(cu->Look.StateIndex, nodeicons::SettingsMissing);
+                  // ... and asks for the property pages' refresh, which runs once the requests stop.
+                  EXPECT_TRUE(Form.LoadNodeDataTimer()->isActive());
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return !Form.LoadNodeDataTimer()->isActive(); }, 10000));
 
                   // Stored object relations refresh the property pages once, after the series of
                   // requests, with the flag of its first request; inserted ones ask nothing.

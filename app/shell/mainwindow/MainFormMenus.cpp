@@ -1,0 +1,374 @@
+// The main window's small commands: the help, system and developer items, the navigation of the
+// Data and Economy menus to the master-data pages, the room-text layout menus and the tool-bar
+// switches kept in the form's registry key.
+#include "app/shell/mainwindow/MainForm.h"
+
+#include "app/shell/Messages.h"
+#include "app/shell/StdFunctions.h"
+#include "app/shell/bases/FrameStdList.h"
+#include "app/shell/bases/ProblemDomain.h"
+#include "domain/drawings/Fonts.h"
+#include "domain/levels/Levels.h"
+#include "domain/planning/SheetCosts.h"
+#include "persistence/collector/ICollector.h"
+#include "persistence/data/windows/AboutBox.h"
+#include "persistence/settings/AccessLevelsSettings.h"
+#include "persistence/settings/ProxySettings.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/Ports.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeView>
+
+#include <malloc.h>
+
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+QMenu *subMenu(QMenuBar *Bar, const char *Name)
+{
+    for (QAction *a : Bar->actions())
+        if (a->menu() && a->objectName() == QLatin1String(Name))
+            return a->menu();
+    return nullptr;
+}
+
+QAction *addItem(QMenu *Menu, const QString &Name, const QString &Caption, const QKeySequence &Keys = {})
+{
+    QAction *a = Menu->addAction(Caption);
+    a->setObjectName(Name);
+    a->setShortcut(Keys);
+    return a;
+}
+
+bool drawingWritable()
+{
+    auto *access = dynamic_cast<TAccessLevels *>(TSettingsFactory::GetAccess());
+    return access && access->GetCADDrawing() && access->GetCADDrawing()->GetReadWriteEnabled();
+}
+} // namespace
+
+void TMainForm::buildPageMenus()
+{
+    QMenuBar *bar = menuBar();
+    const auto on = [this](QAction *Action, std::function<void()> Run) { connect(Action, &QAction::triggered, this, std::move(Run)); };
+
+    // Data: the object-set pages of every object type, and the basis-set pages.
+    QMenu *data = subMenu(bar, "miData");
+    struct TObjectType {
+        const char *Key, *Caption;
+        int Type;
+    };
+    static const TObjectType types[] = {{"Flo", "&Floor", 2},          {"Inv", "&Inventory", 1}, {"Wal", "&Wall", 3},
+                                        {"Cei", "&Ceiling", 4},        {"Win", "Wi&ndow", 6},
+                                        {"Sup", "&Supplementary Tasks", 5}, {"Out", "&Outdoor Tasks", 7}};
+    struct TObjectPage {
+        const char *Key, *Parent, *Item, *Caption;
+    };
+    static const TObjectPage pages[] = {{"Objects", "acObjects", "miObjects", "Ob&jects"},
+                                        {"Methods", "acMethods", "miMethods", "Met&hods"},
+                                        {"FreqProfiles", "acFrequencyProfiles", "miFrequencyProfiles", "&Frequency Profiles"},
+                                        {"FreqTable", "acFrequencyTable", "miFrequencyTable", "Freq&uency Table"},
+                                        {"TimeTable", "acTimeTable", "miTimeTable", "&Time Table"}};
+    for (int p = 0; p < 5; ++p) {
+        // The skeleton's item becomes the parent of the page's seven commands.
+        QAction *item = MenuAction(QString::fromLatin1(pages[p].Item));
+        auto *menu = new QMenu(QString::fromLatin1(pages[p].Caption), data);
+        menu->setObjectName(QString::fromLatin1(pages[p].Parent));
+        item->setText(menu->title());
+        item->setMenu(menu);
+        for (const TObjectType &t : types) {
+            QAction *a = addItem(menu, QStringLiteral("ac") + QLatin1String(t.Key) + QLatin1String(pages[p].Key),
+                                 QString::fromLatin1(t.Caption));
+            on(a, [this, type = t.Type, p] { ShowObjectSetPage(type, p); });
+        }
+    }
+    const std::tuple<const char *, const char *, const char *, QKeySequence> models[] = {
+        {"miBasisModels", "Basis &Models", "tsBasisModels", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
+        {"miServiceProfiles", "&Service Profiles", "tsServiceProfiles", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"miQualityProfiles", "&Quality Profiles", "tsQualityProfiles", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q)},
+        {"miRoomGroups", "&Room Groups", "tsRoomGroups", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
+        {"acAddReq", "Additional Requirements", "tsAdditionalRequirements", QKeySequence()},
+        {"acNIRImpurities", "NIR Impurities", "tsNIRImpurities", QKeySequence()},
+        {"acNIRRiscPoints", "NIR Risc Points", "tsNIRRiscPoints", QKeySequence()},
+        {"acNIRProfiles", "NIR Profiles", "tsNIRProfiles", QKeySequence()}};
+    QAction *recalc = MenuAction(QStringLiteral("miRecalcBasisModels"));
+    for (const auto &[name, caption, page, keys] : models) {
+        QAction *a = MenuAction(QString::fromLatin1(name));
+        if (!a) {
+            a = new QAction(QString::fromLatin1(caption), data);
+            a->setObjectName(QString::fromLatin1(name));
+            data->insertAction(recalc, a);
+        }
+        a->setText(QString::fromLatin1(caption));
+        a->setShortcut(keys);
+        on(a, [this, page = QString::fromLatin1(page)] { ShowModelPage(page); });
+    }
+    data->addSeparator();
+    on(addItem(data, QStringLiteral("acCalenderDefinitions"), QStringLiteral("&Calendar Definitions ..."),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
+       [this] { m_doors.MasterData->ShowCalendars(); });
+    on(addItem(data, QStringLiteral("acPeriodDefinitions"), QStringLiteral("&Period Definitions ..."),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)),
+       [this] {
+           // The captions follow the periods also when the list failed.
+           try {
+               m_doors.MasterData->ShowPeriods();
+           } catch (...) {
+               m_doors.RecalcViews->RefreshPeriodCaptions();
+               throw;
+           }
+           m_doors.RecalcViews->RefreshPeriodCaptions();
+       });
+    QAction *layout = addItem(data, QStringLiteral("acPropertyLayout"), QStringLiteral("Property &Layout ..."),
+                              QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    on(layout, [this] {
+        if (m_levelListFrame)
+            if (auto *columns = m_levelListFrame->findChild<QAbstractButton *>(QStringLiteral("btnCols")))
+                columns->click();
+    });
+    connect(data, &QMenu::aboutToShow, this, [this, layout] {
+        layout->setEnabled(m_pageData->currentWidget() == Page(QStringLiteral("tsListview")) && m_levelListFrame);
+    });
+
+    // Economy: the sheets page and the economy editors.
+    QMenu *economy = subMenu(bar, "miEconomy");
+    on(addItem(economy, QStringLiteral("acSheets"), QStringLiteral("&Sheets")),
+       [this] { m_pageData->setCurrentWidget(Page(QStringLiteral("tsEconomy"))); });
+    economy->addSeparator();
+    const std::tuple<const char *, const char *, const char *, std::function<TBaseList *()>> editors[] = {
+        {"acMaterials", "&Materials ...", "TFormMaterials", [this] { return static_cast<TBaseList *>(m_pd->GetMaterialList()); }},
+        {"acInvestments", "&Investments ...", "TFormInvestments", [this] { return static_cast<TBaseList *>(m_pd->GetInvestmentList()); }},
+        {"acSalaries", "Sa&laries ...", "TFormSalaries", [this] { return static_cast<TBaseList *>(m_pd->GetSalaryList()); }},
+        {"acVariables", "&Formulas ...", "TFormVariables", [this] { return static_cast<TBaseList *>(m_pd->GetVariableList()); }},
+        {"acResultFields", "&Resultfields ...", "TFormResultFields", [this] { return static_cast<TBaseList *>(m_pd->GetResultFieldList()); }}};
+    for (const auto &[name, caption, form, list] : editors)
+        on(addItem(economy, QString::fromLatin1(name), QString::fromLatin1(caption)),
+           [this, form = QString::fromLatin1(form), global = list] { m_doors.CostSheets->ShowEconomyEditor(form, global()); });
+
+    // View: the bars.
+    QMenu *view = subMenu(bar, "miView");
+    view->addSeparator();
+    QAction *toolBar = addItem(view, QStringLiteral("acShowToolbar"), QStringLiteral("Tool&bar"));
+    QAction *statusBar = addItem(view, QStringLiteral("acShowStatusBar"), QStringLiteral("&Statusbar"));
+    QAction *bigButtons = addItem(view, QStringLiteral("acShowText"), QStringLiteral("&Big Buttons"));
+    for (QAction *a : {toolBar, statusBar, bigButtons})
+        a->setCheckable(true);
+    toolBar->setChecked(true);
+    statusBar->setChecked(true);
+    on(toolBar, [this, toolBar] { m_toolBar->setVisible(toolBar->isChecked()); });
+    on(statusBar, [this, statusBar] { m_statusBar->setVisible(statusBar->isChecked()); });
+    on(bigButtons, [this, bigButtons] {
+        m_toolBar->setToolButtonStyle(bigButtons->isChecked() ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    });
+
+    // Drawing: the room-text layouts; the drawing page's pop-up menu has the same.
+    QMenu *drawing = subMenu(bar, "miDrawing");
+    m_setLayout = drawing->addMenu(QStringLiteral("Text Layout"));
+    m_setLayout->setObjectName(QStringLiteral("miSetLayout"));
+    auto *cadMenu = new QMenu(Page(QStringLiteral("TabSheet_CAD")));
+    cadMenu->setObjectName(QStringLiteral("pmCAD"));
+    m_cadTexts = cadMenu->addMenu(QStringLiteral("Text Layout"));
+    m_cadTexts->setObjectName(QStringLiteral("miCADTexts"));
+    Page(QStringLiteral("TabSheet_CAD"))->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Page(QStringLiteral("TabSheet_CAD")), &QWidget::customContextMenuRequested, this,
+            [cadMenu](const QPoint &) { cadMenu->popup(QCursor::pos()); });
+
+    // System.
+    QMenu *system = subMenu(bar, "miSystem");
+    system->addSeparator();
+    on(addItem(system, QStringLiteral("miDefaultUserOptions"), QStringLiteral("Default &User Options ...")),
+       [this] { m_doors.Settings->ShowDefaultUserOptions(); });
+    on(addItem(system, QStringLiteral("miDefaultCustomerOptions"), QStringLiteral("Default &Customer Options ...")),
+       [this] { m_doors.Settings->ShowDefaultCustomerOptions(); });
+    on(addItem(system, QStringLiteral("miChangePassword"), QStringLiteral("&Change Password ...")),
+       [this] { m_doors.WorkPlanning->ChangeUserPassword(); });
+    QAction *digitizer = addItem(system, QStringLiteral("miDigitizerActive"), QStringLiteral("Digiti&zer Active / ON"));
+    digitizer->setCheckable(true);
+    on(digitizer, [this] { m_doors.Digitizer->Toggle(); });
+    connect(system, &QMenu::aboutToShow, this, [this, digitizer] { digitizer->setChecked(m_doors.Digitizer->PortOpen()); });
+    system->addSeparator();
+    on(addItem(system, QStringLiteral("miPrintScreen"), QStringLiteral("&Print Screen")), [this] { PrintScreen(); });
+    on(addItem(system, QStringLiteral("miDataProperties"), QStringLiteral("&Data Properties")), [this] {
+        const QString text = DataPropertiesText();
+        if (!text.isEmpty())
+            MessageDlgCaption(QStringLiteral("Database Object Information"), text, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+    });
+    addItem(system, QStringLiteral("miReplace"), QStringLiteral("&Replace..."));
+
+    // Help.
+    QMenu *help = subMenu(bar, "miHelp");
+    on(addItem(help, QStringLiteral("miInstructions"), QStringLiteral("&Instructions ...")),
+       [this] { m_doors.MasterData->ShowInstructions(); });
+    help->addSeparator();
+    on(addItem(help, QStringLiteral("miHomepage"), QStringLiteral("Home&page ...")),
+       [] { StdFunctions().OpenLink(InstallationSetting(QStringLiteral("HomepageURL"))); });
+    on(addItem(help, QStringLiteral("miDownload"), QStringLiteral("Do&wnload ...")), [this] { m_doors.Settings->ShowDownload(); });
+    on(addItem(help, QStringLiteral("miMailToZVR"), QStringLiteral("&Send E-mail ...")),
+       [] { StdFunctions().SendMail(InstallationSetting(QStringLiteral("SupportMail"))); });
+    on(addItem(help, QStringLiteral("miRevisionHistory"), QStringLiteral("Show latest revision history ...")),
+       [] { StdFunctions().OpenLink(InstallationSetting(QStringLiteral("RevisionHistoryURL"))); });
+    help->addSeparator();
+    on(addItem(help, QStringLiteral("miAbout"), QStringLiteral("&About ...")), [this] {
+        ICollector *collector = m_pd->GetCollector();
+        TAboutBox::Execute(collector ? collector->GetConnectionType() : TConnectionType::ctParadox, false);
+    });
+
+    // Developer: the heap status; the language items do nothing.
+    QMenu *developer = subMenu(bar, "miDeveloper");
+    on(addItem(developer, QStringLiteral("miHeapStatus"), QStringLiteral("&Heap Status")),
+       [] { MessageDlgCaption(QStringLiteral("xx"), HeapStatusText(), TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}); });
+    QMenu *languages = developer->addMenu(QStringLiteral("Language"));
+    for (const char *caption : {"&Danish", "&Swedish", "&Norwegian", "&English", "&German"})
+        languages->addAction(QString::fromLatin1(caption));
+}
+
+// ---- small commands -------------------------------------------------------------------------------------
+
+QString TMainForm::DataPropertiesText() const
+{
+    const TNode *node = TLevelTreeModel::NodeOf(m_tree->currentIndex());
+    if (!m_tree->hasFocus() || !node || !node->Parent || !node->Data.Level)
+        return {};
+    TLevel *level = node->Data.Level;
+    return QStringLiteral("Rec ID      :") + QString::number(level->GetOID()) + QStringLiteral("\r\n\r\n")
+           + QStringLiteral("User ID     :") + level->GetIdentification() + QStringLiteral("\r\n") + QStringLiteral("Level       :")
+           + QString::number(int(level->GetLevelType()));
+}
+
+QString TMainForm::HeapStatusText()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return QStringLiteral("Allocated: ") + QString::number(qulonglong(heap.uordblks)) + QStringLiteral("   Free:")
+           + QString::number(qulonglong(heap.fordblks));
+}
+
+void TMainForm::PrintScreen()
+{
+    QWidget *window = QApplication::activeWindow() ? QApplication::activeWindow() : this;
+    if (MessageDlgCaption(QStringLiteral("PRINT SCREEN:") + QLatin1Char(' ') + window->windowTitle(),
+                          QStringLiteral("Are you sure that you want to print this screen?"), TMsgDlgType::mtConfirmation,
+                          {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
+        != TModalResult::mrYes)
+        return;
+    const QPixmap shot = window->grab();
+    QPrinter printer;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const QRect page = painter.viewport();
+    const QSize size = shot.size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter.drawPixmap(QRect(page.topLeft(), size), shot);
+    painter.end();
+}
+
+// ---- room-text layouts ------------------------------------------------------------------------------------
+
+void TMainForm::BuildRoomTextLayoutMenus()
+{
+    for (QMenu *menu : {m_setLayout, m_cadTexts})
+        menu->clear();
+    TDefaultRoomTextsList *list = m_pd->GetDefaultRoomTextsList();
+    if (!list)
+        return;
+    std::vector<TDefaultRoomTexts *> sets;
+    for (int i = 0; i < list->GetCount(); ++i)
+        sets.push_back(list->GetItems(i));
+    std::stable_sort(sets.begin(), sets.end(), [](TDefaultRoomTexts *A, TDefaultRoomTexts *B) { return A->GetText() < B->GetText(); });
+    const bool writable = drawingWritable();
+    for (QMenu *menu : {m_setLayout, m_cadTexts}) {
+        auto *group = new QActionGroup(menu);
+        for (TDefaultRoomTexts *set : sets) {
+            QAction *item = menu->addAction(set->GetText());
+            item->setCheckable(true);
+            item->setData(set->GetOID());
+            item->setEnabled(writable);
+            group->addAction(item);
+            connect(item, &QAction::triggered, this, [this, item] { ChooseRoomTextLayout(item); });
+        }
+    }
+}
+
+void TMainForm::CheckRoomTextLayoutByTag(std::int32_t OID)
+{
+    for (QMenu *menu : {m_setLayout, m_cadTexts})
+        for (QAction *item : menu->actions())
+            item->setChecked(item->data().toInt() == OID);
+}
+
+void TMainForm::ChooseRoomTextLayout(QAction *Item)
+{
+    if (!Item)
+        return;
+    CheckRoomTextLayoutByTag(Item->data().toInt());
+}
+
+TDefaultRoomTexts *TMainForm::GetSelectedRoomTextLayout() const
+{
+    TDefaultRoomTextsList *list = m_pd->GetDefaultRoomTextsList();
+    for (QAction *item : m_setLayout->actions())
+        if (item->isChecked() && list)
+            return dynamic_cast<TDefaultRoomTexts *>(list->GetItemByID(item->data().toInt(), false));
+    return nullptr;
+}
+
+void TMainForm::obDefaultRoomTextsUpdate(TObject *Obj, TUpdateType Kind)
+{
+    if (Kind != TUpdateType::utDelete) {
+        BuildRoomTextLayoutMenus();
+        return;
+    }
+    auto *deleted = dynamic_cast<TBaseObject *>(Obj);
+    if (!deleted)
+        return;
+    for (QMenu *menu : {m_setLayout, m_cadTexts}) {
+        const QList<QAction *> items = menu->actions();
+        for (auto i = items.size(); i-- > 0;)
+            if (items[i]->data().toInt() == deleted->GetOID())
+                delete items[i];
+    }
+}
+
+// ---- bar settings ------------------------------------------------------------------------------------------
+
+void TMainForm::ReadFormSettings(TRegistry &Registry)
+{
+    TFormMainBase::ReadFormSettings(Registry);
+    for (const auto &[value, action] : {std::pair{"ToolBar", "acShowToolbar"}, std::pair{"StatusBar", "acShowStatusBar"},
+                                        std::pair{"BigButtons", "acShowText"}}) {
+        QAction *a = MenuAction(QString::fromLatin1(action));
+        if (!a || !Registry.ValueExists(QString::fromLatin1(value)))
+            continue;
+        // Set to the opposite and run once: the action flips it to the stored state.
+        a->setChecked(!Registry.ReadBool(QString::fromLatin1(value)));
+        a->trigger();
+    }
+    if (QWidget *height = findChild<QWidget *>(QStringLiteral("neHeight"));
+        height && Registry.ValueExists(QStringLiteral("FieldShownHeight")))
+        height->setVisible(Registry.ReadBool(QStringLiteral("FieldShownHeight")));
+}
+
+void TMainForm::WriteFormSettings(TRegistry &Registry)
+{
+    TFormMainBase::WriteFormSettings(Registry);
+    for (const auto &[value, action] : {std::pair{"ToolBar", "acShowToolbar"}, std::pair{"StatusBar", "acShowStatusBar"},
+                                        std::pair{"BigButtons", "acShowText"}})
+        if (QAction *a = MenuAction(QString::fromLatin1(action)))
+            Registry.WriteBool(QString::fromLatin1(value), a->isChecked());
+    if (QWidget *height = findChild<QWidget *>(QStringLiteral("neHeight")))
+        Registry.WriteBool(QStringLiteral("FieldShownHeight"), !height->isHidden());
+}
+
+} // namespace kv

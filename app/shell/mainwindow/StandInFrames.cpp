@@ -1,0 +1,134 @@
+#include "app/shell/mainwindow/StandInFrames.h"
+
+#include "app/shell/mainwindow/Subsystems.h"
+#include "domain/levels/Levels.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/quality/QualityProfiles.h"
+#include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/RoomGrps.h"
+#include "domain/timestandards/ServiceInfos.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kv {
+
+TFramePlainList::TFramePlainList(const QString &ClassName, QWidget *Parent) : TFrameStdList(ClassName, Parent)
+{
+    setObjectName(ClassName);
+    SetButtons({});
+}
+
+void TFramePlainList::SetTitle(const QString &Value)
+{
+    m_title = Value;
+    showHeader();
+}
+
+void TFramePlainList::SetSubTitle(const QString &Value)
+{
+    m_subTitle = Value;
+    showHeader();
+}
+
+void TFramePlainList::showHeader()
+{
+    // One line: the header is one text line high.
+    QString subTitle = m_subTitle;
+    subTitle.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
+    pnHeader->setText(subTitle.isEmpty() ? m_title : m_title + QStringLiteral("  -  ") + subTitle);
+}
+
+TFrameObjectSetStandIn::TFrameObjectSetStandIn(QWidget *Parent) : QWidget(Parent)
+{
+    setObjectName(QStringLiteral("TFrameObjectSet"));
+    auto *layout = new QVBoxLayout(this);
+    auto *buttons = new QHBoxLayout;
+    auto *group = new QButtonGroup(this);
+    // In object-type order 1 to 7.
+    for (const char *name : {"btnInventory", "btnFloor", "btnWall", "btnCeiling", "btnSuppTime", "btnWindow", "btnOutdoor"}) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(QString::fromLatin1(name + 3));
+        button->setCheckable(true);
+        group->addButton(button);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    pcObjects = new QTabWidget(this);
+    pcObjects->setObjectName(QStringLiteral("pcObjects"));
+    for (const char *caption : {"Objects", "Methods", "Frequency Profiles", "Frequency Table", "Time Table"})
+        pcObjects->addTab(new QWidget(pcObjects), QString::fromLatin1(caption));
+    layout->addWidget(pcObjects);
+}
+
+// ---- the doors' stand-ins ---------------------------------------------------------------------------
+
+QWidget *IPropertyPages::CreateLevelListFrame(QWidget *Parent)
+{
+    auto *frame = new TFramePlainList(QStringLiteral("TFrameLevelList"), Parent);
+    auto *columns = new QPushButton(QStringLiteral("Columns"), frame);
+    columns->setObjectName(QStringLiteral("btnCols"));
+    columns->hide();
+    return frame;
+}
+
+void IPropertyPages::ShowLevelListIn(QWidget &Frame, TBaseList *List, TLevel *Selected)
+{
+    auto *frame = qobject_cast<TFramePlainList *>(&Frame);
+    if (!frame)
+        return;
+    frame->SetList(List);
+    frame->Reload();
+    frame->SelectObject(Selected);
+}
+
+TFrameStdList *IMasterDataEditors::CreateListFrame(const QString &ClassName, QWidget *Parent)
+{
+    return new TFramePlainList(ClassName, Parent);
+}
+
+void IMasterDataEditors::FillListFrame(TFrameStdList &Frame, const QString &ClassName, TBasisSet *BasisSet, TCustomer *)
+{
+    // The plain frame lists the basis set's list of its kind.
+    TBaseList *list = nullptr;
+    if (BasisSet) {
+        const std::pair<const char *, TBaseList *> lists[] = {
+            {"TFrameBasisModels", BasisSet->GetBasisModelList()},
+            {"TFrameServProfList", BasisSet->GetServiceProfileList()},
+            {"TFrameQualityProfileList", BasisSet->GetQualityProfileList()},
+            {"TFrameRoomGrpList", BasisSet->GetRoomGrpList()},
+            {"TFrameAdditionalRequirementList", BasisSet->GetAdditionalRequirementList()},
+            {"TFrameNIRProfileList", BasisSet->GetNIRHygieneProfileList()},
+            {"TFrameNIRImpurityList", BasisSet->GetNIRImpurityList()},
+            {"TFrameNIRRiscPointList", BasisSet->GetNIRRiscPointList()}};
+        for (const auto &[name, l] : lists)
+            if (ClassName == QLatin1String(name))
+                list = l;
+    }
+    Frame.SetList(list);
+    Frame.Reload();
+}
+
+QWidget *IMasterDataEditors::CreateObjectSetFrame(QWidget *Parent) { return new TFrameObjectSetStandIn(Parent); }
+
+TFrameStdList *IWorkPlanning::CreatePlanListFrame(QWidget *Parent)
+{
+    return new TFramePlainList(QStringLiteral("TFrameWorkPlanList"), Parent);
+}
+
+TFrameStdList *ICostSheets::CreateSheetsFrame(QWidget *Parent)
+{
+    auto *frame = new TFramePlainList(QStringLiteral("TFrameSheets"), Parent);
+    auto *extra = new QPushButton(QStringLiteral("Copy"), frame->pnButtons);
+    extra->setObjectName(QStringLiteral("Button1"));
+    extra->hide();
+    return frame;
+}
+
+} // namespace kv
