@@ -950,7 +950,7 @@ void TBaseRelation::bind()
         if (!m_relation && !GetUserIDEx().isEmpty())
             m_relation = CreateEmptyObject(cls, GetUserIDEx());
         CreateAssociation(*cls, m_relation, set);
-        lookups().LinkedRelation = m_relation && !m_relation->GetEmptyInstance() ? m_relation : nullptr;
+        lookups().LinkedRelation = m_relation && !m_relation->GetEmptyInstance() ? m_relation.get() : nullptr;
     } else if (!m_relation) {
         m_relation = CreateEmptyObject(m_itemType == TItemType::itMethod ? &TMethod::StaticClassInfo() : nullptr,
                                        GetUserIDEx());
