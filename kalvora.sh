@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Set-up, build, test and run in one place.
-#   ./kalvora.sh test   install what is missing, build with sanitizers (clang), run every test
-#   ./kalvora.sh run    install what is missing, build, start the main program
-#   ./kalvora.sh build  install what is missing and build (release)
+#   ./kalvora.sh test   install what is missing, build with sanitizers (clang) and run every test, then
+#                       build the run command's build and run every test on it too
+#   ./kalvora.sh run    install what is missing, build (release, clang), start the main program
+#   ./kalvora.sh build  install what is missing and build (release, clang)
+# KALVORA_JOBS sets the parallel jobs of the builds and test runs (default: every processor).
 #   ./kalvora.sh fuzz [seconds] [parallel] [filter]
 #                       build the libFuzzer targets (clang), run each (tools/fuzz.sh)
 set -euo pipefail
@@ -26,7 +28,7 @@ install_packages() { # [extra packages...]
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
-jobs=$(nproc)
+jobs=${KALVORA_JOBS:-$(nproc)}
 
 # A throw-away PostgreSQL 15 for the server flavour's tests: its own cluster in a temporary folder, run
 # by an unprivileged account (the server refuses root), reachable on 127.0.0.1 only, passwords checked
@@ -99,6 +101,11 @@ ccache_limit() {
 configure_and_build() { # <dir> <cmake args...>
   local dir=$1; shift
   ccache_limit
+  # Every build uses clang: a folder configured with another compiler (the release folder once
+  # used the system's default) starts its configuration afresh.
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++$' "$dir/CMakeCache.txt"; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
   cmake -S . -B "$dir" -G Ninja "$@"
   local log="$PWD/$dir/ccache-stats.log"
   rm -f "$log"
@@ -108,6 +115,18 @@ configure_and_build() { # <dir> <cmake args...>
       "$(grep -c '^#' "$log") compilations; cache $(ccache --get-config cache_dir)," \
       "limit $(ccache --get-config max_size)"
   fi
+}
+
+# The build that ships: what run starts and build makes (optimised, without sanitizers).
+RELEASE=(build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++)
+
+# ctest on one build folder; its summary line is kept for the end. Returns ctest's status.
+SUMMARIES=()
+run_suite() { # <name> <dir>
+  local log="$PWD/$2/ctest-summary.log" status=0
+  ctest --test-dir "$2" --output-on-failure -j "$jobs" | tee "$log" || status=$?
+  SUMMARIES+=("$1: $(grep -E '^[0-9]+% tests passed' "$log" || echo "no summary (ctest ended with $status)")")
+  return "$status"
 }
 
 case "${1:-test}" in
@@ -121,15 +140,21 @@ case "${1:-test}" in
     trap stop_test_postgres EXIT
     # The server flavour is part of the suite: no server, no green run.
     start_test_postgres || { echo "The test PostgreSQL server could not be started" >&2; exit 1; }
-    ctest --test-dir build/test --output-on-failure -j "$jobs"
+    failed=0
+    run_suite "sanitizer build (build/test)" build/test || failed=1
+    # Then the build that ships, its whole suite against the same server.
+    configure_and_build "${RELEASE[@]}"
+    run_suite "release build (build/release)" build/release || failed=1
+    printf '%s\n' "${SUMMARIES[@]}"
+    exit "$failed"
     ;;
   build)
     install_packages
-    configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    configure_and_build "${RELEASE[@]}"
     ;;
   run)
     install_packages
-    configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    configure_and_build "${RELEASE[@]}"
     # The set-up of this installation: keeps what is there, writes what is missing.
     build/release/bin/kalvora_setup --default-password "${KALVORA_DEFAULT_PASSWORD:-ZAZIRODO}"
     exec build/release/bin/ZVR "${@:2}"

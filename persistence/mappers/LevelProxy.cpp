@@ -467,6 +467,16 @@ void TLevelProxy::SetValues(TCustomPersistent *Obj)
 
 void TLevelProxy::InternalUpdate(TCustomPersistent *Obj)
 {
+    // A level added under a new level in the same edit may reach the writer before its parent:
+    // the parent's row is written first, so that this row names the parent's key, not 0. Inside a
+    // transaction the transaction writes it, so that an undo takes its row back too.
+    if (auto *level = dynamic_cast<TLevel *>(Obj))
+        if (auto *parent = dynamic_cast<TLevel *>(level->OwnerRef()); parent && parent->GetOID() == 0 && GetMapperList()) {
+            if (GetMapperList()->CurrentLayer())
+                GetMapperList()->WriteNew(parent);
+            else
+                GetMapperList()->WriteObject(parent);
+        }
     TProxyNotifyer::InternalUpdate(Obj);
     if (dynamic_cast<TLevel *>(Obj))
         if (TLevelDepartmentProxy *deps = GetDepProxy())

@@ -1049,10 +1049,13 @@ QString TAttributeList::InsertTerminaterNEW(const QString &text, const QString &
         return text;
     QString out;
     const int len = int(converterChar.size());
+    const auto digit = [&text](int At) { return At < text.size() && text[At] >= u'0' && text[At] <= u'9'; };
     int i = 0;
     while (i < text.size()) {
-        if (text.mid(i, len) == converterChar) {
-            out += QChar(textToIntDef(text.mid(i + len, 2), 0));
+        // Only the converter with two decimal digits is an escape ("#-4" or a "#" at the end
+        // stays as written): the code of a character from 00 to 99.
+        if (QStringView(text).mid(i, len) == converterChar && digit(i + len) && digit(i + len + 1)) {
+            out += QChar(char16_t((text[i + len].unicode() - u'0') * 10 + (text[i + len + 1].unicode() - u'0')));
             i += len + 2;
         } else {
             out += text[i++];

@@ -535,7 +535,8 @@ public:
     void Import(const QString &line, const QString &converterChar, int startIndex = 0);
     // The line with quote marks and control characters encoded and the converter item appended.
     static QString RemoveTerminaterNEW(const QString &line);
-    // Decodes text encoded with the converter text; unchanged when converterChar is empty.
+    // Decodes text encoded with the converter text (the converter and two decimal digits give the
+    // character of that code; anything else stays as written); unchanged when converterChar is empty.
     static QString InsertTerminaterNEW(const QString &text, const QString &converterChar);
     // The value after key in line, up to the next double quote, trimmed; empty when key is absent.
     static QString GetProperty(const QString &key, const QString &line);

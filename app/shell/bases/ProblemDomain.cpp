@@ -5,6 +5,7 @@
 #include "domain/core/ProcessVariables.h"
 #include "domain/core/Proxies.h"
 #include "domain/drawings/Fonts.h"
+#include "domain/drawings/LevelDrawing.h"
 #include "domain/drawings/LevelGraphics.h"
 #include "domain/levels/Adresses.h"
 #include "domain/levels/Contacts.h"
@@ -410,6 +411,11 @@ int TProblemDomain::RepairDrawingStates()
         return 0;
     TDataBaseTable table;
     try {
+        // "Levels" is the table of two mappers, and a new database gets the drawing's columns only
+        // when the drawing's mapper first verifies it: both verify before the select reads them.
+        for (const TClassInfo *Class : {&TLevel::StaticClassInfo(), &TLevelDrawing::StaticClassInfo()})
+            if (auto *mapper = dynamic_cast<TProxyObject *>(findMapper(*Class)))
+                mapper->GetDataManager().GetDataSet(mapper);
         levels->SelectAllWhere(
             QString(),
             QStringLiteral("(\"Levels\".CAD is NULL) and (\"Levels\".DrawingDataExist <> 1)\r\nOrder by \"Levels\".IDX"),

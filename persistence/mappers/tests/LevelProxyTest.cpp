@@ -294,6 +294,47 @@ TEST_P(LevelTreeTablesTest, OwnerOfNoneOrAnUnstoredOwnerIsStoredAsZero)
     EXPECT_EQ(levels().GetOID(top.get()).toInt(), 0);
 }
 
+// A new level and its new child in one edit, whichever of them the writer is handed first: the
+// child's row names its parent, and the reloaded tree has the child under it.
+TEST_P(LevelTreeTablesTest, ChildAddedWithItsNewParentInOneEditKeepsItsParentAfterTheFlush)
+{
+    for (const bool childFirst : {true, false}) {
+        SCOPED_TRACE(childFirst ? "child handed first" : "parent handed first");
+        topList(true);
+        TLevel *branch = add(nullptr, LT::ltBranch, "BR");
+        db.List->Update(nullptr);
+        const std::int32_t branchOID = branch->GetOID();
+        TLevel *parent = branch->GetLevelList()->Add(LT::ltBuilding);
+        TLevel *child = parent->GetLevelList()->Add(LT::ltFloor);
+        for (TLevel *level : childFirst ? std::vector{child, parent} : std::vector{parent, child}) {
+            level->SetUserID(level == child ? QStringLiteral("FL") : QStringLiteral("BU"));
+            level->SetText(level->GetUserID() + QStringLiteral(" text"));
+        }
+        db.List->Update(nullptr);
+        const std::int32_t parentOID = parent->GetOID(), childOID = child->GetOID();
+        ASSERT_GT(parentOID, 0);
+        ASSERT_GT(childOID, 0);
+        EXPECT_EQ(db.Level(childOID, "Previous").toInt(), parentOID);
+        EXPECT_EQ(db.Level(parentOID, "Previous").toInt(), branchOID);
+        EXPECT_EQ(levels().FindSubject(parentOID), parent);
+        EXPECT_EQ(db.Count("Levels"), 3);
+
+        TLevelList *reloaded = reload();
+        auto *br = static_cast<TLevel *>(reloaded->GetItemByID(branchOID, true));
+        ASSERT_NE(br, nullptr);
+        ASSERT_EQ(br->GetLevelList()->GetCount(), 1);
+        auto *bu = static_cast<TLevel *>(br->GetLevelList()->GetItem(0));
+        EXPECT_EQ(bu->GetOID(), parentOID);
+        ASSERT_EQ(bu->GetLevelList()->GetCount(), 1);
+        EXPECT_EQ(bu->GetLevelList()->GetItem(0)->GetOID(), childOID);
+        EXPECT_EQ(bu->GetLevelList()->GetItem(0)->OwnerRef(), bu);
+        // The next round starts on an empty table.
+        dropTree();
+        db.Execute(QStringLiteral("DELETE FROM \"Levels\""));
+        db.Reload();
+    }
+}
+
 // ---- customers -------------------------------------------------------------------------------------
 
 TEST_P(LevelTreeTablesTest, NewCustomerIsKeyedByItsLevelRow)

@@ -102,6 +102,27 @@ TEST_P(TransactionTest, NewLevelsStoredInOneTransactionHaveKeysAtOnceAndChildren
     EXPECT_EQ(level(office->GetOID(), "Previous").toInt(), floor->GetOID());
 }
 
+TEST_P(TransactionTest, ANewParentWrittenBeforeItsChildIsUndoneWithAFailedTransactionAndStoredLater)
+{
+    TLevel *building = nullptr, *floor = nullptr;
+    EXPECT_THROW(db.List->RunInTransaction([&] {
+        building = customer->GetLevelList()->Add(LT::ltBuilding);
+        floor = add(building->GetLevelList(), LT::ltFloor, "F1"); // the child reaches the writer first
+        EXPECT_GT(building->GetOID(), 0);
+        throw EBaseError(QStringLiteral("stopped"));
+    }),
+                 EBaseError);
+    const int stored = db.Count(QStringLiteral("Levels"));
+    EXPECT_EQ(db.Count(QStringLiteral("Levels"), QStringLiteral("\"UserIndex\" = ?"), {"F1"}), 0);
+    building->SetUserID(QStringLiteral("B1"));
+    building->Update();
+    floor->Update();
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Count(QStringLiteral("Levels")), stored + 2);
+    EXPECT_EQ(level(building->GetOID(), "Previous").toInt(), customerOID);
+    EXPECT_EQ(level(floor->GetOID(), "Previous").toInt(), building->GetOID());
+}
+
 TEST_P(TransactionTest, AllOrNothingTransactionStoresEverythingOrLeavesNoWrite)
 {
     TLevel *second = add(customer->GetLevelList(), LT::ltRoom, "R2");

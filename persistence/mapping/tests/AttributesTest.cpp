@@ -393,6 +393,24 @@ TEST(ObjectText, ConverterAvoidsCharactersOfTheLine)
     EXPECT_EQ(TAttributeList::InsertTerminaterNEW("#09", ""), "#09");
 }
 
+TEST(ObjectText, OnlyTheConverterWithTwoDecimalDigitsIsDecoded)
+{
+    const struct {
+        const char *Text, *Converter;
+        QString Decoded;
+    } cases[] = {
+        {"a#-4b", "#", "a#-4b"},
+        {"#4", "#", "#4"},
+        {"x#", "#", "x#"},
+        {"#ab#+1# 9", "#", "#ab#+1# 9"},
+        {"##34", "#", "#\""},
+        {"#00#99", "#", QString(QChar(0)) + QChar(99)},
+        {"$!13$!-1$!", "$!", "\r$!-1$!"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TAttributeList::InsertTerminaterNEW(c.Text, c.Converter), c.Decoded) << c.Text;
+}
+
 TEST(ObjectText, ImportClearsKeysSkipsForeignItemsAndStopsAtTheEnd)
 {
     TAttributeList list;

@@ -4,6 +4,8 @@
 // suffix begins, or not at all.
 #include "persistence/mapping/UserIDCodeIndex.h"
 
+#include <QHashFunctions>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>

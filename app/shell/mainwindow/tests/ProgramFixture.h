@@ -24,6 +24,7 @@
 #include "platform/ui/Ports.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -93,12 +94,13 @@ protected:
                 Dialog.show();
                 Dialog.hide();
                 Dialog.UserIDEdit()->setText(QStringLiteral("9999"));
-                Dialog.PasswordEdit()->setText(kPassword);
+                Dialog.PasswordEdit()->setText(typedPassword ? typedPassword() : kPassword);
                 return TModalResult::mrOk;
             };
             Form.LogOnInputQuery = [this](const QString &, const QString &, QString &Value) {
                 ++codeQuestions;
-                Value = QString::number(*TSupportCodes::Code(TSupportCodePurpose::scFirstUser, QDate::currentDate()));
+                Value = todaysCode ? todaysCode()
+                                   : QString::number(*TSupportCodes::Code(TSupportCodePurpose::scFirstUser, QDate::currentDate()));
                 return true;
             };
         };
@@ -112,7 +114,11 @@ protected:
                 << " user: " << (TUserList::GetActiveUser() != nullptr) << "\n" << boxes().toStdString();
             if (form.TreeModel()->Root())
                 Inside(form);
-            form.close();
+            if (QAction *exit = exitByMenu ? form.MenuAction(QStringLiteral("miExit")) : nullptr)
+                exit->trigger();
+            else
+                form.close();
+            EXPECT_FALSE(form.isVisible());
             EXPECT_EQ(form.StatusPanelText(4), QStringLiteral("Shutting Down..."));
             EXPECT_FALSE(form.StatusbarTimer()->isActive());
             EXPECT_FALSE(form.LoadNodeDataTimer()->isActive());
@@ -165,6 +171,11 @@ protected:
     TScriptedPrompt prompt;
     int logOnDialogs = 0;
     int codeQuestions = 0;
+    // What the scripted user types: the password of the log-on dialog and today's code (kPassword
+    // and the code computed here when empty); exitByMenu ends the start by the Files menu's Exit.
+    std::function<QString()> typedPassword;
+    std::function<QString()> todaysCode;
+    bool exitByMenu = false;
 };
 
 } // namespace kv::test
