@@ -160,6 +160,8 @@ public:
     void SetProdFactorDefaultSet(bool Value) { m_prodFactorDefaultSet = Value; }
     bool GetShouldBeTrimmed() const { return m_shouldBeTrimmed; }
     void SetShouldBeTrimmed(bool Value) { m_shouldBeTrimmed = Value; }
+    // Whether the files of the customer's inspections go with it when it is deleted: asked once.
+    static constexpr std::uint8_t InspectionFilesNotAsked = 0, InspectionFilesYes = 1, InspectionFilesNo = 2;
     std::uint8_t GetInspectionFilesAnswer() const { return m_inspectionFilesAnswer; }
     void SetInspectionFilesAnswer(std::uint8_t Value) { m_inspectionFilesAnswer = Value; }
 
