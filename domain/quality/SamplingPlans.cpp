@@ -528,8 +528,12 @@ void TSamplingPlan::Notification(TBaseObject *Partner, TOperation Operation)
         for (TRef *ref : {&m_qualityProfile, &m_hygienicRoomType, &m_groupingObject, &m_inspector})
             if (static_cast<TBaseObject *>(*ref) == Partner)
                 *ref = nullptr;
-        if (m_availableRooms && dynamic_cast<TLevel *>(Partner))
+        if (m_availableRooms && dynamic_cast<TLevel *>(Partner)) {
+            // The list is never stored: nothing to hand to a mapper.
+            m_availableRooms->BeginInit();
             m_availableRooms->Remove(Partner);
+            m_availableRooms->EndInit();
+        }
     }
     TSampleObject::Notification(Partner, Operation);
 }

@@ -125,13 +125,8 @@ bool TSamplingScheme::ActiveInspectionType(TInspectionType Kind) const
 
 TSchemeLevelList *TSamplingScheme::GetAvailableRoomListBowl() const
 {
-    if (!m_bowl) {
+    if (!m_bowl)
         m_bowl = MakeSamplingList<TSchemeLevelList>(const_cast<TSamplingScheme *>(this));
-        // Without a mapper of its own there are no link rows to write either.
-        TProxyListBase *mappers = ProcessProxyList();
-        if (!mappers || !mappers->GetProxy(&TSchemeLevelList::StaticClassInfo()))
-            m_bowl->SetPersistent(false);
-    }
     return m_bowl.get();
 }
 
