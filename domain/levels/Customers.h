@@ -308,6 +308,9 @@ public:
     bool GetHideGridSub(TGridType GridType) const;
 
     void ModifyChildren(TCustomModifyer &Modifyer) override;
+    // Asks once, before anything goes, whether the files of the customer's inspections are to go
+    // too (InspectionFilesAnswer), then the level's delete.
+    void DoDelete(TDeleteModifyer &Modifyer) override;
     void Notification(TBaseObject *Partner, TOperation Operation) override;
     void DropReference(TBaseObject *Partner) override;
     void AddChild(TBaseObject *Child) override;

@@ -17,6 +17,7 @@
 #include "platform/rtl/Translate.h"
 
 #include <QDate>
+#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -865,6 +866,20 @@ std::int32_t TSamplingSchemeList::LevelAcceptedInInspections(const TBaseObject *
     for (int i = 0; i < GetCount(); ++i)
         count += GetItems(i)->LevelAcceptedInInspections(Level);
     return count;
+}
+
+bool TSamplingSchemeList::AnyInspectionFiles()
+{
+    for (int s = 0; s < GetCount(); ++s) {
+        TSamplingPlanList *plans = GetItems(s)->GetSamplingPlanList();
+        for (int p = 0; p < plans->GetCount(); ++p) {
+            TInspectionList *inspections = plans->GetSamplingPlan(p)->GetInspectionList();
+            for (int i = 0; i < inspections->GetCount(); ++i)
+                if (const QString file = inspections->GetItems(i)->GetFileNamez(); !file.isEmpty() && QFile::exists(file))
+                    return true;
+        }
+    }
+    return false;
 }
 
 TDateTime TSamplingSchemeList::LastInspectionPrintResultDateTime()

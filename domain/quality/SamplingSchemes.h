@@ -199,6 +199,8 @@ public:
     // Sums of the schemes' counts for Level.
     std::int32_t LevelRejectedInInspections(const TBaseObject *Level);
     std::int32_t LevelAcceptedInInspections(const TBaseObject *Level);
+    // Whether an inspection of the schemes names an existing inspection file.
+    bool AnyInspectionFiles();
     // The latest time of the schemes; 0 for an empty list.
     TDateTime LastInspectionPrintResultDateTime();
     TDateTime LastInspectionExportDateTime();
