@@ -163,7 +163,10 @@ void TSamplingScheme::AddAllAvailableRoomsToBowl()
             TLevel *child = Levels->GetItems(i);
             if (MeetsTheRequirementsForInspection(child))
                 bowl->Add(child, false);
-            walk(child->GetLevelList());
+            // Nothing below a room can enter the bowl (room parts never do), so the rooms' own
+            // lists are neither made nor read.
+            if (child->GetLevelType() < LT::ltRoom)
+                walk(child->GetLevelList());
         }
     };
     if (TCustomer *customer = GetCustomer())
