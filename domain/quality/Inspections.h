@@ -9,6 +9,7 @@
 #include "domain/core/AssignChanged.h"
 #include "domain/core/BaseLists.h"
 #include "domain/core/Proxies.h"
+#include "domain/quality/QualityProfiles.h"
 #include "domain/quality/SampleObjects.h"
 #include "domain/vocabulary/InspectionEnums.h"
 
@@ -64,36 +65,17 @@ private:
     std::int32_t m_warnings = 0;
 };
 
-#define KV_SAMPLE_LIST(List, Item)                                                                 \
-    class List : public TBaseList {                                                                \
-        KV_CLASS(List)                                                                             \
-    public:                                                                                        \
-        using TBaseList::TBaseList;                                                                \
-        Item *GetItems(int Index) { return static_cast<Item *>(GetItem(Index)); }                  \
-                                                                                                   \
-    protected:                                                                                     \
-        ~List() override = default;                                                                \
-    };
-#define KV_SAMPLE_CLASS(Class, Base)                                                               \
-    class Class : public Base {                                                                    \
-        KV_CLASS(Class)                                                                            \
-    public:                                                                                        \
-        using Base::Base;                                                                          \
-                                                                                                   \
-    protected:                                                                                     \
-        ~Class() override = default;                                                               \
-    };
-KV_SAMPLE_LIST(TSampleLevelList, TSampleLevel)
+KV_QUALITY_LIST(TSampleLevelList, TSampleLevel)
 // The strata of a stratified draw and the inspection's copies of the NIR catalogue; the draw and
 // the catalogue give them their contents.
-KV_SAMPLE_CLASS(TStrataData, TBaseObject)
-KV_SAMPLE_CLASS(TQC_NIRImpurity, TBaseObject)
-KV_SAMPLE_CLASS(TQC_NIRRiscPoint, TBaseObject)
-KV_SAMPLE_CLASS(TQC_NIRHygieneProfile, TBaseObject)
-KV_SAMPLE_LIST(TStrataDataList, TStrataData)
-KV_SAMPLE_LIST(TQC_NIRImpurityList, TQC_NIRImpurity)
-KV_SAMPLE_LIST(TQC_NIRRiscPointList, TQC_NIRRiscPoint)
-KV_SAMPLE_LIST(TQC_NIRHygieneProfileList, TQC_NIRHygieneProfile)
+KV_QUALITY_CLASS(TStrataData, TBaseObject)
+KV_QUALITY_CLASS(TQC_NIRImpurity, TBaseObject)
+KV_QUALITY_CLASS(TQC_NIRRiscPoint, TBaseObject)
+KV_QUALITY_CLASS(TQC_NIRHygieneProfile, TBaseObject)
+KV_QUALITY_LIST(TStrataDataList, TStrataData)
+KV_QUALITY_LIST(TQC_NIRImpurityList, TQC_NIRImpurity)
+KV_QUALITY_LIST(TQC_NIRRiscPointList, TQC_NIRRiscPoint)
+KV_QUALITY_LIST(TQC_NIRHygieneProfileList, TQC_NIRHygieneProfile)
 
 class TInspection : public TSampleObject {
     KV_CLASS(TInspection)
@@ -276,7 +258,7 @@ private:
 };
 
 // An inspection shown in a plan's history.
-KV_SAMPLE_CLASS(THistoryInspection, TInspection)
+KV_QUALITY_CLASS(THistoryInspection, TInspection)
 
 // A plan's inspections, ordered by StartDate (earlier first).
 class TInspectionList : public TBaseList {
@@ -327,9 +309,7 @@ protected:
 private:
     QString m_fileName;
 };
-KV_SAMPLE_LIST(TInspectionPartList, TInspectionPart)
-#undef KV_SAMPLE_CLASS
-#undef KV_SAMPLE_LIST
+KV_QUALITY_LIST(TInspectionPartList, TInspectionPart)
 
 // Whether a sample in State counts as accepted for the level's counts.
 bool SampleStateAccepted(TInspectionState State);
