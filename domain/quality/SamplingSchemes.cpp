@@ -157,7 +157,8 @@ bool TSamplingScheme::MeetsTheRequirementsForInspection(TLevel *Level)
 void TSamplingScheme::AddAllAvailableRoomsToBowl()
 {
     TSchemeLevelList *bowl = GetAvailableRoomListBowl();
-    bowl->Clear();
+    // The stored link rows go with the entries; Clear alone would leave them to be stored again.
+    bowl->DeleteAll();
     std::function<void(TLevelList *)> walk = [&](TLevelList *Levels) {
         for (int i = 0; Levels && i < Levels->GetCount(); ++i) {
             TLevel *child = Levels->GetItems(i);
