@@ -24,6 +24,8 @@
 #include "domain/timestandards/ServiceInfos.h"
 #include "domain/timestandards/WTSPInfos.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/Translate.h"
+#include "platform/ui/Ports.h"
 
 namespace kv {
 
@@ -820,10 +822,27 @@ void TCustomer::ModifyChildren(TCustomModifyer &Modifyer)
     }
     TLevel::ModifyChildren(Modifyer);
     if (lists) {
+        GetSamplingSchemeList()->Modify(Modifyer);
         GetGridList()->Modify(Modifyer);
         GetSectionList()->Modify(Modifyer);
         m_sheetList->Modify(Modifyer);
     }
+}
+
+void TCustomer::DoDelete(TDeleteModifyer &Modifyer)
+{
+    if (m_inspectionFilesAnswer == InspectionFilesNotAsked && GetSamplingSchemeList()->AnyInspectionFiles()) {
+        const QString text = ResourceString("Customer") + QStringLiteral(": ") + GetUserID() + GetUserNumber()
+                             + QLatin1Char(' ') + GetText() + QStringLiteral("\r\n")
+                             + ResourceString("Has one or more active inspections connected.\r\nIf this is a copy of the "
+                                              "original database, please select \"No\" to keep inspection "
+                                              "files...\r\n\r\nShould active inspection files be deleted?");
+        m_inspectionFilesAnswer = MessageDlg(text, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
+                                          == TModalResult::mrYes
+                                      ? InspectionFilesYes
+                                      : InspectionFilesNo;
+    }
+    TLevel::DoDelete(Modifyer);
 }
 
 void TCustomer::Notification(TBaseObject *Partner, TOperation Operation)

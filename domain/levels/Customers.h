@@ -164,6 +164,8 @@ public:
     void SetProdFactorDefaultSet(bool Value) { m_prodFactorDefaultSet = Value; }
     bool GetShouldBeTrimmed() const { return m_shouldBeTrimmed; }
     void SetShouldBeTrimmed(bool Value) { m_shouldBeTrimmed = Value; }
+    // Whether the files of the customer's inspections go with it when it is deleted: asked once.
+    static constexpr std::uint8_t InspectionFilesNotAsked = 0, InspectionFilesYes = 1, InspectionFilesNo = 2;
     std::uint8_t GetInspectionFilesAnswer() const { return m_inspectionFilesAnswer; }
     void SetInspectionFilesAnswer(std::uint8_t Value) { m_inspectionFilesAnswer = Value; }
 
@@ -310,6 +312,9 @@ public:
     bool GetHideGridSub(TGridType GridType) const;
 
     void ModifyChildren(TCustomModifyer &Modifyer) override;
+    // Asks once, before anything goes, whether the files of the customer's inspections are to go
+    // too (InspectionFilesAnswer), then the level's delete.
+    void DoDelete(TDeleteModifyer &Modifyer) override;
     void Notification(TBaseObject *Partner, TOperation Operation) override;
     void DropReference(TBaseObject *Partner) override;
     void AddChild(TBaseObject *Child) override;

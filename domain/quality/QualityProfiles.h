@@ -14,6 +14,7 @@
 
 namespace kv {
 
+// A quality class or list without behaviour of its own (also used by the inspection model).
 #define KV_QUALITY_CLASS(Class, Base)                                                              \
     class Class : public Base {                                                                    \
         KV_CLASS(Class)                                                                            \
@@ -107,7 +108,6 @@ KV_QUALITY_LIST(TAdditionalRequirementList, TAdditionalRequirement)
 KV_QUALITY_LIST(TNIRImpurityList, TNIRImpurity)
 KV_QUALITY_LIST(TNIRRiscPointList, TNIRRiscPoint)
 KV_QUALITY_LIST(TNIRHygieneProfileList, TNIRHygieneProfile)
-#undef KV_QUALITY_CLASS
 
 // A DS 2451 hygienic room type: built from the sample calculator's table and never stored. Its key
 // is the type's code, its user ID the code as text. The values are read and written directly.
@@ -158,6 +158,5 @@ private:
 };
 
 KV_QUALITY_LIST(THygienicRoomTypeList, THygienicRoomType)
-#undef KV_QUALITY_LIST
 
 } // namespace kv

@@ -146,11 +146,14 @@ TEST_F(HygieneInspectionsTest, CountsWalkTheCustomersSamplingSchemes)
     EXPECT_EQ(other->GetRejectedInspections(), 1);
     EXPECT_EQ(other->InspectionCountAccepted(), 0);
 
-    // The latest time of the schemes.
+    // The latest time of the schemes' inspections.
     TSamplingSchemeList *schemes = customer->GetSamplingSchemeList();
-    item<TSamplingScheme>(schemes)->SetLastInspectionExportDateTime(45000.5);
-    schemes->GetItems(0)->SetLastInspectionExportDateTime(44000);
-    schemes->GetItems(0)->SetLastInspectionPrintResultDateTime(44100);
+    TSamplingScheme *first = schemes->GetItems(0);
+    auto *later = item<TInspection>(item<TSamplingPlan>(item<TSamplingScheme>(schemes)->GetSamplingPlanList())->GetInspectionList());
+    later->SetExportedResultDateTime(45000.5);
+    TInspection *earlier = first->GetSamplingPlanList()->GetSamplingPlan(0)->GetInspectionList()->GetItems(0);
+    earlier->SetExportedResultDateTime(44000);
+    earlier->SetPrintedResultDateTime(44100);
     EXPECT_EQ(customer->GetLastInspectionExportDateTime(), 45000.5);
     EXPECT_EQ(customer->GetLastInspectionPrintResultDateTime(), 44100.0);
 

@@ -1,0 +1,328 @@
+#pragma once
+// Inspections: one round of quality control under a sampling plan, with its sampled rooms, its
+// states and work states, its action history and its verdict against the plan's rejection number.
+//
+// Ownership: customer -> sampling scheme -> sampling plan -> inspection (each list owns its items
+// through the mappers' identity maps). An inspection owns its room list, its stratum list and its
+// three copies of the NIR catalogue; TInspectionList owns its inspections.
+
+#include "domain/core/AssignChanged.h"
+#include "domain/core/BaseLists.h"
+#include "domain/core/Proxies.h"
+#include "domain/quality/QualityProfiles.h"
+#include "domain/quality/SampleObjects.h"
+#include "domain/vocabulary/InspectionEnums.h"
+
+#include <functional>
+
+namespace kv {
+
+class TCustomer;
+class TSamplingPlan;
+class TSamplingScheme;
+
+// A getter that loads first and a setter that stores a changed value.
+#define KV_SAMPLE_FIELD(Type, Name, Field)                                                         \
+    Type Get##Name() const                                                                         \
+    {                                                                                              \
+        EnsureInit();                                                                              \
+        return Field;                                                                              \
+    }                                                                                              \
+    void Set##Name(Type Value)                                                                     \
+    {                                                                                              \
+        Init();                                                                                    \
+        if (assignChanged(Field, Value))                                                           \
+            Update();                                                                              \
+    }
+
+// A room drawn into an inspection's sample, with its state and the values the inspection reads.
+class TSampleLevel : public TBaseObject {
+    KV_CLASS(TSampleLevel)
+public:
+    using TBaseObject::TBaseObject;
+    // The level the sample stands for; nullptr when none. Not owned.
+    TBaseObject *GetLevel() const;
+    void SetLevel(TBaseObject *Value);
+    KV_SAMPLE_FIELD(TInspectionState, SampleState, m_sampleState)
+    // When the room was inspected; 0 while it is not.
+    KV_SAMPLE_FIELD(TDateTime, InspectedDate, m_inspectedDate)
+    // The room waits for an objective measurement result.
+    KV_SAMPLE_FIELD(bool, AwaitingTestResult, m_awaitingTestResult)
+    KV_SAMPLE_FIELD(std::int32_t, Warnings, m_warnings)
+
+    void Notification(TBaseObject *Partner, TOperation Operation) override;
+    void DropReference(TBaseObject *Partner) override;
+    void ClearAssociations() override;
+
+protected:
+    ~TSampleLevel() override = default;
+
+private:
+    TRef m_level; // association
+    TInspectionState m_sampleState = TInspectionState::sNotStarted;
+    TDateTime m_inspectedDate = 0;
+    bool m_awaitingTestResult = false;
+    std::int32_t m_warnings = 0;
+};
+
+KV_QUALITY_LIST(TSampleLevelList, TSampleLevel)
+// The strata of a stratified draw and the inspection's copies of the NIR catalogue; the draw and
+// the catalogue give them their contents.
+KV_QUALITY_CLASS(TStrataData, TBaseObject)
+KV_QUALITY_CLASS(TQC_NIRImpurity, TBaseObject)
+KV_QUALITY_CLASS(TQC_NIRRiscPoint, TBaseObject)
+KV_QUALITY_CLASS(TQC_NIRHygieneProfile, TBaseObject)
+KV_QUALITY_LIST(TStrataDataList, TStrataData)
+KV_QUALITY_LIST(TQC_NIRImpurityList, TQC_NIRImpurity)
+KV_QUALITY_LIST(TQC_NIRRiscPointList, TQC_NIRRiscPoint)
+KV_QUALITY_LIST(TQC_NIRHygieneProfileList, TQC_NIRHygieneProfile)
+
+class TInspection : public TSampleObject {
+    KV_CLASS(TInspection)
+public:
+    // Makes the stratum list and takes the scheme's four influence flags when the owner is a plan
+    // of a scheme (all false otherwise).
+    explicit TInspection(TBaseObject *AOwner = nullptr, std::int32_t AOID = 0);
+
+    // --- Owned lists (made on first read; the stratum list with the inspection) ---------------
+    TSampleLevelList *GetSampleLevelList() const;
+    TStrataDataList *GetStrataDataList() const { return m_strata.get(); }
+    TQC_NIRImpurityList *GetNIRImpurityList() const;
+    TQC_NIRRiscPointList *GetNIRRiscPointList() const;
+    TQC_NIRHygieneProfileList *GetNIRHygieneProfileList() const;
+
+    // --- Stored values ------------------------------------------------------------------------
+    TInspectionState GetSampleState() const;
+    // Stores a changed state: a not-started state clears SampleCount (and, when loaded, the file
+    // time and the two file work states); an accepted state stamps FinalizationDateTime; a loaded
+    // inspection writes the state line to its history.
+    void SetSampleState(TInspectionState Value);
+    TDateTime GetStartDate() const;
+    void SetStartDate(TDateTime Value);
+    KV_SAMPLE_FIELD(bool, Inspected, m_inspected)
+    KV_SAMPLE_FIELD(std::int32_t, SampleCount, m_sampleCount)
+    // The lot size when made; a 0 is taken from the plan and stored.
+    std::int32_t GetLevelCount();
+    KV_SAMPLE_FIELD(std::int32_t, LevelCountEx, m_levelCount)
+    KV_SAMPLE_FIELD(std::int32_t, AcceptanceNo, m_acceptanceNo)
+    KV_SAMPLE_FIELD(std::int32_t, RejectionNo, m_rejectionNo)
+    KV_SAMPLE_FIELD(std::int32_t, AcceptanceNoRound2, m_acceptanceNo2)
+    KV_SAMPLE_FIELD(std::int32_t, RejectionNoRound2, m_rejectionNo2)
+    KV_SAMPLE_FIELD(TPlanMode, ActivePlanMode, m_activePlanMode)
+    KV_SAMPLE_FIELD(TDateTime, GenerateDateTime, m_generateDateTime)
+    QString GetFileNamez() const;
+    // Stores the name; a loaded inspection given a non-empty name writes the file's name to its
+    // history.
+    void SetFileNamez(const QString &Value);
+    KV_SAMPLE_FIELD(TDateTime, FileDateTime, m_fileDateTime)
+    KV_SAMPLE_FIELD(TSyncPathType, SyncPathType, m_syncPathType)
+    KV_SAMPLE_FIELD(QString, SyncReferenceName, m_syncReferenceName)
+    KV_SAMPLE_FIELD(QString, DirectoryCode, m_directoryCode)
+    KV_SAMPLE_FIELD(bool, DisableInfluenceINSTA800, m_disableInsta800)
+    KV_SAMPLE_FIELD(bool, DisableInfluenceHygienic, m_disableHygienic)
+    KV_SAMPLE_FIELD(bool, DisableInfluenceAddReq, m_disableAddReq)
+    KV_SAMPLE_FIELD(bool, DisableInfluenceNIR, m_disableNIR)
+    KV_SAMPLE_FIELD(TInspectionWorkStates, InspStates, m_inspStates)
+    KV_SAMPLE_FIELD(TDateTime, FinalizationDateTime, m_finalizationDateTime)
+    KV_SAMPLE_FIELD(TDateTime, PrintedResultDateTime, m_printedResultDateTime)
+    KV_SAMPLE_FIELD(TDateTime, ExportedResultDateTime, m_exportedResultDateTime)
+
+    // --- Work states (each change of a loaded inspection writes a history line) ---------------
+    bool GetBeenPrintedBeforeInspection() const { return hasWorkState(TInspectionWorkState::iwsPrintedBeforeInspection); }
+    void SetBeenPrintedBeforeInspection(bool Value) { setWorkState(TInspectionWorkState::iwsPrintedBeforeInspection, Value); }
+    bool GetBeenUpdatedFromServerFile() const { return hasWorkState(TInspectionWorkState::iwsUpdatedFromServerFile); }
+    void SetBeenUpdatedFromServerFile(bool Value) { setWorkState(TInspectionWorkState::iwsUpdatedFromServerFile, Value); }
+    bool GetBeenExportedToCSV() const { return hasWorkState(TInspectionWorkState::iwsExportedResultCSV); }
+    void SetBeenExportedToCSV(bool Value) { setWorkState(TInspectionWorkState::iwsExportedResultCSV, Value); }
+    bool GetBeenPrintedResult() const { return hasWorkState(TInspectionWorkState::iwsPrintedResult); }
+    void SetBeenPrintedResult(bool Value) { setWorkState(TInspectionWorkState::iwsPrintedResult, Value); }
+    bool GetBeenHidden() const { return hasWorkState(TInspectionWorkState::iwsHiddenInspection); }
+    // Changes nothing unless the inspection is done.
+    void SetBeenHidden(bool Value);
+    bool GetBeenUploadedSuccessfully() const { return hasWorkState(TInspectionWorkState::iwsUploadedSuccessfully); }
+    void SetBeenUploadedSuccessfully(bool Value) { setWorkState(TInspectionWorkState::iwsUploadedSuccessfully, Value); }
+
+    // --- Kept in memory only --------------------------------------------------------------------
+    // Some room waits for a test result: false without storing while not started; otherwise found
+    // from the rooms and kept.
+    bool GetPendingTestResults();
+    void SetPendingTestResults(bool Value);
+    bool GetGeneratingFile() const { return m_generatingFile; }
+    void SetGeneratingFile(bool Value) { m_generatingFile = Value; }
+    // The progress hook called during long loops; DoNotifyEvent: true when one is set.
+    void SetNotifyEvent(std::function<void(TInspection *)> Handler) { m_notify = std::move(Handler); }
+    bool DoNotifyEvent();
+
+    // --- Owners ---------------------------------------------------------------------------------
+    // The owning plan / its scheme / the scheme's customer; nullptr when missing.
+    TSamplingPlan *SamplingPlan() const;
+    TSamplingScheme *SamplingScheme() const;
+    TCustomer *Customer() const;
+    TSampleSizeType GetSampleSizeType() const;
+    // The scheme's NIRInspection; false without plan or scheme.
+    bool NIRInspectionActivated() const;
+
+    // --- Status tests ---------------------------------------------------------------------------
+    bool Status_Done() const;
+    bool Status_DoneOrAwaitingResults() const;
+    bool Status_StartedOrAssigned() const;
+    bool Status_NotStarted() const;
+    bool Status_Distributed() const;
+    bool Status_IsActive() const;
+
+    // --- Counts over the rooms (0 while not inspected, except GetRejectCount) --------------------
+    std::int32_t GetRejectCount();
+    std::int32_t AcceptedCount();
+    std::int32_t RejectedCount();
+    std::int32_t AcceptedWithoutInspectionCount();
+    std::int32_t PTR();
+    std::int32_t WarningsCount();
+    // The smallest / largest InspectedDate of the rooms (the largest counts dates after 0 only); 0
+    // without rooms.
+    TDateTime InspectStart();
+    TDateTime InspectEnd();
+    // 1 when Level's sample in this inspection is rejected (accepted), else 0.
+    std::int32_t LevelRejectedInInspections(const TBaseObject *Level);
+    std::int32_t LevelAcceptedInInspections(const TBaseObject *Level);
+    // Whether RejectedRooms rooms rejected on Kind reject the inspection: never while Kind's
+    // influence flag is set; else at the rejection number (or, for a double sample, at the second
+    // one too).
+    bool RejectedOnComponent(TInspectionType Kind, std::int32_t RejectedRooms) const;
+
+    // --- Life cycle -----------------------------------------------------------------------------
+    // Judges the rooms once inspected: awaiting results, rejected at the plan's rejection number
+    // (never for no rejected room), else accepted.
+    void SetNewState();
+    // Marks the results taken over, judges when SetState, stores and updates the plan's mode.
+    void FinishInspection(bool SetState);
+    // Deletes the rooms and strata; state sNotStarted (KeepNotStarted) or sNotStartedCanceled;
+    // forgets the file.
+    void UndoInspection(bool KeepNotStarted);
+    void ReopenInspectionForManualInput();
+    // Takes FileName (when given) as the inspection file, asks before clearing doubled NIR data,
+    // and marks the inspection sent again.
+    void ReopenInspectionForImportViaFile(const QString &FileName);
+    // Not started, no file being written, every earlier inspection of the plan done (unless the
+    // scheme does not switch), and the plan not cancelled.
+    bool CanBeStarted();
+    // Sent to a device, but neither its file nor a temporary one of the same name exists.
+    bool InspectionFileError();
+    // The plan's mode for this inspection.
+    TPlanMode UpdatePlanModeForInspection();
+    void AddHistoryNewDataImported();
+    void AddInfoToHistory(const QString &Text);
+    bool AnyDoublesInPreviousSampleLevelsNIRData() { return false; }
+    void ClearAllPreviousSampleLevelsNIRData() {}
+
+    // --- Object framework -----------------------------------------------------------------------
+    void AddChild(TBaseObject *Child) override;
+    void ModifyChildren(TCustomModifyer &Modifyer) override;
+    void AssignTo(TBaseObject *Source) override;
+    // Copies what an inspection keeps of Source (see the .cpp); empties DirectoryCode.
+    void CopyAttributs(TInspection *Source);
+
+protected:
+    ~TInspection() override = default;
+    // Renames the inspection file of a deleted inspection when its customer said yes, then frees
+    // the owned lists.
+    void BeforeDestruction() override;
+
+private:
+    bool hasWorkState(TInspectionWorkState State) const { return GetInspStates().Contains(State); }
+    void setWorkState(TInspectionWorkState State, bool Value);
+    std::int32_t countRooms(TInspectionState State, bool NotAwaiting);
+    void retireInspectionFile();
+
+    mutable TOwned<TSampleLevelList> m_sampleLevels;
+    TOwned<TStrataDataList> m_strata;
+    mutable TOwned<TQC_NIRImpurityList> m_nirImpurities;
+    mutable TOwned<TQC_NIRRiscPointList> m_nirRiscPoints;
+    mutable TOwned<TQC_NIRHygieneProfileList> m_nirProfiles;
+    TInspectionState m_sampleState = TInspectionState::sNotStarted;
+    TDateTime m_startDate = 0;
+    bool m_inspected = false;
+    std::int32_t m_sampleCount = 0, m_levelCount = 0;
+    std::int32_t m_acceptanceNo = 0, m_rejectionNo = 0, m_acceptanceNo2 = 0, m_rejectionNo2 = 0;
+    TPlanMode m_activePlanMode = TPlanMode::pmNormal;
+    TDateTime m_generateDateTime = 0;
+    QString m_fileNamez;
+    TDateTime m_fileDateTime = 0;
+    TSyncPathType m_syncPathType = TSyncPathType::sptNone;
+    QString m_syncReferenceName, m_directoryCode;
+    bool m_disableInsta800 = false, m_disableHygienic = false, m_disableAddReq = false, m_disableNIR = false;
+    TInspectionWorkStates m_inspStates;
+    TDateTime m_finalizationDateTime = 0, m_printedResultDateTime = 0, m_exportedResultDateTime = 0;
+    bool m_pendingTestResults = false;
+    bool m_generatingFile = false;
+    std::function<void(TInspection *)> m_notify;
+};
+
+// An inspection shown in a plan's history.
+KV_QUALITY_CLASS(THistoryInspection, TInspection)
+
+// A plan's inspections, ordered by StartDate (earlier first).
+class TInspectionList : public TBaseList {
+    KV_CLASS(TInspectionList)
+public:
+    using TBaseList::TBaseList;
+    TInspection *GetItems(int Index) { return static_cast<TInspection *>(GetItem(Index)); }
+    int UserIDCompare(TBaseObject *Item1, TBaseObject *Item2) override;
+    // The inspection with Key; nullptr when none.
+    TInspection *GetInspection(std::int32_t Key);
+    // The first inspection with Key and UniqueID; nullptr when none.
+    TInspection *GetInspection(std::int32_t Key, const QString &UniqueID);
+    // The first inspection whose StartDate is exactly Date; nullptr when none.
+    TInspection *Find(TDateTime Date);
+    // StartDate of the first / last inspection; 0 when empty.
+    TDateTime GetMinDate();
+    TDateTime GetMaxDate();
+    // StartDate of the last inspection that is Inspected; 0 when none.
+    TDateTime LastInspectedDate();
+    // The last inspection, in list order, that is accepted or rejected; nullptr when none is.
+    TInspection *LastInspected();
+    bool AnyInspectionsDone();
+    bool AnyInspectionsDistributed();
+    bool AnyInspectionsStartedOrAssigned();
+    std::int32_t LevelRejectedInInspections(const TBaseObject *Level);
+    std::int32_t LevelAcceptedInInspections(const TBaseObject *Level);
+    // The latest such time; 0 when none.
+    TDateTime LastInspectionPrintResultDateTime();
+    TDateTime LastInspectionExportDateTime();
+    // Deletes (also from the database) every inspection that is not started or assigned, last
+    // first.
+    void DeleteAllNotStarted();
+
+protected:
+    ~TInspectionList() override = default;
+};
+
+// A part of an inspection file.
+class TInspectionPart : public TSampleObject {
+    KV_CLASS(TInspectionPart)
+public:
+    using TSampleObject::TSampleObject;
+    KV_SAMPLE_FIELD(QString, FileName, m_fileName)
+
+protected:
+    ~TInspectionPart() override = default;
+
+private:
+    QString m_fileName;
+};
+KV_QUALITY_LIST(TInspectionPartList, TInspectionPart)
+
+// Whether a sample in State counts as accepted for the level's counts.
+bool SampleStateAccepted(TInspectionState State);
+
+// A list made by its owner: while no mapper serves its class there is nothing stored to read, so it
+// starts loaded (empty) instead of failing on its first read.
+template <typename List> TOwned<List> MakeSamplingList(TBaseObject *Owner)
+{
+    TOwned<List> list = MakeOwned<List>(Owner);
+    TProxyListBase *mappers = ProcessProxyList();
+    if (!mappers || !mappers->GetProxy(&List::StaticClassInfo()))
+        list->SetLoaded(true);
+    return list;
+}
+
+} // namespace kv
