@@ -29,8 +29,8 @@ struct TCustomerTree {
         test::ResetProcessState();
         RegisterLevelList();
         RegisterDefaultCustomer();
-        for (const auto &[cls, list] : test::LevelTreeMapperClasses())
-            mappers.AddProxy(*cls, list);
+        for (const test::TMapperClass &c : test::LevelTreeMapperClasses())
+            mappers.AddProxy(*c.Class, c.List, c.Table);
         for (const auto &[cls, list] : std::initializer_list<std::pair<const TClassInfo *, const TClassInfo *>>{
                  {&TQualityProfile::StaticClassInfo(), &TQualityProfileList::StaticClassInfo()},
                  {&THygienicRoomType::StaticClassInfo(), &THygienicRoomTypeList::StaticClassInfo()},
