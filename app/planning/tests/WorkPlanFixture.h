@@ -34,7 +34,7 @@ protected:
     // A fresh connection: every object read again from the rows.
     void logOn()
     {
-        db.Reload();
+        db.ReloadAsOpened();
         customer = static_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(customerOID));
     }
     TWorkPlan *newPlan(const char *UserID, TPeriodType Period, TPlanType PlanType = TPlanType::ptPlanType0)
