@@ -212,7 +212,10 @@ void TfrWorkPlan::buildHeader(QWidget *Parent)
         neTime[size_t(f)]->setObjectName(f == 0 ? QStringLiteral("neTimeOverall") : QStringLiteral("neTime%1").arg(QLatin1String(dayNames[f - 1])));
         neTime[size_t(f)]->SetDecimals(0);
         times->addWidget(neTime[size_t(f)], 1, f + 1);
-        neTime[size_t(f)]->OnNewValueEntered = [this, f] { m_editor.EnterShownNormTime(f, neTime[size_t(f)]->GetValue()); };
+        neTime[size_t(f)]->OnNewValueEntered = [this, f] {
+            if (!m_showing)
+                m_editor.EnterShownNormTime(f, neTime[size_t(f)]->GetValue());
+        };
         if (f == 0)
             continue;
         const int d = f - 1;
@@ -279,7 +282,7 @@ QWidget *TfrWorkPlan::buildCostsPage()
     m_sheet->SetLineSize(0, TXLAxis::sRows, 16);
     m_sheet->SetReadOnly(true);
     for (int r = 0; r < TWorkPlanCostGroups::RowCount; ++r) {
-        m_sheet->PutCell(0, r + 1, &TXLCString::Class())->SetAsString(TSFObjFuncs::GetWorkTypeName(r + 1));
+        m_sheet->SetCellValue(0, r + 1, TSFObjFuncs::GetWorkTypeName(r + 1));
         for (int c = 0; c < TWorkPlanCostGroups::ColumnCount; ++c)
             if (TWorkPlanCostGroups::Valid(c, r))
                 m_sheet->PutCell(c + 1, r + 1, &TXLCBoolean::Class());
@@ -370,7 +373,10 @@ QWidget *TfrWorkPlan::buildCostsPage()
             showCostGroup(n);
         };
         gbCostRelation[size_t(n)]->installEventFilter(this);
-        neCostValueType[size_t(n)]->OnNewValueEntered = [this, n] { m_costs.Groups[size_t(n)].Cost = neCostValueType[size_t(n)]->GetValue(); };
+        neCostValueType[size_t(n)]->OnNewValueEntered = [this, n] {
+            if (!m_showing)
+                m_costs.Groups[size_t(n)].Cost = neCostValueType[size_t(n)]->GetValue();
+        };
         connect(sbCostLockedType[size_t(n)], &QToolButton::toggled, this, [this, n](bool On) {
             if (m_showing)
                 return;
@@ -894,7 +900,7 @@ void TfrWorkPlan::showEvent(QShowEvent *Event)
     m_activated = true;
     TBusyCursor busy;
     for (int c = 0; c < TWorkPlanCostGroups::ColumnCount; ++c)
-        m_sheet->PutCell(c + 1, 0, &TXLCString::Class())->SetAsString(ResourceString(objShort[c]));
+        m_sheet->SetCellValue(c + 1, 0, ResourceString(objShort[c]));
     const bool adding = m_editor.GetEditMode() == TFormMode::fmAdd;
     if (adding) {
         m_costs.CheckAll();

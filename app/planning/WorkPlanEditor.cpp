@@ -75,6 +75,13 @@ TWorkPlanEditor::TWorkPlanEditor(TCustomer *Customer, bool OnlyUsed)
 {
     m_isoCopy.reset(static_cast<TISOInfo *>(TBaseObject::CreateInstance(TISOInfo::StaticClassInfo(), nullptr, -1)));
     m_isoCopy->SetPersistent(false);
+    // The model of the customer: its library, period profile and calendar.
+    if (Customer) {
+        m_model->SetBasisSet(Customer->GetBasisSet());
+        m_model->SetPeriodProfile(Customer->GetPeriodProfile());
+        m_model->SetCalendarData(Customer->GetCalendarData());
+        m_model->SetSelectedPlanType(Customer->GetActivePlanType());
+    }
     m_model->SetPlanPeriodType(PT::ptPeriod1);
     const TDateTime now = Now();
     StartDate = DateOf(now);
@@ -131,6 +138,7 @@ void TWorkPlanEditor::SelectPlanType(int Index)
     updateOK();
     applyAutoName();
     m_model->SetPlanType(SelectedPlanType());
+    m_model->SetSelectedPlanType(SelectedPlanType());
     changed();
 }
 
@@ -451,6 +459,7 @@ void TWorkPlanEditor::LoadWorkPlan(TWorkPlan &Plan)
     Remark1 = Plan.GetRemark1();
     Remark2 = Plan.GetRemark2();
     Comment = Plan.GetComment();
+    m_model->SetSelectedPlanType(Plan.GetPlanType());
     m_model->LoadWorkPlan(&Plan);
     m_model->LoadElements(&Plan);
     m_model->SetPlanPeriodType(SelectedPeriodType());

@@ -36,6 +36,8 @@ protected:
     {
         db.ReloadAsOpened();
         customer = static_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(customerOID));
+        if (rights)
+            rights->Reapply();
     }
     TWorkPlan *newPlan(const char *UserID, TPeriodType Period, TPlanType PlanType = TPlanType::ptPlanType0)
     {

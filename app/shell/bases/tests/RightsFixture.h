@@ -23,8 +23,8 @@ public:
         TSettingsFactory::RegisterGroup(TSettingsGroup::sgAccess,
                                         [](TConnectionType) { return std::make_unique<TMemoryAccessLevels>(); });
         TSettingsFactory::SetConnectionTypeProvider([] { return TConnectionType::ctParadox; });
-        TUserList::AddUser(UserID)->SetAccessLevel(Level);
-        TUserList::SetActiveUser(UserID);
+        m_level = Level;
+        Reapply();
     }
     ~TRightsScope()
     {
@@ -36,10 +36,23 @@ public:
     TRightsScope(const TRightsScope &) = delete;
     TRightsScope &operator=(const TRightsScope &) = delete;
 
-    void SetLevel(int Level) { TUserList::GetActiveUser()->SetAccessLevel(Level); }
+    void SetLevel(int Level)
+    {
+        m_level = Level;
+        TUserList::GetActiveUser()->SetAccessLevel(Level);
+    }
+    // Logs the user on again (after the lists were reloaded).
+    void Reapply()
+    {
+        TUserList::AddUser(UserID)->SetAccessLevel(m_level);
+        TUserList::SetActiveUser(UserID);
+    }
     TAccessLevels *Levels() const { return dynamic_cast<TAccessLevels *>(TSettingsFactory::GetAccess()); }
 
     static constexpr std::int32_t UserID = 4711;
+
+private:
+    int m_level;
 };
 
 } // namespace kv::test
