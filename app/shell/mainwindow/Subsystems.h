@@ -11,15 +11,21 @@
 
 #include <optional>
 
+class QWidget;
+
 namespace kv::calc {
 class TCalcRoom;
 }
 
 namespace kv {
 
+class TBaseList;
 class TBaseObject;
+class TFreqProfile;
+class TISOInfo;
 class TLevel;
 class TCustomer;
+class TWorkPlan;
 
 // Property pages and level editing.
 class IPropertyPages {
@@ -65,6 +71,11 @@ public:
     virtual bool ShowBasisSets() { return false; }
     virtual bool ShowObjectSets() { return false; }
     virtual void RefreshKeyFigures() {}
+    // The frequency-profile picker over Profiles with Current selected; the chosen profile, or
+    // nullptr when cancelled (or when there is no picker yet).
+    virtual TFreqProfile *PickFreqProfile(QWidget *, TBaseList *, TFreqProfile *) { return nullptr; }
+    // The ISO-code dialog on Info (read-only when ViewOnly); true when confirmed and stored.
+    virtual bool EditISOCodes(QWidget *, TISOInfo &, bool) { return false; }
 };
 
 // Work planning, personnel and teams.
@@ -73,6 +84,9 @@ public:
     virtual ~IWorkPlanning() = default;
     virtual void ReloadPersonnelPage() {}
     virtual void FreePlanFrames() {}
+    // The work-plan editor on Plan of Customer, or on a new plan when Plan is nullptr; true when
+    // confirmed and stored.
+    virtual bool EditWorkPlan(QWidget *, TCustomer *, TWorkPlan *) { return false; }
 };
 
 // Cost sheets and search.
