@@ -161,7 +161,7 @@ TfrWorkPlan::TfrWorkPlan(QWidget *Owner, bool OnlyUsed, TCustomer *Customer)
         cbPeriodType->addItem(e.Name);
     m_showing = false;
     showEditor();
-    resize(720, 560);
+    resize(900, 580);
 }
 
 TfrWorkPlan::~TfrWorkPlan()
@@ -291,7 +291,8 @@ QWidget *TfrWorkPlan::buildCostsPage()
     XLGridWorkTypes->setObjectName(QStringLiteral("XLGridWorkTypes"));
     XLGridWorkTypes->SetOptions({TXLOption::oTitleCols, TXLOption::oTitleRows, TXLOption::oVertLines, TXLOption::oReadOnly});
     XLGridWorkTypes->SetSheet(m_sheet.get());
-    XLGridWorkTypes->setMinimumSize(118 + 7 * 50 + 6, 16 + 11 * 15 + 6);
+    // Room for the grid's own heading band beside the title column.
+    XLGridWorkTypes->setMinimumSize(118 + 7 * 50 + 60, 16 + 11 * 15 + 40);
     for (TXLView *view : XLGridWorkTypes->findChildren<TXLView *>()) {
         view->installEventFilter(this);
         view->setMouseTracking(true);
@@ -352,6 +353,7 @@ QWidget *TfrWorkPlan::buildCostsPage()
         neCostValueType[size_t(n)] = new components::TZVRNumEdit(page);
         neCostValueType[size_t(n)]->setObjectName(QStringLiteral("neCostValueType%1").arg(n + 1));
         neCostValueType[size_t(n)]->SetDecimals(5);
+        neCostValueType[size_t(n)]->setMinimumWidth(100);
         neCostValueType[size_t(n)]->setToolTip(QStringLiteral("Cost per hour for current workplans \"Cost Group %1\"").arg(n + 1));
         sbCostLockedType[size_t(n)] = speedButton(page, QStringLiteral("sbCostLockedType%1").arg(n + 1), QStringLiteral("Lock"));
         sbReloadCostRelationValue[size_t(n)] = speedButton(page, QStringLiteral("sbReloadCostRelationValue%1").arg(n + 1), QStringLiteral("↻"));
@@ -426,6 +428,7 @@ QWidget *TfrWorkPlan::buildPersonnelPage()
     }
     dtStartDate = new QDateEdit(page);
     dtStartDate->setObjectName(QStringLiteral("dtStartDate"));
+    dtStartDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     dtStartTime = new QTimeEdit(page);
     dtStartTime->setObjectName(QStringLiteral("dtStartTime"));
     dtStartTime->setDisplayFormat(QStringLiteral("HH:mm"));
@@ -433,6 +436,7 @@ QWidget *TfrWorkPlan::buildPersonnelPage()
     cbEndDateActive->setObjectName(QStringLiteral("cbEndDateActive"));
     dtEndDate = new QDateEdit(page);
     dtEndDate->setObjectName(QStringLiteral("dtEndDate"));
+    dtEndDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     grid->addWidget(new QLabel(QStringLiteral("Start date"), page), 3, 0);
     grid->addWidget(dtStartDate, 3, 1);
     grid->addWidget(dtStartTime, 3, 2);
@@ -790,6 +794,7 @@ void TfrWorkPlan::paintGrid()
     for (int r = 0; r < TWorkPlanCostGroups::RowCount; ++r)
         for (int c = 0; c < TWorkPlanCostGroups::ColumnCount; ++c)
             if (TXLCell *cell = TWorkPlanCostGroups::Valid(c, r) ? m_sheet->FindCell(c + 1, r + 1) : nullptr) {
+                cell->SetFormat(QString()); // drawn as a check box, not as a text
                 cell->SetAsBoolean(m_costs.Checked(c, r));
                 cell->SetColor(groupColors[m_costs.Group(c, r)]);
             }

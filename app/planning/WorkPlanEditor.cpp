@@ -434,6 +434,7 @@ void TWorkPlanEditor::LoadWorkPlan(TWorkPlan &Plan)
         if (m_periods[size_t(i)].Value == Plan.GetPeriodType())
             m_periodIndex = i;
     m_model->SetPlanPeriodType(SelectedPeriodType());
+    enableWeekdays(false);
     m_id = Plan.GetUserID();
     m_name = Plan.GetText();
     for (int f = 0; f < FieldCount; ++f)
