@@ -142,6 +142,33 @@ TTimeCost *TFrBasisModelSum::StoredSum(TObjectType Object, TPeriodType Period) c
     return SumList->GetSum(Object, WorkType, Period);
 }
 
+void TFrBasisModelSum::StepShownPeriod(Qt::MouseButton Button)
+{
+    TDMTimeFormats *formats = DMTimeFormats();
+    if (!formats)
+        return;
+    if (Button == Qt::RightButton)
+        formats->ShowPreviousTimePeriod();
+    else if (Button == Qt::LeftButton || Button == Qt::MiddleButton)
+        formats->ShowNextTimePeriod();
+}
+
+void TFrBasisModelSum::PopupStepMenu()
+{
+    if (TDMTimeFormats *formats = DMTimeFormats())
+        formats->pmShowTimePeriod2()->popup(QCursor::pos());
+}
+
+void TFrBasisModelSum::NudgeRoomDisplays()
+{
+    TDMTimeFormats *formats = DMTimeFormats();
+    if (!formats)
+        return;
+    const int decimals = formats->CurrencyEditAsRoom.GetDecimals();
+    formats->CurrencyEditAsRoom.SetDecimals(decimals + 1);
+    formats->CurrencyEditAsRoom.SetDecimals(decimals);
+}
+
 bool TFrBasisModelSum::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == pnHeader && Event->type() == QEvent::MouseButtonPress)
@@ -190,12 +217,6 @@ TFrTimeDetailsBasisModel::TFrTimeDetailsBasisModel(QWidget *Parent) : TFrBasisMo
 
 TFrTimeDetailsBasisModel::~TFrTimeDetailsBasisModel() { FrameExit(); }
 
-void TFrTimeDetailsBasisModel::SetWorkType(TWorkType Value)
-{
-    TFrBasisModelSum::SetWorkType(Value);
-    RefreshView();
-}
-
 void TFrTimeDetailsBasisModel::RefreshView()
 {
     UpdateCellStates();
@@ -235,9 +256,7 @@ void TFrTimeDetailsBasisModel::UseRoomFormats()
     for (int r = 0; r < RowCount; ++r)
         for (int c = 0; c < ColumnCount; ++c)
             static_cast<components::TZVRShowTime *>(Cell(c, r))->SetZVRShowTimeAs(&formats->ShowTimeAsRoom);
-    const int decimals = formats->CurrencyEditAsRoom.GetDecimals();
-    formats->CurrencyEditAsRoom.SetDecimals(decimals + 1);
-    formats->CurrencyEditAsRoom.SetDecimals(decimals);
+    NudgeRoomDisplays();
 }
 
 void TFrTimeDetailsBasisModel::FrameEnter()
@@ -262,20 +281,11 @@ void TFrTimeDetailsBasisModel::FrameExit()
 
 void TFrTimeDetailsBasisModel::pnHeaderMouseDown(Qt::MouseButton Button)
 {
-    if (TDMTimeFormats *formats = DMTimeFormats()) {
-        if (Button == Qt::RightButton)
-            formats->ShowPreviousTimePeriod();
-        else if (Button == Qt::LeftButton || Button == Qt::MiddleButton)
-            formats->ShowNextTimePeriod();
-    }
+    StepShownPeriod(Button);
     UpdateTimeFormat(nullptr);
 }
 
-void TFrTimeDetailsBasisModel::btPeriodSelection1Click()
-{
-    if (TDMTimeFormats *formats = DMTimeFormats())
-        formats->pmShowTimePeriod2()->popup(QCursor::pos());
-}
+void TFrTimeDetailsBasisModel::btPeriodSelection1Click() { PopupStepMenu(); }
 
 // ---- cost ----------------------------------------------------------------------------------------
 
@@ -296,12 +306,6 @@ TFrCostDetailsBasisModel::TFrCostDetailsBasisModel(QWidget *Parent) : TFrBasisMo
                    return cell;
                });
     connect(btPeriodSelection1, &QToolButton::clicked, this, [this] { btPeriodSelection1Click(); });
-}
-
-void TFrCostDetailsBasisModel::SetWorkType(TWorkType Value)
-{
-    TFrBasisModelSum::SetWorkType(Value);
-    RefreshView();
 }
 
 void TFrCostDetailsBasisModel::RefreshView()
@@ -329,27 +333,16 @@ void TFrCostDetailsBasisModel::UseRoomFormats()
     for (int r = 0; r < RowCount; ++r)
         for (int c = 0; c < ColumnCount; ++c)
             static_cast<components::TZVRShowCost *>(Cell(c, r))->SetZVRCurrencyEditAs(&formats->CurrencyEditAsRoom);
-    const int decimals = formats->CurrencyEditAsRoom.GetDecimals();
-    formats->CurrencyEditAsRoom.SetDecimals(decimals + 1);
-    formats->CurrencyEditAsRoom.SetDecimals(decimals);
+    NudgeRoomDisplays();
 }
 
 void TFrCostDetailsBasisModel::pnHeaderMouseDown(Qt::MouseButton Button)
 {
-    if (TDMTimeFormats *formats = DMTimeFormats()) {
-        if (Button == Qt::RightButton)
-            formats->ShowPreviousTimePeriod();
-        else if (Button == Qt::LeftButton || Button == Qt::MiddleButton)
-            formats->ShowNextTimePeriod();
-    }
+    StepShownPeriod(Button);
     UpdateCostFormat();
 }
 
-void TFrCostDetailsBasisModel::btPeriodSelection1Click()
-{
-    if (TDMTimeFormats *formats = DMTimeFormats())
-        formats->pmShowTimePeriod2()->popup(QCursor::pos());
-}
+void TFrCostDetailsBasisModel::btPeriodSelection1Click() { PopupStepMenu(); }
 
 // ---- area ----------------------------------------------------------------------------------------
 
@@ -365,12 +358,6 @@ TFrAreaDetailsBasisModel::TFrAreaDetailsBasisModel(QWidget *Parent) : TFrBasisMo
                    cell->SetShowNullChar(true);
                    return cell;
                });
-}
-
-void TFrAreaDetailsBasisModel::SetWorkType(TWorkType Value)
-{
-    TFrBasisModelSum::SetWorkType(Value);
-    RefreshView();
 }
 
 void TFrAreaDetailsBasisModel::RefreshView()

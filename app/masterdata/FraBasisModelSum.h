@@ -43,8 +43,12 @@ public:
 
     // Empty here; each detail frame re-reads its cells.
     void RefreshView() override {}
-    // Stores the work type; the detail frames then refresh.
-    virtual void SetWorkType(TWorkType Value) { WorkType = Value; }
+    // Stores the work type and refreshes (the usual first fill of a detail frame).
+    virtual void SetWorkType(TWorkType Value)
+    {
+        WorkType = Value;
+        RefreshView();
+    }
     // Stores the plan type used with SumList; no refresh.
     void SetPlanType(TPlanType Value) { PlanType = Value; }
 
@@ -77,6 +81,12 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
     // A mouse button pressed on the header (time and cost frames).
     virtual void pnHeaderMouseDown(Qt::MouseButton) {}
+    // The shown step of the time and cost frames: forwards with the left or middle button,
+    // backwards with the right one; the step menu at the mouse.
+    static void StepShownPeriod(Qt::MouseButton Button);
+    static void PopupStepMenu();
+    // Every linked display redraws: the room cost settings' decimals one up and back.
+    static void NudgeRoomDisplays();
 
 private:
     std::array<QLineEdit *, ColumnCount * RowCount> m_cells{};
@@ -91,7 +101,6 @@ public:
     ~TFrTimeDetailsBasisModel() override;
 
     void RefreshView() override;
-    void SetWorkType(TWorkType Value) override;
     // Calls the chained handler first, then captions the header by the shown step.
     void UpdateTimeFormat(QObject *Sender);
     // Relinks every cell to the room time settings and makes every linked display redraw.
@@ -117,7 +126,6 @@ class TFrCostDetailsBasisModel : public TFrBasisModelSum {
 public:
     explicit TFrCostDetailsBasisModel(QWidget *Parent = nullptr);
     void RefreshView() override;
-    void SetWorkType(TWorkType Value) override;
     // The header by the shown step.
     void UpdateCostFormat();
     // Relinks every cell to the room cost settings and makes every linked display redraw.
@@ -132,7 +140,6 @@ class TFrAreaDetailsBasisModel : public TFrBasisModelSum {
 public:
     explicit TFrAreaDetailsBasisModel(QWidget *Parent = nullptr);
     void RefreshView() override;
-    void SetWorkType(TWorkType Value) override;
     // Sets the view and its header caption, then refreshes.
     void SetAreaView(int View);
     // 0 → 1 → 2 → 3 → 0.

@@ -12,23 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace kv {
-
-namespace {
-// Codes are kept in upper case as they are typed.
-class TUpperCaseValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &Input, int &) const override
-    {
-        Input = Input.toUpper();
-        return Acceptable;
-    }
-};
-} // namespace
 
 TISOCodesForm::TISOCodesForm(QWidget *Owner) : TDialogMainBase(QStringLiteral("ISOCodesForm"), Owner)
 {
@@ -43,7 +29,6 @@ TISOCodesForm::TISOCodesForm(QWidget *Owner) : TDialogMainBase(QStringLiteral("I
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
     const auto *data = dynamic_cast<TDataSettings *>(TSettingsFactory::GetData());
-    auto *upper = new TUpperCaseValidator(this);
     for (int i = 0; i < 6; ++i) {
         const QString n = QString::number(i + 1);
         ISO_CodeTxt[size_t(i)] = new QLabel(QStringLiteral("ISO-code ") + n, this);
@@ -53,7 +38,15 @@ TISOCodesForm::TISOCodesForm(QWidget *Owner) : TDialogMainBase(QStringLiteral("I
         ISO_Code[size_t(i)] = new QLineEdit(this);
         ISO_Code[size_t(i)]->setObjectName(QStringLiteral("ISO_Code%1").arg(n));
         ISO_Code[size_t(i)]->setMaxLength(12);
-        ISO_Code[size_t(i)]->setValidator(upper);
+        // Codes are kept in upper case as they are typed.
+        QLineEdit *edit = ISO_Code[size_t(i)];
+        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &Text) {
+            if (Text == Text.toUpper())
+                return;
+            const int cursor = edit->cursorPosition();
+            edit->setText(Text.toUpper());
+            edit->setCursorPosition(cursor);
+        });
         btnPlus[size_t(i)] = new QPushButton(QStringLiteral("+"), this);
         btnPlus[size_t(i)]->setObjectName(QStringLiteral("Button%1").arg(n));
         btnPlus[size_t(i)]->setFixedWidth(24);

@@ -6,6 +6,8 @@
 #include "app/planning/tests/WorkPlanFixture.h"
 
 #include "app/calc/UCalcWorkPlan.h"
+#include "app/shell/StdFunctions.h"
+#include "domain/planning/ParameterTextInfos.h"
 #include "domain/timestandards/PeriodProfiles.h"
 
 namespace kv::test {
@@ -204,6 +206,7 @@ TEST_F(Rules, WithoutTheWriteRightOKStaysOffAndAStoreIsRefused)
     EXPECT_FALSE(editing.OKEnabled());
     editing.SetName(QStringLiteral("Changed"));
     editing.EnterShownNormTime(TWorkPlanEditor::AvgField, 435.6);
+    editing.SetParameterText(2, QStringLiteral("Stairs"));
     EXPECT_TRUE(editing.SaveWorkPlan(*wp1));
     db.List->Update(nullptr);
     logOn();
@@ -212,6 +215,14 @@ TEST_F(Rules, WithoutTheWriteRightOKStaysOffAndAStoreIsRefused)
     EXPECT_EQ(wp1->GetDispTimeOverall(), 43600);
     EXPECT_EQ(wp1->GetDispTimeMonday(), 43600);
     EXPECT_EQ(wp1->GetDispTimeSaturday(), 0);
+    // The plan's captions are parameter records like the levels', offered as suggestions; the
+    // work-plan parameter records of the levels are another table.
+    EXPECT_EQ(wp1->GetParameterTextInfo()->GetParameterText(3), QStringLiteral("Stairs"));
+    QStringList texts;
+    TStdFunctions::GetParamTextValues(texts);
+    EXPECT_EQ(texts, QStringList({"Stairs"}));
+    TStdFunctions::GetWPParamTextValues(texts);
+    EXPECT_TRUE(texts.isEmpty());
 }
 
 } // namespace
