@@ -28,6 +28,7 @@
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/ServiceInfos.h"
 #include "platform/ui/Ports.h"
+#include "utilities/FnpNumericEdit.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -546,8 +547,9 @@ QWidget *TfrWorkPlan::buildParametersPage()
         cbParameterText[size_t(n)]->setObjectName(QStringLiteral("cbParameterText%1").arg(n + 1));
         cbParameterText[size_t(n)]->setEditable(true);
         cbParameterText[size_t(n)]->installEventFilter(this);
-        fnParameter[size_t(n)] = new QLineEdit(page);
+        fnParameter[size_t(n)] = new TFnpNumericEdit(page);
         fnParameter[size_t(n)]->setObjectName(QStringLiteral("fnParameter%1").arg(n + 1));
+        fnParameter[size_t(n)]->SetMaxValue(999999);
         grid->addWidget(new QLabel(QStringLiteral("P%1").arg(n + 1), page), row, col);
         grid->addWidget(cbParameterText[size_t(n)], row, col + 1);
         grid->addWidget(fnParameter[size_t(n)], row, col + 2);
@@ -555,11 +557,9 @@ QWidget *TfrWorkPlan::buildParametersPage()
             if (!m_showing)
                 m_editor.SetParameterText(n, T);
         });
-        connect(fnParameter[size_t(n)], &QLineEdit::textEdited, this, [this, n](const QString &T) {
-            bool ok = false;
-            const double v = QLocale().toDouble(T, &ok);
-            if (ok)
-                m_editor.SetParameterValue(n, v);
+        connect(fnParameter[size_t(n)], &TFnpNumericEdit::OnValidChange, this, [this, n] {
+            if (!m_showing)
+                m_editor.SetParameterValue(n, fnParameter[size_t(n)]->Value());
         });
     }
     return page;
@@ -1009,7 +1009,7 @@ void TfrWorkPlan::LoadWorkPlan(TWorkPlan *Plan)
     }
     for (int n = 0; n < 20; ++n) {
         cbParameterText[size_t(n)]->setCurrentText(m_editor.ParameterTexts[size_t(n)]);
-        fnParameter[size_t(n)]->setText(QLocale().toString(m_editor.ParameterValues[size_t(n)]));
+        fnParameter[size_t(n)]->SetValue(m_editor.ParameterValues[size_t(n)]);
     }
     for (int r = 0; r < 8; ++r)
         cbUsedTrimRound[size_t(r)]->setChecked(m_editor.TrimRounds[size_t(r)]);

@@ -31,6 +31,7 @@ class QWidget;
 namespace kv {
 
 class TCustomer;
+class TFnpNumericEdit;
 class TFormFreqList;
 class TWorkPlan;
 class TXLGrid;
@@ -104,7 +105,7 @@ public:
     std::array<QCheckBox *, 8> cbUsedTrimRound{};
     // Parameters and remarks
     std::array<QComboBox *, 20> cbParameterText{};
-    std::array<QLineEdit *, 20> fnParameter{};
+    std::array<TFnpNumericEdit *, 20> fnParameter{};
     QComboBox *cbRemark1, *cbRemark2;
     components::TZVRMemo *meComment;
     // Details

@@ -26,6 +26,8 @@
 #include "domain/timestandards/ServiceInfos.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
+#include <QComboBox>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QPushButton>
@@ -113,6 +115,12 @@ TEST_F(WorkPlanDialog, AnEditConfirmedWithOKIsShownAgainAfterAFreshConnection)
                   Dialog.Editor().EnterNormTime(0, 450);
                   Dialog.Editor().EnterNormTime(5, 300);
                   Dialog.Editor().SetName(QStringLiteral("Morning crew"));
+                  Dialog.cbParameterText[0]->setCurrentText(QStringLiteral("Stairs"));
+                  Dialog.PageControl1->setCurrentIndex(3);
+                  auto *value = Dialog.findChild<QLineEdit *>(QStringLiteral("fnParameter1"));
+                  value->selectAll();
+                  QTest::keyClicks(value, QStringLiteral("12"));
+                  Dialog.PageControl1->setCurrentIndex(0);
                   // The global supervisor carries " [+]".
                   const int boss = itemOf(*Dialog.cbLeader, QStringLiteral("GB,"));
                   EXPECT_GE(boss, 0);
@@ -165,6 +173,8 @@ TEST_F(WorkPlanDialog, AnEditConfirmedWithOKIsShownAgainAfterAFreshConnection)
     again.SetEditMode(TFormMode::fmUpdate);
     again.LoadWorkPlan(wp1);
     EXPECT_EQ(again.edtName->text(), QStringLiteral("Morning crew"));
+    EXPECT_EQ(again.cbParameterText[0]->currentText(), QStringLiteral("Stairs"));
+    EXPECT_EQ(again.Editor().ParameterValues[0], 12);
     EXPECT_EQ(again.neTime[5]->GetValue(), 300);
     EXPECT_EQ(again.neTime[0]->GetValue(), 420);
     EXPECT_EQ(again.edtLeader->text(), QStringLiteral("Global Boss"));
