@@ -112,6 +112,8 @@ TfrWorkPlan::TfrWorkPlan(QWidget *Owner, bool OnlyUsed, TCustomer *Customer)
     PageControl1->addTab(buildParametersPage(), QStringLiteral("Parameters"));
     auto *other = new QLabel(this);
     other->setObjectName(QStringLiteral("lbOtherParameters"));
+    other->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    other->setTextFormat(Qt::PlainText);
     PageControl1->addTab(other, QStringLiteral("Other Parameters"));
     PageControl1->addTab(buildRemarksPage(), QStringLiteral("Remarks/Comments"));
     PageControl1->addTab(buildDetailsPage(), QStringLiteral("Details"));
@@ -541,6 +543,8 @@ QWidget *TfrWorkPlan::buildParametersPage()
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
     grid->addWidget(new QLabel(QStringLiteral("Parameter texts and values"), page), 0, 0, 1, 6);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
     for (int n = 0; n < 20; ++n) {
         const int row = 1 + n % 10, col = (n / 10) * 3;
         cbParameterText[size_t(n)] = new QComboBox(page);
@@ -550,6 +554,7 @@ QWidget *TfrWorkPlan::buildParametersPage()
         fnParameter[size_t(n)] = new TFnpNumericEdit(page);
         fnParameter[size_t(n)]->setObjectName(QStringLiteral("fnParameter%1").arg(n + 1));
         fnParameter[size_t(n)]->SetMaxValue(999999);
+        fnParameter[size_t(n)]->setMaximumWidth(90);
         grid->addWidget(new QLabel(QStringLiteral("P%1").arg(n + 1), page), row, col);
         grid->addWidget(cbParameterText[size_t(n)], row, col + 1);
         grid->addWidget(fnParameter[size_t(n)], row, col + 2);
@@ -1016,16 +1021,42 @@ void TfrWorkPlan::LoadWorkPlan(TWorkPlan *Plan)
     cbRemark1->setCurrentText(m_editor.Remark1);
     cbRemark2->setCurrentText(m_editor.Remark2);
     meComment->setPlainText(m_editor.Comment);
-    if (auto *label = findChild<QLabel *>(QStringLiteral("lbOtherParameters"))) {
-        TWorkList *work = Plan->GetWorkList();
-        label->setText(QStringLiteral("Assigned rooms total area: %1 / %2\nConnected levels: %3\nAssigned buildings: %4")
-                           .arg(work->GetTotalArea())
-                           .arg(work->GetTotalAreaWTime())
-                           .arg(work->GetTotalLevelAmount())
-                           .arg(work->GetTotalBuildings()));
-    }
+    showOtherParameters(*Plan);
     m_showing = false;
     showEditor();
+}
+
+void TfrWorkPlan::showOtherParameters(TWorkPlan &Plan)
+{
+    TWorkList &work = *Plan.GetWorkList();
+    const TDMTimeFormats *formats = DMTimeFormats();
+    const auto area = [formats](double M2) { return formats ? formats->FormatArea(M2) : QString::number(M2); };
+    const auto length = [formats](double M) { return formats ? formats->FormatLength(M) : QString::number(M); };
+    const QString totally = QStringLiteral("Assigned totally:"), withTime = QStringLiteral("Assigned with time:");
+    struct TRow {
+        const char *Caption;
+        QString Totally, WithTime;
+    };
+    const TRow rows[] = {
+        {"Assigned rooms total area:", area(work.GetTotalArea()), area(work.GetTotalAreaWTime())},
+        {"Assigned rooms total circumference:", length(work.GetTotalCircumference()), length(work.GetTotalCircumferenceWTime())},
+        {"Assigned rooms total volume:", QString::number(work.GetTotalVolume()), QString::number(work.GetTotalVolumeWTime())},
+        {"Assigned rooms total wallspace:", area(work.GetTotalWallSpace()), area(work.GetTotalWallSpaceWTime())},
+        {"Assigned rooms total height:", length(work.GetTotalHeight()), length(work.GetTotalHeightWTime())},
+        {"Connected levels:", QString::number(work.GetTotalLevelAmount()), QString::number(work.GetTotalLevelAmountWTime())},
+    };
+    QStringList lines;
+    for (const TRow &r : rows)
+        lines << QLatin1String(r.Caption) + QLatin1Char('\t') + totally + QLatin1Char(' ') + r.Totally + QLatin1Char('\t') +
+                     withTime + QLatin1Char(' ') + r.WithTime;
+    const auto counts = [](const char *Caption, double Amount, double Shifts, double Plus) {
+        return QLatin1String(Caption) + QStringLiteral("\tAmount: %1\tShifts: %2\tShifts+: %3").arg(Amount).arg(Shifts).arg(Plus);
+    };
+    lines << counts("Assigned buildings:", work.GetTotalBuildings(), work.GetTotalBuildingShifts(), work.GetTotalBuildingShiftsPlus());
+    lines << counts("Assigned building floors:", work.GetTotalBuildingFloors(), work.GetTotalBuildingFloorShifts(),
+                    work.GetTotalBuildingFloorShiftsPlus());
+    if (auto *label = findChild<QLabel *>(QStringLiteral("lbOtherParameters")))
+        label->setText(lines.join(QLatin1Char('\n')));
 }
 
 bool TfrWorkPlan::SaveWorkPlan(TWorkPlan *Plan)

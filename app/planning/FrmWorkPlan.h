@@ -134,7 +134,8 @@ private:
     void showCostGroup(int N);
     void gridMouse(QObject *View, QEvent *Event);
     void startTimeMenu(int Day, const QPoint &At);
-    QString freqBoxText(int Box) const;
+    // The read-only totals of the plan's work list.
+    void showOtherParameters(TWorkPlan &Plan);
 
     planning::TWorkPlanEditor m_editor;
     planning::TWorkPlanCostGroups m_costs;
