@@ -1,11 +1,15 @@
 // The main program: the start-up sequence with the program's modules and main window.
+#include "app/masterdata/MasterDataDoor.h"
 #include "app/planning/UserAdministrationDoor.h"
+#include "app/planning/WorkPlanningDoor.h"
 #include "app/shell/Startup.h"
 #include "app/shell/mainwindow/MainForm.h"
 #include "app/shell/mainwindow/MainProgram.h"
 #include "persistence/mappers/TableMappers.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -14,8 +18,11 @@ int main(int argc, char **argv)
     kv::RegisterTableMappers();
     kv::TStartupParts parts;
     kv::TMainProgram program(parts);
+    // The main window reaches the editors of later parts only through its doors.
     program.OnMainFormCreated = [](kv::TMainForm &Form) {
         Form.Doors().Users = std::make_unique<kv::TUserAdministrationDoor>(&Form);
+        Form.Doors().MasterData = std::make_unique<kv::TMasterDataDoor>();
+        Form.Doors().WorkPlanning = std::make_unique<kv::TWorkPlanningDoor>();
     };
     return kv::RunStartup(parts);
 }

@@ -1,5 +1,7 @@
 #include "app/shell/StdFunctions.h"
 
+#include "domain/planning/ParameterTextInfos.h"
+
 #include "domain/core/BaseLists.h"
 #include "domain/core/Proxies.h"
 #include "domain/helpers/ProgramSwitches.h"
@@ -577,6 +579,26 @@ void SelectValues(const TClassInfo &Class, const QString &Columns, QStringList &
 void TStdFunctions::GetRemarkValues(QStringList &Strings)
 {
     SelectValues(TWorkPlan::StaticClassInfo(), QStringLiteral("Remark1,Remark2"), Strings);
+}
+
+namespace {
+QString paramTextColumns()
+{
+    QStringList columns;
+    for (int n = 1; n <= TParameterTextInfo::TextCount; ++n)
+        columns << QStringLiteral("ParamText%1").arg(n);
+    return columns.join(QLatin1Char(','));
+}
+} // namespace
+
+void TStdFunctions::GetParamTextValues(QStringList &Strings)
+{
+    SelectValues(TParameterTextInfo::StaticClassInfo(), paramTextColumns(), Strings);
+}
+
+void TStdFunctions::GetWPParamTextValues(QStringList &Strings)
+{
+    SelectValues(TWPParameterTextInfo::StaticClassInfo(), paramTextColumns(), Strings);
 }
 
 void TStdFunctions::GetGroupingAValues(QStringList &Strings)

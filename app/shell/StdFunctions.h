@@ -146,6 +146,9 @@ public:
     static double SignedFactor(double Value);
     // Distinct stored texts of work plans and basis models for pick lists (pending objects written first).
     static void GetRemarkValues(QStringList &Strings);
+    // The distinct stored parameter captions of the levels' and of the work plans' parameters.
+    static void GetParamTextValues(QStringList &Strings);
+    static void GetWPParamTextValues(QStringList &Strings);
     static void GetGroupingAValues(QStringList &Strings);
     static void GetGroupingBValues(QStringList &Strings);
     static void GetNIRInfoTextValues(QStringList &Strings);

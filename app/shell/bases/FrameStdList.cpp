@@ -445,12 +445,26 @@ void TFrameStdList::SetColumnTag(int Column, int Tag) { lvList->headerItem()->se
 
 void TFrameStdList::countChanged() { lbCount->setText(QString::number(lvList->topLevelItemCount())); }
 
+void TFrameStdList::SetWriteArea(TRightArea Area)
+{
+    m_writeArea = Area;
+    UpdateActions();
+}
+
 void TFrameStdList::UpdateActions()
 {
     const bool selected = GetSelectedCount() > 0;
-    acNew->setEnabled(m_list != nullptr);
+    const bool mayWrite = MayWrite();
+    acNew->setEnabled(m_list != nullptr && mayWrite);
     acEdit->setEnabled(selected);
-    EditDelete1->setEnabled(selected);
+    EditDelete1->setEnabled(selected && mayWrite);
+    if (m_writeArea) {
+        const QString edit = mayWrite ? QStringLiteral("Edit") : QStringLiteral("Show");
+        acEdit->setText(edit);
+        acEdit->setToolTip(edit);
+        btnEdit->setText(edit);
+        btnEdit->setToolTip(edit);
+    }
     EditUndo1->setEnabled(PD->CanUndo());
     EditUndo1->setText(PD->UndoCaption());
     btnNew->setEnabled(acNew->isEnabled());
@@ -460,6 +474,9 @@ void TFrameStdList::UpdateActions()
 
 void TFrameStdList::EditDelete1Execute()
 {
+    // Disabled without the right; the command may still arrive by a key or a menu.
+    if (!MayWrite())
+        return;
     TBusyCursor busy;
     if (lvList->isEnabled() && lvList->isVisible())
         lvList->setFocus();

@@ -11,6 +11,7 @@
 
 #include "app/shell/bases/Observers.h"
 #include "app/shell/bases/ProblemDomain.h"
+#include "app/shell/bases/UserRights.h"
 #include "platform/rtl/Set.h"
 
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -118,8 +120,12 @@ public:
     int ColumnTag(int Column) const;
     void SetColumnTag(int Column, int Tag);
 
-    // Enables the commands from the list, the selection and the undo stack.
+    // Enables the commands from the list, the selection and the undo stack. With a write area set,
+    // New and Delete also need the user's write right there, and without it Edit reads "Show".
     void UpdateActions();
+    // The program area whose write right the list's changes need; none by default.
+    void SetWriteArea(TRightArea Area);
+    bool MayWrite() const { return !m_writeArea || TUserRights::MayWrite(*m_writeArea); }
 
     // Called by Select when assigned (instead of closing the window).
     std::function<void(QObject *Sender)> OnSelect;
@@ -165,6 +171,7 @@ private:
     bool m_busy = false;
     bool m_added = false, m_edited = false, m_deleted = false;
     const components::TZVRNumEditAs *m_areaFormat = nullptr;
+    std::optional<TRightArea> m_writeArea;
 };
 
 } // namespace kv

@@ -24,8 +24,11 @@ class TBaseList;
 class TBaseObject;
 class TBasisSet;
 class TFrameStdList;
+class TFreqProfile;
+class TISOInfo;
 class TLevel;
 class TCustomer;
+class TWorkPlan;
 
 // Property pages and level editing.
 class IPropertyPages {
@@ -97,6 +100,11 @@ public:
     virtual void ShowCalendars() {}
     virtual void ShowPeriods() {}
     virtual void ShowInstructions() {}
+    // The frequency-profile picker over Profiles with Current selected; the chosen profile, or
+    // nullptr when cancelled (or when there is no picker yet).
+    virtual TFreqProfile *PickFreqProfile(QWidget *, TBaseList *, TFreqProfile *) { return nullptr; }
+    // The ISO-code dialog on Info (read-only when ViewOnly); true when confirmed and stored.
+    virtual bool EditISOCodes(QWidget *, TISOInfo &, bool) { return false; }
 };
 
 // Work planning, personnel and teams.
@@ -112,6 +120,9 @@ public:
     virtual void FillTeamList() {}
     // The password change of the active user.
     virtual void ChangeUserPassword() {}
+    // The work-plan editor on Plan of Customer, or on a new plan when Plan is nullptr; true when
+    // confirmed and stored.
+    virtual bool EditWorkPlan(QWidget *, TCustomer *, TWorkPlan *) { return false; }
 };
 
 // Users, passwords and access levels.

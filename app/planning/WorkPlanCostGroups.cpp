@@ -1,0 +1,155 @@
+#include "app/planning/WorkPlanCostGroups.h"
+
+#include "app/shell/StdFunctions.h"
+#include "domain/core/BaseLists.h"
+#include "domain/levels/WorkPlans.h"
+#include "domain/planning/SheetCosts.h"
+#include "domain/timestandards/ObjectWorkTypes.h"
+
+namespace kv::planning {
+
+using OT = TObjectType;
+
+const std::array<TObjectType, TWorkPlanCostGroups::ColumnCount> TWorkPlanCostGroups::ColumnObjects = {
+    OT::otFloor, OT::otInventory, OT::otWall, OT::otCeiling, OT::otWindow, OT::otOutdoor, OT::otSuppTime};
+
+TObjectType TWorkPlanCostGroups::ObjectOf(int Column)
+{
+    return Column >= 0 && Column < ColumnCount ? ColumnObjects[size_t(Column)] : OT::otAllObjects;
+}
+
+bool TWorkPlanCostGroups::Valid(int Column, int Row)
+{
+    return Column >= 0 && Column < ColumnCount && Row >= 0 && Row < RowCount &&
+           TSFObjFuncs::ObjectTypeHasWorkType(int(ObjectOf(Column)), Row + 1);
+}
+
+int TWorkPlanCostGroups::CheckedCount() const
+{
+    int n = 0;
+    for (int r = 0; r < RowCount; ++r)
+        for (int c = 0; c < ColumnCount; ++c)
+            n += Checked(c, r) ? 1 : 0;
+    return n;
+}
+
+void TWorkPlanCostGroups::paint(int Column, int Row, bool LeftButton)
+{
+    if (!Valid(Column, Row))
+        return;
+    if (Mode == 0)
+        m_checked[idx(Column, Row)] = LeftButton;
+    else
+        m_group[idx(Column, Row)] = LeftButton ? Mode : 0;
+}
+
+void TWorkPlanCostGroups::Press(int Column, int Row, bool LeftButton)
+{
+    const bool column = Column >= 0 && Column < ColumnCount;
+    const bool row = Row >= 0 && Row < RowCount;
+    for (int r = 0; r < RowCount; ++r)
+        for (int c = 0; c < ColumnCount; ++c)
+            if ((!column || c == Column) && (!row || r == Row))
+                paint(c, r, LeftButton);
+}
+
+void TWorkPlanCostGroups::Drag(int Column, int Row, bool LeftButton) { paint(Column, Row, LeftButton); }
+
+void TWorkPlanCostGroups::AssignAll(int Group)
+{
+    if (Group < 1 || Group > GroupCount)
+        return;
+    for (int r = 0; r < RowCount; ++r)
+        for (int c = 0; c < ColumnCount; ++c)
+            if (Valid(c, r))
+                m_group[idx(c, r)] = Group;
+}
+
+void TWorkPlanCostGroups::CheckAll()
+{
+    for (int r = 0; r < RowCount; ++r)
+        for (int c = 0; c < ColumnCount; ++c)
+            if (Valid(c, r))
+                m_checked[idx(c, r)] = true;
+}
+
+QString TWorkPlanCostGroups::Caption(int Column, int Row)
+{
+    if (!Valid(Column, Row))
+        return QStringLiteral("Default object-/worktypes");
+    return TSFObjFuncs::GetObjectTypeName(int(ObjectOf(Column))) + QStringLiteral(" / ") + TSFObjFuncs::GetWorkTypeName(Row + 1);
+}
+
+void TWorkPlanCostGroups::SalaryLink(int N, bool Reload)
+{
+    if (N < 0 || N >= GroupCount)
+        return;
+    TGroupCost &g = Groups[size_t(N)];
+    double reference = g.Cost;
+    g.SalaryName.clear();
+    if (!g.SalaryID.isEmpty()) {
+        TBaseList *salaries = SalaryList ? SalaryList() : nullptr;
+        if (salaries)
+            salaries->GetCount(); // a lookup alone does not load the list
+        auto *salary = salaries ? dynamic_cast<TCost *>(salaries->FindUniqID(g.SalaryID)) : nullptr;
+        if (salary) {
+            g.SalaryName = salary->GetText();
+            reference = salary->GetCost();
+        } else {
+            g.SalaryName = QStringLiteral("<< The object do not exists! >>");
+        }
+        if (!g.Locked || Reload)
+            g.Cost = reference;
+    }
+    g.Red = g.Cost != reference;
+}
+
+void TWorkPlanCostGroups::Load(const TWorkPlan &Plan)
+{
+    const ObjectWorkTypes::TObjectWorkType *types = Plan.GetObjectWorkType();
+    ObjectWorkTypes::TCostInfo *costs = Plan.GetCostInfo();
+    const bool any = costs && costs->AnyData();
+    for (int r = 0; r < RowCount; ++r)
+        for (int c = 0; c < ColumnCount; ++c) {
+            if (!Valid(c, r))
+                continue;
+            m_checked[idx(c, r)] = types->GetValue(ObjectOf(c), WorkOf(r));
+            const int state = any ? costs->GetValueState(ObjectOf(c), WorkOf(r)) : 0;
+            // Groups 4-6 and stray states are not this page's: they show as no group.
+            m_group[idx(c, r)] = state >= 1 && state <= GroupCount ? state : 0;
+        }
+    for (int n = 0; n < GroupCount; ++n) {
+        TGroupCost &g = Groups[size_t(n)];
+        g = {};
+        if (any) {
+            g.Cost = costs->GetCostValue(n + 1);
+            g.Locked = costs->GetLockedValue(n + 1);
+            g.SalaryID = costs->GetRelationValue(n + 1);
+        }
+        SalaryLink(n);
+    }
+}
+
+void TWorkPlanCostGroups::Save(TWorkPlan &Plan) const
+{
+    ObjectWorkTypes::TObjectWorkType *types = Plan.GetObjectWorkType();
+    // A plan without a cost record shares the empty one, whose first write makes the plan's own:
+    // every write asks the plan for its record again.
+    const auto costs = [&Plan] { return Plan.GetCostInfo(); };
+    for (int r = 0; r < RowCount; ++r)
+        for (int c = 0; c < ColumnCount; ++c) {
+            if (!Valid(c, r))
+                continue;
+            types->SetValue(ObjectOf(c), WorkOf(r), m_checked[idx(c, r)]);
+            costs()->SetValueState(ObjectOf(c), WorkOf(r), m_group[idx(c, r)]);
+        }
+    for (int n = 0; n < GroupCount; ++n) {
+        const TGroupCost &g = Groups[size_t(n)];
+        costs()->SetCostValue(n + 1, g.Cost);
+        costs()->SetLockedValue(n + 1, g.Locked);
+        costs()->SetRelationValue(n + 1, g.SalaryID);
+    }
+    costs()->Update();
+}
+
+} // namespace kv::planning

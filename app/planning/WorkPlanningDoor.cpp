@@ -1,0 +1,35 @@
+#include "app/planning/WorkPlanningDoor.h"
+
+#include "app/calc/UCalcWorkPlan.h"
+#include "app/planning/FrmWorkPlan.h"
+#include "app/shell/bases/ProblemDomain.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/WorkPlans.h"
+
+namespace kv {
+
+bool TWorkPlanningDoor::EditWorkPlan(QWidget *Owner, TCustomer *Customer, TWorkPlan *Plan)
+{
+    if (!Customer)
+        return false;
+    const bool adding = Plan == nullptr;
+    TfrWorkPlan dialog(Owner, adding, Customer);
+    dialog.SetEditMode(adding ? TFormMode::fmAdd : TFormMode::fmUpdate);
+    if (!adding)
+        dialog.LoadWorkPlan(Plan);
+    if (dialog.exec() != QDialog::Accepted || !planning::TWorkPlanEditor::MayWrite())
+        return false;
+    if (adding) {
+        TProblemDomain domain;
+        Plan = static_cast<TWorkPlan *>(domain.AddNewObject(*Customer->GetWorkPlanList()));
+        if (!Plan)
+            return false;
+    }
+    if (!dialog.SaveWorkPlan(Plan))
+        return false;
+    dialog.Model().StoreElements(Plan);
+    dialog.Model().StoreSums(Plan);
+    return true;
+}
+
+} // namespace kv

@@ -1,0 +1,16 @@
+#pragma once
+// The work-planning editors as the main window reaches them. The program installs it on the main
+// window's doors.
+
+#include "app/shell/mainwindow/Subsystems.h"
+
+namespace kv {
+
+class TWorkPlanningDoor : public IWorkPlanning {
+public:
+    // The opener's road: create, mode, load, run; after OK a new plan is added to the customer's
+    // list (undoable), then saved, and the model's elements and sums are stored.
+    bool EditWorkPlan(QWidget *Owner, TCustomer *Customer, TWorkPlan *Plan) override;
+};
+
+} // namespace kv
