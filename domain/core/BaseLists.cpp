@@ -75,12 +75,12 @@ void TBaseList::Init()
     if (!(state.Empty() || state == TBaseState{S::bsUpdating}))
         return;
     // The children of a new or placeholder owner are never read. Inside the owner's update
-    // bracket they load as anywhere else: an empty answer there would pass for a list without
-    // items. Only while the mapper writes the owner itself is the list not read, and nothing may
-    // ask for it then.
+    // bracket, and for the observers told of a write the mapper has made, they load as anywhere
+    // else: an empty answer there would pass for a list without items. Only while the mapper
+    // writes the owner's row is the list not read, and nothing may ask for it then.
     if (m_owner && m_owner->GetOID() <= 0)
         return;
-    if (m_owner && m_owner->GetUpdating() && m_owner->GetUpdateCount() == 0) {
+    if (m_owner && m_owner->HasState(S::bsUpdatingInternal)) {
         assert(!"a list is asked for while the mapper writes its owner");
         return;
     }
