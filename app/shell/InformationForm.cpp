@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QSysInfo>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -264,13 +265,14 @@ void TInformationForm::fillProgramPage(QWidget *Page)
 
     auto *platformBox = new QGroupBox(QStringLiteral("Platform info:"), Page);
     auto *platformForm = new QFormLayout(platformBox);
-    int platform = 0, major = 0, minor = 0, build = 0;
-    QString servicePack;
-    TStdFunctions::GetOSVersion(platform, major, minor, build, servicePack);
-    // The operating system here has no Windows platform identifier.
+    // The operating system here has no Windows platform identifier; its version and name come from
+    // the system information.
     platformForm->addRow(new QLabel(PlatformText(-1), platformBox));
-    platformForm->addRow(QStringLiteral("Version:"), new QLabel(QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(build), platformBox));
-    platformForm->addRow(QStringLiteral("Info:"), new QLabel(servicePack, platformBox));
+    platformForm->addRow(QStringLiteral("Version:"),
+                         new QLabel(QSysInfo::productVersion() + QStringLiteral(" (") + QSysInfo::kernelType() + QLatin1Char(' ')
+                                        + QSysInfo::kernelVersion() + QLatin1Char(')'),
+                                    platformBox));
+    platformForm->addRow(QStringLiteral("Info:"), new QLabel(QSysInfo::prettyProductName(), platformBox));
     layout->addWidget(platformBox);
 
     auto *otherBox = new QGroupBox(QStringLiteral("Other filepath information:"), Page);
