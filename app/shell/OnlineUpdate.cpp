@@ -2,7 +2,6 @@
 
 #include "app/shell/Messages.h"
 #include "app/shell/StdFunctions.h"
-#include "domain/helpers/ProgramSwitches.h"
 #include "persistence/libraries/CodeInterfaceses.h"
 #include "persistence/libraries/ModuleAccessInterface.h"
 #include "persistence/settings/LocalSettings.h"
@@ -266,8 +265,6 @@ bool TUpdateFtp::Connect()
     m_startFolder = internet->GetVersionsFolder();
     m_updateFolder = internet->GetOnlineUpdateFolder();
     m_releaseFile = internet->GetVersionInfoFileName();
-    if (TestingPhaseUpdatePgm() && m_releaseFile == QLatin1String("VersionInfo.INI"))
-        m_releaseFile = QStringLiteral("VersionInfoTest.INI");
 
     CURL *c = curl_easy_init();
     if (!c)
@@ -438,6 +435,12 @@ void TFrDownload::showEvent(QShowEvent *Event)
         m_firstActivation = false;
         QTimer::singleShot(0, this, [this] { RunCheck(); });
     }
+}
+
+void TFrDownload::reject()
+{
+    if (!m_running)
+        TDialogMainBase::reject();
 }
 
 void TFrDownload::closeEvent(QCloseEvent *Event)

@@ -127,6 +127,9 @@ public:
     bool CheckRelease(bool Ask);
     bool DownloadReleaseInfo();
 
+    // Escape and the close button wait for the running transfer (Abort ends it).
+    void reject() override;
+
     bool UpdateAvailable() const { return m_updateAvailable; }
     QStringList LogLines() const;
 

@@ -115,6 +115,27 @@ TEST(ReleaseSignature, HoldsOnlyForTheSignedDataUnderItsKey)
     EXPECT_FALSE(VerifyEd25519(data, signature, QString()));
 }
 
+TEST(Updater, OnlyTheFileOfThePrivateUpdateFolderStarts)
+{
+    QTemporaryDir dir;
+    const TEnvironmentGuard data("XDG_DATA_HOME", dir.path().toLocal8Bit());
+    QStringList launched;
+    StdFunctions().SetLauncher([&](const QString &program, const QStringList &) {
+        launched << program;
+        return true;
+    });
+    const QString elsewhere = dir.filePath(QStringLiteral("ZVRUpdate"));
+    QFile(elsewhere).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(StdFunctions().RunUpdater(QStringLiteral("/bin/sh")));
+    EXPECT_FALSE(StdFunctions().RunUpdater(elsewhere));
+    EXPECT_FALSE(StdFunctions().RunUpdater(UpdaterFileName())) << "not downloaded yet";
+    ASSERT_TRUE(MakePrivateFolder(UpdateDownloadFolder()));
+    QFile(UpdaterFileName()).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(StdFunctions().RunUpdater(UpdaterFileName()));
+    StdFunctions().SetLauncher({});
+    EXPECT_EQ(launched, QStringList{QFileInfo(UpdaterFileName()).canonicalFilePath()});
+}
+
 // --- Against loopback servers -------------------------------------------------------------------
 
 const QString kPython = QStringLiteral("/usr/bin/python3");
