@@ -215,6 +215,8 @@ void TUpdateFtp::prepare(void *Handle) const
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     const bool proxy = m_useProxy && !m_proxyUser.isEmpty();
     curl_easy_setopt(c, CURLOPT_USERNAME, (proxy ? m_proxyUser : m_user).constData());
+    if (m_quote)
+        curl_easy_setopt(c, CURLOPT_QUOTE, static_cast<curl_slist *>(m_quote));
     curl_easy_setopt(c, CURLOPT_PASSWORD, (proxy ? m_proxyPassword : m_password).constData());
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, 1500L);
     curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, 2L);
@@ -266,31 +268,27 @@ bool TUpdateFtp::Connect()
     m_updateFolder = internet->GetOnlineUpdateFolder();
     m_releaseFile = internet->GetVersionInfoFileName();
 
+    if (m_useProxy && !m_proxyUser.isEmpty()) {
+        // The transparent proxy takes its own log-in first, then the account's (on every request,
+        // so that a new connection logs in the same way).
+        m_quote = curl_slist_append(nullptr, QByteArray("USER " + m_user).constData());
+        m_quote = curl_slist_append(static_cast<curl_slist *>(m_quote), QByteArray("PASS " + m_password).constData());
+    }
     CURL *c = curl_easy_init();
-    if (!c)
+    if (!c) {
+        Disconnect();
         return false;
+    }
     prepare(c);
     const QByteArray address = url(QString(), QString());
     curl_easy_setopt(c, CURLOPT_URL, address.constData());
     curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-    curl_slist *quote = nullptr;
-    QByteArray user, pass;
-    if (m_useProxy && !m_proxyUser.isEmpty()) {
-        // The transparent proxy takes its own log-in first, then the account's.
-        user = "USER " + m_user;
-        pass = "PASS " + m_password;
-        quote = curl_slist_append(quote, user.constData());
-        quote = curl_slist_append(quote, pass.constData());
-        curl_easy_setopt(c, CURLOPT_QUOTE, quote);
-    }
     const CURLcode result = curl_easy_perform(c);
-    curl_easy_setopt(c, CURLOPT_QUOTE, nullptr);
-    curl_slist_free_all(quote);
+    m_handle = c;
     if (result != CURLE_OK) {
-        curl_easy_cleanup(c);
+        Disconnect();
         return false;
     }
-    m_handle = c;
     return true;
 }
 
@@ -299,6 +297,8 @@ void TUpdateFtp::Disconnect()
     if (m_handle)
         curl_easy_cleanup(static_cast<CURL *>(m_handle));
     m_handle = nullptr;
+    curl_slist_free_all(static_cast<curl_slist *>(m_quote));
+    m_quote = nullptr;
 }
 
 qint64 TUpdateFtp::FileSize(const QString &Name)

@@ -93,6 +93,7 @@ private:
     static int progress(void *Self, qint64, qint64, qint64, qint64);
 
     void *m_handle = nullptr;
+    void *m_quote = nullptr; // the account's log-in after the proxy's
     bool m_useProxy = false;
     bool m_aborted = false;
     QString m_host;

@@ -177,8 +177,8 @@ public:
     QString GetFTPServer() override { return Host; }
     QString GetFTPUserName() override { return QStringLiteral("update"); }
     QString GetFTPPassword() override { return QStringLiteral("s3cret"); }
-    QString GetFTPProxyUserName() override { return {}; }
-    QString GetFTPProxyPassword() override { return {}; }
+    QString GetFTPProxyUserName() override { return ProxyUser; }
+    QString GetFTPProxyPassword() override { return ProxyPassword; }
     QString GetVersionsFolder() override { return {}; }
     QString GetOnlineUpdateFolder() override { return QStringLiteral("V400x"); }
     QString GetDownloadInfoFileName() override { return {}; }
@@ -186,7 +186,7 @@ public:
     QString GetSystemInfoFileName() override { return {}; }
     QString GetLogOnLogFileName() override { return {}; }
     QString GetLogFolder() override { return {}; }
-    QString Host;
+    QString Host, ProxyUser, ProxyPassword;
 };
 
 QString newerVersion()
@@ -386,6 +386,26 @@ TEST_P(OnlineUpdate, AbortMidTransferFails)
     EXPECT_TRUE(logHas(w, QStringLiteral("Download NOT OK")));
     EXPECT_FALSE(updateQuestionShown());
     EXPECT_FALSE(QFileInfo::exists(UpdaterFileName()));
+}
+
+TEST_P(OnlineUpdate, TheQuestionSessionLogsInAtTheProxyBeforeTheAccount)
+{
+    const TEnvironmentGuard proxy("FTP_PROXY_ACCOUNT", "proxy:ppw");
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/empty")));
+    putFile(QStringLiteral("Up.bin"), "updater");
+    const auto server = start();
+    ASSERT_GT(server->Port, 0);
+    internet->ProxyUser = QStringLiteral("proxy");
+    internet->ProxyPassword = QStringLiteral("ppw");
+    TUpdateFtp ftp;
+    ftp.SetUseProxy(true);
+    ASSERT_TRUE(ftp.Connect());
+    EXPECT_EQ(ftp.FileSize(QStringLiteral("Up.bin")), 7); // only the account reaches the update folder
+    ftp.Disconnect();
+    internet->ProxyPassword = QStringLiteral("wrong");
+    EXPECT_FALSE(ftp.Connect());
+    TUpdateFtp direct; // without the proxy switch the account logs in directly
+    EXPECT_TRUE(direct.Connect());
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndTls, OnlineUpdate, testing::Bool(),

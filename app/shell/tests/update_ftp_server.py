@@ -2,12 +2,14 @@
 """Loopback FTP server of the update tests.
 
 update_ftp_server.py ROOT USER PASSWORD [--tls CERT KEY]
+FTP_PROXY_ACCOUNT=USER:PASSWORD adds an account whose log-in the first account's may follow.
 update_ftp_server.py --make-cert CERT KEY NAME   a self-signed certificate for NAME (an IP or a host)
 Serves ROOT on 127.0.0.1 (a free port, printed as the first line), one account with write-free
 access. With --tls the server offers explicit TLS and refuses a log-in before AUTH TLS. It ends
 when its standard input closes, or after two minutes at the latest.
 """
 import logging
+import os
 import sys
 import threading
 
@@ -52,6 +54,11 @@ def main():
     root, user, password = sys.argv[1:4]
     authorizer = DummyAuthorizer()
     authorizer.add_user(user, password, root, perm="elr")
+    # A second account stands in for the log-in at a transparent proxy, which then takes the first.
+    proxy = os.environ.get("FTP_PROXY_ACCOUNT")
+    if proxy:
+        proxy_user, proxy_password = proxy.split(":", 1)
+        authorizer.add_user(proxy_user, proxy_password, os.path.join(root, "empty"), perm="e")
     if len(sys.argv) > 4 and sys.argv[4] == "--tls":
         class Handler(TLS_FTPHandler):
             # The server library's TLS data channel does not interoperate with libcurl's (the
