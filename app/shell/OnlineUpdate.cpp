@@ -2,6 +2,7 @@
 
 #include "app/shell/Messages.h"
 #include "app/shell/StdFunctions.h"
+#include "domain/helpers/ProgramSwitches.h"
 #include "persistence/libraries/CodeInterfaceses.h"
 #include "persistence/libraries/ModuleAccessInterface.h"
 #include "persistence/settings/LocalSettings.h"
@@ -91,6 +92,13 @@ void recordLastAutoDate()
     } catch (const Exception &) {
         // The check itself is done; a settings store that cannot be written only loses the date.
     }
+}
+
+// In the installation's test phase each connection step announces itself.
+void announce(const QString &Step)
+{
+    if (TestingPhase())
+        MessageDlg(Step, TMsgDlgType::mtWarning, TMsgDlgButtons{TMsgDlgBtn::mbOK});
 }
 
 struct TOverrideCursor {
@@ -504,14 +512,19 @@ void TFrDownload::work(qint64 Received)
 
 bool TFrDownload::CanConnect()
 {
+    announce(QStringLiteral("function TFrDownload.CanConnect: Boolean;"));
+    announce(QStringLiteral("hsConnecting"));
     const bool ok = m_ftp.Connect();
     m_ftp.Disconnect();
+    announce(QStringLiteral("Disconnected !!!"));
     return ok;
 }
 
 bool TFrDownload::connectToServer()
 {
+    announce(QStringLiteral("function TFrDownload.ConnectToServer: Boolean;"));
     m_running = false;
+    announce(QStringLiteral("hsConnecting"));
     const bool ok = m_ftp.Connect();
     m_connected->setEnabled(ok);
     return ok;
@@ -714,6 +727,11 @@ TFrDownloadAsk::TFrDownloadAsk(const QString &Question, QWidget *Owner)
     buttons->addStretch();
     auto *yes = new QPushButton(QStringLiteral("&Yes"), this);
     auto *no = new QPushButton(QStringLiteral("&No"), this);
+    if (TestingPhase()) {
+        auto *connectButton = new QPushButton(QStringLiteral("Connect"), this); // shown in the test phase only; does nothing
+        connectButton->setObjectName(QStringLiteral("Connect"));
+        buttons->addWidget(connectButton);
+    }
     buttons->addWidget(yes);
     buttons->addWidget(no);
     layout->addLayout(buttons);

@@ -222,18 +222,20 @@ protected:
         SetPromptPort(nullptr);
         TUpdateFtp::SetInternetSource({});
         SetProgramIniFileName(QString());
+        ResetProgramSwitchCaches();
     }
 
-    void writeProgramIni(const QString &CA)
+    void writeProgramIni(const QString &CA, bool TestPhase = false)
     {
         const QString ini = dir.filePath(QStringLiteral("program.ini"));
         QFile out(ini);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(QStringLiteral("[Installation]\r\nUpdatePublicKey=%1\r\nUpdateCACertificates=%2\r\n")
-                      .arg(key.PublicBase64(), CA)
+        out.write(QStringLiteral("[Installation]\r\nUpdatePublicKey=%1\r\nUpdateCACertificates=%2\r\n[General]\r\nTestingPhase=%3\r\n")
+                      .arg(key.PublicBase64(), CA, TestPhase ? QStringLiteral("1") : QStringLiteral("0"))
                       .toUtf8());
         out.close();
         SetProgramIniFileName(ini);
+        ResetProgramSwitchCaches();
     }
 
     void putFile(const QString &Name, const QByteArray &Content)
@@ -386,6 +388,24 @@ TEST_P(OnlineUpdate, AbortMidTransferFails)
     EXPECT_TRUE(logHas(w, QStringLiteral("Download NOT OK")));
     EXPECT_FALSE(updateQuestionShown());
     EXPECT_FALSE(QFileInfo::exists(UpdaterFileName()));
+}
+
+TEST_P(OnlineUpdate, TheTestPhaseAnnouncesTheConnectionSteps)
+{
+    putRelease(QStringLiteral("[Fileinfo]\r\nVersion=%1\r\n").arg(TVersion().GetVersionString()).toUtf8());
+    const auto server = start();
+    ASSERT_GT(server->Port, 0);
+    writeProgramIni(cert, true);
+    TFrDownload w;
+    w.RunCheck();
+    QStringList steps;
+    for (const TPrompt &p : prompt.Shown)
+        steps << p.Text;
+    EXPECT_TRUE(steps.contains(QStringLiteral("function TFrDownload.ConnectToServer: Boolean;"))) << steps.join('|').toStdString();
+    EXPECT_TRUE(steps.contains(QStringLiteral("hsConnecting")));
+    EXPECT_TRUE(steps.contains(QStringLiteral("Disconnected !!!")));
+    EXPECT_NE(TFrDownloadAsk(QStringLiteral("?")).findChild<QPushButton *>(QStringLiteral("Connect")), nullptr);
+    writeProgramIni(cert);
 }
 
 TEST_P(OnlineUpdate, TheQuestionSessionLogsInAtTheProxyBeforeTheAccount)
