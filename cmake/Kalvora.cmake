@@ -176,9 +176,27 @@ function(kalvora_use_pch target host)
 endfunction()
 
 # add_kalvora_library(<name> SHARED|STATIC SOURCES ... [LIBS ...] [PUBLIC_LIBS ...])
+# The version of the system's binaries; a pre-release build marks each of them.
+set(KALVORA_VERSION "5.2.0.0" CACHE STRING "Version of the system's binaries (major.minor.release.build)")
+option(KALVORA_PRERELEASE "Mark the binaries as a pre-release build" OFF)
+if(KALVORA_PRERELEASE)
+  set(KALVORA_PRERELEASE_FLAG 1)
+else()
+  set(KALVORA_PRERELEASE_FLAG 0)
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/VersionRecord.cpp.in ${CMAKE_BINARY_DIR}/generated/VersionRecord.cpp @ONLY)
+
+# kalvora_version_record(<target>): writes the version record into the target's binary.
+function(kalvora_version_record target)
+  target_sources(${target} PRIVATE ${CMAKE_BINARY_DIR}/generated/VersionRecord.cpp)
+endfunction()
+
 function(add_kalvora_library name kind)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
   add_library(${name} ${kind} ${ARG_SOURCES})
+  if(kind STREQUAL "SHARED" OR kind STREQUAL "MODULE")
+    kalvora_version_record(${name})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
   kalvora_use_pch(${name} kalvora_pch)

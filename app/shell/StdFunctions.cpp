@@ -1,5 +1,6 @@
 #include "app/shell/StdFunctions.h"
 
+#include "app/shell/OnlineUpdate.h"
 #include "domain/planning/ParameterTextInfos.h"
 
 #include "domain/core/BaseLists.h"
@@ -725,6 +726,17 @@ bool TStdFunctions::RunProgram(const QString &File, const QStringList &Arguments
         return false;
     const QString program = info.absoluteFilePath();
     return m_launcher ? m_launcher(program, Arguments) : QProcess::startDetached(program, Arguments);
+}
+
+bool TStdFunctions::RunUpdater(const QString &File)
+{
+    const QFileInfo info(File);
+    const QFileInfo updater(UpdaterFileName());
+    if (!info.isAbsolute() || !info.isFile() || info.canonicalFilePath() != updater.canonicalFilePath())
+        return false;
+    const QString program = updater.canonicalFilePath();
+    const QStringList arguments{QDir::toNativeSeparators(QCoreApplication::applicationDirPath())};
+    return m_launcher ? m_launcher(program, arguments) : QProcess::startDetached(program, arguments);
 }
 
 bool TStdFunctions::RunRepairTool(const QString &Parameters)

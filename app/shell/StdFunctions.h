@@ -167,6 +167,9 @@ public:
     // Starts a program of the program folder by absolute path with an argument list; anything
     // else is refused (false).
     bool RunProgram(const QString &File, const QStringList &Arguments = {});
+    // Starts the downloaded updater: only the one file of the private update folder
+    // (UpdaterFileName), by absolute path, with the program folder as its argument.
+    bool RunUpdater(const QString &File);
     // Starts the repair tool of the program folder with Parameters as one argument.
     bool RunRepairTool(const QString &Parameters);
     bool OpenFolder(const QString &Folder);

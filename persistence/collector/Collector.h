@@ -144,6 +144,7 @@ public:
     bool GetWindowCleaningFirstPriority() override;
     void SetWindowCleaningFirstPriority(bool Value) override;
     bool GetNoAutomaticRecalculation() override;
+    bool GetNoNetRequest() override;
     void SetNoAutomaticRecalculation(bool Value) override;
     int GetBackupSetsUsed() override;
     void SetBackupSetsUsed(int Value) override;

@@ -512,6 +512,11 @@ void TCollector::SetNoAutomaticRecalculation(bool Value)
     TCollectorRegistry::WriteBool(regkeys::Policy, QStringLiteral("No Automatic Recalculation"), Value);
 }
 
+bool TCollector::GetNoNetRequest()
+{
+    return TCollectorRegistry::ReadBool({regkeys::Policy, QStringLiteral("No Net Request"), TRegLookup::rlUser, true}, false);
+}
+
 int TCollector::GetBackupSetsUsed()
 {
     return TCollectorRegistry::ReadInteger({regkeys::Policy, QStringLiteral("Backup Sets Used"), TRegLookup::rlUser, true}, 3);

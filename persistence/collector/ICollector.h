@@ -186,6 +186,8 @@ public:
     virtual bool GetNoAutomaticRecalculation() = 0;
     // 80. Writes "No Automatic Recalculation".
     virtual void SetNoAutomaticRecalculation(bool Value) = 0;
+    // "No Net Request": the installation forbids the program's own requests to the network.
+    virtual bool GetNoNetRequest() = 0;
     // 81. "Backup Sets Used".
     virtual int GetBackupSetsUsed() = 0;
     // 82. Writes "Backup Sets Used".

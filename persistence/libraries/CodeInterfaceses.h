@@ -13,6 +13,10 @@ public:
     virtual QString GetFTPUserName() = 0;
     // Passed through to the update client only; never logged or shown.
     virtual QString GetFTPPassword() = 0;
+    // Log-in at the transparent FTP proxy before the account above; both empty: no proxy.
+    virtual QString GetFTPProxyUserName() = 0;
+    // Passed through to the update client only; never logged or shown.
+    virtual QString GetFTPProxyPassword() = 0;
     // Folder of the program versions on the server.
     virtual QString GetVersionsFolder() = 0;
     // Folder of the online update.

@@ -4,10 +4,15 @@
 #include "platform/rtl/SysUtils.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #ifndef KALVORA_PROGRAM_VERSION
 #define KALVORA_PROGRAM_VERSION "5.2.0.0"
+#endif
+#ifndef KALVORA_PROGRAM_PRERELEASE
+#define KALVORA_PROGRAM_PRERELEASE 0
 #endif
 
 namespace kv {
@@ -19,6 +24,35 @@ namespace {
 QString partOf(const QString &version, int index)
 {
     return version.section(QLatin1Char('.'), index, index);
+}
+
+// The build's version record in a binary: \x01 "KVREC" \x01 version \x01 flag \x02. Text that
+// only looks like its start (this reader's own marker) is passed over.
+bool readVersionRecord(const QString &fileName, QString &version, bool &preRelease)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
+        return false;
+    const uchar *mapped = file.map(0, file.size());
+    if (!mapped)
+        return false;
+    const QByteArrayView bytes(reinterpret_cast<const char *>(mapped), file.size());
+    static const QByteArray marker = QByteArray("\x01") + "KVREC" + '\x01';
+    static const QRegularExpression versionPattern(QStringLiteral("^\\d{1,9}(\\.\\d{1,9}){0,3}$"));
+    for (qsizetype at = bytes.indexOf(marker); at >= 0; at = bytes.indexOf(marker, at + 1)) {
+        const qsizetype start = at + marker.size();
+        const qsizetype end = bytes.indexOf('\x01', start);
+        if (end < 0 || end - start > 40 || end + 2 >= bytes.size() || bytes[end + 2] != '\x02')
+            continue;
+        const QString text = QString::fromLatin1(bytes.sliced(start, end - start));
+        const char flag = bytes[end + 1];
+        if ((flag != '0' && flag != '1') || !versionPattern.match(text).hasMatch())
+            continue;
+        version = text;
+        preRelease = flag == '1';
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -54,14 +88,19 @@ void TFileVersionInfo::SetFilename(const QString &fileName)
     m_results.Clear();
     const QString program = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
                                                          : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    m_exists = !fileName.isEmpty() && QFileInfo(fileName).canonicalFilePath() == QFileInfo(program).canonicalFilePath();
+    const bool own = !fileName.isEmpty() && QFileInfo(fileName).canonicalFilePath() == QFileInfo(program).canonicalFilePath();
+    QString version = ProgramVersionText();
+    bool preRelease = KALVORA_PROGRAM_PRERELEASE != 0;
+    m_exists = own || (!fileName.isEmpty() && readVersionRecord(fileName, version, preRelease));
     if (!m_exists) {
         if (OnInvalidDataFound)
             OnInvalidDataFound();
         return;
     }
-    m_results.FileVersion = ProgramVersionText();
-    m_results.ProductVersion = ProgramVersionText();
+    m_results.FileVersion = version;
+    m_results.ProductVersion = version;
+    if (preRelease)
+        m_results.ModuleAttributes.Include(TModuleAttribute::maPreRelease);
     m_results.ProductName = QStringLiteral("Kalvora");
     m_results.InternalName = QFileInfo(fileName).completeBaseName();
     m_results.OriginalFilename = QFileInfo(fileName).fileName();

@@ -39,7 +39,8 @@ public:
     void Clear();
 };
 
-// Version information of a file. Only the running program carries it (from its build).
+// Version information of a file: the running program's from its build, any other binary's from the
+// version record the build writes into it.
 class TFileVersionInfo {
 public:
     // Reads the file's version information.

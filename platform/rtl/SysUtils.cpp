@@ -3,6 +3,7 @@
 #include "platform/rtl/Translate.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -516,6 +517,23 @@ QString UserDataFolder()
     if (base.isEmpty())
         base = QDir::homePath();
     return QDir(base).filePath(QStringLiteral("Kalvora"));
+}
+
+bool MakePrivateFolder(const QString &Folder)
+{
+    constexpr QFileDevice::Permissions kPrivate = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QString clean = QDir::cleanPath(QFileInfo(Folder).absoluteFilePath());
+    QStringList missing;
+    for (QString f = clean; !f.isEmpty() && !QFileInfo::exists(f); f = QFileInfo(f).path()) {
+        missing.prepend(f);
+        if (QFileInfo(f).path() == f)
+            break;
+    }
+    for (const QString &f : missing) {
+        if (!QDir().mkdir(f, kPrivate) && !QFileInfo(f).isDir())
+            return false;
+    }
+    return QFileInfo(clean).isDir();
 }
 
 } // namespace kv

@@ -180,5 +180,7 @@ QString StringReplace(const QString &s, const QString &oldPattern, const QString
 // The per-user folder of the system's own files (logs): <GenericDataLocation>/Kalvora, the home
 // folder's Kalvora when the platform names none. Not created here.
 QString UserDataFolder();
+// Creates Folder and its missing parents for the user alone (0700).
+bool MakePrivateFolder(const QString &Folder);
 
 } // namespace kv

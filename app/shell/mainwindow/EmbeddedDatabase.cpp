@@ -12,8 +12,6 @@
 namespace kv {
 
 namespace {
-constexpr QFileDevice::Permissions kPrivate = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
 bool databaseExists(const QString &Folder)
 {
     const QFileInfo tables(QDir(Folder).filePath(TSqliteConnection::TablesFileName()));
@@ -29,22 +27,6 @@ void createDatabase(const QString &Folder, TDatabaseType Kind, const QString &Na
     store.CreateDatabase(Folder, Kind, &info);
 }
 } // namespace
-
-bool MakePrivateFolder(const QString &Folder)
-{
-    const QString clean = QDir::cleanPath(QFileInfo(Folder).absoluteFilePath());
-    QStringList missing;
-    for (QString f = clean; !f.isEmpty() && !QFileInfo::exists(f); f = QFileInfo(f).path()) {
-        missing.prepend(f);
-        if (QFileInfo(f).path() == f)
-            break;
-    }
-    for (const QString &f : missing) {
-        if (!QDir().mkdir(f, kPrivate) && !QFileInfo(f).isDir())
-            return false;
-    }
-    return QFileInfo(clean).isDir();
-}
 
 QString EmbeddedUserDatabaseFolder() { return QDir(UserDataFolder()).filePath(QStringLiteral("UserDB")); }
 

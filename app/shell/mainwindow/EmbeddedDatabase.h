@@ -3,6 +3,8 @@
 // "UserDB" in the per-user data folder, and a relative customer path lies in that folder too. Both
 // are created through the SQLite store when missing; the folders are readable by their user only.
 
+#include "platform/rtl/SysUtils.h"
+
 #include <QString>
 
 namespace kv {
@@ -17,7 +19,5 @@ QString PrepareEmbeddedUserDatabase(ICollector &Collector);
 // A relative customer path is taken inside the user data folder and created there when missing;
 // the path to open is returned (an absolute path unchanged).
 QString PrepareEmbeddedCustomerDatabase(const QString &Path);
-// Creates Folder and its missing parents for the user alone (0700).
-bool MakePrivateFolder(const QString &Folder);
 
 } // namespace kv

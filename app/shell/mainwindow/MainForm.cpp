@@ -2,8 +2,10 @@
 
 #include "app/calc/UCalcRoom.h"
 #include "app/shell/DMTimeFormats.h"
+#include "app/shell/InformationForm.h"
 #include "app/shell/LockKeys.h"
 #include "app/shell/Messages.h"
+#include "app/shell/OnlineUpdate.h"
 #include "app/shell/StdFunctions.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/DMNewMain.h"
@@ -715,11 +717,20 @@ void TMainForm::SetLoading(bool On)
 
 bool TMainForm::CanShowWindow(const QString &Item)
 {
-    return Item == QLatin1String("miSelectlanguage")
+    return Item == QLatin1String("miSelectlanguage") || Item == QLatin1String("miSystemInformation")
+        || Item == QLatin1String("miCheckForUpdates")
         || (Item == QLatin1String("miChangePassword") && m_doors.Users->Present());
 }
 
-void TMainForm::ShowWindow(const QString &) {}
+void TMainForm::ShowWindow(const QString &Item)
+{
+    // Opened from the log-in window, before anyone is logged on.
+    if (Item == QLatin1String("miSystemInformation")) {
+        TInformationForm(this, 0, true).exec();
+    } else if (Item == QLatin1String("miCheckForUpdates")) {
+        TFrDownload(this).exec();
+    }
+}
 
 // ---- shut-down --------------------------------------------------------------------------------------
 

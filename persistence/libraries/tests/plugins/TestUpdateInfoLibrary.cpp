@@ -12,6 +12,8 @@ public:
     QString GetFTPServer() override { return QStringLiteral("ftp%1.example.org").arg(m_number); }
     QString GetFTPUserName() override { return QStringLiteral("update"); }
     QString GetFTPPassword() override { return {}; }
+    QString GetFTPProxyUserName() override { return {}; }
+    QString GetFTPProxyPassword() override { return {}; }
     QString GetVersionsFolder() override { return QStringLiteral("versions"); }
     QString GetOnlineUpdateFolder() override { return QStringLiteral("online"); }
     QString GetDownloadInfoFileName() override { return QStringLiteral("Download.ini"); }
