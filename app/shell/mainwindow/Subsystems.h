@@ -20,6 +20,7 @@ namespace kv {
 class TBaseObject;
 class TLevel;
 class TCustomer;
+class TDigitizerProfile;
 
 // Property pages and level editing.
 class IPropertyPages {
@@ -106,6 +107,11 @@ class IDigitizer {
 public:
     virtual ~IDigitizer() = default;
     virtual void Switch(bool) {}
+    // Whether the connection is on.
+    virtual bool IsOn() const { return false; }
+    // Takes a profile's port, speed, stop, data and parity bits, flow control, resolution,
+    // protocol, initialisation text and button assignments onto the connection.
+    virtual void ApplyProfile(const TDigitizerProfile &) {}
 };
 
 // The report generator behind the library wrapper.
