@@ -464,6 +464,8 @@ void TUserBasedOptionsForm::buildPages()
         sheet.SetTitleCols(1);
         sheet.SetColCount(7);
         sheet.SetRowCount(15);
+        sheet.SetColDefWidth(44);
+        sheet.SetLineSize(-1, TXLAxis::sCols, 120);
         static const char *headers[7] = {"Use", "T1", "T2", "T3", "T4", "T5", "T6"};
         static const char *hints[7] = {"Use:  Used levels",     "T1:  Secondary info tab", "T2:  Floor info tab",
                                        "T3:  Service profile tab", "T4:  Adresses tab",     "T5:  Contacts tab",
@@ -479,8 +481,9 @@ void TUserBasedOptionsForm::buildPages()
         }
         for (int r = 0; r < 15; ++r) {
             sheet.SetCellValue(-1, r, TStdFunctions::GetLevelTypeName(TLevelType(r + 1)));
+            // Without a format a check cell draws a check box instead of "True"/"False".
             for (int c = 0; c < 7; ++c)
-                sheet.PutCell(c, r, &TXLCBoolean::Class());
+                sheet.PutCell(c, r, &TXLCBoolean::Class())->SetFormat(QString());
         }
         m_levelGrid = new TXLGrid(page);
         m_levelGrid->SetSheet(&sheet);
