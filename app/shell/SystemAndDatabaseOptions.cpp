@@ -1,6 +1,7 @@
 #include "app/shell/SystemAndDatabaseOptions.h"
 
 #include "app/shell/Messages.h"
+#include "app/shell/OptionTree.h"
 #include "app/shell/mainwindow/Subsystems.h"
 #include "domain/users/Users.h"
 #include "persistence/collector/Collector.h"
@@ -39,22 +40,16 @@ namespace {
 
 int s_rememberedNode = 0;
 
-struct TNodeDef {
-    const char *Text;
-    const char *Hint;
-    int Parent;
-};
-
-const std::array<TNodeDef, TSystemAndDatabaseOptionsForm::PageCount> Nodes{{
-    {"System options", "System Options.........", -1},
-    {"Digitizer settings", "System Options - Digitizer Settings.......", 0},
-    {"Other", "System Options - Other.........", 0},
-    {"Database options", "Database Options.........", -1},
-    {"Contact Types", "Database Options - Contacts.........", 3},
-    {"Symbol layers", "Database Options - Symbol Layers.........", 3},
-    {"ISO codes", "Database Options - ISO codes.........", 3},
-    {"Furnish levels", "Database Options - Furnish levels.........", 3},
-    {"Runtime settings", "Runtime settings.........", -1},
+const std::array<TOptionNode, TSystemAndDatabaseOptionsForm::PageCount> Nodes{{
+    {"System options", "System options", "System Options.........", -1},
+    {"Digitizer settings", "Digitizer settings", "System Options - Digitizer Settings.......", 0},
+    {"Other", "Other", "System Options - Other.........", 0},
+    {"Database options", "Database options", "Database Options.........", -1},
+    {"Contact Types", "Contact Types", "Database Options - Contacts.........", 3},
+    {"Symbol layers", "Symbol layers", "Database Options - Symbol Layers.........", 3},
+    {"ISO codes", "ISO codes", "Database Options - ISO codes.........", 3},
+    {"Furnish levels", "Furnish levels", "Database Options - Furnish levels.........", 3},
+    {"Runtime settings", "Runtime settings", "Runtime settings.........", -1},
 }};
 
 const QString ImportError =
@@ -97,13 +92,6 @@ bool exportTo(const TSettings *Settings, const QString &FileName)
         MessageDlg(QString::fromUtf8(Error.what()), TMsgDlgType::mtError, TMsgDlgButtons{TMsgDlgBtn::mbOK});
         return false;
     }
-}
-
-QVBoxLayout *column(QWidget *Page)
-{
-    auto *layout = new QVBoxLayout(Page);
-    layout->setAlignment(Qt::AlignTop);
-    return layout;
 }
 
 } // namespace
@@ -171,34 +159,11 @@ TSystemAndDatabaseOptionsForm::TSystemAndDatabaseOptionsForm(TSystemOptionsServi
         };
 
     m_tree = new QTreeWidget(this);
-    m_tree->setHeaderHidden(true);
-    m_tree->setMouseTracking(true);
-    m_tree->setMinimumWidth(180);
-    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    for (int i = 0; i < PageCount; ++i) {
-        const TNodeDef &def = Nodes[std::size_t(i)];
-        auto *item = def.Parent < 0 ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(m_nodes[std::size_t(def.Parent)]);
-        item->setText(0, QString::fromLatin1(def.Text));
-        item->setData(0, Qt::UserRole, i);
-        m_nodes[std::size_t(i)] = item;
-    }
-    m_tree->expandAll();
-    connect(m_tree, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem *Item) { Item->setExpanded(true); });
     m_header = new QLabel(this);
-    m_header->setStyleSheet(QStringLiteral("font-weight: bold; padding: 4px; background: palette(mid)"));
     m_pages = new QStackedWidget(this);
     m_description = new QLabel(this);
     m_description->setWordWrap(true);
-    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *Item) {
-        if (!Item)
-            return;
-        const int page = Item->data(0, Qt::UserRole).toInt();
-        m_pages->setCurrentIndex(page);
-        m_header->setText(QString::fromLatin1(Nodes[std::size_t(page)].Text));
-    });
-    connect(m_tree, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem *Item) {
-        m_tree->setToolTip(NodeHint(Item ? Item->data(0, Qt::UserRole).toInt() : -1));
-    });
+    m_nodes = BuildOptionTree(m_tree, Nodes, m_pages, m_header);
     connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &TSystemAndDatabaseOptionsForm::showTreeMenu);
 
     m_save = new QPushButton(QStringLiteral("Save   "), this);
@@ -236,8 +201,7 @@ void TSystemAndDatabaseOptionsForm::SetRememberedPage(int Page) { s_rememberedNo
 
 QString TSystemAndDatabaseOptionsForm::NodeHint(int Node) const
 {
-    return Node >= 0 && Node < PageCount ? QString::fromLatin1(Nodes[std::size_t(Node)].Hint)
-                                         : QStringLiteral("Select an option node.....");
+    return OptionNodeHint(Nodes, Node);
 }
 
 QWidget *TSystemAndDatabaseOptionsForm::Page(int Index) const { return m_pages->widget(Index); }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -121,7 +122,7 @@ private:
     std::unique_ptr<TSettings> m_importedSystem;
     std::unique_ptr<TSettings> m_importedData;
     QTreeWidget *m_tree = nullptr;
-    std::array<QTreeWidgetItem *, PageCount> m_nodes{};
+    std::vector<QTreeWidgetItem *> m_nodes;
     QStackedWidget *m_pages = nullptr;
     QLabel *m_header = nullptr;
     QLabel *m_description = nullptr;

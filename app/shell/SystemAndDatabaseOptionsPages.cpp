@@ -1,6 +1,7 @@
 // The pages of the system and database options and how each reads and writes its settings.
 #include "app/shell/SystemAndDatabaseOptions.h"
 
+#include "app/shell/OptionTree.h"
 #include "app/shell/mainwindow/Subsystems.h"
 #include "domain/users/Users.h"
 #include "persistence/libraries/KVCalendarInterface.h"
@@ -53,27 +54,12 @@ const std::array<std::pair<const char *, TSwitch>, 15> &Switches()
     return table;
 }
 
-QVBoxLayout *column(QWidget *Page)
-{
-    auto *layout = new QVBoxLayout(Page);
-    layout->setAlignment(Qt::AlignTop);
-    return layout;
-}
-
-QWidget *newPage(QStackedWidget *Pages, int Index)
-{
-    auto *page = new QWidget(Pages);
-    page->setObjectName(QStringLiteral("page%1").arg(Index));
-    Pages->insertWidget(Index, page);
-    return page;
-}
-
 // The own names of one kind of database texts: the switch and N edits of 30 characters.
 template <typename TTable>
 void namesPage(QWidget *Page, const QString &Switch, const QString &Label, int N, std::function<TTable *()> Table,
                std::function<void()> &Load, std::function<void()> &Save)
 {
-    auto *layout = column(Page);
+    auto *layout = OptionColumn(Page);
     auto *use = new QCheckBox(Switch, Page);
     layout->addWidget(use);
     auto *grid = new QGridLayout;
@@ -111,8 +97,8 @@ void TSystemAndDatabaseOptionsForm::buildPages()
 {
     // --- 0 System options --------------------------------------------------------------------
     {
-        QWidget *page = newPage(m_pages, 0);
-        auto *layout = column(page);
+        QWidget *page = AddOptionPage(m_pages, 0);
+        auto *layout = OptionColumn(page);
         auto *updates = new QGroupBox(QStringLiteral("Online update"), page);
         auto *grid = new QGridLayout(updates);
         auto *look = new QCheckBox(QStringLiteral("Look for updates every"), updates);
@@ -202,8 +188,8 @@ void TSystemAndDatabaseOptionsForm::buildPages()
     }
     // --- 1 Digitizer settings ----------------------------------------------------------------
     {
-        QWidget *page = newPage(m_pages, 1);
-        auto *layout = column(page);
+        QWidget *page = AddOptionPage(m_pages, 1);
+        auto *layout = OptionColumn(page);
         m_profiles = new QTreeWidget(page);
         m_profiles->setRootIsDecorated(false);
         m_profiles->setHeaderLabels({QStringLiteral("No."), QStringLiteral("Name")});
@@ -238,8 +224,8 @@ void TSystemAndDatabaseOptionsForm::buildPages()
     }
     // --- 2 Other: the system calendar --------------------------------------------------------
     {
-        QWidget *page = newPage(m_pages, 2);
-        auto *layout = column(page);
+        QWidget *page = AddOptionPage(m_pages, 2);
+        auto *layout = OptionColumn(page);
         auto *row = new QHBoxLayout;
         auto *calendar = new QLineEdit(page);
         calendar->setReadOnly(true);
@@ -296,8 +282,8 @@ void TSystemAndDatabaseOptionsForm::buildPages()
     }
     // --- 3 Database options ------------------------------------------------------------------
     {
-        QWidget *page = newPage(m_pages, 3);
-        auto *layout = column(page);
+        QWidget *page = AddOptionPage(m_pages, 3);
+        auto *layout = OptionColumn(page);
         const char *texts[4] = {"Contact Types", "Symbol layers", "ISO codes", "Furnish levels"};
         for (int i = 0; i < 4; ++i) {
             auto *button = new QPushButton(QString::fromLatin1(texts[i]), page);
@@ -306,22 +292,22 @@ void TSystemAndDatabaseOptionsForm::buildPages()
         }
     }
     // --- 4 to 7 Database texts ---------------------------------------------------------------
-    namesPage<TDBContact>(newPage(m_pages, 4), QStringLiteral("Use the alternative contact names"),
+    namesPage<TDBContact>(AddOptionPage(m_pages, 4), QStringLiteral("Use the alternative contact names"),
                           QStringLiteral("Contact"), 5,
                           [this] { return ShownData() ? ShownData()->GetContact() : nullptr; }, m_io[4].Load, m_io[4].Save);
-    namesPage<TDBSymbolLayer>(newPage(m_pages, 5), QStringLiteral("Use defined symbol layer names"),
+    namesPage<TDBSymbolLayer>(AddOptionPage(m_pages, 5), QStringLiteral("Use defined symbol layer names"),
                               QStringLiteral("Layer"), 9,
                               [this] { return ShownData() ? ShownData()->GetSymbolLayers() : nullptr; }, m_io[5].Load,
                               m_io[5].Save);
-    namesPage<TDBISO>(newPage(m_pages, 6), QStringLiteral("Use defined ISO-code names"), QStringLiteral("ISO-code"), 6,
+    namesPage<TDBISO>(AddOptionPage(m_pages, 6), QStringLiteral("Use defined ISO-code names"), QStringLiteral("ISO-code"), 6,
                       [this] { return ShownData() ? ShownData()->GetISO() : nullptr; }, m_io[6].Load, m_io[6].Save);
-    namesPage<TDBFurnishLevel>(newPage(m_pages, 7), QStringLiteral("Use the alternative furnish level texts"), QString(),
+    namesPage<TDBFurnishLevel>(AddOptionPage(m_pages, 7), QStringLiteral("Use the alternative furnish level texts"), QString(),
                                9, [this] { return ShownData() ? ShownData()->GetFurnishLevel() : nullptr; },
                                m_io[7].Load, m_io[7].Save);
     // --- 8 Runtime settings ------------------------------------------------------------------
     {
-        QWidget *page = newPage(m_pages, 8);
-        auto *layout = column(page);
+        QWidget *page = AddOptionPage(m_pages, 8);
+        auto *layout = OptionColumn(page);
         m_switches = new QTreeWidget(page);
         m_switches->setHeaderHidden(true);
         std::vector<QTreeWidgetItem *> nodes;
@@ -333,7 +319,7 @@ void TSystemAndDatabaseOptionsForm::buildPages()
             nodes.push_back(node);
         }
         m_switches->expandAll();
-        connect(m_switches, &QTreeWidget::itemCollapsed, m_switches, [](QTreeWidgetItem *Item) { Item->setExpanded(true); });
+        KeepExpanded(m_switches);
         layout->addWidget(m_switches);
         auto *reset = new QPushButton(QStringLiteral("Reset settings"), page);
         layout->addWidget(reset);

@@ -3,6 +3,7 @@
 #include "app/components/grid/XLGrids.h"
 #include "app/components/values/MemoMask.h"
 #include "app/shell/DMTimeFormats.h"
+#include "app/shell/OptionTree.h"
 #include "app/shell/UserSelection.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
@@ -28,14 +29,7 @@ namespace {
 
 int s_rememberedPage = 0;
 
-struct TNodeDef {
-    const char *Text;
-    const char *Caption;
-    const char *Hint;
-    int Parent;
-};
-
-const std::array<TNodeDef, TUserBasedOptionsForm::PageCount> Nodes{{
+const std::array<TOptionNode, TUserBasedOptionsForm::PageCount> Nodes{{
     {"General options", "General options", "General Options.........", -1},
     {"Texts and sorting", "Texts and sorting", "Texts and sorting.........", 0},
     {"Timer behaviour", "Timer behaviour", "Timer Behaviour.........", 0},
@@ -124,11 +118,7 @@ TUserBasedOptionsForm::TUserBasedOptionsForm(QWidget *Owner)
     };
 
     m_tree = new QTreeWidget(this);
-    m_tree->setHeaderHidden(true);
-    m_tree->setMouseTracking(true);
-    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_header = new QLabel(this);
-    m_header->setStyleSheet(QStringLiteral("font-weight: bold; padding: 4px; background: palette(mid)"));
     m_pages = new QStackedWidget(this);
     m_description = new QLabel(this);
     m_description->setWordWrap(true);
@@ -152,7 +142,8 @@ TUserBasedOptionsForm::TUserBasedOptionsForm(QWidget *Owner)
         menu.exec(QCursor::pos());
     });
 
-    buildTree();
+    m_nodes = BuildOptionTree(m_tree, Nodes, m_pages, m_header);
+    connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &TUserBasedOptionsForm::showTreeMenu);
     buildPages();
 
     auto *right = new QVBoxLayout;
@@ -187,8 +178,7 @@ QString TUserBasedOptionsForm::ImportErrorText()
 
 QString TUserBasedOptionsForm::NodeHint(int Node) const
 {
-    return Node >= 0 && Node < PageCount ? QString::fromLatin1(Nodes[std::size_t(Node)].Hint)
-                                         : QStringLiteral("Select an option node.....");
+    return OptionNodeHint(Nodes, Node);
 }
 
 QWidget *TUserBasedOptionsForm::Page(int Index) const { return m_pages->widget(Index); }
@@ -201,40 +191,6 @@ void TUserBasedOptionsForm::SelectPage(int Page)
         Page = 0;
     m_tree->setCurrentItem(m_nodes[std::size_t(Page)]);
     m_tree->scrollToItem(m_nodes[std::size_t(Page)]);
-}
-
-void TUserBasedOptionsForm::buildTree()
-{
-    for (int i = 0; i < PageCount; ++i) {
-        const TNodeDef &def = Nodes[std::size_t(i)];
-        auto *item = def.Parent < 0 ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(m_nodes[std::size_t(def.Parent)]);
-        item->setText(0, QString::fromLatin1(def.Text));
-        item->setData(0, Qt::UserRole, i);
-        m_nodes[std::size_t(i)] = item;
-    }
-    m_tree->expandAll();
-    m_tree->setMinimumWidth(200);
-    // The tree stays expanded: a collapse is undone.
-    connect(m_tree, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem *Item) { Item->setExpanded(true); });
-    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *Item) {
-        if (!Item)
-            return;
-        const int page = Item->data(0, Qt::UserRole).toInt();
-        m_pages->setCurrentIndex(page);
-        m_header->setText(QString::fromLatin1(Nodes[std::size_t(page)].Caption));
-    });
-    connect(m_tree, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem *Item) {
-        m_tree->setToolTip(NodeHint(Item ? Item->data(0, Qt::UserRole).toInt() : -1));
-    });
-    connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &TUserBasedOptionsForm::showTreeMenu);
-}
-
-QWidget *TUserBasedOptionsForm::addPage(int Index, const QString &)
-{
-    auto *page = new QWidget(m_pages);
-    page->setObjectName(QStringLiteral("page%1").arg(Index));
-    m_pages->insertWidget(Index, page);
-    return page;
 }
 
 void TUserBasedOptionsForm::showTreeMenu(const QPoint &At)

@@ -117,9 +117,7 @@ private:
         std::function<void()> Load;
         std::function<void()> Save;
     };
-    void buildTree();
     void buildPages();
-    QWidget *addPage(int Index, const QString &Caption);
     void activate();
     void loadPage(int Page);
     void savePage(int Page);
@@ -133,7 +131,7 @@ private:
     std::unique_ptr<TUserSettings> m_imported;
     bool m_defaultMode = false;
     QTreeWidget *m_tree = nullptr;
-    std::array<QTreeWidgetItem *, PageCount> m_nodes{};
+    std::vector<QTreeWidgetItem *> m_nodes;
     QStackedWidget *m_pages = nullptr;
     QLabel *m_header = nullptr;
     QLabel *m_description = nullptr;

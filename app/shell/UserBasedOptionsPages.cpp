@@ -6,6 +6,7 @@
 #include "app/components/grid/XLGrids.h"
 #include "app/components/values/MemoMask.h"
 #include "app/components/values/ShowTime.h"
+#include "app/shell/OptionTree.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
@@ -179,13 +180,6 @@ void checkRadio(QButtonGroup *Group, int Index)
         b->setChecked(true);
 }
 
-QVBoxLayout *column(QWidget *Page)
-{
-    auto *layout = new QVBoxLayout(Page);
-    layout->setAlignment(Qt::AlignTop);
-    return layout;
-}
-
 const TLevelType TreeLevels[5] = {TLevelType::ltRegion, TLevelType::ltCustomer, TLevelType::ltBuilding,
                                   TLevelType::ltFloor, TLevelType::ltRoom};
 
@@ -195,8 +189,8 @@ void TUserBasedOptionsForm::buildPages()
 {
     // --- 0 General options -------------------------------------------------------------------
     {
-        QWidget *page = addPage(0, {});
-        auto *layout = column(page);
+        QWidget *page = AddOptionPage(m_pages, 0);
+        auto *layout = OptionColumn(page);
         auto *row = new QHBoxLayout;
         auto *error = new TColorBox(page);
         row->addWidget(new QLabel(QStringLiteral("Error color, general errors in input/output"), page));
@@ -213,8 +207,8 @@ void TUserBasedOptionsForm::buildPages()
     }
     // --- 1 Texts and sorting -----------------------------------------------------------------
     {
-        QWidget *page = addPage(1, {});
-        auto *layout = column(page);
+        QWidget *page = AddOptionPage(m_pages, 1);
+        auto *layout = OptionColumn(page);
         auto *tree = new QTreeWidget(page);
         tree->setObjectName(QStringLiteral("TreeTexts"));
         tree->setHeaderHidden(true);
@@ -255,7 +249,7 @@ void TUserBasedOptionsForm::buildPages()
             }
         }
         tree->expandAll();
-        connect(tree, &QTreeWidget::itemCollapsed, tree, [](QTreeWidgetItem *Item) { Item->setExpanded(true); });
+        KeepExpanded(tree);
         const auto groupState = [groupsData](int g) {
             TGroup &group = (*groupsData)[std::size_t(g)];
             int on = 0;
@@ -326,8 +320,8 @@ void TUserBasedOptionsForm::buildPages()
     }
     // --- 2 Timer behaviour -------------------------------------------------------------------
     {
-        QWidget *page = addPage(2, {});
-        auto *layout = column(page);
+        QWidget *page = AddOptionPage(m_pages, 2);
+        auto *layout = OptionColumn(page);
         const auto slider = [page, layout](const QString &Caption, int Max, QGroupBox *&Box) {
             Box = new QGroupBox(Caption, page);
             auto *inner = new QHBoxLayout(Box);
@@ -380,8 +374,8 @@ void TUserBasedOptionsForm::buildPages()
     }
     // --- 3 Automation ------------------------------------------------------------------------
     {
-        QWidget *page = addPage(3, {});
-        auto *layout = column(page);
+        QWidget *page = AddOptionPage(m_pages, 3);
+        auto *layout = OptionColumn(page);
         QCheckBox *autoCreate = check(QStringLiteral("Remain in creationmode, until escape/cancel..."), page, layout);
         QCheckBox *acceptDelete = check(QStringLiteral("Automatically accept 'delete' actions..."), page, layout);
         auto *drag = new QTreeWidget(page);
@@ -395,7 +389,7 @@ void TUserBasedOptionsForm::buildPages()
             item->setCheckState(0, Qt::Unchecked);
         }
         drag->expandAll();
-        connect(drag, &QTreeWidget::itemCollapsed, drag, [](QTreeWidgetItem *Item) { Item->setExpanded(true); });
+        KeepExpanded(drag);
         layout->addWidget(drag);
         QButtonGroup *connectMethods =
             radios(QStringLiteral("While connecting a new object to object details..."),
@@ -441,8 +435,8 @@ void TUserBasedOptionsForm::buildPages()
     }
     // --- 4 Warnings --------------------------------------------------------------------------
     {
-        QWidget *page = addPage(4, {});
-        auto *layout = column(page);
+        QWidget *page = AddOptionPage(m_pages, 4);
+        auto *layout = OptionColumn(page);
         QButtonGroup *warnings = radios(QStringLiteral("Customer are missing needed connections"),
                                         {QStringLiteral("Show warning by flashing customer options icon"),
                                          QStringLiteral("Show a warning symbol on customer options icon"),
@@ -456,8 +450,8 @@ void TUserBasedOptionsForm::buildPages()
     }
     // --- 5 Level and tab options -------------------------------------------------------------
     {
-        QWidget *page = addPage(5, {});
-        auto *layout = column(page);
+        QWidget *page = AddOptionPage(m_pages, 5);
+        auto *layout = OptionColumn(page);
         m_levelSheet = std::make_unique<TXLSheet>();
         TXLSheet &sheet = *m_levelSheet;
         sheet.SetTitleRows(1);
@@ -530,8 +524,8 @@ void TUserBasedOptionsForm::buildPages()
     }
     // --- 6 Time format -----------------------------------------------------------------------
     {
-        QWidget *page = addPage(6, {});
-        auto *layout = column(page);
+        QWidget *page = AddOptionPage(m_pages, 6);
+        auto *layout = OptionColumn(page);
         auto *decimals = new QGroupBox(QStringLiteral("No. of decimals"), page);
         auto *grid = new QGridLayout(decimals);
         const char *names[4] = {"Cmin - Centi minutes", "Hrs - Hours", "Min - Minutes", "FTE - Full-time Equivalent"};
@@ -628,8 +622,8 @@ void TUserBasedOptionsForm::buildPages()
     }
     // --- 7 CAD options -----------------------------------------------------------------------
     {
-        QWidget *page = addPage(7, {});
-        auto *layout = column(page);
+        QWidget *page = AddOptionPage(m_pages, 7);
+        auto *layout = OptionColumn(page);
         QButtonGroup *cursor = radios(QStringLiteral("Type of drawing cursor"),
                                       {QStringLiteral("Arrow cursor"), QStringLiteral("Square cursor"),
                                        QStringLiteral("Sight cursor"), QStringLiteral("Cross cursor")},
@@ -661,8 +655,8 @@ void TUserBasedOptionsForm::buildPages()
     }
     // --- 8 Axis, grids and guidelines --------------------------------------------------------
     {
-        QWidget *page = addPage(8, {});
-        auto *layout = column(page);
+        QWidget *page = AddOptionPage(m_pages, 8);
+        auto *layout = OptionColumn(page);
         auto *grid = new QGridLayout;
         layout->addLayout(grid);
         auto *axisShow = new QCheckBox(QStringLiteral("Show x and y axis"), page);
@@ -735,8 +729,8 @@ void TUserBasedOptionsForm::buildPages()
     }
     // --- 9 Symbols and characters ------------------------------------------------------------
     {
-        QWidget *page = addPage(9, {});
-        auto *layout = column(page);
+        QWidget *page = AddOptionPage(m_pages, 9);
+        auto *layout = OptionColumn(page);
         const char *texts[3] = {"Frequency Symbols", "Program Symbols", "Planning Symbols"};
         for (int i = 0; i < 3; ++i) {
             auto *button = new QPushButton(QString::fromLatin1(texts[i]), page);
@@ -746,7 +740,7 @@ void TUserBasedOptionsForm::buildPages()
     }
     // --- 10 Frequency symbols ----------------------------------------------------------------
     {
-        QWidget *page = addPage(10, {});
+        QWidget *page = AddOptionPage(m_pages, 10);
         auto *grid = new QGridLayout(page);
         grid->setAlignment(Qt::AlignTop);
         const char *kinds[12] = {"Period", "Daily",    "Weekly",     "Every 14th day", "Monthly",    "Yearly",
@@ -791,7 +785,7 @@ void TUserBasedOptionsForm::buildPages()
     }
     // --- 11 Program symbols ------------------------------------------------------------------
     {
-        QWidget *page = addPage(11, {});
+        QWidget *page = AddOptionPage(m_pages, 11);
         auto *grid = new QGridLayout(page);
         grid->setAlignment(Qt::AlignTop);
         const char *texts[10] = {"Every 2nd day",  "Every 2nd period", "Every 3rd period", "Every 4th period",
@@ -823,7 +817,7 @@ void TUserBasedOptionsForm::buildPages()
     }
     // --- 12 Planning symbols -----------------------------------------------------------------
     {
-        QWidget *page = addPage(12, {});
+        QWidget *page = AddOptionPage(m_pages, 12);
         auto *layout = new QHBoxLayout(page);
         auto *grid = new QGridLayout;
         grid->setAlignment(Qt::AlignTop);
@@ -894,8 +888,8 @@ void TUserBasedOptionsForm::buildPages()
     }
     // --- 13 Other ----------------------------------------------------------------------------
     {
-        QWidget *page = addPage(13, {});
-        auto *layout = column(page);
+        QWidget *page = AddOptionPage(m_pages, 13);
+        auto *layout = OptionColumn(page);
         m_resetAll = new QPushButton(QStringLiteral("Reset all option setup to default"), page);
         auto *fromUser = new QPushButton(QStringLiteral("Load option settings from user"), page);
         layout->addWidget(m_resetAll);
@@ -905,8 +899,8 @@ void TUserBasedOptionsForm::buildPages()
     }
     // --- 14 Tips -----------------------------------------------------------------------------
     {
-        QWidget *page = addPage(14, {});
-        auto *layout = column(page);
+        QWidget *page = AddOptionPage(m_pages, 14);
+        auto *layout = OptionColumn(page);
         auto *tips = new QListWidget(page);
         for (const char *text : {"On creating customer, suggest setting data relations",
                                  "Suggest recalculate while changing customer options"}) {
@@ -926,8 +920,8 @@ void TUserBasedOptionsForm::buildPages()
     }
     // --- 15 Note & log options ---------------------------------------------------------------
     {
-        QWidget *page = addPage(15, {});
-        auto *layout = column(page);
+        QWidget *page = AddOptionPage(m_pages, 15);
+        auto *layout = OptionColumn(page);
         layout->addWidget(new QLabel(QStringLiteral("Date mask"), page));
         auto *mask = new QLineEdit(page);
         mask->setToolTip(QStringLiteral("#1: Date\r\n#2: Time\r\n#3: Name"));
