@@ -1,6 +1,7 @@
 // The user options window over users kept in memory: the pages against the settings, ".opt"
 // files, the default user, the character edits and the page remembered for the next window.
 #include "app/shell/UserBasedOptions.h"
+#include "app/shell/UserSelection.h"
 
 #include "app/components/grid/XLGrids.h"
 #include "domain/core/PDInterface.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -346,6 +348,50 @@ TEST_F(UserOptions, DefaultModeEditsUserMinusOneAndTakesTheActiveDatabasePath)
     again->EnterDefaultMode();
     EXPECT_EQ(again->Settings(), defaults);
     EXPECT_NE(active->GetSettings()->GetProgramSymbols()->GetYearly(), QStringLiteral("J"));
+}
+
+TEST_F(UserOptions, LoadingFromAnotherUserAsksFirstAndNeedsAnExistingUser)
+{
+    TUser *other = TUserList::AddUser(9);
+    setMarkers(*other->GetSettings());
+    auto f = form();
+    f->LoadAll(active->GetSettings());
+    QPushButton *load = nullptr;
+    for (QPushButton *b : f->Page(13)->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Load option settings from user"))
+            load = b;
+    ASSERT_NE(load, nullptr);
+
+    f->ChooseUser = [] { return 42; };
+    load->click();
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_EQ(prompt.Shown[0].Text, QStringLiteral("No valid usersetting-file."));
+    EXPECT_EQ(prompt.Shown[0].Caption, QStringLiteral("Load option from other user..."));
+
+    f->ChooseUser = [] { return 9; };
+    prompt.Answers = {TModalResult::mrNo, TModalResult::mrYes};
+    load->click();
+    EXPECT_EQ(f->Settings(), active->GetSettings());
+    load->click();
+    EXPECT_EQ(prompt.Shown.size(), 3);
+    EXPECT_EQ(f->Settings(), other->GetSettings());
+    f->Save(); // into the active user's settings
+    EXPECT_EQ(markers(*active->GetSettings()), markers(*other->GetSettings()));
+}
+
+TEST_F(UserOptions, TheUserSelectionListsTheOtherUsers)
+{
+    TUserList::AddUser(9);
+    TUserList::AddUser(12);
+    TFrUserSelection selection(nullptr, TUserList::GlobalList());
+    QTreeWidget *list = selection.List();
+    ASSERT_EQ(list->topLevelItemCount(), 2); // the logged-on user 7 left out
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("9"));
+    EXPECT_EQ(selection.SelectedID(), 0);
+    EXPECT_FALSE(selection.OKButton()->isEnabled());
+    list->topLevelItem(1)->setSelected(true);
+    EXPECT_TRUE(selection.OKButton()->isEnabled());
+    EXPECT_EQ(selection.SelectedID(), 12);
 }
 
 } // namespace
