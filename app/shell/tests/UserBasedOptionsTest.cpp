@@ -1,6 +1,7 @@
 // The user options window over users kept in memory: the pages against the settings, ".opt"
 // files, the default user, the character edits and the page remembered for the next window.
 #include "app/shell/UserBasedOptions.h"
+#include "app/shell/DMTimeFormats.h"
 #include "app/shell/UserSelection.h"
 
 #include "app/components/grid/XLGrids.h"
@@ -377,6 +378,33 @@ TEST_F(UserOptions, LoadingFromAnotherUserAsksFirstAndNeedsAnExistingUser)
     EXPECT_EQ(f->Settings(), other->GetSettings());
     f->Save(); // into the active user's settings
     EXPECT_EQ(markers(*active->GetSettings()), markers(*other->GetSettings()));
+}
+
+TEST_F(UserOptions, SaveHandsTheMinSecFormatToTheTimeFormats)
+{
+    TDMTimeFormats formats;
+    struct TCase {
+        bool Seconds, ZeroHours;
+        const char *Text;
+    };
+    const TCase cases[] = {{true, true, "_TimeFormat_min/sec"},
+                           {true, false, "_TimeFormat_(hh:)mm:ss"},
+                           {false, true, "_TimeFormat_min/sec_wo_sec"},
+                           {false, false, "_TimeFormat_(hh:)mm"}};
+    for (const TCase &c : cases) {
+        active->GetSettings()->GetTimeFormat()->SetShowSeconds(c.Seconds);
+        active->GetSettings()->GetTimeFormat()->SetShowZeroHours(c.ZeroHours);
+        auto f = form();
+        f->LoadAll(active->GetSettings());
+        f->SaveAll(active->GetSettings());
+        EXPECT_EQ(formats.ShowTimeAsRoom.GetMinSecText(), QString::fromLatin1(c.Text)) << c.Text;
+    }
+    TUserList::GlobalList()->SetActiveUserID(-1); // nobody logged on
+    ASSERT_EQ(TUserList::GetActiveUser(), nullptr);
+    auto f = form();
+    f->LoadAll(active->GetSettings());
+    f->SaveAll(active->GetSettings());
+    EXPECT_EQ(formats.ShowTimeAsRoom.GetMinSecText(), QStringLiteral("_TimeFormat_min/sec"));
 }
 
 TEST_F(UserOptions, TheUserSelectionListsTheOtherUsers)
