@@ -38,6 +38,11 @@ std::vector<QTreeWidgetItem *> BuildOptionTree(QTreeWidget *Tree, std::span<cons
     return items;
 }
 
+QString OptionsImportErrorText()
+{
+    return QStringLiteral("The program in counted an error while importing the file, try another file.");
+}
+
 QString OptionNodeHint(std::span<const TOptionNode> Nodes, int Node)
 {
     return Node >= 0 && std::size_t(Node) < Nodes.size() ? QString::fromLatin1(Nodes[std::size_t(Node)].Hint)

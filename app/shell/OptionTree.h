@@ -27,6 +27,8 @@ struct TOptionNode {
 // the items by node index.
 std::vector<QTreeWidgetItem *> BuildOptionTree(QTreeWidget *Tree, std::span<const TOptionNode> Nodes,
                                                QStackedWidget *Pages, QLabel *Header);
+// The box text of a failed ".opt" import.
+QString OptionsImportErrorText();
 // The node's hint; "Select an option node....." for none.
 QString OptionNodeHint(std::span<const TOptionNode> Nodes, int Node);
 // Undoes every collapse of Tree.

@@ -52,8 +52,6 @@ const std::array<TOptionNode, TSystemAndDatabaseOptionsForm::PageCount> Nodes{{
     {"Runtime settings", "Runtime settings", "Runtime settings.........", -1},
 }};
 
-const QString ImportError =
-    QStringLiteral("The program in counted an error while importing the file, try another file.");
 const QString OptFilter = QStringLiteral("System options (Kalvora) (*.opt);;All files (*.*)");
 
 // Copies every published property of From into To through a settings file.
@@ -76,7 +74,7 @@ std::unique_ptr<TSettings> importCopy(const TSettings *Live, const QString &File
         copy->LoadFromFile(FileName);
         return copy;
     } catch (const std::exception &) {
-        MessageDlg(ImportError, TMsgDlgType::mtError, TMsgDlgButtons{TMsgDlgBtn::mbOK});
+        MessageDlg(OptionsImportErrorText(), TMsgDlgType::mtError, TMsgDlgButtons{TMsgDlgBtn::mbOK});
         return nullptr;
     }
 }

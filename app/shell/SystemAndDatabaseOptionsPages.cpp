@@ -3,6 +3,7 @@
 
 #include "app/shell/OptionTree.h"
 #include "app/shell/mainwindow/Subsystems.h"
+#include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 #include "persistence/libraries/KVCalendarInterface.h"
 #include "persistence/settings/DataSettings.h"
@@ -242,7 +243,13 @@ void TSystemAndDatabaseOptionsForm::buildPages()
             TKVCalendarInterface &library = TKVCalendarInterface::GetReference();
             const auto cal = TKVCalendar(m_calendar);
             calendar->setText(m_calendar ? library.GetCalendarName(cal) : QString());
-            calendar->setStyleSheet(m_calendar ? QString() : QStringLiteral("background: #ff8080"));
+            // No calendar shows in the user's error colour (red in the low byte).
+            QString error = QStringLiteral("#ff0000");
+            if (TUser *user = TUserList::GetActiveUser()) {
+                const int c = user->GetSettings()->GetColorError();
+                error = QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF).name();
+            }
+            calendar->setStyleSheet(m_calendar ? QString() : QStringLiteral("QLineEdit { color: %1 }").arg(error));
             years->clear();
             if (m_calendar == 0)
                 return;

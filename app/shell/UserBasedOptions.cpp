@@ -171,11 +171,6 @@ TUserBasedOptionsForm::~TUserBasedOptionsForm() { s_rememberedPage = CurrentPage
 int TUserBasedOptionsForm::RememberedPage() { return s_rememberedPage; }
 void TUserBasedOptionsForm::SetRememberedPage(int Page) { s_rememberedPage = Page; }
 
-QString TUserBasedOptionsForm::ImportErrorText()
-{
-    return QStringLiteral("The program in counted an error while importing the file, try another file.");
-}
-
 QString TUserBasedOptionsForm::NodeHint(int Node) const
 {
     return OptionNodeHint(Nodes, Node);
@@ -219,7 +214,7 @@ bool TUserBasedOptionsForm::ImportFrom(const QString &FileName)
     try {
         imported->LoadFromFile(FileName);
     } catch (const std::exception &) {
-        MessageDlg(ImportErrorText(), TMsgDlgType::mtError, TMsgDlgButtons{TMsgDlgBtn::mbOK});
+        MessageDlg(OptionsImportErrorText(), TMsgDlgType::mtError, TMsgDlgButtons{TMsgDlgBtn::mbOK});
         return false;
     }
     m_imported = std::move(imported);

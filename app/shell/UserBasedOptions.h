@@ -81,7 +81,6 @@ public:
     // and is shown; the user's settings take it only through Save. False after the error box.
     bool ImportFrom(const QString &FileName);
     bool ExportTo(const QString &FileName);
-    static QString ImportErrorText();
 
     // Save: writes the pages into the default or the active user's settings and closes with OK.
     void Save();
