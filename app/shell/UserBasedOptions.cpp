@@ -227,7 +227,6 @@ bool TUserBasedOptionsForm::ExportTo(const QString &FileName)
     if (!m_settings)
         return false;
     try {
-        SaveAll(m_settings);
         m_settings->SaveToFile(FileName);
     } catch (const std::exception &Error) {
         MessageDlg(QString::fromUtf8(Error.what()), TMsgDlgType::mtError, TMsgDlgButtons{TMsgDlgBtn::mbOK});

@@ -145,7 +145,7 @@ TEST_F(UserOptions, ExportThenImportGivesEveryPageBackOnlyThroughSave)
         f->LoadAll(other->GetSettings());
         ASSERT_TRUE(f->ExportTo(file("u.opt")));
     }
-    EXPECT_EQ(markers(*other->GetSettings()), expected); // the export wrote the pages back unchanged
+    EXPECT_EQ(markers(*other->GetSettings()), expected);
 
     auto f = form();
     f->LoadAll(active->GetSettings());
