@@ -29,6 +29,7 @@ class TISOInfo;
 class TLevel;
 class TCustomer;
 class TWorkPlan;
+class TDigitizerProfile;
 
 // Property pages and level editing.
 class IPropertyPages {
@@ -188,6 +189,11 @@ public:
     virtual void Toggle() {}
     // Its serial port is open.
     virtual bool PortOpen() { return false; }
+    // Whether the connection is on.
+    virtual bool IsOn() const { return false; }
+    // Takes a profile's port, speed, stop, data and parity bits, flow control, resolution,
+    // protocol, initialisation text and button assignments onto the connection.
+    virtual void ApplyProfile(const TDigitizerProfile &) {}
 };
 
 // The report generator behind the library wrapper.

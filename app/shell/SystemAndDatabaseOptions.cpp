@@ -1,0 +1,420 @@
+#include "app/shell/SystemAndDatabaseOptions.h"
+
+#include "app/shell/Messages.h"
+#include "app/shell/OptionTree.h"
+#include "app/shell/mainwindow/Subsystems.h"
+#include "domain/users/Users.h"
+#include "persistence/collector/Collector.h"
+#include "persistence/libraries/KVCalendarInterface.h"
+#include "persistence/settings/AccessLevelsSettings.h"
+#include "persistence/settings/DataSettings.h"
+#include "persistence/settings/LocalSettings.h"
+#include "persistence/settings/ProxySettings.h"
+#include "persistence/settings/SystemSettings.h"
+#include "platform/ui/Ports.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <exception>
+
+namespace kv {
+
+namespace {
+
+int s_rememberedNode = 0;
+
+const std::array<TOptionNode, TSystemAndDatabaseOptionsForm::PageCount> Nodes{{
+    {"System options", "System options", "System Options.........", -1},
+    {"Digitizer settings", "Digitizer settings", "System Options - Digitizer Settings.......", 0},
+    {"Other", "Other", "System Options - Other.........", 0},
+    {"Database options", "Database options", "Database Options.........", -1},
+    {"Contact Types", "Contact Types", "Database Options - Contacts.........", 3},
+    {"Symbol layers", "Symbol layers", "Database Options - Symbol Layers.........", 3},
+    {"ISO codes", "ISO codes", "Database Options - ISO codes.........", 3},
+    {"Furnish levels", "Furnish levels", "Database Options - Furnish levels.........", 3},
+    {"Runtime settings", "Runtime settings", "Runtime settings.........", -1},
+}};
+
+const QString OptFilter = QStringLiteral("System options (Kalvora) (*.opt);;All files (*.*)");
+
+// Copies every published property of From into To through a settings file.
+void transfer(const TSettings &From, TSettings &To)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("transfer.opt"));
+    From.SaveToFile(file);
+    To.LoadFromFile(file);
+}
+
+// A fresh object of the same flavour filled from the file; nullptr after the error box.
+std::unique_ptr<TSettings> importCopy(const TSettings *Live, const QString &FileName)
+{
+    try {
+        if (!Live || !Live->ClassType()->Factory)
+            throw std::runtime_error("no settings");
+        std::unique_ptr<TSettings> copy(static_cast<TSettings *>(Live->ClassType()->Factory()));
+        transfer(*Live, *copy); // what the file leaves out stays as it is
+        copy->LoadFromFile(FileName);
+        return copy;
+    } catch (const std::exception &) {
+        MessageDlg(OptionsImportErrorText(), TMsgDlgType::mtError, TMsgDlgButtons{TMsgDlgBtn::mbOK});
+        return nullptr;
+    }
+}
+
+bool exportTo(const TSettings *Settings, const QString &FileName)
+{
+    try {
+        if (!Settings)
+            return false;
+        Settings->SaveToFile(FileName);
+        return true;
+    } catch (const std::exception &Error) {
+        MessageDlg(QString::fromUtf8(Error.what()), TMsgDlgType::mtError, TMsgDlgButtons{TMsgDlgBtn::mbOK});
+        return false;
+    }
+}
+
+} // namespace
+
+std::pair<QString, QString> UpdateSearchTexts(TDateTime LastAutoDate, TDateTime Now, int Days, bool LookForUpdates)
+{
+    const double d = std::trunc(LastAutoDate), t = std::trunc(Now);
+    QString last = QStringLiteral("Last search:\t");
+    if (d == t)
+        last += QStringLiteral("Today");
+    else if (d + 1 == t)
+        last += QStringLiteral("Yesterday");
+    else
+        last += QString::number(qint64(t - d)) + QStringLiteral(" days ago");
+    QString next = QStringLiteral("Next search:\t");
+    if (!LookForUpdates)
+        next += QStringLiteral("Never");
+    else if (d + Days == t + 1)
+        next += QStringLiteral("Tomorrow");
+    else if (Now <= LastAutoDate + Days)
+        next += DateToStr(LastAutoDate + Days);
+    else
+        next += QStringLiteral("At next pgm.start");
+    return {last, next};
+}
+
+TSystemOptionsServices TSystemOptionsServices::FromCollector(IDigitizer *Digitizer)
+{
+    TSystemOptionsServices s;
+    s.Local = dynamic_cast<TLocalSettings *>(TSettingsFactory::GetLocal());
+    s.System = dynamic_cast<TSystemSettings *>(TSettingsFactory::GetSystem());
+    s.Data = dynamic_cast<TDataSettings *>(TSettingsFactory::GetData());
+    s.Digitizer = Digitizer;
+    s.CanWriteSystemSettings = [] {
+        auto *levels = dynamic_cast<TAccessLevels *>(TSettingsFactory::GetAccess());
+        return levels && levels->GetSystemSettings() && levels->GetSystemSettings()->GetReadWriteEnabled();
+    };
+    const auto hub = [] { return TCollectorFactory::GetCollector(); };
+    s.GetUnitSystem = [hub] { return hub()->GetUnitSystem(); };
+    s.SetUnitSystem = [hub](int V) { hub()->SetUnitSystem(V); };
+    s.GetFTEHours = [hub] { return hub()->GetFTEHours(); };
+    s.SetFTEHours = [hub](double V) { hub()->SetFTEHours(V); };
+    s.GetCostsDecimals = [hub] { return hub()->GetCostsDecimals(); };
+    s.SetCostsDecimals = [hub](int V) { hub()->SetCostsDecimals(V); };
+    s.NoAutomaticRecalculation = [hub] { return hub()->GetNoAutomaticRecalculation(); };
+    s.Now = [] { return kv::Now(); };
+    return s;
+}
+
+TSystemAndDatabaseOptionsForm::TSystemAndDatabaseOptionsForm(TSystemOptionsServices Services, QWidget *Owner)
+    : TDialogMainBase(QStringLiteral("SystemAndDatabaseOptionsForm"), Owner), m_services(std::move(Services))
+{
+    setWindowTitle(QStringLiteral("System & Database Options"));
+    if (!m_services.Now)
+        m_services.Now = [] { return kv::Now(); };
+    if (!m_services.ConfirmDelete)
+        m_services.ConfirmDelete = [] {
+            TPrompt prompt;
+            prompt.Caption = QStringLiteral("DELETING");
+            prompt.Text = QStringLiteral("Are you sure that you want to delete this digitizer profile?");
+            prompt.Type = TMsgDlgType::mtConfirmation;
+            prompt.Buttons = TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+            prompt.DefaultButton = TMsgDlgBtn::mbNo;
+            return PromptPort().Show(prompt) == TModalResult::mrYes;
+        };
+
+    m_tree = new QTreeWidget(this);
+    m_header = new QLabel(this);
+    m_pages = new QStackedWidget(this);
+    m_description = new QLabel(this);
+    m_description->setWordWrap(true);
+    m_nodes = BuildOptionTree(m_tree, Nodes, m_pages, m_header);
+    connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &TSystemAndDatabaseOptionsForm::showTreeMenu);
+
+    m_save = new QPushButton(QStringLiteral("Save   "), this);
+    m_save->setDefault(true);
+    auto *cancel = new QPushButton(QStringLiteral("Cancelx"), this);
+    connect(m_save, &QPushButton::clicked, this, &TSystemAndDatabaseOptionsForm::Save);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    buildPages();
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_header);
+    right->addWidget(m_pages, 1);
+    right->addWidget(m_description);
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_tree);
+    top->addLayout(right, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(m_save);
+    bottom->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(bottom);
+    resize(720, 500);
+
+    SelectPage(s_rememberedNode);
+    loadAll();
+}
+
+TSystemAndDatabaseOptionsForm::~TSystemAndDatabaseOptionsForm() { s_rememberedNode = CurrentPage(); }
+
+int TSystemAndDatabaseOptionsForm::RememberedPage() { return s_rememberedNode; }
+void TSystemAndDatabaseOptionsForm::SetRememberedPage(int Page) { s_rememberedNode = Page; }
+
+QString TSystemAndDatabaseOptionsForm::NodeHint(int Node) const
+{
+    return OptionNodeHint(Nodes, Node);
+}
+
+QWidget *TSystemAndDatabaseOptionsForm::Page(int Index) const { return m_pages->widget(Index); }
+int TSystemAndDatabaseOptionsForm::CurrentPage() const { return m_pages->currentIndex(); }
+
+void TSystemAndDatabaseOptionsForm::SelectPage(int Page)
+{
+    if (Page < 0 || Page >= PageCount)
+        Page = 0;
+    m_tree->setCurrentItem(m_nodes[std::size_t(Page)]);
+}
+
+void TSystemAndDatabaseOptionsForm::OpenOnRuntimeSettings()
+{
+    s_rememberedNode = RuntimePage;
+    SelectPage(RuntimePage);
+    loadAll();
+}
+
+void TSystemAndDatabaseOptionsForm::OpenOnDigitizerSettings()
+{
+    s_rememberedNode = DigitizerPage;
+    SelectPage(DigitizerPage);
+}
+
+TSystemSettings *TSystemAndDatabaseOptionsForm::ShownSystem() const
+{
+    return m_importedSystem ? static_cast<TSystemSettings *>(m_importedSystem.get()) : m_services.System;
+}
+
+TDataSettings *TSystemAndDatabaseOptionsForm::ShownData() const
+{
+    return m_importedData ? static_cast<TDataSettings *>(m_importedData.get()) : m_services.Data;
+}
+
+void TSystemAndDatabaseOptionsForm::loadAll()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (TPageIO &io : m_io)
+        if (io.Load)
+            io.Load();
+    QApplication::restoreOverrideCursor();
+}
+
+void TSystemAndDatabaseOptionsForm::showEvent(QShowEvent *Event)
+{
+    TDialogMainBase::showEvent(Event);
+    // The runtime texts are written at activation; the notebook shows the remembered page.
+    const int page = CurrentPage();
+    QTimer::singleShot(50, this, [this, page] {
+        m_pages->setCurrentIndex(0);
+        SelectPage(page);
+    });
+}
+
+void TSystemAndDatabaseOptionsForm::ApplicationHint(const QString &Hint) { m_description->setText(Hint); }
+
+bool TSystemAndDatabaseOptionsForm::checkWriteRight(QWidget *At)
+{
+    if (m_services.CanWriteSystemSettings && m_services.CanWriteSystemSettings())
+        return true;
+    TMessages::NotAllowedBalloon(At, false);
+    return false;
+}
+
+void TSystemAndDatabaseOptionsForm::Save()
+{
+    if (checkWriteRight(m_save)) {
+        for (TPageIO &io : m_io)
+            if (io.Save)
+                io.Save();
+        try {
+            if (m_importedSystem && m_services.System)
+                transfer(*m_importedSystem, *m_services.System);
+            if (m_importedData && m_services.Data)
+                transfer(*m_importedData, *m_services.Data);
+            if (m_services.System)
+                m_services.System->Save();
+            if (m_services.Data)
+                m_services.Data->Save();
+        } catch (const std::exception &Error) {
+            MessageDlg(QString::fromUtf8(Error.what()), TMsgDlgType::mtError, TMsgDlgButtons{TMsgDlgBtn::mbOK});
+        }
+        m_importedSystem.reset();
+        m_importedData.reset();
+    }
+    accept();
+}
+
+bool TSystemAndDatabaseOptionsForm::ImportSystemOptions(const QString &FileName)
+{
+    auto copy = importCopy(m_services.System, FileName);
+    if (!copy)
+        return false;
+    m_importedSystem = std::move(copy);
+    m_io[1].Load();
+    m_io[2].Load();
+    return true;
+}
+
+bool TSystemAndDatabaseOptionsForm::ImportDatabaseOptions(const QString &FileName)
+{
+    auto copy = importCopy(m_services.Data, FileName);
+    if (!copy)
+        return false;
+    m_importedData = std::move(copy);
+    for (int i = 4; i <= 7; ++i)
+        m_io[std::size_t(i)].Load();
+    return true;
+}
+
+bool TSystemAndDatabaseOptionsForm::ExportSystemOptions(const QString &FileName)
+{
+    return exportTo(ShownSystem(), FileName);
+}
+
+bool TSystemAndDatabaseOptionsForm::ExportDatabaseOptions(const QString &FileName)
+{
+    return exportTo(ShownData(), FileName);
+}
+
+void TSystemAndDatabaseOptionsForm::showTreeMenu(const QPoint &At)
+{
+    QMenu menu(this);
+    const auto open = [this](const QString &Title, const std::function<bool(const QString &)> &Run) {
+        const QString file = QFileDialog::getOpenFileName(this, Title, QString(), OptFilter);
+        if (!file.isEmpty())
+            Run(file);
+    };
+    const auto save = [this](const QString &Title, const std::function<bool(const QString &)> &Run) {
+        QFileDialog dialog(this, Title, QString(), OptFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("opt"));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            Run(dialog.selectedFiles().first());
+    };
+    menu.addAction(QStringLiteral("Import System Options..."), this, [=, this] {
+        open(QStringLiteral("Import system options"), [this](const QString &F) { return ImportSystemOptions(F); });
+    });
+    menu.addAction(QStringLiteral("Export System Options..."), this, [=, this] {
+        save(QStringLiteral("Export system options"), [this](const QString &F) { return ExportSystemOptions(F); });
+    });
+    menu.addAction(QStringLiteral("Import Database Options..."), this, [=, this] {
+        open(QStringLiteral("Import database options"), [this](const QString &F) { return ImportDatabaseOptions(F); });
+    });
+    menu.addAction(QStringLiteral("Export Database Options..."), this, [=, this] {
+        save(QStringLiteral("Export database options"), [this](const QString &F) { return ExportDatabaseOptions(F); });
+    });
+    menu.exec(m_tree->viewport()->mapToGlobal(At));
+}
+
+// --- Digitizer profiles ------------------------------------------------------------------------
+
+void TSystemAndDatabaseOptionsForm::rebuildProfiles()
+{
+    m_profiles->clear();
+    TSystemSettings *system = ShownSystem();
+    TDigitizerProfileList *list = system ? system->GetDigitizerProfiles() : nullptr;
+    if (!list)
+        return;
+    if (list->Count() == 0)
+        list->SetActiveProfile(nullptr);
+    TDigitizerProfile *active = list->GetActiveProfile();
+    for (int i = 0; i < list->Count(); ++i) {
+        TDigitizerProfile *profile = list->GetItem(i);
+        auto *row = new QTreeWidgetItem(m_profiles, {QString::number(i), profile->GetName()});
+        if (profile == active)
+            row->setIcon(0, style()->standardIcon(QStyle::SP_DialogApplyButton));
+    }
+}
+
+void TSystemAndDatabaseOptionsForm::ensureActiveProfile()
+{
+    TDigitizerProfileList *list = ShownSystem() ? ShownSystem()->GetDigitizerProfiles() : nullptr;
+    if (list && !list->GetActiveProfile() && list->Count() > 0)
+        SelectProfile(0);
+}
+
+void TSystemAndDatabaseOptionsForm::SelectProfile(int Row)
+{
+    TSystemSettings *system = ShownSystem();
+    TDigitizerProfileList *list = system ? system->GetDigitizerProfiles() : nullptr;
+    if (!list || Row < 0 || Row >= list->Count() || !checkWriteRight(m_selectProfile))
+        return;
+    if (m_services.Digitizer)
+        m_services.Digitizer->Switch(false);
+    list->SetActiveProfile(list->GetItem(Row));
+    if (m_services.Digitizer)
+        m_services.Digitizer->ApplyProfile(*list->GetItem(Row));
+    if (system == m_services.System)
+        system->Save();
+    // The port takes the new values only after a restart of the connection.
+    if (m_services.Digitizer) {
+        m_services.Digitizer->Switch(true);
+        m_services.Digitizer->Switch(false);
+        m_services.Digitizer->Switch(true);
+    }
+    rebuildProfiles();
+    if (QTreeWidgetItem *row = m_profiles->topLevelItem(Row))
+        m_profiles->setCurrentItem(row);
+}
+
+void TSystemAndDatabaseOptionsForm::DeleteProfile(int Row)
+{
+    TSystemSettings *system = ShownSystem();
+    TDigitizerProfileList *list = system ? system->GetDigitizerProfiles() : nullptr;
+    if (!list || Row < 0 || Row >= list->Count() || !checkWriteRight(m_deleteProfile))
+        return;
+    if (!m_services.ConfirmDelete())
+        return;
+    list->DeleteProfile(Row);
+    if (system == m_services.System)
+        system->Save();
+    rebuildProfiles();
+    ensureActiveProfile();
+}
+
+} // namespace kv

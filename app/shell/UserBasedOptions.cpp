@@ -1,0 +1,406 @@
+#include "app/shell/UserBasedOptions.h"
+
+#include "app/components/grid/XLGrids.h"
+#include "app/components/values/MemoMask.h"
+#include "app/shell/DMTimeFormats.h"
+#include "app/shell/OptionTree.h"
+#include "app/shell/UserSelection.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/Users.h"
+#include "persistence/collector/Collector.h"
+#include "platform/ui/Ports.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace kv {
+
+namespace {
+
+int s_rememberedPage = 0;
+
+const std::array<TOptionNode, TUserBasedOptionsForm::PageCount> Nodes{{
+    {"General options", "General options", "General Options.........", -1},
+    {"Texts and sorting", "Texts and sorting", "Texts and sorting.........", 0},
+    {"Timer behaviour", "Timer behaviour", "Timer Behaviour.........", 0},
+    {"Automation", "Automation, other", "Automation, Other.........", 0},
+    {"Warnings", "Warnings", "Warnings.........", 0},
+    {"Level and tab options", "Level and tab options", "Level And Tab Options.........", 0},
+    {"Displayed time/costs formats", "Time format", "Displayed time format.........", 0},
+    {"CAD options", "CAD options", "CAD Options.........", -1},
+    {"Axis, Grids and Guidelines", "Axis, Grids and Guidelines", "CAD - Axis, Grids and Guidelines.....", 7},
+    {"Symbols And Characters", "Symbols And Characters", "Symbols And Characters.........", -1},
+    {"Frequency Symbols", "Frequency Symbols", "Frequency Symbols.........", 9},
+    {"Program Symbols", "Program Symbols", "Program Symbols.........", 9},
+    {"Planning Symbols", "Planning Symbols", "Planning Symbols.........", 9},
+    {"Other", "Other", "Other Options.........", -1},
+    {"Tips", "Tips", "Tips.........", 13},
+    {"Note & Log options", "Note & Log options", "Note & Log Options.........", 13},
+}};
+
+const QString OptFilter = QStringLiteral("User options (Kalvora) (*.opt)|*.opt|All files (*.*)|*.*");
+
+// "A (*.a)|*.a|B|*" as a file-dialog filter.
+QString dialogFilter(const QString &Filter)
+{
+    const QStringList parts = Filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << parts[i];
+    return out.join(QStringLiteral(";;"));
+}
+
+// The user with that ID, the default user (-1) included, whom the list's own search leaves out.
+TUser *findUser(std::int32_t ID)
+{
+    if (TUser *user = TUserList::FindUser(ID))
+        return user;
+    TUserList *list = ID < 0 ? TUserList::GlobalList() : nullptr;
+    for (int i = 0; list && i < list->GetCount(); ++i)
+        if (TUser *user = list->GetItems(i); user && user->GetID() == ID) {
+            user->Init();
+            return user;
+        }
+    return nullptr;
+}
+
+} // namespace
+
+// --- Character edits ---------------------------------------------------------------------------
+
+TSymbolCharEdit::TSymbolCharEdit(std::vector<TSymbolCharEdit *> *Group, QString Refused, QWidget *Parent)
+    : QLineEdit(Parent), m_group(Group), m_refused(std::move(Refused))
+{
+    setMaxLength(1);
+    setFixedWidth(30);
+    if (m_group)
+        m_group->push_back(this);
+}
+
+void TSymbolCharEdit::keyPressEvent(QKeyEvent *Event)
+{
+    const QString typed = Event->text();
+    if (typed.size() != 1 || !typed[0].isPrint()) {
+        QLineEdit::keyPressEvent(Event);
+        return;
+    }
+    const QChar c = typed[0];
+    if (c.isDigit() || m_refused.contains(c))
+        return;
+    if (m_group)
+        for (TSymbolCharEdit *other : *m_group)
+            if (other != this && other->text() == typed)
+                return;
+    setText(typed);
+}
+
+// --- The form ----------------------------------------------------------------------------------
+
+TUserBasedOptionsForm::TUserBasedOptionsForm(QWidget *Owner)
+    : TDialogMainBase(QStringLiteral("UserBasedOptionsForm"), Owner)
+{
+    setWindowTitle(QStringLiteral("User based options"));
+    UnitSystem = [] { return TCollectorFactory::GetCollector()->GetUnitSystem(); };
+    FTEHours = [] { return TCollectorFactory::GetCollector()->GetFTEHours(); };
+    ChooseUser = [this]() -> std::int32_t {
+        TFrUserSelection selection(this);
+        return selection.exec() == QDialog::Accepted ? selection.SelectedID() : 0;
+    };
+
+    m_tree = new QTreeWidget(this);
+    m_header = new QLabel(this);
+    m_pages = new QStackedWidget(this);
+    m_description = new QLabel(this);
+    m_description->setWordWrap(true);
+    m_defaultLabel = new QLabel(QStringLiteral("DEFAULT SETTINGS"), this);
+    m_defaultLabel->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    m_defaultLabel->hide();
+    m_blinkTimer = new QTimer(this);
+    m_blinkTimer->setSingleShot(true);
+    connect(m_blinkTimer, &QTimer::timeout, this, &TUserBasedOptionsForm::blink);
+
+    auto *save = new QPushButton(QStringLiteral("Save   "), this);
+    save->setDefault(true);
+    m_defaultButton = new QPushButton(QStringLiteral("Default"), this);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    connect(save, &QPushButton::clicked, this, &TUserBasedOptionsForm::Save);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_defaultButton, &QPushButton::clicked, this, [this] {
+        QMenu menu(this);
+        menu.addAction(QStringLiteral("Standard setting"), this, [this] { LoadPageFrom(-1, CurrentPage()); });
+        menu.addAction(QStringLiteral("From other user"), this, [this] { loadFromOther(false); });
+        menu.exec(QCursor::pos());
+    });
+
+    m_nodes = BuildOptionTree(m_tree, Nodes, m_pages, m_header);
+    connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &TUserBasedOptionsForm::showTreeMenu);
+    buildPages();
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_header);
+    right->addWidget(m_pages, 1);
+    right->addWidget(m_description);
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_tree);
+    top->addLayout(right, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_defaultLabel);
+    bottom->addStretch(1);
+    bottom->addWidget(m_defaultButton);
+    bottom->addWidget(save);
+    bottom->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(bottom);
+    resize(760, 520);
+    SelectPage(s_rememberedPage);
+}
+
+TUserBasedOptionsForm::~TUserBasedOptionsForm() { s_rememberedPage = CurrentPage(); }
+
+int TUserBasedOptionsForm::RememberedPage() { return s_rememberedPage; }
+void TUserBasedOptionsForm::SetRememberedPage(int Page) { s_rememberedPage = Page; }
+
+QString TUserBasedOptionsForm::NodeHint(int Node) const
+{
+    return OptionNodeHint(Nodes, Node);
+}
+
+QWidget *TUserBasedOptionsForm::Page(int Index) const { return m_pages->widget(Index); }
+
+int TUserBasedOptionsForm::CurrentPage() const { return m_pages->currentIndex(); }
+
+void TUserBasedOptionsForm::SelectPage(int Page)
+{
+    if (Page < 0 || Page >= PageCount)
+        Page = 0;
+    m_tree->setCurrentItem(m_nodes[std::size_t(Page)]);
+    m_tree->scrollToItem(m_nodes[std::size_t(Page)]);
+}
+
+void TUserBasedOptionsForm::showTreeMenu(const QPoint &At)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Import User Options..."), this, [this] {
+        const QString file = QFileDialog::getOpenFileName(this, QString(), QString(), dialogFilter(OptFilter));
+        if (!file.isEmpty())
+            ImportFrom(file);
+    });
+    menu.addAction(QStringLiteral("Export User Options..."), this, [this] {
+        QFileDialog dialog(this, QString(), QString(), dialogFilter(OptFilter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("opt"));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            ExportTo(dialog.selectedFiles().first());
+    });
+    menu.exec(m_tree->viewport()->mapToGlobal(At));
+}
+
+bool TUserBasedOptionsForm::ImportFrom(const QString &FileName)
+{
+    // A failed read must not leave the user's settings half imported, so the file goes into an
+    // object of the form's own; Save carries the shown pages over.
+    auto imported = std::make_unique<TUserSettings>();
+    try {
+        imported->LoadFromFile(FileName);
+    } catch (const std::exception &) {
+        MessageDlg(OptionsImportErrorText(), TMsgDlgType::mtError, TMsgDlgButtons{TMsgDlgBtn::mbOK});
+        return false;
+    }
+    m_imported = std::move(imported);
+    LoadAll(m_imported.get());
+    return true;
+}
+
+bool TUserBasedOptionsForm::ExportTo(const QString &FileName)
+{
+    if (!m_settings)
+        return false;
+    try {
+        m_settings->SaveToFile(FileName);
+    } catch (const std::exception &Error) {
+        MessageDlg(QString::fromUtf8(Error.what()), TMsgDlgType::mtError, TMsgDlgButtons{TMsgDlgBtn::mbOK});
+        return false;
+    }
+    return true;
+}
+
+void TUserBasedOptionsForm::LoadAll(TUserSettings *Settings)
+{
+    m_settings = Settings;
+    if (!m_settings)
+        return;
+    for (int i = 0; i < PageCount; ++i)
+        loadPage(i);
+}
+
+void TUserBasedOptionsForm::SaveAll(TUserSettings *Settings)
+{
+    m_settings = Settings;
+    if (!m_settings)
+        return;
+    for (int i = 0; i <= 6; ++i)
+        savePage(i);
+    const TTimeFormat *format = m_settings->GetTimeFormat();
+    const bool secs = format->GetShowSeconds(), hours = format->GetShowZeroHours();
+    QString text;
+    if (!TUserList::GetActiveUser() || (secs && hours))
+        text = QStringLiteral("_TimeFormat_min/sec");
+    else if (secs)
+        text = QStringLiteral("_TimeFormat_(hh:)mm:ss");
+    else if (hours)
+        text = QStringLiteral("_TimeFormat_min/sec_wo_sec");
+    else
+        text = QStringLiteral("_TimeFormat_(hh:)mm");
+    if (TDMTimeFormats *formats = DMTimeFormats())
+        formats->SetMinSecText(text);
+    for (int i = 7; i < PageCount; ++i)
+        savePage(i);
+}
+
+void TUserBasedOptionsForm::loadPage(int Page)
+{
+    if (m_settings && m_io[std::size_t(Page)].Load)
+        m_io[std::size_t(Page)].Load();
+}
+
+void TUserBasedOptionsForm::savePage(int Page)
+{
+    if (m_settings && m_io[std::size_t(Page)].Save)
+        m_io[std::size_t(Page)].Save();
+}
+
+void TUserBasedOptionsForm::LoadPageFrom(std::int32_t UserID, int Page)
+{
+    TUser *user = findUser(UserID);
+    if (!user)
+        user = TUserList::AddUser(UserID);
+    if (!user)
+        return;
+    m_settings = user->GetSettings();
+    if (Page < 0)
+        LoadAll(m_settings);
+    else
+        loadPage(Page);
+}
+
+void TUserBasedOptionsForm::EnterDefaultMode()
+{
+    m_defaultMode = true;
+    m_defaultButton->setEnabled(false);
+    m_resetAll->setEnabled(false);
+    m_defaultLabel->show();
+    m_defaultLabel->setEnabled(true);
+    m_blinkTimer->start(1400);
+    LoadPageFrom(-1, -1);
+}
+
+void TUserBasedOptionsForm::blink()
+{
+    // Shown for 1400 ms, greyed for 600 ms.
+    const bool wasShown = m_defaultLabel->isEnabled();
+    m_defaultLabel->setEnabled(!wasShown);
+    m_blinkTimer->start(wasShown ? 600 : 1400);
+}
+
+void TUserBasedOptionsForm::Save()
+{
+    if (m_defaultMode) {
+        TUser *defaults = findUser(-1);
+        if (!defaults)
+            defaults = TUserList::AddUser(-1);
+        if (defaults) {
+            SaveAll(defaults->GetSettings());
+            if (TUser *active = TUserList::GetActiveUser())
+                defaults->GetSettings()->SetDatabasePath(active->GetSettings()->GetDatabasePath());
+            defaults->GetSettings()->Update();
+            defaults->Update();
+        }
+    } else if (TUser *active = TUserList::GetActiveUser()) {
+        SaveAll(active->GetSettings());
+        active->GetSettings()->Update();
+        active->Update();
+    }
+    accept();
+}
+
+void TUserBasedOptionsForm::loadFromOther(bool AllPages)
+{
+    const std::int32_t id = ChooseUser ? ChooseUser() : 0;
+    if (id != 0)
+        LoadPageFrom(id, AllPages ? -1 : CurrentPage());
+}
+
+void TUserBasedOptionsForm::resetAll()
+{
+    TPrompt prompt;
+    prompt.Caption = QStringLiteral("Reset all option setup...");
+    prompt.Text = QStringLiteral("Are you sure that you want to reset all option setup to default?");
+    prompt.Type = TMsgDlgType::mtConfirmation;
+    prompt.Buttons = TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    prompt.DefaultButton = TMsgDlgBtn::mbNo;
+    if (PromptPort().Show(prompt) == TModalResult::mrYes)
+        LoadPageFrom(-1, -1);
+}
+
+void TUserBasedOptionsForm::loadFromUser()
+{
+    const std::int32_t id = ChooseUser ? ChooseUser() : 0;
+    if (id == 0)
+        return;
+    TPrompt prompt;
+    prompt.Caption = QStringLiteral("Load option from other user...");
+    if (!findUser(id)) {
+        prompt.Text = QStringLiteral("No valid usersetting-file.");
+        prompt.Type = TMsgDlgType::mtInformation;
+        prompt.Buttons = TMsgDlgButtons{TMsgDlgBtn::mbOK};
+        PromptPort().Show(prompt);
+        return;
+    }
+    prompt.Text = QStringLiteral("Are you sure that you want to load other user's option settings?");
+    prompt.Type = TMsgDlgType::mtConfirmation;
+    prompt.Buttons = TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    prompt.DefaultButton = TMsgDlgBtn::mbNo;
+    if (PromptPort().Show(prompt) == TModalResult::mrYes)
+        LoadPageFrom(id, -1);
+}
+
+void TUserBasedOptionsForm::showEvent(QShowEvent *Event)
+{
+    activate();
+    TDialogMainBase::showEvent(Event);
+    m_tree->expandAll();
+    SelectPage(CurrentPage());
+}
+
+void TUserBasedOptionsForm::changeEvent(QEvent *Event)
+{
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow())
+        activate();
+    TDialogMainBase::changeEvent(Event);
+}
+
+void TUserBasedOptionsForm::ApplicationHint(const QString &Hint) { m_description->setText(Hint); }
+
+void TUserBasedOptionsForm::activate()
+{
+    const bool imperial = UnitSystem && UnitSystem() == 1;
+    for (QLabel *unit : m_unitLabels)
+        unit->setText(imperial ? QStringLiteral("inch") : QStringLiteral("cm"));
+    if (m_fteLabel) {
+        const double hours = FTEHours ? FTEHours() : 0.0;
+        m_fteLabel->setText(QString::number(hours, 'f', 2) + QStringLiteral(" hours per week\r\n(System Options)"));
+    }
+}
+
+} // namespace kv
