@@ -9,7 +9,8 @@ namespace kv {
 KV_IMPLEMENT_CLASS(TSampleLevel, TBaseObject, KV_FACTORY(TSampleLevel))
 KV_IMPLEMENT_CLASS(TSampleLevelList, TBaseList, KV_FACTORY(TSampleLevelList))
 KV_IMPLEMENT_CLASS(TInspection, TBaseObject, KV_FACTORY(TInspection),
-                   kv::Published("UserID", &TInspection::GetUserID, &TInspection::SetUserID))
+                   kv::Published("UserID", &TInspection::GetUserID, &TInspection::SetUserID),
+                   kv::Published("SampleState", &TInspection::GetSampleState, &TInspection::SetSampleState))
 KV_IMPLEMENT_CLASS(TInspectionList, TBaseList, KV_FACTORY(TInspectionList))
 KV_IMPLEMENT_CLASS(TSamplingPlan, TBaseObject, KV_FACTORY(TSamplingPlan),
                    kv::Published("UserID", &TSamplingPlan::GetUserID, &TSamplingPlan::SetUserID))
@@ -74,6 +75,21 @@ void TSampleLevel::ClearAssociations()
 {
     TBaseObject::ClearAssociations();
     FreeObject(m_level);
+}
+
+// --- TInspection ---------------------------------------------------------------------------------
+
+TInspectionState TInspection::GetSampleState() const
+{
+    EnsureInit();
+    return m_sampleState;
+}
+
+void TInspection::SetSampleState(TInspectionState Value)
+{
+    Init();
+    if (assignChanged(m_sampleState, Value))
+        Update();
 }
 
 // --- The walk ------------------------------------------------------------------------------------

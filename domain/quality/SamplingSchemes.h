@@ -55,12 +55,16 @@ public:
     using TBaseObject::TBaseObject;
     // Made on first use.
     TSampleLevelList *GetSampleLevelList() const;
+    // Where the inspection stands as a whole.
+    TInspectionState GetSampleState() const;
+    void SetSampleState(TInspectionState Value);
 
 protected:
     ~TInspection() override = default;
 
 private:
     mutable TOwned<TSampleLevelList> m_sampleLevels;
+    TInspectionState m_sampleState = TInspectionState::sNotStarted;
 };
 KV_SAMPLING_LIST(TInspectionList, TInspection)
 
