@@ -14,8 +14,9 @@ namespace kv::test {
 
 class TreeFixture : public LevelTreeTest {
 protected:
-    // A level of Type under Owner (none: a level of its own, freed with the test) with its OID.
-    TLevel *level(TLevel *Owner, TLevelType Type, std::int32_t OID)
+    // A level of Type under Owner with its OID; without Owner one of Top, by default a list of the
+    // test's own.
+    TLevel *level(TLevel *Owner, TLevelType Type, std::int32_t OID, TLevelList *Top = nullptr)
     {
         const TClassInfo &cls = Type == TLevelType::ltCustomer ? TCustomer::StaticClassInfo() : TLevel::StaticClassInfo();
         auto *result = static_cast<TLevel *>(TBaseObject::CreateInstance(cls, nullptr, OID));
@@ -26,6 +27,8 @@ protected:
         result->SetTextEx(QStringLiteral("L%1").arg(OID));
         if (Owner) {
             Owner->GetLevelList()->Add(result, true);
+        } else if (Top) {
+            Top->Add(result, true);
         } else {
             if (!topList)
                 topList = MakeOwned<TLevelList>();
