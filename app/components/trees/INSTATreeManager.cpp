@@ -116,8 +116,10 @@ void TINSTALoadThread::SetNodeImages(TBaseObject *Object, QTreeWidgetItem *Node)
         image = TINSTATreeManager::InspectionImage;
         state = int(inspection->GetSampleState()) + 1;
     }
-    Node->setData(0, nrImageIndex, image);
-    Node->setData(0, nrStateIndex, state);
+    if (image >= 0)
+        Node->setData(0, nrImageIndex, image);
+    if (state >= 0)
+        Node->setData(0, nrStateIndex, state);
 }
 
 } // namespace kv

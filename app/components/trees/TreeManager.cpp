@@ -30,10 +30,19 @@ TLoadThread::TLoadThread(TTreeManager &Manager, bool KeepExpanded)
     connect(m_timer, &QTimer::timeout, this, [this] { slice(); });
 }
 
-TLoadThread::~TLoadThread() = default;
+TLoadThread::~TLoadThread()
+{
+    thaw();
+}
 
 void TLoadThread::Start()
 {
+    // The tree is painted once, when the load ends: a repaint between slices costs a full layout
+    // and paint of the view each time. The rest of the window keeps answering meanwhile.
+    if (QTreeWidget *tree = Tree(); tree && tree->updatesEnabled()) {
+        m_frozen = tree;
+        tree->setUpdatesEnabled(false);
+    }
     m_timer->start();
 }
 
@@ -41,6 +50,14 @@ void TLoadThread::Terminate()
 {
     m_manager = nullptr;
     m_timer->stop();
+    thaw();
+}
+
+void TLoadThread::thaw()
+{
+    if (m_frozen)
+        m_frozen->setUpdatesEnabled(true);
+    m_frozen = nullptr;
 }
 
 QTreeWidget *TLoadThread::Tree() const
@@ -95,9 +112,10 @@ void TLoadThread::finish(bool Failed)
 {
     m_timer->stop();
     TTreeManager *manager = m_manager;
-    if (!Failed) {
+    if (!Failed)
         FinishLoad();
-    } else {
+    thaw();
+    if (Failed) {
         // The nodes added so far stay; the window hears of the end as after a normal one.
         ShowErrorBox(EThreadError(QCoreApplication::translate("TLoadThread", "Error in load thread")).Message());
     }
@@ -150,25 +168,22 @@ QTreeWidgetItem *TLoadThread::AddNode(TBaseObject *Object)
     TBaseObject *owner = Object->GetOwner();
     if (owner && owner->GetOID() >= 0)
         parent = m_manager->FindNode(owner);
-    auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    // Filled before it joins the tree: each change of a node in the tree is an update of the view.
+    auto *node = new QTreeWidgetItem;
     const TNodeKey key = TTreeManager::KeyOf(Object);
     node->setText(0, Object->GetText());
     node->setData(0, nrObject, QVariant::fromValue(reinterpret_cast<quintptr>(Object)));
-    node->setData(0, nrKind, int(key.Kind));
-    node->setData(0, nrOID, key.OID);
-    node->setData(0, nrImageIndex, -1);
-    node->setData(0, nrStateIndex, -1);
+    node->setData(0, nrKey, (qint64(key.Kind) << 32) | quint32(key.OID));
     SetNodeImages(Object, node);
-    node->setData(0, nrSelectedIndex, node->data(0, nrImageIndex));
+    if (parent)
+        parent->addChild(node);
+    else
+        tree->addTopLevelItem(node);
     m_manager->m_index[key] = node;
     if (m_manager->OnAddNode)
         m_manager->OnAddNode(m_manager, node, Object);
     return node;
 }
-
-namespace {
-TNodeKey storedKey(const QTreeWidgetItem *Node);
-} // namespace
 
 void TLoadThread::DeleteNode(QTreeWidgetItem *Node)
 {
@@ -178,7 +193,7 @@ void TLoadThread::DeleteNode(QTreeWidgetItem *Node)
     while (!pending.empty()) {
         QTreeWidgetItem *item = pending.back();
         pending.pop_back();
-        auto it = m_manager->m_index.find(storedKey(item));
+        auto it = m_manager->m_index.find(TTreeManager::NodeKey(item));
         if (it != m_manager->m_index.end() && it->second == item)
             m_manager->m_index.erase(it);
         for (int i = 0; i < item->childCount(); ++i)
@@ -186,13 +201,6 @@ void TLoadThread::DeleteNode(QTreeWidgetItem *Node)
     }
     delete Node;
 }
-
-namespace {
-TNodeKey storedKey(const QTreeWidgetItem *Node)
-{
-    return {TNodeKind(Node->data(0, nrKind).toInt()), Node->data(0, nrOID).toInt()};
-}
-} // namespace
 
 void TLoadThread::SaveExpanded()
 {
@@ -202,7 +210,7 @@ void TLoadThread::SaveExpanded()
     // The keys were stored with the nodes: the objects of the old nodes may be gone by now.
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         if ((*it)->isExpanded())
-            m_expanded.insert(storedKey(*it));
+            m_expanded.insert(TTreeManager::NodeKey(*it));
     tree->clear();
 }
 
@@ -212,7 +220,7 @@ void TLoadThread::RestoreExpanded()
     if (!m_keepExpanded || !tree || m_expanded.empty())
         return;
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if (m_expanded.contains(storedKey(*it)))
+        if (m_expanded.contains(TTreeManager::NodeKey(*it)))
             (*it)->setExpanded(true);
 }
 
@@ -351,6 +359,18 @@ TNodeKey TTreeManager::KeyOf(const TBaseObject *Object)
     else if (ClassCast<const TSampleLevel>(Object))
         kind = TNodeKind::nkSampleLevel;
     return {kind, Object ? Object->GetOID() : 0};
+}
+
+TNodeKey TTreeManager::NodeKey(const QTreeWidgetItem *Node)
+{
+    const qint64 key = Node ? Node->data(0, nrKey).toLongLong() : 0;
+    return {TNodeKind(key >> 32), std::int32_t(quint32(key))};
+}
+
+int TTreeManager::NodePicture(const QTreeWidgetItem *Node, TNodeRole Role)
+{
+    const QVariant value = Node ? Node->data(0, Role) : QVariant();
+    return value.isValid() ? value.toInt() : -1;
 }
 
 TBaseObject *TTreeManager::NodeObject(const QTreeWidgetItem *Node)

@@ -48,12 +48,10 @@ struct TNodeKey {
 
 // The data roles of a node (column 0) beside its text.
 enum TNodeRole : int {
-    nrObject = 0x0100,  // Qt::UserRole: the domain object (TBaseObject *) as quintptr
-    nrKind,             // TNodeKind as int
-    nrOID,              // the object's OID when the node was added
-    nrImageIndex,       // picture numbers the window maps to its images; -1 for none
-    nrSelectedIndex,
-    nrStateIndex,
+    nrObject = 0x0100, // Qt::UserRole: the domain object (TBaseObject *) as quintptr
+    nrKey,             // the node's key as it was when the node was added (see TTreeManager::NodeKey)
+    nrImageIndex,      // picture numbers the window maps to its images (the selected picture is the
+    nrStateIndex,      // image's); see TTreeManager::NodePicture
 };
 
 // One load of a manager's tree: breadth first, every object of depth 1 before any of depth 2.
@@ -97,12 +95,14 @@ protected:
 private:
     void slice();
     void finish(bool Failed);
+    void thaw();
 
     TTreeManager *m_manager; // nullptr once stopped
     TLevelList *m_topList;
     bool m_keepExpanded;
     std::set<TNodeKey> m_expanded;
     QTimer *m_timer;
+    QPointer<QTreeWidget> m_frozen; // the tree whose painting waits for the end of the load
     bool m_started = false;
     // The walk: the lists of the current tier, the next tier collected so far, the position.
     std::vector<TBaseList *> m_tier, m_next;
@@ -138,6 +138,10 @@ public:
     static TNodeKey KeyOf(const TBaseObject *Object);
     // The object a node carries; nullptr for none.
     static TBaseObject *NodeObject(const QTreeWidgetItem *Node);
+    // The key stored with a node, readable after its object is gone.
+    static TNodeKey NodeKey(const QTreeWidgetItem *Node);
+    // A node's picture number of Role (nrImageIndex or nrStateIndex); -1 for none.
+    static int NodePicture(const QTreeWidgetItem *Node, TNodeRole Role);
 
     // Fired with the manager when the current load has ended (also after a failed one).
     std::function<void(QObject *Sender)> ThreadEnded;

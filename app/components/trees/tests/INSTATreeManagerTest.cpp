@@ -72,10 +72,10 @@ TEST_F(INSTATreeManagerTest, ObjectsOfDifferentKindsWithLikeNumbersAllGetTheirNo
     EXPECT_NE(TTreeManager::KeyOf(s5), TTreeManager::KeyOf(p5));
 
     QTreeWidgetItem *node = manager.FindNode(i5);
-    EXPECT_EQ(node->data(0, nrImageIndex).toInt(), TINSTATreeManager::InspectionImage);
-    EXPECT_EQ(node->data(0, nrStateIndex).toInt(), int(S::sAccepted) + 1);
-    EXPECT_EQ(manager.FindNode(p5)->data(0, nrImageIndex).toInt(), TINSTATreeManager::PlanImage);
-    EXPECT_EQ(manager.FindNode(s5)->data(0, nrSelectedIndex).toInt(), TINSTATreeManager::SchemeImage);
+    EXPECT_EQ(TTreeManager::NodePicture(node, nrImageIndex), TINSTATreeManager::InspectionImage);
+    EXPECT_EQ(TTreeManager::NodePicture(node, nrStateIndex), int(S::sAccepted) + 1);
+    EXPECT_EQ(TTreeManager::NodePicture(manager.FindNode(p5), nrImageIndex), TINSTATreeManager::PlanImage);
+    EXPECT_EQ(TTreeManager::NodePicture(manager.FindNode(s5), nrImageIndex), TINSTATreeManager::SchemeImage);
 }
 
 TEST_F(INSTATreeManagerTest, ACustomerGivenToTheLoadHeadsItsTreeAndAnotherLevelFailsTheLoad)
@@ -85,10 +85,11 @@ TEST_F(INSTATreeManagerTest, ACustomerGivenToTheLoadHeadsItsTreeAndAnotherLevelF
     given->SetUserLocked(42); // locked by another user than this one (0)
     load(given);
     EXPECT_EQ(nodes(), (std::vector<std::pair<TBaseObject *, int>>{{given, 0}, {s, 1}}));
-    EXPECT_EQ(manager.FindNode(given)->data(0, nrImageIndex).toInt(), TINSTATreeManager::LockedCustomerImage);
+    EXPECT_EQ(TTreeManager::NodePicture(manager.FindNode(given), nrImageIndex), TINSTATreeManager::LockedCustomerImage);
+    EXPECT_EQ(TTreeManager::NodePicture(manager.FindNode(given), nrStateIndex), -1);
     manager.SetLockUser(42);
     load(given);
-    EXPECT_EQ(manager.FindNode(given)->data(0, nrImageIndex).toInt(), int(LT::ltCustomer));
+    EXPECT_EQ(TTreeManager::NodePicture(manager.FindNode(given), nrImageIndex), int(LT::ltCustomer));
 
     TLevel *building = level(root(), LT::ltBuilding, ++nextOID);
     level(building, LT::ltFloor, ++nextOID);

@@ -59,7 +59,7 @@ TEST_F(TreeManagerTest, LoadsBreadthFirstInSlicesAfterReturningAtOnce)
     auto *firstLevel = static_cast<TLevel *>(TTreeManager::NodeObject(first));
     EXPECT_EQ(firstLevel, top->GetLevelList()->GetItem(0));
     EXPECT_EQ(first->text(0), firstLevel->GetText());
-    EXPECT_EQ(first->data(0, nrImageIndex).toInt(), int(LT::ltBuilding));
+    EXPECT_EQ(TTreeManager::NodePicture(first, nrImageIndex), int(LT::ltBuilding));
     ASSERT_EQ(first->childCount(), 99);
     EXPECT_EQ(TTreeManager::NodeObject(first->child(98)), firstLevel->GetLevelList()->GetItem(98));
 }
