@@ -334,6 +334,7 @@ void TTreeManager::treeExpanded(QTreeWidgetItem *Node)
         return;
     if (m_onDemandRunning)
         StopThread();
+    m_index.try_emplace(KeyOf(root), top); // the children go below the node the window added
     m_onDemandRunning = true;
     m_topList = list;
     StartThread(false);

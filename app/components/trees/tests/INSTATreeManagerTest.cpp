@@ -4,6 +4,7 @@
 #include "app/components/trees/INSTATreeManager.h"
 #include "app/components/trees/tests/TreeFixture.h"
 #include "domain/levels/Customers.h"
+#include "platform/ui/Ports.h"
 
 namespace kv::test {
 namespace {
@@ -93,9 +94,15 @@ TEST_F(INSTATreeManagerTest, ACustomerGivenToTheLoadHeadsItsTreeAndAnotherLevelF
 
     TLevel *building = level(root(), LT::ltBuilding, ++nextOID);
     level(building, LT::ltFloor, ++nextOID);
+    TScriptedPrompt prompts;
+    SetPromptPort(&prompts);
     load(building);
+    SetPromptPort(nullptr);
     EXPECT_EQ(ended, 3) << "a failed load ends as a normal one";
     EXPECT_TRUE(nodes().empty());
+    ASSERT_EQ(prompts.Shown.size(), 1);
+    EXPECT_EQ(prompts.Shown[0].Text, QStringLiteral("Error in load thread"));
+    EXPECT_TRUE(tree->updatesEnabled());
 }
 
 TEST_F(INSTATreeManagerTest, TheStateFilterHidesInspectionsButNotTheirPlans)

@@ -51,6 +51,7 @@ TEST_F(TreeManagerTest, LoadsBreadthFirstInSlicesAfterReturningAtOnce)
 
     manager->WaitForThread();
     EXPECT_FALSE(manager->Loading());
+    EXPECT_TRUE(tree->updatesEnabled());
     EXPECT_EQ(ended, 1);
     ASSERT_EQ(depths.size(), 10000u);
     EXPECT_TRUE(std::is_sorted(depths.begin(), depths.end())) << "a depth-2 node came before a depth-1 one";
@@ -100,6 +101,7 @@ TEST_F(TreeManagerTest, AStoppedOrDestroyedLoadAddsAndReportsNothing)
             oneSlice();
         EXPECT_EQ(int(nodes().size()), added);
         EXPECT_EQ(ended, 0);
+        EXPECT_TRUE(tree->updatesEnabled()) << "the tree paints again";
     }
 }
 
@@ -119,6 +121,26 @@ TEST_F(TreeManagerTest, KeepExpandedReopensTheSameObjectsOneLevelEach)
     for (const auto &[object, depth] : nodes())
         EXPECT_EQ(manager->FindNode(object)->isExpanded(), object == building) << object->GetOID();
     EXPECT_EQ(manager->FindNode(building)->childCount(), 3);
+}
+
+TEST_F(TreeManagerTest, BeforeAnyLoadExpandingANodeLoadsItsRootsChildren)
+{
+    TLevel *top = wideTree(2, 3);
+    auto *building = static_cast<TLevel *>(top->GetLevelList()->GetItem(0));
+    auto *node = new QTreeWidgetItem(tree.get()); // a node the window added itself
+    node->setData(0, nrObject, QVariant::fromValue(reinterpret_cast<quintptr>(building)));
+    node->setExpanded(true);
+    ASSERT_TRUE(manager->Loading());
+    manager->WaitForThread();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(nodes().size(), 4u);
+    EXPECT_EQ(node->childCount(), 3);
+    EXPECT_EQ(TTreeManager::NodeObject(node->child(2)), building->GetLevelList()->GetItem(2));
+
+    manager->LoadLevel(top, false);
+    manager->WaitForThread();
+    tree->topLevelItem(0)->setExpanded(true); // once a load has ended, expanding loads nothing
+    EXPECT_FALSE(manager->Loading());
 }
 
 TEST_F(TreeManagerTest, WithoutATreeTheLoadIsRefused)
