@@ -69,6 +69,15 @@ void TLoadThread::slice()
 {
     // A handler called from here may stop this load or destroy the manager (and with it this load).
     QPointer<TLoadThread> self(this);
+    m_inSlice = true;
+    struct TSliceEnd {
+        QPointer<TLoadThread> &Load;
+        ~TSliceEnd()
+        {
+            if (Load)
+                Load->m_inSlice = false;
+        }
+    } sliceEnd{self};
     try {
         if (!m_started) {
             m_started = true;
@@ -230,6 +239,11 @@ TTreeManager::TTreeManager(QObject *Owner) : TZVRDefaultCom(Owner) {}
 
 TTreeManager::~TTreeManager()
 {
+    // A load whose slice called the code that destroys this manager is still on the stack: it
+    // outlives the manager and goes from the event loop.
+    for (TLoadThread *load : findChildren<TLoadThread *>(Qt::FindDirectChildrenOnly))
+        if (load->InSlice())
+            load->setParent(nullptr);
     StopThread();
     SetTree(nullptr);
 }

@@ -56,6 +56,7 @@ enum TNodeRole : int {
 
 // One load of a manager's tree: breadth first, every object of depth 1 before any of depth 2.
 class TLoadThread : public QObject {
+    Q_OBJECT
 public:
     TLoadThread(TTreeManager &Manager, bool KeepExpanded);
     ~TLoadThread() override;
@@ -65,6 +66,8 @@ public:
     // No node is added after this, and the end is not reported.
     void Terminate();
     bool Terminated() const { return m_manager == nullptr; }
+    // True while a slice runs: the load is then further up the stack.
+    bool InSlice() const { return m_inSlice; }
     TLevelList *TopList() const { return m_topList; }
 
 protected:
@@ -104,6 +107,7 @@ private:
     QTimer *m_timer;
     QPointer<QTreeWidget> m_frozen; // the tree whose painting waits for the end of the load
     bool m_started = false;
+    bool m_inSlice = false;
     // The walk: the lists of the current tier, the next tier collected so far, the position.
     std::vector<TBaseList *> m_tier, m_next;
     std::size_t m_list = 0;

@@ -105,6 +105,21 @@ TEST_F(TreeManagerTest, AStoppedOrDestroyedLoadAddsAndReportsNothing)
     }
 }
 
+TEST_F(TreeManagerTest, AWindowClosedFromItsOwnNodeHandlerEndsTheLoad)
+{
+    TLevel *top = wideTree(5, 5);
+    int added = 0;
+    manager->OnAddNode = [&](QObject *, QTreeWidgetItem *, TBaseObject *) {
+        if (++added == 3)
+            manager.reset();
+    };
+    manager->LoadLevel(top, false);
+    for (int i = 0; i < 10; ++i)
+        oneSlice();
+    EXPECT_EQ(added, 3);
+    EXPECT_EQ(ended, 0);
+}
+
 TEST_F(TreeManagerTest, KeepExpandedReopensTheSameObjectsOneLevelEach)
 {
     TLevel *top = wideTree(3, 2);
