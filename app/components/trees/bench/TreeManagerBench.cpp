@@ -3,10 +3,7 @@
 // the same widget. Each round starts from an empty tree.
 #include "app/components/trees/TreeManager.h"
 
-#include "domain/core/PDInterface.h"
 #include "domain/levels/tests/LevelTreeClasses.h"
-#include "domain/tests/support/MemoryProxies.h"
-#include "domain/tests/support/ProcessState.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -22,11 +19,6 @@ constexpr int kBuildings = 200, kFloors = 99;
 struct TLevels {
     TLevels()
     {
-        test::ResetProcessState();
-        RegisterLevelList();
-        for (const test::TMapperClass &c : test::LevelTreeMapperClasses())
-            mappers.AddProxy(*c.Class, c.List, c.Table);
-        SetProcessProxyList(&mappers);
         top = MakeOwned<TLevelList>();
         top->SetLoaded(true);
         root = make(top.get(), TLevelType::ltCountry);
@@ -41,12 +33,8 @@ struct TLevels {
     ~TLevels()
     {
         tree.clear();
-        TPDList::GetInstance()->ResetLists(true);
         top->SetPersistent(false);
         top.reset();
-        SetProcessProxyList(nullptr);
-        mappers.Reset(true, true);
-        test::ResetProcessState();
     }
     TLevel *make(TLevelList *Into, TLevelType Type)
     {
@@ -60,7 +48,7 @@ struct TLevels {
         return level;
     }
 
-    test::TMemoryProxyList mappers;
+    test::TLevelTreeMappers mappers; // first made, last gone
     TOwned<TLevelList> top;
     TLevel *root = nullptr;
     std::int32_t oid = 0;
