@@ -365,7 +365,9 @@ QTreeWidgetItem *TTreeManager::FindNode(const TBaseObject *Object) const
 TNodeKey TTreeManager::KeyOf(const TBaseObject *Object)
 {
     TNodeKind kind = TNodeKind::nkLevel;
-    if (ClassCast<const TSamplingScheme>(Object))
+    if (ClassCast<const TLevel>(Object)) // most nodes are levels: asked first
+        kind = TNodeKind::nkLevel;
+    else if (ClassCast<const TSamplingScheme>(Object))
         kind = TNodeKind::nkSamplingScheme;
     else if (ClassCast<const TSamplingPlan>(Object))
         kind = TNodeKind::nkSamplingPlan;
