@@ -20,7 +20,7 @@
 #include <compare>
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <set>
 #include <vector>
 
@@ -44,6 +44,13 @@ struct TNodeKey {
     TNodeKind Kind = TNodeKind::nkLevel;
     std::int32_t OID = 0;
     auto operator<=>(const TNodeKey &) const = default;
+};
+
+struct TNodeKeyHash {
+    std::size_t operator()(const TNodeKey &Key) const noexcept
+    {
+        return std::hash<std::uint64_t>()((std::uint64_t(Key.Kind) << 32) | std::uint32_t(Key.OID));
+    }
 };
 
 // The data roles of a node (column 0) beside its text.
@@ -165,7 +172,7 @@ private:
     void forgetTree();
 
     QPointer<QTreeWidget> m_tree;
-    std::map<TNodeKey, QTreeWidgetItem *> m_index;
+    std::unordered_map<TNodeKey, QTreeWidgetItem *, TNodeKeyHash> m_index;
     TLevelList *m_topList = nullptr;
     TLoadThread *m_current = nullptr;
     bool m_onDemandRunning = false, m_loadEnded = false, m_fullLoadRunning = false;
