@@ -6,10 +6,11 @@
 // A load runs on the main thread in slices driven by the event loop (a zero-interval timer, a
 // bounded batch of objects per tick): the domain lists it reads load from the database on first use
 // and belong to the main thread, so no second thread may touch them. The window stays responsive
-// and LoadLevel still returns at once.
+// and LoadLevel still returns at once; the tree itself is painted when the load ends.
 //
-// Ownership: the manager owns its node index and its loads (QObject children); the tree and the
-// domain objects are the window's. A stopped load, or one whose manager is gone, adds nothing more.
+// Ownership: the manager owns its node index and its loads (QObject children; a load whose slice is
+// on the stack when the manager goes frees itself from the event loop); the tree and the domain
+// objects are the window's. A stopped load, or one whose manager is gone, adds nothing more.
 
 #include "app/components/trees/ZVRDefaultCom.h"
 #include "domain/core/DomainExceptions.h"
