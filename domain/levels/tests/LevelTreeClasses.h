@@ -101,4 +101,25 @@ inline std::vector<TMapperClass> LevelTreeMapperClasses()
     };
 }
 
+// The level tree's in-memory mappers installed for as long as it lives, for a benchmark's data (the
+// tests use LevelTreeTest). The owner frees the levels it made before this goes.
+struct TLevelTreeMappers {
+    TLevelTreeMappers()
+    {
+        ResetProcessState();
+        RegisterLevelList();
+        for (const TMapperClass &c : LevelTreeMapperClasses())
+            Mappers.AddProxy(*c.Class, c.List, c.Table);
+        SetProcessProxyList(&Mappers);
+    }
+    ~TLevelTreeMappers()
+    {
+        TPDList::GetInstance()->ResetLists(true);
+        SetProcessProxyList(nullptr);
+        Mappers.Reset(true, true);
+        ResetProcessState();
+    }
+    TMemoryProxyList Mappers;
+};
+
 } // namespace kv::test

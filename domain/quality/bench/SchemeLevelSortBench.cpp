@@ -24,11 +24,6 @@ constexpr int kFloors = 500, kRoomsPerFloor = 20;
 struct TBowl {
     TBowl()
     {
-        test::ResetProcessState();
-        RegisterLevelList();
-        for (const test::TMapperClass &c : test::LevelTreeMapperClasses())
-            mappers.AddProxy(*c.Class, c.List, c.Table);
-        SetProcessProxyList(&mappers);
         top = MakeOwned<TLevelList>();
         top->SetLoaded(true);
         TLevel *building = top->Add(TLevelType::ltBuilding);
@@ -54,12 +49,8 @@ struct TBowl {
     ~TBowl()
     {
         list.reset();
-        TPDList::GetInstance()->ResetLists(true);
         top->SetPersistent(false);
         top.reset();
-        SetProcessProxyList(nullptr);
-        mappers.Reset(true, true);
-        test::ResetProcessState();
     }
     void restore()
     {
@@ -67,7 +58,7 @@ struct TBowl {
             list->SetItem(int(i), rooms[i]);
     }
 
-    test::TMemoryProxyList mappers;
+    test::TLevelTreeMappers mappers; // first made, last gone
     TOwned<TLevelList> top;
     std::vector<TLevel *> rooms; // in the shuffled order the bowl starts from
     TOwned<TSchemeLevelList> list;
