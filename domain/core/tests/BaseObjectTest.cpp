@@ -253,11 +253,13 @@ TEST_F(BaseObject, UniqueIDIsStampedWhenMadeAndDrawnWhenFirstRead)
     EXPECT_EQ(items.CallCount("Update", b), 0);
 }
 
-#ifndef NDEBUG
 // Domain objects live on the domain's thread (the first that makes one): debug builds report one
 // made on another thread.
 TEST_F(BaseObject, MakingAnObjectOffTheDomainsThreadIsReported)
 {
+#ifdef NDEBUG
+    GTEST_SKIP() << "reported by the debug build only";
+#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
@@ -266,8 +268,8 @@ TEST_F(BaseObject, MakingAnObjectOffTheDomainsThreadIsReported)
             other.join();
         },
         "off the domain's thread");
-}
 #endif
+}
 
 TEST_F(BaseObject, SetOIDIsIgnoredOnALoadedStoredObject)
 {

@@ -76,11 +76,13 @@ TEST(BulkPool, LiveBlocksOfMixedSizesNeverOverlapAndStayAligned)
     TBulkPool::Give(nullptr, 16); // ignored
 }
 
-#ifdef KV_TEST_ASAN
 // The sanitizer build runs the pooled path: a block given back, and the room of a chunk not cut
 // yet, are poisoned until the pool hands them out.
 TEST(BulkPool, UseOfABlockGivenBackOrOfRoomNotCutIsReported)
 {
+#ifndef KV_TEST_ASAN
+    GTEST_SKIP() << "reported by the AddressSanitizer build only";
+#else
     struct Case {
         const char *name;
         void (*use)();
@@ -109,13 +111,15 @@ TEST(BulkPool, UseOfABlockGivenBackOrOfRoomNotCutIsReported)
     };
     for (const Case &c : cases)
         EXPECT_DEATH(c.use(), "use-after-poison") << c.name;
-}
 #endif
+}
 
-#ifndef NDEBUG
 // Blocks are taken on the domain's thread only: debug builds report a take on another thread.
 TEST(BulkPool, ATakeOffTheDomainsThreadIsReported)
 {
+#ifdef NDEBUG
+    GTEST_SKIP() << "reported by the debug build only";
+#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
@@ -124,8 +128,8 @@ TEST(BulkPool, ATakeOffTheDomainsThreadIsReported)
             other.join();
         },
         "off the domain's thread");
-}
 #endif
+}
 
 } // namespace
 } // namespace kv::test
