@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,9 +49,17 @@ public:
     // The next request the server saw; an empty object when none came within Wait.
     QJsonObject NextRecord(int Wait = 5000)
     {
-        if (!m_process.canReadLine())
-            m_process.waitForReadyRead(Wait);
-        return m_process.canReadLine() ? QJsonDocument::fromJson(m_process.readLine()).object() : QJsonObject();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < Wait) {
+            while (m_process.canReadLine()) {
+                const QByteArray line = m_process.readLine().trimmed();
+                if (!line.isEmpty())
+                    return QJsonDocument::fromJson(line).object();
+            }
+            m_process.waitForReadyRead(int(std::max<qint64>(1, Wait - waited.elapsed())));
+        }
+        return {};
     }
     int Port = 0;
 
