@@ -4,6 +4,7 @@
 #include "app/shell/mainwindow/MainForm.h"
 
 #include "app/shell/Messages.h"
+#include "app/shell/OnlineUpdate.h"
 #include "app/shell/StdFunctions.h"
 #include "app/shell/bases/FrameStdList.h"
 #include "app/shell/bases/ProblemDomain.h"
@@ -215,7 +216,10 @@ void TMainForm::buildPageMenus()
     help->addSeparator();
     on(addItem(help, QStringLiteral("miHomepage"), QStringLiteral("Home&page ...")),
        [] { StdFunctions().OpenLink(InstallationSetting(QStringLiteral("HomepageURL"))); });
-    on(addItem(help, QStringLiteral("miDownload"), QStringLiteral("Do&wnload ...")), [this] { m_doors.Settings->ShowDownload(); });
+    on(addItem(help, QStringLiteral("miDownload"), QStringLiteral("Do&wnload ...")), [this] {
+        TFrDownload form(this);
+        RunModal(form);
+    });
     on(addItem(help, QStringLiteral("miMailToZVR"), QStringLiteral("&Send E-mail ...")),
        [] { StdFunctions().SendMail(InstallationSetting(QStringLiteral("SupportMail"))); });
     on(addItem(help, QStringLiteral("miRevisionHistory"), QStringLiteral("Show latest revision history ...")),
