@@ -3,6 +3,8 @@
 // repair tools.
 #include "app/shell/mainwindow/MainForm.h"
 
+#include "app/shell/mainwindow/MenuItems.h"
+
 #include "app/shell/FrmFindFile.h"
 #include "app/shell/FrmTestCloud.h"
 #include "app/shell/InformationForm.h"
@@ -39,21 +41,8 @@ namespace {
 
 const QString kRemoteGuestFile = QStringLiteral("NGSTW32.exe");
 
-QMenu *subMenu(QMenuBar *Bar, const char *Name)
-{
-    for (QAction *a : Bar->actions())
-        if (a->menu() && a->objectName() == QLatin1String(Name))
-            return a->menu();
-    return nullptr;
-}
-
-QAction *addItem(QMenu *Menu, const QString &Name, const QString &Caption, const QKeySequence &Keys = {})
-{
-    QAction *a = Menu->addAction(Caption);
-    a->setObjectName(Name);
-    a->setShortcut(Keys);
-    return a;
-}
+using menus::AddItem;
+using menus::SubMenu;
 
 bool Ask(const QString &Caption, const QString &Text)
 {
@@ -74,7 +63,7 @@ void TMainForm::buildSupportMenus()
     const auto language = [] { return ActiveLanguageID(); };
 
     // Help.
-    QMenu *help = subMenu(bar, "miHelp");
+    QMenu *help = SubMenu(bar, "miHelp");
     QAction *first = help->actions().value(0);
     const auto insert = [help, first](const QString &Name, const QString &Caption, const QKeySequence &Keys = {}) {
         auto *a = new QAction(Caption, help);
@@ -108,11 +97,11 @@ void TMainForm::buildSupportMenus()
     help->insertSeparator(first);
 
     // System.
-    QMenu *system = subMenu(bar, "miSystem");
+    QMenu *system = SubMenu(bar, "miSystem");
     if (QAction *users = MenuAction(QStringLiteral("acUserAdministration")))
         users->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
     system->addSeparator();
-    on(addItem(system, QStringLiteral("acUpdateSysRep"), QStringLiteral("Update System&reports")), [this] {
+    on(AddItem(system, QStringLiteral("acUpdateSysRep"), QStringLiteral("Update System&reports")), [this] {
         if (Ask(QStringLiteral("Update system reports ?"),
                 QStringLiteral("This function updates all the system definded reports.\n\rIf you have changed some of the original system "
                                "reports, these may be changed back to their original form.\n\rTo prevent this in the future, make a copy "
@@ -120,7 +109,7 @@ void TMainForm::buildSupportMenus()
                                "and use it when required.\n\rDo you still want to continue with the update of the system reports?")))
             m_doors.Reports->UpdateSystemReports();
     });
-    QAction *sync = addItem(system, QStringLiteral("acSettingSyncProps"), QStringLiteral("Syncronize Settings"));
+    QAction *sync = AddItem(system, QStringLiteral("acSettingSyncProps"), QStringLiteral("Syncronize Settings"));
     on(sync, [this] {
         ICollector *collector = m_pd->GetCollector();
         if (!collector)
@@ -137,7 +126,7 @@ void TMainForm::buildSupportMenus()
         ICollector *collector = m_pd->GetCollector();
         sync->setVisible(collector && collector->GetConnectionType() == TConnectionType::ctSQLServer);
     });
-    on(addItem(system, QStringLiteral("acRefresh"), QStringLiteral("Refresh"), QKeySequence(Qt::Key_F5)), [this] {
+    on(AddItem(system, QStringLiteral("acRefresh"), QStringLiteral("Refresh"), QKeySequence(Qt::Key_F5)), [this] {
         if (ICollector *collector = m_pd->GetCollector())
             collector->RefreshSynchronization();
     });
@@ -147,15 +136,15 @@ void TMainForm::buildSupportMenus()
 
 void TMainForm::buildDeveloperMenu()
 {
-    QMenu *developer = subMenu(menuBar(), "miDeveloper");
+    QMenu *developer = SubMenu(menuBar(), "miDeveloper");
     const auto on = [this](QAction *Action, std::function<void()> Run) { connect(Action, &QAction::triggered, this, std::move(Run)); };
-    QAction *remoteGuest = addItem(developer, QStringLiteral("miRemoteGuest"), QStringLiteral("&Remote Guest"));
+    QAction *remoteGuest = AddItem(developer, QStringLiteral("miRemoteGuest"), QStringLiteral("&Remote Guest"));
     on(remoteGuest, [this] { RemoteGuest(); });
     connect(developer, &QMenu::aboutToShow, this, [remoteGuest] {
         remoteGuest->setText(TStdFunctions::RemoteGuestClient().isEmpty() ? QStringLiteral("Remote Guest ???")
                                                                           : QStringLiteral("Remote Guest"));
     });
-    on(addItem(developer, QStringLiteral("ExtractTranslateFile1"), QStringLiteral("Problemdomain Translate File")), [this] {
+    on(AddItem(developer, QStringLiteral("ExtractTranslateFile1"), QStringLiteral("Problemdomain Translate File")), [this] {
         const QString file = QFileDialog::getSaveFileName(this, QString(), QStringLiteral("PDTranslateFile.txt"));
         ICollector *collector = m_pd->GetCollector();
         if (file.isEmpty() || !collector)
@@ -177,9 +166,9 @@ void TMainForm::buildDeveloperMenu()
         const TPlanType plan = customer ? customer->GetActivePlanType() : level->GetActivePlanType();
         Inform(level->CheckValidationOfPgmCode(Children, TPeriodType::ptNone, plan) ? QStringLiteral("OK !") : QStringLiteral("Ikke alle ok !"));
     };
-    on(addItem(tests, QStringLiteral("Validerogunderliggende1"), QStringLiteral("Valider (og underliggende)")), [validate] { validate(true); });
-    on(addItem(tests, QStringLiteral("Valider1"), QStringLiteral("Valider")), [validate] { validate(false); });
-    on(addItem(tests, QStringLiteral("CustomerCorrectionCenter1"), QStringLiteral("Customer Correction Center")), [this] {
+    on(AddItem(tests, QStringLiteral("Validerogunderliggende1"), QStringLiteral("Valider (og underliggende)")), [validate] { validate(true); });
+    on(AddItem(tests, QStringLiteral("Valider1"), QStringLiteral("Valider")), [validate] { validate(false); });
+    on(AddItem(tests, QStringLiteral("CustomerCorrectionCenter1"), QStringLiteral("Customer Correction Center")), [this] {
         if (!m_tree->currentIndex().isValid())
             return;
         const std::vector<TLevel *> levels = GetSelectedLevels();
@@ -198,44 +187,44 @@ void TMainForm::buildDeveloperMenu()
         } refresh{this};
         m_doors.MasterData->ShowCustomerCorrectionCenter(this, levels, GetCurrentCustomer(), customers);
     });
-    on(addItem(tests, QStringLiteral("testMainTreeInfo31"), QStringLiteral("testMainTreeInfo3")),
+    on(AddItem(tests, QStringLiteral("testMainTreeInfo31"), QStringLiteral("testMainTreeInfo3")),
        [this] { m_tree->setRootIsDecorated(!m_tree->rootIsDecorated()); });
-    on(addItem(tests, QStringLiteral("miResetTimeOnSelectedCustomer"), QStringLiteral("Reset Time On Selected Customer")), [this] {
+    on(AddItem(tests, QStringLiteral("miResetTimeOnSelectedCustomer"), QStringLiteral("Reset Time On Selected Customer")), [this] {
         TLevel *level = FocusedLevel();
         ResetTimeCommand(level ? level->GetCustomerLevel() : nullptr, true);
     });
-    on(addItem(tests, QStringLiteral("miResetTimeOnSelectedLevel"), QStringLiteral("Reset Time On Selected Level")),
+    on(AddItem(tests, QStringLiteral("miResetTimeOnSelectedLevel"), QStringLiteral("Reset Time On Selected Level")),
        [this] { ResetTimeCommand(FocusedLevel(), false); });
-    on(addItem(tests, QStringLiteral("miMemoryUsage"), QStringLiteral("Memory Usage")), [] {
+    on(AddItem(tests, QStringLiteral("miMemoryUsage"), QStringLiteral("Memory Usage")), [] {
         MessageDlg(MemoryUsageText(), TMsgDlgType::mtCustom, {TMsgDlgBtn::mbOK});
     });
-    on(addItem(tests, QStringLiteral("FloatToStringCommaAndPointCheck1"), QStringLiteral("FloatToStringCommaAndPointCheck")), [] {
+    on(AddItem(tests, QStringLiteral("FloatToStringCommaAndPointCheck1"), QStringLiteral("FloatToStringCommaAndPointCheck")), [] {
         const QString report = NumberTextCheckReport();
         ClipboardPort().SetText(report);
         Inform(report);
     });
-    on(addItem(tests, QStringLiteral("miHygienicList"), QStringLiteral("V\u00e6rdi fra Hygienic list")), [this] {
+    on(AddItem(tests, QStringLiteral("miHygienicList"), QStringLiteral("V\u00e6rdi fra Hygienic list")), [this] {
         THygienicRoomTypeList *types = m_pd->GetHygienicRoomTypeList();
         Inform(QString::number(types ? types->GetCount() : 0));
     });
-    on(addItem(tests, QStringLiteral("miCheckClassesRootForSQLOLEDBEnumerators"),
+    on(AddItem(tests, QStringLiteral("miCheckClassesRootForSQLOLEDBEnumerators"),
                QStringLiteral("Check HKEY_CLASSES_ROOT for SQLOLEDB Enumerators")),
        [] { Inform(SqlOleDbEnumeratorsText()); });
-    on(addItem(tests, QStringLiteral("SletAlleObjekterPMarkeredeLokaler1"), QStringLiteral("Slet Alle Objekter P\u00e5 Markerede Lokaler")),
+    on(AddItem(tests, QStringLiteral("SletAlleObjekterPMarkeredeLokaler1"), QStringLiteral("Slet Alle Objekter P\u00e5 Markerede Lokaler")),
        [this] { DeleteAllObjectsOnMarkedLevels(); });
 
     QMenu *tests2023 = developer->addMenu(QStringLiteral("Test Functions 2023"));
     tests2023->setObjectName(QStringLiteral("miTestFunctions2023"));
-    on(addItem(tests2023, QStringLiteral("mnTESTPauseSync"), QStringLiteral("Pause Sync")), [this] {
+    on(AddItem(tests2023, QStringLiteral("mnTESTPauseSync"), QStringLiteral("Pause Sync")), [this] {
         if (ICollector *collector = m_pd->GetCollector())
             collector->PauseSynchronization();
     });
-    on(addItem(tests2023, QStringLiteral("mnTESTResumeSync"), QStringLiteral("Resume Sync")), [this] {
+    on(AddItem(tests2023, QStringLiteral("mnTESTResumeSync"), QStringLiteral("Resume Sync")), [this] {
         if (ICollector *collector = m_pd->GetCollector())
             collector->ResumeSynchronization(false);
     });
-    addItem(tests2023, QStringLiteral("mnTestWSNew"), QStringLiteral("Workstate to New"));
-    on(addItem(tests2023, QStringLiteral("WorkplansStartandendtime1"), QStringLiteral("Workplans Start and end time")), [this] {
+    AddItem(tests2023, QStringLiteral("mnTestWSNew"), QStringLiteral("Workstate to New"));
+    on(AddItem(tests2023, QStringLiteral("WorkplansStartandendtime1"), QStringLiteral("Workplans Start and end time")), [this] {
         TCustomer *customer = GetCurrentCustomer();
         if (!customer)
             return;
@@ -245,7 +234,7 @@ void TMainForm::buildDeveloperMenu()
         Inform(QStringLiteral("Start Hour: ") + QString::number(start) + QLatin1Char('\r') + QStringLiteral("End Hour: ")
                + QString::number(end));
     });
-    on(addItem(tests2023, QStringLiteral("miTestZVRCloud"), QStringLiteral("Test ZVR Cloud")), [this] {
+    on(AddItem(tests2023, QStringLiteral("miTestZVRCloud"), QStringLiteral("Test ZVR Cloud")), [this] {
         TTestCloudForm form(this);
         RunModal(form);
     });
