@@ -40,6 +40,8 @@
 #include <cmath>
 #include <limits>
 
+#include <unistd.h>
+
 namespace kv {
 
 // --- TCalc ---------------------------------------------------------------------------------------
@@ -739,6 +741,33 @@ bool TStdFunctions::RunUpdater(const QString &File)
     return m_launcher ? m_launcher(program, arguments) : QProcess::startDetached(program, arguments);
 }
 
+bool TStdFunctions::IsTrustedRemoteGuest(const QString &File)
+{
+    const QFileInfo info(File);
+    if (File.isEmpty() || !info.isAbsolute() || !info.isFile() || !info.isExecutable())
+        return false;
+    // A client someone else could replace would run as this user: group and others must not write
+    // it, nor its folder, and it belongs to the user or to root.
+    const QFileInfo folder(info.absolutePath());
+    const auto othersWrite = QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const uint owner = info.ownerId();
+    return !(info.permissions() & othersWrite) && !(folder.permissions() & othersWrite) && (owner == 0 || owner == uint(geteuid()));
+}
+
+QString TStdFunctions::RemoteGuestClient()
+{
+    const QString client = InstallationSetting(QStringLiteral("RemoteGuestClient"));
+    return IsTrustedRemoteGuest(client) ? QFileInfo(client).canonicalFilePath() : QString();
+}
+
+bool TStdFunctions::RunRemoteGuest()
+{
+    const QString program = RemoteGuestClient();
+    if (program.isEmpty())
+        return false;
+    return m_launcher ? m_launcher(program, {}) : QProcess::startDetached(program, {});
+}
+
 bool TStdFunctions::RunRepairTool(const QString &Parameters)
 {
     const QString program = ProgramPath(QStringLiteral("KvDBRepair"));
@@ -752,6 +781,18 @@ bool TStdFunctions::OpenFolder(const QString &Folder)
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return IsAFolderAndExists(folder) && ExecuteLink(folder, false);
+}
+
+bool SetInstallationSetting(const QString &Key, const QString &Value)
+{
+    try {
+        TMemIniFile ini(ProgramIniFileName());
+        ini.WriteString(QStringLiteral("Installation"), Key, Value);
+        ini.UpdateFile();
+        return true;
+    } catch (const Exception &) {
+        return false;
+    }
 }
 
 QString InstallationSetting(const QString &Key)

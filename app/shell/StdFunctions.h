@@ -170,6 +170,14 @@ public:
     // Starts the downloaded updater: only the one file of the private update folder
     // (UpdaterFileName), by absolute path, with the program folder as its argument.
     bool RunUpdater(const QString &File);
+    // Starts the remote-support client of the installation setting "RemoteGuestClient": only that
+    // absolute path, a regular executable file that no one but its owner (the user or root) may
+    // write; false otherwise or when none is configured.
+    bool RunRemoteGuest();
+    // The configured remote-support client when it passes those checks; empty otherwise.
+    static QString RemoteGuestClient();
+    // Whether File may serve as the remote-support client (the checks above).
+    static bool IsTrustedRemoteGuest(const QString &File);
     // Starts the repair tool of the program folder with Parameters as one argument.
     bool RunRepairTool(const QString &Parameters);
     bool OpenFolder(const QString &Folder);
@@ -202,5 +210,7 @@ TStdFunctions &StdFunctions();
 
 // Installation settings of the program INI (section "Installation"), which the set-up writes.
 QString InstallationSetting(const QString &Key);
+// Writes one installation setting; false when the program INI cannot be written.
+bool SetInstallationSetting(const QString &Key, const QString &Value);
 
 } // namespace kv

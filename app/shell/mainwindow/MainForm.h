@@ -134,6 +134,9 @@ public:
     void RefreshNodeState(TNode *Node, bool Recursive);
     void RefreshSubtreeStates(TNode *Node);
     void RefreshAllNodeStates();
+    // Clears the sums of all plan types of Level (and, with WithChildren, of every level below),
+    // skipping locked levels; nothing is recalculated.
+    void ResetLevelSums(TLevel *Level, bool WithChildren);
     void MoveNodeToOwner(TNode *Node);
     void FreeNodeData();
     QString GetNodeStateHint(const TNode *Node) const;
@@ -273,6 +276,8 @@ public:
     void SetPageShown(const QString &Name, bool Shown);
     QWidget *DBInfoPanel() const { return m_dbInfo; }
     QAction *MenuAction(const QString &Name) const;
+    // How the help, system and developer commands run their dialogs (tests script them; empty: exec).
+    std::function<int(QDialog &)> ModalRunner;
     QTimer *StatusbarTimer() const { return m_timerStatusbar; }
     QTimer *LoadNodeDataTimer() const { return m_timerLoadNodeData; }
     QTimer *AccumulatedSumsTimer() const { return m_timerAccumulatedSums; }
@@ -329,6 +334,17 @@ private:
     void buildMenus();
     void buildStatusBar();
     void buildPageMenus();
+    // The help, system and developer commands (MainFormSupport.cpp).
+    void buildSupportMenus();
+    void buildDeveloperMenu();
+    int RunModal(QDialog &Dialog);
+    TLevel *FocusedLevel() const;
+    void RemoteGuest();
+    // The level-data read and write right; false with a message without it.
+    static bool LevelDataWritable();
+    void ResetTimeCommand(TLevel *Level, bool WithChildren);
+    void DeleteAllObjectsOnMarkedLevels();
+    static QString SqlOleDbEnumeratorsText();
     void buildDataPages();
     void buildNavigation();
     void dataPageChanged(int Index);

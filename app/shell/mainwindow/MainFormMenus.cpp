@@ -3,7 +3,10 @@
 // switches kept in the form's registry key.
 #include "app/shell/mainwindow/MainForm.h"
 
+#include "app/shell/mainwindow/MenuItems.h"
+
 #include "app/shell/Messages.h"
+#include "app/shell/OnlineUpdate.h"
 #include "app/shell/StdFunctions.h"
 #include "app/shell/bases/FrameStdList.h"
 #include "app/shell/bases/ProblemDomain.h"
@@ -37,21 +40,8 @@
 namespace kv {
 
 namespace {
-QMenu *subMenu(QMenuBar *Bar, const char *Name)
-{
-    for (QAction *a : Bar->actions())
-        if (a->menu() && a->objectName() == QLatin1String(Name))
-            return a->menu();
-    return nullptr;
-}
-
-QAction *addItem(QMenu *Menu, const QString &Name, const QString &Caption, const QKeySequence &Keys = {})
-{
-    QAction *a = Menu->addAction(Caption);
-    a->setObjectName(Name);
-    a->setShortcut(Keys);
-    return a;
-}
+using menus::AddItem;
+using menus::SubMenu;
 
 bool drawingWritable()
 {
@@ -66,7 +56,7 @@ void TMainForm::buildPageMenus()
     const auto on = [this](QAction *Action, std::function<void()> Run) { connect(Action, &QAction::triggered, this, std::move(Run)); };
 
     // Data: the object-set pages of every object type, and the basis-set pages.
-    QMenu *data = subMenu(bar, "miData");
+    QMenu *data = SubMenu(bar, "miData");
     struct TObjectType {
         const char *Key, *Caption;
         int Type;
@@ -90,7 +80,7 @@ void TMainForm::buildPageMenus()
         item->setText(menu->title());
         item->setMenu(menu);
         for (const TObjectType &t : types) {
-            QAction *a = addItem(menu, QStringLiteral("ac") + QLatin1String(t.Key) + QLatin1String(pages[p].Key),
+            QAction *a = AddItem(menu, QStringLiteral("ac") + QLatin1String(t.Key) + QLatin1String(pages[p].Key),
                                  QString::fromLatin1(t.Caption));
             on(a, [this, type = t.Type, p] { ShowObjectSetPage(type, p); });
         }
@@ -117,10 +107,10 @@ void TMainForm::buildPageMenus()
         on(a, [this, page = QString::fromLatin1(page)] { ShowModelPage(page); });
     }
     data->addSeparator();
-    on(addItem(data, QStringLiteral("acCalenderDefinitions"), QStringLiteral("&Calendar Definitions ..."),
+    on(AddItem(data, QStringLiteral("acCalenderDefinitions"), QStringLiteral("&Calendar Definitions ..."),
                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
        [this] { m_doors.MasterData->ShowCalendars(); });
-    on(addItem(data, QStringLiteral("acPeriodDefinitions"), QStringLiteral("&Period Definitions ..."),
+    on(AddItem(data, QStringLiteral("acPeriodDefinitions"), QStringLiteral("&Period Definitions ..."),
                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)),
        [this] {
            // The captions follow the periods also when the list failed.
@@ -132,7 +122,7 @@ void TMainForm::buildPageMenus()
            }
            m_doors.RecalcViews->RefreshPeriodCaptions();
        });
-    QAction *layout = addItem(data, QStringLiteral("acPropertyLayout"), QStringLiteral("Property &Layout ..."),
+    QAction *layout = AddItem(data, QStringLiteral("acPropertyLayout"), QStringLiteral("Property &Layout ..."),
                               QKeySequence(Qt::SHIFT | Qt::Key_F9));
     on(layout, [this] {
         if (m_levelListFrame)
@@ -144,8 +134,8 @@ void TMainForm::buildPageMenus()
     });
 
     // Economy: the sheets page and the economy editors.
-    QMenu *economy = subMenu(bar, "miEconomy");
-    on(addItem(economy, QStringLiteral("acSheets"), QStringLiteral("&Sheets")),
+    QMenu *economy = SubMenu(bar, "miEconomy");
+    on(AddItem(economy, QStringLiteral("acSheets"), QStringLiteral("&Sheets")),
        [this] { m_pageData->setCurrentWidget(Page(QStringLiteral("tsEconomy"))); });
     economy->addSeparator();
     const std::tuple<const char *, const char *, const char *, std::function<TBaseList *()>> editors[] = {
@@ -155,15 +145,15 @@ void TMainForm::buildPageMenus()
         {"acVariables", "&Formulas ...", "TFormVariables", [this] { return static_cast<TBaseList *>(m_pd->GetVariableList()); }},
         {"acResultFields", "&Resultfields ...", "TFormResultFields", [this] { return static_cast<TBaseList *>(m_pd->GetResultFieldList()); }}};
     for (const auto &[name, caption, form, list] : editors)
-        on(addItem(economy, QString::fromLatin1(name), QString::fromLatin1(caption)),
+        on(AddItem(economy, QString::fromLatin1(name), QString::fromLatin1(caption)),
            [this, form = QString::fromLatin1(form), global = list] { m_doors.CostSheets->ShowEconomyEditor(form, global()); });
 
     // View: the bars.
-    QMenu *view = subMenu(bar, "miView");
+    QMenu *view = SubMenu(bar, "miView");
     view->addSeparator();
-    QAction *toolBar = addItem(view, QStringLiteral("acShowToolbar"), QStringLiteral("Tool&bar"));
-    QAction *statusBar = addItem(view, QStringLiteral("acShowStatusBar"), QStringLiteral("&Statusbar"));
-    QAction *bigButtons = addItem(view, QStringLiteral("acShowText"), QStringLiteral("&Big Buttons"));
+    QAction *toolBar = AddItem(view, QStringLiteral("acShowToolbar"), QStringLiteral("Tool&bar"));
+    QAction *statusBar = AddItem(view, QStringLiteral("acShowStatusBar"), QStringLiteral("&Statusbar"));
+    QAction *bigButtons = AddItem(view, QStringLiteral("acShowText"), QStringLiteral("&Big Buttons"));
     for (QAction *a : {toolBar, statusBar, bigButtons})
         a->setCheckable(true);
     toolBar->setChecked(true);
@@ -175,7 +165,7 @@ void TMainForm::buildPageMenus()
     });
 
     // Drawing: the room-text layouts; the drawing page's pop-up menu has the same.
-    QMenu *drawing = subMenu(bar, "miDrawing");
+    QMenu *drawing = SubMenu(bar, "miDrawing");
     m_setLayout = drawing->addMenu(QStringLiteral("Text Layout"));
     m_setLayout->setObjectName(QStringLiteral("miSetLayout"));
     auto *cadMenu = new QMenu(Page(QStringLiteral("TabSheet_CAD")));
@@ -187,48 +177,51 @@ void TMainForm::buildPageMenus()
             [cadMenu](const QPoint &) { cadMenu->popup(QCursor::pos()); });
 
     // System.
-    QMenu *system = subMenu(bar, "miSystem");
+    QMenu *system = SubMenu(bar, "miSystem");
     system->addSeparator();
-    on(addItem(system, QStringLiteral("miDefaultUserOptions"), QStringLiteral("Default &User Options ...")),
+    on(AddItem(system, QStringLiteral("miDefaultUserOptions"), QStringLiteral("Default &User Options ...")),
        [this] { m_doors.Settings->ShowDefaultUserOptions(); });
-    on(addItem(system, QStringLiteral("miDefaultCustomerOptions"), QStringLiteral("Default &Customer Options ...")),
+    on(AddItem(system, QStringLiteral("miDefaultCustomerOptions"), QStringLiteral("Default &Customer Options ...")),
        [this] { m_doors.Settings->ShowDefaultCustomerOptions(); });
-    on(addItem(system, QStringLiteral("miChangePassword"), QStringLiteral("&Change Password ...")),
+    on(AddItem(system, QStringLiteral("miChangePassword"), QStringLiteral("&Change Password ...")),
        [this] { m_doors.WorkPlanning->ChangeUserPassword(); });
-    QAction *digitizer = addItem(system, QStringLiteral("miDigitizerActive"), QStringLiteral("Digiti&zer Active / ON"));
+    QAction *digitizer = AddItem(system, QStringLiteral("miDigitizerActive"), QStringLiteral("Digiti&zer Active / ON"));
     digitizer->setCheckable(true);
     on(digitizer, [this] { m_doors.Digitizer->Toggle(); });
     connect(system, &QMenu::aboutToShow, this, [this, digitizer] { digitizer->setChecked(m_doors.Digitizer->PortOpen()); });
     system->addSeparator();
-    on(addItem(system, QStringLiteral("miPrintScreen"), QStringLiteral("&Print Screen")), [this] { PrintScreen(); });
-    on(addItem(system, QStringLiteral("miDataProperties"), QStringLiteral("&Data Properties")), [this] {
+    on(AddItem(system, QStringLiteral("miPrintScreen"), QStringLiteral("&Print Screen")), [this] { PrintScreen(); });
+    on(AddItem(system, QStringLiteral("miDataProperties"), QStringLiteral("&Data Properties")), [this] {
         const QString text = DataPropertiesText();
         if (!text.isEmpty())
             MessageDlgCaption(QStringLiteral("Database Object Information"), text, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
     });
-    addItem(system, QStringLiteral("miReplace"), QStringLiteral("&Replace..."));
+    AddItem(system, QStringLiteral("miReplace"), QStringLiteral("&Replace..."));
 
     // Help.
-    QMenu *help = subMenu(bar, "miHelp");
-    on(addItem(help, QStringLiteral("miInstructions"), QStringLiteral("&Instructions ...")),
+    QMenu *help = SubMenu(bar, "miHelp");
+    on(AddItem(help, QStringLiteral("miInstructions"), QStringLiteral("&Instructions ...")),
        [this] { m_doors.MasterData->ShowInstructions(); });
     help->addSeparator();
-    on(addItem(help, QStringLiteral("miHomepage"), QStringLiteral("Home&page ...")),
+    on(AddItem(help, QStringLiteral("miHomepage"), QStringLiteral("Home&page ...")),
        [] { StdFunctions().OpenLink(InstallationSetting(QStringLiteral("HomepageURL"))); });
-    on(addItem(help, QStringLiteral("miDownload"), QStringLiteral("Do&wnload ...")), [this] { m_doors.Settings->ShowDownload(); });
-    on(addItem(help, QStringLiteral("miMailToZVR"), QStringLiteral("&Send E-mail ...")),
+    on(AddItem(help, QStringLiteral("miDownload"), QStringLiteral("Do&wnload ...")), [this] {
+        TFrDownload form(this);
+        RunModal(form);
+    });
+    on(AddItem(help, QStringLiteral("miMailToZVR"), QStringLiteral("&Send E-mail ...")),
        [] { StdFunctions().SendMail(InstallationSetting(QStringLiteral("SupportMail"))); });
-    on(addItem(help, QStringLiteral("miRevisionHistory"), QStringLiteral("Show latest revision history ...")),
+    on(AddItem(help, QStringLiteral("miRevisionHistory"), QStringLiteral("Show latest revision history ...")),
        [] { StdFunctions().OpenLink(InstallationSetting(QStringLiteral("RevisionHistoryURL"))); });
     help->addSeparator();
-    on(addItem(help, QStringLiteral("miAbout"), QStringLiteral("&About ...")), [this] {
+    on(AddItem(help, QStringLiteral("miAbout"), QStringLiteral("&About ...")), [this] {
         ICollector *collector = m_pd->GetCollector();
         TAboutBox::Execute(collector ? collector->GetConnectionType() : TConnectionType::ctParadox, false);
     });
 
     // Developer: the heap status; the language items do nothing.
-    QMenu *developer = subMenu(bar, "miDeveloper");
-    on(addItem(developer, QStringLiteral("miHeapStatus"), QStringLiteral("&Heap Status")),
+    QMenu *developer = SubMenu(bar, "miDeveloper");
+    on(AddItem(developer, QStringLiteral("miHeapStatus"), QStringLiteral("&Heap Status")),
        [] { MessageDlgCaption(QStringLiteral("xx"), HeapStatusText(), TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}); });
     QMenu *languages = developer->addMenu(QStringLiteral("Language"));
     for (const char *caption : {"&Danish", "&Swedish", "&Norwegian", "&English", "&German"})

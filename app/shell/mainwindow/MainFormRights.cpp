@@ -116,6 +116,7 @@ void TMainForm::buildMenus()
     setToolImage(QStringLiteral("toolbtnOptionsCustomer"), m_customerOptionsImage);
     tool(QStringLiteral("tbPrintPrewiew"), QStringLiteral("Preview"));
     buildPageMenus();
+    buildSupportMenus();
 }
 
 bool TMainForm::UserCanWrite() const

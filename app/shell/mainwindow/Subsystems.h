@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -106,6 +107,11 @@ public:
     virtual TFreqProfile *PickFreqProfile(QWidget *, TBaseList *, TFreqProfile *) { return nullptr; }
     // The ISO-code dialog on Info (read-only when ViewOnly); true when confirmed and stored.
     virtual bool EditISOCodes(QWidget *, TISOInfo &, bool) { return false; }
+    // The customer correction centre, modal, over the marked levels and their customers.
+    virtual void ShowCustomerCorrectionCenter(QWidget *, const std::vector<TLevel *> & /*Levels*/, TCustomer * /*Current*/,
+                                              const std::vector<TCustomer *> & /*Customers*/)
+    {
+    }
 };
 
 // Work planning, personnel and teams.
@@ -152,13 +158,12 @@ public:
     virtual void ShowEconomyEditor(const QString & /*ClassName*/, TBaseList *) {}
 };
 
-// The option and download dialogs of the help and system menus.
+// The option dialogs of the system menu.
 class ISettingsDialogs {
 public:
     virtual ~ISettingsDialogs() = default;
     virtual void ShowDefaultUserOptions() {}
     virtual void ShowDefaultCustomerOptions() {}
-    virtual void ShowDownload() {}
 };
 
 // The floor-plan drawing engine.
@@ -203,6 +208,8 @@ public:
     // The aliases handed over on the command line.
     virtual void SaveAliases(const QString &) {}
     virtual void SetActiveDepartmentType(int) {}
+    // Replaces the system reports by the generator's originals.
+    virtual void UpdateSystemReports() {}
 };
 
 } // namespace kv
