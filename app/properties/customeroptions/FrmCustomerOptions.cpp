@@ -196,12 +196,7 @@ TCustomerOptionsNewForm::TCustomerOptionsNewForm(QWidget *Owner) : TDialogMainBa
 
     BlinkTimer = named(new QTimer(this), "BlinkTimer");
     BlinkTimer->setInterval(1400);
-    connect(BlinkTimer, &QTimer::timeout, this, [this] {
-        // Disabled for 600 ms, enabled for 1400 ms.
-        const bool enable = !lblDefaultSettings->isEnabled();
-        lblDefaultSettings->setEnabled(enable);
-        BlinkTimer->setInterval(enable ? 1400 : 600);
-    });
+    connect(BlinkTimer, &QTimer::timeout, this, [this] { BlinkTick(); });
 
     m_model.SetLoading(false);
     SetCustomer(nullptr);
@@ -277,6 +272,14 @@ void TCustomerOptionsNewForm::showEvent(QShowEvent *Event)
     TDialogMainBase::showEvent(Event);
     showCalculationData();
     SelectPage(TCustomerOptionsModel::StartPage());
+}
+
+void TCustomerOptionsNewForm::BlinkTick()
+{
+    // Disabled for 600 ms, enabled for 1400 ms.
+    const bool enable = !lblDefaultSettings->isEnabled();
+    lblDefaultSettings->setEnabled(enable);
+    BlinkTimer->setInterval(enable ? 1400 : 600);
 }
 
 void TCustomerOptionsNewForm::ApplicationHint(const QString &Hint) { memoDescription->setPlainText(Hint); }

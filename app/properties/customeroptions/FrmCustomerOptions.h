@@ -85,6 +85,8 @@ public:
     // Paints the whole cost grid from the model.
     void PaintCostGrid();
 
+    // One step of the "DEFAULT SETTINGS" blink.
+    void BlinkTick();
     void ApplicationHint(const QString &Hint) override;
 
     // Controls.
