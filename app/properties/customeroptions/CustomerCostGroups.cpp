@@ -1,5 +1,6 @@
 #include "app/properties/customeroptions/CustomerCostGroups.h"
 
+#include "app/components/grid/XLGrids.h"
 #include "app/properties/customeroptions/CustomerOptionsModel.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/core/BaseLists.h"

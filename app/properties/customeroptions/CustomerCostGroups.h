@@ -8,13 +8,13 @@
 // Columns are numbered 0-6 (Floor, Inventory, Wall, Ceiling, Window, Outdoor, Supplementary
 // time), rows 0-10 (the work types 1-11); -1 names the title column or row.
 
-#include "app/components/grid/XLGrids.h"
 #include "domain/core/BaseObjects.h"
 #include "domain/vocabulary/DomainEnums.h"
 
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 namespace kv {
@@ -39,10 +39,10 @@ public:
     static TObjectType ObjectOf(int Column);
     static TWorkType WorkOf(int Row) { return TWorkType(Row + 1); }
     static bool Valid(int Column, int Row);
-    // The stored colour of group 1-6 (BGR order); the window colour for any other group.
-    static TColor GroupColor(int Group);
+    // The stored colour of group 1-6 (a grid colour, BGR order); the window colour for any other group.
+    static std::int32_t GroupColor(int Group);
     // The group whose colour this is; 0 for any other colour.
-    static int GroupOfColor(TColor Color);
+    static int GroupOfColor(std::int32_t Color);
 
     // The group button that is down (1-6).
     int DownGroup = 1;

@@ -363,6 +363,18 @@ bool TCustomerOptionsNewForm::eventFilter(QObject *Watched, QEvent *Event)
             fillSuggestions(combo);
     if (qobject_cast<TXLView *>(Watched) && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove))
         gridMouse(Watched, Event);
+    if (type == QEvent::MouseButtonDblClick) {
+        if (Watched == seCalendarID || Watched == seCalendarYear)
+            sbCalendar->click();
+        else if (Watched == sePeriodID)
+            sbPeriod->click();
+    }
+    // A colour panel presses its group's button.
+    if (type == QEvent::MouseButtonPress && Watched->objectName().startsWith(QLatin1String("pnX"))) {
+        const int group = Watched->objectName().mid(3).toInt();
+        if (group >= 1 && group <= TCustomerCostGroups::GroupCount)
+            sbX[size_t(group - 1)]->click();
+    }
     return TDialogMainBase::eventFilter(Watched, Event);
 }
 

@@ -1,6 +1,7 @@
 #include "app/properties/customeroptions/CustomerCostGroups.h"
 #include "app/properties/customeroptions/CustomerOptionsModel.h"
 
+#include "app/components/grid/XLGrids.h"
 #include "app/components/grid/XLPaint.h"
 
 #include <gtest/gtest.h>
