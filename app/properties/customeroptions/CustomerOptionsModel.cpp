@@ -178,8 +178,7 @@ QStringList TCustomerOptionsModel::Suggestions(QString (TCustomer::*Getter)() co
 void TCustomerOptionsModel::SetCustomer(TCustomer *Customer)
 {
     m_customer = Customer;
-    auto *defaultCustomer = dynamic_cast<TCustomer *>(TPDList::GetInstance()->GetDefaultCustomer());
-    m_defaultMode = Customer && Customer == defaultCustomer;
+    m_defaultMode = Customer && Customer == dynamic_cast<TCustomer *>(TPDList::GetInstance()->GetDefaultCustomer());
     if (Customer)
         LoadOptions(Customer, -1);
 }

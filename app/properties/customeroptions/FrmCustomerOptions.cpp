@@ -153,7 +153,8 @@ TCustomerOptionsNewForm::TCustomerOptionsNewForm(QWidget *Owner) : TDialogMainBa
         treeviewOptions->scrollToItem(Item);
         PageControl->setCurrentIndex(treeviewOptions->indexOfTopLevelItem(Item));
     });
-    treeviewOptions->setMaximumWidth(220);
+    treeviewOptions->setMinimumWidth(190);
+    treeviewOptions->setMaximumWidth(230);
     body->addWidget(treeviewOptions);
     body->addWidget(PageControl, 1);
     layout->addLayout(body, 1);
@@ -223,7 +224,7 @@ void TCustomerOptionsNewForm::SetCustomer(TCustomer *Customer)
     bitbtnOK->setEnabled(m_model.CanSave());
     bitbtnDefault->setEnabled(m_model.CanLoadDefaults());
     if (Customer)
-        LoadOptions(Customer, -1);
+        showPages(-1);
 }
 
 void TCustomerOptionsNewForm::ShowDefaultCustomer()
@@ -236,6 +237,11 @@ void TCustomerOptionsNewForm::LoadOptions(TCustomer *Source, int Page)
     if (!Source || Page < -1 || Page >= customeroptions::PageCount)
         return;
     m_model.LoadOptions(Source, Page);
+    showPages(Page);
+}
+
+void TCustomerOptionsNewForm::showPages(int Page)
+{
     const bool all = Page == -1;
     if (all || Page == customeroptions::opGeneralOptions)
         showGeneral();

@@ -133,6 +133,8 @@ private:
     QWidget *buildWorkSpeedPage();
     QWidget *buildCostsPage();
     QWidget *buildProductionPage();
+    // The model's values of one page (or all for -1) into the controls.
+    void showPages(int Page);
     // Records the sender in the changed-controls set.
     void propertyOnChange(QObject *Sender);
     void showGeneral();

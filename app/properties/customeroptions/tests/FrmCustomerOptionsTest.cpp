@@ -1,3 +1,4 @@
+#include "app/properties/customeroptions/CustomerOptionsDoor.h"
 #include "app/properties/customeroptions/FrmCustomerOptions.h"
 #include "app/properties/customeroptions/tests/CustomerOptionsFixture.h"
 
@@ -243,6 +244,19 @@ TEST_F(FrmCustomerOptionsTest, TheFrameFollowsModeCustomerAndThePageUsedLast)
     form.SetCustomer(customer);
     EXPECT_FALSE(form.lblDefaultSettings->isVisibleTo(&form));
     EXPECT_FALSE(form.BlinkTimer->isActive());
+}
+
+TEST_F(FrmCustomerOptionsTest, TheMainWindowsDoorOpensTheDefaultCustomer)
+{
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        auto *form = qobject_cast<TCustomerOptionsNewForm *>(QApplication::activeModalWidget());
+        opened = form && form->Model().DefaultMode();
+        if (form)
+            form->reject();
+    });
+    TCustomerOptionsDoor(nullptr).ShowDefaultCustomerOptions();
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(FrmCustomerOptionsTest, SuggestionsComeFromTheCollectedCustomersOnceEach)
