@@ -2,7 +2,7 @@
 
 #include "app/components/grid/XLGrids.h"
 #include "app/properties/customeroptions/CustomerOptionsModel.h"
-#include "app/shell/StdFunctions.h"
+#include "app/shell/ObjectWorkGrid.h"
 #include "domain/core/BaseLists.h"
 #include "domain/planning/SheetCosts.h"
 #include "domain/timestandards/ObjectWorkTypes.h"
@@ -10,9 +10,6 @@
 namespace kv::customeroptions {
 
 namespace {
-using OT = TObjectType;
-constexpr std::array<TObjectType, TCustomerCostGroups::ColumnCount> columnObjects = {
-    OT::otFloor, OT::otInventory, OT::otWall, OT::otCeiling, OT::otWindow, OT::otOutdoor, OT::otSuppTime};
 constexpr TColor bgr(int R, int G, int B) { return (B << 16) | (G << 8) | R; }
 constexpr std::array<TColor, TCustomerCostGroups::GroupCount> groupColors = {
     bgr(192, 220, 192), bgr(133, 163, 231), bgr(211, 151, 234), bgr(255, 168, 125), bgr(223, 223, 0), bgr(128, 64, 64)};
@@ -23,16 +20,9 @@ TCustomerCostGroups::TCustomerCostGroups() : m_working(new ObjectWorkTypes::TObj
 
 TCustomerCostGroups::~TCustomerCostGroups() = default;
 
-TObjectType TCustomerCostGroups::ObjectOf(int Column)
-{
-    return Column >= 0 && Column < ColumnCount ? columnObjects[size_t(Column)] : OT::otAllObjects;
-}
+TObjectType TCustomerCostGroups::ObjectOf(int Column) { return TObjectWorkGrid::ObjectOf(Column); }
 
-bool TCustomerCostGroups::Valid(int Column, int Row)
-{
-    return Column >= 0 && Column < ColumnCount && Row >= 0 && Row < RowCount &&
-           TSFObjFuncs::ObjectTypeHasWorkType(int(ObjectOf(Column)), Row + 1);
-}
+bool TCustomerCostGroups::Valid(int Column, int Row) { return TObjectWorkGrid::Valid(Column, Row); }
 
 TColor TCustomerCostGroups::GroupColor(int Group)
 {
@@ -57,24 +47,15 @@ void TCustomerCostGroups::paint(int Column, int Row, bool LeftButton)
 
 void TCustomerCostGroups::Press(int Column, int Row, bool LeftButton)
 {
-    const bool column = Column >= 0 && Column < ColumnCount;
-    const bool row = Row >= 0 && Row < RowCount;
-    for (int r = 0; r < RowCount; ++r)
-        for (int c = 0; c < ColumnCount; ++c)
-            if ((!column || c == Column) && (!row || r == Row))
-                paint(c, r, LeftButton);
+    TObjectWorkGrid::ForPress(Column, Row, [&](int C, int R) { paint(C, R, LeftButton); });
 }
 
 void TCustomerCostGroups::Drag(int Column, int Row, bool LeftButton) { paint(Column, Row, LeftButton); }
 
 void TCustomerCostGroups::AssignAll(int Group)
 {
-    if (Group < 1 || Group > GroupCount)
-        return;
-    for (int r = 0; r < RowCount; ++r)
-        for (int c = 0; c < ColumnCount; ++c)
-            if (Valid(c, r))
-                m_group[size_t(idx(c, r))] = Group;
+    if (Group >= 1 && Group <= GroupCount)
+        TObjectWorkGrid::ForAll([&](int C, int R) { m_group[size_t(idx(C, R))] = Group; });
 }
 
 int TCustomerCostGroups::ShownPeriod() const { return TCustomerOptionsModel::CostPeriod(); }
@@ -84,22 +65,21 @@ void TCustomerCostGroups::keepShown()
     const int period = ShownPeriod();
     if (period < 1 || period > PeriodCount)
         return;
-    for (int r = 0; r < RowCount; ++r)
-        for (int c = 0; c < ColumnCount; ++c)
-            if (Valid(c, r))
-                m_working->SetValueStateUpdate(ObjectOf(c), WorkOf(r), period, m_group[size_t(idx(c, r))]);
+    TObjectWorkGrid::ForAll([&](int C, int R) {
+        m_working->SetValueStateUpdate(ObjectOf(C), WorkOf(R), period, m_group[size_t(idx(C, R))]);
+    });
 }
 
 void TCustomerCostGroups::showPeriod()
 {
     const int period = ShownPeriod();
-    for (int r = 0; r < RowCount; ++r)
-        for (int c = 0; c < ColumnCount; ++c) {
-            const int g = Valid(c, r) && period >= 1 && period <= PeriodCount
-                              ? m_working->GetValueStateUpdate(ObjectOf(c), WorkOf(r), period)
-                              : 0;
-            m_group[size_t(idx(c, r))] = g >= 1 && g <= GroupCount ? g : 0;
-        }
+    m_group.fill(0);
+    if (period < 1 || period > PeriodCount)
+        return;
+    TObjectWorkGrid::ForAll([&](int C, int R) {
+        const int g = m_working->GetValueStateUpdate(ObjectOf(C), WorkOf(R), period);
+        m_group[size_t(idx(C, R))] = g >= 1 && g <= GroupCount ? g : 0;
+    });
 }
 
 void TCustomerCostGroups::SwitchPeriod(int Period)
