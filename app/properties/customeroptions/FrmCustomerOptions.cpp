@@ -25,7 +25,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QIntValidator>
+#include <QDoubleValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -716,7 +717,11 @@ QWidget *TCustomerOptionsNewForm::buildWorkSpeedPage()
         grid->addWidget(new QLabel(QLatin1String(row.Label), page), i + 1, 0);
         neWS[size_t(i)] = named(new QLineEdit(page), row.Speed);
         neWS[size_t(i)]->setMaxLength(3);
+        neWS[size_t(i)]->setValidator(new QIntValidator(0, 999, neWS[size_t(i)]));
         nePS[size_t(i)] = named(new QLineEdit(page), row.Supp);
+        auto *supp = new QDoubleValidator(0, 999, 2, nePS[size_t(i)]);
+        supp->setNotation(QDoubleValidator::StandardNotation);
+        nePS[size_t(i)]->setValidator(supp);
         grid->addWidget(neWS[size_t(i)], i + 1, 1);
         grid->addWidget(nePS[size_t(i)], i + 1, 2);
         QLineEdit *ws = neWS[size_t(i)], *ps = nePS[size_t(i)];
@@ -882,7 +887,7 @@ QWidget *TCustomerOptionsNewForm::buildCostsPage()
     assign->addAction(QStringLiteral("Unlock all costs"));
     for (int g = 1; g <= TCustomerCostGroups::GroupCount; ++g) {
         QToolButton *b = toggle(page, QStringLiteral("sbX%1").arg(g), QString::number(g));
-        b->setToolTip(QStringLiteral("\"Cost Group %1\" is assigned to specific types of work (object-/worktype).\n"
+        b->setToolTip(QStringLiteral("Assigning \"Cost Group %1\" to specific types of work (object-/worktype).\n"
                                      "Left-click to assign and right-click to remove assingment.").arg(g));
         b->setContextMenuPolicy(Qt::CustomContextMenu);
         groupButtons->addButton(b, g);
