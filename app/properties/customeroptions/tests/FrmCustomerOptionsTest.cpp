@@ -2,6 +2,8 @@
 #include "app/properties/customeroptions/FrmCustomerOptions.h"
 #include "app/properties/customeroptions/tests/CustomerOptionsFixture.h"
 
+#include "app/components/grid/XLGrid.h"
+#include "app/components/grid/XLView.h"
 #include "app/components/values/GridBox.h"
 #include "app/components/values/NumEdit.h"
 #include "domain/core/PDInterface.h"
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -30,6 +33,20 @@ using customeroptions::TCustomerOptionsModel;
 class FrmCustomerOptionsTest : public CustomerOptionsTest {
 protected:
     TCustomer *defaultCustomer() { return dynamic_cast<TCustomer *>(TPDList::GetInstance()->GetDefaultCustomer()); }
+    // A click on the cost grid at a sheet cell (column 0 and row 0 are the titles).
+    static void clickGrid(TCustomerOptionsNewForm &Form, int Col, int Row, Qt::MouseButton Button)
+    {
+        for (TXLView *view : Form.XLGridWorkTypes->findChildren<TXLView *>())
+            for (int y = 1; y < view->height(); y += 3)
+                for (int x = 1; x < view->width(); x += 7) {
+                    TXLPoint cell;
+                    if (view->CellAt(QPoint(x, y), false, cell) && cell.X == Col && cell.Y == Row) {
+                        QTest::mouseClick(view, Button, {}, QPoint(x, y));
+                        return;
+                    }
+                }
+        ADD_FAILURE() << "no view shows cell " << Col << "/" << Row;
+    }
 };
 
 TEST_F(FrmCustomerOptionsTest, AnUnchangedSaveWritesNothingForAnyStoredConnection)
@@ -183,6 +200,30 @@ TEST_F(FrmCustomerOptionsTest, CostGroupsOfTwoPeriodsAreStoredTogether)
     EXPECT_EQ(form.Model().Costs.Group(0, 0), 5);
     form.CostPeriodClick(1);
     EXPECT_EQ(form.Model().Costs.Group(0, 0), 3);
+}
+
+TEST_F(FrmCustomerOptionsTest, TheCostGridIsPaintedWithTheMouse)
+{
+    TCustomerOptionsNewForm form;
+    form.SetCustomer(customer);
+    form.show();
+    form.SelectPage(3);
+    QApplication::processEvents();
+    const auto &costs = form.Model().Costs;
+    // A colour panel presses its group's button.
+    QTest::mouseClick(form.findChild<QLabel *>(QStringLiteral("pnX4")), Qt::LeftButton);
+    EXPECT_TRUE(form.sbX[3]->isChecked());
+    EXPECT_EQ(costs.DownGroup, 4);
+    clickGrid(form, 1, 1, Qt::LeftButton); // floor / cleaning
+    EXPECT_EQ(costs.Group(0, 0), 4);
+    clickGrid(form, 1, 3, Qt::LeftButton); // floor / service is no pair
+    EXPECT_EQ(costs.Group(0, 2), 0);
+    clickGrid(form, 0, 2, Qt::LeftButton); // the technical row's title
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(costs.Group(c, 1), 4) << c;
+    clickGrid(form, 1, 1, Qt::RightButton);
+    EXPECT_EQ(costs.Group(0, 0), 0);
+    EXPECT_TRUE(form.Model().Changed(QStringLiteral("XLGridWorkTypes")));
 }
 
 TEST_F(FrmCustomerOptionsTest, WorkSpeedEditsFollowThePageRules)
