@@ -202,6 +202,34 @@ TEST_F(FrmCustomerOptionsTest, CostGroupsOfTwoPeriodsAreStoredTogether)
     EXPECT_EQ(form.Model().Costs.Group(0, 0), 3);
 }
 
+TEST_F(FrmCustomerOptionsTest, ConnectionsShowTheCalculationDataOfTheChosenProfiles)
+{
+    TCustomerOptionsNewForm form;
+    form.SetCustomer(customer);
+    const QString weeks = form.neWeeks->text();
+    EXPECT_EQ(weeks, QStringLiteral("52.00"));
+    EXPECT_EQ(form.nePeriodDaysPerYear[0]->text(), QStringLiteral("250"));
+    // A year without calendar data shows zeros, not the previous year's figures.
+    form.seCalendarYear->setValue(TRoomCustomer::Year + 1);
+    EXPECT_EQ(form.neWeeks->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(form.nePeriodDaysPerYear[0]->text(), QStringLiteral("0"));
+    EXPECT_FALSE(form.Model().CalculationData().CalendarDataFound);
+    // No profile for the ID: the missing-object text, quoted period headers, and nothing stored.
+    form.sePeriodID->setValue(0);
+    EXPECT_EQ(form.PeriodName->text(), QStringLiteral("<< The object do not exists! >>"));
+    EXPECT_EQ(form.pnPeriod[1]->text(), QStringLiteral("'Period 2'"));
+    // The basis set brings its own calendar, year and period definition back.
+    form.cbBasisSetID->setText(QString());
+    form.cbBasisSetID->setText(QStringLiteral("BS"));
+    EXPECT_EQ(form.seCalendarYear->value(), TRoomCustomer::Year);
+    EXPECT_EQ(form.sePeriodID->value(), customer->GetPeriodProfile()->GetOID());
+    EXPECT_EQ(form.neWeeks->text(), weeks);
+    form.sePeriodID->setValue(0);
+    form.SaveClick();
+    logOn();
+    EXPECT_EQ(customer->GetPeriodProfile(), nullptr);
+}
+
 TEST_F(FrmCustomerOptionsTest, TheCostGridIsPaintedWithTheMouse)
 {
     TCustomerOptionsNewForm form;
