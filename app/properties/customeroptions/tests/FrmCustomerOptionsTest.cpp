@@ -2,8 +2,7 @@
 #include "app/properties/customeroptions/FrmCustomerOptions.h"
 #include "app/properties/customeroptions/tests/CustomerOptionsFixture.h"
 
-#include "app/components/grid/XLGrid.h"
-#include "app/components/grid/XLView.h"
+#include "app/components/grid/tests/GridClicks.h"
 #include "app/components/values/GridBox.h"
 #include "app/components/values/NumEdit.h"
 #include "domain/core/PDInterface.h"
@@ -33,19 +32,9 @@ using customeroptions::TCustomerOptionsModel;
 class FrmCustomerOptionsTest : public CustomerOptionsTest {
 protected:
     TCustomer *defaultCustomer() { return dynamic_cast<TCustomer *>(TPDList::GetInstance()->GetDefaultCustomer()); }
-    // A click on the cost grid at a sheet cell (column 0 and row 0 are the titles).
     static void clickGrid(TCustomerOptionsNewForm &Form, int Col, int Row, Qt::MouseButton Button)
     {
-        for (TXLView *view : Form.XLGridWorkTypes->findChildren<TXLView *>())
-            for (int y = 1; y < view->height(); y += 3)
-                for (int x = 1; x < view->width(); x += 7) {
-                    TXLPoint cell;
-                    if (view->CellAt(QPoint(x, y), false, cell) && cell.X == Col && cell.Y == Row) {
-                        QTest::mouseClick(view, Button, {}, QPoint(x, y));
-                        return;
-                    }
-                }
-        ADD_FAILURE() << "no view shows cell " << Col << "/" << Row;
+        ClickGridCell(*Form.XLGridWorkTypes, Col, Row, Button);
     }
 };
 
