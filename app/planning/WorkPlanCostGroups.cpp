@@ -1,5 +1,6 @@
 #include "app/planning/WorkPlanCostGroups.h"
 
+#include "app/shell/ObjectWorkGrid.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/core/BaseLists.h"
 #include "domain/levels/WorkPlans.h"
@@ -8,28 +9,14 @@
 
 namespace kv::planning {
 
-using OT = TObjectType;
+TObjectType TWorkPlanCostGroups::ObjectOf(int Column) { return TObjectWorkGrid::ObjectOf(Column); }
 
-const std::array<TObjectType, TWorkPlanCostGroups::ColumnCount> TWorkPlanCostGroups::ColumnObjects = {
-    OT::otFloor, OT::otInventory, OT::otWall, OT::otCeiling, OT::otWindow, OT::otOutdoor, OT::otSuppTime};
-
-TObjectType TWorkPlanCostGroups::ObjectOf(int Column)
-{
-    return Column >= 0 && Column < ColumnCount ? ColumnObjects[size_t(Column)] : OT::otAllObjects;
-}
-
-bool TWorkPlanCostGroups::Valid(int Column, int Row)
-{
-    return Column >= 0 && Column < ColumnCount && Row >= 0 && Row < RowCount &&
-           TSFObjFuncs::ObjectTypeHasWorkType(int(ObjectOf(Column)), Row + 1);
-}
+bool TWorkPlanCostGroups::Valid(int Column, int Row) { return TObjectWorkGrid::Valid(Column, Row); }
 
 int TWorkPlanCostGroups::CheckedCount() const
 {
     int n = 0;
-    for (int r = 0; r < RowCount; ++r)
-        for (int c = 0; c < ColumnCount; ++c)
-            n += Checked(c, r) ? 1 : 0;
+    TObjectWorkGrid::ForAll([&](int C, int R) { n += m_checked[size_t(idx(C, R))] ? 1 : 0; });
     return n;
 }
 
@@ -45,12 +32,7 @@ void TWorkPlanCostGroups::paint(int Column, int Row, bool LeftButton)
 
 void TWorkPlanCostGroups::Press(int Column, int Row, bool LeftButton)
 {
-    const bool column = Column >= 0 && Column < ColumnCount;
-    const bool row = Row >= 0 && Row < RowCount;
-    for (int r = 0; r < RowCount; ++r)
-        for (int c = 0; c < ColumnCount; ++c)
-            if ((!column || c == Column) && (!row || r == Row))
-                paint(c, r, LeftButton);
+    TObjectWorkGrid::ForPress(Column, Row, [&](int C, int R) { paint(C, R, LeftButton); });
 }
 
 void TWorkPlanCostGroups::Drag(int Column, int Row, bool LeftButton) { paint(Column, Row, LeftButton); }
@@ -59,18 +41,12 @@ void TWorkPlanCostGroups::AssignAll(int Group)
 {
     if (Group < 1 || Group > GroupCount)
         return;
-    for (int r = 0; r < RowCount; ++r)
-        for (int c = 0; c < ColumnCount; ++c)
-            if (Valid(c, r))
-                m_group[idx(c, r)] = Group;
+    TObjectWorkGrid::ForAll([&](int C, int R) { m_group[size_t(idx(C, R))] = Group; });
 }
 
 void TWorkPlanCostGroups::CheckAll()
 {
-    for (int r = 0; r < RowCount; ++r)
-        for (int c = 0; c < ColumnCount; ++c)
-            if (Valid(c, r))
-                m_checked[idx(c, r)] = true;
+    TObjectWorkGrid::ForAll([&](int C, int R) { m_checked[size_t(idx(C, R))] = true; });
 }
 
 QString TWorkPlanCostGroups::Caption(int Column, int Row)

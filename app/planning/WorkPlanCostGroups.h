@@ -25,7 +25,6 @@ namespace kv::planning {
 class TWorkPlanCostGroups {
 public:
     static constexpr int ColumnCount = 7, RowCount = 11, GroupCount = 3;
-    static const std::array<TObjectType, ColumnCount> ColumnObjects;
     // 0: default assignment; 1-3: the cost groups.
     int Mode = 0;
 

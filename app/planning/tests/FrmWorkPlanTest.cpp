@@ -8,6 +8,7 @@
 #include "app/calc/UCalcWorkPlan.h"
 #include "app/components/grid/XLGrid.h"
 #include "app/components/grid/XLView.h"
+#include "app/components/grid/tests/GridClicks.h"
 #include "app/components/values/GridBox.h"
 #include "app/components/values/NumEdit.h"
 #include "app/components/values/ZVRComboBox.h"
@@ -89,20 +90,9 @@ protected:
                 return i;
         return -1;
     }
-    // A click on the cost grid's view at a sheet cell (column 0 and row 0 are the titles).
     static void clickGrid(TfrWorkPlan &Dialog, int Col, int Row, Qt::MouseButton Button)
     {
-        for (TXLView *view : Dialog.XLGridWorkTypes->findChildren<TXLView *>()) {
-            for (int y = 1; y < view->height(); y += 3)
-                for (int x = 1; x < view->width(); x += 7) {
-                    TXLPoint cell;
-                    if (view->CellAt(QPoint(x, y), false, cell) && cell.X == Col && cell.Y == Row) {
-                        QTest::mouseClick(view, Button, {}, QPoint(x, y));
-                        return;
-                    }
-                }
-        }
-        ADD_FAILURE() << "no view shows cell " << Col << "/" << Row;
+        ClickGridCell(*Dialog.XLGridWorkTypes, Col, Row, Button);
     }
 
     TDMTimeFormats formats;
