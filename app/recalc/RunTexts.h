@@ -1,0 +1,38 @@
+#pragma once
+// The texts both recalculation windows write while they run: durations, the description of the
+// instance the engine is working on, and the progress head.
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+namespace kv {
+class TBaseObject;
+class TCustomer;
+} // namespace kv
+
+namespace kv::recalc {
+
+// The windows' clock (wall time); tests set their own.
+using TClock = std::function<QDateTime()>;
+TClock SystemClock();
+
+// A duration as "mm:ss", or "h:mm:ss" from one hour on; negative durations show as 0.
+QString FormatMinSec(qint64 Milliseconds);
+// The same with hundredths of a second after a colon ("mm:ss:zz").
+QString FormatMinSecHundredths(qint64 Milliseconds);
+// Seconds as in FormatMinSec.
+QString FormatSeconds(qint64 Seconds);
+// The time of day as "hh:mm:ss".
+QString FormatTimeOfDay(const QDateTime &Time);
+
+// What the engine works on for Customer, for the progress text: a level as the customer's name and
+// that of its building (else its floor), a work plan or a department as the customer's name and
+// the kind; empty for anything else.
+QString DescribeInstance(TBaseObject *Instance, TCustomer *Customer);
+
+// floor(Position / Maximum × 100) held in 0 … 100; 0 for a maximum of 0.
+int Percent(int Position, int Maximum);
+
+} // namespace kv::recalc
