@@ -9,6 +9,7 @@
 #include "app/calc/UCalcWorkPlan.h"
 #include "app/calc/tests/RoomCustomer.h"
 #include "app/shell/bases/tests/RightsFixture.h"
+#include "app/recalc/EndCalcController.h"
 #include "app/recalc/RecalcController.h"
 #include "app/recalc/MessagePump.h"
 
@@ -216,6 +217,17 @@ public:
     std::map<int, std::vector<std::pair<double, double>>> Points;
     std::vector<TPlanType> NotAllowed;
     std::function<void(const QString &)> OnProgress, OnLog;
+};
+
+// Records what the end-calculation window would show.
+class TRecordingEndCalcView : public recalc::IEndCalcView {
+public:
+    void LogCleared() override { Log.clear(); }
+    void LogAdded(const QString &Line) override { Log << Line; }
+    void ShowNotAllowed() override { ++NotAllowed; }
+
+    QStringList Log;
+    int NotAllowed = 0;
 };
 
 } // namespace kv::test
