@@ -91,7 +91,7 @@ void TFrEndCalc::build()
         button->setObjectName(QLatin1String(names[b]));
         button->setText(QLatin1String(captions[b]));
         button->setCheckable(true);
-        connect(button, &QToolButton::clicked, this, [this, b] { ClickMode(TModeButton(b)); });
+        connect(button, &QToolButton::clicked, this, [this, b] { modeClicked(TModeButton(b)); });
         m_modes[std::size_t(b)] = button;
     }
     m_modes[mbTimeOrig]->setToolTip(QStringLiteral("Reintroduce originally endcalculated time for new recalculation."));
@@ -299,7 +299,9 @@ void TFrEndCalc::EnterFactor(double Factor)
     afterEntry();
 }
 
-void TFrEndCalc::ClickMode(TModeButton Button)
+void TFrEndCalc::ClickMode(TModeButton Button) { m_modes[std::size_t(Button)]->click(); }
+
+void TFrEndCalc::modeClicked(TModeButton Button)
 {
     // The buttons are one group in which all may be up: the pressed one decides.
     for (int b = 0; b < mbCount; ++b)

@@ -55,6 +55,7 @@ public:
     void EnterProduction(double Production);
     void EnterAvgProduction(double Production);
     void EnterFactor(double Factor);
+    // A click on a mode button.
     void ClickMode(TModeButton Button);
 
 protected:
@@ -73,6 +74,7 @@ private:
     void ShowNotAllowed() override;
 
     void build();
+    void modeClicked(TModeButton Button);
     void showValues();
     void showModeButtons();
     void showEditableEdit();
