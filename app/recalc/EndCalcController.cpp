@@ -7,7 +7,6 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/WorkPlans.h"
-#include "persistence/collector/Collector.h"
 #include "platform/ui/Ports.h"
 
 #include <exception>
@@ -57,9 +56,7 @@ void TEndCalcController::Start()
                           TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) != TModalResult::mrYes)
         return;
     const bool single = !CalcSeveralTimes;
-    ICollector *collector = TCollectorFactory::GetCollector();
-    if (collector)
-        collector->PauseSynchronization();
+    m_sync.Pause();
     m_view.LevelsResult(false, false);
     m_view.LogCleared();
     m_stopped = false;
@@ -98,8 +95,7 @@ void TEndCalcController::Start()
     log(QStringLiteral("Total time used: ") + FormatMinSec(m_runStart.msecsTo(m_clock())));
     m_running = false;
     m_startEnabled = m_stopped;
-    if (collector)
-        collector->ResumeSynchronization(false);
+    m_sync.Resume();
     m_model.ConvertTimeModes();
     m_view.StateChanged();
     SetSelectedGroup(shown);

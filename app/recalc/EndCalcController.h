@@ -44,6 +44,7 @@ public:
     TEndCalcController(TCustomer *Customer, IEndCalcView &View);
 
     void SetClock(TClock Clock) { m_clock = std::move(Clock); }
+    void SetSynchronization(TSynchronization Synchronization) { m_sync = std::move(Synchronization); }
     TEndCalcModel &Model() { return m_model; }
     const TEndCalcModel &Model() const { return m_model; }
     TCustomer *GetCustomer() const { return m_model.GetCustomer(); }
@@ -86,6 +87,7 @@ private:
     TEndCalcModel m_model;
     IEndCalcView &m_view;
     TClock m_clock = SystemClock();
+    TSynchronization m_sync = TSynchronization::Collector();
     bool m_lockOptions = false;
     bool m_stopped = false;
     bool m_running = false;

@@ -12,7 +12,6 @@
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/planning/TimeCosts.h"
-#include "persistence/collector/Collector.h"
 #include "platform/ui/Ports.h"
 
 #include <cmath>
@@ -36,8 +35,6 @@ int boxOf(PT PlanType) { return Ord(PlanType) - Ord(PT::ptPlanType0); }
 const QString kCounting = QStringLiteral("Please wait... counting...");
 
 bool mayWriteLevelData() { return TUserRights::MayWrite(TRightArea::raLevelData); }
-
-ICollector *collector() { return TCollectorFactory::GetCollector(); }
 
 int workPlanCount(TCustomer &Customer)
 {
@@ -354,15 +351,13 @@ void TRecalcController::Activate()
 
 void TRecalcController::pause()
 {
-    if (ICollector *c = collector())
-        c->PauseSynchronization();
+    m_sync.Pause();
     m_syncPaused = true;
 }
 
 void TRecalcController::resume()
 {
-    if (ICollector *c = collector())
-        c->ResumeSynchronization(false);
+    m_sync.Resume();
     m_syncPaused = false;
 }
 

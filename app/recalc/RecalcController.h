@@ -99,6 +99,7 @@ public:
     TRecalcController &operator=(const TRecalcController &) = delete;
 
     void SetClock(TClock Clock) { m_clock = std::move(Clock); }
+    void SetSynchronization(TSynchronization Synchronization) { m_sync = std::move(Synchronization); }
 
     // --- What the user does --------------------------------------------------------------------
     // The window's first activation: pauses synchronisation and counts (later calls do nothing).
@@ -201,6 +202,7 @@ private:
     const TListOfCustomers &m_customers;
     IRecalcView &m_view;
     TClock m_clock = SystemClock();
+    TSynchronization m_sync = TSynchronization::Collector();
     TCustomer *m_customer = nullptr;
     std::vector<TCustomerRow> m_rows;
     std::array<TPlanTypeBox, 6> m_boxes;

@@ -4,6 +4,7 @@
 #include "domain/levels/Departments.h"
 #include "domain/levels/Levels.h"
 #include "domain/levels/WorkPlans.h"
+#include "persistence/collector/Collector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,18 @@ namespace kv::recalc {
 TClock SystemClock()
 {
     return [] { return QDateTime::currentDateTime(); };
+}
+
+TSynchronization TSynchronization::Collector()
+{
+    return {[] {
+                if (ICollector *collector = TCollectorFactory::GetCollector())
+                    collector->PauseSynchronization();
+            },
+            [] {
+                if (ICollector *collector = TCollectorFactory::GetCollector())
+                    collector->ResumeSynchronization(false);
+            }};
 }
 
 namespace {

@@ -18,6 +18,13 @@ namespace kv::recalc {
 using TClock = std::function<QDateTime()>;
 TClock SystemClock();
 
+// Pausing and resuming the synchronisation of other users' changes around a whole-customer run;
+// the collector's unless a test sets its own.
+struct TSynchronization {
+    std::function<void()> Pause, Resume;
+    static TSynchronization Collector();
+};
+
 // A duration as "mm:ss", or "h:mm:ss" from one hour on; negative durations show as 0.
 QString FormatMinSec(qint64 Milliseconds);
 // The same with hundredths of a second after a colon ("mm:ss:zz").
