@@ -47,13 +47,7 @@ void TEndCalcController::Start()
         m_view.ShowNotAllowed();
         return;
     }
-    if (ValidateProgramCodes &&
-        MessageDlgCaption(QStringLiteral("Change incorrect programcodes?"),
-                          QStringLiteral("You have selected to validate and correct programcodes.\r\n"
-                                         "This means that all rooms with a \"wrong\" (to high) programcode,\r\n"
-                                         "will be changed to a valid one, and can NOT be set back to the original.\r\n\r\n"
-                                         "Do you still want to continue?"),
-                          TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) != TModalResult::mrYes)
+    if (ValidateProgramCodes && !ConfirmProgramCodeCorrection())
         return;
     const bool single = !CalcSeveralTimes;
     m_sync.Pause();
@@ -126,10 +120,9 @@ bool TEndCalcController::recalculateRound()
         m_view.LevelsResult(false, true);
         log(QStringLiteral("Error recalculating levels."));
     }
-    log(QStringLiteral("-----------------------"));
     const QDateTime now = m_clock();
-    log(QStringLiteral("Time used: ") + FormatMinSec(m_customerStart.msecsTo(now)));
-    log(QString());
+    for (const QString &line : CustomerEndLines(m_customerStart.msecsTo(now)))
+        log(line);
     m_customerStart = now;
     return success;
 }
@@ -219,14 +212,13 @@ void TEndCalcController::setProgressText(const QString &Text)
 void TEndCalcController::logStepStart(const QString &Text)
 {
     m_stepStart = m_clock();
-    log(FormatTimeOfDay(m_stepStart) + QStringLiteral(" - ") + Text);
+    log(StepStartLine(m_stepStart, Text));
 }
 
 void TEndCalcController::logStepEnd(const QString &Text)
 {
     const QDateTime now = m_clock();
-    log(FormatTimeOfDay(now) + QStringLiteral(" - ") + Text + QStringLiteral(" (Amount: ") + QString::number(m_stepCount) +
-        QStringLiteral(" Time: ") + FormatMinSecHundredths(m_stepStart.msecsTo(now)) + QLatin1Char(')'));
+    log(StepEndLine(now, Text, m_stepCount, FormatMinSecHundredths(m_stepStart.msecsTo(now))));
 }
 
 void TEndCalcController::calcInstance(TBaseObject *Instance, int Kind, bool Ping, bool &Continue)
@@ -236,9 +228,7 @@ void TEndCalcController::calcInstance(TBaseObject *Instance, int Kind, bool Ping
         return;
     TMessagePump::Pump();
     if (Instance && Continue)
-        setProgressText((Kind == int(calc::TCalcState::csDeleting) ? QStringLiteral("  Deleting:   ")
-                                                                    : QStringLiteral("  Recalculating:   ")) +
-                        DescribeInstance(Instance, GetCustomer()));
+        setProgressText(InstanceText(Kind, Instance, GetCustomer()));
     if (Ping)
         stepProgress();
 }

@@ -392,13 +392,7 @@ void TRecalcController::Start()
             return;
         }
     }
-    if (ValidateProgramCodes &&
-        MessageDlgCaption(QStringLiteral("Change incorrect programcodes?"),
-                          QStringLiteral("You have selected to validate and correct programcodes.\r\n"
-                                         "This means that all rooms with a \"wrong\" (to high) programcode,\r\n"
-                                         "will be changed to a valid one, and can NOT be set back to the original.\r\n\r\n"
-                                         "Do you still want to continue?"),
-                          TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) != TModalResult::mrYes)
+    if (ValidateProgramCodes && !ConfirmProgramCodeCorrection())
         return;
     run();
 }
@@ -521,10 +515,9 @@ bool TRecalcController::recalculateOneCustomer(int Index)
     }
     totals.EndCalc();
     sums.EndCalc();
-    log(QStringLiteral("-----------------------"));
     const QDateTime now = m_clock();
-    log(QStringLiteral("Time used: ") + FormatMinSec(m_customerStart.msecsTo(now)));
-    log(QString());
+    for (const QString &line : CustomerEndLines(m_customerStart.msecsTo(now)))
+        log(line);
     m_customerStart = now;
     return success;
 }
@@ -642,14 +635,13 @@ void TRecalcController::log(const QString &Line) { m_view.LogAdded(Line); }
 void TRecalcController::logStepStart(const QString &Text)
 {
     m_stepStart = m_clock();
-    log(FormatTimeOfDay(m_stepStart) + QStringLiteral(" - ") + Text);
+    log(StepStartLine(m_stepStart, Text));
 }
 
 void TRecalcController::logStepEnd(const QString &Text)
 {
     const QDateTime now = m_clock();
-    log(FormatTimeOfDay(now) + QStringLiteral(" - ") + Text + QStringLiteral(" (Amount: ") + QString::number(m_stepCount) +
-        QStringLiteral(" Time: ") + FormatMinSec(m_stepStart.msecsTo(now)) + QLatin1Char(')'));
+    log(StepEndLine(now, Text, m_stepCount, FormatMinSec(m_stepStart.msecsTo(now))));
 }
 
 double TRecalcController::secondsSince(const QDateTime &Start) const { return Start.msecsTo(m_clock()) / 1000.0; }
@@ -661,9 +653,7 @@ void TRecalcController::calcInstance(TBaseObject *Instance, int Kind, bool Ping,
         return;
     TMessagePump::Pump();
     if (Instance && Continue)
-        setProgressText((Kind == int(calc::TCalcState::csDeleting) ? QStringLiteral("  Deleting:   ")
-                                                                    : QStringLiteral("  Recalculating:   ")) +
-                        DescribeInstance(Instance, m_customer));
+        setProgressText(InstanceText(Kind, Instance, m_customer));
     if (Ping)
         stepProgress();
 }

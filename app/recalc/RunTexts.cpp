@@ -5,6 +5,7 @@
 #include "domain/levels/Levels.h"
 #include "domain/levels/WorkPlans.h"
 #include "persistence/collector/Collector.h"
+#include "platform/ui/Ports.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +75,35 @@ QString DescribeInstance(TBaseObject *Instance, TCustomer *Customer)
     if (dynamic_cast<TDepartment *>(Instance))
         return customer + QStringLiteral("  -  Departments");
     return {};
+}
+
+QString StepStartLine(const QDateTime &Now, const QString &Text) { return FormatTimeOfDay(Now) + QStringLiteral(" - ") + Text; }
+
+QString StepEndLine(const QDateTime &Now, const QString &Text, int Amount, const QString &Duration)
+{
+    return StepStartLine(Now, Text) + QStringLiteral(" (Amount: ") + QString::number(Amount) + QStringLiteral(" Time: ") +
+           Duration + QLatin1Char(')');
+}
+
+QStringList CustomerEndLines(qint64 Milliseconds)
+{
+    return {QStringLiteral("-----------------------"), QStringLiteral("Time used: ") + FormatMinSec(Milliseconds), QString()};
+}
+
+QString InstanceText(int State, TBaseObject *Instance, TCustomer *Customer)
+{
+    return (State == 0 ? QStringLiteral("  Deleting:   ") : QStringLiteral("  Recalculating:   ")) +
+           DescribeInstance(Instance, Customer);
+}
+
+bool ConfirmProgramCodeCorrection()
+{
+    return MessageDlgCaption(QStringLiteral("Change incorrect programcodes?"),
+                             QStringLiteral("You have selected to validate and correct programcodes.\r\n"
+                                            "This means that all rooms with a \"wrong\" (to high) programcode,\r\n"
+                                            "will be changed to a valid one, and can NOT be set back to the original.\r\n\r\n"
+                                            "Do you still want to continue?"),
+                             TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) == TModalResult::mrYes;
 }
 
 int Percent(int Position, int Maximum)

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -41,5 +42,16 @@ QString DescribeInstance(TBaseObject *Instance, TCustomer *Customer);
 
 // floor(Position / Maximum × 100) held in 0 … 100; 0 for a maximum of 0.
 int Percent(int Position, int Maximum);
+
+// The log lines of a step: "hh:mm:ss - Text" when it starts, with " (Amount: n Time: duration)"
+// when it ends.
+QString StepStartLine(const QDateTime &Now, const QString &Text);
+QString StepEndLine(const QDateTime &Now, const QString &Text, int Amount, const QString &Duration);
+// The lines that close one customer's (or one pass's) part of the log.
+QStringList CustomerEndLines(qint64 Milliseconds);
+// The progress text of an engine call of State (0 deleting, 1 recalculating) on Instance.
+QString InstanceText(int State, TBaseObject *Instance, TCustomer *Customer);
+// Asks whether wrong program codes may be changed for good; true for Yes.
+bool ConfirmProgramCodeCorrection();
 
 } // namespace kv::recalc
