@@ -71,6 +71,7 @@ void TFrEndCalc::build()
     auto *layout = new QVBoxLayout(this);
     m_header = new QLabel(this);
     m_header->setObjectName(QStringLiteral("PanelHeader"));
+    m_header->installEventFilter(this);
     layout->addWidget(m_header);
 
     m_tabs = new QTabBar(this);
@@ -255,6 +256,17 @@ void TFrEndCalc::showEvent(QShowEvent *Event)
         m_sheet->SetCellValue(0, r + 1, TSFObjFuncs::GetWorkTypeName(r + 1));
     refreshView();
     highlightTabs();
+}
+
+bool TFrEndCalc::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // A double click on the header closes the window and asks for the recalculation next.
+    if (Watched == m_header && Event->type() == QEvent::MouseButtonDblClick && m_close->isEnabled()) {
+        m_openRecalcOnClose = true;
+        close();
+        return true;
+    }
+    return TDialogMainBase::eventFilter(Watched, Event);
 }
 
 // --- Entering values ---------------------------------------------------------------------------------

@@ -59,8 +59,16 @@ TFrRecalculate::TFrRecalculate(QWidget *Owner, TCustomer *Customer, const TListO
         const TPlanType type = marker.PlanType;
         connect(button, &QPushButton::clicked, this, [this, type] { m_controller->ClickEndCalcMarker(type); });
         if (auto *grid = qobject_cast<QGridLayout *>(m_boxes[0]->parentWidget()->layout()))
-            grid->addWidget(button, Ord(type) - Ord(TPlanType::ptPlanType0), 0);
+            grid->addWidget(button, Ord(type) - Ord(TPlanType::ptPlanType0) + (m_controller->GetMixedActivePlanTypes() ? 1 : 0), 0);
         m_markers.emplace_back(type, button);
+    }
+    // With mixed active plan types the active box comes first and the others move down one place.
+    auto *grid = static_cast<QGridLayout *>(m_boxes[0]->parentWidget()->layout());
+    const int shift = m_controller->GetMixedActivePlanTypes() ? 1 : 0;
+    for (int b = 0; b < 6; ++b) {
+        const int place = b == TRecalcController::ActiveBox ? 0 : b + shift;
+        grid->addWidget(m_boxes[std::size_t(b)], place, 1);
+        grid->addWidget(m_some[std::size_t(b)], place, 2);
     }
     RowsChanged(-1);
     StateChanged();
@@ -77,6 +85,7 @@ void TFrRecalculate::build()
     QFont bold = m_header->font();
     bold.setBold(true);
     m_header->setFont(bold);
+    m_header->installEventFilter(this);
     layout->addWidget(m_header);
 
     auto *top = new QHBoxLayout;
@@ -253,6 +262,11 @@ bool TFrRecalculate::eventFilter(QObject *Watched, QEvent *Event)
         m_controller->CloseMouseDown();
     if (Watched == m_chartView && Event->type() == QEvent::MouseButtonDblClick)
         printChart();
+    // A double click on the header of one customer's window opens the end calculation next.
+    if (Watched == m_header && Event->type() == QEvent::MouseButtonDblClick && m_controller->ClickEndCalcNote()) {
+        close();
+        return true;
+    }
     return TDialogMainBase::eventFilter(Watched, Event);
 }
 
@@ -311,15 +325,9 @@ void TFrRecalculate::StateChanged()
         return;
     const TRecalcController &c = *m_controller;
     m_header->setText(c.Header());
-    auto *grid = static_cast<QGridLayout *>(m_boxes[0]->parentWidget()->layout());
-    // With mixed active plan types the active box comes first and the others move down one place.
-    const int shift = c.GetMixedActivePlanTypes() ? 1 : 0;
     for (int b = 0; b < 6; ++b) {
         const recalc::TPlanTypeBox &box = c.Boxes()[std::size_t(b)];
         QCheckBox *widget = m_boxes[std::size_t(b)];
-        const int place = b == TRecalcController::ActiveBox ? 0 : b + shift;
-        grid->addWidget(widget, place, 1);
-        grid->addWidget(m_some[std::size_t(b)], place, 2);
         widget->setText(box.Caption);
         widget->setVisible(box.Visible);
         widget->setChecked(box.Checked);

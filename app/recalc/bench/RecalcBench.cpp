@@ -25,6 +25,8 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -247,6 +249,10 @@ BENCHMARK(BM_EndCalculationPasses)->Iterations(1)->UseManualTime()->Unit(benchma
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window keeps its place in a registry of this run only.
+    QTemporaryDir hives;
+    qputenv("KALVORA_REGISTRY_USER", QFile::encodeName(hives.filePath(QStringLiteral("user.json"))));
+    qputenv("KALVORA_REGISTRY_MACHINE", QFile::encodeName(hives.filePath(QStringLiteral("machine.json"))));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
