@@ -111,7 +111,7 @@ void TFrEndCalc::build()
     for (int r = 0; r < 4; ++r) {
         values->addWidget(m_modes[std::size_t(r)], r, 0);
         values->addWidget(edits[r], r, 1);
-        values->addWidget(new QLabel(QLatin1String(units[r]), this), r, 2);
+        values->addWidget(new QLabel(QString::fromUtf8(units[r]), this), r, 2);
     }
     m_originallyBased = new QLabel(QStringLiteral("Originally based on time"), this);
     m_originallyBased->setObjectName(QStringLiteral("pnOriginallyBased"));

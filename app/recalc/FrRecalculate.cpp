@@ -226,6 +226,8 @@ void TFrRecalculate::buildChart()
     chart->addAxis(y, Qt::AlignLeft);
     for (int s = 0; s < TRecalcController::SeriesCount; ++s) {
         auto *series = new QLineSeries(chart);
+        // A small customer's step gives a point or two: they show as dots.
+        series->setPointsVisible(true);
         if (s == TRecalcController::TotalSeries) {
             series->setName(QStringLiteral("Total"));
             QPen pen = series->pen();
