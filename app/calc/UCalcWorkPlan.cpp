@@ -234,7 +234,12 @@ void TCalcWorkPlan::RecalculateCustomerPlans(bool UpdateCustomerSums, TPlanTypes
         }
         for (; closed < plans.size(); ++closed) {
             TWorkPlan &plan = *plans[closed];
-            recalculatePlan(plan, UpdateCustomerSums, PlanTypes);
+            if (!recalculatePlan(plan, UpdateCustomerSums, PlanTypes)) {
+                // A veto ends the walk: this plan and the ones after it keep what they had.
+                for (std::size_t i = closed; i < opened; ++i)
+                    restoreAndClose(*plans[i]);
+                return;
+            }
             plan.GetSumTotalList()->EndCalc();
             plan.GetSumList()->EndCalc();
         }
@@ -246,14 +251,14 @@ void TCalcWorkPlan::RecalculateCustomerPlans(bool UpdateCustomerSums, TPlanTypes
     }
 }
 
-void TCalcWorkPlan::recalculatePlan(TWorkPlan &WorkPlan, bool UpdateCustomerSums, TPlanTypes PlanTypes)
+bool TCalcWorkPlan::recalculatePlan(TWorkPlan &WorkPlan, bool UpdateCustomerSums, TPlanTypes PlanTypes)
 {
     if (!CalcInstanceAccepted(&WorkPlan, TCalcState::csRecalculate, true))
-        return;
+        return false;
     TWorkList &work = *WorkPlan.GetWorkList();
     for (int i = 0, n = work.GetCount(); i < n; ++i) {
         if (!CalcInstanceAccepted(nullptr, TCalcState::csRecalculate, false))
-            break;
+            return false;
         const TLevelSum *item = work.GetItems(i);
         WorkPlan.AddTotalSum(item->GetObjectType(), item->GetWorkType(), item->GetTime(), item->GetCost());
     }
@@ -265,7 +270,7 @@ void TCalcWorkPlan::recalculatePlan(TWorkPlan &WorkPlan, bool UpdateCustomerSums
             if (sum.GetObjectType() != TObjectType::otAllObjects && sum.GetWorkType() != TWorkType::wtAllTypes)
                 WorkPlan.AddTotalSum(sum.GetObjectType(), sum.GetWorkType(), sum.GetOldTime(), sum.GetOldCost());
         }
-        return;
+        return true;
     }
     for (int i = sums.GetCount() - 1; i >= 0; --i) {
         TWorkPlanSum &sum = *sums.GetItems(i);
@@ -286,6 +291,7 @@ void TCalcWorkPlan::recalculatePlan(TWorkPlan &WorkPlan, bool UpdateCustomerSums
     SetCalcOnChange(true);
     StoreSums(&WorkPlan);
     WorkPlan.SetPlannedCircumfOverall(work.GetTotalCircumference());
+    return true;
 }
 
 } // namespace kv::calc

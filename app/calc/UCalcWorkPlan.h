@@ -51,7 +51,8 @@ public:
     // totals rebuilt from their work list and own sums. With UpdateCustomerSums the old values of
     // the recalculated sums are first taken out of the customer's totals and the departments
     // (their new values go in as they are stored); without it the caller has rebuilt the
-    // customer's totals from the levels.
+    // customer's totals from the levels. A veto of the instance handler ends the walk; the plan it
+    // came at and those after it keep the sums they had.
     void RecalculateCustomerPlans(bool UpdateCustomerSums, TPlanTypes PlanTypes);
 
     // --- Overrides ---------------------------------------------------------------------------
@@ -68,7 +69,8 @@ public:
 
 private:
     void loadWorkList(TWorkPlan &WorkPlan, bool Full);
-    void recalculatePlan(TWorkPlan &WorkPlan, bool UpdateCustomerSums, TPlanTypes PlanTypes);
+    // False when the instance handler vetoed before the plan was done: nothing of it is to be kept.
+    bool recalculatePlan(TWorkPlan &WorkPlan, bool UpdateCustomerSums, TPlanTypes PlanTypes);
     // The plan's totals take the time change of a detail sum (object and work type both set).
     static void adjustPlanTotals(TWorkPlan &WorkPlan, const TWorkPlanSum &Sum, double OldTime, double OldCost);
 

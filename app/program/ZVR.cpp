@@ -3,6 +3,7 @@
 #include "app/planning/UserAdministrationDoor.h"
 #include "app/planning/WorkPlanningDoor.h"
 #include "app/properties/customeroptions/CustomerOptionsDoor.h"
+#include "app/recalc/RecalcDoor.h"
 #include "app/shell/Startup.h"
 #include "app/shell/mainwindow/MainForm.h"
 #include "app/shell/mainwindow/MainProgram.h"
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
         Form.Doors().MasterData = std::make_unique<kv::TMasterDataDoor>();
         Form.Doors().WorkPlanning = std::make_unique<kv::TWorkPlanningDoor>();
         Form.Doors().Settings = std::make_unique<kv::TCustomerOptionsDoor>(&Form);
+        Form.Doors().RecalcViews = std::make_unique<kv::TRecalcDoor>();
     };
     return kv::RunStartup(parts);
 }

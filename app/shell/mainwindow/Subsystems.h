@@ -25,6 +25,7 @@ class TBaseList;
 class TBaseObject;
 class TBasisSet;
 class TFrameStdList;
+class TListOfCustomers;
 class TFreqProfile;
 class TISOInfo;
 class TLevel;
@@ -71,6 +72,11 @@ public:
     virtual TTrimRoundTypes ShownTrimRounds() { return TTrimRoundTypes{TTrimRoundType::trTrimRound1}; }
     // Shows the preview's figures in the details and key-information displays.
     virtual void ShowPreviewTimeCosts(const TPreviewTimeCosts &) {}
+    // The modal recalculation window over the customers of the selection, Customer (may be
+    // nullptr) the current one; true when the end calculation is to follow.
+    virtual bool Recalculate(QWidget * /*Owner*/, TCustomer *, const TListOfCustomers &) { return false; }
+    // The modal end-calculation window of Customer; true when the recalculation is to follow.
+    virtual bool EndCalculate(QWidget * /*Owner*/, TCustomer *) { return false; }
 };
 
 // Master-data editors (basis sets, object sets, basis models).

@@ -1,0 +1,499 @@
+#include "app/recalc/FrEndCalc.h"
+
+#include "app/components/grid/XLGrid.h"
+#include "app/components/grid/XLGrids.h"
+#include "app/shell/Messages.h"
+#include "app/shell/StdFunctions.h"
+#include "domain/levels/Customers.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/UserSettingsParts.h"
+#include "domain/users/Users.h"
+#include "platform/rtl/Translate.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kv {
+
+using recalc::TEndCalcModel;
+
+namespace {
+
+constexpr const char *kObjShort[7] = {"_ObjShort_Flo", "_ObjShort_Inv", "_ObjShort_Wal", "_ObjShort_Cei",
+                                      "_ObjShort_Win", "_ObjShort_Out", "_ObjShort_Sup"};
+// Grid columns by object type: floor, inventory, wall, ceiling, window, outdoor, supplementary
+// time, all.
+constexpr TObjectType kColumnTypes[8] = {TObjectType::otFloor,   TObjectType::otInventory, TObjectType::otWall,
+                                         TObjectType::otCeiling, TObjectType::otWindow,    TObjectType::otOutdoor,
+                                         TObjectType::otSuppTime, TObjectType::otAllObjects};
+
+QDoubleSpinBox *numberEdit(QWidget *Parent, const char *Name, int Decimals, double Maximum)
+{
+    auto *edit = new QDoubleSpinBox(Parent);
+    edit->setObjectName(QLatin1String(Name));
+    edit->setDecimals(Decimals);
+    edit->setRange(0, Maximum);
+    edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    edit->setKeyboardTracking(false);
+    return edit;
+}
+
+} // namespace
+
+TFrEndCalc::TFrEndCalc(QWidget *Owner, TCustomer *Customer) : TDialogMainBase(QStringLiteral("FrEndCalc"), Owner)
+{
+    setWindowTitle(QStringLiteral("Endcalculation"));
+    m_updating = true;
+    m_controller = std::make_unique<recalc::TEndCalcController>(Customer, *this);
+    build();
+    m_header->setText(m_controller->Header());
+    m_doNotLocked->setEnabled(m_controller->LockOptionsEnabled());
+    m_severalTimes->setEnabled(m_controller->LockOptionsEnabled() && m_doNotLocked->isChecked());
+    m_warning->setVisible(m_severalTimes->isEnabled() && m_severalTimes->isChecked());
+    m_updating = false;
+    m_controller->SetSelectedGroup(0);
+}
+
+TFrEndCalc::~TFrEndCalc() = default;
+
+void TFrEndCalc::build()
+{
+    auto *layout = new QVBoxLayout(this);
+    m_header = new QLabel(this);
+    m_header->setObjectName(QStringLiteral("PanelHeader"));
+    m_header->installEventFilter(this);
+    layout->addWidget(m_header);
+
+    m_tabs = new QTabBar(this);
+    m_tabs->setObjectName(QStringLiteral("PageControl1"));
+    for (const char *caption : {"Period 1", "Period 2", "Period 3", "Periodic 1", "Periodic 2", "Spring"})
+        m_tabs->addTab(QLatin1String(caption));
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int Tab) {
+        if (!m_updating && Tab >= 0)
+            m_controller->SetSelectedGroup(Tab);
+    });
+    layout->addWidget(m_tabs);
+
+    auto *values = new QGridLayout;
+    const char *names[mbCount] = {"sbTime", "sbProduction", "sbAvgProduction", "sbFactor", "sbTimeOrig"};
+    const char *captions[mbCount] = {"Time", "Production", "Avg. production", "Factor", "Orig."};
+    for (int b = 0; b < mbCount; ++b) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QLatin1String(names[b]));
+        button->setText(QLatin1String(captions[b]));
+        button->setCheckable(true);
+        connect(button, &QToolButton::clicked, this, [this, b] { modeClicked(TModeButton(b)); });
+        m_modes[std::size_t(b)] = button;
+    }
+    m_modes[mbTimeOrig]->setToolTip(QStringLiteral("Reintroduce originally endcalculated time for new recalculation."));
+    m_time = numberEdit(this, "neTime", 0, 1e12);
+    m_production = numberEdit(this, "neProduction", 2, 1e12);
+    m_avgProduction = numberEdit(this, "neAvgProduction", 2, 1e12);
+    m_factor = numberEdit(this, "neFactor", 7, 999999999);
+    m_timeOrig = numberEdit(this, "neTimeOrig", 0, 1e12);
+    m_timeOrig->setReadOnly(true);
+    connect(m_time, &QDoubleSpinBox::valueChanged, this, [this](double V) { EnterTime(V); });
+    connect(m_production, &QDoubleSpinBox::valueChanged, this, [this](double V) { EnterProduction(V); });
+    connect(m_avgProduction, &QDoubleSpinBox::valueChanged, this, [this](double V) { EnterAvgProduction(V); });
+    connect(m_factor, &QDoubleSpinBox::valueChanged, this, [this](double V) { EnterFactor(V); });
+    QDoubleSpinBox *edits[4] = {m_time, m_production, m_avgProduction, m_factor};
+    const char *units[4] = {"Min.", "m²/hour", "m²/hour", ""};
+    for (int r = 0; r < 4; ++r) {
+        values->addWidget(m_modes[std::size_t(r)], r, 0);
+        values->addWidget(edits[r], r, 1);
+        values->addWidget(new QLabel(QString::fromUtf8(units[r]), this), r, 2);
+    }
+    m_originallyBased = new QLabel(QStringLiteral("Originally based on time"), this);
+    m_originallyBased->setObjectName(QStringLiteral("pnOriginallyBased"));
+    values->addWidget(m_originallyBased, 4, 0);
+    values->addWidget(m_timeOrig, 4, 1);
+    values->addWidget(m_modes[mbTimeOrig], 4, 2);
+    layout->addLayout(values);
+
+    auto *gridBar = new QHBoxLayout;
+    m_withoutFactor = new QToolButton(this);
+    m_withoutFactor->setObjectName(QStringLiteral("sbWOFactor"));
+    m_withoutFactor->setText(QStringLiteral("w/o factor"));
+    m_withFactor = new QToolButton(this);
+    m_withFactor->setObjectName(QStringLiteral("sbWFactor"));
+    m_withFactor->setText(QStringLiteral("with factor"));
+    for (QToolButton *b : {m_withoutFactor, m_withFactor}) {
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        connect(b, &QToolButton::clicked, this, [this] { fillWorkTypeGrid(); });
+        gridBar->addWidget(b);
+    }
+    m_withFactor->setChecked(true);
+    for (int r = 0; r < 8; ++r) {
+        auto *round = new QToolButton(this);
+        round->setObjectName(QStringLiteral("sbTrimRound%1").arg(r + 1));
+        round->setText(QString::number(r + 1));
+        round->setToolTip(QStringLiteral("Shown trim round\r\n(Use [Shift]+button to multiselect)"));
+        round->setCheckable(true);
+        round->setChecked(r == 0);
+        connect(round, &QToolButton::clicked, this, [this, r] {
+            // Without Shift the rounds are one choice; with it each toggles on its own.
+            if (!(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier))
+                for (int o = 0; o < 8; ++o)
+                    m_trimRounds[std::size_t(o)]->setChecked(o == r);
+            refreshView();
+        });
+        m_trimRounds[std::size_t(r)] = round;
+        gridBar->addWidget(round);
+    }
+    layout->addLayout(gridBar);
+
+    m_sheet = std::make_unique<TXLSheet>();
+    m_sheet->SetColCount(9);
+    m_sheet->SetRowCount(13);
+    m_sheet->SetTitleCols(1);
+    m_sheet->SetTitleRows(1);
+    m_sheet->SetReadOnly(true);
+    m_grid = new TXLGrid(this);
+    m_grid->setObjectName(QStringLiteral("XLGridWorkTypes"));
+    m_grid->SetSheet(m_sheet.get());
+    m_grid->setMinimumHeight(220);
+    layout->addWidget(m_grid, 1);
+
+    m_doNotLocked = new QCheckBox(QStringLiteral("Do NOT recalculate locked levels!"), this);
+    m_doNotLocked->setObjectName(QStringLiteral("cbDoNOTLockedLevels"));
+    m_doNotLocked->setChecked(true);
+    m_severalTimes = new QCheckBox(
+        QStringLiteral("Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels."), this);
+    m_severalTimes->setObjectName(QStringLiteral("cbCalcSeveralTimes"));
+    m_severalTimes->setChecked(true);
+    m_validateCodes = new QCheckBox(QStringLiteral("Validate and correct programcodes."), this);
+    m_validateCodes->setObjectName(QStringLiteral("cbValidateProgramCodes"));
+    m_warning = new QLabel(
+        QStringLiteral("Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise."),
+        this);
+    m_warning->setObjectName(QStringLiteral("pnWarningInfo"));
+    m_warning->setWordWrap(true);
+    const auto showWarning = [this] { m_warning->setVisible(m_severalTimes->isEnabled() && m_severalTimes->isChecked()); };
+    connect(m_doNotLocked, &QCheckBox::toggled, this, [this, showWarning](bool On) {
+        m_controller->DoNotRecalculateLocked = On;
+        m_severalTimes->setEnabled(On && m_controller->LockOptionsEnabled());
+        showWarning();
+    });
+    connect(m_severalTimes, &QCheckBox::toggled, this, [this, showWarning](bool On) {
+        m_controller->CalcSeveralTimes = On;
+        showWarning();
+    });
+    connect(m_validateCodes, &QCheckBox::toggled, this, [this](bool On) { m_controller->ValidateProgramCodes = On; });
+    for (QWidget *w : {static_cast<QWidget *>(m_doNotLocked), static_cast<QWidget *>(m_severalTimes),
+                       static_cast<QWidget *>(m_validateCodes), static_cast<QWidget *>(m_warning)})
+        layout->addWidget(w);
+
+    m_progressText = new QLabel(QStringLiteral("Recalculation progress info"), this);
+    m_progressText->setObjectName(QStringLiteral("pnProgress"));
+    m_progressText->setAlignment(Qt::AlignCenter);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("pbProgress"));
+    m_info = new QLabel(this);
+    m_info->setObjectName(QStringLiteral("pnInfo"));
+    m_levelsResult = new QLabel(this);
+    m_levelsResult->setObjectName(QStringLiteral("imLevelsResult"));
+    m_log = new QPlainTextEdit(this);
+    m_log->setObjectName(QStringLiteral("meLog"));
+    m_log->setReadOnly(true);
+    m_log->setMaximumHeight(140);
+    for (QWidget *w : {static_cast<QWidget *>(m_progressText), static_cast<QWidget *>(m_progress),
+                       static_cast<QWidget *>(m_info), static_cast<QWidget *>(m_levelsResult), static_cast<QWidget *>(m_log)})
+        layout->addWidget(w);
+
+    auto *buttons = new QHBoxLayout;
+    m_start = new QPushButton(QStringLiteral("Start"), this);
+    m_start->setObjectName(QStringLiteral("btStart"));
+    m_start->setToolTip(QStringLiteral("Start calculation"));
+    m_stop = new QPushButton(QStringLiteral("Stop"), this);
+    m_stop->setObjectName(QStringLiteral("btStop"));
+    m_stop->setToolTip(QStringLiteral("Stop calculation"));
+    m_reset = new QPushButton(QStringLiteral("Reset"), this);
+    m_reset->setObjectName(QStringLiteral("btReset"));
+    m_currentFactor = new QPushButton(QStringLiteral("Curr. factor"), this);
+    m_currentFactor->setObjectName(QStringLiteral("btCurrentFactor"));
+    m_close = new QPushButton(QStringLiteral("Close"), this);
+    m_close->setObjectName(QStringLiteral("btClose"));
+    connect(m_start, &QPushButton::clicked, this, [this] { m_controller->Start(); });
+    connect(m_stop, &QPushButton::clicked, this, [this] { m_controller->Stop(); });
+    connect(m_reset, &QPushButton::clicked, this, [this] {
+        m_controller->Model().Reset();
+        m_controller->IdleButtons();
+        GroupShown(m_controller->SelectedGroup());
+    });
+    connect(m_currentFactor, &QPushButton::clicked, this, [this] {
+        m_controller->Model().LoadFromPlan();
+        m_controller->IdleButtons();
+        GroupShown(m_controller->SelectedGroup());
+    });
+    connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+    buttons->addWidget(m_reset);
+    buttons->addWidget(m_currentFactor);
+    buttons->addStretch();
+    buttons->addWidget(m_start);
+    buttons->addWidget(m_stop);
+    buttons->addWidget(m_close);
+    layout->addLayout(buttons);
+    resize(560, 720);
+}
+
+void TFrEndCalc::showEvent(QShowEvent *Event)
+{
+    TDialogMainBase::showEvent(Event);
+    for (int c = 0; c < 7; ++c)
+        m_sheet->SetCellValue(c + 1, 0, ResourceString(kObjShort[c]));
+    for (int r = 0; r < 11; ++r)
+        m_sheet->SetCellValue(0, r + 1, TSFObjFuncs::GetWorkTypeName(r + 1));
+    refreshView();
+    highlightTabs();
+}
+
+bool TFrEndCalc::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // A double click on the header closes the window and asks for the recalculation next.
+    if (Watched == m_header && Event->type() == QEvent::MouseButtonDblClick && m_close->isEnabled()) {
+        m_openRecalcOnClose = true;
+        close();
+        return true;
+    }
+    return TDialogMainBase::eventFilter(Watched, Event);
+}
+
+// --- Entering values ---------------------------------------------------------------------------------
+
+void TFrEndCalc::afterEntry()
+{
+    m_updating = true;
+    showValues();
+    m_updating = false;
+    fillWorkTypeGrid();
+}
+
+void TFrEndCalc::EnterTime(double Minutes)
+{
+    if (m_updating)
+        return;
+    m_controller->Model().SetTime(m_controller->SelectedGroup(), Minutes);
+    afterEntry();
+}
+
+void TFrEndCalc::EnterProduction(double Production)
+{
+    if (m_updating)
+        return;
+    m_controller->Model().SetProduction(m_controller->SelectedGroup(), Production);
+    afterEntry();
+}
+
+void TFrEndCalc::EnterAvgProduction(double Production)
+{
+    if (m_updating)
+        return;
+    m_controller->Model().SetAvgProduction(m_controller->SelectedGroup(), Production);
+    afterEntry();
+}
+
+void TFrEndCalc::EnterFactor(double Factor)
+{
+    if (m_updating)
+        return;
+    m_controller->Model().SetFactor(m_controller->SelectedGroup(), Factor);
+    afterEntry();
+}
+
+void TFrEndCalc::ClickMode(TModeButton Button) { m_modes[std::size_t(Button)]->click(); }
+
+void TFrEndCalc::modeClicked(TModeButton Button)
+{
+    // The buttons are one group in which all may be up: the pressed one decides.
+    for (int b = 0; b < mbCount; ++b)
+        if (b != Button)
+            m_modes[std::size_t(b)]->setChecked(false);
+    if (Button == mbTimeOrig && m_modes[mbTimeOrig]->isChecked())
+        m_modes[mbTime]->setChecked(true);
+    const int group = m_controller->SelectedGroup();
+    TEndCalcModel &model = m_controller->Model();
+    const bool fromOrig = Button == mbTimeOrig && m_modes[mbTimeOrig]->isChecked();
+    TEndCalcFactor mode = TEndCalcFactor::ecNone;
+    QWidget *focus = nullptr;
+    if (m_modes[mbTime]->isChecked()) {
+        mode = TEndCalcFactor::ecTime;
+        focus = m_time;
+    } else if (m_modes[mbProduction]->isChecked()) {
+        mode = TEndCalcFactor::ecProduction;
+        focus = m_production;
+    } else if (m_modes[mbAvgProduction]->isChecked()) {
+        mode = TEndCalcFactor::ecAvgProduction;
+        focus = m_avgProduction;
+    } else if (m_modes[mbFactor]->isChecked()) {
+        mode = TEndCalcFactor::ecFactor;
+        focus = m_factor;
+    }
+    model.SetMode(group, mode);
+    if (mode == TEndCalcFactor::ecNone)
+        model.SetFactor(group, 1);
+    m_modes[mbTimeOrig]->setChecked(false);
+    showEditableEdit();
+    refreshView();
+    if (focus)
+        focus->setFocus();
+    if (fromOrig)
+        EnterTime(model.Group(group).TimeOrig);
+    highlightTabs();
+    m_controller->IdleButtons();
+}
+
+// --- Showing ---------------------------------------------------------------------------------------
+
+void TFrEndCalc::showModeButtons()
+{
+    const TEndCalcFactor mode = m_controller->Model().Group(m_controller->SelectedGroup()).Mode;
+    m_modes[mbTime]->setChecked(mode == TEndCalcFactor::ecTime);
+    m_modes[mbProduction]->setChecked(mode == TEndCalcFactor::ecProduction);
+    m_modes[mbAvgProduction]->setChecked(mode == TEndCalcFactor::ecAvgProduction);
+    m_modes[mbFactor]->setChecked(mode == TEndCalcFactor::ecFactor);
+    m_modes[mbTimeOrig]->setChecked(false);
+}
+
+void TFrEndCalc::showEditableEdit()
+{
+    const TEndCalcFactor mode = m_controller->Model().Group(m_controller->SelectedGroup()).Mode;
+    m_time->setReadOnly(mode != TEndCalcFactor::ecTime);
+    m_production->setReadOnly(mode != TEndCalcFactor::ecProduction);
+    m_avgProduction->setReadOnly(mode != TEndCalcFactor::ecAvgProduction);
+    m_factor->setReadOnly(mode != TEndCalcFactor::ecFactor);
+}
+
+void TFrEndCalc::showValues()
+{
+    const TEndCalcModel::TGroup &g = m_controller->Model().Group(m_controller->SelectedGroup());
+    const bool wasUpdating = m_updating;
+    m_updating = true;
+    m_time->setValue(g.Time);
+    m_production->setValue(g.Production);
+    m_avgProduction->setValue(g.AvgProduction);
+    m_factor->setValue(g.Factor);
+    m_timeOrig->setValue(g.TimeOrig);
+    m_updating = wasUpdating;
+    const bool orig = g.TimeOrig != 0;
+    for (QWidget *w : {static_cast<QWidget *>(m_originallyBased), static_cast<QWidget *>(m_timeOrig),
+                       static_cast<QWidget *>(m_modes[mbTimeOrig])})
+        w->setVisible(orig);
+}
+
+void TFrEndCalc::highlightTabs()
+{
+    for (int g = 0; g < TEndCalcModel::GroupCount; ++g) {
+        const bool active = m_controller->Model().Group(g).Mode != TEndCalcFactor::ecNone;
+        m_tabs->setTabTextColor(g, active ? QColor(Qt::darkRed) : palette().color(QPalette::WindowText));
+    }
+}
+
+void TFrEndCalc::fillWorkTypeGrid()
+{
+    const int group = m_controller->SelectedGroup();
+    const TPeriodType main = TEndCalcModel::MainPeriodType(group);
+    TPeriodTypes shown;
+    shown.Include(main);
+    if (Ord(main) <= Ord(TPeriodType::ptPeriod3)) {
+        TTrimRoundTypes rounds;
+        for (int r = 0; r < 8; ++r)
+            if (m_trimRounds[std::size_t(r)]->isChecked())
+                rounds.Include(EnumValue<TTrimRoundType>(r + 1));
+        shown = shown + TrimRoundsToPeriodTypes(rounds, main);
+    }
+    const TEndCalcModel &model = m_controller->Model();
+    TUser *user = TUserList::GetActiveUser();
+    TTimeFormat *format = user && user->GetSettings() ? user->GetSettings()->GetTimeFormat() : nullptr;
+    for (int c = 0; c < 8; ++c)
+        for (int r = 0; r < 12; ++r) {
+            const int workType = r < 11 ? r + 1 : 0;
+            const TObjectType objectType = kColumnTypes[c];
+            if (!TSFObjFuncs::ObjectTypeHasWorkType(Ord(objectType), workType)) {
+                m_sheet->SetCellValue(c + 1, r + 1, QVariant());
+                continue;
+            }
+            const double time = model.GridTime(group, objectType, EnumValue<TWorkType>(workType), shown, m_withFactor->isChecked());
+            m_sheet->SetCellValue(c + 1, r + 1,
+                                  format ? format->ConvertTimeViaUser(time, main, model.GetCustomer()) : QString::number(time, 'f', 2));
+        }
+}
+
+void TFrEndCalc::refreshView()
+{
+    fillWorkTypeGrid();
+    m_updating = true;
+    showValues();
+    m_updating = false;
+}
+
+// --- The view ----------------------------------------------------------------------------------------
+
+void TFrEndCalc::GroupShown(int Group)
+{
+    m_updating = true;
+    m_tabs->setCurrentIndex(Group);
+    m_updating = false;
+    showModeButtons();
+    showEditableEdit();
+    refreshView();
+    highlightTabs();
+}
+
+void TFrEndCalc::LogCleared() { m_log->clear(); }
+
+void TFrEndCalc::LogAdded(const QString &Line) { m_log->appendPlainText(Line); }
+
+void TFrEndCalc::StateChanged()
+{
+    const bool running = m_controller->GetRunning();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_time, m_production, m_avgProduction, m_factor, m_timeOrig,
+                                                      m_doNotLocked, m_severalTimes, m_validateCodes})
+        w->setEnabled(!running);
+    for (QToolButton *b : m_modes)
+        b->setEnabled(!running);
+    if (!running) {
+        m_doNotLocked->setEnabled(m_controller->LockOptionsEnabled());
+        m_severalTimes->setEnabled(m_controller->LockOptionsEnabled() && m_doNotLocked->isChecked());
+    }
+    m_start->setEnabled(m_controller->StartEnabled());
+    m_stop->setEnabled(running);
+    m_close->setEnabled(!running);
+    (running ? m_stop : m_controller->StartEnabled() ? m_start : m_close)->setDefault(true);
+    if (running)
+        m_warning->hide();
+    highlightTabs();
+}
+
+void TFrEndCalc::InfoChanged(const QString &Text) { m_info->setText(Text); }
+
+void TFrEndCalc::ProgressTextChanged(const QString &Text, bool Centred)
+{
+    m_progressText->setText(Text);
+    m_progressText->setAlignment(Centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void TFrEndCalc::BarChanged(int Position, int Maximum)
+{
+    m_progress->setRange(0, std::max(Maximum, 1));
+    m_progress->setValue(std::min(Position, std::max(Maximum, 1)));
+}
+
+void TFrEndCalc::LevelsResult(bool Ok, bool Failed)
+{
+    m_levelsResult->setText(Ok ? QStringLiteral("✓") : Failed ? QStringLiteral("✗") : QString());
+}
+
+void TFrEndCalc::ShowNotAllowed() { TMessages::NotAllowedBalloon(m_start, false); }
+
+} // namespace kv
