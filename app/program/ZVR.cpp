@@ -2,6 +2,7 @@
 #include "app/masterdata/MasterDataDoor.h"
 #include "app/planning/UserAdministrationDoor.h"
 #include "app/planning/WorkPlanningDoor.h"
+#include "app/properties/PropertyPages.h"
 #include "app/shell/Startup.h"
 #include "app/shell/mainwindow/MainForm.h"
 #include "app/shell/mainwindow/MainProgram.h"
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
         Form.Doors().Users = std::make_unique<kv::TUserAdministrationDoor>(&Form);
         Form.Doors().MasterData = std::make_unique<kv::TMasterDataDoor>();
         Form.Doors().WorkPlanning = std::make_unique<kv::TWorkPlanningDoor>();
+        kv::InstallPropertyPages(Form);
     };
     return kv::RunStartup(parts);
 }
