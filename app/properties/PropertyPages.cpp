@@ -158,7 +158,10 @@ TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make
                            panel("Panel_ServiceProfile"), panel("Panel_Quality"), panel("Panel_WindowCleaning")})
         for (QWidget *w : panel->findChildren<QWidget *>())
             if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QPlainTextEdit *>(w))
+            {
                 w->installEventFilter(this);
+                m_keyControls.insert(w);
+            }
     ClearPropertyPages();
 }
 
@@ -384,7 +387,9 @@ bool TPropertyPages::KeyInfo_KeyDwn(QObject *Sender, int Key)
 
 bool TPropertyPages::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Event->type() == QEvent::KeyPress)
+    // A key the control left goes on to its parents, the scroll box among them: only the
+    // control's own key counts.
+    if (Event->type() == QEvent::KeyPress && m_keyControls.contains(Watched))
         return KeyInfo_KeyDwn(Watched, static_cast<QKeyEvent *>(Event)->key());
     if (Event->type() == QEvent::Resize)
         for (const TPageLayout &layout : kPages) {

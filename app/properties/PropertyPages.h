@@ -10,6 +10,7 @@
 #include "app/shell/mainwindow/Subsystems.h"
 
 #include <QObject>
+#include <QSet>
 
 #include <memory>
 
@@ -59,6 +60,8 @@ private:
     TKeyInfoPage *m_keyInfo = nullptr;
     TAreaPage *m_areas = nullptr;
     QWidget *m_previousPage = nullptr;
+    // The controls that take the keyboard rules.
+    QSet<QObject *> m_keyControls;
     bool m_dataPageWasProperties = true;
 };
 
