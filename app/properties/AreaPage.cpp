@@ -59,19 +59,21 @@ TAreaPage::TAreaPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Host, Pan
         setUpMeasure(*edit, Unit, ReadOnly);
         return edit;
     };
+    const auto switchButton = [this](const char *Name, int Left, int Top, QWidget *Parent, const char *Caption) {
+        auto *button = Make<QPushButton>(Name, Left, Top, 100, 18, Parent);
+        button->setFlat(true);
+        button->setText(QString::fromLatin1(Caption));
+        return button;
+    };
     neAreaNetto = measure("neAreaNetto", 4, 20, area, TEnterAs::eaM2, false);
     neAreaTotalNetto = measure("neAreaTotalNetto", 112, 20, area, TEnterAs::eaM2, true);
     neAreaTotalBrutto = measure("neAreaTotalBrutto", 112, 44, area, TEnterAs::eaM2, true);
     neAreaTotalBrutto->hide();
-    pnAreaWork = Make<QPushButton>("pnAreaWork", 220, 0, 100, 18, area);
-    pnAreaWork->setFlat(true);
-    pnAreaWork->setText(QStringLiteral("Working"));
+    pnAreaWork = switchButton("pnAreaWork", 220, 0, area, "Working");
     neAreaWork = measure("neAreaWork", 220, 20, area, TEnterAs::eaM2, true);
     neAreaWorkAvg = measure("neAreaWorkAvg", 220, 20, area, TEnterAs::eaM2, true);
     neAreaWorkAvg->hide();
-    pnAreaProd = Make<QPushButton>("pnAreaProd", 220, 42, 100, 18, area);
-    pnAreaProd->setFlat(true);
-    pnAreaProd->setText(QStringLiteral("Product."));
+    pnAreaProd = switchButton("pnAreaProd", 220, 42, area, "Product.");
     neAreaProd = measure("neAreaProd", 220, 60, area, TEnterAs::eaM2, true);
     neAreaProdAvg = measure("neAreaProdAvg", 220, 60, area, TEnterAs::eaM2, true);
     neAreaProdAvg->hide();
@@ -84,9 +86,7 @@ TAreaPage::TAreaPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Host, Pan
     setUpFnp(*neAreaBrutto, false);
     setUpFnp(*neAreaDiff, true);
 
-    pnCircumferenceAndHeight = Make<QPushButton>("pnCircumferenceAndHeight", 4, 0, 100, 18, lengths);
-    pnCircumferenceAndHeight->setFlat(true);
-    pnCircumferenceAndHeight->setText(QStringLiteral("Circumf."));
+    pnCircumferenceAndHeight = switchButton("pnCircumferenceAndHeight", 4, 0, lengths, "Circumf.");
     neCircumference = measure("neCircumference", 4, 20, lengths, TEnterAs::eaMeters, false);
     neHeight = measure("neHeight", 4, 20, lengths, TEnterAs::eaMeters, false);
     neHeight->hide();

@@ -162,10 +162,26 @@ TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make
                 w->installEventFilter(this);
                 m_keyControls.insert(w);
             }
+    for (const char *name : {"edUserIndex", "edUserNumber", "edName", "edShortName", "neAreaNetto", "neAreaNettox", "neAreaBrutto",
+                             "neCircumference", "neHeight", "seFurnishLevel", "cbBasisModel", "cbFloor"})
+        if (QWidget *w = panel(name)) {
+            w->installEventFilter(this);
+            m_markControls.insert(w);
+        }
     ClearPropertyPages();
 }
 
 TPropertyPages::~TPropertyPages() = default;
+
+void TPropertyPages::MarkActiveGridBox(QObject *Sender)
+{
+    QWidget *model = panel("cbBasisModel");
+    QWidget *floor = panel("cbFloor");
+    model->setProperty("Tag", 0);
+    floor->setProperty("Tag", 0);
+    if (Sender == model || Sender == floor)
+        Sender->setProperty("Tag", 1);
+}
 
 QWidget *TPropertyPages::panel(const char *Name) const { return m_form.findChild<QWidget *>(QString::fromLatin1(Name)); }
 
@@ -391,6 +407,10 @@ bool TPropertyPages::eventFilter(QObject *Watched, QEvent *Event)
     // control's own key counts.
     if (Event->type() == QEvent::KeyPress && m_keyControls.contains(Watched))
         return KeyInfo_KeyDwn(Watched, static_cast<QKeyEvent *>(Event)->key());
+    if (Event->type() == QEvent::FocusIn && m_markControls.contains(Watched))
+        MarkActiveGridBox(Watched);
+    if (Event->type() == QEvent::FocusOut && Watched == panel("cbBasisModel"))
+        Watched->setProperty("Tag", 0);
     if (Event->type() == QEvent::Resize)
         for (const TPageLayout &layout : kPages) {
             auto *box = m_form.findChild<QScrollArea *>(QString::fromLatin1(layout.ScrollBox));

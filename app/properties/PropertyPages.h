@@ -41,6 +41,9 @@ public:
     void PlaceSharedControls(QWidget *Page);
     // The key-down rules of the property controls; true when the key was taken.
     bool KeyInfo_KeyDwn(QObject *Sender, int Key);
+    // The enter hook of the identification, measure and furnish-level edits and of the basis-model
+    // and floor boxes: the "Tag" of whichever of the two boxes is the sender becomes 1, of the other 0.
+    void MarkActiveGridBox(QObject *Sender);
 
     TKeyInfoPage &KeyInfo() { return *m_keyInfo; }
     TAreaPage &Areas() { return *m_areas; }
@@ -62,6 +65,7 @@ private:
     QWidget *m_previousPage = nullptr;
     // The controls that take the keyboard rules.
     QSet<QObject *> m_keyControls;
+    QSet<QObject *> m_markControls;
     bool m_dataPageWasProperties = true;
 };
 

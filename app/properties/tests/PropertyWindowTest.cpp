@@ -11,6 +11,8 @@
 #include "domain/levels/Levels.h"
 #include "persistence/mapping/ProxyList.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QTabWidget>
 
@@ -218,6 +220,17 @@ TEST_F(PropertyWindow, DeleteBeginsAnEditAndPageDownMovesTheTreeOnlyOutsideGridB
                   QTest::keyClick(name, Qt::Key_PageDown);
                   EXPECT_NE(Form.MainTree()->currentIndex(), first);
                   EXPECT_EQ(Form.GetCurrentLevel()->GetUserID(), QStringLiteral("R2"));
+
+                  // The basis-model box holds Tag 1 only while it has the focus.
+                  QWidget *model = control<QWidget>(Form, "cbBasisModel");
+                  QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+                  QApplication::sendEvent(model, &in);
+                  EXPECT_EQ(model->property("Tag").toInt(), 1);
+                  QApplication::sendEvent(model, &out);
+                  EXPECT_EQ(model->property("Tag").toInt(), 0);
+                  QApplication::sendEvent(control<QWidget>(Form, "cbFloor"), &in);
+                  QApplication::sendEvent(name, &in);
+                  EXPECT_EQ(control<QWidget>(Form, "cbFloor")->property("Tag").toInt(), 0);
               }),
               0);
 }
