@@ -10,10 +10,13 @@
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "domain/levels/Levels.h"
 #include "persistence/mapping/ProxyList.h"
+#include "persistence/settings/DataSettings.h"
+#include "persistence/settings/ProxySettings.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
+#include <QSpinBox>
 #include <QTabWidget>
 
 namespace kv::test {
@@ -114,6 +117,16 @@ TEST_F(PropertyWindow, AnEditedNetAreaReachesOnlyTheUnlockedSelectedRoom)
                   EXPECT_DOUBLE_EQ(storedNet(rooms[0]), 33);
                   EXPECT_DOUBLE_EQ(storedNet(rooms[1]), 20) << "the locked room stays";
                   EXPECT_EQ(Form.GetEditState(), 0);
+
+                  // The furnish level's hint is the database's name of that level.
+                  auto *names = dynamic_cast<TDataSettings *>(TSettingsFactory::GetData());
+                  ASSERT_NE(names, nullptr);
+                  names->GetFurnishLevel()->SetUseOwnNames(true);
+                  names->GetFurnishLevel()->SetStoredName(7, QStringLiteral("Crowded"));
+                  auto *furnish = control<QSpinBox>(Form, "seFurnishLevel");
+                  furnish->setValue(7);
+                  EXPECT_EQ(furnish->toolTip(), QStringLiteral("Crowded"));
+                  Form.CancelLevelEdit();
 
                   // The building-level controls: a customer hides them, a customer part shows them.
                   DMNewMain()->ShowBuildingLevelControls(TLevelType::ltCustomer);
