@@ -136,7 +136,8 @@ void put(QWidget *Control, QWidget *Parent, int Top, int Left = -1, int Width = 
 {
     if (!Control || !Parent)
         return;
-    const bool hidden = Control->isHidden();
+    // Only a control hidden on purpose (a level type without it) stays hidden on its new page.
+    const bool hidden = Control->testAttribute(Qt::WA_WState_Hidden) && Control->testAttribute(Qt::WA_WState_ExplicitShowHide);
     Control->setParent(Parent);
     Control->move(Left < 0 ? Control->x() : Left, Top);
     if (Width >= 0)
@@ -155,7 +156,8 @@ TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make
     PlaceSharedControls(m_previousPage);
     // Every editing control of the pages takes the keyboard rules.
     for (QWidget *panel : {panel("Panel_KeyInfo"), panel("Panel_SecondaryInfo"), panel("Panel_FloorAndMethods"),
-                           panel("Panel_ServiceProfile"), panel("Panel_Quality"), panel("Panel_WindowCleaning")})
+                           panel("Panel_ServiceProfile"), panel("Panel_Quality"), panel("Panel_WindowCleaning"),
+                           panel("pnSharedControls")})
         for (QWidget *w : panel->findChildren<QWidget *>())
             if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QPlainTextEdit *>(w))
             {
@@ -224,7 +226,9 @@ void TPropertyPages::buildPages()
 
 void TPropertyPages::buildSharedControls()
 {
-    QWidget *keyInfo = panel("Panel_KeyInfo");
+    // They wait here, unseen, until a page places them.
+    QWidget *keyInfo = make<QWidget>(&m_form, QStringLiteral("pnSharedControls"), QRect());
+    keyInfo->hide();
     const auto grid = [keyInfo](const char *Name, int Width) {
         return make<TGridBox>(keyInfo, QString::fromLatin1(Name), QRect(4, 0, Width, 22));
     };
