@@ -123,14 +123,14 @@ TKeyInfoPage::TKeyInfoPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Hos
 
     // The calculation marks, or in their place the level-type selector of a new level.
     Panel17 = Make<QLabel>("Panel17", 340, 26, 210, 18);
-    pnCalcInfo = Make<QWidget>("pnCalcInfo", 340, 44, 210, 62);
+    pnCalcInfo = Make<QWidget>("pnCalcInfo", 340, 44, 216, 72);
     int column = 0;
     for (auto [mark, name, caption] :
          {std::tuple{&pnObjBasedTime, "pnObjBasedTime", "Obj."}, std::tuple{&pnObjectsOnLevel, "pnObjectsOnLevel", "Detail reg."},
           std::tuple{&pnM2Based, "pnM2Based", "Area based"}, std::tuple{&pnSimpleBasedTime, "pnSimpleBasedTime", "Simple"},
           std::tuple{&pnAreaBasedTime, "pnAreaBasedTime", "Area"}, std::tuple{&pnDrawnRoom, "pnDrawnRoom", "Drawn"},
           std::tuple{&pnDrawnRoomQuality, "pnDrawnRoomQuality", "Prof."}}) {
-        *mark = Make<QLabel>(name, (column % 4) * 52, (column / 4) * 30, 50, 28, pnCalcInfo);
+        *mark = Make<QLabel>(name, (column % 3) * 72, (column / 3) * 24, 70, 22, pnCalcInfo);
         (*mark)->setText(QString::fromLatin1(caption));
         (*mark)->setAlignment(Qt::AlignCenter);
         (*mark)->setAutoFillBackground(true);
