@@ -2,6 +2,7 @@
 #include "app/masterdata/MasterDataDoor.h"
 #include "app/planning/UserAdministrationDoor.h"
 #include "app/planning/WorkPlanningDoor.h"
+#include "app/properties/PropertyPages.h"
 #include "app/properties/customeroptions/CustomerOptionsDoor.h"
 #include "app/recalc/RecalcDoor.h"
 #include "app/shell/Startup.h"
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
         Form.Doors().WorkPlanning = std::make_unique<kv::TWorkPlanningDoor>();
         Form.Doors().Settings = std::make_unique<kv::TCustomerOptionsDoor>(&Form);
         Form.Doors().RecalcViews = std::make_unique<kv::TRecalcDoor>();
+        kv::InstallPropertyPages(Form);
     };
     return kv::RunStartup(parts);
 }

@@ -21,7 +21,8 @@ TChangeList::TChangeList(QObject *Parent) : QObject(Parent) {}
 
 void TChangeList::RecordControl(QWidget *Control, TApply Apply)
 {
-    if (!Control)
+    // A control that a replayed handler changes would reach only the levels replayed after it.
+    if (!Control || m_level)
         return;
     for (const TItem &item : m_items)
         if (item.Control == Control)

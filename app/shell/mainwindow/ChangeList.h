@@ -32,7 +32,7 @@ public:
 
     explicit TChangeList(QObject *Parent = nullptr);
 
-    // Appends the control when it is not yet in the list.
+    // Appends the control when it is not yet in the list; nothing while a replay runs.
     void RecordControl(QWidget *Control, TApply Apply);
     // Takes the control out (the edit no longer needs saving).
     void ForgetControl(QWidget *Control);

@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -403,14 +404,20 @@ void TDMNewMain::ShowBuildingLevelControls(TLevelType LevelType)
     TMainForm *form = MainForm();
     if (!form)
         return;
-    // The building-level controls live on the property pages, which come with their own part.
+    // The controls and panels of the property pages that only a customer part and below have.
     const bool on = int(LevelType) > 5;
-    for (const char *name : {"cboxBasisModel", "edGrossArea", "edNetArea", "edCircumference", "edHeight", "cboxFloorType",
-                             "edFurnishLevel", "cboxServiceProfile"})
+    for (const char *name : {"cbBasisModel", "sbBasisModel", "edBasisModelText", "pnBasisModel", "lblBasisModel", "neAreaBrutto",
+                             "neAreaNetto", "neCircumference", "neHeight", "cbFloor", "edFloorTypeTxt", "pnFloorType", "lblFloorType",
+                             "pnFurnishLevel", "seFurnishLevel", "cbServProfID", "edServProfTxt", "lbServProfAndPgm",
+                             "nbServProfAndPgms", "sbServOrPgms", "pnPeriod1", "pnPeriod2", "pnPeriod3"})
         if (QWidget *control = form->findChild<QWidget *>(QString::fromLatin1(name))) {
             control->setEnabled(on);
             control->setVisible(on);
         }
+    if (QWidget *header = form->findChild<QWidget *>(QStringLiteral("pnServProfHeader"))) {
+        auto *notebook = form->findChild<QStackedWidget *>(QStringLiteral("nbServProfAndPgms"));
+        header->setVisible(on && (!notebook || notebook->currentIndex() == 0));
+    }
 }
 
 QString TDMNewMain::GetKeyInfoHeader(TCustomer *Customer, TLevelType LevelType)

@@ -32,6 +32,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QTimer;
 class QToolBar;
@@ -252,6 +253,26 @@ public:
     // Cancel: forgets the recorded edits.
     void CancelLevelEdit();
     void MarkCustomerNeedsRecalc(TCustomer &Customer);
+    // --- property-page bookkeeping --------------------------------------------------------------
+    // More than one tree node is marked.
+    bool HasMultipleSelection() const;
+    // 1 on the address page, 2 on the contact page, 0 on any other (Page: none for the active one).
+    int GetAddressPageKind(const QWidget *Page = nullptr) const;
+    // 0 on the level-data pages, 1 address, 2 contact, 3 anything else (none: the active page).
+    int GetPropertyPageKind(const QWidget *Page = nullptr) const;
+    // Whether the pending edit of a page of that kind may be saved: level data only, so far.
+    bool CanSavePage(int Kind) const;
+    // Saves the pending edit of a page of that kind (level data: ConfirmLevelEdit).
+    void SavePropertyPage(int Kind);
+    // OK and Cancel off, Add, Add Child and Delete by the user's rights.
+    void SetBrowseModeButtons();
+    // OK when the active page may be saved, Cancel on, Add, Add Child and Delete off, Other only
+    // below customer-part level.
+    void SetEditModeButtons();
+    // Status panel 3: "Status: " and the text of state 0 … 5.
+    void ShowEditStateText(int State);
+    // Centres Panel (a child of Box's content widget) in Box's viewport; scroll bars when it does not fit.
+    static void CenterInViewport(QScrollArea *Box, QWidget *Panel);
     void RecalculateLevel(TLevel &Level);
     // Loads the level (none while adding one) with what the property pages show into PreviewCalc
     // and recalculates it, which shows the preview.
@@ -282,6 +303,9 @@ public:
     QTimer *LoadNodeDataTimer() const { return m_timerLoadNodeData; }
     QTimer *AccumulatedSumsTimer() const { return m_timerAccumulatedSums; }
     QPushButton *CancelButton() const { return m_btnCancel; }
+    QPushButton *OKButton() const { return m_btnOK; }
+    QPushButton *DeleteButton() const { return m_btnDelete; }
+    QPushButton *OtherButton() const { return m_btnOther; }
 
     // --- doors ----------------------------------------------------------------------------------
     struct TDoors {

@@ -10,6 +10,9 @@
 
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTreeView>
 
 namespace kv {
@@ -89,6 +92,81 @@ void TMainForm::CancelLevelEdit()
     m_btnOK->setEnabled(false);
     m_btnCancel->setEnabled(false);
     m_previewCalc->AssignLevel(nullptr);
+}
+
+// ---- property-page bookkeeping ---------------------------------------------------------------------
+
+bool TMainForm::HasMultipleSelection() const { return m_tree->selectionModel()->selectedRows().size() > 1; }
+
+int TMainForm::GetAddressPageKind(const QWidget *Page) const
+{
+    const QWidget *page = Page ? Page : m_pageProperties->currentWidget();
+    if (page && page->objectName() == QLatin1String("TabSheet_Adresses"))
+        return 1;
+    if (page && page->objectName() == QLatin1String("TabSheet_Contacts"))
+        return 2;
+    return 0;
+}
+
+int TMainForm::GetPropertyPageKind(const QWidget *Page) const
+{
+    const QWidget *page = Page ? Page : m_pageProperties->currentWidget();
+    if (!page || m_pageProperties->indexOf(const_cast<QWidget *>(page)) < 0)
+        return 3;
+    return GetAddressPageKind(page);
+}
+
+bool TMainForm::CanSavePage(int Kind) const
+{
+    // Addresses and contacts are saved as whole records by the pages that hold them.
+    return Kind == 0;
+}
+
+void TMainForm::SavePropertyPage(int Kind)
+{
+    if (Kind == 0)
+        ConfirmLevelEdit();
+}
+
+void TMainForm::SetBrowseModeButtons()
+{
+    const bool write = UserCanWrite();
+    m_btnOK->setEnabled(false);
+    m_btnCancel->setEnabled(false);
+    m_btnNew->setEnabled(write && m_addEnabled);
+    m_btnNewChild->setEnabled(write && m_addChildEnabled);
+    m_btnDelete->setEnabled(write);
+}
+
+void TMainForm::SetEditModeButtons()
+{
+    m_btnOK->setEnabled(CanSavePage(GetPropertyPageKind()));
+    m_btnCancel->setEnabled(true);
+    m_btnNew->setEnabled(false);
+    m_btnNewChild->setEnabled(false);
+    m_btnDelete->setEnabled(false);
+    m_btnOther->setEnabled(int(EditedLevelType()) > int(TLevelType::ltCustomerPart));
+}
+
+void TMainForm::ShowEditStateText(int State)
+{
+    static const char *const texts[] = {"View", "Loading", "Create", "Modify", "Delete", "Zooming"};
+    if (State >= 0 && State <= 5)
+        SetStatusPanelText(3, QStringLiteral("Status") + QStringLiteral(": ") + QString::fromLatin1(texts[State]));
+}
+
+void TMainForm::CenterInViewport(QScrollArea *Box, QWidget *Panel)
+{
+    if (!Box || !Panel || !Box->widget())
+        return;
+    const QSize client = Box->maximumViewportSize();
+    const bool scroll = client.width() < Panel->width() || client.height() < Panel->height();
+    Box->setHorizontalScrollBarPolicy(scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    Box->setVerticalScrollBarPolicy(scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const QSize view = Box->viewport()->size();
+    Box->widget()->resize(std::max(view.width(), Panel->width()), std::max(view.height(), Panel->height()));
+    Panel->move(std::max(0, (view.width() - Panel->width()) / 2), std::max(0, (view.height() - Panel->height()) / 2));
+    Panel->update();
 }
 
 } // namespace kv

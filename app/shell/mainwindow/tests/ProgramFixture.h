@@ -86,6 +86,8 @@ protected:
         QDir().mkpath(parts.RuntimeFolder);
         TMainProgram program(parts);
         program.OnMainFormCreated = [this](TMainForm &Form) {
+            if (installDoors)
+                installDoors(Form);
             Form.LogOnModalRunner = [this](TUserIDAndPasswordForm &Dialog) {
                 // A loop that keeps asking is a failure, not a hang.
                 if (++logOnDialogs > 3)
@@ -176,6 +178,8 @@ protected:
     std::function<QString()> typedPassword;
     std::function<QString()> todaysCode;
     bool exitByMenu = false;
+    // Installs doors on the window as the program does, before its first activation.
+    std::function<void(TMainForm &)> installDoors;
 };
 
 } // namespace kv::test

@@ -1,0 +1,82 @@
+#pragma once
+// The measures of the key information page: net and gross area with their difference, the totals
+// of the level and its children, circumference, height, wall area and the furnish level. Changing
+// the gross area keeps the difference and moves the net area with it; a net area above the gross
+// area raises the gross area. Every change is previewed and written on OK in square metres and metres.
+
+#include "app/properties/LevelField.h"
+#include "app/properties/PagePresenter.h"
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+
+namespace kv {
+class TFnpNumericEdit;
+namespace components {
+class TZVRNumEdit;
+}
+
+class TAreaPage : public TPagePresenter {
+public:
+    // Makes the controls on Panel; the furnish level is one of the controls the pages share.
+    TAreaPage(IPageHost &Host, QWidget &Panel);
+
+    components::TZVRNumEdit *neAreaNetto = nullptr;
+    TFnpNumericEdit *neAreaNettox = nullptr;
+    TFnpNumericEdit *neAreaBrutto = nullptr;
+    TFnpNumericEdit *neAreaDiff = nullptr;
+    components::TZVRNumEdit *neAreaTotalNetto = nullptr;
+    components::TZVRNumEdit *neAreaTotalBrutto = nullptr;
+    components::TZVRNumEdit *neAreaWall = nullptr;
+    components::TZVRNumEdit *neAreaWork = nullptr;
+    components::TZVRNumEdit *neAreaProd = nullptr;
+    components::TZVRNumEdit *neAreaWorkAvg = nullptr;
+    components::TZVRNumEdit *neAreaProdAvg = nullptr;
+    components::TZVRNumEdit *neCircumference = nullptr;
+    components::TZVRNumEdit *neHeight = nullptr;
+    QSpinBox *seFurnishLevel = nullptr;
+    QStackedWidget *nbAreaOrLengths = nullptr;
+    QPushButton *pnAreaWork = nullptr;
+    QPushButton *pnAreaProd = nullptr;
+    QPushButton *pnCircumferenceAndHeight = nullptr;
+    QLabel *lblArea = nullptr;
+    QLabel *lbAreaUnitType = nullptr;
+
+    void neAreaNettoxValidChange(QObject *Sender);
+    void neAreaBruttoValidChange(QObject *Sender);
+    void neCircumferenceValidChange(QObject *Sender);
+    void neHeightValidChange(QObject *Sender);
+    void seFurnishLevelChange(QObject *Sender);
+    void RefreshAreaDifference();
+    void RefreshAreaTotals();
+    void RefreshAreaCaption();
+    void pnAreaWorkClick();
+    void pnCircumferenceAndHeightClick();
+    void sbAreaOrLengthsClick();
+    // Shows the level's measures (none: the neutral values) without recording anything.
+    void Fill(TLevel *Level);
+
+    // Read by the preview; cleared by Fill.
+    bool AreaEdited = false;
+    bool CircumferenceEdited = false;
+    bool HeightEdited = false;
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    double netValue(QObject *Control) const;
+    void setNet(double Value);
+    void lengthChanged(components::TZVRNumEdit &Edit, const TLevelField &Field, bool &Edited, QObject *Sender,
+                       void (TAreaPage::*Handler)(QObject *));
+
+    TLevelField m_net{QStringLiteral("AreaNetto")};
+    TLevelField m_gross{QStringLiteral("AreaBrutto")};
+    TLevelField m_circumference{QStringLiteral("Circumference")};
+    TLevelField m_height{QStringLiteral("Height")};
+    TLevelField m_furnishLevel{QStringLiteral("FurnishLevel")};
+};
+
+} // namespace kv

@@ -1,0 +1,46 @@
+#pragma once
+// The base of the property pages' presenters: the edit protocol every change handler follows, and
+// the making of the page's named controls at their places on the page's panel.
+
+#include "app/properties/PageHost.h"
+
+#include <QObject>
+#include <QWidget>
+
+namespace kv {
+
+class TPagePresenter : public QObject {
+public:
+    TPagePresenter(IPageHost &Host, QWidget &Panel) : QObject(&Panel), m_host(Host), m_panel(Panel) {}
+
+protected:
+    // What a change handler goes on with: nothing (busy 0 or 3), writing its value into the
+    // replayed level, or updating the display after a change by the user.
+    enum class TStep { Ignore, Replay, UserChange };
+    TStep Note(QObject *Sender, bool Preview, TChangeList::TApply Apply);
+    // A control of class W named Name on Parent (none: the page's panel) at that place.
+    template <typename W> W *Make(const char *Name, int Left, int Top, int Width, int Height, QWidget *Parent = nullptr)
+    {
+        auto *w = new W(Parent ? Parent : &m_panel);
+        w->setObjectName(QString::fromLatin1(Name));
+        w->setGeometry(Left, Top, Width, Height);
+        return w;
+    }
+    // The busy reason held for the life of the guard.
+    class TBusy {
+    public:
+        TBusy(IPageHost &Host, int Reason) : m_host(Host), m_reason(Reason) { m_host.SetBusyFlag(Reason); }
+        ~TBusy() { m_host.ClearBusyFlag(m_reason); }
+        TBusy(const TBusy &) = delete;
+        TBusy &operator=(const TBusy &) = delete;
+
+    private:
+        IPageHost &m_host;
+        int m_reason;
+    };
+
+    IPageHost &m_host;
+    QWidget &m_panel;
+};
+
+} // namespace kv

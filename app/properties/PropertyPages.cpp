@@ -1,0 +1,465 @@
+#include "app/properties/PropertyPages.h"
+
+#include "app/components/values/GridBox.h"
+#include "app/properties/AreaPage.h"
+#include "app/properties/KeyInfoPage.h"
+#include "app/shell/mainwindow/DMNewMain.h"
+#include "app/shell/mainwindow/MainForm.h"
+#include "domain/levels/Levels.h"
+#include "domain/timestandards/BasisModels.h"
+#include "domain/users/UserLevelSettings.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/Users.h"
+#include "persistence/settings/DataSettings.h"
+#include "persistence/settings/ProxySettings.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <map>
+
+namespace kv {
+
+namespace {
+
+using components::TCustomGridBox;
+using components::TGridBox;
+
+// The main window as the pages' host.
+class TMainFormHost : public IPageHost {
+public:
+    TMainFormHost(TMainForm &Form, TPropertyPages &Pages) : m_form(Form), m_pages(Pages) {}
+    bool NoteEditedControl(QObject *Sender, bool Preview, TChangeList::TApply Apply) override
+    {
+        return m_form.NoteEditedControl(Sender, Preview, std::move(Apply));
+    }
+    TLevel *ReplayLevel() const override { return m_form.ChangeList().GetLevel(); }
+    QObject *ReplayControl() const override { return m_form.ChangeList().CurrentControl(); }
+    bool IsBusy(int Reason) const override { return m_form.IsBusy(Reason); }
+    void SetBusyFlag(int Reason) override { m_form.SetBusyFlag(Reason); }
+    void ClearBusyFlag(int Reason) override { m_form.ClearBusyFlag(Reason); }
+    int GetEditState() const override { return m_form.GetEditState(); }
+    bool IsAddingLevel() const override { return m_form.IsAddingLevel(); }
+    TLevel *CurrentLevel() const override { return m_form.GetCurrentLevel(); }
+    void BeginEdit() override { m_pages.EnableFloorMethodEditors(); }
+    void ConfirmEdit() override
+    {
+        if (m_form.OKButton()->isEnabled())
+            m_form.OKButton()->click();
+    }
+    TLevelType GetNewLevelType() const override { return m_form.GetNewLevelType(); }
+    void SetNewLevelType(TLevelType Type) override { m_form.SetNewLevelType(Type); }
+    bool CurrentIsFirstNode() const override
+    {
+        const QModelIndex current = m_form.MainTree()->currentIndex();
+        return current.isValid() && current == m_form.MainTree()->model()->index(0, 0);
+    }
+    std::vector<TLevelType> CurrentChildTypes() const override
+    {
+        std::vector<TLevelType> types;
+        if (const TMainForm::TNode *node = TLevelTreeModel::NodeOf(m_form.MainTree()->currentIndex()))
+            for (const auto &child : node->Children)
+                if (child->Data.Level)
+                    types.push_back(child->Data.Level->GetLevelType());
+        return types;
+    }
+    bool IsDefaultLevelType(TLevelType Type) const override
+    {
+        TUser *user = TUserList::GetActiveUser();
+        TUserSettings *settings = user ? user->GetSettings() : nullptr;
+        TLevelAccess *access = settings ? settings->GetLevelAccessList()->GetItems(Type) : nullptr;
+        return access && access->GetUsedLevel();
+    }
+    std::int32_t ActiveUserID() const override
+    {
+        TUser *user = TUserList::GetActiveUser();
+        return user ? user->GetID() : 0;
+    }
+    QString FurnishLevelName(int Level) const override
+    {
+        auto *data = dynamic_cast<TDataSettings *>(TSettingsFactory::GetData());
+        return data && data->GetFurnishLevel() ? data->GetFurnishLevel()->GetName(Level) : QString();
+    }
+    void ShowBuildingLevelControls(TLevelType Type) override
+    {
+        if (TDMNewMain *dm = DMNewMain())
+            dm->ShowBuildingLevelControls(Type);
+    }
+
+private:
+    TMainForm &m_form;
+    TPropertyPages &m_pages;
+};
+
+// The pages with their scroll boxes and centred panels.
+struct TPageLayout {
+    const char *Page, *ScrollBox, *Panel;
+};
+constexpr TPageLayout kPages[] = {
+    {"TabSheet_KeyInfo", "ScrollBox_KeyInfo", "Panel_KeyInfo"},
+    {"TabSheet_SecondaryInfo", "ScrollBox_SecondaryInfo", "Panel_SecondaryInfo"},
+    {"TabSheet_FloorAndMethods", "ScrollBox_FloorAndMethods", "Panel_FloorAndMethods"},
+    {"TabSheet_ServiceProfile", "ScrollBox_ServiceProfile", "Panel_ServiceProfile"},
+    {"TabSheet_Quality", "ScrollBox_Quality", "Panel_Quality"},
+    {"TabSheet_Other", "ScrollBox_Other", "Panel_Other"},
+    {"TabSheet_Departments", "ScrollBox_Departments", "Panel_Departments"},
+    {"TabSheet_Personnel2", "ScrollBox_Personnel", "Panel_Personnel"},
+    {"TabSheet_WindowCleaning", "ScrollBox_WindowCleaning", "Panel_WindowCleaning"},
+    {"TabSheet_Notes", "ScrollBox_Notes", "Panel_Notes"},
+    {"TabSheet_Adresses", "ScrollBox_Adresses", "Panel_Adresses"},
+    {"TabSheet_Contacts", "ScrollBox_Contacts", "Panel_Contacts"},
+    {"TabSheet_TimeCost", "ScrollBox_TimeCost", "Panel_TimeCost"},
+};
+
+template <typename W> W *make(QWidget *Parent, const QString &Name, const QRect &Place)
+{
+    auto *w = new W(Parent);
+    w->setObjectName(Name);
+    w->setGeometry(Place);
+    return w;
+}
+
+// Moves a control onto Parent at its place.
+void put(QWidget *Control, QWidget *Parent, int Top, int Left = -1, int Width = -1)
+{
+    if (!Control || !Parent)
+        return;
+    // Only a control hidden on purpose (a level type without it) stays hidden on its new page.
+    const bool hidden = Control->testAttribute(Qt::WA_WState_Hidden) && Control->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    Control->setParent(Parent);
+    Control->move(Left < 0 ? Control->x() : Left, Top);
+    if (Width >= 0)
+        Control->resize(Width, Control->height());
+    Control->setVisible(!hidden);
+}
+} // namespace
+
+TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make_unique<TMainFormHost>(Form, *this))
+{
+    buildPages();
+    buildSharedControls();
+    connect(Form.PageControl_Properties(), &QTabWidget::currentChanged, this, [this] { PageControl_PropertiesChange(); });
+    connect(Form.PageControl_Data(), &QTabWidget::currentChanged, this, [this] { PageControl_PropertiesChange(); });
+    m_previousPage = Form.PageControl_Properties()->currentWidget();
+    PlaceSharedControls(m_previousPage);
+    // Every editing control of the pages takes the keyboard rules.
+    for (QWidget *panel : {panel("Panel_KeyInfo"), panel("Panel_SecondaryInfo"), panel("Panel_FloorAndMethods"),
+                           panel("Panel_ServiceProfile"), panel("Panel_Quality"), panel("Panel_WindowCleaning"),
+                           panel("pnSharedControls")})
+        for (QWidget *w : panel->findChildren<QWidget *>())
+            if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QPlainTextEdit *>(w))
+            {
+                w->installEventFilter(this);
+                m_keyControls.insert(w);
+            }
+    for (const char *name : {"edUserIndex", "edUserNumber", "edName", "edShortName", "neAreaNetto", "neAreaNettox", "neAreaBrutto",
+                             "neCircumference", "neHeight", "seFurnishLevel", "cbBasisModel", "cbFloor"})
+        if (QWidget *w = panel(name)) {
+            w->installEventFilter(this);
+            m_markControls.insert(w);
+        }
+    ClearPropertyPages();
+}
+
+TPropertyPages::~TPropertyPages() = default;
+
+void TPropertyPages::MarkActiveGridBox(QObject *Sender)
+{
+    QWidget *model = panel("cbBasisModel");
+    QWidget *floor = panel("cbFloor");
+    model->setProperty("Tag", 0);
+    floor->setProperty("Tag", 0);
+    if (Sender == model || Sender == floor)
+        Sender->setProperty("Tag", 1);
+}
+
+QWidget *TPropertyPages::panel(const char *Name) const { return m_form.findChild<QWidget *>(QString::fromLatin1(Name)); }
+
+void TPropertyPages::buildPages()
+{
+    for (const TPageLayout &layout : kPages) {
+        QWidget *page = m_form.Page(QString::fromLatin1(layout.Page));
+        auto *box = new QScrollArea(page);
+        box->setObjectName(QString::fromLatin1(layout.ScrollBox));
+        box->setFrameShape(QFrame::NoFrame);
+        auto *content = new QWidget;
+        box->setWidget(content);
+        auto *panel = make<QWidget>(content, QString::fromLatin1(layout.Panel), QRect(0, 0, 560, 390));
+        panel->setFixedSize(560, 390);
+        box->viewport()->installEventFilter(this);
+        if (auto *vertical = qobject_cast<QBoxLayout *>(page->layout()))
+            vertical->insertWidget(0, box, 1);
+    }
+    m_keyInfo = new TKeyInfoPage(*m_host, *panel("Panel_KeyInfo"));
+    m_areas = new TAreaPage(*m_host, *panel("Panel_KeyInfo"));
+    connect(m_keyInfo->sbAreaOrLengths, &QToolButton::clicked, m_areas, [this] { m_areas->sbAreaOrLengthsClick(); });
+    QWidget *keyInfo = panel("Panel_KeyInfo");
+    make<QLabel>(keyInfo, QStringLiteral("lblBasisModel"), QRect(4, 92, 120, 18))->setText(QStringLiteral("Basis model"));
+    make<QLabel>(keyInfo, QStringLiteral("lblFloorType"), QRect(4, 214, 120, 18))->setText(QStringLiteral("Floor"));
+    make<QLabel>(keyInfo, QStringLiteral("lblFurnishLevel"), QRect(270, 214, 60, 18))->setText(QStringLiteral("Furnish"));
+    // The panels that hold the service profile and the program codes on two pages, and the quality
+    // and hygiene headers.
+    auto *notebook = keyInfo->findChild<QStackedWidget *>(QStringLiteral("nbServProfAndPgms"));
+    make<QWidget>(notebook->widget(0), QStringLiteral("pnServProf"), QRect(0, 0, 330, 26));
+    make<QWidget>(notebook->widget(1), QStringLiteral("pnPgm1"), QRect(0, 0, 330, 56));
+    make<QWidget>(notebook->widget(2), QStringLiteral("pnAltPgm1"), QRect(0, 0, 330, 56));
+    QWidget *service = panel("Panel_ServiceProfile");
+    make<QWidget>(service, QStringLiteral("pnPgm2"), QRect(4, 90, 330, 56));
+    make<QWidget>(service, QStringLiteral("pnAltPgm2"), QRect(4, 150, 330, 56));
+    make<QWidget>(service, QStringLiteral("Panel_QualAndHyg"), QRect(4, 210, 550, 100));
+    QWidget *quality = panel("Panel_Quality");
+    make<QLabel>(quality, QStringLiteral("Panel_QualHeader2"), QRect(4, 30, 550, 20))->setText(QStringLiteral("Quality profile"));
+    make<QLabel>(quality, QStringLiteral("Panel_HygieneHeader2"), QRect(4, 120, 550, 20))->setText(QStringLiteral("Hygienic room type"));
+}
+
+void TPropertyPages::buildSharedControls()
+{
+    // They wait here, unseen, until a page places them.
+    QWidget *keyInfo = make<QWidget>(&m_form, QStringLiteral("pnSharedControls"), QRect());
+    keyInfo->hide();
+    const auto grid = [keyInfo](const char *Name, int Width) {
+        return make<TGridBox>(keyInfo, QString::fromLatin1(Name), QRect(4, 0, Width, 22));
+    };
+    const auto text = [keyInfo](const char *Name, int Left, int Width) {
+        auto *e = make<QLineEdit>(keyInfo, QString::fromLatin1(Name), QRect(Left, 0, Width, 22));
+        e->setReadOnly(true);
+        return e;
+    };
+    grid("cbBasisModel", 108);
+    make<QToolButton>(keyInfo, QStringLiteral("sbBasisModel"), QRect(300, 0, 20, 18))->setText(QStringLiteral("..."));
+    text("edBasisModelText", 115, 180);
+    grid("cbFloor", 108);
+    text("edFloorTypeTxt", 115, 150);
+    grid("cbServProfID", 108);
+    text("edServProfTxt", 115, 180);
+    grid("cbQualProfID", 108);
+    text("edQualProfTxt", 115, 180);
+    grid("gbHygienicRoomType", 108);
+    text("edHygienicRoomType", 115, 180);
+    text("edHygienicLevel", 300, 60);
+    grid("cbWinFreqID", 108);
+    text("KeyInfo_Win_Name", 115, 222);
+    for (int n = 1; n <= 3; ++n) {
+        const QString i = QString::number(n);
+        const int left = 4 + (n - 1) * 108;
+        make<QLineEdit>(keyInfo, QStringLiteral("KeyInfo_PgmP") + i, QRect(left, 0, 80, 22));
+        make<QToolButton>(keyInfo, QStringLiteral("sbtnProgPeriod") + i, QRect(left + 82, 0, 20, 22));
+        make<QFrame>(keyInfo, QStringLiteral("FrPgmCode") + i, QRect(left, 0, 102, 26));
+        make<QLabel>(keyInfo, QStringLiteral("lbAlt") + i, QRect(left, 0, 80, 16))->setText(QStringLiteral("Alt. ") + i);
+        make<QLineEdit>(keyInfo, QStringLiteral("KeyInfo_AltPgmP") + i, QRect(left, 0, 80, 22));
+        make<QToolButton>(keyInfo, QStringLiteral("sbtnAltProgPeriod") + i, QRect(left + 82, 0, 20, 22));
+    }
+    auto *notebook = make<QStackedWidget>(keyInfo, QStringLiteral("Notebook_TimeCost2"), QRect(340, 140, 210, 100));
+    notebook->addWidget(new QWidget(notebook));
+    make<QLabel>(keyInfo, QStringLiteral("lbOwnTime"), QRect(340, 244, 100, 16))->setText(QStringLiteral("Own"));
+    make<QLabel>(keyInfo, QStringLiteral("lbTotalTime"), QRect(450, 244, 100, 16))->setText(QStringLiteral("Total"));
+}
+
+void TPropertyPages::PlaceSharedControls(QWidget *Page)
+{
+    const QString name = Page ? Page->objectName() : QString();
+    const auto c = [this](const char *Name) { return panel(Name); };
+    const auto programs = [&](QWidget *Pgm, QWidget *Alt) {
+        for (int n = 1; n <= 3; ++n) {
+            const QString i = QString::number(n);
+            const int left = 4 + (n - 1) * 108;
+            put(m_form.findChild<QWidget *>(QStringLiteral("KeyInfo_PgmP") + i), Pgm, 2, left);
+            put(m_form.findChild<QWidget *>(QStringLiteral("sbtnProgPeriod") + i), Pgm, 2, left + 82);
+            put(m_form.findChild<QWidget *>(QStringLiteral("FrPgmCode") + i), Pgm, 28, left);
+            put(m_form.findChild<QWidget *>(QStringLiteral("lbAlt") + i), Alt, 2, left);
+            put(m_form.findChild<QWidget *>(QStringLiteral("KeyInfo_AltPgmP") + i), Alt, 20, left);
+            put(m_form.findChild<QWidget *>(QStringLiteral("sbtnAltProgPeriod") + i), Alt, 20, left + 82);
+        }
+    };
+    const auto timeCost = [&](QWidget *Panel) {
+        put(c("Notebook_TimeCost2"), Panel, 140, 340);
+        put(c("lbOwnTime"), Panel, 244, 340);
+        put(c("lbTotalTime"), Panel, 244, 450);
+    };
+    const auto topOf = [&](const char *Name) { return c(Name) ? c(Name)->y() : 0; };
+    if (name == QLatin1String("TabSheet_KeyInfo")) {
+        QWidget *p = c("Panel_KeyInfo");
+        put(c("cbFloor"), p, 232, 4);
+        put(c("edFloorTypeTxt"), p, 232, 115);
+        put(c("seFurnishLevel"), p, 232, 270);
+        put(c("cbBasisModel"), p, 110, 4);
+        put(c("edBasisModelText"), p, 110, 115);
+        put(c("sbBasisModel"), p, 113, 300);
+        put(c("cbServProfID"), c("pnServProf"), 2, 4);
+        put(c("edServProfTxt"), c("pnServProf"), 2, 115);
+        programs(c("pnPgm1"), c("pnAltPgm1"));
+        timeCost(p);
+    } else if (name == QLatin1String("TabSheet_SecondaryInfo")) {
+        QWidget *p = c("Panel_SecondaryInfo");
+        put(c("cbBasisModel"), p, 62, 4);
+        put(c("edBasisModelText"), p, 62, 115);
+        put(c("sbBasisModel"), p, 65, 300);
+        timeCost(p);
+    } else if (name == QLatin1String("TabSheet_FloorAndMethods")) {
+        QWidget *p = c("Panel_FloorAndMethods");
+        put(c("cbFloor"), p, 62, 4);
+        put(c("edFloorTypeTxt"), p, 62, 115);
+        put(c("seFurnishLevel"), p, 62, 270);
+        timeCost(p);
+    } else if (name == QLatin1String("TabSheet_ServiceProfile")) {
+        QWidget *p = c("Panel_ServiceProfile");
+        put(c("cbServProfID"), p, 60, 120);
+        put(c("edServProfTxt"), p, 60, 231);
+        const int qual = topOf("Panel_QualAndHyg");
+        put(c("cbQualProfID"), p, qual + 18, 4);
+        put(c("edQualProfTxt"), p, qual + 18, 115);
+        put(c("gbHygienicRoomType"), p, qual + 40, 4);
+        put(c("edHygienicRoomType"), p, qual + 40, 115);
+        put(c("edHygienicLevel"), p, qual + 40, 300);
+        c("Panel_QualAndHyg")->lower();
+        programs(c("pnPgm2"), c("pnAltPgm2"));
+        put(c("cbWinFreqID"), p, 324, 4);
+        put(c("KeyInfo_Win_Name"), p, 324, 115, 222);
+        timeCost(p);
+    } else if (name == QLatin1String("TabSheet_Quality")) {
+        QWidget *p = c("Panel_Quality");
+        timeCost(p);
+        const int qual = topOf("Panel_QualHeader2") + 21;
+        put(c("cbQualProfID"), p, qual, 4);
+        put(c("edQualProfTxt"), p, qual, 115);
+        const int hygiene = topOf("Panel_HygieneHeader2") + 21;
+        put(c("gbHygienicRoomType"), p, hygiene, 4);
+        put(c("edHygienicRoomType"), p, hygiene, 115);
+        put(c("edHygienicLevel"), p, hygiene, 300);
+    } else if (name == QLatin1String("TabSheet_Other")) {
+        timeCost(c("Panel_Other"));
+    } else if (name == QLatin1String("TabSheet_Departments")) {
+        timeCost(c("Panel_Departments"));
+    } else if (name == QLatin1String("TabSheet_Personnel2")) {
+        timeCost(c("Panel_Personnel"));
+    } else if (name == QLatin1String("TabSheet_WindowCleaning")) {
+        QWidget *p = c("Panel_WindowCleaning");
+        put(c("cbWinFreqID"), p, 62, 4);
+        put(c("KeyInfo_Win_Name"), p, 62, 115, 282);
+    }
+}
+
+void TPropertyPages::leavePropertyPage(QWidget *Previous)
+{
+    if (m_form.GetEditState() != 0) {
+        const int kind = m_form.GetPropertyPageKind(Previous);
+        if (!m_form.CanSavePage(kind) || m_form.HasMultipleSelection()) {
+            if (m_form.CancelButton()->isEnabled())
+                m_form.CancelButton()->click();
+        } else {
+            m_form.SavePropertyPage(kind);
+        }
+    }
+    m_form.SetBrowseModeButtons();
+}
+
+void TPropertyPages::PageControl_PropertiesChange()
+{
+    m_form.CloseListFrame();
+    QWidget *active = m_form.PageControl_Properties()->currentWidget();
+    const bool onProperties = m_form.PageControl_Data()->currentWidget() == m_form.Page(QStringLiteral("TabSheet_Properties"));
+    if (onProperties) {
+        if (m_previousPage && active != m_previousPage
+            && m_form.GetAddressPageKind(active) != m_form.GetAddressPageKind(m_previousPage))
+            leavePropertyPage(m_previousPage);
+    } else if (m_dataPageWasProperties) {
+        leavePropertyPage(active);
+    }
+    m_dataPageWasProperties = onProperties;
+    m_previousPage = active;
+    m_form.DeleteButton()->setVisible(m_form.GetAddressPageKind(active) != 0);
+    PlaceSharedControls(active);
+    // The drawing's dock and tool bars follow through the drawing doors once they are there.
+}
+
+bool TPropertyPages::KeyInfo_KeyDwn(QObject *Sender, int Key)
+{
+    const bool list = qobject_cast<QComboBox *>(Sender) || dynamic_cast<TCustomGridBox *>(Sender)
+                   || qobject_cast<QPlainTextEdit *>(Sender) || qobject_cast<QTextEdit *>(Sender);
+    if ((Key == Qt::Key_PageUp || Key == Qt::Key_PageDown) && !list) {
+        QTreeView *tree = m_form.MainTree();
+        const QModelIndex current = tree->currentIndex();
+        const QModelIndex next = Key == Qt::Key_PageUp ? tree->indexAbove(current) : tree->indexBelow(current);
+        if (next.isValid())
+            tree->selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect);
+        return true;
+    }
+    if (Key == Qt::Key_Delete) {
+        const int state = m_form.GetEditState();
+        // Deleting text begins an edit, as a typed key does.
+        if (state == 0 || state == 4 || state == 5)
+            EnableFloorMethodEditors();
+    }
+    return false;
+}
+
+bool TPropertyPages::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // A key the control left goes on to its parents, the scroll box among them: only the
+    // control's own key counts.
+    if (Event->type() == QEvent::KeyPress && m_keyControls.contains(Watched))
+        return KeyInfo_KeyDwn(Watched, static_cast<QKeyEvent *>(Event)->key());
+    if (Event->type() == QEvent::FocusIn && m_markControls.contains(Watched))
+        MarkActiveGridBox(Watched);
+    if (Event->type() == QEvent::FocusOut && Watched == panel("cbBasisModel"))
+        Watched->setProperty("Tag", 0);
+    if (Event->type() == QEvent::Resize)
+        for (const TPageLayout &layout : kPages) {
+            auto *box = m_form.findChild<QScrollArea *>(QString::fromLatin1(layout.ScrollBox));
+            if (box && box->viewport() == Watched)
+                TMainForm::CenterInViewport(box, panel(layout.Panel));
+        }
+    return false;
+}
+
+void TPropertyPages::RefreshLevelProperties(bool)
+{
+    if (m_form.GetShuttingDown())
+        return;
+    TLevel *level = m_form.GetCurrentLevel();
+    std::vector<TLevel *> levels = m_form.GetSelectedLevels();
+    if (level && std::find(levels.begin(), levels.end(), level) == levels.end())
+        levels.insert(levels.begin(), level);
+    m_keyInfo->Fill(levels);
+    m_areas->Fill(level);
+    m_keyInfo->RefreshLevelStateIcons(level, m_form.GetCurrentCustomer());
+    m_keyInfo->RefreshCalcMarks(level ? dynamic_cast<TBasisModel *>(level->GetBasisModel()) : nullptr, level);
+    const TLevelType type = level ? level->GetLevelType() : TLevelType::ltNone;
+    m_keyInfo->ShowLevelTypeControls(type);
+    m_host->ShowBuildingLevelControls(m_form.IsAddingLevel() ? m_form.GetNewLevelType() : type);
+}
+
+void TPropertyPages::LoadCustomerContext(TCustomer *) {}
+
+void TPropertyPages::ClearPropertyPages()
+{
+    m_keyInfo->Fill({});
+    m_areas->Fill(nullptr);
+    m_keyInfo->HideLevelStateIcons();
+}
+
+void TPropertyPages::EnableFloorMethodEditors()
+{
+    if (m_form.GetEditState() == 0)
+        m_form.SetEditState(3);
+    m_form.SetEditModeButtons();
+    m_form.ShowEditStateText(3);
+    // The floor-method boxes of periods 1 to 3 come with the floor page; they are enabled here,
+    // inside busy reason 3, once they are there.
+}
+
+void InstallPropertyPages(TMainForm &Form) { Form.Doors().PropertyPages = std::make_unique<TPropertyPages>(Form); }
+
+} // namespace kv

@@ -1,0 +1,247 @@
+// The presenters of the key information page over a host that records what they ask: the area
+// rules, the index the number follows, the level-type selector and the marks' looks.
+#include "app/components/values/NumEdit.h"
+#include "app/properties/AreaPage.h"
+#include "app/properties/KeyInfoPage.h"
+#include "utilities/FnpNumericEdit.h"
+#include "utilities/tests/QtApplicationEnvironment.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <bitset>
+#include <set>
+
+namespace kv::test {
+namespace {
+
+struct TFakeHost : IPageHost {
+    bool NoteEditedControl(QObject *Sender, bool, TChangeList::TApply Apply) override
+    {
+        if (Busy.test(0) || Busy.test(3))
+            return false;
+        if (Sender == &List)
+            return true;
+        ++BeginEdits;
+        List.RecordControl(qobject_cast<QWidget *>(Sender), std::move(Apply));
+        return false;
+    }
+    TLevel *ReplayLevel() const override { return List.GetLevel(); }
+    QObject *ReplayControl() const override { return List.CurrentControl(); }
+    bool IsBusy(int Reason) const override { return Busy.test(size_t(Reason)); }
+    void SetBusyFlag(int Reason) override { Busy.set(size_t(Reason)); }
+    void ClearBusyFlag(int Reason) override { Busy.reset(size_t(Reason)); }
+    int GetEditState() const override { return EditState; }
+    bool IsAddingLevel() const override { return EditState == 1 || EditState == 2; }
+    TLevel *CurrentLevel() const override { return nullptr; }
+    void BeginEdit() override { ++BeginEdits; }
+    void ConfirmEdit() override {}
+    TLevelType GetNewLevelType() const override { return NewType; }
+    void SetNewLevelType(TLevelType Type) override { NewType = Type; }
+    bool CurrentIsFirstNode() const override { return false; }
+    std::vector<TLevelType> CurrentChildTypes() const override { return Children; }
+    bool IsDefaultLevelType(TLevelType Type) const override { return Defaults.count(int(Type)) > 0; }
+    std::int32_t ActiveUserID() const override { return 1; }
+    QString FurnishLevelName(int Level) const override { return QStringLiteral("Furnish %1").arg(Level); }
+    void ShowBuildingLevelControls(TLevelType Type) override { Shown.push_back(Type); }
+
+    TChangeList List;
+    std::bitset<16> Busy;
+    int EditState = 0;
+    int BeginEdits = 0;
+    TLevelType NewType = TLevelType::ltNone;
+    std::vector<TLevelType> Children;
+    std::set<int> Defaults{5, 8, 11, 14};
+    std::vector<TLevelType> Shown;
+};
+
+class PagePresenters : public testing::Test {
+protected:
+    // Shows net and gross as the property refresh does, under busy reason 3.
+    void show(double Net, double Gross)
+    {
+        host.SetBusyFlag(3);
+        areas.neAreaNetto->SetValue(Net);
+        areas.neAreaBrutto->SetValue(Gross);
+        areas.RefreshAreaDifference();
+        host.ClearBusyFlag(3);
+    }
+    double net() const { return areas.neAreaNetto->GetValueM2(); }
+    double gross() const { return areas.neAreaBrutto->Value(); }
+    double difference() const { return areas.neAreaDiff->Value(); }
+
+    TFakeHost host;
+    QWidget panel;
+    TAreaPage areas{host, panel};
+    TKeyInfoPage keyInfo{host, panel};
+};
+
+TEST_F(PagePresenters, TheAreasKeepNetGrossAndDifferenceConsistentAndRecordBoth)
+{
+    struct TCase {
+        const char *Name;
+        double Net, Gross;
+        bool TypeGross;
+        double Typed, Net2, Gross2, Difference;
+    };
+    const TCase cases[] = {{"gross 45 keeps the difference", 40, 50, true, 45, 35, 45, 10},
+                           {"net 60 raises the gross area", 40, 50, false, 60, 60, 60, 0},
+                           {"gross 5 below the difference", 40, 50, true, 5, 5, 5, 0},
+                           {"gross 70 moves the net area up", 40, 50, true, 70, 60, 70, 10}};
+    for (const TCase &c : cases) {
+        host.List.Clear();
+        show(c.Net, c.Gross);
+        EXPECT_EQ(host.List.Count(), 0) << c.Name << ": a fill records nothing";
+        if (c.TypeGross)
+            areas.neAreaBrutto->SetValue(c.Typed);
+        else
+            areas.neAreaNetto->SetValue(c.Typed);
+        EXPECT_DOUBLE_EQ(net(), c.Net2) << c.Name;
+        EXPECT_DOUBLE_EQ(gross(), c.Gross2) << c.Name;
+        EXPECT_DOUBLE_EQ(difference(), c.Difference) << c.Name;
+        EXPECT_EQ(host.List.Count(), 2) << c.Name << ": the adjusted area is written too";
+        EXPECT_FALSE(host.IsBusy(4));
+        EXPECT_TRUE(areas.AreaEdited);
+    }
+    // An empty net area gives no difference.
+    show(40, 50);
+    areas.neAreaNetto->clear();
+    areas.RefreshAreaDifference();
+    EXPECT_EQ(difference(), 0);
+}
+
+TEST_F(PagePresenters, AreasRefuseTheMinusKeyAndANewLevelsWallIsHeightTimesCircumference)
+{
+    show(40, 50);
+    for (QWidget *edit : std::initializer_list<QWidget *>{areas.neAreaNetto, areas.neAreaBrutto}) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Minus);
+    }
+    EXPECT_DOUBLE_EQ(net(), 40);
+    EXPECT_DOUBLE_EQ(gross(), 50);
+    EXPECT_EQ(host.List.Count(), 0);
+
+    host.EditState = 1;
+    host.SetBusyFlag(3);
+    areas.neCircumference->SetValue(10);
+    areas.neHeight->SetValue(2.5);
+    host.ClearBusyFlag(3);
+    areas.neAreaNetto->SetValue(42);
+    EXPECT_DOUBLE_EQ(areas.neAreaWall->GetValueM2(), 25);
+    EXPECT_DOUBLE_EQ(areas.neAreaTotalNetto->GetValueM2(), 42);
+
+    areas.neCircumference->SetValue(12);
+    EXPECT_TRUE(areas.CircumferenceEdited);
+    EXPECT_EQ(areas.neCircumference->toolTip(), QStringLiteral("12 m"));
+    areas.seFurnishLevel->setValue(7);
+    EXPECT_EQ(areas.seFurnishLevel->toolTip(), QStringLiteral("Furnish 7"));
+    EXPECT_EQ(host.List.Count(), 3) << "net, circumference, furnish level: the gross area stayed";
+}
+
+TEST_F(PagePresenters, ANewLevelsNumberFollowsItsIndexUntilTypedAndFillsRecordNothing)
+{
+    keyInfo.Fill({});
+    host.EditState = 1;
+    keyInfo.edUserIndex->setText(QStringLiteral("1"));
+    keyInfo.edUserIndex->setText(QStringLiteral("12"));
+    EXPECT_EQ(keyInfo.edUserNumber->text(), QStringLiteral("12"));
+    keyInfo.edUserNumber->setText(QStringLiteral("7"));
+    keyInfo.edUserIndex->setText(QStringLiteral("123"));
+    EXPECT_EQ(keyInfo.edUserNumber->text(), QStringLiteral("7"));
+    EXPECT_EQ(host.List.Count(), 2);
+
+    // Under busy reason 3 nothing is recorded and no edit begins.
+    host.List.Clear();
+    host.EditState = 0;
+    host.BeginEdits = 0;
+    host.SetBusyFlag(3);
+    keyInfo.edName->setText(QStringLiteral("filled"));
+    areas.seFurnishLevel->setValue(3);
+    host.ClearBusyFlag(3);
+    EXPECT_EQ(host.List.Count(), 0);
+    EXPECT_EQ(host.BeginEdits, 0);
+}
+
+TEST_F(PagePresenters, DifferingValuesShowItalicOnlyForTheMarkers)
+{
+    const std::pair<const char *, bool> cases[] = {{"[]", true}, {"[ ]", false}, {"-11554433", true}, {"Room", false}, {"", false}};
+    for (const auto &[text, italic] : cases) {
+        ShowEditValue(*keyInfo.edName, QString::fromLatin1(text));
+        EXPECT_EQ(keyInfo.edName->font().italic(), italic) << text;
+    }
+}
+
+TEST_F(PagePresenters, TheLevelTypeButtonsStepWithinTheBoundsAndByDefaultLevels)
+{
+    using T = TLevelType;
+    // With Shift each type, never beyond one less than the smallest child's type.
+    host.Children = {T::ltFloor, T::ltRoom};
+    host.NewType = T::ltBuildingGrp;
+    for (int i = 0; i < 5; ++i)
+        keyInfo.sbNextLevelSelectMouseUp(Qt::ShiftModifier);
+    EXPECT_EQ(host.NewType, T::ltFloorGrp);
+    EXPECT_EQ(host.Shown.back(), T::ltFloorGrp);
+    EXPECT_EQ(keyInfo.PanelHeaderKeyInfo->text(), QStringLiteral("Floor Group"));
+    // Without Shift only the default levels 5, 8, 11, 14.
+    host.Children.clear();
+    host.NewType = T::ltCustomer;
+    keyInfo.sbNextLevelSelectMouseUp(Qt::NoModifier);
+    EXPECT_EQ(host.NewType, T::ltBuilding);
+    keyInfo.sbNextLevelSelectMouseUp(Qt::ControlModifier);
+    EXPECT_EQ(host.NewType, T::ltFloor);
+    host.NewType = T::ltRoom;
+    const int edits = host.BeginEdits;
+    keyInfo.sbNextLevelSelectMouseUp(Qt::NoModifier);
+    EXPECT_EQ(host.NewType, T::ltRoom) << "15 is no default level";
+    EXPECT_EQ(host.BeginEdits, edits) << "an unchanged type begins no edit";
+    keyInfo.sbPrevLevelSelectMouseUp(Qt::NoModifier);
+    EXPECT_EQ(host.NewType, T::ltFloor);
+    EXPECT_GT(host.BeginEdits, edits);
+    EXPECT_EQ(PreviousLevelType(T::ltFloor, int(T::ltBuilding), false, [](T t) { return t == T::ltBuilding; }), T::ltFloor)
+        << "not above the parent's type";
+    EXPECT_EQ(PreviousLevelType(T::ltFloor, int(T::ltBuilding), true, [](T) { return false; }), T::ltFloorGrp);
+    EXPECT_EQ(PreviousLevelType(T::ltBuildingPart, int(T::ltBuilding), true, [](T) { return false; }), T::ltBuildingPart);
+
+    // The buttons: off for 0 and 5, on for 6, left as they were for 16.
+    const std::pair<T, bool> looks[] = {{T::ltNone, false}, {T::ltCustomerPart, true}, {T::ltCustomer, false}};
+    for (const auto &[type, enabled] : looks) {
+        keyInfo.ShowLevelTypeControls(type);
+        EXPECT_EQ(keyInfo.sbNextLevelSelect->isEnabled(), enabled) << int(type);
+        EXPECT_EQ(keyInfo.sbPrevLevelSelect->isEnabled(), enabled) << int(type);
+    }
+    keyInfo.ShowLevelTypeControls(EnumValue<T>(16));
+    EXPECT_FALSE(keyInfo.sbNextLevelSelect->isEnabled());
+    keyInfo.ShowLevelTypeControls(T::ltRoom);
+    keyInfo.ShowLevelTypeControls(EnumValue<T>(16));
+    EXPECT_TRUE(keyInfo.sbNextLevelSelect->isEnabled());
+    // The selector shows while a level is added, the marks otherwise.
+    EXPECT_TRUE(keyInfo.lblLevel->isHidden());
+    EXPECT_EQ(keyInfo.Panel17->text(), QStringLiteral("Calc. And Draw Details"));
+    host.EditState = 1;
+    keyInfo.ShowLevelTypeControls(T::ltRoom);
+    EXPECT_FALSE(keyInfo.lblLevel->isHidden());
+    EXPECT_TRUE(keyInfo.pnCalcInfo->isHidden());
+    EXPECT_EQ(keyInfo.Panel17->text(), QStringLiteral("Level"));
+}
+
+TEST(KeyInfoMarks, LockIconAndDrawingQuality)
+{
+    // Customer locked by: nobody, the active user (1), another user (2).
+    EXPECT_FALSE(LockIconVisible(0, 1, false));
+    EXPECT_FALSE(LockIconVisible(1, 1, false)) << "locked by the active user itself";
+    EXPECT_TRUE(LockIconVisible(1, 1, true)) << "unless the level is locked";
+    EXPECT_TRUE(LockIconVisible(2, 1, false));
+    EXPECT_EQ(DrawnQualityMark(true, 1).Caption, QStringLiteral("Draft"));
+    EXPECT_EQ(DrawnQualityMark(true, 1).Look, TMarkLook::SwitchedOff);
+    EXPECT_EQ(DrawnQualityMark(true, 0).Caption, QStringLiteral("Prof."));
+    EXPECT_EQ(DrawnQualityMark(true, 0).Look, TMarkLook::Applies);
+    EXPECT_EQ(DrawnQualityMark(false, 1).Look, TMarkLook::NotApplying);
+}
+
+} // namespace
+} // namespace kv::test

@@ -1,0 +1,252 @@
+// The property pages on the main window as the program installs them, over a customer on SQLite:
+// edits reach only the unlocked selected rooms, a rename replays the same on every level in any
+// order, and a page change keeps, saves or cancels a pending edit.
+#include "app/shell/mainwindow/tests/ProgramFixture.h"
+
+#include "app/components/values/GridBox.h"
+#include "app/components/values/NumEdit.h"
+#include "app/properties/PropertyPages.h"
+#include "app/shell/bases/ProblemDomain.h"
+#include "app/shell/mainwindow/DMNewMain.h"
+#include "domain/levels/Levels.h"
+#include "persistence/mapping/ProxyList.h"
+#include "persistence/settings/DataSettings.h"
+#include "persistence/settings/ProxySettings.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace kv::test {
+namespace {
+
+void flush() { static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr); }
+
+class PropertyWindow : public TProgramFixture {
+protected:
+    // A customer with a building, a floor and four rooms R1 … R4 named "old": R2 locked, R1 without
+    // short name, R3 with the short name "old", R4 with its own.
+    void SetUp() override
+    {
+        TProgramFixture::SetUp();
+        installDoors = [](TMainForm &Form) { InstallPropertyPages(Form); };
+        prompt.DefaultResult = TModalResult::mrOk;
+        ASSERT_EQ(start([&](TMainForm &Form) {
+                      TLevel *cu = Form.PD().GetLevelList()->Add(TLevelType::ltCustomer);
+                      cu->SetUserID(QStringLiteral("CU"));
+                      TLevel *bu = cu->GetLevelList()->Add(TLevelType::ltBuilding);
+                      bu->SetUserID(QStringLiteral("BU"));
+                      TLevel *fl = bu->GetLevelList()->Add(TLevelType::ltFloor);
+                      fl->SetUserID(QStringLiteral("FL"));
+                      const char *shortNames[] = {"", "", "old", "own"};
+                      for (int i = 1; i <= 4; ++i) {
+                          TLevel *r = fl->GetLevelList()->Add(TLevelType::ltRoom);
+                          r->SetUserID(QStringLiteral("R%1").arg(i));
+                          r->SetText(QStringLiteral("old"));
+                          r->SetShortName(QString::fromLatin1(shortNames[i - 1]));
+                          r->SetAreaNetto(20);
+                          r->SetAreaBrutto(25);
+                          r->SetLockState(i == 2);
+                      }
+                      flush();
+                      for (int i = 0; i < 4; ++i)
+                          rooms.push_back(fl->GetLevelList()->GetItem(i)->GetOID());
+                  }),
+                  0);
+    }
+    // Loads the tree and selects the rooms (by index, the first focused).
+    std::vector<TLevel *> select(TMainForm &Form, std::initializer_list<int> Rooms)
+    {
+        TLevelTreeModel &model = *Form.TreeModel();
+        Form.LoadSubtreeChildren(model.Root());
+        Form.LoadSubtreeChildren(model.Root());
+        QItemSelectionModel &selection = *Form.MainTree()->selectionModel();
+        std::vector<TLevel *> levels;
+        bool first = true;
+        for (int i : Rooms) {
+            TLevelTreeModel::TNode *node = model.FindByOID(rooms[size_t(i)]);
+            EXPECT_NE(node, nullptr);
+            if (!node)
+                continue;
+            if (first)
+                selection.setCurrentIndex(model.IndexOf(node), QItemSelectionModel::ClearAndSelect);
+            else
+                selection.select(model.IndexOf(node), QItemSelectionModel::Select);
+            first = false;
+            levels.push_back(node->Data.Level);
+        }
+        Form.Doors().PropertyPages->RefreshLevelProperties(false);
+        return levels;
+    }
+    double storedNet(std::int32_t OID)
+    {
+        auto *collector = dynamic_cast<TCollector *>(TCollectorFactory::Existing());
+        auto &data = *static_cast<TSqliteConnection *>(collector->GetDataInterface()->GetDatabase());
+        TSqliteStatement s(data, QStringLiteral("SELECT \"AreaNetto\" FROM \"Levels\" WHERE \"IDX\" = ?"));
+        s.BindAll({OID});
+        return s.Step() ? s.ColumnDouble(0) : -1;
+    }
+    template <typename W> static W *control(TMainForm &Form, const char *Name)
+    {
+        W *w = Form.findChild<W *>(QString::fromLatin1(Name));
+        EXPECT_NE(w, nullptr) << Name;
+        return w;
+    }
+
+    std::vector<std::int32_t> rooms;
+};
+
+TEST_F(PropertyWindow, AnEditedNetAreaReachesOnlyTheUnlockedSelectedRoom)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  Form.RoomRecalculation = [](TLevel &, int) {};
+                  const std::vector<TLevel *> levels = select(Form, {0, 1});
+                  ASSERT_EQ(levels.size(), 2u);
+                  auto *net = control<components::TZVRNumEdit>(Form, "neAreaNetto");
+                  ASSERT_NE(net, nullptr);
+                  EXPECT_DOUBLE_EQ(net->GetValueM2(), 20) << "the selected room's area is shown";
+                  EXPECT_EQ(Form.ChangeList().Count(), 0) << "showing records nothing";
+                  net->SetValue(33);
+                  EXPECT_EQ(Form.GetEditState(), 3);
+                  EXPECT_EQ(Form.StatusPanelText(3), QStringLiteral("Status: Modify"));
+                  EXPECT_TRUE(Form.OKButton()->isEnabled());
+                  Form.OKButton()->click();
+                  flush();
+                  EXPECT_DOUBLE_EQ(storedNet(rooms[0]), 33);
+                  EXPECT_DOUBLE_EQ(storedNet(rooms[1]), 20) << "the locked room stays";
+                  EXPECT_EQ(Form.GetEditState(), 0);
+
+                  // The furnish level's hint is the database's name of that level.
+                  auto *names = dynamic_cast<TDataSettings *>(TSettingsFactory::GetData());
+                  ASSERT_NE(names, nullptr);
+                  names->GetFurnishLevel()->SetUseOwnNames(true);
+                  names->GetFurnishLevel()->SetStoredName(7, QStringLiteral("Crowded"));
+                  auto *furnish = control<QSpinBox>(Form, "seFurnishLevel");
+                  furnish->setValue(7);
+                  EXPECT_EQ(furnish->toolTip(), QStringLiteral("Crowded"));
+                  Form.CancelLevelEdit();
+
+                  // The building-level controls: a customer hides them, a customer part shows them.
+                  DMNewMain()->ShowBuildingLevelControls(TLevelType::ltCustomer);
+                  for (const char *name : {"neAreaNetto", "neAreaBrutto", "neCircumference", "neHeight", "cbFloor", "seFurnishLevel",
+                                           "cbBasisModel", "sbBasisModel", "cbServProfID"}) {
+                      QWidget *w = control<QWidget>(Form, name);
+                      EXPECT_TRUE(w->isHidden() && !w->isEnabled()) << name;
+                  }
+                  DMNewMain()->ShowBuildingLevelControls(TLevelType::ltCustomerPart);
+                  EXPECT_FALSE(net->isHidden());
+                  EXPECT_TRUE(net->isEnabled());
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, ARenameGivesEveryLevelTheSameShortNameRuleInAnyOrder)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  std::vector<TLevel *> levels = select(Form, {0, 2, 3});
+                  ASSERT_EQ(levels.size(), 3u);
+                  auto *name = control<QLineEdit>(Form, "edName");
+                  // Replayed first to last, then last to first.
+                  for (const QString &newName : {QStringLiteral("new"), QStringLiteral("newer")}) {
+                      name->setText(newName);
+                      ASSERT_EQ(Form.ChangeList().Count(), 1);
+                      std::vector<TLevel *> order = levels;
+                      if (newName == QLatin1String("newer"))
+                          std::reverse(order.begin(), order.end());
+                      for (TLevel *level : order)
+                          Form.ChangeList().ApplyToLevel(*level);
+                      EXPECT_EQ(Form.ChangeList().Count(), 1) << "a replay records nothing";
+                      EXPECT_EQ(Form.ChangeList().GetControl(0), name);
+                      Form.CancelLevelEdit();
+                      for (TLevel *level : levels)
+                          EXPECT_EQ(level->GetText(), newName);
+                      EXPECT_EQ(levels[0]->GetShortName(), newName) << "an empty short name follows";
+                      EXPECT_EQ(levels[1]->GetShortName(), newName) << "the old name as short name follows";
+                      EXPECT_EQ(levels[2]->GetShortName(), QStringLiteral("own"));
+                  }
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, APageChangeKeepsSavesOrCancelsThePendingEditAndMovesTheSharedControls)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  QTabWidget &pages = *Form.PageControl_Properties();
+                  for (const char *page : {"TabSheet_SecondaryInfo", "TabSheet_Adresses", "TabSheet_ServiceProfile"})
+                      Form.SetPageShown(QString::fromLatin1(page), true);
+                  const auto show = [&](const char *Page) { pages.setCurrentWidget(Form.Page(QString::fromLatin1(Page))); };
+                  auto *name = control<QLineEdit>(Form, "edName");
+                  auto *serviceProfile = control<QWidget>(Form, "cbServProfID");
+
+                  // One level: kept on a level-data page, saved on the address page.
+                  std::vector<TLevel *> levels = select(Form, {0});
+                  show("TabSheet_KeyInfo");
+                  EXPECT_EQ(serviceProfile->parentWidget()->objectName(), QStringLiteral("pnServProf"));
+                  EXPECT_EQ(serviceProfile->pos(), QPoint(4, 2));
+                  name->setText(QStringLiteral("kept"));
+                  show("TabSheet_SecondaryInfo");
+                  EXPECT_EQ(Form.GetEditState(), 3);
+                  EXPECT_EQ(Form.ChangeList().Count(), 1);
+                  EXPECT_EQ(control<QWidget>(Form, "cbBasisModel")->parentWidget()->objectName(), QStringLiteral("Panel_SecondaryInfo"));
+                  EXPECT_EQ(control<QWidget>(Form, "cbBasisModel")->y(), 62);
+                  show("TabSheet_Adresses");
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  EXPECT_EQ(levels[0]->GetText(), QStringLiteral("kept"));
+                  EXPECT_FALSE(Form.DeleteButton()->isHidden()) << "Delete Selected on the address page";
+
+                  // Two levels: cancelled.
+                  show("TabSheet_KeyInfo");
+                  EXPECT_TRUE(Form.DeleteButton()->isHidden());
+                  levels = select(Form, {0, 2});
+                  name->setText(QStringLiteral("dropped"));
+                  EXPECT_EQ(Form.GetEditState(), 3);
+                  show("TabSheet_Adresses");
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  EXPECT_EQ(Form.ChangeList().Count(), 0);
+                  EXPECT_EQ(levels[0]->GetText(), QStringLiteral("kept"));
+                  EXPECT_EQ(levels[1]->GetText(), QStringLiteral("old"));
+
+                  show("TabSheet_ServiceProfile");
+                  EXPECT_EQ(serviceProfile->parentWidget()->objectName(), QStringLiteral("Panel_ServiceProfile"));
+                  EXPECT_EQ(serviceProfile->pos(), QPoint(120, 60));
+                  show("TabSheet_KeyInfo");
+                  EXPECT_EQ(serviceProfile->parentWidget()->objectName(), QStringLiteral("pnServProf"));
+                  EXPECT_EQ(control<QWidget>(Form, "cbFloor")->y(), 232);
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, DeleteBeginsAnEditAndPageDownMovesTheTreeOnlyOutsideGridBoxes)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  select(Form, {0});
+                  const QModelIndex first = Form.MainTree()->currentIndex();
+                  auto *name = control<QLineEdit>(Form, "edName");
+                  name->setFocus();
+                  QTest::keyClick(name, Qt::Key_Delete);
+                  EXPECT_EQ(Form.GetEditState(), 3) << "Delete while browsing begins an edit";
+                  Form.CancelLevelEdit();
+                  QTest::keyClick(control<components::TGridBox>(Form, "cbFloor"), Qt::Key_PageDown);
+                  EXPECT_EQ(Form.MainTree()->currentIndex(), first) << "a grid box keeps its Page Down";
+                  QTest::keyClick(name, Qt::Key_PageDown);
+                  EXPECT_NE(Form.MainTree()->currentIndex(), first);
+                  EXPECT_EQ(Form.GetCurrentLevel()->GetUserID(), QStringLiteral("R2"));
+
+                  // The basis-model box holds Tag 1 only while it has the focus.
+                  QWidget *model = control<QWidget>(Form, "cbBasisModel");
+                  QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+                  QApplication::sendEvent(model, &in);
+                  EXPECT_EQ(model->property("Tag").toInt(), 1);
+                  QApplication::sendEvent(model, &out);
+                  EXPECT_EQ(model->property("Tag").toInt(), 0);
+                  QApplication::sendEvent(control<QWidget>(Form, "cbFloor"), &in);
+                  QApplication::sendEvent(name, &in);
+                  EXPECT_EQ(control<QWidget>(Form, "cbFloor")->property("Tag").toInt(), 0);
+              }),
+              0);
+}
+
+} // namespace
+} // namespace kv::test
