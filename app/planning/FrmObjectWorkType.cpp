@@ -41,20 +41,21 @@ TFrObjectWorkType::TFrObjectWorkType(QWidget *Owner)
     header->setFrameShape(QFrame::StyledPanel);
     main->addWidget(header);
 
-    m_sheet->SetColCount(1 + Columns);
-    m_sheet->SetRowCount(1 + Rows);
+    m_sheet->SetColCount(Columns);
+    m_sheet->SetRowCount(Rows);
     m_sheet->SetTitleCols(1);
     m_sheet->SetTitleRows(1);
     m_sheet->SetColDefWidth(43);
     m_sheet->SetRowDefHeight(15);
-    m_sheet->SetLineSize(0, TXLAxis::sCols, 103);
+    m_sheet->SetLineSize(-1, TXLAxis::sCols, 103);
+    m_sheet->SetLineSize(-1, TXLAxis::sRows, 16);
     for (int c = 0; c < Columns; ++c)
-        m_sheet->SetCellValue(c + 1, 0, ResourceString(ObjShort[c]));
+        m_sheet->SetCellValue(c, -1, ResourceString(ObjShort[c]));
     for (int r = 0; r < Rows; ++r) {
-        m_sheet->SetCellValue(0, r + 1, TSFObjFuncs::GetWorkTypeName(r + 1));
+        m_sheet->SetCellValue(-1, r, TSFObjFuncs::GetWorkTypeName(r + 1));
         for (int c = 0; c < Columns; ++c)
             if (TWorkPlanCostGroups::Valid(c, r))
-                m_sheet->PutCell(c + 1, r + 1, &TXLCBoolean::Class());
+                m_sheet->PutCell(c, r, &TXLCBoolean::Class());
     }
     XLGridWorkTypes = new TXLGrid(this);
     XLGridWorkTypes->setObjectName(QStringLiteral("XLGridWorkTypes"));
@@ -93,7 +94,7 @@ TFrObjectWorkType::~TFrObjectWorkType()
 
 bool TFrObjectWorkType::Cell(int Column, int Row) const
 {
-    return TWorkPlanCostGroups::Valid(Column, Row) && m_sheet->GetCellValue(Column + 1, Row + 1).toBool();
+    return TWorkPlanCostGroups::Valid(Column, Row) && m_sheet->GetCellValue(Column, Row).toBool();
 }
 
 void TFrObjectWorkType::ShowSelection()
@@ -101,8 +102,7 @@ void TFrObjectWorkType::ShowSelection()
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Columns; ++c)
             if (TWorkPlanCostGroups::Valid(c, r))
-                m_sheet->SetCellValue(c + 1, r + 1,
-                                      m_selection->GetValue(TWorkPlanCostGroups::ObjectOf(c), TWorkPlanCostGroups::WorkOf(r)));
+                m_sheet->SetCellValue(c, r, m_selection->GetValue(TWorkPlanCostGroups::ObjectOf(c), TWorkPlanCostGroups::WorkOf(r)));
     XLGridWorkTypes->update();
 }
 
@@ -119,7 +119,7 @@ void TFrObjectWorkType::SetCells(int Column, int Row, bool Value)
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Columns; ++c)
             if ((Column < 0 || c == Column) && (Row < 0 || r == Row) && TWorkPlanCostGroups::Valid(c, r))
-                m_sheet->SetCellValue(c + 1, r + 1, Value);
+                m_sheet->SetCellValue(c, r, Value);
     m_sheet->InvalidateSector(TXLSector::sClient);
 }
 
@@ -131,12 +131,13 @@ void TFrObjectWorkType::XLGridWorkTypesMouseDown(QObject *View, QMouseEvent *Eve
         return;
     const TXLPoint pos = m_sheet->ToSheet(view->Sector(), cell);
     const bool value = (Event->buttons() & Qt::LeftButton) != 0;
-    if (pos.X == 0 && pos.Y == 0)
+    // Titles lie at negative sheet positions.
+    if (pos.X < 0 && pos.Y < 0)
         SetCells(-1, -1, value);
-    else if (pos.Y == 0 && pos.X <= Columns)
-        SetCells(pos.X - 1, -1, value);
-    else if (pos.X == 0 && pos.Y <= Rows)
-        SetCells(-1, pos.Y - 1, value);
+    else if (pos.Y < 0 && pos.X < Columns)
+        SetCells(pos.X, -1, value);
+    else if (pos.X < 0 && pos.Y < Rows)
+        SetCells(-1, pos.Y, value);
 }
 
 bool TFrObjectWorkType::eventFilter(QObject *Watched, QEvent *Event)

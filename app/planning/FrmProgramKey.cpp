@@ -23,7 +23,7 @@ namespace kv {
 namespace {
 
 constexpr TColor clLime = 0x00FF00;
-constexpr int ValidityColumn = 0, CountColumn = 1, StdColumn = 2, MaxPeriodLength = 31;
+constexpr int MaxPeriodLength = 31;
 
 } // namespace
 
@@ -36,6 +36,7 @@ TFrameProgramKey::TFrameProgramKey(QWidget *Parent) : QWidget(Parent), m_sheet(s
     m_sheet->SetTitleRows(1);
     m_sheet->SetColDefWidth(20);
     m_sheet->SetLineSize(ValidityColumn, TXLAxis::sCols, 40);
+    m_sheet->SetLineSize(CountColumn, TXLAxis::sCols, 24);
     m_sheet->SetLineSize(StdColumn, TXLAxis::sCols, 30);
     xlgDays = new TXLGrid(this);
     xlgDays->setObjectName(QStringLiteral("xlgDays"));
@@ -70,17 +71,17 @@ void TFrameProgramKey::SetPeriodLength(int N)
 {
     m_periodLength = N;
     m_sheet->BeginUpdate();
-    m_sheet->SetRowCount(N); // the title row and n-1 keys
-    m_sheet->SetColCount(FirstDayColumn + N);
-    m_sheet->SetCellValue(ValidityColumn, 0, QStringLiteral("Days"));
-    m_sheet->SetCellValue(StdColumn, 0, QStringLiteral("Std."));
+    m_sheet->SetRowCount(N - 1);
+    m_sheet->SetColCount(N + 1);
+    m_sheet->SetCellValue(ValidityColumn, -1, QStringLiteral("Days"));
+    m_sheet->SetCellValue(StdColumn, -1, QStringLiteral("Std."));
     for (int c = 1; c <= N; ++c)
-        m_sheet->SetCellValue(FirstDayColumn + c - 1, 0, QString::number(c));
+        m_sheet->SetCellValue(c, -1, QString::number(c));
     for (int r = 0; r < N - 1; ++r) {
-        m_sheet->SetCellValue(CountColumn, r + 1, QString::number(r + 1));
-        for (int c = StdColumn; c < FirstDayColumn + N; ++c)
-            if (TXLCell *cell = m_sheet->FindCell(c, r + 1); !cell || &cell->CellClass() != &TXLCBoolean::Class())
-                m_sheet->PutCell(c, r + 1, &TXLCBoolean::Class());
+        m_sheet->SetCellValue(CountColumn, r, QString::number(r + 1));
+        for (int c = StdColumn; c <= N; ++c)
+            if (TXLCell *cell = m_sheet->FindCell(c, r); !cell || &cell->CellClass() != &TXLCBoolean::Class())
+                m_sheet->PutCell(c, r, &TXLCBoolean::Class());
         ShowRow(r);
     }
     m_sheet->EndUpdate();
@@ -95,10 +96,10 @@ void TFrameProgramKey::ShowRow(int R)
     if (!key)
         return;
     const TDays days = key->GetDays();
-    m_sheet->SetCellValue(StdColumn, R + 1, key->IsDaysDefault());
+    m_sheet->SetCellValue(StdColumn, R, key->IsDaysDefault());
     for (int c = 1; c <= m_periodLength; ++c)
-        m_sheet->SetCellValue(FirstDayColumn + c - 1, R + 1, days.Contains(EnumValue<TDay>(c - 1)));
-    m_sheet->GetCell(ValidityColumn, R + 1)->SetColor(key->ValidDays() ? clLime : clRed);
+        m_sheet->SetCellValue(c, R, days.Contains(EnumValue<TDay>(c - 1)));
+    m_sheet->GetCell(ValidityColumn, R)->SetColor(key->ValidDays() ? clLime : clRed);
     m_sheet->InvalidateSector(TXLSector::sClient);
     m_sheet->InvalidateSector(TXLSector::sRows);
 }
@@ -127,7 +128,7 @@ void TFrameProgramKey::ResetInvalid()
 
 void TFrameProgramKey::xlgDaysCellClick(TXLPoint Cell)
 {
-    if (Cell.X < StdColumn || Cell.Y < 1 || Cell.Y >= m_periodLength)
+    if (Cell.X < StdColumn || Cell.X > m_periodLength || Cell.Y < 0 || Cell.Y >= m_periodLength - 1)
         return;
     m_sheet->SetCellValue(Cell.X, Cell.Y, !m_sheet->GetCellValue(Cell.X, Cell.Y).toBool());
     xlgDaysCellDblClick(Cell);
@@ -135,12 +136,12 @@ void TFrameProgramKey::xlgDaysCellClick(TXLPoint Cell)
 
 void TFrameProgramKey::xlgDaysCellDblClick(TXLPoint Cell)
 {
-    const int r = Cell.Y - 1, c = Cell.X - StdColumn;
-    if (c < 0 || r < 0 || r >= m_periodLength - 1)
+    const int r = Cell.Y, c = Cell.X;
+    if (c < StdColumn || c > m_periodLength || r < 0 || r >= m_periodLength - 1)
         return;
     TProgramKey *key = RowKey(r);
     if (key && mayWrite()) {
-        if (c == 0) {
+        if (c == StdColumn) {
             key->AssignDefaultValue();
         } else {
             TDays days = key->GetDays();
@@ -231,7 +232,20 @@ TFormProgramKey::TFormProgramKey(QWidget *Owner, TCustomer *Customer)
     resize(760, 520);
 }
 
-TFormProgramKey::~TFormProgramKey() = default;
+TFormProgramKey::~TFormProgramKey()
+{
+    // Hiding while destroyed moves the focus: no handler of this window may run then.
+    disconnect(FrameProgramKey1, nullptr, this, nullptr);
+    QObject::disconnect(qApp, nullptr, FrameProgramKey1, nullptr);
+}
+
+void TFormProgramKey::done(int Result)
+{
+    // Closing with the focus in the grid leaves it too.
+    if (FrameProgramKey1->Grid()->isAncestorOf(QApplication::focusWidget()))
+        FrameProgramKey1Exit();
+    TDialogMainBase::done(Result);
+}
 
 void TFormProgramKey::SetPeriodLength(int N)
 {

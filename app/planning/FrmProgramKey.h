@@ -28,13 +28,13 @@ class TXLGrid;
 class TXLSheet;
 struct TXLPoint;
 
-// The key grid: title column 0 the validity colour ("Days"), title column 1 the row's number of
-// cleaning days, column 2 "Std.", columns 3 … n+2 the cycle's days; row r+1 edits the key
-// (n, r+1).
+// The key grid in sheet coordinates (titles negative): title column -2 the validity colour
+// ("Days"), title column -1 the row's number of cleaning days, column 0 "Std.", columns 1 … n the
+// cycle's days; row r edits the key (n, r+1).
 class TFrameProgramKey : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int FirstDayColumn = 3;
+    static constexpr int ValidityColumn = -2, CountColumn = -1, StdColumn = 0;
     explicit TFrameProgramKey(QWidget *Parent);
     ~TFrameProgramKey() override;
 
@@ -83,6 +83,9 @@ public:
     void btStandardsClick();
     void btPeriodetypeClick(int Index);
     void FrameProgramKey1Exit();
+
+protected:
+    void done(int Result) override;
 
 private:
     QLabel *pnHeader;
