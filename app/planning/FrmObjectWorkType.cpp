@@ -55,7 +55,7 @@ TFrObjectWorkType::TFrObjectWorkType(QWidget *Owner)
         m_sheet->SetCellValue(-1, r, TSFObjFuncs::GetWorkTypeName(r + 1));
         for (int c = 0; c < Columns; ++c)
             if (TWorkPlanCostGroups::Valid(c, r))
-                m_sheet->PutCell(c, r, &TXLCBoolean::Class());
+                m_sheet->PutCell(c, r, &TXLCBoolean::Class())->SetFormat(QString()); // a check box, not a text
     }
     XLGridWorkTypes = new TXLGrid(this);
     XLGridWorkTypes->setObjectName(QStringLiteral("XLGridWorkTypes"));

@@ -81,7 +81,7 @@ void TFrameProgramKey::SetPeriodLength(int N)
         m_sheet->SetCellValue(CountColumn, r, QString::number(r + 1));
         for (int c = StdColumn; c <= N; ++c)
             if (TXLCell *cell = m_sheet->FindCell(c, r); !cell || &cell->CellClass() != &TXLCBoolean::Class())
-                m_sheet->PutCell(c, r, &TXLCBoolean::Class());
+                m_sheet->PutCell(c, r, &TXLCBoolean::Class())->SetFormat(QString()); // a check box, not a text
         ShowRow(r);
     }
     m_sheet->EndUpdate();
