@@ -64,7 +64,10 @@ bool TFrameProgramKey::mayWrite() const { return TUserRights::MayWrite(TRightAre
 
 TProgramKey *TFrameProgramKey::RowKey(int R)
 {
-    return m_keys ? m_keys->FindOrAddForEditing(m_periodLength, R + 1) : nullptr;
+    // A reader makes no keys: a missing one shows its standard pattern.
+    if (!m_keys)
+        return nullptr;
+    return mayWrite() ? m_keys->FindOrAddForEditing(m_periodLength, R + 1) : m_keys->Find(m_periodLength, R + 1);
 }
 
 void TFrameProgramKey::SetPeriodLength(int N)
@@ -85,7 +88,7 @@ void TFrameProgramKey::SetPeriodLength(int N)
         ShowRow(r);
     }
     m_sheet->EndUpdate();
-    if (m_keys)
+    if (m_keys && mayWrite())
         m_keys->FindOrAddForEditing(N, N);
     xlgDays->update();
 }
@@ -93,13 +96,11 @@ void TFrameProgramKey::SetPeriodLength(int N)
 void TFrameProgramKey::ShowRow(int R)
 {
     TProgramKey *key = RowKey(R);
-    if (!key)
-        return;
-    const TDays days = key->GetDays();
-    m_sheet->SetCellValue(StdColumn, R, key->IsDaysDefault());
+    const TDays days = key ? key->GetDays() : TProgramKey::DefaultDays(m_periodLength, R + 1);
+    m_sheet->SetCellValue(StdColumn, R, !key || key->IsDaysDefault());
     for (int c = 1; c <= m_periodLength; ++c)
         m_sheet->SetCellValue(c, R, days.Contains(EnumValue<TDay>(c - 1)));
-    m_sheet->GetCell(ValidityColumn, R)->SetColor(key->ValidDays() ? clLime : clRed);
+    m_sheet->GetCell(ValidityColumn, R)->SetColor(!key || key->ValidDays() ? clLime : clRed);
     m_sheet->InvalidateSector(TXLSector::sClient);
     m_sheet->InvalidateSector(TXLSector::sRows);
 }

@@ -47,7 +47,7 @@ public:
     void SetAllStandard();
     // Every row whose key is not valid back to its standard pattern.
     void ResetInvalid();
-    // The key of row R; nullptr when it cannot be made.
+    // The key of row R, made when missing (not for a reader); nullptr when there is none.
     TProgramKey *RowKey(int R);
 
     TXLGrid *Grid() const { return xlgDays; }

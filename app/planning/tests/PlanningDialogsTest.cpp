@@ -136,6 +136,10 @@ TEST_F(PlanningDialogsTest, WithoutTheWriteRightTheKeyEditorOnlyShows)
         editor.btStandardsClick();
         editor.FrameProgramKey1Exit();
         EXPECT_FALSE(frame.Sheet().GetCellValue(4, 1).toBool()) << "the cell shows the key again";
+        // A length without keys shows the standard patterns and makes none.
+        editor.SetPeriodLength(30);
+        EXPECT_EQ(keys().Find(30, 2), nullptr);
+        EXPECT_TRUE(frame.Sheet().GetCellValue(1, 1).toBool() == TProgramKey::DefaultDays(30, 2).Contains(TDay::d01));
     }
     db.List->Update(nullptr);
     EXPECT_EQ(key->GetDays(), days({0, 1, 2}));
