@@ -1,6 +1,7 @@
 #include "app/planning/WorkPlanningDoor.h"
 
 #include "app/calc/UCalcWorkPlan.h"
+#include "app/planning/FrmProgramKey.h"
 #include "app/planning/FrmWorkPlan.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "domain/levels/Customers.h"
@@ -30,6 +31,12 @@ bool TWorkPlanningDoor::EditWorkPlan(QWidget *Owner, TCustomer *Customer, TWorkP
     dialog.Model().StoreElements(Plan);
     dialog.Model().StoreSums(Plan);
     return true;
+}
+
+void TWorkPlanningDoor::ShowProgramKeys(QWidget *Owner, TCustomer *Customer)
+{
+    TFormProgramKey dialog(Owner, Customer);
+    dialog.exec();
 }
 
 } // namespace kv

@@ -11,6 +11,7 @@ public:
     // The opener's road: create, mode, load, run; after OK a new plan is added to the customer's
     // list (undoable), then saved, and the model's elements and sums are stored.
     bool EditWorkPlan(QWidget *Owner, TCustomer *Customer, TWorkPlan *Plan) override;
+    void ShowProgramKeys(QWidget *Owner, TCustomer *Customer) override;
 };
 
 } // namespace kv

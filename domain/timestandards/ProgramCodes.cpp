@@ -217,6 +217,14 @@ TProgramKey *TProgramKeyList::FindOrAdd(int PeriodDays, int CleaningDays)
     return TProgramKey::KeyInRange(PeriodDays, CleaningDays) ? addKey(PeriodDays, CleaningDays) : nullptr;
 }
 
+TProgramKey *TProgramKeyList::FindOrAddForEditing(int PeriodDays, int CleaningDays)
+{
+    if (TProgramKey *key = Find(PeriodDays, CleaningDays))
+        return key;
+    const bool fits = CleaningDays >= 1 && CleaningDays <= PeriodDays && PeriodDays <= EnumCount<TDay>;
+    return fits ? addKey(PeriodDays, CleaningDays) : nullptr;
+}
+
 TDays TProgramKeyList::KeyDays(int PeriodDays, int CleaningDays)
 {
     if (TProgramKey *key = FindOrAdd(PeriodDays, CleaningDays))

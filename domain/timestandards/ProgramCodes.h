@@ -128,6 +128,9 @@ public:
     TProgramKey *Find(int PeriodDays, int CleaningDays);
     // Find, else for a pair in range a new key with the default pattern; nullptr outside the range.
     TProgramKey *FindOrAdd(int PeriodDays, int CleaningDays);
+    // Find, else a new key with the default pattern for any pair a day set holds (1 <= C <= N <=
+    // 31): the key editor offers cycles beyond the stored range. nullptr outside it.
+    TProgramKey *FindOrAddForEditing(int PeriodDays, int CleaningDays);
     // The positions of the pair: the key's days, the default pattern when there is no key.
     TDays KeyDays(int PeriodDays, int CleaningDays);
     // Every key of the range exists and holds its default pattern, edited ones included.

@@ -10,6 +10,7 @@
 #include "app/shell/StdFunctions.h"
 #include "app/shell/bases/FrameStdList.h"
 #include "app/shell/bases/ProblemDomain.h"
+#include "app/shell/bases/UserRights.h"
 #include "domain/drawings/Fonts.h"
 #include "domain/levels/Levels.h"
 #include "domain/planning/SheetCosts.h"
@@ -122,6 +123,8 @@ void TMainForm::buildPageMenus()
            }
            m_doors.RecalcViews->RefreshPeriodCaptions();
        });
+    QAction *programKey = AddItem(data, QStringLiteral("acProgramKey"), QStringLiteral("Distribution &Key ..."));
+    on(programKey, [this] { m_doors.WorkPlanning->ShowProgramKeys(this, GetCurrentCustomer()); });
     QAction *layout = AddItem(data, QStringLiteral("acPropertyLayout"), QStringLiteral("Property &Layout ..."),
                               QKeySequence(Qt::SHIFT | Qt::Key_F9));
     on(layout, [this] {
@@ -129,8 +132,9 @@ void TMainForm::buildPageMenus()
             if (auto *columns = m_levelListFrame->findChild<QAbstractButton *>(QStringLiteral("btnCols")))
                 columns->click();
     });
-    connect(data, &QMenu::aboutToShow, this, [this, layout] {
+    connect(data, &QMenu::aboutToShow, this, [this, layout, programKey] {
         layout->setEnabled(m_pageData->currentWidget() == Page(QStringLiteral("tsListview")) && m_levelListFrame);
+        programKey->setEnabled(GetCurrentCustomer() && TUserRights::MayRead(TRightArea::raWorkPlanning));
     });
 
     // Economy: the sheets page and the economy editors.

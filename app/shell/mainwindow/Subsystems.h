@@ -136,6 +136,8 @@ public:
     // The work-plan editor on Plan of Customer, or on a new plan when Plan is nullptr; true when
     // confirmed and stored.
     virtual bool EditWorkPlan(QWidget *, TCustomer *, TWorkPlan *) { return false; }
+    // The program-key editor, modal, with the periods of Customer (or none).
+    virtual void ShowProgramKeys(QWidget *, TCustomer *) {}
 };
 
 // Users, passwords and access levels.

@@ -30,6 +30,30 @@ TEST(ProgramKeyPattern, EveryKeyHoldsExactlyItsCleaningDaysAndTheTellingRowsMatc
     EXPECT_TRUE(TProgramKey::DefaultValueStr(0, 0).isEmpty());
 }
 
+TEST(ProgramKeyPattern, TheStandardKeysEqualTheFrozenTable)
+{
+    struct TKey {
+        int PeriodDays, CleaningDays;
+        const char *Pattern;
+    };
+    static const TKey golden[] = {
+#include "domain/timestandards/tests/ProgramKeysGolden.inc"
+    };
+    ASSERT_EQ(std::size(golden), 406u);
+    std::size_t i = 0;
+    for (int n = 1; n <= TProgramKey::MaxPeriodDays; ++n)
+        for (int c = 1; c <= n; ++c, ++i) {
+            ASSERT_EQ(golden[i].PeriodDays, n);
+            ASSERT_EQ(golden[i].CleaningDays, c);
+            EXPECT_EQ(TProgramKey::DefaultValueStr(n, c), QLatin1String(golden[i].Pattern)) << n << "/" << c;
+            TDays marked;
+            for (int d = 0; d < n; ++d)
+                if (golden[i].Pattern[d] == '1')
+                    marked.Include(EnumValue<TDay>(d));
+            EXPECT_EQ(TProgramKey::DefaultDays(n, c), marked) << n << "/" << c;
+        }
+}
+
 using ProgramKeys = PlanningTest;
 
 TEST_F(ProgramKeys, AFreshListIsCompletedAndFindsEveryPairInKeyOrder)
@@ -49,6 +73,15 @@ TEST_F(ProgramKeys, AFreshListIsCompletedAndFindsEveryPairInKeyOrder)
     EXPECT_EQ(keys->FindOrAdd(3, 0), nullptr);
     EXPECT_EQ(keys->KeyDays(30, 1), days({0}));
     EXPECT_EQ(keys->GetCount(), 406);
+    // The editor's cycles up to the day set's 31 days get keys; others still none.
+    TProgramKey *longer = keys->FindOrAddForEditing(30, 2);
+    ASSERT_NE(longer, nullptr);
+    EXPECT_EQ(longer->GetDays(), TProgramKey::DefaultDays(30, 2));
+    EXPECT_EQ(keys->FindOrAddForEditing(30, 2), longer);
+    EXPECT_EQ(keys->FindOrAddForEditing(5, 3), keys->Find(5, 3));
+    EXPECT_EQ(keys->FindOrAddForEditing(32, 1), nullptr);
+    EXPECT_EQ(keys->FindOrAddForEditing(31, 0), nullptr);
+    EXPECT_EQ(keys->GetCount(), 407);
 }
 
 TEST_F(ProgramKeys, AShuffledPartialListGetsNoSecondKeyAndKeepsAnEditedOne)

@@ -29,8 +29,9 @@ namespace {
 
 // The planning door, counting the loads of its plan frame.
 struct TCountingPlanning : IWorkPlanning {
-    std::vector<TCustomer *> Loads;
+    std::vector<TCustomer *> Loads, ProgramKeys;
     void LoadWorkPlans(TFrameStdList &, TCustomer *Customer) override { Loads.push_back(Customer); }
+    void ShowProgramKeys(QWidget *, TCustomer *Customer) override { ProgramKeys.push_back(Customer); }
 };
 
 // The master-data door, recording the level type its chooser is prepared for.
@@ -157,6 +158,9 @@ TEST_F(DataPages, KeyFigurePlanAndEconomyPagesMakeTheirFramesForTheFocusedCustom
                   EXPECT_EQ(plans.Loads, std::vector<TCustomer *>{static_cast<TCustomer *>(levels.Customer)});
                   Form.PageControl_Data()->setCurrentWidget(Form.Page(QStringLiteral("TabSheet_Properties")));
                   EXPECT_EQ(Form.PlanListFrame(), nullptr);
+                  // "Distribution Key ..." hands the planning door the current customer.
+                  Form.MenuAction(QStringLiteral("acProgramKey"))->trigger();
+                  EXPECT_EQ(plans.ProgramKeys, std::vector<TCustomer *>{static_cast<TCustomer *>(levels.Customer)});
 
                   // A customer's person hides the global one of the same initials.
                   const auto person = [](TBaseList *List, const char *Inits, const char *Text) {
