@@ -1,4 +1,5 @@
 #include "app/shell/bases/FormChangeUserID.h"
+#include "app/shell/bases/UpperCaseValidator.h"
 
 #include "domain/core/BaseLists.h"
 #include "domain/core/BaseObjects.h"
@@ -12,24 +13,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace kv {
 
 namespace {
 TUserIDClashRunner g_runner;
-
-// Keeps what is typed in upper case.
-class TUpperCaseValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &Input, int &) const override
-    {
-        Input = Input.toUpper();
-        return Acceptable;
-    }
-};
 } // namespace
 
 TFormChangeUserID::TFormChangeUserID(QWidget *Owner, TBaseObject *Obj, TBaseList *List, int UserIDLength)

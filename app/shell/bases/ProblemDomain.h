@@ -257,6 +257,7 @@ private:
     TBasisSet *basisSetOfRow(const TDataBaseTable &Table, int Row);
     TBaseList *objectSetList(TObjectType Type);
     bool aloneOnline();
+    bool copyOrCut(QObject *Control, bool Cut);
     bool copyCore(QObject *Control, bool Cut);
     // The blocks of Objects; BlockStarts gets the first line of each block.
     QStringList exportBlocks(const std::vector<TObject *> &Objects, bool Deep, const TModifyEvent &Progress,

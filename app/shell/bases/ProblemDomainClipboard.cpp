@@ -196,36 +196,25 @@ QString TProblemDomain::GetClipboardObjectText()
     return text;
 }
 
-bool TProblemDomain::CopyToClipboard(QObject *Control)
-{
-    if (!Control)
-        return false;
-    if (!GetCollector()->ObserverExists(Control)) {
-        textCommand(Control, 0);
-        return true;
-    }
-    SendStatusText(ResourceString("Copying... (Press Esc to cancel)"), StatusPanelLoading);
-    const auto done = OnScopeExit([Control] {
-        SendStatusText(QString(), StatusPanelLoading);
-        focusBack(Control);
-    });
-    return copyCore(Control, false);
-}
+bool TProblemDomain::CopyToClipboard(QObject *Control) { return copyOrCut(Control, false); }
 
-bool TProblemDomain::CutToClipboard(QObject *Control)
+bool TProblemDomain::CutToClipboard(QObject *Control) { return copyOrCut(Control, true); }
+
+bool TProblemDomain::copyOrCut(QObject *Control, bool Cut)
 {
     if (!Control)
         return false;
     if (!GetCollector()->ObserverExists(Control)) {
-        textCommand(Control, 1);
+        textCommand(Control, Cut ? 1 : 0);
         return true;
     }
-    SendStatusText(ResourceString("Cutting... (Press Esc to cancel)"), StatusPanelLoading);
+    SendStatusText(Cut ? ResourceString("Cutting... (Press Esc to cancel)") : ResourceString("Copying... (Press Esc to cancel)"),
+                   StatusPanelLoading);
     const auto done = OnScopeExit([Control] {
         SendStatusText(QString(), StatusPanelLoading);
         focusBack(Control);
     });
-    return copyCore(Control, true);
+    return copyCore(Control, Cut);
 }
 
 bool TProblemDomain::copyCore(QObject *Control, bool Cut)

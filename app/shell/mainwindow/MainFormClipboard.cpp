@@ -17,7 +17,6 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QToolButton>
 #include <QTreeView>
 
 namespace kv {
@@ -199,11 +198,10 @@ void TMainForm::RefreshSelectionStates()
 
 void TMainForm::FitMainToolBar()
 {
-    int width = 0;
-    for (QAction *action : m_toolBar->actions())
-        if (QWidget *button = m_toolBar->widgetForAction(action); button && action->isVisible())
-            width += button->sizeHint().width();
-    m_toolBar->setFixedWidth(width + 5);
+    // The bar's own size hint sums its buttons with the spacing between them.
+    m_toolBar->setMinimumWidth(0);
+    m_toolBar->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_toolBar->setFixedWidth(m_toolBar->sizeHint().width() + 5);
 }
 
 bool TMainForm::IsDrawingActive() const { return m_pageData->currentWidget() == Page(QStringLiteral("TabSheet_CAD")); }

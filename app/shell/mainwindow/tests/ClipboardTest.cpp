@@ -29,6 +29,8 @@ public:
             window->setProperty("watched", true);
             connect(window, &TFormCancel::ObjectShown, window, [this, window](int Counter) {
                 LastCounter = Counter;
+                if (Counter == 1)
+                    window->grab().save(QDir::current().filePath(QStringLiteral("CancelWindow.png")));
                 if (CancelAt > 0 && Counter == CancelAt)
                     window->Cancel();
             });
@@ -157,6 +159,9 @@ TEST_F(LevelClipboard, CopyPasteClashesAndTheSpillFile)
                   int questions = 0;
                   SetUserIDClashRunner([&](TFormChangeUserID &Dialog) {
                       ++questions;
+                      Dialog.show();
+                      static_cast<void>(QTest::qWaitForWindowExposed(&Dialog));
+                      EXPECT_TRUE(Dialog.grab().save(QDir::current().filePath(QStringLiteral("ClashDialog.png"))));
                       Dialog.ReplaceAllButton()->click();
                       Dialog.TryAccept();
                       return Dialog.Answer();
@@ -167,6 +172,9 @@ TEST_F(LevelClipboard, CopyPasteClashesAndTheSpillFile)
                   EXPECT_EQ(questions, 1);
                   EXPECT_EQ(storedRooms(floor2), kRooms);
                   EXPECT_EQ(room(floor2, "R3")->GetText(), QStringLiteral("R3 text")) << "replaced by the copy";
+                  Form.resize(900, 600);
+                  QTest::qWait(50);
+                  EXPECT_TRUE(Form.grab().save(QDir::current().filePath(QStringLiteral("MainWindowPaste.png"))));
 
                   // "Change the User Index" to an index the floor has keeps the dialog open.
                   SetUserIDClashRunner([&](TFormChangeUserID &Dialog) {
