@@ -322,7 +322,7 @@ TEST_F(LevelClipboard, CutDeleteAndUndo)
               0);
 }
 
-TEST_F(LevelClipboard, LockedLevelsAndTheRootDisableCommands)
+TEST_F(LevelClipboard, LocksAndTheRootDisableCommandsAndASubtreeIsDeletedOnce)
 {
     ASSERT_EQ(start([&](TMainForm &Form) {
                   build(Form);
@@ -341,6 +341,18 @@ TEST_F(LevelClipboard, LockedLevelsAndTheRootDisableCommands)
                                              QItemSelectionModel::ClearAndSelect);
                   Form.UpdateEditActions();
                   EXPECT_FALSE(enabled("edtDelete"));
+
+                  // A floor deleted with one of its rooms marked too goes once, and comes back whole.
+                  select({room(floor1, "R1"), floor1});
+                  prompt.Answers = {TModalResult::mrYes};
+                  run("edtDelete");
+                  EXPECT_EQ(building->GetLevelList()->GetCount(), 1);
+                  EXPECT_EQ(Form.PD().GetCommandList().Count(), 1);
+                  EXPECT_EQ(blocks(Form.PD().GetCommandList().Peek()->GetText()), 1);
+                  run("edtUndo");
+                  TLevel *back = static_cast<TLevel *>(building->GetLevelList()->GetItemByID(QStringLiteral("F1")));
+                  ASSERT_NE(back, nullptr);
+                  EXPECT_EQ(storedRooms(back), kRooms);
               }),
               0);
 }
