@@ -193,6 +193,10 @@ QString TProblemDomain::GetClipboardObjectText()
     const QString text = ClipboardPort().Text();
     if (text.size() > kMaxClipboardChars || !text.contains(QStringLiteral("\"ZVROBJECT")))
         return {};
+    // The header and at most SpillLineLimit lines.
+    const qsizetype breaks = text.count(QLatin1Char('\n')) - (text.endsWith(QLatin1Char('\n')) ? 1 : 0);
+    if (breaks > SpillLineLimit)
+        return {};
     return text;
 }
 

@@ -116,8 +116,11 @@ TEST_F(DomainDoor, AControlWithoutObserverCopiesPastesAndUndoesItsOwnText)
     EXPECT_EQ(pd.GetClipboardObjectText(), QString());
     clipboard.Stored = QStringLiteral("\"ZVROBJECT\"\r\n\"NewObject\"");
     EXPECT_EQ(pd.GetClipboardObjectText(), clipboard.Stored);
+    const QString blocks = clipboard.Stored;
     clipboard.Stored += QString(qsizetype(64) << 20, QLatin1Char('x'));
     EXPECT_EQ(pd.GetClipboardObjectText(), QString());
+    clipboard.Stored = blocks + QStringLiteral("\r\n0 \"TRoom\"").repeated(TProblemDomain::SpillLineLimit);
+    EXPECT_EQ(pd.GetClipboardObjectText(), QString()) << "more lines than a copy puts there";
 }
 
 TEST_F(DomainDoor, AListOfAnotherClassIsAClassCheckError)
