@@ -10,6 +10,7 @@
 #include "platform/ui/Ports.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -25,23 +26,32 @@ constexpr int kRoomsPerFloor = 99; // 1 + 20 + 200 + 19 800 = 20 021 levels
 // The customer made level by level through the mapper: make, fill, insert.
 TLevel *MakeCustomer(TProxyObject &Mapper, TLevelList &Top)
 {
+    // Filled inside one update bracket, so that each level is written once, when it is inserted.
     const auto make = [&Mapper](TLevelType Type, const QString &ID) {
         auto *level = static_cast<TLevel *>(Mapper.CreateInstance(0));
+        level->BeginUpdate();
         level->SetLevelType(Type);
         level->SetUserID(ID);
         level->SetText(ID + QStringLiteral(" text"));
         return level;
     };
+    const auto insert = [](TLevel *Level) { Level->EndUpdate(); };
     TLevel *customer = make(TLevelType::ltCustomer, QStringLiteral("CU"));
     Top.Add(customer, true);
+    insert(customer);
     for (int b = 1; b <= kBuildings; ++b) {
         TLevel *building = make(TLevelType::ltBuilding, QStringLiteral("B%1").arg(b));
         customer->AddChild(building);
+        insert(building);
         for (int f = 1; f <= kFloorsPerBuilding; ++f) {
             TLevel *floor = make(TLevelType::ltFloor, QStringLiteral("F%1").arg(f));
             building->AddChild(floor);
-            for (int r = 1; r <= kRoomsPerFloor; ++r)
-                floor->AddChild(make(TLevelType::ltRoom, QStringLiteral("R%1").arg(r)));
+            insert(floor);
+            for (int r = 1; r <= kRoomsPerFloor; ++r) {
+                TLevel *room = make(TLevelType::ltRoom, QStringLiteral("R%1").arg(r));
+                floor->AddChild(room);
+                insert(room);
+            }
         }
     }
     return customer;
@@ -90,6 +100,7 @@ void BM_PasteCustomer(benchmark::State &State)
         f.pd.PasteFromClipboard(&f.control);
         f.db.List->Update(nullptr);
         State.PauseTiming();
+        State.counters["levels"] = f.db.Count(QStringLiteral("Levels"));
         if (f.pd.ImportedObjects().size() != 1)
             State.SkipWithError("the paste made no customer");
         else
@@ -97,7 +108,7 @@ void BM_PasteCustomer(benchmark::State &State)
         State.ResumeTiming();
     }
 }
-BENCHMARK(BM_PasteCustomer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PasteCustomer)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_MapperLoop(benchmark::State &State)
 {
@@ -106,17 +117,21 @@ void BM_MapperLoop(benchmark::State &State)
         TLevel *customer = MakeCustomer(f.db.MapperOf(TLevel::StaticClassInfo()), *f.pd.GetLevelList());
         f.db.List->Update(nullptr);
         State.PauseTiming();
+        State.counters["levels"] = f.db.Count(QStringLiteral("Levels"));
         f.drop(customer);
         State.ResumeTiming();
     }
 }
-BENCHMARK(BM_MapperLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MapperLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Both sides write the same SQLite files; in memory, the disk's flushes time neither.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        qputenv("TMPDIR", "/dev/shm");
     QApplication app(argc, argv); // the paste shows its cancel window
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
