@@ -2,6 +2,8 @@
 
 #include "platform/rtl/Translate.h"
 
+#include <algorithm>
+
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TCommand, TObject, nullptr,
@@ -15,6 +17,11 @@ TCommand::TCommand(TCommandList *AOwner, TCommandType ACommandType, const QStrin
     : m_owner(AOwner), m_commandType(ACommandType), m_text(AText), m_activeObject(AActiveObject),
       m_activeControl(AActiveControl)
 {
+}
+
+bool TCommand::Concerns(const TObject *Obj) const
+{
+    return m_activeObject == Obj || std::find(m_editedObjects.begin(), m_editedObjects.end(), Obj) != m_editedObjects.end();
 }
 
 QString TCommand::GetTypeText() const
@@ -36,12 +43,23 @@ TCommandList::~TCommandList()
 void TCommandList::Put(TCommandType ACommandType, const QString &AText, TObject *AActiveObject,
                        QObject *AActiveControl, bool AConfirm)
 {
-    auto command = std::make_unique<TCommand>(this, ACommandType, AText, AActiveObject, AActiveControl);
+    push(std::make_unique<TCommand>(this, ACommandType, AText, AActiveObject, AActiveControl), AConfirm);
+}
+
+void TCommandList::PutEdit(const QString &AText, std::vector<TObject *> Objects, QObject *AActiveControl, bool AConfirm)
+{
+    auto command = std::make_unique<TCommand>(this, TCommandType::ctEdit, AText, nullptr, AActiveControl);
+    command->SetEditedObjects(std::move(Objects));
+    push(std::move(command), AConfirm);
+}
+
+void TCommandList::push(std::unique_ptr<TCommand> Command, bool AConfirm)
+{
     m_confirmCommand.reset();
     if (AConfirm)
-        m_confirmCommand = std::move(command);
+        m_confirmCommand = std::move(Command);
     else
-        m_commands.push_back(std::move(command));
+        m_commands.push_back(std::move(Command));
 }
 
 void TCommandList::Confirm()
@@ -73,11 +91,19 @@ std::vector<std::unique_ptr<TCommand>> TCommandList::Remove(const TObject *Obj)
 {
     std::vector<std::unique_ptr<TCommand>> removed;
     for (auto i = m_commands.size(); i-- > 0;) {
-        if (m_commands[i]->GetActiveObject() == Obj) {
+        TCommand &command = *m_commands[i];
+        if (command.GetCommandType() == TCommandType::ctDelete && Obj && command.GetActiveObject() == Obj) {
+            command.m_activeObject = nullptr;
+            command.m_objectLost = true;
+            continue;
+        }
+        if (command.Concerns(Obj)) {
             removed.push_back(std::move(m_commands[i]));
             m_commands.erase(m_commands.begin() + std::ptrdiff_t(i));
         }
     }
+    if (m_confirmCommand && m_confirmCommand->Concerns(Obj))
+        m_confirmCommand.reset();
     return removed;
 }
 

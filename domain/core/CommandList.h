@@ -2,6 +2,9 @@
 // The confirm/undo command stack of the main program: each command keeps what the caller needs to
 // undo one insert, delete or edit (a snapshot text) and the object and window control it concerned.
 // A command can wait for confirmation before it joins the stack.
+//
+// OWNERSHIP: the list owns its commands. A command refers to its object (not owned); an edit
+// command owns the vector of the edited objects, never the objects themselves.
 
 #include "domain/vocabulary/StateEnums.h"
 #include "platform/typinfo/TypInfo.h"
@@ -36,6 +39,13 @@ public:
     void SetActiveControl(QObject *Value) { m_activeControl = Value; }
     // The list the command was made by.
     TCommandList *GetOwner() const { return m_owner; }
+    // The objects an edit command restores, in order (not owned); empty for other commands.
+    const std::vector<TObject *> &GetEditedObjects() const { return m_editedObjects; }
+    void SetEditedObjects(std::vector<TObject *> Objects) { m_editedObjects = std::move(Objects); }
+    // True when the command's object is Obj or Obj is one of its edited objects.
+    bool Concerns(const TObject *Obj) const;
+    // A delete command's owner to re-insert under was deleted since: its undo cannot be done.
+    bool GetObjectLost() const { return m_objectLost; }
     // "Insert", "Delete" or "Edit" (translated); empty for ctSystem.
     QString GetTypeText() const;
 
@@ -45,6 +55,9 @@ private:
     QString m_text;
     TObject *m_activeObject;
     QPointer<QObject> m_activeControl; // clears itself when the control is destroyed
+    std::vector<TObject *> m_editedObjects;
+    bool m_objectLost = false;
+    friend class TCommandList;
 };
 
 class TCommandList : public TObject {
@@ -59,6 +72,8 @@ public:
     // one is freed); without, any waiting command is freed and the new one is pushed.
     void Put(TCommandType ACommandType, const QString &AText, TObject *AActiveObject, QObject *AActiveControl,
              bool AConfirm);
+    // An edit command restoring Objects from Text, put as Put does.
+    void PutEdit(const QString &AText, std::vector<TObject *> Objects, QObject *AActiveControl, bool AConfirm);
     // Pushes the waiting command, if any.
     void Confirm();
     // The command waiting for confirmation (owned by the list); nullptr when none.
@@ -67,18 +82,25 @@ public:
     void SetConfirmCommand(std::unique_ptr<TCommand> C);
     // Takes the newest command off the stack and hands it to the caller; nullptr when empty.
     std::unique_ptr<TCommand> Pop();
+    // The newest command, left on the stack; nullptr when empty.
+    TCommand *Peek() const { return m_commands.empty() ? nullptr : m_commands.back().get(); }
     // True when the stack holds no command.
     bool Empty() const { return m_commands.empty(); }
     // Number of commands on the stack.
     int Count() const { return int(m_commands.size()); }
     // TypeText of the newest command; empty when none.
     QString GetCommandText() const;
-    // Takes every command concerning Obj off the stack, newest first, and hands them to the caller.
+    // Takes every command concerning Obj (its object, or one of an edit's objects) off the stack,
+    // newest first, and hands them to the caller; a waiting command concerning Obj is freed. A
+    // delete command that re-inserts under Obj stays, forgetting Obj (GetObjectLost), so that its
+    // undo reports the lost owner.
     std::vector<std::unique_ptr<TCommand>> Remove(const TObject *Obj);
     // Frees every command on the stack.
     void Clear();
 
 private:
+    void push(std::unique_ptr<TCommand> Command, bool AConfirm);
+
     std::unique_ptr<TCommand> m_confirmCommand;
     std::vector<std::unique_ptr<TCommand>> m_commands; // oldest first
 };

@@ -2,6 +2,7 @@
 
 #include "app/components/values/MemoMask.h"
 #include "app/shell/bases/ProblemDomain.h"
+#include "app/shell/bases/UpperCaseValidator.h"
 #include "domain/core/BaseLists.h"
 #include "domain/core/BaseObjects.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -14,24 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 
 namespace kv {
 
 namespace {
 
 components::TWeakRef<components::TZVRMemoMask> g_stampMask;
-
-// Turns what is typed into upper case.
-class TUpperCaseValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &Input, int &) const override
-    {
-        Input = Input.toUpper();
-        return Acceptable;
-    }
-};
 
 QLineEdit *BoldEdit(QWidget *Parent, const char *Name, int MaxLength)
 {

@@ -14,7 +14,11 @@ TObject *TObserver::GetOwner() { return OnGetOwner ? OnGetOwner() : nullptr; }
 
 bool TObserver::CanPaste(TObject *Data, TProxyObject *Mapper, bool)
 {
-    return OnCanPaste ? OnCanPaste(Data, Mapper, QString()) : true;
+    if (!OnCanPaste)
+        return true;
+    if (auto *paste = dynamic_cast<TObserverPasteData *>(Data))
+        return OnCanPaste(paste->Owner, Mapper, paste->Line);
+    return OnCanPaste(Data, Mapper, QString());
 }
 
 const TClassInfo *TObserver::GetClass() { return OnGetClass ? OnGetClass() : nullptr; }

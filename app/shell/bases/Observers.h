@@ -31,6 +31,14 @@ public:
     TCommandType CommandType = TCommandType::ctInsert;
 };
 
+// What a paste hands to CanPaste: the object the pasted one would go under and its export line.
+class TObserverPasteData : public TObject {
+public:
+    TObserverPasteData(TObject *AOwner, const QString &ALine) : Owner(AOwner), Line(ALine) {}
+    TObject *Owner;
+    QString Line;
+};
+
 // What the collector hands to AfterPaste: the objects a paste created.
 class TObserverInstances : public TObject {
 public:
@@ -77,7 +85,7 @@ public:
     TUndoEvent OnUndo;
 
     TObject *GetOwner() override;
-    // Data is the pasted text's owner object; the mapper's export line is not known here (empty).
+    // Data is a TObserverPasteData (the owner and the export line), or the owner alone.
     bool CanPaste(TObject *Data, TProxyObject *Mapper, bool Flag) override;
     const TClassInfo *GetClass() override;
     void GetSelected(std::vector<TObject *> &List) override;

@@ -4,11 +4,13 @@
 // and the collector. Every instance talks to the same facade and collector, so all share one state.
 
 #include "domain/core/PDInterface.h"
+#include "domain/core/TreeModifyers.h"
 #include "domain/vocabulary/DomainEnums.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -134,6 +136,50 @@ public:
     // True when objects were deleted.
     bool DeleteSelected(bool NoQuestion, QObject *Control);
 
+    // Records the objects as they are before an edit (their blocks without sub-lists) for Control
+    // = the focused widget; with Confirm the command waits for ConfirmCommands.
+    void PushEditCommand(const std::vector<TObject *> &Objects, bool Confirm);
+
+    // --- The object clipboard ---------------------------------------------------------------------
+    // Objects travel as text: the header line "\"ZVROBJECT\"" and one block per object, each
+    // beginning "\"NewObject\"" and holding the export lines of the object and all below it. More
+    // than SpillLineLimit lines go to the spill file, which the header then names.
+    static constexpr int SpillLineLimit = 1000;
+    // Control's observer reports a selected object.
+    bool HasSelectedObjects(QObject *Control);
+    // Selected objects, or, in a control without an observer, selected text.
+    bool CanCopy(QObject *Control);
+    // Control has an observer, or the clipboard holds text.
+    bool CanPaste(QObject *Control);
+    // Copy and cut of the objects selected in Control (a control without an observer copies or
+    // cuts its text). False when nothing went on the clipboard; a cancelled copy leaves it as it
+    // was, while a cut that has begun deleting always puts its text there.
+    bool CopyToClipboard(QObject *Control);
+    bool CutToClipboard(QObject *Control);
+    // Imports the clipboard's object text under the owner Control's observer names (a control
+    // without an observer pastes its text). Import errors come back as EPDError.
+    bool PasteFromClipboard(QObject *Control);
+    // The clipboard text when it holds "\"ZVROBJECT" and is not larger than a copy can be; else empty.
+    QString GetClipboardObjectText();
+    // Lines: the deep blocks of Objects, with the header line in front when AddHeader (spilt as
+    // AddCopyHeader does). False when there is no text.
+    bool BuildCopyText(QStringList &Lines, bool AddHeader, const TModifyEvent &Progress, const std::vector<TObject *> &Objects);
+    // Puts the header line in front of the blocks; above SpillLineLimit lines the blocks go to the
+    // spill file and the header names it. When that file cannot be written, Lines becomes empty.
+    static void AddCopyHeader(QStringList &Lines);
+    // Imports object text under Target (nullptr: the global lists); ImportedObjects are the
+    // objects made. False when no error occurred but the import stopped; EPDError on errors.
+    bool ImportObjects(const QString &Text, TBaseObject *Target, TModifyEvent Progress);
+    // The whole paste of Text into Control under Target: the header (a spill file is followed only
+    // when it is this program's own), the object-set class fix-up, the import. Errors other than
+    // the program's own come back as EPDError "Error importing." with the cause.
+    bool ImportText(QObject *Control, const QString &Text, TModifyEvent Progress, TBaseObject *Target);
+    // The progress hook of every export, delete and import walk: stops once the cancel window was
+    // cancelled, shows the object there, and lets events run every 1000 objects.
+    void ImportProgress(TObject *Obj, bool &Continue);
+    // This user's spill file (its folder is readable by the user only).
+    static QString SpillFilePath();
+
     // Adds a top-level object to the global list of its class (Add(Obj, true)); an object of any
     // other class is added nowhere. True when a list took it.
     bool AddToGlobalList(TBaseObject *Obj);
@@ -211,6 +257,16 @@ private:
     TBasisSet *basisSetOfRow(const TDataBaseTable &Table, int Row);
     TBaseList *objectSetList(TObjectType Type);
     bool aloneOnline();
+    bool copyOrCut(QObject *Control, bool Cut);
+    bool copyCore(QObject *Control, bool Cut);
+    // The blocks of Objects; BlockStarts gets the first line of each block.
+    QStringList exportBlocks(const std::vector<TObject *> &Objects, bool Deep, const TModifyEvent &Progress,
+                             std::vector<int> *BlockStarts = nullptr);
+    // Deletes each object with the delete walk (the commands about every deleted object go too)
+    // until the cancel window is cancelled; returns how many were begun.
+    int deleteObjects(const std::vector<TBaseObject *> &Objects);
+    void restoreEdit(const TCommand &Command);
+    TModifyEvent progress();
     TProxyBase *findMapper(const TClassInfo &Class);
     TProxyBase &mapperOf(const TClassInfo &Class);
     bool listReady(TGlobalListKind Kind);
@@ -220,6 +276,8 @@ private:
     TPDInterface *m_facade;
     ICollector *m_collector = nullptr;
     QPointer<QWidget> m_targetControl;
+    // The control of the running paste, also when it is no widget.
+    QPointer<QObject> m_targetObject;
     std::vector<TBaseObject *> m_importedObjects;
     int m_progressCounter = 0;
     TNeedRecalcEvent m_onNeedRecalc;

@@ -1,9 +1,11 @@
 // The domain door's undo and delete: the commands every window leaves on the facade's command list
 // and their reversal.
 #include "app/shell/bases/ProblemDomain.h"
+#include "app/shell/bases/FormCancel.h"
 #include "app/shell/bases/Observers.h"
 
 #include "domain/core/BaseObjects.h"
+#include "domain/core/CollectionModifyers.h"
 #include "persistence/collector/ICollector.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
@@ -82,9 +84,61 @@ QString TProblemDomain::UndoCaption()
     return kind.isEmpty() ? ResourceString("Undo") : ResourceString("Undo") + QLatin1Char(' ') + kind;
 }
 
+void TProblemDomain::PushEditCommand(const std::vector<TObject *> &Objects, bool Confirm)
+{
+    const QString text = exportBlocks(Objects, false, {}).join(QStringLiteral("\r\n"));
+    GetCommandList().PutEdit(text, Objects, QApplication::focusWidget(), Confirm);
+}
+
+int TProblemDomain::deleteObjects(const std::vector<TBaseObject *> &Objects)
+{
+    int begun = 0;
+    for (TBaseObject *obj : Objects) {
+        if (TFormCancel *window = CurrentCancelWindow(); window && window->Cancelled())
+            break;
+        ++begun;
+        TDeleteModifyer walk;
+        // No command may keep an object the walk frees, the edit commands' lists included.
+        walk.SetOnModify([this](TObject *Instance, bool &Continue) {
+            ImportProgress(Instance, Continue);
+            if (Continue)
+                GetCommandList().Remove(Instance);
+        });
+        obj->Delete(walk);
+    }
+    return begun;
+}
+
+void TProblemDomain::restoreEdit(const TCommand &Command)
+{
+    TImportModifyer lines;
+    lines.SetOnModify(progress());
+    lines.SetText(Command.GetText());
+    lines.SetCurrent(0);
+    for (TObject *o : Command.GetEditedObjects()) {
+        if (lines.GetCurrent() >= lines.Count())
+            break;
+        auto *obj = dynamic_cast<TCustomPersistent *>(o);
+        if (!obj)
+            continue;
+        if (lines.GetSelected().contains(QStringLiteral("NewObject")))
+            lines.Delete(lines.GetCurrent());
+        obj->Modify(lines);
+    }
+}
+
 void TProblemDomain::Undo(QObject *Control)
 {
     SetTargetControl(qobject_cast<QWidget *>(Control));
+    m_targetObject = Control;
+    // An edit is put back only outside a transaction, and the one open here cannot end while
+    // this waits: the command stays for a later Undo.
+    if (const TCommand *newest = GetCommandList().Peek();
+        newest && newest->GetCommandType() == TCommandType::ctEdit && GetCollector()->GetInTransaction()) {
+        MessageDlg(ResourceString("The change cannot be undone while data are being stored.\r\nPlease try again."),
+                   TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+        return;
+    }
     try {
         std::unique_ptr<TCommand> command = GetCommandList().Pop();
         if (!command)
@@ -100,18 +154,20 @@ void TProblemDomain::Undo(QObject *Control)
             ControlUndo(Control);
             break;
         case TCommandType::ctInsert:
-            if (auto *obj = dynamic_cast<TBaseObject *>(command->GetActiveObject())) {
-                // The insert is gone; so is every other command about the object.
-                GetCommandList().Remove(obj);
-                obj->Delete();
-            }
+            if (auto *obj = dynamic_cast<TBaseObject *>(command->GetActiveObject()))
+                deleteObjects({obj});
             break;
         case TCommandType::ctDelete:
+            if (command->GetObjectLost())
+                throw EPDError(QStringLiteral("The owner of the deleted objects is gone."));
+            ImportText(command->GetActiveControl(), command->GetText(), {},
+                       dynamic_cast<TBaseObject *>(command->GetActiveObject()));
+            break;
         case TCommandType::ctEdit:
-            // Their snapshots are replayed by the object clipboard's import, which records them.
+            restoreEdit(*command);
             break;
         }
-    } catch (const std::exception &e) {
+    } catch (const std::exception &) {
         throw EPDError(ResourceString("Error undoing!") + QStringLiteral("\n\r") +
                        ResourceString("The error can occur when an owner of an object is deleted.") +
                        QStringLiteral("\n\r") +
@@ -142,6 +198,8 @@ bool TProblemDomain::DeleteSelected(bool NoQuestion, QObject *Control)
             if (PromptPort().Show(prompt) != TModalResult::mrYes)
                 return false;
         }
+        ShowCancelWindow(TFormCancel::cmDeleting);
+        const auto close = OnScopeExit([] { CloseCancelWindow(); });
         shell::TObserverText undo;
         if (GetCollector()->ObserverDelete(Control, &undo)) {
             GetCommandList().Put(TCommandType::ctDelete, undo.Text, nullptr, Control, false);
@@ -155,20 +213,27 @@ bool TProblemDomain::DeleteSelected(bool NoQuestion, QObject *Control)
                 tops.push_back(obj);
         // A subtree goes once, from its top.
         const auto ownerSelected = [&](TBaseObject *Obj) {
-            for (TBaseObject *owner = Obj->OwnerRef(); owner; owner = owner->OwnerRef())
+            for (TBaseObject *owner = Obj->GetOwner(); owner; owner = owner->GetOwner())
                 if (std::find(tops.begin(), tops.end(), owner) != tops.end())
                     return true;
             return false;
         };
         std::vector<TBaseObject *> doomed;
+        std::vector<TObject *> exported;
         for (TBaseObject *obj : tops)
-            if (!ownerSelected(obj))
+            if (!ownerSelected(obj)) {
                 doomed.push_back(obj);
-        for (TBaseObject *obj : doomed) {
-            GetCommandList().Remove(obj);
-            obj->Delete();
-            deleted = true;
-        }
+                exported.push_back(obj);
+            }
+        std::vector<int> starts;
+        QStringList blocks = exportBlocks(exported, true, {}, &starts);
+        TBaseObject *owner = doomed.empty() ? nullptr : doomed.back()->GetOwner();
+        const int begun = deleteObjects(doomed);
+        deleted = begun > 0;
+        if (begun < int(starts.size()))
+            blocks = blocks.mid(0, starts[size_t(begun)]);
+        if (!blocks.isEmpty())
+            GetCommandList().Put(TCommandType::ctDelete, blocks.join(QStringLiteral("\r\n")), owner, Control, false);
         return deleted;
     } catch (const std::exception &) {
         MessageDlg(ResourceString("There seems to be some problems\r\nwith deleting current level!"), TMsgDlgType::mtError,

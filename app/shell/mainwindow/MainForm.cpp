@@ -101,6 +101,7 @@ TMainForm::TMainForm(QWidget *Owner)
     buildDataPages();
     buildMenus();
     buildNavigation();
+    buildEditActions();
     buildStatusBar();
     FormCreate();
 }
@@ -327,6 +328,9 @@ void TMainForm::FormCreate()
         messages->setParent(this, messages->windowFlags());
     m_doors.Drawing->Initialize();
     createObservers();
+    PushEditSnapshot = [this](const std::vector<TLevel *> &Levels) {
+        m_pd->PushEditCommand(std::vector<TObject *>(Levels.begin(), Levels.end()), false);
+    };
 }
 
 // ---- busy set, status bar ---------------------------------------------------------------------------

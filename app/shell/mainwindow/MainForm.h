@@ -53,6 +53,7 @@ class TDefaultRoomTexts;
 class TDirPersistent;
 class TPersonnel;
 class TProxyBase;
+class TProxyObject;
 class TRegistry;
 class TLevel;
 class TLevelTreeDelegate;
@@ -239,6 +240,33 @@ public:
     void ReadFormSettings(TRegistry &Registry) override;
     void WriteFormSettings(TRegistry &Registry) override;
 
+    // --- clipboard, delete and undo (MainFormClipboard.cpp) --------------------------------------
+    // The update handlers of the five edit actions, for the focused control and the current level.
+    void UpdateEditActions();
+    void edtCopyExecute();
+    void edtCutExecute();
+    void edtPasteExecute();
+    // FromAction: called by the action (the drawing's marked graphics and data come first then).
+    void edtDeleteExecute(bool FromAction = true);
+    // Undo errors are shown in an error box.
+    void edtUndoExecute();
+    // Not on the root node of the tree, and on the drawing page only with something to delete there.
+    bool CanDeleteHere() const;
+    bool CanDeleteMarkedGraphics();
+    bool CanDeleteDrawingData();
+    // A marked level has a drawing and is not locked (the scan stops at the first).
+    bool AnyMarkedLevelHasDrawing() const;
+    bool CanResetTextAnchor();
+    // The property pages of the selection, then the look of the focused node and all below it.
+    void RefreshSelectionStates();
+    // The main tool bar as wide as its buttons plus 5 pixels.
+    void FitMainToolBar();
+    // "Drawing" is the shown data page.
+    bool IsDrawingActive() const;
+    // Records the level as it is before an edit, as one undoable command.
+    void PushEditCommandForLevel(TLevel *Level);
+    QToolBar *MainToolBar() const { return m_toolBar; }
+
     // --- rights ---------------------------------------------------------------------------------
     void ApplyAccessRights();
     bool UserCanWrite() const;
@@ -375,6 +403,11 @@ private:
     // Step 4 of a focus change: the shown data page follows the new node.
     void refreshShownDataPage(TNode *Node);
     void createLevelObservers();
+    void buildEditActions();
+    void obLevelGetSelected(std::vector<TObject *> &List);
+    void obLevelSetSelected(const std::vector<TObject *> &List);
+    TObject *obLevelGetOwner();
+    bool obLevelCanPaste(TObject *Owner, TProxyObject *Mapper, const QString &Line);
     void obLevelUpdate(TObject *Obj, TUpdateType Kind);
     void obPersonnelUpdate(TObject *Obj, TUpdateType Kind);
     void obDefaultRoomTextsUpdate(TObject *Obj, TUpdateType Kind);

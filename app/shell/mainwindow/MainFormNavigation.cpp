@@ -48,26 +48,11 @@ void TMainForm::createLevelObservers()
                                           std::pair{QStringLiteral("obCustomer"), QStringLiteral("TCustomer")}}) {
         shell::TObserver *observer = add(name, className, [this](TObject *Obj, TUpdateType Kind) { obLevelUpdate(Obj, Kind); });
         observer->SetAssociateControl(m_tree);
-        observer->OnGetSelected = [this](QObject *, std::vector<TObject *> &List) {
-            if (m_pageData->currentWidget() == Page(QStringLiteral("TabSheet_Properties")))
-                for (TLevel *level : GetSelectedLevels())
-                    List.push_back(level);
-        };
-        observer->OnGetOwner = [this]() -> TObject * {
-            const std::vector<TLevel *> levels = GetSelectedLevels();
-            return levels.empty() || m_pageData->currentWidget() != Page(QStringLiteral("TabSheet_Properties")) ? nullptr
-                                                                                                                  : levels.front();
-        };
-        observer->OnSetSelected = [this](QObject *, std::vector<TObject *> &List) {
-            for (TObject *obj : List)
-                if (TNode *node = FindTreeNode(baseOf(obj))) {
-                    const QModelIndex index = m_model->IndexOf(node);
-                    m_tree->scrollTo(index);
-                    m_tree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::Select);
-                }
-        };
+        observer->OnGetSelected = [this](QObject *, std::vector<TObject *> &List) { obLevelGetSelected(List); };
+        observer->OnGetOwner = [this] { return obLevelGetOwner(); };
+        observer->OnSetSelected = [this](QObject *, std::vector<TObject *> &List) { obLevelSetSelected(List); };
         observer->OnCanPaste = [this](TObject *Owner, TProxyObject *Mapper, const QString &Line) {
-            return CanPasteLevel(dynamic_cast<TLevel *>(Owner), Mapper, Line);
+            return obLevelCanPaste(Owner, Mapper, Line);
         };
     }
     shell::TObserver *personnel = add(QStringLiteral("obPersonnel"), QStringLiteral("TPersonnel"),
@@ -102,6 +87,35 @@ void TMainForm::createLevelObservers()
     });
     add(QStringLiteral("obDefaultRoomTexts"), QStringLiteral("TDefaultRoomTexts"),
         [this](TObject *Obj, TUpdateType Kind) { obDefaultRoomTextsUpdate(Obj, Kind); });
+}
+
+void TMainForm::obLevelGetSelected(std::vector<TObject *> &List)
+{
+    if (m_pageData->currentWidget() == Page(QStringLiteral("TabSheet_Properties")))
+        for (TLevel *level : GetSelectedLevels())
+            List.push_back(level);
+}
+
+TObject *TMainForm::obLevelGetOwner()
+{
+    std::vector<TObject *> selected;
+    obLevelGetSelected(selected);
+    return selected.empty() ? nullptr : selected.front();
+}
+
+void TMainForm::obLevelSetSelected(const std::vector<TObject *> &List)
+{
+    for (TObject *obj : List)
+        if (TNode *node = FindTreeNode(baseOf(obj))) {
+            const QModelIndex index = m_model->IndexOf(node);
+            m_tree->scrollTo(index);
+            m_tree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::Select);
+        }
+}
+
+bool TMainForm::obLevelCanPaste(TObject *Owner, TProxyObject *Mapper, const QString &Line)
+{
+    return CanPasteLevel(dynamic_cast<TLevel *>(Owner), Mapper, Line);
 }
 
 void TMainForm::obLevelUpdate(TObject *Obj, TUpdateType Kind)

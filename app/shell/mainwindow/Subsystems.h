@@ -183,6 +183,15 @@ public:
     virtual void RepaintDrawing() {}
     // Takes a deleted external drawing out of the drawing view.
     virtual void RemoveExternalDrawing(TBaseObject *) {}
+    // The editor draws (no tool half way) and something is marked on the drawing.
+    virtual bool InDrawState() { return false; }
+    virtual bool HasMarkedGraphics() { return false; }
+    // Asks, then deletes the graphics marked on the drawing.
+    virtual void AskDeleteMarkedGraphics() {}
+    // Asks, then deletes the drawing data of the levels.
+    virtual void AskDeleteDrawingData(const std::vector<TLevel *> &) {}
+    // Unmarks what is marked on the drawing for the levels.
+    virtual void Unmark(const std::vector<TLevel *> &) {}
 };
 
 // The drawing tools and the grid manager.

@@ -73,6 +73,31 @@ TEST(CommandList, RemoveTakesOutEveryCommandOfTheObjectNewestFirst)
     EXPECT_EQ(list.Pop()->GetText(), "b");
 }
 
+TEST(CommandList, RemoveAlsoTakesOutEditsWhoseListHoldsTheObject)
+{
+    TCommandList list;
+    list.PutEdit("rooms", {object(2), object(1)}, nullptr, false);
+    list.PutEdit("other", {object(2)}, nullptr, false);
+    list.PutEdit("waiting", {object(1)}, nullptr, true);
+    EXPECT_EQ(list.Peek()->GetText(), "other");
+    ASSERT_EQ(list.Remove(object(1)).size(), 1u);
+    EXPECT_EQ(list.GetConfirmCommand(), nullptr) << "a waiting edit of the object goes too";
+    ASSERT_EQ(list.Count(), 1);
+    std::unique_ptr<TCommand> left = list.Pop();
+    EXPECT_EQ(left->GetText(), "other");
+    EXPECT_EQ(left->GetEditedObjects(), std::vector<TObject *>{object(2)});
+}
+
+TEST(CommandList, ADeleteWhoseOwnerGoesStaysAndKnowsItsOwnerIsLost)
+{
+    TCommandList list;
+    list.Put(TCommandType::ctDelete, "blocks", object(1), nullptr, false);
+    EXPECT_TRUE(list.Remove(object(1)).empty());
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Peek()->GetActiveObject(), nullptr);
+    EXPECT_TRUE(list.Peek()->GetObjectLost());
+}
+
 TEST(CommandList, ADestroyedControlIsForgotten)
 {
     TCommandList list;

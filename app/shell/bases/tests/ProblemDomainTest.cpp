@@ -9,10 +9,14 @@
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/tests/support/MemoryProxies.h"
 #include "domain/tests/support/ProcessState.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -85,6 +89,39 @@ protected:
     TScriptedPrompt prompt;
     TRecordingStatusSink status;
 };
+
+TEST_F(DomainDoor, AControlWithoutObserverCopiesPastesAndUndoesItsOwnText)
+{
+    TProblemDomain pd;
+    pd.GetCommandList().Clear();
+    QLineEdit edit(QStringLiteral("north wing"));
+    edit.setSelection(0, 5);
+    EXPECT_TRUE(pd.CanCopy(&edit));
+    EXPECT_TRUE(pd.CopyToClipboard(&edit));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("north"));
+    edit.setCursorPosition(edit.text().size());
+    EXPECT_TRUE(pd.PasteFromClipboard(&edit));
+    EXPECT_EQ(edit.text(), QStringLiteral("north wingnorth"));
+    EXPECT_EQ(pd.UndoCaption(), QStringLiteral("Undo")) << "a text command has no kind";
+    pd.Undo(&edit);
+    EXPECT_EQ(edit.text(), QStringLiteral("north wing"));
+    edit.deselect();
+    EXPECT_FALSE(pd.CanCopy(&edit));
+
+    // Object text is only text that says so, and not larger than any copy makes.
+    TRecordingClipboard clipboard;
+    SetClipboardPort(&clipboard);
+    const auto restore = OnScopeExit([] { SetClipboardPort(nullptr); });
+    clipboard.Stored = QStringLiteral("north wing");
+    EXPECT_EQ(pd.GetClipboardObjectText(), QString());
+    clipboard.Stored = QStringLiteral("\"ZVROBJECT\"\r\n\"NewObject\"");
+    EXPECT_EQ(pd.GetClipboardObjectText(), clipboard.Stored);
+    const QString blocks = clipboard.Stored;
+    clipboard.Stored += QString(qsizetype(64) << 20, QLatin1Char('x'));
+    EXPECT_EQ(pd.GetClipboardObjectText(), QString());
+    clipboard.Stored = blocks + QStringLiteral("\r\n0 \"TRoom\"").repeated(TProblemDomain::SpillLineLimit);
+    EXPECT_EQ(pd.GetClipboardObjectText(), QString()) << "more lines than a copy puts there";
+}
 
 TEST_F(DomainDoor, AListOfAnotherClassIsAClassCheckError)
 {
