@@ -43,37 +43,27 @@ QString TParameterColumn::GetHint(TBaseObject *Row)
     return name.isEmpty() ? TRecalcColumn::GetHint(Row) : name;
 }
 
-double TGeneralParameterColumn::Get(TLevel &Level) const
+double TNumberedParameterColumn::Get(TLevel &Level) const
 {
-    return Level.GetParameterInfo()->GetParameterValue(m_n);
+    return m_record == TRecord::rGeneral ? Level.GetParameterInfo()->GetParameterValue(m_n)
+                                         : Level.GetWPParameterInfo()->GetParameterValue(m_n);
 }
 
-void TGeneralParameterColumn::Set(TLevel &Level, double Value) const
+void TNumberedParameterColumn::Set(TLevel &Level, double Value) const
 {
-    Level.GetParameterInfo()->SetParameterValue(m_n, Value);
+    if (m_record == TRecord::rGeneral)
+        Level.GetParameterInfo()->SetParameterValue(m_n, Value);
+    else
+        Level.GetWPParameterInfo()->SetParameterValue(m_n, Value);
 }
 
-QString TGeneralParameterColumn::Name(TLevel &Level) const
+QString TNumberedParameterColumn::Name(TLevel &Level) const
 {
     const auto *model = dynamic_cast<TRelation *>(Level.GetBasisModel());
-    const TParameterTextInfo *texts = model ? model->GetParameterTextInfo() : nullptr;
-    return texts ? texts->GetParameterText(m_n) : QString();
-}
-
-double TWindowsParameterColumn::Get(TLevel &Level) const
-{
-    return Level.GetWPParameterInfo()->GetParameterValue(m_n);
-}
-
-void TWindowsParameterColumn::Set(TLevel &Level, double Value) const
-{
-    Level.GetWPParameterInfo()->SetParameterValue(m_n, Value);
-}
-
-QString TWindowsParameterColumn::Name(TLevel &Level) const
-{
-    const auto *model = dynamic_cast<TRelation *>(Level.GetBasisModel());
-    const TParameterTextInfo *texts = model ? model->GetWPParameterTextInfo() : nullptr;
+    if (!model)
+        return {};
+    const TParameterTextInfo *texts =
+        m_record == TRecord::rGeneral ? model->GetParameterTextInfo() : model->GetWPParameterTextInfo();
     return texts ? texts->GetParameterText(m_n) : QString();
 }
 

@@ -26,10 +26,14 @@ protected:
     virtual QString Name(TLevel &) const { return {}; }
 };
 
-// General parameter N (1 … 20) of the parameter record.
-class TGeneralParameterColumn : public TParameterColumn {
+// Parameter N of the general record (1 … 20) or of the window-cleaning record (1 … 8).
+class TNumberedParameterColumn : public TParameterColumn {
 public:
-    TGeneralParameterColumn(TPropManager &Manager, int N) : TParameterColumn(Manager), m_n(N) {}
+    enum class TRecord : std::uint8_t { rGeneral, rWindows };
+    TNumberedParameterColumn(TPropManager &Manager, TRecord Record, int N)
+        : TParameterColumn(Manager), m_record(Record), m_n(N)
+    {
+    }
 
 protected:
     double Get(TLevel &Level) const override;
@@ -37,20 +41,7 @@ protected:
     QString Name(TLevel &Level) const override;
 
 private:
-    int m_n;
-};
-
-// Window-cleaning parameter N (1 … 8) of the window-cleaning record.
-class TWindowsParameterColumn : public TParameterColumn {
-public:
-    TWindowsParameterColumn(TPropManager &Manager, int N) : TParameterColumn(Manager), m_n(N) {}
-
-protected:
-    double Get(TLevel &Level) const override;
-    void Set(TLevel &Level, double Value) const override;
-    QString Name(TLevel &Level) const override;
-
-private:
+    TRecord m_record;
     int m_n;
 };
 
@@ -64,17 +55,19 @@ protected:
     void Set(TLevel &Level, double Value) const override;
 };
 
-template <int N> class TParameterColumnOf : public TGeneralParameterColumn {
+template <int N> class TParameterColumnOf : public TNumberedParameterColumn {
     static_assert(N >= 1 && N <= 20);
 
 public:
-    explicit TParameterColumnOf(TPropManager &Manager) : TGeneralParameterColumn(Manager, N) {}
+    explicit TParameterColumnOf(TPropManager &Manager) : TNumberedParameterColumn(Manager, TRecord::rGeneral, N) {}
 };
-template <int N> class TWindowsParameterColumnOf : public TWindowsParameterColumn {
+template <int N> class TWindowsParameterColumnOf : public TNumberedParameterColumn {
     static_assert(N >= 1 && N <= 8);
 
 public:
-    explicit TWindowsParameterColumnOf(TPropManager &Manager) : TWindowsParameterColumn(Manager, N) {}
+    explicit TWindowsParameterColumnOf(TPropManager &Manager) : TNumberedParameterColumn(Manager, TRecord::rWindows, N)
+    {
+    }
 };
 
 using TParameter1Column = TParameterColumnOf<1>;

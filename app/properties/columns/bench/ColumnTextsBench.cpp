@@ -11,8 +11,6 @@
 #include "domain/levels/tests/LevelTreeClasses.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/WPParameterInfos.h"
-#include "domain/tests/support/NullProxies.h"
-#include "domain/tests/support/ProcessState.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/tests/support/EnvironmentGuard.h"
 
@@ -72,12 +70,7 @@ void addSums(TBenchManager &M, TPlanType Plan)
 struct TEnv {
     TEnv()
     {
-        test::ResetProcessState();
-        RegisterLevelList();
         RegisterDefaultCustomer();
-        for (const test::TMapperClass &c : test::LevelTreeMapperClasses())
-            mappers.AddProxy(*c.Class, c.List);
-        SetProcessProxyList(&mappers);
         list = MakeOwned<TLevelList>();
         list->SetLoaded(true);
         customer = static_cast<TCustomer *>(list->Add(TLevelType::ltCustomer));
@@ -116,18 +109,14 @@ struct TEnv {
     }
     ~TEnv()
     {
-        TPDList::GetInstance()->ResetLists(true);
         list->SetPersistent(false);
         list.reset();
-        SetProcessProxyList(nullptr);
-        mappers.Reset(true, true);
-        test::ResetProcessState();
     }
 
     // The manager saves its layout when it goes: into a hive of its own.
     QTemporaryDir hive;
     test::TEnvironmentGuard user{"KALVORA_REGISTRY_USER", QFile::encodeName(hive.filePath(QStringLiteral("user.json")))};
-    test::TNullProxyList mappers;
+    test::TLevelTreeMappers mappers;
     TOwned<TLevelList> list;
     TCustomer *customer = nullptr;
     std::vector<TLevel *> rooms;
