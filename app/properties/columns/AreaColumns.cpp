@@ -147,7 +147,15 @@ TWindowsDimensionColumn::TWindowsDimensionColumn(TPropManager &Manager, TDimensi
 
 QString TWindowsDimensionColumn::shown(double Value) const
 {
-    return m_kind == TDimensionKind::dkArea ? FormatArea(Value) : FormatLength(Value);
+    switch (m_kind) {
+    case TDimensionKind::dkArea:
+        return FormatArea(Value);
+    case TDimensionKind::dkLength:
+        return FormatLength(Value);
+    case TDimensionKind::dkCount:
+        break;
+    }
+    return FormatNumber(Value);
 }
 
 QString TWindowsDimensionColumn::GetText(TBaseObject *Row)
@@ -161,6 +169,13 @@ bool TWindowsDimensionColumn::SetValue(TBaseObject *Row, const QVariant &Value)
     if (!level)
         return false;
     TWPParameterInfo *info = level->GetWPParameterInfo();
+    if (m_kind == TDimensionKind::dkCount) {
+        const double count = NumberOf(Value);
+        if ((info->*m_get)() == count)
+            return false;
+        (info->*m_set)(count);
+        return true;
+    }
     if (shown((info->*m_get)()) == Value.toString())
         return false;
     const double entered = NumberOf(Value);
@@ -198,41 +213,21 @@ TWindowsCircumferenceColumn::TWindowsCircumferenceColumn(TPropManager &Manager)
 {
 }
 
-TWindowsPanesColumn::TWindowsPanesColumn(TPropManager &Manager, TGetter Get, TSetter Set)
-    : TAreaColumn(Manager), m_get(Get), m_set(Set)
-{
-}
-
-QString TWindowsPanesColumn::GetText(TBaseObject *Row)
-{
-    return FormatNumber((LevelRow(Row).GetWPParameterInfo()->*m_get)());
-}
-
-bool TWindowsPanesColumn::SetValue(TBaseObject *Row, const QVariant &Value)
-{
-    TLevel *level = LevelOf(Row);
-    if (!level)
-        return false;
-    TWPParameterInfo *info = level->GetWPParameterInfo();
-    const double value = NumberOf(Value);
-    if ((info->*m_get)() == value)
-        return false;
-    (info->*m_set)(value);
-    return true;
-}
-
 TWindowsSmallPanesColumn::TWindowsSmallPanesColumn(TPropManager &Manager)
-    : TWindowsPanesColumn(Manager, &TWPParameterInfo::GetSmallPanes, &TWPParameterInfo::SetSmallPanes)
+    : TWindowsDimensionColumn(Manager, TDimensionKind::dkCount, &TWPParameterInfo::GetSmallPanes,
+                              &TWPParameterInfo::SetSmallPanes, nullptr)
 {
 }
 
 TWindowsNormalPanesColumn::TWindowsNormalPanesColumn(TPropManager &Manager)
-    : TWindowsPanesColumn(Manager, &TWPParameterInfo::GetNormalPanes, &TWPParameterInfo::SetNormalPanes)
+    : TWindowsDimensionColumn(Manager, TDimensionKind::dkCount, &TWPParameterInfo::GetNormalPanes,
+                              &TWPParameterInfo::SetNormalPanes, nullptr)
 {
 }
 
 TWindowsLargeColumn::TWindowsLargeColumn(TPropManager &Manager)
-    : TWindowsPanesColumn(Manager, &TWPParameterInfo::GetLargePanes, &TWPParameterInfo::SetLargePanes)
+    : TWindowsDimensionColumn(Manager, TDimensionKind::dkCount, &TWPParameterInfo::GetLargePanes,
+                              &TWPParameterInfo::SetLargePanes, nullptr)
 {
 }
 

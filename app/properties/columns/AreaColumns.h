@@ -23,8 +23,9 @@ protected:
     double LengthFromShownUnit(double Value) const;
 };
 
-// How a dimension column shows and takes its value.
-enum class TDimensionKind : std::uint8_t { dkArea, dkLength };
+// How a dimension column shows and takes its value: areas and lengths in the manager's units, counts
+// with FormatNumber and no unit.
+enum class TDimensionKind : std::uint8_t { dkArea, dkLength, dkCount };
 
 // A level value shown as an area or a length. Typing back the shown text writes nothing; another
 // number is converted from the shown unit and written. Read-only without a setter.
@@ -128,7 +129,7 @@ public:
 };
 
 // A dimension of the level's window-cleaning record. Length and width also write the area
-// (length × width) and the circumference (twice their sum).
+// (length × width) and the circumference (twice their sum); a pane count is compared as a number.
 class TWindowsDimensionColumn : public TAreaColumn {
 public:
     using TGetter = double (TWPParameterInfo::*)() const;
@@ -163,30 +164,15 @@ public:
     explicit TWindowsCircumferenceColumn(TPropManager &Manager);
 };
 
-// A pane count of the window-cleaning record, shown with FormatNumber; no unit.
-class TWindowsPanesColumn : public TAreaColumn {
-public:
-    using TGetter = double (TWPParameterInfo::*)() const;
-    using TSetter = void (TWPParameterInfo::*)(double);
-    QString GetText(TBaseObject *Row) override;
-    bool SetValue(TBaseObject *Row, const QVariant &Value) override;
-
-protected:
-    TWindowsPanesColumn(TPropManager &Manager, TGetter Get, TSetter Set);
-
-private:
-    TGetter m_get;
-    TSetter m_set;
-};
-class TWindowsSmallPanesColumn : public TWindowsPanesColumn {
+class TWindowsSmallPanesColumn : public TWindowsDimensionColumn {
 public:
     explicit TWindowsSmallPanesColumn(TPropManager &Manager);
 };
-class TWindowsNormalPanesColumn : public TWindowsPanesColumn {
+class TWindowsNormalPanesColumn : public TWindowsDimensionColumn {
 public:
     explicit TWindowsNormalPanesColumn(TPropManager &Manager);
 };
-class TWindowsLargeColumn : public TWindowsPanesColumn {
+class TWindowsLargeColumn : public TWindowsDimensionColumn {
 public:
     explicit TWindowsLargeColumn(TPropManager &Manager);
 };
