@@ -26,7 +26,8 @@ namespace {
 using namespace kv;
 using P = TPeriodType;
 
-constexpr int kLevels = 2000;
+// KALVORA_BENCH_LEVELS sets fewer levels for a quick run (the ratio is per level).
+const int kLevels = qEnvironmentVariableIntValue("KALVORA_BENCH_LEVELS") > 0 ? qEnvironmentVariableIntValue("KALVORA_BENCH_LEVELS") : 2000;
 constexpr int kSums = 2000;
 constexpr TObjectType kAll = TObjectType::otAllObjects;
 constexpr TWorkType kAllWork = TWorkType::wtAllTypes;
@@ -91,21 +92,21 @@ struct TEnv {
             }
             rooms.push_back(room);
         }
-        addSums(manager, TPlanType::ptNoPlanType);
-        addSums(manager, TPlanType::ptPlanType1);
+        addSums(*manager, TPlanType::ptNoPlanType);
+        addSums(*manager, TPlanType::ptPlanType1);
         using namespace props;
-        manager.Add<TAreaNettoColumn>();
-        manager.Add<TCircumferenceColumn>();
-        manager.Add<THeightColumn>();
-        manager.Add<TWallPercentageColumn>();
-        manager.Add<TWindowsLengthColumn>();
-        manager.Add<TWindowsWidthColumn>();
-        manager.Add<TWindowsAreaColumn>();
-        manager.Add<TWindowsCircumferenceColumn>();
-        manager.Add<TWindowsSmallPanesColumn>();
-        manager.Add<TWindowsNormalPanesColumn>();
-        manager.Add<TWindowsLargeColumn>();
-        manager.Add<TWindowPercentageColumn>();
+        manager->Add<TAreaNettoColumn>();
+        manager->Add<TCircumferenceColumn>();
+        manager->Add<THeightColumn>();
+        manager->Add<TWallPercentageColumn>();
+        manager->Add<TWindowsLengthColumn>();
+        manager->Add<TWindowsWidthColumn>();
+        manager->Add<TWindowsAreaColumn>();
+        manager->Add<TWindowsCircumferenceColumn>();
+        manager->Add<TWindowsSmallPanesColumn>();
+        manager->Add<TWindowsNormalPanesColumn>();
+        manager->Add<TWindowsLargeColumn>();
+        manager->Add<TWindowPercentageColumn>();
     }
     ~TEnv()
     {
@@ -120,7 +121,7 @@ struct TEnv {
     TOwned<TLevelList> list;
     TCustomer *customer = nullptr;
     std::vector<TLevel *> rooms;
-    TBenchManager manager;
+    std::unique_ptr<TBenchManager> manager = props::TPropManager::Create<TBenchManager>(QString(), true);
 };
 
 TEnv &env()
@@ -132,7 +133,7 @@ TEnv &env()
 void BM_ColumnTexts(benchmark::State &State)
 {
     TEnv &e = env();
-    const props::TColumnList &columns = e.manager.Columns();
+    const props::TColumnList &columns = e.manager->Columns();
     if (columns.Count() != 60)
         State.SkipWithError("not 60 columns");
     for (auto _ : State)
