@@ -1,6 +1,7 @@
 #include "app/properties/columns/PropManagers.h"
 
 #include "domain/core/BaseLists.h"
+#include "domain/core/ClassCast.h"
 #include "domain/core/PDInterface.h"
 #include "domain/helpers/RegistryHelpers.h"
 #include "domain/levels/Levels.h"
@@ -208,7 +209,7 @@ std::int32_t TColumn::IntegerOf(const QVariant &Value, std::int32_t Min, std::in
 
 TLevel *TColumn::LevelOf(TBaseObject *Row)
 {
-    return dynamic_cast<TLevel *>(Row);
+    return ClassCast<TLevel>(Row);
 }
 
 TLevel &TColumn::LevelRow(TBaseObject *Row)

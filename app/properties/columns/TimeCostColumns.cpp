@@ -1,5 +1,6 @@
 #include "app/properties/columns/TimeCostColumns.h"
 
+#include "domain/core/ClassCast.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
 #include "domain/planning/TimeCosts.h"
@@ -23,7 +24,7 @@ bool TSumColumn::PlanTypeOf(TLevel &Level, TPlanType &PlanType) const
         PlanType = m_planType;
         return true;
     }
-    const auto *customer = dynamic_cast<const TCustomer *>(Level.GetCustomer());
+    const TCustomer *customer = ClassCast<TCustomer>(Level.GetCustomer());
     if (!customer)
         return false;
     PlanType = customer->GetActivePlanType();

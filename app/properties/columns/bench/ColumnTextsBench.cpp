@@ -6,6 +6,7 @@
 
 #include "app/properties/columns/AreaColumns.h"
 #include "app/properties/columns/TimeCostColumns.h"
+#include "domain/core/ClassCast.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/tests/LevelTreeClasses.h"
@@ -152,7 +153,7 @@ BENCHMARK(BM_ColumnTexts)->Unit(benchmark::kMillisecond);
                          metres = QStringLiteral("0.00");
     TTimeCostPTList &sums = *Room.GetSumTotalList();
     for (TPlanType fixed : {TPlanType::ptNoPlanType, TPlanType::ptPlanType1}) {
-        const auto *customer = dynamic_cast<const TCustomer *>(Room.GetCustomer());
+        const TCustomer *customer = ClassCast<TCustomer>(Room.GetCustomer());
         const TPlanType plan = fixed != TPlanType::ptNoPlanType ? fixed : customer->GetActivePlanType();
         for (P p : single) {
             benchmark::DoNotOptimize(FormatFloat(hours, sums.GetTime(kAll, kAllWork, p, plan) / 100 / 60));
