@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +111,7 @@ TBasisSetForm::TBasisSetForm(QWidget *Owner, IMasterDataEditors *Editors)
     : TFormEditBase(QStringLiteral("BasisSetForm"), Owner), m_editors(Editors)
 {
     setWindowTitle(QStringLiteral("Basis Set"));
+    setFixedSize(780, 560);
     panelHeader->setText(QStringLiteral("Basis Set"));
     edtID->setObjectName(QStringLiteral("BasisSet_ID"));
     edtID->setMaxLength(10);
@@ -222,7 +224,7 @@ TBasisSetForm::TBasisSetForm(QWidget *Owner, IMasterDataEditors *Editors)
     pcBasisSet->addTab(sets, QStringLiteral("Objectsets"));
 
     auto *periodic = new QWidget(pcBasisSet);
-    auto *periodicLayout = new QVBoxLayout(periodic);
+    auto *periodicLayout = new QHBoxLayout(periodic);
     auto *rounds = new QGroupBox(QStringLiteral("Periodic and spring cleaning rounds per year"), periodic);
     auto *roundsGrid = new QGridLayout(rounds);
     auto *parting = new QGroupBox(QStringLiteral("Frequency parting"), periodic);
@@ -253,7 +255,11 @@ TBasisSetForm::TBasisSetForm(QWidget *Owner, IMasterDataEditors *Editors)
     periodicLayout->addWidget(parting);
     pcBasisSet->addTab(periodic, QStringLiteral("Periodic and spring cleaning work"));
 
-    // The comment has a page of its own.
+    // The comment has a page of its own; its caption in the field rows goes.
+    for (QLabel *label : findChildren<QLabel *>())
+        if (label->buddy() == meComment)
+            delete label;
+    FieldGrid()->setRowStretch(2, 0);
     auto *comment = new QWidget(pcBasisSet);
     auto *commentLayout = new QVBoxLayout(comment);
     meComment->setParent(comment);

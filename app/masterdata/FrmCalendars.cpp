@@ -51,10 +51,7 @@ TLibraryCalendarDays &libraryBinding()
     return binding;
 }
 
-TCalendarProfile *profileOf(const QTreeWidgetItem *Row)
-{
-    return Row ? static_cast<TCalendarProfile *>(Row->data(0, Qt::UserRole).value<void *>()) : nullptr;
-}
+TCalendarProfile *profileOf(const QTreeWidgetItem *Row) { return static_cast<TCalendarProfile *>(profilelists::ProfileOf(Row)); }
 
 QString calendarFileMessage()
 {
@@ -302,24 +299,9 @@ void TCalendarsForm::done(int Result)
     TDialogMainBase::done(Result);
 }
 
-QTreeWidgetItem *TCalendarsForm::findRow(TCalendarProfile *Profile) const
-{
-    for (int i = 0; i < lstviewCalendars->topLevelItemCount(); ++i)
-        if (profileOf(lstviewCalendars->topLevelItem(i)) == Profile)
-            return lstviewCalendars->topLevelItem(i);
-    return nullptr;
-}
+QTreeWidgetItem *TCalendarsForm::findRow(TCalendarProfile *Profile) const { return profilelists::FindRow(*lstviewCalendars, Profile); }
 
-void TCalendarsForm::setRow(TCalendarProfile *Profile)
-{
-    QTreeWidgetItem *row = findRow(Profile);
-    if (!row) {
-        row = new QTreeWidgetItem(lstviewCalendars);
-        row->setData(0, Qt::UserRole, QVariant::fromValue<void *>(Profile));
-    }
-    row->setData(0, Qt::DisplayRole, Profile->GetOID());
-    row->setText(1, Profile->GetText());
-}
+void TCalendarsForm::setRow(TCalendarProfile *Profile) { profilelists::SetRow(*lstviewCalendars, Profile); }
 
 void TCalendarsForm::SelectCalendar(TCalendarProfile *Profile)
 {
@@ -508,17 +490,9 @@ void TCalendarsForm::NewClick()
     if (!list || !mayWrite())
         return;
     TCalendarForm form(this);
-    form.Setup(list, TFormMode::fmAdd, list->FindNextFreeID(0), QString());
-    if (RunModal(form) != QDialog::Accepted)
+    auto *profile = static_cast<TCalendarProfile *>(profilelists::AddNew(form, *list, TCalendarProfile::StaticClassInfo(), RunModal, {}));
+    if (!profile)
         return;
-    form.UpdateOKButton();
-    if (!form.bitbtnOK->isEnabled())
-        return;
-    auto *profile = static_cast<TCalendarProfile *>(
-        TBaseObject::CreateInstance(TCalendarProfile::StaticClassInfo(), nullptr, form.Number()));
-    profile->SetText(form.Name());
-    profile->SetLoaded(true);
-    list->Add(profile, true);
     setRow(profile);
     FillYearsFromLibrary(profile);
     lstviewCalendars->sortItems(0, Qt::AscendingOrder);
@@ -531,14 +505,8 @@ void TCalendarsForm::EditClick()
     if (!profile)
         return;
     TCalendarForm form(this);
-    form.Setup(profiles(), TFormMode::fmUpdate, profile->GetOID(), profile->GetText());
-    if (!mayWrite())
-        form.bitbtnOK->setVisible(false);
-    if (RunModal(form) != QDialog::Accepted || !mayWrite() || form.Name().isEmpty())
-        return;
-    if (form.Name() != profile->GetText())
-        profile->SetText(form.Name());
-    setRow(profile);
+    if (profilelists::Rename(form, profiles(), *profile, RunModal, !mayWrite()))
+        setRow(profile);
 }
 
 void TCalendarsForm::DeleteClick()
@@ -546,10 +514,7 @@ void TCalendarsForm::DeleteClick()
     TCalendarProfile *profile = SelectedProfile();
     if (!profile || !mayWrite())
         return;
-    const TModalResult answer =
-        MessageDlgCaption(QStringLiteral("DELETING"), QStringLiteral("Are you sure that you want to delete this calendar?"),
-                          TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo});
-    if (answer != TModalResult::mrYes)
+    if (!profilelists::ConfirmDelete(QStringLiteral("Are you sure that you want to delete this calendar?")))
         return;
     // Its pending work days have nowhere to go.
     if (profile == m_shownProfile) {

@@ -6,7 +6,6 @@
 #include "app/shell/bases/UserRights.h"
 #include "domain/core/PDInterface.h"
 #include "domain/timestandards/PeriodProfiles.h"
-#include "platform/ui/Ports.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -31,10 +30,7 @@ constexpr std::array<TPeriodType, 4> ColumnTypes{TPeriodType::ptPeriod1, TPeriod
                                                  TPeriodType::ptNone};
 const char *const DayCaptions[8] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "Holidays"};
 
-TPeriodProfile *profileOf(const QTreeWidgetItem *Row)
-{
-    return Row ? static_cast<TPeriodProfile *>(Row->data(0, Qt::UserRole).value<void *>()) : nullptr;
-}
+TPeriodProfile *profileOf(const QTreeWidgetItem *Row) { return static_cast<TPeriodProfile *>(profilelists::ProfileOf(Row)); }
 
 QString days(double Value) { return QString::number(Value, 'f', 2); }
 
@@ -99,19 +95,25 @@ TPeriodsForm::TPeriodsForm(QWidget *Owner) : TDialogMainBase(QStringLiteral("Per
     grid->addWidget(new QLabel(QStringLiteral("\"No work\" days"), definition), 5, 0);
     grid->addWidget(NoWork_DaysPer, 5, 2);
 
+    // The slanted names stand above the radio columns, 36 pixels apart.
     imPeriodText = named(new QLabel(definition), "imPeriodText");
     imPeriodText->setFixedSize(180, 90);
-    grid->addWidget(imPeriodText, 6, 1, 1, 4);
+    auto *days = new QGridLayout;
+    days->setHorizontalSpacing(0);
+    days->addWidget(imPeriodText, 0, 1, 1, 5, Qt::AlignLeft);
+    days->setColumnStretch(5, 1);
+    grid->addLayout(days, 6, 0, 9, 4);
     for (int r = 0; r < 8; ++r) {
         auto *group = new QButtonGroup(this);
-        grid->addWidget(new QLabel(QLatin1String(DayCaptions[r]), definition), 7 + r, 0);
+        days->addWidget(new QLabel(QLatin1String(DayCaptions[r]), definition), 1 + r, 0);
         const QString day = r == 7 ? QStringLiteral("HD") : QStringLiteral("D%1").arg(r + 1);
         for (int c = 0; c < 4; ++c) {
             auto *button = new QRadioButton(definition);
             button->setObjectName(QStringLiteral("rb_%1_%2").arg(day, c == 3 ? QStringLiteral("None") : QStringLiteral("P%1").arg(c + 1)));
             group->addButton(button, c);
             rb[std::size_t(r)][std::size_t(c)] = button;
-            grid->addWidget(button, 7 + r, 1 + c);
+            button->setFixedWidth(36);
+            days->addWidget(button, 1 + r, 1 + c);
         }
         rb[std::size_t(r)][3]->setChecked(true);
         connect(group, &QButtonGroup::idClicked, this, [this] { DaysChanged(); });
@@ -233,24 +235,11 @@ void TPeriodsForm::SelectProfile(TPeriodProfile *Profile)
         lstviewPeriodProfiles->setCurrentItem(row);
 }
 
-QTreeWidgetItem *TPeriodsForm::findRow(TPeriodProfile *Profile) const
-{
-    for (int i = 0; i < lstviewPeriodProfiles->topLevelItemCount(); ++i)
-        if (profileOf(lstviewPeriodProfiles->topLevelItem(i)) == Profile)
-            return lstviewPeriodProfiles->topLevelItem(i);
-    return nullptr;
-}
+QTreeWidgetItem *TPeriodsForm::findRow(TPeriodProfile *Profile) const { return profilelists::FindRow(*lstviewPeriodProfiles, Profile); }
 
 void TPeriodsForm::setRow(TPeriodProfile *Profile)
 {
-    QTreeWidgetItem *row = findRow(Profile);
-    if (!row) {
-        row = new QTreeWidgetItem(lstviewPeriodProfiles);
-        row->setData(0, Qt::UserRole, QVariant::fromValue<void *>(Profile));
-    }
-    // Numbers sort as numbers.
-    row->setData(0, Qt::DisplayRole, Profile->GetOID());
-    row->setText(1, Profile->GetText());
+    profilelists::SetRow(*lstviewPeriodProfiles, Profile);
     if (Profile == SelectedProfile())
         edName->setText(Profile->GetText());
 }
@@ -407,17 +396,10 @@ void TPeriodsForm::NewClick()
     if (!list || !mayWrite())
         return;
     TPeriodProfileForm form(this);
-    form.Setup(list, TFormMode::fmAdd, list->FindNextFreeID(0), QString());
-    if (RunModal(form) != QDialog::Accepted)
+    auto *profile = static_cast<TPeriodProfile *>(profilelists::AddNew(
+        form, *list, TPeriodProfile::StaticClassInfo(), RunModal, [](TBaseObject &New) { static_cast<TPeriodProfile &>(New).SetStandardData(); }));
+    if (!profile)
         return;
-    form.UpdateOKButton();
-    if (!form.bitbtnOK->isEnabled())
-        return;
-    auto *profile = static_cast<TPeriodProfile *>(TBaseObject::CreateInstance(TPeriodProfile::StaticClassInfo(), nullptr, form.Number()));
-    profile->SetText(form.Name());
-    profile->SetStandardData();
-    profile->SetLoaded(true);
-    list->Add(profile, true);
     setRow(profile);
     lstviewPeriodProfiles->sortItems(0, Qt::AscendingOrder);
     SelectProfile(profile);
@@ -429,12 +411,8 @@ void TPeriodsForm::EditClick()
     if (!profile)
         return;
     TPeriodProfileForm form(this);
-    form.Setup(profiles(), TFormMode::fmUpdate, profile->GetOID(), profile->GetText());
-    if (!mayWrite())
-        form.bitbtnOK->setVisible(false);
-    if (RunModal(form) != QDialog::Accepted || !mayWrite() || form.Name().isEmpty())
+    if (!profilelists::Rename(form, profiles(), *profile, RunModal, !mayWrite()))
         return;
-    profile->SetText(form.Name());
     setRow(profile);
     lstviewPeriodProfiles->sortItems(0, Qt::AscendingOrder);
 }
@@ -444,10 +422,7 @@ void TPeriodsForm::DeleteClick()
     TPeriodProfile *profile = SelectedProfile();
     if (!profile || !mayWrite())
         return;
-    const TModalResult answer =
-        MessageDlgCaption(QStringLiteral("DELETING"), QStringLiteral("Are you sure that you want to delete this Period Profile?"),
-                          TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo});
-    if (answer != TModalResult::mrYes)
+    if (!profilelists::ConfirmDelete(QStringLiteral("Are you sure that you want to delete this Period Profile?")))
         return;
     delete findRow(profile);
     profile->Delete();

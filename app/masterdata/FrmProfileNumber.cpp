@@ -2,6 +2,7 @@
 
 #include "domain/core/BaseLists.h"
 #include "domain/timestandards/CalendarProfiles.h"
+#include "platform/ui/Ports.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -113,5 +115,68 @@ void TProfileNumberForm::setNumber(std::int32_t Number)
     edNumber->setText(QString::number(Number));
     UpdateOKButton();
 }
+
+namespace profilelists {
+
+TBaseObject *ProfileOf(const QTreeWidgetItem *Row)
+{
+    return Row ? static_cast<TBaseObject *>(Row->data(0, Qt::UserRole).value<void *>()) : nullptr;
+}
+
+QTreeWidgetItem *FindRow(const QTreeWidget &View, const TBaseObject *Profile)
+{
+    for (int i = 0; i < View.topLevelItemCount(); ++i)
+        if (ProfileOf(View.topLevelItem(i)) == Profile)
+            return View.topLevelItem(i);
+    return nullptr;
+}
+
+void SetRow(QTreeWidget &View, TBaseObject *Profile)
+{
+    QTreeWidgetItem *row = FindRow(View, Profile);
+    if (!row) {
+        row = new QTreeWidgetItem(&View);
+        row->setData(0, Qt::UserRole, QVariant::fromValue<void *>(Profile));
+    }
+    row->setData(0, Qt::DisplayRole, Profile->GetOID());
+    row->setText(1, Profile->GetText());
+}
+
+TBaseObject *AddNew(TProfileNumberForm &Form, TBaseList &List, const TClassInfo &Class, const TRunNumberForm &Run,
+                    const std::function<void(TBaseObject &)> &Prepare)
+{
+    Form.Setup(&List, TFormMode::fmAdd, NextFreeOID(List, 0), QString());
+    if (Run(Form) != QDialog::Accepted)
+        return nullptr;
+    Form.UpdateOKButton();
+    if (!Form.bitbtnOK->isEnabled())
+        return nullptr;
+    TBaseObject *profile = TBaseObject::CreateInstance(Class, nullptr, Form.Number());
+    profile->SetText(Form.Name());
+    if (Prepare)
+        Prepare(*profile);
+    profile->SetLoaded(true);
+    List.Add(profile, true);
+    return profile;
+}
+
+bool Rename(TProfileNumberForm &Form, TBaseList *List, TBaseObject &Profile, const TRunNumberForm &Run, bool ReadOnly)
+{
+    Form.Setup(List, TFormMode::fmUpdate, Profile.GetOID(), Profile.GetText());
+    Form.bitbtnOK->setVisible(!ReadOnly);
+    if (Run(Form) != QDialog::Accepted || ReadOnly || Form.Name().isEmpty())
+        return false;
+    if (Form.Name() != Profile.GetText())
+        Profile.SetText(Form.Name());
+    return true;
+}
+
+bool ConfirmDelete(const QString &Text)
+{
+    return MessageDlgCaption(QStringLiteral("DELETING"), Text, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) ==
+           TModalResult::mrYes;
+}
+
+} // namespace profilelists
 
 } // namespace kv

@@ -9,14 +9,19 @@
 #include "domain/vocabulary/StateEnums.h"
 
 #include <cstdint>
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace kv {
 
 class TBaseList;
+class TBaseObject;
+struct TClassInfo;
 
 class TProfileNumberForm : public TDialogMainBase {
     Q_OBJECT
@@ -66,5 +71,28 @@ public:
     {
     }
 };
+
+// The list views of numbered profiles the calendars and periods windows share: the number in
+// column 0 (sorting as a number), the name in column 1, the profile as the row's data.
+namespace profilelists {
+
+using TRunNumberForm = std::function<int(TProfileNumberForm &)>;
+
+TBaseObject *ProfileOf(const QTreeWidgetItem *Row);
+// The row of Profile; nullptr when none.
+QTreeWidgetItem *FindRow(const QTreeWidget &View, const TBaseObject *Profile);
+// The row of Profile, added when missing, with its number and name.
+void SetRow(QTreeWidget &View, TBaseObject *Profile);
+// Form in new mode on List with the first free number: the new profile of Class with the chosen
+// number and name, Prepare run on it, loaded and added to List; nullptr when not confirmed.
+TBaseObject *AddNew(TProfileNumberForm &Form, TBaseList &List, const TClassInfo &Class, const TRunNumberForm &Run,
+                    const std::function<void(TBaseObject &)> &Prepare);
+// Form in edit mode on Profile; the confirmed name is set when it is new. True when confirmed.
+// ReadOnly hides OK.
+bool Rename(TProfileNumberForm &Form, TBaseList *List, TBaseObject &Profile, const TRunNumberForm &Run, bool ReadOnly);
+// "DELETING" with Text, Yes/No; true for Yes.
+bool ConfirmDelete(const QString &Text);
+
+} // namespace profilelists
 
 } // namespace kv
