@@ -1,15 +1,26 @@
 #pragma once
-// The master-data editors as the main window reaches them: the frequency-profile picker and the
-// ISO-code dialog. The program installs it on the main window's doors.
+// The master-data editors as the main window reaches them: the basis-set list, the calendars and
+// periods windows, the frequency-profile picker and the ISO-code dialog. The program installs it
+// on the main window's doors.
 
 #include "app/shell/mainwindow/Subsystems.h"
 
 namespace kv {
 
+class TCalendarProfile;
+class TPeriodProfile;
+
 class TMasterDataDoor : public IMasterDataEditors {
 public:
+    bool ShowBasisSets() override;
+    void ShowCalendars() override;
+    void ShowPeriods() override;
     TFreqProfile *PickFreqProfile(QWidget *Owner, TBaseList *Profiles, TFreqProfile *Current) override;
     bool EditISOCodes(QWidget *Owner, TISOInfo &Info, bool ViewOnly) override;
+
+    // The calendars / periods window modal on Owner with Current (may be nullptr) selected.
+    static void ShowCalendarsOf(QWidget *Owner, TCalendarProfile *Current);
+    static void ShowPeriodsOf(QWidget *Owner, TPeriodProfile *Current);
 };
 
 } // namespace kv

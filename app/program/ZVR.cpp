@@ -4,6 +4,7 @@
 #include "app/planning/WorkPlanningDoor.h"
 #include "app/properties/PropertyPages.h"
 #include "app/properties/customeroptions/CustomerOptionsDoor.h"
+#include "app/properties/customeroptions/FrmCustomerOptions.h"
 #include "app/recalc/RecalcDoor.h"
 #include "app/shell/Startup.h"
 #include "app/shell/mainwindow/MainForm.h"
@@ -14,11 +15,24 @@
 
 #include <memory>
 
+namespace {
+
+// The customer options open the master-data editors' calendar and period windows.
+class TCustomerOptionsWindows : public kv::ICustomerOptionsWindows {
+public:
+    void ShowCalendars(QWidget *Owner, kv::TCalendarProfile *Current) override { kv::TMasterDataDoor::ShowCalendarsOf(Owner, Current); }
+    void ShowPeriods(QWidget *Owner, kv::TPeriodProfile *Current) override { kv::TMasterDataDoor::ShowPeriodsOf(Owner, Current); }
+};
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Kalvora"));
     kv::RegisterTableMappers();
+    TCustomerOptionsWindows customerOptionsWindows;
+    kv::ICustomerOptionsWindows::Register(&customerOptionsWindows);
     kv::TStartupParts parts;
     kv::TMainProgram program(parts);
     // The main window reaches the editors of later parts only through its doors.

@@ -117,6 +117,16 @@ TObjectBaseSet *TBasisSet::ObjectSet(TObjectType Type) const
     return ref && ref->GetOID() >= 0 && !ref->GetEmptyInstance() ? static_cast<TObjectBaseSet *>(ref) : nullptr;
 }
 
+QString TBasisSet::ObjectSetID(TObjectType Type) const
+{
+    if (TObjectBaseSet *set = ObjectSet(Type))
+        return set->GetUserID();
+    if (!validType(Type))
+        return {};
+    const TRef &ref = m_objectSets[std::size_t(Type) - 1];
+    return ref && !ref->GetEmptyInstance() ? ref->GetUserID() : QString();
+}
+
 void TBasisSet::SetObjectSet(TObjectType Type, TObjectBaseSet *Value)
 {
     if (!validType(Type))

@@ -40,6 +40,9 @@ public:
     void SetObjectSet(TObjectType Type, TObjectBaseSet *Value);
     // The same with the value's ownership (a loader's placeholder for the set).
     void LoadObjectSet(TObjectType Type, TRefValue Value);
+    // The user ID the link of that type names, also when no set has it (a placeholder); empty
+    // when there is no link.
+    QString ObjectSetID(TObjectType Type) const;
     // Sets the one of the seven that matches the set's object type.
     void SetObjecSet(TObjectBaseSet *Value);
 #define KV_OBJECT_SET(Prefix, Type)                                                                \

@@ -166,8 +166,7 @@ void TBasisSetProxy::SetValues(TCustomPersistent *Obj)
         for (const auto &[name, type] : kTimeSetColumns)
             col(name)->SetAsInteger(set->GetTimeID(type));
         for (const auto &[name, type] : kObjectSetColumns)
-            col(name)->SetAsString(HasMapper(GetMapperList(), objectSetClassOf(type)) ? userIDOf(set->ObjectSet(type))
-                                                                                      : QString());
+            col(name)->SetAsString(HasMapper(GetMapperList(), objectSetClassOf(type)) ? set->ObjectSetID(type) : QString());
         col("Comment")->SetAsString(set->GetComment());
         col("CalendarYear")->SetAsInteger(set->GetCalendarYear());
         const TCalendarProfile *calendar = set->GetCalendarProfile();

@@ -50,6 +50,8 @@ using customeroptions::WorkTypeCount;
 
 namespace {
 
+ICustomerOptionsWindows *registeredWindows = nullptr;
+
 const char *const nodeCaptions[customeroptions::PageCount] = {
     "General options", "Connections", "Workspeed and Pers. %-supp.", "Costs", "Calculation - Production",
     "Calculation - Other", "Trim", "Trim - CAD graphics", "Plan types", "Frequency texts", "Contact Types",
@@ -119,6 +121,9 @@ void setTextColor(QWidget *Widget, const QColor &Color)
 }
 
 } // namespace
+
+void ICustomerOptionsWindows::Register(ICustomerOptionsWindows *Windows) { registeredWindows = Windows; }
+ICustomerOptionsWindows *ICustomerOptionsWindows::Registered() { return registeredWindows; }
 
 TCustomerOptionsNewForm::TCustomerOptionsNewForm(QWidget *Owner) : TDialogMainBase(QStringLiteral("CustomerOptionsNewForm"), Owner)
 {
@@ -617,13 +622,15 @@ QWidget *TCustomerOptionsNewForm::buildConnectionsPage()
     connect(sbCalendar, &QToolButton::clicked, this, [this, calendarChanged] {
         auto *calendar = dynamic_cast<TCalendarProfile *>(
             TPDList::GetInstance()->GetCalendarProfileList() ? TPDList::GetInstance()->GetCalendarProfileList()->GetItemByID(seCalendarID->value()) : nullptr);
-        Windows->ShowCalendars(this, calendar);
+        if (Windows)
+            Windows->ShowCalendars(this, calendar);
         calendarChanged();
     });
     connect(sbPeriod, &QToolButton::clicked, this, [this, periodChanged] {
         auto *period = dynamic_cast<TPeriodProfile *>(
             TPDList::GetInstance()->GetPeriodProfileList() ? TPDList::GetInstance()->GetPeriodProfileList()->GetItemByID(sePeriodID->value()) : nullptr);
-        Windows->ShowPeriods(this, period);
+        if (Windows)
+            Windows->ShowPeriods(this, period);
         periodChanged();
     });
 

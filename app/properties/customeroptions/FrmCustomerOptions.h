@@ -38,13 +38,16 @@ class TGridBox;
 class TZVRNumEdit;
 } // namespace components
 
-// The calendar and period-definition windows of the master-data editors; until they are there,
-// stand-ins that show nothing.
+// The calendar and period-definition windows of the master-data editors, modal on Owner with
+// Current selected. The program registers them; every new form takes the registered ones.
 class ICustomerOptionsWindows {
 public:
     virtual ~ICustomerOptionsWindows() = default;
-    virtual void ShowCalendars(QWidget * /*Owner*/, TCalendarProfile * /*Current*/) {}
-    virtual void ShowPeriods(QWidget * /*Owner*/, TPeriodProfile * /*Current*/) {}
+    virtual void ShowCalendars(QWidget *Owner, TCalendarProfile *Current) = 0;
+    virtual void ShowPeriods(QWidget *Owner, TPeriodProfile *Current) = 0;
+    // Windows is not owned and must outlive the forms; nullptr: the "..." buttons open nothing.
+    static void Register(ICustomerOptionsWindows *Windows);
+    static ICustomerOptionsWindows *Registered();
 };
 
 class TCustomerOptionsNewForm : public TDialogMainBase {
@@ -65,7 +68,7 @@ public:
 
     customeroptions::TCustomerOptionsModel &Model() { return m_model; }
     // The windows behind the "..." buttons of the connections.
-    std::unique_ptr<ICustomerOptionsWindows> Windows = std::make_unique<ICustomerOptionsWindows>();
+    ICustomerOptionsWindows *Windows = ICustomerOptionsWindows::Registered();
     // The folder browser (caption, start folder) giving the chosen folder, empty when cancelled.
     std::function<QString(QWidget *, const QString &, const QString &)> BrowseFolder;
 

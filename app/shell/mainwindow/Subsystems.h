@@ -111,6 +111,9 @@ public:
     // The frequency-profile picker over Profiles with Current selected; the chosen profile, or
     // nullptr when cancelled (or when there is no picker yet).
     virtual TFreqProfile *PickFreqProfile(QWidget *, TBaseList *, TFreqProfile *) { return nullptr; }
+    // The object-set picker over Sets (a global object-set list) with Current selected; the chosen
+    // set, or nullptr when cancelled (or when there is no picker yet).
+    virtual TBaseObject *PickObjectSet(QWidget *, TBaseList *, TBaseObject *) { return nullptr; }
     // The ISO-code dialog on Info (read-only when ViewOnly); true when confirmed and stored.
     virtual bool EditISOCodes(QWidget *, TISOInfo &, bool) { return false; }
     // The customer correction centre, modal, over the marked levels and their customers.

@@ -317,6 +317,35 @@ TEST_F(FrmCustomerOptionsTest, TheMainWindowsDoorOpensTheDefaultCustomer)
     EXPECT_TRUE(opened);
 }
 
+TEST_F(FrmCustomerOptionsTest, TheConnectionButtonsOpenTheRegisteredWindowsOnTheCustomersProfiles)
+{
+    struct TWindows : ICustomerOptionsWindows {
+        void ShowCalendars(QWidget *Owner, TCalendarProfile *Current) override { Calendars.push_back({Owner, Current}); }
+        void ShowPeriods(QWidget *Owner, TPeriodProfile *Current) override { Periods.push_back({Owner, Current}); }
+        std::vector<std::pair<QWidget *, TCalendarProfile *>> Calendars;
+        std::vector<std::pair<QWidget *, TPeriodProfile *>> Periods;
+    } windows;
+    {
+        TCustomerOptionsNewForm unregistered;
+        EXPECT_EQ(unregistered.Windows, nullptr);
+        unregistered.SetCustomer(customer);
+        unregistered.sbCalendar->click(); // opens nothing
+    }
+    ICustomerOptionsWindows::Register(&windows);
+    {
+        TCustomerOptionsNewForm form;
+        form.SetCustomer(customer);
+        form.sbCalendar->click();
+        form.sbPeriod->click();
+        ASSERT_EQ(windows.Calendars.size(), 1u);
+        EXPECT_EQ(windows.Calendars[0].first, &form);
+        EXPECT_EQ(windows.Calendars[0].second, customer->GetCalendarProfile());
+        ASSERT_EQ(windows.Periods.size(), 1u);
+        EXPECT_EQ(windows.Periods[0].second, customer->GetPeriodProfile()->Source()); // the stored profile, not the customer's view
+    }
+    ICustomerOptionsWindows::Register(nullptr);
+}
+
 TEST_F(FrmCustomerOptionsTest, SuggestionsComeFromTheCollectedCustomersOnceEach)
 {
     TCustomerOptionsModel model;
