@@ -13,6 +13,7 @@
 // OWNERSHIP: the window owns its calculation model and its detail frame; the basis set and the
 // models are the caller's.
 
+#include "app/masterdata/FraBasisModelSum.h"
 #include "app/shell/bases/FormBase.h"
 #include "domain/vocabulary/DomainEnums.h"
 #include "domain/vocabulary/StateEnums.h"
@@ -36,7 +37,6 @@ namespace kv {
 
 class TBasisModel;
 class TBasisSet;
-class TFrBasisModelSum;
 class TLinkRefEdit;
 namespace calc {
 class TCalcModel;
