@@ -141,7 +141,7 @@ TFrameBasisModels::TFrameBasisModels(QWidget *Parent) : TFrameStdList(QStringLit
     btnDevOptions->setToolTip(tr("Developer related options"));
     connect(btnDevOptions, &QToolButton::clicked, this, [this] { pmDeveloper->popup(QCursor::pos()); });
     connect(lvList, &QTreeWidget::itemSelectionChanged, this, &TFrameBasisModels::updateActions);
-    SetShowChart(false);
+    applyColumnWidths();
     updateActions();
 }
 
@@ -193,22 +193,29 @@ void TFrameBasisModels::updateActions()
 
 void TFrameBasisModels::rebuildAssignMenus()
 {
-    const auto fill = [](QMenu *Menu, TBaseList *List, const std::function<void(TBaseObject *)> &Assign) {
+    const auto fill = [](QMenu *Menu, const std::function<TBaseList *()> &ListOf,
+                         const std::function<void(TBaseObject *)> &Assign) {
         Menu->clear();
-        for (int i = 0; List && i < List->GetCount(); ++i) {
-            TBaseObject *object = List->GetItem(i);
-            QAction *a = Menu->addAction(object->GetUserID() + QStringLiteral(": ") + object->GetText());
-            a->setData(i);
-            QObject::connect(a, &QAction::triggered, Menu, [Assign, object] { Assign(object); });
+        try {
+            TBaseList *List = ListOf();
+            for (int i = 0; List && i < List->GetCount(); ++i) {
+                TBaseObject *object = List->GetItem(i);
+                QAction *a = Menu->addAction(object->GetUserID() + QStringLiteral(": ") + object->GetText());
+                a->setData(i);
+                QObject::connect(a, &QAction::triggered, Menu, [Assign, object] { Assign(object); });
+            }
+        } catch (const std::exception &) {
+            // A list that cannot be read offers nothing to assign.
+            Menu->clear();
         }
     };
     TBasisSet *set = GetBasisSet();
-    fill(miSetHygienicRoomType, TPDList::GetInstance()->GetList(TGlobalListKind::glHygienicRoomType),
+    fill(miSetHygienicRoomType, [] { return TPDList::GetInstance()->GetList(TGlobalListKind::glHygienicRoomType); },
          [this](TBaseObject *O) { AssignHygienicRoomType(static_cast<THygienicRoomType *>(O)); });
-    fill(miSetRoomGroup, set ? set->GetRoomGrpList() : nullptr,
+    fill(miSetRoomGroup, [set]() -> TBaseList * { return set ? set->GetRoomGrpList() : nullptr; },
          [this](TBaseObject *O) { AssignRoomGroup(static_cast<TRoomGrp *>(O)); });
     for (int rank = 0; rank < 3; ++rank)
-        fill(miSetNIRProfile[std::size_t(rank)], set ? set->GetNIRHygieneProfileList() : nullptr,
+        fill(miSetNIRProfile[std::size_t(rank)], [set]() -> TBaseList * { return set ? set->GetNIRHygieneProfileList() : nullptr; },
              [this, rank](TBaseObject *O) { AssignNIRProfile(rank, static_cast<TNIRHygieneProfile *>(O)); });
 }
 
@@ -216,12 +223,16 @@ void TFrameBasisModels::rebuildDeveloperMenu()
 {
     miSetAdditionalRequirement->clear();
     TBasisSet *set = GetBasisSet();
-    TBaseList *list = set ? set->GetAdditionalRequirementList() : nullptr;
     // What a basis model's connection to an additional requirement should be is not settled:
     // the entries are offered and change nothing.
-    for (int i = 0; list && i < list->GetCount(); ++i)
-        miSetAdditionalRequirement->addAction(list->GetItem(i)->GetUserID() + QStringLiteral(": ") + list->GetItem(i)->GetText())
-            ->setData(i);
+    try {
+        TBaseList *list = set ? set->GetAdditionalRequirementList() : nullptr;
+        for (int i = 0; list && i < list->GetCount(); ++i)
+            miSetAdditionalRequirement->addAction(list->GetItem(i)->GetUserID() + QStringLiteral(": ") + list->GetItem(i)->GetText())
+                ->setData(i);
+    } catch (const std::exception &) {
+        miSetAdditionalRequirement->clear();
+    }
 }
 
 // --- rows --------------------------------------------------------------------------------------
@@ -351,13 +362,20 @@ void TFrameBasisModels::setRow(QTreeWidgetItem *Item, TBasisModel &Model)
 
 void TFrameBasisModels::SetShowChart(bool Value)
 {
+    TFrameStdList::SetShowChart(Value);
+    applyColumnWidths();
+}
+
+void TFrameBasisModels::applyColumnWidths()
+{
+    const bool chart = GetShowChart();
     const auto widths = [this](int From, int To, int Width) {
         for (int c = From; c <= To; ++c)
             lvList->setColumnWidth(c, Width);
     };
     lvList->setColumnWidth(colID, 75);
     lvList->setColumnWidth(colName, 175);
-    if (Value) {
+    if (chart) {
         widths(colArea, colTP3t, 0);
         widths(colTotalRooms, colInactiveArea, 80);
     } else {
@@ -367,10 +385,9 @@ void TFrameBasisModels::SetShowChart(bool Value)
         widths(colNIR1, colTP3t, 50);
         widths(colTotalRooms, colInactiveArea, 0);
     }
-    // Hidden columns take no room at all.
+    // Columns of width 0 take no room at all.
     for (int c = colArea; c < ColumnCount; ++c)
-        lvList->setColumnHidden(c, lvList->columnWidth(c) == 0);
-    TFrameStdList::SetShowChart(Value);
+        lvList->setColumnHidden(c, chart == (c <= colTP3t));
 }
 
 // --- editing ---------------------------------------------------------------------------------------

@@ -100,6 +100,8 @@ protected:
 
 private:
     void setRow(QTreeWidgetItem *Item, TBasisModel &Model);
+    // The column widths of the chart state: the usage columns or the calculation columns.
+    void applyColumnWidths();
     void updateActions();
     void rebuildAssignMenus();
     void rebuildDeveloperMenu();
