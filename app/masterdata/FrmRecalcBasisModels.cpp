@@ -2,6 +2,7 @@
 
 #include "app/masterdata/CalcBasisModel.h"
 #include "app/shell/bases/FrameStdList.h"
+#include "app/shell/bases/UserRights.h"
 #include "domain/core/PDInterface.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
@@ -175,7 +176,7 @@ void TFrRecalcBasisModels::ScopeClick(QRadioButton *Sender)
 {
     if (Sender)
         Sender->setChecked(true);
-    btStart->setEnabled(true);
+    btStart->setEnabled(TUserRights::MayWrite(TRightArea::raModelData));
     btStart->setDefault(true);
     btStart->setFocus();
     btStop->setEnabled(false);
@@ -192,6 +193,9 @@ void TFrRecalcBasisModels::ScopeClick(QRadioButton *Sender)
 
 void TFrRecalcBasisModels::StartClick()
 {
+    // Recalculating stores sums (and perhaps corrected codes): it needs the model-data right.
+    if (!TUserRights::MayWrite(TRightArea::raModelData))
+        return;
     if (cbValidateProgramCodes->isChecked()
         && MessageDlgCaption(tr("Change incorrect programcodes?"),
                              tr("You have selected to validate and correct programcodes.\r\nThis means that all basismodels "
@@ -215,7 +219,7 @@ void TFrRecalcBasisModels::setRunning(bool Running)
         btStop->setDefault(true);
         btStop->setFocus();
     } else {
-        btStart->setEnabled(m_stopped);
+        btStart->setEnabled(m_stopped && TUserRights::MayWrite(TRightArea::raModelData));
         btClose->setDefault(true);
         btClose->setFocus();
     }
