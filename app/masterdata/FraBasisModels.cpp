@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -148,7 +149,12 @@ TFrameBasisModels::TFrameBasisModels(QWidget *Parent) : TFrameStdList(QStringLit
 void TFrameBasisModels::resizeEvent(QResizeEvent *Event)
 {
     TFrameStdList::resizeEvent(Event);
-    btnDevOptions->move(2, pnButtons->height() - btnDevOptions->height() - 7);
+    // 7 pixels below the lowest list button.
+    int bottom = 0;
+    for (QPushButton *b : {btnNew, btnEdit, btnDelete, btnSelection, btnHelp, btnClose})
+        if (b->isVisibleTo(pnButtons))
+            bottom = std::max(bottom, b->geometry().bottom());
+    btnDevOptions->move(btnNew->x(), bottom + 7);
 }
 
 TBasisSet *TFrameBasisModels::GetBasisSet() const

@@ -151,7 +151,12 @@ TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TS
 
 void TServiceProfileForm::fillBoxes()
 {
-    TStdFunctions::FillGridBox(*cbQualityID, m_basisSet ? m_basisSet->GetQualityProfileList() : nullptr);
+    try {
+        TStdFunctions::FillGridBox(*cbQualityID, m_basisSet ? m_basisSet->GetQualityProfileList() : nullptr);
+    } catch (const std::exception &) {
+        // Without readable quality profiles the box offers none; a typed ID stays a reference.
+        cbQualityID->Items().Clear();
+    }
     for (std::size_t k = 0; k < FreqKinds.size(); ++k) {
         TObjectBaseSet *set = m_basisSet ? m_basisSet->ObjectSet(FreqKinds[k]) : nullptr;
         TStdFunctions::FillGridBox(*cbFreqID[k], set ? set->GetFreqProfileList() : nullptr);

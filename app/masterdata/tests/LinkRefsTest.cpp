@@ -81,9 +81,12 @@ TEST_F(LinkRefs, AReferencedFileOpensAndAProgramOnlyShowsItsFolder)
 TEST_F(LinkRefs, AChosenFileIsStoredInItsReferenceFormKeepingThePreviousReferences)
 {
     QString chosen;
+    // The chooser writes the edit only when a file is chosen.
     link.SelectFile = [&](QLineEdit *Edit, QWidget *) {
+        if (chosen.isEmpty())
+            return false;
         Edit->setText(chosen);
-        return !chosen.isEmpty();
+        return true;
     };
     chosen = database + QStringLiteral("/b.pdf");
     link.SetText(QString());
