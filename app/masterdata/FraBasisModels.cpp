@@ -5,6 +5,7 @@
 #include "app/masterdata/FrmBasisModels.h"
 #include "app/masterdata/FrmRecalcBasisModels.h"
 #include "app/masterdata/FrmReplace.h"
+#include "app/masterdata/UsageColumns.h"
 #include "app/shell/DMTimeFormats.h"
 #include "app/shell/bases/SummaryChart.h"
 #include "domain/core/LookupScope.h"
@@ -312,11 +313,8 @@ QTreeWidgetItem *TFrameBasisModels::AddListItem(TBaseObject *Obj)
         return nullptr;
     QTreeWidgetItem *item = TFrameStdList::AddListItem(Obj);
     setRow(item, *model);
-    if (GetShowChart() && m_customer) {
-        const TActives all{TActivities::acActive, TActivities::acInactive};
-        AddChartValue(model->GetUserID(), model->GetText(), m_customer->GetAreaByBaseObject(model, all),
-                      m_customer->GetAmountByBaseObject(model, all));
-    }
+    if (GetShowChart())
+        AddUsageSlice(*this, m_customer, *model);
     return item;
 }
 
@@ -349,16 +347,8 @@ void TFrameBasisModels::setRow(QTreeWidgetItem *Item, TBasisModel &Model)
         const double time = sums ? sums->GetTime(TObjectType::otAllObjects, TWorkType::wtAllTypes, kSumPeriods[s]) : 0.0;
         Item->setText(colTP1 + s, formats ? formats->FormatTime(7, kSumPeriods[s], time) : QString::number(time, 'f', 2));
     }
-    if (GetShowChart()) {
-        const TActives states[] = {{TActivities::acActive, TActivities::acInactive}, {TActivities::acActive}, {TActivities::acInactive}};
-        for (int k = 0; k < 3; ++k) {
-            const std::int32_t rooms = m_customer ? m_customer->GetAmountByBaseObject(&Model, states[k]) : 0;
-            const double area = m_customer ? m_customer->GetAreaByBaseObject(&Model, states[k]) : 0.0;
-            Item->setText(colTotalRooms + 2 * k, QString::number(rooms));
-            Item->setText(colTotalArea + 2 * k, formats ? formats->FormatArea(area)
-                                                        : QString::number(TDMTimeFormats::AreaToUnit(m_areaUnit, area), 'f', 2));
-        }
-    }
+    if (GetShowChart())
+        ShowUsageColumns(*Item, colTotalRooms, m_customer, Model);
     const int image = GetImageIndex(Model);
     Item->setData(0, ImageRole, image);
     Item->setIcon(0, image < 0 ? QIcon()

@@ -1,6 +1,7 @@
 #include "app/masterdata/FraServProfList.h"
 
 #include "app/masterdata/FrmServiceProfile.h"
+#include "app/masterdata/UsageColumns.h"
 #include "app/shell/DMTimeFormats.h"
 #include "app/shell/bases/SummaryChart.h"
 #include "domain/core/LookupScope.h"
@@ -89,11 +90,8 @@ QTreeWidgetItem *TFrameServProfList::AddListItem(TBaseObject *Obj)
 {
     QTreeWidgetItem *item = TFrameStdList::AddListItem(Obj);
     setRow(item, *Obj, GetShowChart());
-    if (GetShowChart() && m_customer) {
-        const TActives all{TActivities::acActive, TActivities::acInactive};
-        AddChartValue(Obj->GetUserID(), Obj->GetText(), m_customer->GetAreaByBaseObject(Obj, all),
-                      m_customer->GetAmountByBaseObject(Obj, all));
-    }
+    if (GetShowChart())
+        AddUsageSlice(*this, m_customer, *Obj);
     return item;
 }
 
@@ -120,22 +118,13 @@ void TFrameServProfList::setRow(QTreeWidgetItem *Item, TBaseObject &Obj, bool Co
     }
     for (int k = 0; k < 7; ++k)
         Item->setText(colFloor + k, profile->FreqProfileID(kFreqColumns[k]));
-    const TDMTimeFormats *formats = DMTimeFormats();
-    const TActives states[] = {{TActivities::acActive, TActivities::acInactive}, {TActivities::acActive}, {TActivities::acInactive}};
-    for (int k = 0; k < 3; ++k) {
-        QString rooms, area;
-        if (Counts && m_customer) {
-            rooms = QString::number(m_customer->GetAmountByBaseObject(profile, states[k]));
-            const double a = m_customer->GetAreaByBaseObject(profile, states[k]);
-            area = formats ? formats->FormatArea(a) : QString::number(a, 'f', 2);
-        } else if (!Counts) {
-            rooms = area = QStringLiteral("-");
-        }
-        Item->setText(colTotalRooms + 2 * k, rooms);
-        Item->setText(colTotalArea + 2 * k, area);
-        Item->setTextAlignment(colTotalRooms + 2 * k, Qt::AlignRight | Qt::AlignVCenter);
-        Item->setTextAlignment(colTotalArea + 2 * k, Qt::AlignRight | Qt::AlignVCenter);
+    if (Counts && m_customer) {
+        ShowUsageColumns(*Item, colTotalRooms, m_customer, Obj);
+        return;
     }
+    // Counted only with the chart on and a customer.
+    for (int c = colTotalRooms; c < ColumnCount; ++c)
+        Item->setText(c, Counts ? QString() : QStringLiteral("-"));
 }
 
 void TFrameServProfList::NewItem()
