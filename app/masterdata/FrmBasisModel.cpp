@@ -26,6 +26,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -120,9 +121,17 @@ TBasisModelForm::TBasisModelForm(QWidget *Owner, TBasisSet *BasisSet, TFormMode 
     connect(PageControl1, &QTabWidget::currentChanged, this, &TBasisModelForm::pageChanged);
 
     setUpModel();
+    fillRoomGroups();
+    fillHygienicRoomTypes();
+    gbRoomGrp->SetItemIndex(0);
+    gbHygienicRoomType->SetItemIndex(0);
     if (TDMTimeFormats *formats = DMTimeFormats()) {
-        if (formats->pmShowTimePeriod())
-            btnTimeFormat->setMenu(nullptr);
+        // The period menu of the time formats on the format button's right click.
+        btnTimeFormat->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(btnTimeFormat, &QWidget::customContextMenuRequested, this, [this] {
+            if (TDMTimeFormats *f = DMTimeFormats(); f && f->pmShowTimePeriod())
+                f->pmShowTimePeriod()->popup(QCursor::pos());
+        });
         m_keptFormatHandler = formats->OnChange;
         m_formatChained = true;
         formats->OnChange = [this] { TimeFormatChanged(true); };
