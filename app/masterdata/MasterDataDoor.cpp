@@ -1,11 +1,19 @@
 #include "app/masterdata/MasterDataDoor.h"
 
+#include "app/masterdata/FraBasisModels.h"
+#include "app/masterdata/FraServProfList.h"
+#include "app/masterdata/FrmBasisModels.h"
 #include "app/masterdata/FrmBasisSetList.h"
 #include "app/masterdata/FrmCalendars.h"
 #include "app/masterdata/FrmFreqList.h"
 #include "app/masterdata/FrmISOCodes.h"
 #include "app/masterdata/FrmPeriods.h"
+#include "app/masterdata/FrmRecalcBasisModels.h"
 #include "app/shell/bases/FormBase.h"
+#include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/BasisSet.h"
+
+#include <QTreeWidget>
 
 namespace kv {
 
@@ -34,6 +42,59 @@ void TMasterDataDoor::ShowPeriodsOf(QWidget *Owner, TPeriodProfile *Current)
     TPeriodsForm form(Owner);
     form.SelectOnShow(Current);
     form.exec();
+}
+
+TFrameStdList *TMasterDataDoor::CreateListFrame(const QString &ClassName, QWidget *Parent)
+{
+    if (ClassName == QLatin1String("TFrameBasisModels"))
+        return new TFrameBasisModels(Parent);
+    if (ClassName == QLatin1String("TFrameServProfList"))
+        return new TFrameServProfList(Parent);
+    return IMasterDataEditors::CreateListFrame(ClassName, Parent);
+}
+
+void TMasterDataDoor::FillListFrame(TFrameStdList &Frame, const QString &ClassName, TBasisSet *BasisSet, TCustomer *Customer)
+{
+    if (auto *models = qobject_cast<TFrameBasisModels *>(&Frame)) {
+        models->SetBasisSetAndCustomer(BasisSet, Customer);
+        return;
+    }
+    if (auto *profiles = qobject_cast<TFrameServProfList *>(&Frame)) {
+        profiles->SetBasisSetAndCustomer(BasisSet, Customer);
+        return;
+    }
+    IMasterDataEditors::FillListFrame(Frame, ClassName, BasisSet, Customer);
+}
+
+bool TMasterDataDoor::ChooseBasisModel(TLevelType LevelType, TBasisSet *BasisSet, TBaseObject *Selected, TBaseObject *&Chosen)
+{
+    Chosen = nullptr;
+    if (!BasisSet)
+        return false;
+    // A level chooses among the models of its own kind: buildings, floors or rooms.
+    const int level = Ord(LevelType);
+    const TLevelType filter = level >= 13 && level <= 15   ? TLevelType::ltRoom
+                              : level >= 10 && level <= 12 ? TLevelType::ltFloor
+                              : level >= 7 && level <= 9   ? TLevelType::ltBuilding
+                                                           : TLevelType::ltNone;
+    TFormBasisModels picker;
+    picker.SetSelectionMode();
+    picker.SetLevelTypeFilter(filter);
+    picker.SetBasisModelList(BasisSet->GetBasisModelList());
+    picker.SelectBasisModel(dynamic_cast<TBasisModel *>(Selected));
+    if (picker.exec() != QDialog::Accepted)
+        return false;
+    Chosen = picker.GetSelectedBasisModel();
+    return Chosen != nullptr;
+}
+
+bool TMasterDataDoor::RecalculateBasisModels(QWidget *Owner, TFrameStdList *Frame, TBasisSet *BasisSet)
+{
+    TFrRecalcBasisModels window(Owner, Frame ? Frame->lvList : nullptr, BasisSet);
+    window.exec();
+    if (window.GetRecalculated() && Frame)
+        Frame->Reload();
+    return window.GetRecalculated();
 }
 
 TFreqProfile *TMasterDataDoor::PickFreqProfile(QWidget *Owner, TBaseList *Profiles, TFreqProfile *Current)

@@ -1,7 +1,8 @@
 #pragma once
 // The master-data editors as the main window reaches them: the basis-set list, the calendars and
-// periods windows, the frequency-profile picker and the ISO-code dialog. The program installs it
-// on the main window's doors.
+// periods windows, the basis-model list frame, picker and recalculation, the service-profile list
+// frame, the frequency-profile picker and the ISO-code dialog. The program installs it on the main
+// window's doors; list frames of the kinds not built here stay the main window's plain frames.
 
 #include "app/shell/mainwindow/Subsystems.h"
 
@@ -15,6 +16,10 @@ public:
     bool ShowBasisSets() override;
     void ShowCalendars() override;
     void ShowPeriods() override;
+    TFrameStdList *CreateListFrame(const QString &ClassName, QWidget *Parent) override;
+    void FillListFrame(TFrameStdList &Frame, const QString &ClassName, TBasisSet *BasisSet, TCustomer *Customer) override;
+    bool ChooseBasisModel(TLevelType LevelType, TBasisSet *BasisSet, TBaseObject *Selected, TBaseObject *&Chosen) override;
+    bool RecalculateBasisModels(QWidget *Owner, TFrameStdList *Frame, TBasisSet *BasisSet) override;
     TFreqProfile *PickFreqProfile(QWidget *Owner, TBaseList *Profiles, TFreqProfile *Current) override;
     bool EditISOCodes(QWidget *Owner, TISOInfo &Info, bool ViewOnly) override;
 

@@ -200,8 +200,12 @@ void TDMNewMain::buildActions()
         if (TMainForm *form = MainForm())
             form->Doors().MasterData->ShowObjectSets();
     });
-    addAction(QStringLiteral("actRecalcBasisModel"), QStringLiteral("Rec&alculate Basis Models ..."), QStringLiteral("Data"))
-        ->setEnabled(false);
+    connect(addAction(QStringLiteral("actRecalcBasisModel"), QStringLiteral("Rec&alculate Basis Models ..."), QStringLiteral("Data")),
+            &QAction::triggered, this, [] {
+                if (TMainForm *form = MainForm())
+                    if (QAction *menu = form->MenuAction(QStringLiteral("miRecalcBasisModels")))
+                        menu->trigger();
+            });
     addAction(QStringLiteral("actCustomerMenu"), QStringLiteral("&Customer"), QStringLiteral("Customer"));
     for (const auto &[name, caption, tag] : {std::tuple{"actEditGrid", "Edit Grid", 0}, std::tuple{"actShowAll", "Show all grids", 0},
                                              std::tuple{"actShowPainted", "Show painted grids", 1},

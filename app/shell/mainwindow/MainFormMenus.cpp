@@ -107,6 +107,10 @@ void TMainForm::buildPageMenus()
         a->setShortcut(keys);
         on(a, [this, page = QString::fromLatin1(page)] { ShowModelPage(page); });
     }
+    on(recalc, [this] {
+        TFrameStdList *frame = m_basisModelFrameClass == QLatin1String("TFrameBasisModels") ? m_basisModelFrame.data() : nullptr;
+        m_doors.MasterData->RecalculateBasisModels(this, frame, GetCurrentBasisSet());
+    });
     data->addSeparator();
     on(AddItem(data, QStringLiteral("acCalenderDefinitions"), QStringLiteral("&Calendar Definitions ..."),
                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),

@@ -99,6 +99,9 @@ public:
     // The basis-model chooser ("Basis models") for a level type with Selected selected: true and
     // Chosen on OK.
     virtual bool ChooseBasisModel(TLevelType, TBasisSet *, TBaseObject * /*Selected*/, TBaseObject *& /*Chosen*/) { return false; }
+    // The "Recalculate" window over a basis-model list frame (its rows and selection; may be none)
+    // and its basis set: true when a run was started, false when there is no window yet.
+    virtual bool RecalculateBasisModels(QWidget * /*Owner*/, TFrameStdList * /*Frame*/, TBasisSet *) { return false; }
     // The frequency-profile list ("Freqency profiles") of an object set's profiles: true and Chosen on OK.
     virtual bool ChooseFrequencyProfile(TBaseObject * /*ObjectSet*/, const QString & /*Current*/, TBaseObject *& /*Chosen*/)
     {

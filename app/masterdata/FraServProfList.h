@@ -1,0 +1,51 @@
+#pragma once
+// The list frame of a basis set's service profiles: ID, name, quality profile, the programmes and
+// alternate programmes of the three periods and the seven frequency profiles, and (with the chart
+// on) how many of the customer's rooms use each profile, all, active and inactive. New and Edit
+// open the "Service Profile" editor; writing needs the model-data right. Nothing is owned.
+
+#include "app/shell/bases/FrameStdList.h"
+
+#include <QDialog>
+
+#include <functional>
+
+namespace kv {
+
+class TBasisSet;
+class TCustomer;
+
+class TFrameServProfList : public TFrameStdList {
+    Q_OBJECT
+public:
+    enum TColumn {
+        colID, colName, colQual, colPgm1, colAlt1, colPgm2, colAlt2, colPgm3, colAlt3, colFloor, colInv, colWall, colCei,
+        colSuppl, colWin, colOutd, colTotalRooms, colTotalArea, colActiveRooms, colActiveArea, colInactiveRooms,
+        colInactiveArea, ColumnCount
+    };
+
+    explicit TFrameServProfList(QWidget *Parent = nullptr);
+
+    // A different basis set empties the chart and shows its service profiles.
+    void SetBasisSet(TBasisSet *BasisSet);
+    TBasisSet *GetBasisSet() const { return m_basisSet; }
+    void SetCustomer(TCustomer *Customer);
+    void SetBasisSetAndCustomer(TBasisSet *BasisSet, TCustomer *Customer);
+
+    void EditItem() override;
+    // Repeats the editor while it is confirmed and the user's AutoCreate is on.
+    void NewItem() override;
+    void UpdateListItem(TBaseObject *Obj) override;
+    QTreeWidgetItem *AddListItem(TBaseObject *Obj) override;
+
+    // Runs the editor modally; a test replaces it.
+    std::function<int(QDialog &)> RunModal;
+
+private:
+    void setRow(QTreeWidgetItem *Item, TBaseObject &Profile, bool Counts);
+
+    TBasisSet *m_basisSet = nullptr;
+    TCustomer *m_customer = nullptr;
+};
+
+} // namespace kv

@@ -1,0 +1,171 @@
+#pragma once
+// The "Basis Model" editor: one basis model of a basis set, loaded into the window's own
+// calculation model, which recalculates on every edit; the header shows the average daily times,
+// the pages the details. Nothing is written into the basis model before OK: the opener then calls
+// StoreBasisModel and writes the model's rows and sums (TFrameBasisModels does).
+//
+// Pages, by tab index: 0 "Pgm. && Freq.", 1 "Floor methods", 2 "Parameters", 3 "NIR / Calc.",
+// 4 "Windows", 5 "Area-/Simple Calc.", 6 "Details", 7 "Comment/Link". The pages 0-4 are built on
+// this window by their own units (Page gives their empty pages); until then the fields of those
+// pages stay as stored.
+//
+// While a model is shown the loading flag is set: the fields' change handlers then write nothing.
+// OWNERSHIP: the window owns its calculation model and its detail frame; the basis set and the
+// models are the caller's.
+
+#include "app/masterdata/FraBasisModelSum.h"
+#include "app/shell/bases/FormBase.h"
+#include "domain/vocabulary/DomainEnums.h"
+#include "domain/vocabulary/StateEnums.h"
+
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+
+namespace kv {
+
+class TBasisModel;
+class TBasisSet;
+class TLinkRefEdit;
+namespace calc {
+class TCalcModel;
+}
+namespace components {
+class TGridBox;
+class TZVRNumEdit;
+class TZVRShowTime;
+} // namespace components
+
+class TBasisModelForm : public TDialogMainBase {
+    Q_OBJECT
+public:
+    enum TPage { pgPgmFreq, pgFloorMethods, pgParameters, pgNIRCalc, pgWindows, pgAreaSimple, pgDetails, pgCommentLink };
+    // The level types of the level-type box, in its order.
+    static constexpr std::array<TLevelType, 4> LevelTypes{TLevelType::ltRoom, TLevelType::ltFloor, TLevelType::ltBuilding,
+                                                          TLevelType::ltCustomer};
+    // The texts the name field beside a grid box shows for a typed ID that names nothing.
+    static QString MissingObjectText();
+
+    // EditMode fmAdd (a new model) or fmUpdate. The basis set (not owned) gives every list.
+    TBasisModelForm(QWidget *Owner, TBasisSet *BasisSet, TFormMode EditMode);
+    ~TBasisModelForm() override;
+
+    TFormMode GetEditMode() const { return m_editMode; }
+    TBasisSet *GetBasisSet() const { return m_basisSet; }
+    calc::TCalcModel &CalcModel() const { return *m_model; }
+
+    // Sets the loading flag while it lives (also through a failure).
+    class TLoading {
+    public:
+        explicit TLoading(TBasisModelForm &Form) : m_form(Form), m_was(Form.m_loading) { Form.m_loading = true; }
+        ~TLoading() { m_form.m_loading = m_was; }
+        TLoading(const TLoading &) = delete;
+        TLoading &operator=(const TLoading &) = delete;
+
+    private:
+        TBasisModelForm &m_form;
+        bool m_was;
+    };
+    bool GetLoading() const { return m_loading; }
+
+    // Empties the fields for a new model and sets the calculation model up again.
+    void ClearFields();
+    // Shows a model's stored values (the caller loaded it into the calculation model first).
+    void ShowBasisModel(TBasisModel *Model);
+    // Writes every field of the built pages into the model, then the alternative data.
+    void StoreBasisModel(TBasisModel *Model);
+    // Selects a page by tab index and builds its frame.
+    void SelectPage(int TabIndex);
+    // OK: ID and name given, a new ID free in the basis set, and the model-data right.
+    void UpdateOKButton();
+    // After each recalculation: the detail frame, the header sums and the markers.
+    void CalculationChanged();
+    // With a sender (the time-format module's change), the kept handler runs first; then the
+    // header caption and the detail frame follow the shown step.
+    void TimeFormatChanged(bool WithSender);
+    // Opens "Object Details" on the calculation model (when an opener is set), then refreshes.
+    void ObjectDetails();
+    // Simulates leaving the name field: an empty short name takes a name of at most 20 characters.
+    void NameExit();
+
+    // The page of a tab index (for the pages built by other units).
+    QWidget *Page(TPage Index) const { return m_pages[std::size_t(Index)]; }
+    // The detail frame of "Details" / "Area-/Simple Calc."; nullptr on another page.
+    TFrBasisModelSum *DetailFrame() const { return m_detail; }
+
+    // 0 none, 1 next model, 2 previous model: set when Page Down / Page Up closed the window.
+    int NavigateRequest = 0;
+    // The control that had the focus then.
+    QPointer<QWidget> FocusControl;
+    // Opens the object-details window on the model; the opener supplies it (the button is off
+    // without it).
+    std::function<void(calc::TCalcModel &Model)> OnObjectDetails;
+
+    // Header
+    QLineEdit *BM_ID, *BM_Name, *BM_ShortName;
+    QComboBox *BM_LevelType;
+    components::TGridBox *gbRoomGrp, *gbHygienicRoomType;
+    components::TZVRNumEdit *BM_Area, *BM_Circumference, *BM_Height;
+    QLineEdit *cbFloor, *eFloor_TXT;
+    QSpinBox *BM_FurnishLevel;
+    QLabel *pnAvgDailyTime;
+    std::array<QLabel *, 3> pnPeriodCaption{};
+    std::array<components::TZVRShowTime *, 3> stSum{};
+    // m², object, area, simple
+    std::array<QLabel *, 4> pnMarker{};
+    QPushButton *btnOK, *btnCancel, *btnHelp, *btnObjectDetails, *btnTimeFormat;
+    QTabWidget *PageControl1;
+    // Details
+    QComboBox *cbWorkType;
+    std::array<QToolButton *, 4> sbDetail{}; // Time, Costs, Key Figures, Area
+    QToolButton *sbAreaView;
+    QWidget *pnDetail;
+    // Comment/Link
+    QPlainTextEdit *meComment;
+    std::array<TLinkRefEdit *, 3> edLinkRef{};
+
+protected:
+    void showEvent(QShowEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
+    void keyReleaseEvent(QKeyEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    void buildHeader();
+    QWidget *buildDetailsPage();
+    QWidget *buildCommentPage();
+    void setUpModel();
+    void fillRoomGroups();
+    void fillHygienicRoomTypes();
+    void pageChanged();
+    void freeDetail();
+    void recolourMarkers();
+    void furnishLevelChanged();
+    // Runs Write unless the loading flag is set.
+    void write(const std::function<void(calc::TCalcModel &)> &Write);
+    bool idTaken() const;
+    int detailKind() const;
+
+    TBasisSet *m_basisSet;
+    TFormMode m_editMode;
+    std::unique_ptr<calc::TCalcModel> m_model;
+    bool m_loading = false;
+    std::array<QWidget *, 8> m_pages{};
+    QPointer<TFrBasisModelSum> m_detail;
+    int m_areaView = 0;
+    std::function<void()> m_keptFormatHandler;
+    bool m_formatChained = false;
+};
+
+} // namespace kv

@@ -1,0 +1,288 @@
+#include "app/masterdata/FrmServiceProfile.h"
+
+#include "app/components/values/GridBox.h"
+#include "app/masterdata/FrmBasisModel.h"
+#include "app/masterdata/LinkRefEdit.h"
+#include "app/shell/StdFunctions.h"
+#include "app/shell/bases/UserRights.h"
+#include "domain/core/PDInterface.h"
+#include "domain/quality/QualityProfiles.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/PeriodProfiles.h"
+#include "domain/timestandards/ProgramCodes.h"
+#include "domain/timestandards/ProgramInfos.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "platform/rtl/Translate.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace kv {
+
+namespace {
+
+QString tr(const char *Text) { return ResourceString(Text); }
+
+constexpr TPgmType kPgmTypes[3] = {TPgmType::ptP1, TPgmType::ptP2, TPgmType::ptP3};
+constexpr TPgmType kAltTypes[3] = {TPgmType::ptAltP1, TPgmType::ptAltP2, TPgmType::ptAltP3};
+
+TProgramCodeList *programCodes()
+{
+    return dynamic_cast<TProgramCodeList *>(TPDList::GetInstance()->GetProgramCodeList());
+}
+
+} // namespace
+
+const std::array<TObjectType, 7> TServiceProfileForm::FreqKinds{TObjectType::otInventory, TObjectType::otFloor,
+                                                                TObjectType::otWall,      TObjectType::otCeiling,
+                                                                TObjectType::otSuppTime,  TObjectType::otWindow,
+                                                                TObjectType::otOutdoor};
+
+TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TServiceProfile *Profile, TFormMode Mode)
+    : QDialog(Owner), m_basisSet(BasisSet), m_mode(Mode)
+{
+    setObjectName(QStringLiteral("ServiceProfileForm"));
+    setWindowTitle(tr("Service Profile"));
+    auto *grid = new QGridLayout(this);
+    const auto edit = [this](const char *Name, int MaxLength, bool Upper) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(Name));
+        e->setMaxLength(MaxLength);
+        if (Upper)
+            connect(e, &QLineEdit::textChanged, e, [e] {
+                if (e->text() != e->text().toUpper())
+                    e->setText(e->text().toUpper());
+            });
+        return e;
+    };
+    edID = edit("edID", 12, true);
+    edName = edit("edName", 50, false);
+    grid->addWidget(new QLabel(tr("ID"), this), 0, 0);
+    grid->addWidget(edID, 0, 1);
+    grid->addWidget(new QLabel(tr("Name"), this), 1, 0);
+    grid->addWidget(edName, 1, 1, 1, 3);
+    grid->addWidget(new QLabel(tr("Quality profile connection"), this), 2, 0, 1, 2);
+    cbQualityID = new components::TGridBox(this);
+    cbQualityID->setObjectName(QStringLiteral("cbQualityID"));
+    cbQualityID->SetDropDownRows(20);
+    edQualityTXT = edit("edQualityTXT", 100, false);
+    edQualityTXT->setReadOnly(true);
+    grid->addWidget(new QLabel(tr("Quality profile"), this), 3, 0);
+    grid->addWidget(cbQualityID, 3, 1);
+    grid->addWidget(edQualityTXT, 3, 2, 1, 2);
+
+    grid->addWidget(new QLabel(tr("Frequency Model Connection"), this), 4, 0, 1, 2);
+    const char *kinds[] = {"Inventory", "Floor_x", "Wall", "Ceiling", "Suppl. time", "Window", "Outdoor"};
+    const char *boxes[] = {"cbInvID", "cbFloID", "cbWalID", "cbCeiID", "cbSupID", "cbWinID", "cbOutID"};
+    const char *names[] = {"SP_Inv_Name", "SP_Flo_Name", "SP_Wal_Name", "SP_Cei_Name", "SP_Sup_Name", "SP_Win_Name", "SP_Out_Name"};
+    for (int k = 0; k < 7; ++k) {
+        auto *box = new components::TGridBox(this);
+        box->setObjectName(QLatin1String(boxes[k]));
+        box->SetDropDownRows(20);
+        cbFreqID[std::size_t(k)] = box;
+        edFreqName[std::size_t(k)] = edit(names[k], 100, false);
+        edFreqName[std::size_t(k)]->setReadOnly(true);
+        grid->addWidget(new QLabel(tr(kinds[k]), this), 5 + k, 0);
+        grid->addWidget(box, 5 + k, 1);
+        grid->addWidget(edFreqName[std::size_t(k)], 5 + k, 2, 1, 2);
+        box->OnChange = [this] { RefreshNames(); };
+    }
+    // The outdoor profile is shown and stored, never changed here.
+    cbFreqID[6]->setEnabled(false);
+    cbQualityID->OnChange = [this] { RefreshNames(); };
+
+    for (int p = 0; p < 3; ++p) {
+        pnPeriod[std::size_t(p)] = new QLabel(tr("Period %1").arg(p + 1), this);
+        pnPeriod[std::size_t(p)]->setObjectName(QStringLiteral("pnPeriod%1").arg(p + 1));
+        SP_Pgm[std::size_t(p)] = edit(QStringLiteral("SP_PgmP%1").arg(p + 1).toLatin1().constData(), 3, true);
+        SP_AltPgm[std::size_t(p)] = edit(QStringLiteral("SP_AltPgmP%1").arg(p + 1).toLatin1().constData(), 3, true);
+        grid->addWidget(pnPeriod[std::size_t(p)], 12, 1 + p);
+        grid->addWidget(SP_Pgm[std::size_t(p)], 13, 1 + p);
+        grid->addWidget(SP_AltPgm[std::size_t(p)], 14, 1 + p);
+        connect(SP_Pgm[std::size_t(p)], &QLineEdit::textChanged, this, [this, p] { pgmChanged(p); });
+        connect(SP_AltPgm[std::size_t(p)], &QLineEdit::textChanged, this, [this, p] {
+            if (TProgramCodeList *codes = programCodes())
+                SP_AltPgm[std::size_t(p)]->setToolTip(codes->GetName(SP_AltPgm[std::size_t(p)]->text(), kAltTypes[p]));
+        });
+    }
+    grid->addWidget(new QLabel(tr("Pgm."), this), 13, 0);
+    grid->addWidget(new QLabel(tr("Alt.:"), this), 14, 0);
+
+    grid->addWidget(new QLabel(tr("Comment"), this), 15, 0);
+    SP_Comment = new QPlainTextEdit(this);
+    SP_Comment->setObjectName(QStringLiteral("SP_Comment"));
+    grid->addWidget(SP_Comment, 15, 1, 1, 3);
+    grid->addWidget(new QLabel(tr("Link References"), this), 16, 0);
+    for (int r = 0; r < 3; ++r) {
+        auto *link = new TLinkRefEdit(QStringLiteral("R%1").arg(r + 1),
+                                      tr("[Left click] to see file in file explorer.\r\n[Right click] to execute file.")
+                                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                                      this);
+        link->setObjectName(QStringLiteral("edLinkRef%1").arg(r + 1));
+        edLinkRef[std::size_t(r)] = link;
+        grid->addWidget(link, 17 + r, 0, 1, 4);
+    }
+    btnOK = new QPushButton(tr("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton(tr("Cancelx"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnHelp = new QPushButton(tr("Help"), this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    btnHelp->hide();
+    grid->addWidget(btnOK, 20, 2);
+    grid->addWidget(btnCancel, 20, 3);
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        if (btnOK->isEnabled())
+            accept();
+    });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(edID, &QLineEdit::textChanged, this, &TServiceProfileForm::UpdateOKButton);
+    connect(edName, &QLineEdit::textChanged, this, &TServiceProfileForm::UpdateOKButton);
+    edID->setEnabled(Mode == TFormMode::fmAdd);
+    ShowProfile(Profile);
+    UpdateOKButton();
+}
+
+void TServiceProfileForm::fillBoxes()
+{
+    try {
+        TStdFunctions::FillGridBox(*cbQualityID, m_basisSet ? m_basisSet->GetQualityProfileList() : nullptr);
+    } catch (const std::exception &) {
+        // Without readable quality profiles the box offers none; a typed ID stays a reference.
+        cbQualityID->Items().Clear();
+    }
+    for (std::size_t k = 0; k < FreqKinds.size(); ++k) {
+        TObjectBaseSet *set = m_basisSet ? m_basisSet->ObjectSet(FreqKinds[k]) : nullptr;
+        TStdFunctions::FillGridBox(*cbFreqID[k], set ? set->GetFreqProfileList() : nullptr);
+    }
+}
+
+void TServiceProfileForm::RefreshNames()
+{
+    for (std::size_t k = 0; k < cbFreqID.size(); ++k) {
+        const auto *profile = dynamic_cast<TBaseObject *>(cbFreqID[k]->GetSelectedObject());
+        edFreqName[k]->setText(cbFreqID[k]->text().isEmpty() ? QString()
+                               : profile                     ? profile->GetText()
+                                                             : TBasisModelForm::MissingObjectText());
+    }
+    if (!m_basisSet) {
+        edQualityTXT->setText(tr("<< No basisset assigned >>"));
+        return;
+    }
+    const auto *quality = dynamic_cast<TBaseObject *>(cbQualityID->GetSelectedObject());
+    edQualityTXT->setText(cbQualityID->text().isEmpty() ? QString()
+                          : quality                     ? quality->GetText()
+                                                        : TBasisModelForm::MissingObjectText());
+}
+
+void TServiceProfileForm::pgmChanged(int Period)
+{
+    QLineEdit *edit = SP_Pgm[std::size_t(Period)];
+    TProgramCodeList *codes = programCodes();
+    const bool found = codes && codes->FindPgmCode(edit->text(), kPgmTypes[Period]);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, found || edit->text().isEmpty() ? QPalette().color(QPalette::Text) : QColor(Qt::red));
+    edit->setPalette(palette);
+    edit->setToolTip(codes ? codes->GetName(edit->text(), kPgmTypes[Period]) : QString());
+}
+
+void TServiceProfileForm::ShowProfile(TServiceProfile *Profile)
+{
+    fillBoxes();
+    if (!Profile) {
+        RefreshNames();
+        return;
+    }
+    edID->setText(Profile->GetUserID());
+    edName->setText(Profile->GetText());
+    cbQualityID->setText(Profile->QualityProfileID());
+    cbQualityID->UpdateItemIndexFromText();
+    if (TProgramInfo *program = Profile->GetProgramInfo()) {
+        const QString pgm[] = {program->GetPgmP1(), program->GetPgmP2(), program->GetPgmP3()};
+        const QString alt[] = {program->GetAltPgmP1(), program->GetAltPgmP2(), program->GetAltPgmP3()};
+        for (std::size_t p = 0; p < 3; ++p) {
+            SP_Pgm[p]->setText(pgm[p]);
+            SP_AltPgm[p]->setText(alt[p]);
+        }
+    }
+    for (std::size_t k = 0; k < FreqKinds.size(); ++k) {
+        cbFreqID[k]->setText(Profile->FreqProfileID(FreqKinds[k]));
+        cbFreqID[k]->UpdateItemIndexFromText();
+    }
+    SP_Comment->setPlainText(Profile->GetComment());
+    edLinkRef[0]->SetText(Profile->GetLinkRef1());
+    edLinkRef[1]->SetText(Profile->GetLinkRef2());
+    edLinkRef[2]->SetText(Profile->GetLinkRef3());
+    RefreshNames();
+}
+
+void TServiceProfileForm::StoreProfile(TServiceProfile *Profile)
+{
+    if (!Profile)
+        return;
+    Profile->SetUserID(edID->text());
+    Profile->SetText(edName->text());
+    // A typed ID that names no profile stays a reference by that ID.
+    TStdFunctions::TGridBoxObject quality = TStdFunctions::GetOrCreateGridBoxObject(*cbQualityID, TQualityProfile::StaticClassInfo());
+    Profile->SetQualityProfile(static_cast<TQualityProfile *>(quality.Object));
+    if (quality.Created)
+        Profile->LoadQualityProfile(TRefValue(std::move(quality.Created)));
+    if (TProgramInfo *program = Profile->GetProgramInfo()) {
+        program->SetPgmP1(SP_Pgm[0]->text());
+        program->SetPgmP2(SP_Pgm[1]->text());
+        program->SetPgmP3(SP_Pgm[2]->text());
+        program->SetAltPgmP1(SP_AltPgm[0]->text());
+        program->SetAltPgmP2(SP_AltPgm[1]->text());
+        program->SetAltPgmP3(SP_AltPgm[2]->text());
+    }
+    for (std::size_t k = 0; k < FreqKinds.size(); ++k) {
+        TStdFunctions::TGridBoxObject freq = TStdFunctions::GetOrCreateGridBoxObject(*cbFreqID[k], FreqProfileClassOf(FreqKinds[k]));
+        Profile->SetFreqProfile(FreqKinds[k], static_cast<TFreqProfile *>(freq.Object));
+        // The placeholder of a typed ID that names no profile belongs to the profile.
+        if (freq.Created)
+            Profile->LoadFreqProfile(FreqKinds[k], TRefValue(std::move(freq.Created)));
+    }
+    Profile->SetComment(SP_Comment->toPlainText());
+    Profile->SetLinkRef1(edLinkRef[0]->GetText());
+    Profile->SetLinkRef2(edLinkRef[1]->GetText());
+    Profile->SetLinkRef3(edLinkRef[2]->GetText());
+}
+
+void TServiceProfileForm::UpdateOKButton()
+{
+    bool ok = !edName->text().isEmpty() && TUserRights::MayWrite(TRightArea::raModelData);
+    if (m_mode == TFormMode::fmAdd) {
+        TBaseList *profiles = m_basisSet ? m_basisSet->GetServiceProfileList() : nullptr;
+        ok = ok && !edID->text().isEmpty() && !(profiles && profiles->GetItemByID(edID->text()));
+    }
+    btnOK->setEnabled(ok);
+}
+
+void TServiceProfileForm::showEvent(QShowEvent *Event)
+{
+    QDialog::showEvent(Event);
+    if (TPeriodProfile *profile = m_basisSet ? m_basisSet->GetPeriodProfile() : nullptr) {
+        const QString names[] = {profile->GetPeriodName1(), profile->GetPeriodName2(), profile->GetPeriodName3()};
+        const double days[] = {profile->GetPeriodDays1(), profile->GetPeriodDays2(), profile->GetPeriodDays3()};
+        for (std::size_t p = 0; p < 3; ++p) {
+            pnPeriod[p]->setText(names[p]);
+            // A period without days has no programme.
+            if (days[p] == 0) {
+                SP_Pgm[p]->clear();
+                SP_AltPgm[p]->clear();
+                SP_Pgm[p]->setEnabled(false);
+                SP_AltPgm[p]->setEnabled(false);
+            }
+        }
+    }
+    UpdateOKButton();
+    (m_mode == TFormMode::fmAdd ? edID : edName)->setFocus();
+}
+
+} // namespace kv

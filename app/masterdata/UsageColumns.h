@@ -1,0 +1,20 @@
+#pragma once
+// The usage columns of the basis-set list frames: how many of the customer's rooms use an object
+// (a basis model, a service profile) and their net area, all, active and inactive, and the
+// object's slice of the summary chart.
+
+class QTreeWidgetItem;
+
+namespace kv {
+
+class TBaseObject;
+class TCustomer;
+class TFrameStdList;
+
+// Rooms and area (in the shown area unit) in six columns from FirstColumn on: all, active,
+// inactive. Without a customer the counts are 0.
+void ShowUsageColumns(QTreeWidgetItem &Item, int FirstColumn, TCustomer *Customer, TBaseObject &Obj);
+// The chart slice of the object's rooms (none without a customer or without rooms).
+void AddUsageSlice(TFrameStdList &Frame, TCustomer *Customer, TBaseObject &Obj);
+
+} // namespace kv
