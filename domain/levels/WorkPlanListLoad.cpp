@@ -424,7 +424,7 @@ TWorkPlan *TWorkPlanList::CreateWorkPlanFromDbTable(TWorkPlanListDBTables &Table
     ObjectWorkTypes::TObjectWorkType &workTypes = *plan->GetObjectWorkType();
     for (const auto &[p, column] : r.Columns().Switches(*workTypes.ClassType())) {
         // The property in hand, not a search by name (the same error for a read-only one).
-        if (p->Set)
+        if (!p->ReadOnly())
             p->Set(workTypes, QVariant(r.FlagAt(column)));
         else
             SetPropValue(workTypes, p->Name, r.FlagAt(column));
