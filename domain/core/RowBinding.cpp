@@ -1,0 +1,78 @@
+#include "domain/core/RowBinding.h"
+
+#include "domain/core/DataBaseTable.h"
+
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+
+const TPropInfo *propertyNamed(const TClassInfo &Class, const QString &Name)
+{
+    for (const TPropInfo *p : Class.Properties())
+        if (p->Name == Name)
+            return p;
+    return nullptr;
+}
+
+} // namespace
+
+TRowBinding::TRowBinding(const TClassInfo &Class, const TDataBaseTable &Table) : m_class(&Class)
+{
+    for (int c = 0; c < Table.FieldCount(); ++c) {
+        const TPropInfo *p = propertyNamed(Class, Table.Field(c).Name);
+        if (!p || p->ReadOnly() || p->Kind == TTypeKind::tkClass)
+            continue;
+        TMove move = TMove::Variant;
+        switch (p->Kind) {
+        case TTypeKind::tkInteger: case TTypeKind::tkEnumeration:
+            move = p->HasSetOrdinal() ? TMove::Integer : TMove::Variant;
+            break;
+        case TTypeKind::tkInt64:
+            move = p->HasSetOrdinal() ? TMove::Int64 : TMove::Variant;
+            break;
+        case TTypeKind::tkBoolean:
+            move = p->HasSetOrdinal() ? TMove::Boolean : TMove::Variant;
+            break;
+        case TTypeKind::tkFloat: case TTypeKind::tkCurrency:
+            move = p->HasSetFloat() ? TMove::Float : TMove::Variant;
+            break;
+        case TTypeKind::tkDateTime:
+            move = p->HasSetFloat() ? TMove::DateTime : TMove::Variant;
+            break;
+        case TTypeKind::tkString:
+            move = p->HasSetText() ? TMove::Text : TMove::Variant;
+            break;
+        default:
+            break;
+        }
+        m_columns.push_back({c, p, move});
+    }
+}
+
+bool TRowBinding::Binds(const QString &Column) const
+{
+    return std::any_of(m_columns.begin(), m_columns.end(), [&](const TColumn &c) { return c.Prop->Name == Column; });
+}
+
+void TRowBinding::Load(const TDataBaseTable &Table, int Row, TObject &Object) const
+{
+    for (const TColumn &c : m_columns) {
+        const TPropInfo &p = *c.Prop;
+        switch (c.Move) {
+        case TMove::Integer: p.SetOrdinal(Object, Table.GetFieldAsInteger(Row, c.Column)); break;
+        case TMove::Int64: p.SetOrdinal(Object, Table.GetField(Row, c.Column).toLongLong()); break;
+        case TMove::Boolean: p.SetOrdinal(Object, Table.GetFieldAsBoolean(Row, c.Column)); break;
+        case TMove::Float: p.SetFloat(Object, Table.GetFieldAsFloat(Row, c.Column)); break;
+        case TMove::DateTime: p.SetFloat(Object, Table.GetFieldAsDateTime(Row, c.Column)); break;
+        case TMove::Text: p.SetText(Object, Table.GetFieldAsString(Row, c.Column)); break;
+        case TMove::Variant:
+            if (const QVariant v = Table.GetField(Row, c.Column); !v.isNull())
+                p.Set(Object, v);
+            break;
+        }
+    }
+}
+
+} // namespace kv
