@@ -18,36 +18,27 @@ const TPropInfo *propertyNamed(const TClassInfo &Class, const QString &Name)
 
 } // namespace
 
+// The typed move where the property has one for its kind, else through a variant.
+TRowBinding::TMove TRowBinding::moveOf(const TPropInfo &p)
+{
+    switch (p.Kind) {
+    case TTypeKind::tkInteger: case TTypeKind::tkEnumeration: return p.HasSetOrdinal() ? TMove::Integer : TMove::Variant;
+    case TTypeKind::tkInt64: return p.HasSetOrdinal() ? TMove::Int64 : TMove::Variant;
+    case TTypeKind::tkBoolean: return p.HasSetOrdinal() ? TMove::Boolean : TMove::Variant;
+    case TTypeKind::tkFloat: case TTypeKind::tkCurrency: return p.HasSetFloat() ? TMove::Float : TMove::Variant;
+    case TTypeKind::tkDateTime: return p.HasSetFloat() ? TMove::DateTime : TMove::Variant;
+    case TTypeKind::tkString: return p.HasSetText() ? TMove::Text : TMove::Variant;
+    default: return TMove::Variant;
+    }
+}
+
 TRowBinding::TRowBinding(const TClassInfo &Class, const TDataBaseTable &Table) : m_class(&Class)
 {
     for (int c = 0; c < Table.FieldCount(); ++c) {
         const TPropInfo *p = propertyNamed(Class, Table.Field(c).Name);
         if (!p || p->ReadOnly() || p->Kind == TTypeKind::tkClass)
             continue;
-        TMove move = TMove::Variant;
-        switch (p->Kind) {
-        case TTypeKind::tkInteger: case TTypeKind::tkEnumeration:
-            move = p->HasSetOrdinal() ? TMove::Integer : TMove::Variant;
-            break;
-        case TTypeKind::tkInt64:
-            move = p->HasSetOrdinal() ? TMove::Int64 : TMove::Variant;
-            break;
-        case TTypeKind::tkBoolean:
-            move = p->HasSetOrdinal() ? TMove::Boolean : TMove::Variant;
-            break;
-        case TTypeKind::tkFloat: case TTypeKind::tkCurrency:
-            move = p->HasSetFloat() ? TMove::Float : TMove::Variant;
-            break;
-        case TTypeKind::tkDateTime:
-            move = p->HasSetFloat() ? TMove::DateTime : TMove::Variant;
-            break;
-        case TTypeKind::tkString:
-            move = p->HasSetText() ? TMove::Text : TMove::Variant;
-            break;
-        default:
-            break;
-        }
-        m_columns.push_back({c, p, move});
+        m_columns.push_back({c, p, moveOf(*p)});
     }
 }
 

@@ -37,6 +37,7 @@ private:
         const TPropInfo *Prop;
         TMove Move;
     };
+    static TMove moveOf(const TPropInfo &Prop);
 
     const TClassInfo *m_class;
     std::vector<TColumn> m_columns; // in the order of the table's columns
