@@ -8,10 +8,10 @@ namespace kv {
 
 namespace {
 
-const TPropInfo *propertyNamed(const TClassInfo &Class, const QString &Name)
+const TPropInfo *propertyStoredIn(const TClassInfo &Class, const QString &Column)
 {
     for (const TPropInfo *p : Class.Properties())
-        if (p->Name == Name)
+        if (p->StoredColumn() == Column)
             return p;
     return nullptr;
 }
@@ -35,7 +35,7 @@ TRowBinding::TMove TRowBinding::moveOf(const TPropInfo &p)
 TRowBinding::TRowBinding(const TClassInfo &Class, const TDataBaseTable &Table) : m_class(&Class)
 {
     for (int c = 0; c < Table.FieldCount(); ++c) {
-        const TPropInfo *p = propertyNamed(Class, Table.Field(c).Name);
+        const TPropInfo *p = propertyStoredIn(Class, Table.Field(c).Name);
         if (!p || p->ReadOnly() || p->Kind == TTypeKind::tkClass)
             continue;
         m_columns.push_back({c, p, moveOf(*p)});
@@ -44,7 +44,7 @@ TRowBinding::TRowBinding(const TClassInfo &Class, const TDataBaseTable &Table) :
 
 bool TRowBinding::Binds(const QString &Column) const
 {
-    return std::any_of(m_columns.begin(), m_columns.end(), [&](const TColumn &c) { return c.Prop->Name == Column; });
+    return std::any_of(m_columns.begin(), m_columns.end(), [&](const TColumn &c) { return c.Prop->StoredColumn() == Column; });
 }
 
 void TRowBinding::Load(const TDataBaseTable &Table, int Row, TObject &Object) const

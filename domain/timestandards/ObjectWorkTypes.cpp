@@ -36,8 +36,10 @@ template <std::size_t... N> std::vector<TPropInfo> costProperties(std::index_seq
     (props.push_back(kv::Published<TCostInfo, QString, const QString &>(("CostRelation" + n[N]).constData(),
                                                                          &TCostInfo::GetCostRelationN<int(N) + 1>,
                                                                          &TCostInfo::SetCostRelationN<int(N) + 1>)), ...);
+    // The states are stored in columns named after their costs.
+    int pair = 0;
     for (TPropInfo &p : pairProperties<TCostInfo>())
-        props.push_back(std::move(p));
+        props.push_back(std::move(p).StoredAs(QString::fromLatin1(ObjectWorkTypeCostColumn(pair++))));
     return props;
 }
 

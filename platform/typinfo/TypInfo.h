@@ -105,6 +105,15 @@ struct TPropInfo {
     // A text property naming another component: streamed as an identifier, and not at all when
     // empty (no component referred to).
     bool Reference = false;
+    // The name of the column that stores the property where it is not the property's own name.
+    QString Column;
+    const QString &StoredColumn() const { return Column.isEmpty() ? Name : Column; }
+    // The property stored in column Name (for declarations: Published(...).StoredAs("...")).
+    TPropInfo &&StoredAs(QString Name) &&
+    {
+        Column = std::move(Name);
+        return std::move(*this);
+    }
 
     // The value as a variant (see the kinds above); Set raises EPropertyError when read-only.
     QVariant Get(const TObject &o) const { return m_get(*this, o); }

@@ -69,14 +69,14 @@ KV_IMPLEMENT_CLASS(TRecord, TObject, KV_FACTORY(TRecord),
                    Published("Name", &TRecord::Name, &TRecord::SetName),
                    Published("Shade", &TRecord::Shade, &TRecord::SetShade),
                    PublishedReadOnly("Fixed", &TRecord::Fixed),
-                   Published("Small", &TRecord::Small, &TRecord::SetSmall))
+                   Published("Small", &TRecord::Small, &TRecord::SetSmall).StoredAs("SmallValue"))
 KV_IMPLEMENT_CLASS(TLongRecord, TRecord, KV_FACTORY(TLongRecord),
                    Published("Remark", &TLongRecord::Remark, &TLongRecord::SetRemark))
 
 namespace {
 
 const char *const kColumns[] = {"Name", "Count", "Big", "Active", "Ratio", "Changed", "Price", "Shade",
-                                "Fixed", "Unknown", "Remark", "count"};
+                                "Fixed", "Unknown", "Remark", "count", "Small"};
 
 TDataBaseTable recordTable()
 {
@@ -85,7 +85,7 @@ TDataBaseTable recordTable()
         t.AddField(QString::fromLatin1(c), 0);
     t.AddRow();
     const QVariant row[] = {QStringLiteral("Hall"), 7, qlonglong(1) << 40, true, 0.25, 45000.5, 12.75, 1,
-                            99, QStringLiteral("x"), QStringLiteral("dusty"), 5};
+                            99, QStringLiteral("x"), QStringLiteral("dusty"), 5, 9};
     for (int c = 0; c < t.FieldCount(); ++c)
         t.SetField(0, c, row[c]);
     t.AddRow(); // all null
@@ -108,7 +108,8 @@ TEST(RowBinding, ARowMovesIntoEveryWritablePropertyOfItsNameAndNullsGiveTheEmpty
     EXPECT_DOUBLE_EQ(r.Changed(), 45000.5);
     EXPECT_EQ(r.Price(), Currency::FromDouble(12.75));
     EXPECT_EQ(r.Shade(), TRowShade::rsDark);
-    EXPECT_EQ(r.Small(), -1); // no column
+    EXPECT_EQ(r.Small(), -1); // stored under another name
+    EXPECT_FALSE(b.Binds(QStringLiteral("Small")));
     EXPECT_FALSE(b.Binds(QStringLiteral("Fixed"))); // read-only
     EXPECT_FALSE(b.Binds(QStringLiteral("Remark"))); // not a property of TRecord
     EXPECT_FALSE(b.Binds(QStringLiteral("Unknown")));
@@ -134,7 +135,7 @@ TEST(RowBinding, EachClassHasItsOwnBindingAndANewColumnRebindsTheTable)
     EXPECT_EQ(l.Remark(), QStringLiteral("dusty"));
     EXPECT_EQ(l.Count(), 7);
 
-    t.AddField(QStringLiteral("Small"), 0);
+    t.AddField(QStringLiteral("SmallValue"), 0); // the column it is stored in
     t.SetField(0, t.FieldCount() - 1, 3);
     TRecord r;
     t.Binding(TRecord::StaticClassInfo()).Load(t, 0, r);
@@ -149,7 +150,7 @@ TEST(RowBinding, EachClassHasItsOwnBindingAndANewColumnRebindsTheTable)
 TEST(RowBinding, AValueThePropertyRefusesRaisesWithItsName)
 {
     TDataBaseTable t;
-    t.AddField(QStringLiteral("Small"), 0);
+    t.AddField(QStringLiteral("SmallValue"), 0);
     t.AddRow();
     t.SetField(0, 0, 100000); // beyond a 16-bit field
     TRecord r;
