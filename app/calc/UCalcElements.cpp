@@ -49,10 +49,10 @@ TPropInfo periodValue(TPeriodValues TCalcElement::*Family, int P, const QString 
     p.Name = Name;
     p.Kind = TTypeKind::tkFloat;
     const auto at = std::size_t(P);
-    p.Get = [Family, at](const TObject &o) { return QVariant((static_cast<const TCalcElement &>(o).*Family)[at]); };
-    p.Set = [Family, at](TObject &o, const QVariant &v) { (static_cast<TCalcElement &>(o).*Family)[at] = v.toDouble(); };
-    p.GetFloat = [Family, at](const TObject &o) { return (static_cast<const TCalcElement &>(o).*Family)[at]; };
-    p.SetFloat = [Family, at](TObject &o, double d) { (static_cast<TCalcElement &>(o).*Family)[at] = d; };
+    p.DefineGet([Family, at](const TObject &o) { return QVariant((static_cast<const TCalcElement &>(o).*Family)[at]); });
+    p.DefineSet([Family, at](TObject &o, const QVariant &v) { (static_cast<TCalcElement &>(o).*Family)[at] = v.toDouble(); });
+    p.DefineGetFloat([Family, at](const TObject &o) { return (static_cast<const TCalcElement &>(o).*Family)[at]; });
+    p.DefineSetFloat([Family, at](TObject &o, double d) { (static_cast<TCalcElement &>(o).*Family)[at] = d; });
     return p;
 }
 

@@ -1,4 +1,5 @@
 #include "domain/core/DataBaseTable.h"
+#include "domain/core/RowBinding.h"
 #include "domain/core/TextOrder.h"
 
 #include "domain/helpers/TextHelpers.h"
@@ -81,7 +82,8 @@ TDataBaseTable::~TDataBaseTable() = default;
 TDataBaseTable::TDataBaseTable(TDataBaseTable &&other) noexcept
     : SelectFields(std::move(other.SelectFields)), Distinct(other.Distinct), m_fields(std::move(other.m_fields)),
       m_blocks(std::move(other.m_blocks)), m_blockUsed(other.m_blockUsed), m_blockSize(other.m_blockSize),
-      m_reservedRows(other.m_reservedRows), m_rows(std::move(other.m_rows)), m_sorted(other.m_sorted)
+      m_reservedRows(other.m_reservedRows), m_rows(std::move(other.m_rows)), m_bindings(std::move(other.m_bindings)),
+      m_sorted(other.m_sorted)
 {
     std::copy(std::begin(other.m_sortKeys), std::end(other.m_sortKeys), m_sortKeys);
     other.Clear();
@@ -94,6 +96,7 @@ TDataBaseTable &TDataBaseTable::operator=(TDataBaseTable &&other) noexcept
         Distinct = other.Distinct;
         m_fields = std::move(other.m_fields);
         m_rows = std::move(other.m_rows);
+        m_bindings = std::move(other.m_bindings);
         m_blocks = std::move(other.m_blocks);
         m_blockUsed = other.m_blockUsed;
         m_blockSize = other.m_blockSize;
@@ -113,13 +116,23 @@ void TDataBaseTable::Clear()
     m_blockUsed = m_blockSize = 0;
     m_reservedRows = 0;
     m_fields.clear();
+    m_bindings.clear();
     m_sorted = false;
     changed();
+}
+
+const TRowBinding &TDataBaseTable::Binding(const TClassInfo &Class) const
+{
+    for (const auto &b : m_bindings)
+        if (&b->Class() == &Class)
+            return *b;
+    return *m_bindings.emplace_back(std::make_unique<TRowBinding>(Class, *this));
 }
 
 void TDataBaseTable::AddField(const QString &name, int fieldType)
 {
     m_fields.push_back(std::make_unique<TDBFieldAttr>(name, fieldType));
+    m_bindings.clear();
     changed();
     if (!m_rows.empty())
         widenRows();

@@ -77,6 +77,8 @@ private:
 };
 
 // Description of a database handed to the persistence library when it creates one.
+class TRowBinding;
+
 class TDBInfo : public TObject {
 public:
     TDBInfo(QString name, QString text1, QString text2)
@@ -119,6 +121,10 @@ public:
     // they still stand where they stood.
     using TLayout = TChangeStamp;
     TLayout Layout() const { return m_layout.Stamp(); }
+
+    // The binding of the columns to the properties of Class, made at the first call after the
+    // columns changed. A table is read on one thread at a time (its searches sort it).
+    const TRowBinding &Binding(const TClassInfo &Class) const;
 
     // Position of the first column named exactly Name (case-sensitive); -1 when none.
     int FieldIndexByName(const QString &name) const;
@@ -176,6 +182,7 @@ private:
     std::size_t m_blockUsed = 0, m_blockSize = 0; // cells of the last block
     std::size_t m_reservedRows = 0;
     std::vector<TDataBaseRow> m_rows;
+    mutable std::vector<std::unique_ptr<TRowBinding>> m_bindings; // of the present columns
     int m_sortKeys[4] = {-1, -1, -1, -1};
     bool m_sorted = false; // rows are in the order of m_sortKeys
     // The columns the last FindFirstRow found for its three names: the searches of a bulk load ask

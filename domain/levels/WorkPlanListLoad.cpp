@@ -9,6 +9,7 @@
 #include "domain/core/BoundSelect.h"
 #include "domain/core/PDInterface.h"
 #include "domain/core/ProcessVariables.h"
+#include "domain/core/RowBinding.h"
 #include "domain/core/Proxies.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/FloorRelations.h"
@@ -80,28 +81,10 @@ public:
             it = m_names.insert(Name, m_table.FieldIndexByName(Name));
         return *it;
     }
-    // The published switches (Boolean properties) of Class that the table has, with their columns:
-    // every plan sets its fifty work-type switches from them.
-    using TSwitches = std::vector<std::pair<const TPropInfo *, int>>;
-    const TSwitches &Switches(const TClassInfo &Class) const
-    {
-        if (m_switchClass != &Class) {
-            m_switches.clear();
-            for (const TPropInfo *p : Class.Properties())
-                if (p->Kind == TTypeKind::tkBoolean)
-                    if (const int c = Of(p->Name); c >= 0)
-                        m_switches.emplace_back(p, c);
-            m_switchClass = &Class;
-        }
-        return m_switches;
-    }
-
 private:
     const TDataBaseTable &m_table;
     mutable std::unordered_map<const char *, int> m_literals;
     mutable QHash<QString, int> m_names;
-    mutable const TClassInfo *m_switchClass = nullptr;
-    mutable TSwitches m_switches;
 };
 
 // The index of the plan table while the plans are built from it.
@@ -116,9 +99,6 @@ public:
     {
     }
     int Col(const QString &Name) const { return m_columns.Of(Name); }
-    const TColumnIndex &Columns() const { return m_columns; }
-    // A null cell reads as false.
-    bool FlagAt(int Column) const { return m_table.GetFieldAsBoolean(m_row, Column); }
     std::int32_t Integer(const char *Name) const
     {
         const int c = m_columns.Of(Name);
@@ -137,7 +117,7 @@ public:
     bool Flag(const QString &Name) const
     {
         const int c = m_columns.Of(Name);
-        return c >= 0 && FlagAt(c);
+        return c >= 0 && m_table.GetFieldAsBoolean(m_row, c); // a null cell reads as false
     }
     TDateTime Date(const char *Name) const
     {
@@ -422,13 +402,8 @@ TWorkPlan *TWorkPlanList::CreateWorkPlanFromDbTable(TWorkPlanListDBTables &Table
 
     plan->SetPeriodType(enumOf(r.Integer("PeriodType"), TPeriodType::ptNone));
     ObjectWorkTypes::TObjectWorkType &workTypes = *plan->GetObjectWorkType();
-    for (const auto &[p, column] : r.Columns().Switches(*workTypes.ClassType())) {
-        // The property in hand, not a search by name (the same error for a read-only one).
-        if (p->Set)
-            p->Set(workTypes, QVariant(r.FlagAt(column)));
-        else
-            SetPropValue(workTypes, p->Name, r.FlagAt(column));
-    }
+    // Every plan sets its fifty work-type switches from the columns of their names.
+    Tables.WorkPlanTable.Binding(*workTypes.ClassType()).Load(Tables.WorkPlanTable, Row, workTypes);
     for (const auto &[name, field] : WorkSpeedColumnFields)
         plan->GetWorkSpeed()->Set(field, std::uint8_t(std::clamp(r.Integer(name), 0, 255)));
 

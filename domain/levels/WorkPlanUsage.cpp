@@ -154,8 +154,8 @@ TPropInfo weekProperty(const QString &Name, int Week, TDayInWeek Day, TWorkPlan:
     const auto value = [Week, Day, Kind](const TObject &o) {
         return static_cast<const TWorkPlan &>(o).WeekValue(Week, Day, Kind);
     };
-    p.Get = [value](const TObject &o) { return QVariant(value(o)); };
-    p.GetFloat = value;
+    p.DefineGet([value](const TObject &o) { return QVariant(value(o)); });
+    p.DefineGetFloat(value);
     return p;
 }
 
@@ -165,8 +165,8 @@ TPropInfo averageProperty(int Week)
     p.Name = QStringLiteral("UsedTimeWeek%1Average").arg(Week);
     p.Kind = TTypeKind::tkFloat;
     const auto value = [Week](const TObject &o) { return static_cast<const TWorkPlan &>(o).UsedTimeWeekAverage(Week); };
-    p.Get = [value](const TObject &o) { return QVariant(value(o)); };
-    p.GetFloat = value;
+    p.DefineGet([value](const TObject &o) { return QVariant(value(o)); });
+    p.DefineGetFloat(value);
     return p;
 }
 
@@ -181,8 +181,10 @@ template <TObjectType T> TPropInfo listProperty(const char *Name)
     TPropInfo p;
     p.Name = QLatin1String(Name);
     p.Kind = TTypeKind::tkClass;
-    p.GetObject = [](const TObject &o) -> TObject * { return relationList<T>(static_cast<const TWorkPlan &>(o)); };
-    p.Get = [get = p.GetObject](const TObject &o) { return QVariant::fromValue(get(o)); };
+    p.DefineGetObject([](const TObject &o) -> TObject * { return relationList<T>(static_cast<const TWorkPlan &>(o)); });
+    p.DefineGet([](const TObject &o) {
+        return QVariant::fromValue(static_cast<TObject *>(relationList<T>(static_cast<const TWorkPlan &>(o))));
+    });
     return p;
 }
 

@@ -18,10 +18,9 @@ namespace kv {
 
 namespace {
 
-using TPlanValue = std::function<double(const TWorkPlan &)>;
-
-// A read-only sum over the team's plans; integers for the disposable times.
-TPropInfo planSumProperty(const QString &Name, TTypeKind Kind, TPlanValue Value)
+// A read-only sum over the team's plans of Value(plan); integers for the disposable times.
+template <typename F>
+TPropInfo planSumProperty(const QString &Name, TTypeKind Kind, F Value)
 {
     TPropInfo p;
     p.Name = Name;
@@ -32,11 +31,11 @@ TPropInfo planSumProperty(const QString &Name, TTypeKind Kind, TPlanValue Value)
         return total;
     };
     if (Kind == TTypeKind::tkInteger) {
-        p.GetOrdinal = [sum](const TObject &o) { return qlonglong(sum(o)); };
-        p.Get = [get = p.GetOrdinal](const TObject &o) { return QVariant(int(get(o))); };
+        p.DefineGetOrdinal([sum](const TObject &o) { return qlonglong(sum(o)); });
+        p.DefineGet([sum](const TObject &o) { return QVariant(int(qlonglong(sum(o)))); });
     } else {
-        p.GetFloat = sum;
-        p.Get = [sum](const TObject &o) { return QVariant(sum(o)); };
+        p.DefineGetFloat(sum);
+        p.DefineGet([sum](const TObject &o) { return QVariant(sum(o)); });
     }
     return p;
 }

@@ -3,6 +3,7 @@
 #include "domain/core/BaseLists.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
+#include "domain/core/RowBinding.h"
 #include "domain/helpers/NumberConversions.h"
 #include "platform/rtl/ScopeGuard.h"
 
@@ -35,8 +36,10 @@ template <std::size_t... N> std::vector<TPropInfo> costProperties(std::index_seq
     (props.push_back(kv::Published<TCostInfo, QString, const QString &>(("CostRelation" + n[N]).constData(),
                                                                          &TCostInfo::GetCostRelationN<int(N) + 1>,
                                                                          &TCostInfo::SetCostRelationN<int(N) + 1>)), ...);
+    // The states are stored in columns named after their costs.
+    int pair = 0;
     for (TPropInfo &p : pairProperties<TCostInfo>())
-        props.push_back(std::move(p));
+        props.push_back(std::move(p).StoredAs(QString::fromLatin1(ObjectWorkTypeCostColumn(pair++))));
     return props;
 }
 
@@ -307,48 +310,6 @@ bool TCostInfo::Update()
     return storedOwner(owner) && owner->Update();
 }
 
-namespace {
-
-// The positions of a cost table's columns, -1 where it has none.
-struct TCostColumns {
-    explicit TCostColumns(const TDataBaseTable &Table)
-    {
-        auto col = [&](const QByteArray &Name) { return Table.FieldIndexByName(QString::fromLatin1(Name)); };
-        for (int n = 0; n < 6; ++n) {
-            const QByteArray num = QByteArray::number(n + 1);
-            Value[std::size_t(n)] = col("CostValue" + num);
-            Locked[std::size_t(n)] = col("CostLocked" + num);
-            Relation[std::size_t(n)] = col("CostRelation" + num);
-        }
-        for (int i = 0; i < ObjectWorkTypePairCount; ++i)
-            States[std::size_t(i)] = col(ObjectWorkTypeCostColumn(i));
-    }
-    std::array<int, 6> Value{}, Locked{}, Relation{};
-    std::array<int, ObjectWorkTypePairCount> States{};
-};
-
-// The positions in the table read last, kept while it has the same columns: a bulk load reads
-// every record of its customers or plans from one table, and a record has some seventy columns.
-const TCostColumns &costColumnsOf(const TDataBaseTable &Table)
-{
-    thread_local const TDataBaseTable *table = nullptr;
-    thread_local QStringList names;
-    thread_local std::optional<TCostColumns> columns;
-    bool same = table == &Table && columns && names.size() == Table.FieldCount();
-    for (int c = 0; same && c < Table.FieldCount(); ++c)
-        same = names[c] == Table.Field(c).Name;
-    if (!same) {
-        table = &Table;
-        names.clear();
-        for (int c = 0; c < Table.FieldCount(); ++c)
-            names.append(Table.Field(c).Name);
-        columns.emplace(Table);
-    }
-    return *columns;
-}
-
-} // namespace
-
 TCostInfo *TCostInfo::AddCostInfoFromDBTable(TDataBaseTable &Table, std::int32_t IDX, TBaseObject *Owner)
 {
     if (IDX <= 0 || Table.RowCount() == 0)
@@ -356,22 +317,11 @@ TCostInfo *TCostInfo::AddCostInfoFromDBTable(TDataBaseTable &Table, std::int32_t
     const int row = Table.FindRow(IDX, QStringLiteral("IDX"));
     if (row < 0)
         return nullptr;
-    const TCostColumns &columns = costColumnsOf(Table);
     auto *info = static_cast<TCostInfo *>(CreateInstance(StaticClassInfo(), Owner, IDX));
     info->BeginInit();
     {
         const auto finish = OnScopeExit([info] { info->EndInit(); });
-        for (std::size_t n = 0; n < 6; ++n) {
-            if (const int c = columns.Value[n]; c >= 0)
-                info->m_costValue[n] = Table.GetFieldAsFloat(row, c);
-            if (const int c = columns.Locked[n]; c >= 0)
-                info->m_costLocked[n] = Table.GetFieldAsBoolean(row, c);
-            if (const int c = columns.Relation[n]; c >= 0)
-                info->m_costRelation[n] = Table.GetFieldAsString(row, c);
-        }
-        for (std::size_t i = 0; i < columns.States.size(); ++i)
-            if (const int c = columns.States[i]; c >= 0)
-                info->m_states[i] = Table.GetFieldAsInteger(row, c);
+        Table.Binding(StaticClassInfo()).Load(Table, row, *info);
         info->SetLoaded(true);
     }
     return info;

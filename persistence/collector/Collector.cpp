@@ -518,7 +518,7 @@ TBaseObject *TCollector::CreateRemoteInstance(TProxyObject &Mapper, int OID)
 TBaseList *TCollector::FindOwnerList(TBaseObject &Owner, const TBaseObject &Obj) const
 {
     for (const TPropInfo *prop : Owner.ClassType()->Properties()) {
-        if (prop->Kind != TTypeKind::tkClass || !prop->GetObject)
+        if (prop->Kind != TTypeKind::tkClass || !prop->HasGetObject())
             continue;
         auto *list = dynamic_cast<TBaseList *>(prop->GetObject(Owner));
         if (!list)

@@ -27,20 +27,20 @@ TMove toObject(const TPropInfo &p, const TCustomAttribute *a)
         return TMove::None;
     if (p.Kind == TTypeKind::tkClass)
         return TMove::Reference;
-    if (p.Kind == TTypeKind::tkBoolean && p.SetOrdinal)
+    if (p.Kind == TTypeKind::tkBoolean && p.HasSetOrdinal())
         return TMove::Boolean;
-    if (isOrdinalKind(p.Kind) && p.SetOrdinal && dynamic_cast<const TIntegerAttribute *>(a))
+    if (isOrdinalKind(p.Kind) && p.HasSetOrdinal() && dynamic_cast<const TIntegerAttribute *>(a))
         return TMove::Ordinal;
-    if (isFloatKind(p.Kind) && p.SetFloat && holdsFloat(a))
+    if (isFloatKind(p.Kind) && p.HasSetFloat() && holdsFloat(a))
         return TMove::Float;
-    if (p.Kind == TTypeKind::tkString && p.SetText && dynamic_cast<const TStringAttribute *>(a))
+    if (p.Kind == TTypeKind::tkString && p.HasSetText() && dynamic_cast<const TStringAttribute *>(a))
         return TMove::Text;
     return TMove::Variant;
 }
 
 TMove toColumn(const TPropInfo &p, const TCustomAttribute *a)
 {
-    const bool ordinal = bool(p.GetOrdinal), floating = bool(p.GetFloat), text = bool(p.GetText);
+    const bool ordinal = p.HasGetOrdinal(), floating = p.HasGetFloat(), text = p.HasGetText();
     switch (p.Kind) {
     case TTypeKind::tkClass: return TMove::Reference;
     case TTypeKind::tkEnumeration: return ordinal ? TMove::Ordinal : TMove::Variant; // its ordinal, whatever the column
@@ -82,7 +82,7 @@ bool TClassBinding::PublishesUserID(const TClassInfo *cls) const
 
 TObject *TClassBinding::ObjectOf(const TPropInfo &prop, const TObject &obj)
 {
-    return prop.GetObject ? prop.GetObject(obj) : prop.Get(obj).value<TObject *>();
+    return prop.HasGetObject() ? prop.GetObject(obj) : prop.Get(obj).value<TObject *>();
 }
 
 } // namespace kv

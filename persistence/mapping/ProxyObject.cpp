@@ -770,7 +770,7 @@ std::shared_ptr<const TClassBinding> TProxyObject::BindingOf(const TClassInfo &C
 void TProxyObject::loadReference(const TPropInfo &Prop, TCustomPersistent &Obj, TBaseObject &Empty, std::int32_t OID)
 {
     auto *mapper = m_mapperList ? ClassCast<TProxyObject>(m_mapperList->GetProxy(Empty.ClassType())) : nullptr;
-    if (mapper && Prop.Set)
+    if (mapper && !Prop.ReadOnly())
         Prop.Set(Obj, QVariant::fromValue(static_cast<TObject *>(mapper->CreateInstance(OID))));
 }
 

@@ -25,18 +25,18 @@ TPropInfo PublishedField(const char *name, std::optional<TTypeKind> kind = std::
     p.Name = QString::fromLatin1(name);
     p.Kind = kind.value_or(typinfo_detail::KindOf<T>());
     if constexpr (std::is_enum_v<T>) p.EnumType = EnumInfoOf<T>();
-    const QString propName = p.Name;
-    p.Get = [](const TObject &o) { return typinfo_detail::ToVariant<T>(static_cast<const C &>(o).*Member); };
-    p.Set = [propName](TObject &o, const QVariant &v) { static_cast<C &>(o).*Member = typinfo_detail::FromVariant<T>(v, propName); };
-    if constexpr (typinfo_detail::IsOrdinal<T>) {
-        p.GetOrdinal = [](const TObject &o) { return qlonglong(static_cast<const C &>(o).*Member); };
-        p.SetOrdinal = [propName](TObject &o, qlonglong v) { static_cast<C &>(o).*Member = typinfo_detail::FromOrdinal<T>(v, propName); };
+    using namespace typinfo_detail;
+    p.DefineGet([](const TObject &o) { return ToVariant<T>(static_cast<const C &>(o).*Member); });
+    p.DefineSet([](const TPropInfo &i, TObject &o, const QVariant &v) { static_cast<C &>(o).*Member = FromVariant<T>(v, i.Name); });
+    if constexpr (IsOrdinal<T>) {
+        p.DefineGetOrdinal([](const TObject &o) { return qlonglong(static_cast<const C &>(o).*Member); });
+        p.DefineSetOrdinal([](const TPropInfo &i, TObject &o, qlonglong v) { static_cast<C &>(o).*Member = FromOrdinal<T>(v, i.Name); });
     } else if constexpr (std::is_floating_point_v<T>) {
-        p.GetFloat = [](const TObject &o) { return double(static_cast<const C &>(o).*Member); };
-        p.SetFloat = [](TObject &o, double d) { static_cast<C &>(o).*Member = static_cast<T>(d); };
+        p.DefineGetFloat([](const TObject &o) { return double(static_cast<const C &>(o).*Member); });
+        p.DefineSetFloat([](TObject &o, double d) { static_cast<C &>(o).*Member = static_cast<T>(d); });
     } else if constexpr (std::is_same_v<T, QString>) {
-        p.GetText = [](const TObject &o) { return static_cast<const C &>(o).*Member; };
-        p.SetText = [](TObject &o, const QString &v) { static_cast<C &>(o).*Member = v; };
+        p.DefineGetText([](const TObject &o) { return static_cast<const C &>(o).*Member; });
+        p.DefineSetText([](TObject &o, const QString &v) { static_cast<C &>(o).*Member = v; });
     }
     return p;
 }

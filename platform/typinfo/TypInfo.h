@@ -19,7 +19,7 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <functional>
+#include <new>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -60,28 +60,131 @@ const TEnumInfo *EnumInfoOf() { return nullptr; }
         return &info;                                                          \
     }
 
+struct TPropInfo;
+
+namespace typinfo_detail {
+
+// One accessor of a property: a plain function and the few plain values it works on (the member
+// pointers of the getter or setter, or a hand-built property's index). Made once per class table,
+// trivially copied; nothing on the heap and nothing per object.
+template <typename R, typename... A>
+class TAccessor {
+public:
+    TAccessor() = default;
+    // F is called as f(property, args...); its captures must be plain values.
+    template <typename F>
+    static TAccessor Of(F f)
+    {
+        static_assert(std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F>,
+                      "an accessor keeps plain values only");
+        static_assert(sizeof(F) <= sizeof(TData) && alignof(F) <= alignof(TData), "an accessor keeps at most 16 bytes");
+        TAccessor a;
+        ::new (static_cast<void *>(a.m_data.Bytes)) F(f);
+        a.m_fn = [](const TData &d, const TPropInfo &p, A... args) -> R {
+            return (*std::launder(reinterpret_cast<const F *>(d.Bytes)))(p, std::forward<A>(args)...);
+        };
+        return a;
+    }
+    explicit operator bool() const { return m_fn != nullptr; }
+    R operator()(const TPropInfo &p, A... args) const { return m_fn(m_data, p, std::forward<A>(args)...); }
+
+private:
+    struct TData {
+        alignas(8) unsigned char Bytes[16];
+    };
+    R (*m_fn)(const TData &, const TPropInfo &, A...) = nullptr;
+    TData m_data{};
+};
+
+} // namespace typinfo_detail
+
 struct TPropInfo {
     QString Name;
     TTypeKind Kind = TTypeKind::tkInteger;
     const TEnumInfo *EnumType = nullptr; // enumerations and sets: the element type
-    std::function<QVariant(const TObject &)> Get;
-    std::function<void(TObject &, const QVariant &)> Set; // empty when read-only
-    bool ReadOnly() const { return !Set; }
     // A text property naming another component: streamed as an identifier, and not at all when
     // empty (no component referred to).
     bool Reference = false;
+    // The name of the column that stores the property where it is not the property's own name.
+    QString Column;
+    const QString &StoredColumn() const { return Column.isEmpty() ? Name : Column; }
+    // The property stored in column Name (for declarations: Published(...).StoredAs("...")).
+    TPropInfo &&StoredAs(QString Name) &&
+    {
+        Column = std::move(Name);
+        return std::move(*this);
+    }
 
-    // Typed access for bulk movers (the table mappers), with the same conversions and errors as the
-    // variant pair: ordinals for integers, Booleans, enumerations and sets (bit image); floats for
-    // floats, date-times and currency; texts; objects. Empty for the other kinds; setters empty
-    // when read-only.
-    std::function<qlonglong(const TObject &)> GetOrdinal;
-    std::function<void(TObject &, qlonglong)> SetOrdinal;
-    std::function<double(const TObject &)> GetFloat;
-    std::function<void(TObject &, double)> SetFloat;
-    std::function<QString(const TObject &)> GetText;
-    std::function<void(TObject &, const QString &)> SetText;
-    std::function<TObject *(const TObject &)> GetObject;
+    // The value as a variant (see the kinds above); Set raises EPropertyError when read-only.
+    QVariant Get(const TObject &o) const { return m_get(*this, o); }
+    void Set(TObject &o, const QVariant &v) const
+    {
+        if (!m_set)
+            throw EPropertyError(QStringLiteral("Property \"%1\" is read-only").arg(Name));
+        m_set(*this, o, v);
+    }
+    bool ReadOnly() const { return !m_set; }
+
+    // Typed access for bulk movers, with the same conversions and errors as the variant pair:
+    // ordinals for integers, Booleans, enumerations and sets (bit image); floats for floats,
+    // date-times and currency; texts; objects. Each is there only where the Has... call says so.
+    qlonglong GetOrdinal(const TObject &o) const { return m_getOrdinal(*this, o); }
+    void SetOrdinal(TObject &o, qlonglong v) const { m_setOrdinal(*this, o, v); }
+    double GetFloat(const TObject &o) const { return m_getFloat(*this, o); }
+    void SetFloat(TObject &o, double v) const { m_setFloat(*this, o, v); }
+    QString GetText(const TObject &o) const { return m_getText(*this, o); }
+    void SetText(TObject &o, const QString &v) const { m_setText(*this, o, v); }
+    TObject *GetObject(const TObject &o) const { return m_getObject(*this, o); }
+    bool HasGetOrdinal() const { return bool(m_getOrdinal); }
+    bool HasSetOrdinal() const { return bool(m_setOrdinal); }
+    bool HasGetFloat() const { return bool(m_getFloat); }
+    bool HasSetFloat() const { return bool(m_setFloat); }
+    bool HasGetText() const { return bool(m_getText); }
+    bool HasSetText() const { return bool(m_setText); }
+    bool HasGetObject() const { return bool(m_getObject); }
+
+    // Sets an accessor (the templates below do it for declared properties). F is called with the
+    // object (and the value), optionally after the property itself (for its name in errors); its
+    // captures are plain values of at most 16 bytes. A property needs DefineGet; the rest as it has them.
+    template <typename F> void DefineGet(F f) { m_get = TGet::Of(withProp<QVariant, const TObject &>(f)); }
+    template <typename F> void DefineSet(F f) { m_set = TSet::Of(withProp<void, TObject &, const QVariant &>(f)); }
+    template <typename F> void DefineGetOrdinal(F f) { m_getOrdinal = TGetOrdinal::Of(withProp<qlonglong, const TObject &>(f)); }
+    template <typename F> void DefineSetOrdinal(F f) { m_setOrdinal = TSetOrdinal::Of(withProp<void, TObject &, qlonglong>(f)); }
+    template <typename F> void DefineGetFloat(F f) { m_getFloat = TGetFloat::Of(withProp<double, const TObject &>(f)); }
+    template <typename F> void DefineSetFloat(F f) { m_setFloat = TSetFloat::Of(withProp<void, TObject &, double>(f)); }
+    template <typename F> void DefineGetText(F f) { m_getText = TGetText::Of(withProp<QString, const TObject &>(f)); }
+    template <typename F> void DefineSetText(F f) { m_setText = TSetText::Of(withProp<void, TObject &, const QString &>(f)); }
+    template <typename F> void DefineGetObject(F f) { m_getObject = TGetObject::Of(withProp<TObject *, const TObject &>(f)); }
+
+private:
+    using TGet = typinfo_detail::TAccessor<QVariant, const TObject &>;
+    using TSet = typinfo_detail::TAccessor<void, TObject &, const QVariant &>;
+    using TGetOrdinal = typinfo_detail::TAccessor<qlonglong, const TObject &>;
+    using TSetOrdinal = typinfo_detail::TAccessor<void, TObject &, qlonglong>;
+    using TGetFloat = typinfo_detail::TAccessor<double, const TObject &>;
+    using TSetFloat = typinfo_detail::TAccessor<void, TObject &, double>;
+    using TGetText = typinfo_detail::TAccessor<QString, const TObject &>;
+    using TSetText = typinfo_detail::TAccessor<void, TObject &, const QString &>;
+    using TGetObject = typinfo_detail::TAccessor<TObject *, const TObject &>;
+
+    template <typename R, typename... A, typename F>
+    static auto withProp(F f)
+    {
+        if constexpr (std::is_invocable_v<F, const TPropInfo &, A...>)
+            return f;
+        else
+            return [f](const TPropInfo &, A... args) -> R { return f(std::forward<A>(args)...); };
+    }
+
+    TGet m_get;
+    TSet m_set; // empty when read-only
+    TGetOrdinal m_getOrdinal;
+    TSetOrdinal m_setOrdinal;
+    TGetFloat m_getFloat;
+    TSetFloat m_setFloat;
+    TGetText m_getText;
+    TSetText m_setText;
+    TGetObject m_getObject;
 };
 
 using TObjectFactory = TObject *(*)();
@@ -249,41 +352,6 @@ T FromOrdinal(qlonglong v, const QString &prop)
 template <typename T>
 constexpr bool IsOrdinal = std::is_same_v<T, bool> || std::is_enum_v<T> || IsSet<T>::value || std::is_integral_v<T>;
 
-// Fills the typed accessors of p for value type T.
-template <typename C, typename T, typename R, typename P>
-void SetTypedAccess(TPropInfo &p, R (C::*get)() const, void (C::*set)(P))
-{
-    const QString propName = p.Name;
-    if constexpr (IsOrdinal<T>) {
-        p.GetOrdinal = [get](const TObject &o) -> qlonglong {
-            const T v = (static_cast<const C &>(o).*get)();
-            if constexpr (IsSet<T>::value) return qlonglong(v.Bits());
-            else return qlonglong(v);
-        };
-        if (set)
-            p.SetOrdinal = [set, propName](TObject &o, qlonglong v) { (static_cast<C &>(o).*set)(FromOrdinal<T>(v, propName)); };
-    } else if constexpr (std::is_floating_point_v<T> || std::is_same_v<T, Currency>) {
-        p.GetFloat = [get](const TObject &o) -> double {
-            const T v = (static_cast<const C &>(o).*get)();
-            if constexpr (std::is_same_v<T, Currency>) return v.ToDouble();
-            else return double(v);
-        };
-        if (set)
-            p.SetFloat = [set](TObject &o, double d) {
-                if constexpr (std::is_same_v<T, Currency>) (static_cast<C &>(o).*set)(Currency::FromDouble(d));
-                else (static_cast<C &>(o).*set)(static_cast<T>(d));
-            };
-    } else if constexpr (std::is_same_v<T, QString>) {
-        p.GetText = [get](const TObject &o) -> QString { return (static_cast<const C &>(o).*get)(); };
-        if (set)
-            p.SetText = [set](TObject &o, const QString &v) { (static_cast<C &>(o).*set)(v); };
-    } else if constexpr (std::is_pointer_v<T>) {
-        p.GetObject = [get](const TObject &o) -> TObject * {
-            return static_cast<TObject *>(const_cast<std::remove_const_t<std::remove_pointer_t<T>> *>((static_cast<const C &>(o).*get)()));
-        };
-    }
-}
-
 } // namespace typinfo_detail
 
 // A published property from a getter and an optional setter of class C.
@@ -296,19 +364,48 @@ template <typename C, typename R, typename P>
 TPropInfo Published(const char *name, R (C::*get)() const, void (C::*set)(P), std::optional<TTypeKind> kind)
 {
     using T = std::remove_cvref_t<R>;
+    using namespace typinfo_detail;
     TPropInfo p;
     p.Name = QString::fromLatin1(name);
-    p.Kind = kind.value_or(typinfo_detail::KindOf<T>());
+    p.Kind = kind.value_or(KindOf<T>());
     if constexpr (std::is_enum_v<T>) p.EnumType = EnumInfoOf<T>();
-    if constexpr (typinfo_detail::IsSet<T>::value) p.EnumType = EnumInfoOf<typename typinfo_detail::IsSet<T>::Element>();
-    p.Get = [get](const TObject &o) { return typinfo_detail::ToVariant<T>((static_cast<const C &>(o).*get)()); };
-    if (set) {
-        const QString propName = p.Name;
-        p.Set = [set, propName](TObject &o, const QVariant &v) {
-            (static_cast<C &>(o).*set)(typinfo_detail::FromVariant<T>(v, propName));
-        };
+    if constexpr (IsSet<T>::value) p.EnumType = EnumInfoOf<typename IsSet<T>::Element>();
+    const auto value = [get](const TObject &o) -> T { return (static_cast<const C &>(o).*get)(); };
+    p.DefineGet([value](const TObject &o) { return ToVariant<T>(value(o)); });
+    if (set)
+        p.DefineSet([set](const TPropInfo &i, TObject &o, const QVariant &v) {
+            (static_cast<C &>(o).*set)(FromVariant<T>(v, i.Name));
+        });
+    if constexpr (IsOrdinal<T>) {
+        p.DefineGetOrdinal([value](const TObject &o) -> qlonglong {
+            if constexpr (IsSet<T>::value) return qlonglong(value(o).Bits());
+            else return qlonglong(value(o));
+        });
+        if (set)
+            p.DefineSetOrdinal([set](const TPropInfo &i, TObject &o, qlonglong v) {
+                (static_cast<C &>(o).*set)(FromOrdinal<T>(v, i.Name));
+            });
+    } else if constexpr (std::is_floating_point_v<T> || std::is_same_v<T, Currency>) {
+        p.DefineGetFloat([value](const TObject &o) -> double {
+            if constexpr (std::is_same_v<T, Currency>) return value(o).ToDouble();
+            else return double(value(o));
+        });
+        if (set)
+            p.DefineSetFloat([set](TObject &o, double d) {
+                if constexpr (std::is_same_v<T, Currency>) (static_cast<C &>(o).*set)(Currency::FromDouble(d));
+                else (static_cast<C &>(o).*set)(static_cast<T>(d));
+            });
+    } else if constexpr (std::is_same_v<T, QString>) {
+        p.DefineGetText([value](const TObject &o) -> QString { return value(o); });
+        if (set)
+            p.DefineSetText([set](TObject &o, const QString &v) {
+                (static_cast<C &>(o).*set)(v);
+            });
+    } else if constexpr (std::is_pointer_v<T>) {
+        p.DefineGetObject([value](const TObject &o) -> TObject * {
+            return static_cast<TObject *>(const_cast<std::remove_const_t<std::remove_pointer_t<T>> *>(value(o)));
+        });
     }
-    typinfo_detail::SetTypedAccess<C, T>(p, get, set);
     return p;
 }
 

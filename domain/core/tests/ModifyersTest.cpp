@@ -98,7 +98,7 @@ public:
         auto *obj = static_cast<TBaseObject *>(Modifyer.GetSubject());
         const auto &props = obj->ClassType()->Properties();
         for (int i = 0; i < int(props.size()); ++i)
-            if (props[i]->Set && props[i]->Kind == TTypeKind::tkString)
+            if (!props[i]->ReadOnly() && props[i]->Kind == TTypeKind::tkString)
                 props[i]->Set(*obj, ExportLineValue(Modifyer.GetSelected(), QString::number(i)));
     }
 

@@ -1,0 +1,69 @@
+#include "domain/core/RowBinding.h"
+
+#include "domain/core/DataBaseTable.h"
+
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+
+const TPropInfo *propertyStoredIn(const TClassInfo &Class, const QString &Column)
+{
+    for (const TPropInfo *p : Class.Properties())
+        if (p->StoredColumn() == Column)
+            return p;
+    return nullptr;
+}
+
+} // namespace
+
+// The typed move where the property has one for its kind, else through a variant.
+TRowBinding::TMove TRowBinding::moveOf(const TPropInfo &p)
+{
+    switch (p.Kind) {
+    case TTypeKind::tkInteger: case TTypeKind::tkEnumeration: return p.HasSetOrdinal() ? TMove::Integer : TMove::Variant;
+    case TTypeKind::tkInt64: return p.HasSetOrdinal() ? TMove::Int64 : TMove::Variant;
+    case TTypeKind::tkBoolean: return p.HasSetOrdinal() ? TMove::Boolean : TMove::Variant;
+    case TTypeKind::tkFloat: case TTypeKind::tkCurrency: return p.HasSetFloat() ? TMove::Float : TMove::Variant;
+    case TTypeKind::tkDateTime: return p.HasSetFloat() ? TMove::DateTime : TMove::Variant;
+    case TTypeKind::tkString: return p.HasSetText() ? TMove::Text : TMove::Variant;
+    default: return TMove::Variant;
+    }
+}
+
+TRowBinding::TRowBinding(const TClassInfo &Class, const TDataBaseTable &Table) : m_class(&Class)
+{
+    for (int c = 0; c < Table.FieldCount(); ++c) {
+        const TPropInfo *p = propertyStoredIn(Class, Table.Field(c).Name);
+        if (!p || p->ReadOnly() || p->Kind == TTypeKind::tkClass)
+            continue;
+        m_columns.push_back({c, p, moveOf(*p)});
+    }
+}
+
+bool TRowBinding::Binds(const QString &Column) const
+{
+    return std::any_of(m_columns.begin(), m_columns.end(), [&](const TColumn &c) { return c.Prop->StoredColumn() == Column; });
+}
+
+void TRowBinding::Load(const TDataBaseTable &Table, int Row, TObject &Object) const
+{
+    for (const TColumn &c : m_columns) {
+        const TPropInfo &p = *c.Prop;
+        switch (c.Move) {
+        case TMove::Integer: p.SetOrdinal(Object, Table.GetFieldAsInteger(Row, c.Column)); break;
+        case TMove::Int64: p.SetOrdinal(Object, Table.GetField(Row, c.Column).toLongLong()); break;
+        case TMove::Boolean: p.SetOrdinal(Object, Table.GetFieldAsBoolean(Row, c.Column)); break;
+        case TMove::Float: p.SetFloat(Object, Table.GetFieldAsFloat(Row, c.Column)); break;
+        case TMove::DateTime: p.SetFloat(Object, Table.GetFieldAsDateTime(Row, c.Column)); break;
+        case TMove::Text: p.SetText(Object, Table.GetFieldAsString(Row, c.Column)); break;
+        case TMove::Variant:
+            if (const QVariant v = Table.GetField(Row, c.Column); !v.isNull())
+                p.Set(Object, v);
+            break;
+        }
+    }
+}
+
+} // namespace kv
