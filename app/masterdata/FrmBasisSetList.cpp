@@ -9,6 +9,7 @@
 #include "domain/users/Users.h"
 #include "persistence/collector/Collector.h"
 #include "persistence/libraries/ImportInterface.h"
+#include "persistence/libraries/RpInterface.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,6 +69,10 @@ TFmBasisSetList::TFmBasisSetList(QWidget *Owner, IMasterDataEditors *Editors)
     acNew = action("acNew", QStringLiteral("New..."));
     acEdit = action("acEdit", QStringLiteral("Edit..."));
     acExport = action("acExport", QStringLiteral("Export..."));
+    acPrint = action("acPrint", QStringLiteral("&Print ..."));
+    acPrint->setToolTip(QStringLiteral("Print Basis set"));
+    acPreview = action("acPreview", QStringLiteral("Print Pre&view ..."));
+    acPreview->setToolTip(QStringLiteral("Preview Basis set"));
     acRefresh = action("acRefresh", QStringLiteral("Refresh"));
     acClose = action("acClose", QStringLiteral("Close"));
     EditDelete1 = action("EditDelete1", QStringLiteral("&Delete"));
@@ -78,7 +83,7 @@ TFmBasisSetList::TFmBasisSetList(QWidget *Owner, IMasterDataEditors *Editors)
     for (QAction *a : {acNew, acEdit, EditDelete1, EditUndo1})
         tbMain->addAction(a);
     tbMain->addSeparator();
-    for (QAction *a : {acExport, acRefresh, acClose})
+    for (QAction *a : {acExport, acPrint, acPreview, acRefresh, acClose})
         tbMain->addAction(a);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tbMain);
@@ -92,6 +97,8 @@ TFmBasisSetList::TFmBasisSetList(QWidget *Owner, IMasterDataEditors *Editors)
             selected.push_back(setOf(row));
         TImportInterface::GetReference().Export(selected);
     });
+    connect(acPrint, &QAction::triggered, this, [] { TRpInterface::GetReference().Print(false, nullptr, false); });
+    connect(acPreview, &QAction::triggered, this, [] { TRpInterface::GetReference().Print(true, nullptr, false); });
     connect(acRefresh, &QAction::triggered, this, [] { TCollectorFactory::GetCollector()->RefreshSynchronization(); });
     connect(acClose, &QAction::triggered, this, &QDialog::accept);
     connect(EditDelete1, &QAction::triggered, this, [this] {
@@ -242,6 +249,8 @@ void TFmBasisSetList::UpdateActions()
     acEdit->setEnabled(selected);
     acEdit->setText(write ? QStringLiteral("Edit...") : QStringLiteral("Show..."));
     acExport->setEnabled(selected);
+    acPrint->setEnabled(selected);
+    acPreview->setEnabled(selected);
     EditDelete1->setEnabled(selected && write);
     EditUndo1->setEnabled(PD->CanUndo() && write);
 }

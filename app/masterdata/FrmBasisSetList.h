@@ -48,7 +48,7 @@ public:
 
     QTreeWidget *lstviewSets;
     QToolBar *tbMain;
-    QAction *acNew, *acEdit, *acExport, *acRefresh, *acClose, *EditDelete1, *EditUndo1,
+    QAction *acNew, *acEdit, *acExport, *acPrint, *acPreview, *acRefresh, *acClose, *EditDelete1, *EditUndo1,
         *EditSelectAll1;
     TProblemDomain *PD;
 

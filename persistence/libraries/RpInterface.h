@@ -1,13 +1,11 @@
 #pragma once
 // The report generator ("KVRepGen"), which lies outside the system: only its entry points are fixed.
 
+#include "domain/vocabulary/StateEnums.h"
 #include "persistence/libraries/DllInterface.h"
 #include "persistence/libraries/LibraryEntryPoints.h"
 
 namespace kv {
-
-// The report user's level; the designer is opened the same way for every level.
-enum class TRpUserLevel { ulUser = 0, ulDesigner = 1 };
 
 class TRpInterface : public TDllInterface {
 public:
@@ -21,6 +19,7 @@ public:
     bool Print(bool Preview, TObject *Obj, bool Flag);
     bool PrintToFile(TObject *Obj);
     void SaveAliases(const QString &Aliases);
+    // The designer on Obj; the generator is not told the user level (TRpUserLevel of the domain).
     void Show(TRpUserLevel UserLevel, TObject *Obj);
     void UpdateSystemReports();
     // The library's objects (not owned by the caller); nullptr when missing or on error.
