@@ -2,7 +2,9 @@
 
 #include "app/shell/StdFunctions.h"
 #include "domain/levels/Customers.h"
-#include "domain/planning/TrimInfos.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/UserSymbols.h"
+#include "domain/users/Users.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <algorithm>
@@ -34,12 +36,37 @@ const std::array<TRoundFields, TCustomerRounds::RoundCount> roundFields = {{
     KV_ROUND(Periodic1), KV_ROUND(Periodic2), KV_ROUND(Spring)}};
 #undef KV_ROUND
 
+// The text with its letters in the case of the active user's frequency letters: the edits show
+// lower case. A round letter a-h after the trim letter stays as it is.
+QString inUserCase(const QString &Text)
+{
+    TUser *user = TUserList::GetActiveUser();
+    if (!user || !user->GetSettings())
+        return Text;
+    const TFrequencyChar &letters = *user->GetSettings()->GetFrequencyChar();
+    const QString trim = letters.Symbol(TFrequencySymbols::sTrim);
+    QString result;
+    for (QChar c : Text) {
+        const bool round = !result.isEmpty() && !trim.isEmpty() && result.back() == trim[0] && c >= QLatin1Char('a') &&
+                           c <= QLatin1Char('h');
+        for (int s = 0; !round && s < TFrequencySymbols::SymbolCount; ++s) {
+            const QString letter = letters.Symbol(TFrequencySymbols::TSymbol(s));
+            if (!letter.isEmpty() && letter[0].toCaseFolded() == c.toCaseFolded()) {
+                c = letter[0];
+                break;
+            }
+        }
+        result += c;
+    }
+    return result;
+}
+
 // Reads a parting text; a count beyond what the customer stores reads as no frequency.
 TParting parse(const QString &Text)
 {
     TParting p;
     try {
-        TStdFunctions::ParseFrequencyText(Text.toLower(), p.Count, p.Kind, p.Text);
+        TStdFunctions::ParseFrequencyText(inUserCase(Text), p.Count, p.Kind, p.Text);
     } catch (const EIntOverflow &) {
         return {};
     }
@@ -47,6 +74,9 @@ TParting parse(const QString &Text)
         return {};
     return p;
 }
+
+// Period 1-3 as the period type its rounds belong to.
+TPeriodType basePeriod(int Period) { return TPeriodType(Ord(TPeriodType::ptPeriod1) + 2 * (Period - 1)); }
 
 } // namespace
 
@@ -144,12 +174,11 @@ void TCustomerTrim::SetPeriod(int Period, bool Value)
 
 void TCustomerTrim::Load(TCustomer &Source, bool WithUsed)
 {
-    TTrimInfo *used = WithUsed ? Source.GetUsedTrimRounds() : nullptr;
     for (int p = 1; p <= 3; ++p)
         for (int r = 1; r <= 8; ++r) {
-            Names[size_t(Index(p, r))] = Source.GetTrimRoundName(TPeriodType(Ord(TPeriodType::ptPeriod1) + 2 * (p - 1)), r);
-            if (used)
-                Used[size_t(Index(p, r))] = used->GetRound(p, r);
+            Names[size_t(Index(p, r))] = Source.GetTrimRoundName(basePeriod(p), r);
+            if (WithUsed)
+                Used[size_t(Index(p, r))] = Source.GetTrimRoundUsed(basePeriod(p), r);
         }
 }
 
@@ -157,11 +186,11 @@ void TCustomerTrim::Store(TCustomer &Target, bool WithUsed) const
 {
     for (int p = 1; p <= 3; ++p)
         for (int r = 1; r <= 8; ++r)
-            Target.SetTrimRoundName(TPeriodType(Ord(TPeriodType::ptPeriod1) + 2 * (p - 1)), r, Names[size_t(Index(p, r))]);
-    if (TTrimInfo *used = WithUsed ? Target.GetUsedTrimRounds() : nullptr)
-        for (int p = 1; p <= 3; ++p)
-            for (int r = 1; r <= 8; ++r)
-                used->SetRound(p, r, Used[size_t(Index(p, r))]);
+            Target.SetTrimRoundName(basePeriod(p), r, Names[size_t(Index(p, r))]);
+    // Through the level each time: the record the level holds may change when one is written.
+    for (int p = 1; WithUsed && p <= 3; ++p)
+        for (int r = 1; r <= 8; ++r)
+            Target.SetTrimRoundUsed(basePeriod(p), r, Used[size_t(Index(p, r))]);
 }
 
 // --- Trim graphics --------------------------------------------------------------------------------------

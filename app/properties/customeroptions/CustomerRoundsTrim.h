@@ -20,7 +20,8 @@ class TCustomer;
 
 namespace customeroptions {
 
-// One parting frequency: the count and kind the text stands for, and the text as shown.
+// One parting frequency: the count and kind the text stands for, and its text in the user's
+// letters (shown in lower case).
 struct TParting {
     int Count = 0;
     TFreqPeriodType Kind = TFreqPeriodType::fptNoPeriodType;

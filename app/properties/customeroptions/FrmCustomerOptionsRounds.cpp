@@ -125,8 +125,9 @@ void TCustomerOptionsNewForm::showPartings()
     const bool filling = m_filling;
     m_filling = true;
     for (int r = 0; r < TCustomerRounds::RoundCount; ++r) {
-        if (edFreqSplit[size_t(r)]->text() != m_model.Rounds.Partings[size_t(r)].Text)
-            edFreqSplit[size_t(r)]->setText(m_model.Rounds.Partings[size_t(r)].Text);
+        const QString parting = m_model.Rounds.Partings[size_t(r)].Text.toLower();
+        if (edFreqSplit[size_t(r)]->text() != parting)
+            edFreqSplit[size_t(r)]->setText(parting);
         const QString rounds = roundsText(m_model.Rounds.Rounds[size_t(r)]);
         if (fneRoundsPerYear[size_t(r)]->text() != rounds)
             fneRoundsPerYear[size_t(r)]->setText(rounds);
