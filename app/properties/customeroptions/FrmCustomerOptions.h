@@ -222,6 +222,8 @@ private:
     void showHeaders();
     void showTrimPeriodNames(const customeroptions::TCalculationData &Data);
     void readRoundCounts();
+    // Partings whose edit shows another text than the one held go through the parting rules.
+    void applyPartings();
     void readRoundPages();
     void readNamePages();
     void showFactorCaptions(int WorkType);

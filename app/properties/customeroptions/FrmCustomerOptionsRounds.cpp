@@ -83,15 +83,17 @@ QWidget *TCustomerOptionsNewForm::buildRoundsPage()
         edFreqSplit[size_t(r)] = split;
         grid->addWidget(new QLabel(QLatin1String(captions[r]), page), 6 + r, 0);
         grid->addWidget(split, 6 + r, 1);
-        connect(split, &QLineEdit::textChanged, this, [this, split, r](const QString &Text) {
-            if (m_filling)
-                return;
-            // The rules compare with the rounds as shown.
-            readRoundCounts();
-            m_model.Rounds.ChangeParting(r, Text);
-            showPartings();
+        // Typed letters show in lower case; the rules apply when the edit is left, so that a
+        // half-typed count does not overwrite the other partings.
+        connect(split, &QLineEdit::textEdited, this, [this, split](const QString &Text) {
+            if (Text != Text.toLower()) {
+                const int cursor = split->cursorPosition();
+                split->setText(Text.toLower());
+                split->setCursorPosition(cursor);
+            }
             propertyOnChange(split);
         });
+        connect(split, &QLineEdit::editingFinished, this, [this] { applyPartings(); });
     }
 
     grid->addWidget(new QLabel(QStringLiteral("Common area calculation"), page), 9, 0);
@@ -122,8 +124,6 @@ void TCustomerOptionsNewForm::showRounds()
 
 void TCustomerOptionsNewForm::showPartings()
 {
-    const bool filling = m_filling;
-    m_filling = true;
     for (int r = 0; r < TCustomerRounds::RoundCount; ++r) {
         const QString parting = m_model.Rounds.Partings[size_t(r)].Text.toLower();
         if (edFreqSplit[size_t(r)]->text() != parting)
@@ -132,7 +132,16 @@ void TCustomerOptionsNewForm::showPartings()
         if (fneRoundsPerYear[size_t(r)]->text() != rounds)
             fneRoundsPerYear[size_t(r)]->setText(rounds);
     }
-    m_filling = filling;
+}
+
+void TCustomerOptionsNewForm::applyPartings()
+{
+    // The rules compare with the rounds as shown.
+    readRoundCounts();
+    for (int r = 0; r < TCustomerRounds::RoundCount; ++r)
+        if (edFreqSplit[size_t(r)]->text() != m_model.Rounds.Partings[size_t(r)].Text.toLower())
+            m_model.Rounds.ChangeParting(r, edFreqSplit[size_t(r)]->text());
+    showPartings();
 }
 
 void TCustomerOptionsNewForm::RoundsLeft(int Round)
@@ -439,7 +448,7 @@ void TCustomerOptionsNewForm::readRoundCounts()
 
 void TCustomerOptionsNewForm::readRoundPages()
 {
-    readRoundCounts();
+    applyPartings();
     auto &rounds = m_model.Rounds;
     rounds.CommonAreaItem = cbCalculateCommonArea->currentIndex();
     rounds.CommonAreaOnItem = cbCommonAreaCalculatedOn->currentIndex();

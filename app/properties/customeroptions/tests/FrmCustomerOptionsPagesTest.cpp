@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace kv::test {
@@ -119,8 +120,15 @@ TEST_F(CustomerOptionsPagesTest, TheCalculationOtherPageWorksOnTheConnectionsSho
     {
         TCustomerOptionsNewForm form;
         form.SetCustomer(customer);
-        form.edFreqSplit[0]->setText(QStringLiteral("M"));
+        QTest::keyClicks(form.edFreqSplit[0], QStringLiteral("M"));
         EXPECT_EQ(form.edFreqSplit[0]->text(), QStringLiteral("m")) << "upper case shows in lower case";
+        // A half-typed count leaves the other partings alone until the edit is left.
+        form.edFreqSplit[1]->setText(QStringLiteral("m"));
+        emit form.edFreqSplit[1]->editingFinished();
+        QTest::keyClicks(form.edFreqSplit[0], QStringLiteral("2"));
+        EXPECT_EQ(form.edFreqSplit[1]->text(), QStringLiteral("m"));
+        form.edFreqSplit[0]->setText(QStringLiteral("m"));
+        emit form.edFreqSplit[0]->editingFinished();
         form.fneRoundsPerYear[0]->setText(QStringLiteral("6"));
         form.RoundsLeft(0);
         EXPECT_EQ(form.fneRoundsPerYear[0]->text(), QLocale().toString(12.0, 'f', 2));
