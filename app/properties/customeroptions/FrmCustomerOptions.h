@@ -196,6 +196,8 @@ private:
     QWidget *buildContactNamesPage();
     QWidget *buildISONamesPage();
     QWidget *buildHeadersPage();
+    // The contact (0) or ISO-code (1) names page: its use-own box and name combos.
+    QWidget *buildOwnNamesPage(int Kind, QCheckBox *&Use, QComboBox **Combos);
     // An editable combo box whose list the suggestions refill when it takes the focus.
     QComboBox *suggestingCombo(QWidget *Page, const QString &Name, int MaxLength, std::function<QStringList()> Suggestions,
                                bool Sorted = false);

@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace kv {
 
 using customeroptions::FrequencyTextCount;
@@ -62,6 +64,7 @@ QWidget *TCustomerOptionsNewForm::buildPlanTypesPage()
         cbPlanTypeName[size_t(k)] = suggestingCombo(page, QStringLiteral("cbPlanTypeName%1").arg(k), 30,
                                                     [this, getter] { return m_model.Suggestions(getter); });
         cbPlanTypeName[size_t(k)]->setAutoFillBackground(true);
+        cbPlanTypeName[size_t(k)]->setMinimumWidth(240);
         grid->addWidget(lbPlanType[size_t(k)], 4 + k, 0);
         grid->addWidget(cbPlanTypeName[size_t(k)], 4 + k, 1);
     }
@@ -165,71 +168,74 @@ void TCustomerOptionsNewForm::GetUserFreqDefClick()
 
 // --- Contact and ISO-code names -------------------------------------------------------------------------------------
 
-QWidget *TCustomerOptionsNewForm::buildContactNamesPage()
+namespace {
+
+struct TOwnNamesPage {
+    const char *Noun, *Title, *CheckName, *ComboName;
+    std::vector<TGetter> Getters;
+};
+// Contact names as each customer answers them: one without own names offers the general ones.
+const TOwnNamesPage ownNamesPages[2] = {
+    {"contact", "Contact", "chkboxUseCustomerRelatedContactNames", "cbContact%1User",
+     {&TCustomer::GetContactName1, &TCustomer::GetContactName2, &TCustomer::GetContactName3, &TCustomer::GetContactName4,
+      &TCustomer::GetContactName5}},
+    {"ISO-code", "ISO-code", "chkboxUseCustomerRelatedISOcodeNames", "cbISOcode%1User",
+     {&TCustomer::GetISOName1, &TCustomer::GetISOName2, &TCustomer::GetISOName3, &TCustomer::GetISOName4,
+      &TCustomer::GetISOName5, &TCustomer::GetISOName6}},
+};
+
+} // namespace
+
+QWidget *TCustomerOptionsNewForm::buildOwnNamesPage(int Kind, QCheckBox *&Use, QComboBox **Combos)
 {
+    const TOwnNamesPage &kind = ownNamesPages[Kind];
+    const QString noun = QLatin1String(kind.Noun), title = QLatin1String(kind.Title);
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Customer related contact names"), page), 0, 0, 1, 2);
-    chkboxUseCustomerRelatedContactNames =
-        named(new QCheckBox(QStringLiteral("Use the customer related contact names"), page), "chkboxUseCustomerRelatedContactNames");
-    connect(chkboxUseCustomerRelatedContactNames, &QCheckBox::toggled, this,
-            [this] { propertyOnChange(chkboxUseCustomerRelatedContactNames); });
-    grid->addWidget(chkboxUseCustomerRelatedContactNames, 1, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Contact names"), page), 2, 1);
-    // Each customer's names as they answer: one without own names offers the general ones.
-    const TGetter names[5] = {&TCustomer::GetContactName1, &TCustomer::GetContactName2, &TCustomer::GetContactName3,
-                              &TCustomer::GetContactName4, &TCustomer::GetContactName5};
-    for (int n = 0; n < 5; ++n) {
-        const TGetter getter = names[n];
-        cbContactUser[size_t(n)] = suggestingCombo(page, QStringLiteral("cbContact%1User").arg(n + 1), 30,
-                                                   [this, getter] { return m_model.Suggestions(getter); });
-        grid->addWidget(new QLabel(QStringLiteral("Contact %1").arg(n + 1), page), 3 + n, 0);
-        grid->addWidget(cbContactUser[size_t(n)], 3 + n, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Customer related %1 names").arg(noun), page), 0, 0, 1, 2);
+    Use = named(new QCheckBox(QStringLiteral("Use the customer related %1 names").arg(noun), page), kind.CheckName);
+    QCheckBox *use = Use;
+    connect(use, &QCheckBox::toggled, this, [this, use] { propertyOnChange(use); });
+    grid->addWidget(use, 1, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("%1 names").arg(title), page), 2, 1);
+    const int count = int(kind.Getters.size());
+    for (int n = 0; n < count; ++n) {
+        const TGetter getter = kind.Getters[size_t(n)];
+        Combos[n] = suggestingCombo(page, QString::fromLatin1(kind.ComboName).arg(n + 1), 30,
+                                    [this, getter] { return m_model.Suggestions(getter); });
+        Combos[n]->setMinimumWidth(240);
+        grid->addWidget(new QLabel(QStringLiteral("%1 %2").arg(title).arg(n + 1), page), 3 + n, 0);
+        grid->addWidget(Combos[n], 3 + n, 1);
     }
-    grid->setRowStretch(8, 1);
+    grid->setRowStretch(3 + count, 1);
     grid->setColumnStretch(2, 1);
     return page;
+}
+
+QWidget *TCustomerOptionsNewForm::buildContactNamesPage()
+{
+    return buildOwnNamesPage(0, chkboxUseCustomerRelatedContactNames, cbContactUser.data());
+}
+
+QWidget *TCustomerOptionsNewForm::buildISONamesPage()
+{
+    return buildOwnNamesPage(1, chkboxUseCustomerRelatedISOcodeNames, cbISOcodeUser.data());
 }
 
 void TCustomerOptionsNewForm::showContactNames()
 {
     const auto &c = m_model.ContactNames;
     chkboxUseCustomerRelatedContactNames->setChecked(c.UseOwn);
-    for (int n = 0; n < 5; ++n)
-        cbContactUser[size_t(n)]->setEditText(c.Names[size_t(n)]);
-}
-
-QWidget *TCustomerOptionsNewForm::buildISONamesPage()
-{
-    auto *page = new QWidget(this);
-    auto *grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Customer related ISO-code names"), page), 0, 0, 1, 2);
-    chkboxUseCustomerRelatedISOcodeNames =
-        named(new QCheckBox(QStringLiteral("Use the customer related ISO-code names"), page), "chkboxUseCustomerRelatedISOcodeNames");
-    connect(chkboxUseCustomerRelatedISOcodeNames, &QCheckBox::toggled, this,
-            [this] { propertyOnChange(chkboxUseCustomerRelatedISOcodeNames); });
-    grid->addWidget(chkboxUseCustomerRelatedISOcodeNames, 1, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("ISO-code names"), page), 2, 1);
-    const TGetter names[6] = {&TCustomer::GetISOName1, &TCustomer::GetISOName2, &TCustomer::GetISOName3,
-                              &TCustomer::GetISOName4, &TCustomer::GetISOName5, &TCustomer::GetISOName6};
-    for (int n = 0; n < 6; ++n) {
-        const TGetter getter = names[n];
-        cbISOcodeUser[size_t(n)] = suggestingCombo(page, QStringLiteral("cbISOcode%1User").arg(n + 1), 30,
-                                                   [this, getter] { return m_model.Suggestions(getter); });
-        grid->addWidget(new QLabel(QStringLiteral("ISO-code %1").arg(n + 1), page), 3 + n, 0);
-        grid->addWidget(cbISOcodeUser[size_t(n)], 3 + n, 1);
-    }
-    grid->setRowStretch(9, 1);
-    grid->setColumnStretch(2, 1);
-    return page;
+    for (size_t n = 0; n < c.Names.size(); ++n)
+        cbContactUser[n]->setEditText(c.Names[n]);
 }
 
 void TCustomerOptionsNewForm::showISONames()
 {
     const auto &c = m_model.ISONames;
     chkboxUseCustomerRelatedISOcodeNames->setChecked(c.UseOwn);
-    for (int n = 0; n < 6; ++n)
-        cbISOcodeUser[size_t(n)]->setEditText(c.Names[size_t(n)]);
+    for (size_t n = 0; n < c.Names.size(); ++n)
+        cbISOcodeUser[n]->setEditText(c.Names[n]);
 }
 
 // --- Pattern type headers ----------------------------------------------------------------------------------------------
@@ -255,6 +261,7 @@ QWidget *TCustomerOptionsNewForm::buildHeadersPage()
         cbxHeader[size_t(i)] = own;
         cbHeader[size_t(i)] = suggestingCombo(page, QStringLiteral("cb") + name, 50, [this, i] { return m_model.HeaderSuggestions(i); });
         cbHeader[size_t(i)]->setProperty("tag", tag);
+        cbHeader[size_t(i)]->setMinimumWidth(240);
         const int row = 2 + i;
         grid->addWidget(label, row, 0);
         grid->addWidget(own, row, 1);

@@ -213,6 +213,7 @@ QWidget *TCustomerOptionsNewForm::buildTrimPage()
         buttons->addStretch(1);
         grid->addLayout(buttons, 9, 0, 1, 2);
         grid->setColumnStretch(1, 1);
+        grid->setRowStretch(10, 1);
         pcTrim->addTab(tab, QStringLiteral("Period %1").arg(p));
     }
     layout->addWidget(pcTrim, 1);

@@ -339,10 +339,7 @@ TEST_F(CustomerOptionsPagesTest, StoredContactNamesShowWithoutOwnNamesAndOpening
     customer->SetContactName(1, QStringLiteral("Janitor"));
     customer->SetUseOwnContactNames(false);
     customer->SetISOName2(QStringLiteral("Kitchen"));
-    db.List->Update(nullptr);
-    logOn();
-    ClearMarks();
-    const QString before = Tables();
+    const QString before = StoredTables();
     {
         TCustomerOptionsNewForm form;
         form.SetCustomer(customer);
@@ -428,10 +425,7 @@ TEST_F(CustomerOptionsPagesTest, AnUnchangedSaveWritesNothingWithEveryPageFilled
     customer->SetUseOwnISONames(true);
     customer->SetGridHDTxtDepartmentC(QStringLiteral("Own, unused"));
     customer->SetHideGridSubFreqProfile(true);
-    db.List->Update(nullptr);
-    logOn();
-    ClearMarks();
-    const QString before = Tables();
+    const QString before = StoredTables();
     {
         TCustomerOptionsNewForm form;
         form.SetCustomer(customer);
