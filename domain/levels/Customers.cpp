@@ -190,6 +190,11 @@ QString TCustomer::GetContactName(int N) const
     return TPDList::GetInstance()->TranslateText(QStringLiteral("Contact %1").arg(N));
 }
 
+QString TCustomer::GetStoredContactName(int N) const
+{
+    return N >= 1 && N <= 5 ? getText(tiContactName1 + N - 1) : QString();
+}
+
 void TCustomer::SetContactName(int N, const QString &Value)
 {
     if (N >= 1 && N <= 5)

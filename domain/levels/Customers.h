@@ -61,6 +61,9 @@ public:
     // The stored name of contact kind N (1-5) with UseOwnContactNames or while the mapper writes
     // the customer; otherwise the translated "Contact N".
     QString GetContactName(int N) const;
+    // The stored name of contact kind N (1-5) whether UseOwnContactNames is set or not; empty
+    // for other N.
+    QString GetStoredContactName(int N) const;
     void SetContactName(int N, const QString &Value);
     QString GetContactName1() const { return GetContactName(1); }
     QString GetContactName2() const { return GetContactName(2); }

@@ -1,5 +1,6 @@
 #include "app/properties/customeroptions/CustomerOptionsModel.h"
 
+#include "app/calc/UCalcModel.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/core/PDInterface.h"
 #include "domain/levels/Customers.h"
@@ -112,6 +113,23 @@ TBasisSet *basisSetByID(const QString &UserID)
     return list ? dynamic_cast<TBasisSet *>(list->GetItemByID(UserID)) : nullptr;
 }
 
+// Adds a non-empty value unless the list holds it already in any letter case.
+void addDistinct(QStringList &List, QSet<QString> &Seen, const QString &Value)
+{
+    if (Value.isEmpty())
+        return;
+    const QString key = Value.toCaseFolded();
+    if (Seen.contains(key))
+        return;
+    Seen.insert(key);
+    List.append(Value);
+}
+
+bool isDefaultCustomer(const TCustomer &Customer)
+{
+    return &Customer == TPDList::GetInstance()->GetDefaultCustomer();
+}
+
 bool sameFolder(const QString &A, const QString &B)
 {
     return QDir::cleanPath(A) == QDir::cleanPath(B);
@@ -126,6 +144,7 @@ TCustomerOptionsModel::TCustomerOptionsModel()
         return collector ? collector->GetDataPath() : QString();
     };
     Costs.SalaryList = [] { return TPDList::GetInstance()->GetSalaryList(); };
+    Rounds.DailyFrequency = [this](TFreqPeriodType Kind, int Count) { return DailyFrequency(Kind, Count); };
 }
 
 int TCustomerOptionsModel::StartPage() { return g_startPage; }
@@ -162,15 +181,21 @@ QStringList TCustomerOptionsModel::Suggestions(QString (TCustomer::*Getter)() co
 {
     QStringList result;
     QSet<QString> seen;
+    for (TCustomer *customer : m_customers)
+        addDistinct(result, seen, (customer->*Getter)());
+    return result;
+}
+
+QStringList TCustomerOptionsModel::HeaderSuggestions(int Row) const
+{
+    QStringList result;
+    if (Row < 0 || Row >= HeaderCount)
+        return result;
+    QSet<QString> seen;
+    const QString standard = TCustomerHeaders::Standard(Row);
     for (TCustomer *customer : m_customers) {
-        const QString value = (customer->*Getter)();
-        if (value.isEmpty())
-            continue;
-        const QString key = value.toCaseFolded();
-        if (seen.contains(key))
-            continue;
-        seen.insert(key);
-        result.append(value);
+        addDistinct(result, seen, TCustomerHeaders::OwnHeader(*customer, Row));
+        addDistinct(result, seen, standard);
     }
     return result;
 }
@@ -204,7 +229,23 @@ void TCustomerOptionsModel::LoadOptions(TCustomer *Source, int Page)
         Costs.Load(*Source->GetCostInfo());
     if (all || Page == opCalculationProduction)
         loadProduction(*Source);
-    // Pages 5 to 12 come with the round, trim, name and header pages.
+    if (all || Page == opCalculationOther)
+        Rounds.Load(*Source);
+    // The default customer's used rounds are no template for others.
+    if (all || Page == opTrim)
+        Trim.Load(*Source, !isDefaultCustomer(*Source));
+    if (all || Page == opTrimCADGraphics)
+        TrimGraphics.Load(*Source);
+    if (all || Page == opPlanTypes)
+        PlanTypes.Load(*Source);
+    if (all || Page == opFrequencyTexts)
+        FrequencyTexts.Load(*Source);
+    if (all || Page == opContactTypes)
+        ContactNames.Load(*Source);
+    if (all || Page == opProgramSymbols)
+        ISONames.Load(*Source);
+    if (all || Page == opPatternTypeHeaders)
+        Headers.Load(*Source);
 }
 
 TCustomer *TCustomerOptionsModel::StoreTarget() const
@@ -225,10 +266,15 @@ void TCustomerOptionsModel::StoreOptions()
     storeConnections(*target);
     storeWorkSpeeds(*target);
     storeProduction(*target);
-    // Rounds, trim names and used rounds (not on the default customer), trim graphics and plan
-    // types come with their pages, before the plan-type correction.
+    Rounds.Store(*target);
+    Trim.Store(*target, !isDefaultCustomer(*target));
+    TrimGraphics.Store(*target);
+    PlanTypes.Store(*target);
     TErrorCorrection::CorrectActivePlanType(target);
-    // Frequency texts, contact and ISO-code names and pattern headers come with their pages.
+    FrequencyTexts.Store(*target);
+    ContactNames.Store(*target);
+    ISONames.Store(*target);
+    Headers.Store(*target);
     // Each setter saves its own change; the record's states are saved by Store when they differ.
     Costs.Store(*target->GetCostInfo());
 }
@@ -393,6 +439,19 @@ TCalculationData TCustomerOptionsModel::CalculationData() const
             data.PeriodNames[size_t(n)] = QStringLiteral("'Period %1'").arg(n + 1);
     }
     return data;
+}
+
+double TCustomerOptionsModel::DailyFrequency(TFreqPeriodType Kind, int Count) const
+{
+    // Only the connections shown count. The basis set is not handed in: its profile and year
+    // would be replaced by these anyway, and taking a set raises its stored rounds per year.
+    calc::TCalcModel model;
+    model.SetPeriodProfile(byOID<TPeriodProfile>(TGlobalListKind::glPeriodProfile, Connections.PeriodID));
+    auto *calendar = byOID<TCalendarProfile>(TGlobalListKind::glCalendarProfile, Connections.CalendarID);
+    model.SetCalendarData(calendar && calendar->GetCalendarDataList()
+                              ? calendar->GetCalendarDataList()->FindCalendarData(Connections.CalendarYear)
+                              : nullptr);
+    return model.GetDailyFrequency(Kind, Count);
 }
 
 // --- Work speeds and production ------------------------------------------------------------------------

@@ -5,13 +5,14 @@
 // other customers, the folder-link rules and the work-speed factor captions. The dialog
 // (TCustomerOptionsNewForm) binds its controls to it.
 //
-// Pages are numbered as the option tree's nodes (0-12). Pages 5 to 12 (rounds, trim, names and
-// headers) keep their place in the load and store order and carry no values yet.
+// Pages are numbered as the option tree's nodes (0-12).
 //
 // The customers and profiles it refers to belong to the domain's lists; the model owns only its
 // values and the working copy of the cost groups (in TCustomerCostGroups).
 
 #include "app/properties/customeroptions/CustomerCostGroups.h"
+#include "app/properties/customeroptions/CustomerNames.h"
+#include "app/properties/customeroptions/CustomerRoundsTrim.h"
 
 #include <QLocale>
 #include <QSet>
@@ -87,6 +88,9 @@ struct TProductionValues {
 class TCustomerOptionsModel {
 public:
     TCustomerOptionsModel();
+    // The rounds' rules refer back to the model's connections.
+    TCustomerOptionsModel(const TCustomerOptionsModel &) = delete;
+    TCustomerOptionsModel &operator=(const TCustomerOptionsModel &) = delete;
 
     // --- Class-level state ------------------------------------------------------------------------
     // The page to show when the form opens (the one used last).
@@ -107,6 +111,9 @@ public:
     // The distinct non-empty values of a customer text, the first spelling of each (letter case
     // ignored), in customer order.
     QStringList Suggestions(QString (TCustomer::*Getter)() const) const;
+    // For a header box (row of TCustomerHeaders): each customer's own header, whether in use or
+    // not, and the standard header, each once in the same way.
+    QStringList HeaderSuggestions(int Row) const;
 
     // The customer being edited (not owned); nullptr: none. Default mode: the domain's default customer.
     TCustomer *Customer() const { return m_customer; }
@@ -136,6 +143,14 @@ public:
     TConnectionValues Connections;
     TProductionValues Production;
     TCustomerCostGroups Costs;
+    TCustomerRounds Rounds;
+    TCustomerTrim Trim;
+    TCustomerTrimGraphics TrimGraphics;
+    TCustomerPlanTypes PlanTypes;
+    TCustomerFrequencyTexts FrequencyTexts;
+    TCustomerContactNames ContactNames;
+    TCustomerISONames ISONames;
+    TCustomerHeaders Headers;
 
     // --- Connections --------------------------------------------------------------------------------
     // The set's calendar, year and period profile replace the connections; false when there is no
@@ -147,6 +162,9 @@ public:
     QString CalendarName() const;
     QString PeriodName() const;
     TCalculationData CalculationData() const;
+    // Occurrences per day of a frequency under the period profile and calendar year shown; 0
+    // without the profile, or without the year's data for what depends on days.
+    double DailyFrequency(TFreqPeriodType Kind, int Count) const;
 
     // --- Work speeds ---------------------------------------------------------------------------------
     static int ClampSpeed(int Value) { return Value < 0 ? 0 : Value > 250 ? 250 : Value; }

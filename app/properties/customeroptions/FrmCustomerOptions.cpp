@@ -1,4 +1,5 @@
 #include "app/properties/customeroptions/FrmCustomerOptions.h"
+#include "app/properties/customeroptions/FrmCustomerOptionsWidgets.h"
 
 #include "app/components/grid/XLCells.h"
 #include "app/components/grid/XLGrid.h"
@@ -47,6 +48,8 @@ namespace kv {
 using customeroptions::TCustomerCostGroups;
 using customeroptions::TCustomerOptionsModel;
 using customeroptions::WorkTypeCount;
+using customeroptions::detail::named;
+using customeroptions::detail::toggle;
 
 namespace {
 
@@ -83,21 +86,6 @@ const char *const workTitles[TCustomerCostGroups::RowCount] = {
     "Cleaning", "Technical", "Service", "Window cleaning", "Outdoor work", "Machine", "Inspection",
     "Quality inspection", "Other work, type 1", "Other work, type 2", "Other work, type 3"};
 const char *const costPeriodCaptions[6] = {"Period 1", "Period 2", "Period 3", "Periodic 1", "Periodic 2", "Spring Cleaning"};
-
-template <typename W> W *named(W *Widget, const char *Name)
-{
-    Widget->setObjectName(QLatin1String(Name));
-    return Widget;
-}
-
-QToolButton *toggle(QWidget *Parent, const QString &Name, const QString &Caption)
-{
-    auto *b = new QToolButton(Parent);
-    b->setObjectName(Name);
-    b->setText(Caption);
-    b->setCheckable(true);
-    return b;
-}
 
 QLineEdit *readOnlyEdit(QWidget *Parent, const char *Name)
 {
@@ -143,13 +131,14 @@ TCustomerOptionsNewForm::TCustomerOptionsNewForm(QWidget *Owner) : TDialogMainBa
     treeviewOptions->setItemsExpandable(false);
     treeviewOptions->setToolTip(QStringLiteral("Select an option node....."));
     PageControl = named(new QStackedWidget(this), "PageControl");
-    const std::array<QWidget *, 5> built = {buildGeneralPage(), buildConnectionsPage(), buildWorkSpeedPage(),
-                                            buildCostsPage(), buildProductionPage()};
+    const std::array<QWidget *, customeroptions::PageCount> built = {
+        buildGeneralPage(), buildConnectionsPage(), buildWorkSpeedPage(), buildCostsPage(), buildProductionPage(),
+        buildRoundsPage(), buildTrimPage(), buildTrimGraphicsPage(), buildPlanTypesPage(), buildFrequencyTextsPage(),
+        buildContactNamesPage(), buildISONamesPage(), buildHeadersPage()};
     for (int i = 0; i < customeroptions::PageCount; ++i) {
         auto *item = new QTreeWidgetItem(treeviewOptions, {QLatin1String(nodeCaptions[i])});
         item->setToolTip(0, QStringLiteral("Xxxx........."));
-        // Pages 5 to 12 come with the rounds, trim, names and headers; until then they are empty.
-        QWidget *page = i < int(built.size()) ? built[size_t(i)] : new QWidget(this);
+        QWidget *page = built[size_t(i)];
         page->setObjectName(QLatin1String(pageNames[i]));
         PageControl->addWidget(page);
     }
@@ -265,6 +254,22 @@ void TCustomerOptionsNewForm::showPages(int Page)
     }
     if (all || Page == customeroptions::opCalculationProduction)
         showProduction();
+    if (all || Page == customeroptions::opCalculationOther)
+        showRounds();
+    if (all || Page == customeroptions::opTrim)
+        showTrim();
+    if (all || Page == customeroptions::opTrimCADGraphics)
+        showTrimGraphics();
+    if (all || Page == customeroptions::opPlanTypes)
+        showPlanTypes();
+    if (all || Page == customeroptions::opFrequencyTexts)
+        showFrequencyTexts();
+    if (all || Page == customeroptions::opContactTypes)
+        showContactNames();
+    if (all || Page == customeroptions::opProgramSymbols)
+        showISONames();
+    if (all || Page == customeroptions::opPatternTypeHeaders)
+        showHeaders();
 }
 
 int TCustomerOptionsNewForm::CurrentPage() const
@@ -283,6 +288,7 @@ void TCustomerOptionsNewForm::showEvent(QShowEvent *Event)
 {
     TDialogMainBase::showEvent(Event);
     showCalculationData();
+    showFrequencyLetters();
     SelectPage(TCustomerOptionsModel::StartPage());
 }
 
@@ -365,6 +371,8 @@ void TCustomerOptionsNewForm::readControls()
         cost.Locked = sbLockedCost[size_t(n)]->isChecked();
         cost.SalaryID = gbCostRelation[size_t(n)]->text();
     }
+    readRoundPages();
+    readNamePages();
 }
 
 bool TCustomerOptionsNewForm::eventFilter(QObject *Watched, QEvent *Event)
@@ -381,6 +389,12 @@ bool TCustomerOptionsNewForm::eventFilter(QObject *Watched, QEvent *Event)
         else if (Watched == sePeriodID)
             sbPeriod->click();
     }
+    if (type == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton) {
+        if (const auto round = std::find(stTrimUsed.begin(), stTrimUsed.end(), Watched); round != stTrimUsed.end())
+            TrimRoundClick(int(round - stTrimUsed.begin()));
+        if (const QVariant panel = Watched->property("colorPanel"); panel.isValid())
+            ColorClick(panel.toInt());
+    }
     // A colour panel presses its group's button.
     if (type == QEvent::MouseButtonPress && Watched->objectName().startsWith(QLatin1String("pnX"))) {
         const int group = Watched->objectName().mid(3).toInt();
@@ -394,41 +408,41 @@ bool TCustomerOptionsNewForm::eventFilter(QObject *Watched, QEvent *Event)
 
 void TCustomerOptionsNewForm::fillSuggestions(QComboBox *Combo)
 {
-    QString (TCustomer::*getter)() const = nullptr;
-    if (Combo == cbConsultant)
-        getter = &TCustomer::GetConsultant;
-    else if (Combo == cbCurrentStatus)
-        getter = &TCustomer::GetCurrentStatus;
-    else if (Combo == cbLevel05User)
-        getter = &TCustomer::GetAltLevel5Name;
-    else if (Combo == cbLevel06User)
-        getter = &TCustomer::GetAltLevel6Name;
-    if (!getter)
+    const auto suggestions = m_suggestions.constFind(Combo);
+    if (suggestions == m_suggestions.constEnd())
         return;
     const QString text = Combo->currentText();
     const QSignalBlocker block(Combo);
     Combo->clear();
-    Combo->addItems(m_model.Suggestions(getter));
+    Combo->addItems((*suggestions)());
     Combo->setEditText(text);
+}
+
+QComboBox *TCustomerOptionsNewForm::suggestingCombo(QWidget *Page, const QString &Name, int MaxLength,
+                                                    std::function<QStringList()> Suggestions, bool Sorted)
+{
+    auto *c = new QComboBox(Page);
+    c->setObjectName(Name);
+    c->setEditable(true);
+    c->setInsertPolicy(Sorted ? QComboBox::InsertAlphabetically : QComboBox::NoInsert);
+    if (MaxLength > 0)
+        c->lineEdit()->setMaxLength(MaxLength);
+    c->installEventFilter(this);
+    connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, c] { propertyOnChange(c); });
+    connect(c, &QComboBox::activated, this, [this, c] { propertyOnChange(c); });
+    m_suggestions.insert(c, std::move(Suggestions));
+    return c;
 }
 
 QWidget *TCustomerOptionsNewForm::buildGeneralPage()
 {
     auto *page = new QWidget(this);
     auto *form = new QFormLayout(page);
-    const auto suggesting = [this, page](const char *Name, bool Sorted, int MaxLength) {
-        auto *c = named(new QComboBox(page), Name);
-        c->setEditable(true);
-        c->setInsertPolicy(Sorted ? QComboBox::InsertAlphabetically : QComboBox::NoInsert);
-        if (MaxLength > 0)
-            c->lineEdit()->setMaxLength(MaxLength);
-        c->installEventFilter(this);
-        connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, c] { propertyOnChange(c); });
-        connect(c, &QComboBox::activated, this, [this, c] { propertyOnChange(c); });
-        return c;
+    const auto suggesting = [this, page](const char *Name, bool Sorted, int MaxLength, QString (TCustomer::*Getter)() const) {
+        return suggestingCombo(page, QLatin1String(Name), MaxLength, [this, Getter] { return m_model.Suggestions(Getter); }, Sorted);
     };
-    cbConsultant = suggesting("cbConsultant", true, 0);
-    cbCurrentStatus = suggesting("cbCurrentStatus", true, 0);
+    cbConsultant = suggesting("cbConsultant", true, 0, &TCustomer::GetConsultant);
+    cbCurrentStatus = suggesting("cbCurrentStatus", true, 0, &TCustomer::GetCurrentStatus);
     form->addRow(QStringLiteral("Consultant"), cbConsultant);
     form->addRow(QStringLiteral("Current status"), cbCurrentStatus);
     const auto link = [this, page](QLineEdit *&Edit, QToolButton *&Browse, QToolButton *&Open, const char *EditName,
@@ -458,8 +472,8 @@ QWidget *TCustomerOptionsNewForm::buildGeneralPage()
     form->addRow(new QLabel(QStringLiteral("Alternative level names"), page));
     chkboxUseAltLevelNames = check("chkboxUseAltLevelNames", "Use the alternative level names");
     form->addRow(chkboxUseAltLevelNames);
-    cbLevel05User = suggesting("cbLevel05User", false, 30);
-    cbLevel06User = suggesting("cbLevel06User", false, 30);
+    cbLevel05User = suggesting("cbLevel05User", false, 30, &TCustomer::GetAltLevel5Name);
+    cbLevel06User = suggesting("cbLevel06User", false, 30, &TCustomer::GetAltLevel6Name);
     form->addRow(QStringLiteral("Customer"), cbLevel05User);
     form->addRow(QStringLiteral("Customer Part"), cbLevel06User);
     const auto list = [this, page](const char *Name, const QStringList &Items) {
@@ -692,6 +706,7 @@ void TCustomerOptionsNewForm::showCalculationData()
         pnPeriod[size_t(n)]->setText(data.PeriodNames[size_t(n)]);
         spCostPeriod[size_t(n)]->setText(data.PeriodNames[size_t(n)]);
     }
+    showTrimPeriodNames(data);
     if (data.PeriodProfileFound && data.HolidayRow >= 0) {
         const bool shown = data.HolidayRow > 0;
         pnHolidays->setVisible(shown);

@@ -10,6 +10,9 @@
 #include "app/properties/customeroptions/CustomerOptionsModel.h"
 #include "app/shell/bases/FormBase.h"
 
+#include <QHash>
+#include <QStringList>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -21,8 +24,10 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
+class QTabWidget;
 class QTimer;
 class QToolButton;
 class QTreeWidget;
@@ -69,6 +74,8 @@ public:
     customeroptions::TCustomerOptionsModel &Model() { return m_model; }
     // The windows behind the "..." buttons of the connections.
     ICustomerOptionsWindows *Windows = ICustomerOptionsWindows::Registered();
+    // The colour dialog (start colour) giving the chosen colour, invalid when cancelled.
+    std::function<QColor(QWidget *, const QColor &)> ChooseColor;
     // The folder browser (caption, start folder) giving the chosen folder, empty when cancelled.
     std::function<QString(QWidget *, const QString &, const QString &)> BrowseFolder;
 
@@ -87,6 +94,23 @@ public:
     void ProductionPresetClick(int Preset);
     // Paints the whole cost grid from the model.
     void PaintCostGrid();
+    // Calculation - Other: leaving a rounds edit (0-2) and "Trim rounds".
+    void RoundsLeft(int Round);
+    void TrimRoundsClick();
+    // Trim: one round used or not (label and name colours, the no-trim button); a click on a
+    // round's number (index (period - 1) * 8 + round - 1); "All"/"None" of a period (1-3); "Don't
+    // use any trim calculation on customer".
+    void SetTrimRoundUsed(bool Used, TPeriodType PeriodType);
+    void TrimRoundClick(int Index);
+    void TrimPeriodClick(int Period, bool Used);
+    void NoTrimClick();
+    // Trim graphics: a colour panel (0 basic text, 1 basic background, 2 trim text, 3 trim
+    // background) through the colour dialog.
+    void ColorClick(int Panel);
+    // "Get default texts".
+    void GetUserFreqDefClick();
+    // A use-own box of the header page (row 0-20) clicked.
+    void HeaderUseOwnClick(int Row);
 
     // One step of the "DEFAULT SETTINGS" blink.
     void BlinkTick();
@@ -125,6 +149,37 @@ public:
     std::array<QToolButton *, 6> sbLockedCost{}, sbReloadCostRelationValue{};
     std::array<components::TGridBox *, 6> gbCostRelation{};
     std::array<QLineEdit *, 6> edCostRelationText{};
+    // Calculation - Other, by periodic 1, periodic 2, spring
+    std::array<QLineEdit *, 3> fneRoundsPerYear{}, edFreqSplit{};
+    QPushButton *btTrimRounds;
+    QComboBox *cbCalculateCommonArea, *cbCommonAreaCalculatedOn;
+    // Trim, by (period - 1) * 8 + round - 1
+    QTabWidget *pcTrim = nullptr;
+    std::array<QWidget *, 3> tsTrimP{};
+    std::array<QLabel *, 3> lbTrimT2{};
+    std::array<QLabel *, customeroptions::TrimRoundCount> stTrimUsed{};
+    std::array<QComboBox *, customeroptions::TrimRoundCount> cbTrimName{};
+    QToolButton *sbNoneTrimRounds;
+    QMenu *pmTrimRounds;
+    // Trim - CAD graphics; colour panels as in ColorClick
+    QRadioButton *rbBasicRoundInfo0, *rbBasicRoundInfo1, *rbTrimRoundInfo0, *rbTrimRoundInfo1, *rbTrimRoundInfo2;
+    QLineEdit *edBasicRoundText, *edTrimTextBeforeID, *edTrimTextAfterID;
+    std::array<QLabel *, 4> pnTrimColor{};
+    // Plan types
+    QSpinBox *seNoOfUsedPlanTypes;
+    std::array<QComboBox *, 5> cbPlanTypeName{};
+    std::array<QLabel *, 5> lbPlanType{};
+    // Frequency texts, by daily, weekly, every 14th day, monthly, yearly, trim, light, thorough
+    std::array<QLineEdit *, customeroptions::FrequencyTextCount> edFreqChar{}, edFreqShortID{}, edFreqLongID{};
+    QPushButton *bGetUserFreqDef;
+    // Contact and ISO-code names
+    QCheckBox *chkboxUseCustomerRelatedContactNames, *chkboxUseCustomerRelatedISOcodeNames;
+    std::array<QComboBox *, 5> cbContactUser{};
+    std::array<QComboBox *, 6> cbISOcodeUser{};
+    // Pattern type headers: the 11 pattern types, then departments A-J
+    std::array<QCheckBox *, customeroptions::HeaderCount> cbxHeader{};
+    std::array<QComboBox *, customeroptions::HeaderCount> cbHeader{};
+    std::array<QCheckBox *, customeroptions::PatternTypeCount> cbxHideSub{}; // nullptr where none
 
 protected:
     void showEvent(QShowEvent *Event) override;
@@ -136,6 +191,19 @@ private:
     QWidget *buildWorkSpeedPage();
     QWidget *buildCostsPage();
     QWidget *buildProductionPage();
+    QWidget *buildRoundsPage();
+    QWidget *buildTrimPage();
+    QWidget *buildTrimGraphicsPage();
+    QWidget *buildPlanTypesPage();
+    QWidget *buildFrequencyTextsPage();
+    QWidget *buildContactNamesPage();
+    QWidget *buildISONamesPage();
+    QWidget *buildHeadersPage();
+    // The contact (0) or ISO-code (1) names page: its use-own box and name combos.
+    QWidget *buildOwnNamesPage(int Kind, QCheckBox *&Use, QComboBox **Combos);
+    // An editable combo box whose list the suggestions refill when it takes the focus.
+    QComboBox *suggestingCombo(QWidget *Page, const QString &Name, int MaxLength, std::function<QStringList()> Suggestions,
+                               bool Sorted = false);
     // The model's values of one page (or all for -1) into the controls.
     void showPages(int Page);
     // Records the sender in the changed-controls set.
@@ -145,6 +213,24 @@ private:
     void showCalculationData();
     void showWorkSpeeds();
     void showProduction();
+    void showRounds();
+    void showPartings();
+    void showTrim();
+    void showTrimGraphics();
+    void showColor(int Panel, std::int32_t Color);
+    void showPlanTypes();
+    void showPlanTypeColors();
+    void showFrequencyTexts();
+    void showFrequencyLetters();
+    void showContactNames();
+    void showISONames();
+    void showHeaders();
+    void showTrimPeriodNames(const customeroptions::TCalculationData &Data);
+    void readRoundCounts();
+    // Partings whose edit shows another text than the one held go through the parting rules.
+    void applyPartings();
+    void readRoundPages();
+    void readNamePages();
     void showFactorCaptions(int WorkType);
     void showCostGroup(int N);
     void readControls();
@@ -154,6 +240,7 @@ private:
     customeroptions::TCustomerOptionsModel m_model;
     std::unique_ptr<TXLSheet> m_sheet;
     bool m_filling = false;
+    QHash<QComboBox *, std::function<QStringList()>> m_suggestions;
 };
 
 } // namespace kv

@@ -74,6 +74,14 @@ protected:
             marked += plans->GetItems(i)->GetNeedsRecalc() ? 1 : 0;
         return marked;
     }
+    // The customer's values written and read again, no plan marked: the tables to compare with.
+    QString StoredTables()
+    {
+        db.List->Update(nullptr);
+        logOn();
+        ClearMarks();
+        return Tables();
+    }
     int PlanCount() { return customer->GetCustomerPlanList()->GetCount(); }
     void ClearMarks()
     {
