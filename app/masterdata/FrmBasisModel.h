@@ -24,8 +24,10 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QTreeWidget;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -35,8 +37,11 @@ class QToolButton;
 
 namespace kv {
 
+class TBaseList;
 class TBasisModel;
 class TBasisSet;
+class TFloorObject;
+class TServiceProfile;
 class TLinkRefEdit;
 namespace calc {
 class TCalcModel;
@@ -99,6 +104,21 @@ public:
     // Simulates leaving the name field: an empty short name takes a name of at most 20 characters.
     void NameExit();
 
+    // The frequency boxes' kinds, in their store order.
+    static const std::array<TObjectType, 7> FreqKinds;
+    // The floor-method boxes' kinds, in table order (periods 1-3, then periodic 1, 2 and spring).
+    static const std::array<TModelFloorType, 24> FloorMethodKinds;
+    // Frequencies, programmes and quality from a profile; none empties them.
+    void ApplyServiceProfile(TServiceProfile *Profile);
+    // The floor object's default methods in every floor-method box; none empties them.
+    void ShowFloorDefaults(TFloorObject *Floor);
+    // The methods the calculation model holds per slot; none empties the floor fields.
+    void ShowFloorMethods(TFloorObject *Floor);
+    // Refills the "WP Frequencies" table from the model's yearly window frequencies.
+    void FillWindowFrequencies();
+    // The programme values (days, thorough floor, thorough inventory) of a period as stored.
+    std::array<std::int8_t, 3> ProgramValues(int Period) const { return m_pgmValues[std::size_t(Period)]; }
+
     // The page of a tab index (for the pages built by other units).
     QWidget *Page(TPage Index) const { return m_pages[std::size_t(Index)]; }
     // The detail frame of "Details" / "Area-/Simple Calc."; nullptr on another page.
@@ -117,7 +137,8 @@ public:
     QComboBox *BM_LevelType;
     components::TGridBox *gbRoomGrp, *gbHygienicRoomType;
     components::TZVRNumEdit *BM_Area, *BM_Circumference, *BM_Height;
-    QLineEdit *cbFloor, *eFloor_TXT;
+    components::TGridBox *cbFloor;
+    QLineEdit *eFloor_TXT;
     QSpinBox *BM_FurnishLevel;
     QLabel *pnAvgDailyTime;
     std::array<QLabel *, 3> pnPeriodCaption{};
@@ -131,6 +152,31 @@ public:
     std::array<QToolButton *, 4> sbDetail{}; // Time, Costs, Key Figures, Area
     QToolButton *sbAreaView;
     QWidget *pnDetail;
+    // Pgm. && Freq.
+    components::TGridBox *cbServProf, *cbQualProfile;
+    QLineEdit *edServProfText, *eQualityProfile_TXT;
+    std::array<components::TGridBox *, 7> cbFreqID{}; // FreqKinds order
+    std::array<QLineEdit *, 7> edFreqName{};
+    std::array<QLineEdit *, 3> BM_ProgPeriod{}, BM_AltProgPeriod{};
+    // Floor methods
+    std::array<components::TGridBox *, 24> cbFloorMethod{};
+    // Parameters
+    std::array<QComboBox *, 20> cbParameterText{};
+    std::array<components::TZVRNumEdit *, 20> BM_PStdValue{};
+    components::TZVRNumEdit *BM_PersonsStdValue;
+    // NIR / Calc.
+    std::array<QCheckBox *, 3> cboxInclDailyFreqInPeriod{};
+    QCheckBox *cbCalcAreaBasedTime, *cbCalcObjectBasedTime, *cbCalcSimpleBasedTime, *cbCalcObjectsAreaBased,
+        *cbCalcTrimBasedTime;
+    std::array<components::TGridBox *, 3> cbNIR{};
+    std::array<QLineEdit *, 3> edNIRText{};
+    std::array<QComboBox *, 3> cbNIRInfo{};
+    // Windows
+    components::TZVRNumEdit *fnWindowsAmount, *fnWindowsLength, *fnWindowsWidth, *fnWindowsArea,
+        *fnWindowsCircumference, *fnWindowPanesNormal, *fnWindowPanesSmall, *fnWindowPanesLarge;
+    std::array<QComboBox *, 8> cbWCParameterText{};
+    std::array<components::TZVRNumEdit *, 8> fnWCParameterValue{};
+    QTreeWidget *tgWPResults;
     // Comment/Link
     QPlainTextEdit *meComment;
     std::array<TLinkRefEdit *, 3> edLinkRef{};
@@ -143,6 +189,29 @@ protected:
 
 private:
     void buildHeader();
+    // The pages 0-4 (FrmBasisModelPages.cpp).
+    void buildPgmFreqPage();
+    void buildFloorMethodsPage();
+    void buildParametersPage();
+    void buildNIRCalcPage();
+    void buildWindowsPage();
+    void fillPageBoxes();
+    void clearPages();
+    void showPages(TBasisModel *Model);
+    void storePages(TBasisModel *Model);
+    void storeSwitches(TBasisModel *Model);
+    void refreshNames();
+    void freqChanged(std::size_t Kind);
+    void serviceProfileChanged();
+    void floorChanged();
+    void floorMethodChanged(std::size_t Slot);
+    void pgmChanged(int Period, bool Alternate);
+    void setProgramValues(int Period, const std::array<std::int8_t, 3> &Values);
+    void closeEmptyPeriods();
+    void windowSizeChanged();
+    bool refillOnEnter(QObject *Watched);
+    TBaseList *qualityProfiles() const;
+    TBaseList *nirProfiles() const;
     QWidget *buildDetailsPage();
     QWidget *buildCommentPage();
     void setUpModel();
@@ -166,6 +235,8 @@ private:
     int m_areaView = 0;
     std::function<void()> m_keptFormatHandler;
     bool m_formatChained = false;
+    // The programme values per period (days, thorough floor, thorough inventory); -1 empty.
+    std::array<std::array<std::int8_t, 3>, 3> m_pgmValues{{{-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}}};
 };
 
 } // namespace kv
