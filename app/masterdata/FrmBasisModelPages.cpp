@@ -831,65 +831,69 @@ void TBasisModelForm::showPages(TBasisModel *Model)
 
 void TBasisModelForm::storePages(TBasisModel *Model)
 {
-    if (TServiceInfo *service = Model->GetServiceInfo()) {
-        auto *profile = dynamic_cast<TServiceProfile *>(cbServProf->GetSelectedObject());
-        if (profile)
-            service->SetServiceProfile(profile);
+    // Each setter asks the model for its record again: the first write may replace the shared
+    // empty record by the model's own.
+    const auto service = [Model] { return Model->GetServiceInfo(); };
+    if (service()) {
+        if (auto *profile = dynamic_cast<TServiceProfile *>(cbServProf->GetSelectedObject()))
+            service()->SetServiceProfile(profile);
         else {
             // A typed ID that names no profile stays a reference by that ID.
             TStdFunctions::TGridBoxObject made = TStdFunctions::GetOrCreateGridBoxObject(*cbServProf, TServiceProfile::StaticClassInfo());
-            service->SetServiceProfile(nullptr);
+            service()->SetServiceProfile(nullptr);
             if (made.Created)
-                service->LoadServiceProfile(TRefValue(std::move(made.Created)));
+                service()->LoadServiceProfile(TRefValue(std::move(made.Created)));
         }
         for (std::size_t k = 0; k < FreqKinds.size(); ++k) {
             TStdFunctions::TGridBoxObject freq = TStdFunctions::GetOrCreateGridBoxObject(*cbFreqID[k], FreqProfileClassOf(FreqKinds[k]));
-            service->SetFreqProfile(FreqKinds[k], static_cast<TFreqProfile *>(freq.Object));
+            service()->SetFreqProfile(FreqKinds[k], static_cast<TFreqProfile *>(freq.Object));
             if (freq.Created)
-                service->LoadFreqProfile(FreqKinds[k], TRefValue(std::move(freq.Created)));
+                service()->LoadFreqProfile(FreqKinds[k], TRefValue(std::move(freq.Created)));
         }
-        service->SetQualityProfile(dynamic_cast<TQualityProfile *>(cbQualProfile->GetSelectedObject()));
+        service()->SetQualityProfile(dynamic_cast<TQualityProfile *>(cbQualProfile->GetSelectedObject()));
     }
-    if (TProgramInfo *program = Model->GetProgramInfo()) {
-        program->SetPgmP1(BM_ProgPeriod[0]->text());
-        program->SetPgmP2(BM_ProgPeriod[1]->text());
-        program->SetPgmP3(BM_ProgPeriod[2]->text());
-        program->SetAltPgmP1(BM_AltProgPeriod[0]->text());
-        program->SetAltPgmP2(BM_AltProgPeriod[1]->text());
-        program->SetAltPgmP3(BM_AltProgPeriod[2]->text());
-        TPgmCode *codes[] = {program->GetP1(), program->GetP2(), program->GetP3()};
-        for (std::size_t p = 0; p < 3; ++p) {
-            codes[p]->SetDays(m_pgmValues[p][0]);
-            codes[p]->SetThoFlo(m_pgmValues[p][1]);
-            codes[p]->SetThoInv(m_pgmValues[p][2]);
+    const auto program = [Model] { return Model->GetProgramInfo(); };
+    if (program()) {
+        program()->SetPgmP1(BM_ProgPeriod[0]->text());
+        program()->SetPgmP2(BM_ProgPeriod[1]->text());
+        program()->SetPgmP3(BM_ProgPeriod[2]->text());
+        program()->SetAltPgmP1(BM_AltProgPeriod[0]->text());
+        program()->SetAltPgmP2(BM_AltProgPeriod[1]->text());
+        program()->SetAltPgmP3(BM_AltProgPeriod[2]->text());
+        for (int p = 0; p < 3; ++p) {
+            const TPgmType type = kPgmTypes[p];
+            program()->GetPgmCode(type)->SetDays(m_pgmValues[std::size_t(p)][0]);
+            program()->GetPgmCode(type)->SetThoFlo(m_pgmValues[std::size_t(p)][1]);
+            program()->GetPgmCode(type)->SetThoInv(m_pgmValues[std::size_t(p)][2]);
         }
     }
-    if (TParameterTextInfo *texts = Model->GetParameterTextInfo())
+    if (Model->GetParameterTextInfo())
         for (int n = 0; n < 20; ++n)
-            texts->SetParameterText(n + 1, cbParameterText[std::size_t(n)]->currentText());
-    if (TParameterInfo *values = Model->GetParameterInfo()) {
+            Model->GetParameterTextInfo()->SetParameterText(n + 1, cbParameterText[std::size_t(n)]->currentText());
+    if (Model->GetParameterInfo()) {
         for (int n = 0; n < 20; ++n)
-            values->SetParameterValue(n + 1, BM_PStdValue[std::size_t(n)]->GetValue());
-        values->SetParameterValuePersons(BM_PersonsStdValue->GetValue());
+            Model->GetParameterInfo()->SetParameterValue(n + 1, BM_PStdValue[std::size_t(n)]->GetValue());
+        Model->GetParameterInfo()->SetParameterValuePersons(BM_PersonsStdValue->GetValue());
     }
 }
 
 void TBasisModelForm::storeSwitches(TBasisModel *Model)
 {
-    if (TWPParameterTextInfo *texts = Model->GetWPParameterTextInfo())
+    if (Model->GetWPParameterTextInfo())
         for (int n = 0; n < 8; ++n)
-            texts->SetParameterText(n + 1, cbWCParameterText[std::size_t(n)]->currentText());
-    if (TWPParameterInfo *wp = Model->GetWPParameterInfo()) {
+            Model->GetWPParameterTextInfo()->SetParameterText(n + 1, cbWCParameterText[std::size_t(n)]->currentText());
+    const auto wp = [Model] { return Model->GetWPParameterInfo(); };
+    if (wp()) {
         for (int n = 0; n < 8; ++n)
-            wp->SetParameterValue(n + 1, fnWCParameterValue[std::size_t(n)]->GetValue());
-        wp->SetAmount(fnWindowsAmount->GetValue());
-        wp->SetLength(fnWindowsLength->GetValue());
-        wp->SetWidth(fnWindowsWidth->GetValue());
-        wp->SetArea(fnWindowsArea->GetValue());
-        wp->SetCircumference(fnWindowsCircumference->GetValue());
-        wp->SetNormalPanes(fnWindowPanesNormal->GetValue());
-        wp->SetSmallPanes(fnWindowPanesSmall->GetValue());
-        wp->SetLargePanes(fnWindowPanesLarge->GetValue());
+            wp()->SetParameterValue(n + 1, fnWCParameterValue[std::size_t(n)]->GetValue());
+        wp()->SetAmount(fnWindowsAmount->GetValue());
+        wp()->SetLength(fnWindowsLength->GetValue());
+        wp()->SetWidth(fnWindowsWidth->GetValue());
+        wp()->SetArea(fnWindowsArea->GetValue());
+        wp()->SetCircumference(fnWindowsCircumference->GetValue());
+        wp()->SetNormalPanes(fnWindowPanesNormal->GetValue());
+        wp()->SetSmallPanes(fnWindowPanesSmall->GetValue());
+        wp()->SetLargePanes(fnWindowPanesLarge->GetValue());
     }
     Model->SetIDFIP1(cboxInclDailyFreqInPeriod[0]->isChecked());
     Model->SetIDFIP2(cboxInclDailyFreqInPeriod[1]->isChecked());
