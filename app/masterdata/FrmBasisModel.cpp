@@ -517,8 +517,12 @@ void TBasisModelForm::showEvent(QShowEvent *Event)
     NavigateRequest = 0;
     if (TPeriodProfile *profile = m_basisSet ? m_basisSet->GetPeriodProfile() : nullptr) {
         const QString names[] = {profile->GetPeriodName1(), profile->GetPeriodName2(), profile->GetPeriodName3()};
-        for (std::size_t p = 0; p < 3; ++p)
+        for (std::size_t p = 0; p < 3; ++p) {
             pnPeriodCaption[p]->setText(names[p]);
+            cboxInclDailyFreqInPeriod[p]->setText(names[p]);
+        }
+        for (const auto &[label, period] : m_periodLabels)
+            label->setText(names[period]);
     }
     UpdateOKButton();
     CalculationChanged();
@@ -598,6 +602,8 @@ void TBasisModelForm::pageChanged()
 {
     freeDetail();
     const int page = PageControl1->currentIndex();
+    if (page == pgPgmFreq || page == pgWindows)
+        PlaceWindowFrequency();
     QString names[3];
     for (std::size_t p = 0; p < 3; ++p)
         names[p] = pnPeriodCaption[p]->text();
@@ -637,6 +643,7 @@ void TBasisModelForm::pageChanged()
         m_detail = frame;
         frame->ShowModel(m_model.get());
     }
+    FillWindowFrequencies();
 }
 
 void TBasisModelForm::ObjectDetails()

@@ -23,9 +23,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QTreeWidget;
 class QLineEdit;
@@ -116,6 +118,8 @@ public:
     void ShowFloorMethods(TFloorObject *Floor);
     // Refills the "WP Frequencies" table from the model's yearly window frequencies.
     void FillWindowFrequencies();
+    // Moves the window frequency box onto the page shown ("Pgm. && Freq." or "Windows").
+    void PlaceWindowFrequency();
     // The programme values (days, thorough floor, thorough inventory) of a period as stored.
     std::array<std::int8_t, 3> ProgramValues(int Period) const { return m_pgmValues[std::size_t(Period)]; }
 
@@ -157,6 +161,8 @@ public:
     QLineEdit *edServProfText, *eQualityProfile_TXT;
     std::array<components::TGridBox *, 7> cbFreqID{}; // FreqKinds order
     std::array<QLineEdit *, 7> edFreqName{};
+    QWidget *pnWinFreq; // the window box with its caption and name
+    QLabel *lbWinFreq;
     std::array<QLineEdit *, 3> BM_ProgPeriod{}, BM_AltProgPeriod{};
     // Floor methods
     std::array<components::TGridBox *, 24> cbFloorMethod{};
@@ -210,6 +216,7 @@ private:
     void closeEmptyPeriods();
     void windowSizeChanged();
     bool refillOnEnter(QObject *Watched);
+    QLabel *periodLabel(int Period, QWidget *Parent);
     TBaseList *qualityProfiles() const;
     TBaseList *nirProfiles() const;
     QWidget *buildDetailsPage();
@@ -236,6 +243,9 @@ private:
     std::function<void()> m_keptFormatHandler;
     bool m_formatChained = false;
     // The programme values per period (days, thorough floor, thorough inventory); -1 empty.
+    QGridLayout *m_pgmFreqGrid = nullptr;
+    // The page captions that show a period's name.
+    std::vector<std::pair<QLabel *, int>> m_periodLabels;
     std::array<std::array<std::int8_t, 3>, 3> m_pgmValues{{{-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}}};
 };
 

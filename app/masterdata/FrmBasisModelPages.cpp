@@ -32,6 +32,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -197,11 +198,29 @@ void TBasisModelForm::buildPgmFreqPage()
     const char *captions[] = {"Floor_x", "Inventory", "Wall", "Ceiling", "Suppl. time", "Window", "Outdoor"};
     const char *prefixes[] = {"Flo", "Inv", "Wal", "Cei", "Sup", "Win", "Out"};
     for (std::size_t k = 0; k < FreqKinds.size(); ++k) {
-        cbFreqID[k] = gridBox(page, QStringLiteral("cb%1ID").arg(QLatin1String(prefixes[k])));
-        edFreqName[k] = nameField(page, QStringLiteral("BM_%1_Name").arg(QLatin1String(prefixes[k])));
-        grid->addWidget(new QLabel(tr(captions[k]), page), 2 + int(k), 0);
-        grid->addWidget(cbFreqID[k], 2 + int(k), 1);
-        grid->addWidget(edFreqName[k], 2 + int(k), 2);
+        // The window box sits in its own panel, which moves between this page and "Windows".
+        QWidget *parent = page;
+        if (FreqKinds[k] == TObjectType::otWindow) {
+            pnWinFreq = new QWidget(page);
+            pnWinFreq->setObjectName(QStringLiteral("pnWinFreq"));
+            new QHBoxLayout(pnWinFreq);
+            pnWinFreq->layout()->setContentsMargins(0, 0, 0, 0);
+            parent = pnWinFreq;
+        }
+        cbFreqID[k] = gridBox(parent, QStringLiteral("cb%1ID").arg(QLatin1String(prefixes[k])));
+        edFreqName[k] = nameField(parent, QStringLiteral("BM_%1_Name").arg(QLatin1String(prefixes[k])));
+        auto *label = new QLabel(tr(captions[k]), parent);
+        if (parent == pnWinFreq) {
+            lbWinFreq = label;
+            for (QWidget *w : {static_cast<QWidget *>(label), static_cast<QWidget *>(cbFreqID[k]), static_cast<QWidget *>(edFreqName[k])})
+                pnWinFreq->layout()->addWidget(w);
+            m_pgmFreqGrid = grid;
+            grid->addWidget(pnWinFreq, 2 + int(k), 0, 1, 3);
+        } else {
+            grid->addWidget(label, 2 + int(k), 0);
+            grid->addWidget(cbFreqID[k], 2 + int(k), 1);
+            grid->addWidget(edFreqName[k], 2 + int(k), 2);
+        }
         cbFreqID[k]->OnChange = [this, k] { freqChanged(k); };
     }
     cbQualProfile = gridBox(page, QStringLiteral("cbQualProfile"));
@@ -226,7 +245,7 @@ void TBasisModelForm::buildPgmFreqPage()
         }
         BM_ProgPeriod[std::size_t(p)] = pgm;
         BM_AltProgPeriod[std::size_t(p)] = alt;
-        grid->addWidget(new QLabel(tr("Period %1").arg(p + 1), page), 10, 1 + p);
+        grid->addWidget(periodLabel(p, page), 10, 1 + p);
         grid->addWidget(pgm, 11, 1 + p);
         grid->addWidget(alt, 12, 1 + p);
         connect(pgm, &QLineEdit::textChanged, this, [this, p] { pgmChanged(p, false); });
@@ -235,6 +254,26 @@ void TBasisModelForm::buildPgmFreqPage()
     grid->addWidget(new QLabel(tr("Pgm."), page), 11, 0);
     grid->addWidget(new QLabel(tr("Alt.:"), page), 12, 0);
     grid->setRowStretch(13, 1);
+}
+
+QLabel *TBasisModelForm::periodLabel(int Period, QWidget *Parent)
+{
+    auto *label = new QLabel(tr("Period %1").arg(Period + 1), Parent);
+    m_periodLabels.emplace_back(label, Period);
+    return label;
+}
+
+void TBasisModelForm::PlaceWindowFrequency()
+{
+    const int page = PageControl1->currentIndex();
+    if (page == pgWindows) {
+        lbWinFreq->setText(tr("Freq. profile"));
+        static_cast<QVBoxLayout *>(m_pages[pgWindows]->layout())->insertWidget(0, pnWinFreq);
+    } else if (page == pgPgmFreq) {
+        lbWinFreq->setText(tr("Window"));
+        m_pgmFreqGrid->addWidget(pnWinFreq, 7, 0, 1, 3);
+    }
+    pnWinFreq->show();
 }
 
 void TBasisModelForm::buildFloorMethodsPage()
@@ -247,7 +286,7 @@ void TBasisModelForm::buildFloorMethodsPage()
     for (int c = 0; c < 3; ++c)
         grid->addWidget(new QLabel(tr(columns[c]), page), 0, 1 + 2 * c, 1, 2);
     for (int p = 0; p < 3; ++p) {
-        grid->addWidget(new QLabel(tr("Period %1").arg(p + 1), page), 1 + p, 0);
+        grid->addWidget(periodLabel(p, page), 1 + p, 0);
         for (int c = 0; c < 3; ++c)
             for (int m = 0; m < 2; ++m) {
                 const std::size_t slot = std::size_t(p * 6 + c * 2 + m);

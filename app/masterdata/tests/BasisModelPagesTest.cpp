@@ -21,6 +21,7 @@
 #include "domain/timestandards/ProgramInfos.h"
 #include "domain/timestandards/ServiceInfos.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -247,6 +248,11 @@ TEST_F(BasisModelPages, WindowLengthAndWidthGiveAreaAndCircumferenceAlsoBeyondOn
     EXPECT_DOUBLE_EQ(m.GetWPAmount(), 4);
     EXPECT_DOUBLE_EQ(m.GetWPSmallPanes(), 6);
     EXPECT_DOUBLE_EQ(m.GetWPParamValue(3), 7);
+    // The window frequency box follows the page shown.
+    editor->SelectPage(Form::pgWindows);
+    EXPECT_TRUE(editor->Page(Form::pgWindows)->isAncestorOf(editor->cbFreqID[5]));
+    editor->SelectPage(Form::pgPgmFreq);
+    EXPECT_TRUE(editor->Page(Form::pgPgmFreq)->isAncestorOf(editor->cbFreqID[5]));
     // Without window rows only the total row is shown.
     editor->FillWindowFrequencies();
     ASSERT_EQ(editor->tgWPResults->topLevelItemCount(), 1);
@@ -348,6 +354,16 @@ TEST_F(BasisModelPages, ANewRoomModelWithAFloorAndAServiceProfileIsConfirmedWith
     };
     list->NewItem();
     db.List->Update(nullptr);
+    QTreeWidgetItem *row = nullptr;
+    for (int i = 0; i < list->lvList->topLevelItemCount(); ++i)
+        if (list->lvList->topLevelItem(i)->text(TFrameBasisModels::colID) == QStringLiteral("R25"))
+            row = list->lvList->topLevelItem(i);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(TFrameBasisModels::colArea), QStringLiteral("25.00"));
+    const TPeriodType periods[] = {TPeriodType::ptPeriod1, TPeriodType::ptPeriod1Trim, TPeriodType::ptPeriod2,
+                                   TPeriodType::ptPeriod2Trim, TPeriodType::ptPeriod3, TPeriodType::ptPeriod3Trim};
+    for (int s = 0; s < 6; ++s)
+        EXPECT_EQ(row->text(TFrameBasisModels::colTP1 + s), QString::number(storedTime(model(QStringLiteral("R25")), periods[s]), 'f', 2)) << s;
     logOn();
     TBasisModel *made = model(QStringLiteral("R25"));
     ASSERT_NE(made, nullptr);
@@ -375,6 +391,39 @@ TEST_F(BasisModelPages, ANewRoomModelWithAFloorAndAServiceProfileIsConfirmedWith
     reopened->SelectObject(made);
     reopened->EditItem();
     EXPECT_EQ(shown, 1);
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// Saves each page of the editor over a filled model as a picture when KALVORA_SHOT_DIR is set
+// (a look at the layout; nothing is compared).
+TEST_F(BasisModelPages, EachPageCanBePicturedWithTheFixturesData)
+{
+    const QString dir = qEnvironmentVariable("KALVORA_SHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "KALVORA_SHOT_DIR not set";
+    serviceProfile();
+    floorType("PVC");
+    Form editor(nullptr, basisSet, TFormMode::fmAdd);
+    editor.ClearFields();
+    editor.BM_ID->setText(QStringLiteral("R25"));
+    editor.BM_Name->setText(QStringLiteral("Office 25"));
+    editor.BM_Area->setText(QStringLiteral("25"));
+    editor.cbFloor->setText(QStringLiteral("PVC"));
+    editor.cbServProf->setText(QStringLiteral("S1"));
+    editor.fnWindowsLength->SetValue(2);
+    editor.fnWindowsWidth->SetValue(1.5);
+    editor.resize(900, 650);
+    editor.show();
+    for (int page = 0; page < 5; ++page) {
+        editor.SelectPage(page);
+        QApplication::processEvents();
+        EXPECT_TRUE(editor.grab().save(QStringLiteral("%1/basis-model-page-%2.png").arg(dir).arg(page)));
+    }
 }
 
 } // namespace
