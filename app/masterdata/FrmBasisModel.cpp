@@ -696,6 +696,8 @@ bool TBasisModelForm::eventFilter(QObject *Watched, QEvent *Event)
     }
     if (Event->type() == QEvent::FocusIn && refillOnEnter(Watched))
         return false;
+    if (pickerEvent(Watched, Event))
+        return true;
     // Page keys in the work-type box and the comment stay there.
     if ((Watched == cbWorkType || Watched == meComment) && Event->type() == QEvent::KeyRelease)
         return false;

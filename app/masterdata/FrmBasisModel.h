@@ -116,6 +116,12 @@ public:
     void ShowFloorDefaults(TFloorObject *Floor);
     // The methods the calculation model holds per slot; none empties the floor fields.
     void ShowFloorMethods(TFloorObject *Floor);
+    // The service-profile picker for the basis set; with OK its choice becomes the box's text.
+    void PickServiceProfile();
+    // The frequency-profile picker of a frequency box's kind (FreqKinds index).
+    void PickFreqProfile(std::size_t Kind);
+    // Shows the pickers modally; tests answer them here (exec without it).
+    std::function<int(QDialog &)> RunPicker;
     // Refills the "WP Frequencies" table from the model's yearly window frequencies.
     void FillWindowFrequencies();
     // Moves the window frequency box onto the page shown ("Pgm. && Freq." or "Windows").
@@ -217,6 +223,8 @@ private:
     void windowSizeChanged();
     bool refillOnEnter(QObject *Watched);
     QLabel *periodLabel(int Period, QWidget *Parent);
+    bool pickerEvent(QObject *Watched, QEvent *Event);
+    int runPicker(QDialog &Picker);
     TBaseList *qualityProfiles() const;
     TBaseList *nirProfiles() const;
     QWidget *buildDetailsPage();

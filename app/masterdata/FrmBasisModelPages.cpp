@@ -7,6 +7,9 @@
 #include "app/components/values/GridBox.h"
 #include "app/components/values/NumEdit.h"
 #include "app/masterdata/FrmBasisModel.h"
+#include "app/masterdata/FraServProfList.h"
+#include "app/masterdata/FrmFreqList.h"
+#include "app/masterdata/FrmServiceProfileSelection.h"
 #include "app/shell/DMTimeFormats.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/core/PDInterface.h"
@@ -33,6 +36,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -76,34 +80,37 @@ std::optional<double> valid(const components::TZVRNumEdit *Edit, double Max)
     return v;
 }
 
-components::TZVRNumEdit *numberEdit(QWidget *Parent, const QString &Name, int Decimals = 2)
+template <typename T> T *named(QWidget *Parent, const QString &Name)
 {
-    auto *e = new components::TZVRNumEdit(Parent);
-    e->setObjectName(Name);
-    e->SetDecimals(Decimals);
+    auto *w = new T(Parent);
+    w->setObjectName(Name);
+    return w;
+}
+
+components::TZVRNumEdit *numberEdit(QWidget *Parent, const QString &Name)
+{
+    auto *e = named<components::TZVRNumEdit>(Parent, Name);
+    e->SetDecimals(2);
     return e;
 }
 
 QLineEdit *nameField(QWidget *Parent, const QString &Name)
 {
-    auto *e = new QLineEdit(Parent);
-    e->setObjectName(Name);
+    auto *e = named<QLineEdit>(Parent, Name);
     e->setReadOnly(true);
     return e;
 }
 
-components::TGridBox *gridBox(QWidget *Parent, const QString &Name, int MaxLength = 12)
+components::TGridBox *gridBox(QWidget *Parent, const QString &Name)
 {
-    auto *box = new components::TGridBox(Parent);
-    box->setObjectName(Name);
-    box->setMaxLength(MaxLength);
+    auto *box = named<components::TGridBox>(Parent, Name);
+    box->setMaxLength(12);
     return box;
 }
 
 QComboBox *textBox(QWidget *Parent, const QString &Name, int MaxLength = 30)
 {
-    auto *box = new QComboBox(Parent);
-    box->setObjectName(Name);
+    auto *box = named<QComboBox>(Parent, Name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->lineEdit()->setMaxLength(MaxLength);
@@ -193,6 +200,7 @@ void TBasisModelForm::buildPgmFreqPage()
     grid->addWidget(cbServProf, 0, 1);
     grid->addWidget(edServProfText, 0, 2);
     cbServProf->OnChange = [this] { serviceProfileChanged(); };
+    cbServProf->installEventFilter(this);
 
     grid->addWidget(new QLabel(tr("Frequency Profile Connections"), page), 1, 0, 1, 3);
     const char *captions[] = {"Floor_x", "Inventory", "Wall", "Ceiling", "Suppl. time", "Window", "Outdoor"};
@@ -222,6 +230,7 @@ void TBasisModelForm::buildPgmFreqPage()
             grid->addWidget(edFreqName[k], 2 + int(k), 2);
         }
         cbFreqID[k]->OnChange = [this, k] { freqChanged(k); };
+        cbFreqID[k]->installEventFilter(this);
     }
     cbQualProfile = gridBox(page, QStringLiteral("cbQualProfile"));
     eQualityProfile_TXT = nameField(page, QStringLiteral("eQualityProfile_TXT"));
@@ -493,6 +502,50 @@ void TBasisModelForm::buildWindowsPage()
         tgWPResults->setColumnWidth(c, 70);
     tabs->addTab(tgWPResults, tr("WP Frequencies"));
     layout->addWidget(tabs, 1);
+}
+
+// --- Pickers ---------------------------------------------------------------------------------
+
+int TBasisModelForm::runPicker(QDialog &Picker) { return RunPicker ? RunPicker(Picker) : Picker.exec(); }
+
+void TBasisModelForm::PickServiceProfile()
+{
+    TServiceProfileSelectionForm picker(this);
+    picker.FrServProfList->SetBasisSet(m_basisSet);
+    if (runPicker(picker) == QDialog::Accepted)
+        if (TServiceProfile *profile = picker.GetSelectedProfile())
+            cbServProf->setText(profile->GetUserID());
+}
+
+void TBasisModelForm::PickFreqProfile(std::size_t Kind)
+{
+    TObjectBaseSet *set = m_basisSet ? m_basisSet->ObjectSet(FreqKinds[Kind]) : nullptr;
+    TFormFreqList picker(this);
+    picker.SetProfileList(set ? set->GetFreqProfileList() : nullptr);
+    picker.SetSelectionMode();
+    picker.SelectProfile(dynamic_cast<TFreqProfile *>(cbFreqID[Kind]->GetSelectedObject()));
+    if (runPicker(picker) == QDialog::Accepted)
+        if (TFreqProfile *profile = picker.GetSelectedProfile())
+            cbFreqID[Kind]->setText(profile->GetUserID());
+}
+
+// A double click, or F3, in the service-profile or a frequency box opens its picker.
+bool TBasisModelForm::pickerEvent(QObject *Watched, QEvent *Event)
+{
+    const bool open = Event->type() == QEvent::MouseButtonDblClick
+                      || (Event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_F3);
+    if (!open)
+        return false;
+    if (Watched == cbServProf) {
+        PickServiceProfile();
+        return true;
+    }
+    for (std::size_t k = 0; k < cbFreqID.size(); ++k)
+        if (Watched == cbFreqID[k]) {
+            PickFreqProfile(k);
+            return true;
+        }
+    return false;
 }
 
 // --- Boxes and names ---------------------------------------------------------------------------

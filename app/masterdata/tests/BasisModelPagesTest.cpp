@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace kv::test {
@@ -123,6 +124,16 @@ TEST_F(BasisModelPages, AServiceProfileOverwritesFrequenciesAndProgrammesAndAnUn
     floorBox()->setText(QStringLiteral("F9"));
     EXPECT_EQ(editor->edFreqName[0]->text(), Form::MissingObjectText());
     EXPECT_EQ(m.GetFloFreqID(), nullptr);
+
+    // F3 in a frequency box and a double click in the service box open their pickers.
+    QStringList opened;
+    editor->RunPicker = [&](QDialog &Picker) {
+        opened << QString::fromLatin1(Picker.metaObject()->className());
+        return int(QDialog::Rejected);
+    };
+    QTest::keyRelease(floorBox(), Qt::Key_F3);
+    QTest::mouseDClick(editor->cbServProf, Qt::LeftButton);
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("kv::TFormFreqList"), QStringLiteral("kv::TServiceProfileSelectionForm")}));
 
     editor->cbServProf->setText(QStringLiteral("S9"));
     EXPECT_EQ(editor->edServProfText->text(), Form::MissingObjectText());
