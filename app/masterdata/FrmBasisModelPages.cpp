@@ -699,9 +699,9 @@ void TBasisModelForm::floorChanged()
 void TBasisModelForm::ShowFloorDefaults(TFloorObject *Floor)
 {
     if (!Floor) {
-        for (components::TGridBox *box : cbFloorMethod) {
-            box->Clear();
-            floorMethodChanged(std::size_t(std::find(cbFloorMethod.begin(), cbFloorMethod.end(), box) - cbFloorMethod.begin()));
+        for (std::size_t s = 0; s < cbFloorMethod.size(); ++s) {
+            cbFloorMethod[s]->Clear();
+            floorMethodChanged(s);
         }
         return;
     }

@@ -338,6 +338,15 @@ TEST_F(BasisModelPages, ParametersSwitchesAndNIRReachTheModelUnlessLoadingAndAre
     EXPECT_FALSE(back->GetIDFIP2());
     EXPECT_EQ(back->GetNIRInfoTextSecondary(), QStringLiteral("Dry"));
 
+    // Entering a text box offers the texts stored so far.
+    auto next = newEditor();
+    for (QComboBox *box : {next->cbParameterText[7], next->cbNIRInfo[0]}) {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(box, &in);
+    }
+    EXPECT_NE(next->cbParameterText[7]->findText(QStringLiteral("Desks")), -1);
+    EXPECT_NE(next->cbNIRInfo[0]->findText(QStringLiteral("Dry")), -1);
+
     Form shown(nullptr, basisSet, TFormMode::fmUpdate);
     shown.CalcModel().LoadBasisModel(back);
     shown.ShowBasisModel(back);
