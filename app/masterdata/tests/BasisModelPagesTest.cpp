@@ -281,6 +281,38 @@ TEST_F(BasisModelPages, WindowLengthAndWidthGiveAreaAndCircumferenceAlsoBeyondOn
     EXPECT_DOUBLE_EQ(wp->GetParameterValue(3), 7);
 }
 
+TEST_F(BasisModelPages, TwoWindowRowsOfFourTimesAYearMakeOneRowOfTheirSummedTime)
+{
+    auto editor = newEditor();
+    calc::TCalcModel &m = editor->CalcModel();
+    for (double amount : {1.0, 3.0}) {
+        calc::TCalcElements &rows = m.GetElements();
+        rows.NextNewRecID();
+        calc::TElementInput in;
+        in.DBType = TDBType::dbBasisModel;
+        in.ItemType = TItemType::itObject;
+        in.ObjectType = TObjectType::otWindow;
+        in.IDText = QStringLiteral("PANE");
+        in.New = true;
+        in.OID = rows.GetNewRecCounter();
+        in.RelationIndex = 0;
+        in.Amount = amount;
+        in.UseLocalFreq = true;
+        in.LocFreqPeriodType = TFreqPeriodType::fptNoPeriodType;
+        in.LocFreqMultiDiv = 4;
+        in.LocPeriodType = TPeriodType::ptPeriod1;
+        rows.AddElement(in);
+    }
+    m.Recalculate(true);
+    editor->FillWindowFrequencies();
+    QTreeWidget *table = editor->tgWPResults;
+    ASSERT_EQ(table->topLevelItemCount(), 2);
+    EXPECT_EQ(table->topLevelItem(0)->text(0), QStringLiteral("4"));
+    EXPECT_EQ(table->topLevelItem(1)->text(0), QStringLiteral("Total"));
+    EXPECT_EQ(table->topLevelItem(0)->text(2), table->topLevelItem(1)->text(2));
+    EXPECT_NE(table->topLevelItem(0)->text(1), table->topLevelItem(0)->text(2));
+}
+
 TEST_F(BasisModelPages, ParametersSwitchesAndNIRReachTheModelUnlessLoadingAndAreStored)
 {
     auto editor = shownEditor(model(0));
