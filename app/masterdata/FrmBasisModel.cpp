@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -86,6 +87,11 @@ TBasisModelForm::TBasisModelForm(QWidget *Owner, TBasisSet *BasisSet, TFormMode 
         PageControl1->addTab(page, tr(kPageCaptions[i]));
     }
     main->addWidget(PageControl1, 1);
+    buildPgmFreqPage();
+    buildFloorMethodsPage();
+    buildParametersPage();
+    buildNIRCalcPage();
+    buildWindowsPage();
 
     auto *buttons = new QHBoxLayout;
     btnObjectDetails = new QPushButton(tr("Object Details"), this);
@@ -202,8 +208,11 @@ void TBasisModelForm::buildHeader()
     grid->addWidget(BM_Circumference, 2, 3);
     label("Height", 2, 4);
     grid->addWidget(BM_Height, 2, 5);
-    cbFloor = lineEdit("cbFloor", 12);
+    cbFloor = new components::TGridBox(header);
+    cbFloor->setObjectName(QStringLiteral("cbFloor"));
+    cbFloor->setMaxLength(12);
     cbFloor->setToolTip(tr("Floor connection"));
+    cbFloor->OnChange = [this] { floorChanged(); };
     eFloor_TXT = lineEdit("eFloor_TXT", 100);
     eFloor_TXT->setReadOnly(true);
     label("Floor_x", 3, 0);
@@ -428,19 +437,18 @@ void TBasisModelForm::ClearFields()
     }
     fillHygienicRoomTypes();
     gbHygienicRoomType->SetItemIndex(0);
-    cbFloor->clear();
-    eFloor_TXT->clear();
+    clearPages();
     meComment->clear();
     for (TLinkRefEdit *link : edLinkRef)
         link->SetText(QString());
     // A new model includes object-based, area-based and simple time, not area-based objects.
-    m_model->SetCalcObjectBasedTime(true);
-    m_model->SetCalcAreaBasedTime(true);
-    m_model->SetCalcSimpleBasedTime(true);
-    m_model->SetCalcObjectsAreaBased(false);
-    m_model->SetInclDailyFreqsP1(true);
-    m_model->SetInclDailyFreqsP2(true);
-    m_model->SetInclDailyFreqsP3(true);
+    m_model->SetCalcObjectBasedTime(cbCalcObjectBasedTime->isChecked());
+    m_model->SetCalcAreaBasedTime(cbCalcAreaBasedTime->isChecked());
+    m_model->SetCalcSimpleBasedTime(cbCalcSimpleBasedTime->isChecked());
+    m_model->SetCalcObjectsAreaBased(cbCalcObjectsAreaBased->isChecked());
+    m_model->SetInclDailyFreqsP1(cboxInclDailyFreqInPeriod[0]->isChecked());
+    m_model->SetInclDailyFreqsP2(cboxInclDailyFreqInPeriod[1]->isChecked());
+    m_model->SetInclDailyFreqsP3(cboxInclDailyFreqInPeriod[2]->isChecked());
     m_model->SetFurnishLevel(std::int8_t(BM_FurnishLevel->value()));
     m_model->SetRoomGrp(dynamic_cast<TRoomGrp *>(gbRoomGrp->GetSelectedObject()));
 }
@@ -469,13 +477,7 @@ void TBasisModelForm::ShowBasisModel(TBasisModel *Model)
             gbHygienicRoomType->SetItemIndex(i);
     BM_FurnishLevel->setValue(std::clamp<int>(Model->GetFurnishLevel(), 1, 9));
     furnishLevelChanged();
-    cbFloor->clear();
-    eFloor_TXT->clear();
-    if (TFloorRelation *floor = Model->GetFloorRelation())
-        if (TBaseObject *object = floor->GetRelation()) {
-            cbFloor->setText(object->GetUserID());
-            eFloor_TXT->setText(object->GetText());
-        }
+    showPages(Model);
     meComment->setPlainText(Model->GetComment());
     edLinkRef[0]->SetText(Model->GetLinkRef1());
     edLinkRef[1]->SetText(Model->GetLinkRef2());
@@ -497,19 +499,13 @@ void TBasisModelForm::StoreBasisModel(TBasisModel *Model)
     Model->SetArea(BM_Area->GetValueM2());
     Model->SetCircumference(BM_Circumference->GetValueMeter());
     Model->SetHeight(BM_Height->GetValueMeter());
+    storePages(Model);
     Model->SetFurnishLevel(std::int8_t(BM_FurnishLevel->value()));
     Model->SetComment(meComment->toPlainText());
     Model->SetLinkRef1(edLinkRef[0]->GetText());
     Model->SetLinkRef2(edLinkRef[1]->GetText());
     Model->SetLinkRef3(edLinkRef[2]->GetText());
-    // The switches of the "NIR / Calc." page as the model holds them (a new model's defaults).
-    Model->SetCOBT(m_model->GetCalcObjectBasedTime());
-    Model->SetCABT(m_model->GetCalcAreaBasedTime());
-    Model->SetCSBT(m_model->GetCalcSimpleBasedTime());
-    Model->SetCOAB(m_model->GetCalcObjectsAreaBased());
-    Model->SetIDFIP1(m_model->GetInclDailyFreqsP1());
-    Model->SetIDFIP2(m_model->GetInclDailyFreqsP2());
-    Model->SetIDFIP3(m_model->GetInclDailyFreqsP3());
+    storeSwitches(Model);
     m_model->SaveAreaCalcInfo(*Model);
     m_model->SaveSimpleCalcInfo(*Model);
 }
@@ -521,8 +517,12 @@ void TBasisModelForm::showEvent(QShowEvent *Event)
     NavigateRequest = 0;
     if (TPeriodProfile *profile = m_basisSet ? m_basisSet->GetPeriodProfile() : nullptr) {
         const QString names[] = {profile->GetPeriodName1(), profile->GetPeriodName2(), profile->GetPeriodName3()};
-        for (std::size_t p = 0; p < 3; ++p)
+        for (std::size_t p = 0; p < 3; ++p) {
             pnPeriodCaption[p]->setText(names[p]);
+            cboxInclDailyFreqInPeriod[p]->setText(names[p]);
+        }
+        for (const auto &[label, period] : m_periodLabels)
+            label->setText(names[period]);
     }
     UpdateOKButton();
     CalculationChanged();
@@ -540,6 +540,7 @@ void TBasisModelForm::CalculationChanged()
     for (std::size_t p = 0; p < 3; ++p)
         stSum[p]->SetValue(m_model->GetPeriodTime(kSumPeriods[p].first, TObjectType::otAllObjects, TWorkType::wtAllTypes)
                            + m_model->GetPeriodTime(kSumPeriods[p].second, TObjectType::otAllObjects, TWorkType::wtAllTypes));
+    FillWindowFrequencies();
     recolourMarkers();
 }
 
@@ -601,6 +602,8 @@ void TBasisModelForm::pageChanged()
 {
     freeDetail();
     const int page = PageControl1->currentIndex();
+    if (page == pgPgmFreq || page == pgWindows)
+        PlaceWindowFrequency();
     QString names[3];
     for (std::size_t p = 0; p < 3; ++p)
         names[p] = pnPeriodCaption[p]->text();
@@ -640,6 +643,7 @@ void TBasisModelForm::pageChanged()
         m_detail = frame;
         frame->ShowModel(m_model.get());
     }
+    FillWindowFrequencies();
 }
 
 void TBasisModelForm::ObjectDetails()
@@ -690,6 +694,10 @@ bool TBasisModelForm::eventFilter(QObject *Watched, QEvent *Event)
         TimeFormatChanged(false);
         return true;
     }
+    if (Event->type() == QEvent::FocusIn && refillOnEnter(Watched))
+        return false;
+    if (pickerEvent(Watched, Event))
+        return true;
     // Page keys in the work-type box and the comment stay there.
     if ((Watched == cbWorkType || Watched == meComment) && Event->type() == QEvent::KeyRelease)
         return false;

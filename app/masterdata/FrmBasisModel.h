@@ -23,9 +23,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
+class QTreeWidget;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -35,8 +39,11 @@ class QToolButton;
 
 namespace kv {
 
+class TBaseList;
 class TBasisModel;
 class TBasisSet;
+class TFloorObject;
+class TServiceProfile;
 class TLinkRefEdit;
 namespace calc {
 class TCalcModel;
@@ -99,6 +106,29 @@ public:
     // Simulates leaving the name field: an empty short name takes a name of at most 20 characters.
     void NameExit();
 
+    // The frequency boxes' kinds, in their store order.
+    static const std::array<TObjectType, 7> FreqKinds;
+    // The floor-method boxes' kinds, in table order (periods 1-3, then periodic 1, 2 and spring).
+    static const std::array<TModelFloorType, 24> FloorMethodKinds;
+    // Frequencies, programmes and quality from a profile; none empties them.
+    void ApplyServiceProfile(TServiceProfile *Profile);
+    // The floor object's default methods in every floor-method box; none empties them.
+    void ShowFloorDefaults(TFloorObject *Floor);
+    // The methods the calculation model holds per slot; none empties the floor fields.
+    void ShowFloorMethods(TFloorObject *Floor);
+    // The service-profile picker for the basis set; with OK its choice becomes the box's text.
+    void PickServiceProfile();
+    // The frequency-profile picker of a frequency box's kind (FreqKinds index).
+    void PickFreqProfile(std::size_t Kind);
+    // Shows the pickers modally; tests answer them here (exec without it).
+    std::function<int(QDialog &)> RunPicker;
+    // Refills the "WP Frequencies" table from the model's yearly window frequencies.
+    void FillWindowFrequencies();
+    // Moves the window frequency box onto the page shown ("Pgm. && Freq." or "Windows").
+    void PlaceWindowFrequency();
+    // The programme values (days, thorough floor, thorough inventory) of a period as stored.
+    std::array<std::int8_t, 3> ProgramValues(int Period) const { return m_pgmValues[std::size_t(Period)]; }
+
     // The page of a tab index (for the pages built by other units).
     QWidget *Page(TPage Index) const { return m_pages[std::size_t(Index)]; }
     // The detail frame of "Details" / "Area-/Simple Calc."; nullptr on another page.
@@ -117,7 +147,8 @@ public:
     QComboBox *BM_LevelType;
     components::TGridBox *gbRoomGrp, *gbHygienicRoomType;
     components::TZVRNumEdit *BM_Area, *BM_Circumference, *BM_Height;
-    QLineEdit *cbFloor, *eFloor_TXT;
+    components::TGridBox *cbFloor;
+    QLineEdit *eFloor_TXT;
     QSpinBox *BM_FurnishLevel;
     QLabel *pnAvgDailyTime;
     std::array<QLabel *, 3> pnPeriodCaption{};
@@ -131,6 +162,33 @@ public:
     std::array<QToolButton *, 4> sbDetail{}; // Time, Costs, Key Figures, Area
     QToolButton *sbAreaView;
     QWidget *pnDetail;
+    // Pgm. && Freq.
+    components::TGridBox *cbServProf, *cbQualProfile;
+    QLineEdit *edServProfText, *eQualityProfile_TXT;
+    std::array<components::TGridBox *, 7> cbFreqID{}; // FreqKinds order
+    std::array<QLineEdit *, 7> edFreqName{};
+    QWidget *pnWinFreq; // the window box with its caption and name
+    QLabel *lbWinFreq;
+    std::array<QLineEdit *, 3> BM_ProgPeriod{}, BM_AltProgPeriod{};
+    // Floor methods
+    std::array<components::TGridBox *, 24> cbFloorMethod{};
+    // Parameters
+    std::array<QComboBox *, 20> cbParameterText{};
+    std::array<components::TZVRNumEdit *, 20> BM_PStdValue{};
+    components::TZVRNumEdit *BM_PersonsStdValue;
+    // NIR / Calc.
+    std::array<QCheckBox *, 3> cboxInclDailyFreqInPeriod{};
+    QCheckBox *cbCalcAreaBasedTime, *cbCalcObjectBasedTime, *cbCalcSimpleBasedTime, *cbCalcObjectsAreaBased,
+        *cbCalcTrimBasedTime;
+    std::array<components::TGridBox *, 3> cbNIR{};
+    std::array<QLineEdit *, 3> edNIRText{};
+    std::array<QComboBox *, 3> cbNIRInfo{};
+    // Windows
+    components::TZVRNumEdit *fnWindowsAmount, *fnWindowsLength, *fnWindowsWidth, *fnWindowsArea,
+        *fnWindowsCircumference, *fnWindowPanesNormal, *fnWindowPanesSmall, *fnWindowPanesLarge;
+    std::array<QComboBox *, 8> cbWCParameterText{};
+    std::array<components::TZVRNumEdit *, 8> fnWCParameterValue{};
+    QTreeWidget *tgWPResults;
     // Comment/Link
     QPlainTextEdit *meComment;
     std::array<TLinkRefEdit *, 3> edLinkRef{};
@@ -143,6 +201,32 @@ protected:
 
 private:
     void buildHeader();
+    // The pages 0-4 (FrmBasisModelPages.cpp).
+    void buildPgmFreqPage();
+    void buildFloorMethodsPage();
+    void buildParametersPage();
+    void buildNIRCalcPage();
+    void buildWindowsPage();
+    void fillPageBoxes();
+    void clearPages();
+    void showPages(TBasisModel *Model);
+    void storePages(TBasisModel *Model);
+    void storeSwitches(TBasisModel *Model);
+    void refreshNames();
+    void freqChanged(std::size_t Kind);
+    void serviceProfileChanged();
+    void floorChanged();
+    void floorMethodChanged(std::size_t Slot);
+    void pgmChanged(int Period, bool Alternate);
+    void setProgramValues(int Period, const std::array<std::int8_t, 3> &Values);
+    void closeEmptyPeriods();
+    void windowSizeChanged();
+    bool refillOnEnter(QObject *Watched);
+    QLabel *periodLabel(int Period, QWidget *Parent);
+    bool pickerEvent(QObject *Watched, QEvent *Event);
+    int runPicker(QDialog &Picker);
+    TBaseList *qualityProfiles() const;
+    TBaseList *nirProfiles() const;
     QWidget *buildDetailsPage();
     QWidget *buildCommentPage();
     void setUpModel();
@@ -166,6 +250,11 @@ private:
     int m_areaView = 0;
     std::function<void()> m_keptFormatHandler;
     bool m_formatChained = false;
+    // The programme values per period (days, thorough floor, thorough inventory); -1 empty.
+    QGridLayout *m_pgmFreqGrid = nullptr;
+    // The page captions that show a period's name.
+    std::vector<std::pair<QLabel *, int>> m_periodLabels;
+    std::array<std::array<std::int8_t, 3>, 3> m_pgmValues{{{-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}}};
 };
 
 } // namespace kv
