@@ -102,6 +102,8 @@ TMainForm::TMainForm(QWidget *Owner)
     buildMenus();
     buildNavigation();
     buildEditActions();
+    buildMarkingCommands();
+    buildUniqueIDCommands();
     buildStatusBar();
     FormCreate();
 }
@@ -605,6 +607,7 @@ bool TMainForm::OpenCustomerDatabase(const QString &Path)
         if (!collector->OpenDataDatabase(path))
             return false;
         TheCurrentDatabasePath = collector->GetDataPath();
+        ForgetSearchWindow();
         if (!previous.isEmpty())
             m_dirPersistent->AddDirectory(previous);
         ClearViews();
