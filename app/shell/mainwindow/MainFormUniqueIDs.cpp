@@ -55,8 +55,8 @@ void TMainForm::acCorrectUniqueIDsExecute()
     if (!m_tree->currentIndex().isValid())
         return;
     const auto finally = OnScopeExit([this] {
-        ShowStatusText(QStringLiteral("Done..."));
         ReloadLevelTree();
+        ShowStatusText(QStringLiteral("Done..."));
     });
     TListOfCustomers customers;
     customers.FillFromTree(GetSelectedLevels());
@@ -74,8 +74,8 @@ void TMainForm::acCorrectUniqueIDsExecute()
 void TMainForm::acForceChangeUniqueIDsExecute()
 {
     const auto finally = OnScopeExit([this] {
-        ShowStatusText(QStringLiteral("Done..."));
         ReloadLevelTree();
+        ShowStatusText(QStringLiteral("Done..."));
     });
     TUniqueIDFixingType mode = TUniqueIDFixingType::uidfAskQuestion;
     for (TLevel *level : GetSelectedLevels())
