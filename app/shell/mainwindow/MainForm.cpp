@@ -104,6 +104,7 @@ TMainForm::TMainForm(QWidget *Owner)
     buildEditActions();
     buildMarkingCommands();
     buildUniqueIDCommands();
+    buildDragDrop();
     buildStatusBar();
     FormCreate();
 }

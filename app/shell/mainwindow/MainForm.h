@@ -288,6 +288,15 @@ public:
     // A new customer database: the search window goes and the search-all question is asked again.
     void ForgetSearchWindow();
 
+    // --- drag and drop on the level tree (MainFormDragDrop.cpp) -------------------------------------
+    // The lists whose selected item may be dropped on room-type levels.
+    enum class TDropKind { Department, BasisModel };
+    // Drops from Source (recognised by identity) assign what Selected gives; the window does not own Source.
+    void RegisterDropSource(QWidget *Source, TDropKind Kind, std::function<TBaseObject *()> Selected);
+    // Whether a drag from Source may be dropped on Target (none: nothing under the mouse).
+    bool MainTreeDragOver(QObject *Source, TNode *Target);
+    void MainTreeDragDrop(QObject *Source, TNode *Target);
+
     // --- unique IDs (MainFormUniqueIDs.cpp) ---------------------------------------------------------
     void acCorrectUniqueIDsExecute();
     void acForceChangeUniqueIDsExecute();
@@ -437,6 +446,16 @@ private:
     void buildEditActions();
     void buildMarkingCommands();
     void buildUniqueIDCommands();
+    void buildDragDrop();
+    struct TDropSource {
+        QPointer<QWidget> Widget;
+        TDropKind Kind;
+        std::function<TBaseObject *()> Selected;
+    };
+    const TDropSource *dropSource(const QObject *Source) const;
+    // On the "Properties" page only, asked unless the user accepts level drops without asking.
+    bool confirmLevelMove();
+    void moveDraggedLevels(TNode *Target);
     enum class TMarkRule { VisibleRooms, Invert, InvertRooms, ReduceRooms, ReduceActive, ReduceInactive };
     void markByRule(TMarkRule Rule);
     void markNested(TLevelType Type);
@@ -516,6 +535,7 @@ private:
     bool m_markingByProgram = false;
     int m_sumsCountSeen = -100;
     bool m_searchAllConfirmed = false;
+    std::vector<TDropSource> m_dropSources;
     int m_editState = 0;
     bool m_shuttingDown = false;
     bool m_nodeRefreshRunning = false;
