@@ -464,6 +464,8 @@ private:
     // Runs Mark with the selecting-by-command flag and the hourglass; the sums follow once after.
     void runMarkingCommand(const std::function<void()> &Mark);
     std::vector<TNode *> nodesInTreeOrder() const;
+    // The customers of the marked levels; 0 without a focused node.
+    int markedCustomerCount() const;
     // Every ancestor of the node is expanded.
     bool nodeVisible(const TNode *Node) const;
     // 0 all, 1 first, 2 next, 3 previous of the open search window; else acFind when enabled.

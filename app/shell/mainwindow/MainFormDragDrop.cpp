@@ -74,6 +74,9 @@ public:
             return true;
         }
         case QEvent::DragEnter:
+            // Entering is always taken, or the moves over the nodes that do accept never come.
+            static_cast<QDragEnterEvent *>(Event)->acceptProposedAction();
+            return true;
         case QEvent::DragMove: {
             auto *drag = static_cast<QDragMoveEvent *>(Event);
             const bool accept = m_form->MainTreeDragOver(drag->source(), nodeAt(drag->position().toPoint()));

@@ -120,23 +120,18 @@ bool TMainForm::FocusedNodeMarked() const
     return false;
 }
 
-bool TMainForm::SeveralCustomersMarked() const
+int TMainForm::markedCustomerCount() const
 {
     if (!m_tree->currentIndex().isValid())
-        return false;
+        return 0;
     TListOfCustomers customers;
     customers.FillFromTree(GetSelectedLevels());
-    return customers.GetCount() > 1;
+    return customers.GetCount();
 }
 
-bool TMainForm::AnyCustomerMarked() const
-{
-    if (!m_tree->currentIndex().isValid())
-        return false;
-    TListOfCustomers customers;
-    customers.FillFromTree(GetSelectedLevels());
-    return customers.GetCount() > 0;
-}
+bool TMainForm::SeveralCustomersMarked() const { return markedCustomerCount() > 1; }
+
+bool TMainForm::AnyCustomerMarked() const { return markedCustomerCount() > 0; }
 
 // ---- keys and mouse ---------------------------------------------------------------------------------
 
