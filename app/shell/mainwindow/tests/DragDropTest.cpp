@@ -124,6 +124,14 @@ TEST_F(TreeDragDrop, ADepartmentOnMarkedRoomsAsksPerRoom)
                   EXPECT_NE(r2->Department(TDepartmentType::dtDepA), department);
                   EXPECT_NE(r1->Department(TDepartmentType::dtDepA), department);
 
+                  // A basis model goes on unlocked rooms only.
+                  QListWidget models;
+                  Form.RegisterDropSource(&models, TMainForm::TDropKind::BasisModel, [] { return nullptr; });
+                  EXPECT_FALSE(Form.MainTreeDragOver(&models, node(floor1)));
+                  EXPECT_TRUE(Form.MainTreeDragOver(&models, node(r1)));
+                  r1->SetLockState(true);
+                  EXPECT_FALSE(Form.MainTreeDragOver(&models, node(r1)));
+
                   // A source the tree does not know drops nothing.
                   QListWidget stranger;
                   EXPECT_FALSE(Form.MainTreeDragOver(&stranger, node(r1)));
