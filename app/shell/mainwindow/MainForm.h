@@ -290,7 +290,7 @@ public:
 
     // --- drag and drop on the level tree (MainFormDragDrop.cpp) -------------------------------------
     // The lists whose selected item may be dropped on room-type levels.
-    enum class TDropKind { Department, BasisModel };
+    enum class TDropKind { Department, QualityProfile, ServiceProfile, BasisModel };
     // Drops from Source (recognised by identity) assign what Selected gives; the window does not own Source.
     void RegisterDropSource(QWidget *Source, TDropKind Kind, std::function<TBaseObject *()> Selected);
     // Whether a drag from Source may be dropped on Target (none: nothing under the mouse).

@@ -1,6 +1,6 @@
 // Drag and drop on the main window's level tree: levels dragged inside the tree move under a new
-// parent (or are copied to another customer), and departments and basis models dragged from
-// their lists are assigned to the room-type levels they are dropped on.
+// parent (or are copied to another customer), and departments, quality and service profiles and
+// basis models dragged from their lists are assigned to the room-type levels they are dropped on.
 #include "app/shell/mainwindow/MainForm.h"
 
 #include "app/components/values/DragKeys.h"
@@ -10,6 +10,8 @@
 #include "domain/levels/Departments.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
+#include "domain/quality/QualityProfiles.h"
+#include "domain/timestandards/ServiceInfos.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -198,11 +200,25 @@ void TMainForm::MainTreeDragDrop(QObject *Source, TNode *Target)
                 receivers.push_back(node);
     const TDropKind kind = source->Kind;
     const auto assign = [this, kind, object](TLevel &Level) {
-        if (kind == TDropKind::Department) {
+        TServiceInfo *service = Level.GetServiceInfo();
+        switch (kind) {
+        case TDropKind::Department:
             if (auto *department = dynamic_cast<TDepartment *>(object))
                 Level.DepartmentAssign(department);
-        } else {
-            Level.SetNewBasisModel(object);
+            break;
+        case TDropKind::QualityProfile:
+            if (service)
+                service->SetQualityProfile(dynamic_cast<TQualityProfile *>(object));
+            return; // the calculation does not use it
+        case TDropKind::ServiceProfile:
+            if (auto *profile = dynamic_cast<TServiceProfile *>(object); service && profile) {
+                if (TUserList::GetTemporaryBehaviours().SetDataOnLevelFromServiceProfile)
+                    service->SetNewServiceProfile(profile);
+                else
+                    service->SetServiceProfile(profile);
+            }
+            break;
+        case TDropKind::BasisModel: Level.SetNewBasisModel(object); break;
         }
         if (TCustomer *customer = Level.GetCustomerLevel())
             MarkCustomerNeedsRecalc(*customer);
@@ -212,10 +228,16 @@ void TMainForm::MainTreeDragDrop(QObject *Source, TNode *Target)
             assign(*Target->Data.Level);
         return;
     }
-    const QString line1 = kind == TDropKind::Department
-                              ? QStringLiteral("More than one room are selected as reciever of the dragged department.")
-                              : QStringLiteral("More than one room are selected as reciever of the dragged basismodel.");
-    const QString line2 = kind == TDropKind::Department ? QStringLiteral("Assign department:") : QStringLiteral("Assign basismodel:");
+    struct TLines {
+        const char *What, *Assign;
+    };
+    static const TLines lines[] = {{"department", "Assign department:"},
+                                   {"quality profile", "Assign quality profile:"},
+                                   {"serviceprofile", "Assign serviceprofile:"},
+                                   {"basismodel", "Assign basismodel:"}};
+    const TLines &text = lines[int(kind)];
+    const QString line1 = QStringLiteral("More than one room are selected as reciever of the dragged %1.").arg(QLatin1String(text.What));
+    const QString line2 = QString::fromLatin1(text.Assign);
     bool toAll = false;
     int k = 0;
     for (auto it = receivers.rbegin(); it != receivers.rend(); ++it) {
