@@ -102,6 +102,9 @@ TMainForm::TMainForm(QWidget *Owner)
     buildMenus();
     buildNavigation();
     buildEditActions();
+    buildMarkingCommands();
+    buildUniqueIDCommands();
+    buildDragDrop();
     buildStatusBar();
     FormCreate();
 }
@@ -605,6 +608,7 @@ bool TMainForm::OpenCustomerDatabase(const QString &Path)
         if (!collector->OpenDataDatabase(path))
             return false;
         TheCurrentDatabasePath = collector->GetDataPath();
+        ForgetSearchWindow();
         if (!previous.isEmpty())
             m_dirPersistent->AddDirectory(previous);
         ClearViews();

@@ -29,7 +29,9 @@
 class QAction;
 class QActionGroup;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
+class QMouseEvent;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -267,6 +269,44 @@ public:
     void PushEditCommandForLevel(TLevel *Level);
     QToolBar *MainToolBar() const { return m_toolBar; }
 
+    // --- marking, navigation and find in the level tree (MainFormMarking.cpp) --------------------
+    int GetSelectionCount() const;
+    bool FocusedNodeMarked() const;
+    // False without a focused node; else whether the marked levels touch more than one / any customer.
+    bool SeveralCustomersMarked() const;
+    bool AnyCustomerMarked() const;
+    // True when the key is swallowed.
+    bool MainTreeKeyDown(const QKeyEvent &Key);
+    void MainTreeKeyUp();
+    void MainTreeMouseDown(const QMouseEvent &Mouse);
+    void MainTreeSelectionChanged();
+    // The tick of AccumulatedSumsTimer: the sums follow once the marked count held for a tick.
+    void AccumulatedSumsTimerTimer();
+    void AfterSelectionChange();
+    void edtSelectAllExecute();
+    void acFindExecute();
+    // A new customer database: the search window goes and the search-all question is asked again.
+    void ForgetSearchWindow();
+
+    // --- drag and drop on the level tree (MainFormDragDrop.cpp) -------------------------------------
+    // The lists whose selected item may be dropped on room-type levels.
+    enum class TDropKind { Department, QualityProfile, ServiceProfile, BasisModel };
+    // Drops from Source (recognised by identity) assign what Selected gives; the window does not own Source.
+    void RegisterDropSource(QWidget *Source, TDropKind Kind, std::function<TBaseObject *()> Selected);
+    // Whether a drag from Source may be dropped on Target (none: nothing under the mouse).
+    bool MainTreeDragOver(QObject *Source, TNode *Target);
+    void MainTreeDragDrop(QObject *Source, TNode *Target);
+
+    // --- unique IDs (MainFormUniqueIDs.cpp) ---------------------------------------------------------
+    void acCorrectUniqueIDsExecute();
+    void acForceChangeUniqueIDsExecute();
+    // Only in browse state: the marked levels in UserID order get rising, clock-based UserIDs.
+    void acRenumberSelectedExecute();
+    void CountDubletsFromSelectedClick();
+    void CountAllDubletsClick();
+    // Shows the first pair of top levels with equal non-empty unique IDs; changes nothing.
+    void RemoveUniqueIDDublets1Click();
+
     // --- rights ---------------------------------------------------------------------------------
     void ApplyAccessRights();
     bool UserCanWrite() const;
@@ -404,6 +444,33 @@ private:
     void refreshShownDataPage(TNode *Node);
     void createLevelObservers();
     void buildEditActions();
+    void buildMarkingCommands();
+    void buildUniqueIDCommands();
+    void buildDragDrop();
+    struct TDropSource {
+        QPointer<QWidget> Widget;
+        TDropKind Kind;
+        std::function<TBaseObject *()> Selected;
+    };
+    const TDropSource *dropSource(const QObject *Source) const;
+    // On the "Properties" page only, asked unless the user accepts level drops without asking.
+    bool confirmLevelMove();
+    void moveDraggedLevels(TNode *Target);
+    enum class TMarkRule { VisibleRooms, Invert, InvertRooms, ReduceRooms, ReduceActive, ReduceInactive };
+    void markByRule(TMarkRule Rule);
+    void markNested(TLevelType Type);
+    // Marks exactly the nodes after the root that Keep accepts and focuses the first of them.
+    void markNodes(const std::function<bool(TNode &, bool WasMarked)> &Keep);
+    // Runs Mark with the selecting-by-command flag and the hourglass; the sums follow once after.
+    void runMarkingCommand(const std::function<void()> &Mark);
+    std::vector<TNode *> nodesInTreeOrder() const;
+    // The customers of the marked levels; 0 without a focused node.
+    int markedCustomerCount() const;
+    // Every ancestor of the node is expanded.
+    bool nodeVisible(const TNode *Node) const;
+    // 0 all, 1 first, 2 next, 3 previous of the open search window; else acFind when enabled.
+    void findAgain(int Step);
+    bool fixUniqueIDs(TLevel &Level, bool Recursive, TUniqueIDFixingType &Mode);
     void obLevelGetSelected(std::vector<TObject *> &List);
     void obLevelSetSelected(const std::vector<TObject *> &List);
     TObject *obLevelGetOwner();
@@ -465,6 +532,12 @@ private:
     QTimer *m_timerLoadNodeData = nullptr;
     QTimer *m_timerAccumulatedSums = nullptr;
     std::bitset<16> m_busy;
+    bool m_selectingByCommand = false;
+    bool m_afterSelectionRunning = false;
+    bool m_markingByProgram = false;
+    int m_sumsCountSeen = -100;
+    bool m_searchAllConfirmed = false;
+    std::vector<TDropSource> m_dropSources;
     int m_editState = 0;
     bool m_shuttingDown = false;
     bool m_nodeRefreshRunning = false;

@@ -23,6 +23,7 @@ namespace kv {
 
 class TBaseList;
 class TBaseObject;
+class TObject;
 class TBasisSet;
 class TFrameStdList;
 class TListOfCustomers;
@@ -59,6 +60,8 @@ public:
     virtual QWidget *CreateLevelListFrame(QWidget *Parent);
     // Shows List (none: no list) in a frame of CreateLevelListFrame with Selected as its selected row.
     virtual void ShowLevelListIn(QWidget &Frame, TBaseList *List, TLevel *Selected);
+    // Refreshes the details header over the marked levels.
+    virtual void RefreshDetailsHeader() {}
 };
 
 // Recalculation and the time/cost views.
@@ -77,6 +80,9 @@ public:
     virtual bool Recalculate(QWidget * /*Owner*/, TCustomer *, const TListOfCustomers &) { return false; }
     // The modal end-calculation window of Customer; true when the recalculation is to follow.
     virtual bool EndCalculate(QWidget * /*Owner*/, TCustomer *) { return false; }
+    // Recompute the own and the accumulated times and costs shown for the marked levels.
+    virtual void RefreshOwnTimeCosts(const std::vector<TLevel *> &) {}
+    virtual void RefreshTotalTimeCosts(const std::vector<TLevel *> &) {}
 };
 
 // Master-data editors (basis sets, object sets, basis models).
@@ -170,6 +176,20 @@ public:
     virtual TFrameStdList *CreateSheetsFrame(QWidget *Parent);
     // The modal economy list editor of the class ("TFormMaterials", …) for its global list.
     virtual void ShowEconomyEditor(const QString & /*ClassName*/, TBaseList *) {}
+    // The level search window: whether one is open and whether its search runs now.
+    virtual bool SearchWindowExists() { return false; }
+    virtual bool SearchRunning() { return false; }
+    // Makes the window (owned by Owner) when none is open.
+    virtual void CreateSearchWindow(QWidget * /*Owner*/) {}
+    // Shows the open window without blocking and loads the levels to be searched.
+    virtual void ShowSearchWindow() {}
+    // Step 0 runs the search, 1 first, 2 next, 3 previous match of the open window.
+    virtual void SearchStep(int) {}
+    // The open window's match test and its criteria as text (one line or several).
+    virtual bool SearchMatches(TObject *) { return false; }
+    virtual void SearchFilterText(QString &, bool /*MultiLine*/) {}
+    // Frees the open window.
+    virtual void FreeSearchWindow() {}
 };
 
 // The option dialogs of the system menu.

@@ -1,0 +1,143 @@
+// Drag and drop on the main window's level tree, stored in the SQLite customer database: the
+// tree of TTreeFixture, a second customer with a floor, and a region holding a third customer.
+#include "app/shell/mainwindow/tests/TreeFixture.h"
+
+#include "domain/levels/Customers.h"
+#include "domain/levels/Departments.h"
+#include "persistence/settings/AccessLevelsSettings.h"
+#include "persistence/settings/ProxySettings.h"
+
+#include <QListWidget>
+
+namespace kv::test {
+namespace {
+
+class TreeDragDrop : public TTreeFixture {
+protected:
+    void SetUp() override
+    {
+        TTreeFixture::SetUp();
+        SetClipboardPort(&clipboard);
+    }
+    void TearDown() override
+    {
+        SetClipboardPort(nullptr);
+        TTreeFixture::TearDown();
+    }
+    void buildMore(TMainForm &Form)
+    {
+        build(Form, [this](TLevelList *Top) {
+            TLevel *other = addLevel(Top, TLevelType::ltCustomer, QStringLiteral("CV"));
+            TLevel *building = addLevel(other->GetLevelList(), TLevelType::ltBuilding, QStringLiteral("BW"));
+            otherFloor = addLevel(building->GetLevelList(), TLevelType::ltFloor, QStringLiteral("H1"));
+            TLevel *region = addLevel(Top, TLevelType::ltRegion, QStringLiteral("RG"));
+            nested = addLevel(region->GetLevelList(), TLevelType::ltCustomer, QStringLiteral("CW"));
+        });
+        Form.MainTree()->expandAll();
+    }
+    TLevelTreeModel::TNode *node(TLevel *Level) const { return form->FindTreeNode(Level); }
+    TLevelTreeModel::TNode *root() const { return form->TreeModel()->Root(); }
+    // Drags the marked levels onto Target as the drop of the tree does: refused drops drop nothing.
+    bool drag(TLevelTreeModel::TNode *Target)
+    {
+        if (!form->MainTreeDragOver(form->MainTree(), Target))
+            return false;
+        form->MainTreeDragDrop(form->MainTree(), Target);
+        return true;
+    }
+
+    TRecordingClipboard clipboard;
+    TLevel *otherFloor = nullptr, *nested = nullptr;
+};
+
+TEST_F(TreeDragDrop, LevelsMoveWithinACustomerAndAreCopiedToAnother)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  buildMore(Form);
+                  TLevel *r1 = room(floor1, "R1");
+
+                  select({r1});
+                  EXPECT_FALSE(drag(node(floor1))) << "its own parent";
+                  EXPECT_FALSE(drag(root())) << "a room at the top";
+                  EXPECT_FALSE(drag(node(room(floor1, "R2")))) << "a room under a room";
+                  prompt.Answers = {TModalResult::mrYes};
+                  EXPECT_TRUE(drag(node(floor2)));
+                  EXPECT_EQ(storedRooms(floor2), QStringList{"R1"});
+                  EXPECT_EQ(storedRooms(floor1), (QStringList{"R2", "R3"}));
+                  EXPECT_EQ(node(r1)->Parent, node(floor2)) << "the node follows";
+
+                  // To another customer: both questions, then a copy; the room stays.
+                  prompt.Shown.clear();
+                  prompt.Answers = {TModalResult::mrYes, TModalResult::mrYes};
+                  select({r1});
+                  EXPECT_TRUE(drag(node(otherFloor)));
+                  EXPECT_EQ(prompt.Shown.size(), 2);
+                  EXPECT_TRUE(shown(QStringLiteral("Moving (copying) room(s) etc.")));
+                  EXPECT_EQ(storedRooms(otherFloor), QStringList{"R1"});
+                  EXPECT_EQ(storedRooms(floor2), QStringList{"R1"});
+
+                  // Refused at the second question: nothing.
+                  prompt.Answers = {TModalResult::mrYes, TModalResult::mrNo};
+                  select({room(floor1, "R2")});
+                  EXPECT_TRUE(drag(node(otherFloor)));
+                  EXPECT_EQ(storedRooms(otherFloor), QStringList{"R1"});
+
+                  // A customer under a region goes to the top; the tree is rebuilt with it there.
+                  prompt.Answers = {TModalResult::mrYes};
+                  select({nested});
+                  EXPECT_TRUE(drag(root()));
+                  EXPECT_EQ(Form.PD().GetLevelList()->Find(QStringLiteral("CW")), nested);
+                  ASSERT_NE(node(nested), nullptr);
+                  EXPECT_EQ(node(nested)->Parent, root());
+                  EXPECT_EQ(stored(nested->GetOID(), "Previous").toInt(), 0);
+
+                  // With read-only level data nothing is accepted.
+                  auto *access = dynamic_cast<TAccessLevels *>(TSettingsFactory::GetAccess());
+                  access->GetLevelData()->SetReadWrite(10);
+                  Form.LoadSubtreeChildren(root());
+                  select({room(floor1, "R3")});
+                  EXPECT_FALSE(drag(node(floor2)));
+              }),
+              0);
+}
+
+TEST_F(TreeDragDrop, ADepartmentOnMarkedRoomsAsksPerRoom)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  auto *department = static_cast<TDepartment *>(
+                      static_cast<TCustomer *>(customer)->DepartmentList(TDepartmentType::dtDepA)->Add());
+                  department->SetUserID(QStringLiteral("D1"));
+                  QListWidget departments; // stands in for the department tree
+                  Form.RegisterDropSource(&departments, TMainForm::TDropKind::Department, [department] { return department; });
+                  TLevel *r1 = room(floor1, "R1"), *r2 = room(floor1, "R2"), *r3 = room(floor1, "R3");
+
+                  select({r1, r2, r3});
+                  ASSERT_TRUE(Form.MainTreeDragOver(&departments, node(r2)));
+                  prompt.Shown.clear();
+                  prompt.Answers = {TModalResult::mrYes, TModalResult::mrCancel};
+                  Form.MainTreeDragDrop(&departments, node(r2));
+                  ASSERT_EQ(prompt.Shown.size(), 2);
+                  EXPECT_TRUE(prompt.Shown[0].Text.contains(QStringLiteral("\r\n\r\n1/3\r\nAssign department:  D1")));
+                  EXPECT_TRUE(prompt.Shown[1].Text.contains(QStringLiteral("2/3")));
+                  EXPECT_EQ(r3->Department(TDepartmentType::dtDepA), department) << "the last marked comes first";
+                  EXPECT_NE(r2->Department(TDepartmentType::dtDepA), department);
+                  EXPECT_NE(r1->Department(TDepartmentType::dtDepA), department);
+
+                  // A basis model goes on unlocked rooms only.
+                  QListWidget models;
+                  Form.RegisterDropSource(&models, TMainForm::TDropKind::BasisModel, [] { return nullptr; });
+                  EXPECT_FALSE(Form.MainTreeDragOver(&models, node(floor1)));
+                  EXPECT_TRUE(Form.MainTreeDragOver(&models, node(r1)));
+                  r1->SetLockState(true);
+                  EXPECT_FALSE(Form.MainTreeDragOver(&models, node(r1)));
+
+                  // A source the tree does not know drops nothing.
+                  QListWidget stranger;
+                  EXPECT_FALSE(Form.MainTreeDragOver(&stranger, node(r1)));
+              }),
+              0);
+}
+
+} // namespace
+} // namespace kv::test
