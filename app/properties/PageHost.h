@@ -14,6 +14,8 @@ class QObject;
 
 namespace kv {
 
+class TBasisSet;
+class TCustomer;
 class TLevel;
 
 class IPageHost {
@@ -33,6 +35,8 @@ public:
     virtual bool IsAddingLevel() const = 0;
     // The focused level; none without a selection.
     virtual TLevel *CurrentLevel() const = 0;
+    // The customer of the selection; none without one.
+    virtual TCustomer *CurrentCustomer() const = 0;
     // Begins an edit without recording a control (a key press, a new level type).
     virtual void BeginEdit() = 0;
     // OK.

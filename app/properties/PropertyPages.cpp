@@ -2,7 +2,9 @@
 
 #include "app/components/values/GridBox.h"
 #include "app/properties/AreaPage.h"
+#include "app/properties/DepartmentPage.h"
 #include "app/properties/KeyInfoPage.h"
+#include "app/properties/NotesPage.h"
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "app/shell/mainwindow/MainForm.h"
 #include "domain/levels/Levels.h"
@@ -53,6 +55,7 @@ public:
     int GetEditState() const override { return m_form.GetEditState(); }
     bool IsAddingLevel() const override { return m_form.IsAddingLevel(); }
     TLevel *CurrentLevel() const override { return m_form.GetCurrentLevel(); }
+    TCustomer *CurrentCustomer() const override { return m_form.GetCurrentCustomer(); }
     void BeginEdit() override { m_pages.EnableFloorMethodEditors(); }
     void ConfirmEdit() override
     {
@@ -204,6 +207,19 @@ void TPropertyPages::buildPages()
     }
     m_keyInfo = new TKeyInfoPage(*m_host, *panel("Panel_KeyInfo"));
     m_areas = new TAreaPage(*m_host, *panel("Panel_KeyInfo"));
+    m_notes = new TNotesPage(*m_host, *panel("Panel_Notes"));
+    m_departments = new TDepartmentPage(*m_host, *panel("Panel_Departments"));
+    // The personnel page's inspector buttons pick from department list I.
+    QWidget *personnel = panel("Panel_Personnel");
+    for (const char *name : {"sbInspector", "SpeedButton3"}) {
+        auto *button = personnel->findChild<QToolButton *>(QString::fromLatin1(name));
+        if (!button) {
+            button = make<QToolButton>(personnel, QString::fromLatin1(name), QRect(526, name[0] == 's' ? 30 : 56, 22, 22));
+            button->setText(QStringLiteral("..."));
+        }
+        button->setProperty("Tag", 9);
+        connect(button, &QToolButton::clicked, m_departments, [this, button] { m_departments->DepartmentIDDblClick(button); });
+    }
     connect(m_keyInfo->sbAreaOrLengths, &QToolButton::clicked, m_areas, [this] { m_areas->sbAreaOrLengthsClick(); });
     QWidget *keyInfo = panel("Panel_KeyInfo");
     make<QLabel>(keyInfo, QStringLiteral("lblBasisModel"), QRect(4, 92, 120, 18))->setText(QStringLiteral("Basis model"));
@@ -434,6 +450,8 @@ void TPropertyPages::RefreshLevelProperties(bool)
         levels.insert(levels.begin(), level);
     m_keyInfo->Fill(levels);
     m_areas->Fill(level);
+    m_notes->Fill(level);
+    m_departments->Fill(level);
     m_keyInfo->RefreshLevelStateIcons(level, m_form.GetCurrentCustomer());
     m_keyInfo->RefreshCalcMarks(level ? dynamic_cast<TBasisModel *>(level->GetBasisModel()) : nullptr, level);
     const TLevelType type = level ? level->GetLevelType() : TLevelType::ltNone;
@@ -447,6 +465,8 @@ void TPropertyPages::ClearPropertyPages()
 {
     m_keyInfo->Fill({});
     m_areas->Fill(nullptr);
+    m_notes->Fill(nullptr);
+    m_departments->Fill(nullptr);
     m_keyInfo->HideLevelStateIcons();
 }
 

@@ -21,8 +21,10 @@ namespace kv {
 
 class IPageHost;
 class TAreaPage;
+class TDepartmentPage;
 class TKeyInfoPage;
 class TMainForm;
+class TNotesPage;
 
 class TPropertyPages : public QObject, public IPropertyPages {
 public:
@@ -47,6 +49,8 @@ public:
 
     TKeyInfoPage &KeyInfo() { return *m_keyInfo; }
     TAreaPage &Areas() { return *m_areas; }
+    TNotesPage &Notes() { return *m_notes; }
+    TDepartmentPage &Departments() { return *m_departments; }
     QWidget *PreviousPropertyPage() const { return m_previousPage; }
 
 protected:
@@ -62,6 +66,8 @@ private:
     std::unique_ptr<IPageHost> m_host;
     TKeyInfoPage *m_keyInfo = nullptr;
     TAreaPage *m_areas = nullptr;
+    TNotesPage *m_notes = nullptr;
+    TDepartmentPage *m_departments = nullptr;
     QWidget *m_previousPage = nullptr;
     // The controls that take the keyboard rules.
     QSet<QObject *> m_keyControls;

@@ -39,6 +39,7 @@ struct TFakeHost : IPageHost {
     int GetEditState() const override { return EditState; }
     bool IsAddingLevel() const override { return EditState == 1 || EditState == 2; }
     TLevel *CurrentLevel() const override { return nullptr; }
+    TCustomer *CurrentCustomer() const override { return Customer; }
     void BeginEdit() override { ++BeginEdits; }
     void ConfirmEdit() override {}
     TLevelType GetNewLevelType() const override { return NewType; }
@@ -58,6 +59,7 @@ struct TFakeHost : IPageHost {
     std::vector<TLevelType> Children;
     std::set<int> Defaults{5, 8, 11, 14};
     std::vector<TLevelType> Shown;
+    TCustomer *Customer = nullptr;
 };
 
 class PagePresenters : public testing::Test {

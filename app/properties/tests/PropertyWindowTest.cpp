@@ -1,19 +1,27 @@
 // The property pages on the main window as the program installs them, over a customer on SQLite:
 // edits reach only the unlocked selected rooms, a rename replays the same on every level in any
-// order, and a page change keeps, saves or cancels a pending edit.
+// order, a page change keeps, saves or cancels a pending edit, and the notes and departments
+// pages record their edits like the key information page.
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
 #include "app/components/values/GridBox.h"
 #include "app/components/values/NumEdit.h"
+#include "app/properties/DepartmentPage.h"
 #include "app/properties/PropertyPages.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/DMNewMain.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/Departments.h"
 #include "domain/levels/Levels.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/settings/DataSettings.h"
 #include "persistence/settings/ProxySettings.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QSpinBox>
@@ -244,6 +252,71 @@ TEST_F(PropertyWindow, DeleteBeginsAnEditAndPageDownMovesTheTreeOnlyOutsideGridB
                   QApplication::sendEvent(control<QWidget>(Form, "cbFloor"), &in);
                   QApplication::sendEvent(name, &in);
                   EXPECT_EQ(control<QWidget>(Form, "cbFloor")->property("Tag").toInt(), 0);
+              }),
+              0);
+}
+
+
+TEST_F(PropertyWindow, NotesAndDepartmentsReachTheUnlockedSelectedRoomsOnOK)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  Form.RoomRecalculation = [](TLevel &, int) {};
+                  const std::vector<TLevel *> levels = select(Form, {0, 1});
+                  ASSERT_EQ(levels.size(), 2u);
+                  TCustomer *customer = Form.GetCurrentCustomer();
+                  ASSERT_NE(customer, nullptr);
+                  auto *inspectors = static_cast<TDepartment *>(customer->DepartmentList(TDepartmentType::dtDepI)->Add());
+                  inspectors->SetUserID(QStringLiteral("I1"));
+                  inspectors->SetText(QStringLiteral("Inspectors"));
+                  auto *sub = static_cast<TDepartment *>(inspectors->GetDepartmentList()->Add());
+                  sub->SetUserID(QStringLiteral("I2"));
+                  sub->SetText(QStringLiteral("Night inspectors"));
+                  flush();
+                  auto &pages = static_cast<TPropertyPages &>(*Form.Doors().PropertyPages);
+
+                  // Entering a box lists its own letter's departments only.
+                  auto *boxI = control<components::TGridBox>(Form, "gbDepI");
+                  auto *boxA = control<components::TGridBox>(Form, "gbDepA");
+                  QFocusEvent in(QEvent::FocusIn);
+                  QApplication::sendEvent(boxI, &in);
+                  QApplication::sendEvent(boxA, &in);
+                  EXPECT_EQ(boxI->Items().Count(), 1);
+                  EXPECT_EQ(boxA->Items().Count(), 0);
+                  EXPECT_EQ(Form.ChangeList().Count(), 0) << "filling records nothing";
+
+                  // The inspector button picks from list I, a sub-department too.
+                  TDepartmentList *offered = nullptr;
+                  pages.Departments().PickDepartment = [&](TDepartmentList &List) {
+                      offered = &List;
+                      return sub;
+                  };
+                  control<QToolButton>(Form, "sbInspector")->click();
+                  EXPECT_EQ(offered, customer->DepartmentList(TDepartmentType::dtDepI));
+                  EXPECT_EQ(boxI->text(), QStringLiteral("I2"));
+                  EXPECT_EQ(control<QLineEdit>(Form, "edDepI")->text(), QStringLiteral("Night inspectors"));
+                  EXPECT_EQ(Form.GetEditState(), 3);
+
+                  control<QComboBox>(Form, "KeyNote_Comment")->setEditText(QStringLiteral("see key"));
+                  control<QPlainTextEdit>(Form, "KeyNote_Note")->setPlainText(QStringLiteral("note"));
+                  control<QPlainTextEdit>(Form, "KeyNote_DrawingText")->setPlainText(QStringLiteral("plan"));
+                  ASSERT_TRUE(Form.OKButton()->isEnabled());
+                  Form.OKButton()->click();
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  EXPECT_EQ(levels[0]->GetDepartmentI(), sub);
+                  EXPECT_EQ(levels[0]->GetComment(), QStringLiteral("see key"));
+                  EXPECT_EQ(levels[0]->GetNote(), QStringLiteral("note"));
+                  EXPECT_EQ(levels[0]->GetDrawingText(), QStringLiteral("plan"));
+                  EXPECT_NE(levels[1]->GetDepartmentI(), sub) << "the locked room stays";
+                  EXPECT_TRUE(levels[1]->GetNote().isEmpty());
+
+                  // Showing the level again shows what was written; a cancelled pick changes nothing.
+                  Form.Doors().PropertyPages->RefreshLevelProperties(false);
+                  EXPECT_EQ(boxI->text(), QStringLiteral("I2"));
+                  EXPECT_EQ(control<QPlainTextEdit>(Form, "KeyNote_Note")->toPlainText(), QStringLiteral("note"));
+                  pages.Departments().PickDepartment = [](TDepartmentList &) { return nullptr; };
+                  control<QToolButton>(Form, "sbDepI")->click();
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  EXPECT_EQ(Form.ChangeList().Count(), 0);
               }),
               0);
 }
