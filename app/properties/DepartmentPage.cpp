@@ -124,17 +124,9 @@ void TDepartmentPage::DepartmentIDDblClick(QObject *Sender)
         return;
     TGridBox &box = *gbDep[size_t(index)];
     FillDepartmentBox(box);
-    int item = -1;
-    for (int i = 0; i < box.Items().Count() && item < 0; ++i)
-        if (box.Items().GetObject(i) == chosen)
-            item = i;
     // A department of a sub-tree is no item of the box until it is chosen.
-    if (item < 0)
-        item = box.Items().AddObject(TStdFunctions::GetIDNameText(chosen), chosen);
-    if (box.GetItemIndex() == item)
+    if (!Choose(box, chosen))
         gbDepChange(index, &box);
-    else
-        box.SetItemIndex(item);
 }
 
 void TDepartmentPage::showDepartment(int Index, TDepartment *Department)

@@ -14,6 +14,7 @@ class QObject;
 
 namespace kv {
 
+class TBaseList;
 class TBasisSet;
 class TCustomer;
 class TLevel;
@@ -37,6 +38,10 @@ public:
     virtual TLevel *CurrentLevel() const = 0;
     // The customer of the selection; none without one.
     virtual TCustomer *CurrentCustomer() const = 0;
+    // The basis set of the selection's customer (else the one last used); none without one.
+    virtual TBasisSet *CurrentBasisSet() const = 0;
+    // The global hygienic room types.
+    virtual TBaseList *HygienicRoomTypes() const = 0;
     // Begins an edit without recording a control (a key press, a new level type).
     virtual void BeginEdit() = 0;
     // OK.

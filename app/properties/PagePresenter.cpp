@@ -1,5 +1,8 @@
 #include "app/properties/PagePresenter.h"
 
+#include "app/components/values/GridBox.h"
+#include "app/shell/StdFunctions.h"
+
 namespace kv {
 
 TPagePresenter::TStep TPagePresenter::Note(QObject *Sender, bool Preview, TChangeList::TApply Apply)
@@ -9,6 +12,20 @@ TPagePresenter::TStep TPagePresenter::Note(QObject *Sender, bool Preview, TChang
     if (m_host.NoteEditedControl(Sender, Preview, std::move(Apply)))
         return m_host.ReplayLevel() ? TStep::Replay : TStep::Ignore;
     return TStep::UserChange;
+}
+
+bool TPagePresenter::Choose(components::TCustomGridBox &Box, TBaseObject *Object)
+{
+    int item = -1;
+    for (int i = 0; i < Box.Items().Count() && item < 0; ++i)
+        if (Box.Items().GetObject(i) == Object)
+            item = i;
+    if (item < 0)
+        item = Box.Items().AddObject(TStdFunctions::GetIDNameText(Object), Object);
+    if (Box.GetItemIndex() == item)
+        return false;
+    Box.SetItemIndex(item);
+    return true;
 }
 
 } // namespace kv

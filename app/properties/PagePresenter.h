@@ -9,6 +9,11 @@
 
 namespace kv {
 
+class TBaseObject;
+namespace components {
+class TCustomGridBox;
+}
+
 class TPagePresenter : public QObject {
 public:
     TPagePresenter(IPageHost &Host, QWidget &Panel) : QObject(&Panel), m_host(Host), m_panel(Panel) {}
@@ -18,6 +23,9 @@ protected:
     // replayed level, or updating the display after a change by the user.
     enum class TStep { Ignore, Replay, UserChange };
     TStep Note(QObject *Sender, bool Preview, TChangeList::TApply Apply);
+    // Makes Object the box's selected item, added when the box does not list it; the box's change
+    // fires unless it was selected already (then false).
+    static bool Choose(components::TCustomGridBox &Box, TBaseObject *Object);
     // A control of class W named Name on Parent (none: the page's panel) at that place.
     template <typename W> W *Make(const char *Name, int Left, int Top, int Width, int Height, QWidget *Parent = nullptr)
     {

@@ -5,9 +5,12 @@
 #include "app/properties/DepartmentPage.h"
 #include "app/properties/KeyInfoPage.h"
 #include "app/properties/NotesPage.h"
+#include "app/properties/QualityPage.h"
+#include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "app/shell/mainwindow/MainForm.h"
 #include "domain/levels/Levels.h"
+#include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/users/UserLevelSettings.h"
 #include "domain/users/UserSettings.h"
@@ -56,6 +59,8 @@ public:
     bool IsAddingLevel() const override { return m_form.IsAddingLevel(); }
     TLevel *CurrentLevel() const override { return m_form.GetCurrentLevel(); }
     TCustomer *CurrentCustomer() const override { return m_form.GetCurrentCustomer(); }
+    TBasisSet *CurrentBasisSet() const override { return m_form.GetCurrentBasisSet(); }
+    TBaseList *HygienicRoomTypes() const override { return m_form.PD().GetHygienicRoomTypeList(); }
     void BeginEdit() override { m_pages.EnableFloorMethodEditors(); }
     void ConfirmEdit() override
     {
@@ -153,6 +158,11 @@ TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make
 {
     buildPages();
     buildSharedControls();
+    const auto shared = [this](const char *Name) { return m_form.findChild<TGridBox *>(QString::fromLatin1(Name)); };
+    const auto edit = [this](const char *Name) { return m_form.findChild<QLineEdit *>(QString::fromLatin1(Name)); };
+    m_quality = new TQualityPage(*m_host, *panel("Panel_Quality"), *panel("Panel_ServiceProfile"),
+                                 {shared("cbQualProfID"), shared("gbHygienicRoomType"), edit("edQualProfTxt"),
+                                  edit("edHygienicRoomType"), edit("edHygienicLevel")});
     connect(Form.PageControl_Properties(), &QTabWidget::currentChanged, this, [this] { PageControl_PropertiesChange(); });
     connect(Form.PageControl_Data(), &QTabWidget::currentChanged, this, [this] { PageControl_PropertiesChange(); });
     m_previousPage = Form.PageControl_Properties()->currentWidget();
@@ -452,6 +462,7 @@ void TPropertyPages::RefreshLevelProperties(bool)
     m_areas->Fill(level);
     m_notes->Fill(level);
     m_departments->Fill(level);
+    m_quality->Fill(level);
     m_keyInfo->RefreshLevelStateIcons(level, m_form.GetCurrentCustomer());
     m_keyInfo->RefreshCalcMarks(level ? dynamic_cast<TBasisModel *>(level->GetBasisModel()) : nullptr, level);
     const TLevelType type = level ? level->GetLevelType() : TLevelType::ltNone;
@@ -467,6 +478,7 @@ void TPropertyPages::ClearPropertyPages()
     m_areas->Fill(nullptr);
     m_notes->Fill(nullptr);
     m_departments->Fill(nullptr);
+    m_quality->Fill(nullptr);
     m_keyInfo->HideLevelStateIcons();
 }
 

@@ -25,6 +25,7 @@ class TDepartmentPage;
 class TKeyInfoPage;
 class TMainForm;
 class TNotesPage;
+class TQualityPage;
 
 class TPropertyPages : public QObject, public IPropertyPages {
 public:
@@ -51,6 +52,7 @@ public:
     TAreaPage &Areas() { return *m_areas; }
     TNotesPage &Notes() { return *m_notes; }
     TDepartmentPage &Departments() { return *m_departments; }
+    TQualityPage &Quality() { return *m_quality; }
     QWidget *PreviousPropertyPage() const { return m_previousPage; }
 
 protected:
@@ -68,6 +70,7 @@ private:
     TAreaPage *m_areas = nullptr;
     TNotesPage *m_notes = nullptr;
     TDepartmentPage *m_departments = nullptr;
+    TQualityPage *m_quality = nullptr;
     QWidget *m_previousPage = nullptr;
     // The controls that take the keyboard rules.
     QSet<QObject *> m_keyControls;

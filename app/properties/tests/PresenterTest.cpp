@@ -40,6 +40,8 @@ struct TFakeHost : IPageHost {
     bool IsAddingLevel() const override { return EditState == 1 || EditState == 2; }
     TLevel *CurrentLevel() const override { return nullptr; }
     TCustomer *CurrentCustomer() const override { return Customer; }
+    TBasisSet *CurrentBasisSet() const override { return nullptr; }
+    TBaseList *HygienicRoomTypes() const override { return nullptr; }
     void BeginEdit() override { ++BeginEdits; }
     void ConfirmEdit() override {}
     TLevelType GetNewLevelType() const override { return NewType; }

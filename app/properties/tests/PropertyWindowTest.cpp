@@ -13,13 +13,18 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
 #include "domain/levels/Levels.h"
+#include "domain/quality/QualityProfiles.h"
+#include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/BasisSet.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/settings/DataSettings.h"
 #include "persistence/settings/ProxySettings.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QFocusEvent>
@@ -317,6 +322,52 @@ TEST_F(PropertyWindow, NotesAndDepartmentsReachTheUnlockedSelectedRoomsOnOK)
                   control<QToolButton>(Form, "sbDepI")->click();
                   EXPECT_EQ(Form.GetEditState(), 0);
                   EXPECT_EQ(Form.ChangeList().Count(), 0);
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, AHygienicDifferenceMarkTakesTheBasisModelsRoomTypeOnOK)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  Form.RoomRecalculation = [](TLevel &, int) {};
+                  TBaseList *types = Form.PD().GetHygienicRoomTypeList();
+                  ASSERT_NE(types, nullptr);
+                  ASSERT_GE(types->GetCount(), 2);
+                  auto *modelType = dynamic_cast<THygienicRoomType *>(types->GetItem(1));
+                  auto *set = static_cast<TBasisSet *>(Form.PD().GetBasisSetList()->Add());
+                  set->SetUserID(QStringLiteral("BS"));
+                  flush();
+                  auto *model = static_cast<TBasisModel *>(set->GetBasisModelList()->Add());
+                  model->SetUserID(QStringLiteral("BM"));
+                  model->SetLevelType(TLevelType::ltRoom);
+                  model->SetHygienicRoomType(modelType);
+                  model->SetNIRInfoTextPrimary(QStringLiteral("Patients' rooms"));
+                  flush();
+                  std::vector<TLevel *> levels = select(Form, {0});
+                  Form.GetCurrentCustomer()->SetBasisSet(set);
+                  levels[0]->SetBasisModel(model);
+                  levels[0]->SetHygienicRoomType(types->GetItem(0));
+                  flush();
+                  Form.Doors().PropertyPages->RefreshLevelProperties(false);
+                  auto *mark = control<QLabel>(Form, "Label55");
+                  EXPECT_FALSE(mark->isHidden()) << "the level's room type differs from its model's";
+                  EXPECT_EQ(control<QLineEdit>(Form, "edNIRPrimaryInfo")->text(), QStringLiteral("Patients' rooms"));
+                  EXPECT_EQ(control<QLineEdit>(Form, "edNIRSecondaryInfo")->text(), QStringLiteral("NIR Secondary Profile"));
+                  QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                                    Qt::NoModifier);
+                  QApplication::sendEvent(mark, &click);
+                  EXPECT_EQ(control<QLineEdit>(Form, "gbHygienicRoomType")->text(), modelType->GetUserID());
+                  EXPECT_EQ(Form.GetEditState(), 3);                  Form.OKButton()->click();
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  EXPECT_EQ(levels[0]->GetHygienicRoomType(), modelType);
+                  Form.Doors().PropertyPages->RefreshLevelProperties(false);
+                  EXPECT_TRUE(mark->isHidden());
+                  EXPECT_EQ(control<QLineEdit>(Form, "edHygienicLevel")->text(), QString::number(modelType->GetHygienicLevel()));
+                  // Clearing the box writes no room type.
+                  control<QLineEdit>(Form, "gbHygienicRoomType")->clear();
+                  Form.OKButton()->click();
+                  EXPECT_EQ(levels[0]->GetHygienicRoomType(), nullptr);
+                  EXPECT_TRUE(control<QLineEdit>(Form, "edHygienicLevel")->text().isEmpty());
               }),
               0);
 }
