@@ -46,6 +46,14 @@ public:
     virtual void BeginEdit() = 0;
     // OK.
     virtual void ConfirmEdit() = 0;
+    // Begins the edit of a whole record (an address, a contact): a change when it is stored, else a new one.
+    virtual void BeginRecordEdit(bool Exists) = 0;
+    // Ends it (saved or dropped): browsing again.
+    virtual void EndRecordEdit() = 0;
+    // A pending edit is finished: cancelled with several levels selected, else confirmed.
+    virtual void FinishPropertyEdit() = 0;
+    virtual bool CanSavePage(int Kind) const = 0;
+    virtual void SetBrowseModeButtons() = 0;
     virtual TLevelType GetNewLevelType() const = 0;
     virtual void SetNewLevelType(TLevelType Type) = 0;
     // The focused node is the first node of the tree.

@@ -1,6 +1,7 @@
 #include "app/properties/PropertyPages.h"
 
 #include "app/components/values/GridBox.h"
+#include "app/properties/AddressPage.h"
 #include "app/properties/AreaPage.h"
 #include "app/properties/DepartmentPage.h"
 #include "app/properties/KeyInfoPage.h"
@@ -67,6 +68,21 @@ public:
         if (m_form.OKButton()->isEnabled())
             m_form.OKButton()->click();
     }
+    void BeginRecordEdit(bool Exists) override
+    {
+        m_form.SetEditState(Exists ? 3 : 1);
+        m_form.ShowEditStateText(Exists ? 3 : 2);
+        m_form.SetEditModeButtons();
+    }
+    void EndRecordEdit() override
+    {
+        m_form.SetEditState(0);
+        m_form.ShowEditStateText(0);
+        m_form.SetBrowseModeButtons();
+    }
+    void FinishPropertyEdit() override { m_form.FinishPropertyEdit(); }
+    bool CanSavePage(int Kind) const override { return m_form.CanSavePage(Kind); }
+    void SetBrowseModeButtons() override { m_form.SetBrowseModeButtons(); }
     TLevelType GetNewLevelType() const override { return m_form.GetNewLevelType(); }
     void SetNewLevelType(TLevelType Type) override { m_form.SetNewLevelType(Type); }
     bool CurrentIsFirstNode() const override
@@ -219,6 +235,7 @@ void TPropertyPages::buildPages()
     m_areas = new TAreaPage(*m_host, *panel("Panel_KeyInfo"));
     m_notes = new TNotesPage(*m_host, *panel("Panel_Notes"));
     m_departments = new TDepartmentPage(*m_host, *panel("Panel_Departments"));
+    m_addresses = new TAddressPage(*m_host, *panel("Panel_Adresses"));
     // The personnel page's inspector buttons pick from department list I.
     QWidget *personnel = panel("Panel_Personnel");
     for (const char *name : {"sbInspector", "SpeedButton3"}) {
@@ -463,6 +480,7 @@ void TPropertyPages::RefreshLevelProperties(bool)
     m_notes->Fill(level);
     m_departments->Fill(level);
     m_quality->Fill(level);
+    m_addresses->ShowLevelAddresses(level);
     m_keyInfo->RefreshLevelStateIcons(level, m_form.GetCurrentCustomer());
     m_keyInfo->RefreshCalcMarks(level ? dynamic_cast<TBasisModel *>(level->GetBasisModel()) : nullptr, level);
     const TLevelType type = level ? level->GetLevelType() : TLevelType::ltNone;
@@ -479,6 +497,7 @@ void TPropertyPages::ClearPropertyPages()
     m_notes->Fill(nullptr);
     m_departments->Fill(nullptr);
     m_quality->Fill(nullptr);
+    m_addresses->ShowLevelAddresses(nullptr);
     m_keyInfo->HideLevelStateIcons();
 }
 
@@ -490,6 +509,12 @@ void TPropertyPages::EnableFloorMethodEditors()
     m_form.ShowEditStateText(3);
     // The floor-method boxes of periods 1 to 3 come with the floor page; they are enabled here,
     // inside busy reason 3, once they are there.
+}
+
+void TPropertyPages::SaveRecordPage(int Kind)
+{
+    if (Kind == 1)
+        m_addresses->SaveAddress();
 }
 
 void InstallPropertyPages(TMainForm &Form) { Form.Doors().PropertyPages = std::make_unique<TPropertyPages>(Form); }

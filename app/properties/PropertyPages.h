@@ -20,6 +20,7 @@ class QTabWidget;
 namespace kv {
 
 class IPageHost;
+class TAddressPage;
 class TAreaPage;
 class TDepartmentPage;
 class TKeyInfoPage;
@@ -36,6 +37,7 @@ public:
     void LoadCustomerContext(TCustomer *Customer) override;
     void ClearPropertyPages() override;
     void EnableFloorMethodEditors() override;
+    void SaveRecordPage(int Kind) override;
 
     // The change of the data page or of the property page: save or cancel a pending edit when the
     // page kind changes, then place the shared controls on the active page.
@@ -53,6 +55,7 @@ public:
     TNotesPage &Notes() { return *m_notes; }
     TDepartmentPage &Departments() { return *m_departments; }
     TQualityPage &Quality() { return *m_quality; }
+    TAddressPage &Addresses() { return *m_addresses; }
     QWidget *PreviousPropertyPage() const { return m_previousPage; }
 
 protected:
@@ -71,6 +74,7 @@ private:
     TNotesPage *m_notes = nullptr;
     TDepartmentPage *m_departments = nullptr;
     TQualityPage *m_quality = nullptr;
+    TAddressPage *m_addresses = nullptr;
     QWidget *m_previousPage = nullptr;
     // The controls that take the keyboard rules.
     QSet<QObject *> m_keyControls;

@@ -1,6 +1,7 @@
 // The presenters of the key information page over a host that records what they ask: the area
 // rules, the index the number follows, the level-type selector and the marks' looks.
 #include "app/components/values/NumEdit.h"
+#include "app/properties/AddressPage.h"
 #include "app/properties/AreaPage.h"
 #include "app/properties/KeyInfoPage.h"
 #include "utilities/FnpNumericEdit.h"
@@ -8,6 +9,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -44,6 +46,11 @@ struct TFakeHost : IPageHost {
     TBaseList *HygienicRoomTypes() const override { return nullptr; }
     void BeginEdit() override { ++BeginEdits; }
     void ConfirmEdit() override {}
+    void BeginRecordEdit(bool Exists) override { EditState = Exists ? 3 : 1; }
+    void EndRecordEdit() override { EditState = 0; }
+    void FinishPropertyEdit() override { ++Finished; }
+    bool CanSavePage(int) const override { return true; }
+    void SetBrowseModeButtons() override {}
     TLevelType GetNewLevelType() const override { return NewType; }
     void SetNewLevelType(TLevelType Type) override { NewType = Type; }
     bool CurrentIsFirstNode() const override { return false; }
@@ -62,6 +69,7 @@ struct TFakeHost : IPageHost {
     std::set<int> Defaults{5, 8, 11, 14};
     std::vector<TLevelType> Shown;
     TCustomer *Customer = nullptr;
+    int Finished = 0;
 };
 
 class PagePresenters : public testing::Test {
@@ -245,6 +253,54 @@ TEST(KeyInfoMarks, LockIconAndDrawingQuality)
     EXPECT_EQ(DrawnQualityMark(true, 0).Caption, QStringLiteral("Prof."));
     EXPECT_EQ(DrawnQualityMark(true, 0).Look, TMarkLook::Applies);
     EXPECT_EQ(DrawnQualityMark(false, 1).Look, TMarkLook::NotApplying);
+}
+
+TEST_F(PagePresenters, TheWebButtonOpensOnlyWebLinksAndTypingAnAddressBeginsARecordEdit)
+{
+    const std::pair<const char *, const char *> links[] = {{"example.org", "http://example.org"},
+                                                           {" https://example.org/a?b=1 ", "https://example.org/a?b=1"},
+                                                           {"example.org:8080/x", "http://example.org:8080/x"},
+                                                           {"file:///etc/passwd", ""},
+                                                           {"file:C:/Windows/notepad.exe", ""},
+                                                           {"javascript:alert(1)", ""},
+                                                           {"mailto:a@example.org", ""},
+                                                           {"ftp://example.org", ""},
+                                                           {"http://", ""},
+                                                           {"", ""}};
+    for (const auto &[typed, opened] : links)
+        EXPECT_EQ(WebLinkOf(QString::fromLatin1(typed)), QString::fromLatin1(opened)) << typed;
+
+    QWidget addressPanel;
+    TAddressPage page(host, addressPanel);
+    QStringList opened, mailed;
+    page.OpenLink = [&](const QString &Link) { opened << Link; return true; };
+    page.SendMail = [&](const QString &Address) { mailed << Address; return true; };
+    page.ShowLevelAddresses(nullptr);
+    EXPECT_EQ(host.EditState, 0) << "showing begins no edit";
+    EXPECT_FALSE(page.btnSendEmail->isEnabled());
+
+    page.Adr[TAddressPage::Email]->setText(QStringLiteral("office@example.org"));
+    EXPECT_TRUE(page.btnSendEmail->isEnabled());
+    EXPECT_EQ(host.EditState, 1) << "no stored address: a new one";
+    page.btnSendEmail->click();
+    EXPECT_EQ(mailed, QStringList{QStringLiteral("office@example.org")});
+    page.Adr[TAddressPage::Email]->clear();
+    EXPECT_FALSE(page.btnSendEmail->isEnabled());
+
+    page.Adr[TAddressPage::WebAdress]->setText(QStringLiteral("example.org"));
+    ASSERT_TRUE(page.btnGotoWeb->isEnabled());
+    page.btnGotoWeb->click();
+    page.Adr[TAddressPage::WebAdress]->setText(QStringLiteral("file:///home"));
+    page.btnGotoWeb->click();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("http://example.org")});
+    EXPECT_EQ(host.List.Count(), 0) << "addresses never enter the change list";
+
+    // Another kind finishes the pending edit first and shows its header.
+    page.sbAdr[1]->click();
+    EXPECT_EQ(host.Finished, 1);
+    EXPECT_EQ(page.AddressType, 2);
+    EXPECT_TRUE(page.sbAdr[1]->isChecked());
+    EXPECT_EQ(page.PanelHeaderAdresses->text(), QStringLiteral("Post Adress"));
 }
 
 } // namespace

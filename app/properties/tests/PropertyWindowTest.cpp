@@ -10,6 +10,7 @@
 #include "app/properties/PropertyPages.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/DMNewMain.h"
+#include "domain/levels/Adresses.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
 #include "domain/levels/Levels.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
@@ -368,6 +370,42 @@ TEST_F(PropertyWindow, AHygienicDifferenceMarkTakesTheBasisModelsRoomTypeOnOK)
                   Form.OKButton()->click();
                   EXPECT_EQ(levels[0]->GetHygienicRoomType(), nullptr);
                   EXPECT_TRUE(control<QLineEdit>(Form, "edHygienicLevel")->text().isEmpty());
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, AnAddressIsSavedAsARecordOfItsKindAndShownAgain)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  std::vector<TLevel *> levels = select(Form, {0});
+                  Form.SetPageShown(QStringLiteral("TabSheet_Adresses"), true);
+                  Form.PageControl_Properties()->setCurrentWidget(Form.Page(QStringLiteral("TabSheet_Adresses")));
+                  auto *name = control<QLineEdit>(Form, "Adr_Name");
+                  auto *mail = control<QLineEdit>(Form, "Adr_Email");
+                  name->setText(QStringLiteral("Head office"));
+                  mail->setText(QStringLiteral("office@example.org"));
+                  EXPECT_EQ(Form.GetEditState(), 1);
+                  EXPECT_EQ(Form.StatusPanelText(3), QStringLiteral("Status: Create"));
+                  EXPECT_TRUE(control<QPushButton>(Form, "btnSendEmail")->isEnabled());
+                  Form.SavePropertyPage(1);
+                  flush();
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  TAdress *stored = levels[0]->GetAdressList()->FindAdress(1);
+                  ASSERT_NE(stored, nullptr);
+                  EXPECT_EQ(stored->GetText(), QStringLiteral("Head office"));
+                  EXPECT_EQ(stored->GetEMail(), QStringLiteral("office@example.org"));
+                  EXPECT_EQ(levels[0]->GetAdressList()->FindAdress(2), nullptr);
+
+                  // The post address is empty; back on the visiting address the stored one is changed.
+                  control<QToolButton>(Form, "sbAdr2")->click();
+                  EXPECT_TRUE(name->text().isEmpty());
+                  control<QToolButton>(Form, "sbAdr1")->click();
+                  EXPECT_EQ(name->text(), QStringLiteral("Head office"));
+                  name->setText(QStringLiteral("Main office"));
+                  EXPECT_EQ(Form.StatusPanelText(3), QStringLiteral("Status: Modify"));
+                  Form.SavePropertyPage(1);
+                  EXPECT_EQ(levels[0]->GetAdressList()->FindAdress(1), stored);
+                  EXPECT_EQ(stored->GetText(), QStringLiteral("Main office"));
               }),
               0);
 }
