@@ -66,6 +66,8 @@ public:
     virtual std::int32_t ActiveUserID() const = 0;
     // The database's name of a furnish level 1 … 9.
     virtual QString FurnishLevelName(int Level) const = 0;
+    // The database's name of a contact type 1 … 5.
+    virtual QString ContactTypeName(int Type) const = 0;
     // Shows or hides the controls only a customer part and below have.
     virtual void ShowBuildingLevelControls(TLevelType Type) = 0;
 };

@@ -3,6 +3,7 @@
 #include "app/components/values/GridBox.h"
 #include "app/properties/AddressPage.h"
 #include "app/properties/AreaPage.h"
+#include "app/properties/ContactPage.h"
 #include "app/properties/DepartmentPage.h"
 #include "app/properties/KeyInfoPage.h"
 #include "app/properties/NotesPage.h"
@@ -115,6 +116,11 @@ public:
     {
         auto *data = dynamic_cast<TDataSettings *>(TSettingsFactory::GetData());
         return data && data->GetFurnishLevel() ? data->GetFurnishLevel()->GetName(Level) : QString();
+    }
+    QString ContactTypeName(int Type) const override
+    {
+        auto *data = dynamic_cast<TDataSettings *>(TSettingsFactory::GetData());
+        return data && data->GetContact() ? data->GetContact()->GetName(Type) : QString();
     }
     void ShowBuildingLevelControls(TLevelType Type) override
     {
@@ -236,6 +242,7 @@ void TPropertyPages::buildPages()
     m_notes = new TNotesPage(*m_host, *panel("Panel_Notes"));
     m_departments = new TDepartmentPage(*m_host, *panel("Panel_Departments"));
     m_addresses = new TAddressPage(*m_host, *panel("Panel_Adresses"));
+    m_contacts = new TContactPage(*m_host, *panel("Panel_Contacts"));
     // The personnel page's inspector buttons pick from department list I.
     QWidget *personnel = panel("Panel_Personnel");
     for (const char *name : {"sbInspector", "SpeedButton3"}) {
@@ -481,6 +488,8 @@ void TPropertyPages::RefreshLevelProperties(bool)
     m_departments->Fill(level);
     m_quality->Fill(level);
     m_addresses->ShowLevelAddresses(level);
+    m_contacts->RefreshContactCaptions();
+    m_contacts->ShowLevelContacts(level);
     m_keyInfo->RefreshLevelStateIcons(level, m_form.GetCurrentCustomer());
     m_keyInfo->RefreshCalcMarks(level ? dynamic_cast<TBasisModel *>(level->GetBasisModel()) : nullptr, level);
     const TLevelType type = level ? level->GetLevelType() : TLevelType::ltNone;
@@ -498,6 +507,7 @@ void TPropertyPages::ClearPropertyPages()
     m_departments->Fill(nullptr);
     m_quality->Fill(nullptr);
     m_addresses->ShowLevelAddresses(nullptr);
+    m_contacts->ShowLevelContacts(nullptr);
     m_keyInfo->HideLevelStateIcons();
 }
 
@@ -515,6 +525,8 @@ void TPropertyPages::SaveRecordPage(int Kind)
 {
     if (Kind == 1)
         m_addresses->SaveAddress();
+    else if (Kind == 2)
+        m_contacts->SaveContact();
 }
 
 void InstallPropertyPages(TMainForm &Form) { Form.Doors().PropertyPages = std::make_unique<TPropertyPages>(Form); }

@@ -2,7 +2,8 @@
 // The property pages of the main window as it reaches them through its door: the scroll boxes and
 // centred panels of the thirteen pages, the controls the pages share (one widget each, moved onto
 // the active page), the page change with its save-or-cancel of a pending edit, the keyboard of the
-// property controls, and the key information page with the level's measures.
+// property controls, and the pages' presenters: the key information page with the level's
+// measures, the notes, departments and quality pages, the address and contact records.
 //
 // OWNERSHIP: made by InstallPropertyPages and owned by the window's doors; its widgets belong to
 // the window's pages, its presenters to their panels.
@@ -22,6 +23,7 @@ namespace kv {
 class IPageHost;
 class TAddressPage;
 class TAreaPage;
+class TContactPage;
 class TDepartmentPage;
 class TKeyInfoPage;
 class TMainForm;
@@ -56,6 +58,7 @@ public:
     TDepartmentPage &Departments() { return *m_departments; }
     TQualityPage &Quality() { return *m_quality; }
     TAddressPage &Addresses() { return *m_addresses; }
+    TContactPage &Contacts() { return *m_contacts; }
     QWidget *PreviousPropertyPage() const { return m_previousPage; }
 
 protected:
@@ -75,6 +78,7 @@ private:
     TDepartmentPage *m_departments = nullptr;
     TQualityPage *m_quality = nullptr;
     TAddressPage *m_addresses = nullptr;
+    TContactPage *m_contacts = nullptr;
     QWidget *m_previousPage = nullptr;
     // The controls that take the keyboard rules.
     QSet<QObject *> m_keyControls;

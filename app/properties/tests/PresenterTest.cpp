@@ -58,6 +58,7 @@ struct TFakeHost : IPageHost {
     bool IsDefaultLevelType(TLevelType Type) const override { return Defaults.count(int(Type)) > 0; }
     std::int32_t ActiveUserID() const override { return 1; }
     QString FurnishLevelName(int Level) const override { return QStringLiteral("Furnish %1").arg(Level); }
+    QString ContactTypeName(int Type) const override { return QStringLiteral("Contact %1").arg(Type); }
     void ShowBuildingLevelControls(TLevelType Type) override { Shown.push_back(Type); }
 
     TChangeList List;

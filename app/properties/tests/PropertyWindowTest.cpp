@@ -1,7 +1,8 @@
 // The property pages on the main window as the program installs them, over a customer on SQLite:
 // edits reach only the unlocked selected rooms, a rename replays the same on every level in any
-// order, a page change keeps, saves or cancels a pending edit, and the notes and departments
-// pages record their edits like the key information page.
+// order, a page change keeps, saves or cancels a pending edit, the notes, departments and quality
+// pages record their edits like the key information page, and addresses and contacts are saved
+// as records of their own.
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
 #include "app/components/values/GridBox.h"
@@ -11,6 +12,7 @@
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "domain/levels/Adresses.h"
+#include "domain/levels/Contacts.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
 #include "domain/levels/Levels.h"
@@ -406,6 +408,53 @@ TEST_F(PropertyWindow, AnAddressIsSavedAsARecordOfItsKindAndShownAgain)
                   Form.SavePropertyPage(1);
                   EXPECT_EQ(levels[0]->GetAdressList()->FindAdress(1), stored);
                   EXPECT_EQ(stored->GetText(), QStringLiteral("Main office"));
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, AContactOfTheFifthKindIsNamedByTheDatabaseAndOffersTheStoredTitles)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  auto *names = dynamic_cast<TDataSettings *>(TSettingsFactory::GetData());
+                  ASSERT_NE(names, nullptr);
+                  names->GetContact()->SetUseOwnNames(true);
+                  names->GetContact()->SetStoredName(5, QStringLiteral("Caretaker"));
+                  std::vector<TLevel *> levels = select(Form, {2});
+                  for (const char *title : {"Prof.", "Dr.", "Prof."}) {
+                      auto *other = static_cast<TContact *>(levels[0]->GetContactList()->Add());
+                      other->SetContactType(1);
+                      other->SetTitle(QString::fromLatin1(title));
+                  }
+                  flush();
+                  levels = select(Form, {0});
+                  Form.SetPageShown(QStringLiteral("TabSheet_Contacts"), true);
+                  Form.PageControl_Properties()->setCurrentWidget(Form.Page(QStringLiteral("TabSheet_Contacts")));
+                  control<QToolButton>(Form, "sbContact5")->click();
+                  EXPECT_EQ(control<QLabel>(Form, "PanelHeaderContacts")->text(), QStringLiteral("Caretaker"));
+                  EXPECT_EQ(control<QToolButton>(Form, "sbContact5")->toolTip(), QStringLiteral("Caretaker"));
+
+                  auto *title = control<QComboBox>(Form, "Contact_Title");
+                  QFocusEvent in(QEvent::FocusIn);
+                  QApplication::sendEvent(title, &in);
+                  ASSERT_EQ(title->count(), 2);
+                  EXPECT_EQ(title->itemText(0), QStringLiteral("Dr."));
+                  EXPECT_EQ(title->itemText(1), QStringLiteral("Prof."));
+                  EXPECT_EQ(Form.GetEditState(), 0) << "offering titles begins no edit";
+
+                  title->setEditText(QStringLiteral("Dr."));
+                  control<QLineEdit>(Form, "Contact_LastName")->setText(QStringLiteral("Berg"));
+                  control<QLineEdit>(Form, "Contact_Email")->setText(QStringLiteral("berg@example.org"));
+                  control<QPlainTextEdit>(Form, "Contact_ContactMemo")->setPlainText(QStringLiteral("keys"));
+                  EXPECT_EQ(Form.StatusPanelText(3), QStringLiteral("Status: Create"));
+                  EXPECT_TRUE(control<QPushButton>(Form, "btnSendContactEmail")->isEnabled());
+                  Form.SavePropertyPage(2);
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  TContact *stored = levels[0]->GetContactList()->FindContact(5);
+                  ASSERT_NE(stored, nullptr);
+                  EXPECT_EQ(stored->GetTitle(), QStringLiteral("Dr."));
+                  EXPECT_EQ(stored->GetLastName(), QStringLiteral("Berg"));
+                  EXPECT_EQ(stored->GetComment(), QStringLiteral("keys"));
+                  EXPECT_EQ(levels[0]->GetContactList()->FindContact(1), nullptr);
               }),
               0);
 }
