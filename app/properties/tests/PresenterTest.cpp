@@ -1,12 +1,16 @@
 // The presenters of the key information page over a host that records what they ask: the area
 // rules, the index the number follows, the level-type selector and the marks' looks.
+#include "app/components/values/GridBox.h"
 #include "app/components/values/NumEdit.h"
 #include "app/properties/AddressPage.h"
 #include "app/properties/AreaPage.h"
 #include "app/properties/KeyInfoPage.h"
+#include "app/properties/QualityPage.h"
 #include "utilities/FnpNumericEdit.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -302,6 +306,33 @@ TEST_F(PagePresenters, TheWebButtonOpensOnlyWebLinksAndTypingAnAddressBeginsARec
     EXPECT_EQ(page.AddressType, 2);
     EXPECT_TRUE(page.sbAdr[1]->isChecked());
     EXPECT_EQ(page.PanelHeaderAdresses->text(), QStringLiteral("Post Adress"));
+}
+
+TEST_F(PagePresenters, WithoutABasisSetTheQualityAndNIRListsStayAndAChangeIsRecordedOnce)
+{
+    QWidget qualityPanel, servicePanel;
+    const auto grid = [&](const char *Name) {
+        auto *box = new components::TGridBox(&qualityPanel);
+        box->setObjectName(QString::fromLatin1(Name));
+        return box;
+    };
+    const auto edit = [&] { return new QLineEdit(&qualityPanel); };
+    TQualityPage quality(host, qualityPanel, servicePanel, {grid("cbQualProfID"), grid("gbHygienicRoomType"), edit(), edit(), edit()});
+    quality.Fill(nullptr);
+    EXPECT_EQ(quality.edNIRInfo[1]->text(), QStringLiteral("NIR Secondary Profile"));
+    EXPECT_TRUE(quality.Label55->isHidden());
+    for (components::TGridBox *box : {quality.cbQualProfID, quality.gbNIR[0], quality.gbHygienicRoomType})
+        box->Items().Add(QStringLiteral("\"Q1\",\"kept\""));
+    QFocusEvent in(QEvent::FocusIn);
+    for (QWidget *box : std::initializer_list<QWidget *>{quality.cbQualProfID, quality.gbNIR[0], quality.gbHygienicRoomType})
+        QApplication::sendEvent(box, &in);
+    EXPECT_EQ(quality.cbQualProfID->Items().Count(), 1);
+    EXPECT_EQ(quality.gbNIR[0]->Items().Count(), 1);
+    EXPECT_EQ(quality.gbHygienicRoomType->Items().Count(), 0) << "the hygienic list is always the global one";
+    EXPECT_EQ(host.List.Count(), 0);
+    quality.gbNIR[0]->SetItemIndex(0);
+    EXPECT_EQ(host.List.Count(), 1);
+    EXPECT_EQ(quality.gbNIR[0]->text(), QStringLiteral("Q1"));
 }
 
 } // namespace
