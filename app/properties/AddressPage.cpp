@@ -102,23 +102,9 @@ void TAddressPage::Adress_OnChange()
 
 void TAddressPage::BeginAddressEdit() { m_host.BeginRecordEdit(AddressExists); }
 
-void TAddressPage::SetAddressButtonColor(int Kind, const QColor &Colour)
-{
-    if (Kind < 0 || Kind > 3)
-        return;
-    for (int k = 1; k <= 3; ++k)
-        if (Kind == 0 || Kind == k) {
-            QPalette palette = sbAdr[size_t(k - 1)]->palette();
-            palette.setColor(QPalette::ButtonText, Colour);
-            sbAdr[size_t(k - 1)]->setPalette(palette);
-        }
-}
+void TAddressPage::SetAddressButtonColor(int Kind, const QColor &Colour) { ColourKindButtons(sbAdr, Kind, Colour); }
 
-void TAddressPage::btnSendEmailClick()
-{
-    if (!Adr[Email]->text().trimmed().isEmpty())
-        SendMail(Adr[Email]->text().trimmed());
-}
+void TAddressPage::btnSendEmailClick() { MailTo(SendMail, Adr[Email]->text()); }
 
 void TAddressPage::btnGotoWebClick()
 {

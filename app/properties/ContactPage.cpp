@@ -98,17 +98,7 @@ void TContactPage::Contact_OnChange()
 
 void TContactPage::BeginContactEdit() { m_host.BeginRecordEdit(ContactExists); }
 
-void TContactPage::SetContactButtonColor(int Kind, const QColor &Colour)
-{
-    if (Kind < 0 || Kind > 5)
-        return;
-    for (int k = 1; k <= 5; ++k)
-        if (Kind == 0 || Kind == k) {
-            QPalette palette = sbContact[size_t(k - 1)]->palette();
-            palette.setColor(QPalette::ButtonText, Colour);
-            sbContact[size_t(k - 1)]->setPalette(palette);
-        }
-}
+void TContactPage::SetContactButtonColor(int Kind, const QColor &Colour) { ColourKindButtons(sbContact, Kind, Colour); }
 
 void TContactPage::Contact_TitleEnter()
 {
@@ -123,11 +113,7 @@ void TContactPage::Contact_TitleEnter()
     Contact_Title->setEditText(typed);
 }
 
-void TContactPage::btnSendContactEmailClick()
-{
-    if (!Contact[Email]->text().trimmed().isEmpty())
-        SendMail(Contact[Email]->text().trimmed());
-}
+void TContactPage::btnSendContactEmailClick() { MailTo(SendMail, Contact[Email]->text()); }
 
 TContact *TContactPage::ShownContact() const
 {

@@ -3,6 +3,8 @@
 #include "app/components/values/GridBox.h"
 #include "app/shell/StdFunctions.h"
 
+#include <QToolButton>
+
 namespace kv {
 
 TPagePresenter::TStep TPagePresenter::Note(QObject *Sender, bool Preview, TChangeList::TApply Apply)
@@ -26,6 +28,24 @@ bool TPagePresenter::Choose(components::TCustomGridBox &Box, TBaseObject *Object
         return false;
     Box.SetItemIndex(item);
     return true;
+}
+
+void TPagePresenter::ColourKindButtons(std::span<QToolButton *const> Buttons, int Kind, const QColor &Colour)
+{
+    if (Kind < 0 || Kind > int(Buttons.size()))
+        return;
+    for (int k = 1; k <= int(Buttons.size()); ++k)
+        if (Kind == 0 || Kind == k) {
+            QPalette palette = Buttons[size_t(k - 1)]->palette();
+            palette.setColor(QPalette::ButtonText, Colour);
+            Buttons[size_t(k - 1)]->setPalette(palette);
+        }
+}
+
+void TPagePresenter::MailTo(const std::function<bool(const QString &)> &Send, const QString &Address)
+{
+    if (!Address.trimmed().isEmpty())
+        Send(Address.trimmed());
 }
 
 } // namespace kv
