@@ -68,12 +68,13 @@ TDepartmentPage::TDepartmentPage(IPageHost &Host, QWidget &Panel) : TPagePresent
     for (int i = 0; i < Count; ++i) {
         const QByteArray letter(1, char('A' + i));
         const int top = 30 + i * 34;
-        lbDep[i] = Make<QLabel>(("lbDep" + letter).constData(), 4, top + 2, 100, 18);
+        lbDep[i] = Make<QLabel>(("lbDep" + letter).constData(), 4, top + 2, 96, 18);
         lbDep[i]->setText(QStringLiteral("Department ") + QLatin1String(letter));
-        gbDep[i] = Make<TGridBox>(("gbDep" + letter).constData(), 110, top, 108, 22);
-        edDep[i] = Make<QLineEdit>(("edDep" + letter).constData(), 222, top, 300, 22);
+        // Left of the time and cost block that the pages share.
+        gbDep[i] = Make<TGridBox>(("gbDep" + letter).constData(), 104, top, 96, 22);
+        edDep[i] = Make<QLineEdit>(("edDep" + letter).constData(), 204, top, 108, 22);
         edDep[i]->setReadOnly(true);
-        sbDep[i] = Make<QToolButton>(("sbDep" + letter).constData(), 526, top, 22, 22);
+        sbDep[i] = Make<QToolButton>(("sbDep" + letter).constData(), 314, top, 22, 22);
         sbDep[i]->setText(QStringLiteral("..."));
         for (QObject *control : std::initializer_list<QObject *>{gbDep[i], sbDep[i]})
             control->setProperty("Tag", i + 1);

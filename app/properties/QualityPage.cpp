@@ -45,14 +45,15 @@ TQualityPage::TQualityPage(IPageHost &Host, QWidget &Panel, QWidget &ServicePane
     : TPagePresenter(Host, Panel), cbQualProfID(Shared.cbQualProfID), gbHygienicRoomType(Shared.gbHygienicRoomType),
       edQualProfTxt(Shared.edQualProfTxt), edHygienicRoomType(Shared.edHygienicRoomType), edHygienicLevel(Shared.edHygienicLevel)
 {
-    Make<QLabel>("PanelNIRHeader", 4, 210, 550, 20)->setText(QStringLiteral("NIR Hygiene Profiles and Room Status Info"));
+    // Left of the time and cost block that the pages share.
+    Make<QLabel>("PanelNIRHeader", 4, 212, 330, 20)->setText(QStringLiteral("NIR Hygiene Profiles and Room Status Info"));
     for (int rank = 0; rank < 3; ++rank) {
-        const int top = 232 + rank * 50;
+        const int top = 234 + rank * 50;
         gbNIR[rank] = Make<TGridBox>(kNIRNames[rank][0], 4, top, 108, 22);
         gbNIR[rank]->setProperty("Tag", rank + 1);
         gbNIR[rank]->setMaxLength(12);
         edNIRTxt[rank] = Make<QLineEdit>(kNIRNames[rank][1], 115, top, 180, 22);
-        edNIRInfo[rank] = Make<QLineEdit>(kNIRNames[rank][2], 4, top + 24, 550, 22);
+        edNIRInfo[rank] = Make<QLineEdit>(kNIRNames[rank][2], 4, top + 24, 330, 22);
         for (QLineEdit *edit : {edNIRTxt[rank], edNIRInfo[rank]})
             edit->setReadOnly(true);
         gbNIR[rank]->SetAssociatedEdit(edNIRTxt[rank]);
@@ -60,8 +61,8 @@ TQualityPage::TQualityPage(IPageHost &Host, QWidget &Panel, QWidget &ServicePane
         gbNIR[rank]->OnChange = [this, rank] { gbNIRChange(rank, gbNIR[rank]); };
         gbNIR[rank]->installEventFilter(this);
     }
-    Label55 = differenceMark(Make<QLabel>("Label55", 364, 141, 20, 18));
-    lbHygienicRoomTypeOBS = differenceMark(Make<QLabel>("lbHygienicRoomTypeOBS", 364, 251, 20, 18, &ServicePanel));
+    Label55 = differenceMark(Make<QLabel>("Label55", 280, 121, 20, 18));
+    lbHygienicRoomTypeOBS = differenceMark(Make<QLabel>("lbHygienicRoomTypeOBS", 298, 230, 20, 18, &ServicePanel));
     for (QLabel *mark : {Label55, lbHygienicRoomTypeOBS})
         mark->installEventFilter(this);
 
