@@ -14,6 +14,9 @@ class QObject;
 
 namespace kv {
 
+class TBaseList;
+class TBasisSet;
+class TCustomer;
 class TLevel;
 
 class IPageHost {
@@ -33,10 +36,24 @@ public:
     virtual bool IsAddingLevel() const = 0;
     // The focused level; none without a selection.
     virtual TLevel *CurrentLevel() const = 0;
+    // The customer of the selection; none without one.
+    virtual TCustomer *CurrentCustomer() const = 0;
+    // The basis set of the selection's customer (else the one last used); none without one.
+    virtual TBasisSet *CurrentBasisSet() const = 0;
+    // The global hygienic room types.
+    virtual TBaseList *HygienicRoomTypes() const = 0;
     // Begins an edit without recording a control (a key press, a new level type).
     virtual void BeginEdit() = 0;
     // OK.
     virtual void ConfirmEdit() = 0;
+    // Begins the edit of a whole record (an address, a contact): a change when it is stored, else a new one.
+    virtual void BeginRecordEdit(bool Exists) = 0;
+    // Ends it (saved or dropped): browsing again.
+    virtual void EndRecordEdit() = 0;
+    // A pending edit is finished: cancelled with several levels selected, else confirmed.
+    virtual void FinishPropertyEdit() = 0;
+    virtual bool CanSavePage(int Kind) const = 0;
+    virtual void SetBrowseModeButtons() = 0;
     virtual TLevelType GetNewLevelType() const = 0;
     virtual void SetNewLevelType(TLevelType Type) = 0;
     // The focused node is the first node of the tree.
@@ -49,6 +66,8 @@ public:
     virtual std::int32_t ActiveUserID() const = 0;
     // The database's name of a furnish level 1 … 9.
     virtual QString FurnishLevelName(int Level) const = 0;
+    // The database's name of a contact type 1 … 5.
+    virtual QString ContactTypeName(int Type) const = 0;
     // Shows or hides the controls only a customer part and below have.
     virtual void ShowBuildingLevelControls(TLevelType Type) = 0;
 };

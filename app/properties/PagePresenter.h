@@ -7,7 +7,18 @@
 #include <QObject>
 #include <QWidget>
 
+#include <functional>
+#include <span>
+
+class QColor;
+class QToolButton;
+
 namespace kv {
+
+class TBaseObject;
+namespace components {
+class TCustomGridBox;
+}
 
 class TPagePresenter : public QObject {
 public:
@@ -18,6 +29,14 @@ protected:
     // replayed level, or updating the display after a change by the user.
     enum class TStep { Ignore, Replay, UserChange };
     TStep Note(QObject *Sender, bool Preview, TChangeList::TApply Apply);
+    // Makes Object the box's selected item, added when the box does not list it; the box's change
+    // fires unless it was selected already (then false).
+    static bool Choose(components::TCustomGridBox &Box, TBaseObject *Object);
+    // The kind buttons of a record page: kind 0 colours every caption, 1 … n that of one button,
+    // any other kind none.
+    static void ColourKindButtons(std::span<QToolButton *const> Buttons, int Kind, const QColor &Colour);
+    // Sends a mail to the trimmed address; nothing for an empty one.
+    static void MailTo(const std::function<bool(const QString &)> &Send, const QString &Address);
     // A control of class W named Name on Parent (none: the page's panel) at that place.
     template <typename W> W *Make(const char *Name, int Left, int Top, int Width, int Height, QWidget *Parent = nullptr)
     {

@@ -1,11 +1,18 @@
 #include "app/properties/PropertyPages.h"
 
 #include "app/components/values/GridBox.h"
+#include "app/properties/AddressPage.h"
 #include "app/properties/AreaPage.h"
+#include "app/properties/ContactPage.h"
+#include "app/properties/DepartmentPage.h"
 #include "app/properties/KeyInfoPage.h"
+#include "app/properties/NotesPage.h"
+#include "app/properties/QualityPage.h"
+#include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "app/shell/mainwindow/MainForm.h"
 #include "domain/levels/Levels.h"
+#include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/users/UserLevelSettings.h"
 #include "domain/users/UserSettings.h"
@@ -53,12 +60,30 @@ public:
     int GetEditState() const override { return m_form.GetEditState(); }
     bool IsAddingLevel() const override { return m_form.IsAddingLevel(); }
     TLevel *CurrentLevel() const override { return m_form.GetCurrentLevel(); }
+    TCustomer *CurrentCustomer() const override { return m_form.GetCurrentCustomer(); }
+    TBasisSet *CurrentBasisSet() const override { return m_form.GetCurrentBasisSet(); }
+    TBaseList *HygienicRoomTypes() const override { return m_form.PD().GetHygienicRoomTypeList(); }
     void BeginEdit() override { m_pages.EnableFloorMethodEditors(); }
     void ConfirmEdit() override
     {
         if (m_form.OKButton()->isEnabled())
             m_form.OKButton()->click();
     }
+    void BeginRecordEdit(bool Exists) override
+    {
+        m_form.SetEditState(Exists ? 3 : 1);
+        m_form.ShowEditStateText(Exists ? 3 : 2);
+        m_form.SetEditModeButtons();
+    }
+    void EndRecordEdit() override
+    {
+        m_form.SetEditState(0);
+        m_form.ShowEditStateText(0);
+        m_form.SetBrowseModeButtons();
+    }
+    void FinishPropertyEdit() override { m_form.FinishPropertyEdit(); }
+    bool CanSavePage(int Kind) const override { return m_form.CanSavePage(Kind); }
+    void SetBrowseModeButtons() override { m_form.SetBrowseModeButtons(); }
     TLevelType GetNewLevelType() const override { return m_form.GetNewLevelType(); }
     void SetNewLevelType(TLevelType Type) override { m_form.SetNewLevelType(Type); }
     bool CurrentIsFirstNode() const override
@@ -91,6 +116,11 @@ public:
     {
         auto *data = dynamic_cast<TDataSettings *>(TSettingsFactory::GetData());
         return data && data->GetFurnishLevel() ? data->GetFurnishLevel()->GetName(Level) : QString();
+    }
+    QString ContactTypeName(int Type) const override
+    {
+        auto *data = dynamic_cast<TDataSettings *>(TSettingsFactory::GetData());
+        return data && data->GetContact() ? data->GetContact()->GetName(Type) : QString();
     }
     void ShowBuildingLevelControls(TLevelType Type) override
     {
@@ -150,6 +180,11 @@ TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make
 {
     buildPages();
     buildSharedControls();
+    const auto shared = [this](const char *Name) { return m_form.findChild<TGridBox *>(QString::fromLatin1(Name)); };
+    const auto edit = [this](const char *Name) { return m_form.findChild<QLineEdit *>(QString::fromLatin1(Name)); };
+    m_quality = new TQualityPage(*m_host, *panel("Panel_Quality"), *panel("Panel_ServiceProfile"),
+                                 {shared("cbQualProfID"), shared("gbHygienicRoomType"), edit("edQualProfTxt"),
+                                  edit("edHygienicRoomType"), edit("edHygienicLevel")});
     connect(Form.PageControl_Properties(), &QTabWidget::currentChanged, this, [this] { PageControl_PropertiesChange(); });
     connect(Form.PageControl_Data(), &QTabWidget::currentChanged, this, [this] { PageControl_PropertiesChange(); });
     m_previousPage = Form.PageControl_Properties()->currentWidget();
@@ -204,6 +239,21 @@ void TPropertyPages::buildPages()
     }
     m_keyInfo = new TKeyInfoPage(*m_host, *panel("Panel_KeyInfo"));
     m_areas = new TAreaPage(*m_host, *panel("Panel_KeyInfo"));
+    m_notes = new TNotesPage(*m_host, *panel("Panel_Notes"));
+    m_departments = new TDepartmentPage(*m_host, *panel("Panel_Departments"));
+    m_addresses = new TAddressPage(*m_host, *panel("Panel_Adresses"));
+    m_contacts = new TContactPage(*m_host, *panel("Panel_Contacts"));
+    // The personnel page's inspector buttons pick from department list I.
+    QWidget *personnel = panel("Panel_Personnel");
+    for (const char *name : {"sbInspector", "SpeedButton3"}) {
+        auto *button = personnel->findChild<QToolButton *>(QString::fromLatin1(name));
+        if (!button) {
+            button = make<QToolButton>(personnel, QString::fromLatin1(name), QRect(526, name[0] == 's' ? 30 : 56, 22, 22));
+            button->setText(QStringLiteral("..."));
+        }
+        button->setProperty("Tag", 9);
+        connect(button, &QToolButton::clicked, m_departments, [this, button] { m_departments->DepartmentIDDblClick(button); });
+    }
     connect(m_keyInfo->sbAreaOrLengths, &QToolButton::clicked, m_areas, [this] { m_areas->sbAreaOrLengthsClick(); });
     QWidget *keyInfo = panel("Panel_KeyInfo");
     make<QLabel>(keyInfo, QStringLiteral("lblBasisModel"), QRect(4, 92, 120, 18))->setText(QStringLiteral("Basis model"));
@@ -434,6 +484,12 @@ void TPropertyPages::RefreshLevelProperties(bool)
         levels.insert(levels.begin(), level);
     m_keyInfo->Fill(levels);
     m_areas->Fill(level);
+    m_notes->Fill(level);
+    m_departments->Fill(level);
+    m_quality->Fill(level);
+    m_addresses->ShowLevelAddresses(level);
+    m_contacts->RefreshContactCaptions();
+    m_contacts->ShowLevelContacts(level);
     m_keyInfo->RefreshLevelStateIcons(level, m_form.GetCurrentCustomer());
     m_keyInfo->RefreshCalcMarks(level ? dynamic_cast<TBasisModel *>(level->GetBasisModel()) : nullptr, level);
     const TLevelType type = level ? level->GetLevelType() : TLevelType::ltNone;
@@ -447,6 +503,11 @@ void TPropertyPages::ClearPropertyPages()
 {
     m_keyInfo->Fill({});
     m_areas->Fill(nullptr);
+    m_notes->Fill(nullptr);
+    m_departments->Fill(nullptr);
+    m_quality->Fill(nullptr);
+    m_addresses->ShowLevelAddresses(nullptr);
+    m_contacts->ShowLevelContacts(nullptr);
     m_keyInfo->HideLevelStateIcons();
 }
 
@@ -458,6 +519,14 @@ void TPropertyPages::EnableFloorMethodEditors()
     m_form.ShowEditStateText(3);
     // The floor-method boxes of periods 1 to 3 come with the floor page; they are enabled here,
     // inside busy reason 3, once they are there.
+}
+
+void TPropertyPages::SaveRecordPage(int Kind)
+{
+    if (Kind == 1)
+        m_addresses->SaveAddress();
+    else if (Kind == 2)
+        m_contacts->SaveContact();
 }
 
 void InstallPropertyPages(TMainForm &Form) { Form.Doors().PropertyPages = std::make_unique<TPropertyPages>(Form); }

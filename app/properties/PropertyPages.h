@@ -2,7 +2,8 @@
 // The property pages of the main window as it reaches them through its door: the scroll boxes and
 // centred panels of the thirteen pages, the controls the pages share (one widget each, moved onto
 // the active page), the page change with its save-or-cancel of a pending edit, the keyboard of the
-// property controls, and the key information page with the level's measures.
+// property controls, and the pages' presenters: the key information page with the level's
+// measures, the notes, departments and quality pages, the address and contact records.
 //
 // OWNERSHIP: made by InstallPropertyPages and owned by the window's doors; its widgets belong to
 // the window's pages, its presenters to their panels.
@@ -20,9 +21,14 @@ class QTabWidget;
 namespace kv {
 
 class IPageHost;
+class TAddressPage;
 class TAreaPage;
+class TContactPage;
+class TDepartmentPage;
 class TKeyInfoPage;
 class TMainForm;
+class TNotesPage;
+class TQualityPage;
 
 class TPropertyPages : public QObject, public IPropertyPages {
 public:
@@ -33,6 +39,7 @@ public:
     void LoadCustomerContext(TCustomer *Customer) override;
     void ClearPropertyPages() override;
     void EnableFloorMethodEditors() override;
+    void SaveRecordPage(int Kind) override;
 
     // The change of the data page or of the property page: save or cancel a pending edit when the
     // page kind changes, then place the shared controls on the active page.
@@ -47,6 +54,11 @@ public:
 
     TKeyInfoPage &KeyInfo() { return *m_keyInfo; }
     TAreaPage &Areas() { return *m_areas; }
+    TNotesPage &Notes() { return *m_notes; }
+    TDepartmentPage &Departments() { return *m_departments; }
+    TQualityPage &Quality() { return *m_quality; }
+    TAddressPage &Addresses() { return *m_addresses; }
+    TContactPage &Contacts() { return *m_contacts; }
     QWidget *PreviousPropertyPage() const { return m_previousPage; }
 
 protected:
@@ -62,6 +74,11 @@ private:
     std::unique_ptr<IPageHost> m_host;
     TKeyInfoPage *m_keyInfo = nullptr;
     TAreaPage *m_areas = nullptr;
+    TNotesPage *m_notes = nullptr;
+    TDepartmentPage *m_departments = nullptr;
+    TQualityPage *m_quality = nullptr;
+    TAddressPage *m_addresses = nullptr;
+    TContactPage *m_contacts = nullptr;
     QWidget *m_previousPage = nullptr;
     // The controls that take the keyboard rules.
     QSet<QObject *> m_keyControls;

@@ -478,6 +478,8 @@ void TCollector::RemoteChange(int OID, const QString &ClassName, TUpdateType Kin
     }
     if (!m_proxyList)
         return;
+    ++m_applyingRemoteChange;
+    const auto applied = OnScopeExit([this] { --m_applyingRemoteChange; });
     auto *mapper = dynamic_cast<TProxyObject *>(m_proxyList->GetProxyByName(ClassName));
     if (!mapper)
         return;

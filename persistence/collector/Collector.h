@@ -295,6 +295,7 @@ public:
     void PauseSynchronization() override;
     IChangeManager *ResumeSynchronization(bool Reset) override;
     bool GetSynchronizationPaused() override;
+    bool GetApplyingRemoteChange() override { return m_applyingRemoteChange > 0; }
     void UnregisterObserver(TObserverBase *Observer) override;
     void FlushUpdates() override;
     void VerifyDatabase(TDatabaseType Kind, TDBConnection *Connection, const TVerifyProgress &OnProgress) override;
@@ -339,6 +340,8 @@ private:
     // Declared after the data interface: freed before it at destruction.
     std::unique_ptr<TProxyList> m_proxyList;
     bool m_synchronizationFailureReported = false;
+    // Depth of RemoteChange calls (an observer's reaction may pass through it again).
+    int m_applyingRemoteChange = 0;
     TConnectionType m_connectionType = TConnectionType::ctParadox;
     QString m_systemSettingsFolder;
     QString m_userTemplateFolder;

@@ -486,6 +486,9 @@ public:
     virtual IChangeManager *ResumeSynchronization(bool Reset) = 0;
     // 229. True while synchronisation is paused.
     virtual bool GetSynchronizationPaused() = 0;
+    // True only while a change received from another user is being applied (its reload and
+    // notification): what the observers do then is no edit of this session's user.
+    virtual bool GetApplyingRemoteChange() = 0;
     // 230. Unregisters an observer.
     virtual void UnregisterObserver(TObserverBase *Observer) = 0;
     // 231. Writes the pending object of the mapper list.

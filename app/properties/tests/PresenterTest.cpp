@@ -1,13 +1,19 @@
 // The presenters of the key information page over a host that records what they ask: the area
 // rules, the index the number follows, the level-type selector and the marks' looks.
+#include "app/components/values/GridBox.h"
 #include "app/components/values/NumEdit.h"
+#include "app/properties/AddressPage.h"
 #include "app/properties/AreaPage.h"
 #include "app/properties/KeyInfoPage.h"
+#include "app/properties/QualityPage.h"
 #include "utilities/FnpNumericEdit.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -39,8 +45,16 @@ struct TFakeHost : IPageHost {
     int GetEditState() const override { return EditState; }
     bool IsAddingLevel() const override { return EditState == 1 || EditState == 2; }
     TLevel *CurrentLevel() const override { return nullptr; }
+    TCustomer *CurrentCustomer() const override { return Customer; }
+    TBasisSet *CurrentBasisSet() const override { return nullptr; }
+    TBaseList *HygienicRoomTypes() const override { return nullptr; }
     void BeginEdit() override { ++BeginEdits; }
     void ConfirmEdit() override {}
+    void BeginRecordEdit(bool Exists) override { EditState = Exists ? 3 : 1; }
+    void EndRecordEdit() override { EditState = 0; }
+    void FinishPropertyEdit() override { ++Finished; }
+    bool CanSavePage(int) const override { return true; }
+    void SetBrowseModeButtons() override {}
     TLevelType GetNewLevelType() const override { return NewType; }
     void SetNewLevelType(TLevelType Type) override { NewType = Type; }
     bool CurrentIsFirstNode() const override { return false; }
@@ -48,6 +62,7 @@ struct TFakeHost : IPageHost {
     bool IsDefaultLevelType(TLevelType Type) const override { return Defaults.count(int(Type)) > 0; }
     std::int32_t ActiveUserID() const override { return 1; }
     QString FurnishLevelName(int Level) const override { return QStringLiteral("Furnish %1").arg(Level); }
+    QString ContactTypeName(int Type) const override { return QStringLiteral("Contact %1").arg(Type); }
     void ShowBuildingLevelControls(TLevelType Type) override { Shown.push_back(Type); }
 
     TChangeList List;
@@ -58,6 +73,8 @@ struct TFakeHost : IPageHost {
     std::vector<TLevelType> Children;
     std::set<int> Defaults{5, 8, 11, 14};
     std::vector<TLevelType> Shown;
+    TCustomer *Customer = nullptr;
+    int Finished = 0;
 };
 
 class PagePresenters : public testing::Test {
@@ -241,6 +258,81 @@ TEST(KeyInfoMarks, LockIconAndDrawingQuality)
     EXPECT_EQ(DrawnQualityMark(true, 0).Caption, QStringLiteral("Prof."));
     EXPECT_EQ(DrawnQualityMark(true, 0).Look, TMarkLook::Applies);
     EXPECT_EQ(DrawnQualityMark(false, 1).Look, TMarkLook::NotApplying);
+}
+
+TEST_F(PagePresenters, TheWebButtonOpensOnlyWebLinksAndTypingAnAddressBeginsARecordEdit)
+{
+    const std::pair<const char *, const char *> links[] = {{"example.org", "http://example.org"},
+                                                           {" https://example.org/a?b=1 ", "https://example.org/a?b=1"},
+                                                           {"example.org:8080/x", "http://example.org:8080/x"},
+                                                           {"file:///etc/passwd", ""},
+                                                           {"file:C:/Windows/notepad.exe", ""},
+                                                           {"javascript:alert(1)", ""},
+                                                           {"mailto:a@example.org", ""},
+                                                           {"ftp://example.org", ""},
+                                                           {"http://", ""},
+                                                           {"", ""}};
+    for (const auto &[typed, opened] : links)
+        EXPECT_EQ(WebLinkOf(QString::fromLatin1(typed)), QString::fromLatin1(opened)) << typed;
+
+    QWidget addressPanel;
+    TAddressPage page(host, addressPanel);
+    QStringList opened, mailed;
+    page.OpenLink = [&](const QString &Link) { opened << Link; return true; };
+    page.SendMail = [&](const QString &Address) { mailed << Address; return true; };
+    page.ShowLevelAddresses(nullptr);
+    EXPECT_EQ(host.EditState, 0) << "showing begins no edit";
+    EXPECT_FALSE(page.btnSendEmail->isEnabled());
+
+    page.Adr[TAddressPage::Email]->setText(QStringLiteral("office@example.org"));
+    EXPECT_TRUE(page.btnSendEmail->isEnabled());
+    EXPECT_EQ(host.EditState, 1) << "no stored address: a new one";
+    page.btnSendEmail->click();
+    EXPECT_EQ(mailed, QStringList{QStringLiteral("office@example.org")});
+    page.Adr[TAddressPage::Email]->clear();
+    EXPECT_FALSE(page.btnSendEmail->isEnabled());
+
+    page.Adr[TAddressPage::WebAdress]->setText(QStringLiteral("example.org"));
+    ASSERT_TRUE(page.btnGotoWeb->isEnabled());
+    page.btnGotoWeb->click();
+    page.Adr[TAddressPage::WebAdress]->setText(QStringLiteral("file:///home"));
+    page.btnGotoWeb->click();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("http://example.org")});
+    EXPECT_EQ(host.List.Count(), 0) << "addresses never enter the change list";
+
+    // Another kind finishes the pending edit first and shows its header.
+    page.sbAdr[1]->click();
+    EXPECT_EQ(host.Finished, 1);
+    EXPECT_EQ(page.AddressType, 2);
+    EXPECT_TRUE(page.sbAdr[1]->isChecked());
+    EXPECT_EQ(page.PanelHeaderAdresses->text(), QStringLiteral("Post Adress"));
+}
+
+TEST_F(PagePresenters, WithoutABasisSetTheQualityAndNIRListsStayAndAChangeIsRecordedOnce)
+{
+    QWidget qualityPanel, servicePanel;
+    const auto grid = [&](const char *Name) {
+        auto *box = new components::TGridBox(&qualityPanel);
+        box->setObjectName(QString::fromLatin1(Name));
+        return box;
+    };
+    const auto edit = [&] { return new QLineEdit(&qualityPanel); };
+    TQualityPage quality(host, qualityPanel, servicePanel, {grid("cbQualProfID"), grid("gbHygienicRoomType"), edit(), edit(), edit()});
+    quality.Fill(nullptr);
+    EXPECT_EQ(quality.edNIRInfo[1]->text(), QStringLiteral("NIR Secondary Profile"));
+    EXPECT_TRUE(quality.Label55->isHidden());
+    for (components::TGridBox *box : {quality.cbQualProfID, quality.gbNIR[0], quality.gbHygienicRoomType})
+        box->Items().Add(QStringLiteral("\"Q1\",\"kept\""));
+    QFocusEvent in(QEvent::FocusIn);
+    for (QWidget *box : std::initializer_list<QWidget *>{quality.cbQualProfID, quality.gbNIR[0], quality.gbHygienicRoomType})
+        QApplication::sendEvent(box, &in);
+    EXPECT_EQ(quality.cbQualProfID->Items().Count(), 1);
+    EXPECT_EQ(quality.gbNIR[0]->Items().Count(), 1);
+    EXPECT_EQ(quality.gbHygienicRoomType->Items().Count(), 0) << "the hygienic list is always the global one";
+    EXPECT_EQ(host.List.Count(), 0);
+    quality.gbNIR[0]->SetItemIndex(0);
+    EXPECT_EQ(host.List.Count(), 1);
+    EXPECT_EQ(quality.gbNIR[0]->text(), QStringLiteral("Q1"));
 }
 
 } // namespace

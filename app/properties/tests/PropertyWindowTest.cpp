@@ -1,19 +1,36 @@
 // The property pages on the main window as the program installs them, over a customer on SQLite:
 // edits reach only the unlocked selected rooms, a rename replays the same on every level in any
-// order, and a page change keeps, saves or cancels a pending edit.
+// order, a page change keeps, saves or cancels a pending edit, the notes, departments and quality
+// pages record their edits like the key information page, and addresses and contacts are saved
+// as records of their own.
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
 #include "app/components/values/GridBox.h"
 #include "app/components/values/NumEdit.h"
+#include "app/properties/DepartmentPage.h"
 #include "app/properties/PropertyPages.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/DMNewMain.h"
+#include "domain/levels/Adresses.h"
+#include "domain/levels/Contacts.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/Departments.h"
 #include "domain/levels/Levels.h"
+#include "domain/quality/QualityProfiles.h"
+#include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/BasisSet.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/settings/DataSettings.h"
 #include "persistence/settings/ProxySettings.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QSpinBox>
@@ -244,6 +261,200 @@ TEST_F(PropertyWindow, DeleteBeginsAnEditAndPageDownMovesTheTreeOnlyOutsideGridB
                   QApplication::sendEvent(control<QWidget>(Form, "cbFloor"), &in);
                   QApplication::sendEvent(name, &in);
                   EXPECT_EQ(control<QWidget>(Form, "cbFloor")->property("Tag").toInt(), 0);
+              }),
+              0);
+}
+
+
+TEST_F(PropertyWindow, NotesAndDepartmentsReachTheUnlockedSelectedRoomsOnOK)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  Form.RoomRecalculation = [](TLevel &, int) {};
+                  const std::vector<TLevel *> levels = select(Form, {0, 1});
+                  ASSERT_EQ(levels.size(), 2u);
+                  TCustomer *customer = Form.GetCurrentCustomer();
+                  ASSERT_NE(customer, nullptr);
+                  auto *inspectors = static_cast<TDepartment *>(customer->DepartmentList(TDepartmentType::dtDepI)->Add());
+                  inspectors->SetUserID(QStringLiteral("I1"));
+                  inspectors->SetText(QStringLiteral("Inspectors"));
+                  auto *sub = static_cast<TDepartment *>(inspectors->GetDepartmentList()->Add());
+                  sub->SetUserID(QStringLiteral("I2"));
+                  sub->SetText(QStringLiteral("Night inspectors"));
+                  flush();
+                  auto &pages = static_cast<TPropertyPages &>(*Form.Doors().PropertyPages);
+
+                  // Entering a box lists its own letter's departments only.
+                  auto *boxI = control<components::TGridBox>(Form, "gbDepI");
+                  auto *boxA = control<components::TGridBox>(Form, "gbDepA");
+                  QFocusEvent in(QEvent::FocusIn);
+                  QApplication::sendEvent(boxI, &in);
+                  QApplication::sendEvent(boxA, &in);
+                  EXPECT_EQ(boxI->Items().Count(), 1);
+                  EXPECT_EQ(boxA->Items().Count(), 0);
+                  EXPECT_EQ(Form.ChangeList().Count(), 0) << "filling records nothing";
+
+                  // The inspector button picks from list I, a sub-department too.
+                  TDepartmentList *offered = nullptr;
+                  pages.Departments().PickDepartment = [&](TDepartmentList &List) {
+                      offered = &List;
+                      return sub;
+                  };
+                  control<QToolButton>(Form, "sbInspector")->click();
+                  EXPECT_EQ(offered, customer->DepartmentList(TDepartmentType::dtDepI));
+                  EXPECT_EQ(boxI->text(), QStringLiteral("I2"));
+                  EXPECT_EQ(control<QLineEdit>(Form, "edDepI")->text(), QStringLiteral("Night inspectors"));
+                  EXPECT_EQ(Form.GetEditState(), 3);
+
+                  control<QComboBox>(Form, "KeyNote_Comment")->setEditText(QStringLiteral("see key"));
+                  control<QPlainTextEdit>(Form, "KeyNote_Note")->setPlainText(QStringLiteral("note"));
+                  control<QPlainTextEdit>(Form, "KeyNote_DrawingText")->setPlainText(QStringLiteral("plan"));
+                  ASSERT_TRUE(Form.OKButton()->isEnabled());
+                  Form.OKButton()->click();
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  EXPECT_EQ(levels[0]->GetDepartmentI(), sub);
+                  EXPECT_EQ(levels[0]->GetComment(), QStringLiteral("see key"));
+                  EXPECT_EQ(levels[0]->GetNote(), QStringLiteral("note"));
+                  EXPECT_EQ(levels[0]->GetDrawingText(), QStringLiteral("plan"));
+                  EXPECT_NE(levels[1]->GetDepartmentI(), sub) << "the locked room stays";
+                  EXPECT_TRUE(levels[1]->GetNote().isEmpty());
+
+                  // Showing the level again shows what was written; a cancelled pick changes nothing.
+                  Form.Doors().PropertyPages->RefreshLevelProperties(false);
+                  EXPECT_EQ(boxI->text(), QStringLiteral("I2"));
+                  EXPECT_EQ(control<QPlainTextEdit>(Form, "KeyNote_Note")->toPlainText(), QStringLiteral("note"));
+                  pages.Departments().PickDepartment = [](TDepartmentList &) { return nullptr; };
+                  control<QToolButton>(Form, "sbDepI")->click();
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  EXPECT_EQ(Form.ChangeList().Count(), 0);
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, AHygienicDifferenceMarkTakesTheBasisModelsRoomTypeOnOK)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  Form.RoomRecalculation = [](TLevel &, int) {};
+                  TBaseList *types = Form.PD().GetHygienicRoomTypeList();
+                  ASSERT_NE(types, nullptr);
+                  ASSERT_GE(types->GetCount(), 2);
+                  auto *modelType = dynamic_cast<THygienicRoomType *>(types->GetItem(1));
+                  auto *set = static_cast<TBasisSet *>(Form.PD().GetBasisSetList()->Add());
+                  set->SetUserID(QStringLiteral("BS"));
+                  flush();
+                  auto *model = static_cast<TBasisModel *>(set->GetBasisModelList()->Add());
+                  model->SetUserID(QStringLiteral("BM"));
+                  model->SetLevelType(TLevelType::ltRoom);
+                  model->SetHygienicRoomType(modelType);
+                  model->SetNIRInfoTextPrimary(QStringLiteral("Patients' rooms"));
+                  flush();
+                  std::vector<TLevel *> levels = select(Form, {0});
+                  Form.GetCurrentCustomer()->SetBasisSet(set);
+                  levels[0]->SetBasisModel(model);
+                  levels[0]->SetHygienicRoomType(types->GetItem(0));
+                  flush();
+                  Form.Doors().PropertyPages->RefreshLevelProperties(false);
+                  auto *mark = control<QLabel>(Form, "Label55");
+                  EXPECT_FALSE(mark->isHidden()) << "the level's room type differs from its model's";
+                  EXPECT_EQ(control<QLineEdit>(Form, "edNIRPrimaryInfo")->text(), QStringLiteral("Patients' rooms"));
+                  EXPECT_EQ(control<QLineEdit>(Form, "edNIRSecondaryInfo")->text(), QStringLiteral("NIR Secondary Profile"));
+                  QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                                    Qt::NoModifier);
+                  QApplication::sendEvent(mark, &click);
+                  EXPECT_EQ(control<QLineEdit>(Form, "gbHygienicRoomType")->text(), modelType->GetUserID());
+                  EXPECT_EQ(Form.GetEditState(), 3);                  Form.OKButton()->click();
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  EXPECT_EQ(levels[0]->GetHygienicRoomType(), modelType);
+                  Form.Doors().PropertyPages->RefreshLevelProperties(false);
+                  EXPECT_TRUE(mark->isHidden());
+                  EXPECT_EQ(control<QLineEdit>(Form, "edHygienicLevel")->text(), QString::number(modelType->GetHygienicLevel()));
+                  // Clearing the box writes no room type.
+                  control<QLineEdit>(Form, "gbHygienicRoomType")->clear();
+                  Form.OKButton()->click();
+                  EXPECT_EQ(levels[0]->GetHygienicRoomType(), nullptr);
+                  EXPECT_TRUE(control<QLineEdit>(Form, "edHygienicLevel")->text().isEmpty());
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, AnAddressIsSavedAsARecordOfItsKindAndShownAgain)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  std::vector<TLevel *> levels = select(Form, {0});
+                  Form.SetPageShown(QStringLiteral("TabSheet_Adresses"), true);
+                  Form.PageControl_Properties()->setCurrentWidget(Form.Page(QStringLiteral("TabSheet_Adresses")));
+                  auto *name = control<QLineEdit>(Form, "Adr_Name");
+                  auto *mail = control<QLineEdit>(Form, "Adr_Email");
+                  name->setText(QStringLiteral("Head office"));
+                  mail->setText(QStringLiteral("office@example.org"));
+                  EXPECT_EQ(Form.GetEditState(), 1);
+                  EXPECT_EQ(Form.StatusPanelText(3), QStringLiteral("Status: Create"));
+                  EXPECT_TRUE(control<QPushButton>(Form, "btnSendEmail")->isEnabled());
+                  Form.SavePropertyPage(1);
+                  flush();
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  TAdress *stored = levels[0]->GetAdressList()->FindAdress(1);
+                  ASSERT_NE(stored, nullptr);
+                  EXPECT_EQ(stored->GetText(), QStringLiteral("Head office"));
+                  EXPECT_EQ(stored->GetEMail(), QStringLiteral("office@example.org"));
+                  EXPECT_EQ(levels[0]->GetAdressList()->FindAdress(2), nullptr);
+
+                  // The post address is empty; back on the visiting address the stored one is changed.
+                  control<QToolButton>(Form, "sbAdr2")->click();
+                  EXPECT_TRUE(name->text().isEmpty());
+                  control<QToolButton>(Form, "sbAdr1")->click();
+                  EXPECT_EQ(name->text(), QStringLiteral("Head office"));
+                  name->setText(QStringLiteral("Main office"));
+                  EXPECT_EQ(Form.StatusPanelText(3), QStringLiteral("Status: Modify"));
+                  Form.SavePropertyPage(1);
+                  EXPECT_EQ(levels[0]->GetAdressList()->FindAdress(1), stored);
+                  EXPECT_EQ(stored->GetText(), QStringLiteral("Main office"));
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, AContactOfTheFifthKindIsNamedByTheDatabaseAndOffersTheStoredTitles)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  auto *names = dynamic_cast<TDataSettings *>(TSettingsFactory::GetData());
+                  ASSERT_NE(names, nullptr);
+                  names->GetContact()->SetUseOwnNames(true);
+                  names->GetContact()->SetStoredName(5, QStringLiteral("Caretaker"));
+                  std::vector<TLevel *> levels = select(Form, {2});
+                  for (const char *title : {"Prof.", "Dr.", "Prof."}) {
+                      auto *other = static_cast<TContact *>(levels[0]->GetContactList()->Add());
+                      other->SetContactType(1);
+                      other->SetTitle(QString::fromLatin1(title));
+                  }
+                  flush();
+                  levels = select(Form, {0});
+                  Form.SetPageShown(QStringLiteral("TabSheet_Contacts"), true);
+                  Form.PageControl_Properties()->setCurrentWidget(Form.Page(QStringLiteral("TabSheet_Contacts")));
+                  control<QToolButton>(Form, "sbContact5")->click();
+                  EXPECT_EQ(control<QLabel>(Form, "PanelHeaderContacts")->text(), QStringLiteral("Caretaker"));
+                  EXPECT_EQ(control<QToolButton>(Form, "sbContact5")->toolTip(), QStringLiteral("Caretaker"));
+
+                  auto *title = control<QComboBox>(Form, "Contact_Title");
+                  QFocusEvent in(QEvent::FocusIn);
+                  QApplication::sendEvent(title, &in);
+                  ASSERT_EQ(title->count(), 2);
+                  EXPECT_EQ(title->itemText(0), QStringLiteral("Dr."));
+                  EXPECT_EQ(title->itemText(1), QStringLiteral("Prof."));
+                  EXPECT_EQ(Form.GetEditState(), 0) << "offering titles begins no edit";
+
+                  title->setEditText(QStringLiteral("Dr."));
+                  control<QLineEdit>(Form, "Contact_LastName")->setText(QStringLiteral("Berg"));
+                  control<QLineEdit>(Form, "Contact_Email")->setText(QStringLiteral("berg@example.org"));
+                  control<QPlainTextEdit>(Form, "Contact_ContactMemo")->setPlainText(QStringLiteral("keys"));
+                  EXPECT_EQ(Form.StatusPanelText(3), QStringLiteral("Status: Create"));
+                  EXPECT_TRUE(control<QPushButton>(Form, "btnSendContactEmail")->isEnabled());
+                  Form.SavePropertyPage(2);
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  TContact *stored = levels[0]->GetContactList()->FindContact(5);
+                  ASSERT_NE(stored, nullptr);
+                  EXPECT_EQ(stored->GetTitle(), QStringLiteral("Dr."));
+                  EXPECT_EQ(stored->GetLastName(), QStringLiteral("Berg"));
+                  EXPECT_EQ(stored->GetComment(), QStringLiteral("keys"));
+                  EXPECT_EQ(levels[0]->GetContactList()->FindContact(1), nullptr);
               }),
               0);
 }

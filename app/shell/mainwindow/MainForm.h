@@ -330,8 +330,11 @@ public:
     int GetPropertyPageKind(const QWidget *Page = nullptr) const;
     // Whether the pending edit of a page of that kind may be saved: level data only, so far.
     bool CanSavePage(int Kind) const;
-    // Saves the pending edit of a page of that kind (level data: ConfirmLevelEdit).
+    // Saves the pending edit of a page of that kind (level data: ConfirmLevelEdit; an address or
+    // a contact: the record, through the pages).
     void SavePropertyPage(int Kind);
+    // Finishes a pending edit: Cancel with several levels selected, else OK.
+    void FinishPropertyEdit();
     // OK and Cancel off, Add, Add Child and Delete by the user's rights.
     void SetBrowseModeButtons();
     // OK when the active page may be saved, Cancel on, Add, Add Child and Delete off, Other only

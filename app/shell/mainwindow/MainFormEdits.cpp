@@ -126,6 +126,15 @@ void TMainForm::SavePropertyPage(int Kind)
 {
     if (Kind == 0)
         ConfirmLevelEdit();
+    else if ((Kind == 1 || Kind == 2) && m_doors.PropertyPages)
+        m_doors.PropertyPages->SaveRecordPage(Kind);
+}
+
+void TMainForm::FinishPropertyEdit()
+{
+    QPushButton *button = HasMultipleSelection() ? m_btnCancel : m_btnOK;
+    if (button->isEnabled())
+        button->click();
 }
 
 void TMainForm::SetBrowseModeButtons()

@@ -46,6 +46,8 @@ public:
     virtual void ClearPropertyPages() {}
     // Enables the floor-method editors of periods 1 to 3 that depend on the pages' values.
     virtual void EnableFloorMethodEditors() {}
+    // Saves the address (1) or contact (2) being edited as a whole record.
+    virtual void SaveRecordPage(int) {}
     // The preview feeding: what the pages show goes into the preview calculation, in two parts
     // around the factors. First the edited areas, the furnish level, the basis model, the floor
     // and the floor methods; ...

@@ -4,6 +4,8 @@
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
 
+#include <algorithm>
+
 namespace kv::test {
 namespace {
 
@@ -74,6 +76,24 @@ TEST_F(CollectorRemoteTest, RemoteInsertUpdateAndDelete)
     Hub().RemoteChange(oid + 100, QStringLiteral("TTestBuilding"), TUpdateType::utUpdate);
     Hub().RemoteChange(oid, QStringLiteral("TNoSuchClass"), TUpdateType::utUpdate);
     EXPECT_EQ(observer.Updates.size(), 2u);
+}
+
+TEST_F(CollectorRemoteTest, OnlyTheObserversOfAReceivedChangeSeeItBeingApplied)
+{
+    TTestBuilding *building = NewBuilding(QStringLiteral("B1"));
+    TRecordingObserver observer(QStringLiteral("TTestBuilding"));
+    std::vector<bool> applying;
+    observer.OnUpdate = [&] { applying.push_back(Collector().GetApplyingRemoteChange()); };
+    building->SetUserID(QStringLiteral("B2"));
+    Collector().FlushUpdates();
+    ASSERT_FALSE(applying.empty());
+    EXPECT_EQ(std::count(applying.begin(), applying.end(), true), 0) << "an own save is no received change";
+    Hub().RemoteChange(building->GetOID(), QStringLiteral("TTestBuilding"), TUpdateType::utUpdate);
+    ASSERT_FALSE(applying.empty());
+    EXPECT_TRUE(applying.back());
+    // Synchronisation is on all the while: only the received change counts.
+    EXPECT_FALSE(Collector().GetSynchronizationPaused());
+    EXPECT_FALSE(Collector().GetApplyingRemoteChange());
 }
 
 TEST_F(CollectorRemoteTest, ANewRemoteObjectJoinsItsOwnersList)

@@ -1,0 +1,155 @@
+#include "app/properties/DepartmentPage.h"
+
+#include "app/components/values/GridBox.h"
+#include "app/shell/StdFunctions.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/Departments.h"
+#include "domain/levels/Levels.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace kv {
+
+using components::TCustomGridBox;
+using components::TGridBox;
+
+namespace {
+void addDepartments(QTreeWidgetItem *Parent, QTreeWidget &Tree, TDepartmentList &List)
+{
+    for (int i = 0; i < List.GetCount(); ++i) {
+        TDepartment *department = List.GetItems(i);
+        if (!department)
+            continue;
+        const QStringList texts{department->GetUserID(), department->GetText()};
+        auto *item = Parent ? new QTreeWidgetItem(Parent, texts) : new QTreeWidgetItem(&Tree, texts);
+        item->setData(0, Qt::UserRole, QVariant::fromValue<void *>(department));
+        if (TDepartmentList *children = department->DepartmentListRef())
+            addDepartments(item, Tree, *children);
+    }
+}
+
+// A department box's text: the department's user ID, empty for the placeholder of an unset slot.
+QString shownID(TDepartment *Department) { return Department && Department->GetOID() > 0 ? Department->GetUserID() : QString(); }
+} // namespace
+
+TDepartment *PickDepartmentInWindow(TDepartmentList &List)
+{
+    QDialog window;
+    window.setObjectName(QStringLiteral("DepartmentSelectionForm"));
+    window.setWindowTitle(QStringLiteral("Department Selection"));
+    auto *layout = new QVBoxLayout(&window);
+    auto *tree = new QTreeWidget(&window);
+    tree->setObjectName(QStringLiteral("treeviewDepartments"));
+    tree->setHeaderHidden(true);
+    tree->setColumnCount(2);
+    addDepartments(nullptr, *tree, List);
+    tree->expandAll();
+    layout->addWidget(tree);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &window);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &window, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (window.exec() != QDialog::Accepted || !tree->currentItem())
+        return nullptr;
+    return static_cast<TDepartment *>(tree->currentItem()->data(0, Qt::UserRole).value<void *>());
+}
+
+TDepartmentPage::TDepartmentPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Host, Panel)
+{
+    PanelHeaderDepartments = Make<QLabel>("PanelHeaderDepartments", 4, 4, 550, 20);
+    PanelHeaderDepartments->setText(QStringLiteral("Department connection"));
+    for (int i = 0; i < Count; ++i) {
+        const QByteArray letter(1, char('A' + i));
+        const int top = 30 + i * 34;
+        lbDep[i] = Make<QLabel>(("lbDep" + letter).constData(), 4, top + 2, 96, 18);
+        lbDep[i]->setText(QStringLiteral("Department ") + QLatin1String(letter));
+        // Left of the time and cost block that the pages share.
+        gbDep[i] = Make<TGridBox>(("gbDep" + letter).constData(), 104, top, 96, 22);
+        edDep[i] = Make<QLineEdit>(("edDep" + letter).constData(), 204, top, 108, 22);
+        edDep[i]->setReadOnly(true);
+        sbDep[i] = Make<QToolButton>(("sbDep" + letter).constData(), 314, top, 22, 22);
+        sbDep[i]->setText(QStringLiteral("..."));
+        for (QObject *control : std::initializer_list<QObject *>{gbDep[i], sbDep[i]})
+            control->setProperty("Tag", i + 1);
+        gbDep[i]->SetAssociatedEdit(edDep[i]);
+        gbDep[i]->OnEditText = [](TCustomGridBox *Box, QString &Text) {
+            if (auto *department = dynamic_cast<TDepartment *>(Box->GetSelectedObject()))
+                Text = department->GetText();
+        };
+        gbDep[i]->OnChange = [this, i] { gbDepChange(i, gbDep[i]); };
+        gbDep[i]->installEventFilter(this);
+        connect(sbDep[i], &QToolButton::clicked, this, [this, i] { DepartmentIDDblClick(sbDep[i]); });
+    }
+}
+
+void TDepartmentPage::gbDepChange(int Index, QObject *Sender)
+{
+    TGridBox &box = *gbDep[size_t(Index)];
+    auto *chosen = dynamic_cast<TDepartment *>(box.GetSelectedObject());
+    if (Note(Sender, true, [this, Index](QObject *S) { gbDepChange(Index, S); }) == TStep::Replay)
+        m_host.ReplayLevel()->SetDepartment(typeOf(Index), chosen);
+}
+
+void TDepartmentPage::gbDepartmentEnter(QObject *Sender)
+{
+    if (auto *box = dynamic_cast<TCustomGridBox *>(Sender))
+        FillDepartmentBox(*box);
+}
+
+void TDepartmentPage::FillDepartmentBox(TCustomGridBox &Box)
+{
+    TCustomer *customer = m_host.CurrentCustomer();
+    if (Box.DroppedDown() || !customer)
+        return;
+    const int tag = Box.property("Tag").toInt();
+    TBusy busy(m_host, 3);
+    TStdFunctions::FillGridBox(Box, tag >= 1 && tag <= Count ? customer->DepartmentList(typeOf(tag - 1)) : nullptr);
+}
+
+void TDepartmentPage::DepartmentIDDblClick(QObject *Sender)
+{
+    const int index = Sender->property("Tag").toInt() % 128 - 1;
+    TCustomer *customer = m_host.CurrentCustomer();
+    if (index < 0 || index >= Count || !customer)
+        return;
+    TDepartmentList *list = customer->DepartmentList(typeOf(index));
+    TDepartment *chosen = list ? PickDepartment(*list) : nullptr;
+    if (!chosen)
+        return;
+    TGridBox &box = *gbDep[size_t(index)];
+    FillDepartmentBox(box);
+    // A department of a sub-tree is no item of the box until it is chosen.
+    if (!Choose(box, chosen))
+        gbDepChange(index, &box);
+}
+
+void TDepartmentPage::showDepartment(int Index, TDepartment *Department)
+{
+    gbDep[size_t(Index)]->setText(shownID(Department));
+    edDep[size_t(Index)]->setText(Department && Department->GetOID() > 0 ? Department->GetText() : QString());
+}
+
+void TDepartmentPage::Fill(TLevel *Level)
+{
+    TBusy busy(m_host, 3);
+    for (int i = 0; i < Count; ++i)
+        showDepartment(i, Level ? Level->Department(typeOf(i)) : nullptr);
+}
+
+bool TDepartmentPage::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() == QEvent::FocusIn)
+        gbDepartmentEnter(Watched);
+    else if (Event->type() == QEvent::MouseButtonDblClick)
+        DepartmentIDDblClick(Watched);
+    return false;
+}
+
+} // namespace kv
