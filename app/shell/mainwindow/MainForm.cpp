@@ -102,6 +102,8 @@ TMainForm::TMainForm(QWidget *Owner)
     buildMenus();
     buildNavigation();
     buildEditActions();
+    buildLevelSwitches();
+    buildEditModeActions();
     buildStatusBar();
     FormCreate();
 }
@@ -245,7 +247,7 @@ void TMainForm::buildLayout()
     m_btnCancel = button(QStringLiteral("btnCancel"), QStringLiteral("Cancel"));
     m_btnOK->setEnabled(false);
     m_btnCancel->setEnabled(false);
-    connect(m_btnOK, &QPushButton::clicked, this, [this] { ConfirmLevelEdit(); });
+    connect(m_btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { CancelLevelEdit(); });
     static_cast<QVBoxLayout *>(properties->layout())->addLayout(buttons);
 

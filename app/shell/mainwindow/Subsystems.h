@@ -45,6 +45,8 @@ public:
     virtual void ClearPropertyPages() {}
     // Enables the floor-method editors of periods 1 to 3 that depend on the pages' values.
     virtual void EnableFloorMethodEditors() {}
+    // The program codes of periods 1 to 3 fit the current customer's period profile.
+    virtual bool ValidateProgramCodes() { return true; }
     // The preview feeding: what the pages show goes into the preview calculation, in two parts
     // around the factors. First the edited areas, the furnish level, the basis model, the floor
     // and the floor methods; ...
