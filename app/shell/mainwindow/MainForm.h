@@ -475,8 +475,9 @@ private:
     void PGMInfoUpdate();
     void buildLevelSwitches();
     void buildEditModeActions();
-    void LevelSwitchChange(QCheckBox *Box, const TPropInfo &Property);
-    void UsedTrimRoundChange(QCheckBox *Box, const TPropInfo &Property);
+    // The change handlers of the switches (Sender: the box, or the change list replaying it).
+    void LevelSwitchChange(QObject *Sender, QCheckBox *Box, const TPropInfo &Property);
+    void UsedTrimRoundChange(QObject *Sender, QCheckBox *Box, const TPropInfo &Property);
     bool MayUseLevelType(TLevelType Type) const;
     void startAdding(int State, const QString &StartID);
     bool AskConnectionsAfterCreate();

@@ -101,7 +101,7 @@ void TMainForm::buildLevelSwitches()
         grid->addWidget(b, row++, 0, 1, 8);
         const TPropInfo *prop = TLevel::StaticClassInfo().FindProperty(QString::fromLatin1(s.Property));
         Q_ASSERT(prop && !prop->ReadOnly());
-        connect(b, &QCheckBox::toggled, this, [this, b, prop] { LevelSwitchChange(b, *prop); });
+        connect(b, &QCheckBox::toggled, this, [this, b, prop] { LevelSwitchChange(b, b, *prop); });
     }
     for (int p = 1; p <= 3; ++p)
         for (int r = 1; r <= 8; ++r) {
@@ -109,23 +109,23 @@ void TMainForm::buildLevelSwitches()
             grid->addWidget(b, row + p - 1, r - 1);
             const TPropInfo *prop = TTrimInfo::StaticClassInfo().FindProperty(QStringLiteral("TrimRoundP%1R%2").arg(p).arg(r));
             Q_ASSERT(prop && !prop->ReadOnly());
-            connect(b, &QCheckBox::toggled, this, [this, b, prop] { UsedTrimRoundChange(b, *prop); });
+            connect(b, &QCheckBox::toggled, this, [this, b, prop] { UsedTrimRoundChange(b, b, *prop); });
         }
 }
 
-void TMainForm::LevelSwitchChange(QCheckBox *Box, const TPropInfo &Property)
+void TMainForm::LevelSwitchChange(QObject *Sender, QCheckBox *Box, const TPropInfo &Property)
 {
-    const auto apply = [this, Box, &Property](QObject *) { LevelSwitchChange(Box, Property); };
-    if (!NoteEditedControl(Box, true, apply))
+    const auto apply = [this, Box, &Property](QObject *Replay) { LevelSwitchChange(Replay, Box, Property); };
+    if (!NoteEditedControl(Sender, true, apply))
         return;
     if (TLevel *level = m_changeList->GetLevel())
         Property.Set(*level, Box->isChecked());
 }
 
-void TMainForm::UsedTrimRoundChange(QCheckBox *Box, const TPropInfo &Property)
+void TMainForm::UsedTrimRoundChange(QObject *Sender, QCheckBox *Box, const TPropInfo &Property)
 {
-    const auto apply = [this, Box, &Property](QObject *) { UsedTrimRoundChange(Box, Property); };
-    if (!NoteEditedControl(Box, true, apply))
+    const auto apply = [this, Box, &Property](QObject *Replay) { UsedTrimRoundChange(Replay, Box, Property); };
+    if (!NoteEditedControl(Sender, true, apply))
         return;
     if (TLevel *level = m_changeList->GetLevel())
         if (TTrimInfo *info = level->GetUsedTrimRounds())
@@ -297,7 +297,6 @@ void TMainForm::startAdding(int State, const QString &StartID)
         if (!level)
             m_newLevelType = TLevelType::ltNone;
     }
-    m_doors.PropertyPages->RefreshLevelProperties(true);
     TUserSettings *settings = activeSettings();
     auto *index = findChild<QLineEdit *>(QStringLiteral("edUserIndex"));
     auto *number = findChild<QLineEdit *>(QStringLiteral("edUserNumber"));
