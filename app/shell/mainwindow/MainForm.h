@@ -347,6 +347,11 @@ public:
     // The after-recalculation handler of the preview and of the recalculation after OK: shows the
     // model's figures (a room calculation's only) in the time and cost displays.
     void ShowPreviewTimeCosts(calc::TCalcModel &Model);
+    // "Object Details...": a level of customer-part type or below is focused, alone, readable and not being added.
+    bool CanShowObjectDetails() const;
+    // The room's elements in their window on the preview; confirmed, the room is recalculated and
+    // its sums and elements stored.
+    void acObjectDetailsExecute();
     // The work type chosen in the work-type box (all work types for its first item).
     TWorkType GetSelectedWorkType();
 

@@ -528,6 +528,13 @@ void TMainForm::buildEditModeActions()
             CancelLevelEdit();
     });
 
+    auto *details = new QAction(QStringLiteral("Object Details..."), this);
+    details->setObjectName(QStringLiteral("acObjectDetails"));
+    details->setShortcut(QKeySequence(Qt::Key_F12));
+    details->setShortcutContext(Qt::WindowShortcut);
+    addAction(details);
+    connect(details, &QAction::triggered, this, [this] { acObjectDetailsExecute(); });
+
     m_trimRoundGroup = new QActionGroup(this);
     m_trimRoundGroup->setExclusive(true);
     for (int r = 1; r <= 8; ++r) {

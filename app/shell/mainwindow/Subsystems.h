@@ -16,6 +16,7 @@
 class QWidget;
 
 namespace kv::calc {
+class IRoomElementListParts;
 class TCalcRoom;
 }
 
@@ -67,6 +68,8 @@ public:
 class IRecalcViews {
 public:
     virtual ~IRecalcViews() = default;
+    // The editors and pickers the object-details window opens; none: a set that opens nothing.
+    virtual calc::IRoomElementListParts *RoomElementParts() { return nullptr; }
     virtual void RefreshPeriodCaptions() {}
     // The item index of the work-type box.
     virtual int WorkTypeIndex() { return 0; }
