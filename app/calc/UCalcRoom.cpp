@@ -526,6 +526,14 @@ void TCalcRoom::storeSums()
     GetCalcSums().StoreToLevel(*m_level);
 }
 
+void TCalcRoom::SaveAll()
+{
+    if (!m_level)
+        return;
+    SaveTimes(true);
+    StoreElementsInOwner(*m_level, TDBType::dbLevel);
+}
+
 void TCalcRoom::SaveTimes(bool WithTotals)
 {
     if (!m_level)

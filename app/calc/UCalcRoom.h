@@ -61,6 +61,9 @@ public:
     // along (in one transaction; a failure puts the totals back), else the level's own totals are
     // rebuilt from its children.
     void SaveTimes(bool WithTotals);
+    // What a confirmed edit of the room's elements keeps: the sums with the totals of the tree,
+    // then the rows of the level's own lines back into the level.
+    void SaveAll();
     // A new entry owned by the caller: the model's period time and cost plus what the level's
     // loaded totals hold beyond its loaded sums; never negative, 0 for an inactive level.
     std::unique_ptr<TTimeAndCost> GetTotalTimeAndCost(TObjectType ObjectType, TWorkType WorkType,

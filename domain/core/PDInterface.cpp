@@ -76,7 +76,7 @@ TPDList::~TPDList()
             // Nothing can be reported while the library unloads; the memory is freed all the same.
         }
     };
-    quietly([this] { freeDefaultCustomer(); });
+    quietly([this] { FreeDefaultCustomer(); });
     for (int k = 0; k < GlobalListKindCount; ++k)
         quietly([this, k] { freeList(TGlobalListKind(k)); });
 }
@@ -158,7 +158,7 @@ void TPDList::freeList(TGlobalListKind Kind)
     }
 }
 
-void TPDList::freeDefaultCustomer()
+void TPDList::FreeDefaultCustomer()
 {
     if (TBaseObject *customer = m_defaultCustomer.release())
         customer->Free();
@@ -167,7 +167,7 @@ void TPDList::freeDefaultCustomer()
 void TPDList::ResetLists(bool AAll)
 {
     SetDestroying(QCoreApplication::closingDown());
-    freeDefaultCustomer();
+    FreeDefaultCustomer();
     freeList(TGlobalListKind::glHygienicRoomType);
     if (m_proxyList)
         m_proxyList->Update(nullptr);
@@ -202,7 +202,7 @@ void TPDList::SetProxyList(TProxyListBase *AList)
 {
     m_proxyList = AList;
     if (!AList)
-        freeDefaultCustomer();
+        FreeDefaultCustomer();
 }
 
 void TPDList::SetListFactory(TGlobalListKind Kind, TGlobalListFactory Factory)

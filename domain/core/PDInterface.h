@@ -211,6 +211,9 @@ public:
     void UnRegisterObject(TObject *Obj) override;
     void ResetLists(bool AAll) override;
     void SetProxyList(TProxyListBase *AList) override;
+    // Frees the default customer (made again on next use); its links name the mappers' objects, so
+    // it goes before they do.
+    void FreeDefaultCustomer();
     void SetTranslateTextEvent(TTranslateTextEvent ACallback) override { m_translate = std::move(ACallback); }
 
     // How the list of Kind is made (an empty factory: none); a list already made stays until reset.
@@ -226,7 +229,6 @@ private:
     TPDList() = default;
     // Marks the list of Kind not persistent and frees it.
     void freeList(TGlobalListKind Kind);
-    void freeDefaultCustomer();
 
     TProxyListBase *m_proxyList = nullptr;
     std::array<TOwned<TBaseList>, GlobalListKindCount> m_lists;

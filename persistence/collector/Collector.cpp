@@ -413,6 +413,7 @@ void TCollector::LogOff()
     if (m_proxyList) {
         std::exception_ptr failure;
         try {
+            TPDList::GetInstance()->FreeDefaultCustomer();
             m_proxyList->Reset(true, true);
         } catch (...) {
             failure = std::current_exception();

@@ -105,6 +105,8 @@ TMainForm::TMainForm(QWidget *Owner)
     buildMarkingCommands();
     buildUniqueIDCommands();
     buildDragDrop();
+    buildLevelSwitches();
+    buildEditModeActions();
     buildStatusBar();
     FormCreate();
 }
@@ -248,7 +250,7 @@ void TMainForm::buildLayout()
     m_btnCancel = button(QStringLiteral("btnCancel"), QStringLiteral("Cancel"));
     m_btnOK->setEnabled(false);
     m_btnCancel->setEnabled(false);
-    connect(m_btnOK, &QPushButton::clicked, this, [this] { ConfirmLevelEdit(); });
+    connect(m_btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { CancelLevelEdit(); });
     static_cast<QVBoxLayout *>(properties->layout())->addLayout(buttons);
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
 class QActionGroup;
 class QLabel;
 class QKeyEvent;
@@ -62,6 +63,7 @@ class TLevelTreeDelegate;
 class TProblemDomain;
 class TStatusBar;
 class TBaseObject;
+struct TPropInfo;
 
 class TMainForm : public TFormMainBase, public ILogOnHost {
     Q_OBJECT
@@ -318,7 +320,8 @@ public:
     bool ForgetEditedControl(QObject *Sender, bool AffectsCalculation);
     // OK on a level-data page while editing existing levels.
     void ConfirmLevelEdit();
-    // Cancel: forgets the recorded edits.
+    // Cancel (the action "acCancel", Esc): the recorded edits are forgotten and the pages show the
+    // level again; errors are shown in an error box.
     void CancelLevelEdit();
     void MarkCustomerNeedsRecalc(TCustomer &Customer);
     // --- property-page bookkeeping --------------------------------------------------------------
@@ -328,18 +331,53 @@ public:
     int GetAddressPageKind(const QWidget *Page = nullptr) const;
     // 0 on the level-data pages, 1 address, 2 contact, 3 anything else (none: the active page).
     int GetPropertyPageKind(const QWidget *Page = nullptr) const;
-    // Whether the pending edit of a page of that kind may be saved: level data only, so far.
+    // Whether the pending edit of a page of that kind (3: the active page) may be saved: on the
+    // level-data pages when the program codes fit and the index is unique.
     bool CanSavePage(int Kind) const;
-    // Saves the pending edit of a page of that kind (level data: ConfirmLevelEdit; an address or
-    // a contact: the record, through the pages).
+    // Saves the pending edit of a page of that kind (level data: CommitEdits, and the focused node's
+    // look refreshed; an address or a contact: the record, through the pages).
     void SavePropertyPage(int Kind);
     // Finishes a pending edit: Cancel with several levels selected, else OK.
     void FinishPropertyEdit();
-    // OK and Cancel off, Add, Add Child and Delete by the user's rights.
+    // Browse mode: OK and Cancel off, Add, Add Child, Delete and Other by the page, the focused
+    // level's locks and the user's rights.
     void SetBrowseModeButtons();
-    // OK when the active page may be saved, Cancel on, Add, Add Child and Delete off, Other only
-    // below customer-part level.
+    // OK on a level-data page, Cancel on, Add, Add Child and Delete off, Other only below customer level.
     void SetEditModeButtons();
+    // Enables a button, remembering the state of "Add" and "Add Child" for their actions.
+    void SetButtonEnabled(QWidget *Button, bool Enabled);
+    bool GetAddEnabled() const { return m_addEnabled; }
+    bool GetAddChildEnabled() const { return m_addChildEnabled; }
+    // The first level type above Type that the active user works with; Type + 1 when none.
+    TLevelType NextAccessibleLevelType(TLevelType Type) const;
+    // Empties the page's controls (busy reason 3 meanwhile) and sets its defaults.
+    void ClearPropertyPage(QWidget *Page);
+    void ClearAllPropertyPages();
+    // The identification in edUserIndex fits the list the edited or new level is in.
+    bool IsIndexUnique() const;
+    // "Add" (StartID: the next free identification is searched from there) and "Add Child".
+    void acAddExecute(const QString &StartID = QString());
+    void acAddChildExecute();
+    // A new level where the add mode puts it, of NewLevelType.
+    TLevel *CreateNewLevel();
+    // Saves a level-data page: the new level, or the edit of every marked, unlocked level.
+    void CommitEdits();
+    // OK: checks, the balloon when they fail, then the page saved by its kind.
+    void btnOKClick();
+    // The text of the last balloon OK showed.
+    QString LastBalloonText() const { return m_lastBalloonText; }
+    // How many marked levels kept their identification at the last OK (it would have repeated).
+    int KeptIdentifications() const { return m_keptIdentifications; }
+    // "+": several trim rounds may be shown at once; off, round 1 alone.
+    void SetShownTrimRoundMulti(bool On);
+    // The trim rounds whose buttons are down (round 1 when none).
+    TTrimRoundTypes GetPressedTrimRounds() const;
+    // The preview shows the pressed trim rounds.
+    void RefreshTimeCostViews();
+    // The period (1 to 3) and round (1 to 8) a used-trim-round action's tag names; (0, 0) for others.
+    static std::pair<int, int> UsedTrimRoundOfTag(int Tag);
+    // The current customer uses the round the tag names.
+    bool UsedTrimRoundEnabled(int Tag);
     // Status panel 3: "Status: " and the text of state 0 … 5.
     void ShowEditStateText(int State);
     // Centres Panel (a child of Box's content widget) in Box's viewport; scroll bars when it does not fit.
@@ -351,6 +389,11 @@ public:
     // The after-recalculation handler of the preview and of the recalculation after OK: shows the
     // model's figures (a room calculation's only) in the time and cost displays.
     void ShowPreviewTimeCosts(calc::TCalcModel &Model);
+    // "Object Details...": a level of customer-part type or below is focused, alone, readable and not being added.
+    bool CanShowObjectDetails() const;
+    // The room's elements in their window on the preview; confirmed, the room is recalculated and
+    // its sums and elements stored.
+    void acObjectDetailsExecute();
     // The work type chosen in the work-type box (all work types for its first item).
     TWorkType GetSelectedWorkType();
 
@@ -504,6 +547,14 @@ private:
     void obExternalDrawingUpdate(TObject *Obj, TUpdateType Kind);
     void obRelationUpdate(TUpdateType Kind);
     void PGMInfoUpdate();
+    void buildLevelSwitches();
+    void buildEditModeActions();
+    // The change handlers of the switches (Sender: the box, or the change list replaying it).
+    void LevelSwitchChange(QObject *Sender, QCheckBox *Box, const TPropInfo &Property);
+    void UsedTrimRoundChange(QObject *Sender, QCheckBox *Box, const TPropInfo &Property);
+    bool MayUseLevelType(TLevelType Type) const;
+    void startAdding(int State, const QString &StartID);
+    bool AskConnectionsAfterCreate();
 
     std::unique_ptr<TChangeList> m_changeList;
     std::unique_ptr<calc::TCalcRoom> m_previewCalc;
@@ -560,6 +611,9 @@ private:
     bool m_refreshFlag = false;
     bool m_addEnabled = true;
     bool m_addChildEnabled = true;
+    QString m_lastBalloonText;
+    QActionGroup *m_trimRoundGroup = nullptr;
+    int m_keptIdentifications = 0;
     TLevelType m_newLevelType = TLevelType::ltNone;
     // The frames made on show and freed on hide (children of their pages).
     QPointer<TFrameStdList> m_basisModelFrame;

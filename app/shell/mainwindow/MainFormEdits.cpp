@@ -30,10 +30,11 @@ bool TMainForm::NoteEditedControl(QObject *Sender, bool AffectsCalculation, TCha
     }
     if (auto *control = qobject_cast<QWidget *>(Sender))
         m_changeList->RecordControl(control, std::move(Apply));
-    if (m_editState == 0)
+    if (m_editState == 0) {
         m_editState = 3;
-    m_btnOK->setEnabled(true);
-    m_btnCancel->setEnabled(true);
+        SetEditModeButtons();
+        ShowEditStateText(3);
+    }
     return false;
 }
 
@@ -66,12 +67,23 @@ void TMainForm::ConfirmLevelEdit()
             PushEditSnapshot(levels);
         TUser *user = TUserList::GetActiveUser();
         TUserSettings *settings = user ? user->GetSettings() : nullptr;
+        m_keptIdentifications = 0;
         for (const QModelIndex &index : m_tree->selectionModel()->selectedIndexes()) {
             TNode *node = TLevelTreeModel::NodeOf(index);
             TLevel *level = node->Data.Level;
             if (!level || level->LockStateSelfOrParent())
                 continue;
+            const QString id = level->GetUserID();
             m_changeList->ApplyToLevel(*level);
+            // One identification given to several levels of one list: the first keeps it, the
+            // others keep their own (the levels written before count).
+            if (TBaseList *list = level->GetOwnerList(); list && level->GetUserID() != id) {
+                TBaseObject *holder = list->GetItemByID(level->GetUserID());
+                if (holder && holder != level) {
+                    level->SetUserID(id);
+                    ++m_keptIdentifications;
+                }
+            }
             if (settings)
                 node->Text = settings->GetNodeText(level);
             RefreshNodeState(node, false);
@@ -82,16 +94,9 @@ void TMainForm::ConfirmLevelEdit()
     m_btnCancel->setEnabled(false);
     m_doors.PropertyPages->RefreshLevelProperties(false);
     m_previewCalc->AssignLevel(nullptr);
-}
-
-void TMainForm::CancelLevelEdit()
-{
-    m_changeList->Clear();
-    m_changeList->SetRecalcNeeded(false);
-    m_editState = 0;
-    m_btnOK->setEnabled(false);
-    m_btnCancel->setEnabled(false);
-    m_previewCalc->AssignLevel(nullptr);
+    if (m_keptIdentifications > 0)
+        ShowStatusText(QStringLiteral("%1 level(s) kept their index: it is used in their list already.")
+                           .arg(m_keptIdentifications));
 }
 
 // ---- property-page bookkeeping ---------------------------------------------------------------------
@@ -114,47 +119,6 @@ int TMainForm::GetPropertyPageKind(const QWidget *Page) const
     if (!page || m_pageProperties->indexOf(const_cast<QWidget *>(page)) < 0)
         return 3;
     return GetAddressPageKind(page);
-}
-
-bool TMainForm::CanSavePage(int Kind) const
-{
-    // Addresses and contacts are saved as whole records by the pages that hold them.
-    return Kind == 0;
-}
-
-void TMainForm::SavePropertyPage(int Kind)
-{
-    if (Kind == 0)
-        ConfirmLevelEdit();
-    else if ((Kind == 1 || Kind == 2) && m_doors.PropertyPages)
-        m_doors.PropertyPages->SaveRecordPage(Kind);
-}
-
-void TMainForm::FinishPropertyEdit()
-{
-    QPushButton *button = HasMultipleSelection() ? m_btnCancel : m_btnOK;
-    if (button->isEnabled())
-        button->click();
-}
-
-void TMainForm::SetBrowseModeButtons()
-{
-    const bool write = UserCanWrite();
-    m_btnOK->setEnabled(false);
-    m_btnCancel->setEnabled(false);
-    m_btnNew->setEnabled(write && m_addEnabled);
-    m_btnNewChild->setEnabled(write && m_addChildEnabled);
-    m_btnDelete->setEnabled(write);
-}
-
-void TMainForm::SetEditModeButtons()
-{
-    m_btnOK->setEnabled(CanSavePage(GetPropertyPageKind()));
-    m_btnCancel->setEnabled(true);
-    m_btnNew->setEnabled(false);
-    m_btnNewChild->setEnabled(false);
-    m_btnDelete->setEnabled(false);
-    m_btnOther->setEnabled(int(EditedLevelType()) > int(TLevelType::ltCustomerPart));
 }
 
 void TMainForm::ShowEditStateText(int State)

@@ -146,6 +146,9 @@ void TMainForm::MainTreeChange(TNode *Node)
             m_rememberedNodes[size_t(depth)] = Node;
         refreshShownDataPage(Node);
         m_doors.PropertyPages->RefreshLevelProperties(false);
+        // The level buttons follow the new focus, unless an edit is pending.
+        if (m_editState == 0)
+            SetBrowseModeButtons();
         TCustomer *customer = GetCurrentCustomer();
         m_doors.DrawingTools->BindLevel(Node->Data.Level, customer != before);
         if (m_pageData->currentWidget() == Page(QStringLiteral("tsListview")))

@@ -16,6 +16,7 @@
 class QWidget;
 
 namespace kv::calc {
+class IRoomElementListParts;
 class TCalcRoom;
 }
 
@@ -48,6 +49,8 @@ public:
     virtual void EnableFloorMethodEditors() {}
     // Saves the address (1) or contact (2) being edited as a whole record.
     virtual void SaveRecordPage(int) {}
+    // The program codes of periods 1 to 3 fit the current customer's period profile.
+    virtual bool ValidateProgramCodes() { return true; }
     // The preview feeding: what the pages show goes into the preview calculation, in two parts
     // around the factors. First the edited areas, the furnish level, the basis model, the floor
     // and the floor methods; ...
@@ -70,6 +73,8 @@ public:
 class IRecalcViews {
 public:
     virtual ~IRecalcViews() = default;
+    // The editors and pickers the object-details window opens; none: a set that opens nothing.
+    virtual calc::IRoomElementListParts *RoomElementParts() { return nullptr; }
     virtual void RefreshPeriodCaptions() {}
     // The item index of the work-type box.
     virtual int WorkTypeIndex() { return 0; }

@@ -23,6 +23,7 @@
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/mapping/ProxyObject.h"
 
+#include <QDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 
@@ -377,6 +378,53 @@ TEST_F(ChangeListOnRooms, ThePreviewShowsTheEditedFactorsAndOkStoresTheRecalcula
                   Form.RecalcRoomFromEdits(rooms[1]);
                   EXPECT_EQ(shown.Shown.size(), 2u);
                   EXPECT_EQ(Form.PreviewCalc().GetLevel(), nullptr);
+              }),
+              0);
+}
+
+TEST_F(ChangeListOnRooms, ObjectDetailsConfirmedStoreTheRoomsSumsAndCancelledStoreNothing)
+{
+    prompt.DefaultResult = TModalResult::mrOk;
+    TCalculableCustomer fixture;
+    ASSERT_EQ(start([&](TMainForm &Form) { fixture.Build(Form); }), 0);
+
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevelTreeModel &model = *Form.TreeModel();
+                  Form.LoadSubtreeChildren(model.Root());
+                  Form.LoadSubtreeChildren(model.Root());
+                  TLevel *room = model.FindByOID(fixture.Rooms[0])->Data.Level;
+                  Form.MainTree()->selectionModel()->setCurrentIndex(model.IndexOf(model.FindByOID(fixture.Rooms[0])),
+                                                                     QItemSelectionModel::ClearAndSelect);
+                  ASSERT_TRUE(Form.CanShowObjectDetails());
+                  int shown = 0;
+                  int answer = QDialog::Rejected;
+                  Form.ModalRunner = [&](QDialog &Dialog) {
+                      ++shown;
+                      EXPECT_NE(Dialog.findChild<QWidget *>(QStringLiteral("btnOK")), nullptr);
+                      return answer;
+                  };
+                  Form.MenuAction(QStringLiteral("acObjectDetails"))->trigger();
+                  EXPECT_EQ(shown, 1);
+                  EXPECT_EQ(Form.PreviewCalc().GetLevel(), nullptr);
+                  EXPECT_EQ(timeOf(*room->GetSumList()), 0) << "cancelled without an edit: nothing stored";
+
+                  answer = QDialog::Accepted;
+                  Form.MenuAction(QStringLiteral("acObjectDetails"))->trigger();
+                  EXPECT_EQ(shown, 2);
+                  EXPECT_GT(timeOf(*room->GetSumList()), 0);
+                  EXPECT_EQ(room->ObjectRelationList(TObjectType::otInventory)->GetCount(), 1) << "the line is stored once";
+                  EXPECT_EQ(Form.PreviewCalc().GetLevel(), nullptr);
+              }),
+              0);
+
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevelTreeModel &model = *Form.TreeModel();
+                  Form.LoadSubtreeChildren(model.Root());
+                  Form.LoadSubtreeChildren(model.Root());
+                  TLevel *room = model.FindByOID(fixture.Rooms[0])->Data.Level;
+                  EXPECT_GT(timeOf(*room->GetSumList()), 0) << "stored in the database";
+                  EXPECT_EQ(room->ObjectRelationList(TObjectType::otInventory)->GetCount(), 1);
+                  EXPECT_EQ(timeOf(*model.FindByOID(fixture.Rooms[1])->Data.Level->GetSumList()), 0);
               }),
               0);
 }
