@@ -1,0 +1,460 @@
+#include "app/recalc/TimeCostViews.h"
+
+#include "app/calc/UCalcRoom.h"
+#include "app/components/values/ShowCost.h"
+#include "app/components/values/ShowTime.h"
+#include "app/components/values/ShowValue.h"
+#include "app/components/values/ZVRComboBox.h"
+#include "app/recalc/MessagePump.h"
+#include "app/shell/StdFunctions.h"
+#include "app/shell/mainwindow/MainForm.h"
+#include "domain/helpers/ProgramSwitches.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/Levels.h"
+#include "domain/users/Users.h"
+#include "platform/ui/Ports.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace kv {
+
+namespace {
+
+using components::TZVRShowCost;
+using components::TZVRShowTime;
+using components::TZVRShowValue;
+
+constexpr const char *kObjectNames[8] = {"Flo", "Inv", "Wal", "Cei", "Win", "Sup", "Out", "SUM"};
+
+// The period part of a display's name and whether it carries the normal + trim suffix.
+struct TColumnName {
+    TPreviewColumn Column;
+    const char *Details;
+    const char *Key;
+    bool Plus;
+};
+constexpr TColumnName kColumns[pcCount] = {
+    {pcP1, "Period1", "P1", false},           {pcP1Trim, "Period1T", "P1T", false}, {pcP1Plus, "Period1", "P1", true},
+    {pcP2, "Period2", "P2", false},           {pcP2Trim, "Period2T", "P2T", false}, {pcP2Plus, "Period2", "P2", true},
+    {pcP3, "Period3", "P3", false},           {pcP3Trim, "Period3T", "P3T", false}, {pcP3Plus, "Period3", "P3", true},
+    {pcPeriodic1, "Periodic1", "Periodic1", false}, {pcPeriodic2, "Periodic2", "Periodic2", false},
+    {pcSpring, "Spring", "Spring", false}};
+
+bool isAreaColumn(TPreviewColumn Column)
+{
+    for (TPreviewColumn c : TTimeCostFigures::AreaColumns)
+        if (c == Column)
+            return true;
+    return false;
+}
+
+QString detailsName(const char *Kind, std::size_t Row, const TColumnName &C)
+{
+    return QStringLiteral("%1_%2_%3%4")
+        .arg(QLatin1String(Kind), QLatin1String(C.Details), QLatin1String(kObjectNames[Row]),
+             C.Plus ? QStringLiteral("PLUS") : QString());
+}
+
+QString keyName(const char *Kind, const TColumnName &C, bool Total)
+{
+    QString name = QLatin1String(Kind) + QLatin1String(C.Key);
+    if (Total)
+        name += QStringLiteral("Total");
+    if (C.Plus)
+        name += QStringLiteral("PLUS");
+    return name;
+}
+
+template <typename W> W *display(QWidget *Page, QGridLayout *Grid, const QString &Name, int Row, int Column)
+{
+    auto *w = new W(Page);
+    w->setObjectName(Name);
+    w->setReadOnly(true);
+    Grid->addWidget(w, Row, Column);
+    return w;
+}
+
+QToolButton *button(QWidget *Parent, QLayout *Layout, const char *Name, const char *Caption, QButtonGroup *Group)
+{
+    auto *b = new QToolButton(Parent);
+    b->setObjectName(QLatin1String(Name));
+    b->setText(QLatin1String(Caption));
+    b->setCheckable(true);
+    Group->addButton(b);
+    Layout->addWidget(b);
+    return b;
+}
+
+// The pages of the details notebook and the columns each shows.
+constexpr const char *kDetailPages[7] = {"Time Period 1,2,3",   "Cost Period 1,2,3",    "Time Periodic/Spring",
+                                         "Time representation", "Area Period 1,2,3",    "Area Periodic/Spring",
+                                         "Other"};
+
+bool isPeriodic(TPreviewColumn Column) { return Column >= pcPeriodic1; }
+
+} // namespace
+
+TTimeCostViews::TTimeCostViews(TMainForm &Form) : QObject(&Form), m_form(Form)
+{
+    auto *panel = Form.findChild<QWidget *>(QStringLiteral("Panel_TimeCost"));
+    if (!panel) {
+        // Without the property pages the displays still exist, unseen.
+        panel = new QWidget(&Form);
+        panel->setObjectName(QStringLiteral("Panel_TimeCost"));
+        panel->hide();
+    }
+    buildDetails(panel);
+    buildKeyInformation();
+    if (QItemSelectionModel *selection = Form.MainTree() ? Form.MainTree()->selectionModel() : nullptr) {
+        connect(selection, &QItemSelectionModel::selectionChanged, this, [this, selection] {
+            m_markedNow = int(selection->selectedRows().size());
+            m_form.AccumulatedSumsTimer()->start();
+        });
+    }
+    connect(Form.AccumulatedSumsTimer(), &QTimer::timeout, this, &TTimeCostViews::AccumulatedSumsTick);
+}
+
+void TTimeCostViews::buildDetails(QWidget *Panel)
+{
+    auto *layout = new QVBoxLayout(Panel);
+    m_header = new QLabel(QStringLiteral("Details"), Panel);
+    m_header->setObjectName(QStringLiteral("PanelHeaderDetails"));
+    layout->addWidget(m_header);
+
+    auto *bar = new QHBoxLayout;
+    layout->addLayout(bar);
+    auto *detailGroup = new QButtonGroup(this);
+    button(Panel, bar, "sbTimeCostDetails", "Time/Cost", detailGroup)->setChecked(true);
+    button(Panel, bar, "sbAreaDetails", "Area", detailGroup);
+    button(Panel, bar, "sbRepresentationDetails", "Represent.", detailGroup);
+    m_keyFigures = button(Panel, bar, "sbKeyFigureDetails", "Key Figures", detailGroup);
+    auto *sumGroup = new QButtonGroup(this);
+    m_totals = button(Panel, bar, "sbTotalDetails", "Totals", sumGroup);
+    m_totals->setChecked(true);
+    m_own = button(Panel, bar, "sbOwnDetails", "Own", sumGroup);
+    auto *workLabel = new QLabel(QStringLiteral("Work type"), Panel);
+    workLabel->setObjectName(QStringLiteral("lbWorkTypeOrPeriod"));
+    bar->addWidget(workLabel);
+    auto *workType = new components::TZVRComboBox(Panel);
+    workType->setObjectName(QStringLiteral("cbWorkType"));
+    QStringList names;
+    TSFObjFuncs::FillWorkTypeNames(names, 0);
+    workType->addItems(names);
+    workType->setCurrentIndex(0);
+    bar->addWidget(workType);
+    m_workType = workType;
+
+    m_notebook = new QStackedWidget(Panel);
+    m_notebook->setObjectName(QStringLiteral("Notebook_TimeCost"));
+    layout->addWidget(m_notebook);
+    std::array<QGridLayout *, 7> grids{};
+    for (std::size_t p = 0; p < grids.size(); ++p) {
+        auto *page = new QWidget(m_notebook);
+        page->setObjectName(QLatin1String(kDetailPages[p]));
+        grids[p] = new QGridLayout(page);
+        m_notebook->addWidget(page);
+    }
+    for (std::size_t row = 0; row < 8; ++row) {
+        for (const TColumnName &c : kColumns) {
+            const bool periodic = isPeriodic(c.Column);
+            const int column = periodic ? c.Column - pcPeriodic1 : c.Column;
+            QGridLayout *time = grids[periodic ? 2 : 0];
+            QGridLayout *cost = grids[periodic ? 2 : 1];
+            m_times[row][c.Column] = display<TZVRShowTime>(m_notebook->widget(periodic ? 2 : 0), time,
+                                                           detailsName("Sum", row, c), int(row), column);
+            m_costs[row][c.Column] = display<TZVRShowCost>(m_notebook->widget(periodic ? 2 : 1), cost,
+                                                           detailsName("Cost", row, c), int(row),
+                                                           periodic ? column + 3 : column);
+            if (isAreaColumn(c.Column)) {
+                const int page = periodic ? 5 : 4;
+                m_areas[row][c.Column] = display<TZVRShowValue>(m_notebook->widget(page), grids[std::size_t(page)],
+                                                                detailsName("Area", row, c), int(row), column);
+            }
+        }
+    }
+    connect(m_workType, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { RefreshDetailsHeader(); });
+    connect(sumGroup, &QButtonGroup::buttonClicked, this, [this] { RefreshDetailsHeader(); });
+}
+
+void TTimeCostViews::buildKeyInformation()
+{
+    // The key information's displays sit in the notebook the pages share; their pages are made
+    // here when the notebook has fewer.
+    auto *notebook = m_form.findChild<QStackedWidget *>(QStringLiteral("Notebook_TimeCost2"));
+    if (!notebook) {
+        notebook = new QStackedWidget(&m_form);
+        notebook->setObjectName(QStringLiteral("Notebook_TimeCost2"));
+        notebook->hide();
+    }
+    const char *pages[] = {"Average daily time", "Average daily cost", "Periodic/Spring"};
+    while (notebook->count() < 3)
+        notebook->addWidget(new QWidget(notebook));
+    std::array<QGridLayout *, 3> grids{};
+    for (int p = 0; p < 3; ++p) {
+        QWidget *page = notebook->widget(p);
+        page->setObjectName(QLatin1String(pages[p]));
+        grids[std::size_t(p)] = new QGridLayout(page);
+        grids[std::size_t(p)]->setContentsMargins(0, 0, 0, 0);
+    }
+    for (const TColumnName &c : kColumns) {
+        const bool periodic = isPeriodic(c.Column);
+        const int row = periodic ? c.Column - pcPeriodic1 : c.Column;
+        QWidget *timePage = notebook->widget(periodic ? 2 : 0);
+        QWidget *costPage = notebook->widget(periodic ? 2 : 1);
+        QGridLayout *time = grids[periodic ? 2 : 0];
+        QGridLayout *cost = grids[periodic ? 2 : 1];
+        const int costColumn = periodic ? 2 : 0;
+        m_ownTimes[c.Column] = display<TZVRShowTime>(timePage, time, keyName("stTime", c, false), row, 0);
+        m_totalTimes[c.Column] = display<TZVRShowTime>(timePage, time, keyName("stTime", c, true), row, 1);
+        m_ownCosts[c.Column] = display<TZVRShowCost>(costPage, cost, keyName("ceCost", c, false), row, costColumn);
+        m_totalCosts[c.Column] = display<TZVRShowCost>(costPage, cost, keyName("ceCost", c, true), row, costColumn + 1);
+    }
+    m_ownCaption = m_form.findChild<QLabel *>(QStringLiteral("lbOwnTime"));
+    m_totalCaption = m_form.findChild<QLabel *>(QStringLiteral("lbTotalTime"));
+}
+
+int TTimeCostViews::WorkTypeIndex() const { return std::max(0, m_workType->currentIndex()); }
+
+void TTimeCostViews::SetShownTrimRounds(std::uint8_t Byte)
+{
+    m_trim.SetByte(Byte);
+    TUserList::GetTemporaryBehaviours().ShownTrimRounds = Byte;
+}
+
+bool TTimeCostViews::keyFiguresDown() const { return m_keyFigures->isChecked(); }
+bool TTimeCostViews::ownDown() const { return m_own->isChecked(); }
+
+std::vector<TLevel *> TTimeCostViews::markedLevels() const
+{
+    std::vector<TLevel *> levels = m_form.GetSelectedLevels();
+    if (levels.empty())
+        if (TLevel *current = m_form.GetCurrentLevel())
+            levels.push_back(current);
+    return levels;
+}
+
+// --- the details refresh -------------------------------------------------------------------------
+
+void TTimeCostViews::RefreshDetailsHeader()
+{
+    const std::vector<TLevel *> marked = m_form.GetSelectedLevels();
+    m_header->setText(marked.size() > 1 ? QStringLiteral("Details  [%1 Marked]").arg(marked.size())
+                                        : QStringLiteral("Details"));
+    if (m_form.GetCurrentLevel()) {
+        if (ownDown())
+            ShowDetailOwn();
+        else
+            ShowDetailTotals();
+    }
+    EnableTimeCostDisplays();
+}
+
+void TTimeCostViews::ShowDetailTotals()
+{
+    if (m_form.GetEditState() != 0) {
+        ShowRoomTimeCosts();
+        return;
+    }
+    const std::vector<TLevel *> levels = markedLevels();
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        ShowLevelTotalTimeCosts(*levels[i], i == 0);
+        if (SpecialFeature08())
+            break;
+    }
+}
+
+void TTimeCostViews::ShowDetailOwn()
+{
+    // While an edit is pending the preview fills the own figures itself.
+    if (m_form.GetEditState() != 0)
+        return;
+    const std::vector<TLevel *> levels = markedLevels();
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        ShowLevelOwnTimeCosts(*levels[i], i == 0);
+        if (SpecialFeature08())
+            break;
+    }
+}
+
+void TTimeCostViews::ShowLevelOwnTimeCosts(TLevel &Level, bool First)
+{
+    if (!m_form.GetCurrentCustomer())
+        return;
+    m_figures.AddSumList(*Level.GetSumList(), m_form.GetSelectedWorkType(), First, Level.GetAreaNetto(),
+                         Level.GetActivePlanType(), m_trim);
+    writeDetails();
+}
+
+void TTimeCostViews::ShowLevelTotalTimeCosts(TLevel &Level, bool First)
+{
+    TCustomer *customer = m_form.GetCurrentCustomer();
+    if (!customer)
+        return;
+    m_figures.AddSumList(*Level.GetSumTotalList(), m_form.GetSelectedWorkType(), First, Level.GetAreaTotalNetto(),
+                         customer->GetActivePlanType(), m_trim);
+    writeDetails();
+}
+
+void TTimeCostViews::EnableTimeCostDisplays()
+{
+    const int work = Ord(m_form.GetSelectedWorkType());
+    for (std::size_t row = 0; row + 1 < 8; ++row) {
+        const bool enabled = TSFObjFuncs::ObjectTypeHasWorkType(Ord(TPreviewTimeCosts::RowObjectTypes[row]), work);
+        for (std::size_t c = 0; c < pcCount; ++c) {
+            m_times[row][c]->setEnabled(enabled);
+            m_costs[row][c]->setEnabled(enabled);
+        }
+    }
+}
+
+void TTimeCostViews::writeDetails()
+{
+    const bool keyFigures = keyFiguresDown();
+    for (std::size_t row = 0; row < 8; ++row) {
+        for (std::size_t c = 0; c < pcCount; ++c) {
+            const auto column = TPreviewColumn(c);
+            m_times[row][c]->SetValue(m_figures.ShownTime(row, column, keyFigures));
+            m_costs[row][c]->SetValue(m_figures.ShownCost(row, column, keyFigures));
+            if (m_areas[row][c])
+                m_areas[row][c]->SetValue(m_figures.Area(row, column));
+        }
+    }
+}
+
+void TTimeCostViews::writeKeyInformation(bool Own, bool Totals)
+{
+    for (std::size_t c = 0; c < pcCount; ++c) {
+        if (Own) {
+            m_ownTimes[c]->SetValue(m_figures.Own().Time[c]);
+            m_ownCosts[c]->SetValue(m_figures.Own().Cost[c]);
+        }
+        if (Totals) {
+            m_totalTimes[c]->SetValue(m_figures.Totals().Time[c]);
+            m_totalCosts[c]->SetValue(m_figures.Totals().Cost[c]);
+        }
+    }
+}
+
+// --- the preview ---------------------------------------------------------------------------------
+
+void TTimeCostViews::ShowPreviewTimeCosts(const TPreviewTimeCosts &Figures)
+{
+    m_figures.ShowPreview(Figures);
+    writeDetails();
+    writeKeyInformation(true, true);
+}
+
+void TTimeCostViews::ShowRoomTimeCosts()
+{
+    m_figures.ShowRoomTotals(m_form.PreviewCalc(), m_form.GetSelectedWorkType());
+    writeDetails();
+    writeKeyInformation(false, true);
+}
+
+// --- the key information of the marked levels ----------------------------------------------------
+
+void TTimeCostViews::RefreshOwnTimeCosts()
+{
+    m_form.SaveCursor();
+    m_form.BeginBusyCursor();
+    const std::vector<TLevel *> levels = m_form.GetSelectedLevels();
+    const int n = int(levels.size());
+    m_markedNow = n;
+    bool ended = false;
+    for (int i = 0; i < n; ++i) {
+        if (i % 1000 == 1 || i == n - 1)
+            PostStatus(WM_STATUSTEXT,
+                       QStringLiteral("Calculate Accumulated Sums... %1/%2").arg(i == n - 1 ? n - 1 : i - 1).arg(n - 1), 4);
+        recalc::TMessagePump::Pump();
+        if (m_markedNow < i + 1) {
+            ended = true;
+            break;
+        }
+        TLevel *level = levels[std::size_t(i)];
+        auto *customer = dynamic_cast<TCustomer *>(level->GetCustomer());
+        m_figures.AddOwn(customer ? level->GetSumList() : nullptr, i > 0, customer ? customer->GetActivePlanType()
+                                                                                   : TPlanType::ptNoPlanType, m_trim);
+        if (m_form.GetCurrentCustomer())
+            m_figures.AddAreas(*level, i > 0);
+        if (SpecialFeature08())
+            break;
+    }
+    if (!ended) {
+        writeKeyInformation(true, false);
+        markAccumulated(n > 1);
+        if (m_ownCaption)
+            m_ownCaption->setText(n > 1 ? QStringLiteral("Own [%1]").arg(n) : QStringLiteral("Own"));
+    }
+    m_form.EndBusyCursor();
+    m_form.RestoreCursor();
+}
+
+void TTimeCostViews::RefreshTotalTimeCosts()
+{
+    QItemSelectionModel *selection = m_form.MainTree()->selectionModel();
+    const QModelIndexList marked = selection->selectedRows();
+    const int n = int(marked.size());
+    bool warn = false;
+    for (int i = 0; i < n; ++i) {
+        const QModelIndex index = marked[i];
+        if (index.parent().isValid() && selection->isSelected(index.parent()))
+            warn = true;
+        TLevel *level = TLevelTreeModel::NodeOf(index)->Data.Level;
+        auto *customer = level ? dynamic_cast<TCustomer *>(level->GetCustomer()) : nullptr;
+        m_figures.AddTotals(customer ? level->GetSumTotalList() : nullptr, i > 0,
+                            customer ? customer->GetActivePlanType() : TPlanType::ptNoPlanType, m_trim);
+        if (SpecialFeature08())
+            break;
+    }
+    writeKeyInformation(false, true);
+    if (m_totalCaption)
+        m_totalCaption->setText(n <= 1 ? QStringLiteral("Total")
+                                       : QStringLiteral("Total [%1%2]").arg(n).arg(warn ? QStringLiteral(" !!") : QString()));
+}
+
+void TTimeCostViews::markAccumulated(bool Several)
+{
+    const QColor face = Several ? QColor(0xFF, 0xFF, 0xE1) : m_form.palette().color(QPalette::Button);
+    for (std::size_t c = 0; c < pcCount; ++c) {
+        for (QWidget *w : {static_cast<QWidget *>(m_ownTimes[c]), static_cast<QWidget *>(m_ownCosts[c]),
+                           static_cast<QWidget *>(m_totalTimes[c]), static_cast<QWidget *>(m_totalCosts[c])}) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, face);
+            w->setPalette(p);
+        }
+    }
+}
+
+void TTimeCostViews::RefreshTimeCostViews()
+{
+    if (m_form.ChangeList().Count() != 0)
+        return;
+    RefreshOwnTimeCosts();
+    RefreshTotalTimeCosts();
+    RefreshDetailsHeader();
+}
+
+void TTimeCostViews::AccumulatedSumsTick()
+{
+    const int marked = m_markedNow;
+    if (marked != m_lastMarkedCount) {
+        m_lastMarkedCount = marked;
+        return;
+    }
+    m_form.AccumulatedSumsTimer()->stop();
+    m_lastMarkedCount = -1;
+    PostStatus(WM_STATUSTEXT, QStringLiteral("Calculate Accumulated Sums..."), 4);
+    RefreshOwnTimeCosts();
+    RefreshTotalTimeCosts();
+    RefreshDetailsHeader();
+    PostStatus(WM_STATUSTEXT, QString(), 4);
+}
+
+} // namespace kv

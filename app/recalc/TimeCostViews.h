@@ -1,0 +1,101 @@
+#pragma once
+// The time and cost displays of the main window's property pages: the "Details" page with its
+// notebook of time, cost and area displays, its detail-type and sum-type buttons and work-type
+// box, and the key information's own and total displays in the shared notebook. They show the
+// selected level's stored sums, the marked levels' accumulation, or the preview of an edit.
+//
+// OWNERSHIP: owned by the recalculation door; its widgets belong to the window's pages.
+
+#include "app/recalc/ShownTrimRounds.h"
+#include "app/recalc/TimeCostFigures.h"
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QStackedWidget;
+
+namespace kv {
+
+namespace components {
+class TZVRShowCost;
+class TZVRShowTime;
+class TZVRShowValue;
+} // namespace components
+
+class TLevel;
+class TMainForm;
+
+class TTimeCostViews : public QObject {
+public:
+    explicit TTimeCostViews(TMainForm &Form);
+
+    // --- state ---------------------------------------------------------------------------------
+    int WorkTypeIndex() const;
+    TShownTrimRounds &TrimRounds() { return m_trim; }
+    const TTimeCostFigures &Figures() const { return m_figures; }
+    void SetShownTrimRounds(std::uint8_t Byte);
+
+    // --- the details refresh -------------------------------------------------------------------
+    // The header with the number of marked nodes, then the own or total figures, then which
+    // displays the work type allows.
+    void RefreshDetailsHeader();
+    void ShowDetailTotals();
+    void ShowDetailOwn();
+    void ShowLevelOwnTimeCosts(TLevel &Level, bool First);
+    void ShowLevelTotalTimeCosts(TLevel &Level, bool First);
+    void EnableTimeCostDisplays();
+
+    // --- the preview ---------------------------------------------------------------------------
+    void ShowPreviewTimeCosts(const TPreviewTimeCosts &Figures);
+    // The preview calculation's totals in the normal, periodic and spring displays.
+    void ShowRoomTimeCosts();
+
+    // --- the key information of the marked levels ----------------------------------------------
+    void RefreshOwnTimeCosts();
+    void RefreshTotalTimeCosts();
+    // After recalculation, plan-type or trim-round changes; nothing while an edit is pending.
+    void RefreshTimeCostViews();
+    // The accumulated-sums timer: acts once the number of marked nodes stayed for one tick.
+    void AccumulatedSumsTick();
+
+private:
+    void buildDetails(QWidget *Panel);
+    void buildKeyInformation();
+    void writeDetails();
+    void writeKeyInformation(bool Own, bool Totals);
+    void markAccumulated(bool Several);
+    bool keyFiguresDown() const;
+    bool ownDown() const;
+    // The marked levels, once per loop, in tree order.
+    std::vector<TLevel *> markedLevels() const;
+
+    TMainForm &m_form;
+    TShownTrimRounds m_trim;
+    TTimeCostFigures m_figures;
+    QLabel *m_header = nullptr;
+    QStackedWidget *m_notebook = nullptr;
+    QComboBox *m_workType = nullptr;
+    QAbstractButton *m_keyFigures = nullptr;
+    QAbstractButton *m_own = nullptr;
+    QAbstractButton *m_totals = nullptr;
+    // [row][column] of the Details page; area displays only for the area columns.
+    std::array<std::array<components::TZVRShowTime *, pcCount>, 8> m_times{};
+    std::array<std::array<components::TZVRShowCost *, pcCount>, 8> m_costs{};
+    std::array<std::array<components::TZVRShowValue *, pcCount>, 8> m_areas{};
+    // The key information's own and total displays by column.
+    std::array<components::TZVRShowTime *, pcCount> m_ownTimes{}, m_totalTimes{};
+    std::array<components::TZVRShowCost *, pcCount> m_ownCosts{}, m_totalCosts{};
+    QLabel *m_ownCaption = nullptr;
+    QLabel *m_totalCaption = nullptr;
+    // The number of marked nodes the timer saw last tick; -1 after it acted.
+    int m_lastMarkedCount = -1;
+    // Raised by the selection model when the selection shrinks under a running loop.
+    int m_markedNow = 0;
+};
+
+} // namespace kv
