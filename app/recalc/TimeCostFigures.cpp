@@ -51,6 +51,7 @@ double divided(double Value, const std::optional<double> &Divisor, bool KeyFigur
 TTimeCostColumns SumListColumns(TTimeCostPTList &List, TObjectType Object, TWorkType Work, TPlanType Plan,
                                 const TShownTrimRounds &Shown)
 {
+    List.GetCount(); // a look-up alone does not load the list
     TTimeCostColumns c;
     for (const auto &[period, column] : kSingles) {
         c.Time[column] = List.GetTime(Object, Work, period, Plan);

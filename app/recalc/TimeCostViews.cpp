@@ -216,8 +216,16 @@ void TTimeCostViews::buildKeyInformation()
         m_ownCosts[c.Column] = display<TZVRShowCost>(costPage, cost, keyName("ceCost", c, false), row, costColumn);
         m_totalCosts[c.Column] = display<TZVRShowCost>(costPage, cost, keyName("ceCost", c, true), row, costColumn + 1);
     }
-    m_ownCaption = m_form.findChild<QLabel *>(QStringLiteral("lbOwnTime"));
-    m_totalCaption = m_form.findChild<QLabel *>(QStringLiteral("lbTotalTime"));
+    const auto caption = [&](const QString &Name, const QString &Text) {
+        auto *label = m_form.findChild<QLabel *>(Name);
+        if (!label) {
+            label = new QLabel(Text, notebook->parentWidget());
+            label->setObjectName(Name);
+        }
+        return label;
+    };
+    m_ownCaption = caption(QStringLiteral("lbOwnTime"), QStringLiteral("Own"));
+    m_totalCaption = caption(QStringLiteral("lbTotalTime"), QStringLiteral("Total"));
 }
 
 int TTimeCostViews::WorkTypeIndex() const { return std::max(0, m_workType->currentIndex()); }
@@ -389,8 +397,7 @@ void TTimeCostViews::RefreshOwnTimeCosts()
     if (!ended) {
         writeKeyInformation(true, false);
         markAccumulated(n > 1);
-        if (m_ownCaption)
-            m_ownCaption->setText(n > 1 ? QStringLiteral("Own [%1]").arg(n) : QStringLiteral("Own"));
+        m_ownCaption->setText(n > 1 ? QStringLiteral("Own [%1]").arg(n) : QStringLiteral("Own"));
     }
     m_form.EndBusyCursor();
     m_form.RestoreCursor();
@@ -414,8 +421,7 @@ void TTimeCostViews::RefreshTotalTimeCosts()
             break;
     }
     writeKeyInformation(false, true);
-    if (m_totalCaption)
-        m_totalCaption->setText(n <= 1 ? QStringLiteral("Total")
+    m_totalCaption->setText(n <= 1 ? QStringLiteral("Total")
                                        : QStringLiteral("Total [%1%2]").arg(n).arg(warn ? QStringLiteral(" !!") : QString()));
 }
 
