@@ -5,19 +5,28 @@
 #include "app/components/values/ShowTime.h"
 #include "app/components/values/ShowValue.h"
 #include "app/components/values/ZVRComboBox.h"
+#include "app/recalc/AccumulatedParameters.h"
 #include "app/recalc/MessagePump.h"
 #include "app/shell/StdFunctions.h"
 #include "app/shell/mainwindow/MainForm.h"
 #include "domain/helpers/ProgramSwitches.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
+#include "domain/planning/ParameterInfos.h"
+#include "domain/planning/TrimInfos.h"
+#include "domain/planning/WPParameterInfos.h"
 #include "domain/users/Users.h"
 #include "platform/ui/Ports.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QGridLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -112,10 +121,13 @@ TTimeCostViews::TTimeCostViews(TMainForm &Form) : QObject(&Form), m_form(Form)
     }
     buildDetails(panel);
     buildKeyInformation();
+    buildTrimRounds(panel);
+    m_trim.SetByte(TUserList::GetTemporaryBehaviours().ShownTrimRounds);
     if (QItemSelectionModel *selection = Form.MainTree() ? Form.MainTree()->selectionModel() : nullptr) {
         connect(selection, &QItemSelectionModel::selectionChanged, this, [this, selection] {
             m_markedNow = int(selection->selectedRows().size());
             m_form.AccumulatedSumsTimer()->start();
+            EnableTrimRoundChecks();
         });
     }
     connect(Form.AccumulatedSumsTimer(), &QTimer::timeout, this, &TTimeCostViews::AccumulatedSumsTick);
@@ -226,6 +238,114 @@ void TTimeCostViews::buildKeyInformation()
     };
     m_ownCaption = caption(QStringLiteral("lbOwnTime"), QStringLiteral("Own"));
     m_totalCaption = caption(QStringLiteral("lbTotalTime"), QStringLiteral("Total"));
+}
+
+void TTimeCostViews::buildTrimRounds(QWidget *Panel)
+{
+    auto *bar = new QHBoxLayout;
+    static_cast<QVBoxLayout *>(Panel->layout())->insertLayout(1, bar);
+    auto *header = new QPushButton(QStringLiteral("Shift Rounds"), Panel);
+    header->setObjectName(QStringLiteral("pnTrimHeader"));
+    header->setToolTip(QStringLiteral("Shown trim round"));
+    header->setFlat(true);
+    bar->addWidget(header);
+    connect(header, &QPushButton::clicked, this, &TTimeCostViews::ShowAllTrimRounds);
+    for (int r = 1; r <= 8; ++r) {
+        auto *b = new QToolButton(Panel);
+        b->setObjectName(QStringLiteral("sbTrimRound%1").arg(r));
+        b->setText(QString::number(r));
+        b->setProperty("Tag", 1 << (r - 1));
+        b->setToolTip(QStringLiteral("Shown trim round\r\n(Use [Shift]+button to multiselect)"));
+        b->setCheckable(true);
+        b->setChecked(r == 1);
+        bar->addWidget(b);
+        connect(b, &QToolButton::clicked, this,
+                [this, r] { TrimRoundClicked(r, QApplication::keyboardModifiers() & Qt::ShiftModifier); });
+        m_trimButtons[std::size_t(r - 1)] = b;
+    }
+    for (const char *name : {"stTimeP1T", "stTimeP1TTotal"})
+        m_form.findChild<QWidget *>(QLatin1String(name))->installEventFilter(this);
+
+    const char *families[] = {"cbUsedTrimRoundP%1R%2", "cbDoStdOnTrimRoundP%1R%2", "cbSpecialTrimRoundP%1R%2"};
+    for (std::size_t f = 0; f < 3; ++f)
+        for (int p = 1; p <= 3; ++p)
+            for (int r = 1; r <= 8; ++r) {
+                auto *box = pageControl<QCheckBox>(QString::fromLatin1(families[f]).arg(p).arg(r), "Panel_Other");
+                m_trimChecks[f][std::size_t(p - 1)][std::size_t(r - 1)] = box;
+                // The special boxes share the do-standard boxes' handlers.
+                if (f > 0)
+                    connect(box, &QCheckBox::clicked, this, [this, p, r] { doStdClicked(p, r); });
+            }
+    EnableTrimRoundChecks();
+}
+
+void TTimeCostViews::TrimRoundClicked(int Round, bool Shift)
+{
+    m_trim.ClickButton(Round, Shift, m_trimDown);
+    showTrimButtons();
+    SetShownTrimRounds(m_trim.Byte());
+    RefreshTimeCostViews();
+}
+
+void TTimeCostViews::ShowAllTrimRounds()
+{
+    m_trim.ShowAllRounds(m_trimDown);
+    showTrimButtons();
+    SetShownTrimRounds(m_trim.Byte());
+    RefreshTimeCostViews();
+}
+
+void TTimeCostViews::showTrimButtons()
+{
+    for (std::size_t r = 0; r < 8; ++r)
+        m_trimButtons[r]->setChecked(m_trimDown[r]);
+}
+
+void TTimeCostViews::ShowNextTrimRound()
+{
+    if (m_trim.Multi())
+        m_trim.SetMulti(false);
+    else
+        m_trim.SetByte(TShownTrimRounds::NextRound(m_trim.Byte()));
+    SetShownTrimRounds(m_trim.Byte());
+    RefreshTimeCostViews();
+}
+
+bool TTimeCostViews::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton) {
+        ShowNextTrimRound();
+        return true;
+    }
+    return QObject::eventFilter(Watched, Event);
+}
+
+void TTimeCostViews::EnableTrimRoundChecks()
+{
+    TCustomer *customer = m_form.GetCurrentCustomer();
+    const TTrimInfo *used = customer ? customer->GetUsedTrimRounds() : nullptr;
+    for (const auto &family : m_trimChecks)
+        for (std::size_t p = 0; p < 3; ++p)
+            for (std::size_t r = 0; r < 8; ++r)
+                family[p][r]->setEnabled(used && used->GetRound(int(p) + 1, int(r) + 1));
+}
+
+void TTimeCostViews::doStdClicked(int Period, int Round)
+{
+    QAbstractButton *box = m_trimChecks[1][std::size_t(Period - 1)][std::size_t(Round - 1)];
+    // The standard work of period 1, round 1 is always done: its box cannot be cleared.
+    if (Period == 1 && Round == 1) {
+        box->setChecked(true);
+        return;
+    }
+    TChangeList::TApply apply = [this, box, Period, Round](QObject *) {
+        if (TLevel *level = m_form.ChangeList().GetLevel())
+            if (TTrimInfo *rounds = level->GetDoStdOnTrimRounds())
+                rounds->SetRound(Period, Round, box->isChecked());
+    };
+    // Recorded as an edit of the do-standard box, whichever of the two was clicked; OK replays it
+    // onto every selected level.
+    m_form.NoteEditedControl(box, true, std::move(apply));
 }
 
 int TTimeCostViews::WorkTypeIndex() const { return std::max(0, m_workType->currentIndex()); }
@@ -395,12 +515,101 @@ void TTimeCostViews::RefreshOwnTimeCosts()
             break;
     }
     if (!ended) {
+        RefreshAccumulatedParameters(levels);
+        RefreshAccumulatedWPParameters(levels);
         writeKeyInformation(true, false);
         markAccumulated(n > 1);
         m_ownCaption->setText(n > 1 ? QStringLiteral("Own [%1]").arg(n) : QStringLiteral("Own"));
     }
     m_form.EndBusyCursor();
     m_form.RestoreCursor();
+}
+
+namespace {
+
+// Runs Each over the levels with the progress text of Caption; stops after the first with
+// "Special Feature 09".
+void parameterLoop(const std::vector<TLevel *> &Levels, const QString &Caption, const std::function<void(TLevel &)> &Each)
+{
+    const int n = int(Levels.size());
+    for (int i = 0; i < n; ++i) {
+        if (i % 1000 == 1 || i == n - 1)
+            PostStatus(WM_STATUSTEXT, QStringLiteral("%1 %2/%3").arg(Caption).arg(i == n - 1 ? n - 1 : i - 1).arg(n - 1), 4);
+        if (TLevel *level = Levels[std::size_t(i)])
+            Each(*level);
+        if (SpecialFeature09())
+            break;
+    }
+}
+
+} // namespace
+
+template <typename W> W *TTimeCostViews::pageControl(const QString &Name, const char *Page)
+{
+    if (auto *w = m_form.findChild<W *>(Name))
+        return w;
+    QWidget *page = m_form.findChild<QWidget *>(QLatin1String(Page));
+    if (!page) {
+        page = new QWidget(&m_form);
+        page->setObjectName(QLatin1String(Page));
+        page->hide();
+    }
+    auto *w = new W(page);
+    w->setObjectName(Name);
+    return w;
+}
+
+void TTimeCostViews::showParameters(const TAccumulatedParameters &Sums, const char *Text, const char *Number,
+                                    const char *Panel, int Marked)
+{
+    for (int n = 1; n <= Sums.Size(); ++n) {
+        const QString i = QString::number(n);
+        auto *text = pageControl<QLineEdit>(QLatin1String(Text).arg(i));
+        text->setToolTip(Sums.Texts(n).Hint());
+        text->setProperty("Tag", Sums.Texts(n).Count());
+        if (SpecialFeature09())
+            continue;
+        auto *panel = pageControl<QLabel>(QLatin1String(Panel).arg(i));
+        const bool visible = Sums.PanelVisible(n, Marked);
+        panel->setVisible(visible);
+        if (visible) {
+            pageControl<QLineEdit>(QLatin1String(Number).arg(i))->setToolTip(Sums.SumText(n));
+            panel->setText(Sums.SumText(n));
+        }
+    }
+}
+
+void TTimeCostViews::RefreshAccumulatedParameters(const std::vector<TLevel *> &Levels)
+{
+    QStringList headings;
+    for (int n = 1; n <= TParameterInfo::ValueCount; ++n)
+        headings << QStringLiteral("Parameter %1").arg(n);
+    TAccumulatedParameters sums(headings);
+    for (const char *nir : {"edNIRPrimaryInfo", "edNIRSecondaryInfo", "edNIRTertiaryInfo"})
+        if (auto *w = m_form.findChild<QWidget *>(QLatin1String(nir))) {
+            w->setToolTip(QString());
+            w->setProperty("Tag", 0);
+        }
+    parameterLoop(Levels, QStringLiteral("Calculate Accumulated Parameters..."), [&](TLevel &Level) {
+        const TParameterInfo *info = Level.GetParameterInfo();
+        for (int n = 1; n <= sums.Size(); ++n)
+            sums.Add(n, info ? info->GetParameterValue(n) : 0, Level.GetParameterText(n));
+    });
+    showParameters(sums, "eParam%1Txt", "fnParam%1", "lbParam%1MultiCount", int(Levels.size()));
+}
+
+void TTimeCostViews::RefreshAccumulatedWPParameters(const std::vector<TLevel *> &Levels)
+{
+    QStringList headings;
+    for (int n = 1; n <= 8; ++n)
+        headings << QStringLiteral("_list_WP_Parameter, type %1").arg(n);
+    TAccumulatedParameters sums(headings);
+    parameterLoop(Levels, QStringLiteral("Calculate Accumulated Parameters..."), [&](TLevel &Level) {
+        const TWPParameterInfo *info = Level.GetWPParameterInfo();
+        for (int n = 1; n <= sums.Size(); ++n)
+            sums.Add(n, info ? info->GetParameterValue(n) : 0, Level.GetWPParameterText(n));
+    });
+    showParameters(sums, "eWPParam%1Txt", "fnWPParam%1", "pnWPSumW%1", int(Levels.size()));
 }
 
 void TTimeCostViews::RefreshTotalTimeCosts()

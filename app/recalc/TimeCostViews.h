@@ -57,18 +57,41 @@ public:
 
     // --- the key information of the marked levels ----------------------------------------------
     void RefreshOwnTimeCosts();
+    // The sums and texts of the 20 parameters and the 8 work-plan parameters of the marked levels.
+    void RefreshAccumulatedParameters(const std::vector<TLevel *> &Levels);
+    void RefreshAccumulatedWPParameters(const std::vector<TLevel *> &Levels);
     void RefreshTotalTimeCosts();
     // After recalculation, plan-type or trim-round changes; nothing while an edit is pending.
     void RefreshTimeCostViews();
     // The accumulated-sums timer: acts once the number of marked nodes stayed for one tick.
     void AccumulatedSumsTick();
 
+    // --- trim rounds ---------------------------------------------------------------------------
+    // A left click on a round button, with or without Shift.
+    void TrimRoundClicked(int Round, bool Shift);
+    // "Shift Rounds": all eight rounds.
+    void ShowAllTrimRounds();
+    // A click on the key information's period-1 trim displays: the next round.
+    void ShowNextTrimRound();
+    // The trim-round boxes of the "Other" page follow the current customer's used rounds.
+    void EnableTrimRoundChecks();
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
 private:
     void buildDetails(QWidget *Panel);
     void buildKeyInformation();
+    void buildTrimRounds(QWidget *Panel);
+    void doStdClicked(int Period, int Round);
+    void showTrimButtons();
     void writeDetails();
     void writeKeyInformation(bool Own, bool Totals);
     void markAccumulated(bool Several);
+    // A control of the pages by name; made unseen on the window when the pages have none yet.
+    template <typename W> W *pageControl(const QString &Name, const char *Page = "Panel_SecondaryInfo");
+    void showParameters(const class TAccumulatedParameters &Sums, const char *Text, const char *Number,
+                        const char *Panel, int Marked);
     bool keyFiguresDown() const;
     bool ownDown() const;
     // The marked levels, once per loop, in tree order.
@@ -90,6 +113,11 @@ private:
     // The key information's own and total displays by column.
     std::array<components::TZVRShowTime *, pcCount> m_ownTimes{}, m_totalTimes{};
     std::array<components::TZVRShowCost *, pcCount> m_ownCosts{}, m_totalCosts{};
+    std::array<QAbstractButton *, 8> m_trimButtons{};
+    // Which round buttons are down; the buttons show it (a click's own toggle is overruled).
+    std::array<bool, 8> m_trimDown{true, false, false, false, false, false, false, false};
+    // Per period and round: the used, do-standard and special boxes of the "Other" page.
+    std::array<std::array<std::array<QAbstractButton *, 8>, 3>, 3> m_trimChecks{};
     QLabel *m_ownCaption = nullptr;
     QLabel *m_totalCaption = nullptr;
     // The number of marked nodes the timer saw last tick; -1 after it acted.

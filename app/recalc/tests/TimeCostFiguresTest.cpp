@@ -1,5 +1,6 @@
 // The shown trim rounds as the round buttons set them, and the time and cost figures of one or
 // several levels' stored sums: added up, key figures divided once by the summed area.
+#include "app/recalc/AccumulatedParameters.h"
 #include "app/recalc/ShownTrimRounds.h"
 #include "app/recalc/TimeCostFigures.h"
 #include "app/recalc/tests/RecalcFixture.h"
@@ -45,6 +46,34 @@ TEST(ShownTrimRounds, TheButtonsShiftAndPlainClicksSetTheShownByte)
     const std::pair<int, int> next[] = {{0, 2}, {1, 2}, {3, 4}, {18, 32}, {64, 128}, {128, 1}, {255, 1}};
     for (const auto &[byte, expected] : next)
         EXPECT_EQ(TShownTrimRounds::NextRound(std::uint8_t(byte)), expected) << byte;
+}
+
+TEST(AccumulatedParameters, TextsAreCollectedOnceEachWholeAndEightAtMost)
+{
+    const auto hintOf = [](std::initializer_list<const char *> Texts) {
+        TCollectedTexts texts(QStringLiteral("Parameter 2"));
+        for (const char *t : Texts)
+            texts.Collect(QString::fromLatin1(t));
+        return texts.Hint();
+    };
+    EXPECT_EQ(hintOf({"A", "B", "A"}), QStringLiteral("Parameter 2:\r\nA\r\nB"));
+    EXPECT_EQ(hintOf({"2", "Parameter"}), QStringLiteral("Parameter 2:\r\n2\r\nParameter")) << "the heading hides nothing";
+    EXPECT_EQ(hintOf({"Laboratory", "Lab"}), QStringLiteral("Parameter 2:\r\nLaboratory\r\nLab"));
+    EXPECT_EQ(hintOf({"", ""}), QString());
+    EXPECT_EQ(hintOf({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}),
+              QStringLiteral("Parameter 2:\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n..."));
+
+    TAccumulatedParameters sums({QStringLiteral("Parameter 1"), QStringLiteral("Parameter 2")});
+    sums.Add(1, 2.5, QString());
+    sums.Add(1, 1, QString());
+    sums.Add(2, 0, QString());
+    EXPECT_DOUBLE_EQ(sums.Sum(1), 3.5);
+    EXPECT_EQ(sums.SumText(1), QStringLiteral("3.5"));
+    EXPECT_TRUE(sums.PanelVisible(1, 2));
+    EXPECT_FALSE(sums.PanelVisible(1, 1)) << "one marked level shows no sums";
+    EXPECT_FALSE(sums.PanelVisible(2, 2)) << "no texts and a sum of 0";
+    sums.Add(2, 0, QStringLiteral("x"));
+    EXPECT_TRUE(sums.PanelVisible(2, 2));
 }
 
 class TimeCostFigures : public TRecalcFixture {};

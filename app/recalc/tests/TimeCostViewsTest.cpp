@@ -11,8 +11,11 @@
 
 #include "app/calc/UCalcRoom.h"
 #include "domain/planning/TimeCosts.h"
+#include "domain/users/Users.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTest>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,6 +183,41 @@ TEST_F(TimeCostViews, TwoMarkedRoomsAddUpAfterTheTickAndTheWorkTypeRefillsTheDet
                   workType->setCurrentIndex(0);
                   EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_Inv"), tf + tr, 1e-6);
                   EXPECT_TRUE(Form.findChild<TZVRShowTime *>(QStringLiteral("Sum_Period1_Inv"))->isEnabled());
+              }),
+              0);
+}
+
+TEST_F(TimeCostViews, TheRoundButtonsSetTheShownRoundsAndTheTrimBoxesFollowTheCustomer)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  prepare(Form);
+                  auto &views = *dynamic_cast<TRecalcDoor &>(*Form.Doors().RecalcViews).Views();
+                  const auto box = [&](const char *Name) { return Form.findChild<QCheckBox *>(QString::fromLatin1(Name)); };
+                  ASSERT_EQ(Form.GetCurrentCustomer(), nullptr);
+                  views.EnableTrimRoundChecks();
+                  for (const char *name : {"cbUsedTrimRoundP1R1", "cbDoStdOnTrimRoundP2R5", "cbSpecialTrimRoundP3R8"})
+                      EXPECT_FALSE(box(name)->isEnabled()) << name;
+                  QCheckBox *first = box("cbDoStdOnTrimRoundP1R1");
+                  first->setChecked(true);
+                  first->click();
+                  EXPECT_TRUE(first->isChecked()) << "round 1 of period 1 cannot be cleared";
+                  EXPECT_EQ(Form.ChangeList().Count(), 0);
+
+                  views.TrimRoundClicked(2, true);
+                  views.TrimRoundClicked(4, true);
+                  using R = TTrimRoundType;
+                  EXPECT_EQ(Form.Doors().RecalcViews->ShownTrimRounds(),
+                            (TTrimRoundTypes{R::trTrimRound1, R::trTrimRound2, R::trTrimRound4}));
+                  EXPECT_TRUE(Form.findChild<QToolButton *>(QStringLiteral("sbTrimRound4"))->isChecked());
+                  EXPECT_EQ(TUserList::GetTemporaryBehaviours().ShownTrimRounds, 11) << "kept for the run";
+                  views.TrimRoundClicked(3, false);
+                  EXPECT_EQ(Form.Doors().RecalcViews->ShownTrimRounds(), TTrimRoundTypes{R::trTrimRound3});
+                  EXPECT_FALSE(Form.findChild<QToolButton *>(QStringLiteral("sbTrimRound1"))->isChecked());
+                  // A click on the period-1 trim display steps to the next round.
+                  QTest::mouseClick(Form.findChild<QWidget *>(QStringLiteral("stTimeP1T")), Qt::LeftButton);
+                  EXPECT_EQ(Form.Doors().RecalcViews->ShownTrimRounds(), TTrimRoundTypes{R::trTrimRound4});
+                  views.ShowAllTrimRounds();
+                  EXPECT_EQ(TUserList::GetTemporaryBehaviours().ShownTrimRounds, 255);
               }),
               0);
 }
