@@ -122,6 +122,8 @@ TTimeCostViews::TTimeCostViews(TMainForm &Form) : QObject(&Form), m_form(Form)
     buildDetails(panel);
     buildKeyInformation();
     buildTrimRounds(panel);
+    m_showTrimSeparately = false;
+    ShowTrimTimeCosts(true);
     m_trim.SetByte(TUserList::GetTemporaryBehaviours().ShownTrimRounds);
     if (QItemSelectionModel *selection = Form.MainTree() ? Form.MainTree()->selectionModel() : nullptr) {
         connect(selection, &QItemSelectionModel::selectionChanged, this, [this, selection] {
@@ -143,17 +145,26 @@ void TTimeCostViews::buildDetails(QWidget *Panel)
     auto *bar = new QHBoxLayout;
     layout->addLayout(bar);
     auto *detailGroup = new QButtonGroup(this);
-    button(Panel, bar, "sbTimeCostDetails", "Time/Cost", detailGroup)->setChecked(true);
-    button(Panel, bar, "sbAreaDetails", "Area", detailGroup);
-    button(Panel, bar, "sbRepresentationDetails", "Represent.", detailGroup);
+    m_timeCost = button(Panel, bar, "sbTimeCostDetails", "Time/Cost", detailGroup);
+    m_timeCost->setChecked(true);
+    m_area = button(Panel, bar, "sbAreaDetails", "Area", detailGroup);
+    m_representation = button(Panel, bar, "sbRepresentationDetails", "Represent.", detailGroup);
     m_keyFigures = button(Panel, bar, "sbKeyFigureDetails", "Key Figures", detailGroup);
+    connect(detailGroup, &QButtonGroup::buttonClicked, this, [this] { UpdateDetailsView(); });
+    auto *details = new QToolButton(Panel);
+    details->setObjectName(QStringLiteral("sbDetails"));
+    details->setText(QStringLiteral(" »"));
+    details->setToolTip(QStringLiteral("Switch between periods and time/cost."));
+    bar->addWidget(details);
+    connect(details, &QToolButton::clicked, this, &TTimeCostViews::DetailsClicked);
+    m_details = details;
     auto *sumGroup = new QButtonGroup(this);
     m_totals = button(Panel, bar, "sbTotalDetails", "Totals", sumGroup);
     m_totals->setChecked(true);
     m_own = button(Panel, bar, "sbOwnDetails", "Own", sumGroup);
-    auto *workLabel = new QLabel(QStringLiteral("Work type"), Panel);
-    workLabel->setObjectName(QStringLiteral("lbWorkTypeOrPeriod"));
-    bar->addWidget(workLabel);
+    m_workTypeCaption = new QLabel(QStringLiteral("Work type"), Panel);
+    m_workTypeCaption->setObjectName(QStringLiteral("lbWorkTypeOrPeriod"));
+    bar->addWidget(m_workTypeCaption);
     auto *workType = new components::TZVRComboBox(Panel);
     workType->setObjectName(QStringLiteral("cbWorkType"));
     QStringList names;
@@ -163,6 +174,13 @@ void TTimeCostViews::buildDetails(QWidget *Panel)
     bar->addWidget(workType);
     m_workType = workType;
 
+    auto *labels = new QHBoxLayout;
+    layout->addLayout(labels);
+    for (std::size_t row = 0; row < 8; ++row) {
+        m_columnLabels[row] = new QLabel(QLatin1String(kObjectNames[row]), Panel);
+        m_columnLabels[row]->setObjectName(QStringLiteral("lbDetails") + QLatin1String(kObjectNames[row]));
+        labels->addWidget(m_columnLabels[row]);
+    }
     m_notebook = new QStackedWidget(Panel);
     m_notebook->setObjectName(QStringLiteral("Notebook_TimeCost"));
     layout->addWidget(m_notebook);
@@ -208,6 +226,7 @@ void TTimeCostViews::buildKeyInformation()
     const char *pages[] = {"Average daily time", "Average daily cost", "Periodic/Spring"};
     while (notebook->count() < 3)
         notebook->addWidget(new QWidget(notebook));
+    m_levelSums = notebook;
     std::array<QGridLayout *, 3> grids{};
     for (int p = 0; p < 3; ++p) {
         QWidget *page = notebook->widget(p);
@@ -347,6 +366,78 @@ void TTimeCostViews::doStdClicked(int Period, int Round)
     // onto every selected level.
     m_form.NoteEditedControl(box, true, std::move(apply));
 }
+
+void TTimeCostViews::DetailsClicked()
+{
+    ++m_detailsCycle;
+    if (m_area->isChecked() && m_detailsCycle == 1)
+        m_detailsCycle = 2;
+    if (m_detailsCycle > 2)
+        m_detailsCycle = 0;
+    UpdateDetailsView();
+}
+
+void TTimeCostViews::UpdateDetailsView()
+{
+    const auto labels = [this](bool Shown) {
+        for (QLabel *l : m_columnLabels)
+            l->setVisible(Shown);
+        m_details->setVisible(Shown);
+    };
+    int page = -1;
+    if (m_timeCost->isChecked() || m_keyFigures->isChecked()) {
+        labels(true);
+        m_details->setToolTip(QStringLiteral("Switch between periods and time/cost."));
+        page = m_detailsCycle;
+    } else if (m_area->isChecked()) {
+        labels(true);
+        m_details->setToolTip(QStringLiteral("Switch between periods."));
+        page = m_detailsCycle < 2 ? 4 : 5;
+    } else if (m_representation->isChecked()) {
+        labels(false);
+        m_details->setToolTip(QString());
+        m_own->setChecked(true);
+        page = 3;
+    }
+    if (page >= 0)
+        ShowDetailsPage(page);
+}
+
+void TTimeCostViews::ShowDetailsPage(int Page)
+{
+    m_notebook->setCurrentIndex(Page);
+    const bool representation = Page == 3;
+    for (QLabel *l : m_columnLabels)
+        l->setVisible(!representation);
+    m_workType->setVisible(!representation);
+    m_workTypeCaption->setText(representation ? QStringLiteral("Period") : QStringLiteral("Work type"));
+    RefreshDetailsHeader();
+}
+
+int TTimeCostViews::GetTimeCostPage() const { return m_notebook->currentIndex(); }
+
+void TTimeCostViews::ShowTrimTimeCosts(bool Separately)
+{
+    if (Separately == m_showTrimSeparately)
+        return;
+    m_showTrimSeparately = Separately;
+    const auto apply = [Separately](auto &Columns) {
+        for (const TColumnName &c : kColumns)
+            if (c.Column != pcPeriodic1 && c.Column != pcPeriodic2 && c.Column != pcSpring)
+                if (QWidget *w = Columns[c.Column])
+                    w->setVisible(c.Plus ? !Separately : Separately);
+    };
+    for (std::size_t row = 0; row < 8; ++row) {
+        apply(m_times[row]);
+        apply(m_costs[row]);
+    }
+    apply(m_ownTimes);
+    apply(m_totalTimes);
+    apply(m_ownCosts);
+    apply(m_totalCosts);
+}
+
+void TTimeCostViews::NextLevelSumsPage() { m_levelSums->setCurrentIndex((m_levelSums->currentIndex() + 1) % 3); }
 
 int TTimeCostViews::WorkTypeIndex() const { return std::max(0, m_workType->currentIndex()); }
 

@@ -40,6 +40,19 @@ public:
     const TTimeCostFigures &Figures() const { return m_figures; }
     void SetShownTrimRounds(std::uint8_t Byte);
 
+    // --- display switches ----------------------------------------------------------------------
+    // " »": the next page of the chosen detail type.
+    void DetailsClicked();
+    // The page of the chosen detail type and cycle step.
+    void UpdateDetailsView();
+    void ShowDetailsPage(int Page);
+    int GetTimeCostPage() const;
+    // Trim figures apart from the period figures (on) or added to them (off).
+    void ShowTrimTimeCosts(bool Separately);
+    bool ShowTrimSeparately() const { return m_showTrimSeparately; }
+    // The key information's notebook: daily time, daily cost, periodic and spring, and round again.
+    void NextLevelSumsPage();
+
     // --- the details refresh -------------------------------------------------------------------
     // The header with the number of marked nodes, then the own or total figures, then which
     // displays the work type allows.
@@ -103,6 +116,15 @@ private:
     QLabel *m_header = nullptr;
     QStackedWidget *m_notebook = nullptr;
     QComboBox *m_workType = nullptr;
+    QLabel *m_workTypeCaption = nullptr;
+    QAbstractButton *m_timeCost = nullptr;
+    QAbstractButton *m_area = nullptr;
+    QAbstractButton *m_representation = nullptr;
+    QAbstractButton *m_details = nullptr;
+    std::array<QLabel *, 8> m_columnLabels{};
+    QStackedWidget *m_levelSums = nullptr;
+    int m_detailsCycle = 0;
+    bool m_showTrimSeparately = true;
     QAbstractButton *m_keyFigures = nullptr;
     QAbstractButton *m_own = nullptr;
     QAbstractButton *m_totals = nullptr;

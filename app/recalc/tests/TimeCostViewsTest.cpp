@@ -222,5 +222,39 @@ TEST_F(TimeCostViews, TheRoundButtonsSetTheShownRoundsAndTheTrimBoxesFollowTheCu
               0);
 }
 
+TEST_F(TimeCostViews, TheDetailsButtonStepsThroughThePagesOfTheDetailType)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  auto &views = *dynamic_cast<TRecalcDoor &>(*Form.Doors().RecalcViews).Views();
+                  std::vector<int> pages;
+                  for (int i = 0; i < 4; ++i) {
+                      views.DetailsClicked();
+                      pages.push_back(views.GetTimeCostPage());
+                  }
+                  EXPECT_EQ(pages, (std::vector<int>{1, 2, 0, 1}));
+                  Form.findChild<QToolButton *>(QStringLiteral("sbAreaDetails"))->click();
+                  pages.clear();
+                  for (int i = 0; i < 3; ++i) {
+                      views.DetailsClicked();
+                      pages.push_back(views.GetTimeCostPage());
+                  }
+                  EXPECT_EQ(pages, (std::vector<int>{5, 4, 5})) << "the area pages alternate";
+                  Form.findChild<QToolButton *>(QStringLiteral("sbRepresentationDetails"))->click();
+                  EXPECT_EQ(views.GetTimeCostPage(), 3);
+                  EXPECT_TRUE(Form.findChild<QToolButton *>(QStringLiteral("sbOwnDetails"))->isChecked());
+                  EXPECT_TRUE(Form.findChild<QComboBox *>(QStringLiteral("cbWorkType"))->isHidden());
+                  EXPECT_EQ(Form.findChild<QLabel *>(QStringLiteral("lbWorkTypeOrPeriod"))->text(), QStringLiteral("Period"));
+
+                  // Trim figures apart or added to the period's.
+                  views.ShowTrimTimeCosts(false);
+                  EXPECT_TRUE(Form.findChild<QWidget *>(QStringLiteral("stTimeP1T"))->isHidden());
+                  EXPECT_FALSE(Form.findChild<QWidget *>(QStringLiteral("stTimeP1PLUS"))->isHidden());
+                  EXPECT_FALSE(Form.findChild<QWidget *>(QStringLiteral("Cost_Period2_SUMPLUS"))->isHidden());
+                  EXPECT_TRUE(Form.findChild<QWidget *>(QStringLiteral("Cost_Period2T_SUM"))->isHidden());
+                  EXPECT_FALSE(Form.findChild<QWidget *>(QStringLiteral("Sum_Spring_SUM"))->isHidden());
+              }),
+              0);
+}
+
 } // namespace
 } // namespace kv::test
