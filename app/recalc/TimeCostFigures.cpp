@@ -10,20 +10,14 @@ namespace {
 
 using P = TPeriodType;
 
-struct TPeriodColumns {
-    P Period;
-    TPreviewColumn Normal, Trim, Plus;
-};
-constexpr TPeriodColumns kPeriods[] = {{P::ptPeriod1, pcP1, pcP1Trim, pcP1Plus},
-                                       {P::ptPeriod2, pcP2, pcP2Trim, pcP2Plus},
-                                       {P::ptPeriod3, pcP3, pcP3Trim, pcP3Plus}};
+// The columns of a single period type each.
 constexpr std::pair<P, TPreviewColumn> kSingles[] = {{P::ptPeriod1, pcP1},         {P::ptPeriod2, pcP2},
                                                      {P::ptPeriod3, pcP3},         {P::ptPeriodic1, pcPeriodic1},
                                                      {P::ptPeriodic2, pcPeriodic2}, {P::ptSpring, pcSpring}};
 
 void addPlus(TTimeCostColumns &C)
 {
-    for (const TPeriodColumns &p : kPeriods) {
+    for (const TPeriodColumns &p : PeriodColumns) {
         C.Time[p.Plus] = C.Time[p.Normal] + C.Time[p.Trim];
         C.Cost[p.Plus] = C.Cost[p.Normal] + C.Cost[p.Trim];
     }
@@ -57,7 +51,7 @@ TTimeCostColumns SumListColumns(TTimeCostPTList &List, TObjectType Object, TWork
         c.Time[column] = List.GetTime(Object, Work, period, Plan);
         c.Cost[column] = List.GetCost(Object, Work, period, Plan);
     }
-    for (const TPeriodColumns &p : kPeriods) {
+    for (const TPeriodColumns &p : PeriodColumns) {
         const TPeriodTypes trims = Shown.PeriodTypes(p.Period);
         c.Time[p.Trim] = List.GetTime(Object, Work, trims, Plan);
         c.Cost[p.Trim] = List.GetCost(Object, Work, trims, Plan);
@@ -78,7 +72,7 @@ void TTimeCostFigures::AddSumList(TTimeCostPTList &List, TWorkType Work, bool Fi
             areas = {};
         for (const auto &[period, column] : kSingles)
             areas[column] += List.GetArea(object, Work, period, Plan, Areas.Type, Areas.Unit);
-        for (const TPeriodColumns &p : kPeriods)
+        for (const TPeriodColumns &p : PeriodColumns)
             areas[p.Trim] += List.GetAreaPeriodTypes(object, Work, Shown.PeriodTypes(p.Period), Plan, Areas.Type, Areas.Unit);
     }
 }
@@ -118,19 +112,28 @@ double TTimeCostFigures::ShownCost(std::size_t Row, TPreviewColumn Column, bool 
     return divided(m_rows[Row].Cost[Column], m_divisor, KeyFigures);
 }
 
+namespace {
+
+// A level's key information into Into; without a sum list every figure becomes 0.
+void addKeyColumns(TTimeCostColumns &Into, TTimeCostPTList *List, bool Add, TPlanType Plan, const TShownTrimRounds &Shown)
+{
+    if (!List) {
+        Into = {};
+        return;
+    }
+    accumulate(Into, SumListColumns(*List, TObjectType::otAllObjects, TWorkType::wtAllTypes, Plan, Shown), Add);
+}
+
+} // namespace
+
 void TTimeCostFigures::AddOwn(TTimeCostPTList *List, bool Add, TPlanType Plan, const TShownTrimRounds &Shown)
 {
-    accumulate(m_own, List ? SumListColumns(*List, TObjectType::otAllObjects, TWorkType::wtAllTypes, Plan, Shown)
-                           : TTimeCostColumns{},
-               Add && List);
+    addKeyColumns(m_own, List, Add, Plan, Shown);
 }
 
 void TTimeCostFigures::AddTotals(TTimeCostPTList *List, bool Add, TPlanType Plan, const TShownTrimRounds &Shown)
 {
-    accumulate(m_totals,
-               List ? SumListColumns(*List, TObjectType::otAllObjects, TWorkType::wtAllTypes, Plan, Shown)
-                    : TTimeCostColumns{},
-               Add && List);
+    addKeyColumns(m_totals, List, Add, Plan, Shown);
 }
 
 void TTimeCostFigures::AddAreas(const TLevel &Level, bool Add)
