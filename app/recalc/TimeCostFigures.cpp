@@ -42,6 +42,15 @@ double divided(double Value, const std::optional<double> &Divisor, bool KeyFigur
 
 } // namespace
 
+std::optional<int> MarkedLevelProgress(int I, int N)
+{
+    if (I == N - 1)
+        return N - 1;
+    if (I % 1000 == 1)
+        return I - 1;
+    return std::nullopt;
+}
+
 TTimeCostColumns SumListColumns(TTimeCostPTList &List, TObjectType Object, TWorkType Work, TPlanType Plan,
                                 const TShownTrimRounds &Shown)
 {

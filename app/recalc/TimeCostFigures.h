@@ -24,6 +24,10 @@ class TLevel;
 TTimeCostColumns SumListColumns(TTimeCostPTList &List, TObjectType Object, TWorkType Work, TPlanType Plan,
                                 const TShownTrimRounds &Shown);
 
+// The count a loop over N marked levels reports at level I (from 0): at the second level and
+// every thousandth after it, and at the last; none in between.
+std::optional<int> MarkedLevelProgress(int I, int N);
+
 struct TLevelAreas {
     double Circumference = 0, Brutto = 0, Netto = 0, TotalNetto = 0, Wall = 0;
 };

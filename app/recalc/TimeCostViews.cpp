@@ -588,9 +588,8 @@ void TTimeCostViews::RefreshOwnTimeCosts()
     m_markedNow = n;
     bool ended = false;
     for (int i = 0; i < n; ++i) {
-        if (i % 1000 == 1 || i == n - 1)
-            PostStatus(WM_STATUSTEXT,
-                       QStringLiteral("Calculate Accumulated Sums... %1/%2").arg(i == n - 1 ? n - 1 : i - 1).arg(n - 1), 4);
+        if (const std::optional<int> count = MarkedLevelProgress(i, n))
+            PostStatus(WM_STATUSTEXT, QStringLiteral("Calculate Accumulated Sums... %1/%2").arg(*count).arg(n - 1), 4);
         recalc::TMessagePump::Pump();
         if (m_markedNow < i + 1) {
             ended = true;
@@ -624,8 +623,8 @@ void parameterLoop(const std::vector<TLevel *> &Levels, const QString &Caption, 
 {
     const int n = int(Levels.size());
     for (int i = 0; i < n; ++i) {
-        if (i % 1000 == 1 || i == n - 1)
-            PostStatus(WM_STATUSTEXT, QStringLiteral("%1 %2/%3").arg(Caption).arg(i == n - 1 ? n - 1 : i - 1).arg(n - 1), 4);
+        if (const std::optional<int> count = MarkedLevelProgress(i, n))
+            PostStatus(WM_STATUSTEXT, QStringLiteral("%1 %2/%3").arg(Caption).arg(*count).arg(n - 1), 4);
         if (TLevel *level = Levels[std::size_t(i)])
             Each(*level);
         if (SpecialFeature09())

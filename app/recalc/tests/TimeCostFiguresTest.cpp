@@ -76,6 +76,16 @@ TEST(AccumulatedParameters, TextsAreCollectedOnceEachWholeAndEightAtMost)
     EXPECT_TRUE(sums.PanelVisible(2, 2));
 }
 
+TEST(MarkedLevelProgress, ReportsTheSecondLevelEveryThousandthAndTheLast)
+{
+    std::vector<int> counts;
+    for (int i = 0; i < 2500; ++i)
+        if (const std::optional<int> count = MarkedLevelProgress(i, 2500))
+            counts.push_back(*count);
+    EXPECT_EQ(counts, (std::vector<int>{0, 1000, 2000, 2499}));
+    EXPECT_EQ(MarkedLevelProgress(0, 1), 0) << "one level is the last";
+}
+
 class TimeCostFigures : public TRecalcFixture {};
 
 TEST_F(TimeCostFigures, SeveralLevelsAddUpAndKeyFiguresDivideBySummedArea)
