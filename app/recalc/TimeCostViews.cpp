@@ -198,14 +198,14 @@ void TTimeCostViews::buildDetails(QWidget *Panel)
             QGridLayout *time = grids[periodic ? 2 : 0];
             QGridLayout *cost = grids[periodic ? 2 : 1];
             m_times[row][c.Column] = display<TZVRShowTime>(m_notebook->widget(periodic ? 2 : 0), time,
-                                                           detailsName("Sum", row, c), int(row), column);
+                                                           detailsName("Sum", row, c), column, int(row));
             m_costs[row][c.Column] = display<TZVRShowCost>(m_notebook->widget(periodic ? 2 : 1), cost,
-                                                           detailsName("Cost", row, c), int(row),
-                                                           periodic ? column + 3 : column);
+                                                           detailsName("Cost", row, c),
+                                                           periodic ? column + 3 : column, int(row));
             if (isAreaColumn(c.Column)) {
                 const int page = periodic ? 5 : 4;
                 m_areas[row][c.Column] = display<TZVRShowValue>(m_notebook->widget(page), grids[std::size_t(page)],
-                                                                detailsName("Area", row, c), int(row), column);
+                                                                detailsName("Area", row, c), column, int(row));
             }
         }
     }
