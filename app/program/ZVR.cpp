@@ -41,8 +41,8 @@ int main(int argc, char **argv)
         Form.Doors().MasterData = std::make_unique<kv::TMasterDataDoor>();
         Form.Doors().WorkPlanning = std::make_unique<kv::TWorkPlanningDoor>();
         Form.Doors().Settings = std::make_unique<kv::TCustomerOptionsDoor>(&Form);
-        Form.Doors().RecalcViews = std::make_unique<kv::TRecalcDoor>();
         kv::InstallPropertyPages(Form);
+        kv::InstallRecalcViews(Form);
     };
     return kv::RunStartup(parts);
 }

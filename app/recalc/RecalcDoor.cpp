@@ -2,8 +2,14 @@
 
 #include "app/recalc/FrEndCalc.h"
 #include "app/recalc/FrRecalculate.h"
+#include "app/recalc/TimeCostViews.h"
+#include "app/shell/mainwindow/MainForm.h"
 
 namespace kv {
+
+TRecalcDoor::TRecalcDoor(TMainForm *Form) : m_views(Form ? new TTimeCostViews(*Form) : nullptr) {}
+
+TRecalcDoor::~TRecalcDoor() = default;
 
 bool TRecalcDoor::Recalculate(QWidget *Owner, TCustomer *Customer, const TListOfCustomers &Customers)
 {
@@ -18,5 +24,32 @@ bool TRecalcDoor::EndCalculate(QWidget *Owner, TCustomer *Customer)
     window.exec();
     return window.GetOpenRecalcOnClose();
 }
+
+int TRecalcDoor::WorkTypeIndex() { return m_views ? m_views->WorkTypeIndex() : IRecalcViews::WorkTypeIndex(); }
+
+TTrimRoundTypes TRecalcDoor::ShownTrimRounds()
+{
+    return m_views ? m_views->TrimRounds().Rounds() : IRecalcViews::ShownTrimRounds();
+}
+
+void TRecalcDoor::ShowPreviewTimeCosts(const TPreviewTimeCosts &Figures)
+{
+    if (m_views)
+        m_views->ShowPreviewTimeCosts(Figures);
+}
+
+void TRecalcDoor::RefreshDetailsHeader()
+{
+    if (m_views)
+        m_views->RefreshDetailsHeader();
+}
+
+void TRecalcDoor::RefreshTimeCostViews()
+{
+    if (m_views)
+        m_views->RefreshTimeCostViews();
+}
+
+void InstallRecalcViews(TMainForm &Form) { Form.Doors().RecalcViews = std::make_unique<TRecalcDoor>(&Form); }
 
 } // namespace kv

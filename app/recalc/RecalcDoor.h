@@ -1,14 +1,40 @@
 #pragma once
-// The main window's door to the recalculation and end-calculation windows.
+// The main window's door to the recalculation and end-calculation windows and to the time and
+// cost views of its property pages.
 
 #include "app/shell/mainwindow/Subsystems.h"
 
+#include <memory>
+
 namespace kv {
+
+class TMainForm;
+class TTimeCostViews;
 
 class TRecalcDoor : public IRecalcViews {
 public:
+    // Without a window there are no views: the view calls answer as the empty door does.
+    explicit TRecalcDoor(TMainForm *Form = nullptr);
+    ~TRecalcDoor() override;
+
     bool Recalculate(QWidget *Owner, TCustomer *Customer, const TListOfCustomers &Customers) override;
     bool EndCalculate(QWidget *Owner, TCustomer *Customer) override;
+    int WorkTypeIndex() override;
+    TTrimRoundTypes ShownTrimRounds() override;
+    void ShowPreviewTimeCosts(const TPreviewTimeCosts &Figures) override;
+    void RefreshDetailsHeader() override;
+    void RefreshTimeCostViews() override;
+
+    // Nullptr without a window.
+    TTimeCostViews *Views() const { return m_views; }
+
+private:
+    // A child of the window (its widgets are the window's).
+    TTimeCostViews *m_views = nullptr;
 };
+
+// Installs the door with its views on the window; after the property pages, whose pages the
+// views fill.
+void InstallRecalcViews(TMainForm &Form);
 
 } // namespace kv

@@ -171,6 +171,8 @@ public:
     bool SetDataOnLevelFromBasisModel = true;     // "Set data on level while selecting a basismodel."
     bool CalculateLevelWhenChanged = true;        // "Calculate level when changed and saved."
     bool UnlistedSwitch = false;                  // not shown in the options window
+    // The trim rounds the time and cost views show (bit r-1 for round r), kept across selections.
+    std::uint8_t ShownTrimRounds = 1;
 };
 
 class TUserList : public TBaseList {

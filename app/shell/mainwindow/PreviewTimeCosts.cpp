@@ -8,20 +8,10 @@ namespace {
 
 using P = TPeriodType;
 
-struct TPeriodColumns {
-    P Period;
-    TPreviewColumn Normal, Trim, Plus;
-};
-constexpr TPeriodColumns kPeriods[] = {{P::ptPeriod1, pcP1, pcP1Trim, pcP1Plus},
-                                       {P::ptPeriod2, pcP2, pcP2Trim, pcP2Plus},
-                                       {P::ptPeriod3, pcP3, pcP3Trim, pcP3Plus}};
-constexpr std::pair<P, TPreviewColumn> kPeriodic[] = {
-    {P::ptPeriodic1, pcPeriodic1}, {P::ptPeriodic2, pcPeriodic2}, {P::ptSpring, pcSpring}};
-
 TTimeCostColumns ownColumns(const calc::TCalcRoom &Room, TObjectType Object, TWorkType Work, TTrimRoundTypes Shown)
 {
     TTimeCostColumns c;
-    for (const TPeriodColumns &p : kPeriods) {
+    for (const TPeriodColumns &p : PeriodColumns) {
         const TPeriodTypes trims = TrimRoundsToPeriodTypes(Shown, p.Period);
         c.Time[p.Normal] = Room.GetPeriodTime(p.Period, Object, Work);
         c.Time[p.Trim] = Room.GetPeriodsTime(trims, Object, Work);
@@ -30,7 +20,7 @@ TTimeCostColumns ownColumns(const calc::TCalcRoom &Room, TObjectType Object, TWo
         c.Cost[p.Trim] = Room.GetPeriodsCost(trims, Object, Work);
         c.Cost[p.Plus] = c.Cost[p.Normal] + c.Cost[p.Trim];
     }
-    for (const auto &[period, column] : kPeriodic) {
+    for (const auto &[period, column] : PeriodicColumns) {
         c.Time[column] = Room.GetPeriodTime(period, Object, Work);
         c.Cost[column] = Room.GetPeriodCost(period, Object, Work);
     }
@@ -64,7 +54,7 @@ TPreviewTimeCosts ComputePreviewTimeCosts(const calc::TCalcRoom &Room, TWorkType
         t.Time[column] = r->Time;
         t.Cost[column] = r->Cost;
     }
-    for (const TPeriodColumns &p : kPeriods) {
+    for (const TPeriodColumns &p : PeriodColumns) {
         t.Time[p.Plus] = t.Time[p.Normal] + t.Time[p.Trim];
         t.Cost[p.Plus] = t.Cost[p.Normal] + t.Cost[p.Trim];
     }

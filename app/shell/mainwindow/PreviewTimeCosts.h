@@ -6,6 +6,7 @@
 #include "domain/vocabulary/DomainEnums.h"
 
 #include <array>
+#include <utility>
 
 namespace kv::calc {
 class TCalcRoom;
@@ -18,6 +19,18 @@ enum TPreviewColumn {
     pcP1, pcP1Trim, pcP1Plus, pcP2, pcP2Trim, pcP2Plus, pcP3, pcP3Trim, pcP3Plus, pcPeriodic1, pcPeriodic2, pcSpring,
     pcCount
 };
+
+// The normal, trim and normal + trim columns of the three periods.
+struct TPeriodColumns {
+    TPeriodType Period;
+    TPreviewColumn Normal, Trim, Plus;
+};
+inline constexpr TPeriodColumns PeriodColumns[] = {{TPeriodType::ptPeriod1, pcP1, pcP1Trim, pcP1Plus},
+                                                   {TPeriodType::ptPeriod2, pcP2, pcP2Trim, pcP2Plus},
+                                                   {TPeriodType::ptPeriod3, pcP3, pcP3Trim, pcP3Plus}};
+// The columns of periodic 1, periodic 2 and spring.
+inline constexpr std::pair<TPeriodType, TPreviewColumn> PeriodicColumns[] = {
+    {TPeriodType::ptPeriodic1, pcPeriodic1}, {TPeriodType::ptPeriodic2, pcPeriodic2}, {TPeriodType::ptSpring, pcSpring}};
 
 struct TTimeCostColumns {
     std::array<double, pcCount> Time{};

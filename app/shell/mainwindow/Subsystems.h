@@ -82,6 +82,12 @@ public:
     virtual TTrimRoundTypes ShownTrimRounds() { return TTrimRoundTypes{TTrimRoundType::trTrimRound1}; }
     // Shows the preview's figures in the details and key-information displays.
     virtual void ShowPreviewTimeCosts(const TPreviewTimeCosts &) {}
+    // The Details page's header and figures for the marked levels, or the preview's totals while
+    // an edit is pending.
+    virtual void RefreshDetailsHeader() {}
+    // The own, total and details figures again, after a recalculation or a plan-type or trim-round
+    // change; nothing while an edit is pending.
+    virtual void RefreshTimeCostViews() {}
     // The modal recalculation window over the customers of the selection, Customer (may be
     // nullptr) the current one; true when the end calculation is to follow.
     virtual bool Recalculate(QWidget * /*Owner*/, TCustomer *, const TListOfCustomers &) { return false; }

@@ -1,0 +1,260 @@
+// The time and cost views on the main window as the program installs them, over a customer whose
+// rooms calculate: an edit's preview reaches the Details page and the key information at once,
+// "Totals" while editing shows the preview's totals, and two marked rooms add up after the
+// accumulated-sums tick.
+#include "app/components/values/ShowCost.h"
+#include "app/components/values/ShowTime.h"
+#include "app/recalc/RecalcDoor.h"
+#include "app/recalc/TimeCostViews.h"
+#include "app/shell/mainwindow/tests/CalculableCustomer.h"
+#include "app/shell/mainwindow/tests/ProgramFixture.h"
+
+#include "app/calc/UCalcRoom.h"
+#include "domain/planning/TimeCosts.h"
+#include "domain/users/Users.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace kv::test {
+namespace {
+
+using components::TZVRShowCost;
+using components::TZVRShowTime;
+
+// Pages whose feeding doubles the room's net area and whose inventory factor edit says 25 %.
+struct TFeedingPages : IPropertyPages {
+    void FeedPreviewLevelInputs(calc::TCalcRoom &Room) override { Room.SetAreaNetto(Room.GetAreaNetto() * 2); }
+    std::optional<double> FactorEdit(TObjectType Type) override
+    {
+        return Type == TObjectType::otInventory ? std::optional<double>(25) : std::nullopt;
+    }
+};
+
+double ownTime(TLevel &Level)
+{
+    TTimeCostPTList &list = *Level.GetSumList();
+    list.GetCount();
+    return list.GetTime(TObjectType::otAllObjects, TWorkType::wtAllTypes, TPeriodType::ptPeriod1, TPlanType::ptPlanType0);
+}
+
+class TimeCostViews : public TProgramFixture {
+protected:
+    void SetUp() override
+    {
+        TProgramFixture::SetUp();
+        prompt.DefaultResult = TModalResult::mrOk;
+        ASSERT_EQ(start([&](TMainForm &Form) { fixture.Build(Form); }), 0);
+        installDoors = [](TMainForm &Form) {
+            Form.Doors().PropertyPages = std::make_unique<TFeedingPages>();
+            InstallRecalcViews(Form);
+        };
+    }
+    // The tree loaded, every room recalculated.
+    std::vector<TLevel *> prepare(TMainForm &Form)
+    {
+        TLevelTreeModel &model = *Form.TreeModel();
+        Form.LoadSubtreeChildren(model.Root());
+        Form.LoadSubtreeChildren(model.Root());
+        std::vector<TLevel *> rooms;
+        for (std::int32_t oid : fixture.Rooms) {
+            EXPECT_NE(model.FindByOID(oid), nullptr);
+            rooms.push_back(model.FindByOID(oid)->Data.Level);
+        }
+        for (TLevel *room : rooms)
+            Form.RecalculateLevel(*room);
+        return rooms;
+    }
+    // Marks the levels' nodes, the first focused.
+    void select(TMainForm &Form, std::initializer_list<std::int32_t> OIDs)
+    {
+        TLevelTreeModel &model = *Form.TreeModel();
+        QItemSelectionModel &selection = *Form.MainTree()->selectionModel();
+        bool first = true;
+        for (std::int32_t oid : OIDs) {
+            const QModelIndex index = model.IndexOf(model.FindByOID(oid));
+            if (first)
+                selection.setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            else
+                selection.select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            first = false;
+        }
+    }
+    template <typename W> static double shown(TMainForm &Form, const char *Name)
+    {
+        W *w = Form.findChild<W *>(QString::fromLatin1(Name));
+        EXPECT_NE(w, nullptr) << Name;
+        return w ? w->GetValue() : -1;
+    }
+
+    TCalculableCustomer fixture;
+};
+
+TEST_F(TimeCostViews, AnEditShowsThePreviewAndTotalsWhileEditingShowThePreviewTotals)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  const std::vector<TLevel *> rooms = prepare(Form);
+                  const double stored = ownTime(*rooms[0]);
+                  ASSERT_GT(stored, 0);
+                  select(Form, {fixture.Rooms[0]});
+                  auto *door = dynamic_cast<TRecalcDoor *>(Form.Doors().RecalcViews.get());
+                  ASSERT_NE(door, nullptr);
+                  ASSERT_NE(door->Views(), nullptr);
+
+                  QLineEdit area(&Form);
+                  std::function<void(QObject *)> handler = [&](QObject *Sender) {
+                      Form.NoteEditedControl(Sender, true, handler);
+                  };
+                  handler(&area);
+                  EXPECT_EQ(Form.GetEditState(), 3);
+                  // The desk's time falls to a quarter in the preview; nothing is stored.
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_Inv"), stored / 4, 1e-6);
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_SUM"), stored / 4, 1e-6);
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "stTimeP1"), stored / 4, 1e-6);
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "stTimeP1PLUS"),
+                              shown<TZVRShowTime>(Form, "stTimeP1") + shown<TZVRShowTime>(Form, "stTimeP1T"), 1e-9);
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "stTimeP1Total"), stored / 4, 1e-6);
+                  EXPECT_EQ(shown<TZVRShowTime>(Form, "Sum_Period1_Flo"), 0) << "no floor line";
+                  EXPECT_NEAR(ownTime(*rooms[0]), stored, 1e-9);
+                  EXPECT_NEAR(Form.PreviewCalc().GetAreaNetto(), 2 * rooms[0]->GetAreaNetto(), 1e-9);
+
+                  // "Own" while editing leaves the preview's own figures; "Totals" shows the
+                  // preview's totals.
+                  Form.findChild<QToolButton *>(QStringLiteral("sbOwnDetails"))->click();
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_Inv"), stored / 4, 1e-6);
+                  Form.findChild<QToolButton *>(QStringLiteral("sbTotalDetails"))->click();
+                  const auto total = Form.PreviewCalc().GetTotalTimeAndCost(TObjectType::otInventory,
+                                                                           TWorkType::wtAllTypes, TPeriodType::ptPeriod1);
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_Inv"), total->Time, 1e-9);
+                  EXPECT_NEAR(shown<TZVRShowCost>(Form, "Cost_Period1_Inv"), total->Cost, 1e-9);
+                  Form.CancelLevelEdit();
+              }),
+              0);
+}
+
+TEST_F(TimeCostViews, TwoMarkedRoomsAddUpAfterTheTickAndTheWorkTypeRefillsTheDetails)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  const std::vector<TLevel *> rooms = prepare(Form);
+                  const double t0 = ownTime(*rooms[0]), t1 = ownTime(*rooms[1]);
+                  ASSERT_GT(t0, 0);
+                  select(Form, {fixture.Rooms[0], fixture.Rooms[1]});
+                  auto &views = *dynamic_cast<TRecalcDoor &>(*Form.Doors().RecalcViews).Views();
+                  EXPECT_TRUE(Form.AccumulatedSumsTimer()->isActive()) << "the selection starts the timer";
+                  views.AccumulatedSumsTick();
+                  views.AccumulatedSumsTick();
+                  EXPECT_FALSE(Form.AccumulatedSumsTimer()->isActive()) << "acted once the count stayed";
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "stTimeP1"), t0 + t1, 1e-6);
+                  EXPECT_EQ(Form.findChild<QLabel *>(QStringLiteral("lbOwnTime"))->text(), QStringLiteral("Own [2]"));
+                  EXPECT_EQ(Form.findChild<QLabel *>(QStringLiteral("lbTotalTime"))->text(), QStringLiteral("Total [2]"));
+                  EXPECT_EQ(Form.findChild<QLabel *>(QStringLiteral("PanelHeaderDetails"))->text(),
+                            QStringLiteral("Details  [2 Marked]"));
+
+                  // The floor with one of its rooms: totals of both, and the mark of a level below another.
+                  TLevel *floor = Form.TreeModel()->FindByOID(fixture.Floor)->Data.Level;
+                  TTimeCostPTList &floorTotals = *floor->GetSumTotalList();
+                  floorTotals.GetCount();
+                  const double tf = floorTotals.GetTime(TObjectType::otAllObjects, TWorkType::wtAllTypes,
+                                                        TPeriodType::ptPeriod1, TPlanType::ptPlanType0);
+                  ASSERT_GT(tf, 0);
+                  select(Form, {fixture.Floor, fixture.Rooms[0]});
+                  views.AccumulatedSumsTick();
+                  views.AccumulatedSumsTick();
+                  TTimeCostPTList &roomTotals = *rooms[0]->GetSumTotalList();
+                  roomTotals.GetCount();
+                  const double tr = roomTotals.GetTime(TObjectType::otAllObjects, TWorkType::wtAllTypes,
+                                                       TPeriodType::ptPeriod1, TPlanType::ptPlanType0);
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "stTimeP1Total"), tf + tr, 1e-6);
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_SUM"), tf + tr, 1e-6);
+                  EXPECT_EQ(Form.findChild<QLabel *>(QStringLiteral("lbTotalTime"))->text(), QStringLiteral("Total [2 !!]"));
+
+                  // The desk is cleaning work: service (work type 3) shows 0, and walls, which
+                  // allow no service, have their displays off.
+                  auto *workType = Form.findChild<QComboBox *>(QStringLiteral("cbWorkType"));
+                  workType->setCurrentIndex(3);
+                  EXPECT_EQ(shown<TZVRShowTime>(Form, "Sum_Period1_Inv"), 0);
+                  EXPECT_FALSE(Form.findChild<TZVRShowTime *>(QStringLiteral("Sum_Period1_Wal"))->isEnabled());
+                  EXPECT_FALSE(Form.findChild<TZVRShowCost *>(QStringLiteral("Cost_Spring_Wal"))->isEnabled());
+                  workType->setCurrentIndex(0);
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_Inv"), tf + tr, 1e-6);
+                  EXPECT_TRUE(Form.findChild<TZVRShowTime *>(QStringLiteral("Sum_Period1_Inv"))->isEnabled());
+              }),
+              0);
+}
+
+TEST_F(TimeCostViews, TheRoundButtonsSetTheShownRoundsAndTheTrimBoxesFollowTheCustomer)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  prepare(Form);
+                  auto &views = *dynamic_cast<TRecalcDoor &>(*Form.Doors().RecalcViews).Views();
+                  const auto box = [&](const char *Name) { return Form.findChild<QCheckBox *>(QString::fromLatin1(Name)); };
+                  ASSERT_EQ(Form.GetCurrentCustomer(), nullptr);
+                  views.EnableTrimRoundChecks();
+                  for (const char *name : {"cbUsedTrimRoundP1R1", "cbDoStdOnTrimRoundP2R5", "cbSpecialTrimRoundP3R8"})
+                      EXPECT_FALSE(box(name)->isEnabled()) << name;
+                  QCheckBox *first = box("cbDoStdOnTrimRoundP1R1");
+                  first->setChecked(true);
+                  first->click();
+                  EXPECT_TRUE(first->isChecked()) << "round 1 of period 1 cannot be cleared";
+                  EXPECT_EQ(Form.ChangeList().Count(), 0);
+
+                  views.TrimRoundClicked(2, true);
+                  views.TrimRoundClicked(4, true);
+                  using R = TTrimRoundType;
+                  EXPECT_EQ(Form.Doors().RecalcViews->ShownTrimRounds(),
+                            (TTrimRoundTypes{R::trTrimRound1, R::trTrimRound2, R::trTrimRound4}));
+                  EXPECT_TRUE(Form.findChild<QToolButton *>(QStringLiteral("sbTrimRound4"))->isChecked());
+                  EXPECT_EQ(TUserList::GetTemporaryBehaviours().ShownTrimRounds, 11) << "kept for the run";
+                  views.TrimRoundClicked(3, false);
+                  EXPECT_EQ(Form.Doors().RecalcViews->ShownTrimRounds(), TTrimRoundTypes{R::trTrimRound3});
+                  EXPECT_FALSE(Form.findChild<QToolButton *>(QStringLiteral("sbTrimRound1"))->isChecked());
+                  // A click on the period-1 trim display steps to the next round.
+                  QTest::mouseClick(Form.findChild<QWidget *>(QStringLiteral("stTimeP1T")), Qt::LeftButton);
+                  EXPECT_EQ(Form.Doors().RecalcViews->ShownTrimRounds(), TTrimRoundTypes{R::trTrimRound4});
+                  views.ShowAllTrimRounds();
+                  EXPECT_EQ(TUserList::GetTemporaryBehaviours().ShownTrimRounds, 255);
+              }),
+              0);
+}
+
+TEST_F(TimeCostViews, TheDetailsButtonStepsThroughThePagesOfTheDetailType)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  auto &views = *dynamic_cast<TRecalcDoor &>(*Form.Doors().RecalcViews).Views();
+                  std::vector<int> pages;
+                  for (int i = 0; i < 4; ++i) {
+                      views.DetailsClicked();
+                      pages.push_back(views.GetTimeCostPage());
+                  }
+                  EXPECT_EQ(pages, (std::vector<int>{1, 2, 0, 1}));
+                  Form.findChild<QToolButton *>(QStringLiteral("sbAreaDetails"))->click();
+                  pages.clear();
+                  for (int i = 0; i < 3; ++i) {
+                      views.DetailsClicked();
+                      pages.push_back(views.GetTimeCostPage());
+                  }
+                  EXPECT_EQ(pages, (std::vector<int>{5, 4, 5})) << "the area pages alternate";
+                  Form.findChild<QToolButton *>(QStringLiteral("sbRepresentationDetails"))->click();
+                  EXPECT_EQ(views.GetTimeCostPage(), 3);
+                  EXPECT_TRUE(Form.findChild<QToolButton *>(QStringLiteral("sbOwnDetails"))->isChecked());
+                  EXPECT_TRUE(Form.findChild<QComboBox *>(QStringLiteral("cbWorkType"))->isHidden());
+                  EXPECT_EQ(Form.findChild<QLabel *>(QStringLiteral("lbWorkTypeOrPeriod"))->text(), QStringLiteral("Period"));
+
+                  // Trim figures apart or added to the period's.
+                  views.ShowTrimTimeCosts(false);
+                  EXPECT_TRUE(Form.findChild<QWidget *>(QStringLiteral("stTimeP1T"))->isHidden());
+                  EXPECT_FALSE(Form.findChild<QWidget *>(QStringLiteral("stTimeP1PLUS"))->isHidden());
+                  EXPECT_FALSE(Form.findChild<QWidget *>(QStringLiteral("Cost_Period2_SUMPLUS"))->isHidden());
+                  EXPECT_TRUE(Form.findChild<QWidget *>(QStringLiteral("Cost_Period2T_SUM"))->isHidden());
+                  EXPECT_FALSE(Form.findChild<QWidget *>(QStringLiteral("Sum_Spring_SUM"))->isHidden());
+              }),
+              0);
+}
+
+} // namespace
+} // namespace kv::test
