@@ -199,6 +199,8 @@ public:
     // Binds the plan selected in the plan box.
     void cbWorkPlanChange();
     void ShowHint(const QString &Hint);
+    // While the window is open the application's hints go to its status bar.
+    void ApplicationHint(const QString &Hint) override { ShowHint(Hint); }
 
     // The selection of the tree handled at once (the debounce timer calls it too).
     void HandleSelectionChange();
