@@ -172,11 +172,40 @@ TEST_F(WeekPlanningWindowTest, FrequencyDaysComeFromTheStoredWeekPlanning)
     planRoom(rooms[0], 100, 2);
     auto *sum = static_cast<TLevelSum *>(rooms[0]->GetSumList()->GetSum(
         TObjectType::otFloor, TWorkType::wtCleaning, TPeriodType::ptPeriod1, TPlanType::ptPlanType0));
+    auto *week = static_cast<TWeekPlanning *>(sum->GetWeekPlanningList()->Add());
+    week->SetFreqPeriodType(TFreqPeriodType::fptWeekly);
+    week->SetMultiplyDivide(-2);
+    week->SetWeekStart(Monday);
+    week->SetPlanningCode(days({2})); // every second Wednesday
+    db.List->Update(nullptr);
     open(wp);
     select({rooms[0]});
-    TWeekPlanning *planning = sum->GetWeekPlanningList()->Find(-2, TFreqPeriodType::fptWeekly);
-    if (!planning)
-        GTEST_SKIP() << "the room calculation gives no every-second-week frequency";
+    TObjWorkTypeFreqList freqs;
+    TObjWorkTypeFreq *every2 =
+        freqs.FindOrAdd(TObjectType::otFloor, TWorkType::wtCleaning, -2, TPeriodType::ptPeriod1, TFreqPeriodType::fptWeekly);
+    every2->TimeSum = 40;
+    TFrWeekPlanningFreqs &grid = *window->FrWeekPlanningFreqs;
+    grid.SetFreqList(&freqs);
+    const auto tickedDays = [&] {
+        std::vector<int> columns;
+        for (int c = 0; c <= 31; ++c)
+            if (grid.Sheet().GetCellValue(c, 0).toBool())
+                columns.push_back(c);
+        return columns;
+    };
+    EXPECT_EQ(tickedDays(), (std::vector<int>{3, 17, 31}));
+    // Weekend days of a weekday plan are hidden; past the cycle of 14 days protected.
+    EXPECT_TRUE(grid.Sheet().GetCell(6, 0)->Styles().Contains(TXLCellStyle::csHidden));
+    EXPECT_TRUE(grid.Sheet().GetCell(15, 0)->Styles().Contains(TXLCellStyle::csProtect));
+    EXPECT_FALSE(grid.Sheet().GetCell(12, 0)->Styles().Contains(TXLCellStyle::csProtect));
+
+    grid.xlgFreqsCellClick({12, 0}); // a second tick in a -2 row replaces the first
+    EXPECT_EQ(week->GetPlanningCode(), days({11}));
+    EXPECT_EQ(week->GetTime(), 40);
+    EXPECT_EQ(tickedDays(), (std::vector<int>{12, 26}));
+    grid.sbAllAvgClick();
+    EXPECT_TRUE(week->GetPlanningCode().Empty());
+    EXPECT_EQ(tickedDays(), (std::vector<int>{0}));
 }
 
 } // namespace
