@@ -33,6 +33,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -700,6 +701,141 @@ void TFrWeekPlanningSums::UpdatePlanTimes()
     m_sheet->InvalidateSector(TXLSector::sClient);
 }
 
+// --- Time grid ------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr TObjectType TimeGridTypes[] = {TObjectType::otFloor,   TObjectType::otInventory, TObjectType::otWall,
+                                         TObjectType::otCeiling, TObjectType::otWindow,    TObjectType::otOutdoor,
+                                         TObjectType::otSuppTime};
+constexpr int WorkTypeRows = 11;
+constexpr int FirstOtherWorkType = 9;
+constexpr int SuppTimeColumn = 6;
+
+// A pair with a cell of its own: the other work types stay marked "x" but for supplementary time.
+bool shownPair(int Column, int WorkType)
+{
+    return TSFObjFuncs::ObjectTypeHasWorkType(int(TimeGridTypes[Column]), WorkType) &&
+        (WorkType < FirstOtherWorkType || Column == SuppTimeColumn);
+}
+
+} // namespace
+
+int TFrWorkPlanningTimeGrid::ColumnOf(TObjectType Type)
+{
+    for (int c = 0; c < 7; ++c)
+        if (TimeGridTypes[c] == Type)
+            return c;
+    return -1;
+}
+
+TFrWorkPlanningTimeGrid::TFrWorkPlanningTimeGrid(QWidget *Owner) : QDialog(Owner), m_sheet(std::make_unique<TXLSheet>())
+{
+    setObjectName(QStringLiteral("FrWorkPlanningTimeGrid"));
+    setWindowTitle(QStringLiteral("Show connected work-/objecttypes"));
+    setWindowFlag(Qt::Tool);
+    m_sheet->SetTitleCols(1);
+    m_sheet->SetTitleRows(1);
+    m_sheet->SetColCount(7);
+    m_sheet->SetRowCount(15);
+    m_sheet->SetColDefWidth(60);
+    m_sheet->SetLineSize(-1, TXLAxis::sCols, 120);
+    static const char *const headers[] = {"_ObjShort_Flo", "_ObjShort_Inv", "_ObjShort_Wal", "_ObjShort_Cei",
+                                          "_ObjShort_Win", "_ObjShort_Out", "_ObjShort_Sup"};
+    for (int c = 0; c < 7; ++c)
+        m_sheet->SetCellValue(c, -1, QString::fromLatin1(headers[c]));
+    for (int r = 0; r < WorkTypeRows; ++r)
+        m_sheet->SetCellValue(-1, r, TSFObjFuncs::GetWorkTypeName(r + 1));
+    // The other work types carry no time for the object types but supplementary time.
+    for (int r = FirstOtherWorkType - 1; r < WorkTypeRows; ++r)
+        for (int c = 0; c < SuppTimeColumn; ++c)
+            m_sheet->SetCellValue(c, r, QStringLiteral("x"));
+    XLGridWorkTypes = new TXLGrid(this);
+    XLGridWorkTypes->setObjectName(QStringLiteral("XLGridWorkTypes"));
+    XLGridWorkTypes->SetOptions({TXLOption::oTitleCols, TXLOption::oTitleRows, TXLOption::oVertLines,
+                                 TXLOption::oHorzLines});
+    XLGridWorkTypes->SetSheet(m_sheet.get());
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(XLGridWorkTypes);
+    resize(560, 330);
+}
+
+TFrWorkPlanningTimeGrid::~TFrWorkPlanningTimeGrid() { delete XLGridWorkTypes; }
+
+void TFrWorkPlanningTimeGrid::keyPressEvent(QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_Escape)
+        hide();
+    else
+        QDialog::keyPressEvent(Event);
+}
+
+void TFrWorkPlanningTimeGrid::FillTimes(TWorkPlan *Plan, TListOfLevels *Levels)
+{
+    if (!Plan || !Levels)
+        return;
+    const TPeriodType period = Plan->GetPeriodType();
+    const TPeriodType trim = EnumValue<TPeriodType>(int(period) + 1);
+    for (int c = 0; c < 7; ++c)
+        for (int w = 1; w <= WorkTypeRows; ++w) {
+            if (!shownPair(c, w))
+                continue;
+            const TWorkType work = EnumValue<TWorkType>(w);
+            double time = 0;
+            for (int l = 0; l < Levels->Count(); ++l) {
+                TLevelSumList *sums = Levels->GetItem(l).Level->GetSumList();
+                time += sums->GetTime(TimeGridTypes[c], work, period, Plan->GetPlanType()) +
+                    sums->GetTime(TimeGridTypes[c], work, trim, Plan->GetPlanType());
+            }
+            m_sheet->SetCellValue(c, w - 1, DMTimeFormats()->FormatTime(2, period, time));
+        }
+}
+
+void TFrWorkPlanningTimeGrid::FillColours(TWorkPlan *Plan, TListOfLevels *Levels)
+{
+    if (!Plan || !Levels)
+        return;
+    for (int c = 0; c < 7; ++c)
+        for (int w = 1; w <= WorkTypeRows; ++w) {
+            if (!shownPair(c, w))
+                continue;
+            const TWorkType work = EnumValue<TWorkType>(w);
+            TTaskFlags flags;
+            for (int l = 0; l < Levels->Count(); ++l) {
+                TLevel *level = Levels->GetItem(l).Level;
+                TPeriodTypes used, own, other;
+                used.Include(Plan->GetPeriodType());
+                for (int t = 1; t <= 8; ++t)
+                    if (const auto round = EnumValue<TTrimRoundType>(t);
+                        level->UsedTrimRoundOverAll(Plan->GetPeriodType(), round))
+                        used.Include(TrimRoundToPeriodType(round, Plan->GetPeriodType()));
+                for (int p = 0; p <= int(TPeriodType::ptPeriod3Trim8); ++p) {
+                    const auto period = EnumValue<TPeriodType>(p);
+                    if (!used.Contains(period))
+                        continue;
+                    TBaseObject *by = level->TimeUsedBy(TimeGridTypes[c], period, Plan->GetPlanType(), work);
+                    if (!by)
+                        continue;
+                    by->GetOID() == Plan->GetOID() ? own.Include(period) : other.Include(period);
+                }
+                flags |= LevelTaskFlags(used, own, other);
+            }
+            m_sheet->GetCell(c, w - 1)->SetColor(TaskColour(flags));
+        }
+}
+
+void TFrWorkPlanningTimeGrid::FillLegend()
+{
+    const std::pair<const char *, TColor> legend[] = {{"Selected tasks.", clLime},
+                                                      {"Partly selected tasks.", ColourLightGreen},
+                                                      {"Tasks selected by other workplans.", ColourLightRed},
+                                                      {"Tasks partly selected by other workplans.", ColourRed}};
+    for (int i = 0; i < 4; ++i) {
+        m_sheet->SetCellValue(0, 11 + i, QString::fromLatin1(legend[i].first));
+        m_sheet->GetCell(0, 11 + i)->SetColor(legend[i].second);
+    }
+}
+
 } // namespace planning
 
 // --- The window ------------------------------------------------------------------------------------
@@ -850,6 +986,9 @@ TFrWeekPlanning::TFrWeekPlanning(QWidget *Owner, TCustomer *Customer)
     auto *avg = new QAction(QStringLiteral("Set all freqs to avg. daily operations"), treeWPLevels);
     connect(avg, &QAction::triggered, this, &TFrWeekPlanning::SetAllFreqsToAvg);
     treeWPLevels->addAction(avg);
+    auto *connected = new QAction(QStringLiteral("Show connected work-/objecttypes"), treeWPLevels);
+    connect(connected, &QAction::triggered, this, &TFrWeekPlanning::ShowConnectedWorkTypes);
+    treeWPLevels->addAction(connected);
     left->addWidget(treeWPLevels, 1);
     treeLevels = new QTreeWidget(this);
     treeLevels->setObjectName(QStringLiteral("treeLevels"));
@@ -912,6 +1051,7 @@ TFrWeekPlanning::TFrWeekPlanning(QWidget *Owner, TCustomer *Customer)
     connect(TimerSumUpdate, &QTimer::timeout, this, &TFrWeekPlanning::SumsRefreshTick);
 
     m_treeManager = new TTreeManager(this);
+    m_timeGrid = new planning::TFrWorkPlanningTimeGrid(this);
     m_treeManager->SetTree(treeLevels);
 
     FrWeekPlanningDays->SetStartDate(m_startDate);
@@ -1354,6 +1494,14 @@ void TFrWeekPlanning::SetAllFreqsToAvg()
             formatNode(node);
         }
     StartSumsRefresh();
+}
+
+void TFrWeekPlanning::ShowConnectedWorkTypes()
+{
+    m_timeGrid->FillTimes(m_workPlan, m_levels.get());
+    m_timeGrid->FillColours(m_workPlan, m_levels.get());
+    m_timeGrid->FillLegend();
+    m_timeGrid->show();
 }
 
 void TFrWeekPlanning::FontSizeChange()

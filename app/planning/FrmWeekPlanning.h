@@ -12,6 +12,7 @@
 #include "app/planning/ListOfLevels.h"
 #include "app/shell/bases/FormBase.h"
 
+#include <QDialog>
 #include <QWidget>
 
 #include <functional>
@@ -182,6 +183,29 @@ private:
     int m_fontSize = 8;
 };
 
+// "Show connected work-/objecttypes": the selected levels' time per object type and work type,
+// coloured by which work plans hold the tasks.
+class TFrWorkPlanningTimeGrid : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrWorkPlanningTimeGrid(QWidget *Owner);
+    ~TFrWorkPlanningTimeGrid() override;
+
+    void FillTimes(TWorkPlan *Plan, TListOfLevels *Levels);
+    void FillColours(TWorkPlan *Plan, TListOfLevels *Levels);
+    void FillLegend();
+    TXLSheet &Sheet() const { return *m_sheet; }
+    // The sheet column of an object type (floor first), -1 for none.
+    static int ColumnOf(TObjectType Type);
+
+protected:
+    void keyPressEvent(QKeyEvent *Event) override;
+
+private:
+    std::unique_ptr<TXLSheet> m_sheet;
+    TXLGrid *XLGridWorkTypes;
+};
+
 } // namespace planning
 
 class TFrWeekPlanning : public TDialogMainBase {
@@ -214,6 +238,8 @@ public:
     void btnObjectWorkTypeClick();
     void KeyPlanningSetup();
     void SetAllFreqsToAvg();
+    void ShowConnectedWorkTypes();
+    planning::TFrWorkPlanningTimeGrid *TimeGrid() const { return m_timeGrid; }
 
     planning::TListOfLevels &Levels() const { return *m_levels; }
     TObjWorkTypeFreqList &FreqList() const { return *m_freqList; }
@@ -275,6 +301,7 @@ private:
     std::unique_ptr<TObjWorkTypeFreqList> m_freqList;
     std::unique_ptr<ObjectWorkTypes::TObjectWorkType> m_objWorkTypes;
     TTreeManager *m_treeManager;
+    planning::TFrWorkPlanningTimeGrid *m_timeGrid;
     int m_sumsFontSize = 8;
     int m_selectionCount = 0;
     bool m_firstActivation = true;

@@ -24,7 +24,6 @@ constexpr TColor RgbColor(int R, int G, int B) { return R | (G << 8) | (B << 16)
 
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clLime = 0x00FF00;
-constexpr TColor clRed = 0x0000FF;
 constexpr TColor ColourLightGreen = 11861698;  // 194, 254, 180: free time not yet computed; own tasks in part
 constexpr TColor ColourLightRed = 11777023;    // 255, 179, 179: tasks of other plans
 constexpr TColor ColourRed = 8421631;          // 255, 128, 128: over-used (classic); other plans in part

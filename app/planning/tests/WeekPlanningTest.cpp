@@ -4,6 +4,7 @@
 #include "app/components/grid/XLGrid.h"
 #include "app/components/grid/XLGrids.h"
 #include "app/planning/FrmWeekPlanning.h"
+#include "app/planning/WeekPlanningRules.h"
 #include "app/planning/tests/WeekPlanningFixture.h"
 #include "app/shell/DMTimeFormats.h"
 #include "persistence/mappers/tests/SqliteWriteCounter.h"
@@ -206,6 +207,27 @@ TEST_F(WeekPlanningWindowTest, FrequencyDaysComeFromTheStoredWeekPlanning)
     grid.sbAllAvgClick();
     EXPECT_TRUE(week->GetPlanningCode().Empty());
     EXPECT_EQ(tickedDays(), (std::vector<int>{0}));
+}
+
+TEST_F(WeekPlanningWindowTest, TheTimeGridColoursTasksByTheirPlans)
+{
+    planRoom(rooms[0], 100, 2);
+    auto *trimSum = static_cast<TLevelSum *>(rooms[0]->GetSumList()->GetOrAddSum(
+        TObjectType::otFloor, TWorkType::wtCleaning, TPeriodType::ptPeriod1Trim, TPlanType::ptPlanType0));
+    trimSum->SetTime(50);
+    plan(QStringLiteral("TR"))->AddWork(*rooms[0], TObjectType::otFloor, TPeriodType::ptPeriod1Trim,
+                                        TWorkType::wtCleaning, true);
+    open(wp);
+    select({rooms[0]});
+    window->ShowConnectedWorkTypes();
+    TXLSheet &grid = window->TimeGrid()->Sheet();
+    const int floor = TFrWorkPlanningTimeGrid::ColumnOf(TObjectType::otFloor);
+    // This plan in the basis period, the trim plan in the first trim round of the same room.
+    ASSERT_TRUE(rooms[0]->UsedTrimRoundOverAll(TPeriodType::ptPeriod1, TTrimRoundType::trTrimRound1));
+    EXPECT_EQ(grid.GetCell(floor, 0)->Color(), 8421631);
+    EXPECT_EQ(grid.GetCell(floor, 1)->Color(), clWhite);
+    EXPECT_EQ(grid.GetCellValue(0, 13).toString(), QStringLiteral("Tasks selected by other workplans."));
+    EXPECT_EQ(grid.GetCellValue(0, 8).toString(), QStringLiteral("x"));
 }
 
 } // namespace
