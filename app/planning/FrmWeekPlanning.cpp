@@ -44,6 +44,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <unordered_set>
 
 namespace kv {
 
@@ -622,25 +623,34 @@ void TFrWeekPlanningSums::UpdateRoomTimes()
                 writeTime(d, RowRoom, 0);
         return;
     }
+    // The listed levels' sums of the work list, gathered once: each day's time is then computed
+    // once, for the lightest day and the cells alike.
+    std::unordered_set<std::int32_t> listed;
+    for (int l = 0; l < m_levels->Count(); ++l)
+        listed.insert(m_levels->GetItem(l).Level->GetOID());
     TWorkList *work = m_workPlan->GetWorkList();
-    // Each day's time once: the lightest day and the cells both need it.
+    std::vector<TLevelSum *> sums;
+    for (int i = 0; i < work->GetCount(); ++i) {
+        TLevelSum *sum = work->GetItems(i);
+        if (const auto *level = dynamic_cast<const TLevel *>(sum->OwnerRef()); level && listed.count(level->GetOID()))
+            sums.push_back(sum);
+    }
     std::vector<int> days;
     std::vector<double> times;
+    double total = 0;
+    for (TLevelSum *sum : sums)
+        total += sum->GetTime();
     for (int d = 0; d < m_shownDays; ++d) {
         if (!planDay(d))
             continue;
+        if (m_abortRequested)
+            return;
         double r = 0;
-        for (int l = 0; l < m_levels->Count(); ++l) {
-            if (m_abortRequested)
-                return;
-            r += work->GetTime(*m_levels->GetItem(l).Level, m_startDate + d);
-        }
+        for (TLevelSum *sum : sums)
+            r += sum->GetTimeSum(m_startDate + d);
         days.push_back(d);
         times.push_back(r);
     }
-    double total = 0;
-    for (int l = 0; l < m_levels->Count(); ++l)
-        total += work->GetTime(*m_levels->GetItem(l).Level);
     writeTime(-1, RowRoom, total);
     const std::vector<TRoomCell> cells = RoomRowCells(times, ClassicRoomTime);
     for (std::size_t i = 0; i < cells.size(); ++i) {
