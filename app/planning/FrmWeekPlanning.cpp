@@ -25,6 +25,7 @@
 #include "domain/timestandards/ObjectWorkTypes.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/users/UserSettings.h"
+#include "domain/users/UserSettingsParts.h"
 #include "domain/users/Users.h"
 #include "platform/registry/Registry.h"
 
@@ -37,6 +38,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -879,6 +881,46 @@ TLevel *nodeLevel(const QTreeWidgetItem *Node)
 
 constexpr int ColName = 0, ColGroup = 1, ColPgm = 2, ColFreqs = 3;
 
+QColor fromColor(int Color) { return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF); }
+
+TUserSettings *activeSettings()
+{
+    TUser *user = TUserList::GetActiveUser();
+    return user ? user->GetSettings() : nullptr;
+}
+
+// The first week of the cycle: per day an upper box for inventory, a lower one for floor; days
+// without work greyed.
+QPixmap weekPictogram(const TWeekPlanWorkArray &Work, const TPictoColor *Colours)
+{
+    QPixmap picture(55, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    const auto x = [](int Day) { return 7 * Day + 7 * (Day / 7) + (Day % 7 >= 5 ? 3 : 0); };
+    const QColor frame(102, 102, 102);
+    for (int i = 0; i < int(Work.size()); ++i)
+        if (Work[std::size_t(i)] == TWeekPlanWorkType::wpNoWorkDay && x(i) < 55) {
+            painter.setPen(frame);
+            painter.setBrush(QColor(221, 221, 221));
+            painter.drawRect(x(i), 0, 7, 14);
+            painter.drawLine(x(i) + 3, 7, x(i) + 5, 7);
+        }
+    const int none = Colours ? Colours->GetNoCleaning() : 16777215;
+    const int inventory[] = {none, Colours ? Colours->GetLtInv() : 65535, Colours ? Colours->GetThoInv() : 32768};
+    const int floor[] = {none, Colours ? Colours->GetLtFlo() : 65535, Colours ? Colours->GetThoFlo() : 255};
+    painter.setPen(Qt::black);
+    for (int i = 0; i < int(Work.size()); ++i) {
+        const int code = int(Work[std::size_t(i)]) - 1;
+        if (code < 0 || x(i) >= 55)
+            continue;
+        painter.setBrush(fromColor(inventory[code / 3]));
+        painter.drawRect(x(i), 0, 7, 7);
+        painter.setBrush(fromColor(floor[code % 3]));
+        painter.drawRect(x(i), 7, 7, 7);
+    }
+    return picture;
+}
+
 } // namespace
 
 void TFrWeekPlanning::SetClock(std::function<TDateTime()> Clock) { weekPlanningClock() = std::move(Clock); }
@@ -1250,8 +1292,8 @@ void TFrWeekPlanning::rebuildTree()
         QTreeWidgetItem *parent = Hidden->parent() ? add(Hidden->parent()) : nullptr;
         auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(treeWPLevels);
         node->setData(0, Qt::UserRole, QVariant::fromValue(quintptr(level)));
-        TUser *user = TUserList::GetActiveUser();
-        node->setText(ColName, user && user->GetSettings() ? user->GetSettings()->GetNodeText(level) : level->GetText());
+        TUserSettings *settings = activeSettings();
+        node->setText(ColName, settings ? settings->GetNodeText(level) : level->GetText());
         added.emplace(level, node);
         formatNode(node);
         return node;
@@ -1290,7 +1332,15 @@ void TFrWeekPlanning::formatNode(QTreeWidgetItem *Node)
         TPgmCode *code = plan->GetProgramInfo()->GetPgmCode(m_workPlan->GetPeriodType());
         Node->setText(ColPgm, code ? code->GetStr() : QString());
         Node->setText(ColFreqs, sums->AnyFreqsSet(m_workPlan) ? QStringLiteral("True") : QString());
+        TWeekPlanWorkArray work;
+        level->GetWeekPlanWorkArrayPlanType(m_workPlan->GetPeriodType(), m_workPlan->GetPlanType(), false, work);
+        TUserSettings *settings = activeSettings();
+        Node->setIcon(ColName, QIcon(weekPictogram(work, settings ? settings->GetPictoColor() : nullptr)));
     }
+    QFont font = Node->font(ColName);
+    font.setStrikeOut(planning::planOf(level, m_workPlan->GetPlanType()) ? level->InActiveSelfOrParent(m_workPlan->GetPlanType())
+                                                              : level->InActiveSelfOrParent());
+    Node->setFont(ColName, font);
 }
 
 void TFrWeekPlanning::refreshSelectedNodes()

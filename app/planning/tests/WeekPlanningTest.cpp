@@ -8,11 +8,15 @@
 #include "app/planning/tests/WeekPlanningFixture.h"
 #include "app/shell/DMTimeFormats.h"
 #include "persistence/mappers/tests/SqliteWriteCounter.h"
+#include "platform/registry/Registry.h"
+#include "platform/tests/support/EnvironmentGuard.h"
 
 #include "domain/planning/WeekPlannings.h"
 #include "domain/timestandards/ObjWorkTypeFreqs.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -66,6 +70,8 @@ protected:
         collect(customer->GetLevelList());
     }
 
+    QTemporaryDir dir;
+    TEnvironmentGuard userRoot{"KALVORA_REGISTRY_USER", QFile::encodeName(dir.filePath(QStringLiteral("user.json")))};
     TDMTimeFormats formats;
     std::unique_ptr<TFrWeekPlanning> window;
 };
@@ -228,6 +234,31 @@ TEST_F(WeekPlanningWindowTest, TheTimeGridColoursTasksByTheirPlans)
     EXPECT_EQ(grid.GetCell(floor, 1)->Color(), clWhite);
     EXPECT_EQ(grid.GetCellValue(0, 13).toString(), QStringLiteral("Tasks selected by other workplans."));
     EXPECT_EQ(grid.GetCellValue(0, 8).toString(), QStringLiteral("x"));
+}
+
+TEST_F(WeekPlanningWindowTest, FormSettingsOutOfRangeKeepTheirDefaults)
+{
+    const auto writeSettings = [](std::initializer_list<std::pair<const char *, int>> Values) {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(TFormBase::SettingsRoot() + QStringLiteral("\\FrWeekPlanning"), true));
+        for (const auto &[name, value] : {std::pair{"WindowState", 0}, {"Top", 10}, {"Left", 10}, {"Width", 900},
+                                          {"Height", 600}, {"ShowTitle", 0}})
+            reg.WriteInteger(QString::fromLatin1(name), value);
+        for (const auto &[name, value] : Values)
+            reg.WriteInteger(QString::fromLatin1(name), value);
+    };
+    writeSettings({{"ShownWeeks", 3}, {"PlanningSumFontSize", 9}, {"cbWPGrouping", 2}});
+    open(wp);
+    EXPECT_EQ(window->cbShownWeeks->currentIndex(), 3);
+    EXPECT_EQ(window->FrWeekPlanningSums->ShownDays(), 28);
+    EXPECT_EQ(window->SumsFontSize(), 9);
+    EXPECT_EQ(window->FrWeekPlanningSums->Grouping(), 2);
+    window.reset();
+    writeSettings({{"ShownWeeks", 5}, {"PlanningSumFontSize", 12}, {"cbWPGrouping", -1}});
+    open(wp);
+    EXPECT_EQ(window->cbShownWeeks->currentIndex(), 0);
+    EXPECT_EQ(window->SumsFontSize(), 8);
+    EXPECT_EQ(window->FrWeekPlanningSums->Grouping(), 0);
 }
 
 } // namespace
