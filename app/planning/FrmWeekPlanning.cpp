@@ -28,6 +28,7 @@
 #include "domain/users/UserSettingsParts.h"
 #include "domain/users/Users.h"
 #include "platform/registry/Registry.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -59,9 +60,6 @@ constexpr int DayColumns = 31;
 
 const char *const WeekdayLetters[] = {"_CharDay_Monday", "_CharDay_Tuesday", "_CharDay_Wednesday", "_CharDay_Thursday",
                                       "_CharDay_Friday", "_CharDay_Saturday", "_CharDay_Sunday"};
-const char *const WeekdayNames[] = {"_DayPartlyShort_Monday",   "_DayPartlyShort_Tuesday", "_DayPartlyShort_Wednesday",
-                                    "_DayPartlyShort_Thursday", "_DayPartlyShort_Friday",  "_DayPartlyShort_Saturday",
-                                    "_DayPartlyShort_Sunday"};
 
 TCustomer *customerOf(const TWorkPlan *Plan) { return Plan ? dynamic_cast<TCustomer *>(Plan->GetOwner()) : nullptr; }
 TPeriodProfile *profileOf(const TWorkPlan *Plan)
@@ -74,11 +72,13 @@ TPeriodProfile *profileOf(const TWorkPlan *Plan)
 int weekdayOf(TDateTime Date) { return DayOfTheWeek(Date) - 1; }
 
 // Day headers from Start: letters in title row -1, week captions in row -2.
-void writeDayHeaders(TXLSheet &Sheet, TDateTime Start, int FirstCol, int Count, const char *const *Names)
+void writeDayHeaders(TXLSheet &Sheet, TDateTime Start, int FirstCol, int Count, bool Letters)
 {
     for (int i = 0; i < Count; ++i) {
         const TDateTime date = Start + i;
-        Sheet.SetCellValue(FirstCol + i, -1, QString::fromLatin1(Names[weekdayOf(date)]));
+        const int weekday = weekdayOf(date);
+        Sheet.SetCellValue(FirstCol + i, -1,
+                           Letters ? ResourceString(WeekdayLetters[weekday]) : WeekDaysPartlyShortToStr(weekday));
         Sheet.SetCellValue(FirstCol + i, -2, WeekCaption(date));
     }
 }
@@ -151,6 +151,8 @@ TFrWeekPlanningDays::TFrWeekPlanningDays(QWidget *Parent)
             [this] { ShiftLevels(true, QGuiApplication::queryKeyboardModifiers()); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // Three rows under two title rows.
+    xlgDays->setMinimumHeight(5 * 19 + 20);
     layout->addWidget(xlgDays, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btShiftLeft);
@@ -198,7 +200,7 @@ void TFrWeekPlanningDays::UpdateHeaders()
     m_sheet->SetCellValue(-3, 0, QStringLiteral("Clean.days"));
     m_sheet->SetCellValue(-3, 1, QStringLiteral("Th. floor"));
     m_sheet->SetCellValue(-3, 2, QStringLiteral("Th. inv."));
-    writeDayHeaders(*m_sheet, m_startDate, 0, m_sheet->ColCount(), WeekdayLetters);
+    writeDayHeaders(*m_sheet, m_startDate, 0, m_sheet->ColCount(), true);
 }
 
 void TFrWeekPlanningDays::SetLevels(TListOfLevels *Levels)
@@ -345,8 +347,8 @@ void TFrWeekPlanningFreqs::UpdateHeaders()
 {
     m_sheet->SetCellValue(-1, -1, QStringLiteral("Freq."));
     m_sheet->SetCellValue(-3, -1, QStringLiteral("Type"));
-    m_sheet->SetCellValue(0, -1, QStringLiteral("_DayPartlyShort_Average"));
-    writeDayHeaders(*m_sheet, m_startDate, 1, DayColumns, WeekdayLetters);
+    m_sheet->SetCellValue(0, -1, ResourceString("_DayPartlyShort_Average"));
+    writeDayHeaders(*m_sheet, m_startDate, 1, DayColumns, true);
 }
 
 void TFrWeekPlanningFreqs::SetFreqList(TObjWorkTypeFreqList *List)
@@ -492,6 +494,8 @@ TFrWeekPlanningSums::TFrWeekPlanningSums(QWidget *Parent) : QWidget(Parent), m_s
     xlsWorkPlanSums->SetSheet(m_sheet.get());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // Five rows under two title rows, and the scroll bar.
+    xlsWorkPlanSums->setMinimumHeight(7 * 16 + 24);
     layout->addWidget(xlsWorkPlanSums);
     UpdateLayout();
     SetFontSize(8);
@@ -577,9 +581,9 @@ void TFrWeekPlanningSums::UpdateLayout()
     m_sheet->SetCellValue(-2, RowUsed, QStringLiteral("Used"));
     m_sheet->SetCellValue(-2, RowRoom, QStringLiteral("Room"));
     m_sheet->SetCellValue(-2, RowFree, QStringLiteral("Free"));
-    m_sheet->SetCellValue(-1, -1, QStringLiteral("_DayPartlyShort_Average"));
+    m_sheet->SetCellValue(-1, -1, ResourceString("_DayPartlyShort_Average"));
     writeGroupCaption();
-    writeDayHeaders(*m_sheet, m_startDate, 0, m_shownDays, WeekdayNames);
+    writeDayHeaders(*m_sheet, m_startDate, 0, m_shownDays, false);
 }
 
 void TFrWeekPlanningSums::colourDayColumns()
@@ -755,7 +759,7 @@ TFrWorkPlanningTimeGrid::TFrWorkPlanningTimeGrid(QWidget *Owner) : QDialog(Owner
     static const char *const headers[] = {"_ObjShort_Flo", "_ObjShort_Inv", "_ObjShort_Wal", "_ObjShort_Cei",
                                           "_ObjShort_Win", "_ObjShort_Out", "_ObjShort_Sup"};
     for (int c = 0; c < 7; ++c)
-        m_sheet->SetCellValue(c, -1, QString::fromLatin1(headers[c]));
+        m_sheet->SetCellValue(c, -1, ResourceString(headers[c]));
     for (int r = 0; r < WorkTypeRows; ++r)
         m_sheet->SetCellValue(-1, r, TSFObjFuncs::GetWorkTypeName(r + 1));
     // The other work types carry no time for the object types but supplementary time.
