@@ -92,6 +92,7 @@ TEST_F(WeekPlanningWindowTest, AClickedValidPatternIsStoredAndARedOneNever)
     EXPECT_TRUE(ticked(3, 0));
     EXPECT_FALSE(ticked(0, 0));
 
+    db.List->Update(nullptr); // what binding the plan brought in line
     {
         TSqliteWriteCounter writes(db.Connection());
         click(1, 0); // one day left: red
