@@ -159,8 +159,19 @@ TFrWeekPlanningDays::TFrWeekPlanningDays(QWidget *Parent)
     buttons->addWidget(btShiftRight);
     buttons->addStretch(1);
     layout->addLayout(buttons);
-    xlgDays->installEventFilter(this);
+    for (TXLSector sector : {TXLSector::sRows, TXLSector::sTitle})
+        if (TXLView *view = xlgDays->View(sector))
+            view->installEventFilter(this);
     SetLevels(nullptr);
+}
+
+bool TFrWeekPlanningDays::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // The shift arrows are drawn in the row titles; the grid still handles the press.
+    if (Event->type() == QEvent::MouseButtonPress)
+        if (auto *view = qobject_cast<QWidget *>(Watched))
+            xlgDaysMouseDown(view->mapTo(xlgDays, static_cast<QMouseEvent *>(Event)->position().toPoint()));
+    return QWidget::eventFilter(Watched, Event);
 }
 
 TFrWeekPlanningDays::~TFrWeekPlanningDays() { delete xlgDays; }
@@ -940,7 +951,8 @@ TFrWeekPlanning::TFrWeekPlanning(QWidget *Owner, TCustomer *Customer)
     auto *menuBar = new QMenuBar(this);
     main->setMenuBar(menuBar);
     QMenu *files = menuBar->addMenu(QStringLiteral("Files"));
-    files->addAction(QStringLiteral("Select workplan..."));
+    // The work-plan list window to pick from is not there yet.
+    files->addAction(QStringLiteral("Select workplan..."))->setEnabled(false);
     mnRotation = menuBar->addMenu(QStringLiteral("Rotation"));
     struct Rotation {
         const char *Left, *Right;

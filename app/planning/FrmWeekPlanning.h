@@ -72,6 +72,9 @@ public:
     QPushButton *btShiftLeft;
     QPushButton *btShiftRight;
 
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
 signals:
     // The pattern in memory changed by a click or an arrow.
     void PatternChanged();

@@ -114,6 +114,21 @@ TEST_F(WeekPlanningWindowTest, AClickedValidPatternIsStoredAndARedOneNever)
         EXPECT_EQ(cleaningDays(room), days({3, 4}));
 }
 
+TEST_F(WeekPlanningWindowTest, TheTitleArrowsMoveThePatternAndAValidOneIsStored)
+{
+    planRoom(rooms[0], 100, 2);
+    open(wp);
+    select({rooms[0]});
+    TFrWeekPlanningDays &grid = *window->FrWeekPlanningDays;
+    grid.xlgDaysMouseDown(QPoint(88, 35)); // right arrow of the cleaning days
+    EXPECT_EQ(cleaningDays(rooms[0]), days({2, 4}));
+    grid.xlgDaysMouseDown(QPoint(60, 35)); // beside the arrows
+    grid.xlgDaysMouseDown(QPoint(78, 80)); // below the rows
+    EXPECT_EQ(cleaningDays(rooms[0]), days({2, 4}));
+    grid.xlgDaysMouseDown(QPoint(78, 35));
+    EXPECT_EQ(cleaningDays(rooms[0]), days({1, 3}));
+}
+
 TEST_F(WeekPlanningWindowTest, DifferentCodesDisableTheDayGridInRed)
 {
     planRoom(rooms[0], 100, 2);
