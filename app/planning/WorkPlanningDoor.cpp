@@ -2,6 +2,7 @@
 
 #include "app/calc/UCalcWorkPlan.h"
 #include "app/planning/FrmProgramKey.h"
+#include "app/planning/FrmWeekPlanning.h"
 #include "app/planning/FrmWorkPlan.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "domain/levels/Customers.h"
@@ -37,6 +38,15 @@ void TWorkPlanningDoor::ShowProgramKeys(QWidget *Owner, TCustomer *Customer)
 {
     TFormProgramKey dialog(Owner, Customer);
     dialog.exec();
+}
+
+void TWorkPlanningDoor::ShowWeekPlanning(QWidget *Owner, TCustomer *Customer, TWorkPlan *Plan)
+{
+    if (!Customer)
+        return;
+    TFrWeekPlanning window(Owner, Customer);
+    window.SetWorkPlan(Plan);
+    window.exec();
 }
 
 } // namespace kv

@@ -12,6 +12,7 @@ public:
     // list (undoable), then saved, and the model's elements and sums are stored.
     bool EditWorkPlan(QWidget *Owner, TCustomer *Customer, TWorkPlan *Plan) override;
     void ShowProgramKeys(QWidget *Owner, TCustomer *Customer) override;
+    void ShowWeekPlanning(QWidget *Owner, TCustomer *Customer, TWorkPlan *Plan) override;
 };
 
 } // namespace kv

@@ -12,7 +12,9 @@
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/bases/UserRights.h"
 #include "domain/drawings/Fonts.h"
+#include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
+#include "domain/levels/WorkPlans.h"
 #include "domain/planning/SheetCosts.h"
 #include "persistence/collector/ICollector.h"
 #include "persistence/data/windows/AboutBox.h"
@@ -129,6 +131,11 @@ void TMainForm::buildPageMenus()
        });
     QAction *programKey = AddItem(data, QStringLiteral("acProgramKey"), QStringLiteral("Distribution &Key ..."));
     on(programKey, [this] { m_doors.WorkPlanning->ShowProgramKeys(this, GetCurrentCustomer()); });
+    QAction *weekPlanning = AddItem(data, QStringLiteral("acWeekPlanning"), QStringLiteral("&Weekplanning ..."));
+    on(weekPlanning, [this] {
+        TCustomer *customer = GetCurrentCustomer();
+        m_doors.WorkPlanning->ShowWeekPlanning(this, customer, TWorkPlan::CurrentWorkPlan(customer));
+    });
     QAction *layout = AddItem(data, QStringLiteral("acPropertyLayout"), QStringLiteral("Property &Layout ..."),
                               QKeySequence(Qt::SHIFT | Qt::Key_F9));
     on(layout, [this] {
@@ -136,9 +143,10 @@ void TMainForm::buildPageMenus()
             if (auto *columns = m_levelListFrame->findChild<QAbstractButton *>(QStringLiteral("btnCols")))
                 columns->click();
     });
-    connect(data, &QMenu::aboutToShow, this, [this, layout, programKey] {
+    connect(data, &QMenu::aboutToShow, this, [this, layout, programKey, weekPlanning] {
         layout->setEnabled(m_pageData->currentWidget() == Page(QStringLiteral("tsListview")) && m_levelListFrame);
         programKey->setEnabled(GetCurrentCustomer() && TUserRights::MayRead(TRightArea::raWorkPlanning));
+        weekPlanning->setEnabled(GetCurrentCustomer() && TUserRights::MayRead(TRightArea::raWorkPlanning));
     });
 
     // Economy: the sheets page and the economy editors.

@@ -163,6 +163,8 @@ public:
     virtual bool EditWorkPlan(QWidget *, TCustomer *, TWorkPlan *) { return false; }
     // The program-key editor, modal, with the periods of Customer (or none).
     virtual void ShowProgramKeys(QWidget *, TCustomer *) {}
+    // The week planning of Customer, modal, with Plan (or none) bound first.
+    virtual void ShowWeekPlanning(QWidget *, TCustomer *, TWorkPlan *) {}
 };
 
 // Users, passwords and access levels.
