@@ -5,6 +5,7 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
+#include "domain/quality/Inspections.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/quality/SamplingSchemes.h"
 #include "domain/quality/SchemeLevelLists.h"
@@ -20,6 +21,7 @@ namespace kv {
 KV_IMPLEMENT_CLASS(TQualityProfileProxy, TProxyObject, nullptr)
 KV_IMPLEMENT_CLASS(TSamplingSchemeProxy, TProxyObject, nullptr)
 KV_IMPLEMENT_CLASS(TSchemeLevelListProxy, TContainerProxy, nullptr)
+KV_IMPLEMENT_CLASS(TStrataDataProxy, TProxyObject, nullptr)
 
 namespace {
 
@@ -43,11 +45,8 @@ enum ProfileColumn {
     qCeilingSpot, qAQL, qName, qComment, qSetID, qLinkRef1, qLinkRef2, qLinkRef3
 };
 
-// The level columns in their order with the profile's level each holds (ceilings are the loft).
-constexpr TQualityProfile::TLevelKind kProfileLevels[] = {
-    TQualityProfile::EquipmentDust, TQualityProfile::EquipmentSpot, TQualityProfile::FloorDust,
-    TQualityProfile::FloorSpot,     TQualityProfile::WallDust,      TQualityProfile::WallSpot,
-    TQualityProfile::LoftDust,      TQualityProfile::LoftSpot};
+// The eight level columns follow the order of TLevelKind (inventory is the equipment, ceiling the loft).
+TQualityProfile::TLevelKind levelKind(int Column) { return TQualityProfile::TLevelKind(Column - qInventoryDust); }
 
 // ---- sampling schemes ---------------------------------------------------------------------------------
 
@@ -77,6 +76,11 @@ void upgradeFirstLayout(TSamplingScheme &S)
     S.SetStratificationType(TSampleStratificationType::sstrNone);
     S.SetRevisionType(TRevisionType::rtRev200X);
 }
+
+enum StrataColumn {
+    tIDX, tOwnerIDX, tStrataOID, tStrataID, tStrataName, tSpacesInStrata, tCalculatedQuota, tNeededQuotaAmount,
+    tPickedQuotaAmount
+};
 
 template <typename E> E ordinal(const TCustomAttribute *A) { return static_cast<E>(A->GetAsInteger()); }
 
@@ -121,8 +125,8 @@ void TQualityProfileProxy::GetValues(TCustomPersistent *Obj)
     guarded(*this, "Error writing ", [&] {
         SetOID(p, a.GetItem(qIDX)->GetValue());
         p->SetUserIDEx(a.GetItem(qID)->GetAsString());
-        for (int i = 0; i < TQualityProfile::LevelKindCount; ++i)
-            p->SetLevel(kProfileLevels[i], a.GetItem(qInventoryDust + i)->GetAsInteger());
+        for (int c = qInventoryDust; c <= qCeilingSpot; ++c)
+            p->SetLevel(levelKind(c), a.GetItem(c)->GetAsInteger());
         p->SetAQL(a.GetItem(qAQL)->GetAsFloat());
         p->SetTextEx(a.GetItem(qName)->GetAsString());
         p->SetComment(a.GetItem(qComment)->GetAsString());
@@ -142,8 +146,8 @@ void TQualityProfileProxy::SetValues(TCustomPersistent *Obj)
     guarded(*this, "Error reading ", [&] {
         a.GetItem(qIDX)->SetAsInteger(p->GetOID());
         a.GetItem(qID)->SetAsString(p->GetUserIDEx());
-        for (int i = 0; i < TQualityProfile::LevelKindCount; ++i)
-            a.GetItem(qInventoryDust + i)->SetAsInteger(p->GetLevel(kProfileLevels[i]));
+        for (int c = qInventoryDust; c <= qCeilingSpot; ++c)
+            a.GetItem(c)->SetAsInteger(p->GetLevel(levelKind(c)));
         a.GetItem(qAQL)->SetAsFloat(p->GetAQL());
         a.GetItem(qName)->SetAsString(p->GetText());
         a.GetItem(qComment)->SetAsString(p->GetComment());
@@ -386,6 +390,69 @@ bool TSchemeLevelListProxy::DoInit(TCustomPersistent *Obj)
             expand(expand, level);
     }
     return true;
+}
+
+// ---- TStrataDataProxy ----------------------------------------------------------------------------------
+
+void TStrataDataProxy::SetProperties()
+{
+    TProxyObject::SetProperties();
+    SetObjectClass(&TStrataData::StaticClassInfo());
+    SetListClass(&TStrataDataList::StaticClassInfo());
+    SetOwnerClass(&TInspection::StaticClassInfo());
+    SetTableName(QStringLiteral("StrataData"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, false, false, true);
+    a.AddAttribute(QStringLiteral("StrataOID"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("StrataID"), F::ftString, 20);
+    a.AddAttribute(QStringLiteral("StrataName"), F::ftString, 60);
+    a.AddAttribute(QStringLiteral("SpacesInStrata"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("CalculatedQuota"), F::ftFloat);
+    a.AddAttribute(QStringLiteral("NeededQuotaAmount"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("PickedQuotaAmount"), F::ftInteger);
+    TIndexItem *byInspection = a.IndexList().Add();
+    byInspection->Name = QStringLiteral("idxInspection");
+    byInspection->Attributes().Add(a.GetItem(tOwnerIDX));
+    SetIndexName(byInspection->Name);
+}
+
+void TStrataDataProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *d = dynamic_cast<TStrataData *>(Obj);
+    if (!d)
+        return;
+    const TAttributeList &a = Attributes();
+    guarded(*this, "Error writing ", [&] {
+        SetOID(d, a.GetItem(tIDX)->GetValue());
+        d->SetStrataOID(a.GetItem(tStrataOID)->GetAsInteger());
+        d->SetStrataID(a.GetItem(tStrataID)->GetAsString());
+        d->SetStrataName(a.GetItem(tStrataName)->GetAsString());
+        d->SetSpacesInStrata(a.GetItem(tSpacesInStrata)->GetAsInteger());
+        d->SetCalculatedQuota(a.GetItem(tCalculatedQuota)->GetAsFloat());
+        d->SetNeededQuotaAmount(a.GetItem(tNeededQuotaAmount)->GetAsInteger());
+        d->SetPickedQuotaAmount(a.GetItem(tPickedQuotaAmount)->GetAsInteger());
+    });
+}
+
+void TStrataDataProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *d = dynamic_cast<TStrataData *>(Obj);
+    if (!d)
+        return;
+    TAttributeList &a = Attributes();
+    guarded(*this, "Error reading ", [&] {
+        a.GetItem(tIDX)->SetAsInteger(d->GetOID());
+        if (d->OwnerRef())
+            a.GetItem(tOwnerIDX)->SetAsInteger(d->OwnerRef()->GetOID());
+        a.GetItem(tStrataOID)->SetAsInteger(d->GetStrataOID());
+        a.GetItem(tStrataID)->SetAsString(d->GetStrataID());
+        a.GetItem(tStrataName)->SetAsString(d->GetStrataName());
+        a.GetItem(tSpacesInStrata)->SetAsInteger(d->GetSpacesInStrata());
+        a.GetItem(tCalculatedQuota)->SetAsFloat(d->GetCalculatedQuota());
+        a.GetItem(tNeededQuotaAmount)->SetAsInteger(d->GetNeededQuotaAmount());
+        a.GetItem(tPickedQuotaAmount)->SetAsInteger(d->GetPickedQuotaAmount());
+    });
 }
 
 } // namespace kv

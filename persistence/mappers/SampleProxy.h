@@ -1,7 +1,7 @@
 #pragma once
 // The mappers of the sampling tables: a basis set's quality profiles ("QualityProfile"), a
 // customer's sampling schemes ("SamplingScheme") and the link rows of the levels a scheme covers
-// ("SamplingSchemeLevel").
+// ("SamplingSchemeLevel"), and the strata of an inspection ("StrataData").
 
 #include "persistence/mapping/ProxyVariants.h"
 
@@ -41,6 +41,16 @@ public:
 protected:
     // Loads the scheme's link rows into its list; true for a list without stored owner.
     bool DoInit(TCustomPersistent *Obj) override;
+};
+
+// The strata get their inspection from the list they are loaded into: the owner column is not read.
+class TStrataDataProxy : public TProxyObject {
+    KV_CLASS(TStrataDataProxy)
+public:
+    using TProxyObject::TProxyObject;
+    void SetProperties() override;
+    void GetValues(TCustomPersistent *Obj) override;
+    void SetValues(TCustomPersistent *Obj) override;
 };
 
 } // namespace kv

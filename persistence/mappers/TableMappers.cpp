@@ -42,6 +42,7 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TLevelProxy>(&List));
     List.Add(std::make_unique<TCostInfoProxy>(&List));
     List.Add(std::make_unique<TLevelDepartmentProxy>(&List));
+    List.Add(std::make_unique<TStrataDataProxy>(&List));
     List.Add(std::make_unique<TSamplingSchemeProxy>(&List));
     List.Add(std::make_unique<TQualityProfileProxy>(&List));
     List.Add(std::make_unique<TSchemeLevelListProxy>(&List));

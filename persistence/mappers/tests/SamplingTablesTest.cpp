@@ -1,11 +1,12 @@
 // The sampling tables on SQLite and on the server: a basis set's quality profiles, a customer's
 // sampling schemes (the negated and upgraded columns) and the link rows of a scheme's levels with
-// the LoadAll expansion.
+// the LoadAll expansion, and an inspection's strata.
 
 #include "persistence/mappers/tests/DeclarationCheck.h"
 #include "persistence/mappers/tests/PgMapperDatabase.h"
 
 #include "domain/levels/Levels.h"
+#include "domain/quality/Inspections.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/quality/SamplingSchemes.h"
 #include "domain/quality/SchemeLevelLists.h"
@@ -76,7 +77,10 @@ TEST_P(SamplingTablesTest, TablesAreDeclaredInTheirColumnOrder)
                               "WallDustLevel", "WallSpotLevel", "CeilingDustLevel", "CeilingSpotLevel", "AQL", "Name",
                               "Comment", "SetID", "LinkRef1", "LinkRef2", "LinkRef3"}},
                             {&TSchemeLevelList::StaticClassInfo(), "SamplingSchemeLevel", false,
-                             {"SamplingSchemeIDX", "LevelIDX", "LoadAll"}}});
+                             {"SamplingSchemeIDX", "LevelIDX", "LoadAll"}},
+                            {&TStrataData::StaticClassInfo(), "StrataData", false,
+                             {"IDX", "OwnerIDX", "StrataOID", "StrataID", "StrataName", "SpacesInStrata", "CalculatedQuota",
+                              "NeededQuotaAmount", "PickedQuotaAmount"}}});
     const TAttributeList &scheme = db.MapperOf(TSamplingScheme::StaticClassInfo()).Attributes();
     ASSERT_EQ(scheme.GetCount(), 38);
     for (const auto &[at, name] : {std::pair{0, "ID"}, {7, "CustomerIDX"}, {8, "NormalInspection"}, {18, "RevisionType"},
@@ -241,6 +245,34 @@ TEST_P(SamplingTablesTest, ALoadAllEntryBringsTheProfiledLevelsBelowItOnce)
     db.List->Update(nullptr);
     EXPECT_EQ(db.Count("SamplingSchemeLevel", "\"SamplingSchemeIDX\" = ?", {s->GetOID()}), 2) << "expanded levels have no row";
     (void)plain;
+}
+
+TEST_P(SamplingTablesTest, AStratumKeepsItsQuotas)
+{
+    auto *d = make<TStrataData>();
+    d->SetStrataOID(17);
+    d->SetStrataID(QStringLiteral("Q1"));
+    d->SetStrataName(QStringLiteral("Offices"));
+    d->SetSpacesInStrata(40);
+    d->SetCalculatedQuota(7.25);
+    d->SetNeededQuotaAmount(8);
+    d->SetPickedQuotaAmount(5);
+    db.List->Update(nullptr);
+    const std::int32_t oid = d->GetOID();
+    ASSERT_GT(oid, 0);
+    // Without an inspection the owner column is left empty.
+    EXPECT_EQ(row("StrataData", "IDX", oid, "OwnerIDX").toInt(), 0);
+    db.Reload();
+
+    auto *back = load<TStrataData>(oid);
+    EXPECT_EQ(back->GetStrataOID(), 17);
+    EXPECT_EQ(back->GetStrataID(), "Q1");
+    EXPECT_EQ(back->GetStrataName(), "Offices");
+    EXPECT_EQ(back->GetSpacesInStrata(), 40);
+    EXPECT_DOUBLE_EQ(back->GetCalculatedQuota(), 7.25);
+    EXPECT_EQ(back->GetNeededQuotaAmount(), 8);
+    EXPECT_EQ(back->GetPickedQuotaAmount(), 5);
+    EXPECT_EQ(back->OwnerRef(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flavours, SamplingTablesTest, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),

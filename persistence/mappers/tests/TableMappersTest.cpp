@@ -20,7 +20,7 @@ TEST(TableMappers, EveryNewMapperListCreatesTheMappersInTheirOrder)
         names.push_back(mapper->ClassName());
     TProxyList::SetMapperFactory(nullptr);
     const std::vector<QString> expected{
-        "TLevelProxy", "TCostInfoProxy", "TLevelDepartmentProxy", "TSamplingSchemeProxy", "TQualityProfileProxy", "TSchemeLevelListProxy",
+        "TLevelProxy", "TCostInfoProxy", "TLevelDepartmentProxy", "TStrataDataProxy", "TSamplingSchemeProxy", "TQualityProfileProxy", "TSchemeLevelListProxy",
         "TDepartmentProxy", "TCustomerProxy",
         "TBasisSetProxy", "TInventoryObjectProxy", "TFloorObjectProxy", "TWallObjectProxy", "TCeilingObjectProxy",
         "TWindowObjectProxy", "TSuppTimeObjectProxy", "TOutdoorObjectProxy", "TInventoryGroupProxy",
