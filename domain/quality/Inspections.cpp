@@ -25,7 +25,10 @@ KV_IMPLEMENT_CLASS(TSampleLevel, TBaseObject, KV_FACTORY(TSampleLevel), KV_PUBLI
                                  TTypeKind::tkDateTime),
                    KV_PUBLISH(TSampleLevel, Warnings))
 KV_IMPLEMENT_CLASS(TSampleLevelList, TBaseList, KV_FACTORY(TSampleLevelList))
-KV_IMPLEMENT_CLASS(TStrataData, TBaseObject, KV_FACTORY(TStrataData))
+KV_IMPLEMENT_CLASS(TStrataData, TBaseObject, KV_FACTORY(TStrataData), KV_PUBLISH(TStrataData, StrataOID),
+                   KV_PUBLISH(TStrataData, StrataID), KV_PUBLISH(TStrataData, StrataName),
+                   KV_PUBLISH(TStrataData, SpacesInStrata), KV_PUBLISH(TStrataData, CalculatedQuota),
+                   KV_PUBLISH(TStrataData, NeededQuotaAmount), KV_PUBLISH(TStrataData, PickedQuotaAmount))
 KV_IMPLEMENT_CLASS(TQC_NIRImpurity, TBaseObject, KV_FACTORY(TQC_NIRImpurity))
 KV_IMPLEMENT_CLASS(TQC_NIRRiscPoint, TBaseObject, KV_FACTORY(TQC_NIRRiscPoint))
 KV_IMPLEMENT_CLASS(TQC_NIRHygieneProfile, TBaseObject, KV_FACTORY(TQC_NIRHygieneProfile))

@@ -66,9 +66,32 @@ private:
 };
 
 KV_QUALITY_LIST(TSampleLevelList, TSampleLevel)
-// The strata of a stratified draw and the inspection's copies of the NIR catalogue; the draw and
-// the catalogue give them their contents.
-KV_QUALITY_CLASS(TStrataData, TBaseObject)
+// One stratum of a stratified draw: the grouping object it stands for (by key, user ID and name),
+// its rooms and the quota of the sample it was given and has drawn.
+class TStrataData : public TBaseObject {
+    KV_CLASS(TStrataData)
+public:
+    using TBaseObject::TBaseObject;
+    KV_SAMPLE_FIELD(std::int32_t, StrataOID, m_strataOID)
+    KV_SAMPLE_FIELD(QString, StrataID, m_strataID)
+    KV_SAMPLE_FIELD(QString, StrataName, m_strataName)
+    KV_SAMPLE_FIELD(std::int32_t, SpacesInStrata, m_spacesInStrata)
+    KV_SAMPLE_FIELD(double, CalculatedQuota, m_calculatedQuota)
+    KV_SAMPLE_FIELD(std::int32_t, NeededQuotaAmount, m_neededQuotaAmount)
+    KV_SAMPLE_FIELD(std::int32_t, PickedQuotaAmount, m_pickedQuotaAmount)
+
+protected:
+    ~TStrataData() override = default;
+
+private:
+    std::int32_t m_strataOID = 0;
+    QString m_strataID, m_strataName;
+    std::int32_t m_spacesInStrata = 0;
+    double m_calculatedQuota = 0;
+    std::int32_t m_neededQuotaAmount = 0, m_pickedQuotaAmount = 0;
+};
+
+// The inspection's copies of the NIR catalogue; the catalogue gives them their contents.
 KV_QUALITY_CLASS(TQC_NIRImpurity, TBaseObject)
 KV_QUALITY_CLASS(TQC_NIRRiscPoint, TBaseObject)
 KV_QUALITY_CLASS(TQC_NIRHygieneProfile, TBaseObject)

@@ -52,15 +52,6 @@ void importNumber(TProxyObject &M, const QString &Line, TCustomPersistent *Obj)
     o->BeginInit();
 }
 
-// The key column's value as the OID after a write.
-void keyToOID(TProxyObject &M, TCustomPersistent *Obj)
-{
-    auto *o = dynamic_cast<TBaseObject *>(Obj);
-    const std::int32_t id = M.Attributes().AttByName(QStringLiteral("ID"))->GetAsInteger();
-    if (o && id > 0 && o->GetOID() != id)
-        o->SetOIDEx(id);
-}
-
 } // namespace
 
 // ---- TCalendarProxy ---------------------------------------------------------------------------------
@@ -84,7 +75,7 @@ void TCalendarProxy::GetValues(TCustomPersistent *Obj)
     if (!c)
         return;
     guarded(*this, "Error writing ", [&] {
-        keyToOID(*this, c);
+        KeyToOID(*this, c);
         c->SetTextEx(Attributes().GetItem(1)->GetAsString());
     });
 }
@@ -100,7 +91,7 @@ void TCalendarProxy::SetValues(TCustomPersistent *Obj)
     });
 }
 
-void TCalendarProxy::UpdateKeys(TCustomPersistent *Obj) { keyToOID(*this, Obj); }
+void TCalendarProxy::UpdateKeys(TCustomPersistent *Obj) { KeyToOID(*this, Obj); }
 
 void TCalendarProxy::DoAfterExport(QString &Line, TCustomPersistent *Obj)
 {
@@ -239,7 +230,7 @@ void TPeriodProfileProxy::GetValues(TCustomPersistent *Obj)
     if (!p)
         return;
     guarded(*this, "Error writing ", [&] {
-        keyToOID(*this, p);
+        KeyToOID(*this, p);
         p->SetTextEx(Attributes().AttByName(QStringLiteral("Name"))->GetAsString());
     });
     TNotAutoOID::GetValues(Obj);
@@ -255,7 +246,7 @@ void TPeriodProfileProxy::SetValues(TCustomPersistent *Obj)
     Attributes().AttByName(QStringLiteral("Name"))->SetAsString(p->GetText());
 }
 
-void TPeriodProfileProxy::UpdateKeys(TCustomPersistent *Obj) { keyToOID(*this, Obj); }
+void TPeriodProfileProxy::UpdateKeys(TCustomPersistent *Obj) { KeyToOID(*this, Obj); }
 
 bool TPeriodProfileProxy::Validate(TCustomPersistent *Obj)
 {

@@ -44,6 +44,15 @@ inline QString MapperFailureText(const std::exception &e)
     return QString::fromLocal8Bit(e.what());
 }
 
+// The "ID" key column's value as the OID after a write (tables whose key is named ID).
+inline void KeyToOID(TProxyObject &M, TCustomPersistent *Obj)
+{
+    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    const std::int32_t id = M.Attributes().AttByName(QStringLiteral("ID"))->GetAsInteger();
+    if (o && id > 0 && o->GetOID() != id)
+        o->SetOIDEx(id);
+}
+
 // Whether List has a mapper for Class: records whose mappers come later are skipped until then.
 inline bool HasMapper(TProxyList *List, const TClassInfo &Class) { return List && List->GetProxy(&Class); }
 

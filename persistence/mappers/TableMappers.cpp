@@ -20,6 +20,7 @@
 #include "persistence/mappers/ParameterTextProxy.h"
 #include "persistence/mappers/PersonnelProxy.h"
 #include "persistence/mappers/PlanProxy.h"
+#include "persistence/mappers/SampleProxy.h"
 #include "persistence/mappers/SectionProxy.h"
 #include "persistence/mappers/ServiceInfoProxy.h"
 #include "persistence/mappers/SettingsProxy.h"
@@ -41,6 +42,10 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TLevelProxy>(&List));
     List.Add(std::make_unique<TCostInfoProxy>(&List));
     List.Add(std::make_unique<TLevelDepartmentProxy>(&List));
+    List.Add(std::make_unique<TStrataDataProxy>(&List));
+    List.Add(std::make_unique<TSamplingSchemeProxy>(&List));
+    List.Add(std::make_unique<TQualityProfileProxy>(&List));
+    List.Add(std::make_unique<TSchemeLevelListProxy>(&List));
     List.Add(std::make_unique<TDepartmentProxy>(&List));
     List.Add(std::make_unique<TCustomerProxy>(&List));
     List.Add(std::make_unique<TBasisSetProxy>(&List));

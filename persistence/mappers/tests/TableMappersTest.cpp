@@ -20,7 +20,8 @@ TEST(TableMappers, EveryNewMapperListCreatesTheMappersInTheirOrder)
         names.push_back(mapper->ClassName());
     TProxyList::SetMapperFactory(nullptr);
     const std::vector<QString> expected{
-        "TLevelProxy", "TCostInfoProxy", "TLevelDepartmentProxy", "TDepartmentProxy", "TCustomerProxy",
+        "TLevelProxy", "TCostInfoProxy", "TLevelDepartmentProxy", "TStrataDataProxy", "TSamplingSchemeProxy", "TQualityProfileProxy", "TSchemeLevelListProxy",
+        "TDepartmentProxy", "TCustomerProxy",
         "TBasisSetProxy", "TInventoryObjectProxy", "TFloorObjectProxy", "TWallObjectProxy", "TCeilingObjectProxy",
         "TWindowObjectProxy", "TSuppTimeObjectProxy", "TOutdoorObjectProxy", "TInventoryGroupProxy",
         "TWallGroupProxy", "TCeilingGroupProxy", "TWindowGroupProxy", "TSuppTimeGroupProxy", "TOutdoorGroupProxy",

@@ -1,0 +1,458 @@
+#include "persistence/mappers/SampleProxy.h"
+
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/ProcessVariables.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/levels/Levels.h"
+#include "domain/quality/Inspections.h"
+#include "domain/quality/QualityProfiles.h"
+#include "domain/quality/SamplingSchemes.h"
+#include "domain/quality/SchemeLevelLists.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "persistence/mappers/MapperHelpers.h"
+#include "platform/rtl/ScopeGuard.h"
+
+#include <unordered_set>
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TQualityProfileProxy, TProxyObject, nullptr)
+KV_IMPLEMENT_CLASS(TSamplingSchemeProxy, TProxyObject, nullptr)
+KV_IMPLEMENT_CLASS(TSchemeLevelListProxy, TContainerProxy, nullptr)
+KV_IMPLEMENT_CLASS(TStrataDataProxy, TProxyObject, nullptr)
+
+namespace {
+
+using F = TFieldType;
+
+template <typename Fn> void guarded(const TProxyObject &M, const char *Verb, Fn &&Body)
+{
+    try {
+        Body();
+    } catch (const std::exception &e) {
+        throw Exception(QLatin1String(Verb) + M.ClassName() + QStringLiteral(" with message: ") + MapperFailureText(e));
+    }
+}
+
+std::int32_t ownerOID(const TBaseObject &Obj) { return Obj.OwnerRef() ? Obj.OwnerRef()->GetOID() : -1; }
+
+// ---- quality profiles ---------------------------------------------------------------------------------
+
+enum ProfileColumn {
+    qIDX, qID, qInventoryDust, qInventorySpot, qFloorDust, qFloorSpot, qWallDust, qWallSpot, qCeilingDust,
+    qCeilingSpot, qAQL, qName, qComment, qSetID, qLinkRef1, qLinkRef2, qLinkRef3
+};
+
+// The eight level columns follow the order of TLevelKind (inventory is the equipment, ceiling the loft).
+TQualityProfile::TLevelKind levelKind(int Column) { return TQualityProfile::TLevelKind(Column - qInventoryDust); }
+
+// ---- sampling schemes ---------------------------------------------------------------------------------
+
+enum SchemeColumn {
+    sID, sInspectStart, sInspectStop, sInspectCount, sInspectDays, sUserID, sName, sCustomerIDX, sNormalInspection,
+    sUniqueID, sINSTA800Inspection, sHygienicInspection, sLevel1To5Inspection, sAddReqInspection,
+    sInsta800InspectionType, sSampleSizeType, sSplittingType, sStratificationType, sRevisionType, sCreateDateTime,
+    sChangeDateTime, sAdminInspectionsManually, sSampleStatisticsType, sShowResultOnTulmDevice,
+    sQuitInspectionOnRejection, sPeriodType, sPlanType, sPhotoFunctionEnabled, sEditableProps,
+    sDisableInfluenceINSTA800, sDisableInfluenceHygienic, sDisableInfluenceAddReq, sSwitchingNotUsed,
+    sInspectionLevel, sNIHGInspection, sNIRInspection, sDisableInfluenceNIR, sBowlDateTime
+};
+
+// A scheme of the first layout knew INSTA 800 only, its kind told by NormalInspection alone.
+void upgradeFirstLayout(TSamplingScheme &S)
+{
+    S.SetINSTA800Inspection(true);
+    S.SetHygienicInspection(false);
+    S.SetLevel1To5Inspection(false);
+    S.SetAddReqInspection(false);
+    S.SetNIRInspection(false);
+    const bool normal = S.GetNormalInspection();
+    S.SetInsta800InspectionType(normal ? TInsta800InspectionType::qitInsta800Standard
+                                       : TInsta800InspectionType::qitInsta800Modified);
+    S.SetSampleSizeType(TSampleSizeType::ssSingleSample);
+    S.SetSplittingType(normal ? TSampleSplittingType::ssplQualityProfiles : TSampleSplittingType::ssplNone);
+    S.SetStratificationType(TSampleStratificationType::sstrNone);
+    S.SetRevisionType(TRevisionType::rtRev200X);
+}
+
+enum StrataColumn {
+    tIDX, tOwnerIDX, tStrataOID, tStrataID, tStrataName, tSpacesInStrata, tCalculatedQuota, tNeededQuotaAmount,
+    tPickedQuotaAmount
+};
+
+template <typename E> E ordinal(const TCustomAttribute *A) { return static_cast<E>(A->GetAsInteger()); }
+
+} // namespace
+
+void TQualityProfileProxy::SetProperties()
+{
+    TProxyObject::SetProperties();
+    SetObjectClass(&TQualityProfile::StaticClassInfo());
+    SetListClass(&TQualityProfileList::StaticClassInfo());
+    SetOwnerClass(&TBasisSet::StaticClassInfo());
+    SetSPVersion(QStringLiteral("Vx01"));
+    SetTableName(QStringLiteral("QualityProfile"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("ID"), F::ftString, 15, false, true);
+    for (const char *column : {"InventoryDustLevel", "InventorySpotLevel", "FloorDustLevel", "FloorSpotLevel",
+                               "WallDustLevel", "WallSpotLevel", "CeilingDustLevel", "CeilingSpotLevel"})
+        a.AddAttribute(QLatin1String(column), F::ftInteger);
+    a.AddAttribute(QStringLiteral("AQL"), F::ftFloat);
+    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
+    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
+    a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
+    for (const char *link : {"LinkRef1", "LinkRef2", "LinkRef3"})
+        a.AddItem(QLatin1String(link), QLatin1String(link), F::ftMemo, 0);
+    TIndexItem *bySet = a.IndexList().Add();
+    bySet->Name = QStringLiteral("idxSetID");
+    bySet->Attributes().Add(a.GetItem(qSetID));
+    TIndexItem *bySetAndID = a.IndexList().Add();
+    bySetAndID->Name = QStringLiteral("idxSetIDID");
+    bySetAndID->Attributes().Add(a.GetItem(qSetID));
+    bySetAndID->Attributes().Add(a.GetItem(qID));
+    SetIndexName(bySet->Name);
+}
+
+void TQualityProfileProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *p = dynamic_cast<TQualityProfile *>(Obj);
+    if (!p)
+        return;
+    const TAttributeList &a = Attributes();
+    guarded(*this, "Error writing ", [&] {
+        SetOID(p, a.GetItem(qIDX)->GetValue());
+        p->SetUserIDEx(a.GetItem(qID)->GetAsString());
+        for (int c = qInventoryDust; c <= qCeilingSpot; ++c)
+            p->SetLevel(levelKind(c), a.GetItem(c)->GetAsInteger());
+        p->SetAQL(a.GetItem(qAQL)->GetAsFloat());
+        p->SetTextEx(a.GetItem(qName)->GetAsString());
+        p->SetComment(a.GetItem(qComment)->GetAsString());
+        GetOwner(p, a.GetItem(qSetID)->GetAsInteger());
+        p->SetLinkRef1(a.GetItem(qLinkRef1)->GetAsString());
+        p->SetLinkRef2(a.GetItem(qLinkRef2)->GetAsString());
+        p->SetLinkRef3(a.GetItem(qLinkRef3)->GetAsString());
+    });
+}
+
+void TQualityProfileProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *p = dynamic_cast<TQualityProfile *>(Obj);
+    if (!p)
+        return;
+    TAttributeList &a = Attributes();
+    guarded(*this, "Error reading ", [&] {
+        a.GetItem(qIDX)->SetAsInteger(p->GetOID());
+        a.GetItem(qID)->SetAsString(p->GetUserIDEx());
+        for (int c = qInventoryDust; c <= qCeilingSpot; ++c)
+            a.GetItem(c)->SetAsInteger(p->GetLevel(levelKind(c)));
+        a.GetItem(qAQL)->SetAsFloat(p->GetAQL());
+        a.GetItem(qName)->SetAsString(p->GetText());
+        a.GetItem(qComment)->SetAsString(p->GetComment());
+        a.GetItem(qSetID)->SetAsInteger(ownerOID(*p));
+        a.GetItem(qLinkRef1)->SetAsString(p->GetLinkRef1());
+        a.GetItem(qLinkRef2)->SetAsString(p->GetLinkRef2());
+        a.GetItem(qLinkRef3)->SetAsString(p->GetLinkRef3());
+    });
+}
+
+// ---- TSamplingSchemeProxy -----------------------------------------------------------------------------
+
+void TSamplingSchemeProxy::SetProperties()
+{
+    TProxyObject::SetProperties();
+    SetObjectClass(&TSamplingScheme::StaticClassInfo());
+    SetListClass(&TSamplingSchemeList::StaticClassInfo());
+    SetOwnerClass(&TCustomer::StaticClassInfo());
+    SetSPVersion(QStringLiteral("Vx01"));
+    SetTableName(QStringLiteral("SamplingScheme"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("ID"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("InspectStart"), F::ftDateTime);
+    a.AddAttribute(QStringLiteral("InspectStop"), F::ftDateTime);
+    a.AddAttribute(QStringLiteral("InspectCount"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("InspectDays"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("UserID"), F::ftString, 15, false, true);
+    a.AddAttribute(QStringLiteral("Name"), F::ftString, 60);
+    a.AddAttribute(QStringLiteral("CustomerIDX"), F::ftInteger, 0, false, false, true);
+    a.AddAttribute(QStringLiteral("NormalInspection"), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("UniqueID"), F::ftString, 20);
+    for (const char *flag : {"INSTA800Inspection", "HygienicInspection", "Level1To5Inspection", "AddReqInspection"})
+        a.AddAttribute(QLatin1String(flag), F::ftBoolean);
+    for (const char *kind : {"Insta800InspectionType", "SampleSizeType", "SplittingType", "StratificationType",
+                             "RevisionType"})
+        a.AddAttribute(QLatin1String(kind), F::ftInteger);
+    a.AddAttribute(QStringLiteral("CreateDateTime"), F::ftDateTime);
+    a.AddAttribute(QStringLiteral("ChangeDateTime"), F::ftDateTime);
+    a.AddAttribute(QStringLiteral("AdminInspectionsManually"), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("SampleStatisticsType"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("ShowResultOnTulmDevice"), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("QuitInspectionOnRejection"), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("PeriodType"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("PlanType"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("PhotoFunctionEnabled"), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("EditableProps"), F::ftMemo, 200);
+    for (const char *flag : {"DisableInfluenceINSTA800", "DisableInfluenceHygienic", "DisableInfluenceAddReq",
+                             "SwitchingNotUsed"})
+        a.AddAttribute(QLatin1String(flag), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("InspectionLevel"), F::ftInteger);
+    for (const char *flag : {"NIHGInspection", "NIRInspection", "DisableInfluenceNIR"})
+        a.AddAttribute(QLatin1String(flag), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("BowlDateTime"), F::ftDateTime);
+    TIndexItem *byCustomer = a.IndexList().Add();
+    byCustomer->Name = QStringLiteral("idxCustomerIDX");
+    byCustomer->Attributes().Add(a.GetItem(sCustomerIDX));
+    SetIndexName(byCustomer->Name);
+}
+
+void TSamplingSchemeProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *s = dynamic_cast<TSamplingScheme *>(Obj);
+    if (!s)
+        return;
+    const TAttributeList &a = Attributes();
+    const auto flag = [&](int Column) { return a.GetItem(Column)->GetAsInteger() != 0; };
+    guarded(*this, "Error writing ", [&] {
+        SetOID(s, a.GetItem(sID)->GetValue());
+        s->SetInspectStart(a.GetItem(sInspectStart)->GetAsFloat());
+        s->SetInspectStop(a.GetItem(sInspectStop)->GetAsFloat());
+        s->SetInspectCount(a.GetItem(sInspectCount)->GetAsInteger());
+        s->SetInspectDays(a.GetItem(sInspectDays)->GetAsInteger());
+        s->SetUserIDEx(a.GetItem(sUserID)->GetAsString());
+        s->SetTextEx(a.GetItem(sName)->GetAsString());
+        // The column holds the negation, as the stored databases and their peers read it.
+        s->SetNormalInspection(!flag(sNormalInspection));
+        s->SetUniqueID(a.GetItem(sUniqueID)->GetAsString());
+        s->SetINSTA800Inspection(flag(sINSTA800Inspection));
+        s->SetHygienicInspection(flag(sHygienicInspection));
+        s->SetLevel1To5Inspection(flag(sLevel1To5Inspection));
+        s->SetAddReqInspection(flag(sAddReqInspection));
+        s->SetInsta800InspectionType(ordinal<TInsta800InspectionType>(a.GetItem(sInsta800InspectionType)));
+        s->SetSampleSizeType(ordinal<TSampleSizeType>(a.GetItem(sSampleSizeType)));
+        s->SetSplittingType(ordinal<TSampleSplittingType>(a.GetItem(sSplittingType)));
+        s->SetStratificationType(ordinal<TSampleStratificationType>(a.GetItem(sStratificationType)));
+        s->SetRevisionType(ordinal<TRevisionType>(a.GetItem(sRevisionType)));
+        if (s->GetRevisionType() == TRevisionType::rtUnknown)
+            upgradeFirstLayout(*s);
+        s->SetCreateDateTime(a.GetItem(sCreateDateTime)->GetAsFloat());
+        s->SetChangeDateTime(a.GetItem(sChangeDateTime)->GetAsFloat());
+        s->SetAdminInspectionsManually(flag(sAdminInspectionsManually));
+        s->SetSampleStatisticsType(ordinal<TSampleStatisticsType>(a.GetItem(sSampleStatisticsType)));
+        s->SetShowResultOnTulmDevice(flag(sShowResultOnTulmDevice));
+        s->SetQuitInspectionOnRejection(flag(sQuitInspectionOnRejection));
+        s->SetPeriodType(ordinal<TPeriodType>(a.GetItem(sPeriodType)));
+        s->SetPlanType(ordinal<TPlanType>(a.GetItem(sPlanType)));
+        s->SetPhotoFunctionEnabled(flag(sPhotoFunctionEnabled));
+        s->SetEditableProps(a.GetItem(sEditableProps)->GetAsString());
+        s->SetDisableInfluenceINSTA800(flag(sDisableInfluenceINSTA800));
+        s->SetDisableInfluenceHygienic(flag(sDisableInfluenceHygienic));
+        s->SetDisableInfluenceAddReq(flag(sDisableInfluenceAddReq));
+        s->SetSwitchingNotUsed(flag(sSwitchingNotUsed));
+        s->SetInspectionLevel(ordinal<TInspectionLevel>(a.GetItem(sInspectionLevel)));
+        // After the upgrade, so that a stored NIR flag wins.
+        s->SetNIRInspection(flag(sNIRInspection));
+        s->SetDisableInfluenceNIR(flag(sDisableInfluenceNIR));
+        s->SetBowlDateTime(a.GetItem(sBowlDateTime)->GetAsFloat());
+    });
+}
+
+void TSamplingSchemeProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *s = dynamic_cast<TSamplingScheme *>(Obj);
+    if (!s)
+        return;
+    TAttributeList &a = Attributes();
+    const auto flag = [&](int Column, bool Value) { a.GetItem(Column)->SetAsBoolean(Value); };
+    const auto number = [&](int Column, auto Value) { a.GetItem(Column)->SetAsInteger(std::int32_t(Value)); };
+    guarded(*this, "Error reading ", [&] {
+        a.GetItem(sID)->SetAsInteger(s->GetOID());
+        a.GetItem(sInspectStart)->SetAsFloat(s->GetInspectStart());
+        a.GetItem(sInspectStop)->SetAsFloat(s->GetInspectStop());
+        number(sInspectCount, s->GetInspectCount());
+        number(sInspectDays, s->GetInspectDays());
+        a.GetItem(sUserID)->SetAsString(s->GetUserIDEx());
+        a.GetItem(sName)->SetAsString(s->GetText());
+        if (s->OwnerRef())
+            number(sCustomerIDX, s->OwnerRef()->GetOID());
+        flag(sNormalInspection, !s->GetNormalInspection());
+        a.GetItem(sUniqueID)->SetAsString(s->GetUniqueID());
+        flag(sINSTA800Inspection, s->GetINSTA800Inspection());
+        flag(sHygienicInspection, s->GetHygienicInspection());
+        flag(sLevel1To5Inspection, s->GetLevel1To5Inspection());
+        flag(sAddReqInspection, s->GetAddReqInspection());
+        number(sInsta800InspectionType, s->GetInsta800InspectionType());
+        number(sSampleSizeType, s->GetSampleSizeType());
+        number(sSplittingType, s->GetSplittingType());
+        number(sStratificationType, s->GetStratificationType());
+        number(sRevisionType, s->GetRevisionType());
+        a.GetItem(sCreateDateTime)->SetAsFloat(s->GetCreateDateTime());
+        a.GetItem(sChangeDateTime)->SetAsFloat(s->GetChangeDateTime());
+        flag(sAdminInspectionsManually, s->GetAdminInspectionsManually());
+        number(sSampleStatisticsType, s->GetSampleStatisticsType());
+        flag(sShowResultOnTulmDevice, s->GetShowResultOnTulmDevice());
+        flag(sQuitInspectionOnRejection, s->GetQuitInspectionOnRejection());
+        number(sPeriodType, s->GetPeriodType());
+        number(sPlanType, s->GetPlanType());
+        flag(sPhotoFunctionEnabled, s->GetPhotoFunctionEnabled());
+        a.GetItem(sEditableProps)->SetAsString(s->GetEditableProps());
+        flag(sDisableInfluenceINSTA800, s->GetDisableInfluenceINSTA800());
+        flag(sDisableInfluenceHygienic, s->GetDisableInfluenceHygienic());
+        flag(sDisableInfluenceAddReq, s->GetDisableInfluenceAddReq());
+        flag(sSwitchingNotUsed, s->GetSwitchingNotUsed());
+        number(sInspectionLevel, s->GetInspectionLevel());
+        // Kept for peers that still read the column; no scheme is of that kind any more.
+        flag(sNIHGInspection, false);
+        flag(sNIRInspection, s->GetNIRInspection());
+        flag(sDisableInfluenceNIR, s->GetDisableInfluenceNIR());
+        a.GetItem(sBowlDateTime)->SetAsFloat(s->GetBowlDateTime());
+    });
+}
+
+void TSamplingSchemeProxy::UpdateKeys(TCustomPersistent *Obj) { KeyToOID(*this, Obj); }
+
+// ---- TSchemeLevelListProxy ----------------------------------------------------------------------------
+
+void TSchemeLevelListProxy::SetProperties()
+{
+    SetObjectClass(&TSchemeLevelList::StaticClassInfo());
+    SetListClass(&TSchemeLevelList::StaticClassInfo());
+    SetOwnerClass(&TSamplingScheme::StaticClassInfo());
+    IncludeOption(TProxyOption::poAllAttribute);
+    SetTableName(QStringLiteral("SamplingSchemeLevel"));
+    TAttributeList &a = Attributes();
+    a.Clear();
+    a.AddAttribute(QStringLiteral("SamplingSchemeIDX"), F::ftInteger, 0, true, true, true);
+    a.AddAttribute(QStringLiteral("LevelIDX"), F::ftInteger, 0, true, true);
+    a.AddAttribute(QStringLiteral("LoadAll"), F::ftBoolean, 0, false, true);
+}
+
+void TSchemeLevelListProxy::SetValues(TCustomPersistent *Obj)
+{
+    const QVariantList keys = GetOID(Obj).toList();
+    if (keys.size() != 2)
+        return;
+    TAttributeList &a = Attributes();
+    a.AttByName(QStringLiteral("SamplingSchemeIDX"))->SetValue(keys[0]);
+    a.AttByName(QStringLiteral("LevelIDX"))->SetValue(keys[1]);
+    bool loadAll = false;
+    if (TContainerList *list = CurrentList(); list && CurrentItem())
+        if (auto *entry = dynamic_cast<TBoolValue *>(list->Associations().GetItems(CurrentItem())))
+            loadAll = entry->Value;
+    a.AttByName(QStringLiteral("LoadAll"))->SetAsBoolean(loadAll);
+}
+
+bool TSchemeLevelListProxy::DoInit(TCustomPersistent *Obj)
+{
+    auto *list = dynamic_cast<TSchemeLevelList *>(Obj);
+    if (!list)
+        return TContainerProxy::DoInit(Obj);
+    if (dbDoNotInitList)
+        return false;
+    const TBaseObject *scheme = list->OwnerRef();
+    if (!scheme || scheme->GetOID() <= 0)
+        return true;
+    TDataBaseTable rows;
+    SelectAllWhere(QString(), QStringLiteral("\"SamplingSchemeIDX\" = ?\r\nOrder by \"LevelIDX\""), rows,
+                   {scheme->GetOID()});
+    TProxyBase &levels = TBaseObject::GetProxy(TLevel::StaticClassInfo());
+    const int levelColumn = rows.FieldIndexByName(QStringLiteral("LevelIDX"));
+    const int loadAllColumn = rows.FieldIndexByName(QStringLiteral("LoadAll"));
+    std::unordered_set<std::int32_t> listed;
+    const auto add = [&](TLevel *Level) -> TBoolValue * {
+        if (!listed.insert(Level->GetOID()).second)
+            return dynamic_cast<TBoolValue *>(list->Associations().GetItems(Level));
+        list->Add(Level, false);
+        return dynamic_cast<TBoolValue *>(list->AddAssociation(Level));
+    };
+    // Depth first below a LoadAll entry: every level with a quality profile stands in the list once.
+    const auto expand = [&](auto &self, TLevel *Level) -> void {
+        TLevelList *children = Level->GetLevelList();
+        for (int i = 0; children && i < children->GetCount(); ++i) {
+            TLevel *child = children->GetItems(i);
+            const TServiceInfo *info = child->GetServiceInfo();
+            if (const TQualityProfile *profile = info ? info->GetQualityProfile() : nullptr; profile && profile->GetOID() >= 0)
+                add(child);
+            self(self, child);
+        }
+    };
+    list->BeginInit();
+    const auto done = OnScopeExit([list] { list->EndInit(); });
+    for (int r = 0; r < rows.RowCount(); ++r) {
+        auto *level = dynamic_cast<TLevel *>(levels.CreateInstance(rows.GetFieldAsInteger(r, levelColumn)));
+        if (!level)
+            continue;
+        const bool loadAll = rows.GetFieldAsBoolean(r, loadAllColumn);
+        if (TBoolValue *entry = add(level))
+            entry->Value = loadAll;
+        if (loadAll)
+            expand(expand, level);
+    }
+    return true;
+}
+
+// ---- TStrataDataProxy ----------------------------------------------------------------------------------
+
+void TStrataDataProxy::SetProperties()
+{
+    TProxyObject::SetProperties();
+    SetObjectClass(&TStrataData::StaticClassInfo());
+    SetListClass(&TStrataDataList::StaticClassInfo());
+    SetOwnerClass(&TInspection::StaticClassInfo());
+    SetTableName(QStringLiteral("StrataData"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, false, false, true);
+    a.AddAttribute(QStringLiteral("StrataOID"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("StrataID"), F::ftString, 20);
+    a.AddAttribute(QStringLiteral("StrataName"), F::ftString, 60);
+    a.AddAttribute(QStringLiteral("SpacesInStrata"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("CalculatedQuota"), F::ftFloat);
+    a.AddAttribute(QStringLiteral("NeededQuotaAmount"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("PickedQuotaAmount"), F::ftInteger);
+    TIndexItem *byInspection = a.IndexList().Add();
+    byInspection->Name = QStringLiteral("idxInspection");
+    byInspection->Attributes().Add(a.GetItem(tOwnerIDX));
+    SetIndexName(byInspection->Name);
+}
+
+void TStrataDataProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *d = dynamic_cast<TStrataData *>(Obj);
+    if (!d)
+        return;
+    const TAttributeList &a = Attributes();
+    guarded(*this, "Error writing ", [&] {
+        SetOID(d, a.GetItem(tIDX)->GetValue());
+        d->SetStrataOID(a.GetItem(tStrataOID)->GetAsInteger());
+        d->SetStrataID(a.GetItem(tStrataID)->GetAsString());
+        d->SetStrataName(a.GetItem(tStrataName)->GetAsString());
+        d->SetSpacesInStrata(a.GetItem(tSpacesInStrata)->GetAsInteger());
+        d->SetCalculatedQuota(a.GetItem(tCalculatedQuota)->GetAsFloat());
+        d->SetNeededQuotaAmount(a.GetItem(tNeededQuotaAmount)->GetAsInteger());
+        d->SetPickedQuotaAmount(a.GetItem(tPickedQuotaAmount)->GetAsInteger());
+    });
+}
+
+void TStrataDataProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *d = dynamic_cast<TStrataData *>(Obj);
+    if (!d)
+        return;
+    TAttributeList &a = Attributes();
+    guarded(*this, "Error reading ", [&] {
+        a.GetItem(tIDX)->SetAsInteger(d->GetOID());
+        if (d->OwnerRef())
+            a.GetItem(tOwnerIDX)->SetAsInteger(d->OwnerRef()->GetOID());
+        a.GetItem(tStrataOID)->SetAsInteger(d->GetStrataOID());
+        a.GetItem(tStrataID)->SetAsString(d->GetStrataID());
+        a.GetItem(tStrataName)->SetAsString(d->GetStrataName());
+        a.GetItem(tSpacesInStrata)->SetAsInteger(d->GetSpacesInStrata());
+        a.GetItem(tCalculatedQuota)->SetAsFloat(d->GetCalculatedQuota());
+        a.GetItem(tNeededQuotaAmount)->SetAsInteger(d->GetNeededQuotaAmount());
+        a.GetItem(tPickedQuotaAmount)->SetAsInteger(d->GetPickedQuotaAmount());
+    });
+}
+
+} // namespace kv
