@@ -158,6 +158,7 @@ public:
     QString LocalizeUnitText(const QString &Unit) const override { return Unit + "(ft)"; }
     double AreaToShownUnit(double Value) const override { return Value * 10; }
     double LengthToShownUnit(double Value) const override { return Value * 3; }
+    double VolumeToShownUnit(double Value) const override { return Value * 27; }
 };
 
 class PlainAccess : public calc::IKeyFigureAccess {
