@@ -30,6 +30,7 @@
 #include "domain/timestandards/ProgramInfos.h"
 #include "domain/timestandards/ServiceInfos.h"
 #include "domain/timestandards/TimeStandardLists.h"
+#include "domain/users/Users.h"
 
 #include <gtest/gtest.h>
 
@@ -419,6 +420,13 @@ TEST_F(ColumnFamilies, VolumesShowInTheCubeOfTheShownUnitAndWallSpaceAsAnArea)
 class WithBasisModel : public ColumnFamilies {
 protected:
     WithBasisModel() : ColumnFamilies(3, 1) {}
+    void SetUp() override
+    {
+        ColumnFamilies::SetUp();
+        // Taking a model over reads the users' switches.
+        RegisterUserList();
+        TUserList::GetTemporaryBehaviours().SetDefaultValues();
+    }
 };
 
 TEST_F(WithBasisModel, ATypedBasisModelIDNamesOneOfTheCustomersModels)
