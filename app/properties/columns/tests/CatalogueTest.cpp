@@ -12,9 +12,6 @@
 
 #include "domain/levels/tests/LevelViewsFixture.h"
 #include "domain/planning/TimeCosts.h"
-#include "domain/quality/Inspections.h"
-#include "domain/quality/SamplingPlans.h"
-#include "domain/quality/SamplingSchemes.h"
 #include "platform/rtl/Translate.h"
 
 #include <gtest/gtest.h>
@@ -492,14 +489,7 @@ class CatalogueColumns : public LevelViewsTest {
 protected:
     CatalogueColumns()
     {
-        for (const auto &[cls, list] : std::initializer_list<std::pair<const TClassInfo *, const TClassInfo *>>{
-                 {&TSamplingScheme::StaticClassInfo(), &TSamplingSchemeList::StaticClassInfo()},
-                 {&TSamplingPlan::StaticClassInfo(), &TSamplingPlanList::StaticClassInfo()},
-                 {&TInspection::StaticClassInfo(), &TInspectionList::StaticClassInfo()},
-                 {&TSampleLevel::StaticClassInfo(), &TSampleLevelList::StaticClassInfo()}}) {
-            mappers.AddProxy(*cls, list);
-            registered.push_back(cls);
-        }
+        registerSamplingMappers();
         manager = TPropManager::Create<TLevelPropManager>(QStringLiteral("LevelPropList"), true);
     }
     ~CatalogueColumns() override { manager.reset(); }
@@ -578,6 +568,26 @@ TEST_F(CatalogueColumns, ContextFollowsTheCustomerAboveTheShownLevels)
     manager->SetContext(other->GetLevelList());
     EXPECT_EQ(manager->CustomerContext(), other);
     EXPECT_EQ(column("_list_Department A").GetChoices().Count(), 1);
+}
+
+TEST_F(CatalogueColumns, DepartmentWritesCompareWithTheSlot)
+{
+    TCustomer *customer = storedCustomer();
+    TLevel *room = stored(customer, LT::ltRoom);
+    TDepartment *a = department(customer, TDepartmentType::dtDepB, QStringLiteral("B1"));
+    TColumn &b = column("_list_Department B");
+    int recalcs = 0;
+    manager->OnRecalc = [&](TBaseObject *, int) { ++recalcs; };
+    EXPECT_FALSE(b.SetValue(room, props::ChoiceValue(nullptr))); // none for none
+    b.WriteValue(room, props::ChoiceValue(a));
+    EXPECT_EQ(room->GetDepartmentB(), a);
+    EXPECT_EQ(recalcs, 1);
+    EXPECT_FALSE(b.SetValue(room, props::ChoiceValue(a)));
+    EXPECT_EQ(b.GetText(room), QStringLiteral("B1"));
+    EXPECT_EQ(b.GetHint(room), ResourceString("_list_Department B") + QStringLiteral(": B1"));
+    EXPECT_TRUE(b.SetValue(room, props::ChoiceValue(nullptr)));
+    EXPECT_EQ(b.GetText(room), QString());
+    EXPECT_EQ(text("_list_Department A", room), QString());
 }
 
 TEST_F(CatalogueColumns, OwnerInspectionAndPlanTexts)

@@ -9,6 +9,7 @@
 #include "app/properties/columns/FactorColumns.h"
 #include "app/properties/columns/FloorColumns.h"
 #include "app/properties/columns/IdentityColumns.h"
+#include "app/properties/columns/LevelPropManagers.h"
 #include "app/properties/columns/ParameterColumns.h"
 #include "app/properties/columns/ProgramCodeColumns.h"
 #include "app/properties/columns/ReferenceColumns.h"
@@ -31,6 +32,7 @@
 #include "domain/timestandards/ServiceInfos.h"
 #include "domain/timestandards/TimeStandardLists.h"
 #include "domain/users/Users.h"
+#include "platform/rtl/Translate.h"
 
 #include <gtest/gtest.h>
 
@@ -458,6 +460,34 @@ TEST_F(WithBasisModel, ATypedBasisModelIDNamesOneOfTheCustomersModels)
     EXPECT_EQ(column->GetText(&r), QStringLiteral("M1"));
     flushAndReload();
     EXPECT_EQ(room(1)->GetBasisModel()->GetUserID(), QStringLiteral("M1"));
+}
+
+TEST_F(WithBasisModel, TheCustomerContextFillsTheChoicesFromItsBasisSet)
+{
+    auto m = TPropManager::Create<props::TLevelPropManager>(QStringLiteral("LevelPropList"), true);
+    auto choices = [&](const char *Key) {
+        QStringList texts;
+        const TStringList &list = m->FindColumn(ResourceString(Key))->GetChoices();
+        for (int i = 0; i < list.Count(); ++i)
+            texts << list.Strings(i);
+        return texts;
+    };
+    m->SetContext(floor->GetLevelList());
+    EXPECT_EQ(m->CustomerContext(), customer);
+    EXPECT_EQ(choices("_list_Basismodel"), (QStringList{"", "M1"}));
+    EXPECT_EQ(choices("_list_WPBasismodel"), (QStringList{"", "M1"}));
+    const QStringList floors = choices("_list_Floor type");
+    ASSERT_EQ(floors.size(), 2);
+    EXPECT_TRUE(floors[1].startsWith(QStringLiteral("CARPET"))) << floors[1].toStdString();
+    EXPECT_EQ(choices("_list_Floor method, spring cleaning, method 2").size(),
+              1 + customer->GetBasisSet()->ObjectSet(TObjectType::otFloor)->GetMethodList()->GetCount());
+    EXPECT_EQ(choices("_list_Inspector"), QStringList{""});
+    // The typed model ID of a row resolves among the same customer's models.
+    EXPECT_TRUE(m->FindColumn(ResourceString("_list_Basismodel"))->SetValue(room(1), QStringLiteral("M1")));
+    // No customer: only the empty entries stay.
+    m->SetContext(nullptr);
+    EXPECT_EQ(m->CustomerContext(), nullptr);
+    EXPECT_EQ(choices("_list_Basismodel"), QStringList{""});
 }
 
 TEST_F(ColumnFamilies, NetAreaRaisesTheOwnersTotals)
