@@ -5,6 +5,7 @@
 #include "platform/rtl/Translate.h"
 
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -80,6 +81,7 @@ TFormPropLayout::TFormPropLayout(QWidget *Owner) : TDialogMainBase(QStringLitera
         if (Item)
             Item->setCheckState(Item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     });
+    cbProps->installEventFilter(this);
     setColumns(3);
     resize(3 * ColumnWidth + 80, 480);
 }
@@ -183,16 +185,19 @@ void TFormPropLayout::done(int Result)
 
 void TFormPropLayout::setColumns(int Count)
 {
-    const int width = std::max(1, cbProps->viewport()->width() / std::max(1, Count));
-    cbProps->setGridSize(QSize(std::max(width, 1), cbProps->fontMetrics().height() + 6));
+    const int width = std::max(ColumnWidth / 2, (cbProps->width() - 2 * cbProps->frameWidth()) / std::max(1, Count));
+    cbProps->setGridSize(QSize(width, cbProps->fontMetrics().height() + 6));
 }
 
-void TFormPropLayout::resizeEvent(QResizeEvent *Event)
+bool TFormPropLayout::eventFilter(QObject *Watched, QEvent *Event)
 {
-    TDialogMainBase::resizeEvent(Event);
-    const int count = cbProps->width() / ColumnWidth;
-    if (count >= 1)
-        setColumns(count);
+    // The list shows as many columns as fit at their width.
+    if (Watched == cbProps && Event->type() == QEvent::Resize) {
+        const int count = cbProps->width() / ColumnWidth;
+        if (count >= 1)
+            setColumns(count);
+    }
+    return TDialogMainBase::eventFilter(Watched, Event);
 }
 
 void TFormPropLayout::keyPressEvent(QKeyEvent *Event)
