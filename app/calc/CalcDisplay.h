@@ -17,6 +17,8 @@ public:
     virtual QString LocalizeUnitText(const QString &Unit) const = 0;
     virtual double AreaToShownUnit(double Value) const = 0;
     virtual double LengthToShownUnit(double Value) const = 0;
+    // Cubic metres in the shown cubic unit.
+    virtual double VolumeToShownUnit(double Value) const = 0;
 };
 
 class IKeyFigureAccess {

@@ -765,6 +765,7 @@ double TCalcElements::modelValue(TParameterType Type, bool &Has, bool Shown) con
     const ICalcDisplayFormats *formats = Shown ? m.GetDisplayFormats() : nullptr;
     const auto area = [formats](double V) { return formats ? formats->AreaToShownUnit(V) : V; };
     const auto length = [formats](double V) { return formats ? formats->LengthToShownUnit(V) : V; };
+    const auto volume = [formats](double V) { return formats ? formats->VolumeToShownUnit(V) : V; };
     const int t = Ord(Type);
     if (t >= Ord(TParameterType::ptParameter1) && t <= Ord(TParameterType::ptParameter10))
         return m.GetParamValue(t - Ord(TParameterType::ptParameter1) + 1);
@@ -788,10 +789,10 @@ double TCalcElements::modelValue(TParameterType Type, bool &Has, bool Shown) con
     case P::ptNormalSizePane: return m.GetWPNormalPanes();
     case P::ptLargeSizePane: return m.GetWPLargePanes();
     case P::ptHeightBased: return length(m.GetHeight());
-    case P::ptVolumeBased: return area(m.GetVolume());
+    case P::ptVolumeBased: return volume(m.GetVolume());
     case P::ptWallSpaceBased: return area(m.GetWallSpace());
     case P::ptHeightBasedWTime: return length(m.GetLevelHeightWTime());
-    case P::ptVolumeBasedWTime: return area(m.GetLevelVolumeWTime());
+    case P::ptVolumeBasedWTime: return volume(m.GetLevelVolumeWTime());
     case P::ptWallSpaceBasedWTime: return area(m.GetLevelWallSpaceWTime());
     case P::ptBuildingAmount: return m.GetBuildingAmount();
     case P::ptBuildingShifts: return m.GetBuildingShifts();

@@ -363,6 +363,42 @@ double TDMTimeFormats::LengthFromShownUnit(double Value) const
 }
 
 QString TDMTimeFormats::FormatArea(double SquareMetres) const { return AreaEditAs.FormatValue(AreaToShownUnit(SquareMetres)); }
+
+namespace {
+
+// Cubic metres per cubic unit of the area unit's length; 0 for hours, 1 for metres.
+double cubicMetresPerUnit(TEnterAs Unit)
+{
+    switch (Unit) {
+    case E::eaSqIn:
+        return InchM * InchM * InchM;
+    case E::eaSqFt:
+    case E::eaFeet:
+        return FootM * FootM * FootM;
+    case E::eaSqYd:
+    case E::eaYards:
+        return YardM * YardM * YardM;
+    case E::eaHours:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+} // namespace
+
+double TDMTimeFormats::VolumeToUnit(TEnterAs Unit, double CubicMetres)
+{
+    const double perUnit = cubicMetresPerUnit(Unit);
+    return perUnit == 0 || CubicMetres == 0 ? 0 : CubicMetres / perUnit;
+}
+
+double TDMTimeFormats::VolumeFromShownUnit(double Value) const
+{
+    return Value * cubicMetresPerUnit(AreaEditAs.GetEnterAs());
+}
+
+QString TDMTimeFormats::FormatVolume(double CubicMetres) const { return AreaEditAs.FormatValue(VolumeToShownUnit(CubicMetres)); }
 QString TDMTimeFormats::FormatLength(double Metres) const { return LengthEditAs.FormatValue(LengthToShownUnit(Metres)); }
 
 QString TDMTimeFormats::GetAreaTypeCaption(TAreaType AreaType) const { return GetAreaTypeCaption(Ord(AreaType)); }

@@ -122,6 +122,13 @@ public:
     double LengthToShownUnit(double Metres) const;
     double LengthFromShownUnit(double Value) const;
     QString FormatArea(double SquareMetres) const;
+    // Volumes (stored in cubic metres) in the cube of the shown area unit's length: cubic feet
+    // for square feet, and so on. 0 for the hours unit.
+    static double VolumeToUnit(TEnterAs Unit, double CubicMetres);
+    double VolumeToShownUnit(double CubicMetres) const { return VolumeToUnit(AreaEditAs.GetEnterAs(), CubicMetres); }
+    double VolumeFromShownUnit(double Value) const;
+    // With the area unit's decimals.
+    QString FormatVolume(double CubicMetres) const;
     QString FormatLength(double Metres) const;
     QString GetAreaUnitText() const { return AreaEditAs.GetUnitText(); }
     QString GetLengthUnitText() const { return LengthEditAs.GetUnitText(); }

@@ -33,17 +33,22 @@ namespace kv {
 
 
 KV_IMPLEMENT_CLASS(TLevel, TDepartmentRelation, KV_FACTORY(TLevel),
-                   kv::Published("UserID", &TLevel::GetUserID, &TLevel::SetUserID),
+                   kv::Published("UserID", &TLevel::GetUserID, &TLevel::SetUserID)
+                       .ShownAs("_list_ID", TFieldInputType::fitString, TLevelPropertyGroupType::lpgtDefault),
                    kv::Published("Text", &TLevel::GetText, &TLevel::SetText),
-                   kv::Published("Comment", static_cast<QString (TLevel::*)() const>(&TLevel::GetComment), &TLevel::SetComment),
+                   kv::Published("Comment", static_cast<QString (TLevel::*)() const>(&TLevel::GetComment), &TLevel::SetComment)
+                       .ShownAs("_list_Comment", TFieldInputType::fitString, TLevelPropertyGroupType::lpgtDefault),
                    kv::Published("Note", &TLevel::GetNote, &TLevel::SetNote),
-                   kv::Published("ShortName", &TLevel::GetShortName, &TLevel::SetShortName),
-                   kv::Published("UserNumber", &TLevel::GetUserNumber, &TLevel::SetUserNumber),
+                   kv::Published("ShortName", &TLevel::GetShortName, &TLevel::SetShortName)
+                       .ShownAs("_list_Name, short", TFieldInputType::fitString, TLevelPropertyGroupType::lpgtDefault),
+                   kv::Published("UserNumber", &TLevel::GetUserNumber, &TLevel::SetUserNumber)
+                       .ShownAs("_list_Number", TFieldInputType::fitString, TLevelPropertyGroupType::lpgtDefault),
                    kv::Published("ExternalRef", &TLevel::GetExternalRef, &TLevel::SetExternalRef),
                    kv::Published("UniqueID", &TLevel::GetUniqueID, &TLevel::SetUniqueID),
                    kv::Published("CreateDateTime", &TLevel::GetCreateDateTime, &TLevel::SetCreateDateTime, TTypeKind::tkDateTime),
                    kv::Published("ChangeDateTime", &TLevel::GetChangeDateTime, &TLevel::SetChangeDateTime, TTypeKind::tkDateTime),
-                   kv::Published("LevelType", &TLevel::GetLevelType, &TLevel::SetLevelType),
+                   kv::Published("LevelType", &TLevel::GetLevelType, &TLevel::SetLevelType)
+                       .ShownAs("_list_Level type", TFieldInputType::fitInteger, TLevelPropertyGroupType::lpgtDefault),
                    kv::Published("SortIndex", &TLevel::GetSortIndex, &TLevel::SetSortIndex),
                    kv::Published("WorkState", &TLevel::GetWorkState, &TLevel::SetWorkState),
                    kv::Published("LockState", &TLevel::GetLockState, &TLevel::SetLockState),
@@ -57,26 +62,44 @@ KV_IMPLEMENT_CLASS(TLevel, TDepartmentRelation, KV_FACTORY(TLevel),
                    kv::Published("AreaTotalBrutto", &TLevel::GetAreaTotalBrutto, &TLevel::SetAreaTotalBrutto),
                    kv::Published("AreaTotalNetto", &TLevel::GetAreaTotalNetto, &TLevel::SetAreaTotalNetto),
                    kv::Published("Circumference", &TLevel::GetCircumference, &TLevel::SetCircumference),
-                   kv::Published("Height", &TLevel::GetHeight, &TLevel::SetHeight),
-                   kv::Published("WallPercentage", &TLevel::GetWallPercentage, &TLevel::SetWallPercentage),
-                   kv::Published("WindowPercentage", &TLevel::GetWindowPercentage, &TLevel::SetWindowPercentage),
+                   kv::Published("Height", &TLevel::GetHeight, &TLevel::SetHeight)
+                       .ShownAs("_list_Height", TFieldInputType::fitFloat, TLevelPropertyGroupType::lpgtDimensions),
+                   kv::Published("WallPercentage", &TLevel::GetWallPercentage, &TLevel::SetWallPercentage)
+                       .ShownAs("_list_WallPercentage", TFieldInputType::fitFloat, TLevelPropertyGroupType::lpgtDimensions),
+                   kv::Published("WindowPercentage", &TLevel::GetWindowPercentage, &TLevel::SetWindowPercentage)
+                       .ShownAs("_list_WindowPercentage", TFieldInputType::fitFloat, TLevelPropertyGroupType::lpgtDimensions),
                    kv::PublishedReadOnly("Volume", &TLevel::GetVolume),
                    kv::PublishedReadOnly("WallSpace", &TLevel::GetWallSpace),
-                   kv::Published("CalcAreaBasedTime", &TLevel::GetCABT, &TLevel::SetCABT),
-                   kv::Published("CalcObjectBasedTime", &TLevel::GetCOBT, &TLevel::SetCOBT),
-                   kv::Published("CalcSimpleBasedTime", &TLevel::GetCSBT, &TLevel::SetCSBT),
-                   kv::Published("CalcTrimBasedTime", &TLevel::GetCTBT, &TLevel::SetCTBT),
-                   kv::Published("CalcCustomerBasedCosts", &TLevel::GetCalcCustomerBasedCosts, &TLevel::SetCalcCustomerBasedCosts),
-                   kv::Published("CalcWorkPlanBasedCosts", &TLevel::GetCalcWorkPlanBasedCosts, &TLevel::SetCalcWorkPlanBasedCosts),
-                   kv::Published("CalcDepartmentBasedCosts", &TLevel::GetCalcDepartmentBasedCosts, &TLevel::SetCalcDepartmentBasedCosts),
-                   kv::Published("CalcObjectAndMethodBasedCosts", &TLevel::GetCalcObjectAndMethodBasedCosts, &TLevel::SetCalcObjectAndMethodBasedCosts),
-                   kv::Published("IncludePeriodic1Calc", &TLevel::GetIncludePeriodic1Calc, &TLevel::SetIncludePeriodic1Calc),
-                   kv::Published("IncludePeriodic2Calc", &TLevel::GetIncludePeriodic2Calc, &TLevel::SetIncludePeriodic2Calc),
-                   kv::Published("IncludeSpringCleaningCalc", &TLevel::GetIncludeSpringCleaningCalc, &TLevel::SetIncludeSpringCleaningCalc),
-                   kv::Published("InclDailyFreqInPeriod1", &TLevel::GetIDFIP1, &TLevel::SetIDFIP1),
-                   kv::Published("InclDailyFreqInPeriod2", &TLevel::GetIDFIP2, &TLevel::SetIDFIP2),
-                   kv::Published("InclDailyFreqInPeriod3", &TLevel::GetIDFIP3, &TLevel::SetIDFIP3),
-                   kv::Published("FurnishLevel", &TLevel::GetFurnishLevel, &TLevel::SetFurnishLevel),
+                   kv::Published("CalcAreaBasedTime", &TLevel::GetCABT, &TLevel::SetCABT)
+                       .ShownAs("_list_Calc Time, Area Based", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                   kv::Published("CalcObjectBasedTime", &TLevel::GetCOBT, &TLevel::SetCOBT)
+                       .ShownAs("_list_Calc Time, Object Based", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                   kv::Published("CalcSimpleBasedTime", &TLevel::GetCSBT, &TLevel::SetCSBT)
+                       .ShownAs("_list_Calc Time, Simple Based", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                   kv::Published("CalcTrimBasedTime", &TLevel::GetCTBT, &TLevel::SetCTBT)
+                       .ShownAs("_list_Calc Time, Trim Based", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                   kv::Published("CalcCustomerBasedCosts", &TLevel::GetCalcCustomerBasedCosts, &TLevel::SetCalcCustomerBasedCosts)
+                       .ShownAs("_list_Calc Costs, Use Customer Related", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                   kv::Published("CalcWorkPlanBasedCosts", &TLevel::GetCalcWorkPlanBasedCosts, &TLevel::SetCalcWorkPlanBasedCosts)
+                       .ShownAs("_list_Calc Costs, Use WorkPlan Related", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                   kv::Published("CalcDepartmentBasedCosts", &TLevel::GetCalcDepartmentBasedCosts, &TLevel::SetCalcDepartmentBasedCosts)
+                       .ShownAs("_list_Calc Costs, Use Department Related", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                   kv::Published("CalcObjectAndMethodBasedCosts", &TLevel::GetCalcObjectAndMethodBasedCosts, &TLevel::SetCalcObjectAndMethodBasedCosts)
+                       .ShownAs("_list_Calc Costs, Use Object And Method Related", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                   kv::Published("IncludePeriodic1Calc", &TLevel::GetIncludePeriodic1Calc, &TLevel::SetIncludePeriodic1Calc)
+                       .ShownAs("_list_Calc Time, Include Periodic 1 Calculation", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                   kv::Published("IncludePeriodic2Calc", &TLevel::GetIncludePeriodic2Calc, &TLevel::SetIncludePeriodic2Calc)
+                       .ShownAs("_list_Calc Time, Include Periodic 2 Calculation", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                   kv::Published("IncludeSpringCleaningCalc", &TLevel::GetIncludeSpringCleaningCalc, &TLevel::SetIncludeSpringCleaningCalc)
+                       .ShownAs("_list_Calc Time, Include Spring Cleaning Calculation", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                   kv::Published("InclDailyFreqInPeriod1", &TLevel::GetIDFIP1, &TLevel::SetIDFIP1)
+                       .ShownAs("_list_Calc Time, Calc Daily freq on period 1", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                   kv::Published("InclDailyFreqInPeriod2", &TLevel::GetIDFIP2, &TLevel::SetIDFIP2)
+                       .ShownAs("_list_Calc Time, Calc Daily freq on period 2", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                   kv::Published("InclDailyFreqInPeriod3", &TLevel::GetIDFIP3, &TLevel::SetIDFIP3)
+                       .ShownAs("_list_Calc Time, Calc Daily freq on period 3", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                   kv::Published("FurnishLevel", &TLevel::GetFurnishLevel, &TLevel::SetFurnishLevel)
+                       .ShownAs("_list_Furnish level", TFieldInputType::fitInteger, TLevelPropertyGroupType::lpgtFloorAndMethods),
                    kv::Published("HygienicRoomTypeIDX", &TLevel::GetHygienicRoomTypeIDX, &TLevel::SetHygienicRoomTypeIDX),
                    kv::Published("ServiceInfo", &TLevel::GetServiceInfo, &TLevel::SetServiceInfo))
 

@@ -14,6 +14,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Set.h"
 
+#include <QByteArray>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -112,6 +113,23 @@ struct TPropInfo {
     TPropInfo &&StoredAs(QString Name) &&
     {
         Column = std::move(Name);
+        return std::move(*this);
+    }
+
+    // What windows that list the property by name show of it: the translation key of its caption,
+    // its value kind and its property group, as ordinals of the domain's enumerations of them
+    // (TFieldInputType, TLevelPropertyGroupType). No key: no window lists it by name.
+    struct TShownFacts {
+        QByteArray CaptionKey;
+        int ValueKind = 0;
+        int Group = 0;
+    };
+    TShownFacts Shown;
+    // The property shown under that caption key, value kind and group (for declarations:
+    // Published(...).ShownAs("_list_...", TFieldInputType::..., TLevelPropertyGroupType::...)).
+    template <typename K, typename G> TPropInfo &&ShownAs(const char *CaptionKey, K ValueKind, G Group) &&
+    {
+        Shown = {QByteArray(CaptionKey), int(ValueKind), int(Group)};
         return std::move(*this);
     }
 

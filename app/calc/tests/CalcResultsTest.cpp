@@ -158,6 +158,7 @@ public:
     QString LocalizeUnitText(const QString &Unit) const override { return Unit + "(ft)"; }
     double AreaToShownUnit(double Value) const override { return Value * 10; }
     double LengthToShownUnit(double Value) const override { return Value * 3; }
+    double VolumeToShownUnit(double Value) const override { return Value * 27; }
 };
 
 class PlainAccess : public calc::IKeyFigureAccess {
@@ -185,6 +186,8 @@ TEST_F(CalcResultsTest, ShownTextsNeedTheKeyFigureRight)
     using PA = TParameterType;
     EXPECT_DOUBLE_EQ(rows.CalcShownAmount(PA::ptAreaBased, PA::ptHeightBased, 1, TRoundType::rtNotRounded), 20 * 12);
     EXPECT_DOUBLE_EQ(rows.CalcAmount(PA::ptAreaBased, PA::ptHeightBased, 1, TRoundType::rtNotRounded), 8);
+    // A volume is shown in the cubic unit (x27 here), not through the area factor.
+    EXPECT_DOUBLE_EQ(rows.CalcShownAmount(PA::ptVolumeBased, PA::ptAmount, 1, TRoundType::rtNotRounded), 8 * 27);
     calc::TCalcElement &floor = row(OT::otFloor, 0);
     floor.UnitText = QStringLiteral("m2");
     EXPECT_EQ(floor.GetShownUnitText(), QStringLiteral("m2"));

@@ -30,6 +30,7 @@ public:
     QString LocalizeUnitText(const QString &Unit) const override { return Unit; }
     double AreaToShownUnit(double Value) const override { return Value; }
     double LengthToShownUnit(double Value) const override { return Value; }
+    double VolumeToShownUnit(double Value) const override { return Value; }
 };
 
 class SheetAccess : public calc::IKeyFigureAccess {

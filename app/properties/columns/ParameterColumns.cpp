@@ -57,14 +57,36 @@ void TNumberedParameterColumn::Set(TLevel &Level, double Value) const
         Level.GetWPParameterInfo()->SetParameterValue(m_n, Value);
 }
 
-QString TNumberedParameterColumn::Name(TLevel &Level) const
+namespace {
+
+// The basis model's name of parameter N of that record; empty without a model.
+QString parameterName(TLevel &Level, TNumberedParameterColumn::TRecord Record, int N)
 {
     const auto *model = dynamic_cast<TRelation *>(Level.GetBasisModel());
     if (!model)
         return {};
-    const TParameterTextInfo *texts =
-        m_record == TRecord::rGeneral ? model->GetParameterTextInfo() : model->GetWPParameterTextInfo();
-    return texts ? texts->GetParameterText(m_n) : QString();
+    const TParameterTextInfo *texts = Record == TNumberedParameterColumn::TRecord::rGeneral
+                                          ? model->GetParameterTextInfo()
+                                          : model->GetWPParameterTextInfo();
+    return texts ? texts->GetParameterText(N) : QString();
+}
+
+} // namespace
+
+QString TNumberedParameterColumn::Name(TLevel &Level) const
+{
+    return parameterName(Level, m_record, m_n);
+}
+
+TParameterTextColumn::TParameterTextColumn(TPropManager &Manager, TRecord Record, int N)
+    : TColumn(Manager), m_record(Record), m_n(N)
+{
+    SetReadOnly(true);
+}
+
+QString TParameterTextColumn::GetText(TBaseObject *Row)
+{
+    return parameterName(LevelRow(Row), m_record, m_n);
 }
 
 double TWindowsAmountColumn::Get(TLevel &Level) const

@@ -99,4 +99,62 @@ using TWindowsParameter6Column = TWindowsParameterColumnOf<6>;
 using TWindowsParameter7Column = TWindowsParameterColumnOf<7>;
 using TWindowsParameter8Column = TWindowsParameterColumnOf<8>;
 
+// The basis model's name of parameter N (1 … 20 general, 1 … 8 window cleaning); empty without a
+// model. Read-only.
+class TParameterTextColumn : public TColumn {
+public:
+    using TRecord = TNumberedParameterColumn::TRecord;
+    TParameterTextColumn(TPropManager &Manager, TRecord Record, int N);
+    QString GetText(TBaseObject *Row) override;
+    bool SetValue(TBaseObject *, const QVariant &) override { return false; }
+
+private:
+    TRecord m_record;
+    int m_n;
+};
+
+template <int N> class TParameterTextColumnOf : public TParameterTextColumn {
+    static_assert(N >= 1 && N <= 20);
+
+public:
+    explicit TParameterTextColumnOf(TPropManager &Manager) : TParameterTextColumn(Manager, TRecord::rGeneral, N) {}
+};
+template <int N> class TWindowsParameterTextColumnOf : public TParameterTextColumn {
+    static_assert(N >= 1 && N <= 8);
+
+public:
+    explicit TWindowsParameterTextColumnOf(TPropManager &Manager) : TParameterTextColumn(Manager, TRecord::rWindows, N)
+    {
+    }
+};
+
+using TParameter1TextColumn = TParameterTextColumnOf<1>;
+using TParameter2TextColumn = TParameterTextColumnOf<2>;
+using TParameter3TextColumn = TParameterTextColumnOf<3>;
+using TParameter4TextColumn = TParameterTextColumnOf<4>;
+using TParameter5TextColumn = TParameterTextColumnOf<5>;
+using TParameter6TextColumn = TParameterTextColumnOf<6>;
+using TParameter7TextColumn = TParameterTextColumnOf<7>;
+using TParameter8TextColumn = TParameterTextColumnOf<8>;
+using TParameter9TextColumn = TParameterTextColumnOf<9>;
+using TParameter10TextColumn = TParameterTextColumnOf<10>;
+using TParameter11TextColumn = TParameterTextColumnOf<11>;
+using TParameter12TextColumn = TParameterTextColumnOf<12>;
+using TParameter13TextColumn = TParameterTextColumnOf<13>;
+using TParameter14TextColumn = TParameterTextColumnOf<14>;
+using TParameter15TextColumn = TParameterTextColumnOf<15>;
+using TParameter16TextColumn = TParameterTextColumnOf<16>;
+using TParameter17TextColumn = TParameterTextColumnOf<17>;
+using TParameter18TextColumn = TParameterTextColumnOf<18>;
+using TParameter19TextColumn = TParameterTextColumnOf<19>;
+using TParameter20TextColumn = TParameterTextColumnOf<20>;
+using TWindowsParameter1TextColumn = TWindowsParameterTextColumnOf<1>;
+using TWindowsParameter2TextColumn = TWindowsParameterTextColumnOf<2>;
+using TWindowsParameter3TextColumn = TWindowsParameterTextColumnOf<3>;
+using TWindowsParameter4TextColumn = TWindowsParameterTextColumnOf<4>;
+using TWindowsParameter5TextColumn = TWindowsParameterTextColumnOf<5>;
+using TWindowsParameter6TextColumn = TWindowsParameterTextColumnOf<6>;
+using TWindowsParameter7TextColumn = TWindowsParameterTextColumnOf<7>;
+using TWindowsParameter8TextColumn = TWindowsParameterTextColumnOf<8>;
+
 } // namespace kv::props

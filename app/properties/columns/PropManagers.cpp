@@ -29,49 +29,53 @@ int layoutInteger(const QString &Text)
 
 } // namespace
 
-// The pending cell's hold on its row: a partner of the row that forgets it when the row goes.
-class TCellRowLink : public TBaseObject {
-    KV_CLASS(TCellRowLink)
-public:
-    TCellRowLink() : TBaseObject(nullptr, -1) { SetPersistent(false); }
+// --- TObjectHold ---------------------------------------------------------------------------------
 
-    TBaseObject *Row() const { return m_row; }
-    void Hold(TBaseObject *Row)
-    {
-        if (Row == m_row)
-            return;
-        Release();
-        m_row = Row;
-        if (m_row)
-            FreeNotification(m_row);
-    }
-    void Release()
-    {
-        if (m_row)
-            RemoveFreeNotification(m_row);
-        m_row = nullptr;
-    }
-    void Notification(TBaseObject *Partner, TOperation Operation) override
-    {
-        if (Operation == TOperation::opRemove && Partner && Partner == m_row)
-            m_row = nullptr;
-        TBaseObject::Notification(Partner, Operation);
-    }
-    void DropReference(TBaseObject *Partner) override
-    {
-        if (Partner == m_row)
-            m_row = nullptr;
-        TBaseObject::DropReference(Partner);
-    }
+KV_IMPLEMENT_CLASS(TObjectHold, TBaseObject, nullptr)
 
-protected:
-    ~TCellRowLink() override = default;
+TObjectHold::TObjectHold() : TBaseObject(nullptr, -1)
+{
+    SetPersistent(false);
+}
 
-private:
-    TBaseObject *m_row = nullptr;
-};
+void TObjectHold::Hold(TBaseObject *Object)
+{
+    if (Object == m_object)
+        return;
+    Release();
+    m_object = Object;
+    if (m_object)
+        FreeNotification(m_object);
+}
 
-KV_IMPLEMENT_CLASS(TCellRowLink, TBaseObject, nullptr)
+void TObjectHold::Release()
+{
+    if (m_object)
+        RemoveFreeNotification(m_object);
+    m_object = nullptr;
+}
+
+void TObjectHold::forget(TBaseObject *Partner)
+{
+    if (!Partner || Partner != m_object)
+        return;
+    m_object = nullptr;
+    if (OnGone)
+        OnGone();
+}
+
+void TObjectHold::Notification(TBaseObject *Partner, TOperation Operation)
+{
+    if (Operation == TOperation::opRemove)
+        forget(Partner);
+    TBaseObject::Notification(Partner, Operation);
+}
+
+void TObjectHold::DropReference(TBaseObject *Partner)
+{
+    forget(Partner);
+    TBaseObject::DropReference(Partner);
+}
 
 // --- Routines ------------------------------------------------------------------------------------
 
@@ -237,6 +241,19 @@ TObjectColumn::TObjectColumn(TPropManager &Manager) : TRecalcColumn(Manager)
     SetObjectValued(true);
 }
 
+TBaseObject *TObjectColumn::ResolveObject(const TClassInfo *Class, const QVariant &Value, TBaseList *Candidates)
+{
+    if (Value.typeId() != QMetaType::QString)
+        return ResolveObject(Class, Value);
+    const QString id = IdentifierPart(Value.toString());
+    if (id.trimmed().isEmpty())
+        return nullptr;
+    TBaseObject *found = Candidates ? Candidates->GetItemByID(id) : nullptr;
+    if (found && (!Class || found->ClassType()->InheritsFrom(Class)))
+        return found;
+    throw EPropException(ResourceString("%1: '%2' is not known").arg(GetCaption(), id));
+}
+
 TBaseObject *TObjectColumn::ResolveObject(const TClassInfo *Class, const QVariant &Value)
 {
     if (Value.metaType() == QMetaType::fromType<TChoiceRef>()) {
@@ -390,7 +407,7 @@ void TColumnList::Sort()
 
 // --- TCell ---------------------------------------------------------------------------------------
 
-TCell::TCell(TPropManager &Manager) : m_manager(Manager), m_link(new TCellRowLink) {}
+TCell::TCell(TPropManager &Manager) : m_manager(Manager), m_link(new TObjectHold) {}
 
 TCell::~TCell() = default;
 
@@ -403,7 +420,7 @@ void TCell::Set(TBaseObject *Row, TColumn *Column, const QString &Text)
 
 TBaseObject *TCell::Row() const
 {
-    return m_link->Row();
+    return m_link->Object();
 }
 
 void TCell::Clear()
@@ -415,7 +432,7 @@ void TCell::Clear()
 
 void TCell::Commit()
 {
-    TBaseObject *row = m_link->Row();
+    TBaseObject *row = m_link->Object();
     TColumn *column = m_column;
     const QString text = m_text;
     Clear();
@@ -634,6 +651,11 @@ QString TPropManager::FormatArea(double Value) const
 QString TPropManager::FormatLength(double Value) const
 {
     return OnFormatLength ? OnFormatLength(Value) : FormatFloat(QStringLiteral("0.00"), Value);
+}
+
+QString TPropManager::FormatVolume(double Value) const
+{
+    return OnFormatVolume ? OnFormatVolume(Value) : FormatFloat(QStringLiteral("0.00"), Value);
 }
 
 double TPropManager::AreaFromShownUnit(double Value) const

@@ -7,7 +7,7 @@
 //
 //   Caption ":" LayoutTag ":" Width ";"   (repeated, in position order; only shown columns)
 //
-// Formatting of times, costs, areas and lengths and the conversion of entered areas and lengths
+// Formatting of times, costs, areas, lengths and volumes and the conversion of entered areas and lengths
 // go through the manager's hooks only, so the host decides the units (the level list binds them to
 // the time-format module); without hooks the defaults below apply.
 //
@@ -54,7 +54,28 @@ Q_DECLARE_METATYPE(kv::props::TChoiceRef)
 namespace kv::props {
 
 class TPropManager;
-class TCellRowLink;
+
+// A reference to a domain object that forgets it when the object goes: a free-notification
+// partner of the object, made with new and held through TOwned. OnGone runs when the held object
+// goes (not on Release).
+class TObjectHold : public TBaseObject {
+    KV_CLASS(TObjectHold)
+public:
+    TObjectHold();
+    TBaseObject *Object() const { return m_object; }
+    void Hold(TBaseObject *Object);
+    void Release();
+    void Notification(TBaseObject *Partner, TOperation Operation) override;
+    void DropReference(TBaseObject *Partner) override;
+    std::function<void()> OnGone;
+
+protected:
+    ~TObjectHold() override = default;
+
+private:
+    void forget(TBaseObject *Partner);
+    TBaseObject *m_object = nullptr;
+};
 
 // The written value of a choice entry's object.
 QVariant ChoiceValue(TBaseObject *Object);
@@ -181,6 +202,9 @@ public:
     // an empty text; a typed text is looked up by its identifier part among the candidates of Class
     // (any class when nullptr). Raises EPropException naming an identifier that no candidate has.
     TBaseObject *ResolveObject(const TClassInfo *Class, const QVariant &Value);
+    // The same, a typed text looked up among the row's candidates in Candidates (nullptr: none
+    // known, so every identifier is refused).
+    TBaseObject *ResolveObject(const TClassInfo *Class, const QVariant &Value, TBaseList *Candidates);
     // True when both are the same object, or First has an empty UserID and Second is nullptr.
     static bool SameObject(const TBaseObject *First, const TBaseObject *Second);
 
@@ -236,8 +260,8 @@ private:
 };
 
 // The pending edit of one cell: committed (without recalculation) when the next edit starts or the
-// manager goes. The row is held through a free-notification link; when the row is freed first the
-// cell is cleared and commits nothing.
+// manager goes. The row is held through a TObjectHold; when the row is freed first the cell is
+// cleared and commits nothing.
 class TCell {
 public:
     explicit TCell(TPropManager &Manager);
@@ -257,7 +281,7 @@ public:
 
 private:
     TPropManager &m_manager;
-    TOwned<TCellRowLink> m_link;
+    TOwned<TObjectHold> m_link;
     QString m_text;
     TColumn *m_column = nullptr;
 };
@@ -333,6 +357,8 @@ public:
     // OnFormatArea / OnFormatLength, else "0.00".
     QString FormatArea(double Value) const;
     QString FormatLength(double Value) const;
+    // OnFormatVolume (cubic metres in), else "0.00".
+    QString FormatVolume(double Value) const;
     // The hooks, else the value unchanged.
     double AreaFromShownUnit(double Value) const;
     double LengthFromShownUnit(double Value) const;
@@ -342,6 +368,7 @@ public:
     std::function<QString(int PeriodKind, double Value)> OnFormatCost;
     std::function<QString(double Value)> OnFormatArea;
     std::function<QString(double Value)> OnFormatLength;
+    std::function<QString(double Value)> OnFormatVolume;
     std::function<double(double Value)> OnLengthFromShownUnit;
     std::function<double(double Value)> OnAreaFromShownUnit;
     // When set, replace LayoutText when a layout is saved / ApplyLayout when a stored one is loaded.
@@ -363,12 +390,14 @@ public:
 
 protected:
     TPropManager();
-
-private:
-    void setUp(const QString &LayoutName, bool IncludeReadOnly);
+    // Registers a made column; nullptr (nothing registered) for a read-only one when
+    // IncludeReadOnly is not set.
     TColumn *registerColumn(std::unique_ptr<TColumn> Column, const QString &Caption, TColumnAlignment Alignment,
                             TLevelPropertyGroupType Group, TLevelPropertyDependencyType Dependency,
                             const QString &PropName, TFieldInputType ValueKind, bool AlwaysShown);
+
+private:
+    void setUp(const QString &LayoutName, bool IncludeReadOnly);
     void applyStored(const QString &Text);
 
     TColumnList m_columns;

@@ -63,6 +63,35 @@ TCalcTrimBasedTimeColumn::TCalcTrimBasedTimeColumn(TPropManager &Manager)
 {
 }
 
+TCalcCustomerBasedCostsColumn::TCalcCustomerBasedCostsColumn(TPropManager &Manager)
+    : TLevelSwitchColumn(Manager, &TLevel::GetCalcCustomerBasedCosts, &TLevel::SetCalcCustomerBasedCosts)
+{
+}
+TCalcWorkPlanBasedCostsColumn::TCalcWorkPlanBasedCostsColumn(TPropManager &Manager)
+    : TLevelSwitchColumn(Manager, &TLevel::GetCalcWorkPlanBasedCosts, &TLevel::SetCalcWorkPlanBasedCosts)
+{
+}
+TCalcDepartmentBasedCostsColumn::TCalcDepartmentBasedCostsColumn(TPropManager &Manager)
+    : TLevelSwitchColumn(Manager, &TLevel::GetCalcDepartmentBasedCosts, &TLevel::SetCalcDepartmentBasedCosts)
+{
+}
+TCalcObjectAndMethodBasedCostsColumn::TCalcObjectAndMethodBasedCostsColumn(TPropManager &Manager)
+    : TLevelSwitchColumn(Manager, &TLevel::GetCalcObjectAndMethodBasedCosts, &TLevel::SetCalcObjectAndMethodBasedCosts)
+{
+}
+TIncludePeriodic1CalcColumn::TIncludePeriodic1CalcColumn(TPropManager &Manager)
+    : TLevelSwitchColumn(Manager, &TLevel::GetIncludePeriodic1Calc, &TLevel::SetIncludePeriodic1Calc)
+{
+}
+TIncludePeriodic2CalcColumn::TIncludePeriodic2CalcColumn(TPropManager &Manager)
+    : TLevelSwitchColumn(Manager, &TLevel::GetIncludePeriodic2Calc, &TLevel::SetIncludePeriodic2Calc)
+{
+}
+TIncludeSpringCleaningCalcColumn::TIncludeSpringCleaningCalcColumn(TPropManager &Manager)
+    : TLevelSwitchColumn(Manager, &TLevel::GetIncludeSpringCleaningCalc, &TLevel::SetIncludeSpringCleaningCalc)
+{
+}
+
 TActiveInactiveStateColumn::TActiveInactiveStateColumn(TPropManager &Manager) : TBooleanColumn(Manager)
 {
     TStringList &choices = GetChoices();

@@ -68,6 +68,36 @@ public:
     explicit TCalcTrimBasedTimeColumn(TPropManager &Manager);
 };
 
+// The cost bases and the periodic and spring cleaning the level's calculation includes.
+class TCalcCustomerBasedCostsColumn : public TLevelSwitchColumn {
+public:
+    explicit TCalcCustomerBasedCostsColumn(TPropManager &Manager);
+};
+class TCalcWorkPlanBasedCostsColumn : public TLevelSwitchColumn {
+public:
+    explicit TCalcWorkPlanBasedCostsColumn(TPropManager &Manager);
+};
+class TCalcDepartmentBasedCostsColumn : public TLevelSwitchColumn {
+public:
+    explicit TCalcDepartmentBasedCostsColumn(TPropManager &Manager);
+};
+class TCalcObjectAndMethodBasedCostsColumn : public TLevelSwitchColumn {
+public:
+    explicit TCalcObjectAndMethodBasedCostsColumn(TPropManager &Manager);
+};
+class TIncludePeriodic1CalcColumn : public TLevelSwitchColumn {
+public:
+    explicit TIncludePeriodic1CalcColumn(TPropManager &Manager);
+};
+class TIncludePeriodic2CalcColumn : public TLevelSwitchColumn {
+public:
+    explicit TIncludePeriodic2CalcColumn(TPropManager &Manager);
+};
+class TIncludeSpringCleaningCalcColumn : public TLevelSwitchColumn {
+public:
+    explicit TIncludeSpringCleaningCalcColumn(TPropManager &Manager);
+};
+
 // "Active" / "Inactive": inactive when the level or an owner is; a write sets the level's own flag.
 class TActiveInactiveStateColumn : public TBooleanColumn {
 public:

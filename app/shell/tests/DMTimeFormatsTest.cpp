@@ -133,6 +133,12 @@ TEST_F(TimeFormats, AreasLengthsAndUnitWords)
     EXPECT_EQ(dm.LocalizeUnitText(QStringLiteral("m2")), "Ft\u00b2");
     EXPECT_NEAR(dm.AreaToShownUnit(1), 10.7639, 1e-4);
     EXPECT_NEAR(dm.AreaFromShownUnit(dm.AreaToShownUnit(3)), 3, 1e-12);
+    // Volumes take the cube of the unit's length, not the area factor.
+    EXPECT_NEAR(dm.VolumeToShownUnit(2.8316846592), 100, 1e-9);
+    EXPECT_NEAR(dm.VolumeFromShownUnit(dm.VolumeToShownUnit(7)), 7, 1e-12);
+    EXPECT_NEAR(TDMTimeFormats::VolumeToUnit(TEnterAs::eaSqYd, 0.764554857984), 1, 1e-12);
+    EXPECT_NEAR(TDMTimeFormats::VolumeToUnit(TEnterAs::eaSqIn, 0.000016387064), 1, 1e-12);
+    EXPECT_EQ(TDMTimeFormats::VolumeToUnit(TEnterAs::eaHours, 1), 0);
     EXPECT_NEAR(dm.LengthToShownUnit(0.3048), 1, 1e-12);
     EXPECT_NEAR(dm.LengthFromShownUnit(1), 0.3048, 1e-12);
 }

@@ -15,15 +15,9 @@ class HygieneInspectionsTest : public LevelViewsTest {
 protected:
     HygieneInspectionsTest()
     {
-        for (const auto &[cls, list] : std::initializer_list<std::pair<const TClassInfo *, const TClassInfo *>>{
-                 {&TNIRHygieneProfile::StaticClassInfo(), &TNIRHygieneProfileList::StaticClassInfo()},
-                 {&TSamplingScheme::StaticClassInfo(), &TSamplingSchemeList::StaticClassInfo()},
-                 {&TSamplingPlan::StaticClassInfo(), &TSamplingPlanList::StaticClassInfo()},
-                 {&TInspection::StaticClassInfo(), &TInspectionList::StaticClassInfo()},
-                 {&TSampleLevel::StaticClassInfo(), &TSampleLevelList::StaticClassInfo()}}) {
-            mappers.AddProxy(*cls, list);
-            registered.push_back(cls);
-        }
+        mappers.AddProxy(TNIRHygieneProfile::StaticClassInfo(), &TNIRHygieneProfileList::StaticClassInfo());
+        registered.push_back(&TNIRHygieneProfile::StaticClassInfo());
+        registerSamplingMappers();
     }
     TNIRHygieneProfile *profile(const QString &UserID)
     {

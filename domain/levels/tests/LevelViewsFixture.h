@@ -9,7 +9,10 @@
 #include "domain/levels/tests/LevelTreeFixture.h"
 #include "domain/levels/tests/RecordDoubles.h"
 #include "domain/planning/AltCalcInfos.h"
+#include "domain/quality/Inspections.h"
 #include "domain/quality/QualityProfiles.h"
+#include "domain/quality/SamplingPlans.h"
+#include "domain/quality/SamplingSchemes.h"
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/RoomGrps.h"
 #include "domain/users/Users.h"
@@ -53,6 +56,18 @@ protected:
         SetPromptPort(nullptr);
     }
 
+    // In-memory mappers of the sampling classes, for the inspection counts of levels.
+    void registerSamplingMappers()
+    {
+        for (const auto &[cls, list] : std::initializer_list<std::pair<const TClassInfo *, const TClassInfo *>>{
+                 {&TSamplingScheme::StaticClassInfo(), &TSamplingSchemeList::StaticClassInfo()},
+                 {&TSamplingPlan::StaticClassInfo(), &TSamplingPlanList::StaticClassInfo()},
+                 {&TInspection::StaticClassInfo(), &TInspectionList::StaticClassInfo()},
+                 {&TSampleLevel::StaticClassInfo(), &TSampleLevelList::StaticClassInfo()}}) {
+            mappers.AddProxy(*cls, list);
+            registered.push_back(cls);
+        }
+    }
     // A level of Type below Owner with a key of its own, registered with its mapper.
     TLevel *stored(TLevel *Owner, TLevelType Type, const QString &UserID = {})
     {

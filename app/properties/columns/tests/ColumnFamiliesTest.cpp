@@ -9,9 +9,12 @@
 #include "app/properties/columns/FactorColumns.h"
 #include "app/properties/columns/FloorColumns.h"
 #include "app/properties/columns/IdentityColumns.h"
+#include "app/properties/columns/LevelPropManagers.h"
 #include "app/properties/columns/ParameterColumns.h"
 #include "app/properties/columns/ProgramCodeColumns.h"
+#include "app/properties/columns/ReferenceColumns.h"
 #include "app/properties/columns/ServiceInfoColumns.h"
+#include "app/properties/columns/StatisticsColumns.h"
 #include "app/properties/columns/SwitchColumns.h"
 #include "app/properties/columns/TimeCostColumns.h"
 #include "app/shell/DMTimeFormats.h"
@@ -28,6 +31,8 @@
 #include "domain/timestandards/ProgramInfos.h"
 #include "domain/timestandards/ServiceInfos.h"
 #include "domain/timestandards/TimeStandardLists.h"
+#include "domain/users/Users.h"
+#include "platform/rtl/Translate.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +46,7 @@ using props::TPropManager;
 class ColumnFamilies : public testing::Test {
 protected:
     // A customer with one floor of that many rooms.
-    explicit ColumnFamilies(int Rooms = 3) : m_rooms(Rooms) {}
+    explicit ColumnFamilies(int Rooms = 3, int Models = 0) : m_rooms(Rooms), m_models(Models) {}
     void SetUp() override
     {
         TRoomCustomerShape shape;
@@ -49,7 +54,7 @@ protected:
         shape.RoomsPerFloor = m_rooms;
         shape.LinesPerRoom = 0;
         shape.Departments = 0;
-        shape.BasisModels = 0;
+        shape.BasisModels = m_models;
         customerOID = builder.Build(shape);
         db.Reload();
         load();
@@ -77,6 +82,7 @@ protected:
     }
 
     int m_rooms;
+    int m_models;
     TUserHive hive;
     TMapperDatabase db;
     TRoomCustomer builder{db};
@@ -387,6 +393,101 @@ TEST_F(ColumnFamilies, AreasAreEnteredInTheShownUnitAndStoredInSquareMetres)
     const double stored = r.GetAreaNetto();
     EXPECT_FALSE(net->SetValue(&r, net->GetText(&r)));
     EXPECT_EQ(r.GetAreaNetto(), stored);
+}
+
+TEST_F(ColumnFamilies, VolumesShowInTheCubeOfTheShownUnitAndWallSpaceAsAnArea)
+{
+    TDMTimeFormats formats;
+    formats.AreaEditAs.SetUnitSystem(TUnitSystem::usImperial);
+    formats.AreaEditAs.SetEnterAs(TEnterAs::eaSqFt);
+    auto m = TPropManager::Create<TTestManager>(QString(), true, [](TTestManager &M) {
+        M.Add<props::TVolumeColumn>(QStringLiteral("Volume"));
+        M.Add<props::TWallSpaceColumn>(QStringLiteral("Wall"));
+    });
+    m->OnFormatArea = [&](double V) { return formats.FormatArea(V); };
+    m->OnFormatVolume = [&](double V) { return formats.FormatVolume(V); };
+    TLevel &r = *room(0);
+    r.SetHeight(1);
+    r.SetAreaNetto(2.8316846592);
+    r.SetCircumference(0.9290304);
+    EXPECT_EQ(m->Columns().Items(0)->GetText(&r), formats.AreaEditAs.FormatValue(100));
+    EXPECT_EQ(m->Columns().Items(1)->GetText(&r), formats.AreaEditAs.FormatValue(10)); // 0.9290304 m² = 10 sq ft
+    EXPECT_FALSE(m->Columns().Items(0)->SetValue(&r, QStringLiteral("5")));
+    EXPECT_EQ(r.GetHeight(), 1);
+    r.SetHeight(0);
+    EXPECT_EQ(m->Columns().Items(0)->GetText(&r), formats.AreaEditAs.FormatValue(0));
+}
+
+// A customer with one basis model, M1.
+class WithBasisModel : public ColumnFamilies {
+protected:
+    WithBasisModel() : ColumnFamilies(3, 1) {}
+    void SetUp() override
+    {
+        ColumnFamilies::SetUp();
+        // Taking a model over reads the users' switches.
+        RegisterUserList();
+        TUserList::GetTemporaryBehaviours().SetDefaultValues();
+    }
+};
+
+TEST_F(WithBasisModel, ATypedBasisModelIDNamesOneOfTheCustomersModels)
+{
+    auto m = TPropManager::Create<TTestManager>(QString(), false, [](TTestManager &M) {
+        M.Add<props::TBasisModelColumn>(QStringLiteral("Model"));
+    });
+    TColumn *column = m->Columns().Items(0);
+    TBaseObject *model = customer->GetBasisSet()->GetBasisModelList()->GetItemByID(QStringLiteral("M1"));
+    ASSERT_NE(model, nullptr);
+    TLevel &r = *room(1);
+    // Levels without a model share an empty placeholder; an unknown ID must not rename it.
+    TBaseObject *placeholder = r.GetBasisModel();
+    ASSERT_TRUE(placeholder == nullptr || placeholder->GetUserID().isEmpty());
+    try {
+        column->SetValue(&r, QStringLiteral("M9"));
+        ADD_FAILURE() << "an unknown basis model was taken";
+    } catch (const EPropException &e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("M9"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(r.GetBasisModel(), placeholder);
+    if (placeholder)
+        EXPECT_EQ(placeholder->GetUserID(), QString());
+    EXPECT_EQ(column->GetText(room(2)), QString());
+
+    EXPECT_TRUE(column->SetValue(&r, QStringLiteral("M1, typed name")));
+    EXPECT_EQ(r.GetBasisModel(), model);
+    EXPECT_FALSE(column->SetValue(&r, props::ChoiceValue(model)));
+    EXPECT_EQ(column->GetText(&r), QStringLiteral("M1"));
+    flushAndReload();
+    EXPECT_EQ(room(1)->GetBasisModel()->GetUserID(), QStringLiteral("M1"));
+}
+
+TEST_F(WithBasisModel, TheCustomerContextFillsTheChoicesFromItsBasisSet)
+{
+    auto m = TPropManager::Create<props::TLevelPropManager>(QStringLiteral("LevelPropList"), true);
+    auto choices = [&](const char *Key) {
+        QStringList texts;
+        const TStringList &list = m->FindColumn(ResourceString(Key))->GetChoices();
+        for (int i = 0; i < list.Count(); ++i)
+            texts << list.Strings(i);
+        return texts;
+    };
+    m->SetContext(floor->GetLevelList());
+    EXPECT_EQ(m->CustomerContext(), customer);
+    EXPECT_EQ(choices("_list_Basismodel"), (QStringList{"", "M1"}));
+    EXPECT_EQ(choices("_list_WPBasismodel"), (QStringList{"", "M1"}));
+    const QStringList floors = choices("_list_Floor type");
+    ASSERT_EQ(floors.size(), 2);
+    EXPECT_TRUE(floors[1].startsWith(QStringLiteral("CARPET"))) << floors[1].toStdString();
+    EXPECT_EQ(choices("_list_Floor method, spring cleaning, method 2").size(),
+              1 + customer->GetBasisSet()->ObjectSet(TObjectType::otFloor)->GetMethodList()->GetCount());
+    EXPECT_EQ(choices("_list_Inspector"), QStringList{""});
+    // The typed model ID of a row resolves among the same customer's models.
+    EXPECT_TRUE(m->FindColumn(ResourceString("_list_Basismodel"))->SetValue(room(1), QStringLiteral("M1")));
+    // No customer: only the empty entries stay.
+    m->SetContext(nullptr);
+    EXPECT_EQ(m->CustomerContext(), nullptr);
+    EXPECT_EQ(choices("_list_Basismodel"), QStringList{""});
 }
 
 TEST_F(ColumnFamilies, NetAreaRaisesTheOwnersTotals)
