@@ -3,6 +3,7 @@
 #include "app/components/values/GridBox.h"
 #include "app/properties/AddressPage.h"
 #include "app/properties/AreaPage.h"
+#include "app/properties/BasisModelPage.h"
 #include "app/properties/ContactPage.h"
 #include "app/properties/DepartmentPage.h"
 #include "app/properties/KeyInfoPage.h"
@@ -84,6 +85,7 @@ public:
     void FinishPropertyEdit() override { m_form.FinishPropertyEdit(); }
     bool CanSavePage(int Kind) const override { return m_form.CanSavePage(Kind); }
     void SetBrowseModeButtons() override { m_form.SetBrowseModeButtons(); }
+    void SetEditModeButtons() override { m_form.SetEditModeButtons(); }
     TLevelType GetNewLevelType() const override { return m_form.GetNewLevelType(); }
     void SetNewLevelType(TLevelType Type) override { m_form.SetNewLevelType(Type); }
     bool CurrentIsFirstNode() const override
@@ -185,6 +187,9 @@ TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make
     m_quality = new TQualityPage(*m_host, *panel("Panel_Quality"), *panel("Panel_ServiceProfile"),
                                  {shared("cbQualProfID"), shared("gbHygienicRoomType"), edit("edQualProfTxt"),
                                   edit("edHygienicRoomType"), edit("edHygienicLevel")});
+    m_basisModel = new TBasisModelPage(*m_host, *panel("Panel_SecondaryInfo"), *panel("Panel_FloorAndMethods"), m_form,
+                                       {shared("cbBasisModel"), shared("cbFloor"), edit("edBasisModelText"), edit("edFloorTypeTxt")},
+                                       {*m_keyInfo, *m_areas, *m_quality});
     connect(Form.PageControl_Properties(), &QTabWidget::currentChanged, this, [this] { PageControl_PropertiesChange(); });
     connect(Form.PageControl_Data(), &QTabWidget::currentChanged, this, [this] { PageControl_PropertiesChange(); });
     m_previousPage = Form.PageControl_Properties()->currentWidget();
@@ -487,6 +492,7 @@ void TPropertyPages::RefreshLevelProperties(bool)
     m_notes->Fill(level);
     m_departments->Fill(level);
     m_quality->Fill(level);
+    m_basisModel->Fill(level);
     m_addresses->ShowLevelAddresses(level);
     m_contacts->RefreshContactCaptions();
     m_contacts->ShowLevelContacts(level);
@@ -506,6 +512,7 @@ void TPropertyPages::ClearPropertyPages()
     m_notes->Fill(nullptr);
     m_departments->Fill(nullptr);
     m_quality->Fill(nullptr);
+    m_basisModel->Fill(nullptr);
     m_addresses->ShowLevelAddresses(nullptr);
     m_contacts->ShowLevelContacts(nullptr);
     m_keyInfo->HideLevelStateIcons();
@@ -517,8 +524,10 @@ void TPropertyPages::EnableFloorMethodEditors()
         m_form.SetEditState(3);
     m_form.SetEditModeButtons();
     m_form.ShowEditStateText(3);
-    // The floor-method boxes of periods 1 to 3 come with the floor page; they are enabled here,
-    // inside busy reason 3, once they are there.
+    m_form.SetBusyFlag(3);
+    for (int period = 1; period <= 3; ++period)
+        m_basisModel->EnableFloorMethods(period);
+    m_form.ClearBusyFlag(3);
 }
 
 void TPropertyPages::SaveRecordPage(int Kind)

@@ -23,6 +23,7 @@ namespace kv {
 class IPageHost;
 class TAddressPage;
 class TAreaPage;
+class TBasisModelPage;
 class TContactPage;
 class TDepartmentPage;
 class TKeyInfoPage;
@@ -57,6 +58,7 @@ public:
     TNotesPage &Notes() { return *m_notes; }
     TDepartmentPage &Departments() { return *m_departments; }
     TQualityPage &Quality() { return *m_quality; }
+    TBasisModelPage &BasisModel() { return *m_basisModel; }
     TAddressPage &Addresses() { return *m_addresses; }
     TContactPage &Contacts() { return *m_contacts; }
     QWidget *PreviousPropertyPage() const { return m_previousPage; }
@@ -77,6 +79,7 @@ private:
     TNotesPage *m_notes = nullptr;
     TDepartmentPage *m_departments = nullptr;
     TQualityPage *m_quality = nullptr;
+    TBasisModelPage *m_basisModel = nullptr;
     TAddressPage *m_addresses = nullptr;
     TContactPage *m_contacts = nullptr;
     QWidget *m_previousPage = nullptr;
