@@ -5,6 +5,7 @@
 #include "app/properties/AreaPage.h"
 #include "app/properties/KeyInfoPage.h"
 #include "app/properties/QualityPage.h"
+#include "app/properties/ServiceLevelPage.h"
 #include "app/shell/Messages.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/levels/FloorRelations.h"
@@ -56,18 +57,6 @@ constexpr TMethodBox kMethodBoxes[TBasisModelPage::MethodCount] = {
     {"cbSpringMethod1", M::mftSpringMet1},         {"cbSpringMethod2", M::mftSpringMet2},
 };
 
-// The service-level boxes of the seven frequency kinds with their name edits.
-struct TFreqBox {
-    const char *Box, *Name;
-    TObjectType Type;
-};
-constexpr TFreqBox kFreqBoxes[] = {
-    {"cbFreqID", "KeyInfo_Flo_Name", TObjectType::otFloor},       {"cbInvFreqID", "KeyInfo_Inv_Name", TObjectType::otInventory},
-    {"cbWalFreqID", "KeyInfo_Wal_Name", TObjectType::otWall},     {"cbCeiFreqID", "KeyInfo_Cei_Name", TObjectType::otCeiling},
-    {"cbSupFreqID", "KeyInfo_Sup_Name", TObjectType::otSuppTime}, {"cbWinFreqID", "KeyInfo_Win_Name", TObjectType::otWindow},
-    {"cbOutFreqID", "KeyInfo_Out_Name", TObjectType::otOutdoor},
-};
-
 QString idOf(const TBaseObject *Object) { return Object ? Object->GetUserID() : QString(); }
 QString textOf(const TBaseObject *Object) { return Object ? Object->GetText() : QString(); }
 
@@ -87,10 +76,10 @@ TFloorObject *floorOf(TFloorRelation *Relation) { return Relation ? dynamic_cast
 
 } // namespace
 
-TBasisModelPage::TBasisModelPage(IPageHost &Host, QWidget &ParameterPanel, QWidget &FloorPanel, QWidget &Root,
-                                 const TShared &Shared, const TPages &Pages)
+TBasisModelPage::TBasisModelPage(IPageHost &Host, QWidget &ParameterPanel, QWidget &FloorPanel, const TShared &Shared,
+                                 const TPages &Pages)
     : TPagePresenter(Host, ParameterPanel), cbBasisModel(Shared.cbBasisModel), cbFloor(Shared.cbFloor),
-      edBasisModelText(Shared.edBasisModelText), edFloorTypeTxt(Shared.edFloorTypeTxt), m_root(Root), m_pages(Pages)
+      edBasisModelText(Shared.edBasisModelText), edFloorTypeTxt(Shared.edFloorTypeTxt), m_pages(Pages)
 {
     // Two columns of ten, left of the time and cost block the pages share.
     for (int n = 0; n < ParameterCount; ++n) {
@@ -237,18 +226,18 @@ void TBasisModelPage::ShowBasisModelDefaults(TBasisModel *Model)
         }
     }
     TServiceInfo *service = Model->GetServiceInfo();
-    const auto named = [this](const char *Name) { return m_root.findChild<QLineEdit *>(QString::fromLatin1(Name)); };
-    const auto show = [&](const char *Box, const char *Name, const TBaseObject *Object) {
-        if (QLineEdit *box = named(Box))
-            box->setText(idOf(Object));
-        if (QLineEdit *name = named(Name))
-            name->setText(textOf(Object));
-    };
-    if (set.SetServiceProfileID)
-        show("cbServProfID", "edServProfTxt", service ? service->GetServiceProfile() : nullptr);
+    TServiceLevelPage &serviceLevel = m_pages.ServiceLevel;
+    if (set.SetServiceProfileID) {
+        TServiceProfile *profile = service ? service->GetServiceProfile() : nullptr;
+        serviceLevel.cbServProfID->setText(idOf(profile));
+        serviceLevel.edServProfTxt->setText(textOf(profile));
+    }
     if (set.SetFrequencyProfiles)
-        for (const TFreqBox &f : kFreqBoxes)
-            show(f.Box, f.Name, service ? service->GetFreqProfile(f.Type) : nullptr);
+        for (int k = 0; k < TServiceLevelPage::KindCount; ++k) {
+            TFreqProfile *freq = service ? service->GetFreqProfile(TServiceLevelPage::KindType(k)) : nullptr;
+            serviceLevel.cbFreqID[size_t(k)]->setText(idOf(freq));
+            serviceLevel.edFreqName[size_t(k)]->setText(textOf(freq));
+        }
     if (set.SetProgramCodes) {
         TProgramInfo *program = Model->GetProgramInfo();
         const QString pgm[3] = {program ? program->GetPgmP1() : QString(), program ? program->GetPgmP2() : QString(),
@@ -256,10 +245,8 @@ void TBasisModelPage::ShowBasisModelDefaults(TBasisModel *Model)
         const QString alt[3] = {program ? program->GetAltPgmP1() : QString(), program ? program->GetAltPgmP2() : QString(),
                                 program ? program->GetAltPgmP3() : QString()};
         for (int p = 0; p < 3; ++p) {
-            if (QLineEdit *edit = named(QByteArray("KeyInfo_PgmP" + QByteArray::number(p + 1)).constData()))
-                edit->setText(pgm[p]);
-            if (QLineEdit *edit = named(QByteArray("KeyInfo_AltPgmP" + QByteArray::number(p + 1)).constData()))
-                edit->setText(alt[p]);
+            serviceLevel.KeyInfo_Pgm[size_t(p)]->setText(pgm[p]);
+            serviceLevel.KeyInfo_AltPgm[size_t(p)]->setText(alt[p]);
         }
     }
     TQualityPage &quality = m_pages.Quality;

@@ -22,6 +22,7 @@ class TFloorRelation;
 class TFnpNumericEdit;
 class TKeyInfoPage;
 class TQualityPage;
+class TServiceLevelPage;
 namespace components {
 class TGridBox;
 }
@@ -37,11 +38,10 @@ public:
         TKeyInfoPage &KeyInfo;
         TAreaPage &Areas;
         TQualityPage &Quality;
+        TServiceLevelPage &ServiceLevel;
     };
-    // Makes the parameters on ParameterPanel and the method boxes on FloorPanel; Root holds the
-    // service-level controls by name.
-    TBasisModelPage(IPageHost &Host, QWidget &ParameterPanel, QWidget &FloorPanel, QWidget &Root, const TShared &Shared,
-                    const TPages &Pages);
+    // Makes the parameters on ParameterPanel and the method boxes on FloorPanel.
+    TBasisModelPage(IPageHost &Host, QWidget &ParameterPanel, QWidget &FloorPanel, const TShared &Shared, const TPages &Pages);
 
     static constexpr int ParameterCount = 20;
     static constexpr int MethodCount = 24;
@@ -92,7 +92,6 @@ private:
     // The model's names of the parameters; the empty model's placeholder text; none without one.
     void showParameterNames(TBasisModel *Model);
 
-    QWidget &m_root;
     TPages m_pages;
 };
 

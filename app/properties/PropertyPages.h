@@ -30,6 +30,7 @@ class TKeyInfoPage;
 class TMainForm;
 class TNotesPage;
 class TQualityPage;
+class TServiceLevelPage;
 
 class TPropertyPages : public QObject, public IPropertyPages {
 public:
@@ -59,6 +60,7 @@ public:
     TDepartmentPage &Departments() { return *m_departments; }
     TQualityPage &Quality() { return *m_quality; }
     TBasisModelPage &BasisModel() { return *m_basisModel; }
+    TServiceLevelPage &ServiceLevel() { return *m_serviceLevel; }
     TAddressPage &Addresses() { return *m_addresses; }
     TContactPage &Contacts() { return *m_contacts; }
     QWidget *PreviousPropertyPage() const { return m_previousPage; }
@@ -80,6 +82,7 @@ private:
     TDepartmentPage *m_departments = nullptr;
     TQualityPage *m_quality = nullptr;
     TBasisModelPage *m_basisModel = nullptr;
+    TServiceLevelPage *m_serviceLevel = nullptr;
     TAddressPage *m_addresses = nullptr;
     TContactPage *m_contacts = nullptr;
     QWidget *m_previousPage = nullptr;
