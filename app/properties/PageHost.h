@@ -54,6 +54,7 @@ public:
     virtual void FinishPropertyEdit() = 0;
     virtual bool CanSavePage(int Kind) const = 0;
     virtual void SetBrowseModeButtons() = 0;
+    virtual void SetEditModeButtons() = 0;
     virtual TLevelType GetNewLevelType() const = 0;
     virtual void SetNewLevelType(TLevelType Type) = 0;
     // The focused node is the first node of the tree.

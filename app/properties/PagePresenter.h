@@ -45,17 +45,27 @@ protected:
         w->setGeometry(Left, Top, Width, Height);
         return w;
     }
-    // The busy reason held for the life of the guard.
+    // The busy reason held for the life of the guard; a guard inside another of the same reason
+    // leaves it to the outer one.
     class TBusy {
     public:
-        TBusy(IPageHost &Host, int Reason) : m_host(Host), m_reason(Reason) { m_host.SetBusyFlag(Reason); }
-        ~TBusy() { m_host.ClearBusyFlag(m_reason); }
+        TBusy(IPageHost &Host, int Reason) : m_host(Host), m_reason(Reason), m_owns(!Host.IsBusy(Reason))
+        {
+            if (m_owns)
+                m_host.SetBusyFlag(Reason);
+        }
+        ~TBusy()
+        {
+            if (m_owns)
+                m_host.ClearBusyFlag(m_reason);
+        }
         TBusy(const TBusy &) = delete;
         TBusy &operator=(const TBusy &) = delete;
 
     private:
         IPageHost &m_host;
         int m_reason;
+        bool m_owns;
     };
 
     IPageHost &m_host;

@@ -3,11 +3,13 @@
 #include "app/components/values/GridBox.h"
 #include "app/properties/AddressPage.h"
 #include "app/properties/AreaPage.h"
+#include "app/properties/BasisModelPage.h"
 #include "app/properties/ContactPage.h"
 #include "app/properties/DepartmentPage.h"
 #include "app/properties/KeyInfoPage.h"
 #include "app/properties/NotesPage.h"
 #include "app/properties/QualityPage.h"
+#include "app/properties/ServiceLevelPage.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "app/shell/mainwindow/MainForm.h"
@@ -45,7 +47,7 @@ using components::TCustomGridBox;
 using components::TGridBox;
 
 // The main window as the pages' host.
-class TMainFormHost : public IPageHost {
+class TMainFormHost : public IPageHost, public IServiceLevelHost {
 public:
     TMainFormHost(TMainForm &Form, TPropertyPages &Pages) : m_form(Form), m_pages(Pages) {}
     bool NoteEditedControl(QObject *Sender, bool Preview, TChangeList::TApply Apply) override
@@ -84,6 +86,7 @@ public:
     void FinishPropertyEdit() override { m_form.FinishPropertyEdit(); }
     bool CanSavePage(int Kind) const override { return m_form.CanSavePage(Kind); }
     void SetBrowseModeButtons() override { m_form.SetBrowseModeButtons(); }
+    void SetEditModeButtons() override { m_form.SetEditModeButtons(); }
     TLevelType GetNewLevelType() const override { return m_form.GetNewLevelType(); }
     void SetNewLevelType(TLevelType Type) override { m_form.SetNewLevelType(Type); }
     bool CurrentIsFirstNode() const override
@@ -122,6 +125,12 @@ public:
         auto *data = dynamic_cast<TDataSettings *>(TSettingsFactory::GetData());
         return data && data->GetContact() ? data->GetContact()->GetName(Type) : QString();
     }
+    void ShowStatusMessage(const QString &Text) override { m_form.ShowStatusMessage(Text, true); }
+    bool ChooseFrequencyProfile(TBaseObject *ObjectSet, const QString &Current, TBaseObject *&Chosen) override
+    {
+        return m_form.Doors().MasterData->ChooseFrequencyProfile(ObjectSet, Current, Chosen);
+    }
+    TProgramCodeList *ProgramCodes() override { return m_form.PD().GetProgramCodeList(); }
     void ShowBuildingLevelControls(TLevelType Type) override
     {
         if (TDMNewMain *dm = DMNewMain())
@@ -185,6 +194,19 @@ TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make
     m_quality = new TQualityPage(*m_host, *panel("Panel_Quality"), *panel("Panel_ServiceProfile"),
                                  {shared("cbQualProfID"), shared("gbHygienicRoomType"), edit("edQualProfTxt"),
                                   edit("edHygienicRoomType"), edit("edHygienicLevel")});
+    const auto edits = [&](const char *Prefix) {
+        std::array<QLineEdit *, 3> e{};
+        for (int n = 0; n < 3; ++n)
+            e[size_t(n)] = edit((QByteArray(Prefix) + QByteArray::number(n + 1)).constData());
+        return e;
+    };
+    m_serviceLevel = new TServiceLevelPage(*m_host, static_cast<TMainFormHost &>(*m_host), *panel("Panel_ServiceProfile"),
+                                           {shared("cbServProfID"), shared("cbWinFreqID"), edit("edServProfTxt"),
+                                            edit("KeyInfo_Win_Name"), edits("KeyInfo_PgmP"), edits("KeyInfo_AltPgmP")},
+                                           *m_quality);
+    m_basisModel = new TBasisModelPage(*m_host, *panel("Panel_SecondaryInfo"), *panel("Panel_FloorAndMethods"),
+                                       {shared("cbBasisModel"), shared("cbFloor"), edit("edBasisModelText"), edit("edFloorTypeTxt")},
+                                       {*m_keyInfo, *m_areas, *m_quality, *m_serviceLevel});
     connect(Form.PageControl_Properties(), &QTabWidget::currentChanged, this, [this] { PageControl_PropertiesChange(); });
     connect(Form.PageControl_Data(), &QTabWidget::currentChanged, this, [this] { PageControl_PropertiesChange(); });
     m_previousPage = Form.PageControl_Properties()->currentWidget();
@@ -375,8 +397,8 @@ void TPropertyPages::PlaceSharedControls(QWidget *Page)
         put(c("edHygienicLevel"), p, qual + 40, 300);
         c("Panel_QualAndHyg")->lower();
         programs(c("pnPgm2"), c("pnAltPgm2"));
-        put(c("cbWinFreqID"), p, 324, 4);
-        put(c("KeyInfo_Win_Name"), p, 324, 115, 222);
+        put(c("cbWinFreqID"), p, 99, 340);
+        put(c("KeyInfo_Win_Name"), p, 99, 396, 96);
         timeCost(p);
     } else if (name == QLatin1String("TabSheet_Quality")) {
         QWidget *p = c("Panel_Quality");
@@ -487,6 +509,8 @@ void TPropertyPages::RefreshLevelProperties(bool)
     m_notes->Fill(level);
     m_departments->Fill(level);
     m_quality->Fill(level);
+    m_basisModel->Fill(level);
+    m_serviceLevel->Fill(level);
     m_addresses->ShowLevelAddresses(level);
     m_contacts->RefreshContactCaptions();
     m_contacts->ShowLevelContacts(level);
@@ -506,6 +530,8 @@ void TPropertyPages::ClearPropertyPages()
     m_notes->Fill(nullptr);
     m_departments->Fill(nullptr);
     m_quality->Fill(nullptr);
+    m_basisModel->Fill(nullptr);
+    m_serviceLevel->Fill(nullptr);
     m_addresses->ShowLevelAddresses(nullptr);
     m_contacts->ShowLevelContacts(nullptr);
     m_keyInfo->HideLevelStateIcons();
@@ -517,8 +543,10 @@ void TPropertyPages::EnableFloorMethodEditors()
         m_form.SetEditState(3);
     m_form.SetEditModeButtons();
     m_form.ShowEditStateText(3);
-    // The floor-method boxes of periods 1 to 3 come with the floor page; they are enabled here,
-    // inside busy reason 3, once they are there.
+    m_form.SetBusyFlag(3);
+    for (int period = 1; period <= 3; ++period)
+        m_basisModel->EnableFloorMethods(period);
+    m_form.ClearBusyFlag(3);
 }
 
 void TPropertyPages::SaveRecordPage(int Kind)

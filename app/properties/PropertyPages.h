@@ -23,12 +23,14 @@ namespace kv {
 class IPageHost;
 class TAddressPage;
 class TAreaPage;
+class TBasisModelPage;
 class TContactPage;
 class TDepartmentPage;
 class TKeyInfoPage;
 class TMainForm;
 class TNotesPage;
 class TQualityPage;
+class TServiceLevelPage;
 
 class TPropertyPages : public QObject, public IPropertyPages {
 public:
@@ -57,6 +59,8 @@ public:
     TNotesPage &Notes() { return *m_notes; }
     TDepartmentPage &Departments() { return *m_departments; }
     TQualityPage &Quality() { return *m_quality; }
+    TBasisModelPage &BasisModel() { return *m_basisModel; }
+    TServiceLevelPage &ServiceLevel() { return *m_serviceLevel; }
     TAddressPage &Addresses() { return *m_addresses; }
     TContactPage &Contacts() { return *m_contacts; }
     QWidget *PreviousPropertyPage() const { return m_previousPage; }
@@ -77,6 +81,8 @@ private:
     TNotesPage *m_notes = nullptr;
     TDepartmentPage *m_departments = nullptr;
     TQualityPage *m_quality = nullptr;
+    TBasisModelPage *m_basisModel = nullptr;
+    TServiceLevelPage *m_serviceLevel = nullptr;
     TAddressPage *m_addresses = nullptr;
     TContactPage *m_contacts = nullptr;
     QWidget *m_previousPage = nullptr;

@@ -5,6 +5,7 @@
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/Proxies.h"
 #include "domain/levels/Customers.h"
+#include "domain/levels/Levels.h"
 #include "domain/levels/Relations.h"
 #include "domain/planning/InfoRecords.h"
 #include "domain/quality/QualityProfiles.h"
@@ -407,7 +408,20 @@ void TServiceInfo::LoadServiceProfile(TRefValue Value)
 
 void TServiceInfo::SetNewServiceProfile(TServiceProfile *Profile)
 {
+    // The shared empty record becomes its reader's own at the first change; the rest of the
+    // choice belongs in that record, not in the one every other owner still reads.
+    TBaseObject *reader = GetEmptyInstance() ? GetCurrentParent() : nullptr;
     SetServiceProfile(Profile);
+    if (reader) {
+        TServiceInfo *own = nullptr;
+        if (auto *level = dynamic_cast<TLevel *>(reader))
+            own = level->GetServiceInfo();
+        else if (auto *relation = dynamic_cast<TRelation *>(reader))
+            own = relation->GetServiceInfo();
+        if (own && own != this && !own->GetEmptyInstance())
+            own->SetNewServiceProfile(Profile);
+        return;
+    }
     if (!Profile)
         return;
     for (int t = Ord(TObjectType::otInventory); t <= Ord(TObjectType::otOutdoor); ++t)

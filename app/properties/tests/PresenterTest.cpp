@@ -55,6 +55,7 @@ struct TFakeHost : IPageHost {
     void FinishPropertyEdit() override { ++Finished; }
     bool CanSavePage(int) const override { return true; }
     void SetBrowseModeButtons() override {}
+    void SetEditModeButtons() override {}
     TLevelType GetNewLevelType() const override { return NewType; }
     void SetNewLevelType(TLevelType Type) override { NewType = Type; }
     bool CurrentIsFirstNode() const override { return false; }

@@ -72,6 +72,19 @@ TEST_F(ServiceProfiles, ALevelsRecordGetsTheFrequenciesButNoProgramme)
     EXPECT_FALSE(dynamic_cast<TRelation *>(info->GetOwner()));
 }
 
+TEST_F(ServiceProfiles, AProfileChosenForALevelWithoutARecordOfItsOwnStaysWithThatLevel)
+{
+    TServiceInfo *shared = level->GetServiceInfo();
+    ASSERT_TRUE(shared->GetEmptyInstance());
+    shared->SetNewServiceProfile(profile);
+    TServiceInfo *own = level->GetServiceInfo();
+    ASSERT_FALSE(own->GetEmptyInstance());
+    EXPECT_EQ(own->GetServiceProfile(), profile);
+    EXPECT_EQ(own->GetInventoryFreq(), weekly);
+    EXPECT_EQ(shared->GetServiceProfile(), nullptr) << "the record other owners read";
+    EXPECT_EQ(shared->GetInventoryFreq(), nullptr);
+}
+
 TEST_F(ServiceProfiles, LoadedProfilesAreTheMappersAndResolveTheirPlaceholders)
 {
     TDataBaseTable rows = MakeTable({"IDX", "ID", "Name", "Inv_FreqID", "Out_FreqID", "QualityID", "PgmInfoIDX"},

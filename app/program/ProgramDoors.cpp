@@ -1,0 +1,43 @@
+#include "app/program/ProgramDoors.h"
+
+#include "app/masterdata/MasterDataDoor.h"
+#include "app/planning/UserAdministrationDoor.h"
+#include "app/planning/WorkPlanningDoor.h"
+#include "app/properties/PropertyPages.h"
+#include "app/properties/customeroptions/CustomerOptionsDoor.h"
+#include "app/properties/customeroptions/FrmCustomerOptions.h"
+#include "app/recalc/RecalcDoor.h"
+#include "app/shell/mainwindow/MainForm.h"
+
+#include <memory>
+
+namespace kv {
+
+namespace {
+
+// The customer options open the master-data editors' calendar and period windows.
+class TCustomerOptionsWindows : public ICustomerOptionsWindows {
+public:
+    void ShowCalendars(QWidget *Owner, TCalendarProfile *Current) override { TMasterDataDoor::ShowCalendarsOf(Owner, Current); }
+    void ShowPeriods(QWidget *Owner, TPeriodProfile *Current) override { TMasterDataDoor::ShowPeriodsOf(Owner, Current); }
+};
+
+} // namespace
+
+void RegisterProgramWindows()
+{
+    static TCustomerOptionsWindows customerOptionsWindows;
+    ICustomerOptionsWindows::Register(&customerOptionsWindows);
+}
+
+void InstallProgramDoors(TMainForm &Form)
+{
+    Form.Doors().Users = std::make_unique<TUserAdministrationDoor>(&Form);
+    Form.Doors().MasterData = std::make_unique<TMasterDataDoor>();
+    Form.Doors().WorkPlanning = std::make_unique<TWorkPlanningDoor>();
+    Form.Doors().Settings = std::make_unique<TCustomerOptionsDoor>(&Form);
+    InstallPropertyPages(Form);
+    InstallRecalcViews(Form);
+}
+
+} // namespace kv

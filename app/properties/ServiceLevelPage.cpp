@@ -1,0 +1,454 @@
+#include "app/properties/ServiceLevelPage.h"
+
+#include "app/components/values/GridBox.h"
+#include "app/properties/QualityPage.h"
+#include "app/shell/StdFunctions.h"
+#include "domain/levels/Levels.h"
+#include "domain/planning/FactorInfos.h"
+#include "domain/quality/QualityProfiles.h"
+#include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/ProgramCodes.h"
+#include "domain/timestandards/ProgramInfos.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "domain/users/Users.h"
+
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace kv {
+
+using components::TGridBox;
+
+namespace {
+
+struct TKind {
+    const char *Box, *Name, *Factor, *Mark;
+    TObjectType Type;
+    void (TFactorInfo::*SetFactor)(std::int32_t);
+};
+constexpr TKind kKinds[TServiceLevelPage::KindCount] = {
+    {"cbFloFreqID", "KeyInfo_Flo_Name", "seFactorFlo", "lbFreqFloorOBS", TObjectType::otFloor, &TFactorInfo::SetFloor},
+    {"cbInvFreqID", "KeyInfo_Inv_Name", "seFactorInv", "lbFreqInventoryOBS", TObjectType::otInventory, &TFactorInfo::SetInventory},
+    {"cbWalFreqID", "KeyInfo_Wal_Name", "seFactorWal", "lbFreqWallOBS", TObjectType::otWall, &TFactorInfo::SetWall},
+    {"cbCeiFreqID", "KeyInfo_Cei_Name", "seFactorCei", "lbFreqCeilingOBS", TObjectType::otCeiling, &TFactorInfo::SetCeiling},
+    {"cbSupFreqID", "KeyInfo_Sup_Name", "seFactorSup", "lbFreqSupplTimeOBS", TObjectType::otSuppTime,
+     &TFactorInfo::SetSupplementaryTime},
+    {"cbWinFreqID", "KeyInfo_Win_Name", "seFactorWin", "lbFreqWindowOBS", TObjectType::otWindow, &TFactorInfo::SetWindow},
+    {"cbOutFreqID", "KeyInfo_Out_Name", "seFactorOut", "lbFreqOutdoorOBS", TObjectType::otOutdoor, &TFactorInfo::SetOutdoor},
+};
+constexpr TPgmType kPgmTypes[3] = {TPgmType::ptP1, TPgmType::ptP2, TPgmType::ptP3};
+
+QString idOf(const TBaseObject *Object) { return Object ? Object->GetUserID() : QString(); }
+QString textOf(const TBaseObject *Object) { return Object ? Object->GetText() : QString(); }
+
+TBaseObject *chosen(const components::TCustomGridBox &Box)
+{
+    return Box.text().isEmpty() ? nullptr : dynamic_cast<TBaseObject *>(Box.GetSelectedObject());
+}
+
+void showSelectedName(components::TCustomGridBox *Box, QString &Text) { Text = textOf(chosen(*Box)); }
+
+QLabel *mark(QLabel *Label, const QString &What)
+{
+    Label->setText(QStringLiteral("(!)"));
+    Label->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    Label->setToolTip(QStringLiteral("Difference attention !!\nThe %1 differs from the serviceprofile setting.").arg(What));
+    Label->hide();
+    return Label;
+}
+
+QString pgmText(TProgramInfo *Program, int Period, bool Alternate)
+{
+    if (!Program)
+        return QString();
+    switch (Period) {
+    case 0: return Alternate ? Program->GetAltPgmP1() : Program->GetPgmP1();
+    case 1: return Alternate ? Program->GetAltPgmP2() : Program->GetPgmP2();
+    default: return Alternate ? Program->GetAltPgmP3() : Program->GetPgmP3();
+    }
+}
+
+void setPgmText(TProgramInfo &Program, int Period, bool Alternate, const QString &Text)
+{
+    switch (Period) {
+    case 0: return Alternate ? Program.SetAltPgmP1(Text) : Program.SetPgmP1(Text);
+    case 1: return Alternate ? Program.SetAltPgmP2(Text) : Program.SetPgmP2(Text);
+    default: return Alternate ? Program.SetAltPgmP3(Text) : Program.SetPgmP3(Text);
+    }
+}
+
+} // namespace
+
+TObjectType TServiceLevelPage::KindType(int Kind) { return kKinds[Kind].Type; }
+
+TServiceLevelPage::TServiceLevelPage(IPageHost &Host, IServiceLevelHost &Window, QWidget &Panel, const TShared &Shared,
+                                     TQualityPage &Quality)
+    : TPagePresenter(Host, Panel), cbServProfID(Shared.cbServProfID), edServProfTxt(Shared.edServProfTxt),
+      KeyInfo_Pgm(Shared.KeyInfo_Pgm), KeyInfo_AltPgm(Shared.KeyInfo_AltPgm), m_window(Window), m_quality(Quality)
+{
+    // One row per object type right of the programmes, above the time and cost block.
+    for (int k = 0; k < KindCount; ++k) {
+        const int top = 4 + k * 19;
+        const TKind &kind = kKinds[k];
+        if (kind.Type == TObjectType::otWindow) {
+            cbFreqID[k] = Shared.cbWinFreqID;
+            edFreqName[k] = Shared.KeyInfo_Win_Name;
+        } else {
+            cbFreqID[k] = Make<TGridBox>(kind.Box, 340, top, 54, 18);
+            edFreqName[k] = Make<QLineEdit>(kind.Name, 396, top, 96, 18);
+            edFreqName[k]->setReadOnly(true);
+        }
+        cbFreqID[k]->setProperty("Tag", k);
+        cbFreqID[k]->SetAssociatedEdit(edFreqName[k]);
+        cbFreqID[k]->OnEditText = showSelectedName;
+        cbFreqID[k]->OnChange = [this, k] { cbFreqIDChange(k, cbFreqID[size_t(k)]); };
+        cbFreqID[k]->installEventFilter(this);
+        seFactor[k] = Make<QSpinBox>(kind.Factor, 494, top, 44, 18);
+        seFactor[k]->setRange(1, 999);
+        seFactor[k]->setValue(100);
+        seFactor[k]->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(seFactor[k], &QSpinBox::valueChanged, this, [this, k] { seFactorChange(k, seFactor[size_t(k)]); });
+        connect(seFactor[k], &QWidget::customContextMenuRequested, this, [this, k](const QPoint &At) {
+            m_popupFactor = seFactor[size_t(k)];
+            pmFactors->exec(seFactor[size_t(k)]->mapToGlobal(At));
+            m_popupFactor = nullptr;
+        });
+        lbFreqOBS[k] = mark(Make<QLabel>(kind.Mark, 540, top, 16, 18), QStringLiteral("frequency"));
+    }
+
+    // The programmes and their alternates, one above the other by the switch.
+    lbProgramAlt = Make<QLabel>("lbProgramAlt", 4, 72, 90, 16);
+    lbProgramAlt->setText(QStringLiteral("Program"));
+    sbPgm = Make<QToolButton>("sbPgm", 96, 70, 20, 18);
+    sbPgm->setText(QStringLiteral("<>"));
+    connect(sbPgm, &QToolButton::clicked, this, [this] { sbPgmClick(); });
+    nbPgms = Make<QStackedWidget>("nbPgms", 4, 90, 330, 116);
+    for (const char *name : {"pnPgm2", "pnAltPgm2"})
+        if (auto *page = Panel.findChild<QWidget *>(QString::fromLatin1(name))) {
+            nbPgms->addWidget(page);
+            page->move(0, 0);
+        }
+    lbProgramOBS = mark(Make<QLabel>("lbProgramOBS", 120, 72, 20, 16), QStringLiteral("program"));
+    lbQualityProfileOBS = mark(Make<QLabel>("lbQualityProfileOBS", 298, 212, 20, 16), QStringLiteral("quality profile"));
+    lbNoticeQualityAndHygienic = Make<QLabel>("lbNoticeQualityAndHygienic", 318, 212, 14, 16);
+    lbNoticeQualityAndHygienic->setText(QStringLiteral("!"));
+    lbNoticeQualityAndHygienic->hide();
+
+    for (int p = 0; p < 3; ++p) {
+        for (QLineEdit *edit : {KeyInfo_Pgm[size_t(p)], KeyInfo_AltPgm[size_t(p)]}) {
+            edit->setMaxLength(3);
+            edit->installEventFilter(this);
+        }
+        connect(KeyInfo_Pgm[size_t(p)], &QLineEdit::textChanged, this, [this, p] { KeyInfo_PgmChange(p, KeyInfo_Pgm[size_t(p)]); });
+        connect(KeyInfo_AltPgm[size_t(p)], &QLineEdit::textChanged, this,
+                [this, p] { KeyInfo_AltPgmChange(p, KeyInfo_AltPgm[size_t(p)]); });
+    }
+
+    cbServProfID->SetAssociatedEdit(edServProfTxt);
+    cbServProfID->OnEditText = showSelectedName;
+    cbServProfID->OnChange = [this] { cbServProfIDChange(cbServProfID); };
+    cbServProfID->installEventFilter(this);
+    buildFactorMenu();
+}
+
+void TServiceLevelPage::buildFactorMenu()
+{
+    pmFactors = new QMenu(&m_panel);
+    pmFactors->setObjectName(QStringLiteral("pmFactors"));
+    QMenu *one = pmFactors->addMenu(QStringLiteral("Set Factor To"));
+    QMenu *all = pmFactors->addMenu(QStringLiteral("Set All Factors To"));
+    for (int percent = 200; percent >= 10; percent -= 10) {
+        const QString caption = QString::number(percent) + QLatin1Char('%');
+        connect(one->addAction(caption), &QAction::triggered, this, [this, percent] {
+            for (int k = 0; k < KindCount; ++k)
+                if (seFactor[size_t(k)] == m_popupFactor)
+                    SetFactorTo(k, percent);
+        });
+        connect(all->addAction(caption), &QAction::triggered, this, [this, percent] { SetAllFactorsTo(percent); });
+    }
+    auto *steps = new QActionGroup(pmFactors);
+    QAction *byOne = pmFactors->addAction(QStringLiteral("Increase/decrease with 1"));
+    QAction *byTen = pmFactors->addAction(QStringLiteral("Increase/decrease with 10"));
+    for (QAction *a : {byOne, byTen}) {
+        a->setCheckable(true);
+        steps->addAction(a);
+    }
+    connect(byOne, &QAction::triggered, this, [this] { SetFactorIncrement(1); });
+    connect(byTen, &QAction::triggered, this, [this] { SetFactorIncrement(10); });
+    connect(pmFactors, &QMenu::aboutToShow, this, [this, byOne, byTen] {
+        (seFactor[0]->singleStep() == 1 ? byOne : byTen)->setChecked(true);
+    });
+}
+
+// ---- service profile --------------------------------------------------------------------------
+
+void TServiceLevelPage::cbServProfIDEnter()
+{
+    TBasisSet *set = m_host.CurrentBasisSet();
+    TBusy busy(m_host, 3);
+    if (set)
+        TStdFunctions::FillGridBox(*cbServProfID, set->GetServiceProfileList());
+    else if (!cbServProfID->DroppedDown())
+        cbServProfID->Items().Clear();
+}
+
+void TServiceLevelPage::cbServProfIDChange(QObject *Sender)
+{
+    auto *profile = dynamic_cast<TServiceProfile *>(chosen(*cbServProfID));
+    const bool follow = TUserList::GetTemporaryBehaviours().SetDataOnLevelFromServiceProfile;
+    if (Note(Sender, true, [this](QObject *S) { cbServProfIDChange(S); }) == TStep::Replay)
+        m_host.ReplayLevel()->SetNewServiceProfileRelation(profile);
+    if (!m_host.IsBusy(3) && Sender == cbServProfID && follow)
+        ShowServiceProfileDefaults(profile);
+}
+
+void TServiceLevelPage::ShowServiceProfileDefaults(TServiceProfile *Profile)
+{
+    if (!Profile)
+        return;
+    // No busy reason: every control filled records its own change.
+    for (int k = 0; k < KindCount; ++k) {
+        cbFreqIDEnter(k);
+        TFreqProfile *freq = Profile->GetFreqProfile(kKinds[k].Type);
+        cbFreqID[size_t(k)]->setText(idOf(freq));
+        cbFreqID[size_t(k)]->UpdateItemIndexFromText();
+        edFreqName[size_t(k)]->setText(textOf(freq));
+    }
+    if (TQualityProfile *quality = Profile->GetQualityProfile(); quality && !quality->GetUserID().isEmpty()) {
+        m_quality.cbQualProfIDEnter();
+        m_quality.cbQualProfID->setText(quality->GetUserID());
+        m_quality.cbQualProfID->UpdateItemIndexFromText();
+        m_quality.edQualProfTxt->setText(quality->GetText());
+    }
+    TProgramInfo *program = Profile->GetProgramInfo();
+    for (int p = 0; p < 3; ++p) {
+        KeyInfo_Pgm[size_t(p)]->setText(pgmText(program, p, false));
+        KeyInfo_AltPgm[size_t(p)]->setText(pgmText(program, p, true));
+    }
+}
+
+// ---- program codes ----------------------------------------------------------------------------
+
+void TServiceLevelPage::KeyInfo_PgmChange(int Period, QObject *Sender)
+{
+    QLineEdit *edit = KeyInfo_Pgm[size_t(Period)];
+    TProgramCodeList *codes = m_window.ProgramCodes();
+    const bool found = codes && codes->FindPgmCode(edit->text(), kPgmTypes[Period]);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, found || edit->text().isEmpty() ? QPalette().color(QPalette::Text) : QColor(255, 0, 0));
+    edit->setPalette(palette);
+    if (Note(Sender, true, [this, Period](QObject *S) { KeyInfo_PgmChange(Period, S); }) == TStep::Replay)
+        setPgmText(*m_host.ReplayLevel()->GetProgramInfo(), Period, false, edit->text());
+}
+
+void TServiceLevelPage::KeyInfo_PgmExit(int Period)
+{
+    QLineEdit *edit = KeyInfo_Pgm[size_t(Period)];
+    if (m_host.GetEditState() == 0 || edit->text().isEmpty())
+        return;
+    TProgramCodeList *codes = m_window.ProgramCodes();
+    if (codes && codes->FindPgmCode(edit->text(), kPgmTypes[Period]))
+        return;
+    m_window.ShowStatusMessage(QStringLiteral("Error in ProgramInfo!!!!"));
+    edit->clear();
+}
+
+void TServiceLevelPage::KeyInfo_AltPgmChange(int Period, QObject *Sender)
+{
+    if (Note(Sender, false, [this, Period](QObject *S) { KeyInfo_AltPgmChange(Period, S); }) == TStep::Replay)
+        setPgmText(*m_host.ReplayLevel()->GetProgramInfo(), Period, true, KeyInfo_AltPgm[size_t(Period)]->text());
+}
+
+void TServiceLevelPage::sbPgmClick()
+{
+    const bool normal = nbPgms->currentIndex() == 0;
+    nbPgms->setCurrentIndex(normal ? 1 : 0);
+    lbProgramAlt->setText(normal ? QStringLiteral("Alt. program") : QStringLiteral("Program"));
+}
+
+// ---- frequencies and factors ------------------------------------------------------------------
+
+TBaseObject *TServiceLevelPage::objectSet(int Kind) const
+{
+    TBasisSet *set = m_host.CurrentBasisSet();
+    return set ? set->ObjectSet(kKinds[Kind].Type) : nullptr;
+}
+
+void TServiceLevelPage::cbFreqIDEnter(int Kind)
+{
+    auto *set = dynamic_cast<TObjectBaseSet *>(objectSet(Kind));
+    TGridBox &box = *cbFreqID[size_t(Kind)];
+    TBusy busy(m_host, 3);
+    if (set)
+        TStdFunctions::FillGridBox(box, set->GetFreqProfileList());
+    else if (!box.DroppedDown())
+        box.Items().Clear();
+}
+
+void TServiceLevelPage::cbFreqIDChange(int Kind, QObject *Sender)
+{
+    if (Note(Sender, true, [this, Kind](QObject *S) { cbFreqIDChange(Kind, S); }) == TStep::Replay)
+        m_host.ReplayLevel()->GetServiceInfo()->SetFreqProfile(kKinds[Kind].Type,
+                                                               dynamic_cast<TFreqProfile *>(chosen(*cbFreqID[size_t(Kind)])));
+}
+
+void TServiceLevelPage::cbFreqIDDblClick(int Kind)
+{
+    TGridBox &box = *cbFreqID[size_t(Kind)];
+    TBaseObject *set = objectSet(Kind);
+    if (!set) {
+        box.clear();
+        return;
+    }
+    TBaseObject *picked = nullptr;
+    if (!m_window.ChooseFrequencyProfile(set, box.text(), picked))
+        return;
+    cbFreqIDEnter(Kind);
+    if (!picked)
+        box.clear();
+    else if (!Choose(box, picked))
+        cbFreqIDChange(Kind, &box);
+}
+
+void TServiceLevelPage::seFactorChange(int Kind, QObject *Sender)
+{
+    if (Note(Sender, true, [this, Kind](QObject *S) { seFactorChange(Kind, S); }) == TStep::Replay)
+        (m_host.ReplayLevel()->GetFactorInfo()->*kKinds[Kind].SetFactor)(seFactor[size_t(Kind)]->value());
+}
+
+void TServiceLevelPage::SetFactorTo(int Kind, int Percent)
+{
+    // Through 99, so that the edit changes even when it shows Percent already.
+    seFactor[size_t(Kind)]->setValue(99);
+    seFactor[size_t(Kind)]->setValue(Percent);
+}
+
+void TServiceLevelPage::SetAllFactorsTo(int Percent)
+{
+    for (QSpinBox *factor : seFactor)
+        factor->setValue(99);
+    for (QSpinBox *factor : seFactor)
+        factor->setValue(Percent);
+}
+
+void TServiceLevelPage::SetFactorIncrement(int Step)
+{
+    for (QSpinBox *factor : seFactor)
+        factor->setSingleStep(Step);
+}
+
+// ---- marks and showing ------------------------------------------------------------------------
+
+void TServiceLevelPage::RefreshDifferenceMarks(TLevel *Level)
+{
+    TServiceInfo *service = Level ? Level->GetServiceInfo() : nullptr;
+    TServiceProfile *profile = service ? service->GetServiceProfile() : nullptr;
+    if (!profile || profile->GetOID() == -1) {
+        lbProgramOBS->hide();
+        lbQualityProfileOBS->hide();
+        for (QLabel *m : lbFreqOBS)
+            m->hide();
+    } else {
+        TProgramInfo *own = Level->GetProgramInfo(), *theirs = profile->GetProgramInfo();
+        lbProgramOBS->setVisible(own && theirs && !own->Compare(*theirs, false));
+        lbQualityProfileOBS->setVisible(service->QualityProfileID() != profile->QualityProfileID());
+        for (int k = 0; k < KindCount; ++k)
+            lbFreqOBS[size_t(k)]->setVisible(service->FreqProfileID(kKinds[k].Type) != profile->FreqProfileID(kKinds[k].Type));
+    }
+    if (!Level || !Level->GetHygienicRoomType()) {
+        lbNoticeQualityAndHygienic->hide();
+        return;
+    }
+    switch (Level->GetQualityHygenicConnectionError()) {
+    case TQualityHygenicConnectionErrorType::qhcError:
+        lbNoticeQualityAndHygienic->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+        lbNoticeQualityAndHygienic->setToolTip(QStringLiteral("According to the DSF 2451 standard description, the quality profile\n"
+                                                              "is to low for the current selected hygenic roomtypes hygenic level."));
+        lbNoticeQualityAndHygienic->show();
+        break;
+    case TQualityHygenicConnectionErrorType::qhcNotice:
+        lbNoticeQualityAndHygienic->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold"));
+        lbNoticeQualityAndHygienic->setToolTip(QStringLiteral("According to the DSF 2451 standard description, the selected hygenic roomtype\n"
+                                                              "are better merged with another quality profile."));
+        lbNoticeQualityAndHygienic->show();
+        break;
+    default: lbNoticeQualityAndHygienic->hide();
+    }
+}
+
+void TServiceLevelPage::HideInfoLabels()
+{
+    lbProgramOBS->hide();
+    lbQualityProfileOBS->hide();
+    for (QLabel *m : lbFreqOBS)
+        m->hide();
+    m_quality.lbHygienicRoomTypeOBS->hide();
+    lbNoticeQualityAndHygienic->hide();
+}
+
+void TServiceLevelPage::Fill(TLevel *Level)
+{
+    TBusy busy(m_host, 3);
+    TServiceInfo *service = Level ? Level->GetServiceInfo() : nullptr;
+    TServiceProfile *profile = service ? service->GetServiceProfile() : nullptr;
+    cbServProfID->setText(profile && profile->GetOID() != -1 ? profile->GetUserID() : QString());
+    cbServProfID->UpdateItemIndexFromText();
+    edServProfTxt->setText(profile && profile->GetOID() != -1 ? profile->GetText() : QString());
+    TFactorInfo *factors = Level ? Level->GetFactorInfo() : nullptr;
+    for (int k = 0; k < KindCount; ++k) {
+        TFreqProfile *freq = service ? service->GetFreqProfile(kKinds[k].Type) : nullptr;
+        cbFreqID[size_t(k)]->setText(idOf(freq));
+        cbFreqID[size_t(k)]->UpdateItemIndexFromText();
+        edFreqName[size_t(k)]->setText(textOf(freq));
+        seFactor[size_t(k)]->setValue(factors ? factors->GetFactor(kKinds[k].Type) : 100);
+    }
+    TProgramInfo *program = Level ? Level->GetProgramInfo() : nullptr;
+    for (int p = 0; p < 3; ++p) {
+        KeyInfo_Pgm[size_t(p)]->setText(pgmText(program, p, false));
+        KeyInfo_AltPgm[size_t(p)]->setText(pgmText(program, p, true));
+    }
+    if (Level)
+        RefreshDifferenceMarks(Level);
+    else
+        HideInfoLabels();
+}
+
+bool TServiceLevelPage::eventFilter(QObject *Watched, QEvent *Event)
+{
+    const auto kindOf = [this](QObject *W) {
+        for (int k = 0; k < KindCount; ++k)
+            if (cbFreqID[size_t(k)] == W)
+                return k;
+        return -1;
+    };
+    const auto periodOf = [this](QObject *W) {
+        for (int p = 0; p < 3; ++p)
+            if (KeyInfo_Pgm[size_t(p)] == W)
+                return p;
+        return -1;
+    };
+    if (Event->type() == QEvent::FocusIn) {
+        if (Watched == cbServProfID)
+            cbServProfIDEnter();
+        else if (const int k = kindOf(Watched); k >= 0)
+            cbFreqIDEnter(k);
+    } else if (Event->type() == QEvent::FocusOut) {
+        if (const int p = periodOf(Watched); p >= 0)
+            KeyInfo_PgmExit(p);
+    } else if (Event->type() == QEvent::MouseButtonDblClick) {
+        if (const int k = kindOf(Watched); k >= 0)
+            cbFreqIDDblClick(k);
+    }
+    return false;
+}
+
+} // namespace kv

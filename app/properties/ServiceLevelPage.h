@@ -1,0 +1,100 @@
+#pragma once
+// The service level of a level: its service profile, the program codes of the three periods with
+// their alternates, a frequency profile and a time factor per object type, and the marks "(!)"
+// where the level departs from its service profile. The service-profile box, the window frequency
+// and the program edits are shared with other pages. Every change but an alternate code is previewed.
+
+#include "app/properties/PagePresenter.h"
+#include "domain/vocabulary/DomainEnums.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSpinBox;
+class QStackedWidget;
+class QToolButton;
+
+namespace kv {
+
+class TProgramCodeList;
+class TQualityPage;
+class TServiceProfile;
+namespace components {
+class TGridBox;
+}
+
+// What the service level page asks of its window beyond the edit protocol.
+class IServiceLevelHost {
+public:
+    virtual ~IServiceLevelHost() = default;
+    // Status panel 4, with a beep.
+    virtual void ShowStatusMessage(const QString &Text) = 0;
+    // The frequency-profile chooser of an object set; true with a choice.
+    virtual bool ChooseFrequencyProfile(TBaseObject *ObjectSet, const QString &Current, TBaseObject *&Chosen) = 0;
+    // The global program codes; none without a database.
+    virtual TProgramCodeList *ProgramCodes() = 0;
+};
+
+class TServiceLevelPage : public TPagePresenter {
+public:
+    static constexpr int KindCount = 7;
+    struct TShared {
+        components::TGridBox *cbServProfID, *cbWinFreqID;
+        QLineEdit *edServProfTxt, *KeyInfo_Win_Name;
+        std::array<QLineEdit *, 3> KeyInfo_Pgm, KeyInfo_AltPgm;
+    };
+    TServiceLevelPage(IPageHost &Host, IServiceLevelHost &Window, QWidget &Panel, const TShared &Shared, TQualityPage &Quality);
+
+    components::TGridBox *cbServProfID;
+    QLineEdit *edServProfTxt;
+    // In the order floor, inventory, wall, ceiling, supplementary time, window, outdoor (the boxes' "Tag").
+    std::array<components::TGridBox *, KindCount> cbFreqID{};
+    std::array<QLineEdit *, KindCount> edFreqName{};
+    std::array<QSpinBox *, KindCount> seFactor{};
+    std::array<QLabel *, KindCount> lbFreqOBS{};
+    std::array<QLineEdit *, 3> KeyInfo_Pgm{}, KeyInfo_AltPgm{};
+    QLabel *lbProgramOBS = nullptr, *lbQualityProfileOBS = nullptr, *lbNoticeQualityAndHygienic = nullptr;
+    QStackedWidget *nbPgms = nullptr;
+    QLabel *lbProgramAlt = nullptr;
+    QToolButton *sbPgm = nullptr;
+    QMenu *pmFactors = nullptr;
+
+    static TObjectType KindType(int Kind);
+
+    void cbServProfIDEnter();
+    void cbServProfIDChange(QObject *Sender);
+    void ShowServiceProfileDefaults(TServiceProfile *Profile);
+    // Program edit of period 1 … 3: its text looked up, coloured and recorded.
+    void KeyInfo_PgmChange(int Period, QObject *Sender);
+    void KeyInfo_PgmExit(int Period);
+    void KeyInfo_AltPgmChange(int Period, QObject *Sender);
+    void sbPgmClick();
+    void cbFreqIDEnter(int Kind);
+    void cbFreqIDChange(int Kind, QObject *Sender);
+    void cbFreqIDDblClick(int Kind);
+    void seFactorChange(int Kind, QObject *Sender);
+    // The popup's commands: one factor or all of them to Percent, or the spin increment.
+    void SetFactorTo(int Kind, int Percent);
+    void SetAllFactorsTo(int Percent);
+    void SetFactorIncrement(int Step);
+    void RefreshDifferenceMarks(TLevel *Level);
+    void HideInfoLabels();
+    // Shows the level's service level (none: empty) without recording anything.
+    void Fill(TLevel *Level);
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    TBaseObject *objectSet(int Kind) const;
+    void buildFactorMenu();
+
+    IServiceLevelHost &m_window;
+    TQualityPage &m_quality;
+    // The factor edit the popup was opened on; none from elsewhere.
+    QSpinBox *m_popupFactor = nullptr;
+};
+
+} // namespace kv

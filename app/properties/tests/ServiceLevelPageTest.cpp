@@ -1,0 +1,195 @@
+// The service level page on the program's own database: a chosen service profile brings its
+// frequencies, quality profile and programmes on screen and on OK (or only itself with the runtime
+// switch off), an unknown programme is refused, a factor set through the popup is recorded even at
+// its old value, and the marks show where the level departs from its profile.
+#include "app/shell/mainwindow/tests/CalculableCustomer.h"
+#include "app/shell/mainwindow/tests/ProgramFixture.h"
+
+#include "app/components/values/GridBox.h"
+#include "app/properties/PropertyPages.h"
+#include "app/properties/QualityPage.h"
+#include "app/properties/ServiceLevelPage.h"
+#include "domain/planning/FactorInfos.h"
+#include "domain/quality/QualityProfiles.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/ProgramCodes.h"
+#include "domain/timestandards/ProgramInfos.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "domain/users/UserSettings.h"
+
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSpinBox>
+
+namespace kv::test {
+namespace {
+
+using components::TGridBox;
+
+class ServiceLevelPageTest : public TProgramFixture {
+protected:
+    void SetUp() override
+    {
+        TProgramFixture::SetUp();
+        prompt.DefaultResult = TModalResult::mrOk;
+        installDoors = [](TMainForm &Form) { InstallPropertyPages(Form); };
+        TUserList::GetTemporaryBehaviours().SetDefaultValues();
+    }
+    void TearDown() override
+    {
+        TUserList::GetTemporaryBehaviours().SetDefaultValues();
+        TProgramFixture::TearDown();
+    }
+
+    // The calculable customer's basis set gets a weekly inventory frequency "W1", a quality
+    // profile "Q1" and a service profile "SP" with both and the programme "5"; the programme
+    // list knows "5" for period 1.
+    void build(TMainForm &Form)
+    {
+        form = &Form;
+        TUserList::GetActiveUser()->GetSettings()->SetTipCreateCustomer(false);
+        customer.Build(Form);
+        using C = TCalculableCustomer;
+        auto *cu = static_cast<TCustomer *>(Form.PD().GetLevelList()->GetItemByID(QStringLiteral("CU")));
+        TBasisSet *set = cu->GetBasisSet();
+        weekly = static_cast<TFreqProfile *>(set->GetInvObjectSet()->GetFreqProfileList()->Add());
+        weekly->SetUserID(QStringLiteral("W1"));
+        weekly->SetText(QStringLiteral("Weekly"));
+        quality = static_cast<TQualityProfile *>(set->GetQualityProfileList()->Add());
+        quality->SetUserID(QStringLiteral("Q1"));
+        C::flush();
+        profile = static_cast<TServiceProfile *>(set->GetServiceProfileList()->Add());
+        profile->SetUserID(QStringLiteral("SP"));
+        profile->SetText(QStringLiteral("Standard"));
+        C::flush();
+        profile->SetFreqProfile(TObjectType::otInventory, weekly);
+        profile->SetQualityProfile(quality);
+        profile->GetProgramInfo()->SetPgmP1(QStringLiteral("5"));
+        C::flush();
+        auto *code = static_cast<TProgramCode *>(Form.PD().GetProgramCodeList()->Add());
+        code->SetUserID(QStringLiteral("5"));
+        code->SetPgmType(TPgmType::ptP1);
+        code->SetDays(5);
+        C::flush();
+        Form.LoadSubtreeChildren(Form.TreeModel()->Root());
+        Form.LoadSubtreeChildren(Form.TreeModel()->Root());
+        Form.MainTree()->expandAll();
+    }
+    TLevel *room(int I) const
+    {
+        TLevelTreeModel::TNode *node = form->TreeModel()->FindByOID(customer.Rooms[size_t(I)]);
+        return node ? node->Data.Level : nullptr;
+    }
+    void select(TLevel *Level)
+    {
+        const QModelIndex index = form->TreeModel()->IndexOf(form->FindTreeNode(Level));
+        form->MainTree()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        form->Doors().PropertyPages->RefreshLevelProperties(true);
+        form->SetBrowseModeButtons();
+    }
+    TServiceLevelPage &page() const { return static_cast<TPropertyPages &>(*form->Doors().PropertyPages).ServiceLevel(); }
+    void chooseProfile()
+    {
+        page().cbServProfIDEnter();
+        for (int i = 0; i < page().cbServProfID->Items().Count(); ++i)
+            if (page().cbServProfID->Items().GetObject(i) == profile)
+                return page().cbServProfID->SetItemIndex(i);
+        FAIL() << "the basis set's profile is not offered";
+    }
+    static constexpr int kInventory = 1;
+
+    TMainForm *form = nullptr;
+    TCalculableCustomer customer;
+    TFreqProfile *weekly = nullptr;
+    TQualityProfile *quality = nullptr;
+    TServiceProfile *profile = nullptr;
+};
+
+TEST_F(ServiceLevelPageTest, AChosenProfileBringsItsSettingsOnScreenAndOnOKOrOnlyItselfWhenSwitchedOff)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  Form.RoomRecalculation = [](TLevel &, int) {};
+                  select(room(0));
+                  chooseProfile();
+                  EXPECT_EQ(page().edServProfTxt->text(), QStringLiteral("Standard"));
+                  EXPECT_EQ(page().cbFreqID[kInventory]->text(), QStringLiteral("W1"));
+                  EXPECT_EQ(page().edFreqName[kInventory]->text(), QStringLiteral("Weekly"));
+                  EXPECT_EQ(page().KeyInfo_Pgm[0]->text(), QStringLiteral("5"));
+                  auto &qualityPage = static_cast<TPropertyPages &>(*Form.Doors().PropertyPages).Quality();
+                  EXPECT_EQ(qualityPage.cbQualProfID->text(), QStringLiteral("Q1"));
+                  Form.btnOKClick();
+                  TServiceInfo *service = room(0)->GetServiceInfo();
+                  EXPECT_EQ(service->GetServiceProfile(), profile);
+                  EXPECT_EQ(service->GetFreqProfile(TObjectType::otInventory), weekly);
+                  EXPECT_EQ(service->GetQualityProfile(), quality);
+                  EXPECT_EQ(room(0)->GetProgramInfo()->GetPgmP1(), QStringLiteral("5"));
+                  select(room(0));
+                  for (QLabel *mark : page().lbFreqOBS)
+                      EXPECT_TRUE(mark->isHidden()) << mark->objectName().toStdString();
+                  EXPECT_TRUE(page().lbQualityProfileOBS->isHidden());
+                  EXPECT_TRUE(page().lbProgramOBS->isHidden());
+
+                  // A frequency of its own shows its mark.
+                  room(0)->GetServiceInfo()->SetFreqProfile(TObjectType::otInventory, nullptr);
+                  select(room(0));
+                  EXPECT_FALSE(page().lbFreqOBS[kInventory]->isHidden());
+                  EXPECT_TRUE(page().lbFreqOBS[0]->isHidden());
+
+                  // Switched off, only the reference follows.
+                  TUserList::GetTemporaryBehaviours().SetDataOnLevelFromServiceProfile = false;
+                  ASSERT_EQ(room(1)->GetServiceInfo()->GetFreqProfile(TObjectType::otInventory), nullptr);
+                  select(room(1));
+                  EXPECT_EQ(page().cbFreqID[kInventory]->text(), QString());
+                  chooseProfile();
+                  EXPECT_EQ(page().cbFreqID[kInventory]->text(), QString());
+                  Form.btnOKClick();
+                  EXPECT_EQ(room(1)->GetServiceInfo()->GetServiceProfile(), profile);
+                  EXPECT_EQ(room(1)->GetServiceInfo()->GetFreqProfile(TObjectType::otInventory), nullptr);
+                  EXPECT_EQ(room(1)->GetServiceInfo()->GetQualityProfile(), nullptr);
+              }),
+              0);
+}
+
+TEST_F(ServiceLevelPageTest, AnUnknownProgrammeIsRedAndRemovedOnLeavingDuringAnEdit)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  Form.RoomRecalculation = [](TLevel &, int) {};
+                  select(room(0));
+                  QLineEdit *p1 = page().KeyInfo_Pgm[0];
+                  p1->setText(QStringLiteral("XY"));
+                  EXPECT_EQ(p1->palette().color(QPalette::Text), QColor(255, 0, 0));
+                  page().KeyInfo_PgmExit(0);
+                  EXPECT_EQ(p1->text(), QString());
+                  EXPECT_EQ(Form.StatusPanelText(4), QStringLiteral("Error in ProgramInfo!!!!"));
+                  p1->setText(QStringLiteral("5"));
+                  EXPECT_NE(p1->palette().color(QPalette::Text), QColor(255, 0, 0));
+                  Form.btnOKClick();
+                  EXPECT_EQ(room(0)->GetProgramInfo()->GetPgmP1(), QStringLiteral("5"));
+              }),
+              0);
+}
+
+TEST_F(ServiceLevelPageTest, AFactorSetThroughThePopupIsRecordedEvenAtItsOldValue)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  Form.RoomRecalculation = [](TLevel &, int) {};
+                  select(room(0));
+                  ASSERT_EQ(page().seFactor[kInventory]->value(), 100);
+                  page().SetFactorTo(kInventory, 100);
+                  EXPECT_GE(Form.ChangeList().Count(), 1);
+                  EXPECT_EQ(Form.GetEditState(), 3);
+                  page().SetAllFactorsTo(120);
+                  Form.btnOKClick();
+                  EXPECT_EQ(room(0)->GetFactorInfo()->GetInventory(), 120);
+                  EXPECT_EQ(room(0)->GetFactorInfo()->GetOutdoor(), 120);
+                  page().SetFactorIncrement(10);
+                  EXPECT_EQ(page().seFactor[6]->singleStep(), 10);
+              }),
+              0);
+}
+
+} // namespace
+} // namespace kv::test
