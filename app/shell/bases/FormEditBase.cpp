@@ -191,12 +191,14 @@ void TFormEditBase::Save()
     m_saving = true;
     const auto saved = OnScopeExit([this] { m_saving = false; });
     if (m_newMode && m_list)
-        m_object = PD->AddNewObject(*m_list);
+        m_object = CreateNewObject();
     if (m_object) {
         StoreObject();
         m_newMode = false; // the caption and the ID field keep their new-mode look
     }
 }
+
+TBaseObject *TFormEditBase::CreateNewObject() { return PD->AddNewObject(*m_list); }
 
 void TFormEditBase::btnOKClick()
 {

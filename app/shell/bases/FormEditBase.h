@@ -82,6 +82,8 @@ public:
     TProblemDomain *PD;
 
 protected:
+    // The object Save makes in new mode: here the list's new object, recorded as an undoable insert.
+    virtual TBaseObject *CreateNewObject();
     void showEvent(QShowEvent *Event) override;
     void keyReleaseEvent(QKeyEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
