@@ -1,11 +1,9 @@
 #include "app/masterdata/FrmEditMethod.h"
 
-#include "app/shell/bases/UserRights.h"
 #include "platform/rtl/Translate.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace kv {
 
@@ -13,19 +11,7 @@ TFormEditMethod::TFormEditMethod(QWidget *Owner) : TFormEditBase(QStringLiteral(
 {
     panelHeader->setText(ResourceString("Method"));
     edtName->setMaxLength(80);
-}
-
-void TFormEditMethod::UpdateOKButton()
-{
-    TFormEditBase::UpdateOKButton();
-    if (!TUserRights::MayWrite(TRightArea::raKeyFigures))
-        btnOK->setEnabled(false);
-}
-
-void TFormEditMethod::Save()
-{
-    if (TUserRights::MayWrite(TRightArea::raKeyFigures))
-        TFormEditBase::Save();
+    SetWriteArea(TRightArea::raKeyFigures);
 }
 
 } // namespace kv

@@ -10,10 +10,6 @@ class TFormEditMethod : public TFormEditBase {
     Q_OBJECT
 public:
     explicit TFormEditMethod(QWidget *Owner = nullptr);
-    // The base rule and the key-figures write right.
-    void UpdateOKButton() override;
-    // Stores only with the key-figures write right.
-    void Save() override;
 };
 
 } // namespace kv

@@ -5,7 +5,6 @@
 #include "app/masterdata/FrmEditObject.h"
 #include "app/masterdata/MethodTimes.h"
 #include "app/shell/StdFunctions.h"
-#include "app/shell/bases/UserRights.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
@@ -21,16 +20,11 @@
 
 namespace kv {
 
-namespace {
-
-bool mayWrite() { return TUserRights::MayWrite(TRightArea::raKeyFigures); }
-
-} // namespace
-
 TFormEditObjMeth::TFormEditObjMeth(QWidget *Owner) : TFormEditBase(QStringLiteral("FormEditObjMeth"), Owner)
 {
     setFixedSize(560, 420);
     setWindowTitle(ResourceString("Edit object method"));
+    SetWriteArea(TRightArea::raKeyFigures);
     // An object method has no ID or name of its own: the method gives them.
     QGridLayout *fields = FieldGrid();
     for (int row = 0; row < 2; ++row)
@@ -160,18 +154,12 @@ void TFormEditObjMeth::UpdateOKButton()
     TMethod *chosen = ChosenMethod();
     TObjectMethod *meth = objectMethod();
     const bool standard = meth && meth->GetMethod() && meth->GetMethod()->IsBaseMethod();
-    bool ok = (chosen || standard) && GetList() && GetEditable() && mayWrite();
+    bool ok = (chosen || standard) && GetList() && GetEditable() && MayWrite();
     if (ok && GetNewMode()) {
         auto *used = dynamic_cast<TObjectMethodList *>(GetList());
         ok = chosen && !(used && used->FindItem(chosen->GetUserID()));
     }
     btnOK->setEnabled(ok);
-}
-
-void TFormEditObjMeth::Save()
-{
-    if (mayWrite())
-        TFormEditBase::Save();
 }
 
 void TFormEditObjMeth::showEvent(QShowEvent *Event)

@@ -33,8 +33,6 @@ public:
     void StoreObject() override;
     // A method chosen; when new, one the object has no method for; the write right.
     void UpdateOKButton() override;
-    // Stores only with the key-figures write right.
-    void Save() override;
     // The method of the chosen row; nullptr when none.
     TMethod *ChosenMethod() const;
 

@@ -4,7 +4,6 @@
 #include "app/masterdata/MethodTimes.h"
 #include "app/shell/StdFunctions.h"
 #include "app/shell/bases/ProblemDomain.h"
-#include "app/shell/bases/UserRights.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
@@ -22,8 +21,6 @@
 namespace kv {
 
 namespace {
-
-bool mayWrite() { return TUserRights::MayWrite(TRightArea::raKeyFigures); }
 
 // The list's kind by its class, floors included.
 int listKind(const TBaseList *List)
@@ -121,6 +118,7 @@ TFormEditObject::TFormEditObject(QWidget *Owner, const QString &Name) : TFormEdi
     fields->addWidget(pnTimes, row++, 0, 1, 2);
     connect(cbGroupItem, &QCheckBox::toggled, this, [this] { UpdateOKButton(); });
     connect(cbUnitType, &QComboBox::currentIndexChanged, this, [this](int Index) { pnTimes->SetUnitType(Index); });
+    SetWriteArea(TRightArea::raKeyFigures);
 }
 
 TCustomObject *TFormEditObject::object() const { return dynamic_cast<TCustomObject *>(GetObject()); }
@@ -179,8 +177,6 @@ void TFormEditObject::StoreObject()
 void TFormEditObject::UpdateOKButton()
 {
     TFormEditBase::UpdateOKButton();
-    if (!mayWrite())
-        btnOK->setEnabled(false);
     updateEnabling();
 }
 
@@ -203,12 +199,6 @@ TBaseObject *TFormEditObject::CreateNewObject()
     if (obj)
         PD->PushInsertCommand(obj);
     return obj;
-}
-
-void TFormEditObject::Save()
-{
-    if (mayWrite())
-        TFormEditBase::Save();
 }
 
 void TFormEditObject::showEvent(QShowEvent *Event)

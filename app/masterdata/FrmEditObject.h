@@ -52,10 +52,8 @@ public:
     void ListAssigned() override;
     void ShowObject() override;
     void StoreObject() override;
-    // The base rule and the key-figures write right; a group item has no times.
+    // The base rule (with the key-figures write right); a group item has no times.
     void UpdateOKButton() override;
-    // Stores only with the key-figures write right.
-    void Save() override;
 
     QComboBox *cbUnitText, *cbUnitType;
     QLineEdit *edNote;

@@ -217,6 +217,7 @@ TFrameProgramCodes::TFrameProgramCodes(QWidget *Parent) : TFrameStdList(QStringL
     SetHideHeader(true);
     SetWriteArea(TRightArea::raModelData);
     SetButtons({TStdButton::sbNew, TStdButton::sbEdit, TStdButton::sbDelete, TStdButton::sbClose});
+    btnNew->setText(ResourceString("New"));
     RunModal = [](QDialog &Dialog) { return Dialog.exec(); };
     SetList(programCodes());
 }

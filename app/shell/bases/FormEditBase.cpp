@@ -183,11 +183,20 @@ void TFormEditBase::UpdateOKButton()
 {
     // A name of blanks only would be stored empty: it does not count as a name.
     btnOK->setEnabled(!edtID->text().isEmpty() && !edtName->text().trimmed().isEmpty() && m_list &&
-                      !UserIDInUse(edtID->text()) && m_editable);
+                      !UserIDInUse(edtID->text()) && m_editable && MayWrite());
+}
+
+void TFormEditBase::SetWriteArea(TRightArea Area)
+{
+    m_writeArea = Area;
+    UpdateOKButton();
 }
 
 void TFormEditBase::Save()
 {
+    // The OK button is off without the right; a paging key or a caller may still get here.
+    if (!MayWrite())
+        return;
     m_saving = true;
     const auto saved = OnScopeExit([this] { m_saving = false; });
     if (m_newMode && m_list)
