@@ -2,7 +2,10 @@
 
 #include "app/components/values/GridBox.h"
 #include "app/shell/StdFunctions.h"
+#include "app/masterdata/FrmEditObject.h"
 #include "domain/timestandards/Methods.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/Objects.h"
 #include "platform/rtl/Translate.h"
 
 #include <QCheckBox>
@@ -13,6 +16,34 @@
 #include <QPushButton>
 
 namespace kv {
+
+int AddMethodToObjects(const std::vector<TCustomObject *> &Objects, TMethod &Method, bool StandardMethod,
+                       int WorkTypeIndex)
+{
+    int added = 0;
+    for (TCustomObject *object : Objects) {
+        if (!object || dynamic_cast<TGroupObject *>(object))
+            continue;
+        TObjectMethodList *methods = object->GetObjectMethodList();
+        if (methods->FindItem(Method.GetUserID()))
+            continue;
+        const TObjectBaseSet *set = ObjectSetAbove(object);
+        const int kind = set ? int(set->GetObjectType()) : 0;
+        const double times[] = {object->GetTime1(), object->GetTime2(), object->GetTime3(), object->GetTime4(),
+                                object->GetTime5()};
+        auto *method = static_cast<TObjectMethod *>(methods->Add());
+        method->SetMethod(&Method);
+        method->SetWorkType(TWorkType(TSFObjFuncs::WorkTypeFromBoxIndex(kind, WorkTypeIndex)));
+        method->SetTime1(times[0]);
+        method->SetTime2(times[1]);
+        method->SetTime3(times[2]);
+        method->SetTime4(times[3]);
+        method->SetTime5(times[4]);
+        method->SetStandardMethod(StandardMethod);
+        ++added;
+    }
+    return added;
+}
 
 TOKRightDlgAddMethods::TOKRightDlgAddMethods(QWidget *Owner, TMethodList *Methods, int ObjectType) : QDialog(Owner)
 {

@@ -5,17 +5,26 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QPushButton;
 
 namespace kv {
 
+class TCustomObject;
 class TMethod;
 class TMethodList;
 namespace components {
 class TGridBox;
 }
+
+// Gives each object that is no group and has no method of Method's ID a new object method of it:
+// the work type of box index WorkTypeIndex for the object's kind, the object's own five times and
+// the standard flag. Objects that have the method keep it as it is. The number of methods added.
+int AddMethodToObjects(const std::vector<TCustomObject *> &Objects, TMethod &Method, bool StandardMethod,
+                       int WorkTypeIndex);
 
 class TOKRightDlgAddMethods : public QDialog {
     Q_OBJECT

@@ -15,6 +15,7 @@
 #include "app/masterdata/FrmEditObject.h"
 #include "app/masterdata/MethodTimes.h"
 #include "app/masterdata/tests/BasisModelFixture.h"
+#include "app/shell/StdFunctions.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
@@ -282,6 +283,44 @@ TEST_F(ObjectEditors, TheMethodListLeavesOutTheStandardMethodAndAddMethodsOffers
     EXPECT_TRUE(add.btnOK->isEnabled());
     EXPECT_EQ(add.GetMethod()->GetUserID(), QStringLiteral("POLISH"));
     EXPECT_EQ(add.GetWorkTypeIndex(), 2) << "the window's default";
+}
+
+TEST_F(ObjectEditors, AMethodForSeveralObjectsIsAddedWhereMissingWithEachObjectsTimes)
+{
+    TMethod *polish = addMethod(TObjectType::otWindow, "POLISH");
+    TCustomObjectList *list = set(TObjectType::otWindow)->GetObjectList();
+    std::vector<TCustomObject *> objects{object(TObjectType::otWindow, "PANE")};
+    for (const char *id : {"ROOF", "DOOR"}) {
+        TCustomObject *o = list->Add(TWindowObject::StaticClassInfo());
+        o->SetUserID(QLatin1String(id));
+        db.List->Update(nullptr);
+        o->GetBaseMethod()->SetTime1(id[0] == 'R' ? 11 : 22);
+        o->GetBaseMethod()->SetTime4(id[0] == 'R' ? 44 : 55);
+        objects.push_back(o);
+    }
+    db.List->Update(nullptr);
+    addObjectMethod(objects[1], "POLISH", 99);
+    db.List->Update(nullptr);
+
+    TOKRightDlgAddMethods dialog(nullptr, set(TObjectType::otWindow)->GetMethodList(), int(TObjectType::otWindow));
+    dialog.cbMethods->SetItemIndex(0);
+    dialog.cbStandard->setChecked(true);
+    ASSERT_EQ(dialog.GetMethod(), polish);
+    EXPECT_EQ(AddMethodToObjects(objects, *dialog.GetMethod(), dialog.GetStandardMethod(), dialog.GetWorkTypeIndex()), 2);
+    db.List->Update(nullptr);
+    logOn();
+    const auto polishOf = [this](const char *ID) {
+        return object(TObjectType::otWindow, ID)->GetObjectMethodList()->FindItem(QStringLiteral("POLISH"));
+    };
+    ASSERT_NE(polishOf("PANE"), nullptr);
+    EXPECT_EQ(polishOf("PANE")->GetTime2(), 8) << "the fixture's pane time";
+    EXPECT_TRUE(polishOf("PANE")->GetStandardMethod());
+    EXPECT_EQ(polishOf("PANE")->GetWorkType(),
+              TWorkType(TSFObjFuncs::WorkTypeFromBoxIndex(int(TObjectType::otWindow), dialog.GetWorkTypeIndex())));
+    EXPECT_EQ(polishOf("ROOF")->GetTime1(), 99) << "kept as it was";
+    EXPECT_FALSE(polishOf("ROOF")->GetStandardMethod());
+    EXPECT_EQ(polishOf("DOOR")->GetTime1(), 22);
+    EXPECT_EQ(polishOf("DOOR")->GetTime4(), 55);
 }
 
 } // namespace
