@@ -1,6 +1,7 @@
 #include "app/masterdata/MasterDataDoor.h"
 
 #include "app/masterdata/FraBasisModels.h"
+#include "app/masterdata/FraObjectSet.h"
 #include "app/masterdata/FraServProfList.h"
 #include "app/masterdata/FrmBasisModels.h"
 #include "app/masterdata/FrmBasisSetList.h"
@@ -32,6 +33,14 @@ bool TMasterDataDoor::ShowObjectSets()
     TFmObjectSetList list(TFormBase::ApplicationMainForm());
     list.exec();
     return true;
+}
+
+QWidget *TMasterDataDoor::CreateObjectSetFrame(QWidget *Parent) { return new TFrameObjectSet(Parent); }
+
+void TMasterDataDoor::SetObjectSetFrameBasisSet(QWidget &Frame, TBasisSet *BasisSet)
+{
+    if (auto *browser = qobject_cast<TFrameObjectSet *>(&Frame))
+        browser->SetBasisSet(BasisSet);
 }
 
 TBaseObject *TMasterDataDoor::PickObjectSet(QWidget *Owner, TBaseList *Sets, TBaseObject *Current)

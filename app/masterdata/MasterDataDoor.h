@@ -16,6 +16,9 @@ public:
     bool ShowBasisSets() override;
     // The "Object sets" window, modal on the main window.
     bool ShowObjectSets() override;
+    // The object-set browser on Parent (which owns it) and its basis set.
+    QWidget *CreateObjectSetFrame(QWidget *Parent) override;
+    void SetObjectSetFrameBasisSet(QWidget &Frame, TBasisSet *BasisSet) override;
     // The "Object set" picker over a kind's global list with Current selected.
     TBaseObject *PickObjectSet(QWidget *Owner, TBaseList *Sets, TBaseObject *Current) override;
     void ShowCalendars() override;

@@ -4,10 +4,14 @@
 // and without the model-data right the dialog stays open.
 
 #include "app/components/values/NumEdit.h"
+#include "app/components/values/GridBox.h"
+#include "app/masterdata/FraMethod.h"
+#include "app/masterdata/FraObjectSet.h"
 #include "app/masterdata/FrmObjectSets.h"
 #include "app/masterdata/FrmSetForm.h"
 #include "app/masterdata/MasterDataDoor.h"
 #include "app/masterdata/tests/BasisModelFixture.h"
+#include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "persistence/libraries/DllInterface.h"
 #include "app/shell/bases/FormBase.h"
@@ -16,6 +20,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -158,6 +163,35 @@ TEST_F(ObjectSets, ThePickerAnswersTheChosenSet)
     EXPECT_TRUE(picker.FrameObjectSets->btnSelection->isVisibleTo(&picker));
     EXPECT_EQ(door.PickObjectSet(nullptr, nullptr, nullptr), nullptr);
     EXPECT_NE(walls, nullptr);
+}
+
+TEST_F(ObjectSets, TheBrowserShowsTheBasisSetsSetOfThePressedKind)
+{
+    TObjectBaseSet *floor = basisSet->ObjectSet(TObjectType::otFloor);
+    auto *method = static_cast<TMethod *>(floor->GetMethodList()->Add());
+    method->SetUserID(QStringLiteral("WET"));
+    db.List->Update(nullptr);
+    TMasterDataDoor door;
+    std::unique_ptr<QWidget> frame(door.CreateObjectSetFrame(nullptr));
+    auto *browser = qobject_cast<TFrameObjectSet *>(frame.get());
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->btnKinds[1]->isChecked()) << "floor first";
+    EXPECT_NE(browser->findChild<QTabWidget *>(QStringLiteral("pcObjects")), nullptr);
+    door.SetObjectSetFrameBasisSet(*frame, basisSet);
+    EXPECT_EQ(browser->ChosenSet(), floor);
+    EXPECT_EQ(browser->pnHeader->text(), QStringLiteral("Floor_x"));
+    browser->pcObjects->setCurrentIndex(TFrameObjectSet::pgMethods);
+    ASSERT_EQ(browser->FrameMethods->lvList->topLevelItemCount(), 1);
+    EXPECT_EQ(browser->FrameMethods->lvList->topLevelItem(0)->text(0), QStringLiteral("WET"));
+
+    // Without a basis set another kind shows nothing until a set is chosen.
+    door.SetObjectSetFrameBasisSet(*frame, nullptr);
+    browser->btnKinds[2]->click();
+    EXPECT_EQ(browser->GetKind(), TObjectType::otWall);
+    EXPECT_EQ(browser->ChosenSet(), nullptr);
+    EXPECT_EQ(browser->FrameMethods->lvList->topLevelItemCount(), 0);
+    browser->ChooseSet(basisSet->ObjectSet(TObjectType::otWall));
+    EXPECT_EQ(browser->edtObjectSetName->text(), basisSet->ObjectSet(TObjectType::otWall)->GetText());
 }
 
 } // namespace
