@@ -114,6 +114,7 @@ TFmObjectSetList::TFmObjectSetList(QWidget *Owner) : TDialogMainBase(QStringLite
     acRefresh = action("acRefresh", "Refresh");
     acRefresh->setShortcut(QKeySequence(Qt::Key_F5));
     FrameSets = new TFrameObjectSets(this);
+    FrameSets->SetHideHeader(true); // the kind buttons say what is shown
     FrameSets->SetButtons({TFrameStdList::TStdButton::sbNew, TFrameStdList::TStdButton::sbEdit,
                            TFrameStdList::TStdButton::sbDelete, TFrameStdList::TStdButton::sbClose});
     tbMain = new QToolBar(this);
