@@ -1,9 +1,6 @@
 #include "app/masterdata/FrmEditFreqProfile.h"
 
-#include "app/shell/bases/UserRights.h"
-
 #include <QLabel>
-#include <QPushButton>
 
 namespace kv {
 
@@ -12,19 +9,7 @@ TFormEditFreqProfile::TFormEditFreqProfile(QWidget *Owner)
 {
     panelHeader->setText(QStringLiteral("Frequency profile"));
     setWindowTitle(QStringLiteral("Frequency profile"));
-}
-
-void TFormEditFreqProfile::UpdateOKButton()
-{
-    TFormEditBase::UpdateOKButton();
-    if (!TUserRights::MayWrite(TRightArea::raKeyFigures))
-        btnOK->setEnabled(false);
-}
-
-void TFormEditFreqProfile::Save()
-{
-    if (TUserRights::MayWrite(TRightArea::raKeyFigures))
-        TFormEditBase::Save();
+    SetWriteArea(TRightArea::raKeyFigures);
 }
 
 } // namespace kv

@@ -10,10 +10,6 @@ class TFormEditFreqProfile : public TFormEditBase {
     Q_OBJECT
 public:
     explicit TFormEditFreqProfile(QWidget *Owner = nullptr);
-    // The base rule, and the user's key-figures write right.
-    void UpdateOKButton() override;
-    // Stores only with the key-figures write right (nothing otherwise).
-    void Save() override;
 };
 
 } // namespace kv

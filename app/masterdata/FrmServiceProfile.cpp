@@ -1,7 +1,9 @@
 #include "app/masterdata/FrmServiceProfile.h"
 
 #include "app/components/values/GridBox.h"
+#include "app/masterdata/FraPgmCode.h"
 #include "app/masterdata/FrmBasisModel.h"
+#include "app/masterdata/FrmProgramCodes.h"
 #include "app/masterdata/LinkRefEdit.h"
 #include "app/shell/StdFunctions.h"
 #include "app/shell/bases/UserRights.h"
@@ -17,6 +19,8 @@
 #include "platform/rtl/Translate.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,8 +29,6 @@
 namespace kv {
 
 namespace {
-
-QString tr(const char *Text) { return ResourceString(Text); }
 
 constexpr TPgmType kPgmTypes[3] = {TPgmType::ptP1, TPgmType::ptP2, TPgmType::ptP3};
 constexpr TPgmType kAltTypes[3] = {TPgmType::ptAltP1, TPgmType::ptAltP2, TPgmType::ptAltP3};
@@ -97,27 +99,48 @@ TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TS
     cbQualityID->OnChange = [this] { RefreshNames(); };
 
     for (int p = 0; p < 3; ++p) {
-        pnPeriod[std::size_t(p)] = new QLabel(tr("Period %1").arg(p + 1), this);
-        pnPeriod[std::size_t(p)]->setObjectName(QStringLiteral("pnPeriod%1").arg(p + 1));
-        SP_Pgm[std::size_t(p)] = edit(QStringLiteral("SP_PgmP%1").arg(p + 1).toLatin1().constData(), 3, true);
-        SP_AltPgm[std::size_t(p)] = edit(QStringLiteral("SP_AltPgmP%1").arg(p + 1).toLatin1().constData(), 3, true);
-        grid->addWidget(pnPeriod[std::size_t(p)], 12, 1 + p);
-        grid->addWidget(SP_Pgm[std::size_t(p)], 13, 1 + p);
-        grid->addWidget(SP_AltPgm[std::size_t(p)], 14, 1 + p);
-        connect(SP_Pgm[std::size_t(p)], &QLineEdit::textChanged, this, [this, p] { pgmChanged(p); });
-        connect(SP_AltPgm[std::size_t(p)], &QLineEdit::textChanged, this, [this, p] {
-            if (TProgramCodeList *codes = programCodes())
-                SP_AltPgm[std::size_t(p)]->setToolTip(codes->GetName(SP_AltPgm[std::size_t(p)]->text(), kAltTypes[p]));
-        });
+        const std::size_t i = std::size_t(p);
+        pnPeriod[i] = new QLabel(tr("Period %1").arg(p + 1), this);
+        pnPeriod[i]->setObjectName(QStringLiteral("pnPeriod%1").arg(p + 1));
+        SP_Pgm[i] = edit(QStringLiteral("SP_PgmP%1").arg(p + 1).toLatin1().constData(), 3, true);
+        SP_AltPgm[i] = edit(QStringLiteral("SP_AltPgmP%1").arg(p + 1).toLatin1().constData(), 3, true);
+        const auto dots = [this](const QString &Name) {
+            auto *button = new QPushButton(QStringLiteral("..."), this);
+            button->setObjectName(Name);
+            button->setFixedWidth(24);
+            return button;
+        };
+        sbPgm[i] = dots(QStringLiteral("sbPgmP%1").arg(p + 1));
+        sbAltPgm[i] = dots(QStringLiteral("sbAltPgmP%1").arg(p + 1));
+        FrPgmCode[i] = new TFrPgmCode(this);
+        FrPgmCode[i]->setObjectName(QStringLiteral("FrPgmCodeP%1").arg(p + 1));
+        FrPgmCode[i]->SetPeriodDays(31);
+        const auto pair = [](QLineEdit *Edit, QPushButton *Button) {
+            auto *row = new QHBoxLayout;
+            row->setSpacing(2);
+            row->addWidget(Edit, 1);
+            row->addWidget(Button);
+            return row;
+        };
+        grid->addWidget(pnPeriod[i], 12, 1 + p);
+        grid->addLayout(pair(SP_Pgm[i], sbPgm[i]), 13, 1 + p);
+        grid->addWidget(FrPgmCode[i], 14, 1 + p);
+        grid->addLayout(pair(SP_AltPgm[i], sbAltPgm[i]), 15, 1 + p);
+        SP_Pgm[i]->installEventFilter(this);
+        SP_AltPgm[i]->installEventFilter(this);
+        connect(SP_Pgm[i], &QLineEdit::textChanged, this, [this, p] { pgmChanged(p); });
+        connect(SP_AltPgm[i], &QLineEdit::textChanged, this, [this, p] { altPgmChanged(p); });
+        connect(sbPgm[i], &QPushButton::clicked, this, [this, p] { PickProgram(p, false); });
+        connect(sbAltPgm[i], &QPushButton::clicked, this, [this, p] { PickProgram(p, true); });
     }
     grid->addWidget(new QLabel(tr("Pgm."), this), 13, 0);
-    grid->addWidget(new QLabel(tr("Alt.:"), this), 14, 0);
+    grid->addWidget(new QLabel(tr("Alt.:"), this), 15, 0);
 
-    grid->addWidget(new QLabel(tr("Comment"), this), 15, 0);
+    grid->addWidget(new QLabel(tr("Comment"), this), 16, 0);
     SP_Comment = new QPlainTextEdit(this);
     SP_Comment->setObjectName(QStringLiteral("SP_Comment"));
-    grid->addWidget(SP_Comment, 15, 1, 1, 3);
-    grid->addWidget(new QLabel(tr("Link References"), this), 16, 0);
+    grid->addWidget(SP_Comment, 16, 1, 1, 3);
+    grid->addWidget(new QLabel(tr("Link References"), this), 17, 0);
     for (int r = 0; r < 3; ++r) {
         auto *link = new TLinkRefEdit(QStringLiteral("R%1").arg(r + 1),
                                       tr("[Left click] to see file in file explorer.\r\n[Right click] to execute file.")
@@ -125,7 +148,7 @@ TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TS
                                       this);
         link->setObjectName(QStringLiteral("edLinkRef%1").arg(r + 1));
         edLinkRef[std::size_t(r)] = link;
-        grid->addWidget(link, 17 + r, 0, 1, 4);
+        grid->addWidget(link, 18 + r, 0, 1, 4);
     }
     btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -135,8 +158,8 @@ TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TS
     btnHelp = new QPushButton(tr("Help"), this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     btnHelp->hide();
-    grid->addWidget(btnOK, 20, 2);
-    grid->addWidget(btnCancel, 20, 3);
+    grid->addWidget(btnOK, 21, 2);
+    grid->addWidget(btnCancel, 21, 3);
     connect(btnOK, &QPushButton::clicked, this, [this] {
         if (btnOK->isEnabled())
             accept();
@@ -145,6 +168,16 @@ TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TS
     connect(edID, &QLineEdit::textChanged, this, &TServiceProfileForm::UpdateOKButton);
     connect(edName, &QLineEdit::textChanged, this, &TServiceProfileForm::UpdateOKButton);
     edID->setEnabled(Mode == TFormMode::fmAdd);
+    PickProgramCode = [this](TPgmType Type, const QString &Current) -> std::optional<QString> {
+        TProgramCodeDescriptionListForm picker(this);
+        picker.SetProgramType(Type);
+        picker.SetSelectMode(true);
+        if (TProgramCodeList *codes = programCodes())
+            picker.lstviewPrograms->SelectObject(codes->FindPgmCode(Current, Type));
+        if (picker.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return picker.SelectedID();
+    };
     ShowProfile(Profile);
     UpdateOKButton();
 }
@@ -185,11 +218,51 @@ void TServiceProfileForm::pgmChanged(int Period)
 {
     QLineEdit *edit = SP_Pgm[std::size_t(Period)];
     TProgramCodeList *codes = programCodes();
-    const bool found = codes && codes->FindPgmCode(edit->text(), kPgmTypes[Period]);
+    TProgramCode *code = codes ? codes->FindPgmCode(edit->text(), kPgmTypes[Period]) : nullptr;
+    const bool found = code != nullptr;
+    if (code)
+        FrPgmCode[std::size_t(Period)]->SetProgramCode(code);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, found || edit->text().isEmpty() ? QPalette().color(QPalette::Text) : QColor(Qt::red));
     edit->setPalette(palette);
     edit->setToolTip(codes ? codes->GetName(edit->text(), kPgmTypes[Period]) : QString());
+}
+
+void TServiceProfileForm::altPgmChanged(int Period)
+{
+    if (TProgramCodeList *codes = programCodes())
+        SP_AltPgm[std::size_t(Period)]->setToolTip(codes->GetName(SP_AltPgm[std::size_t(Period)]->text(), kAltTypes[Period]));
+}
+
+void TServiceProfileForm::PickProgram(int Period, bool Alternate)
+{
+    QLineEdit *edit = (Alternate ? SP_AltPgm : SP_Pgm)[std::size_t(Period)];
+    if (!edit->isEnabled())
+        return;
+    const std::optional<QString> chosen = PickProgramCode((Alternate ? kAltTypes : kPgmTypes)[Period], edit->text());
+    if (chosen && *chosen != edit->text()) {
+        edit->setText(*chosen); // its change event runs
+        return;
+    }
+    if (Alternate)
+        altPgmChanged(Period);
+    else
+        pgmChanged(Period);
+}
+
+bool TServiceProfileForm::eventFilter(QObject *Watched, QEvent *Event)
+{
+    for (int p = 0; p < 3; ++p)
+        for (const bool alternate : {false, true}) {
+            if (Watched != (alternate ? SP_AltPgm : SP_Pgm)[std::size_t(p)])
+                continue;
+            const bool f3 = Event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_F3;
+            if (f3 || Event->type() == QEvent::MouseButtonDblClick) {
+                PickProgram(p, alternate);
+                return true;
+            }
+        }
+    return QDialog::eventFilter(Watched, Event);
 }
 
 void TServiceProfileForm::ShowProfile(TServiceProfile *Profile)
@@ -206,9 +279,14 @@ void TServiceProfileForm::ShowProfile(TServiceProfile *Profile)
     if (TProgramInfo *program = Profile->GetProgramInfo()) {
         const QString pgm[] = {program->GetPgmP1(), program->GetPgmP2(), program->GetPgmP3()};
         const QString alt[] = {program->GetAltPgmP1(), program->GetAltPgmP2(), program->GetAltPgmP3()};
+        const TPeriodType periods[] = {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3};
         for (std::size_t p = 0; p < 3; ++p) {
             SP_Pgm[p]->setText(pgm[p]);
             SP_AltPgm[p]->setText(alt[p]);
+            // The stored code, which may differ from the code its ID names.
+            FrPgmCode[p]->SetDays(program->GetDays(periods[p]));
+            FrPgmCode[p]->SetFloorThorough(program->GetThoFlo(periods[p]));
+            FrPgmCode[p]->SetInventoryThorough(program->GetThoInv(periods[p]));
         }
     }
     for (std::size_t k = 0; k < FreqKinds.size(); ++k) {
@@ -233,13 +311,21 @@ void TServiceProfileForm::StoreProfile(TServiceProfile *Profile)
     Profile->SetQualityProfile(static_cast<TQualityProfile *>(quality.Object));
     if (quality.Created)
         Profile->LoadQualityProfile(TRefValue(std::move(quality.Created)));
-    if (TProgramInfo *program = Profile->GetProgramInfo()) {
-        program->SetPgmP1(SP_Pgm[0]->text());
-        program->SetPgmP2(SP_Pgm[1]->text());
-        program->SetPgmP3(SP_Pgm[2]->text());
-        program->SetAltPgmP1(SP_AltPgm[0]->text());
-        program->SetAltPgmP2(SP_AltPgm[1]->text());
-        program->SetAltPgmP3(SP_AltPgm[2]->text());
+    // Asked anew for every field: the first write replaces the shared empty record by a stored one.
+    const auto program = [Profile] { return Profile->GetProgramInfo(); };
+    if (program()) {
+        program()->SetPgmP1(SP_Pgm[0]->text());
+        program()->SetPgmP2(SP_Pgm[1]->text());
+        program()->SetPgmP3(SP_Pgm[2]->text());
+        program()->SetAltPgmP1(SP_AltPgm[0]->text());
+        program()->SetAltPgmP2(SP_AltPgm[1]->text());
+        program()->SetAltPgmP3(SP_AltPgm[2]->text());
+        const TPeriodType periods[] = {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3};
+        for (std::size_t p = 0; p < 3; ++p) {
+            program()->SetDays(periods[p], FrPgmCode[p]->GetDays());
+            program()->SetThoFlo(periods[p], FrPgmCode[p]->GetFloorThorough());
+            program()->SetThoInv(periods[p], FrPgmCode[p]->GetInventoryThorough());
+        }
     }
     for (std::size_t k = 0; k < FreqKinds.size(); ++k) {
         TStdFunctions::TGridBoxObject freq = TStdFunctions::GetOrCreateGridBoxObject(*cbFreqID[k], FreqProfileClassOf(FreqKinds[k]));
@@ -276,8 +362,9 @@ void TServiceProfileForm::showEvent(QShowEvent *Event)
             if (days[p] == 0) {
                 SP_Pgm[p]->clear();
                 SP_AltPgm[p]->clear();
-                SP_Pgm[p]->setEnabled(false);
-                SP_AltPgm[p]->setEnabled(false);
+                FrPgmCode[p]->Clear();
+                for (QWidget *w : std::initializer_list<QWidget *>{SP_Pgm[p], SP_AltPgm[p], sbPgm[p], sbAltPgm[p], FrPgmCode[p]})
+                    w->setEnabled(false);
             }
         }
     }

@@ -4,14 +4,17 @@
 // service profile of a basis set. OK needs ID and name, a new ID free in the basis set, and the
 // model-data right. The basis set and the profile are the caller's.
 //
-// The day counts of the programme codes (days, thorough floor, thorough inventory) are kept as
-// stored here; the programme-code frame edits them.
+// Each period's programme code (days, thorough floor, thorough inventory) is edited in a
+// programme-code frame of 31 days; a typed programme ID that names a code takes its values.
 
+#include "domain/vocabulary/DomainEnums.h"
 #include "domain/vocabulary/StateEnums.h"
 
 #include <QDialog>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -21,6 +24,7 @@ class QPushButton;
 namespace kv {
 
 class TBasisSet;
+class TFrPgmCode;
 class TFreqProfile;
 class TLinkRefEdit;
 class TServiceProfile;
@@ -49,6 +53,8 @@ public:
     components::TGridBox *cbQualityID;
     QLineEdit *edQualityTXT;
     std::array<QLineEdit *, 3> SP_Pgm{}, SP_AltPgm{};
+    std::array<QPushButton *, 3> sbPgm{}, sbAltPgm{};
+    std::array<TFrPgmCode *, 3> FrPgmCode{};
     std::array<QLabel *, 3> pnPeriod{};
     std::array<components::TGridBox *, 7> cbFreqID{};
     std::array<QLineEdit *, 7> edFreqName{};
@@ -56,12 +62,21 @@ public:
     std::array<TLinkRefEdit *, 3> edLinkRef{};
     QPushButton *btnOK, *btnCancel, *btnHelp;
 
+    // The programme-code picker of a type with the current ID: the chosen ID, or none when
+    // cancelled. A test replaces it; by default the "Programcode Descriptions" window.
+    std::function<std::optional<QString>(TPgmType, const QString &)> PickProgramCode;
+    // Opens the picker for period Period's programme (or its alternate) edit; the edit's change
+    // runs in any case.
+    void PickProgram(int Period, bool Alternate);
+
 protected:
     void showEvent(QShowEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void fillBoxes();
     void pgmChanged(int Period);
+    void altPgmChanged(int Period);
 
     TBasisSet *m_basisSet;
     TFormMode m_mode;

@@ -1,14 +1,17 @@
 #include "app/masterdata/MasterDataDoor.h"
 
 #include "app/masterdata/FraBasisModels.h"
+#include "app/masterdata/FraObjectSet.h"
 #include "app/masterdata/FraServProfList.h"
 #include "app/masterdata/FrmBasisModels.h"
 #include "app/masterdata/FrmBasisSetList.h"
 #include "app/masterdata/FrmCalendars.h"
 #include "app/masterdata/FrmFreqList.h"
 #include "app/masterdata/FrmISOCodes.h"
+#include "app/masterdata/FrmObjectSets.h"
 #include "app/masterdata/FrmPeriods.h"
 #include "app/masterdata/FrmRecalcBasisModels.h"
+#include "app/masterdata/FrmSetForm.h"
 #include "app/shell/bases/FormBase.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
@@ -23,6 +26,36 @@ bool TMasterDataDoor::ShowBasisSets()
     list.LoadBasisSets();
     list.exec();
     return true;
+}
+
+bool TMasterDataDoor::ShowObjectSets()
+{
+    TFmObjectSetList list(TFormBase::ApplicationMainForm());
+    list.exec();
+    return true;
+}
+
+QWidget *TMasterDataDoor::CreateObjectSetFrame(QWidget *Parent) { return new TFrameObjectSet(Parent); }
+
+void TMasterDataDoor::SetObjectSetFrameBasisSet(QWidget &Frame, TBasisSet *BasisSet)
+{
+    if (auto *browser = qobject_cast<TFrameObjectSet *>(&Frame))
+        browser->SetBasisSet(BasisSet);
+}
+
+TBaseObject *TMasterDataDoor::PickObjectSet(QWidget *Owner, TBaseList *Sets, TBaseObject *Current)
+{
+    for (TObjectType kind : TFmObjectSetList::ButtonKinds) {
+        if (GlobalObjectSetList(kind) != Sets || !Sets)
+            continue;
+        TFormObjectSets picker(Owner);
+        picker.SetObjectType(kind);
+        picker.SetupAsPicker();
+        if (Current)
+            picker.FrameObjectSets->SelectObject(Current);
+        return picker.exec() == QDialog::Accepted ? picker.GetSelectedObject() : nullptr;
+    }
+    return nullptr;
 }
 
 void TMasterDataDoor::ShowCalendars() { ShowCalendarsOf(TFormBase::ApplicationMainForm(), nullptr); }

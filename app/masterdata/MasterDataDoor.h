@@ -1,7 +1,7 @@
 #pragma once
 // The master-data editors as the main window reaches them: the basis-set list, the calendars and
 // periods windows, the basis-model list frame, picker and recalculation, the service-profile list
-// frame, the frequency-profile picker and the ISO-code dialog. The program installs it on the main
+// frame, the frequency-profile picker, the ISO-code dialog, the object-set window and picker. The program installs it on the main
 // window's doors; list frames of the kinds not built here stay the main window's plain frames.
 
 #include "app/shell/mainwindow/Subsystems.h"
@@ -14,6 +14,13 @@ class TPeriodProfile;
 class TMasterDataDoor : public IMasterDataEditors {
 public:
     bool ShowBasisSets() override;
+    // The "Object sets" window, modal on the main window.
+    bool ShowObjectSets() override;
+    // The object-set browser on Parent (which owns it) and its basis set.
+    QWidget *CreateObjectSetFrame(QWidget *Parent) override;
+    void SetObjectSetFrameBasisSet(QWidget &Frame, TBasisSet *BasisSet) override;
+    // The "Object set" picker over a kind's global list with Current selected.
+    TBaseObject *PickObjectSet(QWidget *Owner, TBaseList *Sets, TBaseObject *Current) override;
     void ShowCalendars() override;
     void ShowPeriods() override;
     TFrameStdList *CreateListFrame(const QString &ClassName, QWidget *Parent) override;

@@ -291,6 +291,11 @@ void TFloorObject::SetSlot(int Index, TObjectMethod *Value)
     SetAssociation(m_slots.at(std::size_t(Index)), Value);
 }
 
+void TFloorObject::SetSlotByID(int Index, const QString &UserID)
+{
+    SetAssociation(m_slots.at(std::size_t(Index)), CreateEmptyObject(&TObjectMethod::StaticClassInfo(), UserID));
+}
+
 void TFloorObject::LoadSlot(int Index, TRefValue Value)
 {
     TRef &ref = m_slots.at(std::size_t(Index));

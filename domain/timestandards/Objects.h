@@ -127,6 +127,9 @@ public:
     // the slot's kind; nullptr when the slot is empty.
     TObjectMethod *GetSlot(int Index) const;
     void SetSlot(int Index, TObjectMethod *Value);
+    // Slot Index refers to a method by its user ID, resolved among this object's methods on use
+    // (a method the object does not have yet stays a reference by that ID).
+    void SetSlotByID(int Index, const QString &UserID);
     // The method that serves a floor-method kind (periods 1 … 3 share one pair); nullptr for
     // mftNo and mftFloor.
     TObjectMethod *GetMethodByType(TModelFloorType Type) const;

@@ -28,6 +28,7 @@ TEST(PgmCodeNormaliser, CodesFitTheirPeriod)
              Case{7, {-5, -1, -2}, {-5, -1, -2}}, // a symbol keeps the unset codes
              Case{7, {-5, 3, 0}, {-5, -5, -5}},
              Case{7, {0, -1, 2}, {0, 0, 0}},
+             Case{31, {-7, 0, 0}, {-7, -7, -7}},  // against a symbol, on values only
          }) {
         TPgmCodeNormaliser n;
         n.SetPeriodDays(c.dayCount);

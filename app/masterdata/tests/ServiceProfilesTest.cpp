@@ -3,15 +3,20 @@
 // ID keeps OK off, the row shows the profile, and a read-only user cannot confirm.
 
 #include "app/components/values/GridBox.h"
+#include "app/masterdata/FraPgmCode.h"
 #include "app/masterdata/FraServProfList.h"
 #include "app/masterdata/FrmServiceProfile.h"
 #include "app/masterdata/FrmServiceProfileSelection.h"
 #include "app/masterdata/tests/BasisModelFixture.h"
 #include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/PeriodProfiles.h"
+#include "domain/timestandards/ProgramCodes.h"
+#include "domain/timestandards/ProgramInfos.h"
 #include "domain/timestandards/ServiceInfos.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace kv::test {
@@ -99,6 +104,68 @@ TEST_F(ServiceProfiles, ThePickerAnswersTheSelectedProfiles)
     picker.FrServProfList->lvList->selectAll();
     EXPECT_EQ(picker.GetSelectedProfiles().size(), 2u);
     EXPECT_NE(picker.GetSelectedProfile(), nullptr);
+}
+
+TEST_F(ServiceProfiles, EachPeriodsCodeIsEditedInItsFrameAndAProgramIDBringsItsCode)
+{
+    auto *codes = static_cast<TProgramCodeList *>(TPDList::GetInstance()->GetProgramCodeList());
+    auto *code = static_cast<TProgramCode *>(codes->Add());
+    code->SetUserID(QStringLiteral("521"));
+    code->SetPgmType(TPgmType::ptP2);
+    code->SetDays(5);
+    code->SetFloorThorough(2);
+    code->SetInventoryThorough(1);
+    db.List->Update(nullptr);
+
+    TServiceProfileForm editor(nullptr, basisSet, nullptr, TFormMode::fmAdd);
+    editor.edID->setText(QStringLiteral("SP2"));
+    editor.edName->setText(QStringLiteral("Codes"));
+    EXPECT_EQ(editor.FrPgmCode[1]->GetPeriodDays(), 31);
+    // The picker's choice goes into the edit; the code of that ID into the period's frame.
+    TPgmType asked = TPgmType::ptJoint;
+    editor.PickProgramCode = [&asked](TPgmType Type, const QString &) -> std::optional<QString> {
+        asked = Type;
+        return QStringLiteral("521");
+    };
+    QTest::mouseDClick(editor.SP_Pgm[1], Qt::LeftButton);
+    EXPECT_EQ(asked, TPgmType::ptP2);
+    EXPECT_EQ(editor.SP_Pgm[1]->text(), QStringLiteral("521"));
+    EXPECT_EQ(editor.FrPgmCode[1]->GetDays(), 5);
+    EXPECT_EQ(editor.FrPgmCode[1]->GetInventoryThorough(), 1);
+    // The same ID in period 1 names no code: red, and the frame keeps its own values.
+    editor.SP_Pgm[0]->setText(QStringLiteral("521"));
+    EXPECT_EQ(editor.SP_Pgm[0]->palette().color(QPalette::Text), QColor(Qt::red));
+    editor.FrPgmCode[0]->SetCodes(3, 1, 0);
+    editor.sbAltPgm[2]->click();
+    EXPECT_EQ(asked, TPgmType::ptAltP3);
+
+    auto *profile = static_cast<TServiceProfile *>(basisSet->GetServiceProfileList()->Add());
+    db.List->Update(nullptr);
+    editor.StoreProfile(profile);
+    db.List->Update(nullptr);
+    logOn();
+    TServiceProfile *stored = this->profile(QStringLiteral("SP2"));
+    ASSERT_NE(stored, nullptr);
+    TProgramInfo *program = stored->GetProgramInfo();
+    EXPECT_EQ(program->GetPgmP2(), QStringLiteral("521"));
+    EXPECT_EQ(program->GetP2Days(), 5);
+    EXPECT_EQ(program->GetP2ThoFlo(), 2);
+    EXPECT_EQ(program->GetP1Days(), 3);
+    EXPECT_EQ(program->GetP1ThoFlo(), 1);
+    EXPECT_EQ(program->GetP3Days(), -1);
+
+    // The stored codes come back into the frames, even where they differ from the ID's code.
+    program->SetP2ThoInv(0);
+    TServiceProfileForm edit(nullptr, basisSet, stored, TFormMode::fmUpdate);
+    EXPECT_EQ(edit.FrPgmCode[1]->GetInventoryThorough(), 0);
+    EXPECT_EQ(edit.FrPgmCode[0]->GetDays(), 3);
+
+    // A period without days has no programme.
+    basisSet->GetPeriodProfile()->SetPeriodDays3(0);
+    edit.show();
+    EXPECT_FALSE(edit.FrPgmCode[2]->isEnabled());
+    EXPECT_FALSE(edit.SP_Pgm[2]->isEnabled());
+    EXPECT_TRUE(edit.FrPgmCode[1]->isEnabled());
 }
 
 } // namespace

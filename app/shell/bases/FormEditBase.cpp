@@ -183,20 +183,31 @@ void TFormEditBase::UpdateOKButton()
 {
     // A name of blanks only would be stored empty: it does not count as a name.
     btnOK->setEnabled(!edtID->text().isEmpty() && !edtName->text().trimmed().isEmpty() && m_list &&
-                      !UserIDInUse(edtID->text()) && m_editable);
+                      !UserIDInUse(edtID->text()) && m_editable && MayWrite());
+}
+
+void TFormEditBase::SetWriteArea(TRightArea Area)
+{
+    m_writeArea = Area;
+    UpdateOKButton();
 }
 
 void TFormEditBase::Save()
 {
+    // The OK button is off without the right; a paging key or a caller may still get here.
+    if (!MayWrite())
+        return;
     m_saving = true;
     const auto saved = OnScopeExit([this] { m_saving = false; });
     if (m_newMode && m_list)
-        m_object = PD->AddNewObject(*m_list);
+        m_object = CreateNewObject();
     if (m_object) {
         StoreObject();
         m_newMode = false; // the caption and the ID field keep their new-mode look
     }
 }
+
+TBaseObject *TFormEditBase::CreateNewObject() { return PD->AddNewObject(*m_list); }
 
 void TFormEditBase::btnOKClick()
 {

@@ -9,8 +9,11 @@
 // then show it modally. The list and the object are not owned.
 
 #include "app/shell/bases/FormBase.h"
+#include "app/shell/bases/UserRights.h"
 
 #include <QString>
+
+#include <optional>
 
 class QGridLayout;
 class QHBoxLayout;
@@ -44,10 +47,14 @@ public:
     // Called when a list is set; nothing here.
     virtual void ListAssigned() {}
     // In new mode creates the object in the list (undoable); then stores it and leaves new mode.
+    // Nothing without the write right of the write area.
     virtual void Save();
-    // OK is enabled exactly when ID and trimmed name are filled, a list is set, the ID is free and
-    // the dialog is editable.
+    // OK is enabled exactly when ID and trimmed name are filled, a list is set, the ID is free, the
+    // dialog is editable and the user has the write right of the write area.
     virtual void UpdateOKButton();
+    // The program area whose write right OK and storing need; none by default.
+    void SetWriteArea(TRightArea Area);
+    bool MayWrite() const { return !m_writeArea || TUserRights::MayWrite(*m_writeArea); }
 
     bool GetNewMode() const { return m_newMode; }
     TBaseList *GetList() const { return m_list; }
@@ -82,6 +89,8 @@ public:
     TProblemDomain *PD;
 
 protected:
+    // The object Save makes in new mode: here the list's new object, recorded as an undoable insert.
+    virtual TBaseObject *CreateNewObject();
     void showEvent(QShowEvent *Event) override;
     void keyReleaseEvent(QKeyEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -96,6 +105,7 @@ private:
     bool m_editable = true;
     bool m_showing = false;
     bool m_saving = false;
+    std::optional<TRightArea> m_writeArea;
     QGridLayout *m_fields;
     QHBoxLayout *m_buttons;
 };

@@ -1,0 +1,198 @@
+// The object-set dialog, list window and picker over the global object-set lists on SQLite: a
+// floor set keeps its factor within 0 … 15 and other kinds store 0, an ID is unique per kind, the
+// window remembers its kind, export and print reach the test libraries with the selected set,
+// and without the model-data right the dialog stays open.
+
+#include "app/components/values/NumEdit.h"
+#include "app/components/values/GridBox.h"
+#include "app/masterdata/FraMethod.h"
+#include "app/masterdata/FraObjectSet.h"
+#include "app/masterdata/FrmObjectSets.h"
+#include "app/masterdata/FrmSetForm.h"
+#include "app/masterdata/MasterDataDoor.h"
+#include "app/masterdata/tests/BasisModelFixture.h"
+#include "domain/timestandards/Methods.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "persistence/libraries/DllInterface.h"
+#include "app/shell/bases/FormBase.h"
+#include "platform/registry/Registry.h"
+#include "platform/tests/support/TestPaths.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace kv::test {
+namespace {
+
+class ObjectSets : public BasisModelTest {
+protected:
+    TObjectBaseSet *find(TObjectType Kind, const char *ID)
+    {
+        return dynamic_cast<TObjectBaseSet *>(GlobalObjectSetList(Kind)->GetItemByID(QLatin1String(ID)));
+    }
+    // A new set of the kind through the frame's dialog; Factor typed as a user types it.
+    void addSet(TFrameObjectSets &Frame, const char *ID, const char *Factor = nullptr)
+    {
+        Frame.RunModal = [ID, Factor](TSetForm &Form) {
+            Form.Set_ID->setText(QLatin1String(ID));
+            Form.Set_Name->setText(QStringLiteral("Set ") + QLatin1String(ID));
+            if (Factor) {
+                Form.neTimeDiffFactor->setFocus();
+                Form.neTimeDiffFactor->selectAll();
+                QTest::keyClicks(Form.neTimeDiffFactor, QLatin1String(Factor));
+            }
+            EXPECT_TRUE(Form.btnOK->isEnabled()) << ID;
+            return int(QDialog::Accepted);
+        };
+        Frame.NewItem();
+    }
+};
+
+TEST_F(ObjectSets, TheFactorIsAFloorSetsOwnAndIDsAreUniquePerKind)
+{
+    TFmObjectSetList window;
+    EXPECT_EQ(window.GetObjectType(), TObjectType::otFloor);
+    EXPECT_TRUE(window.btnKinds[0]->isChecked());
+    addSet(*window.FrameSets, "F2", "20");
+    window.SetObjectType(TObjectType::otWall);
+    addSet(*window.FrameSets, "W2", "9");
+    // The same ID again in the wall kind is taken, in the floor kind free.
+    TSetForm again;
+    again.SetList(GlobalObjectSetList(TObjectType::otWall));
+    again.SetObjectType(TObjectType::otWall);
+    again.Set_ID->setText(QStringLiteral("W2"));
+    again.Set_Name->setText(QStringLiteral("Again"));
+    EXPECT_FALSE(again.btnOK->isEnabled());
+    again.SetList(GlobalObjectSetList(TObjectType::otFloor));
+    EXPECT_TRUE(again.btnOK->isEnabled());
+
+    db.List->Update(nullptr);
+    logOn();
+    ASSERT_NE(find(TObjectType::otFloor, "F2"), nullptr);
+    EXPECT_EQ(find(TObjectType::otFloor, "F2")->GetTimeDiffFactor(), 15);
+    ASSERT_NE(find(TObjectType::otWall, "W2"), nullptr);
+    EXPECT_EQ(find(TObjectType::otWall, "W2")->GetTimeDiffFactor(), 0);
+    EXPECT_EQ(find(TObjectType::otWall, "W2")->GetText(), QStringLiteral("Set W2"));
+}
+
+TEST_F(ObjectSets, TheWindowKeepsItsKindAndReadsOnlyKnownKinds)
+{
+    {
+        TFmObjectSetList window;
+        window.show();
+        window.btnKinds[6]->click();
+        EXPECT_EQ(window.GetObjectType(), TObjectType::otOutdoor);
+        window.close();
+    }
+    {
+        TFmObjectSetList next;
+        next.show();
+        EXPECT_EQ(next.GetObjectType(), TObjectType::otOutdoor);
+        EXPECT_TRUE(next.btnKinds[6]->isChecked());
+        next.close();
+    }
+    for (const QString &wrong : {QStringLiteral("7"), QStringLiteral("-1"), QStringLiteral("x")}) {
+        {
+            TRegistry registry;
+            ASSERT_TRUE(registry.OpenKey(TFormBase::SettingsRoot() + QStringLiteral("\\FmObjectSetList"), true));
+            if (wrong == QLatin1String("x"))
+                registry.WriteString(QStringLiteral("ObjectType"), wrong);
+            else
+                registry.WriteInteger(QStringLiteral("ObjectType"), wrong.toInt());
+        }
+        TFmObjectSetList window;
+        window.SetObjectType(TObjectType::otWall);
+        window.show();
+        EXPECT_EQ(window.GetObjectType(), TObjectType::otFloor) << wrong.toStdString();
+        window.hide();
+    }
+}
+
+TEST_F(ObjectSets, ExportAndPrintReachTheLibrariesWithTheSelectedSet)
+{
+    ASSERT_TRUE(SetLibraryFolder(BinPath(QStringLiteral("plugin-tests"))));
+    TFmObjectSetList window;
+    window.SetObjectType(TObjectType::otWall);
+    TObjectBaseSet *wall = basisSet->ObjectSet(TObjectType::otWall);
+    window.FrameSets->SelectObject(wall);
+    window.UpdateActions();
+    EXPECT_TRUE(window.acExport->isEnabled());
+    const std::vector<TObject *> exported = window.ExportSelected();
+    ASSERT_EQ(exported.size(), 2u) << "the test library appends one entry";
+    EXPECT_EQ(exported[0], wall);
+    EXPECT_TRUE(window.PrintSelected(true));
+    window.FrameSets->ClearSelection();
+    window.UpdateActions();
+    EXPECT_FALSE(window.acPrint->isEnabled());
+    EXPECT_FALSE(window.PrintSelected(true));
+    FreeLibraryWrappers();
+    SetLibraryFolder({});
+}
+
+TEST_F(ObjectSets, WithoutTheModelDataRightTheDialogStaysOpen)
+{
+    rights->SetLevel(1);
+    TFmObjectSetList window;
+    EXPECT_FALSE(window.FrameSets->btnNew->isEnabled());
+    window.FrameSets->SelectObject(basisSet->ObjectSet(TObjectType::otFloor));
+    window.FrameSets->UpdateActions();
+    EXPECT_EQ(window.FrameSets->btnEdit->text(), QStringLiteral("Show"));
+    TSetForm form;
+    form.SetList(GlobalObjectSetList(TObjectType::otFloor));
+    form.SetMode(TFormMode::fmUpdate);
+    form.ShowSet(*basisSet->ObjectSet(TObjectType::otFloor));
+    form.show();
+    form.btnOK->click();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.result(), 0);
+}
+
+TEST_F(ObjectSets, ThePickerAnswersTheChosenSet)
+{
+    TMasterDataDoor door;
+    TBaseList *walls = GlobalObjectSetList(TObjectType::otWall);
+    TObjectBaseSet *wall = basisSet->ObjectSet(TObjectType::otWall);
+    TFormObjectSets picker;
+    picker.SetObjectType(TObjectType::otWall);
+    picker.SetupAsPicker();
+    EXPECT_EQ(picker.GetSelectedObject(), wall) << "the first row";
+    EXPECT_TRUE(picker.FrameObjectSets->btnSelection->isVisibleTo(&picker));
+    EXPECT_EQ(door.PickObjectSet(nullptr, nullptr, nullptr), nullptr);
+    EXPECT_NE(walls, nullptr);
+}
+
+TEST_F(ObjectSets, TheBrowserShowsTheBasisSetsSetOfThePressedKind)
+{
+    TObjectBaseSet *floor = basisSet->ObjectSet(TObjectType::otFloor);
+    auto *method = static_cast<TMethod *>(floor->GetMethodList()->Add());
+    method->SetUserID(QStringLiteral("WET"));
+    db.List->Update(nullptr);
+    TMasterDataDoor door;
+    std::unique_ptr<QWidget> frame(door.CreateObjectSetFrame(nullptr));
+    auto *browser = qobject_cast<TFrameObjectSet *>(frame.get());
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->btnKinds[1]->isChecked()) << "floor first";
+    EXPECT_NE(browser->findChild<QTabWidget *>(QStringLiteral("pcObjects")), nullptr);
+    door.SetObjectSetFrameBasisSet(*frame, basisSet);
+    EXPECT_EQ(browser->ChosenSet(), floor);
+    EXPECT_EQ(browser->pnHeader->text(), QStringLiteral("Floor_x"));
+    browser->pcObjects->setCurrentIndex(TFrameObjectSet::pgMethods);
+    ASSERT_EQ(browser->FrameMethods->lvList->topLevelItemCount(), 1);
+    EXPECT_EQ(browser->FrameMethods->lvList->topLevelItem(0)->text(0), QStringLiteral("WET"));
+
+    // Without a basis set another kind shows nothing until a set is chosen.
+    door.SetObjectSetFrameBasisSet(*frame, nullptr);
+    browser->btnKinds[2]->click();
+    EXPECT_EQ(browser->GetKind(), TObjectType::otWall);
+    EXPECT_EQ(browser->ChosenSet(), nullptr);
+    EXPECT_EQ(browser->FrameMethods->lvList->topLevelItemCount(), 0);
+    browser->ChooseSet(basisSet->ObjectSet(TObjectType::otWall));
+    EXPECT_EQ(browser->edtObjectSetName->text(), basisSet->ObjectSet(TObjectType::otWall)->GetText());
+}
+
+} // namespace
+} // namespace kv::test
