@@ -324,6 +324,26 @@ double TDMTimeFormats::AreaFromShownUnit(double Value) const
     }
 }
 
+double TDMTimeFormats::VolumeToShownUnit(double CubicMetres) const
+{
+    if (CubicMetres == 0)
+        return 0;
+    switch (AreaEditAs.GetEnterAs()) {
+    case E::eaSqIn:
+        return CubicMetres / (InchM * InchM * InchM);
+    case E::eaSqFt:
+    case E::eaFeet:
+        return CubicMetres / (FootM * FootM * FootM);
+    case E::eaSqYd:
+    case E::eaYards:
+        return CubicMetres / (YardM * YardM * YardM);
+    case E::eaHours:
+        return 0;
+    default:
+        return CubicMetres;
+    }
+}
+
 double TDMTimeFormats::LengthToShownUnit(double Metres) const
 {
     if (Metres == 0)

@@ -119,6 +119,8 @@ public:
     double AreaToShownUnit(double SquareMetres) const { return AreaToUnit(AreaEditAs.GetEnterAs(), SquareMetres); }
     static double AreaToUnit(TEnterAs Unit, double SquareMetres);
     double AreaFromShownUnit(double Value) const;
+    // Cubic metres in the cube of the shown area unit's length (cubic inches, feet or yards).
+    double VolumeToShownUnit(double CubicMetres) const;
     double LengthToShownUnit(double Metres) const;
     double LengthFromShownUnit(double Value) const;
     QString FormatArea(double SquareMetres) const;

@@ -135,6 +135,12 @@ TEST_F(TimeFormats, AreasLengthsAndUnitWords)
     EXPECT_NEAR(dm.AreaFromShownUnit(dm.AreaToShownUnit(3)), 3, 1e-12);
     EXPECT_NEAR(dm.LengthToShownUnit(0.3048), 1, 1e-12);
     EXPECT_NEAR(dm.LengthFromShownUnit(1), 0.3048, 1e-12);
+    // Volumes take the cube of the length, not the area factor.
+    EXPECT_NEAR(dm.VolumeToShownUnit(2.8316846592), 100, 1e-9);
+    dm.AreaEditAs.SetEnterAs(TEnterAs::eaSqYd);
+    EXPECT_NEAR(dm.VolumeToShownUnit(0.764554857984), 1, 1e-12);
+    dm.AreaEditAs.SetEnterAs(TEnterAs::eaM2);
+    EXPECT_DOUBLE_EQ(dm.VolumeToShownUnit(2.5), 2.5);
 }
 
 TEST_F(TimeFormats, MenusCheckTheCurrentChoices)
