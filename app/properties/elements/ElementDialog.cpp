@@ -1,9 +1,15 @@
 #include "app/properties/elements/ElementDialog.h"
 
+#include "app/properties/elements/FrmElementGlobalChange.h"
+#include "app/properties/elements/RowEditorModel.h"
+
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -62,6 +68,102 @@ TRoomElementDialog::TRoomElementDialog(const QString &Name, QWidget *Owner, bool
     connect(sbDetails, &QToolButton::clicked, this, &TRoomElementDialog::sbDetailsClick);
     setFixedWidth(DialogWidth);
     sbDetailsClick();
+    RunModal = [](QDialog &Dialog) { return Dialog.exec(); };
+}
+
+void TRoomElementDialog::SetEditText(QLineEdit &Edit, const QString &Text)
+{
+    if (Edit.text() != Text) {
+        const QSignalBlocker block(Edit);
+        Edit.setText(Text);
+    }
+}
+
+void TRoomElementDialog::SelectIndex(QComboBox &Box, int Index)
+{
+    if (Box.currentIndex() != Index) {
+        const QSignalBlocker block(Box);
+        Box.setCurrentIndex(Index);
+    }
+}
+
+QLineEdit *TRoomElementDialog::ReadOnlyEdit(QWidget *Parent, const QString &Name)
+{
+    auto *edit = new QLineEdit(Parent);
+    edit->setObjectName(Name);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+void TRoomElementDialog::FillChoices(QComboBox &Box, const TChoices &Choices)
+{
+    const QSignalBlocker block(Box);
+    Box.clear();
+    for (const TChoice &c : Choices)
+        Box.addItem(c.Text, c.Code);
+}
+
+void TRoomElementDialog::watchDetails(std::initializer_list<QWidget *> Widgets)
+{
+    for (QWidget *w : Widgets) {
+        w->installEventFilter(this);
+        m_details.insert(w);
+    }
+}
+
+void TRoomElementDialog::watchLocalFrequency(QLineEdit *Edit, TLocalFrequency &Local)
+{
+    m_localFrequency = Edit;
+    m_local = &Local;
+    Edit->installEventFilter(this);
+}
+
+void TRoomElementDialog::runGlobalChange(TRowEditorModel &Model)
+{
+    const TGlobalChangeTarget target = Model.GlobalChangeTarget();
+    if (target.Method) {
+        TElementGlobalChangeForm form(this);
+        form.ShowMethod(target.Method, target.Frequency, target.PeriodProfile);
+        if (RunModal(form) == QDialog::Accepted && form.StoreMethod(target.Method, target.Frequency))
+            Model.GlobalChangeStored();
+    }
+    Model.FillFromLookup();
+}
+
+void TRoomElementDialog::markTimes(const std::array<QLineEdit *, 5> &Times, QLineEdit &Cost,
+                                   const TRowEditorModel &Model)
+{
+    const QColor mark(232, 236, 179);
+    for (int i = 0; i < 5; ++i) {
+        QLineEdit *edit = Times[std::size_t(i)];
+        edit->setStyleSheet(i + 1 == Model.MarkedTimeSet ? QStringLiteral("background-color: %1").arg(mark.name())
+                                                         : QString());
+        edit->setEnabled(Model.TimesEnabled);
+    }
+    Cost.setEnabled(Model.TimesEnabled);
+}
+
+bool TRoomElementDialog::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == m_localFrequency) {
+        if (Event->type() == QEvent::FocusIn)
+            m_local->Entered();
+        else if (Event->type() == QEvent::KeyRelease)
+            localFrequencyKeyUp();
+    } else if (Event->type() == QEvent::MouseButtonPress && m_details.count(Watched)) {
+        globalChangeClick();
+        return true;
+    }
+    return TDialogMainBase::eventFilter(Watched, Event);
+}
+
+void TRoomElementDialog::showEvent(QShowEvent *Event)
+{
+    TDialogMainBase::showEvent(Event);
+    if (!m_activated) {
+        m_activated = true;
+        FormActivate();
+    }
 }
 
 bool TRoomElementDialog::DetailsShown() const { return sbDetails->isChecked(); }

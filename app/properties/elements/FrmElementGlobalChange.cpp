@@ -1,6 +1,7 @@
 #include "app/properties/elements/FrmElementGlobalChange.h"
 
 #include "app/components/values/NumEdit.h"
+#include "app/properties/elements/ElementDialog.h"
 #include "app/components/values/ZVRComboBox.h"
 #include "platform/rtl/Translate.h"
 #include "platform/ui/Ports.h"
@@ -20,16 +21,6 @@
 
 namespace kv::elements {
 
-namespace {
-QLineEdit *readOnly(QWidget *Parent, const char *Name)
-{
-    auto *edit = new QLineEdit(Parent);
-    edit->setObjectName(QLatin1String(Name));
-    edit->setReadOnly(true);
-    return edit;
-}
-} // namespace
-
 TElementGlobalChangeForm::TElementGlobalChangeForm(QWidget *Owner)
     : TDialogMainBase(QStringLiteral("ElementGlobalChangeForm"), Owner)
 {
@@ -39,11 +30,11 @@ TElementGlobalChangeForm::TElementGlobalChangeForm(QWidget *Owner)
     auto *header = new QLabel(QStringLiteral("Global change"), this);
     header->setObjectName(QStringLiteral("pnHeader"));
     grid->addWidget(header, row++, 0, 1, 4);
-    ObjID = readOnly(this, "ObjID");
+    ObjID = TRoomElementDialog::ReadOnlyEdit(this, QStringLiteral("ObjID"));
     ObjID->setMaxLength(12);
-    ObjName = readOnly(this, "ObjName");
-    MetID = readOnly(this, "MetID");
-    MetName = readOnly(this, "MetName");
+    ObjName = TRoomElementDialog::ReadOnlyEdit(this, QStringLiteral("ObjName"));
+    MetID = TRoomElementDialog::ReadOnlyEdit(this, QStringLiteral("MetID"));
+    MetName = TRoomElementDialog::ReadOnlyEdit(this, QStringLiteral("MetName"));
     grid->addWidget(new QLabel(QStringLiteral("Object"), this), row, 0);
     grid->addWidget(ObjID, row, 1);
     grid->addWidget(ObjName, row++, 2, 1, 2);
@@ -143,9 +134,7 @@ void TElementGlobalChangeForm::showData()
     cbWorkType->setCurrentIndex(m_data.WorkType);
     Comment->setPlainText(m_data.Comment);
     Freq->setText(m_data.Freq);
-    cboxPeriodDefinition->clear();
-    for (const TChoice &c : m_data.Periods)
-        cboxPeriodDefinition->addItem(c.Text, c.Code);
+    TRoomElementDialog::FillChoices(*cboxPeriodDefinition, m_data.Periods);
     cboxPeriodDefinition->setCurrentIndex(m_data.Period);
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/components/values/GridBox.h"
 #include "app/components/values/ZVRComboBox.h"
-#include "app/properties/elements/FrmElementGlobalChange.h"
 #include "domain/timestandards/Methods.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -18,37 +17,12 @@
 
 namespace kv::elements {
 
-namespace {
-QLineEdit *readOnly(QWidget *Parent, const QString &Name)
-{
-    auto *edit = new QLineEdit(Parent);
-    edit->setObjectName(Name);
-    edit->setReadOnly(true);
-    return edit;
-}
-void setText(QLineEdit &Edit, const QString &Text)
-{
-    if (Edit.text() != Text) {
-        const QSignalBlocker block(Edit);
-        Edit.setText(Text);
-    }
-}
-void select(QComboBox &Box, int Index)
-{
-    if (Box.currentIndex() != Index) {
-        const QSignalBlocker block(Box);
-        Box.setCurrentIndex(Index);
-    }
-}
-} // namespace
-
 TFrRoomElementMethod::TFrRoomElementMethod(QWidget *Owner, calc::TCalcModel &Model, calc::TCalcElements &Elements,
                                            int Mode, bool Editable)
     : TRoomElementDialog(QStringLiteral("FrRoomElementMethod"), Owner, Editable, 407, 211),
       m_data(Model, Elements, Mode, Editable)
 {
     setWindowTitle(QStringLiteral("Method"));
-    RunModal = [](QDialog &Dialog) { return Dialog.exec(); };
     auto *body = new QWidget(this);
     body->setGeometry(0, 0, 560, 370);
     auto *grid = new QGridLayout(body);
@@ -59,8 +33,8 @@ TFrRoomElementMethod::TFrRoomElementMethod(QWidget *Owner, calc::TCalcModel &Mod
         return l;
     };
     label(QStringLiteral("ID"), row);
-    BMO_ID = readOnly(body, QStringLiteral("BMO_ID"));
-    BMO_Name = readOnly(body, QStringLiteral("BMO_Name"));
+    BMO_ID = ReadOnlyEdit(body, QStringLiteral("BMO_ID"));
+    BMO_Name = ReadOnlyEdit(body, QStringLiteral("BMO_Name"));
     grid->addWidget(BMO_ID, row, 1);
     grid->addWidget(BMO_Name, row++, 2, 1, 2);
     label(QStringLiteral("Method"), row);
@@ -68,12 +42,12 @@ TFrRoomElementMethod::TFrRoomElementMethod(QWidget *Owner, calc::TCalcModel &Mod
     BMM_ID->setObjectName(QStringLiteral("BMM_ID"));
     BMM_ID->SetDropDownRows(15);
     BMM_ID->SetDropDownCols(2);
-    BMM_Name = readOnly(body, QStringLiteral("BMM_Name"));
+    BMM_Name = ReadOnlyEdit(body, QStringLiteral("BMM_Name"));
     grid->addWidget(BMM_ID, row, 1);
     grid->addWidget(BMM_Name, row++, 2, 1, 2);
     label(QStringLiteral("Global"), row);
-    BMM_GlobalFreq = readOnly(body, QStringLiteral("BMM_GlobalFreq"));
-    BMM_GlobalFreqPeriodDefinition = readOnly(body, QStringLiteral("BMM_GlobalFreqPeriodDefinition"));
+    BMM_GlobalFreq = ReadOnlyEdit(body, QStringLiteral("BMM_GlobalFreq"));
+    BMM_GlobalFreqPeriodDefinition = ReadOnlyEdit(body, QStringLiteral("BMM_GlobalFreqPeriodDefinition"));
     grid->addWidget(BMM_GlobalFreq, row, 1);
     grid->addWidget(BMM_GlobalFreqPeriodDefinition, row++, 2, 1, 2);
     label(QStringLiteral("Local Defined"), row);
@@ -92,15 +66,15 @@ TFrRoomElementMethod::TFrRoomElementMethod(QWidget *Owner, calc::TCalcModel &Mod
     grid->addWidget(cbPlanType, row++, 1);
     for (int i = 0; i < 5; ++i) {
         label(QStringLiteral("Time %1").arg(i + 1), row);
-        BMM_Times[std::size_t(i)] = readOnly(body, QStringLiteral("BMM_Time%1").arg(i + 1));
+        BMM_Times[std::size_t(i)] = ReadOnlyEdit(body, QStringLiteral("BMM_Time%1").arg(i + 1));
         grid->addWidget(BMM_Times[std::size_t(i)], row, 1);
         label(QStringLiteral("cmin."), row++, 2);
     }
     label(QStringLiteral("Cost"), row);
-    BMM_Cost = readOnly(body, QStringLiteral("BMM_Cost"));
+    BMM_Cost = ReadOnlyEdit(body, QStringLiteral("BMM_Cost"));
     grid->addWidget(BMM_Cost, row, 1);
     label(QStringLiteral("Work Type"), row, 2);
-    BMM_WorkType = readOnly(body, QStringLiteral("BMM_WorkType"));
+    BMM_WorkType = ReadOnlyEdit(body, QStringLiteral("BMM_WorkType"));
     grid->addWidget(BMM_WorkType, row++, 3);
     label(QStringLiteral("Comment"), row);
     BMM_Memo = new QPlainTextEdit(body);
@@ -109,18 +83,13 @@ TFrRoomElementMethod::TFrRoomElementMethod(QWidget *Owner, calc::TCalcModel &Mod
     BMM_Memo->setMaximumHeight(40);
     grid->addWidget(BMM_Memo, row++, 1, 1, 3);
 
-    for (const TChoice &c : PlanTypeChoices())
-        cbPlanType->addItem(c.Text, c.Code);
+    FillChoices(*cbPlanType, PlanTypeChoices());
     cbPlanType->setEnabled(m_data.PlanTypeEnabled());
     lbPlanType->setEnabled(m_data.PlanTypeEnabled());
 
-    for (QWidget *w : {static_cast<QWidget *>(BMM_Times[0]), static_cast<QWidget *>(BMM_Times[1]),
-                       static_cast<QWidget *>(BMM_Times[2]), static_cast<QWidget *>(BMM_Times[3]),
-                       static_cast<QWidget *>(BMM_Times[4]), static_cast<QWidget *>(BMM_Cost),
-                       static_cast<QWidget *>(BMM_GlobalFreq), static_cast<QWidget *>(BMM_GlobalFreqPeriodDefinition),
-                       static_cast<QWidget *>(BMM_Memo->viewport())})
-        w->installEventFilter(this);
-    BMM_LocalFreq->installEventFilter(this);
+    watchDetails({BMM_Times[0], BMM_Times[1], BMM_Times[2], BMM_Times[3], BMM_Times[4], BMM_Cost, BMM_GlobalFreq,
+                  BMM_GlobalFreqPeriodDefinition, BMM_Memo->viewport()});
+    watchLocalFrequency(BMM_LocalFreq, m_data.Local);
     BMM_ID->OnChange = [this] { BMM_IDChange(); };
     connect(BMM_ID, &QLineEdit::textEdited, this, [this] { BMM_IDChange(); });
     connect(BMM_chkboxUseLocalFreq, &QCheckBox::toggled, this, [this](bool On) { m_data.Local.UseLocal = On; });
@@ -132,20 +101,8 @@ TFrRoomElementMethod::TFrRoomElementMethod(QWidget *Owner, calc::TCalcModel &Mod
 void TFrRoomElementMethod::ClearFields()
 {
     m_data.ClearFields();
-    {
-        const QSignalBlocker block(BMM_cboxPeriodDefinition);
-        BMM_cboxPeriodDefinition->clear();
-        for (const TChoice &c : m_data.LocalPeriods)
-            BMM_cboxPeriodDefinition->addItem(c.Text, c.Code);
-    }
-    const QColor mark(232, 236, 179);
-    for (int i = 0; i < 5; ++i) {
-        QLineEdit *edit = BMM_Times[std::size_t(i)];
-        edit->setStyleSheet(i + 1 == m_data.MarkedTimeSet ? QStringLiteral("background-color: %1").arg(mark.name())
-                                                          : QString());
-        edit->setEnabled(m_data.TimesEnabled);
-    }
-    BMM_Cost->setEnabled(m_data.TimesEnabled);
+    FillChoices(*BMM_cboxPeriodDefinition, m_data.LocalPeriods);
+    markTimes(BMM_Times, *BMM_Cost, m_data);
     showData();
 }
 
@@ -173,38 +130,29 @@ void TFrRoomElementMethod::showData()
         return;
     m_showing = true;
     const TRoomElementMethodModel &d = m_data;
-    setText(*BMO_ID, d.OwnerID.toUpper());
-    setText(*BMO_Name, d.OwnerName);
-    setText(*BMM_ID, d.MethodID);
-    setText(*BMM_Name, d.Item.Name);
-    setText(*BMM_GlobalFreq, d.Item.FreqText);
+    SetEditText(*BMO_ID, d.OwnerID.toUpper());
+    SetEditText(*BMO_Name, d.OwnerName);
+    SetEditText(*BMM_ID, d.MethodID);
+    SetEditText(*BMM_Name, d.Item.Name);
+    SetEditText(*BMM_GlobalFreq, d.Item.FreqText);
     BMM_GlobalFreq->setToolTip(d.GlobalFrequencyHint);
-    setText(*BMM_GlobalFreqPeriodDefinition, d.GlobalPeriodText);
-    setText(*BMM_LocalFreq, d.Local.Text);
+    SetEditText(*BMM_GlobalFreqPeriodDefinition, d.GlobalPeriodText);
+    SetEditText(*BMM_LocalFreq, d.Local.Text);
     BMM_LocalFreq->setToolTip(d.Local.Hint);
     {
         const QSignalBlocker block(BMM_chkboxUseLocalFreq);
         BMM_chkboxUseLocalFreq->setChecked(d.Local.UseLocal);
     }
-    select(*BMM_cboxPeriodDefinition, d.LocalPeriod);
-    select(*cbPlanType, d.PlanType);
+    SelectIndex(*BMM_cboxPeriodDefinition, d.LocalPeriod);
+    SelectIndex(*cbPlanType, d.PlanType);
     for (int i = 0; i < 5; ++i)
-        setText(*BMM_Times[std::size_t(i)], FloatToStrF(d.ShownTimes[std::size_t(i)], TFloatFormat::ffFixed, 15, 0));
-    setText(*BMM_Cost, FloatToStrF(d.ShownCost, TFloatFormat::ffFixed, 15, 5));
-    setText(*BMM_WorkType, d.WorkTypeName);
+        SetEditText(*BMM_Times[std::size_t(i)], FloatToStrF(d.ShownTimes[std::size_t(i)], TFloatFormat::ffFixed, 15, 0));
+    SetEditText(*BMM_Cost, FloatToStrF(d.ShownCost, TFloatFormat::ffFixed, 15, 5));
+    SetEditText(*BMM_WorkType, d.WorkTypeName);
     if (BMM_Memo->toPlainText() != d.Item.Comment)
         BMM_Memo->setPlainText(d.Item.Comment);
     bitbtnOK->setEnabled(d.OkEnabled());
     m_showing = false;
-}
-
-void TFrRoomElementMethod::showEvent(QShowEvent *Event)
-{
-    TRoomElementDialog::showEvent(Event);
-    if (!m_activated) {
-        m_activated = true;
-        FormActivate();
-    }
 }
 
 void TFrRoomElementMethod::FormActivate()
@@ -234,14 +182,7 @@ void TFrRoomElementMethod::BMM_LocalFreqKeyUp()
 
 void TFrRoomElementMethod::BMM_GlobalFreqClick()
 {
-    const TGlobalChangeTarget target = m_data.GlobalChangeTarget();
-    if (target.Method) {
-        TElementGlobalChangeForm form(this);
-        form.ShowMethod(target.Method, target.Frequency, target.PeriodProfile);
-        if (RunModal(form) == QDialog::Accepted && form.StoreMethod(target.Method, target.Frequency))
-            m_data.GlobalChangeStored();
-    }
-    m_data.FillFromLookup();
+    runGlobalChange(m_data);
     showData();
 }
 
@@ -249,22 +190,6 @@ void TFrRoomElementMethod::bitbtnOKClick()
 {
     if (m_data.Write())
         accept();
-}
-
-bool TFrRoomElementMethod::eventFilter(QObject *Watched, QEvent *Event)
-{
-    if (Watched == BMM_LocalFreq) {
-        if (Event->type() == QEvent::FocusIn)
-            m_data.Local.Entered();
-        else if (Event->type() == QEvent::KeyRelease)
-            BMM_LocalFreqKeyUp();
-        return TRoomElementDialog::eventFilter(Watched, Event);
-    }
-    if (Event->type() == QEvent::MouseButtonPress) {
-        BMM_GlobalFreqClick();
-        return true;
-    }
-    return TRoomElementDialog::eventFilter(Watched, Event);
 }
 
 } // namespace kv::elements

@@ -39,14 +39,11 @@ public:
     bool Execute() override { return exec() == QDialog::Accepted; }
     int AddedIndex() const override { return m_data.NewElementIndex; }
 
-    void FormActivate();
+    void FormActivate() override;
     void BMM_IDChange();
     void BMM_LocalFreqKeyUp();
     void BMM_GlobalFreqClick();
     void bitbtnOKClick();
-
-    // Runs the global change window modally; a test replaces it.
-    std::function<int(QDialog &)> RunModal;
 
     QLineEdit *BMO_ID, *BMO_Name, *BMM_Name, *BMM_GlobalFreq, *BMM_GlobalFreqPeriodDefinition, *BMM_LocalFreq;
     components::TGridBox *BMM_ID;
@@ -59,14 +56,13 @@ public:
     QPlainTextEdit *BMM_Memo;
 
 protected:
-    void showEvent(QShowEvent *Event) override;
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
+    void localFrequencyKeyUp() override { BMM_LocalFreqKeyUp(); }
+    void globalChangeClick() override { BMM_GlobalFreqClick(); }
 
 private:
     void showData();
     TRoomElementMethodModel m_data;
     bool m_showing = false;
-    bool m_activated = false;
 };
 
 } // namespace kv::elements

@@ -4,7 +4,6 @@
 #include "app/components/values/GridBox.h"
 #include "app/components/values/ZVRComboBox.h"
 #include "app/properties/elements/FraObjects.h"
-#include "app/properties/elements/FrmElementGlobalChange.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/timestandards/Objects.h"
 #include "platform/rtl/StringList.h"
@@ -25,49 +24,12 @@
 
 namespace kv::elements {
 
-namespace {
-
-void fillBox(QComboBox &Box, const TChoices &Choices)
-{
-    const QSignalBlocker block(Box);
-    Box.clear();
-    for (const TChoice &c : Choices)
-        Box.addItem(c.Text, c.Code);
-}
-
-void select(QComboBox &Box, int Index)
-{
-    if (Box.currentIndex() != Index) {
-        const QSignalBlocker block(Box);
-        Box.setCurrentIndex(Index);
-    }
-}
-
-void setText(QLineEdit &Edit, const QString &Text)
-{
-    if (Edit.text() != Text) {
-        const QSignalBlocker block(Edit);
-        Edit.setText(Text);
-    }
-}
-
-QLineEdit *readOnly(QWidget *Parent, const char *Name)
-{
-    auto *edit = new QLineEdit(Parent);
-    edit->setObjectName(QLatin1String(Name));
-    edit->setReadOnly(true);
-    return edit;
-}
-
-} // namespace
-
 TFrRoomElementObject::TFrRoomElementObject(QWidget *Owner, calc::TCalcModel &Model, calc::TCalcElements &Elements,
                                            int Mode, bool Editable)
     : TRoomElementDialog(QStringLiteral("FrRoomElementObject"), Owner, Editable, 537, 355),
       m_data(Model, Elements, Mode, Editable)
 {
     setWindowTitle(QStringLiteral("Object"));
-    RunModal = [](QDialog &Dialog) { return Dialog.exec(); };
     auto *body = new QWidget(this);
     body->setGeometry(0, 0, 560, 490);
     auto *grid = new QGridLayout(body);
@@ -127,9 +89,9 @@ TFrRoomElementObject::TFrRoomElementObject(QWidget *Owner, calc::TCalcModel &Mod
     grid->addWidget(BMO_XAmount, row++, 1, 1, 3);
 
     label("Global Frequency", row);
-    BMO_GlobalFreq = readOnly(body, "BMO_GlobalFreq");
+    BMO_GlobalFreq = ReadOnlyEdit(body, QStringLiteral("BMO_GlobalFreq"));
     grid->addWidget(BMO_GlobalFreq, row, 1);
-    BMO_GlobalFreqPeriodDefinition = readOnly(body, "BMO_GlobalFreqPeriodDefinition");
+    BMO_GlobalFreqPeriodDefinition = ReadOnlyEdit(body, QStringLiteral("BMO_GlobalFreqPeriodDefinition"));
     grid->addWidget(BMO_GlobalFreqPeriodDefinition, row++, 2, 1, 2);
 
     label("Local Frequency", row);
@@ -155,17 +117,17 @@ TFrRoomElementObject::TFrRoomElementObject(QWidget *Owner, calc::TCalcModel &Mod
     // The details: the base method's shared values; a click on one offers the global change.
     for (int i = 0; i < 5; ++i) {
         label(i == 0 ? "Time" : "", row);
-        BMO_Times[std::size_t(i)] = readOnly(body, QStringLiteral("BMO_Time%1").arg(i + 1).toLatin1().constData());
+        BMO_Times[std::size_t(i)] = ReadOnlyEdit(body, QStringLiteral("BMO_Time%1").arg(i + 1));
         grid->addWidget(BMO_Times[std::size_t(i)], row, 1);
         if (i == 0)
             label("cmin.", row, 2);
         ++row;
     }
     label("Cost", row);
-    BMO_Cost = readOnly(body, "BMO_Cost");
+    BMO_Cost = ReadOnlyEdit(body, QStringLiteral("BMO_Cost"));
     grid->addWidget(BMO_Cost, row, 1);
     label("Work Type", row, 2);
-    BMO_WorkType = readOnly(body, "BMO_WorkType");
+    BMO_WorkType = ReadOnlyEdit(body, QStringLiteral("BMO_WorkType"));
     grid->addWidget(BMO_WorkType, row++, 3);
     label("Comment", row);
     BMO_Memo = new QPlainTextEdit(body);
@@ -178,24 +140,21 @@ TFrRoomElementObject::TFrRoomElementObject(QWidget *Owner, calc::TCalcModel &Mod
     EditFormulaDefined = new QLineEdit(body);
     EditFormulaDefined->setObjectName(QStringLiteral("EditFormulaDefined"));
     grid->addWidget(EditFormulaDefined, row, 1);
-    EditFormulaReduced = readOnly(body, "EditFormulaReduced");
+    EditFormulaReduced = ReadOnlyEdit(body, QStringLiteral("EditFormulaReduced"));
     grid->addWidget(EditFormulaReduced, row, 2);
-    EditFormulaResult = readOnly(body, "EditFormulaResult");
+    EditFormulaResult = ReadOnlyEdit(body, QStringLiteral("EditFormulaResult"));
     grid->addWidget(EditFormulaResult, row++, 3);
 
-    fillBox(*cbRounding, RoundingChoices());
-    fillBox(*cbPlanType, PlanTypeChoices());
-    fillBox(*BMO_cbInclMethods, IncludeMethodChoices());
+    FillChoices(*cbRounding, RoundingChoices());
+    FillChoices(*cbPlanType, PlanTypeChoices());
+    FillChoices(*BMO_cbInclMethods, IncludeMethodChoices());
     cbPlanType->setEnabled(m_data.PlanTypeEnabled());
     lbPlanType->setEnabled(m_data.PlanTypeEnabled());
     cbCalcM2Based->setVisible(m_data.ShowsAreaBasedSwitch());
 
-    for (QWidget *w : {static_cast<QWidget *>(BMO_Times[0]), static_cast<QWidget *>(BMO_Times[1]),
-                       static_cast<QWidget *>(BMO_Times[2]), static_cast<QWidget *>(BMO_Times[3]),
-                       static_cast<QWidget *>(BMO_Times[4]), static_cast<QWidget *>(BMO_Cost),
-                       static_cast<QWidget *>(BMO_GlobalFreq), static_cast<QWidget *>(BMO_GlobalFreqPeriodDefinition),
-                       static_cast<QWidget *>(BMO_Memo->viewport()), static_cast<QWidget *>(BMO_WorkType)})
-        w->installEventFilter(this);
+    watchDetails({BMO_Times[0], BMO_Times[1], BMO_Times[2], BMO_Times[3], BMO_Times[4], BMO_Cost, BMO_GlobalFreq,
+                  BMO_GlobalFreqPeriodDefinition, BMO_Memo->viewport(), BMO_WorkType});
+    watchLocalFrequency(BMO_LocalFreq, m_data.Local);
     BMO_ID->installEventFilter(this);
 
     BMO_ID->OnChange = [this] { BMO_IDChange(); };
@@ -217,7 +176,6 @@ TFrRoomElementObject::TFrRoomElementObject(QWidget *Owner, calc::TCalcModel &Mod
     connect(BMO_cboxPeriodDefinition, &QComboBox::currentIndexChanged, this, [this](int I) { m_data.LocalPeriod = I; });
     connect(cbPlanType, &QComboBox::currentIndexChanged, this, [this](int I) { m_data.PlanType = I; });
     connect(BMO_cbInclMethods, &QComboBox::currentIndexChanged, this, [this](int I) { m_data.IncludeMethods = I; });
-    BMO_LocalFreq->installEventFilter(this);
     connect(EditFormulaDefined, &QLineEdit::textChanged, this, [this](const QString &Text) {
         m_data.SetFormula(Text);
         showData();
@@ -236,18 +194,11 @@ void TFrRoomElementObject::InitNewObject(bool IncludeMethods)
         for (int i = 0; i < items.Count(); ++i)
             BMO_ID->Items().AddObject(items.Strings(i), items.Objects(i));
     }
-    fillBox(*BMO_cbParameters, m_data.Parameters1);
-    fillBox(*BMO_cbParameters2, m_data.Parameters2);
-    fillBox(*BMO_cboxPeriodDefinition, m_data.LocalPeriods);
+    FillChoices(*BMO_cbParameters, m_data.Parameters1);
+    FillChoices(*BMO_cbParameters2, m_data.Parameters2);
+    FillChoices(*BMO_cboxPeriodDefinition, m_data.LocalPeriods);
     BMO_cbInclMethods->SetDefaultItem(m_data.IncludeMethods);
-    const QColor mark(232, 236, 179);
-    for (int i = 0; i < 5; ++i) {
-        QLineEdit *edit = BMO_Times[std::size_t(i)];
-        edit->setStyleSheet(i + 1 == m_data.MarkedTimeSet ? QStringLiteral("background-color: %1").arg(mark.name())
-                                                          : QString());
-        edit->setEnabled(m_data.TimesEnabled);
-    }
-    BMO_Cost->setEnabled(m_data.TimesEnabled);
+    markTimes(BMO_Times, *BMO_Cost, m_data);
     showData();
 }
 
@@ -263,7 +214,7 @@ void TFrRoomElementObject::showData()
         return;
     m_showing = true;
     const TRoomElementObjectModel &d = m_data;
-    setText(*BMO_ID, d.ID);
+    SetEditText(*BMO_ID, d.ID);
     BMO_ID->setEnabled(d.IDEnabled());
     BMO_Name->setText(d.Item.Name);
     BMO_Unit->setText(d.Item.UnitText);
@@ -271,53 +222,44 @@ void TFrRoomElementObject::showData()
         const QSignalBlocker block(BMO_Amount);
         BMO_Amount->setValue(d.Amount);
     }
-    select(*BMO_cbParameters, d.Parameter1);
-    select(*BMO_cbParameters2, d.Parameter2);
-    select(*cbRounding, d.Rounding);
+    SelectIndex(*BMO_cbParameters, d.Parameter1);
+    SelectIndex(*BMO_cbParameters2, d.Parameter2);
+    SelectIndex(*cbRounding, d.Rounding);
     {
         const QSignalBlocker block(cbCalcM2Based);
         cbCalcM2Based->setChecked(d.CalcAreaBased);
     }
     BMO_XAmount->setText(d.Preview);
-    setText(*BMO_GlobalFreq, d.Item.FreqText);
+    SetEditText(*BMO_GlobalFreq, d.Item.FreqText);
     BMO_GlobalFreq->setToolTip(d.GlobalFrequencyHint);
-    setText(*BMO_GlobalFreqPeriodDefinition, d.GlobalPeriodText);
-    setText(*BMO_LocalFreq, d.Local.Text);
+    SetEditText(*BMO_GlobalFreqPeriodDefinition, d.GlobalPeriodText);
+    SetEditText(*BMO_LocalFreq, d.Local.Text);
     BMO_LocalFreq->setToolTip(d.Local.Hint);
     {
         const QSignalBlocker block(BMO_chkboxUseLocalFreq);
         BMO_chkboxUseLocalFreq->setChecked(d.Local.UseLocal);
     }
-    select(*BMO_cboxPeriodDefinition, d.LocalPeriod);
+    SelectIndex(*BMO_cboxPeriodDefinition, d.LocalPeriod);
     for (QWidget *w : {static_cast<QWidget *>(BMO_LocalFreq), static_cast<QWidget *>(BMO_cboxPeriodDefinition),
                        static_cast<QWidget *>(BMO_chkboxUseLocalFreq)})
         w->setEnabled(d.LocalFrequencyEnabled());
-    select(*cbPlanType, d.PlanType);
-    select(*BMO_cbInclMethods, d.IncludeMethods);
+    SelectIndex(*cbPlanType, d.PlanType);
+    SelectIndex(*BMO_cbInclMethods, d.IncludeMethods);
     BMO_cbInclMethods->setEnabled(d.IncludeMethodsUsable());
     for (int i = 0; i < 5; ++i)
-        setText(*BMO_Times[std::size_t(i)], FloatToStrF(d.ShownTimes[std::size_t(i)], TFloatFormat::ffFixed, 15, 0));
-    setText(*BMO_Cost, FloatToStrF(d.ShownCost, TFloatFormat::ffFixed, 15, 5));
-    setText(*BMO_WorkType, d.WorkTypeName);
+        SetEditText(*BMO_Times[std::size_t(i)], FloatToStrF(d.ShownTimes[std::size_t(i)], TFloatFormat::ffFixed, 15, 0));
+    SetEditText(*BMO_Cost, FloatToStrF(d.ShownCost, TFloatFormat::ffFixed, 15, 5));
+    SetEditText(*BMO_WorkType, d.WorkTypeName);
     if (BMO_Memo->toPlainText() != d.Item.Comment)
         BMO_Memo->setPlainText(d.Item.Comment);
-    setText(*EditFormulaDefined, d.Formula);
-    setText(*EditFormulaReduced, d.FormulaReduced);
-    setText(*EditFormulaResult, d.FormulaResult);
+    SetEditText(*EditFormulaDefined, d.Formula);
+    SetEditText(*EditFormulaReduced, d.FormulaReduced);
+    SetEditText(*EditFormulaResult, d.FormulaResult);
     updateOK();
     m_showing = false;
 }
 
 void TFrRoomElementObject::updateOK() { bitbtnOK->setEnabled(m_data.OkEnabled()); }
-
-void TFrRoomElementObject::showEvent(QShowEvent *Event)
-{
-    TRoomElementDialog::showEvent(Event);
-    if (!m_activated) {
-        m_activated = true;
-        FormActivate();
-    }
-}
 
 void TFrRoomElementObject::FormActivate()
 {
@@ -364,14 +306,7 @@ void TFrRoomElementObject::BMO_LocalFreqKeyUp()
 
 void TFrRoomElementObject::BMO_GlobalFreqClick()
 {
-    const TGlobalChangeTarget target = m_data.GlobalChangeTarget();
-    if (target.Method) {
-        TElementGlobalChangeForm form(this);
-        form.ShowMethod(target.Method, target.Frequency, target.PeriodProfile);
-        if (RunModal(form) == QDialog::Accepted && form.StoreMethod(target.Method, target.Frequency))
-            m_data.GlobalChangeStored();
-    }
-    m_data.FillFromLookup();
+    runGlobalChange(m_data);
     showData();
 }
 
@@ -391,13 +326,6 @@ void TFrRoomElementObject::bitbtnOKClick()
 
 bool TFrRoomElementObject::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == BMO_LocalFreq) {
-        if (Event->type() == QEvent::FocusIn)
-            m_data.Local.Entered();
-        else if (Event->type() == QEvent::KeyRelease)
-            BMO_LocalFreqKeyUp();
-        return TRoomElementDialog::eventFilter(Watched, Event);
-    }
     if (Watched == BMO_ID) {
         if (Event->type() == QEvent::MouseButtonDblClick) {
             BMO_IDDblClick();
@@ -407,11 +335,6 @@ bool TFrRoomElementObject::eventFilter(QObject *Watched, QEvent *Event)
             BMO_IDDblClick();
             return true;
         }
-        return TRoomElementDialog::eventFilter(Watched, Event);
-    }
-    if (Event->type() == QEvent::MouseButtonPress) {
-        BMO_GlobalFreqClick();
-        return true;
     }
     return TRoomElementDialog::eventFilter(Watched, Event);
 }

@@ -44,16 +44,13 @@ public:
     int AddedIndex() const override { return m_data.NewElementIndex; }
 
     // Handlers.
-    void FormActivate();
+    void FormActivate() override;
     void BMO_IDChange();
     void BMO_IDDblClick();
     void BMO_LocalFreqKeyUp();
     void BMO_GlobalFreqClick();
     void BMO_cbParametersChange();
     void bitbtnOKClick();
-
-    // Run the object picker and the global change window modally; a test replaces them.
-    std::function<int(QDialog &)> RunModal;
 
     QLabel *pnHeader, *BMO_Name, *BMO_Unit, *BMO_XAmount, *lbPlanType;
     components::TGridBox *BMO_ID;
@@ -69,15 +66,15 @@ public:
     QLineEdit *EditFormulaDefined, *EditFormulaReduced, *EditFormulaResult;
 
 protected:
-    void showEvent(QShowEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
+    void localFrequencyKeyUp() override { BMO_LocalFreqKeyUp(); }
+    void globalChangeClick() override { BMO_GlobalFreqClick(); }
 
 private:
     void showData();
     void updateOK();
     TRoomElementObjectModel m_data;
     bool m_showing = false;
-    bool m_activated = false;
 };
 
 } // namespace kv::elements

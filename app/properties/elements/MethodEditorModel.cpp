@@ -10,7 +10,6 @@
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
 
-#include <typeinfo>
 
 namespace kv::elements {
 
@@ -18,12 +17,9 @@ using IT = TItemType;
 
 TRoomElementMethodModel::TRoomElementMethodModel(calc::TCalcModel &Model, calc::TCalcElements &Elements, int Mode,
                                                  bool Editable)
-    : m_model(Model), m_elements(Elements), m_mode(Mode), m_editable(Editable)
+    : TRowEditorModel(Model, Elements, Mode, Editable)
 {
-    LocalPeriods = LocalPeriodChoices(m_model.GetPeriodProfile());
 }
-
-bool TRoomElementMethodModel::IsRoomModel() const { return typeid(m_model) == typeid(calc::TCalcRoom); }
 
 void TRoomElementMethodModel::ClearFields()
 {
@@ -31,11 +27,7 @@ void TRoomElementMethodModel::ClearFields()
     OwnerName.clear();
     MethodID.clear();
     Item = calc::TBasisSetItem{};
-    Local.Clear();
-    LocalPeriods = LocalPeriodChoices(m_model.GetPeriodProfile());
-    LocalPeriod = 0;
-    MarkedTimeSet = m_elements.GetTimeSetID(ObjectType);
-    TimesEnabled = KeyFiguresReadable();
+    resetCommon();
 }
 
 void TRoomElementMethodModel::LoadOwnerObject(int Index)
@@ -73,10 +65,7 @@ void TRoomElementMethodModel::LoadElement()
     if (!e)
         return;
     SetMethodID(e->IDText);
-    Local.Load(e->LocFreqMultiDiv, e->LocFreqPeriodType, e->UseLocalFreq);
-    if (const int period = IndexOfCode(LocalPeriods, Ord(e->LocPeriodType)); period >= 0)
-        LocalPeriod = period;
-    PlanType = PlanTypeIndexOf(e->PlanType);
+    loadLocal(*e);
 }
 
 void TRoomElementMethodModel::SetMethodID(const QString &Value)
@@ -89,57 +78,31 @@ void TRoomElementMethodModel::FillFromLookup()
 {
     Item = calc::TBasisSetItem{};
     m_model.LookupObjectMethod(ObjectType, OwnerID, MethodID.toUpper(), Item);
-    GlobalPeriodText = PeriodConnectionText(m_model.GetPeriodProfile(), Ord(Item.PeriodType));
-    GlobalFrequencyHint = FrequencyHint(Item.FreqCount, Item.FreqKind);
-    const bool readable = KeyFiguresReadable();
-    ShownTimes = readable ? Item.Times : std::array<double, 5>{};
-    ShownCost = readable ? Item.Cost : 0;
-    WorkTypeName = TSFObjFuncs::GetWorkTypeName(Ord(Item.WorkType));
+    showLookup();
 }
 
 TCustomObject *TRoomElementMethodModel::ownerObject() const { return m_owner; }
 
 TGlobalChangeTarget TRoomElementMethodModel::GlobalChangeTarget() const
 {
-    TGlobalChangeTarget target;
-    const TBasisSet *basis = m_model.GetBasisSet();
-    TFreqProfile *profile = m_model.GetFreqProfile(ObjectType);
-    if (!KeyFiguresWritable() || !basis || !basis->ObjectSet(ObjectType) || !profile || profile->GetOID() == -1)
-        return target;
     TCustomObject *object = ownerObject();
     TObjectMethodList *methods = object ? object->GetObjectMethodList() : nullptr;
-    TObjectMethod *method = methods ? methods->FindItem(MethodID.toUpper()) : nullptr;
-    if (!method)
-        return target;
-    target.Method = method;
-    target.Frequency = method->GetTObjectFreqList()->FindItem(profile);
-    target.PeriodProfile = m_model.GetPeriodProfile();
-    return target;
-}
-
-void TRoomElementMethodModel::GlobalChangeStored()
-{
-    m_elements.RefreshFromBasisSet(ObjectType);
-    FillFromLookup();
+    return targetOf(methods ? methods->FindItem(MethodID.toUpper()) : nullptr);
 }
 
 bool TRoomElementMethodModel::Write()
 {
     if (!OkEnabled())
         return false;
-    int count = 0;
-    TFreqPeriodType kind = TFreqPeriodType::fptNoPeriodType;
-    Local.Parsed(count, kind);
-    const auto plan = EnumValue<TPlanType>(CodeAt(PlanTypeChoices(), PlanType, Ord(TPlanType::ptAllPlanTypes)));
-    const auto period = EnumValue<TPeriodType>(CodeAt(LocalPeriods, LocalPeriod, 0));
+    const TLocalValues v = localValues();
     if (m_mode == calc::kEditorNewRow) {
-        NewElementIndex = m_model.AddMethodElement(ObjectType, plan, period, kind, count, Local.UseLocal, MethodID,
-                                                   OwnerReference);
+        NewElementIndex = m_model.AddMethodElement(ObjectType, v.Plan, v.Period, v.Kind, v.Count, Local.UseLocal,
+                                                   MethodID, OwnerReference);
         return true;
     }
     // Method rows take amount, parameters and rounding from their object row.
     m_elements.ChangeElement(ElementIndex, MethodID, 0, false, TParameterType::ptAmount, TParameterType::ptAmount,
-                             TRoundType::rtNotRounded, plan, Local.UseLocal, count, kind, period);
+                             TRoundType::rtNotRounded, v.Plan, Local.UseLocal, v.Count, v.Kind, v.Period);
     return true;
 }
 

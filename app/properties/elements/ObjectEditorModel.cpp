@@ -4,7 +4,6 @@
 #include "app/calc/UCalcElements.h"
 #include "app/calc/UCalcRoom.h"
 #include "app/shell/StdFunctions.h"
-#include "app/shell/bases/UserRights.h"
 #include "domain/levels/Formulas.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/FreqProfiles.h"
@@ -14,14 +13,10 @@
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 
-#include <typeinfo>
 
 namespace kv::elements {
 
 using P = TParameterType;
-
-bool KeyFiguresReadable() { return TUserRights::MayRead(TRightArea::raKeyFigures); }
-bool KeyFiguresWritable() { return TUserRights::MayWrite(TRightArea::raKeyFigures); }
 
 namespace {
 
@@ -48,14 +43,11 @@ P unitParameter(TUnitType Unit)
 
 TRoomElementObjectModel::TRoomElementObjectModel(calc::TCalcModel &Model, calc::TCalcElements &Elements, int Mode,
                                                  bool Editable)
-    : m_model(Model), m_elements(Elements), m_mode(Mode), m_editable(Editable)
+    : TRowEditorModel(Model, Elements, Mode, Editable)
 {
-    LocalPeriods = LocalPeriodChoices(m_model.GetPeriodProfile());
     Parameters1 = ParameterChoices(m_model, false);
     Parameters2 = ParameterChoices(m_model, true);
 }
-
-bool TRoomElementObjectModel::IsRoomModel() const { return typeid(m_model) == typeid(calc::TCalcRoom); }
 
 void TRoomElementObjectModel::InitNewObject(bool IncludeMethodsOnCreate)
 {
@@ -71,11 +63,7 @@ void TRoomElementObjectModel::InitNewObject(bool IncludeMethodsOnCreate)
     IncludeMethodsEnabled = IncludeMethodsOnCreate;
     IncludeMethods = IndexOfCode(IncludeMethodChoices(), Ord(userIncludeMethods()));
     CalcAreaBased = true;
-    Local.Clear();
-    LocalPeriods = LocalPeriodChoices(m_model.GetPeriodProfile());
-    LocalPeriod = 0;
-    MarkedTimeSet = m_elements.GetTimeSetID(ObjectType);
-    TimesEnabled = KeyFiguresReadable();
+    resetCommon();
 }
 
 void TRoomElementObjectModel::LoadElement()
@@ -89,10 +77,7 @@ void TRoomElementObjectModel::LoadElement()
     SetParameterB(e->ParameterB);
     Rounding = std::max(0, RoundingIndexOf(e->RoundType));
     CalcAreaBased = !e->LockedAmountFactor;
-    Local.Load(e->LocFreqMultiDiv, e->LocFreqPeriodType, e->UseLocalFreq);
-    if (const int period = IndexOfCode(LocalPeriods, Ord(e->LocPeriodType)); period >= 0)
-        LocalPeriod = period;
-    PlanType = PlanTypeIndexOf(e->PlanType);
+    loadLocal(*e);
     SetFormula(e->Formula);
 }
 
@@ -115,13 +100,7 @@ void TRoomElementObjectModel::FillFromLookup()
     Exists = m_model.LookupObject(ObjectType, ID, Item) && !ID.isEmpty() && Item.Object;
     if (!Exists)
         Item.IsGroup = false;
-    GlobalPeriodText = m_model.GetPeriodProfile() ? PeriodConnectionText(m_model.GetPeriodProfile(), Ord(Item.PeriodType))
-                                                  : QString();
-    GlobalFrequencyHint = FrequencyHint(Item.FreqCount, Item.FreqKind);
-    const bool readable = KeyFiguresReadable();
-    ShownTimes = readable ? Item.Times : std::array<double, 5>{};
-    ShownCost = readable ? Item.Cost : 0;
-    WorkTypeName = TSFObjFuncs::GetWorkTypeName(Ord(Item.WorkType));
+    showLookup();
     UpdatePreview();
 }
 
@@ -168,24 +147,8 @@ TCustomObject *TRoomElementObjectModel::CurrentObject() const { return Exists ? 
 
 TGlobalChangeTarget TRoomElementObjectModel::GlobalChangeTarget() const
 {
-    TGlobalChangeTarget target;
-    TFreqProfile *profile = m_model.GetFreqProfile(ObjectType);
-    if (!KeyFiguresWritable() || !PickerList() || !profile || profile->GetOID() == -1)
-        return target;
     TCustomObject *object = CurrentObject();
-    TObjectMethod *base = object ? object->GetBaseMethod() : nullptr;
-    if (!base)
-        return target;
-    target.Method = base;
-    target.Frequency = base->GetTObjectFreqList()->FindItem(profile);
-    target.PeriodProfile = m_model.GetPeriodProfile();
-    return target;
-}
-
-void TRoomElementObjectModel::GlobalChangeStored()
-{
-    m_elements.RefreshFromBasisSet(ObjectType);
-    FillFromLookup();
+    return targetOf(object ? object->GetBaseMethod() : nullptr);
 }
 
 TParameterType TRoomElementObjectModel::ParameterA() const
@@ -221,11 +184,11 @@ bool TRoomElementObjectModel::Write()
 {
     if (!OkEnabled())
         return false;
-    int count = 0;
-    TFreqPeriodType kind = TFreqPeriodType::fptNoPeriodType;
-    Local.Parsed(count, kind);
-    const auto plan = EnumValue<TPlanType>(CodeAt(PlanTypeChoices(), PlanType, Ord(TPlanType::ptAllPlanTypes)));
-    const auto period = EnumValue<TPeriodType>(CodeAt(LocalPeriods, LocalPeriod, 0));
+    const TLocalValues v = localValues();
+    const TPlanType plan = v.Plan;
+    const TPeriodType period = v.Period;
+    const int count = v.Count;
+    const TFreqPeriodType kind = v.Kind;
     const auto rounding = EnumValue<TRoundType>(CodeAt(RoundingChoices(), Rounding, 0));
     const bool locked = !CalcAreaBased;
     const P a = ParameterA(), b = ParameterB();

@@ -6,47 +6,22 @@
 //
 // OWNERSHIP: the model and the rows belong to the caller and outlive the editor.
 
-#include "app/calc/UCalcModel.h"
-#include "app/properties/elements/ElementChoices.h"
+#include "app/properties/elements/RowEditorModel.h"
 
 #include <QString>
 
 namespace kv {
 class TCustomObject;
-class TObjectFreq;
-class TObjectMethod;
-} // namespace kv
+}
 
 namespace kv::elements {
-
-// The method and frequency a global change of a row's shared values works on; Method nullptr when
-// none may be changed.
-struct TGlobalChangeTarget {
-    TObjectMethod *Method = nullptr;
-    TObjectFreq *Frequency = nullptr; // may be missing for the profile
-    TPeriodProfile *PeriodProfile = nullptr;
-};
 
 // Where the focus goes when the dialog opens.
 enum class TObjectFocus { foID, foAmount, foParameter1, foLocalFreq };
 
-class TRoomElementObjectModel {
+class TRoomElementObjectModel : public TRowEditorModel {
 public:
-    // Mode kEditorNewRow or kEditorExistingRow.
     TRoomElementObjectModel(calc::TCalcModel &Model, calc::TCalcElements &Elements, int Mode, bool Editable);
-
-    calc::TCalcModel &Model() const { return m_model; }
-    calc::TCalcElements &Elements() const { return m_elements; }
-    int GetMode() const { return m_mode; }
-    bool GetEditable() const { return m_editable; }
-    bool IsRoomModel() const;
-
-    // --- Set by the caller ---
-    TObjectType ObjectType = TObjectType::otInventory;
-    int FocusColumn = 0;
-    int ElementIndex = -1;
-    // Set on OK of a new row: the row added.
-    int NewElementIndex = -1;
 
     // --- The controls' values ---
     QString ID;
@@ -54,30 +29,17 @@ public:
     int Parameter1 = 0, Parameter2 = 0; // indexes into Parameters1 / Parameters2, -1 none
     bool CalcAreaBased = true;
     int Rounding = 0;
-    TLocalFrequency Local;
-    int LocalPeriod = 0;
-    int PlanType = 0;
     int IncludeMethods = 0;
     bool IncludeMethodsEnabled = true;
     QString Formula;
     QString FormulaReduced, FormulaResult;
 
-    TChoices Parameters1, Parameters2, LocalPeriods;
+    TChoices Parameters1, Parameters2;
 
     // --- What the lookup gave ---
-    calc::TBasisSetItem Item;
     bool Exists = false;
     bool IsGroup() const { return Item.IsGroup; }
-    QString GlobalPeriodText;
-    QString GlobalFrequencyHint;
-    // The five times and the cost as shown (0 without the right to read key figures).
-    std::array<double, 5> ShownTimes{};
-    double ShownCost = 0;
-    QString WorkTypeName;
     QString Preview;
-    // The time edit of the basis set's time set for the type (1 … 5, 0 none).
-    int MarkedTimeSet = 0;
-    bool TimesEnabled = true;
 
     // Clears the dialog for ObjectType; IncludeMethods enables the methods choice.
     void InitNewObject(bool IncludeMethodsOnCreate);
@@ -86,7 +48,7 @@ public:
     // A new ID: the lookup and, for an existing object, its unit type as parameter 1 and
     // "[Not used]" as parameter 2.
     void SetID(const QString &Value);
-    void FillFromLookup();
+    void FillFromLookup() override;
     void UpdatePreview();
     // The formula's reduced form and result (for a room model only), then the preview.
     void SetFormula(const QString &Value);
@@ -95,7 +57,6 @@ public:
     bool AmountEnabled() const { return true; }
     bool LocalFrequencyEnabled() const { return !IsGroup(); }
     bool IncludeMethodsUsable() const { return IncludeMethodsEnabled && !IsGroup(); }
-    bool PlanTypeEnabled() const { return IsRoomModel(); }
     bool ShowsAreaBasedSwitch() const { return m_model.GetCalcObjectsAreaBased(); }
     bool OkEnabled() const { return !ID.isEmpty() && m_editable; }
     TObjectFocus InitialFocus() const;
@@ -107,9 +68,7 @@ public:
 
     // The base method of the current object and its frequency for the model's profile, when the
     // user may change key figures and the type has an object set and a real profile.
-    TGlobalChangeTarget GlobalChangeTarget() const;
-    // After a confirmed global change: every row of the type re-read from the basis set.
-    void GlobalChangeStored();
+    TGlobalChangeTarget GlobalChangeTarget() const override;
 
     // The parameter types chosen; ptAmount for no entry.
     TParameterType ParameterA() const;
@@ -123,14 +82,6 @@ public:
 private:
     void addMethods(TCustomObject &Object, TIncludeMethods Which, TPlanType PlanType, std::int32_t OwnerOID);
 
-    calc::TCalcModel &m_model;
-    calc::TCalcElements &m_elements;
-    int m_mode;
-    bool m_editable;
 };
-
-// Whether the logged-on user may read / change key figures (times, costs, time standards).
-bool KeyFiguresReadable();
-bool KeyFiguresWritable();
 
 } // namespace kv::elements
