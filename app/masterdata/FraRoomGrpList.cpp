@@ -29,7 +29,7 @@ QString percentText(double Value) { return FloatToStrF(Value, TFloatFormat::ffNu
 
 } // namespace
 
-TFrameRoomGrpList::TFrameRoomGrpList(QWidget *Parent) : TFrameStdList(QStringLiteral("FrameRoomGrpList"), Parent)
+TFrameRoomGrpList::TFrameRoomGrpList(QWidget *Parent) : TBasisSetListFrame(QStringLiteral("FrameRoomGrpList"), Parent)
 {
     setObjectName(QStringLiteral("FrameRoomGrpList"));
     obGen->SetPDClassName(QStringLiteral("TRoomGrp"));
@@ -68,38 +68,7 @@ void TFrameRoomGrpList::SetShowChart(bool Value)
     TFrameStdList::SetShowChart(Value);
 }
 
-void TFrameRoomGrpList::SetBasisSet(TBasisSet *BasisSet)
-{
-    if (BasisSet == m_basisSet)
-        return;
-    ChartSumming->Clear();
-    m_basisSet = BasisSet;
-    if (BasisSet) {
-        SetList(BasisSet->GetRoomGrpList());
-        Reload();
-    }
-}
-
-void TFrameRoomGrpList::SetCustomer(TCustomer *Customer)
-{
-    if (Customer == m_customer)
-        return;
-    ChartSumming->Clear();
-    m_customer = Customer;
-    if (m_basisSet)
-        Reload();
-}
-
-void TFrameRoomGrpList::SetBasisSetAndCustomer(TBasisSet *BasisSet, TCustomer *Customer)
-{
-    m_basisSet = BasisSet;
-    SetList(BasisSet ? BasisSet->GetRoomGrpList() : nullptr);
-    if (Customer == m_customer) {
-        Reload();
-        return;
-    }
-    SetCustomer(Customer);
-}
+TBaseList *TFrameRoomGrpList::ListOf(TBasisSet &BasisSet) const { return BasisSet.GetRoomGrpList(); }
 
 QTreeWidgetItem *TFrameRoomGrpList::AddListItem(TBaseObject *Obj)
 {
@@ -157,8 +126,7 @@ void TFrameRoomGrpList::NewItem()
         else
             UpdateListItem(group);
         SelectObject(group);
-        const TUser *user = TUserList::GetActiveUser();
-        if (!user || !user->GetSettings() || !user->GetSettings()->GetAutoCreate())
+        if (!AutoCreateOn())
             return;
     }
 }

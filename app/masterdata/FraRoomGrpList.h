@@ -4,7 +4,7 @@
 // supplements and the comment. New and Edit open the "Room Group" editor; writing needs the
 // model-data right. Nothing is owned.
 
-#include "app/shell/bases/FrameStdList.h"
+#include "app/masterdata/BasisSetListFrame.h"
 
 #include <QDialog>
 
@@ -15,7 +15,7 @@ namespace kv {
 class TBasisSet;
 class TCustomer;
 
-class TFrameRoomGrpList : public TFrameStdList {
+class TFrameRoomGrpList : public TBasisSetListFrame {
     Q_OBJECT
 public:
     enum TColumn {
@@ -24,12 +24,6 @@ public:
     };
 
     explicit TFrameRoomGrpList(QWidget *Parent = nullptr);
-
-    // A different basis set empties the chart and shows its room groups.
-    void SetBasisSet(TBasisSet *BasisSet);
-    TBasisSet *GetBasisSet() const { return m_basisSet; }
-    void SetCustomer(TCustomer *Customer);
-    void SetBasisSetAndCustomer(TBasisSet *BasisSet, TCustomer *Customer);
 
     void EditItem() override;
     // Repeats the editor while it is confirmed and the user's AutoCreate is on.
@@ -42,12 +36,12 @@ public:
     // Runs the editor modally; a test replaces it.
     std::function<int(QDialog &)> RunModal;
 
+protected:
+    TBaseList *ListOf(TBasisSet &BasisSet) const override;
+
 private:
     void setRow(QTreeWidgetItem *Item, TBaseObject &Group, bool Counts);
     void setCountWidths(bool Shown);
-
-    TBasisSet *m_basisSet = nullptr;
-    TCustomer *m_customer = nullptr;
 };
 
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "app/masterdata/FrmInstructions.h"
 
+#include "app/masterdata/DialogButtons.h"
 #include "app/shell/bases/UserRights.h"
 #include "domain/core/PDInterface.h"
 
@@ -8,7 +9,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QWhatsThis>
 
 namespace kv {
 
@@ -90,11 +90,8 @@ void TfrInstructionList::SetSelectionMode() { FrameInstructions->SetupAsPicker(f
 
 void TfrInstructionList::keyPressEvent(QKeyEvent *Event)
 {
-    if (Event->key() == Qt::Key_F1) {
-        QWhatsThis::showText(mapToGlobal(QPoint(0, 0)), objectName(), this);
-        return;
-    }
-    TDialogMainBase::keyPressEvent(Event);
+    if (!ShowHelpOnF1(*this, *Event))
+        TDialogMainBase::keyPressEvent(Event);
 }
 
 } // namespace kv

@@ -1,6 +1,7 @@
 #include "app/masterdata/FrmLevelInstructions.h"
 
 #include "app/components/values/GridBox.h"
+#include "app/masterdata/DialogButtons.h"
 #include "app/masterdata/FrmInstructions.h"
 #include "app/shell/StdFunctions.h"
 #include "app/shell/bases/UserRights.h"
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QWhatsThis>
 
 namespace kv {
 
@@ -45,8 +45,6 @@ constexpr const char *PeriodCaptions[] = {"Period 1", "Period 2", "Period 3", "P
                                           "Spring Cleaning"};
 constexpr const char *PeriodNames[] = {"cbPeriod1",   "cbPeriod2",   "cbPeriod3",
                                        "cbPeriodic1", "cbPeriodic2", "cbSpringCleaning"};
-
-void helpTopic(QWidget *Window) { QWhatsThis::showText(Window->mapToGlobal(QPoint(0, 0)), Window->objectName(), Window); }
 
 } // namespace
 
@@ -117,17 +115,10 @@ TfrInstructionInfo::TfrInstructionInfo(QWidget *Owner, const TPeriodProfile *Pro
     btnInstructions->setToolTip(QStringLiteral("Edit Instructions"));
     buttons->addWidget(btnInstructions);
     buttons->addStretch();
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancelx"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnHelp = new QPushButton(QStringLiteral("Help"), this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    btnHelp->hide();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnHelp);
+    const TOkCancelHelp row = AddOkCancelHelp(*this, *buttons);
+    btnOK = row.OK;
+    btnCancel = row.Cancel;
+    btnHelp = row.Help;
     layout->addLayout(buttons);
 
     if (Connection) {
@@ -147,7 +138,6 @@ TfrInstructionInfo::TfrInstructionInfo(QWidget *Owner, const TPeriodProfile *Pro
         if (!m_readOnly && TUserRights::MayWrite(TRightArea::raLevelData))
             accept();
     });
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnInstructions, &QPushButton::clicked, this, [this] { btnInstructionsClick(false); });
     cbInstruction->OnChange = [this] { cbInstructionChange(); };
     cbInstruction->installEventFilter(this);
@@ -255,11 +245,8 @@ void TfrInstructionInfo::showEvent(QShowEvent *Event)
 
 void TfrInstructionInfo::keyPressEvent(QKeyEvent *Event)
 {
-    if (Event->key() == Qt::Key_F1) {
-        helpTopic(this);
-        return;
-    }
-    TDialogMainBase::keyPressEvent(Event);
+    if (!ShowHelpOnF1(*this, *Event))
+        TDialogMainBase::keyPressEvent(Event);
 }
 
 bool TfrInstructionInfo::eventFilter(QObject *Watched, QEvent *Event)
@@ -374,11 +361,8 @@ TFrLevelInstructionList::TFrLevelInstructionList(QWidget *Owner, TBaseList *Conn
 
 void TFrLevelInstructionList::keyPressEvent(QKeyEvent *Event)
 {
-    if (Event->key() == Qt::Key_F1) {
-        helpTopic(this);
-        return;
-    }
-    TDialogMainBase::keyPressEvent(Event);
+    if (!ShowHelpOnF1(*this, *Event))
+        TDialogMainBase::keyPressEvent(Event);
 }
 
 } // namespace kv

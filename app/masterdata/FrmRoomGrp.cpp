@@ -1,6 +1,7 @@
 #include "app/masterdata/FrmRoomGrp.h"
 
 #include "app/components/values/MemoMask.h"
+#include "app/masterdata/DialogButtons.h"
 #include "app/masterdata/LinkRefEdit.h"
 #include "app/shell/bases/UserRights.h"
 #include "domain/core/BaseLists.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWhatsThis>
 
 namespace kv {
 
@@ -77,18 +77,10 @@ TFrRoomGrp::TFrRoomGrp(QWidget *Owner, TBaseList *List, TRoomGrp *Group, TFormMo
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancelx"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnHelp = new QPushButton(QStringLiteral("Help"), this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    btnHelp->setToolTip(QStringLiteral("Help (F1)"));
-    btnHelp->hide();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnHelp);
+    const TOkCancelHelp standard = AddOkCancelHelp(*this, *buttons);
+    btnOK = standard.OK;
+    btnCancel = standard.Cancel;
+    btnHelp = standard.Help;
     layout->addLayout(buttons);
 
     connect(btnOK, &QPushButton::clicked, this, [this] {
@@ -96,7 +88,6 @@ TFrRoomGrp::TFrRoomGrp(QWidget *Owner, TBaseList *List, TRoomGrp *Group, TFormMo
         if (TUserRights::MayWrite(TRightArea::raModelData))
             accept();
     });
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(edID, &QLineEdit::textChanged, this, [this](const QString &Text) {
         if (Text != Text.toUpper())
             edID->setText(Text.toUpper()); // typed in upper case
@@ -168,11 +159,8 @@ void TFrRoomGrp::showEvent(QShowEvent *Event)
 
 void TFrRoomGrp::keyPressEvent(QKeyEvent *Event)
 {
-    if (Event->key() == Qt::Key_F1) {
-        QWhatsThis::showText(mapToGlobal(QPoint(0, 0)), objectName(), this);
-        return;
-    }
-    TDialogMainBase::keyPressEvent(Event);
+    if (!ShowHelpOnF1(*this, *Event))
+        TDialogMainBase::keyPressEvent(Event);
 }
 
 } // namespace kv

@@ -5,6 +5,7 @@
 #include "app/masterdata/FraRoomGrpList.h"
 #include "app/masterdata/FrmRoomGrp.h"
 #include "app/masterdata/LinkRefEdit.h"
+#include "app/masterdata/MasterDataDoor.h"
 #include "app/masterdata/tests/BasisModelFixture.h"
 #include "domain/timestandards/RoomGrps.h"
 #include "domain/timestandards/WTSPInfos.h"
@@ -153,6 +154,22 @@ TEST_F(RoomGroups, ATakenIDOrAMissingRightKeepsOKOff)
     TFrRoomGrp shown(nullptr, basisSet->GetRoomGrpList(), stored, TFormMode::fmUpdate);
     EXPECT_EQ(shown.edName->text(), QStringLiteral("Group"));
     EXPECT_FALSE(shown.btnOK->isEnabled());
+}
+
+TEST_F(RoomGroups, TheMasterDataDoorGivesTheMainWindowTheRealFrame)
+{
+    auto *stored = static_cast<TRoomGrp *>(basisSet->GetRoomGrpList()->Add());
+    stored->SetUserID(QStringLiteral("RG"));
+    db.List->Update(nullptr);
+    TMasterDataDoor door;
+    QWidget page;
+    TFrameStdList *frame = door.CreateListFrame(QStringLiteral("TFrameRoomGrpList"), &page);
+    auto *groups = qobject_cast<TFrameRoomGrpList *>(frame);
+    ASSERT_NE(groups, nullptr);
+    door.FillListFrame(*frame, QStringLiteral("TFrameRoomGrpList"), basisSet, customer);
+    EXPECT_EQ(groups->GetBasisSet(), basisSet);
+    EXPECT_EQ(groups->GetCustomer(), customer);
+    EXPECT_NE(groups->FindItem(stored), nullptr);
 }
 
 } // namespace
