@@ -102,11 +102,10 @@ TfrInstructionInfo::TfrInstructionInfo(QWidget *Owner, const TPeriodProfile *Pro
         periodGrid->addWidget(box, i % 3, i / 3);
         PeriodBoxes[std::size_t(i)] = box;
     }
-    if (Profile) {
-        PeriodBoxes[0]->setText(Profile->GetPeriodName1());
-        PeriodBoxes[1]->setText(Profile->GetPeriodName2());
-        PeriodBoxes[2]->setText(Profile->GetPeriodName3());
-    }
+    // The customer's period names; a period without a name keeps its designed caption.
+    for (int n = 1; Profile && n <= 3; ++n)
+        if (const QString name = Profile->GetPeriodNameN(n); !name.isEmpty())
+            PeriodBoxes[std::size_t(n - 1)]->setText(name);
     layout->addWidget(periods);
 
     auto *buttons = new QHBoxLayout;
