@@ -1103,4 +1103,82 @@ int TCalcModel::AddMethodRow(TObjectType ObjectType, TPlanType PlanType, std::in
     return m_elements->AddElement(in);
 }
 
+namespace {
+TElementInput newRowInput(TDBType Kind, TItemType Item, TObjectType ObjectType, TPlanType PlanType, std::int32_t OID,
+                          const QString &IDText)
+{
+    TElementInput in;
+    in.DBType = Kind;
+    in.ItemType = Item;
+    in.ObjectType = ObjectType;
+    in.PlanType = PlanType;
+    in.OID = OID;
+    in.New = true;
+    in.IDText = IDText;
+    return in;
+}
+
+void setAmounts(TElementInput &In, TRoundType RoundType, TParameterType ParameterB, TParameterType ParameterA,
+                bool LockedAmountFactor, const QString &Formula, double Amount)
+{
+    In.RoundType = RoundType;
+    In.ParameterB = ParameterB;
+    In.ParameterA = ParameterA;
+    In.LockedAmountFactor = LockedAmountFactor;
+    In.Formula = Formula;
+    In.Amount = Amount;
+}
+} // namespace
+
+int TCalcModel::AddObjectElement(TObjectType ObjectType, TPlanType PlanType, TPeriodType LocPeriodType,
+                                 TFreqPeriodType LocFreqKind, std::int32_t LocFreqCount, bool UseLocalFreq,
+                                 TRoundType RoundType, TParameterType ParameterB, TParameterType ParameterA,
+                                 bool LockedAmountFactor, const QString &Formula, double Amount,
+                                 const QString &ObjectID)
+{
+    m_elements->NextNewRecID();
+    TElementInput in = newRowInput(OwnRowKind(), TItemType::itObject, ObjectType, PlanType,
+                                   m_elements->GetNewRecCounter(), ObjectID);
+    setAmounts(in, RoundType, ParameterB, ParameterA, LockedAmountFactor, Formula, Amount);
+    in.LocPeriodType = LocPeriodType;
+    in.LocFreqPeriodType = LocFreqKind;
+    in.LocFreqMultiDiv = LocFreqCount;
+    in.UseLocalFreq = UseLocalFreq;
+    return m_elements->AddElement(std::move(in));
+}
+
+int TCalcModel::AddMethodElement(TObjectType ObjectType, TPlanType PlanType, TPeriodType LocPeriodType,
+                                 TFreqPeriodType LocFreqKind, std::int32_t LocFreqCount, bool UseLocalFreq,
+                                 const QString &MethodID, std::int32_t OwnerOID)
+{
+    return AddMethodRow(ObjectType, PlanType, OwnerOID, MethodID, UseLocalFreq, LocFreqCount, LocFreqKind,
+                        LocPeriodType);
+}
+
+int TCalcModel::AddGroupElement(TObjectType ObjectType, TPlanType PlanType, TRoundType RoundType,
+                                TParameterType ParameterB, TParameterType ParameterA, bool LockedAmountFactor,
+                                const QString &Formula, double Amount, const QString &ObjectID)
+{
+    m_elements->NextNewRecID();
+    TElementInput in = newRowInput(OwnRowKind(), TItemType::itGroup, ObjectType, PlanType,
+                                   m_elements->GetNewRecCounter(), ObjectID);
+    setAmounts(in, RoundType, ParameterB, ParameterA, LockedAmountFactor, Formula, Amount);
+    in.LocPeriodType = TPeriodType::ptPeriod1;
+    return m_elements->AddElement(std::move(in));
+}
+
+int TCalcModel::AddGroupMemberElement(TObjectType ObjectType, TPlanType PlanType, TRoundType RoundType,
+                                      TParameterType ParameterB, TParameterType ParameterA, bool LockedAmountFactor,
+                                      const QString &Formula, double Amount, const QString &ObjectID,
+                                      std::int32_t OwnerOID)
+{
+    m_elements->NextNewRecID();
+    TElementInput in = newRowInput(OwnRowKind(), TItemType::itGrpObj, ObjectType, PlanType,
+                                   m_elements->GetNewRecCounter(), ObjectID);
+    setAmounts(in, RoundType, ParameterB, ParameterA, LockedAmountFactor, Formula, Amount);
+    in.RelationIndex = OwnerOID;
+    in.LocPeriodType = TPeriodType::ptPeriod1;
+    return m_elements->AddElement(std::move(in));
+}
+
 } // namespace kv::calc

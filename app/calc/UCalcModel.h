@@ -727,6 +727,25 @@ public:
     // none was added.
     int AddMethodRow(TObjectType ObjectType, TPlanType PlanType, std::int32_t ParentOID, const QString &IDText,
                      bool UseLocalFreq, std::int32_t MultiDiv, TFreqPeriodType FreqKind, TPeriodType Connection);
+    // The row editors' adders: each row is of the model's own row kind, marked new, with a fresh
+    // negative OID from the collection's counter, filled from the basis set; its index.
+    // An object row (item type 1).
+    int AddObjectElement(TObjectType ObjectType, TPlanType PlanType, TPeriodType LocPeriodType,
+                         TFreqPeriodType LocFreqKind, std::int32_t LocFreqCount, bool UseLocalFreq,
+                         TRoundType RoundType, TParameterType ParameterB, TParameterType ParameterA,
+                         bool LockedAmountFactor, const QString &Formula, double Amount, const QString &ObjectID);
+    // A method row (item type 2) under the row of OwnerOID, without amount, parameters or formula.
+    int AddMethodElement(TObjectType ObjectType, TPlanType PlanType, TPeriodType LocPeriodType,
+                         TFreqPeriodType LocFreqKind, std::int32_t LocFreqCount, bool UseLocalFreq,
+                         const QString &MethodID, std::int32_t OwnerOID);
+    // A group row (item type 3) and a group member row (item type 4) under the row of OwnerOID:
+    // period 1, no local frequency.
+    int AddGroupElement(TObjectType ObjectType, TPlanType PlanType, TRoundType RoundType, TParameterType ParameterB,
+                        TParameterType ParameterA, bool LockedAmountFactor, const QString &Formula, double Amount,
+                        const QString &ObjectID);
+    int AddGroupMemberElement(TObjectType ObjectType, TPlanType PlanType, TRoundType RoundType,
+                              TParameterType ParameterB, TParameterType ParameterA, bool LockedAmountFactor,
+                              const QString &Formula, double Amount, const QString &ObjectID, std::int32_t OwnerOID);
     // The owner kind of the rows the model adds itself: the basis model's (7); the room model's
     // belong to its level.
     virtual TDBType OwnRowKind() const { return TDBType::dbBasisModel; }

@@ -32,7 +32,7 @@ constexpr TObjectType kFreqColumns[] = {TObjectType::otFloor,    TObjectType::ot
 
 } // namespace
 
-TFrameServProfList::TFrameServProfList(QWidget *Parent) : TFrameStdList(QStringLiteral("FrServProfList"), Parent)
+TFrameServProfList::TFrameServProfList(QWidget *Parent) : TBasisSetListFrame(QStringLiteral("FrServProfList"), Parent)
 {
     setObjectName(QStringLiteral("FrServProfList"));
     obGen->SetPDClassName(QStringLiteral("TServiceProfile"));
@@ -53,38 +53,7 @@ TFrameServProfList::TFrameServProfList(QWidget *Parent) : TFrameStdList(QStringL
     RunModal = [](QDialog &Dialog) { return Dialog.exec(); };
 }
 
-void TFrameServProfList::SetBasisSet(TBasisSet *BasisSet)
-{
-    if (BasisSet == m_basisSet)
-        return;
-    ChartSumming->Clear();
-    m_basisSet = BasisSet;
-    if (BasisSet) {
-        SetList(BasisSet->GetServiceProfileList());
-        Reload();
-    }
-}
-
-void TFrameServProfList::SetCustomer(TCustomer *Customer)
-{
-    if (Customer == m_customer)
-        return;
-    ChartSumming->Clear();
-    m_customer = Customer;
-    if (m_basisSet)
-        Reload();
-}
-
-void TFrameServProfList::SetBasisSetAndCustomer(TBasisSet *BasisSet, TCustomer *Customer)
-{
-    m_basisSet = BasisSet;
-    SetList(BasisSet ? BasisSet->GetServiceProfileList() : nullptr);
-    if (Customer == m_customer) {
-        Reload();
-        return;
-    }
-    SetCustomer(Customer);
-}
+TBaseList *TFrameServProfList::ListOf(TBasisSet &BasisSet) const { return BasisSet.GetServiceProfileList(); }
 
 QTreeWidgetItem *TFrameServProfList::AddListItem(TBaseObject *Obj)
 {
@@ -145,8 +114,7 @@ void TFrameServProfList::NewItem()
         else
             UpdateListItem(profile);
         SelectObject(profile);
-        const TUser *user = TUserList::GetActiveUser();
-        if (!user || !user->GetSettings() || !user->GetSettings()->GetAutoCreate())
+        if (!AutoCreateOn())
             return;
     }
 }

@@ -4,7 +4,7 @@
 // on) how many of the customer's rooms use each profile, all, active and inactive. New and Edit
 // open the "Service Profile" editor; writing needs the model-data right. Nothing is owned.
 
-#include "app/shell/bases/FrameStdList.h"
+#include "app/masterdata/BasisSetListFrame.h"
 
 #include <QDialog>
 
@@ -15,7 +15,7 @@ namespace kv {
 class TBasisSet;
 class TCustomer;
 
-class TFrameServProfList : public TFrameStdList {
+class TFrameServProfList : public TBasisSetListFrame {
     Q_OBJECT
 public:
     enum TColumn {
@@ -26,12 +26,6 @@ public:
 
     explicit TFrameServProfList(QWidget *Parent = nullptr);
 
-    // A different basis set empties the chart and shows its service profiles.
-    void SetBasisSet(TBasisSet *BasisSet);
-    TBasisSet *GetBasisSet() const { return m_basisSet; }
-    void SetCustomer(TCustomer *Customer);
-    void SetBasisSetAndCustomer(TBasisSet *BasisSet, TCustomer *Customer);
-
     void EditItem() override;
     // Repeats the editor while it is confirmed and the user's AutoCreate is on.
     void NewItem() override;
@@ -41,11 +35,11 @@ public:
     // Runs the editor modally; a test replaces it.
     std::function<int(QDialog &)> RunModal;
 
+protected:
+    TBaseList *ListOf(TBasisSet &BasisSet) const override;
+
 private:
     void setRow(QTreeWidgetItem *Item, TBaseObject &Profile, bool Counts);
-
-    TBasisSet *m_basisSet = nullptr;
-    TCustomer *m_customer = nullptr;
 };
 
 } // namespace kv

@@ -2,6 +2,7 @@
 
 #include "app/masterdata/FraBasisModels.h"
 #include "app/masterdata/FraObjectSet.h"
+#include "app/masterdata/FraRoomGrpList.h"
 #include "app/masterdata/FraServProfList.h"
 #include "app/masterdata/FrmBasisModels.h"
 #include "app/masterdata/FrmBasisSetList.h"
@@ -9,12 +10,16 @@
 #include "app/masterdata/FrmFreqList.h"
 #include "app/masterdata/FrmISOCodes.h"
 #include "app/masterdata/FrmObjectSets.h"
+#include "app/masterdata/FrmInstructions.h"
+#include "app/masterdata/FrmLevelInstructions.h"
 #include "app/masterdata/FrmPeriods.h"
 #include "app/masterdata/FrmRecalcBasisModels.h"
 #include "app/masterdata/FrmSetForm.h"
 #include "app/shell/bases/FormBase.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
+#include "domain/levels/LevelAttachments.h"
+#include "domain/levels/Levels.h"
 
 #include <QTreeWidget>
 
@@ -83,6 +88,8 @@ TFrameStdList *TMasterDataDoor::CreateListFrame(const QString &ClassName, QWidge
         return new TFrameBasisModels(Parent);
     if (ClassName == QLatin1String("TFrameServProfList"))
         return new TFrameServProfList(Parent);
+    if (ClassName == QLatin1String("TFrameRoomGrpList"))
+        return new TFrameRoomGrpList(Parent);
     return IMasterDataEditors::CreateListFrame(ClassName, Parent);
 }
 
@@ -94,6 +101,10 @@ void TMasterDataDoor::FillListFrame(TFrameStdList &Frame, const QString &ClassNa
     }
     if (auto *profiles = qobject_cast<TFrameServProfList *>(&Frame)) {
         profiles->SetBasisSetAndCustomer(BasisSet, Customer);
+        return;
+    }
+    if (auto *groups = qobject_cast<TFrameRoomGrpList *>(&Frame)) {
+        groups->SetBasisSetAndCustomer(BasisSet, Customer);
         return;
     }
     IMasterDataEditors::FillListFrame(Frame, ClassName, BasisSet, Customer);
@@ -150,6 +161,20 @@ bool TMasterDataDoor::EditISOCodes(QWidget *Owner, TISOInfo &Info, bool ViewOnly
         return false;
     form.SaveToISOInfo(Info);
     return true;
+}
+
+void TMasterDataDoor::ShowInstructions()
+{
+    TfrInstructionList list(TFormBase::ApplicationMainForm());
+    list.exec();
+}
+
+void TMasterDataDoor::ShowLevelInstructions(QWidget *Owner, TLevel *Level)
+{
+    if (!Level)
+        return;
+    TFrLevelInstructionList list(Owner, Level->GetInstructionInfoList());
+    list.exec();
 }
 
 } // namespace kv

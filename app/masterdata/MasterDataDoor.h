@@ -1,7 +1,8 @@
 #pragma once
 // The master-data editors as the main window reaches them: the basis-set list, the calendars and
-// periods windows, the basis-model list frame, picker and recalculation, the service-profile list
-// frame, the frequency-profile picker, the ISO-code dialog, the object-set window and picker. The program installs it on the main
+// periods windows, the basis-model list frame, picker and recalculation, the service-profile and
+// room-group list frames, the frequency-profile picker, the ISO-code dialog, the object-set window and
+// picker, the instruction catalogue and the instructions of a level. The program installs it on the main
 // window's doors; list frames of the kinds not built here stay the main window's plain frames.
 
 #include "app/shell/mainwindow/Subsystems.h"
@@ -29,6 +30,8 @@ public:
     bool RecalculateBasisModels(QWidget *Owner, TFrameStdList *Frame, TBasisSet *BasisSet) override;
     TFreqProfile *PickFreqProfile(QWidget *Owner, TBaseList *Profiles, TFreqProfile *Current) override;
     bool EditISOCodes(QWidget *Owner, TISOInfo &Info, bool ViewOnly) override;
+    void ShowInstructions() override;
+    void ShowLevelInstructions(QWidget *Owner, TLevel *Level) override;
 
     // The calendars / periods window modal on Owner with Current (may be nullptr) selected.
     static void ShowCalendarsOf(QWidget *Owner, TCalendarProfile *Current);

@@ -2,6 +2,7 @@
 // The main window's door to the recalculation and end-calculation windows and to the time and
 // cost views of its property pages.
 
+#include "app/recalc/RoomElementParts.h"
 #include "app/shell/mainwindow/Subsystems.h"
 
 #include <memory>
@@ -24,6 +25,8 @@ public:
     void ShowPreviewTimeCosts(const TPreviewTimeCosts &Figures) override;
     void RefreshDetailsHeader() override;
     void RefreshTimeCostViews() override;
+    // The row editors and the factor frame of the object-details window.
+    calc::IRoomElementListParts *RoomElementParts() override { return &m_roomElementParts; }
 
     // Nullptr without a window.
     TTimeCostViews *Views() const { return m_views; }
@@ -31,6 +34,7 @@ public:
 private:
     // A child of the window (its widgets are the window's).
     TTimeCostViews *m_views = nullptr;
+    TRoomElementParts m_roomElementParts;
 };
 
 // Installs the door with its views on the window; after the property pages, whose pages the

@@ -125,7 +125,8 @@ public:
     void UpdateActions();
     // The program area whose write right the list's changes need; none by default.
     void SetWriteArea(TRightArea Area);
-    bool MayWrite() const { return !m_writeArea || TUserRights::MayWrite(*m_writeArea); }
+    // A descendant may add conditions of its own (a locked owner, say).
+    virtual bool MayWrite() const { return !m_writeArea || TUserRights::MayWrite(*m_writeArea); }
 
     // Called by Select when assigned (instead of closing the window).
     std::function<void(QObject *Sender)> OnSelect;

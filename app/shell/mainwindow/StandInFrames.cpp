@@ -95,14 +95,13 @@ TFrameStdList *IMasterDataEditors::CreateListFrame(const QString &ClassName, QWi
 
 void IMasterDataEditors::FillListFrame(TFrameStdList &Frame, const QString &ClassName, TBasisSet *BasisSet, TCustomer *)
 {
-    // The plain frame lists the basis set's list of its kind.
+    // The plain frame lists the basis set's list of its kind (room groups have their real frame).
     TBaseList *list = nullptr;
     if (BasisSet) {
         const std::pair<const char *, TBaseList *> lists[] = {
             {"TFrameBasisModels", BasisSet->GetBasisModelList()},
             {"TFrameServProfList", BasisSet->GetServiceProfileList()},
             {"TFrameQualityProfileList", BasisSet->GetQualityProfileList()},
-            {"TFrameRoomGrpList", BasisSet->GetRoomGrpList()},
             {"TFrameAdditionalRequirementList", BasisSet->GetAdditionalRequirementList()},
             {"TFrameNIRProfileList", BasisSet->GetNIRHygieneProfileList()},
             {"TFrameNIRImpurityList", BasisSet->GetNIRImpurityList()},

@@ -130,6 +130,8 @@ public:
     virtual void ShowCalendars() {}
     virtual void ShowPeriods() {}
     virtual void ShowInstructions() {}
+    // The modal list of the instructions connected to Level (nothing for none).
+    virtual void ShowLevelInstructions(QWidget * /*Owner*/, TLevel * /*Level*/) {}
     // The frequency-profile picker over Profiles with Current selected; the chosen profile, or
     // nullptr when cancelled (or when there is no picker yet).
     virtual TFreqProfile *PickFreqProfile(QWidget *, TBaseList *, TFreqProfile *) { return nullptr; }

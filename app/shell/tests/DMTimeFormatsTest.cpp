@@ -141,6 +141,10 @@ TEST_F(TimeFormats, AreasLengthsAndUnitWords)
     EXPECT_EQ(TDMTimeFormats::VolumeToUnit(TEnterAs::eaHours, 1), 0);
     EXPECT_NEAR(dm.LengthToShownUnit(0.3048), 1, 1e-12);
     EXPECT_NEAR(dm.LengthFromShownUnit(1), 0.3048, 1e-12);
+    dm.AreaEditAs.SetEnterAs(TEnterAs::eaSqYd);
+    EXPECT_NEAR(dm.VolumeToShownUnit(0.764554857984), 1, 1e-12);
+    dm.AreaEditAs.SetEnterAs(TEnterAs::eaM2);
+    EXPECT_DOUBLE_EQ(dm.VolumeToShownUnit(2.5), 2.5);
 }
 
 TEST_F(TimeFormats, MenusCheckTheCurrentChoices)
