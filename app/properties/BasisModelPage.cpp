@@ -2,6 +2,7 @@
 
 #include "app/components/values/GridBox.h"
 #include "app/components/values/NumEdit.h"
+#include "app/masterdata/FraPgmCode.h"
 #include "app/properties/AreaPage.h"
 #include "app/properties/KeyInfoPage.h"
 #include "app/properties/QualityPage.h"
@@ -244,9 +245,13 @@ void TBasisModelPage::ShowBasisModelDefaults(TBasisModel *Model)
                                 program ? program->GetPgmP3() : QString()};
         const QString alt[3] = {program ? program->GetAltPgmP1() : QString(), program ? program->GetAltPgmP2() : QString(),
                                 program ? program->GetAltPgmP3() : QString()};
+        const TPeriodType periods[3] = {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3};
         for (int p = 0; p < 3; ++p) {
             serviceLevel.KeyInfo_Pgm[size_t(p)]->setText(pgm[p]);
             serviceLevel.KeyInfo_AltPgm[size_t(p)]->setText(alt[p]);
+            if (program)
+                serviceLevel.FrPgmCode[size_t(p)]->SetCodes(program->GetDays(periods[p]), program->GetThoFlo(periods[p]),
+                                                           program->GetThoInv(periods[p]));
         }
     }
     TQualityPage &quality = m_pages.Quality;

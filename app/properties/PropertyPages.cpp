@@ -1,6 +1,8 @@
 #include "app/properties/PropertyPages.h"
 
 #include "app/components/values/GridBox.h"
+#include "app/masterdata/FraPgmCode.h"
+#include "app/masterdata/FrmProgramCodes.h"
 #include "app/properties/AddressPage.h"
 #include "app/properties/AreaPage.h"
 #include "app/properties/BasisModelPage.h"
@@ -131,6 +133,15 @@ public:
         return m_form.Doors().MasterData->ChooseFrequencyProfile(ObjectSet, Current, Chosen);
     }
     TProgramCodeList *ProgramCodes() override { return m_form.PD().GetProgramCodeList(); }
+    std::optional<QString> PickProgramCode(TPgmType Type, bool Picker) override
+    {
+        TProgramCodeDescriptionListForm list(&m_form);
+        list.SetProgramType(Type);
+        list.SetSelectMode(Picker);
+        if (m_pages.RunProgramCodeList(list) != QDialog::Accepted || list.SelectedID().isEmpty())
+            return std::nullopt;
+        return list.SelectedID();
+    }
     void ShowBuildingLevelControls(TLevelType Type) override
     {
         if (TDMNewMain *dm = DMNewMain())
@@ -194,6 +205,12 @@ TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make
     m_quality = new TQualityPage(*m_host, *panel("Panel_Quality"), *panel("Panel_ServiceProfile"),
                                  {shared("cbQualProfID"), shared("gbHygienicRoomType"), edit("edQualProfTxt"),
                                   edit("edHygienicRoomType"), edit("edHygienicLevel")});
+    const auto frames = [&] {
+        std::array<TFrPgmCode *, 3> f{};
+        for (int n = 0; n < 3; ++n)
+            f[size_t(n)] = m_form.findChild<TFrPgmCode *>(QStringLiteral("FrPgmCode%1").arg(n + 1));
+        return f;
+    };
     const auto edits = [&](const char *Prefix) {
         std::array<QLineEdit *, 3> e{};
         for (int n = 0; n < 3; ++n)
@@ -202,7 +219,7 @@ TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make
     };
     m_serviceLevel = new TServiceLevelPage(*m_host, static_cast<TMainFormHost &>(*m_host), *panel("Panel_ServiceProfile"),
                                            {shared("cbServProfID"), shared("cbWinFreqID"), edit("edServProfTxt"),
-                                            edit("KeyInfo_Win_Name"), edits("KeyInfo_PgmP"), edits("KeyInfo_AltPgmP")},
+                                            edit("KeyInfo_Win_Name"), edits("KeyInfo_PgmP"), edits("KeyInfo_AltPgmP"), frames()},
                                            *m_quality);
     m_basisModel = new TBasisModelPage(*m_host, *panel("Panel_SecondaryInfo"), *panel("Panel_FloorAndMethods"),
                                        {shared("cbBasisModel"), shared("cbFloor"), edit("edBasisModelText"), edit("edFloorTypeTxt")},
@@ -328,7 +345,7 @@ void TPropertyPages::buildSharedControls()
         const int left = 4 + (n - 1) * 108;
         make<QLineEdit>(keyInfo, QStringLiteral("KeyInfo_PgmP") + i, QRect(left, 0, 80, 22));
         make<QToolButton>(keyInfo, QStringLiteral("sbtnProgPeriod") + i, QRect(left + 82, 0, 20, 22));
-        make<QFrame>(keyInfo, QStringLiteral("FrPgmCode") + i, QRect(left, 0, 102, 26));
+        make<TFrPgmCode>(keyInfo, QStringLiteral("FrPgmCode") + i, QRect(left, 0, 102, 26));
         make<QLabel>(keyInfo, QStringLiteral("lbAlt") + i, QRect(left, 0, 80, 16))->setText(QStringLiteral("Alt. ") + i);
         make<QLineEdit>(keyInfo, QStringLiteral("KeyInfo_AltPgmP") + i, QRect(left, 0, 80, 22));
         make<QToolButton>(keyInfo, QStringLiteral("sbtnAltProgPeriod") + i, QRect(left + 82, 0, 20, 22));
@@ -548,6 +565,8 @@ void TPropertyPages::EnableFloorMethodEditors()
         m_basisModel->EnableFloorMethods(period);
     m_form.ClearBusyFlag(3);
 }
+
+bool TPropertyPages::ValidateProgramCodes() { return m_serviceLevel->ValidateProgramCodes(); }
 
 void TPropertyPages::SaveRecordPage(int Kind)
 {

@@ -10,9 +10,11 @@
 
 #include "app/shell/mainwindow/Subsystems.h"
 
+#include <QDialog>
 #include <QObject>
 #include <QSet>
 
+#include <functional>
 #include <memory>
 
 class QScrollArea;
@@ -42,6 +44,9 @@ public:
     void ClearPropertyPages() override;
     void EnableFloorMethodEditors() override;
     void SaveRecordPage(int Kind) override;
+    bool ValidateProgramCodes() override;
+    // Shows the program-code list modally; tests answer it.
+    std::function<int(QDialog &)> RunProgramCodeList = [](QDialog &List) { return List.exec(); };
 
     // The change of the data page or of the property page: save or cancel a pending edit when the
     // page kind changes, then place the shared controls on the active page.

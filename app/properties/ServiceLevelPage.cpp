@@ -1,8 +1,10 @@
 #include "app/properties/ServiceLevelPage.h"
 
 #include "app/components/values/GridBox.h"
+#include "app/masterdata/FraPgmCode.h"
 #include "app/properties/QualityPage.h"
 #include "app/shell/StdFunctions.h"
+#include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
 #include "domain/planning/FactorInfos.h"
 #include "domain/quality/QualityProfiles.h"
@@ -10,13 +12,16 @@
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/ProgramCodes.h"
 #include "domain/timestandards/ProgramInfos.h"
 #include "domain/timestandards/ServiceInfos.h"
 #include "domain/users/Users.h"
+#include "utilities/EditAlign.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -46,6 +51,8 @@ constexpr TKind kKinds[TServiceLevelPage::KindCount] = {
     {"cbOutFreqID", "KeyInfo_Out_Name", "seFactorOut", "lbFreqOutdoorOBS", TObjectType::otOutdoor, &TFactorInfo::SetOutdoor},
 };
 constexpr TPgmType kPgmTypes[3] = {TPgmType::ptP1, TPgmType::ptP2, TPgmType::ptP3};
+constexpr TPgmType kAltTypes[3] = {TPgmType::ptAltP1, TPgmType::ptAltP2, TPgmType::ptAltP3};
+constexpr TPeriodType kPeriods[3] = {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3};
 
 QString idOf(const TBaseObject *Object) { return Object ? Object->GetUserID() : QString(); }
 QString textOf(const TBaseObject *Object) { return Object ? Object->GetText() : QString(); }
@@ -93,7 +100,8 @@ TObjectType TServiceLevelPage::KindType(int Kind) { return kKinds[Kind].Type; }
 TServiceLevelPage::TServiceLevelPage(IPageHost &Host, IServiceLevelHost &Window, QWidget &Panel, const TShared &Shared,
                                      TQualityPage &Quality)
     : TPagePresenter(Host, Panel), cbServProfID(Shared.cbServProfID), edServProfTxt(Shared.edServProfTxt),
-      KeyInfo_Pgm(Shared.KeyInfo_Pgm), KeyInfo_AltPgm(Shared.KeyInfo_AltPgm), m_window(Window), m_quality(Quality)
+      KeyInfo_Pgm(Shared.KeyInfo_Pgm), KeyInfo_AltPgm(Shared.KeyInfo_AltPgm), FrPgmCode(Shared.FrPgmCode), m_window(Window),
+      m_quality(Quality)
 {
     // One row per object type right of the programmes, above the time and cost block.
     for (int k = 0; k < KindCount; ++k) {
@@ -151,6 +159,10 @@ TServiceLevelPage::TServiceLevelPage(IPageHost &Host, IServiceLevelHost &Window,
         connect(KeyInfo_Pgm[size_t(p)], &QLineEdit::textChanged, this, [this, p] { KeyInfo_PgmChange(p, KeyInfo_Pgm[size_t(p)]); });
         connect(KeyInfo_AltPgm[size_t(p)], &QLineEdit::textChanged, this,
                 [this, p] { KeyInfo_AltPgmChange(p, KeyInfo_AltPgm[size_t(p)]); });
+        TFrPgmCode *frame = FrPgmCode[size_t(p)];
+        frame->OnChange = [this, p] { FrPgmCodeChange(p, FrPgmCode[size_t(p)]); };
+        for (QWidget *part : {static_cast<QWidget *>(frame->P1), static_cast<QWidget *>(frame->P2), static_cast<QWidget *>(frame->P3)})
+            part->installEventFilter(this);
     }
 
     cbServProfID->SetAssociatedEdit(edServProfTxt);
@@ -232,17 +244,42 @@ void TServiceLevelPage::ShowServiceProfileDefaults(TServiceProfile *Profile)
     TProgramInfo *program = Profile->GetProgramInfo();
     for (int p = 0; p < 3; ++p) {
         KeyInfo_Pgm[size_t(p)]->setText(pgmText(program, p, false));
+        if (program) {
+            TFrPgmCode &frame = *FrPgmCode[size_t(p)];
+            frame.SetDays(program->GetDays(kPeriods[p]));
+            frame.SetFloorThorough(program->GetThoFlo(kPeriods[p]));
+            frame.SetInventoryThorough(program->GetThoInv(kPeriods[p]));
+            FrPgmCodeChange(p, &frame);
+        }
         KeyInfo_AltPgm[size_t(p)]->setText(pgmText(program, p, true));
     }
 }
 
 // ---- program codes ----------------------------------------------------------------------------
 
+std::optional<int> TServiceLevelPage::periodDays(int Period) const
+{
+    TCustomer *customer = m_host.CurrentCustomer();
+    TPeriodProfile *profile = customer ? customer->GetPeriodProfile() : nullptr;
+    if (!profile || profile->GetOID() == -1)
+        return std::nullopt;
+    return int(profile->GetPeriodDaysN(Period + 1));
+}
+
 void TServiceLevelPage::KeyInfo_PgmChange(int Period, QObject *Sender)
 {
+    for (int p = 0; p < 3; ++p)
+        if (const std::optional<int> days = periodDays(p))
+            FrPgmCode[size_t(p)]->SetPeriodDays(std::uint8_t(std::clamp(*days, 0, 253)));
     QLineEdit *edit = KeyInfo_Pgm[size_t(Period)];
     TProgramCodeList *codes = m_window.ProgramCodes();
-    const bool found = codes && codes->FindPgmCode(edit->text(), kPgmTypes[Period]);
+    TProgramCode *code = codes && !edit->text().isEmpty() ? codes->FindPgmCode(edit->text(), kPgmTypes[Period]) : nullptr;
+    const bool found = code != nullptr;
+    // Typed by the user (not replayed, not shown): the frame takes the code's values and records them.
+    if (code && Sender == edit && !m_host.IsBusy(3)) {
+        FrPgmCode[size_t(Period)]->SetProgramCode(code);
+        FrPgmCodeChange(Period, FrPgmCode[size_t(Period)]);
+    }
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, found || edit->text().isEmpty() ? QPalette().color(QPalette::Text) : QColor(255, 0, 0));
     edit->setPalette(palette);
@@ -266,6 +303,52 @@ void TServiceLevelPage::KeyInfo_AltPgmChange(int Period, QObject *Sender)
 {
     if (Note(Sender, false, [this, Period](QObject *S) { KeyInfo_AltPgmChange(Period, S); }) == TStep::Replay)
         setPgmText(*m_host.ReplayLevel()->GetProgramInfo(), Period, true, KeyInfo_AltPgm[size_t(Period)]->text());
+}
+
+void TServiceLevelPage::KeyInfo_PgmDblClick(QLineEdit *Edit, bool Picker)
+{
+    for (int p = 0; p < 3; ++p)
+        for (const bool alternate : {false, true})
+            if ((alternate ? KeyInfo_AltPgm : KeyInfo_Pgm)[size_t(p)] == Edit) {
+                if (const std::optional<QString> id = m_window.PickProgramCode((alternate ? kAltTypes : kPgmTypes)[p], Picker))
+                    Edit->setText(*id);
+                return;
+            }
+}
+
+void TServiceLevelPage::FrPgmCodeEnter(int Period)
+{
+    if (const std::optional<int> days = periodDays(Period))
+        FrPgmCode[size_t(Period)]->SetPeriodDays(std::uint8_t(std::clamp(*days, 0, 253)));
+}
+
+void TServiceLevelPage::FrPgmCodeChange(int Period, QObject *Sender)
+{
+    if (Note(Sender, true, [this, Period](QObject *S) { FrPgmCodeChange(Period, S); }) != TStep::Replay)
+        return;
+    const TFrPgmCode &frame = *FrPgmCode[size_t(Period)];
+    // Asked again for each value: the first write can turn a shared empty record into the level's own.
+    using TSetter = void (TProgramInfo::*)(std::int8_t);
+    static constexpr TSetter setters[3][3] = {{&TProgramInfo::SetP1Days, &TProgramInfo::SetP1ThoFlo, &TProgramInfo::SetP1ThoInv},
+                                              {&TProgramInfo::SetP2Days, &TProgramInfo::SetP2ThoFlo, &TProgramInfo::SetP2ThoInv},
+                                              {&TProgramInfo::SetP3Days, &TProgramInfo::SetP3ThoFlo, &TProgramInfo::SetP3ThoInv}};
+    const std::int8_t values[3] = {frame.GetDays(), frame.GetFloorThorough(), frame.GetInventoryThorough()};
+    for (int part = 0; part < 3; ++part)
+        (m_host.ReplayLevel()->GetProgramInfo()->*setters[Period][part])(values[part]);
+}
+
+bool TServiceLevelPage::ValidateProgramCodes()
+{
+    if (!m_host.CurrentCustomer() || !periodDays(0))
+        return true;
+    for (int p = 0; p < 3; ++p) {
+        TFrPgmCode &frame = *FrPgmCode[size_t(p)];
+        if (!frame.isEnabled())
+            continue;
+        if (!frame.CheckDaysInPeriod(std::uint8_t(std::clamp(*periodDays(p), 0, 253))))
+            return false;
+    }
+    return true;
 }
 
 void TServiceLevelPage::sbPgmClick()
@@ -415,6 +498,13 @@ void TServiceLevelPage::Fill(TLevel *Level)
     for (int p = 0; p < 3; ++p) {
         KeyInfo_Pgm[size_t(p)]->setText(pgmText(program, p, false));
         KeyInfo_AltPgm[size_t(p)]->setText(pgmText(program, p, true));
+        // Shown as stored (a frame holds at most a month of days): the period's limit comes when
+        // the frame is entered or checked.
+        FrPgmCode[size_t(p)]->SetPeriodDays(31);
+        if (program)
+            FrPgmCode[size_t(p)]->SetCodes(program->GetDays(kPeriods[p]), program->GetThoFlo(kPeriods[p]), program->GetThoInv(kPeriods[p]));
+        else
+            FrPgmCode[size_t(p)]->Clear();
     }
     if (Level)
         RefreshDifferenceMarks(Level);
@@ -436,6 +526,30 @@ bool TServiceLevelPage::eventFilter(QObject *Watched, QEvent *Event)
                 return p;
         return -1;
     };
+    const auto frameOf = [this](QObject *W) {
+        for (int p = 0; p < 3; ++p)
+            for (QObject *part : {static_cast<QObject *>(FrPgmCode[size_t(p)]->P1), static_cast<QObject *>(FrPgmCode[size_t(p)]->P2),
+                                  static_cast<QObject *>(FrPgmCode[size_t(p)]->P3)})
+                if (part == W)
+                    return p;
+        return -1;
+    };
+    const auto programEdit = [this](QObject *W) -> QLineEdit * {
+        for (int p = 0; p < 3; ++p)
+            for (QLineEdit *edit : {KeyInfo_Pgm[size_t(p)], KeyInfo_AltPgm[size_t(p)]})
+                if (edit == W)
+                    return edit;
+        return nullptr;
+    };
+    if (QLineEdit *edit = programEdit(Watched)) {
+        const bool f3 = Event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_F3;
+        if (f3 || Event->type() == QEvent::MouseButtonDblClick) {
+            KeyInfo_PgmDblClick(edit, true);
+            return f3;
+        }
+    }
+    if (Event->type() == QEvent::FocusIn && frameOf(Watched) >= 0)
+        FrPgmCodeEnter(frameOf(Watched));
     if (Event->type() == QEvent::FocusIn) {
         if (Watched == cbServProfID)
             cbServProfIDEnter();

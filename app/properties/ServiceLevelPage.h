@@ -8,6 +8,7 @@
 #include "domain/vocabulary/DomainEnums.h"
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -18,6 +19,7 @@ class QToolButton;
 
 namespace kv {
 
+class TFrPgmCode;
 class TProgramCodeList;
 class TQualityPage;
 class TServiceProfile;
@@ -35,6 +37,8 @@ public:
     virtual bool ChooseFrequencyProfile(TBaseObject *ObjectSet, const QString &Current, TBaseObject *&Chosen) = 0;
     // The global program codes; none without a database.
     virtual TProgramCodeList *ProgramCodes() = 0;
+    // The program-code list of a type as a picker; the chosen code's ID, none when cancelled.
+    virtual std::optional<QString> PickProgramCode(TPgmType Type, bool Picker) = 0;
 };
 
 class TServiceLevelPage : public TPagePresenter {
@@ -44,6 +48,7 @@ public:
         components::TGridBox *cbServProfID, *cbWinFreqID;
         QLineEdit *edServProfTxt, *KeyInfo_Win_Name;
         std::array<QLineEdit *, 3> KeyInfo_Pgm, KeyInfo_AltPgm;
+        std::array<TFrPgmCode *, 3> FrPgmCode;
     };
     TServiceLevelPage(IPageHost &Host, IServiceLevelHost &Window, QWidget &Panel, const TShared &Shared, TQualityPage &Quality);
 
@@ -55,6 +60,7 @@ public:
     std::array<QSpinBox *, KindCount> seFactor{};
     std::array<QLabel *, KindCount> lbFreqOBS{};
     std::array<QLineEdit *, 3> KeyInfo_Pgm{}, KeyInfo_AltPgm{};
+    std::array<TFrPgmCode *, 3> FrPgmCode{};
     QLabel *lbProgramOBS = nullptr, *lbQualityProfileOBS = nullptr, *lbNoticeQualityAndHygienic = nullptr;
     QStackedWidget *nbPgms = nullptr;
     QLabel *lbProgramAlt = nullptr;
@@ -70,6 +76,15 @@ public:
     void KeyInfo_PgmChange(int Period, QObject *Sender);
     void KeyInfo_PgmExit(int Period);
     void KeyInfo_AltPgmChange(int Period, QObject *Sender);
+    // The program-code list of an edit's type: a picker when the edit itself asks (a double click
+    // or F3); the chosen code's ID goes into the edit.
+    void KeyInfo_PgmDblClick(QLineEdit *Edit, bool Picker);
+    // Entering a part of frame 1 … 3 limits it to the days of its period.
+    void FrPgmCodeEnter(int Period);
+    void FrPgmCodeChange(int Period, QObject *Sender);
+    // True when no customer or period profile is there, or every enabled frame fits its period's
+    // days (checked in order, the first failing frame painted and the check stopped).
+    bool ValidateProgramCodes();
     void sbPgmClick();
     void cbFreqIDEnter(int Kind);
     void cbFreqIDChange(int Kind, QObject *Sender);
@@ -89,6 +104,8 @@ protected:
 
 private:
     TBaseObject *objectSet(int Kind) const;
+    // The whole days of period 1 … 3 of the customer's period profile; none without one.
+    std::optional<int> periodDays(int Period) const;
     void buildFactorMenu();
 
     IServiceLevelHost &m_window;

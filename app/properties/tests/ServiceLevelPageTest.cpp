@@ -6,20 +6,26 @@
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
 #include "app/components/values/GridBox.h"
+#include "app/masterdata/FraPgmCode.h"
+#include "app/masterdata/FrmProgramCodes.h"
 #include "app/properties/PropertyPages.h"
 #include "app/properties/QualityPage.h"
 #include "app/properties/ServiceLevelPage.h"
 #include "domain/planning/FactorInfos.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/ProgramCodes.h"
 #include "domain/timestandards/ProgramInfos.h"
 #include "domain/timestandards/ServiceInfos.h"
 #include "domain/users/UserSettings.h"
 
 #include <QItemSelectionModel>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace kv::test {
 namespace {
@@ -167,6 +173,57 @@ TEST_F(ServiceLevelPageTest, AnUnknownProgrammeIsRedAndRemovedOnLeavingDuringAnE
                   EXPECT_NE(p1->palette().color(QPalette::Text), QColor(255, 0, 0));
                   Form.btnOKClick();
                   EXPECT_EQ(room(0)->GetProgramInfo()->GetPgmP1(), QStringLiteral("5"));
+              }),
+              0);
+}
+
+TEST_F(ServiceLevelPageTest, AProgrammeFillsItsFrameWithinThePeriodsDaysAndOKRefusesCodesBeyondThem)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  Form.RoomRecalculation = [](TLevel &, int) {};
+                  auto &pages = static_cast<TPropertyPages &>(*Form.Doors().PropertyPages);
+                  select(room(0));
+                  TPeriodProfile *periods = Form.GetCurrentCustomer()->GetPeriodProfile();
+                  ASSERT_NE(periods, nullptr);
+                  const int days1 = int(periods->GetPeriodDaysN(1));
+                  ASSERT_GE(days1, 5);
+                  page().KeyInfo_Pgm[0]->setText(QStringLiteral("5"));
+                  EXPECT_EQ(page().FrPgmCode[0]->GetDays(), 5) << "the code's days";
+                  EXPECT_EQ(page().FrPgmCode[0]->GetPeriodDays(), days1);
+                  EXPECT_TRUE(pages.ValidateProgramCodes());
+                  Form.btnOKClick();
+                  EXPECT_EQ(room(0)->GetProgramInfo()->GetP1Days(), 5);
+
+                  // Stored beyond the period's days (the period changed since): shown as stored, refused on OK.
+                  // A level without a programme record of its own hands out the shared empty one: the
+                  // first write makes the level's own, the days go there.
+                  room(1)->GetProgramInfo()->SetPgmP1(QStringLiteral("X"));
+                  room(1)->GetProgramInfo()->SetP1Days(std::int8_t(days1 + 1));
+                  select(room(1));
+                  EXPECT_EQ(page().FrPgmCode[0]->GetDays(), days1 + 1);
+                  page().SetFactorTo(0, 110);
+                  EXPECT_FALSE(pages.ValidateProgramCodes());
+                  Form.btnOKClick();
+                  EXPECT_NE(Form.GetEditState(), 0) << "the edit stays pending";
+                  EXPECT_EQ(room(1)->GetFactorInfo()->GetFloor(), 100);
+                  Form.CancelLevelEdit();
+
+                  // The period 2 edit opens that type's list as a picker; its choice fills the edit.
+                  std::optional<QString> header;
+                  bool picker = false;
+                  pages.RunProgramCodeList = [&](QDialog &Dialog) {
+                      auto &list = static_cast<TProgramCodeDescriptionListForm &>(Dialog);
+                      header = list.pnHeader->text();
+                      picker = list.sbNext->isHidden();
+                      return int(QDialog::Rejected);
+                  };
+                  page().KeyInfo_PgmDblClick(page().KeyInfo_AltPgm[0], false);
+                  EXPECT_EQ(header, PgmTypeHeader(TPgmType::ptAltP1));
+                  EXPECT_FALSE(picker) << "a list, not a picker";
+                  page().KeyInfo_PgmDblClick(page().KeyInfo_Pgm[1], true);
+                  EXPECT_EQ(header, PgmTypeHeader(TPgmType::ptP2));
+                  EXPECT_TRUE(picker);
               }),
               0);
 }
