@@ -1,5 +1,6 @@
 // The main program: the start-up sequence with the program's modules and main window.
 #include "app/masterdata/MasterDataDoor.h"
+#include "app/program/LibraryDoors.h"
 #include "app/planning/UserAdministrationDoor.h"
 #include "app/planning/WorkPlanningDoor.h"
 #include "app/properties/PropertyPages.h"
@@ -43,6 +44,8 @@ int main(int argc, char **argv)
         Form.Doors().Settings = std::make_unique<kv::TCustomerOptionsDoor>(&Form);
         kv::InstallPropertyPages(Form);
         kv::InstallRecalcViews(Form);
+        Form.Doors().Reports = std::make_unique<kv::TReportGeneratorDoor>();
+        Form.Doors().ImportExport = std::make_unique<kv::TImportExportDoor>();
     };
     return kv::RunStartup(parts);
 }

@@ -107,6 +107,8 @@ TMainForm::TMainForm(QWidget *Owner)
     buildDragDrop();
     buildLevelSwitches();
     buildEditModeActions();
+    buildDatabaseCommands();
+    buildImportCommands();
     buildStatusBar();
     FormCreate();
 }
@@ -617,6 +619,7 @@ bool TMainForm::OpenCustomerDatabase(const QString &Path)
         collector->ResetProblemDomain(false);
         ReloadLevelTree();
         m_dirPersistent->RemoveDirectory(collector->GetDataPath());
+        ShowDatabaseInfo(collector->GetDataPath());
         result = true;
     } catch (const std::exception &e) {
         m_dirPersistent->RemoveDirectory(collector->GetDataPath());
