@@ -5,11 +5,13 @@
 #include "app/masterdata/FrmBasisModels.h"
 #include "app/masterdata/FrmBasisSetList.h"
 #include "app/masterdata/FrmCalendars.h"
+#include "app/masterdata/FrmCopyPlanTypeInfo.h"
 #include "app/masterdata/FrmFreqList.h"
 #include "app/masterdata/FrmISOCodes.h"
 #include "app/masterdata/FrmPeriods.h"
 #include "app/masterdata/FrmRecalcBasisModels.h"
 #include "app/shell/bases/FormBase.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
 
@@ -117,6 +119,22 @@ bool TMasterDataDoor::EditISOCodes(QWidget *Owner, TISOInfo &Info, bool ViewOnly
         return false;
     form.SaveToISOInfo(Info);
     return true;
+}
+
+void TMasterDataDoor::ShowBatchWindow(const QString &ClassName, QWidget *Owner, const std::vector<TLevel *> &Levels, TCustomer *Current,
+                                      const TListOfCustomers &Customers)
+{
+    if (ClassName != QLatin1String("TFormCopyPlanTypeInfo"))
+        return;
+    TFormCopyPlanTypeInfo form(Owner, Levels, Current, Customers);
+    form.SetCopyFlags(m_copyFlags);
+    form.RefreshStart();
+    // The selection is kept also when the window ends with an error.
+    const auto keep = OnScopeExit([this, &form] { m_copyFlags = form.GetCopyFlags(); });
+    if (BatchModalRunner)
+        BatchModalRunner(form);
+    else
+        form.exec();
 }
 
 } // namespace kv

@@ -109,6 +109,7 @@ TMainForm::TMainForm(QWidget *Owner)
     buildEditModeActions();
     buildDatabaseCommands();
     buildImportCommands();
+    buildBatchCommands();
     buildStatusBar();
     FormCreate();
 }

@@ -523,6 +523,8 @@ private:
     void buildUniqueIDCommands();
     void buildDragDrop();
     void buildDatabaseCommands();
+    // The batch windows of the "Maintenance" menu (MainFormBatch.cpp).
+    void buildBatchCommands();
     void buildImportCommands();
     // A file-import run (ViaURLs: the external source, no tree update bracket) under the focused level.
     void runImport(const std::function<bool(TLevel *)> &Import, bool Bracket);
