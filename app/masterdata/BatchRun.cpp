@@ -170,7 +170,7 @@ bool TBatchRun::walkCustomer(TLevel &Level, TCustomer &Customer)
 bool TBatchRun::stepLevel(TLevel &Level, TCustomer *Customer)
 {
     bool ok = true;
-    if (Customer && !(m_skipLocked && Level.LockStateSelfOrParent())) {
+    if (Customer && !(m_skipLocked && Level.LockStateSelfOrParent()) && (!m_levelWork || m_levelWork(Level, *Customer))) {
         const int used = Customer->GetPlanTypeAmountUsed();
         for (TPlanType planType : m_planTypes) {
             // Code c is plan type c - 2: a customer using n plan types has codes 2 to n + 1.

@@ -63,6 +63,9 @@ public:
     enum class TMode { Levels, Customers };
     // The work of one target plan type on one level of Customer; an exception fails that plan type.
     using TPlanTypeWork = std::function<void(TLevel &Level, TCustomer &Customer, TPlanType PlanType)>;
+    // The work on the level itself, before its plan types and outside their guard; false leaves the
+    // level's plan types alone.
+    using TLevelWork = std::function<bool(TLevel &Level, TCustomer &Customer)>;
     // After every level, skipped or not: the position, the count and the info text.
     using TTick = std::function<void(int Position, int Count, const QString &Info)>;
     // Shows a failure of one plan type's work (empty: the "Error!" box).
@@ -81,6 +84,7 @@ public:
     // Codes 2 to 6 (ptPlanType0 to ptPlanType4); others are ignored.
     void SetTargetPlanTypes(const std::vector<TPlanType> &PlanTypes);
     void SetWork(TPlanTypeWork Work) { m_work = std::move(Work); }
+    void SetLevelWork(TLevelWork Work) { m_levelWork = std::move(Work); }
     void SetOnTick(TTick Tick) { m_onTick = std::move(Tick); }
     void SetOnError(TErrorReport Report) { m_onError = std::move(Report); }
     void SetClock(TClock Clock) { m_clock = std::move(Clock); }
@@ -117,6 +121,7 @@ private:
     bool m_skipLocked = true;
     std::vector<TPlanType> m_planTypes;
     TPlanTypeWork m_work;
+    TLevelWork m_levelWork;
     TTick m_onTick;
     TErrorReport m_onError;
     TClock m_clock;

@@ -300,6 +300,7 @@ void TFormBatchBase::Start()
     m_run->SetTargetPlanTypes(TargetPlanTypes());
     m_run->SetSyncHold(CollectorSyncHold(TCollectorFactory::Existing()));
     m_run->SetWork([this](TLevel &Level, TCustomer &Customer, TPlanType PlanType) { PlanTypeWork(Level, Customer, PlanType); });
+    m_run->SetLevelWork([this](TLevel &Level, TCustomer &Customer) { return LevelWork(Level, Customer); });
     m_run->SetOnTick([this](int Position, int Count, const QString &Info) {
         pbProgress->setMaximum(Count);
         lbMaxNo->setText(QString::number(Count));

@@ -82,6 +82,8 @@ protected:
     void Finish();
     // The member's work of one target plan type on a level (exceptions fail that plan type).
     virtual void PlanTypeWork(TLevel &Level, TCustomer &Customer, TPlanType PlanType) = 0;
+    // The member's work on the level itself before its plan types; false leaves them alone.
+    virtual bool LevelWork(TLevel &, TCustomer &) { return true; }
     // Items "Select all" checks (all by default).
     virtual bool SelectableByAll(int) const { return true; }
     // After the questions: false ends the start.

@@ -6,6 +6,7 @@
 #include "app/masterdata/FrmBasisSetList.h"
 #include "app/masterdata/FrmCalendars.h"
 #include "app/masterdata/FrmCopyPlanTypeInfo.h"
+#include "app/masterdata/FrmRecallBasisModelInfo.h"
 #include "app/masterdata/FrmFreqList.h"
 #include "app/masterdata/FrmISOCodes.h"
 #include "app/masterdata/FrmPeriods.h"
@@ -124,17 +125,25 @@ bool TMasterDataDoor::EditISOCodes(QWidget *Owner, TISOInfo &Info, bool ViewOnly
 void TMasterDataDoor::ShowBatchWindow(const QString &ClassName, QWidget *Owner, const std::vector<TLevel *> &Levels, TCustomer *Current,
                                       const TListOfCustomers &Customers)
 {
-    if (ClassName != QLatin1String("TFormCopyPlanTypeInfo"))
+    std::unique_ptr<TFormBatchBase> form;
+    TBatchItems *kept = nullptr;
+    if (ClassName == QLatin1String("TFormCopyPlanTypeInfo")) {
+        form = std::make_unique<TFormCopyPlanTypeInfo>(Owner, Levels, Current, Customers);
+        kept = &m_copyFlags;
+    } else if (ClassName == QLatin1String("TFormRecallBasisModelInfo")) {
+        form = std::make_unique<TFormRecallBasisModelInfo>(Owner, Levels, Current, Customers);
+        kept = &m_recallItems;
+    } else {
         return;
-    TFormCopyPlanTypeInfo form(Owner, Levels, Current, Customers);
-    form.SetCopyFlags(m_copyFlags);
-    form.RefreshStart();
+    }
+    form->SetItems(*kept);
+    form->RefreshStart();
     // The selection is kept also when the window ends with an error.
-    const auto keep = OnScopeExit([this, &form] { m_copyFlags = form.GetCopyFlags(); });
+    const auto keep = OnScopeExit([&form, kept] { *kept = form->GetItems(); });
     if (BatchModalRunner)
-        BatchModalRunner(form);
+        BatchModalRunner(*form);
     else
-        form.exec();
+        form->exec();
 }
 
 } // namespace kv

@@ -39,6 +39,8 @@ public:
 private:
     // The copy window's groups as the user left them; all at first.
     TBatchItems m_copyFlags = AllCopyGroups();
+    // The basis-model recall's fields; none at first.
+    TBatchItems m_recallItems;
 };
 
 } // namespace kv

@@ -166,6 +166,20 @@ TEST_F(BatchRunTest, LockedLevelsAndLevelsWithoutACustomerOnlyTick)
     floor->SetLockState(false);
 }
 
+TEST_F(BatchRunTest, ALevelItsOwnWorkRefusesKeepsItsPlanTypesAndTicks)
+{
+    TBatchRun batch = run({r1, r2}, {c2}, TBatchRun::TMode::Levels);
+    QStringList levelWork;
+    batch.SetLevelWork([&](TLevel &Level, TCustomer &) {
+        levelWork << Level.GetUserID();
+        return &Level != r1;
+    });
+    EXPECT_TRUE(batch.Run());
+    EXPECT_EQ(levelWork, (QStringList{"R1", "R2"}));
+    EXPECT_EQ(steps, QStringList{"R2/2"});
+    EXPECT_EQ(ticks.size(), 2u);
+}
+
 TEST(BatchRunInfo, TheInfoTextShowsPositionElapsedTimeAndSpeed)
 {
     QLocale::setDefault(QLocale::c());

@@ -1,6 +1,7 @@
 // Recalling basis-model information onto the room customer's rooms (two plan types; every room
 // uses a basis model) stored on SQLite.
 #include "app/masterdata/RecallBasisModelInfo.h"
+#include "app/masterdata/FrmRecallBasisModelInfo.h"
 
 #include "app/masterdata/tests/BasisModelFixture.h"
 
@@ -10,6 +11,13 @@
 #include "domain/planning/PlanTypes.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/ProgramInfos.h"
+#include "platform/ui/Ports.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace kv::test {
 namespace {
@@ -104,6 +112,43 @@ TEST_F(RecallBasisModelInfo, PlanTypeFieldsReachTheTargetPlanAndMarkIt)
     customer->SetNeedsRecalcPT(false, T::ptPlanType0);
     RecallPlanTypeFields(*room, *static_cast<TCustomer *>(customer), *bm, T::ptPlanType0, fields({0}));
     EXPECT_TRUE(marked(T::ptPlanType0));
+}
+
+TEST_F(RecallBasisModelInfo, TheWindowOffersTheCatalogueAndAsksBeforeSpecialOptions)
+{
+    TScriptedPrompt prompt;
+    SetPromptPort(&prompt);
+    TListOfCustomers list;
+    list.FillFromTree({room});
+    TFormRecallBasisModelInfo form(nullptr, {room}, customer, list);
+    int nodes = 0;
+    for (QTreeWidgetItemIterator it(form.trProperties); *it; ++it)
+        ++nodes;
+    EXPECT_EQ(nodes, 108);
+
+    form.btSelectAll->click();
+    const TBatchItems all = form.GetRecallItems();
+    for (int field : {2, 3, 4, 74, 75, 83, 90})
+        EXPECT_FALSE(all.Contains(field)) << field;
+    for (int field : {0, 1, 5, 6, 8, 31, 32, 49, 50, 73})
+        EXPECT_TRUE(all.Contains(field)) << field;
+
+    // Net area asks first; No runs nothing.
+    form.SetRecallItems(fields({0, 3}));
+    form.show();
+    form.cbPlanType[1]->click();
+    prompt.Answers = {TModalResult::mrNo};
+    form.btStart->click();
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_EQ(prompt.Shown[0].Caption.toStdString(), "Special options?");
+    EXPECT_EQ(room->GetText().toStdString(), "Room text");
+
+    prompt.Answers = {TModalResult::mrYes};
+    form.btStart->click();
+    EXPECT_EQ(room->GetText().toStdString(), "Model text");
+    EXPECT_EQ(room->GetAreaNetto(), 42.5);
+    EXPECT_TRUE(form.imLevelsOK->isVisibleTo(&form));
+    SetPromptPort(nullptr);
 }
 
 } // namespace

@@ -20,7 +20,8 @@ void TMainForm::buildBatchCommands()
     QMenu *maintenance = customer->addMenu(QStringLiteral("Maintenance"));
     maintenance->menuAction()->setObjectName(QStringLiteral("miMaintenance"));
     const std::tuple<const char *, const char *, const char *> windows[] = {
-        {"acCopyPlanTypes", "Copy PlanTypes", "TFormCopyPlanTypeInfo"}};
+        {"acCopyPlanTypes", "Copy PlanTypes", "TFormCopyPlanTypeInfo"},
+        {"acRecallBasisModelInfo", "Recall Basis Model Info", "TFormRecallBasisModelInfo"}};
     for (const auto &[name, caption, window] : windows) {
         QAction *action = menus::AddItem(maintenance, QString::fromLatin1(name), QString::fromLatin1(caption));
         connect(action, &QAction::triggered, this, [this, window = QString::fromLatin1(window)] {
