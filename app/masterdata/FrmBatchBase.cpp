@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -76,6 +77,8 @@ void TFormBatchBase::Build(const TBatchTexts &Texts, const std::vector<TBatchNod
     trProperties->setHeaderHidden(true);
     trProperties->setRootIsDecorated(false);
     trProperties->setItemsExpandable(false);
+    // Always expanded: no expand buttons.
+    trProperties->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     trProperties->setSelectionMode(QAbstractItemView::ExtendedSelection);
     std::vector<QTreeWidgetItem *> nodes;
     for (const TBatchNode &node : Nodes) {
@@ -130,6 +133,7 @@ void TFormBatchBase::Build(const TBatchTexts &Texts, const std::vector<TBatchNod
     right->addWidget(new QLabel(QStringLiteral("To plantype(s)"), this));
     Panel61 = new QLabel(Texts.PlanTypesCaption, this);
     Panel61->setObjectName(QStringLiteral("Panel61"));
+    Panel61->installEventFilter(this);
     right->addWidget(Panel61);
     auto *planTypes = new QWidget(this);
     auto *planTypesLayout = new QVBoxLayout(planTypes);
@@ -272,6 +276,25 @@ void TFormBatchBase::RefreshStart()
     btStart->setDefault(true);
     if (!m_constructing && btStart->isEnabled())
         btStart->setFocus();
+}
+
+bool TFormBatchBase::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == Panel61 && PlanTypesToggle()
+        && (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick)) {
+        TogglePlanTypes();
+        return true;
+    }
+    return TDialogMainBase::eventFilter(Watched, Event);
+}
+
+void TFormBatchBase::TogglePlanTypes()
+{
+    bool allChecked = true;
+    for (QCheckBox *box : cbPlanType)
+        if (!box->isHidden())
+            allChecked = allChecked && box->isEnabled() && box->isChecked();
+    selectAllPlanTypes(!allChecked);
 }
 
 void TFormBatchBase::selectAllPlanTypes(bool On)

@@ -63,6 +63,8 @@ public:
     // The usable boxes' codes.
     std::vector<TPlanType> TargetPlanTypes() const;
     void RefreshStart();
+    // The caption over the boxes: all usable and checked unchecks them all, else checks all shown.
+    void TogglePlanTypes();
     // Start: the rights, the question, then the run.
     void Start();
     bool LastResult() const { return m_result; }
@@ -88,6 +90,9 @@ protected:
     virtual bool SelectableByAll(int) const { return true; }
     // After the questions: false ends the start.
     virtual bool ConfirmRun() { return true; }
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+    // Whether a click on the caption over the boxes toggles them (not in the copy window).
+    virtual bool PlanTypesToggle() const { return true; }
     // The boxes were clicked or re-enabled: the copy window keeps its source out.
     virtual void PlanTypesChanged() { RefreshStart(); }
     // While a run goes: the member's own controls follow.

@@ -25,6 +25,7 @@ protected:
     void PlanTypeWork(TLevel &Level, TCustomer &Customer, TPlanType PlanType) override;
     void PlanTypesChanged() override;
     void SetRunning(bool On) override;
+    bool PlanTypesToggle() const override { return false; }
 };
 
 } // namespace kv

@@ -11,6 +11,11 @@
 #include "domain/planning/PlanTypes.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/ProgramInfos.h"
+#include "domain/levels/FloorRelations.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/Methods.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/Objects.h"
 #include "platform/ui/Ports.h"
 
 #include <QCheckBox>
@@ -112,6 +117,53 @@ TEST_F(RecallBasisModelInfo, PlanTypeFieldsReachTheTargetPlanAndMarkIt)
     customer->SetNeedsRecalcPT(false, T::ptPlanType0);
     RecallPlanTypeFields(*room, *static_cast<TCustomer *>(customer), *bm, T::ptPlanType0, fields({0}));
     EXPECT_TRUE(marked(T::ptPlanType0));
+}
+
+TEST_F(RecallBasisModelInfo, FloorMethodsFollowTheModelOnlyOnItsFloorType)
+{
+    auto *set = static_cast<TFloorObjectSet *>(basisSet->GetFloObjectSet());
+    ASSERT_NE(set, nullptr);
+    const auto method = [set](const char *ID) {
+        auto *m = static_cast<TMethod *>(set->GetMethodList()->Add());
+        m->SetUserID(QString::fromLatin1(ID));
+        return m;
+    };
+    TMethod *wax = method("WAX"), *mop = method("MOP");
+    const auto floorObject = [&](const char *ID) {
+        auto *f = static_cast<TFloorObject *>(set->GetObjectList()->Add(TFloorObject::StaticClassInfo()));
+        f->SetUserID(QString::fromLatin1(ID));
+        for (TMethod *m : {wax, mop}) {
+            auto *om = static_cast<TObjectMethod *>(f->GetObjectMethodList()->Add());
+            om->SetMethod(m);
+        }
+        return f;
+    };
+    TFloorObject *carpet = floorObject("RUG"), *pvc = floorObject("PVC");
+    db.List->Update(nullptr);
+    // The model: rug, with wax in the first normal slot and the spring slot empty.
+    auto *modelFloor = static_cast<TFloorRelation *>(bm->GetFloorRelationList()->Add());
+    modelFloor->SetItemType(TItemType::itObject);
+    modelFloor->SetFloorRelatedType(TModelFloorType::mftFloor);
+    modelFloor->SetRelation(carpet);
+    modelFloor->GetFloorRelationList()->Add(wax, TModelFloorType::mftNormalMet1P1);
+    TLevel *other = room->GetParentLevel()->GetLevelList()->GetItems(1);
+    for (auto [level, floor] : {std::pair{room, carpet}, std::pair{other, pvc}}) {
+        level->SetNewFloor(floor);
+        TFloorRelationList *lines = level->GetFloorRelation()->GetFloorRelationList();
+        lines->Add(mop, TModelFloorType::mftNormalMet1P1, T::ptPlanType1);
+        lines->Add(mop, TModelFloorType::mftSpringMet1, T::ptPlanType1);
+    }
+    db.List->Update(nullptr);
+
+    const TBatchItems floorFields = fields({8, 30});
+    RecallPlanTypeFields(*room, *customer, *bm, T::ptPlanType1, floorFields);
+    RecallPlanTypeFields(*other, *customer, *bm, T::ptPlanType1, floorFields);
+    TFloorRelationList *lines = room->GetFloorRelation()->GetFloorRelationList();
+    EXPECT_EQ(lines->GetMethod(TModelFloorType::mftNormalMet1P1, T::ptPlanType1), wax);
+    EXPECT_EQ(lines->GetMethod(TModelFloorType::mftSpringMet1, T::ptPlanType1), nullptr) << "empty in the model";
+    TFloorRelationList *kept = other->GetFloorRelation()->GetFloorRelationList();
+    EXPECT_EQ(kept->GetMethod(TModelFloorType::mftNormalMet1P1, T::ptPlanType1), mop) << "another floor type";
+    EXPECT_EQ(kept->GetMethod(TModelFloorType::mftSpringMet1, T::ptPlanType1), mop);
 }
 
 TEST_F(RecallBasisModelInfo, TheWindowOffersTheCatalogueAndAsksBeforeSpecialOptions)
