@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -184,6 +185,12 @@ TEST_F(RecallBasisModelInfo, TheWindowOffersTheCatalogueAndAsksBeforeSpecialOpti
         EXPECT_FALSE(all.Contains(field)) << field;
     for (int field : {0, 1, 5, 6, 8, 31, 32, 49, 50, 73})
         EXPECT_TRUE(all.Contains(field)) << field;
+
+    // The caption over the boxes checks every shown box, then, all checked, none.
+    QTest::mouseClick(form.Panel61, Qt::LeftButton);
+    EXPECT_EQ(form.TargetPlanTypes(), (std::vector<T>{T::ptPlanType0, T::ptPlanType1}));
+    QTest::mouseClick(form.Panel61, Qt::LeftButton);
+    EXPECT_TRUE(form.TargetPlanTypes().empty());
 
     // Net area asks first; No runs nothing.
     form.SetRecallItems(fields({0, 3}));
