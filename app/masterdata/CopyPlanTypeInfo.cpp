@@ -42,6 +42,52 @@ void copyFloorMethods(TLevel &Level, TPlanType Source, TPlanType Target)
 
 } // namespace
 
+void CopyRelationValue(TRelation &From, TRelation &To, TRelationValue Value, int Index)
+{
+    // A relation without a record of its own hands out the class's shared empty record, which the
+    // first change replaces by its own: every value is read first and written through a fresh getter.
+    const TObjectType kind = kCopyObjectKinds[std::size_t(Index) % 7];
+    const int period = Index % 3;
+    switch (Value) {
+    case TRelationValue::ServiceProfile: {
+        TServiceProfile *profile = From.GetServiceInfo()->GetServiceProfile();
+        To.GetServiceInfo()->SetServiceProfile(profile);
+        break;
+    }
+    case TRelationValue::QualityProfile: {
+        TQualityProfile *profile = From.GetServiceInfo()->GetQualityProfile();
+        To.GetServiceInfo()->SetQualityProfile(profile);
+        break;
+    }
+    case TRelationValue::ProgramText: {
+        const QString text = (From.GetProgramInfo()->*kProgramTextGet[period])();
+        (To.GetProgramInfo()->*kProgramTextSet[period])(text);
+        break;
+    }
+    case TRelationValue::ProgramCode: {
+        std::int8_t days = 0, floor = 0, inventory = 0;
+        From.GetProgramInfo()->GetValues(kPeriods[period], days, floor, inventory);
+        To.GetProgramInfo()->SetValues(kPeriods[period], days, floor, inventory);
+        break;
+    }
+    case TRelationValue::AltProgramCode: {
+        const QString code = (From.GetProgramInfo()->*kAltCodeGet[period])();
+        (To.GetProgramInfo()->*kAltCodeSet[period])(code);
+        break;
+    }
+    case TRelationValue::FreqProfile: {
+        TFreqProfile *profile = From.GetServiceInfo()->GetFreqProfile(kind);
+        To.GetServiceInfo()->SetFreqProfile(kind, profile);
+        break;
+    }
+    case TRelationValue::Factor: {
+        const std::int32_t factor = From.GetFactorInfo()->GetFactor(kind);
+        (To.GetFactorInfo()->*kFactorSet[std::size_t(Index) % 7])(factor);
+        break;
+    }
+    }
+}
+
 TBatchItems AllCopyGroups()
 {
     TBatchItems all;
@@ -62,43 +108,22 @@ bool CopyPlanTypeInfo(TLevel &Level, TCustomer &Customer, TPlanType Source, TPla
         copyFloorMethods(Level, Source, Target);
     if (Groups.Contains(Active))
         to->SetInActive(from->GetInActive());
-    // A plan without a record of its own hands out the class's shared empty record, and the first
-    // change gives the plan its own: every value is read first and written through a fresh getter.
-    if (Groups.Contains(ServiceProfile)) {
-        TServiceProfile *profile = from->GetServiceInfo()->GetServiceProfile();
-        to->GetServiceInfo()->SetServiceProfile(profile);
-    }
-    if (Groups.Contains(QualityProfile)) {
-        TQualityProfile *profile = from->GetServiceInfo()->GetQualityProfile();
-        to->GetServiceInfo()->SetQualityProfile(profile);
-    }
+    const auto copy = [&](int Group, TRelationValue Value, int Index) {
+        if (Groups.Contains(Group))
+            CopyRelationValue(*from, *to, Value, Index);
+    };
+    copy(ServiceProfile, TRelationValue::ServiceProfile, 0);
+    copy(QualityProfile, TRelationValue::QualityProfile, 0);
     for (int p = 0; p < 3; ++p)
-        if (Groups.Contains(ProgramTexts + p)) {
-            const QString text = (from->GetProgramInfo()->*kProgramTextGet[p])();
-            (to->GetProgramInfo()->*kProgramTextSet[p])(text);
-        }
+        copy(ProgramTexts + p, TRelationValue::ProgramText, p);
     for (int p = 0; p < 3; ++p)
-        if (Groups.Contains(ProgramCodes + p)) {
-            // Days and both thorough values go together: they make one code.
-            std::int8_t days = 0, floor = 0, inventory = 0;
-            from->GetProgramInfo()->GetValues(kPeriods[p], days, floor, inventory);
-            to->GetProgramInfo()->SetValues(kPeriods[p], days, floor, inventory);
-        }
+        copy(ProgramCodes + p, TRelationValue::ProgramCode, p);
     for (int p = 0; p < 3; ++p)
-        if (Groups.Contains(AltProgramCodes + p)) {
-            const QString code = (from->GetProgramInfo()->*kAltCodeGet[p])();
-            (to->GetProgramInfo()->*kAltCodeSet[p])(code);
-        }
+        copy(AltProgramCodes + p, TRelationValue::AltProgramCode, p);
     for (int k = 0; k < 7; ++k)
-        if (Groups.Contains(FreqProfiles + k)) {
-            TFreqProfile *profile = from->GetServiceInfo()->GetFreqProfile(kCopyObjectKinds[k]);
-            to->GetServiceInfo()->SetFreqProfile(kCopyObjectKinds[k], profile);
-        }
+        copy(FreqProfiles + k, TRelationValue::FreqProfile, k);
     for (int k = 0; k < 7; ++k)
-        if (Groups.Contains(Factors + k)) {
-            const std::int32_t factor = from->GetFactorInfo()->GetFactor(kCopyObjectKinds[k]);
-            (to->GetFactorInfo()->*kFactorSet[k])(factor);
-        }
+        copy(Factors + k, TRelationValue::Factor, k);
     Level.Update();
     // Programs, frequencies and factors changed: the sums of the plan type are stale.
     Customer.SetNeedsRecalcPT(true, Target);

@@ -11,6 +11,7 @@ namespace kv {
 
 class TLevel;
 class TCustomer;
+class TRelation;
 
 namespace copygroups {
 inline constexpr int Active = 0;
@@ -29,6 +30,13 @@ inline constexpr int Count = 27;
 inline constexpr TObjectType kCopyObjectKinds[7] = {TObjectType::otFloor,  TObjectType::otInventory, TObjectType::otWall,
                                                     TObjectType::otCeiling, TObjectType::otWindow,   TObjectType::otSuppTime,
                                                     TObjectType::otOutdoor};
+
+// The values of a relation's records that the copy and the recalls carry over.
+enum class TRelationValue { ServiceProfile, QualityProfile, ProgramText, ProgramCode, AltProgramCode, FreqProfile, Factor };
+// One value of From's records onto To's (a plan or a basis model onto a plan). Index: the period
+// (0-2) of the program values, the object kind (index into kCopyObjectKinds) of the others. A
+// program code carries its days and both thorough values together.
+void CopyRelationValue(TRelation &From, TRelation &To, TRelationValue Value, int Index = 0);
 
 // Every group checked: the selection the program starts with.
 TBatchItems AllCopyGroups();

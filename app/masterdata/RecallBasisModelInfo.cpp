@@ -1,5 +1,7 @@
 #include "app/masterdata/RecallBasisModelInfo.h"
 
+#include "app/masterdata/CopyPlanTypeInfo.h"
+
 #include "domain/levels/Customers.h"
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/Levels.h"
@@ -18,15 +20,6 @@ namespace kv {
 namespace {
 
 using K = TRecallKind;
-constexpr TPeriodType kPeriods[3] = {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3};
-constexpr TObjectType kFreqKinds[7] = {TObjectType::otFloor,  TObjectType::otInventory, TObjectType::otWall,   TObjectType::otCeiling,
-                                       TObjectType::otWindow, TObjectType::otSuppTime,  TObjectType::otOutdoor};
-using TTextGet = QString (TProgramInfo::*)() const;
-using TTextSet = void (TProgramInfo::*)(const QString &);
-constexpr TTextGet kIdGet[3] = {&TProgramInfo::GetPgmP1, &TProgramInfo::GetPgmP2, &TProgramInfo::GetPgmP3};
-constexpr TTextSet kIdSet[3] = {&TProgramInfo::SetPgmP1, &TProgramInfo::SetPgmP2, &TProgramInfo::SetPgmP3};
-constexpr TTextGet kAltGet[3] = {&TProgramInfo::GetAltPgmP1, &TProgramInfo::GetAltPgmP2, &TProgramInfo::GetAltPgmP3};
-constexpr TTextSet kAltSet[3] = {&TProgramInfo::SetAltPgmP1, &TProgramInfo::SetAltPgmP2, &TProgramInfo::SetAltPgmP3};
 // The windows data of fields 83 to 90.
 using TWPGet = double (TWPParameterInfo::*)() const;
 using TWPSet = void (TWPParameterInfo::*)(double);
@@ -39,8 +32,6 @@ constexpr TWPSet kWindowSet[8] = {&TWPParameterInfo::SetAmount,        &TWPParam
 
 TFloorObject *floorObjectOf(TFloorRelation *Line) { return Line ? dynamic_cast<TFloorObject *>(Line->GetRelation()) : nullptr; }
 
-// Records without a stored row of their own are the class's shared empty record, which the first
-// change replaces: every value is read first and written through a fresh getter.
 void recallFloor(TLevel &Level, TBasisModel &Model)
 {
     if (TFloorObject *floor = floorObjectOf(Model.GetFloorRelation()))
@@ -49,6 +40,8 @@ void recallFloor(TLevel &Level, TBasisModel &Model)
         Level.SetNewFloor(nullptr);
 }
 
+// A level's records without a row of their own are the class's shared empty record, which the
+// first change replaces: every value is read first and written through a fresh getter.
 std::vector<TRecallField> buildCatalogue()
 {
     std::vector<TRecallField> fields(kRecallFieldCount);
@@ -70,35 +63,18 @@ std::vector<TRecallField> buildCatalogue()
     level(6, recallFloor);
     level(7, [](TLevel &L, TBasisModel &B) { L.SetFurnishLevel(B.GetFurnishLevel()); });
     // Fields 8 to 31 are the floor-method slots: see RecallPlanTypeFields.
-    plan(32, [](TPlan &P, TBasisModel &B) {
-        TServiceProfile *profile = B.GetServiceInfo()->GetServiceProfile();
-        P.GetServiceInfo()->SetServiceProfile(profile);
-    });
+    const auto value = [&](int Field, TRelationValue Value, int Index) {
+        plan(Field, [Value, Index](TPlan &P, TBasisModel &B) { CopyRelationValue(B, P, Value, Index); });
+    };
+    value(32, TRelationValue::ServiceProfile, 0);
     for (int p = 0; p < 3; ++p) {
-        plan(33 + 3 * p, [p](TPlan &P, TBasisModel &B) {
-            const QString id = (B.GetProgramInfo()->*kIdGet[p])();
-            (P.GetProgramInfo()->*kIdSet[p])(id);
-        });
-        // Days and both thorough values go together: they make one code.
-        plan(34 + 3 * p, [p](TPlan &P, TBasisModel &B) {
-            std::int8_t days = 0, floor = 0, inventory = 0;
-            B.GetProgramInfo()->GetValues(kPeriods[p], days, floor, inventory);
-            P.GetProgramInfo()->SetValues(kPeriods[p], days, floor, inventory);
-        });
-        plan(35 + 3 * p, [p](TPlan &P, TBasisModel &B) {
-            const QString id = (B.GetProgramInfo()->*kAltGet[p])();
-            (P.GetProgramInfo()->*kAltSet[p])(id);
-        });
+        value(33 + 3 * p, TRelationValue::ProgramText, p);
+        value(34 + 3 * p, TRelationValue::ProgramCode, p);
+        value(35 + 3 * p, TRelationValue::AltProgramCode, p);
     }
-    plan(42, [](TPlan &P, TBasisModel &B) {
-        TQualityProfile *profile = B.GetServiceInfo()->GetQualityProfile();
-        P.GetServiceInfo()->SetQualityProfile(profile);
-    });
+    value(42, TRelationValue::QualityProfile, 0);
     for (int k = 0; k < 7; ++k)
-        plan(43 + k, [k](TPlan &P, TBasisModel &B) {
-            TFreqProfile *profile = B.GetServiceInfo()->GetFreqProfile(kFreqKinds[k]);
-            P.GetServiceInfo()->SetFreqProfile(kFreqKinds[k], profile);
-        });
+        value(43 + k, TRelationValue::FreqProfile, k);
     level(50, [](TLevel &L, TBasisModel &B) { L.SetHygienicRoomType(B.GetHygienicRoomType()); });
     level(51, [](TLevel &L, TBasisModel &B) { L.SetNIRProfilePrimary(B.GetNIRProfilePrimary()); });
     level(52, [](TLevel &L, TBasisModel &B) { L.SetNIRProfileSecondary(B.GetNIRProfileSecondary()); });
