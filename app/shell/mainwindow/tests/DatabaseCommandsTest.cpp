@@ -4,6 +4,7 @@
 #include "app/shell/mainwindow/tests/TreeFixture.h"
 
 #include "app/shell/StdFunctions.h"
+#include "app/shell/bases/ListOfCustomers.h"
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "app/shell/mainwindow/DirPersistent.h"
 #include "domain/core/ProcessVariables.h"
@@ -18,6 +19,7 @@
 #include <QDropEvent>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QUrl>
@@ -69,6 +71,20 @@ struct TFakeDrawing : IDrawingEngine {
     bool PanActive = false;
 };
 
+struct TFakeMasterData : IMasterDataEditors {
+    void ShowBatchWindow(const QString &ClassName, QWidget *, const std::vector<TLevel *> &Levels, TCustomer *Current,
+                         const TListOfCustomers &Customers) override
+    {
+        Windows << ClassName;
+        LevelCount = int(Levels.size());
+        CustomerCount = Customers.GetCount();
+        CurrentCustomer = Current;
+    }
+    QStringList Windows;
+    int LevelCount = 0, CustomerCount = 0;
+    TCustomer *CurrentCustomer = nullptr;
+};
+
 // The customer-database dialog, cancelled.
 struct TCancelledSelection : IDataSelection {
     explicit TCancelledSelection(int &Count) : m_count(Count) {}
@@ -95,6 +111,8 @@ protected:
             tools = static_cast<TFakeDrawingTools *>(Form.Doors().DrawingTools.get());
             Form.Doors().Drawing = std::make_unique<TFakeDrawing>();
             drawing = static_cast<TFakeDrawing *>(Form.Doors().Drawing.get());
+            Form.Doors().MasterData = std::make_unique<TFakeMasterData>();
+            masterData = static_cast<TFakeMasterData *>(Form.Doors().MasterData.get());
         };
         StdFunctions().SetLauncher([this](const QString &Program, const QStringList &Arguments) {
             launched.push_back({Program, Arguments});
@@ -178,6 +196,7 @@ protected:
     TFakeReports *reports = nullptr;
     TFakeDrawingTools *tools = nullptr;
     TFakeDrawing *drawing = nullptr;
+    TFakeMasterData *masterData = nullptr;
     std::vector<std::pair<QString, QStringList>> launched;
     int selections = 0;
 };
@@ -432,6 +451,33 @@ TEST_F(DatabaseCommands, WheelKeysAndTheDataModulesShortcuts)
                   QTest::keyClick(Form.windowHandle(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
                   EXPECT_EQ(triggered.count(), 1);
                   Form.PageControl_Data()->setCurrentWidget(Form.Page(QStringLiteral("TabSheet_Properties")));
+              }),
+              0);
+}
+
+TEST_F(DatabaseCommands, TheMaintenanceMenuOpensTheBatchWindowsOnTheMarkedLevels)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  select({room(floor1, "R1"), room(floor1, "R2")});
+                  ASSERT_NE(item("miMaintenance"), nullptr);
+                  QMenu *maintenance = item("miMaintenance")->menu();
+                  ASSERT_NE(maintenance, nullptr);
+                  Q_EMIT maintenance->aboutToShow();
+                  ASSERT_TRUE(item("acCopyPlanTypes")->isEnabled());
+                  item("acCopyPlanTypes")->trigger();
+                  item("acRecallBasisModelInfo")->trigger();
+                  EXPECT_EQ(masterData->Windows, (QStringList{"TFormCopyPlanTypeInfo", "TFormRecallBasisModelInfo"}));
+                  EXPECT_EQ(masterData->LevelCount, 2);
+                  EXPECT_EQ(masterData->CustomerCount, 1);
+                  EXPECT_EQ(masterData->CurrentCustomer, customer);
+
+                  // Above customers the commands are off.
+                  select({customer});
+                  Form.MainTree()->selectionModel()->setCurrentIndex(Form.TreeModel()->IndexOf(Form.TreeModel()->Root()),
+                                                                     QItemSelectionModel::ClearAndSelect);
+                  Q_EMIT maintenance->aboutToShow();
+                  EXPECT_FALSE(item("acCopyPlanTypes")->isEnabled());
               }),
               0);
 }
