@@ -2,6 +2,7 @@
 
 #include "app/masterdata/MasterDataDoor.h"
 #include "app/planning/UserAdministrationDoor.h"
+#include "app/program/LibraryDoors.h"
 #include "app/planning/WorkPlanningDoor.h"
 #include "app/properties/PropertyPages.h"
 #include "app/properties/customeroptions/CustomerOptionsDoor.h"
@@ -38,6 +39,8 @@ void InstallProgramDoors(TMainForm &Form)
     Form.Doors().Settings = std::make_unique<TCustomerOptionsDoor>(&Form);
     InstallPropertyPages(Form);
     InstallRecalcViews(Form);
+    Form.Doors().Reports = std::make_unique<TReportGeneratorDoor>();
+    Form.Doors().ImportExport = std::make_unique<TImportExportDoor>();
 }
 
 } // namespace kv

@@ -107,6 +107,9 @@ TMainForm::TMainForm(QWidget *Owner)
     buildDragDrop();
     buildLevelSwitches();
     buildEditModeActions();
+    buildDatabaseCommands();
+    buildImportCommands();
+    buildBatchCommands();
     buildStatusBar();
     FormCreate();
 }
@@ -617,6 +620,7 @@ bool TMainForm::OpenCustomerDatabase(const QString &Path)
         collector->ResetProblemDomain(false);
         ReloadLevelTree();
         m_dirPersistent->RemoveDirectory(collector->GetDataPath());
+        ShowDatabaseInfo(collector->GetDataPath());
         result = true;
     } catch (const std::exception &e) {
         m_dirPersistent->RemoveDirectory(collector->GetDataPath());

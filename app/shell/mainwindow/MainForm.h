@@ -309,6 +309,34 @@ public:
     // Shows the first pair of top levels with equal non-empty unique IDs; changes nothing.
     void RemoveUniqueIDDublets1Click();
 
+    // --- databases, folders and repair requests (MainFormDatabase.cpp) ----------------------------
+    // The pages, the tree and the drawing tools as a database change leaves them.
+    void ResetForDatabaseChange();
+    // Opens the customer database at Path (empty: the selection dialog) as the "change database"
+    // command does; FromRecent also frees the list-view frame and stops the load animation.
+    void ChangeCustomerDatabase(const QString &Path, bool FromRecent = false);
+    // The path, creation and change time of the customer database shown; the times keep their
+    // previous texts when the folder has no "KVDB.ini".
+    void ShowDatabaseInfo(const QString &Path);
+    // The recent-folder items follow the list (Paradox sessions only).
+    void DirPersistentChange();
+    // The folder typed in "Manually Selecting Customerdatabase..." opens when it holds "KVDB.ini".
+    void ManuallySelectCustomerDatabase();
+    // Asks, then requests the repair of the customer (or user) database and closes the window.
+    void RequestRepair(bool CustomerDatabase);
+
+    // --- import, export, print, keys and dropped files (MainFormImport.cpp) ------------------------
+    // The enabled and visible states of the File menu's commands.
+    void UpdateFileCommands();
+    // Kind 0 prints, 1 previews through the report generator.
+    void PrintReport(int Kind, bool Flag);
+    // A file or folder dropped on the tree (the first name only): a database folder opens, an
+    // import file is imported under the focused level; anything else, or a drop while another
+    // control has the focus, is ignored.
+    void MainTreeDropFiles(const QStringList &Names);
+    // The mouse pointer lies over the drawing's panel (edges included).
+    bool IsCursorOverDrawing() const;
+
     // --- rights ---------------------------------------------------------------------------------
     void ApplyAccessRights();
     bool UserCanWrite() const;
@@ -433,6 +461,7 @@ public:
         std::unique_ptr<IDrawingTools> DrawingTools = std::make_unique<IDrawingTools>();
         std::unique_ptr<IDigitizer> Digitizer = std::make_unique<IDigitizer>();
         std::unique_ptr<IReportGenerator> Reports = std::make_unique<IReportGenerator>();
+        std::unique_ptr<IImportExport> ImportExport = std::make_unique<IImportExport>();
         std::unique_ptr<ISettingsDialogs> Settings = std::make_unique<ISettingsDialogs>();
     };
     TDoors &Doors() { return m_doors; }
@@ -493,6 +522,16 @@ private:
     void buildMarkingCommands();
     void buildUniqueIDCommands();
     void buildDragDrop();
+    void buildDatabaseCommands();
+    // The batch windows of the "Maintenance" menu (MainFormBatch.cpp).
+    void buildBatchCommands();
+    void buildImportCommands();
+    // A file-import run (ViaURLs: the external source, no tree update bracket) under the focused level.
+    void runImport(const std::function<bool(TLevel *)> &Import, bool Bracket);
+    void exportSelected(bool ToExcel);
+    // The temporary pan and Shift mode of the drawing (the window's key events).
+    void windowKeyDown(const QKeyEvent &Key);
+    void windowKeyUp(const QKeyEvent &Key);
     struct TDropSource {
         QPointer<QWidget> Widget;
         TDropKind Kind;
@@ -629,6 +668,12 @@ private:
     QMenu *m_setLayout = nullptr;
     QMenu *m_cadTexts = nullptr;
     std::optional<Qt::CursorShape> m_savedCursor;
+    bool m_temporaryPan = false;
+    TCAD_GeneralStates m_panReturnState = TCAD_GeneralStates::gsNone;
+    std::optional<bool> m_importViaURLsVisible;
+    QLineEdit *m_dataPathEdit = nullptr;
+    QLabel *m_dbCreated = nullptr;
+    QLabel *m_dbChanged = nullptr;
     int m_busyCursors = 0;
 };
 

@@ -5,8 +5,11 @@
 // does nothing until its part is there; the window calls through them and never includes them.
 
 #include "app/shell/mainwindow/PreviewTimeCosts.h"
+#include "domain/drawings/CADTypes.h"
 #include "domain/vocabulary/DomainEnums.h"
+#include "domain/vocabulary/StateEnums.h"
 
+#include <QPointF>
 #include <QString>
 
 #include <cstdint>
@@ -140,6 +143,13 @@ public:
     virtual TBaseObject *PickObjectSet(QWidget *, TBaseList *, TBaseObject *) { return nullptr; }
     // The ISO-code dialog on Info (read-only when ViewOnly); true when confirmed and stored.
     virtual bool EditISOCodes(QWidget *, TISOInfo &, bool) { return false; }
+    // The batch window of the class ("TFormCopyPlanTypeInfo", …), modal, over the marked levels,
+    // the current customer (may be none) and the marked levels' customers; the window's item
+    // selection is kept for its next opening.
+    virtual void ShowBatchWindow(const QString & /*ClassName*/, QWidget * /*Owner*/, const std::vector<TLevel *> & /*Levels*/,
+                                 TCustomer * /*Current*/, const TListOfCustomers & /*Customers*/)
+    {
+    }
     // The customer correction centre, modal, over the marked levels and their customers.
     virtual void ShowCustomerCorrectionCenter(QWidget *, const std::vector<TLevel *> & /*Levels*/, TCustomer * /*Current*/,
                                               const std::vector<TCustomer *> & /*Customers*/)
@@ -235,6 +245,17 @@ public:
     virtual void AskDeleteDrawingData(const std::vector<TLevel *> &) {}
     // Unmarks what is marked on the drawing for the levels.
     virtual void Unmark(const std::vector<TLevel *> &) {}
+    // One zoom step in or out, anchored at the mouse position.
+    virtual void ZoomIn() {}
+    virtual void ZoomOut() {}
+    // The editor's general state.
+    virtual TCAD_GeneralStates GeneralState() { return TCAD_GeneralStates::gsNone; }
+    virtual void SetGeneralState(TCAD_GeneralStates) {}
+    // The mouse position in drawing coordinates.
+    virtual QPointF MouseInDrawing() { return {}; }
+    // The start point and the active flag of the editor's pan.
+    virtual void SetPanStart(QPointF) {}
+    virtual void SetPanActive(bool) {}
 };
 
 // The drawing tools and the grid manager.
@@ -243,6 +264,9 @@ public:
     virtual ~IDrawingTools() = default;
     virtual void Reset() {}
     virtual void BindLevel(TLevel *, bool) {}
+    // The drawing page's own printing and its print preview.
+    virtual void Print() {}
+    virtual void PrintPreview() {}
 };
 
 // The digitizer on its serial port.
@@ -270,6 +294,24 @@ public:
     virtual void SetActiveDepartmentType(int) {}
     // Replaces the system reports by the generator's originals.
     virtual void UpdateSystemReports() {}
+    // Kind 0 prints, 1 previews the report on Obj (may be none); true when printed.
+    virtual bool Print(int /*Kind*/, TObject *, bool /*Flag*/) { return false; }
+    // The report designer on Obj (may be none) for the user level.
+    virtual void Show(TRpUserLevel, TObject *) {}
+    virtual void PageSetup() {}
+};
+
+// The import and export library behind its wrapper.
+class IImportExport {
+public:
+    virtual ~IImportExport() = default;
+    // Imports under Obj (a level; File empty: the library asks); true when something was imported.
+    virtual bool Import(TObject *, bool /*Flag*/, const QString & /*File*/) { return false; }
+    // Fetches the external source's data under Obj; true when something was imported.
+    virtual bool ImportViaURLs(TObject *, bool /*Flag*/) { return false; }
+    // Exports the objects (levels, customers) to an exchange file or to Excel; the caller keeps them.
+    virtual void Export(std::vector<TObject *> &) {}
+    virtual void ExportToExcel(std::vector<TObject *> &) {}
 };
 
 } // namespace kv

@@ -1,0 +1,97 @@
+#include "app/masterdata/FrmCopyPlanTypeInfo.h"
+
+#include "app/masterdata/CopyPlanTypeInfo.h"
+#include "domain/levels/Customers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+
+namespace kv {
+
+namespace {
+
+std::vector<TBatchNode> copyNodes()
+{
+    using namespace copygroups;
+    const QString kinds[7] = {QStringLiteral("Floor_x"), QStringLiteral("Inventory"), QStringLiteral("Wall"), QStringLiteral("Ceiling"),
+                              QStringLiteral("Window"), QStringLiteral("Supplementary time"), QStringLiteral("Outdoor")};
+    std::vector<TBatchNode> nodes = {{QStringLiteral("_list_Active/Inactive"), -1, Active},
+                                     {QStringLiteral("Floor methods"), -1, FloorMethods},
+                                     {QStringLiteral("Service level"), -1, -1},
+                                     {QStringLiteral("Serviceprofiles"), 2, ServiceProfile},
+                                     {QStringLiteral("Qualityprofiles"), 2, QualityProfile},
+                                     {QStringLiteral("Programcode info"), 2, -1}};
+    for (int p = 0; p < 3; ++p)
+        nodes.push_back({QStringLiteral("Programcode texts, Period %1").arg(p + 1), 5, ProgramTexts + p});
+    for (int p = 0; p < 3; ++p)
+        nodes.push_back({QStringLiteral("Programcodes, Period %1").arg(p + 1), 5, ProgramCodes + p});
+    for (int p = 0; p < 3; ++p)
+        nodes.push_back({QStringLiteral("Alt. programcodes, Period %1").arg(p + 1), 5, AltProgramCodes + p});
+    nodes.push_back({QStringLiteral("Frequencyprofiles"), 2, -1}); // node 15
+    for (int k = 0; k < 7; ++k)
+        nodes.push_back({kinds[k], 15, FreqProfiles + k});
+    nodes.push_back({QStringLiteral("Factors"), -1, -1}); // node 23
+    for (int k = 0; k < 7; ++k)
+        nodes.push_back({kinds[k], 23, Factors + k});
+    return nodes;
+}
+
+} // namespace
+
+TFormCopyPlanTypeInfo::TFormCopyPlanTypeInfo(QWidget *Owner, std::vector<TLevel *> Levels, TCustomer *CurrentCustomer,
+                                             const TListOfCustomers &Customers)
+    : TFormBatchBase(QStringLiteral("FormCopyPlanTypeInfo"), Owner, std::move(Levels), CurrentCustomer, Customers)
+{
+    Build({QStringLiteral("Copy plantype info"), QStringLiteral("Copy following informations"),
+           QStringLiteral("Copy info to the following plantype(s)"), QStringLiteral("Do NOT copy to locked levels!"),
+           QStringLiteral("S&elect all"), QStringLiteral("All levels?"),
+           QStringLiteral("Copying plantype data will affect all customer related levels!\r\nIs that correct?")},
+          copyNodes());
+    cbFromPlanType = new QComboBox(this);
+    cbFromPlanType->setObjectName(QStringLiteral("cbFromPlanType"));
+    cbFromPlanType->setMaxVisibleItems(11);
+    const int used = this->Customers().GetMaxPlanTypesUsed();
+    for (int k = 0; k < used && k < 5; ++k)
+        cbFromPlanType->addItem(this->Customers().GetPlanTypeName(TPlanType(int(TPlanType::ptPlanType0) + k)));
+    if (CurrentCustomer) {
+        const int active = int(CurrentCustomer->GetActivePlanType()) - int(TPlanType::ptPlanType0);
+        if (active >= 0 && active < cbFromPlanType->count()) {
+            cbFromPlanType->setCurrentIndex(active);
+            QFont bold = cbFromPlanType->font();
+            bold.setBold(true);
+            cbFromPlanType->setItemData(active, bold, Qt::FontRole);
+        }
+    }
+    // Above the plan-type boxes.
+    PlanTypesColumn()->insertWidget(0, new QLabel(QStringLiteral("From plantype"), this));
+    PlanTypesColumn()->insertWidget(1, cbFromPlanType);
+    connect(cbFromPlanType, &QComboBox::currentIndexChanged, this, [this] { PlanTypesChanged(); });
+    Finish();
+}
+
+TPlanType TFormCopyPlanTypeInfo::SourcePlanType() const
+{
+    const int index = cbFromPlanType ? cbFromPlanType->currentIndex() : -1;
+    return index < 0 ? TPlanType::ptNoPlanType : TPlanType(int(TPlanType::ptPlanType0) + index);
+}
+
+void TFormCopyPlanTypeInfo::PlanTypesChanged()
+{
+    // The source can never be a target.
+    const TPlanType source = SourcePlanType();
+    if (cbFromPlanType && cbFromPlanType->isEnabled())
+        for (QCheckBox *box : cbPlanType)
+            box->setEnabled(box->property("Tag").toInt() != int(source));
+    RefreshStart();
+}
+
+void TFormCopyPlanTypeInfo::SetRunning(bool On) { cbFromPlanType->setEnabled(!On); }
+
+void TFormCopyPlanTypeInfo::PlanTypeWork(TLevel &Level, TCustomer &Customer, TPlanType PlanType)
+{
+    CopyPlanTypeInfo(Level, Customer, SourcePlanType(), PlanType, GetCopyFlags());
+}
+
+} // namespace kv

@@ -1,0 +1,214 @@
+// Recalling basis-model information onto the room customer's rooms (two plan types; every room
+// uses a basis model) stored on SQLite.
+#include "app/masterdata/RecallBasisModelInfo.h"
+#include "app/masterdata/FrmRecallBasisModelInfo.h"
+
+#include "app/masterdata/tests/BasisModelFixture.h"
+
+#include "domain/levels/Customers.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/planning/ParameterInfos.h"
+#include "domain/planning/PlanTypes.h"
+#include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/ProgramInfos.h"
+#include "domain/levels/FloorRelations.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/Methods.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/Objects.h"
+#include "platform/ui/Ports.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace kv::test {
+namespace {
+
+using T = TPlanType;
+
+class RecallBasisModelInfo : public BasisModelTest {
+protected:
+    // The first room, which uses model M1 with a name, areas, a parameter and a program code of its own.
+    void SetUp() override
+    {
+        BasisModelTest::SetUp();
+        TLevel *building = customer->GetLevelList()->GetItems(0);
+        room = building->GetLevelList()->GetItems(0)->GetLevelList()->GetItems(0);
+        bm = RecalledBasisModel(*room);
+        ASSERT_NE(bm, nullptr);
+        bm->SetText(QStringLiteral("Model text"));
+        bm->SetShortName(QStringLiteral("MS"));
+        bm->SetArea(42.5);
+        bm->SetHeight(3.0);
+        bm->GetParameterInfo()->SetParameterValue(1, 7.5);
+        bm->GetProgramInfo()->SetValues(TPeriodType::ptPeriod1, 4, 1, 2);
+        bm->GetProgramInfo()->SetPgmP2(QStringLiteral("P2ID"));
+        room->SetText(QStringLiteral("Room text"));
+        room->SetAreaBrutto(10);
+        db.List->Update(nullptr);
+    }
+    static TBatchItems fields(std::initializer_list<int> Items)
+    {
+        TBatchItems result;
+        for (int i : Items)
+            result.Set(i, true);
+        return result;
+    }
+    bool marked(T PlanType)
+    {
+        TCustomerPlan *plan = customer->GetCustomerPlanList()->FindPlan(PlanType);
+        return plan && plan->GetNeedsRecalc();
+    }
+
+    TLevel *room = nullptr;
+    TBasisModel *bm = nullptr;
+};
+
+TEST_F(RecallBasisModelInfo, TheCatalogueNumbersEveryFieldOnce)
+{
+    const std::vector<TRecallField> &catalogue = RecallFields();
+    ASSERT_EQ(catalogue.size(), std::size_t(kRecallFieldCount));
+    for (int f = 0; f < kRecallFieldCount; ++f)
+        EXPECT_EQ(catalogue[std::size_t(f)].Field, f);
+    const struct {
+        int Field;
+        TRecallKind Kind;
+    } kinds[] = {{0, TRecallKind::Level},     {7, TRecallKind::Level},     {8, TRecallKind::PlanType}, {31, TRecallKind::PlanType},
+                 {32, TRecallKind::PlanType}, {49, TRecallKind::PlanType}, {50, TRecallKind::Level},   {73, TRecallKind::Level},
+                 {74, TRecallKind::None},     {90, TRecallKind::Level}};
+    for (const auto &k : kinds)
+        EXPECT_EQ(catalogue[std::size_t(k.Field)].Kind, k.Kind) << k.Field;
+    EXPECT_EQ(RecallSlot(8), TModelFloorType::mftNormalMet1P1);
+    EXPECT_EQ(RecallSlot(31), TModelFloorType::mftSpringMet2);
+    EXPECT_EQ(RecallSlot(32), TModelFloorType::mftNo);
+}
+
+TEST_F(RecallBasisModelInfo, CheckedLevelFieldsTakeTheModelsValues)
+{
+    RecallLevelFields(*room, *bm, fields({0, 3, 5, 54}));
+    EXPECT_EQ(room->GetText().toStdString(), "Model text");
+    EXPECT_EQ(room->GetAreaNetto(), 42.5);
+    EXPECT_EQ(room->GetAreaBrutto(), 10) << "not checked";
+    EXPECT_EQ(room->GetHeight(), 3.0);
+    EXPECT_EQ(room->GetParameterInfo()->GetParameterValue(1), 7.5);
+    EXPECT_NE(room->GetShortName().toStdString(), "MS");
+    // Gross and net area take the model's one area.
+    RecallLevelFields(*room, *bm, fields({1, 2}));
+    EXPECT_EQ(room->GetAreaBrutto(), 42.5);
+    EXPECT_EQ(room->GetShortName().toStdString(), "MS");
+}
+
+TEST_F(RecallBasisModelInfo, PlanTypeFieldsReachTheTargetPlanAndMarkIt)
+{
+    customer->SetNeedsRecalcPT(false, T::ptPlanType1);
+    RecallPlanTypeFields(*room, *static_cast<TCustomer *>(customer), *bm, T::ptPlanType1, fields({34, 36}));
+    TPlan *plan = room->GetPlanList()->FindPlan(T::ptPlanType1);
+    ASSERT_NE(plan, nullptr);
+    std::int8_t days = 0, floor = 0, inventory = 0;
+    plan->GetProgramInfo()->GetValues(TPeriodType::ptPeriod1, days, floor, inventory);
+    EXPECT_EQ(std::tuple(int(days), int(floor), int(inventory)), std::tuple(4, 1, 2));
+    EXPECT_EQ(plan->GetProgramInfo()->GetPgmP2().toStdString(), "P2ID");
+    EXPECT_TRUE(marked(T::ptPlanType1));
+
+    // Marked even when only level fields are checked.
+    customer->SetNeedsRecalcPT(false, T::ptPlanType0);
+    RecallPlanTypeFields(*room, *static_cast<TCustomer *>(customer), *bm, T::ptPlanType0, fields({0}));
+    EXPECT_TRUE(marked(T::ptPlanType0));
+}
+
+TEST_F(RecallBasisModelInfo, FloorMethodsFollowTheModelOnlyOnItsFloorType)
+{
+    auto *set = static_cast<TFloorObjectSet *>(basisSet->GetFloObjectSet());
+    ASSERT_NE(set, nullptr);
+    const auto method = [set](const char *ID) {
+        auto *m = static_cast<TMethod *>(set->GetMethodList()->Add());
+        m->SetUserID(QString::fromLatin1(ID));
+        return m;
+    };
+    TMethod *wax = method("WAX"), *mop = method("MOP");
+    const auto floorObject = [&](const char *ID) {
+        auto *f = static_cast<TFloorObject *>(set->GetObjectList()->Add(TFloorObject::StaticClassInfo()));
+        f->SetUserID(QString::fromLatin1(ID));
+        for (TMethod *m : {wax, mop}) {
+            auto *om = static_cast<TObjectMethod *>(f->GetObjectMethodList()->Add());
+            om->SetMethod(m);
+        }
+        return f;
+    };
+    TFloorObject *carpet = floorObject("RUG"), *pvc = floorObject("PVC");
+    db.List->Update(nullptr);
+    // The model: rug, with wax in the first normal slot and the spring slot empty.
+    auto *modelFloor = static_cast<TFloorRelation *>(bm->GetFloorRelationList()->Add());
+    modelFloor->SetItemType(TItemType::itObject);
+    modelFloor->SetFloorRelatedType(TModelFloorType::mftFloor);
+    modelFloor->SetRelation(carpet);
+    modelFloor->GetFloorRelationList()->Add(wax, TModelFloorType::mftNormalMet1P1);
+    TLevel *other = room->GetParentLevel()->GetLevelList()->GetItems(1);
+    for (auto [level, floor] : {std::pair{room, carpet}, std::pair{other, pvc}}) {
+        level->SetNewFloor(floor);
+        TFloorRelationList *lines = level->GetFloorRelation()->GetFloorRelationList();
+        lines->Add(mop, TModelFloorType::mftNormalMet1P1, T::ptPlanType1);
+        lines->Add(mop, TModelFloorType::mftSpringMet1, T::ptPlanType1);
+    }
+    db.List->Update(nullptr);
+
+    const TBatchItems floorFields = fields({8, 30});
+    RecallPlanTypeFields(*room, *customer, *bm, T::ptPlanType1, floorFields);
+    RecallPlanTypeFields(*other, *customer, *bm, T::ptPlanType1, floorFields);
+    TFloorRelationList *lines = room->GetFloorRelation()->GetFloorRelationList();
+    EXPECT_EQ(lines->GetMethod(TModelFloorType::mftNormalMet1P1, T::ptPlanType1), wax);
+    EXPECT_EQ(lines->GetMethod(TModelFloorType::mftSpringMet1, T::ptPlanType1), nullptr) << "empty in the model";
+    TFloorRelationList *kept = other->GetFloorRelation()->GetFloorRelationList();
+    EXPECT_EQ(kept->GetMethod(TModelFloorType::mftNormalMet1P1, T::ptPlanType1), mop) << "another floor type";
+    EXPECT_EQ(kept->GetMethod(TModelFloorType::mftSpringMet1, T::ptPlanType1), mop);
+}
+
+TEST_F(RecallBasisModelInfo, TheWindowOffersTheCatalogueAndAsksBeforeSpecialOptions)
+{
+    TScriptedPrompt prompt;
+    SetPromptPort(&prompt);
+    TListOfCustomers list;
+    list.FillFromTree({room});
+    TFormRecallBasisModelInfo form(nullptr, {room}, customer, list);
+    int nodes = 0;
+    for (QTreeWidgetItemIterator it(form.trProperties); *it; ++it)
+        ++nodes;
+    EXPECT_EQ(nodes, 108);
+
+    form.btSelectAll->click();
+    const TBatchItems all = form.GetRecallItems();
+    for (int field : {2, 3, 4, 74, 75, 83, 90})
+        EXPECT_FALSE(all.Contains(field)) << field;
+    for (int field : {0, 1, 5, 6, 8, 31, 32, 49, 50, 73})
+        EXPECT_TRUE(all.Contains(field)) << field;
+
+    // The caption over the boxes checks every shown box, then, all checked, none.
+    QTest::mouseClick(form.Panel61, Qt::LeftButton);
+    EXPECT_EQ(form.TargetPlanTypes(), (std::vector<T>{T::ptPlanType0, T::ptPlanType1}));
+    QTest::mouseClick(form.Panel61, Qt::LeftButton);
+    EXPECT_TRUE(form.TargetPlanTypes().empty());
+
+    // Net area asks first; No runs nothing.
+    form.SetRecallItems(fields({0, 3}));
+    form.show();
+    form.cbPlanType[1]->click();
+    prompt.Answers = {TModalResult::mrNo};
+    form.btStart->click();
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_EQ(prompt.Shown[0].Caption.toStdString(), "Special options?");
+    EXPECT_EQ(room->GetText().toStdString(), "Room text");
+
+    prompt.Answers = {TModalResult::mrYes};
+    form.btStart->click();
+    EXPECT_EQ(room->GetText().toStdString(), "Model text");
+    EXPECT_EQ(room->GetAreaNetto(), 42.5);
+    EXPECT_TRUE(form.imLevelsOK->isVisibleTo(&form));
+    SetPromptPort(nullptr);
+}
+
+} // namespace
+} // namespace kv::test
