@@ -6,6 +6,7 @@
 #include "app/properties/customeroptions/CustomerOptionsDoor.h"
 #include "app/properties/customeroptions/FrmCustomerOptions.h"
 #include "app/recalc/RecalcDoor.h"
+#include "app/shell/OptionsDialogsDoor.h"
 #include "app/shell/Startup.h"
 #include "app/shell/mainwindow/MainForm.h"
 #include "app/shell/mainwindow/MainProgram.h"
@@ -41,6 +42,7 @@ int main(int argc, char **argv)
         Form.Doors().MasterData = std::make_unique<kv::TMasterDataDoor>();
         Form.Doors().WorkPlanning = std::make_unique<kv::TWorkPlanningDoor>();
         Form.Doors().Settings = std::make_unique<kv::TCustomerOptionsDoor>(&Form);
+        Form.Doors().Options = std::make_unique<kv::TOptionsDialogsDoor>();
         kv::InstallPropertyPages(Form);
         kv::InstallRecalcViews(Form);
     };

@@ -20,6 +20,8 @@
 #include "persistence/settings/DataSettings.h"
 #include "persistence/settings/ProxySettings.h"
 
+#include <QSpinBox>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -519,6 +521,13 @@ void TPropertyPages::EnableFloorMethodEditors()
     m_form.ShowEditStateText(3);
     // The floor-method boxes of periods 1 to 3 come with the floor page; they are enabled here,
     // inside busy reason 3, once they are there.
+}
+
+void TPropertyPages::RefreshContactCaptions() { m_contacts->RefreshContactCaptions(); }
+
+void TPropertyPages::RefreshFurnishLevelHint()
+{
+    m_areas->seFurnishLevel->setToolTip(m_host->FurnishLevelName(m_areas->seFurnishLevel->value()));
 }
 
 void TPropertyPages::SaveRecordPage(int Kind)

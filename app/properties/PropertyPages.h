@@ -40,6 +40,8 @@ public:
     void ClearPropertyPages() override;
     void EnableFloorMethodEditors() override;
     void SaveRecordPage(int Kind) override;
+    void RefreshContactCaptions() override;
+    void RefreshFurnishLevelHint() override;
 
     // The change of the data page or of the property page: save or cancel a pending edit when the
     // page kind changes, then place the shared controls on the active page.

@@ -703,6 +703,7 @@ private:
     QMenu *m_cadTexts = nullptr;
     std::optional<Qt::CursorShape> m_savedCursor;
     bool m_recalcRunning = false;
+    bool m_customerActionsQueued = false;
     int m_departmentGrouping = 1;
     std::array<std::array<int, 3>, 5> m_batchSettings{};
     THintTiming *m_hintTiming = nullptr;

@@ -133,8 +133,19 @@ void TMainForm::buildCustomerCommands()
     });
     for (QMenu *menu : {customer, planTypes})
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCustomerActions(); });
-    connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateCustomerActions(); });
-    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateCustomerActions(); });
+    // After a selection change once the tree has settled: a change inside a delete may still
+    // point at levels being freed.
+    const auto queueUpdate = [this] {
+        if (m_customerActionsQueued)
+            return;
+        m_customerActionsQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_customerActionsQueued = false;
+            UpdateCustomerActions();
+        });
+    };
+    connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, queueUpdate);
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, queueUpdate);
 }
 
 void TMainForm::UpdateCustomerActions()
