@@ -8,7 +8,7 @@ namespace kv {
 
 int TOptionsDialogsDoor::run(QDialog &Dialog) const { return ModalRunner ? ModalRunner(Dialog) : Dialog.exec(); }
 
-bool TOptionsDialogsDoor::ShowUserOptions(QWidget *Owner, int Page)
+bool TOptionsDialogsDoor::ShowUserOptions(QWidget *Owner, int Page, bool Defaults)
 {
     TUser *user = TUserList::GetActiveUser();
     if (!user)
@@ -17,6 +17,8 @@ bool TOptionsDialogsDoor::ShowUserOptions(QWidget *Owner, int Page)
         TUserBasedOptionsForm::SetRememberedPage(Page);
     TUserBasedOptionsForm form(Owner);
     form.LoadAll(user->GetSettings());
+    if (Defaults)
+        form.EnterDefaultMode();
     // The dialog's Save writes the settings and closes with OK.
     return run(form) == QDialog::Accepted;
 }

@@ -12,7 +12,7 @@ namespace kv {
 
 class TOptionsDialogsDoor : public IOptionsDialogs {
 public:
-    bool ShowUserOptions(QWidget *Owner, int Page) override;
+    bool ShowUserOptions(QWidget *Owner, int Page, bool Defaults = false) override;
     bool ShowSystemOptions(QWidget *Owner, TSystemStart Start, IDigitizer *Digitizer) override;
 
     // How the dialogs run modally (tests script them; empty: exec).

@@ -194,7 +194,7 @@ void TMainForm::buildPageMenus()
     QMenu *system = SubMenu(bar, "miSystem");
     system->addSeparator();
     on(AddItem(system, QStringLiteral("miDefaultUserOptions"), QStringLiteral("Default &User Options ...")),
-       [this] { m_doors.Settings->ShowDefaultUserOptions(); });
+       [this] { m_doors.Options->ShowUserOptions(this, -1, true); });
     on(AddItem(system, QStringLiteral("miDefaultCustomerOptions"), QStringLiteral("Default &Customer Options ...")),
        [this] { m_doors.Settings->ShowDefaultCustomerOptions(); });
     on(AddItem(system, QStringLiteral("miChangePassword"), QStringLiteral("&Change Password ...")),

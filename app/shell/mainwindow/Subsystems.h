@@ -217,7 +217,6 @@ public:
 class ISettingsDialogs {
 public:
     virtual ~ISettingsDialogs() = default;
-    virtual void ShowDefaultUserOptions() {}
     virtual void ShowDefaultCustomerOptions() {}
     // The customer's options, modal on Owner; true when confirmed and stored.
     virtual bool EditCustomerOptions(QWidget * /*Owner*/, TCustomer &) { return false; }
@@ -227,9 +226,9 @@ public:
 class IOptionsDialogs {
 public:
     virtual ~IOptionsDialogs() = default;
-    // The active user's options, modal on Owner, opened on Page (-1: the page shown last); true on
-    // OK, with the settings taken from the dialog.
-    virtual bool ShowUserOptions(QWidget * /*Owner*/, int /*Page*/) { return false; }
+    // The active user's options (Defaults: the installation's default settings), modal on Owner,
+    // opened on Page (-1: the page shown last); true on OK, with the settings taken from the dialog.
+    virtual bool ShowUserOptions(QWidget * /*Owner*/, int /*Page*/, bool /*Defaults*/ = false) { return false; }
     enum class TSystemStart { Remembered, RuntimeSettings, DigitizerSettings };
     // The system and database options, modal on Owner; true on OK. The digitizer door (not owned)
     // takes the profile chosen there.
