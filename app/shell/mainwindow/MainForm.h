@@ -64,6 +64,7 @@ class TLevelTreeDelegate;
 class TProblemDomain;
 class TStatusBar;
 class TBaseObject;
+class TDepartmentTree;
 class THintTiming;
 class TUserSettings;
 struct TPropInfo;
@@ -350,6 +351,8 @@ public:
     // The tip after customer options that set the needs-recalculation flag; true for Yes.
     bool AskRecalcAfterOptionChange();
     bool GetRecalcRunning() const { return m_recalcRunning; }
+    // The department tree of the "Departments" page, kept current by obDepartmentsA.
+    TDepartmentTree &DepartmentTree() const;
 
     // --- work states and maintenance commands on marked levels (MainFormWorkStates.cpp) ---------
     // Sets the work state on every marked level, each as one undoable edit; nothing while editing.
@@ -622,6 +625,7 @@ private:
     bool AskConnectionsAfterCreate();
     void buildSettingsCommands();
     void buildCustomerCommands();
+    void buildDepartmentTree();
     void buildWorkStateCommands();
     // The tip question with its don't-show box; the setting takes the box's answer.
     bool askTip(const QString &Text, bool (TUserSettings::*Get)() const, void (TUserSettings::*Set)(bool));
@@ -707,6 +711,8 @@ private:
     int m_departmentGrouping = 1;
     std::array<std::array<int, 3>, 5> m_batchSettings{};
     THintTiming *m_hintTiming = nullptr;
+    // A child of the department tree widget.
+    TDepartmentTree *m_departmentTree = nullptr;
     int m_busyCursors = 0;
 };
 

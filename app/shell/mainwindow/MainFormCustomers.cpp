@@ -10,8 +10,11 @@
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/bases/UserRights.h"
 #include "app/shell/mainwindow/DMNewMain.h"
+#include "app/shell/mainwindow/DepartmentTree.h"
 #include "app/shell/mainwindow/MenuItems.h"
 #include "domain/levels/Customers.h"
+#include "domain/levels/Departments.h"
+#include "persistence/collector/ICollector.h"
 #include "domain/levels/Levels.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
@@ -29,6 +32,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace kv {
 
@@ -131,6 +136,7 @@ void TMainForm::buildCustomerCommands()
         else if (Image == QLatin1String("imWorkState") || Image == QLatin1String("imInActive") || Image == QLatin1String("imLocked"))
             PopupStateMenu(Image);
     });
+    buildDepartmentTree();
     for (QMenu *menu : {customer, planTypes})
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCustomerActions(); });
     // After a selection change once the tree has settled: a change inside a delete may still
@@ -147,6 +153,37 @@ void TMainForm::buildCustomerCommands()
     connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, queueUpdate);
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, queueUpdate);
 }
+
+void TMainForm::buildDepartmentTree()
+{
+    QWidget *page = Page(QStringLiteral("tsDepartments"));
+    auto *tree = new QTreeWidget(page);
+    tree->setObjectName(QStringLiteral("tviewDepartments"));
+    tree->setHeaderHidden(true);
+    tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    page->layout()->addWidget(tree);
+    m_departmentTree = new TDepartmentTree(*tree);
+    // Observers register with the collector; a window made without one has none.
+    if (!m_pd->GetCollector())
+        return;
+    shell::TObserver *observer = addObserver(QStringLiteral("obDepartmentsA"), QStringLiteral("TDepartment"),
+                                             [this](TObject *Obj, TUpdateType Kind) { m_departmentTree->Notify(Obj, Kind); });
+    observer->SetAssociateControl(tree);
+    observer->OnGetSelected = [this, tree](QObject *, std::vector<TObject *> &List) {
+        if (m_pageData->currentIndex() != 3)
+            return;
+        for (QTreeWidgetItem *node : tree->selectedItems())
+            if (TDepartment *department = TDepartmentTree::DepartmentOf(node))
+                List.push_back(department);
+    };
+    observer->OnGetOwner = [this, tree]() -> TObject * {
+        if (TDepartment *department = TDepartmentTree::DepartmentOf(tree->currentItem()))
+            return department;
+        return GetCurrentCustomer();
+    };
+}
+
+TDepartmentTree &TMainForm::DepartmentTree() const { return *m_departmentTree; }
 
 void TMainForm::UpdateCustomerActions()
 {

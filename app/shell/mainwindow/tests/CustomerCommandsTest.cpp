@@ -5,11 +5,14 @@
 
 #include "app/shell/bases/ListOfCustomers.h"
 #include "app/shell/bases/MessageDialog.h"
+#include "app/shell/mainwindow/DepartmentTree.h"
+#include "domain/levels/Departments.h"
 #include "domain/users/UserSettings.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace kv::test {
 namespace {
@@ -386,6 +389,54 @@ TEST_F(CustomerCommands, BatchFormsGetTheMarkedLevelsAndKeepTheirSettingsForTheR
                   run("acCopyLevelIDtoNumber");
                   EXPECT_EQ(room(floor1, QStringLiteral("R2"))->GetUserNumber(), QStringLiteral("R2"));
                   EXPECT_EQ(stored(room(floor1, QStringLiteral("R1"))->GetOID(), "UserNumber"), QStringLiteral("R1"));
+              }),
+              0);
+}
+
+TEST_F(CustomerCommands, TheDepartmentTreeFollowsStoredDepartments)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  auto *tree = Form.findChild<QTreeWidget *>(QStringLiteral("tviewDepartments"));
+                  ASSERT_NE(tree, nullptr);
+                  TDepartmentList *list = static_cast<TCustomer *>(customer)->DepartmentList(TDepartmentType::dtDepA);
+                  auto *top = static_cast<TDepartment *>(list->Add());
+                  top->SetUserID(QStringLiteral("D1"));
+                  top->SetText(QStringLiteral("Cleaning"));
+                  flush();
+                  auto *sub = static_cast<TDepartment *>(top->GetDepartmentList()->Add());
+                  sub->SetUserID(QStringLiteral("D11"));
+                  sub->SetText(QStringLiteral("Floors"));
+                  flush();
+                  ASSERT_EQ(tree->topLevelItemCount(), 1);
+                  QTreeWidgetItem *topNode = tree->topLevelItem(0);
+                  EXPECT_EQ(topNode->text(0), QStringLiteral("D1, Cleaning"));
+                  ASSERT_EQ(topNode->childCount(), 1);
+                  EXPECT_EQ(topNode->child(0)->text(0), QStringLiteral("D11, Floors"));
+                  EXPECT_EQ(Form.DepartmentTree().NodeOf(sub), topNode->child(0));
+
+                  sub->SetText(QStringLiteral("Walls"));
+                  flush();
+                  EXPECT_EQ(topNode->child(0)->text(0), QStringLiteral("D11, Walls"));
+
+                  // The owner of new departments: the focused department, else the current customer.
+                  shell::TObserver *observer = Form.Observer(QStringLiteral("obDepartmentsA"));
+                  ASSERT_NE(observer, nullptr);
+                  select({room(floor1, QStringLiteral("R1"))});
+                  EXPECT_EQ(observer->GetOwner(), customer);
+                  tree->setCurrentItem(topNode);
+                  EXPECT_EQ(observer->GetOwner(), top);
+                  std::vector<TObject *> selected;
+                  observer->GetSelected(selected);
+                  EXPECT_TRUE(selected.empty()) << "only while the page shows";
+                  Form.PageControl_Data()->setCurrentIndex(3);
+                  observer->GetSelected(selected);
+                  EXPECT_EQ(selected, (std::vector<TObject *>{top}));
+
+                  // A removed department takes its node and the nodes below it.
+                  Form.DepartmentTree().Notify(top, TUpdateType::utDelete);
+                  EXPECT_EQ(tree->topLevelItemCount(), 0);
+                  EXPECT_EQ(Form.DepartmentTree().NodeOf(sub), nullptr);
               }),
               0);
 }
