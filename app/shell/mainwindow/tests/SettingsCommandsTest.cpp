@@ -218,11 +218,16 @@ TEST_F(SettingsCommands, UserOptionsOpenOnTheirPageAndTheirChangesAreStored)
                       auto &f = dynamic_cast<TUserBasedOptionsForm &>(Dialog);
                       f.show();
                       EXPECT_EQ(f.CurrentPage(), TUserBasedOptionsForm::CADPage);
+                      const QByteArray shots = qgetenv("KALVORA_SHOT_DIR");
+                      if (!shots.isEmpty())
+                          f.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/useroptions-cad.png"));
                       f.SelectPage(2);
                       auto *slider = f.Page(2)->findChild<QSlider *>(QStringLiteral("RefreshInterval"));
                       slider->setValue(0);
                       EXPECT_EQ(f.Page(2)->findChild<QGroupBox *>(QStringLiteral("RefreshGroup"))->title(),
                                 QStringLiteral("Refresh Interval (0: Info are NOT send to other users)"));
+                      if (!shots.isEmpty())
+                          f.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/useroptions-refresh.png"));
                       f.Save();
                       return f.result();
                   });
