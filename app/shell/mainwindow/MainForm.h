@@ -370,8 +370,6 @@ public:
     void ShowBatchForm(TBatchForm Form);
     // The pop-up menu of a state image ("imWorkState", "imInActive", "imLocked") at the mouse.
     void PopupStateMenu(const QString &Image);
-    // The values the batch forms had at their last use in this run.
-    const std::array<int, 3> &BatchSettings(TBatchForm Form) const { return m_batchSettings[std::size_t(Form)]; }
     // How the note and free-text commands ask for their text (tests script it; empty: the input box).
     TInputQuery InputQuery;
 
@@ -630,7 +628,7 @@ private:
     // The tip question with its don't-show box; the setting takes the box's answer.
     bool askTip(const QString &Text, bool (TUserSettings::*Get)() const, void (TUserSettings::*Set)(bool));
     bool workStateCommandsAllowed() const;
-    // Batch forms and the recalculation windows run with the recalculation-running flag.
+    // The recalculation (End: the end-calculation) window, then the other one when it asks for it.
     void runRecalcWindow(bool End);
 
     std::unique_ptr<TChangeList> m_changeList;
@@ -709,6 +707,7 @@ private:
     bool m_recalcRunning = false;
     bool m_customerActionsQueued = false;
     int m_departmentGrouping = 1;
+    // The batch forms' settings of their last use in this run.
     std::array<std::array<int, 3>, 5> m_batchSettings{};
     THintTiming *m_hintTiming = nullptr;
     // A child of the department tree widget.

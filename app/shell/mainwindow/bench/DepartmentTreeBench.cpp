@@ -4,7 +4,9 @@
 #include "app/shell/bases/Observers.h"
 #include "app/shell/mainwindow/DepartmentTree.h"
 
+#include "domain/core/Proxies.h"
 #include "domain/levels/Departments.h"
+#include "domain/tests/support/MemoryProxies.h"
 
 #include <QApplication>
 #include <QHash>
@@ -22,6 +24,9 @@ constexpr int kDepartments = 5000;
 struct TFixture {
     TFixture()
     {
+        // The departments' edits go to mappers in memory.
+        mappers.AddProxy(kv::TDepartment::StaticClassInfo(), &kv::TDepartmentList::StaticClassInfo());
+        kv::SetProcessProxyList(&mappers);
         departments.reserve(kDepartments);
         for (int i = 1; i <= kDepartments; ++i) {
             // 50 top departments, each with 99 sub-departments.
@@ -47,6 +52,7 @@ struct TFixture {
     }
     bool platform = qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app{argc(), argv()};
+    kv::test::TMemoryProxyList mappers;
     std::vector<kv::TOwned<kv::TDepartment>> departments;
     QTreeWidget tree;
     kv::TDepartmentTree *index = nullptr;
