@@ -93,9 +93,8 @@ bool TUserAdministration::IDAvailable(std::int32_t ID)
 
 TUser *TUserAdministration::settingsTemplate()
 {
-    for (int i = 0; i < m_users.GetCount(); ++i)
-        if (TUser *user = m_users.GetItems(i); user && user->GetID() == SettingsTemplateID)
-            return user;
+    if (TUser *user = m_users.Find(SettingsTemplateID))
+        return user;
     return m_users.AddNewUser(SettingsTemplateID);
 }
 

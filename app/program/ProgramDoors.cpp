@@ -8,6 +8,7 @@
 #include "app/properties/customeroptions/CustomerOptionsDoor.h"
 #include "app/properties/customeroptions/FrmCustomerOptions.h"
 #include "app/recalc/RecalcDoor.h"
+#include "app/shell/OptionsDialogsDoor.h"
 #include "app/shell/mainwindow/MainForm.h"
 
 #include <memory>
@@ -37,6 +38,7 @@ void InstallProgramDoors(TMainForm &Form)
     Form.Doors().MasterData = std::make_unique<TMasterDataDoor>();
     Form.Doors().WorkPlanning = std::make_unique<TWorkPlanningDoor>();
     Form.Doors().Settings = std::make_unique<TCustomerOptionsDoor>(&Form);
+    Form.Doors().Options = std::make_unique<TOptionsDialogsDoor>();
     InstallPropertyPages(Form);
     InstallRecalcViews(Form);
     Form.Doors().Reports = std::make_unique<TReportGeneratorDoor>();

@@ -24,6 +24,8 @@
 #include "persistence/settings/DataSettings.h"
 #include "persistence/settings/ProxySettings.h"
 
+#include <QSpinBox>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -567,6 +569,13 @@ void TPropertyPages::EnableFloorMethodEditors()
 }
 
 bool TPropertyPages::ValidateProgramCodes() { return m_serviceLevel->ValidateProgramCodes(); }
+
+void TPropertyPages::RefreshContactCaptions() { m_contacts->RefreshContactCaptions(); }
+
+void TPropertyPages::RefreshFurnishLevelHint()
+{
+    m_areas->seFurnishLevel->setToolTip(m_host->FurnishLevelName(m_areas->seFurnishLevel->value()));
+}
 
 void TPropertyPages::SaveRecordPage(int Kind)
 {

@@ -47,6 +47,8 @@ public:
     bool ValidateProgramCodes() override;
     // Shows the program-code list modally; tests answer it.
     std::function<int(QDialog &)> RunProgramCodeList = [](QDialog &List) { return List.exec(); };
+    void RefreshContactCaptions() override;
+    void RefreshFurnishLevelHint() override;
 
     // The change of the data page or of the property page: save or cancel a pending edit when the
     // page kind changes, then place the shared controls on the active page.

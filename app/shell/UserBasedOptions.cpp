@@ -60,20 +60,6 @@ QString dialogFilter(const QString &Filter)
     return out.join(QStringLiteral(";;"));
 }
 
-// The user with that ID, the default user (-1) included, whom the list's own search leaves out.
-TUser *findUser(std::int32_t ID)
-{
-    if (TUser *user = TUserList::FindUser(ID))
-        return user;
-    TUserList *list = ID < 0 ? TUserList::GlobalList() : nullptr;
-    for (int i = 0; list && i < list->GetCount(); ++i)
-        if (TUser *user = list->GetItems(i); user && user->GetID() == ID) {
-            user->Init();
-            return user;
-        }
-    return nullptr;
-}
-
 } // namespace
 
 // --- Character edits ---------------------------------------------------------------------------
@@ -282,7 +268,7 @@ void TUserBasedOptionsForm::savePage(int Page)
 
 void TUserBasedOptionsForm::LoadPageFrom(std::int32_t UserID, int Page)
 {
-    TUser *user = findUser(UserID);
+    TUser *user = TUserList::FindUser(UserID);
     if (!user)
         user = TUserList::AddUser(UserID);
     if (!user)
@@ -316,7 +302,7 @@ void TUserBasedOptionsForm::blink()
 void TUserBasedOptionsForm::Save()
 {
     if (m_defaultMode) {
-        TUser *defaults = findUser(-1);
+        TUser *defaults = TUserList::FindUser(-1);
         if (!defaults)
             defaults = TUserList::AddUser(-1);
         if (defaults) {
@@ -360,7 +346,7 @@ void TUserBasedOptionsForm::loadFromUser()
         return;
     TPrompt prompt;
     prompt.Caption = QStringLiteral("Load option from other user...");
-    if (!findUser(id)) {
+    if (!TUserList::FindUser(id)) {
         prompt.Text = QStringLiteral("No valid usersetting-file.");
         prompt.Type = TMsgDlgType::mtInformation;
         prompt.Buttons = TMsgDlgButtons{TMsgDlgBtn::mbOK};

@@ -268,13 +268,13 @@ void TUserIDAndPasswordForm::PrepareFunctionsMenu()
 bool TUserIDAndPasswordForm::UserExists(std::int32_t UserID)
 {
     TUserList *list = users();
-    return list && list->UserExist(UserID);
+    return list && UserID > 0 && list->UserExist(UserID);
 }
 
 bool TUserIDAndPasswordForm::CheckPassword(const QString &Password, std::int32_t UserID)
 {
     TUserList *list = users();
-    TUser *user = list ? list->Find(UserID) : nullptr;
+    TUser *user = list && UserID > 0 ? list->Find(UserID) : nullptr;
     return user && TPasswordDigest::Check(Password, user->GetPassword());
 }
 
@@ -443,7 +443,8 @@ bool TUserIDAndPasswordForm::LogOn(bool FirstTime)
             TUserList::SetActiveUser(id);
             TBusyCursor busy;
             m_host.UpdateAndFocus();
-            TUser *user = TUserList::FindUser(id);
+            // The default settings' user -1 is no one to log on as.
+            TUser *user = id > 0 ? TUserList::FindUser(id) : nullptr;
             if (!user) {
                 MessageDlgCaption(QStringLiteral("User Info"),
                                   QStringLiteral("USER-ID DO NOT EXIST.\r\nPlease select another...."),

@@ -292,8 +292,9 @@ TUser *TUserList::CreateDefaultUser()
 
 int TUserList::Locate(std::int32_t ID)
 {
-    // No user has a number below 1; asking for none must not load the list.
-    if (ID <= 0)
+    // Number 0 is no user; asking for it must not load the list. The installation's default
+    // settings belong to user -1, who is found like any other.
+    if (ID == 0)
         return -1;
     const int n = GetCount();
     for (int i = 0; i < n; ++i)

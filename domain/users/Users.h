@@ -188,11 +188,11 @@ public:
     TUser *CreateDefaultUser();
     // The user with that ID (linear search); nullptr when absent or for ID 0.
     TUser *Find(std::int32_t ID);
-    // Its position; -1 when absent or for an ID below 1 (without loading the list).
+    // Its position; -1 when absent or for ID 0 (without loading the list). The default user -1 is found.
     int Locate(std::int32_t ID);
     bool UserExist(std::int32_t ID) { return Locate(ID) >= 0; }
-    // The active user; nullptr when none is active or it is not in the list.
-    TUser *GetUser() { return Find(m_activeUserID); }
+    // The active user; nullptr when none is active (-1) or it is not in the list.
+    TUser *GetUser() { return m_activeUserID == -1 ? nullptr : Find(m_activeUserID); }
     std::int32_t GetActiveUserID() const { return m_activeUserID; }
     // A different active user goes offline unless ID is -1; then ID is the active number (-1: none).
     void SetActiveUserID(std::int32_t ID);

@@ -11,4 +11,11 @@ void TCustomerOptionsDoor::ShowDefaultCustomerOptions()
     form.exec();
 }
 
+bool TCustomerOptionsDoor::EditCustomerOptions(QWidget *Owner, TCustomer &Customer)
+{
+    TCustomerOptionsNewForm form(Owner ? Owner : m_owner);
+    form.SetCustomer(&Customer);
+    return form.exec() == QDialog::Accepted;
+}
+
 } // namespace kv

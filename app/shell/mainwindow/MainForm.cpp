@@ -110,6 +110,9 @@ TMainForm::TMainForm(QWidget *Owner)
     buildDatabaseCommands();
     buildImportCommands();
     buildBatchCommands();
+    buildSettingsCommands();
+    buildCustomerCommands();
+    buildWorkStateCommands();
     buildStatusBar();
     FormCreate();
 }
@@ -673,29 +676,6 @@ void TMainForm::UpdateAndFocus()
 {
     update();
     activateWindow();
-}
-
-void TMainForm::ApplyUserSettings()
-{
-    TUser *user = TUserList::GetActiveUser();
-    TUserSettings *settings = user ? user->GetSettings() : nullptr;
-    TDMTimeFormats *formats = DMTimeFormats();
-    if (!settings || !formats)
-        return;
-    const TTimeFormat &time = *settings->GetTimeFormat();
-    formats->SetCminDecimals(time.GetCminDecimals());
-    formats->SetHoursDecimals(time.GetHrsDecimals());
-    formats->SetMinDecimals(time.GetMinDecimals());
-    formats->SetFTEDecimals(time.GetFTEDecimals());
-    formats->SetMinSecHours(time.GetShowZeroHours());
-    formats->SetMinSecSecs(time.GetShowSeconds());
-    formats->SetShowNullChar(time.GetShowNullChar());
-    // Applied while the user initialises, so that nothing is written back.
-    user->BeginInit();
-    const auto endInit = OnScopeExit([user] { user->EndInit(); });
-    formats->SetShownTimeFormat(time.GetShowAs());
-    if (ICollector *collector = m_pd->GetCollector())
-        formats->SetFTEHours(collector->GetFTEHours());
 }
 
 bool TMainForm::GetFirstTimeStart()

@@ -17,6 +17,7 @@
 #include "app/shell/mainwindow/LevelTreeModel.h"
 #include "app/shell/mainwindow/Subsystems.h"
 #include "domain/vocabulary/DomainEnums.h"
+#include "domain/vocabulary/StateEnums.h"
 
 #include <QPointer>
 
@@ -63,6 +64,9 @@ class TLevelTreeDelegate;
 class TProblemDomain;
 class TStatusBar;
 class TBaseObject;
+class TDepartmentTree;
+class THintTiming;
+class TUserSettings;
 struct TPropInfo;
 
 class TMainForm : public TFormMainBase, public ILogOnHost {
@@ -337,6 +341,66 @@ public:
     // The mouse pointer lies over the drawing's panel (edges included).
     bool IsCursorOverDrawing() const;
 
+    // --- user settings, options commands and view switches (MainFormSettings.cpp) ---------------
+    // The seven shown time formats, then the collector's user behaviour.
+    void ApplyTimeFormats();
+    // The database's unit system, full-time hours and cost decimals to the value controls.
+    void ApplyUnitSystem();
+    void ApplyFTEHours();
+    void ApplyCostDecimals();
+    // Every tree node's caption again from the node-text settings.
+    void RefreshNodeCaptions();
+    // The hint line of the status bar (panel 4).
+    void ShowApplicationHint(const QString &Hint);
+    void ApplicationHint(const QString &Hint) override { ShowApplicationHint(Hint); }
+    // The tooltip timing the application's hints follow.
+    const THintTiming &HintTiming() const;
+    // User options opened on Page (-1: the page shown last): on OK the changes take effect.
+    void acUserOptionsExecute(int Page = -1);
+    void acSystemOptionsExecute(IOptionsDialogs::TSystemStart Start = IOptionsDialogs::TSystemStart::Remembered);
+    // Window size and place, tree width and data page as a new installation has them.
+    void acRetrieveDefaultsExecute();
+    // Captions on the main tool bar's buttons (40 pixels high) or none (26, buttons 22 pixels high).
+    void ShowToolBarText(bool On);
+
+    // --- customer commands (MainFormCustomers.cpp) ----------------------------------------------
+    // The enabled state and captions of the customer, plan-type and work-state commands.
+    void UpdateCustomerActions();
+    void acCustomerOptionsExecute();
+    void acRecalculateExecute();
+    void acEndcalculationExecute();
+    void acPlanTypeExecute(int Number);
+    void acQualityControlManagementExecute();
+    void acDepartmentsExecute();
+    // A click on the recalculation (End: end-calculation) state image: the command when enabled.
+    void StateImageClick(bool End);
+    // The customer's name of plan type Number (0-4), or "Plantype n" when it has none.
+    QString GetPlanTypeName(int Number);
+    // The tip after customer options that set the needs-recalculation flag; true for Yes.
+    bool AskRecalcAfterOptionChange();
+    bool GetRecalcRunning() const { return m_recalcRunning; }
+    // The department tree of the "Departments" page, kept current by obDepartmentsA.
+    TDepartmentTree &DepartmentTree() const;
+
+    // --- work states and maintenance commands on marked levels (MainFormWorkStates.cpp) ---------
+    // Sets the work state on every marked level, each as one undoable edit; nothing while editing.
+    void SetWorkStateOnMarked(TWorkState State);
+    // Sets the work state on Level after (WithDescendants) all levels below it, loading them;
+    // levels in state New stay so with KeepNew. No undo.
+    void SetWorkStateRecursive(TLevel *Level, bool WithDescendants, bool KeepNew, TWorkState State);
+    // "Inactive" and "locked" flipped on every marked level that may change.
+    void ToggleInactive();
+    void ToggleLock();
+    // Appends a line to, or deletes a part of, the note (or the drawing text) of every marked level.
+    void AddTextLineToMarked(bool DrawingText);
+    void DeleteTextPartFromMarked(bool DrawingText);
+    void acCopyLevelIDtoNumberExecute();
+    void ShowBatchForm(TBatchForm Form);
+    // The pop-up menu of a state image ("imWorkState", "imInActive", "imLocked") at the mouse.
+    void PopupStateMenu(const QString &Image);
+    // How the note and free-text commands ask for their text (tests script it; empty: the input box).
+    TInputQuery InputQuery;
+
     // --- rights ---------------------------------------------------------------------------------
     void ApplyAccessRights();
     bool UserCanWrite() const;
@@ -463,6 +527,8 @@ public:
         std::unique_ptr<IReportGenerator> Reports = std::make_unique<IReportGenerator>();
         std::unique_ptr<IImportExport> ImportExport = std::make_unique<IImportExport>();
         std::unique_ptr<ISettingsDialogs> Settings = std::make_unique<ISettingsDialogs>();
+        std::unique_ptr<IOptionsDialogs> Options = std::make_unique<IOptionsDialogs>();
+        std::unique_ptr<IBatchForms> BatchForms = std::make_unique<IBatchForms>();
     };
     TDoors &Doors() { return m_doors; }
     // The undo snapshot of the levels an edit is about to change (filled by the undo commands).
@@ -594,6 +660,15 @@ private:
     bool MayUseLevelType(TLevelType Type) const;
     void startAdding(int State, const QString &StartID);
     bool AskConnectionsAfterCreate();
+    void buildSettingsCommands();
+    void buildCustomerCommands();
+    void buildDepartmentTree();
+    void buildWorkStateCommands();
+    // The tip question with its don't-show box; the setting takes the box's answer.
+    bool askTip(const QString &Text, bool (TUserSettings::*Get)() const, void (TUserSettings::*Set)(bool));
+    bool workStateCommandsAllowed() const;
+    // The recalculation (End: the end-calculation) window, then the other one when it asks for it.
+    void runRecalcWindow(bool End);
 
     std::unique_ptr<TChangeList> m_changeList;
     std::unique_ptr<calc::TCalcRoom> m_previewCalc;
@@ -674,6 +749,15 @@ private:
     QLineEdit *m_dataPathEdit = nullptr;
     QLabel *m_dbCreated = nullptr;
     QLabel *m_dbChanged = nullptr;
+
+    bool m_recalcRunning = false;
+    bool m_customerActionsQueued = false;
+    int m_departmentGrouping = 1;
+    // The batch forms' settings of their last use in this run.
+    std::array<std::array<int, 3>, 5> m_batchSettings{};
+    THintTiming *m_hintTiming = nullptr;
+    // A child of the department tree widget.
+    TDepartmentTree *m_departmentTree = nullptr;
     int m_busyCursors = 0;
 };
 

@@ -167,18 +167,16 @@ void TMainForm::buildPageMenus()
     // View: the bars.
     QMenu *view = SubMenu(bar, "miView");
     view->addSeparator();
-    QAction *toolBar = AddItem(view, QStringLiteral("acShowToolbar"), QStringLiteral("Tool&bar"));
-    QAction *statusBar = AddItem(view, QStringLiteral("acShowStatusBar"), QStringLiteral("&Statusbar"));
-    QAction *bigButtons = AddItem(view, QStringLiteral("acShowText"), QStringLiteral("&Big Buttons"));
+    QAction *toolBar = AddItem(view, QStringLiteral("acShowToolbar"), QStringLiteral("&Toolbar"));
+    QAction *statusBar = AddItem(view, QStringLiteral("acShowStatusBar"), QStringLiteral("Status&bar"));
+    QAction *bigButtons = AddItem(view, QStringLiteral("acShowText"), QStringLiteral("Sho&w text on toolbar buttons"));
     for (QAction *a : {toolBar, statusBar, bigButtons})
         a->setCheckable(true);
     toolBar->setChecked(true);
     statusBar->setChecked(true);
     on(toolBar, [this, toolBar] { m_toolBar->setVisible(toolBar->isChecked()); });
     on(statusBar, [this, statusBar] { m_statusBar->setVisible(statusBar->isChecked()); });
-    on(bigButtons, [this, bigButtons] {
-        m_toolBar->setToolButtonStyle(bigButtons->isChecked() ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
-    });
+    on(bigButtons, [this, bigButtons] { ShowToolBarText(bigButtons->isChecked()); });
 
     // Drawing: the room-text layouts; the drawing page's pop-up menu has the same.
     QMenu *drawing = SubMenu(bar, "miDrawing");
@@ -196,7 +194,7 @@ void TMainForm::buildPageMenus()
     QMenu *system = SubMenu(bar, "miSystem");
     system->addSeparator();
     on(AddItem(system, QStringLiteral("miDefaultUserOptions"), QStringLiteral("Default &User Options ...")),
-       [this] { m_doors.Settings->ShowDefaultUserOptions(); });
+       [this] { m_doors.Options->ShowUserOptions(this, -1, true); });
     on(AddItem(system, QStringLiteral("miDefaultCustomerOptions"), QStringLiteral("Default &Customer Options ...")),
        [this] { m_doors.Settings->ShowDefaultCustomerOptions(); });
     on(AddItem(system, QStringLiteral("miChangePassword"), QStringLiteral("&Change Password ...")),

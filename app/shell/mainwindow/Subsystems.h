@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -37,6 +38,7 @@ class TLevel;
 class TCustomer;
 class TWorkPlan;
 class TDigitizerProfile;
+class IDigitizer;
 
 // Property pages and level editing.
 class IPropertyPages {
@@ -70,6 +72,10 @@ public:
     virtual void ShowLevelListIn(QWidget &Frame, TBaseList *List, TLevel *Selected);
     // Refreshes the details header over the marked levels.
     virtual void RefreshDetailsHeader() {}
+    // The contact pages' captions from the system's names of contact types.
+    virtual void RefreshContactCaptions() {}
+    // The furnish-level edit's hint: the name of its value in the database's furnish levels.
+    virtual void RefreshFurnishLevelHint() {}
 };
 
 // Recalculation and the time/cost views.
@@ -223,8 +229,38 @@ public:
 class ISettingsDialogs {
 public:
     virtual ~ISettingsDialogs() = default;
-    virtual void ShowDefaultUserOptions() {}
     virtual void ShowDefaultCustomerOptions() {}
+    // The customer's options, modal on Owner; true when confirmed and stored.
+    virtual bool EditCustomerOptions(QWidget * /*Owner*/, TCustomer &) { return false; }
+};
+
+// The user options and the system and database options. Until they are there, both answer Cancel.
+class IOptionsDialogs {
+public:
+    virtual ~IOptionsDialogs() = default;
+    // The active user's options (Defaults: the installation's default settings), modal on Owner,
+    // opened on Page (-1: the page shown last); true on OK, with the settings taken from the dialog.
+    virtual bool ShowUserOptions(QWidget * /*Owner*/, int /*Page*/, bool /*Defaults*/ = false) { return false; }
+    enum class TSystemStart { Remembered, RuntimeSettings, DigitizerSettings };
+    // The system and database options, modal on Owner; true on OK. The digitizer door (not owned)
+    // takes the profile chosen there.
+    virtual bool ShowSystemOptions(QWidget * /*Owner*/, TSystemStart, IDigitizer * /*Digitizer*/) { return false; }
+};
+
+// The five batch forms that copy plan types or recall connections onto the marked levels.
+enum class TBatchForm { CopyPlanTypes, ChangeConnectionInfo, RecallBasisModelInfo, RecallServiceProfileInfo, RecallFloorTypeInfo };
+
+class IBatchForms {
+public:
+    virtual ~IBatchForms() = default;
+    // The form, modal on Owner, over the marked levels' customers, the current customer (may be
+    // nullptr) and the marked levels. Settings holds the values of the form's last use going in
+    // and the form's values coming out (Copy PlanTypes uses the first, Change Connection Info the
+    // first as a 16-bit value, the recall forms all three).
+    virtual void ShowBatchForm(TBatchForm, QWidget * /*Owner*/, const TListOfCustomers &, TCustomer *,
+                               const std::vector<TLevel *> &, std::array<int, 3> & /*Settings*/)
+    {
+    }
 };
 
 // The floor-plan drawing engine.

@@ -125,6 +125,20 @@ TEST_F(Users, SearchesByIDNeverFindIDZero)
     EXPECT_EQ(list->Locate(8), -1);
 }
 
+TEST_F(Users, TheDefaultUserIsFoundButNeverTheActiveOneWhenNoneIsActive)
+{
+    TUser *seven = list->AddNewUser(7);
+    TUser *defaults = list->AddNewUser(-1);
+    EXPECT_GE(list->Locate(-1), 0);
+    EXPECT_EQ(list->Find(-1), defaults);
+    EXPECT_TRUE(list->UserExist(-1));
+    // -1 as the active number means nobody is logged on, whoever holds the default settings.
+    list->SetActiveUserID(-1);
+    EXPECT_EQ(list->GetUser(), nullptr);
+    list->SetActiveUserID(7);
+    EXPECT_EQ(list->GetUser(), seven);
+}
+
 TEST_F(Users, TheOnlineTimeCountsAsChangedOnceAfterEachWrite)
 {
     TUser *user = list->AddNewUser(4);

@@ -1,0 +1,331 @@
+// The active user's settings applied to the main window after log-in, the options commands of the
+// System menu, the tree's icon switches and the View menu's bars and layout reset.
+#include "app/shell/mainwindow/MainForm.h"
+
+#include "app/shell/DMTimeFormats.h"
+#include "app/shell/bases/ProblemDomain.h"
+#include "app/shell/mainwindow/DMNewMain.h"
+#include "app/shell/mainwindow/HintTiming.h"
+#include "app/shell/mainwindow/MenuItems.h"
+#include "domain/levels/Levels.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/UserSettingsParts.h"
+#include "domain/users/Users.h"
+#include "persistence/collector/ICollector.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/ui/Ports.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace kv {
+
+namespace {
+
+TUserSettings *userSettings()
+{
+    TUser *user = TUserList::GetActiveUser();
+    return user ? user->GetSettings() : nullptr;
+}
+
+void applyTimeFormatValues(TDMTimeFormats &Formats, const TTimeFormat &Time)
+{
+    Formats.SetCminDecimals(Time.GetCminDecimals());
+    Formats.SetHoursDecimals(Time.GetHrsDecimals());
+    Formats.SetMinDecimals(Time.GetMinDecimals());
+    Formats.SetFTEDecimals(Time.GetFTEDecimals());
+    Formats.SetMinSecHours(Time.GetShowZeroHours());
+    Formats.SetMinSecSecs(Time.GetShowSeconds());
+    Formats.SetShowNullChar(Time.GetShowNullChar());
+}
+
+QTabWidget::TabPosition qtTabPosition(TTabPosition Position)
+{
+    switch (Position) {
+    case TTabPosition::tpBottom: return QTabWidget::South;
+    case TTabPosition::tpLeft: return QTabWidget::West;
+    case TTabPosition::tpRight: return QTabWidget::East;
+    default: return QTabWidget::North;
+    }
+}
+
+// The tree's icon switches and the settings they stand for.
+struct TIconSwitch {
+    const char *Action;
+    bool (TUserSettings::*Get)() const;
+    void (TUserSettings::*Set)(bool);
+};
+const TIconSwitch iconSwitches[] = {
+    {"acShowLevelIcons", &TUserSettings::GetLevelIconsVisible, &TUserSettings::SetLevelIconsVisible},
+    {"acShowInfoIcons", &TUserSettings::GetInfoIconsVisible, &TUserSettings::SetInfoIconsVisible},
+    {"acShowWorkstateIcons", &TUserSettings::GetWorkstateIconsVisible, &TUserSettings::SetWorkstateIconsVisible},
+    {"acWorkstateOverroolInfo", &TUserSettings::GetWorkstateOverroolInfo, &TUserSettings::SetWorkstateOverroolInfo}};
+
+// The drawing's view switches and the CAD settings they stand for.
+struct TViewSwitch {
+    const char *Action, *Caption;
+    bool (TCADSettings::*Get)() const;
+    void (TCADSettings::*Set)(bool);
+};
+const TViewSwitch viewSwitches[] = {
+    {"acViewComments", "View Comments", &TCADSettings::GetViewComments, &TCADSettings::SetViewComments},
+    {"acViewDXFs", "View DXF Drawings", &TCADSettings::GetViewDXFs, &TCADSettings::SetViewDXFs},
+    {"acViewTexts", "View Texts", &TCADSettings::GetViewTexts, &TCADSettings::SetViewTexts},
+    {"acViewWeekplanning", "View Weekplanning", &TCADSettings::GetViewWeekplanning, &TCADSettings::SetViewWeekplanning},
+    {"acViewSymbols", "View Symbols", &TCADSettings::GetViewSymbols, &TCADSettings::SetViewSymbols}};
+
+} // namespace
+
+void TMainForm::buildSettingsCommands()
+{
+    m_hintTiming = new THintTiming(this);
+    const auto on = [this](QAction *Action, std::function<void()> Run) { connect(Action, &QAction::triggered, this, std::move(Run)); };
+
+    if (QMenu *system = menus::SubMenu(menuBar(), "miSystem")) {
+        system->addSeparator();
+        on(menus::AddItem(system, QStringLiteral("acUserOptions"), QStringLiteral("User O&ptions ..."), QKeySequence(Qt::Key_F9)),
+           [this] { acUserOptionsExecute(); });
+        on(menus::AddItem(system, QStringLiteral("acSystemOptions"), QStringLiteral("&System Options ..."), QKeySequence(Qt::Key_F8)),
+           [this] { acSystemOptionsExecute(); });
+        on(menus::AddItem(system, QStringLiteral("acRuntimeSettings"), QStringLiteral("Maintenance Runtime Settings")),
+           [this] { acSystemOptionsExecute(IOptionsDialogs::TSystemStart::RuntimeSettings); });
+        on(menus::AddItem(system, QStringLiteral("acDigitizerSettings"), QStringLiteral("Digitizer Settings")),
+           [this] { acSystemOptionsExecute(IOptionsDialogs::TSystemStart::DigitizerSettings); });
+    }
+    // The older system item and the blinking tool button open the same dialog.
+    for (const char *name : {"miOptionsDatabaseAndSystem", "toolbtnOptionsDatabase"})
+        if (QAction *a = MenuAction(QString::fromLatin1(name)))
+            on(a, [this] { acSystemOptionsExecute(); });
+
+    if (QMenu *drawing = menus::SubMenu(menuBar(), "miDrawing")) {
+        on(menus::AddItem(drawing, QStringLiteral("acCadSettingsUserRelated"), QStringLiteral("Settings, User related")),
+           [this] { acUserOptionsExecute(7); });
+        drawing->addSeparator();
+        for (const TViewSwitch &view : viewSwitches) {
+            QAction *a = menus::AddItem(drawing, QString::fromLatin1(view.Action), QString::fromLatin1(view.Caption));
+            a->setCheckable(true);
+            a->setChecked(true);
+            on(a, [this, a, view] {
+                if (TUserSettings *settings = userSettings(); settings && (settings->GetCAD()->*view.Get)() != a->isChecked())
+                    (settings->GetCAD()->*view.Set)(a->isChecked());
+                m_doors.Drawing->RepaintDrawing();
+            });
+        }
+    }
+
+    // The tree's icons: each switch flips its setting and shows the tree again.
+    for (const TIconSwitch &icons : iconSwitches)
+        if (QAction *a = MenuAction(QString::fromLatin1(icons.Action)))
+            on(a, [this, a, icons] {
+                if (TUserSettings *settings = userSettings())
+                    (settings->*icons.Set)(a->isChecked());
+                if (icons.Set == &TUserSettings::SetLevelIconsVisible)
+                    m_tree->setIconSize(a->isChecked() ? QSize(16, 16) : QSize(0, 0));
+                else
+                    RefreshAllNodeStates();
+            });
+
+    if (QMenu *view = menus::SubMenu(menuBar(), "miView"))
+        on(menus::AddItem(view, QStringLiteral("acRetrieveDefaults"), QStringLiteral("&Retrieve Defaults"),
+                          QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)),
+           [this] { acRetrieveDefaultsExecute(); });
+}
+
+const THintTiming &TMainForm::HintTiming() const { return *m_hintTiming; }
+
+void TMainForm::ShowApplicationHint(const QString &Hint) { SetStatusPanelText(4, Hint); }
+
+void TMainForm::ApplyUserSettings()
+{
+    TUser *user = TUserList::GetActiveUser();
+    TUserSettings *settings = user ? user->GetSettings() : nullptr;
+    TDMTimeFormats *formats = DMTimeFormats();
+    if (!settings || !formats)
+        return;
+    const TBehaviour &behaviour = *settings->GetBehaviour();
+    m_hintTiming->Apply(behaviour.GetHintWait(), behaviour.GetHintShow());
+    const TTimeFormat &time = *settings->GetTimeFormat();
+    applyTimeFormatValues(*formats, time);
+    // Each switch set to the opposite and run once flips back to the stored state and applies it,
+    // whatever the window's layout had checked.
+    for (const TIconSwitch &icons : iconSwitches)
+        if (QAction *a = MenuAction(QString::fromLatin1(icons.Action))) {
+            a->setChecked(!(settings->*icons.Get)());
+            a->trigger();
+        }
+    const TPagecontrolPos &positions = *settings->GetPageControlPos();
+    m_pageData->setTabPosition(qtTabPosition(positions.GetData()));
+    m_pageProperties->setTabPosition(qtTabPosition(positions.GetProperties()));
+    m_pageKeyFigures->setTabPosition(qtTabPosition(positions.GetKeyFigures()));
+    // Button styles have no tab frame.
+    const TPagecontrolStyle &styles = *settings->GetPageControlStyle();
+    m_pageData->setDocumentMode(styles.GetData() != TTabStyle::tsTabs);
+    m_pageProperties->setDocumentMode(styles.GetProperties() != TTabStyle::tsTabs);
+    m_pageKeyFigures->setDocumentMode(styles.GetKeyFigures() != TTabStyle::tsTabs);
+    {
+        // Applied while the user initialises, so that nothing is written back.
+        user->BeginInit();
+        const auto endInit = OnScopeExit([user] { user->EndInit(); });
+        formats->SetShownTimeFormat(time.GetShowAs());
+    }
+    const TEnterTimeFormat &enter = *settings->GetEnterTimeFormat();
+    formats->TimeEditAs.SetEnterAs(enter.GetEnterTimeAs());
+    for (const auto &[unit, decimals] : {std::pair{TEnterAs::eaCmin, enter.GetDecimalsCmin()}, std::pair{TEnterAs::eaMin, enter.GetDecimalsMin()},
+                                         std::pair{TEnterAs::eaSec, enter.GetDecimalsSec()}, std::pair{TEnterAs::eaM2, enter.GetDecimalsM2x()},
+                                         std::pair{TEnterAs::eaSqIn, enter.GetDecimalsSqIn()},
+                                         std::pair{TEnterAs::eaSqFt, enter.GetDecimalsSqFt()},
+                                         std::pair{TEnterAs::eaSqYd, enter.GetDecimalsSqYd()}})
+        formats->TimeEditAs.SetDecimals(unit, decimals);
+    const TMeasurementFormat &measures = *settings->GetMeasurementFormat();
+    formats->AreaEditAs.SetEnterAs(measures.GetEnterAreaAs());
+    formats->LengthEditAs.SetEnterAs(measures.GetEnterLengthAs());
+    formats->SetDecimalsMeters(measures.GetDecimalsMeters());
+    formats->SetDecimalsFeet(measures.GetDecimalsFeet());
+    formats->SetDecimalsYards(measures.GetDecimalsYards());
+    formats->SetDecimalsM2(measures.GetDecimalsM2());
+    formats->SetDecimalsSqIn(measures.GetDecimalsSqIn());
+    formats->SetDecimalsSqFt(measures.GetDecimalsSqFt());
+    formats->SetDecimalsSqYd(measures.GetDecimalsSqYd());
+    for (const TViewSwitch &view : viewSwitches)
+        if (QAction *a = MenuAction(QString::fromLatin1(view.Action)))
+            a->setChecked((settings->GetCAD()->*view.Get)());
+    if (ICollector *collector = m_pd->GetCollector())
+        collector->SetUnitSystem(collector->GetUnitSystem());
+    ApplyUnitSystem();
+    ApplyFTEHours();
+    ApplyCostDecimals();
+}
+
+void TMainForm::ApplyTimeFormats()
+{
+    TUserSettings *settings = userSettings();
+    TDMTimeFormats *formats = DMTimeFormats();
+    if (!settings || !formats)
+        return;
+    applyTimeFormatValues(*formats, *settings->GetTimeFormat());
+    if (ICollector *collector = m_pd->GetCollector())
+        collector->ApplyUserBehaviour();
+}
+
+void TMainForm::ApplyUnitSystem()
+{
+    ICollector *collector = m_pd->GetCollector();
+    TDMTimeFormats *formats = DMTimeFormats();
+    if (!collector || !formats)
+        return;
+    const TUnitSystem units = collector->GetUnitSystem() == 1 ? TUnitSystem::usImperial : TUnitSystem::usMetric;
+    for (components::TZVRNumEditAs *edit : {&formats->TimeEditAs, &formats->AreaEditAs, &formats->LengthEditAs, &formats->ObjectTimeEditAs})
+        edit->SetUnitSystem(units);
+}
+
+void TMainForm::ApplyFTEHours()
+{
+    ICollector *collector = m_pd->GetCollector();
+    TDMTimeFormats *formats = DMTimeFormats();
+    if (!collector || !formats)
+        return;
+    const double hours = collector->GetFTEHours();
+    formats->SetFTEHours(hours);
+    if (TUserSettings *settings = userSettings())
+        settings->GetTimeFormat()->SetFTEHours(hours);
+}
+
+void TMainForm::ApplyCostDecimals()
+{
+    ICollector *collector = m_pd->GetCollector();
+    TDMTimeFormats *formats = DMTimeFormats();
+    if (!collector || !formats)
+        return;
+    const int decimals = collector->GetCostsDecimals();
+    formats->CurrencyEditAsRoom.SetDecimals(decimals);
+    formats->CurrencyEditAsBM.SetDecimals(decimals);
+}
+
+void TMainForm::RefreshNodeCaptions()
+{
+    TUserSettings *settings = userSettings();
+    if (!settings)
+        return;
+    std::function<void(TNode *)> walk = [&](TNode *Node) {
+        if (Node->Data.Level) {
+            Node->Text = settings->GetNodeText(Node->Data.Level);
+            m_model->NodeChanged(Node);
+        }
+        for (const auto &child : Node->Children)
+            walk(child.get());
+    };
+    if (TNode *root = m_model->Root())
+        walk(root);
+}
+
+void TMainForm::acUserOptionsExecute(int Page)
+{
+    if (!m_doors.Options->ShowUserOptions(this, Page))
+        return;
+    TBusyCursor busy;
+    repaint();
+    // The dialog wrote the settings; what it may have changed takes effect here.
+    if (TUserSettings *settings = userSettings())
+        m_hintTiming->Apply(settings->GetBehaviour()->GetHintWait(), settings->GetBehaviour()->GetHintShow());
+    ApplyTimeFormats();
+    if (TDMNewMain *dm = DMNewMain())
+        dm->SetForceRefresh(true);
+    RefreshNodeCaptions();
+    m_doors.Drawing->RepaintDrawing();
+}
+
+void TMainForm::acSystemOptionsExecute(IOptionsDialogs::TSystemStart Start)
+{
+    if (!m_doors.Options->ShowSystemOptions(this, Start, m_doors.Digitizer.get()))
+        return;
+    m_doors.PropertyPages->RefreshContactCaptions();
+    m_doors.PropertyPages->RefreshFurnishLevelHint();
+    // The runtime switches and the digitizer change none of the database's figures.
+    if (Start != IOptionsDialogs::TSystemStart::Remembered)
+        return;
+    ApplyUnitSystem();
+    ApplyFTEHours();
+    ApplyCostDecimals();
+}
+
+void TMainForm::ShowToolBarText(bool On)
+{
+    m_toolBar->setToolButtonStyle(On ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    m_toolBar->setFixedHeight(On ? 40 : 26);
+    for (QToolButton *button : m_toolBar->findChildren<QToolButton *>()) {
+        if (On) {
+            button->setMinimumHeight(0);
+            button->setMaximumHeight(QWIDGETSIZE_MAX);
+        } else {
+            button->setFixedHeight(22);
+        }
+    }
+    FitMainToolBar();
+}
+
+void TMainForm::acRetrieveDefaultsExecute()
+{
+    setWindowState(Qt::WindowNoState);
+    const QAction *captions = MenuAction(QStringLiteral("acShowText"));
+    resize(785, captions && captions->isChecked() ? 566 : 550);
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - frameGeometry().width()) / 2, area.y() + (area.height() - frameGeometry().height()) / 2);
+    }
+    if (auto *splitter = findChild<QSplitter *>(QStringLiteral("Splitter1"))) {
+        const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+        splitter->setSizes({190, std::max(0, total - 190)});
+    }
+    // Switching the data page runs its change handler.
+    m_pageData->setCurrentIndex(0);
+}
+
+} // namespace kv
