@@ -3,6 +3,8 @@
 #include "app/shell/mainwindow/Subsystems.h"
 #include "domain/levels/Levels.h"
 #include "domain/timestandards/BasisSet.h"
+#include "domain/quality/AdditionalRequirements.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/RoomGrps.h"
