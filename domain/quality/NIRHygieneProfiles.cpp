@@ -96,6 +96,12 @@ TNIRHygieneProfile::TNIRHygieneProfile(TBaseObject *AOwner, std::int32_t AOID, T
     m_relations->SetOwner(this);
 }
 
+TNIRHygieneProfile::~TNIRHygieneProfile()
+{
+    for (TRef &ref : m_impurities)
+        FreeObject(ref);
+}
+
 TBaseObject *TNIRHygieneProfile::resolvedImpurity(int N, const TClassInfo &AClass) const
 {
     if (!validImpurity(N))
@@ -249,6 +255,8 @@ void TQC_NIRHygieneProfile::AssignTo(TBaseObject *Source)
 }
 
 // --- TNIRProfileRel ------------------------------------------------------------------------------
+
+TNIRProfileRel::~TNIRProfileRel() { FreeObject(m_riscPoint); }
 
 TNIRHygieneProfile *TNIRProfileRel::profile() const { return dynamic_cast<TNIRHygieneProfile *>(OwnerRef()); }
 

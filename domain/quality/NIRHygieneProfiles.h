@@ -59,7 +59,8 @@ public:
     void ClearAssociations() override;
 
 protected:
-    ~TNIRHygieneProfile() override = default;
+    // Frees the placeholders the impurity fields own.
+    ~TNIRHygieneProfile() override;
     // For the copies: a profile with the given relation list.
     TNIRHygieneProfile(TBaseObject *AOwner, std::int32_t AOID, TOwned<TNIRProfileRelList> Relations);
     // Impurity N resolved as AClass.
@@ -121,7 +122,8 @@ public:
     void ClearAssociations() override;
 
 protected:
-    ~TNIRProfileRel() override = default;
+    // Frees the placeholder the risk-point field owns.
+    ~TNIRProfileRel() override;
 
 private:
     TNIRHygieneProfile *profile() const;

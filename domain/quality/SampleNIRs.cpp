@@ -31,6 +31,12 @@ int slotOf(TNIRHygieneProfileType Type)
 
 } // namespace
 
+TSampleNIR::~TSampleNIR()
+{
+    for (TRef &ref : m_profiles)
+        FreeObject(ref);
+}
+
 TSampleLevel *TSampleNIR::SampleLevel() const { return dynamic_cast<TSampleLevel *>(GetOwner()); }
 
 TBaseObject *TSampleNIR::NIRProfileRef(TNIRHygieneProfileType Type) const

@@ -68,7 +68,8 @@ public:
     void ClearAssociations() override;
 
 protected:
-    ~TSampleNIR() override = default;
+    // Frees the placeholders the profile fields own.
+    ~TSampleNIR() override;
 
 private:
     // The inspected profile as a profile; nullptr for none or the empty placeholder.
