@@ -281,6 +281,13 @@ void TNIRProfileRel::SetNIRRiscPoint(TBaseObject *Value)
 
 void TNIRProfileRel::LoadNIRRiscPoint(TBaseObject *RiscPoint) { SetAssociation(m_riscPoint, RiscPoint); }
 
+void TNIRProfileRel::LoadRiscPointID(const QString &UserID)
+{
+    FreeObject(m_riscPoint);
+    if (!UserID.isEmpty())
+        m_riscPoint = CreateEmptyObject(&TNIRRiscPoint::StaticClassInfo(), UserID);
+}
+
 void TNIRProfileRel::SetUserID(const QString &Value)
 {
     if (!GetInitializing() && m_riscPoint && Value.compare(GetUserID(), Qt::CaseInsensitive) != 0) {

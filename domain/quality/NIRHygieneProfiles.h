@@ -95,6 +95,9 @@ public:
     void SetNIRRiscPoint(TBaseObject *Value);
     // Points the relation at RiscPoint (nullptr: none) without storing: the loaders' form.
     void LoadNIRRiscPoint(TBaseObject *RiscPoint);
+    // Points the relation at an unresolved placeholder risk point carrying UserID (none for
+    // empty), without storing: the mappers' form.
+    void LoadRiscPointID(const QString &UserID);
     TBaseObject *RiscPointRef() const { return m_riscPoint; }
     // Outside a load, a new UserID (other than in letter case) moves the risk point with it: an
     // unresolved placeholder takes the UserID, a resolved point gives way to a new placeholder.
