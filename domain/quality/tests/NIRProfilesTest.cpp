@@ -4,25 +4,11 @@
 #include "domain/quality/tests/QualityFixture.h"
 
 #include "domain/core/DataBaseTable.h"
+#include "domain/tests/support/ResultTables.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace kv::test {
 namespace {
-
-// A result table with the columns of Names and one row per entry of Rows.
-TDataBaseTable resultTable(std::initializer_list<const char *> Names, std::initializer_list<QVariantList> Rows)
-{
-    TDataBaseTable table;
-    for (const char *name : Names)
-        table.AddField(QLatin1String(name), 0);
-    for (const QVariantList &values : Rows) {
-        const int row = table.RowCount();
-        table.AddRow();
-        for (int c = 0; c < values.size(); ++c)
-            table.SetField(row, c, values[c]);
-    }
-    return table;
-}
 
 class NIRProfiles : public QualityTest {
 protected:
@@ -220,7 +206,7 @@ TEST_F(NIRProfiles, InspectedRiscPointsJudgeScoresAgainstMaxima)
 
 TEST_F(NIRProfiles, CatalogueRowsLoadedTwiceAreOneItem)
 {
-    TDataBaseTable rows = resultTable({"IDX", "ID", "Name", "ShortName", "Comment"},
+    TDataBaseTable rows = MakeTable({"IDX", "ID", "Name", "ShortName", "Comment"},
                                       {{31, "I1", "Dust", "", "c"}, {31, "I1", "Dust (new)", "D", ""}});
     TNIRImpurityList *impurities = set->GetNIRImpurityList();
     impurities->SetLoaded(true);
@@ -245,17 +231,17 @@ TEST_F(NIRProfiles, CatalogueRowsLoadedTwiceAreOneItem)
 
 TEST_F(NIRProfiles, TheExtendedLoaderBuildsProfilesWithSortedRelations)
 {
-    TDataBaseTable points = resultTable({"IDX", "ID", "Name", "Comment"},
+    TDataBaseTable points = MakeTable({"IDX", "ID", "Name", "Comment"},
                                         {{51, "Window", "w", ""}, {52, "door", "d", ""}});
     TNIRRiscPointList *riscPoints = set->GetNIRRiscPointList();
     riscPoints->SetLoaded(true);
     for (int row = 0; row < points.RowCount(); ++row)
         riscPoints->GetObjectsDirectlyFromDbTable(points, row);
-    TDataBaseTable profiles = resultTable({"IDX", "ID", "Name", "Comment", "Impurity1", "Impurity2", "Impurity3",
+    TDataBaseTable profiles = MakeTable({"IDX", "ID", "Name", "Comment", "Impurity1", "Impurity2", "Impurity3",
                                            "Impurity4", "Impurity5"},
                                           {{61, "P1", "First", "", "I1", "", "I3", "", ""},
                                            {62, "P2", "Second", "", "", "", "", "", ""}});
-    TDataBaseTable relations = resultTable(
+    TDataBaseTable relations = MakeTable(
         {"IDX", "OwnerIDX", "UserID", "Impurity1Max", "Impurity2Max", "Impurity3Max", "Impurity4Max", "Impurity5Max"},
         {{71, 61, "Window", 3, -1, 2, -1, -1},
          {72, 62, "door", 1, 1, 1, 1, 1},

@@ -7,6 +7,7 @@
 #include "domain/quality/tests/SamplingFixture.h"
 
 #include "domain/core/DataBaseTable.h"
+#include "domain/tests/support/ResultTables.h"
 #include "domain/core/PDInterface.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -14,20 +15,6 @@
 
 namespace kv::test {
 namespace {
-
-TDataBaseTable resultTable(const QStringList &Names, std::initializer_list<QVariantList> Rows)
-{
-    TDataBaseTable table;
-    for (const QString &name : Names)
-        table.AddField(name, 0);
-    for (const QVariantList &values : Rows) {
-        const int row = table.RowCount();
-        table.AddRow();
-        for (int c = 0; c < values.size(); ++c)
-            table.SetField(row, c, values[c]);
-    }
-    return table;
-}
 
 class SampleRecords : public SamplingTest {
 protected:
@@ -166,7 +153,7 @@ TEST_F(SampleRecords, HygieneCountsOfAcceptedAndRejected)
 
 TEST_F(SampleRecords, BuildersReadTheirRows)
 {
-    TDataBaseTable scales = resultTable(
+    TDataBaseTable scales = MakeTable(
         {"IDX", "GarbageHard", "GarbageEasy", "DustEasy", "BigSpotsHard", "DustHard", "SmallSpotsHard", "BigSpotsEasy",
          "SmallSpotsEasy", "BigSpotsLevel", "GreesLevel", "RequiredBigSpotsLevel", "RequiredGreesLevel"},
         {{81, 1, 2, 3, 4, 5, 6, 7, 8, 4, 2, 3, 4}});
@@ -183,7 +170,7 @@ TEST_F(SampleRecords, BuildersReadTheirRows)
     EXPECT_EQ(scale->GetRequiredGreesLevel(), 4);
     EXPECT_EQ(proxy(TSampleScale::StaticClassInfo()).CallCount(QStringLiteral("Update")), 0);
 
-    TDataBaseTable hygiene = resultTable({"IDX", "Rejected", "HygienicLevelAcceptance", "CheckHumanBio", "HumanBio",
+    TDataBaseTable hygiene = MakeTable({"IDX", "Rejected", "HygienicLevelAcceptance", "CheckHumanBio", "HumanBio",
                                           "DustVisible", "DustHardlyVisible", "WasteLooseDirtVisible",
                                           QStringLiteral("WasteLooseDirtHardlyVisible").left(23)},
                                          {{91, true, 3, true, 1, 2, 3, 4, 5}});

@@ -4,6 +4,7 @@
 
 #include "domain/core/ProcessVariables.h"
 #include "domain/quality/AdditionalRequirements.h"
+#include "domain/tests/support/ResultTables.h"
 #include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/quality/SampleCalcs.h"
@@ -237,18 +238,20 @@ TEST_F(DomainDoor, PreloadNumbersOnlyTheStepsThatSucceededAndStepsWithoutLoaderS
 
 namespace {
 
-TDataBaseTable rowsOf(const QStringList &Columns, std::initializer_list<QVariantList> Rows)
+// The global basis-set list, loaded, with the stored sets 1 and 2.
+std::vector<TBasisSet *> twoBasisSets()
 {
-    TDataBaseTable table;
-    for (const QString &column : Columns)
-        table.AddField(column, 0);
-    for (const QVariantList &values : Rows) {
-        const int row = table.RowCount();
-        table.AddRow();
-        for (int c = 0; c < values.size(); ++c)
-            table.SetField(row, c, values[c]);
+    TPDList::GetInstance()->SetListFactory(TGlobalListKind::glBasisSet,
+                                           [] { return static_cast<TBaseList *>(new TBasisSetList()); });
+    TBaseList *sets = TPDList::GetInstance()->GetBasisSetList();
+    sets->SetLoaded(true);
+    std::vector<TBasisSet *> set;
+    for (int oid : {1, 2}) {
+        set.push_back(static_cast<TBasisSet *>(TBaseObject::CreateInstance(TBasisSet::StaticClassInfo(), nullptr, oid)));
+        set.back()->SetLoaded(true);
+        sets->Add(set.back(), false);
     }
-    return table;
+    return set;
 }
 
 } // namespace
@@ -263,30 +266,21 @@ TEST_F(DomainDoor, AdditionalRequirementsAndTheNIRCatalogueLoadOverTheirMappers)
     mappers.AddProxy(TNIRProfileRel::StaticClassInfo(), &TNIRProfileRelList::StaticClassInfo());
     mappers.AddProxy(TBasisSet::StaticClassInfo(), &TBasisSetList::StaticClassInfo());
     SetProcessProxyList(&mappers);
-    TPDList::GetInstance()->SetListFactory(TGlobalListKind::glBasisSet,
-                                           [] { return static_cast<TBaseList *>(new TBasisSetList()); });
-    TBaseList *sets = TPDList::GetInstance()->GetBasisSetList();
-    sets->SetLoaded(true);
-    std::vector<TBasisSet *> set;
-    for (int oid : {1, 2}) {
-        set.push_back(static_cast<TBasisSet *>(TBaseObject::CreateInstance(TBasisSet::StaticClassInfo(), nullptr, oid)));
-        set.back()->SetLoaded(true);
-        sets->Add(set.back(), false);
-    }
+    const std::vector<TBasisSet *> set = twoBasisSets();
     auto fixture = [&](const TClassInfo &Class, TDataBaseTable Table) {
         static_cast<TMemoryProxy *>(mappers.GetProxy(&Class))->SetFixtureTable(std::move(Table));
     };
     fixture(TAdditionalRequirement::StaticClassInfo(),
-            rowsOf({"SetID", "IDX", "ID", "Name", "QuestionType", "Decimals"},
+            MakeTable({"SetID", "IDX", "ID", "Name", "QuestionType", "Decimals"},
                    {{1, 11, "Q1", "Temperature", 0, 1}, {2, 21, "Q1", "Smell", 3, 0}, {99, 91, "Z", "Lost", 0, 0}}));
     fixture(TNIRImpurity::StaticClassInfo(),
-            rowsOf({"SetID", "IDX", "ID", "Name", "ShortName"}, {{1, 31, "I1", "Dust", "D"}}));
+            MakeTable({"SetID", "IDX", "ID", "Name", "ShortName"}, {{1, 31, "I1", "Dust", "D"}}));
     fixture(TNIRRiscPoint::StaticClassInfo(),
-            rowsOf({"SetID", "IDX", "ID", "Name"}, {{1, 41, "Door", "Door handle"}, {1, 42, "Bed", "Bed frame"}}));
+            MakeTable({"SetID", "IDX", "ID", "Name"}, {{1, 41, "Door", "Door handle"}, {1, 42, "Bed", "Bed frame"}}));
     fixture(TNIRHygieneProfile::StaticClassInfo(),
-            rowsOf({"SetID", "IDX", "ID", "Name", "Impurity1"}, {{1, 51, "P1", "Wards", "I1"}}));
+            MakeTable({"SetID", "IDX", "ID", "Name", "Impurity1"}, {{1, 51, "P1", "Wards", "I1"}}));
     fixture(TNIRProfileRel::StaticClassInfo(),
-            rowsOf({"IDX", "OwnerIDX", "UserID", "Impurity1Max"}, {{61, 51, "Door", 2}, {62, 51, "Bed", 1}}));
+            MakeTable({"IDX", "OwnerIDX", "UserID", "Impurity1Max"}, {{61, 51, "Door", 2}, {62, 51, "Bed", 1}}));
 
     TProblemDomain pd;
     pd.PreloadTables();
@@ -323,16 +317,7 @@ TEST_F(DomainDoor, HygienicRoomTypesAndQualityProfilesLoadOverTheirMappers)
     mappers.AddProxy(TBasisSet::StaticClassInfo(), &TBasisSetList::StaticClassInfo());
     SetProcessProxyList(&mappers);
     RegisterSampleCalc();
-    TPDList::GetInstance()->SetListFactory(TGlobalListKind::glBasisSet,
-                                           [] { return static_cast<TBaseList *>(new TBasisSetList()); });
-    TBaseList *sets = TPDList::GetInstance()->GetBasisSetList();
-    sets->SetLoaded(true);
-    std::vector<TBasisSet *> set;
-    for (int oid : {1, 2}) {
-        set.push_back(static_cast<TBasisSet *>(TBaseObject::CreateInstance(TBasisSet::StaticClassInfo(), nullptr, oid)));
-        set.back()->SetLoaded(true);
-        sets->Add(set.back(), false);
-    }
+    const std::vector<TBasisSet *> set = twoBasisSets();
     // All profiles of all basis sets in one table, ordered by set and user ID; set 99 is gone.
     TDataBaseTable profiles;
     const QStringList columns{"SetID", "IDX", "ID", "Name", "FloorDustLevel", "AQL"};
