@@ -108,7 +108,9 @@ TBaseObject *TNIRHygieneProfile::resolvedImpurity(int N, const TClassInfo &AClas
         return nullptr;
     EnsureInit();
     TRef &ref = m_impurities[std::size_t(N - 1)];
-    resolve(*const_cast<TNIRHygieneProfile *>(this), ref, AClass, OwnerRef());
+    // The shared empty profile stays as it is: it belongs to no basis set.
+    if (!GetEmptyInstance())
+        resolve(*const_cast<TNIRHygieneProfile *>(this), ref, AClass, OwnerRef());
     return ref;
 }
 

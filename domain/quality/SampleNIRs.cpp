@@ -1,5 +1,6 @@
 #include "domain/quality/SampleNIRs.h"
 
+#include "domain/core/Proxies.h"
 #include "domain/quality/NIRHygieneProfiles.h"
 
 namespace kv {
@@ -53,9 +54,14 @@ TBaseObject *TSampleNIR::GetNIRProfile(TNIRHygieneProfileType Type) const
         return nullptr;
     EnsureInit();
     TRef &ref = m_profiles[std::size_t(slot)];
-    TSampleLevel *room = SampleLevel();
-    const_cast<TSampleNIR *>(this)->CreateAssociation(TQC_NIRHygieneProfile::StaticClassInfo(), ref,
-                                                      room ? room->GetOwner() : nullptr);
+    // Resolved only where the copies have a mapper; until then the stored user ID stays on its
+    // placeholder.
+    TProxyListBase *mappers = ProcessProxyList();
+    if (mappers && mappers->GetProxy(&TQC_NIRHygieneProfile::StaticClassInfo()) && !GetEmptyInstance()) {
+        TSampleLevel *room = SampleLevel();
+        const_cast<TSampleNIR *>(this)->CreateAssociation(TQC_NIRHygieneProfile::StaticClassInfo(), ref,
+                                                          room ? room->GetOwner() : nullptr);
+    }
     return ref;
 }
 
