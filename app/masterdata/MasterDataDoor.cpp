@@ -1,6 +1,7 @@
 #include "app/masterdata/MasterDataDoor.h"
 
 #include "app/masterdata/FraBasisModels.h"
+#include "app/masterdata/FraNIRCatalogues.h"
 #include "app/masterdata/FraServProfList.h"
 #include "app/masterdata/FrmBasisModels.h"
 #include "app/masterdata/FrmBasisSetList.h"
@@ -50,6 +51,10 @@ TFrameStdList *TMasterDataDoor::CreateListFrame(const QString &ClassName, QWidge
         return new TFrameBasisModels(Parent);
     if (ClassName == QLatin1String("TFrameServProfList"))
         return new TFrameServProfList(Parent);
+    if (ClassName == QLatin1String("TFrameNIRImpurityList"))
+        return new TFrameNIRImpurityList(Parent);
+    if (ClassName == QLatin1String("TFrameNIRRiscPointList"))
+        return new TFrameNIRRiscPointList(Parent);
     return IMasterDataEditors::CreateListFrame(ClassName, Parent);
 }
 
@@ -61,6 +66,10 @@ void TMasterDataDoor::FillListFrame(TFrameStdList &Frame, const QString &ClassNa
     }
     if (auto *profiles = qobject_cast<TFrameServProfList *>(&Frame)) {
         profiles->SetBasisSetAndCustomer(BasisSet, Customer);
+        return;
+    }
+    if (auto *catalogue = qobject_cast<TFrameNIRCatalogueList *>(&Frame)) {
+        catalogue->SetBasisSetAndCustomer(BasisSet, Customer);
         return;
     }
     IMasterDataEditors::FillListFrame(Frame, ClassName, BasisSet, Customer);

@@ -106,9 +106,7 @@ void IMasterDataEditors::FillListFrame(TFrameStdList &Frame, const QString &Clas
             {"TFrameQualityProfileList", BasisSet->GetQualityProfileList()},
             {"TFrameRoomGrpList", BasisSet->GetRoomGrpList()},
             {"TFrameAdditionalRequirementList", BasisSet->GetAdditionalRequirementList()},
-            {"TFrameNIRProfileList", BasisSet->GetNIRHygieneProfileList()},
-            {"TFrameNIRImpurityList", BasisSet->GetNIRImpurityList()},
-            {"TFrameNIRRiscPointList", BasisSet->GetNIRRiscPointList()}};
+            {"TFrameNIRProfileList", BasisSet->GetNIRHygieneProfileList()}};
         for (const auto &[name, l] : lists)
             if (ClassName == QLatin1String(name))
                 list = l;
