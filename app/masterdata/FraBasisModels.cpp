@@ -12,6 +12,8 @@
 #include "domain/core/PDInterface.h"
 #include "domain/levels/Customers.h"
 #include "domain/planning/TimeCosts.h"
+#include "domain/quality/AdditionalRequirements.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"

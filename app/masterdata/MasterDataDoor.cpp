@@ -3,6 +3,7 @@
 #include "app/masterdata/FraBasisModels.h"
 #include "app/masterdata/FraObjectSet.h"
 #include "app/masterdata/FraRoomGrpList.h"
+#include "app/masterdata/FraNIRCatalogues.h"
 #include "app/masterdata/FraServProfList.h"
 #include "app/masterdata/FrmBasisModels.h"
 #include "app/masterdata/FrmBasisSetList.h"
@@ -93,6 +94,10 @@ TFrameStdList *TMasterDataDoor::CreateListFrame(const QString &ClassName, QWidge
         return new TFrameServProfList(Parent);
     if (ClassName == QLatin1String("TFrameRoomGrpList"))
         return new TFrameRoomGrpList(Parent);
+    if (ClassName == QLatin1String("TFrameNIRImpurityList"))
+        return new TFrameNIRImpurityList(Parent);
+    if (ClassName == QLatin1String("TFrameNIRRiscPointList"))
+        return new TFrameNIRRiscPointList(Parent);
     return IMasterDataEditors::CreateListFrame(ClassName, Parent);
 }
 
@@ -108,6 +113,10 @@ void TMasterDataDoor::FillListFrame(TFrameStdList &Frame, const QString &ClassNa
     }
     if (auto *groups = qobject_cast<TFrameRoomGrpList *>(&Frame)) {
         groups->SetBasisSetAndCustomer(BasisSet, Customer);
+        return;
+    }
+    if (auto *catalogue = qobject_cast<TFrameNIRCatalogueList *>(&Frame)) {
+        catalogue->SetBasisSetAndCustomer(BasisSet, Customer);
         return;
     }
     IMasterDataEditors::FillListFrame(Frame, ClassName, BasisSet, Customer);

@@ -3,6 +3,7 @@
 #include "app/components/values/GridBox.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/levels/Levels.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"

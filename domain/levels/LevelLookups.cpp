@@ -15,6 +15,7 @@
 #include "domain/levels/WorkPlans.h"
 #include "domain/planning/Personnel.h"
 #include "domain/planning/Teams.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/quality/SamplingSchemes.h"
 #include "domain/timestandards/BasisModels.h"

@@ -18,6 +18,7 @@
 #include "domain/planning/Personnel.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/planning/TimeCosts.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"

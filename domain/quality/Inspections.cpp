@@ -5,6 +5,8 @@
 #include "domain/helpers/NumberConversions.h"
 #include "domain/core/TreeModifyers.h"
 #include "domain/levels/Customers.h"
+#include "domain/quality/NIRHygieneProfiles.h"
+#include "domain/quality/SampleScales.h"
 #include "domain/quality/SamplingSchemes.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Translate.h"
@@ -23,19 +25,13 @@ namespace kv {
 KV_IMPLEMENT_CLASS(TSampleLevel, TBaseObject, KV_FACTORY(TSampleLevel), KV_PUBLISH(TSampleLevel, SampleState),
                    kv::Published("InspectedDate", &TSampleLevel::GetInspectedDate, &TSampleLevel::SetInspectedDate,
                                  TTypeKind::tkDateTime),
-                   KV_PUBLISH(TSampleLevel, Warnings))
+                   KV_PUBLISH(TSampleLevel, Warnings), KV_PUBLISH(TSampleLevel, Area))
 KV_IMPLEMENT_CLASS(TSampleLevelList, TBaseList, KV_FACTORY(TSampleLevelList))
 KV_IMPLEMENT_CLASS(TStrataData, TBaseObject, KV_FACTORY(TStrataData), KV_PUBLISH(TStrataData, StrataOID),
                    KV_PUBLISH(TStrataData, StrataID), KV_PUBLISH(TStrataData, StrataName),
                    KV_PUBLISH(TStrataData, SpacesInStrata), KV_PUBLISH(TStrataData, CalculatedQuota),
                    KV_PUBLISH(TStrataData, NeededQuotaAmount), KV_PUBLISH(TStrataData, PickedQuotaAmount))
-KV_IMPLEMENT_CLASS(TQC_NIRImpurity, TBaseObject, KV_FACTORY(TQC_NIRImpurity))
-KV_IMPLEMENT_CLASS(TQC_NIRRiscPoint, TBaseObject, KV_FACTORY(TQC_NIRRiscPoint))
-KV_IMPLEMENT_CLASS(TQC_NIRHygieneProfile, TBaseObject, KV_FACTORY(TQC_NIRHygieneProfile))
 KV_IMPLEMENT_CLASS(TStrataDataList, TBaseList, KV_FACTORY(TStrataDataList))
-KV_IMPLEMENT_CLASS(TQC_NIRImpurityList, TBaseList, KV_FACTORY(TQC_NIRImpurityList))
-KV_IMPLEMENT_CLASS(TQC_NIRRiscPointList, TBaseList, KV_FACTORY(TQC_NIRRiscPointList))
-KV_IMPLEMENT_CLASS(TQC_NIRHygieneProfileList, TBaseList, KV_FACTORY(TQC_NIRHygieneProfileList))
 #define KV_PUBLISH_TIME(Name)                                                                      \
     kv::Published(#Name, &TInspection::Get##Name, &TInspection::Set##Name, TTypeKind::tkDateTime)
 KV_IMPLEMENT_CLASS(TInspection, TSampleObject, KV_FACTORY(TInspection),
@@ -81,10 +77,58 @@ void TSampleLevel::SetLevel(TBaseObject *Value)
     SetAssociation(m_level, Value);
 }
 
+TSampleScale *TSampleLevel::GetScale(TSurface Surface) const
+{
+    TRef &field = m_scales[std::size_t(Surface)];
+    const_cast<TSampleLevel *>(this)->CreateAggregation(TSampleScale::StaticClassInfo(), field, true);
+    return static_cast<TSampleScale *>(field);
+}
+
+void TSampleLevel::SetScale(TSurface Surface, TSampleScale *Value)
+{
+    Init();
+    if (SetAggregation(m_scales[std::size_t(Surface)], Value))
+        Update();
+}
+
+bool TSampleLevel::NormalInspection() const
+{
+    TBaseObject *owner = OwnerRef();
+    if (!owner)
+        return true;
+    for (; owner; owner = owner->GetOwner())
+        if (auto *scheme = dynamic_cast<TSamplingScheme *>(owner))
+            return scheme->GetNormalInspection();
+    throw Exception(ResourceString("Error finding Sample levels Scheme"));
+}
+
+const TRef *TSampleLevel::scaleField(const TSampleScale *Scale) const
+{
+    if (!Scale)
+        return nullptr;
+    for (const TRef &field : m_scales)
+        if (field == Scale)
+            return &field;
+    return nullptr;
+}
+
+std::int32_t TSampleLevel::AcceptGreesLevel(const TSampleScale *Scale) const
+{
+    return scaleField(Scale) ? Scale->GetRequiredGreesLevel() : -1;
+}
+
+std::int32_t TSampleLevel::AcceptBigSpotsLevel(const TSampleScale *Scale) const
+{
+    return scaleField(Scale) ? Scale->GetRequiredBigSpotsLevel() : -1;
+}
+
 void TSampleLevel::Notification(TBaseObject *Partner, TOperation Operation)
 {
     if (Partner == m_level && Operation == TOperation::opRemove)
         m_level = nullptr;
+    for (TRef &field : m_scales)
+        if (field == Partner)
+            ChangeAggregation(field, Partner, Operation, this);
     TBaseObject::Notification(Partner, Operation);
 }
 
@@ -93,12 +137,17 @@ void TSampleLevel::DropReference(TBaseObject *Partner)
     TBaseObject::DropReference(Partner);
     if (Partner == m_level)
         m_level = nullptr;
+    for (TRef &field : m_scales)
+        if (field == Partner)
+            field = nullptr;
 }
 
 void TSampleLevel::ClearAssociations()
 {
     TBaseObject::ClearAssociations();
     FreeObject(m_level);
+    for (TRef &field : m_scales)
+        FreeObject(field);
 }
 
 // --- TInspection ---------------------------------------------------------------------------------
@@ -160,6 +209,8 @@ TInspection::TInspection(TBaseObject *AOwner, std::int32_t AOID)
         m_disableNIR = scheme->GetDisableInfluenceNIR();
     }
 }
+
+TInspection::~TInspection() = default;
 
 TSampleLevelList *TInspection::GetSampleLevelList() const
 {

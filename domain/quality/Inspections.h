@@ -13,6 +13,7 @@
 #include "domain/quality/SampleObjects.h"
 #include "domain/vocabulary/InspectionEnums.h"
 
+#include <array>
 #include <functional>
 
 namespace kv {
@@ -20,6 +21,7 @@ namespace kv {
 class TCustomer;
 class TSamplingPlan;
 class TSamplingScheme;
+class TSampleScale;
 
 // A getter that loads first and a setter that stores a changed value.
 #define KV_SAMPLE_FIELD(Type, Name, Field)                                                         \
@@ -49,6 +51,31 @@ public:
     // The room waits for an objective measurement result.
     KV_SAMPLE_FIELD(bool, AwaitingTestResult, m_awaitingTestResult)
     KV_SAMPLE_FIELD(std::int32_t, Warnings, m_warnings)
+    // Net area of the room when it was drawn, in square metres.
+    KV_SAMPLE_FIELD(double, Area, m_area)
+
+    // The INSTA 800 records of the inventory, walls, floor and ceiling: the class's empty
+    // placeholder until a record of its own is set or loaded. Records are the mapper's.
+    enum TSurface { sfEquipment, sfWall, sfFloor, sfLoft, SurfaceCount };
+    TSampleScale *GetScale(TSurface Surface) const;
+    void SetScale(TSurface Surface, TSampleScale *Value);
+    TSampleScale *GetEquipmentLevel() const { return GetScale(sfEquipment); }
+    void SetEquipmentLevel(TSampleScale *Value) { SetScale(sfEquipment, Value); }
+    TSampleScale *GetWallLevel() const { return GetScale(sfWall); }
+    void SetWallLevel(TSampleScale *Value) { SetScale(sfWall, Value); }
+    TSampleScale *GetFloorLevel() const { return GetScale(sfFloor); }
+    void SetFloorLevel(TSampleScale *Value) { SetScale(sfFloor, Value); }
+    TSampleScale *GetLoftLevel() const { return GetScale(sfLoft); }
+    void SetLoftLevel(TSampleScale *Value) { SetScale(sfLoft, Value); }
+
+    // The NormalInspection flag of the sampling scheme above the room; true without an owner.
+    // Raises "Error finding Sample levels Scheme" when the owners lead to no scheme.
+    bool NormalInspection() const;
+    // The size every INSTA 800 judgement of the room uses.
+    double TheRightArea() const { return GetArea(); }
+    // The agreed dust and spot levels of Scale when it is one of the room's four records; else -1.
+    std::int32_t AcceptGreesLevel(const TSampleScale *Scale) const;
+    std::int32_t AcceptBigSpotsLevel(const TSampleScale *Scale) const;
 
     void Notification(TBaseObject *Partner, TOperation Operation) override;
     void DropReference(TBaseObject *Partner) override;
@@ -58,7 +85,11 @@ protected:
     ~TSampleLevel() override = default;
 
 private:
+    // The record field of Scale among the four; nullptr when it is none of them.
+    const TRef *scaleField(const TSampleScale *Scale) const;
     TRef m_level; // association
+    mutable std::array<TRef, SurfaceCount> m_scales; // aggregates
+    double m_area = 0;
     TInspectionState m_sampleState = TInspectionState::sNotStarted;
     TDateTime m_inspectedDate = 0;
     bool m_awaitingTestResult = false;
@@ -91,14 +122,11 @@ private:
     std::int32_t m_neededQuotaAmount = 0, m_pickedQuotaAmount = 0;
 };
 
-// The inspection's copies of the NIR catalogue; the catalogue gives them their contents.
-KV_QUALITY_CLASS(TQC_NIRImpurity, TBaseObject)
-KV_QUALITY_CLASS(TQC_NIRRiscPoint, TBaseObject)
-KV_QUALITY_CLASS(TQC_NIRHygieneProfile, TBaseObject)
 KV_QUALITY_LIST(TStrataDataList, TStrataData)
-KV_QUALITY_LIST(TQC_NIRImpurityList, TQC_NIRImpurity)
-KV_QUALITY_LIST(TQC_NIRRiscPointList, TQC_NIRRiscPoint)
-KV_QUALITY_LIST(TQC_NIRHygieneProfileList, TQC_NIRHygieneProfile)
+// The inspection's copies of the NIR catalogue (NIRImpurities.h, NIRHygieneProfiles.h).
+class TQC_NIRImpurityList;
+class TQC_NIRRiscPointList;
+class TQC_NIRHygieneProfileList;
 
 class TInspection : public TSampleObject {
     KV_CLASS(TInspection)
@@ -245,7 +273,7 @@ public:
     void CopyAttributs(TInspection *Source);
 
 protected:
-    ~TInspection() override = default;
+    ~TInspection() override;
     // Renames the inspection file of a deleted inspection when its customer said yes, then frees
     // the owned lists.
     void BeforeDestruction() override;

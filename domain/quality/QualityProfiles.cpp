@@ -18,10 +18,6 @@ KV_QUALITY_IMPLEMENT(TQualityProfile, TGridObject, kv::Published("AQL", &TQualit
                      KV_PROFILE_LEVEL(LoftDustLevel), KV_PROFILE_LEVEL(LoftSpotLevel),
                      KV_PROFILE_LEVEL(WallDustLevel), KV_PROFILE_LEVEL(WallSpotLevel))
 #undef KV_PROFILE_LEVEL
-KV_QUALITY_IMPLEMENT(TAdditionalRequirement, TBaseObject)
-KV_QUALITY_IMPLEMENT(TNIRImpurity, TBaseObject)
-KV_QUALITY_IMPLEMENT(TNIRRiscPoint, TBaseObject)
-KV_QUALITY_IMPLEMENT(TNIRHygieneProfile, TGridObject)
 #undef KV_QUALITY_IMPLEMENT
 KV_IMPLEMENT_CLASS(THygienicRoomType, TGridObject, KV_FACTORY(THygienicRoomType),
                    kv::Published("UserID", &THygienicRoomType::GetUserID, &THygienicRoomType::SetUserID),
@@ -39,10 +35,6 @@ KV_IMPLEMENT_CLASS(THygienicRoomType, TGridObject, KV_FACTORY(THygienicRoomType)
                    kv::Published("TechInst", &THygienicRoomType::GetTechInst, &THygienicRoomType::SetTechInst),
                    kv::Published("OtherTechInst", &THygienicRoomType::GetOtherTechInst, &THygienicRoomType::SetOtherTechInst))
 KV_IMPLEMENT_CLASS(TQualityProfileList, TBaseList, KV_FACTORY(TQualityProfileList))
-KV_IMPLEMENT_CLASS(TAdditionalRequirementList, TBaseList, KV_FACTORY(TAdditionalRequirementList))
-KV_IMPLEMENT_CLASS(TNIRImpurityList, TBaseList, KV_FACTORY(TNIRImpurityList))
-KV_IMPLEMENT_CLASS(TNIRRiscPointList, TBaseList, KV_FACTORY(TNIRRiscPointList))
-KV_IMPLEMENT_CLASS(TNIRHygieneProfileList, TBaseList, KV_FACTORY(TNIRHygieneProfileList))
 KV_IMPLEMENT_CLASS(THygienicRoomTypeList, TBaseList, KV_FACTORY(THygienicRoomTypeList))
 
 THygienicRoomType::THygienicRoomType(TBaseObject *AOwner, std::int32_t AOID) : TGridObject(AOwner, AOID)

@@ -1,8 +1,7 @@
 #pragma once
-// The quality-inspection classes that basis sets, basis models and service profiles refer to:
-// quality profiles, additional requirements, NIR impurities, risk points and hygiene profiles of
-// a basis set, and the standard hygienic room types. Here they carry their identity and owner;
-// the inspection model adds their contents.
+// The quality profiles of a basis set and the standard hygienic room types; the additional
+// requirements and the NIR catalogue of a basis set have units of their own
+// (AdditionalRequirements, NIRImpurities, NIRHygieneProfiles).
 
 #include "domain/core/BaseLists.h"
 #include "domain/core/DataBaseTable.h"
@@ -100,14 +99,6 @@ public:
 protected:
     ~TQualityProfileList() override = default;
 };
-KV_QUALITY_CLASS(TAdditionalRequirement, TBaseObject)
-KV_QUALITY_CLASS(TNIRImpurity, TBaseObject)
-KV_QUALITY_CLASS(TNIRRiscPoint, TBaseObject)
-KV_QUALITY_CLASS(TNIRHygieneProfile, TGridObject)
-KV_QUALITY_LIST(TAdditionalRequirementList, TAdditionalRequirement)
-KV_QUALITY_LIST(TNIRImpurityList, TNIRImpurity)
-KV_QUALITY_LIST(TNIRRiscPointList, TNIRRiscPoint)
-KV_QUALITY_LIST(TNIRHygieneProfileList, TNIRHygieneProfile)
 
 // A DS 2451 hygienic room type: built from the sample calculator's table and never stored. Its key
 // is the type's code, its user ID the code as text. The values are read and written directly.

@@ -8,6 +8,7 @@
 #include "domain/levels/ObjectRelations.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/quality/QualityProfiles.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"

@@ -4,6 +4,8 @@
 #include "domain/core/PDInterface.h"
 #include "domain/core/TreeModifyers.h"
 #include "domain/quality/QualityProfiles.h"
+#include "domain/quality/AdditionalRequirements.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/ObjectSet.h"

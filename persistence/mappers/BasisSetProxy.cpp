@@ -2,6 +2,7 @@
 
 #include "persistence/mappers/MapperHelpers.h"
 
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"

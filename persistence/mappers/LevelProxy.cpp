@@ -14,6 +14,7 @@
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/Relations.h"
 #include "domain/levels/Rooms.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "platform/rtl/ScopeGuard.h"
 

@@ -44,6 +44,19 @@ inline QString MapperFailureText(const std::exception &e)
     return QString::fromLocal8Bit(e.what());
 }
 
+// Runs Body and raises a failure in it as Verb + the mapper's class + " with message: " + text.
+template <typename Fn> void GuardedMapperCall(const TProxyObject &M, const char *Verb, Fn &&Body)
+{
+    try {
+        Body();
+    } catch (const std::exception &e) {
+        throw Exception(QLatin1String(Verb) + M.ClassName() + QStringLiteral(" with message: ") + MapperFailureText(e));
+    }
+}
+
+// The owner's OID for an owner column; -1 without owner.
+inline std::int32_t OwnerOIDOrNone(const TBaseObject &Obj) { return Obj.OwnerRef() ? Obj.OwnerRef()->GetOID() : -1; }
+
 // The "ID" key column's value as the OID after a write (tables whose key is named ID).
 inline void KeyToOID(TProxyObject &M, TCustomPersistent *Obj)
 {

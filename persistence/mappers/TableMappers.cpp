@@ -1,6 +1,7 @@
 #include "persistence/mappers/TableMappers.h"
 
 #include "persistence/mapping/ProxyList.h"
+#include "persistence/mappers/AddReqProxy.h"
 #include "persistence/mappers/AdressProxy.h"
 #include "persistence/mappers/BasisSetProxy.h"
 #include "persistence/mappers/CalendarProxy.h"
@@ -12,6 +13,7 @@
 #include "persistence/mappers/FreqProfileProxy.h"
 #include "persistence/mappers/GridProxy.h"
 #include "persistence/mappers/InstructionProxy.h"
+#include "persistence/mappers/NIRProxy.h"
 #include "persistence/mappers/LevelAttachmentProxy.h"
 #include "persistence/mappers/LevelInfoProxy.h"
 #include "persistence/mappers/LevelProxy.h"
@@ -21,6 +23,7 @@
 #include "persistence/mappers/PersonnelProxy.h"
 #include "persistence/mappers/PlanProxy.h"
 #include "persistence/mappers/SampleProxy.h"
+#include "persistence/mappers/SampleRecordProxy.h"
 #include "persistence/mappers/SectionProxy.h"
 #include "persistence/mappers/ServiceInfoProxy.h"
 #include "persistence/mappers/SettingsProxy.h"
@@ -45,6 +48,8 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TStrataDataProxy>(&List));
     List.Add(std::make_unique<TSamplingSchemeProxy>(&List));
     List.Add(std::make_unique<TQualityProfileProxy>(&List));
+    List.Add(std::make_unique<TAdditionalRequirementProxy>(&List));
+    List.Add(std::make_unique<TAdditionalRequirementInspectionProxy>(&List));
     List.Add(std::make_unique<TSchemeLevelListProxy>(&List));
     List.Add(std::make_unique<TDepartmentProxy>(&List));
     List.Add(std::make_unique<TCustomerProxy>(&List));
@@ -71,6 +76,19 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TOutdoorObjectSetProxy>(&List));
     List.Add(std::make_unique<TRoomProxy>(&List));
     List.Add(std::make_unique<TAdressProxy>(&List));
+    List.Add(std::make_unique<TSampleScaleProxy>(&List));
+    List.Add(std::make_unique<TSampleHygPatientLightProxy>(&List));
+    List.Add(std::make_unique<TSampleHygBedsideProxy>(&List));
+    List.Add(std::make_unique<TSampleHygSinkAndFaucetProxy>(&List));
+    List.Add(std::make_unique<TSampleHygScreensProxy>(&List));
+    List.Add(std::make_unique<TSampleHygOtherSanitaryProxy>(&List));
+    List.Add(std::make_unique<TSampleHygGripProxy>(&List));
+    List.Add(std::make_unique<TSampleHygTableProxy>(&List));
+    List.Add(std::make_unique<TSampleHygStandsProxy>(&List));
+    List.Add(std::make_unique<TSampleHygTechInstProxy>(&List));
+    List.Add(std::make_unique<TSampleHygOtherTechInstProxy>(&List));
+    List.Add(std::make_unique<TSampleNIRPrimaryProxy>(&List));
+    List.Add(std::make_unique<TSampleNIRExtraProxy>(&List));
     List.Add(std::make_unique<TWorkPlanProxy>(&List));
     List.Add(std::make_unique<TPersonnelProxy>(&List));
     List.Add(std::make_unique<TTeamProxy>(&List));
@@ -87,6 +105,15 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TGridListProxy>(&List));
     List.Add(std::make_unique<TSystemGridListProxy>(&List));
     List.Add(std::make_unique<TServiceProfileProxy>(&List));
+    List.Add(std::make_unique<TBM_NIRImputityProxy>(&List));
+    List.Add(std::make_unique<TBM_NIRRiscPointProxy>(&List));
+    List.Add(std::make_unique<TBM_NIRProfileRelProxy>(&List));
+    List.Add(std::make_unique<TBM_NIRHygieneProfileProxy>(&List));
+    List.Add(std::make_unique<TQC_NIRImputityProxy>(&List));
+    List.Add(std::make_unique<TQC_NIRRiscPointProxy>(&List));
+    List.Add(std::make_unique<TQC_NIRProfileRelProxy>(&List));
+    List.Add(std::make_unique<TQC_NIRHygieneProfileProxy>(&List));
+    List.Add(std::make_unique<TInspectedNIRRiscPointProxy>(&List));
     List.Add(std::make_unique<TRoomGrpProxy>(&List));
     List.Add(std::make_unique<THygienicRoomTypeProxy>(&List));
     List.Add(std::make_unique<TPeriodProfileProxy>(&List));

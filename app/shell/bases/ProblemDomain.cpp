@@ -21,6 +21,8 @@
 #include "domain/planning/Teams.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/WPParameterInfos.h"
+#include "domain/quality/AdditionalRequirements.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
@@ -771,6 +773,55 @@ void TProblemDomain::preloadQualityProfiles()
             set->GetQualityProfileList()->AddQualityProfileFromDbTable(profiles, set->GetQualityProfileList(), row);
 }
 
+namespace {
+
+// "SetID >= 0", ordered by set and user ID: every row of every basis set.
+QString bySetAndUserID() { return QStringLiteral("SetID >= 0") + CRLF + QStringLiteral("Order by SetID, ID"); }
+
+} // namespace
+
+void TProblemDomain::preloadAdditionalRequirements()
+{
+    TDataBaseTable questions;
+    mapperOf(TAdditionalRequirement::StaticClassInfo()).SelectAllWhere(QString(), bySetAndUserID(), questions);
+    const auto switches = DomainSwitchesOn();
+    for (int row = 0; row < questions.RowCount(); ++row)
+        if (TBasisSet *set = basisSetOfRow(questions, row))
+            set->GetAdditionalRequirementList()->AddAdditionalReqFromDbTable(questions, set->GetAdditionalRequirementList(), row);
+}
+
+void TProblemDomain::preloadNIRImpurities()
+{
+    TDataBaseTable impurities;
+    mapperOf(TNIRImpurity::StaticClassInfo()).SelectAllWhere(QString(), bySetAndUserID(), impurities);
+    const auto switches = DomainSwitchesOn();
+    for (int row = 0; row < impurities.RowCount(); ++row)
+        if (TBasisSet *set = basisSetOfRow(impurities, row))
+            set->GetNIRImpurityList()->GetObjectsDirectlyFromDbTable(impurities, row);
+}
+
+void TProblemDomain::preloadNIRRiscPoints()
+{
+    TDataBaseTable points;
+    mapperOf(TNIRRiscPoint::StaticClassInfo()).SelectAllWhere(QString(), bySetAndUserID(), points);
+    const auto switches = DomainSwitchesOn();
+    for (int row = 0; row < points.RowCount(); ++row)
+        if (TBasisSet *set = basisSetOfRow(points, row))
+            set->GetNIRRiscPointList()->GetObjectsDirectlyFromDbTable(points, row);
+}
+
+void TProblemDomain::preloadNIRProfiles()
+{
+    TDataBaseTable profiles, relations;
+    mapperOf(TNIRHygieneProfile::StaticClassInfo()).SelectAllWhere(QString(), bySetAndUserID(), profiles);
+    mapperOf(TNIRProfileRel::StaticClassInfo())
+        .SelectAllWhere(QString(), QStringLiteral("IDX >= 0") + CRLF + QStringLiteral("Order by OwnerIDX"), relations);
+    const auto switches = DomainSwitchesOn();
+    for (int row = 0; row < profiles.RowCount(); ++row)
+        if (TBasisSet *set = basisSetOfRow(profiles, row))
+            set->GetNIRHygieneProfileList()->GetObjectsDirectlyFromDbTableEXTENDED(profiles, row, relations);
+}
+
 void TProblemDomain::preloadServiceProfiles()
 {
     TDataBaseTable profiles, programs;
@@ -883,14 +934,18 @@ std::vector<TPreloadStep> TProblemDomain::PreloadSteps()
         S("InventoryObjects - OK", "Error Loading Inventory Objects", [this] { preloadObjects(1); }, objectTables),
         S("Other Objects - OK", "Error Loading Objects", [this] { preloadObjects(2); }, objectTables),
         S("ObjectGroups - OK", "Error Loading Object Groups", [this] { preloadObjectGroups(); }, objectTables),
-        S("AdditionalRequirements - OK", "Error PreloadBasisSetAdditionalReqs"),
+        S("AdditionalRequirements - OK", "Error PreloadBasisSetAdditionalReqs", [this] { preloadAdditionalRequirements(); },
+          needs({&TAdditionalRequirement::StaticClassInfo()})),
         S("RoomGroups - OK", "Error PreloadBasisSetRoomGroups", [this] { preloadRoomGroups(); },
           needs({&TRoomGrp::StaticClassInfo(), &TWTSPInfo::StaticClassInfo()})),
         S("QualityProfiles - OK", "Error PreloadBasisSetQualityProfiles", [this] { preloadQualityProfiles(); },
           needs({&TQualityProfile::StaticClassInfo()})),
-        S("NIR Impurities - Loading OK", "Error Preload_NIRImpurities"),
-        S("NIR Risc Points - Loading OK", "Error Preload_NIRRiscPointsADVANCED"),
-        S("NIR Profiles - Loading OK", "Error Preload_NIRHygieneProfiles"),
+        S("NIR Impurities - Loading OK", "Error Preload_NIRImpurities", [this] { preloadNIRImpurities(); },
+          needs({&TNIRImpurity::StaticClassInfo()})),
+        S("NIR Risc Points - Loading OK", "Error Preload_NIRRiscPointsADVANCED", [this] { preloadNIRRiscPoints(); },
+          needs({&TNIRRiscPoint::StaticClassInfo()})),
+        S("NIR Profiles - Loading OK", "Error Preload_NIRHygieneProfiles", [this] { preloadNIRProfiles(); },
+          needs({&TNIRHygieneProfile::StaticClassInfo(), &TNIRProfileRel::StaticClassInfo()})),
         S("ServiceProfiles - OK", "Error PreloadBasisSetServiceProfiles", [this] { preloadServiceProfiles(); },
           needs({&TServiceProfile::StaticClassInfo(), &TProgramInfo::StaticClassInfo()})),
         S("BasisModels - OK", "Error PreloadBasisSetBasisModel", [this] { preloadBasisModels(); },

@@ -250,6 +250,12 @@ private:
     void preloadRoomGroups();
     // All profiles of all basis sets, each row into its basis set's list.
     void preloadQualityProfiles();
+    // The basis sets' additional requirements and NIR catalogues (impurities and risk points
+    // before the profiles, whose relations point at the risk points).
+    void preloadAdditionalRequirements();
+    void preloadNIRImpurities();
+    void preloadNIRRiscPoints();
+    void preloadNIRProfiles();
     void preloadServiceProfiles();
     void preloadBasisModels();
     void preloadSystemGrids();

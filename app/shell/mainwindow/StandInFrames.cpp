@@ -3,6 +3,8 @@
 #include "app/shell/mainwindow/Subsystems.h"
 #include "domain/levels/Levels.h"
 #include "domain/timestandards/BasisSet.h"
+#include "domain/quality/AdditionalRequirements.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/RoomGrps.h"
@@ -103,9 +105,7 @@ void IMasterDataEditors::FillListFrame(TFrameStdList &Frame, const QString &Clas
             {"TFrameServProfList", BasisSet->GetServiceProfileList()},
             {"TFrameQualityProfileList", BasisSet->GetQualityProfileList()},
             {"TFrameAdditionalRequirementList", BasisSet->GetAdditionalRequirementList()},
-            {"TFrameNIRProfileList", BasisSet->GetNIRHygieneProfileList()},
-            {"TFrameNIRImpurityList", BasisSet->GetNIRImpurityList()},
-            {"TFrameNIRRiscPointList", BasisSet->GetNIRRiscPointList()}};
+            {"TFrameNIRProfileList", BasisSet->GetNIRHygieneProfileList()}};
         for (const auto &[name, l] : lists)
             if (ClassName == QLatin1String(name))
                 list = l;

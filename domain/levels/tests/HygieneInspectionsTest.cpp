@@ -2,6 +2,7 @@
 // inspection counts over the customer's sampling schemes.
 
 #include "domain/levels/tests/LevelViewsFixture.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/SamplingSchemes.h"
 #include "domain/timestandards/BasisModels.h"
 

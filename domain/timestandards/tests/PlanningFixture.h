@@ -3,6 +3,7 @@
 // service profiles, quality profiles and users, and a plan (relation) of the fixture's room.
 
 #include "domain/levels/tests/RelationFixture.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/CleaningDays.h"
 #include "domain/timestandards/ProgramCodes.h"

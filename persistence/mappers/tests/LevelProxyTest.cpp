@@ -10,6 +10,7 @@
 #include "domain/levels/Rooms.h"
 #include "domain/planning/Personnel.h"
 #include "domain/planning/TimeCosts.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/ObjectWorkTypes.h"

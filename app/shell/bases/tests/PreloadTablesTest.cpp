@@ -7,6 +7,10 @@
 
 #include "domain/core/ProcessVariables.h"
 #include "domain/planning/Instructions.h"
+#include "domain/quality/AdditionalRequirements.h"
+#include "domain/quality/NIRHygieneProfiles.h"
+#include "domain/quality/QualityProfiles.h"
+#include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
@@ -136,6 +140,45 @@ TEST_F(PreloadTables, WithOthersOnlineNothingIsDeletedOrRepairedAndNoDuplicateRe
     ASSERT_EQ(walls->GetObjectList()->RawItems().size(), 1u);
     EXPECT_EQ(methodsOf(walls->GetObjectList()->RawItems().front()),
               (QStringList{QStringLiteral("M1:31"), QStringLiteral("_STD:32")}));
+}
+
+TEST_F(PreloadTables, TheQualityCataloguesOfTheBasisSetsLoadWithTheirRelations)
+{
+    auto &c = db.Connection();
+    c.Execute(QStringLiteral("INSERT INTO \"BasisSets\" (IDX, ID, Name) VALUES (5, 'BS', 'Standard')"));
+    c.Execute(QStringLiteral("INSERT INTO \"AddReq\" (IDX, SetID, ID, Name, QuestionType, Decimals) VALUES "
+                             "(60, 5, 'Q1', 'Doors closed', 3, -1)"));
+    c.Execute(QStringLiteral("INSERT INTO \"QualityProfile\" (IDX, ID, Name, SetID, AQL) VALUES (61, 'QP', 'Offices', 5, 2.5)"));
+    c.Execute(QStringLiteral("INSERT INTO \"NIRImpurity\" (IDX, ID, Name, ShortName, SetID) VALUES (62, 'I1', 'Dust', 'D', 5)"));
+    c.Execute(QStringLiteral("INSERT INTO \"NIRRiscPoint\" (IDX, ID, Name, SetID) VALUES (63, 'Door', 'Door handle', 5), "
+                             "(64, 'Bed', 'Bed frame', 5)"));
+    c.Execute(QStringLiteral("INSERT INTO \"NIRHygieneProfile\" (IDX, ID, Name, Impurity1, SetID) VALUES "
+                             "(65, 'P1', 'Wards', 'I1', 5)"));
+    c.Execute(QStringLiteral("INSERT INTO \"NIRProfileRel\" (IDX, OwnerIDX, UserID, Impurity1Max) VALUES "
+                             "(66, 65, 'Door', 2), (67, 65, 'Bed', 1)"));
+    preload.Online(1);
+    TProblemDomain pd;
+    pd.PreloadTables();
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.back().Text.toStdString();
+    const QStringList texts = posted();
+    for (const char *step : {"AdditionalRequirements - OK", "QualityProfiles - OK", "NIR Impurities - Loading OK",
+                             "NIR Risc Points - Loading OK", "NIR Profiles - Loading OK"})
+        EXPECT_EQ(texts.filter(QLatin1String(step)).size(), 1) << step;
+    auto *set = dynamic_cast<TBasisSet *>(TPDList::GetInstance()->GetBasisSetList()->GetItemByID(5, true));
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->GetAdditionalRequirementList()->RawItems().size(), 1u);
+    EXPECT_EQ(set->GetAdditionalRequirementList()->GetItems(0)->GetDecimals(), -1);
+    EXPECT_EQ(set->GetQualityProfileList()->RawItems().size(), 1u);
+    EXPECT_EQ(set->GetNIRImpurityList()->RawItems().size(), 1u);
+    ASSERT_EQ(set->GetNIRRiscPointList()->RawItems().size(), 2u);
+    ASSERT_EQ(set->GetNIRHygieneProfileList()->RawItems().size(), 1u);
+    TNIRHygieneProfile *wards = set->GetNIRHygieneProfileList()->GetItems(0);
+    EXPECT_EQ(wards->ImpurityShortName(1), QStringLiteral("D"));
+    TNIRProfileRelList *rels = wards->GetRiscPointList();
+    ASSERT_EQ(rels->RawItems().size(), 2u);
+    EXPECT_EQ(rels->GetItems(0)->GetNIRRiscPoint(), set->GetNIRRiscPointList()->GetNIRRiscPointByID(64));
+    EXPECT_EQ(rels->GetItems(1)->GetNIRRiscPoint(), set->GetNIRRiscPointList()->GetNIRRiscPointByID(63));
+    EXPECT_EQ(rels->GetItems(1)->GetImpurity1Max(), 2);
 }
 
 } // namespace

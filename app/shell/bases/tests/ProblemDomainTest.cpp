@@ -3,6 +3,9 @@
 #include "app/shell/bases/ProblemDomain.h"
 
 #include "domain/core/ProcessVariables.h"
+#include "domain/quality/AdditionalRequirements.h"
+#include "domain/tests/support/ResultTables.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/quality/SampleCalcs.h"
 #include "domain/timestandards/BasisSet.h"
@@ -200,13 +203,12 @@ TEST_F(DomainDoor, PreloadNumbersOnlyTheStepsThatSucceededAndStepsWithoutLoaderS
     TProblemDomain pd;
     const std::vector<TPreloadStep> steps = pd.PreloadSteps();
     ASSERT_EQ(int(steps.size()), TProblemDomain::PreloadStepCount);
-    // The steps whose domain classes come later.
+    // Every step has its loader.
     QStringList waiting;
     for (const TPreloadStep &step : steps)
         if (!step.Load)
             waiting << step.Text;
-    EXPECT_EQ(waiting, (QStringList{"AdditionalRequirements - OK", "NIR Impurities - Loading OK", "NIR Risc Points - Loading OK",
-                                    "NIR Profiles - Loading OK"}));
+    EXPECT_EQ(waiting, QStringList());
 
     // Period profiles fail to load: their step shows its box, the next one takes its number. The
     // steps that read tables through mappers find none here: they send nothing and show no box.
@@ -234,14 +236,11 @@ TEST_F(DomainDoor, PreloadNumbersOnlyTheStepsThatSucceededAndStepsWithoutLoaderS
     EXPECT_EQ(status.Posts.back().Text, QStringLiteral("Preloading tables ... [22/46] SystemSheets - OK"));
 }
 
-TEST_F(DomainDoor, HygienicRoomTypesAndQualityProfilesLoadOverTheirMappers)
+namespace {
+
+// The global basis-set list, loaded, with the stored sets 1 and 2.
+std::vector<TBasisSet *> twoBasisSets()
 {
-    TMemoryProxyList mappers;
-    mappers.AddProxy(THygienicRoomType::StaticClassInfo(), &THygienicRoomTypeList::StaticClassInfo());
-    mappers.AddProxy(TQualityProfile::StaticClassInfo(), &TQualityProfileList::StaticClassInfo());
-    mappers.AddProxy(TBasisSet::StaticClassInfo(), &TBasisSetList::StaticClassInfo());
-    SetProcessProxyList(&mappers);
-    RegisterSampleCalc();
     TPDList::GetInstance()->SetListFactory(TGlobalListKind::glBasisSet,
                                            [] { return static_cast<TBaseList *>(new TBasisSetList()); });
     TBaseList *sets = TPDList::GetInstance()->GetBasisSetList();
@@ -252,6 +251,73 @@ TEST_F(DomainDoor, HygienicRoomTypesAndQualityProfilesLoadOverTheirMappers)
         set.back()->SetLoaded(true);
         sets->Add(set.back(), false);
     }
+    return set;
+}
+
+} // namespace
+
+TEST_F(DomainDoor, AdditionalRequirementsAndTheNIRCatalogueLoadOverTheirMappers)
+{
+    TMemoryProxyList mappers; // the basis sets last: their lists go before the items' mappers
+    mappers.AddProxy(TAdditionalRequirement::StaticClassInfo(), &TAdditionalRequirementList::StaticClassInfo());
+    mappers.AddProxy(TNIRImpurity::StaticClassInfo(), &TNIRImpurityList::StaticClassInfo());
+    mappers.AddProxy(TNIRRiscPoint::StaticClassInfo(), &TNIRRiscPointList::StaticClassInfo());
+    mappers.AddProxy(TNIRHygieneProfile::StaticClassInfo(), &TNIRHygieneProfileList::StaticClassInfo());
+    mappers.AddProxy(TNIRProfileRel::StaticClassInfo(), &TNIRProfileRelList::StaticClassInfo());
+    mappers.AddProxy(TBasisSet::StaticClassInfo(), &TBasisSetList::StaticClassInfo());
+    SetProcessProxyList(&mappers);
+    const std::vector<TBasisSet *> set = twoBasisSets();
+    auto fixture = [&](const TClassInfo &Class, TDataBaseTable Table) {
+        static_cast<TMemoryProxy *>(mappers.GetProxy(&Class))->SetFixtureTable(std::move(Table));
+    };
+    fixture(TAdditionalRequirement::StaticClassInfo(),
+            MakeTable({"SetID", "IDX", "ID", "Name", "QuestionType", "Decimals"},
+                   {{1, 11, "Q1", "Temperature", 0, 1}, {2, 21, "Q1", "Smell", 3, 0}, {99, 91, "Z", "Lost", 0, 0}}));
+    fixture(TNIRImpurity::StaticClassInfo(),
+            MakeTable({"SetID", "IDX", "ID", "Name", "ShortName"}, {{1, 31, "I1", "Dust", "D"}}));
+    fixture(TNIRRiscPoint::StaticClassInfo(),
+            MakeTable({"SetID", "IDX", "ID", "Name"}, {{1, 41, "Door", "Door handle"}, {1, 42, "Bed", "Bed frame"}}));
+    fixture(TNIRHygieneProfile::StaticClassInfo(),
+            MakeTable({"SetID", "IDX", "ID", "Name", "Impurity1"}, {{1, 51, "P1", "Wards", "I1"}}));
+    fixture(TNIRProfileRel::StaticClassInfo(),
+            MakeTable({"IDX", "OwnerIDX", "UserID", "Impurity1Max"}, {{61, 51, "Door", 2}, {62, 51, "Bed", 1}}));
+
+    TProblemDomain pd;
+    pd.PreloadTables();
+    QStringList posted;
+    for (const auto &post : status.Posts)
+        posted << post.Text.section(QLatin1Char(']'), 1).trimmed();
+    EXPECT_EQ(posted, (QStringList{"BasisSets - OK", "AdditionalRequirements - OK", "NIR Impurities - Loading OK",
+                                   "NIR Risc Points - Loading OK", "NIR Profiles - Loading OK"}));
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.back().Text.toStdString();
+    ASSERT_EQ(set[0]->GetAdditionalRequirementList()->GetCount(), 1);
+    EXPECT_EQ(set[0]->GetAdditionalRequirementList()->GetItems(0)->GetText(), QStringLiteral("Temperature"));
+    EXPECT_EQ(set[1]->GetAdditionalRequirementList()->GetItems(0)->GetQuestionType(), TAddReqQuestionType::arqYesNo);
+    EXPECT_EQ(set[0]->GetNIRImpurityList()->GetCount(), 1);
+    EXPECT_EQ(set[0]->GetNIRRiscPointList()->GetCount(), 2);
+    TNIRHygieneProfile *wards = set[0]->GetNIRHygieneProfileList()->GetNIRHygieneProfileByID(QStringLiteral("P1"));
+    ASSERT_NE(wards, nullptr);
+    EXPECT_EQ(wards->GetOwner(), set[0]);
+    TNIRProfileRelList *rels = wards->GetRiscPointList();
+    ASSERT_EQ(rels->GetCount(), 2);
+    EXPECT_EQ(rels->GetItems(0)->GetNIRRiscPoint(), set[0]->GetNIRRiscPointList()->GetNIRRiscPointByID(42));
+    EXPECT_EQ(rels->GetItems(1)->GetNIRRiscPoint(), set[0]->GetNIRRiscPointList()->GetNIRRiscPointByID(41));
+    EXPECT_EQ(set[1]->GetNIRHygieneProfileList()->GetCount(), 0);
+    EXPECT_FALSE(dbDoNotInitList || dbDoNotUpdate);
+    TPDList::GetInstance()->ResetLists(true);
+    SetProcessProxyList(nullptr);
+    mappers.Reset(true, true);
+}
+
+TEST_F(DomainDoor, HygienicRoomTypesAndQualityProfilesLoadOverTheirMappers)
+{
+    TMemoryProxyList mappers;
+    mappers.AddProxy(THygienicRoomType::StaticClassInfo(), &THygienicRoomTypeList::StaticClassInfo());
+    mappers.AddProxy(TQualityProfile::StaticClassInfo(), &TQualityProfileList::StaticClassInfo());
+    mappers.AddProxy(TBasisSet::StaticClassInfo(), &TBasisSetList::StaticClassInfo());
+    SetProcessProxyList(&mappers);
+    RegisterSampleCalc();
+    const std::vector<TBasisSet *> set = twoBasisSets();
     // All profiles of all basis sets in one table, ordered by set and user ID; set 99 is gone.
     TDataBaseTable profiles;
     const QStringList columns{"SetID", "IDX", "ID", "Name", "FloorDustLevel", "AQL"};

@@ -1,0 +1,416 @@
+#include "domain/quality/AdditionalRequirements.h"
+
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Translate.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <utility>
+
+namespace kv {
+
+#define KV_ADDREQ_PUBLISH(Class, Name) kv::Published(#Name, &Class::Get##Name, &Class::Set##Name)
+#define KV_ADDREQ_PUBLISH_SETTINGS(Class)                                                          \
+    KV_ADDREQ_PUBLISH(Class, QuestionType), KV_ADDREQ_PUBLISH(Class, MinValue),                    \
+        KV_ADDREQ_PUBLISH(Class, MaxValue), KV_ADDREQ_PUBLISH(Class, AcceptanceValueMin),          \
+        KV_ADDREQ_PUBLISH(Class, AcceptanceValueMax), KV_ADDREQ_PUBLISH(Class, AcceptanceOutside), \
+        KV_ADDREQ_PUBLISH(Class, Decimals), KV_ADDREQ_PUBLISH(Class, Checkpoints),                 \
+        KV_ADDREQ_PUBLISH(Class, RejectionCheckPoints), KV_ADDREQ_PUBLISH(Class, RejectionPoint),  \
+        KV_ADDREQ_PUBLISH(Class, RejectionType), KV_ADDREQ_PUBLISH(Class, ImpactType),             \
+        KV_ADDREQ_PUBLISH(Class, CheckpointsAsAcceptance)
+using TAR = TAdditionalRequirement;
+using TARI = TAdditionalRequirementInspection;
+KV_IMPLEMENT_CLASS(TAdditionalRequirement, TGridObject, KV_FACTORY(TAdditionalRequirement),
+                   kv::Published("UserID", &TAR::GetUserID, &TAR::SetUserID),
+                   kv::Published("Text", &TAR::GetText, &TAR::SetText),
+                   kv::Published("Comment", &TAR::GetComment, &TAR::SetComment), KV_ADDREQ_PUBLISH_SETTINGS(TAR),
+                   KV_ADDREQ_PUBLISH(TAR, EnableSampleTaking), KV_ADDREQ_PUBLISH(TAR, AutoFillOut),
+                   KV_ADDREQ_PUBLISH(TAR, DefaultValue), KV_ADDREQ_PUBLISH(TAR, InstructionOnFault),
+                   KV_ADDREQ_PUBLISH(TAR, Formula))
+KV_IMPLEMENT_CLASS(TAdditionalRequirementList, TBaseList, KV_FACTORY(TAdditionalRequirementList))
+KV_IMPLEMENT_CLASS(TAdditionalRequirementInspection, TBaseObject, KV_FACTORY(TAdditionalRequirementInspection),
+                   kv::Published("UserID", &TARI::GetUserID, &TARI::SetUserID),
+                   kv::Published("Text", &TARI::GetText, &TARI::SetText), KV_ADDREQ_PUBLISH_SETTINGS(TARI),
+                   KV_ADDREQ_PUBLISH(TARI, ResultValue), KV_ADDREQ_PUBLISH(TARI, ResultStatus),
+                   KV_ADDREQ_PUBLISH(TARI, SampleLotNo), kv::PublishedReadOnly("Accepted", &TARI::GetAccepted),
+                   kv::PublishedReadOnly("Rejected", &TARI::GetRejected),
+                   kv::PublishedReadOnly("StatusAsInt", &TARI::GetStatusAsInt),
+                   kv::PublishedReadOnly("StatusAsStr", &TARI::GetStatusAsStr),
+                   kv::PublishedReadOnly("StatusAsStrShort", &TARI::GetStatusAsStrShort),
+                   kv::PublishedReadOnly("StatusAsWingdingsSymbol", &TARI::GetStatusAsWingdingsSymbol),
+                   kv::PublishedReadOnly("EnteredValueShort", &TARI::GetEnteredValueShort),
+                   kv::PublishedReadOnly("EnteredValueLong", &TARI::GetEnteredValueLong))
+KV_IMPLEMENT_CLASS(TAdditionalRequirementInspectionList, TBaseList, KV_FACTORY(TAdditionalRequirementInspectionList))
+#undef KV_ADDREQ_PUBLISH_SETTINGS
+#undef KV_ADDREQ_PUBLISH
+
+namespace {
+
+// The whole part of an answer value; values beyond 64 bits saturate instead of overflowing.
+std::int64_t wholePart(double Value)
+{
+    if (std::isnan(Value))
+        return 0;
+    constexpr double limit = 9.2e18;
+    return std::int64_t(std::trunc(std::clamp(Value, -limit, limit)));
+}
+
+bool bitSet(std::int64_t Bits, int Bit) { return (Bits >> Bit) & 1; }
+
+// Bits 0, 1, ... while 2^b <= Limit.
+template <typename Fn> bool anyBitUpTo(std::int64_t Limit, Fn &&Test)
+{
+    for (int b = 0; b < 63 && (std::int64_t(1) << b) <= Limit; ++b)
+        if (Test(b))
+            return true;
+    return false;
+}
+
+QString lineOrEmpty(const QStringList &Lines, std::int64_t Index)
+{
+    return Index >= 0 && Index < Lines.size() ? Lines[qsizetype(Index)] : QString();
+}
+
+} // namespace
+
+bool RejectedRejectionCheckpoints(std::int64_t Checked, std::int64_t Rejecting)
+{
+    return anyBitUpTo(Checked, [&](int b) { return bitSet(Checked, b) && bitSet(Rejecting, b); });
+}
+
+bool RejectedAcceptanceCheckpoints(std::int64_t Checked, std::int64_t Required)
+{
+    return anyBitUpTo(Required, [&](int b) { return bitSet(Required, b) && !bitSet(Checked, b); });
+}
+
+bool RejectedRejectionPoint(TAddReqRejectionType Type, std::int64_t Limit, std::int64_t Selection)
+{
+    using R = TAddReqRejectionType;
+    switch (Type) {
+    case R::arrEqualToOrLower: return Selection <= Limit;
+    case R::arrEqualToOrHigher: return Selection >= Limit;
+    case R::arrLowerThan: return Selection < Limit;
+    case R::arrHigherThan: return Selection > Limit;
+    }
+    return false;
+}
+
+QStringList CheckpointLines(const QString &Checkpoints)
+{
+    if (Checkpoints.isEmpty())
+        return {};
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = Checkpoints.split(breaks);
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+std::int8_t CheckedInt8(std::int64_t Value, const char *What)
+{
+    if (!std::in_range<std::int8_t>(Value))
+        throw EConvertError(QStringLiteral("%1 out of range (-128 to 127): %2").arg(QLatin1String(What)).arg(Value));
+    return std::int8_t(Value);
+}
+
+bool TAddReqSettings::AcceptedValue(double Value) const
+{
+    using Q = TAddReqQuestionType;
+    switch (QuestionType) {
+    case Q::arqXtoY:
+    case Q::arqPercentage:
+        if (AcceptanceOutside)
+            return Value < AcceptanceValueMin || Value > AcceptanceValueMax;
+        return AcceptanceValueMin <= Value && Value <= AcceptanceValueMax;
+    case Q::arqCheckmarks:
+        return CheckpointsAsAcceptance ? !RejectedAcceptanceCheckpoints(wholePart(Value), RejectionCheckPoints)
+                                       : !RejectedRejectionCheckpoints(wholePart(Value), RejectionCheckPoints);
+    case Q::arqSelection:
+        return !RejectedRejectionPoint(RejectionType, RejectionPoint, wholePart(Value));
+    case Q::arqYesNo:
+        break;
+    }
+    return true;
+}
+
+// --- TAdditionalRequirement ----------------------------------------------------------------------
+
+QString TAdditionalRequirement::GetDefaultValueAsString() const
+{
+    using Q = TAddReqQuestionType;
+    switch (GetQuestionType()) {
+    case Q::arqXtoY:
+    case Q::arqCheckmarks:
+    case Q::arqSelection: return QString::number(wholePart(GetDefaultValue()));
+    case Q::arqPercentage: return FloatToStr(GetDefaultValue());
+    case Q::arqYesNo: break;
+    }
+    return QStringLiteral("0");
+}
+
+void TAdditionalRequirement::CopyAttributs(TAdditionalRequirement *Source)
+{
+    if (!Source)
+        return;
+    Init();
+    BeginUpdate();
+    if (assignChanged(m_settings, Source->Settings()))
+        Update();
+    SetEnableSampleTaking(Source->GetEnableSampleTaking());
+    SetAutoFillOut(Source->GetAutoFillOut());
+    SetDefaultValue(Source->GetDefaultValue());
+    SetUserID(Source->GetUserID());
+    SetText(Source->GetText());
+    EndUpdate();
+}
+
+void TAdditionalRequirement::AssignTo(TBaseObject *Source)
+{
+    if (auto *source = dynamic_cast<TAdditionalRequirement *>(Source)) {
+        if (assignChanged(m_settings, source->Settings()))
+            Update();
+        SetEnableSampleTaking(source->GetEnableSampleTaking());
+        SetAutoFillOut(source->GetAutoFillOut());
+        SetDefaultValue(source->GetDefaultValue());
+    }
+    TGridObject::AssignTo(Source);
+}
+
+void TAdditionalRequirementList::AddAdditionalReqFromDbTable(const TDataBaseTable &Table, TBaseList *Target, int Row)
+{
+    auto column = [&](const char *Name) { return Table.FieldIndexByName(QLatin1String(Name)); };
+    auto text = [&](const char *Name) { return Table.GetFieldAsString(Row, column(Name)); };
+    auto integer = [&](const char *Name) { return Table.GetFieldAsInteger(Row, column(Name)); };
+    auto real = [&](const char *Name) { return Table.GetFieldAsFloat(Row, column(Name)); };
+    auto boolean = [&](const char *Name) { return Table.GetFieldAsBoolean(Row, column(Name)); };
+    const std::int32_t idx = integer("IDX");
+    TBaseList *target = Target ? Target : this;
+    auto *question = dynamic_cast<TAdditionalRequirement *>(GetItemByID(idx, true));
+    if (!question) {
+        question = static_cast<TAdditionalRequirement *>(
+            TBaseObject::CreateInstance(TAdditionalRequirement::StaticClassInfo(), nullptr, idx));
+        target->BeginInit();
+        target->Add(question, false);
+        target->EndInit();
+    }
+    question->BeginInit();
+    question->SetOIDEx(idx);
+    question->SetUserIDEx(text("ID"));
+    question->SetTextEx(text("Name"));
+    question->SetComment(text("Comment"));
+    question->SetUniqueIDInternally(text("UniqueID"));
+    TAddReqSettings &s = question->m_settings;
+    s.QuestionType = TAddReqQuestionType(integer("QuestionType"));
+    s.MinValue = real("MinValue");
+    s.MaxValue = real("MaxValue");
+    s.AcceptanceValueMin = real("AcceptanceValueMin");
+    s.AcceptanceValueMax = real("AcceptanceValueMax");
+    s.AcceptanceOutside = boolean("AcceptanceOutside");
+    s.Checkpoints = text("Checkpoints");
+    s.RejectionCheckPoints = integer("RejectionCheckPoints");
+    s.CheckpointsAsAcceptance = boolean("CheckpointsAsAcceptance");
+    s.RejectionPoint = integer("RejectionPoint");
+    s.RejectionType = TAddReqRejectionType(integer("RejectionType"));
+    s.ImpactType = TAddReqImpactType(integer("ImpactType"));
+    s.Decimals = CheckedInt8(integer("Decimals"), "Decimals");
+    question->m_enableSampleTaking = boolean("EnableSampleTaking");
+    question->m_autoFillOut = boolean("AutoFillOut");
+    question->m_defaultValue = real("DefaultValue");
+    question->EndInit();
+    question->SetLoaded(true);
+}
+
+// --- TAdditionalRequirementInspection ------------------------------------------------------------
+
+TAddReqResult TAdditionalRequirementInspection::GetStatusAsInt() const
+{
+    using R = TAddReqResult;
+    switch (GetResultStatus()) {
+    case TAddReqResultStatus::arrsAwaiting: return R::arrAwaitingResult;
+    case TAddReqResultStatus::arrsNone: return R::arrDontKnow;
+    case TAddReqResultStatus::arrsEntered:
+    case TAddReqResultStatus::arrsEnteredAfterAwaiting: break;
+    }
+    const bool accepted = GetAccepted();
+    switch (GetImpactType()) {
+    case TAddReqImpactType::ariNone: return accepted ? R::arrAcceptedNoImpact : R::arrRejectedNoImpact;
+    case TAddReqImpactType::ariReject: return accepted ? R::arrAccepted : R::arrRejected;
+    case TAddReqImpactType::ariWarning: return accepted ? R::arrAcceptedWarning : R::arrRejectedWarning;
+    }
+    return R::arrDontKnow;
+}
+
+namespace {
+
+struct TStatusTexts {
+    const char *Long, *Short;
+    char16_t Symbol; // 0: none
+};
+
+TStatusTexts statusTexts(TAddReqResult Status)
+{
+    using R = TAddReqResult;
+    switch (Status) {
+    case R::arrDontKnow: break;
+    case R::arrAwaitingResult: return {"Awaiting results", "Awaits", 0x36};
+    case R::arrAcceptedNoImpact:
+    case R::arrAccepted:
+    case R::arrAcceptedWarning: return {"Accepted", "Accept", 0xFC};
+    case R::arrRejectedNoImpact: return {"Rejected (No impact)", "Rej. (No imp.)", 0x4B};
+    case R::arrRejected: return {"Rejected", "Reject", 0xFB};
+    case R::arrRejectedWarning: return {"Warning", "Warning", 0x4C};
+    }
+    return {nullptr, nullptr, 0};
+}
+
+} // namespace
+
+QString TAdditionalRequirementInspection::GetStatusAsStr() const
+{
+    const TStatusTexts t = statusTexts(GetStatusAsInt());
+    return t.Long ? ResourceString(t.Long) : QString();
+}
+
+QString TAdditionalRequirementInspection::GetStatusAsStrShort() const
+{
+    const TStatusTexts t = statusTexts(GetStatusAsInt());
+    return t.Short ? ResourceString(t.Short) : QString();
+}
+
+QString TAdditionalRequirementInspection::GetStatusAsWingdingsSymbol() const
+{
+    const TStatusTexts t = statusTexts(GetStatusAsInt());
+    return t.Symbol ? QString(QChar(t.Symbol)) : QString();
+}
+
+void TAdditionalRequirementInspection::EnteredResult()
+{
+    using S = TAddReqResultStatus;
+    if (GetResultStatus() == S::arrsNone)
+        SetResultStatus(S::arrsEntered);
+    else if (GetResultStatus() == S::arrsAwaiting)
+        SetResultStatus(S::arrsEnteredAfterAwaiting);
+}
+
+bool TAdditionalRequirementInspection::ResultStatusEntered() const
+{
+    const TAddReqResultStatus s = GetResultStatus();
+    return s == TAddReqResultStatus::arrsEntered || s == TAddReqResultStatus::arrsEnteredAfterAwaiting;
+}
+
+QString TAdditionalRequirementInspection::ResultAsCheckpoints(const QString &Separator, bool Long) const
+{
+    const std::int64_t value = wholePart(GetResultValue());
+    const QStringList lines = Long ? CheckpointLines(GetCheckpoints()) : QStringList();
+    QString result;
+    anyBitUpTo(value, [&](int b) {
+        if (bitSet(value, b)) {
+            if (!result.isEmpty())
+                result += Separator;
+            if (!Long)
+                result += QString::number(b + 1);
+            else
+                result += b < lines.size() ? lines[b] : QStringLiteral("[?]");
+        }
+        return false;
+    });
+    return result;
+}
+
+QString TAdditionalRequirementInspection::ResultAsSelection(bool Long) const
+{
+    const std::int64_t index = wholePart(GetResultValue());
+    if (!Long)
+        return QString::number(index + 1);
+    const QStringList lines = CheckpointLines(GetCheckpoints());
+    return index >= 0 && index < lines.size() ? lines[qsizetype(index)] : QStringLiteral("?");
+}
+
+QString TAdditionalRequirementInspection::ResultAsText(const QString &Separator, bool Long) const
+{
+    using Q = TAddReqQuestionType;
+    switch (GetQuestionType()) {
+    case Q::arqXtoY: return QString::number(wholePart(GetResultValue()));
+    case Q::arqCheckmarks: return ResultAsCheckpoints(Separator, Long);
+    case Q::arqSelection: return ResultAsSelection(Long);
+    case Q::arqYesNo: return GetResultValue() >= 1 ? ResourceString("Yes") : ResourceString("No");
+    case Q::arqPercentage:
+        return FloatToStrF(GetResultValue(), TFloatFormat::ffNumber, 18, std::max<int>(0, GetDecimals()));
+    }
+    return {};
+}
+
+QString TAdditionalRequirementInspection::MarkedCheckPointString(const QString &Checked, const QString &Unchecked,
+                                                                 bool IncludeUnchecked) const
+{
+    const QStringList lines = CheckpointLines(GetCheckpoints());
+    if (GetQuestionType() == TAddReqQuestionType::arqSelection)
+        return lineOrEmpty(lines, wholePart(GetResultValue()));
+    if (GetQuestionType() != TAddReqQuestionType::arqCheckmarks)
+        return {};
+    const std::int64_t value = wholePart(GetResultValue());
+    QString result;
+    bool first = true;
+    anyBitUpTo(value, [&](int b) {
+        const bool checked = bitSet(value, b);
+        if (!checked && !IncludeUnchecked)
+            return false;
+        if (!first)
+            result += QStringLiteral("\r\n");
+        first = false;
+        const QString &mark = checked ? Checked : Unchecked;
+        if (!mark.isEmpty())
+            result += mark + QLatin1Char(' ');
+        result += lineOrEmpty(lines, b);
+        return false;
+    });
+    return result;
+}
+
+void TAdditionalRequirementInspection::CopyAttrFromAddReq(TAdditionalRequirement *Question)
+{
+    if (!Question)
+        return;
+    Init();
+    if (assignChanged(m_settings, Question->Settings()))
+        Update();
+}
+
+void TAdditionalRequirementInspection::CopyAttributs(TAdditionalRequirementInspection *Source)
+{
+    if (!Source)
+        return;
+    Init();
+    BeginUpdate();
+    SetOwner(Source->GetOwner());
+    if (assignChanged(m_settings, Source->Settings()))
+        Update();
+    SetResultValue(Source->GetResultValue());
+    SetResultStatus(Source->GetResultStatus());
+    SetSampleLotNo(Source->GetSampleLotNo());
+    EndUpdate();
+}
+
+void TAdditionalRequirementInspection::AssignTo(TBaseObject *Source)
+{
+    if (auto *source = dynamic_cast<TAdditionalRequirementInspection *>(Source)) {
+        if (assignChanged(m_settings, source->Settings()))
+            Update();
+        SetResultValue(source->GetResultValue());
+        SetResultStatus(source->GetResultStatus());
+        SetSampleLotNo(source->GetSampleLotNo());
+    }
+    TBaseObject::AssignTo(Source);
+}
+
+TBaseObject *TAdditionalRequirementInspectionList::GetItemByID(const QString &UserID)
+{
+    Init();
+    for (int i = 0; i < GetCount(); ++i)
+        if (TBaseObject *item = GetItem(i); item && item->GetUserID() == UserID)
+            return item;
+    return nullptr;
+}
+
+} // namespace kv

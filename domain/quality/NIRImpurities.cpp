@@ -1,0 +1,87 @@
+#include "domain/quality/NIRImpurities.h"
+
+namespace kv {
+
+#define KV_NIR_IDENTITY(Class)                                                                     \
+    kv::Published("UserID", &Class::GetUserID, &Class::SetUserID),                                 \
+        kv::Published("Text", &Class::GetText, &Class::SetText),                                   \
+        kv::Published("Comment", &Class::GetComment, &Class::SetComment)
+KV_IMPLEMENT_CLASS(TNIRImpurity, TBaseObject, KV_FACTORY(TNIRImpurity), KV_NIR_IDENTITY(TNIRImpurity),
+                   kv::Published("ShortName", &TNIRImpurity::GetShortName, &TNIRImpurity::SetShortName))
+KV_IMPLEMENT_CLASS(TNIRRiscPoint, TBaseObject, KV_FACTORY(TNIRRiscPoint), KV_NIR_IDENTITY(TNIRRiscPoint))
+#undef KV_NIR_IDENTITY
+KV_IMPLEMENT_CLASS(TQC_NIRImpurity, TNIRImpurity, KV_FACTORY(TQC_NIRImpurity))
+KV_IMPLEMENT_CLASS(TQC_NIRRiscPoint, TNIRRiscPoint, KV_FACTORY(TQC_NIRRiscPoint))
+KV_IMPLEMENT_CLASS(TNIRImpurityList, TBaseList, KV_FACTORY(TNIRImpurityList))
+KV_IMPLEMENT_CLASS(TNIRRiscPointList, TBaseList, KV_FACTORY(TNIRRiscPointList))
+KV_IMPLEMENT_CLASS(TQC_NIRImpurityList, TNIRImpurityList, KV_FACTORY(TQC_NIRImpurityList))
+KV_IMPLEMENT_CLASS(TQC_NIRRiscPointList, TNIRRiscPointList, KV_FACTORY(TQC_NIRRiscPointList))
+
+void TNIRImpurity::AssignTo(TBaseObject *Source)
+{
+    if (auto *source = dynamic_cast<TNIRImpurity *>(Source))
+        SetShortName(source->GetShortName());
+    TBaseObject::AssignTo(Source);
+}
+
+namespace {
+
+// Steps of a row loader both lists share: the item with the row's key (made and added when there
+// is none), filled with its identity without storing. Returns the item inside its load bracket.
+TBaseObject *loadIdentity(TBaseList &List, const TClassInfo &Class, const TDataBaseTable &Table, int Row)
+{
+    auto text = [&](const char *Name) { return Table.GetFieldAsString(Row, Table.FieldIndexByName(QLatin1String(Name))); };
+    const std::int32_t idx = Table.GetFieldAsInteger(Row, Table.FieldIndexByName(QStringLiteral("IDX")));
+    TBaseObject *item = List.GetItemByID(idx, true);
+    if (!item) {
+        item = TBaseObject::CreateInstance(Class, nullptr, idx);
+        List.BeginInit();
+        List.Add(item, false);
+        List.EndInit();
+    }
+    item->BeginInit();
+    item->SetOwner(List.OwnerRef());
+    item->SetOwnerList(&List);
+    item->SetOIDEx(idx);
+    item->SetUserIDEx(text("ID"));
+    item->SetTextEx(text("Name"));
+    item->SetComment(text("Comment"));
+    return item;
+}
+
+void finishLoad(TBaseObject *Item)
+{
+    Item->EndInit();
+    Item->SetLoaded(true);
+}
+
+} // namespace
+
+TNIRImpurity *TNIRImpurityList::GetNIRImpurityByID(std::int32_t AOID)
+{
+    return dynamic_cast<TNIRImpurity *>(GetItemByID(AOID));
+}
+
+void TNIRImpurityList::GetObjectsDirectlyFromDbTable(const TDataBaseTable &Table, int Row)
+{
+    auto *item = static_cast<TNIRImpurity *>(loadIdentity(*this, ItemClass(), Table, Row));
+    item->m_shortName = Table.GetFieldAsString(Row, Table.FieldIndexByName(QStringLiteral("ShortName")));
+    finishLoad(item);
+}
+
+TNIRRiscPoint *TNIRRiscPointList::GetNIRRiscPointByID(std::int32_t AOID)
+{
+    return dynamic_cast<TNIRRiscPoint *>(GetItemByID(AOID));
+}
+
+void TNIRRiscPointList::GetObjectsDirectlyFromDbTable(const TDataBaseTable &Table, int Row)
+{
+    finishLoad(loadIdentity(*this, TNIRRiscPoint::StaticClassInfo(), Table, Row));
+}
+
+TQC_NIRImpurity *TQC_NIRImpurityList::GetNIRImpurityByID(std::int32_t AOID)
+{
+    return dynamic_cast<TQC_NIRImpurity *>(GetItemByID(AOID));
+}
+
+} // namespace kv

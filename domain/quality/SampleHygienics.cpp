@@ -1,0 +1,93 @@
+#include "domain/quality/SampleHygienics.h"
+
+#include "domain/core/DataBaseTable.h"
+#include "platform/rtl/ScopeGuard.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kv {
+
+#define KV_HYG_PUBLISH(Name) kv::Published(#Name, &TSampleHygienic::Get##Name, &TSampleHygienic::Set##Name)
+KV_IMPLEMENT_CLASS(TSampleHygienic, TSingleObject, KV_FACTORY(TSampleHygienic), KV_HYG_PUBLISH(HumanBio),
+                   KV_HYG_PUBLISH(DustVisible), KV_HYG_PUBLISH(DustHardlyVisible), KV_HYG_PUBLISH(WasteLooseDirtVisible),
+                   KV_HYG_PUBLISH(WasteLooseDirtHardlyVisible), KV_HYG_PUBLISH(Rejected), KV_HYG_PUBLISH(CheckHumanBio),
+                   KV_HYG_PUBLISH(HygienicLevelAcceptance),
+                   kv::PublishedReadOnly("RejectedAsInteger", &TSampleHygienic::GetRejectedAsInteger),
+                   kv::PublishedReadOnly("AcceptedAsInteger", &TSampleHygienic::GetAcceptedAsInteger))
+#undef KV_HYG_PUBLISH
+#define KV_HYG_KIND(Class) KV_IMPLEMENT_CLASS(Class, TSampleHygienic, KV_FACTORY(Class))
+KV_HYG_KIND(THygPatientLight)
+KV_HYG_KIND(THygBedside)
+KV_HYG_KIND(THygSinkAndFaucet)
+KV_HYG_KIND(THygScreens)
+KV_HYG_KIND(THygOtherSanitary)
+KV_HYG_KIND(THygGrip)
+KV_HYG_KIND(THygTable)
+KV_HYG_KIND(THygStands)
+KV_HYG_KIND(THygTechInst)
+KV_HYG_KIND(THygOtherTechInst)
+#undef KV_HYG_KIND
+
+std::int32_t TSampleHygienic::GetAcceptedAsInteger() const
+{
+    return GetHygienicLevelAcceptance() <= 0 ? 0 : GetRejected() ? 0 : 1;
+}
+
+TSampleLevel *TSampleHygienic::SampleLevel() const { return dynamic_cast<TSampleLevel *>(GetOwner()); }
+
+void TSampleHygienic::AssignTo(TBaseObject *Source)
+{
+    TSingleObject::AssignTo(Source);
+    auto *source = dynamic_cast<TSampleHygienic *>(Source);
+    if (!source)
+        return;
+    SetHumanBio(source->GetHumanBio());
+    SetDustVisible(source->GetDustVisible());
+    SetDustHardlyVisible(source->GetDustHardlyVisible());
+    SetWasteLooseDirtVisible(source->GetWasteLooseDirtVisible());
+    SetWasteLooseDirtHardlyVisible(source->GetWasteLooseDirtHardlyVisible());
+    SetRejected(source->GetRejected());
+    SetCheckHumanBio(source->GetCheckHumanBio());
+    SetHygienicLevelAcceptance(source->GetHygienicLevelAcceptance());
+}
+
+std::span<const TClassInfo *const> TSampleHygienic::KindClasses()
+{
+    static const std::array<const TClassInfo *, 10> kinds{
+        &THygPatientLight::StaticClassInfo(), &THygBedside::StaticClassInfo(), &THygSinkAndFaucet::StaticClassInfo(),
+        &THygScreens::StaticClassInfo(),      &THygOtherSanitary::StaticClassInfo(), &THygGrip::StaticClassInfo(),
+        &THygTable::StaticClassInfo(),        &THygStands::StaticClassInfo(),  &THygTechInst::StaticClassInfo(),
+        &THygOtherTechInst::StaticClassInfo()};
+    return kinds;
+}
+
+TSampleHygienic *TSampleHygienic::AddSampleHygienicFromDBTable(TDataBaseTable &Table, std::int32_t IDX,
+                                                               TBaseObject *Owner, const TClassInfo &Kind)
+{
+    const auto kinds = KindClasses();
+    if (IDX <= 0 || std::find(kinds.begin(), kinds.end(), &Kind) == kinds.end())
+        return nullptr;
+    const int row = Table.FindRow(QVariant(IDX), QStringLiteral("IDX"));
+    if (row < 0)
+        return nullptr;
+    auto *record = static_cast<TSampleHygienic *>(TBaseObject::CreateInstance(Kind, nullptr, IDX));
+    record->BeginInit();
+    const auto endInit = OnScopeExit([record] { record->EndInit(); });
+    record->SetOwner(Owner);
+    auto column = [&](const char *Name) { return Table.FieldIndexByName(QLatin1String(Name)); };
+    auto value = [&](const char *Name) { return Table.GetFieldAsInteger(row, column(Name)); };
+    record->SetRejected(Table.GetFieldAsBoolean(row, column("Rejected")));
+    record->SetHygienicLevelAcceptance(value("HygienicLevelAcceptance"));
+    record->SetCheckHumanBio(Table.GetFieldAsBoolean(row, column("CheckHumanBio")));
+    record->SetHumanBio(value("HumanBio"));
+    record->SetDustVisible(value("DustVisible"));
+    record->SetDustHardlyVisible(value("DustHardlyVisible"));
+    record->SetWasteLooseDirtVisible(value("WasteLooseDirtVisible"));
+    // The stored column name is cut to 23 characters.
+    record->SetWasteLooseDirtHardlyVisible(value("WasteLooseDirtHardlyVis"));
+    record->SetLoaded(true);
+    return record;
+}
+
+} // namespace kv

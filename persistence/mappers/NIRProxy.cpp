@@ -1,0 +1,303 @@
+#include "persistence/mappers/NIRProxy.h"
+
+#include "domain/quality/NIRHygieneProfiles.h"
+#include "domain/timestandards/BasisSet.h"
+#include "persistence/mappers/MapperHelpers.h"
+
+namespace kv {
+
+KV_IMPLEMENT_CLASS(TClassAndTableSetProxy, TProxyObject, nullptr)
+KV_IMPLEMENT_CLASS(TNIRImputityProxy, TClassAndTableSetProxy, nullptr)
+KV_IMPLEMENT_CLASS(TNIRRiscPointProxy, TClassAndTableSetProxy, nullptr)
+KV_IMPLEMENT_CLASS(TNIRHygieneProfileProxy, TClassAndTableSetProxy, nullptr)
+KV_IMPLEMENT_CLASS(TNIRProfileRelProxy, TClassAndTableSetProxy, nullptr)
+KV_IMPLEMENT_CLASS(TBM_NIRImputityProxy, TNIRImputityProxy, nullptr)
+KV_IMPLEMENT_CLASS(TQC_NIRImputityProxy, TNIRImputityProxy, nullptr)
+KV_IMPLEMENT_CLASS(TBM_NIRRiscPointProxy, TNIRRiscPointProxy, nullptr)
+KV_IMPLEMENT_CLASS(TQC_NIRRiscPointProxy, TNIRRiscPointProxy, nullptr)
+KV_IMPLEMENT_CLASS(TBM_NIRHygieneProfileProxy, TNIRHygieneProfileProxy, nullptr)
+KV_IMPLEMENT_CLASS(TQC_NIRHygieneProfileProxy, TNIRHygieneProfileProxy, nullptr)
+KV_IMPLEMENT_CLASS(TBM_NIRProfileRelProxy, TNIRProfileRelProxy, nullptr)
+KV_IMPLEMENT_CLASS(TQC_NIRProfileRelProxy, TNIRProfileRelProxy, nullptr)
+
+namespace {
+
+using F = TFieldType;
+
+// Classes, owner class, options and table of one twin.
+void twin(TProxyObject &M, const TClassInfo &Object, const TClassInfo &List, const TClassInfo *Owner, bool AllAttributes,
+          const char *Table)
+{
+    M.SetObjectClass(&Object);
+    M.SetListClass(&List);
+    if (Owner)
+        M.SetOwnerClass(Owner);
+    if (AllAttributes)
+        M.IncludeOption(TProxyOption::poAllAttribute);
+    M.SetTableName(QLatin1String(Table));
+}
+
+// The identity columns of the catalogue tables: key, user ID, name.
+void declareIdentity(TAttributeList &a)
+{
+    a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
+    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
+}
+
+// The owner column "SetID" with the indexes on it and on it with the user ID; the first is the
+// mapper's.
+void declareSetID(TProxyObject &M, TAttributeList &a, int IDColumn)
+{
+    const int setID = a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
+    TIndexItem *bySet = a.IndexList().Add();
+    bySet->Name = QStringLiteral("idxSetID");
+    bySet->Attributes().Add(a.GetItem(setID));
+    TIndexItem *bySetAndID = a.IndexList().Add();
+    bySetAndID->Name = QStringLiteral("idxSetIDID");
+    bySetAndID->Attributes().Add(a.GetItem(setID));
+    bySetAndID->Attributes().Add(a.GetItem(IDColumn));
+    M.SetIndexName(bySet->Name);
+}
+
+enum IdentityColumn { iIDX, iID, iName };
+enum ImpurityColumn { mShortName = iName + 1, mComment, mSetID };
+enum RiscPointColumn { pComment = iName + 1, pSetID };
+enum ProfileColumn { hComment = iName + 1, hImpurity1, hSetID = hImpurity1 + TNIRHygieneProfile::ImpurityCount };
+enum RelationColumn { lIDX, lOwnerIDX, lUserID, lMax1 };
+
+void readIdentity(TProxyObject &M, const TAttributeList &a, TBaseObject &Obj)
+{
+    M.SetOID(&Obj, a.GetItem(iIDX)->GetValue());
+    Obj.SetUserIDEx(a.GetItem(iID)->GetAsString());
+    Obj.SetTextEx(a.GetItem(iName)->GetAsString());
+}
+
+void writeIdentity(TAttributeList &a, const TBaseObject &Obj)
+{
+    a.GetItem(iIDX)->SetAsInteger(Obj.GetOID());
+    a.GetItem(iID)->SetAsString(Obj.GetUserIDEx());
+    a.GetItem(iName)->SetAsString(Obj.GetText());
+}
+
+} // namespace
+
+void TBM_NIRImputityProxy::SetClassAndTable()
+{
+    twin(*this, TNIRImpurity::StaticClassInfo(), TNIRImpurityList::StaticClassInfo(), &TBasisSet::StaticClassInfo(),
+         false, "NIRImpurity");
+}
+void TQC_NIRImputityProxy::SetClassAndTable()
+{
+    twin(*this, TQC_NIRImpurity::StaticClassInfo(), TQC_NIRImpurityList::StaticClassInfo(),
+         &TInspection::StaticClassInfo(), true, "QCNIRImpurity");
+}
+void TBM_NIRRiscPointProxy::SetClassAndTable()
+{
+    twin(*this, TNIRRiscPoint::StaticClassInfo(), TNIRRiscPointList::StaticClassInfo(), &TBasisSet::StaticClassInfo(),
+         false, "NIRRiscPoint");
+}
+void TQC_NIRRiscPointProxy::SetClassAndTable()
+{
+    twin(*this, TQC_NIRRiscPoint::StaticClassInfo(), TQC_NIRRiscPointList::StaticClassInfo(),
+         &TInspection::StaticClassInfo(), true, "QCNIRRiscPoint");
+}
+void TBM_NIRHygieneProfileProxy::SetClassAndTable()
+{
+    twin(*this, TNIRHygieneProfile::StaticClassInfo(), TNIRHygieneProfileList::StaticClassInfo(),
+         &TBasisSet::StaticClassInfo(), false, "NIRHygieneProfile");
+}
+void TQC_NIRHygieneProfileProxy::SetClassAndTable()
+{
+    twin(*this, TQC_NIRHygieneProfile::StaticClassInfo(), TQC_NIRHygieneProfileList::StaticClassInfo(),
+         &TInspection::StaticClassInfo(), true, "QCNIRHygieneProfile");
+}
+void TBM_NIRProfileRelProxy::SetClassAndTable()
+{
+    twin(*this, TNIRProfileRel::StaticClassInfo(), TNIRProfileRelList::StaticClassInfo(), nullptr, true,
+         "NIRProfileRel");
+}
+void TQC_NIRProfileRelProxy::SetClassAndTable()
+{
+    twin(*this, TQC_NIRProfileRel::StaticClassInfo(), TQC_NIRProfileRelList::StaticClassInfo(),
+         &TQC_NIRHygieneProfile::StaticClassInfo(), true, "QCNIRProfileRel");
+}
+
+// ---- impurities ---------------------------------------------------------------------------------------
+
+void TNIRImputityProxy::SetProperties()
+{
+    TProxyObject::SetProperties();
+    SetClassAndTable();
+    TAttributeList &a = Attributes();
+    declareIdentity(a);
+    a.AddAttribute(QStringLiteral("ShortName"), F::ftString, 20);
+    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
+    declareSetID(*this, a, iID);
+}
+
+void TNIRImputityProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *i = dynamic_cast<TNIRImpurity *>(Obj);
+    if (!i)
+        return;
+    const TAttributeList &a = Attributes();
+    GuardedMapperCall(*this, "Error writing ", [&] {
+        readIdentity(*this, a, *i);
+        i->SetShortName(a.GetItem(mShortName)->GetAsString());
+        i->SetComment(a.GetItem(mComment)->GetAsString());
+        GetOwner(i, a.GetItem(mSetID)->GetAsInteger());
+    });
+}
+
+void TNIRImputityProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *i = dynamic_cast<TNIRImpurity *>(Obj);
+    if (!i)
+        return;
+    TAttributeList &a = Attributes();
+    GuardedMapperCall(*this, "Error reading ", [&] {
+        writeIdentity(a, *i);
+        a.GetItem(mShortName)->SetAsString(i->GetShortName());
+        a.GetItem(mComment)->SetAsString(i->GetComment());
+        a.GetItem(mSetID)->SetAsInteger(OwnerOIDOrNone(*i));
+    });
+}
+
+// ---- risk points --------------------------------------------------------------------------------------
+
+void TNIRRiscPointProxy::SetProperties()
+{
+    TProxyObject::SetProperties();
+    SetClassAndTable();
+    TAttributeList &a = Attributes();
+    declareIdentity(a);
+    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
+    declareSetID(*this, a, iID);
+}
+
+void TNIRRiscPointProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *p = dynamic_cast<TNIRRiscPoint *>(Obj);
+    if (!p)
+        return;
+    const TAttributeList &a = Attributes();
+    GuardedMapperCall(*this, "Error writing ", [&] {
+        readIdentity(*this, a, *p);
+        p->SetComment(a.GetItem(pComment)->GetAsString());
+        GetOwner(p, a.GetItem(pSetID)->GetAsInteger());
+    });
+}
+
+void TNIRRiscPointProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *p = dynamic_cast<TNIRRiscPoint *>(Obj);
+    if (!p)
+        return;
+    TAttributeList &a = Attributes();
+    GuardedMapperCall(*this, "Error reading ", [&] {
+        writeIdentity(a, *p);
+        a.GetItem(pComment)->SetAsString(p->GetComment());
+        a.GetItem(pSetID)->SetAsInteger(OwnerOIDOrNone(*p));
+    });
+}
+
+// ---- hygiene profiles ---------------------------------------------------------------------------------
+
+void TNIRHygieneProfileProxy::SetProperties()
+{
+    TProxyObject::SetProperties();
+    SetClassAndTable();
+    TAttributeList &a = Attributes();
+    declareIdentity(a);
+    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
+    for (int n = 1; n <= TNIRHygieneProfile::ImpurityCount; ++n)
+        a.AddAttribute(QStringLiteral("Impurity%1").arg(n), F::ftString, 12);
+    declareSetID(*this, a, iID);
+}
+
+void TNIRHygieneProfileProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *h = dynamic_cast<TNIRHygieneProfile *>(Obj);
+    if (!h)
+        return;
+    const TAttributeList &a = Attributes();
+    GuardedMapperCall(*this, "Error writing ", [&] {
+        readIdentity(*this, a, *h);
+        h->SetComment(a.GetItem(hComment)->GetAsString());
+        // An empty column leaves the impurity as it was.
+        for (int n = 1; n <= TNIRHygieneProfile::ImpurityCount; ++n)
+            if (const QString id = a.GetItem(hImpurity1 + n - 1)->GetAsString(); !id.isEmpty())
+                h->LoadImpurityID(n, id);
+        GetOwner(h, a.GetItem(hSetID)->GetAsInteger());
+    });
+}
+
+void TNIRHygieneProfileProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *h = dynamic_cast<TNIRHygieneProfile *>(Obj);
+    if (!h)
+        return;
+    TAttributeList &a = Attributes();
+    GuardedMapperCall(*this, "Error reading ", [&] {
+        writeIdentity(a, *h);
+        a.GetItem(hComment)->SetAsString(h->GetComment());
+        for (int n = 1; n <= TNIRHygieneProfile::ImpurityCount; ++n)
+            a.GetItem(hImpurity1 + n - 1)->SetAsString(h->ImpurityID(n));
+        a.GetItem(hSetID)->SetAsInteger(OwnerOIDOrNone(*h));
+    });
+}
+
+// ---- profile relations --------------------------------------------------------------------------------
+
+void TNIRProfileRelProxy::SetProperties()
+{
+    TProxyObject::SetProperties();
+    SetClassAndTable();
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, false, false, true);
+    a.AddAttribute(QStringLiteral("UserID"), F::ftString, 12, false, true);
+    for (int n = 1; n <= TNIRHygieneProfile::ImpurityCount; ++n)
+        a.AddAttribute(QStringLiteral("Impurity%1Max").arg(n), F::ftSmallint);
+    TIndexItem *byOwner = a.IndexList().Add();
+    byOwner->Name = QStringLiteral("idxOwnerIDXUserID");
+    byOwner->Attributes().Add(a.GetItem(lOwnerIDX));
+    byOwner->Attributes().Add(a.GetItem(lUserID));
+    SetIndexName(byOwner->Name);
+}
+
+void TNIRProfileRelProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *r = dynamic_cast<TNIRProfileRel *>(Obj);
+    if (!r)
+        return;
+    const TAttributeList &a = Attributes();
+    GuardedMapperCall(*this, "Error writing ", [&] {
+        SetOID(r, a.GetItem(lIDX)->GetValue());
+        if (const QString id = a.GetItem(lUserID)->GetAsString(); !id.isEmpty()) {
+            r->SetUserIDEx(id);
+            r->LoadRiscPointID(id);
+        }
+        for (int n = 1; n <= TNIRHygieneProfile::ImpurityCount; ++n)
+            r->SetImpurityMaxChecked(n, a.GetItem(lMax1 + n - 1)->GetAsInteger());
+    });
+}
+
+void TNIRProfileRelProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *r = dynamic_cast<TNIRProfileRel *>(Obj);
+    if (!r)
+        return;
+    TAttributeList &a = Attributes();
+    GuardedMapperCall(*this, "Error reading ", [&] {
+        a.GetItem(lIDX)->SetAsInteger(r->GetOID());
+        a.GetItem(lOwnerIDX)->SetAsInteger(OwnerOIDOrNone(*r));
+        const TBaseObject *point = r->RiscPointRef();
+        a.GetItem(lUserID)->SetAsString(point && !point->GetEmptyInstance() ? point->GetUserIDEx() : QString());
+        for (int n = 1; n <= TNIRHygieneProfile::ImpurityCount; ++n)
+            a.GetItem(lMax1 + n - 1)->SetAsInteger(r->GetImpurityMax(n));
+    });
+}
+
+} // namespace kv
