@@ -732,19 +732,9 @@ void TFrWeekPlanningSums::UpdatePlanTimes()
 
 namespace {
 
-constexpr TObjectType TimeGridTypes[] = {TObjectType::otFloor,   TObjectType::otInventory, TObjectType::otWall,
-                                         TObjectType::otCeiling, TObjectType::otWindow,    TObjectType::otOutdoor,
-                                         TObjectType::otSuppTime};
-constexpr int WorkTypeRows = 11;
+constexpr int WorkTypeRows = TimeGridWorkTypes;
 constexpr int FirstOtherWorkType = 9;
 constexpr int SuppTimeColumn = 6;
-
-// A pair with a cell of its own: the other work types stay marked "x" but for supplementary time.
-bool shownPair(int Column, int WorkType)
-{
-    return TSFObjFuncs::ObjectTypeHasWorkType(int(TimeGridTypes[Column]), WorkType) &&
-        (WorkType < FirstOtherWorkType || Column == SuppTimeColumn);
-}
 
 } // namespace
 
@@ -805,7 +795,7 @@ void TFrWorkPlanningTimeGrid::FillTimes(TWorkPlan *Plan, TListOfLevels *Levels)
     const TPeriodType trim = EnumValue<TPeriodType>(int(period) + 1);
     for (int c = 0; c < 7; ++c)
         for (int w = 1; w <= WorkTypeRows; ++w) {
-            if (!shownPair(c, w))
+            if (!TimeGridShowsPair(c, w))
                 continue;
             const TWorkType work = EnumValue<TWorkType>(w);
             double time = 0;
@@ -824,7 +814,7 @@ void TFrWorkPlanningTimeGrid::FillColours(TWorkPlan *Plan, TListOfLevels *Levels
         return;
     for (int c = 0; c < 7; ++c)
         for (int w = 1; w <= WorkTypeRows; ++w) {
-            if (!shownPair(c, w))
+            if (!TimeGridShowsPair(c, w))
                 continue;
             const TWorkType work = EnumValue<TWorkType>(w);
             TTaskFlags flags;

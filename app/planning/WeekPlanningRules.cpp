@@ -205,4 +205,12 @@ TColor TaskColour(const TTaskFlags &Flags)
     return Flags.Partly ? ColourLightGreen : clLime;
 }
 
+bool TimeGridShowsPair(int Column, int WorkType)
+{
+    constexpr int firstOtherWorkType = 9, suppTimeColumn = 6;
+    return Column >= 0 && Column < TimeGridColumns &&
+        TSFObjFuncs::ObjectTypeHasWorkType(int(TimeGridTypes[Column]), WorkType) &&
+        (WorkType < firstOtherWorkType || Column == suppTimeColumn);
+}
+
 } // namespace kv::planning

@@ -78,6 +78,16 @@ void ApplyDayClick(TCleanAndThoDays &Pattern, int Row, int Day, bool Ticked);
 
 // --- Time grid --------------------------------------------------------------------------------
 
+// The grid's columns are object types, floor first; its rows work types 1 to 11.
+inline constexpr TObjectType TimeGridTypes[] = {TObjectType::otFloor,   TObjectType::otInventory, TObjectType::otWall,
+                                                TObjectType::otCeiling, TObjectType::otWindow,    TObjectType::otOutdoor,
+                                                TObjectType::otSuppTime};
+inline constexpr int TimeGridColumns = 7;
+inline constexpr int TimeGridWorkTypes = 11;
+// The pair of Column and WorkType has a cell of its own: the other work types (9 to 11) carry time
+// for supplementary time only.
+bool TimeGridShowsPair(int Column, int WorkType);
+
 struct TTaskFlags {
     bool Own = false;
     bool Other = false;
