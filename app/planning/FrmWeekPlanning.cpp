@@ -1163,14 +1163,7 @@ void TFrWeekPlanning::fillWorkPlanBox()
         TWorkPlan *p = plans->GetItems(i);
         if (periodicPlan(p->GetPeriodType()))
             continue;
-        const QString planType = QStringLiteral("[%1: %2]")
-                                     .arg(TStdFunctions::PlanTypeIndex(p->GetPlanType()))
-                                     .arg(m_customer->GetPlanTypeName(p->GetPlanType()));
-        const QString period = TStdFunctions::GetPeriodTypeName(m_customer, p->GetPeriodType(), false, false, true);
-        const auto quoted = [](const QString &T) { return QLatin1Char('"') + T + QLatin1Char('"'); };
-        cbWorkPlan->addItem(quoted(p->GetUserID()) + QLatin1Char(' ') + quoted(p->GetText()) + QLatin1Char(' ') +
-                                quoted(planType) + QLatin1Char(' ') + quoted(period),
-                            QVariant::fromValue(quintptr(p)));
+        cbWorkPlan->addItem(planning::WorkPlanBoxText(*m_customer, *p), QVariant::fromValue(quintptr(p)));
     }
     cbWorkPlan->setCurrentIndex(-1);
 }

@@ -198,6 +198,7 @@ public:
     void FillColours(TWorkPlan *Plan, TListOfLevels *Levels);
     void FillLegend();
     TXLSheet &Sheet() const { return *m_sheet; }
+    TXLGrid *Grid() const { return XLGridWorkTypes; }
     // The sheet column of an object type (floor first), -1 for none.
     static int ColumnOf(TObjectType Type);
 

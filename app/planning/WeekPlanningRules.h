@@ -14,9 +14,17 @@
 #include <cstdint>
 #include <vector>
 
+namespace kv {
+class TCustomer;
+class TWorkPlan;
+}
+
 namespace kv::planning {
 
 class TCleanAndThoDays;
+
+// A plan-box item: the plan's ID, name, "[index: plan-type name]" and period name, each quoted.
+QString WorkPlanBoxText(TCustomer &Customer, const TWorkPlan &Plan);
 
 // Colours in the 0x00BBGGRR layout the grids take.
 using TColor = std::int32_t;

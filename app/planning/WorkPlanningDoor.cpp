@@ -3,6 +3,7 @@
 #include "app/calc/UCalcWorkPlan.h"
 #include "app/planning/FrmProgramKey.h"
 #include "app/planning/FrmWeekPlanning.h"
+#include "app/planning/FrmWorkPlanning.h"
 #include "app/planning/FrmWorkPlan.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "domain/levels/Customers.h"
@@ -45,6 +46,17 @@ void TWorkPlanningDoor::ShowWeekPlanning(QWidget *Owner, TCustomer *Customer, TW
     if (!Customer)
         return;
     TFrWeekPlanning window(Owner, Customer);
+    window.SetWorkPlan(Plan);
+    window.exec();
+}
+
+void TWorkPlanningDoor::ShowAreaPlanning(QWidget *Owner, TCustomer *Customer, TWorkPlan *Plan)
+{
+    if (!Customer)
+        return;
+    // The window takes the hints from the chain while it is shown and gives them back when it goes.
+    TFrWorkPlanning window(Owner);
+    window.SetCustomer(Customer);
     window.SetWorkPlan(Plan);
     window.exec();
 }

@@ -13,6 +13,7 @@ public:
     bool EditWorkPlan(QWidget *Owner, TCustomer *Customer, TWorkPlan *Plan) override;
     void ShowProgramKeys(QWidget *Owner, TCustomer *Customer) override;
     void ShowWeekPlanning(QWidget *Owner, TCustomer *Customer, TWorkPlan *Plan) override;
+    void ShowAreaPlanning(QWidget *Owner, TCustomer *Customer, TWorkPlan *Plan) override;
 };
 
 } // namespace kv

@@ -11,7 +11,7 @@ using planning::TAreaPlanning;
 using planning::TPassRange;
 using planning::TPopupMode;
 
-constexpr int FloorColumn = 0, InventoryColumn = 1;
+constexpr int FloorColumn = 0;
 constexpr int Cleaning = 1;
 
 TEST_F(AreaPlanningTest, AssignMovesFreeBasisWorkAndUnassignGivesItBack)

@@ -165,6 +165,9 @@ public:
     virtual void ShowProgramKeys(QWidget *, TCustomer *) {}
     // The week planning of Customer, modal, with Plan (or none) bound first.
     virtual void ShowWeekPlanning(QWidget *, TCustomer *, TWorkPlan *) {}
+    // The area planning of Customer, modal, with Plan (or none) made active; the application's
+    // hints go to the window while it is open.
+    virtual void ShowAreaPlanning(QWidget *, TCustomer *, TWorkPlan *) {}
 };
 
 // Users, passwords and access levels.
