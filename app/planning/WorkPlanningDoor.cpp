@@ -1,12 +1,14 @@
 #include "app/planning/WorkPlanningDoor.h"
 
 #include "app/calc/UCalcWorkPlan.h"
+#include "app/planning/FrmDepartment.h"
 #include "app/planning/FrmProgramKey.h"
 #include "app/planning/FrmWeekPlanning.h"
 #include "app/planning/FrmWorkPlanning.h"
 #include "app/planning/FrmWorkPlan.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "domain/levels/Customers.h"
+#include "domain/levels/Departments.h"
 #include "domain/levels/WorkPlans.h"
 
 namespace kv {
@@ -59,6 +61,32 @@ void TWorkPlanningDoor::ShowAreaPlanning(QWidget *Owner, TCustomer *Customer, TW
     window.SetCustomer(Customer);
     window.SetWorkPlan(Plan);
     window.exec();
+}
+
+bool TWorkPlanningDoor::EditDepartment(QWidget *Owner, TCustomer *Customer, TDepartmentType Kind, TDepartmentList *AddTo,
+                                       TDepartment *Department, bool AsChild, bool &RecalculationNeeded)
+{
+    RecalculationNeeded = false;
+    if (!Customer || (!Department && !AddTo))
+        return false;
+    TFormDepartment dialog(Owner);
+    dialog.SetEditMode(Department ? TFormMode::fmUpdate : AsChild ? TFormMode::fmAddChild : TFormMode::fmAdd);
+    dialog.SetKind(Kind);
+    dialog.SetCustomer(Customer);
+    dialog.ClearFields();
+    if (Department)
+        dialog.LoadDepartment(Department);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Editor().OkEnabled())
+        return false;
+    if (!Department) {
+        TProblemDomain domain;
+        Department = static_cast<TDepartment *>(domain.AddNewObject(*AddTo));
+        if (!Department)
+            return false;
+    }
+    dialog.SaveDepartment(Department);
+    RecalculationNeeded = dialog.RecalculationNeeded();
+    return true;
 }
 
 } // namespace kv

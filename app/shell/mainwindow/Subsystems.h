@@ -32,6 +32,8 @@ class TFreqProfile;
 class TISOInfo;
 class TLevel;
 class TCustomer;
+class TDepartment;
+class TDepartmentList;
 class TWorkPlan;
 class TDigitizerProfile;
 
@@ -168,6 +170,14 @@ public:
     // The area planning of Customer, modal, with Plan (or none) made active; the application's
     // hints go to the window while it is open.
     virtual void ShowAreaPlanning(QWidget *, TCustomer *, TWorkPlan *) {}
+    // The department editor, modal, on Department of Customer, or on a new department of Kind
+    // added to AddTo when Department is nullptr (AsChild: a sub-department); true when stored.
+    // RecalculationNeeded tells whether the edit changed what the customer's sums are made of.
+    virtual bool EditDepartment(QWidget *, TCustomer *, TDepartmentType /*Kind*/, TDepartmentList * /*AddTo*/,
+                                TDepartment *, bool /*AsChild*/, bool & /*RecalculationNeeded*/)
+    {
+        return false;
+    }
 };
 
 // Users, passwords and access levels.
