@@ -152,7 +152,7 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     top->addWidget(stPeriodType);
     main->addLayout(top);
 
-    auto *settings = new QHBoxLayout;
+    auto *settings = new QGridLayout;
     auto *round = new QGroupBox(QStringLiteral("Round"), this);
     auto *roundLayout = new QHBoxLayout(round);
     sbBasis = toggle(QStringLiteral("sbBasis"), QStringLiteral("Basis work"), round);
@@ -164,7 +164,7 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
         roundLayout->addWidget(b);
     }
     sbBasis->setChecked(true);
-    settings->addWidget(round);
+    settings->addWidget(round, 0, 0);
 
     pnShiftWorkRounds = new QGroupBox(QStringLiteral("Shift Work Rounds"), this);
     pnShiftWorkRounds->setObjectName(QStringLiteral("pnShiftWorkRounds"));
@@ -181,7 +181,7 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("ALL"));
     roundsLayout->addWidget(SpeedButton1);
-    settings->addWidget(pnShiftWorkRounds);
+    settings->addWidget(pnShiftWorkRounds, 0, 1);
 
     auto *assignWork = new QGroupBox(QStringLiteral("Assign work"), this);
     auto *assignLayout = new QGridLayout(assignWork);
@@ -199,9 +199,9 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     sbWorkAllAvalible->setChecked(true);
     assignLayout->addWidget(sbAssignWP, 0, 0);
     assignLayout->addWidget(sbAssignAll, 0, 1);
-    assignLayout->addWidget(sbWorkAllAvalible, 1, 0);
-    assignLayout->addWidget(sbWorkTimeOnly, 1, 1);
-    settings->addWidget(assignWork);
+    assignLayout->addWidget(sbWorkAllAvalible, 0, 2);
+    assignLayout->addWidget(sbWorkTimeOnly, 0, 3);
+    settings->addWidget(assignWork, 1, 0, 1, 2);
 
     auto *info = new QGroupBox(QStringLiteral("Workplan info"), this);
     info->setObjectName(QStringLiteral("pnWorkPlanInfo"));
@@ -218,7 +218,8 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
         infoLayout->addWidget(new QLabel(QString::fromUtf8(caption), info), row, 0);
         infoLayout->addWidget(label, row++, 1);
     }
-    settings->addWidget(info);
+    settings->addWidget(info, 0, 2, 2, 1);
+    settings->setColumnStretch(1, 1);
     main->addLayout(settings);
 
     // The two trees with the move buttons between them.
@@ -268,10 +269,10 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
         layout->addWidget(Area, 0, 1);
         layout->addWidget(new QLabel(QStringLiteral("Basis:"), panel), 0, 2);
         layout->addWidget(B, 0, 3);
-        layout->addWidget(TrimLabel, 0, 4);
-        layout->addWidget(T, 0, 5);
-        layout->addWidget(SumLabel, 0, 6);
-        layout->addWidget(BT, 0, 7);
+        layout->addWidget(TrimLabel, 1, 2);
+        layout->addWidget(T, 1, 3);
+        layout->addWidget(SumLabel, 1, 0);
+        layout->addWidget(BT, 1, 1);
         for (QLabel *l : {B, T, BT})
             l->installEventFilter(this);
         return panel;
@@ -336,7 +337,7 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
         connect(b, &QToolButton::clicked, this, [this] {
             m_planning->SetAssignAll(sbAssignAll->isChecked());
             m_planning->SetOnlyWithTime(sbWorkTimeOnly->isChecked());
-            refreshLeftRows();
+            RefreshLeftRows();
         });
     connect(sbAssign, &QToolButton::clicked, this, &TFrWorkPlanning::sbAssignClick);
     connect(sbUnAssign, &QToolButton::clicked, this, &TFrWorkPlanning::sbUnAssignClick);
@@ -359,7 +360,7 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
                 StopSelection();
         });
     });
-    connect(treeLevels, &QTreeWidget::itemExpanded, this, [this] { refreshLeftRows(); });
+    connect(treeLevels, &QTreeWidget::itemExpanded, this, [this] { RefreshLeftRows(); });
     connect(treeLevels, &QTreeWidget::itemSelectionChanged, this, &TFrWorkPlanning::refreshLeftFigures);
     connect(treeWPLevels, &QTreeWidget::itemSelectionChanged, this, &TFrWorkPlanning::refreshRightFigures);
     connect(treeLevels, &QTreeWidget::currentItemChanged, this, &TFrWorkPlanning::leftCurrentChanged);
@@ -377,7 +378,7 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     connect(btnTimeFormat, &QPushButton::clicked, this, [this] {
         DMTimeFormats()->ShowNextTimeFormat();
         m_planning->ForgetRows();
-        refreshLeftRows();
+        RefreshLeftRows();
         refreshRightRows();
         refreshPlanFigures();
     });
@@ -467,8 +468,8 @@ void TFrWorkPlanning::cbWorkPlanChange()
     edName->setText(plan->GetText());
     stTotal->setText(m_planning->FormatTime(plan->GetDispTimeOverall()));
     showTrimRounds();
-    rebuildRightTree();
-    refreshLeftRows();
+    RebuildRightTree();
+    RefreshLeftRows();
     refreshPlanFigures();
     if (treeWPLevels->topLevelItemCount() > 0)
         treeWPLevels->setCurrentItem(treeWPLevels->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
@@ -512,7 +513,7 @@ void TFrWorkPlanning::kindClick(TBasisTrimType Kind)
     button->setChecked(true);
     m_planning->SetChosenKind(Kind);
     showKind();
-    refreshLeftRows();
+    RefreshLeftRows();
 }
 
 void TFrWorkPlanning::showKind()
@@ -557,7 +558,7 @@ void TFrWorkPlanning::showTrimRounds()
 
 void TFrWorkPlanning::choicesChanged()
 {
-    refreshLeftRows();
+    RefreshLeftRows();
     refreshRightRows();
     refreshLeftFigures();
 }
@@ -584,7 +585,7 @@ void TFrWorkPlanning::refreshLeftRow(QTreeWidgetItem *Node)
     Node->setTextAlignment(ColTrim, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void TFrWorkPlanning::refreshLeftRows()
+void TFrWorkPlanning::RefreshLeftRows()
 {
     for (QTreeWidgetItemIterator it(treeLevels); *it; ++it)
         refreshLeftRow(*it);
@@ -620,10 +621,8 @@ QTreeWidgetItem *TFrWorkPlanning::LeftNode(const TLevel *Level) const { return m
 
 QTreeWidgetItem *TFrWorkPlanning::RightNode(const TLevel *Level) const
 {
-    for (QTreeWidgetItemIterator it(treeWPLevels); *it; ++it)
-        if (rightLevel(*it) == Level)
-            return *it;
-    return nullptr;
+    const auto found = m_rightNodes.find(Level);
+    return found == m_rightNodes.end() ? nullptr : found->second;
 }
 
 QTreeWidgetItem *TFrWorkPlanning::addRightNode(QTreeWidgetItem *LeftNode)
@@ -637,15 +636,17 @@ QTreeWidgetItem *TFrWorkPlanning::addRightNode(QTreeWidgetItem *LeftNode)
     auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(treeWPLevels);
     node->setData(ColName, Qt::UserRole, QVariant::fromValue(quintptr(level)));
     node->setText(ColName, nodeText(level));
+    m_rightNodes.emplace(level, node);
     refreshRightRow(node);
     if (parent)
         parent->setExpanded(true);
     return node;
 }
 
-void TFrWorkPlanning::rebuildRightTree()
+void TFrWorkPlanning::RebuildRightTree()
 {
     treeWPLevels->clear();
+    m_rightNodes.clear();
     if (!WorkPlan())
         return;
     // The planned levels come from the controller's index of the work list, in left-tree order.
@@ -661,8 +662,10 @@ void TFrWorkPlanning::removeUnplannedRightNodes()
         nodes.push_back(*it);
     // Children come after their parents, so from the end a parent is seen after its children left.
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        if (TLevel *level = rightLevel(*it); (*it)->childCount() == 0 && level && !m_planning->Planned(*level))
+        if (TLevel *level = rightLevel(*it); (*it)->childCount() == 0 && level && !m_planning->Planned(*level)) {
+            m_rightNodes.erase(level);
             delete *it;
+        }
 }
 
 // --- Figures ------------------------------------------------------------------------------------------
@@ -726,7 +729,7 @@ void TFrWorkPlanning::SelectLeft(const std::vector<TLevel *> &Levels)
             node->setSelected(true);
             treeLevels->scrollToItem(node);
         }
-    refreshLeftRows();
+    RefreshLeftRows();
     refreshLeftFigures();
 }
 
@@ -886,7 +889,7 @@ void TFrWorkPlanning::selectionStep()
     }
     const bool reachedEnd = m_pass->ReachedEnd();
     StopSelection();
-    refreshLeftRows();
+    RefreshLeftRows();
     if (reachedEnd)
         refreshLeftFigures();
 }

@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class QButtonGroup;
@@ -85,6 +86,9 @@ public:
     void SelectLeft(const std::vector<TLevel *> &Levels);
     void SelectRight(const std::vector<TLevel *> &Levels);
     QTreeWidgetItem *RightNode(const TLevel *Level) const;
+    // Every left row again (texts of visible rows only); the right tree from the planned levels.
+    void RefreshLeftRows();
+    void RebuildRightTree();
     QTreeWidgetItem *LeftNode(const TLevel *Level) const;
 
     QComboBox *cbWorkPlan;
@@ -136,11 +140,9 @@ private:
     void showTrimRounds();
     void choicesChanged();
     void refreshLeftRow(QTreeWidgetItem *Node);
-    void refreshLeftRows();
     void refreshLeftRowOf(TLevel *Level);
     void refreshRightRow(QTreeWidgetItem *Node);
     void refreshRightRows();
-    void rebuildRightTree();
     QTreeWidgetItem *addRightNode(QTreeWidgetItem *LeftNode);
     void removeUnplannedRightNodes();
     void refreshPlanFigures();
@@ -160,6 +162,7 @@ private:
     planning::TFrWorkPlanningTimeGrid *m_popup = nullptr;
     planning::TPopupMode m_popupMode = planning::TPopupMode::pmLeftTree;
     std::optional<planning::TAreaPlanning::TSelectionPass> m_pass;
+    std::unordered_map<const TLevel *, QTreeWidgetItem *> m_rightNodes;
     QToolButton *m_passButton = nullptr;
     bool m_firstActivation = true;
     bool m_syncing = false;
