@@ -66,19 +66,7 @@ void TDepartmentEditor::SalaryLink(int N, bool Reload)
     if (N < 0 || N >= GroupCount)
         return;
     TGroupCost &g = Groups[std::size_t(N)];
-    double reference = g.Cost;
-    g.SalaryName.clear();
-    if (!g.SalaryID.isEmpty()) {
-        if (TCost *salary = salaryByID(SalaryList ? SalaryList() : nullptr, g.SalaryID)) {
-            g.SalaryName = salary->GetText();
-            reference = salary->GetCost();
-        } else {
-            g.SalaryName = QStringLiteral("<< The object do not exists! >>");
-        }
-        if (!g.Locked || Reload)
-            g.Cost = reference;
-    }
-    g.Red = g.Cost != reference;
+    g.Link(g.SalaryID.isEmpty() ? nullptr : salaryByID(SalaryList ? SalaryList() : nullptr, g.SalaryID), Reload);
 }
 
 void TDepartmentEditor::CostChanged(int N)

@@ -10,6 +10,7 @@
 //
 // Ownership: the editor owns its working copy; customer, department and salaries are referenced.
 
+#include "app/planning/CostGroupLink.h"
 #include "domain/core/BaseObjects.h"
 #include "domain/vocabulary/DomainEnums.h"
 #include "domain/vocabulary/StateEnums.h"
@@ -70,13 +71,7 @@ public:
     void ClearFields();
 
     // --- Cost groups ---------------------------------------------------------------------------
-    struct TGroupCost {
-        QString SalaryID;   // the relation box's text
-        QString SalaryName; // its name field
-        double Cost = 0;    // the hourly cost as shown
-        bool Locked = false;
-        bool Red = false;   // the cost differs from the salary's
-    };
+    using TGroupCost = TCostGroupLink;
     std::array<TGroupCost, GroupCount> Groups;
     // Where the salaries are looked up by ID (asked on every link: lists are reloaded).
     std::function<TBaseList *()> SalaryList;

@@ -1,4 +1,5 @@
 #include "app/planning/FrmDepartment.h"
+#include "app/planning/CostGroupControls.h"
 
 #include "app/components/grid/XLCells.h"
 #include "app/components/grid/XLGrid.h"
@@ -234,30 +235,13 @@ QWidget *TFormDepartment::buildCosts()
     for (int n = 0; n < 6; ++n) {
         const std::size_t i = std::size_t(n);
         const int row = n * 2;
-        gbCostRelation[i] = new components::TGridBox(page);
-        gbCostRelation[i]->setObjectName(QStringLiteral("gbCostRelation%1").arg(n + 1));
-        gbCostRelation[i]->SetSelectType(components::TGBSelectType::stRow);
-        gbCostRelation[i]->SetDropDownRows(15);
-        edCostRelationName[i] = new QLineEdit(page);
-        edCostRelationName[i]->setObjectName(QStringLiteral("edCostRelationName%1").arg(n + 1));
-        edCostRelationName[i]->setReadOnly(true);
-        neCostValueType[i] = new components::TZVRNumEdit(page);
-        neCostValueType[i]->setObjectName(QStringLiteral("neCostValueType%1").arg(n + 1));
-        neCostValueType[i]->SetDecimals(5);
-        neCostValueType[i]->setMinimumWidth(100);
-        neCostValueType[i]->setToolTip(QStringLiteral("Cost per hour for current departments \"Cost Group %1\"").arg(n + 1));
-        sbCostLockedType[i] = button(page, QStringLiteral("sbCostLockedType%1").arg(n + 1), QStringLiteral("Lock"));
-        sbReloadCostRelationValue[i] =
-            button(page, QStringLiteral("sbReloadCostRelationValue%1").arg(n + 1), QStringLiteral("↻"), false);
-        costs->addWidget(new QLabel(QString::number(n + 1), page), row, 0);
-        costs->addWidget(gbCostRelation[i], row, 1);
-        costs->addWidget(edCostRelationName[i], row, 2, 1, 2);
-        costs->addWidget(neCostValueType[i], row + 1, 1);
-        costs->addWidget(new QLabel(QStringLiteral("Cost/hour"), page), row + 1, 2);
-        auto *pair = new QHBoxLayout;
-        pair->addWidget(sbCostLockedType[i]);
-        pair->addWidget(sbReloadCostRelationValue[i]);
-        costs->addLayout(pair, row + 1, 3);
+        const planning::TCostGroupControls controls = planning::TCostGroupControls::Add(
+            page, *costs, n + 1, row, QStringLiteral("Cost per hour for current departments \"Cost Group %1\"").arg(n + 1));
+        gbCostRelation[i] = controls.Relation;
+        edCostRelationName[i] = controls.Name;
+        neCostValueType[i] = controls.Cost;
+        sbCostLockedType[i] = controls.Locked;
+        sbReloadCostRelationValue[i] = controls.Reload;
         gbCostRelation[i]->OnChange = [this, n, i] {
             if (m_showing)
                 return;
@@ -421,17 +405,12 @@ void TFormDepartment::showFields()
 
 void TFormDepartment::showCostGroup(int N)
 {
-    const TDepartmentEditor::TGroupCost &g = m_editor.Groups[std::size_t(N)];
+    const std::size_t i = std::size_t(N);
     const bool showing = m_showing;
     m_showing = true;
-    if (gbCostRelation[std::size_t(N)]->text() != g.SalaryID)
-        gbCostRelation[std::size_t(N)]->setText(g.SalaryID);
-    edCostRelationName[std::size_t(N)]->setText(g.SalaryName);
-    neCostValueType[std::size_t(N)]->SetValue(g.Cost);
-    QPalette pal = neCostValueType[std::size_t(N)]->palette();
-    pal.setColor(QPalette::Base, g.Red ? QColor(Qt::red) : QApplication::palette().color(QPalette::Base));
-    neCostValueType[std::size_t(N)]->setPalette(pal);
-    sbCostLockedType[std::size_t(N)]->setChecked(g.Locked);
+    planning::TCostGroupControls{gbCostRelation[i], edCostRelationName[i], neCostValueType[i], sbCostLockedType[i],
+                                 sbReloadCostRelationValue[i]}
+        .Show(m_editor.Groups[i]);
     m_showing = showing;
 }
 

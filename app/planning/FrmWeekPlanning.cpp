@@ -6,6 +6,8 @@
 #include "app/components/trees/TreeManager.h"
 #include "app/planning/FrmObjectWorkType.h"
 #include "app/planning/FrmProgramKey.h"
+#include "app/planning/FrmWorkPlans.h"
+#include "app/planning/FraWorkPlans.h"
 #include "app/planning/KeyAndEvenPlanning.h"
 #include "app/planning/WeekPlanningRules.h"
 #include "app/calc/UCalcRoom.h"
@@ -931,7 +933,8 @@ QPixmap weekPictogram(const TWeekPlanWorkArray &Work, const TPictoColor *Colours
 void TFrWeekPlanning::SetClock(std::function<TDateTime()> Clock) { weekPlanningClock() = std::move(Clock); }
 
 TFrWeekPlanning::TFrWeekPlanning(QWidget *Owner, TCustomer *Customer)
-    : TDialogMainBase(QStringLiteral("FrWeekPlanning"), Owner), m_customer(Customer),
+    : TDialogMainBase(QStringLiteral("FrWeekPlanning"), Owner), PickModal([](QDialog &D) { return D.exec(); }),
+      m_customer(Customer),
       m_levels(std::make_unique<planning::TListOfLevels>()), m_freqList(std::make_unique<TObjWorkTypeFreqList>()),
       m_objWorkTypes(std::make_unique<ObjectWorkTypes::TObjectWorkType>())
 {
@@ -941,8 +944,8 @@ TFrWeekPlanning::TFrWeekPlanning(QWidget *Owner, TCustomer *Customer)
     auto *menuBar = new QMenuBar(this);
     main->setMenuBar(menuBar);
     QMenu *files = menuBar->addMenu(QStringLiteral("Files"));
-    // The work-plan list window to pick from is not there yet.
-    files->addAction(QStringLiteral("Select workplan..."))->setEnabled(false);
+    acSelectWorkPlan = files->addAction(QStringLiteral("Select workplan..."));
+    connect(acSelectWorkPlan, &QAction::triggered, this, &TFrWeekPlanning::SelectWorkPlan);
     mnRotation = menuBar->addMenu(QStringLiteral("Rotation"));
     struct Rotation {
         const char *Left, *Right;
@@ -1166,6 +1169,24 @@ void TFrWeekPlanning::fillWorkPlanBox()
         cbWorkPlan->addItem(planning::WorkPlanBoxText(*m_customer, *p), QVariant::fromValue(quintptr(p)));
     }
     cbWorkPlan->setCurrentIndex(-1);
+}
+
+void TFrWeekPlanning::SelectWorkPlan()
+{
+    if (!m_customer)
+        return;
+    TFormWorkPlans picker(this);
+    picker.SetSelectionMode();
+    picker.SetWorkPlanList(m_customer->GetWorkPlanList());
+    if (TWorkPlan *current = m_workPlan)
+        picker.FrameWorkPlans->SelectObject(current);
+    if (PickModal(picker) != QDialog::Accepted)
+        return;
+    TWorkPlan *chosen = picker.GetSelectedWorkPlan();
+    // Periodic and spring plans have no week planning: they are not in the plan box.
+    const int index = chosen ? cbWorkPlan->findData(QVariant::fromValue(quintptr(chosen))) : -1;
+    if (index >= 0)
+        cbWorkPlan->setCurrentIndex(index);
 }
 
 void TFrWeekPlanning::SetWorkPlan(TWorkPlan *Plan)

@@ -226,6 +226,10 @@ public:
     TDateTime StartDate() const { return m_startDate; }
     // Binds the plan selected in the plan box.
     void cbWorkPlanChange();
+    // "Select workplan...": the work-plan picker over the customer's plans; the chosen one is bound.
+    void SelectWorkPlan();
+    // Runs the picker modally; a test replaces it to drive the picker.
+    std::function<int(QDialog &)> PickModal;
     void ShowHint(const QString &Hint);
     // While the window is open the application's hints go to its status bar.
     void ApplicationHint(const QString &Hint) override { ShowHint(Hint); }
@@ -272,6 +276,7 @@ public:
     QMenu *mnRotation;
     QMenu *mnPlanning;
     QAction *acKeyPlanningSetup;
+    QAction *acSelectWorkPlan;
     QAction *acClassicRoomTime;
     QAction *acClassicFreeColouring;
     QTimer *AccumulatedSumsTimer;

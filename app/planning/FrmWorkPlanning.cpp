@@ -82,6 +82,15 @@ void strikeOut(QTreeWidgetItem *Node, bool Struck)
     }
 }
 
+void showRow(QTreeWidgetItem *Node, const planning::TAreaRow &Row)
+{
+    strikeOut(Node, Row.StruckOut);
+    Node->setText(ColBasis, Row.Basis);
+    Node->setText(ColTrim, Row.Trim);
+    Node->setTextAlignment(ColBasis, Qt::AlignRight | Qt::AlignVCenter);
+    Node->setTextAlignment(ColTrim, Qt::AlignRight | Qt::AlignVCenter);
+}
+
 QToolButton *toggle(const QString &Name, const QString &Caption, QWidget *Parent)
 {
     auto *b = new QToolButton(Parent);
@@ -572,17 +581,12 @@ void TFrWorkPlanning::refreshLeftRow(QTreeWidgetItem *Node)
         return;
     // Only visible rows are worked out; expanding a node brings the texts of its children.
     if (!WorkPlan() || !nodeVisible(Node)) {
-        strikeOut(Node, WorkPlan() ? level->InActiveSelfOrParent(WorkPlan()->GetPlanType()) : level->InActiveSelfOrParent());
-        Node->setText(ColBasis, QString());
-        Node->setText(ColTrim, QString());
+        planning::TAreaRow hidden;
+        hidden.StruckOut = WorkPlan() ? level->InActiveSelfOrParent(WorkPlan()->GetPlanType()) : level->InActiveSelfOrParent();
+        showRow(Node, hidden);
         return;
     }
-    const planning::TAreaRow &row = m_planning->LeftRow(*level);
-    strikeOut(Node, row.StruckOut);
-    Node->setText(ColBasis, row.Basis);
-    Node->setText(ColTrim, row.Trim);
-    Node->setTextAlignment(ColBasis, Qt::AlignRight | Qt::AlignVCenter);
-    Node->setTextAlignment(ColTrim, Qt::AlignRight | Qt::AlignVCenter);
+    showRow(Node, m_planning->LeftRow(*level));
 }
 
 void TFrWorkPlanning::RefreshLeftRows()
@@ -603,12 +607,7 @@ void TFrWorkPlanning::refreshRightRow(QTreeWidgetItem *Node)
     TLevel *level = rightLevel(Node);
     if (!level)
         return;
-    const planning::TAreaRow row = m_planning->RightRow(*level);
-    strikeOut(Node, row.StruckOut);
-    Node->setText(ColBasis, row.Basis);
-    Node->setText(ColTrim, row.Trim);
-    Node->setTextAlignment(ColBasis, Qt::AlignRight | Qt::AlignVCenter);
-    Node->setTextAlignment(ColTrim, Qt::AlignRight | Qt::AlignVCenter);
+    showRow(Node, m_planning->RightRow(*level));
 }
 
 void TFrWorkPlanning::refreshRightRows()
