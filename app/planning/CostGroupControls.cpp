@@ -68,4 +68,37 @@ void TCostGroupControls::Show(const TCostGroupLink &Group) const
     Locked->setChecked(Group.Locked);
 }
 
+void TCostGroupControls::Wire(QObject *Context, TCostGroupLink &Group, const bool &Showing,
+                              std::function<void(bool Reload)> Link, std::function<void()> Show,
+                              std::function<void()> Typed) const
+{
+    components::TGridBox *relation = Relation;
+    components::TZVRNumEdit *cost = Cost;
+    relation->OnChange = [&Group, &Showing, relation, Link, Show] {
+        if (Showing)
+            return;
+        Group.SalaryID = relation->text();
+        Link(false);
+        Show();
+    };
+    cost->OnNewValueEntered = [&Group, &Showing, cost, Typed] {
+        if (Showing)
+            return;
+        Group.Cost = cost->GetValue();
+        if (Typed)
+            Typed();
+    };
+    QObject::connect(Locked, &QToolButton::toggled, Context, [&Group, &Showing, Link, Show](bool On) {
+        if (Showing)
+            return;
+        Group.Locked = On;
+        Link(false);
+        Show();
+    });
+    QObject::connect(Reload, &QToolButton::clicked, Context, [Link, Show] {
+        Link(true);
+        Show();
+    });
+}
+
 } // namespace kv::planning

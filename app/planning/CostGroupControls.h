@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class QGridLayout;
+class QObject;
 class QLineEdit;
 class QToolButton;
 class QWidget;
@@ -32,6 +35,10 @@ struct TCostGroupControls {
     static TCostGroupControls Add(QWidget *Page, QGridLayout &Layout, int N, int Row, const QString &CostHint);
     // Shows Group: the box's text only when it differs, the cost red where it differs from the salary's.
     void Show(const TCostGroupLink &Group) const;
+    // Edits write into Group (not while Showing): a chosen salary and a lock click link it again
+    // (Link(false)), the reload button with Link(true), each then Show; a typed cost calls Typed.
+    void Wire(QObject *Context, TCostGroupLink &Group, const bool &Showing, std::function<void(bool Reload)> Link,
+              std::function<void()> Show, std::function<void()> Typed) const;
 };
 
 } // namespace planning

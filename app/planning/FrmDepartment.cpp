@@ -242,31 +242,13 @@ QWidget *TFormDepartment::buildCosts()
         neCostValueType[i] = controls.Cost;
         sbCostLockedType[i] = controls.Locked;
         sbReloadCostRelationValue[i] = controls.Reload;
-        gbCostRelation[i]->OnChange = [this, n, i] {
-            if (m_showing)
-                return;
-            m_editor.Groups[i].SalaryID = gbCostRelation[i]->text();
-            m_editor.SalaryLink(n);
-            showCostGroup(n);
-        };
-        neCostValueType[i]->OnNewValueEntered = [this, n, i] {
-            if (m_showing)
-                return;
-            m_editor.Groups[i].Cost = neCostValueType[i]->GetValue();
-            m_editor.CostChanged(n);
-            showCostGroup(n);
-        };
-        connect(sbCostLockedType[i], &QToolButton::toggled, this, [this, n, i](bool On) {
-            if (m_showing)
-                return;
-            m_editor.Groups[i].Locked = On;
-            m_editor.SalaryLink(n);
-            showCostGroup(n);
-        });
-        connect(sbReloadCostRelationValue[i], &QToolButton::clicked, this, [this, n] {
-            m_editor.SalaryLink(n, true);
-            showCostGroup(n);
-        });
+        controls.Wire(
+            this, m_editor.Groups[i], m_showing, [this, n](bool Reload) { m_editor.SalaryLink(n, Reload); },
+            [this, n] { showCostGroup(n); },
+            [this, n] {
+                m_editor.CostChanged(n);
+                showCostGroup(n);
+            });
     }
     costs->setRowStretch(12, 1);
     layout->addLayout(costs);

@@ -356,29 +356,10 @@ QWidget *TfrWorkPlan::buildCostsPage()
         neCostValueType[size_t(n)] = controls.Cost;
         sbCostLockedType[size_t(n)] = controls.Locked;
         sbReloadCostRelationValue[size_t(n)] = controls.Reload;
-        gbCostRelation[size_t(n)]->OnChange = [this, n] {
-            if (m_showing)
-                return;
-            m_costs.Groups[size_t(n)].SalaryID = gbCostRelation[size_t(n)]->text();
-            m_costs.SalaryLink(n);
-            showCostGroup(n);
-        };
+        controls.Wire(
+            this, m_costs.Groups[size_t(n)], m_showing, [this, n](bool Reload) { m_costs.SalaryLink(n, Reload); },
+            [this, n] { showCostGroup(n); }, {});
         gbCostRelation[size_t(n)]->installEventFilter(this);
-        neCostValueType[size_t(n)]->OnNewValueEntered = [this, n] {
-            if (!m_showing)
-                m_costs.Groups[size_t(n)].Cost = neCostValueType[size_t(n)]->GetValue();
-        };
-        connect(sbCostLockedType[size_t(n)], &QToolButton::toggled, this, [this, n](bool On) {
-            if (m_showing)
-                return;
-            m_costs.Groups[size_t(n)].Locked = On;
-            m_costs.SalaryLink(n);
-            showCostGroup(n);
-        });
-        connect(sbReloadCostRelationValue[size_t(n)], &QToolButton::clicked, this, [this, n] {
-            m_costs.SalaryLink(n, true);
-            showCostGroup(n);
-        });
     }
     costs->setRowStretch(8, 1);
     layout->addLayout(costs);

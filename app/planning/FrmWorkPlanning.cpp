@@ -82,6 +82,18 @@ void strikeOut(QTreeWidgetItem *Node, bool Struck)
     }
 }
 
+// Exactly the nodes of Levels selected (and scrolled to), without selection signals.
+template <typename F> void selectNodes(QTreeWidget *Tree, const std::vector<TLevel *> &Levels, F &&NodeOf)
+{
+    QSignalBlocker block(Tree);
+    Tree->clearSelection();
+    for (TLevel *level : Levels)
+        if (QTreeWidgetItem *node = NodeOf(level)) {
+            node->setSelected(true);
+            Tree->scrollToItem(node);
+        }
+}
+
 void showRow(QTreeWidgetItem *Node, const planning::TAreaRow &Row)
 {
     strikeOut(Node, Row.StruckOut);
@@ -721,26 +733,14 @@ std::vector<TLevel *> TFrWorkPlanning::SelectedRight() const
 
 void TFrWorkPlanning::SelectLeft(const std::vector<TLevel *> &Levels)
 {
-    QSignalBlocker block(treeLevels);
-    treeLevels->clearSelection();
-    for (TLevel *level : Levels)
-        if (QTreeWidgetItem *node = LeftNode(level)) {
-            node->setSelected(true);
-            treeLevels->scrollToItem(node);
-        }
+    selectNodes(treeLevels, Levels, [this](const TLevel *L) { return LeftNode(L); });
     RefreshLeftRows();
     refreshLeftFigures();
 }
 
 void TFrWorkPlanning::SelectRight(const std::vector<TLevel *> &Levels)
 {
-    QSignalBlocker block(treeWPLevels);
-    treeWPLevels->clearSelection();
-    for (TLevel *level : Levels)
-        if (QTreeWidgetItem *node = RightNode(level)) {
-            node->setSelected(true);
-            treeWPLevels->scrollToItem(node);
-        }
+    selectNodes(treeWPLevels, Levels, [this](const TLevel *L) { return RightNode(L); });
     refreshRightFigures();
 }
 

@@ -2,13 +2,16 @@
 
 #include "app/calc/UCalcWorkPlan.h"
 #include "app/planning/FrmDepartment.h"
+#include "app/planning/FrmPersonnel.h"
 #include "app/planning/FrmProgramKey.h"
+#include "app/planning/FrmWorkPlans.h"
 #include "app/planning/FrmWeekPlanning.h"
 #include "app/planning/FrmWorkPlanning.h"
 #include "app/planning/FrmWorkPlan.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
+#include "domain/core/GridObjects.h"
 #include "domain/levels/WorkPlans.h"
 
 namespace kv {
@@ -87,6 +90,38 @@ bool TWorkPlanningDoor::EditDepartment(QWidget *Owner, TCustomer *Customer, TDep
     dialog.SaveDepartment(Department);
     RecalculationNeeded = dialog.RecalculationNeeded();
     return true;
+}
+
+bool TWorkPlanningDoor::EditStaff(QWidget *Owner, TCustomer *Customer, TBaseObject *Record, bool Team)
+{
+    auto *record = dynamic_cast<TGridObject *>(Record);
+    if (Record && !record)
+        return false;
+    TFormPersonnel dialog(Team ? planning::TStaffKind::skTeam : planning::TStaffKind::skPerson, Owner);
+    dialog.SetCustomer(Customer);
+    dialog.SetEditMode(record ? TFormMode::fmUpdate : TFormMode::fmAdd);
+    dialog.ClearFields();
+    if (record)
+        dialog.Load(*record);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Editor().OkEnabled())
+        return false;
+    if (!record) {
+        TBaseList *list = dialog.Editor().TargetList();
+        record = list ? dynamic_cast<TGridObject *>(TProblemDomain().AddNewObject(*list)) : nullptr;
+        if (!record)
+            return false;
+    }
+    return dialog.Save(*record);
+}
+
+TWorkPlan *TWorkPlanningDoor::PickWorkPlan(QWidget *Owner, TCustomer *Customer)
+{
+    if (!Customer)
+        return nullptr;
+    TFormWorkPlans picker(Owner);
+    picker.SetSelectionMode();
+    picker.SetWorkPlanList(Customer->GetWorkPlanList());
+    return picker.exec() == QDialog::Accepted ? picker.GetSelectedWorkPlan() : nullptr;
 }
 
 } // namespace kv
