@@ -6,6 +6,8 @@
 #include "app/components/trees/TreeManager.h"
 #include "app/planning/FrmObjectWorkType.h"
 #include "app/planning/FrmProgramKey.h"
+#include "app/planning/FrmWorkPlans.h"
+#include "app/planning/FraWorkPlans.h"
 #include "app/planning/KeyAndEvenPlanning.h"
 #include "app/planning/WeekPlanningRules.h"
 #include "app/calc/UCalcRoom.h"
@@ -732,19 +734,9 @@ void TFrWeekPlanningSums::UpdatePlanTimes()
 
 namespace {
 
-constexpr TObjectType TimeGridTypes[] = {TObjectType::otFloor,   TObjectType::otInventory, TObjectType::otWall,
-                                         TObjectType::otCeiling, TObjectType::otWindow,    TObjectType::otOutdoor,
-                                         TObjectType::otSuppTime};
-constexpr int WorkTypeRows = 11;
+constexpr int WorkTypeRows = TimeGridWorkTypes;
 constexpr int FirstOtherWorkType = 9;
 constexpr int SuppTimeColumn = 6;
-
-// A pair with a cell of its own: the other work types stay marked "x" but for supplementary time.
-bool shownPair(int Column, int WorkType)
-{
-    return TSFObjFuncs::ObjectTypeHasWorkType(int(TimeGridTypes[Column]), WorkType) &&
-        (WorkType < FirstOtherWorkType || Column == SuppTimeColumn);
-}
 
 } // namespace
 
@@ -805,7 +797,7 @@ void TFrWorkPlanningTimeGrid::FillTimes(TWorkPlan *Plan, TListOfLevels *Levels)
     const TPeriodType trim = EnumValue<TPeriodType>(int(period) + 1);
     for (int c = 0; c < 7; ++c)
         for (int w = 1; w <= WorkTypeRows; ++w) {
-            if (!shownPair(c, w))
+            if (!TimeGridShowsPair(c, w))
                 continue;
             const TWorkType work = EnumValue<TWorkType>(w);
             double time = 0;
@@ -824,7 +816,7 @@ void TFrWorkPlanningTimeGrid::FillColours(TWorkPlan *Plan, TListOfLevels *Levels
         return;
     for (int c = 0; c < 7; ++c)
         for (int w = 1; w <= WorkTypeRows; ++w) {
-            if (!shownPair(c, w))
+            if (!TimeGridShowsPair(c, w))
                 continue;
             const TWorkType work = EnumValue<TWorkType>(w);
             TTaskFlags flags;
@@ -941,7 +933,8 @@ QPixmap weekPictogram(const TWeekPlanWorkArray &Work, const TPictoColor *Colours
 void TFrWeekPlanning::SetClock(std::function<TDateTime()> Clock) { weekPlanningClock() = std::move(Clock); }
 
 TFrWeekPlanning::TFrWeekPlanning(QWidget *Owner, TCustomer *Customer)
-    : TDialogMainBase(QStringLiteral("FrWeekPlanning"), Owner), m_customer(Customer),
+    : TDialogMainBase(QStringLiteral("FrWeekPlanning"), Owner), PickModal([](QDialog &D) { return D.exec(); }),
+      m_customer(Customer),
       m_levels(std::make_unique<planning::TListOfLevels>()), m_freqList(std::make_unique<TObjWorkTypeFreqList>()),
       m_objWorkTypes(std::make_unique<ObjectWorkTypes::TObjectWorkType>())
 {
@@ -951,8 +944,8 @@ TFrWeekPlanning::TFrWeekPlanning(QWidget *Owner, TCustomer *Customer)
     auto *menuBar = new QMenuBar(this);
     main->setMenuBar(menuBar);
     QMenu *files = menuBar->addMenu(QStringLiteral("Files"));
-    // The work-plan list window to pick from is not there yet.
-    files->addAction(QStringLiteral("Select workplan..."))->setEnabled(false);
+    acSelectWorkPlan = files->addAction(QStringLiteral("Select workplan..."));
+    connect(acSelectWorkPlan, &QAction::triggered, this, &TFrWeekPlanning::SelectWorkPlan);
     mnRotation = menuBar->addMenu(QStringLiteral("Rotation"));
     struct Rotation {
         const char *Left, *Right;
@@ -1173,16 +1166,27 @@ void TFrWeekPlanning::fillWorkPlanBox()
         TWorkPlan *p = plans->GetItems(i);
         if (periodicPlan(p->GetPeriodType()))
             continue;
-        const QString planType = QStringLiteral("[%1: %2]")
-                                     .arg(TStdFunctions::PlanTypeIndex(p->GetPlanType()))
-                                     .arg(m_customer->GetPlanTypeName(p->GetPlanType()));
-        const QString period = TStdFunctions::GetPeriodTypeName(m_customer, p->GetPeriodType(), false, false, true);
-        const auto quoted = [](const QString &T) { return QLatin1Char('"') + T + QLatin1Char('"'); };
-        cbWorkPlan->addItem(quoted(p->GetUserID()) + QLatin1Char(' ') + quoted(p->GetText()) + QLatin1Char(' ') +
-                                quoted(planType) + QLatin1Char(' ') + quoted(period),
-                            QVariant::fromValue(quintptr(p)));
+        cbWorkPlan->addItem(planning::WorkPlanBoxText(*m_customer, *p), QVariant::fromValue(quintptr(p)));
     }
     cbWorkPlan->setCurrentIndex(-1);
+}
+
+void TFrWeekPlanning::SelectWorkPlan()
+{
+    if (!m_customer)
+        return;
+    TFormWorkPlans picker(this);
+    picker.SetSelectionMode();
+    picker.SetWorkPlanList(m_customer->GetWorkPlanList());
+    if (TWorkPlan *current = m_workPlan)
+        picker.FrameWorkPlans->SelectObject(current);
+    if (PickModal(picker) != QDialog::Accepted)
+        return;
+    TWorkPlan *chosen = picker.GetSelectedWorkPlan();
+    // Periodic and spring plans have no week planning: they are not in the plan box.
+    const int index = chosen ? cbWorkPlan->findData(QVariant::fromValue(quintptr(chosen))) : -1;
+    if (index >= 0)
+        cbWorkPlan->setCurrentIndex(index);
 }
 
 void TFrWeekPlanning::SetWorkPlan(TWorkPlan *Plan)

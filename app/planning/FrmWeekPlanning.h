@@ -198,6 +198,7 @@ public:
     void FillColours(TWorkPlan *Plan, TListOfLevels *Levels);
     void FillLegend();
     TXLSheet &Sheet() const { return *m_sheet; }
+    TXLGrid *Grid() const { return XLGridWorkTypes; }
     // The sheet column of an object type (floor first), -1 for none.
     static int ColumnOf(TObjectType Type);
 
@@ -225,6 +226,10 @@ public:
     TDateTime StartDate() const { return m_startDate; }
     // Binds the plan selected in the plan box.
     void cbWorkPlanChange();
+    // "Select workplan...": the work-plan picker over the customer's plans; the chosen one is bound.
+    void SelectWorkPlan();
+    // Runs the picker modally; a test replaces it to drive the picker.
+    std::function<int(QDialog &)> PickModal;
     void ShowHint(const QString &Hint);
     // While the window is open the application's hints go to its status bar.
     void ApplicationHint(const QString &Hint) override { ShowHint(Hint); }
@@ -271,6 +276,7 @@ public:
     QMenu *mnRotation;
     QMenu *mnPlanning;
     QAction *acKeyPlanningSetup;
+    QAction *acSelectWorkPlan;
     QAction *acClassicRoomTime;
     QAction *acClassicFreeColouring;
     QTimer *AccumulatedSumsTimer;

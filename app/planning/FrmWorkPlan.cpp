@@ -1,4 +1,5 @@
 #include "app/planning/FrmWorkPlan.h"
+#include "app/planning/CostGroupControls.h"
 
 #include "app/calc/UCalcWorkPlan.h"
 #include "app/components/grid/XLCells.h"
@@ -348,51 +349,17 @@ QWidget *TfrWorkPlan::buildCostsPage()
     costs->addWidget(new QLabel(QStringLiteral("Cost groups"), page), 0, 0, 1, 4);
     for (int n = 0; n < 3; ++n) {
         const int row = 1 + n * 2;
-        gbCostRelation[size_t(n)] = new components::TGridBox(page);
-        gbCostRelation[size_t(n)]->setObjectName(QStringLiteral("gbCostRelation%1").arg(n + 1));
-        gbCostRelation[size_t(n)]->SetSelectType(components::TGBSelectType::stRow);
-        gbCostRelation[size_t(n)]->SetDropDownRows(15);
-        edCostRelationName[size_t(n)] = nameField(page, QStringLiteral("edCostRelationName%1").arg(n + 1));
-        neCostValueType[size_t(n)] = new components::TZVRNumEdit(page);
-        neCostValueType[size_t(n)]->setObjectName(QStringLiteral("neCostValueType%1").arg(n + 1));
-        neCostValueType[size_t(n)]->SetDecimals(5);
-        neCostValueType[size_t(n)]->setMinimumWidth(100);
-        neCostValueType[size_t(n)]->setToolTip(QStringLiteral("Cost per hour for current workplans \"Cost Group %1\"").arg(n + 1));
-        sbCostLockedType[size_t(n)] = speedButton(page, QStringLiteral("sbCostLockedType%1").arg(n + 1), QStringLiteral("Lock"));
-        sbReloadCostRelationValue[size_t(n)] = speedButton(page, QStringLiteral("sbReloadCostRelationValue%1").arg(n + 1), QStringLiteral("↻"));
-        sbReloadCostRelationValue[size_t(n)]->setCheckable(false);
-        costs->addWidget(new QLabel(QString::number(n + 1), page), row, 0);
-        costs->addWidget(gbCostRelation[size_t(n)], row, 1);
-        costs->addWidget(edCostRelationName[size_t(n)], row, 2, 1, 2);
-        costs->addWidget(neCostValueType[size_t(n)], row + 1, 1);
-        costs->addWidget(new QLabel(QStringLiteral("Cost/hour"), page), row + 1, 2);
-        auto *pair = new QHBoxLayout;
-        pair->addWidget(sbCostLockedType[size_t(n)]);
-        pair->addWidget(sbReloadCostRelationValue[size_t(n)]);
-        costs->addLayout(pair, row + 1, 3);
-        gbCostRelation[size_t(n)]->OnChange = [this, n] {
-            if (m_showing)
-                return;
-            m_costs.Groups[size_t(n)].SalaryID = gbCostRelation[size_t(n)]->text();
-            m_costs.SalaryLink(n);
-            showCostGroup(n);
-        };
+        const planning::TCostGroupControls controls = planning::TCostGroupControls::Add(
+            page, *costs, n + 1, row, QStringLiteral("Cost per hour for current workplans \"Cost Group %1\"").arg(n + 1));
+        gbCostRelation[size_t(n)] = controls.Relation;
+        edCostRelationName[size_t(n)] = controls.Name;
+        neCostValueType[size_t(n)] = controls.Cost;
+        sbCostLockedType[size_t(n)] = controls.Locked;
+        sbReloadCostRelationValue[size_t(n)] = controls.Reload;
+        controls.Wire(
+            this, m_costs.Groups[size_t(n)], m_showing, [this, n](bool Reload) { m_costs.SalaryLink(n, Reload); },
+            [this, n] { showCostGroup(n); }, {});
         gbCostRelation[size_t(n)]->installEventFilter(this);
-        neCostValueType[size_t(n)]->OnNewValueEntered = [this, n] {
-            if (!m_showing)
-                m_costs.Groups[size_t(n)].Cost = neCostValueType[size_t(n)]->GetValue();
-        };
-        connect(sbCostLockedType[size_t(n)], &QToolButton::toggled, this, [this, n](bool On) {
-            if (m_showing)
-                return;
-            m_costs.Groups[size_t(n)].Locked = On;
-            m_costs.SalaryLink(n);
-            showCostGroup(n);
-        });
-        connect(sbReloadCostRelationValue[size_t(n)], &QToolButton::clicked, this, [this, n] {
-            m_costs.SalaryLink(n, true);
-            showCostGroup(n);
-        });
     }
     costs->setRowStretch(8, 1);
     layout->addLayout(costs);
@@ -810,17 +777,11 @@ void TfrWorkPlan::paintGrid()
 
 void TfrWorkPlan::showCostGroup(int N)
 {
-    const TWorkPlanCostGroups::TGroupCost &g = m_costs.Groups[size_t(N)];
     const bool showing = m_showing;
     m_showing = true;
-    if (gbCostRelation[size_t(N)]->text() != g.SalaryID)
-        gbCostRelation[size_t(N)]->setText(g.SalaryID);
-    edCostRelationName[size_t(N)]->setText(g.SalaryName);
-    neCostValueType[size_t(N)]->SetValue(g.Cost);
-    QPalette pal = neCostValueType[size_t(N)]->palette();
-    pal.setColor(QPalette::Base, g.Red ? QColor(Qt::red) : QApplication::palette().color(QPalette::Base));
-    neCostValueType[size_t(N)]->setPalette(pal);
-    sbCostLockedType[size_t(N)]->setChecked(g.Locked);
+    planning::TCostGroupControls{gbCostRelation[size_t(N)], edCostRelationName[size_t(N)], neCostValueType[size_t(N)],
+                                 sbCostLockedType[size_t(N)], sbReloadCostRelationValue[size_t(N)]}
+        .Show(m_costs.Groups[size_t(N)]);
     m_showing = showing;
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/planning/CleanAndThoDays.h"
 #include "app/shell/StdFunctions.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/WorkPlans.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,6 +205,25 @@ TColor TaskColour(const TTaskFlags &Flags)
     if (Flags.Other)
         return Flags.Partly || Flags.Own ? ColourRed : ColourLightRed;
     return Flags.Partly ? ColourLightGreen : clLime;
+}
+
+QString WorkPlanBoxText(TCustomer &Customer, const TWorkPlan &Plan)
+{
+    const QString planType = QStringLiteral("[%1: %2]")
+                                 .arg(TStdFunctions::PlanTypeIndex(Plan.GetPlanType()))
+                                 .arg(Customer.GetPlanTypeName(Plan.GetPlanType()));
+    const QString period = TStdFunctions::GetPeriodTypeName(&Customer, Plan.GetPeriodType(), false, false, true);
+    const auto quoted = [](const QString &T) { return QLatin1Char('"') + T + QLatin1Char('"'); };
+    return quoted(Plan.GetUserID()) + QLatin1Char(' ') + quoted(Plan.GetText()) + QLatin1Char(' ') + quoted(planType) +
+        QLatin1Char(' ') + quoted(period);
+}
+
+bool TimeGridShowsPair(int Column, int WorkType)
+{
+    constexpr int firstOtherWorkType = 9, suppTimeColumn = 6;
+    return Column >= 0 && Column < TimeGridColumns &&
+        TSFObjFuncs::ObjectTypeHasWorkType(int(TimeGridTypes[Column]), WorkType) &&
+        (WorkType < firstOtherWorkType || Column == suppTimeColumn);
 }
 
 } // namespace kv::planning

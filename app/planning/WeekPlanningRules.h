@@ -14,9 +14,17 @@
 #include <cstdint>
 #include <vector>
 
+namespace kv {
+class TCustomer;
+class TWorkPlan;
+}
+
 namespace kv::planning {
 
 class TCleanAndThoDays;
+
+// A plan-box item: the plan's ID, name, "[index: plan-type name]" and period name, each quoted.
+QString WorkPlanBoxText(TCustomer &Customer, const TWorkPlan &Plan);
 
 // Colours in the 0x00BBGGRR layout the grids take.
 using TColor = std::int32_t;
@@ -77,6 +85,16 @@ TDays ApplyFreqClick(TDays Marked, int Count, int Column, bool Ticked);
 void ApplyDayClick(TCleanAndThoDays &Pattern, int Row, int Day, bool Ticked);
 
 // --- Time grid --------------------------------------------------------------------------------
+
+// The grid's columns are object types, floor first; its rows work types 1 to 11.
+inline constexpr TObjectType TimeGridTypes[] = {TObjectType::otFloor,   TObjectType::otInventory, TObjectType::otWall,
+                                                TObjectType::otCeiling, TObjectType::otWindow,    TObjectType::otOutdoor,
+                                                TObjectType::otSuppTime};
+inline constexpr int TimeGridColumns = 7;
+inline constexpr int TimeGridWorkTypes = 11;
+// The pair of Column and WorkType has a cell of its own: the other work types (9 to 11) carry time
+// for supplementary time only.
+bool TimeGridShowsPair(int Column, int WorkType);
 
 struct TTaskFlags {
     bool Own = false;

@@ -61,23 +61,10 @@ void TWorkPlanCostGroups::SalaryLink(int N, bool Reload)
     if (N < 0 || N >= GroupCount)
         return;
     TGroupCost &g = Groups[size_t(N)];
-    double reference = g.Cost;
-    g.SalaryName.clear();
-    if (!g.SalaryID.isEmpty()) {
-        TBaseList *salaries = SalaryList ? SalaryList() : nullptr;
-        if (salaries)
-            salaries->GetCount(); // a lookup alone does not load the list
-        auto *salary = salaries ? dynamic_cast<TCost *>(salaries->FindUniqID(g.SalaryID)) : nullptr;
-        if (salary) {
-            g.SalaryName = salary->GetText();
-            reference = salary->GetCost();
-        } else {
-            g.SalaryName = QStringLiteral("<< The object do not exists! >>");
-        }
-        if (!g.Locked || Reload)
-            g.Cost = reference;
-    }
-    g.Red = g.Cost != reference;
+    TBaseList *salaries = g.SalaryID.isEmpty() || !SalaryList ? nullptr : SalaryList();
+    if (salaries)
+        salaries->GetCount(); // a lookup alone does not load the list
+    g.Link(salaries ? dynamic_cast<TCost *>(salaries->FindUniqID(g.SalaryID)) : nullptr, Reload);
 }
 
 void TWorkPlanCostGroups::Load(const TWorkPlan &Plan)

@@ -8,6 +8,7 @@
 // time), rows 0-10 (the work types 1-11); -1 names the title column or row, and everything
 // outside the pairs counts as a title.
 
+#include "app/planning/CostGroupLink.h"
 #include "domain/vocabulary/DomainEnums.h"
 
 #include <QString>
@@ -28,13 +29,7 @@ public:
     // 0: default assignment; 1-3: the cost groups.
     int Mode = 0;
 
-    struct TGroupCost {
-        QString SalaryID;   // the salary box's text
-        QString SalaryName; // its name field
-        double Cost = 0;    // the hourly cost as shown
-        bool Locked = false;
-        bool Red = false;   // the cost differs from the salary's
-    };
+    using TGroupCost = TCostGroupLink;
     std::array<TGroupCost, GroupCount> Groups;
 
     static TObjectType ObjectOf(int Column);

@@ -1,11 +1,17 @@
 #include "app/planning/WorkPlanningDoor.h"
 
 #include "app/calc/UCalcWorkPlan.h"
+#include "app/planning/FrmDepartment.h"
+#include "app/planning/FrmPersonnel.h"
 #include "app/planning/FrmProgramKey.h"
+#include "app/planning/FrmWorkPlans.h"
 #include "app/planning/FrmWeekPlanning.h"
+#include "app/planning/FrmWorkPlanning.h"
 #include "app/planning/FrmWorkPlan.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "domain/levels/Customers.h"
+#include "domain/levels/Departments.h"
+#include "domain/core/GridObjects.h"
 #include "domain/levels/WorkPlans.h"
 
 namespace kv {
@@ -47,6 +53,75 @@ void TWorkPlanningDoor::ShowWeekPlanning(QWidget *Owner, TCustomer *Customer, TW
     TFrWeekPlanning window(Owner, Customer);
     window.SetWorkPlan(Plan);
     window.exec();
+}
+
+void TWorkPlanningDoor::ShowAreaPlanning(QWidget *Owner, TCustomer *Customer, TWorkPlan *Plan)
+{
+    if (!Customer)
+        return;
+    // The window takes the hints from the chain while it is shown and gives them back when it goes.
+    TFrWorkPlanning window(Owner);
+    window.SetCustomer(Customer);
+    window.SetWorkPlan(Plan);
+    window.exec();
+}
+
+bool TWorkPlanningDoor::EditDepartment(QWidget *Owner, TCustomer *Customer, TDepartmentType Kind, TDepartmentList *AddTo,
+                                       TDepartment *Department, bool AsChild, bool &RecalculationNeeded)
+{
+    RecalculationNeeded = false;
+    if (!Customer || (!Department && !AddTo))
+        return false;
+    TFormDepartment dialog(Owner);
+    dialog.SetEditMode(Department ? TFormMode::fmUpdate : AsChild ? TFormMode::fmAddChild : TFormMode::fmAdd);
+    dialog.SetKind(Kind);
+    dialog.SetCustomer(Customer);
+    dialog.ClearFields();
+    if (Department)
+        dialog.LoadDepartment(Department);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Editor().OkEnabled())
+        return false;
+    if (!Department) {
+        TProblemDomain domain;
+        Department = static_cast<TDepartment *>(domain.AddNewObject(*AddTo));
+        if (!Department)
+            return false;
+    }
+    dialog.SaveDepartment(Department);
+    RecalculationNeeded = dialog.RecalculationNeeded();
+    return true;
+}
+
+bool TWorkPlanningDoor::EditStaff(QWidget *Owner, TCustomer *Customer, TBaseObject *Record, bool Team)
+{
+    auto *record = dynamic_cast<TGridObject *>(Record);
+    if (Record && !record)
+        return false;
+    TFormPersonnel dialog(Team ? planning::TStaffKind::skTeam : planning::TStaffKind::skPerson, Owner);
+    dialog.SetCustomer(Customer);
+    dialog.SetEditMode(record ? TFormMode::fmUpdate : TFormMode::fmAdd);
+    dialog.ClearFields();
+    if (record)
+        dialog.Load(*record);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Editor().OkEnabled())
+        return false;
+    if (!record) {
+        TBaseList *list = dialog.Editor().TargetList();
+        record = list ? dynamic_cast<TGridObject *>(TProblemDomain().AddNewObject(*list)) : nullptr;
+        if (!record)
+            return false;
+    }
+    return dialog.Save(*record);
+}
+
+TWorkPlan *TWorkPlanningDoor::PickWorkPlan(QWidget *Owner, TCustomer *Customer)
+{
+    if (!Customer)
+        return nullptr;
+    TFormWorkPlans picker(Owner);
+    picker.SetSelectionMode();
+    picker.SetWorkPlanList(Customer->GetWorkPlanList());
+    return picker.exec() == QDialog::Accepted ? picker.GetSelectedWorkPlan() : nullptr;
 }
 
 } // namespace kv

@@ -13,6 +13,11 @@ public:
     bool EditWorkPlan(QWidget *Owner, TCustomer *Customer, TWorkPlan *Plan) override;
     void ShowProgramKeys(QWidget *Owner, TCustomer *Customer) override;
     void ShowWeekPlanning(QWidget *Owner, TCustomer *Customer, TWorkPlan *Plan) override;
+    void ShowAreaPlanning(QWidget *Owner, TCustomer *Customer, TWorkPlan *Plan) override;
+    bool EditStaff(QWidget *Owner, TCustomer *Customer, TBaseObject *Record, bool Team) override;
+    TWorkPlan *PickWorkPlan(QWidget *Owner, TCustomer *Customer) override;
+    bool EditDepartment(QWidget *Owner, TCustomer *Customer, TDepartmentType Kind, TDepartmentList *AddTo,
+                        TDepartment *Department, bool AsChild, bool &RecalculationNeeded) override;
 };
 
 } // namespace kv

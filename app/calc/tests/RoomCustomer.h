@@ -14,6 +14,7 @@
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/ObjectRelations.h"
 #include "domain/planning/PlanTypes.h"
+#include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/CalendarProfiles.h"
@@ -147,6 +148,15 @@ public:
         line->SetFreqPeriodType(freq.Kind);
         line->SetMultiplyDivide(freq.Count);
         line->SetLocalFreqPeriodConnection(freq.Connection);
+    }
+
+    // Gives Level a sum of (Object, Work, Period, PlanType) with Time that no work plan holds yet.
+    static TLevelSum &SetFreeSum(TLevel &Level, TObjectType Object, TWorkType Work, TPeriodType Period,
+                                 TPlanType PlanType, double Time)
+    {
+        auto *sum = static_cast<TLevelSum *>(Level.GetSumList()->GetOrAddSum(Object, Work, Period, PlanType));
+        sum->SetTime(Time);
+        return *sum;
     }
 
     static constexpr int Year = 2026;

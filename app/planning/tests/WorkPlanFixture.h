@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         RegisterStaffLists();
-        customerOID = builder.Build({});
+        customerOID = builder.Build(Shape());
         logOn();
         TWorkPlan *wp1 = newPlan("WP1", TPeriodType::ptPeriod1);
         wp1->SetStartTimeMonday(7.5 / 24); // 07:30
@@ -30,6 +30,8 @@ protected:
         rights.emplace(9);
     }
     void TearDown() override { rights.reset(); }
+    // The customer's buildings, floors and rooms.
+    virtual TRoomCustomerShape Shape() const { return {}; }
 
     // A fresh connection: every object read again from the rows.
     void logOn()

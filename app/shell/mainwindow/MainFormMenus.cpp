@@ -136,6 +136,12 @@ void TMainForm::buildPageMenus()
         TCustomer *customer = GetCurrentCustomer();
         m_doors.WorkPlanning->ShowWeekPlanning(this, customer, TWorkPlan::CurrentWorkPlan(customer));
     });
+    QAction *assignment = AddItem(data, QStringLiteral("acAssignment"), QStringLiteral("&Assignment ..."),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    on(assignment, [this] {
+        TCustomer *customer = GetCurrentCustomer();
+        m_doors.WorkPlanning->ShowAreaPlanning(this, customer, TWorkPlan::CurrentWorkPlan(customer));
+    });
     QAction *layout = AddItem(data, QStringLiteral("acPropertyLayout"), QStringLiteral("Property &Layout ..."),
                               QKeySequence(Qt::SHIFT | Qt::Key_F9));
     on(layout, [this] {
@@ -143,10 +149,11 @@ void TMainForm::buildPageMenus()
             if (auto *columns = m_levelListFrame->findChild<QAbstractButton *>(QStringLiteral("btnCols")))
                 columns->click();
     });
-    connect(data, &QMenu::aboutToShow, this, [this, layout, programKey, weekPlanning] {
+    connect(data, &QMenu::aboutToShow, this, [this, layout, programKey, weekPlanning, assignment] {
         layout->setEnabled(m_pageData->currentWidget() == Page(QStringLiteral("tsListview")) && m_levelListFrame);
         programKey->setEnabled(GetCurrentCustomer() && TUserRights::MayRead(TRightArea::raWorkPlanning));
         weekPlanning->setEnabled(GetCurrentCustomer() && TUserRights::MayRead(TRightArea::raWorkPlanning));
+        assignment->setEnabled(GetCurrentCustomer() && TUserRights::MayRead(TRightArea::raWorkPlanning));
     });
 
     // Economy: the sheets page and the economy editors.

@@ -36,6 +36,8 @@ class TFreqProfile;
 class TISOInfo;
 class TLevel;
 class TCustomer;
+class TDepartment;
+class TDepartmentList;
 class TWorkPlan;
 class TDigitizerProfile;
 class IDigitizer;
@@ -183,6 +185,23 @@ public:
     virtual void ShowProgramKeys(QWidget *, TCustomer *) {}
     // The week planning of Customer, modal, with Plan (or none) bound first.
     virtual void ShowWeekPlanning(QWidget *, TCustomer *, TWorkPlan *) {}
+    // The area planning of Customer, modal, with Plan (or none) made active; the application's
+    // hints go to the window while it is open.
+    virtual void ShowAreaPlanning(QWidget *, TCustomer *, TWorkPlan *) {}
+    // The person (Team false) or team editor, modal, on Record, or on a new record when Record is
+    // nullptr (stored in the customer's list when "Customer related" is ticked, else the global
+    // one); true when stored.
+    virtual bool EditStaff(QWidget *, TCustomer *, TBaseObject * /*Record*/, bool /*Team*/) { return false; }
+    // The work-plan list of Customer as a picker; the chosen plan, nullptr when none or cancelled.
+    virtual TWorkPlan *PickWorkPlan(QWidget *, TCustomer *) { return nullptr; }
+    // The department editor, modal, on Department of Customer, or on a new department of Kind
+    // added to AddTo when Department is nullptr (AsChild: a sub-department); true when stored.
+    // RecalculationNeeded tells whether the edit changed what the customer's sums are made of.
+    virtual bool EditDepartment(QWidget *, TCustomer *, TDepartmentType /*Kind*/, TDepartmentList * /*AddTo*/,
+                                TDepartment *, bool /*AsChild*/, bool & /*RecalculationNeeded*/)
+    {
+        return false;
+    }
 };
 
 // Users, passwords and access levels.

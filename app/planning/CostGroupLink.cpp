@@ -1,0 +1,24 @@
+#include "app/planning/CostGroupLink.h"
+
+#include "domain/planning/SheetCosts.h"
+
+namespace kv::planning {
+
+void TCostGroupLink::Link(const TCost *Salary, bool Reload)
+{
+    double reference = Cost;
+    SalaryName.clear();
+    if (!SalaryID.isEmpty()) {
+        if (Salary) {
+            SalaryName = Salary->GetText();
+            reference = Salary->GetCost();
+        } else {
+            SalaryName = QStringLiteral("<< The object do not exists! >>");
+        }
+        if (!Locked || Reload)
+            Cost = reference;
+    }
+    Red = Cost != reference;
+}
+
+} // namespace kv::planning

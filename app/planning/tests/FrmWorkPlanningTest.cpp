@@ -1,0 +1,173 @@
+// The area-planning window offscreen on the room customer stored on SQLite: moves through the
+// trees, the right tree after reopening, a reader's window and the work-type popup.
+
+#include "app/components/grid/XLGrids.h"
+#include "app/planning/FrmWeekPlanning.h"
+#include "app/planning/FrmWorkPlanning.h"
+#include "app/calc/UCalcWorkPlan.h"
+#include "app/planning/tests/AreaPlanningFixture.h"
+
+#include <QComboBox>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QToolButton>
+
+namespace kv::test {
+namespace {
+
+class AreaPlanningWindowTest : public AreaPlanningTest {
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        AreaPlanningTest::TearDown();
+    }
+    TFrWorkPlanning &open(TWorkPlan *Plan)
+    {
+        window = std::make_unique<TFrWorkPlanning>(nullptr);
+        window->SetCustomer(customer);
+        window->SetWorkPlan(Plan);
+        window->show();
+        window->treeLevels->expandAll();
+        return *window;
+    }
+    void selectLeft(std::initializer_list<TLevel *> Levels)
+    {
+        window->treeLevels->clearSelection();
+        for (TLevel *level : Levels)
+            window->LeftNode(level)->setSelected(true);
+    }
+    // The right tree as "name(depth)" lines in tree order.
+    QStringList rightTree() const
+    {
+        QStringList lines;
+        for (QTreeWidgetItemIterator it(window->treeWPLevels); *it; ++it) {
+            int depth = 0;
+            for (QTreeWidgetItem *p = (*it)->parent(); p; p = p->parent())
+                ++depth;
+            lines << QStringLiteral("%1(%2)").arg((*it)->text(0)).arg(depth);
+        }
+        return lines;
+    }
+    QString name(TLevel *Level) const { return window->LeftNode(Level)->text(0); }
+    std::vector<TLevel *> reloadedRooms()
+    {
+        std::vector<TLevel *> found;
+        std::function<void(TLevelList *)> walk = [&](TLevelList *List) {
+            for (int i = 0; i < List->GetCount(); ++i) {
+                TLevel *level = List->GetItems(i);
+                level->GetLevelType() == TLevelType::ltRoom ? found.push_back(level) : walk(level->GetLevelList());
+            }
+        };
+        walk(customer->GetLevelList());
+        return found;
+    }
+
+    std::unique_ptr<TFrWorkPlanning> window;
+};
+
+TEST_F(AreaPlanningWindowTest, AssignedRoomsStandUnderTheirAncestorsAlsoAfterReopening)
+{
+    open(wp);
+    ASSERT_EQ(window->WorkPlan(), wp);
+    EXPECT_TRUE(window->treeLevels->isEnabled());
+    EXPECT_EQ(window->stPeriodType->text().left(1), QStringLiteral("["));
+    selectLeft({rooms[0], rooms[4]});
+    window->sbAssignClick();
+    const QString basis = window->Planning().FormatTime(FloorTime + InventoryTime);
+    const QStringList expected{name(buildings[0]), name(floors[0]), name(rooms[0]),
+                               name(floors[1]), name(rooms[4])};
+    EXPECT_EQ(rightTree(), (QStringList{expected[0] + "(0)", expected[1] + "(1)", expected[2] + "(2)",
+                                        expected[3] + "(1)", expected[4] + "(2)"}));
+    EXPECT_EQ(window->RightNode(rooms[0])->text(1), basis);
+    EXPECT_EQ(window->RightNode(rooms[4])->text(1), basis);
+    EXPECT_TRUE(window->LeftNode(rooms[0])->text(1).isEmpty()) << "nothing free any more";
+    EXPECT_DOUBLE_EQ(wp->GetPlannedTime(), 2 * (FloorTime + InventoryTime));
+    window.reset();
+    db.List->Update(nullptr);
+
+    logOn();
+    TWorkPlan *again = plan(QStringLiteral("WP1"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_DOUBLE_EQ(again->GetPlannedTime(), 2 * (FloorTime + InventoryTime));
+    const std::vector<TLevel *> stored = reloadedRooms();
+    open(again);
+    EXPECT_EQ(rightTree().size(), 5);
+    ASSERT_NE(window->RightNode(stored[0]), nullptr);
+    EXPECT_EQ(window->RightNode(stored[0])->text(1), basis);
+    ASSERT_NE(window->RightNode(stored[4]), nullptr);
+}
+
+TEST_F(AreaPlanningWindowTest, UnassigningAFloorsOnlyRoomRemovesTheFloorNodeToo)
+{
+    open(wp);
+    selectLeft({rooms[0], rooms[3]});
+    window->sbAssignClick();
+    ASSERT_EQ(rightTree().size(), 5);
+    window->SelectRight({rooms[3]});
+    window->sbUnAssignClick();
+    EXPECT_EQ(rightTree(), (QStringList{name(buildings[0]) + "(0)", name(floors[0]) + "(1)",
+                                        name(rooms[0]) + "(2)"}));
+    EXPECT_EQ(window->LeftNode(rooms[3])->text(1), window->Planning().FormatTime(FloorTime + InventoryTime));
+    EXPECT_DOUBLE_EQ(wp->GetPlannedTime(), FloorTime + InventoryTime);
+}
+
+TEST_F(AreaPlanningWindowTest, AReaderGetsDisabledTreesAndMoves)
+{
+    rights->SetLevel(1);
+    open(wp);
+    for (QWidget *w : std::initializer_list<QWidget *>{window->treeLevels, window->treeWPLevels, window->sbAssign,
+                                                       window->sbUnAssign, window->sbSelectAllFree})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    selectLeft({rooms[0]});
+    window->sbAssignClick();
+    EXPECT_DOUBLE_EQ(wp->GetPlannedTime(), 0);
+}
+
+TEST_F(AreaPlanningWindowTest, PeriodicPlanHidesTheShiftColumn)
+{
+    newPlan("P2", TPeriodType::ptPeriodic2);
+    db.List->Update(nullptr);
+    planning.reset();
+    logOn();
+    TWorkPlan *periodic = plan(QStringLiteral("P2"));
+    wp = plan(QStringLiteral("WP1"));
+    window = std::make_unique<TFrWorkPlanning>(nullptr);
+    window->SetCustomer(customer);
+    window->show();
+    window->cbWorkPlan->setCurrentIndex(window->cbWorkPlan->findData(QVariant::fromValue(quintptr(periodic))));
+    ASSERT_EQ(window->WorkPlan(), periodic);
+    EXPECT_FALSE(window->sbTrim->isEnabled());
+    EXPECT_TRUE(window->treeLevels->isColumnHidden(2));
+    window->cbWorkPlan->setCurrentIndex(window->cbWorkPlan->findData(QVariant::fromValue(quintptr(wp))));
+    EXPECT_TRUE(window->sbTrim->isEnabled());
+    EXPECT_FALSE(window->treeLevels->isColumnHidden(2));
+}
+
+TEST_F(AreaPlanningWindowTest, PopupRemovesARoomsLastPairsAndClosingTidiesTheRightTree)
+{
+    open(wp);
+    selectLeft({rooms[0]});
+    window->sbAssignClick();
+    window->SelectRight({rooms[0]});
+    window->OpenPopup(planning::TPopupMode::pmRightTree);
+    TXLSheet &sheet = window->Popup()->Sheet();
+    EXPECT_EQ(sheet.GetCell(0, 0)->Color(), planning::clLime);
+    window->PopupCellClick({0, 0});
+    EXPECT_EQ(sheet.GetCell(0, 0)->Color(), planning::clWhite);
+    window->PopupHeaderPress(1, -1, false);
+    EXPECT_DOUBLE_EQ(wp->GetPlannedTime(), 0);
+    ASSERT_NE(window->RightNode(rooms[0]), nullptr) << "until the popup closes";
+    window->Popup()->hide();
+    EXPECT_EQ(window->RightNode(rooms[0]), nullptr);
+    EXPECT_TRUE(rightTree().isEmpty());
+    EXPECT_FALSE(window->Planning().RecalculationPending());
+    EXPECT_DOUBLE_EQ(window->Planning().Model().GetAreaNetto(), 0) << "recalculated at closing";
+
+    window->OpenPopup(planning::TPopupMode::pmLeftTree);
+    window->PopupCellClick({0, 0});
+    EXPECT_DOUBLE_EQ(wp->GetPlannedTime(), 0) << "the left tree's popup only shows";
+}
+
+} // namespace
+} // namespace kv::test
