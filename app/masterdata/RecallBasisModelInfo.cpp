@@ -8,6 +8,7 @@
 #include "domain/planning/ParameterInfos.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/planning/WPParameterInfos.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/Methods.h"

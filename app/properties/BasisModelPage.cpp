@@ -13,6 +13,7 @@
 #include "domain/levels/Levels.h"
 #include "domain/planning/ParameterInfos.h"
 #include "domain/planning/ParameterTextInfos.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"

@@ -7,6 +7,7 @@
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
 #include "domain/planning/Personnel.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
