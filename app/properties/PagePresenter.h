@@ -45,17 +45,26 @@ protected:
         w->setGeometry(Left, Top, Width, Height);
         return w;
     }
-    // The busy reason held for the life of the guard.
+    // The busy reason held for the life of the guard; a reason held already (a filler inside the
+    // refresh) stays held after it.
     class TBusy {
     public:
-        TBusy(IPageHost &Host, int Reason) : m_host(Host), m_reason(Reason) { m_host.SetBusyFlag(Reason); }
-        ~TBusy() { m_host.ClearBusyFlag(m_reason); }
+        TBusy(IPageHost &Host, int Reason) : m_host(Host), m_reason(Reason), m_held(Host.IsBusy(Reason))
+        {
+            m_host.SetBusyFlag(Reason);
+        }
+        ~TBusy()
+        {
+            if (!m_held)
+                m_host.ClearBusyFlag(m_reason);
+        }
         TBusy(const TBusy &) = delete;
         TBusy &operator=(const TBusy &) = delete;
 
     private:
         IPageHost &m_host;
         int m_reason;
+        bool m_held;
     };
 
     IPageHost &m_host;

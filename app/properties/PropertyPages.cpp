@@ -5,6 +5,7 @@
 #include "app/properties/AreaPage.h"
 #include "app/properties/ContactPage.h"
 #include "app/properties/DepartmentPage.h"
+#include "app/properties/FactorPage.h"
 #include "app/properties/KeyInfoPage.h"
 #include "app/properties/NotesPage.h"
 #include "app/properties/QualityPage.h"
@@ -241,6 +242,7 @@ void TPropertyPages::buildPages()
     m_areas = new TAreaPage(*m_host, *panel("Panel_KeyInfo"));
     m_notes = new TNotesPage(*m_host, *panel("Panel_Notes"));
     m_departments = new TDepartmentPage(*m_host, *panel("Panel_Departments"));
+    m_factors = new TFactorPage(*m_host, *panel("Panel_ServiceProfile"));
     m_addresses = new TAddressPage(*m_host, *panel("Panel_Adresses"));
     m_contacts = new TContactPage(*m_host, *panel("Panel_Contacts"));
     // The personnel page's inspector buttons pick from department list I.
@@ -474,35 +476,12 @@ bool TPropertyPages::eventFilter(QObject *Watched, QEvent *Event)
     return false;
 }
 
-void TPropertyPages::RefreshLevelProperties(bool)
-{
-    if (m_form.GetShuttingDown())
-        return;
-    TLevel *level = m_form.GetCurrentLevel();
-    std::vector<TLevel *> levels = m_form.GetSelectedLevels();
-    if (level && std::find(levels.begin(), levels.end(), level) == levels.end())
-        levels.insert(levels.begin(), level);
-    m_keyInfo->Fill(levels);
-    m_areas->Fill(level);
-    m_notes->Fill(level);
-    m_departments->Fill(level);
-    m_quality->Fill(level);
-    m_addresses->ShowLevelAddresses(level);
-    m_contacts->RefreshContactCaptions();
-    m_contacts->ShowLevelContacts(level);
-    m_keyInfo->RefreshLevelStateIcons(level, m_form.GetCurrentCustomer());
-    m_keyInfo->RefreshCalcMarks(level ? dynamic_cast<TBasisModel *>(level->GetBasisModel()) : nullptr, level);
-    const TLevelType type = level ? level->GetLevelType() : TLevelType::ltNone;
-    m_keyInfo->ShowLevelTypeControls(type);
-    m_host->ShowBuildingLevelControls(m_form.IsAddingLevel() ? m_form.GetNewLevelType() : type);
-}
-
-void TPropertyPages::LoadCustomerContext(TCustomer *) {}
-
 void TPropertyPages::ClearPropertyPages()
 {
-    m_keyInfo->Fill({});
+    m_keyInfo->Fill(nullptr);
     m_areas->Fill(nullptr);
+    m_areas->FillFurnishLevel(nullptr);
+    m_factors->Fill(nullptr);
     m_notes->Fill(nullptr);
     m_departments->Fill(nullptr);
     m_quality->Fill(nullptr);

@@ -25,6 +25,7 @@ class TAddressPage;
 class TAreaPage;
 class TContactPage;
 class TDepartmentPage;
+class TFactorPage;
 class TKeyInfoPage;
 class TMainForm;
 class TNotesPage;
@@ -35,8 +36,24 @@ public:
     explicit TPropertyPages(TMainForm &Form);
     ~TPropertyPages() override;
 
-    void RefreshLevelProperties(bool Flag) override;
+    // Refills the pages from the selection; nothing during an edit, a batch, another refresh or
+    // after a failed one (which shows its box once and locks the level pages).
+    void RefreshLevelProperties(bool WithTimes) override;
     void LoadCustomerContext(TCustomer *Customer) override;
+    void FeedPreviewLevelInputs(calc::TCalcRoom &Preview) override;
+    void FeedPreviewSwitches(calc::TCalcRoom &Preview) override;
+    std::optional<double> FactorEdit(TObjectType Type) override;
+
+    // The fillers of one or of several selected levels, by the page control's rules.
+    void FillPropertyPages(bool WithTimes);
+    // The twelve level-data pages unavailable (Locked) or available, with Hint when one is given.
+    void EnableLevelPages(bool Locked, const QString &Hint = QString());
+    void RefreshNavigationHints();
+    void ClearAddressAndContactPages();
+    // The trim-round buttons and the current customer's period definition and personnel.
+    void RefreshCustomerPeriodDisplay();
+    // The level's program days of periods 1 to 3 (none: 0) for the room period display.
+    void ShowLevelCleaningDays(TLevel *Level);
     void ClearPropertyPages() override;
     void EnableFloorMethodEditors() override;
     void SaveRecordPage(int Kind) override;
@@ -57,6 +74,7 @@ public:
     TNotesPage &Notes() { return *m_notes; }
     TDepartmentPage &Departments() { return *m_departments; }
     TQualityPage &Quality() { return *m_quality; }
+    TFactorPage &Factors() { return *m_factors; }
     TAddressPage &Addresses() { return *m_addresses; }
     TContactPage &Contacts() { return *m_contacts; }
     QWidget *PreviousPropertyPage() const { return m_previousPage; }
@@ -69,6 +87,12 @@ private:
     void buildSharedControls();
     void leavePropertyPage(QWidget *Previous);
     QWidget *panel(const char *Name) const;
+    void fillModel(TLevel *Level);
+    void fillModelMulti(const std::vector<TLevel *> &Levels);
+    void fillFloor(TLevel *Level);
+    void fillFloorMulti(const std::vector<TLevel *> &Levels);
+    void fillOtherPage(TLevel *Level);
+    void passPeriodDefinition(TCustomer &Customer);
 
     TMainForm &m_form;
     std::unique_ptr<IPageHost> m_host;
@@ -77,6 +101,7 @@ private:
     TNotesPage *m_notes = nullptr;
     TDepartmentPage *m_departments = nullptr;
     TQualityPage *m_quality = nullptr;
+    TFactorPage *m_factors = nullptr;
     TAddressPage *m_addresses = nullptr;
     TContactPage *m_contacts = nullptr;
     QWidget *m_previousPage = nullptr;
