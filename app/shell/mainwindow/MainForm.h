@@ -331,6 +331,9 @@ public:
     void ApplyAccessRights();
     bool UserCanWrite() const;
     bool UserCanRead() const;
+    // Read and write on the model data (basis models, profiles) and on the key figures.
+    bool UserCanWriteModelData() const;
+    bool UserCanWriteKeyFigures() const;
 
     // --- recording edits ------------------------------------------------------------------------
     // True when the call is part of a replay (the handler then writes into ChangeList().GetLevel()).
