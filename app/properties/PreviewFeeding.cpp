@@ -20,6 +20,8 @@
 
 #include <QAbstractButton>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -74,6 +76,30 @@ static_assert(std::size(kDepartmentInputs) == TDepartmentPage::Count);
 
 } // namespace
 
+TPropertyPages::TFeedControls &TPropertyPages::feedControls()
+{
+    // A control gone (a page rebuilt) is looked up again.
+    const auto complete = [](const TFeedControls &C) {
+        const auto all = [](const auto &List) { return std::all_of(List.begin(), List.end(), [](const auto &P) { return !P.isNull(); }); };
+        return C.Model && C.Floor && all(C.Used) && all(C.Standard) && all(C.Switches);
+    };
+    if (m_feed && complete(*m_feed))
+        return *m_feed;
+    TFeedControls c;
+    c.Model = m_form.findChild<TCustomGridBox *>(QStringLiteral("cbBasisModel"));
+    c.Floor = m_form.findChild<TCustomGridBox *>(QStringLiteral("cbFloor"));
+    for (int p = 1; p <= 3; ++p)
+        for (int r = 1; r <= 8; ++r) {
+            const std::size_t i = std::size_t((p - 1) * 8 + r - 1);
+            c.Used[i] = m_form.findChild<QAbstractButton *>(QStringLiteral("cbUsedTrimRoundP%1R%2").arg(p).arg(r));
+            c.Standard[i] = m_form.findChild<QAbstractButton *>(QStringLiteral("cbDoStdOnTrimRoundP%1R%2").arg(p).arg(r));
+        }
+    for (const TSwitchInput &input : kSwitchInputs)
+        c.Switches.emplace_back(m_form.findChild<QAbstractButton *>(QString::fromLatin1(input.Box)));
+    m_feed = std::move(c);
+    return *m_feed;
+}
+
 void TPropertyPages::FeedPreviewLevelInputs(calc::TCalcRoom &Preview)
 {
     TLevel *current = m_form.GetCurrentLevel();
@@ -85,36 +111,38 @@ void TPropertyPages::FeedPreviewLevelInputs(calc::TCalcRoom &Preview)
         Preview.SetHeight(m_areas->neHeight->GetValueMeter());
     Preview.SetFurnishLevel(std::int8_t(m_areas->FurnishLevelForPreview(current)));
 
-    TBaseObject *model = boxObject(m_form.findChild<TCustomGridBox *>(QStringLiteral("cbBasisModel")),
-                                   current ? current->GetBasisModel() : nullptr);
+    TFeedControls &controls = feedControls();
+    TBaseObject *model = boxObject(dynamic_cast<TCustomGridBox *>(controls.Model.data()), current ? current->GetBasisModel() : nullptr);
     Preview.LoadBasisModel(dynamic_cast<TBasisModel *>(model));
     // The model knows the level's floor first, so that only another floor replaces its rows.
     TBaseObject *stored = m_form.IsAddingLevel() ? nullptr : storedFloor(current);
     Preview.StoreFloor(dynamic_cast<TFloorObject *>(stored));
-    Preview.SetFloor(dynamic_cast<TFloorObject *>(boxObject(m_form.findChild<TCustomGridBox *>(QStringLiteral("cbFloor")), stored)));
+    Preview.SetFloor(dynamic_cast<TFloorObject *>(boxObject(dynamic_cast<TCustomGridBox *>(controls.Floor.data()), stored)));
 }
 
 void TPropertyPages::FeedPreviewSwitches(calc::TCalcRoom &Preview)
 {
     TLevel *current = m_form.GetCurrentLevel();
+    TFeedControls &controls = feedControls();
     // A used round counts only while its box is enabled: the customer's rounds decide that.
     TPeriodTypes periods = Preview.GetCalcPeriodTypes();
     constexpr TPeriodType kPeriods[] = {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3};
     for (int p = 1; p <= 3; ++p)
         for (int r = 1; r <= 8; ++r) {
             const TPeriodType type = TrimRoundToPeriodType(EnumValue<TTrimRoundType>(r), kPeriods[p - 1]);
-            const auto *used = m_form.findChild<QAbstractButton *>(QStringLiteral("cbUsedTrimRoundP%1R%2").arg(p).arg(r));
+            const std::size_t i = std::size_t((p - 1) * 8 + r - 1);
+            const QAbstractButton *used = controls.Used[i];
             if (used && used->isEnabled() && used->isChecked())
                 periods.Include(type);
             else
                 periods.Exclude(type);
-            if (const auto *standard = m_form.findChild<QAbstractButton *>(QStringLiteral("cbDoStdOnTrimRoundP%1R%2").arg(p).arg(r)))
+            if (const QAbstractButton *standard = controls.Standard[i])
                 Preview.SetDoStdTrim(p, r, standard->isChecked());
         }
     Preview.SetCalcPeriodTypes(periods);
-    for (const TSwitchInput &input : kSwitchInputs)
-        if (const auto *box = m_form.findChild<QAbstractButton *>(QString::fromLatin1(input.Box)))
-            (Preview.*input.Set)(box->isChecked());
+    for (std::size_t i = 0; i < std::size(kSwitchInputs); ++i)
+        if (const QAbstractButton *box = controls.Switches[i])
+            (Preview.*kSwitchInputs[i].Set)(box->isChecked());
     for (int i = 0; i < TDepartmentPage::Count; ++i)
         (Preview.*kDepartmentInputs[i])(m_departments->DepartmentForPreview(i, current));
 }

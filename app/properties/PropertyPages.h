@@ -11,10 +11,15 @@
 #include "app/shell/mainwindow/Subsystems.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
+class QAbstractButton;
 class QScrollArea;
 class QTabWidget;
 
@@ -93,6 +98,14 @@ private:
     void fillFloorMulti(const std::vector<TLevel *> &Levels);
     void fillOtherPage(TLevel *Level);
     void passPeriodDefinition(TCustomer &Customer);
+    // The window's controls the preview reads, found by name once: a search of the whole window
+    // per control and keystroke costs more than the recalculation.
+    struct TFeedControls {
+        QPointer<QWidget> Model, Floor;
+        std::array<QPointer<QAbstractButton>, 24> Used, Standard;
+        std::vector<QPointer<QAbstractButton>> Switches;
+    };
+    TFeedControls &feedControls();
 
     TMainForm &m_form;
     std::unique_ptr<IPageHost> m_host;
@@ -102,6 +115,7 @@ private:
     TDepartmentPage *m_departments = nullptr;
     TQualityPage *m_quality = nullptr;
     TFactorPage *m_factors = nullptr;
+    std::optional<TFeedControls> m_feed;
     TAddressPage *m_addresses = nullptr;
     TContactPage *m_contacts = nullptr;
     QWidget *m_previousPage = nullptr;

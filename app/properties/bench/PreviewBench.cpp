@@ -119,6 +119,22 @@ void BM_KeystrokePreviewAgainstOneSetter(benchmark::State &State)
         setter.push_back(b);
         ratios.push_back(b > 0 ? a / b : 0);
     }
+    // Where the keystroke's time goes, outside the timed loop: the feeding alone (which loads the
+    // level into the model again, as every feeding does) and the level's loading alone.
+    std::vector<double> feeding, loading;
+    for (int i = 0; i < 50; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        form.RecalcRoomFromEdits(g_room);
+        const auto t1 = std::chrono::steady_clock::now();
+        preview.SetCalcOnChange(false);
+        preview.AssignLevel(g_room);
+        const auto t2 = std::chrono::steady_clock::now();
+        preview.SetCalcOnChange(true);
+        feeding.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        loading.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+    }
+    State.counters["feeding_us"] = median(feeding);
+    State.counters["assign_level_us"] = median(loading);
     State.counters["keystroke_us"] = median(keystroke);
     State.counters["setter_us"] = median(setter);
     State.counters["ratio"] = median(ratios);
