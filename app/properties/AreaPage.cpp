@@ -1,6 +1,7 @@
 #include "app/properties/AreaPage.h"
 
 #include "app/components/values/NumEdit.h"
+#include "app/properties/MultiSelection.h"
 #include "domain/levels/Levels.h"
 #include "utilities/FnpNumericEdit.h"
 
@@ -125,8 +126,13 @@ double TAreaPage::netValue(QObject *Control) const
 
 void TAreaPage::setNet(double Value) { neAreaNetto->SetValue(Value); }
 
+bool TAreaPage::userEdit() const { return !m_host.IsBusy(0) && !m_host.IsBusy(3) && !m_host.ReplayControl(); }
+
 void TAreaPage::neAreaNettoxValidChange(QObject *Sender)
 {
+    // Recording previews at once: the preview must already know that the area is the user's.
+    if (userEdit())
+        AreaEdited = true;
     switch (Note(Sender, true, [this](QObject *S) { neAreaNettoxValidChange(S); })) {
     case TStep::Ignore:
         return;
@@ -149,6 +155,8 @@ void TAreaPage::neAreaNettoxValidChange(QObject *Sender)
 
 void TAreaPage::neAreaBruttoValidChange(QObject *Sender)
 {
+    if (userEdit())
+        AreaEdited = true;
     switch (Note(Sender, true, [this](QObject *S) { neAreaBruttoValidChange(S); })) {
     case TStep::Ignore:
         return;
@@ -209,6 +217,8 @@ void TAreaPage::RefreshAreaCaption()
 void TAreaPage::lengthChanged(TZVRNumEdit &Edit, const TLevelField &Field, bool &Edited, QObject *Sender,
                               void (TAreaPage::*Handler)(QObject *))
 {
+    if (userEdit() && !Edit.text().isEmpty())
+        Edited = true;
     switch (Note(Sender, true, [this, Handler](QObject *S) { (this->*Handler)(S); })) {
     case TStep::Ignore:
         return;
@@ -240,8 +250,12 @@ void TAreaPage::neHeightValidChange(QObject *Sender)
 
 void TAreaPage::seFurnishLevelChange(QObject *Sender)
 {
-    if (Note(Sender, true, [this](QObject *S) { seFurnishLevelChange(S); }) == TStep::Replay)
+    const TStep step = Note(Sender, true, [this](QObject *S) { seFurnishLevelChange(S); });
+    if (step == TStep::Replay)
         m_furnishLevel.Write(*m_host.ReplayLevel(), seFurnishLevel->value());
+    // A level set by the user replaces the marker of differing levels.
+    if (step == TStep::UserChange && m_furnishLevelDiffers && seFurnishLevel->value() > 0)
+        showFurnishLevelDiffers(false);
     seFurnishLevel->setToolTip(m_host.FurnishLevelName(seFurnishLevel->value()));
 }
 
@@ -279,9 +293,44 @@ void TAreaPage::Fill(TLevel *Level)
     neCircumference->SetValue(Level ? Level->GetCircumference() : 0);
     neHeight->SetValue(Level ? Level->GetHeight() : 0);
     neAreaWall->SetValue(Level ? Level->GetWallSpace() : 0);
+    RefreshAreaDifference();
+}
+
+void TAreaPage::showFurnishLevelDiffers(bool On)
+{
+    m_furnishLevelDiffers = On;
+    // The spin edit shows the marker as the special text of a minimum below the levels' range.
+    seFurnishLevel->setMinimum(On ? 0 : 1);
+    seFurnishLevel->setSpecialValueText(On ? kDifferingNumberText : QString());
+    QFont font = seFurnishLevel->font();
+    font.setItalic(On);
+    seFurnishLevel->setFont(font);
+}
+
+void TAreaPage::FillFurnishLevel(TLevel *Level)
+{
+    TBusy busy(m_host, 3);
+    showFurnishLevelDiffers(false);
     seFurnishLevel->setValue(Level ? std::clamp<int>(Level->GetFurnishLevel(), 1, 9) : 5);
     seFurnishLevel->setToolTip(m_host.FurnishLevelName(seFurnishLevel->value()));
-    RefreshAreaDifference();
+}
+
+void TAreaPage::FillFurnishLevelMulti(const std::vector<TLevel *> &Levels)
+{
+    TBusy busy(m_host, 3);
+    double acc = kCombineNumberStart;
+    for (TLevel *level : Levels)
+        CombineNumber(acc, level->GetFurnishLevel());
+    const bool differs = acc == kDifferingNumber;
+    showFurnishLevelDiffers(differs);
+    seFurnishLevel->setValue(differs ? 0 : std::clamp<int>(int(acc), 1, 9));
+}
+
+int TAreaPage::FurnishLevelForPreview(TLevel *Current) const
+{
+    if (m_furnishLevelDiffers)
+        return Current ? Current->GetFurnishLevel() : 5;
+    return seFurnishLevel->value();
 }
 
 bool TAreaPage::eventFilter(QObject *Watched, QEvent *Event)

@@ -57,6 +57,12 @@ public:
     void sbAreaOrLengthsClick();
     // Shows the level's measures (none: the neutral values) without recording anything.
     void Fill(TLevel *Level);
+    // The level's furnish level (none: 5); several levels: their common one or the differs marker.
+    void FillFurnishLevel(TLevel *Level);
+    void FillFurnishLevelMulti(const std::vector<TLevel *> &Levels);
+    // The furnish level the preview takes: Current's stored one while the marker is shown.
+    int FurnishLevelForPreview(TLevel *Current) const;
+    bool FurnishLevelDiffers() const { return m_furnishLevelDiffers; }
 
     // Read by the preview; cleared by Fill.
     bool AreaEdited = false;
@@ -67,6 +73,9 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    void showFurnishLevelDiffers(bool On);
+    // A change by the user, neither a filling nor a replay.
+    bool userEdit() const;
     double netValue(QObject *Control) const;
     void setNet(double Value);
     void lengthChanged(components::TZVRNumEdit &Edit, const TLevelField &Field, bool &Edited, QObject *Sender,
@@ -77,6 +86,7 @@ private:
     TLevelField m_circumference{QStringLiteral("Circumference")};
     TLevelField m_height{QStringLiteral("Height")};
     TLevelField m_furnishLevel{QStringLiteral("FurnishLevel")};
+    bool m_furnishLevelDiffers = false;
 };
 
 } // namespace kv

@@ -1,5 +1,8 @@
 #include "app/properties/DepartmentPage.h"
 
+#include "app/properties/KeyInfoPage.h"
+#include "app/properties/MultiSelection.h"
+
 #include "app/components/values/GridBox.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/levels/Customers.h"
@@ -141,6 +144,33 @@ void TDepartmentPage::Fill(TLevel *Level)
     TBusy busy(m_host, 3);
     for (int i = 0; i < Count; ++i)
         showDepartment(i, Level ? Level->Department(typeOf(i)) : nullptr);
+}
+
+void TDepartmentPage::FillMulti(const std::vector<TLevel *> &Levels)
+{
+    TBusy busy(m_host, 3);
+    for (int i = 0; i < Count; ++i) {
+        QString id = kCombineTextStart, text = kCombineTextStart;
+        for (TLevel *level : Levels) {
+            TDepartment *department = level->Department(typeOf(i));
+            CombineText(shownID(department), id);
+            CombineText(department && department->GetOID() > 0 ? department->GetText() : QString(), text);
+        }
+        ShowEditValue(*gbDep[size_t(i)], id);
+        ShowEditValue(*edDep[size_t(i)], text);
+    }
+}
+
+TDepartment *TDepartmentPage::DepartmentForPreview(int Index, TLevel *Current) const
+{
+    TGridBox &box = *gbDep[size_t(Index)];
+    TDepartment *stored = Current ? Current->Department(typeOf(Index)) : nullptr;
+    if (box.text() == kDifferingText)
+        return stored;
+    if (auto *chosen = dynamic_cast<TDepartment *>(box.GetSelectedObject()); chosen && shownID(chosen) == box.text())
+        return chosen;
+    // A filled box lists nothing until it is entered: it still shows the stored department.
+    return stored && shownID(stored) == box.text() ? stored : nullptr;
 }
 
 bool TDepartmentPage::eventFilter(QObject *Watched, QEvent *Event)

@@ -52,6 +52,11 @@ public:
     void DepartmentIDDblClick(QObject *Sender);
     // Shows the level's departments (none: empty) without recording anything.
     void Fill(TLevel *Level);
+    // Several levels: per letter their common department, or the differs marker.
+    void FillMulti(const std::vector<TLevel *> &Levels);
+    // The department box Index shows for the preview: the chosen one, Current's own while the box
+    // shows it or the differs marker, else none.
+    TDepartment *DepartmentForPreview(int Index, TLevel *Current) const;
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;

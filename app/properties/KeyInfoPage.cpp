@@ -1,5 +1,6 @@
 #include "app/properties/KeyInfoPage.h"
 
+#include "app/properties/MultiSelection.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/drawings/CADTypes.h"
 #include "domain/levels/Customers.h"
@@ -18,8 +19,6 @@
 namespace kv {
 
 namespace {
-const QString kDiffering = QStringLiteral("[]");
-const QString kDifferingNumber = QStringLiteral("-11554433");
 // The marks' colours: on (the inactive-caption colour) and switched off on the level or a draft.
 const QColor kMarkOn(0xBF, 0xCD, 0xDB);
 const QColor kMarkOff(0xFF, 0xCC, 0xCC);
@@ -32,7 +31,7 @@ void ShowEditValue(QLineEdit &Edit, const QString &Text)
 {
     Edit.setText(Text);
     QFont font = Edit.font();
-    font.setItalic(Text == kDiffering || Text == kDifferingNumber);
+    font.setItalic(Text == kDifferingText || Text == kDifferingNumberText);
     Edit.setFont(font);
 }
 
@@ -88,7 +87,7 @@ TLevelType PreviousLevelType(TLevelType Current, int Bound, bool ShiftOnly, cons
 TKeyInfoPage::TKeyInfoPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Host, Panel)
 {
     PanelHeaderKeyInfo = Make<QLabel>("PanelHeaderKeyInfo", 0, 0, 560, 22);
-    PanelHeaderKeyInfo->setText(QStringLiteral("Level information"));
+    PanelHeaderKeyInfo->setText(TStdFunctions::GetKeyInfoCaption(TLevelType::ltNone));
     PanelHeaderKeyInfo->setAutoFillBackground(true);
     const auto edit = [this](const char *Name, const char *Caption, int Top, int Width, int Limit) {
         auto *label = Make<QLabel>((QByteArray("lbl") + Name).constData(), 4, Top, 90, 20);
@@ -319,7 +318,7 @@ void TKeyInfoPage::levelTypeChosen(TLevelType Type)
         m_host.SetNewLevelType(Type);
         m_host.BeginEdit();
     }
-    PanelHeaderKeyInfo->setText(TStdFunctions::GetLevelTypeName(Type));
+    PanelHeaderKeyInfo->setText(TStdFunctions::GetKeyInfoCaption(Type));
     m_host.ShowBuildingLevelControls(Type);
 }
 
@@ -352,25 +351,34 @@ void TKeyInfoPage::sbServOrPgmsClick()
     pnServProfHeader->setVisible(page == 0);
 }
 
-void TKeyInfoPage::Fill(const std::vector<TLevel *> &Levels)
+void TKeyInfoPage::Fill(TLevel *Level)
 {
     TBusy busy(m_host, 3);
-    const auto show = [&](QLineEdit &Edit, const TLevelField &Field) {
-        QString text;
-        for (size_t i = 0; i < Levels.size(); ++i) {
-            const QString value = Field.Read(*Levels[i]).toString();
-            if (i == 0)
-                text = value;
-            else if (value != text)
-                text = kDiffering;
-        }
-        ShowEditValue(Edit, text);
-    };
-    show(*edUserIndex, m_index);
-    show(*edUserNumber, m_number);
-    show(*edName, m_name);
-    show(*edShortName, m_shortName);
+    for (auto [edit, field] : {std::pair{edUserIndex, &m_index}, std::pair{edUserNumber, &m_number}, std::pair{edName, &m_name},
+                               std::pair{edShortName, &m_shortName}}) {
+        edit->setText(Level ? field->Read(*Level).toString() : QString());
+        ClearEditMark(*edit);
+    }
     LastIndexText = edUserIndex->text();
+}
+
+void TKeyInfoPage::FillMulti(const std::vector<TLevel *> &Levels)
+{
+    TBusy busy(m_host, 3);
+    // Several levels never share an index: the index and the number stay the focused level's,
+    // which the checks of OK read.
+    if (TLevel *current = m_host.CurrentLevel()) {
+        edUserIndex->setText(m_index.Read(*current).toString());
+        edUserNumber->setText(m_number.Read(*current).toString());
+        LastIndexText = edUserIndex->text();
+    }
+    for (auto [edit, field] : {std::pair{edName, &m_name}, std::pair{edShortName, &m_shortName}}) {
+        QString text = kCombineTextStart;
+        for (TLevel *level : Levels)
+            if (CombineText(field->Read(*level).toString(), text))
+                break;
+        ShowEditValue(*edit, text);
+    }
 }
 
 } // namespace kv

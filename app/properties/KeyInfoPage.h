@@ -74,8 +74,10 @@ public:
     void sbPrevLevelSelectMouseUp(Qt::KeyboardModifiers Shift);
     void ShowLevelTypeControls(TLevelType Type);
     void sbServOrPgmsClick();
-    // Shows the level's identification without recording anything.
-    void Fill(const std::vector<TLevel *> &Levels);
+    // Shows the level's identification (none: empty) without recording anything.
+    void Fill(TLevel *Level);
+    // Several selected levels: their common name and short name, or the differs marker.
+    void FillMulti(const std::vector<TLevel *> &Levels);
 
     QString LastIndexText;
 

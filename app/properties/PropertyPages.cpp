@@ -8,6 +8,7 @@
 #include "app/properties/BasisModelPage.h"
 #include "app/properties/ContactPage.h"
 #include "app/properties/DepartmentPage.h"
+#include "app/properties/FactorPage.h"
 #include "app/properties/KeyInfoPage.h"
 #include "app/properties/NotesPage.h"
 #include "app/properties/QualityPage.h"
@@ -221,7 +222,10 @@ TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make
     };
     m_serviceLevel = new TServiceLevelPage(*m_host, static_cast<TMainFormHost &>(*m_host), *panel("Panel_ServiceProfile"),
                                            {shared("cbServProfID"), shared("cbWinFreqID"), edit("edServProfTxt"),
-                                            edit("KeyInfo_Win_Name"), edits("KeyInfo_PgmP"), edits("KeyInfo_AltPgmP"), frames()},
+                                            edit("KeyInfo_Win_Name"), edits("KeyInfo_PgmP"), edits("KeyInfo_AltPgmP"), frames(),
+                                            {m_factors->seFactorFlo, m_factors->seFactorInv, m_factors->seFactorWal,
+                                             m_factors->seFactorCei, m_factors->seFactorSup, m_factors->seFactorWin,
+                                             m_factors->seFactorOut}},
                                            *m_quality);
     m_basisModel = new TBasisModelPage(*m_host, *panel("Panel_SecondaryInfo"), *panel("Panel_FloorAndMethods"),
                                        {shared("cbBasisModel"), shared("cbFloor"), edit("edBasisModelText"), edit("edFloorTypeTxt")},
@@ -282,6 +286,7 @@ void TPropertyPages::buildPages()
     m_areas = new TAreaPage(*m_host, *panel("Panel_KeyInfo"));
     m_notes = new TNotesPage(*m_host, *panel("Panel_Notes"));
     m_departments = new TDepartmentPage(*m_host, *panel("Panel_Departments"));
+    m_factors = new TFactorPage(*m_host, *panel("Panel_ServiceProfile"));
     m_addresses = new TAddressPage(*m_host, *panel("Panel_Adresses"));
     m_contacts = new TContactPage(*m_host, *panel("Panel_Contacts"));
     // The personnel page's inspector buttons pick from department list I.
@@ -515,37 +520,12 @@ bool TPropertyPages::eventFilter(QObject *Watched, QEvent *Event)
     return false;
 }
 
-void TPropertyPages::RefreshLevelProperties(bool)
-{
-    if (m_form.GetShuttingDown())
-        return;
-    TLevel *level = m_form.GetCurrentLevel();
-    std::vector<TLevel *> levels = m_form.GetSelectedLevels();
-    if (level && std::find(levels.begin(), levels.end(), level) == levels.end())
-        levels.insert(levels.begin(), level);
-    m_keyInfo->Fill(levels);
-    m_areas->Fill(level);
-    m_notes->Fill(level);
-    m_departments->Fill(level);
-    m_quality->Fill(level);
-    m_basisModel->Fill(level);
-    m_serviceLevel->Fill(level);
-    m_addresses->ShowLevelAddresses(level);
-    m_contacts->RefreshContactCaptions();
-    m_contacts->ShowLevelContacts(level);
-    m_keyInfo->RefreshLevelStateIcons(level, m_form.GetCurrentCustomer());
-    m_keyInfo->RefreshCalcMarks(level ? dynamic_cast<TBasisModel *>(level->GetBasisModel()) : nullptr, level);
-    const TLevelType type = level ? level->GetLevelType() : TLevelType::ltNone;
-    m_keyInfo->ShowLevelTypeControls(type);
-    m_host->ShowBuildingLevelControls(m_form.IsAddingLevel() ? m_form.GetNewLevelType() : type);
-}
-
-void TPropertyPages::LoadCustomerContext(TCustomer *) {}
-
 void TPropertyPages::ClearPropertyPages()
 {
-    m_keyInfo->Fill({});
+    m_keyInfo->Fill(nullptr);
     m_areas->Fill(nullptr);
+    m_areas->FillFurnishLevel(nullptr);
+    m_factors->Fill(nullptr);
     m_notes->Fill(nullptr);
     m_departments->Fill(nullptr);
     m_quality->Fill(nullptr);

@@ -12,11 +12,16 @@
 
 #include <QDialog>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 
 #include <functional>
+#include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
+class QAbstractButton;
 class QScrollArea;
 class QTabWidget;
 
@@ -28,6 +33,7 @@ class TAreaPage;
 class TBasisModelPage;
 class TContactPage;
 class TDepartmentPage;
+class TFactorPage;
 class TKeyInfoPage;
 class TMainForm;
 class TNotesPage;
@@ -39,8 +45,24 @@ public:
     explicit TPropertyPages(TMainForm &Form);
     ~TPropertyPages() override;
 
-    void RefreshLevelProperties(bool Flag) override;
+    // Refills the pages from the selection; nothing during an edit, a batch, another refresh or
+    // after a failed one (which shows its box once and locks the level pages).
+    void RefreshLevelProperties(bool WithTimes) override;
     void LoadCustomerContext(TCustomer *Customer) override;
+    void FeedPreviewLevelInputs(calc::TCalcRoom &Preview) override;
+    void FeedPreviewSwitches(calc::TCalcRoom &Preview) override;
+    std::optional<double> FactorEdit(TObjectType Type) override;
+
+    // The fillers of one or of several selected levels, by the page control's rules.
+    void FillPropertyPages(bool WithTimes);
+    // The twelve level-data pages unavailable (Locked) or available, with Hint when one is given.
+    void EnableLevelPages(bool Locked, const QString &Hint = QString());
+    void RefreshNavigationHints();
+    void ClearAddressAndContactPages();
+    // The trim-round buttons and the current customer's period definition and personnel.
+    void RefreshCustomerPeriodDisplay();
+    // The level's program days of periods 1 to 3 (none: 0) for the room period display.
+    void ShowLevelCleaningDays(TLevel *Level);
     void ClearPropertyPages() override;
     void EnableFloorMethodEditors() override;
     void SaveRecordPage(int Kind) override;
@@ -68,6 +90,7 @@ public:
     TQualityPage &Quality() { return *m_quality; }
     TBasisModelPage &BasisModel() { return *m_basisModel; }
     TServiceLevelPage &ServiceLevel() { return *m_serviceLevel; }
+    TFactorPage &Factors() { return *m_factors; }
     TAddressPage &Addresses() { return *m_addresses; }
     TContactPage &Contacts() { return *m_contacts; }
     QWidget *PreviousPropertyPage() const { return m_previousPage; }
@@ -80,6 +103,20 @@ private:
     void buildSharedControls();
     void leavePropertyPage(QWidget *Previous);
     QWidget *panel(const char *Name) const;
+    void fillModel(TLevel *Level);
+    void fillModelMulti(const std::vector<TLevel *> &Levels);
+    void fillFloor(TLevel *Level);
+    void fillFloorMulti(const std::vector<TLevel *> &Levels);
+    void fillOtherPage(TLevel *Level);
+    void passPeriodDefinition(TCustomer &Customer);
+    // The window's controls the preview reads, found by name once: a search of the whole window
+    // per control and keystroke costs more than the recalculation.
+    struct TFeedControls {
+        QPointer<QWidget> Model, Floor;
+        std::array<QPointer<QAbstractButton>, 24> Used, Standard;
+        std::vector<QPointer<QAbstractButton>> Switches;
+    };
+    TFeedControls &feedControls();
 
     TMainForm &m_form;
     std::unique_ptr<IPageHost> m_host;
@@ -90,6 +127,8 @@ private:
     TQualityPage *m_quality = nullptr;
     TBasisModelPage *m_basisModel = nullptr;
     TServiceLevelPage *m_serviceLevel = nullptr;
+    TFactorPage *m_factors = nullptr;
+    std::optional<TFeedControls> m_feed;
     TAddressPage *m_addresses = nullptr;
     TContactPage *m_contacts = nullptr;
     QWidget *m_previousPage = nullptr;

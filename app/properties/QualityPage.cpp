@@ -1,5 +1,7 @@
 #include "app/properties/QualityPage.h"
 
+#include "app/properties/MultiSelection.h"
+
 #include "app/components/values/GridBox.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/levels/Levels.h"
@@ -164,6 +166,33 @@ void TQualityPage::Fill(TLevel *Level)
     const bool differs = model && idOf(model->GetHygienicRoomType()) != idOf(type);
     Label55->setVisible(differs);
     lbHygienicRoomTypeOBS->setVisible(differs);
+}
+
+void TQualityPage::FillMulti(const std::vector<TLevel *> &Levels)
+{
+    TBusy busy(m_host, 3);
+    QString profileID = kCombineTextStart, profileText = kCombineTextStart, typeID = kCombineTextStart,
+            typeText = kCombineTextStart;
+    for (TLevel *level : Levels) {
+        CombineText(level->GetServiceInfo()->QualityProfileID(), profileID);
+        CombineText(textOf(level->GetServiceInfo()->GetQualityProfile()), profileText);
+        CombineText(idOf(level->GetHygienicRoomType()), typeID);
+        CombineText(textOf(level->GetHygienicRoomType()), typeText);
+    }
+    cbQualProfID->setText(profileID);
+    edQualProfTxt->setText(profileText);
+    gbHygienicRoomType->setText(typeID);
+    edHygienicRoomType->setText(typeText);
+    for (int rank = 0; rank < 3; ++rank) {
+        QString id = kCombineTextStart, text = kCombineTextStart;
+        for (TLevel *level : Levels) {
+            TBaseObject *nir = level->GetNIRProfile(rank);
+            CombineText(idOf(nir), id);
+            CombineText(textOf(nir), text);
+        }
+        gbNIR[rank]->setText(id);
+        edNIRTxt[rank]->setText(text);
+    }
 }
 
 bool TQualityPage::eventFilter(QObject *Watched, QEvent *Event)

@@ -50,6 +50,9 @@ public:
     void gbNIRChange(int Rank, QObject *Sender);
     // Shows the level's quality (none: empty) without recording anything.
     void Fill(TLevel *Level);
+    // Several levels: the common quality profile, hygienic room type and NIR profiles, or the
+    // differs marker, unmarked.
+    void FillMulti(const std::vector<TLevel *> &Levels);
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;

@@ -36,19 +36,17 @@ using components::TGridBox;
 namespace {
 
 struct TKind {
-    const char *Box, *Name, *Factor, *Mark;
+    const char *Box, *Name, *Mark;
     TObjectType Type;
-    void (TFactorInfo::*SetFactor)(std::int32_t);
 };
 constexpr TKind kKinds[TServiceLevelPage::KindCount] = {
-    {"cbFloFreqID", "KeyInfo_Flo_Name", "seFactorFlo", "lbFreqFloorOBS", TObjectType::otFloor, &TFactorInfo::SetFloor},
-    {"cbInvFreqID", "KeyInfo_Inv_Name", "seFactorInv", "lbFreqInventoryOBS", TObjectType::otInventory, &TFactorInfo::SetInventory},
-    {"cbWalFreqID", "KeyInfo_Wal_Name", "seFactorWal", "lbFreqWallOBS", TObjectType::otWall, &TFactorInfo::SetWall},
-    {"cbCeiFreqID", "KeyInfo_Cei_Name", "seFactorCei", "lbFreqCeilingOBS", TObjectType::otCeiling, &TFactorInfo::SetCeiling},
-    {"cbSupFreqID", "KeyInfo_Sup_Name", "seFactorSup", "lbFreqSupplTimeOBS", TObjectType::otSuppTime,
-     &TFactorInfo::SetSupplementaryTime},
-    {"cbWinFreqID", "KeyInfo_Win_Name", "seFactorWin", "lbFreqWindowOBS", TObjectType::otWindow, &TFactorInfo::SetWindow},
-    {"cbOutFreqID", "KeyInfo_Out_Name", "seFactorOut", "lbFreqOutdoorOBS", TObjectType::otOutdoor, &TFactorInfo::SetOutdoor},
+    {"cbFloFreqID", "KeyInfo_Flo_Name", "lbFreqFloorOBS", TObjectType::otFloor},
+    {"cbInvFreqID", "KeyInfo_Inv_Name", "lbFreqInventoryOBS", TObjectType::otInventory},
+    {"cbWalFreqID", "KeyInfo_Wal_Name", "lbFreqWallOBS", TObjectType::otWall},
+    {"cbCeiFreqID", "KeyInfo_Cei_Name", "lbFreqCeilingOBS", TObjectType::otCeiling},
+    {"cbSupFreqID", "KeyInfo_Sup_Name", "lbFreqSupplTimeOBS", TObjectType::otSuppTime},
+    {"cbWinFreqID", "KeyInfo_Win_Name", "lbFreqWindowOBS", TObjectType::otWindow},
+    {"cbOutFreqID", "KeyInfo_Out_Name", "lbFreqOutdoorOBS", TObjectType::otOutdoor},
 };
 constexpr TPgmType kPgmTypes[3] = {TPgmType::ptP1, TPgmType::ptP2, TPgmType::ptP3};
 constexpr TPgmType kAltTypes[3] = {TPgmType::ptAltP1, TPgmType::ptAltP2, TPgmType::ptAltP3};
@@ -100,7 +98,8 @@ TObjectType TServiceLevelPage::KindType(int Kind) { return kKinds[Kind].Type; }
 TServiceLevelPage::TServiceLevelPage(IPageHost &Host, IServiceLevelHost &Window, QWidget &Panel, const TShared &Shared,
                                      TQualityPage &Quality)
     : TPagePresenter(Host, Panel), cbServProfID(Shared.cbServProfID), edServProfTxt(Shared.edServProfTxt),
-      KeyInfo_Pgm(Shared.KeyInfo_Pgm), KeyInfo_AltPgm(Shared.KeyInfo_AltPgm), FrPgmCode(Shared.FrPgmCode), m_window(Window),
+      KeyInfo_Pgm(Shared.KeyInfo_Pgm), KeyInfo_AltPgm(Shared.KeyInfo_AltPgm), FrPgmCode(Shared.FrPgmCode), seFactor(Shared.seFactor),
+      m_window(Window),
       m_quality(Quality)
 {
     // One row per object type right of the programmes, above the time and cost block.
@@ -120,11 +119,9 @@ TServiceLevelPage::TServiceLevelPage(IPageHost &Host, IServiceLevelHost &Window,
         cbFreqID[k]->OnEditText = showSelectedName;
         cbFreqID[k]->OnChange = [this, k] { cbFreqIDChange(k, cbFreqID[size_t(k)]); };
         cbFreqID[k]->installEventFilter(this);
-        seFactor[k] = Make<QSpinBox>(kind.Factor, 494, top, 44, 18);
-        seFactor[k]->setRange(1, 999);
-        seFactor[k]->setValue(100);
+        // The factor page records and shows the factors; here they take their row and the popup.
+        seFactor[k]->setGeometry(494, top, 44, 18);
         seFactor[k]->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(seFactor[k], &QSpinBox::valueChanged, this, [this, k] { seFactorChange(k, seFactor[size_t(k)]); });
         connect(seFactor[k], &QWidget::customContextMenuRequested, this, [this, k](const QPoint &At) {
             m_popupFactor = seFactor[size_t(k)];
             pmFactors->exec(seFactor[size_t(k)]->mapToGlobal(At));
@@ -402,12 +399,6 @@ void TServiceLevelPage::cbFreqIDDblClick(int Kind)
         cbFreqIDChange(Kind, &box);
 }
 
-void TServiceLevelPage::seFactorChange(int Kind, QObject *Sender)
-{
-    if (Note(Sender, true, [this, Kind](QObject *S) { seFactorChange(Kind, S); }) == TStep::Replay)
-        (m_host.ReplayLevel()->GetFactorInfo()->*kKinds[Kind].SetFactor)(seFactor[size_t(Kind)]->value());
-}
-
 void TServiceLevelPage::SetFactorTo(int Kind, int Percent)
 {
     // Through 99, so that the edit changes even when it shows Percent already.
@@ -486,13 +477,11 @@ void TServiceLevelPage::Fill(TLevel *Level)
     cbServProfID->setText(profile && profile->GetOID() != -1 ? profile->GetUserID() : QString());
     cbServProfID->UpdateItemIndexFromText();
     edServProfTxt->setText(profile && profile->GetOID() != -1 ? profile->GetText() : QString());
-    TFactorInfo *factors = Level ? Level->GetFactorInfo() : nullptr;
     for (int k = 0; k < KindCount; ++k) {
         TFreqProfile *freq = service ? service->GetFreqProfile(kKinds[k].Type) : nullptr;
         cbFreqID[size_t(k)]->setText(idOf(freq));
         cbFreqID[size_t(k)]->UpdateItemIndexFromText();
         edFreqName[size_t(k)]->setText(textOf(freq));
-        seFactor[size_t(k)]->setValue(factors ? factors->GetFactor(kKinds[k].Type) : 100);
     }
     TProgramInfo *program = Level ? Level->GetProgramInfo() : nullptr;
     for (int p = 0; p < 3; ++p) {

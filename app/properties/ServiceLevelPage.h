@@ -49,6 +49,8 @@ public:
         QLineEdit *edServProfTxt, *KeyInfo_Win_Name;
         std::array<QLineEdit *, 3> KeyInfo_Pgm, KeyInfo_AltPgm;
         std::array<TFrPgmCode *, 3> FrPgmCode;
+        // The factor page's edits, in the order of the frequency boxes.
+        std::array<QSpinBox *, KindCount> seFactor;
     };
     TServiceLevelPage(IPageHost &Host, IServiceLevelHost &Window, QWidget &Panel, const TShared &Shared, TQualityPage &Quality);
 
@@ -89,7 +91,6 @@ public:
     void cbFreqIDEnter(int Kind);
     void cbFreqIDChange(int Kind, QObject *Sender);
     void cbFreqIDDblClick(int Kind);
-    void seFactorChange(int Kind, QObject *Sender);
     // The popup's commands: one factor or all of them to Percent, or the spin increment.
     void SetFactorTo(int Kind, int Percent);
     void SetAllFactorsTo(int Percent);

@@ -32,6 +32,18 @@ TTrimRoundTypes TRecalcDoor::ShownTrimRounds()
     return m_views ? m_views->TrimRounds().Rounds() : IRecalcViews::ShownTrimRounds();
 }
 
+void TRecalcDoor::ReadTrimRoundButtons()
+{
+    if (m_views)
+        m_views->ReadTrimRoundButtons();
+}
+
+void TRecalcDoor::AddLevelTotalTimes(TLevel *Level, bool Add)
+{
+    if (m_views && Level)
+        m_views->AddLevelTotalTimes(*Level, Add);
+}
+
 void TRecalcDoor::ShowPreviewTimeCosts(const TPreviewTimeCosts &Figures)
 {
     if (m_views)

@@ -22,6 +22,8 @@ public:
     bool EndCalculate(QWidget *Owner, TCustomer *Customer) override;
     int WorkTypeIndex() override;
     TTrimRoundTypes ShownTrimRounds() override;
+    void ReadTrimRoundButtons() override;
+    void AddLevelTotalTimes(TLevel *Level, bool Add) override;
     void ShowPreviewTimeCosts(const TPreviewTimeCosts &Figures) override;
     void RefreshDetailsHeader() override;
     void RefreshTimeCostViews() override;

@@ -447,6 +447,12 @@ void TTimeCostViews::SetShownTrimRounds(std::uint8_t Byte)
     TUserList::GetTemporaryBehaviours().ShownTrimRounds = Byte;
 }
 
+void TTimeCostViews::ReadTrimRoundButtons()
+{
+    m_trim.ReadButtons(m_trimDown);
+    SetShownTrimRounds(m_trim.Byte());
+}
+
 bool TTimeCostViews::keyFiguresDown() const { return m_keyFigures->isChecked(); }
 bool TTimeCostViews::ownDown() const { return m_own->isChecked(); }
 
@@ -722,6 +728,14 @@ void TTimeCostViews::RefreshTotalTimeCosts()
     writeKeyInformation(false, true);
     m_totalCaption->setText(n <= 1 ? QStringLiteral("Total")
                                        : QStringLiteral("Total [%1%2]").arg(n).arg(warn ? QStringLiteral(" !!") : QString()));
+}
+
+void TTimeCostViews::AddLevelTotalTimes(TLevel &Level, bool Add)
+{
+    auto *customer = dynamic_cast<TCustomer *>(Level.GetCustomer());
+    m_figures.AddTotals(customer ? Level.GetSumTotalList() : nullptr, Add,
+                        customer ? customer->GetActivePlanType() : TPlanType::ptNoPlanType, m_trim);
+    writeKeyInformation(false, true);
 }
 
 void TTimeCostViews::markAccumulated(bool Several)

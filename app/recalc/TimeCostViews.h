@@ -39,6 +39,8 @@ public:
     TShownTrimRounds &TrimRounds() { return m_trim; }
     const TTimeCostFigures &Figures() const { return m_figures; }
     void SetShownTrimRounds(std::uint8_t Byte);
+    // The shown rounds taken again from the pressed round buttons.
+    void ReadTrimRoundButtons();
 
     // --- display switches ----------------------------------------------------------------------
     // " »": the next page of the chosen detail type.
@@ -74,6 +76,8 @@ public:
     void RefreshAccumulatedParameters(const std::vector<TLevel *> &Levels);
     void RefreshAccumulatedWPParameters(const std::vector<TLevel *> &Levels);
     void RefreshTotalTimeCosts();
+    // One level's total figures into the total displays, added to what they show or replacing it.
+    void AddLevelTotalTimes(TLevel &Level, bool Add);
     // After recalculation, plan-type or trim-round changes; nothing while an edit is pending.
     void RefreshTimeCostViews();
     // The accumulated-sums timer: acts once the number of marked nodes stayed for one tick.

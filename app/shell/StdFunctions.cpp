@@ -477,6 +477,11 @@ QString TStdFunctions::GetLevelTypeName(TLevelType LevelType)
     return ResourceString(names[t - 1]);
 }
 
+QString TStdFunctions::GetKeyInfoCaption(TLevelType LevelType)
+{
+    return LevelType == TLevelType::ltNone ? ResourceString("Level information") : GetLevelTypeName(LevelType);
+}
+
 QString TStdFunctions::GetPeriodTypeName(TCustomer *Customer, TPeriodType PeriodType, bool Plain, bool InBrackets,
                                          bool WithRoundNumber)
 {

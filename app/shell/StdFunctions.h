@@ -137,6 +137,9 @@ public:
     };
     static TGridBoxObject GetOrCreateGridBoxObject(components::TCustomGridBox &Box, const TClassInfo &Class);
     static QString GetLevelTypeName(TLevelType LevelType);
+    // The key information page's header for a level type: "Level information" for no type (the
+    // database root), else the type's name.
+    static QString GetKeyInfoCaption(TLevelType LevelType);
     static QString GetPeriodTypeName(TCustomer *Customer, TPeriodType PeriodType, bool Plain, bool InBrackets,
                                      bool WithRoundNumber);
     static double GetPeriodKindDays(TFreqPeriodType Kind, TCustomer *Customer);

@@ -163,7 +163,7 @@ TEST_F(PagePresenters, AreasRefuseTheMinusKeyAndANewLevelsWallIsHeightTimesCircu
 
 TEST_F(PagePresenters, ANewLevelsNumberFollowsItsIndexUntilTypedAndFillsRecordNothing)
 {
-    keyInfo.Fill({});
+    keyInfo.Fill(nullptr);
     host.EditState = 1;
     keyInfo.edUserIndex->setText(QStringLiteral("1"));
     keyInfo.edUserIndex->setText(QStringLiteral("12"));

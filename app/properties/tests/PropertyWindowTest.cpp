@@ -94,7 +94,7 @@ protected:
             first = false;
             levels.push_back(node->Data.Level);
         }
-        Form.Doors().PropertyPages->RefreshLevelProperties(false);
+        Form.Doors().PropertyPages->RefreshLevelProperties(true);
         return levels;
     }
     double storedNet(std::int32_t OID)
@@ -318,9 +318,11 @@ TEST_F(PropertyWindow, NotesAndDepartmentsReachTheUnlockedSelectedRoomsOnOK)
                   EXPECT_NE(levels[1]->GetDepartmentI(), sub) << "the locked room stays";
                   EXPECT_TRUE(levels[1]->GetNote().isEmpty());
 
-                  // Showing the level again shows what was written; a cancelled pick changes nothing.
+                  // Showing the levels again: the locked room kept its department, so the two differ;
+                  // a cancelled pick changes nothing.
                   Form.Doors().PropertyPages->RefreshLevelProperties(false);
-                  EXPECT_EQ(boxI->text(), QStringLiteral("I2"));
+                  EXPECT_EQ(boxI->text(), QStringLiteral("[]"));
+                  EXPECT_TRUE(boxI->font().italic());
                   EXPECT_EQ(control<QPlainTextEdit>(Form, "KeyNote_Note")->toPlainText(), QStringLiteral("note"));
                   pages.Departments().PickDepartment = [](TDepartmentList &) { return nullptr; };
                   control<QToolButton>(Form, "sbDepI")->click();

@@ -437,7 +437,7 @@ QString TDMNewMain::GetKeyInfoHeader(TCustomer *Customer, TLevelType LevelType)
         if (!status.isEmpty())
             text += QStringLiteral(" (") + status + QLatin1Char(')');
     } else {
-        text = TStdFunctions::GetLevelTypeName(LevelType);
+        text = TStdFunctions::GetKeyInfoCaption(LevelType);
         if (!adding && level) {
             if (level->LockStateSelfOrParent())
                 text += QStringLiteral(" [Locked]");

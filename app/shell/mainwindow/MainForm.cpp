@@ -195,7 +195,11 @@ void TMainForm::buildLayout()
     connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex &Index) {
         if (!MainTreeExpanding(TLevelTreeModel::NodeOf(Index)))
             m_tree->collapse(Index);
+        else
+            MainTreeExpanded(TLevelTreeModel::NodeOf(Index));
     });
+    connect(m_tree, &QTreeView::collapsed, this,
+            [this](const QModelIndex &Index) { MainTreeCollapsed(TLevelTreeModel::NodeOf(Index)); });
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &Current) { MainTreeChange(TLevelTreeModel::NodeOf(Current)); });
     connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectionChanged(); });

@@ -84,6 +84,15 @@ public:
     int GetEditState() const { return m_editState; }
     void SetEditState(int State) { m_editState = State; }
     bool GetShuttingDown() const { return m_shuttingDown; }
+    // A modal batch (the recalculation window, a recall onto many levels) runs: the property
+    // pages keep what they show meanwhile.
+    bool GetBatchRunning() const { return m_batchRunning; }
+    void SetBatchRunning(bool Running) { m_batchRunning = Running; }
+    // Runs Batch with BatchRunning set, cleared again however it ends; the pages refresh after.
+    void RunBatch(const std::function<void()> &Batch);
+    // The recalculation window over the customers of the selection, as a batch; the end
+    // calculation follows when the window asks for it.
+    void RecalculateSelectedCustomers();
     // A level or a child level is being added.
     bool IsAddingLevel() const { return m_editState == 1 || m_editState == 2; }
     bool GetIsGuest() const { return m_isGuest; }
@@ -150,8 +159,17 @@ public:
     void MoveNodeToOwner(TNode *Node);
     void FreeNodeData();
     QString GetNodeStateHint(const TNode *Node) const;
-    // The expanding handler: false when the expansion is refused.
+    // The expanding handler: false when the expansion is refused (an edit is pending, the
+    // domain loads a list).
     bool MainTreeExpanding(TNode *Node);
+    // After an expansion or a collapse: the drawing follows the node.
+    void MainTreeExpanded(TNode *Node);
+    void MainTreeCollapsed(TNode *Node);
+    // While the drawing is shown: a full redraw unless Level has the selected level's owner and type.
+    void CheckSelectionKindChanged(TLevel *Level);
+    // Binds the drawing tools to the node's level (unbound while deleting); nothing without a
+    // node or a shown drawing.
+    void BindDrawingTools(TNode *Node, bool Force);
     void LoadGlobalData();
     TNodeViewFlags ViewFlags() const;
     // Recursively refreshes the node of the customer's own level.
@@ -405,6 +423,9 @@ public:
     void ApplyAccessRights();
     bool UserCanWrite() const;
     bool UserCanRead() const;
+    // Read and write on the model data (basis models, profiles) and on the key figures.
+    bool UserCanWriteModelData() const;
+    bool UserCanWriteKeyFigures() const;
 
     // --- recording edits ------------------------------------------------------------------------
     // True when the call is part of a replay (the handler then writes into ChangeList().GetLevel()).
@@ -415,7 +436,9 @@ public:
     // Cancel (the action "acCancel", Esc): the recorded edits are forgotten and the pages show the
     // level again; errors are shown in an error box.
     void CancelLevelEdit();
-    void MarkCustomerNeedsRecalc(TCustomer &Customer);
+    // Sets the customer's needs-recalculation flag and refreshes its node when it was not set yet;
+    // the previous flag.
+    bool MarkCustomerNeedsRecalc(TCustomer &Customer);
     // --- property-page bookkeeping --------------------------------------------------------------
     // More than one tree node is marked.
     bool HasMultipleSelection() const;
@@ -708,6 +731,7 @@ private:
     std::vector<TDropSource> m_dropSources;
     int m_editState = 0;
     bool m_shuttingDown = false;
+    bool m_batchRunning = false;
     bool m_nodeRefreshRunning = false;
     bool m_isGuest = false;
     bool m_hideDeletedLevels = false;

@@ -98,6 +98,8 @@ void TMainForm::buildLevelSwitches()
     };
     for (const TLevelSwitch &s : kLevelSwitches) {
         QCheckBox *b = box(QString::fromLatin1(s.Name), QString::fromLatin1(s.Caption));
+        // The pages fill the box from the property it names.
+        b->setProperty("LevelProperty", QByteArray(s.Property));
         grid->addWidget(b, row++, 0, 1, 8);
         const TPropInfo *prop = TLevel::StaticClassInfo().FindProperty(QString::fromLatin1(s.Property));
         Q_ASSERT(prop && !prop->ReadOnly());

@@ -131,6 +131,18 @@ bool TMainForm::UserCanRead() const
     return access && access->GetLevelData()->GetReadEnabled();
 }
 
+bool TMainForm::UserCanWriteModelData() const
+{
+    TAccessLevels *access = accessLevels();
+    return access && access->GetModelData()->GetReadWriteEnabled();
+}
+
+bool TMainForm::UserCanWriteKeyFigures() const
+{
+    TAccessLevels *access = accessLevels();
+    return access && access->GetKeyFigures()->GetReadWriteEnabled();
+}
+
 void TMainForm::ApplyAccessRights()
 {
     TUser *user = TUserList::GetActiveUser();

@@ -3,9 +3,11 @@
 #include "app/shell/mainwindow/MainForm.h"
 
 #include "app/shell/DMTimeFormats.h"
+#include "app/shell/bases/ListOfCustomers.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "app/shell/mainwindow/LevelTreeDelegate.h"
+#include "domain/core/ProcessVariables.h"
 #include "domain/core/Proxies.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
@@ -145,12 +147,13 @@ void TMainForm::MainTreeChange(TNode *Node)
         if (depth < 16)
             m_rememberedNodes[size_t(depth)] = Node;
         refreshShownDataPage(Node);
-        m_doors.PropertyPages->RefreshLevelProperties(false);
+        // The pages follow once the selection rests for a tick of the delayed refresh.
+        RequestPropertyRefresh(true);
         // The level buttons follow the new focus, unless an edit is pending.
         if (m_editState == 0)
             SetBrowseModeButtons();
         TCustomer *customer = GetCurrentCustomer();
-        m_doors.DrawingTools->BindLevel(Node->Data.Level, customer != before);
+        BindDrawingTools(Node, customer != before);
         if (m_pageData->currentWidget() == Page(QStringLiteral("tsListview")))
             ShowLevelList(Node);
         m_doors.Drawing->RepaintDrawing();
@@ -239,8 +242,11 @@ void TMainForm::LoadSelectedSubtree() { LoadSubtreeChildren(TLevelTreeModel::Nod
 
 bool TMainForm::MainTreeExpanding(TNode *Node)
 {
-    if (!Node || m_editState != 0 || IsBusy(0))
-        return Node && m_editState == 0 && !IsBusy(0);
+    // Children loaded in the middle of an edit or of the domain's own list loading would meet
+    // half-written state.
+    const bool refused = m_editState != 0 || IsBusy(0) || dbLoadingListFromDbTable;
+    if (!Node || refused)
+        return Node && !refused;
     if (Node->Children.empty())
         return true;
     const bool outermost = m_expandDepth++ == 0;
@@ -390,12 +396,90 @@ QIcon TMainForm::statePicture(int Index) const
     return dm ? dm->ilstMainTreeState().Icon(Index) : QIcon();
 }
 
-void TMainForm::MarkCustomerNeedsRecalc(TCustomer &Customer)
+bool TMainForm::MarkCustomerNeedsRecalc(TCustomer &Customer)
 {
-    if (!Customer.GetNeedsRecalc())
-        Customer.SetNeedsRecalc(true);
+    if (Customer.GetNeedsRecalc())
+        return true;
+    Customer.SetNeedsRecalc(true);
     if (TNode *node = FindTreeNode(&Customer))
         RefreshNodeState(node, false);
+    return false;
+}
+
+void TMainForm::RunBatch(const std::function<void()> &Batch)
+{
+    {
+        m_batchRunning = true;
+        const auto done = OnScopeExit([this] { m_batchRunning = false; });
+        Batch();
+    }
+    m_doors.PropertyPages->RefreshLevelProperties(true);
+}
+
+void TMainForm::RecalculateSelectedCustomers()
+{
+    TListOfCustomers customers;
+    customers.FillFromTree(GetSelectedLevels());
+    bool endCalc = false;
+    const auto recalculate = [&] { endCalc = m_doors.RecalcViews->Recalculate(this, GetCurrentCustomer(), customers); };
+    RunBatch(recalculate);
+    // Each window may ask for the other when it closes.
+    while (endCalc) {
+        bool again = false;
+        RunBatch([&] { again = m_doors.RecalcViews->EndCalculate(this, GetCurrentCustomer()); });
+        endCalc = false;
+        if (again)
+            RunBatch(recalculate);
+    }
+}
+
+// ---- the drawing beside the tree ----------------------------------------------------------------------
+
+namespace {
+constexpr std::uint32_t kRepaintLevelKind = 0x08000000;
+constexpr std::uint32_t kRepaintAll = 0x10000000;
+} // namespace
+
+void TMainForm::MainTreeExpanded(TNode *Node)
+{
+    m_doors.Drawing->SetRepaintFlags(kRepaintLevelKind);
+    BindDrawingTools(Node, true);
+    m_doors.Drawing->RepaintZoomAll();
+}
+
+void TMainForm::MainTreeCollapsed(TNode *Node)
+{
+    m_doors.Drawing->SetRepaintFlags(kRepaintLevelKind);
+    if (!IsDrawingActive())
+        return;
+    BindDrawingTools(Node, true);
+    m_doors.Drawing->SetRepaintFlags(kRepaintAll);
+    m_doors.Drawing->RepaintZoomAll();
+}
+
+void TMainForm::CheckSelectionKindChanged(TLevel *Level)
+{
+    if (!IsDrawingActive())
+        return;
+    TLevel *current = GetCurrentLevel();
+    if (!current && !Level)
+        return;
+    if (current && Level && current->GetParentLevel() == Level->GetParentLevel()
+        && current->GetLevelType() == Level->GetLevelType())
+        return;
+    m_doors.Drawing->SetRepaintFlags(kRepaintLevelKind);
+}
+
+void TMainForm::BindDrawingTools(TNode *Node, bool Force)
+{
+    if (!Node || !IsDrawingActive())
+        return;
+    if (m_editState == 5) {
+        m_doors.DrawingTools->BindLevel(nullptr, Force);
+        return;
+    }
+    m_doors.DrawingTools->BindLevel(Node->Data.Level, Force);
+    m_newLevelType = Node->Data.Level ? Node->Data.Level->GetLevelType() : TLevelType::ltNone;
 }
 
 void TMainForm::LoadGlobalData()

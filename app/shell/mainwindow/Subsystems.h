@@ -91,6 +91,11 @@ public:
     virtual int WorkTypeIndex() { return 0; }
     // The trim rounds whose buttons are down.
     virtual TTrimRoundTypes ShownTrimRounds() { return TTrimRoundTypes{TTrimRoundType::trTrimRound1}; }
+    // The shown trim rounds taken again from the pressed round buttons.
+    virtual void ReadTrimRoundButtons() {}
+    // One level's total figures into the key information's total displays: Add adds them to what
+    // is shown, else they replace it.
+    virtual void AddLevelTotalTimes(TLevel *, bool /*Add*/) {}
     // Shows the preview's figures in the details and key-information displays.
     virtual void ShowPreviewTimeCosts(const TPreviewTimeCosts &) {}
     // The Details page's header and figures for the marked levels, or the preview's totals while
@@ -289,6 +294,11 @@ public:
     virtual void Initialize() {}
     virtual void Finalize() {}
     virtual void RepaintDrawing() {}
+    // Adds to the drawing's repaint flags ($08000000: the level's kind changed, $10000000: the
+    // whole drawing again).
+    virtual void SetRepaintFlags(std::uint32_t) {}
+    // Repaints the drawing zoomed to fit.
+    virtual void RepaintZoomAll() {}
     // Takes a deleted external drawing out of the drawing view.
     virtual void RemoveExternalDrawing(TBaseObject *) {}
     // The editor draws (no tool half way) and something is marked on the drawing.
@@ -318,6 +328,7 @@ class IDrawingTools {
 public:
     virtual ~IDrawingTools() = default;
     virtual void Reset() {}
+    // Binds the tool manager to the level (none: unbound); Force binds even to the same customer.
     virtual void BindLevel(TLevel *, bool) {}
     // The drawing page's own printing and its print preview.
     virtual void Print() {}

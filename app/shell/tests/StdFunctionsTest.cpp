@@ -198,6 +198,9 @@ TEST(StdFunctions, NamesNumbersAndVersions)
     EXPECT_THROW(TStdFunctions::VersionNumber(3000, 0, 0, 0), EIntOverflow);
     EXPECT_EQ(TStdFunctions::GetLevelTypeName(TLevelType::ltRoom), QStringLiteral("Space"));
     EXPECT_EQ(TStdFunctions::GetLevelTypeName(TLevelType::ltChanges), QStringLiteral("Error!!!"));
+    // The key information's header of the database root names no error.
+    EXPECT_EQ(TStdFunctions::GetKeyInfoCaption(TLevelType::ltNone), QStringLiteral("Level information"));
+    EXPECT_EQ(TStdFunctions::GetKeyInfoCaption(TLevelType::ltRoom), QStringLiteral("Space"));
     EXPECT_EQ(TStdFunctions::GetShowTimeAsName(10), QStringLiteral("??"));
     EXPECT_EQ(TStdFunctions::PlanTypeIndex(TPlanType::ptPlanType3), 3);
     EXPECT_EQ(TStdFunctions::PlanTypeIndex(TPlanType::ptAllPlanTypes), -1);

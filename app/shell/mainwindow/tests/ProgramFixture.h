@@ -15,6 +15,7 @@
 #include "domain/tests/support/ProcessState.h"
 #include "domain/timestandards/TimeStandardLists.h"
 #include "domain/users/Users.h"
+#include "domain/quality/SampleCalcs.h"
 #include "persistence/collector/Collector.h"
 #include "persistence/data/SqliteEngine.h"
 #include "persistence/mappers/SyncFolders.h"
@@ -64,6 +65,8 @@ protected:
         RegisterInstructionList();
         RegisterDrawingLists();
         RegisterSyncFolderList();
+        // The hygienic room types' list factory, which the previous case's reset took as well.
+        RegisterSampleCalc();
         RegisterTableMappers();
         SetPromptPort(&prompt);
     }

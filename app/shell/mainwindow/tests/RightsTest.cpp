@@ -29,6 +29,10 @@ TEST_F(Rights, LevelDataReadKeyFiguresNoneAndAGuestsAdministration)
                   access->GetKeyFigures()->SetReadWrite(10);
                   access->GetKeyFigures()->SetNoAccess(9);
                   Form.ApplyAccessRights();
+                  EXPECT_TRUE(Form.UserCanRead());
+                  EXPECT_FALSE(Form.UserCanWrite());
+                  EXPECT_FALSE(Form.UserCanWriteKeyFigures());
+                  EXPECT_TRUE(Form.UserCanWriteModelData());
                   QTabWidget *pages = Form.PageControl_Properties();
                   for (const char *name : {"TabSheet_KeyInfo", "TabSheet_SecondaryInfo", "TabSheet_Notes", "TabSheet_Contacts"})
                       EXPECT_FALSE(pages->isTabEnabled(pages->indexOf(Form.Page(QString::fromLatin1(name))))) << name;
@@ -46,6 +50,7 @@ TEST_F(Rights, LevelDataReadKeyFiguresNoneAndAGuestsAdministration)
                   access->GetModelData()->SetReadWrite(10);
                   access->GetModelData()->SetNoAccess(9);
                   Form.ApplyAccessRights();
+                  EXPECT_FALSE(Form.UserCanWriteModelData());
                   EXPECT_FALSE(Form.PageShown(QStringLiteral("TabSheet_KeyFigures")));
 
                   // A guest with every system right still reaches no administration.
