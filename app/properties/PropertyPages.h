@@ -40,6 +40,10 @@ public:
     void ClearPropertyPages() override;
     void EnableFloorMethodEditors() override;
     void SaveRecordPage(int Kind) override;
+    // The level list of the "Listview" page: its rows select the tree node, its recalculating
+    // writes recalculate through the window.
+    QWidget *CreateLevelListFrame(QWidget *Parent) override;
+    void ShowLevelListIn(QWidget &Frame, TBaseList *List, TLevel *Selected) override;
 
     // The change of the data page or of the property page: save or cancel a pending edit when the
     // page kind changes, then place the shared controls on the active page.
