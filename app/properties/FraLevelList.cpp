@@ -354,6 +354,8 @@ TFrameLevelList::~TFrameLevelList()
         storeColumnWidths();
         m_manager->SaveLayout();
     }
+    // The grid goes after the manager and its columns: it shows none from now on.
+    m_model->Reset({}, {});
     for (shell::TObserver *observer : m_observers)
         observer->OnUpdate = nullptr;
 }
@@ -548,8 +550,12 @@ void TFrameLevelList::BuildColumns()
         StringGrid->setColumnWidth(c, m_model->Column(c)->GetWidth());
     m_building = false;
     SortRows();
-    if (row >= 0 && m_model->columnCount() > 0)
+    // Back on the row it was on, without a selection event: the host selects what it shows.
+    if (row >= 0 && m_model->columnCount() > 0) {
+        m_inSelect = true;
         StringGrid->setCurrentIndex(m_model->index(std::min(row, m_model->rowCount() - 1), 0));
+        m_inSelect = false;
+    }
 }
 
 void TFrameLevelList::SortRows()
@@ -883,11 +889,13 @@ void TFrameLevelList::obLevelUpdate(TObject *Object, TUpdateType Kind)
 
 void TFrameLevelList::deleteRow(int Row)
 {
-    if (m_pendingRow == Row || m_choiceRow == Row) {
+    if (m_pendingRow == Row)
         dropPending();
-        hideChoiceBox();
-    } else if (m_pendingRow > Row) {
+    else if (m_pendingRow > Row)
         --m_pendingRow;
+    if (m_choiceRow >= 0) {
+        m_choiceDirty = false;
+        hideChoiceBox();
     }
     m_building = true;
     m_model->RemoveRow(Row);

@@ -37,7 +37,7 @@ protected:
         shape.FloorsPerBuilding = 1;
         shape.RoomsPerFloor = 3;
         shape.LinesPerRoom = 0;
-        shape.Departments = 0;
+        shape.Departments = 1;
         shape.BasisModels = 0;
         customerOID = builder.Build(shape);
         db.Reload();
@@ -236,6 +236,40 @@ TEST_F(LevelList, TheReadOnlyLevelTypeColumnOffersNoDropDownAndTakesNoWrite)
     EXPECT_FALSE(model().setData(at(0, type), QStringLiteral("Room"), Qt::EditRole));
     EXPECT_EQ(building->GetLevelType(), TLevelType::ltBuilding);
     EXPECT_EQ(at(0, type).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 236, 236));
+}
+
+TEST_F(LevelList, ADepartmentChosenInTheDropDownIsWrittenOnLeavingTheCell)
+{
+    frame->SetLevelList(floor->GetLevelList());
+    const int department = show<props::TDepartmentAColumn>();
+    ASSERT_GE(department, 0);
+    frame->show();
+    const int row = model().RowOf(room(0));
+    frame->Grid()->setCurrentIndex(at(row, department));
+    QComboBox &box = *frame->Choices();
+    ASSERT_TRUE(box.isVisible());
+    ASSERT_GE(box.count(), 2) << "the empty entry and the department";
+    const QString held = model().Column(department)->GetText(room(0));
+    ASSERT_FALSE(held.isEmpty());
+    // The empty first entry clears the department when the cell is left.
+    box.setCurrentIndex(0);
+    EXPECT_EQ(model().Column(department)->GetText(room(0)), held) << "nothing written yet";
+    frame->Grid()->setCurrentIndex(at(row, 0));
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(model().Column(department)->GetText(room(0)), QString());
+    EXPECT_EQ(model().CellText(row, department), QString());
+
+    // A choice dropped by the Close action writes nothing.
+    frame->Grid()->setCurrentIndex(at(row, department));
+    box.setCurrentIndex(1);
+    frame->CancelComboEdit();
+    frame->Grid()->setCurrentIndex(at(row, 0));
+    EXPECT_EQ(model().Column(department)->GetText(room(0)), QString());
+
+    frame->Grid()->setCurrentIndex(at(row, department));
+    box.setCurrentIndex(1);
+    frame->Grid()->setCurrentIndex(at(row, 0));
+    EXPECT_EQ(model().Column(department)->GetText(room(0)), held);
 }
 
 TEST_F(LevelList, ARefusedValueRestoresTheCellAndShowsTheReason)
