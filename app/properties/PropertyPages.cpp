@@ -9,6 +9,7 @@
 #include "app/properties/ContactPage.h"
 #include "app/properties/DepartmentPage.h"
 #include "app/properties/FactorPage.h"
+#include "app/properties/FraLevelList.h"
 #include "app/properties/KeyInfoPage.h"
 #include "app/properties/NotesPage.h"
 #include "app/properties/QualityPage.h"
@@ -563,6 +564,24 @@ void TPropertyPages::SaveRecordPage(int Kind)
         m_addresses->SaveAddress();
     else if (Kind == 2)
         m_contacts->SaveContact();
+}
+
+QWidget *TPropertyPages::CreateLevelListFrame(QWidget *Parent)
+{
+    auto *frame = new TFrameLevelList(Parent);
+    frame->OnLevelSelected = [this](TLevel *Level) { m_form.SelectLevelNode(Level); };
+    frame->OnRecalcLevel = [this](TLevel *Level, int) { m_form.RecalculateLevel(*Level); };
+    frame->CanWrite = [this] { return m_form.UserCanWrite(); };
+    return frame;
+}
+
+void TPropertyPages::ShowLevelListIn(QWidget &Frame, TBaseList *List, TLevel *Selected)
+{
+    auto *frame = qobject_cast<TFrameLevelList *>(&Frame);
+    if (!frame)
+        return IPropertyPages::ShowLevelListIn(Frame, List, Selected);
+    frame->SetLevelList(List);
+    frame->SelectObject(Selected);
 }
 
 void InstallPropertyPages(TMainForm &Form) { Form.Doors().PropertyPages = std::make_unique<TPropertyPages>(Form); }

@@ -71,6 +71,10 @@ public:
     std::function<int(QDialog &)> RunProgramCodeList = [](QDialog &List) { return List.exec(); };
     void RefreshContactCaptions() override;
     void RefreshFurnishLevelHint() override;
+    // The level list of the "Listview" page: its rows select the tree node, its recalculating
+    // writes recalculate through the window.
+    QWidget *CreateLevelListFrame(QWidget *Parent) override;
+    void ShowLevelListIn(QWidget &Frame, TBaseList *List, TLevel *Selected) override;
 
     // The change of the data page or of the property page: save or cancel a pending edit when the
     // page kind changes, then place the shared controls on the active page.

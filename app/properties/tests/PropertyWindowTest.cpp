@@ -8,6 +8,7 @@
 #include "app/components/values/GridBox.h"
 #include "app/components/values/NumEdit.h"
 #include "app/properties/DepartmentPage.h"
+#include "app/properties/FraLevelList.h"
 #include "app/properties/PropertyPages.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/DMNewMain.h"
@@ -35,6 +36,7 @@
 #include <QItemSelectionModel>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace kv::test {
 namespace {
@@ -457,6 +459,43 @@ TEST_F(PropertyWindow, AContactOfTheFifthKindIsNamedByTheDatabaseAndOffersTheSto
                   EXPECT_EQ(stored->GetLastName(), QStringLiteral("Berg"));
                   EXPECT_EQ(stored->GetComment(), QStringLiteral("keys"));
                   EXPECT_EQ(levels[0]->GetContactList()->FindContact(1), nullptr);
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, TheListviewPageListsTheSelectedRoomsFloorAndItsRowsSelectTheTree)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  Form.SetPageShown(QStringLiteral("tsListview"), true);
+                  std::vector<TLevel *> levels = select(Form, {0});
+                  Form.PageControl_Data()->setCurrentWidget(Form.Page(QStringLiteral("tsListview")));
+                  auto *frame = qobject_cast<TFrameLevelList *>(Form.LevelListFrame());
+                  ASSERT_NE(frame, nullptr);
+                  EXPECT_EQ(frame->LevelList(), levels[0]->GetOwnerList());
+                  TLevelListModel &model = frame->Model();
+                  EXPECT_EQ(model.rowCount(), 6) << "four rooms, the new-level row and the last row";
+                  EXPECT_EQ(frame->Grid()->currentIndex().row(), model.RowOf(levels[0]));
+                  EXPECT_EQ(frame->PathLine()->text().count(QStringLiteral(" > ")), 3) << "customer, building, floor";
+                  // The locked room's row is salmon and takes no typing.
+                  auto *locked = static_cast<TLevel *>(levels[0]->GetOwnerList()->GetItemByID(QStringLiteral("R2")));
+                  const int lockedRow = model.RowOf(locked);
+                  EXPECT_EQ(model.index(lockedRow, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 170, 172));
+                  EXPECT_FALSE(model.flags(model.index(lockedRow, 1)) & Qt::ItemIsEditable);
+
+                  // Another row selects its tree node.
+                  auto *third = static_cast<TLevel *>(levels[0]->GetOwnerList()->GetItemByID(QStringLiteral("R3")));
+                  frame->Grid()->setCurrentIndex(model.index(model.RowOf(third), 1));
+                  EXPECT_EQ(TLevelTreeModel::NodeOf(Form.MainTree()->currentIndex())->Data.Level, third);
+
+                  // A room typed into the new-level row is stored, and its insert does not add it twice.
+                  const int newRow = frame->NewLevelRow();
+                  frame->Grid()->setCurrentIndex(model.index(newRow, frame->IDColumnIndex()));
+                  ASSERT_TRUE(model.setData(model.index(newRow, frame->IDColumnIndex()), QStringLiteral("R5"), Qt::EditRole));
+                  frame->CommitPendingEdit();
+                  flush();
+                  EXPECT_EQ(model.rowCount(), 7);
+                  EXPECT_NE(model.RowOf(levels[0]->GetOwnerList()->GetItemByID(QStringLiteral("R5"))), -1);
+                  EXPECT_EQ(frame->NewLevelRow(), newRow + 1);
               }),
               0);
 }
