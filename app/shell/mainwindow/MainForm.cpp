@@ -109,10 +109,10 @@ TMainForm::TMainForm(QWidget *Owner)
     buildEditModeActions();
     buildDatabaseCommands();
     buildImportCommands();
-    buildBatchCommands();
     buildSettingsCommands();
     buildCustomerCommands();
     buildWorkStateCommands();
+    buildBatchCommands();
     buildStatusBar();
     FormCreate();
 }

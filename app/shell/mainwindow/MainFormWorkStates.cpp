@@ -316,7 +316,13 @@ void TMainForm::ShowBatchForm(TBatchForm Form)
         m_doors.PropertyPages->RefreshLevelProperties(true);
         RefreshAllNodeStates();
     });
-    m_doors.BatchForms->ShowBatchForm(Form, this, customers, GetCurrentCustomer(), levels, settings);
+    // The windows built so far open through the master-data door, which keeps their selections.
+    if (Form == TBatchForm::CopyPlanTypes)
+        m_doors.MasterData->ShowBatchWindow(QStringLiteral("TFormCopyPlanTypeInfo"), this, levels, GetCurrentCustomer(), customers);
+    else if (Form == TBatchForm::RecallBasisModelInfo)
+        m_doors.MasterData->ShowBatchWindow(QStringLiteral("TFormRecallBasisModelInfo"), this, levels, GetCurrentCustomer(), customers);
+    else
+        m_doors.BatchForms->ShowBatchForm(Form, this, customers, GetCurrentCustomer(), levels, settings);
 }
 
 } // namespace kv

@@ -368,13 +368,14 @@ TEST_F(CustomerCommands, BatchFormsGetTheMarkedLevelsAndKeepTheirSettingsForTheR
                   build(Form);
                   select({room(floor1, QStringLiteral("R1")), room(floor1, QStringLiteral("R2"))});
                   Form.UpdateCustomerActions();
-                  run("acRecallBasisModelInfo");
-                  run("acRecallBasisModelInfo");
+                  // (Copy PlanTypes and Recall Basis Model Info open through the master-data door.)
+                  run("acRecallServiceProfileInfo");
+                  run("acRecallServiceProfileInfo");
                   run("acChangeConnectionInfo");
                   run("acChangeConnectionInfo");
                   ASSERT_EQ(batchForms->Calls.size(), 4u);
                   const auto &first = batchForms->Calls[0];
-                  EXPECT_EQ(first.Form, TBatchForm::RecallBasisModelInfo);
+                  EXPECT_EQ(first.Form, TBatchForm::RecallServiceProfileInfo);
                   EXPECT_EQ(first.Customers, 1);
                   EXPECT_EQ(first.Levels, 2);
                   EXPECT_TRUE(first.RecalcRunning);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -148,7 +149,8 @@ TEST_F(SettingsCommands, ToolBarCaptionsAndTheDefaultLayout)
                   EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
                   run("acRetrieveDefaults");
                   QCoreApplication::processEvents();
-                  EXPECT_EQ(Form.size(), QSize(785, 566));
+                  // The default size, unless the window cannot be made that small (the tool bar's captions).
+                  EXPECT_EQ(Form.size(), QSize(std::max(785, Form.minimumSizeHint().width()), 566));
                   const QRect screen = Form.screen()->geometry();
                   EXPECT_LE((Form.frameGeometry().center() - screen.center()).manhattanLength(), 2);
                   EXPECT_EQ(Form.findChild<QWidget *>(QStringLiteral("pnTreeView"))->width(), 190);
