@@ -8,6 +8,7 @@
 #include "app/recalc/tests/RecalcFixture.h"
 #include "app/shell/DMTimeFormats.h"
 #include "app/shell/bases/ListOfCustomers.h"
+#include "domain/timestandards/PeriodProfiles.h"
 
 #include "utilities/tests/QtApplicationEnvironment.h"
 
@@ -106,6 +107,16 @@ TEST_F(WindowsTest, TheEndCalculationWindowShowsUnitsTimeFormatsAndABlinkingWarn
     TDMTimeFormats formats;
     TFrEndCalc window(nullptr, customer);
     window.show();
+
+    // The period tabs take the names and the use of the customer's period profile.
+    TPeriodProfile *profile = customer->GetPeriodProfile();
+    ASSERT_NE(profile, nullptr);
+    const TPeriodType periods[3] = {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3};
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(window.Tabs()->tabText(p), profile->GetPeriodNameN(p + 1));
+        EXPECT_EQ(window.Tabs()->isTabVisible(p), profile->PeriodActive(periods[p]));
+    }
+    EXPECT_TRUE(window.Tabs()->isTabVisible(5));
 
     // Units: the labels name them, a click steps the time edit's unit and the other time edit follows.
     EXPECT_EQ(window.TimeUnit()->text(), QStringLiteral("Min."));
