@@ -2,26 +2,32 @@
 
 #include "app/components/grid/XLGrid.h"
 #include "app/components/grid/XLGrids.h"
+#include "app/components/values/NumEdit.h"
+#include "app/shell/DMTimeFormats.h"
 #include "app/shell/Messages.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/levels/Customers.h"
+#include "domain/timestandards/PeriodProfiles.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/UserSettingsParts.h"
 #include "domain/users/Users.h"
 #include "platform/rtl/Translate.h"
 
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWhatsThis>
 
 namespace kv {
 
@@ -37,15 +43,62 @@ constexpr TObjectType kColumnTypes[8] = {TObjectType::otFloor,   TObjectType::ot
                                          TObjectType::otCeiling, TObjectType::otWindow,    TObjectType::otOutdoor,
                                          TObjectType::otSuppTime, TObjectType::otAllObjects};
 
-QDoubleSpinBox *numberEdit(QWidget *Parent, const char *Name, int Decimals, double Maximum)
+using components::TZVRNumEdit;
+
+TZVRNumEdit *numberEdit(QWidget *Parent, const char *Name, int Decimals, double Maximum)
 {
-    auto *edit = new QDoubleSpinBox(Parent);
+    auto *edit = new TZVRNumEdit(Parent);
     edit->setObjectName(QLatin1String(Name));
-    edit->setDecimals(Decimals);
-    edit->setRange(0, Maximum);
-    edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    edit->setKeyboardTracking(false);
+    edit->SetMinValue(0);
+    edit->SetMaxValue(Maximum);
+    edit->SetTypePopup(false);
+    edit->SetUseTimeUnits(false);
+    edit->SetM2Enabled(false);
+    edit->SetDecimals(Decimals);
     return edit;
+}
+
+// A time in minutes, shown in centiminutes, seconds, minutes or hours as its label is clicked.
+TZVRNumEdit *timeEdit(QWidget *Parent, const char *Name, QLabel *Unit)
+{
+    TZVRNumEdit *edit = numberEdit(Parent, Name, 0, 1e12);
+    edit->SetUseTimeUnits(true);
+    edit->SetUseHourUnit(true);
+    edit->SetUnitText(TEnterAs::eaCmin, QStringLiteral("Cmin."));
+    edit->SetUnitText(TEnterAs::eaSec, QStringLiteral("Sec."));
+    edit->SetUnitText(TEnterAs::eaMin, QStringLiteral("Min."));
+    edit->SetUnitText(TEnterAs::eaHours, QStringLiteral("Hours"));
+    edit->SetUnitDecimals(TEnterAs::eaMin, 0);
+    edit->SetEnterAs(TEnterAs::eaMin);
+    edit->SetTextLabel(Unit);
+    return edit;
+}
+
+// An area per hour, held in square metres and shown in the unit system of the area settings.
+TZVRNumEdit *productionEdit(QWidget *Parent, const char *Name, QLabel *Unit)
+{
+    TZVRNumEdit *edit = numberEdit(Parent, Name, 2, 1e12);
+    edit->SetM2Enabled(true);
+    edit->SetUseSquareInchUnit(true);
+    edit->SetUnitText(TEnterAs::eaM2, QString::fromUtf8("m²/hour"));
+    edit->SetUnitText(TEnterAs::eaSqFt, QStringLiteral("Ft²/hour"));
+    edit->SetUnitText(TEnterAs::eaSqYd, QStringLiteral("Yd²/hour"));
+    edit->SetUnitText(TEnterAs::eaSqIn, QStringLiteral("In²/hour"));
+    for (TEnterAs unit : {TEnterAs::eaM2, TEnterAs::eaSqFt, TEnterAs::eaSqYd, TEnterAs::eaSqIn})
+        edit->SetUnitDecimals(unit, 2);
+    if (TDMTimeFormats *formats = DMTimeFormats())
+        edit->SetUnitSystem(formats->AreaEditAs.GetUnitSystem());
+    edit->SetEnterAs(edit->GetUnitSystem() == TUnitSystem::usMetric ? TEnterAs::eaM2 : TEnterAs::eaSqFt);
+    edit->SetTextLabel(Unit);
+    return edit;
+}
+
+QLabel *unitLabel(QWidget *Parent, const char *Name)
+{
+    auto *label = new QLabel(Parent);
+    label->setObjectName(QLatin1String(Name));
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
 }
 
 } // namespace
@@ -59,7 +112,8 @@ TFrEndCalc::TFrEndCalc(QWidget *Owner, TCustomer *Customer) : TDialogMainBase(QS
     m_header->setText(m_controller->Header());
     m_doNotLocked->setEnabled(m_controller->LockOptionsEnabled());
     m_severalTimes->setEnabled(m_controller->LockOptionsEnabled() && m_doNotLocked->isChecked());
-    m_warning->setVisible(m_severalTimes->isEnabled() && m_severalTimes->isChecked());
+    showWarningInfo();
+    setupPeriodTabs();
     m_updating = false;
     m_controller->SetSelectedGroup(0);
 }
@@ -96,28 +150,42 @@ void TFrEndCalc::build()
         m_modes[std::size_t(b)] = button;
     }
     m_modes[mbTimeOrig]->setToolTip(QStringLiteral("Reintroduce originally endcalculated time for new recalculation."));
-    m_time = numberEdit(this, "neTime", 0, 1e12);
-    m_production = numberEdit(this, "neProduction", 2, 1e12);
-    m_avgProduction = numberEdit(this, "neAvgProduction", 2, 1e12);
+    m_timeUnit = unitLabel(this, "lbTime");
+    m_timeOrigUnit = unitLabel(this, "lbTimeOrig");
+    m_productionUnit = unitLabel(this, "lbProduction");
+    m_avgProductionUnit = unitLabel(this, "lbAvgProduction");
+    m_time = timeEdit(this, "neTime", m_timeUnit);
+    m_production = productionEdit(this, "neProduction", m_productionUnit);
+    m_avgProduction = productionEdit(this, "neAvgProduction", m_avgProductionUnit);
     m_factor = numberEdit(this, "neFactor", 7, 999999999);
-    m_timeOrig = numberEdit(this, "neTimeOrig", 0, 1e12);
+    m_timeOrig = timeEdit(this, "neTimeOrig", m_timeOrigUnit);
     m_timeOrig->setReadOnly(true);
-    connect(m_time, &QDoubleSpinBox::valueChanged, this, [this](double V) { EnterTime(V); });
-    connect(m_production, &QDoubleSpinBox::valueChanged, this, [this](double V) { EnterProduction(V); });
-    connect(m_avgProduction, &QDoubleSpinBox::valueChanged, this, [this](double V) { EnterAvgProduction(V); });
-    connect(m_factor, &QDoubleSpinBox::valueChanged, this, [this](double V) { EnterFactor(V); });
-    QDoubleSpinBox *edits[4] = {m_time, m_production, m_avgProduction, m_factor};
-    const char *units[4] = {"Min.", "m²/hour", "m²/hour", ""};
+    // Releasing a time unit label (after it stepped its own edit) gives the other time edit the same unit.
+    m_timeUnit->installEventFilter(this);
+    m_timeOrigUnit->installEventFilter(this);
+    m_time->OnNewValueEntered = [this] { EnterTime(m_time->GetValueMin()); };
+    m_production->OnNewValueEntered = [this] { EnterProduction(m_production->GetValueM2()); };
+    m_avgProduction->OnNewValueEntered = [this] { EnterAvgProduction(m_avgProduction->GetValueM2()); };
+    m_factor->OnValidChange = [this] { EnterFactor(m_factor->GetUnitValue(m_factor->GetEnterAs())); };
+    TZVRNumEdit *edits[4] = {m_time, m_production, m_avgProduction, m_factor};
+    QLabel *units[4] = {m_timeUnit, m_productionUnit, m_avgProductionUnit, nullptr};
     for (int r = 0; r < 4; ++r) {
         values->addWidget(m_modes[std::size_t(r)], r, 0);
         values->addWidget(edits[r], r, 1);
-        values->addWidget(new QLabel(QString::fromUtf8(units[r]), this), r, 2);
+        if (units[r])
+            values->addWidget(units[r], r, 2);
     }
+    auto *origHeader = new QLabel(QStringLiteral("(Originally based on time)"), this);
+    origHeader->setObjectName(QStringLiteral("lbTimeOrigHeader"));
+    origHeader->installEventFilter(this);
     m_originallyBased = new QLabel(QStringLiteral("Originally based on time"), this);
     m_originallyBased->setObjectName(QStringLiteral("pnOriginallyBased"));
+    m_origControls = {origHeader, m_originallyBased, m_timeOrig, m_timeOrigUnit, m_modes[mbTimeOrig]};
     values->addWidget(m_originallyBased, 4, 0);
     values->addWidget(m_timeOrig, 4, 1);
-    values->addWidget(m_modes[mbTimeOrig], 4, 2);
+    values->addWidget(m_timeOrigUnit, 4, 2);
+    values->addWidget(m_modes[mbTimeOrig], 4, 3);
+    values->addWidget(origHeader, 5, 0, 1, 4);
     layout->addLayout(values);
 
     auto *gridBar = new QHBoxLayout;
@@ -174,24 +242,45 @@ void TFrEndCalc::build()
     m_severalTimes->setChecked(true);
     m_validateCodes = new QCheckBox(QStringLiteral("Validate and correct programcodes."), this);
     m_validateCodes->setObjectName(QStringLiteral("cbValidateProgramCodes"));
+    m_warningPanel = new QWidget(this);
+    m_warningPanel->setObjectName(QStringLiteral("pnWarningInfo"));
+    auto *warningRow = new QHBoxLayout(m_warningPanel);
     m_warning = new QLabel(
         QStringLiteral("Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise."),
-        this);
-    m_warning->setObjectName(QStringLiteral("pnWarningInfo"));
+        m_warningPanel);
+    m_warning->setObjectName(QStringLiteral("lbWarningInfo"));
     m_warning->setWordWrap(true);
-    const auto showWarning = [this] { m_warning->setVisible(m_severalTimes->isEnabled() && m_severalTimes->isChecked()); };
-    connect(m_doNotLocked, &QCheckBox::toggled, this, [this, showWarning](bool On) {
+    const QPixmap warningPicture = style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(24, 24);
+    for (int i = 0; i < 2; ++i) {
+        auto *image = new QLabel(m_warningPanel);
+        image->setObjectName(QStringLiteral("imWarning%1").arg(i + 1));
+        image->setPixmap(warningPicture);
+        // The two images take turns, so the note blinks.
+        image->setVisible(i == 0);
+        m_warningImages[std::size_t(i)] = image;
+    }
+    warningRow->addWidget(m_warningImages[0]);
+    warningRow->addWidget(m_warning, 1);
+    warningRow->addWidget(m_warningImages[1]);
+    m_warningTimer = new QTimer(this);
+    m_warningTimer->setObjectName(QStringLiteral("timerWarningInfo"));
+    m_warningTimer->setInterval(400);
+    connect(m_warningTimer, &QTimer::timeout, this, [this] {
+        for (QLabel *image : m_warningImages)
+            image->setVisible(image->isHidden());
+    });
+    connect(m_doNotLocked, &QCheckBox::toggled, this, [this](bool On) {
         m_controller->DoNotRecalculateLocked = On;
         m_severalTimes->setEnabled(On && m_controller->LockOptionsEnabled());
-        showWarning();
+        showWarningInfo();
     });
-    connect(m_severalTimes, &QCheckBox::toggled, this, [this, showWarning](bool On) {
+    connect(m_severalTimes, &QCheckBox::toggled, this, [this](bool On) {
         m_controller->CalcSeveralTimes = On;
-        showWarning();
+        showWarningInfo();
     });
     connect(m_validateCodes, &QCheckBox::toggled, this, [this](bool On) { m_controller->ValidateProgramCodes = On; });
     for (QWidget *w : {static_cast<QWidget *>(m_doNotLocked), static_cast<QWidget *>(m_severalTimes),
-                       static_cast<QWidget *>(m_validateCodes), static_cast<QWidget *>(m_warning)})
+                       static_cast<QWidget *>(m_validateCodes), m_warningPanel})
         layout->addWidget(w);
 
     m_progressText = new QLabel(QStringLiteral("Recalculation progress info"), this);
@@ -237,8 +326,17 @@ void TFrEndCalc::build()
         GroupShown(m_controller->SelectedGroup());
     });
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+    m_timeFormat = new QPushButton(QStringLiteral("50/0:30"), this);
+    m_timeFormat->setObjectName(QStringLiteral("btnTimeFormat"));
+    m_timeFormat->setToolTip(QStringLiteral("Change time format (settings can be changed in usersettings)"));
+    connect(m_timeFormat, &QPushButton::clicked, this, [this] {
+        if (TDMTimeFormats *formats = DMTimeFormats())
+            formats->ShowNextTimeFormat();
+        refreshView();
+    });
     buttons->addWidget(m_reset);
     buttons->addWidget(m_currentFactor);
+    buttons->addWidget(m_timeFormat);
     buttons->addStretch();
     buttons->addWidget(m_start);
     buttons->addWidget(m_stop);
@@ -258,8 +356,50 @@ void TFrEndCalc::showEvent(QShowEvent *Event)
     highlightTabs();
 }
 
+void TFrEndCalc::keyPressEvent(QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_F1) {
+        // The help topic is named after the window.
+        QWhatsThis::showText(mapToGlobal(QPoint(0, 0)), objectName(), this);
+        return;
+    }
+    TDialogMainBase::keyPressEvent(Event);
+}
+
+void TFrEndCalc::setupPeriodTabs()
+{
+    // A period profile names the three periods and says which of them are in use.
+    TPeriodProfile *profile = m_controller->GetCustomer() ? m_controller->GetCustomer()->GetPeriodProfile() : nullptr;
+    if (!profile)
+        return;
+    const TPeriodType periods[3] = {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3};
+    for (int p = 0; p < 3; ++p) {
+        m_tabs->setTabText(p, profile->GetPeriodNameN(p + 1));
+        m_tabs->setTabVisible(p, profile->PeriodActive(periods[p]));
+    }
+}
+
+void TFrEndCalc::showWarningInfo()
+{
+    const bool shown = m_severalTimes->isEnabled() && m_severalTimes->isChecked();
+    m_warningPanel->setVisible(shown);
+    if (shown)
+        m_warningTimer->start();
+    else
+        m_warningTimer->stop();
+}
+
 bool TFrEndCalc::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Event->type() == QEvent::MouseButtonRelease && (Watched == m_timeUnit || Watched == m_timeOrigUnit)) {
+        TZVRNumEdit *from = Watched == m_timeUnit ? m_time : m_timeOrig;
+        (from == m_time ? m_timeOrig : m_time)->SetEnterAs(from->GetEnterAs());
+        return false;
+    }
+    if (Event->type() == QEvent::MouseButtonRelease && Watched->objectName() == QLatin1String("lbTimeOrigHeader")) {
+        m_modes[mbTimeOrig]->click();
+        return true;
+    }
     // A double click on the header closes the window and asks for the recalculation next.
     if (Watched == m_header && Event->type() == QEvent::MouseButtonDblClick && m_close->isEnabled()) {
         m_openRecalcOnClose = true;
@@ -379,15 +519,14 @@ void TFrEndCalc::showValues()
     const TEndCalcModel::TGroup &g = m_controller->Model().Group(m_controller->SelectedGroup());
     const bool wasUpdating = m_updating;
     m_updating = true;
-    m_time->setValue(g.Time);
-    m_production->setValue(g.Production);
-    m_avgProduction->setValue(g.AvgProduction);
-    m_factor->setValue(g.Factor);
-    m_timeOrig->setValue(g.TimeOrig);
+    m_time->SetUnitValue(TEnterAs::eaMin, g.Time);
+    m_production->SetUnitValue(TEnterAs::eaM2, g.Production);
+    m_avgProduction->SetUnitValue(TEnterAs::eaM2, g.AvgProduction);
+    m_factor->SetUnitValue(m_factor->GetEnterAs(), g.Factor);
+    m_timeOrig->SetUnitValue(TEnterAs::eaMin, g.TimeOrig);
     m_updating = wasUpdating;
     const bool orig = g.TimeOrig != 0;
-    for (QWidget *w : {static_cast<QWidget *>(m_originallyBased), static_cast<QWidget *>(m_timeOrig),
-                       static_cast<QWidget *>(m_modes[mbTimeOrig])})
+    for (QWidget *w : m_origControls)
         w->setVisible(orig);
 }
 
@@ -470,8 +609,10 @@ void TFrEndCalc::StateChanged()
     m_stop->setEnabled(running);
     m_close->setEnabled(!running);
     (running ? m_stop : m_controller->StartEnabled() ? m_start : m_close)->setDefault(true);
-    if (running)
-        m_warning->hide();
+    if (running) {
+        m_warningPanel->hide();
+        m_warningTimer->stop();
+    }
     highlightTabs();
 }
 

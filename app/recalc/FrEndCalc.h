@@ -14,15 +14,18 @@
 #include <memory>
 
 class QCheckBox;
-class QDoubleSpinBox;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabBar;
+class QTimer;
 class QToolButton;
 
 namespace kv {
+namespace components {
+class TZVRNumEdit;
+}
 class TXLGrid;
 class TXLSheet;
 
@@ -39,10 +42,22 @@ public:
     // The mode buttons: time, production, average production, factor, original time.
     enum TModeButton { mbTime, mbProduction, mbAvgProduction, mbFactor, mbTimeOrig, mbCount };
     QToolButton *ModeButton(TModeButton Button) const { return m_modes[Button]; }
-    QDoubleSpinBox *TimeEdit() const { return m_time; }
-    QDoubleSpinBox *FactorEdit() const { return m_factor; }
-    QDoubleSpinBox *TimeOrigEdit() const { return m_timeOrig; }
+    // The time edits hold minutes, the production edits square metres per hour, whatever unit
+    // they show.
+    components::TZVRNumEdit *TimeEdit() const { return m_time; }
+    components::TZVRNumEdit *ProductionEdit() const { return m_production; }
+    components::TZVRNumEdit *AvgProductionEdit() const { return m_avgProduction; }
+    components::TZVRNumEdit *FactorEdit() const { return m_factor; }
+    components::TZVRNumEdit *TimeOrigEdit() const { return m_timeOrig; }
+    QLabel *TimeUnit() const { return m_timeUnit; }
+    QLabel *TimeOrigUnit() const { return m_timeOrigUnit; }
+    QLabel *ProductionUnit() const { return m_productionUnit; }
     QLabel *OriginallyBased() const { return m_originallyBased; }
+    QPushButton *TimeFormatButton() const { return m_timeFormat; }
+    QLabel *WarningInfo() const { return m_warning; }
+    QTimer *WarningTimer() const { return m_warningTimer; }
+    // The two blinking images of the warning note.
+    QLabel *WarningImage(int Index) const { return m_warningImages[std::size_t(Index)]; }
     QTabBar *Tabs() const { return m_tabs; }
     TXLSheet *Sheet() const { return m_sheet.get(); }
     QPushButton *StartButton() const { return m_start; }
@@ -61,6 +76,7 @@ public:
 protected:
     void showEvent(QShowEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
 
 private:
     // recalc::IEndCalcView
@@ -83,6 +99,8 @@ private:
     void fillWorkTypeGrid();
     void refreshView();
     void afterEntry();
+    void setupPeriodTabs();
+    void showWarningInfo();
 
     std::unique_ptr<recalc::TEndCalcController> m_controller;
     std::unique_ptr<TXLSheet> m_sheet;
@@ -90,9 +108,15 @@ private:
     QLabel *m_header = nullptr;
     QTabBar *m_tabs = nullptr;
     std::array<QToolButton *, mbCount> m_modes{};
-    QDoubleSpinBox *m_time = nullptr, *m_production = nullptr, *m_avgProduction = nullptr, *m_factor = nullptr,
-                   *m_timeOrig = nullptr;
+    components::TZVRNumEdit *m_time = nullptr, *m_production = nullptr, *m_avgProduction = nullptr,
+                            *m_factor = nullptr, *m_timeOrig = nullptr;
+    QLabel *m_timeUnit = nullptr, *m_timeOrigUnit = nullptr, *m_productionUnit = nullptr, *m_avgProductionUnit = nullptr;
     QLabel *m_originallyBased = nullptr;
+    std::array<QWidget *, 5> m_origControls{};
+    QPushButton *m_timeFormat = nullptr;
+    QWidget *m_warningPanel = nullptr;
+    std::array<QLabel *, 2> m_warningImages{};
+    QTimer *m_warningTimer = nullptr;
     QToolButton *m_withFactor = nullptr, *m_withoutFactor = nullptr;
     std::array<QToolButton *, 8> m_trimRounds{};
     QCheckBox *m_doNotLocked = nullptr, *m_severalTimes = nullptr, *m_validateCodes = nullptr;

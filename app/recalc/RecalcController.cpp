@@ -12,9 +12,13 @@
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/planning/TimeCosts.h"
+#include "domain/core/Proxies.h"
+#include "persistence/mappers/CustomerRows.h"
+#include "persistence/mapping/ProxyList.h"
 #include "platform/ui/Ports.h"
 
 #include <cmath>
+#include <optional>
 #include <exception>
 
 namespace kv::recalc {
@@ -53,6 +57,21 @@ bool reloadDepartmentCosts(TDepartmentList *List)
     }
     return true;
 }
+
+// The count walks, and so loads, every level of a customer's tree before the engine does: its rows
+// are read in bulk for the walk, as the engine reads them, instead of one select per level, child
+// list and department slot (ten times the statements of the run itself).
+class TTreeRows {
+public:
+    explicit TTreeRows(TLevel &Level)
+    {
+        if (TCustomer *customer = Level.GetCustomerLevel())
+            m_rows.emplace(dynamic_cast<TProxyList *>(ProcessProxyList()), customer->GetOID());
+    }
+
+private:
+    std::optional<TCustomerRows> m_rows;
+};
 
 } // namespace
 
@@ -296,6 +315,7 @@ int TRecalcController::countTree(TLevel &Level, bool Pump)
 
 int TRecalcController::CountLevelTree(TLevel &Level)
 {
+    const TTreeRows rows(Level);
     m_stepMax = 0;
     const int count = countTree(Level, true);
     m_stepMax = count;
@@ -305,6 +325,7 @@ int TRecalcController::CountLevelTree(TLevel &Level)
 
 int TRecalcController::countCustomer(TCustomer &Customer, bool Pump)
 {
+    const TTreeRows rows(Customer);
     const int levels = Pump ? CountLevelTree(Customer) : countTree(Customer, false);
     return levels + workPlanCount(Customer);
 }

@@ -41,13 +41,27 @@ using namespace kv;
 
 constexpr int kPlans = 20;
 
+// Counts what the controller hands its view, for the breakdown of its time.
 class TCountingView : public recalc::IRecalcView {
 public:
     void LogAdded(const QString &Line) override { Lines += Line.size() > 0 ? 1 : 0; }
-    void PointAdded(int, double X, double Y) override { Sink += X + Y; }
-    void ProgressTextChanged(const QString &Text, bool) override { Sink += Text.size(); }
-    void InfoChanged(const QString &Text) override { Sink += Text.size(); }
-    int Lines = 0;
+    void PointAdded(int, double X, double Y) override
+    {
+        Sink += X + Y;
+        ++Points;
+    }
+    void ProgressTextChanged(const QString &Text, bool) override
+    {
+        Sink += Text.size();
+        ++Texts;
+    }
+    void InfoChanged(const QString &Text) override
+    {
+        Sink += Text.size();
+        ++Infos;
+    }
+    void BarsChanged() override { ++Bars; }
+    int Lines = 0, Points = 0, Texts = 0, Infos = 0, Bars = 0;
     double Sink = 0;
 };
 
@@ -145,6 +159,8 @@ struct TStored {
         c.Start();
         db.List->Update(nullptr);
         benchmark::DoNotOptimize(view.Sink);
+        lastView = view;
+        levels = c.MaxTotal();
     }
     void window()
     {
@@ -178,6 +194,8 @@ struct TStored {
     TCustomer *customer = nullptr;
     sqlite3 *snapshot = nullptr;
     recalc::IEndCalcView endView;
+    TCountingView lastView;
+    int levels = 0;
 };
 
 TStored &stored()
@@ -226,7 +244,18 @@ void against(benchmark::State &State, void (TStored::*Variant)())
     State.counters["bare_ms"] = median(bare) * 1e3;
 }
 
-void BM_ControllerAgainstBareEngine(benchmark::State &State) { against(State, &TStored::controller); }
+void BM_ControllerAgainstBareEngine(benchmark::State &State)
+{
+    against(State, &TStored::controller);
+    // What one run handed the view: the levels and work plans counted, and per item counted.
+    const TStored &s = stored();
+    const double items = std::max(s.levels, 1);
+    State.counters["items"] = s.levels;
+    State.counters["infos_per_item"] = s.lastView.Infos / items;
+    State.counters["texts_per_item"] = s.lastView.Texts / items;
+    State.counters["bars_per_item"] = s.lastView.Bars / items;
+    State.counters["points"] = s.lastView.Points;
+}
 void BM_WindowAgainstBareEngine(benchmark::State &State) { against(State, &TStored::window); }
 
 void BM_EndCalculationPasses(benchmark::State &State)

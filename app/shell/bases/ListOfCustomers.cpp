@@ -117,10 +117,12 @@ void TListOfDraggedLevels::FillFromTree(const std::vector<TLevel *> &SelectedLev
             customerAppended = true;
         }
     }
-    if (IncludeUpperLevels && PruneRelated)
-        pruneRelated();
+    // Levels below customers go before the prune: pruned first, a room selected ahead of its own
+    // customer would take that customer out, and then go itself, leaving nothing to drag.
     if (customerAppended)
         std::erase_if(m_levels, [](TLevel *l) { return Ord(l->GetLevelType()) > kCustomerType; });
+    if (IncludeUpperLevels && PruneRelated)
+        pruneRelated();
     for (std::size_t i = 0; i < m_levels.size(); ++i) {
         TLevel &level = *m_levels[i];
         const TLevelType type = level.GetLevelType();

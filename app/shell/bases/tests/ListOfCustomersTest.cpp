@@ -116,6 +116,10 @@ TEST_F(ListsTest, DraggedLevelsAreReducedBySelectionOrder)
     EXPECT_EQ(dragged({group, c1}), std::vector<TLevel *>{c1});   // the ancestor goes
     EXPECT_EQ(dragged({c1, group}), std::vector<TLevel *>{group}); // the direct child goes
     EXPECT_EQ(dragged({region, c1}), std::vector<TLevel *>{c1});
+    // A room ahead of its own customer: the customer is still what is dragged.
+    EXPECT_EQ(dragged({rooms[0][0], c1}), std::vector<TLevel *>{c1});
+    EXPECT_EQ(dragged({region, rooms[0][0], c1}), std::vector<TLevel *>{c1});
+    EXPECT_EQ(dragged({rooms[0][0], c1, rooms[1][0]}), std::vector<TLevel *>{c1});
 
     TListOfDraggedLevels two;
     two.FillFromTree({rooms[0][0], rooms[0][1]});
