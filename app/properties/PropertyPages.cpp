@@ -2,7 +2,10 @@
 
 #include "app/components/values/GridBox.h"
 #include "app/masterdata/FraPgmCode.h"
+#include "app/masterdata/FraServProfList.h"
 #include "app/masterdata/FrmProgramCodes.h"
+#include "app/masterdata/FrmServiceProfileSelection.h"
+#include "persistence/collector/Collector.h"
 #include "app/properties/AddressPage.h"
 #include "app/properties/AreaPage.h"
 #include "app/properties/BasisModelPage.h"
@@ -137,6 +140,17 @@ public:
         return m_form.Doors().MasterData->ChooseFrequencyProfile(ObjectSet, Current, Chosen);
     }
     TProgramCodeList *ProgramCodes() override { return m_form.PD().GetProgramCodeList(); }
+    TServiceProfile *PickServiceProfile(TBasisSet *BasisSet) override
+    {
+        TServiceProfileSelectionForm picker(&m_form);
+        picker.FrServProfList->SetBasisSet(BasisSet);
+        return m_pages.RunProgramCodeList(picker) == QDialog::Accepted ? picker.GetSelectedProfile() : nullptr;
+    }
+    bool SynchronizationActive() override
+    {
+        ICollector *collector = TCollectorFactory::Existing();
+        return collector && collector->GetApplyingRemoteChange();
+    }
     std::optional<QString> PickProgramCode(TPgmType Type, bool Picker) override
     {
         TProgramCodeDescriptionListForm list(&m_form);

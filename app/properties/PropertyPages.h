@@ -67,7 +67,7 @@ public:
     void EnableFloorMethodEditors() override;
     void SaveRecordPage(int Kind) override;
     bool ValidateProgramCodes() override;
-    // Shows the program-code list modally; tests answer it.
+    // Shows the program-code list and the service-profile picker modally; tests answer them.
     std::function<int(QDialog &)> RunProgramCodeList = [](QDialog &List) { return List.exec(); };
     void RefreshContactCaptions() override;
     void RefreshFurnishLevelHint() override;

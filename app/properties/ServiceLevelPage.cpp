@@ -263,8 +263,21 @@ std::optional<int> TServiceLevelPage::periodDays(int Period) const
     return int(profile->GetPeriodDaysN(Period + 1));
 }
 
+void TServiceLevelPage::cbServProfIDDblClick()
+{
+    TServiceProfile *picked = m_window.PickServiceProfile(m_host.CurrentBasisSet());
+    if (!picked)
+        return;
+    cbServProfIDEnter();
+    if (!Choose(*cbServProfID, picked))
+        cbServProfIDChange(cbServProfID);
+    edServProfTxt->setText(picked->GetText());
+}
+
 void TServiceLevelPage::KeyInfo_PgmChange(int Period, QObject *Sender)
 {
+    if (m_window.SynchronizationActive())
+        return;
     for (int p = 0; p < 3; ++p)
         if (const std::optional<int> days = periodDays(p))
             FrPgmCode[size_t(p)]->SetPeriodDays(std::uint8_t(std::clamp(*days, 0, 253)));
@@ -548,7 +561,9 @@ bool TServiceLevelPage::eventFilter(QObject *Watched, QEvent *Event)
         if (const int p = periodOf(Watched); p >= 0)
             KeyInfo_PgmExit(p);
     } else if (Event->type() == QEvent::MouseButtonDblClick) {
-        if (const int k = kindOf(Watched); k >= 0)
+        if (Watched == cbServProfID)
+            cbServProfIDDblClick();
+        else if (const int k = kindOf(Watched); k >= 0)
             cbFreqIDDblClick(k);
     }
     return false;

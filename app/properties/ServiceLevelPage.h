@@ -20,6 +20,7 @@ class QToolButton;
 namespace kv {
 
 class TFrPgmCode;
+class TBasisSet;
 class TProgramCodeList;
 class TQualityPage;
 class TServiceProfile;
@@ -39,6 +40,10 @@ public:
     virtual TProgramCodeList *ProgramCodes() = 0;
     // The program-code list of a type as a picker; the chosen code's ID, none when cancelled.
     virtual std::optional<QString> PickProgramCode(TPgmType Type, bool Picker) = 0;
+    // The service-profile picker over the basis set's profiles; the chosen one, none when cancelled.
+    virtual TServiceProfile *PickServiceProfile(TBasisSet *BasisSet) = 0;
+    // A change received from another workplace is being applied.
+    virtual bool SynchronizationActive() = 0;
 };
 
 class TServiceLevelPage : public TPagePresenter {
@@ -74,6 +79,8 @@ public:
     void cbServProfIDEnter();
     void cbServProfIDChange(QObject *Sender);
     void ShowServiceProfileDefaults(TServiceProfile *Profile);
+    // The picker; its choice goes into the box.
+    void cbServProfIDDblClick();
     // Program edit of period 1 … 3: its text looked up, coloured and recorded.
     void KeyInfo_PgmChange(int Period, QObject *Sender);
     void KeyInfo_PgmExit(int Period);

@@ -7,7 +7,9 @@
 
 #include "app/components/values/GridBox.h"
 #include "app/masterdata/FraPgmCode.h"
+#include "app/masterdata/FraServProfList.h"
 #include "app/masterdata/FrmProgramCodes.h"
+#include "app/masterdata/FrmServiceProfileSelection.h"
 #include "app/properties/PropertyPages.h"
 #include "app/properties/QualityPage.h"
 #include "app/properties/ServiceLevelPage.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace kv::test {
 namespace {
@@ -153,6 +156,32 @@ TEST_F(ServiceLevelPageTest, AChosenProfileBringsItsSettingsOnScreenAndOnOKOrOnl
                   EXPECT_EQ(room(1)->GetServiceInfo()->GetServiceProfile(), profile);
                   EXPECT_EQ(room(1)->GetServiceInfo()->GetFreqProfile(TObjectType::otInventory), nullptr);
                   EXPECT_EQ(room(1)->GetServiceInfo()->GetQualityProfile(), nullptr);
+              }),
+              0);
+}
+
+TEST_F(ServiceLevelPageTest, TheProfilePickerPutsItsChoiceIntoTheBox)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  Form.RoomRecalculation = [](TLevel &, int) {};
+                  auto &pages = static_cast<TPropertyPages &>(*Form.Doors().PropertyPages);
+                  select(room(0));
+                  int offered = -1;
+                  pages.RunProgramCodeList = [&](QDialog &Dialog) {
+                      auto &picker = static_cast<TServiceProfileSelectionForm &>(Dialog);
+                      auto *rows = picker.FrServProfList->findChild<QTreeWidget *>();
+                      offered = rows ? rows->topLevelItemCount() : -1;
+                      if (rows && offered > 0)
+                          rows->setCurrentItem(rows->topLevelItem(0));
+                      return int(QDialog::Accepted);
+                  };
+                  page().cbServProfIDDblClick();
+                  EXPECT_EQ(offered, 1) << "the basis set's profiles";
+                  EXPECT_EQ(page().cbServProfID->text(), QStringLiteral("SP"));
+                  EXPECT_EQ(page().edServProfTxt->text(), QStringLiteral("Standard"));
+                  Form.btnOKClick();
+                  EXPECT_EQ(room(0)->GetServiceInfo()->GetServiceProfile(), profile);
               }),
               0);
 }
