@@ -22,6 +22,7 @@ namespace kv {
 class TBasisSet;
 class TFrameFreqProfiles;
 class TFrameMethod;
+class TFrameObjMet;
 class TObjectBaseSet;
 namespace components {
 class TGridBox;
@@ -55,6 +56,7 @@ public:
     // btnWindow, btnOutdoor.
     std::array<QToolButton *, 7> btnKinds{};
     QTabWidget *pcObjects;
+    TFrameObjMet *FrameObjMet;
     TFrameMethod *FrameMethods;
     TFrameFreqProfiles *FrameFreqProfiles;
 
@@ -65,6 +67,8 @@ private:
     TBasisSet *m_basisSet = nullptr;
     TObjectType m_kind = TObjectType::otFloor;
     std::array<int, 7> m_positions{-1, -1, -1, -1, -1, -1, -1};
+    // The objects page's sort, handed to the table pages.
+    int m_sortCode = 4;
 };
 
 } // namespace kv
