@@ -4,6 +4,7 @@
 #include "app/masterdata/FraFreqProfiles.h"
 #include "app/masterdata/FraMethod.h"
 #include "app/masterdata/FraObjMet.h"
+#include "app/masterdata/FraTables.h"
 #include "app/masterdata/FrmObjectSets.h"
 #include "app/masterdata/FrmSetForm.h"
 #include "app/shell/StdFunctions.h"
@@ -96,11 +97,13 @@ TFrameObjectSet::TFrameObjectSet(QWidget *Parent) : QWidget(Parent)
     FrameObjMet->OnSortCode = [this](int Code) { m_sortCode = Code; };
     FrameMethods = new TFrameMethod(pcObjects);
     FrameFreqProfiles = new TFrameFreqProfiles(pcObjects);
+    FrameTableFreq = new TFrameTableFreq(pcObjects);
+    FrameTableTime = new TFrameTableTime(pcObjects);
     pcObjects->addTab(FrameObjMet, ResourceString("Objects"));
     pcObjects->addTab(FrameMethods, ResourceString("Methods"));
     pcObjects->addTab(FrameFreqProfiles, ResourceString("Frequency Profiles"));
-    pcObjects->addTab(new QWidget(pcObjects), ResourceString("Frequency Table"));
-    pcObjects->addTab(new QWidget(pcObjects), ResourceString("Time Table"));
+    pcObjects->addTab(FrameTableFreq, ResourceString("Frequency Table"));
+    pcObjects->addTab(FrameTableTime, ResourceString("Time Table"));
     layout->addWidget(pcObjects, 1);
 
     cbObjectSet->OnChange = [this] { setChanged(); };
@@ -190,6 +193,15 @@ void TFrameObjectSet::RefreshActivePage()
         FrameFreqProfiles->SetList(set ? set->GetFreqProfileList() : nullptr);
         FrameFreqProfiles->Reload();
         break;
+    case pgFreqTable:
+    case pgTimeTable: {
+        TFrameTable *table = pcObjects->currentIndex() == pgFreqTable ? static_cast<TFrameTable *>(FrameTableFreq)
+                                                                      : static_cast<TFrameTable *>(FrameTableTime);
+        table->SetList(set ? set->GetObjectList() : nullptr);
+        table->SetSortCode(m_sortCode);
+        table->Reload();
+        break;
+    }
     default:
         break;
     }

@@ -23,6 +23,8 @@ class TBasisSet;
 class TFrameFreqProfiles;
 class TFrameMethod;
 class TFrameObjMet;
+class TFrameTableFreq;
+class TFrameTableTime;
 class TObjectBaseSet;
 namespace components {
 class TGridBox;
@@ -59,6 +61,8 @@ public:
     TFrameObjMet *FrameObjMet;
     TFrameMethod *FrameMethods;
     TFrameFreqProfiles *FrameFreqProfiles;
+    TFrameTableFreq *FrameTableFreq;
+    TFrameTableTime *FrameTableTime;
 
 private:
     void fillChoice();

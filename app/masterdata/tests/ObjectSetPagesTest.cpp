@@ -6,6 +6,9 @@
 #include "app/components/values/NumEdit.h"
 #include "app/masterdata/FraObjMet.h"
 #include "app/masterdata/FraObjectSet.h"
+#include "app/masterdata/FraTables.h"
+#include "app/shell/StdFunctions.h"
+#include "domain/timestandards/FreqProfiles.h"
 #include "app/masterdata/FrmAddMethods.h"
 #include "app/masterdata/FrmEditObjMeth.h"
 #include "app/masterdata/FrmEditObject.h"
@@ -197,6 +200,187 @@ TEST_F(ObjectSetPages, WithoutTheWriteRightTheObjectsPageOnlyShows)
     EXPECT_TRUE(page.acEditObjMet->isEnabled());
     EXPECT_EQ(page.acEditObjMet->text(), QStringLiteral("Show"));
     EXPECT_EQ(page.acEdit->text(), QStringLiteral("Show"));
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// Two wall objects (the second with a further method) and two frequency profiles in the wall set.
+class ObjectSetTables : public ObjectSetPages {
+protected:
+    void SetUp() override
+    {
+        ObjectSetPages::SetUp();
+        TObjectBaseSet *walls = set(TObjectType::otWall);
+        for (const char *id : {"P1", "P2"}) {
+            auto *profile = static_cast<TFreqProfile *>(walls->GetFreqProfileList()->Add());
+            profile->SetUserID(QLatin1String(id));
+        }
+        TMethod *wash = addMethod(TObjectType::otWall, "WASH");
+        for (const char *id : {"B", "A"}) {
+            TCustomObject *o = walls->GetObjectList()->Add(TWallObject::StaticClassInfo());
+            o->SetUserID(QLatin1String(id));
+            o->SetText(QLatin1String(id) + QStringLiteral(" wall"));
+        }
+        db.List->Update(nullptr);
+        TCustomObject *b = object(TObjectType::otWall, QStringLiteral("B"));
+        auto *method = static_cast<TObjectMethod *>(b->GetObjectMethodList()->Add());
+        method->SetMethod(wash);
+        method->SetUserID(QStringLiteral("WASH"));
+        b->GetBaseMethod()->SetTime1(1234.5);
+        b->GetBaseMethod()->SetCost(0.12345);
+        db.List->Update(nullptr);
+    }
+    // The browser's table page filled; rows of the fixture's objects first (sorted by ID).
+    template <typename Table>
+    Table &table(TFrameObjectSet &Frame, TFrameObjectSet::TPage Page)
+    {
+        Frame.pcObjects->setCurrentIndex(Page);
+        Frame.RefreshActivePage();
+        return dynamic_cast<Table &>(*Frame.pcObjects->currentWidget());
+    }
+    int rowOf(TFrameTable &Table, const QString &ObjectID)
+    {
+        for (int r = 0; r < Table.RowCount(); ++r)
+            if (Table.RowMethod(r)->GetOwner() && static_cast<TCustomObject *>(Table.RowMethod(r)->GetOwner())->GetUserID() == ObjectID)
+                return r;
+        return -1;
+    }
+    static QString cell(TFrameTable &Table, int Column, int Row)
+    {
+        return Table.RightSheet()->GetCellValue(Column, Row).toString();
+    }
+};
+
+TEST_F(ObjectSetTables, EditingOneTimeCellStoresOnlyThatCellAtFullPrecision)
+{
+    auto frame = browser();
+    auto &times = table<TFrameTableTime>(*frame, TFrameObjectSet::pgTimeTable);
+    const int b = rowOf(times, QStringLiteral("B"));
+    ASSERT_GE(b, 0);
+    EXPECT_EQ(cell(times, 0, b), QStringLiteral("1,234.5 "));
+    EXPECT_EQ(cell(times, 5, b), QStringLiteral("0.12 "));
+    EXPECT_EQ(times.RowMethod(b + 1)->GetUserID(), QStringLiteral("WASH")) << "the further method under its object";
+    EXPECT_EQ(times.LeftSheet()->GetCellValue(1, b + 1).toString(), QStringLiteral("  - WASH method"));
+
+    times.RightSheet()->SetCellValue(1, b, QStringLiteral("2,000.25"));
+    db.List->Update(nullptr);
+    logOn();
+    TObjectMethod *base = object(TObjectType::otWall, QStringLiteral("B"))->GetBaseMethod();
+    EXPECT_DOUBLE_EQ(base->GetTime2(), 2000.25);
+    EXPECT_DOUBLE_EQ(base->GetTime1(), 1234.5);
+    EXPECT_DOUBLE_EQ(base->GetCost(), 0.12345);
+}
+
+TEST_F(ObjectSetTables, TheRowsFollowTheObjectsPagesSort)
+{
+    auto frame = browser();
+    auto &times = table<TFrameTableTime>(*frame, TFrameObjectSet::pgTimeTable);
+    ASSERT_LT(rowOf(times, QStringLiteral("A")), rowOf(times, QStringLiteral("B")));
+    times.SetSortCode(0);
+    times.Reload();
+    EXPECT_GT(rowOf(times, QStringLiteral("A")), rowOf(times, QStringLiteral("B")));
+    TDefaultSort byName(5);
+    TCustomObject *a = object(TObjectType::otWall, QStringLiteral("A")), *b = object(TObjectType::otWall, QStringLiteral("B"));
+    EXPECT_TRUE(byName(a, b));
+    EXPECT_FALSE(TDefaultSort(1)(a, b));
+}
+
+TEST_F(ObjectSetTables, APlannerTypesFrequenciesAndTheyAreStored)
+{
+    auto frame = browser();
+    auto &freqs = table<TFrameTableFreq>(*frame, TFrameObjectSet::pgFreqTable);
+    const int b = rowOf(freqs, QStringLiteral("B"));
+    ASSERT_GE(b, 0);
+    const QString weekly = TStdFunctions::FormatFrequencyText(3, TFreqPeriodType::fptWeekly);
+    ASSERT_FALSE(weekly.isEmpty());
+    freqs.RightSheet()->SetCellValue(0, b, weekly);
+    freqs.RightSheet()->SetCellValue(1, b + 1, weekly);
+    EXPECT_EQ(cell(freqs, 0, b), weekly);
+    // An unreadable text puts the stored one back; an empty one deletes the frequency.
+    freqs.RightSheet()->SetCellValue(0, b, QStringLiteral("x?x"));
+    EXPECT_EQ(cell(freqs, 0, b), weekly);
+    freqs.RightSheet()->SetCellValue(1, b + 1, QString());
+    EXPECT_EQ(freqs.CellFreq(1, b + 1, false), nullptr);
+    db.List->Update(nullptr);
+    logOn();
+    TObjectMethod *base = object(TObjectType::otWall, QStringLiteral("B"))->GetBaseMethod();
+    ASSERT_EQ(base->GetTObjectFreqList()->GetCount(), 1);
+    EXPECT_EQ(base->GetTObjectFreqList()->GetItems(0)->GetMultiplyDivide(), 3);
+    EXPECT_EQ(base->GetTObjectFreqList()->GetItems(0)->GetFrequencyType(), TFreqPeriodType::fptWeekly);
+}
+
+TEST_F(ObjectSetTables, PeriodTwoTurnsCellsGreenAndCutPlusUndoRestoresThem)
+{
+    auto frame = browser();
+    auto &freqs = table<TFrameTableFreq>(*frame, TFrameObjectSet::pgFreqTable);
+    const int b = rowOf(freqs, QStringLiteral("B"));
+    const QString weekly = TStdFunctions::FormatFrequencyText(2, TFreqPeriodType::fptWeekly);
+    freqs.RightSheet()->SetCellValue(0, b, weekly);
+    freqs.RightSheet()->SetCellValue(0, b + 1, weekly);
+    // Three cells, the third without a frequency: it only changes colour.
+    const TXLRect three{0, b, 1, b + 3};
+    freqs.AssignPeriod(2, three);
+    for (int r = b; r < b + 3; ++r)
+        EXPECT_EQ(freqs.CellPeriod(0, r), 2) << r;
+    EXPECT_EQ(freqs.CellFreq(0, b, false)->GetPeriodType(), TPeriodType::ptPeriod2);
+    EXPECT_EQ(int(TPeriodType::ptPeriod2), 3);
+    EXPECT_EQ(freqs.CellFreq(0, b + 2, false), nullptr);
+
+    const QString cut = freqs.CutCells(0, b, {0, b, 1, b + 2});
+    EXPECT_TRUE(cut.startsWith(QStringLiteral("\"\"\"ZVROBJECT\"\"0:")) || cut.startsWith(QStringLiteral("\"ZVROBJECT\"0:"))) << cut.toStdString();
+    EXPECT_EQ(freqs.CellFreq(0, b, false), nullptr);
+    EXPECT_EQ(cell(freqs, 0, b), QString());
+    ASSERT_TRUE(freqs.PasteText(cut));
+    EXPECT_EQ(cell(freqs, 0, b), weekly);
+    EXPECT_EQ(cell(freqs, 0, b + 1), weekly);
+    EXPECT_EQ(freqs.CellPeriod(0, b + 1), 2);
+    ASSERT_NE(freqs.CellFreq(0, b + 1, false), nullptr);
+    EXPECT_EQ(freqs.CellFreq(0, b + 1, false)->GetPeriodType(), TPeriodType::ptPeriod2);
+    EXPECT_EQ(freqs.CellFreq(0, b + 1, false)->GetMultiplyDivide(), 2);
+}
+
+TEST(FreqClipboard, OnlyAWellFormedTextInsideTheGridPastes)
+{
+    struct Case {
+        const char *Text;
+        bool Pastes;
+        std::size_t Cells;
+    };
+    const Case cases[] = {
+        {"\"\"\"ZVROBJECT\"\"1:2\",a:0;b:3;", true, 2},
+        {"\"\"\"ZVROBJECT\"\"0:0\",a:0;,b:1;,c:2;,d:3;", true, 3}, // the fourth column lies outside
+        {"\"\"\"ZVROBJECT\"\"0:4\",a:0;b:0;", true, 1},             // the second row lies outside
+        {"\"\"\"OTHER\"\"0:0\",a:0;", false, 0},
+        {"\"\"\"ZVROBJECT\"\"-1:0\",a:0;", false, 0},
+        {"\"\"\"ZVROBJECT\"\"0:x\",a:0;", false, 0},
+        {"\"\"\"ZVROBJECT\"\"9:0\",a:0;", false, 0},
+        {"\"\"\"ZVROBJECT\"\"0:0\",a:4;", false, 0},
+        {"\"\"\"ZVROBJECT\"\"0:0\",a;", false, 0},
+        {"", false, 0},
+    };
+    for (const Case &c : cases) {
+        const auto clip = ParseFreqClipboard(QString::fromLatin1(c.Text), 3, 5);
+        EXPECT_EQ(clip.has_value(), c.Pastes) << c.Text;
+        if (clip)
+            EXPECT_EQ(clip->Cells.size(), c.Cells) << c.Text;
+    }
+}
+
+TEST_F(ObjectSetTables, WithoutTheWriteRightTheGridsAreReadOnly)
+{
+    rights->SetLevel(1);
+    auto frame = browser();
+    auto &freqs = table<TFrameTableFreq>(*frame, TFrameObjectSet::pgFreqTable);
+    EXPECT_TRUE(freqs.RightSheet()->ReadOnly());
+    auto &times = table<TFrameTableTime>(*frame, TFrameObjectSet::pgTimeTable);
+    EXPECT_TRUE(times.RightSheet()->ReadOnly());
+    const int b = rowOf(times, QStringLiteral("B"));
+    times.RightSheet()->SetCellValue(0, b, QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(object(TObjectType::otWall, QStringLiteral("B"))->GetBaseMethod()->GetTime1(), 1234.5);
 }
 
 } // namespace
