@@ -19,7 +19,11 @@
 #include "platform/rtl/Translate.h"
 #include "platform/ui/Ports.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QStringList>
@@ -172,7 +176,25 @@ TFrameTable::TFrameTable(const QString &Name, QWidget *Parent)
             StoreCell(Cell.X, Cell.Y);
     };
     connect(grEditTable, &TXLGrid::CurChanged, this, [this] { grObjMeth->SetCurRow(grEditTable->CurRow()); });
+    pmTable = new QMenu(this);
+    pmTable->setObjectName(QStringLiteral("pmTable"));
+    connect(pmTable, &QMenu::aboutToShow, this, [this] { updateMenu(); });
+    grEditTable->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grEditTable, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &At) { pmTable->exec(grEditTable->mapToGlobal(At)); });
     layoutGrids();
+}
+
+int TFrameTable::singleColumn() const
+{
+    const TXLRect cells = SelectedCells();
+    return cells.Right - cells.Left == 1 ? cells.Left : -1;
+}
+
+bool TFrameTable::confirm(const QString &Caption, const QString &Text)
+{
+    return MessageDlgCaption(Caption, Text, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) ==
+           TModalResult::mrYes;
 }
 
 TFrameTable::~TFrameTable()
@@ -288,7 +310,43 @@ void TFrameTable::resizeEvent(QResizeEvent *Event)
 
 // --- TFrameTableTime ----------------------------------------------------------------------------
 
-TFrameTableTime::TFrameTableTime(QWidget *Parent) : TFrameTable(QStringLiteral("FrameTableTime"), Parent) {}
+TFrameTableTime::TFrameTableTime(QWidget *Parent) : TFrameTable(QStringLiteral("FrameTableTime"), Parent)
+{
+    for (int t = 0; t < 5; ++t) {
+        acCopyToColumn[std::size_t(t)] = pmTable->addAction(ResourceString("Copy selected to time column %1").arg(t + 1));
+        connect(acCopyToColumn[std::size_t(t)], &QAction::triggered, this, [this, t] {
+            if (const int source = singleColumn(); source >= 0)
+                CopyTimeColumn(source, t, SelectedCells());
+        });
+    }
+    acCopyToAll = pmTable->addAction(ResourceString("Copy selected time data to all other time columns"));
+    connect(acCopyToAll, &QAction::triggered, this, [this] {
+        const int source = singleColumn();
+        if (source < 0 || source > 4 ||
+            !confirm(ResourceString("Copy selected"),
+                     ResourceString("Are you sure that you want to copy selected time data\r\nto all the other time columns?")))
+            return;
+        for (int t = 0; t < 5; ++t)
+            CopyTimeColumn(source, t, SelectedCells());
+    });
+    pmTable->addSeparator();
+    acClearSelected = pmTable->addAction(ResourceString("Clear all selected"));
+    connect(acClearSelected, &QAction::triggered, this, [this] {
+        if (confirm(ResourceString("Deleting selected"),
+                    ResourceString("Are you sure that you want to delete all the selected\r\ntime and/or cost fields, and reset them to the value 0?")))
+            ClearCells(SelectedCells());
+    });
+}
+
+void TFrameTableTime::updateMenu()
+{
+    const int source = singleColumn();
+    const bool write = MayWrite();
+    for (int t = 0; t < 5; ++t)
+        acCopyToColumn[std::size_t(t)]->setEnabled(write && source >= 0 && source < 5 && source != t);
+    acCopyToAll->setEnabled(write && source >= 0 && source < 5);
+    acClearSelected->setEnabled(write);
+}
 
 QString TFrameTableTime::TimeText(double Value) { return FloatToStrF(Value, TFloatFormat::ffNumber, 6, 1) + QLatin1Char(' '); }
 
@@ -391,7 +449,92 @@ void TFrameTableTime::ClearCells(const TXLRect &Cells)
 
 // --- TFrameTableFreq ----------------------------------------------------------------------------
 
-TFrameTableFreq::TFrameTableFreq(QWidget *Parent) : TFrameTable(QStringLiteral("FrameTableFreq"), Parent) {}
+TFrameTableFreq::TFrameTableFreq(QWidget *Parent) : TFrameTable(QStringLiteral("FrameTableFreq"), Parent)
+{
+    static const char *const periods[] = {"ALL PERIODS (1-3) - Assign Selected Freqs. to \"All Periods\"",
+                                          "PERIOD 1 - Assign Selected Freqs. to \"Period 1\"",
+                                          "PERIOD 2 - Assign Selected Freqs. to \"Period 2\"",
+                                          "PERIOD 3 - Assign Selected Freqs. to \"Period 3\""};
+    for (int p = 0; p < 4; ++p) {
+        acPeriod[std::size_t(p)] = pmTable->addAction(ResourceString(periods[p]));
+        connect(acPeriod[std::size_t(p)], &QAction::triggered, this, [this, p] { AssignPeriod(p, SelectedCells()); });
+    }
+    pmTable->addSeparator();
+    pmCopy = pmTable->addMenu(ResourceString("Copy frequencies"));
+    pmCopy->setObjectName(QStringLiteral("pmCopy"));
+    acCopyToAll = pmTable->addAction(ResourceString("Copy selected frequencies to all other frequency columns"));
+    connect(acCopyToAll, &QAction::triggered, this, [this] {
+        const int source = singleColumn();
+        if (source < 0 || !confirm(ResourceString("Copy selected"),
+                                   ResourceString("Are you sure that you want to copy selected frequencies\r\nto all the other frequency profiles?")))
+            return;
+        for (int t = 0; t < int(m_profiles.size()); ++t)
+            CopyFreqColumn(source, t, SelectedCells());
+    });
+    acClearSelected = pmTable->addAction(ResourceString("Clear all selected"));
+    connect(acClearSelected, &QAction::triggered, this, [this] {
+        if (confirm(ResourceString("Deleting selected"),
+                    ResourceString("Are you sure that you want to delete all the selected\r\nfrequencies and reset them to the value 0?")))
+            ClearCells(SelectedCells());
+    });
+    pmTable->addSeparator();
+    const auto clip = [this](const char *Caption, QKeySequence Keys) {
+        QAction *a = pmTable->addAction(ResourceString(Caption));
+        a->setShortcut(Keys);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        grEditTable->addAction(a);
+        return a;
+    };
+    acCopy = clip("&Copy", QKeySequence::Copy);
+    acCut = clip("Cu&t", QKeySequence::Cut);
+    acDelete = clip("&Delete", QKeySequence::Delete);
+    acUndo = clip("&Undo", QKeySequence::Undo);
+    connect(acCopy, &QAction::triggered, this, [this] {
+        QApplication::clipboard()->setText(CopyText(grEditTable->CurCol(), grEditTable->CurRow(), SelectedCells()));
+    });
+    connect(acCut, &QAction::triggered, this, [this] {
+        m_undoText = CutCells(grEditTable->CurCol(), grEditTable->CurRow(), SelectedCells());
+        QApplication::clipboard()->setText(m_undoText);
+    });
+    connect(acDelete, &QAction::triggered, this,
+            [this] { m_undoText = CutCells(grEditTable->CurCol(), grEditTable->CurRow(), SelectedCells()); });
+    connect(acUndo, &QAction::triggered, this, [this] {
+        if (!m_undoText.isEmpty() && PasteText(m_undoText))
+            m_undoText.clear();
+    });
+}
+
+void TFrameTableFreq::rebuildCopyMenu()
+{
+    pmCopy->clear();
+    acCopyToColumn.clear();
+    for (int n = 1; n <= int(m_profiles.size()); ++n) {
+        TFreqProfile *profile = m_profiles[std::size_t(n - 1)];
+        QString caption = ResourceString("Copy selected to frequency column") + QLatin1Char(' ') + QString::number(n);
+        if (profile)
+            caption += QStringLiteral(" (") + profile->GetUserID() + QStringLiteral(": ") + profile->GetText() + QLatin1Char(')');
+        QAction *a = pmCopy->addAction(caption);
+        a->setObjectName(QStringLiteral("pmCopyToColumn") + QString::number(n));
+        connect(a, &QAction::triggered, this, [this, n] {
+            if (const int source = singleColumn(); source >= 0)
+                CopyFreqColumn(source, n - 1, SelectedCells());
+        });
+        acCopyToColumn.push_back(a);
+    }
+}
+
+void TFrameTableFreq::updateMenu()
+{
+    const int source = singleColumn();
+    const bool write = MayWrite();
+    for (std::size_t n = 0; n < acCopyToColumn.size(); ++n)
+        acCopyToColumn[n]->setEnabled(write && source >= 0 && source != int(n));
+    acCopyToAll->setEnabled(write && source >= 0);
+    acClearSelected->setEnabled(write);
+    for (QAction *a : {acCut, acDelete})
+        a->setEnabled(write);
+    acUndo->setEnabled(write && !m_undoText.isEmpty());
+}
 
 int TFrameTableFreq::PeriodDigit(TPeriodType Type)
 {
@@ -439,6 +582,7 @@ void TFrameTableFreq::buildColumns()
         RightSheet()->SetLineSize(c, TXLAxis::sCols, 60);
         RightSheet()->SetCellValue(c, -1, profile->GetUserID());
     }
+    rebuildCopyMenu();
 }
 
 TFreqProfile *TFrameTableFreq::columnProfile(int Column) const

@@ -8,9 +8,13 @@
 #include "app/components/grid/XLGrids.h"
 #include "app/shell/bases/FrameStdList.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QAction;
+class QMenu;
 
 namespace kv {
 
@@ -73,6 +77,8 @@ public:
     void SetSelectedCells(const TXLRect &Cells);
 
     TXLSheet *LeftSheet() const { return m_left.get(); }
+    // The right grid's pop-up menu; its entries are enabled when it opens.
+    QMenu *pmTable;
     TXLSheet *RightSheet() const { return m_right.get(); }
     TXLGrid *grObjMeth, *grEditTable;
 
@@ -81,6 +87,11 @@ protected:
     virtual void buildColumns() = 0;
     // Writes the right grid's cells of one row.
     virtual void fillRow(int Row, TObjectMethod *Method) = 0;
+    virtual void updateMenu() {}
+    // The selection lies in one column: its index, else -1.
+    int singleColumn() const;
+    // Yes on a question with the caption.
+    static bool confirm(const QString &Caption, const QString &Text);
     TObjectBaseSet *shownSet() const;
     QString text(int Column, int Row) const;
     void setText(int Column, int Row, const QString &Text, TColor FontColor = clBlack, bool Bold = false,
@@ -102,6 +113,9 @@ class TFrameTableTime : public TFrameTable {
     Q_OBJECT
 public:
     explicit TFrameTableTime(QWidget *Parent = nullptr);
+    // "Copy selected to time column 1" … 5, to all other time columns, "Clear all selected".
+    std::array<QAction *, 5> acCopyToColumn{};
+    QAction *acCopyToAll, *acClearSelected;
     // Only the edited cell is stored, at full precision; the others keep their values.
     void StoreCell(int Column, int Row) override;
     // Copies the time column Source (0-4) of the selected rows into column Target (0-4).
@@ -115,12 +129,19 @@ public:
 protected:
     void buildColumns() override;
     void fillRow(int Row, TObjectMethod *Method) override;
+    void updateMenu() override;
 };
 
 class TFrameTableFreq : public TFrameTable {
     Q_OBJECT
 public:
     explicit TFrameTableFreq(QWidget *Parent = nullptr);
+    // The four period entries, the copy menu (rebuilt with every fill) and its items, the copy to
+    // all other columns, "Clear all selected", and the clipboard's Copy, Cut, Delete and Undo.
+    std::array<QAction *, 4> acPeriod{};
+    QMenu *pmCopy;
+    std::vector<QAction *> acCopyToColumn;
+    QAction *acCopyToAll, *acClearSelected, *acCopy, *acCut, *acDelete, *acUndo;
     // Stores the cell's text as its frequency: empty deletes it, unreadable restores the old one.
     void StoreCell(int Column, int Row) override;
     // Period digit 0-3 to every cell of Cells: the colour and the frequency's period type.
@@ -145,11 +166,14 @@ public:
 protected:
     void buildColumns() override;
     void fillRow(int Row, TObjectMethod *Method) override;
+    void updateMenu() override;
 
 private:
+    void rebuildCopyMenu();
     TFreqProfile *columnProfile(int Column) const;
     void showFreq(int Column, int Row, TObjectFreq *Freq);
     std::vector<TFreqProfile *> m_profiles;
+    QString m_undoText;
 };
 
 } // namespace kv

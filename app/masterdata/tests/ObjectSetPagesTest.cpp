@@ -19,6 +19,8 @@
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -341,6 +343,42 @@ TEST_F(ObjectSetTables, PeriodTwoTurnsCellsGreenAndCutPlusUndoRestoresThem)
     ASSERT_NE(freqs.CellFreq(0, b + 1, false), nullptr);
     EXPECT_EQ(freqs.CellFreq(0, b + 1, false)->GetPeriodType(), TPeriodType::ptPeriod2);
     EXPECT_EQ(freqs.CellFreq(0, b + 1, false)->GetMultiplyDivide(), 2);
+}
+
+TEST_F(ObjectSetTables, TheCopyEntriesNeedOneSourceColumnAndCopyIntoTheTarget)
+{
+    auto frame = browser();
+    auto &times = table<TFrameTableTime>(*frame, TFrameObjectSet::pgTimeTable);
+    const int b = rowOf(times, QStringLiteral("B"));
+    times.SetSelectedCells({5, b, 6, b + 1});
+    emit times.pmTable->aboutToShow();
+    for (QAction *a : times.acCopyToColumn)
+        EXPECT_FALSE(a->isEnabled()) << "the cost column is no time column";
+    EXPECT_FALSE(times.acCopyToAll->isEnabled());
+    times.SetSelectedCells({0, b, 1, b + 1});
+    emit times.pmTable->aboutToShow();
+    EXPECT_FALSE(times.acCopyToColumn[0]->isEnabled());
+    ASSERT_TRUE(times.acCopyToColumn[3]->isEnabled());
+    times.acCopyToColumn[3]->trigger();
+    EXPECT_DOUBLE_EQ(times.RowMethod(b)->GetTime4(), 1234.5);
+    EXPECT_EQ(cell(times, 3, b), QStringLiteral("1,234.5 "));
+
+    auto &freqs = table<TFrameTableFreq>(*frame, TFrameObjectSet::pgFreqTable);
+    ASSERT_EQ(freqs.acCopyToColumn.size(), 2u);
+    EXPECT_EQ(freqs.acCopyToColumn[1]->objectName(), QStringLiteral("pmCopyToColumn2"));
+    EXPECT_TRUE(freqs.acCopyToColumn[1]->text().startsWith(QStringLiteral("Copy selected to frequency column 2 (P2: ")));
+    const QString weekly = TStdFunctions::FormatFrequencyText(4, TFreqPeriodType::fptWeekly);
+    freqs.RightSheet()->SetCellValue(0, b, weekly);
+    freqs.AssignPeriod(3, {0, b, 1, b + 1});
+    freqs.SetSelectedCells({0, b, 1, b + 1});
+    emit freqs.pmTable->aboutToShow();
+    EXPECT_FALSE(freqs.acCopyToColumn[0]->isEnabled());
+    ASSERT_TRUE(freqs.acCopyToColumn[1]->isEnabled());
+    freqs.acCopyToColumn[1]->trigger();
+    ASSERT_NE(freqs.CellFreq(1, b, false), nullptr);
+    EXPECT_EQ(freqs.CellFreq(1, b, false)->GetMultiplyDivide(), 4);
+    EXPECT_EQ(freqs.CellFreq(1, b, false)->GetPeriodType(), TPeriodType::ptPeriod3);
+    EXPECT_EQ(freqs.CellPeriod(1, b), 3);
 }
 
 TEST(FreqClipboard, OnlyAWellFormedTextInsideTheGridPastes)
