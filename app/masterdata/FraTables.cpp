@@ -156,18 +156,21 @@ TFrameTable::TFrameTable(const QString &Name, QWidget *Parent)
     for (QWidget *w : {static_cast<QWidget *>(lbCountCaption), static_cast<QWidget *>(lbCount),
                        static_cast<QWidget *>(lbSelectCountCaption), static_cast<QWidget *>(lbSelectedCount)})
         w->hide();
-    m_left->SetTitleRows(1);
-    m_right->SetTitleRows(1);
+    for (TXLSheet *sheet : {m_left.get(), m_right.get()}) {
+        sheet->SetTitleCols(0);
+        sheet->SetTitleRows(1);
+        sheet->SetLineSize(-1, TXLAxis::sRows, 18);
+    }
     m_left->SetRowDefHeight(17);
     m_right->SetRowDefHeight(17);
     m_left->SetReadOnly(true);
     grObjMeth = new TXLGrid(pnBack);
     grObjMeth->setObjectName(QStringLiteral("grObjMeth"));
-    grObjMeth->SetOptions({TXLOption::oTitleRows, TXLOption::oVertLines, TXLOption::oHorzLines});
+    grObjMeth->SetOptions({TXLOption::oTitleCols, TXLOption::oVertLines, TXLOption::oHorzLines, TXLOption::oRangeSelect});
     grObjMeth->SetSheet(m_left.get());
     grEditTable = new TXLGrid(pnBack);
     grEditTable->setObjectName(QStringLiteral("grEditTable"));
-    grEditTable->SetOptions({TXLOption::oTitleRows, TXLOption::oVertLines, TXLOption::oHorzLines});
+    grEditTable->SetOptions({TXLOption::oTitleCols, TXLOption::oVertLines, TXLOption::oHorzLines, TXLOption::oRangeSelect});
     grEditTable->SetSheet(m_right.get());
     grEditTable->SetVertLink(grObjMeth);
     m_right->BaseClientStyle().SetStyles({TXLCellStyle::csNotify});
