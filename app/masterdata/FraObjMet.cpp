@@ -106,13 +106,12 @@ TFrameObjMet::TFrameObjMet(QWidget *Parent) : TFrameStdList(QStringLiteral("Fram
     connect(acEditObjMet, &QAction::triggered, this, [this] { EditObjMet(); });
     connect(acDeleteObjMet, &QAction::triggered, this, [this] { DeleteObjMet(); });
     connect(acAddMethods, &QAction::triggered, this, [this] { AddMethodsToSelected(); });
-    connect(btnNewObjMet, &QPushButton::clicked, acNewObjMet, &QAction::trigger);
-    connect(btnEditObjMet, &QPushButton::clicked, acEditObjMet, &QAction::trigger);
-    connect(btnDeleteObjMet, &QPushButton::clicked, acDeleteObjMet, &QAction::trigger);
     lvObjectMethods->setContextMenuPolicy(Qt::ActionsContextMenu);
-    lvObjectMethods->addAction(acNewObjMet);
-    lvObjectMethods->addAction(acEditObjMet);
-    lvObjectMethods->addAction(acDeleteObjMet);
+    for (auto [b, a] : {std::pair{btnNewObjMet, acNewObjMet}, std::pair{btnEditObjMet, acEditObjMet},
+                        std::pair{btnDeleteObjMet, acDeleteObjMet}}) {
+        connect(b, &QPushButton::clicked, a, &QAction::trigger);
+        lvObjectMethods->addAction(a);
+    }
     lvList->addAction(acAddMethods);
 
     connect(lvList, &QTreeWidget::itemSelectionChanged, this, [this] { ObjectChanged(); });

@@ -13,7 +13,7 @@
 #include "app/masterdata/FrmEditObjMeth.h"
 #include "app/masterdata/FrmEditObject.h"
 #include "app/masterdata/MethodTimes.h"
-#include "app/masterdata/tests/BasisModelFixture.h"
+#include "app/masterdata/tests/ObjectSetFixture.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
@@ -36,21 +36,8 @@ void choose(components::TGridBox *Box, const QString &Text)
         Box->OnChange();
 }
 
-class ObjectSetPages : public BasisModelTest {
+class ObjectSetPages : public ObjectSetTest {
 protected:
-    TObjectBaseSet *set(TObjectType Kind) const { return basisSet->ObjectSet(Kind); }
-    TMethod *addMethod(TObjectType Kind, const char *ID)
-    {
-        auto *method = static_cast<TMethod *>(set(Kind)->GetMethodList()->Add());
-        method->SetUserID(QLatin1String(ID));
-        method->SetText(QLatin1String(ID) + QStringLiteral(" method"));
-        db.List->Update(nullptr);
-        return method;
-    }
-    TCustomObject *object(TObjectType Kind, const QString &ID) const
-    {
-        return dynamic_cast<TCustomObject *>(set(Kind)->GetObjectList()->GetItemByID(ID));
-    }
     // The browser on the basis set's wall set, the objects page shown.
     std::unique_ptr<TFrameObjectSet> browser()
     {
