@@ -3,6 +3,7 @@
 #include "app/masterdata/FrmAddMethods.h"
 #include "app/masterdata/FrmEditObjMeth.h"
 #include "app/masterdata/FrmEditObject.h"
+#include "app/shell/bases/CollSort.h"
 #include "app/shell/DMTimeFormats.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/timestandards/Methods.h"
@@ -122,7 +123,7 @@ TFrameObjMet::TFrameObjMet(QWidget *Parent) : TFrameStdList(QStringLiteral("Fram
     });
     connect(lvList->header(), &QHeaderView::sectionClicked, this, [this](int Column) {
         if (OnSortCode)
-            OnSortCode(lvList->header()->sortIndicatorOrder() == Qt::DescendingOrder ? Column : Column + 4);
+            OnSortCode(CollSort().IsDescending(lvList) ? Column : Column + 4);
     });
     obObjectMethod = new shell::TObserver(this);
     obObjectMethod->setObjectName(QStringLiteral("obObjectMethod"));

@@ -611,11 +611,7 @@ TObjectFreq *TFrameTableFreq::CellFreq(int Column, int Row, bool Create)
 void TFrameTableFreq::showFreq(int Column, int Row, TObjectFreq *Freq)
 {
     const int digit = Freq ? PeriodDigit(Freq->GetPeriodType()) : CellPeriod(Column, Row);
-    const QString shown =
-        Freq && Freq->GetMultiplyDivide() > 0 ? TStdFunctions::FormatFrequencyText(Freq->GetMultiplyDivide(), Freq->GetFrequencyType())
-        : Freq && Freq->GetMultiplyDivide() < 0
-            ? TStdFunctions::FormatFrequencyText(Freq->GetMultiplyDivide(), Freq->GetFrequencyType())
-            : QString();
+    const QString shown = Freq ? TStdFunctions::FormatFrequencyText(Freq->GetMultiplyDivide(), Freq->GetFrequencyType()) : QString();
     setText(Column, Row, shown, PeriodColor(digit), true, THorzAlign::haCenter);
     const TUserSettings *settings = userSettings();
     if (TXLCell *cell = RightSheet()->GetCell(Column, Row))

@@ -19,7 +19,10 @@
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
 
+#include "app/shell/bases/CollSort.h"
+
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -272,10 +275,36 @@ TEST_F(ObjectSetTables, TheRowsFollowTheObjectsPagesSort)
     times.SetSortCode(0);
     times.Reload();
     EXPECT_GT(rowOf(times, QStringLiteral("A")), rowOf(times, QStringLiteral("B")));
+    // A column click on the objects page reaches the table's next fill; two clicks turn it round.
+    for (int click = 0; click < 2; ++click) {
+        frame->pcObjects->setCurrentIndex(TFrameObjectSet::pgObjects);
+        emit frame->FrameObjMet->lvList->header()->sectionClicked(0);
+        const bool descending = CollSort().IsDescending(frame->FrameObjMet->lvList);
+        auto &sorted = table<TFrameTableTime>(*frame, TFrameObjectSet::pgTimeTable);
+        EXPECT_EQ(sorted.GetSortCode(), descending ? 0 : 4);
+        EXPECT_EQ(rowOf(sorted, QStringLiteral("A")) < rowOf(sorted, QStringLiteral("B")), !descending) << click;
+    }
     TDefaultSort byName(5);
     TCustomObject *a = object(TObjectType::otWall, QStringLiteral("A")), *b = object(TObjectType::otWall, QStringLiteral("B"));
     EXPECT_TRUE(byName(a, b));
     EXPECT_FALSE(TDefaultSort(1)(a, b));
+}
+
+TEST_F(ObjectSetTables, ANameTooWideForItsColumnIsCutWithItsFullTextAsHint)
+{
+    const QString longName = QStringLiteral("A very long wall name ").repeated(6);
+    object(TObjectType::otWall, QStringLiteral("A"))->SetText(longName);
+    auto frame = browser();
+    auto &times = table<TFrameTableTime>(*frame, TFrameObjectSet::pgTimeTable);
+    const int a = rowOf(times, QStringLiteral("A"));
+    const QString shown = times.LeftSheet()->GetCellValue(1, a).toString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("..."))) << shown.toStdString();
+    EXPECT_TRUE(longName.startsWith(shown.chopped(3)));
+    EXPECT_LT(shown.size(), longName.size());
+    EXPECT_EQ(times.LeftSheet()->GetCell(1, a)->Hint(), longName);
+    const int b = rowOf(times, QStringLiteral("B"));
+    EXPECT_EQ(times.LeftSheet()->GetCellValue(1, b).toString(), QStringLiteral("B wall"));
+    EXPECT_TRUE(times.LeftSheet()->GetCell(1, b)->Hint().isEmpty());
 }
 
 TEST_F(ObjectSetTables, APlannerTypesFrequenciesAndTheyAreStored)
