@@ -116,6 +116,10 @@ TFrameObjMet::TFrameObjMet(QWidget *Parent) : TFrameStdList(QStringLiteral("Fram
     lvList->addAction(acAddMethods);
 
     connect(lvList, &QTreeWidget::itemSelectionChanged, this, [this] { ObjectChanged(); });
+    connect(sgObjects, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *Item) {
+        if (!m_filling && Item->column() == 0)
+            AmountEdited(Item->row());
+    });
     connect(lvObjectMethods, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateMethodActions(); });
     connect(lvObjectMethods, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (acEditObjMet->isEnabled())
@@ -246,6 +250,8 @@ void TFrameObjMet::FillGroupTable()
     if (!group || !group->GetMemberList())
         return;
     TGroupBaseList *members = group->GetMemberList();
+    m_filling = true;
+    const auto done = OnScopeExit([this] { m_filling = false; });
     sgObjects->setRowCount(std::max(1, members->GetCount()));
     for (int i = 0; i < members->GetCount(); ++i) {
         TCustomObject *member = members->GetItems(i);
@@ -258,6 +264,28 @@ void TFrameObjMet::FillGroupTable()
             sgObjects->setItem(i, c, cell);
         }
     }
+}
+
+void TFrameObjMet::AmountEdited(int Row)
+{
+    auto *group = dynamic_cast<TGroupObject *>(SelectedObject());
+    QTableWidgetItem *item = sgObjects->item(Row, 0);
+    if (!group || !item || Row >= group->GetMemberList()->GetCount() || !MayWrite())
+        return;
+    const QString text = item->text().trimmed();
+    const qsizetype wrong = std::find_if(text.begin(), text.end(), [](QChar c) { return !c.isDigit(); }) - text.begin();
+    if (wrong < text.size()) {
+        QString kept = text;
+        kept.remove(wrong, 1);
+        m_filling = true;
+        const auto done = OnScopeExit([this] { m_filling = false; });
+        item->setText(QLatin1Char(' ') + (kept.isEmpty() ? QStringLiteral("0") : kept));
+        return;
+    }
+    bool ok = false;
+    const int amount = text.toInt(&ok);
+    if (ok)
+        group->GetMemberList()->SetAmounts(Row, amount);
 }
 
 TObjectMethod *TFrameObjMet::selectedMethod() const

@@ -50,6 +50,9 @@ public:
     // Asks for one method and adds it to every selected object that lacks it.
     void AddMethodsToSelected();
     void UpdateMethodActions();
+    // An edit of a member's amount cell: a non-digit is removed at once and nothing stored, digits
+    // become the amount, an empty text keeps the stored one.
+    void AmountEdited(int Row);
 
     // Runs a created dialog modally; a test replaces it to drive the dialog.
     std::function<int(QDialog &)> RunModal;

@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -173,6 +174,41 @@ TEST_F(ObjectSetPages, NewWithSeveralObjectsSelectedAddsTheMethodWhereItIsMissin
     EXPECT_DOUBLE_EQ(wash("A2")->GetTime1(), 99) << "kept as it was";
     ASSERT_NE(wash("A3"), nullptr);
     EXPECT_DOUBLE_EQ(wash("A3")->GetTime3(), 33);
+}
+
+TEST_F(ObjectSetPages, AGroupShowsItsMembersAndOnlyDigitsChangeAnAmount)
+{
+    TCustomObjectList *walls = set(TObjectType::otWall)->GetObjectList();
+    TCustomObject *member = walls->Add(TWallObject::StaticClassInfo());
+    member->SetUserID(QStringLiteral("M1"));
+    member->SetText(QStringLiteral("Member"));
+    auto *group = static_cast<TWallGroup *>(walls->AddGrpObj());
+    group->SetUserID(QStringLiteral("G"));
+    db.List->Update(nullptr);
+    group->GetObjectList()->Add(member, true);
+    db.List->Update(nullptr);
+    auto frame = browser();
+    TFrameObjMet &page = *frame->FrameObjMet;
+    page.SelectObject(group);
+    ASSERT_TRUE(page.GroupShown());
+    EXPECT_EQ(page.btnNewObjMet->text(), QStringLiteral("Add"));
+    EXPECT_EQ(page.sgObjects->horizontalHeaderItem(0)->text(), QStringLiteral(" Amount"));
+    EXPECT_EQ(page.sgObjects->item(0, 1)->text(), QStringLiteral(" M1"));
+    EXPECT_EQ(page.sgObjects->item(0, 0)->text(), QStringLiteral(" 1"));
+
+    struct Case {
+        const char *Typed, *Shown;
+        int Stored;
+    };
+    const Case cases[] = {{"7", "7", 7}, {"7x", " 7", 7}, {"x", " 0", 7}, {"", "", 7}, {"12", "12", 12}};
+    for (const Case &c : cases) {
+        page.sgObjects->item(0, 0)->setText(QLatin1String(c.Typed));
+        EXPECT_EQ(page.sgObjects->item(0, 0)->text(), QLatin1String(c.Shown)) << c.Typed;
+        EXPECT_EQ(group->GetObjectList()->GetAmount(0), c.Stored) << c.Typed;
+    }
+    page.SelectObject(member);
+    EXPECT_FALSE(page.GroupShown());
+    EXPECT_EQ(page.btnNewObjMet->text(), QStringLiteral("New"));
 }
 
 TEST_F(ObjectSetPages, WithoutTheWriteRightTheObjectsPageOnlyShows)
