@@ -61,10 +61,13 @@ struct TFixture {
             }
             for (TObjectMethod *om : own)
                 for (int p = 0; p < Profiles; ++p) {
+                    // The loader's direct stores: a row write per frequency would make the
+                    // fixture, not the table, the thing measured.
                     auto *freq = static_cast<TObjectFreq *>(om->GetTObjectFreqList()->Add());
-                    freq->SetFreqProfile(profiles[std::size_t(p)]);
-                    freq->SetMultiplyDivide(1 + (o + p) % 5);
-                    freq->SetFrequencyType(TFreqPeriodType::fptWeekly);
+                    freq->BeginInit();
+                    freq->LoadFreqProfile(profiles[std::size_t(p)]);
+                    freq->LoadFields(false, 1 + (o + p) % 5, TFreqPeriodType::fptWeekly, TPeriodType::ptNone);
+                    freq->EndInit();
                 }
         }
     }
