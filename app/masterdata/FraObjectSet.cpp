@@ -3,12 +3,15 @@
 #include "app/components/values/GridBox.h"
 #include "app/masterdata/FraFreqProfiles.h"
 #include "app/masterdata/FraMethod.h"
+#include "app/masterdata/FraObjMet.h"
+#include "app/masterdata/FraTables.h"
 #include "app/masterdata/FrmObjectSets.h"
 #include "app/masterdata/FrmSetForm.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/Methods.h"
+#include "domain/timestandards/Objects.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
@@ -90,13 +93,17 @@ TFrameObjectSet::TFrameObjectSet(QWidget *Parent) : QWidget(Parent)
 
     pcObjects = new QTabWidget(this);
     pcObjects->setObjectName(QStringLiteral("pcObjects"));
+    FrameObjMet = new TFrameObjMet(pcObjects);
+    FrameObjMet->OnSortCode = [this](int Code) { m_sortCode = Code; };
     FrameMethods = new TFrameMethod(pcObjects);
     FrameFreqProfiles = new TFrameFreqProfiles(pcObjects);
-    pcObjects->addTab(new QWidget(pcObjects), ResourceString("Objects"));
+    FrameTableFreq = new TFrameTableFreq(pcObjects);
+    FrameTableTime = new TFrameTableTime(pcObjects);
+    pcObjects->addTab(FrameObjMet, ResourceString("Objects"));
     pcObjects->addTab(FrameMethods, ResourceString("Methods"));
     pcObjects->addTab(FrameFreqProfiles, ResourceString("Frequency Profiles"));
-    pcObjects->addTab(new QWidget(pcObjects), ResourceString("Frequency Table"));
-    pcObjects->addTab(new QWidget(pcObjects), ResourceString("Time Table"));
+    pcObjects->addTab(FrameTableFreq, ResourceString("Frequency Table"));
+    pcObjects->addTab(FrameTableTime, ResourceString("Time Table"));
     layout->addWidget(pcObjects, 1);
 
     cbObjectSet->OnChange = [this] { setChanged(); };
@@ -174,6 +181,10 @@ void TFrameObjectSet::RefreshActivePage()
 {
     TObjectBaseSet *set = ChosenSet();
     switch (pcObjects->currentIndex()) {
+    case pgObjects:
+        FrameObjMet->SetList(set ? set->GetObjectList() : nullptr);
+        FrameObjMet->Reload();
+        break;
     case pgMethods:
         FrameMethods->SetList(set ? set->GetMethodList() : nullptr);
         FrameMethods->Reload();
@@ -182,6 +193,15 @@ void TFrameObjectSet::RefreshActivePage()
         FrameFreqProfiles->SetList(set ? set->GetFreqProfileList() : nullptr);
         FrameFreqProfiles->Reload();
         break;
+    case pgFreqTable:
+    case pgTimeTable: {
+        TFrameTable *table = pcObjects->currentIndex() == pgFreqTable ? static_cast<TFrameTable *>(FrameTableFreq)
+                                                                      : static_cast<TFrameTable *>(FrameTableTime);
+        table->SetList(set ? set->GetObjectList() : nullptr);
+        table->SetSortCode(m_sortCode);
+        table->Reload();
+        break;
+    }
     default:
         break;
     }

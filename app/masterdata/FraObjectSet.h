@@ -22,6 +22,9 @@ namespace kv {
 class TBasisSet;
 class TFrameFreqProfiles;
 class TFrameMethod;
+class TFrameObjMet;
+class TFrameTableFreq;
+class TFrameTableTime;
 class TObjectBaseSet;
 namespace components {
 class TGridBox;
@@ -55,8 +58,11 @@ public:
     // btnWindow, btnOutdoor.
     std::array<QToolButton *, 7> btnKinds{};
     QTabWidget *pcObjects;
+    TFrameObjMet *FrameObjMet;
     TFrameMethod *FrameMethods;
     TFrameFreqProfiles *FrameFreqProfiles;
+    TFrameTableFreq *FrameTableFreq;
+    TFrameTableTime *FrameTableTime;
 
 private:
     void fillChoice();
@@ -65,6 +71,8 @@ private:
     TBasisSet *m_basisSet = nullptr;
     TObjectType m_kind = TObjectType::otFloor;
     std::array<int, 7> m_positions{-1, -1, -1, -1, -1, -1, -1};
+    // The objects page's sort, handed to the table pages.
+    int m_sortCode = 4;
 };
 
 } // namespace kv

@@ -14,7 +14,7 @@
 #include "app/masterdata/FrmEditObjMethTime.h"
 #include "app/masterdata/FrmEditObject.h"
 #include "app/masterdata/MethodTimes.h"
-#include "app/masterdata/tests/BasisModelFixture.h"
+#include "app/masterdata/tests/ObjectSetFixture.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
@@ -60,21 +60,8 @@ TEST(FloorSlotStore, TheBoxDecidesTheSlotInFiveWays)
         EXPECT_EQ(FloorSlotStore(c.Selected, QLatin1String(c.Text), c.Current), c.Expected) << c.Text;
 }
 
-class ObjectEditors : public BasisModelTest {
+class ObjectEditors : public ObjectSetTest {
 protected:
-    TObjectBaseSet *set(TObjectType Kind) const { return basisSet->ObjectSet(Kind); }
-    TMethod *addMethod(TObjectType Kind, const char *ID)
-    {
-        auto *method = static_cast<TMethod *>(set(Kind)->GetMethodList()->Add());
-        method->SetUserID(QLatin1String(ID));
-        method->SetText(QLatin1String(ID) + QStringLiteral(" method"));
-        db.List->Update(nullptr);
-        return method;
-    }
-    TCustomObject *object(TObjectType Kind, const char *ID) const
-    {
-        return dynamic_cast<TCustomObject *>(set(Kind)->GetObjectList()->GetItemByID(QLatin1String(ID)));
-    }
     // A new object method of Object for the method ID with Time1, through the dialog.
     void addObjectMethod(TCustomObject *Object, const char *ID, double Time1)
     {

@@ -1,0 +1,484 @@
+#include "app/masterdata/FraObjMet.h"
+
+#include "app/masterdata/FrmAddMethods.h"
+#include "app/masterdata/FrmEditObjMeth.h"
+#include "app/masterdata/FrmEditObject.h"
+#include "app/shell/bases/CollSort.h"
+#include "app/shell/DMTimeFormats.h"
+#include "app/shell/StdFunctions.h"
+#include "domain/timestandards/Methods.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/Objects.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/Users.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/Translate.h"
+#include "platform/ui/Ports.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+namespace kv {
+
+namespace {
+
+constexpr int PaneTop = 10;
+
+bool autoCreate()
+{
+    const TUser *user = TUserList::GetActiveUser();
+    return user && user->GetSettings() && user->GetSettings()->GetAutoCreate();
+}
+
+QString costText(double Cost) { return QString::number(Cost, 'f', 2); }
+
+// The object editor of the list's kind.
+std::unique_ptr<TFormEditObject> CreateObjectEditor(const TCustomObjectList *List, QWidget *Owner)
+{
+    if (&List->GetObjectClass() == &TInventoryObject::StaticClassInfo())
+        return std::make_unique<TFormEditInventory>(Owner);
+    if (&List->GetObjectClass() == &TFloorObject::StaticClassInfo())
+        return std::make_unique<TFormEditFloor>(Owner);
+    return std::make_unique<TFormEditObject>(Owner);
+}
+
+TObjectMethod *methodOf(const QTreeWidgetItem *Item)
+{
+    return Item ? reinterpret_cast<TObjectMethod *>(Item->data(0, TFrameStdList::ObjectRole).value<quintptr>()) : nullptr;
+}
+
+} // namespace
+
+TFrameObjMet::TFrameObjMet(QWidget *Parent) : TFrameStdList(QStringLiteral("FrameObjMet"), Parent)
+{
+    setObjectName(QStringLiteral("FrameObjMet"));
+    SetWriteArea(TRightArea::raKeyFigures);
+    SetHideHeader(true);
+    lvList->setHeaderLabels({ResourceString("ID"), ResourceString("Name"), ResourceString("Unit"), ResourceString("Work type")});
+    lvList->setColumnWidth(0, 100);
+    lvList->setColumnWidth(1, 250);
+    lvList->setColumnWidth(2, 80);
+    SetButtons({TStdButton::sbNew, TStdButton::sbEdit, TStdButton::sbDelete});
+    RunModal = [](QDialog &Dialog) { return Dialog.exec(); };
+
+    lvObjectMethods = new QTreeWidget(pnBack);
+    lvObjectMethods->setObjectName(QStringLiteral("lvObjectMethods"));
+    lvObjectMethods->setRootIsDecorated(false);
+    lvObjectMethods->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvObjectMethods->setHeaderLabels({ResourceString("ID"), ResourceString("Method"), ResourceString("Time 1"),
+                                      ResourceString("Time 2"), ResourceString("Time 3"), ResourceString("Time 4"),
+                                      ResourceString("Time 5"), ResourceString("Cost"), ResourceString("Worktype")});
+    lvObjectMethods->setSortingEnabled(true);
+    lvObjectMethods->sortByColumn(0, Qt::AscendingOrder);
+    sgObjects = new QTableWidget(pnBack);
+    sgObjects->setObjectName(QStringLiteral("sgObjects"));
+    sgObjects->setColumnCount(4);
+    sgObjects->setHorizontalHeaderLabels({QLatin1Char(' ') + ResourceString("Amount"), QLatin1Char(' ') + ResourceString("ID"),
+                                          QLatin1Char(' ') + ResourceString("Name"), QString()});
+    sgObjects->verticalHeader()->hide();
+    sgObjects->hide();
+
+    paMethodBtns = new QWidget(pnBack);
+    paMethodBtns->setObjectName(QStringLiteral("paMethodBtns"));
+    const auto button = [this](const char *Name, const QString &Text) {
+        auto *b = new QPushButton(Text, paMethodBtns);
+        b->setObjectName(QLatin1String(Name));
+        return b;
+    };
+    btnEditObjMet = button("btnEditObjMet", ResourceString("Edit"));
+    btnNewObjMet = button("btnNewObjMet", ResourceString("New"));
+    btnDeleteObjMet = button("btnDeleteObjMet", ResourceString("Delete"));
+    const auto action = [this](const char *Name, const QString &Text) {
+        auto *a = new QAction(Text, this);
+        a->setObjectName(QLatin1String(Name));
+        return a;
+    };
+    acNewObjMet = action("acNewObjMet", ResourceString("New"));
+    acEditObjMet = action("acEditObjMet", ResourceString("Edit"));
+    acDeleteObjMet = action("acDeleteObjMet", ResourceString("Delete"));
+    acAddMethods = action("acAddMethods", ResourceString("Add Methods To Multiple Selected Objects"));
+    connect(acNewObjMet, &QAction::triggered, this, [this] { NewObjMet(); });
+    connect(acEditObjMet, &QAction::triggered, this, [this] { EditObjMet(); });
+    connect(acDeleteObjMet, &QAction::triggered, this, [this] { DeleteObjMet(); });
+    connect(acAddMethods, &QAction::triggered, this, [this] { AddMethodsToSelected(); });
+    lvObjectMethods->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (auto [b, a] : {std::pair{btnNewObjMet, acNewObjMet}, std::pair{btnEditObjMet, acEditObjMet},
+                        std::pair{btnDeleteObjMet, acDeleteObjMet}}) {
+        connect(b, &QPushButton::clicked, a, &QAction::trigger);
+        lvObjectMethods->addAction(a);
+    }
+    lvList->addAction(acAddMethods);
+
+    connect(lvList, &QTreeWidget::itemSelectionChanged, this, [this] { ObjectChanged(); });
+    connect(sgObjects, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *Item) {
+        if (!m_filling && Item->column() == 0)
+            AmountEdited(Item->row());
+    });
+    connect(lvObjectMethods, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateMethodActions(); });
+    connect(lvObjectMethods, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (acEditObjMet->isEnabled())
+            EditObjMet();
+    });
+    connect(lvList->header(), &QHeaderView::sectionClicked, this, [this](int Column) {
+        if (OnSortCode)
+            OnSortCode(CollSort().IsDescending(lvList) ? Column : Column + 4);
+    });
+    obObjectMethod = new shell::TObserver(this);
+    obObjectMethod->setObjectName(QStringLiteral("obObjectMethod"));
+    obObjectMethod->SetParentList(osList);
+    obObjectMethod->SetPDClassName(QStringLiteral("TObjectMethod"));
+    obObjectMethod->SetAssociateControl(lvObjectMethods);
+    obObjectMethod->OnGetSelected = [this](QObject *, std::vector<TObject *> &List) {
+        for (QTreeWidgetItem *item : lvObjectMethods->selectedItems())
+            List.push_back(methodOf(item));
+    };
+    obObjectMethod->OnGetOwner = [this]() -> TObject * { return SelectedObject(); };
+    obObjectMethod->OnUpdate = [this](QObject *, TObject *, QObject *, TUpdateType) {
+        if (!m_filling && !GroupShown())
+            FillMethodList();
+    };
+    layoutPane();
+    UpdateMethodActions();
+}
+
+TCustomObjectList *TFrameObjMet::ObjectList() const { return dynamic_cast<TCustomObjectList *>(GetList()); }
+
+TCustomObject *TFrameObjMet::SelectedObject() { return dynamic_cast<TCustomObject *>(GetSelectedItem()); }
+
+bool TFrameObjMet::GroupShown() const { return sgObjects->isVisibleTo(pnBack); }
+
+QTreeWidgetItem *TFrameObjMet::AddListItem(TBaseObject *Obj)
+{
+    QTreeWidgetItem *item = TFrameStdList::AddListItem(Obj);
+    UpdateListItem(Obj);
+    return item;
+}
+
+void TFrameObjMet::UpdateListItem(TBaseObject *Obj)
+{
+    TFrameStdList::UpdateListItem(Obj);
+    QTreeWidgetItem *item = FindItem(Obj);
+    auto *object = dynamic_cast<TCustomObject *>(Obj);
+    if (!item || !object)
+        return;
+    item->setText(2, object->GetUnitText());
+    item->setText(3, TSFObjFuncs::GetWorkTypeName(int(object->GetWorkType())));
+}
+
+void TFrameObjMet::FillList()
+{
+    lvObjectMethods->clear();
+    if (TCustomObjectList *list = ObjectList())
+        obGen->SetPDClassName(list->GetObjectClass().ClassName);
+    {
+        m_filling = true;
+        const auto done = OnScopeExit([this] { m_filling = false; });
+        TFrameStdList::FillList();
+    }
+    sgObjects->setColumnWidth(0, 100);
+    sgObjects->setColumnWidth(1, 100);
+    sgObjects->setColumnWidth(2, std::max(20, sgObjects->width() - 230));
+    sgObjects->setColumnWidth(3, 20);
+    ObjectChanged();
+    lvList->setFocus();
+}
+
+void TFrameObjMet::ObjectChanged()
+{
+    if (m_filling)
+        return;
+    TCustomObject *object = SelectedObject();
+    if (object && dynamic_cast<TGroupObject *>(object)) {
+        FillGroupTable();
+        lvObjectMethods->hide();
+        sgObjects->show();
+    } else {
+        FillMethodList();
+        sgObjects->hide();
+        lvObjectMethods->show();
+    }
+    layoutPane();
+    UpdateMethodActions();
+}
+
+void TFrameObjMet::addMethodRow(TObjectMethod *Method)
+{
+    // Without the time-format module (a bare frame) the times show as plain numbers.
+    const TDMTimeFormats *formats = DMTimeFormats();
+    auto *item = new QTreeWidgetItem(lvObjectMethods);
+    item->setText(0, Method->GetUserID());
+    item->setText(1, Method->GetMethod() ? Method->GetMethod()->GetText() : QString());
+    const double times[] = {Method->GetTime1(), Method->GetTime2(), Method->GetTime3(), Method->GetTime4(), Method->GetTime5()};
+    for (int i = 0; i < 5; ++i)
+        item->setText(2 + i, formats ? formats->FormatRoomTime(times[i]) : QString::number(times[i]));
+    item->setText(7, costText(Method->GetCost()));
+    item->setText(8, TSFObjFuncs::GetWorkTypeName(int(Method->GetWorkType())));
+    const int image = (Method->GetComment().isEmpty() ? 0 : 1) + (Method->GetStandardMethod() ? 2 : 0);
+    item->setData(0, ImageRole, image);
+    item->setIcon(0, QApplication::style()->standardIcon(image >= 2 ? QStyle::SP_DialogApplyButton : QStyle::SP_FileIcon));
+    item->setData(0, ObjectRole, QVariant::fromValue(quintptr(Method)));
+}
+
+void TFrameObjMet::FillMethodList()
+{
+    lvObjectMethods->clear();
+    TCustomObject *object = SelectedObject();
+    if (!object)
+        return;
+    TBusyCursor busy;
+    lvObjectMethods->setUpdatesEnabled(false);
+    const auto updates = OnScopeExit([this] { lvObjectMethods->setUpdatesEnabled(true); });
+    TObjectMethodList *methods = object->GetObjectMethodList();
+    for (int i = 0; i < methods->GetCount(); ++i) {
+        TObjectMethod *method = methods->GetItems(i);
+        if (IsBaseMethodID(method->GetUserID()))
+            continue;
+        addMethodRow(method);
+    }
+}
+
+void TFrameObjMet::FillGroupTable()
+{
+    auto *group = dynamic_cast<TGroupObject *>(SelectedObject());
+    sgObjects->setRowCount(0);
+    if (!group || !group->GetMemberList())
+        return;
+    TGroupBaseList *members = group->GetMemberList();
+    m_filling = true;
+    const auto done = OnScopeExit([this] { m_filling = false; });
+    sgObjects->setRowCount(std::max(1, members->GetCount()));
+    for (int i = 0; i < members->GetCount(); ++i) {
+        TCustomObject *member = members->GetItems(i);
+        const QString texts[] = {QLatin1Char(' ') + QString::number(members->GetAmount(i)),
+                                 QLatin1Char(' ') + member->GetUserID(), QLatin1Char(' ') + member->GetText()};
+        for (int c = 0; c < 3; ++c) {
+            auto *cell = new QTableWidgetItem(texts[c]);
+            if (c > 0)
+                cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+            sgObjects->setItem(i, c, cell);
+        }
+    }
+}
+
+void TFrameObjMet::AmountEdited(int Row)
+{
+    auto *group = dynamic_cast<TGroupObject *>(SelectedObject());
+    QTableWidgetItem *item = sgObjects->item(Row, 0);
+    if (!group || !item || Row >= group->GetMemberList()->GetCount() || !MayWrite())
+        return;
+    const QString text = item->text().trimmed();
+    const qsizetype wrong = std::find_if(text.begin(), text.end(), [](QChar c) { return !c.isDigit(); }) - text.begin();
+    if (wrong < text.size()) {
+        QString kept = text;
+        kept.remove(wrong, 1);
+        m_filling = true;
+        const auto done = OnScopeExit([this] { m_filling = false; });
+        item->setText(QLatin1Char(' ') + (kept.isEmpty() ? QStringLiteral("0") : kept));
+        return;
+    }
+    bool ok = false;
+    const int amount = text.toInt(&ok);
+    if (ok)
+        group->GetMemberList()->SetAmounts(Row, amount);
+}
+
+TObjectMethod *TFrameObjMet::selectedMethod() const
+{
+    QTreeWidgetItem *item = lvObjectMethods->currentItem();
+    if (!item || !item->isSelected()) {
+        const QList<QTreeWidgetItem *> selected = lvObjectMethods->selectedItems();
+        item = selected.isEmpty() ? nullptr : selected.first();
+    }
+    return methodOf(item);
+}
+
+void TFrameObjMet::UpdateMethodActions()
+{
+    TCustomObject *object = SelectedObject();
+    const bool write = MayWrite();
+    const bool group = GroupShown();
+    acNewObjMet->setEnabled(object && write && (group || object->AnyUnassignedMethods() || GetSelectedCount() > 1));
+    acAddMethods->setEnabled(write && GetSelectedCount() > 1);
+    const bool methodRow = !group && selectedMethod();
+    acEditObjMet->setEnabled(methodRow);
+    const QString edit = write ? ResourceString("Edit") : ResourceString("Show");
+    acEditObjMet->setText(edit);
+    acEditObjMet->setToolTip(edit);
+    btnEditObjMet->setText(edit);
+    acDeleteObjMet->setEnabled(write && (group ? sgObjects->currentRow() >= 0 && sgObjects->rowCount() > 0 : methodRow));
+    btnNewObjMet->setText(group ? ResourceString("Add") : ResourceString("New"));
+    btnNewObjMet->setEnabled(acNewObjMet->isEnabled());
+    btnEditObjMet->setEnabled(acEditObjMet->isEnabled());
+    btnDeleteObjMet->setEnabled(acDeleteObjMet->isEnabled());
+}
+
+void TFrameObjMet::EditItem()
+{
+    TCustomObjectList *list = ObjectList();
+    TBaseObject *selected = GetSelectedItem();
+    if (!list || !selected)
+        return;
+    std::unique_ptr<TFormEditObject> dialog = CreateObjectEditor(list, this);
+    dialog->SetList(list);
+    dialog->SetObject(selected);
+    dialog->SetNewMode(false);
+    if (!MayWrite())
+        dialog->SetEditable(false);
+    if (RunModal(*dialog) == QDialog::Accepted) {
+        MarkEdited();
+        UpdateListItem(selected);
+        ObjectChanged();
+    }
+}
+
+void TFrameObjMet::NewItem()
+{
+    TCustomObjectList *list = ObjectList();
+    if (!list || !MayWrite())
+        return;
+    std::unique_ptr<TFormEditObject> dialog = CreateObjectEditor(list, this);
+    dialog->SetList(list);
+    dialog->SetNewMode(true);
+    if (RunModal(*dialog) != QDialog::Accepted || !dialog->GetObject())
+        return;
+    MarkAdded();
+    if (!FindItem(dialog->GetObject()))
+        AddListItem(dialog->GetObject());
+    SelectObject(dialog->GetObject());
+}
+
+bool TFrameObjMet::editObjMet(bool New)
+{
+    TCustomObject *object = SelectedObject();
+    TObjectMethod *method = New ? nullptr : selectedMethod();
+    if (!object || (!New && !method))
+        return false;
+    TFormEditObjMeth dialog(this);
+    dialog.SetOwnerObject(object);
+    dialog.SetList(object->GetObjectMethodList());
+    if (method)
+        dialog.SetObject(method);
+    dialog.SetNewMode(New);
+    if (!MayWrite())
+        dialog.SetEditable(false);
+    const bool ok = RunModal(dialog) == QDialog::Accepted;
+    if (ok) {
+        FillMethodList();
+        if (auto *stored = dynamic_cast<TObjectMethod *>(dialog.GetObject()))
+            for (int i = 0; i < lvObjectMethods->topLevelItemCount(); ++i)
+                if (lvObjectMethods->topLevelItem(i)->data(0, ObjectRole).value<quintptr>() == quintptr(stored))
+                    lvObjectMethods->setCurrentItem(lvObjectMethods->topLevelItem(i));
+        UpdateMethodActions();
+    }
+    return ok;
+}
+
+void TFrameObjMet::NewObjMet()
+{
+    if (!acNewObjMet->isEnabled())
+        return;
+    if (GetSelectedCount() > 1) {
+        AddMethodsToSelected();
+        return;
+    }
+    if (GroupShown())
+        return; // members are added through the object list window
+    while (editObjMet(true) && autoCreate() && SelectedObject()->AnyUnassignedMethods()) {
+    }
+}
+
+void TFrameObjMet::EditObjMet() { editObjMet(false); }
+
+void TFrameObjMet::DeleteObjMet()
+{
+    if (!acDeleteObjMet->isEnabled())
+        return;
+    if (GroupShown()) {
+        auto *group = dynamic_cast<TGroupObject *>(SelectedObject());
+        const int row = sgObjects->currentRow();
+        if (!group || row < 0 || row >= group->GetMemberList()->GetCount())
+            return;
+        group->GetMemberList()->DeleteGroupItem(row);
+        FillGroupTable();
+        sgObjects->setCurrentCell(std::min(row, sgObjects->rowCount() - 1), 0);
+        return;
+    }
+    lvObjectMethods->setFocus();
+    const int position = lvObjectMethods->indexOfTopLevelItem(lvObjectMethods->currentItem());
+    const TUser *user = TUserList::GetActiveUser();
+    const bool accepted = user && user->GetSettings() && user->GetSettings()->GetAcceptDelete();
+    bool deleted = false;
+    {
+        // The rows are rebuilt once the command is through, not at each notification.
+        m_filling = true;
+        const auto done = OnScopeExit([this] { m_filling = false; });
+        deleted = PD->DeleteSelected(accepted, lvObjectMethods);
+    }
+    if (!deleted)
+        return;
+    FillMethodList();
+    const int count = lvObjectMethods->topLevelItemCount();
+    if (count > 0) {
+        QTreeWidgetItem *item = lvObjectMethods->topLevelItem(std::clamp(position, 0, count - 1));
+        lvObjectMethods->setCurrentItem(item);
+        lvObjectMethods->scrollToItem(item);
+    }
+    UpdateMethodActions();
+}
+
+void TFrameObjMet::AddMethodsToSelected()
+{
+    TCustomObject *object = SelectedObject();
+    TObjectBaseSet *set = object ? ObjectSetAbove(object) : nullptr;
+    if (!set || !MayWrite())
+        return;
+    TOKRightDlgAddMethods dialog(this, set->GetMethodList(), int(set->GetObjectType()));
+    if (RunModal(dialog) != QDialog::Accepted || !dialog.GetMethod())
+        return;
+    std::vector<TCustomObject *> objects;
+    for (int i = 0; TBaseObject *obj = GetSelectedObject(i); ++i)
+        if (auto *o = dynamic_cast<TCustomObject *>(obj))
+            objects.push_back(o);
+    AddMethodToObjects(objects, *dialog.GetMethod(), dialog.GetStandardMethod(), dialog.GetWorkTypeIndex());
+    FillMethodList();
+    UpdateMethodActions();
+}
+
+void TFrameObjMet::layoutPane()
+{
+    const int w = pnBack->width(), h = pnBack->height();
+    const int split = std::max(96, h / 2);
+    const QRect list = lvList->geometry();
+    lvList->setGeometry(list.x(), list.y(), list.width(), std::max(20, split - list.y() - 20));
+    const int lowerTop = split + PaneTop, lowerHeight = std::max(88, h - lowerTop - 8);
+    const QRect pane(list.x(), lowerTop, list.width(), lowerHeight);
+    lvObjectMethods->setGeometry(pane);
+    sgObjects->setGeometry(pane);
+    if (sgObjects->width() >= 211)
+        sgObjects->setColumnWidth(2, sgObjects->width() - 210);
+    const bool group = GroupShown();
+    paMethodBtns->setGeometry(pane.right() + 8, lowerTop, std::max(60, w - pane.right() - 12), group ? 60 : 88);
+    const int bw = paMethodBtns->width() - 4;
+    btnEditObjMet->setGeometry(0, 0, bw, 26);
+    btnNewObjMet->setGeometry(0, group ? 0 : 30, bw, 26);
+    btnEditObjMet->setVisible(!group);
+    btnDeleteObjMet->setGeometry(0, group ? 32 : 60, bw, 26);
+    lbCountCaption->move(lbCountCaption->x(), split - 40);
+    lbCount->move(lbCount->x(), split - 40);
+    lbSelectCountCaption->move(lbSelectCountCaption->x(), split - 20);
+    lbSelectedCount->move(lbSelectedCount->x(), split - 20);
+}
+
+void TFrameObjMet::resizeEvent(QResizeEvent *Event)
+{
+    TFrameStdList::resizeEvent(Event);
+    layoutPane();
+}
+
+} // namespace kv

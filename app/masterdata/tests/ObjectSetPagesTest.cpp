@@ -1,0 +1,477 @@
+// The object-set browser's object and table pages on SQLite: a planner creates objects with
+// methods and times on the objects page, adds one method to several objects at once, and without
+// the key-figures write right only looks.
+
+#include "app/components/values/GridBox.h"
+#include "app/components/values/NumEdit.h"
+#include "app/masterdata/FraObjMet.h"
+#include "app/masterdata/FraObjectSet.h"
+#include "app/masterdata/FraTables.h"
+#include "app/shell/StdFunctions.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "app/masterdata/FrmAddMethods.h"
+#include "app/masterdata/FrmEditObjMeth.h"
+#include "app/masterdata/FrmEditObject.h"
+#include "app/masterdata/MethodTimes.h"
+#include "app/masterdata/tests/ObjectSetFixture.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/Methods.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/Objects.h"
+
+#include "app/shell/bases/CollSort.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace kv::test {
+namespace {
+
+void choose(components::TGridBox *Box, const QString &Text)
+{
+    Box->setText(Text);
+    Box->UpdateItemIndexFromText();
+    if (Box->OnChange)
+        Box->OnChange();
+}
+
+class ObjectSetPages : public ObjectSetTest {
+protected:
+    // The browser on the basis set's wall set, the objects page shown.
+    std::unique_ptr<TFrameObjectSet> browser()
+    {
+        auto frame = std::make_unique<TFrameObjectSet>();
+        frame->resize(900, 700);
+        frame->SetBasisSet(basisSet);
+        frame->ShowKind(TObjectType::otWall);
+        frame->pcObjects->setCurrentIndex(TFrameObjectSet::pgObjects);
+        frame->RefreshActivePage();
+        return frame;
+    }
+    // A new object typed into the objects page's editor.
+    static void newObject(TFrameObjMet &Page, const QString &ID)
+    {
+        Page.RunModal = [ID](QDialog &Dialog) {
+            auto &editor = dynamic_cast<TFormEditObject &>(Dialog);
+            editor.edtID->setText(ID);
+            editor.edtName->setText(ID + QStringLiteral(" wall"));
+            editor.btnOK->click();
+            return Dialog.result();
+        };
+        Page.NewItem();
+    }
+    // A new object method of the selected object for MethodID with the times typed.
+    static void newObjectMethod(TFrameObjMet &Page, const QString &MethodID, std::array<double, 5> Times)
+    {
+        Page.RunModal = [MethodID, Times](QDialog &Dialog) {
+            auto &editor = dynamic_cast<TFormEditObjMeth &>(Dialog);
+            choose(editor.cbMethods, MethodID);
+            for (int i = 0; i < 5; ++i)
+                editor.pnTimes->edTime[std::size_t(i)]->SetValueCmin(Times[std::size_t(i)]);
+            EXPECT_TRUE(editor.btnOK->isEnabled()) << MethodID.toStdString();
+            editor.btnOK->click();
+            return Dialog.result();
+        };
+        Page.UpdateMethodActions();
+        ASSERT_TRUE(Page.acNewObjMet->isEnabled());
+        Page.acNewObjMet->trigger();
+    }
+};
+
+TEST_F(ObjectSetPages, APlannerCreatesObjectsWithMethodsAndTimesOnTheObjectsPage)
+{
+    addMethod(TObjectType::otWall, "WASH");
+    addMethod(TObjectType::otWall, "DUST");
+    auto frame = browser();
+    TFrameObjMet &page = *frame->FrameObjMet;
+    ASSERT_EQ(page.GetList(), set(TObjectType::otWall)->GetObjectList());
+    const int before = page.lvList->topLevelItemCount();
+
+    newObject(page, QStringLiteral("TILE"));
+    ASSERT_EQ(page.lvList->topLevelItemCount(), before + 1);
+    ASSERT_NE(page.SelectedObject(), nullptr);
+    EXPECT_EQ(page.SelectedObject()->GetUserID(), QStringLiteral("TILE"));
+    newObjectMethod(page, QStringLiteral("WASH"), {12.5, 20, 0, 0, 1234.5});
+    newObjectMethod(page, QStringLiteral("DUST"), {3, 0, 0, 0, 0});
+    ASSERT_EQ(page.lvObjectMethods->topLevelItemCount(), 2) << "the base method is never listed";
+    EXPECT_EQ(page.lvObjectMethods->topLevelItem(0)->text(0), QStringLiteral("DUST"));
+    EXPECT_EQ(page.lvObjectMethods->topLevelItem(1)->text(1), QStringLiteral("WASH method"));
+    page.UpdateMethodActions();
+    EXPECT_FALSE(page.acNewObjMet->isEnabled()) << "every method of the set is assigned";
+
+    frame.reset();
+
+    db.List->Update(nullptr);
+    logOn();
+    TCustomObject *tile = object(TObjectType::otWall, QStringLiteral("TILE"));
+    ASSERT_NE(tile, nullptr);
+    TObjectMethod *wash = tile->GetObjectMethodList()->FindItem(QStringLiteral("WASH"));
+    ASSERT_NE(wash, nullptr);
+    EXPECT_DOUBLE_EQ(wash->GetTime1(), 12.5);
+    EXPECT_DOUBLE_EQ(wash->GetTime2(), 20);
+    EXPECT_DOUBLE_EQ(wash->GetTime5(), 1234.5);
+    ASSERT_NE(tile->GetObjectMethodList()->FindItem(QStringLiteral("DUST")), nullptr);
+}
+
+TEST_F(ObjectSetPages, DeletingTheLastMethodRowSelectsTheNewLastRow)
+{
+    addMethod(TObjectType::otWall, "WASH");
+    addMethod(TObjectType::otWall, "DUST");
+    auto frame = browser();
+    TFrameObjMet &page = *frame->FrameObjMet;
+    newObject(page, QStringLiteral("TILE"));
+    newObjectMethod(page, QStringLiteral("WASH"), {1, 0, 0, 0, 0});
+    newObjectMethod(page, QStringLiteral("DUST"), {2, 0, 0, 0, 0});
+    auto *last = page.lvObjectMethods->topLevelItem(1);
+    page.lvObjectMethods->clearSelection();
+    page.lvObjectMethods->setCurrentItem(last);
+    last->setSelected(true);
+    page.UpdateMethodActions();
+    ASSERT_TRUE(page.acDeleteObjMet->isEnabled());
+    page.acDeleteObjMet->trigger();
+    ASSERT_EQ(page.lvObjectMethods->topLevelItemCount(), 1);
+    EXPECT_EQ(page.lvObjectMethods->currentItem(), page.lvObjectMethods->topLevelItem(0));
+}
+
+TEST_F(ObjectSetPages, NewWithSeveralObjectsSelectedAddsTheMethodWhereItIsMissing)
+{
+    addMethod(TObjectType::otWall, "WASH");
+    auto frame = browser();
+    TFrameObjMet &page = *frame->FrameObjMet;
+    for (const char *id : {"A1", "A2", "A3"})
+        newObject(page, QLatin1String(id));
+    object(TObjectType::otWall, QStringLiteral("A1"))->GetBaseMethod()->SetTime1(11);
+    object(TObjectType::otWall, QStringLiteral("A3"))->GetBaseMethod()->SetTime3(33);
+    page.SelectObject(object(TObjectType::otWall, QStringLiteral("A2")));
+    newObjectMethod(page, QStringLiteral("WASH"), {99, 0, 0, 0, 0});
+    db.List->Update(nullptr);
+
+    page.ClearSelection();
+    for (int i = 0; i < page.lvList->topLevelItemCount(); ++i)
+        if (page.lvList->topLevelItem(i)->text(0).startsWith(QLatin1Char('A')))
+            page.lvList->topLevelItem(i)->setSelected(true);
+    ASSERT_EQ(page.GetSelectedCount(), 3);
+    page.RunModal = [](QDialog &Dialog) {
+        auto &add = dynamic_cast<TOKRightDlgAddMethods &>(Dialog);
+        add.cbMethods->SetItemIndex(0);
+        return int(QDialog::Accepted);
+    };
+    page.UpdateMethodActions();
+    ASSERT_TRUE(page.acNewObjMet->isEnabled());
+    page.acNewObjMet->trigger();
+    db.List->Update(nullptr);
+    logOn();
+    const auto wash = [this](const char *ID) {
+        return object(TObjectType::otWall, QLatin1String(ID))->GetObjectMethodList()->FindItem(QStringLiteral("WASH"));
+    };
+    ASSERT_NE(wash("A1"), nullptr);
+    EXPECT_DOUBLE_EQ(wash("A1")->GetTime1(), 11);
+    EXPECT_DOUBLE_EQ(wash("A2")->GetTime1(), 99) << "kept as it was";
+    ASSERT_NE(wash("A3"), nullptr);
+    EXPECT_DOUBLE_EQ(wash("A3")->GetTime3(), 33);
+}
+
+TEST_F(ObjectSetPages, AGroupShowsItsMembersAndOnlyDigitsChangeAnAmount)
+{
+    TCustomObjectList *walls = set(TObjectType::otWall)->GetObjectList();
+    TCustomObject *member = walls->Add(TWallObject::StaticClassInfo());
+    member->SetUserID(QStringLiteral("M1"));
+    member->SetText(QStringLiteral("Member"));
+    auto *group = static_cast<TWallGroup *>(walls->AddGrpObj());
+    group->SetUserID(QStringLiteral("G"));
+    db.List->Update(nullptr);
+    group->GetObjectList()->Add(member, true);
+    db.List->Update(nullptr);
+    auto frame = browser();
+    TFrameObjMet &page = *frame->FrameObjMet;
+    page.SelectObject(group);
+    ASSERT_TRUE(page.GroupShown());
+    EXPECT_EQ(page.btnNewObjMet->text(), QStringLiteral("Add"));
+    EXPECT_EQ(page.sgObjects->horizontalHeaderItem(0)->text(), QStringLiteral(" Amount"));
+    EXPECT_EQ(page.sgObjects->item(0, 1)->text(), QStringLiteral(" M1"));
+    EXPECT_EQ(page.sgObjects->item(0, 0)->text(), QStringLiteral(" 1"));
+
+    struct Case {
+        const char *Typed, *Shown;
+        int Stored;
+    };
+    const Case cases[] = {{"7", "7", 7}, {"7x", " 7", 7}, {"x", " 0", 7}, {"", "", 7}, {"12", "12", 12}};
+    for (const Case &c : cases) {
+        page.sgObjects->item(0, 0)->setText(QLatin1String(c.Typed));
+        EXPECT_EQ(page.sgObjects->item(0, 0)->text(), QLatin1String(c.Shown)) << c.Typed;
+        EXPECT_EQ(group->GetObjectList()->GetAmount(0), c.Stored) << c.Typed;
+    }
+    page.SelectObject(member);
+    EXPECT_FALSE(page.GroupShown());
+    EXPECT_EQ(page.btnNewObjMet->text(), QStringLiteral("New"));
+}
+
+TEST_F(ObjectSetPages, WithoutTheWriteRightTheObjectsPageOnlyShows)
+{
+    addMethod(TObjectType::otWall, "WASH");
+    auto frame = browser();
+    TFrameObjMet &page = *frame->FrameObjMet;
+    newObject(page, QStringLiteral("TILE"));
+    newObjectMethod(page, QStringLiteral("WASH"), {1, 0, 0, 0, 0});
+    page.lvObjectMethods->setCurrentItem(page.lvObjectMethods->topLevelItem(0));
+    rights->SetLevel(1);
+    page.UpdateActions();
+    page.UpdateMethodActions();
+    EXPECT_FALSE(page.acNew->isEnabled());
+    EXPECT_FALSE(page.acNewObjMet->isEnabled());
+    EXPECT_FALSE(page.acDeleteObjMet->isEnabled());
+    EXPECT_TRUE(page.acEditObjMet->isEnabled());
+    EXPECT_EQ(page.acEditObjMet->text(), QStringLiteral("Show"));
+    EXPECT_EQ(page.acEdit->text(), QStringLiteral("Show"));
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// Two wall objects (the second with a further method) and two frequency profiles in the wall set.
+class ObjectSetTables : public ObjectSetPages {
+protected:
+    void SetUp() override
+    {
+        ObjectSetPages::SetUp();
+        TObjectBaseSet *walls = set(TObjectType::otWall);
+        for (const char *id : {"P1", "P2"}) {
+            auto *profile = static_cast<TFreqProfile *>(walls->GetFreqProfileList()->Add());
+            profile->SetUserID(QLatin1String(id));
+        }
+        TMethod *wash = addMethod(TObjectType::otWall, "WASH");
+        for (const char *id : {"B", "A"}) {
+            TCustomObject *o = walls->GetObjectList()->Add(TWallObject::StaticClassInfo());
+            o->SetUserID(QLatin1String(id));
+            o->SetText(QLatin1String(id) + QStringLiteral(" wall"));
+        }
+        db.List->Update(nullptr);
+        TCustomObject *b = object(TObjectType::otWall, QStringLiteral("B"));
+        auto *method = static_cast<TObjectMethod *>(b->GetObjectMethodList()->Add());
+        method->SetMethod(wash);
+        method->SetUserID(QStringLiteral("WASH"));
+        b->GetBaseMethod()->SetTime1(1234.5);
+        b->GetBaseMethod()->SetCost(0.12345);
+        db.List->Update(nullptr);
+    }
+    // The browser's table page filled; rows of the fixture's objects first (sorted by ID).
+    template <typename Table>
+    Table &table(TFrameObjectSet &Frame, TFrameObjectSet::TPage Page)
+    {
+        Frame.pcObjects->setCurrentIndex(Page);
+        Frame.RefreshActivePage();
+        return dynamic_cast<Table &>(*Frame.pcObjects->currentWidget());
+    }
+    int rowOf(TFrameTable &Table, const QString &ObjectID)
+    {
+        for (int r = 0; r < Table.RowCount(); ++r)
+            if (Table.RowMethod(r)->GetOwner() && static_cast<TCustomObject *>(Table.RowMethod(r)->GetOwner())->GetUserID() == ObjectID)
+                return r;
+        return -1;
+    }
+    static QString cell(TFrameTable &Table, int Column, int Row)
+    {
+        return Table.RightSheet()->GetCellValue(Column, Row).toString();
+    }
+};
+
+TEST_F(ObjectSetTables, EditingOneTimeCellStoresOnlyThatCellAtFullPrecision)
+{
+    auto frame = browser();
+    auto &times = table<TFrameTableTime>(*frame, TFrameObjectSet::pgTimeTable);
+    const int b = rowOf(times, QStringLiteral("B"));
+    ASSERT_GE(b, 0);
+    EXPECT_EQ(cell(times, 0, b), QStringLiteral("1,234.5 "));
+    EXPECT_EQ(cell(times, 5, b), QStringLiteral("0.12 "));
+    EXPECT_EQ(times.RowMethod(b + 1)->GetUserID(), QStringLiteral("WASH")) << "the further method under its object";
+    EXPECT_EQ(times.LeftSheet()->GetCellValue(1, b + 1).toString(), QStringLiteral("  - WASH method"));
+
+    times.RightSheet()->SetCellValue(1, b, QStringLiteral("2,000.25"));
+    db.List->Update(nullptr);
+    logOn();
+    TObjectMethod *base = object(TObjectType::otWall, QStringLiteral("B"))->GetBaseMethod();
+    EXPECT_DOUBLE_EQ(base->GetTime2(), 2000.25);
+    EXPECT_DOUBLE_EQ(base->GetTime1(), 1234.5);
+    EXPECT_DOUBLE_EQ(base->GetCost(), 0.12345);
+}
+
+TEST_F(ObjectSetTables, TheRowsFollowTheObjectsPagesSort)
+{
+    auto frame = browser();
+    auto &times = table<TFrameTableTime>(*frame, TFrameObjectSet::pgTimeTable);
+    ASSERT_LT(rowOf(times, QStringLiteral("A")), rowOf(times, QStringLiteral("B")));
+    times.SetSortCode(0);
+    times.Reload();
+    EXPECT_GT(rowOf(times, QStringLiteral("A")), rowOf(times, QStringLiteral("B")));
+    // A column click on the objects page reaches the table's next fill; two clicks turn it round.
+    for (int click = 0; click < 2; ++click) {
+        frame->pcObjects->setCurrentIndex(TFrameObjectSet::pgObjects);
+        emit frame->FrameObjMet->lvList->header()->sectionClicked(0);
+        const bool descending = CollSort().IsDescending(frame->FrameObjMet->lvList);
+        auto &sorted = table<TFrameTableTime>(*frame, TFrameObjectSet::pgTimeTable);
+        EXPECT_EQ(sorted.GetSortCode(), descending ? 0 : 4);
+        EXPECT_EQ(rowOf(sorted, QStringLiteral("A")) < rowOf(sorted, QStringLiteral("B")), !descending) << click;
+    }
+    TDefaultSort byName(5);
+    TCustomObject *a = object(TObjectType::otWall, QStringLiteral("A")), *b = object(TObjectType::otWall, QStringLiteral("B"));
+    EXPECT_TRUE(byName(a, b));
+    EXPECT_FALSE(TDefaultSort(1)(a, b));
+}
+
+TEST_F(ObjectSetTables, ANameTooWideForItsColumnIsCutWithItsFullTextAsHint)
+{
+    const QString longName = QStringLiteral("A very long wall name ").repeated(6);
+    object(TObjectType::otWall, QStringLiteral("A"))->SetText(longName);
+    auto frame = browser();
+    auto &times = table<TFrameTableTime>(*frame, TFrameObjectSet::pgTimeTable);
+    const int a = rowOf(times, QStringLiteral("A"));
+    const QString shown = times.LeftSheet()->GetCellValue(1, a).toString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("..."))) << shown.toStdString();
+    EXPECT_TRUE(longName.startsWith(shown.chopped(3)));
+    EXPECT_LT(shown.size(), longName.size());
+    EXPECT_EQ(times.LeftSheet()->GetCell(1, a)->Hint(), longName);
+    const int b = rowOf(times, QStringLiteral("B"));
+    EXPECT_EQ(times.LeftSheet()->GetCellValue(1, b).toString(), QStringLiteral("B wall"));
+    EXPECT_TRUE(times.LeftSheet()->GetCell(1, b)->Hint().isEmpty());
+}
+
+TEST_F(ObjectSetTables, APlannerTypesFrequenciesAndTheyAreStored)
+{
+    auto frame = browser();
+    auto &freqs = table<TFrameTableFreq>(*frame, TFrameObjectSet::pgFreqTable);
+    const int b = rowOf(freqs, QStringLiteral("B"));
+    ASSERT_GE(b, 0);
+    const QString weekly = TStdFunctions::FormatFrequencyText(3, TFreqPeriodType::fptWeekly);
+    ASSERT_FALSE(weekly.isEmpty());
+    freqs.RightSheet()->SetCellValue(0, b, weekly);
+    freqs.RightSheet()->SetCellValue(1, b + 1, weekly);
+    EXPECT_EQ(cell(freqs, 0, b), weekly);
+    // An unreadable text puts the stored one back; an empty one deletes the frequency.
+    freqs.RightSheet()->SetCellValue(0, b, QStringLiteral("x?x"));
+    EXPECT_EQ(cell(freqs, 0, b), weekly);
+    freqs.RightSheet()->SetCellValue(1, b + 1, QString());
+    EXPECT_EQ(freqs.CellFreq(1, b + 1, false), nullptr);
+    db.List->Update(nullptr);
+    logOn();
+    TObjectMethod *base = object(TObjectType::otWall, QStringLiteral("B"))->GetBaseMethod();
+    ASSERT_EQ(base->GetTObjectFreqList()->GetCount(), 1);
+    EXPECT_EQ(base->GetTObjectFreqList()->GetItems(0)->GetMultiplyDivide(), 3);
+    EXPECT_EQ(base->GetTObjectFreqList()->GetItems(0)->GetFrequencyType(), TFreqPeriodType::fptWeekly);
+}
+
+TEST_F(ObjectSetTables, PeriodTwoTurnsCellsGreenAndCutPlusUndoRestoresThem)
+{
+    auto frame = browser();
+    auto &freqs = table<TFrameTableFreq>(*frame, TFrameObjectSet::pgFreqTable);
+    const int b = rowOf(freqs, QStringLiteral("B"));
+    const QString weekly = TStdFunctions::FormatFrequencyText(2, TFreqPeriodType::fptWeekly);
+    freqs.RightSheet()->SetCellValue(0, b, weekly);
+    freqs.RightSheet()->SetCellValue(0, b + 1, weekly);
+    // Three cells, the third without a frequency: it only changes colour.
+    const TXLRect three{0, b, 1, b + 3};
+    freqs.AssignPeriod(2, three);
+    for (int r = b; r < b + 3; ++r)
+        EXPECT_EQ(freqs.CellPeriod(0, r), 2) << r;
+    EXPECT_EQ(freqs.CellFreq(0, b, false)->GetPeriodType(), TPeriodType::ptPeriod2);
+    EXPECT_EQ(int(TPeriodType::ptPeriod2), 3);
+    EXPECT_EQ(freqs.CellFreq(0, b + 2, false), nullptr);
+
+    const QString cut = freqs.CutCells(0, b, {0, b, 1, b + 2});
+    EXPECT_TRUE(cut.startsWith(QStringLiteral("\"\"\"ZVROBJECT\"\"0:")) || cut.startsWith(QStringLiteral("\"ZVROBJECT\"0:"))) << cut.toStdString();
+    EXPECT_EQ(freqs.CellFreq(0, b, false), nullptr);
+    EXPECT_EQ(cell(freqs, 0, b), QString());
+    ASSERT_TRUE(freqs.PasteText(cut));
+    EXPECT_EQ(cell(freqs, 0, b), weekly);
+    EXPECT_EQ(cell(freqs, 0, b + 1), weekly);
+    EXPECT_EQ(freqs.CellPeriod(0, b + 1), 2);
+    ASSERT_NE(freqs.CellFreq(0, b + 1, false), nullptr);
+    EXPECT_EQ(freqs.CellFreq(0, b + 1, false)->GetPeriodType(), TPeriodType::ptPeriod2);
+    EXPECT_EQ(freqs.CellFreq(0, b + 1, false)->GetMultiplyDivide(), 2);
+}
+
+TEST_F(ObjectSetTables, TheCopyEntriesNeedOneSourceColumnAndCopyIntoTheTarget)
+{
+    auto frame = browser();
+    auto &times = table<TFrameTableTime>(*frame, TFrameObjectSet::pgTimeTable);
+    const int b = rowOf(times, QStringLiteral("B"));
+    times.SetSelectedCells({5, b, 6, b + 1});
+    emit times.pmTable->aboutToShow();
+    for (QAction *a : times.acCopyToColumn)
+        EXPECT_FALSE(a->isEnabled()) << "the cost column is no time column";
+    EXPECT_FALSE(times.acCopyToAll->isEnabled());
+    times.SetSelectedCells({0, b, 1, b + 1});
+    emit times.pmTable->aboutToShow();
+    EXPECT_FALSE(times.acCopyToColumn[0]->isEnabled());
+    ASSERT_TRUE(times.acCopyToColumn[3]->isEnabled());
+    times.acCopyToColumn[3]->trigger();
+    EXPECT_DOUBLE_EQ(times.RowMethod(b)->GetTime4(), 1234.5);
+    EXPECT_EQ(cell(times, 3, b), QStringLiteral("1,234.5 "));
+
+    auto &freqs = table<TFrameTableFreq>(*frame, TFrameObjectSet::pgFreqTable);
+    ASSERT_EQ(freqs.acCopyToColumn.size(), 2u);
+    EXPECT_EQ(freqs.acCopyToColumn[1]->objectName(), QStringLiteral("pmCopyToColumn2"));
+    EXPECT_TRUE(freqs.acCopyToColumn[1]->text().startsWith(QStringLiteral("Copy selected to frequency column 2 (P2: ")));
+    const QString weekly = TStdFunctions::FormatFrequencyText(4, TFreqPeriodType::fptWeekly);
+    freqs.RightSheet()->SetCellValue(0, b, weekly);
+    freqs.AssignPeriod(3, {0, b, 1, b + 1});
+    freqs.SetSelectedCells({0, b, 1, b + 1});
+    emit freqs.pmTable->aboutToShow();
+    EXPECT_FALSE(freqs.acCopyToColumn[0]->isEnabled());
+    ASSERT_TRUE(freqs.acCopyToColumn[1]->isEnabled());
+    freqs.acCopyToColumn[1]->trigger();
+    ASSERT_NE(freqs.CellFreq(1, b, false), nullptr);
+    EXPECT_EQ(freqs.CellFreq(1, b, false)->GetMultiplyDivide(), 4);
+    EXPECT_EQ(freqs.CellFreq(1, b, false)->GetPeriodType(), TPeriodType::ptPeriod3);
+    EXPECT_EQ(freqs.CellPeriod(1, b), 3);
+}
+
+TEST(FreqClipboard, OnlyAWellFormedTextInsideTheGridPastes)
+{
+    struct Case {
+        const char *Text;
+        bool Pastes;
+        std::size_t Cells;
+    };
+    const Case cases[] = {
+        {"\"\"\"ZVROBJECT\"\"1:2\",a:0;b:3;", true, 2},
+        {"\"\"\"ZVROBJECT\"\"0:0\",a:0;,b:1;,c:2;,d:3;", true, 3}, // the fourth column lies outside
+        {"\"\"\"ZVROBJECT\"\"0:4\",a:0;b:0;", true, 1},             // the second row lies outside
+        {"\"\"\"OTHER\"\"0:0\",a:0;", false, 0},
+        {"\"\"\"ZVROBJECT\"\"-1:0\",a:0;", false, 0},
+        {"\"\"\"ZVROBJECT\"\"0:x\",a:0;", false, 0},
+        {"\"\"\"ZVROBJECT\"\"9:0\",a:0;", false, 0},
+        {"\"\"\"ZVROBJECT\"\"0:0\",a:4;", false, 0},
+        {"\"\"\"ZVROBJECT\"\"0:0\",a;", false, 0},
+        {"", false, 0},
+    };
+    for (const Case &c : cases) {
+        const auto clip = ParseFreqClipboard(QString::fromLatin1(c.Text), 3, 5);
+        EXPECT_EQ(clip.has_value(), c.Pastes) << c.Text;
+        if (clip)
+            EXPECT_EQ(clip->Cells.size(), c.Cells) << c.Text;
+    }
+}
+
+TEST_F(ObjectSetTables, WithoutTheWriteRightTheGridsAreReadOnly)
+{
+    rights->SetLevel(1);
+    auto frame = browser();
+    auto &freqs = table<TFrameTableFreq>(*frame, TFrameObjectSet::pgFreqTable);
+    EXPECT_TRUE(freqs.RightSheet()->ReadOnly());
+    auto &times = table<TFrameTableTime>(*frame, TFrameObjectSet::pgTimeTable);
+    EXPECT_TRUE(times.RightSheet()->ReadOnly());
+    const int b = rowOf(times, QStringLiteral("B"));
+    times.RightSheet()->SetCellValue(0, b, QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(object(TObjectType::otWall, QStringLiteral("B"))->GetBaseMethod()->GetTime1(), 1234.5);
+}
+
+} // namespace
+} // namespace kv::test
