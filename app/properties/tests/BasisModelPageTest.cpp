@@ -2,8 +2,7 @@
 // database: a chosen model fills the pages without recording them and OK copies its defaults onto
 // the level; the runtime switches and an existing floor line or drawing keep what the level has;
 // a method box writes into its slot only a method of the level's floor.
-#include "app/shell/mainwindow/tests/CalculableCustomer.h"
-#include "app/shell/mainwindow/tests/ProgramFixture.h"
+#include "app/properties/tests/PagesFixture.h"
 
 #include "app/components/values/GridBox.h"
 #include "app/components/values/NumEdit.h"
@@ -25,31 +24,16 @@ namespace {
 using components::TGridBox;
 using M = TModelFloorType;
 
-class BasisModelPageTest : public TProgramFixture {
+class BasisModelPageTest : public TPagesFixture {
 protected:
-    void SetUp() override
-    {
-        TProgramFixture::SetUp();
-        prompt.DefaultResult = TModalResult::mrOk;
-        installDoors = [](TMainForm &Form) { InstallPropertyPages(Form); };
-        TUserList::GetTemporaryBehaviours().SetDefaultValues();
-    }
-    void TearDown() override
-    {
-        TUserList::GetTemporaryBehaviours().SetDefaultValues();
-        TProgramFixture::TearDown();
-    }
 
     // The calculable customer's basis set gets a floor set with "LINO" (methods WET and DRY, WET
     // its first normal method), a room model "BM1" on LINO with DRY as second normal method of
     // period 1, and a floor model "BMF".
     void build(TMainForm &Form)
     {
-        form = &Form;
-        TUserList::GetActiveUser()->GetSettings()->SetTipCreateCustomer(false);
-        customer.Build(Form);
+        TBasisSet *set = buildCustomer(Form);
         using C = TCalculableCustomer;
-        TBasisSet *set = static_cast<TCustomer *>(Form.PD().GetLevelList()->GetItemByID(QStringLiteral("CU")))->GetBasisSet();
         auto *floors = C::make<TFloorObjectSet>();
         floors->SetUserID(QStringLiteral("FLO"));
         C::flush();
@@ -96,21 +80,7 @@ protected:
         floorModel->SetUserID(QStringLiteral("BMF"));
         floorModel->SetLevelType(TLevelType::ltFloor);
         C::flush();
-        Form.LoadSubtreeChildren(Form.TreeModel()->Root());
-        Form.LoadSubtreeChildren(Form.TreeModel()->Root());
-        Form.MainTree()->expandAll();
-    }
-    TLevel *room(int I) const
-    {
-        TLevelTreeModel::TNode *node = form->TreeModel()->FindByOID(customer.Rooms[size_t(I)]);
-        return node ? node->Data.Level : nullptr;
-    }
-    void select(TLevel *Level)
-    {
-        const QModelIndex index = form->TreeModel()->IndexOf(Level ? form->FindTreeNode(Level) : form->TreeModel()->Root());
-        form->MainTree()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        form->Doors().PropertyPages->RefreshLevelProperties(true);
-        form->SetBrowseModeButtons();
+        showTree();
     }
     TBasisModelPage &page() const { return static_cast<TPropertyPages &>(*form->Doors().PropertyPages).BasisModel(); }
     TGridBox &methodBox(M Slot) const
@@ -142,8 +112,6 @@ protected:
         return method ? method->GetUserID() : QStringLiteral("-");
     }
 
-    TMainForm *form = nullptr;
-    TCalculableCustomer customer;
     TMethod *wet = nullptr, *dry = nullptr;
     TFloorObject *lino = nullptr;
     TBasisModel *model = nullptr;

@@ -2,8 +2,7 @@
 // frequencies, quality profile and programmes on screen and on OK (or only itself with the runtime
 // switch off), an unknown programme is refused, a factor set through the popup is recorded even at
 // its old value, and the marks show where the level departs from its profile.
-#include "app/shell/mainwindow/tests/CalculableCustomer.h"
-#include "app/shell/mainwindow/tests/ProgramFixture.h"
+#include "app/properties/tests/PagesFixture.h"
 
 #include "app/components/values/GridBox.h"
 #include "app/masterdata/FraPgmCode.h"
@@ -35,32 +34,16 @@ namespace {
 
 using components::TGridBox;
 
-class ServiceLevelPageTest : public TProgramFixture {
+class ServiceLevelPageTest : public TPagesFixture {
 protected:
-    void SetUp() override
-    {
-        TProgramFixture::SetUp();
-        prompt.DefaultResult = TModalResult::mrOk;
-        installDoors = [](TMainForm &Form) { InstallPropertyPages(Form); };
-        TUserList::GetTemporaryBehaviours().SetDefaultValues();
-    }
-    void TearDown() override
-    {
-        TUserList::GetTemporaryBehaviours().SetDefaultValues();
-        TProgramFixture::TearDown();
-    }
 
     // The calculable customer's basis set gets a weekly inventory frequency "W1", a quality
     // profile "Q1" and a service profile "SP" with both and the programme "5"; the programme
     // list knows "5" for period 1.
     void build(TMainForm &Form)
     {
-        form = &Form;
-        TUserList::GetActiveUser()->GetSettings()->SetTipCreateCustomer(false);
-        customer.Build(Form);
+        TBasisSet *set = buildCustomer(Form);
         using C = TCalculableCustomer;
-        auto *cu = static_cast<TCustomer *>(Form.PD().GetLevelList()->GetItemByID(QStringLiteral("CU")));
-        TBasisSet *set = cu->GetBasisSet();
         weekly = static_cast<TFreqProfile *>(set->GetInvObjectSet()->GetFreqProfileList()->Add());
         weekly->SetUserID(QStringLiteral("W1"));
         weekly->SetText(QStringLiteral("Weekly"));
@@ -80,21 +63,7 @@ protected:
         code->SetPgmType(TPgmType::ptP1);
         code->SetDays(5);
         C::flush();
-        Form.LoadSubtreeChildren(Form.TreeModel()->Root());
-        Form.LoadSubtreeChildren(Form.TreeModel()->Root());
-        Form.MainTree()->expandAll();
-    }
-    TLevel *room(int I) const
-    {
-        TLevelTreeModel::TNode *node = form->TreeModel()->FindByOID(customer.Rooms[size_t(I)]);
-        return node ? node->Data.Level : nullptr;
-    }
-    void select(TLevel *Level)
-    {
-        const QModelIndex index = form->TreeModel()->IndexOf(form->FindTreeNode(Level));
-        form->MainTree()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        form->Doors().PropertyPages->RefreshLevelProperties(true);
-        form->SetBrowseModeButtons();
+        showTree();
     }
     TServiceLevelPage &page() const { return static_cast<TPropertyPages &>(*form->Doors().PropertyPages).ServiceLevel(); }
     void chooseProfile()
@@ -107,8 +76,6 @@ protected:
     }
     static constexpr int kInventory = 1;
 
-    TMainForm *form = nullptr;
-    TCalculableCustomer customer;
     TFreqProfile *weekly = nullptr;
     TQualityProfile *quality = nullptr;
     TServiceProfile *profile = nullptr;
