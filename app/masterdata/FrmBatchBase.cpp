@@ -12,6 +12,7 @@
 #include "platform/ui/Ports.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -81,14 +82,41 @@ void TFormBatchBase::Build(const TBatchTexts &Texts, const std::vector<TBatchNod
     trProperties->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     trProperties->setSelectionMode(QAbstractItemView::ExtendedSelection);
     std::vector<QTreeWidgetItem *> nodes;
-    for (const TBatchNode &node : Nodes) {
+    std::vector<bool> overRadios(Nodes.size());
+    for (const TBatchNode &node : Nodes)
+        if (node.Radio && node.Parent >= 0)
+            overRadios[std::size_t(node.Parent)] = true;
+    for (std::size_t n = 0; n < Nodes.size(); ++n) {
+        const TBatchNode &node = Nodes[n];
         QTreeWidgetItem *item = node.Parent < 0 ? new QTreeWidgetItem(trProperties) : new QTreeWidgetItem(nodes.at(std::size_t(node.Parent)));
+        nodes.push_back(item);
+        if (node.Radio) {
+            // The button shows the caption; the node itself has no check mark.
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            auto *button = new QRadioButton(node.Caption);
+            button->setObjectName(QStringLiteral("trPropertiesRadio%1").arg(n));
+            m_radioNodes[int(n)] = button;
+            continue;
+        }
         item->setText(0, node.Caption);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
+        // Radio choices below a node do not make its check mark.
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
+                       | (overRadios[n] ? Qt::NoItemFlags : Qt::ItemIsAutoTristate));
         item->setCheckState(0, Qt::Unchecked);
         if (node.Item >= 0)
             m_itemNodes[node.Item] = item;
-        nodes.push_back(item);
+    }
+    // Siblings choose among themselves; the first is chosen at first.
+    std::map<QTreeWidgetItem *, QButtonGroup *> groups;
+    for (const auto &[n, button] : m_radioNodes) {
+        QTreeWidgetItem *item = nodes[std::size_t(n)];
+        QButtonGroup *&group = groups[item->parent()];
+        if (!group) {
+            group = new QButtonGroup(trProperties);
+            button->setChecked(true);
+        }
+        group->addButton(button);
+        trProperties->setItemWidget(item, 0, button);
     }
     trProperties->expandAll();
     connect(trProperties, &QTreeWidget::itemCollapsed, trProperties, [this](QTreeWidgetItem *Item) { trProperties->expandItem(Item); });
@@ -216,6 +244,12 @@ void TFormBatchBase::Build(const TBatchTexts &Texts, const std::vector<TBatchNod
     connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+QRadioButton *TFormBatchBase::RadioNode(int Node) const
+{
+    const auto found = m_radioNodes.find(Node);
+    return found == m_radioNodes.end() ? nullptr : found->second;
+}
+
 void TFormBatchBase::Finish()
 {
     if (m_currentCustomer) {
@@ -270,7 +304,7 @@ void TFormBatchBase::RefreshStart()
 {
     if (!btStart)
         return;
-    btStart->setEnabled(!GetItems().Empty() && !TargetPlanTypes().empty());
+    btStart->setEnabled(Startable() && !GetItems().Empty() && !TargetPlanTypes().empty());
     btStop->setEnabled(false);
     btClose->setEnabled(true);
     btStart->setDefault(true);
@@ -306,6 +340,8 @@ void TFormBatchBase::selectAllPlanTypes(bool On)
 
 void TFormBatchBase::Start()
 {
+    if (!Startable())
+        return;
     if (!levelDataWritable()) {
         TMessages::NotAllowedBalloon(btStart, true);
         return;
