@@ -210,6 +210,14 @@ void TFormBatchBase::Build(const TBatchTexts &Texts, const std::vector<TBatchNod
     lbMaxNo = new QLabel(QStringLiteral("..."), progress);
     lbMaxNo->setObjectName(QStringLiteral("lbMaxNo"));
     progressLayout->addWidget(lbMaxNo, 0, 2);
+    // A bar without range moves by itself: the window's sign of work while the levels are counted.
+    Animate1 = new QProgressBar(progress);
+    Animate1->setObjectName(QStringLiteral("Animate1"));
+    Animate1->setRange(0, 0);
+    Animate1->setTextVisible(false);
+    Animate1->setMaximumWidth(60);
+    Animate1->hide();
+    progressLayout->addWidget(Animate1, 1, 0);
     pnInfo = new QLabel(progress);
     pnInfo->setObjectName(QStringLiteral("pnInfo"));
     pnInfo->hide();
@@ -382,6 +390,7 @@ void TFormBatchBase::Start()
 
 void TFormBatchBase::setRunning(bool On)
 {
+    Animate1->setVisible(On);
     if (On) {
         imLevelsOK->hide();
         imLevelsNOTOK->hide();

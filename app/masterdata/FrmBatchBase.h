@@ -76,7 +76,8 @@ public:
     QRadioButton *rbDoLevels = nullptr, *rbDoCustomers = nullptr;
     QCheckBox *cbDoNOTLockedLevels = nullptr;
     QPushButton *btSelectAll = nullptr, *btSelectNone = nullptr, *btStart = nullptr, *btStop = nullptr, *btClose = nullptr;
-    QProgressBar *pbProgress = nullptr;
+    // Animate1: the busy indicator shown while a run goes.
+    QProgressBar *pbProgress = nullptr, *Animate1 = nullptr;
     QLabel *lbMaxNo = nullptr, *pnInfo = nullptr, *imLevelsOK = nullptr, *imLevelsNOTOK = nullptr, *Panel61 = nullptr;
 
 protected:

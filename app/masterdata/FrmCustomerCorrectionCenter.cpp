@@ -63,10 +63,10 @@ TFormCustomerCorrectionCenter::TFormCustomerCorrectionCenter(QWidget *Owner, std
                                                              const TListOfCustomers &Customers)
     : TFormBatchBase(QStringLiteral("FormCustomerCorrectionCenter"), Owner, std::move(Levels), CurrentCustomer, Customers)
 {
-    Build({QStringLiteral("Customer Correction Center"), QStringLiteral("Apply correction to following informations"),
-           QStringLiteral("Correct info on following plantype(s)"), QStringLiteral("Do NOT recall on locked levels!"),
-           QStringLiteral("S&elect \"all\""), QStringLiteral("All levels?"),
-           QStringLiteral("Recall will affect all customer related levels!\r\nIs that correct?")},
+    TBatchTexts texts = RecallTexts(QStringLiteral("Customer Correction Center"), QStringLiteral("S&elect \"all\""));
+    texts.ItemsCaption = QStringLiteral("Apply correction to following informations");
+    texts.PlanTypesCaption = QStringLiteral("Correct info on following plantype(s)");
+    Build(texts,
           correctionNodes());
     Finish();
 }

@@ -55,10 +55,7 @@ TFormRecallBasisModelInfo::TFormRecallBasisModelInfo(QWidget *Owner, std::vector
                                                      const TListOfCustomers &Customers)
     : TFormBatchBase(QStringLiteral("FormRecallBasisModelInfo"), Owner, std::move(Levels), CurrentCustomer, Customers)
 {
-    Build({QStringLiteral("Recall Basis Model Info"), QStringLiteral("Recall following informations"),
-           QStringLiteral("Set info to the following plantype(s)"), QStringLiteral("Do NOT recall on locked levels!"),
-           QStringLiteral("S&elect \"all\""), QStringLiteral("All levels?"),
-           QStringLiteral("Recall will affect all customer related levels!\r\nIs that correct?")},
+    Build(RecallTexts(QStringLiteral("Recall Basis Model Info"), QStringLiteral("S&elect \"all\"")),
           recallNodes());
     Finish();
 }

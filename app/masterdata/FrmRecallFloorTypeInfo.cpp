@@ -13,10 +13,7 @@ TFormRecallFloorTypeInfo::TFormRecallFloorTypeInfo(QWidget *Owner, std::vector<T
 {
     std::vector<TBatchNode> nodes;
     AddFloorMethodNodes(nodes, -1, {}, {});
-    Build({QStringLiteral("Recall Floor Methods"), QStringLiteral("Recall following informations"),
-           QStringLiteral("Set info to the following plantype(s)"), QStringLiteral("Do NOT recall on locked levels!"),
-           QStringLiteral("S&elect all"), QStringLiteral("All levels?"),
-           QStringLiteral("Recall will affect all customer related levels!\r\nIs that correct?")},
+    Build(RecallTexts(QStringLiteral("Recall Floor Methods"), QStringLiteral("S&elect all")),
           nodes);
     Finish();
 }

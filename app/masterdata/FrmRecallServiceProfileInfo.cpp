@@ -13,10 +13,7 @@ TFormRecallServiceProfileInfo::TFormRecallServiceProfileInfo(QWidget *Owner, std
 {
     std::vector<TBatchNode> nodes;
     AddServiceInfoNodes(nodes, -1, {}, {});
-    Build({QStringLiteral("Recall Service Profile Info"), QStringLiteral("Recall following informations"),
-           QStringLiteral("Set info to the following plantype(s)"), QStringLiteral("Do NOT recall on locked levels!"),
-           QStringLiteral("S&elect all"), QStringLiteral("All levels?"),
-           QStringLiteral("Recall will affect all customer related levels!\r\nIs that correct?")},
+    Build(RecallTexts(QStringLiteral("Recall Service Profile Info"), QStringLiteral("S&elect all")),
           nodes);
     Finish();
 }

@@ -2,6 +2,17 @@
 
 namespace kv {
 
+TBatchTexts RecallTexts(const QString &Caption, const QString &SelectAllCaption)
+{
+    return {Caption,
+            QStringLiteral("Recall following informations"),
+            QStringLiteral("Set info to the following plantype(s)"),
+            QStringLiteral("Do NOT recall on locked levels!"),
+            SelectAllCaption,
+            QStringLiteral("All levels?"),
+            QStringLiteral("Recall will affect all customer related levels!\r\nIs that correct?")};
+}
+
 int AddBatchNode(std::vector<TBatchNode> &Nodes, const QString &Caption, int Parent, int Item)
 {
     Nodes.push_back({Caption, Parent, Item});

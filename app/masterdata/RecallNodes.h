@@ -13,6 +13,8 @@ namespace kv {
 void AddFloorMethodNodes(std::vector<TBatchNode> &Nodes, int Parent, const QString &HeadingSuffix, const QString &ItemSuffix);
 // "Programcode info" with its three periods, "Quality profile id" and "Frequencyprofiles" below Parent.
 void AddServiceInfoNodes(std::vector<TBatchNode> &Nodes, int Parent, const QString &HeadingSuffix, const QString &ItemSuffix);
+// The captions of a recall window: its own caption and select-all caption, the rest shared.
+TBatchTexts RecallTexts(const QString &Caption, const QString &SelectAllCaption);
 // Appends a node; answers its index.
 int AddBatchNode(std::vector<TBatchNode> &Nodes, const QString &Caption, int Parent, int Item = -1);
 

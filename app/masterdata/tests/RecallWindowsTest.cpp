@@ -28,9 +28,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -145,7 +147,12 @@ TEST_F(RecallWindows, FloorMethodsComeBackFromTheFloorTypeOnTwoAndFivePlanTypes)
         node(*form, QString::fromLatin1(caption))->setCheckState(0, Qt::Checked);
     EXPECT_EQ(form->GetRecallItems(), fields({14, 15, 30}));
     form->cbPlanType[1]->click();
+    // The busy sign shows while the run goes.
+    bool busy = false;
+    QTimer::singleShot(0, form.get(), [&] { busy = form->Animate1->isVisibleTo(form.get()); });
     form->btStart->click();
+    EXPECT_TRUE(busy);
+    EXPECT_FALSE(form->Animate1->isVisibleTo(form.get()));
     EXPECT_TRUE(form->imLevelsOK->isVisibleTo(form.get()));
     db.List->Update(nullptr);
 
