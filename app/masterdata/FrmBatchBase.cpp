@@ -81,6 +81,8 @@ void TFormBatchBase::Build(const TBatchTexts &Texts, const std::vector<TBatchNod
     // Always expanded: no expand buttons.
     trProperties->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     trProperties->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Room for the deepest captions (the correction centre's program codes) without eliding them.
+    trProperties->setMinimumWidth(360);
     std::vector<QTreeWidgetItem *> nodes;
     std::vector<bool> overRadios(Nodes.size());
     for (const TBatchNode &node : Nodes)
