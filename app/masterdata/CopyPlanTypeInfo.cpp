@@ -44,44 +44,55 @@ void copyFloorMethods(TLevel &Level, TPlanType Source, TPlanType Target)
 
 void CopyRelationValue(TRelation &From, TRelation &To, TRelationValue Value, int Index)
 {
+    CopyRecordValue({From.GetServiceInfo(), From.GetProgramInfo(), From.GetFactorInfo()}, To, Value, Index);
+}
+
+void CopyRecordValue(const TRecordValues &From, TRelation &To, TRelationValue Value, int Index)
+{
     // A relation without a record of its own hands out the class's shared empty record, which the
     // first change replaces by its own: every value is read first and written through a fresh getter.
     const TObjectType kind = kCopyObjectKinds[std::size_t(Index) % 7];
     const int period = Index % 3;
+    const bool program = Value == TRelationValue::ProgramText || Value == TRelationValue::ProgramCode
+                         || Value == TRelationValue::AltProgramCode;
+    const bool factor = Value == TRelationValue::Factor;
+    if (!(program ? From.Program != nullptr : factor ? From.Factors != nullptr : From.Service != nullptr))
+        return;
     switch (Value) {
     case TRelationValue::ServiceProfile: {
-        TServiceProfile *profile = From.GetServiceInfo()->GetServiceProfile();
+        const auto *service = dynamic_cast<const TServiceInfo *>(From.Service);
+        TServiceProfile *profile = service ? service->GetServiceProfile() : nullptr;
         To.GetServiceInfo()->SetServiceProfile(profile);
         break;
     }
     case TRelationValue::QualityProfile: {
-        TQualityProfile *profile = From.GetServiceInfo()->GetQualityProfile();
+        TQualityProfile *profile = From.Service->GetQualityProfile();
         To.GetServiceInfo()->SetQualityProfile(profile);
         break;
     }
     case TRelationValue::ProgramText: {
-        const QString text = (From.GetProgramInfo()->*kProgramTextGet[period])();
+        const QString text = (From.Program->*kProgramTextGet[period])();
         (To.GetProgramInfo()->*kProgramTextSet[period])(text);
         break;
     }
     case TRelationValue::ProgramCode: {
         std::int8_t days = 0, floor = 0, inventory = 0;
-        From.GetProgramInfo()->GetValues(kPeriods[period], days, floor, inventory);
+        From.Program->GetValues(kPeriods[period], days, floor, inventory);
         To.GetProgramInfo()->SetValues(kPeriods[period], days, floor, inventory);
         break;
     }
     case TRelationValue::AltProgramCode: {
-        const QString code = (From.GetProgramInfo()->*kAltCodeGet[period])();
+        const QString code = (From.Program->*kAltCodeGet[period])();
         (To.GetProgramInfo()->*kAltCodeSet[period])(code);
         break;
     }
     case TRelationValue::FreqProfile: {
-        TFreqProfile *profile = From.GetServiceInfo()->GetFreqProfile(kind);
+        TFreqProfile *profile = From.Service->GetFreqProfile(kind);
         To.GetServiceInfo()->SetFreqProfile(kind, profile);
         break;
     }
     case TRelationValue::Factor: {
-        const std::int32_t factor = From.GetFactorInfo()->GetFactor(kind);
+        const std::int32_t factor = From.Factors->GetFactor(kind);
         (To.GetFactorInfo()->*kFactorSet[std::size_t(Index) % 7])(factor);
         break;
     }

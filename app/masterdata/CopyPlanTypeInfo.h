@@ -11,6 +11,9 @@ namespace kv {
 
 class TLevel;
 class TCustomer;
+class TFactorInfo;
+class TFreqRelation;
+class TProgramInfo;
 class TRelation;
 
 namespace copygroups {
@@ -33,6 +36,16 @@ inline constexpr TObjectType kCopyObjectKinds[7] = {TObjectType::otFloor,  TObje
 
 // The values of a relation's records that the copy and the recalls carry over.
 enum class TRelationValue { ServiceProfile, QualityProfile, ProgramText, ProgramCode, AltProgramCode, FreqProfile, Factor };
+// The records a value is read from: a relation's, or a service profile's own (no factors; its
+// service profile value is none).
+struct TRecordValues {
+    const TFreqRelation *Service = nullptr;
+    const TProgramInfo *Program = nullptr;
+    const TFactorInfo *Factors = nullptr;
+};
+// One value of From onto To's records (see CopyRelationValue); a value whose record is missing
+// is left alone.
+void CopyRecordValue(const TRecordValues &From, TRelation &To, TRelationValue Value, int Index = 0);
 // One value of From's records onto To's (a plan or a basis model onto a plan). Index: the period
 // (0-2) of the program values, the object kind (index into kCopyObjectKinds) of the others. A
 // program code carries its days and both thorough values together.

@@ -12,6 +12,7 @@
 #include "platform/ui/Ports.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -80,15 +81,44 @@ void TFormBatchBase::Build(const TBatchTexts &Texts, const std::vector<TBatchNod
     // Always expanded: no expand buttons.
     trProperties->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     trProperties->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Room for the deepest captions (the correction centre's program codes) without eliding them.
+    trProperties->setMinimumWidth(360);
     std::vector<QTreeWidgetItem *> nodes;
-    for (const TBatchNode &node : Nodes) {
+    std::vector<bool> overRadios(Nodes.size());
+    for (const TBatchNode &node : Nodes)
+        if (node.Radio && node.Parent >= 0)
+            overRadios[std::size_t(node.Parent)] = true;
+    for (std::size_t n = 0; n < Nodes.size(); ++n) {
+        const TBatchNode &node = Nodes[n];
         QTreeWidgetItem *item = node.Parent < 0 ? new QTreeWidgetItem(trProperties) : new QTreeWidgetItem(nodes.at(std::size_t(node.Parent)));
+        nodes.push_back(item);
+        if (node.Radio) {
+            // The button shows the caption; the node itself has no check mark.
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            auto *button = new QRadioButton(node.Caption);
+            button->setObjectName(QStringLiteral("trPropertiesRadio%1").arg(n));
+            m_radioNodes[int(n)] = button;
+            continue;
+        }
         item->setText(0, node.Caption);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
+        // Radio choices below a node do not make its check mark.
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
+                       | (overRadios[n] ? Qt::NoItemFlags : Qt::ItemIsAutoTristate));
         item->setCheckState(0, Qt::Unchecked);
         if (node.Item >= 0)
             m_itemNodes[node.Item] = item;
-        nodes.push_back(item);
+    }
+    // Siblings choose among themselves; the first is chosen at first.
+    std::map<QTreeWidgetItem *, QButtonGroup *> groups;
+    for (const auto &[n, button] : m_radioNodes) {
+        QTreeWidgetItem *item = nodes[std::size_t(n)];
+        QButtonGroup *&group = groups[item->parent()];
+        if (!group) {
+            group = new QButtonGroup(trProperties);
+            button->setChecked(true);
+        }
+        group->addButton(button);
+        trProperties->setItemWidget(item, 0, button);
     }
     trProperties->expandAll();
     connect(trProperties, &QTreeWidget::itemCollapsed, trProperties, [this](QTreeWidgetItem *Item) { trProperties->expandItem(Item); });
@@ -182,6 +212,14 @@ void TFormBatchBase::Build(const TBatchTexts &Texts, const std::vector<TBatchNod
     lbMaxNo = new QLabel(QStringLiteral("..."), progress);
     lbMaxNo->setObjectName(QStringLiteral("lbMaxNo"));
     progressLayout->addWidget(lbMaxNo, 0, 2);
+    // A bar without range moves by itself: the window's sign of work while the levels are counted.
+    Animate1 = new QProgressBar(progress);
+    Animate1->setObjectName(QStringLiteral("Animate1"));
+    Animate1->setRange(0, 0);
+    Animate1->setTextVisible(false);
+    Animate1->setMaximumWidth(60);
+    Animate1->hide();
+    progressLayout->addWidget(Animate1, 1, 0);
     pnInfo = new QLabel(progress);
     pnInfo->setObjectName(QStringLiteral("pnInfo"));
     pnInfo->hide();
@@ -214,6 +252,12 @@ void TFormBatchBase::Build(const TBatchTexts &Texts, const std::vector<TBatchNod
             m_run->Stop();
     });
     connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QRadioButton *TFormBatchBase::RadioNode(int Node) const
+{
+    const auto found = m_radioNodes.find(Node);
+    return found == m_radioNodes.end() ? nullptr : found->second;
 }
 
 void TFormBatchBase::Finish()
@@ -270,7 +314,7 @@ void TFormBatchBase::RefreshStart()
 {
     if (!btStart)
         return;
-    btStart->setEnabled(!GetItems().Empty() && !TargetPlanTypes().empty());
+    btStart->setEnabled(Startable() && !GetItems().Empty() && !TargetPlanTypes().empty());
     btStop->setEnabled(false);
     btClose->setEnabled(true);
     btStart->setDefault(true);
@@ -306,6 +350,8 @@ void TFormBatchBase::selectAllPlanTypes(bool On)
 
 void TFormBatchBase::Start()
 {
+    if (!Startable())
+        return;
     if (!levelDataWritable()) {
         TMessages::NotAllowedBalloon(btStart, true);
         return;
@@ -346,6 +392,7 @@ void TFormBatchBase::Start()
 
 void TFormBatchBase::setRunning(bool On)
 {
+    Animate1->setVisible(On);
     if (On) {
         imLevelsOK->hide();
         imLevelsNOTOK->hide();

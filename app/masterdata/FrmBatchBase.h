@@ -42,11 +42,13 @@ struct TBatchTexts {
 };
 
 // One node of the option tree in pre-order: its caption, the index of its parent node (-1: at the
-// top) and the item it stands for (-1: a heading).
+// top) and the item it stands for (-1: a heading). A radio node is a choice among its siblings
+// (the first is chosen at first), not a check box; a node over radio nodes keeps its own check.
 struct TBatchNode {
     QString Caption;
     int Parent = -1;
     int Item = -1;
+    bool Radio = false;
 };
 
 class TFormBatchBase : public TDialogMainBase {
@@ -74,7 +76,8 @@ public:
     QRadioButton *rbDoLevels = nullptr, *rbDoCustomers = nullptr;
     QCheckBox *cbDoNOTLockedLevels = nullptr;
     QPushButton *btSelectAll = nullptr, *btSelectNone = nullptr, *btStart = nullptr, *btStop = nullptr, *btClose = nullptr;
-    QProgressBar *pbProgress = nullptr;
+    // Animate1: the busy indicator shown while a run goes.
+    QProgressBar *pbProgress = nullptr, *Animate1 = nullptr;
     QLabel *lbMaxNo = nullptr, *pnInfo = nullptr, *imLevelsOK = nullptr, *imLevelsNOTOK = nullptr, *Panel61 = nullptr;
 
 protected:
@@ -88,6 +91,8 @@ protected:
     virtual bool LevelWork(TLevel &, TCustomer &) { return true; }
     // Items "Select all" checks (all by default).
     virtual bool SelectableByAll(int) const { return true; }
+    // Whether the window can run at all (Start stays disabled otherwise).
+    virtual bool Startable() const { return true; }
     // After the questions: false ends the start.
     virtual bool ConfirmRun() { return true; }
     bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -97,6 +102,8 @@ protected:
     virtual void PlanTypesChanged() { RefreshStart(); }
     // While a run goes: the member's own controls follow.
     virtual void SetRunning(bool) {}
+    // The button of a radio node (by node index); nullptr for other nodes.
+    QRadioButton *RadioNode(int Node) const;
     // The column of the plan-type boxes, for controls a member puts over them.
     QBoxLayout *PlanTypesColumn() const { return m_planTypesColumn; }
     TCustomer *CurrentCustomer() const { return m_currentCustomer; }
@@ -112,6 +119,7 @@ private:
     TListOfCustomers m_customers;
     TBatchTexts m_texts;
     std::map<int, QTreeWidgetItem *> m_itemNodes;
+    std::map<int, QRadioButton *> m_radioNodes;
     std::optional<TBatchRun> m_run;
     QBoxLayout *m_planTypesColumn = nullptr;
     bool m_constructing = true;

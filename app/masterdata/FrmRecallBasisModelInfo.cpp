@@ -1,6 +1,7 @@
 #include "app/masterdata/FrmRecallBasisModelInfo.h"
 
 #include "app/masterdata/RecallBasisModelInfo.h"
+#include "app/masterdata/RecallNodes.h"
 #include "platform/ui/Ports.h"
 
 #include <QCoreApplication>
@@ -16,10 +17,7 @@ const QString kStar = QStringLiteral("  (*)");
 std::vector<TBatchNode> recallNodes()
 {
     std::vector<TBatchNode> nodes;
-    const auto add = [&nodes](const QString &Caption, int Parent, int Field) {
-        nodes.push_back({Caption, Parent, Field});
-        return int(nodes.size()) - 1;
-    };
+    const auto add = [&nodes](const QString &Caption, int Parent, int Field) { return AddBatchNode(nodes, Caption, Parent, Field); };
     add(QStringLiteral("_list_Name"), -1, 0);
     add(QStringLiteral("_list_Name, short"), -1, 1);
     const int specials = add(QStringLiteral("Specials"), -1, -1);
@@ -29,35 +27,10 @@ std::vector<TBatchNode> recallNodes()
     const int floor = add(QStringLiteral("Floor_x"), -1, -1);
     add(QStringLiteral("Floor type id"), floor, 6);
     add(QStringLiteral("_list_Furnish level"), floor, 7);
-    const char *methods[] = {"Normal method 1", "Normal method 2", "Thorough method 1", "Thorough method 2", "Trim method 1", "Trim method 2"};
-    int field = 8;
-    for (int p = 1; p <= 3; ++p) {
-        const int heading = add(QStringLiteral("Methods, Period %1").arg(p) + kPT, floor, -1);
-        for (const char *method : methods)
-            add(QString::fromLatin1(method) + QStringLiteral(", Period %1").arg(p) + kStar, heading, field++);
-    }
-    const std::pair<const char *, const char *> others[] = {{"Methods, Periodic 1", "Periodic 1, Method %1"},
-                                                            {"Methods, Periodic 2", "Periodic 2, Method %1"},
-                                                            {"Methods, Spring cleaning", "Spring Cleaning, Method %1"}};
-    for (const auto &[heading, method] : others) {
-        const int h = add(QString::fromLatin1(heading) + kPT, floor, -1);
-        for (int m = 1; m <= 2; ++m)
-            add(QString::fromLatin1(method).arg(m) + kStar, h, field++);
-    }
+    AddFloorMethodNodes(nodes, floor, kPT, kStar);
     const int service = add(QStringLiteral("_list_Service profile") + kPT, -1, -1);
     add(QStringLiteral("Service profile id") + kStar, service, 32);
-    const int program = add(QStringLiteral("Programcode info") + kPT, service, -1);
-    for (int p = 1; p <= 3; ++p) {
-        const int h = add(QStringLiteral("Programcodes, Period %1").arg(p) + kPT, program, -1);
-        add(QStringLiteral("Period %1 program id").arg(p) + kStar, h, 30 + 3 * p);
-        add(QStringLiteral("Period %1 program Code").arg(p) + kStar, h, 31 + 3 * p);
-        add(QStringLiteral("Period %1 alternative program id").arg(p) + kStar, h, 32 + 3 * p);
-    }
-    add(QStringLiteral("Quality profile id") + kPT, service, 42);
-    const int freq = add(QStringLiteral("Frequencyprofiles") + kPT, service, -1);
-    const char *kinds[] = {"floor", "inventory", "walls", "ceiling", "windows", "suppl.time", "outdoor"};
-    for (int k = 0; k < 7; ++k)
-        add(QStringLiteral("Frequency %1 id").arg(QString::fromLatin1(kinds[k])) + kStar, freq, 43 + k);
+    AddServiceInfoNodes(nodes, service, kPT, kStar);
     add(QStringLiteral("Hygienic roomtype id"), -1, 50);
     const int nir = add(QStringLiteral("_list_NIR Hygiene Profile"), -1, -1);
     for (int n = 0; n < 3; ++n)
@@ -82,10 +55,7 @@ TFormRecallBasisModelInfo::TFormRecallBasisModelInfo(QWidget *Owner, std::vector
                                                      const TListOfCustomers &Customers)
     : TFormBatchBase(QStringLiteral("FormRecallBasisModelInfo"), Owner, std::move(Levels), CurrentCustomer, Customers)
 {
-    Build({QStringLiteral("Recall Basis Model Info"), QStringLiteral("Recall following informations"),
-           QStringLiteral("Set info to the following plantype(s)"), QStringLiteral("Do NOT recall on locked levels!"),
-           QStringLiteral("S&elect \"all\""), QStringLiteral("All levels?"),
-           QStringLiteral("Recall will affect all customer related levels!\r\nIs that correct?")},
+    Build(RecallTexts(QStringLiteral("Recall Basis Model Info"), QStringLiteral("S&elect \"all\"")),
           recallNodes());
     Finish();
 }

@@ -8,8 +8,6 @@
 #include "app/masterdata/FrmBasisModels.h"
 #include "app/masterdata/FrmBasisSetList.h"
 #include "app/masterdata/FrmCalendars.h"
-#include "app/masterdata/FrmCopyPlanTypeInfo.h"
-#include "app/masterdata/FrmRecallBasisModelInfo.h"
 #include "app/masterdata/FrmFreqList.h"
 #include "app/masterdata/FrmISOCodes.h"
 #include "app/masterdata/FrmObjectSets.h"
@@ -19,13 +17,11 @@
 #include "app/masterdata/FrmRecalcBasisModels.h"
 #include "app/masterdata/FrmSetForm.h"
 #include "app/shell/bases/FormBase.h"
-#include "platform/rtl/ScopeGuard.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/levels/LevelAttachments.h"
 #include "domain/levels/Levels.h"
 
-#include <QTreeWidget>
 
 namespace kv {
 
@@ -187,30 +183,6 @@ void TMasterDataDoor::ShowLevelInstructions(QWidget *Owner, TLevel *Level)
         return;
     TFrLevelInstructionList list(Owner, Level->GetInstructionInfoList());
     list.exec();
-}
-
-void TMasterDataDoor::ShowBatchWindow(const QString &ClassName, QWidget *Owner, const std::vector<TLevel *> &Levels, TCustomer *Current,
-                                      const TListOfCustomers &Customers)
-{
-    std::unique_ptr<TFormBatchBase> form;
-    TBatchItems *kept = nullptr;
-    if (ClassName == QLatin1String("TFormCopyPlanTypeInfo")) {
-        form = std::make_unique<TFormCopyPlanTypeInfo>(Owner, Levels, Current, Customers);
-        kept = &m_copyFlags;
-    } else if (ClassName == QLatin1String("TFormRecallBasisModelInfo")) {
-        form = std::make_unique<TFormRecallBasisModelInfo>(Owner, Levels, Current, Customers);
-        kept = &m_recallItems;
-    } else {
-        return;
-    }
-    form->SetItems(*kept);
-    form->RefreshStart();
-    // The selection is kept also when the window ends with an error.
-    const auto keep = OnScopeExit([&form, kept] { *kept = form->GetItems(); });
-    if (BatchModalRunner)
-        BatchModalRunner(*form);
-    else
-        form->exec();
 }
 
 } // namespace kv

@@ -5,12 +5,7 @@
 // picker, the instruction catalogue and the instructions of a level. The program installs it on the main
 // window's doors; list frames of the kinds not built here stay the main window's plain frames.
 
-#include "app/masterdata/CopyPlanTypeInfo.h"
 #include "app/shell/mainwindow/Subsystems.h"
-
-#include <functional>
-
-class QDialog;
 
 namespace kv {
 
@@ -37,20 +32,10 @@ public:
     bool EditISOCodes(QWidget *Owner, TISOInfo &Info, bool ViewOnly) override;
     void ShowInstructions() override;
     void ShowLevelInstructions(QWidget *Owner, TLevel *Level) override;
-    void ShowBatchWindow(const QString &ClassName, QWidget *Owner, const std::vector<TLevel *> &Levels, TCustomer *Current,
-                         const TListOfCustomers &Customers) override;
-    // How the batch windows run modally (tests script them; empty: exec).
-    std::function<int(QDialog &)> BatchModalRunner;
 
     // The calendars / periods window modal on Owner with Current (may be nullptr) selected.
     static void ShowCalendarsOf(QWidget *Owner, TCalendarProfile *Current);
     static void ShowPeriodsOf(QWidget *Owner, TPeriodProfile *Current);
-
-private:
-    // The copy window's groups as the user left them; all at first.
-    TBatchItems m_copyFlags = AllCopyGroups();
-    // The basis-model recall's fields; none at first.
-    TBatchItems m_recallItems;
 };
 
 } // namespace kv

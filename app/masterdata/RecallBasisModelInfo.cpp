@@ -1,7 +1,5 @@
 #include "app/masterdata/RecallBasisModelInfo.h"
 
-#include "app/masterdata/CopyPlanTypeInfo.h"
-
 #include "domain/levels/Customers.h"
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/Levels.h"
@@ -47,12 +45,9 @@ std::vector<TRecallField> buildCatalogue()
 {
     std::vector<TRecallField> fields(kRecallFieldCount);
     for (int f = 0; f < kRecallFieldCount; ++f)
-        fields[std::size_t(f)] = {f, K::PlanType, {}, {}};
+        fields[std::size_t(f)] = {f, K::PlanType, {}};
     const auto level = [&](int Field, std::function<void(TLevel &, TBasisModel &)> Copy) {
-        fields[std::size_t(Field)] = {Field, K::Level, std::move(Copy), {}};
-    };
-    const auto plan = [&](int Field, std::function<void(TPlan &, TBasisModel &)> Copy) {
-        fields[std::size_t(Field)] = {Field, K::PlanType, {}, std::move(Copy)};
+        fields[std::size_t(Field)] = {Field, K::Level, std::move(Copy)};
     };
     level(0, [](TLevel &L, TBasisModel &B) { L.SetText(B.GetText()); });
     level(1, [](TLevel &L, TBasisModel &B) { L.SetShortName(B.GetShortName()); });
@@ -63,19 +58,7 @@ std::vector<TRecallField> buildCatalogue()
     level(5, [](TLevel &L, TBasisModel &B) { L.SetHeight(B.GetHeight()); });
     level(6, recallFloor);
     level(7, [](TLevel &L, TBasisModel &B) { L.SetFurnishLevel(B.GetFurnishLevel()); });
-    // Fields 8 to 31 are the floor-method slots: see RecallPlanTypeFields.
-    const auto value = [&](int Field, TRelationValue Value, int Index) {
-        plan(Field, [Value, Index](TPlan &P, TBasisModel &B) { CopyRelationValue(B, P, Value, Index); });
-    };
-    value(32, TRelationValue::ServiceProfile, 0);
-    for (int p = 0; p < 3; ++p) {
-        value(33 + 3 * p, TRelationValue::ProgramText, p);
-        value(34 + 3 * p, TRelationValue::ProgramCode, p);
-        value(35 + 3 * p, TRelationValue::AltProgramCode, p);
-    }
-    value(42, TRelationValue::QualityProfile, 0);
-    for (int k = 0; k < 7; ++k)
-        value(43 + k, TRelationValue::FreqProfile, k);
+    // Fields 8 to 31 (the floor-method slots) and 32 to 49 (the plan's records): see RecallPlanTypeFields.
     level(50, [](TLevel &L, TBasisModel &B) { L.SetHygienicRoomType(B.GetHygienicRoomType()); });
     level(51, [](TLevel &L, TBasisModel &B) { L.SetNIRProfilePrimary(B.GetNIRProfilePrimary()); });
     level(52, [](TLevel &L, TBasisModel &B) { L.SetNIRProfileSecondary(B.GetNIRProfileSecondary()); });
@@ -85,7 +68,7 @@ std::vector<TRecallField> buildCatalogue()
             const double value = B.GetParameterInfo()->GetParameterValue(n);
             L.GetParameterInfo()->SetParameterValue(n, value);
         });
-    fields[74] = {74, K::None, {}, {}};
+    fields[74] = {74, K::None, {}};
     for (int n = 1; n <= 8; ++n)
         level(74 + n, [n](TLevel &L, TBasisModel &B) {
             const double value = B.GetWPParameterInfo()->GetParameterValue(n);
@@ -140,6 +123,24 @@ const std::vector<TRecallField> &RecallFields()
 
 TModelFloorType RecallSlot(int Field) { return Field >= 8 && Field <= 31 ? TModelFloorType(Field - 6) : TModelFloorType::mftNo; }
 
+bool RecallRecordValue(int Field, TRelationValue &Value, int &Index)
+{
+    if (Field == 32 || Field == 42) {
+        Value = Field == 32 ? TRelationValue::ServiceProfile : TRelationValue::QualityProfile;
+        Index = 0;
+    } else if (Field >= 33 && Field <= 41) {
+        constexpr TRelationValue program[3] = {TRelationValue::ProgramText, TRelationValue::ProgramCode, TRelationValue::AltProgramCode};
+        Value = program[(Field - 33) % 3];
+        Index = (Field - 33) / 3;
+    } else if (Field >= 43 && Field <= 49) {
+        Value = TRelationValue::FreqProfile;
+        Index = Field - 43;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool IsSpecialRecallField(int Field) { return Field >= 2 && Field <= 4; }
 
 TBasisModel *RecalledBasisModel(TLevel &Level)
@@ -169,10 +170,18 @@ void RecallPlanTypeFields(TLevel &Level, TCustomer &Customer, TBasisModel &Model
     if (!plan)
         return;
     recallFloorMethods(Level, Model, PlanType, Fields);
+    RecallRecordFields({Model.GetServiceInfo(), Model.GetProgramInfo(), Model.GetFactorInfo()}, *plan, Fields);
+}
+
+void RecallRecordFields(const TRecordValues &From, TPlan &To, const TBatchItems &Fields)
+{
     static const int order[] = {32, 33, 36, 39, 34, 37, 40, 35, 38, 41, 42, 43, 44, 45, 46, 47, 48, 49};
-    for (int field : order)
-        if (Fields.Contains(field))
-            RecallFields()[std::size_t(field)].ToPlan(*plan, Model);
+    for (int field : order) {
+        TRelationValue value{};
+        int index = 0;
+        if (Fields.Contains(field) && RecallRecordValue(field, value, index))
+            CopyRecordValue(From, To, value, index);
+    }
 }
 
 } // namespace kv

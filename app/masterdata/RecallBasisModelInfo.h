@@ -4,6 +4,7 @@
 // the recall of a basis model's present values onto a level.
 
 #include "app/masterdata/BatchRun.h"
+#include "app/masterdata/CopyPlanTypeInfo.h"
 #include "domain/vocabulary/DomainEnums.h"
 
 #include <functional>
@@ -29,14 +30,18 @@ struct TRecallField {
     TRecallKind Kind;
     // Level fields: the basis model's value onto the level.
     std::function<void(TLevel &, TBasisModel &)> ToLevel;
-    // Plan-type fields other than floor methods: the basis model's value onto the plan.
-    std::function<void(TPlan &, TBasisModel &)> ToPlan;
 };
 
 // The catalogue by field number (entry n is field n).
 const std::vector<TRecallField> &RecallFields();
 // The floor-method slot of fields 8 to 31 (field - 6); mftNo for other fields.
 TModelFloorType RecallSlot(int Field);
+// The record value of fields 32 to 49 (service, program, quality and frequency information) with
+// its index (period or object kind); false for other fields.
+bool RecallRecordValue(int Field, TRelationValue &Value, int &Index);
+// The checked fields 32 to 49 from the records of From onto To, in the catalogue's order: the
+// service profile, program ids, program codes, alternative ids, quality and frequency profiles.
+void RecallRecordFields(const TRecordValues &From, TPlan &To, const TBatchItems &Fields);
 // Fields 2 to 4 take drawing-related units from the basis model: a run asks first.
 bool IsSpecialRecallField(int Field);
 

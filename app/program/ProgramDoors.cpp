@@ -1,5 +1,6 @@
 #include "app/program/ProgramDoors.h"
 
+#include "app/masterdata/BatchFormsDoor.h"
 #include "app/masterdata/MasterDataDoor.h"
 #include "app/planning/UserAdministrationDoor.h"
 #include "app/program/LibraryDoors.h"
@@ -36,6 +37,7 @@ void InstallProgramDoors(TMainForm &Form)
 {
     Form.Doors().Users = std::make_unique<TUserAdministrationDoor>(&Form);
     Form.Doors().MasterData = std::make_unique<TMasterDataDoor>();
+    Form.Doors().BatchForms = std::make_unique<TBatchFormsDoor>();
     Form.Doors().WorkPlanning = std::make_unique<TWorkPlanningDoor>();
     Form.Doors().Settings = std::make_unique<TCustomerOptionsDoor>(&Form);
     Form.Doors().Options = std::make_unique<TOptionsDialogsDoor>();

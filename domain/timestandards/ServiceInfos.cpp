@@ -395,6 +395,12 @@ TServiceProfile *TServiceInfo::GetServiceProfile() const
     return resolved<TServiceProfile>(m_serviceProfile);
 }
 
+QString TServiceInfo::ServiceProfileID() const
+{
+    EnsureInit();
+    return carriedID(m_serviceProfile);
+}
+
 void TServiceInfo::SetServiceProfile(TServiceProfile *Value)
 {
     LoadServiceProfile(TRefValue::View(Value));

@@ -136,6 +136,8 @@ public:
     void SetServiceProfile(TServiceProfile *Value);
     // The same with the value's ownership (a loader's placeholder for the profile).
     void LoadServiceProfile(TRefValue Value);
+    // The user ID the profile reference carries (also an unresolved one); empty when none.
+    QString ServiceProfileID() const;
     // Chooses a service: the profile, its seven frequency choices, its quality profile when it has
     // a named one, and for a relation owner a copy of its programme. None clears only the profile.
     void SetNewServiceProfile(TServiceProfile *Profile);

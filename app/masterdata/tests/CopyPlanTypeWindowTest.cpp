@@ -2,7 +2,8 @@
 // with two rooms whose plan type 0 carries a program code. A logged-on user whose level the test
 // sets (9 writes level data, 1 does not) and scripted prompts.
 #include "app/masterdata/FrmCopyPlanTypeInfo.h"
-#include "app/masterdata/MasterDataDoor.h"
+#include "app/masterdata/BatchFormsDoor.h"
+#include "app/masterdata/CopyPlanTypeInfo.h"
 
 #include "app/shell/bases/tests/RightsFixture.h"
 #include "persistence/mappers/tests/MapperDatabase.h"
@@ -101,9 +102,9 @@ protected:
 
 TEST_F(CopyPlanTypeWindow, TheFirstOpeningTicksEveryGroupAndALeftSelectionComesBack)
 {
-    TMasterDataDoor door;
+    TBatchFormsDoor door;
     int opened = 0;
-    door.BatchModalRunner = [&](QDialog &Dialog) {
+    door.ModalRunner = [&](QDialog &Dialog) {
         auto &form = static_cast<TFormCopyPlanTypeInfo &>(Dialog);
         if (++opened == 1) {
             EXPECT_EQ(form.GetCopyFlags(), AllCopyGroups());
@@ -122,8 +123,11 @@ TEST_F(CopyPlanTypeWindow, TheFirstOpeningTicksEveryGroupAndALeftSelectionComesB
     };
     TListOfCustomers list;
     list.FillFromTree({rooms[0]});
-    door.ShowBatchWindow(QStringLiteral("TFormCopyPlanTypeInfo"), nullptr, {rooms[0]}, customers[0], list);
-    door.ShowBatchWindow(QStringLiteral("TFormCopyPlanTypeInfo"), nullptr, {rooms[0]}, customers[0], list);
+    // As the main window keeps them: the copy starts with all 27 groups.
+    std::array<int, 3> settings{0x07FFFFFF, 0, 0};
+    door.ShowBatchForm(TBatchForm::CopyPlanTypes, nullptr, list, customers[0], {rooms[0]}, settings);
+    EXPECT_EQ(settings[0], 0x07FFFFFF & ~(1 << 17) & ~(1 << 18));
+    door.ShowBatchForm(TBatchForm::CopyPlanTypes, nullptr, list, customers[0], {rooms[0]}, settings);
     EXPECT_EQ(opened, 2);
 }
 

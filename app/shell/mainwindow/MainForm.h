@@ -777,8 +777,9 @@ private:
     bool m_recalcRunning = false;
     bool m_customerActionsQueued = false;
     int m_departmentGrouping = 1;
-    // The batch forms' settings of their last use in this run.
-    std::array<std::array<int, 3>, 5> m_batchSettings{};
+    // The batch forms' settings of their last use in this run, by TBatchForm; the copy starts
+    // with all its 27 groups.
+    std::array<std::array<int, 3>, 5> m_batchSettings{{{0x07FFFFFF, 0, 0}}};
     THintTiming *m_hintTiming = nullptr;
     // A child of the department tree widget.
     TDepartmentTree *m_departmentTree = nullptr;

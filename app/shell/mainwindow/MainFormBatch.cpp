@@ -19,8 +19,9 @@ void TMainForm::buildBatchCommands()
     QMenu *customer = menus::SubMenu(menuBar(), "miCustomer");
     QMenu *maintenance = customer->addMenu(QStringLiteral("Maintenance"));
     maintenance->menuAction()->setObjectName(QStringLiteral("miMaintenance"));
-    // The batch commands of the Edit menu, again under Customer > Maintenance.
-    for (const char *name : {"acCopyPlanTypes", "acRecallBasisModelInfo"})
+    // The batch commands of the Edit menu, again under Customer > Maintenance, as its first block.
+    for (const char *name :
+         {"acCopyPlanTypes", "acRecallBasisModelInfo", "acRecallServiceProfileInfo", "acRecallFloorTypeInfo", "acChangeConnectionInfo"})
         if (QAction *action = MenuAction(QString::fromLatin1(name)))
             maintenance->addAction(action);
     // At customers and below.

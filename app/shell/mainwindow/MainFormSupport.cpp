@@ -10,6 +10,7 @@
 #include "app/shell/InformationForm.h"
 #include "app/shell/StdFunctions.h"
 #include "app/shell/SyncroSettings.h"
+#include "app/shell/bases/ListOfCustomers.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/DeveloperTools.h"
 #include "app/shell/mainwindow/LevelTreeModel.h"
@@ -24,6 +25,7 @@
 #include "persistence/settings/AccessLevelsSettings.h"
 #include "persistence/settings/ProxySettings.h"
 #include "platform/registry/Registry.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
 
 #include <QAction>
@@ -172,20 +174,14 @@ void TMainForm::buildDeveloperMenu()
         if (!m_tree->currentIndex().isValid())
             return;
         const std::vector<TLevel *> levels = GetSelectedLevels();
-        std::vector<TCustomer *> customers;
-        for (TLevel *level : levels)
-            if (TCustomer *customer = level->GetCustomerLevel(); customer && std::find(customers.begin(), customers.end(), customer) == customers.end())
-                customers.push_back(customer);
+        TListOfCustomers customers;
+        customers.FillFromTree(levels);
         // The views are refreshed also when the window ends with an error.
-        struct TRefresh {
-            TMainForm *Form;
-            ~TRefresh()
-            {
-                Form->m_doors.PropertyPages->RefreshLevelProperties(true);
-                Form->RefreshAllNodeStates();
-            }
-        } refresh{this};
-        m_doors.MasterData->ShowCustomerCorrectionCenter(this, levels, GetCurrentCustomer(), customers);
+        const auto refresh = OnScopeExit([this] {
+            m_doors.PropertyPages->RefreshLevelProperties(true);
+            RefreshAllNodeStates();
+        });
+        m_doors.BatchForms->ShowCustomerCorrectionCenter(this, levels, GetCurrentCustomer(), customers);
     });
     on(AddItem(tests, QStringLiteral("testMainTreeInfo31"), QStringLiteral("testMainTreeInfo3")),
        [this] { m_tree->setRootIsDecorated(!m_tree->rootIsDecorated()); });

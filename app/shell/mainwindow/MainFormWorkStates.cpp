@@ -307,22 +307,19 @@ void TMainForm::ShowBatchForm(TBatchForm Form)
     std::array<int, 3> &remembered = m_batchSettings[std::size_t(Form)];
     std::array<int, 3> settings = remembered;
     m_recalcRunning = recall;
+    // While a recall window is open the property pages stay as they are.
+    m_batchRunning = recall;
     // The form's values are kept and the window refreshed also when the form failed.
     const auto finally = OnScopeExit([&] {
         remembered = settings;
         if (Form == TBatchForm::ChangeConnectionInfo)
             remembered[0] &= 0xFFFF;
         m_recalcRunning = false;
+        m_batchRunning = false;
         m_doors.PropertyPages->RefreshLevelProperties(true);
         RefreshAllNodeStates();
     });
-    // The windows built so far open through the master-data door, which keeps their selections.
-    if (Form == TBatchForm::CopyPlanTypes)
-        m_doors.MasterData->ShowBatchWindow(QStringLiteral("TFormCopyPlanTypeInfo"), this, levels, GetCurrentCustomer(), customers);
-    else if (Form == TBatchForm::RecallBasisModelInfo)
-        m_doors.MasterData->ShowBatchWindow(QStringLiteral("TFormRecallBasisModelInfo"), this, levels, GetCurrentCustomer(), customers);
-    else
-        m_doors.BatchForms->ShowBatchForm(Form, this, customers, GetCurrentCustomer(), levels, settings);
+    m_doors.BatchForms->ShowBatchForm(Form, this, customers, GetCurrentCustomer(), levels, settings);
 }
 
 } // namespace kv

@@ -156,18 +156,6 @@ public:
     virtual TBaseObject *PickObjectSet(QWidget *, TBaseList *, TBaseObject *) { return nullptr; }
     // The ISO-code dialog on Info (read-only when ViewOnly); true when confirmed and stored.
     virtual bool EditISOCodes(QWidget *, TISOInfo &, bool) { return false; }
-    // The batch window of the class ("TFormCopyPlanTypeInfo", …), modal, over the marked levels,
-    // the current customer (may be none) and the marked levels' customers; the window's item
-    // selection is kept for its next opening.
-    virtual void ShowBatchWindow(const QString & /*ClassName*/, QWidget * /*Owner*/, const std::vector<TLevel *> & /*Levels*/,
-                                 TCustomer * /*Current*/, const TListOfCustomers & /*Customers*/)
-    {
-    }
-    // The customer correction centre, modal, over the marked levels and their customers.
-    virtual void ShowCustomerCorrectionCenter(QWidget *, const std::vector<TLevel *> & /*Levels*/, TCustomer * /*Current*/,
-                                              const std::vector<TCustomer *> & /*Customers*/)
-    {
-    }
 };
 
 // Work planning, personnel and teams.
@@ -283,6 +271,12 @@ public:
     // first as a 16-bit value, the recall forms all three).
     virtual void ShowBatchForm(TBatchForm, QWidget * /*Owner*/, const TListOfCustomers &, TCustomer *,
                                const std::vector<TLevel *> &, std::array<int, 3> & /*Settings*/)
+    {
+    }
+    // The customer correction centre, modal on Owner, over the marked levels, the current customer
+    // (may be nullptr) and the marked levels' customers; it keeps no selection.
+    virtual void ShowCustomerCorrectionCenter(QWidget * /*Owner*/, const std::vector<TLevel *> &, TCustomer *,
+                                              const TListOfCustomers &)
     {
     }
 };

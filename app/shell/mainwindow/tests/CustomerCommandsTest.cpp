@@ -57,12 +57,13 @@ public:
         int Customers, Levels;
         std::array<int, 3> Settings;
         bool RecalcRunning;
+        bool PagesHeld; // the property pages do not refresh
     };
     std::vector<TCall> Calls;
     void ShowBatchForm(TBatchForm Form, QWidget *, const TListOfCustomers &Customers, TCustomer *, const std::vector<TLevel *> &Levels,
                        std::array<int, 3> &Settings) override
     {
-        Calls.push_back({Form, Customers.GetCount(), int(Levels.size()), Settings, MainForm()->GetRecalcRunning()});
+        Calls.push_back({Form, Customers.GetCount(), int(Levels.size()), Settings, MainForm()->GetRecalcRunning(), MainForm()->GetBatchRunning()});
         Settings = {Settings[0] + 0x10001, Settings[1] + 2, Settings[2] + 3};
     }
 };
@@ -368,7 +369,6 @@ TEST_F(CustomerCommands, BatchFormsGetTheMarkedLevelsAndKeepTheirSettingsForTheR
                   build(Form);
                   select({room(floor1, QStringLiteral("R1")), room(floor1, QStringLiteral("R2"))});
                   Form.UpdateCustomerActions();
-                  // (Copy PlanTypes and Recall Basis Model Info open through the master-data door.)
                   run("acRecallServiceProfileInfo");
                   run("acRecallServiceProfileInfo");
                   run("acChangeConnectionInfo");
@@ -379,11 +379,14 @@ TEST_F(CustomerCommands, BatchFormsGetTheMarkedLevelsAndKeepTheirSettingsForTheR
                   EXPECT_EQ(first.Customers, 1);
                   EXPECT_EQ(first.Levels, 2);
                   EXPECT_TRUE(first.RecalcRunning);
+                  EXPECT_TRUE(first.PagesHeld) << "while a recall window is open";
                   EXPECT_EQ(batchForms->Calls[1].Settings, (std::array<int, 3>{0x10001, 2, 3}));
                   EXPECT_FALSE(batchForms->Calls[2].RecalcRunning);
+                  EXPECT_FALSE(batchForms->Calls[2].PagesHeld);
                   // The connection form's value is 16 bits wide.
                   EXPECT_EQ(batchForms->Calls[3].Settings[0], 0x0001);
                   EXPECT_FALSE(Form.GetRecalcRunning());
+                  EXPECT_FALSE(Form.GetBatchRunning());
 
                   // Door numbers from the identifications, after the question.
                   prompt.Answers = {TModalResult::mrYes};

@@ -71,16 +71,18 @@ struct TFakeDrawing : IDrawingEngine {
     bool PanActive = false;
 };
 
-struct TFakeMasterData : IMasterDataEditors {
-    void ShowBatchWindow(const QString &ClassName, QWidget *, const std::vector<TLevel *> &Levels, TCustomer *Current,
-                         const TListOfCustomers &Customers) override
+struct TFakeBatchForms : IBatchForms {
+    void ShowBatchForm(TBatchForm Form, QWidget *, const TListOfCustomers &Customers, TCustomer *Current,
+                       const std::vector<TLevel *> &Levels, std::array<int, 3> &Settings) override
     {
-        Windows << ClassName;
+        Forms.push_back(Form);
+        FirstSettings.push_back(Settings[0]);
         LevelCount = int(Levels.size());
         CustomerCount = Customers.GetCount();
         CurrentCustomer = Current;
     }
-    QStringList Windows;
+    std::vector<TBatchForm> Forms;
+    std::vector<int> FirstSettings;
     int LevelCount = 0, CustomerCount = 0;
     TCustomer *CurrentCustomer = nullptr;
 };
@@ -111,8 +113,8 @@ protected:
             tools = static_cast<TFakeDrawingTools *>(Form.Doors().DrawingTools.get());
             Form.Doors().Drawing = std::make_unique<TFakeDrawing>();
             drawing = static_cast<TFakeDrawing *>(Form.Doors().Drawing.get());
-            Form.Doors().MasterData = std::make_unique<TFakeMasterData>();
-            masterData = static_cast<TFakeMasterData *>(Form.Doors().MasterData.get());
+            Form.Doors().BatchForms = std::make_unique<TFakeBatchForms>();
+            batchForms = static_cast<TFakeBatchForms *>(Form.Doors().BatchForms.get());
         };
         StdFunctions().SetLauncher([this](const QString &Program, const QStringList &Arguments) {
             launched.push_back({Program, Arguments});
@@ -196,7 +198,7 @@ protected:
     TFakeReports *reports = nullptr;
     TFakeDrawingTools *tools = nullptr;
     TFakeDrawing *drawing = nullptr;
-    TFakeMasterData *masterData = nullptr;
+    TFakeBatchForms *batchForms = nullptr;
     std::vector<std::pair<QString, QStringList>> launched;
     int selections = 0;
 };
@@ -464,13 +466,25 @@ TEST_F(DatabaseCommands, TheMaintenanceMenuOpensTheBatchWindowsOnTheMarkedLevels
                   QMenu *maintenance = item("miMaintenance")->menu();
                   ASSERT_NE(maintenance, nullptr);
                   Q_EMIT maintenance->aboutToShow();
+                  // The five batch commands are the menu's first block.
+                  const QList<QAction *> actions = maintenance->actions();
+                  ASSERT_GE(actions.size(), 5);
+                  QStringList first;
+                  for (int a = 0; a < 5; ++a)
+                      first << actions[a]->objectName();
+                  EXPECT_EQ(first, (QStringList{"acCopyPlanTypes", "acRecallBasisModelInfo", "acRecallServiceProfileInfo",
+                                                "acRecallFloorTypeInfo", "acChangeConnectionInfo"}));
                   ASSERT_TRUE(item("acCopyPlanTypes")->isEnabled());
-                  item("acCopyPlanTypes")->trigger();
-                  item("acRecallBasisModelInfo")->trigger();
-                  EXPECT_EQ(masterData->Windows, (QStringList{"TFormCopyPlanTypeInfo", "TFormRecallBasisModelInfo"}));
-                  EXPECT_EQ(masterData->LevelCount, 2);
-                  EXPECT_EQ(masterData->CustomerCount, 1);
-                  EXPECT_EQ(masterData->CurrentCustomer, customer);
+                  for (QAction *action : actions.mid(0, 5))
+                      action->trigger();
+                  using B = TBatchForm;
+                  EXPECT_EQ(batchForms->Forms, (std::vector<B>{B::CopyPlanTypes, B::RecallBasisModelInfo, B::RecallServiceProfileInfo,
+                                                                B::RecallFloorTypeInfo, B::ChangeConnectionInfo}));
+                  // The copy starts with all its groups, the others with none.
+                  EXPECT_EQ(batchForms->FirstSettings, (std::vector<int>{0x07FFFFFF, 0, 0, 0, 0}));
+                  EXPECT_EQ(batchForms->LevelCount, 2);
+                  EXPECT_EQ(batchForms->CustomerCount, 1);
+                  EXPECT_EQ(batchForms->CurrentCustomer, customer);
 
                   // Above customers the commands are off.
                   select({customer});
