@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -55,7 +57,7 @@ TObjectMethod *methodOf(const QTreeWidgetItem *Item)
 
 } // namespace
 
-TFrameObjMet::TFrameObjMet(QWidget *Parent) : TFrameStdList(QStringLiteral("FrameObjMet"), Parent)
+TFrameObjMet::TFrameObjMet(QWidget *Parent) : TFrameObjects(Parent, QStringLiteral("FrameObjMet"))
 {
     setObjectName(QStringLiteral("FrameObjMet"));
     SetWriteArea(TRightArea::raKeyFigures);
@@ -107,13 +109,29 @@ TFrameObjMet::TFrameObjMet(QWidget *Parent) : TFrameStdList(QStringLiteral("Fram
     connect(acEditObjMet, &QAction::triggered, this, [this] { EditObjMet(); });
     connect(acDeleteObjMet, &QAction::triggered, this, [this] { DeleteObjMet(); });
     connect(acAddMethods, &QAction::triggered, this, [this] { AddMethodsToSelected(); });
+    acChangeMethodWorkType = action("acChangeMethodWorkType", ResourceString("Change Worktype (On Slelected Methods)"));
+    miChangeWorktypeOnSelectedMethods = new QMenu(acChangeMethodWorkType->text(), this);
+    miChangeWorktypeOnSelectedMethods->setObjectName(QStringLiteral("miChangeWorktypeOnSelectedMethods"));
+    acChangeMethodWorkType->setMenu(miChangeWorktypeOnSelectedMethods);
+    for (int type = 1; type <= 11; ++type) {
+        QAction *a = miChangeWorktypeOnSelectedMethods->addAction(TSFObjFuncs::GetWorkTypeName(type));
+        a->setData(type);
+        connect(a, &QAction::triggered, this, [this, type] { ChangeMethodWorkType(type); });
+        MethodWorkTypeActions[std::size_t(type - 1)] = a;
+    }
+    connect(miChangeWorktypeOnSelectedMethods, &QMenu::aboutToShow, this, &TFrameObjMet::miChangeMethodWorkTypeShow);
     lvObjectMethods->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (auto [b, a] : {std::pair{btnNewObjMet, acNewObjMet}, std::pair{btnEditObjMet, acEditObjMet},
                         std::pair{btnDeleteObjMet, acDeleteObjMet}}) {
         connect(b, &QPushButton::clicked, a, &QAction::trigger);
         lvObjectMethods->addAction(a);
     }
+    lvObjectMethods->addAction(acChangeMethodWorkType);
     lvList->addAction(acAddMethods);
+    paResize = new QWidget(pnBack);
+    paResize->setObjectName(QStringLiteral("paResize"));
+    paResize->setCursor(Qt::SplitVCursor);
+    paResize->installEventFilter(this);
 
     connect(lvList, &QTreeWidget::itemSelectionChanged, this, [this] { ObjectChanged(); });
     connect(sgObjects, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *Item) {
@@ -152,24 +170,6 @@ TCustomObjectList *TFrameObjMet::ObjectList() const { return dynamic_cast<TCusto
 TCustomObject *TFrameObjMet::SelectedObject() { return dynamic_cast<TCustomObject *>(GetSelectedItem()); }
 
 bool TFrameObjMet::GroupShown() const { return sgObjects->isVisibleTo(pnBack); }
-
-QTreeWidgetItem *TFrameObjMet::AddListItem(TBaseObject *Obj)
-{
-    QTreeWidgetItem *item = TFrameStdList::AddListItem(Obj);
-    UpdateListItem(Obj);
-    return item;
-}
-
-void TFrameObjMet::UpdateListItem(TBaseObject *Obj)
-{
-    TFrameStdList::UpdateListItem(Obj);
-    QTreeWidgetItem *item = FindItem(Obj);
-    auto *object = dynamic_cast<TCustomObject *>(Obj);
-    if (!item || !object)
-        return;
-    item->setText(2, object->GetUnitText());
-    item->setText(3, TSFObjFuncs::GetWorkTypeName(int(object->GetWorkType())));
-}
 
 void TFrameObjMet::FillList()
 {
@@ -314,6 +314,7 @@ void TFrameObjMet::UpdateMethodActions()
     acDeleteObjMet->setEnabled(write && (group ? sgObjects->currentRow() >= 0 && sgObjects->rowCount() > 0 : methodRow));
     btnNewObjMet->setText(group ? ResourceString("Add") : ResourceString("New"));
     btnNewObjMet->setEnabled(acNewObjMet->isEnabled());
+    acChangeMethodWorkTypeUpdate();
     btnEditObjMet->setEnabled(acEditObjMet->isEnabled());
     btnDeleteObjMet->setEnabled(acDeleteObjMet->isEnabled());
 }
@@ -387,13 +388,71 @@ void TFrameObjMet::NewObjMet()
         AddMethodsToSelected();
         return;
     }
-    if (GroupShown())
-        return; // members are added through the object list window
+    if (GroupShown()) {
+        addGroupMembers();
+        return;
+    }
     while (editObjMet(true) && autoCreate() && SelectedObject()->AnyUnassignedMethods()) {
     }
 }
 
+void TFrameObjMet::addGroupMembers()
+{
+    auto *group = dynamic_cast<TGroupObject *>(SelectedObject());
+    TCustomObjectList *objects = ObjectList();
+    if (!group || !objects || !group->GetMemberList())
+        return;
+    TFormObjectList picker(this);
+    picker.SetShowGroups(false);
+    picker.FrameObjects->SetupAsPicker(true);
+    picker.FrameObjects->SetButtons({TStdButton::sbSelect, TStdButton::sbClose});
+    picker.SetObjectList(objects);
+    if (RunModal(picker) != QDialog::Accepted)
+        return;
+    TGroupBaseList *members = group->GetMemberList();
+    for (int i = 0; TBaseObject *chosen = picker.FrameObjects->GetSelectedObject(i); ++i)
+        if (chosen != group && members->ItemIndex(chosen) < 0)
+            members->Add(chosen, true); // a new member counts once
+    FillGroupTable();
+    UpdateMethodActions();
+}
+
 void TFrameObjMet::EditObjMet() { editObjMet(false); }
+
+void TFrameObjMet::acChangeMethodWorkTypeUpdate()
+{
+    acChangeMethodWorkType->setEnabled(!GroupShown() && selectedMethod() && MayWrite());
+}
+
+void TFrameObjMet::miChangeMethodWorkTypeShow()
+{
+    const TCustomObject *object = SelectedObject();
+    const int objectType = object ? Ord(object->GetObejctType()) : 0;
+    for (QAction *a : MethodWorkTypeActions) {
+        const int workType = a->data().toInt();
+        a->setText(TSFObjFuncs::GetWorkTypeName(workType));
+        a->setEnabled(TSFObjFuncs::ObjectTypeHasWorkType(objectType, workType));
+    }
+}
+
+void TFrameObjMet::ChangeMethodWorkType(int WorkType)
+{
+    // The menu may be stale: the right and the rows are asked again.
+    if (!MayWrite() || GroupShown() || lvObjectMethods->selectedItems().isEmpty())
+        return;
+    if (MessageDlg(ResourceString("Are you sure, that you want to change the worktype connection for all selected methods?"),
+                   TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
+        != TModalResult::mrYes)
+        return;
+    {
+        m_filling = true;
+        const auto done = OnScopeExit([this] { m_filling = false; });
+        for (QTreeWidgetItem *item : lvObjectMethods->selectedItems())
+            if (TObjectMethod *method = methodOf(item))
+                method->SetWorkType(EnumValue<TWorkType>(WorkType));
+    }
+    FillMethodList();
+}
 
 void TFrameObjMet::DeleteObjMet()
 {
@@ -453,7 +512,8 @@ void TFrameObjMet::AddMethodsToSelected()
 void TFrameObjMet::layoutPane()
 {
     const int w = pnBack->width(), h = pnBack->height();
-    const int split = std::max(96, h / 2);
+    const int split = m_split > 0 ? m_split : std::max(96, h / 2);
+    paResize->setGeometry(0, split, w, PaneTop - 4);
     const QRect list = lvList->geometry();
     lvList->setGeometry(list.x(), list.y(), list.width(), std::max(20, split - list.y() - 20));
     const int lowerTop = split + PaneTop, lowerHeight = std::max(88, h - lowerTop - 8);
@@ -477,8 +537,34 @@ void TFrameObjMet::layoutPane()
 
 void TFrameObjMet::resizeEvent(QResizeEvent *Event)
 {
-    TFrameStdList::resizeEvent(Event);
+    TFrameObjects::resizeEvent(Event);
     layoutPane();
+}
+
+bool TFrameObjMet::MoveSplit(int Top)
+{
+    const int lower = height() - Top - 21;
+    if (Top <= 96 || lower <= 88)
+        return false;
+    m_split = pnBack->mapFrom(this, QPoint(0, Top)).y();
+    layoutPane();
+    return true;
+}
+
+bool TFrameObjMet::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched && Watched == paResize) {
+        switch (Event->type()) {
+        case QEvent::MouseButtonPress: m_dragging = true; return true;
+        case QEvent::MouseButtonRelease: m_dragging = false; return true;
+        case QEvent::MouseMove:
+            if (m_dragging)
+                MoveSplit(mapFromGlobal(static_cast<QMouseEvent *>(Event)->globalPosition().toPoint()).y());
+            return true;
+        default: break;
+        }
+    }
+    return TFrameObjects::eventFilter(Watched, Event);
 }
 
 } // namespace kv

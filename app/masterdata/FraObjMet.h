@@ -4,10 +4,12 @@
 // method) with their five times, cost and work type, or for a group its members with amounts.
 // New, Edit and Delete of the upper buttons act on objects through the object editors; the method
 // buttons beside the lower pane act on object methods through the object-method editor, or on group
-// members. With several objects selected, New adds one chosen method to all of them at once.
+// members. With several objects selected, New adds one chosen method to all of them at once. A bar
+// between the two panes moves their border.
 
-#include "app/shell/bases/FrameStdList.h"
+#include "app/properties/elements/FraObjects.h"
 
+#include <array>
 #include <functional>
 
 class QDialog;
@@ -20,7 +22,7 @@ class TCustomObjectList;
 class TGroupObject;
 class TObjectMethod;
 
-class TFrameObjMet : public TFrameStdList {
+class TFrameObjMet : public TFrameObjects {
     Q_OBJECT
 public:
     // The item data role of a method row's image: 1 with a comment, +2 for the standard method.
@@ -31,9 +33,6 @@ public:
     void FillList() override;
     void EditItem() override;
     void NewItem() override;
-    QTreeWidgetItem *AddListItem(TBaseObject *Obj) override;
-    void UpdateListItem(TBaseObject *Obj) override;
-
     TCustomObjectList *ObjectList() const;
     // The selected object, nullptr when none.
     TCustomObject *SelectedObject();
@@ -50,6 +49,13 @@ public:
     // Asks for one method and adds it to every selected object that lacks it.
     void AddMethodsToSelected();
     void UpdateMethodActions();
+    // The selected method rows' work-type command: its state, the submenu's captions and the change
+    // itself (after a "Yes").
+    void acChangeMethodWorkTypeUpdate();
+    void miChangeMethodWorkTypeShow();
+    void ChangeMethodWorkType(int WorkType);
+    // Moves the border of the two panes to Top (frame coordinates) when both keep their least height.
+    bool MoveSplit(int Top);
     // An edit of a member's amount cell: a non-digit is removed at once and nothing stored, digits
     // become the amount, an empty text keeps the stored one.
     void AmountEdited(int Row);
@@ -65,17 +71,27 @@ public:
     QWidget *paMethodBtns;
     QPushButton *btnNewObjMet, *btnEditObjMet, *btnDeleteObjMet;
     QAction *acNewObjMet, *acEditObjMet, *acDeleteObjMet, *acAddMethods;
+    QAction *acChangeMethodWorkType;
+    QMenu *miChangeWorktypeOnSelectedMethods;
+    // The work types 1 … 11.
+    std::array<QAction *, 11> MethodWorkTypeActions{};
+    QWidget *paResize = nullptr; // events reach the filter before it is made
 
 protected:
     void resizeEvent(QResizeEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void layoutPane();
+    // Picks objects of the list (no groups) and adds them to the shown group with amount 1.
+    void addGroupMembers();
     void addMethodRow(TObjectMethod *Method);
     TObjectMethod *selectedMethod() const;
     bool editObjMet(bool New);
 
     bool m_filling = false;
+    int m_split = -1; // the bar's top; -1: half the frame
+    bool m_dragging = false;
     shell::TObserver *obObjectMethod = nullptr;
 };
 

@@ -765,6 +765,9 @@ bool TCustomer::AddDepartment(TDataBaseTable &Departments, TDataBaseTable &, TDa
                     dep->LoadCostInfo(info);
         dep->LoadDepType(depType);
         dep->SetComment(Departments.GetFieldAsString(Row, col("Comment")));
+        // The mapper stores the short note; leaving it out here would blank it at the next write.
+        if (const int c = col("ShortNote"); c >= 0)
+            dep->SetShortNote(Departments.GetFieldAsString(Row, c));
         dep->GetDepartmentList()->Clear();
         dep->GetDepartmentList()->SetLoaded(true);
         dep->SetLoaded(true);

@@ -130,6 +130,7 @@ void TDepartmentProxy::GetValues(TCustomPersistent *Obj)
         LoadRecord(GetMapperList(), *d, &TDepartment::SetCostInfo, a.GetItem(cCostInfoIDX)->GetAsInteger());
         d->LoadDepType(dimensionOf(a.GetItem(cDepartmentType)->GetAsInteger()));
         d->SetComment(a.GetItem(cComment)->GetAsString());
+        d->SetShortNote(a.GetItem(cShortNote)->GetAsString());
         GetOwner(d, a.GetItem(cPrevious)->GetAsInteger());
     } catch (const std::exception &e) {
         throw Exception(QStringLiteral("Error writing ") + ClassName() + QStringLiteral(" with message: ") +
@@ -156,7 +157,7 @@ void TDepartmentProxy::SetValues(TCustomPersistent *Obj)
         a.GetItem(cComment)->SetAsString(d->GetComment());
         const TBaseObject *cost = d->m_costInfo;
         a.GetItem(cCostInfoIDX)->SetAsInteger(cost && !cost->GetEmptyInstance() && cost->GetOID() > 0 ? cost->GetOID() : -1);
-        a.GetItem(cShortNote)->SetAsString(QString());
+        a.GetItem(cShortNote)->SetAsString(d->GetShortNote());
     } catch (const std::exception &e) {
         throw Exception(QStringLiteral("Error reading ") + ClassName() + QStringLiteral(" with message: ") +
                         MapperFailureText(e));

@@ -12,12 +12,14 @@
 #include "app/masterdata/FrmAddMethods.h"
 #include "app/masterdata/FrmEditObjMeth.h"
 #include "app/masterdata/FrmEditObject.h"
+#include "app/properties/elements/FraObjects.h"
 #include "app/masterdata/MethodTimes.h"
 #include "app/masterdata/tests/ObjectSetFixture.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
+#include "platform/ui/Ports.h"
 
 #include "app/shell/bases/CollSort.h"
 
@@ -471,6 +473,106 @@ TEST_F(ObjectSetTables, WithoutTheWriteRightTheGridsAreReadOnly)
     const int b = rowOf(times, QStringLiteral("B"));
     times.RightSheet()->SetCellValue(0, b, QStringLiteral("5"));
     EXPECT_DOUBLE_EQ(object(TObjectType::otWall, QStringLiteral("B"))->GetBaseMethod()->GetTime1(), 1234.5);
+}
+
+TEST_F(ObjectSetPages, AddOnAGroupTakesPickedObjectsOnceWithAmountOne)
+{
+    TCustomObjectList *walls = set(TObjectType::otWall)->GetObjectList();
+    for (const char *id : {"M1", "M2", "M3"})
+        walls->Add(TWallObject::StaticClassInfo())->SetUserID(QLatin1String(id));
+    auto *group = static_cast<TWallGroup *>(walls->AddGrpObj());
+    group->SetUserID(QStringLiteral("G"));
+    db.List->Update(nullptr);
+    group->GetObjectList()->Add(object(TObjectType::otWall, QStringLiteral("M1")), true);
+    group->GetObjectList()->SetAmounts(0, 4);
+    db.List->Update(nullptr);
+    auto frame = browser();
+    TFrameObjMet &page = *frame->FrameObjMet;
+    page.SelectObject(group);
+    ASSERT_TRUE(page.GroupShown());
+    QStringList offered;
+    page.RunModal = [&offered](QDialog &Dialog) {
+        auto &picker = dynamic_cast<TFormObjectList &>(Dialog);
+        QTreeWidget *rows = picker.FrameObjects->lvList;
+        for (int i = 0; i < rows->topLevelItemCount(); ++i) {
+            offered << rows->topLevelItem(i)->text(0);
+            const QString id = rows->topLevelItem(i)->text(0);
+            rows->topLevelItem(i)->setSelected(id == QStringLiteral("M1") || id == QStringLiteral("M2"));
+        }
+        return int(QDialog::Accepted);
+    };
+    page.UpdateMethodActions();
+    ASSERT_TRUE(page.acNewObjMet->isEnabled());
+    page.acNewObjMet->trigger();
+    EXPECT_FALSE(offered.contains(QStringLiteral("G"))) << "groups are not offered";
+    EXPECT_TRUE(offered.contains(QStringLiteral("M3")));
+    ASSERT_EQ(page.sgObjects->rowCount(), 2) << "M1 was a member already";
+    db.List->Update(nullptr);
+    frame.reset();
+    logOn();
+    auto *loaded = dynamic_cast<TGroupObject *>(object(TObjectType::otWall, QStringLiteral("G")));
+    ASSERT_NE(loaded, nullptr);
+    TGroupBaseList *members = loaded->GetMemberList();
+    ASSERT_EQ(members->GetCount(), 2);
+    const int m1 = members->ItemIndex(object(TObjectType::otWall, QStringLiteral("M1")));
+    const int m2 = members->ItemIndex(object(TObjectType::otWall, QStringLiteral("M2")));
+    ASSERT_GE(m1, 0);
+    ASSERT_GE(m2, 0);
+    EXPECT_EQ(members->GetAmount(m1), 4) << "an old member keeps its amount";
+    EXPECT_EQ(members->GetAmount(m2), 1);
+}
+
+TEST_F(ObjectSetPages, TheSelectedMethodsChangeTheirWorkTypeAfterAYes)
+{
+    addMethod(TObjectType::otWall, "WASH");
+    addMethod(TObjectType::otWall, "DUST");
+    auto frame = browser();
+    TFrameObjMet &page = *frame->FrameObjMet;
+    newObject(page, QStringLiteral("TILE"));
+    newObjectMethod(page, QStringLiteral("WASH"), {1, 0, 0, 0, 0});
+    newObjectMethod(page, QStringLiteral("DUST"), {2, 0, 0, 0, 0});
+    page.lvObjectMethods->selectAll();
+    page.UpdateMethodActions();
+    ASSERT_TRUE(page.acChangeMethodWorkType->isEnabled());
+    emit page.miChangeWorktypeOnSelectedMethods->aboutToShow();
+    for (QAction *a : page.MethodWorkTypeActions)
+        EXPECT_EQ(a->isEnabled(), TSFObjFuncs::ObjectTypeHasWorkType(Ord(TObjectType::otWall), a->data().toInt()))
+            << a->text().toStdString();
+
+    TScriptedPrompt prompt;
+    SetPromptPort(&prompt);
+    prompt.Answers = {TModalResult::mrNo, TModalResult::mrYes};
+    const int technical = Ord(TWorkType::wtTechnical);
+    page.ChangeMethodWorkType(technical);
+    TCustomObject *tile = page.SelectedObject();
+    EXPECT_NE(tile->GetObjectMethodList()->FindItem(QStringLiteral("WASH"))->GetWorkType(), TWorkType::wtTechnical) << "No";
+    page.lvObjectMethods->selectAll();
+    page.ChangeMethodWorkType(technical);
+    SetPromptPort(nullptr);
+    ASSERT_EQ(prompt.Shown.size(), 2);
+    EXPECT_EQ(prompt.Shown[1].Text, QStringLiteral("Are you sure, that you want to change the worktype connection for all selected methods?"));
+    for (const char *id : {"WASH", "DUST"})
+        EXPECT_EQ(tile->GetObjectMethodList()->FindItem(QLatin1String(id))->GetWorkType(), TWorkType::wtTechnical) << id;
+    EXPECT_EQ(page.lvObjectMethods->topLevelItem(0)->text(8), TSFObjFuncs::GetWorkTypeName(technical));
+}
+
+TEST_F(ObjectSetPages, TheBarMovesThePanesBorderOnlyWhereBothKeepTheirLeastHeight)
+{
+    auto frame = browser();
+    TFrameObjMet &page = *frame->FrameObjMet;
+    const int h = page.height();
+    const struct {
+        int Top;
+        bool Moved;
+    } cases[] = {{96, false}, {97, true}, {h - 21 - 88, false}, {h - 21 - 89, true}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(page.MoveSplit(c.Top), c.Moved) << c.Top;
+        if (c.Moved) {
+            const int bar = page.paResize->mapTo(&page, QPoint(0, 0)).y();
+            EXPECT_EQ(bar, c.Top);
+            EXPECT_EQ(page.lvObjectMethods->mapTo(&page, QPoint(0, 0)).y(), c.Top + 10);
+        }
+    }
 }
 
 } // namespace

@@ -314,9 +314,13 @@ public:
 
     // --- drag and drop on the level tree (MainFormDragDrop.cpp) -------------------------------------
     // The lists whose selected item may be dropped on room-type levels.
-    enum class TDropKind { Department, QualityProfile, ServiceProfile, BasisModel };
-    // Drops from Source (recognised by identity) assign what Selected gives; the window does not own Source.
-    void RegisterDropSource(QWidget *Source, TDropKind Kind, std::function<TBaseObject *()> Selected);
+    enum class TDropKind { Department, QualityProfile, ServiceProfile, BasisModel, WorkPlan };
+    // Drops from Source (recognised by identity) assign what Selected gives; Dropped (may be empty) hears
+    // of the object once the drop is carried out. The window does not own Source.
+    void RegisterDropSource(QWidget *Source, TDropKind Kind, std::function<TBaseObject *()> Selected,
+                            std::function<void(TBaseObject *)> Dropped = {});
+    // The frame's rows may be dragged onto the tree; a drop refreshes the dropped object's row.
+    void RegisterListFrameDrops(TFrameStdList &Frame, TDropKind Kind);
     // Whether a drag from Source may be dropped on Target (none: nothing under the mouse).
     bool MainTreeDragOver(QObject *Source, TNode *Target);
     void MainTreeDragDrop(QObject *Source, TNode *Target);
@@ -625,6 +629,7 @@ private:
         QPointer<QWidget> Widget;
         TDropKind Kind;
         std::function<TBaseObject *()> Selected;
+        std::function<void(TBaseObject *)> Dropped;
     };
     const TDropSource *dropSource(const QObject *Source) const;
     // On the "Properties" page only, asked unless the user accepts level drops without asking.

@@ -1,6 +1,7 @@
 // Drag and drop on the main window's level tree: levels dragged inside the tree move under a new
 // parent (or are copied to another customer), and departments, quality and service profiles and
-// basis models dragged from their lists are assigned to the room-type levels they are dropped on.
+// basis models dragged from their lists are assigned to the room-type levels they are dropped on, and
+// a work plan dropped there takes the rooms' work.
 #include "app/shell/mainwindow/MainForm.h"
 
 #include "app/components/values/DragKeys.h"
@@ -10,6 +11,7 @@
 #include "domain/levels/Departments.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
+#include "domain/levels/WorkPlans.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/ServiceInfos.h"
 #include "domain/users/UserSettings.h"
@@ -26,6 +28,7 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTreeView>
+#include <QTreeWidget>
 
 namespace kv {
 
@@ -47,6 +50,37 @@ public:
 private:
     bool m_several;
     components::TDragCursor m_cursor = components::TDragCursor::crDrag;
+};
+
+// Starts a drag of the selected row of a list frame's view; the tree takes the drop.
+class TListDrags : public QObject {
+public:
+    explicit TListDrags(QTreeWidget *List) : QObject(List), m_list(List) {}
+    bool eventFilter(QObject *, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::MouseButtonPress) {
+            m_pressed = static_cast<QMouseEvent *>(Event)->position().toPoint();
+            return false;
+        }
+        if (Event->type() != QEvent::MouseMove)
+            return false;
+        auto *mouse = static_cast<QMouseEvent *>(Event);
+        if (!(mouse->buttons() & Qt::LeftButton)
+            || (mouse->position().toPoint() - m_pressed).manhattanLength() < QApplication::startDragDistance()
+            || !m_list->currentItem())
+            return false;
+        TTreeDragSource source(false);
+        components::SetDragInProgress(&source);
+        const auto done = OnScopeExit([] { components::SetDragInProgress(nullptr); });
+        auto *drag = new QDrag(m_list);
+        drag->setMimeData(new QMimeData);
+        drag->exec(Qt::LinkAction | Qt::CopyAction);
+        return true;
+    }
+
+private:
+    QTreeWidget *m_list;
+    QPoint m_pressed;
 };
 
 // Starts the tree's own drag and takes the drops of the tree and of the registered sources.
@@ -116,9 +150,25 @@ void TMainForm::buildDragDrop()
     m_tree->viewport()->installEventFilter(new TTreeDrops(this, m_tree));
 }
 
-void TMainForm::RegisterDropSource(QWidget *Source, TDropKind Kind, std::function<TBaseObject *()> Selected)
+void TMainForm::RegisterDropSource(QWidget *Source, TDropKind Kind, std::function<TBaseObject *()> Selected,
+                                   std::function<void(TBaseObject *)> Dropped)
 {
-    m_dropSources.push_back({Source, Kind, std::move(Selected)});
+    // Frames come and go with their pages: the entries of destroyed ones go first.
+    std::erase_if(m_dropSources, [](const TDropSource &s) { return !s.Widget; });
+    m_dropSources.push_back({Source, Kind, std::move(Selected), std::move(Dropped)});
+}
+
+void TMainForm::RegisterListFrameDrops(TFrameStdList &Frame, TDropKind Kind)
+{
+    QTreeWidget *list = Frame.lvList;
+    const QPointer<TFrameStdList> frame(&Frame);
+    RegisterDropSource(
+        list, Kind, [frame] { return frame ? frame->GetSelectedItem() : nullptr; },
+        [frame](TBaseObject *Obj) {
+            if (frame)
+                frame->UpdateListItem(Obj);
+        });
+    list->viewport()->installEventFilter(new TListDrags(list));
 }
 
 const TMainForm::TDropSource *TMainForm::dropSource(const QObject *Source) const
@@ -219,13 +269,27 @@ void TMainForm::MainTreeDragDrop(QObject *Source, TNode *Target)
             }
             break;
         case TDropKind::BasisModel: Level.SetNewBasisModel(object); break;
+        case TDropKind::WorkPlan: {
+            // A plan takes work of its own customer's rooms only.
+            auto *plan = dynamic_cast<TWorkPlan *>(object);
+            if (!plan || plan->OwnerRef() != Level.GetCustomerLevel())
+                return;
+            plan->AddWork(Level, plan->GetObjectWorkType()->GetValues(), TBasisTrimType::btBasis, {}, true);
+            break;
+        }
         }
         if (TCustomer *customer = Level.GetCustomerLevel())
             MarkCustomerNeedsRecalc(*customer);
     };
+    // A copy: the boxes of the walk run events that may register sources.
+    const auto dropped = [heard = source->Dropped, object] {
+        if (heard)
+            heard(object);
+    };
     if (!targetMarked || receivers.size() < 2) {
         if (unlocked(Target->Data.Level) && (kind == TDropKind::Department || unlockedRoomType(Target->Data.Level)))
             assign(*Target->Data.Level);
+        dropped();
         return;
     }
     struct TLines {
@@ -234,7 +298,8 @@ void TMainForm::MainTreeDragDrop(QObject *Source, TNode *Target)
     static const TLines lines[] = {{"department", "Assign department:"},
                                    {"quality profile", "Assign quality profile:"},
                                    {"serviceprofile", "Assign serviceprofile:"},
-                                   {"basismodel", "Assign basismodel:"}};
+                                   {"basismodel", "Assign basismodel:"},
+                                   {"workplan", "Assign workplan:"}};
     const TLines &text = lines[int(kind)];
     const QString line1 = QStringLiteral("More than one room are selected as reciever of the dragged %1.").arg(QLatin1String(text.What));
     const QString line2 = QString::fromLatin1(text.Assign);
@@ -256,6 +321,7 @@ void TMainForm::MainTreeDragDrop(QObject *Source, TNode *Target)
         }
         assign(*(*it)->Data.Level);
     }
+    dropped();
 }
 
 void TMainForm::moveDraggedLevels(TNode *Target)

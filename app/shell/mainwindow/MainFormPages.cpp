@@ -191,6 +191,12 @@ void TMainForm::ShowBasisModelFrame(const QString &ClassName)
     QWidget *page = m_pageBasisModels->currentWidget();
     m_basisModelFrame = m_doors.MasterData->CreateListFrame(ClassName, page);
     m_basisModelFrameClass = ClassName;
+    static const std::pair<const char *, TDropKind> droppable[] = {{"TFrameBasisModels", TDropKind::BasisModel},
+                                                                   {"TFrameServProfList", TDropKind::ServiceProfile},
+                                                                   {"TFrameQualityProfileList", TDropKind::QualityProfile}};
+    for (const auto &[frameClass, kind] : droppable)
+        if (ClassName == QLatin1String(frameClass))
+            RegisterListFrameDrops(*m_basisModelFrame, kind);
     fillPage(page, m_basisModelFrame);
     const TModelPage *kind = modelPageOfClass(ClassName);
     enhanced->setEnabled(!kind || !kind->Plain);
@@ -430,6 +436,7 @@ void TMainForm::tsPlansShow()
     if (!m_planListFrame) {
         m_planListFrame = m_doors.WorkPlanning->CreatePlanListFrame(Page(QStringLiteral("TabSheet_WorkPlans")));
         m_planListCustomer.reset();
+        RegisterListFrameDrops(*m_planListFrame, TDropKind::WorkPlan);
         // The frame hears of stored plans only while "Work Plans" shows.
         shell::TUpdateEvent frameUpdate = m_planListFrame->obGen->OnUpdate;
         m_planListFrame->obGen->OnUpdate = [this, frameUpdate](QObject *Sender, TObject *Obj, QObject *Associate, TUpdateType Kind) {

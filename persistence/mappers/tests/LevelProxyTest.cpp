@@ -531,12 +531,15 @@ TEST_P(DepartmentTablesTest, SubDepartmentsLoadUnderTheirParentAndCodesSeparateO
     auto *c = static_cast<TCustomer *>(t.Customer);
     c->GetDepartmentListA()->SetLoaded(true);
     TDepartment *topDep = department(c->GetDepartmentListA(), "A1");
+    topDep->SetComment(QStringLiteral("north wing"));
+    topDep->SetShortNote(QStringLiteral("keys at the desk"));
     db.List->Update(nullptr);
     topDep->GetDepartmentList()->SetLoaded(true);
     TDepartment *sub = department(topDep->GetDepartmentList(), "A1");
     db.List->Update(nullptr);
     ASSERT_GT(sub->GetOID(), 0);
     EXPECT_EQ(db.Value("Departments", "Previous", "\"IDX\" = ?", {sub->GetOID()}).toInt(), topDep->GetOID());
+    EXPECT_EQ(db.Value("Departments", "ShortNote", "\"IDX\" = ?", {topDep->GetOID()}).toString(), QStringLiteral("keys at the desk"));
     auto &deps = static_cast<TDepartmentProxy &>(db.MapperOf(TDepartment::StaticClassInfo()));
     EXPECT_TRUE(deps.UserIDStrCode("X", c).endsWith(u'C'));
     EXPECT_TRUE(deps.UserIDStrCode("X", topDep).endsWith(u'D'));
@@ -548,6 +551,8 @@ TEST_P(DepartmentTablesTest, SubDepartmentsLoadUnderTheirParentAndCodesSeparateO
     ASSERT_EQ(a->GetCount(), 1);
     EXPECT_EQ(a->GetItems(0)->GetOID(), topOID);
     EXPECT_EQ(a->GetItems(0)->OwnerRef(), lc);
+    EXPECT_EQ(a->GetItems(0)->GetComment(), QStringLiteral("north wing"));
+    EXPECT_EQ(a->GetItems(0)->GetShortNote(), QStringLiteral("keys at the desk"));
     ASSERT_EQ(a->GetItems(0)->GetDepartmentList()->GetCount(), 1);
     EXPECT_EQ(a->GetItems(0)->GetDepartmentList()->GetItems(0)->GetOID(), subOID);
     EXPECT_EQ(a->GetItems(0)->GetDepartmentList()->GetItems(0)->OwnerRef(), a->GetItems(0));

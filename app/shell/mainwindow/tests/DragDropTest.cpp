@@ -4,6 +4,8 @@
 
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
+#include "domain/levels/WorkPlans.h"
+#include "domain/planning/TimeCosts.h"
 #include "persistence/settings/AccessLevelsSettings.h"
 #include "persistence/settings/ProxySettings.h"
 
@@ -135,6 +137,54 @@ TEST_F(TreeDragDrop, ADepartmentOnMarkedRoomsAsksPerRoom)
                   // A source the tree does not know drops nothing.
                   QListWidget stranger;
                   EXPECT_FALSE(Form.MainTreeDragOver(&stranger, node(r1)));
+              }),
+              0);
+}
+
+TEST_F(TreeDragDrop, AWorkPlanTakesTheTimedWorkOfItsOwnCustomersRooms)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  buildMore(Form);
+                  auto *plan = static_cast<TWorkPlan *>(static_cast<TCustomer *>(customer)->GetWorkPlanList()->Add());
+                  plan->SetUserID(QStringLiteral("WP"));
+                  plan->SetPlanType(TPlanType::ptPlanType0);
+                  plan->SetPeriodType(TPeriodType::ptPeriod1);
+                  plan->GetObjectWorkType()->SetValue(TObjectType::otFloor, TWorkType::wtCleaning, true);
+                  plan->GetWorkList()->SetLoaded(true);
+                  const auto floorSum = [](TLevel *Level, double Time) {
+                      auto *sum = static_cast<TLevelSum *>(Level->GetSumList()->Add());
+                      sum->SetObjectType(TObjectType::otFloor);
+                      sum->SetWorkType(TWorkType::wtCleaning);
+                      sum->SetPeriodType(TPeriodType::ptPeriod1);
+                      sum->SetPlanType(TPlanType::ptPlanType0);
+                      sum->SetTime(Time);
+                      return sum;
+                  };
+                  TLevel *r1 = room(floor1, "R1"), *r2 = room(floor1, "R2");
+                  TLevelSum *timed = floorSum(r1, 60), *untimed = floorSum(r2, 0);
+                  QListWidget plans; // stands in for the plan list frame's view
+                  std::vector<TBaseObject *> refreshed;
+                  Form.RegisterDropSource(&plans, TMainForm::TDropKind::WorkPlan, [plan] { return plan; },
+                                          [&refreshed](TBaseObject *Obj) { refreshed.push_back(Obj); });
+
+                  select({r1});
+                  EXPECT_FALSE(Form.MainTreeDragOver(&plans, node(floor1)));
+                  ASSERT_TRUE(Form.MainTreeDragOver(&plans, node(r1)));
+                  Form.MainTreeDragDrop(&plans, node(r1));
+                  EXPECT_EQ(timed->GetWorkPlan(), plan);
+                  EXPECT_EQ(refreshed, std::vector<TBaseObject *>{plan}) << "the plan's row follows";
+                  select({r2});
+                  Form.MainTreeDragDrop(&plans, node(r2));
+                  EXPECT_NE(untimed->GetWorkPlan(), plan) << "work without time stays free";
+
+                  // Another customer's room never joins the plan.
+                  TLevel *stranger = addLevel(otherFloor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("R9"));
+                  TLevelSum *foreign = floorSum(stranger, 45);
+                  Form.LoadSubtreeChildren(root());
+                  Form.MainTree()->expandAll();
+                  select({stranger});
+                  Form.MainTreeDragDrop(&plans, node(stranger));
+                  EXPECT_NE(foreign->GetWorkPlan(), plan);
               }),
               0);
 }
