@@ -245,6 +245,8 @@ TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make
     m_basisModel = new TBasisModelPage(*m_host, *panel("Panel_SecondaryInfo"), *panel("Panel_FloorAndMethods"),
                                        {shared("cbBasisModel"), shared("cbFloor"), edit("edBasisModelText"), edit("edFloorTypeTxt")},
                                        {*m_keyInfo, *m_areas, *m_quality, *m_serviceLevel});
+    // A new level type lists the basis models that suit it.
+    m_keyInfo->OnLevelTypeChosen = [this] { m_basisModel->cbBasisModelEnter(); };
     connect(Form.PageControl_Properties(), &QTabWidget::currentChanged, this, [this] { PageControl_PropertiesChange(); });
     connect(Form.PageControl_Data(), &QTabWidget::currentChanged, this, [this] { PageControl_PropertiesChange(); });
     m_previousPage = Form.PageControl_Properties()->currentWidget();
@@ -564,6 +566,40 @@ void TPropertyPages::EnableFloorMethodEditors()
 }
 
 bool TPropertyPages::ValidateProgramCodes() { return m_serviceLevel->ValidateProgramCodes(); }
+
+bool TPropertyPages::RecordExists(int Kind)
+{
+    return Kind == 1 ? m_addresses->AddressExists : Kind == 2 && m_contacts->ContactExists;
+}
+
+bool TPropertyPages::RecordSavable(int Kind)
+{
+    if (Kind == 1)
+        return !m_addresses->Adr[TAddressPage::Name]->text().isEmpty();
+    return Kind == 2 && !m_contacts->Contact[TContactPage::FirstName]->text().isEmpty();
+}
+
+bool TPropertyPages::DeleteRecord(int Kind)
+{
+    if (Kind == 1)
+        return m_addresses->DeleteAddress();
+    return Kind == 2 && m_contacts->DeleteContact();
+}
+
+void TPropertyPages::RefillFrequencyBoxes()
+{
+    for (int kind = 0; kind < TServiceLevelPage::KindCount; ++kind)
+        m_serviceLevel->cbFreqIDEnter(kind);
+    m_quality->cbQualProfIDEnter();
+}
+
+void TPropertyPages::ChooseProgramCode(int Type, bool Picker)
+{
+    if (Type < 0 || Type > 5)
+        return;
+    const auto &edits = Type % 2 == 0 ? m_serviceLevel->KeyInfo_Pgm : m_serviceLevel->KeyInfo_AltPgm;
+    m_serviceLevel->KeyInfo_PgmDblClick(edits[size_t(Type / 2)], Picker);
+}
 
 void TPropertyPages::RefreshContactCaptions() { m_contacts->RefreshContactCaptions(); }
 

@@ -111,6 +111,7 @@ TMainForm::TMainForm(QWidget *Owner)
     buildImportCommands();
     buildSettingsCommands();
     buildCustomerCommands();
+    buildLevelDialogCommands();
     buildWorkStateCommands();
     buildBatchCommands();
     buildStatusBar();

@@ -51,9 +51,14 @@ class TCalcRoom;
 
 namespace kv {
 
+class TBasisModel;
 class TBasisSet;
 class TCustomer;
 class TDefaultRoomTexts;
+class TObjectBaseSet;
+namespace components {
+class TCustomGridBox;
+}
 class TDirPersistent;
 class TPersonnel;
 class TProxyBase;
@@ -511,6 +516,31 @@ public:
     void acObjectDetailsExecute();
     // The work type chosen in the work-type box (all work types for its first item).
     TWorkType GetSelectedWorkType();
+    // --- level dialogs and the commands the pages' boxes share (MainFormLevelDialogs.cpp) ----------
+    // "Delete Selected": the level (level data), or the shown address or contact after asking;
+    // on the drawing page the drawing data. Browsing and the pages refreshed afterwards.
+    void btnDeleteClick();
+    // A level of customer-part type or below is focused, alone and readable; for the instructions
+    // also no level is being added.
+    bool CanShowLevelDialog(bool Instructions) const;
+    // The level's ISO codes; confirmed on an unlocked level, a new record of them is the level's.
+    void acISOCodesExecute();
+    // The level's instruction list; the state icons follow it.
+    void acLevelInstructionsExecute();
+    // Enabled states, icons and period names of the level dialogs and program-code lists.
+    void UpdateLevelDialogActions();
+    // The hidden "undo basis-model text" command is there while the flag is set.
+    void SetBasisModelTextChanged(bool Changed);
+    void acUndoBasisModelTextUpdate();
+    // The seven frequency boxes and the quality-profile box refill their lists.
+    void RefillFrequencyBoxes();
+    // Lists the set's objects (group objects only with IncludeGroups) as quoted ID and name;
+    // nothing while the box is dropped down.
+    static void FillObjectGridBox(bool IncludeGroups, components::TCustomGridBox &Box, TObjectBaseSet *Set);
+    // The floor-method boxes of periods 1 to 3, then the periodic and spring-cleaning boxes.
+    void EnablePeriodicMethodBoxes();
+    // The basis model the preview calculates with.
+    void CalcRoomBasisModel(TBasisModel *Model);
 
     // --- widgets --------------------------------------------------------------------------------
     QTreeView *MainTree() const { return m_tree; }
@@ -677,6 +707,7 @@ private:
     void PGMInfoUpdate();
     void buildLevelSwitches();
     void buildEditModeActions();
+    void buildLevelDialogCommands();
     // The change handlers of the switches (Sender: the box, or the change list replaying it).
     void LevelSwitchChange(QObject *Sender, QCheckBox *Box, const TPropInfo &Property);
     void UsedTrimRoundChange(QObject *Sender, QCheckBox *Box, const TPropInfo &Property);
@@ -736,6 +767,7 @@ private:
     bool m_isGuest = false;
     bool m_hideDeletedLevels = false;
     bool m_alternativePropertyHeader = false;
+    bool m_basisModelTextChanged = false;
     int m_expandDepth = 0;
     TCustomer *m_currentCustomer = nullptr;
     TBasisSet *m_currentBasisSet = nullptr;
