@@ -17,6 +17,7 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
 #include "domain/levels/Levels.h"
+#include "domain/planning/ISOInfos.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -412,6 +414,159 @@ TEST_F(PropertyWindow, AnAddressIsSavedAsARecordOfItsKindAndShownAgain)
                   Form.SavePropertyPage(1);
                   EXPECT_EQ(levels[0]->GetAdressList()->FindAdress(1), stored);
                   EXPECT_EQ(stored->GetText(), QStringLiteral("Main office"));
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, AnAddressEditIsSavedOnLeavingThePageAnEmptiedOrDeletedAddressIsGone)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  std::vector<TLevel *> levels = select(Form, {0});
+                  Form.SetPageShown(QStringLiteral("TabSheet_Adresses"), true);
+                  QTabWidget &pages = *Form.PageControl_Properties();
+                  const auto show = [&](const char *Page) { pages.setCurrentWidget(Form.Page(QString::fromLatin1(Page))); };
+                  show("TabSheet_Adresses");
+                  auto *name = control<QLineEdit>(Form, "Adr_Name");
+                  auto *city = control<QLineEdit>(Form, "Adr_City");
+                  auto *visiting = control<QToolButton>(Form, "sbAdr1");
+                  const auto buttonColour = [&] { return visiting->palette().color(QPalette::ButtonText); };
+                  TAdressList &list = *levels[0]->GetAdressList();
+                  // Browsing without an address of the kind: Add, no Delete.
+                  EXPECT_TRUE(Form.GetAddEnabled());
+                  EXPECT_FALSE(Form.DeleteButton()->isEnabled());
+
+                  city->setText(QStringLiteral("Aarhus"));
+                  EXPECT_FALSE(Form.OKButton()->isEnabled()) << "no name yet";
+                  EXPECT_FALSE(Form.CanSavePage(1));
+                  name->setText(QStringLiteral("Head office"));
+                  EXPECT_TRUE(Form.OKButton()->isEnabled());
+                  // Leaving the page saves the address as OK would.
+                  show("TabSheet_KeyInfo");
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  ASSERT_NE(list.FindAdress(1), nullptr);
+                  EXPECT_EQ(list.FindAdress(1)->GetCity(), QStringLiteral("Aarhus"));
+                  show("TabSheet_Adresses");
+                  EXPECT_FALSE(Form.GetAddEnabled());
+                  EXPECT_TRUE(Form.DeleteButton()->isEnabled());
+                  EXPECT_EQ(buttonColour(), QColor(Qt::darkGreen));
+
+                  // Emptied of every field and saved: deleted, the button red.
+                  name->clear();
+                  city->clear();
+                  Form.SavePropertyPage(1);
+                  EXPECT_EQ(list.FindAdress(1), nullptr);
+                  EXPECT_EQ(buttonColour(), QColor(Qt::red));
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  EXPECT_TRUE(Form.GetAddEnabled());
+
+                  // "Delete Selected" asks, No first (the default), then Yes.
+                  name->setText(QStringLiteral("Branch"));
+                  Form.btnOKClick();
+                  ASSERT_NE(list.FindAdress(1), nullptr);
+                  prompt.Answers = {TModalResult::mrNo, TModalResult::mrYes};
+                  const qsizetype asked = prompt.Shown.size();
+                  Form.DeleteButton()->click();
+                  EXPECT_NE(list.FindAdress(1), nullptr);
+                  ASSERT_EQ(prompt.Shown.size(), asked + 1);
+                  EXPECT_EQ(prompt.Shown.back().Caption, QStringLiteral("DELETING"));
+                  EXPECT_EQ(prompt.Shown.back().Text, QStringLiteral("Are you sure that you want to delete this adress?"));
+                  EXPECT_EQ(prompt.Shown.back().DefaultButton, TMsgDlgBtn::mbNo);
+                  Form.DeleteButton()->click();
+                  EXPECT_EQ(list.FindAdress(1), nullptr);
+                  EXPECT_TRUE(name->text().isEmpty());
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  EXPECT_FALSE(Form.DeleteButton()->isEnabled());
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, ISOCodesAndInstructionsOpenForOneReadableLevelAndConfirmedCodesBecomeItsOwnRecord)
+{
+    struct TFakeMasterData : IMasterDataEditors {
+        bool EditISOCodes(QWidget *, TISOInfo &Info, bool ViewOnly) override
+        {
+            Shown.push_back(Info.GetISOCode(1));
+            ViewOnlyShown.push_back(ViewOnly);
+            Info.SetISOCode(1, QStringLiteral("A1"));
+            return !ViewOnly;
+        }
+        void ShowLevelInstructions(QWidget *, TLevel *Level) override { Instructions.push_back(Level); }
+        std::vector<QString> Shown;
+        std::vector<bool> ViewOnlyShown;
+        std::vector<TLevel *> Instructions;
+    };
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  auto owned = std::make_unique<TFakeMasterData>();
+                  TFakeMasterData &dialogs = *owned;
+                  Form.Doors().MasterData = std::move(owned);
+                  const auto run = [&](const char *Name) {
+                      Form.UpdateLevelDialogActions();
+                      QAction *a = Form.MenuAction(QString::fromLatin1(Name));
+                      EXPECT_NE(a, nullptr) << Name;
+                      const bool enabled = a && a->isEnabled();
+                      if (a)
+                          a->trigger();
+                      return enabled;
+                  };
+                  std::vector<TLevel *> levels = select(Form, {0});
+                  TISOInfo *shared = levels[0]->GetISOInfo();
+                  EXPECT_TRUE(run("acISOCodes"));
+                  EXPECT_EQ(levels[0]->GetISOInfo()->GetISOCode(1), QStringLiteral("A1"));
+                  EXPECT_NE(levels[0]->GetISOInfo(), shared) << "a record of the level's own";
+                  EXPECT_TRUE(shared->GetISOCode(1).isEmpty());
+                  flush();
+                  EXPECT_TRUE(run("acISOCodes"));
+                  EXPECT_EQ(dialogs.Shown.back(), QStringLiteral("A1"));
+
+                  // A locked room shows its codes read-only and keeps them.
+                  levels = select(Form, {1});
+                  EXPECT_TRUE(run("acISOCodes"));
+                  EXPECT_TRUE(dialogs.ViewOnlyShown.back());
+                  EXPECT_TRUE(levels[0]->GetISOInfo()->GetISOCode(1).isEmpty());
+
+                  // Several marked levels: neither dialog.
+                  select(Form, {0, 2});
+                  const size_t shown = dialogs.Shown.size();
+                  EXPECT_FALSE(run("acISOCodes"));
+                  EXPECT_FALSE(run("acLevelInstructions"));
+                  EXPECT_EQ(dialogs.Shown.size(), shown);
+                  EXPECT_TRUE(dialogs.Instructions.empty());
+
+                  levels = select(Form, {2});
+                  EXPECT_TRUE(run("acLevelInstructions"));
+                  ASSERT_EQ(dialogs.Instructions.size(), 1u);
+                  EXPECT_EQ(dialogs.Instructions[0], levels[0]);
+                  // Not while a level is being added; ISO codes still.
+                  Form.acAddExecute();
+                  EXPECT_FALSE(run("acLevelInstructions"));
+                  EXPECT_EQ(dialogs.Instructions.size(), 1u);
+                  EXPECT_TRUE(Form.CanShowLevelDialog(false));
+                  Form.CancelLevelEdit();
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, OtherOffersTheLevelDialogsAndAGridBoxNamesAMissingObject)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  select(Form, {0});
+                  auto *other = control<QMenu>(Form, "pmOtherLevelData");
+                  QStringList offered;
+                  for (QAction *a : other->actions())
+                      offered << a->objectName();
+                  EXPECT_EQ(offered, (QStringList{"acObjectDetails", "acISOCodes", "acLevelInstructions"}));
+                  ASSERT_TRUE(Form.OtherButton()->isEnabled());
+                  Form.OtherButton()->click();
+                  EXPECT_TRUE(other->isVisible());
+                  other->hide();
+
+                  auto *floor = control<components::TGridBox>(Form, "cbFloor");
+                  auto *floorText = control<QLineEdit>(Form, "edFloorTypeTxt");
+                  floor->setText(QStringLiteral("ZZ"));
+                  EXPECT_EQ(floorText->text(), QStringLiteral("<< The object do not exists! >>"));
+                  floor->clear();
+                  EXPECT_TRUE(floorText->text().isEmpty());
+                  Form.CancelLevelEdit();
               }),
               0);
 }
