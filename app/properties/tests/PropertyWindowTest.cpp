@@ -10,6 +10,7 @@
 #include "app/properties/DepartmentPage.h"
 #include "app/properties/FraLevelList.h"
 #include "app/properties/PropertyPages.h"
+#include "app/shell/DMTimeFormats.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "domain/levels/Adresses.h"
@@ -18,14 +19,17 @@
 #include "domain/levels/Departments.h"
 #include "domain/levels/Levels.h"
 #include "domain/planning/ISOInfos.h"
+#include "domain/planning/TrimInfos.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/settings/DataSettings.h"
 #include "persistence/settings/ProxySettings.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -567,6 +571,142 @@ TEST_F(PropertyWindow, OtherOffersTheLevelDialogsAndAGridBoxNamesAMissingObject)
                   floor->clear();
                   EXPECT_TRUE(floorText->text().isEmpty());
                   Form.CancelLevelEdit();
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, AreasAndLengthsFollowTheUsersUnitsAndAreWrittenInMetres)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TDMTimeFormats &formats = *DMTimeFormats();
+                  const auto restore = OnScopeExit([&] {
+                      for (components::TZVRNumEditAs *units : {&formats.AreaEditAs, &formats.LengthEditAs})
+                          units->SetUnitSystem(TUnitSystem::usMetric);
+                      formats.AreaEditAs.SetEnterAs(TEnterAs::eaM2);
+                      formats.LengthEditAs.SetEnterAs(TEnterAs::eaMeters);
+                  });
+                  std::vector<TLevel *> levels = select(Form, {0});
+                  auto *net = control<components::TZVRNumEdit>(Form, "neAreaNetto");
+                  auto *circumference = control<components::TZVRNumEdit>(Form, "neCircumference");
+                  for (components::TZVRNumEditAs *units : {&formats.AreaEditAs, &formats.LengthEditAs})
+                      units->SetUnitSystem(TUnitSystem::usImperial);
+                  formats.AreaEditAs.SetEnterAs(TEnterAs::eaSqFt);
+                  formats.LengthEditAs.SetEnterAs(TEnterAs::eaFeet);
+                  EXPECT_EQ(net->GetEnterAs(), TEnterAs::eaSqFt);
+                  EXPECT_EQ(control<components::TZVRNumEdit>(Form, "neAreaTotalNetto")->GetEnterAs(), TEnterAs::eaSqFt);
+                  EXPECT_EQ(circumference->GetEnterAs(), TEnterAs::eaFeet);
+                  EXPECT_EQ(control<QLabel>(Form, "lblArea")->text(), QStringLiteral("Area (%1)").arg(formats.GetAreaUnitText()));
+                  EXPECT_EQ(control<QLabel>(Form, "lblLengthC")->text(), formats.GetLengthUnitText());
+                  EXPECT_NE(formats.GetLengthUnitText(), QStringLiteral("m"));
+
+                  // 100 square feet typed, 9.290304 m² stored.
+                  net->setText(QStringLiteral("100"));
+                  Form.btnOKClick();
+                  EXPECT_NEAR(levels[0]->GetAreaNetto(), 9.290304, 1e-6);
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, TheSharedControlsTakeTheirTabPlacesOnEachPage)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  select(Form, {0});
+                  // The place among the parent's controls that Tab reaches.
+                  const auto place = [](QWidget *Control) {
+                      QWidget *parent = Control->parentWidget();
+                      int n = 0;
+                      for (QWidget *w = parent->nextInFocusChain(); w != parent; w = w->nextInFocusChain())
+                          if (w->parentWidget() == parent && (w->focusPolicy() & Qt::TabFocus)) {
+                              if (w == Control)
+                                  return n;
+                              ++n;
+                          }
+                      return -1;
+                  };
+                  QTabWidget &pages = *Form.PageControl_Properties();
+                  // The floor page has no control before the floor box: place 1 becomes the first once
+                  // the furnish level, placed after it, takes place 2.
+                  const struct {
+                      const char *Page, *Control;
+                      int Place;
+                  } table[] = {{"TabSheet_KeyInfo", "cbBasisModel", 3},        {"TabSheet_KeyInfo", "cbFloor", 6},
+                               {"TabSheet_KeyInfo", "seFurnishLevel", 7},      {"TabSheet_KeyInfo", "cbServProfID", 0},
+                               {"TabSheet_SecondaryInfo", "cbBasisModel", 0}, {"TabSheet_FloorAndMethods", "cbFloor", 0},
+                               {"TabSheet_FloorAndMethods", "seFurnishLevel", 2}, {"TabSheet_ServiceProfile", "cbServProfID", 0},
+                               {"TabSheet_ServiceProfile", "cbQualProfID", 3}, {"TabSheet_ServiceProfile", "gbHygienicRoomType", 4},
+                               {"TabSheet_ServiceProfile", "cbWinFreqID", 9},  {"TabSheet_Quality", "cbQualProfID", 0},
+                               {"TabSheet_Quality", "gbHygienicRoomType", 1}, {"TabSheet_WindowCleaning", "cbWinFreqID", 0}};
+                  for (const auto &row : table) {
+                      Form.SetPageShown(QString::fromLatin1(row.Page), true);
+                      pages.setCurrentWidget(Form.Page(QString::fromLatin1(row.Page)));
+                      EXPECT_EQ(place(control<QWidget>(Form, row.Control)), row.Place) << row.Page << " " << row.Control;
+                  }
+              }),
+              0);
+}
+
+TEST(TrimRoundCycle, ThePatternAfterEachStateOfTheGrid)
+{
+    using R = TMainForm::TTrimRow;
+    // Round 8 of every period disabled; a row is built from its wanted value.
+    const auto grid = [](std::array<R, 3> Rows) {
+        TMainForm::TTrimGrid g{};
+        for (size_t p = 0; p < 3; ++p)
+            for (size_t r = 0; r < 8; ++r) {
+                g[p][r].Enabled = r < 7;
+                g[p][r].Checked = Rows[p] == R::All || (Rows[p] == R::Enabled && r < 7);
+            }
+        return g;
+    };
+    const std::array<R, 3> walk[] = {{R::None, R::None, R::None},       {R::Enabled, R::Enabled, R::Enabled},
+                                     {R::All, R::All, R::None},         {R::Enabled, R::Enabled, R::None},
+                                     {R::All, R::None, R::All},         {R::Enabled, R::None, R::Enabled},
+                                     {R::All, R::None, R::None},        {R::Enabled, R::None, R::None},
+                                     {R::None, R::All, R::None},        {R::None, R::Enabled, R::None},
+                                     {R::None, R::None, R::All},        {R::None, R::None, R::Enabled},
+                                     {R::All, R::All, R::All},          {R::None, R::None, R::None}};
+    for (size_t i = 0; i + 1 < std::size(walk); ++i)
+        EXPECT_EQ(TMainForm::NextTrimRoundPattern(grid(walk[i])), walk[i + 1]) << i;
+    // An irregular grid jumps to all checked.
+    TMainForm::TTrimGrid irregular = grid({R::None, R::None, R::None});
+    irregular[0][2].Checked = true;
+    EXPECT_EQ(TMainForm::NextTrimRoundPattern(irregular), (std::array<R, 3>{R::All, R::All, R::All}));
+    // Every box enabled: "all" and "where enabled" are one state, so the button only toggles.
+    TMainForm::TTrimGrid open{};
+    EXPECT_EQ(TMainForm::NextTrimRoundPattern(open), (std::array<R, 3>{R::Enabled, R::Enabled, R::Enabled}));
+    for (auto &row : open)
+        for (auto &box : row)
+            box = {true, true};
+    EXPECT_EQ(TMainForm::NextTrimRoundPattern(open), (std::array<R, 3>{R::None, R::None, R::None}));
+}
+
+TEST_F(PropertyWindow, ThePButtonStepsTheUsedRoundsAndRecordsEveryChangedBox)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  std::vector<TLevel *> levels = select(Form, {0});
+                  std::vector<QCheckBox *> boxes;
+                  for (int p = 1; p <= 3; ++p)
+                      for (int r = 1; r <= 8; ++r)
+                          boxes.push_back(control<QCheckBox>(Form, QStringLiteral("cbUsedTrimRoundP%1R%2").arg(p).arg(r).toLatin1().constData()));
+                  // Shown from the level (every round used), then unchecked by hand.
+                  for (QCheckBox *box : boxes)
+                      box->setChecked(false);
+                  boxes[7]->setEnabled(false); // period 1, round 8
+                  control<QToolButton>(Form, "SpeedButton10");
+                  const auto cycle = [&] { Form.CycleTrimRoundGrid(0); };
+                  cycle();
+                  // (2, 2, 2): every enabled box checked.
+                  for (size_t i = 0; i < boxes.size(); ++i)
+                      EXPECT_EQ(boxes[i]->isChecked(), i != 7) << i;
+                  cycle();
+                  // (1, 1, 0): the disabled box too.
+                  EXPECT_TRUE(boxes[7]->isChecked());
+                  EXPECT_FALSE(boxes[16]->isChecked());
+                  Form.btnOKClick();
+                  TTrimInfo &used = *levels[0]->GetUsedTrimRounds();
+                  EXPECT_TRUE(used.GetRound(1, 8));
+                  EXPECT_TRUE(used.GetRound(2, 1));
+                  EXPECT_FALSE(used.GetRound(3, 1));
               }),
               0);
 }

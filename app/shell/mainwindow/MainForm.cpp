@@ -112,6 +112,7 @@ TMainForm::TMainForm(QWidget *Owner)
     buildSettingsCommands();
     buildCustomerCommands();
     buildLevelDialogCommands();
+    buildTrimCycleCommands();
     buildWorkStateCommands();
     buildBatchCommands();
     buildStatusBar();

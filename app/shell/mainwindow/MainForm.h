@@ -35,6 +35,7 @@ class QKeyEvent;
 class QLineEdit;
 class QMouseEvent;
 class QMenu;
+class QPoint;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
@@ -541,6 +542,24 @@ public:
     void EnablePeriodicMethodBoxes();
     // The basis model the preview calculates with.
     void CalcRoomBasisModel(TBasisModel *Model);
+    // --- trim-round grids and floor methods of other plan types (MainFormTrimCycle.cpp) --------
+    // A row of eight trim-round boxes: all unchecked, all checked, or checked exactly where enabled.
+    enum class TTrimRow { None, All, Enabled };
+    struct TTrimBox {
+        bool Checked = false, Enabled = false;
+    };
+    using TTrimGrid = std::array<std::array<TTrimBox, 8>, 3>;
+    using TTrimPattern = std::array<TTrimRow, 3>;
+    // The pattern a "P" button sets after the grid's present one ((1, 1, 1) from any other state).
+    static TTrimPattern NextTrimRoundPattern(const TTrimGrid &Grid);
+    // "P" of grid 0 (used rounds), 1 (standard work) or 2 (special): the next pattern, each changed
+    // box running its click handler.
+    void CycleTrimRoundGrid(int Grid);
+    // The method boxes of the header kind (0 all, 1/3/5 periods 1 to 3, 7 and 8 periodic, 9 spring
+    // cleaning) show the focused level's methods of that plan type; empty where it has none.
+    void CopyMethodsFromPlanType(int PlanTypeCode, int Kind);
+    // The plan-type menu of a period header, with a current customer and a focused level.
+    void ShowFloorMethodsMenu(int Kind, const QPoint &At);
 
     // --- widgets --------------------------------------------------------------------------------
     QTreeView *MainTree() const { return m_tree; }
@@ -708,6 +727,7 @@ private:
     void buildLevelSwitches();
     void buildEditModeActions();
     void buildLevelDialogCommands();
+    void buildTrimCycleCommands();
     // The change handlers of the switches (Sender: the box, or the change list replaying it).
     void LevelSwitchChange(QObject *Sender, QCheckBox *Box, const TPropInfo &Property);
     void UsedTrimRoundChange(QObject *Sender, QCheckBox *Box, const TPropInfo &Property);
@@ -768,6 +788,8 @@ private:
     bool m_hideDeletedLevels = false;
     bool m_alternativePropertyHeader = false;
     bool m_basisModelTextChanged = false;
+    QMenu *m_floorMethodsMenu = nullptr;
+    int m_floorMethodsKind = 0;
     int m_expandDepth = 0;
     TCustomer *m_currentCustomer = nullptr;
     TBasisSet *m_currentBasisSet = nullptr;
