@@ -595,7 +595,8 @@ void TPropertyPages::EnableFloorMethodEditors()
     if (m_form.GetEditState() == 0)
         m_form.SetEditState(3);
     m_form.SetEditModeButtons();
-    m_form.ShowEditStateText(3);
+    // A level being added stays "Create".
+    m_form.ShowEditStateText(m_form.IsAddingLevel() ? 2 : 3);
     m_form.SetBusyFlag(3);
     for (int period = 1; period <= 3; ++period)
         m_basisModel->EnableFloorMethods(period);
