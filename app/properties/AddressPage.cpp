@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -119,10 +121,27 @@ TAdress *TAddressPage::ShownAddress() const
     return list ? list->FindAdress(std::uint8_t(AddressType)) : nullptr;
 }
 
+bool TAddressPage::DeleteAddress()
+{
+    TAdress *a = ShownAddress();
+    if (!a)
+        return false;
+    a->Delete();
+    ShowLevelAddresses(m_level);
+    return true;
+}
+
 void TAddressPage::SaveAddress()
 {
     if (!m_level)
         return;
+    // An address emptied of every field is not kept.
+    if (std::all_of(Adr.begin(), Adr.end(), [](const QLineEdit *Field) { return Field->text().isEmpty(); })) {
+        if (!DeleteAddress())
+            ShowLevelAddresses(m_level);
+        m_host.EndRecordEdit();
+        return;
+    }
     TAdress *a = ShownAddress();
     if (!a) {
         a = static_cast<TAdress *>(m_level->GetAdressList()->Add());
@@ -141,8 +160,9 @@ void TAddressPage::SaveAddress()
     a->SetMobilePhone(text(Mobilephone));
     a->SetEMail(text(Email));
     a->SetWebAdress(text(WebAdress));
-    m_host.EndRecordEdit();
+    // The buttons of browsing follow the record as it is now.
     ShowLevelAddresses(m_level);
+    m_host.EndRecordEdit();
 }
 
 void TAddressPage::ShowLevelAddresses(TLevel *Level)

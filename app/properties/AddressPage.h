@@ -57,8 +57,10 @@ public:
     // The shown level's address of the current kind; none when it has none.
     TAdress *ShownAddress() const;
     // Writes the edits into the shown address, made for the level when it has none, and ends the
-    // edit; nothing without a level.
+    // edit; an address emptied of every field is deleted instead. Nothing without a level.
     void SaveAddress();
+    // Deletes the shown address and shows the page again; false when there is none.
+    bool DeleteAddress();
 
 private:
     TLevel *m_level = nullptr;

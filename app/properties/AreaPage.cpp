@@ -2,6 +2,7 @@
 
 #include "app/components/values/NumEdit.h"
 #include "app/properties/MultiSelection.h"
+#include "app/shell/DMTimeFormats.h"
 #include "domain/levels/Levels.h"
 #include "utilities/FnpNumericEdit.h"
 
@@ -116,6 +117,47 @@ TAreaPage::TAreaPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Host, Pan
     connect(pnCircumferenceAndHeight, &QPushButton::clicked, this, [this] { pnCircumferenceAndHeightClick(); });
     for (QWidget *edit : std::initializer_list<QWidget *>{neAreaNetto, neAreaNettox, neAreaBrutto, neCircumference, neHeight})
         edit->installEventFilter(this);
+    // Areas and lengths are entered and shown in the user's units; the level keeps m² and m.
+    if (TDMTimeFormats *formats = DMTimeFormats()) {
+        for (TZVRNumEdit *edit : {neAreaNetto, neAreaTotalNetto, neAreaTotalBrutto, neAreaWall, neAreaWork, neAreaWorkAvg, neAreaProd,
+                                  neAreaProdAvg})
+            edit->SetZVRNumEditAs(&formats->AreaEditAs);
+        for (TZVRNumEdit *edit : {neCircumference, neHeight})
+            edit->SetZVRNumEditAs(&formats->LengthEditAs);
+        m_savedAreaUnitChange = formats->AreaEditAs.OnEnterAsChange;
+        m_savedLengthUnitChange = formats->LengthEditAs.OnEnterAsChange;
+        const auto chain = [this](const std::function<void()> &Saved) {
+            return [this, Saved] {
+                if (Saved)
+                    Saved();
+                RefreshUnitTexts();
+            };
+        };
+        formats->AreaEditAs.OnEnterAsChange = chain(m_savedAreaUnitChange);
+        formats->LengthEditAs.OnEnterAsChange = chain(m_savedLengthUnitChange);
+        m_unitsLinked = true;
+    }
+    RefreshUnitTexts();
+}
+
+TAreaPage::~TAreaPage()
+{
+    TDMTimeFormats *formats = DMTimeFormats();
+    if (!m_unitsLinked || !formats)
+        return;
+    formats->AreaEditAs.OnEnterAsChange = m_savedAreaUnitChange;
+    formats->LengthEditAs.OnEnterAsChange = m_savedLengthUnitChange;
+}
+
+void TAreaPage::RefreshUnitTexts()
+{
+    TDMTimeFormats *formats = DMTimeFormats();
+    if (formats) {
+        lbAreaUnitType->setText(formats->GetAreaUnitText());
+        for (const char *name : {"lblLengthC", "lblLengthH"})
+            if (auto *label = m_panel.findChild<QLabel *>(QString::fromLatin1(name)))
+                label->setText(formats->GetLengthUnitText());
+    }
     RefreshAreaCaption();
 }
 

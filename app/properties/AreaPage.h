@@ -22,6 +22,7 @@ class TAreaPage : public TPagePresenter {
 public:
     // Makes the controls on Panel; the furnish level is one of the controls the pages share.
     TAreaPage(IPageHost &Host, QWidget &Panel);
+    ~TAreaPage() override;
 
     components::TZVRNumEdit *neAreaNetto = nullptr;
     TFnpNumericEdit *neAreaNettox = nullptr;
@@ -52,6 +53,8 @@ public:
     void RefreshAreaDifference();
     void RefreshAreaTotals();
     void RefreshAreaCaption();
+    // The unit labels and the area caption from the user's area and length units.
+    void RefreshUnitTexts();
     void pnAreaWorkClick();
     void pnCircumferenceAndHeightClick();
     void sbAreaOrLengthsClick();
@@ -87,6 +90,9 @@ private:
     TLevelField m_height{QStringLiteral("Height")};
     TLevelField m_furnishLevel{QStringLiteral("FurnishLevel")};
     bool m_furnishLevelDiffers = false;
+    // The unit hooks of the time-format module this page chained, to be put back.
+    std::function<void()> m_savedAreaUnitChange, m_savedLengthUnitChange;
+    bool m_unitsLinked = false;
 };
 
 } // namespace kv

@@ -62,12 +62,6 @@ constexpr TMethodBox kMethodBoxes[TBasisModelPage::MethodCount] = {
 QString idOf(const TBaseObject *Object) { return Object ? Object->GetUserID() : QString(); }
 QString textOf(const TBaseObject *Object) { return Object ? Object->GetText() : QString(); }
 
-// The object's name in the box's name edit.
-void showSelectedName(components::TCustomGridBox *Box, QString &Text)
-{
-    Text = textOf(dynamic_cast<TBaseObject *>(Box->GetSelectedObject()));
-}
-
 // The selected object of a box, none when the box is empty.
 TBaseObject *chosen(const components::TCustomGridBox &Box)
 {
@@ -137,10 +131,10 @@ TBasisModelPage::TBasisModelPage(IPageHost &Host, QWidget &ParameterPanel, QWidg
     }
 
     cbBasisModel->SetAssociatedEdit(edBasisModelText);
-    cbBasisModel->OnEditText = showSelectedName;
+    cbBasisModel->OnEditText = KeyInfoEditText;
     cbBasisModel->OnChange = [this] { cbBasisModelChange(cbBasisModel); };
     cbFloor->SetAssociatedEdit(edFloorTypeTxt);
-    cbFloor->OnEditText = showSelectedName;
+    cbFloor->OnEditText = KeyInfoEditText;
     cbFloor->OnChange = [this] { cbFloorChange(cbFloor); };
     for (TGridBox *box : {cbBasisModel, cbFloor})
         box->installEventFilter(this);

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -142,10 +144,29 @@ void TContactPage::ShowLevelContacts(TLevel *Level)
             SetContactButtonColor(k, Qt::darkGreen);
 }
 
+bool TContactPage::DeleteContact()
+{
+    TContact *c = ShownContact();
+    if (!c)
+        return false;
+    c->Delete();
+    ShowLevelContacts(m_level);
+    return true;
+}
+
 void TContactPage::SaveContact()
 {
     if (!m_level)
         return;
+    // A contact emptied of every field is not kept.
+    const bool empty = Contact_Title->currentText().isEmpty() && Contact_ContactMemo->toPlainText().isEmpty() &&
+                       std::all_of(Contact.begin(), Contact.end(), [](const QLineEdit *Field) { return Field->text().isEmpty(); });
+    if (empty) {
+        if (!DeleteContact())
+            ShowLevelContacts(m_level);
+        m_host.EndRecordEdit();
+        return;
+    }
     TContact *c = ShownContact();
     if (!c) {
         c = static_cast<TContact *>(m_level->GetContactList()->Add());
@@ -159,8 +180,9 @@ void TContactPage::SaveContact()
     c->SetMobilePhone(Contact[MobilePhone]->text());
     c->SetEmail(Contact[Email]->text());
     c->SetComment(Contact_ContactMemo->toPlainText());
-    m_host.EndRecordEdit();
+    // The buttons of browsing follow the record as it is now.
     ShowLevelContacts(m_level);
+    m_host.EndRecordEdit();
 }
 
 bool TContactPage::eventFilter(QObject *Watched, QEvent *Event)

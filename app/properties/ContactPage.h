@@ -53,8 +53,10 @@ public:
     void ShowLevelContacts(TLevel *Level);
     TContact *ShownContact() const;
     // Writes the edits into the shown contact, made for the level when it has none, and ends the
-    // edit; nothing without a level.
+    // edit; a contact emptied of every field is deleted instead. Nothing without a level.
     void SaveContact();
+    // Deletes the shown contact and shows the page again; false when there is none.
+    bool DeleteContact();
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;

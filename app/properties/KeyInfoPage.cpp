@@ -320,6 +320,8 @@ void TKeyInfoPage::levelTypeChosen(TLevelType Type)
     }
     PanelHeaderKeyInfo->setText(TStdFunctions::GetKeyInfoCaption(Type));
     m_host.ShowBuildingLevelControls(Type);
+    if (OnLevelTypeChosen)
+        OnLevelTypeChosen();
 }
 
 void TKeyInfoPage::ShowLevelTypeControls(TLevelType Type)

@@ -72,6 +72,8 @@ public:
     void RefreshCalcMarks(TBasisModel *Model, TLevel *Level);
     void sbNextLevelSelectMouseUp(Qt::KeyboardModifiers Shift);
     void sbPrevLevelSelectMouseUp(Qt::KeyboardModifiers Shift);
+    // After either button: the level type chosen is shown (the basis models that suit it are listed).
+    std::function<void()> OnLevelTypeChosen;
     void ShowLevelTypeControls(TLevelType Type);
     void sbServOrPgmsClick();
     // Shows the level's identification (none: empty) without recording anything.

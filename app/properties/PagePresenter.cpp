@@ -1,6 +1,7 @@
 #include "app/properties/PagePresenter.h"
 
 #include "app/components/values/GridBox.h"
+#include "app/shell/Messages.h"
 #include "app/shell/StdFunctions.h"
 
 #include <QToolButton>
@@ -14,6 +15,14 @@ TPagePresenter::TStep TPagePresenter::Note(QObject *Sender, bool Preview, TChang
     if (m_host.NoteEditedControl(Sender, Preview, std::move(Apply)))
         return m_host.ReplayLevel() ? TStep::Replay : TStep::Ignore;
     return TStep::UserChange;
+}
+
+void KeyInfoEditText(components::TCustomGridBox *Box, QString &Text)
+{
+    if (Box->text().isEmpty())
+        return;
+    auto *object = dynamic_cast<TBaseObject *>(Box->GetSelectedObject());
+    Text = object ? object->GetText() : TMessages::GetIsEmptyText();
 }
 
 bool TPagePresenter::Choose(components::TCustomGridBox &Box, TBaseObject *Object)

@@ -20,6 +20,10 @@ namespace components {
 class TCustomGridBox;
 }
 
+// The text a grid box gives its name edit: the chosen object's name, "<< The object do not
+// exists! >>" for a text that names none, nothing for an empty box.
+void KeyInfoEditText(components::TCustomGridBox *Box, QString &Text);
+
 class TPagePresenter : public QObject {
 public:
     TPagePresenter(IPageHost &Host, QWidget &Panel) : QObject(&Panel), m_host(Host), m_panel(Panel) {}

@@ -212,6 +212,20 @@ void put(QWidget *Control, QWidget *Parent, int Top, int Left = -1, int Width = 
         Control->resize(Width, Control->height());
     Control->setVisible(!hidden);
 }
+// Gives Control place Order (0 first) among the controls of its parent that Tab reaches.
+void tabPlace(QWidget *Control, int Order)
+{
+    QWidget *parent = Control ? Control->parentWidget() : nullptr;
+    if (!parent)
+        return;
+    std::vector<QWidget *> chain;
+    for (QWidget *w = parent->nextInFocusChain(); w && w != parent; w = w->nextInFocusChain())
+        if (w->parentWidget() == parent && w != Control && (w->focusPolicy() & Qt::TabFocus))
+            chain.push_back(w);
+    chain.insert(chain.begin() + std::min<std::ptrdiff_t>(Order, std::ptrdiff_t(chain.size())), Control);
+    for (size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
 } // namespace
 
 TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make_unique<TMainFormHost>(Form, *this))
@@ -245,6 +259,17 @@ TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make
     m_basisModel = new TBasisModelPage(*m_host, *panel("Panel_SecondaryInfo"), *panel("Panel_FloorAndMethods"),
                                        {shared("cbBasisModel"), shared("cbFloor"), edit("edBasisModelText"), edit("edFloorTypeTxt")},
                                        {*m_keyInfo, *m_areas, *m_quality, *m_serviceLevel});
+    // A right click on a period header offers the level's methods of another plan type.
+    for (const auto &[name, headerKind] : {std::pair{"pnPeriod1_1", 1}, std::pair{"pnPeriod2_1", 3}, std::pair{"pnPeriod3_1", 5},
+                                           std::pair{"lbPeriodic1Met", 7}, std::pair{"lbPeriodic2Met", 8}, std::pair{"lbSpringMet", 9}})
+        if (QWidget *header = panel(name); header) {
+            const int kind = headerKind;
+            header->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(header, &QWidget::customContextMenuRequested, this,
+                    [this, header, kind](const QPoint &At) { m_form.ShowFloorMethodsMenu(kind, header->mapToGlobal(At)); });
+        }
+    // A new level type lists the basis models that suit it.
+    m_keyInfo->OnLevelTypeChosen = [this] { m_basisModel->cbBasisModelEnter(); };
     connect(Form.PageControl_Properties(), &QTabWidget::currentChanged, this, [this] { PageControl_PropertiesChange(); });
     connect(Form.PageControl_Data(), &QTabWidget::currentChanged, this, [this] { PageControl_PropertiesChange(); });
     m_previousPage = Form.PageControl_Properties()->currentWidget();
@@ -412,18 +437,25 @@ void TPropertyPages::PlaceSharedControls(QWidget *Page)
         put(c("edServProfTxt"), c("pnServProf"), 2, 115);
         programs(c("pnPgm1"), c("pnAltPgm1"));
         timeCost(p);
+        tabPlace(c("cbBasisModel"), 3);
+        tabPlace(c("cbFloor"), 6);
+        tabPlace(c("seFurnishLevel"), 7);
+        tabPlace(c("cbServProfID"), 0);
     } else if (name == QLatin1String("TabSheet_SecondaryInfo")) {
         QWidget *p = c("Panel_SecondaryInfo");
         put(c("cbBasisModel"), p, 62, 4);
         put(c("edBasisModelText"), p, 62, 115);
         put(c("sbBasisModel"), p, 65, 300);
         timeCost(p);
+        tabPlace(c("cbBasisModel"), 0);
     } else if (name == QLatin1String("TabSheet_FloorAndMethods")) {
         QWidget *p = c("Panel_FloorAndMethods");
         put(c("cbFloor"), p, 62, 4);
         put(c("edFloorTypeTxt"), p, 62, 115);
         put(c("seFurnishLevel"), p, 62, 270);
         timeCost(p);
+        tabPlace(c("cbFloor"), 1);
+        tabPlace(c("seFurnishLevel"), 2);
     } else if (name == QLatin1String("TabSheet_ServiceProfile")) {
         QWidget *p = c("Panel_ServiceProfile");
         put(c("cbServProfID"), p, 60, 120);
@@ -439,6 +471,10 @@ void TPropertyPages::PlaceSharedControls(QWidget *Page)
         put(c("cbWinFreqID"), p, 99, 340);
         put(c("KeyInfo_Win_Name"), p, 99, 396, 96);
         timeCost(p);
+        tabPlace(c("cbServProfID"), 0);
+        tabPlace(c("cbQualProfID"), 3);
+        tabPlace(c("gbHygienicRoomType"), 4);
+        tabPlace(c("cbWinFreqID"), 9);
     } else if (name == QLatin1String("TabSheet_Quality")) {
         QWidget *p = c("Panel_Quality");
         timeCost(p);
@@ -449,6 +485,8 @@ void TPropertyPages::PlaceSharedControls(QWidget *Page)
         put(c("gbHygienicRoomType"), p, hygiene, 4);
         put(c("edHygienicRoomType"), p, hygiene, 115);
         put(c("edHygienicLevel"), p, hygiene, 300);
+        tabPlace(c("cbQualProfID"), 0);
+        tabPlace(c("gbHygienicRoomType"), 1);
     } else if (name == QLatin1String("TabSheet_Other")) {
         timeCost(c("Panel_Other"));
     } else if (name == QLatin1String("TabSheet_Departments")) {
@@ -459,6 +497,7 @@ void TPropertyPages::PlaceSharedControls(QWidget *Page)
         QWidget *p = c("Panel_WindowCleaning");
         put(c("cbWinFreqID"), p, 62, 4);
         put(c("KeyInfo_Win_Name"), p, 62, 115, 282);
+        tabPlace(c("cbWinFreqID"), 0);
     }
 }
 
@@ -556,7 +595,8 @@ void TPropertyPages::EnableFloorMethodEditors()
     if (m_form.GetEditState() == 0)
         m_form.SetEditState(3);
     m_form.SetEditModeButtons();
-    m_form.ShowEditStateText(3);
+    // A level being added stays "Create".
+    m_form.ShowEditStateText(m_form.IsAddingLevel() ? 2 : 3);
     m_form.SetBusyFlag(3);
     for (int period = 1; period <= 3; ++period)
         m_basisModel->EnableFloorMethods(period);
@@ -564,6 +604,40 @@ void TPropertyPages::EnableFloorMethodEditors()
 }
 
 bool TPropertyPages::ValidateProgramCodes() { return m_serviceLevel->ValidateProgramCodes(); }
+
+bool TPropertyPages::RecordExists(int Kind)
+{
+    return Kind == 1 ? m_addresses->AddressExists : Kind == 2 && m_contacts->ContactExists;
+}
+
+bool TPropertyPages::RecordSavable(int Kind)
+{
+    if (Kind == 1)
+        return !m_addresses->Adr[TAddressPage::Name]->text().isEmpty();
+    return Kind == 2 && !m_contacts->Contact[TContactPage::FirstName]->text().isEmpty();
+}
+
+bool TPropertyPages::DeleteRecord(int Kind)
+{
+    if (Kind == 1)
+        return m_addresses->DeleteAddress();
+    return Kind == 2 && m_contacts->DeleteContact();
+}
+
+void TPropertyPages::RefillFrequencyBoxes()
+{
+    for (int kind = 0; kind < TServiceLevelPage::KindCount; ++kind)
+        m_serviceLevel->cbFreqIDEnter(kind);
+    m_quality->cbQualProfIDEnter();
+}
+
+void TPropertyPages::ChooseProgramCode(int Type, bool Picker)
+{
+    if (Type < 0 || Type > 5)
+        return;
+    const auto &edits = Type % 2 == 0 ? m_serviceLevel->KeyInfo_Pgm : m_serviceLevel->KeyInfo_AltPgm;
+    m_serviceLevel->KeyInfo_PgmDblClick(edits[size_t(Type / 2)], Picker);
+}
 
 void TPropertyPages::RefreshContactCaptions() { m_contacts->RefreshContactCaptions(); }
 

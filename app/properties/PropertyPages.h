@@ -67,6 +67,11 @@ public:
     void EnableFloorMethodEditors() override;
     void SaveRecordPage(int Kind) override;
     bool ValidateProgramCodes() override;
+    bool RecordExists(int Kind) override;
+    bool RecordSavable(int Kind) override;
+    bool DeleteRecord(int Kind) override;
+    void RefillFrequencyBoxes() override;
+    void ChooseProgramCode(int Type, bool Picker) override;
     // Shows the program-code list and the service-profile picker modally; tests answer them.
     std::function<int(QDialog &)> RunProgramCodeList = [](QDialog &List) { return List.exec(); };
     void RefreshContactCaptions() override;

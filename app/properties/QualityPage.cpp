@@ -31,7 +31,6 @@ QString textOf(TBaseObject *Object) { return Object ? Object->GetText() : QStrin
 TBasisModel *basisModelOf(TLevel *Level) { return Level ? dynamic_cast<TBasisModel *>(Level->GetBasisModel()) : nullptr; }
 
 // The object's name in the box's name edit.
-void showSelectedName(TCustomGridBox *Box, QString &Text) { Text = textOf(dynamic_cast<TBaseObject *>(Box->GetSelectedObject())); }
 
 QLabel *differenceMark(QLabel *Mark)
 {
@@ -60,7 +59,7 @@ TQualityPage::TQualityPage(IPageHost &Host, QWidget &Panel, QWidget &ServicePane
         for (QLineEdit *edit : {edNIRTxt[rank], edNIRInfo[rank]})
             edit->setReadOnly(true);
         gbNIR[rank]->SetAssociatedEdit(edNIRTxt[rank]);
-        gbNIR[rank]->OnEditText = showSelectedName;
+        gbNIR[rank]->OnEditText = KeyInfoEditText;
         gbNIR[rank]->OnChange = [this, rank] { gbNIRChange(rank, gbNIR[rank]); };
         gbNIR[rank]->installEventFilter(this);
     }
@@ -70,7 +69,7 @@ TQualityPage::TQualityPage(IPageHost &Host, QWidget &Panel, QWidget &ServicePane
         mark->installEventFilter(this);
 
     for (TGridBox *box : {cbQualProfID, gbHygienicRoomType}) {
-        box->OnEditText = showSelectedName;
+        box->OnEditText = KeyInfoEditText;
         box->installEventFilter(this);
     }
     cbQualProfID->SetAssociatedEdit(edQualProfTxt);

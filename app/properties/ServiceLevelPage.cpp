@@ -60,7 +60,6 @@ TBaseObject *chosen(const components::TCustomGridBox &Box)
     return Box.text().isEmpty() ? nullptr : dynamic_cast<TBaseObject *>(Box.GetSelectedObject());
 }
 
-void showSelectedName(components::TCustomGridBox *Box, QString &Text) { Text = textOf(chosen(*Box)); }
 
 QLabel *mark(QLabel *Label, const QString &What)
 {
@@ -116,7 +115,7 @@ TServiceLevelPage::TServiceLevelPage(IPageHost &Host, IServiceLevelHost &Window,
         }
         cbFreqID[k]->setProperty("Tag", k);
         cbFreqID[k]->SetAssociatedEdit(edFreqName[k]);
-        cbFreqID[k]->OnEditText = showSelectedName;
+        cbFreqID[k]->OnEditText = KeyInfoEditText;
         cbFreqID[k]->OnChange = [this, k] { cbFreqIDChange(k, cbFreqID[size_t(k)]); };
         cbFreqID[k]->installEventFilter(this);
         // The factor page records and shows the factors; here they take their row and the popup.
@@ -163,7 +162,7 @@ TServiceLevelPage::TServiceLevelPage(IPageHost &Host, IServiceLevelHost &Window,
     }
 
     cbServProfID->SetAssociatedEdit(edServProfTxt);
-    cbServProfID->OnEditText = showSelectedName;
+    cbServProfID->OnEditText = KeyInfoEditText;
     cbServProfID->OnChange = [this] { cbServProfIDChange(cbServProfID); };
     cbServProfID->installEventFilter(this);
     buildFactorMenu();

@@ -162,6 +162,37 @@ TEST_F(BasisModelPageTest, AModelChosenForANewRoomFillsThePagesUnrecordedAndOKCo
                   EXPECT_EQ(methodBox(M::mftNormalMet2P1).text(), QStringLiteral("DRY"));
                   EXPECT_EQ(Form.ChangeList().Count(), 0);
                   EXPECT_EQ(Form.GetEditState(), 0);
+
+                  // The methods of a plan type the level has none under empty the boxes; its own come back.
+                  const int active = int(made->GetFloorRelation()->GetFloorRelationList()->GetActivePlanType());
+                  const int other = active == int(TPlanType::ptPlanType4) ? int(TPlanType::ptPlanType3) : int(TPlanType::ptPlanType4);
+                  Form.CopyMethodsFromPlanType(other, 1);
+                  EXPECT_TRUE(methodBox(M::mftNormalMet2P1).text().isEmpty());
+                  Form.CopyMethodsFromPlanType(active, 0);
+                  EXPECT_EQ(methodBox(M::mftNormalMet2P1).text(), QStringLiteral("DRY"));
+                  Form.CancelLevelEdit();
+              }),
+              0);
+}
+
+TEST_F(BasisModelPageTest, ANewLevelTypeListsTheModelsThatSuitIt)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  select(room(0)->GetParentLevel());
+                  Form.MenuAction(QStringLiteral("acAdd"))->trigger();
+                  ASSERT_EQ(Form.GetNewLevelType(), TLevelType::ltFloor);
+                  page().cbBasisModelEnter();
+                  EXPECT_TRUE(pick(*page().cbBasisModel, QStringLiteral("BMF")));
+                  EXPECT_FALSE(pick(*page().cbBasisModel, QStringLiteral("BM1")));
+                  // Floor part, then room group: the list follows without entering the box.
+                  auto &keyInfo = static_cast<TPropertyPages &>(*Form.Doors().PropertyPages).KeyInfo();
+                  keyInfo.sbNextLevelSelectMouseUp(Qt::ShiftModifier);
+                  keyInfo.sbNextLevelSelectMouseUp(Qt::ShiftModifier);
+                  ASSERT_EQ(Form.GetNewLevelType(), TLevelType::ltRoomGrp);
+                  EXPECT_TRUE(pick(*page().cbBasisModel, QStringLiteral("BM1")));
+                  EXPECT_FALSE(pick(*page().cbBasisModel, QStringLiteral("BMF")));
+                  Form.CancelLevelEdit();
               }),
               0);
 }

@@ -10,6 +10,7 @@
 #include "app/properties/DepartmentPage.h"
 #include "app/properties/FraLevelList.h"
 #include "app/properties/PropertyPages.h"
+#include "app/shell/DMTimeFormats.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "domain/levels/Adresses.h"
@@ -17,17 +18,22 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
 #include "domain/levels/Levels.h"
+#include "domain/planning/ISOInfos.h"
+#include "domain/planning/TrimInfos.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/settings/DataSettings.h"
 #include "persistence/settings/ProxySettings.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -412,6 +418,295 @@ TEST_F(PropertyWindow, AnAddressIsSavedAsARecordOfItsKindAndShownAgain)
                   Form.SavePropertyPage(1);
                   EXPECT_EQ(levels[0]->GetAdressList()->FindAdress(1), stored);
                   EXPECT_EQ(stored->GetText(), QStringLiteral("Main office"));
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, AnAddressEditIsSavedOnLeavingThePageAnEmptiedOrDeletedAddressIsGone)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  std::vector<TLevel *> levels = select(Form, {0});
+                  Form.SetPageShown(QStringLiteral("TabSheet_Adresses"), true);
+                  QTabWidget &pages = *Form.PageControl_Properties();
+                  const auto show = [&](const char *Page) { pages.setCurrentWidget(Form.Page(QString::fromLatin1(Page))); };
+                  show("TabSheet_Adresses");
+                  auto *name = control<QLineEdit>(Form, "Adr_Name");
+                  auto *city = control<QLineEdit>(Form, "Adr_City");
+                  auto *visiting = control<QToolButton>(Form, "sbAdr1");
+                  const auto buttonColour = [&] { return visiting->palette().color(QPalette::ButtonText); };
+                  TAdressList &list = *levels[0]->GetAdressList();
+                  // Browsing without an address of the kind: Add, no Delete.
+                  EXPECT_TRUE(Form.GetAddEnabled());
+                  EXPECT_FALSE(Form.DeleteButton()->isEnabled());
+
+                  city->setText(QStringLiteral("Aarhus"));
+                  EXPECT_FALSE(Form.OKButton()->isEnabled()) << "no name yet";
+                  EXPECT_FALSE(Form.CanSavePage(1));
+                  name->setText(QStringLiteral("Head office"));
+                  EXPECT_TRUE(Form.OKButton()->isEnabled());
+                  // Leaving the page saves the address as OK would.
+                  show("TabSheet_KeyInfo");
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  ASSERT_NE(list.FindAdress(1), nullptr);
+                  EXPECT_EQ(list.FindAdress(1)->GetCity(), QStringLiteral("Aarhus"));
+                  show("TabSheet_Adresses");
+                  EXPECT_FALSE(Form.GetAddEnabled());
+                  EXPECT_TRUE(Form.DeleteButton()->isEnabled());
+                  EXPECT_EQ(buttonColour(), QColor(Qt::darkGreen));
+
+                  // Emptied of every field and saved: deleted, the button red.
+                  name->clear();
+                  city->clear();
+                  Form.SavePropertyPage(1);
+                  EXPECT_EQ(list.FindAdress(1), nullptr);
+                  EXPECT_EQ(buttonColour(), QColor(Qt::red));
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  EXPECT_TRUE(Form.GetAddEnabled());
+
+                  // "Delete Selected" asks, No first (the default), then Yes.
+                  name->setText(QStringLiteral("Branch"));
+                  Form.btnOKClick();
+                  ASSERT_NE(list.FindAdress(1), nullptr);
+                  prompt.Answers = {TModalResult::mrNo, TModalResult::mrYes};
+                  const qsizetype asked = prompt.Shown.size();
+                  Form.DeleteButton()->click();
+                  EXPECT_NE(list.FindAdress(1), nullptr);
+                  ASSERT_EQ(prompt.Shown.size(), asked + 1);
+                  EXPECT_EQ(prompt.Shown.back().Caption, QStringLiteral("DELETING"));
+                  EXPECT_EQ(prompt.Shown.back().Text, QStringLiteral("Are you sure that you want to delete this adress?"));
+                  EXPECT_EQ(prompt.Shown.back().DefaultButton, TMsgDlgBtn::mbNo);
+                  Form.DeleteButton()->click();
+                  EXPECT_EQ(list.FindAdress(1), nullptr);
+                  EXPECT_TRUE(name->text().isEmpty());
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  EXPECT_FALSE(Form.DeleteButton()->isEnabled());
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, ISOCodesAndInstructionsOpenForOneReadableLevelAndConfirmedCodesBecomeItsOwnRecord)
+{
+    struct TFakeMasterData : IMasterDataEditors {
+        bool EditISOCodes(QWidget *, TISOInfo &Info, bool ViewOnly) override
+        {
+            Shown.push_back(Info.GetISOCode(1));
+            ViewOnlyShown.push_back(ViewOnly);
+            Info.SetISOCode(1, QStringLiteral("A1"));
+            return !ViewOnly;
+        }
+        void ShowLevelInstructions(QWidget *, TLevel *Level) override { Instructions.push_back(Level); }
+        std::vector<QString> Shown;
+        std::vector<bool> ViewOnlyShown;
+        std::vector<TLevel *> Instructions;
+    };
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  auto owned = std::make_unique<TFakeMasterData>();
+                  TFakeMasterData &dialogs = *owned;
+                  Form.Doors().MasterData = std::move(owned);
+                  const auto run = [&](const char *Name) {
+                      Form.UpdateLevelDialogActions();
+                      QAction *a = Form.MenuAction(QString::fromLatin1(Name));
+                      EXPECT_NE(a, nullptr) << Name;
+                      const bool enabled = a && a->isEnabled();
+                      if (a)
+                          a->trigger();
+                      return enabled;
+                  };
+                  std::vector<TLevel *> levels = select(Form, {0});
+                  TISOInfo *shared = levels[0]->GetISOInfo();
+                  EXPECT_TRUE(run("acISOCodes"));
+                  EXPECT_EQ(levels[0]->GetISOInfo()->GetISOCode(1), QStringLiteral("A1"));
+                  EXPECT_NE(levels[0]->GetISOInfo(), shared) << "a record of the level's own";
+                  EXPECT_TRUE(shared->GetISOCode(1).isEmpty());
+                  flush();
+                  EXPECT_TRUE(run("acISOCodes"));
+                  EXPECT_EQ(dialogs.Shown.back(), QStringLiteral("A1"));
+
+                  // A locked room shows its codes read-only and keeps them.
+                  levels = select(Form, {1});
+                  EXPECT_TRUE(run("acISOCodes"));
+                  EXPECT_TRUE(dialogs.ViewOnlyShown.back());
+                  EXPECT_TRUE(levels[0]->GetISOInfo()->GetISOCode(1).isEmpty());
+
+                  // Several marked levels: neither dialog.
+                  select(Form, {0, 2});
+                  const size_t shown = dialogs.Shown.size();
+                  EXPECT_FALSE(run("acISOCodes"));
+                  EXPECT_FALSE(run("acLevelInstructions"));
+                  EXPECT_EQ(dialogs.Shown.size(), shown);
+                  EXPECT_TRUE(dialogs.Instructions.empty());
+
+                  levels = select(Form, {2});
+                  EXPECT_TRUE(run("acLevelInstructions"));
+                  ASSERT_EQ(dialogs.Instructions.size(), 1u);
+                  EXPECT_EQ(dialogs.Instructions[0], levels[0]);
+                  // Not while a level is being added; ISO codes still.
+                  Form.acAddExecute();
+                  EXPECT_FALSE(run("acLevelInstructions"));
+                  EXPECT_EQ(dialogs.Instructions.size(), 1u);
+                  EXPECT_TRUE(Form.CanShowLevelDialog(false));
+                  Form.CancelLevelEdit();
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, OtherOffersTheLevelDialogsAndAGridBoxNamesAMissingObject)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  select(Form, {0});
+                  auto *other = control<QMenu>(Form, "pmOtherLevelData");
+                  QStringList offered;
+                  for (QAction *a : other->actions())
+                      offered << a->objectName();
+                  EXPECT_EQ(offered, (QStringList{"acObjectDetails", "acISOCodes", "acLevelInstructions"}));
+                  ASSERT_TRUE(Form.OtherButton()->isEnabled());
+                  Form.OtherButton()->click();
+                  EXPECT_TRUE(other->isVisible());
+                  other->hide();
+
+                  auto *floor = control<components::TGridBox>(Form, "cbFloor");
+                  auto *floorText = control<QLineEdit>(Form, "edFloorTypeTxt");
+                  floor->setText(QStringLiteral("ZZ"));
+                  EXPECT_EQ(floorText->text(), QStringLiteral("<< The object do not exists! >>"));
+                  floor->clear();
+                  EXPECT_TRUE(floorText->text().isEmpty());
+                  Form.CancelLevelEdit();
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, AreasAndLengthsFollowTheUsersUnitsAndAreWrittenInMetres)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TDMTimeFormats &formats = *DMTimeFormats();
+                  const auto restore = OnScopeExit([&] {
+                      for (components::TZVRNumEditAs *units : {&formats.AreaEditAs, &formats.LengthEditAs})
+                          units->SetUnitSystem(TUnitSystem::usMetric);
+                      formats.AreaEditAs.SetEnterAs(TEnterAs::eaM2);
+                      formats.LengthEditAs.SetEnterAs(TEnterAs::eaMeters);
+                  });
+                  std::vector<TLevel *> levels = select(Form, {0});
+                  auto *net = control<components::TZVRNumEdit>(Form, "neAreaNetto");
+                  auto *circumference = control<components::TZVRNumEdit>(Form, "neCircumference");
+                  for (components::TZVRNumEditAs *units : {&formats.AreaEditAs, &formats.LengthEditAs})
+                      units->SetUnitSystem(TUnitSystem::usImperial);
+                  formats.AreaEditAs.SetEnterAs(TEnterAs::eaSqFt);
+                  formats.LengthEditAs.SetEnterAs(TEnterAs::eaFeet);
+                  EXPECT_EQ(net->GetEnterAs(), TEnterAs::eaSqFt);
+                  EXPECT_EQ(control<components::TZVRNumEdit>(Form, "neAreaTotalNetto")->GetEnterAs(), TEnterAs::eaSqFt);
+                  EXPECT_EQ(circumference->GetEnterAs(), TEnterAs::eaFeet);
+                  EXPECT_EQ(control<QLabel>(Form, "lblArea")->text(), QStringLiteral("Area (%1)").arg(formats.GetAreaUnitText()));
+                  EXPECT_EQ(control<QLabel>(Form, "lblLengthC")->text(), formats.GetLengthUnitText());
+                  EXPECT_NE(formats.GetLengthUnitText(), QStringLiteral("m"));
+
+                  // 100 square feet typed, 9.290304 m² stored.
+                  net->setText(QStringLiteral("100"));
+                  Form.btnOKClick();
+                  EXPECT_NEAR(levels[0]->GetAreaNetto(), 9.290304, 1e-6);
+              }),
+              0);
+}
+
+TEST_F(PropertyWindow, TheSharedControlsTakeTheirTabPlacesOnEachPage)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  select(Form, {0});
+                  // The place among the parent's controls that Tab reaches.
+                  const auto place = [](QWidget *Control) {
+                      QWidget *parent = Control->parentWidget();
+                      int n = 0;
+                      for (QWidget *w = parent->nextInFocusChain(); w != parent; w = w->nextInFocusChain())
+                          if (w->parentWidget() == parent && (w->focusPolicy() & Qt::TabFocus)) {
+                              if (w == Control)
+                                  return n;
+                              ++n;
+                          }
+                      return -1;
+                  };
+                  QTabWidget &pages = *Form.PageControl_Properties();
+                  // The floor page has no control before the floor box: place 1 becomes the first once
+                  // the furnish level, placed after it, takes place 2.
+                  const struct {
+                      const char *Page, *Control;
+                      int Place;
+                  } table[] = {{"TabSheet_KeyInfo", "cbBasisModel", 3},        {"TabSheet_KeyInfo", "cbFloor", 6},
+                               {"TabSheet_KeyInfo", "seFurnishLevel", 7},      {"TabSheet_KeyInfo", "cbServProfID", 0},
+                               {"TabSheet_SecondaryInfo", "cbBasisModel", 0}, {"TabSheet_FloorAndMethods", "cbFloor", 0},
+                               {"TabSheet_FloorAndMethods", "seFurnishLevel", 2}, {"TabSheet_ServiceProfile", "cbServProfID", 0},
+                               {"TabSheet_ServiceProfile", "cbQualProfID", 3}, {"TabSheet_ServiceProfile", "gbHygienicRoomType", 4},
+                               {"TabSheet_ServiceProfile", "cbWinFreqID", 9},  {"TabSheet_Quality", "cbQualProfID", 0},
+                               {"TabSheet_Quality", "gbHygienicRoomType", 1}, {"TabSheet_WindowCleaning", "cbWinFreqID", 0}};
+                  for (const auto &row : table) {
+                      Form.SetPageShown(QString::fromLatin1(row.Page), true);
+                      pages.setCurrentWidget(Form.Page(QString::fromLatin1(row.Page)));
+                      EXPECT_EQ(place(control<QWidget>(Form, row.Control)), row.Place) << row.Page << " " << row.Control;
+                  }
+              }),
+              0);
+}
+
+TEST(TrimRoundCycle, ThePatternAfterEachStateOfTheGrid)
+{
+    using R = TMainForm::TTrimRow;
+    // Round 8 of every period disabled; a row is built from its wanted value.
+    const auto grid = [](std::array<R, 3> Rows) {
+        TMainForm::TTrimGrid g{};
+        for (size_t p = 0; p < 3; ++p)
+            for (size_t r = 0; r < 8; ++r) {
+                g[p][r].Enabled = r < 7;
+                g[p][r].Checked = Rows[p] == R::All || (Rows[p] == R::Enabled && r < 7);
+            }
+        return g;
+    };
+    const std::array<R, 3> walk[] = {{R::None, R::None, R::None},       {R::Enabled, R::Enabled, R::Enabled},
+                                     {R::All, R::All, R::None},         {R::Enabled, R::Enabled, R::None},
+                                     {R::All, R::None, R::All},         {R::Enabled, R::None, R::Enabled},
+                                     {R::All, R::None, R::None},        {R::Enabled, R::None, R::None},
+                                     {R::None, R::All, R::None},        {R::None, R::Enabled, R::None},
+                                     {R::None, R::None, R::All},        {R::None, R::None, R::Enabled},
+                                     {R::All, R::All, R::All},          {R::None, R::None, R::None}};
+    for (size_t i = 0; i + 1 < std::size(walk); ++i)
+        EXPECT_EQ(TMainForm::NextTrimRoundPattern(grid(walk[i])), walk[i + 1]) << i;
+    // An irregular grid jumps to all checked.
+    TMainForm::TTrimGrid irregular = grid({R::None, R::None, R::None});
+    irregular[0][2].Checked = true;
+    EXPECT_EQ(TMainForm::NextTrimRoundPattern(irregular), (std::array<R, 3>{R::All, R::All, R::All}));
+    // Every box enabled: "all" and "where enabled" are one state, so the button only toggles.
+    TMainForm::TTrimGrid open{};
+    EXPECT_EQ(TMainForm::NextTrimRoundPattern(open), (std::array<R, 3>{R::Enabled, R::Enabled, R::Enabled}));
+    for (auto &row : open)
+        for (auto &box : row)
+            box = {true, true};
+    EXPECT_EQ(TMainForm::NextTrimRoundPattern(open), (std::array<R, 3>{R::None, R::None, R::None}));
+}
+
+TEST_F(PropertyWindow, ThePButtonStepsTheUsedRoundsAndRecordsEveryChangedBox)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  std::vector<TLevel *> levels = select(Form, {0});
+                  std::vector<QCheckBox *> boxes;
+                  for (int p = 1; p <= 3; ++p)
+                      for (int r = 1; r <= 8; ++r)
+                          boxes.push_back(control<QCheckBox>(Form, QStringLiteral("cbUsedTrimRoundP%1R%2").arg(p).arg(r).toLatin1().constData()));
+                  // Shown from the level (every round used), then unchecked by hand.
+                  for (QCheckBox *box : boxes)
+                      box->setChecked(false);
+                  boxes[7]->setEnabled(false); // period 1, round 8
+                  control<QToolButton>(Form, "SpeedButton10");
+                  const auto cycle = [&] { Form.CycleTrimRoundGrid(0); };
+                  cycle();
+                  // (2, 2, 2): every enabled box checked.
+                  for (size_t i = 0; i < boxes.size(); ++i)
+                      EXPECT_EQ(boxes[i]->isChecked(), i != 7) << i;
+                  cycle();
+                  // (1, 1, 0): the disabled box too.
+                  EXPECT_TRUE(boxes[7]->isChecked());
+                  EXPECT_FALSE(boxes[16]->isChecked());
+                  Form.btnOKClick();
+                  TTrimInfo &used = *levels[0]->GetUsedTrimRounds();
+                  EXPECT_TRUE(used.GetRound(1, 8));
+                  EXPECT_TRUE(used.GetRound(2, 1));
+                  EXPECT_FALSE(used.GetRound(3, 1));
               }),
               0);
 }

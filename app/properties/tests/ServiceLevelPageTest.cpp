@@ -202,6 +202,9 @@ TEST_F(ServiceLevelPageTest, AProgrammeFillsItsFrameWithinThePeriodsDaysAndOKRef
                   EXPECT_FALSE(pages.ValidateProgramCodes());
                   Form.btnOKClick();
                   EXPECT_NE(Form.GetEditState(), 0) << "the edit stays pending";
+                  EXPECT_EQ(Form.LastBalloonText(),
+                            QStringLiteral("One or more programcodes is incorrect.\r\nPlease correct before you can save data.\r\n\r\n"
+                                           "This could be caused due to earlier changed periodconnection\r\non the customers."));
                   EXPECT_EQ(room(1)->GetFactorInfo()->GetFloor(), 100);
                   Form.CancelLevelEdit();
 
@@ -220,6 +223,62 @@ TEST_F(ServiceLevelPageTest, AProgrammeFillsItsFrameWithinThePeriodsDaysAndOKRef
                   page().KeyInfo_PgmDblClick(page().KeyInfo_Pgm[1], true);
                   EXPECT_EQ(header, PgmTypeHeader(TPgmType::ptP2));
                   EXPECT_TRUE(picker);
+              }),
+              0);
+}
+
+TEST_F(ServiceLevelPageTest, TheCustomerMenusCodeListsAndTheAlternativeCommandsOpenTheirTypesAndTheBoxesRefill)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  select(room(0));
+                  TPropertyPages &pages = this->pages();
+                  std::vector<std::pair<QString, bool>> opened;
+                  pages.RunProgramCodeList = [&](QDialog &Dialog) {
+                      auto &list = static_cast<TProgramCodeDescriptionListForm &>(Dialog);
+                      opened.emplace_back(list.pnHeader->text(), list.sbNext->isHidden());
+                      return int(QDialog::Rejected);
+                  };
+                  Form.UpdateLevelDialogActions();
+                  TPeriodProfile *periods = Form.GetCurrentCustomer()->GetPeriodProfile();
+                  ASSERT_NE(periods, nullptr);
+                  // The menu's items name their period; each opens its type's list, not a picker.
+                  EXPECT_EQ(Form.MenuAction(QStringLiteral("miPgmCodeDefPeriod1"))->text(),
+                            QStringLiteral("Programcodes (P&1: %1) ...").arg(periods->GetName(TPeriodType::ptPeriod1)));
+                  Form.MenuAction(QStringLiteral("miPgmCodeDefPeriod2"))->trigger();
+                  Form.MenuAction(QStringLiteral("miPgmCodeDefPeriod3Alt"))->trigger();
+                  ASSERT_EQ(opened.size(), 2u);
+                  EXPECT_EQ(opened[0], std::pair(PgmTypeHeader(TPgmType::ptP2), false));
+                  EXPECT_EQ(opened[1], std::pair(PgmTypeHeader(TPgmType::ptAltP3), false));
+                  // The alternative commands follow their periods and pick for the key-info edits.
+                  const TPeriodType types[3] = {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3};
+                  for (int n = 0; n < 3; ++n)
+                      EXPECT_EQ(Form.MenuAction(QStringLiteral("acAltPgm%1").arg(n + 1))->isEnabled(), periods->PeriodActive(types[n])) << n;
+                  ASSERT_TRUE(Form.MenuAction(QStringLiteral("acAltPgm1"))->isEnabled());
+                  Form.MenuAction(QStringLiteral("acAltPgm1"))->trigger();
+                  ASSERT_EQ(opened.size(), 3u);
+                  EXPECT_EQ(opened[2], std::pair(PgmTypeHeader(TPgmType::ptAltP1), true));
+
+                  // Emptied lists are filled again from the basis set.
+                  page().cbFreqID[kInventory]->Items().Clear();
+                  pages.Quality().cbQualProfID->Items().Clear();
+                  Form.RefillFrequencyBoxes();
+                  const auto lists = [](components::TGridBox &Box, TObject *Object) {
+                      for (int i = 0; i < Box.Items().Count(); ++i)
+                          if (Box.Items().GetObject(i) == Object)
+                              return true;
+                      return false;
+                  };
+                  EXPECT_TRUE(lists(*page().cbFreqID[kInventory], weekly));
+                  EXPECT_TRUE(lists(*pages.Quality().cbQualProfID, quality));
+
+                  // The periodic and spring-cleaning boxes are enabled with the floor methods.
+                  auto *spring = Form.findChild<QWidget *>(QStringLiteral("cbSpringMethod2"));
+                  ASSERT_NE(spring, nullptr);
+                  spring->setEnabled(false);
+                  Form.EnablePeriodicMethodBoxes();
+                  EXPECT_TRUE(spring->isEnabled());
+                  Form.CancelLevelEdit();
               }),
               0);
 }

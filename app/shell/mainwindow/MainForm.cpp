@@ -111,6 +111,8 @@ TMainForm::TMainForm(QWidget *Owner)
     buildImportCommands();
     buildSettingsCommands();
     buildCustomerCommands();
+    buildLevelDialogCommands();
+    buildTrimCycleCommands();
     buildWorkStateCommands();
     buildBatchCommands();
     buildStatusBar();

@@ -35,6 +35,7 @@ class QKeyEvent;
 class QLineEdit;
 class QMouseEvent;
 class QMenu;
+class QPoint;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
@@ -51,9 +52,14 @@ class TCalcRoom;
 
 namespace kv {
 
+class TBasisModel;
 class TBasisSet;
 class TCustomer;
 class TDefaultRoomTexts;
+class TObjectBaseSet;
+namespace components {
+class TCustomGridBox;
+}
 class TDirPersistent;
 class TPersonnel;
 class TProxyBase;
@@ -515,6 +521,49 @@ public:
     void acObjectDetailsExecute();
     // The work type chosen in the work-type box (all work types for its first item).
     TWorkType GetSelectedWorkType();
+    // --- level dialogs and the commands the pages' boxes share (MainFormLevelDialogs.cpp) ----------
+    // "Delete Selected": the level (level data), or the shown address or contact after asking;
+    // on the drawing page the drawing data. Browsing and the pages refreshed afterwards.
+    void btnDeleteClick();
+    // A level of customer-part type or below is focused, alone and readable; for the instructions
+    // also no level is being added.
+    bool CanShowLevelDialog(bool Instructions) const;
+    // The level's ISO codes; confirmed on an unlocked level, a new record of them is the level's.
+    void acISOCodesExecute();
+    // The level's instruction list; the state icons follow it.
+    void acLevelInstructionsExecute();
+    // Enabled states, icons and period names of the level dialogs and program-code lists.
+    void UpdateLevelDialogActions();
+    // The hidden "undo basis-model text" command is there while the flag is set.
+    void SetBasisModelTextChanged(bool Changed);
+    void acUndoBasisModelTextUpdate();
+    // The seven frequency boxes and the quality-profile box refill their lists.
+    void RefillFrequencyBoxes();
+    // Lists the set's objects (group objects only with IncludeGroups) as quoted ID and name;
+    // nothing while the box is dropped down.
+    static void FillObjectGridBox(bool IncludeGroups, components::TCustomGridBox &Box, TObjectBaseSet *Set);
+    // The floor-method boxes of periods 1 to 3, then the periodic and spring-cleaning boxes.
+    void EnablePeriodicMethodBoxes();
+    // The basis model the preview calculates with.
+    void CalcRoomBasisModel(TBasisModel *Model);
+    // --- trim-round grids and floor methods of other plan types (MainFormTrimCycle.cpp) --------
+    // A row of eight trim-round boxes: all unchecked, all checked, or checked exactly where enabled.
+    enum class TTrimRow { None, All, Enabled };
+    struct TTrimBox {
+        bool Checked = false, Enabled = false;
+    };
+    using TTrimGrid = std::array<std::array<TTrimBox, 8>, 3>;
+    using TTrimPattern = std::array<TTrimRow, 3>;
+    // The pattern a "P" button sets after the grid's present one ((1, 1, 1) from any other state).
+    static TTrimPattern NextTrimRoundPattern(const TTrimGrid &Grid);
+    // "P" of grid 0 (used rounds), 1 (standard work) or 2 (special): the next pattern, each changed
+    // box running its click handler.
+    void CycleTrimRoundGrid(int Grid);
+    // The method boxes of the header kind (0 all, 1/3/5 periods 1 to 3, 7 and 8 periodic, 9 spring
+    // cleaning) show the focused level's methods of that plan type; empty where it has none.
+    void CopyMethodsFromPlanType(int PlanTypeCode, int Kind);
+    // The plan-type menu of a period header, with a current customer and a focused level.
+    void ShowFloorMethodsMenu(int Kind, const QPoint &At);
 
     // --- widgets --------------------------------------------------------------------------------
     QTreeView *MainTree() const { return m_tree; }
@@ -682,6 +731,8 @@ private:
     void PGMInfoUpdate();
     void buildLevelSwitches();
     void buildEditModeActions();
+    void buildLevelDialogCommands();
+    void buildTrimCycleCommands();
     // The change handlers of the switches (Sender: the box, or the change list replaying it).
     void LevelSwitchChange(QObject *Sender, QCheckBox *Box, const TPropInfo &Property);
     void UsedTrimRoundChange(QObject *Sender, QCheckBox *Box, const TPropInfo &Property);
@@ -741,6 +792,9 @@ private:
     bool m_isGuest = false;
     bool m_hideDeletedLevels = false;
     bool m_alternativePropertyHeader = false;
+    bool m_basisModelTextChanged = false;
+    QMenu *m_floorMethodsMenu = nullptr;
+    int m_floorMethodsKind = 0;
     int m_expandDepth = 0;
     TCustomer *m_currentCustomer = nullptr;
     TBasisSet *m_currentBasisSet = nullptr;

@@ -135,6 +135,8 @@ void TMainForm::buildCustomerCommands()
             StateImageClick(Image == QLatin1String("imEndCalcFactor"));
         else if (Image == QLatin1String("imWorkState") || Image == QLatin1String("imInActive") || Image == QLatin1String("imLocked"))
             PopupStateMenu(Image);
+        else if (Image == QLatin1String("imLevelInstructions"))
+            acLevelInstructionsExecute();
     });
     buildDepartmentTree();
     for (QMenu *menu : {customer, planTypes})

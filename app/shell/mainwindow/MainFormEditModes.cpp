@@ -194,11 +194,12 @@ void TMainForm::SetBrowseModeButtons()
             m_btnDelete->setEnabled(level && type != 0 && unlocked && writable);
             m_btnOther->setEnabled(type > int(TLevelType::ltCustomer));
         } else {
-            // Addresses and contacts are kept by their pages until those land here.
+            // An address or contact of the shown kind: added when missing, deleted when stored.
+            const bool exists = m_doors.PropertyPages->RecordExists(kind);
             SetButtonEnabled(m_btnNewChild, false);
             m_btnOther->setEnabled(false);
-            SetButtonEnabled(m_btnNew, false);
-            m_btnDelete->setEnabled(false);
+            SetButtonEnabled(m_btnNew, !exists && unlocked && writable);
+            m_btnDelete->setEnabled(exists && unlocked && writable);
         }
     }
     static const char *const okHints[] = {"Save Object data", "Save Adress data", "Save Contact data"};
@@ -214,7 +215,8 @@ void TMainForm::SetBrowseModeButtons()
 
 void TMainForm::SetEditModeButtons()
 {
-    m_btnOK->setEnabled(GetPropertyPageKind() == 0);
+    const int kind = GetPropertyPageKind();
+    m_btnOK->setEnabled(kind == 0 || ((kind == 1 || kind == 2) && m_doors.PropertyPages->RecordSavable(kind)));
     m_btnCancel->setEnabled(true);
     if (QAction *cancel = MenuAction(QStringLiteral("acCancel")))
         cancel->setEnabled(true);
@@ -444,6 +446,8 @@ bool TMainForm::CanSavePage(int Kind) const
         Kind = GetPropertyPageKind();
     if (Kind == 0)
         return m_doors.PropertyPages->ValidateProgramCodes() && IsIndexUnique();
+    if (Kind == 1 || Kind == 2)
+        return m_doors.PropertyPages->RecordSavable(Kind);
     return false;
 }
 
@@ -495,6 +499,40 @@ void TMainForm::btnOKClick()
     } catch (const std::exception &e) {
         MessageDlg(QString::fromUtf8(e.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
     }
+}
+
+void TMainForm::btnDeleteClick()
+{
+    m_editState = 5;
+    const auto done = OnScopeExit([this] {
+        m_editState = 0;
+        m_doors.PropertyPages->RefreshLevelProperties(true);
+        if (TNode *node = FindTreeNode(GetCurrentLevel()))
+            RefreshNodeState(node, false);
+    });
+    if (IsDrawingActive()) {
+        m_doors.Drawing->AskDeleteDrawingData(GetSelectedLevels());
+        return;
+    }
+    const int kind = GetPropertyPageKind();
+    if (kind == 0) {
+        m_tree->setFocus();
+        edtDeleteExecute(false);
+        return;
+    }
+    if (kind != 1 && kind != 2)
+        return;
+    TPrompt ask;
+    ask.Caption = QStringLiteral("DELETING");
+    ask.Text = kind == 1 ? QStringLiteral("Are you sure that you want to delete this adress?")
+                         : QStringLiteral("Are you sure that you want to delete this contact?");
+    ask.Type = TMsgDlgType::mtConfirmation;
+    ask.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    ask.DefaultButton = TMsgDlgBtn::mbNo;
+    if (PromptPort().Show(ask) != TModalResult::mrYes)
+        return;
+    m_doors.PropertyPages->DeleteRecord(kind);
+    SetBrowseModeButtons();
 }
 
 void TMainForm::CancelLevelEdit()

@@ -58,6 +58,17 @@ public:
     virtual void SaveRecordPage(int) {}
     // The program codes of periods 1 to 3 fit the current customer's period profile.
     virtual bool ValidateProgramCodes() { return true; }
+    // Of the address (1) or contact (2) page: the shown record is stored; ...
+    virtual bool RecordExists(int) { return false; }
+    // ... it may be saved (an address with a name, a contact with a first name); ...
+    virtual bool RecordSavable(int) { return false; }
+    // ... the shown record deleted; false when there was none.
+    virtual bool DeleteRecord(int) { return false; }
+    // The seven frequency boxes and the quality-profile box refill their lists.
+    virtual void RefillFrequencyBoxes() {}
+    // The program-code list of type 0 … 5 (period 1, its alternate, period 2 …) for the edit of
+    // that type, a picker when Picker; its chosen code goes into the edit.
+    virtual void ChooseProgramCode(int /*Type*/, bool /*Picker*/) {}
     // The preview feeding: what the pages show goes into the preview calculation, in two parts
     // around the factors. First the edited areas, the furnish level, the basis model, the floor
     // and the floor methods; ...
