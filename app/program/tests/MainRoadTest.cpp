@@ -7,11 +7,33 @@
 #include "app/program/ProgramDoors.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
+#include "app/calc/FrmRoomElementList.h"
+#include "app/calc/UCalcRoom.h"
+#include "app/components/grid/XLGrid.h"
+#include "app/components/values/ShowCost.h"
+#include "app/components/values/ShowTime.h"
+#include "app/masterdata/FraBasisModels.h"
+#include "app/masterdata/FrmBasisModel.h"
 #include "app/masterdata/FrmBasisSet.h"
+#include "app/properties/elements/FrmRoomElementObject.h"
+#include "app/recalc/FrRecalculate.h"
+#include "app/shell/StdFunctions.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/levels/Levels.h"
+#include "domain/levels/ObjectRelations.h"
+#include "domain/planning/TimeCosts.h"
+#include "domain/timestandards/BasisModels.h"
+#include "persistence/mapping/ProxyList.h"
 #include "app/properties/customeroptions/FrmCustomerOptions.h"
 #include "domain/users/UserSettings.h"
 #include "app/masterdata/FrmBasisSetList.h"
 #include "app/masterdata/FrmCalendars.h"
+#include "app/masterdata/FraObjMet.h"
+#include "app/masterdata/FraObjectSet.h"
+#include "app/masterdata/FrmEditObject.h"
+#include "app/masterdata/MethodTimes.h"
+#include "app/components/values/NumEdit.h"
 #include "app/masterdata/FrmObjectSets.h"
 #include "app/masterdata/FrmPeriods.h"
 #include "app/masterdata/FrmProfileNumber.h"
@@ -21,6 +43,8 @@
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/Objects.h"
+#include "domain/timestandards/Methods.h"
 #include "domain/timestandards/PeriodProfiles.h"
 
 #include <QAbstractButton>
@@ -30,6 +54,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QLabel>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 namespace kv::test {
@@ -80,13 +109,25 @@ protected:
     {
         ASSERT_NE(Button, nullptr);
         ASSERT_TRUE(Button->isEnabled()) << Button->objectName().toStdString();
-        QTest::mouseClick(Button, Qt::LeftButton);
+        // A check box takes the click on its box, at the left.
+        const bool box = qobject_cast<QCheckBox *>(Button) || qobject_cast<QRadioButton *>(Button);
+        QTest::mouseClick(Button, Qt::LeftButton, {}, box ? QPoint(6, Button->height() / 2) : QPoint());
+    }
+    // The widget's window active and the widget focused, as a click into it leaves them: its
+    // focus-in handlers run.
+    static void focus(QWidget *Widget)
+    {
+        if (!Widget->window()->isActiveWindow()) {
+            Widget->window()->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(Widget->window(), 2000));
+        }
+        Widget->setFocus(Qt::MouseFocusReason);
     }
     // Text typed into an edit as a user types it, over what it held.
     static void type(QWidget *Edit, const QString &Text)
     {
         ASSERT_NE(Edit, nullptr);
-        Edit->setFocus();
+        focus(Edit);
         QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(Edit, Qt::Key_Delete);
         QTest::keyClicks(Edit, Text);
@@ -95,7 +136,7 @@ protected:
     static void stepTo(QSpinBox *Spin, int Value)
     {
         ASSERT_NE(Spin, nullptr);
-        Spin->setFocus();
+        focus(Spin);
         if (auto *edit = Spin->findChild<QLineEdit *>(); edit && !edit->isReadOnly()) {
             type(Spin, QString::number(Value));
             QTest::keyClick(Spin, Qt::Key_Tab);
@@ -245,6 +286,134 @@ protected:
         settle();
     }
 
+    // Data > Objects > the kind: on the customer's basis set, a new object with the base method's
+    // time typed at the set's time column of the kind, and its cost.
+    void newObject(TObjectType Kind, const char *Menu, const QString &ID, double Time, double Cost)
+    {
+        menu(Menu);
+        settle();
+        auto *browser = form->findChild<TFrameObjectSet *>();
+        ASSERT_NE(browser, nullptr);
+        const int column = basisSetBS()->GetTimeID(Kind);
+        ASSERT_TRUE(column >= 1 && column <= 5);
+        whenShown<TFormEditObject>([&](TFormEditObject &Editor) {
+            type(Editor.edtID, ID);
+            type(Editor.edtName, ID.toLower());
+            type(Editor.pnTimes->edTime[std::size_t(column - 1)], QString::number(Time));
+            EXPECT_DOUBLE_EQ(Editor.pnTimes->edTime[std::size_t(column - 1)]->GetValueCmin(), Time);
+            type(Editor.pnTimes->edCost, QString::number(Cost));
+            click(Editor.btnOK);
+        });
+        click(browser->FrameObjMet->btnNew);
+        settle();
+    }
+
+    // Brings the page holding Widget to the front of every page control above it, as clicking
+    // their tabs does.
+    static void showPageOf(QWidget *Widget)
+    {
+        ASSERT_NE(Widget, nullptr);
+        for (QWidget *w = Widget; w && w->parentWidget(); w = w->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()); tabs && tabs->indexOf(w) >= 0)
+                tabs->setCurrentWidget(w);
+    }
+    // Data > Basis Models: a new model "OFFICE" for rooms in the customer's basis set.
+    void basisModel()
+    {
+        menu("miBasisModels");
+        settle();
+        auto *models = form->findChild<TFrameBasisModels *>();
+        ASSERT_NE(models, nullptr);
+        whenShown<TBasisModelForm>([](TBasisModelForm &Editor) {
+            type(Editor.BM_ID, QStringLiteral("OFFICE"));
+            type(Editor.BM_Name, QStringLiteral("Office room"));
+            focus(Editor.BM_LevelType);
+            const int room = Editor.BM_LevelType->findText(QStringLiteral("Room"));
+            ASSERT_GE(room, 0);
+            while (Editor.BM_LevelType->currentIndex() != room)
+                QTest::keyClick(Editor.BM_LevelType, Editor.BM_LevelType->currentIndex() < room ? Qt::Key_Down : Qt::Key_Up);
+            click(Editor.btnOK);
+        });
+        click(models->btnNew);
+        settle();
+    }
+    // The room's basis model (which brings its defaults), then its net area and the switch
+    // "Task based cost data" (the objects' own costs count), typed on its pages, then OK.
+    void roomPages(TLevel *Room, const QString &Model, const QString &Area)
+    {
+        clickNode(Room);
+        auto *model = control<components::TCustomGridBox>("cbBasisModel");
+        showPageOf(model);
+        type(model, Model);
+        QTest::keyClick(model, Qt::Key_Tab);
+        EXPECT_NE(model->GetSelectedObject(), nullptr) << "the room models of the customer's basis set are offered";
+        auto *area = control<QLineEdit>("neAreaNetto");
+        showPageOf(area);
+        type(area, Area);
+        QTest::keyClick(area, Qt::Key_Tab);
+        auto *costs = control<QCheckBox>("cbCalcObjectBasedCosts");
+        showPageOf(costs);
+        if (!costs->isChecked())
+            click(costs);
+        EXPECT_EQ(form->GetEditState(), 3);
+        click(control<QAbstractButton>("btnOK"));
+        settle();
+        EXPECT_EQ(form->GetEditState(), 0) << form->LastBalloonText().toStdString() << boxes().toStdString();
+    }
+    // One object line of the kind in Object Details (F12): the object, its amount, and its own
+    // frequency of once a day.
+    void detailLine(calc::TfrRoomElementList &Window, TObjectType Kind, const QString &ID, const QString &Amount)
+    {
+        calc::TCalcElements &rows = form->PreviewCalc().GetElements();
+        int header = -1;
+        for (int i = 0; i < rows.Count() && header < 0; ++i)
+            if (rows.GetElement(i)->ItemType == TItemType::itHeader && rows.GetElement(i)->ObjectType == Kind)
+                header = i;
+        ASSERT_GE(header, 0);
+        Window.Grid()->SetCurRow(header);
+        whenShown<elements::TFrRoomElementObject>([&](elements::TFrRoomElementObject &Line) {
+            type(Line.BMO_ID, ID);
+            QTest::keyClick(Line.BMO_ID, Qt::Key_Tab);
+            EXPECT_EQ(Line.BMO_Name->text(), ID.toLower());
+            type(Line.BMO_Amount, Amount);
+            if (!Line.BMO_chkboxUseLocalFreq->isChecked())
+                click(Line.BMO_chkboxUseLocalFreq);
+            type(Line.BMO_LocalFreq, TStdFunctions::FormatFrequencyText(1, TFreqPeriodType::fptDaily));
+            QTest::keyClick(Line.BMO_LocalFreq, Qt::Key_Tab);
+            click(Line.bitbtnOK);
+        });
+        QTest::keyClick(Window.Grid()->ClientView(), Qt::Key_Insert);
+    }
+    void objectDetails(TLevel *Room)
+    {
+        clickNode(Room);
+        whenShown<calc::TfrRoomElementList>([this](calc::TfrRoomElementList &Window) {
+            detailLine(Window, TObjectType::otFloor, QStringLiteral("VINYL"), QStringLiteral("25"));
+            detailLine(Window, TObjectType::otInventory, QStringLiteral("DESK"), QStringLiteral("2"));
+            click(Window.btnOK);
+        });
+        menu("acObjectDetails");
+        settle();
+    }
+    // Customer > Recalculate ... over the focused customer: Start, then Close.
+    void recalculate(TLevel *Customer)
+    {
+        clickNode(Customer);
+        whenShown<TFrRecalculate>([](TFrRecalculate &Window) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Window.StartButton()->isEnabled(); }, 10000));
+            click(Window.StartButton());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Window.CloseButton()->isEnabled() && !Window.StartButton()->isEnabled(); }, 60000));
+            click(Window.CloseButton());
+        });
+        menu("acRecalculate");
+        settle();
+    }
+    template <typename W> double shown(const char *Name)
+    {
+        W *w = control<W>(Name);
+        return w ? w->GetValue() : -1;
+    }
+
     TCalendarProfile *calendarProfile()
     {
         TBaseList *list = pd().GetCalendarProfileList();
@@ -262,6 +431,45 @@ protected:
         return nullptr;
     }
     TBasisSet *basisSetBS() { return dynamic_cast<TBasisSet *>(pd().GetBasisSetList()->GetItemByID(QStringLiteral("BS"))); }
+
+    // A second customer built through the domain as the road built the first: its connections,
+    // a building, a floor and a room of 25 m² with the model, a floor line over the area and two
+    // desks, each once a day.
+    TLevel *referenceRoom(TCustomer &Road, TBasisModel &Model)
+    {
+        auto *customer = static_cast<TCustomer *>(pd().GetLevelList()->Add(TLevelType::ltCustomer));
+        customer->SetUserID(QStringLiteral("SAME"));
+        if (TCustomer *defaults = pd().GetDefaultCustomer())
+            customer->AssignCustomer(defaults);
+        customer->SetActivePlanType(Road.GetActivePlanType());
+        customer->SetBasisSet(basisSetBS());
+        customer->SetCalendarProfile(calendarProfile());
+        customer->SetCalendarYear(thisYear());
+        customer->SetPeriodProfile(periodProfile());
+        TLevel *building = customer->GetLevelList()->Add(TLevelType::ltBuilding);
+        building->SetUserID(QStringLiteral("BU"));
+        TLevel *floor = building->GetLevelList()->Add(TLevelType::ltFloor);
+        floor->SetUserID(QStringLiteral("FL"));
+        TLevel *room = floor->GetLevelList()->Add(TLevelType::ltRoom);
+        room->SetUserID(QStringLiteral("R1"));
+        room->SetAreaNetto(25);
+        room->SetBasisModel(&Model);
+        room->SetCalcObjectAndMethodBasedCosts(true);
+        flush();
+        for (const auto &[kind, id, amount] : {std::tuple{TObjectType::otFloor, "VINYL", 25.0}, std::tuple{TObjectType::otInventory, "DESK", 2.0}}) {
+            auto *line = static_cast<TBaseRelation *>(room->ObjectRelationList(kind)->Add());
+            line->SetItemType(TItemType::itObject);
+            line->SetUserID(QLatin1String(id));
+            line->SetAmount(amount);
+            line->SetUseLocalFreq(true);
+            line->SetFreqPeriodType(TFreqPeriodType::fptDaily);
+            line->SetMultiplyDivide(1);
+            line->SetLocalFreqPeriodConnection(TPeriodType::ptPeriod1);
+        }
+        flush();
+        return room;
+    }
+    static void flush() { static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr); }
 
     TMainForm *form = nullptr;
     int pendingWindows = 0;
@@ -306,6 +514,49 @@ TEST_F(MainRoad, APlannerOnANewDatabaseReachesARoomWithTheEnginesTimeAndCost)
                   ASSERT_TRUE(floor && floor->GetLevelType() == TLevelType::ltFloor);
                   TLevel *room = addLevel(true, QStringLiteral("R1"), QStringLiteral("Office"));
                   ASSERT_TRUE(room && room->GetLevelType() == TLevelType::ltRoom);
+
+                  // The customer's basis set gets its objects on the key-figure pages.
+                  clickNode(customer);
+                  newObject(TObjectType::otFloor, "acFloObjects", QStringLiteral("VINYL"), 30, 2);
+                  newObject(TObjectType::otInventory, "acInvObjects", QStringLiteral("DESK"), 10, 1);
+                  auto *vinyl = dynamic_cast<TCustomObject *>(set->ObjectSet(TObjectType::otFloor)->GetObjectList()->GetItemByID(QStringLiteral("VINYL")));
+                  ASSERT_NE(vinyl, nullptr);
+                  EXPECT_DOUBLE_EQ(vinyl->GetBaseMethod()->GetCost(), 2);
+                  ASSERT_NE(set->ObjectSet(TObjectType::otInventory)->GetObjectList()->GetItemByID(QStringLiteral("DESK")), nullptr);
+                  basisModel();
+                  auto *officeModel = dynamic_cast<TBasisModel *>(set->GetBasisModelList()->GetItemByID(QStringLiteral("OFFICE")));
+                  ASSERT_NE(officeModel, nullptr);
+                  EXPECT_EQ(officeModel->GetLevelType(), TLevelType::ltRoom);
+
+                  // The room: its area and basis model, its floor and furniture lines.
+                  roomPages(room, QStringLiteral("OFFICE"), QStringLiteral("25"));
+                  EXPECT_DOUBLE_EQ(room->GetAreaNetto(), 25);
+                  EXPECT_TRUE(room->GetCalcObjectAndMethodBasedCosts());
+                  ASSERT_NE(room->GetBasisModel(), nullptr);
+                  EXPECT_EQ(room->GetBasisModel()->GetUserID(), QStringLiteral("OFFICE"));
+                  objectDetails(room);
+                  EXPECT_EQ(room->ObjectRelationList(TObjectType::otFloor)->GetCount(), 1);
+                  EXPECT_EQ(room->ObjectRelationList(TObjectType::otInventory)->GetCount(), 1);
+
+                  // The recalculation window over the customer, then the room's figures as shown.
+                  recalculate(customer);
+                  clickNode(room);
+                  const double time = shown<components::TZVRShowTime>("stTimeP1");
+                  const double cost = shown<components::TZVRShowCost>("ceCostP1");
+
+                  // The same room through the domain, calculated by the engine.
+                  TLevel *same = referenceRoom(*customer, *officeModel);
+                  ASSERT_NE(same, nullptr);
+                  form->RecalculateLevel(*same);
+                  TTimeCostPTList &sums = *same->GetSumList();
+                  sums.GetCount();
+                  const TPlanType plan = customer->GetActivePlanType();
+                  const double expectedTime = sums.GetTime(TObjectType::otAllObjects, TWorkType::wtAllTypes, TPeriodType::ptPeriod1, plan);
+                  const double expectedCost = sums.GetCost(TObjectType::otAllObjects, TWorkType::wtAllTypes, TPeriodType::ptPeriod1, plan);
+                  EXPECT_GT(expectedTime, 0);
+                  EXPECT_GT(expectedCost, 0);
+                  EXPECT_NEAR(time, expectedTime, 1e-6);
+                  EXPECT_NEAR(cost, expectedCost, 1e-6);
               }),
               0);
 }
