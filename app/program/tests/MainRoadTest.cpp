@@ -1,9 +1,11 @@
 // The main road as a planner walks it on a new database, through the program's own windows and
 // doors: the library (a calendar, a period profile, a floor and a furniture object set, a basis
-// set over them), a customer with a building, a floor and a room of 25 m², the room's floor and
-// furniture lines, the recalculation window over the customer, and the room's time and cost read
-// from the time and cost view. The figures must equal those the engine gives for the same room
-// built through the domain in the same test.
+// set over them), a customer connected to the basis set in its options, a floor type and a
+// furniture object with their times and costs and a room basis model on the key-figure pages, a
+// building, a floor and a room of 25 m² with the model, the room's floor and furniture lines in
+// Object Details, the recalculation window over the customer, and the room's time and cost read
+// from the time and cost view. They must equal what the engine gives for the same room built
+// through the domain in the same test.
 #include "app/program/ProgramDoors.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
@@ -159,15 +161,20 @@ protected:
     }
     TProblemDomain &pd() { return form->PD(); }
 
+    // "Add" in a profile window: the number dialog answered with Name.
+    void addProfile(QAbstractButton *Add, const QString &Name)
+    {
+        whenShown<TProfileNumberForm>([Name](TProfileNumberForm &Dialog) {
+            type(Dialog.edName, Name);
+            click(Dialog.bitbtnOK);
+        });
+        click(Add);
+    }
     // "Calendar Definitions ...": a new calendar "Office" working Monday to Friday, 50 days each.
     void calendar()
     {
         whenShown<TCalendarsForm>([this](TCalendarsForm &Window) {
-            whenShown<TProfileNumberForm>([](TProfileNumberForm &Name) {
-                type(Name.edName, QStringLiteral("Office"));
-                click(Name.bitbtnOK);
-            });
-            click(Window.bitbtnNew);
+            addProfile(Window.bitbtnNew, QStringLiteral("Office"));
             ASSERT_NE(Window.SelectedProfile(), nullptr);
             EXPECT_EQ(Window.ShownYear(), thisYear());
             for (std::size_t d = 0; d < 7; ++d)
@@ -182,11 +189,7 @@ protected:
     void periods()
     {
         whenShown<TPeriodsForm>([this](TPeriodsForm &Window) {
-            whenShown<TProfileNumberForm>([](TProfileNumberForm &Name) {
-                type(Name.edName, QStringLiteral("Weekdays"));
-                click(Name.bitbtnOK);
-            });
-            click(Window.bitbtnNew);
+            addProfile(Window.bitbtnNew, QStringLiteral("Weekdays"));
             ASSERT_NE(Window.SelectedProfile(), nullptr);
             click(Window.bitbtnClose);
         });
