@@ -417,22 +417,16 @@ protected:
         return w ? w->GetValue() : -1;
     }
 
-    TCalendarProfile *calendarProfile()
+    // The profile of the list named Text.
+    template <typename P> static P *named(TBaseList *List, const char *Text)
     {
-        TBaseList *list = pd().GetCalendarProfileList();
-        for (int i = 0; i < list->GetCount(); ++i)
-            if (auto *c = dynamic_cast<TCalendarProfile *>(list->GetItem(i)); c && c->GetText() == QStringLiteral("Office"))
-                return c;
-        return nullptr;
-    }
-    TPeriodProfile *periodProfile()
-    {
-        TBaseList *list = pd().GetPeriodProfileList();
-        for (int i = 0; i < list->GetCount(); ++i)
-            if (auto *p = dynamic_cast<TPeriodProfile *>(list->GetItem(i)); p && p->GetText() == QStringLiteral("Weekdays"))
+        for (int i = 0; i < List->GetCount(); ++i)
+            if (auto *p = dynamic_cast<P *>(List->GetItem(i)); p && p->GetText() == QLatin1String(Text))
                 return p;
         return nullptr;
     }
+    TCalendarProfile *calendarProfile() { return named<TCalendarProfile>(pd().GetCalendarProfileList(), "Office"); }
+    TPeriodProfile *periodProfile() { return named<TPeriodProfile>(pd().GetPeriodProfileList(), "Weekdays"); }
     TBasisSet *basisSetBS() { return dynamic_cast<TBasisSet *>(pd().GetBasisSetList()->GetItemByID(QStringLiteral("BS"))); }
 
     // A second customer built through the domain as the road built the first: its connections,
