@@ -1113,6 +1113,9 @@ TElementInput newRowInput(TDBType Kind, TItemType Item, TObjectType ObjectType, 
     in.ObjectType = ObjectType;
     in.PlanType = PlanType;
     in.OID = OID;
+    // A row of the owner itself, as loaded rows without a parent: new rows count down from -1,
+    // so the field's -1 would name a row, and such a row would never be stored.
+    in.RelationIndex = 0;
     in.New = true;
     in.IDText = IDText;
     return in;

@@ -581,9 +581,12 @@ QWidget *TCustomerOptionsNewForm::buildConnectionsPage()
             return;
         TBaseObject *set = cbBasisSetID->GetSelectedObject() ? dynamic_cast<TBaseObject *>(cbBasisSetID->GetSelectedObject()) : nullptr;
         if (set && m_model.TakeBasisSet(set->GetUserID())) {
-            seCalendarID->setValue(m_model.Connections.CalendarID);
-            seCalendarYear->setValue(m_model.Connections.CalendarYear);
-            sePeriodID->setValue(m_model.Connections.PeriodID);
+            // Each spin's change handler writes all calendar fields back from the spins: the
+            // basis set's figures are read before the first one changes.
+            const auto taken = m_model.Connections;
+            seCalendarID->setValue(taken.CalendarID);
+            seCalendarYear->setValue(taken.CalendarYear);
+            sePeriodID->setValue(taken.PeriodID);
             BasisSet_Name->setText(set->GetText());
         } else
             BasisSet_Name->setText(QStringLiteral("<< The object do not exists! >>"));

@@ -62,8 +62,9 @@ void TMainForm::buildEditActions()
     }
     if (edit)
         connect(edit, &QMenu::aboutToShow, this, &TMainForm::UpdateEditActions);
-    // The actions follow the focus and the selection as the idle update did.
-    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateEditActions(); });
+    // The actions follow the focus and the selection as the idle update did. Queued: a widget
+    // that loses the focus by being destroyed is still among the window's children meanwhile.
+    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateEditActions(); }, Qt::QueuedConnection);
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateEditActions(); });
     UpdateEditActions();
 }

@@ -167,7 +167,8 @@ void TMainForm::buildImportCommands()
         connect(toolPreview, &QAction::triggered, preview, &QAction::trigger);
 
     connect(files, &QMenu::aboutToShow, this, [this] { UpdateFileCommands(); });
-    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateFileCommands(); });
+    // Queued, as the edit actions: a widget destroyed with the focus is still a child meanwhile.
+    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateFileCommands(); }, Qt::QueuedConnection);
     connect(m_pageData, &QTabWidget::currentChanged, this, [this] { UpdateFileCommands(); });
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateFileCommands(); });
 

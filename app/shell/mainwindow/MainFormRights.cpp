@@ -83,6 +83,13 @@ void TMainForm::buildMenus()
           std::pair{QStringLiteral("miRoomGroups"), QStringLiteral("&Room Groups ...")},
           std::pair{QStringLiteral("miRecalcBasisModels"), QStringLiteral("Rec&alculate Basis Models ...")}})
         item(data, name, caption);
+    // The library's list windows, which the data module otherwise offers only by their keys.
+    if (TDMNewMain *dm = DMNewMain()) {
+        data->addSeparator();
+        for (const QString &name : {QStringLiteral("actBasisSets"), QStringLiteral("acObjectSets")})
+            if (QAction *a = dm->Action(name))
+                data->addAction(a);
+    }
     QMenu *customer = menu(QStringLiteral("miCustomer"), QStringLiteral("&Customer"));
     if (TDMNewMain *dm = DMNewMain())
         if (QAction *parent = dm->Action(QStringLiteral("actCustomerMenu")))

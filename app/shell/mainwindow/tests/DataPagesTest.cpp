@@ -5,6 +5,7 @@
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
 #include "app/shell/bases/FrameStdList.h"
+#include "app/shell/bases/Observers.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "domain/drawings/Fonts.h"
 #include "domain/levels/LevelLists.h"
@@ -30,6 +31,14 @@ namespace {
 // The planning door, counting the loads of its plan frame.
 struct TCountingPlanning : IWorkPlanning {
     std::vector<TCustomer *> Loads, ProgramKeys;
+    // The plan notifications the frame's own observer handler received.
+    int Heard = 0;
+    TFrameStdList *CreatePlanListFrame(QWidget *Parent) override
+    {
+        TFrameStdList *frame = IWorkPlanning::CreatePlanListFrame(Parent);
+        frame->obGen->OnUpdate = [this](QObject *, TObject *, QObject *, TUpdateType) { ++Heard; };
+        return frame;
+    }
     void LoadWorkPlans(TFrameStdList &, TCustomer *Customer) override { Loads.push_back(Customer); }
     void ShowProgramKeys(QWidget *, TCustomer *Customer) override { ProgramKeys.push_back(Customer); }
 };
@@ -156,6 +165,18 @@ TEST_F(DataPages, KeyFigurePlanAndEconomyPagesMakeTheirFramesForTheFocusedCustom
                   focus(Form, levels.Building);
                   focus(Form, levels.Customer);
                   EXPECT_EQ(plans.Loads, std::vector<TCustomer *>{static_cast<TCustomer *>(levels.Customer)});
+                  // It hears of plans only while "Work Plans" shows.
+                  auto *plansPages = Form.findChild<QTabWidget *>(QStringLiteral("PageControl_Plans"));
+                  const auto notify = [&] { Form.PlanListFrame()->obGen->OnUpdate(nullptr, nullptr, nullptr, TUpdateType::utInsert); };
+                  notify();
+                  EXPECT_EQ(plans.Heard, 1);
+                  plansPages->setCurrentWidget(Form.Page(QStringLiteral("TabSheet_Personnel")));
+                  ASSERT_NE(Form.PlanListFrame(), nullptr);
+                  notify();
+                  EXPECT_EQ(plans.Heard, 1) << "not on \"Personnel\"";
+                  plansPages->setCurrentWidget(Form.Page(QStringLiteral("TabSheet_WorkPlans")));
+                  notify();
+                  EXPECT_EQ(plans.Heard, 2);
                   Form.PageControl_Data()->setCurrentWidget(Form.Page(QStringLiteral("TabSheet_Properties")));
                   EXPECT_EQ(Form.PlanListFrame(), nullptr);
                   // "Distribution Key ..." hands the planning door the current customer.
