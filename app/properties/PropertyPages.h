@@ -33,6 +33,8 @@ class TAreaPage;
 class TBasisModelPage;
 class TContactPage;
 class TDepartmentPage;
+class TDepartmentsPage;
+class TStaffPages;
 class TFactorPage;
 class TKeyInfoPage;
 class TMainForm;
@@ -97,6 +99,9 @@ public:
     TFactorPage &Factors() { return *m_factors; }
     TAddressPage &Addresses() { return *m_addresses; }
     TContactPage &Contacts() { return *m_contacts; }
+    // The "Departments" page and the personnel and team pages; children of the window.
+    TDepartmentsPage &DepartmentsPage() { return *m_departmentsPage; }
+    TStaffPages &StaffPages() { return *m_staffPages; }
     QWidget *PreviousPropertyPage() const { return m_previousPage; }
 
 protected:
@@ -135,6 +140,8 @@ private:
     std::optional<TFeedControls> m_feed;
     TAddressPage *m_addresses = nullptr;
     TContactPage *m_contacts = nullptr;
+    TDepartmentsPage *m_departmentsPage = nullptr;
+    TStaffPages *m_staffPages = nullptr;
     QWidget *m_previousPage = nullptr;
     // The controls that take the keyboard rules.
     QSet<QObject *> m_keyControls;

@@ -2,6 +2,7 @@
 
 #include "app/recalc/FrEndCalc.h"
 #include "app/recalc/FrRecalculate.h"
+#include "app/recalc/FrmTimeDetails.h"
 #include "app/recalc/TimeCostViews.h"
 #include "app/shell/mainwindow/MainForm.h"
 
@@ -60,6 +61,13 @@ void TRecalcDoor::RefreshTimeCostViews()
 {
     if (m_views)
         m_views->RefreshTimeCostViews();
+}
+
+void TRecalcDoor::ShowTimeDetails(QWidget *Owner, TTimeCostList *Own, TTimeCostList *Total, TPlanType Plan, bool ShowTotal,
+                                  bool OwnPlanTyped, bool TotalPlanTyped)
+{
+    TTimeDetailsForm window(Owner, Own, Total, Plan, ShowTotal, OwnPlanTyped, TotalPlanTyped);
+    window.exec();
 }
 
 void InstallRecalcViews(TMainForm &Form) { Form.Doors().RecalcViews = std::make_unique<TRecalcDoor>(&Form); }

@@ -27,6 +27,8 @@ public:
     void ShowPreviewTimeCosts(const TPreviewTimeCosts &Figures) override;
     void RefreshDetailsHeader() override;
     void RefreshTimeCostViews() override;
+    void ShowTimeDetails(QWidget *Owner, TTimeCostList *Own, TTimeCostList *Total, TPlanType Plan, bool ShowTotal, bool OwnPlanTyped,
+                         bool TotalPlanTyped) override;
     // The row editors and the factor frame of the object-details window.
     calc::IRoomElementListParts *RoomElementParts() override { return &m_roomElementParts; }
 

@@ -399,6 +399,9 @@ public:
     bool GetRecalcRunning() const { return m_recalcRunning; }
     // The department tree of the "Departments" page, kept current by obDepartmentsA.
     TDepartmentTree &DepartmentTree() const;
+    // The department grouping shown (1-10 = A-J), also the one the reports use.
+    int GetDepartmentGrouping() const { return m_departmentGrouping; }
+    void SetDepartmentGrouping(int Grouping);
 
     // --- work states and maintenance commands on marked levels (MainFormWorkStates.cpp) ---------
     // Sets the work state on every marked level, each as one undoable edit; nothing while editing.
