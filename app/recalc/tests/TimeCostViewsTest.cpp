@@ -5,6 +5,7 @@
 #include "app/components/values/ShowCost.h"
 #include "app/components/values/ShowTime.h"
 #include "app/recalc/RecalcDoor.h"
+#include "app/recalc/FrmTimeDetails.h"
 #include "app/recalc/TimeCostViews.h"
 #include "app/shell/mainwindow/tests/CalculableCustomer.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
@@ -252,6 +253,51 @@ TEST_F(TimeCostViews, TheDetailsButtonStepsThroughThePagesOfTheDetailType)
                   EXPECT_FALSE(Form.findChild<QWidget *>(QStringLiteral("Cost_Period2_SUMPLUS"))->isHidden());
                   EXPECT_TRUE(Form.findChild<QWidget *>(QStringLiteral("Cost_Period2T_SUM"))->isHidden());
                   EXPECT_FALSE(Form.findChild<QWidget *>(QStringLiteral("Sum_Spring_SUM"))->isHidden());
+              }),
+              0);
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(TimeCostViews, TheTimeDetailsShowTheChosenListAndADashWhereAWorkTypeHasNoSums)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  std::vector<TLevel *> rooms = prepare(Form);
+                  TLevel &room = *rooms[0];
+                  const TPlanType plan = TPlanType::ptPlanType0;
+                  const double own = ownTime(room);
+                  ASSERT_GT(own, 0);
+                  TTimeCostPTList &totals = *room.GetSumTotalList();
+                  totals.GetCount();
+                  const double total = totals.GetTime(TObjectType::otAllObjects, TWorkType::wtAllTypes, TPeriodType::ptPeriod1, plan);
+
+                  TTimeDetailsForm both(&Form, room.GetSumList(), &totals, plan, false, true, true);
+                  both.FillValues();
+                  EXPECT_FALSE(both.SumListSelector()->isHidden());
+                  // Column 0 = period 1, row 7 = the sum over all object types.
+                  EXPECT_DOUBLE_EQ(both.TimeCell(0, 7)->GetValue(), own);
+                  both.SetShowTotal(true);
+                  EXPECT_DOUBLE_EQ(both.TimeCell(0, 7)->GetValue(), total);
+                  both.SetShowTotal(false);
+                  EXPECT_DOUBLE_EQ(both.TimeCell(0, 7)->GetValue(), own);
+
+                  // The last work type has no sums in the fixture: every cell shows "-".
+                  both.WorkTypeBox()->setCurrentIndex(both.WorkTypeBox()->count() - 1);
+                  for (int r = 0; r < TTimeDetailsForm::RowCount; ++r)
+                      for (int c = 0; c < TTimeDetailsForm::ColumnCount; ++c) {
+                          EXPECT_EQ(both.TimeCell(c, r)->text(), QStringLiteral("-")) << c << "/" << r;
+                          EXPECT_EQ(both.CostCell(c, r)->text(), QStringLiteral("-")) << c << "/" << r;
+                      }
+
+                  // Only the first list: no selector, that list shown.
+                  TTimeDetailsForm single(&Form, room.GetSumList(), nullptr, plan, false, true, true);
+                  single.FillValues();
+                  EXPECT_TRUE(single.SumListSelector()->isHidden());
+                  EXPECT_DOUBLE_EQ(single.TimeCell(0, 7)->GetValue(), own);
               }),
               0);
 }
