@@ -3,12 +3,13 @@
 #include "app/recalc/FrEndCalc.h"
 #include "app/recalc/FrRecalculate.h"
 #include "app/recalc/FrmTimeDetails.h"
+#include "app/recalc/PeriodCaptions.h"
 #include "app/recalc/TimeCostViews.h"
 #include "app/shell/mainwindow/MainForm.h"
 
 namespace kv {
 
-TRecalcDoor::TRecalcDoor(TMainForm *Form) : m_views(Form ? new TTimeCostViews(*Form) : nullptr) {}
+TRecalcDoor::TRecalcDoor(TMainForm *Form) : m_form(Form), m_views(Form ? new TTimeCostViews(*Form) : nullptr) {}
 
 TRecalcDoor::~TRecalcDoor() = default;
 
@@ -61,6 +62,12 @@ void TRecalcDoor::RefreshTimeCostViews()
 {
     if (m_views)
         m_views->RefreshTimeCostViews();
+}
+
+void TRecalcDoor::RefreshPeriodCaptions()
+{
+    if (m_form)
+        kv::RefreshPeriodCaptions(*m_form);
 }
 
 void TRecalcDoor::ShowTimeDetails(QWidget *Owner, TTimeCostList *Own, TTimeCostList *Total, TPlanType Plan, bool ShowTotal,

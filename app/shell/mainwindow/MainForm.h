@@ -81,6 +81,8 @@ public:
     void SetBusyFlag(int Reason);
     void ClearBusyFlag(int Reason);
     bool IsBusy(int Reason) const { return Reason >= 0 && Reason < 16 && m_busy.test(size_t(Reason)); }
+    // While the database is being opened or an import runs (busy reason 0).
+    bool IsLoadingData() const { return IsBusy(0); }
     int GetEditState() const { return m_editState; }
     void SetEditState(int State) { m_editState = State; }
     bool GetShuttingDown() const { return m_shuttingDown; }
