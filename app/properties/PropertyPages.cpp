@@ -12,6 +12,7 @@
 #include "app/properties/ContactPage.h"
 #include "app/properties/DepartmentPage.h"
 #include "app/properties/DepartmentsPage.h"
+#include "app/properties/PageTabPopup.h"
 #include "app/properties/StaffPages.h"
 #include "app/properties/FactorPage.h"
 #include "app/properties/FraLevelList.h"
@@ -269,6 +270,7 @@ TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make
         }
     m_departmentsPage = new TDepartmentsPage(m_form);
     m_staffPages = new TStaffPages(m_form);
+    m_tabPopup = new TPageTabPopup(m_form);
     connect(Form.PageControl_Data(), &QTabWidget::currentChanged, this, [this] {
         if (m_form.PageControl_Data()->currentWidget() == m_form.Page(QStringLiteral("tsDepartments"))) {
             m_departmentsPage->UpdateButtons();

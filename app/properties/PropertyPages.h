@@ -35,6 +35,7 @@ class TContactPage;
 class TDepartmentPage;
 class TDepartmentsPage;
 class TStaffPages;
+class TPageTabPopup;
 class TFactorPage;
 class TKeyInfoPage;
 class TMainForm;
@@ -102,6 +103,7 @@ public:
     // The "Departments" page and the personnel and team pages; children of the window.
     TDepartmentsPage &DepartmentsPage() { return *m_departmentsPage; }
     TStaffPages &StaffPages() { return *m_staffPages; }
+    TPageTabPopup &TabPopup() { return *m_tabPopup; }
     QWidget *PreviousPropertyPage() const { return m_previousPage; }
 
 protected:
@@ -142,6 +144,7 @@ private:
     TContactPage *m_contacts = nullptr;
     TDepartmentsPage *m_departmentsPage = nullptr;
     TStaffPages *m_staffPages = nullptr;
+    TPageTabPopup *m_tabPopup = nullptr;
     QWidget *m_previousPage = nullptr;
     // The controls that take the keyboard rules.
     QSet<QObject *> m_keyControls;

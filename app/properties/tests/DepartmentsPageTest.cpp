@@ -7,11 +7,13 @@
 #include "app/components/values/ShowCost.h"
 #include "app/components/values/ShowTime.h"
 #include "app/properties/DepartmentsPage.h"
+#include "app/properties/PageTabPopup.h"
 #include "app/properties/StaffPages.h"
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "app/shell/mainwindow/DepartmentTree.h"
 #include "domain/levels/Departments.h"
 #include "domain/planning/Teams.h"
+#include "domain/users/UserSettingsParts.h"
 #include "persistence/settings/AccessLevelsSettings.h"
 #include "domain/planning/TimeCosts.h"
 #include "persistence/settings/DataSettings.h"
@@ -19,6 +21,7 @@
 
 #include <QHeaderView>
 #include <QMenu>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -447,6 +450,51 @@ TEST_F(DepartmentsPage, TeamRowsMergeCustomerTeamsSumTheWeekAndPageDownEndsOnThe
                   staff.NewButton(false)->click();
                   ASSERT_EQ(editors->Calls.size(), 1u);
                   EXPECT_EQ(editors->Calls[0].Edited, nullptr);
+              }),
+              0);
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+using PageTabs = TPagesFixture;
+
+TEST_F(PageTabs, LeftOnThePropertiesSetsTabsIsStoredForTheUserAndAnUnknownStoredPositionReadsAsTop)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  auto &pages = static_cast<TPropertyPages &>(*Form.Doors().PropertyPages);
+                  TPageTabPopup &popup = pages.TabPopup();
+                  QTabWidget &properties = *Form.PageControl_Properties();
+                  popup.SetStyle(properties, 2);
+                  EXPECT_TRUE(properties.documentMode());
+                  popup.Prepare(properties);
+                  QMenu *positions = popup.Menu().actions().first()->menu();
+                  positions->actions()[2]->trigger();
+                  EXPECT_EQ(properties.tabPosition(), QTabWidget::West);
+                  EXPECT_FALSE(properties.documentMode()) << "a position change sets the tabs style";
+                  popup.Prepare(properties);
+                  EXPECT_FALSE(popup.Menu().actions()[1]->isEnabled()) << "styles only with the tabs on top";
+                  EXPECT_TRUE(positions->actions()[2]->isChecked());
+                  popup.Prepare(*Form.PageControl_Data());
+                  EXPECT_TRUE(popup.Menu().actions()[1]->isEnabled());
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  EXPECT_EQ(Form.PageControl_Properties()->tabPosition(), QTabWidget::West) << "restored at the next start";
+                  EXPECT_EQ(Form.PageControl_Data()->tabPosition(), QTabWidget::North);
+                  TUserSettings *settings = TUserList::GetActiveUser()->GetSettings();
+                  settings->GetPageControlPos()->SetProperties(TTabPosition(7));
+                  settings->GetPageControlStyle()->SetProperties(TTabStyle(5));
+                  settings->Update();
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  EXPECT_EQ(Form.PageControl_Properties()->tabPosition(), QTabWidget::North);
+                  EXPECT_FALSE(Form.PageControl_Properties()->documentMode());
+                  EXPECT_EQ(TPageTabPopup::StyleOf(*Form.PageControl_Properties()), 0);
               }),
               0);
 }
