@@ -122,28 +122,25 @@ TTimeDetailsForm::TTimeDetailsForm(QWidget *Owner, TTimeCostList *OwnList, TTime
             for (int c = 0; c < ColumnCount; ++c) {
                 const QString name = QLatin1String(kColumnParts[std::size_t(c)]) + QLatin1Char('_') + QLatin1String(kRowParts[std::size_t(r)]);
                 const auto period = TPeriodType(c + 1);
+                const auto place = [&](auto *Cell, const char *Prefix) {
+                    Cell->setObjectName(QLatin1String(Prefix) + name);
+                    Cell->setReadOnly(true);
+                    Cell->SetPeriodType(period);
+                    Cell->SetShownNullChar(QLatin1Char('-'));
+                    Cell->SetShowNullChar(true);
+                    grid->addWidget(Cell, r + 2, c + 1);
+                    return Cell;
+                };
                 if (page == 0) {
-                    auto *cell = new TZVRShowTime(sheet);
-                    cell->setObjectName(QStringLiteral("Sum_") + name);
-                    cell->setReadOnly(true);
-                    cell->SetPeriodType(period);
+                    TZVRShowTime *cell = place(new TZVRShowTime(sheet), "Sum_");
                     if (formats)
                         cell->SetZVRShowTimeAs(&formats->ShowTimeAsRoom);
-                    cell->SetShownNullChar(QLatin1Char('-'));
-                    cell->SetShowNullChar(true);
                     m_times[std::size_t(r)][std::size_t(c)] = cell;
-                    grid->addWidget(cell, r + 2, c + 1);
                 } else {
-                    auto *cell = new TZVRShowCost(sheet);
-                    cell->setObjectName(QStringLiteral("Cost_") + name);
-                    cell->setReadOnly(true);
-                    cell->SetPeriodType(period);
+                    TZVRShowCost *cell = place(new TZVRShowCost(sheet), "Cost_");
                     if (formats)
                         cell->SetZVRCurrencyEditAs(&formats->CurrencyEditAsRoom);
-                    cell->SetShownNullChar(QLatin1Char('-'));
-                    cell->SetShowNullChar(true);
                     m_costs[std::size_t(r)][std::size_t(c)] = cell;
-                    grid->addWidget(cell, r + 2, c + 1);
                 }
             }
         }

@@ -93,6 +93,22 @@ protected:
                 return i;
         return -1;
     }
+    // The frequency-profile picker takes its second profile ("FP2"), the ISO codes "A9" stepped once.
+    static void answerPickers(TfrWorkPlan &Dialog)
+    {
+        Dialog.RunModal = [](QDialog &Window) {
+            if (auto *picker = qobject_cast<TFormFreqList *>(&Window)) {
+                QTreeWidget *rows = picker->FrameFreqProfiles->lvList;
+                EXPECT_EQ(rows->topLevelItemCount(), 2);
+                picker->FrameFreqProfiles->SelectObject(TFrameStdList::ObjectOf(rows->topLevelItem(1)));
+                return int(QDialog::Accepted);
+            }
+            auto &iso = dynamic_cast<TISOCodesForm &>(Window);
+            iso.ISO_Code[0]->setText(QStringLiteral("A9"));
+            iso.btnPlus[0]->click();
+            return int(QDialog::Accepted);
+        };
+    }
     static void clickGrid(TfrWorkPlan &Dialog, int Col, int Row, Qt::MouseButton Button)
     {
         ClickGridCell(*Dialog.XLGridWorkTypes, Col, Row, Button);
@@ -121,18 +137,7 @@ TEST_F(WorkPlanDialog, AnEditConfirmedWithOKIsShownAgainAfterAFreshConnection)
                   Dialog.cbLeader->SetItemIndex(boss);
                   EXPECT_EQ(Dialog.edtLeader->text(), QStringLiteral("Global Boss"));
                   // The floor profile picked in the picker.
-                  Dialog.RunModal = [](QDialog &Window) {
-                      if (auto *picker = qobject_cast<TFormFreqList *>(&Window)) {
-                          QTreeWidget *rows = picker->FrameFreqProfiles->lvList;
-                          EXPECT_EQ(rows->topLevelItemCount(), 2);
-                          picker->FrameFreqProfiles->SelectObject(TFrameStdList::ObjectOf(rows->topLevelItem(1)));
-                          return int(QDialog::Accepted);
-                      }
-                      auto &iso = dynamic_cast<TISOCodesForm &>(Window);
-                      iso.ISO_Code[0]->setText(QStringLiteral("A9"));
-                      iso.btnPlus[0]->click();
-                      return int(QDialog::Accepted);
-                  };
+                  answerPickers(Dialog);
                   Dialog.PickFreqProfile(0);
                   EXPECT_EQ(Dialog.cbFreqID[0]->text(), QStringLiteral("FP2"));
                   EXPECT_EQ(Dialog.edFreqName[0]->text(), QStringLiteral("Floor FP2"));
@@ -257,17 +262,7 @@ TEST_F(WorkPlanDialog, NewInTheListFrameStoresEverythingAndCancelCreatesNothing)
         ASSERT_GE(boss, 0);
         EXPECT_TRUE(Dialog.cbLeader->Items().Get(boss).contains(QStringLiteral("Global Boss [+]")));
         Dialog.cbLeader->SetItemIndex(boss);
-        Dialog.RunModal = [](QDialog &Window) {
-            if (auto *picker = qobject_cast<TFormFreqList *>(&Window)) {
-                QTreeWidget *rows = picker->FrameFreqProfiles->lvList;
-                picker->FrameFreqProfiles->SelectObject(TFrameStdList::ObjectOf(rows->topLevelItem(1)));
-                return int(QDialog::Accepted);
-            }
-            auto &iso = dynamic_cast<TISOCodesForm &>(Window);
-            iso.ISO_Code[0]->setText(QStringLiteral("A9"));
-            iso.btnPlus[0]->click();
-            return int(QDialog::Accepted);
-        };
+        answerPickers(Dialog);
         Dialog.PickFreqProfile(0);
         Dialog.ISOCodesClick();
         Dialog.sbMode[1]->click();
