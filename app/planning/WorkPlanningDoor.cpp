@@ -67,9 +67,11 @@ void TWorkPlanningDoor::ShowAreaPlanning(QWidget *Owner, TCustomer *Customer, TW
 }
 
 bool TWorkPlanningDoor::EditDepartment(QWidget *Owner, TCustomer *Customer, TDepartmentType Kind, TDepartmentList *AddTo,
-                                       TDepartment *Department, bool AsChild, bool &RecalculationNeeded)
+                                       TDepartment *Department, bool AsChild, bool &RecalculationNeeded,
+                                       TEditNavigation &Navigation)
 {
     RecalculationNeeded = false;
+    Navigation = TEditNavigation::enNone;
     if (!Customer || (!Department && !AddTo))
         return false;
     TFormDepartment dialog(Owner);
@@ -89,11 +91,16 @@ bool TWorkPlanningDoor::EditDepartment(QWidget *Owner, TCustomer *Customer, TDep
     }
     dialog.SaveDepartment(Department);
     RecalculationNeeded = dialog.RecalculationNeeded();
+    using TNav = planning::TDepartmentEditor::TNavigation;
+    Navigation = dialog.Navigation() == TNav::nvNext       ? TEditNavigation::enNext
+                 : dialog.Navigation() == TNav::nvPrevious ? TEditNavigation::enPrevious
+                                                           : TEditNavigation::enNone;
     return true;
 }
 
-bool TWorkPlanningDoor::EditStaff(QWidget *Owner, TCustomer *Customer, TBaseObject *Record, bool Team)
+bool TWorkPlanningDoor::EditStaff(QWidget *Owner, TCustomer *Customer, TBaseObject *Record, bool Team, TEditNavigation &Navigation)
 {
+    Navigation = TEditNavigation::enNone;
     auto *record = dynamic_cast<TGridObject *>(Record);
     if (Record && !record)
         return false;
@@ -111,7 +118,11 @@ bool TWorkPlanningDoor::EditStaff(QWidget *Owner, TCustomer *Customer, TBaseObje
         if (!record)
             return false;
     }
-    return dialog.Save(*record);
+    if (!dialog.Save(*record))
+        return false;
+    const int request = dialog.Editor().NavigationRequest;
+    Navigation = request == 1 ? TEditNavigation::enNext : request == 2 ? TEditNavigation::enPrevious : TEditNavigation::enNone;
+    return true;
 }
 
 TWorkPlan *TWorkPlanningDoor::PickWorkPlan(QWidget *Owner, TCustomer *Customer)

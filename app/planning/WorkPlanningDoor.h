@@ -14,10 +14,10 @@ public:
     void ShowProgramKeys(QWidget *Owner, TCustomer *Customer) override;
     void ShowWeekPlanning(QWidget *Owner, TCustomer *Customer, TWorkPlan *Plan) override;
     void ShowAreaPlanning(QWidget *Owner, TCustomer *Customer, TWorkPlan *Plan) override;
-    bool EditStaff(QWidget *Owner, TCustomer *Customer, TBaseObject *Record, bool Team) override;
+    bool EditStaff(QWidget *Owner, TCustomer *Customer, TBaseObject *Record, bool Team, TEditNavigation &Navigation) override;
     TWorkPlan *PickWorkPlan(QWidget *Owner, TCustomer *Customer) override;
     bool EditDepartment(QWidget *Owner, TCustomer *Customer, TDepartmentType Kind, TDepartmentList *AddTo,
-                        TDepartment *Department, bool AsChild, bool &RecalculationNeeded) override;
+                        TDepartment *Department, bool AsChild, bool &RecalculationNeeded, TEditNavigation &Navigation) override;
 };
 
 } // namespace kv

@@ -6,6 +6,7 @@
 #include "app/program/LibraryDoors.h"
 #include "app/planning/WorkPlanningDoor.h"
 #include "app/properties/PropertyPages.h"
+#include "app/properties/StaffPages.h"
 #include "app/properties/customeroptions/CustomerOptionsDoor.h"
 #include "app/properties/customeroptions/FrmCustomerOptions.h"
 #include "app/recalc/RecalcDoor.h"
@@ -25,6 +26,21 @@ public:
     void ShowPeriods(QWidget *Owner, TPeriodProfile *Current) override { TMasterDataDoor::ShowPeriodsOf(Owner, Current); }
 };
 
+// The editors of the work-planning library, with the team list of the plans page, which the
+// property pages keep.
+class TProgramWorkPlanning : public TWorkPlanningDoor {
+public:
+    explicit TProgramWorkPlanning(TMainForm &Form) : m_form(Form) {}
+    void FillTeamList() override
+    {
+        if (auto *pages = dynamic_cast<TPropertyPages *>(m_form.Doors().PropertyPages.get()))
+            pages->StaffPages().FillTeamList();
+    }
+
+private:
+    TMainForm &m_form;
+};
+
 } // namespace
 
 void RegisterProgramWindows()
@@ -38,7 +54,7 @@ void InstallProgramDoors(TMainForm &Form)
     Form.Doors().Users = std::make_unique<TUserAdministrationDoor>(&Form);
     Form.Doors().MasterData = std::make_unique<TMasterDataDoor>();
     Form.Doors().BatchForms = std::make_unique<TBatchFormsDoor>();
-    Form.Doors().WorkPlanning = std::make_unique<TWorkPlanningDoor>();
+    Form.Doors().WorkPlanning = std::make_unique<TProgramWorkPlanning>(Form);
     Form.Doors().Settings = std::make_unique<TCustomerOptionsDoor>(&Form);
     Form.Doors().Options = std::make_unique<TOptionsDialogsDoor>();
     InstallPropertyPages(Form);

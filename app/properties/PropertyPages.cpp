@@ -11,6 +11,9 @@
 #include "app/properties/BasisModelPage.h"
 #include "app/properties/ContactPage.h"
 #include "app/properties/DepartmentPage.h"
+#include "app/properties/DepartmentsPage.h"
+#include "app/properties/PageTabPopup.h"
+#include "app/properties/StaffPages.h"
 #include "app/properties/FactorPage.h"
 #include "app/properties/FraLevelList.h"
 #include "app/properties/KeyInfoPage.h"
@@ -290,6 +293,15 @@ TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make
             w->installEventFilter(this);
             m_markControls.insert(w);
         }
+    m_departmentsPage = new TDepartmentsPage(m_form);
+    m_staffPages = new TStaffPages(m_form);
+    m_tabPopup = new TPageTabPopup(m_form);
+    connect(Form.PageControl_Data(), &QTabWidget::currentChanged, this, [this] {
+        if (m_form.PageControl_Data()->currentWidget() == m_form.Page(QStringLiteral("tsDepartments"))) {
+            m_departmentsPage->UpdateButtons();
+            m_departmentsPage->RefreshSums();
+        }
+    });
     ClearPropertyPages();
 }
 

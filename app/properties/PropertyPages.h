@@ -33,6 +33,9 @@ class TAreaPage;
 class TBasisModelPage;
 class TContactPage;
 class TDepartmentPage;
+class TDepartmentsPage;
+class TStaffPages;
+class TPageTabPopup;
 class TFactorPage;
 class TKeyInfoPage;
 class TMainForm;
@@ -102,6 +105,10 @@ public:
     TFactorPage &Factors() { return *m_factors; }
     TAddressPage &Addresses() { return *m_addresses; }
     TContactPage &Contacts() { return *m_contacts; }
+    // The "Departments" page and the personnel and team pages; children of the window.
+    TDepartmentsPage &DepartmentsPage() { return *m_departmentsPage; }
+    TStaffPages &StaffPages() { return *m_staffPages; }
+    TPageTabPopup &TabPopup() { return *m_tabPopup; }
     QWidget *PreviousPropertyPage() const { return m_previousPage; }
 
 protected:
@@ -140,6 +147,9 @@ private:
     std::optional<TFeedControls> m_feed;
     TAddressPage *m_addresses = nullptr;
     TContactPage *m_contacts = nullptr;
+    TDepartmentsPage *m_departmentsPage = nullptr;
+    TStaffPages *m_staffPages = nullptr;
+    TPageTabPopup *m_tabPopup = nullptr;
     QWidget *m_previousPage = nullptr;
     // The controls that take the keyboard rules.
     QSet<QObject *> m_keyControls;

@@ -2,6 +2,8 @@
 // one level and of several levels, the pages' lock, and the context of the selected customer.
 #include "app/properties/PropertyPages.h"
 
+#include "app/properties/DepartmentsPage.h"
+
 #include "app/properties/BasisModelPage.h"
 #include "app/properties/ServiceLevelPage.h"
 
@@ -297,6 +299,7 @@ void TPropertyPages::LoadCustomerContext(TCustomer *Customer)
     if (!Customer)
         return;
     Customer->LoadAllDepartmentList();
+    m_departmentsPage->FillTree();
     m_form.Doors().RecalcViews->ReadTrimRoundButtons();
     passPeriodDefinition(*Customer);
     m_form.ReloadPersonnelPage();

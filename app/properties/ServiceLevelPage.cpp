@@ -559,6 +559,10 @@ bool TServiceLevelPage::eventFilter(QObject *Watched, QEvent *Event)
     } else if (Event->type() == QEvent::FocusOut) {
         if (const int p = periodOf(Watched); p >= 0)
             KeyInfo_PgmExit(p);
+    } else if (Event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_F3) {
+        // F3 in a frequency box does what its double click does.
+        if (const int k = kindOf(Watched); k >= 0)
+            cbFreqIDDblClick(k);
     } else if (Event->type() == QEvent::MouseButtonDblClick) {
         if (Watched == cbServProfID)
             cbServProfIDDblClick();

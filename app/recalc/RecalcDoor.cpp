@@ -2,12 +2,14 @@
 
 #include "app/recalc/FrEndCalc.h"
 #include "app/recalc/FrRecalculate.h"
+#include "app/recalc/FrmTimeDetails.h"
+#include "app/recalc/PeriodCaptions.h"
 #include "app/recalc/TimeCostViews.h"
 #include "app/shell/mainwindow/MainForm.h"
 
 namespace kv {
 
-TRecalcDoor::TRecalcDoor(TMainForm *Form) : m_views(Form ? new TTimeCostViews(*Form) : nullptr) {}
+TRecalcDoor::TRecalcDoor(TMainForm *Form) : m_form(Form), m_views(Form ? new TTimeCostViews(*Form) : nullptr) {}
 
 TRecalcDoor::~TRecalcDoor() = default;
 
@@ -60,6 +62,19 @@ void TRecalcDoor::RefreshTimeCostViews()
 {
     if (m_views)
         m_views->RefreshTimeCostViews();
+}
+
+void TRecalcDoor::RefreshPeriodCaptions()
+{
+    if (m_form)
+        kv::RefreshPeriodCaptions(*m_form);
+}
+
+void TRecalcDoor::ShowTimeDetails(QWidget *Owner, TTimeCostList *Own, TTimeCostList *Total, TPlanType Plan, bool ShowTotal,
+                                  bool OwnPlanTyped, bool TotalPlanTyped)
+{
+    TTimeDetailsForm window(Owner, Own, Total, Plan, ShowTotal, OwnPlanTyped, TotalPlanTyped);
+    window.exec();
 }
 
 void InstallRecalcViews(TMainForm &Form) { Form.Doors().RecalcViews = std::make_unique<TRecalcDoor>(&Form); }

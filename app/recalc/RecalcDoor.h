@@ -27,6 +27,9 @@ public:
     void ShowPreviewTimeCosts(const TPreviewTimeCosts &Figures) override;
     void RefreshDetailsHeader() override;
     void RefreshTimeCostViews() override;
+    void RefreshPeriodCaptions() override;
+    void ShowTimeDetails(QWidget *Owner, TTimeCostList *Own, TTimeCostList *Total, TPlanType Plan, bool ShowTotal, bool OwnPlanTyped,
+                         bool TotalPlanTyped) override;
     // The row editors and the factor frame of the object-details window.
     calc::IRoomElementListParts *RoomElementParts() override { return &m_roomElementParts; }
 
@@ -34,6 +37,7 @@ public:
     TTimeCostViews *Views() const { return m_views; }
 
 private:
+    TMainForm *m_form = nullptr;
     // A child of the window (its widgets are the window's).
     TTimeCostViews *m_views = nullptr;
     TRoomElementParts m_roomElementParts;

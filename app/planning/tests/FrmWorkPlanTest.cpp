@@ -3,6 +3,7 @@
 // the cost grid's mouse through the grid's own cell lookup.
 
 #include "app/planning/FrmWorkPlan.h"
+#include "app/planning/FraWorkPlans.h"
 #include "app/planning/tests/WorkPlanFixture.h"
 
 #include "app/calc/UCalcWorkPlan.h"
@@ -32,7 +33,9 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace kv::test {
@@ -90,6 +93,22 @@ protected:
                 return i;
         return -1;
     }
+    // The frequency-profile picker takes its second profile ("FP2"), the ISO codes "A9" stepped once.
+    static void answerPickers(TfrWorkPlan &Dialog)
+    {
+        Dialog.RunModal = [](QDialog &Window) {
+            if (auto *picker = qobject_cast<TFormFreqList *>(&Window)) {
+                QTreeWidget *rows = picker->FrameFreqProfiles->lvList;
+                EXPECT_EQ(rows->topLevelItemCount(), 2);
+                picker->FrameFreqProfiles->SelectObject(TFrameStdList::ObjectOf(rows->topLevelItem(1)));
+                return int(QDialog::Accepted);
+            }
+            auto &iso = dynamic_cast<TISOCodesForm &>(Window);
+            iso.ISO_Code[0]->setText(QStringLiteral("A9"));
+            iso.btnPlus[0]->click();
+            return int(QDialog::Accepted);
+        };
+    }
     static void clickGrid(TfrWorkPlan &Dialog, int Col, int Row, Qt::MouseButton Button)
     {
         ClickGridCell(*Dialog.XLGridWorkTypes, Col, Row, Button);
@@ -118,18 +137,7 @@ TEST_F(WorkPlanDialog, AnEditConfirmedWithOKIsShownAgainAfterAFreshConnection)
                   Dialog.cbLeader->SetItemIndex(boss);
                   EXPECT_EQ(Dialog.edtLeader->text(), QStringLiteral("Global Boss"));
                   // The floor profile picked in the picker.
-                  Dialog.RunModal = [](QDialog &Window) {
-                      if (auto *picker = qobject_cast<TFormFreqList *>(&Window)) {
-                          QTreeWidget *rows = picker->FrameFreqProfiles->lvList;
-                          EXPECT_EQ(rows->topLevelItemCount(), 2);
-                          picker->FrameFreqProfiles->SelectObject(TFrameStdList::ObjectOf(rows->topLevelItem(1)));
-                          return int(QDialog::Accepted);
-                      }
-                      auto &iso = dynamic_cast<TISOCodesForm &>(Window);
-                      iso.ISO_Code[0]->setText(QStringLiteral("A9"));
-                      iso.btnPlus[0]->click();
-                      return int(QDialog::Accepted);
-                  };
+                  answerPickers(Dialog);
                   Dialog.PickFreqProfile(0);
                   EXPECT_EQ(Dialog.cbFreqID[0]->text(), QStringLiteral("FP2"));
                   EXPECT_EQ(Dialog.edFreqName[0]->text(), QStringLiteral("Floor FP2"));
@@ -213,6 +221,82 @@ TEST_F(WorkPlanDialog, ANewPlanStartsWithEveryPairCheckedAndTheRightButtonClears
     rights->SetLevel(3);
     QTest::keyClicks(dialog.edtID, QStringLiteral("x"));
     EXPECT_FALSE(dialog.btnOK->isEnabled());
+}
+
+// Answers the next modal work-plan editor, once it is open, with Drive.
+void answerEditor(const std::function<void(TfrWorkPlan &)> &Drive)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, Drive] {
+        auto *dialog = dynamic_cast<TfrWorkPlan *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        Drive(*dialog);
+    });
+    poll->start(10);
+}
+
+TEST_F(WorkPlanDialog, NewInTheListFrameStoresEverythingAndCancelCreatesNothing)
+{
+    TFrameWorkPlans frame(nullptr);
+    frame.SetList(customer->GetWorkPlanList());
+    const int before = customer->GetWorkPlanList()->GetCount();
+    answerEditor([](TfrWorkPlan &Dialog) {
+        QTest::keyClicks(Dialog.edtID, QStringLiteral("n1"));
+        Dialog.btnCancel->click();
+    });
+    frame.NewItem();
+    db.List->Update(nullptr);
+    logOn();
+    EXPECT_EQ(customer->GetWorkPlanList()->GetCount(), before) << "Cancel creates nothing";
+
+    frame.SetList(customer->GetWorkPlanList());
+    answerEditor([this](TfrWorkPlan &Dialog) {
+        QTest::keyClicks(Dialog.edtID, QStringLiteral("n1"));
+        Dialog.Editor().SetName(QStringLiteral("Night crew"));
+        Dialog.Editor().EnterNormTime(0, 450);
+        Dialog.Editor().EnterNormTime(5, 300);
+        const int boss = itemOf(*Dialog.cbLeader, QStringLiteral("GB,"));
+        ASSERT_GE(boss, 0);
+        EXPECT_TRUE(Dialog.cbLeader->Items().Get(boss).contains(QStringLiteral("Global Boss [+]")));
+        Dialog.cbLeader->SetItemIndex(boss);
+        answerPickers(Dialog);
+        Dialog.PickFreqProfile(0);
+        Dialog.ISOCodesClick();
+        Dialog.sbMode[1]->click();
+        clickGrid(Dialog, 1, 0, Qt::LeftButton);
+        Dialog.sbMode[0]->click();
+        clickGrid(Dialog, 0, 0, Qt::LeftButton);
+        Dialog.CostGroups().Groups[0].SalaryID = QStringLiteral("S1");
+        Dialog.CostGroups().SalaryLink(0);
+        EXPECT_TRUE(Dialog.btnOK->isEnabled());
+        Dialog.btnOK->click();
+    });
+    frame.NewItem();
+    db.List->Update(nullptr);
+
+    logOn();
+    TWorkPlan *n1 = plan(QStringLiteral("N1"));
+    ASSERT_NE(n1, nullptr);
+    EXPECT_EQ(n1->GetText(), QStringLiteral("Night crew"));
+    EXPECT_EQ(n1->GetDispTimeFriday(), 30000);
+    EXPECT_EQ(n1->GetLeader()->GetInits(), QStringLiteral("GB"));
+    EXPECT_EQ(n1->GetISOInfo()->GetISOCode(1), QStringLiteral("B0"));
+    EXPECT_EQ(n1->GetServiceInfo()->FreqProfileID(TObjectType::otFloor), QStringLiteral("FP2"));
+    TfrWorkPlan again(nullptr, false, customer);
+    again.SetEditMode(TFormMode::fmUpdate);
+    again.LoadWorkPlan(n1);
+    EXPECT_EQ(again.edtName->text(), QStringLiteral("Night crew"));
+    EXPECT_EQ(again.neTime[5]->GetValue(), 300);
+    EXPECT_EQ(again.edtLeader->text(), QStringLiteral("Global Boss"));
+    EXPECT_EQ(again.cbFreqID[0]->text(), QStringLiteral("FP2"));
+    EXPECT_EQ(again.Editor().ISOCopy().GetISOCode(1), QStringLiteral("B0"));
+    EXPECT_EQ(again.CostGroups().CheckedCount(), 50);
+    for (int r = 0; r < TWorkPlanCostGroups::RowCount; ++r)
+        EXPECT_EQ(again.CostGroups().Group(0, r), TWorkPlanCostGroups::Valid(0, r) ? 1 : 0) << r;
+    EXPECT_EQ(again.CostGroups().Groups[0].SalaryName, QStringLiteral("Cleaner"));
 }
 
 } // namespace

@@ -303,5 +303,37 @@ TEST_F(ServiceLevelPageTest, AFactorSetThroughThePopupIsRecordedEvenAtItsOldValu
               0);
 }
 
+// The frequency-profile list as the master-data door opens it: counted, never confirmed.
+struct TCountedFrequencyList : IMasterDataEditors {
+    bool ChooseFrequencyProfile(TBaseObject *, const QString &, TBaseObject *&) override
+    {
+        ++Opened;
+        return false;
+    }
+    int Opened = 0;
+};
+
+TEST_F(ServiceLevelPageTest, F3InAFrequencyBoxOpensItsListAsTheDoubleClickDoes)
+{
+    TCountedFrequencyList *list = nullptr;
+    installDoors = [&](TMainForm &Form) {
+        InstallPropertyPages(Form);
+        auto counted = std::make_unique<TCountedFrequencyList>();
+        list = counted.get();
+        Form.Doors().MasterData = std::move(counted);
+    };
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  select(room(0));
+                  TGridBox *box = page().cbFreqID[kInventory];
+                  for (const auto &[key, opened] : {std::pair{Qt::Key_F4, 0}, std::pair{Qt::Key_F3, 1}}) {
+                      QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+                      QApplication::sendEvent(box, &up);
+                      EXPECT_EQ(list->Opened, opened) << key;
+                  }
+              }),
+              0);
+}
+
 } // namespace
 } // namespace kv::test

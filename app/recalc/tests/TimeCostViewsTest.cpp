@@ -5,7 +5,10 @@
 #include "app/components/values/ShowCost.h"
 #include "app/components/values/ShowTime.h"
 #include "app/recalc/RecalcDoor.h"
+#include "app/recalc/FrmTimeDetails.h"
 #include "app/recalc/TimeCostViews.h"
+#include "app/recalc/TimeRepresentation.h"
+#include "domain/levels/WorkPlans.h"
 #include "app/shell/mainwindow/tests/CalculableCustomer.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
@@ -254,6 +257,165 @@ TEST_F(TimeCostViews, TheDetailsButtonStepsThroughThePagesOfTheDetailType)
                   EXPECT_FALSE(Form.findChild<QWidget *>(QStringLiteral("Sum_Spring_SUM"))->isHidden());
               }),
               0);
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(TimeCostViews, TheTimeDetailsShowTheChosenListAndADashWhereAWorkTypeHasNoSums)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  std::vector<TLevel *> rooms = prepare(Form);
+                  TLevel &room = *rooms[0];
+                  const TPlanType plan = TPlanType::ptPlanType0;
+                  const double own = ownTime(room);
+                  ASSERT_GT(own, 0);
+                  TTimeCostPTList &totals = *room.GetSumTotalList();
+                  totals.GetCount();
+                  const double total = totals.GetTime(TObjectType::otAllObjects, TWorkType::wtAllTypes, TPeriodType::ptPeriod1, plan);
+
+                  TTimeDetailsForm both(&Form, room.GetSumList(), &totals, plan, false, true, true);
+                  both.FillValues();
+                  EXPECT_FALSE(both.SumListSelector()->isHidden());
+                  // Column 0 = period 1, row 7 = the sum over all object types.
+                  EXPECT_DOUBLE_EQ(both.TimeCell(0, 7)->GetValue(), own);
+                  both.SetShowTotal(true);
+                  EXPECT_DOUBLE_EQ(both.TimeCell(0, 7)->GetValue(), total);
+                  both.SetShowTotal(false);
+                  EXPECT_DOUBLE_EQ(both.TimeCell(0, 7)->GetValue(), own);
+
+                  // The last work type has no sums in the fixture: every cell shows "-".
+                  both.WorkTypeBox()->setCurrentIndex(both.WorkTypeBox()->count() - 1);
+                  for (int r = 0; r < TTimeDetailsForm::RowCount; ++r)
+                      for (int c = 0; c < TTimeDetailsForm::ColumnCount; ++c) {
+                          EXPECT_EQ(both.TimeCell(c, r)->text(), QStringLiteral("-")) << c << "/" << r;
+                          EXPECT_EQ(both.CostCell(c, r)->text(), QStringLiteral("-")) << c << "/" << r;
+                      }
+
+                  // Only the first list: no selector, that list shown.
+                  TTimeDetailsForm single(&Form, room.GetSumList(), nullptr, plan, false, true, true);
+                  single.FillValues();
+                  EXPECT_TRUE(single.SumListSelector()->isHidden());
+                  EXPECT_DOUBLE_EQ(single.TimeCell(0, 7)->GetValue(), own);
+              }),
+              0);
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(TimeCostViews, TheRepresentationStatesHintsAndListFollowTheCarryingWorkPlans)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  std::vector<TLevel *> rooms = prepare(Form);
+                  TLevel &room = *rooms[0];
+                  TTimeCostPTList &own = *room.GetSumList();
+                  own.GetCount();
+                  const TPlanType plan = TPlanType::ptPlanType0;
+                  const TObjectType o = TObjectType::otInventory;
+                  const TWorkType w = TWorkType::wtCleaning;
+                  // The fixture's room has inventory cleaning time in period 1; period 2 gets a sum here.
+                  auto *p1 = dynamic_cast<TLevelSum *>(own.GetSum(o, w, TPeriodType::ptPeriod1, plan));
+                  ASSERT_NE(p1, nullptr);
+                  ASSERT_NE(p1->GetTime(), 0);
+                  auto *p2 = dynamic_cast<TLevelSum *>(own.GetSum(o, w, TPeriodType::ptPeriod2, plan));
+                  if (!p2) {
+                      p2 = dynamic_cast<TLevelSum *>(own.GetOrAddSum(o, w, TPeriodType::ptPeriod2, plan));
+                      ASSERT_NE(p2, nullptr);
+                      p2->SetTime(50);
+                  }
+                  ASSERT_NE(p2, nullptr);
+                  TCustomer *customer = room.GetCustomerLevel();
+                  auto *planA = static_cast<TWorkPlan *>(customer->GetWorkPlanList()->Add());
+                  planA->SetUserID(QStringLiteral("WA"));
+                  planA->SetText(QStringLiteral("Mornings"));
+                  const TPeriodNamer name = [](TPeriodType P) { return QStringLiteral("(P%1)").arg(int(P)); };
+                  const auto cellOf = [&](int Item) { return OwnRepresentationCell(own, o, w, Item, plan, name); };
+                  const auto zeroOthers = [&] {
+                      for (int m = 1; m <= 30; ++m)
+                          if (TTimeCost *s = own.GetSum(o, w, TPeriodType(m), plan); s && s != p1 && s != p2)
+                              EXPECT_EQ(dynamic_cast<TLevelSum *>(s)->GetWorkPlan(), nullptr);
+                  };
+
+                  EXPECT_EQ(cellOf(0).State, 0) << "nothing carried";
+                  EXPECT_TRUE(cellOf(0).Ticked);
+                  EXPECT_TRUE(WorkPlanRepresentation(&room, plan, o, w, 0, name).empty()) << "no rows, no window";
+
+                  p1->SetWorkPlan(planA);
+                  zeroOthers();
+                  TRepresentationCell partly = cellOf(0);
+                  EXPECT_EQ(partly.State, 1);
+                  EXPECT_TRUE(partly.Ticked);
+                  EXPECT_EQ(partly.Hint, QStringLiteral("WA: Mornings \t (P1)"));
+                  EXPECT_EQ(RepresentationColour(partly.State), QColor(0xC8, 0xFF, 0xC8));
+
+                  p2->SetWorkPlan(planA);
+                  TRepresentationCell all = cellOf(0);
+                  EXPECT_EQ(all.State, 2);
+                  EXPECT_EQ(all.Hint.split(QStringLiteral("\r\n")).size(), 2);
+                  EXPECT_EQ(RepresentationColour(all.State), QColor(Qt::green));
+                  EXPECT_EQ(cellOf(1).State, 2) << "one period: its plan carries it";
+                  EXPECT_EQ(cellOf(1).Hint, QStringLiteral("WA: Mornings"));
+
+                  // A zero-time sum alone: "(No Time)", state 1, unticked; the list notes it only for all periods.
+                  p1->SetWorkPlan(nullptr);
+                  p2->SetTime(0);
+                  TRepresentationCell noTime = cellOf(int(TPeriodType::ptPeriod2));
+                  EXPECT_FALSE(noTime.Ticked);
+                  const auto rows = WorkPlanRepresentation(&room, plan, o, w, 0, name);
+                  ASSERT_EQ(rows.size(), 1u);
+                  EXPECT_EQ(rows[0].Note, QStringLiteral("(No Time)"));
+                  EXPECT_EQ(rows[0].ID, QStringLiteral("WA"));
+                  EXPECT_EQ(rows[0].PeriodType, QStringLiteral("(P%1)").arg(int(TPeriodType::ptPeriod2)));
+                  const auto single = WorkPlanRepresentation(&room, plan, o, w, int(TPeriodType::ptPeriod2), name);
+                  ASSERT_EQ(single.size(), 1u);
+                  EXPECT_TRUE(single[0].Note.isEmpty());
+                  if (cellOf(0).Ticked == false) {
+                      EXPECT_EQ(cellOf(0).State, 1);
+                      EXPECT_TRUE(cellOf(0).Hint.endsWith(QStringLiteral("(No Time)")));
+                  }
+                  EXPECT_TRUE(WorkPlanRepresentation(&room, plan, TObjectType::otWall, TWorkType::wtService, 0, name).empty())
+                      << "walls have no service";
+                  TFrWPRepresentationInfo window(&Form);
+                  window.Fill(&room, plan, TObjectType::otWall, TWorkType::wtService, 0);
+                  EXPECT_FALSE(window.HasItems());
+              }),
+              0);
+}
+
+TEST(TimeRepresentation, TheColumnsRowsAndClickBandsMatch)
+{
+    EXPECT_EQ(RepresentationColumnOfObjectType(TObjectType::otFloor, 255), 0);
+    EXPECT_EQ(RepresentationColumnOfObjectType(TObjectType::otSuppTime, 255), 6);
+    EXPECT_EQ(RepresentationColumnOfObjectType(TObjectType::otAllObjects, 255), 255);
+    EXPECT_EQ(RepresentationRowOfWorkType(TWorkType::wtOtherWorkType3, 255), 10);
+    EXPECT_EQ(RepresentationRowOfWorkType(TWorkType::wtAllTypes, 255), 255);
+    struct TClick {
+        int X, Y;
+        std::optional<std::pair<TObjectType, TWorkType>> Cell;
+    };
+    const TClick clicks[] = {{98, 20, std::nullopt},
+                             {100, 18, std::nullopt},
+                             {99, 19, std::pair{TObjectType::otFloor, TWorkType::wtCleaning}},
+                             {130, 38, std::pair{TObjectType::otInventory, TWorkType::wtTechnical}},
+                             {284, 227, std::pair{TObjectType::otOutdoor, TWorkType::wtOtherWorkType3}},
+                             {316, 100, std::pair{TObjectType::otSuppTime, TWorkType::wtOutdoorWork}},
+                             {317, 100, std::nullopt},
+                             {200, 228, std::nullopt}};
+    for (const TClick &c : clicks)
+        EXPECT_EQ(RepresentationCellAt(c.X, c.Y), c.Cell) << c.X << "," << c.Y;
+    // Each object column's band starts where the column does.
+    for (int col = 0; col < 7; ++col) {
+        const auto cell = RepresentationCellAt(RepresentationTitleWidth + col * RepresentationColumnWidth, 19);
+        ASSERT_TRUE(cell.has_value());
+        EXPECT_EQ(RepresentationColumnOfObjectType(cell->first, -1), col);
+    }
 }
 
 } // namespace

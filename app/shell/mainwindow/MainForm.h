@@ -87,6 +87,8 @@ public:
     void SetBusyFlag(int Reason);
     void ClearBusyFlag(int Reason);
     bool IsBusy(int Reason) const { return Reason >= 0 && Reason < 16 && m_busy.test(size_t(Reason)); }
+    // While the database is being opened or an import runs (busy reason 0).
+    bool IsLoadingData() const { return IsBusy(0); }
     int GetEditState() const { return m_editState; }
     void SetEditState(int State) { m_editState = State; }
     bool GetShuttingDown() const { return m_shuttingDown; }
@@ -409,6 +411,9 @@ public:
     bool GetRecalcRunning() const { return m_recalcRunning; }
     // The department tree of the "Departments" page, kept current by obDepartmentsA.
     TDepartmentTree &DepartmentTree() const;
+    // The department grouping shown (1-10 = A-J), also the one the reports use.
+    int GetDepartmentGrouping() const { return m_departmentGrouping; }
+    void SetDepartmentGrouping(int Grouping);
 
     // --- work states and maintenance commands on marked levels (MainFormWorkStates.cpp) ---------
     // Sets the work state on every marked level, each as one undoable edit; nothing while editing.

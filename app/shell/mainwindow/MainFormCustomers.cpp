@@ -187,6 +187,12 @@ void TMainForm::buildDepartmentTree()
 
 TDepartmentTree &TMainForm::DepartmentTree() const { return *m_departmentTree; }
 
+void TMainForm::SetDepartmentGrouping(int Grouping)
+{
+    m_departmentGrouping = Grouping;
+    m_doors.Reports->SetActiveDepartmentType(Grouping);
+}
+
 void TMainForm::UpdateCustomerActions()
 {
     if (m_shuttingDown)

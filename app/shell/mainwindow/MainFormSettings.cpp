@@ -164,11 +164,16 @@ void TMainForm::ApplyUserSettings()
     m_pageData->setTabPosition(qtTabPosition(positions.GetData()));
     m_pageProperties->setTabPosition(qtTabPosition(positions.GetProperties()));
     m_pageKeyFigures->setTabPosition(qtTabPosition(positions.GetKeyFigures()));
-    // Button styles have no tab frame.
+    // Button styles have no tab frame; a stored style outside the three reads as tabs.
     const TPagecontrolStyle &styles = *settings->GetPageControlStyle();
-    m_pageData->setDocumentMode(styles.GetData() != TTabStyle::tsTabs);
-    m_pageProperties->setDocumentMode(styles.GetProperties() != TTabStyle::tsTabs);
-    m_pageKeyFigures->setDocumentMode(styles.GetKeyFigures() != TTabStyle::tsTabs);
+    const auto applyStyle = [](QTabWidget *Pages, TTabStyle Style) {
+        const int style = int(Style) >= 0 && int(Style) <= int(TTabStyle::tsFlatButtons) ? int(Style) : 0;
+        Pages->setProperty("TabStyle", style);
+        Pages->setDocumentMode(style != int(TTabStyle::tsTabs));
+    };
+    applyStyle(m_pageData, styles.GetData());
+    applyStyle(m_pageProperties, styles.GetProperties());
+    applyStyle(m_pageKeyFigures, styles.GetKeyFigures());
     {
         // Applied while the user initialises, so that nothing is written back.
         user->BeginInit();

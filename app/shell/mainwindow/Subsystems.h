@@ -38,6 +38,7 @@ class TLevel;
 class TCustomer;
 class TDepartment;
 class TDepartmentList;
+class TTimeCostList;
 class TWorkPlan;
 class TDigitizerProfile;
 class IDigitizer;
@@ -123,6 +124,12 @@ public:
     // Recompute the own and the accumulated times and costs shown for the marked levels.
     virtual void RefreshOwnTimeCosts(const std::vector<TLevel *> &) {}
     virtual void RefreshTotalTimeCosts(const std::vector<TLevel *> &) {}
+    // The modal time/cost details window over Own and Total (either may be none; PlanTyped: a
+    // list also keyed by plan type, read with Plan), opened on the total list when ShowTotal.
+    virtual void ShowTimeDetails(QWidget * /*Owner*/, TTimeCostList * /*Own*/, TTimeCostList * /*Total*/, TPlanType /*Plan*/,
+                                 bool /*ShowTotal*/, bool /*OwnPlanTyped*/, bool /*TotalPlanTyped*/)
+    {
+    }
 };
 
 // Master-data editors (basis sets, object sets, basis models).
@@ -169,6 +176,10 @@ public:
     virtual bool EditISOCodes(QWidget *, TISOInfo &, bool) { return false; }
 };
 
+// How an editor opened from a list was confirmed: plain OK, or Page Down / Page Up to go on with
+// the next / previous entry of the list.
+enum class TEditNavigation { enNone, enNext, enPrevious };
+
 // Work planning, personnel and teams.
 class IWorkPlanning {
 public:
@@ -194,15 +205,19 @@ public:
     virtual void ShowAreaPlanning(QWidget *, TCustomer *, TWorkPlan *) {}
     // The person (Team false) or team editor, modal, on Record, or on a new record when Record is
     // nullptr (stored in the customer's list when "Customer related" is ticked, else the global
-    // one); true when stored.
-    virtual bool EditStaff(QWidget *, TCustomer *, TBaseObject * /*Record*/, bool /*Team*/) { return false; }
+    // one); true when stored, with how the editor was confirmed.
+    virtual bool EditStaff(QWidget *, TCustomer *, TBaseObject * /*Record*/, bool /*Team*/, TEditNavigation &)
+    {
+        return false;
+    }
     // The work-plan list of Customer as a picker; the chosen plan, nullptr when none or cancelled.
     virtual TWorkPlan *PickWorkPlan(QWidget *, TCustomer *) { return nullptr; }
     // The department editor, modal, on Department of Customer, or on a new department of Kind
     // added to AddTo when Department is nullptr (AsChild: a sub-department); true when stored.
-    // RecalculationNeeded tells whether the edit changed what the customer's sums are made of.
+    // RecalculationNeeded tells whether the edit changed what the customer's sums are made of,
+    // Navigation how the editor was confirmed.
     virtual bool EditDepartment(QWidget *, TCustomer *, TDepartmentType /*Kind*/, TDepartmentList * /*AddTo*/,
-                                TDepartment *, bool /*AsChild*/, bool & /*RecalculationNeeded*/)
+                                TDepartment *, bool /*AsChild*/, bool & /*RecalculationNeeded*/, TEditNavigation &)
     {
         return false;
     }

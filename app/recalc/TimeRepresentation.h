@@ -1,0 +1,72 @@
+#pragma once
+// The time representation of a level: for each allowed pair of object type and work type whether
+// the level has calculated time in the chosen period (or any period), how much of it work plans
+// carry (state 0 none, 1 part or only zero-time sums, 2 all) with the carrying plans as hint
+// lines, the pixel bands of the sheet's cells, and the list of the work plans that carry a pair
+// ("Information"), shown only when it has rows.
+
+#include "domain/vocabulary/DomainEnums.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QTreeWidget;
+
+namespace kv {
+
+class TCustomer;
+class TLevel;
+class TTimeCostPTList;
+
+// Sheet column of an object type (floor 0 … supplementary time 6) and row of a work type (w - 1);
+// Default for any other value.
+int RepresentationColumnOfObjectType(TObjectType Type, int Default);
+int RepresentationRowOfWorkType(TWorkType Type, int Default);
+// The colour of a cell state; invalid for a state that leaves the colour alone.
+QColor RepresentationColour(int State);
+
+struct TRepresentationCell {
+    bool Ticked = false;
+    int State = 0;
+    QString Hint;
+};
+// A period type's name for the hint lines and the list.
+using TPeriodNamer = std::function<QString(TPeriodType)>;
+// The cell from the level's own sums: PeriodItem 0 all period types 1-30, else that period type.
+TRepresentationCell OwnRepresentationCell(TTimeCostPTList &Own, TObjectType Object, TWorkType Work, int PeriodItem, TPlanType Plan,
+                                          const TPeriodNamer &Name);
+// Ticked from the total sums: a sum of the pair in the period type (0: in any of 1-30).
+bool TotalRepresentationTicked(TTimeCostPTList &Total, TObjectType Object, TWorkType Work, int PeriodItem, TPlanType Plan);
+// The pair under a point of the sheet (title column 99, object columns 31, rows 19 pixels); none
+// outside the cells.
+std::optional<std::pair<TObjectType, TWorkType>> RepresentationCellAt(int X, int Y);
+// The sheet's widths and heights that match those bands.
+inline constexpr int RepresentationTitleWidth = 99, RepresentationColumnWidth = 31, RepresentationRowHeight = 19;
+
+struct TRepresentationRow {
+    QString ID, Name, PeriodType, Note;
+};
+// The work plans that carry Level's sums of the pair: PeriodType 0 for all of 1-30 (zero-time
+// sums noted "(No Time)"), else that one. No rows for an invalid pair or unassigned sums.
+std::vector<TRepresentationRow> WorkPlanRepresentation(TLevel *Level, TPlanType Plan, TObjectType Object, TWorkType Work,
+                                                       int PeriodType, const TPeriodNamer &Name);
+
+// The "Information" window over those rows.
+class TFrWPRepresentationInfo : public QDialog {
+public:
+    explicit TFrWPRepresentationInfo(QWidget *Owner);
+    void Fill(TLevel *Level, TPlanType Plan, TObjectType Object, TWorkType Work, int PeriodType);
+    bool HasItems() const;
+    QTreeWidget &List() const { return *m_list; }
+
+private:
+    QTreeWidget *m_list = nullptr;
+};
+
+} // namespace kv
