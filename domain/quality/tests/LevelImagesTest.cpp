@@ -89,22 +89,26 @@ TEST_F(LevelImages, ThePhotoLiesInTheImageFolderAndOnlyThere)
 
 TEST_F(LevelImages, EachLevelLoadsItsOwnRowsOfThePreloadedTable)
 {
-    TLevel *other = customer->GetLevelList()->Add(TLevelType::ltRoom);
-    ASSERT_GT(level->GetOID(), 0);
-    ASSERT_GT(other->GetOID(), 0);
-    const auto [first, second] = std::minmax(level->GetOID(), other->GetOID());
+    auto storedLevel = [](std::int32_t Key) {
+        auto *made = static_cast<TLevel *>(TBaseObject::CreateInstance(TLevel::StaticClassInfo(), nullptr, Key));
+        made->SetLoaded(true);
+        return made;
+    };
+    TLevel *first = storedLevel(7001), *second = storedLevel(7002);
+    auto *stored = static_cast<TSampleLevel *>(TBaseObject::CreateInstance(TSampleLevel::StaticClassInfo(), nullptr, 8001));
+    stored->SetLoaded(true);
     TPDList::GetInstance()->GetDataBaseTable(TScratchTable::sctLevelImages) =
         MakeTable({"IDX", "OwnerIDX", "ImageLink", "SampleLevelIDX"},
-                  {{501, first, "a.jpg", sample->GetOID()}, {502, first, "b.jpg", -1}, {503, second, "c.jpg", 0}});
-    TOwned<TLevelImageList> firstList = MakeOwned<TLevelImageList>(first == level->GetOID() ? level : other);
-    TOwned<TLevelImageList> secondList = MakeOwned<TLevelImageList>(first == level->GetOID() ? other : level);
+                  {{501, 7001, "a.jpg", 8001}, {502, 7001, "b.jpg", -1}, {503, 7002, "c.jpg", 0}});
+    TOwned<TLevelImageList> firstList = MakeOwned<TLevelImageList>(first);
+    TOwned<TLevelImageList> secondList = MakeOwned<TLevelImageList>(second);
     firstList->AddLevelImagesFromDBTable();
     secondList->AddLevelImagesFromDBTable();
     ASSERT_EQ(firstList->GetCount(), 2);
     ASSERT_EQ(secondList->GetCount(), 1);
     EXPECT_TRUE(firstList->GetLoaded());
     EXPECT_EQ(firstList->GetItems(0)->GetIDX(), 501);
-    EXPECT_EQ(firstList->GetItems(0)->GetSampleLevel(), sample);
+    EXPECT_EQ(firstList->GetItems(0)->GetSampleLevel(), stored);
     EXPECT_EQ(firstList->GetItems(1)->GetSampleLevel(), nullptr);
     EXPECT_EQ(secondList->GetItems(0)->GetImageLink(), QStringLiteral("c.jpg"));
     EXPECT_EQ(proxy(TLevelImage::StaticClassInfo()).CallCount(QStringLiteral("Update")), 0);

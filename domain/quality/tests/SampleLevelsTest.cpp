@@ -211,6 +211,8 @@ TEST_F(SampleLevels, WarningsNeedTheAdditionalRequirementsAndAgreedLevelsTheRoom
 
 TEST_F(SampleLevels, NIRDefaultsPointBothRecordsAtTheInspectionsCopies)
 {
+    mappers.AddProxy(TNIRHygieneProfile::StaticClassInfo(), &TNIRHygieneProfileList::StaticClassInfo());
+    registered.push_back(&TNIRHygieneProfile::StaticClassInfo());
     auto copyOf = [&](const QString &ID) {
         auto *copy = static_cast<TQC_NIRHygieneProfile *>(i->GetNIRHygieneProfileList()->Add());
         copy->SetUserID(ID);
