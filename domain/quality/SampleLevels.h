@@ -206,7 +206,7 @@ public:
     bool GetUseExtraLevel() const { return m_useExtraLevel; }
     // ExtraRoomArea while the extra level is in use, else Area.
     double TheRightArea() const;
-    // Switches the room to its extra level ("[Unknown]" texts and area 0 without one); true.
+    // Switches the room to its extra level (without one: "[Unknown]" texts, the area kept); true.
     bool DoUseExtraLevel();
     // In use, or the room's UserID is the extra level's or "[Unknown]".
     bool IsExtraLevelUsed() const;
