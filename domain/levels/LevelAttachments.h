@@ -9,47 +9,11 @@
 #include "domain/drawings/ExternalDrawings.h"
 #include "domain/drawings/LevelGraphics.h"
 #include "domain/levels/LevelRecords.h"
+#include "domain/quality/LevelImages.h"
 
 namespace kv {
 
 class TDataBaseTable;
-
-// A photo of a level, usually taken during an inspection on a sampled room. The sample level's
-// class comes with the quality-inspection model; until then the reference stays empty.
-class TLevelImage : public TBaseObject {
-    KV_CLASS(TLevelImage)
-public:
-    using TBaseObject::TBaseObject;
-
-    // The picture's path or link.
-    QString GetImageLink() const;
-    // A different text is stored and written.
-    void SetImageLink(const QString &Value);
-    // The sampled room the photo was taken on; nullptr when none. Not owned.
-    TBaseObject *GetSampleLevel() const;
-    void SetSampleLevel(TBaseObject *Value);
-
-    void Notification(TBaseObject *Partner, TOperation Operation) override;
-    void DropReference(TBaseObject *Partner) override;
-    void ClearAssociations() override;
-
-protected:
-    ~TLevelImage() override = default;
-
-private:
-    QString m_imageLink;
-    TRef m_sampleLevel;
-};
-
-class TLevelImageList : public TBaseList {
-    KV_CLASS(TLevelImageList)
-public:
-    using TBaseList::TBaseList;
-    TLevelImage *GetItems(int Index) { return static_cast<TLevelImage *>(GetItem(Index)); }
-
-protected:
-    ~TLevelImageList() override = default;
-};
 
 class TInstruction;
 class TInstructionInfo;

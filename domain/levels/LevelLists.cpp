@@ -921,6 +921,10 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
             level->m_madeOnUse |= TLevel::muContacts;
         else
             level->GetContactList()->AddContactsFromDBTable();
+        if (!level->m_levelImageList && nothingStored(TDataExistState::deUnknown, TScratchTable::sctLevelImages))
+            level->m_madeOnUse |= TLevel::muLevelImages;
+        else
+            level->GetLevelImageList()->AddLevelImagesFromDBTable();
         if (level->m_extDrawingDataExist == TDataExistState::deFalse) {
             if (level->m_externalDrawings)
                 level->m_externalDrawings->SetLoaded(true);

@@ -17,6 +17,7 @@
 #include "domain/planning/Teams.h"
 #include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
+#include "domain/quality/SampleLevels.h"
 #include "domain/quality/SamplingSchemes.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"

@@ -728,9 +728,18 @@ TExternalDrawingList *TLevel::GetExternalDrawings() const
         return field.get();                                                                        \
     }
 KV_LEVEL_LIST_ACCESS(TInstructionInfoList, GetInstructionInfoList, m_instructionInfoList)
-KV_LEVEL_LIST_ACCESS(TLevelImageList, GetLevelImageList, m_levelImageList)
 KV_LEVEL_LIST_ACCESS(TLevelGraphicsList, GetLevelGraphicsList, m_levelGraphicsList)
 #undef KV_LEVEL_LIST_ACCESS
+
+TLevelImageList *TLevel::GetLevelImageList() const
+{
+    if (!m_levelImageList) {
+        m_levelImageList = MakeOwned<TLevelImageList>(const_cast<TLevel *>(this));
+        if (takeMadeOnUse(m_madeOnUse, muLevelImages))
+            m_levelImageList->SetLoaded(true);
+    }
+    return m_levelImageList.get();
+}
 
 TLevelSumList *TLevel::GetSumList() const
 {

@@ -633,7 +633,8 @@ private:
     // What a bulk load found nothing stored for and left unmade: on first use each is made loaded
     // and empty, as the load would have made it (a whole tree has tens of thousands of levels).
     enum TMadeOnUse : std::uint8_t {
-        muLevels = 1, muAdresses = 2, muContacts = 4, muExternalDrawings = 8, muDrawing = 16, muPlans = 32
+        muLevels = 1, muAdresses = 2, muContacts = 4, muExternalDrawings = 8, muDrawing = 16, muPlans = 32,
+        muLevelImages = 64
     };
     mutable std::uint8_t m_madeOnUse = 0;
 

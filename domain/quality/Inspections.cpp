@@ -6,6 +6,7 @@
 #include "domain/core/TreeModifyers.h"
 #include "domain/levels/Customers.h"
 #include "domain/quality/NIRHygieneProfiles.h"
+#include "domain/quality/SampleLevels.h"
 #include "domain/quality/SampleScales.h"
 #include "domain/quality/SamplingSchemes.h"
 #include "platform/rtl/DateUtils.h"
@@ -22,11 +23,6 @@
 namespace kv {
 
 #define KV_PUBLISH(Class, Name) kv::Published(#Name, &Class::Get##Name, &Class::Set##Name)
-KV_IMPLEMENT_CLASS(TSampleLevel, TBaseObject, KV_FACTORY(TSampleLevel), KV_PUBLISH(TSampleLevel, SampleState),
-                   kv::Published("InspectedDate", &TSampleLevel::GetInspectedDate, &TSampleLevel::SetInspectedDate,
-                                 TTypeKind::tkDateTime),
-                   KV_PUBLISH(TSampleLevel, Warnings), KV_PUBLISH(TSampleLevel, Area))
-KV_IMPLEMENT_CLASS(TSampleLevelList, TBaseList, KV_FACTORY(TSampleLevelList))
 KV_IMPLEMENT_CLASS(TStrataData, TBaseObject, KV_FACTORY(TStrataData), KV_PUBLISH(TStrataData, StrataOID),
                    KV_PUBLISH(TStrataData, StrataID), KV_PUBLISH(TStrataData, StrataName),
                    KV_PUBLISH(TStrataData, SpacesInStrata), KV_PUBLISH(TStrataData, CalculatedQuota),
@@ -61,93 +57,6 @@ bool SampleStateAccepted(TInspectionState State)
 {
     using S = TInspectionState;
     return State == S::sAccepted || State == S::sAwaitingResults || State == S::sAcceptedWithoutInspection;
-}
-
-// --- TSampleLevel --------------------------------------------------------------------------------
-
-TBaseObject *TSampleLevel::GetLevel() const
-{
-    EnsureInit();
-    return m_level;
-}
-
-void TSampleLevel::SetLevel(TBaseObject *Value)
-{
-    Init();
-    SetAssociation(m_level, Value);
-}
-
-TSampleScale *TSampleLevel::GetScale(TSurface Surface) const
-{
-    TRef &field = m_scales[std::size_t(Surface)];
-    const_cast<TSampleLevel *>(this)->CreateAggregation(TSampleScale::StaticClassInfo(), field, true);
-    return static_cast<TSampleScale *>(field);
-}
-
-void TSampleLevel::SetScale(TSurface Surface, TSampleScale *Value)
-{
-    Init();
-    if (SetAggregation(m_scales[std::size_t(Surface)], Value))
-        Update();
-}
-
-bool TSampleLevel::NormalInspection() const
-{
-    TBaseObject *owner = OwnerRef();
-    if (!owner)
-        return true;
-    for (; owner; owner = owner->GetOwner())
-        if (auto *scheme = dynamic_cast<TSamplingScheme *>(owner))
-            return scheme->GetNormalInspection();
-    throw Exception(ResourceString("Error finding Sample levels Scheme"));
-}
-
-const TRef *TSampleLevel::scaleField(const TSampleScale *Scale) const
-{
-    if (!Scale)
-        return nullptr;
-    for (const TRef &field : m_scales)
-        if (field == Scale)
-            return &field;
-    return nullptr;
-}
-
-std::int32_t TSampleLevel::AcceptGreesLevel(const TSampleScale *Scale) const
-{
-    return scaleField(Scale) ? Scale->GetRequiredGreesLevel() : -1;
-}
-
-std::int32_t TSampleLevel::AcceptBigSpotsLevel(const TSampleScale *Scale) const
-{
-    return scaleField(Scale) ? Scale->GetRequiredBigSpotsLevel() : -1;
-}
-
-void TSampleLevel::Notification(TBaseObject *Partner, TOperation Operation)
-{
-    if (Partner == m_level && Operation == TOperation::opRemove)
-        m_level = nullptr;
-    for (TRef &field : m_scales)
-        if (field == Partner)
-            ChangeAggregation(field, Partner, Operation, this);
-    TBaseObject::Notification(Partner, Operation);
-}
-
-void TSampleLevel::DropReference(TBaseObject *Partner)
-{
-    TBaseObject::DropReference(Partner);
-    if (Partner == m_level)
-        m_level = nullptr;
-    for (TRef &field : m_scales)
-        if (field == Partner)
-            field = nullptr;
-}
-
-void TSampleLevel::ClearAssociations()
-{
-    TBaseObject::ClearAssociations();
-    FreeObject(m_level);
-    for (TRef &field : m_scales)
-        FreeObject(field);
 }
 
 // --- TInspection ---------------------------------------------------------------------------------
@@ -341,7 +250,7 @@ bool TInspection::GetPendingTestResults()
     bool pending = false;
     TSampleLevelList *rooms = GetSampleLevelList();
     for (int i = 0; rooms && i < rooms->GetCount() && !pending; ++i)
-        pending = rooms->GetItems(i)->GetAwaitingTestResult();
+        pending = rooms->GetItems(i)->GetPendingTestResults();
     SetPendingTestResults(pending);
     return pending;
 }
@@ -430,7 +339,7 @@ std::int32_t TInspection::countRooms(TInspectionState State, bool NotAwaiting)
     TSampleLevelList *rooms = GetSampleLevelList();
     for (int i = 0; rooms && i < rooms->GetCount(); ++i) {
         TSampleLevel *room = rooms->GetItems(i);
-        count += room->GetSampleState() == State && !(NotAwaiting && room->GetAwaitingTestResult()) ? 1 : 0;
+        count += room->GetSampleState() == State && !(NotAwaiting && room->GetPendingTestResults()) ? 1 : 0;
     }
     return count;
 }
@@ -462,7 +371,7 @@ std::int32_t TInspection::PTR()
     std::int32_t count = 0;
     TSampleLevelList *rooms = GetSampleLevelList();
     for (int i = 0; rooms && i < rooms->GetCount(); ++i)
-        count += rooms->GetItems(i)->GetAwaitingTestResult() ? 1 : 0;
+        count += rooms->GetItems(i)->GetPendingTestResults() ? 1 : 0;
     return count;
 }
 
@@ -473,7 +382,7 @@ std::int32_t TInspection::WarningsCount()
     std::int32_t count = 0;
     TSampleLevelList *rooms = GetSampleLevelList();
     for (int i = 0; rooms && i < rooms->GetCount(); ++i)
-        count += rooms->GetItems(i)->GetWarnings();
+        count += rooms->GetItems(i)->GetWarningsCount();
     return count;
 }
 

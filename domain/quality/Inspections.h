@@ -21,7 +21,6 @@ namespace kv {
 class TCustomer;
 class TSamplingPlan;
 class TSamplingScheme;
-class TSampleScale;
 
 // A getter that loads first and a setter that stores a changed value.
 #define KV_SAMPLE_FIELD(Type, Name, Field)                                                         \
@@ -37,66 +36,10 @@ class TSampleScale;
             Update();                                                                              \
     }
 
-// A room drawn into an inspection's sample, with its state and the values the inspection reads.
-class TSampleLevel : public TBaseObject {
-    KV_CLASS(TSampleLevel)
-public:
-    using TBaseObject::TBaseObject;
-    // The level the sample stands for; nullptr when none. Not owned.
-    TBaseObject *GetLevel() const;
-    void SetLevel(TBaseObject *Value);
-    KV_SAMPLE_FIELD(TInspectionState, SampleState, m_sampleState)
-    // When the room was inspected; 0 while it is not.
-    KV_SAMPLE_FIELD(TDateTime, InspectedDate, m_inspectedDate)
-    // The room waits for an objective measurement result.
-    KV_SAMPLE_FIELD(bool, AwaitingTestResult, m_awaitingTestResult)
-    KV_SAMPLE_FIELD(std::int32_t, Warnings, m_warnings)
-    // Net area of the room when it was drawn, in square metres.
-    KV_SAMPLE_FIELD(double, Area, m_area)
+// A sampled room and the rooms of an inspection (SampleLevels.h).
+class TSampleLevel;
+class TSampleLevelList;
 
-    // The INSTA 800 records of the inventory, walls, floor and ceiling: the class's empty
-    // placeholder until a record of its own is set or loaded. Records are the mapper's.
-    enum TSurface { sfEquipment, sfWall, sfFloor, sfLoft, SurfaceCount };
-    TSampleScale *GetScale(TSurface Surface) const;
-    void SetScale(TSurface Surface, TSampleScale *Value);
-    TSampleScale *GetEquipmentLevel() const { return GetScale(sfEquipment); }
-    void SetEquipmentLevel(TSampleScale *Value) { SetScale(sfEquipment, Value); }
-    TSampleScale *GetWallLevel() const { return GetScale(sfWall); }
-    void SetWallLevel(TSampleScale *Value) { SetScale(sfWall, Value); }
-    TSampleScale *GetFloorLevel() const { return GetScale(sfFloor); }
-    void SetFloorLevel(TSampleScale *Value) { SetScale(sfFloor, Value); }
-    TSampleScale *GetLoftLevel() const { return GetScale(sfLoft); }
-    void SetLoftLevel(TSampleScale *Value) { SetScale(sfLoft, Value); }
-
-    // The NormalInspection flag of the sampling scheme above the room; true without an owner.
-    // Raises "Error finding Sample levels Scheme" when the owners lead to no scheme.
-    bool NormalInspection() const;
-    // The size every INSTA 800 judgement of the room uses.
-    double TheRightArea() const { return GetArea(); }
-    // The agreed dust and spot levels of Scale when it is one of the room's four records; else -1.
-    std::int32_t AcceptGreesLevel(const TSampleScale *Scale) const;
-    std::int32_t AcceptBigSpotsLevel(const TSampleScale *Scale) const;
-
-    void Notification(TBaseObject *Partner, TOperation Operation) override;
-    void DropReference(TBaseObject *Partner) override;
-    void ClearAssociations() override;
-
-protected:
-    ~TSampleLevel() override = default;
-
-private:
-    // The record field of Scale among the four; nullptr when it is none of them.
-    const TRef *scaleField(const TSampleScale *Scale) const;
-    TRef m_level; // association
-    mutable std::array<TRef, SurfaceCount> m_scales; // aggregates
-    double m_area = 0;
-    TInspectionState m_sampleState = TInspectionState::sNotStarted;
-    TDateTime m_inspectedDate = 0;
-    bool m_awaitingTestResult = false;
-    std::int32_t m_warnings = 0;
-};
-
-KV_QUALITY_LIST(TSampleLevelList, TSampleLevel)
 // One stratum of a stratified draw: the grouping object it stands for (by key, user ID and name),
 // its rooms and the quota of the sample it was given and has drawn.
 class TStrataData : public TBaseObject {

@@ -3,6 +3,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/core/Proxies.h"
 #include "domain/quality/QualityProfiles.h"
+#include "domain/quality/SampleHygienics.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -733,6 +734,18 @@ THygienicRoomTypeList *TSampleCalc::CreateHygienicRoomTypeList() const
 const bool kRegistered = (RegisterSampleCalc(), true);
 
 } // namespace
+
+bool ISampleCalc::CheckSampleHygienic(std::int8_t Level, TSampleHygienic &Sample) const
+{
+    Sample.SetHygienicLevelAcceptance(Level);
+    const auto level = std::uint8_t(Level);
+    const bool passed = HumanBioAccepted(std::int8_t(Sample.GetHumanBio()), level)
+                        && DustAccepted(std::int8_t(Sample.GetDustVisible()), std::int8_t(Sample.GetDustHardlyVisible()), level)
+                        && WasteAccepted(std::int8_t(Sample.GetWasteLooseDirtVisible()),
+                                         std::int8_t(Sample.GetWasteLooseDirtHardlyVisible()), level);
+    Sample.SetRejected(!passed);
+    return passed;
+}
 
 ISampleCalc *ProcessSampleCalc()
 {

@@ -22,6 +22,7 @@
 namespace kv {
 
 class THygienicRoomTypeList;
+class TSampleHygienic;
 
 // The limits a required quality level allows a sampled room.
 struct TInsta800InspectionPartResult {
@@ -74,6 +75,11 @@ public:
     // unknown letter, both unchanged for a plan mode the tables do not serve.
     virtual void GetRiskValues(const QString &CodeLetter, TPlanMode Mode, double AQL, double &ProducerRisk,
                                double &ConsumerRisk) const = 0;
+
+    // Judges Sample at hygienic level Level: sets its HygienicLevelAcceptance, then the human-bio,
+    // dust and waste rules in turn (stopping at the first failure); Rejected is the opposite of
+    // the answer.
+    bool CheckSampleHygienic(std::int8_t Level, TSampleHygienic &Sample) const;
 
     // The row (0-59) of a hygienic room type code; -1 when none.
     virtual int HygienicRoomTypeIndex(int Code) const = 0;

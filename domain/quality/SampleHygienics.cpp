@@ -1,5 +1,7 @@
 #include "domain/quality/SampleHygienics.h"
 
+#include "domain/quality/SampleLevels.h"
+
 #include "domain/core/DataBaseTable.h"
 #include "platform/rtl/ScopeGuard.h"
 

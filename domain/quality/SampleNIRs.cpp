@@ -1,5 +1,7 @@
 #include "domain/quality/SampleNIRs.h"
 
+#include "domain/quality/SampleLevels.h"
+
 #include "domain/core/Proxies.h"
 #include "domain/quality/NIRHygieneProfiles.h"
 

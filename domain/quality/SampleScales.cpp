@@ -1,5 +1,7 @@
 #include "domain/quality/SampleScales.h"
 
+#include "domain/quality/SampleLevels.h"
+
 #include "domain/core/DataBaseTable.h"
 #include "domain/quality/SampleCalcs.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -17,9 +19,7 @@ KV_IMPLEMENT_CLASS(TSampleScale, TSingleObject, KV_FACTORY(TSampleScale), KV_SCA
                    kv::PublishedReadOnly("TotalGreesHard", &TSampleScale::GetTotalGreesHard))
 #undef KV_SCALE_PUBLISH
 
-namespace {
-
-std::int32_t checkedSum(std::int32_t A, std::int32_t B, std::int32_t C)
+std::int32_t CheckedCountSum(std::int32_t A, std::int32_t B, std::int32_t C)
 {
     std::int32_t sum = 0;
     if (__builtin_add_overflow(A, B, &sum) || __builtin_add_overflow(sum, C, &sum))
@@ -27,16 +27,14 @@ std::int32_t checkedSum(std::int32_t A, std::int32_t B, std::int32_t C)
     return sum;
 }
 
-} // namespace
-
 std::int32_t TSampleScale::GetTotalGreesEasy() const
 {
-    return checkedSum(GetGarbageEasy(), GetDustEasy(), GetSmallSpotsEasy());
+    return CheckedCountSum(GetGarbageEasy(), GetDustEasy(), GetSmallSpotsEasy());
 }
 
 std::int32_t TSampleScale::GetTotalGreesHard() const
 {
-    return checkedSum(GetGarbageHard(), GetDustHard(), GetSmallSpotsHard());
+    return CheckedCountSum(GetGarbageHard(), GetDustHard(), GetSmallSpotsHard());
 }
 
 TSampleLevel *TSampleScale::SampleLevel() const { return dynamic_cast<TSampleLevel *>(GetOwner()); }

@@ -13,6 +13,9 @@ namespace kv {
 
 class TDataBaseTable;
 
+// A + B + C; raises EIntOverflow past 32 bits instead of wrapping.
+std::int32_t CheckedCountSum(std::int32_t A, std::int32_t B, std::int32_t C = 0);
+
 class TSampleScale : public TSingleObject {
     KV_CLASS(TSampleScale)
 public:

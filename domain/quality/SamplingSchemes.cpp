@@ -1,5 +1,7 @@
 #include "domain/quality/SamplingSchemes.h"
 
+#include "domain/quality/SampleLevels.h"
+
 #include "domain/helpers/RandomEngine.h"
 #include "domain/core/TreeModifyers.h"
 #include "domain/levels/Customers.h"

@@ -2,6 +2,7 @@
 
 #include "domain/quality/AdditionalRequirements.h"
 #include "domain/quality/NIRHygieneProfiles.h"
+#include "domain/quality/SampleLevels.h"
 #include "domain/timestandards/BasisSet.h"
 #include "persistence/mappers/MapperHelpers.h"
 

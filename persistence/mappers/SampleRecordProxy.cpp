@@ -1,6 +1,7 @@
 #include "persistence/mappers/SampleRecordProxy.h"
 
 #include "domain/quality/NIRHygieneProfiles.h"
+#include "domain/quality/SampleLevels.h"
 #include "domain/quality/SampleHygienics.h"
 #include "domain/quality/SampleNIRs.h"
 #include "domain/quality/SampleScales.h"

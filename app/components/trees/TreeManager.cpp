@@ -4,6 +4,7 @@
 #include "domain/core/ClassCast.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
+#include "domain/quality/SampleLevels.h"
 #include "domain/quality/SamplingSchemes.h"
 #include "platform/ui/Ports.h"
 

@@ -2,7 +2,9 @@
 // inspection counts over the customer's sampling schemes.
 
 #include "domain/levels/tests/LevelViewsFixture.h"
+#include "domain/quality/AdditionalRequirements.h"
 #include "domain/quality/NIRHygieneProfiles.h"
+#include "domain/quality/SampleLevels.h"
 #include "domain/quality/SamplingSchemes.h"
 #include "domain/timestandards/BasisModels.h"
 
@@ -19,6 +21,9 @@ protected:
         mappers.AddProxy(TNIRHygieneProfile::StaticClassInfo(), &TNIRHygieneProfileList::StaticClassInfo());
         registered.push_back(&TNIRHygieneProfile::StaticClassInfo());
         registerSamplingMappers();
+        mappers.AddProxy(TAdditionalRequirementInspection::StaticClassInfo(),
+                         &TAdditionalRequirementInspectionList::StaticClassInfo());
+        registered.push_back(&TAdditionalRequirementInspection::StaticClassInfo());
     }
     TNIRHygieneProfile *profile(const QString &UserID)
     {
@@ -33,18 +38,27 @@ protected:
         List->Add(obj, true);
         return obj;
     }
-    // One scheme of one plan whose inspections hold the sample levels (level, state) given.
-    TInspection *inspection(TCustomer *Customer, std::initializer_list<std::pair<TLevel *, TInspectionState>> Samples)
+    // One scheme of one plan whose inspection, inspected or not, holds the sample levels (level,
+    // rejected) given; a room is rejected by an answer that fails a rejecting question.
+    TInspection *inspection(TCustomer *Customer, bool Inspected, std::initializer_list<std::pair<TLevel *, bool>> Samples)
     {
         TSamplingSchemeList *schemes = Customer->GetSamplingSchemeList();
         auto *scheme = schemes->GetCount() ? schemes->GetItems(0) : item<TSamplingScheme>(schemes);
+        scheme->SetAddReqInspection(true);
         TSamplingPlanList *plans = scheme->GetSamplingPlanList();
         auto *plan = plans->GetCount() ? plans->GetSamplingPlan(0) : item<TSamplingPlan>(plans);
         auto *result = item<TInspection>(plan->GetInspectionList());
-        for (const auto &[level, state] : Samples) {
+        result->SetInspected(Inspected);
+        for (const auto &[level, rejected] : Samples) {
             auto *sample = item<TSampleLevel>(result->GetSampleLevelList());
             sample->SetLevel(level);
-            sample->SetSampleState(state);
+            if (rejected) {
+                auto *answer = item<TAdditionalRequirementInspection>(sample->GetAddReqInspectionList());
+                answer->SetImpactType(TAddReqImpactType::ariReject);
+                answer->SetQuestionType(TAddReqQuestionType::arqXtoY);
+                answer->SetAcceptanceValueMax(5);
+                answer->SetResultValue(9);
+            }
         }
         return result;
     }
@@ -116,25 +130,24 @@ TEST_F(HygieneInspectionsTest, ProfilesComeFromTheModelAndDecideLinksStrataAndCh
 
 TEST_F(HygieneInspectionsTest, CountsWalkTheCustomersSamplingSchemes)
 {
-    using S = TInspectionState;
     TCustomer *customer = storedCustomer();
     TLevel *room = stored(customer, LT::ltRoom);
     TLevel *other = stored(customer, LT::ltRoom);
     EXPECT_EQ(room->InspectionCount(), 0);
     EXPECT_EQ(customer->GetLastInspectionExportDateTime(), 0.0); // no scheme
-    inspection(customer, {{room, S::sAwaitingResults}, {other, S::sRejected}, {room, S::sRejected}});
-    inspection(customer, {{room, S::sSendToDevice}, {room, S::sAccepted}, {room, S::sAcceptedWithoutInspection}});
+    inspection(customer, true, {{room, true}, {other, true}, {room, false}});
+    inspection(customer, false, {{room, false}, {room, true}}); // not inspected: still to be judged
     const struct {
         std::int32_t (TLevel::*Count)();
         std::int32_t Expected;
     } cases[] = {
-        {&TLevel::InspectionCount, 5},
-        {&TLevel::InspectionCountSendToDevice, 1},
-        {&TLevel::InspectionCountNotInspected, 3}, // awaiting results, sent to the device, accepted without
+        {&TLevel::InspectionCount, 4},
+        {&TLevel::InspectionCountSendToDevice, 0},
+        {&TLevel::InspectionCountNotInspected, 2},
         {&TLevel::InspectionCountRejected, 1},
-        {&TLevel::InspectionCountAccepted, 3},     // accepted, awaiting results, accepted without
+        {&TLevel::InspectionCountAccepted, 1},
         {&TLevel::GetRejectedInspections, 1},
-        {&TLevel::GetAcceptedInspections, 3},
+        {&TLevel::GetAcceptedInspections, 1},
     };
     for (const auto &c : cases)
         EXPECT_EQ((room->*c.Count)(), c.Expected) << &c - cases;

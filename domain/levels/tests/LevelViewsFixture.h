@@ -9,7 +9,7 @@
 #include "domain/levels/tests/LevelTreeFixture.h"
 #include "domain/levels/tests/RecordDoubles.h"
 #include "domain/planning/AltCalcInfos.h"
-#include "domain/quality/Inspections.h"
+#include "domain/quality/SampleLevels.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/quality/SamplingPlans.h"
 #include "domain/quality/SamplingSchemes.h"

@@ -1,6 +1,6 @@
 // Inspections: states and their history lines, the verdict over the rooms, starting, the
 // inspection file and what happens to it when the customer goes.
-#include "domain/quality/tests/SamplingFixture.h"
+#include "domain/quality/tests/SampleLevelFixture.h"
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/ui/Ports.h"
@@ -45,20 +45,22 @@ namespace {
 using S = TInspectionState;
 using W = TInspectionWorkState;
 
-class Inspections : public SamplingTest {
+class Inspections : public SampleLevelTest {
 protected:
     Inspections() : p(plan()) {}
     ~Inspections() override { SetPromptPort(nullptr); }
 
     TInspection *inspection(int Day = 0) { return p->SetInspection(EncodeDate(2026, 4, 6) + Day); }
-    // A room of Inspection in State.
-    TSampleLevel *sample(TInspection *Inspection, S State, bool Awaiting = false, TDateTime Inspected = 0)
+    // A room of Inspection, rejected on INSTA 800 or not, waiting for a test result or not.
+    TSampleLevel *sample(TInspection *Inspection, bool Rejected, bool Awaiting = false, TDateTime Inspected = 0)
     {
-        auto *room = static_cast<TSampleLevel *>(Inspection->GetSampleLevelList()->Add());
-        room->SetSampleState(State);
-        room->SetAwaitingTestResult(Awaiting);
-        room->SetInspectedDate(Inspected);
-        return room;
+        TSampleLevel *made = sampleRoom(Inspection);
+        if (Rejected)
+            rejectOnFloor(made);
+        if (Awaiting)
+            awaiting(made);
+        made->SetInspectedDate(Inspected);
+        return made;
     }
     // The sync folders of the database, with one at Path.
     void syncFolderAt(const QString &Path)
@@ -125,23 +127,24 @@ TEST_F(Inspections, TheVerdictReadsTheRooms)
     const TDateTime day = EncodeDate(2026, 4, 7);
     TInspection *i = inspection();
     i->SetSampleState(S::sSendToManualInput);
-    sample(i, S::sAccepted, false, day + 0.5);
-    sample(i, S::sAccepted, true, 0);
-    sample(i, S::sAcceptedWithoutInspection, false, day);
+    sample(i, false, false, day + 0.5);
+    TSampleLevel *waiting = sample(i, false, true, 0);
+    sample(i, false, false, day);
     EXPECT_EQ(i->AcceptedCount(), 0); // not inspected
     EXPECT_EQ(i->InspectStart(), 0);
     EXPECT_EQ(i->InspectEnd(), day + 0.5);
 
     i->FinishInspection(true);
     EXPECT_EQ(i->GetSampleState(), S::sAwaitingResults);
-    EXPECT_EQ((std::array{i->AcceptedCount(), i->AcceptedWithoutInspectionCount(), i->PTR()}), (std::array{1, 1, 1}));
+    EXPECT_EQ((std::array{i->AcceptedCount(), i->AcceptedWithoutInspectionCount(), i->PTR()}), (std::array{2, 0, 1}));
 
-    i->GetSampleLevelList()->GetItems(1)->SetAwaitingTestResult(false);
-    TSampleLevel *bad = sample(i, S::sRejected);
+    waiting->GetAddReqInspectionList()->GetItems(0)->SetResultStatus(TAddReqResultStatus::arrsEnteredAfterAwaiting);
+    TSampleLevel *bad = sample(i, true);
     i->SetNewState();
     EXPECT_EQ(i->GetSampleState(), S::sRejected); // no rooms in the plan: a rejection number of 0
     EXPECT_EQ(i->LevelRejectedInInspections(bad->GetLevel()), 1);
-    bad->SetSampleState(S::sAccepted);
+    EXPECT_EQ(i->LevelRejectedInInspections(waiting->GetLevel()), 0);
+    bad->GetFloorLevel()->SetDustEasy(0);
     i->SetNewState();
     EXPECT_EQ(i->GetSampleState(), S::sAccepted); // 0 rejected rooms never reject
 }

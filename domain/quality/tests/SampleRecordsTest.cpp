@@ -4,7 +4,7 @@
 #include "domain/quality/SampleHygienics.h"
 #include "domain/quality/SampleNIRs.h"
 #include "domain/quality/SampleScales.h"
-#include "domain/quality/tests/SamplingFixture.h"
+#include "domain/quality/tests/SampleLevelFixture.h"
 
 #include "domain/core/DataBaseTable.h"
 #include "domain/tests/support/ResultTables.h"
@@ -16,26 +16,11 @@
 namespace kv::test {
 namespace {
 
-class SampleRecords : public SamplingTest {
+class SampleRecords : public SampleLevelTest {
 protected:
     SampleRecords()
     {
-        std::vector<std::pair<const TClassInfo *, const TClassInfo *>> classes{
-            {&TSampleScale::StaticClassInfo(), nullptr},
-            {&TSampleNIR::StaticClassInfo(), nullptr},
-            {&TSampleNIRPrimary::StaticClassInfo(), nullptr},
-            {&TSampleNIRExtra::StaticClassInfo(), nullptr},
-            {&TNIRImpurity::StaticClassInfo(), &TNIRImpurityList::StaticClassInfo()},
-            {&TQC_NIRImpurity::StaticClassInfo(), &TQC_NIRImpurityList::StaticClassInfo()},
-            {&TQC_NIRRiscPoint::StaticClassInfo(), &TQC_NIRRiscPointList::StaticClassInfo()},
-            {&TQC_NIRHygieneProfile::StaticClassInfo(), &TQC_NIRHygieneProfileList::StaticClassInfo()},
-            {&TQC_NIRProfileRel::StaticClassInfo(), &TQC_NIRProfileRelList::StaticClassInfo()}};
-        for (const TClassInfo *kind : TSampleHygienic::KindClasses())
-            classes.emplace_back(kind, nullptr);
-        for (const auto &[cls, list] : classes) {
-            mappers.AddProxy(*cls, list);
-            registered.push_back(cls);
-        }
+        scheme->SetINSTA800Inspection(false);
         inspection = plan()->SetInspection(EncodeDate(2026, 3, 2));
         room = static_cast<TSampleLevel *>(inspection->GetSampleLevelList()->Add());
     }

@@ -3,6 +3,7 @@
 // and a seeded random engine.
 
 #include "domain/helpers/RandomEngine.h"
+#include "domain/quality/SampleLevels.h"
 #include "domain/quality/SamplingSchemes.h"
 #include "domain/quality/tests/QualityFixture.h"
 

@@ -270,8 +270,9 @@ void TMemoryProxy::WriteRow(TBaseObject *Obj)
 {
     QVariantMap row;
     // References to other objects are not values of the row: a pointer read back later may be gone.
+    // Read-only values are computed, never read back, and some judge the object as they are read.
     for (const TPropInfo *p : Obj->ClassType()->Properties())
-        if (!isReference(p->Name) && p->Kind != TTypeKind::tkClass)
+        if (!isReference(p->Name) && p->Kind != TTypeKind::tkClass && !p->ReadOnly())
             row.insert(p->Name, p->Get(*Obj));
     row.insert(QStringLiteral("OwnerIDX"), Obj->OwnerRef() ? Obj->OwnerRef()->GetOID() : 0);
     const QString ownerTable = m_list ? m_list->TableOf(Obj->OwnerRef()) : QString();

@@ -12,6 +12,7 @@
 
 #include "domain/levels/tests/LevelViewsFixture.h"
 #include "domain/planning/TimeCosts.h"
+#include "domain/quality/AdditionalRequirements.h"
 #include "platform/rtl/Translate.h"
 
 #include <gtest/gtest.h>
@@ -611,17 +612,32 @@ TEST_F(CatalogueColumns, OwnerInspectionAndPlanTexts)
     EXPECT_EQ(text("_list_Building ID", inPart), QStringLiteral("BP1"));
     EXPECT_EQ(text("_list_Building ID", lower), QStringLiteral("BP1"));
 
-    // Inspections: none gives 100; not yet inspected counts as accepted.
+    // Inspections: none gives 100; a room still to be judged counts as accepted.
     EXPECT_EQ(text("_list_InspectionAcceptancePercentage", room), QStringLiteral("100"));
     EXPECT_EQ(text("_list_InspectionCount", room), QStringLiteral("0"));
+    mappers.AddProxy(TAdditionalRequirementInspection::StaticClassInfo(),
+                     &TAdditionalRequirementInspectionList::StaticClassInfo());
+    registered.push_back(&TAdditionalRequirementInspection::StaticClassInfo());
     auto *scheme = item<TSamplingScheme>(customer->GetSamplingSchemeList());
+    scheme->SetAddReqInspection(true);
     auto *plan = item<TSamplingPlan>(scheme->GetSamplingPlanList());
-    auto *inspection = item<TInspection>(plan->GetInspectionList());
-    for (TInspectionState state : {TInspectionState::sAccepted, TInspectionState::sRejected, TInspectionState::sSendToDevice}) {
-        auto *sample = item<TSampleLevel>(inspection->GetSampleLevelList());
+    auto *judged = item<TInspection>(plan->GetInspectionList());
+    judged->SetInspected(true);
+    auto *pending = item<TInspection>(plan->GetInspectionList());
+    // A room of Of, rejected by an answer that fails a rejecting question.
+    auto sampleOf = [&](TInspection *Of, bool Rejected) {
+        auto *sample = item<TSampleLevel>(Of->GetSampleLevelList());
         sample->SetLevel(room);
-        sample->SetSampleState(state);
-    }
+        if (!Rejected)
+            return;
+        auto *answer = item<TAdditionalRequirementInspection>(sample->GetAddReqInspectionList());
+        answer->SetImpactType(TAddReqImpactType::ariReject);
+        answer->SetAcceptanceValueMax(5);
+        answer->SetResultValue(9);
+    };
+    sampleOf(judged, false);
+    sampleOf(judged, true);
+    sampleOf(pending, false);
     EXPECT_EQ(text("_list_InspectionCount", room), QStringLiteral("3"));
     EXPECT_EQ(text("_list_InspectionRejectionCount", room), QStringLiteral("1"));
     EXPECT_EQ(text("_list_InspectionAcceptancePercentage", room), QStringLiteral("66.6666666666667"));
