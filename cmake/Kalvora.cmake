@@ -222,6 +222,10 @@ function(add_kalvora_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   kalvora_use_pch(${name} kalvora_test_pch)
+  # The optimised builds keep debug information for what they ship, which the test programs run
+  # unchanged; the test programs' own units go without it (about a fifth of their compile time on
+  # a loaded machine, and they were half of the build's). A failing case is debugged in the sanitizer build.
+  target_compile_options(${name} PRIVATE $<${KALVORA_OPTIMISED}:-g0>)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -5,7 +5,7 @@
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TInstruction, TBaseObject, KV_FACTORY(TInstruction),
-                   kv::Published("UserID", &TInstruction::GetUserID, &TInstruction::SetUserID),
+                   kv::Published("UserID", &TInstruction::GetUserID, &TInstruction::SetUserID).StoredAs("ID"),
                    kv::Published("Text", &TInstruction::GetText, &TInstruction::SetText),
                    kv::Published("Comment", &TInstruction::GetComment, &TInstruction::SetComment))
 KV_IMPLEMENT_CLASS(TInstructionList, TBaseList, KV_FACTORY(TInstructionList))

@@ -1,12 +1,15 @@
 #include "domain/timestandards/ProgramCodes.h"
 
 #include "domain/core/AssignChanged.h"
+#include "domain/core/MapperTransaction.h"
 #include "domain/core/PDInterface.h"
 #include "domain/core/Proxies.h"
 #include "domain/timestandards/ProgramInfos.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace kv {
 
@@ -234,9 +237,12 @@ TDays TProgramKeyList::KeyDays(int PeriodDays, int CleaningDays)
 
 void TProgramKeyList::CreateDefaults()
 {
-    for (int n = 1; n <= TProgramKey::MaxPeriodDays; ++n)
-        for (int c = 1; c <= n; ++c)
-            FindOrAdd(n, c)->AssignDefaultValue();
+    // The keys are stored together: a commit of their own each cost a sync to disk per key.
+    RunInTransaction([this] {
+        for (int n = 1; n <= TProgramKey::MaxPeriodDays; ++n)
+            for (int c = 1; c <= n; ++c)
+                FindOrAdd(n, c)->AssignDefaultValue();
+    });
 }
 
 void TProgramKeyList::DoInit()
@@ -248,10 +254,17 @@ void TProgramKeyList::DoInit()
         if (TProgramKey::KeyInRange(key->GetPeriodDays(), key->GetCleaningDays()))
             present[key->GetPeriodDays()][key->GetCleaningDays()] = true;
     }
+    std::vector<std::pair<int, int>> missing;
     for (int n = 1; n <= TProgramKey::MaxPeriodDays; ++n)
         for (int c = 1; c <= n; ++c)
             if (!present[n][c])
+                missing.emplace_back(n, c);
+    // The missing keys (every key in a new database) are stored as one transaction.
+    if (!missing.empty())
+        RunInTransaction([&] {
+            for (const auto &[n, c] : missing)
                 addKey(n, c);
+        });
     SetNeedSort(true);
 }
 

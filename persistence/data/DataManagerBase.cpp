@@ -188,6 +188,23 @@ void TDataInterface::EndReadBatch()
         EndReadTransaction();
 }
 
+TWriteBatch::~TWriteBatch()
+{
+    if (m_ended)
+        return;
+    try {
+        m_data.EndWriteBatch();
+    } catch (const std::exception &) {
+        // The back end has logged it; the failure that left the scope is the one reported.
+    }
+}
+
+void TWriteBatch::Commit()
+{
+    m_ended = true;
+    m_data.EndWriteBatch();
+}
+
 std::vector<const TCustomAttribute *> SelectedAttributes(TProxyObject &Mapper, const TDataBaseTable &Table)
 {
     TAttributeList &attributes = Mapper.Attributes();

@@ -192,7 +192,7 @@ public:
     // The key column names joined by ",".
     QString GetPrimaryNames(TProxyObject *mapper);
     // Verifies every table of that database, then stamps the program's version; raises EDBError.
-    void VerifyDatabase(TProxyList *mapperList, TDatabaseType databaseType, const TVerifyProgress &progress,
+    virtual void VerifyDatabase(TProxyList *mapperList, TDatabaseType databaseType, const TVerifyProgress &progress,
                         TDBConnection *connection);
     // Text with every single quote doubled.
     static QString PrepareSQLStr(const QString &text);
@@ -292,6 +292,23 @@ public:
 
 private:
     TDataInterface &m_data;
+};
+
+// A write bracket of a data interface for the scope it lives in: Commit ends it (raising what
+// EndWriteBatch raises). Left without Commit, by an exception, it is ended all the same, keeping
+// what was written before the failure as single writes would have; a failure of that end is logged
+// only, as the exception in flight is the one to report.
+class TWriteBatch {
+public:
+    explicit TWriteBatch(TDataInterface &Data) : m_data(Data) { m_data.BeginWriteBatch(); }
+    ~TWriteBatch();
+    TWriteBatch(const TWriteBatch &) = delete;
+    TWriteBatch &operator=(const TWriteBatch &) = delete;
+    void Commit();
+
+private:
+    TDataInterface &m_data;
+    bool m_ended = false;
 };
 
 } // namespace kv

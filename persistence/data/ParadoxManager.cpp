@@ -272,6 +272,14 @@ void TParadoxInterface::CheckTable(TProxyObject *mapper, TDBConnection *connecti
         synchronize(mapper, &c);
 }
 
+void TParadoxInterface::VerifyDatabase(TProxyList *mapperList, TDatabaseType databaseType,
+                                       const TVerifyProgress &progress, TDBConnection *connection)
+{
+    TWriteBatch batch(*this);
+    TDataInterface::VerifyDatabase(mapperList, databaseType, progress, connection);
+    batch.Commit();
+}
+
 void TParadoxInterface::VerifyTable(TProxyObject *mapper, TDBConnection *connection)
 {
     if (mapper->GetVerified() || mapper->GetTableName().isEmpty())

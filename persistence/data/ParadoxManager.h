@@ -53,6 +53,10 @@ public:
     // checked again (the mappers forget they were verified at each log-on); a whole-database
     // verification checks every table.
     void VerifyTable(TProxyObject *mapper, TDBConnection *connection) override;
+    // As the base, with the changes of every table in one transaction: the tables of a new database
+    // cost one sync to disk instead of one per table. What was made before a failure is kept.
+    void VerifyDatabase(TProxyList *mapperList, TDatabaseType databaseType, const TVerifyProgress &progress,
+                        TDBConnection *connection) override;
     // Opens the customer database at path, checks its version (errors ignored here) and logs on.
     void SetDataPath(const QString &path) override;
     // Opens the user database at path (nothing but closing when the folder is missing) and checks its

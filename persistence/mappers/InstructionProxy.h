@@ -12,9 +12,8 @@ class TInstructionProxy : public TNoOwnerProxy {
 public:
     using TNoOwnerProxy::TNoOwnerProxy;
     QString GetUserIDName() override { return QStringLiteral("ID"); }
+    // Its columns are the instruction's published properties: the generic moves carry them.
     void SetProperties() override;
-    void GetValues(TCustomPersistent *Obj) override;
-    void SetValues(TCustomPersistent *Obj) override;
 };
 
 class THygienicRoomTypeProxy : public TProxyObject {

@@ -65,6 +65,11 @@ TClassBinding::TClassBinding(const TClassInfo &cls, const TAttributeList &column
 {
     for (const TPropInfo *p : cls.Properties()) {
         TCustomAttribute *a = columns.AttByPropName(p->Name);
+        // A property declared with the column that stores it takes that column, unless the mapper
+        // bound the column to another property.
+        if (!a && !p->Column.isEmpty())
+            if (TCustomAttribute *c = columns.AttByPropName(p->Column); c && c->Name() == p->Column)
+                a = c;
         if (a)
             m_properties.push_back({p, a, toObject(*p, a), toColumn(*p, a)});
     }

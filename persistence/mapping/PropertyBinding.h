@@ -35,8 +35,9 @@ public:
         TMove ToColumn; // property to column
     };
 
-    // Binds every published property of cls to the first column bound to its name (case-sensitive);
-    // properties without a column are left out.
+    // Binds every published property of cls to the first column bound to its name (case-sensitive),
+    // else to the column its declaration stores it in (StoredAs); properties without a column are
+    // left out.
     TClassBinding(const TClassInfo &cls, const TAttributeList &columns);
     TClassBinding(const TClassBinding &) = delete;
     TClassBinding &operator=(const TClassBinding &) = delete;

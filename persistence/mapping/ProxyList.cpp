@@ -323,7 +323,15 @@ void TProxyList::WriteObject(TCustomPersistent *Obj)
     TProxyObject *mapper = MapperOf(Obj);
     if (!mapper)
         throw EDBError(QStringLiteral("No table mapper writes ") + Obj->ClassName());
+    if (!m_dataInterface) {
+        mapper->InternalUpdate(Obj);
+        return;
+    }
+    // The rows of one object (its own, its records', its details') are one database transaction:
+    // one sync to disk for the object instead of one per row.
+    TWriteBatch batch(*m_dataInterface);
     mapper->InternalUpdate(Obj);
+    batch.Commit();
 }
 
 void TProxyList::Update(TCustomPersistent *Obj)

@@ -41,8 +41,71 @@ class TRoomCustomer {
 public:
     explicit TRoomCustomer(TMapperStore &Db) : m_db(Db) {}
 
-    // Builds and stores the library and the customer; answers the customer's OID.
+    // Builds and stores the library and the customer; answers the customer's OID. Stored as one
+    // transaction of the mapper list, as the program stores a bulk edit: a commit per room of a large
+    // customer spent minutes syncing the disk.
     std::int32_t Build(const TRoomCustomerShape &Shape)
+    {
+        std::int32_t oid = 0;
+        m_db.List->RunInTransaction([&] { oid = build(Shape); });
+        Forget();
+        return oid;
+    }
+
+    // Frees the built tree (the database keeps it).
+    void Forget()
+    {
+        if (!m_top)
+            return;
+        m_top->SetPersistent(false);
+        m_top.reset();
+    }
+
+    // A relation line L of Owner with Amount: the object type and frequency cycle with L.
+    void addLine(TObjectRelation &Owner, int L, double Amount)
+    {
+        struct TKind {
+            TObjectType Type;
+            const char *Object;
+        };
+        static const TKind kinds[] = {{TObjectType::otFloor, "CARPET"}, {TObjectType::otInventory, "DESK"},
+                                      {TObjectType::otWall, "PANEL"}, {TObjectType::otWindow, "PANE"}};
+        struct TFreq {
+            TFreqPeriodType Kind;
+            std::int32_t Count;
+            TPeriodType Connection;
+        };
+        static const TFreq freqs[] = {{TFreqPeriodType::fptDaily, 1, TPeriodType::ptPeriod1},
+                                      {TFreqPeriodType::fptWeekly, 2, TPeriodType::ptPeriod1},
+                                      {TFreqPeriodType::fptWeeklyThorough, 1, TPeriodType::ptPeriod1},
+                                      {TFreqPeriodType::fptTrim, 1, TPeriodType::ptPeriod1Trim},
+                                      {TFreqPeriodType::fptWeekly, 1, TPeriodType::ptPeriod2}};
+        const TKind &kind = kinds[std::size_t(L) % 4];
+        const TFreq &freq = freqs[std::size_t(L / 4 + L) % 5];
+        auto *line = static_cast<TBaseRelation *>(Owner.ObjectRelationList(kind.Type)->Add());
+        line->SetItemType(TItemType::itObject);
+        line->SetUserID(QLatin1String(kind.Object));
+        line->SetAmount(Amount);
+        line->SetUseLocalFreq(true);
+        line->SetFreqPeriodType(freq.Kind);
+        line->SetMultiplyDivide(freq.Count);
+        line->SetLocalFreqPeriodConnection(freq.Connection);
+    }
+
+    // Gives Level a sum of (Object, Work, Period, PlanType) with Time that no work plan holds yet.
+    static TLevelSum &SetFreeSum(TLevel &Level, TObjectType Object, TWorkType Work, TPeriodType Period,
+                                 TPlanType PlanType, double Time)
+    {
+        auto *sum = static_cast<TLevelSum *>(Level.GetSumList()->GetOrAddSum(Object, Work, Period, PlanType));
+        sum->SetTime(Time);
+        return *sum;
+    }
+
+    static constexpr int Year = 2026;
+    TBasisSet *GetBasisSet() const { return m_basisSet; }
+
+private:
+    std::int32_t build(const TRoomCustomerShape &Shape)
     {
         buildLibrary(Shape);
         m_top = MakeOwned<TLevelList>();
@@ -105,64 +168,8 @@ public:
             }
         }
         m_db.List->Update(nullptr);
-        const std::int32_t oid = customer->GetOID();
-        Forget();
-        return oid;
+        return customer->GetOID();
     }
-
-    // Frees the built tree (the database keeps it).
-    void Forget()
-    {
-        if (!m_top)
-            return;
-        m_top->SetPersistent(false);
-        m_top.reset();
-    }
-
-    // A relation line L of Owner with Amount: the object type and frequency cycle with L.
-    void addLine(TObjectRelation &Owner, int L, double Amount)
-    {
-        struct TKind {
-            TObjectType Type;
-            const char *Object;
-        };
-        static const TKind kinds[] = {{TObjectType::otFloor, "CARPET"}, {TObjectType::otInventory, "DESK"},
-                                      {TObjectType::otWall, "PANEL"}, {TObjectType::otWindow, "PANE"}};
-        struct TFreq {
-            TFreqPeriodType Kind;
-            std::int32_t Count;
-            TPeriodType Connection;
-        };
-        static const TFreq freqs[] = {{TFreqPeriodType::fptDaily, 1, TPeriodType::ptPeriod1},
-                                      {TFreqPeriodType::fptWeekly, 2, TPeriodType::ptPeriod1},
-                                      {TFreqPeriodType::fptWeeklyThorough, 1, TPeriodType::ptPeriod1},
-                                      {TFreqPeriodType::fptTrim, 1, TPeriodType::ptPeriod1Trim},
-                                      {TFreqPeriodType::fptWeekly, 1, TPeriodType::ptPeriod2}};
-        const TKind &kind = kinds[std::size_t(L) % 4];
-        const TFreq &freq = freqs[std::size_t(L / 4 + L) % 5];
-        auto *line = static_cast<TBaseRelation *>(Owner.ObjectRelationList(kind.Type)->Add());
-        line->SetItemType(TItemType::itObject);
-        line->SetUserID(QLatin1String(kind.Object));
-        line->SetAmount(Amount);
-        line->SetUseLocalFreq(true);
-        line->SetFreqPeriodType(freq.Kind);
-        line->SetMultiplyDivide(freq.Count);
-        line->SetLocalFreqPeriodConnection(freq.Connection);
-    }
-
-    // Gives Level a sum of (Object, Work, Period, PlanType) with Time that no work plan holds yet.
-    static TLevelSum &SetFreeSum(TLevel &Level, TObjectType Object, TWorkType Work, TPeriodType Period,
-                                 TPlanType PlanType, double Time)
-    {
-        auto *sum = static_cast<TLevelSum *>(Level.GetSumList()->GetOrAddSum(Object, Work, Period, PlanType));
-        sum->SetTime(Time);
-        return *sum;
-    }
-
-    static constexpr int Year = 2026;
-    TBasisSet *GetBasisSet() const { return m_basisSet; }
-
-private:
     template <typename C> C *make()
     {
         return static_cast<C *>(m_db.MapperOf(C::StaticClassInfo()).CreateInstance(0));

@@ -54,8 +54,8 @@ public:
             (plan->*set)(480 * 100);
         plan->GetWorkList()->SetLoaded(true);
         int n = 0;
-        collect(customer->GetLevelList(), n);
-        db.List->Update(nullptr);
+        // One transaction for the rooms' plans, sums and work lines, as the builder stores the tree.
+        db.List->RunInTransaction([&] { collect(customer->GetLevelList(), n); });
     }
     ~TPlannedCustomer()
     {
