@@ -25,7 +25,8 @@ namespace kv {
 KV_IMPLEMENT_CLASS(TSampleLevel, TBaseObject, KV_FACTORY(TSampleLevel), KV_PUBLISH(TSampleLevel, SampleState),
                    kv::Published("InspectedDate", &TSampleLevel::GetInspectedDate, &TSampleLevel::SetInspectedDate,
                                  TTypeKind::tkDateTime),
-                   KV_PUBLISH(TSampleLevel, Warnings), KV_PUBLISH(TSampleLevel, Area))
+                   KV_PUBLISH(TSampleLevel, Warnings), KV_PUBLISH(TSampleLevel, Area),
+                   KV_PUBLISH(TSampleLevel, SampleRound))
 KV_IMPLEMENT_CLASS(TSampleLevelList, TBaseList, KV_FACTORY(TSampleLevelList))
 KV_IMPLEMENT_CLASS(TStrataData, TBaseObject, KV_FACTORY(TStrataData), KV_PUBLISH(TStrataData, StrataOID),
                    KV_PUBLISH(TStrataData, StrataID), KV_PUBLISH(TStrataData, StrataName),
