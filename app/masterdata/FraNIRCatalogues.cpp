@@ -1,11 +1,10 @@
 #include "app/masterdata/FraNIRCatalogues.h"
 
 #include "app/masterdata/FrmEditNIRImpurity.h"
+#include "app/shell/bases/FormEditBase.h"
 #include "app/shell/bases/SummaryChart.h"
 #include "domain/quality/NIRImpurities.h"
 #include "domain/timestandards/BasisSet.h"
-#include "domain/users/UserSettings.h"
-#include "domain/users/Users.h"
 #include "platform/rtl/Translate.h"
 
 #include <QLabel>
@@ -14,25 +13,13 @@
 namespace kv {
 
 TFrameNIRCatalogueList::TFrameNIRCatalogueList(const QString &Name, const QString &ClassName, QWidget *Parent)
-    : TFrameStdList(Name, Parent)
+    : TBasisSetDialogListFrame(Name, Parent)
 {
     setObjectName(Name);
     obGen->SetPDClassName(ClassName);
     SetHideHeader(true);
     SetWriteArea(TRightArea::raQualityInspec);
     SetButtons({TStdButton::sbNew, TStdButton::sbEdit, TStdButton::sbDelete});
-    RunModal = [](QDialog &Dialog) { return Dialog.exec(); };
-}
-
-void TFrameNIRCatalogueList::SetBasisSetAndCustomer(TBasisSet *BasisSet, TCustomer *Customer)
-{
-    m_basisSet = BasisSet;
-    SetList(BasisSet ? ListOf(*BasisSet) : nullptr);
-    if (Customer == m_customer) {
-        Reload();
-        return;
-    }
-    SetCustomer(Customer);
 }
 
 void TFrameNIRCatalogueList::SetCustomer(TCustomer *Customer)
@@ -40,50 +27,6 @@ void TFrameNIRCatalogueList::SetCustomer(TCustomer *Customer)
     ChartSumming->Clear();
     m_customer = Customer;
     Reload();
-}
-
-void TFrameNIRCatalogueList::EditItem() { editObject(false); }
-
-void TFrameNIRCatalogueList::NewItem()
-{
-    if (!GetList() || !MayWrite())
-        return;
-    for (;;) {
-        if (!editObject(true))
-            return;
-        const TUser *user = TUserList::GetActiveUser();
-        if (!user || !user->GetSettings() || !user->GetSettings()->GetAutoCreate())
-            return;
-    }
-}
-
-bool TFrameNIRCatalogueList::editObject(bool New)
-{
-    std::unique_ptr<TFormEditBase> dialog = CreateDialog();
-    dialog->SetEditable(MayWrite());
-    dialog->SetList(GetList());
-    if (!New) {
-        TBaseObject *selected = GetSelectedItem();
-        if (!selected)
-            return false;
-        dialog->SetObject(selected);
-    }
-    dialog->SetNewMode(New);
-    const bool ok = RunModal(*dialog) == QDialog::Accepted;
-    if (ok)
-        MarkEdited();
-    if (!ok)
-        return false;
-    if (!New) {
-        UpdateListItem(dialog->GetObject());
-        return false;
-    }
-    MarkAdded();
-    // The insert's notification may come later (or not at all in a bulk load): the row is made here.
-    if (dialog->GetObject() && !FindItem(dialog->GetObject()))
-        AddListItem(dialog->GetObject());
-    SelectObject(dialog->GetObject());
-    return true;
 }
 
 // ---- impurities ---------------------------------------------------------------------------------------
