@@ -1,7 +1,9 @@
 #include "app/masterdata/FraQualityProfiles.h"
 
+#include "app/masterdata/FrmEditAdditionalRequirement.h"
 #include "app/masterdata/FrmEditQuality.h"
 #include "app/masterdata/UsageColumns.h"
+#include "domain/quality/AdditionalRequirements.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisSet.h"
 #include "platform/rtl/SysUtils.h"
@@ -102,6 +104,68 @@ void TFrameQualityProfileList::UpdateListItem(TBaseObject *Obj)
     setLevels(*item, *Obj);
     if (GetShowChart() && m_customer)
         ShowUsageColumns(*item, colTotalRooms, m_customer, *Obj);
+}
+
+// ---- additional requirements --------------------------------------------------------------------------
+
+TFrameAdditionalRequirementList::TFrameAdditionalRequirementList(QWidget *Parent)
+    : TBasisSetDialogListFrame(QStringLiteral("FrameAdditionalRequirementList"), Parent)
+{
+    setObjectName(QStringLiteral("FrameAdditionalRequirementList"));
+    obGen->SetPDClassName(QStringLiteral("TAdditionalRequirement"));
+    lvList->setColumnCount(ColumnCount);
+    lvList->setHeaderLabels({ResourceString("ID"), ResourceString("Name"), ResourceString("Input Type"),
+                             ResourceString("Impact Type")});
+    SetHideHeader(true);
+    SetWriteArea(TRightArea::raModelData);
+    SetButtons({TStdButton::sbNew, TStdButton::sbEdit, TStdButton::sbDelete});
+}
+
+TBaseList *TFrameAdditionalRequirementList::ListOf(TBasisSet &BasisSet) const
+{
+    return BasisSet.GetAdditionalRequirementList();
+}
+
+std::unique_ptr<TFormEditBase> TFrameAdditionalRequirementList::CreateDialog()
+{
+    return std::make_unique<TFormEditAdditionalRequirement>(this);
+}
+
+void TFrameAdditionalRequirementList::SetCustomer(TCustomer *Customer)
+{
+    if (Customer == m_customer)
+        return;
+    m_customer = Customer;
+    Reload();
+}
+
+void TFrameAdditionalRequirementList::setTypes(QTreeWidgetItem &Item, TBaseObject &Obj)
+{
+    auto *req = dynamic_cast<TAdditionalRequirement *>(&Obj);
+    if (!req)
+        return;
+    // A yes/no question has no input-type text.
+    static constexpr const char *kInputTypes[] = {"Min/Max", "Checkmark(s)", "Selection", "", "Value"};
+    static constexpr const char *kImpactTypes[] = {"No impact", "Reject", "Warning"};
+    const auto input = std::size_t(req->GetQuestionType());
+    const auto impact = std::size_t(req->GetImpactType());
+    Item.setText(colInputType, input < std::size(kInputTypes) && *kInputTypes[input] ? ResourceString(kInputTypes[input]) : QString());
+    Item.setText(colImpactType, impact < std::size(kImpactTypes) ? ResourceString(kImpactTypes[impact]) : QString());
+}
+
+QTreeWidgetItem *TFrameAdditionalRequirementList::AddListItem(TBaseObject *Obj)
+{
+    QTreeWidgetItem *item = TBasisSetDialogListFrame::AddListItem(Obj);
+    if (item && Obj)
+        setTypes(*item, *Obj);
+    return item;
+}
+
+void TFrameAdditionalRequirementList::UpdateListItem(TBaseObject *Obj)
+{
+    TBasisSetDialogListFrame::UpdateListItem(Obj);
+    if (QTreeWidgetItem *item = FindItem(Obj); item && Obj)
+        setTypes(*item, *Obj);
 }
 
 } // namespace kv

@@ -32,4 +32,23 @@ private:
     void setCountWidths(bool Shown);
 };
 
+class TFrameAdditionalRequirementList : public TBasisSetDialogListFrame {
+    Q_OBJECT
+public:
+    enum TColumn { colID, colName, colInputType, colImpactType, ColumnCount };
+
+    explicit TFrameAdditionalRequirementList(QWidget *Parent = nullptr);
+    // A changed customer is kept and the list reloaded; the chart stays as it is.
+    void SetCustomer(TCustomer *Customer) override;
+    QTreeWidgetItem *AddListItem(TBaseObject *Obj) override;
+    void UpdateListItem(TBaseObject *Obj) override;
+
+protected:
+    TBaseList *ListOf(TBasisSet &BasisSet) const override;
+    std::unique_ptr<TFormEditBase> CreateDialog() override;
+
+private:
+    void setTypes(QTreeWidgetItem &Item, TBaseObject &Obj);
+};
+
 } // namespace kv

@@ -97,6 +97,8 @@ TFrameStdList *TMasterDataDoor::CreateListFrame(const QString &ClassName, QWidge
         return new TFrameRoomGrpList(Parent);
     if (ClassName == QLatin1String("TFrameQualityProfileList"))
         return new TFrameQualityProfileList(Parent);
+    if (ClassName == QLatin1String("TFrameAdditionalRequirementList"))
+        return new TFrameAdditionalRequirementList(Parent);
     if (ClassName == QLatin1String("TFrameNIRImpurityList"))
         return new TFrameNIRImpurityList(Parent);
     if (ClassName == QLatin1String("TFrameNIRRiscPointList"))
