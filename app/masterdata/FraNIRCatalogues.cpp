@@ -1,8 +1,10 @@
 #include "app/masterdata/FraNIRCatalogues.h"
 
 #include "app/masterdata/FrmEditNIRImpurity.h"
+#include "app/masterdata/FrmEditNIRProfile.h"
 #include "app/shell/bases/FormEditBase.h"
 #include "app/shell/bases/SummaryChart.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/NIRImpurities.h"
 #include "domain/timestandards/BasisSet.h"
 #include "platform/rtl/Translate.h"
@@ -103,6 +105,54 @@ void TFrameNIRRiscPointList::UpdateListItem(TBaseObject *Obj)
     TFrameNIRCatalogueList::UpdateListItem(Obj);
     if (QTreeWidgetItem *item = FindItem(Obj); item && Obj)
         item->setText(colComment, Obj->GetComment());
+}
+
+// ---- hygiene profiles ---------------------------------------------------------------------------------
+
+TFrameNIRProfileList::TFrameNIRProfileList(QWidget *Parent)
+    : TFrameNIRCatalogueList(QStringLiteral("FrameNIRProfileList"), QStringLiteral("TNIRHygieneProfile"), Parent)
+{
+    lvList->setColumnCount(ColumnCount);
+    QStringList captions{ResourceString("ID"), ResourceString("Name")};
+    for (int n = 1; n <= 5; ++n)
+        captions << ResourceString("Impurity %1").arg(n);
+    captions << ResourceString("Comment");
+    lvList->setHeaderLabels(captions);
+}
+
+TBaseList *TFrameNIRProfileList::ListOf(TBasisSet &BasisSet) const { return BasisSet.GetNIRHygieneProfileList(); }
+
+std::unique_ptr<TFormEditBase> TFrameNIRProfileList::CreateDialog()
+{
+    auto dialog = std::make_unique<TFormEditNIRProfile>(this);
+    dialog->SetBasisSetAndCustomer(GetBasisSet(), GetCustomer());
+    dialog->panelHeader->setText(ResourceString("NIR Hygiene Profile"));
+    return dialog;
+}
+
+void TFrameNIRProfileList::setRow(QTreeWidgetItem &Item, TBaseObject &Obj)
+{
+    auto *profile = dynamic_cast<TNIRHygieneProfile *>(&Obj);
+    if (!profile)
+        return;
+    for (int n = 1; n <= 5; ++n)
+        Item.setText(colImpurity1 + n - 1, profile->ImpurityShortName(n));
+    Item.setText(colComment, profile->GetComment());
+}
+
+QTreeWidgetItem *TFrameNIRProfileList::AddListItem(TBaseObject *Obj)
+{
+    QTreeWidgetItem *item = TFrameNIRCatalogueList::AddListItem(Obj);
+    if (item && Obj)
+        setRow(*item, *Obj);
+    return item;
+}
+
+void TFrameNIRProfileList::UpdateListItem(TBaseObject *Obj)
+{
+    TFrameNIRCatalogueList::UpdateListItem(Obj);
+    if (QTreeWidgetItem *item = FindItem(Obj); item && Obj)
+        setRow(*item, *Obj);
 }
 
 } // namespace kv

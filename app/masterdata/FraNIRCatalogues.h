@@ -48,4 +48,22 @@ protected:
     std::unique_ptr<TFormEditBase> CreateDialog() override;
 };
 
+// The hygiene profiles: ID, name, the short names of the five impurities and the comment; edited
+// in the "NIR Hygiene Profile" dialog.
+class TFrameNIRProfileList : public TFrameNIRCatalogueList {
+    Q_OBJECT
+public:
+    enum TColumn { colID, colName, colImpurity1, colComment = colImpurity1 + 5, ColumnCount };
+    explicit TFrameNIRProfileList(QWidget *Parent = nullptr);
+    QTreeWidgetItem *AddListItem(TBaseObject *Obj) override;
+    void UpdateListItem(TBaseObject *Obj) override;
+
+protected:
+    TBaseList *ListOf(TBasisSet &BasisSet) const override;
+    std::unique_ptr<TFormEditBase> CreateDialog() override;
+
+private:
+    void setRow(QTreeWidgetItem &Item, TBaseObject &Obj);
+};
+
 } // namespace kv

@@ -99,6 +99,8 @@ TFrameStdList *TMasterDataDoor::CreateListFrame(const QString &ClassName, QWidge
         return new TFrameQualityProfileList(Parent);
     if (ClassName == QLatin1String("TFrameAdditionalRequirementList"))
         return new TFrameAdditionalRequirementList(Parent);
+    if (ClassName == QLatin1String("TFrameNIRProfileList"))
+        return new TFrameNIRProfileList(Parent);
     if (ClassName == QLatin1String("TFrameNIRImpurityList"))
         return new TFrameNIRImpurityList(Parent);
     if (ClassName == QLatin1String("TFrameNIRRiscPointList"))
