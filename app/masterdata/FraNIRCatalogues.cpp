@@ -1,11 +1,12 @@
 #include "app/masterdata/FraNIRCatalogues.h"
 
 #include "app/masterdata/FrmEditNIRImpurity.h"
+#include "app/masterdata/FrmEditNIRProfile.h"
+#include "app/shell/bases/FormEditBase.h"
 #include "app/shell/bases/SummaryChart.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/NIRImpurities.h"
 #include "domain/timestandards/BasisSet.h"
-#include "domain/users/UserSettings.h"
-#include "domain/users/Users.h"
 #include "platform/rtl/Translate.h"
 
 #include <QLabel>
@@ -14,25 +15,13 @@
 namespace kv {
 
 TFrameNIRCatalogueList::TFrameNIRCatalogueList(const QString &Name, const QString &ClassName, QWidget *Parent)
-    : TFrameStdList(Name, Parent)
+    : TBasisSetDialogListFrame(Name, Parent)
 {
     setObjectName(Name);
     obGen->SetPDClassName(ClassName);
     SetHideHeader(true);
     SetWriteArea(TRightArea::raQualityInspec);
     SetButtons({TStdButton::sbNew, TStdButton::sbEdit, TStdButton::sbDelete});
-    RunModal = [](QDialog &Dialog) { return Dialog.exec(); };
-}
-
-void TFrameNIRCatalogueList::SetBasisSetAndCustomer(TBasisSet *BasisSet, TCustomer *Customer)
-{
-    m_basisSet = BasisSet;
-    SetList(BasisSet ? ListOf(*BasisSet) : nullptr);
-    if (Customer == m_customer) {
-        Reload();
-        return;
-    }
-    SetCustomer(Customer);
 }
 
 void TFrameNIRCatalogueList::SetCustomer(TCustomer *Customer)
@@ -40,50 +29,6 @@ void TFrameNIRCatalogueList::SetCustomer(TCustomer *Customer)
     ChartSumming->Clear();
     m_customer = Customer;
     Reload();
-}
-
-void TFrameNIRCatalogueList::EditItem() { editObject(false); }
-
-void TFrameNIRCatalogueList::NewItem()
-{
-    if (!GetList() || !MayWrite())
-        return;
-    for (;;) {
-        if (!editObject(true))
-            return;
-        const TUser *user = TUserList::GetActiveUser();
-        if (!user || !user->GetSettings() || !user->GetSettings()->GetAutoCreate())
-            return;
-    }
-}
-
-bool TFrameNIRCatalogueList::editObject(bool New)
-{
-    std::unique_ptr<TFormEditBase> dialog = CreateDialog();
-    dialog->SetEditable(MayWrite());
-    dialog->SetList(GetList());
-    if (!New) {
-        TBaseObject *selected = GetSelectedItem();
-        if (!selected)
-            return false;
-        dialog->SetObject(selected);
-    }
-    dialog->SetNewMode(New);
-    const bool ok = RunModal(*dialog) == QDialog::Accepted;
-    if (ok)
-        MarkEdited();
-    if (!ok)
-        return false;
-    if (!New) {
-        UpdateListItem(dialog->GetObject());
-        return false;
-    }
-    MarkAdded();
-    // The insert's notification may come later (or not at all in a bulk load): the row is made here.
-    if (dialog->GetObject() && !FindItem(dialog->GetObject()))
-        AddListItem(dialog->GetObject());
-    SelectObject(dialog->GetObject());
-    return true;
 }
 
 // ---- impurities ---------------------------------------------------------------------------------------
@@ -160,6 +105,54 @@ void TFrameNIRRiscPointList::UpdateListItem(TBaseObject *Obj)
     TFrameNIRCatalogueList::UpdateListItem(Obj);
     if (QTreeWidgetItem *item = FindItem(Obj); item && Obj)
         item->setText(colComment, Obj->GetComment());
+}
+
+// ---- hygiene profiles ---------------------------------------------------------------------------------
+
+TFrameNIRProfileList::TFrameNIRProfileList(QWidget *Parent)
+    : TFrameNIRCatalogueList(QStringLiteral("FrameNIRProfileList"), QStringLiteral("TNIRHygieneProfile"), Parent)
+{
+    lvList->setColumnCount(ColumnCount);
+    QStringList captions{ResourceString("ID"), ResourceString("Name")};
+    for (int n = 1; n <= 5; ++n)
+        captions << ResourceString("Impurity %1").arg(n);
+    captions << ResourceString("Comment");
+    lvList->setHeaderLabels(captions);
+}
+
+TBaseList *TFrameNIRProfileList::ListOf(TBasisSet &BasisSet) const { return BasisSet.GetNIRHygieneProfileList(); }
+
+std::unique_ptr<TFormEditBase> TFrameNIRProfileList::CreateDialog()
+{
+    auto dialog = std::make_unique<TFormEditNIRProfile>(this);
+    dialog->SetBasisSetAndCustomer(GetBasisSet(), GetCustomer());
+    dialog->panelHeader->setText(ResourceString("NIR Hygiene Profile"));
+    return dialog;
+}
+
+void TFrameNIRProfileList::setRow(QTreeWidgetItem &Item, TBaseObject &Obj)
+{
+    auto *profile = dynamic_cast<TNIRHygieneProfile *>(&Obj);
+    if (!profile)
+        return;
+    for (int n = 1; n <= 5; ++n)
+        Item.setText(colImpurity1 + n - 1, profile->ImpurityShortName(n));
+    Item.setText(colComment, profile->GetComment());
+}
+
+QTreeWidgetItem *TFrameNIRProfileList::AddListItem(TBaseObject *Obj)
+{
+    QTreeWidgetItem *item = TFrameNIRCatalogueList::AddListItem(Obj);
+    if (item && Obj)
+        setRow(*item, *Obj);
+    return item;
+}
+
+void TFrameNIRProfileList::UpdateListItem(TBaseObject *Obj)
+{
+    TFrameNIRCatalogueList::UpdateListItem(Obj);
+    if (QTreeWidgetItem *item = FindItem(Obj); item && Obj)
+        setRow(*item, *Obj);
 }
 
 } // namespace kv

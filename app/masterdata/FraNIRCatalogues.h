@@ -4,49 +4,22 @@
 // edit dialog). Writing needs the quality-inspection right; without it Edit reads "Show". Nothing
 // is owned.
 
-#include "app/shell/bases/FrameStdList.h"
-
-#include <QDialog>
-
-#include <functional>
+#include "app/masterdata/BasisSetListFrame.h"
 
 namespace kv {
 
-class TBasisSet;
 class TBaseList;
-class TCustomer;
-class TFormEditBase;
 
-// What the two frames share: the basis set and customer, and the dialog round of New and Edit.
-class TFrameNIRCatalogueList : public TFrameStdList {
+// What the NIR frames share (the hygiene profiles' too): the quality-inspection right, and a
+// customer change that always empties the chart and reloads.
+class TFrameNIRCatalogueList : public TBasisSetDialogListFrame {
     Q_OBJECT
 public:
-    // Shows the basis set's list of the frame's kind (none without a basis set).
-    void SetBasisSetAndCustomer(TBasisSet *BasisSet, TCustomer *Customer);
     // Empties the chart, keeps the customer and reloads.
-    void SetCustomer(TCustomer *Customer);
-    TBasisSet *GetBasisSet() const { return m_basisSet; }
-    TCustomer *GetCustomer() const { return m_customer; }
-
-    void EditItem() override;
-    // Repeats the dialog while it is confirmed and the user's AutoCreate is on.
-    void NewItem() override;
-
-    // Runs a created dialog modally; a test replaces it to drive the dialog.
-    std::function<int(QDialog &)> RunModal;
+    void SetCustomer(TCustomer *Customer) override;
 
 protected:
     TFrameNIRCatalogueList(const QString &Name, const QString &ClassName, QWidget *Parent);
-    // The basis set's list of the frame's kind.
-    virtual TBaseList *ListOf(TBasisSet &BasisSet) const = 0;
-    // A new dialog for the frame's kind (the caller owns it).
-    virtual std::unique_ptr<TFormEditBase> CreateDialog() = 0;
-    // The dialog on the selected object or a new one; true when a new object was confirmed.
-    bool editObject(bool New);
-
-private:
-    TBasisSet *m_basisSet = nullptr;
-    TCustomer *m_customer = nullptr;
 };
 
 class TFrameNIRImpurityList : public TFrameNIRCatalogueList {
@@ -73,6 +46,24 @@ public:
 protected:
     TBaseList *ListOf(TBasisSet &BasisSet) const override;
     std::unique_ptr<TFormEditBase> CreateDialog() override;
+};
+
+// The hygiene profiles: ID, name, the short names of the five impurities and the comment; edited
+// in the "NIR Hygiene Profile" dialog.
+class TFrameNIRProfileList : public TFrameNIRCatalogueList {
+    Q_OBJECT
+public:
+    enum TColumn { colID, colName, colImpurity1, colComment = colImpurity1 + 5, ColumnCount };
+    explicit TFrameNIRProfileList(QWidget *Parent = nullptr);
+    QTreeWidgetItem *AddListItem(TBaseObject *Obj) override;
+    void UpdateListItem(TBaseObject *Obj) override;
+
+protected:
+    TBaseList *ListOf(TBasisSet &BasisSet) const override;
+    std::unique_ptr<TFormEditBase> CreateDialog() override;
+
+private:
+    void setRow(QTreeWidgetItem &Item, TBaseObject &Obj);
 };
 
 } // namespace kv

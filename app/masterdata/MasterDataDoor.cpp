@@ -4,6 +4,7 @@
 #include "app/masterdata/FraObjectSet.h"
 #include "app/masterdata/FraRoomGrpList.h"
 #include "app/masterdata/FraNIRCatalogues.h"
+#include "app/masterdata/FraQualityProfiles.h"
 #include "app/masterdata/FraServProfList.h"
 #include "app/masterdata/FrmBasisModels.h"
 #include "app/masterdata/FrmBasisSetList.h"
@@ -90,6 +91,12 @@ TFrameStdList *TMasterDataDoor::CreateListFrame(const QString &ClassName, QWidge
         return new TFrameServProfList(Parent);
     if (ClassName == QLatin1String("TFrameRoomGrpList"))
         return new TFrameRoomGrpList(Parent);
+    if (ClassName == QLatin1String("TFrameQualityProfileList"))
+        return new TFrameQualityProfileList(Parent);
+    if (ClassName == QLatin1String("TFrameAdditionalRequirementList"))
+        return new TFrameAdditionalRequirementList(Parent);
+    if (ClassName == QLatin1String("TFrameNIRProfileList"))
+        return new TFrameNIRProfileList(Parent);
     if (ClassName == QLatin1String("TFrameNIRImpurityList"))
         return new TFrameNIRImpurityList(Parent);
     if (ClassName == QLatin1String("TFrameNIRRiscPointList"))
@@ -111,8 +118,8 @@ void TMasterDataDoor::FillListFrame(TFrameStdList &Frame, const QString &ClassNa
         groups->SetBasisSetAndCustomer(BasisSet, Customer);
         return;
     }
-    if (auto *catalogue = qobject_cast<TFrameNIRCatalogueList *>(&Frame)) {
-        catalogue->SetBasisSetAndCustomer(BasisSet, Customer);
+    if (auto *frame = qobject_cast<TBasisSetDialogListFrame *>(&Frame)) {
+        frame->SetBasisSetAndCustomer(BasisSet, Customer);
         return;
     }
     IMasterDataEditors::FillListFrame(Frame, ClassName, BasisSet, Customer);

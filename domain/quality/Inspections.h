@@ -19,6 +19,7 @@
 namespace kv {
 
 class TCustomer;
+class TLevel;
 class TSamplingPlan;
 class TSamplingScheme;
 
@@ -206,6 +207,31 @@ public:
     void AddHistoryNewDataImported();
     void AddInfoToHistory(const QString &Text);
     bool AnyDoublesInPreviousSampleLevelsNIRData() { return false; }
+
+    // --- Making the sample (InspectionMaking.cpp) -----------------------------------------------
+    // Rooms to draw per round: the calculator's sample size for the plan's lot, the plan's mode for
+    // this inspection (not started or none count as normal) and the plan's sample-size type; 0
+    // without calculator, plan or scheme, or with an AQL not above 0.
+    std::int32_t GetInspectCount();
+    // The sample size of Round (0 or 1) under the scheme's sample-size type, for display.
+    std::int32_t InspectAmount(std::int32_t Round);
+    // Draws the sample anew from the plan's available rooms and copies the plan's and scheme's
+    // numbers and settings; ToManualInput also sets sSendToManualInput. False, with nothing
+    // changed, when the count is 0; the previous rooms, strata and NIR copies are deleted only once
+    // there is something to draw.
+    bool MakeInspection(bool ToManualInput);
+    // Takes the scheme's four influence flags when the plan's owner is a scheme, else clears them.
+    void CopySettingsFromSamplingScheme();
+    // Some sampled room has Level's owner, its UserID (ignoring case) and its Text.
+    bool LevelExists(const TBaseObject *Level);
+    // The sampled room of the level with RoomKey. A room not in the sample is added in Round when
+    // it is an active room of the customer; the addition, or the failure, is written to the
+    // history as a correction. Added tells whether no sampled room was there (also when adding
+    // failed); nullptr when none could be added.
+    TSampleLevel *FindOrAddSampleLevel(std::int32_t RoomKey, std::int32_t Round, std::int32_t ExtraRoomKey,
+                                       bool &Added);
+    // How many rooms the last draw fell short of its count (eligible rooms ran out); 0 normally.
+    std::int32_t GetDrawShortfall() const { return m_drawShortfall; }
     void ClearAllPreviousSampleLevelsNIRData() {}
 
     // --- Object framework -----------------------------------------------------------------------
@@ -226,6 +252,12 @@ private:
     void setWorkState(TInspectionWorkState State, bool Value);
     std::int32_t countRooms(TInspectionState State, bool NotAwaiting);
     void retireInspectionFile();
+    // The draws of MakeInspection; each adds to the room list through addSampleLevel.
+    void drawRandom(int Rounds);
+    void drawTotal();
+    void drawModified();
+    TSampleLevel *addSampleLevel(TLevel *Level, std::int32_t Round);
+    bool eligibleForDraw(TLevel *Level);
 
     mutable TOwned<TSampleLevelList> m_sampleLevels;
     TOwned<TStrataDataList> m_strata;
@@ -248,6 +280,7 @@ private:
     TDateTime m_finalizationDateTime = 0, m_printedResultDateTime = 0, m_exportedResultDateTime = 0;
     bool m_pendingTestResults = false;
     bool m_generatingFile = false;
+    std::int32_t m_drawShortfall = 0;
     std::function<void(TInspection *)> m_notify;
 };
 

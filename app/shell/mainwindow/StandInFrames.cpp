@@ -3,9 +3,6 @@
 #include "app/shell/mainwindow/Subsystems.h"
 #include "domain/levels/Levels.h"
 #include "domain/timestandards/BasisSet.h"
-#include "domain/quality/AdditionalRequirements.h"
-#include "domain/quality/NIRHygieneProfiles.h"
-#include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/RoomGrps.h"
 #include "domain/timestandards/ServiceInfos.h"
@@ -102,10 +99,7 @@ void IMasterDataEditors::FillListFrame(TFrameStdList &Frame, const QString &Clas
     if (BasisSet) {
         const std::pair<const char *, TBaseList *> lists[] = {
             {"TFrameBasisModels", BasisSet->GetBasisModelList()},
-            {"TFrameServProfList", BasisSet->GetServiceProfileList()},
-            {"TFrameQualityProfileList", BasisSet->GetQualityProfileList()},
-            {"TFrameAdditionalRequirementList", BasisSet->GetAdditionalRequirementList()},
-            {"TFrameNIRProfileList", BasisSet->GetNIRHygieneProfileList()}};
+            {"TFrameServProfList", BasisSet->GetServiceProfileList()}};
         for (const auto &[name, l] : lists)
             if (ClassName == QLatin1String(name))
                 list = l;
