@@ -1414,12 +1414,15 @@ void TFrWeekPlanning::HandleSelectionChange()
     FrWeekPlanningSums->SetLevels(m_levels.get());
     m_freqList = std::make_unique<TObjWorkTypeFreqList>();
     if (m_workPlan) {
-        TWorkList *work = m_workPlan->GetWorkList();
         for (int i = 0; i < m_levels->Count(); ++i) {
             planning::TListOfLevelsItem &item = m_levels->GetItem(i);
+            // The level's own sums of the plan: asking the plan's work list scanned all of it
+            // for every level.
             calc::TObjWorkTypePairs pairs;
-            for (const TObjectWorkTypeRec &rec : work->GetObjWorkTypeRepresent(*item.Level))
-                pairs.emplace_back(rec.ObjectType, rec.WorkType);
+            TLevelSumList *sums = item.Level->GetSumList();
+            for (int s = 0; s < sums->GetCount(); ++s)
+                if (TLevelSum *sum = sums->GetItems(s); sum->GetWorkPlan() == m_workPlan)
+                    pairs.emplace_back(sum->GetObjectType(), sum->GetWorkType());
             item.PrepareCalcRoom(m_workPlan->GetPlanType());
             item.CalcRoom()->FillObjWorkTypeFreqList(m_freqList.get(), pairs, m_workPlan->GetPeriodType());
         }
@@ -1459,10 +1462,10 @@ void TFrWeekPlanning::showSelectedItems()
             continue;
         area += level->GetAreaNetto();
         if (m_workPlan) {
-            TWorkList *work = m_workPlan->GetWorkList();
-            basis += work->GetBasisTrimTime(*level, TBasisTrimType::btBasis);
+            TLevelSumList *sums = level->GetSumList();
+            basis += sums->GetBasisTrimTime(m_workPlan, TBasisTrimType::btBasis);
             if (!periodicPlan(m_workPlan->GetPeriodType()))
-                trim += work->GetBasisTrimTime(*level, TBasisTrimType::btTrim);
+                trim += sums->GetBasisTrimTime(m_workPlan, TBasisTrimType::btTrim);
         }
     }
     fnWPLevelArea->setText(QString::number(area, 'f', 2));
