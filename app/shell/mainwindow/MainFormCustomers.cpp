@@ -165,6 +165,8 @@ void TMainForm::buildDepartmentTree()
     tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     page->layout()->addWidget(tree);
     m_departmentTree = new TDepartmentTree(*tree);
+    // A department dragged onto rooms of the level tree is assigned to them.
+    RegisterDropSource(tree, TDropKind::Department, [tree]() -> TBaseObject * { return TDepartmentTree::DepartmentOf(tree->currentItem()); });
     // Observers register with the collector; a window made without one has none.
     if (!m_pd->GetCollector())
         return;

@@ -2,6 +2,8 @@
 // nothing to draw, and rooms added when results name a room that was not drawn.
 #include "domain/quality/tests/SamplingFixture.h"
 
+#include "domain/quality/SampleLevels.h"
+
 #include <set>
 
 namespace kv::test {
