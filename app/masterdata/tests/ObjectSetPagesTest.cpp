@@ -55,6 +55,18 @@ protected:
         frame->RefreshActivePage();
         return frame;
     }
+    // The browser with the object TILE selected, holding the methods WASH (time 1) and DUST (time 2).
+    std::unique_ptr<TFrameObjectSet> tileWithTwoMethods()
+    {
+        addMethod(TObjectType::otWall, "WASH");
+        addMethod(TObjectType::otWall, "DUST");
+        auto frame = browser();
+        TFrameObjMet &page = *frame->FrameObjMet;
+        newObject(page, QStringLiteral("TILE"));
+        newObjectMethod(page, QStringLiteral("WASH"), {1, 0, 0, 0, 0});
+        newObjectMethod(page, QStringLiteral("DUST"), {2, 0, 0, 0, 0});
+        return frame;
+    }
     // A new object typed into the objects page's editor.
     static void newObject(TFrameObjMet &Page, const QString &ID)
     {
@@ -122,13 +134,8 @@ TEST_F(ObjectSetPages, APlannerCreatesObjectsWithMethodsAndTimesOnTheObjectsPage
 
 TEST_F(ObjectSetPages, DeletingTheLastMethodRowSelectsTheNewLastRow)
 {
-    addMethod(TObjectType::otWall, "WASH");
-    addMethod(TObjectType::otWall, "DUST");
-    auto frame = browser();
+    auto frame = tileWithTwoMethods();
     TFrameObjMet &page = *frame->FrameObjMet;
-    newObject(page, QStringLiteral("TILE"));
-    newObjectMethod(page, QStringLiteral("WASH"), {1, 0, 0, 0, 0});
-    newObjectMethod(page, QStringLiteral("DUST"), {2, 0, 0, 0, 0});
     auto *last = page.lvObjectMethods->topLevelItem(1);
     page.lvObjectMethods->clearSelection();
     page.lvObjectMethods->setCurrentItem(last);
@@ -524,13 +531,8 @@ TEST_F(ObjectSetPages, AddOnAGroupTakesPickedObjectsOnceWithAmountOne)
 
 TEST_F(ObjectSetPages, TheSelectedMethodsChangeTheirWorkTypeAfterAYes)
 {
-    addMethod(TObjectType::otWall, "WASH");
-    addMethod(TObjectType::otWall, "DUST");
-    auto frame = browser();
+    auto frame = tileWithTwoMethods();
     TFrameObjMet &page = *frame->FrameObjMet;
-    newObject(page, QStringLiteral("TILE"));
-    newObjectMethod(page, QStringLiteral("WASH"), {1, 0, 0, 0, 0});
-    newObjectMethod(page, QStringLiteral("DUST"), {2, 0, 0, 0, 0});
     page.lvObjectMethods->selectAll();
     page.UpdateMethodActions();
     ASSERT_TRUE(page.acChangeMethodWorkType->isEnabled());
