@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -82,10 +84,19 @@ void TDepartmentsPage::build()
         return;
     auto *layout = static_cast<QVBoxLayout *>(page->layout());
 
-    auto *bar = new QHBoxLayout;
+    // The ten captions can be long (a customer's own names): the row scrolls rather than widening
+    // the main window beyond the screen.
+    auto *row = new QScrollArea(page);
+    row->setObjectName(QStringLiteral("scbDepartmentGroupings"));
+    row->setFrameShape(QFrame::NoFrame);
+    row->setWidgetResizable(true);
+    row->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *buttonsRow = new QWidget(row);
+    auto *bar = new QHBoxLayout(buttonsRow);
+    bar->setContentsMargins(0, 0, 0, 0);
     auto *group = new QButtonGroup(this);
     for (int k = 1; k <= 10; ++k) {
-        auto *button = new QToolButton(page);
+        auto *button = new QToolButton(buttonsRow);
         button->setObjectName(QStringLiteral("sbDepList") + QChar(QLatin1Char('A').unicode() + k - 1));
         button->setCheckable(true);
         button->setProperty("Tag", k);
@@ -96,7 +107,9 @@ void TDepartmentsPage::build()
     m_groupings[0]->setChecked(true);
     connect(group, &QButtonGroup::idClicked, this, [this](int Id) { SetGrouping(Id); });
     bar->addStretch();
-    layout->insertLayout(0, bar);
+    row->setWidget(buttonsRow);
+    row->setFixedHeight(buttonsRow->sizeHint().height() + row->horizontalScrollBar()->sizeHint().height());
+    layout->insertWidget(0, row);
     m_header = new QLabel(page);
     m_header->setObjectName(QStringLiteral("Panel_Dep_Header"));
     layout->insertWidget(1, m_header);
