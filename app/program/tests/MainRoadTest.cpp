@@ -250,7 +250,9 @@ protected:
     void settle()
     {
         QTest::qWait(50);
-        static_cast<void>(QTest::qWaitFor([this] { return !form->LoadNodeDataTimer()->isActive(); }, 5000));
+        // The node data and the marked levels' sums follow the click on their timers.
+        static_cast<void>(QTest::qWaitFor(
+            [this] { return !form->LoadNodeDataTimer()->isActive() && !form->AccumulatedSumsTimer()->isActive(); }, 5000));
         QTest::qWait(50);
     }
     template <typename W> W *control(const char *Name)
