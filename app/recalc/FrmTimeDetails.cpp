@@ -1,5 +1,7 @@
 #include "app/recalc/FrmTimeDetails.h"
 
+#include "app/recalc/TimeCostViews.h"
+
 #include "app/components/values/ShowCost.h"
 #include "app/components/values/ShowTime.h"
 #include "app/components/values/ZVRComboBox.h"
@@ -78,15 +80,8 @@ TTimeDetailsForm::TTimeDetailsForm(QWidget *Owner, TTimeCostList *OwnList, TTime
     QToolButton *timeButton = radio(this, bar, pageGroup, "SpeedButton1", "Time");
     QToolButton *costButton = radio(this, bar, pageGroup, "SpeedButton2", "Costs");
     timeButton->setChecked(true);
-    auto *workType = new components::TZVRComboBox(this);
-    workType->setObjectName(QStringLiteral("cbWorkType"));
-    QStringList names;
-    TSFObjFuncs::FillWorkTypeNames(names, 0);
-    workType->addItems(names);
-    workType->setCurrentIndex(0);
-    bar->addWidget(workType);
-    m_workType = workType;
-    connect(workType, &QComboBox::currentIndexChanged, this, [this] { FillValues(); });
+    m_workType = AddWorkTypeBox(this, bar);
+    connect(m_workType, &QComboBox::currentIndexChanged, this, [this] { FillValues(); });
     auto *format = new QPushButton(QStringLiteral("50/0:30"), this);
     format->setObjectName(QStringLiteral("btnTimeFormat"));
     bar->addWidget(format);

@@ -18,6 +18,7 @@
 #include "domain/users/Users.h"
 #include "platform/ui/Ports.h"
 
+#include <QBoxLayout>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -110,6 +111,18 @@ bool isPeriodic(TPreviewColumn Column) { return Column >= pcPeriodic1; }
 
 } // namespace
 
+QComboBox *AddWorkTypeBox(QWidget *Parent, QBoxLayout *Bar)
+{
+    auto *box = new components::TZVRComboBox(Parent);
+    box->setObjectName(QStringLiteral("cbWorkType"));
+    QStringList names;
+    TSFObjFuncs::FillWorkTypeNames(names, 0);
+    box->addItems(names);
+    box->setCurrentIndex(0);
+    Bar->addWidget(box);
+    return box;
+}
+
 TTimeCostViews::TTimeCostViews(TMainForm &Form) : QObject(&Form), m_form(Form)
 {
     auto *panel = Form.findChild<QWidget *>(QStringLiteral("Panel_TimeCost"));
@@ -165,14 +178,7 @@ void TTimeCostViews::buildDetails(QWidget *Panel)
     m_workTypeCaption = new QLabel(QStringLiteral("Work type"), Panel);
     m_workTypeCaption->setObjectName(QStringLiteral("lbWorkTypeOrPeriod"));
     bar->addWidget(m_workTypeCaption);
-    auto *workType = new components::TZVRComboBox(Panel);
-    workType->setObjectName(QStringLiteral("cbWorkType"));
-    QStringList names;
-    TSFObjFuncs::FillWorkTypeNames(names, 0);
-    workType->addItems(names);
-    workType->setCurrentIndex(0);
-    bar->addWidget(workType);
-    m_workType = workType;
+    m_workType = AddWorkTypeBox(Panel, bar);
 
     auto *labels = new QHBoxLayout;
     layout->addLayout(labels);

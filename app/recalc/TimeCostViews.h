@@ -15,6 +15,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QStackedWidget;
@@ -29,6 +30,9 @@ class TZVRShowValue;
 
 class TLevel;
 class TMainForm;
+
+// The "cbWorkType" box of the work-type names on Parent, the first chosen, added to Bar.
+QComboBox *AddWorkTypeBox(QWidget *Parent, QBoxLayout *Bar);
 
 class TTimeCostViews : public QObject {
 public:
