@@ -191,6 +191,65 @@ TEST_P(CostSheetTablesTest, CostItemsAndTemplatesLiveInTheUserDatabase)
     EXPECT_EQ(TPDList::GetInstance()->GetMasterSystemSheetList()->GetCount(), 1);
 }
 
+TEST_P(CostSheetTablesTest, CostItemsComeBackWithEveryColumn)
+{
+    auto make = [](const TClassInfo &Class, const char *ID) {
+        auto *c = static_cast<TCost *>(TBaseObject::CreateInstance(Class, nullptr, 0));
+        c->SetUserID(QLatin1String(ID));
+        c->SetText(QStringLiteral("Name of ") + QLatin1String(ID));
+        c->SetComment(QStringLiteral("Comment of ") + QLatin1String(ID));
+        c->SetCost(12.5);
+        return c;
+    };
+    auto *material = static_cast<TMaterial *>(make(TMaterial::StaticClassInfo(), "M1"));
+    material->SetUnitType(QStringLiteral("l"));
+    auto *salary = static_cast<TSalary *>(make(TSalary::StaticClassInfo(), "S1"));
+    salary->SetPeriod(TPeriodType::ptPeriod3);
+    salary->SetVariable(true);
+    auto *variable = static_cast<TVariable *>(make(TVariable::StaticClassInfo(), "V1"));
+    variable->SetFormula(QStringLiteral("= 2 * 3"));
+    variable->SetPercentCost(true);
+    auto *field = static_cast<TResultField *>(TBaseObject::CreateInstance(TResultField::StaticClassInfo(), nullptr, 0));
+    field->SetUserID(QStringLiteral("SUM"));
+    field->SetText(QStringLiteral("Sum"));
+    field->SetComment(QStringLiteral("All"));
+    db.List->Update(nullptr);
+    const std::int32_t m = material->GetOID(), s = salary->GetOID(), v = variable->GetOID(), f = field->GetOID();
+    EXPECT_EQ(userValue("Materials", "Name", m).toString(), "Name of M1");
+    EXPECT_EQ(userValue("Salary", "Variable", s).toInt(), 1);
+    EXPECT_EQ(userValue("Variable", "PercentCost", v).toInt(), 1);
+    EXPECT_EQ(userValue("ResultField", "Comment", f).toString(), "All");
+    db.Reload();
+
+    TPDList &facade = *TPDList::GetInstance();
+    // Each list reads its whole table at its first count.
+    for (TBaseList *list : {facade.GetMaterialList(), facade.GetSalaryList(), facade.GetVariableList(), facade.GetResultFieldList()})
+        ASSERT_EQ(list->GetCount(), 1) << list->ClassName().toStdString();
+    auto *c = static_cast<TCost *>(facade.GetMaterialList()->GetItemByID(m, true));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->GetUserID(), "M1");
+    EXPECT_EQ(c->GetText(), "Name of M1");
+    EXPECT_EQ(c->GetComment(), "Comment of M1");
+    EXPECT_DOUBLE_EQ(c->GetCost(), 12.5);
+    EXPECT_EQ(static_cast<TMaterial *>(c)->GetUnitType(), "l");
+    auto *sBack = static_cast<TSalary *>(facade.GetSalaryList()->GetItemByID(s, true));
+    ASSERT_NE(sBack, nullptr);
+    EXPECT_EQ(sBack->GetUserID(), "S1");
+    EXPECT_EQ(sBack->GetPeriod(), TPeriodType::ptPeriod3);
+    EXPECT_TRUE(sBack->GetVariable());
+    EXPECT_DOUBLE_EQ(sBack->GetCost(), 12.5);
+    auto *vBack = static_cast<TVariable *>(facade.GetVariableList()->GetItemByID(v, true));
+    ASSERT_NE(vBack, nullptr);
+    EXPECT_EQ(vBack->GetText(), "Name of V1");
+    EXPECT_EQ(vBack->GetFormula(), "= 2 * 3");
+    EXPECT_TRUE(vBack->GetPercentCost());
+    auto *fBack = static_cast<TResultField *>(facade.GetResultFieldList()->GetItemByID(f, true));
+    ASSERT_NE(fBack, nullptr);
+    EXPECT_EQ(fBack->GetUserID(), "SUM");
+    EXPECT_EQ(fBack->GetText(), "Sum");
+    EXPECT_EQ(fBack->GetComment(), "All");
+}
+
 TEST_P(CostSheetTablesTest, TablesAreDeclaredInTheirColumnOrder)
 {
     ExpectDeclarations(db, {
