@@ -21,7 +21,7 @@ struct TFieldCase {
     std::optional<QString> Stored = {};
 };
 
-// Obj is stored (or is written by the first update); Load gives the object of OID after the
+// Obj is stored (in the database of its mapper) (or is written by the first update); Load gives the object of OID after the
 // reload (by default the mapper's instance, loaded at its first read).
 inline void ExpectFieldsRoundTrip(TMapperStore &Db, TBaseObject *Obj, const QString &Table, const std::vector<TFieldCase> &Cases,
                                   std::function<TBaseObject *(std::int32_t)> Load = {})
@@ -36,11 +36,14 @@ inline void ExpectFieldsRoundTrip(TMapperStore &Db, TBaseObject *Obj, const QStr
     Db.List->Update(nullptr);
     const std::int32_t oid = Obj->GetOID();
     ASSERT_GT(oid, 0) << name;
+    const bool user = Db.MapperOf(cls).HasOption(TProxyOption::poUserData);
     for (const TFieldCase &c : Cases)
-        if (c.Stored)
-            EXPECT_EQ(Db.Value(Table, QLatin1String(c.Column), QStringLiteral("\"IDX\" = ?"), {oid}).toString(),
+        if (c.Stored) {
+            const QString column = QLatin1String(c.Column), where = QStringLiteral("\"IDX\" = ?");
+            EXPECT_EQ((user ? Db.UserValue(Table, column, where, {oid}) : Db.Value(Table, column, where, {oid})).toString(),
                       *c.Stored)
                 << name << "." << c.Property;
+        }
     Db.Reload();
     TBaseObject *back = Load ? Load(oid) : static_cast<TBaseObject *>(Db.MapperOf(cls).CreateInstance(oid));
     ASSERT_NE(back, nullptr) << name;
