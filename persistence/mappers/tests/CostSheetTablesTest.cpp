@@ -2,6 +2,7 @@
 // a cell, lazily loaded cells, the sheets' print area and times, and the cost items.
 
 #include "persistence/mappers/tests/DeclarationCheck.h"
+#include "persistence/mappers/tests/FieldRoundTrip.h"
 #include "persistence/mappers/tests/PgMapperDatabase.h"
 
 #include "domain/planning/Sheets.h"
@@ -189,6 +190,22 @@ TEST_P(CostSheetTablesTest, CostItemsAndTemplatesLiveInTheUserDatabase)
     ASSERT_NE(back->GetResultField(), nullptr);
     EXPECT_EQ(back->GetResultField()->GetUserID(), "");
     EXPECT_EQ(TPDList::GetInstance()->GetMasterSystemSheetList()->GetCount(), 1);
+}
+
+TEST_P(CostSheetTablesTest, EveryColumnOfACellComesBack)
+{
+    TCell *cell = sheet()->GetCellList()->AddCell(5, 6); // column 5, row 6
+    ExpectFieldsRoundTrip(db, cell, QStringLiteral("Cell"),
+                          {{"Formula", "Formula", QStringLiteral("= 1 + 2"), QStringLiteral("= 1 + 2")},
+                           {"Comment", "Comment", QStringLiteral("Total"), QStringLiteral("Total")},
+                           {"Height", "Height", 21, QStringLiteral("21")},
+                           {"Width", "Width", 80, QStringLiteral("80")},
+                           // A numeric mask right-justifies the cell: the alignment after it.
+                           {"Mask", "Mask", QStringLiteral("0.00"), QStringLiteral("0.00")},
+                           {"Alignment", "Alignment", int(TAlignment::taCenter), QStringLiteral("2")},
+                           {"Locked", "Locked", true}});
+    EXPECT_EQ(db.Value("Cell", "Row", "\"Formula\" = ?", {"= 1 + 2"}).toInt(), 6);
+    EXPECT_EQ(db.Value("Cell", "Col", "\"Formula\" = ?", {"= 1 + 2"}).toInt(), 5);
 }
 
 TEST_P(CostSheetTablesTest, CostItemsComeBackWithEveryColumn)
