@@ -1,4 +1,4 @@
-// The sync-folder table: fields by position, the marked password keyed by the folder's UniqueID,
+// The sync-folder table: every field, the marked password keyed by the folder's UniqueID,
 // port 0 read as 21 and passive transfer forced on load.
 #include "persistence/mappers/SyncFolders.h"
 #include "persistence/mappers/SyncFoldersProxy.h"
