@@ -475,6 +475,9 @@ TEST_P(TimeStandardTablesTest, AServiceProfileRoundTripsWithItsProgramme)
     auto *profile = static_cast<TServiceProfile *>(set->GetServiceProfileList()->Add());
     profile->SetUserID(QStringLiteral("S1"));
     profile->SetText(QStringLiteral("Standard"));
+    profile->SetComment(QStringLiteral("Weekdays"));
+    profile->SetLinkRef1(QStringLiteral("one.txt"));
+    profile->SetLinkRef3(QStringLiteral("three.txt"));
     auto *floor = make<TFloorFreq>();
     floor->SetUserID(QStringLiteral("D1"));
     profile->SetFloorFreq(floor);
@@ -500,6 +503,10 @@ TEST_P(TimeStandardTablesTest, AServiceProfileRoundTripsWithItsProgramme)
     db.Reload();
     auto *again = load<TServiceProfile>(oid);
     EXPECT_EQ(again->GetText(), QStringLiteral("Standard"));
+    EXPECT_EQ(again->GetComment(), QStringLiteral("Weekdays"));
+    EXPECT_EQ(again->GetLinkRef1(), QStringLiteral("one.txt"));
+    EXPECT_EQ(again->GetLinkRef2(), QString());
+    EXPECT_EQ(again->GetLinkRef3(), QStringLiteral("three.txt"));
     EXPECT_EQ(again->FreqProfileID(TObjectType::otFloor), QStringLiteral("D1"));
     EXPECT_EQ(again->GetProgramInfo()->GetP1Days(), 5);
     EXPECT_EQ(again->GetProgramInfo()->GetP3Days(), -3);
