@@ -353,6 +353,7 @@ void TRoomGrpProxy::SetValues(TCustomPersistent *Obj)
     if (!g)
         return;
     TProxyObject::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     TAttributeList &a = Attributes();
     guarded(*this, "Error reading ", [&] {
         const TBaseObject *owner = g->OwnerRef();

@@ -1,5 +1,6 @@
 #include "persistence/mappers/CostItemProxy.h"
 
+#include "persistence/mappers/MapperHelpers.h"
 #include "domain/planning/SheetCosts.h"
 
 namespace kv {
@@ -53,6 +54,12 @@ void TResultFieldProxy::SetProperties()
     a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
 }
 
+void TResultFieldProxy::SetValues(TCustomPersistent *Obj)
+{
+    TNoOwnerProxy::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
+}
+
 // ---- materials and investments ----------------------------------------------------------------------------
 
 void TCostItemProxy::declareCostItem(const TClassInfo &ObjectClass, const TClassInfo &ListClass, const QString &Table)
@@ -73,6 +80,12 @@ void TInvestmentProxy::SetProperties()
     declareCostItem(TInvestment::StaticClassInfo(), TInvestmentList::StaticClassInfo(), QStringLiteral("Investment"));
 }
 
+void TCostItemProxy::SetValues(TCustomPersistent *Obj)
+{
+    TProxyUser::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
+}
+
 // ---- TSalaryProxy ---------------------------------------------------------------------------------------
 
 void TSalaryProxy::SetProperties()
@@ -81,6 +94,12 @@ void TSalaryProxy::SetProperties()
     declareItemTable(*this, TSalary::StaticClassInfo(), TSalaryList::StaticClassInfo(), QStringLiteral("Salary"),
                      {{"ID", F::ftString, 12}, {"Name", F::ftString, 50}, {"Period", F::ftSmallint, 0},
                       {"Variable", F::ftBoolean, 0}, {"Cost", F::ftCurrency, 0}, {"Comment", F::ftMemo, 120}});
+}
+
+void TSalaryProxy::SetValues(TCustomPersistent *Obj)
+{
+    TProxyUser::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
 }
 
 // ---- TVariableProxy -------------------------------------------------------------------------------------
@@ -105,6 +124,7 @@ void TVariableProxy::GetValues(TCustomPersistent *Obj)
 void TVariableProxy::SetValues(TCustomPersistent *Obj)
 {
     TProxyUser::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     if (auto *v = dynamic_cast<TVariable *>(Obj)) {
         const TResultField *field = v->GetResultField();
         Attributes()[vResultField]->SetAsString(field ? field->GetUserID() : QString());

@@ -14,6 +14,8 @@ public:
     using TNoOwnerProxy::TNoOwnerProxy;
     QString GetUserIDName() override { return QStringLiteral("ID"); }
     void SetProperties() override;
+    // The properties by the generic moves, and the row's own key.
+    void SetValues(TCustomPersistent *Obj) override;
 };
 
 // Materials and investments share their columns.
@@ -21,6 +23,8 @@ class TCostItemProxy : public TProxyUser {
     KV_CLASS(TCostItemProxy)
 public:
     using TProxyUser::TProxyUser;
+    // The properties by the generic moves, and the row's own key.
+    void SetValues(TCustomPersistent *Obj) override;
 
 protected:
     void declareCostItem(const TClassInfo &ObjectClass, const TClassInfo &ListClass, const QString &Table);
@@ -45,6 +49,8 @@ class TSalaryProxy : public TProxyUser {
 public:
     using TProxyUser::TProxyUser;
     void SetProperties() override;
+    // The properties by the generic moves, and the row's own key.
+    void SetValues(TCustomPersistent *Obj) override;
 };
 
 class TVariableProxy : public TProxyUser {

@@ -57,6 +57,7 @@ void TSystemFontProxy::GetValues(TCustomPersistent *Obj)
 void TSystemFontProxy::SetValues(TCustomPersistent *Obj)
 {
     TProxyUser::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     if (auto *f = dynamic_cast<TSystemFont *>(Obj))
         Attributes()[fCustomerIDX]->SetAsInteger(ownerOID(*f));
 }
@@ -100,6 +101,7 @@ void TRoomTextProxy::GetValues(TCustomPersistent *Obj)
 void TRoomTextProxy::SetValues(TCustomPersistent *Obj)
 {
     TProxyUser::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     auto *t = dynamic_cast<TRoomText *>(Obj);
     if (!t)
         return;
@@ -131,6 +133,12 @@ void TDefaultRoomTextsProxy::DoBeforInitList(TBaseList *List)
         IncludeOption(TProxyOption::poListLoadAll);
     else
         ExcludeOption(TProxyOption::poListLoadAll);
+}
+
+void TDefaultRoomTextsProxy::SetValues(TCustomPersistent *Obj)
+{
+    TProxyUser::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
 }
 
 } // namespace kv

@@ -36,6 +36,8 @@ public:
     void SetProperties() override;
     // A list without owner reads the whole table, any other only its owner's rows.
     void DoBeforInitList(TBaseList *List) override;
+    // The properties by the generic moves, and the row's own key.
+    void SetValues(TCustomPersistent *Obj) override;
 };
 
 } // namespace kv

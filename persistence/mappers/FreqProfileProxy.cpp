@@ -61,6 +61,7 @@ void TFreqProfileProxy::GetValues(TCustomPersistent *Obj)
 void TFreqProfileProxy::SetValues(TCustomPersistent *Obj)
 {
     TProxyObject::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     if (auto *p = dynamic_cast<TFreqProfile *>(Obj)) {
         const TBaseObject *owner = p->OwnerRef();
         Attributes().GetItem(cSetID)->SetAsInteger(owner ? owner->GetOID() : -1);

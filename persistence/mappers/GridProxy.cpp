@@ -151,6 +151,7 @@ void TGridProxy::GetValues(TCustomPersistent *Obj)
 void TGridProxy::SetValues(TCustomPersistent *Obj)
 {
     TProxyUser::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     auto *g = dynamic_cast<TGrid *>(Obj);
     if (!g)
         return;

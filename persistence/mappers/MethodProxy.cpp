@@ -1,5 +1,6 @@
 #include "persistence/mappers/MethodProxy.h"
 
+#include "persistence/mappers/MapperHelpers.h"
 #include "persistence/mappers/CustomerRows.h"
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/ObjectProxy.h"
@@ -145,6 +146,7 @@ void TMethodProxy::GetValues(TCustomPersistent *Obj)
 void TMethodProxy::SetValues(TCustomPersistent *Obj)
 {
     TProxyObject::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     auto *method = dynamic_cast<TMethod *>(Obj);
     if (!method)
         return;

@@ -1,5 +1,6 @@
 #include "persistence/mappers/ObjectProxy.h"
 
+#include "persistence/mappers/MapperHelpers.h"
 #include "domain/core/ClassCast.h"
 #include "persistence/mapping/ProxyList.h"
 
@@ -200,6 +201,7 @@ KV_OBJECT_SET_PROXY_CLASSES(TOutdoorObjectSetProxy, TOutdoorObjectSet)
 void TObjectBaseSetProxy::SetValues(TCustomPersistent *Obj)
 {
     TNoOwnerProxy::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     if (auto *set = dynamic_cast<TObjectBaseSet *>(Obj))
         Attributes().GetItem(sObjectType)->SetAsInteger(Ord(ObjToObjectType(set)));
 }
@@ -345,6 +347,7 @@ void TCustomObjectProxy::GetValues(TCustomPersistent *Obj)
 void TCustomObjectProxy::SetValues(TCustomPersistent *Obj)
 {
     TProxyObject::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     auto *object = dynamic_cast<TCustomObject *>(Obj);
     if (!object)
         return;

@@ -1,5 +1,6 @@
 #include "persistence/mappers/PersonnelProxy.h"
 
+#include "persistence/mappers/MapperHelpers.h"
 #include "domain/core/BaseLists.h"
 #include "domain/levels/Customers.h"
 #include "domain/planning/Personnel.h"
@@ -105,6 +106,7 @@ void TStaffProxy::GetValues(TCustomPersistent *Obj)
 void TStaffProxy::SetValues(TCustomPersistent *Obj)
 {
     TNotAutoOID::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     if (auto *o = dynamic_cast<TBaseObject *>(Obj))
         Attributes()[cCustomerIDX]->SetAsInteger(customerOID(*o));
 }

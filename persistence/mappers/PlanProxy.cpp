@@ -92,6 +92,7 @@ void TWeekPlanningProxy::GetValues(TCustomPersistent *Obj)
 void TWeekPlanningProxy::SetValues(TCustomPersistent *Obj)
 {
     TProxyNotifyer::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     auto *w = dynamic_cast<TWeekPlanning *>(Obj);
     if (!w)
         return;
@@ -136,6 +137,7 @@ void TWorkPlanTimeProxy::SetProperties()
 void TWorkPlanTimeProxy::SetValues(TCustomPersistent *Obj)
 {
     TProxyNotifyer::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     if (auto *t = dynamic_cast<TWorkPlanTime *>(Obj))
         Attributes().GetItem(tOwnerIDX)->SetAsInteger(ownerOID(*t));
 }
@@ -181,6 +183,7 @@ void TPlanProxy::GetValues(TCustomPersistent *Obj)
 void TPlanProxy::SetValues(TCustomPersistent *Obj)
 {
     TProxyNotifyer::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     auto *plan = dynamic_cast<TPlan *>(Obj);
     if (!plan)
         return;

@@ -195,6 +195,7 @@ void TServiceProfileProxy::SetValues(TCustomPersistent *Obj)
     if (!p)
         return;
     TProxyObject::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     TAttributeList &a = Attributes();
     auto col = [&a](const char *Name) { return a.AttByName(QLatin1String(Name)); };
     guarded(*this, "Error reading ", [&] {

@@ -1,5 +1,6 @@
 #include "persistence/mappers/SheetProxy.h"
 
+#include "persistence/mappers/MapperHelpers.h"
 #include "domain/levels/Customers.h"
 #include "domain/planning/Sheets.h"
 
@@ -119,6 +120,7 @@ void TSheetProxy::GetValues(TCustomPersistent *Obj)
 void TSheetProxy::SetValues(TCustomPersistent *Obj)
 {
     TProxyObject::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     if (auto *s = dynamic_cast<TSheet *>(Obj))
         Attributes()[sMasterSheetIDX]->SetAsInteger(ownerOID(*s));
 }
@@ -192,6 +194,7 @@ void TCellProxy::GetValues(TCustomPersistent *Obj)
 void TCellProxy::SetValues(TCustomPersistent *Obj)
 {
     TProxyObject::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     auto *c = dynamic_cast<TCell *>(Obj);
     if (!c)
         return;

@@ -1,5 +1,6 @@
 #include "persistence/mappers/SyncFoldersProxy.h"
 
+#include "persistence/mappers/MapperHelpers.h"
 #include "persistence/mappers/SyncFolders.h"
 #include "persistence/settings/DecryptEncrypt.h"
 #include "persistence/settings/SecretKeys.h"
@@ -81,6 +82,7 @@ void TSyncFolderProxy::SetValues(TCustomPersistent *Obj)
     if (f->GetUniqueID().isEmpty())
         f->SetNewUniqueIDInternally();
     TProxyUser::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     const QString uniqueID = f->GetUniqueID();
     TAttributeList &a = Attributes();
     a[cUniqueID]->SetAsString(uniqueID);

@@ -236,6 +236,10 @@ TEST_P(CostSheetTablesTest, CostItemsComeBackWithEveryColumn)
     EXPECT_EQ(userValue("Salary", "Variable", s).toInt(), 1);
     EXPECT_EQ(userValue("Variable", "PercentCost", v).toInt(), 1);
     EXPECT_EQ(userValue("ResultField", "Comment", f).toString(), "All");
+    // The exchange line carries the row's key as its first item.
+    for (const auto &[obj, oid] : {std::pair<TBaseObject *, std::int32_t>{material, m}, {salary, s}, {variable, v}, {field, f}})
+        EXPECT_TRUE(db.MapperOf(*obj->ClassType()).ExportObject(obj).contains(QStringLiteral(",\"0:%1\"").arg(oid)))
+            << obj->ClassName().toStdString();
     db.Reload();
 
     TPDList &facade = *TPDList::GetInstance();
