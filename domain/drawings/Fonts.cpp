@@ -9,7 +9,7 @@
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TSystemFont, TBaseObject, KV_FACTORY(TSystemFont),
-                   kv::Published("Text", &TSystemFont::GetText, &TSystemFont::SetText),
+                   kv::Published("Text", &TSystemFont::GetText, &TSystemFont::SetText).StoredAs("Name"),
                    kv::Published("FontName", &TSystemFont::GetFontName, &TSystemFont::SetFontName),
                    kv::Published("FontSize", &TSystemFont::GetFontSize, &TSystemFont::SetFontSize),
                    kv::Published("FontColor", &TSystemFont::GetFontColor, &TSystemFont::SetFontColor),
@@ -22,7 +22,7 @@ KV_IMPLEMENT_CLASS(TSystemFont, TBaseObject, KV_FACTORY(TSystemFont),
                    kv::Published("FrameSize", &TSystemFont::GetFrameSize, &TSystemFont::SetFrameSize))
 KV_IMPLEMENT_CLASS(TSystemFontList, TBaseList, KV_FACTORY(TSystemFontList))
 KV_IMPLEMENT_CLASS(TRoomText, TBaseObject, KV_FACTORY(TRoomText),
-                   kv::Published("Text", &TRoomText::GetText, &TRoomText::SetText),
+                   kv::Published("Text", &TRoomText::GetText, &TRoomText::SetText).StoredAs("Name"),
                    kv::Published("Align", &TRoomText::GetAlign, &TRoomText::SetAlign),
                    kv::Published("SystemFont", &TRoomText::GetSystemFont, &TRoomText::SetSystemFont),
                    kv::Published("MarginX", &TRoomText::GetMarginX, &TRoomText::SetMarginX),
@@ -30,7 +30,7 @@ KV_IMPLEMENT_CLASS(TRoomText, TBaseObject, KV_FACTORY(TRoomText),
                    kv::Published("TextType", &TRoomText::GetTextType, &TRoomText::SetTextType))
 KV_IMPLEMENT_CLASS(TRoomTextList, TBaseList, KV_FACTORY(TRoomTextList))
 KV_IMPLEMENT_CLASS(TDefaultRoomTexts, TBaseObject, KV_FACTORY(TDefaultRoomTexts),
-                   kv::Published("Text", &TDefaultRoomTexts::GetText, &TDefaultRoomTexts::SetText),
+                   kv::Published("Text", &TDefaultRoomTexts::GetText, &TDefaultRoomTexts::SetText).StoredAs("Name"),
                    kv::Published("UserID", &TDefaultRoomTexts::GetUserID, &TDefaultRoomTexts::SetUserID),
                    kv::Published("RoomTextList", &TDefaultRoomTexts::GetRoomTextList))
 KV_IMPLEMENT_CLASS(TDefaultRoomTextsList, TBaseList, KV_FACTORY(TDefaultRoomTextsList))

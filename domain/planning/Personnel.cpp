@@ -16,7 +16,7 @@ namespace kv {
 KV_IMPLEMENT_CLASS(TPersonnel, TGridObject, KV_FACTORY(TPersonnel),
                    kv::Published("UserID", &TPersonnel::GetUserID, &TPersonnel::SetUserID),
                    kv::Published("Comment", &TPersonnel::GetComment, &TPersonnel::SetComment),
-                   kv::Published("Text", &TPersonnel::GetText, &TPersonnel::SetText),
+                   kv::Published("Text", &TPersonnel::GetText, &TPersonnel::SetText).StoredAs("Name1"),
                    kv::Published("Adress1", &TPersonnel::GetAdress1, &TPersonnel::SetAdress1),
                    kv::Published("Adress2", &TPersonnel::GetAdress2, &TPersonnel::SetAdress2),
                    kv::Published("City", &TPersonnel::GetCity, &TPersonnel::SetCity),
@@ -24,7 +24,8 @@ KV_IMPLEMENT_CLASS(TPersonnel, TGridObject, KV_FACTORY(TPersonnel),
                    kv::Published("Inits", &TPersonnel::GetInits, &TPersonnel::SetInits),
                    kv::Published("MobilePhone", &TPersonnel::GetMobilePhone, &TPersonnel::SetMobilePhone),
                    kv::Published("Name2", &TPersonnel::GetName2, &TPersonnel::SetName2),
-                   kv::Published("PictureFilename", &TPersonnel::GetPictureFilename, &TPersonnel::SetPictureFilename),
+                   kv::Published("PictureFilename", &TPersonnel::GetPictureFilename, &TPersonnel::SetPictureFilename)
+                       .StoredAs("Picture_Filename"),
                    kv::Published("StateCountry", &TPersonnel::GetStateCountry, &TPersonnel::SetStateCountry),
                    kv::Published("Telephone", &TPersonnel::GetTelephone, &TPersonnel::SetTelephone),
                    kv::Published("ZipCode", &TPersonnel::GetZipCode, &TPersonnel::SetZipCode))

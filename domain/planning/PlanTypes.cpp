@@ -122,7 +122,7 @@ KV_IMPLEMENT_CLASS(TPlan, TRelation, KV_FACTORY(TPlan),
                    kv::Published("ProgramInfo", &TPlan::GetProgramInfo, &TPlan::SetProgramInfo),
                    kv::Published("ServiceInfo", &TPlan::GetServiceInfo, &TPlan::SetServiceInfo),
                    kv::Published<TPlan, QString, const QString &>("Tagging", &TPlan::GetTagging, &TPlan::SetTagging),
-                   kv::Published("InActive", &TPlan::GetInActive, &TPlan::SetInActive),
+                   kv::Published("InActive", &TPlan::GetInActive, &TPlan::SetInActive).StoredAs("InactiveMode"),
                    kv::Published("PlanType", &TPlan::GetPlanType, &TPlan::SetPlanType))
 KV_IMPLEMENT_CLASS(TPlanList, TBaseList, KV_FACTORY(TPlanList))
 KV_IMPLEMENT_CLASS(TCustomerPlan, TBaseObject, KV_FACTORY(TCustomerPlan), customerPlanProperties())

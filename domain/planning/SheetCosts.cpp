@@ -9,13 +9,13 @@
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TResultField, TBaseObject, KV_FACTORY(TResultField),
-                   kv::Published("UserID", &TResultField::GetUserID, &TResultField::SetUserID),
-                   kv::Published("Text", &TResultField::GetText, &TResultField::SetText),
+                   kv::Published("UserID", &TResultField::GetUserID, &TResultField::SetUserID).StoredAs("ID"),
+                   kv::Published("Text", &TResultField::GetText, &TResultField::SetText).StoredAs("Name"),
                    kv::Published("Comment", &TResultField::GetComment, &TResultField::SetComment))
 KV_IMPLEMENT_CLASS(TResultFieldList, TBaseList, KV_FACTORY(TResultFieldList))
 KV_IMPLEMENT_CLASS(TCost, TBaseObject, nullptr,
-                   kv::Published("UserID", &TCost::GetUserID, &TCost::SetUserID),
-                   kv::Published("Text", &TCost::GetText, &TCost::SetText),
+                   kv::Published("UserID", &TCost::GetUserID, &TCost::SetUserID).StoredAs("ID"),
+                   kv::Published("Text", &TCost::GetText, &TCost::SetText).StoredAs("Name"),
                    kv::Published("Comment", &TCost::GetComment, &TCost::SetComment),
                    kv::Published("Cost", &TCost::GetCost, &TCost::SetCost))
 KV_IMPLEMENT_CLASS(TMaterial, TCost, KV_FACTORY(TMaterial),

@@ -13,13 +13,13 @@ namespace kv {
 KV_IMPLEMENT_CLASS(TSheet, TBaseObject, KV_FACTORY(TSheet),
                    kv::Published("CreateDateTime", &TSheet::GetCreateDateTime, &TSheet::SetCreateDateTime, TTypeKind::tkDateTime),
                    kv::Published("ChangeDateTime", &TSheet::GetChangeDateTime, &TSheet::SetChangeDateTime, TTypeKind::tkDateTime),
-                   kv::Published("UserID", &TSheet::GetUserID, &TSheet::SetUserID),
-                   kv::Published("Text", &TSheet::GetText, &TSheet::SetText),
+                   kv::Published("UserID", &TSheet::GetUserID, &TSheet::SetUserID).StoredAs("ID"),
+                   kv::Published("Text", &TSheet::GetText, &TSheet::SetText).StoredAs("Name"),
                    kv::Published("Comment", &TSheet::GetComment, &TSheet::SetComment),
-                   kv::Published("PrintFromCol", &TSheet::GetPrintFromCol, &TSheet::SetPrintFromCol),
-                   kv::Published("PrintFromRow", &TSheet::GetPrintFromRow, &TSheet::SetPrintFromRow),
-                   kv::Published("PrintToCol", &TSheet::GetPrintToCol, &TSheet::SetPrintToCol),
-                   kv::Published("PrintToRow", &TSheet::GetPrintToRow, &TSheet::SetPrintToRow))
+                   kv::Published("PrintFromCol", &TSheet::GetPrintFromCol, &TSheet::SetPrintFromCol).StoredAs("PrintFromX"),
+                   kv::Published("PrintFromRow", &TSheet::GetPrintFromRow, &TSheet::SetPrintFromRow).StoredAs("PrintFromY"),
+                   kv::Published("PrintToCol", &TSheet::GetPrintToCol, &TSheet::SetPrintToCol).StoredAs("PrintToX"),
+                   kv::Published("PrintToRow", &TSheet::GetPrintToRow, &TSheet::SetPrintToRow).StoredAs("PrintToY"))
 KV_IMPLEMENT_CLASS(TSystemSheet, TSheet, KV_FACTORY(TSystemSheet))
 KV_IMPLEMENT_CLASS(TSheetList, TBaseList, KV_FACTORY(TSheetList))
 KV_IMPLEMENT_CLASS(TSystemSheetList, TSheetList, KV_FACTORY(TSystemSheetList))

@@ -50,16 +50,16 @@ std::vector<TPropInfo> teamProperties()
 {
     using T = TTeam;
     std::vector<TPropInfo> p{
-        kv::Published("UserID", &T::GetUserID, &T::SetUserID),
+        kv::Published("UserID", &T::GetUserID, &T::SetUserID).StoredAs("ID"),
         kv::Published("Comment", &T::GetComment, &T::SetComment),
-        kv::Published("Text", &T::GetText, &T::SetText),
+        kv::Published("Text", &T::GetText, &T::SetText).StoredAs("Name"),
         kv::Published("Adress1", &T::GetAdress1, &T::SetAdress1),
         kv::Published("Adress2", &T::GetAdress2, &T::SetAdress2),
         kv::Published("City", &T::GetCity, &T::SetCity),
         kv::Published("EMail", &T::GetEMail, &T::SetEMail),
         kv::Published("MobilePhone", &T::GetMobilePhone, &T::SetMobilePhone),
         kv::Published("DescriptionShort", &T::GetDescriptionShort, &T::SetDescriptionShort),
-        kv::Published("PictureFilename", &T::GetPictureFilename, &T::SetPictureFilename),
+        kv::Published("PictureFilename", &T::GetPictureFilename, &T::SetPictureFilename).StoredAs("Picture_Filename"),
         kv::Published("StateCountry", &T::GetStateCountry, &T::SetStateCountry),
         kv::Published("Telephone", &T::GetTelephone, &T::SetTelephone),
         kv::Published("ZipCode", &T::GetZipCode, &T::SetZipCode)};

@@ -23,7 +23,7 @@ KV_IMPLEMENT_CLASS(TWeekPlanning, TBaseObject, KV_FACTORY(TWeekPlanning),
                    kv::Published("FreqPeriodType", &TWeekPlanning::GetFreqPeriodType, &TWeekPlanning::SetFreqPeriodType),
                    kv::Published("MultiplyDivide", &TWeekPlanning::GetMultiplyDivide, &TWeekPlanning::SetMultiplyDivide),
                    kv::Published("PlanningCode", &TWeekPlanning::GetPlanningCode, &TWeekPlanning::SetPlanningCode),
-                   kv::Published("Time", &TWeekPlanning::GetTime, &TWeekPlanning::SetTime),
+                   kv::Published("Time", &TWeekPlanning::GetTime, &TWeekPlanning::SetTime).StoredAs("TimeCmin"),
                    kv::Published("WeekStartDate", &TWeekPlanning::GetWeekStartDate, &TWeekPlanning::SetWeekStartDate))
 KV_IMPLEMENT_CLASS(TWeekPlanningList, TBaseList, KV_FACTORY(TWeekPlanningList))
 

@@ -5,10 +5,10 @@
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TWorkPlanTime, TBaseObject, KV_FACTORY(TWorkPlanTime),
-                   kv::Published("Year", &TWorkPlanTime::GetYear, &TWorkPlanTime::SetYear),
-                   kv::Published("Month", &TWorkPlanTime::GetMonth, &TWorkPlanTime::SetMonth),
-                   kv::Published("Day", &TWorkPlanTime::GetDay, &TWorkPlanTime::SetDay),
-                   kv::Published("Time", &TWorkPlanTime::GetTime, &TWorkPlanTime::SetTime),
+                   kv::Published("Year", &TWorkPlanTime::GetYear, &TWorkPlanTime::SetYear).StoredAs("YearNo"),
+                   kv::Published("Month", &TWorkPlanTime::GetMonth, &TWorkPlanTime::SetMonth).StoredAs("MonthNo"),
+                   kv::Published("Day", &TWorkPlanTime::GetDay, &TWorkPlanTime::SetDay).StoredAs("DayNo"),
+                   kv::Published("Time", &TWorkPlanTime::GetTime, &TWorkPlanTime::SetTime).StoredAs("TimeCmin"),
                    kv::Published("Cost", &TWorkPlanTime::GetCost, &TWorkPlanTime::SetCost))
 KV_IMPLEMENT_CLASS(TWorkPlanTimeList, TBaseList, KV_FACTORY(TWorkPlanTimeList))
 

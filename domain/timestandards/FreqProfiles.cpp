@@ -14,7 +14,8 @@
 namespace kv {
 
 #define KV_FREQ_PROPS(C)                                                                           \
-    kv::Published("UserID", &C::GetUserID, &C::SetUserID), kv::Published("Text", &C::GetText, &C::SetText), \
+    kv::Published("UserID", &C::GetUserID, &C::SetUserID).StoredAs("ID"),                             \
+    kv::Published("Text", &C::GetText, &C::SetText).StoredAs("Name"),                              \
     kv::Published("Comment", &C::GetComment, &C::SetComment)
 
 KV_IMPLEMENT_CLASS(TFreqProfile, TGridObject, KV_FACTORY(TFreqProfile), KV_FREQ_PROPS(TFreqProfile))

@@ -12,7 +12,7 @@
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TGrid, TBaseObject, KV_FACTORY(TGrid),
-                   kv::Published("UserID", &TGrid::GetUserID, &TGrid::SetUserID),
+                   kv::Published("UserID", &TGrid::GetUserID, &TGrid::SetUserID).StoredAs("Name"),
                    kv::Published("GridIndex", &TGrid::GetGridIndex, &TGrid::SetGridIndex),
                    kv::Published("FillColor", &TGrid::GetFillColor, &TGrid::SetFillColor),
                    kv::Published("GridBackColor", &TGrid::GetGridBackColor, &TGrid::SetGridBackColor),

@@ -19,8 +19,8 @@
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TMethod, TBaseObject, KV_FACTORY(TMethod),
-                   kv::Published("UserID", &TMethod::GetUserID, &TMethod::SetUserID),
-                   kv::Published("Text", &TMethod::GetText, &TMethod::SetText),
+                   kv::Published("UserID", &TMethod::GetUserID, &TMethod::SetUserID).StoredAs("ID"),
+                   kv::Published("Text", &TMethod::GetText, &TMethod::SetText).StoredAs("Name"),
                    kv::Published("Comment", &TMethod::GetComment, &TMethod::SetComment))
 KV_IMPLEMENT_CLASS(TMethodList, TBaseList, KV_FACTORY(TMethodList))
 KV_IMPLEMENT_CLASS(TObjectMethod, TObjectsetRef, KV_FACTORY(TObjectMethod),

@@ -9,8 +9,9 @@ namespace kv {
 
 KV_IMPLEMENT_CLASS(TObjectBaseSet, TBaseObject, nullptr,
                    kv::Published("Comment", &TObjectBaseSet::GetComment, &TObjectBaseSet::SetComment),
-                   kv::Published<TObjectBaseSet, QString, const QString &>("UserID", &TObjectBaseSet::GetUserID, &TObjectBaseSet::SetUserID),
-                   kv::Published("Text", &TObjectBaseSet::GetText, &TObjectBaseSet::SetText),
+                   kv::Published<TObjectBaseSet, QString, const QString &>("UserID", &TObjectBaseSet::GetUserID, &TObjectBaseSet::SetUserID)
+                       .StoredAs("ID"),
+                   kv::Published("Text", &TObjectBaseSet::GetText, &TObjectBaseSet::SetText).StoredAs("Name"),
                    kv::PublishedReadOnly("FreqProfileList", &TObjectBaseSet::GetFreqProfileList),
                    kv::PublishedReadOnly("MethodList", &TObjectBaseSet::GetMethodList),
                    kv::PublishedReadOnly("ObjectList", &TObjectBaseSet::GetObjectList),

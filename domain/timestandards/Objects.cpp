@@ -21,8 +21,8 @@ namespace kv {
 
 KV_IMPLEMENT_CLASS(TCustomObject, TGridObject, nullptr,
                    kv::Published("Comment", &TCustomObject::GetComment, &TCustomObject::SetComment),
-                   kv::Published("UserID", &TCustomObject::GetUserID, &TCustomObject::SetUserID),
-                   kv::Published("Text", &TCustomObject::GetText, &TCustomObject::SetText),
+                   kv::Published("UserID", &TCustomObject::GetUserID, &TCustomObject::SetUserID).StoredAs("ID"),
+                   kv::Published("Text", &TCustomObject::GetText, &TCustomObject::SetText).StoredAs("Name"),
                    kv::PublishedReadOnly("ObjectMethodList", &TCustomObject::GetObjectMethodList),
                    kv::Published("UnitText", &TCustomObject::GetUnitText, &TCustomObject::SetUnitText),
                    kv::Published("UnitType", &TCustomObject::GetUnitType, &TCustomObject::SetUnitType),
@@ -34,7 +34,8 @@ KV_IMPLEMENT_CLASS(TInventoryObject, TCustomObject, KV_FACTORY(TInventoryObject)
                    kv::Published("FloorBound", &TInventoryObject::GetFloorBound, &TInventoryObject::SetFloorBound),
                    kv::Published("HorizontalArea", &TInventoryObject::GetHorizontalArea, &TInventoryObject::SetHorizontalArea),
                    kv::Published("Perimeter", &TInventoryObject::GetPerimeter, &TInventoryObject::SetPerimeter),
-                   kv::Published("SubtractFromArea", &TInventoryObject::GetSubtractFromArea, &TInventoryObject::SetSubtractFromArea))
+                   kv::Published("SubtractFromArea", &TInventoryObject::GetSubtractFromArea, &TInventoryObject::SetSubtractFromArea)
+                       .StoredAs("SubtractFromObjArea"))
 KV_IMPLEMENT_CLASS(TFloorObject, TCustomObject, KV_FACTORY(TFloorObject),
                    kv::Published("NormalMet1", &TFloorObject::GetNormalMet1, &TFloorObject::SetNormalMet1),
                    kv::Published("NormalMet2", &TFloorObject::GetNormalMet2, &TFloorObject::SetNormalMet2),

@@ -306,7 +306,8 @@ void TBasisModelProxy::DoImport(const QString &Line, const QString &ConverterCha
 // ---- TRoomGrpProxy ----------------------------------------------------------------------------------
 
 namespace {
-enum TRoomGrpColumn { gIDX, gSetID, gID, gName, gComment, gWTSPInfoIDX, gLinkRef1 };
+// Comment and the links are the group's published properties; the hooks move the rest.
+enum TRoomGrpColumn { gSetID = 1, gID, gName, gWTSPInfoIDX = 5 };
 } // namespace
 
 void TRoomGrpProxy::SetProperties()
@@ -337,17 +338,13 @@ void TRoomGrpProxy::GetValues(TCustomPersistent *Obj)
         return;
     const TAttributeList &a = Attributes();
     guarded(*this, "Error writing ", [&] {
-        if (const std::int32_t idx = a.GetItem(gIDX)->GetAsInteger(); idx > 0 && idx != g->GetOID())
-            g->SetOIDEx(idx);
         GetOwner(g, a.GetItem(gSetID)->GetAsInteger());
+        // Key and name are stored as they are, without the setters' re-registration.
         g->SetUserIDEx(a.GetItem(gID)->GetAsString());
         g->SetTextEx(a.GetItem(gName)->GetAsString());
-        g->SetComment(a.GetItem(gComment)->GetAsString());
         LoadRecord(GetMapperList(), *g, &TRoomGrp::SetWTSPInfo, a.GetItem(gWTSPInfoIDX)->GetAsInteger());
-        g->SetLinkRef1(a.GetItem(gLinkRef1)->GetAsString());
-        g->SetLinkRef2(a.GetItem(gLinkRef1 + 1)->GetAsString());
-        g->SetLinkRef3(a.GetItem(gLinkRef1 + 2)->GetAsString());
     });
+    TProxyObject::GetValues(Obj); // the comment and the links, by property
 }
 
 void TRoomGrpProxy::SetValues(TCustomPersistent *Obj)
@@ -355,18 +352,15 @@ void TRoomGrpProxy::SetValues(TCustomPersistent *Obj)
     auto *g = dynamic_cast<TRoomGrp *>(Obj);
     if (!g)
         return;
+    TProxyObject::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     TAttributeList &a = Attributes();
     guarded(*this, "Error reading ", [&] {
-        a.GetItem(gIDX)->SetAsInteger(g->GetOID());
         const TBaseObject *owner = g->OwnerRef();
         a.GetItem(gSetID)->SetAsInteger(owner ? owner->GetOID() : -1);
         a.GetItem(gID)->SetAsString(g->GetUserIDEx());
         a.GetItem(gName)->SetAsString(g->GetText());
-        a.GetItem(gComment)->SetAsString(g->GetComment());
         a.GetItem(gWTSPInfoIDX)->SetAsInteger(StoredRecordOID(GetMapperList(), *g, &TRoomGrp::GetWTSPInfo));
-        a.GetItem(gLinkRef1)->SetAsString(g->GetLinkRef1());
-        a.GetItem(gLinkRef1 + 1)->SetAsString(g->GetLinkRef2());
-        a.GetItem(gLinkRef1 + 2)->SetAsString(g->GetLinkRef3());
     });
 }
 

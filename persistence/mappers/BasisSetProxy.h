@@ -1,6 +1,7 @@
 #pragma once
 // The mappers of the tables BasisSets (the time-standard library a customer works with),
-// BasisModels (its model rooms, moved property by property) and RoomGrp (its room groups).
+// BasisModels (its model rooms, moved property by property) and RoomGrp (its room groups, the comment
+// and links by property).
 
 #include "persistence/mapping/ProxyVariants.h"
 

@@ -1,5 +1,6 @@
 #include "persistence/mappers/CostItemProxy.h"
 
+#include "persistence/mappers/MapperHelpers.h"
 #include "domain/planning/SheetCosts.h"
 
 namespace kv {
@@ -15,10 +16,8 @@ namespace {
 
 using F = TFieldType;
 
-enum ResultFieldColumn { rIDX, rID, rName, rComment };
-enum CostColumn { cIDX, cID, cName, cUnitType, cCost, cComment };
-enum SalaryColumn { sIDX, sID, sName, sPeriod, sVariable, sCost, sComment };
-enum VariableColumn { vIDX, vID, vName, vFormula, vResultField, vCost, vComment, vPercentCost };
+// The other columns are the items' published properties and move by them.
+enum VariableColumn { vIDX, vID, vName, vFormula, vResultField };
 
 // The user-database whole-list table of a cost item: IDX, then its columns, all of them direct load.
 void declareItemTable(TProxyObject &M, const TClassInfo &ObjectClass, const TClassInfo &ListClass, const QString &Table,
@@ -55,28 +54,10 @@ void TResultFieldProxy::SetProperties()
     a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
 }
 
-void TResultFieldProxy::GetValues(TCustomPersistent *Obj)
-{
-    auto *r = dynamic_cast<TResultField *>(Obj);
-    if (!r)
-        return;
-    const TAttributeList &a = Attributes();
-    SetOID(r, a[rIDX]->GetValue());
-    r->SetUserID(a[rID]->GetAsString());
-    r->SetText(a[rName]->GetAsString());
-    r->SetComment(a[rComment]->GetAsString());
-}
-
 void TResultFieldProxy::SetValues(TCustomPersistent *Obj)
 {
-    auto *r = dynamic_cast<TResultField *>(Obj);
-    if (!r)
-        return;
-    TAttributeList &a = Attributes();
-    a[rIDX]->SetAsInteger(r->GetOID());
-    a[rID]->SetAsString(r->GetUserID());
-    a[rName]->SetAsString(r->GetText());
-    a[rComment]->SetAsString(r->GetComment());
+    TNoOwnerProxy::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
 }
 
 // ---- materials and investments ----------------------------------------------------------------------------
@@ -99,32 +80,10 @@ void TInvestmentProxy::SetProperties()
     declareCostItem(TInvestment::StaticClassInfo(), TInvestmentList::StaticClassInfo(), QStringLiteral("Investment"));
 }
 
-void TCostItemProxy::GetValues(TCustomPersistent *Obj)
-{
-    auto *c = dynamic_cast<TCost *>(Obj);
-    if (!c)
-        return;
-    const TAttributeList &a = Attributes();
-    SetOID(c, a[cIDX]->GetValue());
-    c->SetUserID(a[cID]->GetAsString());
-    c->SetText(a[cName]->GetAsString());
-    c->SetUnitType(a[cUnitType]->GetAsString());
-    c->SetCost(a[cCost]->GetAsFloat());
-    c->SetComment(a[cComment]->GetAsString());
-}
-
 void TCostItemProxy::SetValues(TCustomPersistent *Obj)
 {
-    auto *c = dynamic_cast<TCost *>(Obj);
-    if (!c)
-        return;
-    TAttributeList &a = Attributes();
-    a[cIDX]->SetAsInteger(c->GetOID());
-    a[cID]->SetAsString(c->GetUserID());
-    a[cName]->SetAsString(c->GetText());
-    a[cUnitType]->SetAsString(c->GetUnitType());
-    a[cCost]->SetAsFloat(c->GetCost());
-    a[cComment]->SetAsString(c->GetComment());
+    TProxyUser::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
 }
 
 // ---- TSalaryProxy ---------------------------------------------------------------------------------------
@@ -137,34 +96,10 @@ void TSalaryProxy::SetProperties()
                       {"Variable", F::ftBoolean, 0}, {"Cost", F::ftCurrency, 0}, {"Comment", F::ftMemo, 120}});
 }
 
-void TSalaryProxy::GetValues(TCustomPersistent *Obj)
-{
-    auto *s = dynamic_cast<TSalary *>(Obj);
-    if (!s)
-        return;
-    const TAttributeList &a = Attributes();
-    SetOID(s, a[sIDX]->GetValue());
-    s->SetUserID(a[sID]->GetAsString());
-    s->SetText(a[sName]->GetAsString());
-    s->SetPeriod(TPeriodType(std::uint8_t(a[sPeriod]->GetAsInteger())));
-    s->SetVariable(a[sVariable]->GetAsBoolean());
-    s->SetCost(a[sCost]->GetAsFloat());
-    s->SetComment(a[sComment]->GetAsString());
-}
-
 void TSalaryProxy::SetValues(TCustomPersistent *Obj)
 {
-    auto *s = dynamic_cast<TSalary *>(Obj);
-    if (!s)
-        return;
-    TAttributeList &a = Attributes();
-    a[sIDX]->SetAsInteger(s->GetOID());
-    a[sID]->SetAsString(s->GetUserID());
-    a[sName]->SetAsString(s->GetText());
-    a[sPeriod]->SetAsInteger(std::uint8_t(s->GetPeriod()));
-    a[sVariable]->SetAsBoolean(s->GetVariable());
-    a[sCost]->SetAsFloat(s->GetCost());
-    a[sComment]->SetAsString(s->GetComment());
+    TProxyUser::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
 }
 
 // ---- TVariableProxy -------------------------------------------------------------------------------------
@@ -178,37 +113,22 @@ void TVariableProxy::SetProperties()
                       {"PercentCost", F::ftBoolean, 0}});
 }
 
+// The result field is stored by its user ID and read back as a reference to it.
 void TVariableProxy::GetValues(TCustomPersistent *Obj)
 {
-    auto *v = dynamic_cast<TVariable *>(Obj);
-    if (!v)
-        return;
-    const TAttributeList &a = Attributes();
-    SetOID(v, a[vIDX]->GetValue());
-    v->SetUserID(a[vID]->GetAsString());
-    v->SetText(a[vName]->GetAsString());
-    v->SetFormula(a[vFormula]->GetAsString());
-    v->LoadResultField(v->CreateEmptyObject(&TResultField::StaticClassInfo(), a[vResultField]->GetAsString()));
-    v->SetCost(a[vCost]->GetAsFloat());
-    v->SetComment(a[vComment]->GetAsString());
-    v->SetPercentCost(a[vPercentCost]->GetAsBoolean());
+    TProxyUser::GetValues(Obj);
+    if (auto *v = dynamic_cast<TVariable *>(Obj))
+        v->LoadResultField(v->CreateEmptyObject(&TResultField::StaticClassInfo(), Attributes()[vResultField]->GetAsString()));
 }
 
 void TVariableProxy::SetValues(TCustomPersistent *Obj)
 {
-    auto *v = dynamic_cast<TVariable *>(Obj);
-    if (!v)
-        return;
-    TAttributeList &a = Attributes();
-    a[vIDX]->SetAsInteger(v->GetOID());
-    a[vID]->SetAsString(v->GetUserID());
-    a[vName]->SetAsString(v->GetText());
-    a[vFormula]->SetAsString(v->GetFormula());
-    const TResultField *field = v->GetResultField();
-    a[vResultField]->SetAsString(field ? field->GetUserID() : QString());
-    a[vCost]->SetAsFloat(v->GetCost());
-    a[vComment]->SetAsString(v->GetComment());
-    a[vPercentCost]->SetAsBoolean(v->GetPercentCost());
+    TProxyUser::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
+    if (auto *v = dynamic_cast<TVariable *>(Obj)) {
+        const TResultField *field = v->GetResultField();
+        Attributes()[vResultField]->SetAsString(field ? field->GetUserID() : QString());
+    }
 }
 
 } // namespace kv

@@ -1,7 +1,8 @@
 #pragma once
 // The mappers of the installation-wide cost items and result fields in the user database:
-// ResultField, Materials, Investment, Salary and Variable. Columns move by position, so their order
-// is binding. The cost-item mappers keep the base user-ID name, which names no column of their tables.
+// ResultField, Materials, Investment, Salary and Variable. The columns move by the items' published
+// properties; their order is the stored one. The cost-item mappers keep the base user-ID name, which
+// names no column of their tables.
 
 #include "persistence/mapping/ProxyVariants.h"
 
@@ -13,7 +14,7 @@ public:
     using TNoOwnerProxy::TNoOwnerProxy;
     QString GetUserIDName() override { return QStringLiteral("ID"); }
     void SetProperties() override;
-    void GetValues(TCustomPersistent *Obj) override;
+    // The properties by the generic moves, and the row's own key.
     void SetValues(TCustomPersistent *Obj) override;
 };
 
@@ -22,7 +23,7 @@ class TCostItemProxy : public TProxyUser {
     KV_CLASS(TCostItemProxy)
 public:
     using TProxyUser::TProxyUser;
-    void GetValues(TCustomPersistent *Obj) override;
+    // The properties by the generic moves, and the row's own key.
     void SetValues(TCustomPersistent *Obj) override;
 
 protected:
@@ -48,7 +49,7 @@ class TSalaryProxy : public TProxyUser {
 public:
     using TProxyUser::TProxyUser;
     void SetProperties() override;
-    void GetValues(TCustomPersistent *Obj) override;
+    // The properties by the generic moves, and the row's own key.
     void SetValues(TCustomPersistent *Obj) override;
 };
 

@@ -23,6 +23,7 @@ namespace {
 using F = TFieldType;
 using S = TBaseStateMember;
 
+// Comment and ShortNote are the department's published properties; the hooks move the others.
 enum TDepartmentColumn : int {
     cIDX, cName, cID, cWTSPInfoIDX, cCustomerIDX, cPrevious, cDepartmentType, cComment, cCostInfoIDX, cShortNote
 };
@@ -123,19 +124,19 @@ void TDepartmentProxy::GetValues(TCustomPersistent *Obj)
     try {
         if (const std::int32_t idx = a.GetItem(cIDX)->GetAsInteger(); idx > 0 && idx != d->GetOID())
             d->SetOIDEx(idx);
+        // Name and key are stored as they are, without the setters' re-registration.
         d->SetTextEx(a.GetItem(cName)->GetAsString());
         d->SetUserIDEx(a.GetItem(cID)->GetAsString());
         // Its own mapper reads the supplement on use.
         LoadRecord(GetMapperList(), *d, &TDepartment::SetWTSPInfo, a.GetItem(cWTSPInfoIDX)->GetAsInteger());
         LoadRecord(GetMapperList(), *d, &TDepartment::SetCostInfo, a.GetItem(cCostInfoIDX)->GetAsInteger());
         d->LoadDepType(dimensionOf(a.GetItem(cDepartmentType)->GetAsInteger()));
-        d->SetComment(a.GetItem(cComment)->GetAsString());
-        d->SetShortNote(a.GetItem(cShortNote)->GetAsString());
-        GetOwner(d, a.GetItem(cPrevious)->GetAsInteger());
     } catch (const std::exception &e) {
         throw Exception(QStringLiteral("Error writing ") + ClassName() + QStringLiteral(" with message: ") +
                         MapperFailureText(e));
     }
+    TProxyNotifyer::GetValues(Obj); // the comment and the short note, by property
+    GetOwner(d, a.GetItem(cPrevious)->GetAsInteger());
 }
 
 void TDepartmentProxy::SetValues(TCustomPersistent *Obj)
@@ -143,9 +144,10 @@ void TDepartmentProxy::SetValues(TCustomPersistent *Obj)
     auto *d = dynamic_cast<TDepartment *>(Obj);
     if (!d)
         return;
+    TProxyNotifyer::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     TAttributeList &a = Attributes();
     try {
-        a.GetItem(cIDX)->SetAsInteger(d->GetOID());
         a.GetItem(cName)->SetAsString(d->GetText());
         a.GetItem(cID)->SetAsString(d->GetUserIDEx());
         a.GetItem(cWTSPInfoIDX)->SetAsInteger(d->m_wtspInfo ? std::max(0, d->m_wtspInfo->GetOID()) : 0);
@@ -154,10 +156,8 @@ void TDepartmentProxy::SetValues(TCustomPersistent *Obj)
         auto *parent = dynamic_cast<TDepartment *>(d->OwnerRef());
         a.GetItem(cPrevious)->SetAsInteger(parent ? parent->GetOID() : -1);
         a.GetItem(cDepartmentType)->SetAsInteger(Ord(d->GetDepType()));
-        a.GetItem(cComment)->SetAsString(d->GetComment());
         const TBaseObject *cost = d->m_costInfo;
         a.GetItem(cCostInfoIDX)->SetAsInteger(cost && !cost->GetEmptyInstance() && cost->GetOID() > 0 ? cost->GetOID() : -1);
-        a.GetItem(cShortNote)->SetAsString(d->GetShortNote());
     } catch (const std::exception &e) {
         throw Exception(QStringLiteral("Error reading ") + ClassName() + QStringLiteral(" with message: ") +
                         MapperFailureText(e));

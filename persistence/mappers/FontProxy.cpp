@@ -14,12 +14,9 @@ namespace {
 
 using F = TFieldType;
 
-enum FontColumn {
-    fName, fFontSize, fFontName, fFontColor, fFontStyle, fFontBackgroundOn, fFontBackgroundColor, fFrameOn,
-    fFrameColor, fFrameSize, fCustomerIDX, fIDX
-};
-enum RoomTextColumn { rMarginX, rMarginY, rAlign, rSystemFontIDX, rTextType, rName, rOwnerIDX, rIDX };
-enum SetColumn { sIDX, sName };
+// The keys to other rows; the other columns are the objects' published properties.
+enum FontColumn { fCustomerIDX = 10 };
+enum RoomTextColumn { rSystemFontIDX = 3, rOwnerIDX = 6 };
 
 std::int32_t ownerOID(const TBaseObject &Obj) { return Obj.OwnerRef() ? Obj.OwnerRef()->GetOID() : -1; }
 
@@ -52,45 +49,17 @@ void TSystemFontProxy::SetProperties()
 
 void TSystemFontProxy::GetValues(TCustomPersistent *Obj)
 {
-    auto *f = dynamic_cast<TSystemFont *>(Obj);
-    if (!f)
-        return;
-    const TAttributeList &a = Attributes();
-    f->SetText(a[fName]->GetAsString());
-    TFontValue font = f->GetFont();
-    font.Size = a[fFontSize]->GetAsInteger();
-    font.Name = a[fFontName]->GetAsString();
-    font.Color = a[fFontColor]->GetAsInteger();
-    font.Style = FontStylesFromBits(a[fFontStyle]->GetAsInteger());
-    f->SetFont(font);
-    f->SetFontBackgroundOn(a[fFontBackgroundOn]->GetAsBoolean());
-    f->SetFontBackgroundColor(a[fFontBackgroundColor]->GetAsInteger());
-    f->SetFrameOn(a[fFrameOn]->GetAsBoolean());
-    f->SetFrameColor(a[fFrameColor]->GetAsInteger());
-    f->SetFrameSize(a[fFrameSize]->GetAsInteger());
-    GetOwner(f, a[fCustomerIDX]->GetAsInteger());
-    SetOID(f, a[fIDX]->GetValue());
+    TProxyUser::GetValues(Obj);
+    if (auto *f = dynamic_cast<TSystemFont *>(Obj))
+        GetOwner(f, Attributes()[fCustomerIDX]->GetAsInteger());
 }
 
 void TSystemFontProxy::SetValues(TCustomPersistent *Obj)
 {
-    auto *f = dynamic_cast<TSystemFont *>(Obj);
-    if (!f)
-        return;
-    TAttributeList &a = Attributes();
-    const TFontValue &font = f->GetFont();
-    a[fName]->SetAsString(f->GetText());
-    a[fFontSize]->SetAsInteger(font.Size);
-    a[fFontName]->SetAsString(font.Name);
-    a[fFontColor]->SetAsInteger(font.Color);
-    a[fFontStyle]->SetAsInteger(FontStylesToBits(font.Style));
-    a[fFontBackgroundOn]->SetAsBoolean(f->GetFontBackgroundOn());
-    a[fFontBackgroundColor]->SetAsInteger(f->GetFontBackgroundColor());
-    a[fFrameOn]->SetAsBoolean(f->GetFrameOn());
-    a[fFrameColor]->SetAsInteger(f->GetFrameColor());
-    a[fFrameSize]->SetAsInteger(f->GetFrameSize());
-    a[fCustomerIDX]->SetAsInteger(ownerOID(*f));
-    a[fIDX]->SetAsInteger(f->GetOID());
+    TProxyUser::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
+    if (auto *f = dynamic_cast<TSystemFont *>(Obj))
+        Attributes()[fCustomerIDX]->SetAsInteger(ownerOID(*f));
 }
 
 // ---- TRoomTextProxy -----------------------------------------------------------------------------------
@@ -120,35 +89,27 @@ void TRoomTextProxy::SetProperties()
 
 void TRoomTextProxy::GetValues(TCustomPersistent *Obj)
 {
+    TProxyUser::GetValues(Obj);
     auto *t = dynamic_cast<TRoomText *>(Obj);
     if (!t)
         return;
     const TAttributeList &a = Attributes();
-    t->SetMarginX(a[rMarginX]->GetAsInteger());
-    t->SetMarginY(a[rMarginY]->GetAsInteger());
-    t->SetAlign(TRoomTextAlign(std::uint8_t(a[rAlign]->GetAsInteger())));
     LoadRecord(GetMapperList(), *t, &TRoomText::SetSystemFont, a[rSystemFontIDX]->GetAsInteger());
-    t->SetTextType(TCAD_TextRefType(std::uint16_t(a[rTextType]->GetAsInteger())));
-    t->SetText(a[rName]->GetAsString());
     GetOwner(t, a[rOwnerIDX]->GetAsInteger());
-    SetOID(t, a[rIDX]->GetValue());
 }
 
 void TRoomTextProxy::SetValues(TCustomPersistent *Obj)
 {
+    TProxyUser::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     auto *t = dynamic_cast<TRoomText *>(Obj);
     if (!t)
         return;
     TAttributeList &a = Attributes();
-    a[rMarginX]->SetAsInteger(t->GetMarginX());
-    a[rMarginY]->SetAsInteger(t->GetMarginY());
-    a[rAlign]->SetAsInteger(std::uint8_t(t->GetAlign()));
+    // A font not stored yet leaves the key as it was.
     if (const TSystemFont *font = t->GetSystemFont(); font && font->GetOID() > 0)
         a[rSystemFontIDX]->SetAsInteger(font->GetOID());
-    a[rTextType]->SetAsInteger(std::uint16_t(t->GetTextType()));
-    a[rName]->SetAsString(t->GetText());
     a[rOwnerIDX]->SetAsInteger(ownerOID(*t));
-    a[rIDX]->SetAsInteger(t->GetOID());
 }
 
 // ---- TDefaultRoomTextsProxy ---------------------------------------------------------------------------
@@ -174,22 +135,10 @@ void TDefaultRoomTextsProxy::DoBeforInitList(TBaseList *List)
         ExcludeOption(TProxyOption::poListLoadAll);
 }
 
-void TDefaultRoomTextsProxy::GetValues(TCustomPersistent *Obj)
-{
-    auto *s = dynamic_cast<TDefaultRoomTexts *>(Obj);
-    if (!s)
-        return;
-    SetOID(s, Attributes()[sIDX]->GetValue());
-    s->SetText(Attributes()[sName]->GetAsString());
-}
-
 void TDefaultRoomTextsProxy::SetValues(TCustomPersistent *Obj)
 {
-    auto *s = dynamic_cast<TDefaultRoomTexts *>(Obj);
-    if (!s)
-        return;
-    Attributes()[sIDX]->SetAsInteger(s->GetOID());
-    Attributes()[sName]->SetAsString(s->GetText());
+    TProxyUser::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
 }
 
 } // namespace kv

@@ -1,7 +1,7 @@
 #pragma once
 // The mappers of the user-database tables DefaultFont, RoomText and DefaultRoomText: the named
-// fonts of room texts, the room-text lines and their named sets. Columns move by position, so their
-// order is binding.
+// fonts of room texts, the room-text lines and their named sets. The columns are the objects'
+// published properties; the hooks move the keys to other rows.
 
 #include "persistence/mapping/ProxyVariants.h"
 
@@ -12,9 +12,9 @@ class TSystemFontProxy : public TProxyUser {
 public:
     using TProxyUser::TProxyUser;
     void SetProperties() override;
-    // The style comes back from its bits (2 bold, 4 italic, 8 underline, 16 strike-out).
+    // The style is stored as its bits (2 bold, 4 italic, 8 underline, 16 strike-out). CustomerIDX
+    // holds the owner's OID, -1 without owner.
     void GetValues(TCustomPersistent *Obj) override;
-    // CustomerIDX holds the owner's OID, -1 without owner.
     void SetValues(TCustomPersistent *Obj) override;
 };
 
@@ -36,7 +36,7 @@ public:
     void SetProperties() override;
     // A list without owner reads the whole table, any other only its owner's rows.
     void DoBeforInitList(TBaseList *List) override;
-    void GetValues(TCustomPersistent *Obj) override;
+    // The properties by the generic moves, and the row's own key.
     void SetValues(TCustomPersistent *Obj) override;
 };
 

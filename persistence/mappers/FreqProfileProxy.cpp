@@ -18,6 +18,7 @@ KV_IMPLEMENT_CLASS(TOutDoorFreqProxy, TFreqProfileProxy, nullptr)
 
 namespace {
 using F = TFieldType;
+// Positions for the indexes and the owner key; the other columns move by property.
 enum TFreqProfileColumn { cIDX, cID, cName, cComment, cSetID };
 } // namespace
 
@@ -52,35 +53,19 @@ void TFreqProfileProxy::declare(const TClassInfo &Object, const TClassInfo &List
 
 void TFreqProfileProxy::GetValues(TCustomPersistent *Obj)
 {
-    auto *p = dynamic_cast<TFreqProfile *>(Obj);
-    if (!p)
-        return;
-    const TAttributeList &a = Attributes();
-    try {
-        if (const std::int32_t idx = a.GetItem(cIDX)->GetAsInteger(); idx > 0 && idx != p->GetOID())
-            p->SetOIDEx(idx);
-        p->SetUserIDEx(a.GetItem(cID)->GetAsString());
-        p->SetTextEx(a.GetItem(cName)->GetAsString());
-        p->SetComment(a.GetItem(cComment)->GetAsString());
-        GetOwner(p, a.GetItem(cSetID)->GetAsInteger());
-    } catch (const std::exception &e) {
-        throw Exception(QStringLiteral("Error writing ") + ClassName() + QStringLiteral(" with message: ") +
-                        MapperFailureText(e));
-    }
+    TProxyObject::GetValues(Obj);
+    if (auto *p = dynamic_cast<TFreqProfile *>(Obj))
+        GetOwner(p, Attributes().GetItem(cSetID)->GetAsInteger());
 }
 
 void TFreqProfileProxy::SetValues(TCustomPersistent *Obj)
 {
-    auto *p = dynamic_cast<TFreqProfile *>(Obj);
-    if (!p)
-        return;
-    TAttributeList &a = Attributes();
-    a.GetItem(cIDX)->SetAsInteger(p->GetOID());
-    a.GetItem(cID)->SetAsString(p->GetUserIDEx());
-    a.GetItem(cName)->SetAsString(p->GetText());
-    a.GetItem(cComment)->SetAsString(p->GetComment());
-    const TBaseObject *owner = p->OwnerRef();
-    a.GetItem(cSetID)->SetAsInteger(owner ? owner->GetOID() : -1);
+    TProxyObject::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
+    if (auto *p = dynamic_cast<TFreqProfile *>(Obj)) {
+        const TBaseObject *owner = p->OwnerRef();
+        Attributes().GetItem(cSetID)->SetAsInteger(owner ? owner->GetOID() : -1);
+    }
 }
 
 #define KV_FREQ_PROFILE_PROXY(Name, Kind, Set)                                                     \

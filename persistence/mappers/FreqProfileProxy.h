@@ -13,6 +13,7 @@ public:
     using TProxyObject::TProxyObject;
     QString GetUserIDName() override { return QStringLiteral("ID"); }
     void SetProperties() override;
+    // The properties move by the generic moves; these add the object set in SetID.
     void GetValues(TCustomPersistent *Obj) override;
     void SetValues(TCustomPersistent *Obj) override;
 

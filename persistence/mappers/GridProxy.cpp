@@ -21,7 +21,8 @@ namespace {
 
 using F = TFieldType;
 
-enum GridColumn { gBitmap, gGridBackColor, gFillColor, gGridIndex, gName, gIDX };
+// The picture and the pattern index; the pattern's other columns are its published properties.
+enum GridColumn { gBitmap, gGridIndex = 3 };
 enum LinkColumn { lGridIDX, lUserID, lGridType, lSubType, lOwnerIDX };
 
 const QString kGridTypeItem = QStringLiteral("GridType");
@@ -77,10 +78,12 @@ void TGridProxy::declareGrid(const TClassInfo &ObjectClass, const TClassInfo *Li
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("Grid"));
     TAttributeList &a = Attributes();
-    a.AddAttribute(QStringLiteral("Bitmap"), F::ftGraphic);
+    // The picture is stored as PNG bytes by the hooks, not as the published picture object.
+    a.GetItem(a.AddAttribute(QStringLiteral("Bitmap"), F::ftGraphic))->SetPropertyName(QString());
     a.AddAttribute(QStringLiteral("GridBackColor"), F::ftInteger);
     a.AddAttribute(QStringLiteral("FillColor"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("GridIndex"), F::ftSmallint);
+    // Stored as its unsigned byte (-1, no pattern, as 255), by the hooks.
+    a.GetItem(a.AddAttribute(QStringLiteral("GridIndex"), F::ftSmallint))->SetPropertyName(QString());
     a.AddAttribute(QStringLiteral("Name"), F::ftString, 100);
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
 }
@@ -133,38 +136,31 @@ bool TGridProxy::DoInit(TCustomPersistent *Obj)
 
 void TGridProxy::GetValues(TCustomPersistent *Obj)
 {
+    TProxyUser::GetValues(Obj);
     auto *g = dynamic_cast<TGrid *>(Obj);
     if (!g)
         return;
-    const TAttributeList &a = Attributes();
-    g->SetGridBackColor(a[gGridBackColor]->GetAsInteger());
-    g->SetFillColor(a[gFillColor]->GetAsInteger());
-    g->SetGridIndex(TGridIndex(std::uint8_t(a[gGridIndex]->GetAsInteger())));
-    g->SetUserID(a[gName]->GetAsString());
-    SetOID(g, a[gIDX]->GetValue());
+    g->SetGridIndex(TGridIndex(std::uint8_t(Attributes()[gGridIndex]->GetAsInteger())));
     if (g->GetOnlyColor())
         return;
     QImage image;
-    if (ReadGridBitmap(a[gBitmap]->SaveToStream(), image))
+    if (ReadGridBitmap(Attributes()[gBitmap]->SaveToStream(), image))
         g->GetBitmapPicture()->SetImage(image);
 }
 
 void TGridProxy::SetValues(TCustomPersistent *Obj)
 {
+    TProxyUser::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     auto *g = dynamic_cast<TGrid *>(Obj);
     if (!g)
         return;
     TAttributeList &a = Attributes();
-    const QByteArray bytes = GridBitmapBytes(g->GetBitmap());
+    a[gGridIndex]->SetAsInteger(std::uint8_t(g->GetGridIndex()));
     if (g->GetOnlyColor())
         a[gBitmap]->SetAsString(QString());
     else
-        a[gBitmap]->LoadFromStream(bytes);
-    a[gGridBackColor]->SetAsInteger(g->GetGridBackColor());
-    a[gFillColor]->SetAsInteger(g->GetFillColor());
-    a[gGridIndex]->SetAsInteger(std::uint8_t(g->GetGridIndex()));
-    a[gName]->SetAsString(g->GetUserID());
-    a[gIDX]->SetAsInteger(g->GetOID());
+        a[gBitmap]->LoadFromStream(GridBitmapBytes(g->GetBitmap()));
 }
 
 void TGridProxy::DeleteInstance(TCustomPersistent *Obj)

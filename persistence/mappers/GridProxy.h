@@ -4,7 +4,8 @@
 // the system links in GridSystem (user database). A link mapper makes its patterns through the
 // pattern mapper of its element class and shares that mapper's identity map, so a pattern reached
 // through its link and through Grid is one object, owned by one map.
-// Columns move by position, so their order is binding.
+// A pattern's columns but the bitmap and the index are its published properties; the link columns are keys and
+// move by hand.
 
 #include "persistence/mapping/ProxyVariants.h"
 
@@ -38,7 +39,8 @@ public:
     // Reads a list or one pattern; a pattern whose row is gone (OID not 0) gets OID -1. Always true.
     bool DoInit(TCustomPersistent *Obj) override;
     void SetProperties() override;
-    // The bitmap is read only for a pattern that is not colour-only and whose column holds bytes.
+    // The properties and the index, then the bitmap, read only for a pattern that is not colour-only and whose
+    // column holds bytes.
     void GetValues(TCustomPersistent *Obj) override;
     // A colour-only pattern stores the empty string as its bitmap; GridIndex as its unsigned byte.
     void SetValues(TCustomPersistent *Obj) override;

@@ -1,5 +1,6 @@
 #include "persistence/mappers/InstructionProxy.h"
 
+#include "persistence/mappers/MapperHelpers.h"
 #include "domain/planning/Instructions.h"
 #include "domain/quality/QualityProfiles.h"
 
@@ -24,6 +25,12 @@ void TInstructionProxy::SetProperties()
     TIndexItem *index = a.IndexList().Add();
     index->Name = QStringLiteral("idxID");
     index->Attributes().Add(a[id]);
+}
+
+void TInstructionProxy::SetValues(TCustomPersistent *Obj)
+{
+    TNoOwnerProxy::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
 }
 
 void THygienicRoomTypeProxy::SetProperties()

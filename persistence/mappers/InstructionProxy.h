@@ -14,6 +14,8 @@ public:
     QString GetUserIDName() override { return QStringLiteral("ID"); }
     // Its columns are the instruction's published properties: the generic moves carry them.
     void SetProperties() override;
+    // The generic moves, and the row's own key.
+    void SetValues(TCustomPersistent *Obj) override;
 };
 
 class THygienicRoomTypeProxy : public TProxyObject {

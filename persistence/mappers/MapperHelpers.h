@@ -57,6 +57,14 @@ template <typename Fn> void GuardedMapperCall(const TProxyObject &M, const char 
 // The owner's OID for an owner column; -1 without owner.
 inline std::int32_t OwnerOIDOrNone(const TBaseObject &Obj) { return Obj.OwnerRef() ? Obj.OwnerRef()->GetOID() : -1; }
 
+// Writes the object's OID into its row's key column (IDX), as the hand-written moves did: the
+// generic moves write no key, and the exchange lines carry it.
+inline void StoreOwnKey(TProxyObject &M, const TCustomPersistent *Obj)
+{
+    if (auto *o = dynamic_cast<const TBaseObject *>(Obj))
+        M.Attributes().AttByName(QStringLiteral("IDX"))->SetAsInteger(o->GetOID());
+}
+
 // The "ID" key column's value as the OID after a write (tables whose key is named ID).
 inline void KeyToOID(TProxyObject &M, TCustomPersistent *Obj)
 {

@@ -1,5 +1,6 @@
 #include "persistence/mappers/MethodProxy.h"
 
+#include "persistence/mappers/MapperHelpers.h"
 #include "persistence/mappers/CustomerRows.h"
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/ObjectProxy.h"
@@ -92,7 +93,8 @@ std::int32_t lookUpIDX(TProxyObject &Mapper, TAttributeList &Criteria)
     return value.isNull() ? -1 : value.toInt();
 }
 
-enum TMethodColumn { mIDX, mID, mName, mComment, mObjectType, mSetID };
+// ID, Name and Comment are the method's published properties; the hooks move the kind and the set.
+enum TMethodColumn { mIDX, mID, mObjectType = 4, mSetID };
 
 enum TObjectMethodColumn {
     oIDX, oSetID, oTime1, oTime5, oTime4, oTime2, oTime3, oCost, oFurnishTime1IDX, oWorkType = oFurnishTime1IDX + 5,
@@ -136,27 +138,19 @@ void TMethodProxy::SetProperties()
 
 void TMethodProxy::GetValues(TCustomPersistent *Obj)
 {
-    auto *method = dynamic_cast<TMethod *>(Obj);
-    if (!method)
-        return;
-    const TAttributeList &a = Attributes();
-    setOID(*method, *a.GetItem(mIDX));
-    method->SetUserID(a.GetItem(mID)->GetAsString());
-    method->SetText(a.GetItem(mName)->GetAsString());
-    method->SetComment(a.GetItem(mComment)->GetAsString());
-    GetOwner(method, a.GetItem(mSetID)->GetAsInteger());
+    TProxyObject::GetValues(Obj);
+    if (auto *method = dynamic_cast<TMethod *>(Obj))
+        GetOwner(method, Attributes().GetItem(mSetID)->GetAsInteger());
 }
 
 void TMethodProxy::SetValues(TCustomPersistent *Obj)
 {
+    TProxyObject::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     auto *method = dynamic_cast<TMethod *>(Obj);
     if (!method)
         return;
     TAttributeList &a = Attributes();
-    a.GetItem(mIDX)->SetAsInteger(method->GetOID());
-    a.GetItem(mID)->SetAsString(method->GetUserID());
-    a.GetItem(mName)->SetAsString(method->GetText());
-    a.GetItem(mComment)->SetAsString(method->GetComment());
     a.GetItem(mObjectType)->SetAsInteger(Ord(method->GetObjectType()));
     a.GetItem(mSetID)->SetAsInteger(method->OwnerRef() ? method->OwnerRef()->GetOID() : -1);
 }

@@ -1,5 +1,6 @@
 #include "persistence/mappers/ObjectProxy.h"
 
+#include "persistence/mappers/MapperHelpers.h"
 #include "domain/core/ClassCast.h"
 #include "persistence/mapping/ProxyList.h"
 
@@ -112,11 +113,13 @@ QVariant rowValue(TProxyObject &Mapper, std::int32_t OID, const char *Column)
 
 // ---- ObjectSets ------------------------------------------------------------------------------------
 
-enum TSetColumn { sIDX, sID, sName, sComment, sTimeDiffFactor, sObjectType };
+// The key columns; the others are the set's published properties.
+enum TSetColumn { sID = 1, sObjectType = 5 };
 
 // ---- Objects ---------------------------------------------------------------------------------------
 
-enum TObjectColumn { cIDX, cObjectType, cName, cUnit, cNormalType, cID, cSetID, cUnitType, cComment, cNote, cExtra };
+// Name, ID and Comment are the object's published properties; the hooks move the rest.
+enum TObjectColumn { cObjectType = 1, cUnit = 3, cNormalType, cID, cSetID, cUnitType, cComment, cNote, cExtra };
 
 // ---- ObjectGrpItems --------------------------------------------------------------------------------
 
@@ -171,7 +174,8 @@ void TObjectBaseSetProxy::SetProperties()
     a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
     a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
     a.AddAttribute(QStringLiteral("TimeDiffFactor"), F::ftFloat);
-    a.AddAttribute(QStringLiteral("ObjectType"), F::ftSmallint, 0, false, false, true);
+    // The kind of the set's class, written by the hook.
+    a.GetItem(a.AddAttribute(QStringLiteral("ObjectType"), F::ftSmallint, 0, false, false, true))->SetPropertyName(QString());
     TIndexItem *index = a.IndexList().Add();
     index->Name = QStringLiteral("idxObjectType");
     index->Attributes().Add(a.GetItem(sObjectType));
@@ -194,32 +198,12 @@ KV_OBJECT_SET_PROXY_CLASSES(TSuppTimeObjectSetProxy, TSuppTimeObjectSet)
 KV_OBJECT_SET_PROXY_CLASSES(TOutdoorObjectSetProxy, TOutdoorObjectSet)
 #undef KV_OBJECT_SET_PROXY_CLASSES
 
-void TObjectBaseSetProxy::GetValues(TCustomPersistent *Obj)
-{
-    auto *set = dynamic_cast<TObjectBaseSet *>(Obj);
-    if (!set)
-        return;
-    const TAttributeList &a = Attributes();
-    if (const std::int32_t idx = a.GetItem(sIDX)->GetAsInteger(); idx > 0 && idx != set->GetOID())
-        set->SetOIDEx(idx);
-    set->SetUserID(a.GetItem(sID)->GetAsString());
-    set->SetText(a.GetItem(sName)->GetAsString());
-    set->SetComment(a.GetItem(sComment)->GetAsString());
-    set->SetTimeDiffFactor(a.GetItem(sTimeDiffFactor)->GetAsFloat());
-}
-
 void TObjectBaseSetProxy::SetValues(TCustomPersistent *Obj)
 {
-    auto *set = dynamic_cast<TObjectBaseSet *>(Obj);
-    if (!set)
-        return;
-    TAttributeList &a = Attributes();
-    a.GetItem(sIDX)->SetAsInteger(set->GetOID());
-    a.GetItem(sID)->SetAsString(set->GetUserID());
-    a.GetItem(sName)->SetAsString(set->GetText());
-    a.GetItem(sComment)->SetAsString(set->GetComment());
-    a.GetItem(sTimeDiffFactor)->SetAsFloat(set->GetTimeDiffFactor());
-    a.GetItem(sObjectType)->SetAsInteger(Ord(ObjToObjectType(set)));
+    TNoOwnerProxy::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
+    if (auto *set = dynamic_cast<TObjectBaseSet *>(Obj))
+        Attributes().GetItem(sObjectType)->SetAsInteger(Ord(ObjToObjectType(set)));
 }
 
 QVariant TObjectBaseSetProxy::GetOID(TCustomPersistent *Obj)
@@ -316,9 +300,11 @@ void TCustomObjectProxy::SetProperties()
     a.AddAttribute(QStringLiteral("NormalType"), F::ftBoolean, 0, false, true);
     a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
     a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
-    a.AddAttribute(QStringLiteral("UnitType"), F::ftSmallint);
+    // The unit, its kind and the note are read in one store by the hooks (an unknown kind as
+    // unit-based).
+    a.GetItem(a.AddAttribute(QStringLiteral("UnitType"), F::ftSmallint))->SetPropertyName(QString());
     a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
-    a.AddAttribute(QStringLiteral("Note"), F::ftMemo, 1);
+    a.GetItem(a.AddAttribute(QStringLiteral("Note"), F::ftMemo, 1))->SetPropertyName(QString());
     auto index = [&](const char *Name, std::initializer_list<int> Columns) {
         TIndexItem *item = a.IndexList().Add();
         item->Name = QLatin1String(Name);
@@ -347,35 +333,29 @@ KV_OBJECT_PROXY_CLASSES(TOutdoorObjectProxy, O::otOutdoor)
 
 void TCustomObjectProxy::GetValues(TCustomPersistent *Obj)
 {
+    TProxyObject::GetValues(Obj);
     auto *object = ClassCast<TCustomObject>(Obj);
     if (!object)
         return;
     const TAttributeList &a = Attributes();
-    if (const std::int32_t idx = a.GetItem(cIDX)->GetAsInteger(); idx > 0 && idx != object->GetOID())
-        object->SetOIDEx(idx);
-    object->SetText(a.GetItem(cName)->GetAsString());
-    object->SetUserID(a.GetItem(cID)->GetAsString());
     GetOwner(object, a.GetItem(cSetID)->GetAsInteger());
     object->LoadFields(a.GetItem(cUnit)->GetAsString(),
                        enumOf(a.GetItem(cUnitType)->GetAsInteger(), TUnitType::utUnitBased),
                        a.GetItem(cNote)->GetAsString());
-    object->SetComment(a.GetItem(cComment)->GetAsString());
 }
 
 void TCustomObjectProxy::SetValues(TCustomPersistent *Obj)
 {
+    TProxyObject::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     auto *object = dynamic_cast<TCustomObject *>(Obj);
     if (!object)
         return;
     TAttributeList &a = Attributes();
-    a.GetItem(cIDX)->SetAsInteger(object->GetOID());
-    a.GetItem(cName)->SetAsString(object->GetText());
     a.GetItem(cUnit)->SetAsString(object->GetUnitText());
     a.GetItem(cNormalType)->SetAsBoolean(!dynamic_cast<TGroupObject *>(object));
-    a.GetItem(cID)->SetAsString(object->GetUserID());
     a.GetItem(cSetID)->SetAsInteger(object->OwnerRef() ? object->OwnerRef()->GetOID() : -1);
     a.GetItem(cUnitType)->SetAsInteger(Ord(object->GetUnitType()));
-    a.GetItem(cComment)->SetAsString(object->GetComment());
     a.GetItem(cNote)->SetAsString(object->GetNote());
     a.GetItem(cObjectType)->SetAsInteger(Ord(ExtractObjectType(object)));
 }
@@ -417,42 +397,15 @@ void TInventoryObjectProxy::SetProperties()
         a.AddAttribute(QLatin1String(kInventoryColumns[i]), i < 2 ? F::ftBoolean : F::ftFloat);
 }
 
-void TInventoryObjectProxy::GetValues(TCustomPersistent *Obj)
-{
-    TCustomObjectProxy::GetValues(Obj);
-    auto *object = dynamic_cast<TInventoryObject *>(Obj);
-    if (!object)
-        return;
-    const TAttributeList &a = Attributes();
-    object->SetFloorBound(a.GetItem(cExtra)->GetAsBoolean());
-    object->SetSubtractFromArea(a.GetItem(cExtra + 1)->GetAsBoolean());
-    object->SetFloorArea(a.GetItem(cExtra + 2)->GetAsFloat());
-    object->SetPerimeter(a.GetItem(cExtra + 3)->GetAsFloat());
-    object->SetHorizontalArea(a.GetItem(cExtra + 4)->GetAsFloat());
-}
-
-void TInventoryObjectProxy::SetValues(TCustomPersistent *Obj)
-{
-    TCustomObjectProxy::SetValues(Obj);
-    auto *object = dynamic_cast<TInventoryObject *>(Obj);
-    if (!object)
-        return;
-    TAttributeList &a = Attributes();
-    a.GetItem(cExtra)->SetAsBoolean(object->GetFloorBound());
-    a.GetItem(cExtra + 1)->SetAsBoolean(object->GetSubtractFromArea());
-    a.GetItem(cExtra + 2)->SetAsFloat(object->GetFloorArea());
-    a.GetItem(cExtra + 3)->SetAsFloat(object->GetPerimeter());
-    a.GetItem(cExtra + 4)->SetAsFloat(object->GetHorizontalArea());
-}
-
 void TFloorObjectProxy::SetProperties()
 {
     TCustomObjectProxy::SetProperties();
     SetObjectClass(&TFloorObject::StaticClassInfo());
     SetListClass(&TFloorObjectList::StaticClassInfo());
     SetOwnerClass(&TFloorObjectSet::StaticClassInfo());
+    // The slots hold their methods' user IDs and are resolved by the hooks, not as references.
     for (const char *slot : TFloorObject::SlotNames())
-        Attributes().AddAttribute(QLatin1String(slot), F::ftString, 12);
+        Attributes().GetItem(Attributes().AddAttribute(QLatin1String(slot), F::ftString, 12))->SetPropertyName(QString());
 }
 
 void TFloorObjectProxy::GetValues(TCustomPersistent *Obj)

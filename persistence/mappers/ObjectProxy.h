@@ -27,7 +27,7 @@ public:
 
     QString GetUserIDName() override { return QStringLiteral("ID"); }
     void SetProperties() override;
-    void GetValues(TCustomPersistent *Obj) override;
+    // The published properties by the generic moves, then the kind of the set's class.
     void SetValues(TCustomPersistent *Obj) override;
     // A set list answers its kind, so that a list load selects the rows of that kind.
     QVariant GetOID(TCustomPersistent *Obj) override;
@@ -83,6 +83,8 @@ public:
 
     QString GetUserIDName() override { return QStringLiteral("ID"); }
     void SetProperties() override;
+    // Name, ID, Comment (and a kind's own columns) by the published properties; the hooks move
+    // the set key, the unit with its kind and the note in one store, and the kind columns.
     void GetValues(TCustomPersistent *Obj) override;
     void SetValues(TCustomPersistent *Obj) override;
     TBaseObject *AddElement() override;
@@ -110,14 +112,12 @@ KV_OBJECT_PROXY(TSuppTimeObjectProxy)
 KV_OBJECT_PROXY(TOutdoorObjectProxy)
 #undef KV_OBJECT_PROXY
 
-// Inventory objects: five columns of their own after the common ones.
+// Inventory objects: five columns of their own after the common ones, their published properties.
 class TInventoryObjectProxy : public TCustomObjectProxy {
     KV_CLASS(TInventoryObjectProxy)
 public:
     using TCustomObjectProxy::TCustomObjectProxy;
     void SetProperties() override;
-    void GetValues(TCustomPersistent *Obj) override;
-    void SetValues(TCustomPersistent *Obj) override;
 };
 
 // Floor objects: the UserIDs of the twelve slot methods after the common columns.

@@ -1,8 +1,8 @@
 #pragma once
 // The mappers of the customer-database tables Personnel and Team. Both keep their own key (an
 // update that finds no row is repeated as an insert) and decide at each list load whether the
-// whole table (the global list) or one customer's rows are read. Columns move by position, so
-// their order is binding.
+// whole table (the global list) or one customer's rows are read. The columns are the objects'
+// published properties but for the customer key.
 
 #include "persistence/mapping/ProxyVariants.h"
 
@@ -21,6 +21,9 @@ public:
     TBaseObject *AddElement() override;
     // The base import, then the user ID once more from its item of the line.
     void DoImport(const QString &Line, const QString &ConverterChar, TCustomPersistent *Obj) override;
+    // The properties by the generic moves, and the customer in CustomerIDX (0 for none).
+    void GetValues(TCustomPersistent *Obj) override;
+    void SetValues(TCustomPersistent *Obj) override;
 };
 
 class TPersonnelProxy : public TStaffProxy {
@@ -29,9 +32,6 @@ public:
     using TStaffProxy::TStaffProxy;
     QString GetUserIDName() override { return QStringLiteral("Inits"); }
     void SetProperties() override;
-    void GetValues(TCustomPersistent *Obj) override;
-    // A person without customer stores CustomerIDX 0.
-    void SetValues(TCustomPersistent *Obj) override;
 };
 
 class TTeamProxy : public TStaffProxy {
@@ -40,9 +40,6 @@ public:
     using TStaffProxy::TStaffProxy;
     QString GetUserIDName() override { return QStringLiteral("ID"); }
     void SetProperties() override;
-    void GetValues(TCustomPersistent *Obj) override;
-    // A team without customer stores CustomerIDX 0.
-    void SetValues(TCustomPersistent *Obj) override;
 };
 
 } // namespace kv

@@ -44,11 +44,12 @@ void ownerIndex(TProxyObject &M)
 
 std::int32_t ownerOID(const TBaseObject &Obj) { return Obj.OwnerRef() ? Obj.OwnerRef()->GetOID() : -1; }
 
-enum TWeekPlanningColumn { wIDX, wOwnerIDX, wMultiplyDivide, wFreqPeriodType, wWeekStartDate, wPlanningCode, wTimeCmin,
-                           wCost, wFactor };
-enum TWorkPlanTimeColumn { tIDX, tOwnerIDX, tYearNo, tMonthNo, tDayNo, tTimeCmin, tCost };
-enum TPlanColumn { pIDX, pOwnerIDX, pPlanType, pServiceInfoIDX, pProgramInfoIDX, pFactorInfoIDX, pCleaningDaysIDX,
-                   pCleaningAreaInfoIDX, pAvgDailyAreaInfoIDX, pInactiveMode, pTagging };
+// The owner keys, the packed days and the record keys; the other columns are the objects'
+// published properties.
+enum TWeekPlanningColumn { wOwnerIDX = 1, wPlanningCode = 5 };
+enum TWorkPlanTimeColumn { tOwnerIDX = 1 };
+enum TPlanColumn { pOwnerIDX = 1, pPlanType, pServiceInfoIDX, pProgramInfoIDX, pFactorInfoIDX, pCleaningDaysIDX,
+                   pCleaningAreaInfoIDX, pAvgDailyAreaInfoIDX };
 
 } // namespace
 
@@ -67,7 +68,10 @@ void TWeekPlanningProxy::SetProperties()
     a.AddAttribute(QStringLiteral("MultiplyDivide"), F::ftSmallint);
     a.AddAttribute(QStringLiteral("FreqPeriodType"), F::ftSmallint);
     a.AddAttribute(QStringLiteral("WeekStartDate"), F::ftDateTime);
-    a.GetItem(a.AddAttribute(QStringLiteral("PlanningCode"), F::ftInteger))->SetNullValue(0);
+    // The planned days as their bits, moved by the hooks.
+    TCustomAttribute *code = a.GetItem(a.AddAttribute(QStringLiteral("PlanningCode"), F::ftInteger));
+    code->SetNullValue(0);
+    code->SetPropertyName(QString());
     a.GetItem(a.AddAttribute(QStringLiteral("TimeCmin"), F::ftFloat))->SetNullValue(0.0);
     a.AddAttribute(QStringLiteral("Cost"), F::ftFloat);
     a.AddAttribute(QStringLiteral("Factor"), F::ftFloat);
@@ -76,35 +80,25 @@ void TWeekPlanningProxy::SetProperties()
 
 void TWeekPlanningProxy::GetValues(TCustomPersistent *Obj)
 {
+    TProxyNotifyer::GetValues(Obj);
     auto *w = dynamic_cast<TWeekPlanning *>(Obj);
     if (!w)
         return;
     const TAttributeList &a = Attributes();
     GetOwner(w, a.GetItem(wOwnerIDX)->GetAsInteger());
-    w->SetMultiplyDivide(std::int8_t(a.GetItem(wMultiplyDivide)->GetAsInteger()));
-    w->SetFreqPeriodType(TFreqPeriodType(a.GetItem(wFreqPeriodType)->GetAsInteger()));
-    w->SetWeekStartDate(a.GetItem(wWeekStartDate)->GetAsDateTime());
     w->SetPlanningCode(IntToDays(a.GetItem(wPlanningCode)->GetAsInteger()));
-    w->SetTime(a.GetItem(wTimeCmin)->GetAsFloat());
-    w->SetCost(a.GetItem(wCost)->GetAsFloat());
-    w->SetFactor(a.GetItem(wFactor)->GetAsFloat());
 }
 
 void TWeekPlanningProxy::SetValues(TCustomPersistent *Obj)
 {
+    TProxyNotifyer::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     auto *w = dynamic_cast<TWeekPlanning *>(Obj);
     if (!w)
         return;
     TAttributeList &a = Attributes();
-    a.GetItem(wIDX)->SetAsInteger(w->GetOID());
     a.GetItem(wOwnerIDX)->SetAsInteger(ownerOID(*w));
-    a.GetItem(wMultiplyDivide)->SetAsInteger(w->GetMultiplyDivide());
-    a.GetItem(wFreqPeriodType)->SetAsInteger(Ord(w->GetFreqPeriodType()));
-    a.GetItem(wWeekStartDate)->SetAsDateTime(w->GetWeekStartDate());
     a.GetItem(wPlanningCode)->SetAsInteger(DaysToInt(w->GetPlanningCode()));
-    a.GetItem(wTimeCmin)->SetAsFloat(w->GetTime());
-    a.GetItem(wCost)->SetAsFloat(w->GetCost());
-    a.GetItem(wFactor)->SetAsFloat(w->GetFactor());
 }
 
 bool TWeekPlanningProxy::Validate(TCustomPersistent *Obj)
@@ -140,32 +134,12 @@ void TWorkPlanTimeProxy::SetProperties()
     ownerIndex(*this);
 }
 
-void TWorkPlanTimeProxy::GetValues(TCustomPersistent *Obj)
-{
-    auto *t = dynamic_cast<TWorkPlanTime *>(Obj);
-    if (!t)
-        return;
-    const TAttributeList &a = Attributes();
-    t->SetYear(std::int8_t(a.GetItem(tYearNo)->GetAsInteger()));
-    t->SetMonth(TMonth(a.GetItem(tMonthNo)->GetAsInteger()));
-    t->SetDay(TDay(a.GetItem(tDayNo)->GetAsInteger()));
-    t->SetTime(a.GetItem(tTimeCmin)->GetAsFloat());
-    t->SetCost(a.GetItem(tCost)->GetAsFloat());
-}
-
 void TWorkPlanTimeProxy::SetValues(TCustomPersistent *Obj)
 {
-    auto *t = dynamic_cast<TWorkPlanTime *>(Obj);
-    if (!t)
-        return;
-    TAttributeList &a = Attributes();
-    a.GetItem(tIDX)->SetAsInteger(t->GetOID());
-    a.GetItem(tOwnerIDX)->SetAsInteger(ownerOID(*t));
-    a.GetItem(tYearNo)->SetAsInteger(t->GetYear());
-    a.GetItem(tMonthNo)->SetAsInteger(Ord(t->GetMonth()));
-    a.GetItem(tDayNo)->SetAsInteger(Ord(t->GetDay()));
-    a.GetItem(tTimeCmin)->SetAsFloat(t->GetTime());
-    a.GetItem(tCost)->SetAsFloat(t->GetCost());
+    TProxyNotifyer::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
+    if (auto *t = dynamic_cast<TWorkPlanTime *>(Obj))
+        Attributes().GetItem(tOwnerIDX)->SetAsInteger(ownerOID(*t));
 }
 
 // ---- plans ---------------------------------------------------------------------------------------
@@ -193,36 +167,32 @@ void TPlanProxy::SetProperties()
 
 void TPlanProxy::GetValues(TCustomPersistent *Obj)
 {
+    TProxyNotifyer::GetValues(Obj);
     auto *plan = dynamic_cast<TPlan *>(Obj);
     if (!plan)
         return;
     const TAttributeList &a = Attributes();
     GetOwner(plan, a.GetItem(pOwnerIDX)->GetAsInteger());
-    plan->SetPlanType(TPlanType(a.GetItem(pPlanType)->GetAsInteger()));
     // A positive reference is the OID of the record, which its own mapper reads on first use.
     LoadRecord(GetMapperList(), *plan, &TPlan::SetServiceInfo, a.GetItem(pServiceInfoIDX)->GetAsInteger());
     LoadRecord(GetMapperList(), *plan, &TPlan::SetProgramInfo, a.GetItem(pProgramInfoIDX)->GetAsInteger());
     LoadRecord(GetMapperList(), *plan, &TPlan::SetFactorInfo, a.GetItem(pFactorInfoIDX)->GetAsInteger());
     LoadRecord(GetMapperList(), *plan, &TPlan::SetCleaningDays, a.GetItem(pCleaningDaysIDX)->GetAsInteger());
-    plan->SetInActive(a.GetItem(pInactiveMode)->GetAsBoolean());
-    plan->SetTagging(a.GetItem(pTagging)->GetAsString());
 }
 
 void TPlanProxy::SetValues(TCustomPersistent *Obj)
 {
+    TProxyNotifyer::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     auto *plan = dynamic_cast<TPlan *>(Obj);
     if (!plan)
         return;
     TAttributeList &a = Attributes();
-    a.GetItem(pIDX)->SetAsInteger(plan->GetOID());
     a.GetItem(pOwnerIDX)->SetAsInteger(ownerOID(*plan));
-    a.GetItem(pPlanType)->SetAsInteger(Ord(plan->GetPlanType()));
     a.GetItem(pServiceInfoIDX)->SetAsInteger(StoredRecordOID(GetMapperList(), *plan, &TPlan::GetServiceInfo));
     a.GetItem(pProgramInfoIDX)->SetAsInteger(StoredRecordOID(GetMapperList(), *plan, &TPlan::GetProgramInfo));
     a.GetItem(pFactorInfoIDX)->SetAsInteger(StoredRecordOID(GetMapperList(), *plan, &TPlan::GetFactorInfo));
     a.GetItem(pCleaningDaysIDX)->SetAsInteger(StoredRecordOID(GetMapperList(), *plan, &TPlan::GetCleaningDays));
-    a.GetItem(pInactiveMode)->SetAsBoolean(plan->GetInActive());
-    a.GetItem(pTagging)->SetAsString(plan->GetTagging());
 }
 
 bool TPlanProxy::HoldsNoRow(TCustomPersistent *Obj)

@@ -13,6 +13,8 @@ public:
     using TProxyNotifyer::TProxyNotifyer;
     QString GetUserIDName() override { return {}; }
     void SetProperties() override;
+    // The published properties by the generic moves; the hooks move the owner and the planned
+    // days as their bits.
     void GetValues(TCustomPersistent *Obj) override;
     void SetValues(TCustomPersistent *Obj) override;
     // As the base, but only once the owning level sum is stored (OID above 0).
@@ -27,7 +29,8 @@ public:
     using TProxyNotifyer::TProxyNotifyer;
     QString GetUserIDName() override { return {}; }
     void SetProperties() override;
-    void GetValues(TCustomPersistent *Obj) override;
+    // The published properties by the generic moves, and the owner's key (the list being loaded
+    // is the owner, so it is not read back).
     void SetValues(TCustomPersistent *Obj) override;
 };
 

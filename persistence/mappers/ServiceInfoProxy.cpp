@@ -179,18 +179,14 @@ void TServiceProfileProxy::GetValues(TCustomPersistent *Obj)
     const TAttributeList &a = Attributes();
     auto col = [&a](const char *Name) { return a.AttByName(QLatin1String(Name)); };
     guarded(*this, "Error writing ", [&] {
-        if (const std::int32_t idx = col("IDX")->GetAsInteger(); idx > 0 && idx != p->GetOID())
-            p->SetOIDEx(idx);
         GetOwner(p, col("SetID")->GetAsInteger());
         loadFreqRelation(*this, *p);
         LoadRecord(GetMapperList(), *p, &TServiceProfile::SetProgramInfo, col("PgmInfoIDX")->GetAsInteger());
+        // Key and name are stored as they are, without the setters' re-registration.
         p->SetUserIDEx(col("ID")->GetAsString());
         p->SetTextEx(col("Name")->GetAsString());
-        p->SetComment(col("Comment")->GetAsString());
-        p->SetLinkRef1(col("LinkRef1")->GetAsString());
-        p->SetLinkRef2(col("LinkRef2")->GetAsString());
-        p->SetLinkRef3(col("LinkRef3")->GetAsString());
     });
+    TProxyObject::GetValues(Obj); // the comment and the links, by property
 }
 
 void TServiceProfileProxy::SetValues(TCustomPersistent *Obj)
@@ -198,20 +194,17 @@ void TServiceProfileProxy::SetValues(TCustomPersistent *Obj)
     auto *p = dynamic_cast<TServiceProfile *>(Obj);
     if (!p)
         return;
+    TProxyObject::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     TAttributeList &a = Attributes();
     auto col = [&a](const char *Name) { return a.AttByName(QLatin1String(Name)); };
     guarded(*this, "Error reading ", [&] {
-        col("IDX")->SetAsInteger(p->GetOID());
         storeFreqRelation(*this, *p);
         col("PgmInfoIDX")->SetAsInteger(StoredRecordOID(GetMapperList(), *p, &TServiceProfile::GetProgramInfo));
         const TBaseObject *owner = p->OwnerRef();
         col("SetID")->SetAsInteger(owner ? owner->GetOID() : -1);
         col("ID")->SetAsString(p->GetUserIDEx());
         col("Name")->SetAsString(p->GetText());
-        col("Comment")->SetAsString(p->GetComment());
-        col("LinkRef1")->SetAsString(p->GetLinkRef1());
-        col("LinkRef2")->SetAsString(p->GetLinkRef2());
-        col("LinkRef3")->SetAsString(p->GetLinkRef3());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "persistence/mappers/SheetProxy.h"
 
+#include "persistence/mappers/MapperHelpers.h"
 #include "domain/levels/Customers.h"
 #include "domain/planning/Sheets.h"
 
@@ -16,13 +17,9 @@ namespace {
 
 using F = TFieldType;
 
-enum SheetColumn {
-    sIDX, sID, sName, sComment, sPrintFromX, sPrintFromY, sPrintToX, sPrintToY, sCreateDateTime, sChangeDateTime,
-    sMasterSheetIDX
-};
-enum CellColumn {
-    cIDX, cFormula, cRow, cCol, cComment, cHeight, cWidth, cSheetIDX, cFont, cAlignment, cMask, cResultField, cLocked
-};
+// The columns the hooks move; the others are the objects' published properties.
+enum SheetColumn { sMasterSheetIDX = 10 };
+enum CellColumn { cRow = 2, cCol, cSheetIDX = 7, cFont, cResultField = 11 };
 
 // The columns both master-sheet tables share, each bound to the property of its name.
 void declareMasterColumns(TAttributeList &A)
@@ -115,40 +112,17 @@ void TSystemSheetProxy::SetProperties()
 
 void TSheetProxy::GetValues(TCustomPersistent *Obj)
 {
-    auto *s = dynamic_cast<TSheet *>(Obj);
-    if (!s)
-        return;
-    const TAttributeList &a = Attributes();
-    SetOID(s, a[sIDX]->GetValue());
-    s->SetUserID(a[sID]->GetAsString());
-    s->SetText(a[sName]->GetAsString());
-    s->SetComment(a[sComment]->GetAsString());
-    s->SetPrintFrom(QPoint(a[sPrintFromX]->GetAsInteger(), a[sPrintFromY]->GetAsInteger()));
-    s->SetPrintTo(QPoint(a[sPrintToX]->GetAsInteger(), a[sPrintToY]->GetAsInteger()));
-    s->SetCreateDateTime(a[sCreateDateTime]->GetAsDateTime());
-    s->SetChangeDateTime(a[sChangeDateTime]->GetAsDateTime());
-    GetOwner(s, a[sMasterSheetIDX]->GetAsInteger());
+    TProxyObject::GetValues(Obj);
+    if (auto *s = dynamic_cast<TSheet *>(Obj))
+        GetOwner(s, Attributes()[sMasterSheetIDX]->GetAsInteger());
 }
 
 void TSheetProxy::SetValues(TCustomPersistent *Obj)
 {
-    auto *s = dynamic_cast<TSheet *>(Obj);
-    if (!s)
-        return;
-    TAttributeList &a = Attributes();
-    a[sIDX]->SetAsInteger(s->GetOID());
-    a[sID]->SetAsString(s->GetUserID());
-    a[sName]->SetAsString(s->GetText());
-    a[sComment]->SetAsString(s->GetComment());
-    const QPoint from = s->GetPrintFrom();
-    const QPoint to = s->GetPrintTo();
-    a[sPrintFromX]->SetAsInteger(from.x());
-    a[sPrintFromY]->SetAsInteger(from.y());
-    a[sPrintToX]->SetAsInteger(to.x());
-    a[sPrintToY]->SetAsInteger(to.y());
-    a[sCreateDateTime]->SetAsDateTime(s->GetCreateDateTime());
-    a[sChangeDateTime]->SetAsDateTime(s->GetChangeDateTime());
-    a[sMasterSheetIDX]->SetAsInteger(ownerOID(*s));
+    TProxyObject::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
+    if (auto *s = dynamic_cast<TSheet *>(Obj))
+        Attributes()[sMasterSheetIDX]->SetAsInteger(ownerOID(*s));
 }
 
 // ---- cells --------------------------------------------------------------------------------------------
@@ -172,7 +146,9 @@ void TCellProxy::declareCell(const TClassInfo &ObjectClass, const TClassInfo &Li
     a.AddAttribute(QStringLiteral("Font"), F::ftBlob, 240);
     a.AddAttribute(QStringLiteral("Alignment"), F::ftInteger);
     a.AddAttribute(QStringLiteral("Mask"), F::ftString, 50);
-    a.AddAttribute(QStringLiteral("ResultField"), F::ftString, 12);
+    // The result field by its user ID, read back as a placeholder by the hooks (the generic move
+    // of a reference would rename the field the cell holds).
+    a.GetItem(a.AddAttribute(QStringLiteral("ResultField"), F::ftString, 12))->SetPropertyName(QString());
     a.AddAttribute(QStringLiteral("Locked"), F::ftBoolean);
     addIndex(*this, QStringLiteral("idxSheetIDX"), QStringLiteral("SheetIDX"));
 }
@@ -203,47 +179,30 @@ void TCellProxy::InitValues(TBaseObject *Obj)
 
 void TCellProxy::GetValues(TCustomPersistent *Obj)
 {
+    TProxyObject::GetValues(Obj);
     auto *c = dynamic_cast<TCell *>(Obj);
     if (!c)
         return;
     const TAttributeList &a = Attributes();
-    SetOID(c, a[cIDX]->GetValue());
-    c->SetFormula(a[cFormula]->GetAsString());
-    c->SetRow(a[cRow]->GetAsInteger());
-    c->SetCol(a[cCol]->GetAsInteger());
-    c->SetComment(a[cComment]->GetAsString());
-    c->SetHeight(a[cHeight]->GetAsInteger());
-    c->SetWidth(a[cWidth]->GetAsInteger());
     GetOwner(c, a[cSheetIDX]->GetAsInteger());
     // The stored look is outside input: only a TCellGraphics with its own parts is read into the
     // cell's look, and a damaged stream raises the streaming error with the look left as it was.
     a[cFont]->ReadComponent(*c->GetCellGraphics());
-    c->SetAlignment(TAlignment(std::uint8_t(a[cAlignment]->GetAsInteger())));
-    c->SetMask(a[cMask]->GetAsString());
     c->LoadResultField(c->CreateEmptyObject(&TResultField::StaticClassInfo(), a[cResultField]->GetAsString()));
-    c->SetLocked(a[cLocked]->GetAsBoolean());
 }
 
 void TCellProxy::SetValues(TCustomPersistent *Obj)
 {
+    TProxyObject::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     auto *c = dynamic_cast<TCell *>(Obj);
     if (!c)
         return;
     TAttributeList &a = Attributes();
-    a[cIDX]->SetAsInteger(c->GetOID());
-    a[cFormula]->SetAsString(c->GetFormula());
-    a[cRow]->SetAsInteger(c->GetRow());
-    a[cCol]->SetAsInteger(c->GetCol());
-    a[cComment]->SetAsString(c->GetComment());
-    a[cHeight]->SetAsInteger(c->GetHeight());
-    a[cWidth]->SetAsInteger(c->GetWidth());
     a[cSheetIDX]->SetAsInteger(ownerOID(*c));
     a[cFont]->SetComponent(*c->GetCellGraphics());
-    a[cAlignment]->SetAsInteger(std::uint8_t(c->GetAlignment()));
-    a[cMask]->SetAsString(c->GetMask());
     const TResultField *field = c->GetResultField();
     a[cResultField]->SetAsString(field ? field->GetUserID() : QString());
-    a[cLocked]->SetAsBoolean(c->GetLocked());
 }
 
 bool TCellProxy::IsEmpty(TCustomPersistent *Obj)

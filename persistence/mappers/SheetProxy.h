@@ -1,8 +1,8 @@
 #pragma once
 // The mappers of the cost sheets: a customer's master sheets, sheets and cells in the customer
-// database, the system templates of the same three levels in the user database. Master sheets
-// are bound to their published properties; sheets and cells move their columns by position, so
-// the column order is binding.
+// database, the system templates of the same three levels in the user database. The columns are
+// the objects' published properties; the hooks of sheets and cells move the owner keys, a cell's
+// look and its result field.
 
 #include "persistence/mapping/ProxyVariants.h"
 

@@ -6,7 +6,8 @@
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TSyncFolder, TBaseObject, KV_FACTORY(TSyncFolder),
-                   Published<TSyncFolder, QString, const QString &>("Text", &TSyncFolder::GetText, &TSyncFolder::SetText),
+                   Published<TSyncFolder, QString, const QString &>("Text", &TSyncFolder::GetText, &TSyncFolder::SetText)
+                       .StoredAs("Name"),
                    Published("Filepath", &TSyncFolder::GetFilepath, &TSyncFolder::SetFilepath),
                    Published("ExternalFilepath", &TSyncFolder::GetExternalFilepath, &TSyncFolder::SetExternalFilepath),
                    Published("Description", &TSyncFolder::GetDescription, &TSyncFolder::SetDescription),

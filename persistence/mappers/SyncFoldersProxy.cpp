@@ -1,5 +1,6 @@
 #include "persistence/mappers/SyncFoldersProxy.h"
 
+#include "persistence/mappers/MapperHelpers.h"
 #include "persistence/mappers/SyncFolders.h"
 #include "persistence/settings/DecryptEncrypt.h"
 #include "persistence/settings/SecretKeys.h"
@@ -9,11 +10,8 @@ namespace kv {
 KV_IMPLEMENT_CLASS(TSyncFolderProxy, TProxyUser, nullptr)
 
 namespace {
-enum Column {
-    cIDX, cName, cFilepath, cUniqueID, cDescription, cSyncPathType, cFTPServer, cFTPUserName, cFTPPassword,
-    cFTPFolder, cCreateDateTime, cChangeDateTime, cFTPPort, cExternalFilepath, cFTPPassive, cDisabledDevice,
-    cGrouping
-};
+// The columns the hooks move; the others are the folder's published properties.
+enum Column { cUniqueID = 3, cFTPPassword = 8, cCreateDateTime = 10, cChangeDateTime, cFTPPort };
 constexpr int kDefaultFTPPort = 21;
 } // namespace
 
@@ -48,11 +46,12 @@ void TSyncFolderProxy::SetProperties()
     a.AddAttribute(QStringLiteral("SyncPathType"), FT::ftSmallint);
     a.AddAttribute(QStringLiteral("FTPServer"), FT::ftMemo, 30);
     a.AddAttribute(QStringLiteral("FTPUserName"), FT::ftString, 30);
-    a.AddAttribute(QStringLiteral("FTPPassword"), FT::ftMemo, 10);
+    // Stored encrypted and read with its default by the hooks.
+    a.GetItem(a.AddAttribute(QStringLiteral("FTPPassword"), FT::ftMemo, 10))->SetPropertyName(QString());
     a.AddAttribute(QStringLiteral("FTPFolder"), FT::ftMemo, 30);
     a.AddAttribute(QStringLiteral("CreateDateTime"), FT::ftDateTime);
     a.AddAttribute(QStringLiteral("ChangeDateTime"), FT::ftDateTime);
-    a.AddAttribute(QStringLiteral("FTPPort"), FT::ftSmallint);
+    a.GetItem(a.AddAttribute(QStringLiteral("FTPPort"), FT::ftSmallint))->SetPropertyName(QString());
     a.AddAttribute(QStringLiteral("ExternalFilepath"), FT::ftMemo, 30);
     a.AddAttribute(QStringLiteral("FTPPassive"), FT::ftBoolean);
     a.AddAttribute(QStringLiteral("DisabledDevice"), FT::ftBoolean);
@@ -61,29 +60,18 @@ void TSyncFolderProxy::SetProperties()
 
 void TSyncFolderProxy::GetValues(TCustomPersistent *Obj)
 {
+    TProxyUser::GetValues(Obj);
     auto *f = dynamic_cast<TSyncFolder *>(Obj);
     if (!f)
         return;
     const TAttributeList &a = Attributes();
-    SetOID(f, a[cIDX]->GetValue());
-    f->SetText(a[cName]->GetAsString());
-    f->SetFilepath(a[cFilepath]->GetAsString());
     f->SetUniqueID(a[cUniqueID]->GetAsString());
-    f->SetDescription(a[cDescription]->GetAsString());
-    f->SetSyncPathType(TSyncPathType(std::uint8_t(a[cSyncPathType]->GetAsInteger())));
-    f->SetFTPServer(a[cFTPServer]->GetAsString());
-    f->SetFTPUserName(a[cFTPUserName]->GetAsString());
     f->SetFTPPassword(DecodeSyncFolderPassword(a[cFTPPassword]->GetAsString(), a[cUniqueID]->GetAsString()));
-    f->SetFTPFolder(a[cFTPFolder]->GetAsString());
     f->SetCreateDateTime(a[cCreateDateTime]->GetAsDateTime());
     f->SetChangeDateTime(a[cChangeDateTime]->GetAsDateTime());
     const int port = a[cFTPPort]->GetAsInteger();
     f->SetFTPPort(port == 0 ? kDefaultFTPPort : port);
-    f->SetFTPPassive(a[cFTPPassive]->GetAsBoolean());
     f->SetFTPPassive(true);
-    f->SetExternalFilepath(a[cExternalFilepath]->GetAsString());
-    f->SetDisabledDevice(a[cDisabledDevice]->GetAsBoolean());
-    f->SetGrouping(a[cGrouping]->GetAsString());
 }
 
 void TSyncFolderProxy::SetValues(TCustomPersistent *Obj)
@@ -93,25 +81,15 @@ void TSyncFolderProxy::SetValues(TCustomPersistent *Obj)
         return;
     if (f->GetUniqueID().isEmpty())
         f->SetNewUniqueIDInternally();
+    TProxyUser::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     const QString uniqueID = f->GetUniqueID();
     TAttributeList &a = Attributes();
-    a[cIDX]->SetAsInteger(f->GetOID());
-    a[cName]->SetAsString(f->GetText());
-    a[cFilepath]->SetAsString(f->GetFilepath());
     a[cUniqueID]->SetAsString(uniqueID);
-    a[cDescription]->SetAsString(f->GetDescription());
-    a[cSyncPathType]->SetAsInteger(std::uint8_t(f->GetSyncPathType()));
-    a[cFTPServer]->SetAsString(f->GetFTPServer());
-    a[cFTPUserName]->SetAsString(f->GetFTPUserName());
     a[cFTPPassword]->SetAsString(EncodeSyncFolderPassword(f->GetFTPPassword(), uniqueID));
-    a[cFTPFolder]->SetAsString(f->GetFTPFolder());
     a[cCreateDateTime]->SetAsDateTime(f->GetCreateDateTime());
     a[cChangeDateTime]->SetAsDateTime(f->GetChangeDateTime());
     a[cFTPPort]->SetAsInteger(f->GetFTPPort());
-    a[cExternalFilepath]->SetAsString(f->GetExternalFilepath());
-    a[cFTPPassive]->SetAsBoolean(f->GetFTPPassive());
-    a[cDisabledDevice]->SetAsBoolean(f->GetDisabledDevice());
-    a[cGrouping]->SetAsString(f->GetGrouping());
 }
 
 } // namespace kv

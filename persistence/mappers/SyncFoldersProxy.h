@@ -1,6 +1,7 @@
 #pragma once
-// The mapper of the user-database table SyncFolders. The columns are moved by position, so their
-// order is binding: UniqueID comes before FTPPassword, whose key it is.
+// The mapper of the user-database table SyncFolders. The published properties of a folder move by
+// the generic moves; the hooks move the unique ID, the password (whose key the unique ID is), the
+// port and the times.
 
 #include "persistence/mapping/ProxyVariants.h"
 

@@ -2,6 +2,7 @@
 // a cell, lazily loaded cells, the sheets' print area and times, and the cost items.
 
 #include "persistence/mappers/tests/DeclarationCheck.h"
+#include "persistence/mappers/tests/FieldRoundTrip.h"
 #include "persistence/mappers/tests/PgMapperDatabase.h"
 
 #include "domain/planning/Sheets.h"
@@ -189,6 +190,85 @@ TEST_P(CostSheetTablesTest, CostItemsAndTemplatesLiveInTheUserDatabase)
     ASSERT_NE(back->GetResultField(), nullptr);
     EXPECT_EQ(back->GetResultField()->GetUserID(), "");
     EXPECT_EQ(TPDList::GetInstance()->GetMasterSystemSheetList()->GetCount(), 1);
+}
+
+TEST_P(CostSheetTablesTest, EveryColumnOfACellComesBack)
+{
+    TCell *cell = sheet()->GetCellList()->AddCell(5, 6); // column 5, row 6
+    ExpectFieldsRoundTrip(db, cell, QStringLiteral("Cell"),
+                          {{"Formula", "Formula", QStringLiteral("= 1 + 2"), QStringLiteral("= 1 + 2")},
+                           {"Comment", "Comment", QStringLiteral("Total"), QStringLiteral("Total")},
+                           {"Height", "Height", 21, QStringLiteral("21")},
+                           {"Width", "Width", 80, QStringLiteral("80")},
+                           // A numeric mask right-justifies the cell: the alignment after it.
+                           {"Mask", "Mask", QStringLiteral("0.00"), QStringLiteral("0.00")},
+                           {"Alignment", "Alignment", int(TAlignment::taCenter), QStringLiteral("2")},
+                           {"Locked", "Locked", true}});
+    EXPECT_EQ(db.Value("Cell", "Row", "\"Formula\" = ?", {"= 1 + 2"}).toInt(), 6);
+    EXPECT_EQ(db.Value("Cell", "Col", "\"Formula\" = ?", {"= 1 + 2"}).toInt(), 5);
+}
+
+TEST_P(CostSheetTablesTest, CostItemsComeBackWithEveryColumn)
+{
+    auto make = [](const TClassInfo &Class, const char *ID) {
+        auto *c = static_cast<TCost *>(TBaseObject::CreateInstance(Class, nullptr, 0));
+        c->SetUserID(QLatin1String(ID));
+        c->SetText(QStringLiteral("Name of ") + QLatin1String(ID));
+        c->SetComment(QStringLiteral("Comment of ") + QLatin1String(ID));
+        c->SetCost(12.5);
+        return c;
+    };
+    auto *material = static_cast<TMaterial *>(make(TMaterial::StaticClassInfo(), "M1"));
+    material->SetUnitType(QStringLiteral("l"));
+    auto *salary = static_cast<TSalary *>(make(TSalary::StaticClassInfo(), "S1"));
+    salary->SetPeriod(TPeriodType::ptPeriod3);
+    salary->SetVariable(true);
+    auto *variable = static_cast<TVariable *>(make(TVariable::StaticClassInfo(), "V1"));
+    variable->SetFormula(QStringLiteral("= 2 * 3"));
+    variable->SetPercentCost(true);
+    auto *field = static_cast<TResultField *>(TBaseObject::CreateInstance(TResultField::StaticClassInfo(), nullptr, 0));
+    field->SetUserID(QStringLiteral("SUM"));
+    field->SetText(QStringLiteral("Sum"));
+    field->SetComment(QStringLiteral("All"));
+    db.List->Update(nullptr);
+    const std::int32_t m = material->GetOID(), s = salary->GetOID(), v = variable->GetOID(), f = field->GetOID();
+    EXPECT_EQ(userValue("Materials", "Name", m).toString(), "Name of M1");
+    EXPECT_EQ(userValue("Salary", "Variable", s).toInt(), 1);
+    EXPECT_EQ(userValue("Variable", "PercentCost", v).toInt(), 1);
+    EXPECT_EQ(userValue("ResultField", "Comment", f).toString(), "All");
+    // The exchange line carries the row's key as its first item.
+    for (const auto &[obj, oid] : {std::pair<TBaseObject *, std::int32_t>{material, m}, {salary, s}, {variable, v}, {field, f}})
+        EXPECT_TRUE(db.MapperOf(*obj->ClassType()).ExportObject(obj).contains(QStringLiteral(",\"0:%1\"").arg(oid)))
+            << obj->ClassName().toStdString();
+    db.Reload();
+
+    TPDList &facade = *TPDList::GetInstance();
+    // Each list reads its whole table at its first count.
+    for (TBaseList *list : {facade.GetMaterialList(), facade.GetSalaryList(), facade.GetVariableList(), facade.GetResultFieldList()})
+        ASSERT_EQ(list->GetCount(), 1) << list->ClassName().toStdString();
+    auto *c = static_cast<TCost *>(facade.GetMaterialList()->GetItemByID(m, true));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->GetUserID(), "M1");
+    EXPECT_EQ(c->GetText(), "Name of M1");
+    EXPECT_EQ(c->GetComment(), "Comment of M1");
+    EXPECT_DOUBLE_EQ(c->GetCost(), 12.5);
+    EXPECT_EQ(static_cast<TMaterial *>(c)->GetUnitType(), "l");
+    auto *sBack = static_cast<TSalary *>(facade.GetSalaryList()->GetItemByID(s, true));
+    ASSERT_NE(sBack, nullptr);
+    EXPECT_EQ(sBack->GetUserID(), "S1");
+    EXPECT_EQ(sBack->GetPeriod(), TPeriodType::ptPeriod3);
+    EXPECT_TRUE(sBack->GetVariable());
+    EXPECT_DOUBLE_EQ(sBack->GetCost(), 12.5);
+    auto *vBack = static_cast<TVariable *>(facade.GetVariableList()->GetItemByID(v, true));
+    ASSERT_NE(vBack, nullptr);
+    EXPECT_EQ(vBack->GetText(), "Name of V1");
+    EXPECT_EQ(vBack->GetFormula(), "= 2 * 3");
+    EXPECT_TRUE(vBack->GetPercentCost());
+    auto *fBack = static_cast<TResultField *>(facade.GetResultFieldList()->GetItemByID(f, true));
+    ASSERT_NE(fBack, nullptr);
+    EXPECT_EQ(fBack->GetUserID(), "SUM");
+    EXPECT_EQ(fBack->GetText(), "Sum");
+    EXPECT_EQ(fBack->GetComment(), "All");
 }
 
 TEST_P(CostSheetTablesTest, TablesAreDeclaredInTheirColumnOrder)

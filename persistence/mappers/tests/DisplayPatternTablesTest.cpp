@@ -4,6 +4,7 @@
 
 #include "persistence/mappers/GridProxy.h"
 #include "persistence/mappers/tests/DeclarationCheck.h"
+#include "persistence/mappers/tests/FieldRoundTrip.h"
 #include "persistence/mappers/tests/PgMapperDatabase.h"
 
 #include "domain/drawings/DrawingLists.h"
@@ -236,6 +237,30 @@ TEST_P(DisplayPatternTablesTest, FontsStoreTheirStyleAsBitsAndRoomTextsTheirFont
     EXPECT_EQ(nameBack->GetAlign(), TRoomTextAlign::raBottomRight);
     EXPECT_EQ(nameBack->GetSystemFont(), title);
     EXPECT_EQ(planBack->GetRoomTextList()->GetCount(), 2);
+    for (int i = 0; i < planBack->GetRoomTextList()->GetCount(); ++i)
+        if (auto *t = static_cast<TRoomText *>(planBack->GetRoomTextList()->GetItem(i)); t->GetText() == "Plain")
+            EXPECT_EQ(t->GetMarginY(), 7);
+}
+
+TEST_P(DisplayPatternTablesTest, EveryColumnOfAFontComesBack)
+{
+    auto *font = static_cast<TSystemFont *>(db.MapperOf(TSystemFont::StaticClassInfo()).CreateInstance(0));
+    ExpectFieldsRoundTrip(db, font, QStringLiteral("DefaultFont"),
+                          {{"Text", "Name", QStringLiteral("Body"), QStringLiteral("Body")},
+                           {"FontName", "FontName", QStringLiteral("Liberation Serif"), QStringLiteral("Liberation Serif")},
+                           {"FontSize", "FontSize", 11, QStringLiteral("11")},
+                           {"FontColor", "FontColor", 0x123456, QStringLiteral("1193046")},
+                           {"FontStyle", "FontStyle", 4, QStringLiteral("4")},
+                           {"FontBackgroundOn", "FontBackgroundOn", true},
+                           {"FontBackgroundColor", "FontBackgroundColor", 0xFF00, QStringLiteral("65280")},
+                           {"FrameOn", "FrameOn", true},
+                           {"FrameColor", "FrameColor", 0xFF, QStringLiteral("255")},
+                           {"FrameSize", "FrameSize", 3, QStringLiteral("3")}},
+                          [&](std::int32_t OID) {
+                              TBaseList &fonts = *TPDList::GetInstance()->GetSystemFontList();
+                              EXPECT_GT(fonts.GetCount(), 0); // the whole table at the first count
+                              return fonts.GetItemByID(OID, true);
+                          });
 }
 
 TEST_P(DisplayPatternTablesTest, TablesAreDeclaredInTheirColumnOrder)

@@ -34,6 +34,10 @@ TEST_P(InstructionTablesTest, TheCatalogueIsStoredWithEveryColumnAndComesBackAsO
     EXPECT_EQ(db.Value("Instructions", "Comment", "\"ID\" = ?", {"W1"}).toString(), "Microfibre only");
     const std::int32_t w1 = db.Value("Instructions", "IDX", "\"ID\" = ?", {"W1"}).toInt();
     const std::int32_t v2 = db.Value("Instructions", "IDX", "\"ID\" = ?", {"V2"}).toInt();
+    // The exchange line carries the row's key as its first item.
+    TProxyObject &mapper = db.MapperOf(TInstruction::StaticClassInfo());
+    auto *w1Object = mapper.CreateInstance(w1);
+    EXPECT_TRUE(mapper.ExportObject(w1Object).contains(QStringLiteral(",\"0:%1\"").arg(w1))) << mapper.ExportObject(w1Object).toStdString();
     db.Reload();
 
     // The facade's catalogue reads the whole table, every column at once.

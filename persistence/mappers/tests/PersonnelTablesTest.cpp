@@ -2,6 +2,7 @@
 // customer's list load, the write of an object whose row has gone, and imported lines.
 
 #include "persistence/mappers/tests/DeclarationCheck.h"
+#include "persistence/mappers/tests/FieldRoundTrip.h"
 #include "persistence/mappers/tests/PgMapperDatabase.h"
 
 #include "domain/planning/Personnel.h"
@@ -198,6 +199,29 @@ TEST_P(PersonnelTablesTest, ImportedLinesGiveInitialsAndTeamIDsToObjectsOfAnothe
     EXPECT_EQ(db.Value("Personnel", "City", "\"Inits\" = ?", {"A,B"}).toString(), "Lund");
     EXPECT_EQ(db.Value("Team", "DescriptionShort", "\"CustomerIDX\" = ?", {customer->GetOID()}).toString(), "Early shift");
     EXPECT_EQ(db.Value("Team", "ID", "\"CustomerIDX\" = ?", {customer->GetOID()}).toString(), "T1");
+}
+
+TEST_P(PersonnelTablesTest, EveryColumnOfAPersonAndATeamComesBack)
+{
+    // The texts both tables share, each under its own column.
+    std::vector<TFieldCase> shared;
+    for (const auto &[property, column] : {std::pair{"PictureFilename", "Picture_Filename"}, {"Adress1", "Adress1"},
+                                           {"Adress2", "Adress2"}, {"ZipCode", "ZipCode"}, {"City", "City"},
+                                           {"StateCountry", "StateCountry"}, {"Telephone", "Telephone"},
+                                           {"EMail", "EMail"}, {"MobilePhone", "MobilePhone"}, {"Comment", "Comment"}})
+        shared.push_back({property, column, QString(QLatin1String(column).left(8) + QStringLiteral("-x")),
+                          QLatin1String(column).left(8) + QStringLiteral("-x")});
+    std::vector<TFieldCase> person = shared, team = shared;
+    person.insert(person.end(), {{"Text", "Name1", QStringLiteral("Anna"), "Anna"}, {"Name2", "Name2", QStringLiteral("Berg"), "Berg"}});
+    team.insert(team.end(), {{"Text", "Name", QStringLiteral("Night"), "Night"},
+                             {"DescriptionShort", "DescriptionShort", QStringLiteral("Late"), "Late"}});
+    // Without customer: the reloads free the tree (the customer key has its own test above).
+    dropTree();
+    ExpectFieldsRoundTrip(db, make<TPersonnel>(nullptr, "AB", "A"), QStringLiteral("Personnel"), person);
+    ExpectFieldsRoundTrip(db, make<TTeam>(nullptr, "T1", "T"), QStringLiteral("Team"), team);
+    // The user IDs come back from their columns.
+    EXPECT_EQ(userIDs(*TPDList::GetInstance()->GetPersonnelList()), QStringList({"AB"}));
+    EXPECT_EQ(userIDs(*TPDList::GetInstance()->GetTeamList()), QStringList({"T1"}));
 }
 
 TEST_P(PersonnelTablesTest, TablesAreDeclaredInTheirColumnOrder)

@@ -4,6 +4,7 @@
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/PlanProxy.h"
 #include "persistence/mappers/TimeCostProxy.h"
+#include "persistence/mappers/tests/FieldRoundTrip.h"
 #include "persistence/mappers/tests/PgMapperDatabase.h"
 
 #include "domain/levels/Customers.h"
@@ -593,6 +594,34 @@ TEST_P(PlanningTablesTest, WorkPlanTimeWithoutTimeHasNoRow)
     loaded->SetTime(0);
     db.List->Update(nullptr);
     EXPECT_EQ(db.Count("WorkPlanTime"), 0);
+}
+
+TEST_P(PlanningTablesTest, EveryColumnOfAWorkPlanTimeComesBack)
+{
+    auto *time = make<TWorkPlanTime>(workPlan("WP1"));
+    ExpectFieldsRoundTrip(db, time, QStringLiteral("WorkPlanTime"),
+                          {{"Year", "YearNo", 3, QStringLiteral("3")},
+                           {"Month", "MonthNo", int(Ord(TMonth::moMarch)), QString::number(Ord(TMonth::moMarch))},
+                           {"Day", "DayNo", int(Ord(TDay::d07)), QString::number(Ord(TDay::d07))},
+                           {"Time", "TimeCmin", 240.0},
+                           {"Cost", "Cost", 12.5}});
+}
+
+TEST_P(PlanningTablesTest, EveryColumnOfAWeekPlanningComesBack)
+{
+    TLevelSum *sum = levelSum(30);
+    db.List->Update(nullptr);
+    auto *week = static_cast<TWeekPlanning *>(sum->GetWeekPlanningList()->Add());
+    week->SetPlanningCode(TDays{TDay::d02, TDay::d03});
+    const std::int32_t sumOID = sum->GetOID();
+    ExpectFieldsRoundTrip(db, week, QStringLiteral("WeekPlanning"),
+                          {{"MultiplyDivide", "MultiplyDivide", -2, QStringLiteral("-2")},
+                           {"FreqPeriodType", "FreqPeriodType", 3, QStringLiteral("3")},
+                           {"WeekStartDate", "WeekStartDate", 45000.0},
+                           {"Time", "TimeCmin", 30.0},
+                           {"Cost", "Cost", 7.25},
+                           {"Factor", "Factor", 1.5}});
+    EXPECT_EQ(db.Value("WeekPlanning", "PlanningCode", "\"OwnerIDX\" = ?", {sumOID}).toInt(), 6);
 }
 
 TEST_P(PlanningTablesTest, EachSumKindPacksByItsOwnPackingAndTotalsFindTheirLevelsClass)

@@ -1,4 +1,4 @@
-// The sync-folder table: fields by position, the marked password keyed by the folder's UniqueID,
+// The sync-folder table: every field, the marked password keyed by the folder's UniqueID,
 // port 0 read as 21 and passive transfer forced on load.
 #include "persistence/mappers/SyncFolders.h"
 #include "persistence/mappers/SyncFoldersProxy.h"
@@ -46,6 +46,39 @@ TEST_F(SyncFoldersTest, LoadingReadsPortAndPassiveAsTheProgramUsesThem)
     Flush();
     EXPECT_EQ(RowValue("SyncFolders", "IDX", zero, "FTPPassive").toInt(), 1);
     EXPECT_EQ(RowValue("SyncFolders", "IDX", zero, "FTPPort").toInt(), 21);
+}
+
+TEST_F(SyncFoldersTest, EveryColumnIsReadIntoItsFieldAndWrittenBackAsItWas)
+{
+    UserDB().Execute(QStringLiteral("INSERT INTO \"SyncFolders\" (\"Name\", \"Filepath\", \"UniqueID\", \"Description\", "
+                                    "\"SyncPathType\", \"FTPServer\", \"FTPUserName\", \"FTPFolder\", \"FTPPort\", "
+                                    "\"ExternalFilepath\", \"FTPPassive\", \"DisabledDevice\", \"Grouping\") "
+                                    "VALUES ('Office', '/srv/a', '3333333333333333333', 'Main', 3, 'ftp.example', 'anna', "
+                                    "'/in', 2121, '/mnt/b', 1, 1, 'North')"));
+    const int oid = int(UserDB().LastInsertRowId());
+    ASSERT_EQ(Folders().GetCount(), 1);
+    TSyncFolder *f = Folder(oid);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->GetText(), "Office");
+    EXPECT_EQ(f->GetFilepath(), "/srv/a");
+    EXPECT_EQ(f->GetUniqueID(), "3333333333333333333");
+    EXPECT_EQ(f->GetDescription(), "Main");
+    EXPECT_EQ(f->GetSyncPathType(), TSyncPathType::sptFTPSyncFolderDB);
+    EXPECT_EQ(f->GetFTPServer(), "ftp.example");
+    EXPECT_EQ(f->GetFTPUserName(), "anna");
+    EXPECT_EQ(f->GetFTPFolder(), "/in");
+    EXPECT_EQ(f->GetFTPPort(), 2121);
+    EXPECT_EQ(f->GetExternalFilepath(), "/mnt/b");
+    EXPECT_TRUE(f->GetDisabledDevice());
+    EXPECT_EQ(f->GetGrouping(), "North");
+    f->SetGrouping(QStringLiteral("South"));
+    Flush();
+    const std::pair<const char *, QVariant> stored[] = {
+        {"Name", "Office"}, {"Filepath", "/srv/a"}, {"UniqueID", "3333333333333333333"}, {"Description", "Main"},
+        {"SyncPathType", 3}, {"FTPServer", "ftp.example"}, {"FTPUserName", "anna"}, {"FTPFolder", "/in"},
+        {"FTPPort", 2121}, {"ExternalFilepath", "/mnt/b"}, {"FTPPassive", 1}, {"DisabledDevice", 1}, {"Grouping", "South"}};
+    for (const auto &[column, value] : stored)
+        EXPECT_EQ(RowValue("SyncFolders", "IDX", oid, QLatin1String(column)).toString(), value.toString()) << column;
 }
 
 TEST_F(SyncFoldersTest, AClearPasswordLoadsAndTheNextWriteMarksAndEnciphersIt)

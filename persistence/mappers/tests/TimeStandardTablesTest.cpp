@@ -312,6 +312,11 @@ TEST_P(TimeStandardTablesTest, ARoomGroupWritesItsNewSupplementFirst)
     TBasisSet *set = basisSet("B1");
     auto *group = static_cast<TRoomGrp *>(set->GetRoomGrpList()->Add());
     group->SetUserID(QStringLiteral("G1"));
+    group->SetText(QStringLiteral("Offices"));
+    group->SetComment(QStringLiteral("Ground floor"));
+    group->SetLinkRef1(QStringLiteral("a.pdf"));
+    group->SetLinkRef2(QStringLiteral("b.pdf"));
+    group->SetLinkRef3(QStringLiteral("c.pdf"));
     db.List->Update(nullptr);
     auto *wtsp = make<TWTSPInfo>();
     wtsp->SetFloor(12.5);
@@ -330,6 +335,11 @@ TEST_P(TimeStandardTablesTest, ARoomGroupWritesItsNewSupplementFirst)
     auto *again = load<TRoomGrp>(oid);
     EXPECT_EQ(again->GetUserID(), QStringLiteral("G1"));
     EXPECT_DOUBLE_EQ(again->GetWTSPInfo()->GetFloor(), 12.5);
+    EXPECT_EQ(again->GetText(), QStringLiteral("Offices"));
+    EXPECT_EQ(again->GetComment(), QStringLiteral("Ground floor"));
+    EXPECT_EQ(again->GetLinkRef1(), QStringLiteral("a.pdf"));
+    EXPECT_EQ(again->GetLinkRef2(), QStringLiteral("b.pdf"));
+    EXPECT_EQ(again->GetLinkRef3(), QStringLiteral("c.pdf"));
 }
 
 TEST_P(TimeStandardTablesTest, ABasisModelStoresItsRoomGroupByOIDAndExportsTheFourItems)
@@ -465,6 +475,9 @@ TEST_P(TimeStandardTablesTest, AServiceProfileRoundTripsWithItsProgramme)
     auto *profile = static_cast<TServiceProfile *>(set->GetServiceProfileList()->Add());
     profile->SetUserID(QStringLiteral("S1"));
     profile->SetText(QStringLiteral("Standard"));
+    profile->SetComment(QStringLiteral("Weekdays"));
+    profile->SetLinkRef1(QStringLiteral("one.txt"));
+    profile->SetLinkRef3(QStringLiteral("three.txt"));
     auto *floor = make<TFloorFreq>();
     floor->SetUserID(QStringLiteral("D1"));
     profile->SetFloorFreq(floor);
@@ -490,6 +503,10 @@ TEST_P(TimeStandardTablesTest, AServiceProfileRoundTripsWithItsProgramme)
     db.Reload();
     auto *again = load<TServiceProfile>(oid);
     EXPECT_EQ(again->GetText(), QStringLiteral("Standard"));
+    EXPECT_EQ(again->GetComment(), QStringLiteral("Weekdays"));
+    EXPECT_EQ(again->GetLinkRef1(), QStringLiteral("one.txt"));
+    EXPECT_EQ(again->GetLinkRef2(), QString());
+    EXPECT_EQ(again->GetLinkRef3(), QStringLiteral("three.txt"));
     EXPECT_EQ(again->FreqProfileID(TObjectType::otFloor), QStringLiteral("D1"));
     EXPECT_EQ(again->GetProgramInfo()->GetP1Days(), 5);
     EXPECT_EQ(again->GetProgramInfo()->GetP3Days(), -3);
