@@ -156,15 +156,36 @@ TEST_F(RecallBasisModelInfo, FloorMethodsFollowTheModelOnlyOnItsFloorType)
     }
     db.List->Update(nullptr);
 
+    // As a run after the program's start finds them: everything read again from the rows (the
+    // customer's rows were written by the room's area, which must keep its basis set).
+    const std::int32_t roomOID = room->GetOID(), otherOID = other->GetOID();
+    logOn();
+    ASSERT_NE(basisSet, nullptr) << "the customer keeps its basis set";
+    const auto level = [&](std::int32_t OID) {
+        TLevel *floor = customer->GetLevelList()->GetItems(0)->GetLevelList()->GetItems(0);
+        return static_cast<TLevel *>(floor->GetLevelList()->GetItemByID(OID, false));
+    };
+    room = level(roomOID);
+    other = level(otherOID);
+    ASSERT_TRUE(room && other);
+    bm = RecalledBasisModel(*room);
+    ASSERT_NE(bm, nullptr);
     const TBatchItems floorFields = fields({8, 30});
     RecallPlanTypeFields(*room, *customer, *bm, T::ptPlanType1, floorFields);
     RecallPlanTypeFields(*other, *customer, *bm, T::ptPlanType1, floorFields);
-    TFloorRelationList *lines = room->GetFloorRelation()->GetFloorRelationList();
-    EXPECT_EQ(lines->GetMethod(TModelFloorType::mftNormalMet1P1, T::ptPlanType1), wax);
-    EXPECT_EQ(lines->GetMethod(TModelFloorType::mftSpringMet1, T::ptPlanType1), nullptr) << "empty in the model";
-    TFloorRelationList *kept = other->GetFloorRelation()->GetFloorRelationList();
-    EXPECT_EQ(kept->GetMethod(TModelFloorType::mftNormalMet1P1, T::ptPlanType1), mop) << "another floor type";
-    EXPECT_EQ(kept->GetMethod(TModelFloorType::mftSpringMet1, T::ptPlanType1), mop);
+    db.List->Update(nullptr);
+    logOn();
+    room = level(roomOID);
+    other = level(otherOID);
+    ASSERT_TRUE(room && other);
+    const auto methodID = [](TLevel *Level, TModelFloorType Slot) {
+        TMethod *method = Level->GetFloorRelation()->GetFloorRelationList()->GetMethod(Slot, T::ptPlanType1);
+        return method ? method->GetUserID() : QString();
+    };
+    EXPECT_EQ(methodID(room, TModelFloorType::mftNormalMet1P1), QStringLiteral("WAX"));
+    EXPECT_EQ(methodID(room, TModelFloorType::mftSpringMet1), QString()) << "empty in the model";
+    EXPECT_EQ(methodID(other, TModelFloorType::mftNormalMet1P1), QStringLiteral("MOP")) << "another floor type";
+    EXPECT_EQ(methodID(other, TModelFloorType::mftSpringMet1), QStringLiteral("MOP"));
 }
 
 TEST_F(RecallBasisModelInfo, TheWindowOffersTheCatalogueAndAsksBeforeSpecialOptions)
