@@ -170,23 +170,35 @@ bool TBatchRun::walkCustomer(TLevel &Level, TCustomer &Customer)
 bool TBatchRun::stepLevel(TLevel &Level, TCustomer *Customer)
 {
     bool ok = true;
-    if (Customer && !(m_skipLocked && Level.LockStateSelfOrParent()) && (!m_levelWork || m_levelWork(Level, *Customer))) {
+    // The level's own work and each plan type's are guarded alike: a failure is shown, fails the
+    // level and leaves the rest of the run alone (a failed level work skips the level's plan types).
+    const auto guarded = [&](const std::function<void()> &Work) {
+        try {
+            Work();
+            return true;
+        } catch (const std::exception &e) {
+            ok = false;
+            const QString message = QString::fromUtf8(e.what());
+            if (m_onError)
+                m_onError(message);
+            else
+                MessageDlgCaption(QStringLiteral("Error!"), message, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+            return false;
+        }
+    };
+    bool planTypes = Customer && !(m_skipLocked && Level.LockStateSelfOrParent());
+    if (planTypes && m_levelWork) {
+        bool wanted = false;
+        planTypes = guarded([&] { wanted = m_levelWork(Level, *Customer); }) && wanted;
+    }
+    if (planTypes) {
         const int used = Customer->GetPlanTypeAmountUsed();
         for (TPlanType planType : m_planTypes) {
             // Code c is plan type c - 2: a customer using n plan types has codes 2 to n + 1.
             if (used < int(planType) - 1)
                 continue;
-            try {
-                if (m_work)
-                    m_work(Level, *Customer, planType);
-            } catch (const std::exception &e) {
-                ok = false;
-                const QString message = QString::fromUtf8(e.what());
-                if (m_onError)
-                    m_onError(message);
-                else
-                    MessageDlgCaption(QStringLiteral("Error!"), message, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
-            }
+            if (m_work)
+                guarded([&] { m_work(Level, *Customer, planType); });
         }
     }
     tick();

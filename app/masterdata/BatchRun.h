@@ -63,8 +63,8 @@ public:
     enum class TMode { Levels, Customers };
     // The work of one target plan type on one level of Customer; an exception fails that plan type.
     using TPlanTypeWork = std::function<void(TLevel &Level, TCustomer &Customer, TPlanType PlanType)>;
-    // The work on the level itself, before its plan types and outside their guard; false leaves the
-    // level's plan types alone.
+    // The work on the level itself, before its plan types, guarded as they are; false or an exception
+    // leaves the level's plan types alone (an exception fails the level).
     using TLevelWork = std::function<bool(TLevel &Level, TCustomer &Customer)>;
     // After every level, skipped or not: the position, the count and the info text.
     using TTick = std::function<void(int Position, int Count, const QString &Info)>;
@@ -92,9 +92,9 @@ public:
     // Levels mode stores every this many levels together; customers mode stores per customer.
     void SetLevelsPerTransaction(int Count) { m_levelsPerTransaction = Count > 0 ? Count : 1; }
 
-    // Walks the levels: true when no plan type failed (levels mode ends at the first level that
-    // failed). The synchronisation is paused for the whole run and resumed also when an exception
-    // passes (the count's, or one outside the plan types' guard).
+    // Walks the levels: true when no level's or plan type's work failed (levels mode ends at the
+    // first level that failed). The synchronisation is paused for the whole run and resumed also
+    // when an exception passes (the count's or a tick's).
     bool Run();
     // Asked by the tick handler: no further level is entered.
     void Stop() { m_stopRequested = true; }

@@ -82,6 +82,8 @@ TFrameBasisModels::TFrameBasisModels(QWidget *Parent) : TFrameStdList(QStringLit
     SetHideHeader(true);
     SetWriteArea(TRightArea::raModelData);
     SetButtons({TStdButton::sbNew, TStdButton::sbEdit, TStdButton::sbDelete});
+    // The chart's copy carries a drawing beside the picture.
+    ChartSumming->SetCopiesDrawing(true);
     RunModal = [](QDialog &Dialog) { return Dialog.exec(); };
 
     const auto action = [this](const char *Name, const char *Caption) {

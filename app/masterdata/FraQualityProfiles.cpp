@@ -3,6 +3,7 @@
 #include "app/masterdata/FrmEditAdditionalRequirement.h"
 #include "app/masterdata/FrmEditQuality.h"
 #include "app/masterdata/UsageColumns.h"
+#include "app/shell/bases/SummaryChart.h"
 #include "domain/quality/AdditionalRequirements.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisSet.h"
@@ -45,6 +46,8 @@ TFrameQualityProfileList::TFrameQualityProfileList(QWidget *Parent)
     SetHideHeader(true);
     SetWriteArea(TRightArea::raModelData);
     SetButtons({TStdButton::sbNew, TStdButton::sbEdit, TStdButton::sbDelete});
+    // The chart's copy carries a drawing beside the picture.
+    ChartSumming->SetCopiesDrawing(true);
 }
 
 TBaseList *TFrameQualityProfileList::ListOf(TBasisSet &BasisSet) const { return BasisSet.GetQualityProfileList(); }

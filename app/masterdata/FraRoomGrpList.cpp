@@ -49,6 +49,8 @@ TFrameRoomGrpList::TFrameRoomGrpList(QWidget *Parent) : TBasisSetListFrame(QStri
     SetHideHeader(true);
     SetWriteArea(TRightArea::raModelData);
     SetButtons({TStdButton::sbNew, TStdButton::sbEdit, TStdButton::sbDelete});
+    // The chart's copy carries a drawing beside the picture.
+    ChartSumming->SetCopiesDrawing(true);
     RunModal = [](QDialog &Dialog) { return Dialog.exec(); };
 }
 

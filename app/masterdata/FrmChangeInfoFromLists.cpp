@@ -1,8 +1,10 @@
 #include "app/masterdata/FrmChangeInfoFromLists.h"
 
 #include "app/masterdata/RecallNodes.h"
+#include "platform/ui/Ports.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -52,10 +54,7 @@ TFormChangeInfoFromLists::TFormChangeInfoFromLists(QWidget *Owner, std::vector<T
     sbWorkplan->setObjectName(QStringLiteral("sbWorkplan"));
     sbWorkplan->setText(QStringLiteral("..."));
     fileLayout->addWidget(sbWorkplan, 1, 1);
-    lbNotAvailable = new QLabel(QStringLiteral("The conversion is not available yet."), file);
-    lbNotAvailable->setObjectName(QStringLiteral("lbNotAvailable"));
-    lbNotAvailable->setWordWrap(true);
-    fileLayout->addWidget(lbNotAvailable, 2, 0, 1, 2);
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { RefreshStart(); });
     connect(sbWorkplan, &QToolButton::clicked, this, [this] {
         const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Basismodel conversion file:"), Edit1->text());
         if (!name.isEmpty())
@@ -63,6 +62,36 @@ TFormChangeInfoFromLists::TFormChangeInfoFromLists(QWidget *Owner, std::vector<T
     });
     PlanTypesColumn()->insertWidget(0, file);
     Finish();
+}
+
+bool TFormChangeInfoFromLists::Startable() const
+{
+    return Edit1 && !Edit1->text().trimmed().isEmpty();
+}
+
+bool TFormChangeInfoFromLists::ConfirmRun()
+{
+    try {
+        m_conversion.emplace(Edit1->text().trimmed(), GetChangeItems());
+    } catch (const std::exception &e) {
+        MessageDlgCaption(QStringLiteral("Error!"), QString::fromUtf8(e.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        return false;
+    }
+    return true;
+}
+
+bool TFormChangeInfoFromLists::LevelWork(TLevel &Level, TCustomer &)
+{
+    QCoreApplication::processEvents();
+    m_levelChanged = false;
+    m_levelChanged = m_conversion->ConvertLevel(Level);
+    return true;
+}
+
+void TFormChangeInfoFromLists::PlanTypeWork(TLevel &Level, TCustomer &Customer, TPlanType PlanType)
+{
+    QCoreApplication::processEvents();
+    m_conversion->ConvertPlanType(Level, Customer, PlanType, m_levelChanged);
 }
 
 } // namespace kv

@@ -1,9 +1,11 @@
 #pragma once
 // "Infolist Conversion": the batch window for converting the connections of many levels to
-// master-data lists guided by a basis-model conversion file. The conversion file's format is not
-// settled, so the window offers its points and the file choice but cannot start yet.
+// master-data lists guided by a conversion file (its format: InfoListConversion.h).
 
 #include "app/masterdata/FrmBatchBase.h"
+#include "app/masterdata/InfoListConversion.h"
+
+#include <optional>
 
 class QLineEdit;
 class QToolButton;
@@ -21,12 +23,20 @@ public:
 
     QLineEdit *Edit1 = nullptr;
     QToolButton *sbWorkplan = nullptr;
-    QLabel *lbNotAvailable = nullptr;
 
 protected:
-    bool Startable() const override { return false; }
-    // Never reached: Start stays disabled.
-    void PlanTypeWork(TLevel &, TCustomer &, TPlanType) override {}
+    // Start waits for a conversion file's name.
+    bool Startable() const override;
+    // Reads the conversion file; a file that cannot be used shows "Error!" and runs nothing.
+    bool ConfirmRun() override;
+    bool LevelWork(TLevel &Level, TCustomer &Customer) override;
+    void PlanTypeWork(TLevel &Level, TCustomer &Customer, TPlanType PlanType) override;
+
+private:
+    // The run's conversion, read when it starts.
+    std::optional<TInfoListConversion> m_conversion;
+    // Whether the level being converted changed its own connections (its plan types are marked).
+    bool m_levelChanged = false;
 };
 
 } // namespace kv

@@ -30,9 +30,8 @@ void RecallFloorTypeMethods(TLevel &Level, TCustomer &Customer, TPlanType PlanTy
         const TModelFloorType slot = RecallSlot(field);
         TObjectMethod *own = floor->GetMethodByType(slot);
         if (!own) {
-            // The floor type names no method: the slot loses its line (a line emptied in place is
-            // not written back), and none is added.
-            lines->DeleteMethod(slot, PlanType);
+            // The floor type names no method: a line of the slot is left without one, none is added.
+            lines->Add(nullptr, slot, PlanType);
             continue;
         }
         TMethod *method = own->GetMethod();

@@ -12,8 +12,8 @@ class TLevel;
 
 // When Level has a plan of PlanType (made when Customer uses it): marks Customer for recalculation
 // of PlanType and, when the level's floor line names a stored floor type, sets each checked slot
-// (fields 8 to 31) of PlanType to the floor type's method of that slot; a slot the floor type
-// leaves empty loses its line (none is made for it). Errors propagate.
+// (fields 8 to 31) of PlanType to the floor type's method of that slot; a line of a slot the floor
+// type leaves empty is left without a method (none is made for it). Errors propagate.
 void RecallFloorTypeMethods(TLevel &Level, TCustomer &Customer, TPlanType PlanType, const TBatchItems &Fields);
 
 } // namespace kv

@@ -328,6 +328,13 @@ TFloorRelation *TFloorRelationList::addFilled(TMethod *Method, TModelFloorType S
         r->SetPlanType(GivenPlanType ? PlanType : GetActivePlanType());
         return r;
     }
+    if (r && !Method) {
+        // A line left without a method names nothing, and a line without a user ID is never
+        // written: emptied in place it would keep its row and come back with the next load. So it
+        // goes, as DeleteMethod does.
+        r->Delete();
+        return nullptr;
+    }
     if (r) {
         r->SetRelation(Method);
         r->Update();

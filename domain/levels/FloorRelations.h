@@ -116,7 +116,8 @@ public:
     using TRelationList::Add;
     // A new method line of the active plan type.
     TFloorRelation *Add(TMethod *Method);
-    // Fills a slot (a placeholder method counts as none); nullptr when nothing was filled.
+    // Fills a slot (a placeholder method counts as none); no method empties it: the slot's line
+    // goes. nullptr when nothing was filled.
     TFloorRelation *Add(TMethod *Method, TModelFloorType Slot);
     TFloorRelation *Add(TMethod *Method, TModelFloorType Slot, TPlanType PlanType);
     bool DeleteMethod(TModelFloorType Slot);

@@ -167,6 +167,18 @@ void TPeriodProfile::SetUserID(const QString &Value)
     SetOID(OIDFromText(Value));
 }
 
+QString TPeriodProfile::GetText() const
+{
+    return m_source ? m_source->GetText() : TBaseObject::GetText();
+}
+
+void TPeriodProfile::SetText(const QString &Value)
+{
+    if (m_source)
+        return m_source->SetText(Value);
+    TBaseObject::SetText(Value);
+}
+
 // --- Lookups -------------------------------------------------------------------------------------
 
 TPeriodType TPeriodProfile::DateBelongToPeriod(TDateTime Date) const

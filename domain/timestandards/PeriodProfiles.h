@@ -115,6 +115,9 @@ public:
 
     QString GetUserID() const override;
     void SetUserID(const QString &Value) override;
+    // A view shows and renames the stored profile.
+    QString GetText() const override;
+    void SetText(const QString &Value) override;
     void Import(TImportModifyer &Modifyer) override;
     void AssignTo(TBaseObject *Source) override;
 

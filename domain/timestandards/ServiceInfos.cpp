@@ -77,9 +77,11 @@ template <typename T> T *resolved(TBaseObject *Ref)
     return Ref && Ref->GetOID() >= 0 && !Ref->GetEmptyInstance() ? static_cast<T *>(Ref) : nullptr;
 }
 
+// The user ID a reference names: a profile resolved but not read yet is read for it, else the
+// next write of the record would store the connection empty.
 QString carriedID(const TBaseObject *Ref)
 {
-    return Ref ? Ref->GetUserIDEx() : QString();
+    return Ref ? Ref->GetUserID() : QString();
 }
 
 } // namespace

@@ -410,7 +410,9 @@ void TCustomerProxy::SetValues(TCustomPersistent *Obj)
         const TBaseObject *period = c->m_periodProfile;
         column("PeriodIDX")->SetAsInteger(period ? period->GetOID() : -1);
         column("DefaultRoomTextsIDX")->SetAsInteger(-1); // the customer holds no default room texts yet
-        column("BasisSetID")->SetAsString(c->m_basisSet ? c->m_basisSet->GetUserIDEx() : QString());
+        // The basis set as resolved may not be read yet: its stored user ID is asked for (which
+        // loads it), else the customer's write would drop the connection.
+        column("BasisSetID")->SetAsString(c->m_basisSet ? c->m_basisSet->GetUserID() : QString());
         for (int i = 0; i < FactorFieldCount; ++i)
             column(PersSuppColumns[i])->SetAsFloat(c->m_personalSupp->Get(TFactorField(i)));
         for (const auto &[name, field] : WorkSpeedColumnFields)

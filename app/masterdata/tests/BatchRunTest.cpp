@@ -180,6 +180,31 @@ TEST_F(BatchRunTest, ALevelItsOwnWorkRefusesKeepsItsPlanTypesAndTicks)
     EXPECT_EQ(ticks.size(), 2u);
 }
 
+TEST_F(BatchRunTest, AFailingLevelWorkIsShownAndFailsOnlyItsLevel)
+{
+    const auto failOnR1 = [](TLevel &Level, TCustomer &) {
+        if (Level.GetUserID() == QLatin1String("R1"))
+            throw std::runtime_error("level work failed on R1");
+        return true;
+    };
+    for (TBatchRun::TMode mode : {TBatchRun::TMode::Levels, TBatchRun::TMode::Customers}) {
+        steps.clear();
+        errors.clear();
+        ticks.clear();
+        TBatchRun batch = run({r1, r2}, {c2}, mode);
+        batch.SetLevelWork(failOnR1);
+        EXPECT_FALSE(batch.Run());
+        EXPECT_EQ(errors, QStringList{"level work failed on R1"});
+        EXPECT_FALSE(steps.contains(QStringLiteral("R1/2"))) << "its plan types are left alone";
+        if (mode == TBatchRun::TMode::Levels) {
+            EXPECT_TRUE(steps.isEmpty()) << "the levels mode ends at the failed level";
+            EXPECT_EQ(ticks.size(), 1u);
+        } else {
+            EXPECT_TRUE(steps.contains(QStringLiteral("R2/2"))) << "the customers mode goes on";
+        }
+    }
+}
+
 TEST(BatchRunInfo, TheInfoTextShowsPositionElapsedTimeAndSpeed)
 {
     QLocale::setDefault(QLocale::c());

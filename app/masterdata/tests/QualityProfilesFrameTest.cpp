@@ -3,6 +3,7 @@
 // none of them, rights and the count columns.
 
 #include "app/masterdata/FraQualityProfiles.h"
+#include "app/shell/bases/SummaryChart.h"
 #include "app/masterdata/FrmEditQuality.h"
 
 #include "app/shell/bases/tests/ListFixture.h"
@@ -180,6 +181,7 @@ TEST_F(QualityProfileFrame, TheCountColumnsShowOnlyWithTheChart)
         EXPECT_EQ(frame.lvList->columnWidth(c), 80) << c;
     frame.SetShowChart(false);
     EXPECT_EQ(frame.lvList->columnWidth(TFrameQualityProfileList::colInactiveArea), 0);
+    EXPECT_TRUE(frame.ChartSumming->GetCopiesDrawing()) << "the chart's copy carries the drawing";
 }
 
 } // namespace

@@ -16,6 +16,9 @@
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
+#include "domain/quality/QualityProfiles.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/ServiceInfos.h"
 #include "platform/ui/Ports.h"
 
 #include <QCheckBox>
@@ -120,6 +123,103 @@ TEST_F(RecallBasisModelInfo, PlanTypeFieldsReachTheTargetPlanAndMarkIt)
     EXPECT_TRUE(marked(T::ptPlanType0));
 }
 
+// A run of fields 0-7 and 32-49 onto a room of a customer using two, then five plan types, with
+// every plan type a target: the level takes the model's values, each used plan type's plan the
+// records' values, and the plan types beyond the customer's count stay untouched.
+TEST_F(RecallBasisModelInfo, LevelAndRecordFieldsReachEveryUsedTargetOnTwoAndFivePlanTypes)
+{
+    auto *sp = static_cast<TServiceProfile *>(basisSet->GetServiceProfileList()->Add());
+    sp->SetUserID(QStringLiteral("SP"));
+    auto *qp = static_cast<TQualityProfile *>(basisSet->GetQualityProfileList()->Add());
+    qp->SetUserID(QStringLiteral("QP"));
+    const auto freq = [](TObjectBaseSet *Set, const char *ID) {
+        auto *profile = static_cast<TFreqProfile *>(Set->GetFreqProfileList()->Add());
+        profile->SetUserID(QString::fromLatin1(ID));
+        return profile;
+    };
+    TFreqProfile *floorFreq = freq(basisSet->GetFloObjectSet(), "FF"), *deskFreq = freq(basisSet->GetInvObjectSet(), "IF");
+    db.List->Update(nullptr);
+    bm->SetCircumference(14);
+    bm->SetFurnishLevel(7);
+    bm->GetServiceInfo()->SetServiceProfile(sp);
+    bm->GetServiceInfo()->SetQualityProfile(qp);
+    bm->GetServiceInfo()->SetFreqProfile(TObjectType::otFloor, floorFreq);
+    bm->GetServiceInfo()->SetFreqProfile(TObjectType::otInventory, deskFreq);
+    TProgramInfo *program = bm->GetProgramInfo();
+    program->SetValues(TPeriodType::ptPeriod2, 3, 2, 1);
+    program->SetValues(TPeriodType::ptPeriod3, 2, 1, 0);
+    program->SetPgmP1(QStringLiteral("P1ID"));
+    program->SetPgmP3(QStringLiteral("P3ID"));
+    program->SetAltPgmP1(QStringLiteral("A1"));
+    program->SetAltPgmP3(QStringLiteral("A3"));
+    db.List->Update(nullptr);
+    const std::int32_t roomOID = room->GetOID();
+
+    TBatchItems all;
+    for (int f = 0; f <= 7; ++f)
+        all.Set(f, true);
+    for (int f = 32; f <= 49; ++f)
+        all.Set(f, true);
+    const std::vector<T> every = {T::ptPlanType0, T::ptPlanType1, T::ptPlanType2, T::ptPlanType3, T::ptPlanType4};
+    for (int used : {2, 5}) {
+        SCOPED_TRACE(used);
+        customer->SetPlanTypeAmountUsed(used);
+        db.List->Update(nullptr);
+        TBatchRun run({room}, {customer});
+        run.SetTargetPlanTypes(every);
+        run.SetOnError([](const QString &Message) { ADD_FAILURE() << Message.toStdString(); });
+        run.SetLevelWork([&](TLevel &Level, TCustomer &) {
+            RecallLevelFields(Level, *bm, all);
+            return true;
+        });
+        run.SetWork([&](TLevel &Level, TCustomer &Customer, T PlanType) { RecallPlanTypeFields(Level, Customer, *bm, PlanType, all); });
+        ASSERT_TRUE(run.Run());
+        db.List->Update(nullptr);
+
+        logOn();
+        room = static_cast<TLevel *>(customer->GetLevelList()->GetItems(0)->GetLevelList()->GetItems(0)->GetLevelList()->GetItemByID(roomOID, false));
+        ASSERT_NE(room, nullptr);
+        bm = RecalledBasisModel(*room);
+        ASSERT_NE(bm, nullptr);
+        EXPECT_EQ(room->GetText(), QStringLiteral("Model text"));
+        EXPECT_EQ(room->GetShortName(), QStringLiteral("MS"));
+        EXPECT_EQ(room->GetAreaBrutto(), 42.5);
+        EXPECT_EQ(room->GetAreaNetto(), 42.5);
+        EXPECT_EQ(room->GetCircumference(), 14);
+        EXPECT_EQ(room->GetHeight(), 3.0);
+        EXPECT_EQ(room->GetFurnishLevel(), 7);
+        for (T planType : every) {
+            SCOPED_TRACE(int(planType));
+            TPlan *plan = room->GetPlanList()->FindPlan(planType);
+            if (int(planType) - 1 > used) {
+                EXPECT_TRUE(!plan || plan->GetServiceInfo()->ServiceProfileID().isEmpty()) << "beyond the customer's count";
+                continue;
+            }
+            ASSERT_NE(plan, nullptr);
+            TServiceInfo *service = plan->GetServiceInfo();
+            EXPECT_EQ(service->ServiceProfileID(), QStringLiteral("SP"));
+            EXPECT_EQ(service->QualityProfileID(), QStringLiteral("QP"));
+            EXPECT_EQ(service->FreqProfileID(TObjectType::otFloor), QStringLiteral("FF"));
+            EXPECT_EQ(service->FreqProfileID(TObjectType::otInventory), QStringLiteral("IF"));
+            TProgramInfo *codes = plan->GetProgramInfo();
+            EXPECT_EQ(codes->GetPgmP1(), QStringLiteral("P1ID"));
+            EXPECT_EQ(codes->GetPgmP2(), QStringLiteral("P2ID"));
+            EXPECT_EQ(codes->GetPgmP3(), QStringLiteral("P3ID"));
+            EXPECT_EQ(codes->GetAltPgmP1(), QStringLiteral("A1"));
+            EXPECT_EQ(codes->GetAltPgmP3(), QStringLiteral("A3"));
+            for (auto [period, expected] : {std::pair{TPeriodType::ptPeriod1, std::tuple(4, 1, 2)},
+                                            std::pair{TPeriodType::ptPeriod2, std::tuple(3, 2, 1)},
+                                            std::pair{TPeriodType::ptPeriod3, std::tuple(2, 1, 0)}}) {
+                std::int8_t days = 0, floor = 0, inventory = 0;
+                codes->GetValues(period, days, floor, inventory);
+                EXPECT_EQ(std::tuple(int(days), int(floor), int(inventory)), expected) << int(period);
+            }
+            // The customer keeps the recalculation mark on its plan record of the plan type.
+            EXPECT_TRUE(marked(planType) || !customer->GetCustomerPlanList()->FindPlan(planType));
+        }
+    }
+}
+
 TEST_F(RecallBasisModelInfo, FloorMethodsFollowTheModelOnlyOnItsFloorType)
 {
     auto *set = static_cast<TFloorObjectSet *>(basisSet->GetFloObjectSet());
@@ -156,15 +256,36 @@ TEST_F(RecallBasisModelInfo, FloorMethodsFollowTheModelOnlyOnItsFloorType)
     }
     db.List->Update(nullptr);
 
+    // As a run after the program's start finds them: everything read again from the rows (the
+    // customer's rows were written by the room's area, which must keep its basis set).
+    const std::int32_t roomOID = room->GetOID(), otherOID = other->GetOID();
+    logOn();
+    ASSERT_NE(basisSet, nullptr) << "the customer keeps its basis set";
+    const auto level = [&](std::int32_t OID) {
+        TLevel *floor = customer->GetLevelList()->GetItems(0)->GetLevelList()->GetItems(0);
+        return static_cast<TLevel *>(floor->GetLevelList()->GetItemByID(OID, false));
+    };
+    room = level(roomOID);
+    other = level(otherOID);
+    ASSERT_TRUE(room && other);
+    bm = RecalledBasisModel(*room);
+    ASSERT_NE(bm, nullptr);
     const TBatchItems floorFields = fields({8, 30});
     RecallPlanTypeFields(*room, *customer, *bm, T::ptPlanType1, floorFields);
     RecallPlanTypeFields(*other, *customer, *bm, T::ptPlanType1, floorFields);
-    TFloorRelationList *lines = room->GetFloorRelation()->GetFloorRelationList();
-    EXPECT_EQ(lines->GetMethod(TModelFloorType::mftNormalMet1P1, T::ptPlanType1), wax);
-    EXPECT_EQ(lines->GetMethod(TModelFloorType::mftSpringMet1, T::ptPlanType1), nullptr) << "empty in the model";
-    TFloorRelationList *kept = other->GetFloorRelation()->GetFloorRelationList();
-    EXPECT_EQ(kept->GetMethod(TModelFloorType::mftNormalMet1P1, T::ptPlanType1), mop) << "another floor type";
-    EXPECT_EQ(kept->GetMethod(TModelFloorType::mftSpringMet1, T::ptPlanType1), mop);
+    db.List->Update(nullptr);
+    logOn();
+    room = level(roomOID);
+    other = level(otherOID);
+    ASSERT_TRUE(room && other);
+    const auto methodID = [](TLevel *Level, TModelFloorType Slot) {
+        TMethod *method = Level->GetFloorRelation()->GetFloorRelationList()->GetMethod(Slot, T::ptPlanType1);
+        return method ? method->GetUserID() : QString();
+    };
+    EXPECT_EQ(methodID(room, TModelFloorType::mftNormalMet1P1), QStringLiteral("WAX"));
+    EXPECT_EQ(methodID(room, TModelFloorType::mftSpringMet1), QString()) << "empty in the model";
+    EXPECT_EQ(methodID(other, TModelFloorType::mftNormalMet1P1), QStringLiteral("MOP")) << "another floor type";
+    EXPECT_EQ(methodID(other, TModelFloorType::mftSpringMet1), QStringLiteral("MOP"));
 }
 
 TEST_F(RecallBasisModelInfo, TheWindowOffersTheCatalogueAndAsksBeforeSpecialOptions)

@@ -6,6 +6,7 @@
 #include "app/masterdata/FrmCustomerCorrectionCenter.h"
 #include "app/masterdata/FrmRecallFloorTypeInfo.h"
 #include "app/masterdata/FrmRecallServiceProfileInfo.h"
+#include "app/masterdata/InfoListConversion.h"
 #include "app/masterdata/RecallBasisModelInfo.h"
 #include "app/masterdata/RecallFloorTypeInfo.h"
 #include "app/masterdata/RecallServiceProfileInfo.h"
@@ -23,14 +24,17 @@
 #include "domain/timestandards/Objects.h"
 #include "domain/timestandards/ProgramInfos.h"
 #include "domain/timestandards/ServiceInfos.h"
+#include "platform/rtl/Exception.h"
 #include "platform/ui/Ports.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -330,9 +334,34 @@ TEST_F(RecallWindows, TheCorrectionCentresFloorMethodLeavesTakeTheBasisModelsMet
     EXPECT_EQ(lines(r)->GetMethod(F::mftTrimMet1P1, T::ptPlanType1), mop) << "not checked";
 }
 
-TEST_F(RecallWindows, TheConversionWindowShowsItsPointsButCannotStart)
+TEST_F(RecallWindows, TheConversionRenamesTheCheckedConnectionsAfterItsFile)
 {
-    auto form = window<TFormChangeInfoFromLists>({room(0)});
+    // Room 0: model M1, floor type RUG, service profile SP; room 1: model M2, service profile KEEP.
+    auto *set = static_cast<TFloorObjectSet *>(basisSet->GetFloObjectSet());
+    auto *pvc = static_cast<TFloorObject *>(set->GetObjectList()->Add(TFloorObject::StaticClassInfo()));
+    pvc->SetUserID(QStringLiteral("PVC"));
+    TServiceProfile *sp = profile("SP"), *keep = profile("KEEP");
+    profile("SP2");
+    TLevel *r = room(0), *other = room(1);
+    r->SetNewFloor(rug);
+    for (T planType : {T::ptPlanType0, T::ptPlanType1}) {
+        r->GetPlanList()->GetPlan(planType)->GetServiceInfo()->SetServiceProfile(sp);
+        other->GetPlanList()->GetPlan(planType)->GetServiceInfo()->SetServiceProfile(keep);
+    }
+    db.List->Update(nullptr);
+    customer->SetNeedsRecalcPT(false, T::ptPlanType1);
+    QTemporaryDir dir;
+    const auto file = [&dir](const char *Name, const char *Text) {
+        const QString path = dir.filePath(QString::fromLatin1(Name));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(Text);
+        return path;
+    };
+    const QString conversion = file("conversion.ini", "[basismodel]\r\nm1=M3\r\n[FloorType]\r\nRUG=PVC\r\n"
+                                                      "[ServiceProfile]\r\nSP=SP2\r\nKEEP=KEEP\r\n");
+
+    auto form = window<TFormChangeInfoFromLists>({r, other});
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Infolist Conversion"));
     EXPECT_EQ(nodes(*form), 14);
     EXPECT_NE(node(*form, QStringLiteral("Hygienic roomtype id (plantype independent)")), nullptr);
@@ -341,10 +370,54 @@ TEST_F(RecallWindows, TheConversionWindowShowsItsPointsButCannotStart)
     for (int p = 0; p < 12; ++p)
         points.Set(p, true);
     EXPECT_EQ(form->GetChangeItems(), points);
-    form->cbPlanType[0]->click();
-    EXPECT_FALSE(form->btStart->isEnabled());
-    EXPECT_TRUE(form->lbNotAvailable->isVisibleTo(form.get()));
-    EXPECT_TRUE(form->Edit1->isVisibleTo(form.get()));
+    form->SetChangeItems(fields({0, 2}));
+    form->cbPlanType[1]->click();
+    EXPECT_FALSE(form->btStart->isEnabled()) << "no conversion file yet";
+    form->Edit1->setText(conversion);
+    EXPECT_TRUE(form->btStart->isEnabled());
+    form->btStart->click();
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+    EXPECT_TRUE(form->imLevelsOK->isVisibleTo(form.get()));
+    db.List->Update(nullptr);
+
+    logOn();
+    r = room(0);
+    other = room(1);
+    const auto profileOf = [](TLevel *Level, T PlanType) {
+        return Level->GetPlanList()->GetPlan(PlanType)->GetServiceInfo()->ServiceProfileID();
+    };
+    EXPECT_EQ(r->GetBasisModel()->GetUserID(), QStringLiteral("M3"));
+    EXPECT_EQ(other->GetBasisModel()->GetUserID(), QStringLiteral("M2")) << "not in the file";
+    EXPECT_EQ(r->GetFloorRelation()->GetUserID(), QStringLiteral("RUG")) << "not checked";
+    EXPECT_EQ(profileOf(r, T::ptPlanType1), QStringLiteral("SP2"));
+    EXPECT_EQ(profileOf(r, T::ptPlanType0), QStringLiteral("SP")) << "no target";
+    EXPECT_EQ(profileOf(other, T::ptPlanType1), QStringLiteral("KEEP"));
+    EXPECT_TRUE(marked(T::ptPlanType1));
+
+    // The floor type takes the new one's methods; a renaming to an ID the basis set lacks fails
+    // and changes nothing.
+    TInfoListConversion floors(conversion, fields({1}));
+    EXPECT_TRUE(floors.ConvertLevel(*r));
+    EXPECT_EQ(r->GetFloorRelation()->GetUserID(), QStringLiteral("PVC"));
+    TInfoListConversion gone(file("gone.ini", "[FloorType]\r\nPVC=GONE\r\n"), fields({1}));
+    EXPECT_THROW(gone.ConvertLevel(*r), Exception);
+    EXPECT_EQ(r->GetFloorRelation()->GetUserID(), QStringLiteral("PVC"));
+    EXPECT_FALSE(gone.ConvertLevel(*other)) << "no floor type to convert";
+
+    // A file that is missing or converts nothing never starts a run.
+    EXPECT_THROW(TInfoListConversion(dir.filePath(QStringLiteral("missing.ini")), fields({1})), Exception);
+    const QString empty = file("empty.ini", "[Other]\r\nA=B\r\n");
+    EXPECT_THROW(TInfoListConversion(empty, fields({1})), Exception);
+    auto again = window<TFormChangeInfoFromLists>({r});
+    again->SetChangeItems(fields({0}));
+    again->cbPlanType[0]->click();
+    again->Edit1->setText(empty);
+    prompt.Answers = {TModalResult::mrOk};
+    again->btStart->click();
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_EQ(prompt.Shown[0].Caption, QStringLiteral("Error!"));
+    EXPECT_FALSE(again->imLevelsOK->isVisibleTo(again.get()));
+    EXPECT_FALSE(again->imLevelsNOTOK->isVisibleTo(again.get()));
 }
 
 } // namespace

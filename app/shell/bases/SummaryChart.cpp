@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QBuffer>
 #include <QClipboard>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
+#include <QSvgGenerator>
 #include <QToolButton>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -264,8 +267,30 @@ void TSummaryChart::rebuild()
 
 void TSummaryChart::CopyToClipboard()
 {
-    // A picture: the program's clipboard port carries text only.
-    QApplication::clipboard()->setImage(grab().toImage());
+    // Put on the system clipboard directly: the program's clipboard port carries text only.
+    auto *data = new QMimeData();
+    data->setImageData(grab().toImage());
+    // The drawing stands in for a metafile: programs that take vector pictures scale it cleanly.
+    if (m_copiesDrawing)
+        data->setData(SvgMimeType(), SvgDrawing());
+    QApplication::clipboard()->setMimeData(data);
+}
+
+QByteArray TSummaryChart::SvgDrawing() const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    const QSize size = m_view->size().isEmpty() ? QSize(400, 300) : m_view->size();
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(m_chart->title());
+    {
+        QPainter painter(&generator);
+        m_view->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    return buffer.data();
 }
 
 void TSummaryChart::Print(QPrinter &Printer)

@@ -8,6 +8,7 @@
 // Qt Charts draws no 3-D pie: the 3D button keeps its depth (15 … 90) and its off state, and the
 // pie stays flat.
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 
@@ -67,8 +68,16 @@ public:
     void StepExpose(); // the biggest slice 15 further out, from 90 back to 0
     int GetExpose() const { return m_expose; }
 
-    // The chart as a picture on the system clipboard.
+    // The chart as a picture on the system clipboard, and as an SVG drawing beside it when the
+    // chart copies drawings.
     void CopyToClipboard();
+    // Whether a copy carries the SVG drawing too (off by default).
+    void SetCopiesDrawing(bool On) { m_copiesDrawing = On; }
+    bool GetCopiesDrawing() const { return m_copiesDrawing; }
+    // The chart as an SVG drawing of its present size.
+    QByteArray SvgDrawing() const;
+    // The clipboard format of the drawing.
+    static QString SvgMimeType() { return QStringLiteral("image/svg+xml"); }
     // Prints the chart in landscape; the printer's orientation is put back afterwards.
     void Print(QPrinter &Printer);
 
@@ -98,6 +107,7 @@ private:
     int m_3dPercent = 15;
     TLegendPlace m_legend = TLegendPlace::lpRight;
     int m_expose = 0;
+    bool m_copiesDrawing = false;
 };
 
 } // namespace kv

@@ -108,15 +108,17 @@ TEST_F(FloorRelations, SlotLookupByPlanType)
     EXPECT_EQ(sub->GetRelation(slot), all);                            // the active plan type is 1
     EXPECT_EQ(sub->GetRelation(TModelFloorType::mftSpringMet1), nullptr);
 
-    // A placeholder method fills nothing; on an existing line it empties the method.
+    // A placeholder method fills nothing; on an existing line it empties the slot: the line goes.
     TRef placeholder;
     placeholder = line->CreateEmptyObject(&TMethod::StaticClassInfo(), QStringLiteral("GONE"));
     EXPECT_EQ(sub->Add(static_cast<TMethod *>(placeholder), TModelFloorType::mftSpringMet1), nullptr);
-    EXPECT_EQ(sub->Add(static_cast<TMethod *>(placeholder), slot), all);
+    EXPECT_EQ(sub->Add(static_cast<TMethod *>(placeholder), slot), nullptr);
     EXPECT_EQ(sub->GetMethod(slot), nullptr);
+    EXPECT_EQ(sub->GetRelation(slot, TPlanType::ptPlanType1), nullptr) << "the active plan type's line went";
+    EXPECT_EQ(sub->GetRelation(slot, TPlanType::ptPlanType0), other);
     line->FreeObject(placeholder);
 
-    line->SetTheMethod(nullptr, slot); // deletes the active plan type's line
+    line->SetTheMethod(nullptr, slot); // no line of the active plan type is left to delete
     EXPECT_EQ(sub->GetRelation(slot, TPlanType::ptPlanType1), nullptr);
     EXPECT_FALSE(sub->DeleteMethod(TModelFloorType::mftSpringMet2));
 }

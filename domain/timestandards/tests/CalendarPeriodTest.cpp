@@ -63,6 +63,12 @@ TEST_F(CalendarsAndPeriods, EachHolderKeepsItsOwnYearFigures)
     forCustomer->SetPeriodDays1(4); // the stored fields are shared
     EXPECT_EQ(profile->GetPeriodDays1(), 4);
     EXPECT_EQ(forBasisSet->GetPeriodDays1(), 4);
+    // The name is a stored field too: a holder's view shows it and renames the profile.
+    profile->SetText(QStringLiteral("Weekdays only"));
+    EXPECT_EQ(forBasisSet->GetText(), QStringLiteral("Weekdays only"));
+    forCustomer->SetText(QStringLiteral("Office week"));
+    EXPECT_EQ(profile->GetText(), QStringLiteral("Office week"));
+    EXPECT_EQ(forBasisSet->GetText(), QStringLiteral("Office week"));
 }
 
 TEST_F(CalendarsAndPeriods, AnEmptyPeriodListGetsTheStandardProfile)

@@ -688,6 +688,43 @@ TEST_P(RelationTablesTest, AppendedColumnsRoundTripInEveryKindFloorIncluded)
     EXPECT_EQ(w->GetPriority(), TPriority::priority2);
 }
 
+// A floor-method slot emptied in place stays empty after a reload, while the other slots keep
+// their methods: the line naming nothing has no row to keep.
+TEST_P(RelationTablesTest, AFloorMethodSlotEmptiedInPlaceStaysEmptyAfterAReload)
+{
+    using M = TModelFloorType;
+    auto *floor = line<TFloorRelation>(room->GetFloorRelationList(), "LINO");
+    floor->SetFloorRelatedType(M::mftFloor);
+    const auto method = [&](const char *UserID, M Slot) {
+        auto *sub = line<TFloorRelation>(floor->GetRelationList(), UserID);
+        sub->SetItemType(TItemType::itMethod);
+        sub->SetFloorRelatedType(Slot);
+        sub->SetPlanType(TPlanType::ptPlanType1);
+        return sub;
+    };
+    TFloorRelation *normal = method("WAX", M::mftNormalMet1P1);
+    method("MOP", M::mftSpringMet1);
+    db.List->Update(nullptr);
+    ASSERT_GT(normal->GetOID(), 0);
+    const int rows = db.Count("ObjectRelations");
+
+    TFloorRelationList *lines = floor->GetFloorRelationList();
+    EXPECT_EQ(lines->Add(nullptr, M::mftNormalMet1P1, TPlanType::ptPlanType1), nullptr);
+    EXPECT_EQ(lines->GetRelation(M::mftNormalMet1P1, TPlanType::ptPlanType1), nullptr);
+    EXPECT_EQ(lines->Add(nullptr, M::mftNormalMet2P1, TPlanType::ptPlanType1), nullptr) << "no line made";
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Count("ObjectRelations"), rows - 1);
+
+    TLevel *loaded = reloadRoom();
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->GetFloorRelationList()->GetCount(), 1);
+    TFloorRelationList *subs = static_cast<TFloorRelation *>(loaded->GetFloorRelationList()->GetItems(0))->GetFloorRelationList();
+    EXPECT_EQ(subs->GetCount(), 1);
+    EXPECT_EQ(subs->GetRelation(M::mftNormalMet1P1, TPlanType::ptPlanType1), nullptr);
+    ASSERT_NE(subs->GetRelation(M::mftSpringMet1, TPlanType::ptPlanType1), nullptr);
+    EXPECT_EQ(subs->GetRelation(M::mftSpringMet1, TPlanType::ptPlanType1)->GetUserID(), QStringLiteral("MOP"));
+}
+
 // A line is read from a column list short of the columns it reads as each column's checked read
 // reads it: the first one missing raises, for the floor lines' longer list too.
 TEST_P(RelationTablesTest, ALineReadFromAColumnListShortOfItsColumnsRaises)

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QImage>
+#include <QMimeData>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -124,13 +125,25 @@ TEST_F(SummaryChart, PrintingTurnsThePageToLandscapeAndBack)
     EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("chart.pdf"))).size(), 0);
 }
 
-TEST_F(SummaryChart, CopyPutsAPictureOnTheClipboard)
+TEST_F(SummaryChart, CopyPutsAPictureOnTheClipboardAndTheDrawingWhereAsked)
 {
     QApplication::clipboard()->clear();
     chart.CopyToClipboard();
     const QImage picture = QApplication::clipboard()->image();
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), chart.size() * chart.devicePixelRatio());
+    EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasFormat(TSummaryChart::SvgMimeType()));
+
+    chart.SetTitle(QStringLiteral("Usage"));
+    chart.SetCopiesDrawing(true);
+    chart.CopyToClipboard();
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied->hasFormat(TSummaryChart::SvgMimeType()));
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull()) << "the picture stays beside it";
+    const QByteArray svg = copied->data(TSummaryChart::SvgMimeType());
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).constData();
+    EXPECT_TRUE(svg.contains("</svg>"));
+    EXPECT_TRUE(svg.contains("<title>Usage</title>"));
 }
 
 } // namespace
