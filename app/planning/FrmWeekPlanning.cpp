@@ -1,6 +1,7 @@
 #include "app/planning/FrmWeekPlanning.h"
 
 #include "app/components/grid/XLCells.h"
+#include "app/components/grid/XLEditHost.h"
 #include "app/components/grid/XLGrid.h"
 #include "app/components/grid/XLGrids.h"
 #include "app/components/trees/TreeManager.h"
@@ -37,12 +38,15 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QProgressBar>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -164,11 +168,27 @@ TFrWeekPlanningDays::TFrWeekPlanningDays(QWidget *Parent)
     for (TXLSector sector : {TXLSector::sRows, TXLSector::sTitle})
         if (TXLView *view = xlgDays->View(sector))
             view->installEventFilter(this);
+    xlgDays->ClientView()->installEventFilter(this);
+    if (QWidget *host = xlgDays->EditorHost())
+        host->installEventFilter(this);
     SetLevels(nullptr);
 }
 
 bool TFrWeekPlanningDays::eventFilter(QObject *Watched, QEvent *Event)
 {
+    // Space on the current cell is a click (the cell alone would tick without the pattern).
+    if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Space) {
+        xlgDaysCellClick(xlgDays->CurPos());
+        return true;
+    }
+    // Tabbing into the day grid lands on the right-shift button; a click keeps the grid focused.
+    if (Event->type() == QEvent::FocusIn && Watched == xlgDays->ClientView()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(Event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            btShiftRight->setFocus(reason);
+            return false;
+        }
+    }
     // The shift arrows are drawn in the row titles; the grid still handles the press.
     if (Event->type() == QEvent::MouseButtonPress)
         if (auto *view = qobject_cast<QWidget *>(Watched))
@@ -876,6 +896,23 @@ TDateTime startOfWeek()
     return now - (DayOfTheWeek(now) - 1);
 }
 
+// Orders the nodes below Parent, and below each of them, as the level tree orders their levels.
+void sortByLevel(QTreeWidgetItem &Parent, TDisplayedGroupingState Grouping, bool EmptyFirst)
+{
+    QList<QTreeWidgetItem *> children = Parent.takeChildren();
+    const auto levelOf = [](const QTreeWidgetItem *Node) {
+        if (auto *level = dynamic_cast<TLevel *>(TTreeManager::NodeObject(Node)))
+            return level;
+        return reinterpret_cast<TLevel *>(Node->data(0, Qt::UserRole).value<quintptr>());
+    };
+    std::stable_sort(children.begin(), children.end(), [&](const QTreeWidgetItem *A, const QTreeWidgetItem *B) {
+        return TLevel::CompareLevel(levelOf(A), levelOf(B), Grouping, EmptyFirst) < 0;
+    });
+    Parent.addChildren(children);
+    for (QTreeWidgetItem *child : children)
+        sortByLevel(*child, Grouping, EmptyFirst);
+}
+
 bool periodicPlan(TPeriodType Period)
 {
     return Period == TPeriodType::ptPeriodic1 || Period == TPeriodType::ptPeriodic2 || Period == TPeriodType::ptSpring;
@@ -1100,8 +1137,17 @@ TFrWeekPlanning::TFrWeekPlanning(QWidget *Owner, TCustomer *Customer)
     bottom->addWidget(btnClose);
     main->addLayout(bottom);
     StatusBar = new QStatusBar(this);
-    StatusBar->addWidget(new QLabel(this));
-    StatusBar->addWidget(new QLabel(this), 1);
+    // The loading animation of panel 0: a busy bar, shown while a plan is being bound.
+    AnimateLoading = new QProgressBar(this);
+    AnimateLoading->setObjectName(QStringLiteral("AnimateLoading"));
+    AnimateLoading->setRange(0, 0);
+    AnimateLoading->setTextVisible(false);
+    AnimateLoading->setFixedWidth(60);
+    AnimateLoading->hide();
+    StatusBar->addWidget(AnimateLoading);
+    auto *hint = new QLabel(this);
+    hint->setObjectName(QStringLiteral("pnStatusHint"));
+    StatusBar->addWidget(hint, 1);
     main->addWidget(StatusBar);
 
     AccumulatedSumsTimer = new QTimer(this);
@@ -1114,6 +1160,14 @@ TFrWeekPlanning::TFrWeekPlanning(QWidget *Owner, TCustomer *Customer)
     m_treeManager = new TTreeManager(this);
     m_timeGrid = new planning::TFrWorkPlanningTimeGrid(this);
     m_treeManager->SetTree(treeLevels);
+    // The hidden tree in the order of the plan being bound (the chosen one), each time its load has
+    // ended.
+    m_treeManager->ThreadEnded = [this](QObject *) {
+        const auto *plan = reinterpret_cast<TWorkPlan *>(cbWorkPlan->currentData().value<quintptr>());
+        sortByLevel(*treeLevels->invisibleRootItem(),
+                    plan ? plan->GetDisplayedGroupingState() : TDisplayedGroupingState::dgsNone,
+                    plan && plan->GetBlankGroupFirst());
+    };
 
     FrWeekPlanningDays->SetStartDate(m_startDate);
     FrWeekPlanningFreqs->SetStartDate(m_startDate);
@@ -1207,7 +1261,7 @@ void TFrWeekPlanning::SetWorkPlan(TWorkPlan *Plan)
 
 void TFrWeekPlanning::ShowHint(const QString &Hint)
 {
-    if (auto *panel = StatusBar->findChildren<QLabel *>().value(1))
+    if (auto *panel = StatusBar->findChild<QLabel *>(QStringLiteral("pnStatusHint")))
         panel->setText(Hint);
 }
 
@@ -1231,12 +1285,15 @@ void TFrWeekPlanning::cbWorkPlanChange()
     if (cbWorkPlan->currentIndex() < 0)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    AnimateLoading->show();
+    const auto done = qScopeGuard([this] {
+        AnimateLoading->hide();
+        QApplication::restoreOverrideCursor();
+    });
     m_treeManager->WaitForThread();
     auto *plan = reinterpret_cast<TWorkPlan *>(cbWorkPlan->currentData().value<quintptr>());
-    if (plan == m_workPlan && treeWPLevels->topLevelItemCount() > 0) {
-        QApplication::restoreOverrideCursor();
+    if (plan == m_workPlan && treeWPLevels->topLevelItemCount() > 0)
         return;
-    }
     m_workPlan = plan;
     FrWeekPlanningSums->hide();
     if (treeLevels->topLevelItemCount() == 0) {
@@ -1276,7 +1333,6 @@ void TFrWeekPlanning::cbWorkPlanChange()
     FrWeekPlanningSums->show();
     setEnabledStates();
     HandleSelectionChange();
-    QApplication::restoreOverrideCursor();
 }
 
 void TFrWeekPlanning::setEnabledStates()
@@ -1331,6 +1387,7 @@ void TFrWeekPlanning::rebuildTree()
     };
     for (int i = 0; i < treeLevels->topLevelItemCount(); ++i)
         walk(treeLevels->topLevelItem(i));
+    sortByLevel(*treeWPLevels->invisibleRootItem(), TDisplayedGroupingState::dgsNone, false);
     treeWPLevels->expandAll();
     treeWPLevels->show();
     m_rebuilding = false;

@@ -23,6 +23,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QProgressBar;
 class QStatusBar;
 class QTimer;
 class QTreeWidget;
@@ -273,6 +274,7 @@ public:
     QLabel *stWPLevelTimeT;
     QLabel *stWPLevelTimeBT;
     QStatusBar *StatusBar;
+    QProgressBar *AnimateLoading;
     QMenu *mnRotation;
     QMenu *mnPlanning;
     QAction *acKeyPlanningSetup;

@@ -8,6 +8,7 @@
 #include "persistence/collector/Collector.h"
 #include "app/properties/AddressPage.h"
 #include "app/properties/AreaPage.h"
+#include "app/properties/BasisSetBox.h"
 #include "app/properties/BasisModelPage.h"
 #include "app/properties/ContactPage.h"
 #include "app/properties/DepartmentPage.h"
@@ -296,6 +297,7 @@ TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make
     m_departmentsPage = new TDepartmentsPage(m_form);
     m_staffPages = new TStaffPages(m_form);
     m_tabPopup = new TPageTabPopup(m_form);
+    new TBasisSetBox(m_form);
     connect(Form.PageControl_Data(), &QTabWidget::currentChanged, this, [this] {
         if (m_form.PageControl_Data()->currentWidget() == m_form.Page(QStringLiteral("tsDepartments"))) {
             m_departmentsPage->UpdateButtons();

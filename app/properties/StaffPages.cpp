@@ -4,6 +4,7 @@
 #include "app/shell/Messages.h"
 #include "app/shell/bases/CollSort.h"
 #include "app/shell/bases/FrameStdList.h"
+#include "app/shell/bases/Observers.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/bases/UserRights.h"
 #include "app/shell/mainwindow/MainForm.h"
@@ -84,7 +85,44 @@ TStaffPages::TStaffPages(TMainForm &Form) : QObject(&Form), m_form(Form)
         });
         UpdateActions(team);
     }
+    createTeamsObserver(*teams);
 }
+
+void TStaffPages::createTeamsObserver(QWidget &Page)
+{
+    // Observers register with the collector; a window made without one has none.
+    if (!m_form.PD().GetCollector())
+        return;
+    auto *observer = new shell::TObserver(&m_form);
+    observer->setObjectName(QStringLiteral("obTeams"));
+    observer->SetPDClassName(QStringLiteral("TTeam"));
+    observer->SetAssociateControl(m_teams);
+    observer->OnGetOwner = [this]() -> TObject * { return m_form.GetCurrentCustomer(); };
+    observer->OnGetSelected = [this, &Page](QObject *, std::vector<TObject *> &List) {
+        if (!Page.isVisibleTo(&m_form))
+            return;
+        for (QTreeWidgetItem *row : m_teams->selectedItems())
+            if (TTeam *team = TeamOf(row))
+                List.push_back(team);
+    };
+    observer->OnUpdate = [this](QObject *, TObject *Obj, QObject *, TUpdateType Kind) {
+        auto *team = dynamic_cast<TTeam *>(Obj);
+        if (!team)
+            return;
+        switch (Kind) {
+        case TUpdateType::utUpdate: RefreshTeamItem(*team); break;
+        case TUpdateType::utInsert:
+            // Another customer's team is not listed here.
+            if (!FindTeamItem(team) && (!team->CustomerRelated() || team->GetOwner() == m_form.GetCurrentCustomer()))
+                AddTeamItem(*team);
+            break;
+        case TUpdateType::utDelete: RemoveTeamItem(team); break;
+        default: break;
+        }
+    };
+}
+
+void TStaffPages::RemoveTeamItem(const TTeam *Team) { delete FindTeamItem(Team); }
 
 void TStaffPages::buildButtons(bool Team, QWidget &Page)
 {
@@ -181,10 +219,14 @@ TTeam *TStaffPages::TeamOf(const QTreeWidgetItem *Row) { return static_cast<TTea
 void TStaffPages::showTeam(QTreeWidgetItem &Row, TTeam &Team)
 {
     std::array<double, 7> days{};
-    // The free and used times of week 1 come with the week planning's figures; until then 0.
-    if (m_timeKind == TTimeKind::tkNorm)
-        for (std::size_t d = 0; d < kDays.size(); ++d)
-            days[d] = Team.GetDispTime(kDays[d]);
+    // The current week (week 1) for free and used time.
+    for (std::size_t d = 0; d < kDays.size(); ++d)
+        switch (m_timeKind) {
+        case TTimeKind::tkFree: days[d] = Team.GetFreeTimeWeek(1, kDays[d]); break;
+        case TTimeKind::tkUsed: days[d] = Team.GetUsedTimeWeek(1, kDays[d]); break;
+        case TTimeKind::tkNorm: days[d] = Team.GetDispTime(kDays[d]); break;
+        default: break;
+        }
     double week = 0;
     for (double d : days)
         week += d;

@@ -43,6 +43,7 @@ public:
     QTreeWidgetItem *AddTeamItem(TTeam &Team);
     void RefreshTeamItem(TTeam &Team);
     QTreeWidgetItem *FindTeamItem(const TTeam *Team) const;
+    void RemoveTeamItem(const TTeam *Team);
     void SetTimeKind(TTimeKind Kind);
     static TTeam *TeamOf(const QTreeWidgetItem *Row);
 
@@ -55,6 +56,9 @@ protected:
 
 private:
     void buildButtons(bool Team, QWidget &Page);
+    // "obTeams": the selected teams for the Edit commands, the rows kept current when teams are
+    // stored, inserted or deleted.
+    void createTeamsObserver(QWidget &Page);
     void showTeam(QTreeWidgetItem &Row, TTeam &Team);
     void reload(bool Team);
 

@@ -7,6 +7,7 @@
 #include "app/components/values/ZVRComboBox.h"
 #include "app/recalc/AccumulatedParameters.h"
 #include "app/recalc/MessagePump.h"
+#include "app/recalc/TimeRepresentation.h"
 #include "app/shell/StdFunctions.h"
 #include "app/shell/mainwindow/MainForm.h"
 #include "domain/helpers/ProgramSwitches.h"
@@ -197,6 +198,9 @@ void TTimeCostViews::buildDetails(QWidget *Panel)
         grids[p] = new QGridLayout(page);
         m_notebook->addWidget(page);
     }
+    m_representationPage = new TTimeRepresentationPage(m_notebook->widget(3));
+    grids[3]->addWidget(m_representationPage, 0, 0);
+    m_representationPage->OnPeriodChange = [this] { RefreshDetailsHeader(); };
     for (std::size_t row = 0; row < 8; ++row) {
         for (const TColumnName &c : kColumns) {
             const bool periodic = isPeriodic(c.Column);
@@ -516,7 +520,14 @@ void TTimeCostViews::ShowDetailOwn()
 
 void TTimeCostViews::ShowLevelOwnTimeCosts(TLevel &Level, bool First)
 {
-    if (!m_form.GetCurrentCustomer())
+    TCustomer *customer = m_form.GetCurrentCustomer();
+    if (GetTimeCostPage() == 3) {
+        // The sheet reads the current level's own sums, whichever marked level asked.
+        if (TLevel *current = m_form.GetCurrentLevel(); current && customer)
+            m_representationPage->ShowOwn(*current, *customer);
+        return;
+    }
+    if (!customer)
         return;
     m_figures.AddSumList(*Level.GetSumList(), m_form.GetSelectedWorkType(), First, Level.GetAreaNetto(),
                          Level.GetActivePlanType(), m_trim);
@@ -526,6 +537,8 @@ void TTimeCostViews::ShowLevelOwnTimeCosts(TLevel &Level, bool First)
 void TTimeCostViews::ShowLevelTotalTimeCosts(TLevel &Level, bool First)
 {
     TCustomer *customer = m_form.GetCurrentCustomer();
+    if (GetTimeCostPage() == 3)
+        m_representationPage->ShowTotal(Level, customer);
     if (!customer)
         return;
     m_figures.AddSumList(*Level.GetSumTotalList(), m_form.GetSelectedWorkType(), First, Level.GetAreaTotalNetto(),

@@ -30,6 +30,7 @@ class TZVRShowValue;
 
 class TLevel;
 class TMainForm;
+class TTimeRepresentationPage;
 
 // The "cbWorkType" box of the work-type names on Parent, the first chosen, added to Bar.
 QComboBox *AddWorkTypeBox(QWidget *Parent, QBoxLayout *Bar);
@@ -53,6 +54,7 @@ public:
     void UpdateDetailsView();
     void ShowDetailsPage(int Page);
     int GetTimeCostPage() const;
+    TTimeRepresentationPage &RepresentationPage() const { return *m_representationPage; }
     // Trim figures apart from the period figures (on) or added to them (off).
     void ShowTrimTimeCosts(bool Separately);
     bool ShowTrimSeparately() const { return m_showTrimSeparately; }
@@ -128,6 +130,7 @@ private:
     QAbstractButton *m_timeCost = nullptr;
     QAbstractButton *m_area = nullptr;
     QAbstractButton *m_representation = nullptr;
+    TTimeRepresentationPage *m_representationPage = nullptr;
     QAbstractButton *m_details = nullptr;
     std::array<QLabel *, 8> m_columnLabels{};
     QStackedWidget *m_levelSums = nullptr;

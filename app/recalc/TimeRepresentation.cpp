@@ -1,13 +1,22 @@
 #include "app/recalc/TimeRepresentation.h"
 
+#include "app/components/grid/XLCells.h"
+#include "app/components/grid/XLGrid.h"
+#include "app/components/values/ZVRComboBox.h"
 #include "app/shell/StdFunctions.h"
+#include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/planning/TimeCosts.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -28,6 +37,22 @@ TWorkPlan *carrier(TTimeCost *Sum)
 }
 
 bool validPair(TObjectType Object, TWorkType Work) { return TSFObjFuncs::ObjectTypeHasWorkType(int(Object), int(Work)); }
+
+constexpr const char *kColumnTitles[] = {"Floor", "Inv.", "Wall", "Cei.", "Win.", "Out.", "Supp."};
+constexpr const char *kRowTitles[] = {"Cleaning",        "Technical",          "Service",            "Window cleaning",
+                                      "Outdoor work",    "Machine",            "Inspection",         "Quality inspection",
+                                      "Other work, type 1", "Other work, type 2", "Other work, type 3"};
+// The stored colours of the three states (blue-green-red).
+constexpr TColor kStateColours[] = {0xC8FFFF, 0xC8FFC8, 0x00FF00};
+constexpr const char *kLegend[] = {"Time represented.", "Partly assigned to workplans.", "All assigned to workplans."};
+
+template <typename F> void forEachPair(F &&Do)
+{
+    for (TObjectType o : kColumns)
+        for (int w = 1; w <= 11; ++w)
+            if (validPair(o, TWorkType(w)))
+                Do(o, TWorkType(w));
+}
 } // namespace
 
 int RepresentationColumnOfObjectType(TObjectType Type, int Default)
@@ -138,6 +163,194 @@ std::vector<TRepresentationRow> WorkPlanRepresentation(TLevel *Level, TPlanType 
         for (int p = 1; p <= kAllPeriodTypes; ++p)
             add(p, true);
     return rows;
+}
+
+void PrepareTimeRepresentationSheet(TXLSheet &Sheet)
+{
+    Sheet.BeginUpdate();
+    Sheet.SetTitleCols(1);
+    Sheet.SetTitleRows(1);
+    Sheet.SetColCount(7);
+    Sheet.SetRowCount(11);
+    Sheet.SetColDefWidth(RepresentationColumnWidth);
+    Sheet.SetRowDefHeight(RepresentationRowHeight);
+    Sheet.SetLineSize(-1, TXLAxis::sCols, RepresentationTitleWidth);
+    Sheet.SetLineSize(-1, TXLAxis::sRows, RepresentationRowHeight);
+    Sheet.SetReadOnly(true);
+    for (int c = 0; c < 7; ++c)
+        Sheet.SetCellValue(c, -1, QLatin1String(kColumnTitles[c]));
+    for (int r = 0; r < 11; ++r)
+        Sheet.SetCellValue(-1, r, QLatin1String(kRowTitles[r]));
+    for (int c = 0; c < 7; ++c)
+        for (int r = 0; r < 11; ++r) {
+            if (!validPair(kColumns[c], TWorkType(r + 1))) {
+                Sheet.GetCell(c, r)->SetColor(clBtnFace);
+                continue;
+            }
+            TXLCell *cell = Sheet.PutCell(c, r, &TXLCBoolean::Class());
+            cell->SetFormat(QString());
+            cell->SetHorzAlign(THorzAlign::haCenter);
+            cell->SetAsBoolean(false);
+            cell->SetColor(kStateColours[0]);
+        }
+    Sheet.EndUpdate();
+}
+
+void SetRepresentationCell(TXLSheet &Sheet, TObjectType Object, TWorkType Work, const QString &Hint, int State, bool Ticked)
+{
+    const int col = RepresentationColumnOfObjectType(Object, 255), row = RepresentationRowOfWorkType(Work, 255);
+    if (col == 255 || row == 255)
+        return;
+    TXLCell *cell = Sheet.GetCell(col, row);
+    cell->SetAsBoolean(Ticked);
+    if (State >= 0 && State <= 2 && cell->Color() != kStateColours[State])
+        cell->SetColor(kStateColours[State]);
+    cell->SetHint(Hint);
+}
+
+void FillOwnRepresentation(TXLSheet &Sheet, TTimeCostPTList &Own, int PeriodItem, TPlanType Plan, const TPeriodNamer &Name)
+{
+    Sheet.BeginUpdate();
+    forEachPair([&](TObjectType O, TWorkType W) {
+        const TRepresentationCell cell = OwnRepresentationCell(Own, O, W, PeriodItem, Plan, Name);
+        SetRepresentationCell(Sheet, O, W, cell.Hint, cell.State, cell.Ticked);
+    });
+    Sheet.EndUpdate();
+}
+
+void FillTotalRepresentation(TXLSheet &Sheet, TTimeCostPTList &Total, int PeriodItem, TPlanType Plan)
+{
+    Sheet.BeginUpdate();
+    forEachPair([&](TObjectType O, TWorkType W) {
+        SetRepresentationCell(Sheet, O, W, QString(), 0, TotalRepresentationTicked(Total, O, W, PeriodItem, Plan));
+    });
+    Sheet.EndUpdate();
+}
+
+TTimeRepresentationPage::TTimeRepresentationPage(QWidget *Page) : QWidget(Page), m_sheet(std::make_unique<TXLSheet>())
+{
+    setObjectName(QStringLiteral("TimeRepresentationPage"));
+    ModalRunner = [](QDialog &Window) { return Window.exec(); };
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *header = new QLabel(QStringLiteral("Time representation"), this);
+    header->setObjectName(QStringLiteral("Panel54"));
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(header);
+    auto *period = new components::TZVRComboBox(this);
+    period->setObjectName(QStringLiteral("cbPeriod"));
+    period->setMaxVisibleItems(15);
+    period->addItems({QStringLiteral("All Periods"), QStringLiteral("Period 1"), QStringLiteral("Period 1, trim"),
+                      QStringLiteral("Period 2"), QStringLiteral("Period 2, trim"), QStringLiteral("Period 3"),
+                      QStringLiteral("Period 3, trim"), QStringLiteral("Periodic 1"), QStringLiteral("Periodic 2"),
+                      QStringLiteral("Spring cleaning")});
+    period->setCurrentIndex(0);
+    m_period = period;
+    bar->addWidget(period);
+    bar->addStretch(1);
+    layout->addLayout(bar);
+    connect(period, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        if (OnPeriodChange)
+            OnPeriodChange();
+    });
+
+    PrepareTimeRepresentationSheet(*m_sheet);
+    m_grid = new TXLGrid(this);
+    m_grid->setObjectName(QStringLiteral("XLGridTimeRepresentation"));
+    m_grid->SetOptions({TXLOption::oTitleCols, TXLOption::oTitleRows, TXLOption::oVertLines, TXLOption::oHorzLines,
+                        TXLOption::oRangeSelect, TXLOption::oTracking, TXLOption::oDrawFocus, TXLOption::oReadOnly});
+    m_grid->SetScrolls({});
+    m_grid->SetSheet(m_sheet.get());
+    const int frame = 2 * m_grid->frameWidth();
+    m_grid->setFixedSize(RepresentationTitleWidth + 7 * RepresentationColumnWidth + frame + 2,
+                         12 * RepresentationRowHeight + frame + 2);
+    layout->addWidget(m_grid);
+    for (int s = 0; s < 4; ++s)
+        if (TXLView *view = m_grid->View(TXLSector(s))) {
+            view->installEventFilter(this);
+            view->setMouseTracking(true);
+        }
+
+    auto *legend = new QHBoxLayout;
+    for (int state = 0; state < 3; ++state) {
+        auto *mark = new QLabel(this);
+        mark->setObjectName(QStringLiteral("lbLegendState%1").arg(state));
+        mark->setFixedSize(14, 14);
+        mark->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(RepresentationColour(state).name()));
+        legend->addWidget(mark);
+        auto *text = new QLabel(QLatin1String(kLegend[state]), this);
+        text->setObjectName(QStringLiteral("lbLegend%1").arg(state));
+        legend->addWidget(text);
+    }
+    legend->addStretch(1);
+    layout->addLayout(legend);
+    layout->addStretch(1);
+}
+
+TTimeRepresentationPage::~TTimeRepresentationPage()
+{
+    // The grid lets go of the sheet before the sheet goes.
+    delete m_grid;
+}
+
+int TTimeRepresentationPage::PeriodItem() const { return std::max(0, m_period->currentIndex()); }
+
+void TTimeRepresentationPage::ShowOwn(TLevel &Current, TCustomer &Customer)
+{
+    m_level = &Current;
+    m_plan = Current.GetActivePlanType();
+    TCustomer *customer = &Customer;
+    const TPeriodNamer name = [customer](TPeriodType P) { return TStdFunctions::GetPeriodTypeName(customer, P, false, true, false); };
+    TTimeCostPTList &own = *Current.GetSumList();
+    FillOwnRepresentation(*m_sheet, own, PeriodItem(), m_plan, name);
+}
+
+void TTimeRepresentationPage::ShowTotal(TLevel &Level, TCustomer *Customer)
+{
+    m_level = &Level;
+    m_plan = Customer ? Customer->GetActivePlanType() : TPlanType::ptPlanType0;
+    FillTotalRepresentation(*m_sheet, *Level.GetSumTotalList(), PeriodItem(), m_plan);
+}
+
+bool TTimeRepresentationPage::MouseDown(QPoint Point)
+{
+    const auto pair = RepresentationCellAt(Point.x(), Point.y());
+    if (!pair || !m_level || !validPair(pair->first, pair->second))
+        return false;
+    TFrWPRepresentationInfo info(window());
+    info.Fill(m_level, m_plan, pair->first, pair->second, PeriodItem());
+    if (!info.HasItems())
+        return false;
+    ModalRunner(info);
+    return true;
+}
+
+bool TTimeRepresentationPage::eventFilter(QObject *Watched, QEvent *Event)
+{
+    auto *view = qobject_cast<TXLView *>(Watched);
+    if (!view)
+        return QWidget::eventFilter(Watched, Event);
+    // Points of the grid counted from its corner, where the click bands start.
+    const auto gridPoint = [&](QPoint P) {
+        return view->mapTo(m_grid, P) - m_grid->View(TXLSector::sTitle)->geometry().topLeft();
+    };
+    if (Event->type() == QEvent::MouseButtonPress) {
+        // Handled here so the grid runs no selection behind the modal window.
+        if (MouseDown(gridPoint(static_cast<QMouseEvent *>(Event)->position().toPoint())))
+            return true;
+    } else if (Event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(Event);
+        const auto pair = RepresentationCellAt(gridPoint(help->pos()).x(), gridPoint(help->pos()).y());
+        const TXLCell *cell = pair ? m_sheet->FindCell(RepresentationColumnOfObjectType(pair->first, 0),
+                                                       RepresentationRowOfWorkType(pair->second, 0))
+                                   : nullptr;
+        if (cell && !cell->Hint().isEmpty())
+            QToolTip::showText(help->globalPos(), cell->Hint(), view);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 TFrWPRepresentationInfo::TFrWPRepresentationInfo(QWidget *Owner) : QDialog(Owner)

@@ -161,6 +161,20 @@ std::int32_t TTeam::GetDispTimeOverall(TPeriodType PeriodType) const
     return sum;
 }
 
+double TTeam::GetUsedTimeWeek(int Week, TDayInWeek Day) const
+{
+    double sum = 0;
+    ForEachPlan([&](const TWorkPlan &Plan) { sum += Plan.WeekValue(Week, Day, TWorkPlan::TWeekValue::Used); });
+    return sum;
+}
+
+double TTeam::GetFreeTimeWeek(int Week, TDayInWeek Day) const
+{
+    double sum = 0;
+    ForEachPlan([&](const TWorkPlan &Plan) { sum += Plan.WeekValue(Week, Day, TWorkPlan::TWeekValue::Free); });
+    return sum;
+}
+
 void TTeam::AssignTo(TBaseObject *Source)
 {
     if (const auto *src = dynamic_cast<const TTeam *>(Source)) {

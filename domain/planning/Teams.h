@@ -45,6 +45,10 @@ public:
     std::int32_t GetDispTime(TDayInWeek Day) const;
     // The sum of the overall disposable time over the team's plans of exactly this period type.
     std::int32_t GetDispTimeOverall(TPeriodType PeriodType) const;
+    // The sum over the team's plans of their used (free) time on the weekday of week 1 … 4 (week
+    // 1 holds today); 0 for days outside a plan.
+    double GetUsedTimeWeek(int Week, TDayInWeek Day) const;
+    double GetFreeTimeWeek(int Week, TDayInWeek Day) const;
     // Calls F for every work plan whose team is this very object: of the owning customer, or of
     // every customer of the level tree for a global team.
     template <typename F> void ForEachPlan(F &&f) const { forEachPlan(std::function<void(const TWorkPlan &)>(f)); }

@@ -19,10 +19,17 @@ namespace {
 
 constexpr int ShownDays = 31;
 
+// What the benchmarks build once and share; made and freed by main inside the application's
+// lifetime (a window outliving the application crashed at exit).
+struct TBenchData {
+    std::map<int, std::unique_ptr<TPlannedCustomer>> Customers;
+    std::unique_ptr<TFrWeekPlanning> Window;
+};
+TBenchData *Data = nullptr;
+
 TPlannedCustomer &Planned(int Floors)
 {
-    static std::map<int, std::unique_ptr<TPlannedCustomer>> made;
-    auto &p = made[Floors];
+    auto &p = Data->Customers[Floors];
     if (!p)
         p = std::make_unique<TPlannedCustomer>(Floors);
     return *p;
@@ -73,7 +80,7 @@ void SumsPlainLoop(benchmark::State &State)
 
 TFrWeekPlanning &Window(TPlannedCustomer &P)
 {
-    static std::unique_ptr<TFrWeekPlanning> window;
+    std::unique_ptr<TFrWeekPlanning> &window = Data->Window;
     if (!window) {
         window = std::make_unique<TFrWeekPlanning>(nullptr, P.customer);
         window->SetWorkPlan(P.plan);
@@ -124,8 +131,13 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     kv::TDMTimeFormats formats;
+    kv::test::TBenchData data;
+    kv::test::Data = &data;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The window goes before the customers it shows, both before the time formats and the application.
+    data.Window.reset();
+    kv::test::Data = nullptr;
     return 0;
 }

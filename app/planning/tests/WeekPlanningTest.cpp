@@ -3,6 +3,8 @@
 
 #include "app/components/grid/XLGrid.h"
 #include "app/components/grid/XLGrids.h"
+#include "app/components/grid/XLView.h"
+#include "app/components/trees/TreeManager.h"
 #include "app/planning/FrmWeekPlanning.h"
 #include "app/planning/WeekPlanningRules.h"
 #include "app/planning/tests/WeekPlanningFixture.h"
@@ -11,10 +13,15 @@
 #include "platform/registry/Registry.h"
 #include "platform/tests/support/EnvironmentGuard.h"
 
+#include "domain/levels/Departments.h"
 #include "domain/planning/WeekPlannings.h"
 #include "domain/timestandards/ObjWorkTypeFreqs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QProgressBar>
+#include <QTest>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QMenu>
@@ -112,6 +119,63 @@ TEST_F(WeekPlanningWindowTest, AClickedValidPatternIsStoredAndARedOneNever)
     reloadRooms();
     for (TLevel *room : {rooms[0], rooms[1], rooms[2]})
         EXPECT_EQ(cleaningDays(room), days({3, 4}));
+}
+
+// Space on the day grid's current cell is a click: an invalid pattern stays unstored, a valid
+// one is stored; tabbing into the grid lands on its right-shift button.
+TEST_F(WeekPlanningWindowTest, SpaceOnTheDayGridClicksTheCurrentCellAndTabbingInLandsOnTheRightShift)
+{
+    planRoom(rooms[0], 100, 2);
+    open(wp);
+    select({rooms[0]});
+    TFrWeekPlanningDays &grid = *window->FrWeekPlanningDays;
+    TXLView *cells = grid.Grid()->ClientView();
+    grid.Grid()->SetCurPos(1, 0);
+    QTest::keyClick(cells, Qt::Key_Space);
+    EXPECT_FALSE(ticked(1, 0));
+    EXPECT_FALSE(grid.PatternValid());
+    EXPECT_EQ(cleaningDays(rooms[0]), days({1, 3})) << "a red pattern is not stored";
+    grid.Grid()->SetCurPos(4, 0);
+    QTest::keyClick(cells, Qt::Key_Space);
+    EXPECT_TRUE(ticked(4, 0));
+    EXPECT_EQ(cleaningDays(rooms[0]), days({3, 4}));
+
+    QFocusEvent byTab(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(cells, &byTab);
+    EXPECT_EQ(window->focusWidget(), grid.btShiftRight);
+}
+
+// The hidden tree groups its levels by the plan's grouping (here department A, rooms without one
+// first), the tree of assigned work orders them without grouping; the loading animation has
+// stopped once the plan is bound.
+TEST_F(WeekPlanningWindowTest, TheTreesOrderTheirLevelsAsTheLevelTreeDoes)
+{
+    for (TLevel *room : {rooms[0], rooms[1], rooms[2]})
+        planRoom(room, 100, 2);
+    // Rooms 1 and 3 in department A "D1", room 2 in none.
+    auto *department = static_cast<TDepartment *>(customer->DepartmentList(TDepartmentType::dtDepA)->Add());
+    department->SetUserID(QStringLiteral("D1"));
+    rooms[0]->SetDepartment(TDepartmentType::dtDepA, department);
+    rooms[2]->SetDepartment(TDepartmentType::dtDepA, department);
+    TDepartment *none = rooms[1]->Department(TDepartmentType::dtDepA);
+    ASSERT_TRUE(!none || none->GetUserID().isEmpty());
+    wp->SetDisplayedGroupingState(TDisplayedGroupingState::dgsDepartmentA);
+    wp->SetBlankGroupFirst(true);
+    open(wp);
+    EXPECT_TRUE(window->AnimateLoading->isHidden());
+    const auto levelsUnder = [&](QTreeWidget &Tree, TLevel *Parent, bool Hidden) {
+        std::vector<TLevel *> levels;
+        for (QTreeWidgetItemIterator it(&Tree); *it; ++it) {
+            auto *level = Hidden ? dynamic_cast<TLevel *>(TTreeManager::NodeObject(*it))
+                                 : reinterpret_cast<TLevel *>((*it)->data(0, Qt::UserRole).value<quintptr>());
+            if (level && level->GetParentLevel() == Parent)
+                levels.push_back(level);
+        }
+        return levels;
+    };
+    TLevel *floor = rooms[0]->GetParentLevel();
+    EXPECT_EQ(levelsUnder(*window->treeLevels, floor, true), (std::vector<TLevel *>{rooms[1], rooms[0], rooms[2]}));
+    EXPECT_EQ(levelsUnder(*window->treeWPLevels, floor, false), (std::vector<TLevel *>{rooms[0], rooms[1], rooms[2]}));
 }
 
 TEST_F(WeekPlanningWindowTest, TheTitleArrowsMoveThePatternAndAValidOneIsStored)

@@ -9,17 +9,25 @@
 #include "app/properties/DepartmentsPage.h"
 #include "app/properties/PageTabPopup.h"
 #include "app/properties/StaffPages.h"
+#include "app/shell/bases/Observers.h"
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "app/shell/mainwindow/DepartmentTree.h"
+#include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
+#include "domain/levels/WorkPlans.h"
 #include "domain/planning/Teams.h"
+#include "domain/timestandards/BasisSet.h"
 #include "domain/users/UserSettingsParts.h"
 #include "persistence/settings/AccessLevelsSettings.h"
 #include "domain/planning/TimeCosts.h"
 #include "persistence/settings/DataSettings.h"
 #include "persistence/settings/ProxySettings.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QShowEvent>
 #include <QMenu>
 #include <QTabWidget>
 #include <QPushButton>
@@ -419,6 +427,38 @@ TEST_F(DepartmentsPage, TeamRowsMergeCustomerTeamsSumTheWeekAndPageDownEndsOnThe
                       EXPECT_EQ(row->text(0), QStringLiteral("C"));
                       EXPECT_EQ(row->text(2), row->text(3));
                   }
+                  // A plan of team C: its norm, used and free time of this week's days.
+                  auto *plan = static_cast<TWorkPlan *>(cu->GetWorkPlanList()->Add());
+                  plan->SetUserID(QStringLiteral("WC"));
+                  plan->SetPeriodType(TPeriodType::ptPeriod1);
+                  plan->SetTeam(ownC);
+                  for (auto set : {&TWorkPlan::SetDispTimeMonday, &TWorkPlan::SetDispTimeTuesday, &TWorkPlan::SetDispTimeWednesday,
+                                   &TWorkPlan::SetDispTimeThursday, &TWorkPlan::SetDispTimeFriday})
+                      (plan->*set)(600);
+                  plan->GetSumList()->SetLoaded(true);
+                  auto *ownTime = static_cast<TWorkPlanSum *>(plan->GetSumList()->Add());
+                  ownTime->SetObjectType(TObjectType::otFloor);
+                  ownTime->SetWorkType(TWorkType::wtCleaning);
+                  ownTime->SetPeriodType(TPeriodType::ptPeriod1);
+                  ownTime->SetTime(120);
+                  const auto weekRow = [&](TStaffPages::TTimeKind Kind) {
+                      staff.SetTimeKind(Kind);
+                      QStringList texts;
+                      for (int c = 2; c < 10; ++c)
+                          texts << staff.FindTeamItem(ownC)->text(c);
+                      return texts;
+                  };
+                  const QStringList norm = weekRow(TStaffPages::TTimeKind::tkNorm);
+                  const QStringList used = weekRow(TStaffPages::TTimeKind::tkUsed);
+                  const QStringList free = weekRow(TStaffPages::TTimeKind::tkFree);
+                  EXPECT_EQ(norm[1], norm[5]) << "Monday as Friday";
+                  EXPECT_NE(norm[0], norm[1]) << "the week sums five days";
+                  EXPECT_EQ(norm[6], norm[7]) << "nothing at the weekend";
+                  EXPECT_NE(used, norm);
+                  EXPECT_NE(free, used);
+                  EXPECT_EQ(ownC->GetUsedTimeWeek(1, TDayInWeek::dwMonday) + ownC->GetFreeTimeWeek(1, TDayInWeek::dwMonday), 600)
+                      << "the plan's Monday is in its period";
+                  plan->SetTeam(nullptr);
 
                   // The same column twice: the other direction.
                   list.header()->sectionClicked(1);
@@ -450,6 +490,48 @@ TEST_F(DepartmentsPage, TeamRowsMergeCustomerTeamsSumTheWeekAndPageDownEndsOnThe
                   staff.NewButton(false)->click();
                   ASSERT_EQ(editors->Calls.size(), 1u);
                   EXPECT_EQ(editors->Calls[0].Edited, nullptr);
+              }),
+              0);
+}
+
+// The teams observer: inserted, stored and deleted teams keep their rows; the selection counts
+// only while the teams page shows.
+TEST_F(DepartmentsPage, TheTeamsObserverKeepsTheRowsAndReportsTheSelectionOnlyOnTheTeamsPage)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  TStaffPages &staff = pages().StaffPages();
+                  shell::TObserver *observer = Form.Observer(QStringLiteral("obTeams"));
+                  ASSERT_NE(observer, nullptr);
+                  EXPECT_EQ(observer->GetOwner(), cu);
+                  staff.FillTeamList();
+                  QTreeWidget &list = staff.List(true);
+                  const int before = list.topLevelItemCount();
+                  auto *team = static_cast<TTeam *>(cu->GetTeamList()->Add());
+                  team->SetUserID(QStringLiteral("N"));
+                  observer->Update(team, TUpdateType::utInsert);
+                  observer->Update(team, TUpdateType::utInsert);
+                  ASSERT_EQ(list.topLevelItemCount(), before + 1) << "one row per team";
+                  team->SetText(QStringLiteral("Nights"));
+                  observer->Update(team, TUpdateType::utUpdate);
+                  EXPECT_EQ(staff.FindTeamItem(team)->text(1), QStringLiteral("Nights"));
+
+                  staff.FindTeamItem(team)->setSelected(true);
+                  std::vector<TObject *> selected;
+                  observer->GetSelected(selected);
+                  EXPECT_TRUE(selected.empty()) << "only while the page shows";
+                  QWidget *teamsPage = Form.Page(QStringLiteral("TabSheet_Teams"));
+                  for (QWidget *w = teamsPage; w; w = w->parentWidget())
+                      if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+                          tabs && tabs->indexOf(w) >= 0)
+                          tabs->setCurrentWidget(w);
+                  ASSERT_TRUE(teamsPage->isVisibleTo(&Form));
+                  observer->GetSelected(selected);
+                  EXPECT_EQ(selected, (std::vector<TObject *>{team}));
+
+                  observer->Update(team, TUpdateType::utDelete);
+                  EXPECT_EQ(staff.FindTeamItem(team), nullptr);
+                  EXPECT_EQ(list.topLevelItemCount(), before);
               }),
               0);
 }
@@ -495,6 +577,68 @@ TEST_F(PageTabs, LeftOnThePropertiesSetsTabsIsStoredForTheUserAndAnUnknownStored
                   EXPECT_EQ(Form.PageControl_Properties()->tabPosition(), QTabWidget::North);
                   EXPECT_FALSE(Form.PageControl_Properties()->documentMode());
                   EXPECT_EQ(TPageTabPopup::StyleOf(*Form.PageControl_Properties()), 0);
+              }),
+              0);
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+using BasisSetBox = TPagesFixture;
+
+// The current basis set chosen again leaves the tree and the set but shows its name; another set
+// leaves the customer (whose own set would win) for the first node and becomes current.
+TEST_F(BasisSetBox, ChoosingTheCurrentSetKeepsTheSelectionAndAnotherBecomesCurrentAtTheFirstNode)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TBasisSet *own = buildCustomer(Form);
+                  ASSERT_NE(own, nullptr);
+                  showTree();
+                  auto *box = Form.findChild<QComboBox *>(QStringLiteral("cboxCurBasMdlSet"));
+                  auto *name = Form.findChild<QLineEdit *>(QStringLiteral("edtBasisSetName"));
+                  ASSERT_NE(box, nullptr);
+                  ASSERT_NE(name, nullptr);
+                  const auto newSet = [&](const char *ID, const char *Text) {
+                      auto *set = static_cast<TBasisSet *>(Form.PD().GetBasisSetList()->Add());
+                      set->SetUserID(QLatin1String(ID));
+                      set->SetText(QLatin1String(Text));
+                      return set;
+                  };
+                  TBasisSet *first = newSet("B1", "First set");
+                  TBasisSet *second = newSet("B2", "Second set");
+                  // At the database root no customer's set is current: the first set is made so.
+                  select(nullptr);
+                  Form.SetCurrentBasisSet(first);
+                  const auto showPage = [&] {
+                      QShowEvent shown;
+                      QCoreApplication::sendEvent(Form.Page(QStringLiteral("tsBasisModelsEtc")), &shown);
+                  };
+                  showPage();
+                  ASSERT_EQ(box->count(), 2);
+                  EXPECT_EQ(box->currentText(), QStringLiteral("B1"));
+                  EXPECT_EQ(name->text(), QStringLiteral("First set"));
+                  Form.MainTree()->selectionModel()->clearSelection();
+                  emit box->activated(box->currentIndex());
+                  EXPECT_FALSE(Form.MainTree()->selectionModel()->hasSelection()) << "the same set: the tree is left alone";
+                  EXPECT_EQ(Form.GetCurrentBasisSet(), first);
+                  EXPECT_FALSE(Form.IsBusy(5));
+
+                  // With a room selected its customer's set is current; another set leaves it.
+                  select(room(0));
+                  ASSERT_EQ(Form.GetCurrentBasisSet(), own);
+                  showPage();
+                  EXPECT_EQ(box->currentIndex(), -1) << "the customer's set is not listed here";
+                  EXPECT_TRUE(name->text().isEmpty());
+                  box->setCurrentIndex(1);
+                  emit box->activated(1);
+                  EXPECT_EQ(Form.MainTree()->currentIndex().row(), 0);
+                  EXPECT_FALSE(Form.MainTree()->currentIndex().parent().isValid()) << "the first node";
+                  EXPECT_EQ(Form.GetCurrentBasisSet(), second);
+                  EXPECT_EQ(name->text(), QStringLiteral("Second set"));
+                  EXPECT_FALSE(Form.IsBusy(5));
               }),
               0);
 }

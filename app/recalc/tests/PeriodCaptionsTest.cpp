@@ -7,6 +7,7 @@
 #include "app/recalc/RecalcDoor.h"
 #include "domain/timestandards/PeriodProfiles.h"
 
+#include <QDialog>
 #include <QLabel>
 
 namespace kv::test {
@@ -58,8 +59,16 @@ TEST_F(PeriodCaptions, NamesAndEditorsFollowTheProfileAndTheLevelKind)
                   profile->SetPeriodDays2(100);
                   profile->SetPeriodDays3(0);
 
+                  // A room-information window of the drawing, owned by the main window, has two groups.
+                  QDialog info(&Form);
+                  info.setObjectName(QStringLiteral("CAD_InfoForm"));
+                  for (const char *name : {"pnPeriod1_2", "pnPeriod2_2", "pnPeriod3_2", "pnPeriod1_3", "pnPeriod2_3", "pnPeriod3_3"})
+                      (new QLabel(&info))->setObjectName(QLatin1String(name));
+
                   // One of its rooms: the names (an empty one too), program codes of the active periods.
                   Form.Doors().RecalcViews->RefreshPeriodCaptions();
+                  EXPECT_EQ(info.findChild<QLabel *>(QStringLiteral("pnPeriod1_3"))->text(), QStringLiteral("Summer"));
+                  EXPECT_EQ(info.findChild<QLabel *>(QStringLiteral("pnPeriod2_2"))->text(), QStringLiteral("Winter"));
                   EXPECT_EQ(header(1), QStringLiteral("Summer"));
                   EXPECT_EQ(header(2), QStringLiteral("Winter"));
                   EXPECT_EQ(header(3), QString());

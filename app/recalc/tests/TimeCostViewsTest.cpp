@@ -2,6 +2,8 @@
 // rooms calculate: an edit's preview reaches the Details page and the key information at once,
 // "Totals" while editing shows the preview's totals, and two marked rooms add up after the
 // accumulated-sums tick.
+#include "app/components/grid/XLCells.h"
+#include "app/components/grid/XLGrid.h"
 #include "app/components/values/ShowCost.h"
 #include "app/components/values/ShowTime.h"
 #include "app/recalc/RecalcDoor.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace kv::test {
 namespace {
@@ -416,6 +419,89 @@ TEST(TimeRepresentation, TheColumnsRowsAndClickBandsMatch)
         ASSERT_TRUE(cell.has_value());
         EXPECT_EQ(RepresentationColumnOfObjectType(cell->first, -1), col);
     }
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// The sheet on the Details page: filled from the current room's own sums or its totals, coloured
+// by the carrying work plans, its cells under the click bands, a press opening the plans' list.
+TEST_F(TimeCostViews, TheRepresentationSheetShowsTheRoomAndOpensItsCarryingPlans)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  std::vector<TLevel *> rooms = prepare(Form);
+                  TLevel &room = *rooms[0];
+                  select(Form, {fixture.Rooms[0]});
+                  auto &views = *dynamic_cast<TRecalcDoor &>(*Form.Doors().RecalcViews).Views();
+                  TTimeRepresentationPage &page = views.RepresentationPage();
+                  std::vector<QString> shown;
+                  page.ModalRunner = [&](QDialog &Window) {
+                      auto &info = static_cast<TFrWPRepresentationInfo &>(Window);
+                      shown.push_back(Window.windowTitle() + QLatin1Char('|') + info.List().topLevelItem(0)->text(0));
+                      return 1;
+                  };
+                  Form.findChild<QToolButton *>(QStringLiteral("sbRepresentationDetails"))->click();
+                  ASSERT_EQ(views.GetTimeCostPage(), 3);
+                  TXLSheet &sheet = page.Sheet();
+                  // Inventory (column 1) × cleaning (row 0): the room's period-1 time, nothing carried.
+                  TXLCell *inventory = sheet.FindCell(1, 0);
+                  ASSERT_NE(inventory, nullptr);
+                  EXPECT_EQ(&inventory->CellClass(), &TXLCBoolean::Class());
+                  EXPECT_TRUE(inventory->AsBoolean());
+                  EXPECT_EQ(inventory->Color(), 0xC8FFFF);
+                  TXLCell *wallService = sheet.FindCell(2, 2);
+                  EXPECT_TRUE(!wallService || &wallService->CellClass() != &TXLCBoolean::Class()) << "walls have no service";
+
+                  auto *sum = dynamic_cast<TLevelSum *>(
+                      room.GetSumList()->GetSum(TObjectType::otInventory, TWorkType::wtCleaning, TPeriodType::ptPeriod1, TPlanType::ptPlanType0));
+                  ASSERT_NE(sum, nullptr);
+                  auto *plan = static_cast<TWorkPlan *>(room.GetCustomerLevel()->GetWorkPlanList()->Add());
+                  plan->SetUserID(QStringLiteral("WA"));
+                  plan->SetText(QStringLiteral("Mornings"));
+                  sum->SetWorkPlan(plan);
+                  page.PeriodBox().setCurrentIndex(1);
+                  EXPECT_TRUE(inventory->AsBoolean());
+                  EXPECT_EQ(inventory->Color(), 0x00FF00) << "all of period 1 carried";
+                  EXPECT_EQ(inventory->Hint(), QStringLiteral("WA: Mornings"));
+
+                  // The columns and rows lie under their bands, also as laid out on screen.
+                  TXLView &client = *page.Grid().ClientView();
+                  const QPoint corner = page.Grid().View(TXLSector::sTitle)->geometry().topLeft();
+                  for (int c = 0; c < 7; ++c)
+                      for (int r : {0, 10}) {
+                          QRect pixels;
+                          ASSERT_TRUE(client.CellRectToPixels(TXLRect{c, r, c + 1, r + 1}, 0, pixels));
+                          const QPoint centre = client.mapTo(&page.Grid(), pixels.center()) - corner;
+                          const auto pair = RepresentationCellAt(centre.x(), centre.y());
+                          ASSERT_TRUE(pair.has_value()) << c << "," << r;
+                          EXPECT_EQ(RepresentationColumnOfObjectType(pair->first, -1), c);
+                          EXPECT_EQ(RepresentationRowOfWorkType(pair->second, -1), r);
+                      }
+                  QRect pixels;
+                  ASSERT_TRUE(client.CellRectToPixels(TXLRect{1, 0, 2, 1}, 0, pixels));
+                  QTest::mousePress(&client, Qt::LeftButton, {}, pixels.center());
+                  EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("Information|WA")}));
+                  shown.clear();
+                  EXPECT_FALSE(page.MouseDown(QPoint(98, 25)));
+                  EXPECT_FALSE(page.MouseDown(QPoint(140, 18)));
+                  EXPECT_FALSE(page.MouseDown(QPoint(175, 19 + 2 * 19 + 5))) << "wall × service";
+                  EXPECT_FALSE(page.MouseDown(QPoint(140, 19 + 5 * 19 + 5))) << "no plan carries inventory × machine";
+                  EXPECT_TRUE(shown.empty());
+
+                  // Totals: ticked where the totals hold a sum, no hints, no carrying colours.
+                  // (The room's totals are made by the customer's recalculation; one is put here.)
+                  const TPlanType active = room.GetCustomerLevel()->GetActivePlanType();
+                  room.GetSumTotalList()->GetOrAddSum(TObjectType::otInventory, TWorkType::wtCleaning, TPeriodType::ptPeriod1, active);
+                  Form.findChild<QToolButton *>(QStringLiteral("sbTotalDetails"))->click();
+                  EXPECT_TRUE(inventory->AsBoolean());
+                  EXPECT_FALSE(sheet.FindCell(0, 0)->AsBoolean()) << "no floor total";
+                  EXPECT_TRUE(inventory->Hint().isEmpty());
+                  EXPECT_EQ(inventory->Color(), 0xC8FFFF);
+              }),
+              0);
 }
 
 } // namespace

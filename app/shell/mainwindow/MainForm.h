@@ -388,6 +388,8 @@ public:
     // User options opened on Page (-1: the page shown last): on OK the changes take effect.
     void acUserOptionsExecute(int Page = -1);
     void acSystemOptionsExecute(IOptionsDialogs::TSystemStart Start = IOptionsDialogs::TSystemStart::Remembered);
+    // Characters arrived at the digitizer's port: handed to the digitizer's reader.
+    void ComPort_DigitizerRxChar(IByteSource &Port, int Count) { m_doors.Digitizer->ReadReceived(Port, Count); }
     // Window size and place, tree width and data page as a new installation has them.
     void acRetrieveDefaultsExecute();
     // Captions on the main tool bar's buttons (40 pixels high) or none (26, buttons 22 pixels high).

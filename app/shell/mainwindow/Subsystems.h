@@ -9,6 +9,7 @@
 #include "domain/vocabulary/DomainEnums.h"
 #include "domain/vocabulary/StateEnums.h"
 
+#include <QByteArray>
 #include <QPointF>
 #include <QString>
 
@@ -355,10 +356,21 @@ public:
     virtual void PrintPreview() {}
 };
 
+// Bytes received at a port and waiting to be read (the digitizer's serial port).
+class IByteSource {
+public:
+    virtual ~IByteSource() = default;
+    // Up to MaxCount of the waiting bytes, in order; fewer or none when fewer wait.
+    virtual QByteArray Read(int MaxCount) = 0;
+};
+
 // The digitizer on its serial port.
 class IDigitizer {
 public:
     virtual ~IDigitizer() = default;
+    // Count characters arrived at Port: the reader reads them, parses its points and feeds them to
+    // the drawing while the digitizer is on.
+    virtual void ReadReceived(IByteSource & /*Port*/, int /*Count*/) {}
     virtual void Switch(bool) {}
     // Switches it on when off and off when on.
     virtual void Toggle() {}

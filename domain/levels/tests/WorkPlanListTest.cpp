@@ -149,6 +149,16 @@ TEST_F(WorkPlanListTest, ACustomerTeamSumsOnlyThePlansHoldingThatVeryTeam)
     EXPECT_EQ(GetPropValue(*own, QStringLiteral("FreeTimeWeek2Tuesday")).toDouble(),
               p2->WeekValue(2, D::dwTuesday, TWorkPlan::TWeekValue::Free) +
                   trim->WeekValue(2, D::dwTuesday, TWorkPlan::TWeekValue::Free));
+    for (int week = 1; week <= 4; ++week)
+        for (D day : {D::dwMonday, D::dwTuesday, D::dwSunday}) {
+            const QString name = QStringLiteral("TimeWeek%1%2").arg(week).arg(day == D::dwMonday    ? "Monday"
+                                                                               : day == D::dwTuesday ? "Tuesday"
+                                                                                                     : "Sunday");
+            EXPECT_EQ(own->GetFreeTimeWeek(week, day), GetPropValue(*own, QStringLiteral("Free") + name).toDouble()) << week;
+            EXPECT_EQ(own->GetUsedTimeWeek(week, day), GetPropValue(*own, QStringLiteral("Used") + name).toDouble()) << week;
+            EXPECT_EQ(namesake->GetFreeTimeWeek(week, day),
+                      foreign->WeekValue(week, day, TWorkPlan::TWeekValue::Free)) << "only its own plans";
+        }
     for (const char *zero : {"PlannedAreaOverall", "OwnTime", "UsedTimeOverall", "FreeTimeOverall"})
         EXPECT_EQ(GetPropValue(*own, QLatin1String(zero)).toDouble(), 0) << zero;
     EXPECT_EQ(GetPropValue(*team(customer, QStringLiteral("NONE")), QStringLiteral("DispTimeMonday")).toInt(), 0);

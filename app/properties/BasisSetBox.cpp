@@ -1,0 +1,104 @@
+#include "app/properties/BasisSetBox.h"
+
+#include "app/shell/bases/ProblemDomain.h"
+#include "app/shell/mainwindow/MainForm.h"
+#include "domain/timestandards/BasisSet.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeView>
+
+namespace kv {
+
+namespace {
+TBasisSet *setOf(const QComboBox &Box, int Index)
+{
+    return Index < 0 ? nullptr : static_cast<TBasisSet *>(Box.itemData(Index).value<void *>());
+}
+} // namespace
+
+TBasisSetBox::TBasisSetBox(TMainForm &Form) : QObject(&Form), m_form(Form)
+{
+    QWidget *page = Form.Page(QStringLiteral("tsBasisModelsEtc"));
+    if (!page)
+        return;
+    auto *row = new QHBoxLayout;
+    auto *caption = new QLabel(QStringLiteral("Current basis model set:"), page);
+    caption->setObjectName(QStringLiteral("lbCurBasMdlSet"));
+    m_box = new QComboBox(page);
+    m_box->setObjectName(QStringLiteral("cboxCurBasMdlSet"));
+    m_box->setMinimumContentsLength(12);
+    m_name = new QLineEdit(page);
+    m_name->setObjectName(QStringLiteral("edtBasisSetName"));
+    m_name->setReadOnly(true);
+    caption->setBuddy(m_box);
+    row->addWidget(caption);
+    row->addWidget(m_box);
+    row->addWidget(m_name, 1);
+    if (auto *layout = qobject_cast<QBoxLayout *>(page->layout()))
+        layout->insertLayout(0, row);
+    connect(m_box, qOverload<int>(&QComboBox::activated), this, [this] { Changed(); });
+    page->installEventFilter(this);
+}
+
+bool TBasisSetBox::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // The list can change while the page is away: it is read again whenever the page shows.
+    if (Event->type() == QEvent::Show)
+        Fill();
+    return QObject::eventFilter(Watched, Event);
+}
+
+void TBasisSetBox::Fill()
+{
+    if (!m_box)
+        return;
+    const QSignalBlocker block(m_box);
+    m_box->clear();
+    TBasisSet *current = m_form.GetCurrentBasisSet();
+    int chosen = -1;
+    if (TBasisSetList *sets = m_form.PD().GetBasisSetList())
+        for (int i = 0; i < sets->GetCount(); ++i)
+            if (TBasisSet *set = sets->GetItems(i)) {
+                m_box->addItem(set->GetUserID(), QVariant::fromValue(static_cast<void *>(set)));
+                if (set == current)
+                    chosen = m_box->count() - 1;
+            }
+    m_box->setCurrentIndex(chosen);
+    TBasisSet *shown = setOf(*m_box, m_box->currentIndex());
+    m_name->setText(shown ? shown->GetText() : QString());
+}
+
+void TBasisSetBox::selectFirstNode()
+{
+    QTreeView *tree = m_form.MainTree();
+    if (!tree || !tree->model() || tree->model()->rowCount() == 0)
+        return;
+    tree->selectionModel()->clearSelection();
+    tree->selectionModel()->setCurrentIndex(tree->model()->index(0, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TBasisSetBox::Changed()
+{
+    if (!m_box || m_form.IsBusy(5))
+        return;
+    m_form.SetBusyFlag(5);
+    TBasisSet *chosen = setOf(*m_box, m_box->currentIndex());
+    if (!chosen)
+        selectFirstNode();
+    else if (chosen != m_form.GetCurrentBasisSet()) {
+        // A selected customer's own set would be current again: the first node has none.
+        selectFirstNode();
+        m_form.SetCurrentBasisSet(chosen);
+    }
+    m_form.PageControl_BasisModelsChange();
+    m_name->setText(chosen ? chosen->GetText() : QString());
+    m_form.ClearBusyFlag(5);
+}
+
+} // namespace kv

@@ -1,0 +1,41 @@
+#pragma once
+// The "Current basis model set:" box on the "Basis Set" tab of the key-figures pages: it lists the
+// basis sets, makes the chosen one current (leaving the selected customer first, whose set would
+// win), refreshes the basis-model pages, also for the set already current, and shows the set's
+// name beside it.
+//
+// OWNERSHIP: made by the property pages, a child of the main window; its widgets belong to the
+// page.
+
+#include <QObject>
+
+class QComboBox;
+class QLineEdit;
+
+namespace kv {
+
+class TMainForm;
+
+class TBasisSetBox : public QObject {
+public:
+    explicit TBasisSetBox(TMainForm &Form);
+
+    QComboBox &Box() const { return *m_box; }
+    QLineEdit &Name() const { return *m_name; }
+    // The domain's basis sets by user ID, the current one chosen; nothing chosen without one.
+    void Fill();
+    // The user chose an item (also the chosen one again).
+    void Changed();
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    void selectFirstNode();
+
+    TMainForm &m_form;
+    QComboBox *m_box = nullptr;
+    QLineEdit *m_name = nullptr;
+};
+
+} // namespace kv
