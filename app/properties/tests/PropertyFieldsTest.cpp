@@ -16,6 +16,7 @@
 #include "app/properties/PropertyPages.h"
 #include "app/properties/WindowCleaningPage.h"
 #include "app/shell/DMTimeFormats.h"
+#include "app/shell/StdFunctions.h"
 #include "domain/planning/ParameterTextInfos.h"
 #include "domain/planning/Personnel.h"
 #include "domain/timestandards/ProgramInfos.h"
@@ -28,7 +29,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -369,6 +372,28 @@ TEST_F(PropertyFields, AlternativeProgramCodesShowUpperCaseAndRedWithoutACodeOfT
                   EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(255, 0, 0));
                   Form.btnOKClick();
                   EXPECT_EQ(room(0)->GetProgramInfo()->GetAltPgmP2(), QStringLiteral("X1"));
+              }),
+              0);
+}
+
+TEST_F(PropertyFields, AddingAChildNamesTheNewLevelInTheHeaderAndTheDatabaseInformationLiesOverTheKeyPage)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  TLevel *floor = Form.TreeModel()->FindByOID(customer.Floor)->Data.Level;
+                  select(floor);
+                  Form.acAddChildExecute();
+                  ASSERT_NE(Form.GetNewLevelType(), TLevelType::ltFloor);
+                  const QString header = pages().KeyInfo().PanelHeaderKeyInfo->text();
+                  EXPECT_TRUE(header.startsWith(TStdFunctions::GetKeyInfoCaption(Form.GetNewLevelType()))) << header.toStdString();
+                  EXPECT_TRUE(header.endsWith(QStringLiteral(" [New]"))) << header.toStdString();
+                  Form.CancelButton()->click();
+
+                  QWidget *keyPage = Form.Page(QStringLiteral("TabSheet_KeyInfo"));
+                  QWidget *dbInfo = Form.DBInfoPanel();
+                  EXPECT_EQ(keyPage->layout()->indexOf(dbInfo), -1);
+                  keyPage->resize(700, 500);
+                  EXPECT_EQ(dbInfo->geometry(), keyPage->rect());
               }),
               0);
 }
