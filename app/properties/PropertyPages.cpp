@@ -692,7 +692,15 @@ void TPropertyPages::RefreshFurnishLevelHint()
     m_areas->seFurnishLevel->setToolTip(m_host->FurnishLevelName(m_areas->seFurnishLevel->value()));
 }
 
-void TPropertyPages::RefreshEditModeActions() { m_keyInfo->UpdateSuggestionActions(); }
+void TPropertyPages::RefreshEditModeActions()
+{
+    // Each new level's number follows its own index: what the last one typed is forgotten.
+    const bool adding = m_form.IsAddingLevel();
+    if (adding && !m_wasAdding)
+        m_keyInfo->LastIndexText.clear();
+    m_wasAdding = adding;
+    m_keyInfo->UpdateSuggestionActions();
+}
 
 void TPropertyPages::SaveRecordPage(int Kind)
 {

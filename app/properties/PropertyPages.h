@@ -162,6 +162,7 @@ private:
     QSet<QObject *> m_keyControls;
     QSet<QObject *> m_markControls;
     bool m_dataPageWasProperties = true;
+    bool m_wasAdding = false;
 };
 
 // Installs the property pages on the main window's door.

@@ -204,6 +204,12 @@ TEST_F(PropertyFields, TheSuggestionButtonsShowOnlyWhileAddingAndProposeTheNextF
                   EXPECT_FALSE(key.btnAutoSetIndex->isVisibleTo(&panel));
                   EXPECT_FALSE(key.acAutomaticIDSuggestion->isEnabled());
 
+                  // The next new level's number follows its index again.
+                  Form.acAddExecute(QString());
+                  key.edUserIndex->setText(QStringLiteral("R77"));
+                  EXPECT_EQ(key.edUserNumber->text(), QStringLiteral("R77"));
+                  Form.CancelButton()->click();
+
                   // Without a focused level it only focuses the identification edit.
                   Form.MainTree()->selectionModel()->clearCurrentIndex();
                   key.edUserIndex->setText(QStringLiteral("KEEP"));
