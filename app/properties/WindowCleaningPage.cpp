@@ -423,10 +423,15 @@ void TWindowCleaningPage::Fill(TLevel *Level)
     fnWindowPanesNormal->SetValue(value("NormalPanes"));
     fnWindowPanesSmall->SetValue(value("SmallPanes"));
     fnWindowPanesLarge->SetValue(value("LargePanes"));
-    neWindowsArea->SetUnitValue(TEnterAs::eaM2, value("Area"));
-    neWindowsCircumference->SetUnitValue(TEnterAs::eaMeters, value("Circumference"));
-    neWindowsLength->SetUnitValue(TEnterAs::eaMeters, value("Length"));
-    neWindowsWidth->SetUnitValue(TEnterAs::eaMeters, value("Width"));
+    // Zero first, so that an emptied edit shows its value again even when that did not change.
+    const auto measure = [](TZVRNumEdit &Edit, TEnterAs Unit, double Value) {
+        Edit.SetValue(0);
+        Edit.SetUnitValue(Unit, Value);
+    };
+    measure(*neWindowsArea, TEnterAs::eaM2, value("Area"));
+    measure(*neWindowsCircumference, TEnterAs::eaMeters, value("Circumference"));
+    measure(*neWindowsLength, TEnterAs::eaMeters, value("Length"));
+    measure(*neWindowsWidth, TEnterAs::eaMeters, value("Width"));
     for (int n = 1; n <= ParameterCount; ++n)
         fnWPParam[size_t(n - 1)]->SetValue(info ? info->GetParameterValue(n) : 0);
     TBaseObject *model = Level ? Level->GetWPBasisModel() : nullptr;
