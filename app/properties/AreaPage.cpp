@@ -7,6 +7,7 @@
 #include "utilities/FnpNumericEdit.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -117,6 +118,10 @@ TAreaPage::TAreaPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Host, Pan
     connect(pnCircumferenceAndHeight, &QPushButton::clicked, this, [this] { pnCircumferenceAndHeightClick(); });
     for (QWidget *edit : std::initializer_list<QWidget *>{neAreaNetto, neAreaNettox, neAreaBrutto, neCircumference, neHeight})
         edit->installEventFilter(this);
+    for (QLabel *label : {lblArea, lengthC, lengthH}) {
+        label->installEventFilter(this);
+        m_unitLabels.insert(label);
+    }
     // Areas and lengths are entered and shown in the user's units; the level keeps m² and m.
     if (TDMTimeFormats *formats = DMTimeFormats()) {
         for (TZVRNumEdit *edit : {neAreaNetto, neAreaTotalNetto, neAreaTotalBrutto, neAreaWall, neAreaWork, neAreaWorkAvg, neAreaProd,
@@ -375,8 +380,28 @@ int TAreaPage::FurnishLevelForPreview(TLevel *Current) const
     return seFurnishLevel->value();
 }
 
+void TAreaPage::lblAreaClick()
+{
+    TDMTimeFormats *formats = DMTimeFormats();
+    if (!formats)
+        return;
+    formats->AreaEditAs.NextEnterAs();
+    // The lengths follow the area's system; square inches have no length of their own.
+    switch (formats->AreaEditAs.GetEnterAs()) {
+    case TEnterAs::eaM2: formats->LengthEditAs.SetEnterAs(TEnterAs::eaMeters); break;
+    case TEnterAs::eaSqFt: formats->LengthEditAs.SetEnterAs(TEnterAs::eaFeet); break;
+    case TEnterAs::eaSqYd: formats->LengthEditAs.SetEnterAs(TEnterAs::eaYards); break;
+    default: break;
+    }
+}
+
 bool TAreaPage::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton
+        && m_unitLabels.contains(Watched)) {
+        lblAreaClick();
+        return false;
+    }
     if (Event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<QKeyEvent *>(Event);

@@ -7,6 +7,8 @@
 #include "app/properties/LevelField.h"
 #include "app/properties/PagePresenter.h"
 
+#include <QSet>
+
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -67,6 +69,8 @@ public:
     int FurnishLevelForPreview(TLevel *Current) const;
     bool FurnishLevelDiffers() const { return m_furnishLevelDiffers; }
 
+    // A click on the area or length unit label steps the area unit; the length unit follows.
+    void lblAreaClick();
     // Read by the preview; cleared by Fill.
     bool AreaEdited = false;
     bool CircumferenceEdited = false;
@@ -84,6 +88,7 @@ private:
     void lengthChanged(components::TZVRNumEdit &Edit, const TLevelField &Field, bool &Edited, QObject *Sender,
                        void (TAreaPage::*Handler)(QObject *));
 
+    QSet<QObject *> m_unitLabels;
     TLevelField m_net{QStringLiteral("AreaNetto")};
     TLevelField m_gross{QStringLiteral("AreaBrutto")};
     TLevelField m_circumference{QStringLiteral("Circumference")};

@@ -5,16 +5,23 @@
 #include "domain/drawings/CADTypes.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelAttachments.h"
+#include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
 #include "domain/planning/AltCalcInfos.h"
 #include "domain/planning/Instructions.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/BasisModels.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/Users.h"
 
+#include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QToolButton>
+
+#include <tuple>
 
 namespace kv {
 
@@ -96,9 +103,24 @@ TKeyInfoPage::TKeyInfoPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Hos
         e->setMaxLength(Limit);
         return e;
     };
-    edUserIndex = edit("edUserIndex", "Index/Number", 26, 100, 20);
-    edUserNumber = Make<QLineEdit>("edUserNumber", 200, 26, 100, 22);
+    edUserIndex = edit("edUserIndex", "Index/Number", 26, 80, 20);
+    edUserNumber = Make<QLineEdit>("edUserNumber", 200, 26, 80, 22);
     edUserNumber->setMaxLength(20);
+    const auto suggestion = [this](const char *Action, const char *Button, int Left, void (TKeyInfoPage::*Execute)()) {
+        auto *action = new QAction(QStringLiteral("#"), this);
+        action->setObjectName(QString::fromLatin1(Action));
+        connect(action, &QAction::triggered, this, [this, Execute] { (this->*Execute)(); });
+        auto *button = Make<QToolButton>(Button, Left, 26, 18, 22);
+        button->setDefaultAction(action);
+        button->setFocusPolicy(Qt::NoFocus);
+        return std::pair{action, button};
+    };
+    std::tie(acAutomaticIDSuggestion, btnAutoSetIndex) =
+        suggestion("acAutomaticIDSuggestion", "btnAutoSetIndex", 178, &TKeyInfoPage::acAutomaticIDSuggestionExecute);
+    std::tie(acAutomaticDoorIDSuggestion, btnAutoSetDoorNo) =
+        suggestion("acAutomaticDoorIDSuggestion", "btnAutoSetDoorNo", 282, &TKeyInfoPage::acAutomaticDoorIDSuggestionExecute);
+    edUserIndex->installEventFilter(this);
+    UpdateSuggestionActions();
     edName = edit("edName", "Name", 50, 300, 50);
     edShortName = edit("edShortName", "Short name", 74, 200, 30);
 
@@ -310,6 +332,67 @@ void TKeyInfoPage::sbPrevLevelSelectMouseUp(Qt::KeyboardModifiers Shift)
     const int bound = m_host.GetEditState() == 2 ? (level ? int(level->GetLevelType()) : 0) : (parent ? int(parent->GetLevelType()) : 0);
     levelTypeChosen(PreviousLevelType(m_host.GetNewLevelType(), bound, Shift == Qt::ShiftModifier,
                                       [this](TLevelType T) { return m_host.IsDefaultLevelType(T); }));
+}
+
+TLevelList *TKeyInfoPage::suggestionList() const
+{
+    TLevel *level = m_host.CurrentLevel();
+    if (!level)
+        return nullptr;
+    switch (m_host.GetEditState()) {
+    case 1:
+    case 3: return dynamic_cast<TLevelList *>(level->GetOwnerList());
+    case 2: return level->GetLevelList();
+    default: return nullptr;
+    }
+}
+
+namespace {
+TUserSettings *activeSettings()
+{
+    TUser *user = TUserList::GetActiveUser();
+    return user ? user->GetSettings() : nullptr;
+}
+} // namespace
+
+void TKeyInfoPage::acAutomaticIDSuggestionExecute()
+{
+    TUserSettings *settings = activeSettings();
+    if (TLevelList *list = suggestionList())
+        edUserIndex->setText(list->FindNextFree(settings ? settings->GetAutomaticIDSteps() : 1));
+    if (edUserIndex->isEnabled())
+        edUserIndex->setFocus();
+}
+
+void TKeyInfoPage::acAutomaticDoorIDSuggestionExecute()
+{
+    TUserSettings *settings = activeSettings();
+    if (TLevelList *list = suggestionList())
+        edUserNumber->setText(list->FindNextFreeUserNumber(settings ? settings->GetAutomaticDoorNoSteps() : 1));
+    if (edUserNumber->isEnabled())
+        edUserNumber->setFocus();
+}
+
+void TKeyInfoPage::UpdateSuggestionActions()
+{
+    const int state = m_host.GetEditState();
+    const bool enabled = state == 1 || state == 2;
+    for (auto [action, button] : {std::pair{acAutomaticIDSuggestion, btnAutoSetIndex}, std::pair{acAutomaticDoorIDSuggestion, btnAutoSetDoorNo}}) {
+        if (action->isEnabled() == enabled && action->isVisible() == enabled)
+            continue;
+        action->setEnabled(enabled);
+        action->setVisible(enabled);
+        // A button outside a tool bar does not follow its action's visibility by itself.
+        button->setVisible(enabled);
+    }
+}
+
+bool TKeyInfoPage::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // A double click suggests in any state, editing a level too.
+    if (Watched == edUserIndex && Event->type() == QEvent::MouseButtonDblClick)
+        acAutomaticIDSuggestionExecute();
+    return false;
 }
 
 void TKeyInfoPage::levelTypeChosen(TLevelType Type)

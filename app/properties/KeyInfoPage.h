@@ -8,6 +8,7 @@
 
 #include <QColor>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,6 +19,7 @@ namespace kv {
 
 class TBasisModel;
 class TCustomer;
+class TLevelList;
 
 // The look of a calculation mark: on, off on the level (or a draft drawing), or not applying.
 enum class TMarkLook { Applies, SwitchedOff, NotApplying };
@@ -63,6 +65,17 @@ public:
     QStackedWidget *nbServProfAndPgms = nullptr;
     QWidget *pnServProfHeader = nullptr;
 
+    // "#" beside the identification and the door number: the next free one of the list the
+    // level is being added to (or edited in); the buttons show only while a level is being added.
+    QAction *acAutomaticIDSuggestion = nullptr;
+    QAction *acAutomaticDoorIDSuggestion = nullptr;
+    QToolButton *btnAutoSetIndex = nullptr;
+    QToolButton *btnAutoSetDoorNo = nullptr;
+    void acAutomaticIDSuggestionExecute();
+    void acAutomaticDoorIDSuggestionExecute();
+    // Enabled while adding; a change of the enabled state shows or hides the action's buttons.
+    void UpdateSuggestionActions();
+
     void edUserIndexChange(QObject *Sender);
     void edUserNumberChange(QObject *Sender);
     void edNameChange(QObject *Sender);
@@ -83,7 +96,14 @@ public:
 
     QString LastIndexText;
 
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
 private:
+    // The list whose next free identification or door number the "#" buttons propose: the one
+    // holding the focused level while adding beside it or editing, its children while adding a
+    // child; none otherwise.
+    TLevelList *suggestionList() const;
     void levelTypeChosen(TLevelType Type);
     void setMark(QLabel &Mark, TMarkLook Look);
 

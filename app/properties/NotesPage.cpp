@@ -4,6 +4,8 @@
 #include "domain/levels/Levels.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
 #include <QLabel>
 
 namespace kv {
@@ -22,6 +24,10 @@ TNotesPage::TNotesPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Host, P
     Make<QLabel>("lblKeyNoteDrawingText", 4, 250, 200, 18)->setText(QStringLiteral("Drawing related text"));
     KeyNote_DrawingText = Make<TZVRMemo>("KeyNote_DrawingText", 4, 268, 550, 110);
 
+    for (QWidget *w : std::initializer_list<QWidget *>{KeyNote_Comment, KeyNote_Note, KeyNote_DrawingText})
+        w->installEventFilter(this);
+    if (QLineEdit *line = KeyNote_Comment->lineEdit())
+        line->installEventFilter(this);
     connect(KeyNote_Comment, &QComboBox::editTextChanged, this, [this] { KeyNote_CommentChange(KeyNote_Comment); });
     connect(KeyNote_Note, &TZVRMemo::textChanged, this, [this] { KeyNote_NoteChange(KeyNote_Note); });
     connect(KeyNote_DrawingText, &TZVRMemo::textChanged, this, [this] { KeyNote_DrawingTextChange(KeyNote_DrawingText); });
@@ -47,6 +53,51 @@ void TNotesPage::KeyNote_DrawingTextChange(QObject *Sender)
 {
     // The drawing's text is kept with the drawing, not among the level's own fields.
     textChanged([](TLevel &L, const QString &T) { L.SetDrawingText(T); }, KeyNote_DrawingText->toPlainText(), Sender, &TNotesPage::KeyNote_DrawingTextChange);
+}
+
+QString TNotesPage::TrimText(const QString &Text)
+{
+    // Control characters and blanks count alike (all at or below the space).
+    qsizetype first = 0, last = Text.size();
+    while (first < last && Text[first].unicode() <= 0x20)
+        ++first;
+    while (last > first && Text[last - 1].unicode() <= 0x20)
+        --last;
+    return Text.mid(first, last - first);
+}
+
+void TNotesPage::KeyNote_CommentExit()
+{
+    const QString trimmed = TrimText(KeyNote_Comment->currentText());
+    if (trimmed != KeyNote_Comment->currentText())
+        KeyNote_Comment->setEditText(trimmed);
+}
+
+void TNotesPage::KeyNote_NoteExit()
+{
+    const QString trimmed = TrimText(KeyNote_Note->toPlainText());
+    if (trimmed != KeyNote_Note->toPlainText())
+        KeyNote_Note->setPlainText(trimmed);
+}
+
+void TNotesPage::KeyNote_DrawingTextExit()
+{
+    const QString trimmed = TrimText(KeyNote_DrawingText->toPlainText());
+    if (trimmed != KeyNote_DrawingText->toPlainText())
+        KeyNote_DrawingText->setPlainText(trimmed);
+}
+
+bool TNotesPage::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() != QEvent::FocusOut)
+        return false;
+    if (Watched == KeyNote_Comment || Watched == KeyNote_Comment->lineEdit())
+        KeyNote_CommentExit();
+    else if (Watched == KeyNote_Note)
+        KeyNote_NoteExit();
+    else if (Watched == KeyNote_DrawingText)
+        KeyNote_DrawingTextExit();
+    return false;
 }
 
 void TNotesPage::Fill(TLevel *Level)

@@ -27,8 +27,18 @@ public:
     void KeyNote_CommentChange(QObject *Sender);
     void KeyNote_NoteChange(QObject *Sender);
     void KeyNote_DrawingTextChange(QObject *Sender);
+    // On leaving a text: blanks and control characters at its ends are dropped (an edit of its own).
+    void KeyNote_CommentExit();
+    void KeyNote_NoteExit();
+    void KeyNote_DrawingTextExit();
     // Shows the level's texts (none: empty) without recording anything.
     void Fill(TLevel *Level);
+
+    // The text without leading and trailing blanks and control characters.
+    static QString TrimText(const QString &Text);
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     using TWrite = std::function<void(TLevel &, const QString &)>;

@@ -18,6 +18,9 @@ class TBaseList;
 class TBasisSet;
 class TCustomer;
 class TLevel;
+namespace calc {
+class TCalcRoom;
+}
 
 class IPageHost {
 public:
@@ -71,6 +74,8 @@ public:
     virtual QString ContactTypeName(int Type) const = 0;
     // Shows or hides the controls only a customer part and below have.
     virtual void ShowBuildingLevelControls(TLevelType Type) = 0;
+    // The window's preview calculation; none where there is no window.
+    virtual calc::TCalcRoom *Preview() const { return nullptr; }
 };
 
 } // namespace kv

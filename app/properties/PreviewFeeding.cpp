@@ -11,6 +11,7 @@
 #include "app/properties/DepartmentPage.h"
 #include "app/properties/FactorPage.h"
 #include "app/properties/MultiSelection.h"
+#include "app/properties/WindowCleaningPage.h"
 #include "app/shell/mainwindow/MainForm.h"
 #include "domain/levels/Departments.h"
 #include "domain/levels/FloorRelations.h"
@@ -143,6 +144,7 @@ void TPropertyPages::FeedPreviewSwitches(calc::TCalcRoom &Preview)
     for (std::size_t i = 0; i < std::size(kSwitchInputs); ++i)
         if (const QAbstractButton *box = controls.Switches[i])
             (Preview.*kSwitchInputs[i].Set)(box->isChecked());
+    m_windowCleaning->FeedPreview(Preview);
     for (int i = 0; i < TDepartmentPage::Count; ++i)
         (Preview.*kDepartmentInputs[i])(m_departments->DepartmentForPreview(i, current));
 }

@@ -21,6 +21,8 @@
 #include "app/properties/NotesPage.h"
 #include "app/properties/QualityPage.h"
 #include "app/properties/ServiceLevelPage.h"
+#include "app/properties/WindowCleaningPage.h"
+#include "app/properties/PersonnelPage.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "app/shell/mainwindow/MainForm.h"
@@ -169,6 +171,7 @@ public:
         if (TDMNewMain *dm = DMNewMain())
             dm->ShowBuildingLevelControls(Type);
     }
+    calc::TCalcRoom *Preview() const override { return &m_form.PreviewCalc(); }
 
 private:
     TMainForm &m_form;
@@ -263,6 +266,13 @@ TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make
     m_basisModel = new TBasisModelPage(*m_host, *panel("Panel_SecondaryInfo"), *panel("Panel_FloorAndMethods"),
                                        {shared("cbBasisModel"), shared("cbFloor"), edit("edBasisModelText"), edit("edFloorTypeTxt")},
                                        {*m_keyInfo, *m_areas, *m_quality, *m_serviceLevel});
+    m_windowCleaning = new TWindowCleaningPage(*m_host, *panel("Panel_WindowCleaning"), *shared("cbBasisModel"));
+    m_windowCleaning->PickModel = [this](TBaseObject *Current) -> TBaseObject * {
+        TBaseObject *chosen = nullptr;
+        const bool picked =
+            m_form.Doors().MasterData->ChooseBasisModel(m_form.EditedLevelType(), m_form.GetCurrentBasisSet(), Current, chosen);
+        return picked ? chosen : nullptr;
+    };
     // A right click on a period header offers the level's methods of another plan type.
     for (const auto &[name, headerKind] : {std::pair{"pnPeriod1_1", 1}, std::pair{"pnPeriod2_1", 3}, std::pair{"pnPeriod3_1", 5},
                                            std::pair{"lbPeriodic1Met", 7}, std::pair{"lbPeriodic2Met", 8}, std::pair{"lbSpringMet", 9}})
@@ -272,6 +282,8 @@ TPropertyPages::TPropertyPages(TMainForm &Form) : m_form(Form), m_host(std::make
             connect(header, &QWidget::customContextMenuRequested, this,
                     [this, header, kind](const QPoint &At) { m_form.ShowFloorMethodsMenu(kind, header->mapToGlobal(At)); });
         }
+    if (auto *choice = m_form.findChild<QToolButton *>(QStringLiteral("sbBasisModel")))
+        connect(choice, &QToolButton::clicked, this, [this] { m_form.cbBasisModelDblClick(panel("cbBasisModel")); });
     // A new level type lists the basis models that suit it.
     m_keyInfo->OnLevelTypeChosen = [this] { m_basisModel->cbBasisModelEnter(); };
     connect(Form.PageControl_Properties(), &QTabWidget::currentChanged, this, [this] { PageControl_PropertiesChange(); });
@@ -336,6 +348,16 @@ void TPropertyPages::buildPages()
         if (auto *vertical = qobject_cast<QBoxLayout *>(page->layout()))
             vertical->insertWidget(0, box, 1);
     }
+    // The database information lies over the key information page, not below it: in front while
+    // no level is shown, hidden behind otherwise.
+    if (QWidget *keyPage = m_form.Page(QStringLiteral("TabSheet_KeyInfo")))
+        if (QWidget *dbInfo = m_form.DBInfoPanel(); dbInfo && dbInfo->parentWidget() == keyPage) {
+            if (keyPage->layout())
+                keyPage->layout()->removeWidget(dbInfo);
+            dbInfo->setAutoFillBackground(true);
+            dbInfo->setGeometry(keyPage->rect());
+            keyPage->installEventFilter(this);
+        }
     m_keyInfo = new TKeyInfoPage(*m_host, *panel("Panel_KeyInfo"));
     m_areas = new TAreaPage(*m_host, *panel("Panel_KeyInfo"));
     m_notes = new TNotesPage(*m_host, *panel("Panel_Notes"));
@@ -345,6 +367,7 @@ void TPropertyPages::buildPages()
     m_contacts = new TContactPage(*m_host, *panel("Panel_Contacts"));
     // The personnel page's inspector buttons pick from department list I.
     QWidget *personnel = panel("Panel_Personnel");
+    m_personnel = new TPersonnelPage(*m_host, *personnel, [this] { return m_form.PD().GetPersonnelList(); });
     for (const char *name : {"sbInspector", "SpeedButton3"}) {
         auto *button = personnel->findChild<QToolButton *>(QString::fromLatin1(name));
         if (!button) {
@@ -550,6 +573,12 @@ void TPropertyPages::PageControl_PropertiesChange()
 
 bool TPropertyPages::KeyInfo_KeyDwn(QObject *Sender, int Key)
 {
+    // F2 or Space in the basis-model box opens the basis-model choice, when it may.
+    if (Sender == panel("cbBasisModel") && (Key == Qt::Key_F2 || Key == Qt::Key_Space))
+        if (auto *choice = m_form.findChild<QToolButton *>(QStringLiteral("sbBasisModel")); choice && choice->isEnabled()) {
+            choice->click();
+            return true;
+        }
     const bool list = qobject_cast<QComboBox *>(Sender) || dynamic_cast<TCustomGridBox *>(Sender)
                    || qobject_cast<QPlainTextEdit *>(Sender) || qobject_cast<QTextEdit *>(Sender);
     if ((Key == Qt::Key_PageUp || Key == Qt::Key_PageDown) && !list) {
@@ -579,6 +608,9 @@ bool TPropertyPages::eventFilter(QObject *Watched, QEvent *Event)
         MarkActiveGridBox(Watched);
     if (Event->type() == QEvent::FocusOut && Watched == panel("cbBasisModel"))
         Watched->setProperty("Tag", 0);
+    if (Event->type() == QEvent::Resize && Watched == m_form.Page(QStringLiteral("TabSheet_KeyInfo")))
+        if (QWidget *dbInfo = m_form.DBInfoPanel())
+            dbInfo->setGeometry(static_cast<QWidget *>(Watched)->rect());
     if (Event->type() == QEvent::Resize)
         for (const TPageLayout &layout : kPages) {
             auto *box = m_form.findChild<QScrollArea *>(QString::fromLatin1(layout.ScrollBox));
@@ -599,6 +631,8 @@ void TPropertyPages::ClearPropertyPages()
     m_quality->Fill(nullptr);
     m_basisModel->Fill(nullptr);
     m_serviceLevel->Fill(nullptr);
+    m_windowCleaning->Fill(nullptr);
+    m_personnel->Fill(nullptr);
     m_addresses->ShowLevelAddresses(nullptr);
     m_contacts->ShowLevelContacts(nullptr);
     m_keyInfo->HideLevelStateIcons();
@@ -658,6 +692,16 @@ void TPropertyPages::RefreshContactCaptions() { m_contacts->RefreshContactCaptio
 void TPropertyPages::RefreshFurnishLevelHint()
 {
     m_areas->seFurnishLevel->setToolTip(m_host->FurnishLevelName(m_areas->seFurnishLevel->value()));
+}
+
+void TPropertyPages::RefreshEditModeActions()
+{
+    // Each new level's number follows its own index: what the last one typed is forgotten.
+    const bool adding = m_form.IsAddingLevel();
+    if (adding && !m_wasAdding)
+        m_keyInfo->LastIndexText.clear();
+    m_wasAdding = adding;
+    m_keyInfo->UpdateSuggestionActions();
 }
 
 void TPropertyPages::SaveRecordPage(int Kind)

@@ -42,6 +42,8 @@ class TMainForm;
 class TNotesPage;
 class TQualityPage;
 class TServiceLevelPage;
+class TWindowCleaningPage;
+class TPersonnelPage;
 
 class TPropertyPages : public QObject, public IPropertyPages {
 public:
@@ -79,6 +81,7 @@ public:
     std::function<int(QDialog &)> RunProgramCodeList = [](QDialog &List) { return List.exec(); };
     void RefreshContactCaptions() override;
     void RefreshFurnishLevelHint() override;
+    void RefreshEditModeActions() override;
     // The level list of the "Listview" page: its rows select the tree node, its recalculating
     // writes recalculate through the window.
     QWidget *CreateLevelListFrame(QWidget *Parent) override;
@@ -103,6 +106,8 @@ public:
     TBasisModelPage &BasisModel() { return *m_basisModel; }
     TServiceLevelPage &ServiceLevel() { return *m_serviceLevel; }
     TFactorPage &Factors() { return *m_factors; }
+    TWindowCleaningPage &WindowCleaning() { return *m_windowCleaning; }
+    TPersonnelPage &Personnel() { return *m_personnel; }
     TAddressPage &Addresses() { return *m_addresses; }
     TContactPage &Contacts() { return *m_contacts; }
     // The "Departments" page and the personnel and team pages; children of the window.
@@ -144,6 +149,8 @@ private:
     TBasisModelPage *m_basisModel = nullptr;
     TServiceLevelPage *m_serviceLevel = nullptr;
     TFactorPage *m_factors = nullptr;
+    TWindowCleaningPage *m_windowCleaning = nullptr;
+    TPersonnelPage *m_personnel = nullptr;
     std::optional<TFeedControls> m_feed;
     TAddressPage *m_addresses = nullptr;
     TContactPage *m_contacts = nullptr;
@@ -155,6 +162,7 @@ private:
     QSet<QObject *> m_keyControls;
     QSet<QObject *> m_markControls;
     bool m_dataPageWasProperties = true;
+    bool m_wasAdding = false;
 };
 
 // Installs the property pages on the main window's door.

@@ -17,6 +17,8 @@
 #include "app/properties/MultiSelection.h"
 #include "app/properties/NotesPage.h"
 #include "app/properties/QualityPage.h"
+#include "app/properties/WindowCleaningPage.h"
+#include "app/properties/PersonnelPage.h"
 #include "app/shell/DMTimeFormats.h"
 #include "app/shell/Messages.h"
 #include "app/shell/StdFunctions.h"
@@ -148,6 +150,9 @@ void TPropertyPages::FillPropertyPages(bool WithTimes)
         fillFloorMulti(levels);
         fillOtherPage(level);
         m_quality->FillMulti(levels);
+        // Several levels' window data are not shown as one; the preview keeps each level's own.
+        m_windowCleaning->Fill(nullptr);
+        m_personnel->Fill(level);
     } else {
         m_keyInfo->Fill(level);
         m_basisModel->Fill(level);
@@ -164,6 +169,8 @@ void TPropertyPages::FillPropertyPages(bool WithTimes)
         fillOtherPage(level);
         if (single)
             m_quality->Fill(level);
+        m_windowCleaning->Fill(level);
+        m_personnel->Fill(level);
     }
     m_addresses->ShowLevelAddresses(level);
     m_contacts->ShowLevelContacts(level);

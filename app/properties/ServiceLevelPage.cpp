@@ -310,6 +310,22 @@ void TServiceLevelPage::KeyInfo_PgmExit(int Period)
 
 void TServiceLevelPage::KeyInfo_AltPgmChange(int Period, QObject *Sender)
 {
+    QLineEdit *edit = KeyInfo_AltPgm[size_t(Period)];
+    // Codes are upper case: a lower-case letter typed is replaced, which runs this handler again.
+    if (const QString upper = edit->text().toUpper(); upper != edit->text()) {
+        const int cursor = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(cursor);
+        return;
+    }
+    if (Sender == edit && !m_host.IsBusy(3) && !m_host.IsBusy(0)) {
+        // Red as long as no program code of the edit's type has exactly this identification.
+        TProgramCodeList *codes = m_window.ProgramCodes();
+        const bool found = codes && codes->FindPgmCode(edit->text(), kAltTypes[Period]);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Text, found ? QPalette().color(QPalette::Text) : QColor(255, 0, 0));
+        edit->setPalette(palette);
+    }
     if (Note(Sender, false, [this, Period](QObject *S) { KeyInfo_AltPgmChange(Period, S); }) == TStep::Replay)
         setPgmText(*m_host.ReplayLevel()->GetProgramInfo(), Period, true, KeyInfo_AltPgm[size_t(Period)]->text());
 }

@@ -361,7 +361,7 @@ void TDMNewMain::RefreshPropertyTabs(bool)
             pages->setCurrentWidget(form->Page(QStringLiteral("TabSheet_KeyInfo")));
     }
     if (QWidget *header = form->findChild<QWidget *>(QStringLiteral("PanelHeaderKeyInfo")))
-        header->setProperty("text", GetKeyInfoHeader(form->GetCurrentCustomer(), form->SelectedLevelType()));
+        header->setProperty("text", GetKeyInfoHeader(form->GetCurrentCustomer(), form->EditedLevelType()));
 }
 
 QString TDMNewMain::AddCaption(TLevelType LevelType)

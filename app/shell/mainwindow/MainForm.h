@@ -244,6 +244,8 @@ public:
     QTreeWidget *PersonnelList() const { return m_personnel; }
     // The basis-model chooser for a basis-model box (a QLineEdit or an editable QComboBox).
     void cbBasisModelDblClick(QWidget *Box);
+    // The basis-set list, from the button beside the basis-set page's caption.
+    void acBasisSetsSBExecute();
 
     // --- data pages and window helpers ---------------------------------------------------------
     void tsEconomyShow();

@@ -211,6 +211,7 @@ void TMainForm::SetBrowseModeButtons()
     if (QAction *add = MenuAction(QStringLiteral("acAdd")))
         add->setToolTip(QString::fromLatin1(addHints[hint]));
     m_btnDelete->setToolTip(QString::fromLatin1(deleteHints[hint]));
+    m_doors.PropertyPages->RefreshEditModeActions();
 }
 
 void TMainForm::SetEditModeButtons()
@@ -224,6 +225,7 @@ void TMainForm::SetEditModeButtons()
     SetButtonEnabled(m_btnNewChild, false);
     m_btnDelete->setEnabled(false);
     m_btnOther->setEnabled(int(EditedLevelType()) > int(TLevelType::ltCustomer));
+    m_doors.PropertyPages->RefreshEditModeActions();
 }
 
 // ---- clearing the pages ---------------------------------------------------------------------------
@@ -301,6 +303,10 @@ void TMainForm::startAdding(int State, const QString &StartID)
         if (!level)
             m_newLevelType = TLevelType::ltNone;
     }
+    // The header names the level being made, not the one it is added to.
+    if (TDMNewMain *dm = DMNewMain())
+        if (QWidget *header = findChild<QWidget *>(QStringLiteral("PanelHeaderKeyInfo")))
+            header->setProperty("text", dm->GetKeyInfoHeader(GetCurrentCustomer(), m_newLevelType));
     TUserSettings *settings = activeSettings();
     auto *index = findChild<QLineEdit *>(QStringLiteral("edUserIndex"));
     auto *number = findChild<QLineEdit *>(QStringLiteral("edUserNumber"));

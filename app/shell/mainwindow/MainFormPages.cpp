@@ -6,6 +6,7 @@
 
 #include "app/shell/bases/FrameStdList.h"
 #include "app/shell/bases/ProblemDomain.h"
+#include "app/shell/mainwindow/DMNewMain.h"
 #include "domain/levels/Adresses.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
@@ -16,6 +17,7 @@
 #include "platform/rtl/ScopeGuard.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -74,11 +76,29 @@ void fillPage(QWidget *Page, QWidget *Frame)
 }
 } // namespace
 
+void TMainForm::acBasisSetsSBExecute()
+{
+    if (TDMNewMain *dm = DMNewMain())
+        if (QAction *list = dm->Action(QStringLiteral("actBasisSets")))
+            list->trigger();
+}
+
 void TMainForm::buildDataPages()
 {
     // The basis-set page's head: the list's caption and the switches of its summary chart.
     QWidget *basis = Page(QStringLiteral("tsBasisModelsEtc"));
     auto *head = new QHBoxLayout;
+    // "..." beside the set's caption opens the basis-set list, as the data menu does.
+    auto *current = new QLabel(QStringLiteral("Current basis model set:"), basis);
+    current->setObjectName(QStringLiteral("lblCurrentBasisSet"));
+    head->addWidget(current);
+    auto *basisSets = new QAction(QStringLiteral("..."), this);
+    basisSets->setObjectName(QStringLiteral("acBasisSetsSB"));
+    connect(basisSets, &QAction::triggered, this, [this] { acBasisSetsSBExecute(); });
+    auto *basisSetsButton = new QToolButton(basis);
+    basisSetsButton->setObjectName(QStringLiteral("sbBasisSets"));
+    basisSetsButton->setDefaultAction(basisSets);
+    head->addWidget(basisSetsButton);
     auto *models = new QLabel(basis);
     models->setObjectName(QStringLiteral("pnModels"));
     head->addWidget(models, 1);

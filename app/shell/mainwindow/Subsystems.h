@@ -91,6 +91,8 @@ public:
     virtual void RefreshContactCaptions() {}
     // The furnish-level edit's hint: the name of its value in the database's furnish levels.
     virtual void RefreshFurnishLevelHint() {}
+    // The pages' commands that follow the edit mode (the "#" suggestions while adding).
+    virtual void RefreshEditModeActions() {}
 };
 
 // Recalculation and the time/cost views.
