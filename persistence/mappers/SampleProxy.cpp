@@ -5,8 +5,10 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
+#include "domain/quality/AdditionalRequirements.h"
 #include "domain/quality/Inspections.h"
 #include "domain/quality/QualityProfiles.h"
+#include "domain/quality/SamplingPlans.h"
 #include "domain/quality/SamplingSchemes.h"
 #include "domain/quality/SchemeLevelLists.h"
 #include "domain/timestandards/BasisSet.h"
@@ -22,6 +24,8 @@ KV_IMPLEMENT_CLASS(TQualityProfileProxy, TProxyObject, nullptr)
 KV_IMPLEMENT_CLASS(TSamplingSchemeProxy, TProxyObject, nullptr)
 KV_IMPLEMENT_CLASS(TSchemeLevelListProxy, TContainerProxy, nullptr)
 KV_IMPLEMENT_CLASS(TStrataDataProxy, TProxyObject, nullptr)
+KV_IMPLEMENT_CLASS(TSamplingPlanProxy, TProxyObject, nullptr)
+KV_IMPLEMENT_CLASS(TInspectionProxy, TProxyObject, nullptr)
 
 namespace {
 
@@ -81,6 +85,24 @@ enum StrataColumn {
     tIDX, tOwnerIDX, tStrataOID, tStrataID, tStrataName, tSpacesInStrata, tCalculatedQuota, tNeededQuotaAmount,
     tPickedQuotaAmount
 };
+
+enum PlanColumn {
+    pID, pAC, pPR, pCR, pAQL, pPlanMode, pQualityProfileID, pRC, pUserID, pName, pSamplingSchemeIDX, pLevelCount,
+    pInspectorID, pUniqueID, pHygienicRoomTypeID, pHygienicLevel, pCreateDateTime, pChangeDateTime,
+    pUsedSampleSizeType, pAC2, pRC2, pGroupObjectID, pHistoricalStatus
+};
+
+enum InspectionColumn {
+    iID, iState, iStartDate, iInspected, iSampleCount, iGaEqLevel, iName = iGaEqLevel + 8, iUserID,
+    iSamplingPlanState, iSamplingPlanIDX, iUniqueID, iFileName, iGenerateDateTime, iLevelCount, iAcceptanceNo,
+    iRejectionNo, iSyncPathType, iSyncReferenceName, iAcceptanceNoRound2, iRejectionNoRound2,
+    iDisableInfluenceINSTA800, iDisableInfluenceHygienic, iDisableInfluenceAddReq, iComment, iInspStates,
+    iFileDateTime, iFinalizationDateTime, iExportedResultDateTime, iPrintedResultDateTime, iActionHistory,
+    iDirectoryCode, iDisableInfluenceNIR
+};
+
+// The user ID a reference column holds; empty for none or the class's empty placeholder.
+QString userIDOf(const TBaseObject *Obj) { return Obj && !Obj->GetEmptyInstance() ? Obj->GetUserID() : QString(); }
 
 template <typename E> E ordinal(const TCustomAttribute *A) { return static_cast<E>(A->GetAsInteger()); }
 
@@ -390,6 +412,198 @@ bool TSchemeLevelListProxy::DoInit(TCustomPersistent *Obj)
             expand(expand, level);
     }
     return true;
+}
+
+// ---- TSamplingPlanProxy ------------------------------------------------------------------------------
+
+void TSamplingPlanProxy::SetProperties()
+{
+    TProxyObject::SetProperties();
+    SetObjectClass(&TSamplingPlan::StaticClassInfo());
+    SetListClass(&TSamplingPlanList::StaticClassInfo());
+    SetOwnerClass(&TSamplingScheme::StaticClassInfo());
+    SetTableName(QStringLiteral("SamplingPlan"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("ID"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("AC"), F::ftInteger);
+    for (const char *column : {"PR", "CR", "AQL"})
+        a.AddAttribute(QLatin1String(column), F::ftFloat);
+    a.AddAttribute(QStringLiteral("PlanMode"), F::ftSmallint);
+    a.AddAttribute(QStringLiteral("QualityProfileID"), F::ftString, 15);
+    a.AddAttribute(QStringLiteral("RC"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("UserID"), F::ftString, 15, false, true);
+    a.AddAttribute(QStringLiteral("Name"), F::ftString, 60);
+    a.AddAttribute(QStringLiteral("SamplingSchemeIDX"), F::ftInteger, 0, false, false, true);
+    a.AddAttribute(QStringLiteral("LevelCount"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("InspectorID"), F::ftString, 15);
+    a.AddAttribute(QStringLiteral("UniqueID"), F::ftString, 20);
+    a.AddAttribute(QStringLiteral("HygienicRoomTypeID"), F::ftString, 15);
+    a.AddAttribute(QStringLiteral("HygienicLevel"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("CreateDateTime"), F::ftDateTime);
+    a.AddAttribute(QStringLiteral("ChangeDateTime"), F::ftDateTime);
+    for (const char *column : {"UsedSampleSizeType", "AC2", "RC2"})
+        a.AddAttribute(QLatin1String(column), F::ftInteger);
+    a.AddAttribute(QStringLiteral("GroupObjectID"), F::ftString, 15);
+    a.AddAttribute(QStringLiteral("HistoricalStatus"), F::ftString, 30);
+    TIndexItem *byScheme = a.IndexList().Add();
+    byScheme->Name = QStringLiteral("IDXSCHEME");
+    byScheme->Attributes().Add(a.GetItem(pSamplingSchemeIDX));
+    SetIndexName(byScheme->Name);
+}
+
+void TSamplingPlanProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *p = dynamic_cast<TSamplingPlan *>(Obj);
+    if (!p)
+        return;
+    const TAttributeList &a = Attributes();
+    guarded(*this, "Error writing ", [&] {
+        SetOID(p, a.GetItem(pID)->GetValue());
+        GetOwner(p, a.GetItem(pSamplingSchemeIDX)->GetAsInteger());
+    });
+    TProxyObject::GetValues(Obj);
+    guarded(*this, "Error writing ", [&] {
+        const auto text = [&](int Column) { return a.GetItem(Column)->GetAsString(); };
+        p->LoadGrouping(text(pQualityProfileID), text(pHygienicRoomTypeID), text(pInspectorID), text(pGroupObjectID),
+                        CheckedInt8(a.GetItem(pHygienicLevel)->GetAsInteger(), "HygienicLevel"));
+        p->SetUniqueID(text(pUniqueID));
+        p->SetCreateDateTime(a.GetItem(pCreateDateTime)->GetAsFloat());
+        p->SetChangeDateTime(a.GetItem(pChangeDateTime)->GetAsFloat());
+    });
+}
+
+void TSamplingPlanProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *p = dynamic_cast<TSamplingPlan *>(Obj);
+    if (!p)
+        return;
+    TProxyObject::SetValues(Obj);
+    TAttributeList &a = Attributes();
+    guarded(*this, "Error reading ", [&] {
+        a.GetItem(pID)->SetAsInteger(p->GetOID());
+        if (p->OwnerRef())
+            a.GetItem(pSamplingSchemeIDX)->SetAsInteger(p->OwnerRef()->GetOID());
+        a.GetItem(pQualityProfileID)->SetAsString(userIDOf(p->GetXQualityProfile()));
+        // A person's user ID is its initials.
+        a.GetItem(pInspectorID)->SetAsString(userIDOf(p->GetInspector()));
+        a.GetItem(pUniqueID)->SetAsString(p->GetUniqueID());
+        a.GetItem(pHygienicRoomTypeID)->SetAsString(userIDOf(p->GetHygienicRoomType()));
+        a.GetItem(pHygienicLevel)->SetAsInteger(p->GetHygienicLevel());
+        a.GetItem(pCreateDateTime)->SetAsFloat(p->GetCreateDateTime());
+        a.GetItem(pChangeDateTime)->SetAsFloat(p->GetChangeDateTime());
+        a.GetItem(pGroupObjectID)->SetAsString(userIDOf(p->GetGroupingObject()));
+    });
+}
+
+void TSamplingPlanProxy::UpdateKeys(TCustomPersistent *Obj) { KeyToOID(*this, Obj); }
+
+// ---- TInspectionProxy --------------------------------------------------------------------------------
+
+void TInspectionProxy::SetProperties()
+{
+    TProxyObject::SetProperties();
+    SetObjectClass(&TInspection::StaticClassInfo());
+    SetListClass(&TInspectionList::StaticClassInfo());
+    SetOwnerClass(&TSamplingPlan::StaticClassInfo());
+    SetSPVersion(QStringLiteral("Vx03"));
+    SetTableName(QStringLiteral("Inspection"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("ID"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("State"), F::ftSmallint);
+    a.AddAttribute(QStringLiteral("StartDate"), F::ftDateTime, 0, false, true);
+    a.AddAttribute(QStringLiteral("Inspected"), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("SampleCount"), F::ftInteger);
+    for (const char *column : {"GaEqLevel", "SpEqLevel", "GaWaLevel", "SpWaLevel", "GaFlLevel", "SpFlLevel", "GaLoLevel",
+                               "SpLoLevel"})
+        a.AddAttribute(QLatin1String(column), F::ftInteger);
+    a.AddAttribute(QStringLiteral("Name"), F::ftString, 60);
+    a.AddAttribute(QStringLiteral("UserID"), F::ftString, 15, false, true);
+    a.AddAttribute(QStringLiteral("SamplingPlanState"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("SamplingPlanIDX"), F::ftInteger, 0, false, false, true);
+    a.AddAttribute(QStringLiteral("UniqueID"), F::ftString, 20);
+    a.AddAttribute(QStringLiteral("FileName"), F::ftMemo, 200);
+    a.AddAttribute(QStringLiteral("GenerateDateTime"), F::ftDateTime, 0, false, true);
+    for (const char *column : {"LevelCount", "AcceptanceNo", "RejectionNo", "SyncPathType"})
+        a.AddAttribute(QLatin1String(column), F::ftInteger);
+    a.AddAttribute(QStringLiteral("SyncReferenceName"), F::ftString, 50);
+    a.AddAttribute(QStringLiteral("AcceptanceNoRound2"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("RejectionNoRound2"), F::ftInteger);
+    for (const char *flag : {"DisableInfluenceINSTA800", "DisableInfluenceHygienic", "DisableInfluenceAddReq"})
+        a.AddAttribute(QLatin1String(flag), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
+    a.AddAttribute(QStringLiteral("InspStates"), F::ftInteger);
+    for (const char *time : {"FileDateTime", "FinalizationDateTime", "ExportedResultDateTime", "PrintedResultDateTime"})
+        a.AddAttribute(QLatin1String(time), F::ftDateTime, 0, false, true);
+    a.AddAttribute(QStringLiteral("ActionHistory"), F::ftMemo, 120);
+    a.AddAttribute(QStringLiteral("DirectoryCode"), F::ftString, 50);
+    a.AddAttribute(QStringLiteral("DisableInfluenceNIR"), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("Prop_StatisticalVersion"), F::ftSmallint);
+    a.AddAttribute(QStringLiteral("Prop_AreaTypeSetID"), F::ftMemo, 1);
+    a.AddAttribute(QStringLiteral("Prop_AreaTypeSetName"), F::ftMemo, 1);
+    a.AddAttribute(QStringLiteral("Prop_PlanTypeID"), F::ftSmallint, 1);
+    a.AddAttribute(QStringLiteral("Prop_PlanTypeName"), F::ftMemo, 1);
+    TIndexItem *byPlan = a.IndexList().Add();
+    byPlan->Name = QStringLiteral("idxSamplingPlan");
+    byPlan->Attributes().Add(a.GetItem(iSamplingPlanIDX));
+    SetIndexName(byPlan->Name);
+}
+
+void TInspectionProxy::InitValues(TBaseObject *Obj)
+{
+    TProxyObject::InitValues(Obj);
+    if (auto *i = dynamic_cast<TInspection *>(Obj)) {
+        TMapperStateScope scope(i, {TBaseStateMember::bsInitializing});
+        i->SetStartDate(Attributes().GetItem(iStartDate)->GetAsFloat());
+    }
+}
+
+void TInspectionProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *i = dynamic_cast<TInspection *>(Obj);
+    if (!i)
+        return;
+    const TAttributeList &a = Attributes();
+    guarded(*this, "Error writing ", [&] { SetOID(i, a.GetItem(iID)->GetValue()); });
+    TProxyObject::GetValues(Obj);
+    guarded(*this, "Error writing ", [&] {
+        // Restored as stored, after the state (whose setter may clear the count).
+        for (int c = 0; c < 8; ++c)
+            i->ProfileLevelCopies()[std::size_t(c)] = a.GetItem(iGaEqLevel + c)->GetAsInteger();
+        i->SetUniqueID(a.GetItem(iUniqueID)->GetAsString());
+        i->SetComment(a.GetItem(iComment)->GetAsString());
+        // Last: the setters above may have added lines of their own.
+        i->SetActionHistory(a.GetItem(iActionHistory)->GetAsString());
+    });
+}
+
+void TInspectionProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *i = dynamic_cast<TInspection *>(Obj);
+    if (!i)
+        return;
+    TProxyObject::SetValues(Obj);
+    TAttributeList &a = Attributes();
+    guarded(*this, "Error reading ", [&] {
+        a.GetItem(iID)->SetAsInteger(i->GetOID());
+        for (int c = 0; c < 8; ++c)
+            a.GetItem(iGaEqLevel + c)->SetAsInteger(i->ProfileLevelCopies()[std::size_t(c)]);
+        if (i->OwnerRef())
+            a.GetItem(iSamplingPlanIDX)->SetAsInteger(i->OwnerRef()->GetOID());
+        a.GetItem(iUniqueID)->SetAsString(i->GetUniqueID());
+        a.GetItem(iComment)->SetAsString(i->GetComment());
+        a.GetItem(iActionHistory)->SetAsString(i->GetActionHistory());
+    });
+}
+
+void TInspectionProxy::UpdateKeys(TCustomPersistent *Obj) { KeyToOID(*this, Obj); }
+
+void TInspectionProxy::DoImport(const QString &Line, const QString &ConverterChar, TCustomPersistent *Obj)
+{
+    TProxyObject::DoImport(Line, ConverterChar, Obj);
+    if (!Obj)
+        return;
+    Attributes().GetItem(iID)->SetAsInteger(0);
+    GetValues(Obj);
 }
 
 // ---- TStrataDataProxy ----------------------------------------------------------------------------------
