@@ -1,11 +1,13 @@
 #include "domain/quality/Inspections.h"
 
 #include "domain/core/PDInterface.h"
+#include "domain/core/ProcessVariables.h"
 #include "domain/core/Proxies.h"
 #include "domain/helpers/NumberConversions.h"
 #include "domain/core/TreeModifyers.h"
 #include "domain/levels/Customers.h"
 #include "domain/quality/NIRHygieneProfiles.h"
+#include "domain/quality/SampleLevelListLoad.h"
 #include "domain/quality/SampleLevels.h"
 #include "domain/quality/SampleScales.h"
 #include "domain/quality/SamplingSchemes.h"
@@ -125,8 +127,14 @@ TInspection::~TInspection() = default;
 
 TSampleLevelList *TInspection::GetSampleLevelList() const
 {
-    if (!m_sampleLevels)
+    if (!m_sampleLevels) {
         m_sampleLevels = MakeSamplingList<TSampleLevelList>(const_cast<TInspection *>(this));
+        // On the server a stored inspection's rooms come in three selects; elsewhere the list's
+        // mapper reads them when the list is first used.
+        if (CurrConnectionType == TConnectionType::ctSQLServer && GetOID() > 0 && !m_sampleLevels->GetLoaded() &&
+            !dbLoadingListFromDbTable && !GetImportInProgress())
+            LoadSampleLevelsFromDbTable(*m_sampleLevels);
+    }
     return m_sampleLevels.get();
 }
 

@@ -121,20 +121,28 @@ void TSampleLevelProxy::GetValues(TCustomPersistent *Obj)
         const auto key = [&](int C) { return a.GetItem(C)->GetAsInteger(); };
         // The stored state, not the verdict the sampled room computes.
         room->SetSampleState(TInspectionState(key(cState)));
-        LoadRecord(mappers, *room, &TSampleLevel::SetEquipmentLevel, key(cInventoryScaleIDX));
-        LoadRecord(mappers, *room, &TSampleLevel::SetWallLevel, key(cWallScaleIDX));
-        LoadRecord(mappers, *room, &TSampleLevel::SetFloorLevel, key(cFloorScaleIDX));
-        LoadRecord(mappers, *room, &TSampleLevel::SetLoftLevel, key(cCeilingScaleIDX));
+        // Each stored record gets its key; its row is read when it is first used. Attaching it is
+        // no change of the record, so it is not written.
+        const auto record = [&](const TClassInfo &Class, std::int32_t OID, auto &&Set) {
+            TProxyBase *m = OID > 0 && mappers ? mappers->GetProxy(&Class) : nullptr;
+            if (!m)
+                return;
+            TBaseObject *held = m->CreateInstance(OID);
+            TMapperStateScope scope(held, {TBaseStateMember::bsInitializing});
+            Set(held);
+        };
+        for (int i = 0; i < 4; ++i)
+            record(TSampleScale::StaticClassInfo(), key(cInventoryScaleIDX + i), [&](TBaseObject *R) {
+                room->SetScale(kScaleColumns[i], static_cast<TSampleScale *>(R));
+            });
         for (int k = 0; k < L::HygieneKindCount; ++k)
-            if (const std::int32_t oid = key(cHygFirstIDX + k); oid > 0 && mappers)
-                if (TProxyBase *m = mappers->GetProxy(TSampleHygienic::KindClasses()[std::size_t(k)]))
-                    room->SetHygiene(L::THygieneKind(k), static_cast<TSampleHygienic *>(m->CreateInstance(oid)));
-        for (const auto &[column, cls, set] :
-             {std::tuple{cSampleNIRIDX, &TSampleNIRPrimary::StaticClassInfo(), &TSampleLevel::SetSampleNIRPrimary},
-              std::tuple{cSampleNIRExtraIDX, &TSampleNIRExtra::StaticClassInfo(), &TSampleLevel::SetSampleNIRExtra}})
-            if (const std::int32_t oid = key(column); oid > 0 && mappers)
-                if (TProxyBase *m = mappers->GetProxy(cls))
-                    (room->*set)(static_cast<TSampleNIR *>(m->CreateInstance(oid)));
+            record(*TSampleHygienic::KindClasses()[std::size_t(k)], key(cHygFirstIDX + k), [&](TBaseObject *R) {
+                room->SetHygiene(L::THygieneKind(k), static_cast<TSampleHygienic *>(R));
+            });
+        record(TSampleNIRPrimary::StaticClassInfo(), key(cSampleNIRIDX),
+               [&](TBaseObject *R) { room->SetSampleNIRPrimary(static_cast<TSampleNIR *>(R)); });
+        record(TSampleNIRExtra::StaticClassInfo(), key(cSampleNIRExtraIDX),
+               [&](TBaseObject *R) { room->SetSampleNIRExtra(static_cast<TSampleNIR *>(R)); });
         TProxyBase &levels = TBaseObject::GetProxy(TLevel::StaticClassInfo());
         if (const std::int32_t extra = key(cExtraLevel); extra > 0)
             room->SetExtraLevel(levels.CreateInstance(extra));

@@ -104,8 +104,6 @@ enum InspectionColumn {
 // The user ID a reference column holds; empty for none or the class's empty placeholder.
 QString userIDOf(const TBaseObject *Obj) { return Obj && !Obj->GetEmptyInstance() ? Obj->GetUserID() : QString(); }
 
-template <typename E> E ordinal(const TCustomAttribute *A) { return static_cast<E>(A->GetAsInteger()); }
-
 } // namespace
 
 void TQualityProfileProxy::SetProperties()
@@ -236,47 +234,20 @@ void TSamplingSchemeProxy::GetValues(TCustomPersistent *Obj)
         return;
     const TAttributeList &a = Attributes();
     const auto flag = [&](int Column) { return a.GetItem(Column)->GetAsInteger() != 0; };
+    guarded(*this, "Error writing ", [&] { SetOID(s, a.GetItem(sID)->GetValue()); });
+    // The published values by property; what the columns hold otherwise follows.
+    TProxyObject::GetValues(Obj);
     guarded(*this, "Error writing ", [&] {
-        SetOID(s, a.GetItem(sID)->GetValue());
-        s->SetInspectStart(a.GetItem(sInspectStart)->GetAsFloat());
-        s->SetInspectStop(a.GetItem(sInspectStop)->GetAsFloat());
-        s->SetInspectCount(a.GetItem(sInspectCount)->GetAsInteger());
-        s->SetInspectDays(a.GetItem(sInspectDays)->GetAsInteger());
-        s->SetUserIDEx(a.GetItem(sUserID)->GetAsString());
-        s->SetTextEx(a.GetItem(sName)->GetAsString());
         // The column holds the negation, as the stored databases and their peers read it.
         s->SetNormalInspection(!flag(sNormalInspection));
         s->SetUniqueID(a.GetItem(sUniqueID)->GetAsString());
-        s->SetINSTA800Inspection(flag(sINSTA800Inspection));
-        s->SetHygienicInspection(flag(sHygienicInspection));
-        s->SetLevel1To5Inspection(flag(sLevel1To5Inspection));
-        s->SetAddReqInspection(flag(sAddReqInspection));
-        s->SetInsta800InspectionType(ordinal<TInsta800InspectionType>(a.GetItem(sInsta800InspectionType)));
-        s->SetSampleSizeType(ordinal<TSampleSizeType>(a.GetItem(sSampleSizeType)));
-        s->SetSplittingType(ordinal<TSampleSplittingType>(a.GetItem(sSplittingType)));
-        s->SetStratificationType(ordinal<TSampleStratificationType>(a.GetItem(sStratificationType)));
-        s->SetRevisionType(ordinal<TRevisionType>(a.GetItem(sRevisionType)));
-        if (s->GetRevisionType() == TRevisionType::rtUnknown)
+        if (s->GetRevisionType() == TRevisionType::rtUnknown) {
             upgradeFirstLayout(*s);
+            // The stored NIR flag wins over the upgrade.
+            s->SetNIRInspection(flag(sNIRInspection));
+        }
         s->SetCreateDateTime(a.GetItem(sCreateDateTime)->GetAsFloat());
         s->SetChangeDateTime(a.GetItem(sChangeDateTime)->GetAsFloat());
-        s->SetAdminInspectionsManually(flag(sAdminInspectionsManually));
-        s->SetSampleStatisticsType(ordinal<TSampleStatisticsType>(a.GetItem(sSampleStatisticsType)));
-        s->SetShowResultOnTulmDevice(flag(sShowResultOnTulmDevice));
-        s->SetQuitInspectionOnRejection(flag(sQuitInspectionOnRejection));
-        s->SetPeriodType(ordinal<TPeriodType>(a.GetItem(sPeriodType)));
-        s->SetPlanType(ordinal<TPlanType>(a.GetItem(sPlanType)));
-        s->SetPhotoFunctionEnabled(flag(sPhotoFunctionEnabled));
-        s->SetEditableProps(a.GetItem(sEditableProps)->GetAsString());
-        s->SetDisableInfluenceINSTA800(flag(sDisableInfluenceINSTA800));
-        s->SetDisableInfluenceHygienic(flag(sDisableInfluenceHygienic));
-        s->SetDisableInfluenceAddReq(flag(sDisableInfluenceAddReq));
-        s->SetSwitchingNotUsed(flag(sSwitchingNotUsed));
-        s->SetInspectionLevel(ordinal<TInspectionLevel>(a.GetItem(sInspectionLevel)));
-        // After the upgrade, so that a stored NIR flag wins.
-        s->SetNIRInspection(flag(sNIRInspection));
-        s->SetDisableInfluenceNIR(flag(sDisableInfluenceNIR));
-        s->SetBowlDateTime(a.GetItem(sBowlDateTime)->GetAsFloat());
     });
 }
 
@@ -285,50 +256,18 @@ void TSamplingSchemeProxy::SetValues(TCustomPersistent *Obj)
     auto *s = dynamic_cast<TSamplingScheme *>(Obj);
     if (!s)
         return;
+    TProxyObject::SetValues(Obj);
     TAttributeList &a = Attributes();
-    const auto flag = [&](int Column, bool Value) { a.GetItem(Column)->SetAsBoolean(Value); };
-    const auto number = [&](int Column, auto Value) { a.GetItem(Column)->SetAsInteger(std::int32_t(Value)); };
     guarded(*this, "Error reading ", [&] {
         a.GetItem(sID)->SetAsInteger(s->GetOID());
-        a.GetItem(sInspectStart)->SetAsFloat(s->GetInspectStart());
-        a.GetItem(sInspectStop)->SetAsFloat(s->GetInspectStop());
-        number(sInspectCount, s->GetInspectCount());
-        number(sInspectDays, s->GetInspectDays());
-        a.GetItem(sUserID)->SetAsString(s->GetUserIDEx());
-        a.GetItem(sName)->SetAsString(s->GetText());
         if (s->OwnerRef())
-            number(sCustomerIDX, s->OwnerRef()->GetOID());
-        flag(sNormalInspection, !s->GetNormalInspection());
+            a.GetItem(sCustomerIDX)->SetAsInteger(s->OwnerRef()->GetOID());
+        a.GetItem(sNormalInspection)->SetAsBoolean(!s->GetNormalInspection());
         a.GetItem(sUniqueID)->SetAsString(s->GetUniqueID());
-        flag(sINSTA800Inspection, s->GetINSTA800Inspection());
-        flag(sHygienicInspection, s->GetHygienicInspection());
-        flag(sLevel1To5Inspection, s->GetLevel1To5Inspection());
-        flag(sAddReqInspection, s->GetAddReqInspection());
-        number(sInsta800InspectionType, s->GetInsta800InspectionType());
-        number(sSampleSizeType, s->GetSampleSizeType());
-        number(sSplittingType, s->GetSplittingType());
-        number(sStratificationType, s->GetStratificationType());
-        number(sRevisionType, s->GetRevisionType());
         a.GetItem(sCreateDateTime)->SetAsFloat(s->GetCreateDateTime());
         a.GetItem(sChangeDateTime)->SetAsFloat(s->GetChangeDateTime());
-        flag(sAdminInspectionsManually, s->GetAdminInspectionsManually());
-        number(sSampleStatisticsType, s->GetSampleStatisticsType());
-        flag(sShowResultOnTulmDevice, s->GetShowResultOnTulmDevice());
-        flag(sQuitInspectionOnRejection, s->GetQuitInspectionOnRejection());
-        number(sPeriodType, s->GetPeriodType());
-        number(sPlanType, s->GetPlanType());
-        flag(sPhotoFunctionEnabled, s->GetPhotoFunctionEnabled());
-        a.GetItem(sEditableProps)->SetAsString(s->GetEditableProps());
-        flag(sDisableInfluenceINSTA800, s->GetDisableInfluenceINSTA800());
-        flag(sDisableInfluenceHygienic, s->GetDisableInfluenceHygienic());
-        flag(sDisableInfluenceAddReq, s->GetDisableInfluenceAddReq());
-        flag(sSwitchingNotUsed, s->GetSwitchingNotUsed());
-        number(sInspectionLevel, s->GetInspectionLevel());
         // Kept for peers that still read the column; no scheme is of that kind any more.
-        flag(sNIHGInspection, false);
-        flag(sNIRInspection, s->GetNIRInspection());
-        flag(sDisableInfluenceNIR, s->GetDisableInfluenceNIR());
-        a.GetItem(sBowlDateTime)->SetAsFloat(s->GetBowlDateTime());
+        a.GetItem(sNIHGInspection)->SetAsBoolean(false);
     });
 }
 

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace kv::test {
 namespace {
 
@@ -430,6 +433,100 @@ TEST_P(InspectionTablesTest, AnExportedRoomFindsItsLevelsInTheImportingCustomer)
     mapper.ImportObject(lost, foreign);
     EXPECT_FALSE(lost->GetLevel() == s1 || lost->GetLevel() == r1);
     EXPECT_EQ(lost->GetExtraLevel(), s2);
+}
+
+// What a loaded room holds: its published values, state, levels and records (keys and a value each).
+std::map<QString, QString> snapshot(TSampleLevel &Room)
+{
+    std::map<QString, QString> v;
+    for (const TPropInfo *p : TSampleLevel::StaticClassInfo().Properties())
+        if (!p->ReadOnly() && p->Kind != TTypeKind::tkClass)
+            v[p->Name] = p->Get(Room).toString();
+    const auto key = [](const TBaseObject *O) { return O && O->GetOID() > 0 ? O->GetOID() : -1; };
+    v[QStringLiteral("~State")] = QString::number(int(Room.GetStoredSampleState()));
+    v[QStringLiteral("~Level")] = QString::number(key(Room.GetLevel()));
+    v[QStringLiteral("~ExtraLevel")] = QString::number(Room.ExtraLevelSet() ? key(Room.GetExtraLevel()) : -1);
+    for (int s = 0; s < TSampleLevel::SurfaceCount; ++s) {
+        TSampleScale *scale = Room.GetScale(TSampleLevel::TSurface(s));
+        v[QStringLiteral("~Scale%1").arg(s)] = key(scale) > 0 ? QStringLiteral("%1/%2").arg(key(scale)).arg(scale->GetDustEasy())
+                                                             : QStringLiteral("none");
+    }
+    for (int k = 0; k < TSampleLevel::HygieneKindCount; ++k) {
+        TSampleHygienic *h = Room.GetHygiene(TSampleLevel::THygieneKind(k));
+        v[QStringLiteral("~Hyg%1").arg(k)] = key(h) > 0 ? QStringLiteral("%1/%2").arg(key(h)).arg(h->GetHumanBio())
+                                                       : QStringLiteral("none");
+    }
+    TSampleNIR *nir = Room.GetSampleNIRPrimary();
+    v[QStringLiteral("~NIR")] = key(nir) > 0 ? QStringLiteral("%1/%2").arg(key(nir)).arg(nir->GetNIRInfoTextPrimary())
+                                            : QStringLiteral("none");
+    return v;
+}
+
+// The keys whose values differ, with both values; empty when the two are equal.
+std::string differences(const std::map<QString, QString> &A, const std::map<QString, QString> &B)
+{
+    std::string out;
+    for (const auto &[key, value] : A)
+        if (auto it = B.find(key); it == B.end() || it->second != value)
+            out += (key + QLatin1Char('=') + value + QStringLiteral(" vs ") + (it == B.end() ? QStringLiteral("-") : it->second) +
+                    QStringLiteral("; ")).toStdString();
+    if (A.size() != B.size())
+        out += "sizes differ";
+    return out;
+}
+
+TEST_P(InspectionTablesTest, AnInspectionsRoomListEqualsItsRoomsLoadedOneByOne)
+{
+    auto [r1, r2] = rooms(customer);
+    TInspection *i = inspection(customer);
+    std::vector<std::int32_t> oids;
+    for (int n = 0; n < 3; ++n) {
+        auto *room = make<TSampleLevel>(i);
+        room->SetUserID(QStringLiteral("S%1").arg(n));
+        room->SetText(QStringLiteral("Sample %1").arg(n));
+        room->SetSampleState(n == 1 ? TInspectionState::sRejected : TInspectionState::sAccepted);
+        room->SetConn_WorkPlanID(QStringLiteral("WP%1").arg(n));
+        room->SetRes_INSTAWallGrp1(n);
+        if (n < 2)
+            room->SetLevel(n == 0 ? r1 : r2);
+        if (n == 1)
+            room->SetExtraLevel(r1);
+        if (n != 2) {
+            auto *scale = make<TSampleScale>();
+            scale->SetDustEasy(n + 3);
+            room->SetScale(n == 0 ? TSampleLevel::sfWall : TSampleLevel::sfLoft, scale);
+        }
+        if (n == 0) {
+            auto *bedside = make<THygBedside>();
+            bedside->SetHumanBio(5);
+            room->SetHygBedside(bedside);
+            auto *nir = make<TSampleNIRPrimary>();
+            nir->SetNIRInfoTextPrimary(QStringLiteral("dry"));
+            room->SetSampleNIRPrimary(nir);
+        }
+        db.List->Update(nullptr);
+        oids.push_back(room->GetOID());
+    }
+    const std::int32_t planOID = i->OwnerRef()->GetOID(), r1OID = r1->GetOID();
+
+    db.ReloadAsOpened();
+    std::vector<std::map<QString, QString>> oneByOne;
+    for (std::int32_t oid : oids)
+        oneByOne.push_back(snapshot(*load<TSampleLevel>(oid)));
+    db.ReloadAsOpened();
+    // On the server the list comes in three bulk selects, on SQLite through the list's mapper.
+    TInspectionList *inspections = load<TSamplingPlan>(planOID)->GetInspectionList();
+    ASSERT_EQ(inspections->GetCount(), 1);
+    TSampleLevelList *list = inspections->GetItems(0)->GetSampleLevelList();
+    ASSERT_EQ(list->GetCount(), 3);
+    for (int n = 0; n < 3; ++n) {
+        auto *room = static_cast<TSampleLevel *>(list->GetItem(n));
+        EXPECT_EQ(room->GetOID(), oids[std::size_t(n)]);
+        EXPECT_EQ(differences(snapshot(*room), oneByOne[std::size_t(n)]), std::string()) << n;
+    }
+    EXPECT_EQ(oneByOne[0].at(QStringLiteral("~Hyg1")).section(QLatin1Char('/'), 1), QStringLiteral("5"));
+    EXPECT_EQ(oneByOne[1].at(QStringLiteral("~ExtraLevel")).toInt(), r1OID);
+    EXPECT_EQ(oneByOne[0].at(QStringLiteral("~Level")).toInt(), r1OID);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flavours, InspectionTablesTest, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
