@@ -519,6 +519,10 @@ TEST_P(InspectionTablesTest, AnInspectionsRoomListEqualsItsRoomsLoadedOneByOne)
     ASSERT_EQ(inspections->GetCount(), 1);
     TSampleLevelList *list = inspections->GetItems(0)->GetSampleLevelList();
     ASSERT_EQ(list->GetCount(), 3);
+    // The bulk load builds the scale records from its own select; the mapper leaves them to be
+    // read when used.
+    auto *first = static_cast<TSampleLevel *>(list->GetItem(0));
+    EXPECT_EQ(first->GetWallLevel()->GetLoaded(), GetParam() == TStoreFlavour::postgres);
     for (int n = 0; n < 3; ++n) {
         auto *room = static_cast<TSampleLevel *>(list->GetItem(n));
         EXPECT_EQ(room->GetOID(), oids[std::size_t(n)]);
