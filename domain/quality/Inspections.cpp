@@ -1,11 +1,13 @@
 #include "domain/quality/Inspections.h"
 
 #include "domain/core/PDInterface.h"
+#include "domain/core/ProcessVariables.h"
 #include "domain/core/Proxies.h"
 #include "domain/helpers/NumberConversions.h"
 #include "domain/core/TreeModifyers.h"
 #include "domain/levels/Customers.h"
 #include "domain/quality/NIRHygieneProfiles.h"
+#include "domain/quality/SampleLevelListLoad.h"
 #include "domain/quality/SampleLevels.h"
 #include "domain/quality/SampleScales.h"
 #include "domain/quality/SamplingSchemes.h"
@@ -32,20 +34,22 @@ KV_IMPLEMENT_CLASS(TStrataDataList, TBaseList, KV_FACTORY(TStrataDataList))
     kv::Published(#Name, &TInspection::Get##Name, &TInspection::Set##Name, TTypeKind::tkDateTime)
 KV_IMPLEMENT_CLASS(TInspection, TSampleObject, KV_FACTORY(TInspection),
                    kv::Published("UserID", &TInspection::GetUserID, &TInspection::SetUserID),
-                   kv::Published("Text", &TInspection::GetText, &TInspection::SetText),
-                   KV_PUBLISH(TInspection, SampleState), KV_PUBLISH_TIME(StartDate), KV_PUBLISH(TInspection, Inspected),
+                   kv::Published("Text", &TInspection::GetText, &TInspection::SetText).StoredAs("Name"),
+                   KV_PUBLISH(TInspection, SampleState).StoredAs("State"), KV_PUBLISH_TIME(StartDate), KV_PUBLISH(TInspection, Inspected),
                    KV_PUBLISH(TInspection, SampleCount),
                    kv::Published("LevelCount", &TInspection::GetLevelCountEx, &TInspection::SetLevelCountEx),
                    KV_PUBLISH(TInspection, AcceptanceNo), KV_PUBLISH(TInspection, RejectionNo),
                    KV_PUBLISH(TInspection, AcceptanceNoRound2), KV_PUBLISH(TInspection, RejectionNoRound2),
-                   KV_PUBLISH(TInspection, ActivePlanMode), KV_PUBLISH_TIME(GenerateDateTime),
-                   KV_PUBLISH(TInspection, FileNamez), KV_PUBLISH_TIME(FileDateTime),
+                   KV_PUBLISH(TInspection, ActivePlanMode).StoredAs("SamplingPlanState"), KV_PUBLISH_TIME(GenerateDateTime),
+                   KV_PUBLISH(TInspection, FileNamez).StoredAs("FileName"), KV_PUBLISH_TIME(FileDateTime),
                    KV_PUBLISH(TInspection, SyncPathType), KV_PUBLISH(TInspection, SyncReferenceName),
                    KV_PUBLISH(TInspection, DirectoryCode), KV_PUBLISH(TInspection, DisableInfluenceINSTA800),
                    KV_PUBLISH(TInspection, DisableInfluenceHygienic), KV_PUBLISH(TInspection, DisableInfluenceAddReq),
                    KV_PUBLISH(TInspection, DisableInfluenceNIR), KV_PUBLISH(TInspection, InspStates),
                    KV_PUBLISH_TIME(FinalizationDateTime), KV_PUBLISH_TIME(PrintedResultDateTime),
-                   KV_PUBLISH_TIME(ExportedResultDateTime))
+                   KV_PUBLISH_TIME(ExportedResultDateTime), KV_PUBLISH(TInspection, Prop_StatisticalVersion),
+                   KV_PUBLISH(TInspection, Prop_AreaTypeSetID), KV_PUBLISH(TInspection, Prop_AreaTypeSetName),
+                   KV_PUBLISH(TInspection, Prop_PlanTypeID), KV_PUBLISH(TInspection, Prop_PlanTypeName))
 #undef KV_PUBLISH_TIME
 KV_IMPLEMENT_CLASS(THistoryInspection, TInspection, KV_FACTORY(THistoryInspection))
 KV_IMPLEMENT_CLASS(TInspectionList, TBaseList, KV_FACTORY(TInspectionList))
@@ -123,8 +127,14 @@ TInspection::~TInspection() = default;
 
 TSampleLevelList *TInspection::GetSampleLevelList() const
 {
-    if (!m_sampleLevels)
+    if (!m_sampleLevels) {
         m_sampleLevels = MakeSamplingList<TSampleLevelList>(const_cast<TInspection *>(this));
+        // On the server a stored inspection's rooms come in three selects; elsewhere the list's
+        // mapper reads them when the list is first used.
+        if (CurrConnectionType == TConnectionType::ctSQLServer && GetOID() > 0 && !m_sampleLevels->GetLoaded() &&
+            !dbLoadingListFromDbTable && !GetImportInProgress())
+            LoadSampleLevelsFromDbTable(*m_sampleLevels);
+    }
     return m_sampleLevels.get();
 }
 

@@ -121,6 +121,15 @@ public:
     KV_SAMPLE_FIELD(TDateTime, FinalizationDateTime, m_finalizationDateTime)
     KV_SAMPLE_FIELD(TDateTime, PrintedResultDateTime, m_printedResultDateTime)
     KV_SAMPLE_FIELD(TDateTime, ExportedResultDateTime, m_exportedResultDateTime)
+    // The statistics version, area-type set and plan type the inspection was made with.
+    KV_SAMPLE_FIELD(std::int32_t, Prop_StatisticalVersion, m_statisticalVersion)
+    KV_SAMPLE_FIELD(QString, Prop_AreaTypeSetID, m_areaTypeSetID)
+    KV_SAMPLE_FIELD(QString, Prop_AreaTypeSetName, m_areaTypeSetName)
+    KV_SAMPLE_FIELD(std::int32_t, Prop_PlanTypeID, m_planTypeID)
+    KV_SAMPLE_FIELD(QString, Prop_PlanTypeName, m_planTypeName)
+    // The quality profile's eight levels as copied into the inspection (dust and spot of equipment,
+    // walls, floors and ceilings), stored and restored as they are, without notification.
+    std::array<std::int32_t, 8> &ProfileLevelCopies() { return m_profileLevelCopies; }
 
     // --- Work states (each change of a loaded inspection writes a history line) ---------------
     bool GetBeenPrintedBeforeInspection() const { return hasWorkState(TInspectionWorkState::iwsPrintedBeforeInspection); }
@@ -278,6 +287,9 @@ private:
     bool m_disableInsta800 = false, m_disableHygienic = false, m_disableAddReq = false, m_disableNIR = false;
     TInspectionWorkStates m_inspStates;
     TDateTime m_finalizationDateTime = 0, m_printedResultDateTime = 0, m_exportedResultDateTime = 0;
+    std::int32_t m_statisticalVersion = 0, m_planTypeID = 0;
+    QString m_areaTypeSetID, m_areaTypeSetName, m_planTypeName;
+    std::array<std::int32_t, 8> m_profileLevelCopies{};
     bool m_pendingTestResults = false;
     bool m_generatingFile = false;
     std::int32_t m_drawShortfall = 0;

@@ -135,7 +135,11 @@ public:
     // Keeps Value in the state field that the "State" column is written from.
     void SetSampleState(TInspectionState Value);
     // The state field as it stands (what the mapper writes and reads).
-    TInspectionState GetStoredSampleState() const { return m_sampleState; }
+    TInspectionState GetStoredSampleState() const
+    {
+        EnsureInit();
+        return m_sampleState;
+    }
 
     // --- Records (aggregations: the class's empty placeholder until set) -----------------------
     TSampleScale *GetScale(TSurface Surface) const;

@@ -5,6 +5,7 @@
 #include "domain/core/TreeModifyers.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
+#include "domain/planning/Personnel.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/quality/SampleCalcs.h"
 #include "domain/quality/SamplingSchemes.h"
@@ -21,7 +22,7 @@ namespace kv {
 #define KV_PUBLISH(Name) kv::Published(#Name, &TSamplingPlan::Get##Name, &TSamplingPlan::Set##Name)
 KV_IMPLEMENT_CLASS(TSamplingPlan, TSampleObject, KV_FACTORY(TSamplingPlan),
                    kv::Published("UserID", &TSamplingPlan::GetUserID, &TSamplingPlan::SetUserID),
-                   kv::Published("Text", &TSamplingPlan::GetText, &TSamplingPlan::SetText), KV_PUBLISH(AQL),
+                   kv::Published("Text", &TSamplingPlan::GetText, &TSamplingPlan::SetText).StoredAs("Name"), KV_PUBLISH(AQL),
                    KV_PUBLISH(PR), KV_PUBLISH(CR), KV_PUBLISH(PlanMode), KV_PUBLISH(UsedSampleSizeType),
                    kv::Published("AC", &TSamplingPlan::GetStoredAC, &TSamplingPlan::SetStoredAC), kv::Published("RC", &TSamplingPlan::GetStoredRC, &TSamplingPlan::SetStoredRC), kv::Published("AC2", &TSamplingPlan::GetStoredAC2, &TSamplingPlan::SetStoredAC2), kv::Published("RC2", &TSamplingPlan::GetStoredRC2, &TSamplingPlan::SetStoredRC2), KV_PUBLISH(HistoricalStatus),
                    kv::Published("LevelCount", &TSamplingPlan::GetLevelCountEx, &TSamplingPlan::SetLevelCountEx))
@@ -269,6 +270,35 @@ void TSamplingPlan::SetInspector(TBaseObject *Value)
 {
     Init();
     SetAssociation(m_inspector, Value);
+}
+
+TSamplingPlan::~TSamplingPlan()
+{
+    for (TRef *ref : {&m_qualityProfile, &m_hygienicRoomType, &m_inspector, &m_groupingObject})
+        FreeObject(*ref);
+}
+
+void TSamplingPlan::LoadGrouping(const QString &QualityProfileID, const QString &HygienicRoomTypeID,
+                                 const QString &InspectorInits, const QString &GroupObjectID, std::int8_t HygienicLevel)
+{
+    FreeObject(m_qualityProfile);
+    m_qualityProfile = CreateEmptyObject(&TQualityProfile::StaticClassInfo(), QualityProfileID);
+    FreeObject(m_hygienicRoomType);
+    m_hygienicRoomType = CreateEmptyObject(&THygienicRoomType::StaticClassInfo(), HygienicRoomTypeID);
+    FreeObject(m_inspector);
+    if (!InspectorInits.isEmpty()) {
+        m_inspector = CreateEmptyObject(&TPersonnel::StaticClassInfo(), InspectorInits);
+        // A person's user ID is its initials.
+        if (auto *person = dynamic_cast<TPersonnel *>(static_cast<TBaseObject *>(m_inspector)))
+            person->SetInits(InspectorInits);
+    }
+    if (!GroupObjectID.isEmpty()) {
+        if (m_groupingObject && !m_groupingObject->GetEmptyInstance())
+            m_groupingObject->SetUserIDEx(GroupObjectID);
+        else
+            m_groupingObject = CreateEmptyObject(nullptr, GroupObjectID);
+    }
+    m_hygienicLevel = HygienicLevel;
 }
 
 // --- Switching -----------------------------------------------------------------------------------

@@ -64,6 +64,11 @@ public:
     bool SetHygienicLevel(std::int8_t Value);
     TBaseObject *GetInspector() const;
     void SetInspector(TBaseObject *Value);
+    // What a stored row names, set without the grouping rule: the profile and room type as
+    // placeholders by user ID (an empty one gives the class's empty placeholder), the inspector by
+    // initials, the grouping object's user ID when given, and the hygienic level.
+    void LoadGrouping(const QString &QualityProfileID, const QString &HygienicRoomTypeID,
+                      const QString &InspectorInits, const QString &GroupObjectID, std::int8_t HygienicLevel);
 
     // --- Sampling numbers -----------------------------------------------------------------------
     // Ac / Re of sample SampleNumber (0 first, 1 second) from the calculator; keeps the kind of
@@ -137,7 +142,8 @@ public:
     void ClearAssociations() override;
 
 protected:
-    ~TSamplingPlan() override = default;
+    // Frees the placeholders the plan was loaded with.
+    ~TSamplingPlan() override;
     void BeforeDestruction() override;
 
 private:

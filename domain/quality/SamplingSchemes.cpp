@@ -32,7 +32,7 @@ namespace kv {
     kv::Published(#Name, &TSamplingScheme::Get##Name, &TSamplingScheme::Set##Name, TTypeKind::tkDateTime)
 KV_IMPLEMENT_CLASS(TSamplingScheme, TSampleObject, KV_FACTORY(TSamplingScheme),
                    kv::Published("UserID", &TSamplingScheme::GetUserID, &TSamplingScheme::SetUserID),
-                   kv::Published("Text", &TSamplingScheme::GetText, &TSamplingScheme::SetText),
+                   kv::Published("Text", &TSamplingScheme::GetText, &TSamplingScheme::SetText).StoredAs("Name"),
                    KV_PUBLISH_TIME(InspectStart), KV_PUBLISH_TIME(InspectStop), KV_PUBLISH(InspectCount),
                    KV_PUBLISH(InspectDays), KV_PUBLISH(NormalInspection), KV_PUBLISH(RevisionType),
                    KV_PUBLISH(INSTA800Inspection), KV_PUBLISH(HygienicInspection), KV_PUBLISH(Level1To5Inspection),

@@ -5,8 +5,10 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
+#include "domain/quality/AdditionalRequirements.h"
 #include "domain/quality/Inspections.h"
 #include "domain/quality/QualityProfiles.h"
+#include "domain/quality/SamplingPlans.h"
 #include "domain/quality/SamplingSchemes.h"
 #include "domain/quality/SchemeLevelLists.h"
 #include "domain/timestandards/BasisSet.h"
@@ -22,6 +24,8 @@ KV_IMPLEMENT_CLASS(TQualityProfileProxy, TProxyObject, nullptr)
 KV_IMPLEMENT_CLASS(TSamplingSchemeProxy, TProxyObject, nullptr)
 KV_IMPLEMENT_CLASS(TSchemeLevelListProxy, TContainerProxy, nullptr)
 KV_IMPLEMENT_CLASS(TStrataDataProxy, TProxyObject, nullptr)
+KV_IMPLEMENT_CLASS(TSamplingPlanProxy, TProxyObject, nullptr)
+KV_IMPLEMENT_CLASS(TInspectionProxy, TProxyObject, nullptr)
 
 namespace {
 
@@ -82,7 +86,23 @@ enum StrataColumn {
     tPickedQuotaAmount
 };
 
-template <typename E> E ordinal(const TCustomAttribute *A) { return static_cast<E>(A->GetAsInteger()); }
+enum PlanColumn {
+    pID, pAC, pPR, pCR, pAQL, pPlanMode, pQualityProfileID, pRC, pUserID, pName, pSamplingSchemeIDX, pLevelCount,
+    pInspectorID, pUniqueID, pHygienicRoomTypeID, pHygienicLevel, pCreateDateTime, pChangeDateTime,
+    pUsedSampleSizeType, pAC2, pRC2, pGroupObjectID, pHistoricalStatus
+};
+
+enum InspectionColumn {
+    iID, iState, iStartDate, iInspected, iSampleCount, iGaEqLevel, iName = iGaEqLevel + 8, iUserID,
+    iSamplingPlanState, iSamplingPlanIDX, iUniqueID, iFileName, iGenerateDateTime, iLevelCount, iAcceptanceNo,
+    iRejectionNo, iSyncPathType, iSyncReferenceName, iAcceptanceNoRound2, iRejectionNoRound2,
+    iDisableInfluenceINSTA800, iDisableInfluenceHygienic, iDisableInfluenceAddReq, iComment, iInspStates,
+    iFileDateTime, iFinalizationDateTime, iExportedResultDateTime, iPrintedResultDateTime, iActionHistory,
+    iDirectoryCode, iDisableInfluenceNIR
+};
+
+// The user ID a reference column holds; empty for none or the class's empty placeholder.
+QString userIDOf(const TBaseObject *Obj) { return Obj && !Obj->GetEmptyInstance() ? Obj->GetUserID() : QString(); }
 
 } // namespace
 
@@ -214,47 +234,20 @@ void TSamplingSchemeProxy::GetValues(TCustomPersistent *Obj)
         return;
     const TAttributeList &a = Attributes();
     const auto flag = [&](int Column) { return a.GetItem(Column)->GetAsInteger() != 0; };
+    guarded(*this, "Error writing ", [&] { SetOID(s, a.GetItem(sID)->GetValue()); });
+    // The published values by property; what the columns hold otherwise follows.
+    TProxyObject::GetValues(Obj);
     guarded(*this, "Error writing ", [&] {
-        SetOID(s, a.GetItem(sID)->GetValue());
-        s->SetInspectStart(a.GetItem(sInspectStart)->GetAsFloat());
-        s->SetInspectStop(a.GetItem(sInspectStop)->GetAsFloat());
-        s->SetInspectCount(a.GetItem(sInspectCount)->GetAsInteger());
-        s->SetInspectDays(a.GetItem(sInspectDays)->GetAsInteger());
-        s->SetUserIDEx(a.GetItem(sUserID)->GetAsString());
-        s->SetTextEx(a.GetItem(sName)->GetAsString());
         // The column holds the negation, as the stored databases and their peers read it.
         s->SetNormalInspection(!flag(sNormalInspection));
         s->SetUniqueID(a.GetItem(sUniqueID)->GetAsString());
-        s->SetINSTA800Inspection(flag(sINSTA800Inspection));
-        s->SetHygienicInspection(flag(sHygienicInspection));
-        s->SetLevel1To5Inspection(flag(sLevel1To5Inspection));
-        s->SetAddReqInspection(flag(sAddReqInspection));
-        s->SetInsta800InspectionType(ordinal<TInsta800InspectionType>(a.GetItem(sInsta800InspectionType)));
-        s->SetSampleSizeType(ordinal<TSampleSizeType>(a.GetItem(sSampleSizeType)));
-        s->SetSplittingType(ordinal<TSampleSplittingType>(a.GetItem(sSplittingType)));
-        s->SetStratificationType(ordinal<TSampleStratificationType>(a.GetItem(sStratificationType)));
-        s->SetRevisionType(ordinal<TRevisionType>(a.GetItem(sRevisionType)));
-        if (s->GetRevisionType() == TRevisionType::rtUnknown)
+        if (s->GetRevisionType() == TRevisionType::rtUnknown) {
             upgradeFirstLayout(*s);
+            // The stored NIR flag wins over the upgrade.
+            s->SetNIRInspection(flag(sNIRInspection));
+        }
         s->SetCreateDateTime(a.GetItem(sCreateDateTime)->GetAsFloat());
         s->SetChangeDateTime(a.GetItem(sChangeDateTime)->GetAsFloat());
-        s->SetAdminInspectionsManually(flag(sAdminInspectionsManually));
-        s->SetSampleStatisticsType(ordinal<TSampleStatisticsType>(a.GetItem(sSampleStatisticsType)));
-        s->SetShowResultOnTulmDevice(flag(sShowResultOnTulmDevice));
-        s->SetQuitInspectionOnRejection(flag(sQuitInspectionOnRejection));
-        s->SetPeriodType(ordinal<TPeriodType>(a.GetItem(sPeriodType)));
-        s->SetPlanType(ordinal<TPlanType>(a.GetItem(sPlanType)));
-        s->SetPhotoFunctionEnabled(flag(sPhotoFunctionEnabled));
-        s->SetEditableProps(a.GetItem(sEditableProps)->GetAsString());
-        s->SetDisableInfluenceINSTA800(flag(sDisableInfluenceINSTA800));
-        s->SetDisableInfluenceHygienic(flag(sDisableInfluenceHygienic));
-        s->SetDisableInfluenceAddReq(flag(sDisableInfluenceAddReq));
-        s->SetSwitchingNotUsed(flag(sSwitchingNotUsed));
-        s->SetInspectionLevel(ordinal<TInspectionLevel>(a.GetItem(sInspectionLevel)));
-        // After the upgrade, so that a stored NIR flag wins.
-        s->SetNIRInspection(flag(sNIRInspection));
-        s->SetDisableInfluenceNIR(flag(sDisableInfluenceNIR));
-        s->SetBowlDateTime(a.GetItem(sBowlDateTime)->GetAsFloat());
     });
 }
 
@@ -263,50 +256,18 @@ void TSamplingSchemeProxy::SetValues(TCustomPersistent *Obj)
     auto *s = dynamic_cast<TSamplingScheme *>(Obj);
     if (!s)
         return;
+    TProxyObject::SetValues(Obj);
     TAttributeList &a = Attributes();
-    const auto flag = [&](int Column, bool Value) { a.GetItem(Column)->SetAsBoolean(Value); };
-    const auto number = [&](int Column, auto Value) { a.GetItem(Column)->SetAsInteger(std::int32_t(Value)); };
     guarded(*this, "Error reading ", [&] {
         a.GetItem(sID)->SetAsInteger(s->GetOID());
-        a.GetItem(sInspectStart)->SetAsFloat(s->GetInspectStart());
-        a.GetItem(sInspectStop)->SetAsFloat(s->GetInspectStop());
-        number(sInspectCount, s->GetInspectCount());
-        number(sInspectDays, s->GetInspectDays());
-        a.GetItem(sUserID)->SetAsString(s->GetUserIDEx());
-        a.GetItem(sName)->SetAsString(s->GetText());
         if (s->OwnerRef())
-            number(sCustomerIDX, s->OwnerRef()->GetOID());
-        flag(sNormalInspection, !s->GetNormalInspection());
+            a.GetItem(sCustomerIDX)->SetAsInteger(s->OwnerRef()->GetOID());
+        a.GetItem(sNormalInspection)->SetAsBoolean(!s->GetNormalInspection());
         a.GetItem(sUniqueID)->SetAsString(s->GetUniqueID());
-        flag(sINSTA800Inspection, s->GetINSTA800Inspection());
-        flag(sHygienicInspection, s->GetHygienicInspection());
-        flag(sLevel1To5Inspection, s->GetLevel1To5Inspection());
-        flag(sAddReqInspection, s->GetAddReqInspection());
-        number(sInsta800InspectionType, s->GetInsta800InspectionType());
-        number(sSampleSizeType, s->GetSampleSizeType());
-        number(sSplittingType, s->GetSplittingType());
-        number(sStratificationType, s->GetStratificationType());
-        number(sRevisionType, s->GetRevisionType());
         a.GetItem(sCreateDateTime)->SetAsFloat(s->GetCreateDateTime());
         a.GetItem(sChangeDateTime)->SetAsFloat(s->GetChangeDateTime());
-        flag(sAdminInspectionsManually, s->GetAdminInspectionsManually());
-        number(sSampleStatisticsType, s->GetSampleStatisticsType());
-        flag(sShowResultOnTulmDevice, s->GetShowResultOnTulmDevice());
-        flag(sQuitInspectionOnRejection, s->GetQuitInspectionOnRejection());
-        number(sPeriodType, s->GetPeriodType());
-        number(sPlanType, s->GetPlanType());
-        flag(sPhotoFunctionEnabled, s->GetPhotoFunctionEnabled());
-        a.GetItem(sEditableProps)->SetAsString(s->GetEditableProps());
-        flag(sDisableInfluenceINSTA800, s->GetDisableInfluenceINSTA800());
-        flag(sDisableInfluenceHygienic, s->GetDisableInfluenceHygienic());
-        flag(sDisableInfluenceAddReq, s->GetDisableInfluenceAddReq());
-        flag(sSwitchingNotUsed, s->GetSwitchingNotUsed());
-        number(sInspectionLevel, s->GetInspectionLevel());
         // Kept for peers that still read the column; no scheme is of that kind any more.
-        flag(sNIHGInspection, false);
-        flag(sNIRInspection, s->GetNIRInspection());
-        flag(sDisableInfluenceNIR, s->GetDisableInfluenceNIR());
-        a.GetItem(sBowlDateTime)->SetAsFloat(s->GetBowlDateTime());
+        a.GetItem(sNIHGInspection)->SetAsBoolean(false);
     });
 }
 
@@ -390,6 +351,198 @@ bool TSchemeLevelListProxy::DoInit(TCustomPersistent *Obj)
             expand(expand, level);
     }
     return true;
+}
+
+// ---- TSamplingPlanProxy ------------------------------------------------------------------------------
+
+void TSamplingPlanProxy::SetProperties()
+{
+    TProxyObject::SetProperties();
+    SetObjectClass(&TSamplingPlan::StaticClassInfo());
+    SetListClass(&TSamplingPlanList::StaticClassInfo());
+    SetOwnerClass(&TSamplingScheme::StaticClassInfo());
+    SetTableName(QStringLiteral("SamplingPlan"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("ID"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("AC"), F::ftInteger);
+    for (const char *column : {"PR", "CR", "AQL"})
+        a.AddAttribute(QLatin1String(column), F::ftFloat);
+    a.AddAttribute(QStringLiteral("PlanMode"), F::ftSmallint);
+    a.AddAttribute(QStringLiteral("QualityProfileID"), F::ftString, 15);
+    a.AddAttribute(QStringLiteral("RC"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("UserID"), F::ftString, 15, false, true);
+    a.AddAttribute(QStringLiteral("Name"), F::ftString, 60);
+    a.AddAttribute(QStringLiteral("SamplingSchemeIDX"), F::ftInteger, 0, false, false, true);
+    a.AddAttribute(QStringLiteral("LevelCount"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("InspectorID"), F::ftString, 15);
+    a.AddAttribute(QStringLiteral("UniqueID"), F::ftString, 20);
+    a.AddAttribute(QStringLiteral("HygienicRoomTypeID"), F::ftString, 15);
+    a.AddAttribute(QStringLiteral("HygienicLevel"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("CreateDateTime"), F::ftDateTime);
+    a.AddAttribute(QStringLiteral("ChangeDateTime"), F::ftDateTime);
+    for (const char *column : {"UsedSampleSizeType", "AC2", "RC2"})
+        a.AddAttribute(QLatin1String(column), F::ftInteger);
+    a.AddAttribute(QStringLiteral("GroupObjectID"), F::ftString, 15);
+    a.AddAttribute(QStringLiteral("HistoricalStatus"), F::ftString, 30);
+    TIndexItem *byScheme = a.IndexList().Add();
+    byScheme->Name = QStringLiteral("IDXSCHEME");
+    byScheme->Attributes().Add(a.GetItem(pSamplingSchemeIDX));
+    SetIndexName(byScheme->Name);
+}
+
+void TSamplingPlanProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *p = dynamic_cast<TSamplingPlan *>(Obj);
+    if (!p)
+        return;
+    const TAttributeList &a = Attributes();
+    guarded(*this, "Error writing ", [&] {
+        SetOID(p, a.GetItem(pID)->GetValue());
+        GetOwner(p, a.GetItem(pSamplingSchemeIDX)->GetAsInteger());
+    });
+    TProxyObject::GetValues(Obj);
+    guarded(*this, "Error writing ", [&] {
+        const auto text = [&](int Column) { return a.GetItem(Column)->GetAsString(); };
+        p->LoadGrouping(text(pQualityProfileID), text(pHygienicRoomTypeID), text(pInspectorID), text(pGroupObjectID),
+                        CheckedInt8(a.GetItem(pHygienicLevel)->GetAsInteger(), "HygienicLevel"));
+        p->SetUniqueID(text(pUniqueID));
+        p->SetCreateDateTime(a.GetItem(pCreateDateTime)->GetAsFloat());
+        p->SetChangeDateTime(a.GetItem(pChangeDateTime)->GetAsFloat());
+    });
+}
+
+void TSamplingPlanProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *p = dynamic_cast<TSamplingPlan *>(Obj);
+    if (!p)
+        return;
+    TProxyObject::SetValues(Obj);
+    TAttributeList &a = Attributes();
+    guarded(*this, "Error reading ", [&] {
+        a.GetItem(pID)->SetAsInteger(p->GetOID());
+        if (p->OwnerRef())
+            a.GetItem(pSamplingSchemeIDX)->SetAsInteger(p->OwnerRef()->GetOID());
+        a.GetItem(pQualityProfileID)->SetAsString(userIDOf(p->GetXQualityProfile()));
+        // A person's user ID is its initials.
+        a.GetItem(pInspectorID)->SetAsString(userIDOf(p->GetInspector()));
+        a.GetItem(pUniqueID)->SetAsString(p->GetUniqueID());
+        a.GetItem(pHygienicRoomTypeID)->SetAsString(userIDOf(p->GetHygienicRoomType()));
+        a.GetItem(pHygienicLevel)->SetAsInteger(p->GetHygienicLevel());
+        a.GetItem(pCreateDateTime)->SetAsFloat(p->GetCreateDateTime());
+        a.GetItem(pChangeDateTime)->SetAsFloat(p->GetChangeDateTime());
+        a.GetItem(pGroupObjectID)->SetAsString(userIDOf(p->GetGroupingObject()));
+    });
+}
+
+void TSamplingPlanProxy::UpdateKeys(TCustomPersistent *Obj) { KeyToOID(*this, Obj); }
+
+// ---- TInspectionProxy --------------------------------------------------------------------------------
+
+void TInspectionProxy::SetProperties()
+{
+    TProxyObject::SetProperties();
+    SetObjectClass(&TInspection::StaticClassInfo());
+    SetListClass(&TInspectionList::StaticClassInfo());
+    SetOwnerClass(&TSamplingPlan::StaticClassInfo());
+    SetSPVersion(QStringLiteral("Vx03"));
+    SetTableName(QStringLiteral("Inspection"));
+    TAttributeList &a = Attributes();
+    a.AddAttribute(QStringLiteral("ID"), F::ftAutoInc, 0, true);
+    a.AddAttribute(QStringLiteral("State"), F::ftSmallint);
+    a.AddAttribute(QStringLiteral("StartDate"), F::ftDateTime, 0, false, true);
+    a.AddAttribute(QStringLiteral("Inspected"), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("SampleCount"), F::ftInteger);
+    for (const char *column : {"GaEqLevel", "SpEqLevel", "GaWaLevel", "SpWaLevel", "GaFlLevel", "SpFlLevel", "GaLoLevel",
+                               "SpLoLevel"})
+        a.AddAttribute(QLatin1String(column), F::ftInteger);
+    a.AddAttribute(QStringLiteral("Name"), F::ftString, 60);
+    a.AddAttribute(QStringLiteral("UserID"), F::ftString, 15, false, true);
+    a.AddAttribute(QStringLiteral("SamplingPlanState"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("SamplingPlanIDX"), F::ftInteger, 0, false, false, true);
+    a.AddAttribute(QStringLiteral("UniqueID"), F::ftString, 20);
+    a.AddAttribute(QStringLiteral("FileName"), F::ftMemo, 200);
+    a.AddAttribute(QStringLiteral("GenerateDateTime"), F::ftDateTime, 0, false, true);
+    for (const char *column : {"LevelCount", "AcceptanceNo", "RejectionNo", "SyncPathType"})
+        a.AddAttribute(QLatin1String(column), F::ftInteger);
+    a.AddAttribute(QStringLiteral("SyncReferenceName"), F::ftString, 50);
+    a.AddAttribute(QStringLiteral("AcceptanceNoRound2"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("RejectionNoRound2"), F::ftInteger);
+    for (const char *flag : {"DisableInfluenceINSTA800", "DisableInfluenceHygienic", "DisableInfluenceAddReq"})
+        a.AddAttribute(QLatin1String(flag), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
+    a.AddAttribute(QStringLiteral("InspStates"), F::ftInteger);
+    for (const char *time : {"FileDateTime", "FinalizationDateTime", "ExportedResultDateTime", "PrintedResultDateTime"})
+        a.AddAttribute(QLatin1String(time), F::ftDateTime, 0, false, true);
+    a.AddAttribute(QStringLiteral("ActionHistory"), F::ftMemo, 120);
+    a.AddAttribute(QStringLiteral("DirectoryCode"), F::ftString, 50);
+    a.AddAttribute(QStringLiteral("DisableInfluenceNIR"), F::ftBoolean);
+    a.AddAttribute(QStringLiteral("Prop_StatisticalVersion"), F::ftSmallint);
+    a.AddAttribute(QStringLiteral("Prop_AreaTypeSetID"), F::ftMemo, 1);
+    a.AddAttribute(QStringLiteral("Prop_AreaTypeSetName"), F::ftMemo, 1);
+    a.AddAttribute(QStringLiteral("Prop_PlanTypeID"), F::ftSmallint, 1);
+    a.AddAttribute(QStringLiteral("Prop_PlanTypeName"), F::ftMemo, 1);
+    TIndexItem *byPlan = a.IndexList().Add();
+    byPlan->Name = QStringLiteral("idxSamplingPlan");
+    byPlan->Attributes().Add(a.GetItem(iSamplingPlanIDX));
+    SetIndexName(byPlan->Name);
+}
+
+void TInspectionProxy::InitValues(TBaseObject *Obj)
+{
+    TProxyObject::InitValues(Obj);
+    if (auto *i = dynamic_cast<TInspection *>(Obj)) {
+        TMapperStateScope scope(i, {TBaseStateMember::bsInitializing});
+        i->SetStartDate(Attributes().GetItem(iStartDate)->GetAsFloat());
+    }
+}
+
+void TInspectionProxy::GetValues(TCustomPersistent *Obj)
+{
+    auto *i = dynamic_cast<TInspection *>(Obj);
+    if (!i)
+        return;
+    const TAttributeList &a = Attributes();
+    guarded(*this, "Error writing ", [&] { SetOID(i, a.GetItem(iID)->GetValue()); });
+    TProxyObject::GetValues(Obj);
+    guarded(*this, "Error writing ", [&] {
+        // Restored as stored, after the state (whose setter may clear the count).
+        for (int c = 0; c < 8; ++c)
+            i->ProfileLevelCopies()[std::size_t(c)] = a.GetItem(iGaEqLevel + c)->GetAsInteger();
+        i->SetUniqueID(a.GetItem(iUniqueID)->GetAsString());
+        i->SetComment(a.GetItem(iComment)->GetAsString());
+        // Last: the setters above may have added lines of their own.
+        i->SetActionHistory(a.GetItem(iActionHistory)->GetAsString());
+    });
+}
+
+void TInspectionProxy::SetValues(TCustomPersistent *Obj)
+{
+    auto *i = dynamic_cast<TInspection *>(Obj);
+    if (!i)
+        return;
+    TProxyObject::SetValues(Obj);
+    TAttributeList &a = Attributes();
+    guarded(*this, "Error reading ", [&] {
+        a.GetItem(iID)->SetAsInteger(i->GetOID());
+        for (int c = 0; c < 8; ++c)
+            a.GetItem(iGaEqLevel + c)->SetAsInteger(i->ProfileLevelCopies()[std::size_t(c)]);
+        if (i->OwnerRef())
+            a.GetItem(iSamplingPlanIDX)->SetAsInteger(i->OwnerRef()->GetOID());
+        a.GetItem(iUniqueID)->SetAsString(i->GetUniqueID());
+        a.GetItem(iComment)->SetAsString(i->GetComment());
+        a.GetItem(iActionHistory)->SetAsString(i->GetActionHistory());
+    });
+}
+
+void TInspectionProxy::UpdateKeys(TCustomPersistent *Obj) { KeyToOID(*this, Obj); }
+
+void TInspectionProxy::DoImport(const QString &Line, const QString &ConverterChar, TCustomPersistent *Obj)
+{
+    TProxyObject::DoImport(Line, ConverterChar, Obj);
+    if (!Obj)
+        return;
+    Attributes().GetItem(iID)->SetAsInteger(0);
+    GetValues(Obj);
 }
 
 // ---- TStrataDataProxy ----------------------------------------------------------------------------------

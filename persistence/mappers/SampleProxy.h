@@ -1,7 +1,8 @@
 #pragma once
 // The mappers of the sampling tables: a basis set's quality profiles ("QualityProfile"), a
 // customer's sampling schemes ("SamplingScheme") and the link rows of the levels a scheme covers
-// ("SamplingSchemeLevel"), and the strata of an inspection ("StrataData").
+// ("SamplingSchemeLevel"), a scheme's plans ("SamplingPlan"), a plan's inspections ("Inspection")
+// and the strata of an inspection ("StrataData").
 
 #include "persistence/mapping/ProxyVariants.h"
 
@@ -41,6 +42,38 @@ public:
 protected:
     // Loads the scheme's link rows into its list; true for a list without stored owner.
     bool DoInit(TCustomPersistent *Obj) override;
+};
+
+// The published values move by property; the owner, the references by user ID, the hygienic
+// level and the creation and change times by hand.
+class TSamplingPlanProxy : public TProxyObject {
+    KV_CLASS(TSamplingPlanProxy)
+public:
+    using TProxyObject::TProxyObject;
+    void SetProperties() override;
+    void GetValues(TCustomPersistent *Obj) override;
+    void SetValues(TCustomPersistent *Obj) override;
+    // After an insert the object's OID becomes the new ID.
+    void UpdateKeys(TCustomPersistent *Obj) override;
+};
+
+// An inspection is known within its plan by its start date (the user-ID column). It gets its plan
+// from the list it is loaded into: the owner column is not read.
+class TInspectionProxy : public TProxyObject {
+    KV_CLASS(TInspectionProxy)
+public:
+    using TProxyObject::TProxyObject;
+    QString GetUserIDName() override { return QStringLiteral("StartDate"); }
+    void SetProperties() override;
+    void GetValues(TCustomPersistent *Obj) override;
+    void SetValues(TCustomPersistent *Obj) override;
+    void UpdateKeys(TCustomPersistent *Obj) override;
+
+protected:
+    // The start date as user ID (as text) and as date.
+    void InitValues(TBaseObject *Obj) override;
+    // An imported inspection is a new one: its key is dropped before the row is read again.
+    void DoImport(const QString &Line, const QString &ConverterChar, TCustomPersistent *Obj) override;
 };
 
 // The strata get their inspection from the list they are loaded into: the owner column is not read.

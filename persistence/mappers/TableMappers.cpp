@@ -22,6 +22,7 @@
 #include "persistence/mappers/ParameterTextProxy.h"
 #include "persistence/mappers/PersonnelProxy.h"
 #include "persistence/mappers/PlanProxy.h"
+#include "persistence/mappers/SampleLevelProxy.h"
 #include "persistence/mappers/SampleProxy.h"
 #include "persistence/mappers/SampleRecordProxy.h"
 #include "persistence/mappers/SectionProxy.h"
@@ -45,7 +46,10 @@ void AddTableMappers(TProxyList &List)
     List.Add(std::make_unique<TLevelProxy>(&List));
     List.Add(std::make_unique<TCostInfoProxy>(&List));
     List.Add(std::make_unique<TLevelDepartmentProxy>(&List));
+    List.Add(std::make_unique<TSampleLevelProxy>(&List));
     List.Add(std::make_unique<TStrataDataProxy>(&List));
+    List.Add(std::make_unique<TInspectionProxy>(&List));
+    List.Add(std::make_unique<TSamplingPlanProxy>(&List));
     List.Add(std::make_unique<TSamplingSchemeProxy>(&List));
     List.Add(std::make_unique<TQualityProfileProxy>(&List));
     List.Add(std::make_unique<TAdditionalRequirementProxy>(&List));

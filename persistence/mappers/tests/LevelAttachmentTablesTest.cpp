@@ -185,13 +185,16 @@ TEST_P(LevelAttachmentTablesTest, ImagesKeepTheirLinkAndStoreNoSampleLevelAsMinu
     const QVariantList key{image->GetOID()};
     EXPECT_EQ(db.Value("LevelImages", "SampleLevelIDX", "\"IDX\" = ?", key).toInt(), -1);
     EXPECT_EQ(db.Value("LevelImages", "OwnerIDX", "\"IDX\" = ?", key).toInt(), level->GetOID());
-    // A sample level's key is kept in the row, though its class is not there to take it yet.
+    // A stored key names the sampled room through its mapper.
     db.Execute(QStringLiteral("UPDATE \"LevelImages\" SET \"SampleLevelIDX\" = 9"));
 
     TLevel *back = reloadLevel(level->GetOID());
     ASSERT_EQ(back->GetLevelImageList()->GetCount(), 1);
     EXPECT_EQ(back->GetLevelImageList()->GetItems(0)->GetImageLink(), "photos/room 12.jpg");
-    EXPECT_EQ(back->GetLevelImageList()->GetItems(0)->GetSampleLevel(), nullptr);
+    const TBaseObject *sample = back->GetLevelImageList()->GetItems(0)->GetSampleLevel();
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->GetOID(), 9);
+    EXPECT_EQ(sample->ClassName(), QLatin1String("TSampleLevel"));
 }
 
 TEST(LevelGraphicsFileNames, SymbolsInTheSymbolFolderKeepOnlyTheirName)

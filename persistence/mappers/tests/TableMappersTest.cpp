@@ -20,7 +20,8 @@ TEST(TableMappers, EveryNewMapperListCreatesTheMappersInTheirOrder)
         names.push_back(mapper->ClassName());
     TProxyList::SetMapperFactory(nullptr);
     const std::vector<QString> expected{
-        "TLevelProxy", "TCostInfoProxy", "TLevelDepartmentProxy", "TStrataDataProxy", "TSamplingSchemeProxy", "TQualityProfileProxy",
+        "TLevelProxy", "TCostInfoProxy", "TLevelDepartmentProxy", "TSampleLevelProxy", "TStrataDataProxy",
+        "TInspectionProxy", "TSamplingPlanProxy", "TSamplingSchemeProxy", "TQualityProfileProxy",
         "TAdditionalRequirementProxy", "TAdditionalRequirementInspectionProxy", "TSchemeLevelListProxy",
         "TDepartmentProxy", "TCustomerProxy",
         "TBasisSetProxy", "TInventoryObjectProxy", "TFloorObjectProxy", "TWallObjectProxy", "TCeilingObjectProxy",
