@@ -19,6 +19,8 @@
 #include "app/shell/StdFunctions.h"
 #include "domain/planning/ParameterTextInfos.h"
 #include "domain/planning/Personnel.h"
+#include "domain/planning/TimeCosts.h"
+#include "domain/levels/WorkPlans.h"
 #include "domain/timestandards/ProgramInfos.h"
 #include "domain/planning/WPParameterInfos.h"
 #include "domain/timestandards/BasisModels.h"
@@ -400,6 +402,41 @@ TEST_F(PropertyFields, AddingAChildNamesTheNewLevelInTheHeaderAndTheDatabaseInfo
                   EXPECT_EQ(keyPage->layout()->indexOf(dbInfo), -1);
                   keyPage->resize(700, 500);
                   EXPECT_EQ(dbInfo->geometry(), keyPage->rect());
+              }),
+              0);
+}
+
+TEST_F(PropertyFields, TheConnectionsGridListsEachStoredWorkPlanOnceWhereItWasFirstMet)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  auto *cu = static_cast<TCustomer *>(Form.PD().GetLevelList()->GetItemByID(QStringLiteral("CU")));
+                  cu->SetActivePlanType(TPlanType::ptPlanType0);
+                  auto *stored = static_cast<TWorkPlan *>(cu->GetWorkPlanList()->Add());
+                  stored->SetUserID(QStringLiteral("WP1"));
+                  stored->SetText(QStringLiteral("Mornings"));
+                  TCalculableCustomer::flush();
+                  ASSERT_GT(stored->GetOID(), 0);
+                  // Two sums of the room in the stored plan: periods 2 and 1; the grid meets period 1 first.
+                  for (TPeriodType period : {TPeriodType::ptPeriod2, TPeriodType::ptPeriod1})
+                      static_cast<TLevelSum *>(room(0)->GetSumList()->GetOrAddSum(TObjectType::otInventory, TWorkType::wtCleaning, period,
+                                                                                  TPlanType::ptPlanType0))
+                          ->InitWorkPlan(stored);
+                  select(room(0));
+                  TPersonnelPage &page = pages().Personnel();
+                  page.FillLevelTimeGrid(room(0));
+                  QTreeWidget &grid = *page.tgWorkplanConnections;
+                  ASSERT_EQ(grid.topLevelItemCount(), 1);
+                  const QTreeWidgetItem &row = *grid.topLevelItem(0);
+                  EXPECT_EQ(row.text(0), QStringLiteral("WP1"));
+                  EXPECT_EQ(row.text(1), QStringLiteral("Mornings"));
+                  // The plan type's number as the program counts it (plan type 0 is code 2).
+                  EXPECT_EQ(row.text(2), QString::number(int(TPlanType::ptPlanType0)));
+                  EXPECT_EQ(row.text(3), TStdFunctions::GetPeriodTypeName(cu, TPeriodType::ptPeriod1, false, false, false));
+                  EXPECT_EQ(row.text(4), QStringLiteral("0"));
+                  // Without a level the grid is only emptied.
+                  page.FillLevelTimeGrid(nullptr);
+                  EXPECT_EQ(grid.topLevelItemCount(), 0);
               }),
               0);
 }
