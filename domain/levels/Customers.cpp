@@ -605,6 +605,8 @@ void TCustomer::AssignCustomer(TBaseObject *Source)
         SetCalendarProfile(c);
     if (TPeriodProfile *p = src->GetPeriodProfile(); p && p->GetOID() > 0)
         SetPeriodProfile(p);
+    if (TDefaultRoomTexts *texts = src->GetDefaultRoomTexts())
+        SetDefaultRoomTexts(texts);
     if (TBasisSet *b = src->GetBasisSet(); b && b->GetOID() >= 0)
         SetBasisSet(b);
     m_weekPlanningDisplayMode = src->GetWeekPlanningDisplayMode();

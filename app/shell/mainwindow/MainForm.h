@@ -294,6 +294,10 @@ public:
     void SetDetailsMode(int Mode) { m_detailsMode = Mode >= 0 && Mode <= 2 ? Mode : m_detailsMode; }
     int GetDetailsMode() const { return m_detailsMode; }
     void ShowDesignToolBar();
+    // The period shown in the drawing: the tag (QAction data) of the checked "S&elect Period" item;
+    // 1 when the menu is empty or nothing is checked.
+    int GetShownDrawingPeriod() const;
+    QMenu *ActivePeriodMenu() const { return m_activePeriod; }
     // The level's visiting (1), post (2) or invoice (3) address; nullptr when it has none.
     static class TAdress *GetLevelAddress(TLevel *Level, int Type);
 
@@ -878,6 +882,7 @@ private:
     QMenu *m_planTypePopup = nullptr;
     QMenu *m_changeTimeFormat = nullptr;
     QMenu *m_showTimeAs = nullptr;
+    QMenu *m_activePeriod = nullptr;
 };
 
 // The program's main window; nullptr before it is made and after it is freed.

@@ -1,7 +1,7 @@
 // The main window's view commands and small page operations: the check marks of the View menu
 // and its time-format and shown-step menus, the headers' captions after a time-format change, the
-// plan-type pop-up, the print actions' enabling, the tool-bar docking rule and the comment box's
-// list of stored comments.
+// plan-type pop-up, the print actions' enabling, the drawing's period menu, the tool-bar docking
+// rule and the comment box's list of stored comments.
 #include "app/shell/mainwindow/MainForm.h"
 
 #include "app/shell/mainwindow/MenuItems.h"
@@ -121,6 +121,16 @@ void TMainForm::buildViewCommands()
     });
     qApp->installEventFilter(new TPlanTypeClicks(this));
 
+    // The drawing's period menu holds the drawing tools' period actions (tags 1, 3, 5, 7, 8, 9).
+    if (QMenu *drawing = menus::SubMenu(menuBar(), "miDrawing")) {
+        m_activePeriod = drawing->addMenu(QStringLiteral("S&elect Period"));
+        m_activePeriod->menuAction()->setObjectName(QStringLiteral("miActivePeriod"));
+        m_activePeriod->menuAction()->setStatusTip(QStringLiteral("Select actual period"));
+        for (int n = 1; n <= 6; ++n)
+            if (QAction *period = MenuAction(QStringLiteral("acPeriod%1").arg(n)))
+                m_activePeriod->addAction(period);
+    }
+
     // Only the main tool bar docks at the top bar.
     m_toolBar->setAllowedAreas(Qt::TopToolBarArea);
 
@@ -238,6 +248,15 @@ void TMainForm::acPrintUpdate()
     for (const char *name : {"acPrint", "acPreview"})
         if (QAction *a = MenuAction(QString::fromLatin1(name)))
             a->setEnabled(enabled);
+}
+
+int TMainForm::GetShownDrawingPeriod() const
+{
+    if (m_activePeriod)
+        for (QAction *item : m_activePeriod->actions())
+            if (item->isChecked())
+                return item->data().toInt();
+    return 1;
 }
 
 void TMainForm::ShowDesignToolBar()

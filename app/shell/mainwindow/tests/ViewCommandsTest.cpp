@@ -235,6 +235,17 @@ TEST_F(ViewCommands, PlanTypesPrintingAndTheCommentList)
                   TMainForm::FillObjectGridBox(true, box, nullptr);
                   EXPECT_EQ(box.Items().Count(), 0);
 
+                  // The drawing's period: the checked item's tag, 1 without one.
+                  EXPECT_EQ(Form.GetShownDrawingPeriod(), 1);
+                  for (int tag : {3, 7}) {
+                      QAction *period = Form.ActivePeriodMenu()->addAction(QString::number(tag));
+                      period->setCheckable(true);
+                      period->setData(tag);
+                  }
+                  EXPECT_EQ(Form.GetShownDrawingPeriod(), 1) << "nothing checked";
+                  Form.ActivePeriodMenu()->actions().at(1)->setChecked(true);
+                  EXPECT_EQ(Form.GetShownDrawingPeriod(), 7);
+
                   EXPECT_EQ(Form.MainToolBar()->allowedAreas(), Qt::TopToolBarArea);
                   Form.SetDetailsMode(2);
                   Form.SetDetailsMode(3);
