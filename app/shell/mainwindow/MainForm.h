@@ -760,6 +760,7 @@ private:
     void setToolImage(const QString &Name, int Index);
     void obAddressUpdate(TObject *Obj);
     void obDrawingUpdate(TObject *Obj);
+    void obReportDrawingUpdate(TObject *Obj, TUpdateType Kind);
     void obBasisSetUpdate(TObject *Obj, TUpdateType Kind);
     void obExternalDrawingUpdate(TObject *Obj, TUpdateType Kind);
     void obRelationUpdate(TUpdateType Kind);

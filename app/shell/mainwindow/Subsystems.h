@@ -35,6 +35,7 @@ class TListOfCustomers;
 class TFreqProfile;
 class TISOInfo;
 class TLevel;
+class TSection;
 class TCustomer;
 class TDepartment;
 class TDepartmentList;
@@ -373,6 +374,8 @@ public:
     // Drawing walls that add area may start now; and starting it.
     virtual bool CanDrawPlusWalls() { return false; }
     virtual void DrawPlusWalls() {}
+    // Draws the section again (its report drawing changed).
+    virtual void RedrawSection(TSection *) {}
 };
 
 // The digitizer on its serial port.

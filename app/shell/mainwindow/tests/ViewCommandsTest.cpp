@@ -8,6 +8,8 @@
 #include "app/components/values/GridBox.h"
 #include "app/shell/DMTimeFormats.h"
 #include "domain/drawings/Fonts.h"
+#include "domain/drawings/ReportDrawings.h"
+#include "domain/drawings/Sections.h"
 #include "domain/levels/Adresses.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Customers.h"
@@ -34,7 +36,9 @@ struct TFakeTrimViews : IRecalcViews {
 
 struct TPrintingTools : IDrawingTools {
     bool Printable = false;
+    std::vector<TSection *> Redrawn;
     bool CanPrint() override { return Printable; }
+    void RedrawSection(TSection *Section) override { Redrawn.push_back(Section); }
 };
 
 class ViewCommands : public TTreeFixture {
@@ -310,6 +314,41 @@ TEST_F(ViewCommands, TheCustomersRoomTextLayoutIsChosenStoredAndCheckedAgain)
                   EXPECT_EQ(Form.GetCurrentCustomer(), cu);
                   EXPECT_EQ(checkedLayouts(Form, 0), QStringList{"B layout"});
                   EXPECT_EQ(checkedLayouts(Form, 1), QStringList{"B layout"});
+              }),
+              0);
+}
+
+TEST_F(ViewCommands, AChangedReportDrawingRedrawsTheCurrentCustomersSectionsOnTheDrawing)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  auto *drawing = TCalculableCustomer::make<TReportDrawing>();
+                  auto *other = TCalculableCustomer::make<TReportDrawing>();
+                  drawing->Update();
+                  other->Update();
+                  flush();
+                  ASSERT_GT(drawing->GetOID(), 0);
+                  ASSERT_NE(other->GetOID(), drawing->GetOID());
+                  auto *cu = static_cast<TCustomer *>(customer);
+                  auto *using1 = static_cast<TSection *>(cu->GetSectionList()->Add());
+                  auto *usingOther = static_cast<TSection *>(cu->GetSectionList()->Add());
+                  using1->SetReportDrawing(drawing);
+                  usingOther->SetReportDrawing(other);
+                  flush();
+                  ICollector *collector = TCollectorFactory::Existing();
+                  select({room(floor1, QStringLiteral("R1"))});
+
+                  collector->NotifyObservers(drawing, TUpdateType::utUpdate);
+                  EXPECT_TRUE(drawingTools->Redrawn.empty()) << "the drawing page is not shown";
+                  Form.PageControl_Data()->setCurrentWidget(Form.Page(QStringLiteral("TabSheet_CAD")));
+                  collector->NotifyObservers(drawing, TUpdateType::utUpdate);
+                  EXPECT_EQ(drawingTools->Redrawn, std::vector<TSection *>{using1});
+                  collector->NotifyObservers(drawing, TUpdateType::utDelete);
+                  EXPECT_EQ(drawingTools->Redrawn.size(), 1u) << "updates only";
+                  Form.SetBusyFlag(9);
+                  collector->NotifyObservers(drawing, TUpdateType::utUpdate);
+                  Form.ClearBusyFlag(9);
+                  EXPECT_EQ(drawingTools->Redrawn.size(), 1u) << "not while a list loads";
               }),
               0);
 }
