@@ -294,6 +294,8 @@ public:
     void SetDetailsMode(int Mode) { m_detailsMode = Mode >= 0 && Mode <= 2 ? Mode : m_detailsMode; }
     int GetDetailsMode() const { return m_detailsMode; }
     void ShowDesignToolBar();
+    // The drawing's cursor by the active user's drawing-cursor setting (another value leaves it).
+    void ApplyDrawingCursor();
     // The period shown in the drawing: the tag (QAction data) of the checked "S&elect Period" item;
     // 1 when the menu is empty or nothing is checked.
     int GetShownDrawingPeriod() const;

@@ -11,6 +11,9 @@
 #include "domain/levels/Adresses.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/UserSettingsParts.h"
+#include "domain/users/Users.h"
 #include "domain/core/Proxies.h"
 #include "persistence/settings/AccessLevelsSettings.h"
 #include "persistence/settings/ProxySettings.h"
@@ -147,7 +150,11 @@ void TMainForm::buildViewCommands()
     if (QMenu *files = menus::SubMenu(menuBar(), "miFiles"))
         connect(files, &QMenu::aboutToShow, this, [this] { acPrintUpdate(); });
     connect(qApp, &QApplication::focusChanged, this, [this] { acPrintUpdate(); }, Qt::QueuedConnection);
-    connect(m_pageData, &QTabWidget::currentChanged, this, [this] { acPrintUpdate(); });
+    connect(m_pageData, &QTabWidget::currentChanged, this, [this] {
+        acPrintUpdate();
+        if (IsDrawingActive())
+            ApplyDrawingCursor();
+    });
 }
 
 // ---- check marks ------------------------------------------------------------------------------
@@ -257,6 +264,16 @@ int TMainForm::GetShownDrawingPeriod() const
             if (item->isChecked())
                 return item->data().toInt();
     return 1;
+}
+
+void TMainForm::ApplyDrawingCursor()
+{
+    TUser *user = TUserList::GetActiveUser();
+    if (!user || !user->GetSettings())
+        return;
+    static constexpr int cursors[] = {5, 6, 7, -3};
+    if (const int setting = user->GetSettings()->GetCAD()->GetDrawingCursor(); setting >= 0 && setting < 4)
+        m_doors.Drawing->SetDrawingCursor(cursors[setting]);
 }
 
 void TMainForm::ShowDesignToolBar()

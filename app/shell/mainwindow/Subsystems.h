@@ -357,6 +357,8 @@ public:
     virtual void CancelCurrentAction() {}
     // The current customer's default room-text set changed: the drawing lays its texts out again.
     virtual void ApplyRoomTextLayout() {}
+    // The cursor over the drawing: 5, 6, 7 the drawing's own cursors, -3 the cross.
+    virtual void SetDrawingCursor(int) {}
 };
 
 // The drawing tools and the grid manager.

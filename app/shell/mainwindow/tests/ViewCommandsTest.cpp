@@ -12,6 +12,9 @@
 #include "domain/drawings/Sections.h"
 #include "domain/levels/Adresses.h"
 #include "domain/levels/LevelLists.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/UserSettingsParts.h"
+#include "domain/users/Users.h"
 #include "domain/levels/Customers.h"
 #include "persistence/settings/AccessLevelsSettings.h"
 #include "persistence/settings/ProxySettings.h"
@@ -34,6 +37,11 @@ struct TFakeTrimViews : IRecalcViews {
     bool ShownTrimRoundsCombined() override { return Combined; }
 };
 
+struct TCursorDrawing : IDrawingEngine {
+    std::vector<int> Cursors;
+    void SetDrawingCursor(int Cursor) override { Cursors.push_back(Cursor); }
+};
+
 struct TPrintingTools : IDrawingTools {
     bool Printable = false;
     std::vector<TSection *> Redrawn;
@@ -54,6 +62,9 @@ protected:
             auto tools = std::make_unique<TPrintingTools>();
             drawingTools = tools.get();
             Form.Doors().DrawingTools = std::move(tools);
+            auto editor = std::make_unique<TCursorDrawing>();
+            drawing = editor.get();
+            Form.Doors().Drawing = std::move(editor);
         };
     }
     bool checked(const char *Action) const { return form->MenuAction(QString::fromLatin1(Action))->isChecked(); }
@@ -71,6 +82,7 @@ protected:
 
     TFakeTrimViews *views = nullptr;
     TPrintingTools *drawingTools = nullptr;
+    TCursorDrawing *drawing = nullptr;
 };
 
 TEST_F(ViewCommands, TheViewMenuChecksWhatIsShown)
@@ -186,6 +198,7 @@ TEST_F(ViewCommands, PlanTypesPrintingAndTheCommentList)
                   levelData.SetReadWrite(keptRights.first);
                   levelData.SetNoAccess(keptRights.second);
                   Form.PageControl_Data()->setCurrentWidget(Form.Page(QStringLiteral("TabSheet_CAD")));
+                  EXPECT_EQ(drawing->Cursors.size(), 1u) << "showing the drawing applies the user's cursor";
                   Form.acPrintUpdate();
                   EXPECT_FALSE(enabled("acPreview")) << "nothing to print on the drawing";
                   drawingTools->Printable = true;
@@ -249,6 +262,15 @@ TEST_F(ViewCommands, PlanTypesPrintingAndTheCommentList)
                   EXPECT_EQ(Form.GetShownDrawingPeriod(), 1) << "nothing checked";
                   Form.ActivePeriodMenu()->actions().at(1)->setChecked(true);
                   EXPECT_EQ(Form.GetShownDrawingPeriod(), 7);
+
+                  // The drawing cursor by the user's setting; another value leaves it.
+                  TCADSettings &cad = *TUserList::GetActiveUser()->GetSettings()->GetCAD();
+                  drawing->Cursors.clear();
+                  for (int setting : {0, 1, 2, 3, 4, -1}) {
+                      cad.SetDrawingCursor(setting);
+                      Form.ApplyDrawingCursor();
+                  }
+                  EXPECT_EQ(drawing->Cursors, (std::vector<int>{5, 6, 7, -3}));
 
                   EXPECT_EQ(Form.MainToolBar()->allowedAreas(), Qt::TopToolBarArea);
                   Form.SetDetailsMode(2);
