@@ -40,6 +40,24 @@ void TRecalcDoor::ReadTrimRoundButtons()
         m_views->ReadTrimRoundButtons();
 }
 
+bool TRecalcDoor::ShowTrimSeparately() { return m_views ? m_views->ShowTrimSeparately() : IRecalcViews::ShowTrimSeparately(); }
+
+void TRecalcDoor::ShowTrimTimeCosts(bool Separately)
+{
+    if (m_views)
+        m_views->ShowTrimTimeCosts(Separately);
+}
+
+std::uint8_t TRecalcDoor::ShownTrimRoundByte() { return m_views ? m_views->TrimRounds().Byte() : IRecalcViews::ShownTrimRoundByte(); }
+
+bool TRecalcDoor::ShownTrimRoundsCombined() { return m_views ? m_views->TrimRounds().Multi() : IRecalcViews::ShownTrimRoundsCombined(); }
+
+void TRecalcDoor::ShowAllTrimRounds()
+{
+    if (m_views)
+        m_views->ShowAllTrimRounds();
+}
+
 void TRecalcDoor::AddLevelTotalTimes(TLevel *Level, bool Add)
 {
     if (m_views && Level)

@@ -23,6 +23,11 @@ public:
     int WorkTypeIndex() override;
     TTrimRoundTypes ShownTrimRounds() override;
     void ReadTrimRoundButtons() override;
+    bool ShowTrimSeparately() override;
+    void ShowTrimTimeCosts(bool Separately) override;
+    std::uint8_t ShownTrimRoundByte() override;
+    bool ShownTrimRoundsCombined() override;
+    void ShowAllTrimRounds() override;
     void AddLevelTotalTimes(TLevel *Level, bool Add) override;
     void ShowPreviewTimeCosts(const TPreviewTimeCosts &Figures) override;
     void RefreshDetailsHeader() override;

@@ -5,6 +5,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/core/ProcessVariables.h"
 #include "domain/core/Proxies.h"
+#include "domain/drawings/Fonts.h"
 #include "domain/drawings/Sections.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/LevelRecords.h"
@@ -97,6 +98,7 @@ TCustomer::~TCustomer()
     FreeObject(m_costInfo);
     setLinked(m_calendarProfile, nullptr);
     setLinked(m_periodProfile, nullptr);
+    setLinked(m_defaultRoomTexts, nullptr);
 }
 
 void TCustomer::BeforeDestruction()
@@ -269,6 +271,21 @@ void TCustomer::SetCalendarProfile(TCalendarProfile *Value)
     setLinked(m_calendarProfile, Value);
     Update();
     AllNeedsRecalc();
+}
+
+TDefaultRoomTexts *TCustomer::GetDefaultRoomTexts() const
+{
+    EnsureInit();
+    return static_cast<TDefaultRoomTexts *>(m_defaultRoomTexts);
+}
+
+void TCustomer::SetDefaultRoomTexts(TDefaultRoomTexts *Value)
+{
+    Init();
+    if (Value == m_defaultRoomTexts)
+        return;
+    setLinked(m_defaultRoomTexts, Value);
+    Update();
 }
 
 std::int32_t TCustomer::GetCalendarYear() const { EnsureInit(); return m_calendarYear; }
@@ -588,6 +605,8 @@ void TCustomer::AssignCustomer(TBaseObject *Source)
         SetCalendarProfile(c);
     if (TPeriodProfile *p = src->GetPeriodProfile(); p && p->GetOID() > 0)
         SetPeriodProfile(p);
+    if (TDefaultRoomTexts *texts = src->GetDefaultRoomTexts())
+        SetDefaultRoomTexts(texts);
     if (TBasisSet *b = src->GetBasisSet(); b && b->GetOID() >= 0)
         SetBasisSet(b);
     m_weekPlanningDisplayMode = src->GetWeekPlanningDisplayMode();
@@ -647,6 +666,7 @@ void TCustomer::AssignCustomerInfoFromDbTable(TCustomer &Customer, TDataBaseTabl
     };
     Customer.SetCalendarProfile(static_cast<TCalendarProfile *>(byOID(facade.GetCalendarProfileList(), "CalendarIDX")));
     Customer.SetPeriodProfile(static_cast<TPeriodProfile *>(byOID(facade.GetPeriodProfileList(), "PeriodIDX")));
+    Customer.setLinked(Customer.m_defaultRoomTexts, byOID(facade.GetDefaultRoomTextsList(), "DefaultRoomTextsIDX"));
     if (const int c = column("BasisSetID"); c >= 0)
         if (const QString id = Table.GetFieldAsString(row, c); !id.isEmpty()) {
             Customer.FreeObject(Customer.m_basisSet);
@@ -864,6 +884,8 @@ void TCustomer::Notification(TBaseObject *Partner, TOperation Operation)
             m_calendarProfile = nullptr;
         else if (Partner == m_periodProfile && Operation == TOperation::opRemove)
             m_periodProfile = nullptr;
+        else if (Partner == m_defaultRoomTexts && Operation == TOperation::opRemove)
+            m_defaultRoomTexts = nullptr;
     }
     TLevel::Notification(Partner, Operation);
 }
@@ -874,7 +896,7 @@ void TCustomer::DropReference(TBaseObject *Partner)
     for (TRef *ref : {&m_basisSet, &m_costInfo})
         if (*ref == Partner)
             *ref = nullptr;
-    for (TBaseObject **ref : {&m_calendarProfile, &m_periodProfile})
+    for (TBaseObject **ref : {&m_calendarProfile, &m_periodProfile, &m_defaultRoomTexts})
         if (*ref == Partner)
             *ref = nullptr;
 }
@@ -904,6 +926,7 @@ void TCustomer::ClearAssociations()
     FreeObject(m_basisSet);
     FreeObject(m_costInfo);
     setLinked(m_periodProfile, nullptr);
+    setLinked(m_defaultRoomTexts, nullptr);
 }
 
 void RegisterDefaultCustomer()

@@ -27,6 +27,7 @@ class TMasterSheetList;
 class TSamplingSchemeList;
 class TSectionList;
 class TPeriodProfile;
+class TDefaultRoomTexts;
 class TPersonnelList;
 class TTeamList;
 namespace ObjectWorkTypes {
@@ -100,6 +101,9 @@ public:
     TPeriodProfile *GetPeriodProfile() const;
     // Stores the profile behind Value (a holder's view stands for its profile).
     void SetPeriodProfile(TPeriodProfile *Value);
+    // The set of room texts the customer's drawings use (nullptr: none chosen).
+    TDefaultRoomTexts *GetDefaultRoomTexts() const;
+    void SetDefaultRoomTexts(TDefaultRoomTexts *Value);
     // The library of time standards, resolved by user ID; nullptr when none.
     TBasisSet *GetBasisSet() const;
     void SetBasisSet(TBasisSet *Value);
@@ -369,6 +373,7 @@ private:
     TBaseObject *m_calendarProfile = nullptr; // linked, not owned
     std::int32_t m_calendarYear = 0;
     TBaseObject *m_periodProfile = nullptr;   // linked, not owned
+    TBaseObject *m_defaultRoomTexts = nullptr; // linked, not owned
     mutable TRef m_basisSet; // association
     mutable TRef m_costInfo; // aggregation
     double m_roundsPerYear[3] = {0, 0, 0};

@@ -5,6 +5,7 @@
 #include "persistence/mapping/ProxyList.h"
 #include "platform/rtl/ScopeGuard.h"
 
+#include "domain/core/PDInterface.h"
 #include "domain/levels/Customers.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/CalendarProfiles.h"
@@ -371,6 +372,10 @@ void TCustomerProxy::GetValues(TCustomPersistent *Obj)
         if (const std::int32_t oid = column("PeriodIDX")->GetAsInteger(); oid > 0)
             if (TBaseObject *profile = recordOf(GetMapperList(), TPeriodProfile::StaticClassInfo(), oid))
                 c->SetPeriodProfile(static_cast<TPeriodProfile *>(profile));
+        // The sets are a global list of the facade: the customer links the listed one.
+        if (const std::int32_t oid = column("DefaultRoomTextsIDX")->GetAsInteger(); oid > 0)
+            if (TBaseList *sets = TPDList::GetInstance()->GetDefaultRoomTextsList())
+                c->setLinked(c->m_defaultRoomTexts, sets->GetItemByID(oid));
         LoadRecord(GetMapperList(), *c, &TCustomer::SetCostInfo, column("CostInfoIDX")->GetAsInteger());
         if (const QString id = column("BasisSetID")->GetAsString(); !id.isEmpty()) {
             c->FreeObject(c->m_basisSet);
@@ -409,7 +414,8 @@ void TCustomerProxy::SetValues(TCustomPersistent *Obj)
         column("CalendarIDX")->SetAsInteger(calendar && calendar->GetOID() > 0 ? calendar->GetOID() : -1);
         const TBaseObject *period = c->m_periodProfile;
         column("PeriodIDX")->SetAsInteger(period ? period->GetOID() : -1);
-        column("DefaultRoomTextsIDX")->SetAsInteger(-1); // the customer holds no default room texts yet
+        const TBaseObject *roomTexts = c->m_defaultRoomTexts;
+        column("DefaultRoomTextsIDX")->SetAsInteger(roomTexts ? roomTexts->GetOID() : -1);
         // The basis set as resolved may not be read yet: its stored user ID is asked for (which
         // loads it), else the customer's write would drop the connection.
         column("BasisSetID")->SetAsString(c->m_basisSet ? c->m_basisSet->GetUserID() : QString());

@@ -92,8 +92,7 @@ TMainForm::TMainForm(QWidget *Owner)
         formats->OnChange = [this, saved] {
             if (saved)
                 saved();
-            if (m_tree)
-                m_tree->viewport()->update();
+            TimeFormatsChanged();
         };
     }
     m_doors.Reports->SetActiveDepartmentType(1);
@@ -115,6 +114,7 @@ TMainForm::TMainForm(QWidget *Owner)
     buildTrimCycleCommands();
     buildWorkStateCommands();
     buildBatchCommands();
+    buildViewCommands();
     buildStatusBar();
     FormCreate();
 }

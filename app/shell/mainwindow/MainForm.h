@@ -262,6 +262,10 @@ public:
 
     // --- menus and tool bars (MainFormMenus.cpp) -----------------------------------------------
     void BuildRoomTextLayoutMenus();
+    // With a current customer: checks the menu's item of the customer's default room-text set.
+    void CheckCustomerRoomTextLayout(QMenu *Menu);
+    // Checks the customer's default room-text set in both layout menus when it has one.
+    void SelectCustomerRoomTextLayout(TCustomer *Customer);
     void CheckRoomTextLayoutByTag(std::int32_t OID);
     void ChooseRoomTextLayout(QAction *Item);
     // The set whose item is checked in miSetLayout; nullptr when none.
@@ -275,6 +279,31 @@ public:
     void PrintScreen();
     void ReadFormSettings(TRegistry &Registry) override;
     void WriteFormSettings(TRegistry &Registry) override;
+    // --- view menu, plan types, printing and small page commands (MainFormViewMenu.cpp) ---------
+    // The check marks of the opened "&View" menu, "Change Time &Format" and "Show Time/&Costs As".
+    void miViewClick();
+    void miChangeTimeFormatClick();
+    void miShowTimeAsClick();
+    // The time-format module's change: the previous handler first, then the headers' captions.
+    void TimeFormatsChanged();
+    // The plan-type pop-up at At, with a current customer; false when nothing popped up.
+    bool ShowPlanTypePopup(const QPoint &At);
+    QMenu *PlanTypePopup() const { return m_planTypePopup; }
+    // The print and preview actions' enabling.
+    void acPrintUpdate();
+    // The "Key info" comment box's list: the distinct stored level comments.
+    void KeyNote_CommentEnter();
+    void SetDetailsMode(int Mode) { m_detailsMode = Mode >= 0 && Mode <= 2 ? Mode : m_detailsMode; }
+    int GetDetailsMode() const { return m_detailsMode; }
+    void ShowDesignToolBar();
+    // The drawing's cursor by the active user's drawing-cursor setting (another value leaves it).
+    void ApplyDrawingCursor();
+    // The period shown in the drawing: the tag (QAction data) of the checked "S&elect Period" item;
+    // 1 when the menu is empty or nothing is checked.
+    int GetShownDrawingPeriod() const;
+    QMenu *ActivePeriodMenu() const { return m_activePeriod; }
+    // The level's visiting (1), post (2) or invoice (3) address; nullptr when it has none.
+    static class TAdress *GetLevelAddress(TLevel *Level, int Type);
 
     // --- clipboard, delete and undo (MainFormClipboard.cpp) --------------------------------------
     // The update handlers of the five edit actions, for the focused control and the current level.
@@ -313,6 +342,8 @@ public:
     bool MainTreeKeyDown(const QKeyEvent &Key);
     void MainTreeKeyUp();
     void MainTreeMouseDown(const QMouseEvent &Mouse);
+    // Starts drawing walls on the drawing page for a focused leaf node of the current customer.
+    void MainTreeDblClick();
     void MainTreeSelectionChanged();
     // The tick of AccumulatedSumsTimer: the sums follow once the marked count held for a tick.
     void AccumulatedSumsTimerTimer();
@@ -655,6 +686,7 @@ private:
     // The help, system and developer commands (MainFormSupport.cpp).
     void buildSupportMenus();
     void buildDeveloperMenu();
+    void buildViewCommands();
     int RunModal(QDialog &Dialog);
     TLevel *FocusedLevel() const;
     void RemoteGuest();
@@ -734,6 +766,7 @@ private:
     void setToolImage(const QString &Name, int Index);
     void obAddressUpdate(TObject *Obj);
     void obDrawingUpdate(TObject *Obj);
+    void obReportDrawingUpdate(TObject *Obj, TUpdateType Kind);
     void obBasisSetUpdate(TObject *Obj, TUpdateType Kind);
     void obExternalDrawingUpdate(TObject *Obj, TUpdateType Kind);
     void obRelationUpdate(TUpdateType Kind);
@@ -852,6 +885,11 @@ private:
     // A child of the department tree widget.
     TDepartmentTree *m_departmentTree = nullptr;
     int m_busyCursors = 0;
+    int m_detailsMode = 0;
+    QMenu *m_planTypePopup = nullptr;
+    QMenu *m_changeTimeFormat = nullptr;
+    QMenu *m_showTimeAs = nullptr;
+    QMenu *m_activePeriod = nullptr;
 };
 
 // The program's main window; nullptr before it is made and after it is freed.

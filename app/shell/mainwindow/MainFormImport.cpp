@@ -255,9 +255,7 @@ void TMainForm::UpdateFileCommands()
     const bool firstPage = m_pageData->currentIndex() == 0;
     MenuAction(QStringLiteral("acExport"))->setEnabled(focused && focused->GetLevelType() == TLevelType::ltCustomer && firstPage);
     MenuAction(QStringLiteral("acExportToExcel"))->setEnabled(firstPage || m_tree->hasFocus());
-    const bool printable = access && access->GetReportLayouts() && access->GetReportLayouts()->GetReadEnabled();
-    MenuAction(QStringLiteral("acPrint"))->setEnabled(printable);
-    MenuAction(QStringLiteral("acPreview"))->setEnabled(printable);
+    acPrintUpdate();
 }
 
 void TMainForm::PrintReport(int Kind, bool Flag) { m_doors.Reports->Print(Kind, nullptr, Flag); }

@@ -12,6 +12,7 @@
 #include "platform/ui/Ports.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -47,6 +48,10 @@ public:
         case QEvent::MouseButtonRelease:
             if (Watched == m_form->MainTree()->viewport())
                 m_form->MainTreeKeyUp();
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (Watched == m_form->MainTree()->viewport() && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton)
+                m_form->MainTreeDblClick();
             break;
         default: break;
         }
@@ -141,6 +146,10 @@ bool TMainForm::MainTreeKeyDown(const QKeyEvent &Key)
     TNode *node = TLevelTreeModel::NodeOf(m_tree->currentIndex());
     switch (Key.key()) {
     case Qt::Key_Asterisk: return true; // the tree's own expand-all would load every customer
+    case Qt::Key_Escape:
+        if (IsDrawingActive())
+            m_doors.Drawing->CancelCurrentAction();
+        return false;
     case Qt::Key_Insert: {
         if (m_pageData->currentIndex() != 0)
             return false;
@@ -223,6 +232,20 @@ void TMainForm::MainTreeMouseDown(const QMouseEvent &Mouse)
             m_tree->selectionModel()->select(marks, QItemSelectionModel::Select);
         }
     m_doors.Drawing->RepaintDrawing();
+}
+
+void TMainForm::MainTreeDblClick()
+{
+    const TNode *node = TLevelTreeModel::NodeOf(m_tree->currentIndex());
+    IDrawingEngine &drawing = *m_doors.Drawing;
+    if (!IsDrawingActive() || !node || m_model->hasChildren(m_tree->currentIndex()) || !GetCurrentCustomer()
+        || drawing.GeneralState() != TCAD_GeneralStates::gsDraw || drawing.DrawState() != TCAD_DrawStates::dsNone
+        || !m_doors.DrawingTools->CanDrawPlusWalls())
+        return;
+    // The pointer goes where the tool's button is, as if the user had taken the tool there.
+    if (auto *button = findChild<QWidget *>(QStringLiteral("toolbtnDrawAdd")); button && button->isVisible())
+        QCursor::setPos(button->mapToGlobal(QPoint(0, 0)));
+    m_doors.DrawingTools->DrawPlusWalls();
 }
 
 // ---- the debounced sums -----------------------------------------------------------------------------

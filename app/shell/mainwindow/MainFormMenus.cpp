@@ -193,6 +193,8 @@ void TMainForm::buildPageMenus()
     cadMenu->setObjectName(QStringLiteral("pmCAD"));
     m_cadTexts = cadMenu->addMenu(QStringLiteral("Text Layout"));
     m_cadTexts->setObjectName(QStringLiteral("miCADTexts"));
+    for (QMenu *layouts : {m_setLayout, m_cadTexts})
+        connect(layouts, &QMenu::aboutToShow, this, [this, layouts] { CheckCustomerRoomTextLayout(layouts); });
     Page(QStringLiteral("TabSheet_CAD"))->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Page(QStringLiteral("TabSheet_CAD")), &QWidget::customContextMenuRequested, this,
             [cadMenu](const QPoint &) { cadMenu->popup(QCursor::pos()); });
@@ -302,12 +304,15 @@ void TMainForm::BuildRoomTextLayoutMenus()
         sets.push_back(list->GetItems(i));
     std::stable_sort(sets.begin(), sets.end(), [](TDefaultRoomTexts *A, TDefaultRoomTexts *B) { return A->GetText() < B->GetText(); });
     const bool writable = drawingWritable();
+    TCustomer *customer = GetCurrentCustomer();
+    const TDefaultRoomTexts *current = customer ? customer->GetDefaultRoomTexts() : nullptr;
     for (QMenu *menu : {m_setLayout, m_cadTexts}) {
         auto *group = new QActionGroup(menu);
         for (TDefaultRoomTexts *set : sets) {
             QAction *item = menu->addAction(set->GetText());
             item->setCheckable(true);
             item->setData(set->GetOID());
+            item->setChecked(current && set == current);
             item->setEnabled(writable);
             group->addAction(item);
             connect(item, &QAction::triggered, this, [this, item] { ChooseRoomTextLayout(item); });
@@ -322,11 +327,34 @@ void TMainForm::CheckRoomTextLayoutByTag(std::int32_t OID)
             item->setChecked(item->data().toInt() == OID);
 }
 
+void TMainForm::CheckCustomerRoomTextLayout(QMenu *Menu)
+{
+    TCustomer *customer = GetCurrentCustomer();
+    if (!customer || !Menu)
+        return;
+    const TDefaultRoomTexts *current = customer->GetDefaultRoomTexts();
+    const std::int32_t oid = current ? current->GetOID() : -1;
+    for (QAction *item : Menu->actions())
+        item->setChecked(current && item->data().toInt() == oid);
+}
+
+void TMainForm::SelectCustomerRoomTextLayout(TCustomer *Customer)
+{
+    if (const TDefaultRoomTexts *set = Customer ? Customer->GetDefaultRoomTexts() : nullptr; set && set->GetOID() >= 0)
+        CheckRoomTextLayoutByTag(set->GetOID());
+}
+
 void TMainForm::ChooseRoomTextLayout(QAction *Item)
 {
     if (!Item)
         return;
     CheckRoomTextLayoutByTag(Item->data().toInt());
+    TDefaultRoomTextsList *list = m_pd->GetDefaultRoomTextsList();
+    auto *set = list ? dynamic_cast<TDefaultRoomTexts *>(list->GetItemByID(Item->data().toInt(), false)) : nullptr;
+    if (TCustomer *customer = GetCurrentCustomer(); customer && set) {
+        customer->SetDefaultRoomTexts(set);
+        m_doors.Drawing->ApplyRoomTextLayout();
+    }
 }
 
 TDefaultRoomTexts *TMainForm::GetSelectedRoomTextLayout() const

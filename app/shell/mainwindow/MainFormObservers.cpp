@@ -2,6 +2,8 @@
 // drawings, basis sets and object relations are stored, and the delayed property-page refresh.
 #include "app/shell/mainwindow/MainForm.h"
 
+#include "domain/drawings/Sections.h"
+
 #include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
 #include "domain/timestandards/BasisSet.h"
@@ -51,6 +53,8 @@ void TMainForm::createObservers()
     add(QStringLiteral("obAddress"), QStringLiteral("TAdress"), address);
     add(QStringLiteral("obContact"), QStringLiteral("TContact"), address);
     add(QStringLiteral("obDrawing"), QStringLiteral("TLevelDrawing"), [this](TObject *Obj, TUpdateType) { obDrawingUpdate(Obj); });
+    add(QStringLiteral("obReportDrawing"), QStringLiteral("TReportDrawing"),
+        [this](TObject *Obj, TUpdateType Kind) { obReportDrawingUpdate(Obj, Kind); });
     add(QStringLiteral("obBasisSet"), QStringLiteral("TBasisSet"),
         [this](TObject *Obj, TUpdateType Kind) { obBasisSetUpdate(Obj, Kind); });
     add(QStringLiteral("obExternalDrawing"), QStringLiteral("TExternalDrawing"),
@@ -85,6 +89,20 @@ void TMainForm::obDrawingUpdate(TObject *Obj)
     if (TLevel *level = ownerLevel(Obj))
         RefreshNodeState(FindTreeNode(level), false);
     m_doors.Drawing->RepaintDrawing();
+}
+
+void TMainForm::obReportDrawingUpdate(TObject *Obj, TUpdateType Kind)
+{
+    TBaseObject *drawing = baseOf(Obj);
+    if (Kind != TUpdateType::utUpdate || !drawing || !IsDrawingActive() || IsBusy(9))
+        return;
+    TCustomer *customer = GetCurrentCustomer();
+    TSectionList *sections = customer ? customer->GetSectionList() : nullptr;
+    // By the stored key: the sections' own report drawings need not be read for this.
+    for (int i = 0; sections && i < sections->GetCount(); ++i)
+        if (auto *section = dynamic_cast<TSection *>(sections->GetItem(i));
+            section && drawing->GetOID() > 0 && section->GetReportDrawingOID() == drawing->GetOID())
+            m_doors.DrawingTools->RedrawSection(section);
 }
 
 void TMainForm::obBasisSetUpdate(TObject *Obj, TUpdateType Kind)

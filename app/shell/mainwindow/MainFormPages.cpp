@@ -23,10 +23,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace kv {
 
@@ -382,13 +386,44 @@ void TMainForm::ReloadPersonnelPage()
 }
 
 namespace {
+// The person pictures by index: a filled figure for the customer's own staff, an outlined one for
+// the global staff, with a note mark when the person has a comment.
+QIcon personPicture(int Index)
+{
+    static const std::array<QIcon, 4> pictures = [] {
+        std::array<QIcon, 4> made;
+        for (int i = 0; i < 4; ++i) {
+            QPixmap picture(16, 16);
+            picture.fill(Qt::transparent);
+            QPainter p(&picture);
+            p.setRenderHint(QPainter::Antialiasing);
+            const QColor colour = i < 2 ? QColor(40, 110, 190) : QColor(110, 110, 110);
+            p.setPen(colour.darker(140));
+            p.setBrush(i < 2 ? QBrush(colour) : QBrush(Qt::white));
+            p.drawEllipse(QRectF(4.5, 1.5, 6, 6));
+            p.drawRoundedRect(QRectF(2.5, 8.5, 10, 7), 3, 3);
+            if (i % 2 == 1) {
+                p.setPen(QColor(150, 110, 0));
+                p.setBrush(QColor(250, 210, 60));
+                p.drawRect(QRectF(10.5, 0.5, 5, 6));
+            }
+            p.end();
+            made[size_t(i)] = QIcon(picture);
+        }
+        return made;
+    }();
+    return Index >= 0 && Index < 4 ? pictures[size_t(Index)] : QIcon();
+}
+
 void showPerson(QTreeWidgetItem &Item, TPersonnel &Person)
 {
     Item.setText(0, Person.GetInits());
     Item.setText(1, Person.GetText());
     Item.setData(0, TFrameStdList::ObjectRole, QVariant::fromValue(static_cast<void *>(&Person)));
     // 0 customer's, 1 customer's with a comment, 2 global, 3 global with a comment.
-    Item.setData(0, Qt::UserRole, (Person.CustomerRelated() ? 0 : 2) + (Person.CommentExists() ? 1 : 0));
+    const int picture = (Person.CustomerRelated() ? 0 : 2) + (Person.CommentExists() ? 1 : 0);
+    Item.setData(0, Qt::UserRole, picture);
+    Item.setIcon(0, personPicture(picture));
 }
 } // namespace
 

@@ -36,6 +36,7 @@ class TListOfCustomers;
 class TFreqProfile;
 class TISOInfo;
 class TLevel;
+class TSection;
 class TCustomer;
 class TDepartment;
 class TDepartmentList;
@@ -127,6 +128,14 @@ public:
     // Recompute the own and the accumulated times and costs shown for the marked levels.
     virtual void RefreshOwnTimeCosts(const std::vector<TLevel *> &) {}
     virtual void RefreshTotalTimeCosts(const std::vector<TLevel *> &) {}
+    // Trim figures apart from the period figures, and switching it.
+    virtual bool ShowTrimSeparately() { return true; }
+    virtual void ShowTrimTimeCosts(bool /*Separately*/) {}
+    // The shown trim rounds as a byte (bit r-1 for round r, 255 all eight) and whether several
+    // rounds are shown combined.
+    virtual std::uint8_t ShownTrimRoundByte() { return 1; }
+    virtual bool ShownTrimRoundsCombined() { return false; }
+    virtual void ShowAllTrimRounds() {}
     // The modal time/cost details window over Own and Total (either may be none; PlanTyped: a
     // list also keyed by plan type, read with Plan), opened on the total list when ShowTotal.
     virtual void ShowTimeDetails(QWidget * /*Owner*/, TTimeCostList * /*Own*/, TTimeCostList * /*Total*/, TPlanType /*Plan*/,
@@ -344,6 +353,15 @@ public:
     // The start point and the active flag of the editor's pan.
     virtual void SetPanStart(QPointF) {}
     virtual void SetPanActive(bool) {}
+    // The editor's draw sub-state (a tool half way: a wall, a ruler, a copy).
+    virtual TCAD_DrawStates DrawState() { return TCAD_DrawStates::dsNone; }
+    // Escape on the drawing: closes what is being drawn or leaves a fix-point, calibration,
+    // scale or ruler state.
+    virtual void CancelCurrentAction() {}
+    // The current customer's default room-text set changed: the drawing lays its texts out again.
+    virtual void ApplyRoomTextLayout() {}
+    // The cursor over the drawing: 5, 6, 7 the drawing's own cursors, -3 the cross.
+    virtual void SetDrawingCursor(int) {}
 };
 
 // The drawing tools and the grid manager.
@@ -356,6 +374,13 @@ public:
     // The drawing page's own printing and its print preview.
     virtual void Print() {}
     virtual void PrintPreview() {}
+    // The tool manager has something to print.
+    virtual bool CanPrint() { return false; }
+    // Drawing walls that add area may start now; and starting it.
+    virtual bool CanDrawPlusWalls() { return false; }
+    virtual void DrawPlusWalls() {}
+    // Draws the section again (its report drawing changed).
+    virtual void RedrawSection(TSection *) {}
 };
 
 // Bytes received at a port and waiting to be read (the digitizer's serial port).

@@ -54,6 +54,7 @@ struct TFakeReports : IReportGenerator {
 
 struct TFakeDrawingTools : IDrawingTools {
     void Print() override { ++Prints; }
+    bool CanPrint() override { return true; }
     int Prints = 0;
 };
 

@@ -1,11 +1,16 @@
 // Drag and drop on the main window's level tree, stored in the SQLite customer database: the
 // tree of TTreeFixture, a second customer with a floor, and a region holding a third customer.
+#include "app/shell/mainwindow/tests/CalculableCustomer.h"
 #include "app/shell/mainwindow/tests/TreeFixture.h"
 
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/planning/TimeCosts.h"
+#include "domain/quality/QualityProfiles.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "domain/users/Users.h"
 #include "persistence/settings/AccessLevelsSettings.h"
 #include "persistence/settings/ProxySettings.h"
 
@@ -185,6 +190,76 @@ TEST_F(TreeDragDrop, AWorkPlanTakesTheTimedWorkOfItsOwnCustomersRooms)
                   select({stranger});
                   Form.MainTreeDragDrop(&plans, node(stranger));
                   EXPECT_NE(foreign->GetWorkPlan(), plan);
+              }),
+              0);
+}
+
+TEST_F(TreeDragDrop, QualityAndServiceProfilesGoOnTheRoomsTheyAreDroppedOn)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  // The customer's basis set: a weekly inventory frequency "W1", a quality profile
+                  // "Q1" and a service profile "SP" choosing both.
+                  using C = TCalculableCustomer;
+                  auto *set = C::make<TBasisSet>();
+                  set->SetUserID(QStringLiteral("BS"));
+                  auto *objects = C::make<TInventoryObjectSet>();
+                  objects->SetUserID(QStringLiteral("INV"));
+                  C::flush();
+                  set->SetObjectSet(TObjectType::otInventory, objects);
+                  static_cast<TCustomer *>(customer)->SetBasisSet(set);
+                  auto *weekly = static_cast<TFreqProfile *>(objects->GetFreqProfileList()->Add());
+                  weekly->SetUserID(QStringLiteral("W1"));
+                  auto *quality = static_cast<TQualityProfile *>(set->GetQualityProfileList()->Add());
+                  quality->SetUserID(QStringLiteral("Q1"));
+                  C::flush();
+                  auto *profile = static_cast<TServiceProfile *>(set->GetServiceProfileList()->Add());
+                  profile->SetUserID(QStringLiteral("SP"));
+                  C::flush();
+                  profile->SetFreqProfile(TObjectType::otInventory, weekly);
+                  profile->SetQualityProfile(quality);
+                  C::flush();
+                  QListWidget qualities, services; // stand in for the profile lists of the key-figure pages
+                  Form.RegisterDropSource(&qualities, TMainForm::TDropKind::QualityProfile, [quality] { return quality; });
+                  Form.RegisterDropSource(&services, TMainForm::TDropKind::ServiceProfile, [profile] { return profile; });
+                  TLevel *r1 = room(floor1, "R1"), *r2 = room(floor1, "R2"), *r3 = room(floor1, "R3");
+                  const auto info = [](TLevel *Room) { return Room->GetServiceInfo(); };
+
+                  // Onto one room, unasked; never onto a floor.
+                  EXPECT_FALSE(Form.MainTreeDragOver(&qualities, node(floor1)));
+                  select({r1});
+                  prompt.Shown.clear();
+                  ASSERT_TRUE(Form.MainTreeDragOver(&qualities, node(r1)));
+                  Form.MainTreeDragDrop(&qualities, node(r1));
+                  EXPECT_EQ(info(r1)->GetQualityProfile(), quality);
+                  EXPECT_TRUE(prompt.Shown.empty());
+
+                  // Onto one of three marked rooms: "Yes to all" at the first question takes the
+                  // profile, its frequencies and its quality profile onto every one.
+                  select({r1, r2, r3});
+                  prompt.Answers = {TModalResult::mrYesToAll};
+                  Form.MainTreeDragDrop(&services, node(r2));
+                  ASSERT_EQ(prompt.Shown.size(), 1);
+                  EXPECT_TRUE(prompt.Shown[0].Text.contains(QStringLiteral("1/3\r\nAssign serviceprofile:  SP")));
+                  for (TLevel *r : {r1, r2, r3}) {
+                      EXPECT_EQ(info(r)->GetServiceProfile(), profile) << r->GetUserID().toStdString();
+                      EXPECT_EQ(info(r)->GetFreqProfile(TObjectType::otInventory), weekly) << r->GetUserID().toStdString();
+                      EXPECT_EQ(info(r)->GetQualityProfile(), quality) << r->GetUserID().toStdString();
+                  }
+
+                  // Without "set data on level" only the profile is chosen.
+                  TTemporaryBehaviours &behaviours = TUserList::GetTemporaryBehaviours();
+                  const bool kept = behaviours.SetDataOnLevelFromServiceProfile;
+                  behaviours.SetDataOnLevelFromServiceProfile = false;
+                  TLevel *r4 = addLevel(floor2->GetLevelList(), TLevelType::ltRoom, QStringLiteral("R4"));
+                  flush();
+                  Form.LoadSubtreeChildren(root());
+                  Form.MainTree()->expandAll();
+                  select({r4});
+                  Form.MainTreeDragDrop(&services, node(r4));
+                  behaviours.SetDataOnLevelFromServiceProfile = kept;
+                  EXPECT_EQ(info(r4)->GetServiceProfile(), profile);
+                  EXPECT_EQ(info(r4)->GetFreqProfile(TObjectType::otInventory), nullptr);
               }),
               0);
 }

@@ -5,7 +5,9 @@
 #include "domain/levels/Customers.h"
 #include "platform/rtl/StringList.h"
 
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 namespace kv::test {
 namespace {
@@ -27,6 +29,22 @@ public:
     void FreeSearchWindow() override { Open = false; }
 };
 
+// The drawing editor and its tools as far as the tree starts and stops drawing.
+struct TFakeDrawing : IDrawingEngine {
+    TCAD_GeneralStates State = TCAD_GeneralStates::gsDraw;
+    TCAD_DrawStates Sub = TCAD_DrawStates::dsNone;
+    int Cancels = 0;
+    TCAD_GeneralStates GeneralState() override { return State; }
+    TCAD_DrawStates DrawState() override { return Sub; }
+    void CancelCurrentAction() override { ++Cancels; }
+};
+struct TFakeDrawingTools : IDrawingTools {
+    bool Enabled = true;
+    int Walls = 0;
+    bool CanDrawPlusWalls() override { return Enabled; }
+    void DrawPlusWalls() override { ++Walls; }
+};
+
 class TreeMarking : public TTreeFixture {
 protected:
     void SetUp() override
@@ -37,6 +55,12 @@ protected:
             auto fake = std::make_unique<TFakeSearch>();
             search = fake.get();
             Form.Doors().CostSheets = std::move(fake);
+            auto editor = std::make_unique<TFakeDrawing>();
+            drawing = editor.get();
+            Form.Doors().Drawing = std::move(editor);
+            auto tools = std::make_unique<TFakeDrawingTools>();
+            drawingTools = tools.get();
+            Form.Doors().DrawingTools = std::move(tools);
         };
     }
     void buildTwoBuildings(TMainForm &Form)
@@ -78,8 +102,52 @@ protected:
 
     int refreshes = 0;
     TFakeSearch *search = nullptr;
+    TFakeDrawing *drawing = nullptr;
+    TFakeDrawingTools *drawingTools = nullptr;
     TLevel *building2 = nullptr;
 };
+
+TEST_F(TreeMarking, DoubleClickDrawsWallsAndEscapeCancelsOnlyOnTheDrawing)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  QTreeView *tree = Form.MainTree();
+                  const auto doubleClick = [&](TLevel *Level) {
+                      select({Level});
+                      QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index(Level)).center());
+                  };
+                  TLevel *r1 = level(floor1, "R1");
+
+                  // On the properties page neither starts or stops anything.
+                  doubleClick(r1);
+                  select({r1});
+                  QTest::keyClick(tree, Qt::Key_Escape);
+                  EXPECT_EQ(drawingTools->Walls, 0);
+                  EXPECT_EQ(drawing->Cancels, 0);
+
+                  Form.PageControl_Data()->setCurrentWidget(Form.Page(QStringLiteral("TabSheet_CAD")));
+                  doubleClick(r1);
+                  EXPECT_EQ(drawingTools->Walls, 1) << "a room of the customer, the editor drawing";
+                  tree->setFocus();
+                  QTest::keyClick(tree, Qt::Key_Escape);
+                  EXPECT_EQ(drawing->Cancels, 1);
+
+                  // Not with a tool half way, nor outside the draw state, nor while the tool is
+                  // disabled, nor on a node with children.
+                  drawing->Sub = TCAD_DrawStates::dsDrawAdd;
+                  doubleClick(r1);
+                  drawing->Sub = TCAD_DrawStates::dsNone;
+                  drawing->State = TCAD_GeneralStates::gsPan;
+                  doubleClick(r1);
+                  drawing->State = TCAD_GeneralStates::gsDraw;
+                  drawingTools->Enabled = false;
+                  doubleClick(r1);
+                  drawingTools->Enabled = true;
+                  doubleClick(floor1);
+                  EXPECT_EQ(drawingTools->Walls, 1);
+              }),
+              0);
+}
 
 TEST_F(TreeMarking, CommandsMarkByRuleAndTheSumsFollowOnce)
 {
