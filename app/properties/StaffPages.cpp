@@ -85,6 +85,11 @@ TStaffPages::TStaffPages(TMainForm &Form) : QObject(&Form), m_form(Form)
         });
         UpdateActions(team);
     }
+    // The rights may have changed since the buttons were last set (the pages are made before the
+    // log-on): each page sets them again when it shows.
+    personnel->installEventFilter(this);
+    teams->installEventFilter(this);
+    m_personnelPage = personnel;
     createTeamsObserver(*teams);
 }
 
@@ -302,6 +307,10 @@ void TStaffPages::FillTeamList()
 
 bool TStaffPages::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Event->type() == QEvent::Show && (Watched == m_personnelPage || Watched == m_teams->parentWidget())) {
+        UpdateActions(Watched != m_personnelPage);
+        return false;
+    }
     if (Event->type() != QEvent::KeyRelease || (Watched != m_personnel && Watched != m_teams))
         return false;
     const bool team = Watched == m_teams;

@@ -15,6 +15,7 @@ class QAbstractButton;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QWidget;
 
 namespace kv {
 
@@ -65,6 +66,7 @@ private:
     TMainForm &m_form;
     QTreeWidget *m_personnel = nullptr;
     QTreeWidget *m_teams = nullptr;
+    QWidget *m_personnelPage = nullptr;
     std::array<std::array<QPushButton *, 3>, 2> m_buttons{};
     std::array<QAbstractButton *, 3> m_timeKinds{};
     TTimeKind m_timeKind = TTimeKind::tkFree;

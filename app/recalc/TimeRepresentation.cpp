@@ -261,9 +261,9 @@ TTimeRepresentationPage::TTimeRepresentationPage(QWidget *Page) : QWidget(Page),
                         TXLOption::oRangeSelect, TXLOption::oTracking, TXLOption::oDrawFocus, TXLOption::oReadOnly});
     m_grid->SetScrolls({});
     m_grid->SetSheet(m_sheet.get());
-    const int frame = 2 * m_grid->frameWidth();
-    m_grid->setFixedSize(RepresentationTitleWidth + 7 * RepresentationColumnWidth + frame + 2,
-                         12 * RepresentationRowHeight + frame + 2);
+    // The cells, the frame and the views' outer lines, so that nothing scrolls or is cut off.
+    const int frame = 2 * m_grid->frameWidth() + 6;
+    m_grid->setFixedSize(RepresentationTitleWidth + 7 * RepresentationColumnWidth + frame, 12 * RepresentationRowHeight + frame);
     layout->addWidget(m_grid);
     for (int s = 0; s < 4; ++s)
         if (TXLView *view = m_grid->View(TXLSector(s))) {

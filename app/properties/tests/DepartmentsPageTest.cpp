@@ -494,6 +494,32 @@ TEST_F(DepartmentsPage, TeamRowsMergeCustomerTeamsSumTheWeekAndPageDownEndsOnThe
               0);
 }
 
+// The pages are made before the log-on: each sets its buttons by the rights again when it shows.
+TEST_F(DepartmentsPage, ThePersonnelAndTeamPagesSetTheirButtonsByTheRightsWhenTheyShow)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  TStaffPages &staff = pages().StaffPages();
+                  readOnly();
+                  staff.UpdateActions(false);
+                  staff.UpdateActions(true);
+                  ASSERT_FALSE(staff.NewButton(false)->isEnabled());
+                  auto *access = dynamic_cast<TAccessLevels *>(TSettingsFactory::GetAccess());
+                  ASSERT_NE(access, nullptr);
+                  access->GetWorkPlanning()->SetNoAccess(0);
+                  access->GetWorkPlanning()->SetReadWrite(1);
+                  for (const char *name : {"TabSheet_Personnel", "TabSheet_Teams"}) {
+                      QShowEvent shown;
+                      QCoreApplication::sendEvent(Form.Page(QLatin1String(name)), &shown);
+                  }
+                  for (bool team : {false, true}) {
+                      EXPECT_TRUE(staff.NewButton(team)->isEnabled()) << team;
+                      EXPECT_EQ(staff.EditButton(team)->text(), QStringLiteral("Edit")) << team;
+                  }
+              }),
+              0);
+}
+
 // The teams observer: inserted, stored and deleted teams keep their rows; the selection counts
 // only while the teams page shows.
 TEST_F(DepartmentsPage, TheTeamsObserverKeepsTheRowsAndReportsTheSelectionOnlyOnTheTeamsPage)
