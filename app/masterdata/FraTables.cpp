@@ -222,15 +222,15 @@ void TFrameTable::setText(int Column, int Row, const QString &Text, TColor FontC
     writeCell(*m_right, Column, Row, Text, rowColor(Row), FontColor, Bold, Align);
 }
 
-void TFrameTable::addRow(TObjectMethod *Method, const QString &ID, const QString &Name, const QString &Unit, TColor Color)
+void TFrameTable::addRow(TObjectMethod *Method, const QString &ID, const QString &Name, const QString &Unit, TColor Color,
+                         const QFontMetrics &NameMetrics)
 {
+    // The grids hold the fill's row count already (FillList).
     const int row = RowCount();
     m_rows.push_back(Method);
     m_rowColors.push_back(Color);
-    m_left->SetRowCount(row + 1);
-    m_right->SetRowCount(row + 1);
     writeCell(*m_left, 0, row, ID, Color, clBlack, false, THorzAlign::haCenter);
-    const QString shown = shortened(Name, QFontMetrics(m_left->BaseClientStyle().Font().ToQFont()), LeftWidths[1]);
+    const QString shown = shortened(Name, NameMetrics, LeftWidths[1]);
     writeCell(*m_left, 1, row, shown, Color, clBlack, false, THorzAlign::haLeft);
     if (shown != Name)
         m_left->GetCell(1, row)->SetHint(Name);
@@ -262,18 +262,29 @@ void TFrameTable::FillList()
     for (int i = 0; i < list->GetCount(); ++i)
         objects.push_back(list->GetItems(i));
     std::stable_sort(objects.begin(), objects.end(), TDefaultSort(m_sortCode));
+    // A row per object and per further method: each grid takes its row count once.
+    int rows = 0;
+    for (TCustomObject *object : objects) {
+        TObjectMethodList *methods = object->GetObjectMethodList();
+        ++rows;
+        for (int m = 0; m < methods->GetCount(); ++m)
+            rows += IsBaseMethodID(methods->GetItems(m)->GetUserID()) ? 0 : 1;
+    }
+    m_left->SetRowCount(rows);
+    m_right->SetRowCount(rows);
+    const QFontMetrics nameMetrics(m_left->BaseClientStyle().Font().ToQFont());
     bool odd = false;
     for (TCustomObject *object : objects) {
         const TColor color = odd ? RowColorOdd : clWhite;
         odd = !odd;
-        addRow(object->GetBaseMethod(), object->GetUserID(), object->GetText(), object->GetUnitText(), color);
+        addRow(object->GetBaseMethod(), object->GetUserID(), object->GetText(), object->GetUnitText(), color, nameMetrics);
         TObjectMethodList *methods = object->GetObjectMethodList();
         for (int m = 0; m < methods->GetCount(); ++m) {
             TObjectMethod *method = methods->GetItems(m);
             if (IsBaseMethodID(method->GetUserID()))
                 continue;
             addRow(method, QString(), QStringLiteral("  - ") + (method->GetMethod() ? method->GetMethod()->GetText() : method->GetUserID()),
-                   QString(), color);
+                   QString(), color, nameMetrics);
         }
     }
     grObjMeth->update();

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAction;
+class QFontMetrics;
 class QMenu;
 
 namespace kv {
@@ -100,7 +101,9 @@ protected:
     bool m_storing = false;
 
 private:
-    void addRow(TObjectMethod *Method, const QString &ID, const QString &Name, const QString &Unit, TColor Color);
+    // Names are cut to the name column's width in NameMetrics, the left grid's font.
+    void addRow(TObjectMethod *Method, const QString &ID, const QString &Name, const QString &Unit, TColor Color,
+                const QFontMetrics &NameMetrics);
     void layoutGrids();
 
     int m_sortCode = 4;
