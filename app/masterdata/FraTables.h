@@ -95,8 +95,9 @@ protected:
     static bool confirm(const QString &Caption, const QString &Text);
     TObjectBaseSet *shownSet() const;
     QString text(int Column, int Row) const;
-    void setText(int Column, int Row, const QString &Text, TColor FontColor = clBlack, bool Bold = false,
-                 THorzAlign Align = THorzAlign::haRight);
+    // Writes a right-grid cell in the row's colour; the cell, or nullptr outside the grid.
+    TXLCell *setText(int Column, int Row, const QString &Text, TColor FontColor = clBlack, bool Bold = false,
+                     THorzAlign Align = THorzAlign::haRight);
     TColor rowColor(int Row) const { return m_rowColors.at(std::size_t(Row)); }
     bool m_storing = false;
 
