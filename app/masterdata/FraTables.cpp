@@ -74,19 +74,17 @@ QString shortened(const QString &Text, const QFontMetrics &Metrics, int Width)
     return Text.left(low) + QStringLiteral("...");
 }
 
-void writeCell(TXLSheet &Sheet, int Column, int Row, const QString &Text, TColor Background, TColor FontColor, bool Bold,
-               THorzAlign Align)
+// Text and look of one row cell in one write; the cell, for its hint.
+TXLCell *writeCell(TXLSheet &Sheet, int Column, int Row, const QString &Text, TColor Background, TColor FontColor, bool Bold,
+                   THorzAlign Align)
 {
-    Sheet.SetCellValue(Column, Row, Text);
-    TXLCell *cell = Sheet.GetCell(Column, Row);
-    if (!cell)
-        return;
-    cell->SetColor(Background);
-    TXLFont font = cell->Font();
-    font.Color = FontColor;
-    font.Style = Bold ? 1 : 0;
-    cell->SetFont(font);
-    cell->SetHorzAlign(Align);
+    TXLCellLook look;
+    look.Color = Background;
+    look.Font = Sheet.BaseClientStyle().Font();
+    look.Font.Color = FontColor;
+    look.Font.Style = Bold ? 1 : 0;
+    look.HorzAlign = Align;
+    return Sheet.WriteCell(Column, Row, Text, look);
 }
 
 const TUserSettings *userSettings()
@@ -215,25 +213,25 @@ TObjectMethod *TFrameTable::RowMethod(int Row) const
 
 QString TFrameTable::text(int Column, int Row) const { return m_right->GetCellValue(Column, Row).toString(); }
 
-void TFrameTable::setText(int Column, int Row, const QString &Text, TColor FontColor, bool Bold, THorzAlign Align)
+TXLCell *TFrameTable::setText(int Column, int Row, const QString &Text, TColor FontColor, bool Bold, THorzAlign Align)
 {
     m_storing = true;
     const auto done = OnScopeExit([this] { m_storing = false; });
-    writeCell(*m_right, Column, Row, Text, rowColor(Row), FontColor, Bold, Align);
+    return writeCell(*m_right, Column, Row, Text, rowColor(Row), FontColor, Bold, Align);
 }
 
-void TFrameTable::addRow(TObjectMethod *Method, const QString &ID, const QString &Name, const QString &Unit, TColor Color)
+void TFrameTable::addRow(TObjectMethod *Method, const QString &ID, const QString &Name, const QString &Unit, TColor Color,
+                         const QFontMetrics &NameMetrics)
 {
+    // The grids hold the fill's row count already (FillList).
     const int row = RowCount();
     m_rows.push_back(Method);
     m_rowColors.push_back(Color);
-    m_left->SetRowCount(row + 1);
-    m_right->SetRowCount(row + 1);
     writeCell(*m_left, 0, row, ID, Color, clBlack, false, THorzAlign::haCenter);
-    const QString shown = shortened(Name, QFontMetrics(m_left->BaseClientStyle().Font().ToQFont()), LeftWidths[1]);
-    writeCell(*m_left, 1, row, shown, Color, clBlack, false, THorzAlign::haLeft);
-    if (shown != Name)
-        m_left->GetCell(1, row)->SetHint(Name);
+    const QString shown = shortened(Name, NameMetrics, LeftWidths[1]);
+    TXLCell *name = writeCell(*m_left, 1, row, shown, Color, clBlack, false, THorzAlign::haLeft);
+    if (shown != Name && name)
+        name->SetHint(Name);
     writeCell(*m_left, 2, row, Unit, Color, clBlack, false, THorzAlign::haCenter);
     fillRow(row, Method);
 }
@@ -262,18 +260,29 @@ void TFrameTable::FillList()
     for (int i = 0; i < list->GetCount(); ++i)
         objects.push_back(list->GetItems(i));
     std::stable_sort(objects.begin(), objects.end(), TDefaultSort(m_sortCode));
+    // A row per object and per further method: each grid takes its row count once.
+    int rows = 0;
+    for (TCustomObject *object : objects) {
+        TObjectMethodList *methods = object->GetObjectMethodList();
+        ++rows;
+        for (int m = 0; m < methods->GetCount(); ++m)
+            rows += IsBaseMethodID(methods->GetItems(m)->GetUserID()) ? 0 : 1;
+    }
+    m_left->SetRowCount(rows);
+    m_right->SetRowCount(rows);
+    const QFontMetrics nameMetrics(m_left->BaseClientStyle().Font().ToQFont());
     bool odd = false;
     for (TCustomObject *object : objects) {
         const TColor color = odd ? RowColorOdd : clWhite;
         odd = !odd;
-        addRow(object->GetBaseMethod(), object->GetUserID(), object->GetText(), object->GetUnitText(), color);
+        addRow(object->GetBaseMethod(), object->GetUserID(), object->GetText(), object->GetUnitText(), color, nameMetrics);
         TObjectMethodList *methods = object->GetObjectMethodList();
         for (int m = 0; m < methods->GetCount(); ++m) {
             TObjectMethod *method = methods->GetItems(m);
             if (IsBaseMethodID(method->GetUserID()))
                 continue;
             addRow(method, QString(), QStringLiteral("  - ") + (method->GetMethod() ? method->GetMethod()->GetText() : method->GetUserID()),
-                   QString(), color);
+                   QString(), color, nameMetrics);
         }
     }
     grObjMeth->update();
@@ -411,9 +420,9 @@ void TFrameTableTime::fillRow(int Row, TObjectMethod *Method)
     const bool floor = dynamic_cast<TFloorObject *>(Method->GetOwner()) != nullptr;
     for (int c = 0; c < 6; ++c) {
         const double value = timeOf(*Method, c);
-        setText(c, Row, c < 5 ? TimeText(value) : CostText(value));
-        if (c < 5 && floor && hasManualFurnish(*Method, c + 1))
-            RightSheet()->GetCell(c, Row)->SetHint(ResourceString("Manually entered time data for one or more furnish levels."));
+        TXLCell *cell = setText(c, Row, c < 5 ? TimeText(value) : CostText(value));
+        if (cell && c < 5 && floor && hasManualFurnish(*Method, c + 1))
+            cell->SetHint(ResourceString("Manually entered time data for one or more furnish levels."));
     }
 }
 
@@ -612,9 +621,9 @@ void TFrameTableFreq::showFreq(int Column, int Row, TObjectFreq *Freq)
 {
     const int digit = Freq ? PeriodDigit(Freq->GetPeriodType()) : CellPeriod(Column, Row);
     const QString shown = Freq ? TStdFunctions::FormatFrequencyText(Freq->GetMultiplyDivide(), Freq->GetFrequencyType()) : QString();
-    setText(Column, Row, shown, PeriodColor(digit), true, THorzAlign::haCenter);
+    TXLCell *cell = setText(Column, Row, shown, PeriodColor(digit), true, THorzAlign::haCenter);
     const TUserSettings *settings = userSettings();
-    if (TXLCell *cell = RightSheet()->GetCell(Column, Row))
+    if (cell)
         cell->SetHint(Freq && settings ? settings->DecodeFreqLongID(Freq->GetMultiplyDivide(), Freq->GetFrequencyType()) : QString());
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAction;
+class QFontMetrics;
 class QMenu;
 
 namespace kv {
@@ -94,13 +95,16 @@ protected:
     static bool confirm(const QString &Caption, const QString &Text);
     TObjectBaseSet *shownSet() const;
     QString text(int Column, int Row) const;
-    void setText(int Column, int Row, const QString &Text, TColor FontColor = clBlack, bool Bold = false,
-                 THorzAlign Align = THorzAlign::haRight);
+    // Writes a right-grid cell in the row's colour; the cell, or nullptr outside the grid.
+    TXLCell *setText(int Column, int Row, const QString &Text, TColor FontColor = clBlack, bool Bold = false,
+                     THorzAlign Align = THorzAlign::haRight);
     TColor rowColor(int Row) const { return m_rowColors.at(std::size_t(Row)); }
     bool m_storing = false;
 
 private:
-    void addRow(TObjectMethod *Method, const QString &ID, const QString &Name, const QString &Unit, TColor Color);
+    // Names are cut to the name column's width in NameMetrics, the left grid's font.
+    void addRow(TObjectMethod *Method, const QString &ID, const QString &Name, const QString &Unit, TColor Color,
+                const QFontMetrics &NameMetrics);
     void layoutGrids();
 
     int m_sortCode = 4;

@@ -101,6 +101,21 @@ void TXLCell::SetHint(const QString &value)
     }
 }
 
+void TXLCell::SetLook(const TXLCellLook &look)
+{
+    TXLLayout layout = GetLayout();
+    layout.HorzAlign = look.HorzAlign;
+    SetOwnFont(look.Font);
+    TXLProps p = Props();
+    for (TXLProp group : {TXLProp::prColor, TXLProp::prLayout, TXLProp::prFont})
+        p.Include(group);
+    SetPropsRaw(p);
+    // The lines' write asks the views to redraw the cell's rectangle: the notice below asks no more.
+    Section()->SetListValues(GetRect(), {{kColorValue, look.Color}, {kLayoutValue, layout.Encode()}});
+    m_invalidated = true;
+    NotifyChanged(TXLProp::prFont, 0);
+}
+
 void TXLCell::SetStyle(TXLStyle *style)
 {
     if (style == m_style)
@@ -657,17 +672,24 @@ void TXLSection::RowListValues(int storedIndex, int row, std::span<std::int32_t>
 
 void TXLSection::SetListValue(int storedIndex, TXLRect rect, std::int32_t value)
 {
+    SetListValues(rect, {{storedIndex, value}});
+}
+
+void TXLSection::SetListValues(TXLRect rect, std::initializer_list<std::pair<int, std::int32_t>> values)
+{
     rect = ExtendToUnions(rect);
-    if (storedIndex == kColorValue && value == clNone)
-        value = BaseStyle()->GetStored(kColorValue);
-    const std::int32_t base = BaseStyle()->GetStored(storedIndex);
-    TListSList &list = *m_lists[size_t(ListOfStored(storedIndex))];
-    for (int y = rect.Top; y < rect.Bottom; ++y) {
-        if (!list.List(y) && value == base)
-            continue;
-        auto *line = static_cast<TDefSList *>(list.GetList(y));
-        for (int x = rect.Left; x < rect.Right; ++x)
-            line->SetValue(x, value);
+    for (auto [storedIndex, value] : values) {
+        if (storedIndex == kColorValue && value == clNone)
+            value = BaseStyle()->GetStored(kColorValue);
+        const std::int32_t base = BaseStyle()->GetStored(storedIndex);
+        TListSList &list = *m_lists[size_t(ListOfStored(storedIndex))];
+        for (int y = rect.Top; y < rect.Bottom; ++y) {
+            if (!list.List(y) && value == base)
+                continue;
+            auto *line = static_cast<TDefSList *>(list.GetList(y));
+            for (int x = rect.Left; x < rect.Right; ++x)
+                line->SetValue(x, value);
+        }
     }
     m_sheet->InvalidateRect(m_sector, rect);
     m_sheet->NotifyViews([&](IXLSheetUser *v) { v->SectorChanged(m_sector, rect); });
@@ -856,6 +878,17 @@ void TXLSheet::SetCellValue(int col, int row, const QVariant &value)
 {
     if (TXLCell *cell = GetCell(col, row))
         cell->SetValue(value);
+}
+
+TXLCell *TXLSheet::WriteCell(int col, int row, const QVariant &value, const TXLCellLook &look)
+{
+    TXLCell *cell = GetCell(col, row);
+    if (!cell)
+        return nullptr;
+    // The look first: its repaint request covers the value's change too.
+    cell->SetLook(look);
+    cell->SetValue(value);
+    return cell;
 }
 
 int TXLSheet::ForEachCell(const TXLRect &rect, bool create, const std::function<bool(TXLCell *)> &callback)

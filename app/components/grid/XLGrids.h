@@ -21,8 +21,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -97,6 +99,14 @@ struct TXLLayout {
     TWrapMode WrapMode = TWrapMode::wmClip;
     std::int32_t Encode() const;
     static TXLLayout Decode(std::int32_t value);
+};
+
+// What a writer sets of a cell's look in one go (TXLSheet::WriteCell): the background, the font
+// and the horizontal alignment; the rest of the layout stays.
+struct TXLCellLook {
+    TColor Color = clWindow;
+    TXLFont Font;
+    THorzAlign HorzAlign = THorzAlign::haLeft;
 };
 
 class TXLCell;
@@ -382,6 +392,9 @@ public:
     void SetHeight(int value);
     QString Hint() const;
     void SetHint(const QString &value);
+    // Colour, font and horizontal alignment as own groups, with one repaint request and one
+    // change notice for the three.
+    void SetLook(const TXLCellLook &look);
     TXLStyle *Style() const { return m_style; }
     // Raises EXLGridError "Cannot use Style from disconnected Styler!" for a style of another styler.
     void SetStyle(TXLStyle *style);
@@ -535,6 +548,8 @@ public:
     void RowListValues(int storedIndex, int row, std::span<std::int32_t> values) const;
     // Writes a stored value 4 … 11 over rect (extended to the unions it touches).
     void SetListValue(int storedIndex, TXLRect rect, std::int32_t value);
+    // Writes several stored values over rect, with one repaint request for them all.
+    void SetListValues(TXLRect rect, std::initializer_list<std::pair<int, std::int32_t>> values);
     // Border value of a side of rect; uniform false when the items differ.
     std::int32_t GetBorder(const TXLRect &rect, TXLSide side, bool &uniform) const;
     void SetBorder(const TXLRect &rect, TXLSide side, std::int32_t value);
@@ -581,6 +596,9 @@ public:
     TXLCell *PutCell(int col, int row, const TXLCellClass *cellClass);
     QVariant GetCellValue(int col, int row) const;
     void SetCellValue(int col, int row, const QVariant &value);
+    // Value and look of one cell at once (the cell found or made once, one repaint request);
+    // the cell, or nullptr outside the sheet.
+    TXLCell *WriteCell(int col, int row, const QVariant &value, const TXLCellLook &look);
     // Visits the positions of rect (sheet coordinates) section by section; a union only at its
     // top-left; absent cells created with create, else skipped. The callback returns true to stop.
     int ForEachCell(const TXLRect &rect, bool create, const std::function<bool(TXLCell *)> &callback);

@@ -1,4 +1,5 @@
-// One keystroke's preview on the offscreen main window with the property pages installed: a net
+// One keystroke's preview on the offscreen main window with the property pages and the time and
+// cost views installed, as the program installs them: a net
 // area typed into the page goes through the recording, RecalcRoomFromEdits with the pages'
 // feeding, the recalculation and ShowPreviewTimeCosts; against the same bound preview model
 // recalculated after its area setter alone and shown by the same ShowPreviewTimeCosts. The room
@@ -12,6 +13,7 @@
 #include "app/components/values/NumEdit.h"
 #include "app/properties/AreaPage.h"
 #include "app/properties/PropertyPages.h"
+#include "app/recalc/RecalcDoor.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/FreqProfiles.h"
 
@@ -71,7 +73,10 @@ public:
             }
             TCalculableCustomer::flush();
         });
-        installDoors = [](TMainForm &Form) { InstallPropertyPages(Form); };
+        installDoors = [](TMainForm &Form) {
+            InstallPropertyPages(Form);
+            InstallRecalcViews(Form);
+        };
     }
     void Run()
     {

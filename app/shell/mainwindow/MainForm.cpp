@@ -366,6 +366,10 @@ void TMainForm::ClearBusyFlag(int Reason)
 
 void TMainForm::SetStatusPanelText(int Panel, const QString &Text)
 {
+    // Painted at once, for long runs that do not return to the event loop; a panel already
+    // showing the text (the edit state at every keystroke) needs no painting.
+    if (m_statusBar->PanelText(Panel) == Text)
+        return;
     m_statusBar->SetPanelText(Panel, Text);
     m_statusBar->repaint();
 }

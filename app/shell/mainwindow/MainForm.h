@@ -815,6 +815,10 @@ private:
     QPushButton *m_btnNewChild = nullptr;
     QPushButton *m_btnDelete = nullptr;
     QPushButton *m_btnOther = nullptr;
+    // The actions beside the mode buttons, made once with the menus (children of this window).
+    QAction *m_acAdd = nullptr;
+    QAction *m_acAddChild = nullptr;
+    QAction *m_acCancel = nullptr;
     QToolBar *m_toolBar = nullptr;
     TStatusBar *m_statusBar = nullptr;
     QTimer *m_timerStatusbar = nullptr;

@@ -148,10 +148,8 @@ void TMainForm::SetButtonEnabled(QWidget *Button, bool Enabled)
         m_addEnabled = Enabled;
     else if (button == m_btnNewChild)
         m_addChildEnabled = Enabled;
-    if (QAction *add = MenuAction(QStringLiteral("acAdd")))
-        add->setEnabled(m_addEnabled);
-    if (QAction *addChild = MenuAction(QStringLiteral("acAddChild")))
-        addChild->setEnabled(m_addChildEnabled);
+    m_acAdd->setEnabled(m_addEnabled);
+    m_acAddChild->setEnabled(m_addChildEnabled);
 }
 
 TLevelType TMainForm::NextAccessibleLevelType(TLevelType Type) const
@@ -175,8 +173,7 @@ bool TMainForm::MayUseLevelType(TLevelType Type) const
 void TMainForm::SetBrowseModeButtons()
 {
     m_editState = 0;
-    if (QAction *cancel = MenuAction(QStringLiteral("acCancel")))
-        cancel->setEnabled(false);
+    m_acCancel->setEnabled(false);
     const int kind = GetPropertyPageKind();
     if (kind != 3) {
         m_btnOK->setEnabled(false);
@@ -208,8 +205,7 @@ void TMainForm::SetBrowseModeButtons()
                                               "Delete current selected Contact"};
     const int hint = kind == 1 || kind == 2 ? kind : 0;
     m_btnOK->setToolTip(QString::fromLatin1(okHints[hint]));
-    if (QAction *add = MenuAction(QStringLiteral("acAdd")))
-        add->setToolTip(QString::fromLatin1(addHints[hint]));
+    m_acAdd->setToolTip(QString::fromLatin1(addHints[hint]));
     m_btnDelete->setToolTip(QString::fromLatin1(deleteHints[hint]));
     m_doors.PropertyPages->RefreshEditModeActions();
 }
@@ -219,8 +215,7 @@ void TMainForm::SetEditModeButtons()
     const int kind = GetPropertyPageKind();
     m_btnOK->setEnabled(kind == 0 || ((kind == 1 || kind == 2) && m_doors.PropertyPages->RecordSavable(kind)));
     m_btnCancel->setEnabled(true);
-    if (QAction *cancel = MenuAction(QStringLiteral("acCancel")))
-        cancel->setEnabled(true);
+    m_acCancel->setEnabled(true);
     SetButtonEnabled(m_btnNew, false);
     SetButtonEnabled(m_btnNewChild, false);
     m_btnDelete->setEnabled(false);
@@ -564,15 +559,11 @@ void TMainForm::CancelLevelEdit()
 
 void TMainForm::buildEditModeActions()
 {
-    if (QAction *add = MenuAction(QStringLiteral("acAdd"))) {
-        connect(add, &QAction::triggered, this, [this] { acAddExecute(); });
-        connect(m_btnNew, &QPushButton::clicked, add, &QAction::trigger);
-    }
-    if (QAction *addChild = MenuAction(QStringLiteral("acAddChild"))) {
-        connect(addChild, &QAction::triggered, this, [this] { acAddChildExecute(); });
-        connect(m_btnNewChild, &QPushButton::clicked, addChild, &QAction::trigger);
-    }
-    auto *cancel = new QAction(QStringLiteral("Cancel"), this);
+    connect(m_acAdd, &QAction::triggered, this, [this] { acAddExecute(); });
+    connect(m_btnNew, &QPushButton::clicked, m_acAdd, &QAction::trigger);
+    connect(m_acAddChild, &QAction::triggered, this, [this] { acAddChildExecute(); });
+    connect(m_btnNewChild, &QPushButton::clicked, m_acAddChild, &QAction::trigger);
+    auto *cancel = m_acCancel = new QAction(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("acCancel"));
     cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     cancel->setShortcutContext(Qt::WindowShortcut);

@@ -95,8 +95,8 @@ void TMainForm::buildMenus()
         if (QAction *parent = dm->Action(QStringLiteral("actCustomerMenu")))
             customer->setTitle(parent->text());
     item(customer, QStringLiteral("miDepartments"), QStringLiteral("&Departments"));
-    QAction *add = item(customer, QStringLiteral("acAdd"), QStringLiteral("Add"));
-    QAction *addChild = item(customer, QStringLiteral("acAddChild"), QStringLiteral("Add Child"));
+    QAction *add = m_acAdd = item(customer, QStringLiteral("acAdd"), QStringLiteral("Add"));
+    QAction *addChild = m_acAddChild = item(customer, QStringLiteral("acAddChild"), QStringLiteral("Add Child"));
     connect(add, &QAction::changed, this, [this, add] { m_btnNew->setText(add->text()); });
     connect(addChild, &QAction::changed, this, [this, addChild] { m_btnNewChild->setText(addChild->text()); });
     menu(QStringLiteral("miDrawing"), QStringLiteral("D&rawing"));

@@ -277,6 +277,52 @@ TEST(Sheet, FormattingACellGivesItsRowANewVersionAndItsValueDoesNot)
     EXPECT_NE(colors->Version(), version);
 }
 
+TEST(Sheet, WriteCellSetsValueAndLookWithOneRedraw)
+{
+    TXLSheet sheet;
+    sheet.SetColCount(6);
+    sheet.SetRowCount(6);
+    TXLCell *cell = sheet.GetCell(1, 2);
+    cell->SetVertAlign(TVertAlign::vaBottom);
+    cell->Painted();
+    RecordingView view;
+    sheet.Attach(&view);
+    TXLCellLook look;
+    look.Color = clRed;
+    look.Font.Style = 1;
+    look.Font.Color = 0xFF0000;
+    look.HorzAlign = THorzAlign::haCenter;
+    EXPECT_EQ(sheet.WriteCell(1, 2, QStringLiteral("1,234.5"), look), cell);
+    EXPECT_EQ(view.Invalidations, 1);
+    EXPECT_EQ(cell->AsString(), QStringLiteral("1,234.5"));
+    EXPECT_EQ(cell->Color(), clRed);
+    EXPECT_EQ(cell->Font(), look.Font);
+    EXPECT_EQ(cell->HorzAlign(), THorzAlign::haCenter);
+    EXPECT_EQ(cell->VertAlign(), TVertAlign::vaBottom); // the rest of the layout stays
+    for (TXLProp group : {TXLProp::prValue, TXLProp::prColor, TXLProp::prLayout, TXLProp::prFont})
+        EXPECT_TRUE(cell->Props().Contains(group)) << int(group);
+    // A new cell, a merged one (its look covers the union) and one outside the sheet.
+    TXLCell *wide = sheet.GetCell(2, 4);
+    wide->SetWidth(2);
+    ASSERT_NE(sheet.WriteCell(3, 4, QStringLiteral("w"), look), nullptr);
+    EXPECT_EQ(wide->AsString(), QStringLiteral("w"));
+    EXPECT_EQ(sheet.Section(TXLSector::sClient)->ListValue(kColorValue, 3, 4), clRed);
+    EXPECT_EQ(sheet.WriteCell(-5, -5, QStringLiteral("x"), look), nullptr);
+    sheet.Detach(&view);
+}
+
+TEST(Sheet, WriteCellOnTheEditedCellTellsTheGridOnce)
+{
+    TXLSheet sheet;
+    TXLCell *cell = sheet.GetCell(0, 0);
+    RecordingView view;
+    sheet.Attach(&view);
+    cell->SetEditing(true);
+    sheet.WriteCell(0, 0, QStringLiteral("a"), TXLCellLook{});
+    EXPECT_EQ(view.EditedChanges, 1);
+    sheet.Detach(&view);
+}
+
 TEST(Sheet, UpdatesBracketRedraws)
 {
     TXLSheet sheet;
