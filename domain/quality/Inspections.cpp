@@ -23,11 +23,6 @@
 namespace kv {
 
 #define KV_PUBLISH(Class, Name) kv::Published(#Name, &Class::Get##Name, &Class::Set##Name)
-KV_IMPLEMENT_CLASS(TStrataData, TBaseObject, KV_FACTORY(TStrataData), KV_PUBLISH(TStrataData, StrataOID),
-                   KV_PUBLISH(TStrataData, StrataID), KV_PUBLISH(TStrataData, StrataName),
-                   KV_PUBLISH(TStrataData, SpacesInStrata), KV_PUBLISH(TStrataData, CalculatedQuota),
-                   KV_PUBLISH(TStrataData, NeededQuotaAmount), KV_PUBLISH(TStrataData, PickedQuotaAmount))
-KV_IMPLEMENT_CLASS(TStrataDataList, TBaseList, KV_FACTORY(TStrataDataList))
 #define KV_PUBLISH_TIME(Name)                                                                      \
     kv::Published(#Name, &TInspection::Get##Name, &TInspection::Set##Name, TTypeKind::tkDateTime)
 KV_IMPLEMENT_CLASS(TInspection, TSampleObject, KV_FACTORY(TInspection),

@@ -1,0 +1,1 @@
+#include "domain/quality/tests/SamplingFixture.h"
