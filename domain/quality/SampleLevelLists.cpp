@@ -214,12 +214,14 @@ bool TSampleLevelList::ItemInStrata(int Index, TStrataKey Strata)
 
 // --- Totals -------------------------------------------------------------------------------------
 
+bool TSampleLevelList::StateInspected(TInspectionState State)
+{
+    return State == S::sRejected || SampleStateAccepted(State);
+}
+
 std::int32_t TSampleLevelList::TotalSpacesInspected(TStrataKey Strata)
 {
-    return countRooms(Strata, [](TSampleLevel *R) {
-        const S s = R->GetSampleState();
-        return s == S::sAccepted || s == S::sRejected || s == S::sAwaitingResults || s == S::sAcceptedWithoutInspection;
-    });
+    return countRooms(Strata, [](TSampleLevel *R) { return StateInspected(R->GetSampleState()); });
 }
 
 std::int32_t TSampleLevelList::TotalSpacesAccepted(TStrataKey Strata)

@@ -419,6 +419,10 @@ public:
     static int ListSortName(TBaseObject *L1, TBaseObject *L2);
     static int CompareUserNumber(TLevel *L1, TLevel *L2);
 
+    // Whether a room in State counts as inspected (accepted, rejected, awaiting results, accepted
+    // without inspection); accepted is SampleStateAccepted.
+    static bool StateInspected(TInspectionState State);
+
     // --- Stratum selection ------------------------------------------------------------------------
     // The stratum key of the room at Index (-1 without a room or key object).
     std::int32_t GetStrataOID(int Index);
