@@ -11,31 +11,31 @@ TSampleStratificationType TInspection::GetSampleStratificationType() const
     return plan ? plan->GetSampleStratificationType() : TSampleStratificationType::sstrNone;
 }
 
-std::int32_t TInspection::GetRejectedAmountINSTA800() { return GetSampleLevelList()->SpacesRejectedOnINSTAError(); }
-std::int32_t TInspection::GetRejectedAmountHygienic() { return GetSampleLevelList()->SpacesRejectedOnHygieneError(); }
-std::int32_t TInspection::GetRejectedAmountAddReq()
+std::int32_t TInspection::GetRejectedAmountINSTA800() const { return GetSampleLevelList()->SpacesRejectedOnINSTAError(); }
+std::int32_t TInspection::GetRejectedAmountHygienic() const { return GetSampleLevelList()->SpacesRejectedOnHygieneError(); }
+std::int32_t TInspection::GetRejectedAmountAddReq() const
 {
     return GetSampleLevelList()->SpacesRejectedOnAddRequirementsError();
 }
-std::int32_t TInspection::GetRejectedAmountNIR() { return GetSampleLevelList()->SpacesRejectedOnNIRError(); }
-std::int32_t TInspection::GetAcceptedAmountINSTA800() { return GetSampleLevelList()->SpacesAcceptedOnINSTA(); }
-std::int32_t TInspection::GetAcceptedAmountHygienic() { return GetSampleLevelList()->SpacesAcceptedOnHygiene(); }
-std::int32_t TInspection::GetAcceptedAmountAddReq() { return GetSampleLevelList()->SpacesAcceptedOnAddRequirements(); }
-std::int32_t TInspection::GetAcceptedAmountNIR() { return GetSampleLevelList()->SpacesAcceptedOnNIR(); }
+std::int32_t TInspection::GetRejectedAmountNIR() const { return GetSampleLevelList()->SpacesRejectedOnNIRError(); }
+std::int32_t TInspection::GetAcceptedAmountINSTA800() const { return GetSampleLevelList()->SpacesAcceptedOnINSTA(); }
+std::int32_t TInspection::GetAcceptedAmountHygienic() const { return GetSampleLevelList()->SpacesAcceptedOnHygiene(); }
+std::int32_t TInspection::GetAcceptedAmountAddReq() const { return GetSampleLevelList()->SpacesAcceptedOnAddRequirements(); }
+std::int32_t TInspection::GetAcceptedAmountNIR() const { return GetSampleLevelList()->SpacesAcceptedOnNIR(); }
 
-bool TInspection::GetRejectedOnINSTA800()
+bool TInspection::GetRejectedOnINSTA800() const
 {
     return RejectedOnComponent(TInspectionType::itINSTA800, GetRejectedAmountINSTA800());
 }
-bool TInspection::GetRejectedOnHygienic()
+bool TInspection::GetRejectedOnHygienic() const
 {
     return RejectedOnComponent(TInspectionType::itDS2451, GetRejectedAmountHygienic());
 }
-bool TInspection::GetRejectedOnAddReq() { return RejectedOnComponent(TInspectionType::itAddReq, GetRejectedAmountAddReq()); }
-bool TInspection::GetRejectedOnNIR() { return RejectedOnComponent(TInspectionType::itNIR, GetRejectedAmountNIR()); }
+bool TInspection::GetRejectedOnAddReq() const { return RejectedOnComponent(TInspectionType::itAddReq, GetRejectedAmountAddReq()); }
+bool TInspection::GetRejectedOnNIR() const { return RejectedOnComponent(TInspectionType::itNIR, GetRejectedAmountNIR()); }
 
 #define KV_FORWARD(Type, Name)                                                                     \
-    Type TInspection::Get##Name() { return GetSampleLevelList()->Get##Name(); }
+    Type TInspection::Get##Name() const { return GetSampleLevelList()->Get##Name(); }
 KV_FORWARD(std::int32_t, InvTotalGreesEasy)
 KV_FORWARD(std::int32_t, InvTotalGreesHard)
 KV_FORWARD(std::int32_t, FloTotalGreesEasy)

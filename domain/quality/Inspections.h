@@ -294,34 +294,34 @@ public:
     // one too).
     bool RejectedOnComponent(TInspectionType Kind, std::int32_t RejectedRooms) const;
     // RejectedOnComponent with the rooms rejected on that kind over all rooms.
-    bool GetRejectedOnINSTA800();
-    bool GetRejectedOnHygienic();
-    bool GetRejectedOnAddReq();
-    bool GetRejectedOnNIR();
+    bool GetRejectedOnINSTA800() const;
+    bool GetRejectedOnHygienic() const;
+    bool GetRejectedOnAddReq() const;
+    bool GetRejectedOnNIR() const;
     // Rooms rejected / accepted on one kind alone, over all rooms.
-    std::int32_t GetRejectedAmountINSTA800();
-    std::int32_t GetRejectedAmountHygienic();
-    std::int32_t GetRejectedAmountAddReq();
-    std::int32_t GetRejectedAmountNIR();
-    std::int32_t GetAcceptedAmountINSTA800();
-    std::int32_t GetAcceptedAmountHygienic();
-    std::int32_t GetAcceptedAmountAddReq();
-    std::int32_t GetAcceptedAmountNIR();
+    std::int32_t GetRejectedAmountINSTA800() const;
+    std::int32_t GetRejectedAmountHygienic() const;
+    std::int32_t GetRejectedAmountAddReq() const;
+    std::int32_t GetRejectedAmountNIR() const;
+    std::int32_t GetAcceptedAmountINSTA800() const;
+    std::int32_t GetAcceptedAmountHygienic() const;
+    std::int32_t GetAcceptedAmountAddReq() const;
+    std::int32_t GetAcceptedAmountNIR() const;
     // The plan's stratification type; sstrNone without a plan.
     TSampleStratificationType GetSampleStratificationType() const;
 
     // --- Summaries of the room list (its functions of the same names) ---------------------------
-#define KV_ENTRY(Name) std::int32_t Get##Name();
+#define KV_ENTRY(Name) std::int32_t Get##Name() const;
     KV_ENTRY(InvTotalGreesEasy) KV_ENTRY(InvTotalGreesHard) KV_ENTRY(FloTotalGreesEasy) KV_ENTRY(FloTotalGreesHard)
     KV_ENTRY(WallTotalGreesEasy) KV_ENTRY(WallTotalGreesHard) KV_ENTRY(CeiTotalGreesHard)
     KV_ENTRY(RejectedRoomsInventory) KV_ENTRY(RejectedRoomsFloor) KV_ENTRY(RejectedRoomsWall)
     KV_ENTRY(RejectedRoomsCeiling) KV_ENTRY(ImageCount)
 #undef KV_ENTRY
-#define KV_ENTRY(Name) double Get##Name();
+#define KV_ENTRY(Name) double Get##Name() const;
     KV_ENTRY(InvAvgBigSpotsEasy) KV_ENTRY(InvAvgBigSpotsHard) KV_ENTRY(FloAvgBigSpotsEasy) KV_ENTRY(FloAvgBigSpotsHard)
     KV_ENTRY(WallAvgBigSpotsEasy) KV_ENTRY(WallAvgBigSpotsHard) KV_ENTRY(CeiAvgBigSpotsHard)
 #undef KV_ENTRY
-#define KV_VALUE(K, V, Type) Type GetHyg##K##_##V();
+#define KV_VALUE(K, V, Type) Type GetHyg##K##_##V() const;
 #define KV_ENTRY(K) KV_HYGIENE_SUM_VALUES(KV_VALUE, K)
     KV_SAMPLE_LEVEL_HYGIENE(KV_ENTRY)
 #undef KV_ENTRY
@@ -349,7 +349,8 @@ public:
     TPlanMode UpdatePlanModeForInspection();
     void AddHistoryNewDataImported();
     void AddInfoToHistory(const QString &Text);
-    bool AnyDoublesInPreviousSampleLevelsNIRData() { return false; }
+    // Some room holds two inspected risk points with the same UserID.
+    bool AnyDoublesInPreviousSampleLevelsNIRData();
 
     // --- Making the sample (InspectionMaking.cpp) -----------------------------------------------
     // Rooms to draw per round: the calculator's sample size for the plan's lot, the plan's mode for
@@ -386,7 +387,8 @@ public:
     void CalculateStrata();
     // How many rooms the last draw fell short of its count (eligible rooms ran out); 0 normally.
     std::int32_t GetDrawShortfall() const { return m_drawShortfall; }
-    void ClearAllPreviousSampleLevelsNIRData() {}
+    // Deletes every inspected risk point of every room, last first.
+    void ClearAllPreviousSampleLevelsNIRData();
 
     // --- Object framework -----------------------------------------------------------------------
     void AddChild(TBaseObject *Child) override;
@@ -473,6 +475,8 @@ public:
     // The latest such time; 0 when none.
     TDateTime LastInspectionPrintResultDateTime();
     TDateTime LastInspectionExportDateTime();
+    // Replaces the inspections by the imported ones.
+    void Import(TImportModifyer &Modifyer) override;
     // Deletes (also from the database) every inspection that is not started or assigned, last
     // first.
     void DeleteAllNotStarted();

@@ -2,6 +2,8 @@
 // numbering, and the result totals over all rooms and over one stratum.
 #include "domain/quality/tests/SampleLevelFixture.h"
 
+#include "platform/typinfo/TypInfo.h"
+
 #include <set>
 
 namespace kv::test {
@@ -214,6 +216,78 @@ TEST_F(SampleLevelLists, ADoubleSampleIsRejectedOnAKindAtTheFirstRejectionNumber
     EXPECT_FALSE(i->GetRejectedOnINSTA800());
     EXPECT_EQ(i->GetRejectedRoomsFloor(), 4);
     EXPECT_EQ(i->GetRejectedAmountHygienic(), rooms->SpacesRejectedOnHygieneError());
+}
+
+TEST_F(SampleLevelLists, TheInspectionPublishesItsSummariesButNotTheLevelAcceptanceSums)
+{
+    for (const char *name : {"HygPatientLight_HumanBio", "HygOtherTechInst_CheckHumanBio", "HygGrip_Rejected",
+                             "CeiAvgBigSpotsHard", "RejectedRoomsCeiling", "ImageCount", "RejectedOnNIR",
+                             "AcceptedAmountAddReq"})
+        EXPECT_TRUE(IsPublishedProp(*i, QLatin1String(name))) << name;
+    EXPECT_FALSE(IsPublishedProp(*i, QStringLiteral("HygGrip_HygienicLevelAcceptance")));
+    int hygiene = 0;
+    for (const TPropInfo *prop : TInspection::StaticClassInfo().Properties())
+        hygiene += prop->Name.startsWith(QLatin1String("Hyg")) && prop->Name.contains(QLatin1Char('_')) ? 1 : 0;
+    EXPECT_EQ(hygiene, 70);
+}
+
+TEST_F(SampleLevelLists, FinishingJudgesAndStoresEveryRoom)
+{
+    TLevel *f = floor();
+    TSampleLevel *bad = drawn(f, QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("a"));
+    TSampleLevel *good = drawn(f, QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("b"));
+    rejectOnFloor(bad);
+    int notified = 0;
+    i->SetNotifyEvent([&notified](TInspection *) { ++notified; });
+    i->FinishInspection(false);
+    EXPECT_EQ(notified, 2);
+    EXPECT_EQ(bad->GetStoredSampleState(), S::sRejected);
+    EXPECT_EQ(good->GetStoredSampleState(), S::sAccepted);
+    EXPECT_FALSE(bad->GetRes_INSTA());
+    EXPECT_TRUE(good->GetRes_INSTA());
+}
+
+TEST_F(SampleLevelLists, DoubledRiskPointsAreFoundAndCleared)
+{
+    TSampleLevel *a = drawn(floor(), QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("a"));
+    auto point = [&](const QString &UserID) {
+        auto *made = make<TInspectedNIRRiscPoint>();
+        made->SetUserID(UserID);
+        a->GetInspectedNIRRiscPointList()->Add(made, true);
+    };
+    point(QStringLiteral("P1"));
+    point(QStringLiteral("P2"));
+    EXPECT_FALSE(i->AnyDoublesInPreviousSampleLevelsNIRData());
+    point(QStringLiteral("P1"));
+    EXPECT_TRUE(i->AnyDoublesInPreviousSampleLevelsNIRData());
+    i->ClearAllPreviousSampleLevelsNIRData();
+    EXPECT_EQ(a->GetInspectedNIRRiscPointList()->GetCount(), 0);
+    EXPECT_FALSE(i->AnyDoublesInPreviousSampleLevelsNIRData());
+}
+
+TEST_F(SampleLevelLists, AssigningCopiesFromTheSourceIntoTheTarget)
+{
+    p->SetInspection(EncodeDate(2026, 3, 9));
+    p->SetAQL(1.5);
+    p->SetPR(0.25);
+    p->SetPlanMode(TPlanMode::pmTightened);
+    TSamplingPlan *copy = plan(QStringLiteral("COPY"));
+    copy->Assign(p);
+    EXPECT_DOUBLE_EQ(copy->GetAQL(), 1.5);
+    EXPECT_DOUBLE_EQ(copy->GetPR(), 0.25);
+    EXPECT_EQ(copy->GetPlanMode(), TPlanMode::pmTightened);
+    EXPECT_EQ(copy->GetInspectionList()->GetCount(), 2);
+    EXPECT_EQ(p->GetInspectionList()->GetCount(), 2);
+
+    i->SetSampleCount(7);
+    i->SetRejectionNo(3);
+    TInspection *other = p->GetInspectionList()->GetItems(1);
+    ASSERT_NE(other, i);
+    other->Assign(i);
+    EXPECT_EQ(other->GetSampleCount(), 7);
+    EXPECT_EQ(other->GetRejectionNo(), 3);
+    other->SetSampleCount(1);
+    EXPECT_EQ(i->GetSampleCount(), 7); // the source is left as it was
 }
 
 } // namespace
