@@ -15,9 +15,11 @@
 #include "domain/timestandards/ServiceInfos.h"
 #include "domain/quality/QualityProfiles.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
 
 #include <numeric>
+#include <unordered_set>
 #include <vector>
 
 namespace kv {
@@ -31,6 +33,43 @@ TPlanMode countedMode(TPlanMode Mode)
 }
 
 } // namespace
+
+struct TInspection::TDrawIndex {
+    // LevelExists' rule: the same owner, the same UserID ignoring case, the same Text.
+    struct TKey {
+        const TBaseObject *Owner;
+        QString UserID, Text;
+        bool operator==(const TKey &) const = default;
+    };
+    struct THash {
+        std::size_t operator()(const TKey &K) const { return qHashMulti(0, K.Owner, K.UserID, K.Text); }
+    };
+    static TKey keyOf(const TBaseObject *Level) { return {Level->GetOwner(), Level->GetUserID().toCaseFolded(), Level->GetText()}; }
+
+    explicit TDrawIndex(TSampleLevelList *Rooms)
+    {
+        for (int i = 0, n = Rooms->GetCount(); i < n; ++i) {
+            TSampleLevel *room = Rooms->GetItems(i);
+            rooms.insert(keyOf(room->GetLevel()));
+            if (room->ExtraLevelSet())
+                extras.insert(room->GetExtraLevel());
+        }
+    }
+    std::unordered_set<TKey, THash> rooms;
+    std::unordered_set<const TBaseObject *> extras;
+};
+
+template <typename F> void TInspection::withDrawIndex(F &&Work)
+{
+    if (m_drawIndex) {
+        Work();
+        return;
+    }
+    TDrawIndex index(GetSampleLevelList());
+    m_drawIndex = &index;
+    const auto done = OnScopeExit([this] { m_drawIndex = nullptr; });
+    Work();
+}
 
 std::int32_t TInspection::GetInspectCount()
 {
@@ -74,6 +113,8 @@ bool TInspection::LevelExists(const TBaseObject *Level)
 {
     if (!Level)
         return false;
+    if (m_drawIndex)
+        return m_drawIndex->rooms.count(TDrawIndex::keyOf(Level)) > 0;
     TSampleLevelList *rooms = GetSampleLevelList();
     for (int i = 0; i < rooms->GetCount(); ++i) {
         const TBaseObject *sampled = rooms->GetItems(i)->GetLevel();
@@ -94,6 +135,8 @@ TSampleLevel *TInspection::addSampleLevel(TLevel *Level, std::int32_t Round)
 {
     TSampleLevelList *rooms = GetSampleLevelList();
     TSampleLevel *room = rooms->GetItems(rooms->AddASampleLevel(Level, Round));
+    if (m_drawIndex)
+        m_drawIndex->rooms.insert(TDrawIndex::keyOf(Level));
     TServiceInfo *info = Level->GetServiceInfo();
     room->SetAcceptLevels(info ? info->GetQualityProfile() : nullptr);
     return room;
@@ -126,27 +169,29 @@ bool TInspection::addAtPosition(TSchemeLevelList *Available, int Position, std::
 // stratified round takes a room only while a stratum it belongs to has free quota.
 void TInspection::drawRandom(int Rounds, bool Stratified)
 {
-    TSchemeLevelList *available = SamplingPlan()->GetAvailablePlanLevelList();
-    const int wanted = GetInspectCount();
-    for (int round = 0; round < Rounds && wanted > 0; ++round) {
-        if (Stratified)
-            m_strata->ResetAllPickedQuotaAmount();
-        std::vector<int> positions(std::size_t(available->GetCount()));
-        std::iota(positions.begin(), positions.end(), 0);
-        int added = 0;
-        TRandomEngine::Instance().Batch([&](auto Draw) {
-            for (int left = int(positions.size()); left > 0 && added < wanted; --left) {
-                const int pick = Draw(left);
-                const int position = positions[std::size_t(pick)];
-                std::swap(positions[std::size_t(pick)], positions[std::size_t(left - 1)]);
-                if (addAtPosition(available, position, round, Stratified))
-                    ++added;
-                else
-                    DoNotifyEvent();
-            }
-        });
-        m_drawShortfall += wanted - added;
-    }
+    withDrawIndex([&] {
+        TSchemeLevelList *available = SamplingPlan()->GetAvailablePlanLevelList();
+        const int wanted = GetInspectCount();
+        for (int round = 0; round < Rounds && wanted > 0; ++round) {
+            if (Stratified)
+                m_strata->ResetAllPickedQuotaAmount();
+            std::vector<int> positions(std::size_t(available->GetCount()));
+            std::iota(positions.begin(), positions.end(), 0);
+            int added = 0;
+            TRandomEngine::Instance().Batch([&](auto Draw) {
+                for (int left = int(positions.size()); left > 0 && added < wanted; --left) {
+                    const int pick = Draw(left);
+                    const int position = positions[std::size_t(pick)];
+                    std::swap(positions[std::size_t(pick)], positions[std::size_t(left - 1)]);
+                    if (addAtPosition(available, position, round, Stratified))
+                        ++added;
+                    else
+                        DoNotifyEvent();
+                }
+            });
+            m_drawShortfall += wanted - added;
+        }
+    });
 }
 
 void TInspection::drawStratified(int Rounds)
@@ -179,6 +224,8 @@ void TInspection::CalculateStrata()
 
 bool TInspection::ExtraLevelExists(const TBaseObject *Level)
 {
+    if (m_drawIndex)
+        return m_drawIndex->extras.count(Level) > 0;
     TSampleLevelList *rooms = GetSampleLevelList();
     for (int i = 0, n = rooms->GetCount(); i < n; ++i) {
         TSampleLevel *room = rooms->GetItems(i);
@@ -222,17 +269,23 @@ TLevel *TInspection::GetExtraLevel(TSampleLevel *Room)
 
 void TInspection::MakeExtraLevels()
 {
-    TSampleLevelList *rooms = GetSampleLevelList();
-    for (int i = 0, n = rooms->GetCount(); i < n; ++i) {
-        TSampleLevel *room = rooms->GetItems(i);
-        // Without a replacement the room's extra level reads as "[Not Available]".
-        TLevel *extra = GetExtraLevel(room);
-        if (!extra)
-            continue;
-        room->SetExtraLevel(extra);
-        auto *type = dynamic_cast<THygienicRoomType *>(extra->GetHygienicRoomType());
-        room->SetExtraLevelHygienicRoomType(type ? type : NotAvailableHygienicRoomType());
-    }
+    withDrawIndex([&] {
+        TSampleLevelList *rooms = GetSampleLevelList();
+        for (int i = 0, n = rooms->GetCount(); i < n; ++i) {
+            TSampleLevel *room = rooms->GetItems(i);
+            // Without a replacement the room's extra level reads as "[Not Available]".
+            TLevel *extra = GetExtraLevel(room);
+            if (!extra)
+                continue;
+            m_drawIndex->extras.insert(extra);
+            auto *type = dynamic_cast<THygienicRoomType *>(extra->GetHygienicRoomType());
+            // Both references in one write of the room.
+            room->BeginUpdate();
+            room->SetExtraLevel(extra);
+            room->SetExtraLevelHygienicRoomType(type ? type : NotAvailableHygienicRoomType());
+            room->EndUpdate();
+        }
+    });
 }
 
 void TInspection::drawTotal()

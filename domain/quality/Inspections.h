@@ -374,6 +374,9 @@ public:
     // failed); nullptr when none could be added.
     TSampleLevel *FindOrAddSampleLevel(std::int32_t RoomKey, std::int32_t Round, std::int32_t ExtraRoomKey,
                                        bool &Added);
+    // The random draw of Rounds rounds without replacement rooms (MakeInspection's), the rooms
+    // added through the room list.
+    void MakeLevelSelectionListRandom(int Rounds) { drawRandom(Rounds, false); }
     // Some sampled room has Level as its replacement.
     bool ExtraLevelExists(const TBaseObject *Level);
     // Gives every sampled room the first qualifying level near its own in the plan's available
@@ -418,6 +421,10 @@ private:
     bool addAtPosition(TSchemeLevelList *Available, int Position, std::int32_t Round, bool Stratified);
     TSampleLevel *addSampleLevel(TLevel *Level, std::int32_t Round);
     bool eligibleForDraw(TLevel *Level);
+    // The sample's identities and replacements while a draw runs (InspectionMaking.cpp): the
+    // eligibility tests look them up instead of scanning the sample. Work runs with one in place.
+    struct TDrawIndex;
+    template <typename F> void withDrawIndex(F &&Work);
 
     mutable TOwned<TSampleLevelList> m_sampleLevels;
     TOwned<TStrataDataList> m_strata;
@@ -441,6 +448,7 @@ private:
     bool m_pendingTestResults = false;
     bool m_generatingFile = false;
     std::int32_t m_drawShortfall = 0;
+    TDrawIndex *m_drawIndex = nullptr; // set only for the length of a draw
     std::function<void(TInspection *)> m_notify;
 };
 
