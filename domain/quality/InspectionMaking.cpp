@@ -12,10 +12,14 @@
 #include "domain/quality/SampleCalcs.h"
 #include "domain/quality/SamplingSchemes.h"
 #include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "domain/quality/QualityProfiles.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
 
 #include <numeric>
+#include <unordered_set>
 #include <vector>
 
 namespace kv {
@@ -29,6 +33,43 @@ TPlanMode countedMode(TPlanMode Mode)
 }
 
 } // namespace
+
+struct TInspection::TDrawIndex {
+    // LevelExists' rule: the same owner, the same UserID ignoring case, the same Text.
+    struct TKey {
+        const TBaseObject *Owner;
+        QString UserID, Text;
+        bool operator==(const TKey &) const = default;
+    };
+    struct THash {
+        std::size_t operator()(const TKey &K) const { return qHashMulti(0, K.Owner, K.UserID, K.Text); }
+    };
+    static TKey keyOf(const TBaseObject *Level) { return {Level->GetOwner(), Level->GetUserID().toCaseFolded(), Level->GetText()}; }
+
+    explicit TDrawIndex(TSampleLevelList *Rooms)
+    {
+        for (int i = 0, n = Rooms->GetCount(); i < n; ++i) {
+            TSampleLevel *room = Rooms->GetItems(i);
+            rooms.insert(keyOf(room->GetLevel()));
+            if (room->ExtraLevelSet())
+                extras.insert(room->GetExtraLevel());
+        }
+    }
+    std::unordered_set<TKey, THash> rooms;
+    std::unordered_set<const TBaseObject *> extras;
+};
+
+template <typename F> void TInspection::withDrawIndex(F &&Work)
+{
+    if (m_drawIndex) {
+        Work();
+        return;
+    }
+    TDrawIndex index(GetSampleLevelList());
+    m_drawIndex = &index;
+    const auto done = OnScopeExit([this] { m_drawIndex = nullptr; });
+    Work();
+}
 
 std::int32_t TInspection::GetInspectCount()
 {
@@ -72,6 +113,8 @@ bool TInspection::LevelExists(const TBaseObject *Level)
 {
     if (!Level)
         return false;
+    if (m_drawIndex)
+        return m_drawIndex->rooms.count(TDrawIndex::keyOf(Level)) > 0;
     TSampleLevelList *rooms = GetSampleLevelList();
     for (int i = 0; i < rooms->GetCount(); ++i) {
         const TBaseObject *sampled = rooms->GetItems(i)->GetLevel();
@@ -90,38 +133,159 @@ bool TInspection::eligibleForDraw(TLevel *Level)
 
 TSampleLevel *TInspection::addSampleLevel(TLevel *Level, std::int32_t Round)
 {
-    auto *room = static_cast<TSampleLevel *>(GetSampleLevelList()->Add());
-    room->SetLevel(Level);
-    room->SetArea(Level->GetAreaNetto());
-    room->SetSampleRound(Round);
+    TSampleLevelList *rooms = GetSampleLevelList();
+    TSampleLevel *room = rooms->GetItems(rooms->AddASampleLevel(Level, Round));
+    if (m_drawIndex)
+        m_drawIndex->rooms.insert(TDrawIndex::keyOf(Level));
+    TServiceInfo *info = Level->GetServiceInfo();
+    room->SetAcceptLevels(info ? info->GetQualityProfile() : nullptr);
     return room;
 }
 
+bool TInspection::addAtPosition(TSchemeLevelList *Available, int Position, std::int32_t Round, bool Stratified)
+{
+    TLevel *level = Available->GetLevel(Position);
+    if (!eligibleForDraw(level))
+        return false;
+    if (!Stratified) {
+        addSampleLevel(level, Round);
+        return true;
+    }
+    // The first stratum in list order that still has room and that the level belongs to.
+    const TSampleStratificationType type = GetSampleStratificationType();
+    for (int i = 0, n = m_strata->GetCount(); i < n; ++i) {
+        TStrataData *stratum = m_strata->GetItems(i);
+        if (!stratum->AnyFreeQuota() || !TStrataDataList::CompareStrata(level, stratum->GetStrataOID(), type))
+            continue;
+        addSampleLevel(level, Round)->SetStrataData(stratum);
+        stratum->IncPickedQuotaAmount();
+        return true;
+    }
+    return false;
+}
+
 // Draws without replacement: each round shuffles the positions still eligible, so every position
-// is equally likely and a list with too few eligible rooms ends instead of drawing forever.
-void TInspection::drawRandom(int Rounds)
+// is equally likely and a list with too few eligible rooms ends instead of drawing forever. A
+// stratified round takes a room only while a stratum it belongs to has free quota.
+void TInspection::drawRandom(int Rounds, bool Stratified)
+{
+    withDrawIndex([&] {
+        TSchemeLevelList *available = SamplingPlan()->GetAvailablePlanLevelList();
+        const int wanted = GetInspectCount();
+        for (int round = 0; round < Rounds && wanted > 0; ++round) {
+            if (Stratified)
+                m_strata->ResetAllPickedQuotaAmount();
+            std::vector<int> positions(std::size_t(available->GetCount()));
+            std::iota(positions.begin(), positions.end(), 0);
+            int added = 0;
+            TRandomEngine::Instance().Batch([&](auto Draw) {
+                for (int left = int(positions.size()); left > 0 && added < wanted; --left) {
+                    const int pick = Draw(left);
+                    const int position = positions[std::size_t(pick)];
+                    std::swap(positions[std::size_t(pick)], positions[std::size_t(left - 1)]);
+                    if (addAtPosition(available, position, round, Stratified))
+                        ++added;
+                    else
+                        DoNotifyEvent();
+                }
+            });
+            m_drawShortfall += wanted - added;
+        }
+    });
+}
+
+void TInspection::drawStratified(int Rounds)
+{
+    m_strata->BeginUpdate();
+    CalculateStrata();
+    drawRandom(Rounds, true);
+    m_strata->EndUpdate();
+}
+
+void TInspection::CalculateStrata()
 {
     TSchemeLevelList *available = SamplingPlan()->GetAvailablePlanLevelList();
+    const TSampleStratificationType type = GetSampleStratificationType();
+    m_strata->DeleteAll();
+    for (int i = 0, n = available->GetCount(); i < n; ++i)
+        m_strata->AddStrata(available->GetLevel(i), type);
     const int wanted = GetInspectCount();
-    for (int round = 0; round < Rounds && wanted > 0; ++round) {
-        std::vector<int> positions(std::size_t(available->GetCount()));
-        std::iota(positions.begin(), positions.end(), 0);
-        int added = 0;
-        TRandomEngine::Instance().Batch([&](auto Draw) {
-            for (int left = int(positions.size()); left > 0 && added < wanted; --left) {
-                const int pick = Draw(left);
-                TLevel *level = available->GetLevel(positions[std::size_t(pick)]);
-                std::swap(positions[std::size_t(pick)], positions[std::size_t(left - 1)]);
-                if (!eligibleForDraw(level)) {
-                    DoNotifyEvent();
-                    continue;
-                }
-                addSampleLevel(level, round);
-                ++added;
-            }
-        });
-        m_drawShortfall += wanted - added;
+    m_strata->SetTotalQuotaAmount(wanted);
+    m_strata->CalcQuotaFirstTime();
+    // Each step moves one room; a step that finds no stratum to move ends the balancing.
+    bool progress = true;
+    while (progress && m_strata->GetNeededQuotaAmountSUM() != wanted) {
+        if (m_strata->GetNeededQuotaAmountSUM() < wanted)
+            progress = m_strata->CalcQuotaAddStrata(false);
+        if (m_strata->GetNeededQuotaAmountSUM() > wanted)
+            progress = m_strata->CalcQuotaReduceStrata(false, true);
     }
+}
+
+bool TInspection::ExtraLevelExists(const TBaseObject *Level)
+{
+    if (m_drawIndex)
+        return m_drawIndex->extras.count(Level) > 0;
+    TSampleLevelList *rooms = GetSampleLevelList();
+    for (int i = 0, n = rooms->GetCount(); i < n; ++i) {
+        TSampleLevel *room = rooms->GetItems(i);
+        if (room->ExtraLevelSet() && room->GetExtraLevel() == Level)
+            return true;
+    }
+    return false;
+}
+
+TLevel *TInspection::FindExtraLevel(TSampleLevel *Room, int Start, bool Backwards)
+{
+    TSchemeLevelList *available = SamplingPlan()->GetAvailablePlanLevelList();
+    TLevel *own = Room->GetLevel();
+    const TSampleStratificationType type = GetSampleStratificationType();
+    using T = TSampleStratificationType;
+    const bool sameStratum = type != T::sstrNone && type != T::sstrBuildings && type != T::sstrBuildingFloors;
+    TBaseObject *stratum = sameStratum ? own->StratificationObject(type).Object : nullptr;
+    for (int c = Start, n = available->GetCount(); c >= 0 && c < n; c += Backwards ? -1 : 1) {
+        TLevel *candidate = available->GetLevel(c);
+        if (!candidate)
+            continue;
+        const bool near = (candidate->GetLevelType() == own->GetLevelType() && candidate->GetOwner() == own->GetOwner()) ||
+                          candidate->IsOwner(own);
+        if (!near || ExtraLevelExists(candidate) || LevelExists(candidate))
+            continue;
+        if (sameStratum && !(stratum && candidate->BaseObjectConnection(stratum)))
+            continue;
+        return candidate;
+    }
+    return nullptr;
+}
+
+TLevel *TInspection::GetExtraLevel(TSampleLevel *Room)
+{
+    const int position = SamplingPlan()->GetAvailablePlanLevelList()->GetIndex(Room->GetLevel());
+    if (position < 0)
+        return nullptr;
+    TLevel *found = FindExtraLevel(Room, position, false);
+    return found ? found : FindExtraLevel(Room, position, true);
+}
+
+void TInspection::MakeExtraLevels()
+{
+    withDrawIndex([&] {
+        TSampleLevelList *rooms = GetSampleLevelList();
+        for (int i = 0, n = rooms->GetCount(); i < n; ++i) {
+            TSampleLevel *room = rooms->GetItems(i);
+            // Without a replacement the room's extra level reads as "[Not Available]".
+            TLevel *extra = GetExtraLevel(room);
+            if (!extra)
+                continue;
+            m_drawIndex->extras.insert(extra);
+            auto *type = dynamic_cast<THygienicRoomType *>(extra->GetHygienicRoomType());
+            // Both references in one write of the room.
+            room->BeginUpdate();
+            room->SetExtraLevel(extra);
+            room->SetExtraLevelHygienicRoomType(type ? type : NotAvailableHygienicRoomType());
+            room->EndUpdate();
+        }
+    });
 }
 
 void TInspection::drawTotal()
@@ -144,6 +308,7 @@ void TInspection::drawModified()
         if (TLevel *level = drawn->GetLevel(i))
             addSampleLevel(level, 0);
     }
+    MakeExtraLevels();
 }
 
 bool TInspection::MakeInspection(bool ToManualInput)
@@ -183,10 +348,14 @@ bool TInspection::MakeInspection(bool ToManualInput)
         drawModified();
     else if (available->GetCount() == GetInspectCount() || type == TSampleSizeType::ssTotalSample)
         drawTotal();
-    else if ((type == TSampleSizeType::ssSingleSample || type == TSampleSizeType::ssDoubleSample) && !stratified)
-        drawRandom(type == TSampleSizeType::ssDoubleSample ? 2 : 1);
-    // A stratified plan draws through the stratum quotas, which this unit does not yet serve: it
-    // draws nothing rather than an unstratified sample.
+    else if (type == TSampleSizeType::ssSingleSample || type == TSampleSizeType::ssDoubleSample) {
+        const int rounds = type == TSampleSizeType::ssDoubleSample ? 2 : 1;
+        if (stratified)
+            drawStratified(rounds);
+        else
+            drawRandom(rounds, false);
+        MakeExtraLevels();
+    }
 
     if (m_drawShortfall > 0)
         AddInfoToHistory(ResourceString("Too few eligible rooms for the sample, missing:") + QLatin1Char(' ') +
@@ -212,8 +381,16 @@ bool TInspection::MakeInspection(bool ToManualInput)
     SetInspected(false);
     if (ToManualInput)
         SetSampleState(TInspectionState::sSendToManualInput);
-    GetSampleLevelList()->SortList();
+    TSampleLevelList *rooms = GetSampleLevelList();
+    rooms->SortList();
+    rooms->SetSortOrder();
     SetActivePlanMode(plan->GetPlanMode());
+    for (int i = 0, n = rooms->GetCount(); i < n; ++i) {
+        if (scheme->GetHygienicInspection())
+            rooms->GetItems(i)->SetHygienicDefaultValues(false);
+        if (scheme->GetNIRInspection())
+            rooms->GetItems(i)->SetNIRDefaultValues();
+    }
     SetGenerateDateTime(Now());
     SetFileDateTime(0);
     return GetSampleLevelList()->GetCount() > 0;
@@ -236,7 +413,8 @@ TSampleLevel *TInspection::FindOrAddSampleLevel(std::int32_t RoomKey, std::int32
     if (level && level->GetLevelType() == TLevelType::ltRoom && !level->InActiveSelfOrParent() &&
         !LevelExists(level)) {
         TSampleLevel *room = addSampleLevel(level, Round);
-        Q_UNUSED(ExtraRoomKey) // the replacement room is set once sampled rooms keep one
+        if (TLevel *extra = ExtraRoomKey > 0 ? customer->GetLevelList()->GetLevel(ExtraRoomKey) : nullptr)
+            room->SetExtraLevel(extra);
         ActionHistory_AddingAction(TActionHistoryPropertyType::ahptErrorCorrection,
                                    correction + ResourceString("Adding Room") + QStringLiteral(" (") +
                                        QString::number(RoomKey) + QStringLiteral(") ") + level->GetIdentification() +

@@ -1,5 +1,6 @@
 #include "domain/quality/Inspections.h"
 
+#include "domain/core/MapperTransaction.h"
 #include "domain/core/PDInterface.h"
 #include "domain/core/ProcessVariables.h"
 #include "domain/core/Proxies.h"
@@ -19,17 +20,25 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
 namespace kv {
 
 #define KV_PUBLISH(Class, Name) kv::Published(#Name, &Class::Get##Name, &Class::Set##Name)
-KV_IMPLEMENT_CLASS(TStrataData, TBaseObject, KV_FACTORY(TStrataData), KV_PUBLISH(TStrataData, StrataOID),
-                   KV_PUBLISH(TStrataData, StrataID), KV_PUBLISH(TStrataData, StrataName),
-                   KV_PUBLISH(TStrataData, SpacesInStrata), KV_PUBLISH(TStrataData, CalculatedQuota),
-                   KV_PUBLISH(TStrataData, NeededQuotaAmount), KV_PUBLISH(TStrataData, PickedQuotaAmount))
-KV_IMPLEMENT_CLASS(TStrataDataList, TBaseList, KV_FACTORY(TStrataDataList))
+#define KV_PUBLISH_READ(Name) kv::Published(#Name, &TInspection::Get##Name)
+// The hygiene sums by kind and value; the level acceptance sums stay unpublished.
+#define KV_PUBLISH_HYGIENE_VALUE(K, V, Type) KV_PUBLISH_HYGIENE_##V(K, V)
+#define KV_PUBLISH_HYGIENE_HumanBio(K, V) , KV_PUBLISH_READ(Hyg##K##_##V)
+#define KV_PUBLISH_HYGIENE_DustVisible KV_PUBLISH_HYGIENE_HumanBio
+#define KV_PUBLISH_HYGIENE_DustHardlyVisible KV_PUBLISH_HYGIENE_HumanBio
+#define KV_PUBLISH_HYGIENE_WasteLooseDirtVisible KV_PUBLISH_HYGIENE_HumanBio
+#define KV_PUBLISH_HYGIENE_WasteLooseDirtHardlyVisible KV_PUBLISH_HYGIENE_HumanBio
+#define KV_PUBLISH_HYGIENE_Rejected KV_PUBLISH_HYGIENE_HumanBio
+#define KV_PUBLISH_HYGIENE_CheckHumanBio KV_PUBLISH_HYGIENE_HumanBio
+#define KV_PUBLISH_HYGIENE_HygienicLevelAcceptance(K, V)
+#define KV_PUBLISH_HYGIENE_KIND(K) KV_HYGIENE_SUM_VALUES(KV_PUBLISH_HYGIENE_VALUE, K)
 #define KV_PUBLISH_TIME(Name)                                                                      \
     kv::Published(#Name, &TInspection::Get##Name, &TInspection::Set##Name, TTypeKind::tkDateTime)
 KV_IMPLEMENT_CLASS(TInspection, TSampleObject, KV_FACTORY(TInspection),
@@ -49,8 +58,28 @@ KV_IMPLEMENT_CLASS(TInspection, TSampleObject, KV_FACTORY(TInspection),
                    KV_PUBLISH_TIME(FinalizationDateTime), KV_PUBLISH_TIME(PrintedResultDateTime),
                    KV_PUBLISH_TIME(ExportedResultDateTime), KV_PUBLISH(TInspection, Prop_StatisticalVersion),
                    KV_PUBLISH(TInspection, Prop_AreaTypeSetID), KV_PUBLISH(TInspection, Prop_AreaTypeSetName),
-                   KV_PUBLISH(TInspection, Prop_PlanTypeID), KV_PUBLISH(TInspection, Prop_PlanTypeName))
+                   KV_PUBLISH(TInspection, Prop_PlanTypeID), KV_PUBLISH(TInspection, Prop_PlanTypeName),
+                   KV_PUBLISH_TIME(ExportedResultDateTime), KV_PUBLISH_READ(RejectedOnINSTA800),
+                   KV_PUBLISH_READ(RejectedOnHygienic), KV_PUBLISH_READ(RejectedOnAddReq), KV_PUBLISH_READ(RejectedOnNIR),
+                   KV_PUBLISH_READ(RejectedAmountINSTA800), KV_PUBLISH_READ(RejectedAmountHygienic),
+                   KV_PUBLISH_READ(RejectedAmountAddReq), KV_PUBLISH_READ(RejectedAmountNIR),
+                   KV_PUBLISH_READ(AcceptedAmountINSTA800), KV_PUBLISH_READ(AcceptedAmountHygienic),
+                   KV_PUBLISH_READ(AcceptedAmountAddReq), KV_PUBLISH_READ(AcceptedAmountNIR),
+                   KV_PUBLISH_READ(InvTotalGreesEasy), KV_PUBLISH_READ(InvTotalGreesHard),
+                   KV_PUBLISH_READ(FloTotalGreesEasy), KV_PUBLISH_READ(FloTotalGreesHard),
+                   KV_PUBLISH_READ(WallTotalGreesEasy), KV_PUBLISH_READ(WallTotalGreesHard),
+                   KV_PUBLISH_READ(CeiTotalGreesHard), KV_PUBLISH_READ(InvAvgBigSpotsEasy),
+                   KV_PUBLISH_READ(InvAvgBigSpotsHard), KV_PUBLISH_READ(FloAvgBigSpotsEasy),
+                   KV_PUBLISH_READ(FloAvgBigSpotsHard), KV_PUBLISH_READ(WallAvgBigSpotsEasy),
+                   KV_PUBLISH_READ(WallAvgBigSpotsHard), KV_PUBLISH_READ(CeiAvgBigSpotsHard),
+                   KV_PUBLISH_READ(RejectedRoomsInventory), KV_PUBLISH_READ(RejectedRoomsFloor),
+                   KV_PUBLISH_READ(RejectedRoomsWall), KV_PUBLISH_READ(RejectedRoomsCeiling), KV_PUBLISH_READ(ImageCount)
+                   KV_SAMPLE_LEVEL_HYGIENE(KV_PUBLISH_HYGIENE_KIND))
 #undef KV_PUBLISH_TIME
+#undef KV_PUBLISH_READ
+#undef KV_PUBLISH_HYGIENE_KIND
+#undef KV_PUBLISH_HYGIENE_VALUE
+#undef KV_PUBLISH_HYGIENE_HygienicLevelAcceptance
 KV_IMPLEMENT_CLASS(THistoryInspection, TInspection, KV_FACTORY(THistoryInspection))
 KV_IMPLEMENT_CLASS(TInspectionList, TBaseList, KV_FACTORY(TInspectionList))
 KV_IMPLEMENT_CLASS(TInspectionPart, TSampleObject, KV_FACTORY(TInspectionPart), KV_PUBLISH(TInspectionPart, FileName))
@@ -470,8 +499,12 @@ void TInspection::FinishInspection(bool SetState)
     Init();
     m_inspected = true;
     TSampleLevelList *rooms = GetSampleLevelList();
-    for (int i = 0; rooms && i < rooms->GetCount(); ++i)
+    for (int i = 0; rooms && i < rooms->GetCount(); ++i) {
         DoNotifyEvent();
+        TSampleLevel *room = rooms->GetItems(i);
+        room->Finish();
+        room->SetResultFields();
+    }
     if (SetState)
         SetNewState();
     Update();
@@ -587,9 +620,36 @@ void TInspection::ModifyChildren(TCustomModifyer &Modifyer)
 
 void TInspection::AssignTo(TBaseObject *Source)
 {
-    if (auto *target = dynamic_cast<TInspection *>(Source))
-        target->CopyAttributs(this);
+    // Assign copies from Source into this inspection (never the other way round).
+    if (auto *source = dynamic_cast<TInspection *>(Source))
+        CopyAttributs(source);
     TSampleObject::AssignTo(Source);
+}
+
+bool TInspection::AnyDoublesInPreviousSampleLevelsNIRData()
+{
+    TSampleLevelList *rooms = GetSampleLevelList();
+    for (int i = 0, n = rooms->GetCount(); i < n; ++i) {
+        TInspectedNIRRiscPointList *points = rooms->GetItems(i)->GetInspectedNIRRiscPointList();
+        QSet<QString> seen;
+        for (int k = 0, m = points->GetCount(); k < m; ++k) {
+            const QString id = points->GetItems(k)->GetUserID();
+            if (seen.contains(id))
+                return true;
+            seen.insert(id);
+        }
+    }
+    return false;
+}
+
+void TInspection::ClearAllPreviousSampleLevelsNIRData()
+{
+    TSampleLevelList *rooms = GetSampleLevelList();
+    for (int i = 0, n = rooms->GetCount(); i < n; ++i) {
+        TInspectedNIRRiscPointList *points = rooms->GetItems(i)->GetInspectedNIRRiscPointList();
+        for (int k = points->GetCount() - 1; k >= 0; --k)
+            points->GetItems(k)->Delete();
+    }
 }
 
 void TInspection::CopyAttributs(TInspection *Source)
@@ -767,6 +827,16 @@ TDateTime TInspectionList::LastInspectionExportDateTime()
     for (int i = 0; i < GetCount(); ++i)
         latest = std::max(latest, GetItems(i)->GetExportedResultDateTime());
     return latest;
+}
+
+void TInspectionList::Import(TImportModifyer &Modifyer)
+{
+    // The imported inspections replace the list's in one transaction: a failed import keeps the
+    // old ones instead of leaving the plan with none.
+    RunListInTransaction(*this, [&] {
+        DeleteAll();
+        TBaseList::Import(Modifyer);
+    });
 }
 
 void TInspectionList::DeleteAllNotStarted()

@@ -10,11 +10,14 @@
 #include "domain/core/BaseLists.h"
 #include "domain/core/Proxies.h"
 #include "domain/quality/QualityProfiles.h"
+#include "domain/quality/SampleFamilies.h"
 #include "domain/quality/SampleObjects.h"
+#include "domain/vocabulary/DomainEnums.h"
 #include "domain/vocabulary/InspectionEnums.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace kv {
 
@@ -22,6 +25,7 @@ class TCustomer;
 class TLevel;
 class TSamplingPlan;
 class TSamplingScheme;
+class TSchemeLevelList;
 
 // A getter that loads first and a setter that stores a changed value.
 #define KV_SAMPLE_FIELD(Type, Name, Field)                                                         \
@@ -42,7 +46,8 @@ class TSampleLevel;
 class TSampleLevelList;
 
 // One stratum of a stratified draw: the grouping object it stands for (by key, user ID and name),
-// its rooms and the quota of the sample it was given and has drawn.
+// its rooms and the quota of the sample it was given and has drawn, and the inspection's result
+// totals over its own rooms.
 class TStrataData : public TBaseObject {
     KV_CLASS(TStrataData)
 public:
@@ -50,15 +55,62 @@ public:
     KV_SAMPLE_FIELD(std::int32_t, StrataOID, m_strataOID)
     KV_SAMPLE_FIELD(QString, StrataID, m_strataID)
     KV_SAMPLE_FIELD(QString, StrataName, m_strataName)
-    KV_SAMPLE_FIELD(std::int32_t, SpacesInStrata, m_spacesInStrata)
+    std::int32_t GetSpacesInStrata() const
+    {
+        EnsureInit();
+        return m_spacesInStrata;
+    }
+    // Only assigns: the count is stored with the stratum's next store.
+    void SetSpacesInStrata(std::int32_t Value)
+    {
+        Init();
+        m_spacesInStrata = Value;
+    }
     KV_SAMPLE_FIELD(double, CalculatedQuota, m_calculatedQuota)
     KV_SAMPLE_FIELD(std::int32_t, NeededQuotaAmount, m_neededQuotaAmount)
     KV_SAMPLE_FIELD(std::int32_t, PickedQuotaAmount, m_pickedQuotaAmount)
+
+    bool AnyFreeQuota() const { return GetPickedQuotaAmount() < GetNeededQuotaAmount(); }
+    double QuotaDiffs() const { return GetCalculatedQuota() - GetNeededQuotaAmount(); }
+    // Stores PickedQuotaAmount + 1 and answers it.
+    std::int32_t IncPickedQuotaAmount();
+
+    // --- Results over the stratum's rooms (the room list's totals for StrataOID; 0 without an
+    // owning inspection) ---------------------------------------------------------------------------
+#define KV_ENTRY(Name) std::int32_t Get##Name() const;
+    KV_STRATA_COUNTS(KV_ENTRY)
+#undef KV_ENTRY
+#define KV_ENTRY(E, S, Sfx, G, P)                                                                  \
+    std::int32_t Get##E##Sfx##SpacesRejected() const;                                              \
+    std::int32_t Get##E##Sfx##SpacesWithError() const;
+    KV_SURFACE_VERDICTS(KV_ENTRY)
+#undef KV_ENTRY
+#define KV_ENTRY(E, S)                                                                             \
+    std::int32_t Get##E##Gr1TotalError() const;                                                    \
+    std::int32_t Get##E##Gr1EasyTotalError() const;                                                \
+    std::int32_t Get##E##Gr1HardTotalError() const;                                                \
+    double Get##E##Gr2AvgErrorPct() const;
+    KV_SURFACE_NAMES(KV_ENTRY)
+#undef KV_ENTRY
+#define KV_ENTRY(E, S, Pn, P) double Get##E##Gr2##Pn##AvgErrorPct() const;
+    KV_GR2_AVERAGES(KV_ENTRY)
+#undef KV_ENTRY
+#define KV_ENTRY(P, S, K) double Get##P##K##Level() const;
+    KV_LEVEL_AVERAGES(KV_ENTRY)
+#undef KV_ENTRY
+#define KV_ENTRY(K)                                                                                \
+    std::int32_t GetHyg##K##AcceptedAsInteger() const;                                             \
+    std::int32_t GetHyg##K##RejectedAsInteger() const;
+    KV_SAMPLE_LEVEL_HYGIENE(KV_ENTRY)
+#undef KV_ENTRY
 
 protected:
     ~TStrataData() override = default;
 
 private:
+    // The room list of the inspection that owns the stratum's list; nullptr without one.
+    TSampleLevelList *rooms() const;
+
     std::int32_t m_strataOID = 0;
     QString m_strataID, m_strataName;
     std::int32_t m_spacesInStrata = 0;
@@ -66,7 +118,65 @@ private:
     std::int32_t m_neededQuotaAmount = 0, m_pickedQuotaAmount = 0;
 };
 
-KV_QUALITY_LIST(TStrataDataList, TStrataData)
+// An inspection's strata, sorted by StrataID (SortStrata), and the quota arithmetic of a
+// stratified draw.
+class TStrataDataList : public TBaseList {
+    KV_CLASS(TStrataDataList)
+public:
+    explicit TStrataDataList(TBaseObject *AOwner = nullptr);
+    TStrataData *GetItems(int Index) { return static_cast<TStrataData *>(GetItem(Index)); }
+
+    // The rooms to distribute over the strata (the inspection's count).
+    std::int32_t GetTotalQuotaAmount() const { return m_totalQuotaAmount; }
+    void SetTotalQuotaAmount(std::int32_t Value) { m_totalQuotaAmount = Value; }
+    std::int32_t GetSpacesInStrataSUM();
+    double GetNeededQuotaAmountSUM();
+    std::int32_t GetNoOfZeroStrata();
+
+    // The first stratum keyed by Key's OID (Key given) or Value; nullptr when none.
+    TStrataData *FindStrata(const TBaseObject *Key, std::int32_t Value);
+    TStrataData *FindStrataAsLevelValue(std::int32_t Value) { return FindStrata(nullptr, Value); }
+    // Counts one more room for the stratum of Key (-1 and empty texts for a missing object) / of
+    // Value, adding the stratum when it is new.
+    void AddStrataObject(const TBaseObject *Key);
+    void AddStrataObjectAsLevelValue(std::int32_t Value);
+    // Counts Level into its stratum for Type; false when Level has no key for Type (true, adding
+    // nothing, for sstrNone and sstrNIRHygieneLevels).
+    bool AddStrata(TLevel *Level, TSampleStratificationType Type);
+    // Whether Level's key for Type is Value; false without a key.
+    static bool CompareStrata(TLevel *Level, std::int32_t Value, TSampleStratificationType Type);
+    // Level's stratum key for Type: the key object's OID (-1 for a level lacking the object), the
+    // hygienic level as a number; none where the level has no key (ForAdding: the NIR profile asks
+    // for service information too).
+    static std::optional<std::int32_t> StrataKey(TLevel *Level, TSampleStratificationType Type,
+                                                 bool ForAdding = false);
+
+    static double RoundValue(TRoundType Type, double Value);
+    void CalcStrataQuotas();
+    void CalcQuotaFirstTime();
+    void ResetAllPickedQuotaAmount();
+    // Flag changes nothing (kept for the callers' form).
+    bool CalcQuotaAddStrata(bool Flag);
+    bool CalcQuotaReduceStrata(bool Flag, bool MoreThanOne);
+    // List positions, -1 for none; ties keep the first stratum in list order.
+    int HighestQuotasPart(bool MoreThanOne);
+    int LowestQuotasPart();
+    int FindMostSuitableStrataStrait();
+    // A draw weighted by the positive rounding remainders in thousandths (the process engine).
+    int FindMostSuitableStrataRandom();
+    int FindMostSuitableStrata(bool AtRandom)
+    {
+        return AtRandom ? FindMostSuitableStrataRandom() : FindMostSuitableStrataStrait();
+    }
+    // Missing strata first, then by StrataID in upper case (CompareTextEx: "9" before "10").
+    static int SortStrata(TBaseObject *A, TBaseObject *B);
+
+protected:
+    ~TStrataDataList() override = default;
+
+private:
+    std::int32_t m_totalQuotaAmount = 0;
+};
 // The inspection's copies of the NIR catalogue (NIRImpurities.h, NIRHygieneProfiles.h).
 class TQC_NIRImpurityList;
 class TQC_NIRRiscPointList;
@@ -192,6 +302,39 @@ public:
     // influence flag is set; else at the rejection number (or, for a double sample, at the second
     // one too).
     bool RejectedOnComponent(TInspectionType Kind, std::int32_t RejectedRooms) const;
+    // RejectedOnComponent with the rooms rejected on that kind over all rooms.
+    bool GetRejectedOnINSTA800() const;
+    bool GetRejectedOnHygienic() const;
+    bool GetRejectedOnAddReq() const;
+    bool GetRejectedOnNIR() const;
+    // Rooms rejected / accepted on one kind alone, over all rooms.
+    std::int32_t GetRejectedAmountINSTA800() const;
+    std::int32_t GetRejectedAmountHygienic() const;
+    std::int32_t GetRejectedAmountAddReq() const;
+    std::int32_t GetRejectedAmountNIR() const;
+    std::int32_t GetAcceptedAmountINSTA800() const;
+    std::int32_t GetAcceptedAmountHygienic() const;
+    std::int32_t GetAcceptedAmountAddReq() const;
+    std::int32_t GetAcceptedAmountNIR() const;
+    // The plan's stratification type; sstrNone without a plan.
+    TSampleStratificationType GetSampleStratificationType() const;
+
+    // --- Summaries of the room list (its functions of the same names) ---------------------------
+#define KV_ENTRY(Name) std::int32_t Get##Name() const;
+    KV_ENTRY(InvTotalGreesEasy) KV_ENTRY(InvTotalGreesHard) KV_ENTRY(FloTotalGreesEasy) KV_ENTRY(FloTotalGreesHard)
+    KV_ENTRY(WallTotalGreesEasy) KV_ENTRY(WallTotalGreesHard) KV_ENTRY(CeiTotalGreesHard)
+    KV_ENTRY(RejectedRoomsInventory) KV_ENTRY(RejectedRoomsFloor) KV_ENTRY(RejectedRoomsWall)
+    KV_ENTRY(RejectedRoomsCeiling) KV_ENTRY(ImageCount)
+#undef KV_ENTRY
+#define KV_ENTRY(Name) double Get##Name() const;
+    KV_ENTRY(InvAvgBigSpotsEasy) KV_ENTRY(InvAvgBigSpotsHard) KV_ENTRY(FloAvgBigSpotsEasy) KV_ENTRY(FloAvgBigSpotsHard)
+    KV_ENTRY(WallAvgBigSpotsEasy) KV_ENTRY(WallAvgBigSpotsHard) KV_ENTRY(CeiAvgBigSpotsHard)
+#undef KV_ENTRY
+#define KV_VALUE(K, V, Type) Type GetHyg##K##_##V() const;
+#define KV_ENTRY(K) KV_HYGIENE_SUM_VALUES(KV_VALUE, K)
+    KV_SAMPLE_LEVEL_HYGIENE(KV_ENTRY)
+#undef KV_ENTRY
+#undef KV_VALUE
 
     // --- Life cycle -----------------------------------------------------------------------------
     // Judges the rooms once inspected: awaiting results, rejected at the plan's rejection number
@@ -215,7 +358,8 @@ public:
     TPlanMode UpdatePlanModeForInspection();
     void AddHistoryNewDataImported();
     void AddInfoToHistory(const QString &Text);
-    bool AnyDoublesInPreviousSampleLevelsNIRData() { return false; }
+    // Some room holds two inspected risk points with the same UserID.
+    bool AnyDoublesInPreviousSampleLevelsNIRData();
 
     // --- Making the sample (InspectionMaking.cpp) -----------------------------------------------
     // Rooms to draw per round: the calculator's sample size for the plan's lot, the plan's mode for
@@ -239,9 +383,24 @@ public:
     // failed); nullptr when none could be added.
     TSampleLevel *FindOrAddSampleLevel(std::int32_t RoomKey, std::int32_t Round, std::int32_t ExtraRoomKey,
                                        bool &Added);
+    // The random draw of Rounds rounds without replacement rooms (MakeInspection's), the rooms
+    // added through the room list.
+    void MakeLevelSelectionListRandom(int Rounds) { drawRandom(Rounds, false); }
+    // Some sampled room has Level as its replacement.
+    bool ExtraLevelExists(const TBaseObject *Level);
+    // Gives every sampled room the first qualifying level near its own in the plan's available
+    // rooms as its replacement (forwards, then backwards); none found reads as "[Not Available]".
+    void MakeExtraLevels();
+    // The replacement of Room found from Start in one direction; nullptr when none qualifies.
+    TLevel *FindExtraLevel(TSampleLevel *Room, int Start, bool Backwards);
+    TLevel *GetExtraLevel(TSampleLevel *Room);
+    // Rebuilds the stratum list from the plan's available rooms and balances its quotas to the
+    // inspection's count.
+    void CalculateStrata();
     // How many rooms the last draw fell short of its count (eligible rooms ran out); 0 normally.
     std::int32_t GetDrawShortfall() const { return m_drawShortfall; }
-    void ClearAllPreviousSampleLevelsNIRData() {}
+    // Deletes every inspected risk point of every room, last first.
+    void ClearAllPreviousSampleLevelsNIRData();
 
     // --- Object framework -----------------------------------------------------------------------
     void AddChild(TBaseObject *Child) override;
@@ -262,11 +421,19 @@ private:
     std::int32_t countRooms(TInspectionState State, bool NotAwaiting);
     void retireInspectionFile();
     // The draws of MakeInspection; each adds to the room list through addSampleLevel.
-    void drawRandom(int Rounds);
+    void drawRandom(int Rounds, bool Stratified);
     void drawTotal();
     void drawModified();
+    void drawStratified(int Rounds);
+    // Adds the room at Position of the available rooms in Round when it is eligible and (for a
+    // stratified draw) a stratum with free quota takes it.
+    bool addAtPosition(TSchemeLevelList *Available, int Position, std::int32_t Round, bool Stratified);
     TSampleLevel *addSampleLevel(TLevel *Level, std::int32_t Round);
     bool eligibleForDraw(TLevel *Level);
+    // The sample's identities and replacements while a draw runs (InspectionMaking.cpp): the
+    // eligibility tests look them up instead of scanning the sample. Work runs with one in place.
+    struct TDrawIndex;
+    template <typename F> void withDrawIndex(F &&Work);
 
     mutable TOwned<TSampleLevelList> m_sampleLevels;
     TOwned<TStrataDataList> m_strata;
@@ -293,6 +460,7 @@ private:
     bool m_pendingTestResults = false;
     bool m_generatingFile = false;
     std::int32_t m_drawShortfall = 0;
+    TDrawIndex *m_drawIndex = nullptr; // set only for the length of a draw
     std::function<void(TInspection *)> m_notify;
 };
 
@@ -327,6 +495,8 @@ public:
     // The latest such time; 0 when none.
     TDateTime LastInspectionPrintResultDateTime();
     TDateTime LastInspectionExportDateTime();
+    // Replaces the inspections by the imported ones.
+    void Import(TImportModifyer &Modifyer) override;
     // Deletes (also from the database) every inspection that is not started or assigned, last
     // first.
     void DeleteAllNotStarted();

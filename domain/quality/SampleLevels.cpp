@@ -110,6 +110,21 @@ TLevel *NotAvailableLevel()
     return level;
 }
 
+THygienicRoomType *NotAvailableHygienicRoomType()
+{
+    // Like the level above: reachable for the whole run, never stored.
+    static THygienicRoomType *const type = [] {
+        auto *made = new THygienicRoomType();
+        made->SetPersistent(false);
+        made->SetOIDEx(-1);
+        made->SetLoaded(true);
+        made->SetTextEx(NotAvailableText());
+        made->SetUserIDEx(NotAvailableText());
+        return made;
+    }();
+    return type;
+}
+
 namespace {
 
 // The room type's value of each hygiene kind, in the records' order.

@@ -13,6 +13,8 @@
 #include "domain/quality/Inspections.h"
 
 #include <array>
+#include <optional>
+#include <stdexcept>
 
 namespace kv {
 
@@ -52,48 +54,6 @@ class ISampleCalc;
     X(Req_INSTAFloorGrp1) X(Req_INSTAFloorGrp2) X(Req_INSTAInventoryGrp1) X(Req_INSTAInventoryGrp2) \
     X(Req_INSTAWallGrp1) X(Req_INSTAWallGrp2) X(Req_INSTACeilingGrp1) X(Req_INSTACeilingGrp2)
 
-// The ten hygiene records in their fixed order (record name, kind class).
-#define KV_SAMPLE_LEVEL_HYGIENE(X)                                                                 \
-    X(PatientLight) X(Bedside) X(SinkAndFaucet) X(Screens) X(OtherSanitary) X(Grip) X(Table)       \
-    X(Stands) X(TechInst) X(OtherTechInst)
-
-// The per-surface verdicts and their figures: (surface name, surface, suffix, group, part). The
-// rejection, error and INSTA 800 verdict families all have exactly these members.
-#define KV_SURFACE_SUFFIXES(X, E, S)                                                               \
-    X(E, S, , grAll, ptBoth) X(E, S, Gr1, gr1, ptBoth) X(E, S, Gr2, gr2, ptBoth)                   \
-    X(E, S, Gr1Easy, gr1, ptEasy) X(E, S, Gr1Hard, gr1, ptHard) X(E, S, Gr2Hard, gr2, ptHard)
-#define KV_SURFACE_VERDICTS(X)                                                                     \
-    KV_SURFACE_SUFFIXES(X, Inventory, sfEquipment) X(Inventory, sfEquipment, Gr2Easy, gr2, ptEasy) \
-    KV_SURFACE_SUFFIXES(X, Floor, sfFloor) X(Floor, sfFloor, Gr2Easy, gr2, ptEasy)                 \
-    KV_SURFACE_SUFFIXES(X, Wall, sfWall) X(Wall, sfWall, Gr2Easy, gr2, ptEasy)                     \
-    KV_SURFACE_SUFFIXES(X, Ceiling, sfLoft)
-// The group verdicts as 0 or 1: (surface name, surface, group name, group, part name, part); the
-// ceiling has no easy forms.
-#define KV_GROUP_PARTS(X, E, S, G, GV, EASY)                                                       \
-    X(E, S, G, GV, , ptBoth) EASY(X(E, S, G, GV, Easy, ptEasy)) X(E, S, G, GV, Hard, ptHard)
-#define KV_WITH(...) __VA_ARGS__
-#define KV_WITHOUT(...)
-#define KV_GROUP_INTEGERS(X)                                                                       \
-    KV_GROUP_PARTS(X, Inventory, sfEquipment, Grp1, gr1, KV_WITH)                                  \
-    KV_GROUP_PARTS(X, Inventory, sfEquipment, Grp2, gr2, KV_WITH)                                  \
-    KV_GROUP_PARTS(X, Floor, sfFloor, Grp1, gr1, KV_WITH) KV_GROUP_PARTS(X, Floor, sfFloor, Grp2, gr2, KV_WITH) \
-    KV_GROUP_PARTS(X, Wall, sfWall, Grp1, gr1, KV_WITH) KV_GROUP_PARTS(X, Wall, sfWall, Grp2, gr2, KV_WITH) \
-    KV_GROUP_PARTS(X, Ceiling, sfLoft, Grp1, gr1, KV_WITHOUT)                                      \
-    KV_GROUP_PARTS(X, Ceiling, sfLoft, Grp2, gr2, KV_WITHOUT)
-// The counts of a record read through the room: (prefix, surface, record property); the ceiling
-// has its hard part only.
-#define KV_SCALE_COUNTS_BOTH(X, P, S)                                                              \
-    X(P, S, BigSpotsEasy) X(P, S, BigSpotsHard) X(P, S, BigSpotsLevel) X(P, S, DustEasy)           \
-    X(P, S, DustHard) X(P, S, GarbageEasy) X(P, S, GarbageHard) X(P, S, GreesLevel)                \
-    X(P, S, SmallSpotsEasy) X(P, S, SmallSpotsHard) X(P, S, TotalGreesEasy) X(P, S, TotalGreesHard)
-#define KV_SCALE_COUNTS(X)                                                                         \
-    KV_SCALE_COUNTS_BOTH(X, Inv, sfEquipment) KV_SCALE_COUNTS_BOTH(X, Flo, sfFloor)                \
-    KV_SCALE_COUNTS_BOTH(X, Wall, sfWall) X(Cei, sfLoft, BigSpotsHard) X(Cei, sfLoft, BigSpotsLevel) \
-    X(Cei, sfLoft, DustHard) X(Cei, sfLoft, GarbageHard) X(Cei, sfLoft, GreesLevel)                \
-    X(Cei, sfLoft, SmallSpotsHard) X(Cei, sfLoft, TotalGreesHard)
-// (prefix, surface)
-#define KV_SURFACE_PREFIXES(X) X(Inv, sfEquipment) X(Flo, sfFloor) X(Wall, sfWall) X(Cei, sfLoft)
-#define KV_SURFACE_NAMES(X) X(Inventory, sfEquipment) X(Floor, sfFloor) X(Wall, sfWall) X(Ceiling, sfLoft)
 
 class TSampleLevel : public TBaseObject {
     KV_CLASS(TSampleLevel)
@@ -431,9 +391,163 @@ private:
     std::array<std::int32_t, ResultLevelCount> m_resultLevels{};
 };
 
-KV_QUALITY_LIST(TSampleLevelList, TSampleLevel)
+// The sampled rooms of one inspection, kept in level-tree order, and the result totals over them.
+// Totals that take a stratum key count the rooms of that stratum only (-1 is the stratum of rooms
+// lacking the key object); no key counts all rooms. Nothing is cached: every call walks the rooms.
+class TSampleLevelList : public TBaseList {
+    KV_CLASS(TSampleLevelList)
+public:
+    using TStrataKey = std::optional<std::int32_t>;
+    // Keeps its rooms in the order they are added or sorted into (SortList).
+    explicit TSampleLevelList(TBaseObject *AOwner = nullptr);
+    TSampleLevel *GetItems(int Index) { return static_cast<TSampleLevel *>(GetItem(Index)); }
+    TInspection *Inspection() const;
+
+    // Adds a room made from Level in SampleRound, with the level's texts and context copied;
+    // stored once. Answers its index.
+    int AddASampleLevel(TLevel *Level, std::int32_t SampleRound);
+    // The first room whose Level has OID; nullptr when none.
+    TSampleLevel *GetSampleByLevelOID(std::int32_t OID);
+    // The first room that stands for Level (its extra level while in use, else its own level).
+    TSampleLevel *SampleRoomExistsReturn(const TBaseObject *Level);
+    bool SampleRoomExists(const TBaseObject *Level) { return SampleRoomExistsReturn(Level) != nullptr; }
+    bool LevelRejectedInInspection(const TBaseObject *Level);
+    // sAccepted only (not without inspection, not awaiting results).
+    bool LevelAcceptedInInspection(const TBaseObject *Level);
+    // SortIndex 1, 2, 3 ... in list order (not while the list is being deleted).
+    void SetSortOrder();
+    // Sorts by SortLevel with the tolerant merge sort: the order is no strict weak ordering
+    // (unrelated levels of different types compare equal), so the base list's sort is not used.
+    void SortList();
+    static int SortLevel(TBaseObject *A, TBaseObject *B);
+    static int ListSortName(TBaseObject *L1, TBaseObject *L2);
+    static int CompareUserNumber(TLevel *L1, TLevel *L2);
+
+    // Whether a room in State counts as inspected (accepted, rejected, awaiting results, accepted
+    // without inspection); accepted is SampleStateAccepted.
+    static bool StateInspected(TInspectionState State);
+
+    // --- Stratum selection ------------------------------------------------------------------------
+    // The stratum key of the room at Index (-1 without a room or key object).
+    std::int32_t GetStrataOID(int Index);
+    bool ItemInStrata(int Index, TStrataKey Strata);
+
+    // --- Totals (S: by stratum key) ------------------------------------------------------------------
+#define KV_ENTRY(Name) std::int32_t Name(TStrataKey Strata = {});
+    KV_STRATA_COUNTS(KV_ENTRY)
+#undef KV_ENTRY
+#define KV_ENTRY(E, S, Sfx, G, P)                                                                  \
+    std::int32_t E##Sfx##SpacesRejected(TStrataKey Strata = {})                                    \
+    {                                                                                              \
+        return countRooms(Strata, [](TSampleLevel *R) { return !R->AcceptedSurface(TSampleLevel::S, TSampleLevel::G, TSampleLevel::P); }); \
+    }                                                                                              \
+    std::int32_t E##Sfx##SpacesWithError(TStrataKey Strata = {})                                   \
+    {                                                                                              \
+        return countRooms(Strata, [](TSampleLevel *R) { return R->SurfaceError(TSampleLevel::S, TSampleLevel::G, TSampleLevel::P); }); \
+    }
+    KV_SURFACE_VERDICTS(KV_ENTRY)
+#undef KV_ENTRY
+#define KV_ENTRY(E, S)                                                                             \
+    std::int32_t E##Gr1TotalError(TStrataKey Strata = {}) { return gr1Total(Strata, TSampleLevel::S, TSampleLevel::ptBoth); } \
+    std::int32_t E##Gr1EasyTotalError(TStrataKey Strata = {}) { return gr1Total(Strata, TSampleLevel::S, TSampleLevel::ptEasy); } \
+    std::int32_t E##Gr1HardTotalError(TStrataKey Strata = {}) { return gr1Total(Strata, TSampleLevel::S, TSampleLevel::ptHard); } \
+    double E##Gr2AvgErrorPct(TStrataKey Strata = {}) { return gr2Average(Strata, TSampleLevel::S, TSampleLevel::ptBoth); }
+    KV_SURFACE_NAMES(KV_ENTRY)
+#undef KV_ENTRY
+#define KV_ENTRY(E, S, Pn, P)                                                                      \
+    double E##Gr2##Pn##AvgErrorPct(TStrataKey Strata = {}) { return gr2Average(Strata, TSampleLevel::S, TSampleLevel::P); }
+    KV_GR2_AVERAGES(KV_ENTRY)
+#undef KV_ENTRY
+#define KV_ENTRY(P, S, K)                                                                          \
+    double P##K##Level(TStrataKey Strata = {}) { return levelAverage(Strata, &TSampleLevel::Get##P##K##Level); }
+    KV_LEVEL_AVERAGES(KV_ENTRY)
+#undef KV_ENTRY
+#define KV_ENTRY(K)                                                                                \
+    std::int32_t Hyg##K##AcceptedAsInteger(TStrataKey Strata = {}) { return hygieneCount(Strata, TSampleLevel::hk##K, true); } \
+    std::int32_t Hyg##K##RejectedAsInteger(TStrataKey Strata = {}) { return hygieneCount(Strata, TSampleLevel::hk##K, false); }
+    KV_SAMPLE_LEVEL_HYGIENE(KV_ENTRY)
+#undef KV_ENTRY
+
+    // --- Over all rooms (0 / false while the list is being deleted) ------------------------------
+    // The ten kinds' values: positive HumanBio values summed, the other numbers summed, the two
+    // Booleans true when any room's record has them.
+#define KV_VALUE(K, V, Type) Type GetHyg##K##_##V();
+#define KV_ENTRY(K) KV_HYGIENE_SUM_VALUES(KV_VALUE, K)
+    KV_SAMPLE_LEVEL_HYGIENE(KV_ENTRY)
+#undef KV_ENTRY
+#undef KV_VALUE
+#define KV_ENTRY(P, S, Prop)                                                                       \
+    std::int32_t Get##P##Prop() { return sumRooms({}, [](TSampleLevel *R) { return R->Get##P##Prop(); }); }
+    KV_ENTRY(Wall, sfWall, TotalGreesHard) KV_ENTRY(Wall, sfWall, TotalGreesEasy)
+    KV_ENTRY(Flo, sfFloor, TotalGreesHard) KV_ENTRY(Flo, sfFloor, TotalGreesEasy)
+    KV_ENTRY(Inv, sfEquipment, TotalGreesHard) KV_ENTRY(Inv, sfEquipment, TotalGreesEasy)
+    KV_ENTRY(Cei, sfLoft, TotalGreesHard)
+#undef KV_ENTRY
+    // The positive values summed over the number of rooms.
+#define KV_ENTRY(P, Prop) double Get##P##Avg##Prop() { return positiveAverage(&TSampleLevel::Get##P##Prop); }
+    KV_ENTRY(Inv, BigSpotsHard) KV_ENTRY(Inv, BigSpotsEasy) KV_ENTRY(Wall, BigSpotsHard) KV_ENTRY(Wall, BigSpotsEasy)
+    KV_ENTRY(Flo, BigSpotsHard) KV_ENTRY(Flo, BigSpotsEasy) KV_ENTRY(Cei, BigSpotsHard)
+#undef KV_ENTRY
+    std::int32_t GetImageCount();
+    std::int32_t GetRejectedRoomsInventory();
+    std::int32_t GetRejectedRoomsCeiling();
+    std::int32_t GetRejectedRoomsFloor();
+    std::int32_t GetRejectedRoomsWall();
+
+protected:
+    ~TSampleLevelList() override = default;
+
+private:
+    // The stratification type the keys are read with (the inspection's).
+    TSampleStratificationType strataType() const;
+    // Calls F for every room of the stratum (all rooms without a key).
+    template <typename F> void forRooms(TStrataKey Strata, F &&Visit);
+    template <typename F> std::int32_t countRooms(TStrataKey Strata, F &&Test);
+    // A checked sum: an overflow raises an error.
+    template <typename F> std::int32_t sumRooms(TStrataKey Strata, F &&Value);
+    std::int32_t gr1Total(TStrataKey Strata, TSampleLevel::TSurface Surface, TSampleLevel::TPart Part);
+    double gr2Average(TStrataKey Strata, TSampleLevel::TSurface Surface, TSampleLevel::TPart Part);
+    double levelAverage(TStrataKey Strata, std::int32_t (TSampleLevel::*Value)() const);
+    double positiveAverage(std::int32_t (TSampleLevel::*Value)() const);
+    std::int32_t hygieneCount(TStrataKey Strata, TSampleLevel::THygieneKind Kind, bool Accepted);
+    std::int32_t hygieneSum(TSampleLevel::THygieneKind Kind, std::int32_t (TSampleHygienic::*Value)() const,
+                            bool PositiveOnly);
+    bool hygieneAny(TSampleLevel::THygieneKind Kind, bool (TSampleHygienic::*Value)() const);
+};
 
 // The process-wide "[Not Available]" level (OID -1, never stored).
 TLevel *NotAvailableLevel();
+// The process-wide "[Not Available]" hygienic room type (OID -1, UserID and name "[Not Available]",
+// never stored): the replacement type of a replacement room without one.
+THygienicRoomType *NotAvailableHygienicRoomType();
+
+} // namespace kv
+
+namespace kv {
+
+template <typename F> void TSampleLevelList::forRooms(TStrataKey Strata, F &&Visit)
+{
+    const int n = GetCount();
+    for (int i = 0; i < n; ++i)
+        if (ItemInStrata(i, Strata))
+            Visit(GetItems(i));
+}
+
+template <typename F> std::int32_t TSampleLevelList::countRooms(TStrataKey Strata, F &&Test)
+{
+    std::int32_t count = 0;
+    forRooms(Strata, [&](TSampleLevel *Room) { count += Test(Room) ? 1 : 0; });
+    return count;
+}
+
+template <typename F> std::int32_t TSampleLevelList::sumRooms(TStrataKey Strata, F &&Value)
+{
+    std::int32_t sum = 0;
+    forRooms(Strata, [&](TSampleLevel *Room) {
+        if (__builtin_add_overflow(sum, std::int32_t(Value(Room)), &sum))
+            throw std::overflow_error("Integer overflow in a sum of sampled rooms");
+    });
+    return sum;
+}
 
 } // namespace kv

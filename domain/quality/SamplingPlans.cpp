@@ -44,6 +44,17 @@ int WeekDayOfBit(std::uint8_t Bit)
     return 0;
 }
 
+std::uint8_t DaysTextToSet(const QString &Text)
+{
+    // Monday first, as the bits run.
+    static const char *const days[] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
+    std::uint8_t set = 0;
+    for (int k = 0; k < 7; ++k)
+        if (Text.contains(ResourceString(days[k])))
+            set |= std::uint8_t(2u << k);
+    return set;
+}
+
 namespace {
 
 using S = TInspectionState;
@@ -299,6 +310,29 @@ void TSamplingPlan::LoadGrouping(const QString &QualityProfileID, const QString 
             m_groupingObject = CreateEmptyObject(nullptr, GroupObjectID);
     }
     m_hygienicLevel = HygienicLevel;
+}
+
+void TSamplingPlan::AssignTo(TBaseObject *Source)
+{
+    if (auto *source = dynamic_cast<TSamplingPlan *>(Source)) {
+        Init();
+        m_ac = source->GetAC();
+        m_rc = source->GetRC();
+        m_ac2 = source->GetAC2();
+        m_rc2 = source->GetRC2();
+        m_aql = source->GetAQL();
+        m_pr = source->GetPR();
+        m_cr = source->GetCR();
+        m_levelCount = source->GetLevelCount();
+        m_planMode = source->GetPlanMode();
+        SetAssociation(m_inspector, source->GetInspector());
+        SetAssociation(m_qualityProfile, source->GetXQualityProfile());
+        SetAssociation(m_hygienicRoomType, source->GetHygienicRoomType());
+        SetAssociation(m_groupingObject, source->GetGroupingObject());
+        SetHygienicLevel(source->GetHygienicLevel());
+        GetInspectionList()->Assign(source->GetInspectionList());
+    }
+    TSampleObject::AssignTo(Source);
 }
 
 // --- Switching -----------------------------------------------------------------------------------

@@ -28,6 +28,9 @@ using TSampleCalcType = TSet<TSampleCalcTypeFlag>;
 std::uint8_t WeekDayBit(int DayOfWeek);
 // The DayOfWeek of a single bit; 0 for anything else.
 int WeekDayOfBit(std::uint8_t Bit);
+// The set of the days whose abbreviation ("Mo", "Tu", "We", "Th", "Fr", "Sa", "Su", translated)
+// occurs anywhere in Text.
+std::uint8_t DaysTextToSet(const QString &Text);
 
 class TSamplingPlan : public TSampleObject {
     KV_CLASS(TSamplingPlan)
@@ -140,6 +143,9 @@ public:
     void Notification(TBaseObject *Partner, TOperation Operation) override;
     void DropReference(TBaseObject *Partner) override;
     void ClearAssociations() override;
+    // Takes Source's numbers, lot size, mode, grouping references and hygienic level, and a copy
+    // of its inspections.
+    void AssignTo(TBaseObject *Source) override;
 
 protected:
     // Frees the placeholders the plan was loaded with.

@@ -1,4 +1,5 @@
 #include "domain/quality/SchemeLevelLists.h"
+#include "domain/quality/TolerantSort.h"
 
 #include "domain/helpers/TextHelpers.h"
 #include "domain/levels/Levels.h"
@@ -107,38 +108,18 @@ int TSchemeLevelList::CountQualityProfile(const TQualityProfile *Profile)
 
 void TSchemeLevelList::Sort()
 {
-    // Bottom-up merge sort of positions over keys read once per entry: every pass writes each
-    // position exactly once, so the list is a permutation of itself after any pass whatever the
-    // comparison answers, and no scan can run past a run's end.
-    const std::size_t n = std::size_t(GetCount()); // a stored bowl loads first
-
+    // Keys read once per entry; the sort tolerates the order's inconsistencies.
+    GetCount(); // a stored bowl loads first
+    std::vector<TSchemeLevelSort::TKey> keys;
+    keys.reserve(m_items.size());
     try {
-        std::vector<TSchemeLevelSort::TKey> keys;
-        keys.reserve(n);
         for (TBaseObject *item : m_items)
             keys.push_back(TSchemeLevelSort::KeyOf(item));
-        std::vector<std::size_t> from(n), to(n);
-        for (std::size_t i = 0; i < n; ++i)
-            from[i] = i;
-        const TItems original(m_items);
-        for (std::size_t width = 1; width < n; width *= 2) {
-            for (std::size_t left = 0; left < n; left += 2 * width) {
-                const std::size_t mid = std::min(left + width, n), right = std::min(left + 2 * width, n);
-                std::size_t i = left, j = mid, k = left;
-                while (i < mid && j < right)
-                    to[k++] = TSchemeLevelSort::Compare(keys[from[j]], keys[from[i]]) < 0 ? from[j++] : from[i++];
-                while (i < mid)
-                    to[k++] = from[i++];
-                while (j < right)
-                    to[k++] = from[j++];
-            }
-            from.swap(to);
-            for (std::size_t p = 0; p < n; ++p)
-                m_items[p] = original[from[p]];
-        }
     } catch (const std::exception &) {
-        // The order of the last whole pass stands.
+        SetNeedSort(false);
+        return;
     }
+    TolerantMergeSort(m_items, keys, &TSchemeLevelSort::Compare);
     SetNeedSort(false);
 }
 

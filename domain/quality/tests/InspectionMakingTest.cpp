@@ -1,6 +1,6 @@
 // Making an inspection: the count, the draws that always end, the copied numbers, a re-make with
 // nothing to draw, and rooms added when results name a room that was not drawn.
-#include "domain/quality/tests/SamplingFixture.h"
+#include "domain/quality/tests/SampleLevelFixture.h"
 
 #include "domain/quality/SampleLevels.h"
 
@@ -11,8 +11,9 @@ namespace {
 
 using S = TInspectionState;
 
-class InspectionMaking : public SamplingTest {
+class InspectionMaking : public SampleLevelTest {
 protected:
+    InspectionMaking() { scheme->SetINSTA800Inspection(false); }
     // Rooms, a joint plan over them and its first inspection.
     TInspection *planned(int Rooms, TSampleSizeType Type = TSampleSizeType::ssSingleSample)
     {
@@ -159,6 +160,161 @@ TEST_F(InspectionMaking, ResultsNamingAnUndrawnRoomAddItOrSayWhyNot)
     EXPECT_TRUE(i->GetActionHistory().contains(QStringLiteral("Correction: Unknown ref., could not add 987654")));
     // The building is no room.
     EXPECT_EQ(i->FindOrAddSampleLevel(building->GetOID(), 0, -1, added), nullptr);
+}
+
+// Floors of the building with rooms numbered in order, a joint plan over all of them and its
+// first inspection; Profiles, when given, cycle over the rooms of each floor.
+class ReplacementRooms : public InspectionMaking {
+protected:
+    TInspection *floors(std::initializer_list<int> RoomsPerFloor, std::vector<TQualityProfile *> Profiles = {})
+    {
+        int floorNumber = 0;
+        for (int count : RoomsPerFloor) {
+            TLevel *f = building->GetLevelList()->Add(TLevelType::ltFloor);
+            f->SetUserNumber(QString::number(++floorNumber));
+            std::vector<TLevel *> onFloor;
+            for (int k = 0; k < count; ++k) {
+                TLevel *level = f->GetLevelList()->Add(TLevelType::ltRoom);
+                level->SetAreaNetto(10);
+                level->SetUserNumber(QString::number(k + 1));
+                level->SetUserID(QStringLiteral("F%1R%2").arg(floorNumber).arg(k + 1));
+                level->SetText(level->GetUserID());
+                if (!Profiles.empty())
+                    level->GetServiceInfo()->SetQualityProfile(Profiles[std::size_t(k) % Profiles.size()]);
+                mappers.Update(level);
+                onFloor.push_back(level);
+            }
+            perFloor.push_back(onFloor);
+        }
+        mappers.Update(nullptr);
+        scheme->SetSplittingType(TSampleSplittingType::ssplJOINT);
+        scheme->AddAllAvailableRoomsToBowl();
+        EXPECT_TRUE(scheme->NewMakeSamplingPlans());
+        p = scheme->GetSamplingPlanList()->GetSamplingPlan(0);
+        p->SetAQL(2.5);
+        p->GetAvailablePlanLevelList()->Sort();
+        return p->SetInspection(EncodeDate(2026, 5, 4));
+    }
+    TSampleLevel *sample(TInspection *I, TLevel *Level)
+    {
+        TSampleLevelList *rooms = I->GetSampleLevelList();
+        return rooms->GetItems(rooms->AddASampleLevel(Level, 0));
+    }
+    std::vector<std::vector<TLevel *>> perFloor;
+};
+
+TEST_F(ReplacementRooms, TheFirstRoomLooksForwardsTheLastBackwardsALoneRoomFindsNone)
+{
+    TInspection *i = floors({4, 1});
+    TSampleLevel *first = sample(i, perFloor[0][0]);
+    TSampleLevel *last = sample(i, perFloor[0][3]);
+    TSampleLevel *alone = sample(i, perFloor[1][0]);
+    i->MakeExtraLevels();
+    EXPECT_EQ(first->GetExtraLevel(), perFloor[0][1]);
+    EXPECT_EQ(last->GetExtraLevel(), perFloor[0][2]);
+    EXPECT_FALSE(alone->ExtraLevelSet());
+    EXPECT_EQ(alone->GetExtraLevel()->GetText(), QStringLiteral("[Not Available]"));
+    // A replacement without a hygienic room type is given the "[Not Available]" type.
+    ASSERT_TRUE(first->GetExtraLevelHygienicRoomType());
+    EXPECT_EQ(first->GetExtraLevelHygienicRoomType()->GetUserID(), QStringLiteral("[Not Available]"));
+    EXPECT_TRUE(i->ExtraLevelExists(perFloor[0][1]));
+    EXPECT_FALSE(i->ExtraLevelExists(perFloor[0][0]));
+}
+
+TEST_F(ReplacementRooms, UnderQualityProfileStrataTheReplacementSharesTheProfile)
+{
+    TQualityProfile *gold = namedProfile(QStringLiteral("GOLD")), *silver = namedProfile(QStringLiteral("SILVER"));
+    TInspection *i = floors({4}, {gold, silver});
+    scheme->SetStratificationType(TSampleStratificationType::sstrQualityProfiles);
+    TSampleLevel *room = sample(i, perFloor[0][0]);
+    i->MakeExtraLevels();
+    EXPECT_EQ(room->GetExtraLevel(), perFloor[0][2]);
+
+    scheme->SetStratificationType(TSampleStratificationType::sstrBuildings);
+    room->SetExtraLevel(nullptr);
+    i->MakeExtraLevels();
+    EXPECT_EQ(room->GetExtraLevel(), perFloor[0][1]);
+}
+
+TEST_F(InspectionMaking, ALotAsLargeAsTheSampleIsTakenWholeInListOrder)
+{
+    // The calculator's smallest lots with a sample of the whole lot.
+    TInspection *i = planned(5);
+    ASSERT_EQ(i->GetInspectCount(), 5);
+    int draws = 0;
+    TRandomEngine::Instance().SetSource([&draws](int) {
+        ++draws;
+        return 0;
+    });
+    ASSERT_TRUE(i->MakeInspection(false));
+    EXPECT_EQ(draws, 0);
+    TSchemeLevelList *available = p->GetAvailablePlanLevelList();
+    ASSERT_EQ(i->GetSampleLevelList()->GetCount(), 5);
+    for (int k = 0; k < 5; ++k) {
+        TSampleLevel *room = i->GetSampleLevelList()->GetItems(k);
+        EXPECT_EQ(room->GetLevel(), available->GetLevel(k)) << k;
+        EXPECT_EQ(room->GetSortIndex(), k + 1);
+        EXPECT_FALSE(room->ExtraLevelSet()) << k;
+    }
+}
+
+TEST_F(InspectionMaking, AStratifiedPlanDrawsItsQuotasFromEachStratum)
+{
+    TQualityProfile *gold = namedProfile(QStringLiteral("GOLD")), *silver = namedProfile(QStringLiteral("SILVER"));
+    TInspection *i = planned(40);
+    for (std::size_t k = 0; k < made.size(); ++k)
+        made[k]->GetServiceInfo()->SetQualityProfile(k < 30 ? gold : silver);
+    scheme->SetStratificationType(TSampleStratificationType::sstrQualityProfiles);
+    const int count = i->GetInspectCount();
+    ASSERT_GT(count, 2);
+    ASSERT_TRUE(i->MakeInspection(false));
+    i->SetInspected(true);
+    TStrataDataList *strata = i->GetStrataDataList();
+    ASSERT_EQ(strata->GetCount(), 2);
+    EXPECT_EQ(strata->GetNeededQuotaAmountSUM(), count);
+    EXPECT_EQ(i->GetSampleLevelList()->GetCount(), count);
+    for (int k = 0; k < strata->GetCount(); ++k) {
+        TStrataData *stratum = strata->GetItems(k);
+        EXPECT_EQ(stratum->GetPickedQuotaAmount(), stratum->GetNeededQuotaAmount());
+        EXPECT_EQ(stratum->GetTotalSpacesInspected(), stratum->GetPickedQuotaAmount());
+    }
+    EXPECT_EQ(strata->FindStrata(gold, 0)->GetSpacesInStrata(), 30);
+    for (int k = 0; k < i->GetSampleLevelList()->GetCount(); ++k) {
+        TSampleLevel *room = i->GetSampleLevelList()->GetItems(k);
+        ASSERT_TRUE(room->GetStrataData());
+        EXPECT_EQ(room->GetStrataData()->GetStrataOID(), room->GetLevel()->GetServiceInfo()->GetQualityProfile()->GetOID());
+    }
+}
+
+// Asked for more rooms than are eligible, a draw ends with those there are and says so.
+class ShortDraws : public InspectionMaking, public testing::WithParamInterface<bool> {};
+
+TEST_P(ShortDraws, EndWithTheRoomsThereAre)
+{
+    TInspection *i = planned(40);
+    if (GetParam())
+        scheme->SetStratificationType(TSampleStratificationType::sstrBuildings);
+    for (std::size_t k = 3; k < made.size(); ++k)
+        made[k]->SetInActive(true);
+    const int count = i->GetInspectCount();
+    ASSERT_GT(count, 3);
+    ASSERT_TRUE(i->MakeInspection(false));
+    EXPECT_EQ(i->GetSampleLevelList()->GetCount(), 3);
+    EXPECT_EQ(i->GetDrawShortfall(), count - 3);
+    EXPECT_TRUE(i->GetActionHistory().contains(QStringLiteral("missing: %1").arg(count - 3)));
+}
+INSTANTIATE_TEST_SUITE_P(RandomAndStratified, ShortDraws, testing::Bool());
+
+TEST_F(InspectionMaking, AReMakeWithNothingToDrawKeepsItsStrata)
+{
+    TInspection *i = planned(40);
+    scheme->SetStratificationType(TSampleStratificationType::sstrBuildings);
+    ASSERT_TRUE(i->MakeInspection(false));
+    ASSERT_EQ(i->GetStrataDataList()->GetCount(), 1);
+    p->SetAQL(0);
+    EXPECT_FALSE(i->MakeInspection(false));
+    EXPECT_EQ(i->GetStrataDataList()->GetCount(), 1);
+    EXPECT_GT(i->GetSampleLevelList()->GetCount(), 0);
 }
 
 } // namespace

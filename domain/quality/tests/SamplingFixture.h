@@ -6,6 +6,7 @@
 #include "domain/quality/SampleLevels.h"
 #include "domain/quality/SamplingSchemes.h"
 #include "domain/quality/tests/QualityFixture.h"
+#include "domain/timestandards/RoomGrps.h"
 
 namespace kv::test {
 
@@ -17,7 +18,9 @@ protected:
                  {&TSamplingScheme::StaticClassInfo(), &TSamplingSchemeList::StaticClassInfo()},
                  {&TSamplingPlan::StaticClassInfo(), &TSamplingPlanList::StaticClassInfo()},
                  {&TInspection::StaticClassInfo(), &TInspectionList::StaticClassInfo()},
-                 {&TSampleLevel::StaticClassInfo(), &TSampleLevelList::StaticClassInfo()}}) {
+                 {&TSampleLevel::StaticClassInfo(), &TSampleLevelList::StaticClassInfo()},
+                 {&TStrataData::StaticClassInfo(), &TStrataDataList::StaticClassInfo()},
+                 {&TRoomGrp::StaticClassInfo(), &TRoomGrpList::StaticClassInfo()}}) {
             mappers.AddProxy(*cls, list);
             registered.push_back(cls);
         }

@@ -146,5 +146,14 @@ TEST_F(SamplingPlans, ANewInspectionIsNamedByItsDate)
     EXPECT_EQ(p->GetInspectionList()->GetCount(), 1);
 }
 
+TEST(WeekDays, DayAbbreviationsAnywhereInTheTextSetTheirBits)
+{
+    EXPECT_EQ(DaysTextToSet(QStringLiteral("Mo, We, Su")), 2 + 8 + 128);
+    EXPECT_EQ(DaysTextToSet(QStringLiteral("SaTuFrTh")), 64 + 4 + 32 + 16);
+    EXPECT_EQ(DaysTextToSet(QString()), 0);
+    for (int day = 1; day <= 7; ++day)
+        EXPECT_EQ(WeekDayOfBit(WeekDayBit(day)), day);
+}
+
 } // namespace
 } // namespace kv::test
