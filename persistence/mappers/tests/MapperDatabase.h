@@ -97,6 +97,26 @@ public:
     // Makes the user database's tables (on the server the log-on has made them).
     virtual void VerifyUserDatabase() {}
     TProxyObject &MapperOf(const TClassInfo &Class) { return static_cast<TProxyObject &>(*List->GetProxy(&Class)); }
+    // A new object of C made by its mapper, given Owner, not yet written.
+    template <typename C> C *Make(TBaseObject *Owner = nullptr)
+    {
+        auto *obj = static_cast<C *>(MapperOf(C::StaticClassInfo()).CreateInstance(0));
+        obj->BeginInit();
+        obj->SetOwner(Owner);
+        obj->EndInit();
+        return obj;
+    }
+    // The stored object OID of C, as its mapper hands it out.
+    template <typename C> C *Load(std::int32_t OID)
+    {
+        return static_cast<C *>(MapperOf(C::StaticClassInfo()).CreateInstance(OID));
+    }
+    // Column of the row of Table whose Key column holds Value.
+    QVariant RowValue(const char *Table, const char *Key, std::int32_t Value, const char *Column)
+    {
+        return this->Value(QLatin1String(Table), QLatin1String(Column),
+                           QStringLiteral("\"%1\" = ?").arg(QLatin1String(Key)), {Value});
+    }
     // The SQLite store; nullptr on the server.
     virtual TMapperDatabase *Sqlite() { return nullptr; }
 

@@ -81,14 +81,7 @@ protected:
         level->SetUserID(QLatin1String(UserID));
         return level;
     }
-    template <typename C> C *make(TBaseObject *Owner = nullptr)
-    {
-        auto *obj = static_cast<C *>(db.MapperOf(C::StaticClassInfo()).CreateInstance(0));
-        obj->BeginInit();
-        obj->SetOwner(Owner);
-        obj->EndInit();
-        return obj;
-    }
+    template <typename C> C *make(TBaseObject *Owner = nullptr) { return db.Make<C>(Owner); }
     TWorkPlan *workPlan(const char *UserID)
     {
         auto *plan = make<TWorkPlan>();
@@ -108,10 +101,7 @@ protected:
         db.List->Update(nullptr);
         return sum;
     }
-    QVariant row(const char *Table, std::int32_t IDX, const char *Column)
-    {
-        return db.Value(QLatin1String(Table), QLatin1String(Column), QStringLiteral("\"IDX\" = ?"), {IDX});
-    }
+    QVariant row(const char *Table, std::int32_t IDX, const char *Column) { return db.RowValue(Table, "IDX", IDX, Column); }
 
     std::unique_ptr<TMapperStore> store = MakeMapperStore(GetParam());
     TMapperStore &db = *store;

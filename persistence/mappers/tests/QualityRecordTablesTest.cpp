@@ -21,22 +21,9 @@ class QualityRecordTablesTest : public testing::TestWithParam<TStoreFlavour> {
 protected:
     void SetUp() override { KV_SKIP_WITHOUT_SERVER(GetParam()); }
 
-    template <typename C> C *make(TBaseObject *Owner = nullptr)
-    {
-        auto *obj = static_cast<C *>(db.MapperOf(C::StaticClassInfo()).CreateInstance(0));
-        obj->BeginInit();
-        obj->SetOwner(Owner);
-        obj->EndInit();
-        return obj;
-    }
-    template <typename C> C *load(std::int32_t OID)
-    {
-        return static_cast<C *>(db.MapperOf(C::StaticClassInfo()).CreateInstance(OID));
-    }
-    QVariant row(const char *Table, std::int32_t IDX, const char *Column)
-    {
-        return db.Value(QLatin1String(Table), QLatin1String(Column), QStringLiteral("\"IDX\" = ?"), {IDX});
-    }
+    template <typename C> C *make(TBaseObject *Owner = nullptr) { return db.Make<C>(Owner); }
+    template <typename C> C *load(std::int32_t OID) { return db.Load<C>(OID); }
+    QVariant row(const char *Table, std::int32_t IDX, const char *Column) { return db.RowValue(Table, "IDX", IDX, Column); }
     TBasisSet *basisSet()
     {
         auto *set = make<TBasisSet>();

@@ -38,22 +38,11 @@ protected:
     }
     void SetUp() override { KV_SKIP_WITHOUT_SERVER(GetParam()); }
 
-    template <typename C> C *make(TBaseObject *Owner = nullptr)
-    {
-        auto *obj = static_cast<C *>(db.MapperOf(C::StaticClassInfo()).CreateInstance(0));
-        obj->BeginInit();
-        obj->SetOwner(Owner);
-        obj->EndInit();
-        return obj;
-    }
-    template <typename C> C *load(std::int32_t OID)
-    {
-        return static_cast<C *>(db.MapperOf(C::StaticClassInfo()).CreateInstance(OID));
-    }
+    template <typename C> C *make(TBaseObject *Owner = nullptr) { return db.Make<C>(Owner); }
+    template <typename C> C *load(std::int32_t OID) { return db.Load<C>(OID); }
     QVariant row(const char *Table, const char *Key, std::int32_t Value, const char *Column)
     {
-        return db.Value(QLatin1String(Table), QLatin1String(Column), QStringLiteral("\"%1\" = ?").arg(QLatin1String(Key)),
-                        {Value});
+        return db.RowValue(Table, Key, Value, Column);
     }
     TSamplingScheme *scheme(const char *UserID)
     {
