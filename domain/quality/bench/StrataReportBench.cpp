@@ -8,6 +8,7 @@
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/tests/LevelTreeClasses.h"
 #include "domain/quality/Inspections.h"
+#include "domain/quality/bench/InspectionBenchMappers.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/quality/SampleCalcs.h"
 #include "domain/quality/SampleHygienics.h"
@@ -42,26 +43,7 @@ struct TReportTree {
         test::ResetProcessState();
         RegisterLevelList();
         RegisterDefaultCustomer();
-        for (const test::TMapperClass &c : test::LevelTreeMapperClasses())
-            mappers.AddProxy(*c.Class, c.List, c.Table);
-        std::vector<std::pair<const TClassInfo *, const TClassInfo *>> classes{
-            {&TQualityProfile::StaticClassInfo(), &TQualityProfileList::StaticClassInfo()},
-            {&THygienicRoomType::StaticClassInfo(), &THygienicRoomTypeList::StaticClassInfo()},
-            {&TSamplingScheme::StaticClassInfo(), &TSamplingSchemeList::StaticClassInfo()},
-            {&TSamplingPlan::StaticClassInfo(), &TSamplingPlanList::StaticClassInfo()},
-            {&TInspection::StaticClassInfo(), &TInspectionList::StaticClassInfo()},
-            {&TSampleLevel::StaticClassInfo(), &TSampleLevelList::StaticClassInfo()},
-            {&TStrataData::StaticClassInfo(), &TStrataDataList::StaticClassInfo()},
-            {&TRoomGrp::StaticClassInfo(), &TRoomGrpList::StaticClassInfo()},
-            {&TSampleScale::StaticClassInfo(), nullptr},
-            {&TSampleNIR::StaticClassInfo(), nullptr},
-            {&TSampleNIRPrimary::StaticClassInfo(), nullptr},
-            {&TSampleNIRExtra::StaticClassInfo(), nullptr},
-            {&TSchemeLevelList::StaticClassInfo(), nullptr}};
-        for (const TClassInfo *kind : TSampleHygienic::KindClasses())
-            classes.emplace_back(kind, nullptr);
-        for (const auto &[cls, list] : classes)
-            mappers.AddProxy(*cls, list);
+        bench::AddInspectionMemoryMappers(mappers);
         SetProcessProxyList(&mappers);
         RegisterSampleCalc();
         top = MakeOwned<TLevelList>();
