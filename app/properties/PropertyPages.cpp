@@ -556,7 +556,8 @@ void TPropertyPages::PageControl_PropertiesChange()
 {
     m_form.CloseListFrame();
     QWidget *active = m_form.PageControl_Properties()->currentWidget();
-    const bool onProperties = m_form.PageControl_Data()->currentWidget() == m_form.Page(QStringLiteral("TabSheet_Properties"));
+    const bool onProperties = m_form.PageControl_Data()->currentWidget() == m_form.Page(QStringLiteral("TabSheet_Properties"))
+                           || m_form.ArePropertiesOnDrawing();
     if (onProperties) {
         if (m_previousPage && active != m_previousPage
             && m_form.GetAddressPageKind(active) != m_form.GetAddressPageKind(m_previousPage))

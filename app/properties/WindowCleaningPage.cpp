@@ -416,7 +416,7 @@ void TWindowCleaningPage::FillWorkTypeFrequencyGrid()
 void TWindowCleaningPage::Fill(TLevel *Level)
 {
     TBusy busy(m_host, 3);
-    m_filledFor = Level;
+    m_filledFor->Hold(Level);
     const TWPParameterInfo *info = Level ? Level->GetWPParameterInfo() : nullptr;
     const auto value = [info](const char *Property) { return info ? wpProperty(Property).Get(*info).toDouble() : 0.0; };
     fnWindowsAmount->SetValue(value("Amount"));
@@ -452,7 +452,8 @@ void TWindowCleaningPage::Fill(TLevel *Level)
 
 void TWindowCleaningPage::FeedPreview(calc::TCalcRoom &Preview) const
 {
-    if (!m_host.IsAddingLevel() && (!m_filledFor || m_filledFor != m_host.CurrentLevel()))
+    TBaseObject *filled = m_filledFor->Object();
+    if (!m_host.IsAddingLevel() && (!filled || filled != static_cast<TBaseObject *>(m_host.CurrentLevel())))
         return;
     using TSetter = void (calc::TCalcModel::*)(double);
     static constexpr TSetter params[ParameterCount] = {

@@ -7,6 +7,7 @@
 // OWNERSHIP: a child of its panel; the controls belong to the panel.
 
 #include "app/properties/PagePresenter.h"
+#include "app/properties/columns/PropManagers.h"
 
 #include <array>
 #include <functional>
@@ -77,6 +78,8 @@ public:
     void RefreshWPParameterTexts(TBaseObject *WindowModel, TBaseObject *LevelModel);
     // Shows the level's window data (none: empty) without recording anything.
     void Fill(TLevel *Level);
+    // The level the shown data are of; nullptr once it is freed.
+    TBaseObject *FilledFor() const { return m_filledFor->Object(); }
     // The window data into the preview: only while they are the focused level's or a new level's.
     void FeedPreview(calc::TCalcRoom &Preview) const;
 
@@ -91,7 +94,9 @@ private:
     TBaseObject *chosenModel() const;
 
     components::TGridBox &m_levelModel;
-    TLevel *m_filledFor = nullptr;
+    // The level whose data the page shows: forgotten when that level is freed, so that a level
+    // made later at the same address is not taken for it.
+    TOwned<props::TObjectHold> m_filledFor{new props::TObjectHold};
 };
 
 } // namespace kv

@@ -161,6 +161,27 @@ TEST_F(PropertyFields, AWindowModelsValuesFollowTheSwitchesAndItsTextsJoinTheLev
               0);
 }
 
+TEST_F(PropertyFields, TheWindowPageForgetsAFreedLevelSoThatNoLaterLevelIsFedItsValues)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  select(room(0));
+                  EXPECT_EQ(page().FilledFor(), room(0));
+                  // A level freed while shown: a level made later where it stood is another one.
+                  auto *gone = new TLevel(nullptr, -1);
+                  gone->SetPersistent(false);
+                  page().Fill(gone);
+                  EXPECT_EQ(page().FilledFor(), gone);
+                  gone->Free();
+                  EXPECT_EQ(page().FilledFor(), nullptr);
+                  page().Fill(room(0));
+                  EXPECT_EQ(page().FilledFor(), room(0));
+                  page().Fill(nullptr);
+                  EXPECT_EQ(page().FilledFor(), nullptr);
+              }),
+              0);
+}
+
 TEST_F(PropertyFields, ALevelWithoutWindowFrequenciesShowsOnlyTheTotalRow)
 {
     ASSERT_EQ(start([&](TMainForm &Form) {

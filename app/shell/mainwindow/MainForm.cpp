@@ -194,6 +194,12 @@ void TMainForm::buildLayout()
     m_delegate = new TLevelTreeDelegate([this](int Index) { return statePicture(Index); }, m_tree);
     m_tree->setItemDelegate(m_delegate);
     treeLayout->addWidget(m_tree, 1);
+    m_altInfo = new QWidget(treePanel);
+    m_altInfo->setObjectName(QStringLiteral("pnAltInfo"));
+    m_altInfo->setFixedHeight(4);
+    auto *altInfoLayout = new QVBoxLayout(m_altInfo);
+    altInfoLayout->setContentsMargins(0, 0, 0, 0);
+    treeLayout->addWidget(m_altInfo);
     connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex &Index) {
         if (!MainTreeExpanding(TLevelTreeModel::NodeOf(Index)))
             m_tree->collapse(Index);
@@ -247,6 +253,7 @@ void TMainForm::buildLayout()
     dbInfoLayout->addWidget(m_userDBPath);
     Page(QStringLiteral("TabSheet_KeyInfo"))->layout()->addWidget(m_dbInfo);
     auto *buttons = new QHBoxLayout;
+    m_buttonRow = buttons;
     const auto button = [properties, buttons](const QString &Name, const QString &Caption) {
         auto *b = new QPushButton(Caption, properties);
         b->setObjectName(Name);
@@ -295,6 +302,8 @@ void TMainForm::buildLayout()
     splitter->addWidget(treePanel);
     splitter->addWidget(tabs);
     splitter->setStretchFactor(1, 1);
+    connect(splitter, &QSplitter::splitterMoved, this, [this] { PlacePropertyPages(); });
+    connect(m_pageData, &QTabWidget::currentChanged, this, [this] { PlacePropertyPages(); });
     setCentralWidget(splitter);
 
     m_toolBar = addToolBar(QStringLiteral("Main"));
@@ -502,6 +511,12 @@ bool TMainForm::event(QEvent *Event)
     if (Event->type() == QEvent::WindowActivate)
         QTimer::singleShot(0, this, [this] { FormActivate(); });
     return TFormMainBase::event(Event);
+}
+
+void TMainForm::resizeEvent(QResizeEvent *Event)
+{
+    TFormMainBase::resizeEvent(Event);
+    PlacePropertyPages();
 }
 
 void TMainForm::showEvent(QShowEvent *Event)

@@ -30,6 +30,7 @@
 class QAction;
 class QCheckBox;
 class QActionGroup;
+class QHBoxLayout;
 class QLabel;
 class QKeyEvent;
 class QLineEdit;
@@ -37,6 +38,7 @@ class QMouseEvent;
 class QMenu;
 class QPoint;
 class QPushButton;
+class QResizeEvent;
 class QScrollArea;
 class QTabWidget;
 class QTimer;
@@ -328,6 +330,16 @@ public:
     void FitMainToolBar();
     // "Drawing" is the shown data page.
     bool IsDrawingActive() const;
+    // With "Drawing" shown and a tree panel of at least 537 x 583 pixels the property pages sit
+    // below the tree and OK/Cancel on a small panel of the drawing page; otherwise back on
+    // "Properties". Runs on a page change, a splitter move and a resize.
+    void PlacePropertyPages();
+    // The property pages sit below the tree.
+    bool ArePropertiesOnDrawing() const;
+    // The panel below the tree that takes the property pages; the drawing page's OK/Cancel panel
+    // (nullptr while the pages are on "Properties").
+    QWidget *AltInfoPanel() const { return m_altInfo; }
+    QWidget *DrawingButtonsPanel() const { return m_drawingButtons; }
     // Records the level as it is before an edit, as one undoable command.
     void PushEditCommandForLevel(TLevel *Level);
     QToolBar *MainToolBar() const { return m_toolBar; }
@@ -676,6 +688,7 @@ public:
 protected:
     bool event(QEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
 
 private:
@@ -811,6 +824,9 @@ private:
     QLabel *m_userDBPath = nullptr;
     QPushButton *m_btnOK = nullptr;
     QPushButton *m_btnCancel = nullptr;
+    QWidget *m_altInfo = nullptr;
+    QWidget *m_drawingButtons = nullptr;
+    QHBoxLayout *m_buttonRow = nullptr;
     QPushButton *m_btnNew = nullptr;
     QPushButton *m_btnNewChild = nullptr;
     QPushButton *m_btnDelete = nullptr;

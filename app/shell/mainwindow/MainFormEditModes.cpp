@@ -178,6 +178,8 @@ void TMainForm::SetBrowseModeButtons()
     if (kind != 3) {
         m_btnOK->setEnabled(false);
         m_btnCancel->setEnabled(false);
+        if (m_drawingButtons)
+            m_drawingButtons->hide();
         TLevel *level = GetCurrentLevel();
         const bool writable = UserCanWrite();
         const bool unlocked = level && !level->LockStateSelfOrParent();
@@ -216,6 +218,8 @@ void TMainForm::SetEditModeButtons()
     m_btnOK->setEnabled(kind == 0 || ((kind == 1 || kind == 2) && m_doors.PropertyPages->RecordSavable(kind)));
     m_btnCancel->setEnabled(true);
     m_acCancel->setEnabled(true);
+    if (m_drawingButtons)
+        m_drawingButtons->show();
     SetButtonEnabled(m_btnNew, false);
     SetButtonEnabled(m_btnNewChild, false);
     m_btnDelete->setEnabled(false);

@@ -542,3 +542,55 @@ void TMainForm::RestoreCursor()
 }
 
 } // namespace kv
+
+// ---- the property pages below the tree ------------------------------------------------------------
+
+namespace kv {
+
+bool TMainForm::ArePropertiesOnDrawing() const
+{
+    return m_pageProperties && m_altInfo && m_pageProperties->parentWidget() == m_altInfo;
+}
+
+void TMainForm::PlacePropertyPages()
+{
+    if (!m_pageProperties || !m_altInfo || !m_pageData)
+        return;
+    QWidget *treePanel = m_altInfo->parentWidget();
+    const bool fits = IsDrawingActive() && treePanel->width() >= 537 && treePanel->height() >= 583;
+    if (fits == ArePropertiesOnDrawing())
+        return;
+    // The same two buttons move, so their clicks, enabling and hints go along.
+    m_buttonRow->removeWidget(m_btnOK);
+    m_buttonRow->removeWidget(m_btnCancel);
+    if (fits) {
+        m_altInfo->setFixedHeight(482);
+        m_altInfo->layout()->addWidget(m_pageProperties);
+        m_drawingButtons = new QWidget(Page(QStringLiteral("TabSheet_CAD")));
+        m_drawingButtons->setObjectName(QStringLiteral("pnCADButtons"));
+        m_drawingButtons->setGeometry(10, 30, 82, 66);
+        m_btnOK->setParent(m_drawingButtons);
+        m_btnCancel->setParent(m_drawingButtons);
+        m_btnOK->setGeometry(5, 5, 75, 25);
+        m_btnCancel->setGeometry(5, 36, 75, 25);
+        m_btnOK->show();
+        m_btnCancel->show();
+        // Shown by edit mode only, as the buttons it holds are enabled then.
+        m_drawingButtons->setVisible(m_editState >= 1 && m_editState <= 3);
+        m_drawingButtons->raise();
+    } else {
+        auto *properties = static_cast<QVBoxLayout *>(Page(QStringLiteral("TabSheet_Properties"))->layout());
+        properties->insertWidget(0, m_pageProperties);
+        m_buttonRow->addWidget(m_btnOK);
+        m_buttonRow->addWidget(m_btnCancel);
+        m_btnOK->show();
+        m_btnCancel->show();
+        delete m_drawingButtons;
+        m_drawingButtons = nullptr;
+        m_altInfo->setFixedHeight(4);
+    }
+    // A widget moved into a layout shows only later by itself.
+    m_pageProperties->show();
+}
+
+} // namespace kv

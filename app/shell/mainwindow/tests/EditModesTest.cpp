@@ -13,8 +13,10 @@
 #include "persistence/mapping/ProxyList.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QSplitter>
 
 namespace kv::test {
 namespace {
@@ -192,6 +194,77 @@ TEST_F(EditModes, ASwitchIsRecordedOnceAndOkWritesItOntoTheMarkedUnlockedRooms)
                   EXPECT_EQ(Form.GetEditState(), 0);
                   EXPECT_EQ(Form.ChangeList().Count(), 0);
                   EXPECT_TRUE(rooms[0]->GetCOBT());
+              }),
+              0);
+}
+
+TEST_F(EditModes, OnAWideDrawingThePropertyPagesSitBelowTheTreeWithOkAndCancelOnTheDrawing)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  select({rooms[0]});
+                  Form.resize(1500, 1000);
+                  QCoreApplication::processEvents();
+                  auto *splitter = Form.findChild<QSplitter *>(QStringLiteral("Splitter1"));
+                  QWidget *cad = Form.Page(QStringLiteral("TabSheet_CAD"));
+                  QWidget *properties = Form.Page(QStringLiteral("TabSheet_Properties"));
+                  QWidget *altInfo = Form.AltInfoPanel();
+                  QPushButton *ok = Form.OKButton();
+                  QPushButton *cancel = Form.CancelButton();
+                  // As a drag of the splitter leaves it.
+                  const auto treeWidth = [&](int Width) {
+                      splitter->setSizes({Width, 1500 - Width});
+                      Form.PlacePropertyPages();
+                  };
+                  treeWidth(700);
+                  ASSERT_GE(altInfo->parentWidget()->height(), 583);
+                  EXPECT_FALSE(Form.ArePropertiesOnDrawing()) << "not while \"Properties\" shows";
+                  EXPECT_EQ(altInfo->height(), 4);
+
+                  Form.PageControl_Data()->setCurrentWidget(cad);
+                  ASSERT_TRUE(Form.ArePropertiesOnDrawing());
+                  EXPECT_EQ(Form.PageControl_Properties()->parentWidget(), altInfo);
+                  EXPECT_TRUE(Form.PageControl_Properties()->isVisible());
+                  EXPECT_EQ(altInfo->height(), 482);
+                  QWidget *buttons = Form.DrawingButtonsPanel();
+                  ASSERT_NE(buttons, nullptr);
+                  EXPECT_EQ(buttons->parentWidget(), cad);
+                  EXPECT_EQ(buttons->geometry(), QRect(10, 30, 82, 66));
+                  EXPECT_TRUE(buttons->isHidden()) << "hidden while browsing";
+                  EXPECT_EQ(ok->parentWidget(), buttons);
+                  EXPECT_EQ(ok->pos(), QPoint(5, 5));
+                  EXPECT_EQ(cancel->pos(), QPoint(5, 36));
+
+                  // An edit shows the panel; Cancel there discards it and hides the panel again.
+                  box("cbCalcObjectBasedTime").setChecked(true);
+                  ASSERT_EQ(Form.GetEditState(), 3);
+                  EXPECT_FALSE(buttons->isHidden());
+                  cancel->click();
+                  EXPECT_EQ(Form.GetEditState(), 0);
+                  EXPECT_TRUE(buttons->isHidden());
+                  // OK there saves, as on "Properties".
+                  box("cbCalcObjectBasedTime").setChecked(true);
+                  ok->click();
+                  EXPECT_EQ(Form.GetEditState(), 0) << Form.LastBalloonText().toStdString();
+                  EXPECT_EQ(storedCOBT(rooms[0]), 1);
+
+                  // Too narrow a tree panel: back to "Properties", the small panel freed.
+                  treeWidth(400);
+                  EXPECT_FALSE(Form.ArePropertiesOnDrawing());
+                  EXPECT_EQ(Form.PageControl_Properties()->parentWidget(), properties);
+                  EXPECT_EQ(Form.DrawingButtonsPanel(), nullptr);
+                  EXPECT_EQ(Form.findChild<QWidget *>(QStringLiteral("pnCADButtons")), nullptr);
+                  EXPECT_EQ(ok->parentWidget(), properties);
+                  EXPECT_EQ(cancel->parentWidget(), properties);
+                  EXPECT_EQ(altInfo->height(), 4);
+                  // Wide again, then another data page: back as well.
+                  treeWidth(700);
+                  ASSERT_TRUE(Form.ArePropertiesOnDrawing());
+                  Form.PageControl_Data()->setCurrentWidget(Form.Page(QStringLiteral("tsListview")));
+                  EXPECT_FALSE(Form.ArePropertiesOnDrawing());
+                  Form.PageControl_Data()->setCurrentWidget(properties);
+                  EXPECT_TRUE(Form.PageControl_Properties()->isVisible());
+                  EXPECT_TRUE(ok->isVisible());
               }),
               0);
 }
