@@ -311,6 +311,21 @@ void TInspection::drawModified()
     MakeExtraLevels();
 }
 
+bool TInspection::copyProfileLevels(const TQualityProfile *Profile)
+{
+    // A joint plan has no profile: the copies keep what they hold.
+    if (!Profile)
+        return false;
+    const std::array<std::int32_t, 8> levels{
+        Profile->GetEquipmentDustLevel(), Profile->GetEquipmentSpotLevel(), Profile->GetWallDustLevel(),
+        Profile->GetWallSpotLevel(),      Profile->GetFloorDustLevel(),     Profile->GetFloorSpotLevel(),
+        Profile->GetLoftDustLevel(),      Profile->GetLoftSpotLevel()};
+    if (levels == m_profileLevelCopies)
+        return false;
+    m_profileLevelCopies = levels;
+    return true;
+}
+
 bool TInspection::MakeInspection(bool ToManualInput)
 {
     TSamplingPlan *plan = SamplingPlan();
@@ -365,6 +380,13 @@ bool TInspection::MakeInspection(bool ToManualInput)
     SetFileDateTime(0);
     SetSampleCount(GetSampleLevelList()->GetCount());
     SetLevelCountEx(plan->GetLevelCount());
+    // What the sample was made with, so a result read later can tell which figures applied.
+    SetProp_StatisticalVersion(1);
+    SetProp_AreaTypeSetID(basisSet ? basisSet->GetUserID() : QString());
+    SetProp_AreaTypeSetName(basisSet ? basisSet->GetText() : QString());
+    const TPlanType planType = customer ? customer->GetActivePlanType() : TPlanType::ptNoPlanType;
+    SetProp_PlanTypeID(Ord(planType) - Ord(TPlanType::ptPlanType0));
+    SetProp_PlanTypeName(customer ? customer->GetPlanTypeName(planType) : QString());
     if (type == TSampleSizeType::ssDoubleSample) {
         SetAcceptanceNo(plan->GetAC());
         SetRejectionNo(plan->GetRC());
@@ -385,6 +407,7 @@ bool TInspection::MakeInspection(bool ToManualInput)
     rooms->SortList();
     rooms->SetSortOrder();
     SetActivePlanMode(plan->GetPlanMode());
+    const bool levelsChanged = copyProfileLevels(plan->GetXQualityProfile());
     for (int i = 0, n = rooms->GetCount(); i < n; ++i) {
         if (scheme->GetHygienicInspection())
             rooms->GetItems(i)->SetHygienicDefaultValues(false);
@@ -393,6 +416,8 @@ bool TInspection::MakeInspection(bool ToManualInput)
     }
     SetGenerateDateTime(Now());
     SetFileDateTime(0);
+    if (levelsChanged)
+        Update(); // the copies have no setter of their own
     return GetSampleLevelList()->GetCount() > 0;
 }
 

@@ -13,6 +13,7 @@
 #include "domain/quality/SampleScales.h"
 #include "domain/quality/SamplingSchemes.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
 #include "platform/typinfo/TypInfo.h"
 #include "platform/ui/Ports.h"
@@ -839,8 +840,26 @@ void TInspectionList::Import(TImportModifyer &Modifyer)
     });
 }
 
+namespace {
+// Marks List destroying for the scope, so a sort asked for by a going inspection does not reorder
+// the list under the deleting loop; gives back the state it had, also on failure.
+[[nodiscard]] auto MarkDestroying(TBaseList &List)
+{
+    const bool was = List.GetDestroying();
+    List.SetDestroying(true);
+    return OnScopeExit([&List, was] { List.SetDestroying(was); });
+}
+} // namespace
+
+void TInspectionList::DeleteAll()
+{
+    const auto mark = MarkDestroying(*this);
+    TBaseList::DeleteAll();
+}
+
 void TInspectionList::DeleteAllNotStarted()
 {
+    const auto mark = MarkDestroying(*this);
     for (int i = GetCount() - 1; i >= 0; --i)
         if (!GetItems(i)->Status_StartedOrAssigned())
             GetItems(i)->Delete();

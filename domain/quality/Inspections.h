@@ -429,6 +429,8 @@ private:
     // stratified draw) a stratum with free quota takes it.
     bool addAtPosition(TSchemeLevelList *Available, int Position, std::int32_t Round, bool Stratified);
     TSampleLevel *addSampleLevel(TLevel *Level, std::int32_t Round);
+    // Copies the profile's eight levels; answers whether any copy changed.
+    bool copyProfileLevels(const TQualityProfile *Profile);
     bool eligibleForDraw(TLevel *Level);
     // The sample's identities and replacements while a draw runs (InspectionMaking.cpp): the
     // eligibility tests look them up instead of scanning the sample. Work runs with one in place.
@@ -497,6 +499,8 @@ public:
     TDateTime LastInspectionExportDateTime();
     // Replaces the inspections by the imported ones.
     void Import(TImportModifyer &Modifyer) override;
+    // Both delete while the list is marked destroying.
+    void DeleteAll() override;
     // Deletes (also from the database) every inspection that is not started or assigned, last
     // first.
     void DeleteAllNotStarted();

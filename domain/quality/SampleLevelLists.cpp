@@ -3,6 +3,7 @@
 #include "domain/helpers/TextHelpers.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
+#include "domain/levels/FloorRelations.h"
 #include "domain/levels/Levels.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/quality/SampleHygienics.h"
@@ -13,6 +14,7 @@
 #include "domain/planning/Personnel.h"
 #include "domain/planning/Teams.h"
 #include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/ProgramInfos.h"
 #include "domain/timestandards/RoomGrps.h"
 #include "domain/timestandards/ServiceInfos.h"
 
@@ -65,9 +67,26 @@ int TSampleLevelList::AddASampleLevel(TLevel *Level, std::int32_t SampleRound)
         room->SetProp_ServiceProfileID(service->GetUserID());
         room->SetProp_ServiceProfileName(service->GetText());
     }
+    if (TFloorRelation *floor = Level->GetFloorRelation())
+        if (TBaseObject *floorType = floor->GetRelation()) {
+            room->SetProp_FloorTypeID(floorType->GetUserID());
+            room->SetProp_FloorTypeName(floorType->GetText());
+        }
     if (TBaseObject *nir = Level->GetNIRProfilePrimary()) {
         room->SetProp_NIRProfileID(nir->GetUserID());
         room->SetProp_NIRProfileName(nir->GetText());
+    }
+    if (TProgramInfo *programme = Level->GetProgramInfo()) {
+        const auto code = [programme](TPgmType Type) {
+            TPgmCode *pgm = programme->GetPgmCode(Type);
+            return pgm ? pgm->GetStr() : QString();
+        };
+        room->SetProp_PgmCodeP1(code(TPgmType::ptP1));
+        room->SetProp_PgmCodeP2(code(TPgmType::ptP2));
+        room->SetProp_PgmCodeP3(code(TPgmType::ptP3));
+        room->SetProp_PgmCodeAltP1(programme->GetAltPgmP1());
+        room->SetProp_PgmCodeAltP2(programme->GetAltPgmP2());
+        room->SetProp_PgmCodeAltP3(programme->GetAltPgmP3());
     }
     TCustomer *customer = Level->GetCustomerLevel();
     auto *plan = customer ? dynamic_cast<TWorkPlan *>(Level->MainlyUsedWorkplan(TPeriodTypes{TPeriodType::ptPeriod1},
@@ -80,6 +99,8 @@ int TSampleLevelList::AddASampleLevel(TLevel *Level, std::int32_t SampleRound)
             room->SetConn_TeamsID(team->GetUserID());
             room->SetConn_TeamsName(team->GetText());
         }
+        room->SetConn_GroupingAName(plan->GetGroupingA());
+        room->SetConn_GroupingBName(plan->GetGroupingB());
         if (TBaseObject *leader = plan->GetLeader()) {
             room->SetConn_SupervisorID(leader->GetUserID());
             room->SetConn_SupervisorName(leader->GetText());

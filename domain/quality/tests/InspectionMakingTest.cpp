@@ -3,6 +3,7 @@
 #include "domain/quality/tests/SampleLevelFixture.h"
 
 #include "domain/quality/SampleLevels.h"
+#include "domain/timestandards/BasisSet.h"
 
 #include <set>
 
@@ -57,6 +58,44 @@ TEST_F(InspectionMaking, ARandomSampleHasDistinctRoomsAndTheFirstPairTwice)
     EXPECT_EQ(i->GetRejectionNoRound2(), i->GetRejectionNo());
     EXPECT_EQ(i->GetRejectionNo(), p->GetRC());
     EXPECT_EQ(i->GetDrawShortfall(), 0);
+}
+
+TEST_F(InspectionMaking, TheInspectionKeepsTheSetThePlanTypeAndTheProfileLevelsItWasMadeWith)
+{
+    TQualityProfile *gold = namedProfile(QStringLiteral("GOLD"));
+    const std::array<std::int32_t, 8> levels{1, 2, 3, 4, 5, 0, 2, 3};
+    gold->SetEquipmentDustLevel(levels[0]);
+    gold->SetEquipmentSpotLevel(levels[1]);
+    gold->SetWallDustLevel(levels[2]);
+    gold->SetWallSpotLevel(levels[3]);
+    gold->SetFloorDustLevel(levels[4]);
+    gold->SetFloorSpotLevel(levels[5]);
+    gold->SetLoftDustLevel(levels[6]);
+    gold->SetLoftSpotLevel(levels[7]);
+    auto *set = make<TBasisSet>();
+    set->SetUserID(QStringLiteral("BS1"));
+    set->SetText(QStringLiteral("Offices"));
+    customer->SetPlanTypeName2(QStringLiteral("Night"));
+    customer->SetActivePlanType(TPlanType::ptPlanType2);
+
+    planned(40);
+    ASSERT_TRUE(p->SetXQualityProfile(gold)); // drops the plan's undone inspection
+    TInspection *i = p->SetInspection(EncodeDate(2026, 5, 11));
+    ASSERT_TRUE(i->MakeInspection(true));
+    EXPECT_EQ(i->GetProp_StatisticalVersion(), 1);
+    EXPECT_EQ(i->GetProp_AreaTypeSetID(), QString());
+    EXPECT_EQ(i->GetProp_AreaTypeSetName(), QString());
+    EXPECT_EQ(i->GetProp_PlanTypeID(), 2);
+    EXPECT_EQ(i->GetProp_PlanTypeName(), QStringLiteral("Night"));
+    EXPECT_EQ(i->ProfileLevelCopies(), levels);
+
+    customer->SetBasisSet(set);
+    customer->SetActivePlanType(TPlanType::ptPlanType0);
+    ASSERT_TRUE(i->MakeInspection(true));
+    EXPECT_EQ(i->GetProp_AreaTypeSetID(), QStringLiteral("BS1"));
+    EXPECT_EQ(i->GetProp_AreaTypeSetName(), QStringLiteral("Offices"));
+    EXPECT_EQ(i->GetProp_PlanTypeID(), 0);
+    EXPECT_EQ(i->GetProp_PlanTypeName(), QString());
 }
 
 TEST_F(InspectionMaking, WithoutTheManualFlagTheStateStays)

@@ -272,6 +272,32 @@ TEST_F(Inspections, DeletingTheCustomerAsksOnceAndRetiresOnlyFilesInSyncFolders)
     TPDList::GetInstance()->SetListFactory(TGlobalListKind::glSyncFolder, {});
 }
 
+TEST_F(Inspections, ThePlanDropsItsInspectionsWhileItsListIsMarkedDestroying)
+{
+    TSamplingPlan *q = plan(QStringLiteral("D"));
+    const std::vector<TInspection *> made =
+        inspections(q, {{S::sNotStarted, TPlanMode::pmNormal}, {S::sSendToDevice, TPlanMode::pmNormal},
+                        {S::sNotStartedCanceled, TPlanMode::pmNormal}, {S::sAccepted, TPlanMode::pmNormal}});
+    TInspectionList *list = q->GetInspectionList();
+    std::vector<bool> markedWhileGoing;
+    list->SetOnChange([&](TListNotification, TBaseObject *) { markedWhileGoing.push_back(list->GetDestroying()); });
+
+    list->DeleteAllNotStarted();
+    ASSERT_EQ(list->GetCount(), 2);
+    EXPECT_EQ(list->GetItems(0), made[1]);
+    EXPECT_EQ(list->GetItems(1), made[3]);
+    ASSERT_FALSE(markedWhileGoing.empty());
+    EXPECT_EQ(std::count(markedWhileGoing.begin(), markedWhileGoing.end(), false), 0);
+    EXPECT_FALSE(list->GetDestroying());
+
+    markedWhileGoing.clear();
+    list->DeleteAll();
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_EQ(std::count(markedWhileGoing.begin(), markedWhileGoing.end(), false), 0);
+    EXPECT_FALSE(list->GetDestroying());
+    list->SetOnChange({});
+}
+
 } // namespace
 } // namespace test
 } // namespace kv

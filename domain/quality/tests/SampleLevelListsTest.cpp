@@ -2,6 +2,8 @@
 // numbering, and the result totals over all rooms and over one stratum.
 #include "domain/quality/tests/SampleLevelFixture.h"
 
+#include "domain/levels/FloorRelations.h"
+#include "domain/timestandards/ProgramInfos.h"
 #include "platform/typinfo/TypInfo.h"
 
 #include <set>
@@ -67,6 +69,31 @@ TEST_F(SampleLevelLists, AnOrderWithoutStrictWeakOrderingStillEndsAsAPermutation
     for (int k = 0; k < rooms->GetCount(); ++k)
         after.insert(rooms->GetItems(k));
     EXPECT_EQ(after, all);
+}
+
+TEST_F(SampleLevelLists, ADrawnRoomKeepsItsFloorTypeAndProgrammes)
+{
+    TLevel *level = floor()->GetLevelList()->Add(TLevelType::ltRoom);
+    level->SetUserID(QStringLiteral("R1"));
+    auto *line = static_cast<TFloorRelation *>(level->GetFloorRelationList()->Add());
+    line->SetItemType(TItemType::itObject);
+    line->SetFloorRelatedType(TModelFloorType::mftFloor);
+    line->SetUserID(QStringLiteral("PVC"));
+    // A programme code writes its record, which then replaces the shared empty one: read it anew.
+    const auto p2 = [level] { return level->GetProgramInfo()->GetP2(); };
+    p2()->SetDays(3);
+    p2()->SetThoFlo(1);
+    p2()->SetThoInv(1);
+    level->GetProgramInfo()->SetAltPgmP3(QStringLiteral("ALT3"));
+    const QString expected = level->GetProgramInfo()->GetP2()->GetStr();
+    ASSERT_FALSE(expected.isEmpty());
+
+    TSampleLevel *room = rooms->GetItems(rooms->AddASampleLevel(level, 0));
+    EXPECT_EQ(room->GetProp_FloorTypeID(), QStringLiteral("PVC"));
+    EXPECT_EQ(room->GetProp_PgmCodeP2(), expected);
+    EXPECT_EQ(room->GetProp_PgmCodeP1(), level->GetProgramInfo()->GetP1()->GetStr());
+    EXPECT_EQ(room->GetProp_PgmCodeAltP3(), QStringLiteral("ALT3"));
+    EXPECT_EQ(room->GetProp_PgmCodeAltP1(), QString());
 }
 
 TEST_F(SampleLevelLists, ARoomIsFoundForTheLevelItStandsFor)
